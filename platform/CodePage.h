@@ -1,0 +1,22 @@
+// Conversions between the system's GBK text and the encodings it meets:
+// UTF-8 where text reaches Qt, GB2312 and Big5 in data files. iconv does
+// the work; everything else in the system stays in GBK bytes.
+#pragma once
+
+#include "platform/CString.h"
+
+#include <string>
+
+std::string GbkToUtf8(const CString& gbk);
+CString Utf8ToGbk(const std::string& utf8);
+// One Big5 character (lead byte first) to its Unicode code point; 0 if unmapped.
+unsigned Big5ToUnicode(unsigned big5);
+// Unicode code point to its two-byte GB2312 code; 0 if not in GB2312.
+unsigned UnicodeToGb2312(unsigned codePoint);
+// GB2312 two-byte code to Unicode; 0 if unmapped.
+unsigned Gb2312ToUnicode(unsigned gb);
+
+// Multibyte helpers over GBK bytes.
+BOOL IsLeadByte(BYTE b);
+BOOL IsAsciiDigit(BYTE b);
+BOOL IsPrintableAscii(BYTE b);

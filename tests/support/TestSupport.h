@@ -1,0 +1,13 @@
+// Fixtures shared by every test executable.
+#pragma once
+
+#include "platform/CString.h"
+
+#include <string>
+
+// A fresh, empty directory for one test, under the build's test area.
+std::string MakeTestDir(const std::string& name);
+
+// GBK bytes of a UTF-8 literal: tests never write non-ASCII system text
+// directly, since a source literal would be UTF-8.
+CString Gbk(const char* utf8);
