@@ -12,6 +12,8 @@ typedef uint16_t WORD;
 typedef uint32_t DWORD;
 typedef uint32_t UINT;
 typedef int32_t LONG;
+typedef int64_t LONGLONG;
+typedef uint64_t ULONGLONG;
 typedef DWORD COLORREF;
 typedef intptr_t WPARAM;
 typedef intptr_t LPARAM;

@@ -1,0 +1,54 @@
+// Binary file access for the system's own files. Paths are GBK text as the
+// system writes them (backslash separators allowed); they become UTF-8 with
+// '/' separators only at the operating system call. Failures are return values.
+#pragma once
+
+#include "platform/CString.h"
+
+class CFile {
+public:
+    enum OpenFlags : UINT {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        shareDenyNone = 0x0040,  // always the case here: no locks are taken
+        modeCreate = 0x1000,     // create, truncating an existing file...
+        modeNoTruncate = 0x2000, // ...unless this is given as well
+        typeText = 0x4000,       // meaningful to CStdioFile only
+        typeBinary = 0x8000,
+    };
+    enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
+
+    CFile() = default;
+    virtual ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    virtual BOOL Open(const CString& path, UINT flags);
+    virtual void Close();
+    BOOL IsOpen() const { return m_fd >= 0; }
+
+    // Bytes read; fewer than asked at the end of the file, 0 on failure.
+    virtual UINT Read(void* buffer, UINT count);
+    // FALSE unless every byte was written.
+    virtual BOOL Write(const void* buffer, UINT count);
+    // The new position from the start, or -1 on failure.
+    virtual LONGLONG Seek(LONGLONG offset, UINT from);
+    void SeekToBegin() { Seek(0, begin); }
+    LONGLONG SeekToEnd() { return Seek(0, end); }
+    virtual ULONGLONG GetPosition() const;
+    ULONGLONG GetLength() const;
+    BOOL SetLength(ULONGLONG length);
+    virtual BOOL Flush();
+
+    // The path as given to Open, and its last component.
+    CString GetFilePath() const { return m_path; }
+    CString GetFileName() const;
+
+    static BOOL Remove(const CString& path);
+    static BOOL Rename(const CString& from, const CString& to);
+
+private:
+    int m_fd = -1;
+    CString m_path;
+};

@@ -1,0 +1,37 @@
+// The settings store in place of the registry. The application key lives in
+// $XDG_CONFIG_HOME/<key>/VOQ.ini (~/.config when unset), where <key> is the
+// brand word set at start-up; the document-type keys that would sit under
+// HKEY_CLASSES_ROOT go to classes.ini beside it. Texts are GBK both ways.
+#pragma once
+
+#include "platform/CString.h"
+
+// Sets the brand word naming the configuration directory.
+void SetRegistryKey(const CString& key);
+CString GetRegistryKey();
+
+// The user's configuration directory ($XDG_CONFIG_HOME/<key>), created on
+// demand; writable data files belong here.
+CString GetConfigDir();
+CString GetProfilePath();
+CString GetClassesPath();
+
+CString GetProfileString(const char* section, const char* entry, const char* defaultValue = "");
+int GetProfileInt(const char* section, const char* entry, int defaultValue);
+// FALSE when the store cannot be written.
+BOOL WriteProfileString(const char* section, const char* entry, const char* value);
+BOOL WriteProfileInt(const char* section, const char* entry, int value);
+// Removes an entry, or the whole section when entry is null.
+BOOL DeleteProfileEntry(const char* section, const char* entry);
+
+// The default value of a registry-style key path such as
+// "HX5.Document\\shell\\open\\command" (either separator).
+BOOL SetClassesKeyDefault(const CString& keyPath, const CString& value);
+CString GetClassesKeyDefault(const CString& keyPath);
+BOOL DeleteClassesKey(const CString& keyPath);
+
+// A writable data file that ships in the program directory: read from the
+// configuration directory when the user has a copy there, else from the
+// program directory; always written to the configuration directory.
+CString FindDataFileForRead(const CString& name);
+CString DataFilePathForWrite(const CString& name);
