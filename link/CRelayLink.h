@@ -1,0 +1,108 @@
+// The protocol base of every program object: builds the ASCII request
+// frames, computes their checksum and runs the guarded request/reply
+// exchange over the active station's connection.
+#pragma once
+
+#include "link/CSerialEx.h"
+#include "link/RelayCommandTable.h"
+#include "link/RelayFrame.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+// Results of an exchange: 0 is failure, every other value success.
+enum : int {
+    EXCHANGE_FAILED = 0,
+    EXCHANGE_DONE = 1,
+    EXCHANGE_OK = 3,
+    EXCHANGE_SKIP = 11,
+};
+
+constexpr int RELAY_ERROR_TEXT_COUNT = 10;
+constexpr int RELAY_BUFFER_SIZE = 200;
+
+// The controller's clock as last read or about to be written.
+struct RelayClock {
+    int year;       // 0-99
+    int month;
+    int day;
+    int weekday;    // 0-6, Sunday 0
+    int hour;
+    int minute;
+    int second;
+};
+
+extern CString g_strFrameId;
+extern RelayClock RelayClockTime;
+extern int g_bClockFlag;
+extern CString g_relayErrorTexts[RELAY_ERROR_TEXT_COUNT];
+extern int g_bLinkLostPosted;
+
+class CRelayLink {
+public:
+    CRelayLink();
+    virtual ~CRelayLink();
+
+    static BYTE HexDigit(int value) { return ::HexDigit(value); }
+    static void AppendChecksum(BYTE* frame, int n) { RelayAppendChecksum(frame, n); }
+
+    // Builders: each writes a complete request for its command index.
+    void BuildCL(BYTE* frame);
+    void BuildRU(BYTE* frame);
+    void BuildST(BYTE* frame);
+    void BuildMR(BYTE* frame);
+    void BuildIR(BYTE* frame);
+    void BuildIW(BYTE* frame, int id);
+    void BuildPA(BYTE* frame, int password);
+    void BuildSR(BYTE* frame);
+    void BuildSRValue(BYTE* frame, char value, int command = CMD_SR_VALUE);
+    void BuildSW(BYTE* frame, int a, int b, int c, int d, int e, int f);
+    void BuildSWMode(BYTE* frame, int a, int b, int c, int d, int e);
+    void BuildSWExt(BYTE* frame, char value, int a, int b, int c, int d, int e, int f);
+    void BuildSWM(BYTE* frame, int a, int b, int c, int d, int twoDigit, int e);
+    void BuildSRM(BYTE* frame);
+    // a holds a1-a16 in a[0]-a[15].
+    void BuildSWN(BYTE* frame, const int a[16]);
+    void BuildSRN(BYTE* frame);
+    void BuildSWR(BYTE* frame, int a, int c, int b);
+    void BuildSRR(BYTE* frame);
+    void BuildXR(BYTE* frame);
+    void BuildXW(BYTE* frame, int a, int b);
+    void BuildER(BYTE* frame);
+    void BuildAR(BYTE* frame, int selector);
+    void BuildAWHeader(BYTE* frame);
+    void BuildDRB(BYTE* frame, int value);
+    // FALSE (and nothing written) for an index without a coil list letter.
+    BOOL BuildOR(BYTE* frame, int command, int number);
+    // selector 63 (NQ) or 263 (AQ); FALSE for another selector.
+    BOOL BuildPR(BYTE* frame, int selector, int channel);
+    void BuildSDW(BYTE* frame);
+    void BuildSDR(BYTE* frame);
+    void BuildSDC(BYTE* frame);
+    void BuildSDU(BYTE* frame);
+    void BuildSDValue(BYTE* frame, char value);
+    void BuildSDA(BYTE* frame, char value);
+    void BuildSWF(BYTE* frame, int flag);
+    void BuildWR(BYTE* frame);
+    // FALSE, buffer untouched, unless both passwords are 8 characters.
+    BOOL BuildWW(BYTE* frame, const CString& first, const CString& second);
+
+    int WriteClock();
+    int ReadClock();
+
+    // One guarded exchange on the active station's connection.
+    int SendCommand(const BYTE* request, int command, BYTE* reply);
+    int SendLadCommand(const BYTE* request, int command, BYTE* reply);
+    int SendFbdCommand(const BYTE* request, int command, BYTE* reply);
+    // Reads the controller's station ID into reply (bytes 7-8); 1 when a
+    // valid "IR" reply arrived.
+    int QueryModuleId(BYTE* reply);
+
+    int m_nFrameStation;
+    CSerialEx m_serial;
+
+private:
+    void WriteHeader(BYTE* frame, int station) const;
+    int WriteLetters(BYTE* frame, const char* letters) const;
+    void FinishFrame(BYTE* frame, int command);
+    int BuildPlain(BYTE* frame, const char* letters, int command);
+};
