@@ -3,13 +3,13 @@
 // user's locale never changes a decimal point in a file.
 #include "platform/CString.h"
 
+#include "platform/CLocaleScope.h"
+
 #include <algorithm>
-#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 // The resource manager provides the real lookup; until it is linked in, no
 // string is found.
@@ -17,21 +17,6 @@ BOOL ResourceLoadString(UINT id, CString& out);
 __attribute__((weak)) BOOL ResourceLoadString(UINT, CString&) { return FALSE; }
 
 namespace {
-
-locale_t CLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return loc;
-}
-
-// Runs formatting with the "C" locale on this thread, restoring the caller's.
-class CLocaleScope {
-public:
-    CLocaleScope() : m_old(uselocale(CLocale())) {}
-    ~CLocaleScope() { uselocale(m_old); }
-private:
-    locale_t m_old;
-};
 
 std::string VFormat(const char* format, va_list args)
 {
@@ -64,6 +49,12 @@ const char* NonNull(const char* text)
 }
 
 } // namespace
+
+locale_t CLocale()
+{
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return loc;
+}
 
 CString::CString(const char* text) : m_bytes(NonNull(text)) {}
 

@@ -15,6 +15,9 @@ CString PathJoin(const CString& dir, const CString& name);
 // Every '\\' separator as '/', leaving GBK two-byte characters whole (their
 // second byte may be 0x5C).
 CString NormalizeSeparators(const CString& path);
+// Byte index of the next '/' or '\\' from start (a character boundary),
+// skipping GBK two-byte characters; -1 when there is none.
+int FindSeparator(const CString& path, int start);
 // The last component of a path (after the last '/' or '\\').
 CString PathFileName(const CString& path);
 // Everything before the last separator; empty when there is none.

@@ -1,0 +1,183 @@
+// Registry-style settings on QSettings INI files. Each call opens the file
+// afresh and writes through at once, so two program instances and tests that
+// move XDG_CONFIG_HOME always see the file as it is on disk.
+#include "platform/Settings.h"
+
+#include "platform/CodePage.h"
+#include "platform/ProgramDir.h"
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+const char kDefaultKey[] = "hx5";
+const char kDefaultValueName[] = "Default";
+
+std::mutex& KeyGuard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+CString& RegistryKey()
+{
+    static CString key(kDefaultKey);
+    return key;
+}
+
+// $XDG_CONFIG_HOME when set to an absolute path, else ~/.config.
+CString ConfigBase()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/')
+        return FromOsPath(xdg);
+    const char* home = std::getenv("HOME");
+    return PathJoin(FromOsPath(home && *home ? home : "/tmp"), ".config");
+}
+
+QString ToQt(const CString& text)
+{
+    return QString::fromStdString(GbkToUtf8(text));
+}
+
+CString FromQt(const QString& text)
+{
+    return Utf8ToGbk(text.toStdString());
+}
+
+QString ProfileKey(const char* section, const char* entry)
+{
+    return ToQt(CString(section)) + '/' + ToQt(CString(entry));
+}
+
+QString ClassesKey(const CString& keyPath)
+{
+    CString path = NormalizeSeparators(keyPath);
+    path.Trim();
+    path.TrimLeft('/');
+    path.TrimRight('/');
+    return ToQt(path);
+}
+
+std::unique_ptr<QSettings> OpenStore(const CString& path)
+{
+    return std::make_unique<QSettings>(QString::fromStdString(OsPath(path)), QSettings::IniFormat);
+}
+
+// Writes the store out; FALSE when the file could not be written.
+BOOL Commit(QSettings& settings)
+{
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+} // namespace
+
+void SetRegistryKey(const CString& key)
+{
+    std::lock_guard<std::mutex> lock(KeyGuard());
+    RegistryKey() = key.IsEmpty() ? CString(kDefaultKey) : key;
+}
+
+CString GetRegistryKey()
+{
+    std::lock_guard<std::mutex> lock(KeyGuard());
+    return RegistryKey();
+}
+
+CString GetConfigDir()
+{
+    CString dir = PathJoin(ConfigBase(), GetRegistryKey());
+    CreateDirectories(dir);
+    return dir;
+}
+
+CString GetProfilePath()
+{
+    return PathJoin(GetConfigDir(), "VOQ.ini");
+}
+
+CString GetClassesPath()
+{
+    return PathJoin(GetConfigDir(), "classes.ini");
+}
+
+CString GetProfileString(const char* section, const char* entry, const char* defaultValue)
+{
+    std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
+    QVariant value = settings->value(ProfileKey(section, entry));
+    if (!value.isValid())
+        return CString(defaultValue);
+    return FromQt(value.toString());
+}
+
+int GetProfileInt(const char* section, const char* entry, int defaultValue)
+{
+    std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
+    QVariant value = settings->value(ProfileKey(section, entry));
+    if (!value.isValid())
+        return defaultValue;
+    return StrToInt(FromQt(value.toString()));
+}
+
+BOOL WriteProfileString(const char* section, const char* entry, const char* value)
+{
+    if (!value)
+        return DeleteProfileEntry(section, entry);
+    std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
+    settings->setValue(ProfileKey(section, entry), ToQt(CString(value)));
+    return Commit(*settings);
+}
+
+BOOL WriteProfileInt(const char* section, const char* entry, int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return WriteProfileString(section, entry, text);
+}
+
+BOOL DeleteProfileEntry(const char* section, const char* entry)
+{
+    std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
+    settings->remove(entry ? ProfileKey(section, entry) : ToQt(CString(section)));
+    return Commit(*settings);
+}
+
+BOOL SetClassesKeyDefault(const CString& keyPath, const CString& value)
+{
+    std::unique_ptr<QSettings> settings = OpenStore(GetClassesPath());
+    settings->setValue(ClassesKey(keyPath) + '/' + kDefaultValueName, ToQt(value));
+    return Commit(*settings);
+}
+
+CString GetClassesKeyDefault(const CString& keyPath)
+{
+    std::unique_ptr<QSettings> settings = OpenStore(GetClassesPath());
+    return FromQt(settings->value(ClassesKey(keyPath) + '/' + kDefaultValueName).toString());
+}
+
+BOOL DeleteClassesKey(const CString& keyPath)
+{
+    std::unique_ptr<QSettings> settings = OpenStore(GetClassesPath());
+    settings->remove(ClassesKey(keyPath));
+    return Commit(*settings);
+}
+
+CString FindDataFileForRead(const CString& name)
+{
+    CString userCopy = PathJoin(GetConfigDir(), name);
+    if (PathExists(userCopy))
+        return userCopy;
+    return PathJoin(GetProgramDir(), name);
+}
+
+CString DataFilePathForWrite(const CString& name)
+{
+    return PathJoin(GetConfigDir(), name);
+}
