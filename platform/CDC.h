@@ -1,0 +1,162 @@
+// The device context: one drawing path to windows, off-screen bitmaps and
+// (later) the printer, over the toolkit's painter. Coordinates are pixels,
+// right and bottom edges exclusive as in CRect; text is GBK.
+#pragma once
+
+#include "platform/CGdiObject.h"
+
+class CWnd;
+
+enum : int { TRANSPARENT = 1, OPAQUE = 2 };
+
+// DrawText format flags.
+enum : UINT {
+    DT_TOP = 0x0000,
+    DT_LEFT = 0x0000,
+    DT_CENTER = 0x0001,
+    DT_RIGHT = 0x0002,
+    DT_VCENTER = 0x0004,
+    DT_BOTTOM = 0x0008,
+    DT_WORDBREAK = 0x0010,
+    DT_SINGLELINE = 0x0020,
+    DT_EXPANDTABS = 0x0040,
+    DT_NOCLIP = 0x0100,
+    DT_CALCRECT = 0x0400,
+    DT_NOPREFIX = 0x0800,
+    DT_END_ELLIPSIS = 0x8000,
+};
+
+// Raster operations of BitBlt and StretchBlt.
+enum : DWORD {
+    SRCCOPY = 0x00CC0020,
+    SRCPAINT = 0x00EE0086,
+    SRCAND = 0x008800C6,
+    SRCINVERT = 0x00660046,
+    NOTSRCCOPY = 0x00330008,
+    DSTINVERT = 0x00550009,
+    BLACKNESS = 0x00000042,
+    WHITENESS = 0x00FF0062,
+};
+
+// Stock objects.
+enum : int {
+    WHITE_BRUSH = 0,
+    LTGRAY_BRUSH = 1,
+    GRAY_BRUSH = 2,
+    DKGRAY_BRUSH = 3,
+    BLACK_BRUSH = 4,
+    NULL_BRUSH = 5,
+    HOLLOW_BRUSH = NULL_BRUSH,
+    WHITE_PEN = 6,
+    BLACK_PEN = 7,
+    NULL_PEN = 8,
+    SYSTEM_FONT = 13,
+    DEFAULT_GUI_FONT = 17,
+};
+
+// System colours (a fixed classic palette, the same on every machine).
+enum : int {
+    COLOR_WINDOW = 5,
+    COLOR_WINDOWTEXT = 8,
+    COLOR_HIGHLIGHT = 13,
+    COLOR_HIGHLIGHTTEXT = 14,
+    COLOR_BTNFACE = 15,
+    COLOR_3DFACE = COLOR_BTNFACE,
+    COLOR_BTNSHADOW = 16,
+    COLOR_GRAYTEXT = 17,
+    COLOR_BTNTEXT = 18,
+    COLOR_BTNHIGHLIGHT = 20,
+};
+COLORREF GetSysColor(int nIndex);
+
+class CDC {
+public:
+    CDC();
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // ---- memory DC: draws into the bitmap selected into it ----
+    BOOL CreateCompatibleDC(CDC* pDC);
+    BOOL DeleteDC();
+
+    // ---- objects: each returns the object selected before ----
+    CPen* SelectObject(CPen* pPen);
+    CBrush* SelectObject(CBrush* pBrush);
+    CFont* SelectObject(CFont* pFont);
+    CBitmap* SelectObject(CBitmap* pBitmap);
+    CGdiObject* SelectStockObject(int nIndex);
+    COLORREF SetTextColor(COLORREF crColor);
+    COLORREF GetTextColor() const;
+    COLORREF SetBkColor(COLORREF crColor);
+    COLORREF GetBkColor() const;
+    int SetBkMode(int nBkMode);
+    int GetBkMode() const;
+    int SaveDC();
+    BOOL RestoreDC(int nSavedDC);
+    int IntersectClipRect(const CRect& rect);
+
+    // ---- text ----
+    BOOL TextOut(int x, int y, const CString& str);
+    // Returns the text height; DT_CALCRECT only measures, setting the
+    // rectangle's right and bottom (several lines: widest line, all lines).
+    int DrawText(const CString& str, CRect* lpRect, UINT nFormat);
+    CSize GetTextExtent(const CString& str) const;
+    // Height, ascent and average character width of the selected font.
+    int GetTextHeight() const;
+
+    // ---- lines and shapes: current pen outlines, current brush fills ----
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(CPoint point) { return MoveTo(point.x, point.y); }
+    // Draws to the point, excluding it, and moves there.
+    BOOL LineTo(int x, int y);
+    BOOL LineTo(CPoint point) { return LineTo(point.x, point.y); }
+    CPoint GetCurrentPosition() const;
+    BOOL Rectangle(int x1, int y1, int x2, int y2);
+    BOOL Rectangle(const CRect& rect) { return Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
+    BOOL Ellipse(int x1, int y1, int x2, int y2);
+    BOOL Ellipse(const CRect& rect) { return Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+    BOOL Polygon(const CPoint* lpPoints, int nCount);
+    BOOL Polyline(const CPoint* lpPoints, int nCount);
+    void FillRect(const CRect* lpRect, CBrush* pBrush);
+    void FrameRect(const CRect* lpRect, CBrush* pBrush);
+    void FillSolidRect(const CRect& rect, COLORREF clr);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
+    void Draw3dRect(const CRect& rect, COLORREF clrTopLeft, COLORREF clrBottomRight);
+    COLORREF SetPixel(int x, int y, COLORREF crColor);
+    // The pixel of an off-screen DC; (COLORREF)-1 outside it or on a window DC.
+    COLORREF GetPixel(int x, int y) const;
+
+    // ---- bitmaps ----
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                DWORD dwRop);
+    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                    int nSrcWidth, int nSrcHeight, DWORD dwRop);
+    // Draws a whole bitmap at a place (the usual memory-DC round trip in one call).
+    BOOL DrawBitmap(int x, int y, CBitmap* pBitmap);
+
+    struct Impl;
+    Impl* GetImpl() const { return m_pImpl; }
+
+protected:
+    Impl* m_pImpl;
+};
+
+// Painting inside OnPaint: draws the window's invalid part.
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC() override;
+    CRect m_rcPaint;
+};
+
+// Drawing on a window outside OnPaint (it stays until the window repaints
+// that part) and measuring text with the window's font.
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC() override;
+
+private:
+    CWnd* m_pWnd;
+};

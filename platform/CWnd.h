@@ -1,0 +1,227 @@
+// The window base of every frame, view, dialog and control: a toolkit widget
+// behind a private implementation, driven through the framework's calls and
+// reporting input, painting, sizing and timers to virtual handlers with the
+// Windows meanings (client coordinates, MK_ flags, virtual-key codes).
+#pragma once
+
+#include "platform/CCmdTarget.h"
+#include "platform/CRect.h"
+#include "platform/CString.h"
+
+#include <cstdint>
+
+class CDC;
+class CFrameWnd;
+class CMenu;
+class CWnd;
+class CFont;
+
+typedef uintptr_t UINT_PTR;
+
+// Window styles the system passes (values as stored in templates).
+enum : DWORD {
+    WS_OVERLAPPED = 0x00000000,
+    WS_TABSTOP = 0x00010000,
+    WS_GROUP = 0x00020000,
+    WS_THICKFRAME = 0x00040000,
+    WS_SYSMENU = 0x00080000,
+    WS_HSCROLL = 0x00100000,
+    WS_VSCROLL = 0x00200000,
+    WS_BORDER = 0x00800000,
+    WS_CAPTION = 0x00C00000,
+    WS_MAXIMIZE = 0x01000000,
+    WS_DISABLED = 0x08000000,
+    WS_VISIBLE = 0x10000000,
+    WS_MINIMIZE = 0x20000000,
+    WS_CHILD = 0x40000000,
+    WS_POPUP = 0x80000000,
+    WS_OVERLAPPEDWINDOW = 0x00CF0000,
+    WS_EX_CLIENTEDGE = 0x00000200,
+};
+
+// ShowWindow commands.
+enum : int {
+    SW_HIDE = 0,
+    SW_SHOWNORMAL = 1,
+    SW_SHOWMINIMIZED = 2,
+    SW_SHOWMAXIMIZED = 3,
+    SW_SHOWNOACTIVATE = 4,
+    SW_SHOW = 5,
+    SW_SHOWNA = 8,
+    SW_RESTORE = 9,
+};
+
+// SetWindowPos flags.
+enum : UINT {
+    SWP_NOSIZE = 0x0001,
+    SWP_NOMOVE = 0x0002,
+    SWP_NOZORDER = 0x0004,
+    SWP_NOACTIVATE = 0x0010,
+    SWP_SHOWWINDOW = 0x0040,
+    SWP_HIDEWINDOW = 0x0080,
+};
+
+// Mouse handler flags.
+enum : UINT {
+    MK_LBUTTON = 0x0001,
+    MK_RBUTTON = 0x0002,
+    MK_SHIFT = 0x0004,
+    MK_CONTROL = 0x0008,
+    MK_MBUTTON = 0x0010,
+};
+
+// OnSize types.
+enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
+
+// Standard cursors for SetCursor; any other value is a cursor resource id.
+enum : UINT {
+    IDC_ARROW = 32512,
+    IDC_IBEAM = 32513,
+    IDC_WAIT = 32514,
+    IDC_CROSS = 32515,
+    IDC_SIZEALL = 32646,
+    IDC_SIZENWSE = 32642,
+    IDC_SIZENESW = 32643,
+    IDC_SIZEWE = 32644,
+    IDC_SIZENS = 32645,
+    IDC_NO = 32648,
+    IDC_HAND = 32649,
+};
+
+// What Create receives and OnCreate sees.
+struct CREATESTRUCT {
+    CWnd* pParent = nullptr;
+    DWORD style = 0;
+    CRect rect;
+    UINT id = 0;
+    CString name;
+};
+typedef CREATESTRUCT* LPCREATESTRUCT;
+
+class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // ---- life cycle ----
+    // A plain window (class name ignored); OnCreate runs before it returns.
+    virtual BOOL Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
+                        const CRect& rect, CWnd* pParentWnd, UINT nID);
+    virtual BOOL DestroyWindow();
+    // TRUE while the object has a window.
+    BOOL IsWindow() const;
+    // The window object of a child control or window by id, or null.
+    CWnd* GetDlgItem(int nID) const;
+    int GetDlgCtrlID() const;
+    void SetDlgCtrlID(int nID);
+    CWnd* GetParent() const;
+    // The nearest frame window around this one, or null.
+    CFrameWnd* GetParentFrame() const;
+    CWnd* GetTopLevelParent() const;
+    DWORD GetStyle() const;
+
+    // ---- state ----
+    // Returns whether the window was visible before.
+    BOOL ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
+    // Returns whether the window was disabled before.
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
+    void SetWindowText(const char* lpszString);
+    void GetWindowText(CString& rString) const;
+    int GetWindowTextLength() const;
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+
+    // ---- geometry (client coordinates of the parent for children) ----
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    void MoveWindow(const CRect& rect, BOOL bRepaint = TRUE);
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    void GetClientRect(CRect* lpRect) const;
+    // Screen coordinates.
+    void GetWindowRect(CRect* lpRect) const;
+    void ClientToScreen(CPoint* lpPoint) const;
+    void ClientToScreen(CRect* lpRect) const;
+    void ScreenToClient(CPoint* lpPoint) const;
+    void ScreenToClient(CRect* lpRect) const;
+
+    // ---- painting (Invalidate is safe from any thread) ----
+    void Invalidate(BOOL bErase = TRUE);
+    void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);
+    // Paints the invalid part now instead of at the next loop turn.
+    void UpdateWindow();
+    void RedrawWindow();
+
+    // ---- timers: per window and id, delivered to OnTimer on the GUI thread ----
+    // Setting an id again restarts it with the new period. Returns the id, 0 on failure.
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);
+    BOOL KillTimer(UINT_PTR nIDEvent);
+
+    // ---- input ----
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    CWnd* SetCapture();
+    static BOOL ReleaseCapture();
+    static CWnd* GetCapture();
+    // A standard cursor (IDC_ARROW...) or a cursor resource id over this window.
+    void SetCursor(UINT nCursor);
+
+    // ---- messages ----
+    // Runs the window procedure now, on the calling (GUI) thread.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Queues the message for the GUI thread and returns at once; safe from any
+    // thread. A message for a window destroyed meanwhile is dropped.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Standard messages to their handlers, WM_COMMAND to OnCommand, others to the map.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // WM_COMMAND: a command or a control notification, offered to OnCmdMsg.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+
+    // ---- the window's menu (top-level frames) ----
+    virtual CMenu* GetMenu() const;
+
+    // The window object of the toolkit widget behind a window, for the platform's own use.
+    struct Impl;
+    Impl* GetImpl() const { return m_pImpl; }
+
+protected:
+    // ---- handlers: call the base class to get the default behaviour ----
+    virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    virtual void OnDestroy();
+    // Called after the window is gone; frames and views delete themselves here.
+    virtual void PostNcDestroy();
+    virtual void OnPaint();
+    virtual void OnSize(UINT nType, int cx, int cy);
+    virtual void OnTimer(UINT_PTR nIDEvent);
+    virtual void OnClose();
+    virtual void OnLButtonDown(UINT nFlags, CPoint point);
+    virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
+    virtual void OnRButtonDown(UINT nFlags, CPoint point);
+    virtual void OnRButtonUp(UINT nFlags, CPoint point);
+    virtual void OnMouseMove(UINT nFlags, CPoint point);
+    virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    // nFlags bit 14: the key was already down (auto-repeat).
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Text input in GBK bytes: a Chinese character arrives as two calls, lead byte first.
+    virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnSetFocus(CWnd* pOldWnd);
+    virtual void OnKillFocus(CWnd* pNewWnd);
+    // Asks the toolkit's own handling of the event being handled (a base handler calls it).
+    void Default();
+
+    // Makes this object the window object of an existing widget (controls of templates).
+    void AttachImpl(Impl* pImpl);
+
+private:
+    friend struct Impl;
+    friend class WndBridge;
+    Impl* m_pImpl;
+};
+
+// State of a key at the time of the last input: negative when down.
+short GetKeyState(int nVirtKey);
