@@ -29,6 +29,7 @@ public:
     // Drawing clips to the image; colours are opaque COLORREF values.
     void SetPixel(int x, int y, COLORREF color);
     void Clear(); // back to fully transparent
+    void ClearRect(const CRect& rect);
     void FillRect(const CRect& rect, COLORREF color);
     void Rectangle(const CRect& rect, COLORREF color); // one-pixel outline
     void Line(int x1, int y1, int x2, int y2, COLORREF color); // both ends drawn
@@ -41,6 +42,8 @@ public:
     static uint32_t Opaque(COLORREF color);
 
 private:
+    void FillPixels(const CRect& rect, uint32_t pixel);
+
     int m_width = 0;
     int m_height = 0;
     std::vector<uint32_t> m_pixels;

@@ -78,6 +78,7 @@ struct DialogItemTemplate {
     DWORD style = 0;        // ResStyle flags
     CRect rect;             // dialog units
     UINT pictureId = 0;     // Picture: bitmap or icon id
+    BOOL pictureIsIcon = FALSE;
     CString className;      // Custom: the class name the system registers
 };
 

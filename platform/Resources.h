@@ -29,7 +29,7 @@ void UnloadLanguageLibrary();
 BOOL IsLanguageLibraryLoaded();
 
 // Lookups by id; FALSE or nullptr when neither set has the id. Returned
-// pointers stay valid until the current source changes.
+// pointers stay valid for the whole run (sets are never freed).
 BOOL ResourceLoadString(UINT id, CString& out);
 const DialogTemplate* ResourceFindDialog(UINT id);
 const MenuTemplate* ResourceFindMenu(UINT id);
