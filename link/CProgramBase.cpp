@@ -1,0 +1,234 @@
+// Life cycle and settings of the program base: the defaults every new
+// station starts from, the network and mail settings, the firmware gates,
+// and the globals that name the current station.
+#include "link/CProgramBase.h"
+
+#include "app/AppGlobals.h"
+#include "fbd/CBlockNameTable.h"
+#include "link/ProgramBaseUi.h"
+
+#include <cmath>
+#include <cstring>
+
+CProgramBase* g_pActiveProgram = nullptr;
+CLadderProgram* g_pCurLadProgram = nullptr;
+CLadderFrame* g_pCurLadFrame = nullptr;
+CLADView* g_pCurLadView = nullptr;
+CFBDProgram* g_pCurFbdProgram = nullptr;
+CFBDFrame* g_pCurFbdFrame = nullptr;
+
+namespace {
+
+const char kInitialVersionText[] = " PHX5 Ver:0.05";
+const int kVersionTextLength = 14;
+
+// The built-in mail account of this build: a documentation address, since
+// the real account is a setting of each delivered build.
+const char kDefaultMailServer[] = "192.0.2.25";
+const int kDefaultMailPort = 587;
+const char kDefaultMailSender[] = "relay-alarm@example.com";
+const char kDefaultMailCode[] = "hxfivealarmsmtpa";
+
+const int kDaylightRuleDefaults[3][5] = {{3, 0, 1, 10, 0}, {3, 2, 2, 11, 1}, {1, 1, 1, 1, 1}};
+const int kSimValueDefaults[9] = {0, 1, 1, 1, 1, 1, 1, 1, 0};
+
+template <typename T, size_t N>
+void Fill(T (&array)[N], T value)
+{
+    for (T& item : array)
+        item = value;
+}
+
+bool AllEmpty(const CNetMapEntry* entries, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!entries[i].IsEmpty())
+            return false;
+    }
+    return true;
+}
+
+void ResetIpEntry(CNetMapEntry& entry, int type, int number)
+{
+    entry.m_strIp = "0.0.0.0";
+    std::memset(entry.m_ip, 0, sizeof entry.m_ip);
+    entry.m_nType = type;
+    entry.m_nNumber = number;
+}
+
+// "Can not  find the relative files,You should reinstall HX5!"
+const UINT kModelFilesMissingText = 62448;
+
+} // namespace
+
+CProgramBase::CProgramBase()
+{
+    InitDefaults();
+    InitNetworkSettings();
+    m_nMuCapacity = MU_CAPACITY_RELOAD;
+    ModelTables tables;
+    if (ReadModelTables(MU_CAPACITY_RELOAD, tables))
+        CommitModelTables(tables);
+    else
+        ProgramBaseUi().ShowErrorString(kModelFilesMissingText);
+    m_pCurModelType = std::make_unique<CModelType>();
+    m_pBlockNames = new CBlockNameTable(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    InitStateTexts();
+    LoadMenuGlyphs();
+    std::memset(m_UserGlyphs, 0, sizeof m_UserGlyphs);
+    std::memset(m_VersionLine, ' ', sizeof m_VersionLine);
+    std::memcpy(m_VersionLine, kInitialVersionText, kVersionTextLength);
+    m_pProgress = ProgramBaseUi().CreateProgressWindow(*this);
+}
+
+CProgramBase::~CProgramBase()
+{
+    ProgramBaseUi().DestroyProgressWindow(m_pProgress);
+    m_pProgress = nullptr;
+    m_pLinkBits.reset();
+    if (m_bLinked)
+        m_serial.Close();
+    delete m_pBlockNames;
+    m_pBlockNames = nullptr;
+    // The monitor worker reads these without a lock: never leave them
+    // pointing at a station that is gone.
+    if (g_pActiveProgram == this)
+        g_pActiveProgram = nullptr;
+}
+
+void CProgramBase::InitDefaults()
+{
+    m_pMonitorThread = nullptr;
+    m_nPanelState0 = 0;
+    m_bRelayRunning = 0;
+    Fill(m_PanelStateA, 0);
+    Fill(m_PanelStateB, 1);
+    m_nSdOperation = 0;
+    m_nNetworkRole = 1;
+    m_fFirmwareVersion = 0.1f;
+    m_nModel = 0;
+    m_nStationId = 1;
+    m_bMonitoring = m_bDownloading = m_bUploading = m_bLinkLost = 0;
+    m_nModelCount = 0;
+    m_pBlockNames = nullptr;
+    m_bPanelMode = 0;
+    m_nPanelScreenMode = 1;
+    m_nPanelMenuItem = 0;
+    m_nPanelEditState = -1;
+    Fill(m_PanelStateC, 0);
+    m_nPanelCursor = 0;
+    Fill(m_PanelStateD, 0);
+    m_PanelStateByte = 0;
+    Fill(m_PanelStateE, 0);
+    m_nPanelState1 = 1;
+    m_nPassword = 0;
+    Fill(m_TransferFlags, 0);
+    m_nMenuLanguage = 1;
+    m_nSysSetting1 = 0;
+    m_nSysSetting2 = 1;
+    m_nSysSetting3 = m_nSysSetting4 = m_nSysSetting5 = 0;
+    m_bFiveContact = 0;
+    Fill(m_PanelStateF, 0);
+    Fill(m_PanelDigits, 0);
+    Fill(m_HmiEditCells, 0);
+    Fill(m_PanelStateG, 0);
+    m_nFindIdOption = 0;
+    m_nLinkStation = 1;
+    m_nSearchFirst = m_nSearchLast = 0;
+    m_bModelConflict = m_bRelinkPending = 0;
+    m_nLinkedModel = 0;
+    m_bLinked = 0;
+    m_bTcpIp = 0;
+    m_nModelCode = 52;
+    m_pLinkBits = std::make_unique<CLinkBitTable>();
+    m_pProgress = nullptr;
+    m_nSeries = 0;
+    m_nKind = -1;
+    m_nNetSetting1 = 0;
+    m_nNetSetting2 = 1;
+    m_nNetSetting3 = 0;
+    m_nTransferState = 0;
+    Fill(m_CharMap, 0);
+    m_nCharSet = 0;
+    m_nSysSetting6 = m_nSysSetting7 = m_nSysSetting8 = m_nSysSetting9 = m_nSysSetting10 = 0;
+    m_nSysSetting11 = 3;
+    m_nRegisterType = 0;
+    m_nDaylightSaving = 0;
+    std::memcpy(m_DaylightRules, kDaylightRuleDefaults, sizeof m_DaylightRules);
+    m_nSysSetting12 = m_nSysSetting13 = m_nSysSetting14 = 0;
+    m_nSysSetting15 = 1;
+    m_bSimulating = 0;
+    Fill(m_StatusImage, 0);
+    Fill(m_AnalogValues, 0.0f);
+    std::memcpy(m_SimValues, kSimValueDefaults, sizeof m_SimValues);
+    m_SimControl[0] = m_SimControl[1] = m_SimControl[2] = m_SimControl[4] = 0;
+    m_SimControl[3] = 1;
+    m_nNetMode = 0;
+    m_bMailUserDefined = 0;
+}
+
+void CProgramBase::InitNetworkSettings()
+{
+    for (int i = 0; i < NET_INPUT_COUNT; ++i)
+        ResetIpEntry(m_NetInputs[i], 6, i + 1);
+    for (int i = 0; i < NET_OUTPUT_COUNT; ++i)
+        ResetIpEntry(m_NetOutputs[i], 6, i + 64);
+    for (CNetMapEntry& entry : m_NetAnalogInputs)
+        ResetIpEntry(entry, 7, 1);
+    for (CNetMapEntry& entry : m_NetAnalogOutputs)
+        ResetIpEntry(entry, 7, 1);
+    for (CIpEntry& entry : m_IpEntries)
+        entry = CIpEntry();
+    m_mailUser = CMailServerSettings();
+    m_mailUserUrl = CMailUrlSettings();
+    m_mailDefault = CMailServerSettings();
+    m_mailDefault.m_strServerIp = kDefaultMailServer;
+    ParseIpv4(kDefaultMailServer, m_mailDefault.m_serverIp);
+    m_mailDefault.m_nPort = kDefaultMailPort;
+    m_mailDefault.m_strSender = kDefaultMailSender;
+    m_mailDefault.m_strPassword = kDefaultMailCode;
+    ParseIpv4("0.0.0.0", m_ipAddress);
+    ParseIpv4("255.255.255.0", m_ipMask);
+    ParseIpv4("0.0.0.0", m_ipGateway);
+    ParseIpv4("0.0.0.0", m_ipMaster);
+}
+
+void CProgramBase::InitStateTexts()
+{
+    std::memset(m_StateTexts, 0, sizeof m_StateTexts);
+    for (int i = 0; i < STATE_TEXT_COUNT; ++i) {
+        // The 8th and the 18th texts start empty.
+        if (i == 7 || i == 17)
+            continue;
+        std::memset(m_StateTexts[i], '0', STATE_TEXT_LENGTH - 1);
+    }
+}
+
+BOOL CProgramBase::IsMappingTableEmpty(char table) const
+{
+    switch (table) {
+    case '$': return AllEmpty(m_NetInputs, NET_INPUT_COUNT);
+    case '%': return AllEmpty(m_NetOutputs, NET_OUTPUT_COUNT);
+    case '&': return AllEmpty(m_NetAnalogInputs, NET_ANALOG_INPUT_COUNT);
+    default: return AllEmpty(m_NetAnalogOutputs, NET_ANALOG_OUTPUT_COUNT);
+    }
+}
+
+BOOL CProgramBase::HasNetworkExtras() const
+{
+    // Versions carry at most three decimals; compare in thousandths so that a
+    // version equal to the threshold is never taken as above it.
+    const long version = std::lround(double(m_fFirmwareVersion) * 1000.0);
+    if (LoadBrandWord() == "TALVIR")
+        return version > 390;
+    return version > 1270;
+}
+
+int CProgramBase::SendRun()
+{
+    BYTE request[RELAY_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    BuildRU(request);
+    return SendCommand(request, CMD_RU, reply);
+}

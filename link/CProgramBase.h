@@ -1,0 +1,270 @@
+// The common base of both program kinds of a station (ladder and FBD): the
+// station's link (it is a CRelayLink), its controller model and model
+// tables, the settings written with every program, the emulated panel's
+// state, the status image of simulation and monitoring, and the LCD map.
+// Model code: windows are reached only through ProgramBaseUi.h.
+#pragma once
+
+#include "link/CModelType.h"
+#include "link/CRelayLink.h"
+#include "link/MenuGlyphs.h"
+#include "link/StationSettings.h"
+#include "platform/CString.h"
+
+#include <memory>
+#include <vector>
+
+class CBlockNameTable;
+class CFBDFrame;
+class CFBDProgram;
+class CLADView;
+class CLadderFrame;
+class CLadderProgram;
+class CMyThread;
+class CProgressDlg;
+
+// First slot of each operand kind in the status image; operand number n
+// (counted from 1) lives at first + n - 1.
+enum EStatusImageSlot : int {
+    STATUS_I = 0,
+    STATUS_X = 12,
+    STATUS_Q = 24,
+    STATUS_Y = 32,
+    STATUS_M = 44,
+    STATUS_T = 171,
+    STATUS_C = 202,
+    STATUS_H = 233,
+    STATUS_N = 264,
+    STATUS_R = 391,
+    STATUS_G = 422,
+    STATUS_P = 453,
+    STATUS_L = 455,
+    STATUS_F = 463,
+    STATUS_Z = 494,
+    STATUS_AS = 498,
+    STATUS_MD = 529,
+    STATUS_PI = 560,
+    STATUS_MX = 575,
+    STATUS_AR = 590,
+    STATUS_DR = 605,
+    STATUS_MU = 845,
+    STATUS_J = 891,
+    STATUS_K = 954,
+    STATUS_IMAGE_SIZE = 1017,
+};
+
+enum : int {
+    USER_GLYPH_COUNT = 60,
+    GLYPH_BYTES = 32,
+    GLYPH_HEX_CHARS = 64,
+    STATE_TEXT_COUNT = 20,
+    STATE_TEXT_LENGTH = 200,
+    VERSION_LINE_LENGTH = 28,
+    NET_INPUT_COUNT = 63,
+    NET_OUTPUT_COUNT = 63,
+    NET_ANALOG_INPUT_COUNT = 31,
+    NET_ANALOG_OUTPUT_COUNT = 15,
+    IP_ENTRY_COUNT = 8,
+    PANEL_DIGIT_COUNT = 64,
+    LCD_CELL_COUNT = 64,
+    MODEL_CODE_HX5 = 0x80,
+};
+
+// The MU capacity a model record gets, by the reader that reads it.
+enum : int {
+    MU_CAPACITY_LOAD = 250,   // LoadModelTables
+    MU_CAPACITY_RELOAD = 240, // construction and ReloadModelTables
+};
+
+// ApplyModelCode results.
+enum : int {
+    MODEL_CODE_FITS = -1,
+    MODEL_CODE_FEATURE_CONFLICT = 1,
+    MODEL_CODE_UNKNOWN = -2,
+};
+
+class CProgramBase : public CRelayLink {
+public:
+    CProgramBase();
+    ~CProgramBase() override;
+    CProgramBase(const CProgramBase&) = delete;
+    CProgramBase& operator=(const CProgramBase&) = delete;
+
+    // ---- virtual operations -------------------------------------------
+    // Empty here; the ladder program refreshes its link coils.
+    virtual void UpdateLinkCoils() {}
+
+    // ---- model and model tables (CProgramBase_Models.cpp) --------------
+    void SetModel(int model, int stationId);
+    // The code byte of a model index for the brand, plus 0x80 in HX5.
+    int GetModelCode(int model) const;
+    // Returns the current record (caller owns it) and keeps `record`.
+    std::unique_ptr<CModelType> SetModelType(std::unique_ptr<CModelType> record);
+    void LoadModelTables();
+    void ReloadModelTables();
+    // MODEL_CODE_FITS, MODEL_CODE_FEATURE_CONFLICT or MODEL_CODE_UNKNOWN
+    // (also when the code's model lies beyond this station's table).
+    int ApplyModelCode(int code, BOOL bCheckOnly);
+    BOOL IsSeries3() const { return m_nSeries == 0; }
+    BOOL IsTinyModel() const { return FALSE; }
+    BOOL IsNarrowModel() const { return m_nModelCode < MODEL_CODE_HX5; }
+    static int OldModelCode(int index);
+    static int OldModelCodeShort(int index);
+    // Table entry `index`; null outside the table.
+    const CModelType* ModelTypeAt(int index) const;
+
+    // ---- settings (CProgramBase.cpp) ---------------------------------
+    // '$' NI inputs, '%' NQ outputs, '&' analog inputs, other analog outputs.
+    BOOL IsMappingTableEmpty(char table) const;
+    BOOL HasNetworkExtras() const;
+    int SendRun();
+
+    // ---- LCD character map and glyphs (CProgramBase_Lcd.cpp) -----------
+    void BuildCharMap();
+    static void HexToGlyph(const char* hex, BYTE* glyph);
+    static void GlyphToHex(const BYTE* glyph, char* hex);
+    static BYTE HexValue(char c);
+    static char HexChar(int v);
+
+    // ---- utilities for simulation and panel (CProgramBase_Utils.cpp) ---
+    static int IndexOfMax(const int* v, int n);
+    static int IndexOfMin(const int* v, int n);
+    static int TrimmedMean(const int* v, int n);
+    static int SumValues(const int* v, int n);
+    static CString TrimTrailingBlanks(CString s);
+    void SplitIpDigits(int cell, DWORD ip);
+    void JoinIpDigits(int cell, BYTE* out) const;
+    static CString FormatOperandName(int type, int number);
+    static void CycleOperandType(int* type, int* high, int* low, int direction);
+    static void StepOperandNumber(int* type, int* high, int* low, int direction, int digit);
+
+    // ---- members, in the documented order -----------------------------
+    BYTE m_UserGlyphs[USER_GLYPH_COUNT][GLYPH_BYTES];
+    CMyThread* m_pMonitorThread;
+    int m_nPanelState0;
+    int m_bRelayRunning;
+    int m_PanelStateA[6];
+    int m_PanelStateB[5];
+    int m_nSdOperation;
+    int m_nNetworkRole;
+    CString m_strSpare;
+    float m_fFirmwareVersion;
+    int m_nModel;
+    CString m_strRelayBrand;
+    int m_nStationId;
+    int m_bMonitoring;
+    int m_bDownloading;
+    int m_bUploading;
+    int m_bLinkLost;
+    int m_nModelCount;
+    CBlockNameTable* m_pBlockNames;
+    CString m_strFirmware;
+    int m_bPanelMode;
+    int m_nPanelScreenMode;
+    int m_nPanelMenuItem;
+    int m_nPanelEditState;
+    int m_PanelStateC[8];
+    int m_nPanelCursor;
+    int m_PanelStateD[3];
+    BYTE m_PanelStateByte;
+    int m_PanelStateE[2];
+    int m_nPanelState1;
+    CString m_strPanelText;
+    int m_nPassword;
+    int m_TransferFlags[3];
+    int m_nMenuLanguage;
+    int m_nSysSetting1;
+    int m_nSysSetting2;
+    int m_nSysSetting3;
+    int m_nSysSetting4;
+    int m_nSysSetting5;
+    int m_bFiveContact;
+    char m_VersionLine[VERSION_LINE_LENGTH];
+    int m_PanelStateF[3];
+    int m_PanelDigits[PANEL_DIGIT_COUNT];
+    int m_HmiEditCells[LCD_CELL_COUNT];
+    int m_PanelStateG[5];
+    int m_nFindIdOption;
+    int m_nLinkStation;
+    int m_nSearchFirst;
+    int m_nSearchLast;
+    int m_bModelConflict;
+    int m_bRelinkPending;
+    int m_nLinkedModel;
+    BYTE m_bLinked;
+    BYTE m_bTcpIp;
+    int m_nModelCode;
+    std::unique_ptr<CModelType[]> m_pModelTypes;
+    std::unique_ptr<CModelType> m_pCurModelType;
+    std::unique_ptr<CLinkBitTable> m_pLinkBits;
+    CProgressDlg* m_pProgress;
+    std::vector<CString> m_ModelDescriptions;
+    int m_nSeries;
+    int m_nKind;
+    int m_nNetSetting1;
+    int m_nNetSetting2;
+    int m_nNetSetting3;
+    int m_nTransferState;
+    int m_nMuCapacity;
+    CString m_strHeader;
+    int m_CharMap[256];
+    int m_nCharSet;
+    int m_nSysSetting6;
+    int m_nSysSetting7;
+    int m_nSysSetting8;
+    int m_nSysSetting9;
+    int m_nSysSetting10;
+    int m_nSysSetting11;
+    int m_nRegisterType;
+    int m_nDaylightSaving;
+    int m_DaylightRules[3][5];
+    int m_nSysSetting12;
+    int m_nSysSetting13;
+    int m_nSysSetting14;
+    int m_nSysSetting15;
+    int m_bSimulating;
+    int m_StatusImage[STATUS_IMAGE_SIZE];
+    // Fixed-width texts, NUL-terminated in their last byte.
+    char m_StateTexts[STATE_TEXT_COUNT][STATE_TEXT_LENGTH];
+    float m_AnalogValues[13]; // indexed 1-12
+    int m_SimValues[9];
+    CNetMapEntry m_NetInputs[NET_INPUT_COUNT];
+    CNetMapEntry m_NetOutputs[NET_OUTPUT_COUNT];
+    CNetMapEntry m_NetAnalogInputs[NET_ANALOG_INPUT_COUNT];
+    CNetMapEntry m_NetAnalogOutputs[NET_ANALOG_OUTPUT_COUNT];
+    BYTE m_ipAddress[4];
+    BYTE m_ipMask[4];
+    BYTE m_ipGateway[4];
+    BYTE m_ipMaster[4];
+    int m_SimControl[5];
+    std::vector<CSimRule> m_SimRules;
+    CIpEntry m_IpEntries[IP_ENTRY_COUNT];
+    int m_nNetMode;
+    CMailServerSettings m_mailUser;
+    CMailUrlSettings m_mailUserUrl;
+    int m_bMailUserDefined;
+    CMailServerSettings m_mailDefault;
+    CMailUrlSettings m_mailDefaultUrl;
+
+private:
+    void InitDefaults();
+    void InitNetworkSettings();
+    void InitStateTexts();
+    struct ModelTables {
+        std::vector<CString> descriptions;
+        std::vector<CModelType> types;
+    };
+    BOOL ReadModelTables(int muCapacity, ModelTables& tables) const;
+    void CommitModelTables(ModelTables& tables);
+    void TakeCurrentModel();
+    void AdoptLinkedModel();
+};
+
+// The current station, written by the station switch; the monitor worker
+// reads them without a lock.
+extern CProgramBase* g_pActiveProgram;
+extern CLadderProgram* g_pCurLadProgram;
+extern CLadderFrame* g_pCurLadFrame;
+extern CLADView* g_pCurLadView;
+extern CFBDProgram* g_pCurFbdProgram;
+extern CFBDFrame* g_pCurFbdFrame;

@@ -1,0 +1,170 @@
+// The station's model: the model tables read from the model files of its
+// series, the model code of a model index by brand, and the adoption of the
+// model a linked controller reports. A table read is all or nothing, and no
+// index past the table is ever taken or handed out.
+#include "link/CProgramBase.h"
+
+#include "app/AppGlobals.h"
+#include "fbd/CBlockNameTable.h"
+#include "link/ModelCodeTables.h"
+#include "link/ModelFiles.h"
+#include "link/ProgramBaseUi.h"
+
+namespace {
+
+const UINT kModelFilesMissingText = 62448;
+
+// Feature bits of the model code byte that the link compares.
+enum : int {
+    FEATURE_BIT0 = 0x01,
+    FEATURE_PWM = 0x04,
+    FEATURE_BIT3 = 0x08,
+    FEATURE_BIT4 = 0x10,
+    FEATURE_IO_LINK = 0x20,
+};
+
+// The controller may not add bits 0 or 3 to the project's model, and must
+// keep its PWM, bit-4 and I/O link features.
+bool FeaturesConflict(int controller, int project)
+{
+    auto has = [](int code, int bit) { return (code & bit) != 0; };
+    return (has(controller, FEATURE_BIT0) && !has(project, FEATURE_BIT0)) ||
+           (!has(controller, FEATURE_PWM) && has(project, FEATURE_PWM)) ||
+           (has(controller, FEATURE_BIT3) && !has(project, FEATURE_BIT3)) ||
+           (!has(controller, FEATURE_BIT4) && has(project, FEATURE_BIT4)) ||
+           (!has(controller, FEATURE_IO_LINK) && has(project, FEATURE_IO_LINK));
+}
+
+} // namespace
+
+BOOL CProgramBase::ReadModelTables(int muCapacity, ModelTables& tables) const
+{
+    if (!ReadModelDescriptions(ModelFilePath(m_nSeries, "spe"), tables.descriptions))
+        return FALSE;
+    if (!ReadModelTypes(ModelFilePath(m_nSeries, "typ"), int(tables.descriptions.size()),
+                        tables.types))
+        return FALSE;
+    for (CModelType& type : tables.types)
+        SetDerivedCapacities(type, m_nSeries, muCapacity);
+    return TRUE;
+}
+
+void CProgramBase::CommitModelTables(ModelTables& tables)
+{
+    m_ModelDescriptions.swap(tables.descriptions);
+    m_nModelCount = int(tables.types.size());
+    m_pModelTypes = std::make_unique<CModelType[]>(tables.types.size());
+    for (size_t i = 0; i < tables.types.size(); ++i)
+        m_pModelTypes[i] = tables.types[i];
+}
+
+const CModelType* CProgramBase::ModelTypeAt(int index) const
+{
+    if (index < 0 || index >= m_nModelCount || !m_pModelTypes)
+        return nullptr;
+    return &m_pModelTypes[index];
+}
+
+void CProgramBase::TakeCurrentModel()
+{
+    const CModelType* entry = ModelTypeAt(m_nModel);
+    m_pCurModelType = entry ? entry->Clone() : std::make_unique<CModelType>();
+    m_pCurModelType->m_nIndex = m_nModel;
+    const CModelType& t = *m_pCurModelType;
+    delete m_pBlockNames;
+    m_pBlockNames = new CBlockNameTable(
+        t.m_nInputs, t.m_nAnalogInputs, t.m_nAT, t.m_nAQ, t.m_nDR, t.m_nOutputs, t.m_nX,
+        t.m_nY, t.m_nH, t.m_n1KHzInputs, t.m_nL, t.m_nMarkers, t.m_nNMarkers, t.m_nPWM,
+        t.m_nShift, t.m_nTimers, t.m_nCounters, t.m_nRTC, t.m_nComparators, t.m_nZ, t.m_nAS,
+        t.m_nMD, t.m_nPID, t.m_nMX, t.m_nAR, t.m_nMU, t.m_nF, t.m_nJ, t.m_nK, t.m_nNI,
+        t.m_nNQ, t.m_nLG);
+}
+
+void CProgramBase::LoadModelTables()
+{
+    ModelTables tables;
+    if (!ReadModelTables(MU_CAPACITY_LOAD, tables))
+        return;
+    m_nMuCapacity = MU_CAPACITY_LOAD;
+    CommitModelTables(tables);
+    if (m_nModel < 0 || m_nModel >= m_nModelCount)
+        m_nModel = 0;
+    TakeCurrentModel();
+}
+
+void CProgramBase::ReloadModelTables()
+{
+    ModelTables tables;
+    if (!ReadModelTables(MU_CAPACITY_RELOAD, tables)) {
+        ProgramBaseUi().ShowErrorString(kModelFilesMissingText);
+        return;
+    }
+    m_nMuCapacity = MU_CAPACITY_RELOAD;
+    CommitModelTables(tables);
+}
+
+int CProgramBase::GetModelCode(int model) const
+{
+    const int code = BrandModelCode(LoadBrandWord(), IsSeries3(), model);
+    return IsSeries3() ? code + MODEL_CODE_HX5 : code;
+}
+
+int CProgramBase::OldModelCode(int index)
+{
+    return LegacyModelCode(index);
+}
+
+int CProgramBase::OldModelCodeShort(int index)
+{
+    return LegacyModelCodeShort(index);
+}
+
+std::unique_ptr<CModelType> CProgramBase::SetModelType(std::unique_ptr<CModelType> record)
+{
+    auto previous = std::make_unique<CModelType>(m_pCurModelType ? *m_pCurModelType
+                                                                 : CModelType());
+    m_pCurModelType = record ? std::move(record) : std::make_unique<CModelType>();
+    return previous;
+}
+
+void CProgramBase::SetModel(int model, int stationId)
+{
+    m_nModel = model;
+    m_nModelCode = GetModelCode(model);
+    m_nStationId = stationId;
+    ProgramBaseUi().ShowStationModel(*this);
+}
+
+void CProgramBase::AdoptLinkedModel()
+{
+    m_nModel = m_nLinkedModel;
+    m_nModelCode = GetModelCode(m_nModel);
+    auto record = ModelTypeAt(m_nModel)->Clone();
+    record->m_nIndex = m_nModel;
+    std::unique_ptr<CModelType> previous = SetModelType(std::move(record));
+    ProgramBaseUi().ModelAdopted(*this, *previous);
+}
+
+int CProgramBase::ApplyModelCode(int code, BOOL bCheckOnly)
+{
+    const int projectCode = GetModelCode(m_nModel);
+    const int v = code >= MODEL_CODE_HX5 ? code - MODEL_CODE_HX5 : code;
+    int index = m_nLinkedModel;
+    switch (MapModelCode(LoadBrandWord(), IsSeries3(), v, index)) {
+    case MODEL_CODE_NO_MODEL:
+        return MODEL_CODE_UNKNOWN;
+    case MODEL_CODE_MAPPED:
+    case MODEL_CODE_UNMAPPED:
+        break;
+    }
+    // A code whose model this station's table does not hold has no model
+    // here: nothing is adopted and the index stays as it was.
+    if (!ModelTypeAt(index))
+        return MODEL_CODE_UNKNOWN;
+    m_nLinkedModel = index;
+    if (!bCheckOnly)
+        AdoptLinkedModel();
+    if (FeaturesConflict(code, projectCode))
+        return MODEL_CODE_FEATURE_CONFLICT;
+    return MODEL_CODE_FITS;
+}
