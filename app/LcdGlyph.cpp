@@ -1,0 +1,35 @@
+// Character to LCD glyph code: the one conversion every panel page, HMI
+// screen and view uses when it writes text into LCD cells.
+#include "app/LcdGlyph.h"
+
+namespace {
+
+// The panel's bitmap set has glyphs for digits, letters of both cases and a
+// few punctuation marks used in times, dates and menus.
+bool HasOwnGlyph(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return true;
+    if (ch >= 'A' && ch <= 'Z')
+        return true;
+    if (ch >= 'a' && ch <= 'z')
+        return true;
+    switch (ch) {
+    case '-':
+    case '.':
+    case '/':
+    case ':':
+    case '<':
+    case '>':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+LcdGlyphCode CharToLcdGlyph(char ch)
+{
+    return HasOwnGlyph(ch) ? LcdGlyphCode(ch) + LCD_GLYPH_OFFSET : LCD_GLYPH_BLANK;
+}
