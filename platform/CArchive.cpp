@@ -35,10 +35,8 @@ BOOL CArchive::FillBuffer()
 UINT CArchive::Read(void* buffer, UINT count)
 {
     BYTE* out = static_cast<BYTE*>(buffer);
-    if (!IsLoading())
-        m_failed = TRUE;
     UINT done = 0;
-    while (done < count && (m_next < m_end || FillBuffer())) {
+    while (IsLoading() && done < count && (m_next < m_end || FillBuffer())) {
         UINT chunk = std::min(count - done, m_end - m_next);
         std::memcpy(out + done, m_buffer.data() + m_next, chunk);
         m_next += chunk;
@@ -115,7 +113,8 @@ template <typename T>
 T GetLittleEndian(CArchive& ar)
 {
     BYTE bytes[sizeof(T)];
-    ar.Read(bytes, sizeof(T));
+    if (ar.Read(bytes, sizeof(T)) != sizeof(T))
+        return 0;  // no half values from a cut-off file
     T value = 0;
     for (size_t i = 0; i < sizeof(T); ++i)
         value = T(value | (T(bytes[i]) << (8 * i)));

@@ -43,6 +43,19 @@ int Clamp(int value, int low, int high)
     return std::max(low, std::min(value, high));
 }
 
+// A GBK trail byte may fall in the ASCII letter range, so letters are only
+// changed outside two-byte characters.
+void ShiftAsciiLetters(std::string& bytes, char first, char last, int shift)
+{
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        unsigned char ch = (unsigned char)bytes[i];
+        if (ch >= 0x81 && ch <= 0xFE)
+            ++i;
+        else if (bytes[i] >= first && bytes[i] <= last)
+            bytes[i] = char(bytes[i] + shift);
+    }
+}
+
 const char* NonNull(const char* text)
 {
     return text ? text : "";
@@ -246,29 +259,15 @@ CString& CString::TrimRight(char ch)
     return *this;
 }
 
-// A GBK trail byte may fall in the ASCII letter range, so letters are only
-// changed outside two-byte characters.
 CString& CString::MakeUpper()
 {
-    for (size_t i = 0; i < m_bytes.size(); ++i) {
-        unsigned char ch = (unsigned char)m_bytes[i];
-        if (ch >= 0x81 && ch <= 0xFE)
-            ++i;
-        else if (ch >= 'a' && ch <= 'z')
-            m_bytes[i] = char(ch - 'a' + 'A');
-    }
+    ShiftAsciiLetters(m_bytes, 'a', 'z', 'A' - 'a');
     return *this;
 }
 
 CString& CString::MakeLower()
 {
-    for (size_t i = 0; i < m_bytes.size(); ++i) {
-        unsigned char ch = (unsigned char)m_bytes[i];
-        if (ch >= 0x81 && ch <= 0xFE)
-            ++i;
-        else if (ch >= 'A' && ch <= 'Z')
-            m_bytes[i] = char(ch - 'A' + 'a');
-    }
+    ShiftAsciiLetters(m_bytes, 'A', 'Z', 'a' - 'A');
     return *this;
 }
 

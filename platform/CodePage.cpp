@@ -60,19 +60,25 @@ std::string Convert(const char* to, const char* from, const std::string& input,
     return out;
 }
 
-// One character between a two-byte code and a code point; 0 when unmapped.
+// Converts one character; the bytes produced, 0 when it has no mapping.
+size_t ConvertOne(const char* to, const char* from, char* in, size_t inLeft, unsigned char (&out)[4])
+{
+    iconv_t cd = Converter(to, from);
+    if (cd == iconv_t(-1))
+        return 0;
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t outLeft = sizeof(out);
+    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == size_t(-1) || inLeft != 0)
+        return 0;
+    return sizeof(out) - outLeft;
+}
+
+// A two-byte code (lead byte first) to its code point; 0 when unmapped.
 unsigned CodeToUnicode(const char* from, unsigned code)
 {
     char bytes[2] = { char(code >> 8), char(code & 0xFF) };
-    iconv_t cd = Converter("UTF-32LE", from);
-    if (cd == iconv_t(-1))
-        return 0;
     unsigned char out[4];
-    char* in = bytes;
-    size_t inLeft = 2;
-    char* outPtr = reinterpret_cast<char*>(out);
-    size_t outLeft = sizeof(out);
-    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == size_t(-1) || outLeft != 0)
+    if (ConvertOne("UTF-32LE", from, bytes, sizeof(bytes), out) != 4)
         return 0;
     return out[0] | (out[1] << 8) | (out[2] << 16) | (unsigned(out[3]) << 24);
 }
@@ -81,15 +87,8 @@ unsigned UnicodeToCode(const char* to, unsigned codePoint)
 {
     char bytes[4] = { char(codePoint & 0xFF), char((codePoint >> 8) & 0xFF),
                       char((codePoint >> 16) & 0xFF), char(codePoint >> 24) };
-    iconv_t cd = Converter(to, "UTF-32LE");
-    if (cd == iconv_t(-1))
-        return 0;
     unsigned char out[4];
-    char* in = bytes;
-    size_t inLeft = 4;
-    char* outPtr = reinterpret_cast<char*>(out);
-    size_t outLeft = sizeof(out);
-    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == size_t(-1) || sizeof(out) - outLeft != 2)
+    if (ConvertOne(to, "UTF-32LE", bytes, sizeof(bytes), out) != 2)
         return 0;
     return (unsigned(out[0]) << 8) | out[1];
 }

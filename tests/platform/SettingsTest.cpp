@@ -1,0 +1,123 @@
+// The settings store in a per-test configuration directory, and the rules
+// of the recent-file list.
+#include "platform/CFile.h"
+#include "platform/ProgramDir.h"
+#include "platform/RecentFileList.h"
+#include "platform/Settings.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_base = MakeTestDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        setenv("XDG_CONFIG_HOME", m_base.c_str(), 1);
+        SetRegistryKey("Brand");
+    }
+
+    std::string m_base;
+};
+
+const char kSection[] = "Recent File List";
+
+} // namespace
+
+TEST_F(SettingsTest, ProfileValuesRoundTripInTheBrandDirectory)
+{
+    EXPECT_EQ(GetConfigDir(), FromOsPath(m_base + "/Brand"));
+    EXPECT_EQ(GetProfileString("Settings", "Name", "none"), "none");
+    EXPECT_EQ(GetProfileInt("Settings", "Count", -4), -4);
+    CString chinese = Gbk("\xe4\xb8\xad\xe6\x96\x87 text");
+    ASSERT_TRUE(WriteProfileString("Settings", "Name", chinese));
+    ASSERT_TRUE(WriteProfileInt("Settings", "Count", 12));
+    EXPECT_EQ(GetProfileString("Settings", "Name"), chinese);
+    EXPECT_EQ(GetProfileInt("Settings", "Count", 0), 12);
+    EXPECT_TRUE(PathExists(FromOsPath(m_base + "/Brand/VOQ.ini")));
+    ASSERT_TRUE(WriteProfileString("Settings", "Name", nullptr));
+    EXPECT_EQ(GetProfileString("Settings", "Name", "gone"), "gone");
+}
+
+TEST_F(SettingsTest, ClassesKeysLiveInTheirOwnFile)
+{
+    ASSERT_TRUE(SetClassesKeyDefault("HX5.Document\\shell\\open\\command", "\"/bin/hx5\" \"%1\""));
+    ASSERT_TRUE(SetClassesKeyDefault(".hx5", "HX5.Document"));
+    EXPECT_EQ(GetClassesKeyDefault("HX5.Document/shell/open/command"), "\"/bin/hx5\" \"%1\"");
+    EXPECT_EQ(GetClassesKeyDefault(".hx5"), "HX5.Document");
+    EXPECT_TRUE(PathExists(FromOsPath(m_base + "/Brand/classes.ini")));
+    EXPECT_EQ(GetProfileString(".hx5", "Default", "absent"), "absent");
+    ASSERT_TRUE(DeleteClassesKey("HX5.Document"));
+    EXPECT_EQ(GetClassesKeyDefault("HX5.Document\\shell\\open\\command"), "");
+}
+
+TEST_F(SettingsTest, UserCopyOfADataFileIsPreferred)
+{
+    EXPECT_EQ(FindDataFileForRead("voqcomfile.ini"), PathJoin(GetProgramDir(), "voqcomfile.ini"));
+    CString writable = DataFilePathForWrite("voqcomfile.ini");
+    EXPECT_EQ(writable, PathJoin(GetConfigDir(), "voqcomfile.ini"));
+    CFile file;
+    ASSERT_TRUE(file.Open(writable, CFile::modeCreate | CFile::modeWrite));
+    file.Close();
+    EXPECT_EQ(FindDataFileForRead("voqcomfile.ini"), writable);
+}
+
+TEST_F(SettingsTest, RecentListMovesAnExistingPathToTheHead)
+{
+    CRecentFileList list(0xE110, kSection, "File%d", 4);
+    for (const char* path : { "/p/a.hx5", "/p/b.hx5", "/p/c.hx5", "/p/d.hx5" })
+        list.Add(path);
+    list.Add("/p/b.hx5");
+    EXPECT_EQ(list[0], "/p/b.hx5");
+    EXPECT_EQ(list[1], "/p/d.hx5");
+    EXPECT_EQ(list[2], "/p/c.hx5");
+    EXPECT_EQ(list[3], "/p/a.hx5");
+    list.Add("/p/e.hx5");  // the fifth: the oldest falls off
+    EXPECT_EQ(list[0], "/p/e.hx5");
+    EXPECT_EQ(list[3], "/p/c.hx5");
+    EXPECT_EQ(list.GetCount(), 4);
+    list.Remove(1);
+    EXPECT_EQ(list[1], "/p/d.hx5");
+    EXPECT_EQ(list[3], "");
+    EXPECT_EQ(list.GetSize(), 4);
+    EXPECT_EQ(list.GetCount(), 3);
+}
+
+TEST_F(SettingsTest, RecentListIsStoredUnderFileEntries)
+{
+    CRecentFileList list(0xE110, kSection, "File%d", 4);
+    list.Add("/p/a.hx5");
+    list.Add("/p/b.hx5");
+    ASSERT_TRUE(list.WriteList());
+    EXPECT_EQ(GetProfileString(kSection, "File1"), "/p/b.hx5");
+    EXPECT_EQ(GetProfileString(kSection, "File2"), "/p/a.hx5");
+    EXPECT_EQ(GetProfileString(kSection, "File3", "none"), "none");
+
+    WriteProfileString(kSection, "File1", nullptr);
+    CRecentFileList again(0xE110, kSection, "File%d", 4);
+    again.ReadList();
+    EXPECT_EQ(again[0], "/p/a.hx5");
+    EXPECT_EQ(again.GetCount(), 1);
+}
+
+TEST_F(SettingsTest, RecentListDisplayNames)
+{
+    CRecentFileList list(0xE110, kSection, "File%d", 4, 24);
+    list.Add("/home/user/projects/line/pump.hx5");
+    list.Add("/x/short.hx5");
+    CString name;
+    ASSERT_TRUE(list.GetDisplayName(name, 0));
+    EXPECT_EQ(name, "/x/short.hx5");
+    ASSERT_TRUE(list.GetDisplayName(name, 0, "/x/"));
+    EXPECT_EQ(name, "short.hx5");
+    ASSERT_TRUE(list.GetDisplayName(name, 1));
+    EXPECT_EQ(name, "/home/.../line/pump.hx5");
+    EXPECT_FALSE(list.GetDisplayName(name, 2));
+    EXPECT_EQ(AbbreviatePath("C:\\a\\b\\c\\file.hx5", 16, TRUE), "C:\\...\\file.hx5");
+    EXPECT_EQ(AbbreviatePath("/a/verylongfilename.hx5", 8, TRUE), "verylongfilename.hx5");
+    EXPECT_EQ(AbbreviatePath("/a/verylongfilename.hx5", 8, FALSE), "verylong");
+}
