@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -116,12 +117,27 @@ TEST(CStringTest, NumbersFollowAtoiAndAtof)
     EXPECT_DOUBLE_EQ(StrToDouble(""), 0.0);
 }
 
+// A locale with a decimal comma: the installed one, or one compiled for the
+// test when the machine has the locale sources.
+bool SelectCommaLocale()
+{
+    const char* name = "de_DE.UTF-8";
+    if (std::setlocale(LC_NUMERIC, name))
+        return true;
+    std::string dir = MakeTestDir("locale");
+    std::string command = "localedef -i de_DE -f UTF-8 " + dir + "/" + name + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return false;
+    setenv("LOCPATH", dir.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, name) != nullptr;
+}
+
 TEST(CStringTest, NumbersIgnoreTheUserLocale)
 {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no comma-decimal locale installed";
+    if (!SelectCommaLocale())
+        GTEST_SKIP() << "no comma-decimal locale available";
     CString text;
     text.Format("%.1f", 1.5);
     double parsed = StrToDouble("2.5");
