@@ -4,17 +4,13 @@
 #include "platform/CString.h"
 
 #include "platform/CLocaleScope.h"
+#include "platform/Resources.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-// The resource manager provides the real lookup; until it is linked in, no
-// string is found.
-BOOL ResourceLoadString(UINT id, CString& out);
-__attribute__((weak)) BOOL ResourceLoadString(UINT, CString&) { return FALSE; }
 
 namespace {
 
