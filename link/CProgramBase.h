@@ -268,3 +268,8 @@ extern CLadderFrame* g_pCurLadFrame;
 extern CLADView* g_pCurLadView;
 extern CFBDProgram* g_pCurFbdProgram;
 extern CFBDFrame* g_pCurFbdFrame;
+
+// The relay exchange's host over g_pActiveProgram; the application passes it
+// to SetRelayExchangeHost at start-up.
+class CRelayExchangeHost;
+CRelayExchangeHost* ActiveProgramExchangeHost();

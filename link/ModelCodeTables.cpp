@@ -121,15 +121,27 @@ bool RowNamesBrand(const MapRow& row, const CString& brand)
     return false;
 }
 
+const CodeRow* FindCodeRow(const CString& brand, BOOL bSeries3)
+{
+    for (const CodeRow& row : CodeRows()) {
+        if (brand == row.brand && InScope(row.scope, bSeries3))
+            return &row;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int BrandModelCode(const CString& brand, BOOL bSeries3, int index)
 {
-    for (const CodeRow& row : CodeRows()) {
-        if (brand == row.brand && InScope(row.scope, bSeries3))
-            return CodeAt(row.codes, index);
-    }
-    return 0;
+    const CodeRow* row = FindCodeRow(brand, bSeries3);
+    return row ? CodeAt(row->codes, index) : 0;
+}
+
+int BrandModelCount(const CString& brand, BOOL bSeries3)
+{
+    const CodeRow* row = FindCodeRow(brand, bSeries3);
+    return row ? int(row->codes.size()) : 0;
 }
 
 int LegacyModelCode(int index)

@@ -9,6 +9,9 @@
 // series; 0 for an index beyond the row and for a brand without a row.
 int BrandModelCode(const CString& brand, BOOL bSeries3, int index);
 
+// How many model indexes the brand's row for the series has; 0 without one.
+int BrandModelCount(const CString& brand, BOOL bSeries3);
+
 // The codes that older FBD station bodies stored for model indexes (without
 // the series bit); 0 beyond their rows.
 int LegacyModelCode(int index);
