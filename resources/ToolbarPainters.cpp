@@ -287,10 +287,12 @@ void PaintToolFind(PixelImage& im)
 void PaintToolCut(PixelImage& im)
 {
     // Scissors: two crossing blades and two finger rings.
-    im.Line(4, 0, 10, 9, kGrey);
-    im.Line(11, 0, 5, 9, kGrey);
-    im.Ellipse(CRect(1, 9, 7, 15), kInk);
-    im.Ellipse(CRect(9, 9, 15, 15), kInk);
+    im.Line(4, 0, 10, 9, kInk);
+    im.Line(5, 0, 11, 9, kGrey);
+    im.Line(11, 0, 5, 9, kInk);
+    im.Line(10, 0, 4, 9, kGrey);
+    im.Ellipse(CRect(1, 9, 7, 15), kRed);
+    im.Ellipse(CRect(9, 9, 15, 15), kRed);
 }
 
 void PaintToolCopy(PixelImage& im)
