@@ -28,3 +28,23 @@ void PaintAppIcon(PixelImage& image)
         image.FillRect(CRect(x, h * 9 / 16, x + w / 8, h * 9 / 16 + h / 8), RGB(40, 60, 170));
     }
 }
+
+// The project document icon (station frames): a sheet with a ladder rung.
+void PaintDocumentIcon(PixelImage& image)
+{
+    const COLORREF ink = RGB(40, 40, 40);
+    int w = image.Width(), h = image.Height();
+    CRect sheet(w / 8, 1, w - w / 8, h - 1);
+    image.FillRect(sheet, RGB(255, 255, 255));
+    image.Rectangle(sheet, ink);
+    int left = sheet.left + 3, right = sheet.right - 4;
+    image.Line(left, sheet.top + 3, left, sheet.bottom - 4, RGB(30, 70, 190));
+    image.Line(right, sheet.top + 3, right, sheet.bottom - 4, RGB(30, 70, 190));
+    for (int y = h / 3; y < h - 4; y += h / 3) {
+        int mid = (left + right) / 2;
+        image.Line(left, y, mid - 2, y, ink);
+        image.Line(mid - 2, y - 3, mid - 2, y + 3, ink);
+        image.Line(mid + 2, y - 3, mid + 2, y + 3, ink);
+        image.Line(mid + 2, y, right, y, ink);
+    }
+}

@@ -5,6 +5,7 @@
 #include "platform/PixelImage.h"
 
 void PaintAppIcon(PixelImage& image);
+void PaintDocumentIcon(PixelImage& image);
 
 // Toolbar buttons, 16 x 15.
 void PaintToolNew(PixelImage& image);

@@ -12,6 +12,7 @@ struct PainterRow {
 
 const PainterRow kPainters[] = {
     {"AppIcon", PaintAppIcon},
+    {"DocumentIcon", PaintDocumentIcon},
     {"ToolNew", PaintToolNew},
     {"ToolOpen", PaintToolOpen},
     {"ToolHowTo", PaintToolHowTo},
