@@ -323,11 +323,11 @@ private:
         if (head == "toolbar")
             return ReadToolbar(line);
         if (head == "bitmap")
-            return ReadPicture(line, m_script.m_bitmaps, 4, "bitmap");
+            return ReadPicture(line, m_script.m_bitmaps, false, "bitmap");
         if (head == "icon")
-            return ReadPicture(line, m_script.m_icons, 4, "icon");
+            return ReadPicture(line, m_script.m_icons, false, "icon");
         if (head == "cursor")
-            return ReadPicture(line, m_script.m_cursors, 6, "cursor");
+            return ReadPicture(line, m_script.m_cursors, true, "cursor");
         return Fail(line.number, "unknown keyword '" + head + "'");
     }
 
@@ -564,14 +564,15 @@ private:
     }
 
     // bitmap|icon ID W H painter...; cursor ID W H hotX hotY painter
-    BOOL ReadPicture(const Line& line, std::map<UINT, PictureEntry>& map, size_t firstPainter,
+    BOOL ReadPicture(const Line& line, std::map<UINT, PictureEntry>& map, bool hasHotSpot,
                      const char* what)
     {
+        size_t firstPainter = hasHotSpot ? 6 : 4;
         PictureEntry entry;
         if (!Id(line, 1, entry.id) || !Int(line, 2, entry.cellSize.cx)
             || !Int(line, 3, entry.cellSize.cy) || !Unique(map, entry.id, line, what))
             return FALSE;
-        if (firstPainter == 6 && (!Int(line, 4, entry.hotSpot.x) || !Int(line, 5, entry.hotSpot.y)))
+        if (hasHotSpot && (!Int(line, 4, entry.hotSpot.x) || !Int(line, 5, entry.hotSpot.y)))
             return FALSE;
         if (entry.cellSize.cx <= 0 || entry.cellSize.cy <= 0 || entry.cellSize.cx > 4096
             || entry.cellSize.cy > 4096)
@@ -589,6 +590,10 @@ BOOL ResourceScript::Parse(const std::string& utf8Text)
 {
     m_error.clear();
     ResourceScriptReader reader(*this);
+    // An editor may have saved the script with a UTF-8 byte order mark.
+    const std::string bom = "\xEF\xBB\xBF";
+    if (utf8Text.compare(0, bom.size(), bom) == 0)
+        return reader.Read(utf8Text.substr(bom.size()));
     return reader.Read(utf8Text);
 }
 

@@ -36,6 +36,13 @@ TEST(ResourceScriptTest, StringsTakeSymbolicIdsEscapesAndBecomeGbk)
     EXPECT_EQ(nullptr, script.FindString(9));
 }
 
+TEST(ResourceScriptTest, ByteOrderMarkAndCrLfLinesAreAccepted)
+{
+    ResourceScript script = Parsed("\xEF\xBB\xBFstrings\r\n  1 \"a\"\r\nend\r\n");
+    ASSERT_NE(nullptr, script.FindString(1));
+    EXPECT_EQ(CString("a"), *script.FindString(1));
+}
+
 TEST(ResourceScriptTest, DialogKeepsCaptionFontStyleAndControls)
 {
     ResourceScript script = Parsed(

@@ -116,6 +116,9 @@ int main(int argc, char** argv)
                 std::cerr << "rcgen: cannot read " << args[i] << "\n";
                 return 1;
             }
+            // A byte order mark would land inside the joined text.
+            if (part.compare(0, 3, "\xEF\xBB\xBF") == 0)
+                part.erase(0, 3);
             text += part + "\n";
         }
         return WriteIfChanged(args[2], EmbeddedSource(args[1], args[0] == "export", text)) ? 0 : 1;
