@@ -1,0 +1,302 @@
+// The ladder program of one station: text lines of contact and coil cells
+// with a parallel attribute array, row comments, the function-block parameter
+// tables, HMI/Text screens, symbols and the undo ring, all in fixed arrays
+// sized by the largest series and layout. Split by concern over the
+// CLadderProgram_*.cpp files.
+#pragma once
+
+#include "ladder/ParamCell.h"
+#include "ladder/RelayImageHelpers.h"
+#include "link/CProgramBase.h"
+
+class CArchive;
+class CElemNote;
+class CFile;
+
+// Sizes of the fixed arrays.
+enum : int {
+    LADDER_TEXT_BYTES = 10000,
+    LADDER_MAX_ROWS = 1500,
+    LADDER_COMMENT_LINES = 4,
+    LADDER_COMMENT_WIDTH = 52,
+    LADDER_MAX_LINES = 600,
+    LADDER_MAX_CELLS = 2400, // 600 lines x 4 cells = 400 lines x 6 cells
+    LADDER_HMI_SCREENS = 32,
+    HMI_SCREEN_BYTES = 70,
+    HMI_SCREEN_CODES = 64,
+    LADDER_LEGEND_COUNT = 13,
+    LADDER_UNDO_SLOTS = 4,
+    LADDER_UNDO_GRID_ARRAYS = 11,
+    LADDER_UNDO_TABLE_BYTES = 300,
+    LADDER_USED_COUNT = 31,
+    LADDER_DR_COUNT = 240,
+};
+
+// Limits by series: text bytes stored and display rows.
+enum : int {
+    HX5_TEXT_BYTES = 9600,
+    HX5_ROW_CAPACITY = 1500,
+    HX4_TEXT_BYTES = 4800,
+    HX4_ROW_CAPACITY = 800,
+};
+
+// HMI/Text field codes of a screen row.
+enum : BYTE {
+    HMI_ROW_FIELD = 240,
+    HMI_ROW_FIELD_ALT = 241,
+    HMI_INLINE_FIELD = 242,
+    HMI_SPECIAL_ROW = 243,
+    HMI_ESCAPE = 255,
+};
+
+// One HMI/Text screen: 4 rows of 16 codes; bytes 64-69 are not stored.
+struct HmiScreen {
+    BYTE codes[HMI_SCREEN_BYTES];
+};
+
+// The print title block, eight NUL-terminated fields.
+struct PrintTitleRecord {
+    char title[27];
+    char company[21];
+    char programmer[25];
+    char version[11];
+    char date[11];
+    char remark1[51];
+    char remark2[51];
+    char remark3[51];
+};
+
+// The function-block parameter tables in declaration order.
+enum EBlockTable {
+    BLOCK_T, BLOCK_C, BLOCK_G, BLOCK_R, BLOCK_H, BLOCK_L, BLOCK_AI_CAL, BLOCK_P,
+    BLOCK_AS, BLOCK_MD, BLOCK_MX, BLOCK_AR, BLOCK_PI, BLOCK_S, BLOCK_DR,
+    BLOCK_AQ, BLOCK_MU, BLOCK_F, BLOCK_LG, BLOCK_NQ,
+    BLOCK_TABLE_COUNT,
+};
+
+// What loading a station body ran into.
+enum ELadderLoadResult {
+    LADDER_LOAD_OK = 1,
+    LADDER_LOAD_FAILED = 0,          // the body was cut short or unreadable
+    LADDER_LOAD_BAD_HEADER = -1,     // "can't open file!"
+    LADDER_LOAD_V4_IMPORT = -2,      // string 62660: HX5 file into an HX4 station
+};
+
+// Why a body is being loaded: a project open keeps the read header, an
+// import refuses an HX5 file for an HX4 station.
+enum ELadderLoadContext {
+    LADDER_LOAD_PLAIN = 0,
+    LADDER_LOAD_OPENING = 1,
+    LADDER_LOAD_IMPORTING = 2,
+};
+
+// Model codes (exact, or with bit 7 cleared by the caller) whose analog
+// comparators read inputs 5 and 6 by default.
+BOOL ComparesInputsFiveAndSix(int modelCode);
+
+// Per-cell flags that the layout limits initialise (simulation cell states).
+struct LadderCellFlags {
+    char bHorizontalLink;
+    char bPowerIn;
+    char bPowerOut;
+};
+
+// One snapshot of the editable state in the undo ring.
+struct LadderUndoSlot {
+    int nRowCount;
+    int selectionGrid[LADDER_UNDO_GRID_ARRAYS][LADDER_MAX_ROWS];
+    char text[LADDER_TEXT_BYTES];
+    char attributes[LADDER_TEXT_BYTES];
+    char rowFlags[LADDER_MAX_ROWS];
+    char comments[LADDER_MAX_ROWS][LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH];
+    BYTE tables[7][LADDER_UNDO_TABLE_BYTES]; // T, C, G, R, H, L, P
+    HmiScreen screens[LADDER_HMI_SCREENS];
+};
+
+struct LadderUndoRing {
+    LadderUndoSlot slots[LADDER_UNDO_SLOTS];
+    int m_nUndoSlot;
+    int m_nUndoDepth;
+    int m_nRedoCount;
+};
+
+class CLadderProgram : public CProgramBase {
+public:
+    // ---- life cycle and layout ----
+    CLadderProgram();
+    ~CLadderProgram() override;
+    CLadderProgram(const CLadderProgram&) = delete;
+    CLadderProgram& operator=(const CLadderProgram&) = delete;
+
+    void ApplyLayoutLimits();
+    void ResetBlockParameters();
+    void UpdateLinkCoils() override;
+    void PushUndoSnapshot();
+    // Copies undo slot `slot` back into the program.
+    void RestoreUndoSnapshot(int slot);
+    // One step back or forward in the ring; FALSE when there is none.
+    BOOL UndoStep();
+    BOOL RedoStep();
+
+    int CellsPerLine() const { return m_bFiveContact ? 6 : 4; }
+    int SeriesTextBytes() const { return IsSeries3() ? HX5_TEXT_BYTES : HX4_TEXT_BYTES; }
+    int SeriesRowCapacity() const { return IsSeries3() ? HX5_ROW_CAPACITY : HX4_ROW_CAPACITY; }
+
+    // ---- block tables ----
+    static int BlockAreaBytes(EBlockTable table);
+    static int BlockRecordBytes(EBlockTable table);
+    static int BlockRecordCount(EBlockTable table);
+    BYTE* BlockArea(EBlockTable table);
+    const BYTE* BlockArea(EBlockTable table) const;
+    // Record n (from 1) of a table; null outside 1..record count.
+    BYTE* BlockRecord(EBlockTable table, int number);
+    const BYTE* BlockRecord(EBlockTable table, int number) const;
+
+    // ---- station file ----
+    int Load(CFile* file, int context = LADDER_LOAD_PLAIN);
+    int Save(CFile* file);
+    int Serialize(CArchive& ar, int context = LADDER_LOAD_PLAIN);
+    int LoadBody(CArchive& ar, int context = LADDER_LOAD_PLAIN);
+    // The 14 header characters a store writes: the version line's when they
+    // read back as the series being stored, else the series' own header.
+    CString HeaderForStore() const;
+
+    // ---- operand names and symbols ----
+    CString GetSymbolAt(int textOffset) const;
+    CString GetOperandSymbol(int kind, int index) const;
+    CString GetCellTextSymbol(const char* code) const;
+    void SetSymbolForCellText(const char* code, const CString& symbol);
+    BOOL IsRowEmpty(int row) const;
+    void RecountUsedOperands();
+    void MarkUsedOperand(int textOffset);
+    CElemNote* GetSymbols() const { return m_pSymbols; }
+
+    // ---- used blocks and HMI references ----
+    void MarkUsedBlocks();
+    void MarkUsedBlocks5();
+    void PurgeHmiReferences();
+
+    // ---- parameter cells (pure; see ParamCell.h) ----
+    static int ParamTextToCode(char* text) { return ::ParamTextToCode(text); }
+    static int ParamTextToRefCode(char* text) { return ::ParamTextToRefCode(text); }
+    static int ParamTextToWideRefCode(char* text) { return ::ParamTextToWideRefCode(text); }
+    static CString FormatParamRefForWire(const BYTE* cell) { return ::FormatParamRefForWire(cell); }
+    static CString FormatSourceRefForWire(const BYTE* ref) { return ::FormatSourceRefForWire(ref); }
+    static int DecodeParam(const BYTE* cell, int& value, int form)
+    {
+        return ::DecodeParam(cell, value, form);
+    }
+
+    // ---- relay image helpers ----
+    void ApplyVerticalLinkCode(char code, int textOffset);
+    void ApplyVerticalLinkCodeTo(char code, int textOffset, char* text, char* attributes) const;
+    static CString FormatOperandAddress(int kind, int number) { return ::FormatOperandAddress(kind, number); }
+    static int HexPairToByte(char c0, char c1, char c2, char c3) { return ::HexPairToByte(c0, c1, c2, c3); }
+    static int OperandKindFromPrefix(char c0, char c1) { return ::OperandKindFromPrefix(c0, c1); }
+
+    // ---- members: layout ----
+    int m_FrameValues[2];
+    int m_nLineWidth;
+    int m_nLineCapacity;
+    int m_nRowCapacity;
+    int m_PrintSettings[7];
+    int m_MonitorValues[2];
+    int m_nLayoutLines;
+    int m_nPrintSetting;
+    char m_nStoredModel;
+    char m_nModelCopy;
+    char m_bPasswordSet;
+    char m_nReservedFlag;
+    int m_nReservedNumber;
+
+    // ---- members: program ----
+    char m_LadderText[LADDER_TEXT_BYTES];
+    char m_CellAttr[LADDER_TEXT_BYTES];
+    char m_RowFlags[LADDER_MAX_ROWS];
+
+    BYTE m_TimerParams[400];
+    BYTE m_CounterParams[400];
+    BYTE m_CompareParams[400];
+    BYTE m_ClockParams[400];
+    BYTE m_HmiParams[400];
+    BYTE m_LinkParams[400];
+    BYTE m_AnalogInCal[400];
+    BYTE m_PwmParams[400];
+    BYTE m_AddSubParams[800];
+    BYTE m_MulDivParams[800];
+    BYTE m_MuxParams[400];
+    BYTE m_RampParams[600];
+    BYTE m_PidParams[500];
+    BYTE m_ShiftParams[20];
+    BYTE m_RegisterParams[2500];
+    BYTE m_AqOutputParams[50];
+    BYTE m_ModbusParams[200];
+    BYTE m_FilterParams[400];
+    BYTE m_LogParams[200];
+    BYTE m_NetAqParams[200];
+
+    HmiScreen m_HmiScreens[LADDER_HMI_SCREENS];
+    CElemNote* m_pSymbols;
+    char m_RowComments[LADDER_MAX_ROWS][LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH];
+    PrintTitleRecord m_PrintTitle;
+    // Retained values of the data registers and LG blocks (one per DR01-DRF0,
+    // then LG01-LG0F), the part of the simulation state the body stores.
+    int m_RegisterValues[LADDER_DR_COUNT + 15];
+
+    int m_bDstDataError;
+    int m_nRowCount;
+    int m_nFreeCells;
+    LadderCellFlags m_CellFlags[LADDER_MAX_CELLS];
+
+    LadderUndoRing m_UndoRing;
+
+    char m_HmiUsed[LADDER_USED_COUNT];
+    int m_nUsedRegisters;
+    CString m_StatusLegend[LADDER_LEGEND_COUNT];
+    CString m_UsedLegend[LADDER_LEGEND_COUNT];
+    CLinkBitTable* m_pLadderLinkBits;
+
+    // ---- used-number tables (index = block number) ----
+    char m_UsedT[32];
+    char m_UsedC[32];
+    char m_UsedR[32];
+    char m_UsedG[32];
+    char m_UsedF[32];
+    char m_UsedH[32];
+    char m_UsedAS[32];
+    char m_UsedMD[32];
+    char m_UsedLG[16];
+    char m_UsedPI[16];
+    char m_UsedMX[16];
+    char m_UsedAR[16];
+    char m_UsedMU[16];
+    char m_UsedL[9];
+    char m_UsedP[3];
+    char m_UsedDR[LADDER_DR_COUNT + 1];
+    char m_bUsedS;
+
+private:
+    void InitText();
+    void InitLegends();
+    void ResetTableDefaults(EBlockTable table);
+    void StoreBody(CArchive& ar);
+    void StoreProgramGroups(CArchive& ar);
+    void StoreSettingGroups(CArchive& ar);
+    void StoreHx5Groups(CArchive& ar);
+    void SerializeRecords(CArchive& ar, EBlockTable table, int count);
+    void SerializeBlockGroups(CArchive& ar);
+    void SerializeNetworkGroup(CArchive& ar);
+    void SerializeMappingTables(CArchive& ar);
+    void SerializeNetModeGroup(CArchive& ar);
+    int CheckHeader(CArchive& ar, int context);
+    void LoadPasswordAndSettings(CArchive& ar);
+    BOOL LoadProgramGroups(CArchive& ar);
+    BOOL LoadOptionalGroups(CArchive& ar, int minor);
+    void LoadDaylightSaving(CArchive& ar);
+    void LoadHx5Groups(CArchive& ar, int minor);
+    void FixComparatorInputs();
+    void FixTimerFieldRows();
+    void FinishLoad();
+    void ClearUsedTables();
+    void MarkCoilBlocks(BOOL fiveContact);
+};

@@ -1,0 +1,257 @@
+// Construction, layout limits and the block parameter tables of the ladder
+// program: record n of a table sits at byte 1 + size x (n - 1) of its area
+// and starts with n | 0x80. Every area is zeroed before its defaults go in,
+// so bytes that no default sets are stored as 0 and two saves agree.
+#include "ladder/CLadderProgram.h"
+
+#include "app/CElemNote.h"
+
+#include <cstring>
+
+namespace {
+
+struct BlockTableInfo {
+    int areaBytes;
+    int recordBytes;
+    int recordCount;
+    int defaultBytes; // default bytes after the number byte
+    BYTE defaults[28];
+};
+
+const BYTE LO0 = 0x4C, LO1 = 0x6F; // "Lo": an unconnected input, held low
+
+// Indexed by EBlockTable. The G default's input numbers depend on the model
+// and the PWM default is built by PwmDefault.
+const BlockTableInfo kTables[BLOCK_TABLE_COUNT] = {
+    {400, 10, 31, 9, {0x11, 0, 0, LO0, LO1, 0, LO0, LO1, 0}},
+    {400, 10, 31, 9, {0x10, 0, 0, LO0, LO1, LO0, LO1, 0, 0}},
+    {400, 10, 31, 9, {0x12, 0, 0, 1, 2, 0xF3, 0xF3, 0, 0}},
+    {400, 10, 31, 9, {0x10, 7, 7, 0, 0, 0, 0, 0, 0}},
+    {400, 10, 31, 9, {0x20, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {400, 10, 31, 9, {0x11, 0x49, 1, 1, 0, 0, 0, 0, 0}},
+    {400, 10, 31, 9, {0, 0x10, 0, 0, 0, 0, 0, 0, 0}},
+    {400, 100, 2, 0, {}},
+    {800, 20, 31, 11, {}},
+    {800, 20, 31, 13, {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}},
+    {400, 20, 15, 17, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, LO0, LO1, LO0, LO1}},
+    {600, 30, 15, 28, {0x10, 0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0x10, 0, 1,
+                       0, 0, 0, 0, LO0, LO1, LO0, LO1, 0, 0}},
+    {500, 30, 15, 21, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0}},
+    {20, 10, 1, 5, {0x01, 0x51, 0x01, LO0, LO1}},
+    {2500, 10, 240, 9, {}},
+    {50, 10, 4, 9, {}},
+    {200, 10, 15, 9, {0x11, 0, 0, 1, 0x80, 1, 0, 0, 1}},
+    {400, 10, 31, 9, {0x11, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {200, 10, 15, 9, {0x01, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {200, 10, 15, 9, {}},
+};
+
+const int PWM_SETS = 8;
+
+// Mode byte 11, then eight sets of the cells 00 00 01 and 00 00 00; the six
+// selection bytes after them are left as they are.
+void PwmDefault(BYTE* record)
+{
+    record[1] = 0x11;
+    for (int set = 0; set < PWM_SETS; ++set) {
+        BYTE* cells = record + 2 + set * 6;
+        const BYTE pair[6] = {0, 0, 1, 0, 0, 0};
+        std::memcpy(cells, pair, sizeof pair);
+    }
+}
+
+} // namespace
+
+// Model codes whose comparators read analog inputs 5 and 6 by default.
+BOOL ComparesInputsFiveAndSix(int code)
+{
+    return (code >= 8 && code <= 11) || (code >= 24 && code <= 27);
+}
+
+namespace {
+
+const int LEGEND_LENGTHS_NEW[LADDER_LEGEND_COUNT] = {14, 6, 14, 15, 14, 18, 18, 18, 18, 18, 18, 11, 4};
+
+} // namespace
+
+CLadderProgram::CLadderProgram()
+{
+    m_nKind = 0;
+    m_nRowCapacity = IsSeries3() ? HX5_ROW_CAPACITY : HX4_ROW_CAPACITY;
+    m_nLineCapacity = IsSeries3() ? 600 : 300;
+    m_nLineWidth = 16;
+    m_nRowCount = m_nLineCapacity;
+    m_nFreeCells = m_nLineCapacity * 4;
+    std::memset(&m_UndoRing, 0, sizeof m_UndoRing);
+    m_UndoRing.m_nUndoSlot = -1;
+    m_UndoRing.m_nUndoDepth = -1;
+    m_UndoRing.m_nRedoCount = 0;
+    m_pLadderLinkBits = new CLinkBitTable;
+    m_pSymbols = new CElemNote;
+    std::memset(m_UserGlyphs, 0, sizeof m_UserGlyphs);
+    BuildCharMap();
+    m_nStoredModel = m_nModelCopy = m_bPasswordSet = m_nReservedFlag = 0;
+    m_nReservedNumber = 0;
+    m_bDstDataError = 0;
+    m_FrameValues[0] = m_FrameValues[1] = 0;
+    const int printSettings[7] = {1, 1, 1, 1, 1, 0, 12};
+    std::memcpy(m_PrintSettings, printSettings, sizeof m_PrintSettings);
+    m_MonitorValues[0] = 0;
+    m_MonitorValues[1] = 12;
+    m_nPrintSetting = 1;
+    m_nLayoutLines = m_nLineCapacity;
+    InitText();
+    std::memset(m_RegisterValues, 0, sizeof m_RegisterValues);
+    std::memset(m_HmiUsed, 0, sizeof m_HmiUsed);
+    m_nUsedRegisters = 0;
+    ApplyLayoutLimits();
+    MarkUsedBlocks();
+    for (int table = 0; table < BLOCK_TABLE_COUNT; ++table)
+        std::memset(BlockArea(EBlockTable(table)), 0, BlockAreaBytes(EBlockTable(table)));
+    ResetBlockParameters();
+    InitLegends();
+}
+
+CLadderProgram::~CLadderProgram()
+{
+    delete m_pSymbols;
+    delete m_pLadderLinkBits;
+}
+
+void CLadderProgram::InitText()
+{
+    std::memset(m_LadderText, ' ', sizeof m_LadderText);
+    std::memset(m_CellAttr, 0, sizeof m_CellAttr);
+    for (int line = 0; line < LADDER_MAX_LINES; ++line)
+        for (int cell = 0; cell < 3; ++cell)
+            m_LadderText[line * 16 + cell * 4 + 3] = 0;
+    std::memset(m_RowFlags, 0, sizeof m_RowFlags);
+    std::memset(m_RowComments, 0, sizeof m_RowComments);
+    std::memset(&m_PrintTitle, 0, sizeof m_PrintTitle);
+    std::memset(m_HmiScreens, 0, sizeof m_HmiScreens);
+    for (HmiScreen& screen : m_HmiScreens)
+        std::memset(screen.codes, ' ', HMI_SCREEN_CODES);
+}
+
+void CLadderProgram::InitLegends()
+{
+    for (int i = 0; i < LADDER_LEGEND_COUNT; ++i) {
+        m_StatusLegend[i] = CString(' ', LEGEND_LENGTHS_NEW[i]);
+        m_UsedLegend[i] = CString(' ', LEGEND_LENGTHS_NEW[i]);
+    }
+}
+
+void CLadderProgram::ApplyLayoutLimits()
+{
+    m_nLineWidth = m_bFiveContact ? 24 : 16;
+    if (m_bFiveContact)
+        m_nLineCapacity = IsSeries3() ? 400 : 200;
+    else
+        m_nLineCapacity = IsSeries3() ? 600 : 300;
+    m_nLayoutLines = m_nLineCapacity;
+    const int cells = CellsPerLine();
+    for (int line = 0; line < m_nLineCapacity; ++line) {
+        for (int c = 0; c < cells; ++c) {
+            LadderCellFlags& flags = m_CellFlags[line * cells + c];
+            flags.bHorizontalLink = m_LadderText[line * m_nLineWidth + c * 4] == '-';
+            flags.bPowerIn = 1;
+            flags.bPowerOut = 1;
+        }
+    }
+}
+
+int CLadderProgram::BlockAreaBytes(EBlockTable table)
+{
+    return kTables[table].areaBytes;
+}
+
+int CLadderProgram::BlockRecordBytes(EBlockTable table)
+{
+    return kTables[table].recordBytes;
+}
+
+int CLadderProgram::BlockRecordCount(EBlockTable table)
+{
+    return kTables[table].recordCount;
+}
+
+BYTE* CLadderProgram::BlockArea(EBlockTable table)
+{
+    switch (table) {
+    case BLOCK_T: return m_TimerParams;
+    case BLOCK_C: return m_CounterParams;
+    case BLOCK_G: return m_CompareParams;
+    case BLOCK_R: return m_ClockParams;
+    case BLOCK_H: return m_HmiParams;
+    case BLOCK_L: return m_LinkParams;
+    case BLOCK_AI_CAL: return m_AnalogInCal;
+    case BLOCK_P: return m_PwmParams;
+    case BLOCK_AS: return m_AddSubParams;
+    case BLOCK_MD: return m_MulDivParams;
+    case BLOCK_MX: return m_MuxParams;
+    case BLOCK_AR: return m_RampParams;
+    case BLOCK_PI: return m_PidParams;
+    case BLOCK_S: return m_ShiftParams;
+    case BLOCK_DR: return m_RegisterParams;
+    case BLOCK_AQ: return m_AqOutputParams;
+    case BLOCK_MU: return m_ModbusParams;
+    case BLOCK_F: return m_FilterParams;
+    case BLOCK_LG: return m_LogParams;
+    case BLOCK_NQ: return m_NetAqParams;
+    default: return nullptr;
+    }
+}
+
+const BYTE* CLadderProgram::BlockArea(EBlockTable table) const
+{
+    return const_cast<CLadderProgram*>(this)->BlockArea(table);
+}
+
+BYTE* CLadderProgram::BlockRecord(EBlockTable table, int number)
+{
+    if (table < 0 || table >= BLOCK_TABLE_COUNT || number < 1 || number > kTables[table].recordCount)
+        return nullptr;
+    return BlockArea(table) + 1 + kTables[table].recordBytes * (number - 1);
+}
+
+const BYTE* CLadderProgram::BlockRecord(EBlockTable table, int number) const
+{
+    return const_cast<CLadderProgram*>(this)->BlockRecord(table, number);
+}
+
+void CLadderProgram::ResetTableDefaults(EBlockTable table)
+{
+    const BlockTableInfo& info = kTables[table];
+    for (int n = 1; n <= info.recordCount; ++n) {
+        BYTE* record = BlockRecord(table, n);
+        record[0] = BYTE(n | 0x80);
+        std::memcpy(record + 1, info.defaults, info.defaultBytes);
+        if (table == BLOCK_P)
+            PwmDefault(record);
+    }
+}
+
+void CLadderProgram::ResetBlockParameters()
+{
+    for (int table = 0; table < BLOCK_TABLE_COUNT; ++table)
+        ResetTableDefaults(EBlockTable(table));
+    if (ComparesInputsFiveAndSix(BYTE(m_nModelCopy))) {
+        for (int n = 1; n <= kTables[BLOCK_G].recordCount; ++n) {
+            BYTE* record = BlockRecord(BLOCK_G, n);
+            record[4] = 5;
+            record[5] = 6;
+        }
+    }
+}
+
+void CLadderProgram::UpdateLinkCoils()
+{
+    if (!(m_nModelCode & 0x20))
+        return;
+    int v = (((m_nStationId % 8) + 8) % 8) * 8 + 1;
+    for (int n = 1; n <= 8; ++n) {
+        BYTE* record = BlockRecord(BLOCK_L, n);
+        if ((record[1] & 0x0F) == 1)
+            record[4] = BYTE((v / 10) * 16 + v % 10);
+    }
+}

@@ -1,0 +1,72 @@
+// The undo ring: four snapshots of the editable state. Only the first 300
+// bytes of the T, C, G, R, H, L and P areas are kept, so an edit to record
+// 31 of those tables (or any other table) is not undone.
+#include "ladder/CLadderProgram.h"
+
+#include <cstring>
+
+namespace {
+
+const EBlockTable kUndoTables[7] = {BLOCK_T, BLOCK_C, BLOCK_G, BLOCK_R, BLOCK_H, BLOCK_L, BLOCK_P};
+
+} // namespace
+
+void CLadderProgram::PushUndoSnapshot()
+{
+    LadderUndoRing& ring = m_UndoRing;
+    ring.m_nRedoCount = 0;
+    if (ring.m_nUndoDepth < 3)
+        ++ring.m_nUndoDepth;
+    ring.m_nUndoSlot = ring.m_nUndoSlot < 3 ? ring.m_nUndoSlot + 1 : 0;
+    LadderUndoSlot& slot = ring.slots[ring.m_nUndoSlot];
+    const int rows = m_nRowCapacity < LADDER_MAX_ROWS ? m_nRowCapacity : LADDER_MAX_ROWS;
+    slot.nRowCount = m_nRowCount;
+    std::memcpy(slot.text, m_LadderText, sizeof slot.text);
+    std::memcpy(slot.attributes, m_CellAttr, sizeof slot.attributes);
+    std::memcpy(slot.rowFlags, m_RowFlags, rows);
+    std::memcpy(slot.comments, m_RowComments, sizeof m_RowComments[0] * rows);
+    for (int t = 0; t < 7; ++t)
+        std::memcpy(slot.tables[t], BlockArea(kUndoTables[t]), LADDER_UNDO_TABLE_BYTES);
+    std::memcpy(slot.screens, m_HmiScreens, sizeof slot.screens);
+}
+
+void CLadderProgram::RestoreUndoSnapshot(int slotIndex)
+{
+    if (slotIndex < 0 || slotIndex >= LADDER_UNDO_SLOTS)
+        return;
+    const LadderUndoSlot& slot = m_UndoRing.slots[slotIndex];
+    const int rows = m_nRowCapacity < LADDER_MAX_ROWS ? m_nRowCapacity : LADDER_MAX_ROWS;
+    m_nRowCount = slot.nRowCount;
+    std::memcpy(m_LadderText, slot.text, sizeof slot.text);
+    std::memcpy(m_CellAttr, slot.attributes, sizeof slot.attributes);
+    std::memcpy(m_RowFlags, slot.rowFlags, rows);
+    std::memcpy(m_RowComments, slot.comments, sizeof m_RowComments[0] * rows);
+    for (int t = 0; t < 7; ++t)
+        std::memcpy(BlockArea(kUndoTables[t]), slot.tables[t], LADDER_UNDO_TABLE_BYTES);
+    std::memcpy(m_HmiScreens, slot.screens, sizeof slot.screens);
+}
+
+BOOL CLadderProgram::UndoStep()
+{
+    LadderUndoRing& ring = m_UndoRing;
+    if (ring.m_nUndoDepth <= 0 || ring.m_nUndoDepth >= 4 || ring.m_nUndoSlot == -1)
+        return FALSE;
+    --ring.m_nUndoDepth;
+    if (ring.m_nRedoCount < 3)
+        ++ring.m_nRedoCount;
+    ring.m_nUndoSlot = ring.m_nUndoSlot > 0 ? ring.m_nUndoSlot - 1 : 3;
+    RestoreUndoSnapshot(ring.m_nUndoSlot);
+    return TRUE;
+}
+
+BOOL CLadderProgram::RedoStep()
+{
+    LadderUndoRing& ring = m_UndoRing;
+    if (ring.m_nRedoCount <= 0 || ring.m_nUndoSlot == -1)
+        return FALSE;
+    --ring.m_nRedoCount;
+    ++ring.m_nUndoDepth;
+    ring.m_nUndoSlot = ring.m_nUndoSlot < 3 ? ring.m_nUndoSlot + 1 : 0;
+    RestoreUndoSnapshot(ring.m_nUndoSlot);
+    return TRUE;
+}
