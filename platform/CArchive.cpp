@@ -28,7 +28,7 @@ CArchive::~CArchive()
 BOOL CArchive::FillBuffer()
 {
     m_next = 0;
-    m_end = m_failed || m_closed ? 0 : m_file->Read(m_buffer.data(), bufferSize);
+    m_end = m_closed ? 0 : m_file->Read(m_buffer.data(), bufferSize);
     return m_end > 0;
 }
 
@@ -36,7 +36,7 @@ UINT CArchive::Read(void* buffer, UINT count)
 {
     BYTE* out = static_cast<BYTE*>(buffer);
     UINT done = 0;
-    while (IsLoading() && done < count && (m_next < m_end || FillBuffer())) {
+    while (IsLoading() && !m_failed && done < count && (m_next < m_end || FillBuffer())) {
         UINT chunk = std::min(count - done, m_end - m_next);
         std::memcpy(out + done, m_buffer.data() + m_next, chunk);
         m_next += chunk;

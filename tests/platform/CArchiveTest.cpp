@@ -124,6 +124,9 @@ TEST_F(CArchiveTest, ImpossibleLengthFailsWithoutAllocating)
     ar >> back;
     EXPECT_TRUE(ar.IsFailed());
     EXPECT_TRUE(back.IsEmpty());
+    BYTE next = 1;
+    ar >> next;  // "abc" is still buffered, but a failed archive reads nothing more
+    EXPECT_EQ(next, 0);
 }
 
 TEST_F(CArchiveTest, CloseGivesReadAheadBackToTheFile)
