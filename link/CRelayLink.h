@@ -9,6 +9,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <string>
+
 // Results of an exchange: 0 is failure, every other value success.
 enum : int {
     EXCHANGE_FAILED = 0,
@@ -52,7 +54,8 @@ public:
     void BuildMR(BYTE* frame);
     void BuildIR(BYTE* frame);
     void BuildIW(BYTE* frame, int id);
-    void BuildPA(BYTE* frame, int password);
+    // FALSE, buffer untouched, for a password outside 0-0xFFFF.
+    BOOL BuildPA(BYTE* frame, int password);
     void BuildSR(BYTE* frame);
     void BuildSRValue(BYTE* frame, char value, int command = CMD_SR_VALUE);
     void BuildSW(BYTE* frame, int a, int b, int c, int d, int e, int f);
@@ -101,8 +104,19 @@ public:
     CSerialEx m_serial;
 
 private:
-    void WriteHeader(BYTE* frame, int station) const;
-    int WriteLetters(BYTE* frame, const char* letters) const;
-    void FinishFrame(BYTE* frame, int command);
-    int BuildPlain(BYTE* frame, const char* letters, int command);
+    // Header, letters and data, finished with the checksum over the request
+    // length of command; data that would not fit that length is left out.
+    int Compose(BYTE* frame, const char* letters, const std::string& data, int command,
+                int station) const;
+    int Compose(BYTE* frame, const char* letters, const std::string& data, int command) const
+    {
+        return Compose(frame, letters, data, command, m_nFrameStation);
+    }
+    int RunExchange(const BYTE* request, int command, BYTE* reply, BOOL fbd, BOOL* keepLink);
+    int ClassifyLadReply(const BYTE* request, int* current, BYTE* reply);
+    int ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply);
+    int LadLastTry(const BYTE* reply);
+    int FbdLastTry(const BYTE* reply, BOOL* keepLink);
+    int SwitchAndResend(const BYTE* request, int* current, BYTE* reply, int next);
+    int Release(int result);
 };

@@ -24,8 +24,9 @@ enum : LONG {
     SERIAL_ERROR_CONNECTION_LOST = 1236,
 };
 
-// The TCP port of a network unit when its address names none; the
-// environment variable HX5_UNIT_PORT overrides it (see docs/LINK.md).
+// The TCP port of a network unit unless the connection names one: the
+// environment variable HX5_UNIT_PORT, else the setting Link/UnitTcpPort,
+// else this default (see docs/LINK.md).
 constexpr int SERIAL_DEFAULT_TCP_PORT = 20001;
 
 // Time-outs in milliseconds. A reply must start within the total constant
@@ -92,6 +93,8 @@ public:
     // own it does nothing and returns FALSE.
     BOOL LockConnection();
     BOOL UnlockConnection();
+    // TRUE once owned within the time-out.
+    BOOL TryLockConnection(DWORD timeoutMs);
     BOOL IsConnectionOwnedByCurrentThread() const;
 
     BOOL IsOpen() const;
@@ -107,8 +110,10 @@ public:
     // then /dev/ttyS*, /dev/ttyUSB*, /dev/ttyACM* that exist.
     static std::vector<std::string> ListPorts();
 
-    // Sets the unit's TCP address (IPv4 text, port 0 = the default port).
+    // Sets the unit's IPv4 address and the TCP port (0: the configured
+    // port) for the next Open with TcpIpDevice; FALSE for a bad address.
     BOOL SetTcpIpAddress(const char* ip, int port = 0);
+    static int ConfiguredTcpPort();
 
     static const DWORD INFINITE_WAIT = 0xFFFFFFFF;
 
@@ -118,8 +123,15 @@ public:
     BYTE m_nTcpMode = 0;
     WORD m_nTcpKind = 0;
     BYTE m_tcpAddress[16] = {};
+    // The unit's TCP port; 0 takes the configured port.
+    int m_nTcpPort = 0;
 
 protected:
     struct Connection;
+    ErrType OpenTcpIp();
+    ErrType WriteBytes(const BYTE* data, DWORD length, DWORD* written, DWORD timeoutMs);
+    ErrType ReadBytes(BYTE* buffer, DWORD length, DWORD* count, DWORD timeoutMs,
+                      bool syncToFrame);
+
     std::shared_ptr<Connection> m_connection;
 };

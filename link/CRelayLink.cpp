@@ -1,0 +1,590 @@
+// The relay link: request builders and the guarded exchange. Every request
+// goes out through SendCommand, which holds the connection mutex for all
+// its tries and decides from the reply what the caller gets.
+#include "link/CRelayLink.h"
+
+#include "link/RelayExchangeHost.h"
+#include "platform/Sync.h"
+
+#include "resource.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+CString g_strFrameId = "1";
+RelayClock RelayClockTime = { 0, 1, 1, 0, 0, 0, 0 };
+int g_bClockFlag = 0;
+CString g_relayErrorTexts[RELAY_ERROR_TEXT_COUNT];
+int g_bLinkLostPosted = 0;
+
+namespace {
+
+const int RELAY_TRIES = 3;
+const DWORD SWITCHED_INDEX_PAUSE_MS = 50;
+const int IR_REPLY_LENGTH = 14;
+const DWORD QUERY_WRITE_TIMEOUT_MS = 800;
+const DWORD QUERY_DEFAULT_TIMEOUT_MS = 1000;
+const DWORD QUERY_POLL_MS = 30;
+
+std::string Digit(int v)
+{
+    return std::string(1, char(HexDigit(v)));
+}
+
+std::string TwoDigits(int v)
+{
+    return Digit(v / 10) + Digit(v % 10);
+}
+
+std::string Raw(char c)
+{
+    return std::string(1, c);
+}
+
+BOOL LettersAre(const BYTE* frame, const char* letters)
+{
+    return memcmp(frame + RELAY_POS_LETTERS, letters, strlen(letters)) == 0;
+}
+
+// The first ETX among bytes 0 to limit - 1; limit when there is none.
+int FirstEtx(const BYTE* reply, int limit)
+{
+    for (int i = 0; i < limit; ++i)
+        if (reply[i] == RELAY_ETX)
+            return i;
+    return limit;
+}
+
+BOOL IsErrorReply(const BYTE* reply)
+{
+    return reply[0] == RELAY_STX && reply[1] == RELAY_NAK;
+}
+
+// A request goes out only when it is a whole frame for its index, so a
+// builder that refused its input never puts anything on the line.
+BOOL IsCompleteRequest(const BYTE* request, int command)
+{
+    int n = RelayRequestLength(command);
+    return n >= RELAY_FRAME_OVERHEAD && request[0] == RELAY_STX
+        && request[RELAY_POS_STATUS] == RELAY_REQUEST && RelayChecksumMatches(request, n);
+}
+
+// The GUI thread and the monitor worker both exchange: the shared texts
+// are written and read under one lock.
+std::mutex g_relayErrorTextGuard;
+
+void LoadRelayErrorTexts()
+{
+    std::lock_guard<std::mutex> lock(g_relayErrorTextGuard);
+    for (int i = 0; i < 8; ++i)
+        g_relayErrorTexts[i].LoadString(IDS_RELAY_FRAME_ERROR + i);
+    g_relayErrorTexts[8].LoadString(IDS_RELAY_BRAND_ID);
+    g_relayErrorTexts[9].LoadString(IDS_RELAY_BRAND_ID);
+}
+
+CString RelayErrorText(int index)
+{
+    std::lock_guard<std::mutex> lock(g_relayErrorTextGuard);
+    return g_relayErrorTexts[index];
+}
+
+CString LoadText(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+// The coil list letter of a BuildOR index; 0 for an index without one.
+char CoilListLetter(int command)
+{
+    switch (command) {
+    case 61: return 'K';
+    case 64: return 'O';
+    case 164: case 223: return 'Q';
+    case 165: case 258: return 'Y';
+    case 166: case 259: return 'M';
+    case 167: case 260: return 'N';
+    case 168: case 261: return 'H';
+    case 169: case 264: return 'L';
+    case 170: case 266: return 'P';
+    case 214: case 265: return 'S';
+    default: return 0;
+    }
+}
+
+int DecimalPair(BYTE high, BYTE low)
+{
+    if (high < '0' || high > '9' || low < '0' || low > '9')
+        return -1;
+    return (high - '0') * 10 + (low - '0');
+}
+
+} // namespace
+
+CRelayLink::CRelayLink() : m_nFrameStation(1) {}
+
+CRelayLink::~CRelayLink() = default;
+
+int CRelayLink::Compose(BYTE* frame, const char* letters, const std::string& data, int command,
+                        int station) const
+{
+    const int n = RelayRequestLength(command);
+    if (n < RELAY_FRAME_OVERHEAD)
+        return 0;
+    frame[0] = RELAY_STX;
+    frame[RELAY_POS_STATUS] = RELAY_REQUEST;
+    frame[RELAY_POS_STATION] = HexDigit(station / 10);
+    frame[RELAY_POS_STATION + 1] = HexDigit(station % 10);
+    frame[RELAY_POS_ID] = g_strFrameId.GetLength() > 0 ? BYTE(g_strFrameId[0]) : BYTE('1');
+    const std::string body = std::string(letters) + data;
+    const int room = n - 3;
+    int pos = RELAY_POS_LETTERS;
+    for (size_t i = 0; i < body.size() && pos < room; ++i)
+        frame[pos++] = BYTE(body[i]);
+    while (pos < room)
+        frame[pos++] = '0';
+    AppendChecksum(frame, n);
+    return n;
+}
+
+void CRelayLink::BuildCL(BYTE* frame) { Compose(frame, "CL", "", CMD_CL); }
+void CRelayLink::BuildRU(BYTE* frame) { Compose(frame, "RU", "", CMD_RU); }
+void CRelayLink::BuildST(BYTE* frame) { Compose(frame, "ST", "", CMD_ST); }
+void CRelayLink::BuildMR(BYTE* frame) { Compose(frame, "MR", "", CMD_MR); }
+void CRelayLink::BuildIR(BYTE* frame) { Compose(frame, "IR", "", CMD_IR, 1); }
+void CRelayLink::BuildIW(BYTE* frame, int id) { Compose(frame, "IW", TwoDigits(id), CMD_IW); }
+
+BOOL CRelayLink::BuildPA(BYTE* frame, int password)
+{
+    if (password < 0 || password > 0xFFFF)
+        return FALSE;
+    std::string data = Digit(password / 4096) + Digit(password % 4096 / 256)
+                     + Digit(password % 256 / 16) + Digit(password % 16);
+    Compose(frame, "PA", data, CMD_PA);
+    return TRUE;
+}
+
+void CRelayLink::BuildSR(BYTE* frame) { Compose(frame, "SR", "", CMD_SR); }
+
+void CRelayLink::BuildSRValue(BYTE* frame, char value, int command)
+{
+    Compose(frame, "SR", Raw(value), command);
+}
+
+void CRelayLink::BuildSW(BYTE* frame, int a, int b, int c, int d, int e, int f)
+{
+    Compose(frame, "SW", Digit(a) + Digit(b) + Digit(c) + Digit(d) + Digit(e) + Digit(f), CMD_SW);
+}
+
+void CRelayLink::BuildSWMode(BYTE* frame, int a, int b, int c, int d, int e)
+{
+    Compose(frame, "SW", Digit(a) + "1" + Digit(b) + Digit(c) + Digit(d) + Digit(e), CMD_SW);
+}
+
+void CRelayLink::BuildSWExt(BYTE* frame, char value, int a, int b, int c, int d, int e, int f)
+{
+    std::string data = Raw(value) + TwoDigits(a) + TwoDigits(b) + TwoDigits(c) + TwoDigits(d)
+                     + TwoDigits(e) + TwoDigits(f);
+    Compose(frame, "SW", data, CMD_SW_EXT);
+}
+
+void CRelayLink::BuildSWM(BYTE* frame, int a, int b, int c, int d, int twoDigit, int e)
+{
+    std::string field = twoDigit >= 6 && twoDigit <= 90 ? TwoDigits(twoDigit) : "00";
+    Compose(frame, "SWM", Digit(a) + Digit(b) + Digit(c) + Digit(d) + field + Digit(e), CMD_SWM);
+}
+
+void CRelayLink::BuildSRM(BYTE* frame) { Compose(frame, "SRM", "", CMD_SRM); }
+
+void CRelayLink::BuildSWN(BYTE* frame, const int a[16])
+{
+    // a1..a16 go out in the controller's field order, not in index order.
+    std::string data = Digit(a[0]) + TwoDigits(a[1]) + Digit(a[2]) + TwoDigits(a[4])
+                     + Digit(a[5]) + TwoDigits(a[3]) + TwoDigits(a[6]) + Digit(a[7])
+                     + TwoDigits(a[9]) + Digit(a[10]) + TwoDigits(a[8]) + TwoDigits(a[11])
+                     + Digit(a[12]) + TwoDigits(a[14]) + Digit(a[15]) + TwoDigits(a[13]);
+    Compose(frame, "SWN", data, CMD_SWN);
+}
+
+void CRelayLink::BuildSRN(BYTE* frame) { Compose(frame, "SRN", "", CMD_SRN); }
+
+void CRelayLink::BuildSWR(BYTE* frame, int a, int c, int b)
+{
+    Compose(frame, "SWR", Digit(a) + TwoDigits(c) + Digit(b), CMD_SWR);
+}
+
+void CRelayLink::BuildSRR(BYTE* frame) { Compose(frame, "SRR", "", CMD_SRR); }
+void CRelayLink::BuildXR(BYTE* frame) { Compose(frame, "XR", "", CMD_XR); }
+void CRelayLink::BuildXW(BYTE* frame, int a, int b) { Compose(frame, "XW", Digit(a) + Digit(b), CMD_XW); }
+void CRelayLink::BuildER(BYTE* frame) { Compose(frame, "ER", "", CMD_ER); }
+void CRelayLink::BuildAR(BYTE* frame, int selector) { Compose(frame, "AR", Digit(selector), CMD_AR); }
+
+void CRelayLink::BuildAWHeader(BYTE* frame)
+{
+    frame[0] = RELAY_STX;
+    frame[RELAY_POS_STATUS] = RELAY_REQUEST;
+    frame[RELAY_POS_STATION] = HexDigit(m_nFrameStation / 10);
+    frame[RELAY_POS_STATION + 1] = HexDigit(m_nFrameStation % 10);
+    frame[RELAY_POS_ID] = g_strFrameId.GetLength() > 0 ? BYTE(g_strFrameId[0]) : BYTE('1');
+    frame[5] = 'A';
+    frame[6] = 'W';
+}
+
+void CRelayLink::BuildDRB(BYTE* frame, int value)
+{
+    Compose(frame, "DRB", Digit(value / 100) + Digit(value % 100 / 10) + Digit(value % 10), CMD_DRB);
+}
+
+BOOL CRelayLink::BuildOR(BYTE* frame, int command, int number)
+{
+    char letter = CoilListLetter(command);
+    if (!letter)
+        return FALSE;
+    CString hex;
+    hex.Format("%.2X", unsigned(number) & 0xFF);
+    Compose(frame, "OR", Raw(letter) + std::string(hex), command);
+    return TRUE;
+}
+
+BOOL CRelayLink::BuildPR(BYTE* frame, int selector, int channel)
+{
+    std::string data;
+    if (selector == 63)
+        data = "NQ0" + Digit(channel + 1) + "01";
+    else if (selector == 263)
+        data = "AQ0" + Raw(char('1' + channel)) + "01";
+    else
+        return FALSE;
+    Compose(frame, "PR", data, CMD_PR);
+    return TRUE;
+}
+
+void CRelayLink::BuildSDW(BYTE* frame) { Compose(frame, "SDW", "", CMD_SDW); }
+void CRelayLink::BuildSDR(BYTE* frame) { Compose(frame, "SDR", "", CMD_SDR); }
+void CRelayLink::BuildSDC(BYTE* frame) { Compose(frame, "SDC", "", CMD_SDC); }
+void CRelayLink::BuildSDU(BYTE* frame) { Compose(frame, "SDU", "", CMD_SDU); }
+void CRelayLink::BuildSDValue(BYTE* frame, char value) { Compose(frame, "SD", Raw(value), CMD_SDU); }
+void CRelayLink::BuildSDA(BYTE* frame, char value) { Compose(frame, "SDA", Raw(value) + "00", CMD_SDA); }
+void CRelayLink::BuildSWF(BYTE* frame, int flag) { Compose(frame, "SWF", flag == 1 ? "1" : "0", CMD_SWF); }
+void CRelayLink::BuildWR(BYTE* frame) { Compose(frame, "WR", "", CMD_WR); }
+
+BOOL CRelayLink::BuildWW(BYTE* frame, const CString& first, const CString& second)
+{
+    if (first.GetLength() != 8 || second.GetLength() != 8)
+        return FALSE;
+    Compose(frame, "WW", std::string(first) + std::string(second), CMD_WW);
+    return TRUE;
+}
+
+int CRelayLink::WriteClock()
+{
+    const RelayClock& c = RelayClockTime;
+    BYTE frame[RELAY_BUFFER_SIZE];
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    std::string data = "010" + Digit(c.weekday) + TwoDigits(c.hour) + TwoDigits(c.minute)
+                     + TwoDigits(c.second) + TwoDigits(c.year) + TwoDigits(c.month)
+                     + TwoDigits(c.day);
+    Compose(frame, "BWR", data, CMD_BWR);
+    return SendCommand(frame, CMD_BWR, reply);
+}
+
+int CRelayLink::ReadClock()
+{
+    BYTE frame[RELAY_BUFFER_SIZE];
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    Compose(frame, "BRR", "01", CMD_BRR);
+    if (SendCommand(frame, CMD_BRR, reply) == EXCHANGE_FAILED || reply[23] != RELAY_ETX)
+        return 0;
+    g_bClockFlag = reply[7] == '1' ? 0 : 1;
+    if (reply[8] >= '0' && reply[8] <= '6')
+        RelayClockTime.weekday = reply[8] - '0';
+    struct Field { int pos; int limit; int* value; };
+    const Field fields[] = {
+        { 9, 24, &RelayClockTime.hour }, { 11, 60, &RelayClockTime.minute },
+        { 13, 60, &RelayClockTime.second }, { 15, 100, &RelayClockTime.year },
+        { 17, 13, &RelayClockTime.month }, { 19, 32, &RelayClockTime.day },
+    };
+    for (const Field& f : fields) {
+        int v = DecimalPair(reply[f.pos], reply[f.pos + 1]);
+        if (v >= 0 && v < f.limit)
+            *f.value = v;
+    }
+    return 1;
+}
+
+int CRelayLink::SendCommand(const BYTE* request, int command, BYTE* reply)
+{
+    CRelayExchangeHost* host = GetRelayExchangeHost();
+    if (!host || !host->ActiveConnection() || !IsCompleteRequest(request, command))
+        return EXCHANGE_FAILED;
+    m_serial = *host->ActiveConnection();
+    BOOL keepLink = FALSE;
+    BOOL fbd = host->StationKind() != STATION_LADDER;
+    int result = RunExchange(request, command, reply, fbd, &keepLink);
+    if (result == EXCHANGE_FAILED && !keepLink && host->IsLinked()
+        && host->ActiveConnection()->Close() == 0)
+        host->SetLinked(FALSE);
+    return result;
+}
+
+int CRelayLink::SendLadCommand(const BYTE* request, int command, BYTE* reply)
+{
+    BOOL keepLink = FALSE;
+    return RunExchange(request, command, reply, FALSE, &keepLink);
+}
+
+int CRelayLink::SendFbdCommand(const BYTE* request, int command, BYTE* reply)
+{
+    BOOL keepLink = FALSE;
+    return RunExchange(request, command, reply, TRUE, &keepLink);
+}
+
+int CRelayLink::Release(int result)
+{
+    m_serial.UnlockConnection();
+    return result;
+}
+
+int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL fbd,
+                            BOOL* keepLink)
+{
+    CRelayExchangeHost* host = GetRelayExchangeHost();
+    if (!host || !IsCompleteRequest(request, command))
+        return EXCHANGE_FAILED;
+    LoadRelayErrorTexts();
+    if (!m_serial.LockConnection() && !fbd)
+        host->ShowMessage("failed");
+    const int requestLength = RelayRequestLength(command);
+    int current = command;
+    for (int attempt = 0; attempt < RELAY_TRIES; ++attempt) {
+        reply[0] = reply[1] = 0;
+        if (fbd && current != command)
+            Sleep(SWITCHED_INDEX_PAUSE_MS);
+        m_serial.clear();
+        if (m_serial.CommandSend(request, requestLength, reply, RelayReplyLength(current)) != 0)
+            return Release(EXCHANGE_FAILED);
+        if (reply[0] != 0 && reply[1] == RELAY_ACK) {
+            int result = fbd ? ClassifyFbdReply(request, &current, reply)
+                             : ClassifyLadReply(request, &current, reply);
+            if (result >= 0)
+                return Release(result);
+        }
+        if (host->IsMonitoring() && LettersAre(request, "BR"))
+            return Release(EXCHANGE_SKIP);
+        if (LettersAre(request, "PW"))
+            return Release(EXCHANGE_FAILED);
+    }
+    return fbd ? FbdLastTry(reply, keepLink) : LadLastTry(reply);
+}
+
+// The checksum over the reply length of the index: 3 on a match, else -1
+// (try again).
+static int OkOrRetry(const BYTE* reply, int command)
+{
+    return RelayChecksumMatches(reply, RelayReplyLength(command)) ? EXCHANGE_OK : -1;
+}
+
+static int OkOrSkip(const BYTE* reply, int command)
+{
+    return RelayChecksumMatches(reply, RelayReplyLength(command)) ? EXCHANGE_OK : EXCHANGE_SKIP;
+}
+
+// A '#' reply of the ladder side: a result, or -1 to go on trying.
+int CRelayLink::ClassifyLadReply(const BYTE* request, int* current, BYTE* reply)
+{
+    if (LettersAre(reply, "FR")) {
+        if (reply[7] == 'P' && reply[10] == '2')
+            *current = 96;
+        else if (reply[7] == 'C' && reply[11] == '8')
+            *current = 85;
+    } else if (LettersAre(reply, "DR")) {
+        if (reply[10] == '0' && reply[11] == '0')
+            return EXCHANGE_DONE;
+        if (reply[10] == '0')
+            *current = 8;
+        else if (reply[10] == '1') {
+            switch (reply[11]) {
+            case 'T': *current = reply[12] == '7' ? 10 : 9; break;
+            case 'C': *current = reply[12] == '7' ? 12 : reply[12] == '8' ? 13 : 11; break;
+            case 'R': *current = 14; break;
+            case 'G': *current = 15; break;
+            default: break;
+            }
+        }
+    }
+    BOOL monitoring = GetRelayExchangeHost()->IsMonitoring();
+    if (monitoring && LettersAre(request, "BRC"))
+        return SwitchAndResend(request, current, reply, FirstEtx(reply, 30) == 18 ? 135 : 136);
+    if (monitoring && LettersAre(request, "BRP"))
+        return SwitchAndResend(request, current, reply, FirstEtx(reply, 30) == 21 ? 138 : 137);
+    return OkOrRetry(reply, *current);
+}
+
+// The block-value reply told its real length: read it again under that
+// index (a nested exchange on the same thread) and take it or skip it.
+int CRelayLink::SwitchAndResend(const BYTE* request, int* current, BYTE* reply, int next)
+{
+    if (next != *current) {
+        *current = next;
+        m_serial.clear();
+        SendCommand(request, next, reply);
+    }
+    return OkOrSkip(reply, *current);
+}
+
+// A '#' reply of the FBD side: a result, or -1 to go on trying.
+int CRelayLink::ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply)
+{
+    if (LettersAre(reply, "DR")) {
+        const BYTE a = reply[11];
+        const BYTE b = reply[12];
+        const BOOL shortBlock = reply[23] == RELAY_ETX;
+        if (a == '0' && b == '0')
+            return EXCHANGE_DONE;
+        if (a == '0')
+            *current = b == 'B' ? 282 : 245;
+        else if (a == '1') {
+            switch (b) {
+            case 'T': *current = (reply[20] == '7' || reply[20] == '8') ? 247 : shortBlock ? 287 : 246; break;
+            case 'C': *current = reply[20] == '8' ? 249 : shortBlock ? 287 : 248; break;
+            case 'R': *current = shortBlock ? 287 : 250; break;
+            case 'G': *current = shortBlock ? 287 : 251; break;
+            case 'F': *current = 300; break;
+            default: break;
+            }
+        } else if (a == '2') {
+            static const char kinds[] = "SDIXAR";
+            const char* kind = b ? strchr(kinds, b) : nullptr;
+            if (kind)
+                *current = 252 + int(kind - kinds);
+        } else if (a == '3' && b == 'U')
+            *current = 280;
+        return OkOrRetry(reply, *current);
+    }
+    if (GetRelayExchangeHost()->IsMonitoring() && LettersAre(request, "BRC")) {
+        *current = FirstEtx(reply, 30) == 15 ? 188 : 189;
+        return OkOrSkip(reply, *current);
+    }
+    if (*current == 266 && LettersAre(request, "ORP")) {
+        int etx = FirstEtx(reply, 128);
+        if (etx == 128)
+            return -1;
+        return RelayChecksumMatches(reply, etx + 1) ? EXCHANGE_OK : -1;
+    }
+    if (*current == 211 && LettersAre(request, "BRP")) {
+        if (reply[RelayReplyLength(211) - 1] != RELAY_ETX)
+            *current = 288;
+        return -1;
+    }
+    return OkOrRetry(reply, *current);
+}
+
+int CRelayLink::LadLastTry(const BYTE* reply)
+{
+    CRelayExchangeHost* host = GetRelayExchangeHost();
+    host->EndTransfers();
+    if (IsErrorReply(reply)) {
+        host->HideProgress();
+        return Release(EXCHANGE_FAILED);
+    }
+    Release(EXCHANGE_FAILED);
+    if (host->IsLinked()) {
+        host->SetLinked(FALSE);
+        host->ActiveConnection()->Close();
+    }
+    if (host->IsMonitoring() && !g_bLinkLostPosted) {
+        host->SetLinkLost();
+        g_bLinkLostPosted = 1;
+        host->PostLinkLost();
+    }
+    return EXCHANGE_FAILED;
+}
+
+// No valid reply after the last try. A controller that still answers its
+// ID query did not answer this request: the exchange fails all the same,
+// but the link stays up (keepLink) since the controller is there.
+int CRelayLink::FbdLastTry(const BYTE* reply, BOOL* keepLink)
+{
+    CRelayExchangeHost* host = GetRelayExchangeHost();
+    if (host->IsMonitoring()) {
+        host->SetLinkLost();
+        host->PostLinkLost();
+        return Release(EXCHANGE_FAILED);
+    }
+    host->EndTransfers();
+    if (IsErrorReply(reply)) {
+        host->HideProgress();
+        const BYTE code = reply[5];
+        if (code >= '1' && code <= '8')
+            host->ShowError(RelayErrorText(code - '1'));
+        else if (code == '9')
+            host->ShowError(LoadText(IDS_COMM_ERROR));
+        return Release(EXCHANGE_FAILED);
+    }
+    BYTE answer[RELAY_BUFFER_SIZE];
+    int id = QueryModuleId(answer) ? DecimalPair(answer[7], answer[8]) : -1;
+    if (id >= 0 && id == host->StationId()) {
+        *keepLink = TRUE;
+    } else if (id >= 0 && host->AskYesNo(LoadText(IDS_REPLACE_STATION_ID))) {
+        host->SetStationId(id);
+        host->UpdateLinkCoils();
+        *keepLink = TRUE;
+    } else if (host->IsLinked()) {
+        host->ActiveConnection()->Close();
+        host->SetLinked(FALSE);
+    }
+    return Release(EXCHANGE_FAILED);
+}
+
+int CRelayLink::QueryModuleId(BYTE* reply)
+{
+    CRelayExchangeHost* host = GetRelayExchangeHost();
+    memset(reply, 0, RELAY_BUFFER_SIZE);
+    BYTE request[RELAY_BUFFER_SIZE];
+    BuildIR(request);
+    for (int attempt = 0; attempt < RELAY_TRIES; ++attempt) {
+        m_serial.LockConnection();
+        reply[0] = reply[1] = 0;
+        m_serial.clear();
+        if (m_serial.Write(request, DWORD(RelayRequestLength(CMD_IR)), nullptr, nullptr,
+                           QUERY_WRITE_TIMEOUT_MS) == 0) {
+            DWORD timeout = QUERY_DEFAULT_TIMEOUT_MS;
+            if (!m_serial.GetReadTotalTimeout(&timeout))
+                timeout = QUERY_DEFAULT_TIMEOUT_MS;
+            int waiting = 0;
+            for (DWORD polls = 0; polls < timeout / QUERY_POLL_MS; ++polls) {
+                waiting = m_serial.ReceiveQueueCount();
+                if (waiting >= IR_REPLY_LENGTH || waiting < 0)
+                    break;
+                Sleep(QUERY_POLL_MS);
+            }
+            Sleep(2);
+            waiting = m_serial.ReceiveQueueCount();
+            if (waiting > 0)
+                m_serial.Read(reply, DWORD(std::min(waiting, RELAY_BUFFER_SIZE - 1)));
+        }
+        if (reply[0] != 0 && reply[1] == RELAY_ACK && RelayChecksumMatches(reply, IR_REPLY_LENGTH))
+            return Release(1);
+        if (reply[0] != 0 && reply[1] == RELAY_NAK) {
+            const BYTE code = reply[5];
+            if (code == 'A') {
+                host->ShowError(RelayErrorText(9));
+                m_serial.UnlockConnection();
+                continue;
+            }
+            CString text;
+            if (code >= '1' && code <= '8')
+                text = RelayErrorText(code - '1');
+            else if (code == '9')
+                text = LoadText(IDS_RELAY_BRAND_ID);
+            else if (reply[4] == '1')
+                text = LoadText(IDS_RELAY_OTHER_ERROR);
+            host->ShowError(text);
+            return Release(0);
+        }
+        m_serial.UnlockConnection();
+    }
+    return 0;
+}

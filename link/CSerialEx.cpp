@@ -1,0 +1,102 @@
+// The system's connection class: bounded reads and the UDP search for
+// network communication units.
+#include "link/CSerialEx.h"
+
+#include "platform/CUdpSocket.h"
+#include "platform/Sync.h"
+
+#include <chrono>
+
+namespace {
+
+UnitSearchMessageFn g_searchMessage = nullptr;
+// The link library is part of the program; every object is "loaded".
+char g_linkModule;
+
+const BYTE UNIT_SEARCH_REQUEST[4] = { 0x00, 0x00, 0x00, 0xF6 };
+const int UNIT_REPLY_MAC_OFFSET = 24;
+const int UNIT_REPLY_MIN_LENGTH = UNIT_REPLY_MAC_OFFSET + 6;
+
+void ShowSearchMessage(const char* text)
+{
+    if (g_searchMessage)
+        g_searchMessage(text);
+}
+
+CSearchResult UnitFromReply(const BYTE* reply, const BYTE from[16], const CString& ip)
+{
+    CSearchResult unit;
+    const BYTE* mac = reply + UNIT_REPLY_MAC_OFFSET;
+    unit.m_strMac.Format("%.2x-%.2x-%.2x-%.2x-%.2x-%.2x", mac[0], mac[1], mac[2], mac[3],
+                         mac[4], mac[5]);
+    unit.m_strIp = ip;
+    for (int i = 0; i < 16; ++i)
+        unit.m_addr[i] = from[i];
+    return unit;
+}
+
+} // namespace
+
+CSerialEx::CSerialEx() : m_hModule(&g_linkModule) {}
+
+CSerialEx::CSerialEx(const CSerialEx& other) = default;
+
+CSerialEx& CSerialEx::operator=(const CSerialEx& other) = default;
+
+CSerialEx::~CSerialEx() = default;
+
+void CSerialEx::SetSearchMessageHandler(UnitSearchMessageFn handler)
+{
+    g_searchMessage = handler;
+}
+
+CSerial::ErrType CSerialEx::Read(void* data, DWORD length, DWORD* read, void* overlapped,
+                                 DWORD timeoutMs)
+{
+    if (length > SERIAL_EX_READ_LIMIT) {
+        clear();
+        if (read)
+            *read = 0;
+        return 0;
+    }
+    return CSerial::Read(data, length, read, overlapped, timeoutMs);
+}
+
+void CSerialEx::SearchDevices(std::vector<CSearchResult>& results)
+{
+    SearchDevices(results, UnitSearchOptions());
+}
+
+void CSerialEx::SearchDevices(std::vector<CSearchResult>& results,
+                              const UnitSearchOptions& options)
+{
+    Sleep(options.initialWaitMs);
+    CString adapter = results.empty() ? CString() : results.front().m_strIp;
+    results.clear();
+    CUdpSocket socket;
+    if (!socket.Open(adapter, options.localPort, TRUE))
+        return;
+    if (!socket.SendTo(options.broadcastAddress, options.unitPort, UNIT_SEARCH_REQUEST,
+                       int(sizeof UNIT_SEARCH_REQUEST))) {
+        ShowSearchMessage("communicate failed!");
+        return;
+    }
+    typedef std::chrono::steady_clock Clock;
+    const auto window = std::chrono::milliseconds(options.quietWindowMs);
+    Clock::time_point quietUntil = Clock::now() + window;
+    BYTE reply[1024];
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(quietUntil - Clock::now());
+        if (left.count() <= 0)
+            break;
+        BYTE from[16];
+        CString ip;
+        int n = socket.ReceiveFrom(reply, int(sizeof reply), DWORD(left.count()), from, &ip);
+        if (n < 0)
+            break;
+        if (n < UNIT_REPLY_MIN_LENGTH || reply[3] != UNIT_SEARCH_REPLY_TAG)
+            continue;
+        results.push_back(UnitFromReply(reply, from, ip));
+        quietUntil = Clock::now() + window;
+    }
+}

@@ -1,0 +1,35 @@
+// Digit encoding and checksum of relay frames: one definition for the
+// builders, the exchange and the relay emulator.
+#include "link/RelayFrame.h"
+
+BYTE HexDigit(int value)
+{
+    value &= 0xFF;
+    return BYTE(value < 10 ? value + '0' : value + 0x37);
+}
+
+BYTE RelayChecksum(const BYTE* frame, int n)
+{
+    BYTE sum = 0;
+    for (int i = 0; i < n - 3; ++i)
+        sum = BYTE(sum + frame[i]);
+    return sum;
+}
+
+void RelayAppendChecksum(BYTE* frame, int n)
+{
+    if (n < 4)
+        return;
+    BYTE sum = RelayChecksum(frame, n);
+    frame[n - 3] = HexDigit(sum >> 4);
+    frame[n - 2] = HexDigit(sum & 0x0F);
+    frame[n - 1] = RELAY_ETX;
+}
+
+BOOL RelayChecksumMatches(const BYTE* frame, int n)
+{
+    if (n < 4 || frame[n - 1] != RELAY_ETX)
+        return FALSE;
+    BYTE sum = RelayChecksum(frame, n);
+    return frame[n - 3] == HexDigit(sum >> 4) && frame[n - 2] == HexDigit(sum & 0x0F);
+}

@@ -1,0 +1,117 @@
+// A controller on the line for the link tests: the relay emulator over a
+// pseudo-terminal or TCP on 127.0.0.1, an open connection to it, and an
+// exchange host that records what the exchange did to the station.
+#pragma once
+
+#include "link/CRelayLink.h"
+#include "link/RelayExchangeHost.h"
+#include "tools/relay_emulator/CRelayEmulator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+class RecordingExchangeHost : public CRelayExchangeHost {
+public:
+    CSerialEx* ActiveConnection() override { return &connection; }
+    int StationKind() override { return kind; }
+    BOOL IsLinked() override { return linked; }
+    void SetLinked(BOOL value) override { linked = value; }
+    BOOL IsMonitoring() override { return monitoring; }
+    void EndTransfers() override { downloading = uploading = 0; }
+    void SetLinkLost() override { linkLost = 1; }
+    int StationId() override { return stationId; }
+    void SetStationId(int id) override { stationId = id; }
+    void HideProgress() override { ++progressHidden; }
+    void UpdateLinkCoils() override { ++coilsUpdated; }
+    void PostLinkLost() override { ++lostPosted; }
+    void ShowError(const CString& text) override { errors.push_back(text); }
+    BOOL AskYesNo(const CString& text) override
+    {
+        questions.push_back(text);
+        return answerYes;
+    }
+    void ShowMessage(const CString& text) override { errors.push_back(text); }
+
+    CSerialEx connection;
+    int kind = STATION_LADDER;
+    BOOL linked = TRUE;
+    BOOL monitoring = FALSE;
+    int downloading = 1;
+    int uploading = 1;
+    int linkLost = 0;
+    int stationId = 1;
+    int progressHidden = 0;
+    int coilsUpdated = 0;
+    int lostPosted = 0;
+    BOOL answerYes = FALSE;
+    std::vector<CString> errors;
+    std::vector<CString> questions;
+};
+
+// Short time-outs keep the no-reply cases quick; they stay far above the
+// emulator's answer time.
+inline SerialTimeouts ShortTimeouts()
+{
+    SerialTimeouts t;
+    t.readIntervalMs = 50;
+    t.readTotalConstantMs = 150;
+    t.readTotalMultiplierMs = 0;
+    t.writeTotalMs = 300;
+    t.connectMs = 1000;
+    return t;
+}
+
+// Opens serial on the emulator's line.
+inline BOOL OpenOnEmulator(CSerial& serial, CRelayEmulator& emulator, bool tcp)
+{
+    if (tcp) {
+        serial.SetTcpIpAddress("127.0.0.1", emulator.TcpPort());
+        serial.m_nTcpMode = 1;
+        serial.m_nTcpKind = 3;
+        if (serial.Open(CSerial::TcpIpDevice) != 0)
+            return FALSE;
+    } else if (serial.Open(emulator.PtyPath().c_str()) != 0) {
+        return FALSE;
+    }
+    serial.SetupReadTimeouts(ShortTimeouts());
+    return TRUE;
+}
+
+// Parameter: true runs over TCP, false over the pseudo-terminal.
+class RelayLinkFixture : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        bool started = GetParam() ? emulator.StartTcp() : emulator.StartPty();
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(OpenOnEmulator(host.connection, emulator, GetParam()));
+        SetRelayExchangeHost(&host);
+        g_bLinkLostPosted = 0;
+    }
+
+    void TearDown() override
+    {
+        SetRelayExchangeHost(nullptr);
+        host.connection.Close();
+        emulator.Stop();
+    }
+
+    int Send(void (CRelayLink::*build)(BYTE*), int command)
+    {
+        (link.*build)(request);
+        return link.SendCommand(request, command, reply);
+    }
+
+    CRelayController controller;
+    CRelayEmulator emulator{ controller };
+    RecordingExchangeHost host;
+    CRelayLink link;
+    BYTE request[RELAY_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+};
+
+inline std::string TransportName(const ::testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "Tcp" : "Pty";
+}

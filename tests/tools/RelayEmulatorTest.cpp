@@ -1,0 +1,188 @@
+// The relay emulator as a controller: what it answers to each kind of
+// request, how it keeps what was written to it, and its fault switches.
+#include "link/CRelayLink.h"
+#include "tools/relay_emulator/CRelayController.h"
+#include "tools/relay_emulator/CRelayEmulator.h"
+
+#include "platform/CSerial.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::vector<uint8_t> Request(const std::string& body, int command, int station = 1)
+{
+    const int n = RelayRequestLength(command);
+    std::vector<uint8_t> frame(size_t(n), '0');
+    frame[0] = RELAY_STX;
+    frame[1] = RELAY_REQUEST;
+    frame[2] = HexDigit(station / 10);
+    frame[3] = HexDigit(station % 10);
+    frame[4] = '1';
+    for (size_t i = 0; i < body.size() && int(i) + 5 < n - 3; ++i)
+        frame[5 + i] = uint8_t(body[i]);
+    RelayAppendChecksum(frame.data(), n);
+    return frame;
+}
+
+RelayAnswer Ask(CRelayController& controller, const std::string& body, int command,
+                int station = 1)
+{
+    std::vector<uint8_t> frame = Request(body, command, station);
+    return controller.Answer(frame.data(), int(frame.size()));
+}
+
+std::string Text(const RelayAnswer& answer)
+{
+    return std::string(answer.bytes.begin(), answer.bytes.end());
+}
+
+} // namespace
+
+TEST(RelayEmulator, RepliesHaveTheTableLengthAndAValidChecksum)
+{
+    CRelayController controller;
+    const struct { const char* body; int command; } cases[] = {
+        { "MR", CMD_MR }, { "IR", CMD_IR }, { "SR", CMD_SR }, { "FRP00", 90 },
+        { "CRIFF", 49 }, { "SWA", 313 }, { "SRA", 314 }, { "DRB001", CMD_DRB },
+        { "ORP01", 266 }, { "LR00", 82 },
+    };
+    for (const auto& c : cases) {
+        RelayAnswer a = Ask(controller, c.body, c.command);
+        ASSERT_EQ(RelayAnswer::Reply, a.action) << c.body;
+        ASSERT_EQ(size_t(RelayReplyLength(c.command)), a.bytes.size()) << c.body;
+        EXPECT_EQ(RELAY_ACK, a.bytes[1]);
+        EXPECT_TRUE(RelayChecksumMatches(a.bytes.data(), int(a.bytes.size()))) << c.body;
+    }
+}
+
+TEST(RelayEmulator, ModelReadCarriesModelFirmwareRunStateAndBrand)
+{
+    CRelayController controller;
+    controller.SetModelCode(0xA4);
+    controller.SetFirmware('1', '9');
+    controller.SetBrandMarker('2');
+    EXPECT_EQ(std::string("\x02#012MR019A4"), Text(Ask(controller, "MR", CMD_MR)).substr(0, 12));
+    Ask(controller, "RU", CMD_RU);
+    EXPECT_TRUE(controller.IsRunning());
+    EXPECT_EQ('1', Ask(controller, "MR", CMD_MR).bytes[7]);
+    Ask(controller, "ST", CMD_ST);
+    EXPECT_FALSE(controller.IsRunning());
+    EXPECT_EQ("SRV190", Text(Ask(controller, "SRV", CMD_SR_VERSION)).substr(5, 6));
+}
+
+TEST(RelayEmulator, StationIdDecidesWhoAnswers)
+{
+    CRelayController controller;
+    Ask(controller, "IW07", CMD_IW);
+    EXPECT_EQ(7, controller.StationId());
+    EXPECT_EQ(RelayAnswer::Silent, Ask(controller, "MR", CMD_MR, 1).action);
+    EXPECT_EQ(RelayAnswer::Reply, Ask(controller, "MR", CMD_MR, 7).action);
+    RelayAnswer id = Ask(controller, "IR", CMD_IR, 1);
+    EXPECT_EQ("07", Text(id).substr(7, 2)) << "the ID read is answered on station 01";
+}
+
+TEST(RelayEmulator, WrittenDataReadsBack)
+{
+    CRelayController controller;
+    std::string line(57, 'x');
+    line.replace(0, 2, "03");
+    Ask(controller, "LW" + line, 72);
+    EXPECT_EQ(line, Text(Ask(controller, "LR03", 82)).substr(7, 57));
+    Ask(controller, "XW12", CMD_XW);
+    EXPECT_EQ("12", Text(Ask(controller, "XR", CMD_XR)).substr(7, 2));
+    Ask(controller, "CL", CMD_CL);
+    EXPECT_EQ(std::string(57, '0'), Text(Ask(controller, "LR03", 82)).substr(7, 57))
+        << "clearing the program forgets its lines";
+}
+
+TEST(RelayEmulator, PasswordProtectsTheController)
+{
+    CRelayController controller;
+    controller.SetPassword(0x12AB);
+    RelayAnswer wrong = Ask(controller, "PA0000", CMD_PA);
+    EXPECT_EQ(RELAY_NAK, wrong.bytes[1]);
+    EXPECT_EQ('3', wrong.bytes[5]);
+    EXPECT_EQ(RELAY_ACK, Ask(controller, "PA12AB", CMD_PA).bytes[1]);
+}
+
+TEST(RelayEmulator, BadFramesAndUnknownCommandsGetFrameErrors)
+{
+    CRelayController controller;
+    std::vector<uint8_t> frame = Request("MR", CMD_MR);
+    frame[7] ^= 1;
+    RelayAnswer a = controller.Answer(frame.data(), int(frame.size()));
+    ASSERT_EQ(9u, a.bytes.size());
+    EXPECT_EQ(RELAY_NAK, a.bytes[1]);
+    EXPECT_EQ('1', a.bytes[5]);
+    EXPECT_TRUE(RelayChecksumMatches(a.bytes.data(), 9));
+    EXPECT_EQ('1', Ask(controller, "QQ", CMD_MR).bytes[5]);
+}
+
+TEST(RelayEmulator, FaultsApplyForTheirCount)
+{
+    CRelayController controller;
+    controller.SetFault(RelayFault::BadChecksum, 1);
+    RelayAnswer bad = Ask(controller, "MR", CMD_MR);
+    EXPECT_FALSE(RelayChecksumMatches(bad.bytes.data(), 16));
+    EXPECT_TRUE(RelayChecksumMatches(Ask(controller, "MR", CMD_MR).bytes.data(), 16));
+    controller.SetFault(RelayFault::ErrorReply, 1, 'A');
+    EXPECT_EQ('A', Ask(controller, "MR", CMD_MR).bytes[5]);
+    controller.SetFault(RelayFault::NoReply);
+    EXPECT_EQ(RelayAnswer::Silent, Ask(controller, "MR", CMD_MR).action);
+    EXPECT_EQ(RelayAnswer::Silent, Ask(controller, "MR", CMD_MR).action);
+    controller.SetFault(RelayFault::DropLink, 1);
+    RelayAnswer drop = Ask(controller, "MR", CMD_MR);
+    EXPECT_EQ(RelayAnswer::Drop, drop.action);
+    EXPECT_EQ(8u, drop.bytes.size());
+}
+
+TEST(RelayEmulator, HrReadsFollowTheLongReplySwitch)
+{
+    CRelayController controller;
+    EXPECT_EQ(22u, Ask(controller, "HRDR", 133).bytes.size());
+    EXPECT_EQ(22u, Ask(controller, "HRAS", 133).bytes.size());
+    controller.SetLongHrReply(true);
+    EXPECT_EQ(40u, Ask(controller, "HRDR", 139).bytes.size());
+    EXPECT_EQ(22u, Ask(controller, "HRAS", 133).bytes.size()) << "AS has no long form";
+}
+
+TEST(RelayEmulator, TcpListenerTakesANewClientAfterADrop)
+{
+    CRelayController controller;
+    CRelayEmulator emulator(controller);
+    ASSERT_TRUE(emulator.StartTcp());
+    std::vector<uint8_t> request = Request("MR", CMD_MR);
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    controller.SetFault(RelayFault::DropLink, 1);
+    for (int round = 0; round < 2; ++round) {
+        CSerial serial;
+        ASSERT_TRUE(serial.SetTcpIpAddress("127.0.0.1", emulator.TcpPort()));
+        ASSERT_EQ(0, serial.Open(CSerial::TcpIpDevice));
+        LONG rc = serial.CommandSend(request.data(), 10, reply, 16);
+        EXPECT_EQ(round == 0, rc != 0) << round;
+    }
+    EXPECT_TRUE(RelayChecksumMatches(reply, 16));
+}
+
+TEST(RelayEmulator, BaudPaceSpreadsTheReply)
+{
+    CRelayController controller;
+    CRelayEmulator emulator(controller);
+    emulator.SetBaudPace(9600);
+    ASSERT_TRUE(emulator.StartPty());
+    CSerial serial;
+    ASSERT_EQ(0, serial.Open(emulator.PtyPath().c_str()));
+    std::vector<uint8_t> request = Request("SRA", 314);
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(0, serial.CommandSend(request.data(), 11, reply, 137));
+    auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(RelayChecksumMatches(reply, 137));
+    // 137 bytes of ten bits at 9600 baud take about 143 ms.
+    EXPECT_GE(spent, std::chrono::milliseconds(130));
+}

@@ -1,0 +1,341 @@
+// Replies of an emulated controller. Request and reply lengths come from
+// the link's one command table; this file knows only which letters belong
+// to which index and what a controller puts into its replies.
+#include "tools/relay_emulator/CRelayController.h"
+
+#include "link/RelayCommandTable.h"
+#include "link/RelayFrame.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int StationOf(const uint8_t* frame)
+{
+    auto value = [](uint8_t c) { return c <= '9' ? c - '0' : c - 0x37; };
+    return value(frame[2]) * 10 + value(frame[3]);
+}
+
+std::string TwoDigits(int v)
+{
+    char text[8];
+    snprintf(text, sizeof text, "%02d", v % 100);
+    return text;
+}
+
+bool IsHrLongKind(const char* letters)
+{
+    return strcmp(letters, "HRDR") == 0 || strcmp(letters, "HRAT") == 0
+        || strcmp(letters, "HRAQ") == 0;
+}
+
+int Decimal(const std::string& text, size_t pos)
+{
+    if (pos + 2 > text.size())
+        return -1;
+    char a = text[pos];
+    char b = text[pos + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9')
+        return -1;
+    return (a - '0') * 10 + (b - '0');
+}
+
+// The letters of every index in use. Where several indices share letters
+// and request length, the side preference and the long-HR switch decide.
+const RelayCommandLetters kCommands[] = {
+    { 0, "IR" }, { 1, "IW" }, { 3, "MR" }, { 4, "CL" }, { 4, "EW" }, { 5, "ST" }, { 6, "RU" },
+    { 7, "PA" }, { 42, "BRR" }, { 43, "BRG" }, { 44, "BWR" },
+    { 46, "CRP" }, { 47, "CRH" }, { 47, "CRT" }, { 47, "CRC" }, { 47, "CRG" }, { 47, "CRF" },
+    { 47, "CRR" }, { 48, "CRQ" }, { 48, "CRL" }, { 49, "CRI" }, { 49, "CRX" }, { 49, "CRY" },
+    { 71, "CRZ" }, { 123, "CRS" }, { 124, "CRM" }, { 126, "CRN" }, { 289, "CRM" },
+    { 289, "CRN" }, { 294, "CRJ" }, { 294, "CRK" },
+    { 50, "CW" }, { 59, "SR" }, { 60, "SW" }, { 61, "AR" }, { 62, "AW" }, { 63, "BRP" },
+    { 64, "UR" }, { 65, "UW" }, { 68, "XR" }, { 69, "XW" }, { 70, "ER" }, { 72, "LW" },
+    { 82, "LR" },
+    { 73, "FWT" }, { 74, "FWC" }, { 75, "FWC" }, { 76, "FWG" }, { 77, "FWR" }, { 79, "FWH" },
+    { 80, "FWP" }, { 117, "FWP" }, { 81, "FWL" }, { 118, "FWS" }, { 290, "FWF" },
+    { 83, "FRT" }, { 84, "FRC" }, { 86, "FRG" }, { 87, "FRR" }, { 89, "FRH" }, { 90, "FRP" },
+    { 91, "FRL" }, { 97, "FRS" }, { 291, "FRF" },
+    { 92, "SWM" }, { 93, "SRM" }, { 94, "SWN" }, { 95, "SRN" },
+    { 98, "GRAS" }, { 98, "GRMD" }, { 99, "GRPI" }, { 100, "GRMX" }, { 101, "GRAR" },
+    { 142, "GRMU" }, { 293, "GRAI" }, { 293, "GRAQ" }, { 293, "GRNI" }, { 293, "GRNQ" },
+    { 302, "GRLG" },
+    { 119, "GWAS" }, { 119, "GWMD" }, { 120, "GWPI" }, { 121, "GWMX" }, { 122, "GWAR" },
+    { 129, "GWDR" }, { 129, "GWLG" }, { 141, "GWMU" }, { 292, "GWAI" }, { 292, "GWAQ" },
+    { 292, "GWNI" }, { 292, "GWNQ" },
+    { 128, "PRDR" }, { 130, "PRAQ" }, { 305, "PRNQ" }, { 131, "PWAQ" }, { 304, "PWNQ" },
+    { 133, "HRAS" }, { 133, "HRMD" }, { 133, "HRPI" }, { 133, "HRMX" }, { 133, "HRAR" },
+    { 133, "HRDR" }, { 133, "HRAT" }, { 133, "HRAQ" }, { 139, "HRAQ" }, { 139, "HRAT" },
+    { 139, "HRDR" },
+    { 134, "BRT" }, { 134, "BRF" }, { 135, "BRC" }, { 136, "BRC" }, { 138, "BRP" },
+    { 140, "HWDR" }, { 143, "SW" }, { 144, "SR" }, { 145, "SRV" }, { 146, "lW" },
+    { 147, "lR" },
+    { 149, "IW" }, { 151, "MR" }, { 152, "CL" }, { 152, "EW" }, { 155, "PA" },
+    { 191, "BRG" }, { 211, "BRP" }, { 194, "CRS" }, { 196, "CRQ" }, { 196, "CRL" },
+    { 197, "CRI" }, { 197, "CRX" }, { 197, "CRY" }, { 219, "CRZ" }, { 267, "CRB" },
+    { 268, "CRM" }, { 268, "CRN" }, { 269, "CRH" }, { 270, "CRP" }, { 301, "CRM" },
+    { 301, "CRN" }, { 303, "CRO" }, { 198, "CW" },
+    { 207, "SR" }, { 208, "SW" }, { 209, "AR" }, { 212, "UR" }, { 216, "XR" }, { 217, "XW" },
+    { 221, "DW" }, { 224, "DW" }, { 225, "DW" }, { 226, "DW" }, { 227, "DW" }, { 228, "DW" },
+    { 229, "DW" }, { 230, "DW" }, { 231, "DW" }, { 232, "DW" }, { 233, "DW" }, { 234, "DW" },
+    { 279, "DW" }, { 281, "DW" }, { 299, "DW" },
+    { 222, "OW" }, { 235, "OW" }, { 236, "OW" }, { 237, "OW" }, { 238, "OW" }, { 239, "OW" },
+    { 223, "ORQ" }, { 258, "ORY" }, { 259, "ORM" }, { 260, "ORN" }, { 261, "ORH" },
+    { 264, "ORL" }, { 265, "ORS" }, { 266, "ORP" },
+    { 240, "UW" }, { 241, "SWM" }, { 242, "SWN" }, { 243, "SRN" }, { 244, "SRM" },
+    { 245, "DRB" }, { 277, "DRB" }, { 262, "PWDR" }, { 263, "PRNQ" }, { 263, "PRAQ" },
+    { 271, "HRAS" }, { 271, "HRMD" }, { 271, "HRMX" }, { 271, "HRDR" }, { 272, "HRAT" },
+    { 272, "HRAQ" }, { 273, "HRPI" }, { 273, "HRAR" }, { 273, "HRNQ" },
+    { 274, "BRT" }, { 274, "BRF" }, { 275, "BRC" }, { 276, "BRC" }, { 278, "HWDR" },
+    { 283, "SW" }, { 286, "SR" },
+    { 295, "SDW" }, { 296, "SDR" }, { 297, "SDC" }, { 298, "SDU" }, { 298, "SD" },
+    { 306, "SWR" }, { 307, "SRR" }, { 308, "SWI" }, { 309, "SRI" }, { 310, "SWF" },
+    { 311, "SWB" }, { 312, "SRB" }, { 313, "SWA" }, { 314, "SRA" }, { 315, "SWS" },
+    { 316, "SRS" }, { 317, "SDA" }, { 318, "WR" }, { 319, "WW" },
+};
+
+const int kCommandCount = int(sizeof kCommands / sizeof kCommands[0]);
+
+} // namespace
+
+CRelayController::CRelayController() = default;
+
+const CRelayController::Command* CRelayController::FindCommand(const uint8_t* frame,
+                                                               int length) const
+{
+    const Command* best = nullptr;
+    int bestScore = -1;
+    for (int i = 0; i < kCommandCount; ++i) {
+        const Command& c = kCommands[i];
+        size_t n = strlen(c.letters);
+        if (g_cmdSendLength[c.index] != length || int(n) + RELAY_FRAME_OVERHEAD > length
+            || memcmp(frame + RELAY_POS_LETTERS, c.letters, n) != 0)
+            continue;
+        int score = int(n) * 4;
+        if ((c.index >= CMD_FBD_BASE) == m_fbdSide)
+            score += 2;
+        if (IsHrLongKind(c.letters)
+            && (g_cmdReplyLength[c.index] >= 40) == m_longHrReply)
+            score += 1;
+        if (score > bestScore) {
+            best = &c;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_requestCount;
+    RelayAnswer answer;
+    answer.action = RelayAnswer::Reply;
+    if (length < RELAY_FRAME_OVERHEAD || !RelayChecksumMatches(frame, length)) {
+        answer.bytes = BuildError(frame, '1');
+        return ApplyFault(answer, frame);
+    }
+    const Command* command = FindCommand(frame, length);
+    if (!command) {
+        answer.bytes = BuildError(frame, '1');
+        return ApplyFault(answer, frame);
+    }
+    std::string letters = command->letters;
+    if (letters != "IR" && StationOf(frame) != m_stationId) {
+        answer.action = RelayAnswer::Silent;
+        return answer;
+    }
+    m_lastLetters = letters;
+    m_log.push_back(letters);
+    std::string data = DataFor(*command, frame, length);
+    if (letters == "PA" && m_password != 0 && data != "ok") {
+        answer.bytes = BuildError(frame, '3');
+        return ApplyFault(answer, frame);
+    }
+    if (data == "ok")
+        data.clear();
+    char idChar = letters == "MR" ? m_brandMarker : char(frame[RELAY_POS_ID]);
+    // The clock read answers "BR" and puts its flag where the third letter was.
+    const std::string echo = letters == "BRR" ? "BR" : letters;
+    answer.bytes = BuildReply(frame, echo, data, g_cmdReplyLength[command->index], idChar);
+    return ApplyFault(answer, frame);
+}
+
+// The data characters of the reply, and the effect of the request.
+std::string CRelayController::DataFor(const Command& command, const uint8_t* frame, int length)
+{
+    const std::string letters = command.letters;
+    const size_t start = RELAY_POS_LETTERS + letters.size();
+    const std::string request(reinterpret_cast<const char*>(frame) + start,
+                              size_t(length - 3) - start);
+    auto canned = m_replyData.find(letters);
+    if (canned != m_replyData.end())
+        return canned->second;
+    if (letters == "MR") {
+        char text[8];
+        snprintf(text, sizeof text, "%c%c%c%02X", m_running ? '1' : '0', m_firmware[0],
+                 m_firmware[1], m_modelCode & 0xFF);
+        return text;
+    }
+    if (letters == "IR")
+        return TwoDigits(m_stationId);
+    if (letters == "SRV")
+        return std::string(m_firmware, 3);
+    if (letters == "BRR") {
+        const RelayControllerClock& c = m_clock;
+        return "1" + std::to_string(c.weekday % 7) + TwoDigits(c.hour) + TwoDigits(c.minute)
+             + TwoDigits(c.second) + TwoDigits(c.year) + TwoDigits(c.month) + TwoDigits(c.day);
+    }
+    if (letters == "BWR") {
+        RelayControllerClock c = m_clock;
+        if (request.size() >= 16 && request[3] >= '0' && request[3] <= '6') {
+            c.weekday = request[3] - '0';
+            int* fields[] = { &c.hour, &c.minute, &c.second, &c.year, &c.month, &c.day };
+            for (int i = 0; i < 6; ++i)
+                if (Decimal(request, 4 + 2 * i) >= 0)
+                    *fields[i] = Decimal(request, 4 + 2 * i);
+            m_clock = c;
+        }
+        return "";
+    }
+    if (letters == "RU" || letters == "ST") {
+        m_running = letters == "RU";
+        return "";
+    }
+    if (letters == "IW") {
+        if (Decimal(request, 0) >= 0)
+            m_stationId = Decimal(request, 0);
+        return "";
+    }
+    if (letters == "PA") {
+        char text[8];
+        snprintf(text, sizeof text, "%04X", m_password & 0xFFFF);
+        return request == text ? "ok" : "";
+    }
+    if (letters == "CL") {
+        for (auto it = m_written.begin(); it != m_written.end();)
+            it = it->first[0] == 'S' ? std::next(it) : m_written.erase(it);
+        return "";
+    }
+    if (letters.size() >= 2 && letters[1] == 'W') {
+        m_written[letters] = request;
+        m_written[letters + request.substr(0, 2)] = request;
+        return "";
+    }
+    if (letters.size() >= 2 && letters[1] == 'R') {
+        std::string key = letters;
+        key[1] = 'W';
+        auto it = m_written.find(key + request);
+        if (it == m_written.end())
+            it = m_written.find(key);
+        return it == m_written.end() ? "" : it->second;
+    }
+    return "";
+}
+
+std::vector<uint8_t> CRelayController::BuildReply(const uint8_t* request,
+                                                  const std::string& letters,
+                                                  const std::string& data, int replyLength,
+                                                  char idChar) const
+{
+    std::vector<uint8_t> reply(size_t(replyLength), '0');
+    reply[0] = RELAY_STX;
+    reply[1] = RELAY_ACK;
+    reply[2] = request[2];
+    reply[3] = request[3];
+    reply[4] = uint8_t(idChar);
+    std::string body = letters + data;
+    for (size_t i = 0; i < body.size() && int(i) + RELAY_POS_LETTERS < replyLength - 3; ++i)
+        reply[RELAY_POS_LETTERS + i] = uint8_t(body[i]);
+    RelayAppendChecksum(reply.data(), replyLength);
+    return reply;
+}
+
+std::vector<uint8_t> CRelayController::BuildError(const uint8_t* request, char code) const
+{
+    std::vector<uint8_t> reply = { RELAY_STX, RELAY_NAK, request[2], request[3], '1',
+                                   uint8_t(code), 0, 0, 0 };
+    RelayAppendChecksum(reply.data(), int(reply.size()));
+    return reply;
+}
+
+RelayAnswer CRelayController::ApplyFault(RelayAnswer answer, const uint8_t* request)
+{
+    if (m_fault == RelayFault::None || m_faultCount == 0)
+        return answer;
+    if (m_faultCount > 0)
+        --m_faultCount;
+    switch (m_fault) {
+    case RelayFault::NoReply:
+        answer.action = RelayAnswer::Silent;
+        answer.bytes.clear();
+        break;
+    case RelayFault::BadChecksum:
+        if (answer.bytes.size() >= 3)
+            answer.bytes[answer.bytes.size() - 2] ^= 0x01;
+        break;
+    case RelayFault::ErrorReply:
+        answer.bytes = BuildError(request, m_faultCode);
+        break;
+    case RelayFault::DropLink:
+        answer.action = RelayAnswer::Drop;
+        answer.bytes.resize(answer.bytes.size() / 2);
+        break;
+    case RelayFault::None:
+        break;
+    }
+    return answer;
+}
+
+void CRelayController::SetModelCode(int code) { std::lock_guard<std::mutex> l(m_mutex); m_modelCode = code; }
+
+void CRelayController::SetFirmware(char major, char minor, char third)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_firmware[0] = major;
+    m_firmware[1] = minor;
+    m_firmware[2] = third;
+}
+
+void CRelayController::SetBrandMarker(char marker) { std::lock_guard<std::mutex> l(m_mutex); m_brandMarker = marker; }
+void CRelayController::SetStationId(int id) { std::lock_guard<std::mutex> l(m_mutex); m_stationId = id; }
+int CRelayController::StationId() const { std::lock_guard<std::mutex> l(m_mutex); return m_stationId; }
+void CRelayController::SetRunning(bool running) { std::lock_guard<std::mutex> l(m_mutex); m_running = running; }
+bool CRelayController::IsRunning() const { std::lock_guard<std::mutex> l(m_mutex); return m_running; }
+void CRelayController::SetClock(const RelayControllerClock& clock) { std::lock_guard<std::mutex> l(m_mutex); m_clock = clock; }
+RelayControllerClock CRelayController::Clock() const { std::lock_guard<std::mutex> l(m_mutex); return m_clock; }
+void CRelayController::SetPassword(int password) { std::lock_guard<std::mutex> l(m_mutex); m_password = password; }
+void CRelayController::SetFbdSide(bool fbd) { std::lock_guard<std::mutex> l(m_mutex); m_fbdSide = fbd; }
+void CRelayController::SetLongHrReply(bool longReply) { std::lock_guard<std::mutex> l(m_mutex); m_longHrReply = longReply; }
+
+void CRelayController::SetReplyData(const std::string& letters, const std::string& data)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_replyData[letters] = data;
+}
+
+void CRelayController::SetFault(RelayFault fault, int count, char errorCode)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_fault = fault;
+    m_faultCount = count;
+    m_faultCode = errorCode;
+}
+
+void CRelayController::ClearFault() { SetFault(RelayFault::None, 0); }
+int CRelayController::RequestCount() const { std::lock_guard<std::mutex> l(m_mutex); return m_requestCount; }
+std::string CRelayController::LastLetters() const { std::lock_guard<std::mutex> l(m_mutex); return m_lastLetters; }
+
+std::vector<std::string> CRelayController::RequestLog() const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_log;
+}
+
+std::string CRelayController::WrittenData(const std::string& letters) const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    auto it = m_written.find(letters);
+    return it == m_written.end() ? std::string() : it->second;
+}

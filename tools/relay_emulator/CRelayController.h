@@ -1,0 +1,109 @@
+// The controller side of the relay command protocol, as the emulator plays
+// it: the state of one controller of a chosen model and the reply it gives
+// to each request frame, with switchable faults. No I/O here.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+enum class RelayFault {
+    None,
+    NoReply,        // the request is swallowed
+    BadChecksum,    // the reply goes out with a wrong checksum
+    ErrorReply,     // a '%' reply with the fault's error code
+    DropLink,       // half the reply, then the link is cut
+};
+
+struct RelayControllerClock {
+    int year = 24;
+    int month = 1;
+    int day = 1;
+    int weekday = 1;
+    int hour = 12;
+    int minute = 0;
+    int second = 0;
+};
+
+// What the transport does with one request.
+struct RelayAnswer {
+    enum Action { Reply, Silent, Drop } action = Silent;
+    std::vector<uint8_t> bytes;
+};
+
+// The letters of one command index, as a controller recognises it.
+struct RelayCommandLetters {
+    int index;
+    const char* letters;
+};
+
+class CRelayController {
+public:
+    CRelayController();
+
+    // The reply to one whole frame, STX to ETX.
+    RelayAnswer Answer(const uint8_t* frame, int length);
+
+    // Model and identity.
+    void SetModelCode(int code);
+    void SetFirmware(char major, char minor, char third = '0');
+    void SetBrandMarker(char marker);
+    void SetStationId(int id);
+    int StationId() const;
+    void SetRunning(bool running);
+    bool IsRunning() const;
+    void SetClock(const RelayControllerClock& clock);
+    RelayControllerClock Clock() const;
+    void SetPassword(int password);
+
+    // Ladder (false) or FBD (true) side wins where two commands share
+    // letters and lengths.
+    void SetFbdSide(bool fbd);
+    // An "HR" read of DR, AT or AQ answers the long form (40 bytes on the
+    // ladder side) when set, the short form (22) otherwise.
+    void SetLongHrReply(bool longReply);
+    // The data characters after the letters of every reply to letters
+    // (padded with '0' or cut to the reply length).
+    void SetReplyData(const std::string& letters, const std::string& data);
+
+    // The fault applies to the next count requests (-1: until cleared).
+    void SetFault(RelayFault fault, int count = -1, char errorCode = '1');
+    void ClearFault();
+
+    // What the controller was sent.
+    int RequestCount() const;
+    std::string LastLetters() const;
+    // The letters of every request answered or swallowed, in order.
+    std::vector<std::string> RequestLog() const;
+    std::string WrittenData(const std::string& letters) const;
+
+private:
+    typedef RelayCommandLetters Command;
+    const Command* FindCommand(const uint8_t* frame, int length) const;
+    std::string DataFor(const Command& command, const uint8_t* frame, int length);
+    std::vector<uint8_t> BuildReply(const uint8_t* request, const std::string& letters,
+                                    const std::string& data, int replyLength, char idChar) const;
+    std::vector<uint8_t> BuildError(const uint8_t* request, char code) const;
+    RelayAnswer ApplyFault(RelayAnswer answer, const uint8_t* request);
+
+    mutable std::mutex m_mutex;
+    int m_modelCode = 0x80;
+    char m_firmware[3] = { '3', '5', '0' };
+    char m_brandMarker = '1';
+    int m_stationId = 1;
+    bool m_running = false;
+    RelayControllerClock m_clock;
+    int m_password = 0;
+    bool m_fbdSide = false;
+    bool m_longHrReply = false;
+    RelayFault m_fault = RelayFault::None;
+    int m_faultCount = 0;
+    char m_faultCode = '1';
+    int m_requestCount = 0;
+    std::string m_lastLetters;
+    std::vector<std::string> m_log;
+    std::map<std::string, std::string> m_replyData;
+    std::map<std::string, std::string> m_written;
+};

@@ -1,0 +1,236 @@
+// The emulator's line: POSIX pseudo-terminal and sockets, one poll loop.
+#include "tools/relay_emulator/CRelayEmulator.h"
+
+#include "link/RelayFrame.h"
+
+#include <arpa/inet.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// A frame longer than any command is noise; start over.
+const size_t MAX_PENDING = 512;
+
+void CloseFd(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+void SetRaw(int fd)
+{
+    termios tio;
+    if (tcgetattr(fd, &tio) == 0) {
+        cfmakeraw(&tio);
+        tcsetattr(fd, TCSANOW, &tio);
+    }
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t count)
+{
+    while (count > 0) {
+        ssize_t n = send(fd, data, count, MSG_NOSIGNAL);
+        if (n < 0 && errno == ENOTSOCK)
+            n = write(fd, data, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) {
+            pollfd p = { fd, POLLOUT, 0 };
+            if (poll(&p, 1, 1000) <= 0)
+                return false;
+            continue;
+        }
+        if (n <= 0)
+            return false;
+        data += n;
+        count -= size_t(n);
+    }
+    return true;
+}
+
+void PauseNanoseconds(long ns)
+{
+    timespec t = { ns / 1000000000L, ns % 1000000000L };
+    nanosleep(&t, nullptr);
+}
+
+} // namespace
+
+CRelayEmulator::CRelayEmulator(CRelayController& controller) : m_controller(controller) {}
+
+CRelayEmulator::~CRelayEmulator()
+{
+    Stop();
+}
+
+bool CRelayEmulator::StartPty()
+{
+    if (m_thread.joinable())
+        return false;
+    m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_ptyMaster < 0 || grantpt(m_ptyMaster) != 0 || unlockpt(m_ptyMaster) != 0) {
+        CloseFd(m_ptyMaster);
+        return false;
+    }
+    m_ptyPath = ptsname(m_ptyMaster);
+    // Holding the slave open keeps the master readable while no client is
+    // there, and raw mode keeps the line discipline off the frames.
+    m_ptySlave = open(m_ptyPath.c_str(), O_RDWR | O_NOCTTY);
+    if (m_ptySlave < 0) {
+        CloseFd(m_ptyMaster);
+        return false;
+    }
+    SetRaw(m_ptySlave);
+    SetRaw(m_ptyMaster);
+    if (pipe(m_wake) != 0)
+        return false;
+    m_thread = std::thread(&CRelayEmulator::Run, this);
+    return true;
+}
+
+bool CRelayEmulator::StartTcp(int port)
+{
+    if (m_thread.joinable())
+        return false;
+    m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_listen < 0)
+        return false;
+    int one = 1;
+    setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr;
+    memset(&addr, 0, sizeof addr);
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(uint16_t(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof addr;
+    if (bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
+        || listen(m_listen, 4) != 0
+        || getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &size) != 0) {
+        CloseFd(m_listen);
+        return false;
+    }
+    m_tcpPort = ntohs(addr.sin_port);
+    if (pipe(m_wake) != 0)
+        return false;
+    m_thread = std::thread(&CRelayEmulator::Run, this);
+    return true;
+}
+
+void CRelayEmulator::Stop()
+{
+    if (m_thread.joinable()) {
+        m_stop = true;
+        char c = 0;
+        if (write(m_wake[1], &c, 1) < 0) {
+        }
+        m_thread.join();
+    }
+    CloseFd(m_client);
+    CloseFd(m_listen);
+    CloseFd(m_ptySlave);
+    CloseFd(m_ptyMaster);
+    CloseFd(m_wake[0]);
+    CloseFd(m_wake[1]);
+}
+
+void CRelayEmulator::Run()
+{
+    while (!m_stop) {
+        pollfd fds[3];
+        int n = 0;
+        fds[n++] = { m_wake[0], POLLIN, 0 };
+        int line = m_ptyMaster >= 0 ? m_ptyMaster : m_client;
+        if (line >= 0)
+            fds[n++] = { line, POLLIN, 0 };
+        if (m_listen >= 0)
+            fds[n++] = { m_listen, POLLIN, 0 };
+        if (poll(fds, nfds_t(n), -1) < 0 && errno != EINTR)
+            return;
+        if (fds[0].revents)
+            continue;
+        for (int i = 1; i < n; ++i) {
+            if (!fds[i].revents)
+                continue;
+            if (fds[i].fd == m_listen) {
+                CloseFd(m_client);
+                m_client = accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+                int one = 1;
+                if (m_client >= 0)
+                    setsockopt(m_client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+                m_pending.clear();
+                continue;
+            }
+            uint8_t buffer[512];
+            ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+            if (got > 0)
+                ServeBytes(fds[i].fd, buffer, int(got));
+            else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+                DropLink(fds[i].fd);
+        }
+    }
+}
+
+void CRelayEmulator::ServeBytes(int fd, const uint8_t* data, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        uint8_t byte = data[i];
+        if (m_pending.empty() && byte != RELAY_STX)
+            continue;
+        m_pending.push_back(byte);
+        if (m_pending.size() > MAX_PENDING)
+            m_pending.clear();
+        if (byte != RELAY_ETX)
+            continue;
+        std::vector<uint8_t> frame;
+        frame.swap(m_pending);
+        RelayAnswer answer = m_controller.Answer(frame.data(), int(frame.size()));
+        if (answer.action == RelayAnswer::Silent)
+            continue;
+        bool sent = Send(fd, answer.bytes);
+        if (!sent || answer.action == RelayAnswer::Drop) {
+            DropLink(fd);
+            return;
+        }
+    }
+}
+
+bool CRelayEmulator::Send(int fd, const std::vector<uint8_t>& bytes)
+{
+    const int baud = m_baud;
+    if (baud <= 0)
+        return WriteAll(fd, bytes.data(), bytes.size());
+    // Ten bits a byte on the line: start, eight data, stop.
+    const long perByte = 10L * 1000000000L / baud;
+    for (uint8_t byte : bytes) {
+        if (!WriteAll(fd, &byte, 1))
+            return false;
+        PauseNanoseconds(perByte);
+    }
+    return true;
+}
+
+void CRelayEmulator::DropLink(int fd)
+{
+    m_pending.clear();
+    if (fd == m_client) {
+        CloseFd(m_client);
+        return;
+    }
+    if (fd == m_ptyMaster) {
+        m_dropped = true;
+        CloseFd(m_ptySlave);
+        CloseFd(m_ptyMaster);
+    }
+}
