@@ -1,0 +1,253 @@
+// Project files: stations of several kinds of ladder body round trip in
+// order with their names, headers are scrambled and bodies stored exactly as
+// the station files, older forms read, and any damaged station fails the
+// whole read without handing over a half-read project.
+#include "app/CProjectFile.h"
+#include "app/ProjectFileFormat.h"
+#include "tests/ladder/LadderFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace ladder_fixture;
+
+namespace {
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseProgramDirectory();
+        m_dir = MakeTestDir("ProjectFileTest");
+    }
+    void TearDown() override
+    {
+        DeleteStationPrograms(m_saved);
+        DeleteStationPrograms(m_loaded);
+    }
+    std::string Path(const char* name) const { return m_dir + "/" + name; }
+    CString PathText(const char* name) const { return FromOsPath(Path(name)); }
+
+    void AddStation(std::unique_ptr<CLadderProgram> program, const CString& name)
+    {
+        ProjectStation station;
+        station.nIndex = int(m_saved.size());
+        station.strName = name;
+        station.nKind = STATION_LADDER;
+        station.pProgram = program.release();
+        m_saved.push_back(station);
+    }
+
+    std::string SaveProject(const ProjectStationList& stations, const char* name)
+    {
+        EXPECT_TRUE(WriteProjectFile(PathText(name), stations, PROJECT_BRAND_DEFAULT));
+        return ReadAll(Path(name));
+    }
+
+    static CLadderProgram& Ladder(const ProjectStation& s) { return *static_cast<CLadderProgram*>(s.pProgram); }
+
+    std::string m_dir;
+    ProjectStationList m_saved;
+    ProjectStationList m_loaded;
+};
+
+std::string Unscramble(const std::string& bytes)
+{
+    std::string out = bytes;
+    for (char& c : out)
+        c = char(c ^ CProjectFile::PROJECT_MASK);
+    return out;
+}
+
+int IntAt(const std::string& bytes, size_t at)
+{
+    return int(DWORD(BYTE(bytes[at])) | DWORD(BYTE(bytes[at + 1])) << 8 | DWORD(BYTE(bytes[at + 2])) << 16
+               | DWORD(BYTE(bytes[at + 3])) << 24);
+}
+
+TEST_F(ProjectFileTest, SeveralStationsRoundTripWithScrambledHeadersAndPlainBodies)
+{
+    AddStation(FullStation(0, 0), Gbk("泵站一"));
+    AddStation(FullStation(0, 1), "Boiler");
+    AddStation(FullStation(1, 0), Gbk("旧站 old"));
+    const std::string file = SaveProject(m_saved, "p.hxp");
+
+    const std::string header = Unscramble(file.substr(0, 16));
+    EXPECT_EQ(PROJECT_FILE_MAGIC, IntAt(header, 0));
+    EXPECT_EQ(PROJECT_FILE_VERSION, IntAt(header, 4));
+    EXPECT_EQ(PROJECT_BRAND_DEFAULT, IntAt(header, 8));
+    EXPECT_EQ(3, IntAt(header, 12));
+    size_t at = 16;
+    for (const ProjectStation& station : m_saved) {
+        const std::string record = Unscramble(file.substr(at, PROJECT_STATION_HEADER_BYTES));
+        EXPECT_EQ(station.nIndex, IntAt(record, 0));
+        EXPECT_EQ(station.strName.Bytes(), std::string(record.c_str() + 4));
+        EXPECT_EQ(STATION_LADDER, IntAt(record, 260));
+        ASSERT_TRUE(SaveStation(Ladder(station), Path("export.mor")));
+        const std::string body = ReadAll(Path("export.mor"));
+        EXPECT_EQ(-1, FirstDifference(body, file.substr(at + PROJECT_STATION_HEADER_BYTES, body.size())));
+        at += PROJECT_STATION_HEADER_BYTES + body.size();
+    }
+    EXPECT_EQ(file.size(), at);
+
+    int brand = 0;
+    ASSERT_TRUE(ReadProjectFile(PathText("p.hxp"), m_loaded, &brand));
+    EXPECT_EQ(PROJECT_BRAND_DEFAULT, brand);
+    ASSERT_EQ(3u, m_loaded.size());
+    for (size_t i = 0; i < m_loaded.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m_saved[i].strName, m_loaded[i].strName);
+        EXPECT_EQ(m_saved[i].nIndex, m_loaded[i].nIndex);
+        ExpectSameStation(Ladder(m_saved[i]), Ladder(m_loaded[i]));
+        ExpectSameTables(Ladder(m_saved[i]), Ladder(m_loaded[i]), Ladder(m_saved[i]).IsSeries3());
+    }
+    EXPECT_EQ(-1, FirstDifference(file, SaveProject(m_loaded, "again.hxp")));
+}
+
+// A project of three ladder stations, one switched to the other series
+// before saving and one loaded from a file with an old header, saves and
+// opens equal, and saving twice gives identical bytes.
+TEST_F(ProjectFileTest, SwitchedSeriesAndOldHeaderStationsSaveAndOpenEqual)
+{
+    AddStation(FullStation(0, 0), "fresh");
+    auto switched = FullStation(0, 0);
+    switched->m_nSeries = 1;
+    switched->SetModel(0, switched->m_nStationId);
+    switched->ApplyLayoutLimits();
+    switched->m_nRowCount = switched->m_nLineCapacity + 12;
+    AddStation(std::move(switched), "switched");
+    auto old = std::make_unique<CLadderProgram>();
+    ASSERT_EQ(LADDER_LOAD_OK, LoadStation(*old, DataFile("old_header_v001.mor")));
+    AddStation(std::move(old), "old header");
+
+    const std::string first = SaveProject(m_saved, "p.hxp");
+    EXPECT_EQ(-1, FirstDifference(first, SaveProject(m_saved, "p2.hxp")));
+    ASSERT_TRUE(ReadProjectFile(PathText("p.hxp"), m_loaded));
+    ASSERT_EQ(3u, m_loaded.size());
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m_saved[i].strName, m_loaded[i].strName);
+        ExpectSameStation(Ladder(m_saved[i]), Ladder(m_loaded[i]));
+    }
+    EXPECT_FALSE(Ladder(m_loaded[1]).IsSeries3());
+    EXPECT_EQ(-1, FirstDifference(first, SaveProject(m_loaded, "reopened.hxp")));
+}
+
+TEST_F(ProjectFileTest, EmptyProjectIsSixteenBytes)
+{
+    EXPECT_EQ(16u, SaveProject(m_saved, "empty.hxp").size());
+    ASSERT_TRUE(ReadProjectFile(PathText("empty.hxp"), m_loaded));
+    EXPECT_TRUE(m_loaded.empty());
+}
+
+TEST_F(ProjectFileTest, OlderFormAndAnyVersionOrBrandRead)
+{
+    struct Row { std::string header; BOOL ok; size_t stations; };
+    auto ints = [](std::initializer_list<int> values) {
+        std::string out;
+        for (int v : values)
+            for (int i = 0; i < 4; ++i)
+                out += char(BYTE(DWORD(v) >> (8 * i)));
+        return Unscramble(out);
+    };
+    const Row rows[] = {
+        {ints({0}), TRUE, 0},
+        {ints({33}), FALSE, 0},
+        {ints({-1}), FALSE, 0},
+        {ints({PROJECT_FILE_MAGIC, 0x999, PROJECT_BRAND_TALVIR, 0}), TRUE, 0},
+        {ints({PROJECT_FILE_MAGIC, 0x101, 1, -2}), FALSE, 0},
+        {ints({PROJECT_FILE_MAGIC, 0x101}), FALSE, 0},
+        {std::string(), FALSE, 0},
+    };
+    for (const Row& row : rows) {
+        WriteAll(Path("old.hxp"), row.header);
+        ProjectStationList list;
+        EXPECT_EQ(row.ok, ReadProjectFile(PathText("old.hxp"), list)) << row.header.size();
+        EXPECT_EQ(row.stations, list.size());
+        DeleteStationPrograms(list);
+    }
+    EXPECT_FALSE(ReadProjectFile(PathText("missing.hxp"), m_loaded));
+}
+
+TEST_F(ProjectFileTest, OldFormWithAStationReads)
+{
+    AddStation(FullStation(0, 0), "one");
+    const std::string file = SaveProject(m_saved, "p.hxp");
+    WriteAll(Path("old.hxp"), file.substr(12)); // the count alone starts the file
+    ASSERT_TRUE(ReadProjectFile(PathText("old.hxp"), m_loaded));
+    ASSERT_EQ(1u, m_loaded.size());
+    EXPECT_EQ(CString("one"), m_loaded[0].strName);
+}
+
+TEST_F(ProjectFileTest, StationNamesAreBoundedTo256Bytes)
+{
+    AddStation(std::make_unique<CLadderProgram>(), CString('n', 256));
+    AddStation(std::make_unique<CLadderProgram>(), CString('m', 300));
+    BOOL cut = FALSE;
+    ASSERT_TRUE(WriteProjectFile(PathText("names.hxp"), m_saved, PROJECT_BRAND_DEFAULT, &cut));
+    EXPECT_TRUE(cut);
+    ASSERT_TRUE(ReadProjectFile(PathText("names.hxp"), m_loaded));
+    EXPECT_EQ(CString('n', 256), m_loaded[0].strName);
+    EXPECT_EQ(CString('m', 256), m_loaded[1].strName);
+}
+
+// Any damaged station fails the whole read and hands over nothing.
+TEST_F(ProjectFileTest, DamagedStationFailsTheWholeProject)
+{
+    AddStation(FullStation(0, 0), "a");
+    AddStation(FullStation(1, 0), "b");
+    AddStation(FullStation(0, 1), "c");
+    const std::string file = SaveProject(m_saved, "p.hxp");
+    const size_t second = file.find(Unscramble(std::string("b\0", 2))) - 4;
+
+    std::string badKind = file;
+    badKind.replace(second + 260, 4, Unscramble(std::string("\x07\0\0\0", 4)));
+    std::string badHeader = file;
+    badHeader.replace(second + PROJECT_STATION_HEADER_BYTES, 14, " XX00 Ver:0.00");
+    const std::string cases[] = {file.substr(0, file.size() / 2), file.substr(0, second + 100),
+                                 badKind, badHeader, file.substr(0, file.size() - 1)};
+    for (const std::string& bytes : cases) {
+        WriteAll(Path("bad.hxp"), bytes);
+        ProjectStationList list;
+        ProjectStation keep;
+        keep.strName = "open project";
+        list.push_back(keep);
+        EXPECT_FALSE(ReadProjectFile(PathText("bad.hxp"), list));
+        ASSERT_EQ(1u, list.size());
+        EXPECT_EQ(CString("open project"), list[0].strName);
+    }
+}
+
+TEST_F(ProjectFileTest, BrandFlagByBrandWord)
+{
+    EXPECT_EQ(PROJECT_BRAND_ZUL, ProjectBrandFlag("ZUL"));
+    EXPECT_EQ(PROJECT_BRAND_TALVIR, ProjectBrandFlag("TALVIR"));
+    EXPECT_EQ(PROJECT_BRAND_DEFAULT, ProjectBrandFlag("RIDA"));
+    EXPECT_EQ(PROJECT_BRAND_DEFAULT, ProjectBrandFlag(""));
+}
+
+TEST(ProjectFileStream, ScrambledBytesReadBackAndStayPlainBeside)
+{
+    const std::string dir = MakeTestDir("ProjectFileStream");
+    const CString path = FromOsPath(dir + "/s.bin");
+    {
+        CProjectFile file;
+        ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+        const BYTE header[4] = {1, 2, 3, 0xFF};
+        ASSERT_TRUE(file.WriteScrambled(header, 4));
+        ASSERT_TRUE(file.Write("plain", 5));
+        ASSERT_TRUE(file.WriteScrambled(header, 0));
+    }
+    const std::string raw = ladder_fixture::ReadAll(dir + "/s.bin");
+    EXPECT_EQ(Unscramble(std::string("\x01\x02\x03\xFF", 4)) + "plain", raw);
+    CProjectFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeRead));
+    BYTE back[8] = {};
+    EXPECT_EQ(4u, file.ReadScrambled(back, 4));
+    EXPECT_EQ(0xFF, back[3]);
+    char plain[6] = {};
+    EXPECT_EQ(5u, file.Read(plain, 5));
+    EXPECT_STREQ("plain", plain);
+    EXPECT_EQ(0u, file.ReadScrambled(back, 4));
+}
+
+} // namespace
