@@ -114,6 +114,16 @@ char CoilListLetter(int command)
     }
 }
 
+// Bytes 0-4 of a request: STX, '?', the station digits, the id character.
+void WriteRequestHeader(BYTE* frame, int station)
+{
+    frame[0] = RELAY_STX;
+    frame[RELAY_POS_STATUS] = RELAY_REQUEST;
+    frame[RELAY_POS_STATION] = HexDigit(station / 10);
+    frame[RELAY_POS_STATION + 1] = HexDigit(station % 10);
+    frame[RELAY_POS_ID] = g_strFrameId.GetLength() > 0 ? BYTE(g_strFrameId[0]) : BYTE('1');
+}
+
 int DecimalPair(BYTE high, BYTE low)
 {
     if (high < '0' || high > '9' || low < '0' || low > '9')
@@ -133,11 +143,7 @@ int CRelayLink::Compose(BYTE* frame, const char* letters, const std::string& dat
     const int n = RelayRequestLength(command);
     if (n < RELAY_FRAME_OVERHEAD)
         return 0;
-    frame[0] = RELAY_STX;
-    frame[RELAY_POS_STATUS] = RELAY_REQUEST;
-    frame[RELAY_POS_STATION] = HexDigit(station / 10);
-    frame[RELAY_POS_STATION + 1] = HexDigit(station % 10);
-    frame[RELAY_POS_ID] = g_strFrameId.GetLength() > 0 ? BYTE(g_strFrameId[0]) : BYTE('1');
+    WriteRequestHeader(frame, station);
     const std::string body = std::string(letters) + data;
     const int room = n - 3;
     int pos = RELAY_POS_LETTERS;
@@ -223,11 +229,7 @@ void CRelayLink::BuildAR(BYTE* frame, int selector) { Compose(frame, "AR", Digit
 
 void CRelayLink::BuildAWHeader(BYTE* frame)
 {
-    frame[0] = RELAY_STX;
-    frame[RELAY_POS_STATUS] = RELAY_REQUEST;
-    frame[RELAY_POS_STATION] = HexDigit(m_nFrameStation / 10);
-    frame[RELAY_POS_STATION + 1] = HexDigit(m_nFrameStation % 10);
-    frame[RELAY_POS_ID] = g_strFrameId.GetLength() > 0 ? BYTE(g_strFrameId[0]) : BYTE('1');
+    WriteRequestHeader(frame, m_nFrameStation);
     frame[5] = 'A';
     frame[6] = 'W';
 }

@@ -1,0 +1,62 @@
+// One relay exchange round trip (model read) through CRelayLink::SendCommand
+// against the relay emulator on a pseudo-terminal: frame out, reply in,
+// checksum checked. The happy path has no fixed sleeps.
+#include "link/CRelayLink.h"
+#include "link/RelayExchangeHost.h"
+#include "tools/relay_emulator/CRelayEmulator.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class BenchHost : public CRelayExchangeHost {
+public:
+    CSerialEx* ActiveConnection() override { return &connection; }
+    int StationKind() override { return STATION_LADDER; }
+    BOOL IsLinked() override { return TRUE; }
+    void SetLinked(BOOL) override {}
+    BOOL IsMonitoring() override { return FALSE; }
+    void EndTransfers() override {}
+    void SetLinkLost() override {}
+    int StationId() override { return 1; }
+    void SetStationId(int) override {}
+    void HideProgress() override {}
+    void UpdateLinkCoils() override {}
+    void PostLinkLost() override {}
+    void ShowError(const CString&) override {}
+    BOOL AskYesNo(const CString&) override { return FALSE; }
+    void ShowMessage(const CString&) override {}
+
+    CSerialEx connection;
+};
+
+void BM_RelayExchangeRoundTrip(benchmark::State& state)
+{
+    CRelayController controller;
+    CRelayEmulator emulator(controller);
+    BenchHost host;
+    if (!emulator.StartPty() || host.connection.Open(emulator.PtyPath().c_str()) != 0) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    SetRelayExchangeHost(&host);
+    CRelayLink link;
+    BYTE request[RELAY_BUFFER_SIZE];
+    BYTE reply[RELAY_BUFFER_SIZE];
+    link.BuildMR(request);
+    for (auto _ : state) {
+        if (link.SendCommand(request, CMD_MR, reply) != EXCHANGE_OK) {
+            state.SkipWithError("exchange failed");
+            break;
+        }
+    }
+    SetRelayExchangeHost(nullptr);
+    host.connection.Close();
+}
+
+} // namespace
+
+BENCHMARK(BM_RelayExchangeRoundTrip)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();
