@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv)
 {
-    std::string config = MakeTestDir("config-" + std::to_string(getpid()));
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string config = MakeTestDir("config");
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
