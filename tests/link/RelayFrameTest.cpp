@@ -73,6 +73,10 @@ TEST(RelayFrame, BuildersGiveTheDocumentedBytes)
     link.BuildIR(f);
     EXPECT_EQ('0', f[2]);
     EXPECT_EQ('1', f[3]) << "the ID read always goes to station 01";
+    memset(f, 0xEE, sizeof f);
+    link.BuildAWHeader(f);
+    EXPECT_EQ(Bytes({ 0x02, 0x3F, 0x30, 0x37, 0x31, 'A', 'W', 0xEE }), std::vector<BYTE>(f, f + 8))
+        << "the analog write header leaves data and checksum to its caller";
     link.m_nFrameStation = 123;
     link.BuildMR(f);
     EXPECT_EQ('C', f[2]);

@@ -177,6 +177,24 @@ TEST_P(RelayLinkExchange, FbdRefusedOrSilentControllerUnlinks)
     EXPECT_FALSE(host.linked);
 }
 
+// The ID query after an unanswered FBD request: a brand-ID error ('A') is
+// shown and asked again, any other error reply ends the query.
+TEST_P(RelayLinkExchange, FbdIdQueryErrorReplies)
+{
+    host.kind = STATION_FBD;
+    controller.SetStationId(5);
+    controller.SetFault(RelayFault::ErrorReply, -1, 'A');
+    EXPECT_EQ(EXCHANGE_FAILED, Send(&CRelayLink::BuildMR, 151));
+    EXPECT_EQ(std::vector<CString>(3, Text(IDS_RELAY_BRAND_ID)), host.errors);
+    EXPECT_FALSE(host.linked);
+
+    ASSERT_TRUE(OpenOnEmulator(host.connection, emulator, GetParam()));
+    host.errors.clear();
+    controller.SetFault(RelayFault::ErrorReply, -1, '4');
+    EXPECT_EQ(EXCHANGE_FAILED, Send(&CRelayLink::BuildMR, 151));
+    EXPECT_EQ(std::vector<CString>(1, Text(IDS_RELAY_OVER_RANGE)), host.errors);
+}
+
 TEST_P(RelayLinkExchange, FbdLostLinkWhileMonitoring)
 {
     host.kind = STATION_FBD;
