@@ -47,6 +47,10 @@ TEST(SerialConnection, CopiesShareThePortAndTheMutex)
     ASSERT_TRUE(emulator.StartPty());
     CSerialEx original;
     ASSERT_EQ(0, original.Open(emulator.PtyPath().c_str()));
+    // The set-up the port dialog performs leaves the line usable.
+    EXPECT_EQ(0, original.Setup(CSerial::EBaud19200, CSerial::EData8, CSerial::EParNone,
+                                CSerial::EStop1));
+    EXPECT_EQ(0, original.SetupHandshaking(CSerial::EHandshakeSoftware));
     {
         CSerialEx copy;
         copy = original;
