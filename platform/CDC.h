@@ -7,6 +7,16 @@
 
 class CWnd;
 
+struct TEXTMETRIC {
+    int tmHeight;
+    int tmAscent;
+    int tmDescent;
+    int tmInternalLeading;
+    int tmExternalLeading;
+    int tmAveCharWidth;
+    int tmMaxCharWidth;
+};
+
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 
 // DrawText format flags.
@@ -102,8 +112,7 @@ public:
     // rectangle's right and bottom (several lines: widest line, all lines).
     int DrawText(const CString& str, CRect* lpRect, UINT nFormat);
     CSize GetTextExtent(const CString& str) const;
-    // Height, ascent and average character width of the selected font.
-    int GetTextHeight() const;
+    BOOL GetTextMetrics(TEXTMETRIC* lpMetrics) const;
 
     // ---- lines and shapes: current pen outlines, current brush fills ----
     CPoint MoveTo(int x, int y);

@@ -15,6 +15,7 @@ class CFrameWnd;
 class CMenu;
 class CWnd;
 class CFont;
+struct CCreateContext;
 
 typedef uintptr_t UINT_PTR;
 
@@ -95,6 +96,7 @@ struct CREATESTRUCT {
     CRect rect;
     UINT id = 0;
     CString name;
+    void* lpCreateParams = nullptr;  // the CCreateContext of frames and views
 };
 typedef CREATESTRUCT* LPCREATESTRUCT;
 
@@ -109,7 +111,8 @@ public:
     // ---- life cycle ----
     // A plain window (class name ignored); OnCreate runs before it returns.
     virtual BOOL Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
-                        const CRect& rect, CWnd* pParentWnd, UINT nID);
+                        const CRect& rect, CWnd* pParentWnd, UINT nID,
+                        CCreateContext* pContext = nullptr);
     virtual BOOL DestroyWindow();
     // TRUE while the object has a window.
     BOOL IsWindow() const;
@@ -122,6 +125,10 @@ public:
     CFrameWnd* GetParentFrame() const;
     CWnd* GetTopLevelParent() const;
     DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    // Styles are kept as given; visibility and enabling follow the window.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
+    BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd);
 
     // ---- state ----
     // Returns whether the window was visible before.
@@ -179,6 +186,9 @@ public:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // WM_COMMAND: a command or a control notification, offered to OnCmdMsg.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+
+    // A message box through the modal host (see Shell.h); caption null: the application's title.
+    int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = 0);
 
     // ---- the window's menu (top-level frames) ----
     virtual CMenu* GetMenu() const;

@@ -1,0 +1,26 @@
+// Combo boxes: drop-down (with an edit field) and drop-list. Indexes are
+// 0-based; CB_ERR (-1) for none.
+#pragma once
+
+#include "platform/CWnd.h"
+
+enum : int { CB_ERR = -1 };
+
+class CComboBox : public CWnd {
+    DECLARE_DYNAMIC(CComboBox)
+public:
+    int AddString(const char* lpszString);
+    int InsertString(int nIndex, const char* lpszString);
+    int DeleteString(UINT nIndex);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    // No notification, as on Windows; -1 clears the selection.
+    int SetCurSel(int nSelect);
+    void GetLBText(int nIndex, CString& rString) const;
+    int GetLBTextLen(int nIndex) const;
+    int FindStringExact(int nIndexStart, const char* lpszFind) const;
+    int SelectString(int nStartAfter, const char* lpszString);
+    int SetItemData(int nIndex, DWORD dwItemData);
+    DWORD GetItemData(int nIndex) const;
+};

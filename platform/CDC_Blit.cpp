@@ -1,0 +1,111 @@
+// Bitmap transfers with raster operations, and the window DCs: painting into
+// a window's retained surface inside OnPaint or from anywhere on the GUI thread.
+#include "platform/CDC.h"
+
+#include "platform/CWnd.h"
+#include "platform/qt/DCImpl.h"
+#include "platform/qt/QtBridge.h"
+#include "platform/qt/WndImpl.h"
+
+namespace {
+
+bool NeedsSource(DWORD rop)
+{
+    return rop != BLACKNESS && rop != WHITENESS && rop != DSTINVERT;
+}
+
+QPainter::CompositionMode ModeOf(DWORD rop)
+{
+    switch (rop) {
+    case SRCAND: return QPainter::RasterOp_SourceAndDestination;
+    case SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
+    case SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
+    case NOTSRCCOPY: return QPainter::RasterOp_NotSource;
+    case DSTINVERT: return QPainter::RasterOp_NotDestination;
+    default: return QPainter::CompositionMode_Source;
+    }
+}
+
+}  // namespace
+
+BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                     int nSrcWidth, int nSrcHeight, DWORD dwRop)
+{
+    QPainter* p = m_pImpl->painter.get();
+    if (!p)
+        return FALSE;
+    QRect dest(x, y, qAbs(nWidth), qAbs(nHeight));
+    p->save();
+    p->setCompositionMode(ModeOf(dwRop));
+    if (!NeedsSource(dwRop)) {
+        p->fillRect(dest, dwRop == WHITENESS ? Qt::white : Qt::black);
+        p->restore();
+        return TRUE;
+    }
+    const QImage* src = pSrcDC ? pSrcDC->m_pImpl->image : nullptr;
+    if (!src) {
+        p->restore();
+        return FALSE;
+    }
+    // A copy of the source part, so a DC may copy within its own bitmap.
+    QImage part = src->copy(xSrc, ySrc, qAbs(nSrcWidth), qAbs(nSrcHeight));
+    part.setDevicePixelRatio(1);
+    bool mirrorX = (nWidth < 0) != (nSrcWidth < 0);
+    bool mirrorY = (nHeight < 0) != (nSrcHeight < 0);
+    if (mirrorX || mirrorY)
+        part = part.mirrored(mirrorX, mirrorY);
+    p->drawImage(dest, part);
+    p->restore();
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                 DWORD dwRop)
+{
+    return StretchBlt(x, y, nWidth, nHeight, pSrcDC, xSrc, ySrc, nWidth, nHeight, dwRop);
+}
+
+BOOL CDC::DrawBitmap(int x, int y, CBitmap* pBitmap)
+{
+    if (!m_pImpl->painter || !pBitmap || pBitmap->GetImpl()->image.isNull())
+        return FALSE;
+    m_pImpl->painter->drawImage(QPoint(x, y), pBitmap->GetImpl()->image);
+    return TRUE;
+}
+
+// ---- window DCs ----
+
+CPaintDC::CPaintDC(CWnd* pWnd)
+{
+    CWnd::Impl* w = pWnd ? pWnd->GetImpl() : nullptr;
+    if (!w || !w->painting)
+        return;
+    m_pImpl->Begin(&w->surface, &w->paintRegion);
+    if (w->font)
+        SelectObject(w->font);
+    m_rcPaint = FromQRect(w->paintRegion.boundingRect());
+    m_pImpl->painter->fillRect(ToQRect(m_rcPaint), Qt::white);
+}
+
+CPaintDC::~CPaintDC() = default;
+
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)
+{
+    CWnd::Impl* w = pWnd ? pWnd->GetImpl() : nullptr;
+    if (!w)
+        return;
+    if (w->font)
+        SelectObject(w->font);
+    if (dynamic_cast<HostWidget*>(w->widget.data())) {
+        w->EnsureSurface();
+        m_pImpl->Begin(&w->surface);
+    }
+}
+
+CClientDC::~CClientDC()
+{
+    m_pImpl->End();
+    CWnd::Impl* w = m_pWnd ? m_pWnd->GetImpl() : nullptr;
+    if (w && w->widget)
+        w->widget->update();
+}

@@ -1,0 +1,318 @@
+// Dialogs from templates: the window and its controls in dialog units, the
+// modal run through the host, OK and Cancel by id, keys Enter and Escape,
+// and the dialog-item helpers.
+#include "platform/CDialog.h"
+
+#include "platform/CButton.h"
+#include "platform/CDataExchange.h"
+#include "platform/CWinApp.h"
+#include "platform/ModalHost.h"
+#include "platform/Resources.h"
+#include "platform/qt/ControlFactory.h"
+#include "platform/qt/QtBridge.h"
+#include "platform/qt/WndImpl.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+namespace {
+
+// Enter presses the focused or default button, else means OK; Escape and the
+// close box mean Cancel, all as commands to the dialog.
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+    CDialog* owner = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (!owner) {
+            QDialog::keyPressEvent(e);
+            return;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            owner->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            if (focused) {
+                focused->click();
+                return;
+            }
+            for (QPushButton* b : findChildren<QPushButton*>())
+                if (b->isDefault() && b->isEnabled()) {
+                    b->click();
+                    return;
+                }
+            owner->SendMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+    void reject() override
+    {
+        if (owner)
+            owner->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    }
+};
+
+}  // namespace
+
+CRect DialogUnitsToPixels(const CRect& r, int fontPoints)
+{
+    int pts = fontPoints > 0 ? fontPoints : 9;
+    // x: dlu * 7 / 4, y: dlu * 14 / 8, at 9 points; rounded to nearest.
+    auto px = [pts](int v, int base, int div) { return (v * base * pts * 2 + div * 9) / (div * 9 * 2); };
+    return CRect(px(r.left, 7, 4), px(r.top, 14, 8), px(r.right, 7, 4), px(r.bottom, 14, 8));
+}
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
+{
+}
+
+CDialog::~CDialog()
+{
+    if (IsWindow())
+        DestroyWindow();
+    DestroyControls();
+}
+
+void CDialog::DestroyControls()
+{
+    m_controls.clear();
+}
+
+BOOL CDialog::BuildWindow(const DialogTemplate& t, CWnd* pParentWnd, bool modal)
+{
+    QWidget* parent = Impl::WidgetOf(pParentWnd ? pParentWnd : AfxGetMainWnd());
+    bool child = (t.style & ResStyle::Child) && !modal;
+    QWidget* w;
+    if (child) {
+        w = new QWidget(parent);
+    } else {
+        Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+        if (!(t.style & ResStyle::NoCloseBox))
+            flags |= Qt::WindowCloseButtonHint;
+        if (!(t.style & ResStyle::Caption) && !t.caption.GetLength())
+            flags = Qt::Dialog | Qt::FramelessWindowHint;
+        auto* dw = new DialogWidget(parent, flags);
+        dw->owner = this;
+        dw->setModal(modal);
+        w = dw;
+    }
+    GetImpl()->Attach(w);
+    m_nFontSize = t.fontSize;
+    w->setFont(DialogQFont(t.fontName, t.fontSize));
+    w->setWindowTitle(ToQString(t.caption));
+    CRect size = DialogUnitsToPixels(CRect(0, 0, t.rect.Width(), t.rect.Height()), t.fontSize);
+    w->setFixedSize(size.Width(), size.Height());
+    if (child || (t.rect.left || t.rect.top)) {
+        CRect pos = DialogUnitsToPixels(t.rect, t.fontSize);
+        w->move(pos.left, pos.top);
+    }
+    for (const DialogItemTemplate& item : t.items) {
+        auto control = CreateTemplateControl(item, w, DialogUnitsToPixels(item.rect, t.fontSize));
+        if (control)
+            m_controls.push_back(std::move(control));
+    }
+    GroupRadioButtons(w);
+    return TRUE;
+}
+
+int CDialog::DoModal()
+{
+    const DialogTemplate* t = ResourceFindDialog(m_nIDTemplate);
+    if (!t || IsWindow())
+        return -1;
+    BuildWindow(*t, m_pParentWnd, true);
+    m_bModal = true;
+    m_bEnded = FALSE;
+    m_nModalResult = -1;
+    if (!IsWindow())
+        return -1;
+    OnInitDialog();
+    if (!m_bEnded)
+        m_nModalResult = ModalHost::Current()->RunDialog(this);
+    m_bModal = false;
+    DestroyWindow();
+    DestroyControls();
+    return m_nModalResult;
+}
+
+int CDialog::RunModalLoop()
+{
+    QWidget* w = GetImpl()->widget.data();
+    if (!w || m_bEnded)
+        return m_nModalResult;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    QEventLoop loop;
+    m_pLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    m_pLoop = nullptr;
+    return m_nModalResult;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    const DialogTemplate* t = ResourceFindDialog(nIDTemplate);
+    if (!t || IsWindow())
+        return FALSE;
+    m_nIDTemplate = nIDTemplate;
+    if (pParentWnd)
+        m_pParentWnd = pParentWnd;
+    BuildWindow(*t, m_pParentWnd, false);
+    m_bEnded = FALSE;
+    OnInitDialog();
+    if (!(t->style & ResStyle::Hidden) && (t->style & ResStyle::Child))
+        ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nModalResult = nResult;
+    m_bEnded = TRUE;
+    if (m_pLoop)
+        static_cast<QEventLoop*>(m_pLoop)->quit();
+    if (!m_bModal)
+        ShowWindow(SW_HIDE);
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnClose()
+{
+    SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.m_bFail;
+}
+
+// OK and Cancel reach OnOK and OnCancel unless the map takes them.
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra))
+        return TRUE;
+    if (nCode != CN_COMMAND || (nID != IDOK && nID != IDCANCEL))
+        return FALSE;
+    if (nID == IDOK)
+        OnOK();
+    else
+        OnCancel();
+    return TRUE;
+}
+
+// ---- controls by id ----
+
+void CDialog::SetDlgItemText(int nID, const char* lpszString)
+{
+    if (CWnd* w = GetDlgItem(nID))
+        w->SetWindowText(lpszString);
+}
+
+int CDialog::GetDlgItemText(int nID, CString& rString) const
+{
+    rString.Empty();
+    if (CWnd* w = GetDlgItem(nID))
+        w->GetWindowText(rString);
+    return rString.GetLength();
+}
+
+void CDialog::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned)
+{
+    CString text;
+    if (bSigned)
+        text.Format("%d", int(nValue));
+    else
+        text.Format("%u", nValue);
+    SetDlgItemText(nID, text);
+}
+
+UINT CDialog::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
+{
+    CString text;
+    GetDlgItemText(nID, text);
+    text.Trim();
+    bool ok = !text.IsEmpty();
+    int i = 0;
+    if (ok && bSigned && text[0] == '-')
+        i = 1;
+    ok = ok && i < text.GetLength();
+    for (int k = i; ok && k < text.GetLength(); k++)
+        ok = text[k] >= '0' && text[k] <= '9';
+    long long value = ok ? std::atoll(text) : 0;
+    if (ok && (value > (bSigned ? 2147483647LL : 4294967295LL) || value < -2147483648LL))
+        ok = false;
+    if (lpTrans)
+        *lpTrans = ok;
+    return ok ? UINT(value) : 0;
+}
+
+void CDialog::CheckDlgButton(int nIDButton, UINT nCheck)
+{
+    if (auto* b = dynamic_cast<CButton*>(GetDlgItem(nIDButton)))
+        b->SetCheck(int(nCheck));
+}
+
+UINT CDialog::IsDlgButtonChecked(int nIDButton) const
+{
+    auto* b = dynamic_cast<CButton*>(GetDlgItem(nIDButton));
+    return b ? UINT(b->GetCheck()) : 0;
+}
+
+void CDialog::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton)
+{
+    for (int id = nIDFirstButton; id <= nIDLastButton; id++)
+        CheckDlgButton(id, id == nIDCheckButton ? BST_CHECKED : BST_UNCHECKED);
+}
+
+int CDialog::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const
+{
+    for (int id = nIDFirstButton; id <= nIDLastButton; id++)
+        if (IsDlgButtonChecked(id))
+            return id;
+    return 0;
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    if (pWndCtrl)
+        pWndCtrl->SetFocus();
+}
+
+void CDialog::MapDialogRect(CRect* lpRect) const
+{
+    *lpRect = DialogUnitsToPixels(*lpRect, m_nFontSize);
+}

@@ -1,0 +1,46 @@
+// Child frames live in the main frame's centre area, filling it.
+#include "platform/CMDIChildWnd.h"
+
+#include "platform/CMDIFrameWnd.h"
+#include "platform/qt/WndImpl.h"
+
+#include <QMainWindow>
+
+IMPLEMENT_DYNAMIC(CMDIChildWnd, CFrameWnd)
+
+BOOL CMDIChildWnd::CreateFrameWindow(DWORD dwStyle, CWnd* pParentWnd)
+{
+    auto* mdi = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
+    if (!mdi || !mdi->GetMdiArea())
+        return FALSE;
+    QWidget* area = reinterpret_cast<QWidget*>(mdi->GetMdiArea());
+    auto* w = new QMainWindow(area, Qt::Widget);
+    w->setGeometry(area->rect());
+    w->hide();
+    GetImpl()->Attach(w);
+    GetImpl()->style = dwStyle;
+    m_pMDIFrame = mdi;
+    mdi->ChildCreated(this);
+    return TRUE;
+}
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const { return m_pMDIFrame; }
+
+void CMDIChildWnd::MDIActivate()
+{
+    if (m_pMDIFrame)
+        m_pMDIFrame->MDIActivate(this);
+}
+
+void CMDIChildWnd::MDIMaximize()
+{
+    ShowWindow(SW_SHOWMAXIMIZED);
+}
+
+void CMDIChildWnd::OnDestroy()
+{
+    if (m_pMDIFrame)
+        m_pMDIFrame->ChildDestroyed(this);
+    m_pMDIFrame = nullptr;
+    CFrameWnd::OnDestroy();
+}

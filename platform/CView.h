@@ -1,0 +1,39 @@
+// The view base: a child window of a frame that shows its document by
+// drawing through CDC in OnDraw, told of changes through OnUpdate.
+#pragma once
+
+#include "platform/CWnd.h"
+
+class CDocument;
+
+// The framework's initial-update message, sent to views by frames.
+enum : UINT { WM_INITIALUPDATE = 0x0364 };
+
+class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
+public:
+    CView();
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    BOOL Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
+                const CRect& rect, CWnd* pParentWnd, UINT nID,
+                CCreateContext* pContext = nullptr) override;
+
+    // Own map, then the document's.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+    virtual void OnDraw(CDC* pDC) = 0;
+
+protected:
+    void OnPaint() override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+
+    friend class CDocument;
+    CDocument* m_pDocument = nullptr;
+};

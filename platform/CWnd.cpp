@@ -1,0 +1,745 @@
+// The window base: creation and destruction, state, geometry, painting
+// requests, timers, focus, capture, cursors and messages over a widget.
+#include "platform/CWnd.h"
+
+#include "platform/CCmdUI.h"
+#include "platform/CFrameWnd.h"
+#include "platform/CWinApp.h"
+#include "platform/ModalHost.h"
+#include "platform/CGdiObject.h"
+#include "platform/Resources.h"
+#include "platform/qt/QtBridge.h"
+#include "platform/qt/WndImpl.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QThread>
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+namespace {
+
+// A message posted to a window, delivered on the GUI thread.
+class PostedMessage : public QEvent {
+public:
+    static QEvent::Type Kind()
+    {
+        static int kind = QEvent::registerEventType();
+        return QEvent::Type(kind);
+    }
+    PostedMessage(CWnd* w, UINT m, WPARAM wp, LPARAM lp)
+        : QEvent(Kind()), wnd(w), message(m), wParam(wp), lParam(lp) {}
+    CWnd* wnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// Lives on the GUI thread; posted messages go through it so a worker never
+// touches a widget, and a message for a window gone meanwhile is dropped.
+class MessagePump : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != PostedMessage::Kind())
+            return QObject::event(e);
+        auto* pm = static_cast<PostedMessage*>(e);
+        if (CWnd::Impl::IsLive(pm->wnd))
+            pm->wnd->SendMessage(pm->message, pm->wParam, pm->lParam);
+        return true;
+    }
+};
+
+MessagePump* Pump()
+{
+    static MessagePump* pump = nullptr;
+    if (!pump && QCoreApplication::instance()) {
+        pump = new MessagePump;
+        pump->moveToThread(QCoreApplication::instance()->thread());
+    }
+    return pump;
+}
+
+bool OnGuiThread()
+{
+    return QCoreApplication::instance() &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Internal message: invalidate a window asked from another thread.
+const UINT kInvalidateMessage = 0x7FFF0001;
+
+QHash<const QWidget*, CWnd*>& WidgetMap()
+{
+    static QHash<const QWidget*, CWnd*> map;
+    return map;
+}
+
+CWnd* g_pCapture = nullptr;
+
+}  // namespace
+
+// ---- Impl ----
+
+void CWnd::Impl::Attach(QWidget* w)
+{
+    widget = w;
+    WidgetMap().insert(w, owner);
+    w->installEventFilter(WndEventFilter::Instance());
+    CWnd* self = owner;
+    QObject::connect(w, &QObject::destroyed, [self, w]() {
+        if (WidgetMap().value(w) == self && self->m_pImpl->widget.isNull())
+            WidgetMap().remove(w);
+    });
+}
+
+void CWnd::Impl::Detach()
+{
+    QWidget* w = widget.data();
+    if (w) {
+        for (int qtId : timers)
+            w->killTimer(qtId);
+        w->removeEventFilter(WndEventFilter::Instance());
+        if (WidgetMap().value(w) == owner)
+            WidgetMap().remove(w);
+    }
+    timers.clear();
+    widget = nullptr;
+    surface = QImage();
+    if (g_pCapture == owner)
+        g_pCapture = nullptr;
+}
+
+CWnd* CWnd::Impl::FromWidget(const QWidget* w)
+{
+    return WidgetMap().value(w, nullptr);
+}
+
+CWnd* CWnd::Impl::FromWidgetOrAncestor(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (CWnd* wnd = FromWidget(w))
+            return wnd;
+    return nullptr;
+}
+
+bool CWnd::Impl::IsLive(const CWnd* wnd)
+{
+    for (auto it = WidgetMap().cbegin(); it != WidgetMap().cend(); ++it)
+        if (it.value() == wnd)
+            return true;
+    return false;
+}
+
+void CWnd::Impl::EnsureSurface()
+{
+    QWidget* w = widget.data();
+    if (!w)
+        return;
+    qreal dpr = w->devicePixelRatioF();
+    QSize want = w->size() * dpr;
+    if (surface.size() == want && !surface.isNull())
+        return;
+    surface = QImage(want.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(dpr);
+    surface.fill(Qt::white);
+    dirty = QRegion(w->rect());
+}
+
+CWnd::Impl* WndBridge::NewImpl(CWnd* owner)
+{
+    auto* impl = new CWnd::Impl;
+    impl->owner = owner;
+    return impl;
+}
+
+// ---- life cycle ----
+
+CWnd::CWnd() : m_pImpl(WndBridge::NewImpl(this)) {}
+
+CWnd::~CWnd()
+{
+    QWidget* w = m_pImpl->widget.data();
+    m_pImpl->Detach();
+    if (w)
+        w->deleteLater();
+    delete m_pImpl;
+}
+
+BOOL CWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const CRect& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+{
+    if (IsWindow())
+        return FALSE;
+    QWidget* parent = Impl::WidgetOf(pParentWnd);
+    Qt::WindowFlags flags;
+    if (!(dwStyle & WS_CHILD) || !parent)
+        flags = Qt::Window;
+    auto* w = new HostWidget(m_pImpl, parent, flags);
+    m_pImpl->Attach(w);
+    m_pImpl->ctrlId = int(nID);
+    m_pImpl->style = dwStyle;
+    m_pImpl->text = lpszWindowName ? lpszWindowName : "";
+    if (!(dwStyle & WS_CHILD))
+        w->setWindowTitle(ToQString(m_pImpl->text));
+    if (!rect.IsRectNull())
+        w->setGeometry(ToQRect(rect));
+    if (dwStyle & WS_DISABLED)
+        w->setEnabled(false);
+    CREATESTRUCT cs;
+    cs.pParent = pParentWnd;
+    cs.style = dwStyle;
+    cs.rect = rect;
+    cs.id = nID;
+    cs.name = m_pImpl->text;
+    cs.lpCreateParams = pContext;
+    if (OnCreate(&cs) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    if (dwStyle & WS_VISIBLE)
+        w->show();
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (!w)
+        return FALSE;
+    OnDestroy();
+    // Children first go through their own destruction, innermost last.
+    const QList<QWidget*> children = w->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        CWnd* cw = Impl::FromWidget(child);
+        if (cw && cw != this && cw->IsWindow())
+            cw->DestroyWindow();
+    }
+    m_pImpl->Detach();
+    w->hide();
+    w->deleteLater();
+    PostNcDestroy();
+    return TRUE;
+}
+
+void WndBridge::Destroyed(CWnd* w)
+{
+    w->m_pImpl->Detach();
+}
+
+BOOL CWnd::IsWindow() const
+{
+    return !m_pImpl->widget.isNull();
+}
+
+void CWnd::AttachImpl(Impl* pOther)
+{
+    QWidget* w = pOther->widget.data();
+    if (!w)
+        return;
+    int id = pOther->ctrlId;
+    DWORD style = pOther->style;
+    pOther->Detach();
+    m_pImpl->Detach();
+    m_pImpl->Attach(w);
+    m_pImpl->ctrlId = id;
+    m_pImpl->style = style;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (!w)
+        return nullptr;
+    const QList<QWidget*> children = w->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        CWnd* cw = Impl::FromWidget(child);
+        if (cw && cw != this && cw->m_pImpl->ctrlId == nID)
+            return cw;
+    }
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const { return m_pImpl->ctrlId; }
+void CWnd::SetDlgCtrlID(int nID) { m_pImpl->ctrlId = nID; }
+
+CWnd* CWnd::GetParent() const
+{
+    QWidget* w = m_pImpl->widget.data();
+    return w ? Impl::FromWidgetOrAncestor(w->parentWidget()) : nullptr;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (CWnd* p = GetParent(); p; p = p->GetParent())
+        if (p->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(p);
+    return nullptr;
+}
+
+CWnd* CWnd::GetTopLevelParent() const
+{
+    QWidget* w = m_pImpl->widget.data();
+    return w ? Impl::FromWidgetOrAncestor(w->window()) : nullptr;
+}
+
+DWORD CWnd::GetStyle() const
+{
+    DWORD style = m_pImpl->style & ~(WS_VISIBLE | WS_DISABLED);
+    if (IsWindowVisible())
+        style |= WS_VISIBLE;
+    if (IsWindow() && !IsWindowEnabled())
+        style |= WS_DISABLED;
+    return style;
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd)
+{
+    m_pImpl->style = (m_pImpl->style & ~dwRemove) | dwAdd;
+    return IsWindow();
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd)
+{
+    m_pImpl->exStyle = (m_pImpl->exStyle & ~dwRemove) | dwAdd;
+    return IsWindow();
+}
+
+DWORD CWnd::GetExStyle() const { return m_pImpl->exStyle; }
+
+// ---- state ----
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (!w)
+        return FALSE;
+    BOOL wasVisible = w->isVisible();
+    switch (nCmdShow) {
+    case SW_HIDE: w->hide(); break;
+    case SW_SHOWMAXIMIZED:
+        if (w->isWindow())
+            w->showMaximized();
+        else
+            w->show();
+        break;
+    case SW_SHOWMINIMIZED: w->showMinimized(); break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+        w->show();
+        break;
+    case SW_RESTORE: w->showNormal(); break;
+    default: w->show(); break;
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    QWidget* w = m_pImpl->widget.data();
+    return w && w->isVisible();
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (!w)
+        return FALSE;
+    BOOL wasDisabled = !w->isEnabled();
+    w->setEnabled(bEnable != FALSE);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    QWidget* w = m_pImpl->widget.data();
+    return w && w->isEnabled();
+}
+
+void CWnd::SetWindowText(const char* lpszString)
+{
+    CString text(lpszString ? lpszString : "");
+    m_pImpl->text = text;
+    QWidget* w = m_pImpl->widget.data();
+    if (!w)
+        return;
+    QString q = ToQTextLines(text);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(q);
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+        pe->setPlainText(q);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(q);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(q);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(q.remove(QLatin1Char('&')));
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(q);
+    } else if (w->isWindow())
+        w->setWindowTitle(q);
+}
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    QWidget* w = m_pImpl->widget.data();
+    QString q;
+    bool fromWidget = true;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        q = e->text();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+        q = pe->toPlainText().replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        q = c->currentText();
+    else
+        fromWidget = false;
+    rString = fromWidget ? FromQString(q) : m_pImpl->text;
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    CString text;
+    GetWindowText(text);
+    return text.GetLength();
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL)
+{
+    m_pImpl->font = pFont;
+    if (QWidget* w = m_pImpl->widget.data())
+        if (pFont)
+            w->setFont(ToQFont(*pFont));
+}
+
+// ---- geometry ----
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
+{
+    if (QWidget* w = m_pImpl->widget.data())
+        w->setGeometry(x, y, qMax(0, nWidth), qMax(0, nHeight));
+}
+
+void CWnd::MoveWindow(const CRect& rect, BOOL bRepaint)
+{
+    MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), bRepaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (!w)
+        return FALSE;
+    if (!(nFlags & SWP_NOMOVE))
+        w->move(x, y);
+    if (!(nFlags & SWP_NOSIZE))
+        w->resize(qMax(0, cx), qMax(0, cy));
+    if (!(nFlags & SWP_NOZORDER) && !pWndInsertAfter)
+        w->raise();
+    if (nFlags & SWP_SHOWWINDOW)
+        w->show();
+    if (nFlags & SWP_HIDEWINDOW)
+        w->hide();
+    return TRUE;
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner)
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (!w)
+        return;
+    QWidget* over = Impl::WidgetOf(pAlternateOwner);
+    if (!over)
+        over = w->parentWidget();
+    QRect area = over ? QRect(over->mapToGlobal(QPoint(0, 0)), over->size())
+                      : (w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+    QPoint topLeft = area.center() - QPoint(w->width() / 2, w->height() / 2);
+    if (!w->isWindow())
+        topLeft = w->parentWidget()->mapFromGlobal(topLeft);
+    w->move(topLeft);
+}
+
+void CWnd::GetClientRect(CRect* lpRect) const
+{
+    QWidget* w = m_pImpl->widget.data();
+    *lpRect = w ? CRect(0, 0, w->width(), w->height()) : CRect();
+}
+
+void CWnd::GetWindowRect(CRect* lpRect) const
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (!w) {
+        *lpRect = CRect();
+        return;
+    }
+    QRect frame = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    *lpRect = FromQRect(frame);
+}
+
+void CWnd::ClientToScreen(CPoint* lpPoint) const
+{
+    if (QWidget* w = m_pImpl->widget.data())
+        *lpPoint = FromQPoint(w->mapToGlobal(ToQPoint(*lpPoint)));
+}
+
+void CWnd::ClientToScreen(CRect* lpRect) const
+{
+    CPoint tl = lpRect->TopLeft();
+    ClientToScreen(&tl);
+    lpRect->OffsetRect(tl.x - lpRect->left, tl.y - lpRect->top);
+}
+
+void CWnd::ScreenToClient(CPoint* lpPoint) const
+{
+    if (QWidget* w = m_pImpl->widget.data())
+        *lpPoint = FromQPoint(w->mapFromGlobal(ToQPoint(*lpPoint)));
+}
+
+void CWnd::ScreenToClient(CRect* lpRect) const
+{
+    CPoint tl = lpRect->TopLeft();
+    ScreenToClient(&tl);
+    lpRect->OffsetRect(tl.x - lpRect->left, tl.y - lpRect->top);
+}
+
+// ---- painting ----
+
+void CWnd::Invalidate(BOOL bErase)
+{
+    InvalidateRect(nullptr, bErase);
+}
+
+void CWnd::InvalidateRect(const CRect* lpRect, BOOL)
+{
+    if (!OnGuiThread()) {
+        // Another thread asks: the GUI thread does it when it gets there.
+        if (Pump())
+            QCoreApplication::postEvent(Pump(), new PostedMessage(this, kInvalidateMessage, 0, 0));
+        return;
+    }
+    QWidget* w = m_pImpl->widget.data();
+    if (!w)
+        return;
+    QRect r = lpRect ? ToQRect(*lpRect) : w->rect();
+    m_pImpl->dirty += r;
+    w->update(r);
+}
+
+void CWnd::UpdateWindow()
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (w && w->isVisible() && !m_pImpl->dirty.isEmpty())
+        w->repaint(m_pImpl->dirty.boundingRect());
+    else if (w && dynamic_cast<HostWidget*>(w) && !m_pImpl->dirty.isEmpty()) {
+        // A hidden window still brings its surface up to date, so an
+        // off-screen view can be read back.
+        m_pImpl->EnsureSurface();
+        m_pImpl->paintRegion = m_pImpl->dirty;
+        m_pImpl->dirty = QRegion();
+        m_pImpl->painting = true;
+        OnPaint();
+        m_pImpl->painting = false;
+        m_pImpl->paintRegion = QRegion();
+    }
+}
+
+void CWnd::RedrawWindow()
+{
+    Invalidate();
+    UpdateWindow();
+}
+
+// ---- timers ----
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (!w || !OnGuiThread())
+        return 0;
+    auto it = m_pImpl->timers.find(nIDEvent);
+    if (it != m_pImpl->timers.end()) {
+        w->killTimer(it.value());
+        m_pImpl->timers.erase(it);
+    }
+    int qtId = w->startTimer(int(nElapse), Qt::PreciseTimer);
+    if (qtId == 0)
+        return 0;
+    m_pImpl->timers.insert(nIDEvent, qtId);
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
+{
+    QWidget* w = m_pImpl->widget.data();
+    auto it = m_pImpl->timers.find(nIDEvent);
+    if (!w || it == m_pImpl->timers.end())
+        return FALSE;
+    w->killTimer(it.value());
+    m_pImpl->timers.erase(it);
+    return TRUE;
+}
+
+// ---- input ----
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* old = GetFocus();
+    if (QWidget* w = m_pImpl->widget.data()) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        w->setFocus(Qt::OtherFocusReason);
+    }
+    return old;
+}
+
+CWnd* CWnd::GetFocus()
+{
+    return Impl::FromWidgetOrAncestor(QApplication::focusWidget());
+}
+
+CWnd* CWnd::SetCapture()
+{
+    CWnd* old = g_pCapture;
+    g_pCapture = this;
+    if (QWidget* w = m_pImpl->widget.data())
+        w->grabMouse();
+    return old;
+}
+
+BOOL CWnd::ReleaseCapture()
+{
+    if (!g_pCapture)
+        return TRUE;
+    if (QWidget* w = g_pCapture->m_pImpl->widget.data())
+        w->releaseMouse();
+    g_pCapture = nullptr;
+    return TRUE;
+}
+
+CWnd* CWnd::GetCapture()
+{
+    return g_pCapture;
+}
+
+static QCursor CursorFor(UINT nCursor)
+{
+    switch (nCursor) {
+    case IDC_ARROW: return QCursor(Qt::ArrowCursor);
+    case IDC_IBEAM: return QCursor(Qt::IBeamCursor);
+    case IDC_WAIT: return QCursor(Qt::WaitCursor);
+    case IDC_CROSS: return QCursor(Qt::CrossCursor);
+    case IDC_SIZEALL: return QCursor(Qt::SizeAllCursor);
+    case IDC_SIZENWSE: return QCursor(Qt::SizeFDiagCursor);
+    case IDC_SIZENESW: return QCursor(Qt::SizeBDiagCursor);
+    case IDC_SIZEWE: return QCursor(Qt::SizeHorCursor);
+    case IDC_SIZENS: return QCursor(Qt::SizeVerCursor);
+    case IDC_NO: return QCursor(Qt::ForbiddenCursor);
+    case IDC_HAND: return QCursor(Qt::PointingHandCursor);
+    default: break;
+    }
+    const CursorImage* image = ResourceLoadCursor(nCursor);
+    if (!image)
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(QPixmap::fromImage(ToQImage(image->image)), image->hotSpot.x, image->hotSpot.y);
+}
+
+void CWnd::SetCursor(UINT nCursor)
+{
+    if (QWidget* w = m_pImpl->widget.data())
+        w->setCursor(CursorFor(nCursor));
+}
+
+// ---- messages ----
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kInvalidateMessage) {
+        Invalidate();
+        return 0;
+    }
+    return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MessagePump* pump = Pump();
+    if (!pump)
+        return FALSE;
+    if (OnGuiThread() && !IsWindow())
+        return FALSE;
+    QCoreApplication::postEvent(pump, new PostedMessage(this, message, wParam, lParam));
+    return TRUE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: return OnCommand(wParam, lParam);
+    case WM_TIMER: OnTimer(UINT_PTR(wParam)); return 0;
+    case WM_CLOSE: OnClose(); return 0;
+    case WM_SIZE: OnSize(UINT(wParam), LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam))); return 0;
+    default: break;
+    }
+    LRESULT result = 0;
+    OnMapMessage(message, wParam, lParam, &result);
+    return result;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    UINT nID = LOWORD(DWORD(wParam));
+    int nCode = HIWORD(DWORD(wParam));
+    if (nCode == CN_COMMAND && lParam == 0) {
+        // A menu or accelerator command whose item is disabled does not run.
+        CCmdUI state;
+        state.m_nID = nID;
+        if (OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state) && state.m_bEnableChanged &&
+            !state.m_bEnabled)
+            return TRUE;
+    }
+    return OnCmdMsg(nID, nCode, nullptr);
+}
+
+CMenu* CWnd::GetMenu() const
+{
+    return nullptr;
+}
+
+// ---- default handlers ----
+
+int CWnd::OnCreate(LPCREATESTRUCT) { return 0; }
+void CWnd::OnDestroy() {}
+void CWnd::PostNcDestroy() {}
+void CWnd::OnSize(UINT, int, int) {}
+void CWnd::OnTimer(UINT_PTR) {}
+void CWnd::OnClose() { DestroyWindow(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { Default(); return FALSE; }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::Default() { m_pImpl->defaultRequested = true; }
+
+int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType)
+{
+    return ModalHost::Current()->MessageBox(lpszText ? lpszText : "",
+                                            lpszCaption ? CString(lpszCaption) : AfxGetAppTitle(),
+                                            nType);
+}

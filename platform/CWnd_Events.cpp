@@ -1,0 +1,227 @@
+// Toolkit events to the window handlers: mouse with MK_ flags and client
+// points, keys as virtual-key codes and GBK characters, focus, sizing,
+// closing, timers, and painting from the retained client surface.
+#include "platform/CDC.h"
+#include "platform/CWnd.h"
+#include "platform/qt/QtBridge.h"
+#include "platform/qt/WndImpl.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimerEvent>
+#include <QWheelEvent>
+
+namespace {
+
+Qt::KeyboardModifiers g_modifiers;
+Qt::MouseButtons g_buttons;
+CWnd* g_pLastFocus = nullptr;
+
+UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+{
+    UINT flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (mods & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (mods & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+}  // namespace
+
+short GetKeyState(int nVirtKey)
+{
+    bool down = false;
+    switch (nVirtKey) {
+    case VK_SHIFT: down = g_modifiers & Qt::ShiftModifier; break;
+    case VK_CONTROL: down = g_modifiers & Qt::ControlModifier; break;
+    case 0x12: down = g_modifiers & Qt::AltModifier; break;
+    case 0x01: down = g_buttons & Qt::LeftButton; break;
+    case 0x02: down = g_buttons & Qt::RightButton; break;
+    default: break;
+    }
+    return down ? short(0x8000) : 0;
+}
+
+// The mouse handlers, with the buttons as they are after the event.
+static bool DispatchMouse(CWnd* w, QMouseEvent* me, void (*call)(CWnd*, int, UINT, CPoint))
+{
+    g_modifiers = me->modifiers();
+    g_buttons = me->buttons();
+    CPoint pt = FromQPoint(me->position().toPoint());
+    UINT flags = MouseFlags(me->buttons(), me->modifiers());
+    int which = 0;
+    switch (me->type()) {
+    case QEvent::MouseButtonPress:
+        which = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 0;
+        break;
+    case QEvent::MouseButtonRelease:
+        which = me->button() == Qt::LeftButton ? 3 : me->button() == Qt::RightButton ? 4 : 0;
+        break;
+    case QEvent::MouseButtonDblClick:
+        which = me->button() == Qt::LeftButton ? 5 : me->button() == Qt::RightButton ? 2 : 0;
+        break;
+    case QEvent::MouseMove: which = 6; break;
+    default: break;
+    }
+    if (!which)
+        return false;
+    call(w, which, flags, pt);
+    return true;
+}
+
+bool WndBridge::Dispatch(CWnd* w, QEvent* e)
+{
+    CWnd::Impl* impl = w->m_pImpl;
+    impl->defaultRequested = false;
+    switch (e->type()) {
+    case QEvent::Timer: {
+        int qtId = static_cast<QTimerEvent*>(e)->timerId();
+        for (auto it = impl->timers.cbegin(); it != impl->timers.cend(); ++it)
+            if (it.value() == qtId) {
+                w->OnTimer(it.key());
+                return true;
+            }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        bool handled = DispatchMouse(w, static_cast<QMouseEvent*>(e),
+                                     [](CWnd* t, int which, UINT flags, CPoint pt) {
+            switch (which) {
+            case 1: t->OnLButtonDown(flags, pt); break;
+            case 2: t->OnRButtonDown(flags, pt); break;
+            case 3: t->OnLButtonUp(flags, pt); break;
+            case 4: t->OnRButtonUp(flags, pt); break;
+            case 5: t->OnLButtonDblClk(flags, pt); break;
+            default: t->OnMouseMove(flags, pt); break;
+            }
+        });
+        return handled && !impl->defaultRequested;
+    }
+    case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(e);
+        g_modifiers = we->modifiers();
+        CPoint screen = FromQPoint(we->globalPosition().toPoint());
+        w->OnMouseWheel(MouseFlags(we->buttons(), we->modifiers()),
+                        short(we->angleDelta().y()), screen);
+        return !impl->defaultRequested;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return DispatchKey(w, static_cast<QKeyEvent*>(e));
+    case QEvent::FocusIn:
+        w->OnSetFocus(g_pLastFocus != w ? g_pLastFocus : nullptr);
+        return false;
+    case QEvent::FocusOut:
+        g_pLastFocus = w;
+        w->OnKillFocus(nullptr);
+        return false;
+    case QEvent::Resize: {
+        auto* re = static_cast<QResizeEvent*>(e);
+        QWidget* widget = impl->widget.data();
+        UINT type = widget && widget->isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        w->OnSize(type, re->size().width(), re->size().height());
+        return false;
+    }
+    case QEvent::Close:
+        // The window goes only when OnClose destroys it.
+        e->ignore();
+        w->OnClose();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Key down, then the typed text as characters: GBK bytes, lead byte first.
+bool WndBridge::DispatchKey(CWnd* w, QKeyEvent* ke)
+{
+    CWnd::Impl* impl = w->m_pImpl;
+    g_modifiers = ke->modifiers();
+    UINT vk = VirtualKeyFromQt(ke->key());
+    UINT flags = ke->isAutoRepeat() ? 0x4000 : 0;
+    if (ke->type() == QEvent::KeyRelease) {
+        if (vk)
+            w->OnKeyUp(vk, 1, flags | 0xC000);
+        return vk && !impl->defaultRequested;
+    }
+    bool wantDefault = false;
+    if (vk) {
+        w->OnKeyDown(vk, 1, flags);
+        wantDefault = impl->defaultRequested;
+    }
+    CString text = FromQString(ke->text());
+    bool control = (ke->modifiers() & Qt::ControlModifier) && !text.IsEmpty() && BYTE(text[0]) >= 0x20;
+    if (!control) {
+        for (int i = 0; i < text.GetLength(); i++) {
+            impl->defaultRequested = false;
+            w->OnChar(BYTE(text[i]), 1, flags);
+            wantDefault = wantDefault || impl->defaultRequested;
+        }
+    }
+    return (vk || !text.IsEmpty()) && !wantDefault;
+}
+
+WndEventFilter* WndEventFilter::Instance()
+{
+    static WndEventFilter* filter = new WndEventFilter;
+    return filter;
+}
+
+bool WndEventFilter::eventFilter(QObject* obj, QEvent* e)
+{
+    if (!obj->isWidgetType())
+        return false;
+    CWnd* w = CWnd::Impl::FromWidget(static_cast<QWidget*>(obj));
+    if (!w)
+        return false;
+    return WndBridge::Dispatch(w, e);
+}
+
+// ---- the retained client surface ----
+
+HostWidget::HostWidget(CWnd::Impl* impl, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_impl(impl)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void HostWidget::paintEvent(QPaintEvent*)
+{
+    m_impl->EnsureSurface();
+    if (!m_impl->dirty.isEmpty() && m_impl->owner) {
+        m_impl->paintRegion = m_impl->dirty;
+        m_impl->dirty = QRegion();
+        m_impl->painting = true;
+        WndBridge::Paint(m_impl->owner);
+        m_impl->painting = false;
+        m_impl->paintRegion = QRegion();
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, m_impl->surface);
+}
+
+// Keys a window does not take stay with it, as on Windows; nothing bubbles up.
+void HostWidget::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+}
+
+void CWnd::OnPaint()
+{
+    CPaintDC dc(this);
+}

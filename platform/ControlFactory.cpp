@@ -1,0 +1,217 @@
+// Template items as widgets: each kind its widget, window object and
+// notifications (clicks, edit changes, user selection changes), sent to the
+// parent window as WM_COMMAND with the control id and code.
+#include "platform/qt/ControlFactory.h"
+
+#include "platform/CButton.h"
+#include "platform/CComboBox.h"
+#include "platform/CEdit.h"
+#include "platform/CListBox.h"
+#include "platform/CProgressCtrl.h"
+#include "platform/CStatic.h"
+#include "platform/CTreeCtrl.h"
+#include "platform/Resources.h"
+#include "platform/qt/QtBridge.h"
+#include "platform/qt/WndImpl.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+void NotifyParent(QWidget* control, UINT code)
+{
+    CWnd* wnd = CWnd::Impl::FromWidget(control);
+    CWnd* parent = CWnd::Impl::FromWidgetOrAncestor(control->parentWidget());
+    if (!wnd || !parent)
+        return;
+    parent->SendMessage(WM_COMMAND, WPARAM(MAKELONG(WORD(wnd->GetDlgCtrlID()), WORD(code))),
+                        LPARAM(wnd));
+}
+
+namespace {
+
+Qt::Alignment TextAlignment(DWORD style)
+{
+    if (style & ResStyle::Center)
+        return Qt::AlignHCenter | Qt::AlignTop;
+    if (style & ResStyle::Right)
+        return Qt::AlignRight | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent)
+{
+    if (item.style & ResStyle::Multiline) {
+        auto* e = new QPlainTextEdit(parent);
+        e->setPlainText(ToQTextLines(item.text));
+        e->setReadOnly(item.style & ResStyle::ReadOnly);
+        QObject::connect(e, &QPlainTextEdit::textChanged, e, [e]() { NotifyParent(e, EN_CHANGE); });
+        return e;
+    }
+    auto* e = new QLineEdit(ToQString(item.text), parent);
+    e->setReadOnly(item.style & ResStyle::ReadOnly);
+    if (item.style & ResStyle::Password)
+        e->setEchoMode(QLineEdit::Password);
+    e->setAlignment(TextAlignment(item.style) & Qt::AlignHorizontal_Mask);
+    QObject::connect(e, &QLineEdit::textChanged, e, [e]() { NotifyParent(e, EN_CHANGE); });
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e]() { NotifyParent(e, EN_KILLFOCUS); });
+    return e;
+}
+
+QWidget* MakeButton(const DialogItemTemplate& item, QWidget* parent)
+{
+    QAbstractButton* b;
+    if (item.kind == ControlKind::Check)
+        b = new QCheckBox(ToQString(item.text), parent);
+    else if (item.kind == ControlKind::Radio)
+        b = new QRadioButton(ToQString(item.text), parent);
+    else {
+        auto* pb = new QPushButton(ToQString(item.text), parent);
+        pb->setAutoDefault(false);
+        pb->setDefault((item.style & ResStyle::DefButton) != 0);
+        b = pb;
+    }
+    QObject::connect(b, &QAbstractButton::clicked, b, [b]() { NotifyParent(b, BN_CLICKED); });
+    return b;
+}
+
+QWidget* MakeCombo(const DialogItemTemplate& item, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setEditable((item.style & ResStyle::DropDown) != 0);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // Only the user's choices notify, as on Windows.
+    QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c,
+                     [c]() { NotifyParent(c, CBN_SELCHANGE); });
+    if (c->isEditable())
+        QObject::connect(c, &QComboBox::editTextChanged, c, [c]() {
+            if (c->lineEdit() && c->lineEdit()->hasFocus())
+                NotifyParent(c, CBN_EDITCHANGE);
+        });
+    return c;
+}
+
+QWidget* MakeList(QWidget* parent)
+{
+    auto* l = new QListWidget(parent);
+    QObject::connect(l, &QListWidget::itemClicked, l, [l]() { NotifyParent(l, LBN_SELCHANGE); });
+    QObject::connect(l, &QListWidget::itemDoubleClicked, l, [l]() { NotifyParent(l, LBN_DBLCLK); });
+    return l;
+}
+
+QWidget* MakePicture(const DialogItemTemplate& item, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    const PixelImage* image = item.pictureIsIcon ? ResourceLoadIcon(item.pictureId)
+                                                 : ResourceLoadBitmap(item.pictureId);
+    if (image)
+        label->setPixmap(QPixmap::fromImage(ToQImage(*image)));
+    return label;
+}
+
+QWidget* MakeWidget(const DialogItemTemplate& item, QWidget* parent)
+{
+    switch (item.kind) {
+    case ControlKind::Static: {
+        auto* label = new QLabel(ToQTextLines(item.text).remove(QLatin1Char('&')), parent);
+        label->setAlignment(TextAlignment(item.style));
+        label->setWordWrap(true);
+        if (item.style & (ResStyle::Border | ResStyle::Sunken))
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return label;
+    }
+    case ControlKind::Edit:
+    case ControlKind::RichEdit: return MakeEdit(item, parent);
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio: return MakeButton(item, parent);
+    case ControlKind::GroupBox: {
+        auto* g = new QGroupBox(ToQString(item.text), parent);
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return g;
+    }
+    case ControlKind::ComboBox: return MakeCombo(item, parent);
+    case ControlKind::ListBox: return MakeList(parent);
+    case ControlKind::Progress: {
+        auto* p = new QProgressBar(parent);
+        p->setRange(0, 100);
+        p->setValue(0);
+        p->setTextVisible(false);
+        return p;
+    }
+    case ControlKind::Picture: return MakePicture(item, parent);
+    case ControlKind::Tree: return CTreeCtrl::NewTreeWidget(parent);
+    default: {
+        // Kinds built by later window classes: a plain window that holds the place.
+        auto* w = new QWidget(parent);
+        return w;
+    }
+    }
+}
+
+std::unique_ptr<CWnd> MakeWindowObject(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Static:
+    case ControlKind::Picture: return std::make_unique<CStatic>();
+    case ControlKind::Edit:
+    case ControlKind::RichEdit: return std::make_unique<CEdit>();
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+    case ControlKind::GroupBox: return std::make_unique<CButton>();
+    case ControlKind::ComboBox: return std::make_unique<CComboBox>();
+    case ControlKind::ListBox: return std::make_unique<CListBox>();
+    case ControlKind::Progress: return std::make_unique<CProgressCtrl>();
+    case ControlKind::Tree: return std::make_unique<CTreeCtrl>();
+    default: return std::make_unique<CWnd>();
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<CWnd> CreateTemplateControl(const DialogItemTemplate& item, QWidget* parent,
+                                            const CRect& pixels)
+{
+    QWidget* w = MakeWidget(item, parent);
+    w->setGeometry(ToQRect(pixels));
+    if (item.kind == ControlKind::GroupBox)
+        w->lower();
+    w->setEnabled(!(item.style & ResStyle::Disabled));
+    w->setVisible(!(item.style & ResStyle::Hidden));
+    w->setProperty("hx5Group", bool(item.style & ResStyle::Group));
+    std::unique_ptr<CWnd> wnd = MakeWindowObject(item.kind);
+    wnd->GetImpl()->Attach(w);
+    wnd->GetImpl()->ctrlId = int(item.id);
+    wnd->GetImpl()->style = item.style;
+    wnd->GetImpl()->text = item.text;
+    return wnd;
+}
+
+void GroupRadioButtons(QWidget* dialog)
+{
+    QButtonGroup* group = nullptr;
+    for (QObject* child : dialog->children()) {
+        auto* radio = qobject_cast<QRadioButton*>(child);
+        if (!radio) {
+            if (child->isWidgetType())
+                group = nullptr;
+            continue;
+        }
+        if (!group || radio->property("hx5Group").toBool()) {
+            group = new QButtonGroup(dialog);
+            group->setExclusive(true);
+        }
+        radio->setAutoExclusive(false);
+        group->addButton(radio);
+    }
+}

@@ -1,0 +1,141 @@
+// The toolkit modal host: dialogs in a nested loop, message boxes, file
+// dialogs, popup menus and the desktop's handler for documents.
+#include "platform/ModalHost.h"
+
+#include "platform/CDialog.h"
+#include "platform/CFileDialog.h"
+#include "platform/CFrameWnd.h"
+#include "platform/CMenu.h"
+#include "platform/CWinApp.h"
+#include "platform/Shell.h"
+#include "platform/qt/MenuBridge.h"
+#include "platform/qt/QtBridge.h"
+#include "platform/qt/WndImpl.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon IconOf(UINT nType)
+{
+    switch (nType & 0xF0) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton escape;
+};
+
+ButtonSet ButtonsOf(UINT nType)
+{
+    switch (nType & 0x0F) {
+    case MB_OKCANCEL: return { QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel };
+    case MB_YESNOCANCEL:
+        return { QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel };
+    case MB_YESNO: return { QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton };
+    case MB_RETRYCANCEL: return { QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel };
+    default: return { QMessageBox::Ok, QMessageBox::Ok };
+    }
+}
+
+int ResultOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Retry: return IDRETRY;
+    default: return IDCANCEL;
+    }
+}
+
+QString FilterOf(const CString& filter)
+{
+    // "Desc|*.a;*.b|Desc2|*.c||" -> "Desc (*.a *.b);;Desc2 (*.c)"
+    QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << parts[i] + QLatin1String(" (") + patterns + QLatin1Char(')');
+    }
+    return out.join(QLatin1String(";;"));
+}
+
+class ToolkitModalHost : public ModalHost {
+public:
+    int RunDialog(CDialog* pDlg) override { return pDlg->RunModalLoop(); }
+
+    int MessageBox(const CString& text, const CString& caption, UINT nType) override
+    {
+        ButtonSet set = ButtonsOf(nType);
+        QMessageBox box(IconOf(nType), ToQString(caption), ToQTextLines(text), set.buttons,
+                        CWnd::Impl::WidgetOf(AfxGetMainWnd()));
+        if (set.escape != QMessageBox::NoButton)
+            box.setEscapeButton(set.escape);
+        return ResultOf(box.exec());
+    }
+
+    int RunFileDialog(CFileDialog* pDlg) override
+    {
+        QWidget* parent = CWnd::Impl::WidgetOf(AfxGetMainWnd());
+        QString title = ToQString(pDlg->m_ofn.lpstrTitle ? CString(pDlg->m_ofn.lpstrTitle) : CString());
+        QString start = ToQString(pDlg->GetPathName());
+        QString filter = FilterOf(pDlg->GetFilter());
+        QString chosen = pDlg->IsOpenDialog()
+                             ? QFileDialog::getOpenFileName(parent, title, start, filter)
+                             : QFileDialog::getSaveFileName(parent, title, start, filter);
+        if (chosen.isEmpty())
+            return IDCANCEL;
+        pDlg->SetPathName(FromQString(chosen));
+        return IDOK;
+    }
+
+    UINT TrackPopupMenu(CMenu* pPopup, CPoint screenPoint, CWnd* pOwner) override
+    {
+        CFrameWnd* frame = dynamic_cast<CFrameWnd*>(pOwner);
+        if (!frame && pOwner)
+            frame = pOwner->GetParentFrame();
+        if (frame)
+            frame->OnInitMenuPopup(pPopup, 0, FALSE);
+        QMenu menu;
+        UINT chosen = 0;
+        FillPopup(&menu, frame, pPopup, pOwner, &chosen);
+        menu.exec(ToQPoint(screenPoint));
+        return chosen;
+    }
+
+    BOOL OpenDocument(const CString& path) override
+    {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+    }
+};
+
+ModalHost* g_pHost = nullptr;
+
+}  // namespace
+
+ModalHost* ModalHost::Current()
+{
+    static ToolkitModalHost toolkit;
+    return g_pHost ? g_pHost : &toolkit;
+}
+
+ModalHost* ModalHost::Install(ModalHost* pHost)
+{
+    ModalHost* old = g_pHost;
+    g_pHost = pHost;
+    return old;
+}

@@ -1,0 +1,22 @@
+// Message boxes and the desktop's document handler through the modal host.
+#include "platform/Shell.h"
+
+#include "platform/CWinApp.h"
+#include "platform/ModalHost.h"
+
+int AfxMessageBox(const char* lpszText, UINT nType, UINT)
+{
+    return ModalHost::Current()->MessageBox(lpszText ? lpszText : "", AfxGetAppTitle(), nType);
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT)
+{
+    CString text;
+    text.LoadString(nIDPrompt);
+    return AfxMessageBox(text, nType);
+}
+
+BOOL ShellOpenDocument(const char* lpszPath)
+{
+    return ModalHost::Current()->OpenDocument(lpszPath ? lpszPath : "");
+}

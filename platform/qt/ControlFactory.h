@@ -1,0 +1,21 @@
+// Controls of dialog templates as toolkit widgets with their window objects,
+// notifications sent to the parent window as WM_COMMAND by control id.
+// Private to platform/.
+#pragma once
+
+#include "platform/CWnd.h"
+#include "platform/ResourceTypes.h"
+
+#include <memory>
+
+class QWidget;
+
+// Creates the widget of a template item inside `parent` at its pixel
+// rectangle and the window object of the item's kind attached to it.
+std::unique_ptr<CWnd> CreateTemplateControl(const DialogItemTemplate& item, QWidget* parent,
+                                            const CRect& pixels);
+// Radio buttons of one group are exclusive; a group starts at a radio with the
+// group style or after any other control.
+void GroupRadioButtons(QWidget* dialog);
+// Sends a notification of a control to its parent window.
+void NotifyParent(QWidget* control, UINT code);

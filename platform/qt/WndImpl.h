@@ -1,0 +1,81 @@
+// The private side of CWnd: the widget behind a window object, its timers and
+// retained client surface, and the lookup from widgets back to window
+// objects. Every windowing source that touches widgets includes this.
+#pragma once
+
+#include "platform/CWnd.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+class QEventLoop;
+class QKeyEvent;
+
+struct CWnd::Impl {
+    CWnd* owner = nullptr;
+    QPointer<QWidget> widget;
+    QHash<UINT_PTR, int> timers;     // window timer id -> toolkit timer id
+    int ctrlId = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    bool defaultRequested = false;
+    CString text;                    // window text of windows without a text widget
+    CFont* font = nullptr;
+
+    // Windows created by Create get a host widget whose client surface is
+    // retained: painting goes into it and the widget shows it.
+    QImage surface;
+    QRegion dirty;
+    QRegion paintRegion;
+    bool painting = false;
+
+    // Attach and detach keep the widget-to-window map and the event filter.
+    void Attach(QWidget* w);
+    void Detach();
+    static CWnd* FromWidget(const QWidget* w);
+    // The window object of a widget or of its nearest ancestor that has one.
+    static CWnd* FromWidgetOrAncestor(const QWidget* w);
+    // Whether a window object is alive with a window (GUI thread only).
+    static bool IsLive(const CWnd* wnd);
+    static QWidget* WidgetOf(const CWnd* wnd) { return wnd && wnd->m_pImpl ? wnd->m_pImpl->widget.data() : nullptr; }
+
+    // The surface sized to the widget; a new surface is wholly invalid.
+    void EnsureSurface();
+};
+
+// A plain window: paints from the retained surface, asks the owner to paint
+// what is invalid first.
+class HostWidget : public QWidget {
+public:
+    HostWidget(CWnd::Impl* impl, QWidget* parent, Qt::WindowFlags flags = {});
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    CWnd::Impl* m_impl;
+};
+
+// Gives the platform's window classes access to CWnd's protected handlers.
+class WndBridge {
+public:
+    static int Create(CWnd* w, LPCREATESTRUCT cs) { return w->OnCreate(cs); }
+    static void Paint(CWnd* w) { w->OnPaint(); }
+    static void Destroyed(CWnd* w);
+    static bool Dispatch(CWnd* w, QEvent* e);
+    static bool DispatchKey(CWnd* w, QKeyEvent* ke);
+    static void AttachImpl(CWnd* w, CWnd::Impl* impl) { w->AttachImpl(impl); }
+    static CWnd::Impl* NewImpl(CWnd* owner);
+};
+
+// Runs the toolkit's default for the event being filtered when the handler asked for it.
+class WndEventFilter : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+    static WndEventFilter* Instance();
+};
