@@ -82,7 +82,8 @@ CLadderProgram::CLadderProgram()
     m_nLineWidth = 16;
     m_nRowCount = m_nLineCapacity;
     m_nFreeCells = m_nLineCapacity * 4;
-    std::memset(&m_UndoRing, 0, sizeof m_UndoRing);
+    // The slots are left untouched until a push writes them: each program
+    // would otherwise fault in 1.6 MB at construction.
     m_UndoRing.m_nUndoSlot = -1;
     m_UndoRing.m_nUndoDepth = -1;
     m_UndoRing.m_nRedoCount = 0;

@@ -21,6 +21,8 @@ void CLadderProgram::PushUndoSnapshot()
     LadderUndoSlot& slot = ring.slots[ring.m_nUndoSlot];
     const int rows = m_nRowCapacity < LADDER_MAX_ROWS ? m_nRowCapacity : LADDER_MAX_ROWS;
     slot.nRowCount = m_nRowCount;
+    // The model has no selection; the view's own push fills the grid after.
+    std::memset(slot.selectionGrid, 0, sizeof slot.selectionGrid);
     std::memcpy(slot.text, m_LadderText, sizeof slot.text);
     std::memcpy(slot.attributes, m_CellAttr, sizeof slot.attributes);
     std::memcpy(slot.rowFlags, m_RowFlags, rows);
