@@ -1,0 +1,146 @@
+// Drawing into a memory DC read back by GetPixel: the Windows edge rules of
+// lines and shapes, pens and brushes, blits with raster operations, text
+// background modes and measuring, and the font face map.
+#include "platform/CDC.h"
+#include "platform/CWinApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+const COLORREF kBlack = RGB(0, 0, 0);
+
+class DCTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxInitToolkit());
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        ASSERT_TRUE(bmp.CreateCompatibleBitmap(&dc, 60, 40));
+        dc.SelectObject(&bmp);
+        dc.FillSolidRect(CRect(0, 0, 60, 40), kWhite);
+    }
+    CBitmap bmp;
+    CDC dc;
+};
+
+}  // namespace
+
+TEST_F(DCTest, LineStopsBeforeItsEndPoint)
+{
+    CPen pen(PS_SOLID, 1, kRed);
+    dc.SelectObject(&pen);
+    dc.MoveTo(2, 5);
+    dc.LineTo(10, 5);
+    EXPECT_EQ(kRed, dc.GetPixel(2, 5));
+    EXPECT_EQ(kRed, dc.GetPixel(9, 5));
+    EXPECT_EQ(kWhite, dc.GetPixel(10, 5));
+    EXPECT_EQ(CPoint(10, 5), dc.GetCurrentPosition());
+    dc.LineTo(10, 15);
+    EXPECT_EQ(kRed, dc.GetPixel(10, 14));
+    EXPECT_EQ(kWhite, dc.GetPixel(10, 15));
+}
+
+TEST_F(DCTest, RectangleOutlinesInsideItsRightAndBottomEdges)
+{
+    CPen pen(PS_SOLID, 1, kBlack);
+    CBrush brush(kBlue);
+    dc.SelectObject(&pen);
+    dc.SelectObject(&brush);
+    dc.Rectangle(20, 10, 30, 20);
+    EXPECT_EQ(kBlack, dc.GetPixel(20, 10));
+    EXPECT_EQ(kBlack, dc.GetPixel(29, 19));
+    EXPECT_EQ(kWhite, dc.GetPixel(30, 20));
+    EXPECT_EQ(kBlue, dc.GetPixel(25, 15));
+    // Without a pen the fill stops one pixel short on the right and bottom.
+    dc.SelectStockObject(NULL_PEN);
+    dc.Rectangle(40, 10, 50, 20);
+    EXPECT_EQ(kBlue, dc.GetPixel(40, 10));
+    EXPECT_EQ(kBlue, dc.GetPixel(48, 18));
+    EXPECT_EQ(kWhite, dc.GetPixel(49, 19));
+}
+
+TEST_F(DCTest, EllipseAndPolygonFillWithTheBrush)
+{
+    CBrush brush(kRed);
+    dc.SelectObject(&brush);
+    dc.Ellipse(0, 0, 20, 20);
+    EXPECT_EQ(kRed, dc.GetPixel(10, 10));
+    EXPECT_EQ(kWhite, dc.GetPixel(1, 1));
+    CPoint triangle[] = { CPoint(30, 30), CPoint(50, 30), CPoint(40, 39) };
+    dc.SelectObject(&brush);
+    dc.Polygon(triangle, 3);
+    EXPECT_EQ(kRed, dc.GetPixel(40, 33));
+    EXPECT_EQ(kWhite, dc.GetPixel(31, 38));
+}
+
+TEST_F(DCTest, BlitsApplyTheirRasterOperation)
+{
+    CDC src;
+    src.CreateCompatibleDC(&dc);
+    CBitmap srcBmp;
+    srcBmp.CreateCompatibleBitmap(&src, 4, 4);
+    src.SelectObject(&srcBmp);
+    src.FillSolidRect(CRect(0, 0, 4, 4), RGB(0, 255, 0));
+    dc.FillSolidRect(CRect(0, 0, 8, 4), RGB(255, 255, 0));
+    ASSERT_TRUE(dc.BitBlt(0, 0, 4, 4, &src, 0, 0, SRCCOPY));
+    ASSERT_TRUE(dc.BitBlt(4, 0, 4, 4, &src, 0, 0, SRCAND));
+    EXPECT_EQ(RGB(0, 255, 0), dc.GetPixel(1, 1));
+    EXPECT_EQ(RGB(0, 255, 0), dc.GetPixel(5, 1));
+    ASSERT_TRUE(dc.BitBlt(4, 0, 4, 4, &src, 0, 0, SRCINVERT));
+    EXPECT_EQ(kBlack, dc.GetPixel(5, 1));
+    ASSERT_TRUE(dc.StretchBlt(10, 10, 8, 8, &src, 0, 0, 4, 4, SRCCOPY));
+    EXPECT_EQ(RGB(0, 255, 0), dc.GetPixel(17, 17));
+    EXPECT_FALSE(dc.BitBlt(0, 0, 4, 4, nullptr, 0, 0, SRCCOPY));
+    EXPECT_EQ(COLORREF(-1), dc.GetPixel(60, 0));
+}
+
+TEST_F(DCTest, OpaqueTextFillsItsBackgroundAndTransparentDoesNot)
+{
+    CSize size = dc.GetTextExtent("WW");
+    ASSERT_GT(size.cx, 0);
+    dc.SetBkColor(kBlue);
+    dc.SetBkMode(OPAQUE);
+    dc.TextOut(0, 0, "WW");
+    EXPECT_EQ(kBlue, dc.GetPixel(size.cx - 1, 0));
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(0, 20, "WW");
+    EXPECT_EQ(kWhite, dc.GetPixel(size.cx - 1, 20));
+    // Filling a solid rectangle leaves its colour as the background colour.
+    dc.FillSolidRect(CRect(0, 0, 1, 1), kRed);
+    EXPECT_EQ(kRed, dc.GetBkColor());
+}
+
+TEST_F(DCTest, CalcRectMeasuresLinesWithoutDrawing)
+{
+    CFont font;
+    font.CreatePointFont(90, "System");
+    dc.SelectObject(&font);
+    CRect one(10, 10, 10, 10);
+    int h1 = dc.DrawText("abc", &one, DT_CALCRECT | DT_LEFT | DT_TOP);
+    CRect two(10, 10, 10, 10);
+    int h2 = dc.DrawText("abc\r\na", &two, DT_CALCRECT | DT_LEFT | DT_TOP);
+    EXPECT_EQ(2 * h1, h2);
+    EXPECT_EQ(one.Width(), two.Width());
+    EXPECT_EQ(dc.GetTextExtent("abc").cx, one.Width());
+    EXPECT_EQ(10, one.left);
+    EXPECT_EQ(kWhite, dc.GetPixel(11, 12));
+}
+
+TEST_F(DCTest, FontFacesMapToInstalledFamilies)
+{
+    struct Row {
+        const char* face;
+        const char* family;
+    } rows[] = {
+        { "Courier New", "Liberation Mono" }, { "System", "DejaVu Sans" },
+        { "MS Sans Serif", "DejaVu Sans" },   { "Tahoma", "DejaVu Sans" },
+        { "\xCB\xCE\xCC\xE5", "WenQuanYi Micro Hei" },  // the GBK name of the Song face
+        { "SimSun", "WenQuanYi Micro Hei" },
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CString(r.family), MapFontFace(r.face)) << r.face;
+}
