@@ -109,3 +109,26 @@ TEST(ModelTables, MissingFilesAtConstructionAreReportedAndTheTableStaysEmpty)
     EXPECT_EQ(nullptr, program.ModelTypeAt(0));
     EXPECT_EQ(1, program.m_nStationId) << "the other defaults are still set";
 }
+
+TEST(ModelTables, BlockNamesOfEightInputsBesideAnalogInputsSkipToI09)
+{
+    struct Case {
+        int inputs;
+        int analog;
+        const char* seventh;
+        const char* eighth;
+    };
+    const Case cases[] = {{8, 2, "I09", "I0A"}, {8, 0, "I07", "I08"}, {12, 4, "I07", "I08"}};
+    for (const Case& c : cases) {
+        CBlockNameTable names(c.inputs, c.analog, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0,
+                              0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        EXPECT_STREQ(c.seventh, names.m_I.m_names[6]) << c.inputs << "/" << c.analog;
+        EXPECT_STREQ(c.eighth, names.m_I.m_names[7]) << c.inputs << "/" << c.analog;
+        EXPECT_EQ(size_t(c.analog), names.m_V.m_names.size());
+        EXPECT_EQ(3, names.m_T.m_freeCount);
+        EXPECT_TRUE(names.m_T.m_names.empty()) << "timers are numbered only";
+        EXPECT_EQ(4, names.m_Z.m_freeCount) << "a model with keys has four";
+    }
+    EXPECT_STREQ("FA", FormatBlockNumber(250));
+    EXPECT_STREQ("100", FormatBlockNumber(256));
+}
