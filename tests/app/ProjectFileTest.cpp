@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace ladder_fixture;
 
 namespace {
@@ -215,6 +217,21 @@ TEST_F(ProjectFileTest, DamagedStationFailsTheWholeProject)
         ASSERT_EQ(1u, list.size());
         EXPECT_EQ(CString("open project"), list[0].strName);
     }
+}
+
+// Rewrites the seed project of the fuzz targets only when
+// HX5_WRITE_FIXTURES is set: one station of each series.
+TEST_F(ProjectFileTest, WriteSeedProjectFixture)
+{
+    if (!std::getenv("HX5_WRITE_FIXTURES"))
+        GTEST_SKIP() << "fixtures are rewritten only on request";
+    auto hx4 = std::make_unique<CLadderProgram>();
+    hx4->m_nSeries = 1;
+    hx4->SetSymbolForCellText("QQ01", Gbk("主泵"));
+    AddStation(std::make_unique<CLadderProgram>(), "hx5");
+    AddStation(std::move(hx4), "hx4");
+    ASSERT_TRUE(WriteProjectFile(FromOsPath(DataFile("seed_two_stations.hxp")), m_saved,
+                                 PROJECT_BRAND_DEFAULT));
 }
 
 TEST_F(ProjectFileTest, BrandFlagByBrandWord)
