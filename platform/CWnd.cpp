@@ -140,6 +140,20 @@ bool CWnd::Impl::IsLive(const CWnd* wnd)
     return false;
 }
 
+void CWnd::Impl::PaintDirty()
+{
+    EnsureSurface();
+    // A client DC still drawing on the surface: paint when it is done.
+    if (dirty.isEmpty() || !owner || painting || surface.paintingActive())
+        return;
+    paintRegion = dirty;
+    dirty = QRegion();
+    painting = true;
+    WndBridge::Paint(owner);
+    painting = false;
+    paintRegion = QRegion();
+}
+
 void CWnd::Impl::EnsureSurface()
 {
     QWidget* w = widget.data();
@@ -538,19 +552,12 @@ void CWnd::InvalidateRect(const CRect* lpRect, BOOL)
 void CWnd::UpdateWindow()
 {
     QWidget* w = m_pImpl->widget.data();
-    if (w && w->isVisible() && !m_pImpl->dirty.isEmpty())
-        w->repaint(m_pImpl->dirty.boundingRect());
-    else if (w && dynamic_cast<HostWidget*>(w) && !m_pImpl->dirty.isEmpty()) {
-        // A hidden window still brings its surface up to date, so an
-        // off-screen view can be read back.
-        m_pImpl->EnsureSurface();
-        m_pImpl->paintRegion = m_pImpl->dirty;
-        m_pImpl->dirty = QRegion();
-        m_pImpl->painting = true;
-        OnPaint();
-        m_pImpl->painting = false;
-        m_pImpl->paintRegion = QRegion();
-    }
+    if (!w || !dynamic_cast<HostWidget*>(w) || m_pImpl->dirty.isEmpty())
+        return;
+    // Painted into the surface now, shown when the toolkit next shows it;
+    // so a hidden or off-screen window is brought up to date as well.
+    m_pImpl->PaintDirty();
+    w->update();
 }
 
 void CWnd::RedrawWindow()

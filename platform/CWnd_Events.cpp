@@ -202,15 +202,7 @@ HostWidget::HostWidget(CWnd::Impl* impl, QWidget* parent, Qt::WindowFlags flags)
 
 void HostWidget::paintEvent(QPaintEvent*)
 {
-    m_impl->EnsureSurface();
-    if (!m_impl->dirty.isEmpty() && m_impl->owner) {
-        m_impl->paintRegion = m_impl->dirty;
-        m_impl->dirty = QRegion();
-        m_impl->painting = true;
-        WndBridge::Paint(m_impl->owner);
-        m_impl->painting = false;
-        m_impl->paintRegion = QRegion();
-    }
+    m_impl->PaintDirty();
     QPainter p(this);
     p.drawImage(0, 0, m_impl->surface);
 }

@@ -43,6 +43,8 @@ struct CWnd::Impl {
     static bool IsLive(const CWnd* wnd);
     static QWidget* WidgetOf(const CWnd* wnd) { return wnd && wnd->m_pImpl ? wnd->m_pImpl->widget.data() : nullptr; }
 
+    // Paints the invalid part into the surface through OnPaint.
+    void PaintDirty();
     // The surface sized to the widget; a new surface is wholly invalid.
     void EnsureSurface();
 };

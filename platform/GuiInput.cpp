@@ -1,0 +1,99 @@
+// Synthesised mouse and key events for headless tests.
+#include "platform/GuiInput.h"
+
+#include "platform/CWnd.h"
+#include "platform/qt/QtBridge.h"
+#include "platform/qt/WndImpl.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+Qt::KeyboardModifiers ModifiersOf(UINT nFlags)
+{
+    Qt::KeyboardModifiers mods;
+    if (nFlags & MK_SHIFT)
+        mods |= Qt::ShiftModifier;
+    if (nFlags & MK_CONTROL)
+        mods |= Qt::ControlModifier;
+    return mods;
+}
+
+int QtKeyOf(UINT vk)
+{
+    for (int k = Qt::Key_Space; k <= Qt::Key_ydiaeresis; k++)
+        if (VirtualKeyFromQt(k) == vk)
+            return k;
+    for (int k = Qt::Key_Escape; k <= Qt::Key_F24; k++)
+        if (VirtualKeyFromQt(k) == vk)
+            return k;
+    return 0;
+}
+
+QString TextOf(UINT vk, Qt::KeyboardModifiers mods)
+{
+    if (vk >= 'A' && vk <= 'Z')
+        return QString(QChar((mods & Qt::ShiftModifier) ? vk : vk + 32));
+    if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
+        return QString(QChar(vk));
+    if (vk == VK_RETURN)
+        return QStringLiteral("\r");
+    if (vk == VK_BACK)
+        return QStringLiteral("\b");
+    if (vk == VK_ESCAPE)
+        return QStringLiteral("\x1b");
+    return QString();
+}
+
+}  // namespace
+
+BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    if (!w)
+        return FALSE;
+    QEvent::Type type;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons buttons;
+    switch (message) {
+    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; buttons = button; break;
+    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
+    case WM_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; buttons = button; break;
+    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; buttons = button; break;
+    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
+    case WM_MOUSEMOVE:
+        type = QEvent::MouseMove;
+        if (nFlags & MK_LBUTTON)
+            buttons |= Qt::LeftButton;
+        if (nFlags & MK_RBUTTON)
+            buttons |= Qt::RightButton;
+        break;
+    default: return FALSE;
+    }
+    QPoint at = ToQPoint(point);
+    QWidget* target = w->childAt(at);
+    if (!target || CWnd::Impl::FromWidget(target))
+        target = target ? target : w;
+    QPoint local = target->mapFrom(w, at);
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons,
+                      ModifiersOf(nFlags));
+    QApplication::sendEvent(target, &event);
+    return TRUE;
+}
+
+BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    int key = QtKeyOf(nVirtKey);
+    if (!w || !key)
+        return FALSE;
+    Qt::KeyboardModifiers mods = ModifiersOf(nFlags);
+    QString text = (mods & Qt::ControlModifier) ? QString() : TextOf(nVirtKey, mods);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &release);
+    return TRUE;
+}

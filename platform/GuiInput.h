@@ -1,0 +1,17 @@
+// Input made as the toolkit would deliver it, for headless tests: a mouse
+// message at a client point or a key, sent through the whole event path to
+// the window (or the child widget under the point) and its handlers.
+#pragma once
+
+#include "platform/CRect.h"
+#include "platform/Types.h"
+
+class CWnd;
+
+// WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
+// WM_RBUTTONUP or WM_MOUSEMOVE at a client point; nFlags MK_SHIFT and
+// MK_CONTROL add the modifiers. FALSE for another message or no window.
+BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags = 0);
+// A key press and release with its text (an ASCII character for letters,
+// digits, space, Enter, Back and Escape); nFlags MK_SHIFT and MK_CONTROL.
+BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
