@@ -438,10 +438,22 @@ void CWnd::SetFont(CFont* pFont, BOOL)
 
 // ---- geometry ----
 
+// A window of fixed size (a dialog) still takes the sizes the program gives it.
+static void ResizeWidget(QWidget* w, int cx, int cy)
+{
+    QSize size(qMax(0, cx), qMax(0, cy));
+    if (w->minimumSize() == w->maximumSize())
+        w->setFixedSize(size);
+    else
+        w->resize(size);
+}
+
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
 {
-    if (QWidget* w = m_pImpl->widget.data())
-        w->setGeometry(x, y, qMax(0, nWidth), qMax(0, nHeight));
+    if (QWidget* w = m_pImpl->widget.data()) {
+        w->move(x, y);
+        ResizeWidget(w, nWidth, nHeight);
+    }
 }
 
 void CWnd::MoveWindow(const CRect& rect, BOOL bRepaint)
@@ -457,7 +469,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     if (!(nFlags & SWP_NOMOVE))
         w->move(x, y);
     if (!(nFlags & SWP_NOSIZE))
-        w->resize(qMax(0, cx), qMax(0, cy));
+        ResizeWidget(w, cx, cy);
     if (!(nFlags & SWP_NOZORDER) && !pWndInsertAfter)
         w->raise();
     if (nFlags & SWP_SHOWWINDOW)
