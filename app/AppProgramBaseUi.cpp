@@ -1,0 +1,105 @@
+// The program base's window interface served by the application's boxes and
+// the main frame. Progress windows are created hidden and stay so until the
+// device commands show them.
+#include "app/AppProgramBaseUi.h"
+
+#include "app/CErrorDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CMsgYesNoDlg.h"
+#include "app/CProgressDlg.h"
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDView.h"
+#include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
+#include "link/CProgramBase.h"
+#include "platform/Shell.h"
+#include "resource.h"
+
+void CAppProgramBaseUi::ShowErrorString(UINT stringId)
+{
+    ::ShowErrorString(stringId);
+}
+
+void CAppProgramBaseUi::ShowStationModel(CProgramBase& program)
+{
+    CMainFrame* main = CMainFrame::Get();
+    CLadderFrame* frame = main ? main->m_pLadderFrame : nullptr;
+    if (!frame || main->GetActiveProgram() != &program)
+        return;
+    if (program.m_pCurModelType)
+        frame->SetStatusPane(3, program.m_pCurModelType->m_strName);
+    CString id;
+    id.Format("%d", program.m_nStationId);
+    frame->SetStatusPane(4, id);
+}
+
+void CAppProgramBaseUi::ModelAdopted(CProgramBase& program, const CModelType&)
+{
+    CMainFrame* main = CMainFrame::Get();
+    if (!main || main->GetActiveProgram() != &program || !program.m_pCurModelType)
+        return;
+    const CString& name = program.m_pCurModelType->m_strName;
+    if (main->m_pLadderFrame && main->m_nShownKind == 0) {
+        main->m_pLadderFrame->SetStatusPane(3, name);
+        if (CLADView* view = main->m_pLadderFrame->GetLadderView()) {
+            view->BuildPanelLayout(1, 0, 0);
+            view->Invalidate();
+        }
+    } else if (main->m_pFbdFrame) {
+        main->m_pFbdFrame->SetStatusPane(3, name);
+        if (CFBDView* view = main->m_pFbdFrame->GetFbdView()) {
+            view->BuildPanelLayout(1, 0, 0);
+            view->Invalidate();
+        }
+    }
+}
+
+CProgressDlg* CAppProgramBaseUi::CreateProgressWindow(CProgramBase&)
+{
+    CProgressDlg* progress = new CProgressDlg;
+    if (!progress->Create(IDD_PROGRESS)) {
+        delete progress;
+        return nullptr;
+    }
+    progress->ShowWindow(SW_HIDE);
+    return progress;
+}
+
+void CAppProgramBaseUi::DestroyProgressWindow(CProgressDlg* progress)
+{
+    if (!progress)
+        return;
+    progress->DestroyWindow();
+    delete progress;
+}
+
+void CAppProgramBaseUi::HideProgressWindow(CProgressDlg* progress)
+{
+    if (progress)
+        progress->ShowWindow(SW_HIDE);
+}
+
+void CAppProgramBaseUi::PostLinkLost()
+{
+    if (CMainFrame* main = CMainFrame::Get())
+        main->PostMessage(WM_LINK_LOST);
+}
+
+void CAppProgramBaseUi::ShowErrorText(const CString& text)
+{
+    CErrorDlg dlg;
+    dlg.m_strText = text;
+    dlg.DoModal();
+}
+
+BOOL CAppProgramBaseUi::AskYesNo(const CString& text)
+{
+    CMsgYesNoDlg dlg;
+    dlg.m_strText = text;
+    return dlg.DoModal() == IDOK;
+}
+
+void CAppProgramBaseUi::ShowMessage(const CString& text)
+{
+    AfxMessageBox(text);
+}

@@ -1,0 +1,220 @@
+// The main window: menu, three toolbars, status bar and the docking bar with
+// the station tree. It shows at most one station frame (ladder or FBD),
+// switches it when a station of the other kind is selected, publishes the
+// current station in the globals the monitor worker reads, and routes every
+// device and editing command to the station frame of the current kind.
+// Split by concern: CMainFrame.cpp (creation and bars), CMainFrame_Stations
+// (tree and switching), CMainFrame_Commands (command map and routing),
+// CMainFrame_Project (project commands), CMainFrame_Update (update handlers).
+#pragma once
+
+#include "platform/CCoolBar.h"
+#include "platform/CCoolTabCtrl.h"
+#include "platform/CMDIFrameWnd.h"
+#include "platform/CStatusBar.h"
+#include "platform/CToolBar.h"
+#include "platform/CTreeCtrl.h"
+
+class CFBDFrame;
+class CHX5Doc;
+class CLadderFrame;
+class CProgramBase;
+struct StationFlags;
+
+// Messages of the system's own.
+enum : UINT {
+    WM_LINK_LOST = WM_USER + 1,
+    WM_TREE_SELECT = WM_USER + 3,
+    WM_TREE_CONTEXT = WM_USER + 7,
+};
+
+// GetActiveKind when no station program is current.
+enum : int { ACTIVE_KIND_NONE = 2 };
+
+class CMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The application's main window when it is a CMainFrame, else null.
+    static CMainFrame* Get();
+
+    // ---- creation and bars (CMainFrame.cpp) ----
+    BOOL PreCreateWindow(CREATESTRUCT& cs);
+    void DockBarBeside(CControlBar* pBar, CControlBar* pLeftOf);
+    void SetPaneText(int nPane, const CString& value);
+
+    // ---- document, tree and station switching (CMainFrame_Stations.cpp) ----
+    CHX5Doc* GetDocument() const;
+    void InitStationTree();
+    void FillStationTree();
+    void SelectTreeItem();
+    BOOL SelectStation(int nIndex);
+    BOOL ShowStationFrame(int nKind);
+    BOOL SwitchKind(int nKind);
+    void CloseStationFrame(int nKind);
+    void RefreshActiveView();
+    void CloseProject();
+    void ForgetLadderFrame(CLadderFrame* pFrame);
+    void ForgetFbdFrame(CFBDFrame* pFrame);
+    CProgramBase* GetActiveProgram() const;
+    int GetActiveKind() const;
+
+    // ---- project commands (CMainFrame_Project.cpp) ----
+    // Nonzero when the project was opened (or the save prompt cancelled).
+    BOOL OpenProject(const CString& path);
+    void DoFileOpen();
+    CString GetProjectFileTitle() const;
+    // The project dialogs; on OK the path is stored in m_strProjectPath.
+    BOOL AskOpenPath();
+    BOOL AskSaveAsPath();
+
+    // ---- members, in the documented order ----
+    CToolBar m_wndStationBar;
+    CToolBar m_wndFbdBar;
+    int m_bOpening;
+    int m_bImporting;
+    CCoolBar m_wndDockBar;
+    CCoolTabCtrl m_wndTabCtrl;
+    CTreeCtrl m_wndStationTree;
+    CCreateContext m_context;
+    CLadderFrame* m_pLadderFrame;
+    CFBDFrame* m_pFbdFrame;
+    int m_nShownKind;
+    int m_nCurStation;
+    CString m_strStationName;
+    CString m_strProjectPath;
+    int m_bPrintAll;
+    int m_bPrintCancelled;
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+
+    // ---- routing (CMainFrame_Commands.cpp) ----
+    // The device and editing commands that go to a station frame's method.
+    struct FrameRoute {
+        UINT nID;
+        void (CLadderFrame::*pLadder)();  // null: no action for ladder stations
+        void (CFBDFrame::*pFbd)();        // null: no action for FBD stations
+    };
+    static const FrameRoute* FindFrameRoute(UINT nID);
+    // Calls the route's method on the active station frame of the current kind.
+    void RouteToStationFrame(UINT nID);
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    void OnClose() override;
+
+    // ---- creation helpers ----
+    BOOL CreateToolBar(CToolBar& bar, UINT nIDResource);
+    BOOL CreateStatusBar();
+    BOOL CreateStationTree();
+    void DockBars();
+
+    // ---- switching helpers ----
+    CFrameWnd* GetActiveStationFrame();
+    void PublishLadderStation();
+    void ReopenLadderToolWindows(CLadderFrame* pFrame);
+    void ShowStationBars(int nKind);
+    BOOL LoadStationMenu(int nKind);
+    CString StationFrameTitle(int nKind) const;
+
+    // ---- project helpers ----
+    // Yes/No/Cancel about unsaved changes: 0 cancelled, 1 saved, 2 not saved.
+    int AskSaveModified();
+    CHX5Doc* CreateProjectDocument();
+    void EndMonitorOrSimulation();
+    BOOL LoadProjectAt(const CString& path);
+    void SaveProjectAs(BOOL bAskPath, BOOL bClearModified);
+
+    // ---- tree messages ----
+    afx_msg LRESULT OnTreeSelChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTreeRightClick(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLinkLost(WPARAM wParam, LPARAM lParam);
+
+    // ---- file and project commands ----
+    afx_msg void OnNewProject();
+    afx_msg void OnNewStation();
+    afx_msg void OnOpen();
+    afx_msg void OnFileOpen();
+    afx_msg void OnCloseProject();
+    afx_msg void OnFileClose();
+    afx_msg void OnSave();
+    afx_msg void OnFileSave();
+    afx_msg void OnSaveAs();
+    afx_msg void OnSaveAsCopy();
+    afx_msg void OnPrint();
+    afx_msg void OnImportStation();
+    afx_msg void OnExportStation();
+    afx_msg void OnDeleteStation();
+    afx_msg void OnHowTo();
+
+    // ---- edit commands ----
+    afx_msg void OnSelectModel();
+    afx_msg void OnUndo();
+    afx_msg void OnRedo();
+    afx_msg void OnClearComments();
+    afx_msg void OnFind();
+    afx_msg void OnReplace();
+    afx_msg void OnHmiText();
+    afx_msg void OnSymbol();
+    afx_msg void OnDataRegisterSet();
+    afx_msg void OnAnalogOutputSet();
+    afx_msg void OnIODisplaySet();
+    afx_msg void OnThreeContact();
+    afx_msg void OnFiveContact();
+
+    // ---- operation commands ----
+    afx_msg void OnLink();
+    afx_msg void OnNetworkSet();
+    afx_msg void OnProgramToSd();
+    afx_msg void OnSdToModule();
+    afx_msg void OnSdFormat();
+    afx_msg void OnModuleReadsSd();
+    afx_msg void OnIapEnter();
+    afx_msg void OnIapCancel();
+public:
+    afx_msg void OnMonitor();
+    afx_msg void OnSimulator();
+protected:
+    afx_msg void OnSimulatorControl();
+    afx_msg void OnRun();
+    afx_msg void OnStop();
+    afx_msg void OnPower();
+    afx_msg void OnPause();
+    afx_msg void OnQuit();
+    afx_msg void OnRead();
+    afx_msg void OnWrite();
+    afx_msg void OnCompare();
+    afx_msg void OnCheckError();
+    afx_msg void OnRTCSet();
+    afx_msg void OnAnalogSet();
+    afx_msg void OnPassword();
+    afx_msg void OnLanguage();
+    afx_msg void OnModuleSystemSet();
+    afx_msg void OnModulePassword();
+
+    // ---- view commands ----
+    afx_msg void OnViewIO();
+    afx_msg void OnViewFunction();
+    afx_msg void OnViewCapacity();
+    afx_msg void OnInputStatusTool();
+    afx_msg void OnIOLinkStatusTool();
+    afx_msg void OnAnalogTool();
+    afx_msg void OnExpandAnalogTool();
+    afx_msg void OnHighSpeedInputTool();
+    afx_msg void OnATTool();
+    afx_msg void OnLadderToolbar();
+    afx_msg void OnCommandNotBuilt(UINT nID);
+    afx_msg void OnViewToolBar();
+    afx_msg void OnViewStatusBar();
+    afx_msg void OnUpdateViewToolBar(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
+
+    // ---- update handlers (CMainFrame_Update.cpp) ----
+    StationFlags CurrentFlags();
+    afx_msg void OnUpdateByRule(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNothing(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,363 @@
+// The main frame's project commands: new, open, save and close a project,
+// add and delete stations, help, the close of the main window (which asks
+// about unsaved changes) and a link lost while monitoring. New and New
+// Station take the defaults (HX5, first model, ladder) until the new-project
+// dialog exists; print, import and export say they are still to be built.
+#include "app/CMainFrame.h"
+
+#include "app/AppGlobals.h"
+#include "app/CErrorDlg.h"
+#include "app/CHX5App.h"
+#include "app/CHX5Doc.h"
+#include "app/CommandNotBuilt.h"
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDView.h"
+#include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CDocTemplate.h"
+#include "platform/CFileDialog.h"
+#include "platform/ModalHost.h"
+#include "platform/ProgramDir.h"
+#include "platform/Shell.h"
+#include "resource.h"
+
+#include <algorithm>
+
+namespace {
+
+const char kDefaultStationName[] = "Station";
+const char kProjectExt[] = "hxp";
+
+enum SaveAnswer { SAVE_CANCELLED, SAVE_DONE, SAVE_DECLINED };
+
+CString ProjectFilter()
+{
+    CString format;
+    format.LoadString(IDS_PROJECT_FILTER);
+    CString filter;
+    filter.Format(format, "*.hxp", "*.hxp");
+    return filter;
+}
+
+// The header text a new program carries until it is written to a controller.
+void SetNewProgramHeader(CProgramBase* program, int series)
+{
+    if (!program)
+        return;
+    program->m_strHeader = series == 0 ? " PHX5 Ver:0.05" : " RT08 Ver:4.30";
+}
+
+} // namespace
+
+// ---- save prompt ----
+
+int CMainFrame::AskSaveModified()
+{
+    CHX5Doc* doc = GetDocument();
+    if (!doc || !doc->IsModified())
+        return SAVE_DECLINED;
+    CString text, caption;
+    text.LoadString(IDS_FILE_MODIFIED);
+    caption.LoadString(IDS_SAVE_FILE);
+    const int answer = ModalHost::Current()->MessageBox(text, caption, MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL)
+        return SAVE_CANCELLED;
+    if (answer == IDYES) {
+        OnFileSave();
+        return SAVE_DONE;
+    }
+    return SAVE_DECLINED;
+}
+
+// ---- new ----
+
+CHX5Doc* CMainFrame::CreateProjectDocument()
+{
+    CHX5App* app = static_cast<CHX5App*>(AfxGetApp());
+    CDocTemplate* tmpl = app ? app->GetFirstDocTemplate() : nullptr;
+    CDocument* doc = tmpl ? tmpl->CreateNewDocument() : nullptr;
+    if (!doc || !doc->IsKindOf(RUNTIME_CLASS(CHX5Doc))) {
+        delete doc;
+        return nullptr;
+    }
+    m_context.m_pCurrentDoc = doc;
+    m_context.m_pNewDocTemplate = tmpl;
+    return static_cast<CHX5Doc*>(doc);
+}
+
+void CMainFrame::EndMonitorOrSimulation()
+{
+    CProgramBase* program = GetActiveProgram();
+    if (program && program->m_bMonitoring)
+        OnMonitor();
+    else if (program && program->m_bSimulating)
+        OnSimulator();
+}
+
+void CMainFrame::OnNewProject()
+{
+    if (GetDocument()) {
+        EndMonitorOrSimulation();
+        if (AskSaveModified() == SAVE_CANCELLED)
+            return;
+        CloseProject();
+    }
+    m_strStationName = kDefaultStationName;
+    CHX5Doc* doc = CreateProjectDocument();
+    if (!doc)
+        return;
+    doc->m_nModelId = 0;
+    doc->m_bFbdProject = 0;
+    doc->m_nSeries = 0;
+    doc->NewProject(nullptr);
+    m_strProjectPath.Empty();
+    ShowStationFrame(doc->GetCurrentStationKind());
+    CProgramBase* program = doc->GetCurrentProgram();
+    if (program) {
+        program->m_nModel = doc->m_nModelId;
+        program->m_nLinkedModel = doc->m_nModelId;
+        program->m_nSeries = doc->m_nSeries;
+        SetNewProgramHeader(program, doc->m_nSeries);
+        program->SetModel(program->m_nModel, program->m_nStationId);
+    }
+}
+
+void CMainFrame::OnNewStation()
+{
+    CHX5Doc* doc = GetDocument();
+    if (!doc)
+        return;
+    const std::vector<CStationEntry>& stations = doc->GetStationList();
+    const int index = stations.empty() ? 0 : stations.back().m_nIndex + 1;
+    EndMonitorOrSimulation();
+    m_strStationName.Format("station%d", index);
+    doc->AddStation(index, m_strStationName, doc->m_bFbdProject ? STATION_FBD : STATION_LADDER, nullptr);
+    HTREEITEM root = m_wndStationTree.GetRootItem();
+    if (root) {
+        HTREEITEM item = m_wndStationTree.InsertItem(m_strStationName, root);
+        m_wndStationTree.SetItemData(item, DWORD(index + 1));
+        m_wndStationTree.Expand(root, TVE_EXPAND);
+    }
+    SelectStation(index);
+    SelectTreeItem();
+    CProgramBase* program = index < int(stations.size()) ? stations[index].m_pProgram : nullptr;
+    if (program) {
+        program->m_nModel = doc->m_nModelId;
+        program->m_nLinkedModel = doc->m_nModelId;
+        program->m_nSeries = doc->m_nSeries;
+        SetNewProgramHeader(program, doc->m_nSeries);
+        program->SetModel(program->m_nModel, program->m_nStationId);
+    }
+    doc->SetModifiedFlag();
+}
+
+void CMainFrame::OnDeleteStation()
+{
+    CHX5Doc* doc = GetDocument();
+    HTREEITEM item = m_wndStationTree.GetSelectedItem();
+    const int index = item ? int(m_wndStationTree.GetItemData(item)) - 1 : -1;
+    // The root and the first station are never deleted.
+    if (!doc || index <= 0)
+        return;
+    if (index <= doc->GetCurrentIndex())
+        SelectStation(index - 1);
+    doc->DeleteStation(index);
+    DWORD data = m_wndStationTree.GetItemData(item);
+    for (HTREEITEM next = m_wndStationTree.GetNextSiblingItem(item); next;
+         next = m_wndStationTree.GetNextSiblingItem(next)) {
+        m_wndStationTree.SetItemData(next, data++);
+    }
+    m_wndStationTree.DeleteItem(item);
+    // The current station's place in the list may have moved down.
+    m_nCurStation = doc->GetCurrentIndex();
+    SelectTreeItem();
+    doc->SetModifiedFlag();
+}
+
+// ---- open ----
+
+BOOL CMainFrame::AskOpenPath()
+{
+    CFileDialog dlg(TRUE, kProjectExt, "", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                    ProjectFilter(), this);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    m_strProjectPath = dlg.GetPathName();
+    return TRUE;
+}
+
+BOOL CMainFrame::AskSaveAsPath()
+{
+    CFileDialog dlg(FALSE, kProjectExt, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    ProjectFilter(), this);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    m_strProjectPath = dlg.GetPathName();
+    return TRUE;
+}
+
+void CMainFrame::OnOpen()
+{
+    if (AskSaveModified() == SAVE_CANCELLED)
+        return;
+    if (!AskOpenPath())
+        return;
+    m_bOpening = 1;
+    m_bImporting = 0;
+    LoadProjectAt(m_strProjectPath);
+    m_bOpening = 0;
+}
+
+void CMainFrame::OnFileOpen()
+{
+    OnOpen();
+}
+
+void CMainFrame::DoFileOpen()
+{
+    OnOpen();
+}
+
+BOOL CMainFrame::OpenProject(const CString& path)
+{
+    if (AskSaveModified() == SAVE_CANCELLED)
+        return TRUE;
+    if (path.IsEmpty())
+        return FALSE;
+    return LoadProjectAt(path);
+}
+
+BOOL CMainFrame::LoadProjectAt(const CString& path)
+{
+    if (m_nCurStation != -1 || GetDocument())
+        CloseProject();
+    m_strProjectPath = path;
+    CHX5Doc* doc = CreateProjectDocument();
+    if (!doc || !doc->LoadProject(path) || doc->GetStationList().empty()) {
+        AfxMessageBox("Can not open file!");
+        if (doc)
+            CloseProject();
+        m_strProjectPath.Empty();
+        return FALSE;
+    }
+    doc->SelectStation(0);
+    m_nCurStation = 0;
+    SwitchKind(doc->GetCurrentStationKind());
+    if (doc->GetCurrentStationKind() == STATION_LADDER)
+        PublishLadderStation();
+    FillStationTree();
+    SelectTreeItem();
+    AfxGetApp()->AddToRecentFileList(path);
+    if (CFrameWnd* frame = GetActiveStationFrame())
+        frame->SetTitle(GetProjectFileTitle());
+    return TRUE;
+}
+
+// ---- save ----
+
+void CMainFrame::SaveProjectAs(BOOL bAskPath, BOOL bClearModified)
+{
+    CHX5Doc* doc = GetDocument();
+    if (m_nCurStation == -1 || !doc)
+        return;
+    if (bAskPath && !AskSaveAsPath())
+        return;
+    if (!doc->SaveProject(m_strProjectPath))
+        return;
+    AfxGetApp()->AddToRecentFileList(m_strProjectPath);
+    if (bClearModified)
+        doc->SetModifiedFlag(FALSE);
+    if (CFrameWnd* frame = GetActiveStationFrame())
+        frame->SetTitle(GetProjectFileTitle());
+}
+
+void CMainFrame::OnSave()
+{
+    SaveProjectAs(m_strProjectPath.IsEmpty(), TRUE);
+}
+
+void CMainFrame::OnFileSave()
+{
+    SaveProjectAs(m_strProjectPath.IsEmpty(), FALSE);
+}
+
+void CMainFrame::OnSaveAs()
+{
+    SaveProjectAs(TRUE, FALSE);
+}
+
+void CMainFrame::OnSaveAsCopy()
+{
+    OnSaveAs();
+}
+
+CString CMainFrame::GetProjectFileTitle() const
+{
+    const int slash = std::max(m_strProjectPath.ReverseFind('\\'), m_strProjectPath.ReverseFind('/'));
+    return slash < 0 ? CString() : m_strProjectPath.Mid(slash + 1);
+}
+
+// ---- close ----
+
+void CMainFrame::OnCloseProject()
+{
+    if (GetDocument()) {
+        if (AskSaveModified() == SAVE_CANCELLED)
+            return;
+        CloseProject();
+    }
+    m_strProjectPath.Empty();
+}
+
+void CMainFrame::OnFileClose()
+{
+}
+
+void CMainFrame::OnClose()
+{
+    if (CHX5Doc* doc = GetDocument()) {
+        if (AskSaveModified() == SAVE_CANCELLED)
+            return;
+        doc->SetModifiedFlag(FALSE);
+        CloseProject();
+    }
+    CMDIFrameWnd::OnClose();
+}
+
+// ---- other project commands ----
+
+void CMainFrame::OnPrint() { ReportCommandNotBuilt(ID_FILE_PRINT); }
+void CMainFrame::OnImportStation() { ReportCommandNotBuilt(ID_IMPORT_STATION); }
+void CMainFrame::OnExportStation() { ReportCommandNotBuilt(ID_EXPORT_STATION); }
+
+void CMainFrame::OnHowTo()
+{
+    const BOOL fbd = GetActiveStationFrame() && GetDocument() &&
+                     GetDocument()->GetCurrentStationKind() == STATION_FBD;
+    const CString path = PathJoin(g_strProgramDir, fbd ? "fbd.chm" : "lad.chm");
+    if (!ShellOpenDocument(path))
+        ShowErrorString(IDS_FILES_MISSING, this);
+}
+
+LRESULT CMainFrame::OnLinkLost(WPARAM, LPARAM)
+{
+    CProgramBase* program = GetActiveProgram();
+    if (!program || !program->m_bMonitoring)
+        return 0;
+    OnMonitor();
+    if (program->m_bLinked)
+        return 0;
+    AfxMessageBox("Offline!");
+    if (GetDocument()->GetCurrentStationKind() == STATION_FBD) {
+        if (CFBDView* view = m_pFbdFrame ? m_pFbdFrame->GetFbdView() : nullptr)
+            view->BuildPanelLayout(1, 0, 0);
+    } else if (m_pLadderFrame) {
+        CString offline;
+        offline.LoadString(IDS_OFFLINE);
+        m_pLadderFrame->SetStatusPane(2, offline);
+        if (CLADView* view = m_pLadderFrame->GetLadderView())
+            view->BuildPanelLayout(1, 0, 0);
+    }
+    return 0;
+}

@@ -1,0 +1,403 @@
+// The station tree, the station switch and the station frames: at most one
+// station frame exists; a station of the same kind re-points its view, one
+// of the other kind replaces the frame. The document survives every switch.
+#include "app/CMainFrame.h"
+
+#include "app/CHX5App.h"
+#include "app/CHX5Doc.h"
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView.h"
+#include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CDocTemplate.h"
+#include "platform/CMenu.h"
+#include "platform/Shell.h"
+#include "resource.h"
+
+namespace {
+
+const char kRootName[] = "New Project";
+const UINT kLinkWatchPeriod = 400;
+const DWORD kStationFrameStyle = WS_CHILD | WS_CAPTION | WS_THICKFRAME;
+
+CString ModelNameOf(const CProgramBase* program)
+{
+    const CModelType* model = program ? program->ModelTypeAt(program->m_nModel) : nullptr;
+    return model ? model->m_strName : CString();
+}
+
+} // namespace
+
+CHX5Doc* CMainFrame::GetDocument() const
+{
+    CDocument* doc = m_context.m_pCurrentDoc;
+    return doc && doc->IsKindOf(RUNTIME_CLASS(CHX5Doc)) ? static_cast<CHX5Doc*>(doc) : nullptr;
+}
+
+// ---- tree ----
+
+void CMainFrame::InitStationTree()
+{
+    m_wndStationTree.DeleteAllItems();
+    HTREEITEM root = m_wndStationTree.InsertItem(kRootName);
+    m_wndStationTree.SetItemData(root, 0);
+    HTREEITEM station = m_wndStationTree.InsertItem(m_strStationName, root);
+    m_wndStationTree.SetItemData(station, 1);
+    // The root is expanded too, or the one station would stay hidden.
+    m_wndStationTree.Expand(root, TVE_EXPAND);
+    m_wndStationTree.Expand(station, TVE_EXPAND);
+    m_wndStationTree.SetFocus();
+}
+
+void CMainFrame::FillStationTree()
+{
+    m_wndStationTree.DeleteAllItems();
+    HTREEITEM root = m_wndStationTree.InsertItem(kRootName, TVI_ROOT, TVI_LAST);
+    m_wndStationTree.SetItemData(root, 0);
+    CHX5Doc* doc = GetDocument();
+    if (doc) {
+        const std::vector<CStationEntry>& stations = doc->GetStationList();
+        for (size_t i = 0; i < stations.size(); ++i) {
+            m_strStationName = stations[i].m_strName;
+            HTREEITEM item = m_wndStationTree.InsertItem(m_strStationName, root, TVI_LAST);
+            m_wndStationTree.SetItemData(item, DWORD(i + 1));
+        }
+    }
+    m_wndStationTree.Expand(root, TVE_EXPAND);
+    m_wndStationTree.SetFocus();
+}
+
+void CMainFrame::SelectTreeItem()
+{
+    HTREEITEM root = m_wndStationTree.GetRootItem();
+    HTREEITEM item = root ? m_wndStationTree.GetChildItem(root) : nullptr;
+    for (; item; item = m_wndStationTree.GetNextSiblingItem(item)) {
+        if (m_wndStationTree.GetItemData(item) == DWORD(m_nCurStation + 1)) {
+            m_wndStationTree.SelectItem(item);
+            return;
+        }
+    }
+}
+
+LRESULT CMainFrame::OnTreeSelChanged(WPARAM, LPARAM)
+{
+    HTREEITEM item = m_wndStationTree.GetSelectedItem();
+    const DWORD data = item ? m_wndStationTree.GetItemData(item) : 0;
+    if (data > 0 && !SelectStation(int(data) - 1))
+        SelectTreeItem();
+    return 0;
+}
+
+LRESULT CMainFrame::OnTreeRightClick(WPARAM, LPARAM)
+{
+    HTREEITEM item = m_wndStationTree.GetSelectedItem();
+    const DWORD data = item ? m_wndStationTree.GetItemData(item) : 0;
+    if (data == 0)
+        return 0;
+    SelectStation(int(data) - 1);
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_TREE_MENU) || !menu.GetSubMenu(0))
+        return 0;
+    // The menu opens under the clicked item (the click has selected it).
+    CRect rect;
+    m_wndStationTree.GetItemRect(item, &rect, TRUE);
+    m_wndStationTree.ClientToScreen(&rect);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, this);
+    return 0;
+}
+
+// ---- station switch ----
+
+BOOL CMainFrame::SelectStation(int nIndex)
+{
+    CHX5Doc* doc = GetDocument();
+    if (nIndex == m_nCurStation) {
+        if (m_bPrintAll && doc)
+            ShowStationFrame(doc->GetCurrentStationKind());
+        return TRUE;
+    }
+    if (!doc)
+        return TRUE;
+    CFrameWnd* active = GetActiveStationFrame();
+    if (CProgramBase* program = active && active->GetActiveView() ? GetActiveProgram() : nullptr) {
+        if (program->m_bMonitoring) {
+            AfxMessageBox(IDS_MONITOR_NO_SWITCH);
+            return FALSE;
+        }
+        if (program->m_bSimulating) {
+            AfxMessageBox(IDS_SIMULATOR_NO_SWITCH);
+            return FALSE;
+        }
+        if (m_pFbdFrame && m_pFbdFrame->GetFbdView() && doc->GetCurrentStationKind() == STATION_FBD)
+            m_pFbdFrame->GetFbdView()->ClearSelection();
+    }
+    // The frame on screen decides whether the kind changes, so that the
+    // first station of a project gets its frame too.
+    const int oldKind = m_nShownKind;
+    doc->SelectStation(nIndex);
+    const int newKind = doc->GetCurrentStationKind();
+    m_nCurStation = nIndex;
+    if (oldKind != newKind) {
+        SwitchKind(newKind);
+        if (newKind == STATION_LADDER)
+            PublishLadderStation();
+        return TRUE;
+    }
+    if (newKind == STATION_LADDER && m_pLadderFrame && m_pLadderFrame->GetActiveView()) {
+        m_pLadderFrame->UpdateStatusPanes();
+        PublishLadderStation();
+        m_pLadderFrame->GetActiveView()->SendMessage(WM_INITIALUPDATE);
+        CProgramBase* program = g_pCurLadProgram;
+        if (program && program->m_bMonitoring) {
+            m_pLadderFrame->SetTimer(TIMER_LINK_WATCH, kLinkWatchPeriod);
+            ReopenLadderToolWindows(m_pLadderFrame);
+        } else if (program && program->m_bLinked) {
+            m_pLadderFrame->SetTimer(TIMER_LINK_WATCH, kLinkWatchPeriod);
+        } else {
+            m_pLadderFrame->KillTimer(TIMER_LINK_WATCH);
+        }
+    } else if (newKind == STATION_FBD && m_pFbdFrame && m_pFbdFrame->GetActiveView()) {
+        m_pFbdFrame->UpdateStatusPanes();
+    }
+    RefreshActiveView();
+    return TRUE;
+}
+
+void CMainFrame::PublishLadderStation()
+{
+    CLADView* view = m_pLadderFrame ? m_pLadderFrame->GetLadderView() : nullptr;
+    if (!view)
+        return;
+    g_pCurLadView = view;
+    g_pCurLadProgram = view->GetProgram();
+    g_pCurLadFrame = m_pLadderFrame;
+    view->m_pProgram = g_pCurLadProgram;
+    g_pActiveProgram = g_pCurLadProgram;
+}
+
+void CMainFrame::ReopenLadderToolWindows(CLadderFrame*)
+{
+    // The ladder frame keeps no tool windows yet; the settings subsystem
+    // brings them and their was-open flags.
+}
+
+BOOL CMainFrame::SwitchKind(int nKind)
+{
+    if (nKind == m_nShownKind)
+        return TRUE;
+    if (CHX5App* app = static_cast<CHX5App*>(AfxGetApp()))
+        m_context.m_pNewDocTemplate = app->GetFirstDocTemplate();
+    if (nKind == STATION_LADDER) {
+        if (m_pFbdFrame)
+            CloseStationFrame(STATION_FBD);
+        ShowStationFrame(STATION_LADDER);
+    } else if (nKind == STATION_FBD) {
+        if (m_pLadderFrame)
+            CloseStationFrame(STATION_LADDER);
+        ShowStationFrame(STATION_FBD);
+    }
+    m_nShownKind = nKind;
+    return TRUE;
+}
+
+void CMainFrame::CloseStationFrame(int nKind)
+{
+    CFrameWnd* frame = nKind == STATION_FBD ? static_cast<CFrameWnd*>(m_pFbdFrame)
+                                            : static_cast<CFrameWnd*>(m_pLadderFrame);
+    if (!frame)
+        return;
+    CHX5Doc* doc = GetDocument();
+    const BOOL autoDelete = doc ? doc->m_bAutoDelete : FALSE;
+    if (doc)
+        doc->m_bAutoDelete = FALSE;
+    frame->DestroyWindow();
+    if (doc)
+        doc->m_bAutoDelete = autoDelete;
+    if (nKind == STATION_LADDER && m_pLadderFrame == frame)
+        m_pLadderFrame = nullptr;
+    if (nKind == STATION_FBD && static_cast<CFrameWnd*>(m_pFbdFrame) == frame)
+        m_pFbdFrame = nullptr;
+}
+
+BOOL CMainFrame::ShowStationFrame(int nKind)
+{
+    if (nKind != STATION_LADDER && nKind != STATION_FBD)
+        return FALSE;
+    CFrameWnd* frame = nKind == STATION_FBD ? static_cast<CFrameWnd*>(m_pFbdFrame)
+                                            : static_cast<CFrameWnd*>(m_pLadderFrame);
+    if (!frame) {
+        if (nKind == STATION_FBD) {
+            m_pFbdFrame = new CFBDFrame;
+            frame = m_pFbdFrame;
+            m_context.m_pNewViewClass = RUNTIME_CLASS(CFBDView);
+        } else {
+            m_pLadderFrame = new CLadderFrame;
+            frame = m_pLadderFrame;
+            m_context.m_pNewViewClass = RUNTIME_CLASS(CLADView);
+        }
+        if (!frame->LoadFrame(IDR_HX5TYPE, kStationFrameStyle, this, &m_context)) {
+            if (nKind == STATION_FBD)
+                m_pFbdFrame = nullptr;
+            else
+                m_pLadderFrame = nullptr;
+            return FALSE;
+        }
+        LoadStationMenu(nKind);
+        frame->ShowWindow(SW_SHOWMAXIMIZED);
+        frame->SetTitle(StationFrameTitle(nKind));
+        m_nShownKind = nKind;
+        frame->InitialUpdateFrame(GetDocument(), TRUE);
+        if (nKind == STATION_FBD) {
+            m_pFbdFrame->SetStatusPane(3, ModelNameOf(GetActiveProgram()));
+            if (CFBDView* view = m_pFbdFrame->GetFbdView())
+                view->SetFocus();
+        } else {
+            m_pLadderFrame->SetStatusPane(3, ModelNameOf(GetActiveProgram()));
+            if (CLADView* view = m_pLadderFrame->GetLadderView())
+                view->PushUndoSnapshot();
+        }
+        ShowStationBars(nKind);
+        RecalcLayout();
+    }
+    if (m_bPrintAll && frame->GetActiveView()) {
+        const UINT print = nKind == STATION_FBD ? ID_PRINT_FBD_STATION : ID_PRINT_LADDER_STATION;
+        frame->GetActiveView()->SendMessage(WM_COMMAND, print);
+    }
+    RecalcLayout();
+    return TRUE;
+}
+
+BOOL CMainFrame::LoadStationMenu(int nKind)
+{
+    const UINT id = nKind == STATION_FBD ? IDR_FBD_MENU
+                    : nKind == STATION_LADDER ? IDR_LADDER_MENU : IDR_MAINFRAME;
+    CMenu menu;
+    if (!menu.LoadMenu(id))
+        return FALSE;
+    SetMenu(&menu);
+    DrawMenuBar();
+    menu.Detach();
+    return TRUE;
+}
+
+void CMainFrame::ShowStationBars(int nKind)
+{
+    ShowControlBar(&m_wndStationBar, nKind == STATION_LADDER || nKind == STATION_FBD, FALSE);
+    ShowControlBar(&m_wndFbdBar, nKind == STATION_FBD, FALSE);
+    RecalcLayout();
+}
+
+CString CMainFrame::StationFrameTitle(int nKind) const
+{
+    CString title = GetProjectFileTitle();
+    if (title.IsEmpty())
+        title.LoadString(nKind == STATION_FBD ? IDS_CREATE_FBD : IDS_CREATE_LADDER);
+    return title;
+}
+
+void CMainFrame::RefreshActiveView()
+{
+    CFrameWnd* frame = GetActiveStationFrame();
+    CView* active = frame ? frame->GetActiveView() : nullptr;
+    if (!active)
+        return;
+    if (active->IsKindOf(RUNTIME_CLASS(CLADView))) {
+        CLADView* view = static_cast<CLADView*>(active);
+        view->OnStationActivated();
+        if (m_bPrintAll) {
+            view->SendMessage(WM_COMMAND, ID_PRINT_LADDER_STATION);
+        } else {
+            view->BuildPanelLayout(1, 0, 0);
+            view->Invalidate();
+            view->AttachProgram();
+        }
+    } else if (active->IsKindOf(RUNTIME_CLASS(CFBDView))) {
+        CFBDView* view = static_cast<CFBDView*>(active);
+        view->BindProgram();
+        if (m_bPrintAll) {
+            view->SendMessage(WM_COMMAND, ID_PRINT_FBD_STATION);
+        } else {
+            view->Invalidate();
+            view->CalcVisibleRect();
+        }
+    }
+}
+
+CFrameWnd* CMainFrame::GetActiveStationFrame()
+{
+    CFrameWnd* frame = GetActiveFrame();
+    return frame && frame != this ? frame : nullptr;
+}
+
+void CMainFrame::CloseProject()
+{
+    CHX5Doc* doc = GetDocument();
+    // The programs go with the document; nothing may point at them after.
+    g_pActiveProgram = nullptr;
+    g_pCurLadProgram = nullptr;
+    g_pCurLadFrame = nullptr;
+    g_pCurLadView = nullptr;
+    g_pCurFbdProgram = nullptr;
+    g_pCurFbdFrame = nullptr;
+    if (doc) {
+        doc->m_bAutoDelete = TRUE;
+        doc->OnCloseDocument();
+    }
+    m_pLadderFrame = nullptr;
+    m_pFbdFrame = nullptr;
+    m_wndStationTree.DeleteAllItems();
+    m_nCurStation = -1;
+    m_nShownKind = -1;
+    m_context.m_pCurrentDoc = nullptr;
+    ShowStationBars(-1);
+    LoadStationMenu(-1);
+}
+
+void CMainFrame::ForgetLadderFrame(CLadderFrame* pFrame)
+{
+    if (m_pLadderFrame == pFrame)
+        m_pLadderFrame = nullptr;
+    if (g_pCurLadFrame == pFrame) {
+        g_pCurLadFrame = nullptr;
+        g_pCurLadView = nullptr;
+    }
+}
+
+void CMainFrame::ForgetFbdFrame(CFBDFrame* pFrame)
+{
+    if (m_pFbdFrame == pFrame)
+        m_pFbdFrame = nullptr;
+    if (g_pCurFbdFrame == pFrame)
+        g_pCurFbdFrame = nullptr;
+}
+
+CProgramBase* CMainFrame::GetActiveProgram() const
+{
+    CHX5Doc* doc = GetDocument();
+    if (!doc)
+        return nullptr;
+    CFrameWnd* frame = const_cast<CMainFrame*>(this)->GetActiveStationFrame();
+    CView* view = frame ? frame->GetActiveView() : nullptr;
+    if (doc->GetCurrentStationKind() == STATION_FBD) {
+        if (!doc->GetCurrentFbdProgram() || !view || !view->IsKindOf(RUNTIME_CLASS(CFBDView)))
+            return nullptr;
+        return static_cast<CFBDView*>(view)->GetProgram();
+    }
+    if (!doc->GetCurrentLadProgram() || !view || !view->IsKindOf(RUNTIME_CLASS(CLADView)))
+        return nullptr;
+    return static_cast<CLADView*>(view)->GetProgram();
+}
+
+int CMainFrame::GetActiveKind() const
+{
+    CHX5Doc* doc = GetDocument();
+    if (!doc)
+        return ACTIVE_KIND_NONE;
+    if (doc->GetCurrentStationKind() == STATION_FBD && doc->GetCurrentFbdProgram())
+        return STATION_FBD;
+    if (doc->GetCurrentStationKind() == STATION_LADDER && doc->GetCurrentLadProgram())
+        return STATION_LADDER;
+    return ACTIVE_KIND_NONE;
+}

@@ -1,0 +1,64 @@
+// The station frame of FBD stations: a child of the main frame holding the
+// FBD view. The main frame calls its device commands by name after testing
+// the station's kind; its own map keeps the commands that belong to it.
+// Commands whose subsystem is still to come say so.
+#pragma once
+
+#include "platform/CMDIChildWnd.h"
+#include "platform/CString.h"
+
+class CFBDView;
+
+class CFBDFrame : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CFBDFrame)
+public:
+    CFBDFrame();
+    ~CFBDFrame() override;
+
+    // ---- status panes: 3 is the model pane ----
+    void SetStatusPane(int pane, const CString& text);
+    CString GetStatusPane(int pane) const;
+    void UpdateStatusPanes();
+
+    // ---- device and editing commands, called by the main frame ----
+    void OnLink();
+    void OnRead();
+    void OnWrite();
+    void OnSimulator();
+    void OnMonitor();
+    void OnStop();
+    void OnRun();
+    void OnPause();
+    void OnPasswordSet();
+    void OnModulePasswords();
+    void OnRelayToSD();
+    void OnSDToRelay();
+    void OnSDFormat();
+    void OnRelayReadSD();
+    void OnIAPEnter();
+    void OnIAPCancel();
+    void OnUndo();
+    void OnRedo();
+
+    CFBDView* GetFbdView() const;
+
+protected:
+    // ---- own command entries ----
+    afx_msg void OnClearComments();
+    afx_msg void OnHMIText();
+    afx_msg void OnSymbol();
+    afx_msg void OnIODisplaySet();
+    afx_msg void OnShowKeypadPanel();
+    afx_msg void OnNotBuilt(UINT nID);
+    // ---- update handlers ----
+    afx_msg void OnUpdateFind(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateClearComments(CCmdUI* pCmdUI);
+
+    void OnDestroy() override;
+
+private:
+    static const int kPaneCount = 6;
+    CString m_paneTexts[kPaneCount];
+
+    DECLARE_MESSAGE_MAP()
+};

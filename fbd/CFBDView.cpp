@@ -1,0 +1,144 @@
+// The FBD view as the shell needs it: the program pointer, the hooks the
+// station switch calls, and the view's own command entries, which reach the
+// frame's methods or report that they are still to be built.
+#include "fbd/CFBDView.h"
+
+#include "app/CHX5Doc.h"
+#include "app/CMainFrame.h"
+#include "app/CommandNotBuilt.h"
+#include "app/CommandRules.h"
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
+#include "platform/CDC.h"
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CFBDView, CView)
+
+BEGIN_MESSAGE_MAP(CFBDView, CView)
+    ON_COMMAND(ID_MONITOR,                   OnMonitor)
+    ON_UPDATE_COMMAND_UI(ID_MONITOR,         OnUpdateRouted)
+    ON_COMMAND(ID_RUN,                       OnRun)
+    ON_UPDATE_COMMAND_UI(ID_RUN,             OnUpdateRouted)
+    ON_COMMAND(ID_STOP,                      OnStop)
+    ON_UPDATE_COMMAND_UI(ID_STOP,            OnUpdateRouted)
+    ON_COMMAND(ID_SIMULATOR,                 OnSimulator)
+    ON_COMMAND_RANGE(ID_DATA_REGISTER_SET, ID_COMPARE, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_ANALOG_OUTPUT_SET, ID_ANALOG_OUTPUT_SET, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_CHECK_ERROR, ID_CHECK_ERROR, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_THREE_CONTACT, ID_FIVE_CONTACT, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_EDIT_FIND, ID_EDIT_FIND, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_EDIT_SELECT_ALL, ID_EDIT_SELECT_ALL, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_EDIT_COPY, ID_EDIT_CUT, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_DELETE, ID_DELETE, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_PROPERTIES, ID_PROPERTIES, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_ZOOM_OUT, ID_ZOOM_IN, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_CANCEL_TOOL, ID_CANCEL_TOOL, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_TOOL_F, ID_TOOL_F,   OnNotBuilt)
+    ON_COMMAND_RANGE(ID_PARAMETERS_LIST, ID_PARAMETERS_LIST, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_ALIGN_AUTOMATIC, ID_ALIGN_AUTOMATIC, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_ALIGN_TOP, ID_ALIGN_RIGHT, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_ZOOM_BACK, ID_PAGE_FORMAT, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_PRINT_FBD_STATION, ID_PRINT_FBD_STATION, OnNotBuilt)
+END_MESSAGE_MAP()
+
+CFBDView::CFBDView()
+    : m_pProgram(nullptr), m_bSelecting(0), m_nSelectedItems(0), m_nSelectedWires(0),
+      m_nSelectedNotes(0)
+{
+}
+
+CFBDView::~CFBDView() = default;
+
+CHX5Doc* CFBDView::GetHX5Doc() const
+{
+    CDocument* doc = GetDocument();
+    return doc && doc->IsKindOf(RUNTIME_CLASS(CHX5Doc)) ? static_cast<CHX5Doc*>(doc) : nullptr;
+}
+
+CFBDProgram* CFBDView::GetProgram() const
+{
+    CHX5Doc* doc = GetHX5Doc();
+    return doc ? doc->GetCurrentFbdProgram() : nullptr;
+}
+
+CFBDProgram* CFBDView::BindProgram()
+{
+    m_pProgram = GetProgram();
+    return m_pProgram;
+}
+
+void CFBDView::BuildPanelLayout(int, int, int)
+{
+}
+
+void CFBDView::OnActivateView()
+{
+    CMainFrame* main = CMainFrame::Get();
+    CFBDProgram* program = GetProgram();
+    if (!main || !program)
+        return;
+    CString model = program->m_pCurModelType ? program->m_pCurModelType->m_strName : CString();
+    main->SetPaneText(3, model);
+    CString link;
+    link.LoadString(program->m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
+    main->SetPaneText(2, link);
+}
+
+void CFBDView::ClearSelection()
+{
+    m_bSelecting = 0;
+    m_selectedItems.clear();
+    m_selectedWires.clear();
+    m_selectedNotes.clear();
+    m_nSelectedItems = 0;
+    m_nSelectedWires = 0;
+    m_nSelectedNotes = 0;
+}
+
+void CFBDView::OnDraw(CDC* pDC)
+{
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(client, RGB(255, 255, 255));
+}
+
+CFBDFrame* CFBDView::GetFbdFrame() const
+{
+    CFrameWnd* frame = GetParentFrame();
+    return frame && frame->IsKindOf(RUNTIME_CLASS(CFBDFrame)) ? static_cast<CFBDFrame*>(frame)
+                                                              : nullptr;
+}
+
+void CFBDView::OnMonitor()
+{
+    if (CFBDFrame* frame = GetFbdFrame())
+        frame->OnMonitor();
+}
+
+void CFBDView::OnRun()
+{
+    if (CFBDFrame* frame = GetFbdFrame())
+        frame->OnRun();
+}
+
+void CFBDView::OnStop()
+{
+    if (CFBDFrame* frame = GetFbdFrame())
+        frame->OnStop();
+}
+
+void CFBDView::OnSimulator()
+{
+    if (CFBDFrame* frame = GetFbdFrame())
+        frame->OnSimulator();
+}
+
+void CFBDView::OnNotBuilt(UINT nID)
+{
+    ReportCommandNotBuilt(nID);
+}
+
+void CFBDView::OnUpdateRouted(CCmdUI* pCmdUI)
+{
+    ApplyCommandRule(pCmdUI, StationFlagsOf(GetHX5Doc()));
+}

@@ -1,0 +1,118 @@
+// The ladder view as the shell needs it: the program pointer, the hooks the
+// station switch calls, and the view's own command entries, which reach the
+// frame's methods or report that they are still to be built.
+#include "ladder/CLADView.h"
+
+#include "app/CHX5Doc.h"
+#include "app/CMainFrame.h"
+#include "app/CommandNotBuilt.h"
+#include "app/CommandRules.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CDC.h"
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CLADView, CView)
+
+BEGIN_MESSAGE_MAP(CLADView, CView)
+    ON_COMMAND(ID_MONITOR,                   OnMonitor)
+    ON_UPDATE_COMMAND_UI(ID_MONITOR,         OnUpdateRouted)
+    ON_COMMAND(ID_RUN,                       OnRun)
+    ON_UPDATE_COMMAND_UI(ID_RUN,             OnUpdateRouted)
+    ON_COMMAND(ID_STOP,                      OnStop)
+    ON_UPDATE_COMMAND_UI(ID_STOP,            OnUpdateRouted)
+    ON_COMMAND(ID_SIMULATOR,                 OnSimulator)
+    ON_COMMAND(ID_CLEAR_COMMENTS,            OnClearComments)
+    ON_COMMAND_RANGE(ID_TOOL_Y, ID_TOOL_Y,   OnNotBuilt)
+    ON_COMMAND_RANGE(ID_CANCEL_TOOL, ID_CANCEL_TOOL, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_NQ_OUTPUT_SET, ID_NQ_OUTPUT_SET, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_PRINT_LADDER_STATION, ID_PRINT_LADDER_STATION, OnNotBuilt)
+END_MESSAGE_MAP()
+
+CLADView::CLADView()
+    : m_pProgram(nullptr), m_bShowIO(0), m_bShowFunction(0), m_bShowCapacity(0)
+{
+}
+
+CLADView::~CLADView() = default;
+
+CHX5Doc* CLADView::GetHX5Doc() const
+{
+    CDocument* doc = GetDocument();
+    return doc && doc->IsKindOf(RUNTIME_CLASS(CHX5Doc)) ? static_cast<CHX5Doc*>(doc) : nullptr;
+}
+
+CLadderProgram* CLADView::GetProgram() const
+{
+    CHX5Doc* doc = GetHX5Doc();
+    return doc ? doc->GetCurrentLadProgram() : nullptr;
+}
+
+void CLADView::AttachProgram()
+{
+    m_pProgram = GetProgram();
+}
+
+void CLADView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    m_pProgram = GetProgram();
+}
+
+void CLADView::BuildPanelLayout(int, int, int)
+{
+}
+
+void CLADView::PushUndoSnapshot()
+{
+    if (m_pProgram)
+        m_pProgram->PushUndoSnapshot();
+}
+
+void CLADView::OnDraw(CDC* pDC)
+{
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(client, RGB(255, 255, 255));
+}
+
+CLadderFrame* CLADView::GetLadderFrame() const
+{
+    CFrameWnd* frame = GetParentFrame();
+    return frame && frame->IsKindOf(RUNTIME_CLASS(CLadderFrame)) ? static_cast<CLadderFrame*>(frame)
+                                                                 : nullptr;
+}
+
+void CLADView::OnMonitor()
+{
+    if (CLadderFrame* frame = GetLadderFrame())
+        frame->OnMonitor();
+}
+
+void CLADView::OnRun()
+{
+    if (CLadderFrame* frame = GetLadderFrame())
+        frame->OnRun();
+}
+
+void CLADView::OnStop()
+{
+    if (CLadderFrame* frame = GetLadderFrame())
+        frame->OnStop();
+}
+
+void CLADView::OnSimulator()
+{
+    if (CLadderFrame* frame = GetLadderFrame())
+        frame->OnSimulator();
+}
+
+void CLADView::OnNotBuilt(UINT nID)
+{
+    ReportCommandNotBuilt(nID);
+}
+
+void CLADView::OnUpdateRouted(CCmdUI* pCmdUI)
+{
+    ApplyCommandRule(pCmdUI, StationFlagsOf(GetHX5Doc()));
+}

@@ -1,0 +1,78 @@
+// The station frame of ladder stations: a child of the main frame holding the
+// ladder view. The main frame calls its device and editing commands by name
+// after testing the station's kind; its own map keeps the few commands that
+// belong to the frame. Commands whose subsystem is still to come say so.
+#pragma once
+
+#include "platform/CMDIChildWnd.h"
+#include "platform/CString.h"
+
+class CLADView;
+class CLadderProgram;
+
+// Frame timers.
+enum : UINT {
+    TIMER_LINK_WATCH = 6,
+};
+
+class CLadderFrame : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CLadderFrame)
+public:
+    CLadderFrame();
+    ~CLadderFrame() override;
+
+    // ---- status panes: 0 version, 1 run state, 2 link, 3 model, 4 ID ----
+    void SetStatusPane(int pane, const CString& text);
+    CString GetStatusPane(int pane) const;
+    // Takes the active view's program as the frame's and refreshes the panes.
+    void UpdateStatusPanes();
+
+    // ---- device and editing commands, called by the main frame ----
+    void OnLink();
+    void OnRead();
+    void OnWrite();
+    void OnSimulator();
+    void OnMonitor();
+    void OnStop();
+    void OnRun();
+    void OnPause();
+    void OnQuit();
+    void OnCompare();
+    void OnCheckError();
+    void OnPassword();
+    void OnPasswordSettings();
+    void OnCopyRelayToSd();
+    void OnCopySdToRelay();
+    void OnSdFormat();
+    void OnRelayReadSd();
+    void OnIapEnter();
+    void OnIapCancel();
+    void OnUndo();
+    void OnRedo();
+    void OnClearComments();
+    void OnFind();
+    void OnReplace();
+    void OnHmiText();
+    void OnSymbol();
+    void OnDataRegisterSet();
+    void OnAnalogOutputSet();
+
+    CLADView* GetLadderView() const;
+
+    CLadderProgram* m_pProgram;
+
+protected:
+    // ---- own command entries ----
+    afx_msg void OnSaveAccelerator();
+    afx_msg void OnPanelView();
+    afx_msg void OnDiagramView();
+
+    void OnDestroy() override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+
+private:
+    static const int kPaneCount = 5;
+    CString m_paneTexts[kPaneCount];
+
+    DECLARE_MESSAGE_MAP()
+};
