@@ -213,6 +213,12 @@ void HostWidget::keyPressEvent(QKeyEvent* e)
     e->accept();
 }
 
+// Mouse input a window does not take is not passed to its parent either.
+void HostWidget::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void HostWidget::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void HostWidget::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+void HostWidget::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+
 void CWnd::OnPaint()
 {
     CPaintDC dc(this);

@@ -218,3 +218,28 @@ TEST_F(DialogTest, MessageBoxesAndFileDialogsGoThroughTheHost)
     ShellOpenDocument("/opt/lad.chm");
     ASSERT_EQ(1u, script.documentsOpened.size());
 }
+
+namespace {
+
+// Ends itself from a timer, so the toolkit's own nested loop must run.
+class SelfClosingDlg : public CDialog {
+public:
+    SelfClosingDlg() : CDialog(500) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        SetTimer(1, 10);
+        return CDialog::OnInitDialog();
+    }
+    void OnTimer(UINT_PTR) override { EndDialog(IDOK); }
+};
+
+}  // namespace
+
+TEST_F(DialogTest, ToolkitHostRunsANestedLoopUntilEndDialog)
+{
+    SelfClosingDlg dlg;
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_FALSE(dlg.IsWindow());
+}
