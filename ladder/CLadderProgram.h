@@ -5,6 +5,7 @@
 // CLadderProgram_*.cpp files.
 #pragma once
 
+#include "ladder/LadderSimState.h"
 #include "ladder/ParamCell.h"
 #include "ladder/RelayImageHelpers.h"
 #include "link/CProgramBase.h"
@@ -274,6 +275,66 @@ public:
     char m_UsedP[3];
     char m_UsedDR[LADDER_DR_COUNT + 1];
     char m_bUsedS;
+
+    // ==== checks, simulation, cell states and monitor values ====
+    // Checks: CLadderProgram_Check.cpp and _Limits.cpp; parameters:
+    // _Params.cpp; scan and reset: _Scan.cpp; cell states: _Cells.cpp;
+    // monitor values: _Monitor.cpp; block kinds: LadderSim*.cpp.
+    int ValidateProgram();
+    int CheckNestingDepth();
+    int CheckBlockRefNesting(char prefix, char letter, int number);
+    int CheckRefChain(const BYTE* cell, int form);
+    int GetUnsupportedFeatures() const;
+    int CheckModesForFirmware();
+    int CheckLimitsForFirmware(BOOL showMessages);
+    BOOL AreLinesFrom200Empty() const;
+    BOOL OtherPCoilInModes3To5(int line) const;
+    BOOL OtherPCoilUsesP02(int line) const;
+
+    int SimulateLineCoil(char prefix, char letter, int index);
+    int GetOperandState(char letter, int index) const;
+    void ResetSimulationState();
+    int EvaluateParam(const BYTE* cell, int unused = 0);
+    int EvaluatePresetCell(const BYTE* cell, int digits);
+    void ResolveBlockParams(int kind, int index);
+    static float ElapsedToUnits(float elapsed, int base);
+    int RunAnalogRamp(int index);
+    void UpdateCellStates(int pass);
+    void SetCellStateFromOperand(char prefix, char letter, int index, int line, int cell);
+    void ReadBlockValues();
+    void ResolveBlockPresets();
+    int GetReferencedValue(int kind, int number);
+
+    int m_nNestingCount = 0;
+    SimTimerState m_SimTimers[SIM_TIMER_COUNT];
+    SimCounterState m_SimCounters[SIM_COUNTER_COUNT];
+    SimCompareState m_SimCompares[SIM_COMPARE_COUNT];
+    SimArithState m_SimAddSub[SIM_ARITH_COUNT];
+    SimArithState m_SimMulDiv[SIM_ARITH_COUNT];
+    SimPidState m_SimPid[SIM_SMALL_COUNT];
+    SimMuxState m_SimMux[SIM_SMALL_COUNT];
+    SimRampState m_SimRamp[SIM_SMALL_COUNT];
+    SimMuState m_SimMu[SIM_SMALL_COUNT];
+    SimFilterState m_SimFilters[SIM_FILTER_COUNT];
+    SimPwmState m_SimPwm[SIM_PWM_COUNT];
+    SimRegisterState m_SimRegisters[SIM_REGISTER_COUNT + SIM_SMALL_COUNT]; // DR, then LG
+    SimSequencerState m_SimSequencer;
+    int m_SimLinkEnable[SIM_LINK_COUNT] = {};
+    int m_SimClockEnable[SIM_CLOCK_COUNT] = {};
+    float m_PwmPhaseTime[SIM_PWM_COUNT] = {}; // seconds
+    int m_nPulseTrainCount = 0;
+    int m_nPulseOutputTotal = 0;
+    float m_fFrequencyGateTime = 0; // seconds
+    int m_HighSpeedPulseCount[3] = { 0, 1, 1 }; // per edge of HS-I01, HS-I02
+    int m_bFrequencyTimerSet = 0;
+    int m_nSunriseTime = 0; // HHMM
+    int m_nSunsetTime = 0;
+    int m_ScaledAnalogValues[SIM_ANALOG_COUNT] = {}; // V1 at index 0
+    SimAnalogChannel m_AnalogChannels[SIM_CHANNEL_COUNT];
+    float m_AqMonitorValues[SIM_AQ_COUNT] = {};
+    LocalTime m_SimClock = {}; // the PC's date and time at the last scan
+    int m_CellStateTable[SIM_LINES][SIM_CELLS_PER_LINE] = {};
+    SimPowerFlow m_PowerFlow[SIM_LINES][SIM_CELLS_PER_LINE];
 
 private:
     void InitText();

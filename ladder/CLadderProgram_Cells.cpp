@@ -1,0 +1,92 @@
+// The energised state of every drawn contact and coil, and the on/off
+// summary texts per operand kind, both derived from the status image after
+// a simulation scan or a monitor read.
+#include "ladder/CLadderProgram.h"
+
+#include "ladder/LadderLines.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+struct SummaryText {
+    char letter;
+    int length;
+    int shown;
+};
+
+// In the order of the status texts.
+const SummaryText kSummaries[LADDER_LEGEND_COUNT] = {
+    { 'I', 14, 12 }, { 'Z', 6, 4 }, { 'X', 14, 12 }, { 'Q', 15, 8 }, { 'Y', 14, 12 },
+    { 'M', 18, 15 }, { 'T', 18, 15 }, { 'C', 18, 15 }, { 'R', 18, 15 }, { 'G', 18, 15 },
+    { 'H', 18, 15 }, { 'L', 11, 8 }, { 'P', 4, 1 },
+};
+
+int CellIndex(const char* cell)
+{
+    return OperandNumber(cell[1], cell[2]) - 1;
+}
+
+} // namespace
+
+void CLadderProgram::SetCellStateFromOperand(char prefix, char letter, int index, int line, int cell)
+{
+    if (line < 0 || line >= SIM_LINES || cell < 0 || cell >= SIM_CELLS_PER_LINE)
+        return;
+    SlotRange range = { 0, 0 };
+    switch (letter) {
+    case 'I': range = prefix == 'P' ? SLOTS_PI : StatusRange('I'); break;
+    case 'X': range = prefix == 'M' ? SLOTS_MX : StatusRange('X'); break;
+    case 'R': range = prefix == 'A' ? SLOTS_AR : prefix == 'D' ? SLOTS_DR : StatusRange('R'); break;
+    case 'D':
+        if (prefix != 'M')
+            return;
+        range = SLOTS_MD;
+        break;
+    case 'S': range = SLOTS_AS; break;
+    case 'U': range = SLOTS_MU; break;
+    default:
+        if (!std::strchr("CFGHJKLMNPQTYZcfgijkmnqrtxyz", letter) || letter == 0)
+            return;
+        range = StatusRange(char(std::toupper(static_cast<unsigned char>(letter))));
+        break;
+    }
+    const int value = ReadSlot(*this, range, index);
+    m_CellStateTable[line][cell] = std::islower(static_cast<unsigned char>(letter)) ? 1 - value : value;
+}
+
+void CLadderProgram::UpdateCellStates(int)
+{
+    const int contacts = CellsPerLine() - 1;
+    int line = 0;
+    for (int row = 0; row < LADDER_MAX_ROWS && line < m_nLineCapacity && line < SIM_LINES; ++row) {
+        if (m_RowFlags[row] == 1)
+            continue;
+        const char* text = LineText(*this, line);
+        for (int c = 0; c < contacts; ++c) {
+            const char* cell = text + 4 * c;
+            const char letter = cell[0];
+            if (letter == '-')
+                m_CellStateTable[line][c] = 1;
+            else if (letter == ' ' || ((letter == 'D' || letter == 'd') && c == 0))
+                m_CellStateTable[line][c] = 0;
+            else if (letter != 'D' && letter != 'd')
+                SetCellStateFromOperand(0, letter, CellIndex(cell), line, c);
+        }
+        const char* coil = CoilCell(*this, line);
+        if (coil[1] == ' ' || coil[1] == 0)
+            m_CellStateTable[line][contacts] = 0;
+        else
+            SetCellStateFromOperand(coil[0], coil[1], CoilNumber(coil) - 1, line, contacts);
+        ++line;
+    }
+    for (int k = 0; k < LADDER_LEGEND_COUNT; ++k) {
+        const SummaryText& s = kSummaries[k];
+        CString text(' ', s.length);
+        for (int j = 0; j < s.shown && 2 + j < s.length; ++j)
+            if (ReadSlot(*this, StatusRange(s.letter), j))
+                text.SetAt(2 + j, '*');
+        m_StatusLegend[k] = text;
+    }
+}

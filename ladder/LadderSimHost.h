@@ -1,0 +1,34 @@
+// What the ladder simulation, checks and monitor reads need from outside the
+// model: the check message box, the station frame's timers and tool
+// windows, the clocks. The model only calls this narrow interface; the
+// ladder frame installs its own and tests install fakes (a fake clock).
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/Time.h"
+
+class CLadderSimHost {
+public:
+    virtual ~CLadderSimHost() = default;
+
+    // The message box of a program check; infoIcon selects the
+    // information icon. The default passes the text to ProgramBaseUi.
+    virtual void ShowCheckMessage(const CString& text, BOOL infoIcon);
+    // Timers 5, 14 and 19 of the active ladder frame; nothing by default.
+    virtual void SetFrameTimer(int id, int ms);
+    virtual void KillFrameTimer(int id);
+    // The PC's local time, and the high-resolution counter and frequency.
+    virtual LocalTime Now();
+    virtual LONGLONG PerformanceCounter();
+    virtual LONGLONG PerformanceFrequency();
+    // The input status and I/O link status tool windows, when they exist.
+    virtual void RefreshInputStatus();
+    virtual void RefreshLinkBits();
+    // Repaints the active ladder frame; posted from the monitor worker.
+    virtual void RepaintFrame();
+};
+
+// The host in use: the installed one, else the default.
+CLadderSimHost& LadderSimHost();
+// Installs a host (not owned); null restores the default.
+void SetLadderSimHost(CLadderSimHost* host);
