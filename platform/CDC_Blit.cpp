@@ -84,7 +84,7 @@ CPaintDC::CPaintDC(CWnd* pWnd)
     if (w->font)
         SelectObject(w->font);
     m_rcPaint = FromQRect(w->paintRegion.boundingRect());
-    m_pImpl->painter->fillRect(ToQRect(m_rcPaint), Qt::white);
+    m_pImpl->painter->fillRect(ToQRect(m_rcPaint), w->background);
 }
 
 CPaintDC::~CPaintDC() = default;
@@ -96,7 +96,7 @@ CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)
         return;
     if (w->font)
         SelectObject(w->font);
-    if (dynamic_cast<HostWidget*>(w->widget.data())) {
+    if (w->retained && w->widget) {
         w->EnsureSurface();
         m_pImpl->Begin(&w->surface);
     }

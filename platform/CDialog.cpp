@@ -4,6 +4,7 @@
 #include "platform/CDialog.h"
 
 #include "platform/CButton.h"
+#include "platform/CDC.h"
 #include "platform/CDataExchange.h"
 #include "platform/CWinApp.h"
 #include "platform/ModalHost.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -61,6 +63,15 @@ protected:
         if (owner)
             owner->SendMessage(WM_COMMAND, IDCANCEL, 0);
     }
+    // The dialog paints like any window: OnPaint into the retained surface.
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!owner || !owner->GetImpl()->retained)
+            return;
+        owner->GetImpl()->PaintDirty();
+        QPainter p(this);
+        p.drawImage(0, 0, owner->GetImpl()->surface);
+    }
 };
 
 }  // namespace
@@ -98,7 +109,7 @@ BOOL CDialog::BuildWindow(const DialogTemplate& t, CWnd* pParentWnd, bool modal)
     bool child = (t.style & ResStyle::Child) && !modal;
     QWidget* w;
     if (child) {
-        w = new QWidget(parent);
+        w = new HostWidget(GetImpl(), parent);
     } else {
         Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
         if (!(t.style & ResStyle::NoCloseBox))
@@ -111,6 +122,8 @@ BOOL CDialog::BuildWindow(const DialogTemplate& t, CWnd* pParentWnd, bool modal)
         w = dw;
     }
     GetImpl()->Attach(w);
+    GetImpl()->retained = true;
+    GetImpl()->background = ToQColor(GetSysColor(COLOR_BTNFACE));
     m_nFontSize = t.fontSize;
     w->setFont(DialogQFont(t.fontName, t.fontSize));
     w->setWindowTitle(ToQString(t.caption));

@@ -165,7 +165,7 @@ void CWnd::Impl::EnsureSurface()
         return;
     surface = QImage(want.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     surface.setDevicePixelRatio(dpr);
-    surface.fill(Qt::white);
+    surface.fill(background);
     dirty = QRegion(w->rect());
 }
 
@@ -564,7 +564,7 @@ void CWnd::InvalidateRect(const CRect* lpRect, BOOL)
 void CWnd::UpdateWindow()
 {
     QWidget* w = m_pImpl->widget.data();
-    if (!w || !dynamic_cast<HostWidget*>(w) || m_pImpl->dirty.isEmpty())
+    if (!w || !m_pImpl->retained || m_pImpl->dirty.isEmpty())
         return;
     // Painted into the surface now, shown when the toolkit next shows it;
     // so a hidden or off-screen window is brought up to date as well.

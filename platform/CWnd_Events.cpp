@@ -195,6 +195,7 @@ bool WndEventFilter::eventFilter(QObject* obj, QEvent* e)
 HostWidget::HostWidget(CWnd::Impl* impl, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_impl(impl)
 {
+    impl->retained = true;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);

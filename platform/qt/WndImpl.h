@@ -6,6 +6,7 @@
 #include "platform/CWnd.h"
 
 #include <QHash>
+#include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -28,6 +29,8 @@ struct CWnd::Impl {
 
     // Windows created by Create get a host widget whose client surface is
     // retained: painting goes into it and the widget shows it.
+    bool retained = false;
+    QColor background = QColor(255, 255, 255);
     QImage surface;
     QRegion dirty;
     QRegion paintRegion;

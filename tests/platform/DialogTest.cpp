@@ -2,6 +2,7 @@
 // scripted modal host: data exchange both ways, notifications by id, a value
 // that does not parse keeping the dialog open, and the dialog-unit scale.
 #include "platform/CButton.h"
+#include "platform/CDC.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
 #include "platform/CDialog.h"
@@ -242,4 +243,35 @@ TEST_F(DialogTest, ToolkitHostRunsANestedLoopUntilEndDialog)
     SelfClosingDlg dlg;
     EXPECT_EQ(IDOK, dlg.DoModal());
     EXPECT_FALSE(dlg.IsWindow());
+}
+
+namespace {
+
+// Paints its own text area, as the program's message boxes do.
+class PaintingDlg : public CDialog {
+public:
+    PaintingDlg() : CDialog(500) {}
+
+protected:
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        dc.FillSolidRect(CRect(0, 0, 10, 10), RGB(255, 0, 0));
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogTest, DialogPaintsOverItsButtonFaceBackground)
+{
+    PaintingDlg dlg;
+    ModalScript script;
+    script.Dialog(500, IDCANCEL, [](CDialog& d) {
+        d.Invalidate();
+        d.UpdateWindow();
+        CClientDC dc(&d);
+        EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(5, 5));
+        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), dc.GetPixel(5, 200));
+    });
+    dlg.DoModal();
 }
