@@ -121,8 +121,10 @@ void AfxPostQuitMessage(int nExitCode)
 
 BOOL AfxInitToolkit(int argc, char** argv)
 {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
+        WndInitMessagePump();
         return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    }
     static int s_argc = 1;
     static char s_name[] = "hx5";
     static char* s_argv[] = { s_name, nullptr };
@@ -138,6 +140,7 @@ BOOL AfxInitToolkit(int argc, char** argv)
     new QApplication(*pArgc, pArgv);
     // Numbers are read and written in the "C" locale whatever the user's.
     std::setlocale(LC_NUMERIC, "C");
+    WndInitMessagePump();
     return TRUE;
 }
 

@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <atomic>
+
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
@@ -59,14 +61,11 @@ public:
     }
 };
 
+std::atomic<MessagePump*> g_pump{ nullptr };
+
 MessagePump* Pump()
 {
-    static MessagePump* pump = nullptr;
-    if (!pump && QCoreApplication::instance()) {
-        pump = new MessagePump;
-        pump->moveToThread(QCoreApplication::instance()->thread());
-    }
-    return pump;
+    return g_pump.load();
 }
 
 bool OnGuiThread()
@@ -87,6 +86,13 @@ QHash<const QWidget*, CWnd*>& WidgetMap()
 CWnd* g_pCapture = nullptr;
 
 }  // namespace
+
+// Made on the GUI thread when the toolkit starts, before any worker posts.
+void WndInitMessagePump()
+{
+    if (!g_pump.load() && QCoreApplication::instance())
+        g_pump.store(new MessagePump);
+}
 
 // ---- Impl ----
 
@@ -341,10 +347,14 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     switch (nCmdShow) {
     case SW_HIDE: w->hide(); break;
     case SW_SHOWMAXIMIZED:
-        if (w->isWindow())
+        if (w->isWindow()) {
+            // Fill the work area even where no window manager maximises.
+            if (QScreen* screen = w->screen())
+                w->setGeometry(screen->availableGeometry());
             w->showMaximized();
-        else
+        } else {
             w->show();
+        }
         break;
     case SW_SHOWMINIMIZED: w->showMinimized(); break;
     case SW_SHOWNOACTIVATE:

@@ -70,6 +70,9 @@ private:
     CWnd::Impl* m_impl;
 };
 
+// Creates the receiver of posted messages on the GUI thread (toolkit start).
+void WndInitMessagePump();
+
 // Gives the platform's window classes access to CWnd's protected handlers.
 class WndBridge {
 public:

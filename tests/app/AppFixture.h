@@ -1,0 +1,71 @@
+// A running application shell for GUI tests: the application object with its
+// template and main frame (offscreen, the program's own resources), torn down
+// after each test. Helpers start projects and stations without dialogs.
+#pragma once
+
+#include "app/AppGlobals.h"
+#include "app/CHX5App.h"
+#include "app/CHX5Doc.h"
+#include "app/CMainFrame.h"
+#include "app/CommandNotBuilt.h"
+#include "platform/ProgramDir.h"
+#include "platform/Resources.h"
+#include "resource.h"
+#include "tests/support/ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxInitToolkit());
+        UnloadLanguageLibrary();
+        g_strProgramDir = GetProgramDir();
+        app = std::make_unique<CHX5App>();
+        app->LoadRecentProjectLists();
+        app->RegisterDocumentTemplate();
+        ASSERT_TRUE(app->CreateMainFrame());
+        frame = CMainFrame::Get();
+        ASSERT_NE(nullptr, frame);
+        frame->ShowWindow(SW_SHOW);
+        ResetLastCommandNotBuilt();
+    }
+
+    void TearDown() override
+    {
+        if (CMainFrame::Get()) {
+            if (CHX5Doc* doc = frame->GetDocument())
+                doc->SetModifiedFlag(FALSE);
+            frame->DestroyWindow();
+        }
+        app->m_pMainWnd = nullptr;
+        app.reset();
+    }
+
+    // A new project through the File menu's New (one ladder station).
+    CHX5Doc* NewProject()
+    {
+        Command(ID_NEW_PROJECT);
+        return frame->GetDocument();
+    }
+
+    // Appends a station of a kind to the open project and shows it in the tree.
+    void AddStation(int kind, const char* name)
+    {
+        CHX5Doc* doc = frame->GetDocument();
+        doc->AddStation(int(doc->GetStationList().size()), name, kind, nullptr);
+        doc->RenumberStations();
+        frame->FillStationTree();
+    }
+
+    CProgramBase* Program(int index) { return frame->GetDocument()->GetStationList()[index].m_pProgram; }
+
+    // A command as a menu item or accelerator sends it.
+    void Command(UINT nID) { frame->SendMessage(WM_COMMAND, nID); }
+
+    std::unique_ptr<CHX5App> app;
+    CMainFrame* frame = nullptr;
+};

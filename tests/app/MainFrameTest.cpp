@@ -1,0 +1,209 @@
+// The main frame: its bars and empty tree after creation, a new project's
+// ladder frame, the station switch between kinds and within a kind (frame,
+// menu, bars, title, view and published globals), the refusal while a
+// station is monitored or simulated, the tree, and the exit question.
+#include "tests/app/AppFixture.h"
+
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView.h"
+#include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CMenu.h"
+#include "platform/Shell.h"
+
+namespace {
+
+// Whether the main window's menu has an item with the id.
+bool MenuHas(CMainFrame* frame, UINT nID)
+{
+    CMenu* menu = frame->GetMenu();
+    return menu && menu->GetMenuState(nID, MF_BYCOMMAND) != UINT(-1);
+}
+
+CString StringOf(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+class MainFrameTest : public AppFixture {};
+
+TEST_F(MainFrameTest, StartsWithBarsPicturesAndAnEmptyTree)
+{
+    EXPECT_EQ(5, frame->m_wndToolBar.GetCount());
+    for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) {
+        if (frame->m_wndToolBar.GetItemID(i) != 0) {
+            EXPECT_TRUE(frame->m_wndToolBar.HasButtonPicture(i)) << i;
+        }
+    }
+    EXPECT_EQ(ID_NEW_STATION, frame->m_wndStationBar.GetItemID(0));
+    EXPECT_FALSE(frame->m_wndStationBar.IsVisible());
+    EXPECT_FALSE(frame->m_wndFbdBar.IsVisible());
+    EXPECT_EQ(4, frame->m_wndStatusBar.GetCount());
+    EXPECT_EQ(1, frame->m_wndTabCtrl.GetPageCount());
+    EXPECT_EQ(CString("Project"), frame->m_wndTabCtrl.GetPageTitle(0));
+    EXPECT_EQ(0u, frame->m_wndStationTree.GetCount());
+    EXPECT_EQ(nullptr, frame->GetDocument());
+    EXPECT_EQ(-1, frame->m_nCurStation);
+    EXPECT_EQ(-1, frame->m_nShownKind);
+    EXPECT_EQ(nullptr, frame->m_pLadderFrame);
+    EXPECT_EQ(nullptr, frame->m_pFbdFrame);
+    EXPECT_TRUE(MenuHas(frame, ID_NEW_PROJECT));
+    EXPECT_FALSE(MenuHas(frame, ID_SAVE_PROJECT));
+}
+
+TEST_F(MainFrameTest, NewProjectShowsALadderStation)
+{
+    CHX5Doc* doc = NewProject();
+    ASSERT_NE(nullptr, doc);
+    ASSERT_EQ(1u, doc->GetStationList().size());
+    EXPECT_EQ(CString("Station"), doc->GetStationList()[0].m_strName);
+    ASSERT_NE(nullptr, frame->m_pLadderFrame);
+    EXPECT_EQ(STATION_LADDER, frame->m_nShownKind);
+    EXPECT_EQ(0, frame->m_nCurStation);
+    EXPECT_TRUE(MenuHas(frame, ID_SAVE_PROJECT));
+    EXPECT_TRUE(frame->m_wndStationBar.IsVisible());
+    EXPECT_FALSE(frame->m_wndFbdBar.IsVisible());
+    EXPECT_EQ(StringOf(IDS_CREATE_LADDER), frame->m_pLadderFrame->GetTitle());
+    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pCurLadProgram);
+    EXPECT_EQ(g_pCurLadProgram, g_pActiveProgram);
+    EXPECT_EQ(frame->m_pLadderFrame, g_pCurLadFrame);
+    EXPECT_EQ(2u, frame->m_wndStationTree.GetCount());
+    HTREEITEM selected = frame->m_wndStationTree.GetSelectedItem();
+    ASSERT_NE(nullptr, selected);
+    EXPECT_EQ(1u, frame->m_wndStationTree.GetItemData(selected));
+}
+
+TEST_F(MainFrameTest, SwitchingKindsReplacesTheFrameMenuAndBars)
+{
+    CHX5Doc* doc = NewProject();
+    AddStation(STATION_FBD, "fbd");
+
+    ASSERT_TRUE(frame->SelectStation(1));
+    EXPECT_EQ(nullptr, frame->m_pLadderFrame);
+    ASSERT_NE(nullptr, frame->m_pFbdFrame);
+    EXPECT_EQ(STATION_FBD, frame->m_nShownKind);
+    // Menu 217: its own Close item and no ladder View items.
+    EXPECT_TRUE(MenuHas(frame, ID_FILE_CLOSE));
+    EXPECT_FALSE(MenuHas(frame, ID_CLOSE_PROJECT));
+    EXPECT_FALSE(MenuHas(frame, ID_VIEW_IO));
+    EXPECT_TRUE(frame->m_wndStationBar.IsVisible());
+    EXPECT_TRUE(frame->m_wndFbdBar.IsVisible());
+    EXPECT_EQ(StringOf(IDS_CREATE_FBD), frame->m_pFbdFrame->GetTitle());
+    EXPECT_EQ(static_cast<CProgramBase*>(doc->GetCurrentFbdProgram()), frame->GetActiveProgram());
+    EXPECT_EQ(STATION_FBD, frame->GetActiveKind());
+    // The document survives the frame it was shown in.
+    EXPECT_EQ(doc, frame->GetDocument());
+    EXPECT_EQ(2u, doc->GetStationList().size());
+
+    ASSERT_TRUE(frame->SelectStation(0));
+    EXPECT_EQ(nullptr, frame->m_pFbdFrame);
+    ASSERT_NE(nullptr, frame->m_pLadderFrame);
+    EXPECT_TRUE(MenuHas(frame, ID_VIEW_IO));
+    EXPECT_TRUE(MenuHas(frame, ID_CLOSE_PROJECT));
+    EXPECT_FALSE(frame->m_wndFbdBar.IsVisible());
+    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pCurLadProgram);
+}
+
+TEST_F(MainFrameTest, SameKindKeepsTheFrameAndRepointsTheView)
+{
+    CHX5Doc* doc = NewProject();
+    AddStation(STATION_LADDER, "second");
+    CLadderFrame* ladderFrame = frame->m_pLadderFrame;
+    CLADView* view = ladderFrame->GetLadderView();
+    ASSERT_NE(nullptr, view);
+
+    ASSERT_TRUE(frame->SelectStation(1));
+    EXPECT_EQ(ladderFrame, frame->m_pLadderFrame);
+    EXPECT_EQ(view, ladderFrame->GetLadderView());
+    EXPECT_EQ(Program(1), view->m_pProgram);
+    EXPECT_EQ(Program(1), g_pCurLadProgram);
+    EXPECT_EQ(Program(1), g_pActiveProgram);
+    EXPECT_EQ(view, g_pCurLadView);
+    EXPECT_EQ(1, doc->GetCurrentIndex());
+}
+
+TEST_F(MainFrameTest, MonitoringOrSimulatingRefusesTheSwitch)
+{
+    struct Row {
+        const char* name;
+        int CProgramBase::*flag;
+        UINT text;
+    };
+    const Row rows[] = {
+        {"monitoring", &CProgramBase::m_bMonitoring, IDS_MONITOR_NO_SWITCH},
+        {"simulating", &CProgramBase::m_bSimulating, IDS_SIMULATOR_NO_SWITCH},
+    };
+    NewProject();
+    AddStation(STATION_FBD, "fbd");
+    frame->SelectTreeItem();
+    for (const Row& row : rows) {
+        Program(0)->*row.flag = 1;
+        CProgramBase* published = g_pActiveProgram;
+        ModalScript script;
+        script.MessageBox(IDOK);
+        // The user clicks the FBD station in the tree.
+        HTREEITEM root = frame->m_wndStationTree.GetRootItem();
+        HTREEITEM fbd = frame->m_wndStationTree.GetNextSiblingItem(
+            frame->m_wndStationTree.GetChildItem(root));
+        frame->m_wndStationTree.SelectItem(fbd);
+        frame->SendMessage(WM_TREE_SELECT);
+        ASSERT_EQ(1u, script.messageTexts.size()) << row.name;
+        EXPECT_EQ(StringOf(row.text), script.messageTexts[0]) << row.name;
+        EXPECT_EQ(0, frame->m_nCurStation) << row.name;
+        EXPECT_NE(nullptr, frame->m_pLadderFrame) << row.name;
+        EXPECT_EQ(published, g_pActiveProgram) << row.name;
+        HTREEITEM selected = frame->m_wndStationTree.GetSelectedItem();
+        EXPECT_EQ(1u, frame->m_wndStationTree.GetItemData(selected)) << row.name;
+        Program(0)->*row.flag = 0;
+    }
+}
+
+TEST_F(MainFrameTest, TreeItemsCarryTheStationIndexPlusOne)
+{
+    NewProject();
+    AddStation(STATION_FBD, "second");
+    AddStation(STATION_LADDER, "third");
+    HTREEITEM root = frame->m_wndStationTree.GetRootItem();
+    EXPECT_EQ(0u, frame->m_wndStationTree.GetItemData(root));
+    EXPECT_EQ(CString("New Project"), frame->m_wndStationTree.GetItemText(root));
+    DWORD expected = 1;
+    for (HTREEITEM item = frame->m_wndStationTree.GetChildItem(root); item;
+         item = frame->m_wndStationTree.GetNextSiblingItem(item))
+        EXPECT_EQ(expected++, frame->m_wndStationTree.GetItemData(item));
+    EXPECT_EQ(4u, expected);
+    EXPECT_EQ(CString("third"), frame->m_strStationName);
+
+    // A click on the root changes nothing.
+    frame->m_wndStationTree.SelectItem(root);
+    frame->SendMessage(WM_TREE_SELECT);
+    EXPECT_EQ(0, frame->m_nCurStation);
+}
+
+TEST_F(MainFrameTest, ClosingAsksAboutAModifiedProject)
+{
+    CHX5Doc* doc = NewProject();
+    doc->SetModifiedFlag();
+    {
+        ModalScript script;
+        script.MessageBox(IDCANCEL);
+        frame->SendMessage(WM_CLOSE);
+        ASSERT_EQ(1u, script.messageTexts.size());
+        EXPECT_EQ(StringOf(IDS_FILE_MODIFIED), script.messageTexts[0]);
+        EXPECT_EQ(UINT(MB_YESNOCANCEL | MB_ICONQUESTION), script.messageTypes[0]);
+    }
+    ASSERT_EQ(frame, CMainFrame::Get());
+    EXPECT_EQ(doc, frame->GetDocument());
+    {
+        ModalScript script;
+        script.MessageBox(IDNO);
+        frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(1u, script.messageTexts.size());
+    }
+    EXPECT_EQ(nullptr, CMainFrame::Get());
+}
+
+} // namespace
