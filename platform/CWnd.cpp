@@ -215,6 +215,10 @@ BOOL CWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const 
         w->setGeometry(ToQRect(rect));
     if (dwStyle & WS_DISABLED)
         w->setEnabled(false);
+    if (dwStyle & WS_HSCROLL)
+        m_pImpl->ScrollBar(SB_HORZ);
+    if (dwStyle & WS_VSCROLL)
+        m_pImpl->ScrollBar(SB_VERT);
     CREATESTRUCT cs;
     cs.pParent = pParentWnd;
     cs.style = dwStyle;
@@ -507,8 +511,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
 
 void CWnd::GetClientRect(CRect* lpRect) const
 {
-    QWidget* w = m_pImpl->widget.data();
-    *lpRect = w ? CRect(0, 0, w->width(), w->height()) : CRect();
+    *lpRect = FromQRect(m_pImpl->ClientRect());
 }
 
 void CWnd::GetWindowRect(CRect* lpRect) const

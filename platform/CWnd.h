@@ -89,6 +89,26 @@ enum : UINT {
     IDC_HAND = 32649,
 };
 
+// Scroll bars of a window (created with WS_HSCROLL / WS_VSCROLL) and the
+// codes OnHScroll / OnVScroll receive.
+enum : int { SB_HORZ = 0, SB_VERT = 1 };
+enum : UINT {
+    SB_LINEUP = 0,
+    SB_LINELEFT = 0,
+    SB_LINEDOWN = 1,
+    SB_LINERIGHT = 1,
+    SB_PAGEUP = 2,
+    SB_PAGELEFT = 2,
+    SB_PAGEDOWN = 3,
+    SB_PAGERIGHT = 3,
+    SB_THUMBPOSITION = 4,
+    SB_THUMBTRACK = 5,
+    SB_TOP = 6,
+    SB_BOTTOM = 7,
+    SB_ENDSCROLL = 8,
+};
+class CScrollBar;
+
 // What Create receives and OnCreate sees.
 struct CREATESTRUCT {
     CWnd* pParent = nullptr;
@@ -167,6 +187,15 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);
     BOOL KillTimer(UINT_PTR nIDEvent);
 
+    // ---- scroll bars: the position moves only when the program sets it ----
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, int* lpMinPos, int* lpMaxPos) const;
+    // Returns the previous position; the position is kept within the range.
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    int GetScrollPos(int nBar) const;
+    void SetScrollPage(int nBar, int nPage);
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+
     // ---- input ----
     CWnd* SetFocus();
     static CWnd* GetFocus();
@@ -219,6 +248,9 @@ protected:
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     // Text input in GBK bytes: a Chinese character arrives as two calls, lead byte first.
     virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // pScrollBar is null for the window's own scroll bars.
+    virtual void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    virtual void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     virtual void OnSetFocus(CWnd* pOldWnd);
     virtual void OnKillFocus(CWnd* pNewWnd);
     // Asks the toolkit's own handling of the event being handled (a base handler calls it).

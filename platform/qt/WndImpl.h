@@ -15,6 +15,7 @@
 
 class QEventLoop;
 class QKeyEvent;
+class QScrollBar;
 
 struct CWnd::Impl {
     CWnd* owner = nullptr;
@@ -29,6 +30,7 @@ struct CWnd::Impl {
 
     // Windows created by Create get a host widget whose client surface is
     // retained: painting goes into it and the widget shows it.
+    QPointer<QScrollBar> scrollBars[2];  // SB_HORZ, SB_VERT
     bool retained = false;
     QColor background = QColor(255, 255, 255);
     QImage surface;
@@ -48,6 +50,11 @@ struct CWnd::Impl {
 
     // Paints the invalid part into the surface through OnPaint.
     void PaintDirty();
+    // The scroll bar of a side, made when first asked for.
+    QScrollBar* ScrollBar(int bar);
+    void PlaceScrollBars();
+    // The widget's area less its visible scroll bars.
+    QRect ClientRect() const;
     // The surface sized to the widget; a new surface is wholly invalid.
     void EnsureSurface();
 };
@@ -65,6 +72,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     CWnd::Impl* m_impl;
@@ -81,6 +89,7 @@ public:
     static void Destroyed(CWnd* w);
     static bool Dispatch(CWnd* w, QEvent* e);
     static bool DispatchKey(CWnd* w, QKeyEvent* ke);
+    static void Scroll(CWnd* w, int bar, UINT code, UINT pos);
     static void AttachImpl(CWnd* w, CWnd::Impl* impl) { w->AttachImpl(impl); }
     static CWnd::Impl* NewImpl(CWnd* owner);
 };

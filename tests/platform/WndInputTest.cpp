@@ -34,6 +34,10 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point) override { Log("move", nFlags, point); }
     void OnKeyDown(UINT nChar, UINT, UINT) override { events.push_back("key " + std::to_string(nChar)); }
     void OnChar(UINT nChar, UINT, UINT) override { events.push_back("char " + std::to_string(nChar)); }
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*) override
+    {
+        events.push_back("vscroll " + std::to_string(nSBCode) + " " + std::to_string(nPos));
+    }
     void OnPaint() override
     {
         CPaintDC dc(this);
@@ -142,4 +146,33 @@ TEST_F(WndInputTest, TreeReportsClicksAfterSelectingTheItem)
     std::vector<std::string> expected = { "left A", "right B" };
     EXPECT_EQ(expected, frame->reports);
     frame->DestroyWindow();
+}
+
+TEST(WndScrollTest, ScrollBarsReportCodesAndMoveOnlyWhenTheProgramSays)
+{
+    ASSERT_TRUE(AfxInitToolkit());
+    InputWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, "scroll", WS_POPUP | WS_VISIBLE | WS_VSCROLL,
+                           CRect(0, 0, 120, 100), nullptr, 0));
+    CRect client;
+    wnd.GetClientRect(&client);
+    EXPECT_LT(client.Width(), 120);
+    EXPECT_EQ(100, client.Height());
+    wnd.SetScrollRange(SB_VERT, 0, 50);
+    EXPECT_EQ(0, wnd.SetScrollPos(SB_VERT, 20));
+    EXPECT_EQ(20, wnd.SetScrollPos(SB_VERT, 80));
+    EXPECT_EQ(50, wnd.GetScrollPos(SB_VERT));
+    wnd.SetScrollPage(SB_VERT, 11);
+    int low = -1, high = -1;
+    wnd.GetScrollRange(SB_VERT, &low, &high);
+    EXPECT_EQ(0, low);
+    EXPECT_EQ(50, high);
+    EXPECT_EQ(40, wnd.GetScrollPos(SB_VERT));
+    wnd.SetScrollPos(SB_VERT, 10);
+    // The down arrow at the bottom of the bar.
+    SimulateMouse(&wnd, WM_LBUTTONDOWN, CPoint(client.right + 3, 96));
+    SimulateMouse(&wnd, WM_LBUTTONUP, CPoint(client.right + 3, 96));
+    ASSERT_FALSE(wnd.events.empty());
+    EXPECT_EQ("vscroll 1 11", wnd.events.front());
+    EXPECT_EQ(10, wnd.GetScrollPos(SB_VERT));
 }
