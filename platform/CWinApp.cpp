@@ -47,18 +47,21 @@ int CWinApp::Run()
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return -1;
     QApplication::setQuitOnLastWindowClosed(false);
-    bool inIdle = false;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     [this, &inIdle]() {
-        if (inIdle)
-            return;
-        inIdle = true;
-        OnIdle(0);
-        inIdle = false;
-    });
     if (!m_pMainWnd || !m_pMainWnd->IsWindow())
         return 0;
-    return QApplication::exec();
+    bool inIdle = false;
+    QMetaObject::Connection idle = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+        [this, &inIdle]() {
+            if (inIdle)
+                return;
+            inIdle = true;
+            OnIdle(0);
+            inIdle = false;
+        });
+    int code = QApplication::exec();
+    QObject::disconnect(idle);
+    return code;
 }
 
 CDocument* CWinApp::OpenDocumentFile(const char*) { return nullptr; }
