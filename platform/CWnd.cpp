@@ -123,6 +123,7 @@ void CWnd::Impl::Detach()
     surface = QImage();
     if (g_pCapture == owner)
         g_pCapture = nullptr;
+    CaretWindowGone(owner);
 }
 
 CWnd* CWnd::Impl::FromWidget(const QWidget* w)

@@ -204,6 +204,13 @@ public:
     static CWnd* GetCapture();
     // A standard cursor (IDC_ARROW...) or a cursor resource id over this window.
     void SetCursor(UINT nCursor);
+    // The one blinking caret of the program, an inverted block in this window.
+    void CreateSolidCaret(int nWidth, int nHeight);
+    void ShowCaret();
+    void HideCaret();
+    static void DestroyCaret();
+    static void SetCaretPos(CPoint point);
+    static CPoint GetCaretPos();
 
     // ---- messages ----
     // Runs the window procedure now, on the calling (GUI) thread.

@@ -206,6 +206,8 @@ void HostWidget::paintEvent(QPaintEvent*)
     m_impl->PaintDirty();
     QPainter p(this);
     p.drawImage(0, 0, m_impl->surface);
+    if (m_impl->owner)
+        DrawCaret(m_impl->owner, p);
 }
 
 // Keys a window does not take stay with it, as on Windows; nothing bubbles up.

@@ -15,6 +15,7 @@
 
 class QEventLoop;
 class QKeyEvent;
+class QPainter;
 class QScrollBar;
 
 struct CWnd::Impl {
@@ -77,6 +78,11 @@ protected:
 private:
     CWnd::Impl* m_impl;
 };
+
+// Draws the caret over a window's surface when the window owns it.
+void DrawCaret(CWnd* owner, QPainter& painter);
+// The caret goes with its window.
+void CaretWindowGone(CWnd* owner);
 
 // Creates the receiver of posted messages on the GUI thread (toolkit start).
 void WndInitMessagePump();

@@ -176,3 +176,17 @@ TEST(WndScrollTest, ScrollBarsReportCodesAndMoveOnlyWhenTheProgramSays)
     EXPECT_EQ("vscroll 1 11", wnd.events.front());
     EXPECT_EQ(10, wnd.GetScrollPos(SB_VERT));
 }
+
+TEST_F(WndInputTest, CaretIsOnePerProgramAndGoesWithItsWindow)
+{
+    wnd.CreateSolidCaret(2, 12);
+    CWnd::SetCaretPos(CPoint(16, 4));
+    wnd.ShowCaret();
+    EXPECT_EQ(CPoint(16, 4), CWnd::GetCaretPos());
+    wnd.HideCaret();
+    wnd.DestroyWindow();
+    // A caret call for a window gone does nothing.
+    wnd.ShowCaret();
+    CWnd::DestroyCaret();
+    SUCCEED();
+}
