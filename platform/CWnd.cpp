@@ -2,7 +2,6 @@
 // requests, timers, focus, capture, cursors and messages over a widget.
 #include "platform/CWnd.h"
 
-#include "platform/CCmdUI.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CWinApp.h"
 #include "platform/ModalHost.h"
@@ -22,60 +21,11 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QThread>
 
-#include <atomic>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
-
-// A message posted to a window, delivered on the GUI thread.
-class PostedMessage : public QEvent {
-public:
-    static QEvent::Type Kind()
-    {
-        static int kind = QEvent::registerEventType();
-        return QEvent::Type(kind);
-    }
-    PostedMessage(CWnd* w, UINT m, WPARAM wp, LPARAM lp)
-        : QEvent(Kind()), wnd(w), message(m), wParam(wp), lParam(lp) {}
-    CWnd* wnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-// Lives on the GUI thread; posted messages go through it so a worker never
-// touches a widget, and a message for a window gone meanwhile is dropped.
-class MessagePump : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() != PostedMessage::Kind())
-            return QObject::event(e);
-        auto* pm = static_cast<PostedMessage*>(e);
-        if (CWnd::Impl::IsLive(pm->wnd))
-            pm->wnd->SendMessage(pm->message, pm->wParam, pm->lParam);
-        return true;
-    }
-};
-
-std::atomic<MessagePump*> g_pump{ nullptr };
-
-MessagePump* Pump()
-{
-    return g_pump.load();
-}
-
-bool OnGuiThread()
-{
-    return QCoreApplication::instance() &&
-           QThread::currentThread() == QCoreApplication::instance()->thread();
-}
-
-// Internal message: invalidate a window asked from another thread.
-const UINT kInvalidateMessage = 0x7FFF0001;
 
 QHash<const QWidget*, CWnd*>& WidgetMap()
 {
@@ -86,13 +36,6 @@ QHash<const QWidget*, CWnd*>& WidgetMap()
 CWnd* g_pCapture = nullptr;
 
 }  // namespace
-
-// Made on the GUI thread when the toolkit starts, before any worker posts.
-void WndInitMessagePump()
-{
-    if (!g_pump.load() && QCoreApplication::instance())
-        g_pump.store(new MessagePump);
-}
 
 // ---- Impl ----
 
@@ -563,8 +506,7 @@ void CWnd::InvalidateRect(const CRect* lpRect, BOOL)
 {
     if (!OnGuiThread()) {
         // Another thread asks: the GUI thread does it when it gets there.
-        if (Pump())
-            QCoreApplication::postEvent(Pump(), new PostedMessage(this, kInvalidateMessage, 0, 0));
+        PostToGuiThread(this, kInvalidateMessage, 0, 0);
         return;
     }
     QWidget* w = m_pImpl->widget.data();
@@ -590,36 +532,6 @@ void CWnd::RedrawWindow()
 {
     Invalidate();
     UpdateWindow();
-}
-
-// ---- timers ----
-
-UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
-{
-    QWidget* w = m_pImpl->widget.data();
-    if (!w || !OnGuiThread())
-        return 0;
-    auto it = m_pImpl->timers.find(nIDEvent);
-    if (it != m_pImpl->timers.end()) {
-        w->killTimer(it.value());
-        m_pImpl->timers.erase(it);
-    }
-    int qtId = w->startTimer(int(nElapse), Qt::PreciseTimer);
-    if (qtId == 0)
-        return 0;
-    m_pImpl->timers.insert(nIDEvent, qtId);
-    return nIDEvent;
-}
-
-BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
-{
-    QWidget* w = m_pImpl->widget.data();
-    auto it = m_pImpl->timers.find(nIDEvent);
-    if (!w || it == m_pImpl->timers.end())
-        return FALSE;
-    w->killTimer(it.value());
-    m_pImpl->timers.erase(it);
-    return TRUE;
 }
 
 // ---- input ----
@@ -690,57 +602,6 @@ void CWnd::SetCursor(UINT nCursor)
 {
     if (QWidget* w = m_pImpl->widget.data())
         w->setCursor(CursorFor(nCursor));
-}
-
-// ---- messages ----
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == kInvalidateMessage) {
-        Invalidate();
-        return 0;
-    }
-    return WindowProc(message, wParam, lParam);
-}
-
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    MessagePump* pump = Pump();
-    if (!pump)
-        return FALSE;
-    if (OnGuiThread() && !IsWindow())
-        return FALSE;
-    QCoreApplication::postEvent(pump, new PostedMessage(this, message, wParam, lParam));
-    return TRUE;
-}
-
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_COMMAND: return OnCommand(wParam, lParam);
-    case WM_TIMER: OnTimer(UINT_PTR(wParam)); return 0;
-    case WM_CLOSE: OnClose(); return 0;
-    case WM_SIZE: OnSize(UINT(wParam), LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam))); return 0;
-    default: break;
-    }
-    LRESULT result = 0;
-    OnMapMessage(message, wParam, lParam, &result);
-    return result;
-}
-
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    UINT nID = LOWORD(DWORD(wParam));
-    int nCode = HIWORD(DWORD(wParam));
-    if (nCode == CN_COMMAND && lParam == 0) {
-        // A menu or accelerator command whose item is disabled does not run.
-        CCmdUI state;
-        state.m_nID = nID;
-        if (OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state) && state.m_bEnableChanged &&
-            !state.m_bEnabled)
-            return TRUE;
-    }
-    return OnCmdMsg(nID, nCode, nullptr);
 }
 
 CMenu* CWnd::GetMenu() const

@@ -86,6 +86,11 @@ void CaretWindowGone(CWnd* owner);
 
 // Creates the receiver of posted messages on the GUI thread (toolkit start).
 void WndInitMessagePump();
+bool OnGuiThread();
+// Queues a message for a window to the GUI thread; safe from any thread.
+void PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The platform's own message: invalidate a window, asked from another thread.
+constexpr UINT kInvalidateMessage = 0x7FFF0001;
 
 // Gives the platform's window classes access to CWnd's protected handlers.
 class WndBridge {

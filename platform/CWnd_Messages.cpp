@@ -1,0 +1,153 @@
+// Messages and timers of windows: sent messages run the window procedure,
+// posted ones queue to the GUI thread from any thread (a message for a window
+// gone meanwhile is dropped), timers deliver OnTimer by id on the GUI thread.
+#include "platform/CCmdUI.h"
+#include "platform/CWinApp.h"
+#include "platform/CWnd.h"
+#include "platform/qt/WndImpl.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+// A message posted to a window, delivered on the GUI thread.
+class PostedMessage : public QEvent {
+public:
+    static QEvent::Type Kind()
+    {
+        static int kind = QEvent::registerEventType();
+        return QEvent::Type(kind);
+    }
+    PostedMessage(CWnd* w, UINT m, WPARAM wp, LPARAM lp)
+        : QEvent(Kind()), wnd(w), message(m), wParam(wp), lParam(lp) {}
+    CWnd* wnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// Lives on the GUI thread; posted messages go through it so a worker never
+// touches a widget, and a message for a window gone meanwhile is dropped.
+class MessagePump : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != PostedMessage::Kind())
+            return QObject::event(e);
+        auto* pm = static_cast<PostedMessage*>(e);
+        if (CWnd::Impl::IsLive(pm->wnd))
+            pm->wnd->SendMessage(pm->message, pm->wParam, pm->lParam);
+        return true;
+    }
+};
+
+std::atomic<MessagePump*> g_pump{ nullptr };
+
+MessagePump* Pump()
+{
+    return g_pump.load();
+}
+
+}  // namespace
+
+// Made on the GUI thread when the toolkit starts, before any worker posts.
+void WndInitMessagePump()
+{
+    if (!g_pump.load() && QCoreApplication::instance())
+        g_pump.store(new MessagePump);
+}
+
+bool OnGuiThread()
+{
+    return QCoreApplication::instance() &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+void PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (MessagePump* pump = Pump())
+        QCoreApplication::postEvent(pump, new PostedMessage(wnd, message, wParam, lParam));
+}
+
+// ---- timers ----
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
+{
+    QWidget* w = m_pImpl->widget.data();
+    if (!w || !OnGuiThread())
+        return 0;
+    auto it = m_pImpl->timers.find(nIDEvent);
+    if (it != m_pImpl->timers.end()) {
+        w->killTimer(it.value());
+        m_pImpl->timers.erase(it);
+    }
+    int qtId = w->startTimer(int(nElapse), Qt::PreciseTimer);
+    if (qtId == 0)
+        return 0;
+    m_pImpl->timers.insert(nIDEvent, qtId);
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
+{
+    QWidget* w = m_pImpl->widget.data();
+    auto it = m_pImpl->timers.find(nIDEvent);
+    if (!w || it == m_pImpl->timers.end())
+        return FALSE;
+    w->killTimer(it.value());
+    m_pImpl->timers.erase(it);
+    return TRUE;
+}
+
+// ---- messages ----
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kInvalidateMessage) {
+        Invalidate();
+        return 0;
+    }
+    return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!Pump() || (OnGuiThread() && !IsWindow()))
+        return FALSE;
+    PostToGuiThread(this, message, wParam, lParam);
+    return TRUE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: return OnCommand(wParam, lParam);
+    case WM_TIMER: OnTimer(UINT_PTR(wParam)); return 0;
+    case WM_CLOSE: OnClose(); return 0;
+    case WM_SIZE: OnSize(UINT(wParam), LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam))); return 0;
+    default: break;
+    }
+    LRESULT result = 0;
+    OnMapMessage(message, wParam, lParam, &result);
+    return result;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    UINT nID = LOWORD(DWORD(wParam));
+    int nCode = HIWORD(DWORD(wParam));
+    if (nCode == CN_COMMAND && lParam == 0) {
+        // A menu or accelerator command whose item is disabled does not run.
+        CCmdUI state;
+        state.m_nID = nID;
+        if (OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state) && state.m_bEnableChanged &&
+            !state.m_bEnabled)
+            return TRUE;
+    }
+    return OnCmdMsg(nID, nCode, nullptr);
+}
+
