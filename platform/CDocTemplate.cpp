@@ -1,10 +1,11 @@
 // Document templates: documents and frames made by class.
-#include <algorithm>
 #include "platform/CDocTemplate.h"
 
 #include "platform/CDocument.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CWinApp.h"
+
+#include <algorithm>
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
                            const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)

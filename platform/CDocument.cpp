@@ -1,10 +1,11 @@
 // Documents and their views; an auto-deleting document goes with its last view.
-#include <algorithm>
 #include "platform/CDocument.h"
 
 #include "platform/CDocTemplate.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CView.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 

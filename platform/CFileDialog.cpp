@@ -1,8 +1,9 @@
 // File dialogs through the modal host, with the default extension rule.
-#include <algorithm>
 #include "platform/CFileDialog.h"
 
 #include "platform/ModalHost.h"
+
+#include <algorithm>
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
                          DWORD dwFlags, const char* lpszFilter, CWnd*)

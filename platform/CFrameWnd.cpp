@@ -1,7 +1,6 @@
 // Frame windows over a main-window widget: creation from a resource id
 // (title, menu, accelerators), the view of the create context, bars and
 // docking, menus updated through routing, and the routing order itself.
-#include <algorithm>
 #include "platform/CFrameWnd.h"
 
 #include "platform/CCmdUI.h"
@@ -15,6 +14,7 @@
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>

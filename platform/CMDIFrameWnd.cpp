@@ -1,12 +1,12 @@
 // The main frame kind: a centre area where child frames are shown maximised,
 // the active child first in routing and idle updates.
-#include <algorithm>
 #include "platform/CMDIFrameWnd.h"
 
 #include "platform/CMDIChildWnd.h"
 #include "platform/CWinApp.h"
 #include "platform/qt/WndImpl.h"
 
+#include <algorithm>
 #include <QMainWindow>
 #include <QResizeEvent>
 

@@ -1,6 +1,5 @@
 // Menus as data shared between CMenu objects and the window that shows them,
 // loaded from menu resources, and the recent-file items of a File menu.
-#include <algorithm>
 #include "platform/CMenu.h"
 
 #include "platform/CCmdUI.h"
@@ -9,6 +8,8 @@
 #include "platform/CWnd.h"
 #include "platform/Resources.h"
 #include "platform/qt/MenuBridge.h"
+
+#include <algorithm>
 
 namespace {
 
