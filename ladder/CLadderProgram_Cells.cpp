@@ -83,10 +83,11 @@ void CLadderProgram::UpdateCellStates(int)
     }
     for (int k = 0; k < LADDER_LEGEND_COUNT; ++k) {
         const SummaryText& s = kSummaries[k];
-        CString text(' ', s.length);
-        for (int j = 0; j < s.shown && 2 + j < s.length; ++j)
-            if (ReadSlot(*this, StatusRange(s.letter), j))
-                text.SetAt(2 + j, '*');
-        m_StatusLegend[k] = text;
+        CString& text = m_StatusLegend[k];
+        if (text.GetLength() != s.length)
+            text = CString(' ', s.length);
+        const SlotRange range = StatusRange(s.letter);
+        for (int j = 0; 2 + j < s.length; ++j)
+            text.SetAt(2 + j, j < s.shown && ReadSlot(*this, range, j) ? '*' : ' ');
     }
 }
