@@ -29,11 +29,14 @@ namespace {
 class DialogWidget : public QDialog {
 public:
     DialogWidget(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
-    CDialog* owner = nullptr;
 
 protected:
+    // Null once the dialog's window is destroyed (the widget's deletion pending).
+    CDialog* Owner() const { return dynamic_cast<CDialog*>(CWnd::Impl::FromWidget(this)); }
+
     void keyPressEvent(QKeyEvent* e) override
     {
+        CDialog* owner = Owner();
         if (!owner) {
             QDialog::keyPressEvent(e);
             return;
@@ -60,12 +63,13 @@ protected:
     }
     void reject() override
     {
-        if (owner)
+        if (CDialog* owner = Owner())
             owner->SendMessage(WM_COMMAND, IDCANCEL, 0);
     }
     // The dialog paints like any window: OnPaint into the retained surface.
     void paintEvent(QPaintEvent*) override
     {
+        CDialog* owner = Owner();
         if (!owner || !owner->GetImpl()->retained)
             return;
         owner->GetImpl()->PaintDirty();
@@ -117,7 +121,6 @@ BOOL CDialog::BuildWindow(const DialogTemplate& t, CWnd* pParentWnd, bool modal)
         if (!(t.style & ResStyle::Caption) && !t.caption.GetLength())
             flags = Qt::Dialog | Qt::FramelessWindowHint;
         auto* dw = new DialogWidget(parent, flags);
-        dw->owner = this;
         dw->setModal(modal);
         w = dw;
     }

@@ -193,7 +193,7 @@ bool WndEventFilter::eventFilter(QObject* obj, QEvent* e)
 // ---- the retained client surface ----
 
 HostWidget::HostWidget(CWnd::Impl* impl, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_impl(impl)
+    : QWidget(parent, flags)
 {
     impl->retained = true;
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -203,11 +203,15 @@ HostWidget::HostWidget(CWnd::Impl* impl, QWidget* parent, Qt::WindowFlags flags)
 
 void HostWidget::paintEvent(QPaintEvent*)
 {
-    m_impl->PaintDirty();
+    // A widget whose window object is gone (deletion pending) paints nothing.
+    CWnd* owner = CWnd::Impl::FromWidget(this);
+    if (!owner)
+        return;
+    CWnd::Impl* impl = owner->GetImpl();
+    impl->PaintDirty();
     QPainter p(this);
-    p.drawImage(0, 0, m_impl->surface);
-    if (m_impl->owner)
-        DrawCaret(m_impl->owner, p);
+    p.drawImage(0, 0, impl->surface);
+    DrawCaret(owner, p);
 }
 
 // Keys a window does not take stay with it, as on Windows; nothing bubbles up.

@@ -88,6 +88,8 @@ QRect CWnd::Impl::ClientRect() const
 
 void WndBridge::Scroll(CWnd* w, int bar, UINT code, UINT pos)
 {
+    if (!CWnd::Impl::IsLive(w))
+        return;
     if (bar == SB_HORZ)
         w->OnHScroll(code, pos, nullptr);
     else
@@ -96,7 +98,8 @@ void WndBridge::Scroll(CWnd* w, int bar, UINT code, UINT pos)
 
 void HostWidget::resizeEvent(QResizeEvent* e)
 {
-    m_impl->PlaceScrollBars();
+    if (CWnd* owner = CWnd::Impl::FromWidget(this))
+        owner->GetImpl()->PlaceScrollBars();
     QWidget::resizeEvent(e);
 }
 

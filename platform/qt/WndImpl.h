@@ -74,9 +74,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-
-private:
-    CWnd::Impl* m_impl;
 };
 
 // Draws the caret over a window's surface when the window owns it.
