@@ -109,3 +109,14 @@ CClientDC::~CClientDC()
     if (w && w->widget)
         w->widget->update();
 }
+
+CDC* CWnd::GetDC()
+{
+    return IsWindow() ? new CClientDC(this) : nullptr;
+}
+
+int CWnd::ReleaseDC(CDC* pDC)
+{
+    delete pDC;
+    return pDC ? 1 : 0;
+}

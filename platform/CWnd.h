@@ -181,6 +181,9 @@ public:
     // Paints the invalid part now instead of at the next loop turn.
     void UpdateWindow();
     void RedrawWindow();
+    // A client DC (see CClientDC) to give back with ReleaseDC.
+    CDC* GetDC();
+    int ReleaseDC(CDC* pDC);
 
     // ---- timers: per window and id, delivered to OnTimer on the GUI thread ----
     // Setting an id again restarts it with the new period. Returns the id, 0 on failure.

@@ -117,7 +117,10 @@ TEST_F(WndInputTest, PaintingGoesIntoTheRetainedSurface)
     // Without a new invalidation the surface keeps what was drawn.
     wnd.UpdateWindow();
     EXPECT_EQ(1, wnd.paints);
-    EXPECT_EQ(RGB(255, 0, 0), CClientDC(&wnd).GetPixel(10, 10));
+    CDC* pDC = wnd.GetDC();
+    ASSERT_NE(nullptr, pDC);
+    EXPECT_EQ(RGB(255, 0, 0), pDC->GetPixel(10, 10));
+    EXPECT_EQ(1, wnd.ReleaseDC(pDC));
     wnd.fill = RGB(0, 0, 255);
     wnd.InvalidateRect(nullptr);
     wnd.UpdateWindow();
