@@ -3,6 +3,7 @@
 // background modes and measuring, and the font face map.
 #include "platform/CDC.h"
 #include "platform/CWinApp.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -138,9 +139,10 @@ TEST_F(DCTest, FontFacesMapToInstalledFamilies)
     } rows[] = {
         { "Courier New", "Liberation Mono" }, { "System", "DejaVu Sans" },
         { "MS Sans Serif", "DejaVu Sans" },   { "Tahoma", "DejaVu Sans" },
-        { "\xCB\xCE\xCC\xE5", "WenQuanYi Micro Hei" },  // the GBK name of the Song face
         { "SimSun", "WenQuanYi Micro Hei" },
     };
     for (const Row& r : rows)
         EXPECT_EQ(CString(r.family), MapFontFace(r.face)) << r.face;
+    // The Song face by its Chinese name, as dialog templates give it.
+    EXPECT_EQ(CString("WenQuanYi Micro Hei"), MapFontFace(Gbk("\xE5\xAE\x8B\xE4\xBD\x93")));
 }
