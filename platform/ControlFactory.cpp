@@ -17,6 +17,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,7 +185,12 @@ std::unique_ptr<CWnd> CreateTemplateControl(const DialogItemTemplate& item, QWid
                                             const CRect& pixels)
 {
     QWidget* w = MakeWidget(item, parent);
-    w->setGeometry(ToQRect(pixels));
+    QRect rect = ToQRect(pixels);
+    // A combo box template's height is that of its dropped-down list; the
+    // box itself is one line high.
+    if (item.kind == ControlKind::ComboBox)
+        rect.setHeight(std::min(rect.height(), w->sizeHint().height()));
+    w->setGeometry(rect);
     if (item.kind == ControlKind::GroupBox)
         w->lower();
     w->setEnabled(!(item.style & ResStyle::Disabled));
