@@ -365,8 +365,13 @@ int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL 
         if (fbd && current != command)
             Sleep(SWITCHED_INDEX_PAUSE_MS);
         m_serial.clear();
-        if (m_serial.CommandSend(request, requestLength, reply, RelayReplyLength(current)) != 0)
-            return Release(EXCHANGE_FAILED);
+        if (m_serial.CommandSend(request, requestLength, reply, RelayReplyLength(current)) != 0) {
+            // A line that died is not tried again; while monitoring the main
+            // frame must still hear of it, or monitoring runs on a dead link.
+            Release(EXCHANGE_FAILED);
+            ReportLinkLost(fbd);
+            return EXCHANGE_FAILED;
+        }
         if (reply[0] != 0 && reply[1] == RELAY_ACK) {
             int result = fbd ? ClassifyFbdReply(request, &current, reply)
                              : ClassifyLadReply(request, &current, reply);
@@ -496,12 +501,21 @@ int CRelayLink::LadLastTry(const BYTE* reply)
         host->SetLinked(FALSE);
         host->ActiveConnection()->Close();
     }
-    if (host->IsMonitoring() && !g_bLinkLostPosted) {
-        host->SetLinkLost();
-        g_bLinkLostPosted = 1;
-        host->PostLinkLost();
-    }
+    ReportLinkLost(FALSE);
     return EXCHANGE_FAILED;
+}
+
+// A link lost while monitoring goes to the main frame as WM_USER+1: from
+// the ladder side once per monitoring run, from the FBD side every time.
+void CRelayLink::ReportLinkLost(BOOL fbd)
+{
+    CRelayExchangeHost* host = GetRelayExchangeHost();
+    if (!host->IsMonitoring() || (!fbd && g_bLinkLostPosted))
+        return;
+    host->SetLinkLost();
+    if (!fbd)
+        g_bLinkLostPosted = 1;
+    host->PostLinkLost();
 }
 
 // No valid reply after the last try. A controller that still answers its
@@ -511,9 +525,9 @@ int CRelayLink::FbdLastTry(const BYTE* reply, BOOL* keepLink)
 {
     CRelayExchangeHost* host = GetRelayExchangeHost();
     if (host->IsMonitoring()) {
-        host->SetLinkLost();
-        host->PostLinkLost();
-        return Release(EXCHANGE_FAILED);
+        Release(EXCHANGE_FAILED);
+        ReportLinkLost(TRUE);
+        return EXCHANGE_FAILED;
     }
     host->EndTransfers();
     if (IsErrorReply(reply)) {

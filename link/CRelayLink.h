@@ -117,6 +117,7 @@ private:
     int ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply);
     int LadLastTry(const BYTE* reply);
     int FbdLastTry(const BYTE* reply, BOOL* keepLink);
+    void ReportLinkLost(BOOL fbd);
     int SwitchAndResend(const BYTE* request, int* current, BYTE* reply, int next);
     int Release(int result);
 };

@@ -102,6 +102,25 @@ TEST_P(RelayLinkExchange, DroppedLinkFailsAtOnce)
     EXPECT_EQ(1, controller.RequestCount()) << "a transport failure is not tried again";
     EXPECT_FALSE(host.linked);
     EXPECT_FALSE(host.connection.IsOpen());
+    EXPECT_EQ(0, host.lostPosted) << "not monitoring: nothing to report";
+}
+
+// A line that dies while monitoring is reported to the main frame like an
+// unanswered one: the ladder side once per monitoring run, FBD each time.
+TEST_P(RelayLinkExchange, DroppedLinkWhileMonitoringIsReported)
+{
+    host.monitoring = TRUE;
+    controller.SetFault(RelayFault::DropLink, 1);
+    EXPECT_EQ(EXCHANGE_FAILED, Send(&CRelayLink::BuildMR, CMD_MR));
+    EXPECT_FALSE(host.linked);
+    EXPECT_EQ(1, host.linkLost);
+    EXPECT_EQ(1, host.lostPosted);
+    EXPECT_TRUE(g_bLinkLostPosted);
+    EXPECT_EQ(EXCHANGE_FAILED, Send(&CRelayLink::BuildMR, CMD_MR));
+    EXPECT_EQ(1, host.lostPosted) << "reported already in this monitoring run";
+    host.kind = STATION_FBD;
+    EXPECT_EQ(EXCHANGE_FAILED, Send(&CRelayLink::BuildMR, 151));
+    EXPECT_EQ(2, host.lostPosted);
 }
 
 TEST_P(RelayLinkExchange, LadderErrorReplyFailsWithoutABox)
