@@ -5,12 +5,15 @@
 #include "tests/link/RelayLinkFixture.h"
 
 #include "ladder/CLadderProgram.h"
+#include "ladder/LadderLines.h"
 #include "ladder/LadderMonitorRead.h"
 #include "link/CMyThread.h"
 #include "link/ProgramBaseUi.h"
 
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,7 +39,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(emulator.StartPty());
-        controller.SetLongHrReply(true);
         p = std::make_unique<CLadderProgram>();
         p->m_nSeries = 0;
         p->m_nModelCode = 0x80;
@@ -72,28 +74,106 @@ protected:
     std::unique_ptr<CLadderProgram> p;
 };
 
-TEST_F(MonitorWorker, BlockValuesFromTheController)
+// One worker cycle against the emulated controller fills the analog values,
+// the registers and the values of the visible blocks, one-value and
+// four-value reads side by side.
+TEST_F(MonitorWorker, CycleFillsTheBlockValues)
 {
-    controller.SetReplyData("BRG", "0000512");
-    controller.SetReplyData("BRT", "0000123");
-    controller.SetReplyData("BRC", "00000042");
-    controller.SetReplyData("HRAT", "0000000000-00250");
-    p->ReadBlockValues();
+    std::memcpy(p->m_LadderText + 44, "AS03", 4);
+    std::memcpy(p->m_LadderText + 60, "DR05", 4);
+    controller.SetRunning(true);
+    controller.SetBlockValue("AI", 2, 512);
+    controller.SetBlockValue("AQ", 3, 1234);
+    controller.SetBlockValue("AT", 2, -250);
+    controller.SetBlockValue("DR", 0xD5, 777);
+    controller.SetBlockValue("DR", 0xEF, -9);
+    controller.SetBlockValue("T", 1, 123);
+    controller.SetBlockValue("C", 2, 42);
+    controller.SetCounterGate(2, 15);
+    controller.SetBlockValue("AS", 3, -31000);
+    controller.SetBlockValue("DR", 5, 65535);
+    EXPECT_EQ(0u, RunOneCycle());
     EXPECT_FLOAT_EQ(5.12f, p->m_AnalogValues[2]);
     EXPECT_EQ(5120, p->m_ScaledAnalogValues[1]);
+    EXPECT_FLOAT_EQ(12.34f, p->m_AqMonitorValues[2]);
     EXPECT_EQ(-250, p->m_AnalogChannels[1].value);
     EXPECT_FLOAT_EQ(-2.5f, p->m_AnalogValues[10]);
+    EXPECT_EQ(777, p->m_RegisterValues[0xD5 - 1]);
+    EXPECT_EQ(777, p->m_AnalogChannels[5].value);
+    EXPECT_EQ(-9, p->m_RegisterValues[0xEF - 1]);
     EXPECT_EQ(123, p->m_SimTimers[0].current);
     EXPECT_EQ(42, p->m_SimCounters[1].current);
+    EXPECT_EQ(15, p->m_SimCounters[1].gateShown);
+    EXPECT_EQ(-31000, p->m_SimAddSub[2].output);
+    EXPECT_EQ(65535, p->m_RegisterValues[4]);
 }
 
-// The emulator answers "CRM" under one reply length only, so the state
-// read stops at the marker area: the cycle ends without block reads and
-// the status image keeps its values.
+namespace {
+
+struct StateLayout {
+    const char* name;
+    int series;
+    int modelCode;
+    bool hx4;
+    // Area letters and how many states the program takes of each.
+    std::vector<std::pair<char, int>> areas;
+};
+
+// A state pattern that differs between neighbouring entries and areas, so
+// a reply shifted by one byte or taken from another area shows.
+int PatternState(char letter, int number)
+{
+    return (number + letter) % 3 == 0 ? 1 : 0;
+}
+
+} // namespace
+
+// The controller sizes each state reply by its own model; the worker's
+// cycle then reads every area of all three layouts into the status image.
+// (An I, X or Y reply has room for eight states.)
+TEST_F(MonitorWorker, CycleReadsEveryStateAreaOfEachLayout)
+{
+    const int pwmAndLink = 0x04 | 0x20;
+    const StateLayout layouts[] = {
+        { "HX5", 0, 0x80 | pwmAndLink, false,
+          { { 'I', 8 }, { 'Q', 8 }, { 'M', 127 }, { 'N', 127 }, { 'J', 63 }, { 'K', 63 },
+            { 'H', 31 }, { 'T', 31 }, { 'C', 31 }, { 'G', 31 }, { 'F', 31 }, { 'R', 31 },
+            { 'P', 1 }, { 'X', 8 }, { 'Z', 4 }, { 'Y', 8 }, { 'L', 8 } } },
+        { "HX4 narrow", 1, pwmAndLink, true,
+          { { 'I', 8 }, { 'Q', 8 }, { 'M', 63 }, { 'N', 63 }, { 'H', 31 }, { 'T', 31 },
+            { 'C', 31 }, { 'G', 31 }, { 'R', 31 }, { 'P', 1 }, { 'X', 8 }, { 'Z', 4 },
+            { 'Y', 8 }, { 'L', 8 } } },
+        { "HX4 wide", 1, 0x80 | pwmAndLink, true,
+          { { 'I', 8 }, { 'Q', 8 }, { 'M', 15 }, { 'H', 15 }, { 'T', 15 }, { 'C', 15 },
+            { 'G', 15 }, { 'R', 15 }, { 'P', 1 }, { 'X', 8 }, { 'Z', 4 }, { 'Y', 8 },
+            { 'L', 8 } } },
+    };
+    controller.SetRunning(true);
+    for (char letter : std::string("IQMNJKHTCGFRPXZYL"))
+        for (int number = 1; number <= 127; ++number)
+            controller.SetOperandState(letter, number, PatternState(letter, number));
+    for (const StateLayout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        controller.SetModelCode(layout.modelCode);
+        controller.SetHx4Series(layout.hx4);
+        p->m_nSeries = layout.series;
+        p->m_nModelCode = layout.modelCode;
+        for (int& slot : p->m_StatusImage)
+            slot = 5;
+        ASSERT_EQ(0u, RunOneCycle());
+        for (const auto& area : layout.areas)
+            for (int i = 0; i < area.second; ++i)
+                ASSERT_EQ(PatternState(area.first, i + 1), ReadSlot(*p, StatusRange(area.first), i))
+                    << area.first << i + 1;
+    }
+    EXPECT_EQ(0, ReadSlot(*p, StatusRange('N'), 0)) << "the wide layout clears N";
+}
+
 TEST_F(MonitorWorker, FailedStateReadEndsTheCycleAndChangesNothing)
 {
     controller.SetRunning(true);
-    controller.SetReplyData("CRQ", "111");
+    controller.SetOperandState('Q', 2, 1);
+    controller.SetFault(RelayFault::ErrorReply);
     EXPECT_EQ(1u, RunOneCycle());
     EXPECT_EQ(0, p->m_StatusImage[STATUS_Q + 1]);
     for (const std::string& letters : controller.RequestLog())
@@ -105,6 +185,9 @@ TEST_F(MonitorWorker, DroppedLinkEndsTheCycleAndUnlinksTheStation)
     controller.SetFault(RelayFault::DropLink, 1);
     EXPECT_EQ(1u, RunOneCycle());
     EXPECT_EQ(0, p->m_bLinked);
+    EXPECT_EQ(1, ui.lost) << "the lost link is reported to the main frame";
+    EXPECT_EQ(1, p->m_bLinkLost);
+    EXPECT_TRUE(g_bLinkLostPosted);
     for (const std::string& letters : controller.RequestLog())
         EXPECT_NE("BRG", letters);
 }
@@ -136,7 +219,7 @@ TEST_F(MonitorWorker, PresetsFollowLiveReferences)
     c[2] = 0x00;
     c[3] = 0x02;
     c[8] = 0x50;
-    controller.SetReplyData("BRT", "0000077");
+    controller.SetBlockValue("T", 2, 77);
     p->ResolveBlockPresets();
     EXPECT_EQ(77, p->m_SimTimers[0].preset);
     EXPECT_EQ(77, p->m_SimTimers[1].current);

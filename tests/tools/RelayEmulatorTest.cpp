@@ -151,6 +151,56 @@ TEST(RelayEmulator, HrReadsFollowTheLongReplySwitch)
     EXPECT_EQ(22u, Ask(controller, "HRAS", 133).bytes.size()) << "AS has no long form";
 }
 
+// State reads share letters and request across several indices: the
+// controller answers each with its own model's area size, the first state
+// at byte 7 after the two echoed letters.
+TEST(RelayEmulator, StateReadsFollowTheControllersModel)
+{
+    const struct { int model; bool hx4; const char* body; size_t length; } cases[] = {
+        { 0x80, false, "CRMFF", 137 }, { 0x24, true, "CRMFF", 73 }, { 0xA4, true, "CRMFF", 25 },
+        { 0x80, false, "CRHFF", 41 }, { 0x24, true, "CRHFF", 41 }, { 0xA4, true, "CRHFF", 25 },
+        { 0x80, false, "CRJFF", 73 }, { 0xA4, true, "CRPFF", 11 }, { 0x80, false, "CRPFF", 12 },
+    };
+    CRelayController controller;
+    controller.SetOperandState('M', 1, 1);
+    controller.SetOperandState('H', 2, 1);
+    for (const auto& c : cases) {
+        controller.SetModelCode(c.model);
+        controller.SetHx4Series(c.hx4);
+        const std::string reply = Text(Ask(controller, c.body, 124));
+        ASSERT_EQ(c.length, reply.size()) << c.body << " " << c.model;
+        EXPECT_TRUE(RelayChecksumMatches(reinterpret_cast<const BYTE*>(reply.data()), int(c.length)));
+        EXPECT_EQ("CR", reply.substr(5, 2));
+        const char* firstStates = c.body[2] == 'M' ? "10" : c.body[2] == 'H' ? "01" : "0";
+        EXPECT_EQ(firstStates, reply.substr(7, strlen(firstStates))) << c.body;
+    }
+}
+
+// Value reads: the count field decides between one value and four, a
+// counter with a gate answers the long form; fields sit where they are read.
+TEST(RelayEmulator, ValueReadsFollowTheRequest)
+{
+    CRelayController controller;
+    controller.SetBlockValue("DR", 0xD1, -42);
+    controller.SetBlockValue("DR", 5, 31000);
+    controller.SetBlockValue("AI", 3, 987);
+    controller.SetBlockValue("C", 2, 123456);
+    controller.SetCounterGate(2, 77);
+    const std::string four = Text(Ask(controller, "HRDRD004", 133));
+    ASSERT_EQ(40u, four.size());
+    EXPECT_EQ("-00042", four.substr(19, 6));
+    const std::string one = Text(Ask(controller, "HRDR0501", 139));
+    ASSERT_EQ(22u, one.size());
+    EXPECT_EQ("HRDR0501031000", one.substr(5, 14));
+    const std::string analog = Text(Ask(controller, "BRG01", 43));
+    EXPECT_EQ("BR", analog.substr(5, 2));
+    EXPECT_EQ("0987", analog.substr(15, 4));
+    const std::string counter = Text(Ask(controller, "BRC02", 135));
+    ASSERT_EQ(23u, counter.size());
+    EXPECT_EQ("0077123456", counter.substr(10, 10));
+    EXPECT_EQ(19u, Ask(controller, "BRC03", 135).bytes.size());
+}
+
 TEST(RelayEmulator, TcpListenerTakesANewClientAfterADrop)
 {
     CRelayController controller;

@@ -148,7 +148,13 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
     }
     m_lastLetters = letters;
     m_log.push_back(letters);
-    std::string data = DataFor(*command, frame, length);
+    const size_t start = RELAY_POS_LETTERS + letters.size();
+    const std::string request(reinterpret_cast<const char*>(frame) + start,
+                              size_t(length - 3) - start);
+    const int replyLength = g_cmdReplyLength[ReplyIndex(*command, request)];
+    std::string data = IsStateRead(letters) && !m_replyData.count(letters)
+                         ? BlockValueReply(letters, request, replyLength)
+                         : DataFor(letters, request);
     if (letters == "PA" && m_password != 0 && data != "ok") {
         answer.bytes = BuildError(frame, '3');
         return ApplyFault(answer, frame);
@@ -156,19 +162,13 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
     if (data == "ok")
         data.clear();
     char idChar = letters == "MR" ? m_brandMarker : char(frame[RELAY_POS_ID]);
-    // The clock read answers "BR" and puts its flag where the third letter was.
-    const std::string echo = letters == "BRR" ? "BR" : letters;
-    answer.bytes = BuildReply(frame, echo, data, g_cmdReplyLength[command->index], idChar);
+    answer.bytes = BuildReply(frame, ReplyEcho(letters), data, replyLength, idChar);
     return ApplyFault(answer, frame);
 }
 
 // The data characters of the reply, and the effect of the request.
-std::string CRelayController::DataFor(const Command& command, const uint8_t* frame, int length)
+std::string CRelayController::DataFor(const std::string& letters, const std::string& request)
 {
-    const std::string letters = command.letters;
-    const size_t start = RELAY_POS_LETTERS + letters.size();
-    const std::string request(reinterpret_cast<const char*>(frame) + start,
-                              size_t(length - 3) - start);
     auto canned = m_replyData.find(letters);
     if (canned != m_replyData.end())
         return canned->second;

@@ -61,12 +61,27 @@ public:
     // Ladder (false) or FBD (true) side wins where two commands share
     // letters and lengths.
     void SetFbdSide(bool fbd);
-    // An "HR" read of DR, AT or AQ answers the long form (40 bytes on the
+    // An "HR" read of DR, AT or AQ whose count field asks for neither one
+    // value ("01") nor four ("04") answers the long form (40 bytes on the
     // ladder side) when set, the short form (22) otherwise.
     void SetLongHrReply(bool longReply);
     // The data characters after the letters of every reply to letters
     // (padded with '0' or cut to the reply length).
     void SetReplyData(const std::string& letters, const std::string& data);
+
+    // What the monitor reads. A model code from 0x80 is an HX5 controller
+    // unless this says HX4: an HX4 controller with such a code has the wide
+    // state areas; one with a lower code has the narrow ones.
+    void SetHx4Series(bool hx4);
+    // The state (0-9) of operand `number` (from 1) of an area letter.
+    void SetOperandState(char letter, int number, int state);
+    // The live value of block `number` of a kind: "T", "C", "F" (the "BR"
+    // reads), "AS", "MD", "PI", "MX", "AR", "DR", "AT", "AQ" (the "HR"
+    // reads; DR numbers as the controller numbers its registers) and "AI"
+    // (analog inputs 1-8, hundredths of a volt).
+    void SetBlockValue(const std::string& kind, int number, int value);
+    // A counter with a gate answers the long counter read, gate first.
+    void SetCounterGate(int number, int gate);
 
     // The fault applies to the next count requests (-1: until cleared).
     void SetFault(RelayFault fault, int count = -1, char errorCode = '1');
@@ -82,7 +97,17 @@ public:
 private:
     typedef RelayCommandLetters Command;
     const Command* FindCommand(const uint8_t* frame, int length) const;
-    std::string DataFor(const Command& command, const uint8_t* frame, int length);
+    std::string DataFor(const std::string& letters, const std::string& request);
+    int ReplyIndex(const Command& command, const std::string& request) const;
+    int StateReadIndex(char letter, int asked) const;
+    // The reads of operand states and live block values, and the letters
+    // a reply echoes.
+    static bool IsStateRead(const std::string& letters);
+    static std::string ReplyEcho(const std::string& letters);
+    std::string AreaStates(char letter, int count) const;
+    std::string BlockValueReply(const std::string& letters, const std::string& request,
+                                int replyLength) const;
+    int Value(const std::string& kind, int number) const;
     std::vector<uint8_t> BuildReply(const uint8_t* request, const std::string& letters,
                                     const std::string& data, int replyLength, char idChar) const;
     std::vector<uint8_t> BuildError(const uint8_t* request, char code) const;
@@ -106,4 +131,8 @@ private:
     std::vector<std::string> m_log;
     std::map<std::string, std::string> m_replyData;
     std::map<std::string, std::string> m_written;
+    bool m_hx4 = false;
+    std::map<char, std::string> m_states;
+    std::map<std::string, int> m_values;
+    std::map<int, int> m_counterGates;
 };

@@ -30,7 +30,8 @@ void PrintUsage()
            "  --station N      station ID 0-99 (default 1)\n"
            "  --running        start in RUN (default STOP)\n"
            "  --fbd            prefer FBD-side commands where letters are shared\n"
-           "  --long-hr        answer HR reads of DR, AT, AQ in the long form\n"
+           "  --hx4            an HX4 controller (model codes from 80 have the wide areas)\n"
+           "  --long-hr        answer HR reads of DR, AT, AQ without a count in the long form\n"
            "  --baud N         pace reply bytes at N baud\n"
            "  --fault KIND     none, noreply, badsum, error:C (C = 1-9 or A), drop\n");
 }
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
             controller.SetRunning(true);
         else if (arg == "--fbd")
             controller.SetFbdSide(true);
+        else if (arg == "--hx4")
+            controller.SetHx4Series(true);
         else if (arg == "--long-hr")
             controller.SetLongHrReply(true);
         else if (arg == "--baud" && value)
