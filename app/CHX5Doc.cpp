@@ -34,7 +34,7 @@ CHX5Doc::~CHX5Doc()
     DeleteAllStations();
 }
 
-void CHX5Doc::AddStation(int position, const CString& name, int kind, CFile* file)
+BOOL CHX5Doc::AddStation(int position, const CString& name, int kind, CFile* file)
 {
     CStationEntry entry;
     entry.m_nIndex = position;
@@ -42,18 +42,23 @@ void CHX5Doc::AddStation(int position, const CString& name, int kind, CFile* fil
     entry.m_nKind = kind;
     entry.m_pProgram = kind == STATION_FBD ? CreateFbdStation(file)
                                            : CreateLadderStation(file);
+    if (!entry.m_pProgram)
+        return FALSE;
     if (position >= 0 && position < int(m_stations.size()))
         m_stations.insert(m_stations.begin() + position, entry);
     else
         m_stations.push_back(entry);
+    return TRUE;
 }
 
 CProgramBase* CHX5Doc::CreateLadderStation(CFile* file)
 {
     CLadderProgram* program = new CLadderProgram;
     if (file) {
-        program->Load(file);
-        return program;
+        if (program->Load(file) == LADDER_LOAD_OK)
+            return program;
+        delete program;
+        return nullptr;
     }
     program->m_nModelCode = m_nModelId;
     program->m_nModel = m_nModelId;
@@ -71,8 +76,10 @@ CProgramBase* CHX5Doc::CreateFbdStation(CFile* file)
 {
     CFBDProgram* program = new CFBDProgram;
     if (file) {
-        program->Load(file);
-        return program;
+        if (program->Load(file))
+            return program;
+        delete program;
+        return nullptr;
     }
     program->m_nModelCode = m_nModelId;
     program->m_nModel = m_nModelId;
@@ -157,7 +164,8 @@ BOOL CHX5Doc::NewProject(CFile* file)
         return FALSE;
     CMainFrame* frame = CMainFrame::Get();
     CString name = frame ? frame->m_strStationName : CString("Station");
-    AddStation(0, name, m_bFbdProject ? STATION_FBD : STATION_LADDER, file);
+    if (!AddStation(0, name, m_bFbdProject ? STATION_FBD : STATION_LADDER, file))
+        return FALSE;
     SelectStation(0);
     ShowFirstStation();
     return TRUE;

@@ -39,15 +39,17 @@ public:
 
     // ---- project ----
     // A new project with one station, shown in the main frame; the file, when
-    // given, is the first station's body.
+    // given, is the first station's body (FALSE, and no station, when it
+    // cannot be read).
     virtual BOOL NewProject(CFile* file);
     BOOL SaveProject(const CString& path);
     BOOL LoadProject(const CString& path);
 
     // ---- station list ----
     // Inserts before the station at position, or appends when position is
-    // past the end; with a file the program body is read from it.
-    void AddStation(int position, const CString& name, int kind, CFile* file);
+    // past the end; with a file the program body is read from it, and a body
+    // that cannot be read adds nothing and gives FALSE.
+    BOOL AddStation(int position, const CString& name, int kind, CFile* file);
     void DeleteStation(int index);
     void DeleteAllStations();
     int RenumberStations();

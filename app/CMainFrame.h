@@ -17,8 +17,15 @@
 
 class CFBDFrame;
 class CHX5Doc;
+class CLADView;
 class CLadderFrame;
+class CFBDProgram;
+class CFile;
+class CLadderProgram;
+class CNewProjectDlg;
 class CProgramBase;
+class CSelectModelDlg;
+class CStationExchange;
 struct StationFlags;
 
 // Messages of the system's own.
@@ -27,6 +34,9 @@ enum : UINT {
     WM_TREE_SELECT = WM_USER + 3,
     WM_TREE_CONTEXT = WM_USER + 7,
 };
+
+// Model code bit of the models without high-speed input and analog tools.
+enum : int { MODEL_CODE_NO_ANALOG_TOOLS = 0x08 };
 
 // GetActiveKind when no station program is current.
 enum : int { ACTIVE_KIND_NONE = 2 };
@@ -126,6 +136,37 @@ protected:
     void EndMonitorOrSimulation();
     BOOL LoadProjectAt(const CString& path);
     void SaveProjectAs(BOOL bAskPath, BOOL bClearModified);
+    BOOL AskNewStation(const CString& name, CNewProjectDlg& dlg, CFile& file, CFile*& pFile);
+    void TakeNewStationChoice(CHX5Doc& doc, const CNewProjectDlg& dlg);
+    void ApplyNewStationModel(CProgramBase* program, const CHX5Doc& doc);
+    void InsertStationTreeItem(int index);
+
+    // ---- settings and tool helpers (CMainFrame_Settings.cpp, _Commands.cpp) ----
+    CLADView* GetActiveLadderView();
+    void FinishLayoutSwitch(CLADView* view, CLadderProgram* program);
+    void ReportToolNotBuilt(UINT nID);
+    BOOL AskModel(CProgramBase& program, CSelectModelDlg& dlg);
+    void SelectLadderModel(CLadderProgram& program);
+    void SelectFbdModel(CFBDProgram& program);
+
+    // ---- link helpers (CMainFrame_Link.cpp) ----
+    void LinkStation(CProgramBase& program);
+    void RelinkStation(CProgramBase& program);
+    BOOL FindLinkStation(CProgramBase& program, CStationExchange& exchange);
+    BOOL IdentifyController(CProgramBase& program, CStationExchange& exchange);
+    BOOL MatchesStationSeries(CProgramBase& program, int code, CStationExchange& exchange);
+    BOOL ReadFirmwareVersion(CProgramBase& program, CStationExchange& exchange, BOOL bText);
+    void FinishLink(CProgramBase& program);
+    void RestartLinkWatch(CProgramBase& program);
+    void SetStationPane(int nPane, const CString& text);
+
+    // ---- station file helpers (CMainFrame_StationFiles.cpp) ----
+    void ImportLadderStation();
+    void ImportFbdStation();
+    void ExportLadderStation();
+    void ExportFbdStation();
+    // The current station's program becomes `program` (the old one is deleted).
+    void ReplaceCurrentProgram(CProgramBase* program);
 
     // ---- tree messages ----
     afx_msg LRESULT OnTreeSelChanged(WPARAM wParam, LPARAM lParam);

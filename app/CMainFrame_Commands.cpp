@@ -225,7 +225,6 @@ void CMainFrame::OnCommandNotBuilt(UINT nID)
 
 // ---- edit ----
 
-void CMainFrame::OnSelectModel() { ReportCommandNotBuilt(ID_SELECT_MODEL); }
 void CMainFrame::OnUndo() { RouteToStationFrame(ID_EDIT_UNDO); }
 void CMainFrame::OnRedo() { RouteToStationFrame(ID_EDIT_REDO); }
 void CMainFrame::OnClearComments() { RouteToStationFrame(ID_CLEAR_COMMENTS); }
@@ -236,12 +235,9 @@ void CMainFrame::OnSymbol() { RouteToStationFrame(ID_SYMBOL); }
 void CMainFrame::OnDataRegisterSet() { RouteToStationFrame(ID_DATA_REGISTER_SET); }
 void CMainFrame::OnAnalogOutputSet() { RouteToStationFrame(ID_ANALOG_OUTPUT_SET); }
 void CMainFrame::OnIODisplaySet() { ReportCommandNotBuilt(ID_IO_DISPLAY_SET); }
-void CMainFrame::OnThreeContact() { ReportCommandNotBuilt(ID_THREE_CONTACT); }
-void CMainFrame::OnFiveContact() { ReportCommandNotBuilt(ID_FIVE_CONTACT); }
 
 // ---- operation ----
 
-void CMainFrame::OnLink() { RouteToStationFrame(ID_LINK); }
 void CMainFrame::OnNetworkSet() { ReportCommandNotBuilt(ID_NETWORK_SET); }
 void CMainFrame::OnProgramToSd() { RouteToStationFrame(ID_PROGRAM_TO_SD); }
 void CMainFrame::OnSdToModule() { RouteToStationFrame(ID_SD_TO_MODULE); }
@@ -263,7 +259,6 @@ void CMainFrame::OnCheckError() { RouteToStationFrame(ID_CHECK_ERROR); }
 void CMainFrame::OnRTCSet() { ReportCommandNotBuilt(ID_RTC_SET); }
 void CMainFrame::OnAnalogSet() { ReportCommandNotBuilt(ID_ANALOG_SET); }
 void CMainFrame::OnPassword() { RouteToStationFrame(ID_PASSWORD); }
-void CMainFrame::OnLanguage() { ReportCommandNotBuilt(ID_LANGUAGE); }
 void CMainFrame::OnModuleSystemSet() { ReportCommandNotBuilt(ID_MODULE_SYSTEM_SET); }
 void CMainFrame::OnModulePassword() { RouteToStationFrame(ID_MODULE_PASSWORD); }
 
@@ -299,8 +294,18 @@ void CMainFrame::OnViewFunction() { ToggleViewFlag(ActiveLadderView(GetActiveSta
 void CMainFrame::OnViewCapacity() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowCapacity); }
 void CMainFrame::OnInputStatusTool() { ReportCommandNotBuilt(ID_INPUT_STATUS_TOOL); }
 void CMainFrame::OnIOLinkStatusTool() { ReportCommandNotBuilt(ID_IO_LINK_STATUS_TOOL); }
-void CMainFrame::OnAnalogTool() { ReportCommandNotBuilt(ID_ANALOG_TOOL); }
+void CMainFrame::OnAnalogTool() { ReportToolNotBuilt(ID_ANALOG_TOOL); }
 void CMainFrame::OnExpandAnalogTool() { ReportCommandNotBuilt(ID_EXPAND_ANALOG_TOOL); }
-void CMainFrame::OnHighSpeedInputTool() { ReportCommandNotBuilt(ID_HIGH_SPEED_INPUT_TOOL); }
+void CMainFrame::OnHighSpeedInputTool() { ReportToolNotBuilt(ID_HIGH_SPEED_INPUT_TOOL); }
 void CMainFrame::OnATTool() { ReportCommandNotBuilt(ID_AT_TOOL); }
 void CMainFrame::OnLadderToolbar() { ReportCommandNotBuilt(ID_LADDER_TOOLBAR); }
+
+// The high-speed input and analog tools do not exist for the models whose
+// code has bit 3 set; there the command does nothing.
+void CMainFrame::ReportToolNotBuilt(UINT nID)
+{
+    CProgramBase* program = GetActiveProgram();
+    if (program && (program->m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS))
+        return;
+    ReportCommandNotBuilt(nID);
+}

@@ -1,14 +1,14 @@
 // The main frame's project commands: new, open, save and close a project,
 // add and delete stations, help, the close of the main window (which asks
-// about unsaved changes) and a link lost while monitoring. New and New
-// Station take the defaults (HX5, first model, ladder) until the new-project
-// dialog exists; print, import and export say they are still to be built.
+// about unsaved changes) and a link lost while monitoring. An import file
+// chosen for a new station is checked before the project changes.
 #include "app/CMainFrame.h"
 
 #include "app/AppGlobals.h"
 #include "app/CErrorDlg.h"
 #include "app/CHX5App.h"
 #include "app/CHX5Doc.h"
+#include "app/CNewProjectDlg.h"
 #include "app/CommandNotBuilt.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDView.h"
@@ -16,6 +16,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CDocTemplate.h"
+#include "platform/CFile.h"
 #include "platform/CFileDialog.h"
 #include "platform/ModalHost.h"
 #include "platform/ProgramDir.h"
@@ -95,6 +96,50 @@ void CMainFrame::EndMonitorOrSimulation()
         OnSimulator();
 }
 
+// The new-project dialog with a proposed station name; on OK the name is
+// kept and an import file is opened before anything changes, so a bad path
+// leaves the project as it was. pFile stays null without an import.
+BOOL CMainFrame::AskNewStation(const CString& name, CNewProjectDlg& dlg, CFile& file, CFile*& pFile)
+{
+    pFile = nullptr;
+    dlg.m_strStationName = name;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    m_strStationName = dlg.m_strStationName;
+    if (dlg.m_nOpenMode != OPEN_MODE_IMPORT)
+        return TRUE;
+    if (dlg.m_strPath.IsEmpty()) {
+        AfxMessageBox("enter file path!");
+        return FALSE;
+    }
+    if (!file.Open(dlg.m_strPath, CFile::modeRead)) {
+        AfxMessageBox("open file error!");
+        return FALSE;
+    }
+    pFile = &file;
+    return TRUE;
+}
+
+void CMainFrame::TakeNewStationChoice(CHX5Doc& doc, const CNewProjectDlg& dlg)
+{
+    doc.m_nModelId = dlg.m_nModel;
+    doc.m_bFbdProject = dlg.m_nKind == STATION_FBD;
+    doc.m_nSeries = dlg.m_nSeries;
+}
+
+// A station made empty takes the dialog's model and series and the header
+// text its series writes until a controller gives it another.
+void CMainFrame::ApplyNewStationModel(CProgramBase* program, const CHX5Doc& doc)
+{
+    if (!program)
+        return;
+    program->m_nModel = doc.m_nModelId;
+    program->m_nLinkedModel = doc.m_nModelId;
+    program->m_nSeries = doc.m_nSeries;
+    SetNewProgramHeader(program, doc.m_nSeries);
+    program->SetModel(program->m_nModel, program->m_nStationId);
+}
+
 void CMainFrame::OnNewProject()
 {
     if (GetDocument()) {
@@ -104,23 +149,24 @@ void CMainFrame::OnNewProject()
         CloseProject();
     }
     m_strStationName = kDefaultStationName;
+    CNewProjectDlg dlg(this);
+    CFile importFile;
+    CFile* file = nullptr;
+    if (!AskNewStation(m_strStationName, dlg, importFile, file))
+        return;
     CHX5Doc* doc = CreateProjectDocument();
     if (!doc)
         return;
-    doc->m_nModelId = 0;
-    doc->m_bFbdProject = 0;
-    doc->m_nSeries = 0;
-    doc->NewProject(nullptr);
+    TakeNewStationChoice(*doc, dlg);
+    if (!doc->NewProject(file)) {
+        AfxMessageBox("can't open file!");
+        CloseProject();
+        return;
+    }
     m_strProjectPath.Empty();
     ShowStationFrame(doc->GetCurrentStationKind());
-    CProgramBase* program = doc->GetCurrentProgram();
-    if (program) {
-        program->m_nModel = doc->m_nModelId;
-        program->m_nLinkedModel = doc->m_nModelId;
-        program->m_nSeries = doc->m_nSeries;
-        SetNewProgramHeader(program, doc->m_nSeries);
-        program->SetModel(program->m_nModel, program->m_nStationId);
-    }
+    if (!file)
+        ApplyNewStationModel(doc->GetCurrentProgram(), *doc);
 }
 
 void CMainFrame::OnNewStation()
@@ -131,25 +177,34 @@ void CMainFrame::OnNewStation()
     const std::vector<CStationEntry>& stations = doc->GetStationList();
     const int index = stations.empty() ? 0 : stations.back().m_nIndex + 1;
     EndMonitorOrSimulation();
-    m_strStationName.Format("station%d", index);
-    doc->AddStation(index, m_strStationName, doc->m_bFbdProject ? STATION_FBD : STATION_LADDER, nullptr);
-    HTREEITEM root = m_wndStationTree.GetRootItem();
-    if (root) {
-        HTREEITEM item = m_wndStationTree.InsertItem(m_strStationName, root);
-        m_wndStationTree.SetItemData(item, DWORD(index + 1));
-        m_wndStationTree.Expand(root, TVE_EXPAND);
+    CString proposed;
+    proposed.Format("station%d", index);
+    CNewProjectDlg dlg(this);
+    CFile importFile;
+    CFile* file = nullptr;
+    if (!AskNewStation(proposed, dlg, importFile, file))
+        return;
+    TakeNewStationChoice(*doc, dlg);
+    if (!doc->AddStation(index, m_strStationName, doc->m_bFbdProject ? STATION_FBD : STATION_LADDER, file)) {
+        AfxMessageBox("can't open file!");
+        return;
     }
+    InsertStationTreeItem(index);
     SelectStation(index);
     SelectTreeItem();
-    CProgramBase* program = index < int(stations.size()) ? stations[index].m_pProgram : nullptr;
-    if (program) {
-        program->m_nModel = doc->m_nModelId;
-        program->m_nLinkedModel = doc->m_nModelId;
-        program->m_nSeries = doc->m_nSeries;
-        SetNewProgramHeader(program, doc->m_nSeries);
-        program->SetModel(program->m_nModel, program->m_nStationId);
-    }
+    if (!file && index < int(stations.size()))
+        ApplyNewStationModel(stations[index].m_pProgram, *doc);
     doc->SetModifiedFlag();
+}
+
+void CMainFrame::InsertStationTreeItem(int index)
+{
+    HTREEITEM root = m_wndStationTree.GetRootItem();
+    if (!root)
+        return;
+    HTREEITEM item = m_wndStationTree.InsertItem(m_strStationName, root);
+    m_wndStationTree.SetItemData(item, DWORD(index + 1));
+    m_wndStationTree.Expand(root, TVE_EXPAND);
 }
 
 void CMainFrame::OnDeleteStation()
@@ -328,8 +383,6 @@ void CMainFrame::OnClose()
 // ---- other project commands ----
 
 void CMainFrame::OnPrint() { ReportCommandNotBuilt(ID_FILE_PRINT); }
-void CMainFrame::OnImportStation() { ReportCommandNotBuilt(ID_IMPORT_STATION); }
-void CMainFrame::OnExportStation() { ReportCommandNotBuilt(ID_EXPORT_STATION); }
 
 void CMainFrame::OnHowTo()
 {

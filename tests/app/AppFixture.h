@@ -45,9 +45,12 @@ protected:
         app.reset();
     }
 
-    // A new project through the File menu's New (one ladder station).
+    // A new project through the File menu's New (one ladder station), the
+    // new-project dialog taking its defaults.
     CHX5Doc* NewProject()
     {
+        ModalScript script;
+        script.Dialog(IDD_NEW_PROJECT, IDOK);
         Command(ID_NEW_PROJECT);
         return frame->GetDocument();
     }

@@ -1,0 +1,214 @@
+// The main frame's import and export of one station's body (*.mor ladder,
+// *.mfb FBD). An import reads into a fresh program object and swaps it in
+// only when the whole body was read, so a bad file never leaves the station
+// half overwritten; an export writes beside the target and renames, so a
+// failed write never replaces the file that was there.
+#include "app/CMainFrame.h"
+
+#include "app/CHX5Doc.h"
+#include "fbd/CFBDProgram.h"
+#include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CFile.h"
+#include "platform/CFileDialog.h"
+#include "platform/Shell.h"
+#include "resource.h"
+
+#include <memory>
+
+namespace {
+
+const char kLadderExt[] = ".mor";
+
+CString FilterOf(const char* format, const char* pattern)
+{
+    CString filter;
+    filter.Format(format, pattern, pattern);
+    return filter;
+}
+
+// What makes the program a station rather than a body: its link, its
+// controller's identity and the series and model the station was set to.
+void CarryStationState(const CProgramBase& from, CProgramBase& to)
+{
+    to.m_serial = from.m_serial;
+    to.m_nFrameStation = from.m_nFrameStation;
+    to.m_bLinked = from.m_bLinked;
+    to.m_bTcpIp = from.m_bTcpIp;
+    to.m_nStationId = from.m_nStationId;
+    to.m_nLinkStation = from.m_nLinkStation;
+    to.m_fFirmwareVersion = from.m_fFirmwareVersion;
+    to.m_strFirmware = from.m_strFirmware;
+    to.m_strRelayBrand = from.m_strRelayBrand;
+    to.m_bRelayRunning = from.m_bRelayRunning;
+    to.m_nLinkedModel = from.m_nLinkedModel;
+    to.m_nSeries = from.m_nSeries;
+    to.m_nModelCode = from.m_nModelCode;
+}
+
+// The station's series and model code as they were before the body was
+// read, with the tables of that series.
+void ReapplyStationModel(CProgramBase& program, int series, int modelCode)
+{
+    program.m_nSeries = series;
+    program.m_nModelCode = modelCode;
+    program.LoadModelTables();
+    program.ApplyModelCode(program.m_nModelCode, FALSE);
+}
+
+void ShowLadderLoadFailure(int result)
+{
+    if (result == LADDER_LOAD_V4_IMPORT)
+        AfxMessageBox(IDS_V4_FORMAT);
+    else
+        AfxMessageBox("can't open file!");
+}
+
+// Writes the body through a sibling file renamed over the target at the end.
+template <class Program>
+BOOL WriteStationFile(Program& program, const CString& path)
+{
+    const CString temp = path + ".part";
+    CFile file;
+    if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite))
+        return FALSE;
+    const BOOL written = program.Save(&file) != 0;
+    file.Close();
+    if (!written || !CFile::Rename(temp, path)) {
+        CFile::Remove(temp);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+// ---- import ----
+
+void CMainFrame::OnImportStation()
+{
+    CHX5Doc* doc = GetDocument();
+    if (!doc || !GetActiveProgram())
+        return;
+    EndMonitorOrSimulation();
+    if (doc->GetCurrentStationKind() == STATION_FBD)
+        ImportFbdStation();
+    else
+        ImportLadderStation();
+}
+
+void CMainFrame::ImportLadderStation()
+{
+    CHX5Doc* doc = GetDocument();
+    CLadderProgram* current = doc->GetCurrentLadProgram();
+    CFileDialog dlg(TRUE, kLadderExt, nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                    FilterOf("LADDER File(%s)|%s|", "*.mor"), this);
+    if (!current || dlg.DoModal() != IDOK)
+        return;
+    CFile file;
+    if (!file.Open(dlg.GetPathName(), CFile::modeRead)) {
+        AfxMessageBox("open file error!");
+        return;
+    }
+    auto fresh = std::make_unique<CLadderProgram>();
+    CarryStationState(*current, *fresh);
+    m_bImporting = 1;
+    m_bOpening = 0;
+    const int result = fresh->Load(&file, LADDER_LOAD_IMPORTING);
+    m_bImporting = 0;
+    file.Close();
+    if (result != LADDER_LOAD_OK) {
+        ShowLadderLoadFailure(result);
+        return;
+    }
+    ReapplyStationModel(*fresh, current->m_nSeries, current->m_nModelCode);
+    ReplaceCurrentProgram(fresh.release());
+}
+
+void CMainFrame::ImportFbdStation()
+{
+    CHX5Doc* doc = GetDocument();
+    CFBDProgram* current = doc->GetCurrentFbdProgram();
+    CFileDialog dlg(TRUE, ".mfb", nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                    FilterOf("FBD File(%s)|%s||", "*.mfb"), this);
+    if (!current || dlg.DoModal() != IDOK)
+        return;
+    CFile file;
+    if (!file.Open(dlg.GetPathName(), CFile::modeRead))
+        return;
+    auto fresh = std::make_unique<CFBDProgram>();
+    CarryStationState(*current, *fresh);
+    const BOOL loaded = fresh->Load(&file) != 0;
+    file.Close();
+    if (!loaded) {
+        AfxMessageBox("Can not read the FBD station file; the station is unchanged.");
+        return;
+    }
+    ReapplyStationModel(*fresh, current->m_nSeries, current->m_nModelCode);
+    ReplaceCurrentProgram(fresh.release());
+}
+
+// The document takes the new program in the current station's place; the
+// old one goes, and the view and the published globals follow.
+void CMainFrame::ReplaceCurrentProgram(CProgramBase* program)
+{
+    CHX5Doc* doc = GetDocument();
+    CStationEntry& entry = doc->GetStationList()[doc->GetCurrentIndex()];
+    CProgramBase* old = entry.m_pProgram;
+    entry.m_pProgram = program;
+    if (entry.m_nKind == STATION_FBD) {
+        doc->m_pCurFbdProgram = static_cast<CFBDProgram*>(program);
+    } else {
+        doc->m_pCurLadProgram = static_cast<CLadderProgram*>(program);
+        PublishLadderStation();
+    }
+    delete old;
+    doc->SetModifiedFlag();
+    CFrameWnd* frame = GetActiveStationFrame();
+    if (CView* view = frame ? frame->GetActiveView() : nullptr) {
+        view->SendMessage(WM_INITIALUPDATE);
+        view->Invalidate();
+    }
+}
+
+// ---- export ----
+
+void CMainFrame::OnExportStation()
+{
+    CHX5Doc* doc = GetDocument();
+    if (!doc || !GetActiveProgram())
+        return;
+    if (doc->GetCurrentStationKind() == STATION_FBD)
+        ExportFbdStation();
+    else
+        ExportLadderStation();
+}
+
+void CMainFrame::ExportLadderStation()
+{
+    CLadderProgram* program = GetDocument()->GetCurrentLadProgram();
+    if (!program || !program->ValidateProgram())
+        return;
+    CFileDialog dlg(FALSE, "mor", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    "LAD Files(*.mor)|*.mor|", this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString path = dlg.GetPathName();
+    // Exact and case-sensitive: "X.MOR" becomes "X.MOR.mor".
+    if (path.Right(4) != kLadderExt)
+        path += kLadderExt;
+    if (!WriteStationFile(*program, path))
+        AfxMessageBox("Can not write file!");
+}
+
+void CMainFrame::ExportFbdStation()
+{
+    CFBDProgram* program = GetDocument()->GetCurrentFbdProgram();
+    CFileDialog dlg(FALSE, "mfb", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    "FBD Files(*.mfb)|*.mfb||", this);
+    if (!program || dlg.DoModal() != IDOK)
+        return;
+    if (!WriteStationFile(*program, dlg.GetPathName()))
+        AfxMessageBox("Can not write the FBD station file; nothing was saved.");
+}
