@@ -14,7 +14,10 @@ BOOL CMDIChildWnd::CreateFrameWindow(DWORD dwStyle, CWnd* pParentWnd)
     if (!mdi || !mdi->GetMdiArea())
         return FALSE;
     QWidget* area = reinterpret_cast<QWidget*>(mdi->GetMdiArea());
-    auto* w = new QMainWindow(area, Qt::Widget);
+    // A main-window widget is always made a window of its own: put it back
+    // inside the area, or it shows as a separate window over the frame.
+    auto* w = new QMainWindow(area);
+    w->setWindowFlags(Qt::Widget);
     w->setGeometry(area->rect());
     w->hide();
     GetImpl()->Attach(w);

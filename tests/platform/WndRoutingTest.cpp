@@ -233,3 +233,22 @@ TEST_F(WndRoutingTest, WindowTimersFireOnTimerByIdUntilKilled)
     AfxPumpMessages(40);
     EXPECT_EQ(fired, view->timers.size());
 }
+
+TEST_F(WndRoutingTest, ChildFrameStaysInsideTheMainFrameWhenShownMaximised)
+{
+    main->ShowWindow(SW_SHOWMAXIMIZED);
+    TestChild* child = OpenChild();
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    child->SetTitle("Create Ladder");
+    AfxPumpMessages(20);
+    EXPECT_EQ(main, child->GetTopLevelParent());
+    EXPECT_EQ(main, child->GetActiveView()->GetTopLevelParent());
+    EXPECT_TRUE(child->IsWindowVisible());
+    CRect mainRect, childRect;
+    main->GetWindowRect(&mainRect);
+    child->GetWindowRect(&childRect);
+    EXPECT_FALSE(childRect.IsRectEmpty());
+    CRect inside;
+    inside.IntersectRect(mainRect, childRect);
+    EXPECT_EQ(childRect, inside);
+}
