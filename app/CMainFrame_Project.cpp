@@ -389,7 +389,8 @@ void CMainFrame::OnHowTo()
     const BOOL fbd = GetActiveStationFrame() && GetDocument() &&
                      GetDocument()->GetCurrentStationKind() == STATION_FBD;
     const CString path = PathJoin(g_strProgramDir, fbd ? "fbd.chm" : "lad.chm");
-    if (!ShellOpenDocument(path))
+    // A missing file is told as such, whatever the desktop's opener reports.
+    if (!PathExists(path) || !ShellOpenDocument(path))
         ShowErrorString(IDS_FILES_MISSING, this);
 }
 

@@ -1,0 +1,319 @@
+// The project commands as a user runs them: a new project through the
+// new-project dialog, a station added, the project saved, closed and opened
+// again; the unsaved-changes question; station import and export of *.mor
+// bodies, including files that must leave the station as it was; help.
+#include "tests/app/AppFixture.h"
+
+#include "app/CErrorDlg.h"
+#include "fbd/CFBDProgram.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CButton.h"
+#include "platform/CComboBox.h"
+#include "platform/CFile.h"
+#include "tests/support/TestSupport.h"
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+CComboBox& Combo(CDialog& d, int id) { return *static_cast<CComboBox*>(d.GetDlgItem(id)); }
+
+CString StringOf(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+long FileSize(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    return in ? long(in.tellg()) : -1;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The station names under the tree's root, in order.
+std::vector<CString> TreeStations(CTreeCtrl& tree)
+{
+    std::vector<CString> names;
+    HTREEITEM root = tree.GetRootItem();
+    for (HTREEITEM item = root ? tree.GetChildItem(root) : nullptr; item; item = tree.GetNextSiblingItem(item))
+        names.push_back(tree.GetItemText(item));
+    return names;
+}
+
+class ProjectCommandsTest : public AppFixture {
+protected:
+    CLadderProgram* Ladder() { return frame->GetDocument()->GetCurrentLadProgram(); }
+
+    // Exports the current ladder station to `path` as typed in the dialog.
+    void Export(const std::string& path)
+    {
+        ModalScript script;
+        script.FileDialog(path.c_str());
+        Command(ID_EXPORT_STATION);
+    }
+
+    std::string dir = MakeTestDir("project_commands");
+};
+
+TEST_F(ProjectCommandsTest, NewAddSaveCloseOpenKeepsStationsAndTree)
+{
+    const std::string path = dir + "/plant.hxp";
+    ModalScript script;
+    script.Dialog(IDD_NEW_PROJECT, IDOK, [](CDialog& d) {
+        CString name;
+        d.GetDlgItemText(IDC_STATION_NAME, name);
+        EXPECT_EQ(CString("Station"), name);
+        d.SetDlgItemText(IDC_STATION_NAME, "Pump");
+        Combo(d, IDC_MODEL_COMBO).SetCurSel(2);
+    });
+    Command(ID_NEW_PROJECT);
+    CHX5Doc* doc = frame->GetDocument();
+    ASSERT_NE(nullptr, doc);
+    ASSERT_EQ(1u, doc->GetStationList().size());
+    EXPECT_EQ(2, Program(0)->m_nModel);
+    EXPECT_EQ(0, Program(0)->m_nSeries);
+    EXPECT_EQ(CString(" PHX5 Ver:0.05"), Program(0)->m_strHeader);
+
+    script.Dialog(IDD_NEW_PROJECT, IDOK, [](CDialog& d) {
+        CString name;
+        d.GetDlgItemText(IDC_STATION_NAME, name);
+        EXPECT_EQ(CString("station1"), name);
+        static_cast<CButton*>(d.GetDlgItem(IDC_SERIES_HX4))->Click();
+    });
+    Command(ID_NEW_STATION);
+    ASSERT_EQ(2u, doc->GetStationList().size());
+    EXPECT_EQ(1, frame->m_nCurStation);
+    EXPECT_EQ(1, Program(1)->m_nSeries);
+    EXPECT_EQ(CString(" RT08 Ver:4.30"), Program(1)->m_strHeader);
+    EXPECT_EQ(std::vector<CString>({ "Pump", "station1" }), TreeStations(frame->m_wndStationTree));
+
+    script.FileDialog(path.c_str());
+    Command(ID_SAVE_PROJECT);
+    EXPECT_GT(FileSize(path), 0);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(CString("plant.hxp"), frame->m_pLadderFrame->GetTitle());
+
+    Command(ID_CLOSE_PROJECT);
+    EXPECT_EQ(nullptr, frame->GetDocument());
+    EXPECT_EQ(-1, frame->m_nCurStation);
+    EXPECT_EQ(0u, frame->m_wndStationTree.GetCount());
+
+    script.FileDialog(path.c_str());
+    Command(ID_OPEN_PROJECT);
+    doc = frame->GetDocument();
+    ASSERT_NE(nullptr, doc);
+    ASSERT_EQ(2u, doc->GetStationList().size());
+    EXPECT_EQ(CString("Pump"), doc->GetStationList()[0].m_strName);
+    EXPECT_EQ(CString("station1"), doc->GetStationList()[1].m_strName);
+    EXPECT_EQ(2, Program(0)->m_nModel);
+    EXPECT_EQ(1, Program(1)->m_nSeries);
+    EXPECT_EQ(0, frame->m_nCurStation);
+    EXPECT_EQ(std::vector<CString>({ "Pump", "station1" }), TreeStations(frame->m_wndStationTree));
+    HTREEITEM selected = frame->m_wndStationTree.GetSelectedItem();
+    ASSERT_NE(nullptr, selected);
+    EXPECT_EQ(1u, frame->m_wndStationTree.GetItemData(selected));
+    EXPECT_EQ(CString("plant.hxp"), frame->m_pLadderFrame->GetTitle());
+}
+
+TEST_F(ProjectCommandsTest, CancelInTheSaveQuestionOrTheFileDialogLeavesTheProject)
+{
+    CHX5Doc* doc = NewProject();
+    doc->SetModifiedFlag();
+    ModalScript script;
+    script.MessageBox(IDCANCEL);
+    Command(ID_OPEN_PROJECT);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(StringOf(IDS_FILE_MODIFIED), script.messageTexts[0]);
+    EXPECT_EQ(doc, frame->GetDocument());
+
+    script.MessageBox(IDNO).FileDialog("");
+    Command(ID_OPEN_PROJECT);
+    EXPECT_EQ(doc, frame->GetDocument());
+    EXPECT_EQ(0, frame->m_nCurStation);
+
+    script.MessageBox(IDCANCEL);
+    Command(ID_NEW_PROJECT);
+    EXPECT_EQ(doc, frame->GetDocument());
+}
+
+// An import chosen in the new-project dialog is checked before anything
+// changes: no half-made project without stations is left behind.
+TEST_F(ProjectCommandsTest, NewProjectWithABadImportLeavesNoProject)
+{
+    WriteBytes(dir + "/junk.mor", "not a station body");
+    struct Row {
+        std::string path;
+        const char* message;
+    } rows[] = {
+        { "", "enter file path!" },
+        { dir + "/missing.mor", "open file error!" },
+        { dir + "/junk.mor", "can't open file!" },
+    };
+    for (const Row& row : rows) {
+        ModalScript script;
+        script.Dialog(IDD_NEW_PROJECT, IDOK, [&](CDialog& d) {
+            d.CheckRadioButton(IDC_OPEN_NEW, IDC_OPEN_IMPORT, IDC_OPEN_IMPORT);
+            d.SetDlgItemText(IDC_IMPORT_PATH, row.path.c_str());
+        });
+        script.MessageBox(IDOK);
+        Command(ID_NEW_PROJECT);
+        ASSERT_EQ(1u, script.messageTexts.size()) << row.path;
+        EXPECT_EQ(CString(row.message), script.messageTexts[0]) << row.path;
+        EXPECT_EQ(nullptr, frame->GetDocument()) << row.path;
+        EXPECT_EQ(-1, frame->m_nCurStation) << row.path;
+    }
+}
+
+TEST_F(ProjectCommandsTest, NewProjectImportsTheFirstStationFromAStationFile)
+{
+    NewProject();
+    Ladder()->m_nPassword = 0x1234;
+    Export(dir + "/first");
+    Command(ID_CLOSE_PROJECT);
+
+    ModalScript script;
+    script.Dialog(IDD_NEW_PROJECT, IDOK, [&](CDialog& d) {
+        d.CheckRadioButton(IDC_OPEN_NEW, IDC_OPEN_IMPORT, IDC_OPEN_IMPORT);
+        d.SetDlgItemText(IDC_IMPORT_PATH, (dir + "/first.mor").c_str());
+    });
+    Command(ID_NEW_PROJECT);
+    ASSERT_NE(nullptr, frame->GetDocument());
+    ASSERT_NE(nullptr, Ladder());
+    EXPECT_EQ(0x1234, Ladder()->m_nPassword);
+}
+
+TEST_F(ProjectCommandsTest, ExportThenImportRestoresTheStationBody)
+{
+    CHX5Doc* doc = NewProject();
+    Ladder()->m_nPassword = 0x2345;
+    std::strcpy(Ladder()->m_RowComments[0][0], "inlet valve");
+    Export(dir + "/round");
+    EXPECT_GT(FileSize(dir + "/round.mor"), 0);
+    EXPECT_EQ(-1, FileSize(dir + "/round.mor.part"));
+
+    const CLadderProgram* before = Ladder();
+    Ladder()->m_nPassword = 0;
+    Ladder()->m_RowComments[0][0][0] = 0;
+    doc->SetModifiedFlag(FALSE);
+    ModalScript script;
+    script.FileDialog((dir + "/round.mor").c_str());
+    Command(ID_IMPORT_STATION);
+    ASSERT_NE(nullptr, Ladder());
+    EXPECT_NE(before, Ladder());
+    EXPECT_EQ(0x2345, Ladder()->m_nPassword);
+    EXPECT_STREQ("inlet valve", Ladder()->m_RowComments[0][0]);
+    EXPECT_EQ(Ladder(), g_pCurLadProgram);
+    EXPECT_EQ(Ladder(), g_pActiveProgram);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// A body that cannot be read whole never reaches the station.
+TEST_F(ProjectCommandsTest, ImportOfABadFileLeavesTheStationAsItWas)
+{
+    NewProject();
+    Export(dir + "/whole");
+    const std::string whole = ReadBytes(dir + "/whole.mor");
+    ASSERT_GT(whole.size(), 100u);
+    WriteBytes(dir + "/cut.mor", whole.substr(0, whole.size() / 2));
+    WriteBytes(dir + "/junk.mor", "not a station body at all");
+
+    for (const char* name : { "/cut.mor", "/junk.mor" }) {
+        CLadderProgram* before = Ladder();
+        before->m_nPassword = 0x0777;
+        std::strcpy(before->m_RowComments[3][0], "kept");
+        ModalScript script;
+        script.FileDialog((dir + name).c_str()).MessageBox(IDOK);
+        Command(ID_IMPORT_STATION);
+        EXPECT_EQ(CString("can't open file!"), script.messageTexts.at(0)) << name;
+        EXPECT_EQ(before, Ladder()) << name;
+        EXPECT_EQ(0x0777, Ladder()->m_nPassword) << name;
+        EXPECT_STREQ("kept", Ladder()->m_RowComments[3][0]) << name;
+    }
+}
+
+TEST_F(ProjectCommandsTest, LadderExportAlwaysEndsInLowerCaseMor)
+{
+    NewProject();
+    struct Row {
+        const char* typed;
+        const char* written;
+    } rows[] = {
+        { "/plain", "/plain.mor" },
+        { "/upper.MOR", "/upper.MOR.mor" },
+        { "/lower.mor", "/lower.mor" },
+    };
+    for (const Row& row : rows) {
+        Export(dir + row.typed);
+        EXPECT_GT(FileSize(dir + row.written), 0) << row.typed;
+    }
+
+    // Writing over a longer file leaves exactly the new body.
+    const long size = FileSize(dir + "/lower.mor");
+    WriteBytes(dir + "/lower.mor", std::string(size * 3, 'x'));
+    Export(dir + "/lower.mor");
+    EXPECT_EQ(size, FileSize(dir + "/lower.mor"));
+}
+
+TEST_F(ProjectCommandsTest, FbdStationFilesAreRefusedWithoutTouchingFiles)
+{
+    NewProject();
+    AddStation(STATION_FBD, "fbd");
+    ASSERT_TRUE(frame->SelectStation(1));
+    WriteBytes(dir + "/old.mfb", "earlier export");
+
+    ModalScript script;
+    script.FileDialog((dir + "/old.mfb").c_str()).MessageBox(IDOK);
+    Command(ID_EXPORT_STATION);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(std::string("earlier export"), ReadBytes(dir + "/old.mfb"));
+    EXPECT_EQ(-1, FileSize(dir + "/old.mfb.part"));
+
+    CFBDProgram* before = frame->GetDocument()->GetCurrentFbdProgram();
+    script.FileDialog((dir + "/old.mfb").c_str()).MessageBox(IDOK);
+    Command(ID_IMPORT_STATION);
+    ASSERT_EQ(2u, script.messageTexts.size());
+    EXPECT_EQ(before, frame->GetDocument()->GetCurrentFbdProgram());
+}
+
+TEST_F(ProjectCommandsTest, HelpOpensTheFileOfTheStationKindOrSaysItIsMissing)
+{
+    const CString programDir = g_strProgramDir;
+    ModalScript script;
+    CString shown;
+    script.Dialog(IDD_ERROR, IDCANCEL, [&](CDialog& d) { shown = static_cast<CErrorDlg&>(d).m_strText; });
+    g_strProgramDir = dir.c_str();
+    Command(ID_HOW_TO);
+    EXPECT_EQ(StringOf(IDS_FILES_MISSING), shown);
+    EXPECT_TRUE(script.documentsOpened.empty());
+
+    WriteBytes(dir + "/lad.chm", "help");
+    WriteBytes(dir + "/fbd.chm", "help");
+    Command(ID_HOW_TO);
+    g_strProgramDir = programDir;
+    NewProject();
+    AddStation(STATION_FBD, "fbd");
+    ASSERT_TRUE(frame->SelectStation(1));
+    g_strProgramDir = dir.c_str();
+    Command(ID_HOW_TO);
+    g_strProgramDir = programDir;
+    ASSERT_EQ(2u, script.documentsOpened.size());
+    EXPECT_NE(-1, script.documentsOpened[0].Find("lad.chm"));
+    EXPECT_NE(-1, script.documentsOpened[1].Find("fbd.chm"));
+}
+
+} // namespace
