@@ -68,7 +68,9 @@ BOOL CMainFrame::CreateStatusBar()
 
 BOOL CMainFrame::CreateStationTree()
 {
-    if (!m_wndDockBar.Create(kProjectPage, this, CSize(200, 260), TRUE, kDockBarId,
+    CString caption;
+    caption.LoadString(IDS_DOCK_CAPTION);
+    if (!m_wndDockBar.Create(caption, this, CSize(200, 260), TRUE, kDockBarId,
                              WS_CHILD | WS_VISIBLE | CBRS_TOP))
         return FALSE;
     if (!m_wndTabCtrl.Create(WS_CHILD | WS_VISIBLE | 0x0002, CRect(0, 0, 100, 100), &m_wndDockBar,

@@ -12,6 +12,7 @@
 #include "ladder/CLadderProgram.h"
 #include "platform/CMenu.h"
 #include "platform/Shell.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ TEST_F(MainFrameTest, StartsWithBarsPicturesAndAnEmptyTree)
     EXPECT_EQ(4, frame->m_wndStatusBar.GetCount());
     EXPECT_EQ(1, frame->m_wndTabCtrl.GetPageCount());
     EXPECT_EQ(CString("Project"), frame->m_wndTabCtrl.GetPageTitle(0));
+    CString caption;
+    frame->m_wndDockBar.GetWindowText(caption);
+    EXPECT_EQ(Gbk("\xe8\xa3\x85\xe5\x8d\xb8\xe7\xaa\x97\xe5\x8f\xa3"), caption);  // the docking bar's caption
     EXPECT_EQ(0u, frame->m_wndStationTree.GetCount());
     EXPECT_EQ(nullptr, frame->GetDocument());
     EXPECT_EQ(-1, frame->m_nCurStation);
