@@ -100,11 +100,9 @@ LRESULT CMainFrame::OnTreeRightClick(WPARAM, LPARAM)
     CMenu menu;
     if (!menu.LoadMenu(IDR_TREE_MENU) || !menu.GetSubMenu(0))
         return 0;
-    // The menu opens under the clicked item (the click has selected it).
-    CRect rect;
-    m_wndStationTree.GetItemRect(item, &rect, TRUE);
-    m_wndStationTree.ClientToScreen(&rect);
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, this);
+    CPoint pointer;
+    GetCursorPos(&pointer);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pointer.x, pointer.y, this);
     return 0;
 }
 

@@ -604,6 +604,20 @@ void CWnd::SetCursor(UINT nCursor)
         w->setCursor(CursorFor(nCursor));
 }
 
+BOOL GetCursorPos(CPoint* lpPoint)
+{
+    if (!lpPoint)
+        return FALSE;
+    *lpPoint = FromQPoint(QCursor::pos());
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    QCursor::setPos(x, y);
+    return TRUE;
+}
+
 CMenu* CWnd::GetMenu() const
 {
     return nullptr;

@@ -277,3 +277,6 @@ private:
 
 // State of a key at the time of the last input: negative when down.
 short GetKeyState(int nVirtKey);
+// The pointer's position in screen coordinates; SetCursorPos moves it.
+BOOL GetCursorPos(CPoint* lpPoint);
+BOOL SetCursorPos(int x, int y);

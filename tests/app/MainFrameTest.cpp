@@ -166,6 +166,19 @@ TEST_F(MainFrameTest, MonitoringOrSimulatingRefusesTheSwitch)
     }
 }
 
+TEST_F(MainFrameTest, TreeContextMenuOpensAtThePointer)
+{
+    NewProject();
+    HTREEITEM root = frame->m_wndStationTree.GetRootItem();
+    frame->m_wndStationTree.SelectItem(frame->m_wndStationTree.GetChildItem(root));
+    ASSERT_TRUE(SetCursorPos(130, 95));
+    ModalScript script;
+    script.PopupMenu(0);
+    frame->SendMessage(WM_TREE_CONTEXT);
+    ASSERT_EQ(1u, script.popupPoints.size());
+    EXPECT_EQ(CPoint(130, 95), script.popupPoints[0]);
+}
+
 TEST_F(MainFrameTest, TreeItemsCarryTheStationIndexPlusOne)
 {
     NewProject();

@@ -93,6 +93,21 @@ TEST_F(WndInputTest, MouseHandlersGetClientPointsAndFlags)
     EXPECT_EQ(expected, wnd.events);
 }
 
+TEST_F(WndInputTest, PointerPositionIsInScreenCoordinates)
+{
+    wnd.MoveWindow(40, 30, 80, 60);
+    CPoint inWnd(25, 22);
+    wnd.ClientToScreen(&inWnd);
+    EXPECT_GE(inWnd.x, 65);
+    ASSERT_TRUE(SetCursorPos(inWnd.x, inWnd.y));
+    CPoint pt;
+    ASSERT_TRUE(GetCursorPos(&pt));
+    EXPECT_EQ(inWnd, pt);
+    wnd.ScreenToClient(&pt);
+    EXPECT_EQ(CPoint(25, 22), pt);
+    EXPECT_FALSE(GetCursorPos(nullptr));
+}
+
 TEST_F(WndInputTest, KeysArriveAsVirtualKeysThenCharacters)
 {
     SimulateKey(&wnd, 'A');

@@ -121,8 +121,9 @@ int ModalScript::RunFileDialog(CFileDialog* pDlg)
     return IDOK;
 }
 
-UINT ModalScript::TrackPopupMenu(CMenu*, CPoint, CWnd*)
+UINT ModalScript::TrackPopupMenu(CMenu*, CPoint screenPoint, CWnd*)
 {
+    popupPoints.push_back(screenPoint);
     Answer a;
     if (!Next(Kind::PopupMenu, "popup", a))
         return 0;

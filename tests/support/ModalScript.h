@@ -4,6 +4,7 @@
 // and answers left over at the end fail it too.
 #pragma once
 
+#include "platform/CRect.h"
 #include "platform/CString.h"
 #include "platform/ModalHost.h"
 
@@ -36,6 +37,7 @@ public:
     std::vector<CString> messageTexts;
     std::vector<UINT> messageTypes;
     std::vector<CString> documentsOpened;
+    std::vector<CPoint> popupPoints;  // screen points popups were opened at
 
     int RunDialog(CDialog* pDlg) override;
     int MessageBox(const CString& text, const CString& caption, UINT nType) override;
