@@ -10,6 +10,11 @@
 #include "link/ModelFiles.h"
 #include "link/ProgramBaseUi.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 namespace {
 
 const UINT kModelFilesMissingText = 62448;
@@ -39,10 +44,7 @@ bool FeaturesConflict(int controller, int project)
 
 BOOL CProgramBase::ReadModelTables(int muCapacity, ModelTables& tables) const
 {
-    if (!ReadModelDescriptions(ModelFilePath(m_nSeries, "spe"), tables.descriptions))
-        return FALSE;
-    if (!ReadModelTypes(ModelFilePath(m_nSeries, "typ"), int(tables.descriptions.size()),
-                        tables.types))
+    if (!ReadModelFilesCached(m_nSeries, tables.descriptions, tables.types))
         return FALSE;
     for (CModelType& type : tables.types)
         SetDerivedCapacities(type, m_nSeries, muCapacity);
@@ -65,19 +67,40 @@ const CModelType* CProgramBase::ModelTypeAt(int index) const
     return &m_pModelTypes[index];
 }
 
+namespace {
+
+// A fresh name table for a model's capacities: a copy of the one built
+// before for the same capacities (building one formats every name anew).
+CBlockNameTable* NewBlockNameTable(const CModelType& t)
+{
+    const std::vector<int> key = {
+        t.m_nInputs, t.m_nAnalogInputs, t.m_nAT, t.m_nAQ, t.m_nDR, t.m_nOutputs, t.m_nX,
+        t.m_nY, t.m_nH, t.m_n1KHzInputs, t.m_nL, t.m_nMarkers, t.m_nNMarkers, t.m_nPWM,
+        t.m_nShift, t.m_nTimers, t.m_nCounters, t.m_nRTC, t.m_nComparators, t.m_nZ, t.m_nAS,
+        t.m_nMD, t.m_nPID, t.m_nMX, t.m_nAR, t.m_nMU, t.m_nF, t.m_nJ, t.m_nK, t.m_nNI,
+        t.m_nNQ, t.m_nLG };
+    static std::mutex guard;
+    static std::map<std::vector<int>, std::unique_ptr<const CBlockNameTable>> built;
+    std::lock_guard<std::mutex> lock(guard);
+    std::unique_ptr<const CBlockNameTable>& table = built[key];
+    if (!table)
+        table = std::make_unique<const CBlockNameTable>(
+            key[0], key[1], key[2], key[3], key[4], key[5], key[6], key[7], key[8], key[9],
+            key[10], key[11], key[12], key[13], key[14], key[15], key[16], key[17], key[18],
+            key[19], key[20], key[21], key[22], key[23], key[24], key[25], key[26], key[27],
+            key[28], key[29], key[30], key[31]);
+    return new CBlockNameTable(*table);
+}
+
+} // namespace
+
 void CProgramBase::TakeCurrentModel()
 {
     const CModelType* entry = ModelTypeAt(m_nModel);
     m_pCurModelType = entry ? entry->Clone() : std::make_unique<CModelType>();
     m_pCurModelType->m_nIndex = m_nModel;
-    const CModelType& t = *m_pCurModelType;
     delete m_pBlockNames;
-    m_pBlockNames = new CBlockNameTable(
-        t.m_nInputs, t.m_nAnalogInputs, t.m_nAT, t.m_nAQ, t.m_nDR, t.m_nOutputs, t.m_nX,
-        t.m_nY, t.m_nH, t.m_n1KHzInputs, t.m_nL, t.m_nMarkers, t.m_nNMarkers, t.m_nPWM,
-        t.m_nShift, t.m_nTimers, t.m_nCounters, t.m_nRTC, t.m_nComparators, t.m_nZ, t.m_nAS,
-        t.m_nMD, t.m_nPID, t.m_nMX, t.m_nAR, t.m_nMU, t.m_nF, t.m_nJ, t.m_nK, t.m_nNI,
-        t.m_nNQ, t.m_nLG);
+    m_pBlockNames = NewBlockNameTable(*m_pCurModelType);
 }
 
 void CProgramBase::LoadModelTables()

@@ -8,8 +8,12 @@
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <climits>
+#include <map>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -222,6 +226,73 @@ BOOL ReadModelTypes(const CString& path, int count, std::vector<CModelType>& typ
         read[i].m_nIndex = i;
     }
     types.swap(read);
+    return TRUE;
+}
+
+namespace {
+
+// What tells a file apart from the one read before: its size and its
+// modification time; a missing file has no stamp.
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long seconds = 0;
+    long nanoseconds = 0;
+
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && size == o.size && seconds == o.seconds
+            && nanoseconds == o.nanoseconds;
+    }
+};
+
+FileStamp StampOf(const CString& path)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (::stat(OsPath(path).c_str(), &st) == 0) {
+        stamp.exists = true;
+        stamp.size = st.st_size;
+        stamp.seconds = st.st_mtim.tv_sec;
+        stamp.nanoseconds = st.st_mtim.tv_nsec;
+    }
+    return stamp;
+}
+
+struct CachedModelFiles {
+    FileStamp spe;
+    FileStamp typ;
+    std::vector<CString> descriptions;
+    std::vector<CModelType> types;
+};
+
+} // namespace
+
+BOOL ReadModelFilesCached(int series, std::vector<CString>& descriptions,
+                          std::vector<CModelType>& types)
+{
+    static std::mutex guard;
+    static std::map<std::string, CachedModelFiles> cache;
+    const CString spePath = ModelFilePath(series, "spe");
+    const CString typPath = ModelFilePath(series, "typ");
+    const FileStamp spe = StampOf(spePath);
+    const FileStamp typ = StampOf(typPath);
+    const std::string key = std::string(spePath) + '\n' + std::string(typPath);
+    std::lock_guard<std::mutex> lock(guard);
+    auto it = cache.find(key);
+    if (it == cache.end() || !(it->second.spe == spe) || !(it->second.typ == typ)) {
+        CachedModelFiles fresh;
+        if (!spe.exists || !typ.exists || !ReadModelDescriptions(spePath, fresh.descriptions)
+            || !ReadModelTypes(typPath, int(fresh.descriptions.size()), fresh.types)) {
+            cache.erase(key);
+            return FALSE;
+        }
+        fresh.spe = spe;
+        fresh.typ = typ;
+        it = cache.insert_or_assign(key, std::move(fresh)).first;
+    }
+    descriptions = it->second.descriptions;
+    types = it->second.types;
     return TRUE;
 }
 

@@ -33,6 +33,14 @@ BOOL ReadModelDescriptions(const CString& path, std::vector<CString>& descriptio
 // 0..MODEL_CAPACITY_MAX, or the file holds fewer than `count` blocks.
 BOOL ReadModelTypes(const CString& path, int count, std::vector<CModelType>& types);
 
+// The descriptions and the records of a series' two files, as the two
+// readers above give them. Every station reads the same files, so the
+// parsed tables are kept and handed out again while both files keep their
+// size and modification time; a changed file is read anew. A failed read is
+// not kept.
+BOOL ReadModelFilesCached(int series, std::vector<CString>& descriptions,
+                          std::vector<CModelType>& types);
+
 // The capacities the file does not hold, derived from the series (0 HX5,
 // 1 HX4) and the MU capacity of the reading program object.
 void SetDerivedCapacities(CModelType& type, int series, int muCapacity);
