@@ -285,8 +285,10 @@ void AdvanceSimClock(CLadderProgram& p)
 {
     for (int line = 0; line < p.m_nLineCapacity; ++line) {
         const char* coil = CoilCell(p, line);
+        if (coil[1] != 'T')
+            continue;
         const int n = CoilNumber(coil);
-        if (coil[1] != 'T' || n < 1 || n > SIM_TIMER_COUNT)
+        if (n < 1 || n > SIM_TIMER_COUNT)
             continue;
         if (p.m_SimTimers[n - 1].running)
             p.m_SimTimers[n - 1].elapsed += 4.0f;
