@@ -150,6 +150,7 @@ protected:
     void SelectFbdModel(CFBDProgram& program);
 
     // ---- link helpers (CMainFrame_Link.cpp) ----
+    static void UseStationExchangeHost();
     void LinkStation(CProgramBase& program);
     void RelinkStation(CProgramBase& program);
     BOOL FindLinkStation(CProgramBase& program, CStationExchange& exchange);

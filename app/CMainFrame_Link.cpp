@@ -154,13 +154,20 @@ private:
 
 // ---- link ----
 
+// Exchanges go over the active station's connection unless a host was set
+// before (tests set their own).
+void CMainFrame::UseStationExchangeHost()
+{
+    if (!GetRelayExchangeHost())
+        SetRelayExchangeHost(ActiveProgramExchangeHost());
+}
+
 void CMainFrame::OnLink()
 {
     CProgramBase* program = GetActiveProgram();
     if (!program)
         return;
-    if (!GetRelayExchangeHost())
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
+    UseStationExchangeHost();
     if (program->m_bRelinkPending)
         RelinkStation(*program);
     else

@@ -13,7 +13,6 @@
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
-#include "link/RelayExchangeHost.h"
 #include "platform/Shell.h"
 #include "resource.h"
 
@@ -246,8 +245,7 @@ void CMainFrame::OnLanguage()
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
     if (!program)
         return;
-    if (!GetRelayExchangeHost())
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
+    UseStationExchangeHost();
     CLanguageDlg dlg(this);
     dlg.m_pProgram = program;
     if (dlg.DoModal() == IDOK)

@@ -290,6 +290,39 @@ TEST_F(ProjectCommandsTest, FbdStationFilesAreRefusedWithoutTouchingFiles)
     EXPECT_EQ(before, frame->GetDocument()->GetCurrentFbdProgram());
 }
 
+// The tree item chosen with the right button is the one deleted; the root
+// and the first station never are.
+TEST_F(ProjectCommandsTest, DeleteStationKeepsTheFirstAndRenumbersTheRest)
+{
+    NewProject();
+    AddStation(STATION_LADDER, "b");
+    AddStation(STATION_LADDER, "c");
+    AddStation(STATION_LADDER, "d");
+    CTreeCtrl& tree = frame->m_wndStationTree;
+    auto itemOf = [&tree](int index) {
+        HTREEITEM item = tree.GetChildItem(tree.GetRootItem());
+        for (int i = 0; i < index && item; ++i)
+            item = tree.GetNextSiblingItem(item);
+        return item;
+    };
+    for (HTREEITEM item : { tree.GetRootItem(), itemOf(0) }) {
+        tree.SelectItem(item);
+        Command(ID_DELETE_STATION);
+        EXPECT_EQ(4u, frame->GetDocument()->GetStationList().size());
+    }
+
+    ASSERT_TRUE(frame->SelectStation(2));
+    tree.SelectItem(itemOf(2));
+    Command(ID_DELETE_STATION);
+    const std::vector<CStationEntry>& stations = frame->GetDocument()->GetStationList();
+    ASSERT_EQ(3u, stations.size());
+    EXPECT_EQ(CString("d"), stations[2].m_strName);
+    EXPECT_EQ(1, frame->m_nCurStation);
+    EXPECT_EQ(std::vector<CString>({ "Station", "b", "d" }), TreeStations(tree));
+    EXPECT_EQ(3u, tree.GetItemData(itemOf(2)));
+    EXPECT_EQ(2u, tree.GetItemData(tree.GetSelectedItem()));
+}
+
 TEST_F(ProjectCommandsTest, HelpOpensTheFileOfTheStationKindOrSaysItIsMissing)
 {
     const CString programDir = g_strProgramDir;
