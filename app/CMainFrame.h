@@ -5,7 +5,9 @@
 // device and editing command to the station frame of the current kind.
 // Split by concern: CMainFrame.cpp (creation and bars), CMainFrame_Stations
 // (tree and switching), CMainFrame_Commands (command map and routing),
-// CMainFrame_Project (project commands), CMainFrame_Update (update handlers).
+// CMainFrame_Project (project commands), CMainFrame_StationFiles (station
+// import and export), CMainFrame_Settings (model, layout and language),
+// CMainFrame_Link (the Link command), CMainFrame_Update (update handlers).
 #pragma once
 
 #include "platform/CCoolBar.h"
@@ -159,6 +161,7 @@ protected:
     BOOL ReadFirmwareVersion(CProgramBase& program, CStationExchange& exchange, BOOL bText);
     void FinishLink(CProgramBase& program);
     void RestartLinkWatch(CProgramBase& program);
+    void EndStationLink(CProgramBase& program);
     void SetStationPane(int nPane, const CString& text);
 
     // ---- station file helpers (CMainFrame_StationFiles.cpp) ----

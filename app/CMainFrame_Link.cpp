@@ -181,7 +181,10 @@ void CMainFrame::LinkStation(CProgramBase& program)
     dlg.m_bTcpIp = program.m_bTcpIp;
     if (program.m_bLinked)
         g_serialPort = program.m_serial;
-    if (dlg.DoModal() != IDOK || !dlg.m_bOpened)
+    const int result = dlg.DoModal();
+    if (program.m_bLinked && !dlg.m_bLinked)
+        EndStationLink(program);
+    if (result != IDOK || !dlg.m_bOpened)
         return;
     program.m_nFindIdOption = dlg.m_nMode;
     program.m_nSearchFirst = std::min(dlg.m_nFirstId, dlg.m_nLastId);
@@ -340,6 +343,19 @@ void CMainFrame::RelinkStation(CProgramBase& program)
     ReadFirmwareVersion(program, exchange, FALSE);
     if (CFrameWnd* frame = GetActiveStationFrame())
         frame->Invalidate();
+}
+
+// The port dialog's Disconnect closed the station's port: the station is
+// offline from now on, not linked over a closed handle.
+void CMainFrame::EndStationLink(CProgramBase& program)
+{
+    program.m_bLinked = 0;
+    program.m_bTcpIp = 0;
+    if (CFrameWnd* frame = GetActiveStationFrame())
+        frame->KillTimer(kLinkWatchTimer);
+    CString offline;
+    offline.LoadString(IDS_OFFLINE);
+    SetStationPane(2, offline);
 }
 
 void CMainFrame::SetStationPane(int nPane, const CString& text)

@@ -162,4 +162,20 @@ TEST_F(ProjectCommandsLinkTest, AFailedRelinkLeavesTheNextLinkToThePortDialog)
     EXPECT_EQ(std::vector<UINT>({ UINT(IDD_PORT) }), script.dialogsShown);
 }
 
+// Disconnect in the port dialog closes the station's port: the station is
+// no longer linked, and the link pane says so.
+TEST_F(ProjectCommandsLinkTest, DisconnectInThePortDialogUnlinksTheStation)
+{
+    ModalScript script;
+    ScriptPortDialog(script);
+    script.MessageBox(IDOK);
+    Command(ID_LINK);
+    ASSERT_TRUE(program->m_bLinked);
+
+    script.Dialog(IDD_PORT, IDC_PORT_DISCONNECT);
+    Command(ID_LINK);
+    EXPECT_FALSE(program->m_bLinked);
+    EXPECT_EQ(StringOf(IDS_OFFLINE), frame->m_pLadderFrame->GetStatusPane(2));
+}
+
 } // namespace
