@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -107,6 +108,32 @@ void CDialog::DestroyControls()
     m_controls.clear();
 }
 
+// A dialog has its place before OnInitDialog, as the program may read and
+// grow its window rectangle there. Children and dialogs with a position sit
+// at their template point in the parent's client area; the others centre
+// over the parent's window, or the screen without one, and stay on screen.
+static void PlaceDialog(QWidget* w, const DialogTemplate& t)
+{
+    QWidget* parent = w->parentWidget();
+    CRect pos = DialogUnitsToPixels(t.rect, t.fontSize);
+    if (!w->isWindow()) {
+        w->move(pos.left, pos.top);
+        return;
+    }
+    QScreen* screen = parent ? parent->screen() : w->screen();
+    QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QPoint topLeft;
+    if ((t.rect.left || t.rect.top) && !(t.style & ResStyle::CenterOnParent)) {
+        topLeft = (parent ? parent->mapToGlobal(QPoint(0, 0)) : work.topLeft()) + QPoint(pos.left, pos.top);
+    } else {
+        QRect over = parent && parent->window()->isVisible() ? parent->window()->frameGeometry() : work;
+        topLeft = over.center() - QPoint(w->width() / 2, w->height() / 2);
+    }
+    topLeft.setX(qBound(work.left(), topLeft.x(), qMax(work.left(), work.right() + 1 - w->width())));
+    topLeft.setY(qBound(work.top(), topLeft.y(), qMax(work.top(), work.bottom() + 1 - w->height())));
+    w->move(topLeft);
+}
+
 BOOL CDialog::BuildWindow(const DialogTemplate& t, CWnd* pParentWnd, bool modal)
 {
     QWidget* parent = Impl::WidgetOf(pParentWnd ? pParentWnd : AfxGetMainWnd());
@@ -132,10 +159,7 @@ BOOL CDialog::BuildWindow(const DialogTemplate& t, CWnd* pParentWnd, bool modal)
     w->setWindowTitle(ToQString(t.caption));
     CRect size = DialogUnitsToPixels(CRect(0, 0, t.rect.Width(), t.rect.Height()), t.fontSize);
     w->setFixedSize(size.Width(), size.Height());
-    if (child || (t.rect.left || t.rect.top)) {
-        CRect pos = DialogUnitsToPixels(t.rect, t.fontSize);
-        w->move(pos.left, pos.top);
-    }
+    PlaceDialog(w, t);
     for (const DialogItemTemplate& item : t.items) {
         auto control = CreateTemplateControl(item, w, DialogUnitsToPixels(item.rect, t.fontSize));
         if (control)

@@ -35,6 +35,14 @@ dialog 500
   button 1 "OK" 100 100 40 14 defbutton
   button 2 "Cancel" 150 100 40 14
 end
+
+dialog 501
+  caption "Placed"
+  font "Tahoma" 9
+  style caption sysmenu modalframe
+  rect 20 40 60 30
+  button 1 "OK" 10 10 40 14
+end
 )";
 
 class TestDlg : public CDialog {
@@ -174,6 +182,32 @@ TEST_F(DialogTest, TemplateSizeUsesFixedDialogUnits)
     dlg.DoModal();
     EXPECT_EQ(350, dlg.m_client.Width());
     EXPECT_EQ(210, dlg.m_client.Height());
+}
+
+TEST_F(DialogTest, DialogIsPlacedOverItsParentBeforeItsInitialisation)
+{
+    CWinApp app;
+    CWnd main;
+    ASSERT_TRUE(main.Create(nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(100, 80, 700, 480), nullptr, 0));
+    app.m_pMainWnd = &main;
+    CRect mainRect;
+    main.GetWindowRect(&mainRect);
+    TestDlg centred;
+    CDialog placed(501);
+    CRect centredRect, placedRect;
+    ModalScript script;
+    script.Dialog(500, IDCANCEL, [&](CDialog& d) { d.GetWindowRect(&centredRect); })
+        .Dialog(501, IDCANCEL, [&](CDialog& d) { d.GetWindowRect(&placedRect); });
+    centred.DoModal();
+    placed.DoModal();
+    EXPECT_NEAR(mainRect.CenterPoint().x, centredRect.CenterPoint().x, 2);
+    EXPECT_NEAR(mainRect.CenterPoint().y, centredRect.CenterPoint().y, 2);
+    // A template position counts from the parent's client area.
+    CPoint origin(0, 0);
+    main.ClientToScreen(&origin);
+    EXPECT_EQ(origin + CSize(35, 70), placedRect.TopLeft());
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
 }
 
 TEST_F(DialogTest, MissingTemplateFailsWithoutShowingAnything)
