@@ -140,6 +140,7 @@ protected:
     void SaveProjectAs(BOOL bAskPath, BOOL bClearModified);
     BOOL AskNewStation(const CString& name, CNewProjectDlg& dlg, CFile& file, CFile*& pFile);
     void TakeNewStationChoice(CHX5Doc& doc, const CNewProjectDlg& dlg);
+    static void ShowStationFileUnreadable(BOOL bFbd);
     void ApplyNewStationModel(CProgramBase* program, const CHX5Doc& doc);
     void InsertStationTreeItem(int index);
 

@@ -120,6 +120,13 @@ BOOL CMainFrame::AskNewStation(const CString& name, CNewProjectDlg& dlg, CFile& 
     return TRUE;
 }
 
+// A station file whose body could not be read whole, told for the kind of
+// station it was meant to become.
+void CMainFrame::ShowStationFileUnreadable(BOOL bFbd)
+{
+    AfxMessageBox(bFbd ? "Can not read the FBD station file!" : "can't open file!");
+}
+
 void CMainFrame::TakeNewStationChoice(CHX5Doc& doc, const CNewProjectDlg& dlg)
 {
     doc.m_nModelId = dlg.m_nModel;
@@ -159,7 +166,7 @@ void CMainFrame::OnNewProject()
         return;
     TakeNewStationChoice(*doc, dlg);
     if (!doc->NewProject(file)) {
-        AfxMessageBox("can't open file!");
+        ShowStationFileUnreadable(doc->m_bFbdProject);
         CloseProject();
         return;
     }
@@ -186,7 +193,7 @@ void CMainFrame::OnNewStation()
         return;
     TakeNewStationChoice(*doc, dlg);
     if (!doc->AddStation(index, m_strStationName, doc->m_bFbdProject ? STATION_FBD : STATION_LADDER, file)) {
-        AfxMessageBox("can't open file!");
+        ShowStationFileUnreadable(doc->m_bFbdProject);
         return;
     }
     InsertStationTreeItem(index);

@@ -142,7 +142,7 @@ void CMainFrame::ImportFbdStation()
     const BOOL loaded = fresh->Load(&file) != 0;
     file.Close();
     if (!loaded) {
-        AfxMessageBox("Can not read the FBD station file; the station is unchanged.");
+        ShowStationFileUnreadable(TRUE);
         return;
     }
     ReapplyStationModel(*fresh, current->m_nSeries, current->m_nModelCode);

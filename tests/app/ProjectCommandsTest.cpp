@@ -11,6 +11,7 @@
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CFile.h"
+#include "platform/RecentFileList.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstring>
@@ -106,6 +107,9 @@ TEST_F(ProjectCommandsTest, NewAddSaveCloseOpenKeepsStationsAndTree)
     Command(ID_SAVE_PROJECT);
     EXPECT_GT(FileSize(path), 0);
     EXPECT_FALSE(doc->IsModified());
+    ASSERT_NE(nullptr, app->GetProjectMRU());
+    ASSERT_GE(app->GetProjectMRU()->GetSize(), 1);
+    EXPECT_NE(-1, (*app->GetProjectMRU())[0].Find("plant.hxp"));
     EXPECT_EQ(CString("plant.hxp"), frame->m_pLadderFrame->GetTitle());
 
     Command(ID_CLOSE_PROJECT);
@@ -156,19 +160,23 @@ TEST_F(ProjectCommandsTest, CancelInTheSaveQuestionOrTheFileDialogLeavesTheProje
 TEST_F(ProjectCommandsTest, NewProjectWithABadImportLeavesNoProject)
 {
     WriteBytes(dir + "/junk.mor", "not a station body");
+    WriteBytes(dir + "/junk.mfb", "not a station body");
     struct Row {
         std::string path;
+        int kind;
         const char* message;
     } rows[] = {
-        { "", "enter file path!" },
-        { dir + "/missing.mor", "open file error!" },
-        { dir + "/junk.mor", "can't open file!" },
+        { "", STATION_LADDER, "enter file path!" },
+        { dir + "/missing.mor", STATION_LADDER, "open file error!" },
+        { dir + "/junk.mor", STATION_LADDER, "can't open file!" },
+        { dir + "/junk.mfb", STATION_FBD, "Can not read the FBD station file!" },
     };
     for (const Row& row : rows) {
         ModalScript script;
         script.Dialog(IDD_NEW_PROJECT, IDOK, [&](CDialog& d) {
             d.CheckRadioButton(IDC_OPEN_NEW, IDC_OPEN_IMPORT, IDC_OPEN_IMPORT);
             d.SetDlgItemText(IDC_IMPORT_PATH, row.path.c_str());
+            Combo(d, IDC_STATION_KIND).SetCurSel(row.kind);
         });
         script.MessageBox(IDOK);
         Command(ID_NEW_PROJECT);
