@@ -56,6 +56,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         int nl = title.Find('\n');
         SetTitle(nl >= 0 ? title.Left(nl) : title);
     }
+    if (!GetParentFrame() && m_strTitle.IsEmpty())
+        SetTitle(AfxGetAppTitle());
     if (!GetParentFrame()) {
         CMenu menu;
         if (menu.LoadMenu(nIDResource)) {
@@ -135,6 +137,11 @@ CFrameWnd* CFrameWnd::GetActiveFrame() { return this; }
 void CFrameWnd::SetTitle(const char* lpszTitle)
 {
     m_strTitle = lpszTitle ? lpszTitle : "";
+    OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL)
+{
     SetWindowText(m_strTitle);
 }
 

@@ -89,8 +89,11 @@ public:
     // Brings toolbar buttons and status panes up to date (idle time).
     virtual void OnIdleUpdateCmdUI();
 
+    // The frame's own title; the caption shown may add to it (OnUpdateFrameTitle).
     void SetTitle(const char* lpszTitle);
     CString GetTitle() const { return m_strTitle; }
+    // Shows the caption: the title (MDI frames add their active child's).
+    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -35,6 +35,13 @@ void CMDIChildWnd::MDIActivate()
         m_pMDIFrame->MDIActivate(this);
 }
 
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+    if (m_pMDIFrame)
+        m_pMDIFrame->OnUpdateFrameTitle(TRUE);
+}
+
 void CMDIChildWnd::MDIMaximize()
 {
     ShowWindow(SW_SHOWMAXIMIZED);

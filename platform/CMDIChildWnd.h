@@ -14,6 +14,9 @@ public:
     void MDIMaximize();
     void MDIDestroy() { DestroyWindow(); }
 
+    // The child's title shows in the MDI frame's caption as well.
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+
 protected:
     BOOL CreateFrameWindow(DWORD dwStyle, CWnd* pParentWnd) override;
     void OnDestroy() override;

@@ -50,6 +50,7 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
     m_children.push_back(child);
     if (QWidget* w = Impl::WidgetOf(child))
         w->raise();
+    OnUpdateFrameTitle(TRUE);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame()
@@ -78,12 +79,23 @@ void CMDIFrameWnd::OnIdleUpdateCmdUI()
         child->OnIdleUpdateCmdUI();
 }
 
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CString caption = m_strTitle;
+    CMDIChildWnd* child = MDIGetActive();
+    if (bAddToTitle && child && (GetStyle() & FWS_ADDTOTITLE) && !child->GetTitle().IsEmpty())
+        caption += " - [" + child->GetTitle() + "]";
+    SetWindowText(caption);
+}
+
 void CMDIFrameWnd::ChildCreated(CMDIChildWnd* pChild)
 {
     m_children.push_back(pChild);
+    OnUpdateFrameTitle(TRUE);
 }
 
 void CMDIFrameWnd::ChildDestroyed(CMDIChildWnd* pChild)
 {
     m_children.erase(std::remove(m_children.begin(), m_children.end(), pChild), m_children.end());
+    OnUpdateFrameTitle(TRUE);
 }

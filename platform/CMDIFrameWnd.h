@@ -18,6 +18,8 @@ public:
     // The active child frame's routing first, then this frame's own.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
     void OnIdleUpdateCmdUI() override;
+    // The title, then " - [child title]" for the active child (always maximised).
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
     // Children call these as they come and go.
     void ChildCreated(CMDIChildWnd* pChild);

@@ -1,31 +1,51 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X display as a user would, waits
 # for its main window, saves a screenshot beside the build and checks that
-# the window is up and maximised. Usage: main_window_screenshot.sh <bin dir> <out png>
+# the window is up and maximised; then makes a project (File > New, OK) and
+# checks that its station frame lives inside the main window rather than as
+# a window of its own. Usage: main_window_screenshot.sh <bin dir> <out png>
 set -euo pipefail
 bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
-display=:$((90 + RANDOM % 800))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display number itself, so parallel runs never meet.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
-cleanup() { kill "$app" "$xvfb" 2>/dev/null || true; }
+app=
+cleanup() { kill $app "$xvfb" 2>/dev/null || true; rm -f "$displayfile"; }
 trap cleanup EXIT
-export DISPLAY=$display
+for _ in $(seq 1 50); do
+  [ -s "$displayfile" ] && break
+  sleep 0.1
+done
+export DISPLAY=:$(head -1 "$displayfile")
 unset QT_QPA_PLATFORM
 home=$(mktemp -d)
 XDG_CONFIG_HOME=$home "$bin/hx5" >/dev/null 2>&1 &
 app=$!
+# The program's shown windows: one line each, named, of class hx5.
+windows() { xwininfo -root -tree | grep '": ("hx5" "hx5")' || true; }
 for _ in $(seq 1 50); do
-  if xdotool search --name '^hx5$' >/dev/null 2>&1 || xdotool search --class hx5 >/dev/null 2>&1; then
+  if [ -n "$(windows)" ]; then
     break
   fi
   sleep 0.2
 done
 sleep 1
 kill -0 "$app"
-geometry=$(xwininfo -root -tree | grep '"hx5": ("hx5"' | head -1)
+geometry=$(windows | head -1)
 echo "main window: $geometry"
 import -window root "$out"
 echo "screenshot: $out"
 echo "$geometry" | grep -q '1280x800'
+xdotool mousemove 25 35 click 1
+sleep 2
+xdotool key Return
+sleep 2
+kill -0 "$app"
+station_out=${out%.png}-station.png
+import -window root "$station_out"
+echo "screenshot: $station_out"
+windows
+[ "$(windows | wc -l)" -eq 1 ]

@@ -252,3 +252,20 @@ TEST_F(WndRoutingTest, ChildFrameStaysInsideTheMainFrameWhenShownMaximised)
     inside.IntersectRect(mainRect, childRect);
     EXPECT_EQ(childRect, inside);
 }
+
+TEST_F(WndRoutingTest, MainCaptionIsTheAppTitleWithTheActiveChildsTitle)
+{
+    const CString appTitle = AfxGetAppTitle();
+    ASSERT_FALSE(appTitle.IsEmpty());
+    CString caption;
+    main->GetWindowText(caption);
+    EXPECT_EQ(appTitle, caption);
+    TestChild* child = OpenChild();
+    child->SetTitle("Create Ladder");
+    main->GetWindowText(caption);
+    EXPECT_EQ(appTitle + " - [Create Ladder]", caption);
+    EXPECT_EQ(appTitle, main->GetTitle());
+    child->DestroyWindow();
+    main->GetWindowText(caption);
+    EXPECT_EQ(appTitle, caption);
+}
