@@ -335,10 +335,11 @@ void CPortDlg::ApplyLayout()
     CWnd* separator = GetDlgItem(IDC_PORT_SEPARATOR);
     if (!row || !separator)
         return;
-    int rise = ClientRectOf(this, separator).top - ClientRectOf(this, row).top;
-    int shift = m_bTcpLayout ? rise : -rise;
     if (!m_bLayoutApplied)
-        shift = m_bTcpLayout ? 0 : -rise;
+        m_nRowRise = ClientRectOf(this, separator).top - ClientRectOf(this, row).top;
+    int shift = m_bTcpLayout ? m_nRowRise : -m_nRowRise;
+    if (!m_bLayoutApplied)
+        shift = m_bTcpLayout ? 0 : -m_nRowRise;
     for (int id : kTcpRowControls)
         GetDlgItem(id)->ShowWindow(m_bTcpLayout ? SW_SHOW : SW_HIDE);
     if (shift != 0) {

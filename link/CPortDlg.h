@@ -107,4 +107,5 @@ private:
     CRect m_rcDialog;
     BOOL m_bLayoutApplied = FALSE;
     BOOL m_bShownTcpLayout = TRUE;
+    int m_nRowRise = 0;   // pixels from the TCP/IP row down to the separator
 };

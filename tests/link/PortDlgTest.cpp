@@ -301,3 +301,32 @@ TEST_F(PortDlgTest, StationRangeKeepsItsBounds)
     EXPECT_EQ(12, dlg.m_nFirstId);
     EXPECT_EQ(99, dlg.m_nLastId);
 }
+
+TEST_F(PortDlgTest, SerialLayoutHidesTheUnitRowAndShrinksTheDialog)
+{
+    CPortDlg dlg;
+    dlg.m_searchOptions.broadcastAddress = "127.0.0.1";
+    dlg.m_searchOptions.unitPort = 9;
+    dlg.m_searchOptions.localPort = 0;
+    dlg.m_searchOptions.initialWaitMs = 0;
+    dlg.m_searchOptions.quietWindowMs = 10;
+    ModalScript script;
+    script.Dialog(IDD_PORT, IDCANCEL, [](CDialog& d) {
+        auto heights = [&d] {
+            CRect client, ok;
+            d.GetClientRect(&client);
+            d.GetDlgItem(IDOK)->GetWindowRect(&ok);
+            d.ScreenToClient(&ok);
+            return std::make_pair(client.Height(), ok.top);
+        };
+        ChoosePort(d, FindEntryStartingWith(Combo(d, IDC_PORT_LIST), "TCPIP:127.0.0.1("));
+        auto tcp = heights();
+        TypePort(d, "/dev/ttyS77");
+        auto serial = heights();
+        EXPECT_LT(serial.first, tcp.first);
+        EXPECT_EQ(tcp.first - serial.first, tcp.second - serial.second);
+        ChoosePort(d, FindEntryStartingWith(Combo(d, IDC_PORT_LIST), "TCPIP:127.0.0.1("));
+        EXPECT_EQ(tcp, heights()) << "and back again";
+    });
+    dlg.DoModal();
+}
