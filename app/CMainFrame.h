@@ -1,13 +1,7 @@
-// The main window: menu, three toolbars, status bar and the docking bar with
-// the station tree. It shows at most one station frame (ladder or FBD),
-// switches it when a station of the other kind is selected, publishes the
-// current station in the globals the monitor worker reads, and routes every
-// device and editing command to the station frame of the current kind.
-// Split by concern: CMainFrame.cpp (creation and bars), CMainFrame_Stations
-// (tree and switching), CMainFrame_Commands (command map and routing),
-// CMainFrame_Project (project commands), CMainFrame_StationFiles (station
-// import and export), CMainFrame_Settings (model, layout and language),
-// CMainFrame_Link (the Link command), CMainFrame_Update (update handlers).
+// The main window: menu, toolbars, status bar and the station tree; at most
+// one station frame, switched by kind, with device and editing commands
+// routed to it. Split by concern into CMainFrame_*.cpp (Stations, Commands,
+// Update, Project, StationFiles, Settings, Link), named in the banners below.
 #pragma once
 
 #include "platform/CCoolBar.h"

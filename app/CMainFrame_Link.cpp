@@ -1,9 +1,7 @@
-// The Link command for the current station of either kind: the port dialog
-// opens g_serialPort, then a fixed series of exchanges identifies the
-// controller (station number, model, run state, firmware) and the station
-// takes over its model. When the model had to change the link runs once more
-// without the dialog; that second run always ends the pending re-link, so a
-// failed one never leaves later Link commands without the port dialog.
+// The Link command for either station kind, run here while the station
+// frames' own OnLink is a stand-in: the port dialog opens g_serialPort and
+// exchanges identify the controller. A second run after a model change
+// always ends the pending re-link, so a failed one keeps the port dialog.
 #include "app/CMainFrame.h"
 
 #include "app/AppGlobals.h"

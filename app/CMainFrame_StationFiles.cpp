@@ -1,8 +1,7 @@
-// The main frame's import and export of one station's body (*.mor ladder,
-// *.mfb FBD). An import reads into a fresh program object and swaps it in
-// only when the whole body was read, so a bad file never leaves the station
-// half overwritten; an export writes beside the target and renames, so a
-// failed write never replaces the file that was there.
+// Import and export of one station's body (*.mor ladder, *.mfb FBD). An
+// import reads into a fresh program object swapped in only when the whole
+// body was read; an export writes a sibling file renamed over the target,
+// so a failure never leaves a half-written station or file.
 #include "app/CMainFrame.h"
 
 #include "app/CHX5Doc.h"
