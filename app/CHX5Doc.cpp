@@ -7,6 +7,7 @@
 #include "app/ProjectFileFormat.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
+#include "platform/CFile.h"
 #include "platform/Shell.h"
 
 IMPLEMENT_DYNCREATE(CHX5Doc, CDocument)
@@ -193,10 +194,17 @@ BOOL CHX5Doc::SaveProject(const CString& path)
         station.pProgram = entry.m_pProgram;
         stations.push_back(station);
     }
+    // Written beside the project and renamed over it at the end, so a save
+    // that fails half way leaves the last saved project as it was.
+    const CString temp = path + ".part";
     BOOL bNameCut = FALSE;
-    const BOOL bSaved = WriteProjectFile(path, stations, ProjectBrandFlag(LoadBrandWord()), &bNameCut);
+    BOOL bSaved = WriteProjectFile(temp, stations, ProjectBrandFlag(LoadBrandWord()), &bNameCut);
     if (bNameCut)
         AfxMessageBox("ERROR5");
+    if (bSaved)
+        bSaved = CFile::Rename(temp, path);
+    if (!bSaved)
+        CFile::Remove(temp);
     return bSaved;
 }
 

@@ -323,10 +323,15 @@ void CMainFrame::SaveProjectAs(BOOL bAskPath, BOOL bClearModified)
     CHX5Doc* doc = GetDocument();
     if (m_nCurStation == -1 || !doc)
         return;
+    const CString previous = m_strProjectPath;
     if (bAskPath && !AskSaveAsPath())
         return;
-    if (!doc->SaveProject(m_strProjectPath))
+    // A failed save is told, and the project keeps the path it had.
+    if (!doc->SaveProject(m_strProjectPath)) {
+        m_strProjectPath = previous;
+        AfxMessageBox("Can not write file!");
         return;
+    }
     AfxGetApp()->AddToRecentFileList(m_strProjectPath);
     if (bClearModified)
         doc->SetModifiedFlag(FALSE);

@@ -155,6 +155,34 @@ TEST_F(ProjectCommandsTest, CancelInTheSaveQuestionOrTheFileDialogLeavesTheProje
     EXPECT_EQ(doc, frame->GetDocument());
 }
 
+// FBD bodies cannot be written yet: the save says so, the last saved file
+// stays whole, and the project keeps its path and its unsaved changes.
+TEST_F(ProjectCommandsTest, AFailedSaveIsToldAndKeepsTheLastSavedFile)
+{
+    const std::string saved = dir + "/kept.hxp";
+    CHX5Doc* doc = NewProject();
+    ModalScript script;
+    script.FileDialog(saved.c_str());
+    Command(ID_SAVE_PROJECT);
+    const std::string before = ReadBytes(saved);
+    ASSERT_FALSE(before.empty());
+
+    AddStation(STATION_FBD, "fbd");
+    doc->SetModifiedFlag();
+    script.MessageBox(IDOK);
+    Command(ID_SAVE_PROJECT);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(CString("Can not write file!"), script.messageTexts[0]);
+    EXPECT_EQ(before, ReadBytes(saved));
+    EXPECT_EQ(-1, FileSize(saved + ".part"));
+    EXPECT_TRUE(doc->IsModified());
+
+    script.FileDialog((dir + "/other.hxp").c_str()).MessageBox(IDOK);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(CString(saved.c_str()), frame->m_strProjectPath);
+    EXPECT_EQ(-1, FileSize(dir + "/other.hxp"));
+}
+
 // An import chosen in the new-project dialog is checked before anything
 // changes: no half-made project without stations is left behind.
 TEST_F(ProjectCommandsTest, NewProjectWithABadImportLeavesNoProject)
