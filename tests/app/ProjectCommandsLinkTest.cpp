@@ -84,6 +84,23 @@ TEST_F(ProjectCommandsLinkTest, LinkOpensThePortAndIdentifiesTheController)
     EXPECT_EQ(CString("Ver:") + program->m_strFirmware, frame->m_pLadderFrame->GetStatusPane(0));
 }
 
+TEST_F(ProjectCommandsLinkTest, AnFbdStationLinksTheSameWay)
+{
+    CHX5Doc* doc = frame->GetDocument();
+    AddStation(STATION_FBD, "fbd");
+    ASSERT_TRUE(frame->SelectStation(1));
+    CProgramBase* fbd = doc->GetCurrentProgram();
+    controller.SetModelCode(fbd->GetModelCode(fbd->m_nModel));
+    ModalScript script;
+    ScriptPortDialog(script);
+    script.MessageBox(IDOK);
+    Command(ID_LINK);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(StringOf(IDS_LINK_OK), script.messageTexts[0]);
+    EXPECT_TRUE(fbd->m_bLinked);
+    EXPECT_FALSE(program->m_bLinked);
+}
+
 // A controller that does not answer the station's number is found by the
 // station search of the find-ID mode, and its number becomes the station's.
 TEST_F(ProjectCommandsLinkTest, FindIdModeSearchesTheRangeForTheController)
