@@ -194,12 +194,14 @@ int CDialog::RunModalLoop()
     QWidget* w = GetImpl()->widget.data();
     if (!w || m_bEnded)
         return m_nModalResult;
+    ActiveWindowKeeper keeper(w->parentWidget());
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
     QEventLoop loop;
     m_pLoop = &loop;
     loop.exec(QEventLoop::DialogExec);
     m_pLoop = nullptr;
+    w->hide();
     return m_nModalResult;
 }
 

@@ -552,6 +552,23 @@ CWnd* CWnd::GetFocus()
     return Impl::FromWidgetOrAncestor(QApplication::focusWidget());
 }
 
+ActiveWindowKeeper::ActiveWindowKeeper(QWidget* fallback) : m_owner(QApplication::activeWindow())
+{
+    if (!m_owner && fallback)
+        m_owner = fallback->window();
+}
+
+ActiveWindowKeeper::~ActiveWindowKeeper()
+{
+    if (m_owner && m_owner->isVisible())
+        m_owner->activateWindow();
+}
+
+CWnd* CWnd::GetActiveWindow()
+{
+    return Impl::FromWidget(QApplication::activeWindow());
+}
+
 CWnd* CWnd::SetCapture()
 {
     CWnd* old = g_pCapture;

@@ -202,6 +202,8 @@ public:
     // ---- input ----
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // The window object of the active top-level window (the one keys go to), or null.
+    static CWnd* GetActiveWindow();
     CWnd* SetCapture();
     static BOOL ReleaseCapture();
     static CWnd* GetCapture();

@@ -85,12 +85,14 @@ public:
                         CWnd::Impl::WidgetOf(AfxGetMainWnd()));
         if (set.escape != QMessageBox::NoButton)
             box.setEscapeButton(set.escape);
+        ActiveWindowKeeper keeper(box.parentWidget());
         return ResultOf(box.exec());
     }
 
     int RunFileDialog(CFileDialog* pDlg) override
     {
         QWidget* parent = CWnd::Impl::WidgetOf(AfxGetMainWnd());
+        ActiveWindowKeeper keeper(parent);
         QString title = ToQString(pDlg->m_ofn.lpstrTitle ? CString(pDlg->m_ofn.lpstrTitle) : CString());
         QString start = ToQString(pDlg->GetPathName());
         QString filter = FilterOf(pDlg->GetFilter());

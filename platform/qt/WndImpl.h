@@ -76,6 +76,20 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 };
 
+// Gives the keyboard back to the window that was active when a modal
+// interaction began (else the fallback's window) once it ends, as Windows
+// does; without a window manager nothing else would.
+class ActiveWindowKeeper {
+public:
+    explicit ActiveWindowKeeper(QWidget* fallback);
+    ~ActiveWindowKeeper();
+    ActiveWindowKeeper(const ActiveWindowKeeper&) = delete;
+    ActiveWindowKeeper& operator=(const ActiveWindowKeeper&) = delete;
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
 // Draws the caret over a window's surface when the window owns it.
 void DrawCaret(CWnd* owner, QPainter& painter);
 // The caret goes with its window.

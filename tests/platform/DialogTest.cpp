@@ -279,6 +279,22 @@ TEST_F(DialogTest, ToolkitHostRunsANestedLoopUntilEndDialog)
     EXPECT_FALSE(dlg.IsWindow());
 }
 
+TEST_F(DialogTest, ClosedModalDialogGivesTheKeyboardBackToItsOwner)
+{
+    CWinApp app;
+    CWnd main;
+    ASSERT_TRUE(main.Create(nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    app.m_pMainWnd = &main;
+    AfxPumpUntil([&main] { return CWnd::GetActiveWindow() == &main; }, 1000);
+    ASSERT_EQ(&main, CWnd::GetActiveWindow());
+    SelfClosingDlg dlg;
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    AfxPumpMessages(20);
+    EXPECT_EQ(&main, CWnd::GetActiveWindow());
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
+}
+
 namespace {
 
 // Paints its own text area, as the program's message boxes do.
