@@ -91,6 +91,17 @@ void TakeModelReply(CProgramBase& program, const BYTE* reply)
     program.m_strFirmware = TwoDigitVersion(reply);
 }
 
+// The station number of the ID reply, two decimal digits; -1 for anything
+// else, which no controller sends.
+int StationNumberOf(const BYTE* reply)
+{
+    const BYTE tens = reply[IR_TENS];
+    const BYTE units = reply[IR_UNITS];
+    if (tens < '0' || tens > '9' || units < '0' || units > '9')
+        return -1;
+    return (tens - '0') * 10 + (units - '0');
+}
+
 int ModelCodeOf(const BYTE* reply)
 {
     return UpperHexDigitValue(char(reply[MR_CODE_HIGH])) * 16 + UpperHexDigitValue(char(reply[MR_CODE_LOW]));
@@ -241,7 +252,12 @@ BOOL CMainFrame::IdentifyController(CProgramBase& program, CStationExchange& exc
 {
     if (!exchange.Send(&CRelayLink::BuildIR, CMD_IR))
         return FALSE;
-    const int station = (exchange.reply[IR_TENS] - '0') * 10 + (exchange.reply[IR_UNITS] - '0');
+    const int station = StationNumberOf(exchange.reply);
+    if (station < 0) {
+        exchange.Close();
+        ShowErrorString(IDS_COMM_ERROR, this);
+        return FALSE;
+    }
     exchange.SetStation(station);
     program.m_nStationId = station;
     program.m_nLinkStation = station;
