@@ -23,9 +23,45 @@ const SummaryText kSummaries[LADDER_LEGEND_COUNT] = {
     { 'H', 18, 15 }, { 'L', 11, 8 }, { 'P', 4, 1 },
 };
 
-int CellIndex(const char* cell)
+struct HexDigits {
+    HexDigits()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = HexDigitValue(char(c));
+    }
+    int value[256];
+};
+
+inline int CellIndex(const char* cell)
 {
-    return OperandNumber(cell[1], cell[2]) - 1;
+    static const HexDigits hex;
+    return 16 * hex.value[BYTE(cell[1])] + hex.value[BYTE(cell[2])] - 1;
+}
+
+} // namespace
+
+namespace {
+
+// The status range of each plain operand letter, upper or lower case, made
+// once: a cell's state is then one table read.
+struct LetterRanges {
+    LetterRanges()
+    {
+        for (const char* l = "CFGHJKLMNPQTYZcfgijkmnqrtxyz"; *l; ++l) {
+            range[BYTE(*l)] = StatusRange(char(std::toupper(BYTE(*l))));
+            known[BYTE(*l)] = true;
+        }
+        for (const char* l = "IXR"; *l; ++l)
+            range[BYTE(*l)] = StatusRange(*l);
+    }
+    SlotRange range[256] = {};
+    bool known[256] = {};
+};
+
+const LetterRanges& Ranges()
+{
+    static const LetterRanges ranges;
+    return ranges;
 }
 
 } // namespace
@@ -36,9 +72,9 @@ void CLadderProgram::SetCellStateFromOperand(char prefix, char letter, int index
         return;
     SlotRange range = { 0, 0 };
     switch (letter) {
-    case 'I': range = prefix == 'P' ? SLOTS_PI : StatusRange('I'); break;
-    case 'X': range = prefix == 'M' ? SLOTS_MX : StatusRange('X'); break;
-    case 'R': range = prefix == 'A' ? SLOTS_AR : prefix == 'D' ? SLOTS_DR : StatusRange('R'); break;
+    case 'I': range = prefix == 'P' ? SLOTS_PI : Ranges().range[BYTE('I')]; break;
+    case 'X': range = prefix == 'M' ? SLOTS_MX : Ranges().range[BYTE('X')]; break;
+    case 'R': range = prefix == 'A' ? SLOTS_AR : prefix == 'D' ? SLOTS_DR : Ranges().range[BYTE('R')]; break;
     case 'D':
         if (prefix != 'M')
             return;
@@ -47,13 +83,13 @@ void CLadderProgram::SetCellStateFromOperand(char prefix, char letter, int index
     case 'S': range = SLOTS_AS; break;
     case 'U': range = SLOTS_MU; break;
     default:
-        if (!std::strchr("CFGHJKLMNPQTYZcfgijkmnqrtxyz", letter) || letter == 0)
+        if (!Ranges().known[BYTE(letter)])
             return;
-        range = StatusRange(char(std::toupper(static_cast<unsigned char>(letter))));
+        range = Ranges().range[BYTE(letter)];
         break;
     }
     const int value = ReadSlot(*this, range, index);
-    m_CellStateTable[line][cell] = std::islower(static_cast<unsigned char>(letter)) ? 1 - value : value;
+    m_CellStateTable[line][cell] = letter >= 'a' && letter <= 'z' ? 1 - value : value;
 }
 
 void CLadderProgram::UpdateCellStates(int)
@@ -78,7 +114,7 @@ void CLadderProgram::UpdateCellStates(int)
         if (coil[1] == ' ' || coil[1] == 0)
             m_CellStateTable[line][contacts] = 0;
         else
-            SetCellStateFromOperand(coil[0], coil[1], CoilNumber(coil) - 1, line, contacts);
+            SetCellStateFromOperand(coil[0], coil[1], CellIndex(coil + 1), line, contacts);
         ++line;
     }
     for (int k = 0; k < LADDER_LEGEND_COUNT; ++k) {
