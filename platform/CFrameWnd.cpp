@@ -115,8 +115,15 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
 {
     if (m_pViewActive)
         m_pViewActive->SendMessage(WM_INITIALUPDATE);
-    if (bMakeVisible && !IsWindowVisible())
+    if (!bMakeVisible)
+        return;
+    if (!IsWindowVisible())
         ShowWindow(SW_SHOW);
+    // A frame made visible is the active one: its view takes the keyboard
+    // when the program's window is the active one.
+    CWnd* top = GetTopLevelParent();
+    if (m_pViewActive && top && top == CWnd::GetActiveWindow())
+        m_pViewActive->SetFocus();
 }
 
 CView* CFrameWnd::GetActiveView() const { return m_pViewActive; }

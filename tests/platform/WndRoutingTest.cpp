@@ -269,3 +269,12 @@ TEST_F(WndRoutingTest, MainCaptionIsTheAppTitleWithTheActiveChildsTitle)
     main->GetWindowText(caption);
     EXPECT_EQ(appTitle, caption);
 }
+
+TEST_F(WndRoutingTest, ShownChildFrameGivesItsViewTheKeyboard)
+{
+    main->ShowWindow(SW_SHOW);
+    AfxPumpUntil([this] { return CWnd::GetActiveWindow() == main; }, 1000);
+    TestChild* child = OpenChild();
+    AfxPumpMessages(20);
+    EXPECT_EQ(child->GetActiveView(), CWnd::GetFocus());
+}
