@@ -247,7 +247,6 @@ void CMainFrame::OnIapEnter() { RouteToStationFrame(ID_IAP_ENTER); }
 void CMainFrame::OnIapCancel() { RouteToStationFrame(ID_IAP_CANCEL); }
 void CMainFrame::OnMonitor() { RouteToStationFrame(ID_MONITOR); }
 void CMainFrame::OnSimulator() { RouteToStationFrame(ID_TREE_SIMULATOR); }
-void CMainFrame::OnSimulatorControl() { ReportCommandNotBuilt(ID_SIMULATOR_CONTROL); }
 void CMainFrame::OnRun() { RouteToStationFrame(ID_RUN); }
 void CMainFrame::OnStop() { RouteToStationFrame(ID_STOP); }
 void CMainFrame::OnPause() { RouteToStationFrame(ID_PAUSE); }
