@@ -69,7 +69,11 @@ QString FilterOf(const CString& filter)
             break;
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << parts[i] + QLatin1String(" (") + patterns + QLatin1Char(')');
+        // A description that already ends in its patterns shows them once.
+        if (parts[i].endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
+            out << parts[i];
+        else
+            out << parts[i] + QLatin1String(" (") + patterns + QLatin1Char(')');
     }
     return out.join(QLatin1String(";;"));
 }
