@@ -238,7 +238,6 @@ void CMainFrame::OnIODisplaySet() { ReportCommandNotBuilt(ID_IO_DISPLAY_SET); }
 
 // ---- operation ----
 
-void CMainFrame::OnNetworkSet() { ReportCommandNotBuilt(ID_NETWORK_SET); }
 void CMainFrame::OnProgramToSd() { RouteToStationFrame(ID_PROGRAM_TO_SD); }
 void CMainFrame::OnSdToModule() { RouteToStationFrame(ID_SD_TO_MODULE); }
 void CMainFrame::OnSdFormat() { RouteToStationFrame(ID_SD_FORMAT); }

@@ -1,0 +1,65 @@
+// The "Network Set" dialog: the module's addresses, its network role, the
+// four network I/O mapping tables, the Modbus TCP channels and the mail
+// account, all as copies that the caller fills before DoModal and reads
+// after OK. The caller's gates decide whether "Write" and the role show.
+#pragma once
+
+#include "link/StationSettings.h"
+#include "platform/CDialog.h"
+
+enum : int {
+    NET_MAP_INPUTS = 63,
+    NET_MAP_OUTPUTS = 63,
+    NET_MAP_ANALOG_INPUTS = 31,
+    NET_MAP_ANALOG_OUTPUTS = 15,
+    NET_MODBUS_CHANNELS = 8,
+    NET_PAGE_COUNT = 4,
+};
+
+class CNetworkSetDlg : public CDialog {
+public:
+    explicit CNetworkSetDlg(CWnd* pParentWnd = nullptr);
+
+    // Whether the role may be set: always offline, else firmware above
+    // 1.27 (0.39 for the "TALVIR" brand word).
+    static BOOL RoleGate(BOOL bLinked, float firmwareVersion, const CString& brand);
+
+    // Shows the controls of page 0 (addresses, role, "Write"), 1 (mapping
+    // tables), 2 (Modbus TCP) or 3 (mail), keeping the choices made so far.
+    void ShowPage(int page);
+    int CurrentPage() const { return m_page; }
+
+    CNetMapEntry m_netInputMap[NET_MAP_INPUTS];
+    CNetMapEntry m_netOutputMap[NET_MAP_OUTPUTS];
+    CNetMapEntry m_netAnalogInputMap[NET_MAP_ANALOG_INPUTS];
+    CNetMapEntry m_netAnalogOutputMap[NET_MAP_ANALOG_OUTPUTS];
+    int m_writeAvailable = 1;
+    int m_roleAvailable = 1;
+    CString m_ipAddressText;
+    CString m_maskText;
+    CString m_gatewayText;
+    CString m_masterText;
+    CIpEntry m_modbusChannels[NET_MODBUS_CHANNELS];
+    CMailServerSettings m_mailServer;
+    CMailUrlSettings m_mailUrl;
+    int m_mailAccountChoice = 0;
+
+    int m_tableIndex = 0;     // 0 J-NI, 1 K-NQ, 2 NAI, 3 NAQ
+    int m_writeToModule = 0;  // the "Write" box
+    int m_modbusMode = 0;     // 0 "MODBUS TCPIP", 1 "MODBUS Via TCPIP"
+    int m_isNetworkMaster = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+    afx_msg void OnFieldchangedIP();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowControls(const int* ids, int count, BOOL bShow);
+    void ReadAddressTexts();
+
+    int m_page = 0;
+};

@@ -1,0 +1,87 @@
+// The Network Set dialog and its command: the role gate by firmware and
+// brand, choices surviving a page switch, Cancel changing nothing, and OK
+// taking the addresses and role back while the tables pass through.
+#include "settings/CNetworkSetDlg.h"
+
+#include "link/CProgramBase.h"
+#include "tests/app/AppFixture.h"
+
+#include <algorithm>
+
+namespace {
+
+typedef AppFixture NetworkSetDlgTest;
+
+} // namespace
+
+TEST(NetworkSetRoleGate, OfflineOrFirmwareStrictlyAboveTheBrandThreshold)
+{
+    struct Case { BOOL linked; float version; const char* brand; BOOL expected; };
+    const Case cases[] = {
+        {FALSE, 0.0f, "FUMA", TRUE},     {TRUE, 1.16f, "FUMA", FALSE},
+        {TRUE, 1.27f, "FUMA", FALSE},    {TRUE, 1.28f, "FUMA", TRUE},
+        {TRUE, 0.39f, "TALVIR", FALSE},  {TRUE, 0.40f, "TALVIR", TRUE},
+        {TRUE, 1.28f, "TALVIR", TRUE},   {FALSE, 0.1f, "TALVIR", TRUE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, CNetworkSetDlg::RoleGate(c.linked, c.version, c.brand))
+            << c.version << " " << c.brand;
+}
+
+TEST_F(NetworkSetDlgTest, ChoicesSurviveAPageSwitchAndWriteHidesWhenUnavailable)
+{
+    CNetworkSetDlg dlg;
+    dlg.m_writeAvailable = 0;
+    dlg.m_writeToModule = 1;
+    dlg.m_ipAddressText = "192.168.1.5";
+    ModalScript script;
+    script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog& d) {
+        EXPECT_EQ(0, dlg.m_writeToModule);
+        d.CheckDlgButton(IDC_NET_ROLE_SLAVE, 0);
+        d.CheckDlgButton(IDC_NET_ROLE_MASTER, 1);
+        dlg.ShowPage(1);
+        dlg.ShowPage(0);
+        EXPECT_EQ(1, d.IsDlgButtonChecked(IDC_NET_ROLE_MASTER));
+        d.SetDlgItemText(IDC_NET_MASK, "255.255.0.0");
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(1, dlg.m_isNetworkMaster);
+    EXPECT_EQ(CString("192.168.1.5"), dlg.m_ipAddressText);
+    EXPECT_EQ(CString("255.255.0.0"), dlg.m_maskText);
+    EXPECT_EQ(0, dlg.m_writeToModule);
+}
+
+TEST_F(NetworkSetDlgTest, CommandTakesTheSettingsBackOnlyOnOk)
+{
+    NewProject();
+    CProgramBase* program = Program(0);
+    program->m_NetInputs[2].m_strIp = "10.0.0.3";
+    program->m_mailUser.m_strSender = "not an address";
+    const BYTE mask[4] = { program->m_ipMask[0], program->m_ipMask[1], program->m_ipMask[2],
+                           program->m_ipMask[3] };
+    {
+        ModalScript script;
+        script.Dialog(IDD_NETWORK_SET, IDCANCEL, [](CDialog& d) {
+            d.SetDlgItemText(IDC_NET_IP, "10.1.2.3");
+        });
+        Command(ID_NETWORK_SET);
+    }
+    EXPECT_EQ(0, program->m_ipAddress[0]);
+    {
+        ModalScript script;
+        script.Dialog(IDD_NETWORK_SET, IDOK, [](CDialog& d) {
+            EXPECT_EQ(0, d.IsDlgButtonChecked(IDC_NET_WRITE));
+            d.SetDlgItemText(IDC_NET_IP, "10.1.2.3");
+            d.SetDlgItemText(IDC_NET_MASK, "not an address");
+            d.CheckDlgButton(IDC_NET_ROLE_MASTER, 0);
+            d.CheckDlgButton(IDC_NET_ROLE_SLAVE, 1);
+        });
+        Command(ID_NETWORK_SET);
+    }
+    const BYTE expected[4] = { 10, 1, 2, 3 };
+    EXPECT_TRUE(std::equal(expected, expected + 4, program->m_ipAddress));
+    EXPECT_TRUE(std::equal(mask, mask + 4, program->m_ipMask)) << "an invalid text keeps the address";
+    EXPECT_EQ(0, program->m_nNetworkRole);
+    EXPECT_EQ(CString("10.0.0.3"), program->m_NetInputs[2].m_strIp);
+    EXPECT_EQ(CString("not an address"), program->m_mailUser.m_strSender);
+}
