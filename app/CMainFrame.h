@@ -10,6 +10,7 @@
 #include "platform/CStatusBar.h"
 #include "platform/CToolBar.h"
 #include "platform/CTreeCtrl.h"
+#include "settings/CRTCSetDlg.h"
 
 class CFBDFrame;
 class CHX5Doc;
@@ -65,6 +66,7 @@ public:
     void ForgetLadderFrame(CLadderFrame* pFrame);
     void ForgetFbdFrame(CFBDFrame* pFrame);
     CProgramBase* GetActiveProgram() const;
+    BOOL OpenSettingsWindow(CDialog& dlg, UINT nIDTemplate);
     int GetActiveKind() const;
 
     // ---- project commands (CMainFrame_Project.cpp) ----
@@ -95,6 +97,7 @@ public:
     int m_bPrintCancelled;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
+    CRTCSetDlg m_dlgRtcSet;
 
     // ---- routing (CMainFrame_Commands.cpp) ----
     // The device and editing commands that go to a station frame's method.

@@ -175,12 +175,6 @@ void CMainFrame::PublishLadderStation()
     g_pActiveProgram = g_pCurLadProgram;
 }
 
-void CMainFrame::ReopenLadderToolWindows(CLadderFrame*)
-{
-    // The ladder frame keeps no tool windows yet; the settings subsystem
-    // brings them and their was-open flags.
-}
-
 BOOL CMainFrame::SwitchKind(int nKind)
 {
     if (nKind == m_nShownKind)

@@ -6,6 +6,7 @@
 
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
+#include "settings/StationToolWindows.h"
 
 class CLADView;
 class CLadderProgram;
@@ -60,6 +61,8 @@ public:
     CLADView* GetLadderView() const;
 
     CLadderProgram* m_pProgram;
+    // The frame's modeless tool windows with their remembered places.
+    StationToolWindows m_toolWindows;
 
 protected:
     // ---- own command entries ----

@@ -1,0 +1,100 @@
+// The main frame's tool-window commands: each toggles one modeless window of
+// the current station's frame (close a visible one, show a hidden one,
+// create, fill and place a missing one), and the re-show of those windows
+// after a station switch.
+#include "app/CMainFrame.h"
+
+#include "app/CHX5Doc.h"
+#include "app/CommandNotBuilt.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "link/CProgramBase.h"
+#include "resource.h"
+#include "settings/StationToolWindows.h"
+
+namespace {
+
+const int TOOL_LEFT = 2;
+const int TOOL_TOP_OFFSET = 200;
+
+} // namespace
+
+void CMainFrame::OnInputStatusTool()
+{
+    CHX5Doc* doc = GetDocument();
+    if (!doc || !doc->GetCurrentProgram())
+        return;
+    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
+        ReportCommandNotBuilt(ID_INPUT_STATUS_TOOL);
+        return;
+    }
+    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    if (ToggleToolWindow(tools.inputStatus, tools.inputStatusPlace, this) != TOOL_CREATED)
+        return;
+    m_pLadderFrame->m_pProgram = doc->GetCurrentLadProgram();
+    tools.inputStatus.UpdateFromLadder(m_pLadderFrame);
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    PlaceToolWindow(tools.inputStatus, tools.inputStatusPlace, CPoint(TOOL_LEFT, client.top + TOOL_TOP_OFFSET));
+}
+
+void CMainFrame::OnHighSpeedInputTool()
+{
+    CHX5Doc* doc = GetDocument();
+    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
+    if (!program || (program->m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS))
+        return;
+    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
+        ReportCommandNotBuilt(ID_HIGH_SPEED_INPUT_TOOL);
+        return;
+    }
+    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    CHighSpeedInputToolDlg& tool = tools.highSpeed;
+    const int result = ToggleToolWindow(tool, tools.highSpeedPlace, nullptr);
+    if (result == TOOL_FAILED)
+        return;
+    program->m_SimValues[SIMVAL_HS_TOOL_SHOWN] = result != TOOL_CLOSED;
+    if (result != TOOL_CREATED)
+        return;
+    tool.m_hsValue1 = program->m_SimValues[SIMVAL_HS_INPUT1];
+    tool.m_hsValue2 = program->m_SimValues[SIMVAL_HS_INPUT2];
+    tool.UpdateData(FALSE);
+    PlaceToolWindow(tool, tools.highSpeedPlace, CPoint(TOOL_LEFT, TOOL_TOP_OFFSET));
+}
+
+void CMainFrame::OnIOLinkStatusTool()
+{
+    CHX5Doc* doc = GetDocument();
+    if (!doc || !doc->GetCurrentProgram())
+        return;
+    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
+        ReportCommandNotBuilt(ID_IO_LINK_STATUS_TOOL);
+        return;
+    }
+    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    if (ToggleToolWindow(tools.ioLink, tools.ioLinkPlace, nullptr) != TOOL_CREATED)
+        return;
+    tools.ioLink.RefreshLinkBits();
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    CRect tool;
+    tools.ioLink.GetWindowRect(&tool);
+    PlaceToolWindow(tools.ioLink, tools.ioLinkPlace,
+                    CPoint(client.right - tool.Width(), client.top + TOOL_TOP_OFFSET));
+}
+
+// A monitored ladder station shows again each tool window that exists and
+// whose was-open flag is set in its program.
+void CMainFrame::ReopenLadderToolWindows(CLadderFrame* pFrame)
+{
+    CProgramBase* program = pFrame ? pFrame->m_pProgram : nullptr;
+    if (!program)
+        return;
+    StationToolWindows& tools = pFrame->m_toolWindows;
+    if (tools.inputStatus.IsWindow() && program->m_SimValues[SIMVAL_INPUT_TOOL_SHOWN])
+        tools.inputStatus.ShowWindow(SW_SHOW);
+    if (tools.highSpeed.IsWindow() && program->m_SimValues[SIMVAL_HS_TOOL_SHOWN])
+        tools.highSpeed.ShowWindow(SW_SHOW);
+}

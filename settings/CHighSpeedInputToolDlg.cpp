@@ -1,0 +1,54 @@
+// The high-speed input tool: values 0..1000 (the framework's range prompt
+// refuses others) written into the program of the current station, where
+// the simulation takes them as the count one edge of each input adds.
+#include "settings/CHighSpeedInputToolDlg.h"
+
+#include "app/CHX5Doc.h"
+#include "app/CMainFrame.h"
+#include "fbd/CFBDProgram.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CDataExchange.h"
+#include "resource.h"
+#include "settings/StationToolWindows.h"
+
+namespace {
+
+const int HS_VALUE_MAX = 1000;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CHighSpeedInputToolDlg, CDialog)
+    ON_BN_CLICKED(IDC_HS_SET, OnSet)
+END_MESSAGE_MAP()
+
+CHighSpeedInputToolDlg::CHighSpeedInputToolDlg(CWnd* pParentWnd)
+    : CDialog(IDD_HIGH_SPEED_INPUT_TOOL, pParentWnd)
+{
+}
+
+void CHighSpeedInputToolDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_HS_VALUE1, m_hsValue1);
+    DDV_MinMaxInt(pDX, m_hsValue1, 0, HS_VALUE_MAX);
+    DDX_Text(pDX, IDC_HS_VALUE2, m_hsValue2);
+    DDV_MinMaxInt(pDX, m_hsValue2, 0, HS_VALUE_MAX);
+}
+
+// A refused value keeps the one taken before; what was taken is applied.
+void CHighSpeedInputToolDlg::OnSet()
+{
+    UpdateData(TRUE);
+    CMainFrame* main = CMainFrame::Get();
+    CHX5Doc* doc = main ? main->GetDocument() : nullptr;
+    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
+    if (!program)
+        return;
+    program->m_SimValues[SIMVAL_HS_INPUT1] = m_hsValue1;
+    program->m_SimValues[SIMVAL_HS_INPUT2] = m_hsValue2;
+    if (doc->GetCurrentStationKind() == STATION_LADDER) {
+        CLadderProgram* ladder = doc->GetCurrentLadProgram();
+        ladder->m_HighSpeedPulseCount[1] = m_hsValue1;
+        ladder->m_HighSpeedPulseCount[2] = m_hsValue2;
+    }
+}

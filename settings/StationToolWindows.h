@@ -1,0 +1,47 @@
+// The tool windows a station frame keeps: one object per window (its window
+// exists only while open) with the rectangle it had when last closed and
+// whether it was placed before, so a reopened window comes back where it was.
+#pragma once
+
+#include "platform/CRect.h"
+#include "settings/CHighSpeedInputToolDlg.h"
+#include "settings/CIOLinkStatusToolDlg.h"
+#include "settings/CInputStatusToolDlg.h"
+
+struct ToolWindowPlace {
+    CRect rect;
+    BOOL bPlaced = FALSE;
+};
+
+struct StationToolWindows {
+    CInputStatusToolDlg inputStatus;
+    ToolWindowPlace inputStatusPlace;
+    CHighSpeedInputToolDlg highSpeed;
+    ToolWindowPlace highSpeedPlace;
+    CIOLinkStatusToolDlg ioLink;
+    ToolWindowPlace ioLinkPlace;
+};
+
+// The program's simulation values (CProgramBase::m_SimValues): the mA column
+// choice of the expansion analog tool, the two high-speed input values, and
+// whether each tool window is to be open when simulation or monitoring starts.
+enum ESimValue : int {
+    SIMVAL_SHOW_CURRENT = 0,
+    SIMVAL_HS_INPUT1 = 1,
+    SIMVAL_HS_INPUT2 = 2,
+    SIMVAL_INPUT_TOOL_SHOWN = 3,
+    SIMVAL_HS_TOOL_SHOWN = 4,
+    SIMVAL_ANALOG_TOOL_SHOWN = 5,
+    SIMVAL_EXPAND_TOOL_SHOWN = 6,
+    SIMVAL_AT_TOOL_SHOWN = 7,
+};
+
+// How a tool command left its window.
+enum EToolToggle : int { TOOL_CLOSED, TOOL_SHOWN, TOOL_CREATED, TOOL_FAILED };
+
+// A visible window is closed (its rectangle kept), a hidden one shown; a
+// missing one is created for the caller to fill and then place.
+int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent);
+// At the remembered rectangle when placed before, else at the default
+// position with its own size; then shown and marked as placed.
+void PlaceToolWindow(CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos);

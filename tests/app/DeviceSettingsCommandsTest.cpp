@@ -1,0 +1,27 @@
+// The main frame's device settings commands: the clock window opens over the
+// main window on the current station, and a second command replaces it.
+#include "tests/app/AppFixture.h"
+
+#include "link/CProgramBase.h"
+#include "platform/CComboBox.h"
+
+class DeviceSettingsCommandsTest : public AppFixture {};
+
+TEST_F(DeviceSettingsCommandsTest, ClockWindowOpensOnTheCurrentStationAndIsRecreated)
+{
+    NewProject();
+    CProgramBase* program = frame->GetActiveProgram();
+    ASSERT_NE(nullptr, program);
+    Command(ID_RTC_SET);
+    CRTCSetDlg& dlg = frame->m_dlgRtcSet;
+    ASSERT_TRUE(dlg.IsWindow());
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(program, dlg.m_program);
+    EXPECT_EQ(0u, LastCommandNotBuilt());
+    static_cast<CComboBox*>(dlg.GetDlgItem(IDC_RTC_TZ))->SetCurSel(3);
+    Command(ID_RTC_SET);
+    ASSERT_TRUE(dlg.IsWindow());
+    EXPECT_EQ(0, static_cast<CComboBox*>(dlg.GetDlgItem(IDC_RTC_TZ))->GetCurSel());
+    dlg.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+}

@@ -1,0 +1,217 @@
+// The clock window: weekday arithmetic, date fields kept valid as typed,
+// daylight-saving lists by mode, the time-zone list's stored pairs, and what
+// OK stores and sends offline and to a linked controller (the relay emulator).
+#include "settings/CRTCSetDlg.h"
+
+#include "link/CProgramBase.h"
+#include "link/RelayExchangeHost.h"
+#include "platform/CButton.h"
+#include "resource.h"
+#include "settings/StationSettingFields.h"
+#include "tests/app/ModelDialogFixture.h"
+#include "tests/link/RelayLinkFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class RTCSetDlgTest : public ModelDialogTest {
+protected:
+    void TearDown() override
+    {
+        if (dlg.IsWindow())
+            dlg.DestroyWindow();
+        SetRelayExchangeHost(nullptr);
+        program.m_serial.Close();
+        emulator.Stop();
+        g_pActiveProgram = nullptr;
+    }
+
+    void Link()
+    {
+        ASSERT_TRUE(emulator.StartTcp());
+        ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
+        program.m_bLinked = 1;
+        SetRelayExchangeHost(ActiveProgramExchangeHost());
+    }
+
+    void Open()
+    {
+        if (dlg.IsWindow())
+            dlg.DestroyWindow();
+        dlg.m_program = &program;
+        dlg.m_writeSettleMs = 0;
+        ASSERT_TRUE(dlg.Create(IDD_RTC_SET));
+    }
+
+    void Type(int id, const char* text) { dlg.SetDlgItemText(id, text); }
+    int Number(int id) { return int(dlg.GetDlgItemInt(id)); }
+    void ChooseMode(int mode)
+    {
+        Combo(dlg, IDC_RTC_DST_MODE).SetCurSel(mode);
+        dlg.SendMessage(WM_COMMAND, WPARAM(MAKELONG(IDC_RTC_DST_MODE, CBN_SELCHANGE)), 0);
+    }
+    void PressOk() { static_cast<CButton*>(dlg.GetDlgItem(IDOK))->Click(); }
+
+    CProgramBase program;
+    CRTCSetDlg dlg;
+    CRelayController controller;
+    CRelayEmulator emulator{ controller };
+};
+
+} // namespace
+
+TEST(RTCSetDayOfWeek, GregorianWeekdays)
+{
+    struct Row { int y, m, d, weekday; } rows[] = {
+        { 24, 1, 1, 1 }, { 0, 1, 1, 6 }, { 24, 3, 1, 5 }, { 23, 12, 31, 0 }, { 0, 3, 1, 3 },
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.weekday, CRTCSetDlg::DayOfWeek(r.y, r.m, r.d)) << r.y << "-" << r.m << "-" << r.d;
+}
+
+TEST_F(RTCSetDlgTest, OfflineShowsComputerClockReadOnlyAndOkStoresWithoutSending)
+{
+    Open();
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_RTC_HOUR)->IsWindowEnabled());
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_RTC_WEEK)->IsWindowEnabled());
+    EXPECT_EQ(CRTCSetDlg::DayOfWeek(Number(IDC_RTC_YEAR), Number(IDC_RTC_MONTH), Number(IDC_RTC_DAY)),
+              Combo(dlg, IDC_RTC_WEEK).GetCurSel());
+    Type(IDC_RTC_YEAR, "24");
+    Type(IDC_RTC_MONTH, "1");
+    Type(IDC_RTC_DAY, "1");
+    Type(IDC_RTC_HOUR, "8");
+    ChooseMode(DST_EUROPE);
+    Combo(dlg, IDC_RTC_TZ).SetCurSel(5);
+    PressOk();
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_EQ(DST_EUROPE, DstMode(program));
+    EXPECT_EQ(1, RelayClockTime.weekday);
+    EXPECT_EQ(8, RelayClockTime.hour);
+    EXPECT_EQ(24, RelayClockTime.year);
+    EXPECT_EQ(1, TimeZonePlus(program));
+    EXPECT_EQ(5, TimeZoneHours(program));
+    EXPECT_EQ(0, controller.RequestCount());
+}
+
+TEST_F(RTCSetDlgTest, DateFieldsStayValidAsTyped)
+{
+    struct Row { const char* y; const char* m; const char* d; int edit; const char* typed; int day; } rows[] = {
+        { "24", "5", "31", IDC_RTC_MONTH, "4", 30 },
+        { "24", "2", "29", IDC_RTC_YEAR, "23", 28 },
+        { "23", "2", "1", IDC_RTC_DAY, "29", 1 },
+        { "24", "2", "1", IDC_RTC_DAY, "30", 1 },
+        { "24", "2", "1", IDC_RTC_DAY, "0", 1 },
+    };
+    Open();
+    for (const Row& r : rows) {
+        Type(IDC_RTC_DAY, "1");
+        Type(IDC_RTC_YEAR, r.y);
+        Type(IDC_RTC_MONTH, r.m);
+        Type(IDC_RTC_DAY, r.d);
+        Type(r.edit, r.typed);
+        EXPECT_EQ(r.day, Number(IDC_RTC_DAY)) << r.y << "-" << r.m << "-" << r.d << " typed " << r.typed;
+    }
+    Type(IDC_RTC_HOUR, "24");
+    EXPECT_EQ(0, Number(IDC_RTC_HOUR));
+    Type(IDC_RTC_MONTH, "13");
+    EXPECT_EQ(1, Number(IDC_RTC_MONTH));
+}
+
+TEST_F(RTCSetDlgTest, RuleListsFollowTheMode)
+{
+    Open();
+    ChooseMode(DST_EUROPE);
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_RTC_SUMMER_MONTH)->IsWindowEnabled());
+    EXPECT_EQ(CString("3"), ItemText(dlg, IDC_RTC_SUMMER_MONTH));
+    EXPECT_EQ(CString("10"), ItemText(dlg, IDC_RTC_WINTER_MONTH));
+    EXPECT_EQ(CString("1"), ItemText(dlg, IDC_RTC_SUMMER_HOUR));
+    ChooseMode(DST_OTHER);
+    for (int id : { IDC_RTC_SUMMER_MONTH, IDC_RTC_SUMMER_WEEK, IDC_RTC_SUMMER_HOUR, IDC_RTC_WINTER_MONTH,
+                    IDC_RTC_WINTER_WEEK }) {
+        EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
+        EXPECT_EQ(0, Combo(dlg, id).GetCurSel()) << id;
+    }
+    Combo(dlg, IDC_RTC_WINTER_MONTH).SetCurSel(10);
+    PressOk();
+    EXPECT_EQ(DST_OTHER, DstMode(program));
+    EXPECT_EQ(11, DstRule(program, DST_OTHER)[DST_WINTER_MONTH]);
+    EXPECT_EQ(1, DstRule(program, DST_OTHER)[DST_SUMMER_HOUR]);
+}
+
+TEST_F(RTCSetDlgTest, MonitoredStationCannotChangeTheMode)
+{
+    program.m_bMonitoring = 1;
+    DstMode(program) = DST_OTHER;
+    Open();
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_RTC_DST_MODE)->IsWindowEnabled());
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_RTC_WINTER_WEEK)->IsWindowEnabled());
+}
+
+TEST_F(RTCSetDlgTest, TimeZoneListPositionsStoreTheControllersPairs)
+{
+    struct Row { int index; int plus; int hours; } rows[] = {
+        { 0, 1, 0 }, { 5, 1, 5 }, { 12, 1, 12 }, { 13, 0, 12 }, { 23, 0, 2 },
+    };
+    for (const Row& r : rows) {
+        Open();
+        Combo(dlg, IDC_RTC_TZ).SetCurSel(r.index);
+        PressOk();
+        EXPECT_EQ(r.plus, TimeZonePlus(program)) << r.index;
+        EXPECT_EQ(r.hours, TimeZoneHours(program)) << r.index;
+        Open();
+        EXPECT_EQ(r.index, Combo(dlg, IDC_RTC_TZ).GetCurSel()) << r.index;
+        dlg.DestroyWindow();
+    }
+    // Minus 1 has no item: nothing is shown and OK keeps the pair.
+    TimeZonePlus(program) = 0;
+    TimeZoneHours(program) = 1;
+    Open();
+    EXPECT_EQ(-1, Combo(dlg, IDC_RTC_TZ).GetCurSel());
+    PressOk();
+    EXPECT_EQ(0, TimeZonePlus(program));
+    EXPECT_EQ(1, TimeZoneHours(program));
+}
+
+TEST_F(RTCSetDlgTest, OnlineReadsClockRuleAndZoneThenWritesClockAndZone)
+{
+    controller.SetReplyData("SRN", std::string(17, '0') + "04" + "2" + "09" + "3" + "05");
+    controller.SetReplyData("SRR", "0071");
+    controller.SetClock({ 24, 2, 29, 4, 13, 45, 10 });
+    Link();
+    Open();
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_RTC_HOUR)->IsWindowEnabled());
+    EXPECT_EQ(13, Number(IDC_RTC_HOUR));
+    EXPECT_EQ(29, Number(IDC_RTC_DAY));
+    EXPECT_EQ(4, Combo(dlg, IDC_RTC_WEEK).GetCurSel());
+    const int other[DST_RULE_FIELDS] = { 4, 2, 5, 9, 3 };
+    for (int i = 0; i < DST_RULE_FIELDS; ++i)
+        EXPECT_EQ(other[i], DstRule(program, DST_OTHER)[i]) << i;
+    EXPECT_EQ(0, TimeZonePlus(program));
+    EXPECT_EQ(7, TimeZoneHours(program));
+    EXPECT_EQ(1, dlg.IsDlgButtonChecked(IDC_RTC_TZ_ENABLE));
+    EXPECT_EQ(18, Combo(dlg, IDC_RTC_TZ).GetCurSel());
+
+    Type(IDC_RTC_MINUTE, "50");
+    PressOk();
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    const RelayControllerClock c = controller.Clock();
+    EXPECT_EQ(4, c.weekday);
+    EXPECT_EQ(50, c.minute);
+    EXPECT_EQ(10, c.second);
+    EXPECT_EQ(29, c.day);
+    EXPECT_EQ("0071", controller.WrittenData("SWR"));
+}
+
+TEST_F(RTCSetDlgTest, OnlineHx4WritesOnlyTheClock)
+{
+    program.m_nSeries = 1;
+    Link();
+    controller.SetReplyData("SRR", "1000");
+    Open();
+    PressOk();
+    const std::vector<std::string> log = controller.RequestLog();
+    EXPECT_EQ("BWR", log.back());
+    EXPECT_TRUE(controller.WrittenData("SWR").empty());
+}
