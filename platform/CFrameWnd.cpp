@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <QAction>
 #include <QDockWidget>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
@@ -65,6 +66,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
             menu.Detach();
         }
         LoadAccelerators(nIDResource);
+        LoadIcon(nIDResource);
     }
     CREATESTRUCT cs;
     cs.pParent = pParentWnd;
@@ -292,6 +294,15 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL)
         ApplyCmdUIToMenu(state);
         state.m_nIndexMax = pPopupMenu->GetMenuItemCount();
     }
+}
+
+// The icon of the frame's resource id marks its window (title bar, task list).
+void CFrameWnd::LoadIcon(UINT nIDResource)
+{
+    const PixelImage* icon = ResourceLoadIcon(nIDResource);
+    if (QWidget* w = GetImpl()->widget.data())
+        if (icon)
+            w->setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(*icon))));
 }
 
 void CFrameWnd::LoadAccelerators(UINT nIDResource)

@@ -112,6 +112,7 @@ protected:
 
 private:
     void LoadAccelerators(UINT nIDResource);
+    void LoadIcon(UINT nIDResource);
     std::vector<CControlBar*> m_bars;
     std::vector<CControlBar*> m_docked[4];
     std::unique_ptr<CMenu> m_pMenu;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X display as a user would, waits
 # for its main window, saves a screenshot beside the build and checks that
-# the window is up and maximised; then makes a project (File > New, OK) and
+# the window is up, maximised and has its icon; then makes a project (File > New, OK) and
 # checks that its station frame lives inside the main window rather than as
 # a window of its own. Usage: main_window_screenshot.sh <bin dir> <out png>
 set -euo pipefail
@@ -39,6 +39,8 @@ echo "main window: $geometry"
 import -window root "$out"
 echo "screenshot: $out"
 echo "$geometry" | grep -q '1280x800'
+# The frame's icon marks the window.
+xprop -id "$(echo "$geometry" | awk '{print $1}')" _NET_WM_ICON | grep -q 'Icon ('
 xdotool mousemove 25 35 click 1
 sleep 2
 xdotool key Return
