@@ -6,6 +6,7 @@
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
+#include "platform/CListCtrl.h"
 #include "resource.h"
 
 #include <cmath>
@@ -37,10 +38,31 @@ void ExchangeRadioPair(CDataExchange* pDX, int first, int second, int& value)
     dlg->CheckDlgButton(second, value == 1 ? BST_CHECKED : BST_UNCHECKED);
 }
 
+const char* const kRowFormats[] = { "J%.2X", "K%.2X", "NAI%.2X", "NAQ%.2X" };
+
+const struct {
+    int type;
+    const char* text;
+} kTypeTexts[] = {
+    {1, "I"}, {4, "Q"}, {6, "M"}, {7, "T"}, {8, "C"}, {26, "N"}, {31, "DR"}, {40, "LG"},
+};
+
+CListCtrl* List(const CDialog& dlg, int id) { return static_cast<CListCtrl*>(dlg.GetDlgItem(id)); }
+
+void AddRow(CListCtrl* list, int row, const CString& first, const CString& second, const CString& third)
+{
+    list->InsertItem(row, "");
+    list->SetItemText(row, 1, first);
+    list->SetItemText(row, 2, second);
+    list->SetItemText(row, 3, third);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CNetworkSetDlg, CDialog)
     ON_EN_CHANGE(IDC_NET_IP, OnFieldchangedIP)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_NET_PAGE_0, IDC_NET_PAGE_3, OnSelchangeTab)
+    ON_CBN_SELCHANGE(IDC_NET_TABLE, OnSelchangeTable)
 END_MESSAGE_MAP()
 
 CNetworkSetDlg::CNetworkSetDlg(CWnd* pParentWnd) : CDialog(IDD_NETWORK_SET, pParentWnd) {}
@@ -53,6 +75,21 @@ BOOL CNetworkSetDlg::RoleGate(BOOL bLinked, float firmwareVersion, const CString
     // to the threshold from counting as above it.
     const long version = std::lround(double(firmwareVersion) * 1000.0);
     return brand == "TALVIR" ? version > 390 : version > 1270;
+}
+
+CString CNetworkSetDlg::TypeText(const CNetMapEntry& entry)
+{
+    for (const auto& t : kTypeTexts)
+        if (t.type == entry.m_nType)
+            return t.text;
+    return " ";
+}
+
+CString CNetworkSetDlg::NumberText(const CNetMapEntry& entry)
+{
+    CString text;
+    text.Format("%.2X", entry.m_nNumber);
+    return text;
 }
 
 void CNetworkSetDlg::DoDataExchange(CDataExchange* pDX)
@@ -72,6 +109,8 @@ BOOL CNetworkSetDlg::OnInitDialog()
     if (!m_writeAvailable)
         m_writeToModule = 0;
     CDialog::OnInitDialog();
+    SetPageTitles();
+    PrepareLists();
     SetDlgItemText(IDC_NET_IP, m_ipAddressText);
     SetDlgItemText(IDC_NET_MASK, m_maskText);
     SetDlgItemText(IDC_NET_GATEWAY, m_gatewayText);
@@ -79,6 +118,87 @@ BOOL CNetworkSetDlg::OnInitDialog()
     m_page = 0;
     ShowPage(0);
     return TRUE;
+}
+
+void CNetworkSetDlg::SetPageTitles()
+{
+    const UINT titles[] = { IDS_NET_PAGE_UNIT, IDS_NET_PAGE_IO, IDS_NET_PAGE_MODBUS, IDS_NET_PAGE_SMTP };
+    for (int page = 0; page < NET_PAGE_COUNT; ++page) {
+        CString title;
+        title.LoadString(titles[page]);
+        SetDlgItemText(IDC_NET_PAGE_0 + page, title);
+    }
+}
+
+void CNetworkSetDlg::PrepareLists()
+{
+    CListCtrl* map = List(*this, IDC_NET_MAP_LIST);
+    CRect client;
+    map->GetClientRect(&client);
+    const int width = client.Width();
+    map->InsertColumn(0, "", LVCFMT_CENTER, 0);
+    map->InsertColumn(1, "Coil", LVCFMT_LEFT, width / 5);
+    map->InsertColumn(2, "IP", LVCFMT_LEFT, width / 2);
+    map->InsertColumn(3, "Type", LVCFMT_LEFT, width / 7);
+    map->InsertColumn(4, "Num", LVCFMT_LEFT, width - width / 5 - width / 2 - width / 7);
+    CListCtrl* channels = List(*this, IDC_NET_CHANNEL_LIST);
+    channels->GetClientRect(&client);
+    channels->InsertColumn(0, "", LVCFMT_CENTER, 0);
+    channels->InsertColumn(1, "Index", LVCFMT_LEFT, client.Width() / 5);
+    channels->InsertColumn(2, "ID", LVCFMT_LEFT, client.Width() / 5);
+    channels->InsertColumn(3, "IP", LVCFMT_LEFT, client.Width() - 2 * (client.Width() / 5));
+}
+
+CNetMapEntry* CNetworkSetDlg::MappingTable(int table, int& count)
+{
+    switch (table) {
+    case 1: count = NET_MAP_OUTPUTS; return m_netOutputMap;
+    case 2: count = NET_MAP_ANALOG_INPUTS; return m_netAnalogInputMap;
+    case 3: count = NET_MAP_ANALOG_OUTPUTS; return m_netAnalogOutputMap;
+    default: count = NET_MAP_INPUTS; return m_netInputMap;
+    }
+}
+
+// One row per entry and one further empty row, as the table has always shown.
+void CNetworkSetDlg::FillMappingList(int table)
+{
+    CListCtrl* list = List(*this, IDC_NET_MAP_LIST);
+    list->DeleteAllItems();
+    int count = 0;
+    const CNetMapEntry* entries = MappingTable(table, count);
+    const char* format = kRowFormats[table >= 0 && table < 4 ? table : 0];
+    for (int i = 0; i < count; ++i) {
+        CString name;
+        name.Format(format, i + 1);
+        AddRow(list, i, name, entries[i].m_strIp, TypeText(entries[i]));
+        list->SetItemText(i, 4, NumberText(entries[i]));
+    }
+    list->InsertItem(count, "");
+}
+
+void CNetworkSetDlg::FillChannelList()
+{
+    CListCtrl* list = List(*this, IDC_NET_CHANNEL_LIST);
+    list->DeleteAllItems();
+    for (int i = 0; i < NET_MODBUS_CHANNELS; ++i) {
+        CString index;
+        index.Format("%d", i + 1);
+        CString id;
+        id.Format("%d", m_modbusChannels[i].m_nValue);
+        AddRow(list, i, index, id, m_modbusChannels[i].m_strIp);
+    }
+    list->InsertItem(NET_MODBUS_CHANNELS, "");
+}
+
+void CNetworkSetDlg::OnSelchangeTab(UINT nID)
+{
+    ShowPage(int(nID) - IDC_NET_PAGE_0);
+}
+
+void CNetworkSetDlg::OnSelchangeTable()
+{
+    UpdateData(TRUE);
+    FillMappingList(m_tableIndex);
 }
 
 void CNetworkSetDlg::ShowControls(const int* ids, int count, BOOL bShow)
@@ -99,6 +219,10 @@ void CNetworkSetDlg::ShowPage(int page)
     ShowControls(kMappingPage, int(std::size(kMappingPage)), page == 1);
     ShowControls(kModbusPage, int(std::size(kModbusPage)), page == 2);
     UpdateData(FALSE);
+    if (page == 1)
+        FillMappingList(m_tableIndex);
+    else if (page == 2)
+        FillChannelList();
 }
 
 void CNetworkSetDlg::OnFieldchangedIP()

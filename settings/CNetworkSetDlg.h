@@ -29,6 +29,11 @@ public:
     void ShowPage(int page);
     int CurrentPage() const { return m_page; }
 
+    // The texts the mapping list shows: the type's letters (a blank for an
+    // unknown type) and the number as at least two hexadecimal digits.
+    static CString TypeText(const CNetMapEntry& entry);
+    static CString NumberText(const CNetMapEntry& entry);
+
     CNetMapEntry m_netInputMap[NET_MAP_INPUTS];
     CNetMapEntry m_netOutputMap[NET_MAP_OUTPUTS];
     CNetMapEntry m_netAnalogInputMap[NET_MAP_ANALOG_INPUTS];
@@ -55,11 +60,19 @@ protected:
     void OnOK() override;
 
     afx_msg void OnFieldchangedIP();
+    afx_msg void OnSelchangeTab(UINT nID);
+    afx_msg void OnSelchangeTable();
     DECLARE_MESSAGE_MAP()
 
 private:
     void ShowControls(const int* ids, int count, BOOL bShow);
     void ReadAddressTexts();
+    void SetPageTitles();
+    void PrepareLists();
+    // Table 0 to 3 (J-NI, K-NQ, NAI, NAQ) and its length.
+    CNetMapEntry* MappingTable(int table, int& count);
+    void FillMappingList(int table);
+    void FillChannelList();
 
     int m_page = 0;
 };

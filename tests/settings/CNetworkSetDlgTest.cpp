@@ -4,6 +4,8 @@
 #include "settings/CNetworkSetDlg.h"
 
 #include "link/CProgramBase.h"
+#include "platform/CComboBox.h"
+#include "platform/CListCtrl.h"
 #include "tests/app/AppFixture.h"
 
 #include <algorithm>
@@ -84,4 +86,61 @@ TEST_F(NetworkSetDlgTest, CommandTakesTheSettingsBackOnlyOnOk)
     EXPECT_EQ(0, program->m_nNetworkRole);
     EXPECT_EQ(CString("10.0.0.3"), program->m_NetInputs[2].m_strIp);
     EXPECT_EQ(CString("not an address"), program->m_mailUser.m_strSender);
+}
+
+TEST(NetworkSetMappingTexts, TypeLettersAndHexNumbers)
+{
+    struct Case { int type; int number; const char* typeText; const char* numberText; };
+    const Case cases[] = {
+        {0, 1, " ", "01"}, {6, 1, "M", "01"}, {31, 10, "DR", "0A"}, {2, 5, " ", "05"},
+        {26, 127, "N", "7F"}, {31, 240, "DR", "F0"}, {40, 256, "LG", "100"},
+    };
+    for (const Case& c : cases) {
+        CNetMapEntry entry;
+        entry.m_nType = c.type;
+        entry.m_nNumber = c.number;
+        EXPECT_EQ(CString(c.typeText), CNetworkSetDlg::TypeText(entry)) << c.type;
+        EXPECT_EQ(CString(c.numberText), CNetworkSetDlg::NumberText(entry)) << c.number;
+    }
+}
+
+TEST_F(NetworkSetDlgTest, PagesListTheTablesAndTheChannels)
+{
+    CNetworkSetDlg dlg;
+    dlg.m_netOutputMap[0].m_strIp = "10.0.0.9";
+    dlg.m_netOutputMap[0].m_nType = 4;
+    dlg.m_netAnalogOutputMap[14].m_nType = 31;
+    dlg.m_netAnalogOutputMap[14].m_nNumber = 240;
+    dlg.m_modbusChannels[6].m_nValue = 7;
+    ModalScript script;
+    script.Dialog(IDD_NETWORK_SET, IDCANCEL, [&](CDialog& d) {
+        auto* map = static_cast<CListCtrl*>(d.GetDlgItem(IDC_NET_MAP_LIST));
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_1, BN_CLICKED), 0);
+        EXPECT_EQ(1, dlg.CurrentPage());
+        EXPECT_EQ(64, map->GetItemCount());
+        EXPECT_EQ(CString("J3F"), map->GetItemText(62, 1));
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_NET_TABLE))->SetCurSel(1);
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_TABLE, CBN_SELCHANGE), 0);
+        EXPECT_EQ(CString("K01"), map->GetItemText(0, 1));
+        EXPECT_EQ(CString("10.0.0.9"), map->GetItemText(0, 2));
+        EXPECT_EQ(CString("Q"), map->GetItemText(0, 3));
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_NET_TABLE))->SetCurSel(3);
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_TABLE, CBN_SELCHANGE), 0);
+        EXPECT_EQ(16, map->GetItemCount());
+        EXPECT_EQ(CString("NAQ0F"), map->GetItemText(14, 1));
+        EXPECT_EQ(CString("F0"), map->GetItemText(14, 4));
+        EXPECT_EQ(CString(""), map->GetItemText(15, 1));
+
+        auto* channels = static_cast<CListCtrl*>(d.GetDlgItem(IDC_NET_CHANNEL_LIST));
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_2, BN_CLICKED), 0);
+        EXPECT_EQ(9, channels->GetItemCount());
+        EXPECT_EQ(CString("8"), channels->GetItemText(7, 1));
+        EXPECT_EQ(CString("7"), channels->GetItemText(6, 2));
+        EXPECT_EQ(CString("0.0.0.0"), channels->GetItemText(6, 3));
+        d.CheckDlgButton(IDC_NET_MODBUS_TCPIP, 0);
+        d.CheckDlgButton(IDC_NET_MODBUS_VIA, 1);
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_0, BN_CLICKED), 0);
+        EXPECT_EQ(1, dlg.m_modbusMode);
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
 }
