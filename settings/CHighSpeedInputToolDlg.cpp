@@ -35,10 +35,18 @@ void CHighSpeedInputToolDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_hsValue2, 0, HS_VALUE_MAX);
 }
 
-// A refused value keeps the one taken before; what was taken is applied.
+// The range prompt refuses a value outside 0..1000, which then keeps its
+// previous value; the values in range are applied.
 void CHighSpeedInputToolDlg::OnSet()
 {
-    UpdateData(TRUE);
+    const int previous1 = m_hsValue1;
+    const int previous2 = m_hsValue2;
+    if (!UpdateData(TRUE)) {
+        if (m_hsValue1 < 0 || m_hsValue1 > HS_VALUE_MAX)
+            m_hsValue1 = previous1;
+        if (m_hsValue2 < 0 || m_hsValue2 > HS_VALUE_MAX)
+            m_hsValue2 = previous2;
+    }
     CMainFrame* main = CMainFrame::Get();
     CHX5Doc* doc = main ? main->GetDocument() : nullptr;
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
