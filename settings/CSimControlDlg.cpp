@@ -11,6 +11,11 @@
 
 namespace {
 
+// The platform tree sends its click messages to a frame, not to a dialog,
+// so the dialog follows the tree's selection by looking at it this often.
+const UINT_PTR kSelectionTimer = 1;
+const UINT kSelectionPollMs = 100;
+
 const int kPageControls[] = {
     IDC_SIM_CONDITION, IDC_SIM_OUTPUT1, IDC_SIM_STATUS1, IDC_SIM_AND, IDC_SIM_OUTPUT2,
     IDC_SIM_STATUS2, IDC_SIM_DELAY, IDC_SIM_INPUT, IDC_SIM_INPUT_STATUS,
@@ -82,7 +87,24 @@ BOOL CSimControlDlg::OnInitDialog()
     else
         ShowRuleNumber(1);
     Tree()->SetFocus();
+    SetTimer(kSelectionTimer, kSelectionPollMs);
     return FALSE;
+}
+
+void CSimControlDlg::OnDestroy()
+{
+    KillTimer(kSelectionTimer);
+    CDialog::OnDestroy();
+}
+
+void CSimControlDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kSelectionTimer) {
+        CDialog::OnTimer(nIDEvent);
+        return;
+    }
+    if (Tree()->GetSelectedItem() != m_hClickedItem)
+        OnRuleItemClicked(0, 0);
 }
 
 void CSimControlDlg::FillCombos()
@@ -160,7 +182,8 @@ void CSimControlDlg::ShowRule(const CSimRule& rule)
 // Selects, shows and captions rule n of the working copy.
 void CSimControlDlg::ShowRuleNumber(int n)
 {
-    Tree()->SelectItem(RuleItem(n));
+    m_hClickedItem = RuleItem(n);
+    Tree()->SelectItem(m_hClickedItem);
     ShowRule(m_rules[size_t(n - 1)]);
     EnableOutput2(m_and != 0);
     SetConditionCaption(n);
@@ -190,6 +213,7 @@ void CSimControlDlg::SetConditionCaption(int n)
 LRESULT CSimControlDlg::OnRuleItemClicked(WPARAM, LPARAM)
 {
     HTREEITEM item = Tree()->GetSelectedItem();
+    m_hClickedItem = item;
     if (!item)
         return 0;
     const int n = SelectedRule();

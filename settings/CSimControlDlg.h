@@ -40,6 +40,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+    void OnDestroy() override;
 
     afx_msg void OnAddRule();
     afx_msg void OnDeleteRule();
@@ -73,4 +75,5 @@ private:
 
     BOOL m_bFilling = FALSE; // the page's controls are being filled
     BOOL m_bPageShown = FALSE;
+    HTREEITEM m_hClickedItem = nullptr; // the item the last selection showed
 };

@@ -6,6 +6,7 @@
 #include "link/CProgramBase.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
+#include "platform/CWinApp.h"
 #include "tests/app/AppFixture.h"
 
 namespace {
@@ -174,4 +175,23 @@ TEST_F(SimControlDlgTest, CommandTakesTheCopyBackOnlyOnOk)
     EXPECT_EQ(100, program->m_SimRules[0].m_nField5);
     EXPECT_EQ(2000, program->m_SimRules[1].m_nField5);
     EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
+TEST_F(SimControlDlgTest, SelectingARuleInTheTreeShowsIt)
+{
+    CSimControlDlg dlg;
+    dlg.m_rules = Rules(2);
+    ModalScript script;
+    script.Dialog(IDD_SIM_CONTROL, IDOK, [](CDialog& d) {
+        CTreeCtrl& tree = Tree(d);
+        tree.SelectItem(tree.GetNextSiblingItem(tree.GetChildItem(tree.GetRootItem())));
+        EXPECT_TRUE(AfxPumpUntil([&] { return Text(d, IDC_SIM_DELAY) == "200"; }, 2000));
+        EXPECT_EQ(CString("Rule2 Condition"), Text(d, IDC_SIM_CONDITION));
+        tree.SelectItem(tree.GetRootItem());
+        EXPECT_TRUE(AfxPumpUntil([&] { return !PageShown(d); }, 2000));
+        Choose(d, IDC_SIM_OUTPUT1, 5);
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(0, dlg.m_rules[0].m_nField1) << "an edit with the root selected changes no rule";
+    EXPECT_EQ(0, dlg.m_rules[1].m_nField1);
 }
