@@ -11,6 +11,7 @@
 #include "platform/CToolBar.h"
 #include "platform/CTreeCtrl.h"
 #include "settings/CRTCSetDlg.h"
+#include "settings/CModuleSystemSetDlg.h"
 
 class CFBDFrame;
 class CHX5Doc;
@@ -98,6 +99,7 @@ public:
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
     CRTCSetDlg m_dlgRtcSet;
+    CModuleSystemSetDlg m_dlgModuleSystemSet;
 
     // ---- routing (CMainFrame_Commands.cpp) ----
     // The device and editing commands that go to a station frame's method.

@@ -256,7 +256,6 @@ void CMainFrame::OnCompare() { RouteToStationFrame(ID_COMPARE); }
 void CMainFrame::OnCheckError() { RouteToStationFrame(ID_CHECK_ERROR); }
 void CMainFrame::OnAnalogSet() { ReportCommandNotBuilt(ID_ANALOG_SET); }
 void CMainFrame::OnPassword() { RouteToStationFrame(ID_PASSWORD); }
-void CMainFrame::OnModuleSystemSet() { ReportCommandNotBuilt(ID_MODULE_SYSTEM_SET); }
 void CMainFrame::OnModulePassword() { RouteToStationFrame(ID_MODULE_PASSWORD); }
 
 void CMainFrame::OnPower()

@@ -5,6 +5,7 @@
 
 #include "link/CProgramBase.h"
 #include "resource.h"
+#include "settings/StationSettingFields.h"
 
 namespace {
 
@@ -18,6 +19,40 @@ void PlaceOverMainWindow(const CWnd& main, CWnd& window)
     const int x = mainRect.left + mainRect.Width() / 2 - rect.Width() / 2;
     const int y = mainRect.top + mainRect.Height() / 2 - rect.Height() / 3;
     window.SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+int DigitAt(const BYTE* reply, int pos) { return reply[pos] - '0'; }
+
+// A linked ladder station's module settings as the controller holds them:
+// its ID, the four system digits and the RS485/scan settings; stops at the
+// first failed exchange.
+void ReadModuleSystemSettings(CProgramBase& p)
+{
+    CRelayLink link;
+    BYTE frame[RELAY_BUFFER_SIZE];
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    g_pActiveProgram = &p;
+    link.BuildIR(frame);
+    if (link.SendCommand(frame, CMD_IR, reply) == EXCHANGE_FAILED)
+        return;
+    ModuleId(p) = DigitAt(reply, 7) * 10 + DigitAt(reply, 8);
+    link.m_nFrameStation = ModuleId(p);
+    link.BuildSR(frame);
+    if (link.SendCommand(frame, CMD_SR, reply) == EXCHANGE_FAILED)
+        return;
+    MRetainOff(p) = DigitAt(reply, 9);
+    RemoteIoMode(p) = DigitAt(reply, 10);
+    BacklightOn(p) = DigitAt(reply, 11);
+    CRetainOn(p) = DigitAt(reply, 12);
+    link.BuildSRM(frame);
+    if (link.SendCommand(frame, CMD_SRM, reply) == EXCHANGE_FAILED)
+        return;
+    Rs485FormatIndex(p) = DigitAt(reply, 8);
+    Rs485BaudIndex(p) = DigitAt(reply, 9);
+    WatchdogMode(p) = DigitAt(reply, 10);
+    p.m_bFiveContact = DigitAt(reply, 11);
+    ScanTimeMs(p) = DigitAt(reply, 12) * 10 + DigitAt(reply, 13);
+    SignedDataRegisters(p) = DigitAt(reply, 14);
 }
 
 } // namespace
@@ -41,4 +76,15 @@ void CMainFrame::OnRTCSet()
         return;
     m_dlgRtcSet.m_program = program;
     OpenSettingsWindow(m_dlgRtcSet, IDD_RTC_SET);
+}
+
+void CMainFrame::OnModuleSystemSet()
+{
+    CProgramBase* program = GetActiveProgram();
+    if (!program)
+        return;
+    if (program->m_bLinked && program->m_nKind == 0)
+        ReadModuleSystemSettings(*program);
+    m_dlgModuleSystemSet.m_program = program;
+    OpenSettingsWindow(m_dlgModuleSystemSet, IDD_MODULE_SYSTEM_SET);
 }

@@ -1,5 +1,6 @@
 // The main frame's device settings commands: the clock window opens over the
-// main window on the current station, and a second command replaces it.
+// main window on the current station, and a second command replaces it; the
+// module system window shows and stores the station's settings.
 #include "tests/app/AppFixture.h"
 
 #include "link/CProgramBase.h"
@@ -24,4 +25,23 @@ TEST_F(DeviceSettingsCommandsTest, ClockWindowOpensOnTheCurrentStationAndIsRecre
     EXPECT_EQ(0, static_cast<CComboBox*>(dlg.GetDlgItem(IDC_RTC_TZ))->GetCurSel());
     dlg.SendMessage(WM_COMMAND, IDCANCEL);
     EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+TEST_F(DeviceSettingsCommandsTest, ModuleSystemWindowShowsTheStationsSettings)
+{
+    NewProject();
+    CProgramBase* program = frame->GetActiveProgram();
+    ASSERT_NE(nullptr, program);
+    program->m_nStationId = 23;
+    Command(ID_MODULE_SYSTEM_SET);
+    CModuleSystemSetDlg& dlg = frame->m_dlgModuleSystemSet;
+    ASSERT_TRUE(dlg.IsWindow());
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    CString id;
+    dlg.GetDlgItemText(IDC_MSS_CURRENT_ID, id);
+    EXPECT_EQ(CString("23"), id);
+    EXPECT_EQ(0u, LastCommandNotBuilt());
+    dlg.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_EQ(23, program->m_nLinkStation);
 }

@@ -43,6 +43,7 @@ protected:
         dlg.m_program = &program;
         dlg.m_writeSettleMs = 0;
         ASSERT_TRUE(dlg.Create(IDD_RTC_SET));
+        dlg.ShowWindow(SW_SHOW);
     }
 
     void Type(int id, const char* text) { dlg.SetDlgItemText(id, text); }
