@@ -288,20 +288,6 @@ void ToggleViewFlag(CLADView* view, int CLADView::*flag)
 void CMainFrame::OnViewIO() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowIO); }
 void CMainFrame::OnViewFunction() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowFunction); }
 void CMainFrame::OnViewCapacity() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowCapacity); }
-void CMainFrame::OnInputStatusTool() { ReportCommandNotBuilt(ID_INPUT_STATUS_TOOL); }
-void CMainFrame::OnIOLinkStatusTool() { ReportCommandNotBuilt(ID_IO_LINK_STATUS_TOOL); }
-void CMainFrame::OnAnalogTool() { ReportToolNotBuilt(ID_ANALOG_TOOL); }
 void CMainFrame::OnExpandAnalogTool() { ReportCommandNotBuilt(ID_EXPAND_ANALOG_TOOL); }
-void CMainFrame::OnHighSpeedInputTool() { ReportToolNotBuilt(ID_HIGH_SPEED_INPUT_TOOL); }
 void CMainFrame::OnATTool() { ReportCommandNotBuilt(ID_AT_TOOL); }
 void CMainFrame::OnLadderToolbar() { ReportCommandNotBuilt(ID_LADDER_TOOLBAR); }
-
-// The high-speed input and analog tools do not exist for the models whose
-// code has bit 3 set; there the command does nothing.
-void CMainFrame::ReportToolNotBuilt(UINT nID)
-{
-    CProgramBase* program = GetActiveProgram();
-    if (program && (program->m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS))
-        return;
-    ReportCommandNotBuilt(nID);
-}

@@ -85,6 +85,41 @@ void CMainFrame::OnIOLinkStatusTool()
                     CPoint(client.right - tool.Width(), client.top + TOOL_TOP_OFFSET));
 }
 
+void CMainFrame::OnAnalogTool()
+{
+    CHX5Doc* doc = GetDocument();
+    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
+    if (!program || (program->m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS))
+        return;
+    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
+        ReportCommandNotBuilt(ID_ANALOG_TOOL);
+        return;
+    }
+    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    CAnalogInputToolDlg& tool = tools.analog;
+    const int result = ToggleToolWindow(tool, tools.analogPlace, nullptr);
+    if (result == TOOL_FAILED)
+        return;
+    program->m_SimValues[SIMVAL_ANALOG_TOOL_SHOWN] = result != TOOL_CLOSED;
+    if (result != TOOL_CREATED)
+        return;
+    ++tools.nAnalogCreated;
+    for (int ch = 0; ch < ANALOG_TOOL_CHANNELS; ++ch) {
+        tool.m_value[ch] = program->m_AnalogValues[ch + 1];
+        tool.m_bitState[ch] = program->m_StatusImage[STATUS_I + 8 + ch];
+        tool.UpdateChannelBit(ch, int(tool.m_value[ch] * 100 + 0.1));
+        tool.SetChannelValue(ch, tool.m_value[ch]);
+    }
+    // A window placed before keeps its place with the height it has now.
+    CRect main, own;
+    GetWindowRect(&main);
+    tool.GetWindowRect(&own);
+    if (tools.analogPlace.bPlaced)
+        tools.analogPlace.rect.bottom = tools.analogPlace.rect.top + own.Height();
+    PlaceToolWindow(tool, tools.analogPlace,
+                    CPoint(main.Width() - 2 * own.Width() - 20, main.Height() - own.Height()));
+}
+
 // A monitored ladder station shows again each tool window that exists and
 // whose was-open flag is set in its program.
 void CMainFrame::ReopenLadderToolWindows(CLadderFrame* pFrame)
@@ -95,6 +130,8 @@ void CMainFrame::ReopenLadderToolWindows(CLadderFrame* pFrame)
     StationToolWindows& tools = pFrame->m_toolWindows;
     if (tools.inputStatus.IsWindow() && program->m_SimValues[SIMVAL_INPUT_TOOL_SHOWN])
         tools.inputStatus.ShowWindow(SW_SHOW);
+    if (tools.analog.IsWindow() && program->m_SimValues[SIMVAL_ANALOG_TOOL_SHOWN])
+        tools.analog.ShowWindow(SW_SHOW);
     if (tools.highSpeed.IsWindow() && program->m_SimValues[SIMVAL_HS_TOOL_SHOWN])
         tools.highSpeed.ShowWindow(SW_SHOW);
 }

@@ -14,6 +14,7 @@
 #include "platform/CComboBox.h"
 #include "platform/CString.h"
 #include "resource.h"
+#include "settings/StationToolWindows.h"
 
 #include <cstdio>
 
@@ -344,6 +345,8 @@ BOOL CInputStatusToolDlg::ClickSharedInput(CProgramBase& program, UINT nID, cons
     }
     const int channel = op.index - SHARED_INPUT_FIRST;
     program.m_AnalogValues[channel + 1] = state ? ANALOG_ON_VOLTS : ANALOG_OFF_VOLTS;
+    if (m_pLadderFrame)
+        SwitchAnalogToolChannel(m_pLadderFrame->m_toolWindows, channel, state);
     SetFBDInputState("Ai", channel, state);
     SetFBDInputState("I", op.index, state);
     return TRUE;

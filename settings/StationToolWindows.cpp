@@ -2,6 +2,8 @@
 // frame follows, kept in one place.
 #include "settings/StationToolWindows.h"
 
+#include "resource.h"
+
 int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent)
 {
     if (dlg.IsWindow() && dlg.IsWindowVisible()) {
@@ -27,4 +29,14 @@ void PlaceToolWindow(CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos)
     }
     place.bPlaced = TRUE;
     dlg.ShowWindow(SW_SHOW);
+}
+
+void SwitchAnalogToolChannel(StationToolWindows& tools, int channel, int state)
+{
+    CAnalogInputToolDlg& tool = tools.analog;
+    if (!tool.IsWindow() || channel < 0 || channel >= ANALOG_TOOL_CHANNELS)
+        return;
+    tool.m_bitState[channel] = state ? 0 : 1;
+    const int button = (state ? IDC_ANALOG_ON_FIRST : IDC_ANALOG_OFF_FIRST) + 2 * channel;
+    tool.SendMessage(WM_COMMAND, WPARAM(button), 0);
 }

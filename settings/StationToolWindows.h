@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/CRect.h"
+#include "settings/CAnalogInputToolDlg.h"
 #include "settings/CHighSpeedInputToolDlg.h"
 #include "settings/CIOLinkStatusToolDlg.h"
 #include "settings/CInputStatusToolDlg.h"
@@ -20,7 +21,14 @@ struct StationToolWindows {
     ToolWindowPlace highSpeedPlace;
     CIOLinkStatusToolDlg ioLink;
     ToolWindowPlace ioLinkPlace;
+    CAnalogInputToolDlg analog;
+    ToolWindowPlace analogPlace;
+    int nAnalogCreated = 0;
 };
+
+// The analog tool's channel follows a click on its shared input: its bit is
+// set against the new state and its ON or OFF button pressed.
+void SwitchAnalogToolChannel(StationToolWindows& tools, int channel, int state);
 
 // The program's simulation values (CProgramBase::m_SimValues): the mA column
 // choice of the expansion analog tool, the two high-speed input values, and

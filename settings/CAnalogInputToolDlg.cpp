@@ -1,0 +1,139 @@
+// The analog input tool: SetChannelValue is the only way a value reaches the
+// controls and the edit's change handler the only place that parses it, so
+// the bit follows the value in one place and every path writes the program.
+#include "settings/CAnalogInputToolDlg.h"
+
+#include "app/CHX5Doc.h"
+#include "app/CMainFrame.h"
+#include "fbd/CFBDProgram.h"
+#include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CButton.h"
+#include "resource.h"
+#include "settings/StationToolWindows.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const float ON_VOLTS = 9.80f;
+const float OFF_VOLTS = 4.99f;
+const float MAX_VOLTS = 9.99f;
+const int FIRST_RAW_REGISTER = 232;   // DRE8..DREB
+const int FLAG_FOUR_CHANNELS = 0x10;
+
+int Hundredths(float value)
+{
+    return int(value * 100 + 0.1);
+}
+
+} // namespace
+
+int AnalogRawValue(float volts)
+{
+    return int(volts * 4096 / 10 + 0.5);
+}
+
+CAnalogInputToolDlg::CAnalogInputToolDlg(CWnd* pParentWnd)
+    : CDialog(IDD_ANALOG_INPUT_TOOL, pParentWnd)
+{
+}
+
+// Models whose flags lack 0x10 have channels 1 and 2 only: the lower half
+// of the window is cut off.
+BOOL CAnalogInputToolDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CMainFrame* main = CMainFrame::Get();
+    CProgramBase* program = main ? main->GetActiveProgram() : nullptr;
+    const int flags = program ? program->m_nModelCode : 0;
+    if (!(flags & FLAG_FOUR_CHANNELS)) {
+        CRect window, client;
+        GetWindowRect(&window);
+        GetClientRect(&client);
+        window.bottom -= client.Height() / 2;
+        MoveWindow(window);
+    }
+    return TRUE;
+}
+
+void CAnalogInputToolDlg::UpdateChannelBit(int channel, int hundredths)
+{
+    if (!IsChannel(channel))
+        return;
+    int& bit = m_bitState[channel];
+    if ((bit == 1 && hundredths <= ANALOG_BIT_OFF_HUNDREDTHS) || (bit == 0 && hundredths >= ANALOG_BIT_ON_HUNDREDTHS))
+        bit = bit ? 0 : 1;
+    m_onPressed[channel] = bit;
+    if (IsWindow()) {
+        CheckDlgButton(IDC_ANALOG_ON_FIRST + 2 * channel, bit ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(IDC_ANALOG_OFF_FIRST + 2 * channel, bit ? BST_UNCHECKED : BST_CHECKED);
+    }
+}
+
+void CAnalogInputToolDlg::SetChannelValue(int channel, float value)
+{
+    if (!IsChannel(channel))
+        return;
+    m_position[channel] = Hundredths(value);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", double(value));
+    if (IsWindow())
+        SetDlgItemText(IDC_ANALOG_EDIT_FIRST + channel, text);
+}
+
+void CAnalogInputToolDlg::OnChangeAnalog(int channel)
+{
+    CString text;
+    GetDlgItemText(IDC_ANALOG_EDIT_FIRST + channel, text);
+    int h = Hundredths(float(std::atof(text)));
+    // Without a masked edit a typed value may leave the range: bound it.
+    if (h < 0)
+        h = 0;
+    if (h > Hundredths(MAX_VOLTS))
+        h = Hundredths(MAX_VOLTS);
+    m_value[channel] = float(h) / 100;
+    m_position[channel] = h;
+    UpdateChannelBit(channel, h);
+    PushToSimulation(channel, m_value[channel]);
+}
+
+BOOL CAnalogInputToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = int(LOWORD(DWORD(wParam)));
+    const int code = int(HIWORD(DWORD(wParam)));
+    if (code == EN_CHANGE && IsChannel(id - IDC_ANALOG_EDIT_FIRST)) {
+        OnChangeAnalog(id - IDC_ANALOG_EDIT_FIRST);
+    } else if (code == BN_CLICKED && id >= IDC_ANALOG_ON_FIRST && id < IDC_ANALOG_ON_FIRST + 2 * ANALOG_TOOL_CHANNELS) {
+        const int channel = (id - IDC_ANALOG_ON_FIRST) / 2;
+        m_value[channel] = (id - IDC_ANALOG_ON_FIRST) % 2 == 0 ? ON_VOLTS : OFF_VOLTS;
+        SetChannelValue(channel, m_value[channel]);
+        // The edit's handler has switched the bit unless the text stood
+        // unchanged; either way the bit follows the new value now.
+        UpdateChannelBit(channel, Hundredths(m_value[channel]));
+        PushToSimulation(channel, m_value[channel]);
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CAnalogInputToolDlg::PushToSimulation(int channel, float value)
+{
+    CMainFrame* main = CMainFrame::Get();
+    CHX5Doc* doc = main ? main->GetDocument() : nullptr;
+    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
+    if (!IsChannel(channel) || !program)
+        return;
+    program->m_AnalogValues[channel + 1] = value;
+    program->m_StatusImage[STATUS_I + 8 + channel] = m_bitState[channel];
+    if (doc->GetCurrentStationKind() != STATION_LADDER)
+        return;
+    CLadderProgram* ladder = doc->GetCurrentLadProgram();
+    ladder->m_RegisterValues[FIRST_RAW_REGISTER + channel - 1] = AnalogRawValue(value);
+    if (CLadderFrame* frame = main->m_pLadderFrame) {
+        frame->m_toolWindows.inputStatus.UpdateFromLadder(frame);
+        if (CLADView* view = frame->GetLadderView())
+            view->Invalidate(TRUE);
+    }
+}

@@ -1,0 +1,99 @@
+// The analog input tool in a running shell: typed values and the ON/OFF
+// buttons reach the program (value, raw register, shared input bit) with
+// the switching hysteresis, and the input status tool drives a channel.
+#include "settings/CAnalogInputToolDlg.h"
+
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CButton.h"
+#include "settings/StationToolWindows.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+
+class AnalogInputToolTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        NewProject();
+        ladder = frame->GetDocument()->GetCurrentLadProgram();
+        ASSERT_NE(nullptr, ladder);
+        ladder->m_bSimulating = 1;
+        ladder->m_nModelCode = 0x90;
+        Command(ID_ANALOG_TOOL);
+        ASSERT_TRUE(Tool().IsWindow());
+    }
+
+    CAnalogInputToolDlg& Tool() { return frame->m_pLadderFrame->m_toolWindows.analog; }
+    void Type(int channel, const char* text) { Tool().SetDlgItemText(IDC_ANALOG_EDIT_FIRST + channel, text); }
+    void Press(int id) { static_cast<CButton*>(Tool().GetDlgItem(id))->Click(); }
+    int RawRegister(int channel) { return ladder->m_RegisterValues[231 + channel]; }
+
+    CLadderProgram* ladder = nullptr;
+};
+
+TEST_F(AnalogInputToolTest, TypedValuesSwitchTheSharedInputWithHysteresis)
+{
+    Type(0, "9.80");
+    EXPECT_FLOAT_EQ(9.8f, ladder->m_AnalogValues[1]);
+    EXPECT_EQ(4014, RawRegister(0));
+    EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 8]);
+    EXPECT_TRUE(Tool().m_onPressed[0]);
+
+    Type(0, "5.00");
+    EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 8]);
+    Type(0, "4.99");
+    EXPECT_EQ(0, ladder->m_StatusImage[STATUS_I + 8]);
+    EXPECT_FALSE(Tool().m_onPressed[0]);
+}
+
+TEST_F(AnalogInputToolTest, OnAndOffButtonsSetTheirLevels)
+{
+    Press(IDC_ANALOG_ON_FIRST + 2 * 3);
+    EXPECT_FLOAT_EQ(9.8f, ladder->m_AnalogValues[4]);
+    EXPECT_EQ(4014, RawRegister(3));
+    EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 11]);
+    Press(IDC_ANALOG_OFF_FIRST + 2 * 3);
+    EXPECT_FLOAT_EQ(4.99f, ladder->m_AnalogValues[4]);
+    EXPECT_EQ(2044, RawRegister(3));
+    EXPECT_EQ(0, ladder->m_StatusImage[STATUS_I + 11]);
+}
+
+TEST_F(AnalogInputToolTest, ValuesOutsideTheRangeAreBounded)
+{
+    Type(1, "12.5");
+    EXPECT_FLOAT_EQ(9.99f, ladder->m_AnalogValues[2]);
+    EXPECT_EQ(4092, RawRegister(1));
+    Type(1, "abc");
+    EXPECT_FLOAT_EQ(0.0f, ladder->m_AnalogValues[2]);
+}
+
+TEST_F(AnalogInputToolTest, ReopenedWindowShowsWhatTheProgramHolds)
+{
+    Type(2, "7.25");
+    Command(ID_ANALOG_TOOL);
+    EXPECT_FALSE(Tool().IsWindow());
+    EXPECT_EQ(0, ladder->m_SimValues[SIMVAL_ANALOG_TOOL_SHOWN]);
+    Command(ID_ANALOG_TOOL);
+    CString text;
+    Tool().GetDlgItemText(IDC_ANALOG_EDIT_FIRST + 2, text);
+    EXPECT_EQ(CString("7.25"), text);
+    EXPECT_EQ(1, ladder->m_SimValues[SIMVAL_ANALOG_TOOL_SHOWN]);
+}
+
+TEST_F(AnalogInputToolTest, InputStatusButtonDrivesTheChannel)
+{
+    ladder->m_nModelCode = 0x80; // I09 and I0A are analog channels 1 and 2
+    Command(ID_INPUT_STATUS_TOOL);
+    CInputStatusToolDlg& status = frame->m_pLadderFrame->m_toolWindows.inputStatus;
+    static_cast<CButton*>(status.GetDlgItem(IDC_IST_INPUT_FIRST + 8))->Click();
+    EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 8]);
+    EXPECT_EQ(1, Tool().m_bitState[0]);
+    CString text;
+    Tool().GetDlgItemText(IDC_ANALOG_EDIT_FIRST, text);
+    EXPECT_EQ(CString("9.80"), text);
+    EXPECT_EQ(4014, RawRegister(0));
+}
+
+} // namespace
