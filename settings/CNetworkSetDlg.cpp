@@ -9,7 +9,9 @@
 #include "platform/CListCtrl.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <iterator>
 
 namespace {
@@ -19,7 +21,30 @@ const int kAddressPage[] = {
     IDC_NET_GATEWAY_LABEL, IDC_NET_MASK_LABEL, IDC_NET_MASTER_LABEL,
 };
 const int kRoleControls[] = { IDC_NET_ROLE_GROUP, IDC_NET_ROLE_SLAVE, IDC_NET_ROLE_MASTER };
-const int kMappingPage[] = { IDC_NET_TABLE, IDC_NET_MAP_LIST };
+const int kMappingPage[] = {
+    IDC_NET_TABLE, IDC_NET_MAP_LIST, IDC_NET_ROW_IP, IDC_NET_ROW_TYPE, IDC_NET_ROW_NUM,
+};
+
+// The mapping list has no cell editors of its own: the editors below it
+// follow its selection, looked at this often.
+const UINT_PTR kRowTimer = 1;
+const UINT kRowPollMs = 100;
+
+// The operand types each table offers, by table.
+const std::vector<int> kTableTypes[] = { {1, 4, 6, 26}, {4, 6, 26}, {7, 8, 31}, {7, 8, 31} };
+
+// How many numbers a type offers, and whether they show in decimal.
+int NumberCount(int type, BOOL& bDecimal)
+{
+    bDecimal = type == 1 || type == 4;
+    switch (type) {
+    case 1: case 4: return 8;
+    case 6: case 26: return 127;
+    case 7: case 8: return 31;
+    case 31: return 240;
+    default: return 0;
+    }
+}
 const int kModbusPage[] = { IDC_NET_MODBUS_TCPIP, IDC_NET_MODBUS_VIA, IDC_NET_CHANNEL_LIST };
 
 // Each pair's two ids are far apart, so the pair is exchanged by id rather
@@ -63,6 +88,9 @@ BEGIN_MESSAGE_MAP(CNetworkSetDlg, CDialog)
     ON_EN_CHANGE(IDC_NET_IP, OnFieldchangedIP)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_NET_PAGE_0, IDC_NET_PAGE_3, OnSelchangeTab)
     ON_CBN_SELCHANGE(IDC_NET_TABLE, OnSelchangeTable)
+    ON_EN_CHANGE(IDC_NET_ROW_IP, OnChangeRowIp)
+    ON_CBN_SELCHANGE(IDC_NET_ROW_TYPE, OnSelchangeRowType)
+    ON_CBN_SELCHANGE(IDC_NET_ROW_NUM, OnSelchangeRowNumber)
 END_MESSAGE_MAP()
 
 CNetworkSetDlg::CNetworkSetDlg(CWnd* pParentWnd) : CDialog(IDD_NETWORK_SET, pParentWnd) {}
@@ -117,7 +145,119 @@ BOOL CNetworkSetDlg::OnInitDialog()
     SetDlgItemText(IDC_NET_MASTER, m_masterText);
     m_page = 0;
     ShowPage(0);
+    SetTimer(kRowTimer, kRowPollMs);
     return TRUE;
+}
+
+void CNetworkSetDlg::OnDestroy()
+{
+    KillTimer(kRowTimer);
+    CDialog::OnDestroy();
+}
+
+void CNetworkSetDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kRowTimer) {
+        CDialog::OnTimer(nIDEvent);
+        return;
+    }
+    if (m_page == 1 && List(*this, IDC_NET_MAP_LIST)->GetSelectionMark() != m_editedRow)
+        LoadRowEditors();
+}
+
+// The working entry of the selected row; none for the trailing empty row.
+CNetMapEntry* CNetworkSetDlg::EditedEntry()
+{
+    int count = 0;
+    CNetMapEntry* entries = MappingTable(m_tableIndex, count);
+    return m_editedRow >= 0 && m_editedRow < count ? &entries[m_editedRow] : nullptr;
+}
+
+void CNetworkSetDlg::LoadRowEditors()
+{
+    m_editedRow = List(*this, IDC_NET_MAP_LIST)->GetSelectionMark();
+    const CNetMapEntry* entry = EditedEntry();
+    m_bLoadingRow = TRUE;
+    auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_TYPE));
+    types->ResetContent();
+    SetDlgItemText(IDC_NET_ROW_IP, entry ? entry->m_strIp : CString());
+    if (entry) {
+        int selection = 0;
+        const std::vector<int>& offered = kTableTypes[m_tableIndex >= 0 && m_tableIndex < 4 ? m_tableIndex : 0];
+        for (size_t i = 0; i < offered.size(); ++i) {
+            CNetMapEntry probe;
+            probe.m_nType = offered[i];
+            types->AddString(TypeText(probe));
+            if (offered[i] == entry->m_nType)
+                selection = int(i);
+        }
+        types->SetCurSel(selection);
+        FillNumberChoices(*entry);
+    } else {
+        static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_NUM))->ResetContent();
+    }
+    for (int id : { IDC_NET_ROW_IP, IDC_NET_ROW_TYPE, IDC_NET_ROW_NUM })
+        GetDlgItem(id)->EnableWindow(entry != nullptr);
+    m_bLoadingRow = FALSE;
+}
+
+void CNetworkSetDlg::FillNumberChoices(const CNetMapEntry& entry)
+{
+    auto* numbers = static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_NUM));
+    numbers->ResetContent();
+    BOOL bDecimal = FALSE;
+    const int count = NumberCount(entry.m_nType, bDecimal);
+    for (int i = 1; i <= count; ++i) {
+        CString item;
+        item.Format(bDecimal ? "%d" : "%.2X", i);
+        numbers->AddString(item);
+    }
+    numbers->SetCurSel(entry.m_nNumber >= 1 && entry.m_nNumber <= count ? entry.m_nNumber - 1 : -1);
+}
+
+void CNetworkSetDlg::ShowRowCells(int row, const CNetMapEntry& entry)
+{
+    CListCtrl* list = List(*this, IDC_NET_MAP_LIST);
+    list->SetItemText(row, 2, entry.m_strIp);
+    list->SetItemText(row, 3, TypeText(entry));
+    list->SetItemText(row, 4, NumberText(entry));
+}
+
+// Only a complete dotted address is taken; partial typing changes nothing.
+void CNetworkSetDlg::OnChangeRowIp()
+{
+    CNetMapEntry* entry = EditedEntry();
+    CString text;
+    GetDlgItemText(IDC_NET_ROW_IP, text);
+    BYTE ip[4];
+    if (m_bLoadingRow || !entry || !ParseIpv4(text, ip))
+        return;
+    entry->m_strIp = text;
+    std::copy(ip, ip + 4, entry->m_ip);
+    ShowRowCells(m_editedRow, *entry);
+}
+
+void CNetworkSetDlg::OnSelchangeRowType()
+{
+    CNetMapEntry* entry = EditedEntry();
+    const int index = static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_TYPE))->GetCurSel();
+    const std::vector<int>& offered = kTableTypes[m_tableIndex >= 0 && m_tableIndex < 4 ? m_tableIndex : 0];
+    if (m_bLoadingRow || !entry || index < 0 || index >= int(offered.size()))
+        return;
+    entry->m_nType = offered[size_t(index)];
+    entry->m_nNumber = 1;
+    FillNumberChoices(*entry);
+    ShowRowCells(m_editedRow, *entry);
+}
+
+void CNetworkSetDlg::OnSelchangeRowNumber()
+{
+    CNetMapEntry* entry = EditedEntry();
+    const int index = static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_NUM))->GetCurSel();
+    if (m_bLoadingRow || !entry || index < 0)
+        return;
+    entry->m_nNumber = index + 1;
+    ShowRowCells(m_editedRow, *entry);
 }
 
 void CNetworkSetDlg::SetPageTitles()
@@ -199,6 +339,7 @@ void CNetworkSetDlg::OnSelchangeTable()
 {
     UpdateData(TRUE);
     FillMappingList(m_tableIndex);
+    LoadRowEditors();
 }
 
 void CNetworkSetDlg::ShowControls(const int* ids, int count, BOOL bShow)
@@ -219,8 +360,10 @@ void CNetworkSetDlg::ShowPage(int page)
     ShowControls(kMappingPage, int(std::size(kMappingPage)), page == 1);
     ShowControls(kModbusPage, int(std::size(kModbusPage)), page == 2);
     UpdateData(FALSE);
-    if (page == 1)
+    if (page == 1) {
         FillMappingList(m_tableIndex);
+        LoadRowEditors();
+    }
     else if (page == 2)
         FillChannelList();
 }

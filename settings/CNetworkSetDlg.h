@@ -58,10 +58,15 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+    void OnDestroy() override;
 
     afx_msg void OnFieldchangedIP();
     afx_msg void OnSelchangeTab(UINT nID);
     afx_msg void OnSelchangeTable();
+    afx_msg void OnChangeRowIp();
+    afx_msg void OnSelchangeRowType();
+    afx_msg void OnSelchangeRowNumber();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -73,6 +78,13 @@ private:
     CNetMapEntry* MappingTable(int table, int& count);
     void FillMappingList(int table);
     void FillChannelList();
+    // The mapping row editors below the list work on the selected row.
+    CNetMapEntry* EditedEntry();
+    void LoadRowEditors();
+    void FillNumberChoices(const CNetMapEntry& entry);
+    void ShowRowCells(int row, const CNetMapEntry& entry);
 
     int m_page = 0;
+    int m_editedRow = -1;
+    BOOL m_bLoadingRow = FALSE;
 };

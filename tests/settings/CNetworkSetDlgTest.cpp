@@ -6,6 +6,7 @@
 #include "link/CProgramBase.h"
 #include "platform/CComboBox.h"
 #include "platform/CListCtrl.h"
+#include "platform/CWinApp.h"
 #include "tests/app/AppFixture.h"
 
 #include <algorithm>
@@ -13,6 +14,21 @@
 namespace {
 
 typedef AppFixture NetworkSetDlgTest;
+
+void Choose(CDialog& d, int id, int index)
+{
+    static_cast<CComboBox*>(d.GetDlgItem(id))->SetCurSel(index);
+    d.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), 0);
+}
+
+void ChooseTable(CDialog& d, int table) { Choose(d, IDC_NET_TABLE, table); }
+
+CString ComboText(CComboBox& combo, int index)
+{
+    CString text;
+    combo.GetLBText(index, text);
+    return text;
+}
 
 } // namespace
 
@@ -143,4 +159,50 @@ TEST_F(NetworkSetDlgTest, PagesListTheTablesAndTheChannels)
         EXPECT_EQ(1, dlg.m_modbusMode);
     });
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
+}
+
+TEST_F(NetworkSetDlgTest, RowEditorsChangeTheSelectedMappingEntry)
+{
+    CNetworkSetDlg dlg;
+    dlg.m_netInputMap[1].m_nType = 6;
+    dlg.m_netInputMap[1].m_nNumber = 0x20;
+    ModalScript script;
+    script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog& d) {
+        auto* map = static_cast<CListCtrl*>(d.GetDlgItem(IDC_NET_MAP_LIST));
+        auto* types = static_cast<CComboBox*>(d.GetDlgItem(IDC_NET_ROW_TYPE));
+        auto* numbers = static_cast<CComboBox*>(d.GetDlgItem(IDC_NET_ROW_NUM));
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_1, BN_CLICKED), 0);
+        map->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        ASSERT_TRUE(AfxPumpUntil([&] { return numbers->GetCount() == 127; }, 2000));
+        EXPECT_EQ(4, types->GetCount()) << "J-NI offers I, Q, M, N";
+        EXPECT_EQ(0x1F, numbers->GetCurSel());
+        Choose(d, IDC_NET_ROW_TYPE, 0);
+        EXPECT_EQ(8, numbers->GetCount());
+        EXPECT_EQ(CString("01"), map->GetItemText(1, 4));
+        Choose(d, IDC_NET_ROW_NUM, 7);
+        d.SetDlgItemText(IDC_NET_ROW_IP, "192.168.0.");
+        d.SetDlgItemText(IDC_NET_ROW_IP, "192.168.0.7");
+        EXPECT_EQ(CString("192.168.0.7"), map->GetItemText(1, 2));
+
+        ChooseTable(d, 3);
+        map->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        ASSERT_TRUE(AfxPumpUntil([&] { return types->GetCount() == 3; }, 2000));
+        EXPECT_EQ(CString("DR"), ComboText(*types, 2));
+        Choose(d, IDC_NET_ROW_TYPE, 2);
+        EXPECT_EQ(240, numbers->GetCount());
+        EXPECT_EQ(CString("F0"), ComboText(*numbers, 239));
+        map->SetItemState(15, LVIS_SELECTED, LVIS_SELECTED);
+        ASSERT_TRUE(AfxPumpUntil([&] { return types->GetCount() == 0; }, 2000))
+            << "the trailing empty row opens no editor";
+        ChooseTable(d, 0);
+        EXPECT_EQ(CString("I"), map->GetItemText(1, 3));
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_0, BN_CLICKED), 0);
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(1, dlg.m_netInputMap[1].m_nType);
+    EXPECT_EQ(8, dlg.m_netInputMap[1].m_nNumber);
+    EXPECT_EQ(CString("192.168.0.7"), dlg.m_netInputMap[1].m_strIp);
+    EXPECT_EQ(7, dlg.m_netInputMap[1].m_ip[3]);
+    EXPECT_EQ(31, dlg.m_netAnalogOutputMap[0].m_nType);
+    EXPECT_EQ(1, dlg.m_netAnalogOutputMap[0].m_nNumber);
 }
