@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 #include <iterator>
 
@@ -45,7 +46,10 @@ int NumberCount(int type, BOOL& bDecimal)
     default: return 0;
     }
 }
-const int kModbusPage[] = { IDC_NET_MODBUS_TCPIP, IDC_NET_MODBUS_VIA, IDC_NET_CHANNEL_LIST };
+const int kModbusPage[] = {
+    IDC_NET_MODBUS_TCPIP, IDC_NET_MODBUS_VIA, IDC_NET_CHANNEL_LIST, IDC_NET_CH_ID, IDC_NET_CH_IP,
+};
+const int kChannelIdMax = 128;
 
 // Each pair's two ids are far apart, so the pair is exchanged by id rather
 // than as a run of consecutive buttons: 0 the first, 1 the second.
@@ -91,6 +95,8 @@ BEGIN_MESSAGE_MAP(CNetworkSetDlg, CDialog)
     ON_EN_CHANGE(IDC_NET_ROW_IP, OnChangeRowIp)
     ON_CBN_SELCHANGE(IDC_NET_ROW_TYPE, OnSelchangeRowType)
     ON_CBN_SELCHANGE(IDC_NET_ROW_NUM, OnSelchangeRowNumber)
+    ON_EN_CHANGE(IDC_NET_CH_ID, OnChangeChannelId)
+    ON_EN_CHANGE(IDC_NET_CH_IP, OnChangeChannelIp)
 END_MESSAGE_MAP()
 
 CNetworkSetDlg::CNetworkSetDlg(CWnd* pParentWnd) : CDialog(IDD_NETWORK_SET, pParentWnd) {}
@@ -163,6 +169,73 @@ void CNetworkSetDlg::OnTimer(UINT_PTR nIDEvent)
     }
     if (m_page == 1 && List(*this, IDC_NET_MAP_LIST)->GetSelectionMark() != m_editedRow)
         LoadRowEditors();
+    if (m_page == 2 && List(*this, IDC_NET_CHANNEL_LIST)->GetSelectionMark() != m_editedChannel)
+        LoadChannelEditors();
+}
+
+CIpEntry* CNetworkSetDlg::EditedChannel()
+{
+    return m_editedChannel >= 0 && m_editedChannel < NET_MODBUS_CHANNELS
+        ? &m_modbusChannels[m_editedChannel] : nullptr;
+}
+
+void CNetworkSetDlg::LoadChannelEditors()
+{
+    m_editedChannel = List(*this, IDC_NET_CHANNEL_LIST)->GetSelectionMark();
+    const CIpEntry* channel = EditedChannel();
+    CString id;
+    if (channel)
+        id.Format("%d", channel->m_nValue);
+    m_bLoadingRow = TRUE;
+    SetDlgItemText(IDC_NET_CH_ID, id);
+    SetDlgItemText(IDC_NET_CH_IP, channel ? channel->m_strIp : CString());
+    m_bLoadingRow = FALSE;
+    for (int ctl : { IDC_NET_CH_ID, IDC_NET_CH_IP })
+        GetDlgItem(ctl)->EnableWindow(channel != nullptr);
+}
+
+void CNetworkSetDlg::ShowChannelCells(int row, const CIpEntry& channel)
+{
+    CString id;
+    id.Format("%d", channel.m_nValue);
+    CListCtrl* list = List(*this, IDC_NET_CHANNEL_LIST);
+    list->SetItemText(row, 2, id);
+    list->SetItemText(row, 3, channel.m_strIp);
+}
+
+// An ID above 128 is refused as it is typed: the edit goes back to the
+// last accepted value.
+void CNetworkSetDlg::OnChangeChannelId()
+{
+    CIpEntry* channel = EditedChannel();
+    if (m_bLoadingRow || !channel)
+        return;
+    CString text;
+    GetDlgItemText(IDC_NET_CH_ID, text);
+    const int value = text.IsEmpty() ? 0 : atoi(text);
+    if (text.GetLength() > 3 || value > kChannelIdMax) {
+        CString kept;
+        kept.Format("%d", channel->m_nValue);
+        m_bLoadingRow = TRUE;
+        SetDlgItemText(IDC_NET_CH_ID, kept);
+        m_bLoadingRow = FALSE;
+        return;
+    }
+    channel->m_nValue = value;
+    ShowChannelCells(m_editedChannel, *channel);
+}
+
+void CNetworkSetDlg::OnChangeChannelIp()
+{
+    CIpEntry* channel = EditedChannel();
+    CString text;
+    GetDlgItemText(IDC_NET_CH_IP, text);
+    BYTE ip[4];
+    if (m_bLoadingRow || !channel || !ParseIpv4(text, ip))
+        return;
+    channel->m_strIp = text;
+    std::copy(ip, ip + 4, channel->m_ip);
+    ShowChannelCells(m_editedChannel, *channel);
 }
 
 // The working entry of the selected row; none for the trailing empty row.
@@ -364,8 +437,10 @@ void CNetworkSetDlg::ShowPage(int page)
         FillMappingList(m_tableIndex);
         LoadRowEditors();
     }
-    else if (page == 2)
+    else if (page == 2) {
         FillChannelList();
+        LoadChannelEditors();
+    }
 }
 
 void CNetworkSetDlg::OnFieldchangedIP()

@@ -67,6 +67,8 @@ protected:
     afx_msg void OnChangeRowIp();
     afx_msg void OnSelchangeRowType();
     afx_msg void OnSelchangeRowNumber();
+    afx_msg void OnChangeChannelId();
+    afx_msg void OnChangeChannelIp();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -83,8 +85,13 @@ private:
     void LoadRowEditors();
     void FillNumberChoices(const CNetMapEntry& entry);
     void ShowRowCells(int row, const CNetMapEntry& entry);
+    // The channel editors below the channel list work on its selected row.
+    CIpEntry* EditedChannel();
+    void LoadChannelEditors();
+    void ShowChannelCells(int row, const CIpEntry& channel);
 
     int m_page = 0;
     int m_editedRow = -1;
+    int m_editedChannel = -1;
     BOOL m_bLoadingRow = FALSE;
 };

@@ -206,3 +206,31 @@ TEST_F(NetworkSetDlgTest, RowEditorsChangeTheSelectedMappingEntry)
     EXPECT_EQ(31, dlg.m_netAnalogOutputMap[0].m_nType);
     EXPECT_EQ(1, dlg.m_netAnalogOutputMap[0].m_nNumber);
 }
+
+TEST_F(NetworkSetDlgTest, ChannelEditorsTakeIdsUpTo128AndWholeAddresses)
+{
+    CNetworkSetDlg dlg;
+    ModalScript script;
+    script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog& d) {
+        auto* channels = static_cast<CListCtrl*>(d.GetDlgItem(IDC_NET_CHANNEL_LIST));
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_2, BN_CLICKED), 0);
+        channels->SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+        ASSERT_TRUE(AfxPumpUntil([&] { return d.GetDlgItem(IDC_NET_CH_ID)->IsWindowEnabled(); }, 2000));
+        d.SetDlgItemText(IDC_NET_CH_ID, "12");
+        d.SetDlgItemText(IDC_NET_CH_ID, "129");
+        CString id;
+        d.GetDlgItemText(IDC_NET_CH_ID, id);
+        EXPECT_EQ(CString("12"), id) << "129 is refused";
+        d.SetDlgItemText(IDC_NET_CH_ID, "7");
+        d.SetDlgItemText(IDC_NET_CH_IP, "10.0.0");
+        d.SetDlgItemText(IDC_NET_CH_IP, "10.0.0.8");
+        EXPECT_EQ(CString("7"), channels->GetItemText(2, 2));
+        channels->SetItemState(8, LVIS_SELECTED, LVIS_SELECTED);
+        ASSERT_TRUE(AfxPumpUntil([&] { return !d.GetDlgItem(IDC_NET_CH_ID)->IsWindowEnabled(); }, 2000));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(7, dlg.m_modbusChannels[2].m_nValue);
+    EXPECT_EQ(CString("10.0.0.8"), dlg.m_modbusChannels[2].m_strIp);
+    EXPECT_EQ(8, dlg.m_modbusChannels[2].m_ip[3]);
+    EXPECT_EQ(0, dlg.m_modbusChannels[3].m_nValue);
+}
