@@ -254,7 +254,6 @@ void CMainFrame::OnRead() { RouteToStationFrame(ID_READ); }
 void CMainFrame::OnWrite() { RouteToStationFrame(ID_WRITE); }
 void CMainFrame::OnCompare() { RouteToStationFrame(ID_COMPARE); }
 void CMainFrame::OnCheckError() { RouteToStationFrame(ID_CHECK_ERROR); }
-void CMainFrame::OnAnalogSet() { ReportCommandNotBuilt(ID_ANALOG_SET); }
 void CMainFrame::OnPassword() { RouteToStationFrame(ID_PASSWORD); }
 void CMainFrame::OnModulePassword() { RouteToStationFrame(ID_MODULE_PASSWORD); }
 

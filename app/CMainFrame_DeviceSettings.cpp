@@ -3,8 +3,10 @@
 // only one of each is open) and the analog calibration dialog.
 #include "app/CMainFrame.h"
 
+#include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "resource.h"
+#include "settings/CAnalogSetDlg.h"
 #include "settings/StationSettingFields.h"
 
 namespace {
@@ -87,4 +89,17 @@ void CMainFrame::OnModuleSystemSet()
         ReadModuleSystemSettings(*program);
     m_dlgModuleSystemSet.m_program = program;
     OpenSettingsWindow(m_dlgModuleSystemSet, IDD_MODULE_SYSTEM_SET);
+}
+
+// The ladder station's analog calibration; the dialog reads, stores and
+// sends everything itself. FBD stations keep theirs through the FBD frame.
+void CMainFrame::OnAnalogSet()
+{
+    CProgramBase* program = GetActiveProgram();
+    if (!program || program->m_nKind != 0)
+        return;
+    CAnalogSetDlg dlg;
+    dlg.m_pProgram = static_cast<CLadderProgram*>(program);
+    dlg.m_bLadderStation = 1;
+    dlg.DoModal();
 }

@@ -1,10 +1,14 @@
 // The main frame's device settings commands: the clock window opens over the
 // main window on the current station, and a second command replaces it; the
-// module system window shows and stores the station's settings.
+// module system window shows and stores the station's settings; analog set
+// runs on the ladder station's table.
 #include "tests/app/AppFixture.h"
 
+#include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "platform/CComboBox.h"
+
+#include <vector>
 
 class DeviceSettingsCommandsTest : public AppFixture {};
 
@@ -44,4 +48,16 @@ TEST_F(DeviceSettingsCommandsTest, ModuleSystemWindowShowsTheStationsSettings)
     dlg.SendMessage(WM_COMMAND, IDOK);
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_EQ(23, program->m_nLinkStation);
+}
+
+TEST_F(DeviceSettingsCommandsTest, AnalogSetOpensOnTheLadderStation)
+{
+    NewProject();
+    ModalScript script;
+    script.Dialog(IDD_ANALOG_SET, IDOK, [](CDialog& d) { d.SetDlgItemText(IDC_AS_GAIN4, "20"); });
+    Command(ID_ANALOG_SET);
+    EXPECT_EQ(std::vector<UINT>{ IDD_ANALOG_SET }, script.dialogsShown);
+    EXPECT_EQ(0u, LastCommandNotBuilt());
+    auto* ladder = static_cast<CLadderProgram*>(frame->GetActiveProgram());
+    EXPECT_EQ(0x20, ladder->m_AnalogInCal[1 + 30 + 2]);
 }

@@ -180,8 +180,7 @@ TEST_F(SettingsCommandsTest, SettingsWindowsStillToComeSaySo)
         Command(id);
         EXPECT_EQ(id, LastCommandNotBuilt()) << id;
     };
-    for (UINT id : { ID_ANALOG_SET,
-                     ID_IO_DISPLAY_SET, ID_LADDER_TOOLBAR })
+    for (UINT id : { ID_IO_DISPLAY_SET, ID_LADDER_TOOLBAR })
         expectNotBuilt(id);
 
     Ladder()->m_bSimulating = 1;

@@ -1,0 +1,51 @@
+// Gain (1-999) and offset (-50..+50) of the analog inputs A1-A8 of a ladder
+// station: shown from the program, kept valid as they are typed, stored on
+// OK and, on a linked station, written to the controller channel by channel.
+#pragma once
+
+#include "link/CRelayLink.h"
+#include "platform/CDialog.h"
+#include "platform/CString.h"
+
+class CLadderProgram;
+
+enum : int { ANALOG_SET_CHANNELS = 8 };
+
+class CAnalogSetDlg : public CDialog, public CRelayLink {
+public:
+    explicit CAnalogSetDlg(CWnd* pParentWnd = nullptr);
+
+    // '0'..'9' for 0-9, 'A' onwards above.
+    static char DigitChar(int v) { return char(v < 10 ? '0' + v : v + 55); }
+    // Whether a typed offset text may stand (empty, a sign, or up to three
+    // characters of a signed or unsigned number without leading zero).
+    static BOOL IsOffsetTextAccepted(const CString& text);
+    // The channels a controller of this firmware version text takes.
+    static int ChannelCount(const CString& firmware);
+    // The "AW" request of channel n (1-8) from its table record.
+    void BuildAnalogRequest(BYTE* frame, int n, const BYTE* record);
+
+    CLadderProgram* m_pProgram = nullptr;
+    int m_bLadderStation = 1;
+    int m_nGain[ANALOG_SET_CHANNELS];
+    CString m_strOffset[ANALOG_SET_CHANNELS];
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+    afx_msg void OnChangeBox(UINT nID);
+
+private:
+    void OnChangeGain(int channel);
+    void OnChangeOffset(int channel);
+    void LoadFromTable();
+    void StoreInTable();
+    void SendChannels();
+
+    // Set while the data exchange writes the boxes.
+    BOOL m_bExchanging = FALSE;
+
+    DECLARE_MESSAGE_MAP()
+};
