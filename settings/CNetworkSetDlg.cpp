@@ -78,6 +78,17 @@ const struct {
 
 CListCtrl* List(const CDialog& dlg, int id) { return static_cast<CListCtrl*>(dlg.GetDlgItem(id)); }
 
+// Only a complete dotted address is taken; partial typing changes nothing.
+BOOL TakeDottedText(const CString& text, CString& storedText, BYTE stored[4])
+{
+    BYTE ip[4];
+    if (!ParseIpv4(text, ip))
+        return FALSE;
+    storedText = text;
+    std::copy(ip, ip + 4, stored);
+    return TRUE;
+}
+
 void AddRow(CListCtrl* list, int row, const CString& first, const CString& second, const CString& third)
 {
     list->InsertItem(row, "");
@@ -230,12 +241,8 @@ void CNetworkSetDlg::OnChangeChannelIp()
     CIpEntry* channel = EditedChannel();
     CString text;
     GetDlgItemText(IDC_NET_CH_IP, text);
-    BYTE ip[4];
-    if (m_bLoadingRow || !channel || !ParseIpv4(text, ip))
-        return;
-    channel->m_strIp = text;
-    std::copy(ip, ip + 4, channel->m_ip);
-    ShowChannelCells(m_editedChannel, *channel);
+    if (!m_bLoadingRow && channel && TakeDottedText(text, channel->m_strIp, channel->m_ip))
+        ShowChannelCells(m_editedChannel, *channel);
 }
 
 // The working entry of the selected row; none for the trailing empty row.
@@ -296,18 +303,13 @@ void CNetworkSetDlg::ShowRowCells(int row, const CNetMapEntry& entry)
     list->SetItemText(row, 4, NumberText(entry));
 }
 
-// Only a complete dotted address is taken; partial typing changes nothing.
 void CNetworkSetDlg::OnChangeRowIp()
 {
     CNetMapEntry* entry = EditedEntry();
     CString text;
     GetDlgItemText(IDC_NET_ROW_IP, text);
-    BYTE ip[4];
-    if (m_bLoadingRow || !entry || !ParseIpv4(text, ip))
-        return;
-    entry->m_strIp = text;
-    std::copy(ip, ip + 4, entry->m_ip);
-    ShowRowCells(m_editedRow, *entry);
+    if (!m_bLoadingRow && entry && TakeDottedText(text, entry->m_strIp, entry->m_ip))
+        ShowRowCells(m_editedRow, *entry);
 }
 
 void CNetworkSetDlg::OnSelchangeRowType()
