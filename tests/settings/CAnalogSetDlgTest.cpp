@@ -4,33 +4,20 @@
 #include "settings/CAnalogSetDlg.h"
 
 #include "ladder/CLadderProgram.h"
-#include "link/RelayExchangeHost.h"
 #include "resource.h"
-#include "tests/app/ModelDialogFixture.h"
-#include "tests/link/RelayLinkFixture.h"
+#include "tests/settings/LinkedStationFixture.h"
 
 #include <functional>
 #include <string>
 
 namespace {
 
-class AnalogSetDlgTest : public ModelDialogTest {
+class AnalogSetDlgTest : public LinkedStationTest<CLadderProgram> {
 protected:
-    void TearDown() override
-    {
-        SetRelayExchangeHost(nullptr);
-        program.m_serial.Close();
-        emulator.Stop();
-        g_pActiveProgram = nullptr;
-    }
-
     void Link(const char* firmware)
     {
-        ASSERT_TRUE(emulator.StartTcp());
-        ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
-        program.m_bLinked = 1;
+        LinkedStationTest::Link();
         program.m_strFirmware = firmware;
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
     }
 
     int Run(int press, std::function<void(CDialog&)> action)
@@ -50,9 +37,6 @@ protected:
         return text;
     }
 
-    CLadderProgram program;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
 };
 
 } // namespace

@@ -5,12 +5,10 @@
 #include "settings/CModuleSystemSetDlg.h"
 
 #include "ladder/CLadderProgram.h"
-#include "link/RelayExchangeHost.h"
 #include "platform/CButton.h"
 #include "resource.h"
 #include "settings/StationSettingFields.h"
-#include "tests/app/ModelDialogFixture.h"
-#include "tests/link/RelayLinkFixture.h"
+#include "tests/settings/LinkedStationFixture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,24 +17,13 @@
 
 namespace {
 
-class ModuleSystemSetDlgTest : public ModelDialogTest {
+class ModuleSystemSetDlgTest : public LinkedStationTest<CLadderProgram> {
 protected:
     void TearDown() override
     {
         if (dlg.IsWindow())
             dlg.DestroyWindow();
-        SetRelayExchangeHost(nullptr);
-        program.m_serial.Close();
-        emulator.Stop();
-        g_pActiveProgram = nullptr;
-    }
-
-    void Link()
-    {
-        ASSERT_TRUE(emulator.StartTcp());
-        ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
-        program.m_bLinked = 1;
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
+        LinkedStationTest::TearDown();
     }
 
     void Open()
@@ -55,10 +42,7 @@ protected:
         dlg.SendMessage(WM_COMMAND, WPARAM(MAKELONG(IDC_MSS_MEMORY_RANGE, CBN_SELCHANGE)), 0);
     }
 
-    CLadderProgram program;
     CModuleSystemSetDlg dlg;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
 };
 
 // A data register's source cell: kind nibble and five BCD digits.

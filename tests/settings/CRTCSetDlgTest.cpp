@@ -4,36 +4,23 @@
 #include "settings/CRTCSetDlg.h"
 
 #include "link/CProgramBase.h"
-#include "link/RelayExchangeHost.h"
 #include "platform/CButton.h"
 #include "resource.h"
 #include "settings/StationSettingFields.h"
-#include "tests/app/ModelDialogFixture.h"
-#include "tests/link/RelayLinkFixture.h"
+#include "tests/settings/LinkedStationFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class RTCSetDlgTest : public ModelDialogTest {
+class RTCSetDlgTest : public LinkedStationTest<CProgramBase> {
 protected:
     void TearDown() override
     {
         if (dlg.IsWindow())
             dlg.DestroyWindow();
-        SetRelayExchangeHost(nullptr);
-        program.m_serial.Close();
-        emulator.Stop();
-        g_pActiveProgram = nullptr;
-    }
-
-    void Link()
-    {
-        ASSERT_TRUE(emulator.StartTcp());
-        ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
-        program.m_bLinked = 1;
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
+        LinkedStationTest::TearDown();
     }
 
     void Open()
@@ -55,10 +42,7 @@ protected:
     }
     void PressOk() { static_cast<CButton*>(dlg.GetDlgItem(IDOK))->Click(); }
 
-    CProgramBase program;
     CRTCSetDlg dlg;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
 };
 
 } // namespace

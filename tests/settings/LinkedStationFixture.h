@@ -1,0 +1,31 @@
+// A station program for the device settings dialog tests, linked on demand
+// to the relay emulator over TCP; torn down with the link closed.
+#pragma once
+
+#include "link/RelayExchangeHost.h"
+#include "tests/app/ModelDialogFixture.h"
+#include "tests/link/RelayLinkFixture.h"
+
+template <class Program>
+class LinkedStationTest : public ModelDialogTest {
+protected:
+    void TearDown() override
+    {
+        SetRelayExchangeHost(nullptr);
+        program.m_serial.Close();
+        emulator.Stop();
+        g_pActiveProgram = nullptr;
+    }
+
+    void Link()
+    {
+        ASSERT_TRUE(emulator.StartTcp());
+        ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
+        program.m_bLinked = 1;
+        SetRelayExchangeHost(ActiveProgramExchangeHost());
+    }
+
+    Program program;
+    CRelayController controller;
+    CRelayEmulator emulator{ controller };
+};
