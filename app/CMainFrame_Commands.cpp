@@ -287,6 +287,4 @@ void ToggleViewFlag(CLADView* view, int CLADView::*flag)
 void CMainFrame::OnViewIO() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowIO); }
 void CMainFrame::OnViewFunction() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowFunction); }
 void CMainFrame::OnViewCapacity() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowCapacity); }
-void CMainFrame::OnExpandAnalogTool() { ReportCommandNotBuilt(ID_EXPAND_ANALOG_TOOL); }
-void CMainFrame::OnATTool() { ReportCommandNotBuilt(ID_AT_TOOL); }
 void CMainFrame::OnLadderToolbar() { ReportCommandNotBuilt(ID_LADDER_TOOLBAR); }

@@ -16,6 +16,7 @@ namespace {
 
 const int TOOL_LEFT = 2;
 const int TOOL_TOP_OFFSET = 200;
+const int TOOL_AT_TOP = 300;
 
 } // namespace
 
@@ -120,6 +121,59 @@ void CMainFrame::OnAnalogTool()
                     CPoint(main.Width() - 2 * own.Width() - 20, main.Height() - own.Height()));
 }
 
+void CMainFrame::OnExpandAnalogTool()
+{
+    CHX5Doc* doc = GetDocument();
+    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
+    if (!program)
+        return;
+    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
+        ReportCommandNotBuilt(ID_EXPAND_ANALOG_TOOL);
+        return;
+    }
+    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    CExpandAnalogToolDlg& tool = tools.expandAnalog;
+    const int result = ToggleToolWindow(tool, tools.expandAnalogPlace, this);
+    if (result == TOOL_FAILED)
+        return;
+    program->m_SimValues[SIMVAL_EXPAND_TOOL_SHOWN] = result != TOOL_CLOSED;
+    if (result != TOOL_CREATED)
+        return;
+    CRect main, own, analog = tools.analogPlace.rect;
+    GetWindowRect(&main);
+    tool.GetWindowRect(&own);
+    if (tools.analog.IsWindow())
+        tools.analog.GetWindowRect(&analog);
+    // Beside the analog tool when that has been opened once, else at the
+    // analog tool's own default place.
+    const CPoint place = tools.nAnalogCreated == 1
+        ? CPoint(main.Width() - analog.Width() - own.Width(), main.Height() / 2 - (main.Height() - analog.Height()) / 2)
+        : CPoint(main.Width() - 2 * own.Width() - 20, main.Height() - own.Height());
+    PlaceToolWindow(tool, tools.expandAnalogPlace, place);
+}
+
+void CMainFrame::OnATTool()
+{
+    CHX5Doc* doc = GetDocument();
+    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
+    if (!program)
+        return;
+    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
+        ReportCommandNotBuilt(ID_AT_TOOL);
+        return;
+    }
+    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    const int result = ToggleToolWindow(tools.at, tools.atPlace, this);
+    if (result == TOOL_FAILED)
+        return;
+    program->m_SimValues[SIMVAL_AT_TOOL_SHOWN] = result != TOOL_CLOSED;
+    if (result != TOOL_CREATED)
+        return;
+    PlaceToolWindow(tools.at, tools.atPlace, CPoint(TOOL_LEFT, TOOL_AT_TOP));
+    if (!program->m_bSimulating)
+        tools.at.ShowWindow(SW_HIDE);
+}
+
 // A monitored ladder station shows again each tool window that exists and
 // whose was-open flag is set in its program.
 void CMainFrame::ReopenLadderToolWindows(CLadderFrame* pFrame)
@@ -132,6 +186,10 @@ void CMainFrame::ReopenLadderToolWindows(CLadderFrame* pFrame)
         tools.inputStatus.ShowWindow(SW_SHOW);
     if (tools.analog.IsWindow() && program->m_SimValues[SIMVAL_ANALOG_TOOL_SHOWN])
         tools.analog.ShowWindow(SW_SHOW);
+    if (tools.expandAnalog.IsWindow() && program->m_SimValues[SIMVAL_EXPAND_TOOL_SHOWN])
+        tools.expandAnalog.ShowWindow(SW_SHOW);
+    if (tools.at.IsWindow() && program->m_SimValues[SIMVAL_AT_TOOL_SHOWN])
+        tools.at.ShowWindow(SW_SHOW);
     if (tools.highSpeed.IsWindow() && program->m_SimValues[SIMVAL_HS_TOOL_SHOWN])
         tools.highSpeed.ShowWindow(SW_SHOW);
 }

@@ -5,9 +5,11 @@
 
 #include "platform/CRect.h"
 #include "settings/CAnalogInputToolDlg.h"
+#include "settings/CExpandAnalogToolDlg.h"
 #include "settings/CHighSpeedInputToolDlg.h"
 #include "settings/CIOLinkStatusToolDlg.h"
 #include "settings/CInputStatusToolDlg.h"
+#include "settings/CLadderATToolDlg.h"
 
 struct ToolWindowPlace {
     CRect rect;
@@ -24,6 +26,10 @@ struct StationToolWindows {
     CAnalogInputToolDlg analog;
     ToolWindowPlace analogPlace;
     int nAnalogCreated = 0;
+    CExpandAnalogToolDlg expandAnalog;
+    ToolWindowPlace expandAnalogPlace;
+    CLadderATToolDlg at;
+    ToolWindowPlace atPlace;
 };
 
 // The analog tool's channel follows a click on its shared input: its bit is

@@ -185,9 +185,6 @@ TEST_F(SettingsCommandsTest, SettingsWindowsStillToComeSaySo)
 
     Ladder()->m_bSimulating = 1;
     Ladder()->m_nModelCode &= ~MODEL_CODE_NO_ANALOG_TOOLS;
-    for (UINT id : { ID_EXPAND_ANALOG_TOOL, ID_AT_TOOL })
-        expectNotBuilt(id);
-
     Ladder()->m_nModelCode |= MODEL_CODE_NO_ANALOG_TOOLS;
     ModalScript script;
     ResetLastCommandNotBuilt();

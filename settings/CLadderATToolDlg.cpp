@@ -1,0 +1,105 @@
+// The AT temperature tool: a typed temperature outside -100.0..600.0 is
+// refused and the previous one comes back; a valid one goes into the
+// ladder program's AT values, which parameter references read.
+#include "settings/CLadderATToolDlg.h"
+
+#include "app/CHX5Doc.h"
+#include "app/CMainFrame.h"
+#include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "resource.h"
+#include "settings/ChannelControls.h"
+
+#include <cstdlib>
+
+namespace {
+
+const double MIN_TEMPERATURE = -100.0;
+const double MAX_TEMPERATURE = 600.0;
+const int POSITION_ZERO = 1000;
+const int FIRST_FAHRENHEIT_REGISTER = 202; // DRCA..DRCD
+
+} // namespace
+
+int TemperatureTenths(float temperature)
+{
+    return temperature >= 0 ? int(temperature * 10 + 0.1) : int(temperature * 10 - 0.1);
+}
+
+int FahrenheitTenths(int celsiusTenths)
+{
+    return (celsiusTenths - 100) * 9 / 5 + 500;
+}
+
+CLadderATToolDlg::CLadderATToolDlg(CWnd* pParentWnd)
+    : CDialog(IDD_AT_TOOL, pParentWnd)
+{
+}
+
+BOOL CLadderATToolDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    for (int ch = 0; ch < 4; ++ch) {
+        SetDlgItemText(kChannelEditIds[ch], "000.0");
+        m_position[ch] = POSITION_ZERO;
+    }
+    m_initialised = 1;
+    return TRUE;
+}
+
+void CLadderATToolDlg::SetChannelValue(int channel, float temperature)
+{
+    if (channel < 0 || channel > 3)
+        return;
+    m_position[channel] = int(temperature * 10 + 0.0001) + POSITION_ZERO;
+    if (IsWindow())
+        SetDlgItemText(kChannelEditIds[channel], FormatChannelValue("%4.1f", temperature));
+}
+
+void CLadderATToolDlg::OnChangeAT(int channel)
+{
+    if (!m_initialised)
+        return;
+    const float old = m_temperature[channel];
+    CString text;
+    GetDlgItemText(kChannelEditIds[channel], text);
+    const double value = std::atof(text);
+    if (value + 0.001 < MIN_TEMPERATURE || value - 0.001 > MAX_TEMPERATURE) {
+        m_temperature[channel] = old;
+        SetDlgItemText(kChannelEditIds[channel], FormatChannelValue("%4.1f", old));
+        return;
+    }
+    m_temperature[channel] = float(value);
+    m_position[channel] = int(value * 10 + 0.1 + POSITION_ZERO);
+    PushToSimulation(channel, m_temperature[channel]);
+}
+
+BOOL CLadderATToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int channel = ChannelOfEdit(int(LOWORD(DWORD(wParam))));
+    if (int(HIWORD(DWORD(wParam))) == EN_CHANGE && channel >= 0)
+        OnChangeAT(channel);
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+// Signed data registers take a negative Fahrenheit value as it is, so that
+// the register never keeps a stale temperature; unsigned ones take 0.
+void CLadderATToolDlg::PushToSimulation(int channel, float temperature)
+{
+    CMainFrame* main = CMainFrame::Get();
+    CHX5Doc* doc = main ? main->GetDocument() : nullptr;
+    if (!doc || channel < 0 || channel > 3 || doc->GetCurrentStationKind() != STATION_LADDER)
+        return;
+    CLadderProgram* ladder = doc->GetCurrentLadProgram();
+    if (!ladder)
+        return;
+    const int tenths = TemperatureTenths(temperature);
+    ladder->m_AnalogChannels[channel].value = tenths;
+    const int fahrenheit = FahrenheitTenths(tenths);
+    ladder->m_RegisterValues[FIRST_FAHRENHEIT_REGISTER + channel - 1] =
+        ladder->m_nRegisterType == 0 && fahrenheit < 0 ? 0 : fahrenheit;
+    if (main->m_pLadderFrame)
+        if (CLADView* view = main->m_pLadderFrame->GetLadderView())
+            view->Invalidate(TRUE);
+}
