@@ -7,4 +7,15 @@ hx5_install
 hx5_build
 export QT_QPA_PLATFORM=offscreen
 cd "${HX5_BUILD_DIR:-$PWD/build}"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+log=$(mktemp)
+status=0
+ctest --output-on-failure --parallel "$(nproc)" "$@" | tee "$log" || status=$?
+# ctest lists skipped tests after its summary; close with one plain count line.
+total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)
+failed=$(sed -n 's/.* \([0-9]*\) tests failed out of .*/\1/p' "$log" | tail -1)
+skipped=$(grep -c '(Skipped)' "$log" || true)
+rm -f "$log"
+if [ -n "$total" ]; then
+  echo "ctest: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+fi
+exit "$status"
