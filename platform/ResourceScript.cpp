@@ -513,10 +513,10 @@ private:
     // "Ctrl+Shift+F5": modifiers joined to the key by '+'.
     BOOL KeySpec(const Line& line, AccelEntry& entry)
     {
-        std::string spec = line.tokens[0].text;
+        std::string keyText = line.tokens[0].text;
         size_t plus;
-        while ((plus = spec.find('+')) != std::string::npos && plus + 1 < spec.size()) {
-            std::string modifier = spec.substr(0, plus);
+        while ((plus = keyText.find('+')) != std::string::npos && plus + 1 < keyText.size()) {
+            std::string modifier = keyText.substr(0, plus);
             if (modifier == "Ctrl")
                 entry.modifiers |= ResAccel::Ctrl;
             else if (modifier == "Shift")
@@ -525,10 +525,10 @@ private:
                 entry.modifiers |= ResAccel::Alt;
             else
                 return Fail(line.number, "unknown modifier '" + modifier + "'");
-            spec = spec.substr(plus + 1);
+            keyText = keyText.substr(plus + 1);
         }
-        if (!KeyCode(spec, entry.key))
-            return Fail(line.number, "unknown key '" + spec + "'");
+        if (!KeyCode(keyText, entry.key))
+            return Fail(line.number, "unknown key '" + keyText + "'");
         return TRUE;
     }
 
