@@ -31,12 +31,6 @@ inline int RecordMode(const BYTE* record)
     return record ? record[1] >> 4 : 0;
 }
 
-// A packed BCD byte: high nibble x 10 + low nibble, nibbles unchecked.
-inline int BcdToInt(BYTE b)
-{
-    return (b >> 4) * 10 + (b & 0x0F);
-}
-
 inline int Clamp(int v, int low, int high)
 {
     return v < low ? low : v > high ? high : v;

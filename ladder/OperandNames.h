@@ -9,6 +9,12 @@
 // included) -1.
 int HexDigitValue(char c);
 
+// A packed BCD byte: high nibble x 10 + low nibble, nibbles unchecked.
+inline int BcdToInt(BYTE b)
+{
+    return (b >> 4) * 10 + (b & 0x0F);
+}
+
 // The number of a two-digit operand text: 16 x first + second digit value.
 int OperandNumber(char high, char low);
 

@@ -8,12 +8,6 @@
 
 namespace {
 
-// Value of a packed BCD byte; the nibbles are not checked.
-int PackedBcd(BYTE value)
-{
-    return (value >> 4) * 10 + (value & 0x0F);
-}
-
 struct SourceRow {
     const char* prefix; // text prefix; two letters carry the number after it
     int operandKind;
@@ -111,7 +105,7 @@ int DecodeShortForm(const BYTE* cell, int& value)
     int b0 = cell[0];
     int low = b0 & 0x0F;
     if (b0 < 0xA0) {
-        value = PackedBcd(cell[0]) * 10000 + PackedBcd(cell[1]) * 100 + PackedBcd(cell[2]);
+        value = BcdToInt(cell[0]) * 10000 + BcdToInt(cell[1]) * 100 + BcdToInt(cell[2]);
         return 0;
     }
     if (b0 == 0xA0) {
@@ -146,11 +140,11 @@ int DecodeNibbleForm(const BYTE* cell, int& value)
         return kSources[source].operandKind;
     }
     if (cell[2] == 0xFF) {
-        value = PackedBcd(cell[0]) * 100 + PackedBcd(cell[1]);
+        value = BcdToInt(cell[0]) * 100 + BcdToInt(cell[1]);
         return 0;
     }
     if (high <= 1) {
-        int magnitude = (b0 & 0x0F) * 10000 + PackedBcd(cell[1]) * 100 + PackedBcd(cell[2]);
+        int magnitude = (b0 & 0x0F) * 10000 + BcdToInt(cell[1]) * 100 + BcdToInt(cell[2]);
         value = high ? -magnitude : magnitude;
         return high ? -1 : 0;
     }
