@@ -5,10 +5,6 @@
 
 #include "platform/CString.h"
 
-// '0'-'9' 0-9, 'a'-'f' and 'A'-'F' 10-15, anything else (bytes 0x80 and up
-// included) -1.
-int HexDigitValue(char c);
-
 // A packed BCD byte: high nibble x 10 + low nibble, nibbles unchecked.
 inline int BcdToInt(BYTE b)
 {

@@ -71,6 +71,33 @@ void CEdit::SetLimitText(UINT nMax)
         e->setMaxLength(nMax ? int(nMax) : 32767);
 }
 
+void CEdit::GetSelAnchor(int& nAnchor, int& nCaret) const
+{
+    nAnchor = nCaret = 0;
+    auto* e = qobject_cast<QLineEdit*>(Impl::WidgetOf(this));
+    if (!e)
+        return;
+    int start = 0;
+    int end = 0;
+    GetSel(start, end);
+    const bool caretAtStart = e->hasSelectedText() && e->cursorPosition() == e->selectionStart();
+    nAnchor = caretAtStart ? end : start;
+    nCaret = caretAtStart ? start : end;
+}
+
+LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* e = qobject_cast<QLineEdit*>(Impl::WidgetOf(this));
+    switch (message) {
+    case WM_CUT: if (e) e->cut(); return 0;
+    case WM_COPY: if (e) e->copy(); return 0;
+    case WM_PASTE: if (e) e->paste(); return 0;
+    case WM_CLEAR: if (e) e->del(); return 0;
+    case WM_SETTEXT: SetWindowText(reinterpret_cast<const char*>(lParam)); return TRUE;
+    default: return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
 BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 {
     QWidget* w = Impl::WidgetOf(this);

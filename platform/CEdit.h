@@ -13,4 +13,10 @@ public:
     void SetLimitText(UINT nMax);
     void LimitText(int nChars = 0) { SetLimitText(UINT(nChars)); }
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+    // The selection as anchor and caret (the caret is where Shift+arrows move).
+    void GetSelAnchor(int& nAnchor, int& nCaret) const;
+
+    // WM_CUT, WM_COPY, WM_PASTE and WM_CLEAR (also sent by the control's
+    // context menu) reach the control here; the base does the edit's own.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

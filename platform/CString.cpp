@@ -355,3 +355,14 @@ double StrToDouble(const char* text)
 {
     return strtod_l(NonNull(text), nullptr, CLocale());
 }
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}

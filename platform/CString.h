@@ -87,3 +87,8 @@ private:
 // locale, whatever the user's locale.
 int StrToInt(const char* text);
 double StrToDouble(const char* text);
+
+// The value of one hexadecimal digit of operand numbers and typed codes:
+// '0'-'9' 0-9, 'a'-'f' and 'A'-'F' 10-15, anything else (bytes 0x80 and up
+// included) -1. The one conversion of such digits for the whole system.
+int HexDigitValue(char c);

@@ -340,6 +340,17 @@ BOOL CWnd::IsWindowEnabled() const
 
 void CWnd::SetWindowText(const char* lpszString)
 {
+    if (!OnSetText(lpszString ? lpszString : ""))
+        DefSetWindowText(lpszString);
+}
+
+BOOL CWnd::OnSetText(const char*)
+{
+    return FALSE;
+}
+
+void CWnd::DefSetWindowText(const char* lpszString)
+{
     CString text(lpszString ? lpszString : "");
     m_pImpl->text = text;
     QWidget* w = m_pImpl->widget.data();

@@ -265,6 +265,11 @@ protected:
     virtual void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     virtual void OnSetFocus(CWnd* pOldWnd);
     virtual void OnKillFocus(CWnd* pNewWnd);
+    // A text set by SetWindowText (WM_SETTEXT): TRUE when the window took it
+    // through its own handling; the base lets DefSetWindowText show it.
+    virtual BOOL OnSetText(const char* lpszText);
+    // Shows a window text as given, bypassing OnSetText.
+    void DefSetWindowText(const char* lpszString);
     // Asks the toolkit's own handling of the event being handled (a base handler calls it).
     void Default();
 

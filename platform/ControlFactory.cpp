@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,6 +51,39 @@ Qt::Alignment TextAlignment(DWORD style)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+void ShowEditMenu(QLineEdit* e, const QPoint& globalAt)
+{
+    CWnd* wnd = CWnd::Impl::FromWidget(e);
+    if (!wnd)
+        return;
+    QMenu menu;
+    const bool bSelection = e->hasSelectedText();
+    const bool bWritable = !e->isReadOnly();
+    const struct {
+        const char* text;
+        UINT message;
+        bool enabled;
+    } items[] = {
+        { "Cu&t", WM_CUT, bSelection && bWritable },
+        { "&Copy", WM_COPY, bSelection },
+        { "&Paste", WM_PASTE, bWritable },
+        { "&Delete", WM_CLEAR, bSelection && bWritable },
+    };
+    for (const auto& item : items) {
+        QAction* action = menu.addAction(QString::fromLatin1(item.text));
+        action->setEnabled(item.enabled);
+        const UINT message = item.message;
+        QObject::connect(action, &QAction::triggered, e, [e, message]() {
+            if (CWnd* target = CWnd::Impl::FromWidget(e))
+                target->SendMessage(message);
+        });
+    }
+    menu.addSeparator();
+    QObject::connect(menu.addAction(QStringLiteral("Select &All")), &QAction::triggered, e,
+                     [e]() { e->selectAll(); });
+    menu.exec(globalAt);
+}
+
 QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent)
 {
     if (item.style & ResStyle::Multiline) {
@@ -66,6 +100,12 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent)
     e->setAlignment(TextAlignment(item.style) & Qt::AlignHorizontal_Mask);
     QObject::connect(e, &QLineEdit::textChanged, e, [e]() { NotifyParent(e, EN_CHANGE); });
     QObject::connect(e, &QLineEdit::editingFinished, e, [e]() { NotifyParent(e, EN_KILLFOCUS); });
+    // Clipboard commands reach the control as messages, so a control with
+    // rules of its own sees them; nothing is dropped in behind its back.
+    e->setAcceptDrops(false);
+    e->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(e, &QWidget::customContextMenuRequested, e,
+                     [e](const QPoint& at) { ShowEditMenu(e, e->mapToGlobal(at)); });
     return e;
 }
 

@@ -3,6 +3,10 @@
 
 #include "platform/CWinApp.h"
 #include "platform/ModalHost.h"
+#include "platform/qt/QtBridge.h"
+
+#include <QApplication>
+#include <QClipboard>
 
 int AfxMessageBox(const char* lpszText, UINT nType, UINT)
 {
@@ -19,4 +23,24 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT)
 BOOL ShellOpenDocument(const char* lpszPath)
 {
     return ModalHost::Current()->OpenDocument(lpszPath ? lpszPath : "");
+}
+
+void MessageBeep(UINT)
+{
+    QApplication::beep();
+}
+
+CString GetClipboardText()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    return clipboard ? FromQString(clipboard->text()) : CString();
+}
+
+BOOL SetClipboardText(const char* lpszText)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard)
+        return FALSE;
+    clipboard->setText(ToQString(lpszText ? lpszText : ""));
+    return TRUE;
 }

@@ -28,3 +28,9 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
 
 // Opens a file (a help file) with the desktop's handler; FALSE when that fails.
 BOOL ShellOpenDocument(const char* lpszPath);
+
+// The desktop's warning sound (MB_ICONWARNING and the like pick the sound).
+void MessageBeep(UINT uType);
+// The clipboard's plain text in GBK; empty when it holds none.
+CString GetClipboardText();
+BOOL SetClipboardText(const char* lpszText);

@@ -59,6 +59,7 @@ enum : UINT {
     WM_SIZE = 0x0005,
     WM_SETFOCUS = 0x0007,
     WM_KILLFOCUS = 0x0008,
+    WM_SETTEXT = 0x000C,
     WM_PAINT = 0x000F,
     WM_CLOSE = 0x0010,
     WM_KEYDOWN = 0x0100,
@@ -74,6 +75,10 @@ enum : UINT {
     WM_LBUTTONDBLCLK = 0x0203,
     WM_RBUTTONDOWN = 0x0204,
     WM_RBUTTONUP = 0x0205,
+    WM_CUT = 0x0300,
+    WM_COPY = 0x0301,
+    WM_PASTE = 0x0302,
+    WM_CLEAR = 0x0303,
     WM_USER = 0x0400,
 };
 
