@@ -44,6 +44,10 @@ QString TextOf(UINT vk, Qt::KeyboardModifiers mods)
         return QStringLiteral("\b");
     if (vk == VK_ESCAPE)
         return QStringLiteral("\x1b");
+    if (vk == 0xBE)
+        return QStringLiteral(".");
+    if (vk == 0xBD)
+        return QStringLiteral("-");
     return QString();
 }
 

@@ -13,5 +13,5 @@ class CWnd;
 // MK_CONTROL add the modifiers. FALSE for another message or no window.
 BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags = 0);
 // A key press and release with its text (an ASCII character for letters,
-// digits, space, Enter, Back and Escape); nFlags MK_SHIFT and MK_CONTROL.
+// digits, space, Enter, Back, Escape, the point 0xBE and the minus 0xBD); nFlags MK_SHIFT and MK_CONTROL.
 BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);

@@ -10,12 +10,7 @@
 
 namespace {
 
-enum void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-class Kind { Mask, Decimal, Hex };
+enum class Kind { Mask, Decimal, Hex };
 
 struct Row {
     const char* name;
@@ -87,6 +82,11 @@ const Row kRows[] = {
     {"HexPasteFiltered", Kind::Hex, "####", "", 0, 0, "{paste 12XY}", "12|0,0"},
     {"HexPasteValid", Kind::Hex, "####", "", 0, 0, "{paste 1A2B}", "1A2B|4,4"},
 };
+
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class MaskFormatTable : public testing::TestWithParam<Row> {};
 
