@@ -112,6 +112,14 @@ private:
                                     const std::string& data, int replyLength, char idChar) const;
     std::vector<uint8_t> BuildError(const uint8_t* request, char code) const;
     RelayAnswer ApplyFault(RelayAnswer answer, const uint8_t* request);
+    // The ladder program image (CRelayController_Image.cpp): the read twins
+    // of its frames answer what was written, or a cleared controller's
+    // records; false for letters that are not an image read.
+    bool ImageReadData(const std::string& letters, const std::string& request,
+                       std::string* data) const;
+    int ImageReplyIndex(const std::string& letters, const std::string& request, int index) const;
+    void NoteImageWrite(const std::string& letters, const std::string& request);
+    const std::string* Written(const std::string& key) const;
 
     mutable std::mutex m_mutex;
     int m_modelCode = 0x80;
