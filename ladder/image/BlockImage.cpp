@@ -38,12 +38,12 @@ const ImageField kTimerSecondInput[] = { F2(21, IF_OPERAND, 6, 7), End() };
 const ImageField kTimerNoSecondInput[] = { Txt(21, "000"), End() };
 
 const ImageField kCounter[] = {
-    Txt(10, "0"), F1(11, IF_DIGIT_HI, 0), F2(15, IF_OPERAND_Z, 5, 6), F3(18, IF_P6, 1, 2, 7), End(),
+    Txt(10, "0"), F1(11, IF_MODE, 0), F2(15, IF_OPERAND_Z, 5, 6), F3(18, IF_P6, 1, 2, 7), End(),
 };
 const ImageField kCounterInput[] = { F2(12, IF_OPERAND, 3, 4), End() };
 const ImageField kCounterHighSpeed[] = { Txt(12, "I0"), F1(14, IF_DIGIT_LO, 0), End() };
 const ImageField kCounterTwoPresets[] = {
-    Txt(10, "0"), F1(11, IF_DIGIT_HI, 0), Txt(12, "I0"), F1(14, IF_DIGIT_LO, 0),
+    Txt(10, "0"), F1(11, IF_MODE, 0), Txt(12, "I0"), F1(14, IF_DIGIT_LO, 0),
     F3(15, IF_P4, 7, 8, COUNTER_EXTRA), F3(20, IF_P6, 1, 2, 5), F3(27, IF_P6, 3, 4, 6), End(),
 };
 
@@ -57,7 +57,7 @@ const ImageField kFilter[] = {
     F3(18, IF_P4, 4, 5, 6), End(),
 };
 
-const ImageField kClock[] = { Txt(10, "0"), F1(11, IF_DIGIT_HI, 0), End() };
+const ImageField kClock[] = { Txt(10, "0"), F1(11, IF_MODE, 0), End() };
 const ImageField kClockWeekdays[] = {
     Txt(12, "0"), F1(13, IF_WEEKDAY, 1), Txt(14, "0"), F1(15, IF_WEEKDAY, 2), F1(16, IF_BCD, 3),
     F1(18, IF_BCD, 4), F1(20, IF_BCD, 5), F1(22, IF_BCD, 6), End(),
@@ -89,7 +89,7 @@ const ImageField kPwmTrain[] = {
     End(),
 };
 const ImageField kPwmShort[] = {
-    F1(10, IF_DIGIT_HI, 0), F3(12, IF_P4L, 1, 2, 3), P5(17, 4, 5, 6, ' '), End(),
+    F1(10, IF_MODE, 0), F3(12, IF_P4L, 1, 2, 3), P5(17, 4, 5, 6, ' '), End(),
 };
 
 const ImageField kLink[] = {

@@ -312,6 +312,7 @@ void EncodeImageField(const ImageField& f, const BYTE* r, BYTE* frame)
     case IF_MU_ADDRESS: EncodeModbusAddress(f, r, at); break;
     case IF_RAMP_MODE: *at = BYTE('0' + (v >> 4) - 1); break;
     case IF_SIGN: *at = v == 0x10 ? '-' : '+'; break;
+    case IF_MODE: *at = Digit(v >> 4); break;
     }
 }
 
@@ -335,6 +336,7 @@ void DecodeImageField(const ImageField& f, const BYTE* frame, BYTE* r)
     case IF_MU_ADDRESS: DecodeModbusAddress(f, at, r); break;
     case IF_RAMP_MODE: v = BYTE((v & 0x0F) | ((ImageNibble(*at) + 1) << 4)); break;
     case IF_SIGN: v = *at == '-' ? 0x10 : 0; break;
+    case IF_MODE: v = BYTE(ImageNibble(*at) << 4); break;
     }
 }
 

@@ -31,6 +31,7 @@ enum EImageField : BYTE {
     IF_MU_ADDRESS, // Modbus register: '1' and four hex digits, or "000" and a DR
     IF_RAMP_MODE,  // the high nibble less one (ramp modes are stored one higher)
     IF_SIGN,       // '-' for 0x10 (negative), '+' otherwise
+    IF_MODE,       // the high nibble as '0' + x; read back with the low nibble 0
 };
 
 // One field: where it sits in the frame and which record bytes it carries

@@ -268,6 +268,10 @@ RelayAnswer CRelayController::ApplyFault(RelayAnswer answer, const uint8_t* requ
 {
     if (m_fault == RelayFault::None || m_faultCount == 0)
         return answer;
+    if (m_faultDelay > 0) {
+        --m_faultDelay;
+        return answer;
+    }
     if (m_faultCount > 0)
         --m_faultCount;
     switch (m_fault) {
@@ -325,6 +329,14 @@ void CRelayController::SetFault(RelayFault fault, int count, char errorCode)
     m_fault = fault;
     m_faultCount = count;
     m_faultCode = errorCode;
+    m_faultDelay = 0;
+}
+
+void CRelayController::SetFaultAfter(int pass, RelayFault fault, int count, char errorCode)
+{
+    SetFault(fault, count, errorCode);
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_faultDelay = pass;
 }
 
 void CRelayController::ClearFault() { SetFault(RelayFault::None, 0); }

@@ -85,6 +85,8 @@ public:
 
     // The fault applies to the next count requests (-1: until cleared).
     void SetFault(RelayFault fault, int count = -1, char errorCode = '1');
+    // As SetFault, after `pass` more requests have been answered normally.
+    void SetFaultAfter(int pass, RelayFault fault, int count = -1, char errorCode = '1');
     void ClearFault();
 
     // What the controller was sent.
@@ -133,6 +135,7 @@ private:
     bool m_longHrReply = false;
     RelayFault m_fault = RelayFault::None;
     int m_faultCount = 0;
+    int m_faultDelay = 0;
     char m_faultCode = '1';
     int m_requestCount = 0;
     std::string m_lastLetters;

@@ -80,6 +80,9 @@ void CRelayController::NoteImageWrite(const std::string& letters, const std::str
     // Calibration frames carry a one-digit channel.
     if (letters == "AW" && !request.empty())
         m_written["AW" + request.substr(0, 1)] = request;
+    // The system digits and the extended settings share the letters "SW".
+    if (letters == "SW")
+        m_written[!request.empty() && request[0] == 'U' ? "SW:U" : "SW:system"] = request;
 }
 
 const std::string* CRelayController::Written(const std::string& key) const
@@ -92,6 +95,12 @@ bool CRelayController::ImageReadData(const std::string& letters, const std::stri
                                      std::string* data) const
 {
     const std::string number = request.substr(0, 2);
+    if (letters == "SR" && (request.empty() || request == "U")) {
+        const std::string* w = Written(request.empty() ? "SW:system" : "SW:U");
+        if (w)
+            *data = *w;
+        return w != nullptr;
+    }
     if (letters == "AR") {
         const std::string* w = Written("AW" + request.substr(0, 1));
         *data = w ? w->substr(1) : "010+00";
