@@ -268,6 +268,8 @@ RelayAnswer CRelayController::ApplyFault(RelayAnswer answer, const uint8_t* requ
 {
     if (m_fault == RelayFault::None || m_faultCount == 0)
         return answer;
+    if (!m_faultLetters.empty() && m_faultLetters != m_lastLetters)
+        return answer;
     if (m_faultDelay > 0) {
         --m_faultDelay;
         return answer;
@@ -329,7 +331,15 @@ void CRelayController::SetFault(RelayFault fault, int count, char errorCode)
     m_fault = fault;
     m_faultCount = count;
     m_faultCode = errorCode;
+    m_faultLetters.clear();
     m_faultDelay = 0;
+}
+
+void CRelayController::SetFaultOn(const std::string& letters, RelayFault fault, int count, char errorCode)
+{
+    SetFault(fault, count, errorCode);
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_faultLetters = letters;
 }
 
 void CRelayController::SetFaultAfter(int pass, RelayFault fault, int count, char errorCode)
