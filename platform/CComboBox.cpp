@@ -1,12 +1,20 @@
 // Combo boxes over the toolkit's combo; programmatic changes do not notify.
 #include "platform/CComboBox.h"
 
+#include "platform/qt/ControlFactory.h"
+
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
 #include <QComboBox>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+
+BOOL CComboBox::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID)
+{
+    const DWORD resStyle = (dwStyle & 0x3) == CBS_DROPDOWN ? ResStyle::DropDown : ResStyle::DropDownList;
+    return CreateControlWindow(this, ControlKind::ComboBox, dwStyle, resStyle, rect, pParentWnd, nID);
+}
 
 static QComboBox* ComboOf(const CWnd* w)
 {

@@ -5,10 +5,15 @@
 #include "platform/CWnd.h"
 
 enum : int { CB_ERR = -1 };
+enum : DWORD { CBS_DROPDOWN = 0x0002, CBS_DROPDOWNLIST = 0x0003 };
 
 class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 public:
+    using CWnd::Create;
+    // A combo box made by the program: WS_ and CBS_ styles; the rectangle's
+    // height includes the dropped-down list.
+    BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
     int AddString(const char* lpszString);
     int InsertString(int nIndex, const char* lpszString);
     int DeleteString(UINT nIndex);

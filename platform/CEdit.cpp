@@ -1,6 +1,7 @@
 // Edit controls; selections count GBK bytes, as the system's texts do.
 #include "platform/CEdit.h"
 
+#include "platform/qt/ControlFactory.h"
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
@@ -8,6 +9,16 @@
 #include <QPlainTextEdit>
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
+
+BOOL CEdit::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID)
+{
+    DWORD resStyle = 0;
+    if (dwStyle & ES_CENTER)
+        resStyle |= ResStyle::Center;
+    else if (dwStyle & ES_RIGHT)
+        resStyle |= ResStyle::Right;
+    return CreateControlWindow(this, ControlKind::Edit, dwStyle, resStyle, rect, pParentWnd, nID);
+}
 
 namespace {
 

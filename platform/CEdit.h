@@ -3,9 +3,20 @@
 
 #include "platform/CWnd.h"
 
+// Styles of edits made by the program.
+enum : DWORD {
+    ES_LEFT = 0x0000,
+    ES_CENTER = 0x0001,
+    ES_RIGHT = 0x0002,
+    ES_AUTOHSCROLL = 0x0080,
+};
+
 class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 public:
+    using CWnd::Create;
+    // An edit made by the program (a list's cell editor): WS_ and ES_ styles.
+    BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
     // Byte positions in the GBK text; -1 as the end selects to the end.
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void GetSel(int& nStartChar, int& nEndChar) const;

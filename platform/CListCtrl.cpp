@@ -24,10 +24,14 @@ public:
 
     bool eventFilter(QObject* obj, QEvent* e) override
     {
+        CWnd* owner = CWnd::Impl::FromWidget(m_placeholder);
+        if (e->type() == QEvent::Wheel && owner) {
+            WndBridge::Dispatch(owner, e);
+            return false;
+        }
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease
             && e->type() != QEvent::MouseButtonDblClick)
             return false;
-        CWnd* owner = CWnd::Impl::FromWidget(m_placeholder);
         auto* source = qobject_cast<QWidget*>(obj);
         if (!owner || !source)
             return false;
@@ -267,4 +271,39 @@ int CListCtrl::HitTest(CPoint pt, UINT* pFlags, int* pColumn) const
     if (pColumn)
         *pColumn = index >= 0 ? column : -1;
     return index;
+}
+
+int CListCtrl::GetColumnFormat(int nCol) const
+{
+    QTreeWidget* list = ListOf(this);
+    if (!list || nCol < 0 || nCol >= list->columnCount())
+        return LVCFMT_LEFT;
+    return list->headerItem()->data(nCol, Qt::UserRole).toInt();
+}
+
+BOOL CListCtrl::EnsureVisible(int nItem, BOOL)
+{
+    QTreeWidgetItem* item = ItemAt(this, nItem);
+    if (!item)
+        return FALSE;
+    ListOf(this)->scrollToItem(item);
+    return TRUE;
+}
+
+int CListCtrl::GetTopIndex() const
+{
+    QTreeWidget* list = ListOf(this);
+    if (!list)
+        return 0;
+    QTreeWidgetItem* item = list->itemAt(QPoint(1, 1));
+    return item ? list->indexOfTopLevelItem(item) : 0;
+}
+
+int CListCtrl::GetCountPerPage() const
+{
+    QTreeWidget* list = ListOf(this);
+    if (!list || list->topLevelItemCount() == 0)
+        return 0;
+    const int rowHeight = std::max(1, list->visualItemRect(list->topLevelItem(0)).height());
+    return list->viewport()->height() / rowHeight;
 }

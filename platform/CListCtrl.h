@@ -44,6 +44,14 @@ public:
     // The item's row rectangle in client coordinates; FALSE when it has none.
     BOOL GetItemRect(int nItem, CRect* lpRect) const;
 
+    // The format (LVCFMT_) a column was inserted with.
+    int GetColumnFormat(int nCol) const;
+    // Scrolls the item into view; FALSE when it does not exist.
+    BOOL EnsureVisible(int nItem, BOOL bPartialOK);
+    // The first visible item and how many whole items fit the view.
+    int GetTopIndex() const;
+    int GetCountPerPage() const;
+
     // The item under a point of the client area, -1 when none; *pFlags gets
     // LVHT_ONITEM or LVHT_NOWHERE, *pColumn the column under the point.
     int HitTest(CPoint pt, UINT* pFlags = nullptr, int* pColumn = nullptr) const;

@@ -7,6 +7,7 @@
 #include "platform/ModalHost.h"
 #include "platform/CGdiObject.h"
 #include "platform/Resources.h"
+#include "platform/qt/ControlFactory.h"
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -67,6 +69,7 @@ void CWnd::Impl::Detach()
     if (g_pCapture == owner)
         g_pCapture = nullptr;
     CaretWindowGone(owner);
+    FocusWindowGone(owner);
 }
 
 CWnd* CWnd::Impl::FromWidget(const QWidget* w)
@@ -357,6 +360,8 @@ void CWnd::DefSetWindowText(const char* lpszString)
     if (!w)
         return;
     QString q = ToQTextLines(text);
+    if (IpAddressSetWindowText(w, text))
+        return;
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(q);
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
@@ -387,6 +392,8 @@ void CWnd::GetWindowText(CString& rString) const
         q = c->currentText();
     else
         fromWidget = false;
+    if (w && !fromWidget && IpAddressWindowText(w, rString))
+        return;
     rString = fromWidget ? FromQString(q) : m_pImpl->text;
 }
 
@@ -672,6 +679,11 @@ void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
 void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::Default() { m_pImpl->defaultRequested = true; }
+
+void CWnd::DeleteObjectLater()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [this]() { delete this; });
+}
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType)
 {

@@ -270,6 +270,9 @@ protected:
     virtual BOOL OnSetText(const char* lpszText);
     // Shows a window text as given, bypassing OnSetText.
     void DefSetWindowText(const char* lpszString);
+    // Deletes the window object once the message being handled is done: the
+    // end of a window that deletes itself (in PostNcDestroy).
+    void DeleteObjectLater();
     // Asks the toolkit's own handling of the event being handled (a base handler calls it).
     void Default();
 

@@ -7,6 +7,7 @@
 #include "platform/qt/WndImpl.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +38,12 @@ UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
 }
 
 }  // namespace
+
+void FocusWindowGone(CWnd* owner)
+{
+    if (g_pLastFocus == owner)
+        g_pLastFocus = nullptr;
+}
 
 short GetKeyState(int nVirtKey)
 {
@@ -125,6 +132,9 @@ bool WndBridge::Dispatch(CWnd* w, QEvent* e)
         w->OnSetFocus(g_pLastFocus != w ? g_pLastFocus : nullptr);
         return false;
     case QEvent::FocusOut:
+        // A drop-down list or menu opening keeps the focus where it is.
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason)
+            return false;
         g_pLastFocus = w;
         w->OnKillFocus(nullptr);
         return false;

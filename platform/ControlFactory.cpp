@@ -6,6 +6,9 @@
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CEdit.h"
+#include "platform/CIPAddressCtrl.h"
+#include "platform/CSpinButtonCtrl.h"
+#include "platform/CTabCtrl.h"
 #include "platform/CListBox.h"
 #include "platform/CProgressCtrl.h"
 #include "platform/CStatic.h"
@@ -192,6 +195,9 @@ QWidget* MakeWidget(const DialogItemTemplate& item, QWidget* parent)
     }
     case ControlKind::Picture: return MakePicture(item, parent);
     case ControlKind::Tree: return CTreeCtrl::NewTreeWidget(parent);
+    case ControlKind::IpAddress: return CIPAddressCtrl::NewIpAddressWidget(parent);
+    case ControlKind::Tab: return CTabCtrl::NewTabWidget(parent);
+    case ControlKind::Spin: return CSpinButtonCtrl::NewSpinWidget(parent);
     default: {
         // Kinds built by later window classes: a plain window that holds the place.
         auto* w = new QWidget(parent);
@@ -215,6 +221,9 @@ std::unique_ptr<CWnd> MakeWindowObject(ControlKind kind)
     case ControlKind::ListBox: return std::make_unique<CListBox>();
     case ControlKind::Progress: return std::make_unique<CProgressCtrl>();
     case ControlKind::Tree: return std::make_unique<CTreeCtrl>();
+    case ControlKind::IpAddress: return std::make_unique<CIPAddressCtrl>();
+    case ControlKind::Tab: return std::make_unique<CTabCtrl>();
+    case ControlKind::Spin: return std::make_unique<CSpinButtonCtrl>();
     default: return std::make_unique<CWnd>();
     }
 }
@@ -231,7 +240,7 @@ std::unique_ptr<CWnd> CreateTemplateControl(const DialogItemTemplate& item, QWid
     if (item.kind == ControlKind::ComboBox)
         rect.setHeight(std::min(rect.height(), w->sizeHint().height()));
     w->setGeometry(rect);
-    if (item.kind == ControlKind::GroupBox)
+    if (item.kind == ControlKind::GroupBox || item.kind == ControlKind::Tab)
         w->lower();
     w->setEnabled(!(item.style & ResStyle::Disabled));
     w->setVisible(!(item.style & ResStyle::Hidden));
@@ -261,4 +270,29 @@ void GroupRadioButtons(QWidget* dialog)
         radio->setAutoExclusive(false);
         group->addButton(radio);
     }
+}
+
+BOOL CreateControlWindow(CWnd* pWnd, ControlKind kind, DWORD dwStyle, DWORD resStyle,
+                         const CRect& rect, CWnd* pParentWnd, UINT nID)
+{
+    QWidget* parent = CWnd::Impl::WidgetOf(pParentWnd);
+    if (!pWnd || pWnd->IsWindow() || !parent)
+        return FALSE;
+    DialogItemTemplate item;
+    item.kind = kind;
+    item.id = nID;
+    item.style = resStyle;
+    QWidget* w = MakeWidget(item, parent);
+    w->setGeometry(ToQRect(rect));
+    // A combo box is one line high; the rectangle's height is its list's.
+    if (kind == ControlKind::ComboBox)
+        w->resize(w->width(), std::min(w->height(), w->sizeHint().height()));
+    w->setEnabled(!(dwStyle & WS_DISABLED));
+    w->raise();
+    w->setVisible((dwStyle & WS_VISIBLE) != 0);
+    CWnd::Impl* impl = pWnd->GetImpl();
+    impl->Attach(w);
+    impl->ctrlId = int(nID);
+    impl->style = dwStyle;
+    return TRUE;
 }

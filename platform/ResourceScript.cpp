@@ -57,7 +57,7 @@ const NamedKind kControlKinds[] = {
     {"radio", ControlKind::Radio}, {"group", ControlKind::GroupBox},
     {"combo", ControlKind::ComboBox}, {"listbox", ControlKind::ListBox},
     {"listview", ControlKind::ListView}, {"tree", ControlKind::Tree},
-    {"tab", ControlKind::Tab}, {"spin", ControlKind::Spin},
+    {"tab", ControlKind::Tab}, {"spin", ControlKind::Spin}, {"ipaddress", ControlKind::IpAddress},
     {"slider", ControlKind::Slider}, {"progress", ControlKind::Progress},
     {"picture", ControlKind::Picture}, {"richedit", ControlKind::RichEdit},
     {"grid", ControlKind::Grid}, {"custom", ControlKind::Custom},

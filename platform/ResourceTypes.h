@@ -69,6 +69,7 @@ enum class ControlKind {
     RichEdit,    // "richedit"
     Grid,        // "grid"
     Custom,      // "custom": a window class of the system's own, by `className`
+    IpAddress,   // "ipaddress": four address fields
 };
 
 struct DialogItemTemplate {

@@ -3,6 +3,8 @@
 // the user's choices survive it.
 #include "settings/CNetworkSetDlg.h"
 
+#include "controls/CListCellEditors.h"
+
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -22,14 +24,8 @@ const int kAddressPage[] = {
     IDC_NET_GATEWAY_LABEL, IDC_NET_MASK_LABEL, IDC_NET_MASTER_LABEL,
 };
 const int kRoleControls[] = { IDC_NET_ROLE_GROUP, IDC_NET_ROLE_SLAVE, IDC_NET_ROLE_MASTER };
-const int kMappingPage[] = {
-    IDC_NET_TABLE, IDC_NET_MAP_LIST, IDC_NET_ROW_IP, IDC_NET_ROW_TYPE, IDC_NET_ROW_NUM,
-};
-
-// The mapping list has no cell editors of its own: the editors below it
-// follow its selection, looked at this often.
-const UINT_PTR kRowTimer = 1;
-const UINT kRowPollMs = 100;
+const int kMappingPage[] = { IDC_NET_TABLE, IDC_NET_MAP_LIST };
+const int kModbusPage[] = { IDC_NET_MODBUS_TCPIP, IDC_NET_MODBUS_VIA, IDC_NET_CHANNEL_LIST };
 
 // The operand types each table offers, by table.
 const std::vector<int> kTableTypes[] = { {1, 4, 6, 26}, {4, 6, 26}, {7, 8, 31}, {7, 8, 31} };
@@ -46,10 +42,6 @@ int NumberCount(int type, BOOL& bDecimal)
     default: return 0;
     }
 }
-const int kModbusPage[] = {
-    IDC_NET_MODBUS_TCPIP, IDC_NET_MODBUS_VIA, IDC_NET_CHANNEL_LIST, IDC_NET_CH_ID, IDC_NET_CH_IP,
-};
-const int kChannelIdMax = 128;
 
 // Each pair's two ids are far apart, so the pair is exchanged by id rather
 // than as a run of consecutive buttons: 0 the first, 1 the second.
@@ -76,38 +68,34 @@ const struct {
     {1, "I"}, {4, "Q"}, {6, "M"}, {7, "T"}, {8, "C"}, {26, "N"}, {31, "DR"}, {40, "LG"},
 };
 
-CListCtrl* List(const CDialog& dlg, int id) { return static_cast<CListCtrl*>(dlg.GetDlgItem(id)); }
-
-// Only a complete dotted address is taken; partial typing changes nothing.
-BOOL TakeDottedText(const CString& text, CString& storedText, BYTE stored[4])
+const char* TypeTextOf(int type)
 {
-    BYTE ip[4];
-    if (!ParseIpv4(text, ip))
-        return FALSE;
-    storedText = text;
-    std::copy(ip, ip + 4, stored);
-    return TRUE;
+    for (const auto& t : kTypeTexts)
+        if (t.type == type)
+            return t.text;
+    return " ";
 }
 
-void AddRow(CListCtrl* list, int row, const CString& first, const CString& second, const CString& third)
+void AddRow(CListCtrl& list, int row, const CString& first, const CString& second, const CString& third)
 {
-    list->InsertItem(row, "");
-    list->SetItemText(row, 1, first);
-    list->SetItemText(row, 2, second);
-    list->SetItemText(row, 3, third);
+    list.InsertItem(row, "");
+    list.SetItemText(row, 1, first);
+    list.SetItemText(row, 2, second);
+    list.SetItemText(row, 3, third);
+}
+
+int TableIndex(int table)
+{
+    return table >= 0 && table < 4 ? table : 0;
 }
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CNetworkSetDlg, CDialog)
     ON_EN_CHANGE(IDC_NET_IP, OnFieldchangedIP)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_NET_PAGE_0, IDC_NET_PAGE_3, OnSelchangeTab)
+    ON_TCN_SELCHANGE(IDC_NET_TAB, OnSelchangeTab)
     ON_CBN_SELCHANGE(IDC_NET_TABLE, OnSelchangeTable)
-    ON_EN_CHANGE(IDC_NET_ROW_IP, OnChangeRowIp)
-    ON_CBN_SELCHANGE(IDC_NET_ROW_TYPE, OnSelchangeRowType)
-    ON_CBN_SELCHANGE(IDC_NET_ROW_NUM, OnSelchangeRowNumber)
-    ON_EN_CHANGE(IDC_NET_CH_ID, OnChangeChannelId)
-    ON_EN_CHANGE(IDC_NET_CH_IP, OnChangeChannelIp)
+    ON_MESSAGE(WM_LBUTTONDOWN, OnListButtonDown)
 END_MESSAGE_MAP()
 
 CNetworkSetDlg::CNetworkSetDlg(CWnd* pParentWnd) : CDialog(IDD_NETWORK_SET, pParentWnd) {}
@@ -124,10 +112,7 @@ BOOL CNetworkSetDlg::RoleGate(BOOL bLinked, float firmwareVersion, const CString
 
 CString CNetworkSetDlg::TypeText(const CNetMapEntry& entry)
 {
-    for (const auto& t : kTypeTexts)
-        if (t.type == entry.m_nType)
-            return t.text;
-    return " ";
+    return TypeTextOf(entry.m_nType);
 }
 
 CString CNetworkSetDlg::NumberText(const CNetMapEntry& entry)
@@ -140,6 +125,13 @@ CString CNetworkSetDlg::NumberText(const CNetMapEntry& entry)
 void CNetworkSetDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_NET_IP, m_ipCtrl);
+    DDX_Control(pDX, IDC_NET_GATEWAY, m_gatewayCtrl);
+    DDX_Control(pDX, IDC_NET_MASK, m_maskCtrl);
+    DDX_Control(pDX, IDC_NET_MASTER, m_masterCtrl);
+    DDX_Control(pDX, IDC_NET_MAP_LIST, m_mapList);
+    DDX_Control(pDX, IDC_NET_CHANNEL_LIST, m_channelList);
+    DDX_Control(pDX, IDC_NET_TAB, m_tab);
     DDX_CBIndex(pDX, IDC_NET_TABLE, m_tableIndex);
     DDX_Check(pDX, IDC_NET_WRITE, m_writeToModule);
     ExchangeRadioPair(pDX, IDC_NET_MODBUS_TCPIP, IDC_NET_MODBUS_VIA, m_modbusMode);
@@ -156,212 +148,43 @@ BOOL CNetworkSetDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetPageTitles();
     PrepareLists();
-    SetDlgItemText(IDC_NET_IP, m_ipAddressText);
-    SetDlgItemText(IDC_NET_MASK, m_maskText);
-    SetDlgItemText(IDC_NET_GATEWAY, m_gatewayText);
-    SetDlgItemText(IDC_NET_MASTER, m_masterText);
+    m_ipCtrl.SetWindowText(m_ipAddressText);
+    m_maskCtrl.SetWindowText(m_maskText);
+    m_gatewayCtrl.SetWindowText(m_gatewayText);
+    m_masterCtrl.SetWindowText(m_masterText);
     m_page = 0;
     ShowPage(0);
-    SetTimer(kRowTimer, kRowPollMs);
     return TRUE;
-}
-
-void CNetworkSetDlg::OnDestroy()
-{
-    KillTimer(kRowTimer);
-    CDialog::OnDestroy();
-}
-
-void CNetworkSetDlg::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != kRowTimer) {
-        CDialog::OnTimer(nIDEvent);
-        return;
-    }
-    if (m_page == 1 && List(*this, IDC_NET_MAP_LIST)->GetSelectionMark() != m_editedRow)
-        LoadRowEditors();
-    if (m_page == 2 && List(*this, IDC_NET_CHANNEL_LIST)->GetSelectionMark() != m_editedChannel)
-        LoadChannelEditors();
-}
-
-CIpEntry* CNetworkSetDlg::EditedChannel()
-{
-    return m_editedChannel >= 0 && m_editedChannel < NET_MODBUS_CHANNELS
-        ? &m_modbusChannels[m_editedChannel] : nullptr;
-}
-
-void CNetworkSetDlg::LoadChannelEditors()
-{
-    m_editedChannel = List(*this, IDC_NET_CHANNEL_LIST)->GetSelectionMark();
-    const CIpEntry* channel = EditedChannel();
-    CString id;
-    if (channel)
-        id.Format("%d", channel->m_nValue);
-    m_bLoadingRow = TRUE;
-    SetDlgItemText(IDC_NET_CH_ID, id);
-    SetDlgItemText(IDC_NET_CH_IP, channel ? channel->m_strIp : CString());
-    m_bLoadingRow = FALSE;
-    for (int ctl : { IDC_NET_CH_ID, IDC_NET_CH_IP })
-        GetDlgItem(ctl)->EnableWindow(channel != nullptr);
-}
-
-void CNetworkSetDlg::ShowChannelCells(int row, const CIpEntry& channel)
-{
-    CString id;
-    id.Format("%d", channel.m_nValue);
-    CListCtrl* list = List(*this, IDC_NET_CHANNEL_LIST);
-    list->SetItemText(row, 2, id);
-    list->SetItemText(row, 3, channel.m_strIp);
-}
-
-// An ID above 128 is refused as it is typed: the edit goes back to the
-// last accepted value.
-void CNetworkSetDlg::OnChangeChannelId()
-{
-    CIpEntry* channel = EditedChannel();
-    if (m_bLoadingRow || !channel)
-        return;
-    CString text;
-    GetDlgItemText(IDC_NET_CH_ID, text);
-    const int value = text.IsEmpty() ? 0 : atoi(text);
-    if (text.GetLength() > 3 || value > kChannelIdMax) {
-        CString kept;
-        kept.Format("%d", channel->m_nValue);
-        m_bLoadingRow = TRUE;
-        SetDlgItemText(IDC_NET_CH_ID, kept);
-        m_bLoadingRow = FALSE;
-        return;
-    }
-    channel->m_nValue = value;
-    ShowChannelCells(m_editedChannel, *channel);
-}
-
-void CNetworkSetDlg::OnChangeChannelIp()
-{
-    CIpEntry* channel = EditedChannel();
-    CString text;
-    GetDlgItemText(IDC_NET_CH_IP, text);
-    if (!m_bLoadingRow && channel && TakeDottedText(text, channel->m_strIp, channel->m_ip))
-        ShowChannelCells(m_editedChannel, *channel);
-}
-
-// The working entry of the selected row; none for the trailing empty row.
-CNetMapEntry* CNetworkSetDlg::EditedEntry()
-{
-    int count = 0;
-    CNetMapEntry* entries = MappingTable(m_tableIndex, count);
-    return m_editedRow >= 0 && m_editedRow < count ? &entries[m_editedRow] : nullptr;
-}
-
-void CNetworkSetDlg::LoadRowEditors()
-{
-    m_editedRow = List(*this, IDC_NET_MAP_LIST)->GetSelectionMark();
-    const CNetMapEntry* entry = EditedEntry();
-    m_bLoadingRow = TRUE;
-    auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_TYPE));
-    types->ResetContent();
-    SetDlgItemText(IDC_NET_ROW_IP, entry ? entry->m_strIp : CString());
-    if (entry) {
-        int selection = 0;
-        const std::vector<int>& offered = kTableTypes[m_tableIndex >= 0 && m_tableIndex < 4 ? m_tableIndex : 0];
-        for (size_t i = 0; i < offered.size(); ++i) {
-            CNetMapEntry probe;
-            probe.m_nType = offered[i];
-            types->AddString(TypeText(probe));
-            if (offered[i] == entry->m_nType)
-                selection = int(i);
-        }
-        types->SetCurSel(selection);
-        FillNumberChoices(*entry);
-    } else {
-        static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_NUM))->ResetContent();
-    }
-    for (int id : { IDC_NET_ROW_IP, IDC_NET_ROW_TYPE, IDC_NET_ROW_NUM })
-        GetDlgItem(id)->EnableWindow(entry != nullptr);
-    m_bLoadingRow = FALSE;
-}
-
-void CNetworkSetDlg::FillNumberChoices(const CNetMapEntry& entry)
-{
-    auto* numbers = static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_NUM));
-    numbers->ResetContent();
-    BOOL bDecimal = FALSE;
-    const int count = NumberCount(entry.m_nType, bDecimal);
-    for (int i = 1; i <= count; ++i) {
-        CString item;
-        item.Format(bDecimal ? "%d" : "%.2X", i);
-        numbers->AddString(item);
-    }
-    numbers->SetCurSel(entry.m_nNumber >= 1 && entry.m_nNumber <= count ? entry.m_nNumber - 1 : -1);
-}
-
-void CNetworkSetDlg::ShowRowCells(int row, const CNetMapEntry& entry)
-{
-    CListCtrl* list = List(*this, IDC_NET_MAP_LIST);
-    list->SetItemText(row, 2, entry.m_strIp);
-    list->SetItemText(row, 3, TypeText(entry));
-    list->SetItemText(row, 4, NumberText(entry));
-}
-
-void CNetworkSetDlg::OnChangeRowIp()
-{
-    CNetMapEntry* entry = EditedEntry();
-    CString text;
-    GetDlgItemText(IDC_NET_ROW_IP, text);
-    if (!m_bLoadingRow && entry && TakeDottedText(text, entry->m_strIp, entry->m_ip))
-        ShowRowCells(m_editedRow, *entry);
-}
-
-void CNetworkSetDlg::OnSelchangeRowType()
-{
-    CNetMapEntry* entry = EditedEntry();
-    const int index = static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_TYPE))->GetCurSel();
-    const std::vector<int>& offered = kTableTypes[m_tableIndex >= 0 && m_tableIndex < 4 ? m_tableIndex : 0];
-    if (m_bLoadingRow || !entry || index < 0 || index >= int(offered.size()))
-        return;
-    entry->m_nType = offered[size_t(index)];
-    entry->m_nNumber = 1;
-    FillNumberChoices(*entry);
-    ShowRowCells(m_editedRow, *entry);
-}
-
-void CNetworkSetDlg::OnSelchangeRowNumber()
-{
-    CNetMapEntry* entry = EditedEntry();
-    const int index = static_cast<CComboBox*>(GetDlgItem(IDC_NET_ROW_NUM))->GetCurSel();
-    if (m_bLoadingRow || !entry || index < 0)
-        return;
-    entry->m_nNumber = index + 1;
-    ShowRowCells(m_editedRow, *entry);
 }
 
 void CNetworkSetDlg::SetPageTitles()
 {
     const UINT titles[] = { IDS_NET_PAGE_UNIT, IDS_NET_PAGE_IO, IDS_NET_PAGE_MODBUS, IDS_NET_PAGE_SMTP };
+    m_tab.DeleteAllItems();
     for (int page = 0; page < NET_PAGE_COUNT; ++page) {
         CString title;
         title.LoadString(titles[page]);
-        SetDlgItemText(IDC_NET_PAGE_0 + page, title);
+        m_tab.InsertItem(page, title);
     }
 }
 
 void CNetworkSetDlg::PrepareLists()
 {
-    CListCtrl* map = List(*this, IDC_NET_MAP_LIST);
     CRect client;
-    map->GetClientRect(&client);
+    m_mapList.GetClientRect(&client);
     const int width = client.Width();
-    map->InsertColumn(0, "", LVCFMT_CENTER, 0);
-    map->InsertColumn(1, "Coil", LVCFMT_LEFT, width / 5);
-    map->InsertColumn(2, "IP", LVCFMT_LEFT, width / 2);
-    map->InsertColumn(3, "Type", LVCFMT_LEFT, width / 7);
-    map->InsertColumn(4, "Num", LVCFMT_LEFT, width - width / 5 - width / 2 - width / 7);
-    CListCtrl* channels = List(*this, IDC_NET_CHANNEL_LIST);
-    channels->GetClientRect(&client);
-    channels->InsertColumn(0, "", LVCFMT_CENTER, 0);
-    channels->InsertColumn(1, "Index", LVCFMT_LEFT, client.Width() / 5);
-    channels->InsertColumn(2, "ID", LVCFMT_LEFT, client.Width() / 5);
-    channels->InsertColumn(3, "IP", LVCFMT_LEFT, client.Width() - 2 * (client.Width() / 5));
+    m_mapList.m_nEditMode = EDITLIST_MAPPING;
+    m_mapList.InsertColumn(0, "", LVCFMT_CENTER, 0);
+    m_mapList.InsertColumn(1, "Coil", LVCFMT_LEFT, width / 5);
+    m_mapList.InsertColumn(2, "IP", LVCFMT_LEFT, width / 2);
+    m_mapList.InsertColumn(3, "Type", LVCFMT_LEFT, width / 7);
+    m_mapList.InsertColumn(4, "Num", LVCFMT_LEFT, width - width / 5 - width / 2 - width / 7);
+    m_channelList.GetClientRect(&client);
+    m_channelList.m_nEditMode = EDITLIST_ADDRESS;
+    m_channelList.InsertColumn(0, "", LVCFMT_CENTER, 0);
+    m_channelList.InsertColumn(1, "Index", LVCFMT_LEFT, client.Width() / 5);
+    m_channelList.InsertColumn(2, "ID", LVCFMT_LEFT, client.Width() / 5);
+    m_channelList.InsertColumn(3, "IP", LVCFMT_LEFT, client.Width() - 2 * (client.Width() / 5));
 }
 
 CNetMapEntry* CNetworkSetDlg::MappingTable(int table, int& count)
@@ -374,47 +197,169 @@ CNetMapEntry* CNetworkSetDlg::MappingTable(int table, int& count)
     }
 }
 
-// One row per entry and one further empty row, as the table has always shown.
+// One row per entry and one further empty row, never edited.
 void CNetworkSetDlg::FillMappingList(int table)
 {
-    CListCtrl* list = List(*this, IDC_NET_MAP_LIST);
-    list->DeleteAllItems();
+    m_mapList.EndOpenEdits();
+    m_mapList.DeleteAllItems();
     int count = 0;
     const CNetMapEntry* entries = MappingTable(table, count);
-    const char* format = kRowFormats[table >= 0 && table < 4 ? table : 0];
     for (int i = 0; i < count; ++i) {
         CString name;
-        name.Format(format, i + 1);
-        AddRow(list, i, name, entries[i].m_strIp, TypeText(entries[i]));
-        list->SetItemText(i, 4, NumberText(entries[i]));
+        name.Format(kRowFormats[TableIndex(table)], i + 1);
+        AddRow(m_mapList, i, name, entries[i].m_strIp, TypeText(entries[i]));
+        m_mapList.SetItemText(i, 4, NumberText(entries[i]));
+        CListMapEntry& working = m_mapList.m_MapEntries[i];
+        working.m_strIp = entries[i].m_strIp;
+        std::copy(entries[i].m_ip, entries[i].m_ip + 4, working.m_ip);
+        working.m_nType = entries[i].m_nType;
+        working.m_nNumber = entries[i].m_nNumber;
     }
-    list->InsertItem(count, "");
+    m_mapList.InsertItem(count, "");
+    m_filledTable = table;
+}
+
+void CNetworkSetDlg::TakeOverMappingList(int table)
+{
+    m_mapList.EndOpenEdits();
+    if (m_filledTable != table)
+        return;
+    int count = 0;
+    CNetMapEntry* entries = MappingTable(table, count);
+    for (int i = 0; i < count; ++i) {
+        const CListMapEntry& working = m_mapList.m_MapEntries[i];
+        entries[i].m_strIp = working.m_strIp;
+        std::copy(working.m_ip, working.m_ip + 4, entries[i].m_ip);
+        entries[i].m_nType = working.m_nType;
+        entries[i].m_nNumber = working.m_nNumber;
+    }
 }
 
 void CNetworkSetDlg::FillChannelList()
 {
-    CListCtrl* list = List(*this, IDC_NET_CHANNEL_LIST);
-    list->DeleteAllItems();
+    m_channelList.EndOpenEdits();
+    m_channelList.DeleteAllItems();
     for (int i = 0; i < NET_MODBUS_CHANNELS; ++i) {
         CString index;
         index.Format("%d", i + 1);
         CString id;
         id.Format("%d", m_modbusChannels[i].m_nValue);
-        AddRow(list, i, index, id, m_modbusChannels[i].m_strIp);
+        AddRow(m_channelList, i, index, id, m_modbusChannels[i].m_strIp);
+        CListAddressEntry& working = m_channelList.m_Addresses[i];
+        working.m_nValue = m_modbusChannels[i].m_nValue;
+        working.m_strIp = m_modbusChannels[i].m_strIp;
+        std::copy(m_modbusChannels[i].m_ip, m_modbusChannels[i].m_ip + 4, working.m_ip);
     }
-    list->InsertItem(NET_MODBUS_CHANNELS, "");
+    m_channelList.InsertItem(NET_MODBUS_CHANNELS, "");
+    m_bChannelsFilled = TRUE;
 }
 
-void CNetworkSetDlg::OnSelchangeTab(UINT nID)
+void CNetworkSetDlg::TakeOverChannelList()
 {
-    ShowPage(int(nID) - IDC_NET_PAGE_0);
+    m_channelList.EndOpenEdits();
+    if (!m_bChannelsFilled)
+        return;
+    for (int i = 0; i < NET_MODBUS_CHANNELS; ++i) {
+        const CListAddressEntry& working = m_channelList.m_Addresses[i];
+        m_modbusChannels[i].m_nValue = working.m_nValue;
+        m_modbusChannels[i].m_strIp = working.m_strIp;
+        std::copy(working.m_ip, working.m_ip + 4, m_modbusChannels[i].m_ip);
+    }
+}
+
+// ---- editing cells ----
+
+LRESULT CNetworkSetDlg::OnListButtonDown(WPARAM, LPARAM lParam)
+{
+    CEditListCtrl* list = m_mapList.m_bClickFromList ? &m_mapList
+                        : m_channelList.m_bClickFromList ? &m_channelList : nullptr;
+    if (!list)
+        return 0;
+    const CPoint point{ short(LOWORD(DWORD(lParam))), short(HIWORD(DWORD(lParam))) };
+    int column = 0;
+    const int row = list->HitTestCell(point, &column);
+    if (row < 0)
+        return 0;
+    // Open editors commit before another one opens.
+    SetFocus();
+    list->EndOpenEdits();
+    list->m_nCurRow = row;
+    if (list == &m_mapList)
+        OpenMappingEditor(row, column);
+    else
+        OpenChannelEditor(row, column);
+    return 0;
+}
+
+void CNetworkSetDlg::OpenMappingEditor(int row, int column)
+{
+    int count = 0;
+    MappingTable(m_tableIndex, count);
+    if (row >= count)
+        return;
+    const CListMapEntry& entry = m_mapList.m_MapEntries[row];
+    if (column == 2) {
+        m_mapList.EditCellIP(row, column);
+    } else if (column == 3 || column == 4) {
+        CListCellCombo* combo = m_mapList.EditCellCombo(row, column);
+        if (!combo)
+            return;
+        if (column == 3)
+            FillTypeChoices(*combo, entry);
+        else
+            FillNumberChoices(*combo, entry);
+        m_mapList.m_pCombo = combo;
+    }
+}
+
+void CNetworkSetDlg::FillTypeChoices(CComboBox& combo, const CListMapEntry& entry)
+{
+    const std::vector<int>& offered = kTableTypes[TableIndex(m_tableIndex)];
+    int selection = 0;
+    for (size_t i = 0; i < offered.size(); ++i) {
+        combo.AddString(TypeTextOf(offered[i]));
+        if (offered[i] == entry.m_nType)
+            selection = int(i);
+    }
+    combo.SetCurSel(selection);
+}
+
+void CNetworkSetDlg::FillNumberChoices(CComboBox& combo, const CListMapEntry& entry)
+{
+    BOOL bDecimal = FALSE;
+    const int count = NumberCount(entry.m_nType, bDecimal);
+    for (int i = 1; i <= count; ++i) {
+        CString item;
+        item.Format(bDecimal ? "%d" : "%.2X", i);
+        combo.AddString(item);
+    }
+    combo.SetCurSel(entry.m_nNumber >= 1 && entry.m_nNumber <= count ? entry.m_nNumber - 1 : -1);
+}
+
+void CNetworkSetDlg::OpenChannelEditor(int row, int column)
+{
+    if (row >= NET_MODBUS_CHANNELS)
+        return;
+    if (column == 3) {
+        m_channelList.EditCellIP(row, column);
+    } else if (column == 2) {
+        if (CListCellEdit* edit = m_channelList.EditCellText(row, column))
+            edit->LimitText(3);
+    }
+}
+
+// ---- pages ----
+
+void CNetworkSetDlg::OnSelchangeTab()
+{
+    ShowPage(m_tab.GetCurSel());
 }
 
 void CNetworkSetDlg::OnSelchangeTable()
 {
+    TakeOverMappingList(m_filledTable);
     UpdateData(TRUE);
     FillMappingList(m_tableIndex);
-    LoadRowEditors();
 }
 
 void CNetworkSetDlg::ShowControls(const int* ids, int count, BOOL bShow)
@@ -427,41 +372,45 @@ void CNetworkSetDlg::ShowPage(int page)
 {
     if (page < 0 || page >= NET_PAGE_COUNT)
         return;
+    // Edits in the lists survive leaving their page.
+    if (m_page == 1)
+        TakeOverMappingList(m_filledTable);
+    else if (m_page == 2)
+        TakeOverChannelList();
     UpdateData(TRUE);
     m_page = page;
+    m_tab.SetCurSel(page);
     ShowControls(kAddressPage, int(std::size(kAddressPage)), page == 0);
     ShowControls(kRoleControls, int(std::size(kRoleControls)), page == 0 && m_roleAvailable);
     GetDlgItem(IDC_NET_WRITE)->ShowWindow(page == 0 && m_writeAvailable ? SW_SHOW : SW_HIDE);
     ShowControls(kMappingPage, int(std::size(kMappingPage)), page == 1);
     ShowControls(kModbusPage, int(std::size(kModbusPage)), page == 2);
     UpdateData(FALSE);
-    if (page == 1) {
+    if (page == 1)
         FillMappingList(m_tableIndex);
-        LoadRowEditors();
-    }
-    else if (page == 2) {
+    else if (page == 2)
         FillChannelList();
-        LoadChannelEditors();
-    }
 }
 
 void CNetworkSetDlg::OnFieldchangedIP()
 {
-    GetDlgItemText(IDC_NET_IP, m_ipAddressText);
+    m_ipCtrl.GetWindowText(m_ipAddressText);
 }
 
 void CNetworkSetDlg::ReadAddressTexts()
 {
-    GetDlgItemText(IDC_NET_IP, m_ipAddressText);
-    GetDlgItemText(IDC_NET_MASK, m_maskText);
-    GetDlgItemText(IDC_NET_GATEWAY, m_gatewayText);
-    GetDlgItemText(IDC_NET_MASTER, m_masterText);
+    m_ipCtrl.GetWindowText(m_ipAddressText);
+    m_maskCtrl.GetWindowText(m_maskText);
+    m_gatewayCtrl.GetWindowText(m_gatewayText);
+    m_masterCtrl.GetWindowText(m_masterText);
 }
 
 void CNetworkSetDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
+    TakeOverChannelList();
+    TakeOverMappingList(m_tableIndex);
     ReadAddressTexts();
     EndDialog(IDOK);
 }

@@ -4,8 +4,12 @@
 // after OK. The caller's gates decide whether "Write" and the role show.
 #pragma once
 
+#include "controls/CEditListCtrl.h"
 #include "link/StationSettings.h"
+#include "platform/CComboBox.h"
 #include "platform/CDialog.h"
+#include "platform/CIPAddressCtrl.h"
+#include "platform/CTabCtrl.h"
 
 enum : int {
     NET_MAP_INPUTS = 63,
@@ -49,6 +53,15 @@ public:
     CMailUrlSettings m_mailUrl;
     int m_mailAccountChoice = 0;
 
+    // The controls: the four addresses, the lists edited in place, the tabs.
+    CIPAddressCtrl m_ipCtrl;
+    CIPAddressCtrl m_gatewayCtrl;
+    CIPAddressCtrl m_maskCtrl;
+    CIPAddressCtrl m_masterCtrl;
+    CEditListCtrl m_mapList;
+    CEditListCtrl m_channelList;
+    CTabCtrl m_tab;
+
     int m_tableIndex = 0;     // 0 J-NI, 1 K-NQ, 2 NAI, 3 NAQ
     int m_writeToModule = 0;  // the "Write" box
     int m_modbusMode = 0;     // 0 "MODBUS TCPIP", 1 "MODBUS Via TCPIP"
@@ -58,18 +71,20 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    void OnTimer(UINT_PTR nIDEvent) override;
-    void OnDestroy() override;
 
     afx_msg void OnFieldchangedIP();
-    afx_msg void OnSelchangeTab(UINT nID);
+    afx_msg void OnSelchangeTab();
     afx_msg void OnSelchangeTable();
-    afx_msg void OnChangeRowIp();
-    afx_msg void OnSelchangeRowType();
-    afx_msg void OnSelchangeRowNumber();
-    afx_msg void OnChangeChannelId();
-    afx_msg void OnChangeChannelIp();
+    // A click passed on by either list: opens the editor of the cell.
+    afx_msg LRESULT OnListButtonDown(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+public:
+    // Load a list from the working copies, and copy its edits back.
+    void FillMappingList(int table);
+    void TakeOverMappingList(int table);
+    void FillChannelList();
+    void TakeOverChannelList();
 
 private:
     void ShowControls(const int* ids, int count, BOOL bShow);
@@ -78,20 +93,14 @@ private:
     void PrepareLists();
     // Table 0 to 3 (J-NI, K-NQ, NAI, NAQ) and its length.
     CNetMapEntry* MappingTable(int table, int& count);
-    void FillMappingList(int table);
-    void FillChannelList();
-    // The mapping row editors below the list work on the selected row.
-    CNetMapEntry* EditedEntry();
-    void LoadRowEditors();
-    void FillNumberChoices(const CNetMapEntry& entry);
-    void ShowRowCells(int row, const CNetMapEntry& entry);
-    // The channel editors below the channel list work on its selected row.
-    CIpEntry* EditedChannel();
-    void LoadChannelEditors();
-    void ShowChannelCells(int row, const CIpEntry& channel);
+    void OpenMappingEditor(int row, int column);
+    void OpenChannelEditor(int row, int column);
+    void FillTypeChoices(CComboBox& combo, const CListMapEntry& entry);
+    void FillNumberChoices(CComboBox& combo, const CListMapEntry& entry);
 
     int m_page = 0;
-    int m_editedRow = -1;
-    int m_editedChannel = -1;
-    BOOL m_bLoadingRow = FALSE;
+    // The table the mapping list was filled from, -1 before the first fill;
+    // a list never filled holds nothing to take over.
+    int m_filledTable = -1;
+    BOOL m_bChannelsFilled = FALSE;
 };

@@ -17,5 +17,12 @@ std::unique_ptr<CWnd> CreateTemplateControl(const DialogItemTemplate& item, QWid
 // Radio buttons of one group are exclusive; a group starts at a radio with the
 // group style or after any other control.
 void GroupRadioButtons(QWidget* dialog);
+// Makes the widget of a control kind inside the parent's widget and gives it
+// to the window object (controls made by the program); WS_VISIBLE shows it.
+BOOL CreateControlWindow(CWnd* pWnd, ControlKind kind, DWORD dwStyle, DWORD resStyle,
+                         const CRect& rect, CWnd* pParentWnd, UINT nID);
+// The window text of an IP address widget, and setting it; false for other widgets.
+bool IpAddressWindowText(QWidget* w, CString& text);
+bool IpAddressSetWindowText(QWidget* w, const CString& text);
 // Sends a notification of a control to its parent window.
 void NotifyParent(QWidget* control, UINT code);

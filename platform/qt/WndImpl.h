@@ -92,6 +92,8 @@ private:
 
 // Draws the caret over a window's surface when the window owns it.
 void DrawCaret(CWnd* owner, QPainter& painter);
+// The last window that lost the focus is forgotten with it.
+void FocusWindowGone(CWnd* owner);
 // The caret goes with its window.
 void CaretWindowGone(CWnd* owner);
 

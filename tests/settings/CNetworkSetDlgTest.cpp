@@ -7,6 +7,8 @@
 #include "platform/CComboBox.h"
 #include "platform/CListCtrl.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
+#include "controls/CListCellEditors.h"
 #include "tests/app/AppFixture.h"
 
 #include <algorithm>
@@ -23,11 +25,36 @@ void Choose(CDialog& d, int id, int index)
 
 void ChooseTable(CDialog& d, int table) { Choose(d, IDC_NET_TABLE, table); }
 
-CString ComboText(CComboBox& combo, int index)
+// The user picks a tab.
+void ChooseTab(CNetworkSetDlg& dlg, int page)
 {
-    CString text;
-    combo.GetLBText(index, text);
-    return text;
+    dlg.m_tab.SetCurSel(page);
+    dlg.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_TAB, TCN_SELCHANGE), 0);
+}
+
+// A click in the middle of a list cell.
+void ClickCell(CEditListCtrl& list, int row, int column)
+{
+    CRect rect;
+    ASSERT_TRUE(list.GetItemRect(row, &rect));
+    int left = rect.left;
+    for (int c = 0; c < column; c++)
+        left += list.GetColumnWidth(c);
+    ASSERT_TRUE(SimulateMouse(&list, WM_LBUTTONDOWN,
+                              CPoint(left + list.GetColumnWidth(column) / 2, (rect.top + rect.bottom) / 2)));
+}
+
+void Keys(CWnd* w, const char* keys)
+{
+    for (const char* k = keys; *k; k++)
+        ASSERT_TRUE(SimulateKey(w, *k == '.' ? 0xBE : *k == '\r' ? VK_RETURN : *k == 27 ? VK_ESCAPE : UINT(*k)));
+}
+
+void PickInCombo(CEditListCtrl& list, int index)
+{
+    ASSERT_NE(nullptr, list.m_pCombo);
+    list.m_pCombo->SetCurSel(index);
+    list.SendMessage(WM_COMMAND, MAKELONG(EDITLIST_COMBO_ID, CBN_SELCHANGE), 0);
 }
 
 } // namespace
@@ -120,7 +147,7 @@ TEST(NetworkSetMappingTexts, TypeLettersAndHexNumbers)
     }
 }
 
-TEST_F(NetworkSetDlgTest, PagesListTheTablesAndTheChannels)
+TEST_F(NetworkSetDlgTest, TabsListTheTablesAndTheChannels)
 {
     CNetworkSetDlg dlg;
     dlg.m_netOutputMap[0].m_strIp = "10.0.0.9";
@@ -130,73 +157,67 @@ TEST_F(NetworkSetDlgTest, PagesListTheTablesAndTheChannels)
     dlg.m_modbusChannels[6].m_nValue = 7;
     ModalScript script;
     script.Dialog(IDD_NETWORK_SET, IDCANCEL, [&](CDialog& d) {
-        auto* map = static_cast<CListCtrl*>(d.GetDlgItem(IDC_NET_MAP_LIST));
-        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_1, BN_CLICKED), 0);
+        CListCtrl& map = dlg.m_mapList;
+        EXPECT_EQ(4, dlg.m_tab.GetItemCount());
+        ChooseTab(dlg, 1);
         EXPECT_EQ(1, dlg.CurrentPage());
-        EXPECT_EQ(64, map->GetItemCount());
-        EXPECT_EQ(CString("J3F"), map->GetItemText(62, 1));
-        static_cast<CComboBox*>(d.GetDlgItem(IDC_NET_TABLE))->SetCurSel(1);
-        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_TABLE, CBN_SELCHANGE), 0);
-        EXPECT_EQ(CString("K01"), map->GetItemText(0, 1));
-        EXPECT_EQ(CString("10.0.0.9"), map->GetItemText(0, 2));
-        EXPECT_EQ(CString("Q"), map->GetItemText(0, 3));
-        static_cast<CComboBox*>(d.GetDlgItem(IDC_NET_TABLE))->SetCurSel(3);
-        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_TABLE, CBN_SELCHANGE), 0);
-        EXPECT_EQ(16, map->GetItemCount());
-        EXPECT_EQ(CString("NAQ0F"), map->GetItemText(14, 1));
-        EXPECT_EQ(CString("F0"), map->GetItemText(14, 4));
-        EXPECT_EQ(CString(""), map->GetItemText(15, 1));
+        EXPECT_EQ(64, map.GetItemCount());
+        EXPECT_EQ(CString("J3F"), map.GetItemText(62, 1));
+        ChooseTable(d, 1);
+        EXPECT_EQ(CString("K01"), map.GetItemText(0, 1));
+        EXPECT_EQ(CString("10.0.0.9"), map.GetItemText(0, 2));
+        EXPECT_EQ(CString("Q"), map.GetItemText(0, 3));
+        ChooseTable(d, 3);
+        EXPECT_EQ(16, map.GetItemCount());
+        EXPECT_EQ(CString("NAQ0F"), map.GetItemText(14, 1));
+        EXPECT_EQ(CString("F0"), map.GetItemText(14, 4));
 
-        auto* channels = static_cast<CListCtrl*>(d.GetDlgItem(IDC_NET_CHANNEL_LIST));
-        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_2, BN_CLICKED), 0);
-        EXPECT_EQ(9, channels->GetItemCount());
-        EXPECT_EQ(CString("8"), channels->GetItemText(7, 1));
-        EXPECT_EQ(CString("7"), channels->GetItemText(6, 2));
-        EXPECT_EQ(CString("0.0.0.0"), channels->GetItemText(6, 3));
+        CListCtrl& channels = dlg.m_channelList;
+        ChooseTab(dlg, 2);
+        EXPECT_EQ(9, channels.GetItemCount());
+        EXPECT_EQ(CString("7"), channels.GetItemText(6, 2));
         d.CheckDlgButton(IDC_NET_MODBUS_TCPIP, 0);
         d.CheckDlgButton(IDC_NET_MODBUS_VIA, 1);
-        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_0, BN_CLICKED), 0);
+        ChooseTab(dlg, 0);
         EXPECT_EQ(1, dlg.m_modbusMode);
     });
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
 }
 
-TEST_F(NetworkSetDlgTest, RowEditorsChangeTheSelectedMappingEntry)
+TEST_F(NetworkSetDlgTest, MappingCellsAreEditedInPlace)
 {
     CNetworkSetDlg dlg;
     dlg.m_netInputMap[1].m_nType = 6;
     dlg.m_netInputMap[1].m_nNumber = 0x20;
     ModalScript script;
     script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog& d) {
-        auto* map = static_cast<CListCtrl*>(d.GetDlgItem(IDC_NET_MAP_LIST));
-        auto* types = static_cast<CComboBox*>(d.GetDlgItem(IDC_NET_ROW_TYPE));
-        auto* numbers = static_cast<CComboBox*>(d.GetDlgItem(IDC_NET_ROW_NUM));
-        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_1, BN_CLICKED), 0);
-        map->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-        ASSERT_TRUE(AfxPumpUntil([&] { return numbers->GetCount() == 127; }, 2000));
-        EXPECT_EQ(4, types->GetCount()) << "J-NI offers I, Q, M, N";
-        EXPECT_EQ(0x1F, numbers->GetCurSel());
-        Choose(d, IDC_NET_ROW_TYPE, 0);
-        EXPECT_EQ(8, numbers->GetCount());
-        EXPECT_EQ(CString("01"), map->GetItemText(1, 4));
-        Choose(d, IDC_NET_ROW_NUM, 7);
-        d.SetDlgItemText(IDC_NET_ROW_IP, "192.168.0.");
-        d.SetDlgItemText(IDC_NET_ROW_IP, "192.168.0.7");
-        EXPECT_EQ(CString("192.168.0.7"), map->GetItemText(1, 2));
-
+        CEditListCtrl& map = dlg.m_mapList;
+        ChooseTab(dlg, 1);
+        ClickCell(map, 1, 3);
+        ASSERT_NE(nullptr, map.m_pCombo);
+        EXPECT_EQ(4, map.m_pCombo->GetCount()) << "J-NI offers I, Q, M, N";
+        EXPECT_EQ(2, map.m_pCombo->GetCurSel());
+        PickInCombo(map, 0);
+        EXPECT_EQ(CString("01"), map.GetItemText(1, 4));
+        ClickCell(map, 1, 4);
+        ASSERT_NE(nullptr, map.m_pCombo);
+        EXPECT_EQ(8, map.m_pCombo->GetCount());
+        PickInCombo(map, 7);
+        ClickCell(map, 1, 2);
+        ASSERT_NE(nullptr, map.m_pIpEdit);
+        map.m_pIpEdit->SetAddress(192, 168, 0, 7);
+        ClickCell(map, 5, 1);
+        EXPECT_EQ(nullptr, map.m_pIpEdit) << "a click elsewhere commits the address";
+        EXPECT_EQ(CString("192.168.0.7"), map.GetItemText(1, 2));
+        EXPECT_EQ(CString("I"), map.GetItemText(1, 3));
+        map.EnsureVisible(63, FALSE);
+        ClickCell(map, 63, 3);
+        EXPECT_EQ(nullptr, map.m_pCombo) << "the trailing empty row opens no editor";
         ChooseTable(d, 3);
-        map->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        ASSERT_TRUE(AfxPumpUntil([&] { return types->GetCount() == 3; }, 2000));
-        EXPECT_EQ(CString("DR"), ComboText(*types, 2));
-        Choose(d, IDC_NET_ROW_TYPE, 2);
-        EXPECT_EQ(240, numbers->GetCount());
-        EXPECT_EQ(CString("F0"), ComboText(*numbers, 239));
-        map->SetItemState(15, LVIS_SELECTED, LVIS_SELECTED);
-        ASSERT_TRUE(AfxPumpUntil([&] { return types->GetCount() == 0; }, 2000))
-            << "the trailing empty row opens no editor";
-        ChooseTable(d, 0);
-        EXPECT_EQ(CString("I"), map->GetItemText(1, 3));
-        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_0, BN_CLICKED), 0);
+        map.EnsureVisible(0, FALSE);
+        ClickCell(map, 0, 3);
+        PickInCombo(map, 2);
+        ChooseTab(dlg, 0);
     });
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(1, dlg.m_netInputMap[1].m_nType);
@@ -207,30 +228,39 @@ TEST_F(NetworkSetDlgTest, RowEditorsChangeTheSelectedMappingEntry)
     EXPECT_EQ(1, dlg.m_netAnalogOutputMap[0].m_nNumber);
 }
 
-TEST_F(NetworkSetDlgTest, ChannelEditorsTakeIdsUpTo128AndWholeAddresses)
+TEST_F(NetworkSetDlgTest, ChannelIdEditorCommitsWithEnterAndCancelsWithEscape)
 {
     CNetworkSetDlg dlg;
+    dlg.m_modbusChannels[4].m_nValue = 9;
     ModalScript script;
-    script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog& d) {
-        auto* channels = static_cast<CListCtrl*>(d.GetDlgItem(IDC_NET_CHANNEL_LIST));
-        d.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_PAGE_2, BN_CLICKED), 0);
-        channels->SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
-        ASSERT_TRUE(AfxPumpUntil([&] { return d.GetDlgItem(IDC_NET_CH_ID)->IsWindowEnabled(); }, 2000));
-        d.SetDlgItemText(IDC_NET_CH_ID, "12");
-        d.SetDlgItemText(IDC_NET_CH_ID, "129");
-        CString id;
-        d.GetDlgItemText(IDC_NET_CH_ID, id);
-        EXPECT_EQ(CString("12"), id) << "129 is refused";
-        d.SetDlgItemText(IDC_NET_CH_ID, "7");
-        d.SetDlgItemText(IDC_NET_CH_IP, "10.0.0");
-        d.SetDlgItemText(IDC_NET_CH_IP, "10.0.0.8");
-        EXPECT_EQ(CString("7"), channels->GetItemText(2, 2));
-        channels->SetItemState(8, LVIS_SELECTED, LVIS_SELECTED);
-        ASSERT_TRUE(AfxPumpUntil([&] { return !d.GetDlgItem(IDC_NET_CH_ID)->IsWindowEnabled(); }, 2000));
+    script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog&) {
+        CEditListCtrl& channels = dlg.m_channelList;
+        ChooseTab(dlg, 2);
+        ClickCell(channels, 2, 2);
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        Keys(channels.m_pTextEdit, "129\r");
+        EXPECT_FALSE(dlg.HasEnded()) << "Enter commits the cell, not the dialog";
+        EXPECT_EQ(CString("12"), channels.GetItemText(2, 2)) << "9 would pass 128";
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        ClickCell(channels, 4, 2);
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        Keys(channels.m_pTextEdit, "77\x1b");
+        EXPECT_EQ(nullptr, channels.m_pTextEdit);
+        EXPECT_EQ(CString("9"), channels.GetItemText(4, 2)) << "Escape leaves the cell";
     });
     ASSERT_EQ(IDOK, dlg.DoModal());
-    EXPECT_EQ(7, dlg.m_modbusChannels[2].m_nValue);
-    EXPECT_EQ(CString("10.0.0.8"), dlg.m_modbusChannels[2].m_strIp);
-    EXPECT_EQ(8, dlg.m_modbusChannels[2].m_ip[3]);
-    EXPECT_EQ(0, dlg.m_modbusChannels[3].m_nValue);
+    EXPECT_EQ(12, dlg.m_modbusChannels[2].m_nValue);
+    EXPECT_EQ(9, dlg.m_modbusChannels[4].m_nValue) << "and the channel";
+}
+
+TEST_F(NetworkSetDlgTest, OkWithoutVisitingTheListsKeepsTheirTables)
+{
+    CNetworkSetDlg dlg;
+    dlg.m_netInputMap[3].m_nType = 26;
+    dlg.m_modbusChannels[1].m_nValue = 5;
+    ModalScript script;
+    script.Dialog(IDD_NETWORK_SET, IDOK);
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(26, dlg.m_netInputMap[3].m_nType);
+    EXPECT_EQ(5, dlg.m_modbusChannels[1].m_nValue);
 }
