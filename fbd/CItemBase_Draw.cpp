@@ -16,24 +16,6 @@ namespace {
 const COLORREF kTextBlue = RGB(0, 0, 250);
 const COLORREF kHandleRed = RGB(250, 0, 0);
 
-// The element font, zoom x 100 tenths of a point, selected for one drawing.
-class CElementFont {
-public:
-    CElementFont(CDC* pDC, float zoom, const char* face) : m_pDC(pDC)
-    {
-        m_font.CreatePointFont(int(zoom * 100), face, pDC);
-        m_pOld = pDC->SelectObject(&m_font);
-    }
-    ~CElementFont() { m_pDC->SelectObject(m_pOld); }
-    CElementFont(const CElementFont&) = delete;
-    CElementFont& operator=(const CElementFont&) = delete;
-
-private:
-    CDC* m_pDC;
-    CFont m_font;
-    CFont* m_pOld;
-};
-
 int PagesDown()
 {
     const CFBDProgram* program = CurrentFbdProgram();
@@ -41,6 +23,33 @@ int PagesDown()
 }
 
 } // namespace
+
+CElementFont::CElementFont(CDC* pDC, float zoom, const char* face) : m_pDC(pDC)
+{
+    m_font.CreatePointFont(int(zoom * 100), face, pDC);
+    m_pOld = pDC->SelectObject(&m_font);
+}
+
+CElementFont::~CElementFont()
+{
+    m_pDC->SelectObject(m_pOld);
+}
+
+BOOL CItemBase::PlaceVisible(CDrawPlace& place, int pictureHeight)
+{
+    PlaceOnPages(place, pictureHeight);
+    // Generous reach: long symbols above, up to ten lines of text below.
+    const CSize cell = GetCellSize();
+    const CRect reach(place.X(m_ptPos.x - 100), place.Y(m_ptPos.y - 40),
+                      place.X(m_ptPos.x + cell.cx + 240), place.Y(m_ptPos.y + cell.cy + 200));
+    return place.pDC->RectVisible(&reach);
+}
+
+void CItemBase::DrawNames(const CDrawPlace& place) const
+{
+    place.pDC->SetBkMode(TRANSPARENT);
+    DrawNameTexts(place);
+}
 
 void CItemBase::PlaceOnPages(CDrawPlace& place, int pictureHeight)
 {
@@ -61,18 +70,16 @@ void CItemBase::PlaceOnPages(CDrawPlace& place, int pictureHeight)
         m_nPageDiagonal = m_nPageRight + 1;
     if (!m_bPaged)
         return;
-    int col = c, row = r;
-    if (m_nDrawPage == m_nPage) {
-    } else if (m_nDrawPage == m_nPageBelow) {
-        row = r + 1;
-    } else if (m_nDrawPage == m_nPageRight) {
-        col = c + 1;
-    } else if (m_nDrawPage == m_nPageDiagonal) {
-        row = r + 1;
-        col = c + 1;
-    } else {
+    // The first of the element's pages that is the page being drawn decides
+    // which page origin the drawing moves to.
+    const bool own = m_nDrawPage == m_nPage;
+    const bool onBelow = !own && m_nDrawPage == m_nPageBelow;
+    const bool onRight = !own && !onBelow && m_nDrawPage == m_nPageRight;
+    const bool onDiagonal = !own && !onBelow && !onRight && m_nDrawPage == m_nPageDiagonal;
+    if (!own && !onBelow && !onRight && !onDiagonal)
         return;
-    }
+    const int col = c + (onRight || onDiagonal ? 1 : 0);
+    const int row = r + (onBelow || onDiagonal ? 1 : 0);
     place.scrollX = int(place.scrollX + place.zoom * FBD_PAGE_WIDTH * col);
     place.scrollY = int(place.scrollY + place.zoom * FBD_PAGE_HEIGHT * row);
 }
@@ -117,10 +124,11 @@ void CItemBase::DrawTextBelow(const CDrawPlace& place, const CString& text, int 
     CDC* pDC = place.pDC;
     if (bBlue)
         pDC->SetTextColor(kTextBlue);
+    // Left- and top-aligned and unclipped: the same as measuring the lines
+    // first and drawing them into the measured rectangle, in one layout.
     const int x = place.X(m_ptPos.x), y = place.Y(m_ptPos.y + dy);
-    CRect rect(x, y, x, y);
-    pDC->DrawText(text, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_CALCRECT);
-    pDC->DrawText(text, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX);
+    CRect rect(x, y, x + 4096, y + 4096);
+    pDC->DrawText(text, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_NOCLIP);
     if (bBlue)
         pDC->SetTextColor(RGB(0, 0, 0));
 }
@@ -129,10 +137,10 @@ void CItemBase::DrawTextBlock(const CDrawPlace& where, const char* face, UINT pi
                               const CString& text, int cy)
 {
     CDrawPlace place = where;
+    if (!PlaceVisible(place, cy == ELEM_TALL_CELL ? ELEM_TALL_PICTURE : ELEM_PICTURE))
+        return;
     CElementFont font(place.pDC, place.zoom, face);
-    PlaceOnPages(place, cy == ELEM_TALL_CELL ? ELEM_TALL_PICTURE : ELEM_PICTURE);
-    place.pDC->SetBkMode(TRANSPARENT);
-    DrawNameTexts(place);
+    DrawNames(place);
     DrawCellPicture(place, pictureId, ELEM_CELL, cy);
     DrawTextBelow(place, text, cy);
     DrawSelectionHandles(place, ELEM_CELL, cy);
@@ -159,10 +167,10 @@ CString CItemBase::FormatValueLine(const char* format, BOOL bHasValue, double va
 void CItemBase::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    if (!PlaceVisible(place))
+        return;
     CElementFont font(pDC, zoom, ELEM_FONT_SCREEN);
-    PlaceOnPages(place);
-    pDC->SetBkMode(TRANSPARENT);
-    DrawNameTexts(place);
+    DrawNames(place);
     if (const ElementPictureSet* set = FindElementPictures(m_nType)) {
         // On screen a value left over with neither mode flag shows the off picture.
         const BOOL live = m_nValue != 0 && (m_bSimulating || m_bMonitoring);
@@ -176,10 +184,10 @@ void CItemBase::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int s
                           float zoom)
 {
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    if (!PlaceVisible(place))
+        return;
     CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
-    PlaceOnPages(place);
-    pDC->SetBkMode(TRANSPARENT);
-    DrawNameTexts(place);
+    DrawNames(place);
     if (const ElementPictureSet* set = FindElementPictures(m_nType))
         DrawCellPicture(place, PickLivePicture(set->off, set->simulating, set->monitoring));
     DrawSelectionHandles(place);
