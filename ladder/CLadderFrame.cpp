@@ -3,15 +3,13 @@
 // device commands, which report that they are still to be built.
 #include "ladder/CLadderFrame.h"
 
-#include "app/CMainFrame.h"
-#include "app/CommandNotBuilt.h"
+#include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CLadderFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CLadderFrame, CMDIChildWnd)
-    ON_WM_DESTROY()
     ON_WM_TIMER()
     ON_COMMAND(ID_FILE_SAVE,    OnSaveAccelerator)
     ON_COMMAND(ID_PANEL_VIEW,   OnPanelView)
@@ -46,13 +44,6 @@ CLADView* CLadderFrame::GetLadderView() const
 {
     CView* view = GetActiveView();
     return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
-}
-
-void CLadderFrame::OnDestroy()
-{
-    if (CMainFrame* main = CMainFrame::Get())
-        main->ForgetLadderFrame(this);
-    CMDIChildWnd::OnDestroy();
 }
 
 void CLadderFrame::OnTimer(UINT_PTR)

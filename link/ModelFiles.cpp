@@ -4,7 +4,7 @@
 // mismatch ends the read with a failure instead of keeping stale values.
 #include "link/ModelFiles.h"
 
-#include "app/AppGlobals.h"
+#include "link/AppGlobals.h"
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
 

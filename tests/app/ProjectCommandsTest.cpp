@@ -4,7 +4,7 @@
 // bodies, including files that must leave the station as it was; help.
 #include "tests/app/AppFixture.h"
 
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
