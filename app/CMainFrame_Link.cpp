@@ -250,9 +250,9 @@ BOOL CMainFrame::FindLinkStation(CProgramBase& program, CStationExchange& exchan
 // Station number, settings and a second model read.
 BOOL CMainFrame::IdentifyController(CProgramBase& program, CStationExchange& exchange)
 {
-    if (!exchange.Send(&CRelayLink::BuildIR, CMD_IR))
-        return FALSE;
-    const int station = StationNumberOf(exchange.reply);
+    // No answer, an error answer or a number no controller sends: the
+    // connection is closed so that the next Link can open it again.
+    const int station = exchange.Send(&CRelayLink::BuildIR, CMD_IR) ? StationNumberOf(exchange.reply) : -1;
     if (station < 0) {
         exchange.Close();
         ShowErrorString(IDS_COMM_ERROR, this);

@@ -246,7 +246,10 @@ BOOL CRelayLink::BuildOR(BYTE* frame, int command, int number)
         return FALSE;
     CString hex;
     hex.Format("%.2X", unsigned(number) & 0xFF);
-    Compose(frame, "OR", Raw(letter) + std::string(hex), command);
+    // Indices 61 and 64 name other commands' lengths; their coil list
+    // reads are as long as the 'Q' read of index 223.
+    const int lengthIndex = command == 61 || command == 64 ? 223 : command;
+    Compose(frame, "OR", Raw(letter) + std::string(hex), lengthIndex);
     return TRUE;
 }
 

@@ -264,6 +264,8 @@ RelayAnswer CRelayController::ApplyFault(RelayAnswer answer, const uint8_t* requ
 {
     if (m_fault == RelayFault::None || m_faultCount == 0)
         return answer;
+    if (!m_faultLetters.empty() && m_faultLetters != m_lastLetters)
+        return answer;
     if (m_faultCount > 0)
         --m_faultCount;
     switch (m_fault) {
@@ -321,6 +323,14 @@ void CRelayController::SetFault(RelayFault fault, int count, char errorCode)
     m_fault = fault;
     m_faultCount = count;
     m_faultCode = errorCode;
+    m_faultLetters.clear();
+}
+
+void CRelayController::SetFaultOn(const std::string& letters, RelayFault fault, int count, char errorCode)
+{
+    SetFault(fault, count, errorCode);
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_faultLetters = letters;
 }
 
 void CRelayController::ClearFault() { SetFault(RelayFault::None, 0); }

@@ -85,6 +85,9 @@ public:
 
     // The fault applies to the next count requests (-1: until cleared).
     void SetFault(RelayFault fault, int count = -1, char errorCode = '1');
+    // The same, for requests of these letters only ("IR"...); others are
+    // answered normally.
+    void SetFaultOn(const std::string& letters, RelayFault fault, int count = -1, char errorCode = '1');
     void ClearFault();
 
     // What the controller was sent.
@@ -126,6 +129,7 @@ private:
     RelayFault m_fault = RelayFault::None;
     int m_faultCount = 0;
     char m_faultCode = '1';
+    std::string m_faultLetters;  // empty: every request
     int m_requestCount = 0;
     std::string m_lastLetters;
     std::vector<std::string> m_log;
