@@ -5,6 +5,7 @@
 
 #include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
+#include "platform/CWinApp.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CLadderFrame, CMDIChildWnd)
@@ -50,8 +51,11 @@ void CLadderFrame::OnTimer(UINT_PTR)
 {
 }
 
+// Ctrl+S saves the project, as the File menu's Save item says.
 void CLadderFrame::OnSaveAccelerator()
 {
+    if (CWnd* main = AfxGetMainWnd())
+        main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT);
 }
 
 void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
