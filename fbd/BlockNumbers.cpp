@@ -4,7 +4,7 @@
 #include "fbd/BlockNumbers.h"
 
 #include "fbd/AllElements.h"
-#include "fbd/CBlockNameTable.h"
+#include "link/CBlockNameTable.h"
 
 CBlockKindEntry* BlockKindOf(CBlockNameTable& t, int type)
 {

@@ -3,7 +3,7 @@
 // numbers in use that it still offers.
 #include "fbd/AllElements.h"
 #include "fbd/BlockNumbers.h"
-#include "fbd/CBlockNameTable.h"
+#include "link/CBlockNameTable.h"
 #include "fbd/ElementFactory.h"
 
 #include <gtest/gtest.h>

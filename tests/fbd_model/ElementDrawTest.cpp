@@ -3,7 +3,7 @@
 // drawn box, the split point's size, the blue text under a block.
 #include "fbd/AllElements.h"
 #include "fbd/ElementPictures.h"
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 #include "resource.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "fbd/CCommentBoxList.h"
 #include "fbd/CItemPin.h"
 #include "fbd/CWireList.h"
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 
 namespace {
 
