@@ -14,6 +14,8 @@ public:
     const CString& GetMask() const { return m_strMask; }
     // A new mask cuts the text to its form.
     void SetMask(const CString& mask);
+    // Keeps a mask without touching the text.
+    void StoreMask(const CString& mask) { m_strMask = mask; }
     // The digits of the text, every other character dropped.
     CString GetDigits() const;
 

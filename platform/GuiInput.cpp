@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QWheelEvent>
 
 namespace {
@@ -113,4 +114,12 @@ BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &event);
     return TRUE;
+}
+
+BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    if (!w || !lpszPath)
+        return FALSE;
+    return w->grab().save(QString::fromLocal8Bit(lpszPath), "PNG") ? TRUE : FALSE;
 }

@@ -15,5 +15,7 @@ BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags = 0);
 // A key press and release with its text (an ASCII character for letters,
 // digits, space, Enter, Back, Escape, the point 0xBE and the minus 0xBD); nFlags MK_SHIFT and MK_CONTROL.
 BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
+// The window as it shows now, written as a PNG file; FALSE when it cannot be.
+BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath);
 // A wheel turn over a client point; zDelta 120 a notch away from the user.
 BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta);

@@ -41,7 +41,7 @@ TEST(AssignIpDlg, BadMacKeepsTheDialogOpenUntilCorrected)
     script.Dialog(IDD_ASSIGN_IP, IDOK, [](CDialog& d) {
         CString ip;
         d.GetDlgItemText(IDC_IP_ADDRESS, ip);
-        EXPECT_EQ(CString("192.168.000.003"), ip);
+        EXPECT_EQ(CString("192.168.0.3"), ip) << "the address control shows each field as a number";
         d.SetDlgItemText(IDC_MAC_ADDRESS, "00-20-4G-14-01-18");
         d.SendMessage(WM_COMMAND, IDOK);
         EXPECT_FALSE(d.HasEnded());
