@@ -2,7 +2,7 @@
 // labels, mode numbers as the user sees them, number formats, and the
 // value lines of the analog elements read from the program's tables.
 #include "fbd/AllElements.h"
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 #include "resource.h"
 
 TEST(ElementTextTest, RegisterAndModbusBlocks)
