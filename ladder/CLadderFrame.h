@@ -6,9 +6,11 @@
 
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
-#include "settings/StationToolWindows.h"
+
+#include <memory>
 
 class CLADView;
+struct StationToolWindows;
 class CLadderProgram;
 
 // Frame timers.
@@ -61,8 +63,9 @@ public:
     CLADView* GetLadderView() const;
 
     CLadderProgram* m_pProgram;
-    // The frame's modeless tool windows with their remembered places.
-    StationToolWindows m_toolWindows;
+    // The frame's modeless tool windows with their remembered places, made
+    // on first use by ToolWindowsOf (the tool windows sit above this frame).
+    std::shared_ptr<StationToolWindows> m_pToolWindows;
 
 protected:
     // ---- own command entries ----
@@ -70,7 +73,6 @@ protected:
     afx_msg void OnPanelView();
     afx_msg void OnDiagramView();
 
-    void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:
