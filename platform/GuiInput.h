@@ -4,7 +4,10 @@
 #pragma once
 
 #include "platform/CRect.h"
+#include "platform/CString.h"
 #include "platform/Types.h"
+
+#include <vector>
 
 class CWnd;
 
@@ -19,3 +22,6 @@ BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
 BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath);
 // A wheel turn over a client point; zDelta 120 a notch away from the user.
 BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta);
+// Local files dragged over the window and dropped at its centre. FALSE when
+// the window did not take the drop.
+BOOL SimulateDropFiles(CWnd* pWnd, const std::vector<CString>& paths);

@@ -228,7 +228,7 @@ TEST_F(FbdFixture, ValueInputComputesGainTimesInputPlusOffset)
     v.m_fValue = 3.0f;
     EXPECT_EQ(CString("value:"), v.UpdateValue());
     EXPECT_EQ(3.0f, v.m_fValue);
-    g_pActiveProgram = nullptr;
+    ClearActiveStation();
     v.SetName("V01");
     EXPECT_EQ(CString("value:"), v.UpdateValue());
 }
