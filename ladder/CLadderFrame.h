@@ -4,17 +4,13 @@
 // belong to the frame. Commands whose subsystem is still to come say so.
 #pragma once
 
+#include "ladder/LadderFrameTimers.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
 #include "settings/StationToolWindows.h"
 
 class CLADView;
 class CLadderProgram;
-
-// Frame timers.
-enum : UINT {
-    TIMER_LINK_WATCH = 6,
-};
 
 class CLadderFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CLadderFrame)

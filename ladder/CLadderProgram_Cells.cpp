@@ -92,7 +92,66 @@ void CLadderProgram::SetCellStateFromOperand(char prefix, char letter, int index
     m_CellStateTable[line][cell] = letter >= 'a' && letter <= 'z' ? 1 - value : value;
 }
 
-void CLadderProgram::UpdateCellStates(int)
+namespace {
+
+// What a contact letter reads: a range of the status image (inverted for a
+// normally closed contact), always conducting ('-'), never (' ' and the
+// edge contacts, which the power flow sets), or nothing (state kept).
+enum ContactRead : char { READ_KEEP, READ_RANGE, READ_ON, READ_OFF };
+
+struct ContactTable {
+    ContactTable()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const SlotRange r = contactRange(char(c));
+            range[c] = r;
+            read[c] = r.count ? READ_RANGE : READ_KEEP;
+            invert[c] = c >= 'a' && c <= 'z';
+        }
+        read[BYTE('-')] = READ_ON;
+        read[BYTE(' ')] = READ_OFF;
+    }
+    static SlotRange contactRange(char letter)
+    {
+        switch (letter) {
+        case 'I': case 'X': case 'R': return StatusRange(letter);
+        case 'S': return SLOTS_AS;
+        case 'U': return SLOTS_MU;
+        case 'D': case 'd': return SlotRange{ 0, 0 };
+        default:
+            return Ranges().known[BYTE(letter)] ? Ranges().range[BYTE(letter)] : SlotRange{ 0, 0 };
+        }
+    }
+    SlotRange range[256];
+    ContactRead read[256];
+    bool invert[256];
+};
+
+const ContactTable& Contacts()
+{
+    static const ContactTable table;
+    return table;
+}
+
+void ReadContact(CLadderProgram& p, const char* cell, int& state)
+{
+    const ContactTable& t = Contacts();
+    const BYTE letter = BYTE(cell[0]);
+    switch (t.read[letter]) {
+    case READ_KEEP: return;
+    case READ_ON: state = 1; return;
+    case READ_OFF: state = 0; return;
+    case READ_RANGE: break;
+    }
+    const int value = ReadSlot(p, t.range[letter], CellIndex(cell));
+    state = t.invert[letter] ? 1 - value : value;
+}
+
+} // namespace
+
+// Pass 1 reads the contacts before the power flow; pass 2 also renews the
+// on/off summary texts, which only the painting reads.
+void CLadderProgram::UpdateCellStates(int pass)
 {
     const int contacts = CellsPerLine() - 1;
     int line = 0;
@@ -100,23 +159,21 @@ void CLadderProgram::UpdateCellStates(int)
         if (m_RowFlags[row] == 1)
             continue;
         const char* text = LineText(*this, line);
-        for (int c = 0; c < contacts; ++c) {
-            const char* cell = text + 4 * c;
-            const char letter = cell[0];
-            if (letter == '-')
-                m_CellStateTable[line][c] = 1;
-            else if (letter == ' ' || ((letter == 'D' || letter == 'd') && c == 0))
-                m_CellStateTable[line][c] = 0;
-            else if (letter != 'D' && letter != 'd')
-                SetCellStateFromOperand(0, letter, CellIndex(cell), line, c);
-        }
+        int* states = m_CellStateTable[line];
+        for (int c = 0; c < contacts; ++c)
+            ReadContact(*this, text + 4 * c, states[c]);
+        // Edge contacts in the first cell are never evaluated.
+        if (text[0] == 'D' || text[0] == 'd')
+            states[0] = 0;
         const char* coil = CoilCell(*this, line);
         if (coil[1] == ' ' || coil[1] == 0)
-            m_CellStateTable[line][contacts] = 0;
+            states[contacts] = 0;
         else
             SetCellStateFromOperand(coil[0], coil[1], CellIndex(coil + 1), line, contacts);
         ++line;
     }
+    if (pass == 1)
+        return;
     for (int k = 0; k < LADDER_LEGEND_COUNT; ++k) {
         const SummaryText& s = kSummaries[k];
         CString& text = m_StatusLegend[k];

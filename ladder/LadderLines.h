@@ -20,6 +20,14 @@ inline const char* CoilCell(const CLadderProgram& p, int line)
     return LineText(p, line) + p.m_nLineWidth - 4;
 }
 
+// Action characters of a bit coil that sets or resets it while powered
+// ('P' toggles it, any other follows the power).
+enum : BYTE { COIL_SET = 0xE2, COIL_RESET = 0xE3 };
+
+// The system markers by operand number: on in the first scan, and changing
+// every scan.
+enum : int { MARKER_FIRST_SCAN = 0x31, MARKER_TOGGLE = 0x32 };
+
 inline int CoilNumber(const char* coil)
 {
     return OperandNumber(coil[2], coil[3]);
