@@ -6,6 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
+#include "ladder/CLadderProgram.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CLadderFrame, CMDIChildWnd)
@@ -50,13 +51,12 @@ CLADView* CLadderFrame::GetLadderView() const
 
 void CLadderFrame::OnDestroy()
 {
+    if (CLadderProgram* program = GetLadderView() ? GetLadderView()->GetProgram() : nullptr)
+        if (program->m_bSimulating)
+            StopSimulation(*program);
     if (CMainFrame* main = CMainFrame::Get())
         main->ForgetLadderFrame(this);
     CMDIChildWnd::OnDestroy();
-}
-
-void CLadderFrame::OnTimer(UINT_PTR)
-{
 }
 
 void CLadderFrame::OnSaveAccelerator()
@@ -66,15 +66,11 @@ void CLadderFrame::OnSaveAccelerator()
 void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
-void CLadderFrame::OnLink() { ReportCommandNotBuilt(ID_LINK); }
 void CLadderFrame::OnRead() { ReportCommandNotBuilt(ID_READ); }
 void CLadderFrame::OnWrite() { ReportCommandNotBuilt(ID_WRITE); }
-void CLadderFrame::OnSimulator() { ReportCommandNotBuilt(ID_SIMULATOR); }
 void CLadderFrame::OnMonitor() { ReportCommandNotBuilt(ID_MONITOR); }
 void CLadderFrame::OnStop() { ReportCommandNotBuilt(ID_STOP); }
 void CLadderFrame::OnRun() { ReportCommandNotBuilt(ID_RUN); }
-void CLadderFrame::OnPause() { ReportCommandNotBuilt(ID_PAUSE); }
-void CLadderFrame::OnQuit() { ReportCommandNotBuilt(ID_QUIT); }
 void CLadderFrame::OnCompare() { ReportCommandNotBuilt(ID_COMPARE); }
 void CLadderFrame::OnCheckError() { ReportCommandNotBuilt(ID_CHECK_ERROR); }
 void CLadderFrame::OnPassword() { ReportCommandNotBuilt(ID_PASSWORD); }

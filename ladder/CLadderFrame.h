@@ -56,6 +56,15 @@ public:
 
     CLADView* GetLadderView() const;
 
+    // ---- timers and simulation (CLadderFrame_Timers.cpp) ----
+    void StartSimulation(CLadderProgram& program);
+    void StopSimulation(CLadderProgram& program);
+    void EndMonitoring(CLadderProgram& program);
+    // The whole upload and the whole download of the one-shot ticks
+    // (CLadderFrame_Transfer.cpp); nonzero on success.
+    BOOL ReadProgramFromRelay();
+    BOOL WriteProgramToRelay();
+
     CLadderProgram* m_pProgram;
     // The frame's modeless tool windows with their remembered places.
     StationToolWindows m_toolWindows;
@@ -70,6 +79,19 @@ protected:
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:
+    CLadderProgram* TimerProgram();
+    void RepaintView();
+    void ReportOffline();
+    void OnLinkWatchTick(CLadderProgram& program);
+    BOOL KeepAlive(CLadderProgram& program);
+    void RunMonitorWorker(CLadderProgram& program);
+    void OnRestartWatchTick(CLadderProgram& program);
+    void OnMonitorRefreshTick(CLadderProgram& program);
+    void OnUploadTick(CLadderProgram& program);
+    void OnDownloadTick(CLadderProgram& program);
+    void OnRunAfterUploadTick(CLadderProgram& program);
+    void OnSdPollTick(CLadderProgram& program);
+
     static const int kPaneCount = 5;
     CString m_paneTexts[kPaneCount];
 

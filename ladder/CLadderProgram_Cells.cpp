@@ -23,19 +23,9 @@ const SummaryText kSummaries[LADDER_LEGEND_COUNT] = {
     { 'H', 18, 15 }, { 'L', 11, 8 }, { 'P', 4, 1 },
 };
 
-struct HexDigits {
-    HexDigits()
-    {
-        for (int c = 0; c < 256; ++c)
-            value[c] = HexDigitValue(char(c));
-    }
-    int value[256];
-};
-
 inline int CellIndex(const char* cell)
 {
-    static const HexDigits hex;
-    return 16 * hex.value[BYTE(cell[1])] + hex.value[BYTE(cell[2])] - 1;
+    return OperandDigitsValue(cell + 1) - 1;
 }
 
 } // namespace
@@ -58,10 +48,11 @@ struct LetterRanges {
     bool known[256] = {};
 };
 
+const LetterRanges kRanges;
+
 const LetterRanges& Ranges()
 {
-    static const LetterRanges ranges;
-    return ranges;
+    return kRanges;
 }
 
 } // namespace
@@ -127,41 +118,42 @@ struct ContactTable {
     bool invert[256];
 };
 
+const ContactTable kContacts;
+
 const ContactTable& Contacts()
 {
-    static const ContactTable table;
-    return table;
-}
-
-void ReadContact(CLadderProgram& p, const char* cell, int& state)
-{
-    const ContactTable& t = Contacts();
-    const BYTE letter = BYTE(cell[0]);
-    switch (t.read[letter]) {
-    case READ_KEEP: return;
-    case READ_ON: state = 1; return;
-    case READ_OFF: state = 0; return;
-    case READ_RANGE: break;
-    }
-    const int value = ReadSlot(p, t.range[letter], CellIndex(cell));
-    state = t.invert[letter] ? 1 - value : value;
+    return kContacts;
 }
 
 } // namespace
 
 // Pass 1 reads the contacts before the power flow; pass 2 also renews the
-// on/off summary texts, which only the painting reads.
+// on/off summary texts, which only the painting reads. Both run every scan
+// over every line, so each cell is a few table reads.
 void CLadderProgram::UpdateCellStates(int pass)
 {
+    const ContactTable& table = Contacts();
     const int contacts = CellsPerLine() - 1;
+    const int lines = m_nLineCapacity < SIM_LINES ? m_nLineCapacity : SIM_LINES;
     int line = 0;
-    for (int row = 0; row < LADDER_MAX_ROWS && line < m_nLineCapacity && line < SIM_LINES; ++row) {
+    for (int row = 0; row < LADDER_MAX_ROWS && line < lines; ++row) {
         if (m_RowFlags[row] == 1)
             continue;
         const char* text = LineText(*this, line);
         int* states = m_CellStateTable[line];
-        for (int c = 0; c < contacts; ++c)
-            ReadContact(*this, text + 4 * c, states[c]);
+        for (int c = 0; c < contacts; ++c) {
+            const char* cell = text + 4 * c;
+            const BYTE letter = BYTE(cell[0]);
+            const ContactRead read = table.read[letter];
+            if (read == READ_RANGE) {
+                const SlotRange r = table.range[letter];
+                const int index = CellIndex(cell);
+                const int value = index >= 0 && index < r.count ? m_StatusImage[r.first + index] : 0;
+                states[c] = table.invert[letter] ? 1 - value : value;
+            } else if (read != READ_KEEP) {
+                states[c] = read == READ_ON;
+            }
+        }
         // Edge contacts in the first cell are never evaluated.
         if (text[0] == 'D' || text[0] == 'd')
             states[0] = 0;

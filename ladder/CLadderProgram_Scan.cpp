@@ -14,13 +14,32 @@
 #include <cctype>
 #include <cstring>
 
+namespace {
+
+// The status range of every operand letter a parameter or an input names,
+// upper case (state) or lower case (inverted state), made once.
+struct OperandStates {
+    OperandStates()
+    {
+        for (const char* l = "IXZQYMNTCRGFJK"; *l; ++l) {
+            const BYTE upper = BYTE(*l), lower = BYTE(std::tolower(upper));
+            range[upper] = range[lower] = StatusRange(*l);
+            inverted[lower] = true;
+        }
+    }
+    SlotRange range[256] = {};
+    bool inverted[256] = {};
+};
+
+const OperandStates kOperandStates;
+
+} // namespace
+
 int CLadderProgram::GetOperandState(char letter, int index) const
 {
-    const char upper = char(std::toupper(static_cast<unsigned char>(letter)));
-    if (!std::strchr("IXZQYMNTCRGFJK", upper) || upper == 0)
-        return 0;
-    const int value = ReadSlot(*this, StatusRange(upper), index);
-    return upper == letter ? value : value == 0;
+    const BYTE l = BYTE(letter);
+    const int value = ReadSlot(*this, kOperandStates.range[l], index);
+    return kOperandStates.inverted[l] ? value == 0 : value;
 }
 
 int CLadderProgram::SimulateLineCoil(char prefix, char letter, int index)

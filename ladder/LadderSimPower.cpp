@@ -24,7 +24,6 @@ struct Column {
     int contacts;
 
     char Kind(int line, int cell) const { return p.m_LadderText[line * width + 4 * cell]; }
-    BOOL JoinedAbove(int line) const { return p.m_CellAttr[line * width + 4 * c + 2] == ATTR_JOINED; }
     BOOL LeftOn(int line) const { return p.m_PowerFlow[line][c].current == 1; }
     BOOL Conducts(int line) const { return p.m_CellStateTable[line][c] == 1; }
     BOOL FallingHere(int line) const { return c >= 1 && Kind(line, c) == 'd'; }
@@ -78,13 +77,28 @@ struct Column {
             SetNextEdgeState(l, singleOff);
     }
 
+    // Most lines stand alone: their output is their own cell's.
+    void RunSingle(int l)
+    {
+        const BOOL topOn = LeftOn(l);
+        const BOOL conducts = Conducts(l);
+        SimPowerFlow& f = p.m_PowerFlow[l][c + 1];
+        f.previous = f.current;
+        f.current = (topOn || FallingHere(l)) && conducts ? 1 : -1;
+        SetNextEdgeState(l, !topOn);
+    }
+
     void Run(int lines)
     {
+        const char* joined = p.m_CellAttr + 4 * c + 2;
         for (int t = 0; t < lines;) {
             int b = t;
-            while (b + 1 < lines && JoinedAbove(b + 1))
+            while (b + 1 < lines && joined[(b + 1) * width] == ATTR_JOINED)
                 ++b;
-            RunGroup(t, b);
+            if (b == t)
+                RunSingle(t);
+            else
+                RunGroup(t, b);
             t = b + 1;
         }
     }
@@ -113,3 +127,11 @@ int CoilPower(const CLadderProgram& p, int line)
 {
     return p.m_PowerFlow[line][p.CellsPerLine() - 1].current == 1;
 }
+
+HexDigitTable::HexDigitTable()
+{
+    for (int c = 0; c < 256; ++c)
+        value[c] = HexDigitValue(char(c));
+}
+
+const HexDigitTable g_hexDigits;

@@ -388,3 +388,23 @@ int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged)
     program.UpdateLinkCoils();
     return LINK_WATCH_ALIVE;
 }
+
+int PollSdCard(CProgramBase& program, int operation)
+{
+    CRelayLink link;
+    link.m_serial = program.m_serial;
+    link.m_nFrameStation = program.m_nFrameStation;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    link.BuildSDA(frame, char('0' + operation));
+    g_pActiveProgram = &program;
+    if (link.SendCommand(frame, CMD_SDA, reply) == EXCHANGE_FAILED)
+        return -1;
+    int v = 0;
+    for (int k = 8; k <= 10; ++k) {
+        if (!IsDecimal(reply[k]))
+            return -1;
+        v = v * 10 + (reply[k] - '0');
+    }
+    return v;
+}

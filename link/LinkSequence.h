@@ -82,3 +82,10 @@ enum ELinkWatch : int {
 // changed). A failed or impossible model reply closes the connection and
 // unlinks the station when the close succeeds.
 int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged);
+
+// The storage card's progress (timer 102): "SDA" with the operation digit
+// (1-5). The reply's three decimal digits: SD_CARD_BUSY, SD_CARD_DONE or
+// a card error code; -1 when the exchange failed or the digits are not
+// decimal.
+enum : int { SD_CARD_BUSY = 0, SD_CARD_DONE = 100 };
+int PollSdCard(CProgramBase& program, int operation);
