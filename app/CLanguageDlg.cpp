@@ -42,6 +42,8 @@ BOOL CLanguageDlg::OnInitDialog()
     // A stored code of 0 or less would check no radio and write 0.
     m_nLanguageRadio = std::max(0, std::min(m_pProgram->m_nMenuLanguage - 1, int(LANGUAGE_RADIO_OTHER)));
     m_nLanguageCombo = m_pProgram->m_nCharSet;
+    // On a shared line only the station's own controller may answer.
+    m_link.m_nFrameStation = m_pProgram->m_nFrameStation;
     return CDialog::OnInitDialog();
 }
 

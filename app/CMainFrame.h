@@ -135,7 +135,7 @@ protected:
     CHX5Doc* CreateProjectDocument();
     void EndMonitorOrSimulation();
     BOOL LoadProjectAt(const CString& path);
-    void SaveProjectAs(BOOL bAskPath, BOOL bClearModified);
+    BOOL SaveProjectAs(BOOL bAskPath, BOOL bClearModified);
     BOOL AskNewStation(const CString& name, CNewProjectDlg& dlg, CFile& file, CFile*& pFile);
     void TakeNewStationChoice(CHX5Doc& doc, const CNewProjectDlg& dlg);
     static void ShowStationFileUnreadable(BOOL bFbd);
@@ -159,7 +159,8 @@ protected:
     void ExportLadderStation();
     void ExportFbdStation();
     // The current station's program becomes `program` (the old one is deleted).
-    void ReplaceCurrentProgram(CProgramBase* program);
+    void StationBodyImported();
+    void CloseSettingsWindows();
 
     // ---- tree messages ----
     afx_msg LRESULT OnTreeSelChanged(WPARAM wParam, LPARAM lParam);

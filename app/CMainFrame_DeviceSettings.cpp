@@ -34,6 +34,7 @@ void ReadModuleSystemSettings(CProgramBase& p)
     BYTE frame[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     g_pActiveProgram = &p;
+    link.m_nFrameStation = p.m_nFrameStation;
     link.BuildIR(frame);
     if (link.SendCommand(frame, CMD_IR, reply) == EXCHANGE_FAILED)
         return;
@@ -69,6 +70,19 @@ BOOL CMainFrame::OpenSettingsWindow(CDialog& dlg, UINT nIDTemplate)
     PlaceOverMainWindow(*this, dlg);
     dlg.ShowWindow(SW_SHOW);
     return TRUE;
+}
+
+// The settings windows work on the current station's program: they close
+// whenever it stops being current (switch, import, close of the project),
+// so no button of theirs reaches a program that is gone.
+void CMainFrame::CloseSettingsWindows()
+{
+    for (CDialog* dlg : { static_cast<CDialog*>(&m_dlgRtcSet), static_cast<CDialog*>(&m_dlgModuleSystemSet) }) {
+        if (dlg->IsWindow())
+            dlg->DestroyWindow();
+    }
+    m_dlgRtcSet.m_program = nullptr;
+    m_dlgModuleSystemSet.m_program = nullptr;
 }
 
 void CMainFrame::OnRTCSet()

@@ -64,10 +64,12 @@ int CMainFrame::AskSaveModified()
     const int answer = ModalHost::Current()->MessageBox(text, caption, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL)
         return SAVE_CANCELLED;
-    if (answer == IDYES) {
-        OnFileSave();
+    // A save that did not happen (its file dialog cancelled, the write
+    // failed) cancels the command, so the unsaved project is never dropped.
+    if (answer == IDYES && m_nCurStation != -1)
+        return SaveProjectAs(m_strProjectPath.IsEmpty(), FALSE) ? SAVE_DONE : SAVE_CANCELLED;
+    if (answer == IDYES)
         return SAVE_DONE;
-    }
     return SAVE_DECLINED;
 }
 
@@ -105,6 +107,12 @@ BOOL CMainFrame::AskNewStation(const CString& name, CNewProjectDlg& dlg, CFile& 
     dlg.m_strStationName = name;
     if (dlg.DoModal() != IDOK)
         return FALSE;
+    // FBD station bodies cannot be written yet: a project holding one could
+    // not be saved at all, so none is made.
+    if (dlg.m_nKind == STATION_FBD) {
+        AfxMessageBox(IDS_FBD_NOT_AVAILABLE);
+        return FALSE;
+    }
     m_strStationName = dlg.m_strStationName;
     if (dlg.m_nOpenMode != OPEN_MODE_IMPORT)
         return TRUE;
@@ -222,8 +230,10 @@ void CMainFrame::OnDeleteStation()
     // The root and the first station are never deleted.
     if (!doc || index <= 0)
         return;
-    if (index <= doc->GetCurrentIndex())
-        SelectStation(index - 1);
+    // A refused switch (monitoring, simulating) keeps the station: the
+    // document must never point at a deleted program.
+    if (index <= doc->GetCurrentIndex() && !SelectStation(index - 1))
+        return;
     doc->DeleteStation(index);
     DWORD data = m_wndStationTree.GetItemData(item);
     for (HTREEITEM next = m_wndStationTree.GetNextSiblingItem(item); next;
@@ -318,25 +328,26 @@ BOOL CMainFrame::LoadProjectAt(const CString& path)
 
 // ---- save ----
 
-void CMainFrame::SaveProjectAs(BOOL bAskPath, BOOL bClearModified)
+BOOL CMainFrame::SaveProjectAs(BOOL bAskPath, BOOL bClearModified)
 {
     CHX5Doc* doc = GetDocument();
     if (m_nCurStation == -1 || !doc)
-        return;
+        return FALSE;
     const CString previous = m_strProjectPath;
     if (bAskPath && !AskSaveAsPath())
-        return;
+        return FALSE;
     // A failed save is told, and the project keeps the path it had.
     if (!doc->SaveProject(m_strProjectPath)) {
         m_strProjectPath = previous;
         AfxMessageBox("Can not write file!");
-        return;
+        return FALSE;
     }
     AfxGetApp()->AddToRecentFileList(m_strProjectPath);
     if (bClearModified)
         doc->SetModifiedFlag(FALSE);
     if (CFrameWnd* frame = GetActiveStationFrame())
         frame->SetTitle(GetProjectFileTitle());
+    return TRUE;
 }
 
 void CMainFrame::OnSave()

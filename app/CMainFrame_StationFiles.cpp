@@ -1,6 +1,6 @@
 // Import and export of one station's body (*.mor ladder, *.mfb FBD). An
-// import reads into a fresh program object swapped in only when the whole
-// body was read; an export writes a sibling file renamed over the target,
+// import reads the station's own program only after a scratch program read
+// the whole body; an export writes a sibling file renamed over the target,
 // so a failure never leaves a half-written station or file.
 #include "app/CMainFrame.h"
 
@@ -27,20 +27,12 @@ CString FilterOf(const char* format, const char* pattern)
     return filter;
 }
 
-// What makes the program a station rather than a body: its link, its
-// controller's identity and the series and model the station was set to.
-void CarryStationState(const CProgramBase& from, CProgramBase& to)
+// What the reader of a body looks at in the station it reads into: the
+// series and model of the station. The link stays with the station: a
+// scratch program never holds the shared connection.
+void CarryModelState(const CProgramBase& from, CProgramBase& to)
 {
-    to.m_serial = from.m_serial;
-    to.m_nFrameStation = from.m_nFrameStation;
-    to.m_bLinked = from.m_bLinked;
-    to.m_bTcpIp = from.m_bTcpIp;
     to.m_nStationId = from.m_nStationId;
-    to.m_nLinkStation = from.m_nLinkStation;
-    to.m_fFirmwareVersion = from.m_fFirmwareVersion;
-    to.m_strFirmware = from.m_strFirmware;
-    to.m_strRelayBrand = from.m_strRelayBrand;
-    to.m_bRelayRunning = from.m_bRelayRunning;
     to.m_nLinkedModel = from.m_nLinkedModel;
     to.m_nSeries = from.m_nSeries;
     to.m_nModelCode = from.m_nModelCode;
@@ -110,19 +102,28 @@ void CMainFrame::ImportLadderStation()
         AfxMessageBox("open file error!");
         return;
     }
-    auto fresh = std::make_unique<CLadderProgram>();
-    CarryStationState(*current, *fresh);
+    // The body is read whole into a scratch program first; only then into
+    // the station's own program, which keeps its link, its open windows and
+    // the members an older, shorter body does not carry.
+    auto scratch = std::make_unique<CLadderProgram>();
+    CarryModelState(*current, *scratch);
     m_bImporting = 1;
     m_bOpening = 0;
-    const int result = fresh->Load(&file, LADDER_LOAD_IMPORTING);
+    int result = scratch->Load(&file, LADDER_LOAD_IMPORTING);
+    const int series = current->m_nSeries;
+    const int modelCode = current->m_nModelCode;
+    if (result == LADDER_LOAD_OK) {
+        file.SeekToBegin();
+        result = current->Load(&file, LADDER_LOAD_IMPORTING);
+    }
     m_bImporting = 0;
     file.Close();
     if (result != LADDER_LOAD_OK) {
         ShowLadderLoadFailure(result);
         return;
     }
-    ReapplyStationModel(*fresh, current->m_nSeries, current->m_nModelCode);
-    ReplaceCurrentProgram(fresh.release());
+    ReapplyStationModel(*current, series, modelCode);
+    StationBodyImported();
 }
 
 void CMainFrame::ImportFbdStation()
@@ -136,33 +137,32 @@ void CMainFrame::ImportFbdStation()
     CFile file;
     if (!file.Open(dlg.GetPathName(), CFile::modeRead))
         return;
-    auto fresh = std::make_unique<CFBDProgram>();
-    CarryStationState(*current, *fresh);
-    const BOOL loaded = fresh->Load(&file) != 0;
+    auto scratch = std::make_unique<CFBDProgram>();
+    CarryModelState(*current, *scratch);
+    BOOL loaded = scratch->Load(&file) != 0;
+    const int series = current->m_nSeries;
+    const int modelCode = current->m_nModelCode;
+    if (loaded) {
+        file.SeekToBegin();
+        loaded = current->Load(&file) != 0;
+    }
     file.Close();
     if (!loaded) {
         ShowStationFileUnreadable(TRUE);
         return;
     }
-    ReapplyStationModel(*fresh, current->m_nSeries, current->m_nModelCode);
-    ReplaceCurrentProgram(fresh.release());
+    ReapplyStationModel(*current, series, modelCode);
+    StationBodyImported();
 }
 
-// The document takes the new program in the current station's place; the
-// old one goes, and the view and the published globals follow.
-void CMainFrame::ReplaceCurrentProgram(CProgramBase* program)
+// The station's program holds a new body: the project is modified and the
+// view starts over on it.
+void CMainFrame::StationBodyImported()
 {
     CHX5Doc* doc = GetDocument();
-    CStationEntry& entry = doc->GetStationList()[doc->GetCurrentIndex()];
-    CProgramBase* old = entry.m_pProgram;
-    entry.m_pProgram = program;
-    if (entry.m_nKind == STATION_FBD) {
-        doc->m_pCurFbdProgram = static_cast<CFBDProgram*>(program);
-    } else {
-        doc->m_pCurLadProgram = static_cast<CLadderProgram*>(program);
+    CloseSettingsWindows();
+    if (doc->GetCurrentStationKind() == STATION_LADDER)
         PublishLadderStation();
-    }
-    delete old;
     doc->SetModifiedFlag();
     CFrameWnd* frame = GetActiveStationFrame();
     if (CView* view = frame ? frame->GetActiveView() : nullptr) {

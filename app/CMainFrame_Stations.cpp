@@ -134,6 +134,7 @@ BOOL CMainFrame::SelectStation(int nIndex)
     // The frame on screen decides whether the kind changes, so that the
     // first station of a project gets its frame too.
     const int oldKind = m_nShownKind;
+    CloseSettingsWindows();
     doc->SelectStation(nIndex);
     const int newKind = doc->GetCurrentStationKind();
     m_nCurStation = nIndex;
@@ -327,6 +328,7 @@ void CMainFrame::CloseProject()
 {
     CHX5Doc* doc = GetDocument();
     // The programs go with the document; nothing may point at them after.
+    CloseSettingsWindows();
     g_pActiveProgram = nullptr;
     g_pCurLadProgram = nullptr;
     g_pCurLadFrame = nullptr;

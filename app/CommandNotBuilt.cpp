@@ -2,6 +2,7 @@
 #include "app/CommandNotBuilt.h"
 
 #include "platform/Shell.h"
+#include "resource.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ UINT g_nLastCommandNotBuilt = 0;
 void ReportCommandNotBuilt(UINT nID)
 {
     g_nLastCommandNotBuilt = nID;
-    AfxMessageBox("This command is not available yet.");
+    AfxMessageBox(IDS_NOT_BUILT);
 }
 
 UINT LastCommandNotBuilt()

@@ -1,14 +1,41 @@
 // The whole upload and the whole download that the one-shot timers 11 and
-// 12 run. Neither the Read nor the Write command arms them yet, so a tick
-// that comes anyway reports that nothing was transferred.
+// 12 run, over the station's own connection.
 #include "ladder/CLadderFrame.h"
+
+#include "ladder/CLADView.h"
+#include "ladder/CLadderProgram.h"
+#include "ladder/image/LadderDownload.h"
+#include "ladder/image/LadderUpload.h"
+
+namespace {
+
+void LinkOfStation(CLadderProgram& program, CRelayLink& link)
+{
+    link.m_serial = program.m_serial;
+    link.m_nFrameStation = program.m_nFrameStation;
+    g_pActiveProgram = &program;
+}
+
+} // namespace
 
 BOOL CLadderFrame::ReadProgramFromRelay()
 {
-    return FALSE;
+    CLADView* view = GetLadderView();
+    CLadderProgram* program = view ? view->GetProgram() : nullptr;
+    if (!program)
+        return FALSE;
+    CRelayLink link;
+    LinkOfStation(*program, link);
+    return ReadLadderImage(*program, link, nullptr);
 }
 
 BOOL CLadderFrame::WriteProgramToRelay()
 {
-    return FALSE;
+    CLADView* view = GetLadderView();
+    CLadderProgram* program = view ? view->GetProgram() : nullptr;
+    if (!program)
+        return FALSE;
+    CRelayLink link;
+    LinkOfStation(*program, link);
+    return WriteLadderImage(*program, link, nullptr);
 }

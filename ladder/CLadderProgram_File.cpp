@@ -6,6 +6,7 @@
 
 #include "app/CElemNote.h"
 #include "ladder/OperandNames.h"
+#include "link/ProgramBaseUi.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -556,6 +557,7 @@ void CLadderProgram::LoadDaylightSaving(CArchive& ar)
         }
         mode = 3;
         m_bDstDataError = 1;
+        ProgramBaseUi().ShowMessage("RTC daylight saving data error !! Check !!");
     }
     m_nDaylightSaving = mode;
     std::memcpy(m_DaylightRules[mode - 1], values, sizeof values);

@@ -2,10 +2,10 @@
 // port object that the dialog opens; the opened port becomes the station's.
 #include "link/CFrameLinkUi.h"
 
+#include "app/CErrorDlg.h"
 #include "link/CConnectPortDlg.h"
 #include "link/CPortDlg.h"
 #include "link/CProgramBase.h"
-#include "link/ProgramBaseUi.h"
 #include "platform/CFrameWnd.h"
 #include "platform/Shell.h"
 
@@ -44,7 +44,7 @@ BOOL CFrameLinkUi::SearchStation(CProgramBase& program, int first, int last)
 
 void CFrameLinkUi::ShowErrorString(UINT stringId)
 {
-    ProgramBaseUi().ShowErrorString(stringId);
+    ::ShowErrorString(stringId, m_pFrame);
 }
 
 void CFrameLinkUi::ShowMessage(const CString& text)

@@ -329,25 +329,6 @@ BOOL ParseVersionReply(const BYTE* reply, char digits[3])
     return TRUE;
 }
 
-int UpperHexDigitValue(char c)
-{
-    if (c >= '1' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
-
-float VersionDigitsToFloat(char x, char y, char z)
-{
-    if (!IsUpperHex(BYTE(x)) || !IsUpperHex(BYTE(y)) || !IsUpperHex(BYTE(z)))
-        return 0.0f;
-    const float head = DigitOf(x) + DigitOf(y) * 0.1f;
-    if (z >= 'A')
-        return head + 0.09f + (DigitOf(z) - 9) * 0.001f;
-    return head + DigitOf(z) * 0.01f;
-}
-
 CString VersionDigitsText(const char digits[3])
 {
     CString text;

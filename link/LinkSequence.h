@@ -6,6 +6,7 @@
 // communication error.
 #pragma once
 
+#include "link/ReplyDigits.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -59,11 +60,6 @@ int ParseStationReply(const BYTE* reply);
 // The version reply's digits x, y (decimal) and z (decimal or 'A'-'F').
 BOOL ParseVersionReply(const BYTE* reply, char digits[3]);
 
-// '1'-'9' and 'A'-'F' as 1-15; every other byte 0.
-int UpperHexDigitValue(char c);
-// x.yz with a letter in the third place counting on past 9 hundredths
-// ('A' is 0.091 more than x.y).
-float VersionDigitsToFloat(char x, char y, char z);
 // "x.yz", or "x.yZ" with a letter in the third place.
 CString VersionDigitsText(const char digits[3]);
 

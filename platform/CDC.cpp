@@ -99,20 +99,35 @@ void CDC::Impl::Begin(QImage* target, const QRegion* clip)
 {
     painter.reset();
     image = target;
+    device = nullptr;
     if (!target || target->isNull())
         return;
+    BeginDevice(target);
+    if (clip)
+        painter->setClipRegion(*clip);
+}
+
+void CDC::Impl::BeginDevice(QPaintDevice* target)
+{
+    device = target;
     painter = std::make_unique<QPainter>(target);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
-    if (clip)
-        painter->setClipRegion(*clip);
     painter->setFont(qfont);
+    ApplyOrigin();
+}
+
+void CDC::Impl::ApplyOrigin()
+{
+    if (painter)
+        painter->setTransform(QTransform::fromTranslate(Offset().x(), Offset().y()));
 }
 
 void CDC::Impl::End()
 {
     painter.reset();
     image = nullptr;
+    device = nullptr;
     if (bitmap) {
         bitmap->GetImpl()->selectedIn = nullptr;
         bitmap = nullptr;
@@ -263,7 +278,8 @@ int CDC::GetBkMode() const { return m_pImpl->bkMode; }
 int CDC::SaveDC()
 {
     Impl& d = *m_pImpl;
-    d.saved.push_back({ d.pen, d.brush, d.font, d.textColor, d.bkColor, d.bkMode });
+    d.saved.push_back({ d.pen, d.brush, d.font, d.textColor, d.bkColor, d.bkMode, d.windowOrg,
+                        d.viewportOrg });
     if (d.painter)
         d.painter->save();
     return int(d.saved.size());
@@ -285,6 +301,8 @@ BOOL CDC::RestoreDC(int nSavedDC)
         d.textColor = s.textColor;
         d.bkColor = s.bkColor;
         d.bkMode = s.bkMode;
+        d.windowOrg = s.windowOrg;
+        d.viewportOrg = s.viewportOrg;
         SelectObject(s.font);
     }
     return TRUE;
@@ -445,8 +463,8 @@ COLORREF CDC::GetPixel(int x, int y) const
     if (!image)
         return COLORREF(-1);
     qreal dpr = image->devicePixelRatio();
-    int px = int(x * dpr);
-    int py = int(y * dpr);
+    int px = int((x + m_pImpl->Offset().x()) * dpr);
+    int py = int((y + m_pImpl->Offset().y()) * dpr);
     if (!image->valid(px, py))
         return COLORREF(-1);
     return FromQRgb(image->pixel(px, py));

@@ -1,6 +1,7 @@
 // The device context: one drawing path to windows, off-screen bitmaps and
-// (later) the printer, over the toolkit's painter. Coordinates are pixels,
-// right and bottom edges exclusive as in CRect; text is GBK.
+// the printer, over the toolkit's painter. Drawing takes logical coordinates
+// (device = logical - window origin + viewport origin, one unit one pixel or
+// printer dot); right and bottom edges are exclusive as in CRect; text is GBK.
 #pragma once
 
 #include "platform/CGdiObject.h"
@@ -64,6 +65,19 @@ enum : int {
     DEFAULT_GUI_FONT = 17,
 };
 
+// Mapping modes: only the one-unit-one-dot mode is kept.
+enum : int { MM_TEXT = 1 };
+
+// Device capabilities (GetDeviceCaps).
+enum : int {
+    HORZSIZE = 4,      // width in millimetres
+    VERTSIZE = 6,      // height in millimetres
+    HORZRES = 8,       // width in dots
+    VERTRES = 10,      // height in dots
+    LOGPIXELSX = 88,   // dots per inch
+    LOGPIXELSY = 90,
+};
+
 // System colours (a fixed classic palette, the same on every machine).
 enum : int {
     COLOR_WINDOW = 5,
@@ -105,6 +119,29 @@ public:
     int SaveDC();
     BOOL RestoreDC(int nSavedDC);
     int IntersectClipRect(const CRect& rect);
+    // The clip's bounding box (the whole device without a clip), logical.
+    int GetClipBox(CRect* lpRect) const;
+    // Whether any part of a logical rectangle lies inside the clip.
+    BOOL RectVisible(const CRect* lpRect) const;
+
+    // ---- coordinates: each setter returns the previous value ----
+    int SetMapMode(int nMapMode);
+    int GetMapMode() const;
+    CPoint SetWindowOrg(int x, int y);
+    CPoint SetWindowOrg(CPoint point) { return SetWindowOrg(point.x, point.y); }
+    CPoint GetWindowOrg() const;
+    CPoint OffsetWindowOrg(int nWidth, int nHeight);
+    CPoint SetViewportOrg(int x, int y);
+    CPoint SetViewportOrg(CPoint point) { return SetViewportOrg(point.x, point.y); }
+    CPoint GetViewportOrg() const;
+    CPoint OffsetViewportOrg(int nWidth, int nHeight);
+    void DPtoLP(CPoint* lpPoints, int nCount = 1) const;
+    void DPtoLP(CRect* lpRect) const;
+    void LPtoDP(CPoint* lpPoints, int nCount = 1) const;
+    void LPtoDP(CRect* lpRect) const;
+    // Sizes in dots, millimetres and dots per inch of the device (96 dpi on screen).
+    int GetDeviceCaps(int nIndex) const;
+    BOOL IsPrinting() const;
 
     // ---- text ----
     BOOL TextOut(int x, int y, const CString& str);
@@ -133,7 +170,8 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
     void Draw3dRect(const CRect& rect, COLORREF clrTopLeft, COLORREF clrBottomRight);
     COLORREF SetPixel(int x, int y, COLORREF crColor);
-    // The pixel of an off-screen DC; (COLORREF)-1 outside it or on a window DC.
+    // The pixel at a logical point of an off-screen or window DC;
+    // (COLORREF)-1 outside it or on a printer.
     COLORREF GetPixel(int x, int y) const;
 
     // ---- bitmaps ----

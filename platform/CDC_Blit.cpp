@@ -47,8 +47,10 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
         p->restore();
         return FALSE;
     }
-    // A copy of the source part, so a DC may copy within its own bitmap.
-    QImage part = src->copy(xSrc, ySrc, qAbs(nSrcWidth), qAbs(nSrcHeight));
+    // A copy of the source part, so a DC may copy within its own bitmap; the
+    // source point is logical in the source DC.
+    QPoint from = QPoint(xSrc, ySrc) + pSrcDC->m_pImpl->Offset();
+    QImage part = src->copy(from.x(), from.y(), qAbs(nSrcWidth), qAbs(nSrcHeight));
     part.setDevicePixelRatio(1);
     bool mirrorX = (nWidth < 0) != (nSrcWidth < 0);
     bool mirrorY = (nHeight < 0) != (nSrcHeight < 0);
@@ -80,10 +82,12 @@ CPaintDC::CPaintDC(CWnd* pWnd)
     CWnd::Impl* w = pWnd ? pWnd->GetImpl() : nullptr;
     if (!w || !w->painting)
         return;
-    m_pImpl->Begin(&w->surface, &w->paintRegion);
+    // Nothing is painted under the window's scroll bars.
+    QRegion region = w->paintRegion & w->ClientRect();
+    m_pImpl->Begin(&w->surface, &region);
     if (w->font)
         SelectObject(w->font);
-    m_rcPaint = FromQRect(w->paintRegion.boundingRect());
+    m_rcPaint = FromQRect(region.boundingRect());
     m_pImpl->painter->fillRect(ToQRect(m_rcPaint), w->background);
 }
 

@@ -58,7 +58,13 @@ void CView::OnUpdate(CView*, LPARAM, CObject*)
 void CView::OnPaint()
 {
     CPaintDC dc(this);
+    OnPrepareDC(&dc);
     OnDraw(&dc);
+}
+
+// A plain view draws in client coordinates: nothing to move.
+void CView::OnPrepareDC(CDC*, CPrintInfo*)
+{
 }
 
 // A click gives the view the keyboard, as the view of a frame expects.

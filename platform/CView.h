@@ -5,6 +5,7 @@
 #include "platform/CWnd.h"
 
 class CDocument;
+class CPrintInfo;
 
 // The framework's initial-update message, sent to views by frames.
 enum : UINT { WM_INITIALUPDATE = 0x0364 };
@@ -27,6 +28,9 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnDraw(CDC* pDC) = 0;
+    // Called before every paint with the paint DC (pInfo null) and before
+    // every printed page: sets the origins and mapping the drawing expects.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
 
 protected:
     void OnPaint() override;

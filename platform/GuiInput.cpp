@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace {
 
@@ -95,5 +96,17 @@ BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(w, &release);
+    return TRUE;
+}
+
+BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    if (!w)
+        return FALSE;
+    QPointF at(ToQPoint(point));
+    QWheelEvent event(at, QPointF(w->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, zDelta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
     return TRUE;
 }

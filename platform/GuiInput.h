@@ -15,3 +15,5 @@ BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags = 0);
 // A key press and release with its text (an ASCII character for letters,
 // digits, space, Enter, Back and Escape); nFlags MK_SHIFT and MK_CONTROL.
 BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
+// A wheel turn over a client point; zDelta 120 a notch away from the user.
+BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta);

@@ -89,6 +89,9 @@ BOOL CAnalogSetDlg::OnInitDialog()
 {
     if (!m_pProgram)
         m_pProgram = g_pCurLadProgram;
+    // On a shared line only the station's own controller may answer.
+    if (m_pProgram)
+        m_nFrameStation = m_pProgram->m_nFrameStation;
     LoadFromTable();
     return CDialog::OnInitDialog();
 }

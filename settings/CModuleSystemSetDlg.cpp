@@ -115,6 +115,8 @@ BOOL CModuleSystemSetDlg::OnInitDialog()
     FillLists();
     if (!m_program)
         m_program = g_pActiveProgram;
+    // On a shared line only the station's own controller may answer.
+    m_link.m_nFrameStation = m_program->m_nFrameStation;
     GetDlgItem(IDC_MSS_READ)->EnableWindow(FALSE);
     LoadFromProgram();
     ShowRememberedMarkers();
@@ -250,7 +252,10 @@ BOOL CModuleSystemSetDlg::WriteToController()
     m_link.BuildIW(frame, m_newId);
     if (!Exchange(frame, CMD_IW))
         return FALSE;
+    // The controller answers to its new ID from now on, and so does the
+    // station's link.
     m_link.m_nFrameStation = ModuleId(p);
+    p.m_nFrameStation = ModuleId(p);
     m_link.BuildSW(frame, p.m_nMenuLanguage, p.m_nKind, m_mRetain ? 0 : 1, m_remoteIo + 1, m_backlight,
                    m_cRetain);
     if (!Exchange(frame, CMD_SW))

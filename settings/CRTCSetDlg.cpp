@@ -144,6 +144,8 @@ BOOL CRTCSetDlg::OnInitDialog()
     if (!m_program)
         m_program = g_pActiveProgram;
     CProgramBase& p = *m_program;
+    // On a shared line only the station's own controller may answer.
+    m_link.m_nFrameStation = p.m_nFrameStation;
     const BOOL online = p.m_bLinked != 0;
     if (online)
         ReadFromController();

@@ -7,6 +7,7 @@
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "platform/CComboBox.h"
+#include "tests/support/TestSupport.h"
 
 #include <vector>
 
@@ -60,4 +61,40 @@ TEST_F(DeviceSettingsCommandsTest, AnalogSetOpensOnTheLadderStation)
     EXPECT_EQ(0u, LastCommandNotBuilt());
     auto* ladder = static_cast<CLadderProgram*>(frame->GetActiveProgram());
     EXPECT_EQ(0x20, ladder->m_AnalogInCal[1 + 30 + 2]);
+}
+
+// The clock and module windows are bound to the current station's program:
+// a station switch, an import or the close of the project closes them.
+TEST_F(DeviceSettingsCommandsTest, SettingsWindowsCloseWhenTheirProgramStopsBeingCurrent)
+{
+    const std::string dir = MakeTestDir("settings_windows");
+    enum Action { SWITCH, IMPORT, CLOSE };
+    for (Action action : { SWITCH, IMPORT, CLOSE }) {
+        NewProject();
+        AddStation(STATION_LADDER, "second");
+        ModalScript exportScript;
+        exportScript.FileDialog((dir + "/body.mor").c_str());
+        Command(ID_EXPORT_STATION);
+        Command(ID_RTC_SET);
+        Command(ID_MODULE_SYSTEM_SET);
+        ASSERT_TRUE(frame->m_dlgRtcSet.IsWindow());
+        ASSERT_TRUE(frame->m_dlgModuleSystemSet.IsWindow());
+        ModalScript script;
+        if (action == SWITCH) {
+            ASSERT_TRUE(frame->SelectStation(1));
+        } else if (action == IMPORT) {
+            script.FileDialog((dir + "/body.mor").c_str());
+            Command(ID_IMPORT_STATION);
+        } else {
+            frame->GetDocument()->SetModifiedFlag(FALSE);
+            Command(ID_CLOSE_PROJECT);
+        }
+        EXPECT_FALSE(frame->m_dlgRtcSet.IsWindow()) << action;
+        EXPECT_FALSE(frame->m_dlgModuleSystemSet.IsWindow()) << action;
+        EXPECT_EQ(nullptr, frame->m_dlgRtcSet.m_program) << action;
+        if (frame->GetDocument()) {
+            frame->GetDocument()->SetModifiedFlag(FALSE);
+            Command(ID_CLOSE_PROJECT);
+        }
+    }
 }

@@ -24,8 +24,12 @@ protected:
         g_pActiveProgram = nullptr;
     }
 
+    // The controller answers only at its own ID, which is not 01: every
+    // request must be addressed to the station's linked ID.
     void Link()
     {
+        controller.SetStationId(kLinkedId);
+        program.m_nStationId = program.m_nLinkStation = program.m_nFrameStation = kLinkedId;
         ASSERT_TRUE(emulator.StartTcp());
         ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
         program.m_bLinked = 1;
@@ -46,6 +50,7 @@ protected:
         return dlg.DoModal();
     }
 
+    static constexpr int kLinkedId = 12;
     CProgramBase program;
     CRelayController controller;
     CRelayEmulator emulator{ controller };

@@ -4,6 +4,7 @@
 // model change, and a failed one, leave no re-link pending.
 #include "tests/app/AppFixture.h"
 
+#include "app/CErrorDlg.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CPortDlg.h"
@@ -11,7 +12,11 @@
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
+#include "platform/CFile.h"
+#include "tests/support/TestSupport.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -59,6 +64,15 @@ protected:
             d.SetDlgItemInt(IDC_PORT_FIRST_ID, UINT(first));
             d.SetDlgItemInt(IDC_PORT_LAST_ID, UINT(last));
         });
+    }
+
+    void Link()
+    {
+        ModalScript script;
+        ScriptPortDialog(script);
+        script.MessageBox(IDOK);
+        Command(ID_LINK);
+        ASSERT_TRUE(program->m_bLinked);
     }
 
     CRelayController controller;
@@ -120,6 +134,26 @@ TEST_F(ProjectCommandsLinkTest, FindIdModeSearchesTheRangeForTheController)
     EXPECT_EQ(7, program->m_nStationId);
     EXPECT_EQ(7, program->m_nLinkStation);
     EXPECT_EQ(CString("ID:07"), frame->m_pLadderFrame->GetStatusPane(4));
+}
+
+// An ID read without an answer or with an error answer ends the Link with
+// the communication error and the port closed: the next Link opens it again.
+TEST_F(ProjectCommandsLinkTest, AFailedIdReadClosesThePortAndSaysSo)
+{
+    for (RelayFault fault : { RelayFault::NoReply, RelayFault::ErrorReply }) {
+        controller.SetFaultOn("IR", fault);
+        ModalScript script;
+        ScriptPortDialog(script);
+        script.Dialog(IDD_ERROR, IDCANCEL, [](CDialog& d) {
+            EXPECT_EQ(StringOf(IDS_COMM_ERROR), static_cast<CErrorDlg&>(d).m_strText);
+        });
+        Command(ID_LINK);
+        EXPECT_EQ(std::vector<UINT>({ UINT(IDD_PORT), UINT(IDD_ERROR) }), script.dialogsShown) << int(fault);
+        EXPECT_FALSE(program->m_bLinked);
+        EXPECT_FALSE(program->m_serial.IsOpen()) << int(fault);
+        controller.ClearFault();
+    }
+    Link();
 }
 
 TEST_F(ProjectCommandsLinkTest, AUnitOfTheOtherSeriesIsRefused)
@@ -193,6 +227,39 @@ TEST_F(ProjectCommandsLinkTest, DisconnectInThePortDialogUnlinksTheStation)
     Command(ID_LINK);
     EXPECT_FALSE(program->m_bLinked);
     EXPECT_EQ(StringOf(IDS_OFFLINE), frame->m_pLadderFrame->GetStatusPane(2));
+}
+
+// An import reads into the linked station's own program: the link stays
+// open and usable, and what an older, shorter body does not carry (its
+// settings tail) keeps the station's values.
+TEST_F(ProjectCommandsLinkTest, ImportIntoALinkedStationKeepsTheLinkAndTheUncarriedValues)
+{
+    Link();
+    const std::string dir = MakeTestDir("import_linked");
+    CLadderProgram older;
+    older.m_nSeries = 1;
+    older.m_nPassword = 0x4321;
+    CFile out;
+    ASSERT_TRUE(out.Open((dir + "/older.mor").c_str(), CFile::modeCreate | CFile::modeWrite));
+    ASSERT_TRUE(older.Save(&out));
+    out.Close();
+    // The HX4 body without its tail: MU records, nine settings, five
+    // daylight values and one setting.
+    const std::string path = dir + "/older.mor";
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - (150 + 9 * 4 + 5 * 4 + 4));
+    program->m_nMenuLanguage = 3;
+    program->m_nSysSetting5 = 77;
+
+    ModalScript script;
+    script.FileDialog(path.c_str());
+    Command(ID_IMPORT_STATION);
+    EXPECT_EQ(program, frame->GetDocument()->GetCurrentLadProgram());
+    EXPECT_EQ(0x4321, program->m_nPassword);
+    EXPECT_EQ(3, program->m_nMenuLanguage);
+    EXPECT_EQ(77, program->m_nSysSetting5);
+    EXPECT_TRUE(program->m_bLinked);
+    EXPECT_TRUE(program->m_serial.IsOpen());
+    EXPECT_EQ(StringOf(IDS_ONLINE), frame->m_pLadderFrame->GetStatusPane(2));
 }
 
 } // namespace

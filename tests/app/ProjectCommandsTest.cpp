@@ -155,6 +155,26 @@ TEST_F(ProjectCommandsTest, CancelInTheSaveQuestionOrTheFileDialogLeavesTheProje
     EXPECT_EQ(doc, frame->GetDocument());
 }
 
+// Yes to the save question, then Cancel in the save dialog of a new
+// project: nothing was saved, so the command (or the close) does not go on.
+TEST_F(ProjectCommandsTest, YesThenACancelledSaveDialogKeepsTheProjectOpen)
+{
+    CHX5Doc* doc = NewProject();
+    for (UINT command : { UINT(ID_NEW_PROJECT), UINT(ID_OPEN_PROJECT), UINT(ID_CLOSE_PROJECT), UINT(WM_CLOSE) }) {
+        doc->SetModifiedFlag();
+        ModalScript script;
+        script.MessageBox(IDYES).FileDialog("");
+        if (command == WM_CLOSE)
+            frame->SendMessage(WM_CLOSE);
+        else
+            Command(command);
+        ASSERT_EQ(frame, CMainFrame::Get()) << command;
+        EXPECT_EQ(doc, frame->GetDocument()) << command;
+        EXPECT_TRUE(doc->IsModified()) << command;
+        EXPECT_EQ(0, frame->m_nCurStation) << command;
+    }
+}
+
 // FBD bodies cannot be written yet: the save says so, the last saved file
 // stays whole, and the project keeps its path and its unsaved changes.
 TEST_F(ProjectCommandsTest, AFailedSaveIsToldAndKeepsTheLastSavedFile)
@@ -197,7 +217,6 @@ TEST_F(ProjectCommandsTest, NewProjectWithABadImportLeavesNoProject)
         { "", STATION_LADDER, "enter file path!" },
         { dir + "/missing.mor", STATION_LADDER, "open file error!" },
         { dir + "/junk.mor", STATION_LADDER, "can't open file!" },
-        { dir + "/junk.mfb", STATION_FBD, "Can not read the FBD station file!" },
     };
     for (const Row& row : rows) {
         ModalScript script;
@@ -213,6 +232,33 @@ TEST_F(ProjectCommandsTest, NewProjectWithABadImportLeavesNoProject)
         EXPECT_EQ(nullptr, frame->GetDocument()) << row.path;
         EXPECT_EQ(-1, frame->m_nCurStation) << row.path;
     }
+}
+
+// FBD stations cannot be saved yet, so neither New nor New Station makes
+// one: the user is told and the project stays saveable.
+TEST_F(ProjectCommandsTest, FbdStationsAreNotCreatedUntilTheyCanBeSaved)
+{
+    const CString refused = StringOf(IDS_FBD_NOT_AVAILABLE);
+    CHX5Doc* doc = NewProject();
+    for (UINT command : { UINT(ID_NEW_STATION), UINT(ID_NEW_PROJECT) }) {
+        ModalScript script;
+        if (command == ID_NEW_PROJECT)
+            doc->SetModifiedFlag(FALSE);
+        script.Dialog(IDD_NEW_PROJECT, IDOK, [](CDialog& d) { Combo(d, IDC_STATION_KIND).SetCurSel(STATION_FBD); });
+        script.MessageBox(IDOK);
+        Command(command);
+        ASSERT_EQ(1u, script.messageTexts.size()) << command;
+        EXPECT_EQ(refused, script.messageTexts[0]) << command;
+        if (command == ID_NEW_STATION) {
+            ASSERT_EQ(doc, frame->GetDocument());
+            EXPECT_EQ(1u, doc->GetStationList().size());
+            script.FileDialog((dir + "/still.hxp").c_str());
+            Command(ID_SAVE_PROJECT);
+            EXPECT_GT(FileSize(dir + "/still.hxp"), 0);
+        }
+    }
+    EXPECT_EQ(nullptr, frame->GetDocument());
+    EXPECT_EQ(-1, frame->m_nCurStation);
 }
 
 TEST_F(ProjectCommandsTest, NewProjectImportsTheFirstStationFromAStationFile)
@@ -249,8 +295,7 @@ TEST_F(ProjectCommandsTest, ExportThenImportRestoresTheStationBody)
     ModalScript script;
     script.FileDialog((dir + "/round.mor").c_str());
     Command(ID_IMPORT_STATION);
-    ASSERT_NE(nullptr, Ladder());
-    EXPECT_NE(before, Ladder());
+    EXPECT_EQ(before, Ladder());
     EXPECT_EQ(0x2345, Ladder()->m_nPassword);
     EXPECT_STREQ("inlet valve", Ladder()->m_RowComments[0][0]);
     EXPECT_EQ(Ladder(), g_pCurLadProgram);
@@ -357,6 +402,28 @@ TEST_F(ProjectCommandsTest, DeleteStationKeepsTheFirstAndRenumbersTheRest)
     EXPECT_EQ(std::vector<CString>({ "Station", "b", "d" }), TreeStations(tree));
     EXPECT_EQ(3u, tree.GetItemData(itemOf(2)));
     EXPECT_EQ(2u, tree.GetItemData(tree.GetSelectedItem()));
+}
+
+// While the current station is monitored or simulated the switch away from
+// it is refused, and so is deleting it.
+TEST_F(ProjectCommandsTest, DeleteStationEndsWhenTheSwitchIsRefused)
+{
+    NewProject();
+    AddStation(STATION_LADDER, "b");
+    ASSERT_TRUE(frame->SelectStation(1));
+    CTreeCtrl& tree = frame->m_wndStationTree;
+    tree.SelectItem(tree.GetNextSiblingItem(tree.GetChildItem(tree.GetRootItem())));
+    CProgramBase* current = Program(1);
+    current->m_bSimulating = 1;
+    ModalScript script;
+    script.MessageBox(IDOK);
+    Command(ID_DELETE_STATION);
+    current->m_bSimulating = 0;
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(StringOf(IDS_SIMULATOR_NO_SWITCH), script.messageTexts[0]);
+    ASSERT_EQ(2u, frame->GetDocument()->GetStationList().size());
+    EXPECT_EQ(current, frame->GetDocument()->GetCurrentProgram());
+    EXPECT_EQ(1, frame->m_nCurStation);
 }
 
 TEST_F(ProjectCommandsTest, HelpOpensTheFileOfTheStationKindOrSaysItIsMissing)

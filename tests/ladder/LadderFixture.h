@@ -47,8 +47,9 @@ inline void WriteAll(const std::string& path, const std::string& bytes)
 // The fixture files committed under tests/data/ladder.
 inline std::string DataFile(const char* name)
 {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "ladder" / name)
-        .string();
+    // Not __FILE__: a compiler cache may make that path relative to the
+    // build, and tests run from another directory.
+    return (std::filesystem::path(HX5_TEST_DATA_DIR) / "ladder" / name).string();
 }
 
 inline BOOL SaveStation(CLadderProgram& program, const std::string& path)

@@ -3,6 +3,7 @@
 // headers and optional tails, and the faults that must fail soundly (refused
 // headers, bodies cut short, headers that disagree with the series).
 #include "tests/ladder/LadderFixture.h"
+#include "tests/link/ModelTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -300,7 +301,9 @@ TEST_F(LadderStationFileTest, InvalidDaylightSavingModeBecomesModeThree)
     const size_t modeAt = bytes.size() - 4 - 20 - 4;
     bytes[modeAt] = 7;
     CLadderProgram b;
+    modeltest::RecordingUi ui;
     ASSERT_EQ(LADDER_LOAD_OK, LoadBytes(b, bytes));
+    EXPECT_EQ(std::vector<std::string>{ "RTC daylight saving data error !! Check !!" }, ui.messages);
     EXPECT_EQ(3, b.m_nDaylightSaving);
     EXPECT_EQ(1, b.m_bDstDataError);
     EXPECT_EQ(5, b.m_DaylightRules[2][4]);

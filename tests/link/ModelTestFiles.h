@@ -80,8 +80,10 @@ public:
         adoptedFrom.push_back(std::string(previous.m_strName.GetString()));
     }
     void ShowStationModel(CProgramBase&) override { ++modelShown; }
+    void ShowMessage(const CString& text) override { messages.push_back(std::string(text.GetString())); }
 
     std::vector<UINT> errors;
+    std::vector<std::string> messages;
     std::vector<std::string> adoptedFrom;
     int modelShown = 0;
 };

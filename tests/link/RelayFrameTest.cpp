@@ -170,7 +170,8 @@ TEST(RelayFrame, EveryBuilderFillsExactlyItsRequestLength)
     };
     for (int command : { 61, 64, 164, 165, 166, 167, 168, 169, 170, 214, 223, 258, 259, 260, 261,
                          264, 265, 266 })
-        cases.push_back({ "OR", [&link, &f, command] { link.BuildOR(f, command, 0xAB); }, command });
+        cases.push_back({ "OR", [&link, &f, command] { link.BuildOR(f, command, 0xAB); },
+                          command == 61 || command == 64 ? 223 : command });
     for (const Case& c : cases) {
         memset(f, 0xEE, sizeof f);
         c.build();
@@ -185,15 +186,16 @@ TEST(RelayFrame, EveryBuilderFillsExactlyItsRequestLength)
     }
 }
 
-TEST(RelayFrame, CoilListReadUnderShortIndicesStaysAWholeFrame)
+// Indices 61 and 64 take the length of index 223: letter and two hex digits.
+TEST(RelayFrame, CoilListReadUnderShortIndicesTakesTheLengthOf223)
 {
     CRelayLink link;
     BYTE f[RELAY_BUFFER_SIZE];
     ASSERT_TRUE(link.BuildOR(f, 61, 0x12));
-    EXPECT_EQ(11, RelayRequestLength(61));
-    EXPECT_EQ("ORK", Body(f, 61));
+    EXPECT_EQ("ORK12", Body(f, 223));
+    EXPECT_TRUE(RelayChecksumMatches(f, 13));
     ASSERT_TRUE(link.BuildOR(f, 64, 0x12));
-    EXPECT_EQ("ORO1", Body(f, 64));
+    EXPECT_EQ("ORO12", Body(f, 223));
     ASSERT_TRUE(link.BuildOR(f, 223, 0x12));
     EXPECT_EQ(13, RelayRequestLength(223));
     EXPECT_EQ("ORQ12", Body(f, 223));

@@ -146,3 +146,54 @@ TEST_F(DCTest, FontFacesMapToInstalledFamilies)
     // The Song face by its Chinese name, as dialog templates give it.
     EXPECT_EQ(CString("WenQuanYi Micro Hei"), MapFontFace(Gbk("\xE5\xAE\x8B\xE4\xBD\x93")));
 }
+
+TEST_F(DCTest, OriginsMoveDrawingAndConvertPoints)
+{
+    EXPECT_EQ(CPoint(0, 0), dc.SetWindowOrg(100, 50));
+    EXPECT_EQ(CPoint(100, 50), dc.GetWindowOrg());
+    dc.SetViewportOrg(10, 5);
+    // Device = logical - window origin + viewport origin.
+    CPoint pts[2] = { CPoint(100, 50), CPoint(120, 60) };
+    dc.LPtoDP(pts, 2);
+    EXPECT_EQ(CPoint(10, 5), pts[0]);
+    EXPECT_EQ(CPoint(30, 15), pts[1]);
+    dc.DPtoLP(pts, 2);
+    EXPECT_EQ(CPoint(120, 60), pts[1]);
+    CRect r(0, 0, 10, 10);
+    dc.DPtoLP(&r);
+    EXPECT_EQ(CRect(90, 45, 100, 55), r);
+
+    dc.FillSolidRect(CRect(100, 50, 104, 54), kRed);
+    dc.SetWindowOrg(0, 0);
+    dc.SetViewportOrg(0, 0);
+    EXPECT_EQ(kRed, dc.GetPixel(10, 5));
+    EXPECT_EQ(kRed, dc.GetPixel(13, 8));
+    EXPECT_EQ(kWhite, dc.GetPixel(14, 9));
+
+    // Saved states bring their origins back; GetPixel and clips are logical.
+    int saved = dc.SaveDC();
+    dc.OffsetViewportOrg(20, 20);
+    EXPECT_EQ(kRed, dc.GetPixel(-10, -15));
+    dc.IntersectClipRect(CRect(0, 0, 5, 5));
+    CRect box;
+    dc.GetClipBox(&box);
+    EXPECT_EQ(CRect(0, 0, 5, 5), box);
+    EXPECT_FALSE(dc.RectVisible(&r));
+    dc.RestoreDC(saved);
+    EXPECT_EQ(CPoint(0, 0), dc.GetViewportOrg());
+    dc.GetClipBox(&box);
+    EXPECT_EQ(CRect(0, 0, 60, 40), box);
+
+    // A blit's source point is logical in the source DC.
+    CDC src;
+    src.CreateCompatibleDC(&dc);
+    CBitmap srcBmp;
+    srcBmp.CreateCompatibleBitmap(&src, 8, 8);
+    src.SelectObject(&srcBmp);
+    src.FillSolidRect(CRect(0, 0, 8, 8), kBlue);
+    src.SetWindowOrg(500, 500);
+    dc.BitBlt(40, 30, 2, 2, &src, 500, 500, SRCCOPY);
+    EXPECT_EQ(kBlue, dc.GetPixel(41, 31));
+    EXPECT_EQ(96, dc.GetDeviceCaps(LOGPIXELSX));
+    EXPECT_EQ(60, dc.GetDeviceCaps(HORZRES));
+}

@@ -185,6 +185,7 @@ TEST_F(ModuleSystemSetDlgTest, LinkedOkStopsAndWritesTheFiveRequestsToTheNewId)
     const std::vector<std::string> expected = { "ST", "IW", "SW", "SWM", "SW", "XW" };
     EXPECT_EQ(expected, controller.RequestLog());
     EXPECT_EQ(7, dlg.m_link.m_nFrameStation);
+    EXPECT_EQ(7, program.m_nFrameStation);
     EXPECT_EQ("0300000", controller.WrittenData("SWM"));
     EXPECT_EQ("03", controller.WrittenData("XW"));
 }

@@ -17,14 +17,19 @@ protected:
         g_pActiveProgram = nullptr;
     }
 
+    // The controller answers only at its own ID, which is not 01: every
+    // request must be addressed to the station's linked ID.
     void Link()
     {
+        controller.SetStationId(kLinkedId);
+        program.m_nStationId = program.m_nLinkStation = program.m_nFrameStation = kLinkedId;
         ASSERT_TRUE(emulator.StartTcp());
         ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
         program.m_bLinked = 1;
         SetRelayExchangeHost(ActiveProgramExchangeHost());
     }
 
+    static constexpr int kLinkedId = 12;
     Program program;
     CRelayController controller;
     CRelayEmulator emulator{ controller };
