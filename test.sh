@@ -12,6 +12,8 @@ done
 set -- "${args[@]+"${args[@]}"}"
 source scripts/setup.sh
 hx5_install
+# Includes go to the own layer or below (cmake/Layers.cmake); fail early.
+cmake -P cmake/CheckLayers.cmake
 hx5_build
 export QT_QPA_PLATFORM=offscreen
 root=$PWD

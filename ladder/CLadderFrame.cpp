@@ -3,10 +3,10 @@
 // device commands, which report that they are still to be built.
 #include "ladder/CLadderFrame.h"
 
-#include "app/CMainFrame.h"
-#include "app/CommandNotBuilt.h"
+#include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
+#include "platform/CWinApp.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CLadderFrame, CMDIChildWnd)
@@ -49,20 +49,21 @@ CLADView* CLadderFrame::GetLadderView() const
     return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
 }
 
+// A simulation running when the frame closes ends with it: its timers and
+// the simulation's hold on the frame go.
 void CLadderFrame::OnDestroy()
 {
-    if (CLadderProgram* program = GetLadderView() ? GetLadderView()->GetProgram() : nullptr)
+    CLADView* view = GetLadderView();
+    if (CLadderProgram* program = view ? view->GetProgram() : nullptr)
         if (program->m_bSimulating)
             StopSimulation(*program);
-    if (CMainFrame* main = CMainFrame::Get())
-        main->ForgetLadderFrame(this);
     CMDIChildWnd::OnDestroy();
 }
 
 // Ctrl+S saves the project, as the File menu's Save item says.
 void CLadderFrame::OnSaveAccelerator()
 {
-    if (CMainFrame* main = CMainFrame::Get())
+    if (CWnd* main = AfxGetMainWnd())
         main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT);
 }
 

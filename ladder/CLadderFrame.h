@@ -7,10 +7,26 @@
 #include "ladder/LadderFrameTimers.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
-#include "settings/StationToolWindows.h"
+
+#include <memory>
 
 class CLADView;
+struct StationToolWindows;
 class CLadderProgram;
+
+class CLadderFrame;
+
+// What the frame's ticks ask of its tool windows, which sit above it: the
+// tool windows' owner installs it when it makes them (ToolWindowsOf).
+class CLadderToolRefresh {
+public:
+    virtual ~CLadderToolRefresh() = default;
+    // Each does nothing for a window that is not open.
+    virtual void RefreshInputStatus(CLadderFrame& frame) = 0;
+    virtual void RefreshLinkBits(CLadderFrame& frame) = 0;
+    // The analog tool's channel 0-3 follows its shared input.
+    virtual void SwitchAnalogChannel(CLadderFrame& frame, int channel, int on) = 0;
+};
 
 class CLadderFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CLadderFrame)
@@ -66,8 +82,11 @@ public:
     BOOL WriteProgramToRelay();
 
     CLadderProgram* m_pProgram;
-    // The frame's modeless tool windows with their remembered places.
-    StationToolWindows m_toolWindows;
+    // The frame's modeless tool windows with their remembered places, made
+    // on first use by ToolWindowsOf (the tool windows sit above this frame).
+    std::shared_ptr<StationToolWindows> m_pToolWindows;
+    // Null until the tool windows exist.
+    CLadderToolRefresh* m_pToolRefresh = nullptr;
 
 protected:
     // ---- own command entries ----

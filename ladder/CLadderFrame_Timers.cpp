@@ -34,18 +34,18 @@ public:
     }
     void RefreshInputStatus() override
     {
-        if (frame && frame->m_toolWindows.inputStatus.IsWindow())
-            frame->m_toolWindows.inputStatus.UpdateFromLadder(frame);
+        if (frame && frame->m_pToolRefresh)
+            frame->m_pToolRefresh->RefreshInputStatus(*frame);
     }
     void RefreshLinkBits() override
     {
-        if (frame && frame->m_toolWindows.ioLink.IsWindow())
-            frame->m_toolWindows.ioLink.RefreshLinkBits();
+        if (frame && frame->m_pToolRefresh)
+            frame->m_pToolRefresh->RefreshLinkBits(*frame);
     }
     void SwitchAnalogToolChannel(int channel, int on) override
     {
-        if (frame)
-            ::SwitchAnalogToolChannel(frame->m_toolWindows, channel, on);
+        if (frame && frame->m_pToolRefresh)
+            frame->m_pToolRefresh->SwitchAnalogChannel(*frame, channel, on);
     }
 
     CLadderFrame* frame = nullptr;
@@ -229,8 +229,8 @@ void CLadderFrame::OnLinkWatchTick(CLadderProgram& program)
     if (!program.m_bUploading && !program.m_bDownloading && !program.m_bMonitoring && !KeepAlive(program))
         return;
     if (program.m_bMonitoring) {
-        if (m_toolWindows.inputStatus.IsWindow())
-            m_toolWindows.inputStatus.UpdateFromLadder(this);
+        if (m_pToolRefresh)
+            m_pToolRefresh->RefreshInputStatus(*this);
         RepaintView();
     }
     RunMonitorWorker(program);

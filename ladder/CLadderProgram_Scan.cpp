@@ -4,11 +4,11 @@
 // rules (LadderSimRules), and the simulated clocks between scans.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
 #include "ladder/LadderSimHost.h"
 #include "ladder/LadderSimScan.h"
+#include "link/OperandKind.h"
 
 #include <algorithm>
 #include <cctype>

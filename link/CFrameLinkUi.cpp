@@ -2,7 +2,7 @@
 // port object that the dialog opens; the opened port becomes the station's.
 #include "link/CFrameLinkUi.h"
 
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "link/CConnectPortDlg.h"
 #include "link/CPortDlg.h"
 #include "link/CProgramBase.h"

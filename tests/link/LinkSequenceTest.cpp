@@ -10,7 +10,7 @@
 #include "link/RelayExchangeHost.h"
 #include "resource.h"
 #include "tests/app/ModelDialogFixture.h"
-#include "tests/link/RelayLinkFixture.h"
+#include "tests/support/RelayLinkFixture.h"
 
 #include <chrono>
 #include <cstdio>
