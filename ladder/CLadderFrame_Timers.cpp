@@ -315,7 +315,7 @@ void CLadderFrame::OnRunAfterUploadTick(CLadderProgram& program)
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     link.BuildRU(frame);
-    g_pActiveProgram = &program;
+    PublishActiveStation(&program);
     if (link.SendCommand(frame, CMD_RU, reply) != EXCHANGE_FAILED)
         program.m_bRunAfterUpload = 0;
 }

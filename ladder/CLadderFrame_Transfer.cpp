@@ -13,7 +13,7 @@ void LinkOfStation(CLadderProgram& program, CRelayLink& link)
 {
     link.m_serial = program.m_serial;
     link.m_nFrameStation = program.m_nFrameStation;
-    g_pActiveProgram = &program;
+    PublishActiveStation(&program);
 }
 
 } // namespace

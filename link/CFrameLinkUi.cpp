@@ -38,7 +38,7 @@ BOOL CFrameLinkUi::SearchStation(CProgramBase& program, int first, int last)
     search.m_link.m_serial = program.m_serial;
     search.m_nFirst = first;
     search.m_nLast = last;
-    g_pActiveProgram = &program;
+    PublishActiveStation(&program);
     return search.DoModal() == IDOK && search.m_bFound;
 }
 

@@ -101,7 +101,7 @@ private:
 
     BOOL Run(int command)
     {
-        g_pActiveProgram = &m_program;
+        PublishActiveStation(&m_program);
         return m_link.SendCommand(m_frame, command, reply) != EXCHANGE_FAILED;
     }
 
@@ -350,7 +350,7 @@ int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged)
 {
     modelChanged = FALSE;
     CStationExchange exchange(program);
-    g_pActiveProgram = &program;
+    PublishActiveStation(&program);
     CRelayLink clock;
     clock.m_serial = program.m_serial;
     clock.m_nFrameStation = program.m_nFrameStation;
@@ -378,7 +378,7 @@ int PollSdCard(CProgramBase& program, int operation)
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     link.BuildSDA(frame, char('0' + operation));
-    g_pActiveProgram = &program;
+    PublishActiveStation(&program);
     if (link.SendCommand(frame, CMD_SDA, reply) == EXCHANGE_FAILED)
         return -1;
     int v = 0;

@@ -85,7 +85,7 @@ protected:
         SetRelayExchangeHost(nullptr);
         program.m_serial.Close();
         emulator.Stop();
-        g_pActiveProgram = nullptr;
+        ClearActiveStation();
     }
 
     BOOL Link() { return RunLinkSequence(program, ui); }
