@@ -55,8 +55,9 @@ void CLadderFrame::OnDestroy()
     CMDIChildWnd::OnDestroy();
 }
 
-void CLadderFrame::OnTimer(UINT_PTR)
+void CLadderFrame::OnTimer(UINT_PTR nIDEvent)
 {
+    OnTransferTimer(nIDEvent);
 }
 
 void CLadderFrame::OnSaveAccelerator()
@@ -67,8 +68,6 @@ void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
 void CLadderFrame::OnLink() { ReportCommandNotBuilt(ID_LINK); }
-void CLadderFrame::OnRead() { ReportCommandNotBuilt(ID_READ); }
-void CLadderFrame::OnWrite() { ReportCommandNotBuilt(ID_WRITE); }
 void CLadderFrame::OnSimulator() { ReportCommandNotBuilt(ID_SIMULATOR); }
 void CLadderFrame::OnMonitor() { ReportCommandNotBuilt(ID_MONITOR); }
 void CLadderFrame::OnStop() { ReportCommandNotBuilt(ID_STOP); }
