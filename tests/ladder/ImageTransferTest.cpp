@@ -270,6 +270,12 @@ protected:
     {
         ASSERT_TRUE(emulator.StartPty());
         ASSERT_TRUE(OpenOnEmulator(host.connection, emulator, false));
+        // Hundreds of exchanges a transfer: time-outs with room for a busy
+        // machine, still short for the silent controller's cases.
+        SerialTimeouts timeouts = ShortTimeouts();
+        timeouts.readIntervalMs = 150;
+        timeouts.readTotalConstantMs = 1000;
+        host.connection.SetupReadTimeouts(timeouts);
         SetRelayExchangeHost(&host);
         g_bLinkLostPosted = 0;
     }
