@@ -3,7 +3,7 @@
 // set), and the whole download and upload against the relay emulator paced
 // at 19,200 baud, reported as elapsed time over the wire time of the paced
 // replies (counter "elapsed_over_wire"; requests travel unpaced).
-#include "app/OperandKind.h"
+#include "link/OperandKind.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/image/BlockImage.h"
 #include "ladder/image/HmiImage.h"

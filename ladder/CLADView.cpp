@@ -1,14 +1,13 @@
 // The ladder view as the shell needs it: the program pointer, the hooks the
 // station switch calls, and the view's own command entries, which reach the
-// frame's methods or report that they are still to be built.
+// frame's methods or report that they are still to be built. Their enabling
+// comes from the main frame's rules, further along the routing.
 #include "ladder/CLADView.h"
 
-#include "app/CHX5Doc.h"
-#include "app/CMainFrame.h"
-#include "app/CommandNotBuilt.h"
-#include "app/CommandRules.h"
+#include "controls/CommandNotBuilt.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CStationDocument.h"
 #include "platform/CDC.h"
 #include "resource.h"
 
@@ -16,11 +15,8 @@ IMPLEMENT_DYNCREATE(CLADView, CView)
 
 BEGIN_MESSAGE_MAP(CLADView, CView)
     ON_COMMAND(ID_MONITOR,                   OnMonitor)
-    ON_UPDATE_COMMAND_UI(ID_MONITOR,         OnUpdateRouted)
     ON_COMMAND(ID_RUN,                       OnRun)
-    ON_UPDATE_COMMAND_UI(ID_RUN,             OnUpdateRouted)
     ON_COMMAND(ID_STOP,                      OnStop)
-    ON_UPDATE_COMMAND_UI(ID_STOP,            OnUpdateRouted)
     ON_COMMAND(ID_SIMULATOR,                 OnSimulator)
     ON_COMMAND(ID_CLEAR_COMMENTS,            OnClearComments)
     ON_COMMAND_RANGE(ID_TOOL_Y, ID_TOOL_Y,   OnNotBuilt)
@@ -42,15 +38,14 @@ CLADView::CLADView()
 
 CLADView::~CLADView() = default;
 
-CHX5Doc* CLADView::GetHX5Doc() const
+CStationDocument* CLADView::GetStationDocument() const
 {
-    CDocument* doc = GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CHX5Doc)) ? static_cast<CHX5Doc*>(doc) : nullptr;
+    return StationDocumentOf(GetDocument());
 }
 
 CLadderProgram* CLADView::GetProgram() const
 {
-    CHX5Doc* doc = GetHX5Doc();
+    CStationDocument* doc = GetStationDocument();
     return doc ? doc->GetCurrentLadProgram() : nullptr;
 }
 
@@ -116,9 +111,4 @@ void CLADView::OnSimulator()
 void CLADView::OnNotBuilt(UINT nID)
 {
     ReportCommandNotBuilt(nID);
-}
-
-void CLADView::OnUpdateRouted(CCmdUI* pCmdUI)
-{
-    ApplyCommandRule(pCmdUI, StationFlagsOf(GetHX5Doc()));
 }

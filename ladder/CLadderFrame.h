@@ -7,9 +7,11 @@
 #include "link/CRelayLink.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
-#include "settings/StationToolWindows.h"
+
+#include <memory>
 
 class CLADView;
+struct StationToolWindows;
 class CLadderProgram;
 
 // Frame timers.
@@ -67,8 +69,9 @@ public:
     CLadderProgram* m_pProgram;
     // The frame's link object: the station's connection, its station number.
     CRelayLink m_link;
-    // The frame's modeless tool windows with their remembered places.
-    StationToolWindows m_toolWindows;
+    // The frame's modeless tool windows with their remembered places, made
+    // on first use by ToolWindowsOf (the tool windows sit above this frame).
+    std::shared_ptr<StationToolWindows> m_pToolWindows;
 
 protected:
     // ---- own command entries ----
@@ -76,7 +79,6 @@ protected:
     afx_msg void OnPanelView();
     afx_msg void OnDiagramView();
 
-    void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:

@@ -5,12 +5,9 @@
 // the station's progress window behind their progress callback.
 #include "ladder/CLadderFrame.h"
 
-#include "app/CErrorDlg.h"
-#include "app/CHX5Doc.h"
-#include "app/CMainFrame.h"
-#include "app/CMsgYesNoCancelDlg.h"
-#include "app/CMsgYesNoDlg.h"
-#include "app/CProgressDlg.h"
+#include "controls/CErrorDlg.h"
+#include "controls/CMsgYesNoCancelDlg.h"
+#include "controls/CMsgYesNoDlg.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/image/ImageProgress.h"
@@ -18,6 +15,9 @@
 #include "ladder/image/LadderSettingsFrames.h"
 #include "ladder/image/LadderUpload.h"
 #include "ladder/image/ReplyDigits.h"
+#include "link/CStationDocument.h"
+#include "link/ProgramBaseUi.h"
+#include "platform/CWinApp.h"
 #include "platform/Shell.h"
 #include "resource.h"
 
@@ -52,20 +52,10 @@ public:
 
     void ShowStage(UINT textId, int range) override
     {
-        if (!m_dlg)
-            return;
-        m_dlg->m_strText.LoadString(textId);
-        m_dlg->m_progress.SetRange32(0, range);
-        m_dlg->UpdateData(FALSE);
+        ProgramBaseUi().SetProgressStage(m_dlg, textId, range);
     }
 
-    void SetPosition(int position) override
-    {
-        if (!m_dlg)
-            return;
-        m_dlg->m_progress.SetPos(position);
-        m_dlg->UpdateData(FALSE);
-    }
+    void SetPosition(int position) override { ProgramBaseUi().SetProgressPosition(m_dlg, position); }
 
 private:
     CProgressDlg* m_dlg;
@@ -314,8 +304,7 @@ void CLadderFrame::OnRead()
 // upload would replace the program the user meant to keep.
 BOOL CLadderFrame::SaveBeforeRead()
 {
-    CMainFrame* main = CMainFrame::Get();
-    CHX5Doc* doc = main ? main->GetDocument() : nullptr;
+    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
     if (!doc || !doc->IsModified())
         return TRUE;
     CMsgYesNoCancelDlg dlg;
@@ -323,38 +312,22 @@ BOOL CLadderFrame::SaveBeforeRead()
     dlg.DoModal();
     if (dlg.m_nResult == MSG_RESULT_NO)
         return TRUE;
-    if (dlg.m_nResult != MSG_RESULT_YES)
+    CWnd* main = AfxGetMainWnd();
+    if (dlg.m_nResult != MSG_RESULT_YES || !main)
         return FALSE;
     main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT, 0);
     return !doc->IsModified();
 }
 
-// Places the station's progress window at a third of the frame's width and
-// four fifths of its height, unless it is up already.
 void CLadderFrame::ShowTransferProgress()
 {
-    CProgressDlg* dlg = m_pProgram ? m_pProgram->m_pProgress : nullptr;
-    if (!dlg || !dlg->IsWindow())
-        return;
-    if (dlg->IsWindowVisible()) {
-        dlg->SetFocus();
-        return;
-    }
-    CRect client;
-    GetClientRect(&client);
-    CRect own;
-    dlg->GetWindowRect(&own);
-    const int x = client.Width() / 3;
-    const int y = client.Height() - client.Height() / 5;
-    dlg->MoveWindow(x, y, own.Width(), own.Height(), TRUE);
-    dlg->ShowWindow(SW_SHOW);
+    ProgramBaseUi().ShowTransferProgress(m_pProgram ? m_pProgram->m_pProgress : nullptr, this);
 }
 
 void CLadderFrame::HideTransferProgress()
 {
-    CProgressDlg* dlg = m_pProgram ? m_pProgram->m_pProgress : nullptr;
-    if (dlg && dlg->IsWindow() && dlg->IsWindowVisible())
-        dlg->ShowWindow(SW_HIDE);
+    if (m_pProgram)
+        ProgramBaseUi().HideProgressWindow(m_pProgram->m_pProgress);
 }
 
 void CLadderFrame::RunDownload()
