@@ -145,7 +145,7 @@ protected:
 
     // ---- settings and tool helpers (CMainFrame_Settings.cpp, _Commands.cpp) ----
     CLADView* GetActiveLadderView();
-    void FinishLayoutSwitch(CLADView* view, CLadderProgram* program);
+    void SwitchContactLayout(BOOL bFiveContact, UINT nRefusal);
     BOOL AskModel(CProgramBase& program, CSelectModelDlg& dlg);
     void SelectLadderModel(CLadderProgram& program);
     void SelectFbdModel(CFBDProgram& program);

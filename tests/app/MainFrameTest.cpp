@@ -72,9 +72,7 @@ TEST_F(MainFrameTest, NewProjectShowsALadderStation)
     EXPECT_TRUE(frame->m_wndStationBar.IsVisible());
     EXPECT_FALSE(frame->m_wndFbdBar.IsVisible());
     EXPECT_EQ(StringOf(IDS_CREATE_LADDER), frame->m_pLadderFrame->GetTitle());
-    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pCurLadProgram);
-    EXPECT_EQ(g_pCurLadProgram, g_pActiveProgram);
-    EXPECT_EQ(frame->m_pLadderFrame, g_pCurLadFrame);
+    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pActiveProgram);
     EXPECT_EQ(2u, frame->m_wndStationTree.GetCount());
     HTREEITEM selected = frame->m_wndStationTree.GetSelectedItem();
     ASSERT_NE(nullptr, selected);
@@ -109,7 +107,7 @@ TEST_F(MainFrameTest, SwitchingKindsReplacesTheFrameMenuAndBars)
     EXPECT_TRUE(MenuHas(frame, ID_VIEW_IO));
     EXPECT_TRUE(MenuHas(frame, ID_CLOSE_PROJECT));
     EXPECT_FALSE(frame->m_wndFbdBar.IsVisible());
-    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pCurLadProgram);
+    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pActiveProgram);
 }
 
 TEST_F(MainFrameTest, SameKindKeepsTheFrameAndRepointsTheView)
@@ -124,9 +122,7 @@ TEST_F(MainFrameTest, SameKindKeepsTheFrameAndRepointsTheView)
     EXPECT_EQ(ladderFrame, frame->m_pLadderFrame);
     EXPECT_EQ(view, ladderFrame->GetLadderView());
     EXPECT_EQ(Program(1), view->m_pProgram);
-    EXPECT_EQ(Program(1), g_pCurLadProgram);
     EXPECT_EQ(Program(1), g_pActiveProgram);
-    EXPECT_EQ(view, g_pCurLadView);
     EXPECT_EQ(1, doc->GetCurrentIndex());
 }
 

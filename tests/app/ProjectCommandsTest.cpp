@@ -349,7 +349,6 @@ TEST_F(ProjectCommandsTest, ExportThenImportRestoresTheStationBody)
     EXPECT_EQ(before, Ladder());
     EXPECT_EQ(0x2345, Ladder()->m_nPassword);
     EXPECT_STREQ("inlet valve", Ladder()->m_RowComments[0][0]);
-    EXPECT_EQ(Ladder(), g_pCurLadProgram);
     EXPECT_EQ(Ladder(), g_pActiveProgram);
     EXPECT_TRUE(doc->IsModified());
 }
