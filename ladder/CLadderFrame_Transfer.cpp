@@ -81,7 +81,7 @@ CString TextFromLineBreak(UINT textId)
 // One exchange of the frame's link on the frame's station.
 BOOL CLadderFrame::Exchange(const BYTE* request, int command)
 {
-    g_pActiveProgram = m_pProgram;
+    PublishActiveStation(m_pProgram);
     return m_link.SendCommand(request, command, m_reply) != EXCHANGE_FAILED;
 }
 

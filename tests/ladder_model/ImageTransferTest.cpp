@@ -391,7 +391,7 @@ TEST_F(ImageTransferTest, ExtendedSettingsComeBackAsTheyWereWritten)
     BYTE frame[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE];
     link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
-    g_pActiveProgram = p.get();
+    PublishActiveStation(p.get());
     ASSERT_TRUE(link.SendCommand(frame, CMD_SR_VALUE, reply));
     auto q = EmptyStation({ 0, 0 });
     DecodeExtendedSettings(*q, reply);
