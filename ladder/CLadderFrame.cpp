@@ -70,8 +70,6 @@ void CLadderFrame::OnSaveAccelerator()
 void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
-void CLadderFrame::OnRead() { ReportCommandNotBuilt(ID_READ); }
-void CLadderFrame::OnWrite() { ReportCommandNotBuilt(ID_WRITE); }
 void CLadderFrame::OnMonitor() { ReportCommandNotBuilt(ID_MONITOR); }
 void CLadderFrame::OnStop() { ReportCommandNotBuilt(ID_STOP); }
 void CLadderFrame::OnRun() { ReportCommandNotBuilt(ID_RUN); }

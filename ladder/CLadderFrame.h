@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ladder/LadderFrameTimers.h"
+#include "link/CRelayLink.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
 
@@ -76,12 +77,10 @@ public:
     void StartSimulation(CLadderProgram& program);
     void StopSimulation(CLadderProgram& program);
     void EndMonitoring(CLadderProgram& program);
-    // The whole upload and the whole download of the one-shot ticks
-    // (CLadderFrame_Transfer.cpp); nonzero on success.
-    BOOL ReadProgramFromRelay();
-    BOOL WriteProgramToRelay();
 
     CLadderProgram* m_pProgram;
+    // The frame's link object: the station's connection, its station number.
+    CRelayLink m_link;
     // The frame's modeless tool windows with their remembered places, made
     // on first use by ToolWindowsOf (the tool windows sit above this frame).
     std::shared_ptr<StationToolWindows> m_pToolWindows;
@@ -106,10 +105,32 @@ private:
     void RunMonitorWorker(CLadderProgram& program);
     void OnRestartWatchTick(CLadderProgram& program);
     void OnMonitorRefreshTick(CLadderProgram& program);
-    void OnUploadTick(CLadderProgram& program);
-    void OnDownloadTick(CLadderProgram& program);
     void OnRunAfterUploadTick(CLadderProgram& program);
     void OnSdPollTick(CLadderProgram& program);
+
+    // ---- Write and Read (CLadderFrame_Transfer.cpp) ----
+    void TakeActiveProgram();
+    BOOL Exchange(const BYTE* request, int command);
+    BOOL ReadModel();
+    int ModelCodeOfReply() const;
+    BOOL ReadVersionIfNeeded();
+    BOOL SettlePassword();
+    BOOL CheckForHx4Firmware();
+    BOOL StopRunningRelay();
+    BOOL ConvertToLadderMode();
+    BOOL SaveBeforeRead();
+    void RestartLinkWatch();
+    void ShowTransferProgress();
+    void HideTransferProgress();
+    // The one-shot ticks that run the whole download and upload.
+    BOOL OnTransferTimer(UINT_PTR id);
+    void RunDownload();
+    void RunUpload();
+
+    BYTE m_reply[RELAY_BUFFER_SIZE] = {};
+    BYTE m_modelReply[RELAY_BUFFER_SIZE] = {};
+    // This Write stopped a running controller: offer to run it afterwards.
+    int m_bWasRunningAtWrite = 0;
 
     static const int kPaneCount = 5;
     CString m_paneTexts[kPaneCount];

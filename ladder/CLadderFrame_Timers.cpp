@@ -104,8 +104,8 @@ void CLadderFrame::OnTimer(UINT_PTR nIDEvent)
     case TIMER_LINK_WATCH: OnLinkWatchTick(*program); break;
     case TIMER_RESTART_WATCH: OnRestartWatchTick(*program); break;
     case TIMER_PANEL_BLINK: Invalidate(); break;
-    case TIMER_UPLOAD: OnUploadTick(*program); break;
-    case TIMER_DOWNLOAD: OnDownloadTick(*program); break;
+    case TIMER_UPLOAD:
+    case TIMER_DOWNLOAD: OnTransferTimer(nIDEvent); break;
     case TIMER_RUN_AFTER_UPLOAD: OnRunAfterUploadTick(*program); break;
     case TIMER_MONITOR_START:
         KillTimer(TIMER_MONITOR_START);
@@ -286,25 +286,7 @@ void CLadderFrame::OnMonitorRefreshTick(CLadderProgram& program)
     Invalidate();
 }
 
-// ---- one-shot transfers and the card poll ----
-
-void CLadderFrame::OnUploadTick(CLadderProgram& program)
-{
-    KillTimer(TIMER_UPLOAD);
-    ReadProgramFromRelay();
-    ProgramBaseUi().HideProgressWindow(program.m_pProgress);
-    program.m_bUploading = 0;
-    RepaintView();
-}
-
-void CLadderFrame::OnDownloadTick(CLadderProgram& program)
-{
-    KillTimer(TIMER_DOWNLOAD);
-    if (!WriteProgramToRelay())
-        AfxMessageBox("Write failed!");
-    program.m_bDownloading = 0;
-    RepaintView();
-}
+// ---- the run tick and the card poll ----
 
 void CLadderFrame::OnRunAfterUploadTick(CLadderProgram& program)
 {
