@@ -45,24 +45,6 @@ BOOL IsErrorReply(const BYTE* reply)
     return reply[0] == RELAY_STX && reply[1] == '%';
 }
 
-int UpperHexDigitValue(char c)
-{
-    if (c >= '1' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
-
-// A letter in the third place counts on after 9 hundredths: 'A' is 0.091.
-float VersionDigitsToFloat(char d, char e, char f)
-{
-    const float head = HexDigitValue(d) + HexDigitValue(e) * 0.1f;
-    if (f >= 'A')
-        return head + 0.09f + (HexDigitValue(f) - 9) * 0.001f;
-    return head + HexDigitValue(f) * 0.01f;
-}
-
 CString TwoDigitVersion(const BYTE* reply)
 {
     CString text;

@@ -10,17 +10,6 @@ const char* const OperandSourceNames[OPERAND_SOURCE_NAME_COUNT] = {
     "AS", "MD", "PI", "MX", "AR", "NI", "NQ", "F",
 };
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 int OperandNumber(char high, char low)
 {
     return 16 * HexDigitValue(high) + HexDigitValue(low);

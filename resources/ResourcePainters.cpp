@@ -57,4 +57,5 @@ void RegisterResourcePainters()
 {
     for (const PainterRow& row : kPainters)
         RegisterResourcePainter(row.name, row.painter);
+    RegisterPalettePainters();
 }
