@@ -10,6 +10,7 @@
 #include "fbd/CFBDFrame.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/OperandNames.h"
+#include "ladder/image/ReplyDigits.h"
 #include "link/CConnectPortDlg.h"
 #include "link/CPortDlg.h"
 #include "link/CProgramBase.h"

@@ -1,12 +1,20 @@
-// The FBD program object as far as the application shell needs it today.
+// The FBD program object as far as the application shell and the element
+// drawings need it today.
 #include "fbd/CFBDProgram.h"
 
 CFBDProgram::CFBDProgram()
-    : m_nUndoPosition(0), m_nUndoCount(0), m_nIODisplay(0)
+    : m_nUndoPosition(0), m_nUndoCount(0), m_nIODisplay(0), m_fZoom(0.8f), m_nPagesDown(1),
+      m_nPagesAcross(1), m_bLiveDisplay(0), m_fAiValue(), m_nHsSetValue(), m_nAtValue(),
+      m_nAqValue(), m_nNaqValue(), m_nAnalogOffset(), m_fVValue()
 {
+    for (int& gain : m_nAnalogGain)
+        gain = 10;
 }
 
-CFBDProgram::~CFBDProgram() = default;
+CFBDProgram::~CFBDProgram()
+{
+    m_ItemList.DeleteAll();
+}
 
 int CFBDProgram::Load(CFile*)
 {

@@ -405,8 +405,10 @@ static int OkOrSkip(const BYTE* reply, int command)
 int CRelayLink::ClassifyLadReply(const BYTE* request, int* current, BYTE* reply)
 {
     if (LettersAre(reply, "FR")) {
-        if (reply[7] == 'P' && reply[10] == '2')
-            *current = 96;
+        // A PWM block outside the pulse-train modes (1 and 3) answers in the
+        // short form it was written in.
+        if (reply[7] == 'P' && reply[10] != '1' && reply[10] != '3')
+            *current = CMD_FRP;
         else if (reply[7] == 'C' && reply[11] == '8')
             *current = 85;
     } else if (LettersAre(reply, "DR")) {

@@ -8,3 +8,5 @@ const char* OwnResourceScriptText();
 void RegisterProgramResources();
 // Registers every painter of resources/ by the name the scripts use.
 void RegisterResourcePainters();
+// Registers the FBD element pictures' painters (ElementPainters.cpp).
+void RegisterElementPainters();

@@ -58,4 +58,5 @@ void RegisterResourcePainters()
     for (const PainterRow& row : kPainters)
         RegisterResourcePainter(row.name, row.painter);
     RegisterPalettePainters();
+    RegisterElementPainters();
 }

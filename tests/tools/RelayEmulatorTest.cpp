@@ -96,8 +96,10 @@ TEST(RelayEmulator, WrittenDataReadsBack)
     Ask(controller, "XW12", CMD_XW);
     EXPECT_EQ("12", Text(Ask(controller, "XR", CMD_XR)).substr(7, 2));
     Ask(controller, "CL", CMD_CL);
-    EXPECT_EQ(std::string(57, '0'), Text(Ask(controller, "LR03", 82)).substr(7, 57))
-        << "clearing the program forgets its lines";
+    const std::string blankColumn = std::string(12, ' ') + "0";
+    EXPECT_EQ("03" + blankColumn + blankColumn + blankColumn + std::string(16, ' '),
+              Text(Ask(controller, "LR03", 82)).substr(7, 57))
+        << "clearing the program forgets its lines: they read back empty";
 }
 
 TEST(RelayEmulator, PasswordProtectsTheController)

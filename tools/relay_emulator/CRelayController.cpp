@@ -151,10 +151,13 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
     const size_t start = RELAY_POS_LETTERS + letters.size();
     const std::string request(reinterpret_cast<const char*>(frame) + start,
                               size_t(length - 3) - start);
-    const int replyLength = g_cmdReplyLength[ReplyIndex(*command, request)];
-    std::string data = IsStateRead(letters) && !m_replyData.count(letters)
-                         ? BlockValueReply(letters, request, replyLength)
-                         : DataFor(letters, request);
+    const int replyLength =
+        g_cmdReplyLength[ImageReplyIndex(letters, request, ReplyIndex(*command, request))];
+    std::string data;
+    if (m_replyData.count(letters) || !ImageReadData(letters, request, &data))
+        data = IsStateRead(letters) && !m_replyData.count(letters)
+                 ? BlockValueReply(letters, request, replyLength)
+                 : DataFor(letters, request);
     if (letters == "PA" && m_password != 0 && data != "ok") {
         answer.bytes = BuildError(frame, '3');
         return ApplyFault(answer, frame);
@@ -219,6 +222,7 @@ std::string CRelayController::DataFor(const std::string& letters, const std::str
         return "";
     }
     if (letters.size() >= 2 && letters[1] == 'W') {
+        NoteImageWrite(letters, request);
         m_written[letters] = request;
         m_written[letters + request.substr(0, 2)] = request;
         return "";
@@ -266,6 +270,10 @@ RelayAnswer CRelayController::ApplyFault(RelayAnswer answer, const uint8_t* requ
         return answer;
     if (!m_faultLetters.empty() && m_faultLetters != m_lastLetters)
         return answer;
+    if (m_faultDelay > 0) {
+        --m_faultDelay;
+        return answer;
+    }
     if (m_faultCount > 0)
         --m_faultCount;
     switch (m_fault) {
@@ -324,6 +332,7 @@ void CRelayController::SetFault(RelayFault fault, int count, char errorCode)
     m_faultCount = count;
     m_faultCode = errorCode;
     m_faultLetters.clear();
+    m_faultDelay = 0;
 }
 
 void CRelayController::SetFaultOn(const std::string& letters, RelayFault fault, int count, char errorCode)
@@ -331,6 +340,13 @@ void CRelayController::SetFaultOn(const std::string& letters, RelayFault fault, 
     SetFault(fault, count, errorCode);
     std::lock_guard<std::mutex> l(m_mutex);
     m_faultLetters = letters;
+}
+
+void CRelayController::SetFaultAfter(int pass, RelayFault fault, int count, char errorCode)
+{
+    SetFault(fault, count, errorCode);
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_faultDelay = pass;
 }
 
 void CRelayController::ClearFault() { SetFault(RelayFault::None, 0); }

@@ -88,6 +88,8 @@ public:
     // The same, for requests of these letters only ("IR"...); others are
     // answered normally.
     void SetFaultOn(const std::string& letters, RelayFault fault, int count = -1, char errorCode = '1');
+    // As SetFault, after `pass` more requests have been answered normally.
+    void SetFaultAfter(int pass, RelayFault fault, int count = -1, char errorCode = '1');
     void ClearFault();
 
     // What the controller was sent.
@@ -115,6 +117,14 @@ private:
                                     const std::string& data, int replyLength, char idChar) const;
     std::vector<uint8_t> BuildError(const uint8_t* request, char code) const;
     RelayAnswer ApplyFault(RelayAnswer answer, const uint8_t* request);
+    // The ladder program image (CRelayController_Image.cpp): the read twins
+    // of its frames answer what was written, or a cleared controller's
+    // records; false for letters that are not an image read.
+    bool ImageReadData(const std::string& letters, const std::string& request,
+                       std::string* data) const;
+    int ImageReplyIndex(const std::string& letters, const std::string& request, int index) const;
+    void NoteImageWrite(const std::string& letters, const std::string& request);
+    const std::string* Written(const std::string& key) const;
 
     mutable std::mutex m_mutex;
     int m_modelCode = 0x80;
@@ -128,6 +138,7 @@ private:
     bool m_longHrReply = false;
     RelayFault m_fault = RelayFault::None;
     int m_faultCount = 0;
+    int m_faultDelay = 0;
     char m_faultCode = '1';
     std::string m_faultLetters;  // empty: every request
     int m_requestCount = 0;

@@ -1,0 +1,28 @@
+// Every FBD element class, for the code that creates elements by type code
+// (the element factory, the program loader, the tests).
+#pragma once
+
+#include "fbd/CAQ.h"
+#include "fbd/CAR.h"
+#include "fbd/CAS.h"
+#include "fbd/CAT.h"
+#include "fbd/CAinput.h"
+#include "fbd/CAnalogCompare.h"
+#include "fbd/CBL.h"
+#include "fbd/CCounter.h"
+#include "fbd/CDR.h"
+#include "fbd/CFilter.h"
+#include "fbd/CHMI.h"
+#include "fbd/CHSInput.h"
+#include "fbd/CLG.h"
+#include "fbd/CLink.h"
+#include "fbd/CMU.h"
+#include "fbd/CMX.h"
+#include "fbd/CPID.h"
+#include "fbd/CPWM.h"
+#include "fbd/CRTC.h"
+#include "fbd/CShift.h"
+#include "fbd/CSplitBlock.h"
+#include "fbd/CTimer.h"
+#include "fbd/CV.h"
+#include "fbd/DigitalElements.h"

@@ -1,0 +1,68 @@
+// Analog and network analog outputs: defaults and the value line.
+#include "fbd/CAQ.h"
+
+#include "fbd/CFBDProgram.h"
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CAQ, CItemBase)
+IMPLEMENT_DYNCREATE(CNAQ, CItemBase)
+
+namespace {
+
+// Entry n (1 to count) of an output table in hundredths, or the blank value.
+CString OutputValueLine(const CString& name, const int* table, int count)
+{
+    const int n = ElementNumberAt(name, 2);
+    const BOOL known = table && n >= 1 && n <= count;
+    return CItemBase::FormatValueLine("%4.2f", known, known ? table[n] / 100.0 : 0.0);
+}
+
+} // namespace
+
+CAQ::CAQ() : m_nPreset(0)
+{
+    m_nType = ELEM_AQ;
+    m_nPinCount = 2;
+}
+
+CString CAQ::BuildText() const
+{
+    const CFBDProgram* program = CurrentFbdProgram();
+    return OutputValueLine(m_strName, program ? program->m_nAqValue : nullptr,
+                           CFBDProgram::ANALOG_CHANNELS);
+}
+
+void CAQ::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_AQ, IDB_ELEM_AQ_SIM, IDB_ELEM_AQ_MON), BuildText());
+}
+
+void CAQ::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+CNAQ::CNAQ() : m_nPreset(0)
+{
+    m_nType = ELEM_NAQ;
+    m_nPinCount = 1;
+}
+
+CString CNAQ::BuildText() const
+{
+    const CFBDProgram* program = CurrentFbdProgram();
+    return OutputValueLine(m_strName, program ? program->m_nNaqValue : nullptr,
+                           CFBDProgram::NET_ANALOG_OUTPUTS);
+}
+
+void CNAQ::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_NAQ, IDB_ELEM_NAQ_SIM, IDB_ELEM_NAQ_MON), BuildText());
+}
+
+void CNAQ::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}

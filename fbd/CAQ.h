@@ -1,0 +1,29 @@
+// The analog output AQ and the network analog output NAQ: each shows its
+// output table's entry, in hundredths, under its picture.
+#pragma once
+
+#include "fbd/CItemOf.h"
+
+class CAQ : public CItemOf<CAQ> {
+    DECLARE_DYNCREATE(CAQ)
+public:
+    CAQ();
+    CString BuildText() const;
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
+    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                   float zoom) override;
+
+    int m_nPreset; // stored, not copied
+};
+
+class CNAQ : public CItemOf<CNAQ> {
+    DECLARE_DYNCREATE(CNAQ)
+public:
+    CNAQ();
+    CString BuildText() const;
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
+    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                   float zoom) override;
+
+    int m_nPreset; // stored, not copied
+};

@@ -1,0 +1,46 @@
+// AS and MD blocks: the screen drawing keeps its lines in the parameter
+// text, the print drawing leaves the parameter text alone.
+#include "fbd/CAS.h"
+
+#include "resource.h"
+
+#include <climits>
+
+IMPLEMENT_DYNCREATE(CAS, CItemBase)
+IMPLEMENT_DYNCREATE(CMD, CItemBase)
+
+void CAS::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    m_strParam = BuildText(IDS_FBD_AS);
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_AS, IDB_ELEM_AS_SIM, IDB_ELEM_AS_MON), m_strParam);
+}
+
+void CAS::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_AS, IDB_ELEM_AS_SIM, IDB_ELEM_AS_MON),
+                  BuildText(IDS_FBD_AS));
+}
+
+int CMD::Compute(int v1, int v2, int v3)
+{
+    if (v3 == 0)
+        return 0;
+    const long long result = (long long)v1 * v2 / v3;
+    return result > INT_MAX ? INT_MAX : result < INT_MIN ? INT_MIN : int(result);
+}
+
+void CMD::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    m_strParam = BuildText(IDS_FBD_MD);
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON), m_strParam);
+}
+
+void CMD::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON),
+                  BuildText(IDS_FBD_MD));
+}

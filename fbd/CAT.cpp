@@ -1,0 +1,53 @@
+// Temperature and network analog inputs: defaults and the value line.
+#include "fbd/CAT.h"
+
+#include "fbd/CFBDProgram.h"
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CAT, CItemBase)
+IMPLEMENT_DYNCREATE(CNAinput, CItemBase)
+
+CString TemperatureValueLine(const CString& name)
+{
+    const CFBDProgram* program = CurrentFbdProgram();
+    const int n = ElementNumberAt(name, 2);
+    const BOOL known = program && n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS;
+    return CItemBase::FormatValueLine("%4.1f", known,
+                                      known ? program->m_nAtValue[n] / 10.0 : 0.0);
+}
+
+CAT::CAT() : m_nCurrent(0)
+{
+    m_nType = ELEM_AT;
+    m_nPinCount = 1;
+}
+
+void CAT::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_AT, IDB_ELEM_AT_SIM, IDB_ELEM_AT_MON),
+                  TemperatureValueLine(m_strName));
+}
+
+void CAT::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+CNAinput::CNAinput() : m_nSpare(0), m_nCurrent(0)
+{
+    m_nType = ELEM_NAINPUT;
+    m_nPinCount = 1;
+}
+
+void CNAinput::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_NAINPUT, IDB_ELEM_NAINPUT_SIM, IDB_ELEM_NAINPUT_MON),
+                  TemperatureValueLine(m_strName));
+}
+
+void CNAinput::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}

@@ -1,0 +1,35 @@
+// The temperature input AT and the network analog input NAI: both show the
+// temperature table's entry of their number in tenths of a degree.
+#pragma once
+
+#include "fbd/CItemOf.h"
+
+class CAT : public CItemOf<CAT> {
+    DECLARE_DYNCREATE(CAT)
+public:
+    CAT();
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
+    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                   float zoom) override;
+
+    int m_nCurrent; // tenths of a degree; stored, not copied
+};
+
+class CNAinput : public CItemOf<CNAinput> {
+    DECLARE_DYNCREATE(CNAinput)
+public:
+    CNAinput();
+
+    void CopyOwnFrom(const CNAinput& src) { m_nSpare = src.m_nSpare; }
+    bool SameOwnData(const CNAinput& other) const { return m_nSpare == other.m_nSpare; }
+
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
+    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                   float zoom) override;
+
+    int m_nSpare;   // copied, not stored
+    int m_nCurrent; // tenths; stored, not copied
+};
+
+// "value:" and entry n of the temperature table / 10, or the blank value.
+CString TemperatureValueLine(const CString& name);

@@ -1,0 +1,25 @@
+// The analog input Ai: shows the volts of its channel, on screen from the
+// program's analog value table, on paper from its own stored value.
+#pragma once
+
+#include "fbd/CItemOf.h"
+
+class CAinput : public CItemOf<CAinput> {
+    DECLARE_DYNCREATE(CAinput)
+public:
+    CAinput();
+
+    void CopyOwnFrom(const CAinput& src) { m_fAnalogValue = src.m_fAnalogValue; }
+    bool SameOwnData(const CAinput& other) const { return m_fAnalogValue == other.m_fAnalogValue; }
+    // The channel, from the two characters after "Ai".
+    int GetNumber() const { return ElementNumberAt(m_strName, 2); }
+    // The value line: the screen's from the program's table, the print's
+    // from the element's own value.
+    CString BuildText(BOOL bPrint) const;
+
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
+    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                   float zoom) override;
+
+    float m_fAnalogValue; // volts, stored with the station
+};

@@ -1,0 +1,74 @@
+// Analog comparator: defaults, copy and its drawing (screen and paper alike).
+#include "fbd/CAnalogCompare.h"
+
+#include "resource.h"
+
+CAnalogCompare::CAnalogCompare()
+    : m_nMode(0), m_fAx(0), m_fAy(0), m_fRef(0), m_fPresetAx(0), m_fPresetAy(0), m_nHidden(1),
+      m_nSpare(), m_nNumber(0)
+{
+    m_nType = ELEM_ANALOG_COMPARE;
+    m_nPinCount = 4;
+}
+
+void CAnalogCompare::CopyOwnFrom(const CAnalogCompare& src)
+{
+    m_nMode = src.m_nMode;
+    m_fAx = src.m_fAx;
+    m_fAy = src.m_fAy;
+    m_fRef = src.m_fRef;
+    m_fPresetAx = src.m_fPresetAx;
+    m_fPresetAy = src.m_fPresetAy;
+    m_nNumber = src.m_nNumber;
+}
+
+bool CAnalogCompare::SameOwnData(const CAnalogCompare& other) const
+{
+    return m_nMode == other.m_nMode && m_fAx == other.m_fAx && m_fAy == other.m_fAy &&
+           m_fRef == other.m_fRef && m_fPresetAx == other.m_fPresetAx &&
+           m_fPresetAy == other.m_fPresetAy && m_nNumber == other.m_nNumber;
+}
+
+int CAnalogCompare::GetShownMode() const
+{
+    if (m_nMode == 5)
+        return 0;
+    return m_nMode >= 6 ? m_nMode : m_nMode + 1;
+}
+
+BOOL CAnalogCompare::HasSecondInput() const
+{
+    return m_nMode == 0 || m_nMode == 1 || m_nMode == 2 || m_nMode == 5;
+}
+
+CString CAnalogCompare::BuildText() const
+{
+    CString text;
+    text.Format("%s%d\n", LoadLabel(IDS_FBD_MODE).GetString(), GetShownMode());
+    text.AppendFormat("%s%.2X\n", LoadLabel(IDS_FBD_ANALOG).GetString(), unsigned(m_nNumber));
+    if (m_nMode == 5)
+        return text;
+    text.AppendFormat("%s%4.2f\n", LoadLabel(IDS_FBD_CUR_VALUE1).GetString(), double(m_fAx));
+    if (m_nMode >= 0 && m_nMode <= 2)
+        text.AppendFormat("%s%4.2f\n", LoadLabel(IDS_FBD_CUR_VALUE2).GetString(), double(m_fAy));
+    text.AppendFormat("%s%4.2f\n", LoadLabel(IDS_FBD_REF_VALUE).GetString(), double(m_fRef));
+    return text;
+}
+
+void CAnalogCompare::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                          float zoom)
+{
+    const UINT picture =
+        HasSecondInput()
+            ? PickLivePicture(IDB_ELEM_COMPARE3, IDB_ELEM_COMPARE3_SIM, IDB_ELEM_COMPARE3_MON)
+            : PickLivePicture(IDB_ELEM_COMPARE2, IDB_ELEM_COMPARE2_SIM, IDB_ELEM_COMPARE2_MON);
+    m_strParam = BuildText();
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, picture,
+                  m_strParam);
+}
+
+void CAnalogCompare::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                               float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}

@@ -1,0 +1,88 @@
+// Comment drawing and the comment box's hit tests.
+#include "fbd/CCommentBox.h"
+
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/EElemType.h"
+#include "platform/CDC.h"
+
+CCommentBox::CCommentBox()
+    : m_bSelected(0), m_ptPos(0, 0), m_rcText(0, 0, 0, 0), m_nSpare1(0), m_nSpare2(0),
+      m_nPage(0), m_fZoom(1.0f), m_ptZoomed(0, 0), m_bPaged(0),
+      m_sizePage(FBD_PAGE_WIDTH, FBD_PAGE_HEIGHT)
+{
+}
+
+CCommentBox& CCommentBox::operator=(const CCommentBox& other)
+{
+    m_bSelected = other.m_bSelected;
+    m_ptPos = other.m_ptPos;
+    m_rcText = other.m_rcText;
+    m_strText = other.m_strText;
+    return *this;
+}
+
+bool CCommentBox::operator==(const CCommentBox& other) const
+{
+    return m_ptPos == other.m_ptPos && m_strText == other.m_strText &&
+           m_rcText == other.m_rcText && m_nSpare1 == other.m_nSpare1 &&
+           m_nSpare2 == other.m_nSpare2 && m_nPage == other.m_nPage &&
+           m_fZoom == other.m_fZoom;
+}
+
+void CCommentBox::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    pDC->SetBkMode(TRANSPARENT);
+    CFont font;
+    font.CreatePointFont(int(zoom * 100), ELEM_FONT_SCREEN, pDC);
+    CFont* pOldFont = pDC->SelectObject(&font);
+    m_fZoom = zoom;
+    const int x = m_ptPos.x, y = m_ptPos.y;
+    const CFBDProgram* program = CurrentFbdProgram();
+    const int down = program && program->m_nPagesDown > 0 ? program->m_nPagesDown : 1;
+    m_nPage = (x / FBD_PAGE_WIDTH) * down + y / FBD_PAGE_HEIGHT + 1;
+    if (m_bPaged) {
+        scrollX = int(scrollX + zoom * FBD_PAGE_WIDTH * (x / FBD_PAGE_WIDTH));
+        scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * (y / FBD_PAGE_HEIGHT));
+    }
+    m_ptZoomed = CPoint(xOffset + int(zoom * x), yOffset + int(zoom * y));
+    m_rcText = CRect(m_ptZoomed.x - scrollX, m_ptZoomed.y - scrollY, m_ptZoomed.x - scrollX,
+                     m_ptZoomed.y - scrollY);
+    if (!m_strText.IsEmpty()) {
+        pDC->DrawText(m_strText, &m_rcText, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_CALCRECT);
+        pDC->DrawText(m_strText, &m_rcText, DT_LEFT | DT_TOP | DT_NOPREFIX);
+    }
+    pDC->SelectObject(pOldFont);
+    if (!m_bSelected)
+        return;
+    CBrush brush(RGB(250, 0, 0));
+    CBrush* pOldBrush = pDC->SelectObject(&brush);
+    const int h = int(zoom * 8);
+    const CRect& r = m_rcText;
+    pDC->Rectangle(r.left - h, r.top - h, r.left, r.top);
+    pDC->Rectangle(r.left - h, r.bottom, r.left, r.bottom + h);
+    pDC->Rectangle(r.right, r.top - h, r.right + h, r.top);
+    pDC->Rectangle(r.right, r.bottom, r.right + h, r.bottom + h);
+    pDC->SelectObject(pOldBrush);
+}
+
+// The device size of the last drawing back in diagram units, truncated.
+CRect CCommentBox::GetBox() const
+{
+    const double zoom = m_fZoom > 0 ? double(m_fZoom) : 1.0;
+    return CRect(m_ptPos.x, m_ptPos.y, m_ptPos.x + int(m_rcText.Width() / zoom),
+                 m_ptPos.y + int(m_rcText.Height() / zoom));
+}
+
+BOOL CCommentBox::HitTest(int x, int y) const
+{
+    const CRect box = GetBox();
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+}
+
+BOOL CCommentBox::IntersectsRect(const CRect& rect) const
+{
+    const CRect box = GetBox();
+    return rect.left < box.right && box.left < rect.right && rect.top < box.bottom &&
+           box.top < rect.bottom;
+}

@@ -1,0 +1,39 @@
+// A free-text comment on the FBD diagram: its text at a position, drawn in
+// the element font, with the box of its last drawing for the hit tests.
+#pragma once
+
+#include "platform/CRect.h"
+#include "platform/CString.h"
+
+class CDC;
+
+class CCommentBox {
+public:
+    CCommentBox();
+    CCommentBox(const CCommentBox& other) = default;
+    virtual ~CCommentBox() = default;
+    // Copies selection, position, text rectangle and text; the drawn values
+    // (spares, page, zoom, zoomed position, print mode, page size) stay.
+    CCommentBox& operator=(const CCommentBox& other);
+    // Equal in what the station file keeps: position, text, text rectangle,
+    // spares, page and zoom.
+    bool operator==(const CCommentBox& other) const;
+
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom);
+    // The box of the last drawing, in diagram units.
+    CRect GetBox() const;
+    BOOL HitTest(int x, int y) const;
+    BOOL IntersectsRect(const CRect& rect) const;
+
+    int m_bSelected;
+    CPoint m_ptPos;
+    CString m_strText;
+    CRect m_rcText;  // device rectangle of the last drawing
+    int m_nSpare1;
+    int m_nSpare2;
+    int m_nPage;
+    float m_fZoom;   // zoom of the last drawing
+    CPoint m_ptZoomed;
+    int m_bPaged;
+    CSize m_sizePage;
+};

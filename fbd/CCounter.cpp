@@ -1,0 +1,89 @@
+// Counter block: defaults, copy and its drawing (screen and paper alike).
+#include "fbd/CCounter.h"
+
+#include "resource.h"
+
+CCounter::CCounter()
+    : m_nCurrent(0), m_nPreset(0), m_nMode(0), m_nWorkA(0), m_fFixedTime(0), m_nWorkB(0),
+      m_nLower(0), m_nWorkC(0), m_nUpper(0), m_nWorkD(0), m_nSpare(0), m_fCurFixedTime(0),
+      m_nOne(1), m_nNumber(0)
+{
+}
+
+void CCounter::CopyOwnFrom(const CCounter& src)
+{
+    m_nMode = src.m_nMode;
+    m_nCurrent = src.m_nCurrent;
+    m_nPreset = src.m_nPreset;
+    m_fFixedTime = src.m_fFixedTime;
+    m_nUpper = src.m_nUpper;
+    m_nLower = src.m_nLower;
+    m_nSpare = src.m_nSpare;
+    m_nNumber = src.m_nNumber;
+    m_nOne = 1;
+}
+
+bool CCounter::SameOwnData(const CCounter& other) const
+{
+    return m_nMode == other.m_nMode && m_nCurrent == other.m_nCurrent &&
+           m_nPreset == other.m_nPreset && m_fFixedTime == other.m_fFixedTime &&
+           m_nUpper == other.m_nUpper && m_nLower == other.m_nLower &&
+           m_nSpare == other.m_nSpare && m_nNumber == other.m_nNumber;
+}
+
+int CCounter::GetShownMode() const
+{
+    if (m_nMode == COUNTER_MODE_COIL)
+        return 0;
+    return m_nMode == COUNTER_MODE_AB ? m_nMode : m_nMode + 1;
+}
+
+CString CCounter::BuildText()
+{
+    auto number = [](CString& text, UINT label, int value) {
+        text.AppendFormat("%s%d\n", LoadLabel(label).GetString(), value);
+    };
+    CString text;
+    text.Format("%s%d\n", LoadLabel(IDS_FBD_MODE).GetString(), GetShownMode());
+    text.AppendFormat("%s%.2X\n", LoadLabel(IDS_FBD_COUNTER).GetString(), unsigned(m_nNumber));
+    if (m_nMode == COUNTER_MODE_COIL)
+        return text;
+    if (m_nMode != COUNTER_MODE_HS_COMPARE) {
+        number(text, IDS_FBD_CUR_VALUE, m_nCurrent);
+        number(text, IDS_FBD_PRE_VALUE, m_nPreset);
+        return text;
+    }
+    text.AppendFormat("%s%4.2f\n", LoadLabel(IDS_FBD_FIXED_TIME).GetString(),
+                      double(m_fFixedTime));
+    number(text, IDS_FBD_UPPER, m_nUpper);
+    number(text, IDS_FBD_LOWER, m_nLower);
+    if (m_bSimulating || m_bMonitoring) {
+        if (m_fFixedTime <= 0 || m_fCurFixedTime <= 0)
+            m_fCurFixedTime = 0;
+        text.AppendFormat("%s%4.2f\n", LoadLabel(IDS_FBD_CUR_FIXED_TIME).GetString(),
+                          double(m_fCurFixedTime));
+        number(text, IDS_FBD_CUR_VALUE, m_nCurrent);
+    }
+    return text;
+}
+
+void CCounter::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    UINT picture;
+    if (m_nMode == COUNTER_MODE_HS_COMPARE)
+        picture = PickLivePicture(IDB_ELEM_COUNTER_HS, IDB_ELEM_COUNTER_HS_SIM,
+                                  IDB_ELEM_COUNTER_HS_MON);
+    else if (m_nMode == COUNTER_MODE_AB)
+        picture = PickLivePicture(IDB_ELEM_COUNTER_AB, IDB_ELEM_COUNTER_AB_SIM,
+                                  IDB_ELEM_COUNTER_AB_MON);
+    else
+        picture = PickLivePicture(IDB_ELEM_COUNTER, IDB_ELEM_COUNTER_SIM, IDB_ELEM_COUNTER_MON);
+    m_strParam = BuildText();
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, picture,
+                  m_strParam);
+}
+
+void CCounter::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}

@@ -1,0 +1,41 @@
+// The counter block C: mode, current and preset values, the fixed time and
+// the upper and lower values of the 1 kHz comparison mode, and its number.
+#pragma once
+
+#include "fbd/CItemOf.h"
+
+// Mode codes with a meaning of their own: 7 the 1 kHz comparison counter,
+// 8 the coil mode (no values), 9 A/B phase counting.
+enum : int { COUNTER_MODE_HS_COMPARE = 7, COUNTER_MODE_COIL = 8, COUNTER_MODE_AB = 9 };
+
+class CCounter : public CItemOf<CCounter> {
+public:
+    CCounter();
+
+    void CopyOwnFrom(const CCounter& src);
+    bool SameOwnData(const CCounter& other) const;
+    // 0 for the coil mode, 9 for A/B phase, code + 1 otherwise.
+    int GetShownMode() const;
+    // Rebuilds the lines; in mode 7 while live it clears a current fixed
+    // time that has nothing to count (fixed time or itself not above 0).
+    CString BuildText();
+
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
+    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                   float zoom) override;
+
+    int m_nCurrent;
+    int m_nPreset;
+    int m_nMode;         // code 0 to 9
+    int m_nWorkA;        // working values of the simulation; not copied
+    float m_fFixedTime;  // seconds, mode 7
+    int m_nWorkB;
+    int m_nLower;        // mode 7
+    int m_nWorkC;
+    int m_nUpper;        // mode 7
+    int m_nWorkD;
+    int m_nSpare;        // copied, not stored
+    float m_fCurFixedTime;
+    int m_nOne;          // always 1, read by the simulation
+    int m_nNumber;       // 1-based C number
+};

@@ -1,0 +1,25 @@
+// The data register block DR: a register number with its preset and current
+// value, drawn under its picture. Its state value is part of its data.
+#pragma once
+
+#include "fbd/CItemOf.h"
+
+class CDR : public CItemOf<CDR> {
+    DECLARE_DYNCREATE(CDR)
+public:
+    CDR();
+
+    void CopyOwnFrom(const CDR& src);
+    bool SameOwnData(const CDR& other) const;
+    // The lines drawn under the picture.
+    CString BuildText() const;
+
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
+    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                   float zoom) override;
+
+    int m_nPreset;
+    int m_nCurrent;
+    int m_nSpare;    // copied, not stored; 0 when new
+    int m_nRegister; // 1-based DR number, 0 when new
+};

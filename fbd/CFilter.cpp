@@ -1,0 +1,66 @@
+// Filter block: defaults, copy and its drawing; printing draws as the screen.
+#include "fbd/CFilter.h"
+
+#include "resource.h"
+
+CFilter::CFilter()
+    : m_nCurrent(0), m_nPreset(0), m_nSn(0), m_nWork(), m_nMode(FILTER_MODE_FILTER),
+      m_nNumber(1), m_nCurSource(0), m_nCurSn(0), m_nTimeBase(1), m_nSampling(1), m_nWork2()
+{
+    for (std::vector<int>& samples : m_samples)
+        samples.assign(5, 0);
+}
+
+void CFilter::CopyOwnFrom(const CFilter& src)
+{
+    m_nMode = src.m_nMode;
+    m_nCurrent = src.m_nCurrent;
+    m_nPreset = src.m_nPreset;
+    m_nSn = src.m_nSn;
+    m_nNumber = src.m_nNumber;
+    m_nTimeBase = src.m_nTimeBase;
+    m_nSampling = src.m_nSampling;
+}
+
+bool CFilter::SameOwnData(const CFilter& other) const
+{
+    return m_nMode == other.m_nMode && m_nCurrent == other.m_nCurrent &&
+           m_nPreset == other.m_nPreset && m_nSn == other.m_nSn &&
+           m_nNumber == other.m_nNumber && m_nTimeBase == other.m_nTimeBase &&
+           m_nSampling == other.m_nSampling;
+}
+
+CString CFilter::BuildText() const
+{
+    const CString preset = LoadLabel(IDS_FBD_PRE_VALUE);
+    CString text;
+    text.Format("%s%d\n", LoadLabel(IDS_FBD_MODE).GetString(), m_nMode);
+    text.AppendFormat("%s%.2X\n", LoadLabel(IDS_FBD_FILTER).GetString(), unsigned(m_nNumber));
+    text.AppendFormat("%s%d\n", LoadLabel(IDS_FBD_CUR_VALUE).GetString(), m_nCurrent);
+    text.AppendFormat("%s%d\n", preset.GetString(), m_nPreset);
+    if (m_nMode != FILTER_MODE_AVERAGE)
+        return text;
+    if (m_nTimeBase == 1)
+        text.AppendFormat("%s%2.2f\n", preset.GetString(), m_nSn / 100.0);
+    else if (m_nTimeBase == 2)
+        text.AppendFormat("%s%3.1f\n", preset.GetString(), m_nSn / 10.0);
+    else
+        text.AppendFormat("%s%d\n", preset.GetString(), m_nSn);
+    return text;
+}
+
+void CFilter::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    const UINT picture =
+        m_nMode == FILTER_MODE_AVERAGE
+            ? PickLivePicture(IDB_ELEM_FILTER_AVG, IDB_ELEM_FILTER_AVG_SIM, IDB_ELEM_FILTER_AVG_MON)
+            : PickLivePicture(IDB_ELEM_FILTER, IDB_ELEM_FILTER_SIM, IDB_ELEM_FILTER_MON);
+    m_strParam = BuildText();
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, picture,
+                  m_strParam);
+}
+
+void CFilter::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}

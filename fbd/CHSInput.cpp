@@ -1,0 +1,24 @@
+// High-speed input: every drawing rewrites its parameter text.
+#include "fbd/CHSInput.h"
+
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CHSInput, CItemBase)
+
+CHSInput::CHSInput() : m_nSetValue(1)
+{
+    m_nType = ELEM_HSINPUT;
+    m_nPinCount = 1;
+}
+
+void CHSInput::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    m_strParam.Format("%s%d\n", LoadLabel(IDS_FBD_HS_VALUE).GetString(), m_nSetValue);
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  IDB_ELEM_HSINPUT, m_strParam);
+}
+
+void CHSInput::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}

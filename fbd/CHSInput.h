@@ -1,0 +1,20 @@
+// The 1 kHz high-speed input HS-I: its set value (1 to 1000), written into
+// its parameter text and shown under the picture.
+#pragma once
+
+#include "fbd/CItemOf.h"
+
+class CHSInput : public CItemOf<CHSInput> {
+    DECLARE_DYNCREATE(CHSInput)
+public:
+    CHSInput();
+
+    void CopyOwnFrom(const CHSInput& src) { m_nSetValue = src.m_nSetValue; }
+    bool SameOwnData(const CHSInput& other) const { return m_nSetValue == other.m_nSetValue; }
+
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
+    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                   float zoom) override;
+
+    int m_nSetValue; // 1 when new
+};

@@ -1,0 +1,140 @@
+// The base of every FBD element: the fields each block carries (type code,
+// position, texts, pin count, live state, page numbers), the copy contract
+// that every element class follows, the hit tests of the editor and the
+// drawing steps that the element classes share on screen and on paper.
+#pragma once
+
+#include "fbd/EElemType.h"
+#include "platform/CObject.h"
+#include "platform/CRect.h"
+#include "platform/CString.h"
+
+class CDC;
+class CFBDProgram;
+
+// The arguments of every element, wire and comment drawing: device point =
+// zoom x diagram point - scroll + offset, truncated.
+struct CDrawPlace {
+    CDC* pDC;
+    int xOffset;
+    int yOffset;
+    int scrollX;
+    int scrollY;
+    float zoom;
+
+    int X(int x) const { return int(zoom * x - scrollX + xOffset); }
+    int Y(int y) const { return int(zoom * y - scrollY + yOffset); }
+    int Size(int units) const { return int(zoom * units); }
+};
+
+class CItemBase : public CObject {
+    DECLARE_DYNAMIC(CItemBase)
+public:
+    CItemBase();
+    ~CItemBase() override;
+    CItemBase(const CItemBase&) = delete;
+    CItemBase& operator=(const CItemBase&) = delete;
+
+    // ---- copy and comparison ----------------------------------------
+    // A new element equal to this one; the caller owns it. Every element
+    // class overrides it; the base has nothing to copy into.
+    virtual CItemBase* Clone() const;
+    // True when `other` is of the same class and carries the same data that
+    // Clone copies (the base copy set and the class's copied fields).
+    virtual BOOL IsSameData(const CItemBase& other) const;
+
+    void SetName(const CString& name) { m_strName = name; }
+    void SetSymbol(const CString& symbol) { m_strSymbol = symbol; }
+    void SetParamText(const CString& text) { m_strParam = text; }
+
+    // ---- drawing (CItemBase_Draw.cpp) -----------------------------------
+    virtual void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom);
+    virtual void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                           float zoom);
+
+    // ---- hit tests, diagram units; right and bottom edges outside -----
+    BOOL HitTest(int x, int y) const;
+    BOOL IntersectsRect(const CRect& rect) const;
+    CRect GetHitBox() const;
+    CRect GetSelectionBox() const;
+    // The drawn box: 60 x 60, 60 x 120 for PID, MX and AR, 48 x 24 for a
+    // split point.
+    CSize GetCellSize() const;
+
+    // The value line of the analog elements: "value" label, a colon and the
+    // value in `format`; only the label and colon when the value is not
+    // there (no program, or the element number outside its table).
+    static CString FormatValueLine(const char* format, BOOL bHasValue, double value);
+
+    // ---- fields -----------------------------------------------------------
+    int m_bArranged;
+    float m_fScale;
+    int m_bSelected;
+    int m_nType;
+    CString m_strName;
+    CString m_strSymbol;
+    CString m_strParam;
+    CPoint m_ptPos;
+    int m_nPrevValue;
+    int m_nValue;
+    int m_bEvaluated;
+    int m_bLinkWritten;
+    int m_nPinCount;
+    int m_nReserved16;
+    CPoint m_ptZoomed;
+    int m_nPage;
+    int m_nPageBelow;
+    int m_nDrawPage;
+    int m_nPageRight;
+    int m_nPageDiagonal;
+    int m_bPaged;
+    CSize m_sizePage;
+    int m_bSimulating;
+    int m_bMonitoring;
+
+protected:
+    // The base copy set: scale, pin count, type, position and the three texts.
+    void CopyBaseFrom(const CItemBase& src);
+    BOOL SameBaseData(const CItemBase& other) const;
+
+    // ---- drawing steps shared by the element classes --------------------
+    // Page numbers and m_ptZoomed from the position; in print mode moves the
+    // scroll offsets to the origin of the page being drawn. pictureHeight is
+    // the height of the page-below test (48, 96 for the tall blocks).
+    void PlaceOnPages(CDrawPlace& place, int pictureHeight = ELEM_PICTURE);
+    // Symbol 32 units and name 16 units above the cell, centred over `width`
+    // units at 8 units per byte.
+    void DrawNameTexts(const CDrawPlace& place, BOOL bName = TRUE, int width = ELEM_CELL) const;
+    // A picture resource stretched over cx x cy units at the position,
+    // combined with the background by AND.
+    void DrawCellPicture(const CDrawPlace& place, UINT pictureId, int cx = ELEM_CELL,
+                         int cy = ELEM_CELL) const;
+    void DrawSelectionHandles(const CDrawPlace& place, int cx = ELEM_CELL,
+                              int cy = ELEM_CELL) const;
+    // Text measured and drawn left- and top-aligned `dy` units below the
+    // position, in blue when bBlue (the text colour then back to black).
+    void DrawTextBelow(const CDrawPlace& place, const CString& text, int dy = ELEM_CELL,
+                       BOOL bBlue = TRUE) const;
+    // The whole drawing of a block with its own parameter text: font, pages,
+    // names, picture, blue text below, handles.
+    void DrawTextBlock(const CDrawPlace& place, const char* face, UINT pictureId,
+                       const CString& text, int cy = ELEM_CELL);
+    // The live picture rule of the block classes: off when the state value is
+    // 0, the simulation picture while simulating, else the monitor picture.
+    UINT PickLivePicture(UINT off, UINT simulating, UINT monitoring) const;
+};
+
+// Face names of the element fonts.
+extern const char* const ELEM_FONT_SCREEN;
+extern const char* const ELEM_FONT_TEXT;
+
+// The program whose elements are being drawn: the FBD program of the active
+// station, or null. Drawings read its page count, live-display flag and
+// value tables.
+const CFBDProgram* CurrentFbdProgram();
+
+// A string resource by id, empty when absent.
+CString LoadLabel(UINT id);
+// Decimal value of the digits at `first` of a name, stopping at the first
+// non-digit (at most two characters): "Ai01" from 2 gives 1, "0A" gives 0.
+int ElementNumberAt(const CString& name, int first);

@@ -1,0 +1,186 @@
+// The screen and print drawing of the element base class and the drawing
+// steps that every element class repeats: element font, page placement,
+// name and symbol texts, cell picture, text under the picture, handles.
+#include "fbd/CItemBase.h"
+
+#include "fbd/CFBDProgram.h"
+#include "fbd/ElementPictures.h"
+#include "platform/CDC.h"
+#include "resource.h"
+
+const char* const ELEM_FONT_SCREEN = "Syetem";
+const char* const ELEM_FONT_TEXT = "Courier New";
+
+namespace {
+
+const COLORREF kTextBlue = RGB(0, 0, 250);
+const COLORREF kHandleRed = RGB(250, 0, 0);
+
+// The element font, zoom x 100 tenths of a point, selected for one drawing.
+class CElementFont {
+public:
+    CElementFont(CDC* pDC, float zoom, const char* face) : m_pDC(pDC)
+    {
+        m_font.CreatePointFont(int(zoom * 100), face, pDC);
+        m_pOld = pDC->SelectObject(&m_font);
+    }
+    ~CElementFont() { m_pDC->SelectObject(m_pOld); }
+    CElementFont(const CElementFont&) = delete;
+    CElementFont& operator=(const CElementFont&) = delete;
+
+private:
+    CDC* m_pDC;
+    CFont m_font;
+    CFont* m_pOld;
+};
+
+int PagesDown()
+{
+    const CFBDProgram* program = CurrentFbdProgram();
+    return program && program->m_nPagesDown > 0 ? program->m_nPagesDown : 1;
+}
+
+} // namespace
+
+void CItemBase::PlaceOnPages(CDrawPlace& place, int pictureHeight)
+{
+    m_ptZoomed = CPoint(int(place.zoom * m_ptPos.x + place.xOffset),
+                        int(place.zoom * m_ptPos.y + place.yOffset));
+    const int c = m_ptPos.x / FBD_PAGE_WIDTH, r = m_ptPos.y / FBD_PAGE_HEIGHT;
+    const int down = PagesDown();
+    m_nPage = c * down + r + 1;
+    // The page borders in diagram units against the screen position, as the
+    // stored page numbers have always been computed.
+    const bool below = (r + 1) * FBD_PAGE_HEIGHT - m_ptZoomed.y > pictureHeight;
+    const bool right = (c + 1) * FBD_PAGE_WIDTH - m_ptZoomed.x > ELEM_PICTURE;
+    if (below)
+        m_nPageBelow = m_nPage + 1;
+    if (right)
+        m_nPageRight = m_nPage + down;
+    if (below && right)
+        m_nPageDiagonal = m_nPageRight + 1;
+    if (!m_bPaged)
+        return;
+    int col = c, row = r;
+    if (m_nDrawPage == m_nPage) {
+    } else if (m_nDrawPage == m_nPageBelow) {
+        row = r + 1;
+    } else if (m_nDrawPage == m_nPageRight) {
+        col = c + 1;
+    } else if (m_nDrawPage == m_nPageDiagonal) {
+        row = r + 1;
+        col = c + 1;
+    } else {
+        return;
+    }
+    place.scrollX = int(place.scrollX + place.zoom * FBD_PAGE_WIDTH * col);
+    place.scrollY = int(place.scrollY + place.zoom * FBD_PAGE_HEIGHT * row);
+}
+
+void CItemBase::DrawNameTexts(const CDrawPlace& place, BOOL bName, int width) const
+{
+    CDC* pDC = place.pDC;
+    if (!m_strSymbol.IsEmpty()) {
+        const int x = m_ptPos.x + (width - 8 * m_strSymbol.GetLength()) / 2;
+        pDC->TextOut(place.X(x), place.Y(m_ptPos.y - 32), m_strSymbol);
+    }
+    if (bName) {
+        const int x = m_ptPos.x + (width - 8 * m_strName.GetLength()) / 2;
+        pDC->TextOut(place.X(x), place.Y(m_ptPos.y - 16), m_strName);
+    }
+}
+
+void CItemBase::DrawCellPicture(const CDrawPlace& place, UINT pictureId, int cx, int cy) const
+{
+    DrawElementPicture(place.pDC, pictureId, place.X(m_ptPos.x), place.Y(m_ptPos.y),
+                       place.Size(cx), place.Size(cy));
+}
+
+// 8 x 8 squares centred on the corners of the box.
+void CItemBase::DrawSelectionHandles(const CDrawPlace& place, int cx, int cy) const
+{
+    if (!m_bSelected)
+        return;
+    CBrush brush(kHandleRed);
+    CBrush* pOld = place.pDC->SelectObject(&brush);
+    for (int dy : {0, cy})
+        for (int dx : {0, cx}) {
+            const int x = m_ptPos.x + dx, y = m_ptPos.y + dy;
+            place.pDC->Rectangle(place.X(x - 4), place.Y(y - 4), place.X(x + 4), place.Y(y + 4));
+        }
+    place.pDC->SelectObject(pOld);
+}
+
+void CItemBase::DrawTextBelow(const CDrawPlace& place, const CString& text, int dy,
+                              BOOL bBlue) const
+{
+    CDC* pDC = place.pDC;
+    if (bBlue)
+        pDC->SetTextColor(kTextBlue);
+    const int x = place.X(m_ptPos.x), y = place.Y(m_ptPos.y + dy);
+    CRect rect(x, y, x, y);
+    pDC->DrawText(text, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_CALCRECT);
+    pDC->DrawText(text, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX);
+    if (bBlue)
+        pDC->SetTextColor(RGB(0, 0, 0));
+}
+
+void CItemBase::DrawTextBlock(const CDrawPlace& where, const char* face, UINT pictureId,
+                              const CString& text, int cy)
+{
+    CDrawPlace place = where;
+    CElementFont font(place.pDC, place.zoom, face);
+    PlaceOnPages(place, cy == ELEM_TALL_CELL ? ELEM_TALL_PICTURE : ELEM_PICTURE);
+    place.pDC->SetBkMode(TRANSPARENT);
+    DrawNameTexts(place);
+    DrawCellPicture(place, pictureId, ELEM_CELL, cy);
+    DrawTextBelow(place, text, cy);
+    DrawSelectionHandles(place, ELEM_CELL, cy);
+}
+
+UINT CItemBase::PickLivePicture(UINT off, UINT simulating, UINT monitoring) const
+{
+    if (m_nValue == 0)
+        return off;
+    return m_bSimulating ? simulating : monitoring;
+}
+
+CString CItemBase::FormatValueLine(const char* format, BOOL bHasValue, double value)
+{
+    CString text = LoadLabel(IDS_FBD_VALUE) + ":";
+    if (bHasValue) {
+        CString number;
+        number.Format(format, value);
+        text += number;
+    }
+    return text;
+}
+
+void CItemBase::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    CElementFont font(pDC, zoom, ELEM_FONT_SCREEN);
+    PlaceOnPages(place);
+    pDC->SetBkMode(TRANSPARENT);
+    DrawNameTexts(place);
+    if (const ElementPictureSet* set = FindElementPictures(m_nType)) {
+        // On screen a value left over with neither mode flag shows the off picture.
+        const BOOL live = m_nValue != 0 && (m_bSimulating || m_bMonitoring);
+        const UINT id = !live ? set->off : m_bSimulating ? set->simulating : set->monitoring;
+        DrawCellPicture(place, id);
+    }
+    DrawSelectionHandles(place);
+}
+
+void CItemBase::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                          float zoom)
+{
+    CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
+    PlaceOnPages(place);
+    pDC->SetBkMode(TRANSPARENT);
+    DrawNameTexts(place);
+    if (const ElementPictureSet* set = FindElementPictures(m_nType))
+        DrawCellPicture(place, PickLivePicture(set->off, set->simulating, set->monitoring));
+    DrawSelectionHandles(place);
+}

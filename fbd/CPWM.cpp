@@ -1,0 +1,81 @@
+// PWM block: defaults, copy, its drawing (texts only while live) and the
+// decoding of uploaded source codes.
+#include "fbd/CPWM.h"
+
+#include "fbd/CFBDProgram.h"
+#include "fbd/SourceText.h"
+#include "platform/CDC.h"
+#include "resource.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CPWM, CItemBase)
+
+CPWM::CPWM()
+    : m_nWidth(), m_nWidthSrc(), m_nPeriodSrc(), m_nLivePeriod(0), m_nLivePulse(0), m_nSpare(0),
+      m_nSelPair(0), m_nConst16(16), m_nMode(1), m_nOutput(1), m_nSpareSetting(0)
+{
+    m_nType = ELEM_PWM;
+    std::fill(std::begin(m_nPeriod), std::end(m_nPeriod), 1);
+}
+
+void CPWM::CopyOwnFrom(const CPWM& src)
+{
+    std::copy(std::begin(src.m_nWidth), std::end(src.m_nWidth), m_nWidth);
+    std::copy(std::begin(src.m_nPeriod), std::end(src.m_nPeriod), m_nPeriod);
+    std::copy(std::begin(src.m_nWidthSrc), std::end(src.m_nWidthSrc), m_nWidthSrc);
+    std::copy(std::begin(src.m_nPeriodSrc), std::end(src.m_nPeriodSrc), m_nPeriodSrc);
+    m_nMode = src.m_nMode;
+    m_nOutput = src.m_nOutput;
+    m_nSpareSetting = src.m_nSpareSetting;
+}
+
+bool CPWM::SameOwnData(const CPWM& other) const
+{
+    auto same = [](const int* a, const int* b) { return std::equal(a, a + PWM_PAIRS, b); };
+    return same(m_nWidth, other.m_nWidth) && same(m_nPeriod, other.m_nPeriod) &&
+           same(m_nWidthSrc, other.m_nWidthSrc) && same(m_nPeriodSrc, other.m_nPeriodSrc) &&
+           m_nMode == other.m_nMode && m_nOutput == other.m_nOutput &&
+           m_nSpareSetting == other.m_nSpareSetting;
+}
+
+int CPWM::ParseSourceText(const CString& text, int& number)
+{
+    // The PWM kinds count one further than the shared kinds from V on.
+    const ESourceKind kind = ParseSourceCode(text, number);
+    return kind == SOURCE_CONSTANT ? PWM_SOURCE_N : int(kind) + 1;
+}
+
+void CPWM::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    CFont font;
+    font.CreatePointFont(int(zoom * 100), ELEM_FONT_TEXT, pDC);
+    CFont* pOld = pDC->SelectObject(&font);
+    PlaceOnPages(place);
+    pDC->SetBkMode(TRANSPARENT);
+    DrawNameTexts(place);
+    DrawCellPicture(place, IsPairMode() ? PickLivePicture(IDB_ELEM_PWM, IDB_ELEM_PWM_SIM,
+                                                          IDB_ELEM_PWM_MON)
+                                        : PickLivePicture(IDB_ELEM_PWM_PN, IDB_ELEM_PWM_PN_SIM,
+                                                          IDB_ELEM_PWM_PN_MON));
+    const CFBDProgram* program = CurrentFbdProgram();
+    if (program && program->m_bLiveDisplay) {
+        if (IsPairMode()) {
+            m_strParam.Format("%s%d\n", LoadLabel(IDS_FBD_OUTPUT).GetString(), m_nSelPair + 1);
+            m_strParam.AppendFormat("%s%d %s%d", "T:", m_nLivePeriod, "t:", m_nLivePulse);
+            DrawTextBelow(place, m_strParam, ELEM_CELL, FALSE);
+        } else if (m_nMode == 2 || m_nMode == 4 || m_nMode == 5) {
+            CString text;
+            text.Format("%s%d \r\n%s%d", "PN:", m_nLivePulse, "PF:", m_nLivePeriod);
+            DrawTextBelow(place, text, ELEM_CELL, FALSE);
+        }
+    }
+    DrawSelectionHandles(place);
+    pDC->SelectObject(pOld);
+}
+
+void CPWM::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}

@@ -1,0 +1,49 @@
+// Split point: the flag picture with the reference text above it.
+#include "fbd/CSplitBlock.h"
+
+#include "platform/CDC.h"
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CSplitBlock, CItemBase)
+
+CSplitBlock::CSplitBlock() : m_nSide(SPLIT_SOURCE_SIDE)
+{
+    m_nType = ELEM_SPLIT;
+    m_nPinCount = 1;
+}
+
+CPoint CSplitBlock::GetPinPoint() const
+{
+    const int dx = m_nSide == SPLIT_SOURCE_SIDE ? 0 : SPLIT_WIDTH;
+    return CPoint(m_ptPos.x + dx, m_ptPos.y + SPLIT_HEIGHT / 2);
+}
+
+void CSplitBlock::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    CFont font;
+    font.CreatePointFont(int(zoom * 100), ELEM_FONT_TEXT, pDC);
+    CFont* pOld = pDC->SelectObject(&font);
+    PlaceOnPages(place);
+    pDC->SetBkMode(TRANSPARENT);
+    if (!m_strSymbol.IsEmpty()) {
+        // Centred over the flag where other elements have their name.
+        const int x = m_ptPos.x + (SPLIT_WIDTH - 8 * m_strSymbol.GetLength()) / 2;
+        pDC->TextOut(place.X(x), place.Y(m_ptPos.y - 16), m_strSymbol);
+    }
+    const BOOL source = m_nSide == SPLIT_SOURCE_SIDE;
+    const UINT picture =
+        source ? PickLivePicture(IDB_ELEM_SPLIT_SOURCE, IDB_ELEM_SPLIT_SOURCE_SIM,
+                                 IDB_ELEM_SPLIT_SOURCE_MON)
+               : PickLivePicture(IDB_ELEM_SPLIT_TARGET, IDB_ELEM_SPLIT_TARGET_SIM,
+                                 IDB_ELEM_SPLIT_TARGET_MON);
+    DrawCellPicture(place, picture, SPLIT_WIDTH, SPLIT_HEIGHT);
+    DrawSelectionHandles(place, SPLIT_WIDTH, SPLIT_HEIGHT);
+    pDC->SelectObject(pOld);
+}
+
+void CSplitBlock::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                            float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}

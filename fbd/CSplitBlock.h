@@ -1,0 +1,32 @@
+// One half of a split wire: a 48 x 24 flag next to the source pin (source
+// side) or the target pin (target side), labelled with the other end. The
+// pair's names are "1" + three digits, odd for the source side and one more
+// for its partner; the symbol holds the reference text, not a comment.
+#pragma once
+
+#include "fbd/CItemOf.h"
+
+enum ESplitSide : int { SPLIT_SOURCE_SIDE = 0, SPLIT_TARGET_SIDE = 1 };
+
+class CSplitBlock : public CItemOf<CSplitBlock> {
+    DECLARE_DYNCREATE(CSplitBlock)
+public:
+    CSplitBlock();
+
+    // The parameter text is not carried into a copy.
+    void CopyOwnFrom(const CSplitBlock& src)
+    {
+        m_nSide = src.m_nSide;
+        m_strParam.Empty();
+    }
+    bool SameOwnData(const CSplitBlock& other) const { return m_nSide == other.m_nSide; }
+    // The point of the one pin: the middle of the left edge (input, source
+    // side) or of the right edge (output, target side).
+    CPoint GetPinPoint() const;
+
+    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
+    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
+                   float zoom) override;
+
+    int m_nSide; // ESplitSide
+};

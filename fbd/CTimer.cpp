@@ -1,0 +1,112 @@
+// Timer block: defaults, copy and its drawing. The screen leaves out the
+// Value1 lines in the coil mode; paper shows them and right-aligns whole
+// units in four characters.
+#include "fbd/CTimer.h"
+
+#include "resource.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CTimer, CItemBase)
+
+CTimer::CTimer()
+    : m_nMode(0), m_nBase1(TIMEBASE_10MS), m_nBase2(TIMEBASE_10MS), m_fCurrent1(0),
+      m_fCurrent2(0), m_nWork(), m_fPreset1(0), m_fPreset2(0), m_nConst16(16), m_nNumber(0),
+      m_nNumber2(0)
+{
+}
+
+void CTimer::CopyOwnFrom(const CTimer& src)
+{
+    m_nMode = src.m_nMode;
+    m_nBase1 = src.m_nBase1;
+    m_nBase2 = src.m_nBase2;
+    m_fCurrent1 = src.m_fCurrent1;
+    m_fCurrent2 = src.m_fCurrent2;
+    std::copy(std::begin(src.m_nWork), std::end(src.m_nWork), m_nWork);
+    m_fPreset1 = src.m_fPreset1;
+    m_fPreset2 = src.m_fPreset2;
+    m_nNumber = src.m_nNumber;
+    m_nNumber2 = src.m_nNumber2;
+}
+
+bool CTimer::SameOwnData(const CTimer& other) const
+{
+    return m_nMode == other.m_nMode && m_nBase1 == other.m_nBase1 &&
+           m_nBase2 == other.m_nBase2 && m_fCurrent1 == other.m_fCurrent1 &&
+           m_fCurrent2 == other.m_fCurrent2 &&
+           std::equal(std::begin(m_nWork), std::end(m_nWork), other.m_nWork) &&
+           m_fPreset1 == other.m_fPreset1 && m_fPreset2 == other.m_fPreset2 &&
+           m_nNumber == other.m_nNumber && m_nNumber2 == other.m_nNumber2;
+}
+
+int CTimer::GetShownMode() const
+{
+    if (m_nMode == TIMER_MODE_COIL)
+        return 0;
+    return m_nMode == TIMER_MODE_STOPWATCH ? m_nMode : m_nMode + 1;
+}
+
+namespace {
+
+void AppendTime(CString& text, UINT label, float value, int base, BOOL bPrint)
+{
+    const char* format = base == TIMEBASE_10MS    ? "%s%4.2f\n"
+                         : base == TIMEBASE_100MS ? "%s%4.1f\n"
+                         : bPrint                 ? "%s%4.0f\n"
+                                                  : "%s%.0f\n";
+    text.AppendFormat(format, LoadLabel(label).GetString(), double(value));
+}
+
+} // namespace
+
+CString CTimer::BuildText(BOOL bPrint) const
+{
+    const CString timer = LoadLabel(IDS_FBD_TIMER);
+    CString text;
+    text.Format("%s%d\n", LoadLabel(IDS_FBD_MODE).GetString(), GetShownMode());
+    text.AppendFormat("%s%.2X\n", timer.GetString(), unsigned(m_nNumber));
+    if (m_nMode != TIMER_MODE_COIL || bPrint) {
+        AppendTime(text, IDS_FBD_CUR_VALUE1, m_fCurrent1, m_nBase1, bPrint);
+        AppendTime(text, IDS_FBD_PRE_VALUE1, m_fPreset1, m_nBase1, bPrint);
+    }
+    if (m_nMode == TIMER_MODE_FLASH2) {
+        text.AppendFormat("%s%.2X\n", timer.GetString(), unsigned(m_nNumber2));
+        AppendTime(text, IDS_FBD_CUR_VALUE2, m_fCurrent2, m_nBase2, bPrint);
+        AppendTime(text, IDS_FBD_PRE_VALUE2, m_fPreset2, m_nBase2, bPrint);
+    }
+    return text;
+}
+
+UINT CTimer::PickPicture() const
+{
+    switch (m_nMode) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+        return PickLivePicture(IDB_ELEM_TIMER2, IDB_ELEM_TIMER2_SIM, IDB_ELEM_TIMER2_MON);
+    case TIMER_MODE_FLASH2:
+        return PickLivePicture(IDB_ELEM_TIMER_FLASH, IDB_ELEM_TIMER_FLASH_SIM,
+                               IDB_ELEM_TIMER_FLASH_MON);
+    case TIMER_MODE_STOPWATCH:
+        return PickLivePicture(IDB_ELEM_TIMER_WATCH, IDB_ELEM_TIMER_WATCH_SIM,
+                               IDB_ELEM_TIMER_WATCH_MON);
+    default:
+        return PickLivePicture(IDB_ELEM_TIMER, IDB_ELEM_TIMER_SIM, IDB_ELEM_TIMER_MON);
+    }
+}
+
+void CTimer::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    m_strParam = BuildText(FALSE);
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, PickPicture(),
+                  m_strParam);
+}
+
+void CTimer::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    m_strParam = BuildText(TRUE);
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, PickPicture(),
+                  m_strParam);
+}

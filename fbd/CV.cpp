@@ -1,0 +1,41 @@
+// Value input: the scaled value of its channel, drawn and kept. An element
+// whose number lies outside the eight channels shows a blank value and keeps
+// the value it had.
+#include "fbd/CV.h"
+
+#include "fbd/CFBDProgram.h"
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CV, CItemBase)
+
+CV::CV() : m_fValue(0.0f)
+{
+    m_nType = ELEM_VINPUT;
+    m_nPinCount = 1;
+}
+
+CString CV::UpdateValue()
+{
+    const CFBDProgram* program = CurrentFbdProgram();
+    const int n = GetNumber();
+    const BOOL known = program && n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS;
+    double value = 0.0;
+    if (known) {
+        value = double(program->m_nAnalogGain[n]) * double(program->m_fAiValue[n]) +
+                double(program->m_nAnalogOffset[n]);
+        m_fValue = float(value);
+    }
+    return FormatValueLine("%4.2f", known, value);
+}
+
+void CV::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    const CString text = UpdateValue();
+    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+                  IDB_ELEM_VINPUT, text);
+}
+
+void CV::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+{
+    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}

@@ -1,0 +1,135 @@
+// Screen and print drawing of a wire. Printing routes a wire that has no
+// route yet, stepping the vertical run 10 units left per input pin so that
+// wires into one block do not share a line.
+#include "fbd/CWire.h"
+
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/CItemPin.h"
+#include "fbd/ElementFactory.h"
+#include "platform/CDC.h"
+
+namespace {
+
+int PagesDown()
+{
+    const CFBDProgram* program = CurrentFbdProgram();
+    return program && program->m_nPagesDown > 0 ? program->m_nPagesDown : 1;
+}
+
+int PageOf(const CPoint& p, int down)
+{
+    return (p.x / FBD_PAGE_WIDTH) * down + p.y / FBD_PAGE_HEIGHT + 1;
+}
+
+COLORREF WireColour(int value, int simulating)
+{
+    if (value == 0)
+        return RGB(0, 0, 0);
+    return simulating ? RGB(0, 250, 0) : RGB(255, 0, 0);
+}
+
+} // namespace
+
+void CWire::DrawPath(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, int yOffset,
+                     int scrollX, int scrollY, float zoom) const
+{
+    auto dx = [&](int x) { return int(zoom * x - scrollX + xOffset); };
+    auto dy = [&](int y) { return int(zoom * y - scrollY + yOffset); };
+    CPen pen(PS_SOLID, 1, WireColour(m_nValue, m_bSimulating));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    if (!m_route.empty()) {
+        CPoint from = s;
+        for (const CPoint& to : m_route) {
+            pDC->MoveTo(dx(from.x), dy(from.y));
+            pDC->LineTo(dx(to.x), dy(to.y));
+            from = to;
+        }
+        pDC->MoveTo(dx(from.x), dy(from.y));
+        pDC->LineTo(dx(t.x), dy(t.y));
+    }
+    if (m_bSelected) {
+        auto handle = [&](const CPoint& p) {
+            pDC->Rectangle(dx(p.x - 4), dy(p.y - 4), dx(p.x + 4), dy(p.y + 4));
+        };
+        CBrush blue(RGB(0, 0, 255));
+        CBrush* pOldBrush = pDC->SelectObject(&blue);
+        handle(s);
+        handle(t);
+        CBrush red(RGB(255, 0, 0));
+        pDC->SelectObject(&red);
+        for (const CPoint& p : m_route)
+            handle(p);
+        pDC->SelectObject(pOldBrush);
+    }
+    pDC->SelectObject(pOldPen);
+}
+
+void CWire::Draw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, int scrollX,
+                 int scrollY, float zoom)
+{
+    CPoint s, t;
+    if (!FindEnds(pins, s, t))
+        return;
+    const int down = PagesDown();
+    m_nTargetPage = PageOf(t, down);
+    m_nSourcePage = PageOf(s, down);
+    if (m_bPaged) {
+        if (m_nDrawPage == m_nSourcePage) {
+            scrollX = int(scrollX + zoom * FBD_PAGE_WIDTH * (s.x / FBD_PAGE_WIDTH));
+            scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * (s.y / FBD_PAGE_HEIGHT));
+        } else {
+            scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * (m_nTargetPage - 1));
+        }
+    }
+    DrawPath(pDC, s, t, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CWire::RouteForPrint(const CItemPinList& pins)
+{
+    const CItemPin& source = pins.GetAt(pins.FindIndexById(m_nSourcePin));
+    const CItemPin& target = pins.GetAt(pins.FindIndexById(m_nTargetPin));
+    const bool sourceIsInput = source.m_nDirection == PIN_INPUT;
+    const CItemPin& input = sourceIsInput ? source : target;
+    const CItemPin& output = sourceIsInput ? target : source;
+    const CFBDProgram* program = CurrentFbdProgram();
+    const CItemBase* pTarget =
+        program ? program->m_ItemList.FindByName(input.m_strElemName) : nullptr;
+    const int n = input.m_strPinNumber.IsEmpty() ? 0 : input.m_strPinNumber.GetAt(0) - '0';
+    const int shift = n <= InputPinCount(pTarget) ? (n - 1) * 10 : 0;
+    const CPoint o = output.m_ptPos;
+    const CPoint i(input.m_ptPos.x - shift, input.m_ptPos.y);
+    const int my = (o.y + i.y) / 2, mx = (o.x + i.x) / 2;
+    std::vector<CPoint> route;
+    if (i.x == o.x)
+        route.assign(4, CPoint(i.x, my));
+    else if (i.y == o.y)
+        route.assign(4, CPoint(mx, o.y));
+    else if (i.x < o.x)
+        route = {CPoint(o.x, my), CPoint(o.x, my), CPoint(i.x, my), CPoint(i.x, my)};
+    else
+        route = {CPoint(mx, o.y), CPoint(mx, o.y), CPoint(mx, i.y), CPoint(mx, i.y)};
+    if (sourceIsInput)
+        m_route.assign(route.rbegin(), route.rend());
+    else
+        m_route = route;
+}
+
+void CWire::PrintDraw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, int scrollX,
+                      int scrollY, float zoom)
+{
+    CPoint s, t;
+    if (!FindEnds(pins, s, t))
+        return;
+    const int down = PagesDown();
+    m_nTargetPage = PageOf(t, down);
+    m_nSourcePage = PageOf(s, down);
+    if (m_route.empty())
+        RouteForPrint(pins);
+    const int p = m_nDrawPage;
+    if (p >= 1) {
+        scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * ((p - 1) % down));
+        scrollX = int(scrollX + zoom * FBD_PAGE_WIDTH * ((p - 1) / down));
+    }
+    DrawPath(pDC, s, t, xOffset, yOffset, scrollX, scrollY, zoom);
+}

@@ -1,0 +1,46 @@
+// The FBD elements that carry nothing of their own beyond the base class:
+// digital operands (inputs, outputs, markers, keys, network points, the
+// constant High and Low inputs) and the gates, edge, pulse and RS blocks.
+// All draw through the base drawing, which picks the picture by type code.
+#pragma once
+
+#include "fbd/CItemOf.h"
+
+// An element class with a run-time class record of its own.
+#define FBD_PLAIN_ELEMENT(TItem)                     \
+    class TItem : public CItemOf<TItem> {            \
+        DECLARE_DYNCREATE(TItem)                     \
+    public:                                          \
+        TItem();                                     \
+    };
+
+FBD_PLAIN_ELEMENT(CInput)     // digital input I
+FBD_PLAIN_ELEMENT(COutput)    // output Q
+FBD_PLAIN_ELEMENT(CX)         // expansion input X
+FBD_PLAIN_ELEMENT(CYOut)      // expansion output Y
+FBD_PLAIN_ELEMENT(CMarker)    // marker M
+FBD_PLAIN_ELEMENT(CHighInput) // constant High
+FBD_PLAIN_ELEMENT(CLowInput)  // constant Low
+FBD_PLAIN_ELEMENT(CPulse)     // pulse block
+FBD_PLAIN_ELEMENT(CRSTrigger) // RS flip-flop
+FBD_PLAIN_ELEMENT(CDif)       // rising edge
+FBD_PLAIN_ELEMENT(CDdif)      // falling edge
+FBD_PLAIN_ELEMENT(CAnd)
+FBD_PLAIN_ELEMENT(CAndEdge)
+FBD_PLAIN_ELEMENT(CNAnd)
+FBD_PLAIN_ELEMENT(CNAndEdge)
+FBD_PLAIN_ELEMENT(COR)
+FBD_PLAIN_ELEMENT(CNOR)
+FBD_PLAIN_ELEMENT(CXOR)
+FBD_PLAIN_ELEMENT(CNOT)
+FBD_PLAIN_ELEMENT(CZ)         // key input Z
+FBD_PLAIN_ELEMENT(CJINPUT)    // network input J
+FBD_PLAIN_ELEMENT(CKOutput)   // network output K
+
+#undef FBD_PLAIN_ELEMENT
+
+// The N marker answers the base class's run-time record.
+class CNMarker : public CItemOf<CNMarker> {
+public:
+    CNMarker();
+};

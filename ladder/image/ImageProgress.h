@@ -1,0 +1,15 @@
+// What a long transfer of the program image shows while it runs. The frame
+// supplies the progress window behind it; the transfer only names stages
+// (string ids) and positions.
+#pragma once
+
+#include "platform/Types.h"
+
+class CImageProgress {
+public:
+    virtual ~CImageProgress() = default;
+    // A new stage: its text (a string id) and the bar's range 0..range.
+    virtual void ShowStage(UINT textId, int range) = 0;
+    // The bar's position, with the window's text refreshed.
+    virtual void SetPosition(int position) = 0;
+};

@@ -1,0 +1,109 @@
+// Settings frames of the ladder Write. Firmware versions are single
+// precision; the language gates compare them widened with the double
+// constants 3.1 and 3.2, so a version read as 3.10 is below 3.1.
+#include "ladder/image/LadderSettingsFrames.h"
+
+#include "ladder/CLadderProgram.h"
+#include "ladder/image/ImageField.h"
+
+namespace {
+
+const int LANGUAGE_POLISH = 8;
+const int USER_RULE = 2;
+
+BOOL LacksPolish(const CProgramBase& p)
+{
+    return double(p.m_fFirmwareVersion) < 3.2 && p.m_strRelayBrand != "YRO"
+        && p.m_nMenuLanguage == LANGUAGE_POLISH;
+}
+
+BOOL Send(CLadderProgram& p, CRelayLink& link, const BYTE* frame, int command)
+{
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    g_pActiveProgram = &p;
+    return link.SendCommand(frame, command, reply) != EXCHANGE_FAILED;
+}
+
+int Decimal(const BYTE* at) { return ImageNibble(at[0]) * 10 + ImageNibble(at[1]); }
+
+} // namespace
+
+int SystemFrameLanguage(const CProgramBase& p, BOOL conversion)
+{
+    if (conversion || p.IsSeries3())
+        return p.m_nMenuLanguage;
+    const BOOL lacks = LacksPolish(p)
+                    || (double(p.m_fFirmwareVersion) < 3.1 && p.m_nMenuLanguage > LANGUAGE_POLISH);
+    return lacks ? 0 : p.m_nMenuLanguage;
+}
+
+int ExtendedFrameLanguage(const CProgramBase& p, BOOL conversion)
+{
+    if (conversion && p.IsSeries3())
+        return p.m_nMenuLanguage;
+    return LacksPolish(p) ? 0 : p.m_nMenuLanguage;
+}
+
+BOOL HasExtendedSettings(const CProgramBase& p)
+{
+    return p.IsSeries3() || p.m_fFirmwareVersion > 3.099f;
+}
+
+BOOL SendLadderSettings(CLadderProgram& p, CRelayLink& link, BOOL conversion)
+{
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    link.BuildSW(frame, SystemFrameLanguage(p, conversion), p.m_nKind, p.m_nSysSetting1,
+                 p.m_nSysSetting2, p.m_nSysSetting3, p.m_nSysSetting4);
+    if (!Send(p, link, frame, CMD_SW))
+        return FALSE;
+    link.BuildSWM(frame, p.m_nSysSetting10, p.m_nSysSetting11, p.m_nSysSetting7, p.m_bFiveContact,
+                  p.m_nSysSetting9, p.m_nRegisterType);
+    if (!Send(p, link, frame, CMD_SWM))
+        return FALSE;
+    int* rule = p.m_DaylightRules[USER_RULE];
+    if (!conversion) {
+        for (int field : { 0, 2, 3 }) // summer month, summer hour, winter month
+            if (rule[field] == 0)
+                rule[field] = 1;
+    }
+    int block[16] = { p.m_nDaylightSaving };
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 5; ++i)
+            block[1 + 5 * r + i] = p.m_DaylightRules[r][i];
+    link.BuildSWN(frame, block);
+    if (!Send(p, link, frame, CMD_SWN))
+        return FALSE;
+    if (p.IsSeries3()) {
+        link.BuildSWR(frame, p.m_nNetSetting2, p.m_nNetSetting3, p.m_nNetSetting1);
+        if (!Send(p, link, frame, CMD_SWR))
+            return FALSE;
+    }
+    if (!HasExtendedSettings(p))
+        return TRUE;
+    link.BuildSWExt(frame, 'U', ExtendedFrameLanguage(p, conversion), p.m_nCharSet, 0,
+                    p.m_nSysSetting5, 0, 0);
+    return Send(p, link, frame, CMD_SW_EXT);
+}
+
+BOOL ClearRelayProgram(CLadderProgram& p, CRelayLink& link)
+{
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    link.BuildCL(frame);
+    return Send(p, link, frame, CMD_CL);
+}
+
+BOOL SendExpansionSettings(CLadderProgram& p, CRelayLink& link)
+{
+    // I/O alarm off in the low bit, the panel keys as inputs above it.
+    const int alarmAndKeys = p.m_nSysSetting15 + 2 * p.m_nSysSetting12;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    link.BuildXW(frame, p.m_nSysSetting6, alarmAndKeys);
+    return Send(p, link, frame, CMD_XW);
+}
+
+void DecodeExtendedSettings(CProgramBase& p, const BYTE* reply)
+{
+    p.m_nMenuLanguage = Decimal(reply + 8);
+    p.m_nCharSet = Decimal(reply + 10);
+    p.m_nSysSetting5 = Decimal(reply + 14); // state memory
+}

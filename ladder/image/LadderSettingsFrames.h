@@ -1,0 +1,35 @@
+// The controller settings a ladder Write sends before the image (system
+// digits, blocks M and N, the time zone and the extended settings), the
+// language rule for older firmware, and the decoding of the extended
+// settings that Read adopts.
+#pragma once
+
+#include "platform/Types.h"
+
+class CLadderProgram;
+class CProgramBase;
+class CRelayLink;
+
+// The menu language "SW" carries: 0 in place of languages older HX4
+// firmware lacks (the conversion to ladder mode always sends it).
+int SystemFrameLanguage(const CProgramBase& program, BOOL conversion);
+// The menu language of the extended settings.
+int ExtendedFrameLanguage(const CProgramBase& program, BOOL conversion);
+// The extended settings go out to the HX5 series and firmware above 3.099.
+BOOL HasExtendedSettings(const CProgramBase& program);
+
+// "SW", "SWM", "SWN", "SWR" (HX5) and "SW" + 'U' in this order; FALSE at
+// the first failed exchange. The final settings first raise the summer and
+// winter months and the summer hour of the user rule from 0 to 1.
+BOOL SendLadderSettings(CLadderProgram& program, CRelayLink& link, BOOL conversion);
+
+// Clears the controller's program ("CL"); FALSE when it failed.
+BOOL ClearRelayProgram(CLadderProgram& program, CRelayLink& link);
+// The expansion settings ("XW"): the unit count and the digit of the I/O
+// alarm and panel-key checks, recomputed here; the result of the exchange.
+BOOL SendExpansionSettings(CLadderProgram& program, CRelayLink& link);
+
+// Adopts language, character set and state memory from the extended
+// settings reply. The fields were written as decimal digits and are read
+// the same way.
+void DecodeExtendedSettings(CProgramBase& program, const BYTE* reply);

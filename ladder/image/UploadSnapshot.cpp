@@ -1,0 +1,121 @@
+// The upload's snapshot: the ladder text and attributes, every block table,
+// the screens, register values, glyphs, the settings the reads store and
+// the network and mail records, copied whole.
+#include "ladder/image/UploadSnapshot.h"
+
+#include "ladder/CLadderProgram.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The plain int settings the upload's reads store.
+int CProgramBase::*const kSettings[] = {
+    &CProgramBase::m_nSysSetting1, &CProgramBase::m_nSysSetting2, &CProgramBase::m_nSysSetting3,
+    &CProgramBase::m_nSysSetting4, &CProgramBase::m_nSysSetting6, &CProgramBase::m_nSysSetting7,
+    &CProgramBase::m_nSysSetting9, &CProgramBase::m_nSysSetting10, &CProgramBase::m_nSysSetting11,
+    &CProgramBase::m_nSysSetting12, &CProgramBase::m_nSysSetting13, &CProgramBase::m_nSysSetting15,
+    &CProgramBase::m_nRegisterType, &CProgramBase::m_bFiveContact, &CProgramBase::m_nNetSetting1,
+    &CProgramBase::m_nNetSetting2, &CProgramBase::m_nNetSetting3, &CProgramBase::m_nNetMode,
+    &CProgramBase::m_bMailUserDefined,
+};
+const int SETTING_COUNT = int(sizeof kSettings / sizeof kSettings[0]);
+
+} // namespace
+
+struct CUploadSnapshot::State {
+    std::vector<char> text;
+    std::vector<char> attributes;
+    std::vector<BYTE> tables[BLOCK_TABLE_COUNT];
+    std::vector<HmiScreen> screens;
+    std::vector<int> registerValues;
+    std::vector<BYTE> glyphs;
+    int settings[SETTING_COUNT] = {};
+    int dstRule[5] = {};
+    int lineWidth = 0;
+    int lineCapacity = 0;
+    int layoutLines = 0;
+    int rowCount = 0;
+    CNetMapEntry inputs[NET_INPUT_COUNT];
+    CNetMapEntry outputs[NET_OUTPUT_COUNT];
+    CNetMapEntry analogInputs[NET_ANALOG_INPUT_COUNT];
+    CNetMapEntry analogOutputs[NET_ANALOG_OUTPUT_COUNT];
+    BYTE addresses[16] = {};
+    CIpEntry units[IP_ENTRY_COUNT];
+    CMailServerSettings mailUser;
+    CMailUrlSettings mailUserUrl;
+};
+
+template <class T, size_t N>
+static void CopyArray(T (&to)[N], const T (&from)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        to[i] = from[i];
+}
+
+CUploadSnapshot::CUploadSnapshot(const CLadderProgram& p) : m_state(new State)
+{
+    State& s = *m_state;
+    s.text.assign(p.m_LadderText, p.m_LadderText + LADDER_TEXT_BYTES);
+    s.attributes.assign(p.m_CellAttr, p.m_CellAttr + LADDER_TEXT_BYTES);
+    for (int t = 0; t < BLOCK_TABLE_COUNT; ++t) {
+        const BYTE* area = p.BlockArea(EBlockTable(t));
+        s.tables[t].assign(area, area + CLadderProgram::BlockAreaBytes(EBlockTable(t)));
+    }
+    s.screens.assign(p.m_HmiScreens, p.m_HmiScreens + LADDER_HMI_SCREENS);
+    s.registerValues.assign(std::begin(p.m_RegisterValues), std::end(p.m_RegisterValues));
+    s.glyphs.assign(&p.m_UserGlyphs[0][0], &p.m_UserGlyphs[0][0] + sizeof p.m_UserGlyphs);
+    for (int i = 0; i < SETTING_COUNT; ++i)
+        s.settings[i] = p.*kSettings[i];
+    std::memcpy(s.dstRule, p.m_DaylightRules[2], sizeof s.dstRule);
+    s.lineWidth = p.m_nLineWidth;
+    s.lineCapacity = p.m_nLineCapacity;
+    s.layoutLines = p.m_nLayoutLines;
+    s.rowCount = p.m_nRowCount;
+    CopyArray(s.inputs, p.m_NetInputs);
+    CopyArray(s.outputs, p.m_NetOutputs);
+    CopyArray(s.analogInputs, p.m_NetAnalogInputs);
+    CopyArray(s.analogOutputs, p.m_NetAnalogOutputs);
+    std::memcpy(s.addresses, p.m_ipAddress, 4);
+    std::memcpy(s.addresses + 4, p.m_ipMask, 4);
+    std::memcpy(s.addresses + 8, p.m_ipGateway, 4);
+    std::memcpy(s.addresses + 12, p.m_ipMaster, 4);
+    CopyArray(s.units, p.m_IpEntries);
+    s.mailUser = p.m_mailUser;
+    s.mailUserUrl = p.m_mailUserUrl;
+}
+
+CUploadSnapshot::~CUploadSnapshot() = default;
+
+void CUploadSnapshot::Restore(CLadderProgram& p) const
+{
+    const State& s = *m_state;
+    std::memcpy(p.m_LadderText, s.text.data(), LADDER_TEXT_BYTES);
+    std::memcpy(p.m_CellAttr, s.attributes.data(), LADDER_TEXT_BYTES);
+    for (int t = 0; t < BLOCK_TABLE_COUNT; ++t)
+        std::memcpy(p.BlockArea(EBlockTable(t)), s.tables[t].data(), s.tables[t].size());
+    std::copy(s.screens.begin(), s.screens.end(), p.m_HmiScreens);
+    std::copy(s.registerValues.begin(), s.registerValues.end(), p.m_RegisterValues);
+    std::memcpy(&p.m_UserGlyphs[0][0], s.glyphs.data(), s.glyphs.size());
+    for (int i = 0; i < SETTING_COUNT; ++i)
+        p.*kSettings[i] = s.settings[i];
+    std::memcpy(p.m_DaylightRules[2], s.dstRule, sizeof s.dstRule);
+    p.ApplyLayoutLimits();
+    p.m_nLineWidth = s.lineWidth;
+    p.m_nLineCapacity = s.lineCapacity;
+    p.m_nLayoutLines = s.layoutLines;
+    p.m_nRowCount = s.rowCount;
+    CopyArray(p.m_NetInputs, s.inputs);
+    CopyArray(p.m_NetOutputs, s.outputs);
+    CopyArray(p.m_NetAnalogInputs, s.analogInputs);
+    CopyArray(p.m_NetAnalogOutputs, s.analogOutputs);
+    std::memcpy(p.m_ipAddress, s.addresses, 4);
+    std::memcpy(p.m_ipMask, s.addresses + 4, 4);
+    std::memcpy(p.m_ipGateway, s.addresses + 8, 4);
+    std::memcpy(p.m_ipMaster, s.addresses + 12, 4);
+    CopyArray(p.m_IpEntries, s.units);
+    p.m_mailUser = s.mailUser;
+    p.m_mailUserUrl = s.mailUserUrl;
+    p.MarkUsedBlocks();
+}

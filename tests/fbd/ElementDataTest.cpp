@@ -1,0 +1,331 @@
+// Every element kind: created by type code with its pin count, copied deep
+// and equal, its run-time record; the own fields' defaults and which of them
+// a copy carries.
+#include "fbd/AllElements.h"
+#include "fbd/ElementFactory.h"
+#include "tests/fbd/FbdFixture.h"
+
+#include <memory>
+
+namespace {
+
+struct KindRow {
+    int type;
+    int pins;
+    const char* runtimeClass;
+};
+
+const KindRow kKindRows[] = {
+    {ELEM_INPUT, 1, "CInput"},       {ELEM_AINPUT, 1, "CAinput"},
+    {ELEM_HSINPUT, 1, "CHSInput"},   {ELEM_OUTPUT, 2, "COutput"},
+    {ELEM_XINPUT, 1, "CX"},          {ELEM_YOUTPUT, 2, "CYOut"},
+    {ELEM_MARKER, 2, "CMarker"},     {ELEM_NMARKER, 2, "CItemBase"},
+    {ELEM_HMI, 1, "CHMI"},           {ELEM_PWM, 4, "CPWM"},
+    {ELEM_SHIFT, 2, "CShift"},       {ELEM_LINK, 1, "CLink"},
+    {ELEM_HIGH, 1, "CHighInput"},    {ELEM_LOW, 1, "CLowInput"},
+    {ELEM_PULSE, 2, "CPulse"},       {ELEM_RS, 3, "CRSTrigger"},
+    {ELEM_DIF, 2, "CDif"},           {ELEM_DDIF, 2, "CDdif"},
+    {ELEM_TIMER, 4, "CTimer"},       {ELEM_COUNTER, 5, "CItemBase"},
+    {ELEM_RTC, 2, "CItemBase"},      {ELEM_ANALOG_COMPARE, 4, "CItemBase"},
+    {ELEM_AND, 4, "CAnd"},           {ELEM_AND_EDGE, 4, "CAndEdge"},
+    {ELEM_NAND, 4, "CNAnd"},         {ELEM_NAND_EDGE, 4, "CNAndEdge"},
+    {ELEM_OR, 4, "COR"},             {ELEM_NOR, 4, "CNOR"},
+    {ELEM_XOR, 3, "CXOR"},           {ELEM_NOT, 2, "CNOT"},
+    {ELEM_ZINPUT, 1, "CZ"},          {ELEM_VINPUT, 1, "CV"},
+    {ELEM_SPLIT, 1, "CSplitBlock"},  {ELEM_AT, 1, "CAT"},
+    {ELEM_AQ, 2, "CAQ"},             {ELEM_DR, 4, "CDR"},
+    {ELEM_AS, 6, "CAS"},             {ELEM_MD, 6, "CMD"},
+    {ELEM_PID, 9, "CPID"},           {ELEM_MX, 9, "CItemBase"},
+    {ELEM_AR, 12, "CItemBase"},      {ELEM_MU, 2, "CItemBase"},
+    {ELEM_BL, 5, "CItemBase"},       {ELEM_FILTER, 4, "CItemBase"},
+    {ELEM_JINPUT, 1, "CJINPUT"},     {ELEM_KOUTPUT, 1, "CKOutput"},
+    {ELEM_NAINPUT, 1, "CNAinput"},   {ELEM_NAQ, 1, "CNAQ"},
+    {ELEM_LG, 1, "CLG"},
+};
+
+template <class TItem>
+std::unique_ptr<TItem> CloneOf(const TItem& item)
+{
+    return std::unique_ptr<TItem>(dynamic_cast<TItem*>(item.Clone()));
+}
+
+} // namespace
+
+TEST(ElementDataTest, EveryKindIsCreatedWithItsCodePinsAndRecordAndCopiesEqual)
+{
+    int count = 0;
+    ElementTypes(&count);
+    EXPECT_EQ(int(sizeof(kKindRows) / sizeof(kKindRows[0])), count);
+    for (const KindRow& row : kKindRows) {
+        std::unique_ptr<CItemBase> item(CreateElementOfType(row.type));
+        ASSERT_NE(nullptr, item) << row.type;
+        EXPECT_EQ(row.type, item->m_nType);
+        EXPECT_EQ(row.pins, item->m_nPinCount) << row.type;
+        EXPECT_STREQ(row.runtimeClass, item->GetRuntimeClass()->m_lpszClassName) << row.type;
+        item->SetName("B001");
+        item->m_ptPos = CPoint(120, 60);
+        std::unique_ptr<CItemBase> copy(item->Clone());
+        ASSERT_NE(nullptr, copy) << row.type;
+        EXPECT_EQ(item->GetRuntimeClass(), copy->GetRuntimeClass());
+        EXPECT_TRUE(copy->IsSameData(*item)) << row.type;
+        EXPECT_EQ(row.type, copy->m_nType);
+    }
+    EXPECT_EQ(nullptr, CreateElementOfType(1));
+    EXPECT_EQ(nullptr, CreateElementOfType(40));
+}
+
+TEST(ElementDataTest, CopiesTakeTheSourcesTypeCodeOverTheirConstructors)
+{
+    CInput input;
+    input.m_nType = ELEM_XINPUT;
+    std::unique_ptr<CItemBase> copy(input.Clone());
+    EXPECT_EQ(ELEM_XINPUT, copy->m_nType);
+    CHighInput high;
+    EXPECT_EQ(ELEM_HIGH, high.m_nType);
+    EXPECT_EQ(1, high.m_nPinCount);
+}
+
+TEST(ElementDataTest, PinsFollowTheModeWhereItChangesTheInputs)
+{
+    CAR ramp;
+    ramp.m_nType = ELEM_AR;
+    EXPECT_EQ(12, PinCountForMode(ramp));
+    ramp.m_nMode = 2;
+    EXPECT_EQ(11, PinCountForMode(ramp));
+    const struct {
+        int mode;
+        int timerInputs;
+        int counterInputs;
+        int compareInputs;
+    } rows[] = {{0, 3, 4, 4}, {1, 2, 4, 4}, {3, 3, 4, 3}, {4, 2, 4, 3}, {7, 2, 5, 4}};
+    for (const auto& row : rows) {
+        CTimer timer;
+        timer.m_nType = ELEM_TIMER;
+        timer.m_nMode = row.mode;
+        CCounter counter;
+        counter.m_nType = ELEM_COUNTER;
+        counter.m_nMode = row.mode;
+        CAnalogCompare compare;
+        compare.m_nMode = row.mode;
+        EXPECT_EQ(row.timerInputs, InputPinCount(&timer)) << row.mode;
+        EXPECT_EQ(row.counterInputs, InputPinCount(&counter)) << row.mode;
+        EXPECT_EQ(row.compareInputs, InputPinCount(&compare)) << row.mode;
+    }
+    EXPECT_EQ(1, InputPinCount(nullptr));
+}
+
+TEST(ElementDataTest, HmiBlockStartsBlankAndCopiesItsScreen)
+{
+    CHMI hmi;
+    EXPECT_EQ(0, hmi.m_nMode);
+    EXPECT_EQ(16, hmi.m_nExtra);
+    for (int i = 0; i < HMI_CELLS; ++i) {
+        EXPECT_EQ(' ', hmi.m_chScreen[i]);
+        EXPECT_EQ(0, hmi.m_nCodes[i]);
+    }
+    hmi.m_nMode = 1;
+    hmi.m_nExtra = 99;
+    hmi.m_chScreen[63] = 'Z';
+    hmi.m_nCodes[5] = 242;
+    auto copy = CloneOf(hmi);
+    EXPECT_EQ(1, copy->m_nMode);
+    EXPECT_EQ('Z', copy->m_chScreen[63]);
+    EXPECT_EQ(242, copy->m_nCodes[5]);
+    EXPECT_EQ(16, copy->m_nExtra);
+    EXPECT_TRUE(copy->IsSameData(hmi));
+}
+
+TEST(ElementDataTest, SettingBlocksCopyWhatTheyStoreAndResetTheirSpares)
+{
+    CShift shift;
+    EXPECT_EQ(8, shift.m_nCoilCount);
+    EXPECT_EQ(1, shift.m_nFirstCoil);
+    shift.m_nCoilKind = SHIFT_COIL_N;
+    shift.m_nSpare1 = 7;
+    auto shiftCopy = CloneOf(shift);
+    EXPECT_EQ(SHIFT_COIL_N, shiftCopy->m_nCoilKind);
+    EXPECT_EQ(0, shiftCopy->m_nSpare1);
+    EXPECT_EQ(8, shiftCopy->m_nSpare2);
+
+    CLink link;
+    EXPECT_EQ(0, link.m_nSpare);
+    link.m_nSpare = 5;
+    link.m_nDirection = LINK_RECEIVE;
+    EXPECT_EQ(5, CloneOf(link)->m_nSpare);
+    EXPECT_EQ(LINK_RECEIVE, CloneOf(link)->m_nDirection);
+
+    CBL bl;
+    bl.m_nTruthTable = 0x8001;
+    bl.m_strText = "x";
+    auto blCopy = CloneOf(bl);
+    EXPECT_EQ(0x8001, blCopy->m_nTruthTable);
+    EXPECT_TRUE(blCopy->m_strText.IsEmpty());
+    EXPECT_TRUE(bl.OutputFor(15));
+    EXPECT_FALSE(bl.OutputFor(1));
+}
+
+TEST(ElementDataTest, EveryFieldOfTheRegisterAndLogBlocksStartsDefined)
+{
+    CDR dr;
+    EXPECT_EQ(ELEM_DR, dr.m_nType);
+    EXPECT_EQ(0, dr.m_nSpare);
+    dr.m_nValue = 3;
+    dr.m_nRegister = 7;
+    auto drCopy = CloneOf(dr);
+    EXPECT_EQ(3, drCopy->m_nValue);
+    EXPECT_EQ(7, drCopy->m_nRegister);
+
+    CMU mu;
+    EXPECT_EQ(0, mu.m_nBlock);
+    EXPECT_EQ(1, mu.m_nSlaveId);
+    EXPECT_EQ(1, mu.m_nConstAddr);
+
+    CLG lg;
+    EXPECT_EQ(ELEM_LG, lg.m_nType);
+    EXPECT_EQ(0, lg.m_nStored);
+    EXPECT_EQ(1, lg.m_nLogSetting1);
+    lg.m_nPN = 9;
+    lg.m_nStored = 4;
+    lg.m_nPreset = 100;
+    auto lgCopy = CloneOf(lg);
+    EXPECT_EQ(0, lgCopy->m_nPN);
+    EXPECT_EQ(0, lgCopy->m_nStored);
+    EXPECT_EQ(100, lgCopy->m_nPreset);
+}
+
+TEST(ElementDataTest, LiveValuesAndPresetsThatAreNotCopiedStartAtZero)
+{
+    CAT at;
+    at.m_nCurrent = 235;
+    EXPECT_EQ(0, CloneOf(at)->m_nCurrent);
+    CNAinput ni;
+    ni.m_nCurrent = 12;
+    ni.m_nSpare = 3;
+    EXPECT_EQ(0, CloneOf(ni)->m_nCurrent);
+    EXPECT_EQ(3, CloneOf(ni)->m_nSpare);
+    CAQ aq;
+    aq.m_nPreset = 500;
+    EXPECT_EQ(0, CloneOf(aq)->m_nPreset);
+    CNAQ naq;
+    naq.m_nPreset = 500;
+    EXPECT_EQ(0, CloneOf(naq)->m_nPreset);
+    CAinput ai;
+    ai.m_fAnalogValue = 2.5f;
+    EXPECT_EQ(2.5f, CloneOf(ai)->m_fAnalogValue);
+    CHSInput hs;
+    EXPECT_EQ(1, hs.m_nSetValue);
+}
+
+TEST(ElementDataTest, AnalogBlocksCopyTheirOwnFieldsButNotTheirHiddenOnes)
+{
+    CAnalogCompare compare;
+    EXPECT_EQ(ELEM_ANALOG_COMPARE, compare.m_nType);
+    EXPECT_EQ(1, compare.m_nHidden);
+    EXPECT_EQ(0, compare.m_nSpare[2]);
+    compare.m_nHidden = 9;
+    compare.m_fRef = 1.5f;
+    auto compareCopy = CloneOf(compare);
+    EXPECT_EQ(1, compareCopy->m_nHidden);
+    EXPECT_EQ(1.5f, compareCopy->m_fRef);
+
+    CMD md;
+    EXPECT_EQ(1, md.m_nV3);
+    EXPECT_EQ(0, md.m_nSpare);
+    md.m_nSpare = 6;
+    EXPECT_EQ(6, CloneOf(md)->m_nSpare);
+    CAS as;
+    EXPECT_EQ(0, as.m_nV1);
+
+    CMX mx;
+    EXPECT_EQ(0, mx.m_nSpare);
+    mx.m_nPreset[3] = -5;
+    EXPECT_EQ(-5, CloneOf(mx)->m_nPreset[3]);
+
+    CAR ramp;
+    EXPECT_EQ(0, ramp.m_llStamp);
+    ramp.m_fRamp = 3.0f;
+    ramp.m_llStamp = 77;
+    ramp.m_bStop = 1;
+    auto rampCopy = CloneOf(ramp);
+    EXPECT_EQ(0.0f, rampCopy->m_fRamp);
+    EXPECT_EQ(77, rampCopy->m_llStamp);
+    EXPECT_EQ(1, rampCopy->m_bStop);
+}
+
+TEST(ElementDataTest, ClockTimerCounterPidPwmAndFilterCopyRules)
+{
+    CTimer timer;
+    timer.m_nConst16 = 1;
+    timer.m_nNumber2 = 4;
+    EXPECT_EQ(16, CloneOf(timer)->m_nConst16);
+    EXPECT_EQ(4, CloneOf(timer)->m_nNumber2);
+
+    CCounter counter;
+    counter.m_nOne = 5;
+    counter.m_nSpare = 2;
+    EXPECT_EQ(1, CloneOf(counter)->m_nOne);
+    EXPECT_EQ(2, CloneOf(counter)->m_nSpare);
+
+    CRTC rtc;
+    EXPECT_EQ(CString("03"), rtc.m_strOnYear);
+    rtc.m_nSpare = 3;
+    rtc.m_strText1 = "x";
+    rtc.m_strOffYear = "24";
+    auto rtcCopy = CloneOf(rtc);
+    EXPECT_EQ(0, rtcCopy->m_nSpare);
+    EXPECT_TRUE(rtcCopy->m_strText1.IsEmpty());
+    EXPECT_EQ(CString("24"), rtcCopy->m_strOffYear);
+
+    CPID pid;
+    pid.m_fAccum = 4.0f;
+    pid.m_nPrevError = 3;
+    pid.m_nSpare = 8;
+    auto pidCopy = CloneOf(pid);
+    EXPECT_EQ(0.0f, pidCopy->m_fAccum);
+    EXPECT_EQ(0, pidCopy->m_nPrevError);
+    EXPECT_EQ(8, pidCopy->m_nSpare);
+
+    CPWM pwm;
+    EXPECT_EQ(1, pwm.m_nPeriod[7]);
+    pwm.m_nSelPair = 3;
+    pwm.m_nLivePulse = 7;
+    pwm.m_nWidthSrc[2] = PWM_SOURCE_AQ;
+    auto pwmCopy = CloneOf(pwm);
+    EXPECT_EQ(0, pwmCopy->m_nSelPair);
+    EXPECT_EQ(0, pwmCopy->m_nLivePulse);
+    EXPECT_EQ(PWM_SOURCE_AQ, pwmCopy->m_nWidthSrc[2]);
+
+    CFilter filter;
+    EXPECT_EQ(1, filter.m_nNumber);
+    ASSERT_EQ(5u, filter.m_samples[2].size());
+    filter.m_nCurSn = 5;
+    filter.m_nTimeBase = 3;
+    EXPECT_EQ(0, CloneOf(filter)->m_nCurSn);
+    EXPECT_EQ(3, CloneOf(filter)->m_nTimeBase);
+}
+
+TEST(ElementDataTest, UploadedSourceCodesDecodeToKindAndNumber)
+{
+    const struct {
+        const char* code;
+        int lgKind;
+        int pwmKind;
+        int number;
+    } rows[] = {
+        {"1AQ12", SOURCE_AQ, PWM_SOURCE_AQ, 0x12}, {"1AT05", SOURCE_AT, PWM_SOURCE_AT, 5},
+        {"1A07", SOURCE_A, PWM_SOURCE_A, 7},      {"1V0A", SOURCE_V, PWM_SOURCE_V, 10},
+        {"1B123", SOURCE_B, PWM_SOURCE_B, 123},   {"1X01", SOURCE_CONSTANT, PWM_SOURCE_N, 1},
+        {"1AQ0A", SOURCE_AQ, PWM_SOURCE_AQ, 10},  {"1V", SOURCE_V, PWM_SOURCE_V, 0},
+    };
+    for (const auto& row : rows) {
+        int lgNumber = -1, pwmNumber = -1;
+        EXPECT_EQ(row.lgKind, CLG::ParseSourceText(row.code, lgNumber)) << row.code;
+        EXPECT_EQ(row.pwmKind, CPWM::ParseSourceText(row.code, pwmNumber)) << row.code;
+        EXPECT_EQ(row.number, lgNumber) << row.code;
+        EXPECT_EQ(row.number, pwmNumber) << row.code;
+    }
+    int untouched = 42;
+    EXPECT_EQ(0, CLG::ParseSourceText("0123", untouched));
+    EXPECT_EQ(0, CPWM::ParseSourceText("", untouched));
+    EXPECT_EQ(42, untouched);
+}

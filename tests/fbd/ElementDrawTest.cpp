@@ -1,0 +1,182 @@
+// Rendered elements read back pixel by pixel: the frame colour of the
+// picture by live state on screen and on paper, selection handles around the
+// drawn box, the split point's size, the blue text under a block.
+#include "fbd/AllElements.h"
+#include "tests/fbd/FbdFixture.h"
+
+namespace {
+
+enum State { OFF, SIMULATED, MONITORED, LEFT_OVER };
+
+void SetState(CItemBase& item, State state)
+{
+    item.m_nValue = state == OFF ? 0 : 1;
+    item.m_bSimulating = state == SIMULATED;
+    item.m_bMonitoring = state == MONITORED;
+}
+
+// A pixel of the picture's frame: 14 device units in, 30 down, at zoom 1.
+COLORREF FrameAt(CCanvas& canvas, const CItemBase& item)
+{
+    return canvas.Pixel(item.m_ptPos.x + 14, item.m_ptPos.y + 30);
+}
+
+bool IsBluish(COLORREF c)
+{
+    return GetBValue(c) > 150 && GetRValue(c) < 120 && GetGValue(c) < 120;
+}
+
+} // namespace
+
+TEST_F(FbdFixture, BaseDrawnFrameFollowsTheLiveStateOnScreenAndPaper)
+{
+    const struct {
+        State state;
+        COLORREF screen;
+        COLORREF paper;
+    } rows[] = {{OFF, kYellowFrame, kYellowFrame},
+                {SIMULATED, kGreenFrame, kGreenFrame},
+                {MONITORED, kMagentaFrame, kMagentaFrame},
+                {LEFT_OVER, kYellowFrame, kMagentaFrame}};
+    for (const auto& row : rows) {
+        CInput input;
+        input.m_ptPos = CPoint(40, 40);
+        SetState(input, row.state);
+        CCanvas screen(160, 160), paper(160, 160);
+        input.Draw(screen.DC(), 0, 0, 0, 0, 1.0f);
+        input.PrintDraw(paper.DC(), 0, 0, 0, 0, 1.0f);
+        EXPECT_EQ(row.screen, FrameAt(screen, input)) << row.state;
+        EXPECT_EQ(row.paper, FrameAt(paper, input)) << row.state;
+    }
+}
+
+TEST_F(FbdFixture, BlocksOfTheirOwnShowMonitoringWheneverNotSimulating)
+{
+    const struct {
+        State state;
+        COLORREF frame;
+    } rows[] = {{OFF, kYellowFrame}, {SIMULATED, kGreenFrame}, {MONITORED, kMagentaFrame},
+                {LEFT_OVER, kMagentaFrame}};
+    for (const auto& row : rows) {
+        CTimer timer;
+        CAT at;
+        CCounter counter;
+        CItemBase* items[] = {&timer, &at, &counter};
+        for (CItemBase* item : items) {
+            item->m_ptPos = CPoint(40, 40);
+            SetState(*item, row.state);
+            CCanvas canvas(200, 200);
+            item->Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+            EXPECT_EQ(row.frame, FrameAt(canvas, *item))
+                << row.state << " " << item->GetRuntimeClass()->m_lpszClassName;
+        }
+    }
+}
+
+TEST_F(FbdFixture, ConstantLowLooksTheSameInEveryState)
+{
+    for (State state : {OFF, SIMULATED, MONITORED}) {
+        CLowInput low;
+        low.m_ptPos = CPoint(40, 40);
+        SetState(low, state);
+        CCanvas canvas(160, 160);
+        low.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+        EXPECT_EQ(kYellowFrame, FrameAt(canvas, low)) << state;
+    }
+}
+
+TEST_F(FbdFixture, PictureScalesWithTheZoomAndFollowsOffsetsAndScroll)
+{
+    CInput input;
+    input.m_ptPos = CPoint(100, 100);
+    CCanvas canvas(300, 300);
+    input.Draw(canvas.DC(), 30, 20, 50, 40, 0.8f);
+    // Device point: 0.8 x 100 - 50 + 30 = 60, 0.8 x 100 - 40 + 20 = 60; side 48.
+    EXPECT_EQ(kWhite, canvas.Pixel(58, 80));
+    EXPECT_NE(kWhite, canvas.Pixel(60 + 11, 60 + 24));  // the frame near the left
+    EXPECT_EQ(kWhite, canvas.Pixel(60 + 48, 60 + 47));
+    EXPECT_EQ(CPoint(110, 100), input.m_ptZoomed);
+}
+
+TEST_F(FbdFixture, SelectionHandlesSitOnTheCornersOfTheDrawnBox)
+{
+    CCanvas canvas(400, 400);
+    CInput input;
+    input.m_ptPos = CPoint(40, 40);
+    input.m_bSelected = 1;
+    input.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(kHandleRed, canvas.Pixel(38, 38));
+    EXPECT_EQ(kHandleRed, canvas.Pixel(101, 101));
+    CMX mx;
+    mx.m_nType = ELEM_MX;
+    mx.m_ptPos = CPoint(200, 40);
+    mx.m_bSelected = 1;
+    mx.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(kHandleRed, canvas.Pixel(261, 161));
+    EXPECT_NE(kHandleRed, canvas.Pixel(261, 101));
+    CSplitBlock split;
+    split.m_ptPos = CPoint(40, 300);
+    split.m_bSelected = 1;
+    split.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(kHandleRed, canvas.Pixel(89, 325));
+    EXPECT_NE(kHandleRed, canvas.Pixel(101, 361));
+}
+
+TEST_F(FbdFixture, SplitPointCoversFortyEightByTwentyFourUnits)
+{
+    CSplitBlock split;
+    split.m_ptPos = CPoint(50, 50);
+    CCanvas canvas(200, 200);
+    split.Draw(canvas.DC(), 0, 0, 0, 0, 0.8f);
+    int right = -1, bottom = -1;
+    for (int y = 30; y < 100; ++y)
+        for (int x = 30; x < 120; ++x)
+            if (canvas.Pixel(x, y) != kWhite) {
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_LE(right, 40 + 38 - 1);  // 48 x 0.8 = 38 device units from x 40
+    EXPECT_GT(right, 40 + 32);
+    EXPECT_LE(bottom, 40 + 19 - 1);  // 24 x 0.8 = 19
+    EXPECT_GT(bottom, 40 + 10);
+}
+
+TEST_F(FbdFixture, BlockTextIsBlueBelowThePictureAndTheColourIsRestored)
+{
+    CCanvas canvas(300, 300);
+    CDR dr;
+    dr.m_ptPos = CPoint(40, 40);
+    canvas.DC()->SetTextColor(RGB(0, 0, 0));
+    dr.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(RGB(0, 0, 0), canvas.DC()->GetTextColor());
+    int blue = 0, above = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 40; x < 200; ++x)
+            blue += IsBluish(canvas.Pixel(x, y));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 300; ++x)
+            above += IsBluish(canvas.Pixel(x, y));
+    EXPECT_GT(blue, 20);
+    EXPECT_EQ(0, above);  // the name above is drawn in the current (black) colour
+}
+
+TEST_F(FbdFixture, PwmAndLogTextsAppearOnlyWhileLive)
+{
+    CPWM pwm;
+    pwm.m_ptPos = CPoint(40, 40);
+    pwm.m_strParam = "old";
+    CCanvas idle(200, 200);
+    pwm.Draw(idle.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(CString("old"), pwm.m_strParam);
+    m_program.m_bLiveDisplay = 1;
+    pwm.Draw(idle.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(CString("Output1\nT:0 t:0"), pwm.m_strParam);
+    pwm.m_nMode = 2;
+    pwm.m_strParam = "kept";
+    pwm.Draw(idle.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(CString("kept"), pwm.m_strParam);
+    CLG lg;
+    lg.m_strParam = "kept";
+    lg.Draw(idle.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(CString("kept"), lg.m_strParam);
+}

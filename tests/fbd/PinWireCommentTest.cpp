@@ -1,0 +1,216 @@
+// Pins, wires and comment boxes: hit boxes, the pin lookup that skips split
+// points, wire segment tests, print routing, list hit tests and the comment
+// box measured from its last drawing.
+#include "fbd/AllElements.h"
+#include "fbd/CCommentBoxList.h"
+#include "fbd/CItemPin.h"
+#include "fbd/CWireList.h"
+#include "tests/fbd/FbdFixture.h"
+
+namespace {
+
+CItemPin MakePin(int id, int x, int y, int direction, const char* elem, const char* number)
+{
+    CItemPin pin;
+    pin.m_nId = id;
+    pin.m_ptPos = CPoint(x, y);
+    pin.m_nDirection = direction;
+    pin.m_strElemName = elem;
+    pin.m_strPinNumber = number;
+    return pin;
+}
+
+CWire MakeWire(int source, int target)
+{
+    CWire wire;
+    wire.m_nSourcePin = source;
+    wire.m_nTargetPin = target;
+    return wire;
+}
+
+} // namespace
+
+TEST(PinWireCommentTest, PinLookupTakesTheFirstPinButNeverASplitPoints)
+{
+    CItemPinList pins;
+    EXPECT_EQ(0, pins.GetMaxId());
+    pins.Add(MakePin(4, 100, 100, PIN_INPUT, "1001", "1"));
+    pins.Add(MakePin(7, 100, 100, PIN_OUTPUT, "Q01", "0"));
+    pins.Add(MakePin(9, 101, 100, PIN_OUTPUT, "0", "0"));
+    pins.Add(MakePin(-3, 300, 300, PIN_INPUT, "", "1"));
+    EXPECT_EQ(9, pins.GetMaxId());
+    EXPECT_EQ(7, pins.FindAt(100, 100));
+    EXPECT_EQ(7, pins.FindAt(96, 96));   // 4 left and above: inside
+    EXPECT_EQ(-1, pins.FindAt(104, 90));
+    EXPECT_EQ(9, pins.FindAt(104, 100)); // 4 right of Q01's pin: outside it
+    EXPECT_EQ(-3, pins.FindAt(300, 300));
+    EXPECT_EQ(-1, pins.FindAt(500, 500));
+}
+
+TEST(PinWireCommentTest, SegmentHitNarrowsNearItsEnds)
+{
+    const struct {
+        int x, y;
+        bool hit;
+    } rows[] = {{150, 52, true}, {150, 47, true}, {199, 52, true},
+                {150, 53, false}, {203, 50, false}, {101, 52, false}};
+    for (const auto& row : rows)
+        EXPECT_EQ(row.hit, bool(CWire::HitTestSegment(row.x, row.y, 100, 50, 200, 50)))
+            << row.x << "," << row.y;
+    EXPECT_TRUE(CWire::HitTestSegment(8, 8, 10, 10, 10, 10));
+}
+
+TEST(PinWireCommentTest, WiresNeedBothPinsAndAreHitAlongTheirRoute)
+{
+    CItemPinList pins;
+    pins.Add(MakePin(1, 100, 50, PIN_OUTPUT, "I01", "0"));
+    pins.Add(MakePin(2, 200, 150, PIN_INPUT, "Q01", "1"));
+    CWire unrouted = MakeWire(1, 2);
+    EXPECT_TRUE(unrouted.HitTest(150, 100, pins));
+    CWire routed = MakeWire(1, 2);
+    routed.m_route = {CPoint(150, 50), CPoint(150, 50), CPoint(150, 150), CPoint(150, 150)};
+    EXPECT_TRUE(routed.HitTest(120, 51, pins));
+    EXPECT_TRUE(routed.HitTest(151, 100, pins));
+    EXPECT_FALSE(routed.HitTest(120, 100, pins));
+    EXPECT_TRUE(routed.IsInsideRect(CRect(90, 40, 210, 160), pins));
+    EXPECT_FALSE(routed.IsInsideRect(CRect(90, 40, 200, 160), pins));
+    CWire dangling = MakeWire(5, 2);
+    dangling.m_route = routed.m_route;
+    EXPECT_FALSE(dangling.HitTest(151, 100, pins));
+    EXPECT_FALSE(dangling.IsInsideRect(CRect(0, 0, 1000, 1000), pins));
+
+    CWireList list;
+    CWire crossing = MakeWire(1, 2);
+    list.Add(routed);
+    list.Add(crossing);
+    EXPECT_EQ(1, list.HitTest(150, 100, pins));
+    EXPECT_EQ(-1, list.HitTest(400, 400, pins));
+    CWire reset = routed;
+    reset.m_bSelected = 1;
+    reset.Reset();
+    EXPECT_TRUE(reset.m_route.empty());
+    EXPECT_EQ(0, reset.m_nSourcePin);
+    EXPECT_EQ(0, reset.m_bSelected);
+}
+
+TEST_F(FbdFixture, PrintingRoutesAWireAroundTheMidpointByInputPin)
+{
+    CAnd* gate = new CAnd;
+    gate->SetName("B001");
+    gate->m_nType = ELEM_AND;
+    m_program.m_ItemList.Add(gate);
+    CItemPinList pins;
+    pins.Add(MakePin(1, 100, 50, PIN_OUTPUT, "I01", "0"));
+    pins.Add(MakePin(2, 300, 150, PIN_INPUT, "B001", "3"));
+    pins.Add(MakePin(3, 300, 130, PIN_INPUT, "B001", "1"));
+    CCanvas canvas(400, 300);
+    CWire third = MakeWire(1, 2);
+    third.PrintDraw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+    ASSERT_EQ(4u, third.m_route.size());
+    EXPECT_EQ(CPoint(190, 50), third.m_route[0]);  // midpoint 200, 10 left
+    EXPECT_EQ(CPoint(190, 150), third.m_route[3]);
+    CWire first = MakeWire(1, 3);
+    first.PrintDraw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+    EXPECT_EQ(CPoint(200, 50), first.m_route[0]);
+    // Given from the input end, the route still runs source to target.
+    CWire reversed = MakeWire(3, 1);
+    reversed.PrintDraw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+    EXPECT_EQ(CPoint(200, 130), reversed.m_route[0]);
+    EXPECT_EQ(CPoint(200, 50), reversed.m_route[3]);
+    // The screen drawing does not route.
+    CWire screen = MakeWire(1, 2);
+    screen.Draw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+    EXPECT_TRUE(screen.m_route.empty());
+}
+
+TEST_F(FbdFixture, WireColourFollowsValueAndMode)
+{
+    CItemPinList pins;
+    pins.Add(MakePin(1, 10, 20, PIN_OUTPUT, "I01", "0"));
+    pins.Add(MakePin(2, 90, 20, PIN_INPUT, "Q01", "1"));
+    const struct {
+        int value, simulating, monitoring;
+        COLORREF colour;
+    } rows[] = {{0, 1, 0, RGB(0, 0, 0)}, {1, 1, 0, RGB(0, 250, 0)}, {1, 0, 1, RGB(255, 0, 0)},
+                {0, 0, 1, RGB(0, 0, 0)}};
+    for (const auto& row : rows) {
+        CCanvas canvas(100, 40);
+        CWire wire = MakeWire(1, 2);
+        wire.m_route = {CPoint(50, 20), CPoint(50, 20), CPoint(50, 20), CPoint(50, 20)};
+        wire.m_nValue = row.value;
+        wire.m_bSimulating = row.simulating;
+        wire.m_bMonitoring = row.monitoring;
+        wire.Draw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+        EXPECT_EQ(row.colour, canvas.Pixel(30, 20)) << row.value << row.simulating;
+    }
+}
+
+TEST(PinWireCommentTest, ElementListHitsTheTopmostAndFiltersPages)
+{
+    CItemList list;
+    CInput a, b, c;
+    a.m_nType = b.m_nType = c.m_nType = ELEM_INPUT;
+    a.m_ptPos = CPoint(0, 0);
+    b.m_ptPos = CPoint(20, 0);
+    c.m_ptPos = CPoint(500, 500);
+    list.Add(&a);
+    list.Add(&b);
+    list.Add(&c);
+    EXPECT_EQ(1, list.HitTest(30, 10));
+    EXPECT_EQ(0, list.HitTest(10, 10));
+    EXPECT_EQ(-1, list.HitTest(300, 300));
+    EXPECT_EQ(&b, list.RemoveAt(1));
+    EXPECT_EQ(2, list.GetCount());
+}
+
+TEST_F(FbdFixture, PrintingAPageTakesElementsReachingItFromTheLeft)
+{
+    ASSERT_TRUE(AfxInitToolkit());
+    CCanvas canvas(100, 100);
+    CInput* input = new CInput;
+    input->m_nPage = 1;
+    input->m_nPageRight = 2;
+    input->m_nDrawPage = 0;
+    m_program.m_ItemList.Add(input);
+    m_program.m_ItemList.DrawAll(canvas.DC(), 2, 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(0, input->m_nDrawPage);
+    m_program.m_ItemList.PrintAll(canvas.DC(), 2, 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(2, input->m_nDrawPage);
+}
+
+TEST_F(FbdFixture, CommentBoxIsMeasuredFromItsLastDrawing)
+{
+    CCommentBox box;
+    box.m_ptPos = CPoint(10, 10);
+    box.m_rcText = CRect(0, 0, 80, 16);
+    box.m_fZoom = 1.0f;
+    EXPECT_EQ(CRect(10, 10, 90, 26), box.GetBox());
+    box.m_fZoom = 0.8f;
+    EXPECT_EQ(CRect(10, 10, 109, 29), box.GetBox());
+    CCommentBox empty;
+    CCanvas canvas(200, 100);
+    empty.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_FALSE(empty.HitTest(0, 0));
+
+    CCommentBox note;
+    note.m_strText = "Pump on\nline two";
+    note.m_ptPos = CPoint(20, 20);
+    note.m_bSelected = 1;
+    note.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_GT(note.m_rcText.Width(), 20);
+    EXPECT_GT(note.m_rcText.Height(), 16);
+    EXPECT_TRUE(note.HitTest(22, 22));
+    EXPECT_EQ(1, note.m_nPage);
+    // Handles 8 device units at zoom 1, just outside the corners.
+    EXPECT_EQ(RGB(250, 0, 0), canvas.Pixel(note.m_rcText.left - 4, note.m_rcText.top - 4));
+
+    CCommentBox target;
+    target.m_nPage = 5;
+    target = note;
+    EXPECT_EQ(5, target.m_nPage);
+    EXPECT_EQ(note.m_strText, target.m_strText);
+    CCommentBoxList list;
+    list.Add(note);
+    list.Add(note);
+    EXPECT_EQ(1, list.HitTest(22, 22));
+}
