@@ -11,6 +11,8 @@
 #include "platform/CCmdUI.h"
 #include "platform/GuiInput.h"
 
+#include <cstring>
+
 namespace {
 
 class LadderWindowTest : public AppFixture {
@@ -143,6 +145,32 @@ TEST_F(LadderWindowTest, ScrollsByWholeRowsAndStoresTheLinesInView)
     EXPECT_EQ(28 - 10, program->m_MonitorValues[0]);
     view->OnVScroll(SB_BOTTOM, 0, nullptr);
     EXPECT_EQ(program->m_nLineCapacity, program->m_MonitorValues[1]);
+}
+
+TEST_F(LadderWindowTest, SixteenByteGlyphsDrawFromTheStationAndBlankOutsideTheTables)
+{
+    Open();
+    std::memset(program->m_UserGlyphs[3], 0, 32);
+    program->m_UserGlyphs[3][0] = 0x80; // row 0, leftmost pixel
+    program->m_UserGlyphs[3][31] = 0x01; // row 15, rightmost pixel
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 100, 40));
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(CRect(0, 0, 100, 40), RGB(0, 128, 0));
+    view->DrawGlyph(&dc, 0, 0, LCD_GLYPH_USER_MARK, 3, 1.0f);
+    EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(2, 2));
+    EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(17, 17));
+    EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(3, 2));
+    EXPECT_EQ(RGB(0, 128, 0), dc.GetPixel(21, 2));
+    // Indices outside the tables draw a blank square, never a stray read.
+    for (int index : {-1, 60, 200}) {
+        dc.FillSolidRect(CRect(0, 0, 100, 40), RGB(0, 128, 0));
+        view->DrawGlyph(&dc, 30, 0, index == 200 ? LCD_GLYPH_BUILTIN_MARK : LCD_GLYPH_USER_MARK, index, 1.0f);
+        EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(32, 2)) << index;
+        EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(47, 17)) << index;
+    }
 }
 
 } // namespace
