@@ -29,7 +29,7 @@ void CAppProgramBaseUi::ShowStationModel(CProgramBase& program)
     if (program.m_pCurModelType)
         frame->SetStatusPane(3, program.m_pCurModelType->m_strName);
     CString id;
-    id.Format("%d", program.m_nStationId);
+    id.Format("%.2d", program.m_nStationId);
     frame->SetStatusPane(4, id);
 }
 

@@ -163,6 +163,8 @@ void CMainFrame::OnNewProject()
             return;
         CloseProject();
     }
+    // The new project has no file: its frame must not take the old name.
+    m_strProjectPath.Empty();
     m_strStationName = kDefaultStationName;
     CNewProjectDlg dlg(this);
     CFile importFile;
@@ -388,8 +390,10 @@ void CMainFrame::OnCloseProject()
     m_strProjectPath.Empty();
 }
 
+// The FBD menu's Close: the project closes as from the ladder menu.
 void CMainFrame::OnFileClose()
 {
+    OnCloseProject();
 }
 
 void CMainFrame::OnClose()

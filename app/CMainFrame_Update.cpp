@@ -5,7 +5,28 @@
 #include "app/CHX5Doc.h"
 #include "app/CommandRules.h"
 #include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
 #include "platform/CCmdUI.h"
+
+namespace {
+
+BOOL IsShown(const CWnd& window)
+{
+    return window.IsWindow() && window.IsWindowVisible();
+}
+
+// The View menu checks a tool window while it is on screen.
+void TakeToolWindowFlags(const StationToolWindows& tools, StationFlags& flags)
+{
+    flags.bInputStatusTool = IsShown(tools.inputStatus);
+    flags.bIOLinkStatusTool = IsShown(tools.ioLink);
+    flags.bAnalogTool = IsShown(tools.analog);
+    flags.bExpandAnalogTool = IsShown(tools.expandAnalog);
+    flags.bHighSpeedInputTool = IsShown(tools.highSpeed);
+    flags.bATTool = IsShown(tools.at);
+}
+
+} // namespace
 
 StationFlags CMainFrame::CurrentFlags()
 {
@@ -19,6 +40,8 @@ StationFlags CMainFrame::CurrentFlags()
         flags.bShowFunction = lad->m_bShowBlockBoxes;
         flags.bShowCapacity = lad->m_bShowCapacity;
     }
+    if (m_pLadderFrame && frame == m_pLadderFrame)
+        TakeToolWindowFlags(m_pLadderFrame->m_toolWindows, flags);
     return flags;
 }
 

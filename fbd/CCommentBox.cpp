@@ -33,9 +33,6 @@ bool CCommentBox::operator==(const CCommentBox& other) const
 void CCommentBox::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     pDC->SetBkMode(TRANSPARENT);
-    CFont font;
-    font.CreatePointFont(int(zoom * 100), ELEM_FONT_SCREEN, pDC);
-    CFont* pOldFont = pDC->SelectObject(&font);
     m_fZoom = zoom;
     const int x = m_ptPos.x, y = m_ptPos.y;
     const CFBDProgram* program = CurrentFbdProgram();
@@ -49,10 +46,10 @@ void CCommentBox::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scro
     m_rcText = CRect(m_ptZoomed.x - scrollX, m_ptZoomed.y - scrollY, m_ptZoomed.x - scrollX,
                      m_ptZoomed.y - scrollY);
     if (!m_strText.IsEmpty()) {
+        CElementFont font(pDC, zoom, ELEM_FONT_SCREEN);
         pDC->DrawText(m_strText, &m_rcText, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_CALCRECT);
         pDC->DrawText(m_strText, &m_rcText, DT_LEFT | DT_TOP | DT_NOPREFIX);
     }
-    pDC->SelectObject(pOldFont);
     if (!m_bSelected)
         return;
     CBrush brush(RGB(250, 0, 0));
@@ -76,13 +73,11 @@ CRect CCommentBox::GetBox() const
 
 BOOL CCommentBox::HitTest(int x, int y) const
 {
-    const CRect box = GetBox();
-    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+    return GetBox().PtInRect(CPoint(x, y));
 }
 
 BOOL CCommentBox::IntersectsRect(const CRect& rect) const
 {
-    const CRect box = GetBox();
-    return rect.left < box.right && box.left < rect.right && rect.top < box.bottom &&
-           box.top < rect.bottom;
+    CRect common;
+    return common.IntersectRect(rect, GetBox());
 }

@@ -1,6 +1,7 @@
 // The FBD view as the shell needs it: the program pointer, the hooks the
 // station switch calls, and the view's own command entries, which reach the
-// frame's methods or report that they are still to be built.
+// frame's methods or report that they are still to be built; it paints the
+// program's diagram.
 #include "fbd/CFBDView.h"
 
 #include "app/CHX5Doc.h"
@@ -95,11 +96,20 @@ void CFBDView::ClearSelection()
     m_nSelectedNotes = 0;
 }
 
+// The diagram in the view's order: comments, elements, wires, the whole
+// diagram at the program's zoom.
 void CFBDView::OnDraw(CDC* pDC)
 {
     CRect client;
     GetClientRect(&client);
     pDC->FillSolidRect(client, RGB(255, 255, 255));
+    CFBDProgram* program = GetProgram();
+    if (!program)
+        return;
+    const float zoom = program->m_fZoom;
+    program->m_CommentList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom);
+    program->m_ItemList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom);
+    program->m_WireList.DrawAll(pDC, -1, 0, 0, program->m_PinList, 0, 0, zoom);
 }
 
 CFBDFrame* CFBDView::GetFbdFrame() const

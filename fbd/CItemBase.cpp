@@ -85,15 +85,13 @@ CRect CItemBase::GetSelectionBox() const
 
 BOOL CItemBase::HitTest(int x, int y) const
 {
-    const CRect box = GetHitBox();
-    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+    return GetHitBox().PtInRect(CPoint(x, y));
 }
 
 BOOL CItemBase::IntersectsRect(const CRect& rect) const
 {
-    const CRect box = GetSelectionBox();
-    return rect.left < box.right && box.left < rect.right && rect.top < box.bottom &&
-           box.top < rect.bottom;
+    CRect common;
+    return common.IntersectRect(rect, GetSelectionBox());
 }
 
 const CFBDProgram* CurrentFbdProgram()

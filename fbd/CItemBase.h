@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fbd/EElemType.h"
+#include "platform/CGdiObject.h"
 #include "platform/CObject.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
@@ -25,6 +26,21 @@ struct CDrawPlace {
     int X(int x) const { return int(zoom * x - scrollX + xOffset); }
     int Y(int y) const { return int(zoom * y - scrollY + yOffset); }
     int Size(int units) const { return int(zoom * units); }
+};
+
+// The element font, zoom x 100 tenths of a point of a face, selected into a
+// DC for one drawing and deselected when it ends.
+class CElementFont {
+public:
+    CElementFont(CDC* pDC, float zoom, const char* face);
+    ~CElementFont();
+    CElementFont(const CElementFont&) = delete;
+    CElementFont& operator=(const CElementFont&) = delete;
+
+private:
+    CDC* m_pDC;
+    CFont m_font;
+    CFont* m_pOld;
 };
 
 class CItemBase : public CObject {
@@ -102,6 +118,9 @@ protected:
     // scroll offsets to the origin of the page being drawn. pictureHeight is
     // the height of the page-below test (48, 96 for the tall blocks).
     void PlaceOnPages(CDrawPlace& place, int pictureHeight = ELEM_PICTURE);
+    // The opening steps of every drawing: pages, transparent text, the
+    // symbol and name texts.
+    void PlaceAndName(CDrawPlace& place, int pictureHeight = ELEM_PICTURE);
     // Symbol 32 units and name 16 units above the cell, centred over `width`
     // units at 8 units per byte.
     void DrawNameTexts(const CDrawPlace& place, BOOL bName = TRUE, int width = ELEM_CELL) const;

@@ -16,24 +16,6 @@ namespace {
 const COLORREF kTextBlue = RGB(0, 0, 250);
 const COLORREF kHandleRed = RGB(250, 0, 0);
 
-// The element font, zoom x 100 tenths of a point, selected for one drawing.
-class CElementFont {
-public:
-    CElementFont(CDC* pDC, float zoom, const char* face) : m_pDC(pDC)
-    {
-        m_font.CreatePointFont(int(zoom * 100), face, pDC);
-        m_pOld = pDC->SelectObject(&m_font);
-    }
-    ~CElementFont() { m_pDC->SelectObject(m_pOld); }
-    CElementFont(const CElementFont&) = delete;
-    CElementFont& operator=(const CElementFont&) = delete;
-
-private:
-    CDC* m_pDC;
-    CFont m_font;
-    CFont* m_pOld;
-};
-
 int PagesDown()
 {
     const CFBDProgram* program = CurrentFbdProgram();
@@ -41,6 +23,24 @@ int PagesDown()
 }
 
 } // namespace
+
+CElementFont::CElementFont(CDC* pDC, float zoom, const char* face) : m_pDC(pDC)
+{
+    m_font.CreatePointFont(int(zoom * 100), face, pDC);
+    m_pOld = pDC->SelectObject(&m_font);
+}
+
+CElementFont::~CElementFont()
+{
+    m_pDC->SelectObject(m_pOld);
+}
+
+void CItemBase::PlaceAndName(CDrawPlace& place, int pictureHeight)
+{
+    PlaceOnPages(place, pictureHeight);
+    place.pDC->SetBkMode(TRANSPARENT);
+    DrawNameTexts(place);
+}
 
 void CItemBase::PlaceOnPages(CDrawPlace& place, int pictureHeight)
 {
@@ -61,18 +61,16 @@ void CItemBase::PlaceOnPages(CDrawPlace& place, int pictureHeight)
         m_nPageDiagonal = m_nPageRight + 1;
     if (!m_bPaged)
         return;
-    int col = c, row = r;
-    if (m_nDrawPage == m_nPage) {
-    } else if (m_nDrawPage == m_nPageBelow) {
-        row = r + 1;
-    } else if (m_nDrawPage == m_nPageRight) {
-        col = c + 1;
-    } else if (m_nDrawPage == m_nPageDiagonal) {
-        row = r + 1;
-        col = c + 1;
-    } else {
+    // The first of the element's pages that is the page being drawn decides
+    // which page origin the drawing moves to.
+    const bool own = m_nDrawPage == m_nPage;
+    const bool onBelow = !own && m_nDrawPage == m_nPageBelow;
+    const bool onRight = !own && !onBelow && m_nDrawPage == m_nPageRight;
+    const bool onDiagonal = !own && !onBelow && !onRight && m_nDrawPage == m_nPageDiagonal;
+    if (!own && !onBelow && !onRight && !onDiagonal)
         return;
-    }
+    const int col = c + (onRight || onDiagonal ? 1 : 0);
+    const int row = r + (onBelow || onDiagonal ? 1 : 0);
     place.scrollX = int(place.scrollX + place.zoom * FBD_PAGE_WIDTH * col);
     place.scrollY = int(place.scrollY + place.zoom * FBD_PAGE_HEIGHT * row);
 }
@@ -130,9 +128,7 @@ void CItemBase::DrawTextBlock(const CDrawPlace& where, const char* face, UINT pi
 {
     CDrawPlace place = where;
     CElementFont font(place.pDC, place.zoom, face);
-    PlaceOnPages(place, cy == ELEM_TALL_CELL ? ELEM_TALL_PICTURE : ELEM_PICTURE);
-    place.pDC->SetBkMode(TRANSPARENT);
-    DrawNameTexts(place);
+    PlaceAndName(place, cy == ELEM_TALL_CELL ? ELEM_TALL_PICTURE : ELEM_PICTURE);
     DrawCellPicture(place, pictureId, ELEM_CELL, cy);
     DrawTextBelow(place, text, cy);
     DrawSelectionHandles(place, ELEM_CELL, cy);
@@ -160,9 +156,7 @@ void CItemBase::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scroll
 {
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
     CElementFont font(pDC, zoom, ELEM_FONT_SCREEN);
-    PlaceOnPages(place);
-    pDC->SetBkMode(TRANSPARENT);
-    DrawNameTexts(place);
+    PlaceAndName(place);
     if (const ElementPictureSet* set = FindElementPictures(m_nType)) {
         // On screen a value left over with neither mode flag shows the off picture.
         const BOOL live = m_nValue != 0 && (m_bSimulating || m_bMonitoring);
@@ -177,9 +171,7 @@ void CItemBase::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int s
 {
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
     CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
-    PlaceOnPages(place);
-    pDC->SetBkMode(TRANSPARENT);
-    DrawNameTexts(place);
+    PlaceAndName(place);
     if (const ElementPictureSet* set = FindElementPictures(m_nType))
         DrawCellPicture(place, PickLivePicture(set->off, set->simulating, set->monitoring));
     DrawSelectionHandles(place);

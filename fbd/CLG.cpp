@@ -37,17 +37,12 @@ void CLG::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, flo
         text.Format("%s%d \r\n", "PN:", m_nPN);
     // The PN line keeps the current text colour and never enters m_strParam.
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
-    CFont font;
-    font.CreatePointFont(int(zoom * 100), ELEM_FONT_TEXT, pDC);
-    CFont* pOld = pDC->SelectObject(&font);
-    PlaceOnPages(place);
-    pDC->SetBkMode(TRANSPARENT);
-    DrawNameTexts(place);
+    CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
+    PlaceAndName(place);
     DrawCellPicture(place, PickLivePicture(IDB_ELEM_LG, IDB_ELEM_LG_SIM, IDB_ELEM_LG_MON));
     if (!text.IsEmpty())
         DrawTextBelow(place, text, ELEM_CELL, FALSE);
     DrawSelectionHandles(place);
-    pDC->SelectObject(pOld);
 }
 
 int CLG::ParseSourceText(const CString& text, int& number)

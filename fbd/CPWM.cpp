@@ -49,12 +49,8 @@ int CPWM::ParseSourceText(const CString& text, int& number)
 void CPWM::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
-    CFont font;
-    font.CreatePointFont(int(zoom * 100), ELEM_FONT_TEXT, pDC);
-    CFont* pOld = pDC->SelectObject(&font);
-    PlaceOnPages(place);
-    pDC->SetBkMode(TRANSPARENT);
-    DrawNameTexts(place);
+    CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
+    PlaceAndName(place);
     DrawCellPicture(place, IsPairMode() ? PickLivePicture(IDB_ELEM_PWM, IDB_ELEM_PWM_SIM,
                                                           IDB_ELEM_PWM_MON)
                                         : PickLivePicture(IDB_ELEM_PWM_PN, IDB_ELEM_PWM_PN_SIM,
@@ -72,7 +68,6 @@ void CPWM::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, fl
         }
     }
     DrawSelectionHandles(place);
-    pDC->SelectObject(pOld);
 }
 
 void CPWM::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)

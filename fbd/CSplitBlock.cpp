@@ -21,9 +21,7 @@ CPoint CSplitBlock::GetPinPoint() const
 void CSplitBlock::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
-    CFont font;
-    font.CreatePointFont(int(zoom * 100), ELEM_FONT_TEXT, pDC);
-    CFont* pOld = pDC->SelectObject(&font);
+    CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
     PlaceOnPages(place);
     pDC->SetBkMode(TRANSPARENT);
     if (!m_strSymbol.IsEmpty()) {
@@ -39,7 +37,6 @@ void CSplitBlock::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scro
                                  IDB_ELEM_SPLIT_TARGET_MON);
     DrawCellPicture(place, picture, SPLIT_WIDTH, SPLIT_HEIGHT);
     DrawSelectionHandles(place, SPLIT_WIDTH, SPLIT_HEIGHT);
-    pDC->SelectObject(pOld);
 }
 
 void CSplitBlock::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,

@@ -24,6 +24,10 @@ public:
     // ---- drawing (CWire_Draw.cpp) ----
     void Draw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, int scrollX,
               int scrollY, float zoom);
+    // The same with both pin points already found (the list's paint looks
+    // them up once for all wires).
+    void DrawBetween(CDC* pDC, const CPoint& source, const CPoint& target, int xOffset,
+                     int yOffset, int scrollX, int scrollY, float zoom);
     // Gives an unrouted wire four route points first.
     void PrintDraw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, int scrollX,
                    int scrollY, float zoom);

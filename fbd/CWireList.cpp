@@ -1,16 +1,31 @@
-// Drawing, printing and hit-testing of the wire list.
+// Drawing, printing and hit-testing of the wire list. A paint finds every
+// wire's pins through one index of the pin list rather than walking the
+// list twice per wire.
 #include "fbd/CWireList.h"
+
+#include "fbd/CItemPin.h"
+
+#include <unordered_map>
 
 void CWireList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
                         int scrollX, int scrollY, float zoom)
 {
+    // With duplicate ids the last pin counts, as in the single lookup.
+    std::unordered_map<int, CPoint> points;
+    points.reserve(size_t(pins.GetCount()));
+    for (int i = 0; i < pins.GetCount(); ++i)
+        points[pins.GetAt(i).m_nId] = pins.GetAt(i).m_ptPos;
     for (CWire& wire : m_wires) {
         if (page != -1) {
             if (wire.m_nSourcePage != page && wire.m_nTargetPage != page)
                 continue;
             wire.m_nDrawPage = page;
         }
-        wire.Draw(pDC, xOffset, yOffset, pins, scrollX, scrollY, zoom);
+        const auto source = points.find(wire.m_nSourcePin);
+        const auto target = points.find(wire.m_nTargetPin);
+        if (source != points.end() && target != points.end())
+            wire.DrawBetween(pDC, source->second, target->second, xOffset, yOffset, scrollX,
+                             scrollY, zoom);
     }
 }
 

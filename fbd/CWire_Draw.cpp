@@ -69,8 +69,13 @@ void CWire::Draw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, i
                  int scrollY, float zoom)
 {
     CPoint s, t;
-    if (!FindEnds(pins, s, t))
-        return;
+    if (FindEnds(pins, s, t))
+        DrawBetween(pDC, s, t, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CWire::DrawBetween(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, int yOffset,
+                        int scrollX, int scrollY, float zoom)
+{
     const int down = PagesDown();
     m_nTargetPage = PageOf(t, down);
     m_nSourcePage = PageOf(s, down);

@@ -139,8 +139,11 @@ void CLadderFrame::OnTimer(UINT_PTR)
 {
 }
 
+// Ctrl+S saves the project, as the File menu's Save item says.
 void CLadderFrame::OnSaveAccelerator()
 {
+    if (CMainFrame* main = CMainFrame::Get())
+        main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT);
 }
 
 void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }

@@ -21,7 +21,6 @@ enum : int {
     LADDER_COMMENT_LINES = 4,
     LADDER_COMMENT_WIDTH = 52,
     LADDER_MAX_LINES = 600,
-    LADDER_MAX_CELLS = 2400, // 600 lines x 4 cells = 400 lines x 6 cells
     LADDER_HMI_SCREENS = 32,
     HMI_SCREEN_BYTES = 70,
     HMI_SCREEN_CODES = 64,
@@ -95,13 +94,6 @@ enum ELadderLoadContext {
 // comparators read inputs 5 and 6 by default.
 BOOL ComparesInputsFiveAndSix(int modelCode);
 
-// Per-cell flags that the layout limits initialise (simulation cell states).
-struct LadderCellFlags {
-    char bHorizontalLink;
-    char bPowerIn;
-    char bPowerOut;
-};
-
 // One snapshot of the editable state in the undo ring.
 struct LadderUndoSlot {
     int nRowCount;
@@ -130,6 +122,9 @@ public:
     CLadderProgram& operator=(const CLadderProgram&) = delete;
 
     void ApplyLayoutLimits();
+    // The cell states of the lines within the capacity: '-' cells conduct,
+    // every power pair is on.
+    void InitCellStates();
     void ResetBlockParameters();
     void UpdateLinkCoils() override;
     void PushUndoSnapshot();
@@ -247,7 +242,6 @@ public:
     int m_bDstDataError;
     int m_nRowCount;
     int m_nFreeCells;
-    LadderCellFlags m_CellFlags[LADDER_MAX_CELLS];
 
     LadderUndoRing m_UndoRing;
 

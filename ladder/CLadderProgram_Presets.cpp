@@ -64,8 +64,8 @@ void ResolveRampPresets(CLadderProgram& p, int n)
     for (int k = 0; k < 5; ++k)
         *levels[k] = PresetOf(p, Gather(r, 2 + 3 * k, 3 + 3 * k, 4 + 3 * k), 2, FALSE, { -65534, 65535 });
     if (RecordMode(r) == 1) {
-        const int gain = PresetOf(p, Gather(r, 17, 18, 19), 2, FALSE, { 0, 1000 });
-        s.gain = gain > 1000 ? 10.0f : gain / 100.0f;
+        // Only a reference is limited (to 10.00); a constant stands as set.
+        s.gain = PresetOf(p, Gather(r, 17, 18, 19), 2, FALSE, { 0, 1000 }) / 100.0f;
     } else {
         s.gain = PresetOf(p, Gather(r, 17, 18, 19), 2, FALSE, NONE) / 10.0f;
     }

@@ -89,16 +89,6 @@ void ClearRegisters(CLadderProgram& p)
     }
 }
 
-void ResetCellStates(CLadderProgram& p)
-{
-    const int cells = p.CellsPerLine();
-    for (int line = 0; line < p.m_nLineCapacity && line < SIM_LINES; ++line)
-        for (int c = 0; c < cells; ++c) {
-            p.m_CellStateTable[line][c] = LineText(p, line)[4 * c] == '-';
-            p.m_PowerFlow[line][c] = SimPowerFlow{ 1, 1 };
-        }
-}
-
 } // namespace
 
 void CLadderProgram::ResetSimulationState()
@@ -107,5 +97,5 @@ void CLadderProgram::ResetSimulationState()
     ClearLargeKinds(*this);
     ClearSmallKinds(*this);
     ClearRegisters(*this);
-    ResetCellStates(*this);
+    InitCellStates();
 }

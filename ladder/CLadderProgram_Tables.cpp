@@ -150,15 +150,17 @@ void CLadderProgram::ApplyLayoutLimits()
     else
         m_nLineCapacity = IsSeries3() ? 600 : 300;
     m_nLayoutLines = m_nLineCapacity;
+    InitCellStates();
+}
+
+void CLadderProgram::InitCellStates()
+{
     const int cells = CellsPerLine();
-    for (int line = 0; line < m_nLineCapacity; ++line) {
+    for (int line = 0; line < m_nLineCapacity && line < SIM_LINES; ++line)
         for (int c = 0; c < cells; ++c) {
-            LadderCellFlags& flags = m_CellFlags[line * cells + c];
-            flags.bHorizontalLink = m_LadderText[line * m_nLineWidth + c * 4] == '-';
-            flags.bPowerIn = 1;
-            flags.bPowerOut = 1;
+            m_CellStateTable[line][c] = m_LadderText[line * m_nLineWidth + c * 4] == '-';
+            m_PowerFlow[line][c] = SimPowerFlow{ 1, 1 };
         }
-    }
 }
 
 int CLadderProgram::BlockAreaBytes(EBlockTable table)

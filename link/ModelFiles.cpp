@@ -1,7 +1,7 @@
 // Model file readers. The files are read whole (text mode: CR LF as LF) and
-// scanned with the rules of the original scanf patterns - a blank in a
-// pattern skips any white space - but every field is bounded and every
-// mismatch ends the read with a failure instead of keeping stale values.
+// scanned with the rules of scanf patterns - a blank in a pattern skips any
+// white space - with every field bounded. Damage is read the way those
+// patterns read it: a short file or a bad key leaves earlier values.
 #include "link/ModelFiles.h"
 
 #include "app/AppGlobals.h"
@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <map>
@@ -113,18 +114,19 @@ public:
     }
 
     // One description piece: up to MODEL_PIECE_MAX characters, ending after a
-    // line end, which stays part of the piece.
-    bool ReadPiece(CString& piece)
+    // line end, which stays part of the piece; a single blank at the end.
+    void ReadPiece(CString& piece)
     {
-        if (AtEnd())
-            return false;
+        if (AtEnd()) {
+            piece = " ";
+            return;
+        }
         size_t start = m_pos;
         while (!AtEnd() && m_pos - start < size_t(MODEL_PIECE_MAX)) {
             if (m_text[m_pos++] == '\n')
                 break;
         }
         piece = CString(m_text.data() + start, int(m_pos - start));
-        return true;
     }
 
 private:
@@ -166,17 +168,18 @@ const CapacityKey kCapacityKeys[] = {
     {"DR=", &CModelType::m_nDR},
 };
 
-bool ReadModelBlock(ModelTextCursor& cursor, CModelType& type)
+// Reads one block into `type` up to the first field that does not match;
+// the fields from there keep what `type` held.
+void ReadModelBlock(ModelTextCursor& cursor, CModelType& type)
 {
     cursor.SkipSpace();
     if (!cursor.Expect("Mode=") || !cursor.ReadWord(type.m_strName, MODEL_NAME_MAX))
-        return false;
+        return;
     for (const CapacityKey& k : kCapacityKeys) {
         cursor.SkipSpace();
         if (!cursor.Expect(k.key) || !cursor.ReadInt(type.*k.field, 0, MODEL_CAPACITY_MAX))
-            return false;
+            return;
     }
-    return true;
 }
 
 } // namespace
@@ -195,15 +198,15 @@ BOOL ReadModelDescriptions(const CString& path, std::vector<CString>& descriptio
         return FALSE;
     ModelTextCursor cursor(text);
     int count = 0;
-    if (!cursor.Expect("Total=") || !cursor.ReadInt(count, 0, MODEL_COUNT_MAX))
-        return FALSE;
+    if (!cursor.Expect("Total=") || !cursor.ReadInt(count, INT_MIN, INT_MAX))
+        count = 0;
+    count = std::max(0, std::min(count, int(MODEL_COUNT_MAX)));
     cursor.SkipSpace();
     std::vector<CString> read(count);
     for (CString& description : read) {
         for (int i = 0; i < MODEL_DESCRIPTION_PIECES; ++i) {
             CString piece;
-            if (!cursor.ReadPiece(piece))
-                return FALSE;
+            cursor.ReadPiece(piece);
             description += piece;
         }
     }
@@ -220,9 +223,10 @@ BOOL ReadModelTypes(const CString& path, int count, std::vector<CModelType>& typ
         return FALSE;
     ModelTextCursor cursor(text);
     std::vector<CModelType> read(count);
+    CModelType scratch;
     for (int i = 0; i < count; ++i) {
-        if (!ReadModelBlock(cursor, read[i]))
-            return FALSE;
+        ReadModelBlock(cursor, scratch);
+        read[i] = scratch;
         read[i].m_nIndex = i;
     }
     types.swap(read);

@@ -23,14 +23,18 @@ enum : int {
 CString ModelFilePath(int series, const char* extension);
 
 // The descriptions of the .spe, by model index: the 11 pieces of each model
-// joined, line ends included. FALSE when the file cannot be read, has no
-// count, a count out of range, or ends before the last model's last piece.
+// joined, line ends included. A missing or unreadable count reads as 0
+// models and a count above MODEL_COUNT_MAX as that many; a piece past the
+// end of the file is one blank. FALSE only when the file cannot be read.
 BOOL ReadModelDescriptions(const CString& path, std::vector<CString>& descriptions);
 
 // The first `count` records of the .typ, each with m_nIndex set to its
-// position. FALSE when the file cannot be read, a key does not match, a name
-// is empty or longer than MODEL_NAME_MAX, a value is not a number within
-// 0..MODEL_CAPACITY_MAX, or the file holds fewer than `count` blocks.
+// position. A block is read up to its first key that does not match (or a
+// name longer than MODEL_NAME_MAX, a value not a number within
+// 0..MODEL_CAPACITY_MAX); its fields from there keep the previous block's
+// values (0 for the first), and the next block is read from where this one
+// stopped, so a file with fewer blocks repeats the last one. FALSE only when
+// the file cannot be read or `count` is out of range.
 BOOL ReadModelTypes(const CString& path, int count, std::vector<CModelType>& types);
 
 // The descriptions and the records of a series' two files, as the two

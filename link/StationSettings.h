@@ -35,7 +35,7 @@ public:
 // A mail server account.
 class CMailServerSettings {
 public:
-    CString m_strServerIp;
+    CString m_strServerIp = "0.0.0.0";
     BYTE m_serverIp[4] = {0, 0, 0, 0};
     int m_nPort = 0;
     CString m_strSender;

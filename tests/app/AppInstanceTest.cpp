@@ -11,6 +11,8 @@
 #include "platform/Settings.h"
 #include "tests/support/TestSupport.h"
 
+#include <fstream>
+
 namespace {
 
 class AppInstanceTest : public AppFixture {};
@@ -57,6 +59,24 @@ TEST_F(AppInstanceTest, AFailedRecentOpenLeavesOnlyTheMenuListForThisRun)
     next.LoadRecentProjectLists();
     ASSERT_EQ(1, next.GetProjectMRU()->GetCount());
     EXPECT_EQ(CString("/nowhere/gone.hxp"), (*next.GetProjectMRU())[0]);
+}
+
+// A project file without stations (the older form's count 0) is no project:
+// it is refused like a missing one and leaves the recent list.
+TEST_F(AppInstanceTest, AProjectWithoutStationsIsRefused)
+{
+    const std::string path = MakeTestDir("AppInstanceTest_empty") + "/empty.hxp";
+    std::ofstream(path, std::ios::binary).write("\0\0\0\0", 4);
+    app->AddToRecentFileList(path.c_str());
+    ModalScript script;
+    script.MessageBox(IDOK);
+    Command(ID_FILE_MRU_FILE1);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(CString("Can not open file!"), script.messageTexts[0]);
+    EXPECT_EQ(nullptr, frame->GetDocument());
+    EXPECT_EQ(-1, frame->m_nCurStation);
+    for (int i = 0; i < app->GetProjectMRU()->GetCount(); ++i)
+        EXPECT_NE(CString(path.c_str()), (*app->GetProjectMRU())[i]);
 }
 
 TEST_F(AppInstanceTest, MissingGlyphFontShowsTheErrorBoxAndStops)

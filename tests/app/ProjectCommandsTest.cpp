@@ -4,6 +4,7 @@
 // bodies, including files that must leave the station as it was; help.
 #include "tests/app/AppFixture.h"
 
+#include "app/AppProgramBaseUi.h"
 #include "app/CErrorDlg.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
@@ -153,6 +154,56 @@ TEST_F(ProjectCommandsTest, CancelInTheSaveQuestionOrTheFileDialogLeavesTheProje
     script.MessageBox(IDCANCEL);
     Command(ID_NEW_PROJECT);
     EXPECT_EQ(doc, frame->GetDocument());
+}
+
+// Ctrl+S on a ladder station saves the project, as the Save item says; the
+// FBD menu's Close closes it, as the ladder menu's does.
+TEST_F(ProjectCommandsTest, SaveAcceleratorAndFbdCloseWorkOnEveryStationKind)
+{
+    CHX5Doc* doc = NewProject();
+    doc->SetModifiedFlag();
+    ModalScript script;
+    script.FileDialog((dir + "/keys.hxp").c_str());
+    Command(ID_FILE_SAVE);
+    EXPECT_GT(FileSize(dir + "/keys.hxp"), 0);
+    EXPECT_FALSE(doc->IsModified());
+
+    AddStation(STATION_FBD, "fbd");
+    ASSERT_TRUE(frame->SelectStation(1));
+    doc->SetModifiedFlag(FALSE);
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(nullptr, frame->GetDocument());
+    EXPECT_EQ(-1, frame->m_nCurStation);
+}
+
+// A model set on the station shows the station's ID as two digits.
+TEST_F(ProjectCommandsTest, TheIdPaneShowsTwoDigits)
+{
+    CAppProgramBaseUi ui;
+    SetProgramBaseUi(&ui);
+    NewProject();
+    Program(0)->SetModel(Program(0)->m_nModel, 7);
+    SetProgramBaseUi(nullptr);
+    EXPECT_EQ(CString("ID:07"), frame->m_pLadderFrame->GetStatusPane(4));
+}
+
+// A new project has no file yet: nothing on screen keeps the name of the
+// project that was open before.
+TEST_F(ProjectCommandsTest, NewAfterAnOpenProjectDropsTheOldFileName)
+{
+    NewProject();
+    ModalScript script;
+    script.FileDialog((dir + "/old.hxp").c_str());
+    Command(ID_SAVE_PROJECT);
+    ASSERT_EQ(CString("old.hxp"), frame->m_pLadderFrame->GetTitle());
+    NewProject();
+    EXPECT_TRUE(frame->m_strProjectPath.IsEmpty());
+    EXPECT_EQ(StringOf(IDS_CREATE_LADDER), frame->m_pLadderFrame->GetTitle());
+    CString caption;
+    frame->GetWindowText(caption);
+    EXPECT_EQ(-1, caption.Find("old.hxp")) << caption.GetString();
+    frame->m_pLadderFrame->GetWindowText(caption);
+    EXPECT_EQ(-1, caption.Find("old.hxp")) << caption.GetString();
 }
 
 // Yes to the save question, then Cancel in the save dialog of a new

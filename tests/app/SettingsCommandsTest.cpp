@@ -8,6 +8,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
+#include "platform/CCmdUI.h"
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
 
@@ -170,6 +171,28 @@ TEST_F(SettingsCommandsTest, LanguageOkStoresTheChoiceAndMarksTheProject)
 // yet, except the analog tools for models that have none. The tool windows
 // are enabled only while the station is simulated (the I/O link status and
 // high-speed input tools also need a model that has them).
+// A View menu tool window is checked while it is on screen.
+TEST_F(SettingsCommandsTest, ToolWindowItemsAreCheckedWhileShown)
+{
+    NewProject();
+    Ladder()->m_bSimulating = 1;
+    auto checked = [this](UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(frame, TRUE);
+        EXPECT_TRUE(ui.m_bCheckChanged) << id;
+        return ui.m_nCheck;
+    };
+    for (UINT id : { UINT(ID_INPUT_STATUS_TOOL), UINT(ID_EXPAND_ANALOG_TOOL), UINT(ID_AT_TOOL) }) {
+        EXPECT_EQ(0, checked(id)) << id;
+        Command(id);
+        EXPECT_EQ(1, checked(id)) << id;
+        Command(id);
+        EXPECT_EQ(0, checked(id)) << id;
+    }
+    Ladder()->m_bSimulating = 0;
+}
+
 TEST_F(SettingsCommandsTest, SettingsWindowsStillToComeSaySo)
 {
     NewProject();

@@ -63,8 +63,7 @@ private:
     LONGLONG m_now = 1000000;
 };
 
-// Writes a bitmap as a PNG file (uncompressed deflate blocks); FALSE on a
-// write failure.
+// Writes a bitmap as a PNG file; FALSE on a write failure.
 BOOL WritePng(const std::string& path, const CBitmap& bitmap);
 // build/screenshots/<name>.png, the directory made when missing.
 std::string ScreenshotPath(const char* name);

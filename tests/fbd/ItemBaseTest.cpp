@@ -93,3 +93,21 @@ TEST_F(FbdFixture, DrawingWorksOutThePagesTheCellReaches)
     // At zoom 1 the cell at x 1100 lies past the page border test of column 1.
     EXPECT_EQ(5, right.m_nPageRight);
 }
+
+TEST_F(FbdFixture, PrintingMovesAnElementToTheOriginOfThePageDrawn)
+{
+    CCanvas canvas(400, 400);
+    CInput input;
+    input.m_ptPos = CPoint(1100, 700);  // column 1, row 1 of a 2-down sheet
+    m_program.m_nPagesDown = 2;
+    input.m_bPaged = 1;
+    input.m_nDrawPage = 4;
+    input.PrintDraw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(4, input.m_nPage);
+    // Drawn relative to its own page: at (10, 20) on the sheet.
+    EXPECT_EQ(kYellowFrame, canvas.Pixel(10 + 14, 20 + 30));
+    CCanvas other(400, 400);
+    input.m_nDrawPage = 9;  // none of its pages: the offsets stay
+    input.PrintDraw(other.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(kWhite, other.Pixel(10 + 14, 20 + 30));
+}

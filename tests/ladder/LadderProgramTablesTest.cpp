@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 using namespace ladder_fixture;
 
 namespace {
@@ -76,15 +79,29 @@ TEST_F(LadderProgramTablesTest, LayoutLimitsBySeriesAndContacts)
     struct Row { int series, five, width, lines; };
     const Row rows[] = {{0, 0, 16, 600}, {0, 1, 24, 400}, {1, 0, 16, 300}, {1, 1, 24, 200}};
     for (const Row& row : rows) {
-        CLadderProgram p;
-        p.m_nSeries = row.series;
-        p.m_bFiveContact = row.five;
-        p.ApplyLayoutLimits();
-        EXPECT_EQ(row.width, p.m_nLineWidth);
-        EXPECT_EQ(row.lines, p.m_nLineCapacity);
-        EXPECT_EQ(row.lines, p.m_nLayoutLines);
-        EXPECT_EQ(1500, p.m_nRowCapacity);
+        auto p = std::make_unique<CLadderProgram>();
+        p->m_nSeries = row.series;
+        p->m_bFiveContact = row.five;
+        // A horizontal link in the second cell of the third line.
+        std::memset(p->m_PowerFlow, 0, sizeof p->m_PowerFlow);
+        std::memcpy(p->m_LadderText + 2 * row.width + 4, "----", 4);
+        p->ApplyLayoutLimits();
+        EXPECT_EQ(row.width, p->m_nLineWidth);
+        EXPECT_EQ(row.lines, p->m_nLineCapacity);
+        EXPECT_EQ(row.lines, p->m_nLayoutLines);
+        EXPECT_EQ(1500, p->m_nRowCapacity);
+        // The scan's cell states: '-' cells conduct, every power pair is on.
+        const int last = p->CellsPerLine() - 1;
+        EXPECT_EQ(1, p->m_CellStateTable[2][1]);
+        EXPECT_EQ(0, p->m_CellStateTable[2][0]);
+        for (const SimPowerFlow& f : { p->m_PowerFlow[0][0], p->m_PowerFlow[row.lines - 1][last] }) {
+            EXPECT_EQ(1, f.current);
+            EXPECT_EQ(1, f.previous);
+        }
     }
+    // A new program starts the same way.
+    auto fresh = std::make_unique<CLadderProgram>();
+    EXPECT_EQ(1, fresh->m_PowerFlow[599][3].current);
 }
 
 TEST_F(LadderProgramTablesTest, LinkCoilsTakeTheWStartOfTheStation)

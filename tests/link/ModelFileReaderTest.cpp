@@ -1,6 +1,6 @@
 // The model file readers: well-formed files, the piece rule of description
-// lines, and every short or malformed file refused without touching the
-// caller's tables.
+// lines, and short or malformed files read as their patterns read them,
+// bounded.
 #include "link/ModelFiles.h"
 #include "tests/link/ModelTestFiles.h"
 
@@ -78,31 +78,41 @@ TEST(ModelFileReader, LongDescriptionLineSplitsAfter42Characters)
     EXPECT_EQ(Line(42) + tail.substr(0, tail.size() - 3), descriptions[0].Bytes());
 }
 
-TEST(ModelFileReader, BadDescriptionFilesFailAndKeepTheList)
+// A damaged description file reads the way its pattern reads it: no count
+// is no model, a count above the limit is cut to it, and a piece past the
+// end is one blank. Only a missing file fails.
+TEST(ModelFileReader, DamagedDescriptionFilesReadAsThePatternSays)
 {
+    const std::string blanks(11, ' ');
+    const std::string cut = SpeText(2).substr(0, SpeText(2).size() - 40);
     struct Case {
         const char* what;
         std::string text;
+        size_t count;
+        std::string last;  // the last description
     };
     const std::vector<Case> cases = {
-        {"no count line", "Models=1\n" + SpeText(1).substr(8)},
-        {"count not a number", "Total=x\n"},
-        {"negative count", "Total=-1\n"},
-        {"count above the limit", "Total=256\n"},
-        {"ends inside a model", SpeText(2).substr(0, SpeText(2).size() - 40)},
-        {"empty file", ""},
+        {"no count line", "Models=1\n" + SpeText(1).substr(8), 0, ""},
+        {"count not a number", "Total=x\n", 0, ""},
+        {"negative count", "Total=-1\n", 0, ""},
+        {"count above the limit", "Total=256\n", 255, blanks},
+        {"ends inside a model", cut, 2, cut.substr(cut.find("model 1 line 0")) + "  "},
+        {"empty file", "", 0, ""},
     };
     const std::string dir = MakeTestDir("ModelFileReader_BadSpe");
     g_strProgramDir = dir.c_str();
     for (const Case& c : cases) {
         WriteFile(dir + "/oDravu3.spe", c.text);
-        std::vector<CString> descriptions = {"kept"};
-        EXPECT_FALSE(ReadModelDescriptions(ModelFilePath(0, "spe"), descriptions)) << c.what;
-        ASSERT_EQ(1u, descriptions.size()) << c.what;
-        EXPECT_STREQ("kept", descriptions[0]) << c.what;
+        std::vector<CString> descriptions = {"old"};
+        ASSERT_TRUE(ReadModelDescriptions(ModelFilePath(0, "spe"), descriptions)) << c.what;
+        ASSERT_EQ(c.count, descriptions.size()) << c.what;
+        if (c.count) {
+            EXPECT_EQ(c.last, descriptions.back().Bytes()) << c.what;
+        }
     }
-    std::vector<CString> descriptions;
+    std::vector<CString> descriptions = {"kept"};
     EXPECT_FALSE(ReadModelDescriptions(ModelFilePath(1, "spe"), descriptions)) << "missing";
+    EXPECT_EQ(1u, descriptions.size());
 }
 
 TEST(ModelFileReader, CountOfZeroIsAnEmptyFamily)
@@ -119,7 +129,10 @@ TEST(ModelFileReader, CountOfZeroIsAnEmptyFamily)
     EXPECT_TRUE(types.empty());
 }
 
-TEST(ModelFileReader, BadTypeFilesFailAndKeepTheTable)
+// A damaged type file: a block is read up to its first bad field, whose
+// value and the ones after keep the previous block's (0 for the first);
+// the next block is read from there, so missing blocks repeat the last one.
+TEST(ModelFileReader, DamagedTypeFilesKeepThePreviousBlocksValues)
 {
     auto replace = [](std::string text, const std::string& from, const std::string& to) {
         text.replace(text.find(from), from.size(), to);
@@ -129,27 +142,28 @@ TEST(ModelFileReader, BadTypeFilesFailAndKeepTheTable)
     struct Case {
         const char* what;
         std::string text;
+        const char* secondName;
+        int firstTimers, firstDr, secondInputs;
     };
     const std::vector<Case> cases = {
-        {"name of 20 characters", replace(good, "TM-1", std::string(20, 'N'))},
-        {"empty name", replace(good, "Mode=TM-1", "Mode=")},
-        {"key misspelt", replace(good, "Timer=", "Timers=")},
-        {"keys out of order", replace(good, "X=12\nY=12", "Y=12\nX=12")},
-        {"value not a number", replace(good, "Counter=31", "Counter=many")},
-        {"value above 255", replace(good, "DR=240", "DR=100000")},
-        {"negative value", replace(good, "PWM=2", "PWM=-2")},
-        {"fewer blocks than models", TypBlock(0, "ONLY")},
-        {"cut inside a block", good.substr(0, good.size() - 20)},
+        {"name of 20 characters", replace(good, "TM-1", std::string(20, 'N')), "TM-0", 31, 240, 1},
+        {"key misspelt", replace(good, "Timer=", "Timers="), "TM-0", 0, 0, 1},
+        {"value above 255", replace(good, "DR=240", "DR=100000"), "TM-1", 31, 0, 2},
+        {"fewer blocks than models", TypBlock(0, "ONLY"), "ONLY", 31, 240, 1},
+        {"cut inside a block", good.substr(0, good.size() - 20), "TM-1", 31, 240, 2},
     };
     const std::string dir = MakeTestDir("ModelFileReader_BadTyp");
     g_strProgramDir = dir.c_str();
     for (const Case& c : cases) {
         WriteFile(dir + "/oDravu3.typ", c.text);
-        std::vector<CModelType> types(1);
-        types[0].m_strName = "kept";
-        EXPECT_FALSE(ReadModelTypes(ModelFilePath(0, "typ"), 2, types)) << c.what;
-        ASSERT_EQ(1u, types.size()) << c.what;
-        EXPECT_STREQ("kept", types[0].m_strName) << c.what;
+        std::vector<CModelType> types;
+        ASSERT_TRUE(ReadModelTypes(ModelFilePath(0, "typ"), 2, types)) << c.what;
+        ASSERT_EQ(2u, types.size()) << c.what;
+        EXPECT_EQ(c.firstTimers, types[0].m_nTimers) << c.what;
+        EXPECT_EQ(c.firstDr, types[0].m_nDR) << c.what;
+        EXPECT_STREQ(c.secondName, types[1].m_strName) << c.what;
+        EXPECT_EQ(c.secondInputs, types[1].m_nInputs) << c.what;
+        EXPECT_EQ(1, types[1].m_nIndex) << c.what;
     }
     WriteFile(dir + "/oDravu3.typ", replace(good, "TM-1", std::string(19, 'N')));
     std::vector<CModelType> types;

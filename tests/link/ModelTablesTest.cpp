@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace modeltest;
 
 TEST(ModelTables, ConstructionReadsTheHx5FilesButKeepsAnEmptyCurrentModel)
@@ -88,7 +90,7 @@ TEST(ModelTables, FailedReadsChangeNothing)
     ASSERT_TRUE(ui.errors.empty());
 
     WriteFile(dir + "/oDravu3.spe", SpeText(5));
-    WriteFile(dir + "/oDravu3.typ", TypText(3)); // two blocks short
+    std::filesystem::remove(dir + "/oDravu3.typ");
     program.LoadModelTables();
     EXPECT_TRUE(ui.errors.empty()) << "LoadModelTables stays silent";
     program.ReloadModelTables();

@@ -226,6 +226,29 @@ TEST_F(MonitorWorker, PresetsFollowLiveReferences)
     EXPECT_EQ(250, p->m_SimCounters[1].preset);
 }
 
+// A ramp in mode 1: a constant gain stands as set; only a referenced one is
+// limited to 0 ... 1000 (10.00).
+TEST_F(MonitorWorker, RampGainLimitsOnlyReferences)
+{
+    std::memcpy(p->m_LadderText + 44, "AR01", 4);
+    controller.SetBlockValue("DR", 1, 2500);
+    struct Row { BYTE b17, b18; float gain; };
+    const Row rows[] = {
+        { 0x00, 0x20, 20.0f },  // constant 2000
+        { 0x00, 0x05, 5.0f },   // constant 500
+        { 0x80, 0x01, 10.0f },  // DR01, holding 2500
+    };
+    for (const Row& row : rows) {
+        BYTE* r = p->BlockRecord(BLOCK_AR, 1);
+        r[1] = 0x10;
+        r[17] = row.b17;
+        r[18] = row.b18;
+        r[19] = 0x00;
+        p->ResolveBlockPresets();
+        EXPECT_FLOAT_EQ(row.gain, p->m_SimRamp[0].gain) << int(row.b18);
+    }
+}
+
 TEST_F(MonitorWorker, TickSkipsWhileTheWorkerRunsAndEndDeletesIt)
 {
     emulator.SetBaudPace(2400);

@@ -42,7 +42,7 @@ TEST(ProgramBaseDefaults, NewObjectStartsFromTheDocumentedDefaults)
     EXPECT_STREQ("0.0.0.0", p.m_IpEntries[7].m_strIp);
     EXPECT_EQ(587, p.m_mailDefault.m_nPort);
     EXPECT_EQ(16, p.m_mailDefault.m_strPassword.GetLength());
-    EXPECT_TRUE(p.m_mailUser.m_strServerIp.IsEmpty());
+    EXPECT_EQ(CString("0.0.0.0"), p.m_mailUser.m_strServerIp);
     EXPECT_EQ(0, p.m_pLinkBits->GetBit(64));
     EXPECT_EQ(-1, p.m_pLinkBits->m_Extra[0]);
 }

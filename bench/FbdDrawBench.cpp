@@ -1,0 +1,90 @@
+// Painting a large FBD diagram: 500 elements of every kind on a 25-column
+// grid, with 600 routed wires between them, drawn into a memory DC the way
+// the view paints (comments, elements, wires) at the new program's zoom.
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
+#include "platform/CDC.h"
+#include "platform/CWinApp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const int kElements = 500;
+const int kWires = 600;
+const int kColumns = 25;
+
+int AddPin(CFBDProgram& p, CPoint at, int direction, const CString& elem, const char* number)
+{
+    CItemPin pin;
+    pin.m_nId = p.m_PinList.GetCount() + 1;
+    pin.m_ptPos = at;
+    pin.m_nDirection = direction;
+    pin.m_strElemName = elem;
+    pin.m_strPinNumber = number;
+    p.m_PinList.Add(pin);
+    return pin.m_nId;
+}
+
+std::unique_ptr<CFBDProgram> LargeDiagram()
+{
+    auto p = std::make_unique<CFBDProgram>();
+    p->m_nPagesDown = 8;
+    p->m_nPagesAcross = 4;
+    p->m_bLiveDisplay = 1;
+    int count = 0;
+    const int* types = ElementTypes(&count);
+    for (int i = 0; i < kElements; ++i) {
+        CItemBase* item = CreateElementOfType(types[i % count]);
+        CString name;
+        name.Format("B%03d", i + 1);
+        item->SetName(name);
+        item->m_ptPos = CPoint(40 + (i % kColumns) * 170, 60 + (i / kColumns) * 260);
+        item->m_nValue = i % 3 == 0;
+        item->m_bSimulating = 1;
+        p->m_ItemList.Add(item);
+    }
+    for (int w = 0; w < kWires; ++w) {
+        const CItemBase* a = p->m_ItemList.GetAt(w % kElements);
+        const CItemBase* b = p->m_ItemList.GetAt((w * 7 + 1) % kElements);
+        const CPoint s(a->m_ptPos.x + 60, a->m_ptPos.y + 30);
+        const CPoint t(b->m_ptPos.x, b->m_ptPos.y + 15 + 15 * (w % 3));
+        CWire wire;
+        wire.m_nSourcePin = AddPin(*p, s, PIN_OUTPUT, a->m_strName, "0");
+        wire.m_nTargetPin = AddPin(*p, t, PIN_INPUT, b->m_strName, "1");
+        const int mx = (s.x + t.x) / 2;
+        wire.m_route = {CPoint(mx, s.y), CPoint(mx, s.y), CPoint(mx, t.y), CPoint(mx, t.y)};
+        wire.m_nValue = w % 2;
+        wire.m_bSimulating = 1;
+        p->m_WireList.Add(wire);
+    }
+    return p;
+}
+
+void BM_DrawLargeDiagram(benchmark::State& state)
+{
+    AfxInitToolkit();
+    auto program = LargeDiagram();
+    g_pActiveProgram = program.get();
+    const float zoom = program->m_fZoom;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, int(zoom * 4400), int(zoom * 5300));
+    dc.SelectObject(&bitmap);
+    for (auto _ : state) {
+        program->m_CommentList.DrawAll(&dc, -1, 0, 0, 0, 0, zoom);
+        program->m_ItemList.DrawAll(&dc, -1, 0, 0, 0, 0, zoom);
+        program->m_WireList.DrawAll(&dc, -1, 0, 0, program->m_PinList, 0, 0, zoom);
+        benchmark::ClobberMemory();
+    }
+    g_pActiveProgram = nullptr;
+}
+BENCHMARK(BM_DrawLargeDiagram)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
