@@ -185,10 +185,21 @@ void CLADView::BuildPanelLayout(int, int, int)
 {
 }
 
+// The program's snapshot with the view's cell selection in it.
 void CLADView::PushUndoSnapshot()
 {
-    if (m_pProgram)
-        m_pProgram->PushUndoSnapshot();
+    if (!m_pProgram)
+        return;
+    m_pProgram->PushUndoSnapshot();
+    LadderUndoRing& ring = m_pProgram->m_UndoRing;
+    static_assert(sizeof ring.slots[0].selectionGrid == sizeof m_cellSel, "one selection layout");
+    std::memcpy(ring.slots[ring.m_nUndoSlot].selectionGrid, m_cellSel, sizeof m_cellSel);
+}
+
+void CLADView::TakeSelectionFromSnapshot(int slot)
+{
+    if (m_pProgram && slot >= 0 && slot < LADDER_UNDO_SLOTS)
+        std::memcpy(m_cellSel, m_pProgram->m_UndoRing.slots[slot].selectionGrid, sizeof m_cellSel);
 }
 
 CLadderFrame* CLADView::GetLadderFrame() const

@@ -52,7 +52,10 @@ public:
     void OnStationActivated() {}
     void OnInitialUpdate() override;
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
+    // Pushes an undo snapshot of the program and the cell selection.
     void PushUndoSnapshot();
+    // The cell selection of an undo slot, for the frame's Undo and Redo.
+    void TakeSelectionFromSnapshot(int slot);
     BOOL IsThreeContact() const;
 
     // ---- parameter cell texts (the shared converters) ----

@@ -147,6 +147,20 @@ TEST_F(LadderWindowTest, ScrollsByWholeRowsAndStoresTheLinesInView)
     EXPECT_EQ(program->m_nLineCapacity, program->m_MonitorValues[1]);
 }
 
+TEST_F(LadderWindowTest, UndoSnapshotsCarryTheCellSelection)
+{
+    Open();
+    std::memset(view->m_cellSel, 0, sizeof view->m_cellSel);
+    view->m_cellSel[4][9] = 1;
+    view->PushUndoSnapshot();
+    const int slot = program->m_UndoRing.m_nUndoSlot;
+    view->m_cellSel[4][9] = 0;
+    view->m_cellSel[0][0] = 1;
+    view->TakeSelectionFromSnapshot(slot);
+    EXPECT_EQ(1, view->m_cellSel[4][9]);
+    EXPECT_EQ(0, view->m_cellSel[0][0]);
+}
+
 TEST_F(LadderWindowTest, SixteenByteGlyphsDrawFromTheStationAndBlankOutsideTheTables)
 {
     Open();
