@@ -1,6 +1,8 @@
 // Painting a large FBD diagram: 500 elements of every kind on a 25-column
-// grid, with 600 routed wires between them, drawn into a memory DC the way
-// the view paints (comments, elements, wires) at the new program's zoom.
+// grid, with 600 routed wires between them, drawn the way the view paints
+// (comments, elements, wires, the whole diagram) at the new program's zoom:
+// into a memory DC of one full-HD window, and into one that holds the
+// whole diagram.
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
@@ -64,6 +66,7 @@ std::unique_ptr<CFBDProgram> LargeDiagram()
     return p;
 }
 
+// state.range(0): 0 a 1920 x 1080 window, 1 the whole diagram.
 void BM_DrawLargeDiagram(benchmark::State& state)
 {
     AfxInitToolkit();
@@ -73,7 +76,9 @@ void BM_DrawLargeDiagram(benchmark::State& state)
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&dc, int(zoom * 4400), int(zoom * 5300));
+    const bool whole = state.range(0) != 0;
+    bitmap.CreateCompatibleBitmap(&dc, whole ? int(zoom * 4400) : 1920,
+                                  whole ? int(zoom * 5300) : 1080);
     dc.SelectObject(&bitmap);
     for (auto _ : state) {
         program->m_CommentList.DrawAll(&dc, -1, 0, 0, 0, 0, zoom);
@@ -83,7 +88,7 @@ void BM_DrawLargeDiagram(benchmark::State& state)
     }
     g_pActiveProgram = nullptr;
 }
-BENCHMARK(BM_DrawLargeDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLargeDiagram)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

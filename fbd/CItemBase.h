@@ -118,9 +118,12 @@ protected:
     // scroll offsets to the origin of the page being drawn. pictureHeight is
     // the height of the page-below test (48, 96 for the tall blocks).
     void PlaceOnPages(CDrawPlace& place, int pictureHeight = ELEM_PICTURE);
-    // The opening steps of every drawing: pages, transparent text, the
-    // symbol and name texts.
-    void PlaceAndName(CDrawPlace& place, int pictureHeight = ELEM_PICTURE);
+    // PlaceOnPages, then FALSE when nothing the element draws (names,
+    // picture, text below) can reach the DC's clip box: the rest of the
+    // drawing may be skipped, its state being set.
+    BOOL PlaceVisible(CDrawPlace& place, int pictureHeight = ELEM_PICTURE);
+    // Transparent text, then the symbol and name texts.
+    void DrawNames(const CDrawPlace& place) const;
     // Symbol 32 units and name 16 units above the cell, centred over `width`
     // units at 8 units per byte.
     void DrawNameTexts(const CDrawPlace& place, BOOL bName = TRUE, int width = ELEM_CELL) const;

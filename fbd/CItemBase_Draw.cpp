@@ -35,9 +35,18 @@ CElementFont::~CElementFont()
     m_pDC->SelectObject(m_pOld);
 }
 
-void CItemBase::PlaceAndName(CDrawPlace& place, int pictureHeight)
+BOOL CItemBase::PlaceVisible(CDrawPlace& place, int pictureHeight)
 {
     PlaceOnPages(place, pictureHeight);
+    // Generous reach: long symbols above, up to ten lines of text below.
+    const CSize cell = GetCellSize();
+    const CRect reach(place.X(m_ptPos.x - 100), place.Y(m_ptPos.y - 40),
+                      place.X(m_ptPos.x + cell.cx + 240), place.Y(m_ptPos.y + cell.cy + 200));
+    return place.pDC->RectVisible(&reach);
+}
+
+void CItemBase::DrawNames(const CDrawPlace& place) const
+{
     place.pDC->SetBkMode(TRANSPARENT);
     DrawNameTexts(place);
 }
@@ -115,10 +124,11 @@ void CItemBase::DrawTextBelow(const CDrawPlace& place, const CString& text, int 
     CDC* pDC = place.pDC;
     if (bBlue)
         pDC->SetTextColor(kTextBlue);
+    // Left- and top-aligned and unclipped: the same as measuring the lines
+    // first and drawing them into the measured rectangle, in one layout.
     const int x = place.X(m_ptPos.x), y = place.Y(m_ptPos.y + dy);
-    CRect rect(x, y, x, y);
-    pDC->DrawText(text, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_CALCRECT);
-    pDC->DrawText(text, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX);
+    CRect rect(x, y, x + 4096, y + 4096);
+    pDC->DrawText(text, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_NOCLIP);
     if (bBlue)
         pDC->SetTextColor(RGB(0, 0, 0));
 }
@@ -127,8 +137,10 @@ void CItemBase::DrawTextBlock(const CDrawPlace& where, const char* face, UINT pi
                               const CString& text, int cy)
 {
     CDrawPlace place = where;
+    if (!PlaceVisible(place, cy == ELEM_TALL_CELL ? ELEM_TALL_PICTURE : ELEM_PICTURE))
+        return;
     CElementFont font(place.pDC, place.zoom, face);
-    PlaceAndName(place, cy == ELEM_TALL_CELL ? ELEM_TALL_PICTURE : ELEM_PICTURE);
+    DrawNames(place);
     DrawCellPicture(place, pictureId, ELEM_CELL, cy);
     DrawTextBelow(place, text, cy);
     DrawSelectionHandles(place, ELEM_CELL, cy);
@@ -155,8 +167,10 @@ CString CItemBase::FormatValueLine(const char* format, BOOL bHasValue, double va
 void CItemBase::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    if (!PlaceVisible(place))
+        return;
     CElementFont font(pDC, zoom, ELEM_FONT_SCREEN);
-    PlaceAndName(place);
+    DrawNames(place);
     if (const ElementPictureSet* set = FindElementPictures(m_nType)) {
         // On screen a value left over with neither mode flag shows the off picture.
         const BOOL live = m_nValue != 0 && (m_bSimulating || m_bMonitoring);
@@ -170,8 +184,10 @@ void CItemBase::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int s
                           float zoom)
 {
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    if (!PlaceVisible(place))
+        return;
     CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
-    PlaceAndName(place);
+    DrawNames(place);
     if (const ElementPictureSet* set = FindElementPictures(m_nType))
         DrawCellPicture(place, PickLivePicture(set->off, set->simulating, set->monitoring));
     DrawSelectionHandles(place);

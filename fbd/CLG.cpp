@@ -37,8 +37,10 @@ void CLG::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, flo
         text.Format("%s%d \r\n", "PN:", m_nPN);
     // The PN line keeps the current text colour and never enters m_strParam.
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    if (!PlaceVisible(place))
+        return;
     CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
-    PlaceAndName(place);
+    DrawNames(place);
     DrawCellPicture(place, PickLivePicture(IDB_ELEM_LG, IDB_ELEM_LG_SIM, IDB_ELEM_LG_MON));
     if (!text.IsEmpty())
         DrawTextBelow(place, text, ELEM_CELL, FALSE);

@@ -46,27 +46,38 @@ int CPWM::ParseSourceText(const CString& text, int& number)
     return kind == SOURCE_CONSTANT ? PWM_SOURCE_N : int(kind) + 1;
 }
 
+// The texts appear only while the station is simulated or monitored; the
+// pair modes keep theirs in the parameter text, the PN/PF modes do not.
+CString CPWM::BuildLiveText()
+{
+    const CFBDProgram* program = CurrentFbdProgram();
+    CString text;
+    if (!program || !program->m_bLiveDisplay)
+        return text;
+    if (IsPairMode()) {
+        m_strParam.Format("%s%d\n", LoadLabel(IDS_FBD_OUTPUT).GetString(), m_nSelPair + 1);
+        m_strParam.AppendFormat("%s%d %s%d", "T:", m_nLivePeriod, "t:", m_nLivePulse);
+        text = m_strParam;
+    } else if (m_nMode == 2 || m_nMode == 4 || m_nMode == 5) {
+        text.Format("%s%d \r\n%s%d", "PN:", m_nLivePulse, "PF:", m_nLivePeriod);
+    }
+    return text;
+}
+
 void CPWM::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
+    const CString text = BuildLiveText();
     CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    if (!PlaceVisible(place))
+        return;
     CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
-    PlaceAndName(place);
+    DrawNames(place);
     DrawCellPicture(place, IsPairMode() ? PickLivePicture(IDB_ELEM_PWM, IDB_ELEM_PWM_SIM,
                                                           IDB_ELEM_PWM_MON)
                                         : PickLivePicture(IDB_ELEM_PWM_PN, IDB_ELEM_PWM_PN_SIM,
                                                           IDB_ELEM_PWM_PN_MON));
-    const CFBDProgram* program = CurrentFbdProgram();
-    if (program && program->m_bLiveDisplay) {
-        if (IsPairMode()) {
-            m_strParam.Format("%s%d\n", LoadLabel(IDS_FBD_OUTPUT).GetString(), m_nSelPair + 1);
-            m_strParam.AppendFormat("%s%d %s%d", "T:", m_nLivePeriod, "t:", m_nLivePulse);
-            DrawTextBelow(place, m_strParam, ELEM_CELL, FALSE);
-        } else if (m_nMode == 2 || m_nMode == 4 || m_nMode == 5) {
-            CString text;
-            text.Format("%s%d \r\n%s%d", "PN:", m_nLivePulse, "PF:", m_nLivePeriod);
-            DrawTextBelow(place, text, ELEM_CELL, FALSE);
-        }
-    }
+    if (!text.IsEmpty())
+        DrawTextBelow(place, text, ELEM_CELL, FALSE);
     DrawSelectionHandles(place);
 }
 

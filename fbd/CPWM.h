@@ -27,6 +27,9 @@ public:
     bool SameOwnData(const CPWM& other) const;
     // Modes 1 and 3 modulate with the eight pairs; 2, 4 and 5 are PN/PF.
     BOOL IsPairMode() const { return m_nMode == 1 || m_nMode == 3; }
+    // The lines drawn while live (empty otherwise); a pair mode keeps them in
+    // the parameter text.
+    CString BuildLiveText();
 
     void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
     void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,

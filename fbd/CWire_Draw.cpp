@@ -9,6 +9,8 @@
 #include "fbd/ElementFactory.h"
 #include "platform/CDC.h"
 
+#include <algorithm>
+
 namespace {
 
 int PagesDown()
@@ -36,6 +38,17 @@ void CWire::DrawPath(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, in
 {
     auto dx = [&](int x) { return int(zoom * x - scrollX + xOffset); };
     auto dy = [&](int y) { return int(zoom * y - scrollY + yOffset); };
+    CRect span(std::min(s.x, t.x), std::min(s.y, t.y), std::max(s.x, t.x), std::max(s.y, t.y));
+    for (const CPoint& p : m_route) {
+        span.left = std::min(span.left, p.x);
+        span.top = std::min(span.top, p.y);
+        span.right = std::max(span.right, p.x);
+        span.bottom = std::max(span.bottom, p.y);
+    }
+    // Handles reach 4 units past the ends and bends.
+    const CRect device(dx(span.left - 5), dy(span.top - 5), dx(span.right + 6), dy(span.bottom + 6));
+    if (!pDC->RectVisible(&device))
+        return;
     CPen pen(PS_SOLID, 1, WireColour(m_nValue, m_bSimulating));
     CPen* pOldPen = pDC->SelectObject(&pen);
     if (!m_route.empty()) {

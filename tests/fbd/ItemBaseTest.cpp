@@ -111,3 +111,20 @@ TEST_F(FbdFixture, PrintingMovesAnElementToTheOriginOfThePageDrawn)
     input.PrintDraw(other.DC(), 0, 0, 0, 0, 1.0f);
     EXPECT_EQ(kWhite, other.Pixel(10 + 14, 20 + 30));
 }
+
+TEST_F(FbdFixture, AnElementOutsideTheDcStillTakesItsPagesAndTexts)
+{
+    CCanvas canvas(100, 100);
+    m_program.m_nPagesDown = 3;
+    CHSInput hs;
+    hs.m_ptPos = CPoint(2200, 1400);
+    hs.m_nSetValue = 7;
+    hs.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(2 * 3 + 2 + 1, hs.m_nPage);
+    EXPECT_EQ(CString("Value:7\n"), hs.m_strParam);
+    m_program.m_bLiveDisplay = 1;
+    CPWM pwm;
+    pwm.m_ptPos = CPoint(2200, 1400);
+    pwm.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(CString("Output1\nT:0 t:0"), pwm.m_strParam);
+}
