@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 hx5_install
+# Includes go to the own layer or below (cmake/Layers.cmake); fail early.
+cmake -P cmake/CheckLayers.cmake
 hx5_build
 export QT_QPA_PLATFORM=offscreen
 cd "${HX5_BUILD_DIR:-$PWD/build}"

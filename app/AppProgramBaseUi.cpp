@@ -3,10 +3,10 @@
 // device commands show them.
 #include "app/AppProgramBaseUi.h"
 
-#include "app/CErrorDlg.h"
 #include "app/CMainFrame.h"
-#include "app/CMsgYesNoDlg.h"
 #include "app/CProgressDlg.h"
+#include "controls/CErrorDlg.h"
+#include "controls/CMsgYesNoDlg.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDView.h"
 #include "ladder/CLADView.h"

@@ -2,15 +2,15 @@
 // box and the framework's document-open entry, which the main frame serves.
 #include "app/CHX5App.h"
 
-#include "app/AppGlobals.h"
 #include "app/AppProgramBaseUi.h"
 #include "app/AppStartup.h"
 #include "app/CAboutDlg.h"
-#include "app/CErrorDlg.h"
 #include "app/CHX5Doc.h"
 #include "app/CMainFrame.h"
+#include "controls/CErrorDlg.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
+#include "link/AppGlobals.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CFile.h"
 #include "platform/CMenu.h"

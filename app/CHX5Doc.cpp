@@ -2,11 +2,11 @@
 // owns every program object and deletes it with its station.
 #include "app/CHX5Doc.h"
 
-#include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
 #include "app/ProjectFileFormat.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
+#include "link/AppGlobals.h"
 #include "platform/CFile.h"
 #include "platform/Shell.h"
 

@@ -4,8 +4,8 @@
 // LoadProject and SaveProject, never by the framework's serialisation.
 #pragma once
 
+#include "link/CStationDocument.h"
 #include "link/RelayExchangeHost.h"
-#include "platform/CDocument.h"
 #include "platform/CString.h"
 
 #include <vector>
@@ -31,7 +31,7 @@ struct CStationEntry {
     int m_nIndex = 0;
 };
 
-class CHX5Doc : public CDocument {
+class CHX5Doc : public CStationDocument {
     DECLARE_DYNCREATE(CHX5Doc)
 public:
     CHX5Doc();
@@ -61,10 +61,10 @@ public:
     int GetCurrentIndex() const { return m_nCurStation; }
     // STATION_NONE and null programs while no station is current, so that
     // routing on the current station does nothing.
-    int GetCurrentStationKind() const;
-    CLadderProgram* GetCurrentLadProgram() const;
-    CFBDProgram* GetCurrentFbdProgram() const;
-    CProgramBase* GetCurrentProgram() const;
+    int GetCurrentStationKind() const override;
+    CLadderProgram* GetCurrentLadProgram() const override;
+    CFBDProgram* GetCurrentFbdProgram() const override;
+    CProgramBase* GetCurrentProgram() const override;
 
     std::vector<CStationEntry> m_stations;
     int m_nModelId;

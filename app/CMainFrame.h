@@ -10,8 +10,8 @@
 #include "platform/CStatusBar.h"
 #include "platform/CToolBar.h"
 #include "platform/CTreeCtrl.h"
-#include "settings/CRTCSetDlg.h"
 #include "settings/CModuleSystemSetDlg.h"
+#include "settings/CRTCSetDlg.h"
 
 class CFBDFrame;
 class CHX5Doc;
@@ -64,8 +64,8 @@ public:
     void CloseStationFrame(int nKind);
     void RefreshActiveView();
     void CloseProject();
-    void ForgetLadderFrame(CLadderFrame* pFrame);
-    void ForgetFbdFrame(CFBDFrame* pFrame);
+    // A station frame going away is forgotten with every pointer to it.
+    void ChildDestroyed(CMDIChildWnd* pChild) override;
     CProgramBase* GetActiveProgram() const;
     BOOL OpenSettingsWindow(CDialog& dlg, UINT nIDTemplate);
     int GetActiveKind() const;

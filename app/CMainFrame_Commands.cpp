@@ -5,7 +5,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CHX5Doc.h"
-#include "app/CommandNotBuilt.h"
+#include "controls/CommandNotBuilt.h"
 #include "fbd/CFBDFrame.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"

@@ -4,13 +4,13 @@
 // always ends the pending re-link, so a failed one keeps the port dialog.
 #include "app/CMainFrame.h"
 
-#include "app/AppGlobals.h"
-#include "app/CErrorDlg.h"
 #include "app/CHX5Doc.h"
+#include "controls/CErrorDlg.h"
 #include "fbd/CFBDFrame.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/OperandNames.h"
 #include "ladder/image/ReplyDigits.h"
+#include "link/AppGlobals.h"
 #include "link/CConnectPortDlg.h"
 #include "link/CPortDlg.h"
 #include "link/CProgramBase.h"

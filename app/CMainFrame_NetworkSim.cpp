@@ -3,12 +3,12 @@
 // the edited copy back only on OK.
 #include "app/CMainFrame.h"
 
-#include "app/AppGlobals.h"
 #include "app/CHX5Doc.h"
+#include "link/AppGlobals.h"
 #include "link/CProgramBase.h"
+#include "resource.h"
 #include "settings/CNetworkSetDlg.h"
 #include "settings/CSimControlDlg.h"
-#include "resource.h"
 
 #include <algorithm>
 

@@ -349,22 +349,19 @@ void CMainFrame::CloseProject()
     LoadStationMenu(-1);
 }
 
-void CMainFrame::ForgetLadderFrame(CLadderFrame* pFrame)
+void CMainFrame::ChildDestroyed(CMDIChildWnd* pChild)
 {
-    if (m_pLadderFrame == pFrame)
+    if (m_pLadderFrame && m_pLadderFrame == pChild)
         m_pLadderFrame = nullptr;
-    if (g_pCurLadFrame == pFrame) {
+    if (g_pCurLadFrame && g_pCurLadFrame == pChild) {
         g_pCurLadFrame = nullptr;
         g_pCurLadView = nullptr;
     }
-}
-
-void CMainFrame::ForgetFbdFrame(CFBDFrame* pFrame)
-{
-    if (m_pFbdFrame == pFrame)
+    if (m_pFbdFrame && m_pFbdFrame == pChild)
         m_pFbdFrame = nullptr;
-    if (g_pCurFbdFrame == pFrame)
+    if (g_pCurFbdFrame && g_pCurFbdFrame == pChild)
         g_pCurFbdFrame = nullptr;
+    CMDIFrameWnd::ChildDestroyed(pChild);
 }
 
 CProgramBase* CMainFrame::GetActiveProgram() const

@@ -5,7 +5,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CHX5Doc.h"
-#include "app/CommandNotBuilt.h"
+#include "controls/CommandNotBuilt.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
@@ -29,7 +29,7 @@ void CMainFrame::OnInputStatusTool()
         ReportCommandNotBuilt(ID_INPUT_STATUS_TOOL);
         return;
     }
-    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
     if (ToggleToolWindow(tools.inputStatus, tools.inputStatusPlace, this) != TOOL_CREATED)
         return;
     m_pLadderFrame->m_pProgram = doc->GetCurrentLadProgram();
@@ -50,7 +50,7 @@ void CMainFrame::OnHighSpeedInputTool()
         ReportCommandNotBuilt(ID_HIGH_SPEED_INPUT_TOOL);
         return;
     }
-    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
     CHighSpeedInputToolDlg& tool = tools.highSpeed;
     const int result = ToggleToolWindow(tool, tools.highSpeedPlace, nullptr);
     if (result == TOOL_FAILED)
@@ -73,7 +73,7 @@ void CMainFrame::OnIOLinkStatusTool()
         ReportCommandNotBuilt(ID_IO_LINK_STATUS_TOOL);
         return;
     }
-    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
     if (ToggleToolWindow(tools.ioLink, tools.ioLinkPlace, nullptr) != TOOL_CREATED)
         return;
     tools.ioLink.RefreshLinkBits();
@@ -96,7 +96,7 @@ void CMainFrame::OnAnalogTool()
         ReportCommandNotBuilt(ID_ANALOG_TOOL);
         return;
     }
-    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
     CAnalogInputToolDlg& tool = tools.analog;
     const int result = ToggleToolWindow(tool, tools.analogPlace, nullptr);
     if (result == TOOL_FAILED)
@@ -131,7 +131,7 @@ void CMainFrame::OnExpandAnalogTool()
         ReportCommandNotBuilt(ID_EXPAND_ANALOG_TOOL);
         return;
     }
-    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
     CExpandAnalogToolDlg& tool = tools.expandAnalog;
     const int result = ToggleToolWindow(tool, tools.expandAnalogPlace, this);
     if (result == TOOL_FAILED)
@@ -162,7 +162,7 @@ void CMainFrame::OnATTool()
         ReportCommandNotBuilt(ID_AT_TOOL);
         return;
     }
-    StationToolWindows& tools = m_pLadderFrame->m_toolWindows;
+    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
     const int result = ToggleToolWindow(tools.at, tools.atPlace, this);
     if (result == TOOL_FAILED)
         return;
@@ -181,7 +181,7 @@ void CMainFrame::ReopenLadderToolWindows(CLadderFrame* pFrame)
     CProgramBase* program = pFrame ? pFrame->m_pProgram : nullptr;
     if (!program)
         return;
-    StationToolWindows& tools = pFrame->m_toolWindows;
+    StationToolWindows& tools = ToolWindowsOf(*pFrame);
     if (tools.inputStatus.IsWindow() && program->m_SimValues[SIMVAL_INPUT_TOOL_SHOWN])
         tools.inputStatus.ShowWindow(SW_SHOW);
     if (tools.analog.IsWindow() && program->m_SimValues[SIMVAL_ANALOG_TOOL_SHOWN])

@@ -7,6 +7,7 @@
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "platform/CCmdUI.h"
+#include "settings/StationToolWindows.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ StationFlags CMainFrame::CurrentFlags()
         flags.bShowFunction = lad->m_bShowBlockBoxes;
         flags.bShowCapacity = lad->m_bShowCapacity;
     }
-    if (m_pLadderFrame && frame == m_pLadderFrame)
-        TakeToolWindowFlags(m_pLadderFrame->m_toolWindows, flags);
+    if (m_pLadderFrame && frame == m_pLadderFrame && m_pLadderFrame->m_pToolWindows)
+        TakeToolWindowFlags(*m_pLadderFrame->m_pToolWindows, flags);
     return flags;
 }
 

@@ -2,7 +2,7 @@
 // Open button takes a station file whose extension gives the program kind.
 #include "app/CNewProjectDlg.h"
 
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "controls/RadioIdGroup.h"
 #include "link/ModelFiles.h"
 #include "platform/CDataExchange.h"

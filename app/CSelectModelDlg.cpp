@@ -4,7 +4,7 @@
 // before a model change when the user agrees.
 #include "app/CSelectModelDlg.h"
 
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "link/CProgramBase.h"
 #include "link/ModelFiles.h"
 #include "platform/CDataExchange.h"

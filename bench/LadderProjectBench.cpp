@@ -1,7 +1,7 @@
 // Project load and save of 32 full ladder stations (every line, table and
 // setting filled): the time a user waits on Open and Save.
 #include "app/ProjectFileFormat.h"
-#include "tests/ladder/LadderFixture.h"
+#include "tests/ladder_model/LadderFixture.h"
 
 #include <benchmark/benchmark.h>
 

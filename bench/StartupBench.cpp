@@ -1,9 +1,9 @@
 // Start-up to the main window shown (offscreen): the whole InitInstance of
 // the application object - language library, settings, template, main frame
 // with its bars and tree, registration, glyph font - and its exit.
-#include "app/AppGlobals.h"
 #include "app/CHX5App.h"
 #include "app/CMainFrame.h"
+#include "link/AppGlobals.h"
 #include "platform/CWinApp.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,8 +3,7 @@
 // commands, which report that they are still to be built.
 #include "fbd/CFBDFrame.h"
 
-#include "app/CMainFrame.h"
-#include "app/CommandNotBuilt.h"
+#include "controls/CommandNotBuilt.h"
 #include "fbd/CFBDView.h"
 #include "platform/CCmdUI.h"
 #include "resource.h"
@@ -12,7 +11,6 @@
 IMPLEMENT_DYNCREATE(CFBDFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
-    ON_WM_DESTROY()
     ON_COMMAND(ID_CLEAR_COMMENTS,             OnClearComments)
     ON_UPDATE_COMMAND_UI(ID_CLEAR_COMMENTS,   OnUpdateClearComments)
     ON_UPDATE_COMMAND_UI(ID_EDIT_FIND,        OnUpdateFind)
@@ -52,13 +50,6 @@ CFBDView* CFBDFrame::GetFbdView() const
 {
     CView* view = GetActiveView();
     return view && view->IsKindOf(RUNTIME_CLASS(CFBDView)) ? static_cast<CFBDView*>(view) : nullptr;
-}
-
-void CFBDFrame::OnDestroy()
-{
-    if (CMainFrame* main = CMainFrame::Get())
-        main->ForgetFbdFrame(this);
-    CMDIChildWnd::OnDestroy();
 }
 
 void CFBDFrame::OnUpdateFind(CCmdUI* pCmdUI)

@@ -54,7 +54,6 @@ protected:
     afx_msg void OnUpdateFind(CCmdUI* pCmdUI);
     afx_msg void OnUpdateClearComments(CCmdUI* pCmdUI);
 
-    void OnDestroy() override;
 
 private:
     static const int kPaneCount = 6;

@@ -29,6 +29,9 @@ public:
     BOOL FitsModel();
     // Keeps the current state as the only snapshot.
     void ResetUndoHistory();
+    // Monitor reads of FBD blocks come with the element list: until then a
+    // cycle fails.
+    BOOL ReadMonitorCycle() override { return FALSE; }
 
     // Undo is possible while the position is above 0, redo while it is
     // below the count.

@@ -1,15 +1,14 @@
 // The FBD view as the shell needs it: the program pointer, the hooks the
 // station switch calls, and the view's own command entries, which reach the
 // frame's methods or report that they are still to be built; it paints the
-// program's diagram.
+// program's diagram. Enabling comes from the main frame's rules, further
+// along the routing.
 #include "fbd/CFBDView.h"
 
-#include "app/CHX5Doc.h"
-#include "app/CMainFrame.h"
-#include "app/CommandNotBuilt.h"
-#include "app/CommandRules.h"
+#include "controls/CommandNotBuilt.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
+#include "link/CStationDocument.h"
 #include "platform/CDC.h"
 #include "resource.h"
 
@@ -17,11 +16,8 @@ IMPLEMENT_DYNCREATE(CFBDView, CView)
 
 BEGIN_MESSAGE_MAP(CFBDView, CView)
     ON_COMMAND(ID_MONITOR,                   OnMonitor)
-    ON_UPDATE_COMMAND_UI(ID_MONITOR,         OnUpdateRouted)
     ON_COMMAND(ID_RUN,                       OnRun)
-    ON_UPDATE_COMMAND_UI(ID_RUN,             OnUpdateRouted)
     ON_COMMAND(ID_STOP,                      OnStop)
-    ON_UPDATE_COMMAND_UI(ID_STOP,            OnUpdateRouted)
     ON_COMMAND(ID_SIMULATOR,                 OnSimulator)
     ON_COMMAND_RANGE(ID_DATA_REGISTER_SET, ID_COMPARE, OnNotBuilt)
     ON_COMMAND_RANGE(ID_ANALOG_OUTPUT_SET, ID_ANALOG_OUTPUT_SET, OnNotBuilt)
@@ -50,15 +46,14 @@ CFBDView::CFBDView()
 
 CFBDView::~CFBDView() = default;
 
-CHX5Doc* CFBDView::GetHX5Doc() const
+CStationDocument* CFBDView::GetStationDocument() const
 {
-    CDocument* doc = GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CHX5Doc)) ? static_cast<CHX5Doc*>(doc) : nullptr;
+    return StationDocumentOf(GetDocument());
 }
 
 CFBDProgram* CFBDView::GetProgram() const
 {
-    CHX5Doc* doc = GetHX5Doc();
+    CStationDocument* doc = GetStationDocument();
     return doc ? doc->GetCurrentFbdProgram() : nullptr;
 }
 
@@ -70,19 +65,6 @@ CFBDProgram* CFBDView::BindProgram()
 
 void CFBDView::BuildPanelLayout(int, int, int)
 {
-}
-
-void CFBDView::OnActivateView()
-{
-    CMainFrame* main = CMainFrame::Get();
-    CFBDProgram* program = GetProgram();
-    if (!main || !program)
-        return;
-    CString model = program->m_pCurModelType ? program->m_pCurModelType->m_strName : CString();
-    main->SetPaneText(3, model);
-    CString link;
-    link.LoadString(program->m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
-    main->SetPaneText(2, link);
 }
 
 void CFBDView::ClearSelection()
@@ -146,9 +128,4 @@ void CFBDView::OnSimulator()
 void CFBDView::OnNotBuilt(UINT nID)
 {
     ReportCommandNotBuilt(nID);
-}
-
-void CFBDView::OnUpdateRouted(CCmdUI* pCmdUI)
-{
-    ApplyCommandRule(pCmdUI, StationFlagsOf(GetHX5Doc()));
 }

@@ -10,7 +10,7 @@
 
 class CFBDFrame;
 class CFBDProgram;
-class CHX5Doc;
+class CStationDocument;
 
 class CFBDView : public CView {
     DECLARE_DYNCREATE(CFBDView)
@@ -19,13 +19,11 @@ public:
     ~CFBDView() override;
 
     // ---- program and station ----
-    CHX5Doc* GetHX5Doc() const;
+    CStationDocument* GetStationDocument() const;
     CFBDProgram* GetProgram() const;
     CFBDProgram* BindProgram();
     void CalcVisibleRect() {}
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
-    // Tells the main frame's status bar the model and the link state.
-    void OnActivateView();
     // Forgets the selection before the station is left.
     void ClearSelection();
 
@@ -50,8 +48,6 @@ protected:
     afx_msg void OnStop();
     afx_msg void OnSimulator();
     afx_msg void OnNotBuilt(UINT nID);
-    // ---- update handlers ----
-    afx_msg void OnUpdateRouted(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -5,11 +5,10 @@
 // still to be built.
 #include "ladder/CLADView.h"
 
-#include "app/CHX5Doc.h"
-#include "app/CommandNotBuilt.h"
-#include "app/CommandRules.h"
+#include "controls/CommandNotBuilt.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CStationDocument.h"
 #include "resource.h"
 
 #include <cstring>
@@ -56,11 +55,8 @@ BEGIN_MESSAGE_MAP(CLADView, CScrollView)
     PALETTE_ENTRY(ID_TOOL_INSERT_COMMENT)
     ON_COMMAND(ID_CANCEL_TOOL,               OnCancelTool)
     ON_COMMAND(ID_MONITOR,                   OnMonitor)
-    ON_UPDATE_COMMAND_UI(ID_MONITOR,         OnUpdateRouted)
     ON_COMMAND(ID_RUN,                       OnRun)
-    ON_UPDATE_COMMAND_UI(ID_RUN,             OnUpdateRouted)
     ON_COMMAND(ID_STOP,                      OnStop)
-    ON_UPDATE_COMMAND_UI(ID_STOP,            OnUpdateRouted)
     ON_COMMAND(ID_SIMULATOR,                 OnSimulator)
     ON_COMMAND_RANGE(ID_SYMBOL_LIST_M, ID_SYMBOL_LIST_H, OnNotBuilt)
     ON_COMMAND_RANGE(ID_SYMBOL_LIST_MORE, ID_SYMBOL_LIST_MORE, OnNotBuilt)
@@ -96,15 +92,14 @@ CLADView::~CLADView()
     }
 }
 
-CHX5Doc* CLADView::GetHX5Doc() const
+CStationDocument* CLADView::GetStationDocument() const
 {
-    CDocument* doc = GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CHX5Doc)) ? static_cast<CHX5Doc*>(doc) : nullptr;
+    return StationDocumentOf(GetDocument());
 }
 
 CLadderProgram* CLADView::GetProgram() const
 {
-    CHX5Doc* doc = GetHX5Doc();
+    CStationDocument* doc = GetStationDocument();
     return doc ? doc->GetCurrentLadProgram() : nullptr;
 }
 
@@ -236,9 +231,4 @@ void CLADView::OnSimulator()
 void CLADView::OnNotBuilt(UINT nID)
 {
     ReportCommandNotBuilt(nID);
-}
-
-void CLADView::OnUpdateRouted(CCmdUI* pCmdUI)
-{
-    ApplyCommandRule(pCmdUI, StationFlagsOf(GetHX5Doc()));
 }

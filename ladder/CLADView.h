@@ -12,7 +12,7 @@
 #include "platform/CButton.h"
 #include "platform/CScrollView.h"
 
-class CHX5Doc;
+class CStationDocument;
 class CLadderFrame;
 class CLadderProgram;
 
@@ -45,7 +45,7 @@ public:
     ~CLADView() override;
 
     // ---- program and station ----
-    CHX5Doc* GetHX5Doc() const;
+    CStationDocument* GetStationDocument() const;
     // The document's current ladder program, null for another station kind.
     CLadderProgram* GetProgram() const;
     void AttachProgram();
@@ -142,8 +142,6 @@ protected:
     afx_msg void OnSimulator();
     afx_msg void OnClearComments() {}
     afx_msg void OnNotBuilt(UINT nID);
-    // ---- update handlers ----
-    afx_msg void OnUpdateRouted(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 };

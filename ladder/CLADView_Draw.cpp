@@ -4,8 +4,8 @@
 // station whose daylight-saving record was refused.
 #include "ladder/CLADView.h"
 
-#include "app/CProgressDlg.h"
 #include "ladder/CLadderProgram.h"
+#include "link/ProgramBaseUi.h"
 #include "platform/COffscreenDC.h"
 #include "resource.h"
 
@@ -44,10 +44,8 @@ void CLADView::OnDraw(CDC* pDC)
     } else {
         DrawLadder(pDC);
     }
-    CProgressDlg* progress = m_pProgram->m_pProgress;
-    if (!m_pProgram->m_bDownloading && !m_pProgram->m_bUploading && progress && progress->IsWindow() &&
-        progress->IsWindowVisible())
-        progress->ShowWindow(SW_HIDE);
+    if (!m_pProgram->m_bDownloading && !m_pProgram->m_bUploading && m_pProgram->m_pProgress)
+        ProgramBaseUi().HideProgressWindow(m_pProgram->m_pProgress);
 }
 
 void CLADView::DrawLadder(CDC* pTarget)

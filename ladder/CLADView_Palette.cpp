@@ -4,7 +4,7 @@
 // armed tool chooses the cursor shown over the grid.
 #include "ladder/CLADView.h"
 
-#include "app/CommandNotBuilt.h"
+#include "controls/CommandNotBuilt.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CCmdUI.h"
 #include "resource.h"

@@ -3,12 +3,12 @@
 // which report that they are still to be built.
 #include "ladder/CLadderFrame.h"
 
-#include "app/CMainFrame.h"
-#include "app/CommandNotBuilt.h"
+#include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
 #include "link/DigitConverters.h"
 #include "link/CModelType.h"
+#include "platform/CWinApp.h"
 #include "resource.h"
 
 namespace {
@@ -37,7 +37,6 @@ IMPLEMENT_DYNCREATE(CLadderFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CLadderFrame, CMDIChildWnd)
     ON_WM_CREATE()
-    ON_WM_DESTROY()
     ON_WM_TIMER()
     ON_COMMAND(ID_FILE_SAVE,    OnSaveAccelerator)
     ON_COMMAND(ID_PANEL_VIEW,   OnPanelView)
@@ -128,13 +127,6 @@ CLADView* CLadderFrame::GetLadderView() const
     return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
 }
 
-void CLadderFrame::OnDestroy()
-{
-    if (CMainFrame* main = CMainFrame::Get())
-        main->ForgetLadderFrame(this);
-    CMDIChildWnd::OnDestroy();
-}
-
 void CLadderFrame::OnTimer(UINT_PTR)
 {
 }
@@ -142,7 +134,7 @@ void CLadderFrame::OnTimer(UINT_PTR)
 // Ctrl+S saves the project, as the File menu's Save item says.
 void CLadderFrame::OnSaveAccelerator()
 {
-    if (CMainFrame* main = CMainFrame::Get())
+    if (CWnd* main = AfxGetMainWnd())
         main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT);
 }
 

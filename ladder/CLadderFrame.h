@@ -10,9 +10,11 @@
 #include "platform/CStatusBar.h"
 #include "platform/CString.h"
 #include "platform/CToolBar.h"
-#include "settings/StationToolWindows.h"
+
+#include <memory>
 
 class CLADView;
+struct StationToolWindows;
 class CLadderProgram;
 
 // Frame timers.
@@ -80,8 +82,9 @@ public:
     CToolBar m_toolBarBlocks;
     CStatusBar m_statusBar;
     CLadderProgram* m_pProgram;
-    // The frame's modeless tool windows with their remembered places.
-    StationToolWindows m_toolWindows;
+    // The frame's modeless tool windows with their remembered places, made
+    // on first use by ToolWindowsOf (the tool windows sit above this frame).
+    std::shared_ptr<StationToolWindows> m_pToolWindows;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -93,7 +96,6 @@ protected:
     afx_msg void OnPanelView();
     afx_msg void OnDiagramView();
 
-    void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:

@@ -127,6 +127,9 @@ public:
     void InitCellStates();
     void ResetBlockParameters();
     void UpdateLinkCoils() override;
+    // The bit states, then the presets and values of the visible blocks; a
+    // failed state read ends the cycle, a lost link skips it.
+    BOOL ReadMonitorCycle() override;
     void PushUndoSnapshot();
     // Copies undo slot `slot` back into the program.
     void RestoreUndoSnapshot(int slot);

@@ -4,7 +4,7 @@
 // as what it writes, and the reader checks every count and length it uses.
 #include "ladder/CLadderProgram.h"
 
-#include "app/CElemNote.h"
+#include "ladder/CElemNote.h"
 #include "ladder/OperandNames.h"
 #include "link/ProgramBaseUi.h"
 #include "platform/CArchive.h"

@@ -4,9 +4,9 @@
 // the run-time records the simulation fills, so the view paints either.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderMonitorRead.h"
+#include "link/OperandKind.h"
 
 #include <algorithm>
 
@@ -185,6 +185,17 @@ BOOL ReadAnalogChannels(CLadderProgram& p)
 }
 
 } // namespace
+
+BOOL CLadderProgram::ReadMonitorCycle()
+{
+    if (g_bLinkLostPosted)
+        return TRUE;
+    if (!ReadRealtimeStates(*this))
+        return FALSE;
+    ResolveBlockPresets();
+    ReadBlockValues();
+    return TRUE;
+}
 
 void CLadderProgram::ReadBlockValues()
 {

@@ -5,8 +5,8 @@
 // the tables do not hold reads 0.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
+#include "link/OperandKind.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // live value from the controller (or computes an analog input) first.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderMonitorRead.h"
+#include "link/OperandKind.h"
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 // simulation leaves behind.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
 #include "ladder/LadderSimHost.h"
 #include "ladder/LadderSimScan.h"
+#include "link/OperandKind.h"
 
 #include <cctype>
 #include <cstring>

@@ -2,9 +2,9 @@
 // used-operand legends with the free-cell count that the ladder view shows.
 #include "ladder/CLadderProgram.h"
 
-#include "app/CElemNote.h"
-#include "app/OperandKind.h"
+#include "ladder/CElemNote.h"
 #include "ladder/OperandNames.h"
+#include "link/OperandKind.h"
 
 namespace {
 

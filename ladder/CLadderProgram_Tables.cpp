@@ -4,7 +4,7 @@
 // so bytes that no default sets are stored as 0 and two saves agree.
 #include "ladder/CLadderProgram.h"
 
-#include "app/CElemNote.h"
+#include "ladder/CElemNote.h"
 
 #include <cstring>
 

@@ -3,10 +3,10 @@
 // counter of the simulation host, so tests drive them with a fake clock.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
 #include "ladder/LadderSimHost.h"
+#include "link/OperandKind.h"
 
 #include <algorithm>
 

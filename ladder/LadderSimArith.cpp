@@ -3,9 +3,9 @@
 // MU block. Results saturate to 16 bits as the controller's do.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
+#include "link/OperandKind.h"
 
 void SetErrorOutput(CLadderProgram& p, const unsigned char* output, int value)
 {

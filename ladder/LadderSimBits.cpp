@@ -5,10 +5,10 @@
 // slots or the link bits is read or written.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
 #include "ladder/LadderSimHost.h"
+#include "link/OperandKind.h"
 
 namespace {
 

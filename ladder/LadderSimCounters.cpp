@@ -3,10 +3,10 @@
 // and the frequency comparator whose gate the frame's timer 5 advances.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
 #include "ladder/LadderSimHost.h"
+#include "link/OperandKind.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // smallest sample; long averages are taken chunk by chunk.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
+#include "link/OperandKind.h"
 
 #include <algorithm>
 #include <vector>

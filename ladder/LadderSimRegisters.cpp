@@ -3,9 +3,9 @@
 // enabled, record a value at a rising input.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
+#include "link/OperandKind.h"
 
 int SimulateComparator(CLadderProgram& p, int i)
 {

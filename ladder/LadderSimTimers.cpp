@@ -3,9 +3,9 @@
 // compares the shown value with the shown preset in the timer's time base.
 #include "ladder/CLadderProgram.h"
 
-#include "app/OperandKind.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
+#include "link/OperandKind.h"
 
 #include <algorithm>
 

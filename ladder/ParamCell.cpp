@@ -3,8 +3,8 @@
 // cannot drift apart.
 #include "ladder/ParamCell.h"
 
-#include "app/OperandKind.h"
 #include "ladder/OperandNames.h"
+#include "link/OperandKind.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // line 3 (bit 0); a set bit joins that line's cell to the cell above it.
 #include "ladder/RelayImageHelpers.h"
 
-#include "app/OperandKind.h"
 #include "ladder/OperandNames.h"
+#include "link/OperandKind.h"
 
 namespace {
 

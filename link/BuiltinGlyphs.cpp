@@ -2,7 +2,7 @@
 // 16 x 16 font file at ((first - 0xA1) x 94 + (second - 0xA1)) x 32.
 #include "link/BuiltinGlyphs.h"
 
-#include "app/AppGlobals.h"
+#include "link/AppGlobals.h"
 #include "platform/CFile.h"
 
 #include <cstring>

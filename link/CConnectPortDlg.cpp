@@ -3,7 +3,7 @@
 // probes. An error reply of the previous probe ends the search at once.
 #include "link/CConnectPortDlg.h"
 
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
 

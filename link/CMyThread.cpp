@@ -1,29 +1,12 @@
-// One monitor read cycle per worker thread. The ladder cycle reads the bit
-// states, then the presets and values of the visible blocks; a failed
-// state read ends the cycle. The worker reports nothing itself: a lost link
-// is reported by the exchange.
+// One monitor read cycle per worker thread: the active station's program
+// reads its own cycle, ladder and FBD alike. The worker reports nothing
+// itself: a lost link is reported by the exchange.
 #include "link/CMyThread.h"
 
-#include "ladder/CLadderProgram.h"
-#include "ladder/LadderMonitorRead.h"
 #include "link/CProgramBase.h"
 #include "link/RelayExchangeHost.h"
 
 namespace {
-
-int (*g_pfnFbdMonitorPoll)() = nullptr;
-
-BOOL LadderCycle()
-{
-    if (g_bLinkLostPosted)
-        return TRUE;
-    CLadderProgram* program = g_pCurLadProgram;
-    if (!program || !ReadRealtimeStates(*program))
-        return FALSE;
-    program->ResolveBlockPresets();
-    program->ReadBlockValues();
-    return TRUE;
-}
 
 // The extra release at the end of every cycle; it does nothing when this
 // thread does not hold the connection.
@@ -34,11 +17,6 @@ void ReleaseConnection()
 }
 
 } // namespace
-
-void SetFbdMonitorPoll(int (*poll)())
-{
-    g_pfnFbdMonitorPoll = poll;
-}
 
 CMyThread::~CMyThread()
 {
@@ -59,11 +37,7 @@ BOOL CMyThread::InitInstance()
     CProgramBase* active = g_pActiveProgram;
     if (!active)
         return FALSE;
-    BOOL done;
-    if (active->m_nKind == STATION_LADDER)
-        done = LadderCycle();
-    else
-        done = g_pfnFbdMonitorPoll && g_pfnFbdMonitorPoll();
+    const BOOL done = active->ReadMonitorCycle();
     ReleaseConnection();
     return done;
 }

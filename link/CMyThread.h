@@ -33,10 +33,6 @@ private:
     CWorkerThread m_thread;
 };
 
-// The FBD frame's monitor read (its PollMonitor): nonzero on success. The
-// FBD frame installs it; without one an FBD cycle fails.
-void SetFbdMonitorPoll(int (*poll)());
-
 // The station frame's link timer while monitoring: skips the tick while the
 // station's previous worker runs (FALSE), else deletes a finished worker,
 // starts a new one and keeps it in m_pMonitorThread (TRUE).

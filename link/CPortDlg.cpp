@@ -2,7 +2,7 @@
 // does not open says why and leaves the dialog up for another choice.
 #include "link/CPortDlg.h"
 
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "controls/RadioIdGroup.h"
 #include "link/CAssignIpDlg.h"
 #include "link/PortMemoryFile.h"

@@ -3,8 +3,8 @@
 // and the globals that name the current station.
 #include "link/CProgramBase.h"
 
-#include "app/AppGlobals.h"
-#include "fbd/CBlockNameTable.h"
+#include "link/AppGlobals.h"
+#include "link/CBlockNameTable.h"
 #include "link/ProgramBaseUi.h"
 
 #include <cmath>

@@ -93,6 +93,10 @@ public:
     // ---- virtual operations -------------------------------------------
     // Empty here; the ladder program refreshes its link coils.
     virtual void UpdateLinkCoils() {}
+    // One read cycle of the monitor worker, on the worker's thread: TRUE
+    // when it completed or was skipped, FALSE when the first read failed.
+    // Each kind of program reads its own; the base has nothing to read.
+    virtual BOOL ReadMonitorCycle() { return FALSE; }
 
     // ---- model and model tables (CProgramBase_Models.cpp) --------------
     void SetModel(int model, int stationId);

@@ -4,8 +4,8 @@
 // index past the table is ever taken or handed out.
 #include "link/CProgramBase.h"
 
-#include "app/AppGlobals.h"
-#include "fbd/CBlockNameTable.h"
+#include "link/AppGlobals.h"
+#include "link/CBlockNameTable.h"
 #include "link/ModelCodeTables.h"
 #include "link/ModelFiles.h"
 #include "link/ProgramBaseUi.h"

@@ -4,7 +4,7 @@
 // address, network, date and time, I/O, messages, states and answers).
 #include "link/MenuGlyphs.h"
 
-#include "app/AppGlobals.h"
+#include "link/AppGlobals.h"
 #include "platform/CFile.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 // patterns read it: a short file or a bad key leaves earlier values.
 #include "link/ModelFiles.h"
 
-#include "app/AppGlobals.h"
+#include "link/AppGlobals.h"
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
 

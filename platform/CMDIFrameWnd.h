@@ -21,9 +21,10 @@ public:
     // The title, then " - [child title]" for the active child (always maximised).
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
-    // Children call these as they come and go.
+    // Children call these as they come and go; a frame that keeps pointers
+    // to its children forgets them in its override.
     void ChildCreated(CMDIChildWnd* pChild);
-    void ChildDestroyed(CMDIChildWnd* pChild);
+    virtual void ChildDestroyed(CMDIChildWnd* pChild);
     // The toolkit parent of child frames.
     struct MdiArea;
     MdiArea* GetMdiArea() const { return m_pArea; }

@@ -3,12 +3,12 @@
 // the bit follows the value in one place and every path writes the program.
 #include "settings/CAnalogInputToolDlg.h"
 
-#include "app/CHX5Doc.h"
-#include "app/CMainFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CStationDocument.h"
+#include "link/RelayExchangeHost.h"
 #include "platform/CButton.h"
 #include "resource.h"
 #include "settings/StationToolWindows.h"
@@ -46,8 +46,7 @@ CAnalogInputToolDlg::CAnalogInputToolDlg(CWnd* pParentWnd)
 BOOL CAnalogInputToolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CMainFrame* main = CMainFrame::Get();
-    CProgramBase* program = main ? main->GetActiveProgram() : nullptr;
+    CProgramBase* program = m_station.Program();
     const int flags = program ? program->m_nModelCode : 0;
     if (!(flags & FLAG_FOUR_CHANNELS)) {
         CRect window, client;
@@ -120,8 +119,7 @@ BOOL CAnalogInputToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CAnalogInputToolDlg::PushToSimulation(int channel, float value)
 {
-    CMainFrame* main = CMainFrame::Get();
-    CHX5Doc* doc = main ? main->GetDocument() : nullptr;
+    CStationDocument* doc = m_station.Document();
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
     if (!IsChannel(channel) || !program)
         return;
@@ -131,8 +129,8 @@ void CAnalogInputToolDlg::PushToSimulation(int channel, float value)
         return;
     CLadderProgram* ladder = doc->GetCurrentLadProgram();
     ladder->m_RegisterValues[FIRST_RAW_REGISTER + channel - 1] = AnalogRawValue(value);
-    if (CLadderFrame* frame = main->m_pLadderFrame) {
-        frame->m_toolWindows.inputStatus.UpdateFromLadder(frame);
+    if (CLadderFrame* frame = m_station.pFrame) {
+        ToolWindowsOf(*frame).inputStatus.UpdateFromLadder(frame);
         if (CLADView* view = frame->GetLadderView())
             view->Invalidate(TRUE);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/CDialog.h"
+#include "settings/ToolStation.h"
 
 enum : int {
     ANALOG_TOOL_CHANNELS = 4,
@@ -14,6 +15,8 @@ enum : int {
 
 class CAnalogInputToolDlg : public CDialog {
 public:
+    // The station frame and program the window works on.
+    ToolStation m_station;
     explicit CAnalogInputToolDlg(CWnd* pParentWnd = nullptr);
 
     // Hysteresis of the channel bit on the value in hundredths; the ON button

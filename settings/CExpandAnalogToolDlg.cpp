@@ -3,11 +3,10 @@
 // program; the mA edits feed it while the current column is shown.
 #include "settings/CExpandAnalogToolDlg.h"
 
-#include "app/CHX5Doc.h"
-#include "app/CMainFrame.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CStationDocument.h"
 #include "resource.h"
 #include "settings/CAnalogInputToolDlg.h"
 #include "settings/ChannelControls.h"
@@ -31,13 +30,6 @@ int Position(double value)
     return int(value * 100 + 0.0001);
 }
 
-CLadderProgram* CurrentLadder()
-{
-    CMainFrame* main = CMainFrame::Get();
-    CHX5Doc* doc = main ? main->GetDocument() : nullptr;
-    return doc && doc->GetCurrentStationKind() == STATION_LADDER ? doc->GetCurrentLadProgram() : nullptr;
-}
-
 void SetRegister(CLadderProgram& p, int number, int value)
 {
     p.m_RegisterValues[number - 1] = value;
@@ -57,8 +49,7 @@ CExpandAnalogToolDlg::CExpandAnalogToolDlg(CWnd* pParentWnd)
 BOOL CExpandAnalogToolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CMainFrame* main = CMainFrame::Get();
-    CProgramBase* program = main ? main->GetActiveProgram() : nullptr;
+    CProgramBase* program = m_station.Program();
     m_showCurrent = program ? program->m_SimValues[SIMVAL_SHOW_CURRENT] : 0;
     for (int ch = 0; ch < 4; ++ch)
         SetDlgItemText(IDC_EXP_CURRENT_FIRST + ch, "00.00");
@@ -81,8 +72,7 @@ BOOL CExpandAnalogToolDlg::OnInitDialog()
 void CExpandAnalogToolDlg::ApplyCurrentColumn()
 {
     const BOOL bShow = m_showCurrent != 0;
-    CMainFrame* main = CMainFrame::Get();
-    CProgramBase* program = main ? main->GetActiveProgram() : nullptr;
+    CProgramBase* program = m_station.Program();
     const BOOL bMonitoring = program && program->m_bMonitoring;
     for (int ch = 0; ch < 4; ++ch) {
         if (CWnd* group = GetDlgItem(IDC_EXP_CURRENT_GROUP_FIRST + ch)) {
@@ -107,8 +97,7 @@ void CExpandAnalogToolDlg::ApplyCurrentColumn()
 
 void CExpandAnalogToolDlg::OnToggleCurrent()
 {
-    CMainFrame* main = CMainFrame::Get();
-    if (CProgramBase* program = main ? main->GetActiveProgram() : nullptr) {
+    if (CProgramBase* program = m_station.Program()) {
         int& flag = program->m_SimValues[SIMVAL_SHOW_CURRENT];
         flag = flag ? 0 : 1;
         m_showCurrent = flag;
@@ -123,7 +112,7 @@ void CExpandAnalogToolDlg::SetChannelValue(int channel, float value)
     if (channel < 0 || channel > 3)
         return;
     const int p = Position(value);
-    if (CLadderProgram* ladder = CurrentLadder()) {
+    if (CLadderProgram* ladder = m_station.Ladder()) {
         SetRegister(*ladder, FIRST_RAW_REGISTER + channel, p * 4096 / 1000);
         SetRegister(*ladder, FIRST_CURRENT_REGISTER + channel, std::min(p * 4, CURRENT_REGISTER_MAX));
     }
@@ -180,17 +169,16 @@ BOOL CExpandAnalogToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CExpandAnalogToolDlg::PushToSimulation(int channel, float value)
 {
-    CMainFrame* main = CMainFrame::Get();
-    CProgramBase* program = main ? main->GetActiveProgram() : nullptr;
+    CProgramBase* program = m_station.Program();
     if (!program || channel < 0 || channel > 3)
         return;
     program->m_AnalogValues[FIRST_EXPANSION_INPUT + channel] = value;
-    CLadderProgram* ladder = CurrentLadder();
+    CLadderProgram* ladder = m_station.Ladder();
     if (!ladder)
         return;
     SetRegister(*ladder, FIRST_RAW_REGISTER + channel, AnalogRawValue(value));
     SetRegister(*ladder, FIRST_CURRENT_REGISTER + channel, std::min(Position(value) * 4, CURRENT_REGISTER_MAX));
-    if (main->m_pLadderFrame)
-        if (CLADView* view = main->m_pLadderFrame->GetLadderView())
+    if (m_station.pFrame)
+        if (CLADView* view = m_station.pFrame->GetLadderView())
             view->Invalidate(TRUE);
 }

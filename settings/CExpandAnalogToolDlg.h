@@ -5,9 +5,12 @@
 
 #include "platform/CDialog.h"
 #include "platform/CRect.h"
+#include "settings/ToolStation.h"
 
 class CExpandAnalogToolDlg : public CDialog {
 public:
+    // The station frame and program the window works on.
+    ToolStation m_station;
     explicit CExpandAnalogToolDlg(CWnd* pParentWnd = nullptr);
 
     // The single way a value reaches the controls; the volt edit's change

@@ -3,10 +3,10 @@
 // the simulation takes them as the count one edge of each input adds.
 #include "settings/CHighSpeedInputToolDlg.h"
 
-#include "app/CHX5Doc.h"
-#include "app/CMainFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CStationDocument.h"
+#include "link/RelayExchangeHost.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
 #include "settings/StationToolWindows.h"
@@ -47,8 +47,7 @@ void CHighSpeedInputToolDlg::OnSet()
         if (m_hsValue2 < 0 || m_hsValue2 > HS_VALUE_MAX)
             m_hsValue2 = previous2;
     }
-    CMainFrame* main = CMainFrame::Get();
-    CHX5Doc* doc = main ? main->GetDocument() : nullptr;
+    CStationDocument* doc = m_station.Document();
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
     if (!program)
         return;

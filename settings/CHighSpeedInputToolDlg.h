@@ -4,9 +4,12 @@
 #pragma once
 
 #include "platform/CDialog.h"
+#include "settings/ToolStation.h"
 
 class CHighSpeedInputToolDlg : public CDialog {
 public:
+    // The station frame and program the window works on.
+    ToolStation m_station;
     explicit CHighSpeedInputToolDlg(CWnd* pParentWnd = nullptr);
 
     int m_hsValue1 = 1;

@@ -3,10 +3,10 @@
 // monitored, since the controller owns the bits then.
 #include "settings/CIOLinkStatusToolDlg.h"
 
-#include "app/CHX5Doc.h"
-#include "app/CMainFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CStationDocument.h"
+#include "link/RelayExchangeHost.h"
 #include "resource.h"
 
 CIOLinkStatusToolDlg::CIOLinkStatusToolDlg(CWnd* pParentWnd)
@@ -16,8 +16,7 @@ CIOLinkStatusToolDlg::CIOLinkStatusToolDlg(CWnd* pParentWnd)
 
 CLinkBitTable* CIOLinkStatusToolDlg::StationLinkBits(BOOL* pbMonitoring)
 {
-    CMainFrame* main = CMainFrame::Get();
-    CHX5Doc* doc = main ? main->GetDocument() : nullptr;
+    CStationDocument* doc = m_station.Document();
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
     if (!program)
         return nullptr;

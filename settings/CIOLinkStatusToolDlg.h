@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/CDialog.h"
+#include "settings/ToolStation.h"
 
 class CLinkBitTable;
 
@@ -11,6 +12,8 @@ enum : int { LINK_TOOL_BITS = 64 };
 
 class CIOLinkStatusToolDlg : public CDialog {
 public:
+    // The station frame and program the window works on.
+    ToolStation m_station;
     explicit CIOLinkStatusToolDlg(CWnd* pParentWnd = nullptr);
 
     // Reloads the buttons from the station's link-bit table.
@@ -28,6 +31,6 @@ protected:
 private:
     // Ladder stations use the ladder program's own table, FBD stations the
     // program base's; null without a current station.
-    static CLinkBitTable* StationLinkBits(BOOL* pbMonitoring);
+    CLinkBitTable* StationLinkBits(BOOL* pbMonitoring);
     void ShowBit(int k);
 };

@@ -4,13 +4,14 @@
 // cycle expect (cell states recomputed, force sent between two reads).
 #include "settings/CInputStatusToolDlg.h"
 
-#include "app/CHX5Doc.h"
-#include "app/CMainFrame.h"
+#include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderMonitorRead.h"
 #include "link/CProgramBase.h"
+#include "link/CStationDocument.h"
+#include "link/RelayExchangeHost.h"
 #include "platform/CComboBox.h"
 #include "platform/CString.h"
 #include "resource.h"
@@ -61,10 +62,9 @@ CString OperandName(char letter, int index)
     return CString(text);
 }
 
-CHX5Doc* CurrentDocument()
+CStationDocument* DocumentOf(CMDIChildWnd* pFrame)
 {
-    CMainFrame* main = CMainFrame::Get();
-    return main ? main->GetDocument() : nullptr;
+    return StationDocumentOf(pFrame->GetActiveDocument());
 }
 
 } // namespace
@@ -90,8 +90,7 @@ CInputStatusToolDlg::CInputStatusToolDlg(CWnd* pParentWnd)
 BOOL CInputStatusToolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CMainFrame* main = CMainFrame::Get();
-    CProgramBase* program = main ? main->GetActiveProgram() : nullptr;
+    CProgramBase* program = m_station.Program();
     const BOOL bAllRanges = program && program->IsSeries3();
     FillRangeCombo(static_cast<CComboBox*>(GetDlgItem(IDC_IST_M_RANGE)), kRangeNames[0], bAllRanges);
     FillRangeCombo(static_cast<CComboBox*>(GetDlgItem(IDC_IST_N_RANGE)), kRangeNames[1], bAllRanges);
@@ -145,7 +144,7 @@ void CInputStatusToolDlg::UpdateFromLadder(CLadderFrame* pFrame)
         return;
     m_pLadderFrame = pFrame;
     m_pFbdFrame = nullptr;
-    CHX5Doc* doc = CurrentDocument();
+    CStationDocument* doc = DocumentOf(pFrame);
     const CProgramBase* program = pFrame->m_pProgram ? pFrame->m_pProgram
                                   : doc ? doc->GetCurrentLadProgram() : nullptr;
     if (program)
@@ -158,7 +157,7 @@ void CInputStatusToolDlg::UpdateFromFBD(CFBDFrame* pFrame)
         return;
     m_pFbdFrame = pFrame;
     m_pLadderFrame = nullptr;
-    CHX5Doc* doc = CurrentDocument();
+    CStationDocument* doc = DocumentOf(pFrame);
     if (const CProgramBase* program = doc ? doc->GetCurrentFbdProgram() : nullptr)
         Refresh(*program);
 }
@@ -257,15 +256,13 @@ BOOL CInputStatusToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(DWORD(wParam));
     const Operand op = OperandOfButton(nID);
-    CMainFrame* main = CMainFrame::Get();
-    CProgramBase* program = main ? main->GetActiveProgram() : nullptr;
+    CProgramBase* program = m_station.Program();
     if (op.row != ROW_NONE && !program)
         return 0;
     if (op.row == ROW_NONE || op.index < 0)
         return CDialog::OnCommand(wParam, lParam);
-    const BOOL bLadder = main->GetActiveKind() == STATION_LADDER;
-    CHX5Doc* doc = main->GetDocument();
-    CLadderProgram* ladder = bLadder && doc ? doc->GetCurrentLadProgram() : nullptr;
+    const BOOL bLadder = m_station.Kind() == STATION_LADDER;
+    CLadderProgram* ladder = m_station.Ladder();
     if (bLadder && ladder)
         ClickLadder(*ladder, nID, op);
     else if (!bLadder)
@@ -346,7 +343,7 @@ BOOL CInputStatusToolDlg::ClickSharedInput(CProgramBase& program, UINT nID, cons
     const int channel = op.index - SHARED_INPUT_FIRST;
     program.m_AnalogValues[channel + 1] = state ? ANALOG_ON_VOLTS : ANALOG_OFF_VOLTS;
     if (m_pLadderFrame)
-        SwitchAnalogToolChannel(m_pLadderFrame->m_toolWindows, channel, state);
+        SwitchAnalogToolChannel(ToolWindowsOf(*m_pLadderFrame), channel, state);
     SetFBDInputState("Ai", channel, state);
     SetFBDInputState("I", op.index, state);
     return TRUE;
@@ -354,8 +351,7 @@ BOOL CInputStatusToolDlg::ClickSharedInput(CProgramBase& program, UINT nID, cons
 
 void CInputStatusToolDlg::SetFBDInputState(const char* prefix, int index, int state)
 {
-    CMainFrame* main = CMainFrame::Get();
-    if (!main || main->GetActiveKind() != STATION_FBD)
+    if (m_station.Kind() != STATION_FBD)
         return;
     // The FBD program has no element list yet: no element carries the name.
     (void)prefix;

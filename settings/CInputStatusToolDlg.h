@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/CDialog.h"
+#include "settings/ToolStation.h"
 
 class CFBDFrame;
 class CLadderFrame;
@@ -22,6 +23,8 @@ enum : int {
 
 class CInputStatusToolDlg : public CDialog {
 public:
+    // The station frame and program the window works on.
+    ToolStation m_station;
     explicit CInputStatusToolDlg(CWnd* pParentWnd = nullptr);
 
     // Bind to the station frame and refresh every button and picture; nothing

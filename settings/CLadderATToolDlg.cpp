@@ -3,11 +3,11 @@
 // ladder program's AT values, which parameter references read.
 #include "settings/CLadderATToolDlg.h"
 
-#include "app/CHX5Doc.h"
-#include "app/CMainFrame.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CStationDocument.h"
+#include "link/RelayExchangeHost.h"
 #include "resource.h"
 #include "settings/ChannelControls.h"
 
@@ -87,8 +87,7 @@ BOOL CLadderATToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 // the register never keeps a stale temperature; unsigned ones take 0.
 void CLadderATToolDlg::PushToSimulation(int channel, float temperature)
 {
-    CMainFrame* main = CMainFrame::Get();
-    CHX5Doc* doc = main ? main->GetDocument() : nullptr;
+    CStationDocument* doc = m_station.Document();
     if (!doc || channel < 0 || channel > 3 || doc->GetCurrentStationKind() != STATION_LADDER)
         return;
     CLadderProgram* ladder = doc->GetCurrentLadProgram();
@@ -99,7 +98,7 @@ void CLadderATToolDlg::PushToSimulation(int channel, float temperature)
     const int fahrenheit = FahrenheitTenths(tenths);
     ladder->m_RegisterValues[FIRST_FAHRENHEIT_REGISTER + channel - 1] =
         ladder->m_nRegisterType == 0 && fahrenheit < 0 ? 0 : fahrenheit;
-    if (main->m_pLadderFrame)
-        if (CLADView* view = main->m_pLadderFrame->GetLadderView())
+    if (m_station.pFrame)
+        if (CLADView* view = m_station.pFrame->GetLadderView())
             view->Invalidate(TRUE);
 }

@@ -5,9 +5,12 @@
 #pragma once
 
 #include "platform/CDialog.h"
+#include "settings/ToolStation.h"
 
 class CLadderATToolDlg : public CDialog {
 public:
+    // The station frame and program the window works on.
+    ToolStation m_station;
     explicit CLadderATToolDlg(CWnd* pParentWnd = nullptr);
 
     // The single way a temperature reaches the controls; the edit's change

@@ -2,7 +2,47 @@
 // frame follows, kept in one place.
 #include "settings/StationToolWindows.h"
 
+#include "ladder/CLadderFrame.h"
+#include "link/CProgramBase.h"
+#include "link/CStationDocument.h"
+#include "link/RelayExchangeHost.h"
 #include "resource.h"
+
+CStationDocument* ToolStation::Document() const
+{
+    return pFrame ? StationDocumentOf(pFrame->GetActiveDocument()) : nullptr;
+}
+
+CProgramBase* ToolStation::Program() const
+{
+    CStationDocument* doc = Document();
+    return doc ? doc->GetCurrentProgram() : nullptr;
+}
+
+int ToolStation::Kind() const
+{
+    CStationDocument* doc = Document();
+    return doc ? doc->GetCurrentStationKind() : -1;
+}
+
+CLadderProgram* ToolStation::Ladder() const
+{
+    CStationDocument* doc = Document();
+    return doc && doc->GetCurrentStationKind() == STATION_LADDER ? doc->GetCurrentLadProgram() : nullptr;
+}
+
+StationToolWindows& ToolWindowsOf(CLadderFrame& frame)
+{
+    if (!frame.m_pToolWindows) {
+        frame.m_pToolWindows = std::make_shared<StationToolWindows>();
+        StationToolWindows& tools = *frame.m_pToolWindows;
+        for (ToolStation* station : {&tools.inputStatus.m_station, &tools.highSpeed.m_station,
+                                     &tools.ioLink.m_station, &tools.analog.m_station,
+                                     &tools.expandAnalog.m_station, &tools.at.m_station})
+            station->pFrame = &frame;
+    }
+    return *frame.m_pToolWindows;
+}
 
 int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent)
 {

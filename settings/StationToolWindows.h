@@ -32,6 +32,11 @@ struct StationToolWindows {
     ToolWindowPlace atPlace;
 };
 
+class CLadderFrame;
+
+// The tool windows of a ladder frame, made on first use.
+StationToolWindows& ToolWindowsOf(CLadderFrame& frame);
+
 // The analog tool's channel follows a click on its shared input: its bit is
 // set against the new state and its ON or OFF button pressed.
 void SwitchAnalogToolChannel(StationToolWindows& tools, int channel, int state);

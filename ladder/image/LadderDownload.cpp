@@ -3,7 +3,7 @@
 // Steps whose record is not selected still move the bar.
 #include "ladder/image/LadderDownload.h"
 
-#include "app/AppGlobals.h"
+#include "link/AppGlobals.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/image/BlockImage.h"
 #include "ladder/image/HmiImage.h"

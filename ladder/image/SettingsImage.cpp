@@ -3,8 +3,8 @@
 // positions, one field list serves both directions.
 #include "ladder/image/SettingsImage.h"
 
-#include "app/AppGlobals.h"
-#include "app/OperandKind.h"
+#include "link/AppGlobals.h"
+#include "link/OperandKind.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/image/ImageField.h"
 #include "ladder/image/ImageFrame.h"

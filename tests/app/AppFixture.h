@@ -3,11 +3,11 @@
 // after each test. Helpers start projects and stations without dialogs.
 #pragma once
 
-#include "app/AppGlobals.h"
 #include "app/CHX5App.h"
 #include "app/CHX5Doc.h"
 #include "app/CMainFrame.h"
-#include "app/CommandNotBuilt.h"
+#include "controls/CommandNotBuilt.h"
+#include "link/AppGlobals.h"
 #include "platform/ProgramDir.h"
 #include "platform/Resources.h"
 #include "resource.h"

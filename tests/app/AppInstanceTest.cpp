@@ -5,7 +5,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/AppStartup.h"
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "platform/CFile.h"
 #include "platform/RecentFileList.h"
 #include "platform/Settings.h"

@@ -7,7 +7,7 @@
 #include "platform/CButton.h"
 #include "resource.h"
 #include "tests/app/ModelDialogFixture.h"
-#include "tests/link/RelayLinkFixture.h"
+#include "tests/support/RelayLinkFixture.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // resources and the program directory with the model description files.
 #pragma once
 
-#include "app/AppGlobals.h"
+#include "link/AppGlobals.h"
 #include "platform/CComboBox.h"
 #include "platform/CWinApp.h"
 #include "platform/ProgramDir.h"

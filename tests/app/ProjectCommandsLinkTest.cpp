@@ -4,7 +4,7 @@
 // model change, and a failed one, leave no re-link pending.
 #include "tests/app/AppFixture.h"
 
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CPortDlg.h"

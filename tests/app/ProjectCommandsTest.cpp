@@ -5,7 +5,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/AppProgramBaseUi.h"
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"

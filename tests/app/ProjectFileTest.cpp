@@ -4,7 +4,7 @@
 // whole read without handing over a half-read project.
 #include "app/CProjectFile.h"
 #include "app/ProjectFileFormat.h"
-#include "tests/ladder/LadderFixture.h"
+#include "tests/ladder_model/LadderFixture.h"
 
 #include <gtest/gtest.h>
 

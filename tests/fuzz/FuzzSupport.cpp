@@ -2,7 +2,7 @@
 // scratch file per process for the input.
 #include "tests/fuzz/FuzzSupport.h"
 
-#include "app/AppGlobals.h"
+#include "link/AppGlobals.h"
 #include "platform/ProgramDir.h"
 
 #include <cstdio>

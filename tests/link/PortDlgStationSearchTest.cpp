@@ -4,8 +4,8 @@
 #include "link/CConnectPortDlg.h"
 #include "platform/CWinApp.h"
 #include "resource.h"
-#include "tests/link/RelayLinkFixture.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/RelayLinkFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // port memory file, a unit found by the search on loopback and a TCP link
 // to the relay emulator, a serial link over the emulator's line, and ports
 // that fail to open saying why while the dialog stays up.
-#include "app/CErrorDlg.h"
+#include "controls/CErrorDlg.h"
 #include "link/CPortDlg.h"
 #include "link/PortMemoryFile.h"
 #include "platform/CComboBox.h"
@@ -11,8 +11,8 @@
 #include "platform/Settings.h"
 #include "resource.h"
 #include "tests/link/PortDlgTestSupport.h"
-#include "tests/link/RelayLinkFixture.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/RelayLinkFixture.h"
 
 #include <gtest/gtest.h>
 

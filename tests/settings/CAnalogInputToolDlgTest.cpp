@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(Tool().IsWindow());
     }
 
-    CAnalogInputToolDlg& Tool() { return frame->m_pLadderFrame->m_toolWindows.analog; }
+    CAnalogInputToolDlg& Tool() { return ToolWindowsOf(*frame->m_pLadderFrame).analog; }
     void Type(int channel, const char* text) { Tool().SetDlgItemText(IDC_ANALOG_EDIT_FIRST + channel, text); }
     void Press(int id) { static_cast<CButton*>(Tool().GetDlgItem(id))->Click(); }
     int RawRegister(int channel) { return ladder->m_RegisterValues[231 + channel]; }
@@ -86,7 +86,7 @@ TEST_F(AnalogInputToolTest, InputStatusButtonDrivesTheChannel)
 {
     ladder->m_nModelCode = 0x80; // I09 and I0A are analog channels 1 and 2
     Command(ID_INPUT_STATUS_TOOL);
-    CInputStatusToolDlg& status = frame->m_pLadderFrame->m_toolWindows.inputStatus;
+    CInputStatusToolDlg& status = ToolWindowsOf(*frame->m_pLadderFrame).inputStatus;
     static_cast<CButton*>(status.GetDlgItem(IDC_IST_INPUT_FIRST + 8))->Click();
     EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 8]);
     EXPECT_EQ(1, Tool().m_bitState[0]);

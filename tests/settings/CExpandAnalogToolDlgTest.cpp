@@ -23,7 +23,7 @@ protected:
         ladder->m_bSimulating = 1;
     }
 
-    StationToolWindows& Tools() { return frame->m_pLadderFrame->m_toolWindows; }
+    StationToolWindows& Tools() { return ToolWindowsOf(*frame->m_pLadderFrame); }
     int Register(int number) { return ladder->m_RegisterValues[number - 1]; }
     CString Text(CDialog& d, int id)
     {

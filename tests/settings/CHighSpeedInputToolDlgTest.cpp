@@ -24,7 +24,7 @@ protected:
         ladder->m_nModelCode = 0xB0; // has the I/O link, no bit 0x08
     }
 
-    StationToolWindows& Tools() { return frame->m_pLadderFrame->m_toolWindows; }
+    StationToolWindows& Tools() { return ToolWindowsOf(*frame->m_pLadderFrame); }
 
     CLadderProgram* ladder = nullptr;
 };

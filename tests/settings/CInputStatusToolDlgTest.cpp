@@ -2,6 +2,7 @@
 // reopens it where it was; clicks switch operands by the station's mode and
 // model; refreshes follow the status image.
 #include "settings/CInputStatusToolDlg.h"
+#include "settings/StationToolWindows.h"
 
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
@@ -23,7 +24,7 @@ protected:
         ladder->m_nModelCode = 0x90; // all twelve inputs digital
     }
 
-    CInputStatusToolDlg& Tool() { return frame->m_pLadderFrame->m_toolWindows.inputStatus; }
+    CInputStatusToolDlg& Tool() { return ToolWindowsOf(*frame->m_pLadderFrame).inputStatus; }
 
     void Open()
     {

@@ -4,7 +4,7 @@
 
 #include "link/RelayExchangeHost.h"
 #include "tests/app/ModelDialogFixture.h"
-#include "tests/link/RelayLinkFixture.h"
+#include "tests/support/RelayLinkFixture.h"
 
 template <class Program>
 class LinkedStationTest : public ModelDialogTest {

@@ -1,0 +1,45 @@
+# The layers of the system code, read by the build (which libraries exist and
+# what each links) and by the include-direction check (CheckLayers.cmake).
+# docs/LAYERS.md explains the rule; this file is its one definition.
+
+# Folders holding model code, from the bottom up: each may include the ones
+# before it, never one after it, and no window code at all.
+set(HX5_MODEL_FOLDERS link ladder fbd panel hmi)
+
+# Folders holding window code, from the bottom up. The window layer sits on
+# the whole model layer and on controls/; app/ is the top.
+set(HX5_WINDOW_FOLDERS link ladder ladder_editor fbd fbd_dialogs panel hmi
+    settings lists print app)
+
+# The window sources of the folders that hold model code too, by base name:
+# NAME stands for NAME.h, NAME.cpp and the split files NAME_*.cpp, in the
+# folder or below it. Every other source of these folders is model code; a
+# folder listed only above is window code throughout.
+set(HX5_WINDOWS_link
+    CAssignIpDlg
+    CCompareDlg
+    CConnectPortDlg
+    CPortDlg)
+set(HX5_WINDOWS_ladder
+    CLADView
+    CLadderFrame)
+set(HX5_WINDOWS_fbd
+    CFBDFrame
+    CFBDView)
+set(HX5_WINDOWS_panel)
+set(HX5_WINDOWS_hmi)
+
+# TRUE in out_var when the file (a path) is one of the folder's window sources.
+function(hx5_is_window_source folder path out_var)
+  get_filename_component(base ${path} NAME_WE)
+  set(result FALSE)
+  if(NOT folder IN_LIST HX5_MODEL_FOLDERS)
+    set(result TRUE)
+  endif()
+  foreach(name IN LISTS HX5_WINDOWS_${folder})
+    if(base STREQUAL name OR base MATCHES "^${name}_")
+      set(result TRUE)
+    endif()
+  endforeach()
+  set(${out_var} ${result} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,261 @@
+// The monitor worker against the relay emulator: one cycle fills the status
+// image, the analog values and the values of the visible blocks; a dropped
+// link ends the cycle, is reported once by the exchange, and later cycles
+// read nothing.
+#include "tests/support/RelayLinkFixture.h"
+
+#include "ladder/CLadderProgram.h"
+#include "ladder/LadderLines.h"
+#include "ladder/LadderMonitorRead.h"
+#include "link/CMyThread.h"
+#include "link/ProgramBaseUi.h"
+
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class CountingUi : public CProgramBaseUi {
+public:
+    void PostLinkLost() override { ++lost; }
+    int lost = 0;
+};
+
+DWORD RunOneCycle()
+{
+    CMyThread worker;
+    EXPECT_TRUE(worker.CreateThread());
+    while (worker.GetExitCode() == STILL_ACTIVE)
+        Sleep(1);
+    return worker.GetExitCode();
+}
+
+} // namespace
+
+class MonitorWorker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(emulator.StartPty());
+        p = std::make_unique<CLadderProgram>();
+        p->m_nSeries = 0;
+        p->m_nModelCode = 0x80;
+        p->ApplyLayoutLimits();
+        ASSERT_TRUE(OpenOnEmulator(p->m_serial, emulator, false));
+        p->m_nKind = STATION_LADDER;
+        p->m_bLinked = 1;
+        p->m_bMonitoring = 1;
+        p->m_nLinkStation = 1;
+        p->m_MonitorValues[0] = 0;
+        p->m_MonitorValues[1] = 12;
+        std::memcpy(p->m_LadderText + 12, " T01", 4);
+        std::memcpy(p->m_LadderText + 28, " C02", 4);
+        SetRelayExchangeHost(ActiveProgramExchangeHost());
+        SetProgramBaseUi(&ui);
+        g_pActiveProgram = p.get();
+        g_pCurLadProgram = p.get();
+        g_bLinkLostPosted = 0;
+    }
+    void TearDown() override
+    {
+        SetProgramBaseUi(nullptr);
+        SetRelayExchangeHost(nullptr);
+        g_pActiveProgram = nullptr;
+        g_pCurLadProgram = nullptr;
+        p->m_serial.Close();
+        emulator.Stop();
+    }
+
+    CRelayController controller;
+    CRelayEmulator emulator{ controller };
+    CountingUi ui;
+    std::unique_ptr<CLadderProgram> p;
+};
+
+// One worker cycle against the emulated controller fills the analog values,
+// the registers and the values of the visible blocks, one-value and
+// four-value reads side by side.
+TEST_F(MonitorWorker, CycleFillsTheBlockValues)
+{
+    std::memcpy(p->m_LadderText + 44, "AS03", 4);
+    std::memcpy(p->m_LadderText + 60, "DR05", 4);
+    controller.SetRunning(true);
+    controller.SetBlockValue("AI", 2, 512);
+    controller.SetBlockValue("AQ", 3, 1234);
+    controller.SetBlockValue("AT", 2, -250);
+    controller.SetBlockValue("DR", 0xD5, 777);
+    controller.SetBlockValue("DR", 0xEF, -9);
+    controller.SetBlockValue("T", 1, 123);
+    controller.SetBlockValue("C", 2, 42);
+    controller.SetCounterGate(2, 15);
+    controller.SetBlockValue("AS", 3, -31000);
+    controller.SetBlockValue("DR", 5, 65535);
+    EXPECT_EQ(0u, RunOneCycle());
+    EXPECT_FLOAT_EQ(5.12f, p->m_AnalogValues[2]);
+    EXPECT_EQ(5120, p->m_ScaledAnalogValues[1]);
+    EXPECT_FLOAT_EQ(12.34f, p->m_AqMonitorValues[2]);
+    EXPECT_EQ(-250, p->m_AnalogChannels[1].value);
+    EXPECT_FLOAT_EQ(-2.5f, p->m_AnalogValues[10]);
+    EXPECT_EQ(777, p->m_RegisterValues[0xD5 - 1]);
+    EXPECT_EQ(777, p->m_AnalogChannels[5].value);
+    EXPECT_EQ(-9, p->m_RegisterValues[0xEF - 1]);
+    EXPECT_EQ(123, p->m_SimTimers[0].current);
+    EXPECT_EQ(42, p->m_SimCounters[1].current);
+    EXPECT_EQ(15, p->m_SimCounters[1].gateShown);
+    EXPECT_EQ(-31000, p->m_SimAddSub[2].output);
+    EXPECT_EQ(65535, p->m_RegisterValues[4]);
+}
+
+namespace {
+
+struct StateLayout {
+    const char* name;
+    int series;
+    int modelCode;
+    bool hx4;
+    // Area letters and how many states the program takes of each.
+    std::vector<std::pair<char, int>> areas;
+};
+
+// A state pattern that differs between neighbouring entries and areas, so
+// a reply shifted by one byte or taken from another area shows.
+int PatternState(char letter, int number)
+{
+    return (number + letter) % 3 == 0 ? 1 : 0;
+}
+
+} // namespace
+
+// The controller sizes each state reply by its own model; the worker's
+// cycle then reads every area of all three layouts into the status image.
+// (An I, X or Y reply has room for eight states.)
+TEST_F(MonitorWorker, CycleReadsEveryStateAreaOfEachLayout)
+{
+    const int pwmAndLink = 0x04 | 0x20;
+    const StateLayout layouts[] = {
+        { "HX5", 0, 0x80 | pwmAndLink, false,
+          { { 'I', 8 }, { 'Q', 8 }, { 'M', 127 }, { 'N', 127 }, { 'J', 63 }, { 'K', 63 },
+            { 'H', 31 }, { 'T', 31 }, { 'C', 31 }, { 'G', 31 }, { 'F', 31 }, { 'R', 31 },
+            { 'P', 1 }, { 'X', 8 }, { 'Z', 4 }, { 'Y', 8 }, { 'L', 8 } } },
+        { "HX4 narrow", 1, pwmAndLink, true,
+          { { 'I', 8 }, { 'Q', 8 }, { 'M', 63 }, { 'N', 63 }, { 'H', 31 }, { 'T', 31 },
+            { 'C', 31 }, { 'G', 31 }, { 'R', 31 }, { 'P', 1 }, { 'X', 8 }, { 'Z', 4 },
+            { 'Y', 8 }, { 'L', 8 } } },
+        { "HX4 wide", 1, 0x80 | pwmAndLink, true,
+          { { 'I', 8 }, { 'Q', 8 }, { 'M', 15 }, { 'H', 15 }, { 'T', 15 }, { 'C', 15 },
+            { 'G', 15 }, { 'R', 15 }, { 'P', 1 }, { 'X', 8 }, { 'Z', 4 }, { 'Y', 8 },
+            { 'L', 8 } } },
+    };
+    controller.SetRunning(true);
+    for (char letter : std::string("IQMNJKHTCGFRPXZYL"))
+        for (int number = 1; number <= 127; ++number)
+            controller.SetOperandState(letter, number, PatternState(letter, number));
+    for (const StateLayout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        controller.SetModelCode(layout.modelCode);
+        controller.SetHx4Series(layout.hx4);
+        p->m_nSeries = layout.series;
+        p->m_nModelCode = layout.modelCode;
+        for (int& slot : p->m_StatusImage)
+            slot = 5;
+        ASSERT_EQ(0u, RunOneCycle());
+        for (const auto& area : layout.areas)
+            for (int i = 0; i < area.second; ++i)
+                ASSERT_EQ(PatternState(area.first, i + 1), ReadSlot(*p, StatusRange(area.first), i))
+                    << area.first << i + 1;
+    }
+    EXPECT_EQ(0, ReadSlot(*p, StatusRange('N'), 0)) << "the wide layout clears N";
+}
+
+TEST_F(MonitorWorker, FailedStateReadEndsTheCycleAndChangesNothing)
+{
+    controller.SetRunning(true);
+    controller.SetOperandState('Q', 2, 1);
+    controller.SetFault(RelayFault::ErrorReply);
+    EXPECT_EQ(1u, RunOneCycle());
+    EXPECT_EQ(0, p->m_StatusImage[STATUS_Q + 1]);
+    for (const std::string& letters : controller.RequestLog())
+        EXPECT_NE("BRT", letters);
+}
+
+TEST_F(MonitorWorker, DroppedLinkEndsTheCycleAndUnlinksTheStation)
+{
+    controller.SetFault(RelayFault::DropLink, 1);
+    EXPECT_EQ(1u, RunOneCycle());
+    EXPECT_EQ(0, p->m_bLinked);
+    EXPECT_EQ(1, ui.lost) << "the lost link is reported to the main frame";
+    EXPECT_EQ(1, p->m_bLinkLost);
+    EXPECT_TRUE(g_bLinkLostPosted);
+    for (const std::string& letters : controller.RequestLog())
+        EXPECT_NE("BRG", letters);
+}
+
+TEST_F(MonitorWorker, AfterAReportedLossCyclesReadNothing)
+{
+    g_bLinkLostPosted = 1;
+    const int requests = controller.RequestCount();
+    EXPECT_EQ(0u, RunOneCycle());
+    EXPECT_EQ(requests, controller.RequestCount());
+    EXPECT_FALSE(p->m_serial.IsConnectionOwnedByCurrentThread());
+}
+
+TEST_F(MonitorWorker, UnlinkedStationResolvesNoPresets)
+{
+    p->m_bLinked = 0;
+    p->BlockRecord(BLOCK_T, 1)[2] = 0xB2;
+    const int requests = controller.RequestCount();
+    p->ResolveBlockPresets();
+    EXPECT_EQ(requests, controller.RequestCount());
+}
+
+TEST_F(MonitorWorker, PresetsFollowLiveReferences)
+{
+    // T01's preset refers to T02; C02's preset is the constant 250.
+    p->BlockRecord(BLOCK_T, 1)[2] = 0xB2;
+    BYTE* c = p->BlockRecord(BLOCK_C, 2);
+    c[1] = 0x10;
+    c[2] = 0x00;
+    c[3] = 0x02;
+    c[8] = 0x50;
+    controller.SetBlockValue("T", 2, 77);
+    p->ResolveBlockPresets();
+    EXPECT_EQ(77, p->m_SimTimers[0].preset);
+    EXPECT_EQ(77, p->m_SimTimers[1].current);
+    EXPECT_EQ(250, p->m_SimCounters[1].preset);
+}
+
+// A ramp in mode 1: a constant gain stands as set; only a referenced one is
+// limited to 0 ... 1000 (10.00).
+TEST_F(MonitorWorker, RampGainLimitsOnlyReferences)
+{
+    std::memcpy(p->m_LadderText + 44, "AR01", 4);
+    controller.SetBlockValue("DR", 1, 2500);
+    struct Row { BYTE b17, b18; float gain; };
+    const Row rows[] = {
+        { 0x00, 0x20, 20.0f },  // constant 2000
+        { 0x00, 0x05, 5.0f },   // constant 500
+        { 0x80, 0x01, 10.0f },  // DR01, holding 2500
+    };
+    for (const Row& row : rows) {
+        BYTE* r = p->BlockRecord(BLOCK_AR, 1);
+        r[1] = 0x10;
+        r[17] = row.b17;
+        r[18] = row.b18;
+        r[19] = 0x00;
+        p->ResolveBlockPresets();
+        EXPECT_FLOAT_EQ(row.gain, p->m_SimRamp[0].gain) << int(row.b18);
+    }
+}
+
+TEST_F(MonitorWorker, TickSkipsWhileTheWorkerRunsAndEndDeletesIt)
+{
+    emulator.SetBaudPace(2400);
+    ASSERT_TRUE(StartMonitorCycle(*p));
+    CMyThread* first = p->m_pMonitorThread;
+    EXPECT_FALSE(StartMonitorCycle(*p));
+    EXPECT_EQ(first, p->m_pMonitorThread);
+    EndMonitorWorker(*p);
+    EXPECT_EQ(nullptr, p->m_pMonitorThread);
+}
