@@ -67,7 +67,7 @@ void CLanguageDlg::OnOK()
 
 BOOL CLanguageDlg::Exchange(int command)
 {
-    g_pActiveProgram = m_pProgram;
+    PublishActiveStation(m_pProgram);
     return m_link.SendCommand(m_frame, command, m_reply) != EXCHANGE_FAILED;
 }
 

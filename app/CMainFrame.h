@@ -75,6 +75,7 @@ public:
     BOOL OpenProject(const CString& path);
     void DoFileOpen();
     CString GetProjectFileTitle() const;
+    CString GetProjectFolder() const;
     // The project dialogs; on OK the path is stored in m_strProjectPath.
     BOOL AskOpenPath();
     BOOL AskSaveAsPath();
@@ -145,7 +146,7 @@ protected:
 
     // ---- settings and tool helpers (CMainFrame_Settings.cpp, _Commands.cpp) ----
     CLADView* GetActiveLadderView();
-    void FinishLayoutSwitch(CLADView* view, CLadderProgram* program);
+    void SwitchContactLayout(BOOL bFiveContact, UINT nRefusal);
     BOOL AskModel(CProgramBase& program, CSelectModelDlg& dlg);
     void SelectLadderModel(CLadderProgram& program);
     void SelectFbdModel(CFBDProgram& program);

@@ -33,7 +33,7 @@ void ReadModuleSystemSettings(CProgramBase& p)
     CRelayLink link;
     BYTE frame[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE] = {};
-    g_pActiveProgram = &p;
+    PublishActiveStation(&p);
     link.m_nFrameStation = p.m_nFrameStation;
     link.BuildIR(frame);
     if (link.SendCommand(frame, CMD_IR, reply) == EXCHANGE_FAILED)
@@ -83,6 +83,7 @@ void CMainFrame::CloseSettingsWindows()
     }
     m_dlgRtcSet.m_program = nullptr;
     m_dlgModuleSystemSet.m_program = nullptr;
+    m_dlgModuleSystemSet.m_pView = nullptr;
 }
 
 void CMainFrame::OnRTCSet()
@@ -102,6 +103,8 @@ void CMainFrame::OnModuleSystemSet()
     if (program->m_bLinked && program->m_nKind == 0)
         ReadModuleSystemSettings(*program);
     m_dlgModuleSystemSet.m_program = program;
+    CFrameWnd* frame = GetActiveStationFrame();
+    m_dlgModuleSystemSet.m_pView = frame ? frame->GetActiveView() : nullptr;
     OpenSettingsWindow(m_dlgModuleSystemSet, IDD_MODULE_SYSTEM_SET);
 }
 

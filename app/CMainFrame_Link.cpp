@@ -135,7 +135,7 @@ public:
 private:
     BOOL Run(int command)
     {
-        g_pActiveProgram = &m_program;
+        PublishActiveStation(&m_program);
         return m_link.SendCommand(m_frame, command, reply) != EXCHANGE_FAILED;
     }
 
@@ -220,7 +220,7 @@ BOOL CMainFrame::FindLinkStation(CProgramBase& program, CStationExchange& exchan
         search.m_link.m_serial = program.m_serial;
         search.m_nFirst = program.m_nSearchFirst;
         search.m_nLast = program.m_nSearchLast;
-        g_pActiveProgram = &program;
+        PublishActiveStation(&program);
         found = search.DoModal() == IDOK && search.m_bFound;
     }
     if (!found) {

@@ -148,7 +148,7 @@ BOOL CMainFrame::SelectStation(int nIndex)
         m_pLadderFrame->UpdateStatusPanes();
         PublishLadderStation();
         m_pLadderFrame->GetActiveView()->SendMessage(WM_INITIALUPDATE);
-        CProgramBase* program = g_pCurLadProgram;
+        CProgramBase* program = g_pActiveProgram;
         if (program && program->m_bMonitoring) {
             m_pLadderFrame->SetTimer(TIMER_LINK_WATCH, kLinkWatchPeriod);
             ReopenLadderToolWindows(m_pLadderFrame);
@@ -169,11 +169,8 @@ void CMainFrame::PublishLadderStation()
     CLADView* view = m_pLadderFrame ? m_pLadderFrame->GetLadderView() : nullptr;
     if (!view)
         return;
-    g_pCurLadView = view;
-    g_pCurLadProgram = view->GetProgram();
-    g_pCurLadFrame = m_pLadderFrame;
-    view->m_pProgram = g_pCurLadProgram;
-    g_pActiveProgram = g_pCurLadProgram;
+    view->m_pProgram = view->GetProgram();
+    PublishActiveStation(view->m_pProgram);
 }
 
 BOOL CMainFrame::SwitchKind(int nKind)
@@ -329,12 +326,7 @@ void CMainFrame::CloseProject()
     CHX5Doc* doc = GetDocument();
     // The programs go with the document; nothing may point at them after.
     CloseSettingsWindows();
-    g_pActiveProgram = nullptr;
-    g_pCurLadProgram = nullptr;
-    g_pCurLadFrame = nullptr;
-    g_pCurLadView = nullptr;
-    g_pCurFbdProgram = nullptr;
-    g_pCurFbdFrame = nullptr;
+    ClearActiveStation();
     if (doc) {
         doc->m_bAutoDelete = TRUE;
         doc->OnCloseDocument();
@@ -353,14 +345,8 @@ void CMainFrame::ChildDestroyed(CMDIChildWnd* pChild)
 {
     if (m_pLadderFrame && m_pLadderFrame == pChild)
         m_pLadderFrame = nullptr;
-    if (g_pCurLadFrame && g_pCurLadFrame == pChild) {
-        g_pCurLadFrame = nullptr;
-        g_pCurLadView = nullptr;
-    }
     if (m_pFbdFrame && m_pFbdFrame == pChild)
         m_pFbdFrame = nullptr;
-    if (g_pCurFbdFrame && g_pCurFbdFrame == pChild)
-        g_pCurFbdFrame = nullptr;
     CMDIFrameWnd::ChildDestroyed(pChild);
 }
 

@@ -71,7 +71,7 @@ void BM_DrawLargeDiagram(benchmark::State& state)
 {
     AfxInitToolkit();
     auto program = LargeDiagram();
-    g_pActiveProgram = program.get();
+    PublishActiveStation(program.get());
     const float zoom = program->m_fZoom;
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -86,7 +86,7 @@ void BM_DrawLargeDiagram(benchmark::State& state)
         program->m_WireList.DrawAll(&dc, -1, 0, 0, program->m_PinList, 0, 0, zoom);
         benchmark::ClobberMemory();
     }
-    g_pActiveProgram = nullptr;
+    ClearActiveStation();
 }
 BENCHMARK(BM_DrawLargeDiagram)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

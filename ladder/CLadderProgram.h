@@ -113,6 +113,13 @@ struct LadderUndoRing {
     int m_nRedoCount;
 };
 
+// The answer of SwitchContactLayout.
+enum ELayoutSwitch : int {
+    LAYOUT_SWITCHED,
+    LAYOUT_UNCHANGED,
+    LAYOUT_WOULD_LOSE_CELLS,
+};
+
 class CLadderProgram : public CProgramBase {
 public:
     // ---- life cycle and layout ----
@@ -122,6 +129,10 @@ public:
     CLadderProgram& operator=(const CLadderProgram&) = delete;
 
     void ApplyLayoutLimits();
+    // Switches between three and five contacts per line (ELayoutSwitch):
+    // refused when a cell or line the new layout lacks is in use; on a
+    // switch the undo history starts again from the converted program.
+    int SwitchContactLayout(BOOL bFiveContact);
     // The cell states of the lines within the capacity: '-' cells conduct,
     // every power pair is on.
     void InitCellStates();

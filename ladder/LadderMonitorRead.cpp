@@ -127,7 +127,7 @@ int MonitorRequest(CLadderProgram& p, const char* letters, const std::string& da
     for (int i = RELAY_POS_LETTERS; i < n - 3; ++i)
         request[i] = size_t(i - RELAY_POS_LETTERS) < body.size() ? BYTE(body[size_t(i - RELAY_POS_LETTERS)]) : BYTE('0');
     CRelayLink::AppendChecksum(request, n);
-    g_pActiveProgram = &p;
+    PublishActiveStation(&p);
     return p.SendCommand(request, command, reply);
 }
 

@@ -20,6 +20,71 @@ void BuildNamed(CBlockKindEntry& entry, int capacity, const char* prefix)
 
 } // namespace
 
+int CBlockNameTable::TakeNumber(CBlockKindEntry& entry)
+{
+    for (size_t i = 0; i < entry.m_used.size(); ++i) {
+        if (entry.m_used[i] == 0) {
+            entry.m_used[i] = 1;
+            --entry.m_freeCount;
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+BOOL CBlockNameTable::MarkUsed(CBlockKindEntry& entry, int number)
+{
+    if (number < 1 || size_t(number) > entry.m_used.size())
+        return FALSE;
+    if (entry.m_used[size_t(number) - 1] == 0) {
+        entry.m_used[size_t(number) - 1] = 1;
+        --entry.m_freeCount;
+    }
+    return TRUE;
+}
+
+BOOL CBlockNameTable::ReleaseNumber(CBlockKindEntry& entry, int number)
+{
+    if (number < 1 || size_t(number) > entry.m_used.size() ||
+        entry.m_used[size_t(number) - 1] == 0)
+        return FALSE;
+    entry.m_used[size_t(number) - 1] = 0;
+    ++entry.m_freeCount;
+    return TRUE;
+}
+
+BOOL CBlockNameTable::ReleaseName(CBlockKindEntry& entry, const CString& name)
+{
+    for (size_t i = 0; i < entry.m_names.size() && i < entry.m_used.size(); ++i)
+        if (entry.m_names[i] == name && entry.m_used[i] != 0)
+            return ReleaseNumber(entry, int(i) + 1);
+    return FALSE;
+}
+
+std::vector<CBlockKindEntry*> CBlockNameTable::Entries()
+{
+    return {&m_I,  &m_Ai, &m_V,  &m_AT, &m_AQ, &m_DR,  &m_AS, &m_Q,  &m_X,  &m_Y,  &m_Z,
+            &m_H,  &m_L,  &m_M,  &m_N,  &m_P,  &m_S,   &m_HSI, &m_T, &m_C,  &m_R,  &m_G,
+            &m_MD, &m_PID, &m_MX, &m_AR, &m_MU, &m_F,  &m_J,  &m_K,  &m_NI, &m_NQ, &m_LG};
+}
+
+void CBlockNameTable::CarryUsedFrom(const CBlockNameTable& old)
+{
+    std::vector<CBlockKindEntry*> entries = Entries();
+    std::vector<CBlockKindEntry*> previous = const_cast<CBlockNameTable&>(old).Entries();
+    for (size_t k = 0; k < entries.size(); ++k) {
+        CBlockKindEntry& entry = *entries[k];
+        const CBlockKindEntry& before = *previous[k];
+        int free = 0;
+        for (size_t i = 0; i < entry.m_used.size(); ++i) {
+            if (i < before.m_used.size())
+                entry.m_used[i] = before.m_used[i];
+            free += entry.m_used[i] == 0;
+        }
+        entry.m_freeCount = free;
+    }
+}
+
 CString FormatBlockNumber(int n)
 {
     CString text;

@@ -1,6 +1,9 @@
 // The numbers of each operand and block kind that a station's model offers:
 // per kind the used flags, the names (kind prefix + two hex digits) and the
 // count still free. The program base owns one, built from its current model.
+// Placing a block takes the first free number of its kind, deleting it
+// gives the number back, and a new model's table takes over the numbers in
+// use that it still offers.
 #pragma once
 
 #include "platform/CString.h"
@@ -28,6 +31,24 @@ public:
                     int comparators, int z, int as, int md, int pid, int mx, int ar,
                     int mu, int f, int j, int k, int ni, int nq, int lg);
     virtual ~CBlockNameTable() = default;
+
+    // The first free number's index (number - 1) of the kind, marked used, or
+    // -1 when every number the model offers is taken.
+    static int TakeNumber(CBlockKindEntry& entry);
+    // Marks a number (1-based) in use, as loading and uploading do; FALSE
+    // when the model does not offer it.
+    static BOOL MarkUsed(CBlockKindEntry& entry, int number);
+    // Gives a number (1-based) back; FALSE when it was not in use, and then
+    // the free count stays as it is.
+    static BOOL ReleaseNumber(CBlockKindEntry& entry, int number);
+    // Gives back the number whose name this is; FALSE when no number in use
+    // has that name.
+    static BOOL ReleaseName(CBlockKindEntry& entry, const CString& name);
+    // Takes over the used numbers of the table of the previous model, for the
+    // numbers both offer; each free count then counts what is left free.
+    void CarryUsedFrom(const CBlockNameTable& old);
+    // The 33 kinds in declaration order.
+    std::vector<CBlockKindEntry*> Entries();
 
     CBlockKindEntry m_I, m_Ai, m_V, m_AT, m_AQ, m_DR, m_AS, m_Q, m_X, m_Y, m_Z, m_H,
         m_L, m_M, m_N, m_P, m_S, m_HSI;

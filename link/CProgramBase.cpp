@@ -10,12 +10,23 @@
 #include <cmath>
 #include <cstring>
 
-CProgramBase* g_pActiveProgram = nullptr;
-CLadderProgram* g_pCurLadProgram = nullptr;
-CLadderFrame* g_pCurLadFrame = nullptr;
-CLADView* g_pCurLadView = nullptr;
-CFBDProgram* g_pCurFbdProgram = nullptr;
-CFBDFrame* g_pCurFbdFrame = nullptr;
+namespace {
+
+CProgramBase* s_pActiveProgram = nullptr;
+
+} // namespace
+
+CProgramBase* const& g_pActiveProgram = s_pActiveProgram;
+
+void PublishActiveStation(CProgramBase* program)
+{
+    s_pActiveProgram = program;
+}
+
+void ClearActiveStation()
+{
+    s_pActiveProgram = nullptr;
+}
 
 namespace {
 
@@ -94,7 +105,7 @@ CProgramBase::~CProgramBase()
     // The monitor worker reads these without a lock: never leave them
     // pointing at a station that is gone.
     if (g_pActiveProgram == this)
-        g_pActiveProgram = nullptr;
+        ClearActiveStation();
 }
 
 void CProgramBase::InitDefaults()

@@ -15,11 +15,6 @@
 #include <vector>
 
 class CBlockNameTable;
-class CFBDFrame;
-class CFBDProgram;
-class CLADView;
-class CLadderFrame;
-class CLadderProgram;
 class CMyThread;
 class CProgressDlg;
 
@@ -264,14 +259,27 @@ private:
     void AdoptLinkedModel();
 };
 
-// The current station, written by the station switch; the monitor worker
-// reads them without a lock.
-extern CProgramBase* g_pActiveProgram;
-extern CLadderProgram* g_pCurLadProgram;
-extern CLadderFrame* g_pCurLadFrame;
-extern CLADView* g_pCurLadView;
-extern CFBDProgram* g_pCurFbdProgram;
-extern CFBDFrame* g_pCurFbdFrame;
+// The active station: the program the exchanges, the monitor worker and
+// the operand names work on. It is read here and written only through the
+// two functions below; the monitor worker reads it without a lock.
+extern CProgramBase* const& g_pActiveProgram;
+void PublishActiveStation(CProgramBase* program);
+void ClearActiveStation();
+
+// Publishes a station for a scope and puts back the one published before.
+class ScopedActiveStation {
+public:
+    explicit ScopedActiveStation(CProgramBase* program) : m_pPrevious(g_pActiveProgram)
+    {
+        PublishActiveStation(program);
+    }
+    ~ScopedActiveStation() { PublishActiveStation(m_pPrevious); }
+    ScopedActiveStation(const ScopedActiveStation&) = delete;
+    ScopedActiveStation& operator=(const ScopedActiveStation&) = delete;
+
+private:
+    CProgramBase* m_pPrevious;
+};
 
 // The relay exchange's host over g_pActiveProgram; the application passes it
 // to SetRelayExchangeHost at start-up.

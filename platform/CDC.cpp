@@ -123,6 +123,25 @@ void CDC::Impl::ApplyOrigin()
         painter->setTransform(QTransform::fromTranslate(Offset().x(), Offset().y()));
 }
 
+// A font of default height on a printer is as tall on paper as on screen.
+void CDC::Impl::SelectFont(CFont* pFont)
+{
+    font = pFont;
+    qfont = ToQFont(*pFont);
+    if (printing && printer && pFont->m_nHeight == 0)
+        qfont.setPixelSize(qfont.pixelSize() * printer->logicalDpiY() / 96);
+    metrics.reset();
+    if (painter)
+        painter->setFont(qfont);
+}
+
+const QFontMetrics& CDC::Impl::Metrics() const
+{
+    if (!metrics)
+        metrics.emplace(qfont, printing ? Device() : nullptr);
+    return *metrics;
+}
+
 void CDC::Impl::End()
 {
     painter.reset();
@@ -169,8 +188,7 @@ CDC::CDC() : m_pImpl(new Impl)
 {
     m_pImpl->pen = StockPen(BLACK_PEN);
     m_pImpl->brush = StockBrush(WHITE_BRUSH);
-    m_pImpl->font = StockFont();
-    m_pImpl->qfont = ToQFont(*m_pImpl->font);
+    m_pImpl->SelectFont(StockFont());
 }
 
 CDC::~CDC()
@@ -190,6 +208,8 @@ BOOL CDC::DeleteDC()
 {
     m_pImpl->End();
     m_pImpl->memory = false;
+    m_pImpl->printing = false;
+    m_pImpl->printer.reset();
     return TRUE;
 }
 
@@ -214,12 +234,8 @@ CBrush* CDC::SelectObject(CBrush* pBrush)
 CFont* CDC::SelectObject(CFont* pFont)
 {
     CFont* old = m_pImpl->font;
-    if (pFont) {
-        m_pImpl->font = pFont;
-        m_pImpl->qfont = ToQFont(*pFont);
-        if (m_pImpl->painter)
-            m_pImpl->painter->setFont(m_pImpl->qfont);
-    }
+    if (pFont)
+        m_pImpl->SelectFont(pFont);
     return old;
 }
 

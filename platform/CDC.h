@@ -7,6 +7,7 @@
 #include "platform/CGdiObject.h"
 
 class CWnd;
+struct DEVMODE;
 
 struct TEXTMETRIC {
     int tmHeight;
@@ -19,6 +20,7 @@ struct TEXTMETRIC {
 };
 
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
+enum : int { SP_ERROR = -1 };
 
 // DrawText format flags.
 enum : UINT {
@@ -103,6 +105,22 @@ public:
     // ---- memory DC: draws into the bitmap selected into it ----
     BOOL CreateCompatibleDC(CDC* pDC);
     BOOL DeleteDC();
+
+    // ---- printer DC ----
+    // A DC on an installed printer by name, or on the PDF writer (device
+    // kPdfPrinter of CPrintInfo.h) writing the file lpszOutput; paper and
+    // orientation from lpInitData (null: A4 portrait). FALSE when there is
+    // no such printer or the PDF writer has no file to write.
+    BOOL CreateDC(const char* lpszDriverName, const char* lpszDeviceName,
+                  const char* lpszOutput, const DEVMODE* lpInitData);
+    // A job of pages: StartDoc > 0, or SP_ERROR when the job cannot start
+    // (the file cannot be written); each page between StartPage and EndPage.
+    int StartDoc(const char* lpszDocName);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    // Ends the job and drops what it printed.
+    int AbortDoc();
 
     // ---- objects: each returns the object selected before ----
     CPen* SelectObject(CPen* pPen);

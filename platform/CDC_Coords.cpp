@@ -100,7 +100,7 @@ int CDC::GetClipBox(CRect* lpRect) const
     const Impl& d = *m_pImpl;
     QRect box = d.painter && d.painter->hasClipping()
                     ? d.painter->clipBoundingRect().toAlignedRect()
-                    : DeviceRect(d.device).translated(-d.Offset());
+                    : DeviceRect(d.Device()).translated(-d.Offset());
     *lpRect = FromQRect(box);
     return box.isEmpty() ? 1 : 2;  // NULLREGION : SIMPLEREGION
 }
@@ -116,7 +116,7 @@ BOOL CDC::RectVisible(const CRect* lpRect) const
 
 int CDC::GetDeviceCaps(int nIndex) const
 {
-    const QPaintDevice* device = m_pImpl->device;
+    const QPaintDevice* device = m_pImpl->Device();
     if (nIndex == LOGPIXELSX)
         return device ? device->logicalDpiX() : 96;
     if (nIndex == LOGPIXELSY)

@@ -52,7 +52,7 @@ BOOL CDC::TextOut(int x, int y, const CString& str)
     if (!d.painter)
         return FALSE;
     QString s = ToQString(str);
-    QFontMetrics fm(d.qfont);
+    const QFontMetrics& fm = d.Metrics();
     if (d.bkMode == OPAQUE)
         d.painter->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(d.bkColor));
     d.painter->setPen(ToQColor(d.textColor));
@@ -67,7 +67,7 @@ int CDC::DrawText(const CString& str, CRect* lpRect, UINT nFormat)
     Impl& d = *m_pImpl;
     QString s = TextFor(str, nFormat);
     int flags = QtTextFlags(nFormat);
-    QFontMetrics fm(d.qfont);
+    const QFontMetrics& fm = d.Metrics();
     CRect& r = *lpRect;
     if (nFormat & DT_CALCRECT) {
         int width = (nFormat & DT_WORDBREAK) ? qMax(1, r.Width()) : 1 << 20;
@@ -91,7 +91,7 @@ int CDC::DrawText(const CString& str, CRect* lpRect, UINT nFormat)
 
 CSize CDC::GetTextExtent(const CString& str) const
 {
-    QFontMetrics fm(m_pImpl->qfont);
+    const QFontMetrics& fm = m_pImpl->Metrics();
     return CSize(fm.horizontalAdvance(ToQString(str)), fm.height());
 }
 
@@ -99,7 +99,7 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* lpMetrics) const
 {
     if (!lpMetrics)
         return FALSE;
-    QFontMetrics fm(m_pImpl->qfont);
+    const QFontMetrics& fm = m_pImpl->Metrics();
     lpMetrics->tmHeight = fm.height();
     lpMetrics->tmAscent = fm.ascent();
     lpMetrics->tmDescent = fm.descent();

@@ -5,6 +5,7 @@
 #include "platform/CDC.h"
 #include "platform/CDocument.h"
 #include "platform/CFrameWnd.h"
+#include "platform/CPrintInfo.h"
 #include "platform/qt/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -62,9 +63,12 @@ void CView::OnPaint()
     OnDraw(&dc);
 }
 
-// A plain view draws in client coordinates: nothing to move.
-void CView::OnPrepareDC(CDC*, CPrintInfo*)
+// A plain view draws in client coordinates; a job of unknown length prints
+// one page.
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
 {
+    if (pInfo)
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
 }
 
 // A click gives the view the keyboard, as the view of a frame expects.

@@ -32,6 +32,22 @@ public:
     // every printed page: sets the origins and mapping the drawing expects.
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
 
+    // ---- printing ----
+    // The standard print command: OnPreparePrinting (which shows the print
+    // dialog through DoPreparePrinting), a printer DC for the chosen printer,
+    // OnBeginPrinting, then for each page of the range OnPrepareDC and
+    // OnPrint between StartPage and EndPage, and OnEndPrinting.
+    void OnFilePrint();
+    // FALSE ends the print command before anything is printed.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Prints the page pInfo->m_nCurPage; the base draws OnDraw on it.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The print dialog with the page range of pInfo (with m_bDirect: the
+    // application's printer, no dialog); FALSE when it is cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
 protected:
     void OnPaint() override;
     void OnDestroy() override;

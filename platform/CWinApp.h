@@ -13,6 +13,7 @@
 class CDocTemplate;
 class CDocument;
 class CWnd;
+struct PRINTDLG;
 
 // The shell command a command line asks for.
 class CCommandLineInfo {
@@ -40,6 +41,8 @@ public:
     virtual CDocument* OpenDocumentFile(const char* lpszFileName);
     virtual void AddToRecentFileList(const char* lpszPathName);
     void AddDocTemplate(CDocTemplate* pTemplate);
+    // Points the record at the application's printer settings (CPrintInfo.h).
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
     CDocTemplate* GetFirstDocTemplate() const;
 
     // The first argument that is not an option becomes a file to open.

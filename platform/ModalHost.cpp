@@ -6,8 +6,10 @@
 #include "platform/CFileDialog.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CMenu.h"
+#include "platform/CPrintInfo.h"
 #include "platform/CWinApp.h"
 #include "platform/Shell.h"
+#include "platform/qt/DCImpl.h"
 #include "platform/qt/MenuBridge.h"
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
@@ -16,6 +18,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QUrl>
 
 namespace {
@@ -98,7 +101,7 @@ public:
         QWidget* parent = CWnd::Impl::WidgetOf(AfxGetMainWnd());
         ActiveWindowKeeper keeper(parent);
         QString title = ToQString(pDlg->m_ofn.lpstrTitle ? CString(pDlg->m_ofn.lpstrTitle) : CString());
-        QString start = ToQString(pDlg->GetPathName());
+        QString start = ToQString(pDlg->GetStartPath());
         QString filter = FilterOf(pDlg->GetFilter());
         QString chosen = pDlg->IsOpenDialog()
                              ? QFileDialog::getOpenFileName(parent, title, start, filter)
@@ -106,6 +109,41 @@ public:
         if (chosen.isEmpty())
             return IDCANCEL;
         pDlg->SetPathName(FromQString(chosen));
+        return IDOK;
+    }
+
+    // The toolkit's print dialog over a printer made from the record; the
+    // choices go back into the record.
+    int RunPrintDialog(CPrintDialog* pDlg) override
+    {
+        PRINTDLG& pd = pDlg->m_pd;
+        std::unique_ptr<QPrinter> printer =
+            MakePrinter(pd.pDevNames->strDevice, pd.pDevNames->strOutput, pd.pDevMode);
+        if (!printer)
+            printer = MakePrinter(CString(kPdfPrinter), pd.pDevNames->strOutput, pd.pDevMode);
+        printer->setFromTo(pd.nMinPage, qMin(pd.nMaxPage, 9999));
+        QWidget* parent = CWnd::Impl::WidgetOf(pDlg->m_pParentWnd ? pDlg->m_pParentWnd
+                                                                  : AfxGetMainWnd());
+        QPrintDialog dialog(printer.get(), parent);
+        dialog.setMinMax(pd.nMinPage, qMin(pd.nMaxPage, 9999));
+        ActiveWindowKeeper keeper(parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return IDCANCEL;
+        bool pdf = printer->outputFormat() == QPrinter::PdfFormat;
+        pd.pDevNames->strDevice = pdf ? CString(kPdfPrinter) : FromQString(printer->printerName());
+        pd.pDevNames->strOutput = FromQString(printer->outputFileName());
+        pd.pDevMode->dmOrientation = printer->pageLayout().orientation() == QPageLayout::Landscape
+                                         ? DMORIENT_LANDSCAPE
+                                         : DMORIENT_PORTRAIT;
+        pd.pDevMode->dmPaperSize = printer->pageLayout().pageSize().id() == QPageSize::Letter
+                                       ? DMPAPER_LETTER
+                                       : DMPAPER_A4;
+        bool range = printer->printRange() == QPrinter::PageRange;
+        pd.Flags = range ? (pd.Flags | PD_PAGENUMS) : (pd.Flags & ~DWORD(PD_PAGENUMS));
+        if (range) {
+            pd.nFromPage = printer->fromPage();
+            pd.nToPage = printer->toPage();
+        }
         return IDOK;
     }
 

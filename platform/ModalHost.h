@@ -10,6 +10,7 @@
 class CDialog;
 class CFileDialog;
 class CMenu;
+class CPrintDialog;
 class CWnd;
 
 class ModalHost {
@@ -23,6 +24,8 @@ public:
     virtual int MessageBox(const CString& text, const CString& caption, UINT nType) = 0;
     // IDOK after SetPathName on the dialog, or IDCANCEL.
     virtual int RunFileDialog(CFileDialog* pDlg) = 0;
+    // IDOK with the chosen printer, paper and pages in the dialog's record, or IDCANCEL.
+    virtual int RunPrintDialog(CPrintDialog* pDlg) = 0;
     // The command chosen from a popup menu at a screen point, 0 when none.
     virtual UINT TrackPopupMenu(CMenu* pPopup, CPoint screenPoint, CWnd* pOwner) = 0;
     // Opens a file (a help file) with the desktop's handler.

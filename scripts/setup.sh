@@ -5,7 +5,7 @@ set -euo pipefail
 
 HX5_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-serialport-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev unifont unicode-data
-  fonts-wqy-microhei fonts-liberation fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev bzip2)
+  fonts-wqy-microhei fonts-liberation fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick poppler-utils clang libclang-rt-14-dev bzip2)
 
 hx5_missing_packages() {
   local missing=()

@@ -87,8 +87,6 @@ void CAnalogSetDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CAnalogSetDlg::OnInitDialog()
 {
-    if (!m_pProgram)
-        m_pProgram = g_pCurLadProgram;
     // On a shared line only the station's own controller may answer.
     if (m_pProgram)
         m_nFrameStation = m_pProgram->m_nFrameStation;
@@ -180,7 +178,7 @@ void CAnalogSetDlg::SendChannels()
         if (r[1] == 0x00 && r[2] == 0x10 && r[3] == 0x00 && r[4] == 0x00)
             continue;
         BuildAnalogRequest(frame, n, r);
-        g_pActiveProgram = m_pProgram;
+        PublishActiveStation(m_pProgram);
         if (SendCommand(frame, CMD_AW, reply) == EXCHANGE_FAILED)
             return;
     }

@@ -233,15 +233,13 @@ void CModuleSystemSetDlg::RepaintPanel()
 {
     if (!m_program->m_bPanelMode)
         return;
-    if (m_program->m_nKind == 0 && g_pCurLadView)
-        g_pCurLadView->Invalidate();
-    else if (g_pCurFbdFrame && g_pCurFbdFrame->GetActiveView())
-        g_pCurFbdFrame->GetActiveView()->Invalidate();
+    if (m_pView)
+        m_pView->Invalidate();
 }
 
 BOOL CModuleSystemSetDlg::Exchange(BYTE* frame, int command)
 {
-    g_pActiveProgram = m_program;
+    PublishActiveStation(m_program);
     return m_link.SendCommand(frame, command, m_reply) != EXCHANGE_FAILED;
 }
 

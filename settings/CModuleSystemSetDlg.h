@@ -21,6 +21,8 @@ public:
 
     CRelayLink m_link;
     CProgramBase* m_program = nullptr;
+    // The station's view, repainted when a setting changes the panel.
+    CWnd* m_pView = nullptr;
     int m_currentId = 0;
     int m_newId = 0;
     int m_ioAlarm = 0;

@@ -167,7 +167,7 @@ BOOL CRTCSetDlg::OnInitDialog()
 
 void CRTCSetDlg::ReadFromController()
 {
-    g_pActiveProgram = m_program;
+    PublishActiveStation(m_program);
     m_program->ReadClock();
     ReadOtherRule();
     ReadTimeZone();
@@ -210,7 +210,7 @@ void CRTCSetDlg::ReadTimeZone()
 
 BOOL CRTCSetDlg::Exchange(BYTE* frame, int command)
 {
-    g_pActiveProgram = m_program;
+    PublishActiveStation(m_program);
     return m_link.SendCommand(frame, command, m_reply) != EXCHANGE_FAILED;
 }
 
@@ -413,7 +413,7 @@ void CRTCSetDlg::OnOK()
         return;
     StoreSettings();
     if (m_program->m_bLinked) {
-        g_pActiveProgram = m_program;
+        PublishActiveStation(m_program);
         m_program->WriteClock();
         Sleep(m_writeSettleMs);
         if (m_program->IsSeries3() && !WriteTimeZone())

@@ -20,7 +20,7 @@ BOOL LacksPolish(const CProgramBase& p)
 BOOL Send(CLadderProgram& p, CRelayLink& link, const BYTE* frame, int command)
 {
     BYTE reply[RELAY_BUFFER_SIZE] = {};
-    g_pActiveProgram = &p;
+    PublishActiveStation(&p);
     return link.SendCommand(frame, command, reply) != EXCHANGE_FAILED;
 }
 

@@ -62,7 +62,7 @@ private:
 
 BOOL CUpload::Exchange(int command)
 {
-    g_pActiveProgram = &m_p;
+    PublishActiveStation(&m_p);
     return m_link.SendCommand(m_frame, command, m_reply) != EXCHANGE_FAILED;
 }
 

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "platform/CDC.h"
+#include "platform/CPrintInfo.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPrinter>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct CBitmap::Impl {
@@ -22,6 +26,8 @@ struct CDC::Impl {
     QImage* image = nullptr;      // the paint device when it is an image
     bool memory = false;
     bool printing = false;
+    std::unique_ptr<QPrinter> printer;  // a printer DC's printer, for its whole life
+    int pagesStarted = 0;
 
     // Logical to device: device = logical - windowOrg + viewportOrg.
     QPoint windowOrg;
@@ -32,6 +38,7 @@ struct CDC::Impl {
     CFont* font = nullptr;
     CBitmap* bitmap = nullptr;
     QFont qfont;
+    mutable std::optional<QFontMetrics> metrics;  // of qfont on this device, made on first use
     COLORREF textColor = 0;
     COLORREF bkColor = 0xFFFFFF;
     int bkMode = OPAQUE;
@@ -55,9 +62,19 @@ struct CDC::Impl {
     void BeginDevice(QPaintDevice* target);
     void End();
     QPoint Offset() const { return viewportOrg - windowOrg; }
+    // The device sizes and resolution come from (a printer DC has one before its job starts).
+    QPaintDevice* Device() const { return device ? device : printer.get(); }
     // The painter's transform follows the origins.
     void ApplyOrigin();
+    void SelectFont(CFont* pFont);
+    const QFontMetrics& Metrics() const;
     // Pen and brush as the painter wants them for the next shape.
     bool UsePenAndBrush();
     bool UsePen();
 };
+
+// A printer for a device name (an installed printer, or the PDF writer for
+// kPdfPrinter or an empty name) with its output file, paper and
+// orientation; null when no such printer is installed.
+std::unique_ptr<QPrinter> MakePrinter(const CString& device, const CString& output,
+                                      const DEVMODE* mode);

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QEventLoop;
+class QDropEvent;
 class QKeyEvent;
 class QPainter;
 class QScrollBar;
@@ -111,6 +112,7 @@ public:
     static void Destroyed(CWnd* w);
     static bool Dispatch(CWnd* w, QEvent* e);
     static bool DispatchKey(CWnd* w, QKeyEvent* ke);
+    static bool DispatchDrop(CWnd* w, QDropEvent* de);
     static void Scroll(CWnd* w, int bar, UINT code, UINT pos);
     static void AttachImpl(CWnd* w, CWnd::Impl* impl) { w->AttachImpl(impl); }
     static CWnd::Impl* NewImpl(CWnd* owner);

@@ -11,6 +11,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CMenu.h"
+#include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "tests/support/TestSupport.h"
 
@@ -59,6 +60,30 @@ TEST_F(MainFrameTest, StartsWithBarsPicturesAndAnEmptyTree)
     EXPECT_FALSE(MenuHas(frame, ID_SAVE_PROJECT));
 }
 
+// Every toolbar button has its tool tip and its status bar prompt, in the
+// program's own set and in the English one.
+TEST_F(MainFrameTest, ToolbarButtonsHaveTipsAndPrompts)
+{
+    std::vector<UINT> ids;
+    for (CToolBar* bar : { &frame->m_wndToolBar, &frame->m_wndStationBar, &frame->m_wndFbdBar }) {
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            if (bar->GetItemID(i) == 0)
+                continue;
+            ids.push_back(bar->GetItemID(i));
+            EXPECT_FALSE(bar->GetButtonTip(i).IsEmpty()) << bar->GetItemID(i);
+            EXPECT_FALSE(bar->GetButtonPrompt(i).IsEmpty()) << bar->GetItemID(i);
+        }
+    }
+    ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
+    for (UINT id : ids) {
+        EXPECT_FALSE(ResourceCommandText(id, 0).IsEmpty()) << id;
+        EXPECT_FALSE(ResourceCommandText(id, 1).IsEmpty()) << id;
+    }
+    EXPECT_EQ(CString("New"), ResourceCommandText(ID_NEW_PROJECT, 1));
+    EXPECT_EQ(CString("Create a new project"), ResourceCommandText(ID_NEW_PROJECT, 0));
+    UnloadLanguageLibrary();
+}
+
 TEST_F(MainFrameTest, NewProjectShowsALadderStation)
 {
     CHX5Doc* doc = NewProject();
@@ -72,9 +97,7 @@ TEST_F(MainFrameTest, NewProjectShowsALadderStation)
     EXPECT_TRUE(frame->m_wndStationBar.IsVisible());
     EXPECT_FALSE(frame->m_wndFbdBar.IsVisible());
     EXPECT_EQ(StringOf(IDS_CREATE_LADDER), frame->m_pLadderFrame->GetTitle());
-    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pCurLadProgram);
-    EXPECT_EQ(g_pCurLadProgram, g_pActiveProgram);
-    EXPECT_EQ(frame->m_pLadderFrame, g_pCurLadFrame);
+    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pActiveProgram);
     EXPECT_EQ(2u, frame->m_wndStationTree.GetCount());
     HTREEITEM selected = frame->m_wndStationTree.GetSelectedItem();
     ASSERT_NE(nullptr, selected);
@@ -109,7 +132,7 @@ TEST_F(MainFrameTest, SwitchingKindsReplacesTheFrameMenuAndBars)
     EXPECT_TRUE(MenuHas(frame, ID_VIEW_IO));
     EXPECT_TRUE(MenuHas(frame, ID_CLOSE_PROJECT));
     EXPECT_FALSE(frame->m_wndFbdBar.IsVisible());
-    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pCurLadProgram);
+    EXPECT_EQ(doc->GetCurrentLadProgram(), g_pActiveProgram);
 }
 
 TEST_F(MainFrameTest, SameKindKeepsTheFrameAndRepointsTheView)
@@ -124,9 +147,7 @@ TEST_F(MainFrameTest, SameKindKeepsTheFrameAndRepointsTheView)
     EXPECT_EQ(ladderFrame, frame->m_pLadderFrame);
     EXPECT_EQ(view, ladderFrame->GetLadderView());
     EXPECT_EQ(Program(1), view->m_pProgram);
-    EXPECT_EQ(Program(1), g_pCurLadProgram);
     EXPECT_EQ(Program(1), g_pActiveProgram);
-    EXPECT_EQ(view, g_pCurLadView);
     EXPECT_EQ(1, doc->GetCurrentIndex());
 }
 

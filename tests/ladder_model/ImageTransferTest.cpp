@@ -296,7 +296,7 @@ protected:
             BYTE frame[RELAY_BUFFER_SIZE];
             BYTE reply[RELAY_BUFFER_SIZE];
             EncodeNetAddresses(p, link.m_nFrameStation, frame);
-            g_pActiveProgram = &p;
+            PublishActiveStation(&p);
             if (!link.SendCommand(frame, CMD_SWI, reply))
                 return FALSE;
         }

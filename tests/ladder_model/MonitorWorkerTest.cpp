@@ -54,16 +54,14 @@ protected:
         std::memcpy(p->m_LadderText + 28, " C02", 4);
         SetRelayExchangeHost(ActiveProgramExchangeHost());
         SetProgramBaseUi(&ui);
-        g_pActiveProgram = p.get();
-        g_pCurLadProgram = p.get();
+        PublishActiveStation(p.get());
         g_bLinkLostPosted = 0;
     }
     void TearDown() override
     {
         SetProgramBaseUi(nullptr);
         SetRelayExchangeHost(nullptr);
-        g_pActiveProgram = nullptr;
-        g_pCurLadProgram = nullptr;
+        ClearActiveStation();
         p->m_serial.Close();
         emulator.Stop();
     }

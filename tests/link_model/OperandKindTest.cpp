@@ -39,11 +39,10 @@ TEST(OperandKind, ActiveStationDecidesTheSeries)
 {
     EXPECT_EQ(0, OperandTypeFromLetter('T')) << "no station";
     CProgramBase program;
-    g_pActiveProgram = &program;
+    ScopedActiveStation active(&program);
     EXPECT_EQ(10, OperandTypeFromLetter('T'));
     program.m_nSeries = 1;
     EXPECT_EQ(8, OperandTypeFromLetter('T'));
-    g_pActiveProgram = nullptr;
 }
 
 TEST(OperandKind, LettersOfEachKind)

@@ -94,7 +94,7 @@ TEST(ProgramBaseDefaults, NetworkExtrasNeedAFirmwareAboveTheBrandThreshold)
 TEST(ProgramBaseDefaults, DestroyingTheActiveStationClearsTheGlobal)
 {
     auto p = std::make_unique<CProgramBase>();
-    g_pActiveProgram = p.get();
+    PublishActiveStation(p.get());
     p.reset();
     EXPECT_EQ(nullptr, g_pActiveProgram);
 }

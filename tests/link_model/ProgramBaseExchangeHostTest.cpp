@@ -8,7 +8,7 @@
 TEST(ProgramBaseExchangeHost, ActsOnTheActiveProgram)
 {
     CRelayExchangeHost* host = ActiveProgramExchangeHost();
-    g_pActiveProgram = nullptr;
+    ClearActiveStation();
     EXPECT_EQ(nullptr, host->ActiveConnection());
     EXPECT_FALSE(host->IsLinked());
     host->SetLinked(TRUE);
@@ -17,7 +17,7 @@ TEST(ProgramBaseExchangeHost, ActsOnTheActiveProgram)
     CProgramBase program;
     program.m_nKind = STATION_FBD;
     program.m_bUploading = program.m_bDownloading = 1;
-    g_pActiveProgram = &program;
+    ScopedActiveStation active(&program);
     EXPECT_EQ(&program.m_serial, host->ActiveConnection());
     EXPECT_EQ(STATION_FBD, host->StationKind());
     host->SetLinked(TRUE);
@@ -30,5 +30,4 @@ TEST(ProgramBaseExchangeHost, ActsOnTheActiveProgram)
     EXPECT_EQ(12, host->StationId());
     EXPECT_FALSE(host->AskYesNo("Replace the ID?")) << "no application: the answer is No";
     host->SetLinked(FALSE);
-    g_pActiveProgram = nullptr;
 }

@@ -14,7 +14,7 @@ protected:
         SetRelayExchangeHost(nullptr);
         program.m_serial.Close();
         emulator.Stop();
-        g_pActiveProgram = nullptr;
+        ClearActiveStation();
     }
 
     // The controller answers only at its own ID, which is not 01: every

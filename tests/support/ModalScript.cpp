@@ -4,13 +4,15 @@
 #include "platform/CButton.h"
 #include "platform/CDialog.h"
 #include "platform/CFileDialog.h"
+#include "platform/CPrintInfo.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 const char* KindName(int kind)
 {
-    static const char* const names[] = { "dialog", "message box", "file dialog", "popup menu" };
+    static const char* const names[] = { "dialog", "message box", "file dialog", "popup menu",
+                                          "print dialog" };
     return names[kind];
 }
 }  // namespace
@@ -59,6 +61,17 @@ ModalScript& ModalScript::PopupMenu(UINT command)
     Answer a;
     a.kind = Kind::PopupMenu;
     a.result = int(command);
+    m_answers.push_back(std::move(a));
+    return *this;
+}
+
+ModalScript& ModalScript::PrintDialog(const CString& pdfPath, int fromPage, int toPage)
+{
+    Answer a;
+    a.kind = Kind::PrintDialog;
+    a.path = pdfPath;
+    a.result = fromPage;
+    a.toPage = toPage;
     m_answers.push_back(std::move(a));
     return *this;
 }
@@ -114,10 +127,27 @@ int ModalScript::MessageBox(const CString& text, const CString&, UINT nType)
 
 int ModalScript::RunFileDialog(CFileDialog* pDlg)
 {
+    fileDialogStarts.push_back(pDlg->GetStartPath());
     Answer a;
     if (!Next(Kind::FileDialog, pDlg->GetFilter().GetString(), a) || a.path.IsEmpty())
         return IDCANCEL;
     pDlg->SetPathName(a.path);
+    return IDOK;
+}
+
+int ModalScript::RunPrintDialog(CPrintDialog* pDlg)
+{
+    Answer a;
+    if (!Next(Kind::PrintDialog, "print", a) || a.path.IsEmpty())
+        return IDCANCEL;
+    PRINTDLG& pd = pDlg->m_pd;
+    pd.pDevNames->strDevice = kPdfPrinter;
+    pd.pDevNames->strOutput = a.path;
+    if (a.result > 0) {
+        pd.Flags |= PD_PAGENUMS;
+        pd.nFromPage = a.result;
+        pd.nToPage = a.toPage;
+    }
     return IDOK;
 }
 

@@ -29,6 +29,9 @@ public:
     ModalScript& MessageBox(int answer);
     // The next file dialog answers this path, or cancels when it is empty.
     ModalScript& FileDialog(const CString& path);
+    // The next print dialog chooses the PDF writer with this file (empty:
+    // cancels) and, with fromPage > 0, the pages fromPage to toPage.
+    ModalScript& PrintDialog(const CString& pdfPath, int fromPage = 0, int toPage = 0);
     // The next popup menu chooses this command (0: dismissed).
     ModalScript& PopupMenu(UINT command);
 
@@ -37,20 +40,23 @@ public:
     std::vector<CString> messageTexts;
     std::vector<UINT> messageTypes;
     std::vector<CString> documentsOpened;
+    std::vector<CString> fileDialogStarts;  // where each file dialog opened
     std::vector<CPoint> popupPoints;  // screen points popups were opened at
 
     int RunDialog(CDialog* pDlg) override;
     int MessageBox(const CString& text, const CString& caption, UINT nType) override;
     int RunFileDialog(CFileDialog* pDlg) override;
+    int RunPrintDialog(CPrintDialog* pDlg) override;
     UINT TrackPopupMenu(CMenu* pPopup, CPoint screenPoint, CWnd* pOwner) override;
     BOOL OpenDocument(const CString& path) override;
 
 private:
-    enum class Kind { Dialog, MessageBox, FileDialog, PopupMenu };
+    enum class Kind { Dialog, MessageBox, FileDialog, PopupMenu, PrintDialog };
     struct Answer {
         Kind kind = Kind::Dialog;
         UINT templateId = 0;
         int result = 0;
+        int toPage = 0;
         CString path;
         std::function<void(CDialog&)> action;
     };

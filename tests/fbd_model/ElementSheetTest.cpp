@@ -3,7 +3,7 @@
 // drawn at 100 % and 200 % into build/screenshots for a look.
 #include "fbd/AllElements.h"
 #include "fbd/ElementFactory.h"
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 
 namespace {
 

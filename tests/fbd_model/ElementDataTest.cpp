@@ -3,7 +3,7 @@
 // a copy carries.
 #include "fbd/AllElements.h"
 #include "fbd/ElementFactory.h"
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 
 #include <memory>
 

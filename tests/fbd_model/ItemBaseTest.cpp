@@ -1,7 +1,7 @@
 // The element base: hit and selection boxes by kind, the copy contract, and
 // the page numbers each drawing works out.
 #include "fbd/AllElements.h"
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // A small PNG writer for the screenshot sheets: 24-bit RGB rows, one
 // fixed-Huffman deflate block, the CRC and Adler checksums PNG needs.
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,9 @@
 // picture by live state on screen and on paper, selection handles around the
 // drawn box, the split point's size, the blue text under a block.
 #include "fbd/AllElements.h"
-#include "tests/fbd/FbdFixture.h"
+#include "fbd/ElementPictures.h"
+#include "tests/fbd_model/FbdFixture.h"
+#include "resource.h"
 
 namespace {
 
@@ -179,4 +181,13 @@ TEST_F(FbdFixture, PwmAndLogTextsAppearOnlyWhileLive)
     lg.m_strParam = "kept";
     lg.Draw(idle.DC(), 0, 0, 0, 0, 1.0f);
     EXPECT_EQ(CString("kept"), lg.m_strParam);
+}
+
+TEST_F(FbdFixture, APictureNoSetHoldsLeavesAGreyOutline)
+{
+    CCanvas canvas(100, 100);
+    EXPECT_FALSE(DrawElementPicture(canvas.DC(), 1, 10, 10, 60, 60));
+    EXPECT_EQ(RGB(128, 128, 128), canvas.Pixel(10, 30));
+    EXPECT_EQ(kWhite, canvas.Pixel(40, 40));
+    EXPECT_TRUE(DrawElementPicture(canvas.DC(), IDB_ELEM_INPUT, 10, 10, 60, 60));
 }

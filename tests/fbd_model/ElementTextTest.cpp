@@ -2,7 +2,7 @@
 // labels, mode numbers as the user sees them, number formats, and the
 // value lines of the analog elements read from the program's tables.
 #include "fbd/AllElements.h"
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 #include "resource.h"
 
 TEST(ElementTextTest, RegisterAndModbusBlocks)
@@ -228,7 +228,7 @@ TEST_F(FbdFixture, ValueInputComputesGainTimesInputPlusOffset)
     v.m_fValue = 3.0f;
     EXPECT_EQ(CString("value:"), v.UpdateValue());
     EXPECT_EQ(3.0f, v.m_fValue);
-    g_pActiveProgram = nullptr;
+    ClearActiveStation();
     v.SetName("V01");
     EXPECT_EQ(CString("value:"), v.UpdateValue());
 }

@@ -43,9 +43,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxInitToolkit());
-        g_pActiveProgram = &m_program;
+        PublishActiveStation(&m_program);
     }
-    void TearDown() override { g_pActiveProgram = nullptr; }
+    void TearDown() override { ClearActiveStation(); }
 
     CFBDProgram m_program;
 };

@@ -5,7 +5,7 @@
 #include "fbd/CCommentBoxList.h"
 #include "fbd/CItemPin.h"
 #include "fbd/CWireList.h"
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 
 namespace {
 
@@ -213,4 +213,38 @@ TEST_F(FbdFixture, CommentBoxIsMeasuredFromItsLastDrawing)
     list.Add(note);
     list.Add(note);
     EXPECT_EQ(1, list.HitTest(22, 22));
+}
+
+TEST_F(FbdFixture, ACommentIsPrintedOnlyOnThePageOfItsCorner)
+{
+    CCanvas canvas(300, 100);
+    CCommentBoxList list;
+    CCommentBox note;
+    note.m_strText = "a long note running over the page border";
+    note.m_ptPos = CPoint(1080, 10);  // page 1, text running into page 2
+    note.m_bPaged = 1;
+    list.Add(note);
+    list.DrawAll(canvas.DC(), -1, 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(1, list.GetAt(0).m_nPage);
+    CCanvas page2(300, 100);
+    list.GetAt(0).m_rcText = CRect();
+    list.DrawAll(page2.DC(), 2, 0, 0, 0, 0, 1.0f);
+    EXPECT_TRUE(list.GetAt(0).m_rcText.IsRectEmpty());
+}
+
+TEST(PinWireCommentTest, RecordsCompareByWhatTheStationFileKeeps)
+{
+    CItemPin a = MakePin(1, 10, 20, PIN_OUTPUT, "I01", "0");
+    CItemPin b = a;
+    b.m_nValue = 1;  // live only
+    EXPECT_TRUE(a == b);
+    b.m_nLinkCount = 2;
+    EXPECT_FALSE(a == b);
+    CWire w = MakeWire(1, 2);
+    CWire v = w;
+    v.m_bSelected = 1;
+    v.m_nValue = 1;
+    EXPECT_TRUE(w == v);
+    v.m_route.push_back(CPoint(1, 1));
+    EXPECT_FALSE(w == v);
 }

@@ -1,7 +1,7 @@
 // The simulation steps of the analog ramp and the PID block on a fake clock,
 // and the defined result of a division by zero in the MD block.
 #include "fbd/AllElements.h"
-#include "tests/fbd/FbdFixture.h"
+#include "tests/fbd_model/FbdFixture.h"
 
 #include <climits>
 #include <vector>
