@@ -6,6 +6,7 @@
 // to come say so.
 #pragma once
 
+#include "link/CRelayLink.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CStatusBar.h"
 #include "platform/CString.h"
@@ -20,6 +21,9 @@ class CLadderProgram;
 // Frame timers.
 enum : UINT {
     TIMER_LINK_WATCH = 6,
+    TIMER_PANEL_BLINK = 10,
+    TIMER_UPLOAD = 11,
+    TIMER_DOWNLOAD = 12,
 };
 
 // The five panes of the frame's status bar.
@@ -82,6 +86,8 @@ public:
     CToolBar m_toolBarBlocks;
     CStatusBar m_statusBar;
     CLadderProgram* m_pProgram;
+    // The frame's link object: the station's connection, its station number.
+    CRelayLink m_link;
     // The frame's modeless tool windows with their remembered places, made
     // on first use by ToolWindowsOf (the tool windows sit above this frame).
     std::shared_ptr<StationToolWindows> m_pToolWindows;
@@ -99,6 +105,30 @@ protected:
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:
+    // ---- Write and Read (CLadderFrame_Transfer.cpp) ----
+    void TakeActiveProgram();
+    BOOL Exchange(const BYTE* request, int command);
+    BOOL ReadModel();
+    int ModelCodeOfReply() const;
+    BOOL ReadVersionIfNeeded();
+    BOOL SettlePassword();
+    BOOL CheckForHx4Firmware();
+    BOOL StopRunningRelay();
+    BOOL ConvertToLadderMode();
+    BOOL SaveBeforeRead();
+    void RestartLinkWatch();
+    void ShowTransferProgress();
+    void HideTransferProgress();
+    // The one-shot ticks that run the whole download and upload.
+    BOOL OnTransferTimer(UINT_PTR id);
+    void RunDownload();
+    void RunUpload();
+
+    BYTE m_reply[RELAY_BUFFER_SIZE] = {};
+    BYTE m_modelReply[RELAY_BUFFER_SIZE] = {};
+    // This Write stopped a running controller: offer to run it afterwards.
+    int m_bWasRunningAtWrite = 0;
+
     static const int kPaneCount = 5;
     CString m_paneTexts[kPaneCount];
 
