@@ -49,20 +49,3 @@ char DigitToHexChar(int v)
 {
     return v >= 0 && v <= 9 ? char('0' + v) : char(v + 55);
 }
-
-int UpperHexDigitValue(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
-
-float VersionDigitsToFloat(char d, char e, char f)
-{
-    const double major = HexDigitValue(d), minor = HexDigitValue(e), third = HexDigitValue(f);
-    if (BYTE(f) < 'A')
-        return float(major + minor * 0.1 + third * 0.01);
-    return float(major + minor * 0.1 + 0.09 + (third - 9) * 0.001);
-}

@@ -26,12 +26,3 @@ int CoilCodeFromText(char prefix, char letter);
 
 // 0-9 as '0'-'9'; any other value as the character v + 55 (10-15 'A'-'F').
 char DigitToHexChar(int v);
-
-// Upper-case hexadecimal reply digits: '0'-'9' and 'A'-'F' as 0-15, every
-// other byte (lower case and bytes above 0x7F included) 0.
-int UpperHexDigitValue(unsigned char c);
-
-// Three version characters of a reply as a version number, summed in double
-// precision and rounded to single: d + e/10 + f/100, and a letter in the
-// third place ranks above every digit ('A' .091 ... 'F' .096).
-float VersionDigitsToFloat(char d, char e, char f);

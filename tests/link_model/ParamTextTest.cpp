@@ -100,22 +100,4 @@ TEST(DigitConverters, Tables)
         EXPECT_EQ(c.code, CoilCodeFromText(c.prefix, c.letter)) << c.prefix << c.letter;
 }
 
-TEST(DigitConverters, ReplyDigits)
-{
-    const struct {
-        unsigned char c;
-        int value;
-    } hex[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'F', 15}, {'a', 0}, {'G', 0}, {' ', 0}, {0xC1, 0}};
-    for (const auto& row : hex)
-        EXPECT_EQ(row.value, UpperHexDigitValue(row.c)) << int(row.c);
-    EXPECT_EQ(3.51f, VersionDigitsToFloat('3', '5', '1'));
-    EXPECT_EQ(3.09f, VersionDigitsToFloat('3', '0', '9'));
-    EXPECT_EQ(3.091f, VersionDigitsToFloat('3', '0', 'A'));
-    EXPECT_GT(VersionDigitsToFloat('3', '0', 'A'), VersionDigitsToFloat('3', '0', '9'));
-    EXPECT_EQ(VersionDigitsToFloat('3', '0', 'A'), VersionDigitsToFloat('3', '0', 'a'));
-    EXPECT_EQ(3.096f, VersionDigitsToFloat('3', '0', 'F'));
-    EXPECT_EQ(1.19f, VersionDigitsToFloat('1', '2', ' '));
-    EXPECT_EQ(3.08f, VersionDigitsToFloat('3', '0', 'G'));
-}
-
 } // namespace
