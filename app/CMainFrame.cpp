@@ -102,16 +102,7 @@ void CMainFrame::DockBars()
 
 void CMainFrame::DockBarBeside(CControlBar* pBar, CControlBar* pLeftOf)
 {
-    RecalcLayout(TRUE);
-    CRect rect;
-    pLeftOf->GetWindowRect(&rect);
-    rect.OffsetRect(1, 0);
-    const DWORD style = pLeftOf->GetBarStyle();
-    UINT dockBar = AFX_IDW_DOCKBAR_TOP;
-    if (!(style & CBRS_ALIGN_TOP))
-        dockBar = (style & CBRS_ALIGN_BOTTOM) ? AFX_IDW_DOCKBAR_BOTTOM
-                  : (style & CBRS_ALIGN_LEFT) ? AFX_IDW_DOCKBAR_LEFT : AFX_IDW_DOCKBAR_RIGHT;
-    DockControlBar(pBar, dockBar, &rect);
+    DockControlBarBeside(pBar, pLeftOf);
 }
 
 void CMainFrame::SetPaneText(int nPane, const CString& value)

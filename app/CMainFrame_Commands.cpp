@@ -284,7 +284,7 @@ void ToggleViewFlag(CLADView* view, int CLADView::*flag)
 
 } // namespace
 
-void CMainFrame::OnViewIO() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowIO); }
-void CMainFrame::OnViewFunction() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowFunction); }
+void CMainFrame::OnViewIO() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowLegend); }
+void CMainFrame::OnViewFunction() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowBlockBoxes); }
 void CMainFrame::OnViewCapacity() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowCapacity); }
 void CMainFrame::OnLadderToolbar() { ReportCommandNotBuilt(ID_LADDER_TOOLBAR); }

@@ -37,8 +37,8 @@ StationFlags CMainFrame::CurrentFlags()
     CView* view = frame ? frame->GetActiveView() : nullptr;
     if (view && view->IsKindOf(RUNTIME_CLASS(CLADView))) {
         const CLADView* lad = static_cast<CLADView*>(view);
-        flags.bShowIO = lad->m_bShowIO;
-        flags.bShowFunction = lad->m_bShowFunction;
+        flags.bShowIO = lad->m_bShowLegend;
+        flags.bShowFunction = lad->m_bShowBlockBoxes;
         flags.bShowCapacity = lad->m_bShowCapacity;
     }
     if (m_pLadderFrame && frame == m_pLadderFrame && m_pLadderFrame->m_pToolWindows)

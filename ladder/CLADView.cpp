@@ -1,26 +1,65 @@
-// The ladder view as the shell needs it: the program pointer, the hooks the
-// station switch calls, and the view's own command entries, which reach the
-// frame's methods or report that they are still to be built. Their enabling
-// comes from the main frame's rules, further along the routing.
+// The ladder view's life cycle and bindings: construction of its display
+// state, the program of the current station, the initial update (symbol-list
+// buttons, scroll sizes, the frame's palette bars), and the view's own
+// command entries, which reach the frame's methods or report that they are
+// still to be built.
 #include "ladder/CLADView.h"
 
 #include "controls/CommandNotBuilt.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CStationDocument.h"
-#include "platform/CDC.h"
 #include "resource.h"
 
-IMPLEMENT_DYNCREATE(CLADView, CView)
+#include <cstring>
 
-BEGIN_MESSAGE_MAP(CLADView, CView)
+IMPLEMENT_DYNCREATE(CLADView, CScrollView)
+
+// Each palette button arms its tool; the ids are not contiguous.
+#define PALETTE_ENTRY(id)                           \
+    ON_COMMAND_RANGE(id, id, OnPaletteTool)         \
+    ON_UPDATE_COMMAND_UI_RANGE(id, id, OnUpdatePaletteTool)
+
+BEGIN_MESSAGE_MAP(CLADView, CScrollView)
+    PALETTE_ENTRY(ID_TOOL_I)
+    PALETTE_ENTRY(ID_TOOL_X)
+    PALETTE_ENTRY(ID_TOOL_Z)
+    PALETTE_ENTRY(ID_TOOL_J)
+    PALETTE_ENTRY(ID_TOOL_K)
+    PALETTE_ENTRY(ID_TOOL_Q)
+    PALETTE_ENTRY(ID_TOOL_Y)
+    PALETTE_ENTRY(ID_TOOL_M)
+    PALETTE_ENTRY(ID_TOOL_N)
+    PALETTE_ENTRY(ID_TOOL_T)
+    PALETTE_ENTRY(ID_TOOL_C)
+    PALETTE_ENTRY(ID_TOOL_R)
+    PALETTE_ENTRY(ID_TOOL_G)
+    PALETTE_ENTRY(ID_TOOL_F)
+    PALETTE_ENTRY(ID_TOOL_D)
+    PALETTE_ENTRY(ID_TOOL_H)
+    PALETTE_ENTRY(ID_TOOL_P)
+    PALETTE_ENTRY(ID_TOOL_L)
+    PALETTE_ENTRY(ID_TOOL_AS)
+    PALETTE_ENTRY(ID_TOOL_MD)
+    PALETTE_ENTRY(ID_TOOL_PI)
+    PALETTE_ENTRY(ID_TOOL_MX)
+    PALETTE_ENTRY(ID_TOOL_AR)
+    PALETTE_ENTRY(ID_TOOL_S)
+    PALETTE_ENTRY(ID_TOOL_DR)
+    PALETTE_ENTRY(ID_TOOL_MU)
+    PALETTE_ENTRY(ID_TOOL_LG)
+    PALETTE_ENTRY(ID_TOOL_HLINE)
+    PALETTE_ENTRY(ID_TOOL_VLINE)
+    PALETTE_ENTRY(ID_TOOL_DELETE)
+    PALETTE_ENTRY(ID_TOOL_INSERT_LINE)
+    PALETTE_ENTRY(ID_TOOL_INSERT_COMMENT)
+    ON_COMMAND(ID_CANCEL_TOOL,               OnCancelTool)
     ON_COMMAND(ID_MONITOR,                   OnMonitor)
     ON_COMMAND(ID_RUN,                       OnRun)
     ON_COMMAND(ID_STOP,                      OnStop)
     ON_COMMAND(ID_SIMULATOR,                 OnSimulator)
-    ON_COMMAND(ID_CLEAR_COMMENTS,            OnClearComments)
-    ON_COMMAND_RANGE(ID_TOOL_Y, ID_TOOL_Y,   OnNotBuilt)
-    ON_COMMAND_RANGE(ID_CANCEL_TOOL, ID_CANCEL_TOOL, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_SYMBOL_LIST_M, ID_SYMBOL_LIST_H, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_SYMBOL_LIST_MORE, ID_SYMBOL_LIST_MORE, OnNotBuilt)
     ON_COMMAND_RANGE(ID_NQ_OUTPUT_SET, ID_NQ_OUTPUT_SET, OnNotBuilt)
     ON_COMMAND_RANGE(ID_PRINT_LADDER_STATION, ID_PRINT_LADDER_STATION, OnNotBuilt)
     ON_COMMAND_RANGE(ID_EDIT_SELECT_ALL, ID_EDIT_SELECT_ALL, OnNotBuilt)
@@ -32,11 +71,26 @@ BEGIN_MESSAGE_MAP(CLADView, CView)
 END_MESSAGE_MAP()
 
 CLADView::CLADView()
-    : m_pProgram(nullptr), m_bShowIO(0), m_bShowFunction(0), m_bShowCapacity(0)
+    : m_pProgram(nullptr), m_bShowLegend(1), m_bShowCapacity(1), m_bShowOperands(1),
+      m_bShowSymbols(1), m_bShiftDown(0), m_bShowBlockBoxes(1), m_bMarkStartSet(0),
+      m_bMarkEndSet(0), m_bBlockCopied(0), m_bBlockCut(0), m_bBlockFilled(0), m_nMarkStartRow(-1),
+      m_nMarkEndRow(-1), m_nHoverRow(0), m_bSelectMode(1), m_nDragCol(-1), m_nDragRow(-1),
+      m_nTool(TOOL_NONE)
 {
+    std::memset(m_cellSel, 0, sizeof m_cellSel);
+    m_cellSel[0][0] = 1;
+    for (CButton*& button : m_symbolButtons)
+        button = nullptr;
+    ClearHmiGlyphs(m_hmiGlyphs);
 }
 
-CLADView::~CLADView() = default;
+CLADView::~CLADView()
+{
+    for (CButton*& button : m_symbolButtons) {
+        delete button;
+        button = nullptr;
+    }
+}
 
 CStationDocument* CLADView::GetStationDocument() const
 {
@@ -54,27 +108,93 @@ void CLADView::AttachProgram()
     m_pProgram = GetProgram();
 }
 
+BOOL CLADView::IsThreeContact() const
+{
+    return !m_pProgram || m_pProgram->m_bFiveContact == 0;
+}
+
 void CLADView::OnInitialUpdate()
 {
-    CView::OnInitialUpdate();
+    CreateSymbolButtons();
     m_pProgram = GetProgram();
+    CRect client;
+    GetClientRect(&client);
+    if (m_rcView.Width() < client.Width())
+        m_rcView = client;
+    if (m_pProgram) {
+        const int width = m_rcView.Width();
+        const CSize total(width < 1150 ? 1150 : width - 10,
+                          LADDER_ROW_HEIGHT * m_pProgram->m_nRowCount + LADDER_GRID_TOP);
+        if (m_pProgram->m_bPanelMode) {
+            SetScrollSizes(MM_TEXT, total);
+        } else {
+            const CSize row(966, LADDER_ROW_HEIGHT);
+            SetScrollSizes(MM_TEXT, total, row, row);
+        }
+        ShowPaletteBars(!m_pProgram->m_bPanelMode);
+    }
+    CScrollView::OnInitialUpdate();
+}
+
+// The "More..." button and the seven "..." buttons of the legend, created
+// hidden once; the legend painter places and shows them.
+void CLADView::CreateSymbolButtons()
+{
+    static const UINT kIds[8] = {ID_SYMBOL_LIST_M, ID_SYMBOL_LIST_N, ID_SYMBOL_LIST_T, ID_SYMBOL_LIST_MORE,
+                                 ID_SYMBOL_LIST_C, ID_SYMBOL_LIST_R, ID_SYMBOL_LIST_G, ID_SYMBOL_LIST_H};
+    for (int i = 0; i < 8; ++i) {
+        if (m_symbolButtons[i])
+            continue;
+        auto* button = new CButton;
+        CString caption("...");
+        if (kIds[i] == ID_SYMBOL_LIST_MORE)
+            caption.LoadString(IDS_MORE_BUTTON);
+        const CRect rect = kIds[i] == ID_SYMBOL_LIST_MORE ? CRect(0, 100, 300, 400) : CRect(100, 100, 125, 125);
+        if (button->Create(caption, WS_CHILD, rect, this, kIds[i]))
+            m_symbolButtons[i] = button;
+        else
+            delete button;
+    }
+}
+
+void CLADView::ShowPaletteBars(BOOL bShow)
+{
+    CLadderFrame* frame = GetLadderFrame();
+    if (!frame || !frame->m_toolBarInputs.IsWindow())
+        return;
+    frame->ShowControlBar(&frame->m_toolBarInputs, bShow, FALSE);
+    frame->ShowControlBar(&frame->m_toolBarOperands, bShow, FALSE);
+    frame->ShowControlBar(&frame->m_toolBarBlocks, bShow, FALSE);
+}
+
+void CLADView::OnDestroy()
+{
+    for (CButton*& button : m_symbolButtons) {
+        delete button;
+        button = nullptr;
+    }
+    CScrollView::OnDestroy();
 }
 
 void CLADView::BuildPanelLayout(int, int, int)
 {
 }
 
+// The program's snapshot with the view's cell selection in it.
 void CLADView::PushUndoSnapshot()
 {
-    if (m_pProgram)
-        m_pProgram->PushUndoSnapshot();
+    if (!m_pProgram)
+        return;
+    m_pProgram->PushUndoSnapshot();
+    LadderUndoRing& ring = m_pProgram->m_UndoRing;
+    static_assert(sizeof ring.slots[0].selectionGrid == sizeof m_cellSel, "one selection layout");
+    std::memcpy(ring.slots[ring.m_nUndoSlot].selectionGrid, m_cellSel, sizeof m_cellSel);
 }
 
-void CLADView::OnDraw(CDC* pDC)
+void CLADView::TakeSelectionFromSnapshot(int slot)
 {
-    CRect client;
-    GetClientRect(&client);
-    pDC->FillSolidRect(client, RGB(255, 255, 255));
+    if (m_pProgram && slot >= 0 && slot < LADDER_UNDO_SLOTS)
+        std::memcpy(m_cellSel, m_pProgram->m_UndoRing.slots[slot].selectionGrid, sizeof m_cellSel);
 }
 
 CLadderFrame* CLADView::GetLadderFrame() const

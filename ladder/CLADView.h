@@ -1,16 +1,44 @@
-// The view of ladder stations. For now it holds what the main frame and the
-// station switch rely on: the program it shows, its display flags, the panel
-// layout and undo hooks, and its own command entries (Monitor, Run, Stop,
-// Simulator and the view's accelerators). Painting and editing come later.
+// The editor view of a ladder station: shows the program of the document's
+// current station (re-read at every paint) as the ladder diagram with its
+// legend and function-block boxes, scrolls by whole rows, arms the palette's
+// tools and tells the station which lines are in view. Split by concern over
+// CLADView_*.cpp; the drawing itself is CLadderPainter's.
 #pragma once
 
-#include "platform/CView.h"
+#include "ladder/HmiRender.h"
+#include "ladder/LadderPainter.h"
+#include "link/DigitConverters.h"
+#include "link/ParamText.h"
+#include "platform/CButton.h"
+#include "platform/CScrollView.h"
 
 class CStationDocument;
 class CLadderFrame;
 class CLadderProgram;
 
-class CLADView : public CView {
+// The armed palette tool; element tools carry the operand kind they place.
+enum ELadderTool : int {
+    TOOL_CLEARED = -1,
+    TOOL_NONE = 0,
+    TOOL_I = 1, TOOL_X = 2, TOOL_Z = 3, TOOL_Q = 4, TOOL_Y = 5, TOOL_M = 6, TOOL_T = 7,
+    TOOL_C = 8, TOOL_R = 9, TOOL_G = 10, TOOL_D = 11, TOOL_H = 12, TOOL_P = 13, TOOL_L = 14,
+    TOOL_HLINE = 15, TOOL_VLINE = 16, TOOL_DELETE = 17, TOOL_INSERT_LINE = 18,
+    TOOL_INSERT_COMMENT = 19, TOOL_AS = 20, TOOL_MD = 21, TOOL_PI = 22, TOOL_MX = 23,
+    TOOL_AR = 24, TOOL_N = 26, TOOL_DR = 31, TOOL_S = 32, TOOL_INSERT_LINE_BELOW = 33,
+    TOOL_MU = 34, TOOL_F = 35, TOOL_J = 36, TOOL_K = 37, TOOL_LG = 40,
+};
+
+// The palette command of a tool and its enabling rule.
+struct PaletteTool {
+    UINT command;
+    ELadderTool tool;
+    int rule;
+};
+const PaletteTool* FindPaletteTool(UINT command);
+// Whether a palette button is enabled for a station (null: no program).
+BOOL IsPaletteToolEnabled(const PaletteTool& tool, const CLadderProgram* program);
+
+class CLADView : public CScrollView {
     DECLARE_DYNCREATE(CLADView)
 public:
     CLADView();
@@ -24,21 +52,90 @@ public:
     void OnStationActivated() {}
     void OnInitialUpdate() override;
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
+    // Pushes an undo snapshot of the program and the cell selection.
     void PushUndoSnapshot();
+    // The cell selection of an undo slot, for the frame's Undo and Redo.
+    void TakeSelectionFromSnapshot(int slot);
+    BOOL IsThreeContact() const;
 
-    // ---- drawing ----
+    // ---- parameter cell texts (the shared converters) ----
+    static CString FormatParam(const BYTE* cell, int width, int encoding)
+    {
+        return ::FormatParam(cell, width, encoding);
+    }
+    static CString GetParamSourcePrefix(int source) { return ::GetParamSourcePrefix(source); }
+
+    // ---- drawing (CLADView_Draw.cpp) ----
     void OnDraw(CDC* pDC) override;
+    void DrawLadder(CDC* pTarget);
+    void DrawLadderFive(CDC* pTarget);
+    void DrawCells(CDC* pDC);
+    void DrawCellsFive(CDC* pDC);
+    void DrawBlockBoxes(CDC* pDC);
+    void DrawBlockBoxesFive(CDC* pDC);
+    // The display state the painter reads.
+    LadderPaintState PaintState() const;
+    int GridOrigin() const;
 
+    // ---- HMI/Text screens (CLADView_Hmi.cpp) ----
+    void BuildHmiGlyphs();
+    void RenderHmiField(char letter, int number, int format, int cell, int screen);
+    void RenderHmiValue(char letter, int number, int format, int out[HMI_VALUE_CELLS]);
+    int HmiCharToGlyph(BYTE ch) const;
+    void DrawGlyph(CDC* pDC, int x, int y, int marker, int value, float scale);
+
+    // ---- scrolling and refresh (CLADView_Scroll.cpp) ----
+    // Whole rows by the bar's codes; the thumb stops on row boundaries.
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    // One row per wheel message; not with Ctrl or Shift held.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+    void UpdateVisibleLines(int& first, int& last);
+    void RefreshKeepScroll();
+    void InvalidateBlockBoxColumn();
+
+    // ---- palette (CLADView_Palette.cpp) ----
+    // The cursor the armed tool shows at a logical point.
+    UINT ToolCursorAt(CPoint logical) const;
+
+    CRect m_rcView;
     CLadderProgram* m_pProgram;
-    // Display flags inverted by the View menu.
-    int m_bShowIO;
-    int m_bShowFunction;
+    LadderSelection m_cellSel;
+    int m_bShowLegend;
+    CButton* m_symbolButtons[8];
     int m_bShowCapacity;
+    int m_bShowOperands;
+    int m_bShowSymbols;
+    int m_bShiftDown;
+    int m_bShowBlockBoxes;
+    int m_bMarkStartSet;
+    int m_bMarkEndSet;
+    int m_bBlockCopied;
+    int m_bBlockCut;
+    int m_bBlockFilled;
+    int m_nMarkStartRow;
+    int m_nMarkEndRow;
+    int m_nHoverRow;
+    int m_bSelectMode;
+    int m_nDragCol;
+    int m_nDragRow;
+    ELadderTool m_nTool;
+    HmiGlyphScreens m_hmiGlyphs;
 
 protected:
     CLadderFrame* GetLadderFrame() const;
+    void CreateSymbolButtons();
+    void PlaceSymbolButtons(const LadderPaintState& state);
+    void ShowPaletteBars(BOOL bShow);
+    void DrawDiagram(CDC* pTarget);
+
+    // ---- message handlers ----
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnDestroy() override;
 
     // ---- command handlers ----
+    afx_msg void OnPaletteTool(UINT nID);
+    afx_msg void OnUpdatePaletteTool(CCmdUI* pCmdUI);
+    afx_msg void OnCancelTool();
     afx_msg void OnMonitor();
     afx_msg void OnRun();
     afx_msg void OnStop();

@@ -1,17 +1,42 @@
-// The ladder station frame as the application shell needs it: creation by
-// the main frame, the status panes, the frame's own entries and the named
-// device commands, which report that they are still to be built.
+// The ladder station frame: creation of its palette bars and status panes,
+// the panes' texts, the frame's own entries and the named device commands,
+// which report that they are still to be built.
 #include "ladder/CLadderFrame.h"
 
 #include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
+#include "link/DigitConverters.h"
+#include "link/CModelType.h"
 #include "platform/CWinApp.h"
 #include "resource.h"
+
+namespace {
+
+// Indicators of the five panes, in pane order.
+const UINT kPaneIndicators[] = {IDS_PANE_LADDER_VERSION, IDS_PANE_STATUS, IDS_OFFLINE, IDS_PANE_MODEL,
+                                IDS_PANE_ID};
+
+const DWORD kPaletteBarStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY |
+                               CBRS_SIZE_DYNAMIC;
+
+// The label of a pane: its indicator text cut after the last ':'.
+CString PaneLabel(int pane)
+{
+    if (pane == PANE_LINK)
+        return CString();
+    CString text;
+    text.LoadString(kPaneIndicators[pane]);
+    const int colon = text.ReverseFind(':');
+    return colon >= 0 ? text.Left(colon + 1) : text;
+}
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CLadderFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CLadderFrame, CMDIChildWnd)
+    ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_TIMER()
     ON_COMMAND(ID_FILE_SAVE,    OnSaveAccelerator)
@@ -25,11 +50,52 @@ CLadderFrame::CLadderFrame() : m_pProgram(nullptr)
 
 CLadderFrame::~CLadderFrame() = default;
 
+int CLadderFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!CreatePaletteBar(m_toolBarInputs, IDR_LADDER_INPUTS_BAR) ||
+        !CreatePaletteBar(m_toolBarOperands, IDR_LADDER_OPERANDS_BAR) ||
+        !CreatePaletteBar(m_toolBarBlocks, IDR_LADDER_BLOCKS_BAR) || !CreateStatusPanes())
+        return -1;
+    for (CToolBar* bar : {&m_toolBarInputs, &m_toolBarOperands, &m_toolBarBlocks})
+        bar->EnableDocking(CBRS_ALIGN_BOTTOM);
+    EnableDocking(CBRS_ALIGN_BOTTOM);
+    DockControlBar(&m_toolBarInputs);
+    DockControlBarBeside(&m_toolBarOperands, &m_toolBarInputs);
+    DockControlBarBeside(&m_toolBarBlocks, &m_toolBarOperands);
+    m_statusBar.ShowWindow(SW_SHOWNORMAL);
+    return 0;
+}
+
+BOOL CLadderFrame::CreatePaletteBar(CToolBar& bar, UINT nIDResource)
+{
+    return bar.CreateEx(this, TBSTYLE_FLAT, kPaletteBarStyle, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) &&
+           bar.LoadToolBar(nIDResource);
+}
+
+BOOL CLadderFrame::CreateStatusPanes()
+{
+    if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_statusBar.SetIndicators(kPaneIndicators, kPaneCount))
+        return FALSE;
+    for (int pane = 0; pane < kPaneCount; ++pane) {
+        CString text;
+        text.LoadString(kPaneIndicators[pane]);
+        m_statusBar.SetPaneInfo(pane, kPaneIndicators[pane], SBPS_NORMAL, 10 * text.GetLength());
+        m_paneTexts[pane] = text;
+    }
+    return TRUE;
+}
+
 void CLadderFrame::SetStatusPane(int pane, const CString& text)
 {
-    static const char* const kLabels[kPaneCount] = {"Ver:", "Status:", "", "Model:", "ID:"};
-    if (pane >= 0 && pane < kPaneCount)
-        m_paneTexts[pane] = CString(kLabels[pane]) + text;
+    if (pane < 0 || pane >= kPaneCount)
+        return;
+    const CString lead = pane == PANE_ID ? CString() : CString(" ");
+    m_paneTexts[pane] = lead + PaneLabel(pane) + text;
+    if (m_statusBar.IsWindow())
+        m_statusBar.SetPaneText(pane, m_paneTexts[pane]);
 }
 
 CString CLadderFrame::GetStatusPane(int pane) const
@@ -41,6 +107,19 @@ void CLadderFrame::UpdateStatusPanes()
 {
     CLADView* view = GetLadderView();
     m_pProgram = view ? view->GetProgram() : nullptr;
+    if (!m_pProgram)
+        return;
+    CString text;
+    SetStatusPane(PANE_VERSION, m_pProgram->m_strFirmware);
+    text.LoadString(m_pProgram->m_bMonitoring || m_pProgram->m_bSimulating ? IDS_RUNNING : IDS_STOPPED);
+    SetStatusPane(PANE_STATUS, text);
+    text.LoadString(m_pProgram->m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
+    SetStatusPane(PANE_LINK, text);
+    const CModelType* model = m_pProgram->m_pCurModelType ? m_pProgram->m_pCurModelType.get()
+                                                          : m_pProgram->ModelTypeAt(m_pProgram->m_nModel);
+    SetStatusPane(PANE_MODEL, model ? model->m_strName : CString());
+    text.Format("%.2d", m_pProgram->m_nLinkStation);
+    SetStatusPane(PANE_ID, text);
 }
 
 CLADView* CLadderFrame::GetLadderView() const

@@ -1,13 +1,17 @@
 // The station frame of ladder stations: a child of the main frame holding the
-// ladder view. The main frame calls its device and editing commands by name
-// after testing the station's kind; its own map keeps the few commands that
-// belong to the frame. Commands whose subsystem is still to come say so.
+// ladder view, the three palette toolbars docked in one row at the bottom and
+// the five status panes. The main frame calls its device and editing
+// commands by name after testing the station's kind; its own map keeps the
+// few commands that belong to the frame. Commands whose subsystem is still
+// to come say so.
 #pragma once
 
 #include "ladder/LadderFrameTimers.h"
 #include "link/CRelayLink.h"
 #include "platform/CMDIChildWnd.h"
+#include "platform/CStatusBar.h"
 #include "platform/CString.h"
+#include "platform/CToolBar.h"
 
 #include <memory>
 
@@ -29,13 +33,24 @@ public:
     virtual void SwitchAnalogChannel(CLadderFrame& frame, int channel, int on) = 0;
 };
 
+// The five panes of the frame's status bar.
+enum EStatusPane {
+    PANE_VERSION = 0,
+    PANE_STATUS = 1,
+    PANE_LINK = 2,
+    PANE_MODEL = 3,
+    PANE_ID = 4,
+};
+
 class CLadderFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CLadderFrame)
 public:
     CLadderFrame();
     ~CLadderFrame() override;
 
-    // ---- status panes: 0 version, 1 run state, 2 link, 3 model, 4 ID ----
+    // ---- status panes (EStatusPane) ----
+    // Sets one pane: " Ver:" + text, " Status:" + text, " " + text,
+    // " Model:" + text, "ID:" + text; other pane numbers change nothing.
     void SetStatusPane(int pane, const CString& text);
     CString GetStatusPane(int pane) const;
     // Takes the active view's program as the frame's and refreshes the panes.
@@ -73,6 +88,10 @@ public:
 
     CLADView* GetLadderView() const;
 
+    CToolBar m_toolBarInputs;
+    CToolBar m_toolBarOperands;
+    CToolBar m_toolBarBlocks;
+    CStatusBar m_statusBar;
     // ---- timers and simulation (CLadderFrame_Timers.cpp) ----
     void StartSimulation(CLadderProgram& program);
     void StopSimulation(CLadderProgram& program);
@@ -88,6 +107,10 @@ public:
     CLadderToolRefresh* m_pToolRefresh = nullptr;
 
 protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    BOOL CreatePaletteBar(CToolBar& bar, UINT nIDResource);
+    BOOL CreateStatusPanes();
+
     // ---- own command entries ----
     afx_msg void OnSaveAccelerator();
     afx_msg void OnPanelView();

@@ -259,6 +259,15 @@ public:
 
     LadderUndoRing m_UndoRing;
 
+    // Per display row: the function-block box is shown while the pointer
+    // rests on the coil (hover) or after a click pinned it; hovering stays
+    // off after an unpin until the pointer moves again.
+    int m_HoverBox[LADDER_MAX_ROWS] = {};
+    int m_PinnedBox[LADDER_MAX_ROWS] = {};
+    int m_HoverSuppressed[LADDER_MAX_ROWS] = {};
+    // The DR and LG boxes show hexadecimal values (the view's HEX option).
+    int m_bHexDisplay = 0;
+
     char m_HmiUsed[LADDER_USED_COUNT];
     int m_nUsedRegisters;
     CString m_StatusLegend[LADDER_LEGEND_COUNT];

@@ -9,20 +9,9 @@
 
 namespace {
 
-// '0'-'9' 0-9, 'A'-'Z' 10-35, anything else 0: how HMI/Text fields carry
-// their block numbers.
-int Base36Digit(BYTE c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 10;
-    return 0;
-}
-
 int FieldNumber(const BYTE* digits)
 {
-    return Base36Digit(digits[0]) * 16 + Base36Digit(digits[1]);
+    return Base36DigitValue(char(digits[0])) * 16 + Base36DigitValue(char(digits[1]));
 }
 
 void SetFlag(char* table, int size, int n)

@@ -3,13 +3,8 @@
 // every reader of ladder text, relay replies and dialog texts.
 #pragma once
 
+#include "link/DigitConverters.h"
 #include "platform/CString.h"
-
-// A packed BCD byte: high nibble x 10 + low nibble, nibbles unchecked.
-inline int BcdToInt(BYTE b)
-{
-    return (b >> 4) * 10 + (b & 0x0F);
-}
 
 // The number of a two-digit operand text: 16 x first + second digit value.
 int OperandNumber(char high, char low);

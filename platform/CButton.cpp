@@ -1,13 +1,32 @@
 // Buttons: check state (radio groups stay exclusive) and clicks.
 #include "platform/CButton.h"
 
+#include "platform/qt/ControlFactory.h"
+#include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QPushButton>
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
+
+BOOL CButton::Create(const char* lpszCaption, DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID)
+{
+    QWidget* parent = Impl::WidgetOf(pParentWnd);
+    if (!parent || IsWindow())
+        return FALSE;
+    auto* button = new QPushButton(ToQString(CString(lpszCaption)), parent);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QAbstractButton::clicked, button, [button]() { NotifyParent(button, BN_CLICKED); });
+    button->setGeometry(ToQRect(rect));
+    button->setVisible((dwStyle & WS_VISIBLE) != 0);
+    GetImpl()->Attach(button);
+    GetImpl()->ctrlId = int(nID);
+    return TRUE;
+}
 
 int CButton::GetCheck() const
 {

@@ -344,3 +344,22 @@ void CFrameWnd::PostNcDestroy()
 {
     delete this;
 }
+
+void CFrameWnd::DockControlBarBeside(CControlBar* pBar, CControlBar* pBeside)
+{
+    RecalcLayout(TRUE);
+    CRect rect;
+    pBeside->GetWindowRect(&rect);
+    rect.OffsetRect(1, 0);
+    const DWORD style = pBeside->GetBarStyle();
+    UINT dockBar = 0;
+    if (style & CBRS_ALIGN_TOP)
+        dockBar = AFX_IDW_DOCKBAR_TOP;
+    else if (style & CBRS_ALIGN_BOTTOM)
+        dockBar = AFX_IDW_DOCKBAR_BOTTOM;
+    else if (style & CBRS_ALIGN_LEFT)
+        dockBar = AFX_IDW_DOCKBAR_LEFT;
+    else if (style & CBRS_ALIGN_RIGHT)
+        dockBar = AFX_IDW_DOCKBAR_RIGHT;
+    DockControlBar(pBar, dockBar, &rect);
+}

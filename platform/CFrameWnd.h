@@ -68,6 +68,8 @@ public:
     // Docks at a dock row id (0: the bar's own side). With a rectangle the
     // bar joins the row's last bar on the same line; without, it opens a line.
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, const CRect* lpRect = nullptr);
+    // Docks a bar on the line of another, right of it, on that bar's side.
+    void DockControlBarBeside(CControlBar* pBar, CControlBar* pBeside);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     void AddControlBar(CControlBar* pBar);

@@ -6,6 +6,9 @@
 #include "platform/qt/DCImpl.h"
 #include "platform/qt/QtBridge.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 BOOL CGdiObject::DeleteObject()
 {
     BOOL was = m_bCreated;
@@ -45,10 +48,11 @@ BOOL CBrush::CreateNullBrush()
     return TRUE;
 }
 
-BOOL CFont::CreateFont(int nHeight, int, int, int, int nWeight, BYTE bItalic, BYTE bUnderline,
+BOOL CFont::CreateFont(int nHeight, int nWidth, int, int, int nWeight, BYTE bItalic, BYTE bUnderline,
                        BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, const char* lpszFacename)
 {
     m_nHeight = nHeight;
+    m_nWidth = nWidth > 0 ? nWidth : 0;
     m_nWeight = nWeight ? nWeight : FW_NORMAL;
     m_bItalic = bItalic;
     m_bUnderline = bUnderline;
@@ -99,6 +103,14 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight)
     return SetImage(m_pImpl, m_bCreated, image);
 }
 
+BOOL CBitmap::CreateScaledBitmap(int nWidth, int nHeight, int nScale)
+{
+    if (nScale < 1 || !CreateCompatibleBitmap(nullptr, nWidth * nScale, nHeight * nScale))
+        return FALSE;
+    m_pImpl->image.setDevicePixelRatio(nScale);
+    return TRUE;
+}
+
 BOOL CBitmap::CreateFromPixels(int nWidth, int nHeight, const COLORREF* pPixels)
 {
     if (nWidth <= 0 || nHeight <= 0 || !pPixels)
@@ -130,6 +142,13 @@ int CBitmap::GetBitmap(BITMAP* pBitMap) const
 CSize CBitmap::GetSize() const
 {
     return CSize(m_pImpl->image.width(), m_pImpl->image.height());
+}
+
+BOOL CBitmap::SavePng(const CString& path) const
+{
+    const QString file = ToQString(path);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return !m_pImpl->image.isNull() && m_pImpl->image.copy().save(file, "PNG");
 }
 
 COLORREF CBitmap::GetPixel(int x, int y) const

@@ -60,6 +60,7 @@ public:
     BOOL CreatePointFont(int nPointSize, const char* lpszFaceName, CDC* pDC = nullptr);
 
     int m_nHeight = 0;
+    int m_nWidth = 0; // average character width in pixels; 0: the face's own
     int m_nWeight = FW_NORMAL;
     BOOL m_bItalic = FALSE;
     BOOL m_bUnderline = FALSE;
@@ -82,12 +83,17 @@ public:
     BOOL LoadBitmap(UINT nIDResource);
     // A blank (black) bitmap for off-screen drawing; the DC only names the kind.
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    // A bitmap of nScale x nScale pixels per logical pixel: drawing into it
+    // at logical coordinates gives the picture of a display at that scale.
+    BOOL CreateScaledBitmap(int nWidth, int nHeight, int nScale);
     // Pixels from 32-bit 0x00BBGGRR values, row by row.
     BOOL CreateFromPixels(int nWidth, int nHeight, const COLORREF* pPixels);
     BOOL DeleteObject() override;
     int GetBitmap(BITMAP* pBitMap) const;
     CSize GetSize() const;
     COLORREF GetPixel(int x, int y) const;
+    // Writes the picture as a PNG file (its directory is made when missing).
+    BOOL SavePng(const CString& path) const;
 
     struct Impl;
     Impl* GetImpl() const { return m_pImpl; }

@@ -80,6 +80,13 @@ QFont ToQFont(const CFont& font)
     else if (font.m_nHeight > 0)
         pixels = CellToPixelSize(family, font.m_nHeight);
     f.setPixelSize(pixels);
+    // A given character width narrows or widens the mapped face to it, so
+    // texts placed by fixed character cells keep their places.
+    if (font.m_nWidth > 0) {
+        const int average = QFontMetrics(f).horizontalAdvance(QLatin1Char('0'));
+        if (average > 0)
+            f.setStretch(qBound(1, qRound(100.0 * font.m_nWidth / average), 4000));
+    }
     f.setWeight(QFont::Weight(qBound(100, font.m_nWeight ? font.m_nWeight : 400, 900)));
     f.setItalic(font.m_bItalic != 0);
     f.setUnderline(font.m_bUnderline != 0);

@@ -45,3 +45,6 @@ void PaintToolZoomOut(PixelImage& image);
 void PaintToolZoomIn(PixelImage& image);
 void PaintToolZoomBack(PixelImage& image);
 void PaintToolPageFormat(PixelImage& image);
+
+// The ladder tool palette's buttons and the tool cursors (PalettePainters.cpp).
+void RegisterPalettePainters();

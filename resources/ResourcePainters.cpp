@@ -57,5 +57,6 @@ void RegisterResourcePainters()
 {
     for (const PainterRow& row : kPainters)
         RegisterResourcePainter(row.name, row.painter);
+    RegisterPalettePainters();
     RegisterElementPainters();
 }

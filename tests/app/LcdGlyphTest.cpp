@@ -1,6 +1,6 @@
 // CharToLcdGlyph: the documented codes of the characters with glyphs, and the
 // blank glyph for everything else, Chinese lead and trail bytes included.
-#include "app/LcdGlyph.h"
+#include "link/LcdGlyph.h"
 
 #include <gtest/gtest.h>
 

@@ -93,9 +93,9 @@ TEST_F(ProjectCommandsLinkTest, LinkOpensThePortAndIdentifiesTheController)
     EXPECT_EQ(1, program->m_nStationId);
     EXPECT_FALSE(program->m_bRelinkPending);
     EXPECT_GT(program->m_fFirmwareVersion, 0.0f);
-    EXPECT_EQ(StringOf(IDS_ONLINE), frame->m_pLadderFrame->GetStatusPane(2));
+    EXPECT_EQ(" " + StringOf(IDS_ONLINE), frame->m_pLadderFrame->GetStatusPane(2));
     EXPECT_EQ(CString("ID:01"), frame->m_pLadderFrame->GetStatusPane(4));
-    EXPECT_EQ(CString("Ver:") + program->m_strFirmware, frame->m_pLadderFrame->GetStatusPane(0));
+    EXPECT_EQ(CString(" Ver:") + program->m_strFirmware, frame->m_pLadderFrame->GetStatusPane(0));
 }
 
 TEST_F(ProjectCommandsLinkTest, AnFbdStationLinksTheSameWay)
@@ -226,7 +226,7 @@ TEST_F(ProjectCommandsLinkTest, DisconnectInThePortDialogUnlinksTheStation)
     script.Dialog(IDD_PORT, IDC_PORT_DISCONNECT);
     Command(ID_LINK);
     EXPECT_FALSE(program->m_bLinked);
-    EXPECT_EQ(StringOf(IDS_OFFLINE), frame->m_pLadderFrame->GetStatusPane(2));
+    EXPECT_EQ(" " + StringOf(IDS_OFFLINE), frame->m_pLadderFrame->GetStatusPane(2));
 }
 
 // An import reads into the linked station's own program: the link stays
@@ -259,7 +259,7 @@ TEST_F(ProjectCommandsLinkTest, ImportIntoALinkedStationKeepsTheLinkAndTheUncarr
     EXPECT_EQ(77, program->m_nSysSetting5);
     EXPECT_TRUE(program->m_bLinked);
     EXPECT_TRUE(program->m_serial.IsOpen());
-    EXPECT_EQ(StringOf(IDS_ONLINE), frame->m_pLadderFrame->GetStatusPane(2));
+    EXPECT_EQ(" " + StringOf(IDS_ONLINE), frame->m_pLadderFrame->GetStatusPane(2));
 }
 
 } // namespace

@@ -47,12 +47,12 @@ std::set<UINT> IdsOf(UINT menu, std::initializer_list<UINT> toolbars, bool treeM
 
 // Accelerators that only a station frame or view takes.
 const std::set<UINT> kStationOnlyAccelerators = {
-    ID_PANEL_VIEW, ID_TOOL_Y, ID_CANCEL_TOOL, ID_EDIT_SELECT_ALL, ID_EDIT_COPY,
+    ID_PANEL_VIEW, ID_CANCEL_TOOL, ID_EDIT_SELECT_ALL, ID_EDIT_COPY,
     ID_EDIT_CUT, ID_EDIT_PASTE, ID_DELETE, ID_PROPERTIES, ID_ZOOM_IN, ID_ZOOM_OUT,
 };
 
-// Ctrl+F belongs to the ladder view alone; FBD stations leave it unused.
-const std::set<UINT> kLadderOnlyAccelerators = {ID_TOOL_Y};
+// Accelerators that only the ladder view takes; FBD stations leave them unused.
+const std::set<UINT> kLadderOnlyAccelerators = {};
 
 class RoutingTest : public AppFixture {
 protected:

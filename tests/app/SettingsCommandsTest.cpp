@@ -130,7 +130,7 @@ TEST_F(SettingsCommandsTest, SelectModelStoresTheSeriesBeforeTheModelCode)
     EXPECT_LT(p.m_nModelCode, MODEL_CODE_HX5);
     EXPECT_EQ(300, p.m_nLineCapacity);
     EXPECT_EQ(300, p.m_nRowCount);
-    EXPECT_EQ(CString("Model:") + chosen, frame->m_pLadderFrame->GetStatusPane(3));
+    EXPECT_EQ(CString(" Model:") + chosen, frame->m_pLadderFrame->GetStatusPane(3));
     EXPECT_TRUE(doc->IsModified());
 }
 

@@ -120,8 +120,9 @@ TEST(ResourceContentTest, AcceleratorTableBindsTheDocumentedKeys)
         {'O', ResAccel::Ctrl, ID_FILE_OPEN}, {'S', ResAccel::Ctrl, ID_FILE_SAVE},
         {'P', ResAccel::Ctrl, ID_FILE_PRINT}, {'Q', ResAccel::Ctrl, ID_QUIT},
         {'Z', ResAccel::Ctrl, ID_EDIT_UNDO}, {'Y', ResAccel::Ctrl, ID_EDIT_REDO},
-        {VK_F1, 0, ID_HOW_TO}, {'K', ResAccel::Ctrl, ID_PANEL_VIEW}, {'F', ResAccel::Ctrl, 32778},
-        {VK_ESCAPE, 0, 32868}, {'A', ResAccel::Ctrl, ID_EDIT_SELECT_ALL},
+        {VK_F1, 0, ID_HOW_TO}, {'K', ResAccel::Ctrl, ID_PANEL_VIEW},
+        // Ctrl+F and Esc have ids of their own, apart from the palette's.
+        {'F', ResAccel::Ctrl, ID_EDIT_FIND}, {VK_ESCAPE, 0, ID_CANCEL_TOOL}, {'A', ResAccel::Ctrl, ID_EDIT_SELECT_ALL},
         {'C', ResAccel::Ctrl, ID_EDIT_COPY}, {'X', ResAccel::Ctrl, ID_EDIT_CUT},
         {VK_DELETE, ResAccel::Shift, ID_EDIT_CUT}, {'V', ResAccel::Ctrl, ID_EDIT_PASTE},
         {VK_DELETE, 0, 32779}, {VK_SPACE, 0, 32902}, {VK_PRIOR, 0, 32840}, {VK_NEXT, 0, 32839}};

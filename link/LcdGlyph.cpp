@@ -1,6 +1,6 @@
 // Character to LCD glyph code: the one conversion every panel page, HMI
 // screen and view uses when it writes text into LCD cells.
-#include "app/LcdGlyph.h"
+#include "link/LcdGlyph.h"
 
 namespace {
 

@@ -1,0 +1,148 @@
+// The view's paint: the program of the current station drawn by the ladder
+// painter into one off-screen bitmap per paint, the legend's symbol-list
+// buttons placed beside it, and the once-per-load RTC Set request of a
+// station whose daylight-saving record was refused.
+#include "ladder/CLADView.h"
+
+#include "ladder/CLadderProgram.h"
+#include "link/ProgramBaseUi.h"
+#include "platform/COffscreenDC.h"
+#include "resource.h"
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+
+// Window heights of the legend's "..." buttons (M, T, C, R, G, H) and the
+// index of each in the view's button array.
+struct ButtonPlace {
+    int index;
+    int y;
+};
+const ButtonPlace kListButtons[] = {{0, 241}, {2, 275}, {4, 309}, {5, 343}, {6, 377}, {7, 411}};
+const int kMoreButton = 3;
+const int kNButton = 1;
+
+} // namespace
+
+void CLADView::OnDraw(CDC* pDC)
+{
+    m_pProgram = GetProgram();
+    if (!m_pProgram)
+        return;
+    if (m_pProgram->m_bDstDataError) {
+        m_pProgram->m_bDstDataError = 0;
+        if (CWnd* top = GetTopLevelParent())
+            top->PostMessage(WM_COMMAND, ID_RTC_SET);
+    }
+    if (m_pProgram->m_bPanelMode) {
+        CRect clip;
+        pDC->GetClipBox(&clip);
+        pDC->FillSolidRect(clip, kWhite);
+    } else if (m_pProgram->m_bFiveContact) {
+        DrawLadderFive(pDC);
+    } else {
+        DrawLadder(pDC);
+    }
+    if (!m_pProgram->m_bDownloading && !m_pProgram->m_bUploading && m_pProgram->m_pProgress)
+        ProgramBaseUi().HideProgressWindow(m_pProgram->m_pProgress);
+}
+
+void CLADView::DrawLadder(CDC* pTarget)
+{
+    DrawDiagram(pTarget);
+}
+
+void CLADView::DrawLadderFive(CDC* pTarget)
+{
+    DrawDiagram(pTarget);
+}
+
+// Both layouts are one algorithm with the layout's constants.
+void CLADView::DrawDiagram(CDC* pTarget)
+{
+    CRect client;
+    GetClientRect(&client);
+    const BOOL wider = client.Width() > m_rcView.Width();
+    if (wider)
+        m_rcView = client;
+    COffscreenDC offscreen(pTarget);
+    const LadderPaintState state = PaintState();
+    CLadderPainter painter(offscreen.GetDC(), state);
+    painter.PaintDiagram(offscreen.ClipBox());
+    PlaceSymbolButtons(state);
+    // Parts outside this paint's clip still show the old origin.
+    if (wider)
+        Invalidate(FALSE);
+}
+
+void CLADView::DrawCells(CDC* pDC)
+{
+    if (!m_pProgram)
+        return;
+    CLadderPainter(pDC, PaintState()).PaintCells();
+}
+
+void CLADView::DrawCellsFive(CDC* pDC)
+{
+    DrawCells(pDC);
+}
+
+void CLADView::DrawBlockBoxes(CDC* pDC)
+{
+    if (m_pProgram && m_bShowBlockBoxes)
+        CLadderPainter(pDC, PaintState()).PaintBlockBoxes();
+}
+
+void CLADView::DrawBlockBoxesFive(CDC* pDC)
+{
+    DrawBlockBoxes(pDC);
+}
+
+LadderPaintState CLADView::PaintState() const
+{
+    LadderPaintState s;
+    s.program = m_pProgram;
+    s.selection = &m_cellSel;
+    s.left = m_rcView.left;
+    s.width = m_rcView.Width();
+    s.scroll = const_cast<CLADView*>(this)->GetScrollPosition();
+    s.showLegend = m_bShowLegend;
+    s.showCapacity = m_bShowCapacity;
+    s.showOperands = m_bShowOperands;
+    s.showSymbols = m_bShowSymbols;
+    s.showBlockBoxes = m_bShowBlockBoxes;
+    s.markStartSet = m_bMarkStartSet;
+    s.markEndSet = m_bMarkEndSet;
+    s.markStartRow = m_nMarkStartRow;
+    s.markEndRow = m_nMarkEndRow;
+    return s;
+}
+
+int CLADView::GridOrigin() const
+{
+    return LadderGridOrigin(m_rcView.left, m_rcView.Width(), m_pProgram && m_pProgram->m_bFiveContact);
+}
+
+void CLADView::PlaceSymbolButtons(const LadderPaintState& state)
+{
+    if (!m_bShowLegend) {
+        for (CButton* button : m_symbolButtons)
+            if (button)
+                button->ShowWindow(SW_HIDE);
+        return;
+    }
+    const int x = state.left - state.scroll.x;
+    for (const ButtonPlace& place : kListButtons) {
+        if (CButton* button = m_symbolButtons[place.index]) {
+            button->MoveWindow(x + 165, place.y, 15, 14);
+            button->ShowWindow(SW_SHOW);
+        }
+    }
+    if (CButton* more = m_symbolButtons[kMoreButton]) {
+        more->MoveWindow(x + 5, 511, IsThreeContact() ? 100 : 60, 20);
+        more->ShowWindow(SW_SHOW);
+    }
+    if (m_symbolButtons[kNButton])
+        m_symbolButtons[kNButton]->ShowWindow(SW_HIDE);
+}

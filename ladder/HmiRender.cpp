@@ -1,0 +1,592 @@
+// Rendering of HMI/Text screens into LCD glyph codes: text rows through the
+// station's character map, 16 x 16 glyph escapes, and the preset, mask and
+// inline forms of the variable fields of timers, counters, clock switches,
+// comparators, data registers and analog outputs.
+#include "ladder/HmiRender.h"
+
+#include "ladder/CLadderProgram.h"
+#include "link/DigitConverters.h"
+#include "link/ParamText.h"
+
+#include <cstring>
+
+namespace {
+
+const int BLANK = LCD_GLYPH_BLANK;
+
+int G(char c)
+{
+    return BYTE(c) + LCD_GLYPH_OFFSET;
+}
+
+// Bytes of a block record as the tables number them (b0 after the record's
+// own number byte); a missing record reads as zeros.
+struct Rec {
+    const BYTE* r;
+    bool ok() const { return r != nullptr; }
+    BYTE operator[](int k) const { return r ? r[k + 1] : 0; }
+};
+
+// One screen of the glyph buffer; writes past its 64 cells are dropped.
+struct Screen {
+    int* cells;
+    void Put(int cell, int code) const
+    {
+        if (cell >= 0 && cell < HMI_RENDER_CELLS)
+            cells[cell] = code;
+    }
+    void PutText(int cell, const char* text) const
+    {
+        for (int i = 0; text[i]; ++i)
+            Put(cell + i, G(text[i]));
+    }
+};
+
+CString Text(const char* format, int value)
+{
+    CString t;
+    t.Format(format, value);
+    return t;
+}
+
+CString BcdDigits(const BYTE* bytes, int count)
+{
+    CString t;
+    for (int i = 0; i < count; ++i) {
+        CString pair;
+        pair.Format("%d%d", bytes[i] >> 4, bytes[i] & 0x0F);
+        t += pair;
+    }
+    return t;
+}
+
+// A one-byte short reference (0xA1 and above).
+CString ShortRefText(BYTE b)
+{
+    static const char* const kByNibble[16] = {
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, " A%.2X", " T%.2X", " C%.2X", " V%.2X", " T1%.1X", " C1%.1X",
+    };
+    return Text(kByNibble[b >> 4], b & 0x0F);
+}
+
+// A long reference by its kind byte; kinds outside 1-8 give AT or nothing.
+CString LongRefText(int kind, int number, bool otherIsAt)
+{
+    static const char* const kKinds[9] = {
+        nullptr, "AT%.2X", "AQ%.2X", "DR%.2X", "AS%.2X", "MD%.2X", "PI%.2X", "MX%.2X", "AR%.2X",
+    };
+    if (kind >= 1 && kind <= 8)
+        return Text(kKinds[kind], number);
+    return otherIsAt ? Text("AT%.2X", number) : CString();
+}
+
+// A value of BCD bytes, or the reference that its first byte starts.
+CString ValueOrRef(const BYTE* bcd, int count, int kind, int number, bool otherIsAt)
+{
+    if (bcd[0] == 0xA0)
+        return LongRefText(kind, number, otherIsAt);
+    if (bcd[0] > 0xA0)
+        return ShortRefText(bcd[0]);
+    return BcdDigits(bcd, count);
+}
+
+// Each character as its own glyph, blanks up to the width.
+void Direct(const CString& text, int width, int* out)
+{
+    int i = 0;
+    for (; i < text.GetLength() && i < HMI_VALUE_CELLS; ++i)
+        out[i] = G(text[i]);
+    for (; i < width; ++i)
+        out[i] = BLANK;
+}
+
+// Each character through the panel's character conversion, blanks up to four.
+void Mapped(const CString& text, int* out)
+{
+    int i = 0;
+    for (; i < text.GetLength() && i < HMI_VALUE_CELLS; ++i)
+        out[i] = CharToLcdGlyph(text[i]);
+    for (; i < 4; ++i)
+        out[i] = BLANK;
+}
+
+// Data register and analog output references by the kind byte; empty for a
+// constant.
+CString KindByteRef(BYTE kind, BYTE number)
+{
+    static const char* const kKinds[16] = {
+        nullptr, nullptr, " V%.2X", " A%.2X", " T%.2X", " C%.2X", "AT%.2X", "AQ%.2X",
+        "DR%.2X", "AS%.2X", "MD%.2X", "PI%.2X", "MX%.2X", "AR%.2X", nullptr, nullptr,
+    };
+    if ((kind & 0x0F) || !kKinds[kind >> 4])
+        return CString();
+    return Text(kKinds[kind >> 4], number);
+}
+
+int KindByteMagnitude(Rec r)
+{
+    return (r[0] & 0x0F) * 10000 + BcdToInt(r[1]) * 100 + BcdToInt(r[2]);
+}
+
+int CounterExtra(const CLadderProgram& p, int number)
+{
+    return number >= 1 && number <= 31 ? p.m_CounterParams[350 + number] : 0;
+}
+
+// The output range of AQ channel n: the program keeps none per channel, so
+// every channel reads as range 1 (volts).
+int AqRangeSetting(const CLadderProgram&, int)
+{
+    return 1;
+}
+
+void CounterValue(const CLadderProgram& p, Rec r, int number, int format, int* out)
+{
+    const int mode = r[0] >> 4;
+    if (mode < 8) {
+        const BYTE bcd[3] = {r[1], r[2], r[7]};
+        Direct(ValueOrRef(bcd, 3, r[2], r[7], true), 6, out);
+    } else if (format == 1) {
+        const BYTE bcd[2] = {r[7], r[8]};
+        Direct(ValueOrRef(bcd, 2, r[8], CounterExtra(p, number), false), 4, out);
+    } else if (format == 2) {
+        const BYTE bcd[3] = {r[1], r[2], r[5]};
+        Direct(ValueOrRef(bcd, 3, r[2], r[5], false), 6, out);
+    } else if (format == 3) {
+        const BYTE bcd[3] = {r[3], r[4], r[6]};
+        Direct(ValueOrRef(bcd, 3, r[4], r[6], false), 6, out);
+    }
+}
+
+CString ComparatorSourceText(BYTE source, BYTE number)
+{
+    if (source >= 0xF1)
+        return GetParamSourcePrefix(source - 0xF0) + Text("%.2X", number);
+    if (source >= 0xA0)
+        return CString();
+    const BYTE bcd[2] = {source, number};
+    return BcdDigits(bcd, 2);
+}
+
+void ComparatorValue(Rec r, int format, int* out)
+{
+    if (format == 1) {
+        Mapped(ComparatorSourceText(r[5], r[3]), out);
+    } else if (format == 2) {
+        Mapped(ComparatorSourceText(r[6], r[4]), out);
+    } else if (format == 3) {
+        const BYTE bcd[2] = {r[1], r[2]};
+        Mapped(ValueOrRef(bcd, 2, r[2], r[7], true), out);
+    }
+}
+
+void DigitPair(int* out, int v)
+{
+    out[0] = G(char('0' + (v / 10) % 10));
+    out[1] = G(char('0' + v % 10));
+}
+
+void WeekdayPair(int* out, int w)
+{
+    static const char kDays[7][3] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+    out[0] = G(kDays[w % 7][0]);
+    out[1] = G(kDays[w % 7][1]);
+}
+
+void ClockValue(Rec r, int* out)
+{
+    switch (r[0] >> 4) {
+    case 1:
+    case 2:
+        WeekdayPair(out, r[1]);
+        WeekdayPair(out + 2, r[2]);
+        for (int k = 0; k < 4; ++k)
+            DigitPair(out + 4 + 2 * k, BcdToInt(r[3 + k]));
+        break;
+    case 3:
+        for (int k = 0; k < 6; ++k)
+            DigitPair(out + 2 * k, BcdToInt(r[1 + k]));
+        break;
+    case 4:
+        WeekdayPair(out, r[2]);
+        DigitPair(out + 2, BcdToInt(r[3]));
+        DigitPair(out + 4, BcdToInt(r[4]));
+        DigitPair(out + 6, BcdToInt(r[6]));
+        break;
+    default:
+        break;
+    }
+}
+
+void RegisterValue(Rec r, int* out)
+{
+    CString text = KindByteRef(r[0], r[1]);
+    if (text.IsEmpty()) {
+        const int v = KindByteMagnitude(r);
+        text = (r[0] >> 4) == 1 ? Text("%.5d", -v) : Text(" %.5d", v);
+    }
+    Direct(text, 6, out);
+}
+
+void AnalogOutputValue(const CLadderProgram& p, Rec r, int number, int* out)
+{
+    const int range = AqRangeSetting(p, number);
+    const bool amperes = range == 2 || range == 4;
+    CString text = KindByteRef(r[0], r[1]);
+    if (text.IsEmpty())
+        text = Text("%.4d", KindByteMagnitude(r) * (amperes ? 4 : 1));
+    Direct(text, 4, out);
+    out[4] = amperes ? G('m') : G('V');
+    out[5] = amperes ? G('A') : BLANK;
+}
+
+EBlockTable TableOfLetter(char letter)
+{
+    switch (letter) {
+    case 'T': return BLOCK_T;
+    case 'C': return BLOCK_C;
+    case 'R': return BLOCK_R;
+    case 'G': return BLOCK_G;
+    case 'D': return BLOCK_DR;
+    case 'O': return BLOCK_AQ;
+    default: return BLOCK_TABLE_COUNT;
+    }
+}
+
+Rec RecordOf(const CLadderProgram& p, char letter, int number)
+{
+    const EBlockTable table = TableOfLetter(letter);
+    return Rec{table == BLOCK_TABLE_COUNT ? nullptr : p.BlockRecord(table, number)};
+}
+
+bool IsDigitGlyph(int code)
+{
+    return code < G('A') && code != BLANK;
+}
+
+void PutUnit(const Screen& s, int d, const char* unit)
+{
+    s.PutText(d + 10, unit);
+}
+
+void PutOut(const Screen& s, int at, const int* out, int from, int count)
+{
+    for (int k = 0; k < count; ++k)
+        s.Put(at + k, out[from + k]);
+}
+
+// Two digits, the point when the first is a digit glyph, two more digits.
+void PutPointed(const Screen& s, int d, const int* out, int pointAfter)
+{
+    PutOut(s, d + 5, out, 0, 2);
+    if (!IsDigitGlyph(out[0])) {
+        PutOut(s, d + 7, out, 2, 2);
+        return;
+    }
+    if (pointAfter == 2) {
+        s.Put(d + 7, G('.'));
+        PutOut(s, d + 8, out, 2, 2);
+    } else {
+        s.Put(d + 7, out[2]);
+        s.Put(d + 8, G('.'));
+        s.Put(d + 9, out[3]);
+    }
+}
+
+void PlaceTimerPreset(const Screen& s, int d, Rec r, const int* out)
+{
+    const int base = r[0] & 0x0F;
+    if (base == 1 || base == 2) {
+        PutPointed(s, d, out, base == 1 ? 2 : 3);
+    } else if (base == 3 || base == 4) {
+        PutOut(s, d + 5, out, 0, 4);
+        s.Put(d + 9, BLANK);
+    } else {
+        return;
+    }
+    PutUnit(s, d, base == 4 ? "Min" : "Sec");
+}
+
+void PlaceCounterPreset(const Screen& s, int d, Rec r, int format, const int* out)
+{
+    const int mode = r[0] >> 4;
+    if (mode < 8) {
+        PutOut(s, d + 5, out, 0, 6);
+    } else if (mode == 8 && format == 1) {
+        PutOut(s, d + 5, out, 0, 2);
+        s.Put(d + 7, IsDigitGlyph(out[0]) ? G('.') : BLANK);
+        PutOut(s, d + 8, out, 2, 2);
+        PutUnit(s, d, "Sec");
+    } else if (mode == 8 && (format == 2 || format == 3)) {
+        PutOut(s, d + 5, out, 0, 6);
+        s.Put(d + 11, format == 2 ? LCD_GLYPH_UP_ARROW : LCD_GLYPH_DOWN_ARROW);
+    }
+}
+
+void PlaceClockPreset(const Screen& s, int d, Rec r, const int* out)
+{
+    const int mode = r[0] >> 4;
+    if (mode >= 1 && mode <= 3) {
+        const int sep = mode == 3 ? G('.') : G(':');
+        PutOut(s, d + 5, out, 0, 2);
+        s.Put(d + 7, G('-'));
+        PutOut(s, d + 8, out, 2, 2);
+        PutOut(s, d + 21, out, 4, 2);
+        s.Put(d + 23, sep);
+        PutOut(s, d + 24, out, 6, 2);
+        s.PutText(d + 26, "ON");
+        PutOut(s, d + 37, out, 8, 2);
+        s.Put(d + 39, sep);
+        PutOut(s, d + 40, out, 10, 2);
+        s.PutText(d + 42, "OFF");
+    } else if (mode == 4) {
+        PutOut(s, d + 8, out, 0, 2);
+        PutOut(s, d + 21, out, 2, 2);
+        s.Put(d + 23, G(':'));
+        PutOut(s, d + 24, out, 4, 2);
+        s.Put(d + 39, G(':'));
+        PutOut(s, d + 40, out, 6, 2);
+    }
+}
+
+void PlacePreset(const CLadderProgram& p, const Screen& s, int d, char letter, int number, int format)
+{
+    const Rec r = RecordOf(p, letter, number);
+    if (letter == 'R' && (format == 2 || format == 3))
+        for (int k = 1; k <= 3; ++k)
+            s.Put(d + k, BLANK);
+    if (!r.ok())
+        return;
+    int out[HMI_VALUE_CELLS];
+    for (int& cell : out)
+        cell = BLANK;
+    RenderHmiValue(p, letter, number, format, out);
+    switch (letter) {
+    case 'D': PutOut(s, d + 5, out, 0, 6); break;
+    case 'T': PlaceTimerPreset(s, d, r, out); break;
+    case 'C': PlaceCounterPreset(s, d, r, format, out); break;
+    case 'R': PlaceClockPreset(s, d, r, out); break;
+    case 'G':
+        PutPointed(s, d, out, 2);
+        s.Put(d + 10, G('V'));
+        break;
+    default: break;
+    }
+}
+
+void PutHashes(const Screen& s, int from, int to)
+{
+    for (int c = from; c <= to; ++c)
+        s.Put(c, LCD_GLYPH_HASH);
+}
+
+void PlaceTimerMask(const Screen& s, int d, int base)
+{
+    if (base == 1) {
+        PutHashes(s, d + 5, d + 6);
+        s.Put(d + 7, G('.'));
+        PutHashes(s, d + 8, d + 9);
+    } else if (base == 2) {
+        PutHashes(s, d + 5, d + 7);
+        s.Put(d + 8, G('.'));
+        s.Put(d + 9, LCD_GLYPH_HASH);
+    } else if (base == 3 || base == 4) {
+        PutHashes(s, d + 5, d + 8);
+        s.Put(d + 9, BLANK);
+    } else {
+        return;
+    }
+    PutUnit(s, d, base == 4 ? "Min" : "Sec");
+}
+
+void PlaceMask(const CLadderProgram& p, const Screen& s, int d, char letter, int number)
+{
+    switch (letter) {
+    case 'D':
+    case 'C':
+        PutHashes(s, d + 5, d + 10);
+        break;
+    case 'T': {
+        const Rec r = RecordOf(p, 'T', number);
+        if (r.ok())
+            PlaceTimerMask(s, d, r[0] & 0x0F);
+        break;
+    }
+    case 'R': {
+        const Rec r = RecordOf(p, 'R', number);
+        PutHashes(s, d + 5, d + 12);
+        const bool date = r.ok() && (r[0] >> 4) == 3;
+        s.Put(d + 7, date ? G('.') : BLANK);
+        s.Put(d + 10, date ? G('.') : G(':'));
+        break;
+    }
+    case 'A':
+        s.Put(d + 5, LCD_GLYPH_HASH);
+        s.Put(d + 6, G('.'));
+        PutHashes(s, d + 7, d + 8);
+        s.Put(d + 9, G('V'));
+        break;
+    case 'I': case 'Z': case 'M': case 'X':
+        PutHashes(s, d + 5, d + 7);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrameInline(const Screen& s, int d, char letter)
+{
+    switch (letter) {
+    case 'D': case 'C':
+        s.Put(d, LCD_GLYPH_HASH);
+        PutHashes(s, d + 4, d + 6);
+        break;
+    case 'T': case 'A':
+        s.Put(d, LCD_GLYPH_HASH);
+        s.Put(d + 4, LCD_GLYPH_HASH);
+        break;
+    case 'I': case 'Z': case 'X': case 'M':
+        s.Put(d, LCD_GLYPH_HASH);
+        break;
+    default:
+        break;
+    }
+}
+
+// A byte of a screen's 64 codes; 0 past them.
+BYTE CodeAt(const HmiScreen& screen, int i)
+{
+    return i >= 0 && i < HMI_RENDER_CELLS ? screen.codes[i] : 0;
+}
+
+int FieldNumber(const HmiScreen& screen, int at)
+{
+    return Base36DigitValue(char(CodeAt(screen, at))) * 16 + Base36DigitValue(char(CodeAt(screen, at + 1)));
+}
+
+// How far an inline field of a letter moves the text row on.
+int InlineSkip(char letter)
+{
+    switch (letter) {
+    case 'T': return 5;
+    case 'C': case 'D': return 6;
+    case 'A': return 4;
+    case 'I': case 'M': case 'N': case 'X': case 'Z': return 3;
+    default: return 0;
+    }
+}
+
+// A two-cell 16 x 16 glyph, or blanks when its index is outside its table or
+// its second cell lies past the screen.
+void PutGlyphEscape(const Screen& s, int cell, int marker, int index)
+{
+    const int limit = marker == LCD_GLYPH_BUILTIN_MARK ? BUILTIN_GLYPH_COUNT : USER_GLYPH_LIMIT;
+    const bool valid = index >= 0 && index < limit && cell + 1 < HMI_RENDER_CELLS;
+    s.Put(cell, valid ? marker : BLANK);
+    s.Put(cell + 1, valid ? index : BLANK);
+}
+
+void RenderTextRow(const CLadderProgram& p, const HmiScreen& screen, int b, int s,
+                   HmiGlyphScreens& glyphs)
+{
+    const Screen out{glyphs[s]};
+    for (int j = 0; j < 16; ++j) {
+        const BYTE v = CodeAt(screen, b + j);
+        if (v == HMI_INLINE_FIELD) {
+            const char letter = char(CodeAt(screen, b + j + 1));
+            RenderHmiField(p, letter, FieldNumber(screen, b + j + 2),
+                           Base36DigitValue(char(CodeAt(screen, b + j + 5))), b + j, s, glyphs);
+            j += InlineSkip(letter);
+        } else if (v == HMI_ESCAPE || v == 254) {
+            const int next = CodeAt(screen, b + j + 1);
+            if (v == HMI_ESCAPE)
+                PutGlyphEscape(out, b + j, LCD_GLYPH_BUILTIN_MARK, next);
+            else
+                PutGlyphEscape(out, b + j, LCD_GLYPH_USER_MARK, next - 5);
+            ++j;
+        } else {
+            out.Put(b + j, HmiCharToGlyph(p, v));
+        }
+    }
+}
+
+} // namespace
+
+void ClearHmiGlyphs(HmiGlyphScreens& glyphs)
+{
+    for (auto& screen : glyphs)
+        for (int& cell : screen)
+            cell = BLANK;
+}
+
+int HmiCharToGlyph(const CProgramBase& program, BYTE ch)
+{
+    return program.m_CharMap[ch];
+}
+
+void RenderHmiValue(const CLadderProgram& p, char letter, int number, int format, int out[HMI_VALUE_CELLS])
+{
+    const Rec r = RecordOf(p, letter, number);
+    if (!r.ok())
+        return;
+    switch (letter) {
+    case 'T': {
+        const BYTE bcd[2] = {r[1], r[2]};
+        Mapped(ValueOrRef(bcd, 2, r[2], r[5], true), out);
+        break;
+    }
+    case 'C': CounterValue(p, r, number, format, out); break;
+    case 'D': RegisterValue(r, out); break;
+    case 'O': AnalogOutputValue(p, r, number, out); break;
+    case 'G': ComparatorValue(r, format, out); break;
+    case 'R': ClockValue(r, out); break;
+    default: break;
+    }
+}
+
+void RenderHmiField(const CLadderProgram& p, char letter, int number, int format, int cell,
+                    int screen, HmiGlyphScreens& glyphs)
+{
+    if (screen < 0 || screen >= HMI_RENDER_SCREENS || cell < 0 || cell >= HMI_RENDER_CELLS)
+        return;
+    const BYTE code = p.m_HmiScreens[screen].codes[cell];
+    if (code != HMI_ROW_FIELD && code != HMI_ROW_FIELD_ALT && code != HMI_INLINE_FIELD)
+        return;
+    const Screen s{glyphs[screen]};
+    s.Put(cell + 1, G(letter));
+    s.Put(cell + 2, G(DigitToHexChar((number / 16) & 0x0F)));
+    s.Put(cell + 3, G(DigitToHexChar(number % 16)));
+    if (code == HMI_INLINE_FIELD) {
+        FrameInline(s, cell, letter);
+        return;
+    }
+    s.Put(cell + 4, LCD_GLYPH_EQUALS);
+    if (code == HMI_ROW_FIELD)
+        PlacePreset(p, s, cell, letter, number, format);
+    else
+        PlaceMask(p, s, cell, letter, number);
+}
+
+void BuildHmiGlyphs(const CLadderProgram& p, HmiGlyphScreens& glyphs)
+{
+    for (int s = 0; s < HMI_RENDER_SCREENS; ++s) {
+        const HmiScreen& screen = p.m_HmiScreens[s];
+        for (int row = 0; row < 4; ++row) {
+            const int b = row * 16;
+            const BYTE first = screen.codes[b];
+            if (first == HMI_ROW_FIELD || first == HMI_ROW_FIELD_ALT) {
+                const char letter = char(screen.codes[b + 1]);
+                const int format = Base36DigitValue(char(screen.codes[b + 5]));
+                RenderHmiField(p, letter, FieldNumber(screen, b + 2), format, b, s, glyphs);
+                if (letter == 'R' && format == 1 && first == HMI_ROW_FIELD)
+                    break;
+            } else if (first == HMI_SPECIAL_ROW) {
+                for (int j = 1; j < 16; ++j)
+                    glyphs[s][b + j] = HmiCharToGlyph(p, screen.codes[b + j]);
+            } else {
+                RenderTextRow(p, screen, b, s, glyphs);
+            }
+        }
+    }
+}

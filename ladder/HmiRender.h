@@ -1,0 +1,46 @@
+// HMI/Text screens of a ladder station turned into LCD glyph codes: the whole
+// set of 31 screens for printing, one variable field for the panel's HMI
+// page, and the preset of one block as a short run of glyphs. Cells beyond a
+// screen's 64 and glyph indices outside their tables are dropped (blank), so
+// a damaged screen never reads or writes out of bounds.
+#pragma once
+
+#include "link/LcdGlyph.h"
+#include "platform/Types.h"
+
+class CLadderProgram;
+class CProgramBase;
+
+enum : int {
+    HMI_RENDER_SCREENS = 31,
+    HMI_RENDER_CELLS = 64,
+    HMI_VALUE_CELLS = 15,
+    BUILTIN_GLYPH_COUNT = 128,
+    USER_GLYPH_LIMIT = 60,
+};
+
+// Glyph codes beyond the character glyphs.
+enum : int {
+    LCD_GLYPH_HASH = '#' + LCD_GLYPH_OFFSET,
+    LCD_GLYPH_EQUALS = '=' + LCD_GLYPH_OFFSET,
+    LCD_GLYPH_UP_ARROW = 496,
+    LCD_GLYPH_DOWN_ARROW = 497,
+    LCD_GLYPH_USER_MARK = 1210,    // the next cell holds a user glyph index
+    LCD_GLYPH_BUILTIN_MARK = 1216, // the next cell holds a built-in glyph index
+};
+
+typedef int HmiGlyphScreens[HMI_RENDER_SCREENS][HMI_RENDER_CELLS];
+
+// Sets every cell of every screen to the blank glyph.
+void ClearHmiGlyphs(HmiGlyphScreens& glyphs);
+// The glyph of a screen character through the station's character map.
+int HmiCharToGlyph(const CProgramBase& program, BYTE ch);
+// Renders the 31 screens into glyphs; cells no row writes keep their code.
+void BuildHmiGlyphs(const CLadderProgram& program, HmiGlyphScreens& glyphs);
+// Renders the field whose code stands at `cell` of `screen` (0-30).
+void RenderHmiField(const CLadderProgram& program, char letter, int number, int format, int cell,
+                    int screen, HmiGlyphScreens& glyphs);
+// The preset of block letter + number (from 1) as glyphs into out; cells the
+// letter does not use are left as they are.
+void RenderHmiValue(const CLadderProgram& program, char letter, int number, int format,
+                    int out[HMI_VALUE_CELLS]);

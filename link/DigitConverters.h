@@ -1,0 +1,28 @@
+// The digit conversions shared by the ladder model, the views, the panel, the
+// relay replies and the printing: one definition each, reachable from every
+// model folder.
+#pragma once
+
+#include "platform/Types.h"
+
+// '0'-'9' 0-9, 'a'-'f' and 'A'-'F' 10-15, anything else (bytes 0x80 and up
+// included) -1.
+int HexDigitValue(char c);
+
+// A packed BCD byte: high nibble x 10 + low nibble, nibbles unchecked
+// (0x99 gives 99, 0xFF gives 165).
+inline int BcdToInt(BYTE b)
+{
+    return (b >> 4) * 10 + (b & 0x0F);
+}
+
+// '0'-'9' 0-9, 'A'-'Z' 10-35, every other byte 0 (lower case included).
+int Base36DigitValue(char c);
+
+// The element code of a coil cell from its prefix (action) character and its
+// letter: "AS" 20, "MD" 21, "PI" 22, "MX" 23, "AR" 24, "DR" 31, "MU" 34,
+// "LG" 40, a plain Q 4 ...; -1 for a letter that names no coil kind.
+int CoilCodeFromText(char prefix, char letter);
+
+// 0-9 as '0'-'9'; any other value as the character v + 55 (10-15 'A'-'F').
+char DigitToHexChar(int v);
