@@ -1,17 +1,6 @@
 // Digit conversions of operand numbers, packed BCD bytes and coil cells.
 #include "link/DigitConverters.h"
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 int Base36DigitValue(char c)
 {
     if (c >= '0' && c <= '9')

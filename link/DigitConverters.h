@@ -3,11 +3,10 @@
 // model folder.
 #pragma once
 
+#include "platform/CString.h"
 #include "platform/Types.h"
 
-// '0'-'9' 0-9, 'a'-'f' and 'A'-'F' 10-15, anything else (bytes 0x80 and up
-// included) -1.
-int HexDigitValue(char c);
+// HexDigitValue ('0'-'9', 'a'-'f', 'A'-'F', else -1) lives in platform/CString.h.
 
 // A packed BCD byte: high nibble x 10 + low nibble, nibbles unchecked
 // (0x99 gives 99, 0xFF gives 165).
