@@ -79,6 +79,41 @@ void CAppProgramBaseUi::HideProgressWindow(CProgressDlg* progress)
         progress->ShowWindow(SW_HIDE);
 }
 
+void CAppProgramBaseUi::ShowTransferProgress(CProgressDlg* progress, CWnd* frame)
+{
+    if (!progress || !progress->IsWindow())
+        return;
+    if (progress->IsWindowVisible()) {
+        progress->SetFocus();
+        return;
+    }
+    CRect client;
+    CRect own;
+    if (frame)
+        frame->GetClientRect(&client);
+    progress->GetWindowRect(&own);
+    progress->MoveWindow(client.Width() / 3, client.Height() - client.Height() / 5, own.Width(),
+                         own.Height(), TRUE);
+    progress->ShowWindow(SW_SHOW);
+}
+
+void CAppProgramBaseUi::SetProgressStage(CProgressDlg* progress, UINT textId, int range)
+{
+    if (!progress)
+        return;
+    progress->m_strText.LoadString(textId);
+    progress->m_progress.SetRange32(0, range);
+    progress->UpdateData(FALSE);
+}
+
+void CAppProgramBaseUi::SetProgressPosition(CProgressDlg* progress, int position)
+{
+    if (!progress)
+        return;
+    progress->m_progress.SetPos(position);
+    progress->UpdateData(FALSE);
+}
+
 void CAppProgramBaseUi::PostLinkLost()
 {
     if (CMainFrame* main = CMainFrame::Get())

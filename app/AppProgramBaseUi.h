@@ -13,6 +13,9 @@ public:
     CProgressDlg* CreateProgressWindow(CProgramBase& program) override;
     void DestroyProgressWindow(CProgressDlg* progress) override;
     void HideProgressWindow(CProgressDlg* progress) override;
+    void ShowTransferProgress(CProgressDlg* progress, CWnd* frame) override;
+    void SetProgressStage(CProgressDlg* progress, UINT textId, int range) override;
+    void SetProgressPosition(CProgressDlg* progress, int position) override;
     void PostLinkLost() override;
     void ShowErrorText(const CString& text) override;
     BOOL AskYesNo(const CString& text) override;

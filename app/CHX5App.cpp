@@ -106,6 +106,8 @@ BOOL CHX5App::CreateMainFrame()
         delete frame;
         return FALSE;
     }
+    // A project file dropped on the main window is opened.
+    frame->DragAcceptFiles();
     m_pMainWnd = frame;
     return TRUE;
 }

@@ -75,6 +75,7 @@ public:
     BOOL OpenProject(const CString& path);
     void DoFileOpen();
     CString GetProjectFileTitle() const;
+    CString GetProjectFolder() const;
     // The project dialogs; on OK the path is stored in m_strProjectPath.
     BOOL AskOpenPath();
     BOOL AskSaveAsPath();

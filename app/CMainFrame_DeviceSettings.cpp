@@ -5,6 +5,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
+#include "platform/CView.h"
 #include "resource.h"
 #include "settings/CAnalogSetDlg.h"
 #include "settings/StationSettingFields.h"

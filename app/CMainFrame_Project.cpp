@@ -255,6 +255,7 @@ BOOL CMainFrame::AskOpenPath()
 {
     CFileDialog dlg(TRUE, kProjectExt, "", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
                     ProjectFilter(), this);
+    dlg.SetInitialFolder(GetProjectFolder());
     if (dlg.DoModal() != IDOK)
         return FALSE;
     m_strProjectPath = dlg.GetPathName();
@@ -265,6 +266,7 @@ BOOL CMainFrame::AskSaveAsPath()
 {
     CFileDialog dlg(FALSE, kProjectExt, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     ProjectFilter(), this);
+    dlg.SetInitialFolder(GetProjectFolder());
     if (dlg.DoModal() != IDOK)
         return FALSE;
     m_strProjectPath = dlg.GetPathName();
@@ -370,6 +372,14 @@ void CMainFrame::OnSaveAs()
 void CMainFrame::OnSaveAsCopy()
 {
     OnSaveAs();
+}
+
+// The folder of the project file, "" for a new project: file dialogs open
+// there, or else in the folder used last.
+CString CMainFrame::GetProjectFolder() const
+{
+    const int slash = std::max(m_strProjectPath.ReverseFind('\\'), m_strProjectPath.ReverseFind('/'));
+    return slash <= 0 ? CString() : m_strProjectPath.Left(slash);
 }
 
 CString CMainFrame::GetProjectFileTitle() const

@@ -132,7 +132,7 @@ void CMainFrame::SelectFbdModel(CFBDProgram& program)
     if (dlg.m_nModel == program.m_nModel && dlg.m_nSeries == program.m_nSeries)
         return;
     dlg.ApplyChoice(program);
-    program.LoadModelTables();
+    program.LoadModelTablesKeepingNumbers();
     if (program.m_pCurModelType && program.m_pCurModelType->m_nNMarkers == 0)
         ExpansionModules(program) = 0;
     if (m_pFbdFrame) {

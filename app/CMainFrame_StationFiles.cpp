@@ -95,6 +95,7 @@ void CMainFrame::ImportLadderStation()
     CLadderProgram* current = doc->GetCurrentLadProgram();
     CFileDialog dlg(TRUE, kLadderExt, nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
                     FilterOf("LADDER File(%s)|%s|", "*.mor"), this);
+    dlg.SetInitialFolder(GetProjectFolder());
     if (!current || dlg.DoModal() != IDOK)
         return;
     CFile file;
@@ -132,6 +133,7 @@ void CMainFrame::ImportFbdStation()
     CFBDProgram* current = doc->GetCurrentFbdProgram();
     CFileDialog dlg(TRUE, ".mfb", nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
                     FilterOf("FBD File(%s)|%s||", "*.mfb"), this);
+    dlg.SetInitialFolder(GetProjectFolder());
     if (!current || dlg.DoModal() != IDOK)
         return;
     CFile file;
@@ -191,11 +193,14 @@ void CMainFrame::ExportLadderStation()
         return;
     CFileDialog dlg(FALSE, "mor", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     "LAD Files(*.mor)|*.mor|", this);
+    dlg.SetInitialFolder(GetProjectFolder());
     if (dlg.DoModal() != IDOK)
         return;
     CString path = dlg.GetPathName();
-    // Exact and case-sensitive: "X.MOR" becomes "X.MOR.mor".
-    if (path.Right(4) != kLadderExt)
+    // A name that ends in the extension in any case keeps it as typed.
+    CString ending = path.Right(4);
+    ending.MakeLower();
+    if (ending != kLadderExt)
         path += kLadderExt;
     if (!WriteStationFile(*program, path))
         AfxMessageBox("Can not write file!");
@@ -206,6 +211,7 @@ void CMainFrame::ExportFbdStation()
     CFBDProgram* program = GetDocument()->GetCurrentFbdProgram();
     CFileDialog dlg(FALSE, "mfb", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     "FBD Files(*.mfb)|*.mfb||", this);
+    dlg.SetInitialFolder(GetProjectFolder());
     if (!program || dlg.DoModal() != IDOK)
         return;
     if (!WriteStationFile(*program, dlg.GetPathName()))

@@ -2,6 +2,8 @@
 // drawings need it today.
 #include "fbd/CFBDProgram.h"
 
+#include "link/CBlockNameTable.h"
+
 CFBDProgram::CFBDProgram()
     : m_nUndoPosition(0), m_nUndoCount(0), m_nIODisplay(0), m_fZoom(0.8f), m_nPagesDown(1),
       m_nPagesAcross(1), m_bLiveDisplay(0), m_fAiValue(), m_nHsSetValue(), m_nAtValue(),
@@ -29,6 +31,13 @@ int CFBDProgram::Save(CFile*)
 BOOL CFBDProgram::FitsModel()
 {
     return TRUE;
+}
+
+void CFBDProgram::LoadModelTablesKeepingNumbers()
+{
+    const CBlockNameTable previous = *m_pBlockNames;
+    LoadModelTables();
+    m_pBlockNames->CarryUsedFrom(previous);
 }
 
 void CFBDProgram::ResetUndoHistory()

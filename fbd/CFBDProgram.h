@@ -29,6 +29,9 @@ public:
     BOOL FitsModel();
     // Keeps the current state as the only snapshot.
     void ResetUndoHistory();
+    // The model tables of a newly chosen model or series, keeping the block
+    // numbers in use that the new model still offers.
+    void LoadModelTablesKeepingNumbers();
     // Monitor reads of FBD blocks come with the element list: until then a
     // cycle fails.
     BOOL ReadMonitorCycle() override { return FALSE; }

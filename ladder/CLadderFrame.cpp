@@ -47,8 +47,9 @@ CLADView* CLadderFrame::GetLadderView() const
     return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
 }
 
-void CLadderFrame::OnTimer(UINT_PTR)
+void CLadderFrame::OnTimer(UINT_PTR nIDEvent)
 {
+    OnTransferTimer(nIDEvent);
 }
 
 // Ctrl+S saves the project, as the File menu's Save item says.
@@ -62,8 +63,6 @@ void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
 void CLadderFrame::OnLink() { ReportCommandNotBuilt(ID_LINK); }
-void CLadderFrame::OnRead() { ReportCommandNotBuilt(ID_READ); }
-void CLadderFrame::OnWrite() { ReportCommandNotBuilt(ID_WRITE); }
 void CLadderFrame::OnSimulator() { ReportCommandNotBuilt(ID_SIMULATOR); }
 void CLadderFrame::OnMonitor() { ReportCommandNotBuilt(ID_MONITOR); }
 void CLadderFrame::OnStop() { ReportCommandNotBuilt(ID_STOP); }

@@ -4,6 +4,7 @@
 // belong to the frame. Commands whose subsystem is still to come say so.
 #pragma once
 
+#include "link/CRelayLink.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
 
@@ -16,6 +17,9 @@ class CLadderProgram;
 // Frame timers.
 enum : UINT {
     TIMER_LINK_WATCH = 6,
+    TIMER_PANEL_BLINK = 10,
+    TIMER_UPLOAD = 11,
+    TIMER_DOWNLOAD = 12,
 };
 
 class CLadderFrame : public CMDIChildWnd {
@@ -63,6 +67,8 @@ public:
     CLADView* GetLadderView() const;
 
     CLadderProgram* m_pProgram;
+    // The frame's link object: the station's connection, its station number.
+    CRelayLink m_link;
     // The frame's modeless tool windows with their remembered places, made
     // on first use by ToolWindowsOf (the tool windows sit above this frame).
     std::shared_ptr<StationToolWindows> m_pToolWindows;
@@ -76,6 +82,30 @@ protected:
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:
+    // ---- Write and Read (CLadderFrame_Transfer.cpp) ----
+    void TakeActiveProgram();
+    BOOL Exchange(const BYTE* request, int command);
+    BOOL ReadModel();
+    int ModelCodeOfReply() const;
+    BOOL ReadVersionIfNeeded();
+    BOOL SettlePassword();
+    BOOL CheckForHx4Firmware();
+    BOOL StopRunningRelay();
+    BOOL ConvertToLadderMode();
+    BOOL SaveBeforeRead();
+    void RestartLinkWatch();
+    void ShowTransferProgress();
+    void HideTransferProgress();
+    // The one-shot ticks that run the whole download and upload.
+    BOOL OnTransferTimer(UINT_PTR id);
+    void RunDownload();
+    void RunUpload();
+
+    BYTE m_reply[RELAY_BUFFER_SIZE] = {};
+    BYTE m_modelReply[RELAY_BUFFER_SIZE] = {};
+    // This Write stopped a running controller: offer to run it afterwards.
+    int m_bWasRunningAtWrite = 0;
+
     static const int kPaneCount = 5;
     CString m_paneTexts[kPaneCount];
 

@@ -14,6 +14,9 @@ void CProgramBaseUi::ModelAdopted(CProgramBase&, const CModelType&) {}
 CProgressDlg* CProgramBaseUi::CreateProgressWindow(CProgramBase&) { return nullptr; }
 void CProgramBaseUi::DestroyProgressWindow(CProgressDlg*) {}
 void CProgramBaseUi::HideProgressWindow(CProgressDlg*) {}
+void CProgramBaseUi::ShowTransferProgress(CProgressDlg*, CWnd*) {}
+void CProgramBaseUi::SetProgressStage(CProgressDlg*, UINT, int) {}
+void CProgramBaseUi::SetProgressPosition(CProgressDlg*, int) {}
 void CProgramBaseUi::PostLinkLost() {}
 void CProgramBaseUi::ShowErrorText(const CString&) {}
 BOOL CProgramBaseUi::AskYesNo(const CString&) { return FALSE; }

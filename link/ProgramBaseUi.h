@@ -10,6 +10,7 @@
 class CModelType;
 class CProgramBase;
 class CProgressDlg;
+class CWnd;
 
 class CProgramBaseUi {
 public:
@@ -28,6 +29,13 @@ public:
     virtual CProgressDlg* CreateProgressWindow(CProgramBase& program);
     virtual void DestroyProgressWindow(CProgressDlg* progress);
     virtual void HideProgressWindow(CProgressDlg* progress);
+    // A long transfer's progress: the window is shown at a third of the
+    // frame's client width and four fifths of its height (focused when it
+    // is up already); each stage gives its text (a string id) and bar
+    // range, each step the bar's position, the text refreshed every time.
+    virtual void ShowTransferProgress(CProgressDlg* progress, CWnd* frame);
+    virtual void SetProgressStage(CProgressDlg* progress, UINT textId, int range);
+    virtual void SetProgressPosition(CProgressDlg* progress, int position);
 
     // The exchange's boxes and its lost-link message (WM_USER+1 posted to
     // the main frame).

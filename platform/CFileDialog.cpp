@@ -13,11 +13,40 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
     m_ofn.Flags = dwFlags;
 }
 
+namespace {
+
+// The folder of the last file chosen, shared by every file dialog.
+CString& LastFolder()
+{
+    static CString folder;
+    return folder;
+}
+
+int LastSlash(const CString& path)
+{
+    return std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+}
+
+} // namespace
+
+CString CFileDialog::GetStartPath() const
+{
+    CString folder = m_ofn.lpstrInitialDir ? CString(m_ofn.lpstrInitialDir) : m_strInitialFolder;
+    if (folder.IsEmpty())
+        folder = LastFolder();
+    if (folder.IsEmpty() || LastSlash(m_strPathName) >= 0)
+        return m_strPathName;
+    return m_strPathName.IsEmpty() ? folder : folder + "/" + m_strPathName;
+}
+
 int CFileDialog::DoModal()
 {
     int result = ModalHost::Current()->RunFileDialog(this);
     if (result != IDOK)
         return IDCANCEL;
+    const int slash = LastSlash(m_strPathName);
+    if (slash > 0)
+        LastFolder() = m_strPathName.Left(slash);
     if (!m_bOpen && !m_strDefExt.IsEmpty() && GetFileExt().IsEmpty())
         m_strPathName += CString(".") + m_strDefExt;
     return IDOK;
@@ -25,7 +54,7 @@ int CFileDialog::DoModal()
 
 CString CFileDialog::GetFileName() const
 {
-    int slash = std::max(m_strPathName.ReverseFind('/'), m_strPathName.ReverseFind('\\'));
+    int slash = LastSlash(m_strPathName);
     return m_strPathName.Mid(slash + 1);
 }
 

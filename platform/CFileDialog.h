@@ -29,6 +29,11 @@ public:
     CString GetFileExt() const;
     CString GetFileTitle() const;
 
+    // Where the dialog opens: the folder given to it, else the folder of
+    // the last file chosen in any file dialog; the file name is appended.
+    void SetInitialFolder(const CString& folder) { m_strInitialFolder = folder; }
+    CString GetStartPath() const;
+
     BOOL IsOpenDialog() const { return m_bOpen; }
     const CString& GetFilter() const { return m_strFilter; }
     const CString& GetDefExt() const { return m_strDefExt; }
@@ -46,4 +51,5 @@ private:
     CString m_strDefExt;
     CString m_strFilter;
     CString m_strPathName;
+    CString m_strInitialFolder;
 };

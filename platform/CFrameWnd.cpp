@@ -326,6 +326,13 @@ void CFrameWnd::OnClose()
         AfxPostQuitMessage(0);
 }
 
+void CFrameWnd::OnDropFiles(const std::vector<CString>& paths)
+{
+    CWinApp* app = AfxGetApp();
+    if (app && !paths.empty())
+        app->OpenDocumentFile(paths.front());
+}
+
 void CFrameWnd::OnDestroy()
 {
     CWinApp* app = AfxGetApp();

@@ -100,6 +100,8 @@ protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
     void OnClose() override;
+    // Opens the first dropped file through the application.
+    void OnDropFiles(const std::vector<CString>& paths) override;
     void OnDestroy() override;
     void PostNcDestroy() override;
     // Creates the toolkit window of the frame (MDI children differ).

@@ -58,15 +58,6 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
     return TRUE;
 }
 
-static QString TipOf(UINT id)
-{
-    CString text;
-    if (!text.LoadString(id))
-        return QString();
-    int nl = text.Find('\n');
-    return nl < 0 ? QString() : ToQString(text.Mid(nl + 1));
-}
-
 void CToolBar::AddButtons(const std::vector<UINT>& ids, const PixelImage* strip, CSize cell)
 {
     QToolBar* tb = BarOf(this);
@@ -81,11 +72,13 @@ void CToolBar::AddButtons(const std::vector<UINT>& ids, const PixelImage* strip,
             tb->addSeparator();
             continue;
         }
-        QAction* action = tb->addAction(TipOf(id));
+        const QString tip = ToQString(ResourceCommandText(id, 1));
+        QAction* action = tb->addAction(tip);
         if (!pictures.isNull() && (picture + 1) * cell.cx <= pictures.width())
             action->setIcon(QIcon(QPixmap::fromImage(pictures.copy(picture * cell.cx, 0, cell.cx, cell.cy))));
         picture++;
-        action->setToolTip(TipOf(id));
+        action->setToolTip(tip);
+        action->setStatusTip(ToQString(ResourceCommandText(id, 0)));
         action->setData(id);
         CFrameWnd* frame = m_pDockSite;
         QObject::connect(action, &QAction::triggered, tb, [frame, id]() {
@@ -120,6 +113,12 @@ CString CToolBar::GetButtonTip(int nIndex) const
 {
     QAction* a = ActionAt(this, nIndex);
     return a ? FromQString(a->toolTip()) : CString();
+}
+
+CString CToolBar::GetButtonPrompt(int nIndex) const
+{
+    QAction* a = ActionAt(this, nIndex);
+    return a ? FromQString(a->statusTip()) : CString();
 }
 
 BOOL CToolBar::IsButtonEnabled(int nIndex) const

@@ -28,6 +28,8 @@ public:
     UINT GetItemID(int nIndex) const;
     int CommandToIndex(UINT nIDFind) const;
     CString GetButtonTip(int nIndex) const;
+    // The status bar prompt shown while the pointer is over the button.
+    CString GetButtonPrompt(int nIndex) const;
     BOOL IsButtonEnabled(int nIndex) const;
     BOOL IsButtonChecked(int nIndex) const;
     BOOL HasButtonPicture(int nIndex) const;

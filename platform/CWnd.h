@@ -9,6 +9,7 @@
 #include "platform/CString.h"
 
 #include <cstdint>
+#include <vector>
 
 class CDC;
 class CFrameWnd;
@@ -161,6 +162,9 @@ public:
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
     BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd);
 
+    // Files dropped on the window from the desktop reach OnDropFiles.
+    void DragAcceptFiles(BOOL bAccept = TRUE);
+
     // ---- state ----
     // Returns whether the window was visible before.
     BOOL ShowWindow(int nCmdShow);
@@ -263,6 +267,8 @@ protected:
     virtual void OnSize(UINT nType, int cx, int cy);
     virtual void OnTimer(UINT_PTR nIDEvent);
     virtual void OnClose();
+    // The local files dropped on a window that accepts them, in order.
+    virtual void OnDropFiles(const std::vector<CString>& paths);
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
     virtual void OnLButtonDblClk(UINT nFlags, CPoint point);

@@ -7,7 +7,9 @@
 #include "platform/qt/WndImpl.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -79,6 +81,38 @@ static bool DispatchMouse(CWnd* w, QMouseEvent* me, void (*call)(CWnd*, int, UIN
     return true;
 }
 
+// Local files only: a drag of anything else is not taken.
+static std::vector<CString> DroppedFiles(const QMimeData* data)
+{
+    std::vector<CString> paths;
+    if (data && data->hasUrls()) {
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                paths.push_back(FromQString(url.toLocalFile()));
+    }
+    return paths;
+}
+
+void CWnd::DragAcceptFiles(BOOL bAccept)
+{
+    if (QWidget* widget = m_pImpl->widget.data())
+        widget->setAcceptDrops(bAccept);
+}
+
+void CWnd::OnDropFiles(const std::vector<CString>&) {}
+
+bool WndBridge::DispatchDrop(CWnd* w, QDropEvent* de)
+{
+    QWidget* widget = w->m_pImpl->widget.data();
+    const std::vector<CString> paths = DroppedFiles(de->mimeData());
+    if (!widget || !widget->acceptDrops() || paths.empty())
+        return false;
+    de->acceptProposedAction();
+    if (de->type() == QEvent::Drop)
+        w->OnDropFiles(paths);
+    return true;
+}
+
 bool WndBridge::Dispatch(CWnd* w, QEvent* e)
 {
     CWnd::Impl* impl = w->m_pImpl;
@@ -137,6 +171,10 @@ bool WndBridge::Dispatch(CWnd* w, QEvent* e)
         w->OnSize(type, re->size().width(), re->size().height());
         return false;
     }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return DispatchDrop(w, static_cast<QDropEvent*>(e));
     case QEvent::Close:
         // The window goes only when OnClose destroys it.
         e->ignore();

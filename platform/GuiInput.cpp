@@ -6,7 +6,9 @@
 #include "platform/qt/WndImpl.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -130,4 +132,24 @@ BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &event);
     return TRUE;
+}
+
+BOOL SimulateDropFiles(CWnd* pWnd, const std::vector<CString>& paths)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    if (!w)
+        return FALSE;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const CString& path : paths)
+        urls.push_back(QUrl::fromLocalFile(ToQString(path)));
+    data.setUrls(urls);
+    const QPointF at(w->width() / 2, w->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted())
+        return FALSE;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    return drop.isAccepted();
 }

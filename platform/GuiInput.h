@@ -4,7 +4,10 @@
 #pragma once
 
 #include "platform/CRect.h"
+#include "platform/CString.h"
 #include "platform/Types.h"
+
+#include <vector>
 
 class CWnd;
 
@@ -17,3 +20,6 @@ BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags = 0);
 BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
 // A wheel turn over a client point; zDelta 120 a notch away from the user.
 BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta);
+// Local files dragged over the window and dropped at its centre. FALSE when
+// the window did not take the drop.
+BOOL SimulateDropFiles(CWnd* pWnd, const std::vector<CString>& paths);

@@ -4,6 +4,7 @@
 #include "platform/qt/MenuBridge.h"
 
 #include "platform/CFrameWnd.h"
+#include "platform/Resources.h"
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
@@ -44,6 +45,7 @@ void FillPopup(QMenu* qmenu, CFrameWnd* frame, CMenu* popup, CWnd* target, UINT*
             continue;
         }
         QAction* action = qmenu->addAction(ToQString(item.text));
+        action->setStatusTip(ToQString(ResourceCommandText(item.id, 0)));
         action->setEnabled(!(item.state & (MF_GRAYED | MF_DISABLED)));
         if (item.state & MF_CHECKED) {
             action->setCheckable(true);

@@ -101,7 +101,7 @@ public:
         QWidget* parent = CWnd::Impl::WidgetOf(AfxGetMainWnd());
         ActiveWindowKeeper keeper(parent);
         QString title = ToQString(pDlg->m_ofn.lpstrTitle ? CString(pDlg->m_ofn.lpstrTitle) : CString());
-        QString start = ToQString(pDlg->GetPathName());
+        QString start = ToQString(pDlg->GetStartPath());
         QString filter = FilterOf(pDlg->GetFilter());
         QString chosen = pDlg->IsOpenDialog()
                              ? QFileDialog::getOpenFileName(parent, title, start, filter)

@@ -177,6 +177,17 @@ BOOL ResourceLoadString(UINT id, CString& out)
     return TRUE;
 }
 
+CString ResourceCommandText(UINT id, int part)
+{
+    CString text;
+    if (!ResourceLoadString(id, text))
+        return CString();
+    const int nl = text.Find('\n');
+    if (nl < 0)
+        return part == 0 ? text : CString();
+    return part == 0 ? text.Left(nl) : text.Mid(nl + 1);
+}
+
 const DialogTemplate* ResourceFindDialog(UINT id)
 {
     return Lookup([id](LoadedSet& s) { return s.script.FindDialog(id); });

@@ -31,6 +31,9 @@ BOOL IsLanguageLibraryLoaded();
 // Lookups by id; FALSE or nullptr when neither set has the id. Returned
 // pointers stay valid for the whole run (sets are never freed).
 BOOL ResourceLoadString(UINT id, CString& out);
+// A command's string is "prompt\ntip": the status bar prompt (part 0) or the
+// tool tip (part 1); "" when the command has no such string.
+CString ResourceCommandText(UINT id, int part);
 const DialogTemplate* ResourceFindDialog(UINT id);
 const MenuTemplate* ResourceFindMenu(UINT id);
 const AcceleratorTable* ResourceFindAccelerators(UINT id);

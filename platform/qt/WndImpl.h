@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QEventLoop;
+class QDropEvent;
 class QKeyEvent;
 class QPainter;
 class QScrollBar;
@@ -114,6 +115,7 @@ public:
     // A key the toolkit may take as a shortcut is offered to pre-translation
     // first; true (the event accepted) when a window took it.
     static bool PreTranslateShortcut(CWnd* w, QKeyEvent* ke);
+    static bool DispatchDrop(CWnd* w, QDropEvent* de);
     static void Scroll(CWnd* w, int bar, UINT code, UINT pos);
     static void AttachImpl(CWnd* w, CWnd::Impl* impl) { w->AttachImpl(impl); }
     static CWnd::Impl* NewImpl(CWnd* owner);

@@ -7,6 +7,7 @@
 #include "app/AppStartup.h"
 #include "controls/CErrorDlg.h"
 #include "platform/CFile.h"
+#include "platform/GuiInput.h"
 #include "platform/RecentFileList.h"
 #include "platform/Settings.h"
 #include "tests/support/TestSupport.h"
@@ -59,6 +60,21 @@ TEST_F(AppInstanceTest, AFailedRecentOpenLeavesOnlyTheMenuListForThisRun)
     next.LoadRecentProjectLists();
     ASSERT_EQ(1, next.GetProjectMRU()->GetCount());
     EXPECT_EQ(CString("/nowhere/gone.hxp"), (*next.GetProjectMRU())[0]);
+}
+
+// A project file dropped on the main window opens as from the File menu.
+TEST_F(AppInstanceTest, ADroppedProjectFileIsOpened)
+{
+    const std::string dir = MakeTestDir("AppInstanceTest_drop");
+    NewProject();
+    ModalScript script;
+    script.FileDialog((dir + "/dropped.hxp").c_str());
+    Command(ID_SAVE_PROJECT);
+    Command(ID_CLOSE_PROJECT);
+    ASSERT_EQ(nullptr, frame->GetDocument());
+    EXPECT_TRUE(SimulateDropFiles(frame, { CString((dir + "/dropped.hxp").c_str()) }));
+    ASSERT_NE(nullptr, frame->GetDocument());
+    EXPECT_EQ(CString((dir + "/dropped.hxp").c_str()), frame->m_strProjectPath);
 }
 
 // A project file without stations (the older form's count 0) is no project:

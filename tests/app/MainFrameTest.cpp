@@ -11,6 +11,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CMenu.h"
+#include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "tests/support/TestSupport.h"
 
@@ -57,6 +58,30 @@ TEST_F(MainFrameTest, StartsWithBarsPicturesAndAnEmptyTree)
     EXPECT_EQ(nullptr, frame->m_pFbdFrame);
     EXPECT_TRUE(MenuHas(frame, ID_NEW_PROJECT));
     EXPECT_FALSE(MenuHas(frame, ID_SAVE_PROJECT));
+}
+
+// Every toolbar button has its tool tip and its status bar prompt, in the
+// program's own set and in the English one.
+TEST_F(MainFrameTest, ToolbarButtonsHaveTipsAndPrompts)
+{
+    std::vector<UINT> ids;
+    for (CToolBar* bar : { &frame->m_wndToolBar, &frame->m_wndStationBar, &frame->m_wndFbdBar }) {
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            if (bar->GetItemID(i) == 0)
+                continue;
+            ids.push_back(bar->GetItemID(i));
+            EXPECT_FALSE(bar->GetButtonTip(i).IsEmpty()) << bar->GetItemID(i);
+            EXPECT_FALSE(bar->GetButtonPrompt(i).IsEmpty()) << bar->GetItemID(i);
+        }
+    }
+    ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
+    for (UINT id : ids) {
+        EXPECT_FALSE(ResourceCommandText(id, 0).IsEmpty()) << id;
+        EXPECT_FALSE(ResourceCommandText(id, 1).IsEmpty()) << id;
+    }
+    EXPECT_EQ(CString("New"), ResourceCommandText(ID_NEW_PROJECT, 1));
+    EXPECT_EQ(CString("Create a new project"), ResourceCommandText(ID_NEW_PROJECT, 0));
+    UnloadLanguageLibrary();
 }
 
 TEST_F(MainFrameTest, NewProjectShowsALadderStation)

@@ -176,6 +176,28 @@ TEST_F(ProjectCommandsTest, SaveAcceleratorAndFbdCloseWorkOnEveryStationKind)
     EXPECT_EQ(-1, frame->m_nCurStation);
 }
 
+// File dialogs open in the project's folder, or without a project file in
+// the folder of the file chosen last.
+TEST_F(ProjectCommandsTest, FileDialogsStartInTheProjectFolderOrTheLastOneUsed)
+{
+    const std::string other = MakeTestDir("project_commands_other");
+    NewProject();
+    ModalScript script;
+    script.FileDialog((dir + "/here.hxp").c_str());
+    Command(ID_SAVE_PROJECT);
+    script.FileDialog("");
+    Command(ID_EXPORT_STATION);
+    EXPECT_EQ(CString(dir.c_str()), script.fileDialogStarts.back());
+
+    script.FileDialog((other + "/body.mor").c_str());
+    Command(ID_EXPORT_STATION);
+    Command(ID_CLOSE_PROJECT);
+    NewProject();
+    script.FileDialog("");
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(CString(other.c_str()), script.fileDialogStarts.back());
+}
+
 // A model set on the station shows the station's ID as two digits.
 TEST_F(ProjectCommandsTest, TheIdPaneShowsTwoDigits)
 {
@@ -377,7 +399,8 @@ TEST_F(ProjectCommandsTest, ImportOfABadFileLeavesTheStationAsItWas)
     }
 }
 
-TEST_F(ProjectCommandsTest, LadderExportAlwaysEndsInLowerCaseMor)
+// An export named in any case of the extension keeps the name as typed.
+TEST_F(ProjectCommandsTest, LadderExportAlwaysEndsInMor)
 {
     NewProject();
     struct Row {
@@ -385,7 +408,8 @@ TEST_F(ProjectCommandsTest, LadderExportAlwaysEndsInLowerCaseMor)
         const char* written;
     } rows[] = {
         { "/plain", "/plain.mor" },
-        { "/upper.MOR", "/upper.MOR.mor" },
+        { "/upper.MOR", "/upper.MOR" },
+        { "/mixed.Mor", "/mixed.Mor" },
         { "/lower.mor", "/lower.mor" },
     };
     for (const Row& row : rows) {

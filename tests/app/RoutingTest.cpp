@@ -124,8 +124,8 @@ TEST_F(RoutingTest, DeviceCommandsReachTheFrameMethodOfTheStationKind)
         ModalScript script;
         script.MessageBox(IDOK);
         ResetLastCommandNotBuilt();
-        Command(ID_WRITE);
-        EXPECT_EQ(UINT(ID_WRITE), LastCommandNotBuilt()) << station;
+        Command(ID_PASSWORD);
+        EXPECT_EQ(UINT(ID_PASSWORD), LastCommandNotBuilt()) << station;
         ASSERT_EQ(1u, script.messageTexts.size());
     }
 }

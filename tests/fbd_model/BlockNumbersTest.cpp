@@ -3,8 +3,10 @@
 // numbers in use that it still offers.
 #include "fbd/AllElements.h"
 #include "fbd/BlockNumbers.h"
-#include "link/CBlockNameTable.h"
+#include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
+#include "link/CBlockNameTable.h"
+#include "tests/link_model/ModelTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +114,23 @@ TEST(BlockNumbersTest, EmptyModelOffersNothingAndNamesFollowTheCapacities)
     EXPECT_EQ(CString("00"), FormatBlockNumber(0));
     EXPECT_EQ(CString("FF"), FormatBlockNumber(255));
     EXPECT_EQ(CString("100"), FormatBlockNumber(256));
+}
+
+TEST(BlockNumbersTest, SwitchingTheStationsModelKeepsTheNumbersInUse)
+{
+    const CString programDir = g_strProgramDir;
+    modeltest::MakeModelDir("BlockNumbers_ModelSwitch", 0, 4);
+    CFBDProgram program;
+    program.m_nModel = 3;  // four inputs
+    program.LoadModelTables();
+    auto first = New(ELEM_INPUT), second = New(ELEM_INPUT);
+    TakeBlockNumber(*program.m_pBlockNames, *first);
+    TakeBlockNumber(*program.m_pBlockNames, *second);
+    CBlockNameTable::MarkUsed(program.m_pBlockNames->m_I, 4);
+    program.m_nModel = 1;  // two inputs
+    program.LoadModelTablesKeepingNumbers();
+    ASSERT_EQ(2u, program.m_pBlockNames->m_I.m_used.size());
+    EXPECT_EQ(1, program.m_pBlockNames->m_I.m_used[1]);
+    EXPECT_EQ(0, program.m_pBlockNames->m_I.m_freeCount);
+    g_strProgramDir = programDir;
 }

@@ -270,6 +270,12 @@ protected:
     {
         ASSERT_TRUE(emulator.StartPty());
         ASSERT_TRUE(OpenOnEmulator(host.connection, emulator, false));
+        // Hundreds of exchanges a transfer: time-outs with room for a busy
+        // machine, still short for the silent controller's cases.
+        SerialTimeouts timeouts = ShortTimeouts();
+        timeouts.readIntervalMs = 150;
+        timeouts.readTotalConstantMs = 1000;
+        host.connection.SetupReadTimeouts(timeouts);
         SetRelayExchangeHost(&host);
         g_bLinkLostPosted = 0;
     }
@@ -371,6 +377,56 @@ TEST_F(ImageTransferTest, EmptyHx4ProgramSendsOnlyTheClosingFrames)
     expected.push_back("PA");
     expected.push_back("IW");
     EXPECT_EQ(expected, log);
+}
+
+TEST_F(ImageTransferTest, ExtendedSettingsComeBackAsTheyWereWritten)
+{
+    // Written as decimal digits, read the same way: language 10 stays 10.
+    UseController({ 0, 0 });
+    auto p = FullProgram({ 0, 0 });
+    p->m_nMenuLanguage = 10;
+    p->m_nCharSet = 1;
+    p->m_nSysSetting5 = 7; // state memory
+    ASSERT_TRUE(SendLadderSettings(*p, link, FALSE));
+    BYTE frame[RELAY_BUFFER_SIZE];
+    BYTE reply[RELAY_BUFFER_SIZE];
+    link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
+    PublishActiveStation(p.get());
+    ASSERT_TRUE(link.SendCommand(frame, CMD_SR_VALUE, reply));
+    auto q = EmptyStation({ 0, 0 });
+    DecodeExtendedSettings(*q, reply);
+    EXPECT_EQ(10, q->m_nMenuLanguage);
+    EXPECT_EQ(1, q->m_nCharSet);
+    EXPECT_EQ(7, q->m_nSysSetting5);
+}
+
+TEST(ImageLanguageRuleTest, OlderHx4FirmwareGetsLanguageZero)
+{
+    const struct {
+        int series;
+        float firmware;
+        const char* brand;
+        int language;
+        int system;
+        int extended;
+    } cases[] = {
+        { 1, 3.1f, "", 9, 0, 9 },    // 3.1f is below the double 3.1
+        { 1, 3.15f, "", 9, 9, 9 },
+        { 1, 3.15f, "", 8, 0, 0 },
+        { 1, 3.15f, "YRO", 8, 8, 8 },
+        { 0, 3.0f, "", 8, 8, 0 },    // the extended rule holds for both series
+        { 1, 3.3f, "", 8, 8, 8 },
+    };
+    for (const auto& c : cases) {
+        CLadderProgram p;
+        p.m_nSeries = c.series;
+        p.m_fFirmwareVersion = c.firmware;
+        p.m_strRelayBrand = c.brand;
+        p.m_nMenuLanguage = c.language;
+        EXPECT_EQ(c.system, SystemFrameLanguage(p, FALSE)) << c.firmware << c.brand << c.language;
+        EXPECT_EQ(c.language, SystemFrameLanguage(p, TRUE));
+        EXPECT_EQ(c.extended, ExtendedFrameLanguage(p, FALSE)) << c.firmware << c.brand << c.language;
+    }
 }
 
 struct FaultCase {

@@ -127,6 +127,7 @@ int ModalScript::MessageBox(const CString& text, const CString&, UINT nType)
 
 int ModalScript::RunFileDialog(CFileDialog* pDlg)
 {
+    fileDialogStarts.push_back(pDlg->GetStartPath());
     Answer a;
     if (!Next(Kind::FileDialog, pDlg->GetFilter().GetString(), a) || a.path.IsEmpty())
         return IDCANCEL;

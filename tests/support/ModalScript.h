@@ -40,6 +40,7 @@ public:
     std::vector<CString> messageTexts;
     std::vector<UINT> messageTypes;
     std::vector<CString> documentsOpened;
+    std::vector<CString> fileDialogStarts;  // where each file dialog opened
     std::vector<CPoint> popupPoints;  // screen points popups were opened at
 
     int RunDialog(CDialog* pDlg) override;

@@ -60,10 +60,14 @@ bool WriteAll(int fd, const uint8_t* data, size_t count)
     return true;
 }
 
-void PauseNanoseconds(long ns)
+// Sleeps until `ns` after `start` on the monotonic clock, so that a late
+// wake-up is made up by the next byte instead of adding up over a frame.
+void PauseUntil(const timespec& start, long long ns)
 {
-    timespec t = { ns / 1000000000L, ns % 1000000000L };
-    nanosleep(&t, nullptr);
+    long long at = start.tv_sec * 1000000000LL + start.tv_nsec + ns;
+    timespec t = { time_t(at / 1000000000LL), long(at % 1000000000LL) };
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
 }
 
 } // namespace
@@ -209,14 +213,19 @@ void CRelayEmulator::ServeBytes(int fd, const uint8_t* data, int count)
 bool CRelayEmulator::Send(int fd, const std::vector<uint8_t>& bytes)
 {
     const int baud = m_baud;
+    m_sentBytes += bytes.size();
     if (baud <= 0)
         return WriteAll(fd, bytes.data(), bytes.size());
     // Ten bits a byte on the line: start, eight data, stop.
-    const long perByte = 10L * 1000000000L / baud;
+    const long long perByte = 10LL * 1000000000LL / baud;
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    long long due = 0;
     for (uint8_t byte : bytes) {
         if (!WriteAll(fd, &byte, 1))
             return false;
-        PauseNanoseconds(perByte);
+        due += perByte;
+        PauseUntil(start, due);
     }
     return true;
 }

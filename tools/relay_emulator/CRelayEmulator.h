@@ -27,6 +27,8 @@ public:
     int TcpPort() const { return m_tcpPort; }
     // Paces reply bytes as a line at this baud rate would (0: no pace).
     void SetBaudPace(int baud) { m_baud = baud; }
+    // Bytes put on the line so far (the replies: the paced direction).
+    uint64_t SentBytes() const { return m_sentBytes; }
     // A dropped link closed the pseudo-terminal for good; TCP listens on.
     bool IsLinkDropped() const { return m_dropped; }
 
@@ -41,6 +43,7 @@ private:
     std::atomic<bool> m_stop{ false };
     std::atomic<bool> m_dropped{ false };
     std::atomic<int> m_baud{ 0 };
+    std::atomic<uint64_t> m_sentBytes{ 0 };
     int m_wake[2] = { -1, -1 };
     int m_ptyMaster = -1;
     int m_ptySlave = -1;

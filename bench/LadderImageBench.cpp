@@ -1,0 +1,194 @@
+// The ladder program image: building every frame of the largest program
+// (an HX5 station, 600 three-contact lines, every block record used and
+// set), and the whole download and upload against the relay emulator paced
+// at 19,200 baud, reported as elapsed time over the wire time of the paced
+// replies (counter "elapsed_over_wire"; requests travel unpaced).
+#include "link/OperandKind.h"
+#include "ladder/CLadderProgram.h"
+#include "ladder/image/BlockImage.h"
+#include "ladder/image/HmiImage.h"
+#include "ladder/image/LadderDownload.h"
+#include "ladder/image/LadderSettingsFrames.h"
+#include "ladder/image/LadderUpload.h"
+#include "ladder/image/LineImage.h"
+#include "ladder/image/SettingsImage.h"
+#include "link/RelayExchangeHost.h"
+#include "tools/relay_emulator/CRelayEmulator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const int BAUD = 19200;
+
+class BenchHost : public CRelayExchangeHost {
+public:
+    CSerialEx* ActiveConnection() override { return &connection; }
+    int StationKind() override { return STATION_LADDER; }
+    BOOL IsLinked() override { return TRUE; }
+    void SetLinked(BOOL) override {}
+    BOOL IsMonitoring() override { return FALSE; }
+    void EndTransfers() override {}
+    void SetLinkLost() override {}
+    int StationId() override { return 1; }
+    void SetStationId(int) override {}
+    void HideProgress() override {}
+    void UpdateLinkCoils() override {}
+    void PostLinkLost() override {}
+    void ShowError(const CString&) override {}
+    BOOL AskYesNo(const CString&) override { return FALSE; }
+    void ShowMessage(const CString&) override {}
+
+    CSerialEx connection;
+};
+
+// Every line holds a contact and a block coil, the coils cycling through the
+// block kinds and numbers so that every record is used; every record is
+// moved off its default.
+std::unique_ptr<CLadderProgram> LargestProgram()
+{
+    auto p = std::make_unique<CLadderProgram>();
+    p->m_nSeries = 0;
+    p->m_bFiveContact = 0;
+    p->ApplyLayoutLimits();
+    p->m_nModelCode = 0xA4;
+    p->m_fFirmwareVersion = 3.5f;
+    p->m_strFirmware = "3.5";
+    static const struct { const char* prefix; int count; } kinds[] = {
+        { "\x07T", 31 }, { "\x07" "C", 31 }, { "\x07G", 31 }, { "\x07" "F", 31 }, { "\x07R", 31 },
+        { "\x07H", 31 }, { "\x07P", 2 }, { "\x07L", 8 }, { "MU", 15 }, { "\x07S", 1 }, { "AS", 31 },
+        { "MD", 31 }, { "PI", 15 }, { "MX", 15 }, { "AR", 15 }, { "LG", 15 }, { "DR", 240 },
+    };
+    int line = 0;
+    for (const auto& kind : kinds) {
+        for (int n = 1; n <= kind.count && line < p->m_nLineCapacity; ++n, ++line) {
+            char coil[16];
+            std::snprintf(coil, sizeof coil, "%s%02X", kind.prefix, n);
+            char* text = p->m_LadderText + line * 16;
+            std::memcpy(text, line % 2 ? "I01-" : "m1F-", 4);
+            std::memcpy(text + 4, "----", 4);
+            std::memcpy(text + 12, coil, 4);
+        }
+    }
+    p->MarkUsedBlocks();
+    for (int t = 0; t < BLOCK_TABLE_COUNT; ++t)
+        for (int n = 1; n <= CLadderProgram::BlockRecordCount(EBlockTable(t)); ++n)
+            p->BlockRecord(EBlockTable(t), n)[2] ^= 0x01;
+    for (int s = 0; s < HMI_IMAGE_SCREENS; ++s)
+        std::memset(p->m_HmiScreens[s].codes, 'A' + s % 26, HMI_SCREEN_CODES);
+    return p;
+}
+
+// Encodes every frame the download would send, into one buffer.
+int BuildImage(CLadderProgram& p)
+{
+    BYTE frame[RELAY_BUFFER_SIZE];
+    int bytes = 0;
+    int command = 0;
+    ImageContext context;
+    context.firmware = p.m_fFirmwareVersion;
+    for (int b = 1; b <= LineBlockCount(p); ++b)
+        if (!IsLineBlockEmpty(p, b))
+            bytes += EncodeLineBlock(p, b, 1, frame, &command);
+    for (int kind = 0; kind < IMG_BLOCK_COUNT; ++kind)
+        for (int n = 1; n <= ImageBlockCount(EImageBlock(kind)); ++n)
+            if (IsImageBlockSent(p, EImageBlock(kind), n))
+                bytes += EncodeImageBlock(p, EImageBlock(kind), n, context, 1, frame, &command);
+    for (int n = 1; n <= HMI_IMAGE_SCREENS; ++n)
+        if (IsHmiScreenSent(p, n))
+            bytes += EncodeHmiScreen(p, n, 1, frame);
+    for (int n = 1; n <= AnalogChannelCount(p); ++n)
+        bytes += EncodeAnalogChannel(p, n, 1, frame);
+    for (int i = 0; i < PRESET_FRAMES; ++i)
+        bytes += EncodePresetFrame(p, PRESET_FIRST_REGISTER + 4 * i, 1, frame);
+    bytes += EncodeOutputTable(p, FALSE, 1, frame) + EncodeOutputTable(p, TRUE, 1, frame);
+    bytes += EncodeUnitTable(p, 1, frame) + EncodeMailSettings(p, 1, frame);
+    for (int i = 0; i < USER_GLYPH_COUNT; ++i)
+        bytes += EncodeUserGlyph(p, i, 1, frame);
+    return bytes;
+}
+
+void BM_BuildLargestImage(benchmark::State& state)
+{
+    auto p = LargestProgram();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildImage(*p));
+    state.counters["frame_bytes"] = BuildImage(*p);
+}
+
+// A station linked to the paced emulator over a pseudo-terminal.
+struct PacedLine {
+    CRelayController controller;
+    CRelayEmulator emulator{ controller };
+    BenchHost host;
+    CRelayLink link;
+
+    bool Open()
+    {
+        controller.SetModelCode(0xA4);
+        if (!emulator.StartPty() || host.connection.Open(emulator.PtyPath().c_str()) != 0)
+            return false;
+        SetRelayExchangeHost(&host);
+        emulator.SetBaudPace(BAUD);
+        return true;
+    }
+
+    ~PacedLine()
+    {
+        SetRelayExchangeHost(nullptr);
+        host.connection.Close();
+        emulator.Stop();
+    }
+};
+
+template <class Transfer>
+void RunPaced(benchmark::State& state, Transfer transfer)
+{
+    PacedLine line;
+    if (!line.Open()) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    auto p = LargestProgram();
+    SendLadderSettings(*p, line.link, FALSE);
+    if (!WriteLadderImage(*p, line.link, nullptr)) {
+        state.SkipWithError("download failed");
+        return;
+    }
+    double elapsed = 0;
+    double wire = 0;
+    for (auto _ : state) {
+        const uint64_t before = line.emulator.SentBytes();
+        const auto start = std::chrono::steady_clock::now();
+        if (!transfer(*p, line.link)) {
+            state.SkipWithError("transfer failed");
+            break;
+        }
+        elapsed += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wire += double(line.emulator.SentBytes() - before) * 10.0 / BAUD;
+    }
+    state.counters["elapsed_over_wire"] = wire > 0 ? elapsed / wire : 0;
+    state.counters["wire_s"] = wire / double(state.iterations());
+}
+
+void BM_DownloadAt19200(benchmark::State& state)
+{
+    RunPaced(state, [](CLadderProgram& p, CRelayLink& link) { return WriteLadderImage(p, link, nullptr); });
+}
+
+void BM_UploadAt19200(benchmark::State& state)
+{
+    RunPaced(state, [](CLadderProgram& p, CRelayLink& link) { return ReadLadderImage(p, link, nullptr); });
+}
+
+} // namespace
+
+BENCHMARK(BM_BuildLargestImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DownloadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_UploadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK_MAIN();

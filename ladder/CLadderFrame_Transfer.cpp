@@ -1,0 +1,386 @@
+// The ladder frame's Write and Read commands and the two one-shot timer
+// ticks that run the whole download and the whole upload. The commands
+// check the program and the controller and send its settings; the image
+// itself travels through the model's download and upload sequences, with
+// the station's progress window behind their progress callback.
+#include "ladder/CLadderFrame.h"
+
+#include "controls/CErrorDlg.h"
+#include "controls/CMsgYesNoCancelDlg.h"
+#include "controls/CMsgYesNoDlg.h"
+#include "ladder/CLADView.h"
+#include "ladder/CLadderProgram.h"
+#include "ladder/image/ImageProgress.h"
+#include "ladder/image/LadderDownload.h"
+#include "ladder/image/LadderSettingsFrames.h"
+#include "ladder/image/LadderUpload.h"
+#include "ladder/image/ReplyDigits.h"
+#include "link/CStationDocument.h"
+#include "link/ProgramBaseUi.h"
+#include "platform/CWinApp.h"
+#include "platform/Shell.h"
+#include "resource.h"
+
+#include <cstring>
+
+namespace {
+
+const UINT LINK_WATCH_PERIOD = 400;
+const UINT DOWNLOAD_DELAY = 400;
+const UINT UPLOAD_DELAY = 200;
+const UINT PANEL_BLINK_PERIOD = 400;
+
+// Reply bytes of the model read ("MR") and the system settings read ("SR").
+enum : int {
+    MR_BRAND = 4,
+    MR_RUNNING = 7,
+    MR_MAJOR = 8,
+    MR_MINOR = 9,
+    MR_CODE_HIGH = 10,
+    MR_CODE_LOW = 11,
+    MR_PASSWORD = 12,
+    SR_LANGUAGE = 7,
+    SR_EDIT_MODE = 8,
+    SR_M_KEEP = 9,
+    PA_REFUSED = 7,
+};
+
+// The station's progress window as the transfers' progress callback.
+class CFrameProgress : public CImageProgress {
+public:
+    explicit CFrameProgress(CProgressDlg* dlg) : m_dlg(dlg) {}
+
+    void ShowStage(UINT textId, int range) override
+    {
+        ProgramBaseUi().SetProgressStage(m_dlg, textId, range);
+    }
+
+    void SetPosition(int position) override { ProgramBaseUi().SetProgressPosition(m_dlg, position); }
+
+private:
+    CProgressDlg* m_dlg;
+};
+
+BOOL AskYesNo(UINT textId)
+{
+    CMsgYesNoDlg dlg;
+    dlg.m_strText.LoadString(textId);
+    return dlg.DoModal() == IDOK;
+}
+
+CString TextFromLineBreak(UINT textId)
+{
+    CString text;
+    text.LoadString(textId);
+    const int at = text.Find('\n');
+    return at >= 0 ? text.Mid(at + 1) : text;
+}
+
+} // namespace
+
+// One exchange of the frame's link on the frame's station.
+BOOL CLadderFrame::Exchange(const BYTE* request, int command)
+{
+    PublishActiveStation(m_pProgram);
+    return m_link.SendCommand(request, command, m_reply) != EXCHANGE_FAILED;
+}
+
+BOOL CLadderFrame::ReadModel()
+{
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    m_link.BuildMR(frame);
+    if (!Exchange(frame, CMD_MR))
+        return FALSE;
+    std::memcpy(m_modelReply, m_reply, sizeof m_modelReply);
+    CLadderProgram& p = *m_pProgram;
+    p.m_fFirmwareVersion = (m_reply[MR_MAJOR] - '0') + (m_reply[MR_MINOR] - '0') * 0.1f;
+    p.m_strRelayBrand = m_reply[MR_BRAND] == '2' ? "YRO" : "";
+    return TRUE;
+}
+
+int CLadderFrame::ModelCodeOfReply() const
+{
+    return UpperHexDigitValue(char(m_modelReply[MR_CODE_HIGH])) * 16
+         + UpperHexDigitValue(char(m_modelReply[MR_CODE_LOW]));
+}
+
+// The version read of the HX5 series and of HX4 firmware above 3.0.
+BOOL CLadderFrame::ReadVersionIfNeeded()
+{
+    CLadderProgram& p = *m_pProgram;
+    if (!p.IsSeries3() && !(double(p.m_fFirmwareVersion) > 3.0))
+        return TRUE;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    m_link.BuildSRValue(frame, 'V', CMD_SR_VERSION);
+    if (!Exchange(frame, CMD_SR_VERSION))
+        return FALSE;
+    p.m_fFirmwareVersion = VersionDigitsToFloat(char(m_reply[8]), char(m_reply[9]), char(m_reply[10]));
+    return TRUE;
+}
+
+// The stored password when the controller has one; FALSE when the exchange
+// failed or the controller refused it (told to the user).
+BOOL CLadderFrame::SettlePassword()
+{
+    if (m_modelReply[MR_PASSWORD] != '1')
+        return TRUE;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    if (!m_link.BuildPA(frame, m_pProgram->m_nPassword & 0xFFFF) || !Exchange(frame, CMD_PA))
+        return FALSE;
+    if (m_reply[PA_REFUSED] == '1') {
+        ShowErrorString(IDS_WRONG_PASSWORD, this);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CLadderFrame::RestartLinkWatch()
+{
+    if (m_pProgram && m_pProgram->m_bLinked)
+        SetTimer(TIMER_LINK_WATCH, LINK_WATCH_PERIOD);
+}
+
+void CLadderFrame::TakeActiveProgram()
+{
+    UpdateStatusPanes();
+    if (m_pProgram)
+        m_link.m_nFrameStation = m_pProgram->m_nFrameStation;
+}
+
+// The program checks of an HX4 station: features, modes and limits of
+// its firmware.
+BOOL CLadderFrame::CheckForHx4Firmware()
+{
+    CLadderProgram& p = *m_pProgram;
+    const int missing = p.GetUnsupportedFeatures();
+    if (missing) {
+        ShowErrorString(missing & 4 ? IDS_NO_RTC_MODE4 : missing & 2 ? IDS_NO_Z_INPUT : IDS_NO_V_INPUT, this);
+        return FALSE;
+    }
+    if (!p.CheckModesForFirmware())
+        return FALSE;
+    if (p.m_fFirmwareVersion >= 2.5f) {
+        if (p.m_fFirmwareVersion < 3.51f && p.m_bFiveContact) {
+            ShowErrorString(IDS_RELAY_EDIT_MODE, this);
+            return FALSE;
+        }
+        return TRUE;
+    }
+    if (!p.CheckLimitsForFirmware(TRUE))
+        return FALSE;
+    if (!p.AreLinesFrom200Empty()) {
+        CString text = TextFromLineBreak(IDS_LINES_OVER_LIMIT);
+        text.Replace("300", "200");
+        CString caption;
+        caption.LoadString(IDS_CHECK_TITLE);
+        MessageBox(text, caption, MB_OK);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CLadderFrame::OnWrite()
+{
+    TakeActiveProgram();
+    if (!m_pProgram)
+        return;
+    CLadderProgram& p = *m_pProgram;
+    m_bWasRunningAtWrite = 0;
+    if (p.m_bMonitoring) {
+        KillTimer(TIMER_LINK_WATCH);
+        ShowErrorString(IDS_WRITE_NEEDS_STOP, this);
+        RestartLinkWatch();
+        return;
+    }
+    if (!p.IsSeries3() && !CheckForHx4Firmware())
+        return;
+    p.MarkUsedBlocks();
+    if (!p.ValidateProgram() || !p.CheckNestingDepth() || !ReadModel())
+        return;
+    if (p.ApplyModelCode(ModelCodeOfReply(), TRUE) != MODEL_CODE_FITS) {
+        ShowErrorString(IDS_MODEL_MISMATCH, this);
+        return;
+    }
+    if (!StopRunningRelay() || !ReadVersionIfNeeded() || !ConvertToLadderMode() || !SettlePassword())
+        return;
+    KillTimer(TIMER_LINK_WATCH);
+    if ((p.m_bFiveContact && !AskYesNo(IDS_WRITE_FIVE_CONTACT))
+        || (!m_bWasRunningAtWrite && !AskYesNo(IDS_WRITE_LOSES_DATA))) {
+        RestartLinkWatch();
+        return;
+    }
+    p.m_bDownloading = 1;
+    if (p.m_bPanelMode)
+        KillTimer(TIMER_PANEL_BLINK);
+    if (!SendLadderSettings(p, m_link, FALSE) || !ClearRelayProgram(p, m_link))
+        return;
+    SendExpansionSettings(p, m_link);
+    SetTimer(TIMER_DOWNLOAD, DOWNLOAD_DELAY);
+    if (p.m_bPanelMode)
+        SetTimer(TIMER_PANEL_BLINK, PANEL_BLINK_PERIOD);
+    RestartLinkWatch();
+}
+
+// A running controller is stopped after a Yes; FALSE when the user
+// declined or the stop failed.
+BOOL CLadderFrame::StopRunningRelay()
+{
+    CLadderProgram& p = *m_pProgram;
+    p.m_bRelayRunning = m_modelReply[MR_RUNNING] == '1';
+    if (!p.m_bRelayRunning)
+        return TRUE;
+    if (!AskYesNo(IDS_STOP_TO_WRITE))
+        return FALSE;
+    m_bWasRunningAtWrite = 1;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    m_link.BuildST(frame);
+    if (!Exchange(frame, CMD_ST))
+        return FALSE;
+    p.m_bRelayRunning = 0;
+    return TRUE;
+}
+
+// A controller in FBD edit mode is put into ladder mode after a Yes.
+BOOL CLadderFrame::ConvertToLadderMode()
+{
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    m_link.BuildSR(frame);
+    if (!Exchange(frame, CMD_SR))
+        return FALSE;
+    if (m_reply[SR_EDIT_MODE] == '0')
+        return TRUE;
+    if (!AskYesNo(IDS_FBD_TO_LADDER) || !SettlePassword())
+        return FALSE;
+    return SendLadderSettings(*m_pProgram, m_link, TRUE);
+}
+
+void CLadderFrame::OnRead()
+{
+    TakeActiveProgram();
+    if (!m_pProgram)
+        return;
+    CLadderProgram& p = *m_pProgram;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    m_link.BuildSR(frame);
+    if (!Exchange(frame, CMD_SR))
+        return;
+    BYTE settings[RELAY_BUFFER_SIZE];
+    std::memcpy(settings, m_reply, sizeof settings);
+    if (settings[SR_EDIT_MODE] != '0') {
+        ShowErrorString(IDS_READ_FBD_MODE, this);
+        return;
+    }
+    if (!ReadModel() || !SettlePassword())
+        return;
+    if (m_modelReply[MR_RUNNING] == '1') {
+        OnMonitor();
+        return;
+    }
+    if (!ReadVersionIfNeeded())
+        return;
+    KillTimer(TIMER_LINK_WATCH);
+    if (!SaveBeforeRead()) {
+        RestartLinkWatch();
+        return;
+    }
+    p.ApplyModelCode(ModelCodeOfReply(), TRUE);
+    p.SetModel(p.m_nLinkedModel, p.m_nStationId);
+    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[SR_LANGUAGE]));
+    p.m_nSysSetting1 = settings[SR_M_KEEP] - '0';
+    if (HasExtendedSettings(p)) {
+        m_link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
+        if (!Exchange(frame, CMD_SR_VALUE))
+            return;
+        DecodeExtendedSettings(p, m_reply);
+        p.BuildCharMap();
+    }
+    RestartLinkWatch();
+    p.m_bUploading = 1;
+    SetTimer(TIMER_UPLOAD, UPLOAD_DELAY);
+}
+
+// Unsaved changes: Yes saves first, No reads over them, Cancel keeps them
+// and ends the Read. A save that did not happen ends it too, since the
+// upload would replace the program the user meant to keep.
+BOOL CLadderFrame::SaveBeforeRead()
+{
+    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
+    if (!doc || !doc->IsModified())
+        return TRUE;
+    CMsgYesNoCancelDlg dlg;
+    dlg.m_strText.LoadString(IDS_SAVE_BEFORE_READ);
+    dlg.DoModal();
+    if (dlg.m_nResult == MSG_RESULT_NO)
+        return TRUE;
+    CWnd* main = AfxGetMainWnd();
+    if (dlg.m_nResult != MSG_RESULT_YES || !main)
+        return FALSE;
+    main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT, 0);
+    return !doc->IsModified();
+}
+
+void CLadderFrame::ShowTransferProgress()
+{
+    ProgramBaseUi().ShowTransferProgress(m_pProgram ? m_pProgram->m_pProgress : nullptr, this);
+}
+
+void CLadderFrame::HideTransferProgress()
+{
+    if (m_pProgram)
+        ProgramBaseUi().HideProgressWindow(m_pProgram->m_pProgress);
+}
+
+void CLadderFrame::RunDownload()
+{
+    KillTimer(TIMER_DOWNLOAD);
+    CView* view = GetActiveView();
+    if (!m_pProgram)
+        return;
+    CLadderProgram& p = *m_pProgram;
+    ShowTransferProgress();
+    CFrameProgress progress(p.m_pProgress);
+    const BOOL written = WriteLadderImage(p, m_link, &progress);
+    p.m_bDownloading = 0;
+    if (!written) {
+        AfxMessageBox("Write failed!");
+    } else {
+        HideTransferProgress();
+        AfxMessageBox(IDS_WRITE_DONE);
+        if (m_bWasRunningAtWrite && AskYesNo(IDS_RUN_AFTER_SETTINGS))
+            OnRun();
+    }
+    if (view)
+        view->Invalidate();
+}
+
+void CLadderFrame::RunUpload()
+{
+    KillTimer(TIMER_UPLOAD);
+    if (!m_pProgram)
+        return;
+    CLadderProgram& p = *m_pProgram;
+    const int fiveBefore = p.m_bFiveContact;
+    ShowTransferProgress();
+    CFrameProgress progress(p.m_pProgress);
+    const BOOL read = ReadLadderImage(p, m_link, &progress);
+    HideTransferProgress();
+    p.m_bUploading = 0;
+    CLADView* view = GetLadderView();
+    if (read && view && p.m_bFiveContact != fiveBefore)
+        view->SendMessage(WM_INITIALUPDATE, 0, 0);
+    if (read)
+        p.RecountUsedOperands();
+    if (view)
+        view->Invalidate();
+}
+
+BOOL CLadderFrame::OnTransferTimer(UINT_PTR id)
+{
+    if (id == TIMER_DOWNLOAD)
+        RunDownload();
+    else if (id == TIMER_UPLOAD)
+        RunUpload();
+    else
+        return FALSE;
+    return TRUE;
+}
