@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test headless.
+# Installs what is missing, builds and runs every test headless. With
+# --tsan (as CI runs it) the link and monitor tests then run once more,
+# built with the thread sanitizer in build/tsan.
 set -euo pipefail
 cd "$(dirname "$0")"
+tsan=0
+args=()
+for arg in "$@"; do
+  if [ "$arg" = "--tsan" ]; then tsan=1; else args+=("$arg"); fi
+done
+set -- "${args[@]+"${args[@]}"}"
 source scripts/setup.sh
 hx5_install
 # Includes go to the own layer or below (cmake/Layers.cmake); fail early.
 cmake -P cmake/CheckLayers.cmake
 hx5_build
 export QT_QPA_PLATFORM=offscreen
+root=$PWD
 cd "${HX5_BUILD_DIR:-$PWD/build}"
 log=$(mktemp)
 status=0
@@ -19,5 +28,8 @@ skipped=$(grep -c '(Skipped)' "$log" || true)
 rm -f "$log"
 if [ -n "$total" ]; then
   echo "ctest: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+fi
+if [ "$tsan" = 1 ] && [ "$status" = 0 ]; then
+  "$root/tests/tsan/run_tsan.sh" "$PWD" || status=$?
 fi
 exit "$status"

@@ -23,7 +23,6 @@ class CLadderProgram;
 class CNewProjectDlg;
 class CProgramBase;
 class CSelectModelDlg;
-class CStationExchange;
 struct StationFlags;
 
 // Messages of the system's own.
@@ -153,16 +152,7 @@ protected:
 
     // ---- link helpers (CMainFrame_Link.cpp) ----
     static void UseStationExchangeHost();
-    void LinkStation(CProgramBase& program);
-    void RelinkStation(CProgramBase& program);
-    BOOL FindLinkStation(CProgramBase& program, CStationExchange& exchange);
-    BOOL IdentifyController(CProgramBase& program, CStationExchange& exchange);
-    BOOL MatchesStationSeries(CProgramBase& program, int code, CStationExchange& exchange);
-    BOOL ReadFirmwareVersion(CProgramBase& program, CStationExchange& exchange, BOOL bText);
-    void FinishLink(CProgramBase& program);
-    void RestartLinkWatch(CProgramBase& program);
-    void EndStationLink(CProgramBase& program);
-    void SetStationPane(int nPane, const CString& text);
+    void LinkFbdStation(CProgramBase& program);
 
     // ---- station file helpers (CMainFrame_StationFiles.cpp) ----
     void ImportLadderStation();

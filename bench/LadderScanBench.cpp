@@ -51,9 +51,10 @@ std::unique_ptr<CLadderProgram> LargestProgram()
 void BM_LadderScan(benchmark::State& state)
 {
     auto p = LargestProgram();
-    RunSimulationScan(*p, TRUE);
+    p->m_bFirstScan = TRUE;
+    RunSimulationScan(*p);
     for (auto _ : state) {
-        RunSimulationScan(*p, FALSE);
+        RunSimulationScan(*p);
         AdvanceSimClock(*p);
         benchmark::ClobberMemory();
     }

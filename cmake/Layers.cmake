@@ -19,6 +19,7 @@ set(HX5_WINDOWS_link
     CAssignIpDlg
     CCompareDlg
     CConnectPortDlg
+    CFrameLinkUi
     CPortDlg)
 set(HX5_WINDOWS_ladder
     CLADView

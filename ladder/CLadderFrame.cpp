@@ -5,12 +5,14 @@
 
 #include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
+#include "ladder/CLadderProgram.h"
 #include "platform/CWinApp.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CLadderFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CLadderFrame, CMDIChildWnd)
+    ON_WM_DESTROY()
     ON_WM_TIMER()
     ON_COMMAND(ID_FILE_SAVE,    OnSaveAccelerator)
     ON_COMMAND(ID_PANEL_VIEW,   OnPanelView)
@@ -47,9 +49,15 @@ CLADView* CLadderFrame::GetLadderView() const
     return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
 }
 
-void CLadderFrame::OnTimer(UINT_PTR nIDEvent)
+// A simulation running when the frame closes ends with it: its timers and
+// the simulation's hold on the frame go.
+void CLadderFrame::OnDestroy()
 {
-    OnTransferTimer(nIDEvent);
+    CLADView* view = GetLadderView();
+    if (CLadderProgram* program = view ? view->GetProgram() : nullptr)
+        if (program->m_bSimulating)
+            StopSimulation(*program);
+    CMDIChildWnd::OnDestroy();
 }
 
 // Ctrl+S saves the project, as the File menu's Save item says.
@@ -62,13 +70,9 @@ void CLadderFrame::OnSaveAccelerator()
 void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
-void CLadderFrame::OnLink() { ReportCommandNotBuilt(ID_LINK); }
-void CLadderFrame::OnSimulator() { ReportCommandNotBuilt(ID_SIMULATOR); }
 void CLadderFrame::OnMonitor() { ReportCommandNotBuilt(ID_MONITOR); }
 void CLadderFrame::OnStop() { ReportCommandNotBuilt(ID_STOP); }
 void CLadderFrame::OnRun() { ReportCommandNotBuilt(ID_RUN); }
-void CLadderFrame::OnPause() { ReportCommandNotBuilt(ID_PAUSE); }
-void CLadderFrame::OnQuit() { ReportCommandNotBuilt(ID_QUIT); }
 void CLadderFrame::OnCompare() { ReportCommandNotBuilt(ID_COMPARE); }
 void CLadderFrame::OnCheckError() { ReportCommandNotBuilt(ID_CHECK_ERROR); }
 void CLadderFrame::OnPassword() { ReportCommandNotBuilt(ID_PASSWORD); }

@@ -4,6 +4,7 @@
 // belong to the frame. Commands whose subsystem is still to come say so.
 #pragma once
 
+#include "ladder/LadderFrameTimers.h"
 #include "link/CRelayLink.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
@@ -14,12 +15,18 @@ class CLADView;
 struct StationToolWindows;
 class CLadderProgram;
 
-// Frame timers.
-enum : UINT {
-    TIMER_LINK_WATCH = 6,
-    TIMER_PANEL_BLINK = 10,
-    TIMER_UPLOAD = 11,
-    TIMER_DOWNLOAD = 12,
+class CLadderFrame;
+
+// What the frame's ticks ask of its tool windows, which sit above it: the
+// tool windows' owner installs it when it makes them (ToolWindowsOf).
+class CLadderToolRefresh {
+public:
+    virtual ~CLadderToolRefresh() = default;
+    // Each does nothing for a window that is not open.
+    virtual void RefreshInputStatus(CLadderFrame& frame) = 0;
+    virtual void RefreshLinkBits(CLadderFrame& frame) = 0;
+    // The analog tool's channel 0-3 follows its shared input.
+    virtual void SwitchAnalogChannel(CLadderFrame& frame, int channel, int on) = 0;
 };
 
 class CLadderFrame : public CMDIChildWnd {
@@ -66,12 +73,19 @@ public:
 
     CLADView* GetLadderView() const;
 
+    // ---- timers and simulation (CLadderFrame_Timers.cpp) ----
+    void StartSimulation(CLadderProgram& program);
+    void StopSimulation(CLadderProgram& program);
+    void EndMonitoring(CLadderProgram& program);
+
     CLadderProgram* m_pProgram;
     // The frame's link object: the station's connection, its station number.
     CRelayLink m_link;
     // The frame's modeless tool windows with their remembered places, made
     // on first use by ToolWindowsOf (the tool windows sit above this frame).
     std::shared_ptr<StationToolWindows> m_pToolWindows;
+    // Null until the tool windows exist.
+    CLadderToolRefresh* m_pToolRefresh = nullptr;
 
 protected:
     // ---- own command entries ----
@@ -79,9 +93,21 @@ protected:
     afx_msg void OnPanelView();
     afx_msg void OnDiagramView();
 
+    void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:
+    CLadderProgram* TimerProgram();
+    void RepaintView();
+    void ReportOffline();
+    void OnLinkWatchTick(CLadderProgram& program);
+    BOOL KeepAlive(CLadderProgram& program);
+    void RunMonitorWorker(CLadderProgram& program);
+    void OnRestartWatchTick(CLadderProgram& program);
+    void OnMonitorRefreshTick(CLadderProgram& program);
+    void OnRunAfterUploadTick(CLadderProgram& program);
+    void OnSdPollTick(CLadderProgram& program);
+
     // ---- Write and Read (CLadderFrame_Transfer.cpp) ----
     void TakeActiveProgram();
     BOOL Exchange(const BYTE* request, int command);

@@ -14,7 +14,7 @@
 #include "ladder/image/LadderDownload.h"
 #include "ladder/image/LadderSettingsFrames.h"
 #include "ladder/image/LadderUpload.h"
-#include "ladder/image/ReplyDigits.h"
+#include "link/ReplyDigits.h"
 #include "link/CStationDocument.h"
 #include "link/ProgramBaseUi.h"
 #include "platform/CWinApp.h"

@@ -23,19 +23,9 @@ const SummaryText kSummaries[LADDER_LEGEND_COUNT] = {
     { 'H', 18, 15 }, { 'L', 11, 8 }, { 'P', 4, 1 },
 };
 
-struct HexDigits {
-    HexDigits()
-    {
-        for (int c = 0; c < 256; ++c)
-            value[c] = HexDigitValue(char(c));
-    }
-    int value[256];
-};
-
 inline int CellIndex(const char* cell)
 {
-    static const HexDigits hex;
-    return 16 * hex.value[BYTE(cell[1])] + hex.value[BYTE(cell[2])] - 1;
+    return OperandDigitsValue(cell + 1) - 1;
 }
 
 } // namespace
@@ -58,10 +48,11 @@ struct LetterRanges {
     bool known[256] = {};
 };
 
+const LetterRanges kRanges;
+
 const LetterRanges& Ranges()
 {
-    static const LetterRanges ranges;
-    return ranges;
+    return kRanges;
 }
 
 } // namespace
@@ -92,31 +83,89 @@ void CLadderProgram::SetCellStateFromOperand(char prefix, char letter, int index
     m_CellStateTable[line][cell] = letter >= 'a' && letter <= 'z' ? 1 - value : value;
 }
 
-void CLadderProgram::UpdateCellStates(int)
+namespace {
+
+// What a contact letter reads: a range of the status image (inverted for a
+// normally closed contact), always conducting ('-'), never (' ' and the
+// edge contacts, which the power flow sets), or nothing (state kept).
+enum ContactRead : char { READ_KEEP, READ_RANGE, READ_ON, READ_OFF };
+
+struct ContactTable {
+    ContactTable()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const SlotRange r = contactRange(char(c));
+            range[c] = r;
+            read[c] = r.count ? READ_RANGE : READ_KEEP;
+            invert[c] = c >= 'a' && c <= 'z';
+        }
+        read[BYTE('-')] = READ_ON;
+        read[BYTE(' ')] = READ_OFF;
+    }
+    static SlotRange contactRange(char letter)
+    {
+        switch (letter) {
+        case 'I': case 'X': case 'R': return StatusRange(letter);
+        case 'S': return SLOTS_AS;
+        case 'U': return SLOTS_MU;
+        case 'D': case 'd': return SlotRange{ 0, 0 };
+        default:
+            return Ranges().known[BYTE(letter)] ? Ranges().range[BYTE(letter)] : SlotRange{ 0, 0 };
+        }
+    }
+    SlotRange range[256];
+    ContactRead read[256];
+    bool invert[256];
+};
+
+const ContactTable kContacts;
+
+const ContactTable& Contacts()
 {
+    return kContacts;
+}
+
+} // namespace
+
+// Pass 1 reads the contacts before the power flow; pass 2 also renews the
+// on/off summary texts, which only the painting reads. Both run every scan
+// over every line, so each cell is a few table reads.
+void CLadderProgram::UpdateCellStates(int pass)
+{
+    const ContactTable& table = Contacts();
     const int contacts = CellsPerLine() - 1;
+    const int lines = m_nLineCapacity < SIM_LINES ? m_nLineCapacity : SIM_LINES;
     int line = 0;
-    for (int row = 0; row < LADDER_MAX_ROWS && line < m_nLineCapacity && line < SIM_LINES; ++row) {
+    for (int row = 0; row < LADDER_MAX_ROWS && line < lines; ++row) {
         if (m_RowFlags[row] == 1)
             continue;
         const char* text = LineText(*this, line);
+        int* states = m_CellStateTable[line];
         for (int c = 0; c < contacts; ++c) {
             const char* cell = text + 4 * c;
-            const char letter = cell[0];
-            if (letter == '-')
-                m_CellStateTable[line][c] = 1;
-            else if (letter == ' ' || ((letter == 'D' || letter == 'd') && c == 0))
-                m_CellStateTable[line][c] = 0;
-            else if (letter != 'D' && letter != 'd')
-                SetCellStateFromOperand(0, letter, CellIndex(cell), line, c);
+            const BYTE letter = BYTE(cell[0]);
+            const ContactRead read = table.read[letter];
+            if (read == READ_RANGE) {
+                const SlotRange r = table.range[letter];
+                const int index = CellIndex(cell);
+                const int value = index >= 0 && index < r.count ? m_StatusImage[r.first + index] : 0;
+                states[c] = table.invert[letter] ? 1 - value : value;
+            } else if (read != READ_KEEP) {
+                states[c] = read == READ_ON;
+            }
         }
+        // Edge contacts in the first cell are never evaluated.
+        if (text[0] == 'D' || text[0] == 'd')
+            states[0] = 0;
         const char* coil = CoilCell(*this, line);
         if (coil[1] == ' ' || coil[1] == 0)
-            m_CellStateTable[line][contacts] = 0;
+            states[contacts] = 0;
         else
             SetCellStateFromOperand(coil[0], coil[1], CellIndex(coil + 1), line, contacts);
         ++line;
     }
+    if (pass == 1)
+        return;
     for (int k = 0; k < LADDER_LEGEND_COUNT; ++k) {
         const SummaryText& s = kSummaries[k];
         CString& text = m_StatusLegend[k];

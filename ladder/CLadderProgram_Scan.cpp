@@ -1,7 +1,7 @@
-// The simulation scan: the power flow through each line's contacts and
-// links, the coils in line order with the dispatch of block coils to their
-// kinds, the simulated clocks between scans, and the reset of everything a
-// simulation leaves behind.
+// The simulation scan: the system markers, the power flow (LadderSimPower),
+// the coils in line order with the dispatch of block coils to their kinds,
+// the sequencer and analog outputs, the clock and the simulate-control
+// rules (LadderSimRules), and the simulated clocks between scans.
 #include "ladder/CLadderProgram.h"
 
 #include "ladder/LadderLines.h"
@@ -10,82 +10,36 @@
 #include "ladder/LadderSimScan.h"
 #include "link/OperandKind.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 namespace {
 
-const char LINK_DOWN = 3;
-const char LINK_THROUGH = 5;
-
-int Contacts(const CLadderProgram& p)
-{
-    return p.CellsPerLine() - 1;
-}
-
-BOOL LinksDown(const CLadderProgram& p, int line, int cell)
-{
-    const char link = LineText(p, line)[4 * cell + 3];
-    return link == LINK_DOWN || link == LINK_THROUGH;
-}
-
-void SetEdgeState(CLadderProgram& p, int line, int cell)
-{
-    const char kind = LineText(p, line)[4 * cell];
-    const SimPowerFlow& f = p.m_PowerFlow[line][cell];
-    if (kind == 'D')
-        p.m_CellStateTable[line][cell] = f.previous == -1 && f.current == 1;
-    else if (kind == 'd')
-        p.m_CellStateTable[line][cell] = f.previous == 1 && f.current == -1;
-}
-
-// Power into column c of lines first..last, joined at the right end of
-// column c - 1 by vertical links.
-void PowerChain(CLadderProgram& p, int c, int first, int last)
-{
-    BOOL powered = FALSE;
-    for (int k = first; k <= last && !powered; ++k)
-        powered = p.m_PowerFlow[k][c - 1].current == 1 && p.m_CellStateTable[k][c - 1] == 1;
-    for (int k = first; k <= last; ++k) {
-        SimPowerFlow& f = p.m_PowerFlow[k][c];
-        f.previous = f.current;
-        f.current = powered ? 1 : -1;
-        if (c < Contacts(p))
-            SetEdgeState(p, k, c);
+// The status range of every operand letter a parameter or an input names,
+// upper case (state) or lower case (inverted state), made once.
+struct OperandStates {
+    OperandStates()
+    {
+        for (const char* l = "IXZQYMNTCRGFJK"; *l; ++l) {
+            const BYTE upper = BYTE(*l), lower = BYTE(std::tolower(upper));
+            range[upper] = range[lower] = StatusRange(*l);
+            inverted[lower] = true;
+        }
     }
-}
+    SlotRange range[256] = {};
+    bool inverted[256] = {};
+};
+
+const OperandStates kOperandStates;
 
 } // namespace
 
-void WorkOutPowerFlow(CLadderProgram& p)
-{
-    const int lines = p.m_nLineCapacity;
-    for (int k = 0; k < lines; ++k) {
-        p.m_PowerFlow[k][0].previous = p.m_PowerFlow[k][0].current;
-        p.m_PowerFlow[k][0].current = 1;
-    }
-    for (int c = 1; c <= Contacts(p); ++c)
-        for (int r = 0; r < lines;) {
-            int end = r;
-            while (end + 1 < lines && LinksDown(p, end, c - 1))
-                ++end;
-            PowerChain(p, c, r, end);
-            r = end + 1;
-        }
-}
-
-int CoilPower(const CLadderProgram& p, int line)
-{
-    return p.m_PowerFlow[line][Contacts(p)].current == 1;
-}
-
 int CLadderProgram::GetOperandState(char letter, int index) const
 {
-    const char upper = char(std::toupper(static_cast<unsigned char>(letter)));
-    if (!std::strchr("IXZQYMNTCRGFJK", upper) || upper == 0)
-        return 0;
-    const int value = ReadSlot(*this, StatusRange(upper), index);
-    return upper == letter ? value : value == 0;
+    const BYTE l = BYTE(letter);
+    const int value = ReadSlot(*this, kOperandStates.range[l], index);
+    return kOperandStates.inverted[l] ? value == 0 : value;
 }
 
 int CLadderProgram::SimulateLineCoil(char prefix, char letter, int index)
@@ -187,16 +141,19 @@ BOOL CounterInMode7(const CLadderProgram& p, char letter, int i)
     return letter == 'C' && RecordMode(p.BlockRecord(BLOCK_C, i + 1)) == 7;
 }
 
+// A counter in the first scan records its input but does not count.
 void RunBlockCoil(CLadderProgram& p, const char* coil, int power, BOOL firstScan)
 {
     const char prefix = coil[0], letter = coil[1];
     const int i = CoilNumber(coil) - 1;
     CoilTarget t = TargetOf(p, prefix, letter, i);
-    if (!t.enable || (letter == 'C' && firstScan))
+    if (!t.enable)
         return;
     if (t.enablePrev && !CounterInMode7(p, letter, i))
         *t.enablePrev = *t.enable;
     *t.enable = power;
+    if (letter == 'C' && firstScan)
+        return;
     const int state = p.SimulateLineCoil(prefix, letter, i);
     if (t.slot)
         *t.slot = state;
@@ -204,22 +161,26 @@ void RunBlockCoil(CLadderProgram& p, const char* coil, int power, BOOL firstScan
         p.m_SimSequencer.enable = state;
 }
 
-void RunPlainCoil(CLadderProgram& p, int line, const char* coil, int power)
+// Bit coils by their action: toggle on a rising edge (or under power in the
+// first scan), set, reset, or follow the power.
+void RunBitCoil(CLadderProgram& p, const char* coil, int power, int wasPowered, BOOL firstScan)
 {
-    const char letter = coil[1];
-    const SlotRange range = StatusRange(letter);
-    int* slot = StatusSlot(p, range, CoilNumber(coil) - 1);
+    int* slot = StatusSlot(p, StatusRange(coil[1]), CoilNumber(coil) - 1);
     if (!slot)
         return;
-    const BYTE prefix = BYTE(coil[0]);
-    if (letter == 'H' || (prefix != 0xE2 && prefix != 0xE3 && prefix != 'P'))
+    const BYTE action = BYTE(coil[0]);
+    if (action == 'P') {
+        if (power && (!wasPowered || firstScan))
+            *slot = !*slot;
+    } else if (action == COIL_SET) {
+        if (power)
+            *slot = 1;
+    } else if (action == COIL_RESET) {
+        if (power)
+            *slot = 0;
+    } else {
         *slot = power;
-    else if (prefix == 0xE2 && power)
-        *slot = 1;
-    else if (prefix == 0xE3 && power)
-        *slot = 0;
-    else if (prefix == 'P' && power && p.m_PowerFlow[line][Contacts(p)].previous != 1)
-        *slot = !*slot;
+    }
 }
 
 void WriteSequencerOutputs(CLadderProgram& p)
@@ -241,44 +202,77 @@ void WriteAnalogOutputs(CLadderProgram& p)
             p.m_AnalogChannels[4 + k - 1].value = Clamp(p.EvaluateParam(r + 1), 0, 4095);
 }
 
+// A falling-edge contact sees no edge in the first scan: the power at its
+// left end has no earlier value then.
 void ClearFallingEdgeCells(CLadderProgram& p)
 {
-    for (int line = 0; line < p.m_nLineCapacity; ++line)
-        for (int c = 0; c < Contacts(p); ++c)
+    const int contacts = p.CellsPerLine() - 1;
+    for (int line = 0; line < p.m_nLineCapacity && line < SIM_LINES; ++line)
+        for (int c = 0; c < contacts; ++c)
             if (LineText(p, line)[4 * c] == 'd') {
                 p.m_CellStateTable[line][c] = 0;
                 p.m_PowerFlow[line][c] = SimPowerFlow();
             }
 }
 
-BOOL IsPlainCoil(char letter)
+BOOL IsBitCoil(char letter)
 {
-    return letter == 'Q' || letter == 'Y' || letter == 'M' || letter == 'N' || letter == 'H';
+    return letter == 'Q' || letter == 'Y' || letter == 'M' || letter == 'N' || letter == 'K';
+}
+
+// M31 is on in the first scan, M32 changes every scan.
+void StepSystemMarkers(CLadderProgram& p, BOOL firstScan)
+{
+    int* m32 = StatusSlot(p, StatusRange('M'), MARKER_TOGGLE - 1);
+    *m32 = !*m32;
+    if (firstScan)
+        WriteSlot(p, StatusRange('M'), MARKER_FIRST_SCAN - 1, 1);
+}
+
+void RunCoils(CLadderProgram& p, BOOL firstScan)
+{
+    const int coilNode = p.CellsPerLine() - 1;
+    const int lines = std::min<int>(p.m_nLineCapacity, SIM_LINES);
+    for (int line = 0; line < lines; ++line) {
+        const char* coil = CoilCell(p, line);
+        if (coil[1] == ' ' || coil[1] == 0)
+            continue;
+        const SimPowerFlow& f = p.m_PowerFlow[line][coilNode];
+        const int power = f.current == 1;
+        if (coil[1] == 'H')
+            WriteSlot(p, StatusRange('H'), CoilNumber(coil) - 1, power);
+        else if (IsBitCoil(coil[1]))
+            RunBitCoil(p, coil, power, f.previous == 1, firstScan);
+        else
+            RunBlockCoil(p, coil, power, firstScan);
+    }
 }
 
 } // namespace
 
-void RunSimulationScan(CLadderProgram& p, BOOL firstScan)
+void RunSimulationScan(CLadderProgram& p)
 {
+    CLadderSimHost& host = LadderSimHost();
+    const BOOL firstScan = p.m_bFirstScan;
+    SimRuleOutputs before;
+    TakeRuleOutputs(p, before);
     if (firstScan)
         ClearFallingEdgeCells(p);
+    StepSystemMarkers(p, firstScan);
     p.UpdateCellStates(1);
     WorkOutPowerFlow(p);
-    for (int line = 0; line < p.m_nLineCapacity; ++line) {
-        const char* coil = CoilCell(p, line);
-        if (coil[1] == ' ' || coil[1] == 0)
-            continue;
-        const int power = CoilPower(p, line);
-        if (IsPlainCoil(coil[1]))
-            RunPlainCoil(p, line, coil, power);
-        else
-            RunBlockCoil(p, coil, power, firstScan);
-    }
+    RunCoils(p, firstScan);
     p.UpdateCellStates(2);
     WriteSequencerOutputs(p);
     WriteAnalogOutputs(p);
-    p.m_SimClock = LadderSimHost().Now();
-    LadderSimHost().RefreshInputStatus();
+    p.m_SimClock = host.Now();
+    host.RefreshLinkBits();
+    host.RefreshInputStatus();
+    RunSimRules(p, before);
+    if (firstScan) {
+        p.m_bFirstScan = 0;
+        WriteSlot(p, StatusRange('M'), MARKER_FIRST_SCAN - 1, 0);
+    }
 }
 
 void AdvanceSimClock(CLadderProgram& p)

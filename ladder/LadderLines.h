@@ -20,9 +20,31 @@ inline const char* CoilCell(const CLadderProgram& p, int line)
     return LineText(p, line) + p.m_nLineWidth - 4;
 }
 
+// Action characters of a bit coil that sets or resets it while powered
+// ('P' toggles it, any other follows the power).
+enum : BYTE { COIL_SET = 0xE2, COIL_RESET = 0xE3 };
+
+// The system markers by operand number: on in the first scan, and changing
+// every scan.
+enum : int { MARKER_FIRST_SCAN = 0x31, MARKER_TOGGLE = 0x32 };
+
+// HexDigitValue of every byte, made once (LadderSimPower.cpp).
+struct HexDigitTable {
+    HexDigitTable();
+    int value[256];
+};
+extern const HexDigitTable g_hexDigits;
+
+// The number of two hexadecimal digits as OperandNumber gives it, by one
+// table read per digit: every scan reads every cell.
+inline int OperandDigitsValue(const char* digits)
+{
+    return 16 * g_hexDigits.value[BYTE(digits[0])] + g_hexDigits.value[BYTE(digits[1])];
+}
+
 inline int CoilNumber(const char* coil)
 {
-    return OperandNumber(coil[2], coil[3]);
+    return OperandDigitsValue(coil + 2);
 }
 
 // The mode in the high nibble of byte 1; 0 for a missing record.

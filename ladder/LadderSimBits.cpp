@@ -35,7 +35,7 @@ int PulseWidth(CLadderProgram& p, int i, const BYTE* r)
     s.selection = s.enable ? k : 0;
     const int t = TruncToInt(p.m_PwmPhaseTime[i] * 1000.0 + 0.1);
     if (s.enable && !s.enablePrev)
-        LadderSimHost().SetFrameTimer(PhaseTimer(i), 400);
+        LadderSimHost().SetFrameTimer(PhaseTimer(i), PERIOD_SIM_ELAPSED);
     else if (!s.enable && s.enablePrev)
         LadderSimHost().KillFrameTimer(PhaseTimer(i));
     int out = 0;
@@ -60,7 +60,7 @@ int PulseTrain(CLadderProgram& p, int i)
     if (s.enable && !s.enablePrev) {
         phase = 0;
         p.m_nPulseTrainCount = 0;
-        LadderSimHost().SetFrameTimer(TIMER_SIM_ELAPSED_A, 400);
+        LadderSimHost().SetFrameTimer(TIMER_SIM_ELAPSED_A, PERIOD_SIM_ELAPSED);
     }
     if (!s.enable) {
         if (s.enablePrev) {

@@ -4,16 +4,9 @@
 // live in a file of its own.
 #pragma once
 
-class CLadderProgram;
+#include "ladder/LadderFrameTimers.h"
 
-// Ids of the ladder frame's timers that the simulation sets and kills.
-enum : int {
-    TIMER_SIM_SCAN = 1,
-    TIMER_SIM_CLOCK = 2,
-    TIMER_FREQUENCY_GATE = 5,
-    TIMER_SIM_ELAPSED_A = 14,
-    TIMER_SIM_ELAPSED_B = 19,
-};
+class CLadderProgram;
 
 // Timers and counters (LadderSimTimers.cpp, LadderSimCounters.cpp).
 int SimulateTimer(CLadderProgram& p, int index);

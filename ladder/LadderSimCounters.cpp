@@ -81,7 +81,7 @@ int CountHighSpeed(CLadderProgram& p, SimCounterState& c, int input, int out, in
 void FollowGateTimer(CLadderProgram& p, const SimCounterState& c)
 {
     if (c.enable && !p.m_bFrequencyTimerSet) {
-        LadderSimHost().SetFrameTimer(TIMER_FREQUENCY_GATE, 500);
+        LadderSimHost().SetFrameTimer(TIMER_FREQUENCY_GATE, PERIOD_FREQUENCY_GATE);
         p.m_bFrequencyTimerSet = 1;
     } else if (!c.enable && c.enablePrev && p.m_bFrequencyTimerSet) {
         LadderSimHost().KillFrameTimer(TIMER_FREQUENCY_GATE);

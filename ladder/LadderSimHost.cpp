@@ -23,6 +23,7 @@ LONGLONG CLadderSimHost::PerformanceCounter() { return QueryPerformanceCounter()
 LONGLONG CLadderSimHost::PerformanceFrequency() { return QueryPerformanceFrequency(); }
 void CLadderSimHost::RefreshInputStatus() {}
 void CLadderSimHost::RefreshLinkBits() {}
+void CLadderSimHost::SwitchAnalogToolChannel(int, int) {}
 void CLadderSimHost::RepaintFrame() {}
 
 CLadderSimHost& LadderSimHost()

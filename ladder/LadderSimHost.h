@@ -24,6 +24,9 @@ public:
     // The input status and I/O link status tool windows, when they exist.
     virtual void RefreshInputStatus();
     virtual void RefreshLinkBits();
+    // The analog tool window's channel 0-3 follows a rule that switched its
+    // shared input.
+    virtual void SwitchAnalogToolChannel(int channel, int on);
     // Repaints the active ladder frame; posted from the monitor worker.
     virtual void RepaintFrame();
 };

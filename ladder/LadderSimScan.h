@@ -1,16 +1,18 @@
-// One simulation scan of a ladder program and the simulated clocks that
-// advance between scans: what the ladder frame's simulation timers run,
-// kept in the model so that it is tested and measured without windows.
+// One simulation scan of a ladder program, the simulate-control rules it
+// evaluates and the simulated clocks that advance between scans: what the
+// ladder frame's simulation timers run, kept in the model so that it is
+// tested and measured without windows.
 #pragma once
 
 #include "platform/Types.h"
 
 class CLadderProgram;
 
-// Timer 1: the power of every line's coil from its contacts and links, the
-// coils in line order, then the sequencer and analog outputs and the clock.
-// Counters are skipped in the first scan after the simulator starts.
-void RunSimulationScan(CLadderProgram& p, BOOL firstScan);
+// Timer 1: the system markers, the power of every line's coil from its
+// contacts and links, the coils in line order, the sequencer and analog
+// outputs, the clock, the tool windows and the rules. In the first scan
+// (m_bFirstScan, cleared here) M31 is on and counters do not count.
+void RunSimulationScan(CLadderProgram& p);
 // Timer 2 (400 ms): 0.4 s more for every running timer.
 void AdvanceSimClock(CLadderProgram& p);
 // Timer 5 (500 ms): the counters' frequency gate.
@@ -22,3 +24,19 @@ void AdvancePwmPhase(CLadderProgram& p, int block);
 void WorkOutPowerFlow(CLadderProgram& p);
 // The power that reached the coil of a line in the last pass.
 int CoilPower(const CLadderProgram& p, int line);
+
+// ---- simulate-control rules (LadderSimRules.cpp) ----
+// The rule conditions read Q01-Q08 then Y01-Y0C; the actions switch
+// I01-I0C then X01-X0C.
+enum : int { SIM_RULE_OUTPUTS = 20, SIM_RULE_INPUTS = 24 };
+struct SimRuleOutputs {
+    int on[SIM_RULE_OUTPUTS];
+};
+// The outputs before a scan, for the rules' edges after it.
+void TakeRuleOutputs(const CLadderProgram& p, SimRuleOutputs& out);
+// Arms the delay timer (TIMER_SIM_RULE_BASE + n) of every rule whose
+// condition became true in this scan; one that fires again restarts it.
+void RunSimRules(CLadderProgram& p, const SimRuleOutputs& before);
+// The delay of rule n ended: its input takes the rule's state and the
+// one-shot timer is killed. Nothing for a rule that no longer exists.
+void ApplySimRuleAction(CLadderProgram& p, int n);

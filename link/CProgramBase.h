@@ -222,6 +222,13 @@ public:
     int m_nSysSetting14;
     int m_nSysSetting15;
     int m_bSimulating;
+    int m_bSimPaused = 0;
+    // The first scan after the simulator starts: M31 on, counters record
+    // their input but do not count; the scan clears it.
+    int m_bFirstScan = 0;
+    // The run command is due after the upload that Monitor started; no
+    // monitor worker starts until it went out.
+    int m_bRunAfterUpload = 0;
     int m_StatusImage[STATUS_IMAGE_SIZE];
     // Fixed-width texts, NUL-terminated in their last byte.
     char m_StateTexts[STATE_TEXT_COUNT][STATE_TEXT_LENGTH];

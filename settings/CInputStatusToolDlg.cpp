@@ -313,7 +313,7 @@ void CInputStatusToolDlg::ClickLadder(CLadderProgram& program, UINT nID, const O
             g_monitorCycleEvent.SetEvent();
         }
     }
-    program.UpdateCellStates(1);
+    program.UpdateCellStates(2);
     if (m_pLadderFrame && m_pLadderFrame->IsWindow())
         m_pLadderFrame->Invalidate(TRUE);
 }

@@ -31,9 +31,37 @@ CLadderProgram* ToolStation::Ladder() const
     return doc && doc->GetCurrentStationKind() == STATION_LADDER ? doc->GetCurrentLadProgram() : nullptr;
 }
 
+namespace {
+
+// The frame's ticks reach its tool windows through this.
+class CToolRefresh : public CLadderToolRefresh {
+public:
+    void RefreshInputStatus(CLadderFrame& frame) override
+    {
+        CInputStatusToolDlg& tool = ToolWindowsOf(frame).inputStatus;
+        if (tool.IsWindow())
+            tool.UpdateFromLadder(&frame);
+    }
+    void RefreshLinkBits(CLadderFrame& frame) override
+    {
+        CIOLinkStatusToolDlg& tool = ToolWindowsOf(frame).ioLink;
+        if (tool.IsWindow())
+            tool.RefreshLinkBits();
+    }
+    void SwitchAnalogChannel(CLadderFrame& frame, int channel, int on) override
+    {
+        SwitchAnalogToolChannel(ToolWindowsOf(frame), channel, on);
+    }
+};
+
+CToolRefresh g_toolRefresh;
+
+} // namespace
+
 StationToolWindows& ToolWindowsOf(CLadderFrame& frame)
 {
     if (!frame.m_pToolWindows) {
+        frame.m_pToolRefresh = &g_toolRefresh;
         frame.m_pToolWindows = std::make_shared<StationToolWindows>();
         StationToolWindows& tools = *frame.m_pToolWindows;
         for (ToolStation* station : {&tools.inputStatus.m_station, &tools.highSpeed.m_station,

@@ -9,7 +9,7 @@
 #include "ladder/image/HmiImage.h"
 #include "ladder/image/ImageProgress.h"
 #include "ladder/image/LineImage.h"
-#include "ladder/image/ReplyDigits.h"
+#include "link/ReplyDigits.h"
 #include "ladder/image/SettingsImage.h"
 #include "resource.h"
 

@@ -140,9 +140,14 @@ TEST_F(LadderWriteReadCommandsTest, AFailedDownloadSaysWriteFailed)
     // The settings went through; the image meets a silent controller.
     controller.SetFault(RelayFault::NoReply);
     script.MessageBox(IDOK);
+    script.MessageBox(IDOK);
     EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
-    ASSERT_EQ(1u, script.messageTexts.size());
+    // The silent line also dropped the link: the link watch tells it once.
+    EXPECT_TRUE(AfxPumpUntil([&script] { return script.messageTexts.size() == 2; }, 5000));
+    ASSERT_EQ(2u, script.messageTexts.size());
     EXPECT_EQ(CString("Write failed!"), script.messageTexts[0]);
+    EXPECT_EQ(CString("Offline!"), script.messageTexts[1]);
+    EXPECT_FALSE(program->m_bLinked);
     const std::vector<std::string> log = controller.RequestLog();
     EXPECT_EQ(log.end(), std::find(log.begin(), log.end(), "EW"));
 }

@@ -340,12 +340,12 @@ TEST_F(SimBlocks, SequencerStepsThroughItsOutputs)
     std::vector<int> lit;
     for (int k = 0; k < 5; ++k) {
         Slot(STATUS_M, 0) = 1;
-        RunSimulationScan(*p, FALSE);
+        RunSimulationScan(*p);
         for (int j = 0; j < 4; ++j)
             if (Slot(STATUS_M, 4 + j))
                 lit.push_back(5 + j);
         Slot(STATUS_M, 0) = 0;
-        RunSimulationScan(*p, FALSE);
+        RunSimulationScan(*p);
     }
     EXPECT_EQ((std::vector<int>{ 5, 6, 7, 8, 5 }), lit);
 }

@@ -266,14 +266,21 @@ TEST_F(SimCounters, FrequencyGateWaitsForItsTime)
     EXPECT_EQ(0, p->m_SimCounters[0].current);
 }
 
-TEST_F(SimCounters, FirstScanSkipsCountersAndLaterScansCount)
+TEST_F(SimCounters, FirstScanRecordsTheInputWithoutCounting)
 {
     CounterOne(0x10, 3);
     Line(0, "M03---------C01");
     std::memcpy(p->m_LadderText + 12, " C01", 4);
     Slot(STATUS_M, 2) = 1;
-    RunSimulationScan(*p, TRUE);
-    EXPECT_EQ(0, p->m_SimCounters[0].enable);
-    RunSimulationScan(*p, FALSE);
+    p->m_bFirstScan = TRUE;
+    RunSimulationScan(*p);
+    EXPECT_EQ(1, p->m_SimCounters[0].enable);
+    EXPECT_EQ(0, p->m_SimCounters[0].current);
+    RunSimulationScan(*p);
+    EXPECT_EQ(0, p->m_SimCounters[0].current); // no edge: powered from the start
+    Slot(STATUS_M, 2) = 0;
+    RunSimulationScan(*p);
+    Slot(STATUS_M, 2) = 1;
+    RunSimulationScan(*p);
     EXPECT_EQ(1, p->m_SimCounters[0].current);
 }

@@ -83,6 +83,9 @@ bool CRelayEmulator::StartPty()
 {
     if (m_thread.joinable())
         return false;
+    // A stopped or dropped emulator starts afresh.
+    m_stop = false;
+    m_dropped = false;
     m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY);
     if (m_ptyMaster < 0 || grantpt(m_ptyMaster) != 0 || unlockpt(m_ptyMaster) != 0) {
         CloseFd(m_ptyMaster);
@@ -108,6 +111,8 @@ bool CRelayEmulator::StartTcp(int port)
 {
     if (m_thread.joinable())
         return false;
+    m_stop = false;
+    m_dropped = false;
     m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_listen < 0)
         return false;

@@ -1,0 +1,137 @@
+// The power flow of a ladder program, column by column: lines joined by
+// vertical links at the right end of a cell form one group whose output
+// feeds every line of it, and the edge contacts of the next column take
+// their states from the change of the power at their left end. The scan
+// and the monitor's painting both use it; it runs every 400 ms over up to
+// 600 lines, so it reads the text and the tables in place.
+#include "ladder/CLadderProgram.h"
+
+#include "ladder/LadderLines.h"
+#include "ladder/LadderSimScan.h"
+
+#include <algorithm>
+
+namespace {
+
+// The attribute byte of a cell's second digit holds this when the line is
+// joined to the line above at the right end of the cell.
+const char ATTR_JOINED = 3;
+
+struct Column {
+    CLadderProgram& p;
+    int c;     // zero-based cell; its left node is c, its right node c + 1
+    int width; // bytes per line
+    int contacts;
+
+    char Kind(int line, int cell) const { return p.m_LadderText[line * width + 4 * cell]; }
+    BOOL LeftOn(int line) const { return p.m_PowerFlow[line][c].current == 1; }
+    BOOL Conducts(int line) const { return p.m_CellStateTable[line][c] == 1; }
+    BOOL FallingHere(int line) const { return c >= 1 && Kind(line, c) == 'd'; }
+
+    // Whether the group t..b passes power to the right end of the cell.
+    BOOL GroupOutput(int t, int b, BOOL topOn) const
+    {
+        if (topOn && Conducts(t))
+            return TRUE;
+        for (int l = t + 1; l <= b; ++l)
+            if (LeftOn(l) && Conducts(l))
+                return TRUE;
+        if (!topOn)
+            for (int l = t; l <= b; ++l)
+                if (FallingHere(l) && Conducts(l))
+                    return TRUE;
+        return FALSE;
+    }
+
+    // An edge contact in the next cell sees the change of its left node.
+    void SetNextEdgeState(int line, BOOL singleOff)
+    {
+        if (c + 1 >= contacts)
+            return;
+        const char kind = Kind(line, c + 1);
+        if (kind != 'D' && kind != 'd')
+            return;
+        const SimPowerFlow& f = p.m_PowerFlow[line][c + 1];
+        int& state = p.m_CellStateTable[line][c + 1];
+        if (kind == 'D')
+            state = !singleOff && f.previous == -1 && f.current == 1;
+        else
+            state = f.previous == 1 && f.current == -1;
+    }
+
+    void RunGroup(int t, int b)
+    {
+        const BOOL topOn = LeftOn(t);
+        const int out = GroupOutput(t, b, topOn) ? 1 : -1;
+        for (int l = t; l <= b; ++l) {
+            SimPowerFlow& f = p.m_PowerFlow[l][c + 1];
+            f.previous = f.current;
+            f.current = out;
+            // Under a powered top line a falling-edge contact passes only
+            // its own pulse.
+            if (topOn && FallingHere(l))
+                f.current = Conducts(l) ? 1 : -1;
+        }
+        const BOOL singleOff = t == b && !topOn;
+        for (int l = t; l <= b; ++l)
+            SetNextEdgeState(l, singleOff);
+    }
+
+    // Most lines stand alone: their output is their own cell's.
+    void RunSingle(int l)
+    {
+        const BOOL topOn = LeftOn(l);
+        const BOOL conducts = Conducts(l);
+        SimPowerFlow& f = p.m_PowerFlow[l][c + 1];
+        f.previous = f.current;
+        f.current = (topOn || FallingHere(l)) && conducts ? 1 : -1;
+        SetNextEdgeState(l, !topOn);
+    }
+
+    void Run(int lines)
+    {
+        const char* joined = p.m_CellAttr + 4 * c + 2;
+        for (int t = 0; t < lines;) {
+            int b = t;
+            while (b + 1 < lines && joined[(b + 1) * width] == ATTR_JOINED)
+                ++b;
+            if (b == t)
+                RunSingle(t);
+            else
+                RunGroup(t, b);
+            t = b + 1;
+        }
+    }
+};
+
+int SimulatedLines(const CLadderProgram& p)
+{
+    return std::min<int>(p.m_nLineCapacity, SIM_LINES);
+}
+
+} // namespace
+
+void WorkOutPowerFlow(CLadderProgram& p)
+{
+    const int contacts = p.CellsPerLine() - 1;
+    const int lines = SimulatedLines(p);
+    for (int l = 0; l < lines; ++l)
+        p.m_PowerFlow[l][0] = SimPowerFlow{ 1, 1 }; // the left rail
+    for (int c = 0; c < contacts; ++c) {
+        Column column{ p, c, p.m_nLineWidth, contacts };
+        column.Run(lines);
+    }
+}
+
+int CoilPower(const CLadderProgram& p, int line)
+{
+    return p.m_PowerFlow[line][p.CellsPerLine() - 1].current == 1;
+}
+
+HexDigitTable::HexDigitTable()
+{
+    for (int c = 0; c < 256; ++c)
+        value[c] = HexDigitValue(char(c));
+}
+
+const HexDigitTable g_hexDigits;

@@ -1,0 +1,391 @@
+// The Link sequence and the link watch's keep-alive over the station's own
+// connection. The port dialog copies the opened port into the station; each
+// exchange makes the station the active one first, so that a second
+// station's Link leaves the first one's connection alone.
+#include "link/LinkSequence.h"
+
+#include "link/CProgramBase.h"
+#include "link/CRelayLink.h"
+#include "resource.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const float HX4_VERSION_READ_ABOVE = 3.0f;
+
+// Reply positions.
+enum : int {
+    MR_BRAND = 4,
+    MR_RUNNING = 7,
+    MR_MAJOR = 8,
+    MR_MINOR = 9,
+    MR_CODE_HIGH = 10,
+    MR_CODE_LOW = 11,
+    IR_TENS = 7,
+    IR_UNITS = 8,
+    VERSION_X = 8,
+};
+
+BOOL IsDecimal(BYTE c)
+{
+    return c >= '0' && c <= '9';
+}
+
+BOOL IsUpperHex(BYTE c)
+{
+    return IsDecimal(c) || (c >= 'A' && c <= 'F');
+}
+
+// The value of a digit already checked to be decimal or upper-case hex.
+int DigitOf(char c)
+{
+    return c <= '9' ? c - '0' : c - 'A' + 10;
+}
+
+BOOL IsErrorReply(const BYTE* reply)
+{
+    return reply[0] == RELAY_STX && reply[1] == '%';
+}
+
+// One exchange of the station over its own connection.
+class CStationExchange {
+public:
+    explicit CStationExchange(CProgramBase& program) : m_program(program)
+    {
+        m_link.m_serial = program.m_serial;
+        m_link.m_nFrameStation = program.m_nFrameStation;
+    }
+
+    BOOL Send(void (CRelayLink::*build)(BYTE*), int command)
+    {
+        Clear();
+        (m_link.*build)(m_frame);
+        return Run(command);
+    }
+
+    BOOL SendVersionRead()
+    {
+        Clear();
+        m_link.BuildSRValue(m_frame, 'V', CMD_SR_VERSION);
+        return Run(CMD_SR_VERSION);
+    }
+
+    BOOL ReadModel(ModelReply& model)
+    {
+        return Send(&CRelayLink::BuildMR, CMD_MR) && ParseModelReply(reply, model);
+    }
+
+    void SetStation(int station)
+    {
+        m_link.m_nFrameStation = station;
+        m_program.m_nFrameStation = station;
+    }
+
+    // A station whose port closed is not linked.
+    void Close()
+    {
+        if (m_program.m_serial.Close() == 0)
+            m_program.m_bLinked = 0;
+    }
+
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+
+private:
+    void Clear()
+    {
+        std::fill(std::begin(m_frame), std::end(m_frame), 0);
+        std::fill(std::begin(reply), std::end(reply), 0);
+    }
+
+    BOOL Run(int command)
+    {
+        PublishActiveStation(&m_program);
+        return m_link.SendCommand(m_frame, command, reply) != EXCHANGE_FAILED;
+    }
+
+    CProgramBase& m_program;
+    CRelayLink m_link;
+    BYTE m_frame[RELAY_BUFFER_SIZE] = {};
+};
+
+CString TwoDigitVersion(const ModelReply& model)
+{
+    CString text;
+    text.Format("%d.%d", model.nMajor, model.nMinor);
+    return text;
+}
+
+void TakeModelReply(CProgramBase& program, const ModelReply& model)
+{
+    program.m_bRelayRunning = model.bRunning;
+    program.m_fFirmwareVersion = model.nMajor + model.nMinor * 0.1f;
+    program.m_strRelayBrand = model.bUnitBrand ? "YRO" : "";
+    program.m_strFirmware = TwoDigitVersion(model);
+}
+
+CString LoadText(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+void FailWithCommError(CStationExchange& exchange, CLinkUi& ui)
+{
+    exchange.Close();
+    ui.ShowErrorString(IDS_COMM_ERROR);
+}
+
+// The controller at the first model read: an error answer or the single
+// mode ends the link, the find-ID mode searches the range.
+BOOL ReachController(CProgramBase& program, CStationExchange& exchange, CLinkUi& ui)
+{
+    ModelReply model;
+    if (exchange.ReadModel(model)) {
+        program.m_bRelayRunning = model.bRunning;
+        return TRUE;
+    }
+    const BOOL search = !IsErrorReply(exchange.reply) && program.m_nFindIdOption == 1;
+    if (search && ui.SearchStation(program, program.m_nSearchFirst, program.m_nSearchLast))
+        return TRUE;
+    FailWithCommError(exchange, ui);
+    return FALSE;
+}
+
+// The station number, the settings read and a second model read.
+BOOL IdentifyController(CProgramBase& program, CStationExchange& exchange, CLinkUi& ui,
+                        ModelReply& model)
+{
+    const int station = exchange.Send(&CRelayLink::BuildIR, CMD_IR) ? ParseStationReply(exchange.reply) : -1;
+    if (station < 0) {
+        FailWithCommError(exchange, ui);
+        return FALSE;
+    }
+    exchange.SetStation(station);
+    program.m_nStationId = station;
+    program.m_nLinkStation = station;
+    if (!exchange.Send(&CRelayLink::BuildSR, CMD_SR) || !exchange.ReadModel(model)) {
+        FailWithCommError(exchange, ui);
+        return FALSE;
+    }
+    TakeModelReply(program, model);
+    return TRUE;
+}
+
+// Codes from 0x80 up are HX5 units; a unit of the other series is refused.
+BOOL MatchesStationSeries(CProgramBase& program, int code, CStationExchange& exchange, CLinkUi& ui)
+{
+    const BOOL hx5Unit = code >= MODEL_CODE_HX5;
+    if (hx5Unit == BOOL(program.IsSeries3()))
+        return TRUE;
+    exchange.Close();
+    ui.ShowMessage(hx5Unit ? "HX4 connect with a HX5 unit, Link failed!"
+                           : "HX5 connect with a HX4 unit, Link failed!");
+    return FALSE;
+}
+
+// The three-digit version: always on HX5, above 3.0 on HX4. A failed read
+// ends the link without a box; an impossible reply is a communication
+// error.
+BOOL ReadFirmwareVersion(CProgramBase& program, CStationExchange& exchange, CLinkUi& ui, BOOL bText)
+{
+    const BOOL hx5 = program.IsSeries3();
+    if (hx5 || program.m_fFirmwareVersion > HX4_VERSION_READ_ABOVE) {
+        if (!exchange.SendVersionRead())
+            return FALSE;
+        char d[3];
+        if (!ParseVersionReply(exchange.reply, d)) {
+            FailWithCommError(exchange, ui);
+            return FALSE;
+        }
+        if (hx5)
+            program.m_fFirmwareVersion = VersionDigitsToFloat(d[0], d[1], d[2]);
+        else
+            program.m_fFirmwareVersion =
+                DigitOf(d[0]) + DigitOf(d[1]) * 0.1f + DigitOf(d[2]) * 0.01f;
+        if (bText)
+            program.m_strFirmware = VersionDigitsText(d);
+    }
+    if (bText)
+        program.m_nSeries = hx5 ? 0 : 1;
+    return TRUE;
+}
+
+void TellLinked(CProgramBase& program, CLinkUi& ui)
+{
+    ui.ShowMessage(LoadText(IDS_LINK_OK));
+    if (program.m_bRelayRunning)
+        ui.StartMonitor();
+    else
+        ui.RestartLinkWatch(program);
+}
+
+// The second run after the station took over the controller's model: no
+// port dialog, one model read, the settings and the version. It always
+// ends the pending re-link, so a failed one leaves the next Link to the
+// port dialog.
+BOOL RunRelink(CProgramBase& program, CLinkUi& ui)
+{
+    program.m_bRelinkPending = 0;
+    CStationExchange exchange(program);
+    ModelReply model;
+    if (!exchange.ReadModel(model)) {
+        exchange.Close();
+        return FALSE;
+    }
+    TakeModelReply(program, model);
+    ui.SetPane(0, program.m_strFirmware);
+    ui.SetPane(2, LoadText(IDS_ONLINE));
+    const CModelType* type = program.ModelTypeAt(program.m_nModel);
+    ui.SetPane(3, type ? type->m_strName : CString());
+    ui.RecalcLayout();
+    program.UpdateLinkCoils();
+    program.m_bLinked = 1;
+    ui.ShowMessage(LoadText(IDS_LINK_OK));
+    if (program.m_bRelayRunning) {
+        ui.StartMonitor();
+    } else {
+        if (!exchange.Send(&CRelayLink::BuildSR, CMD_SR))
+            return program.m_bLinked;
+        ui.RestartLinkWatch(program);
+    }
+    ReadFirmwareVersion(program, exchange, ui, FALSE);
+    ui.Repaint();
+    return program.m_bLinked;
+}
+
+BOOL RunFirstLink(CProgramBase& program, CLinkUi& ui)
+{
+    LinkPortChoice choice;
+    if (!ui.ChoosePort(program, choice))
+        return FALSE;
+    program.m_nFindIdOption = choice.nMode;
+    program.m_nSearchFirst = std::min(choice.nFirstId, choice.nLastId);
+    program.m_nSearchLast = std::max(choice.nFirstId, choice.nLastId);
+    CStationExchange exchange(program);
+    ModelReply model;
+    if (!ReachController(program, exchange, ui) || !IdentifyController(program, exchange, ui, model))
+        return FALSE;
+    if (!MatchesStationSeries(program, model.nModelCode, exchange, ui))
+        return FALSE;
+    if (program.ApplyModelCode(model.nModelCode, FALSE) != MODEL_CODE_FITS) {
+        program.m_bModelConflict = 1;
+        program.m_bRelinkPending = 1;
+        program.SetModel(program.m_nLinkedModel, program.m_nLinkStation);
+        return RunRelink(program, ui);
+    }
+    program.m_bLinked = 1;
+    if (choice.bTcpIp)
+        program.m_bTcpIp = 1;
+    program.UpdateLinkCoils();
+    ui.SetPane(0, program.m_strFirmware);
+    CString id;
+    id.Format("%.2d", program.m_nLinkStation);
+    ui.SetPane(4, id);
+    if (!ReadFirmwareVersion(program, exchange, ui, TRUE))
+        return program.m_bLinked;
+    ui.SetPane(0, program.m_strFirmware);
+    ui.SetPane(2, LoadText(IDS_ONLINE));
+    ui.RecalcLayout();
+    TellLinked(program, ui);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL ParseModelReply(const BYTE* reply, ModelReply& out)
+{
+    const BYTE running = reply[MR_RUNNING];
+    if ((running != '0' && running != '1') || !IsDecimal(reply[MR_MAJOR]) || !IsDecimal(reply[MR_MINOR]))
+        return FALSE;
+    if (!IsUpperHex(reply[MR_CODE_HIGH]) || !IsUpperHex(reply[MR_CODE_LOW]))
+        return FALSE;
+    out.bRunning = running == '1';
+    out.nMajor = reply[MR_MAJOR] - '0';
+    out.nMinor = reply[MR_MINOR] - '0';
+    out.nModelCode = UpperHexDigitValue(char(reply[MR_CODE_HIGH])) * 16 + UpperHexDigitValue(char(reply[MR_CODE_LOW]));
+    out.bUnitBrand = reply[MR_BRAND] == '2';
+    return TRUE;
+}
+
+int ParseStationReply(const BYTE* reply)
+{
+    const BYTE tens = reply[IR_TENS];
+    const BYTE units = reply[IR_UNITS];
+    if (!IsDecimal(tens) || !IsDecimal(units))
+        return -1;
+    return (tens - '0') * 10 + (units - '0');
+}
+
+BOOL ParseVersionReply(const BYTE* reply, char digits[3])
+{
+    const BYTE* d = reply + VERSION_X;
+    if (!IsDecimal(d[0]) || !IsDecimal(d[1]) || !IsUpperHex(d[2]))
+        return FALSE;
+    for (int k = 0; k < 3; ++k)
+        digits[k] = char(d[k]);
+    return TRUE;
+}
+
+CString VersionDigitsText(const char digits[3])
+{
+    CString text;
+    if (digits[2] < 'A')
+        text.Format("%d.%d%d", digits[0] - '0', digits[1] - '0', digits[2] - '0');
+    else
+        text.Format("%d.%d%c", digits[0] - '0', digits[1] - '0', digits[2]);
+    return text;
+}
+
+BOOL RunLinkSequence(CProgramBase& program, CLinkUi& ui)
+{
+    if (program.m_bRelinkPending)
+        return RunRelink(program, ui);
+    return RunFirstLink(program, ui);
+}
+
+int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged)
+{
+    modelChanged = FALSE;
+    CStationExchange exchange(program);
+    PublishActiveStation(&program);
+    CRelayLink clock;
+    clock.m_serial = program.m_serial;
+    clock.m_nFrameStation = program.m_nFrameStation;
+    if (!clock.ReadClock())
+        return LINK_WATCH_LOST;
+    ModelReply model;
+    if (!exchange.ReadModel(model)) {
+        exchange.Close();
+        return LINK_WATCH_LOST;
+    }
+    TakeModelReply(program, model);
+    const int before = program.m_nModelCode;
+    program.ApplyModelCode(model.nModelCode, TRUE);
+    program.SetModel(program.m_nLinkedModel, program.m_nStationId);
+    modelChanged = program.m_nModelCode != before;
+    program.UpdateLinkCoils();
+    return LINK_WATCH_ALIVE;
+}
+
+int PollSdCard(CProgramBase& program, int operation)
+{
+    CRelayLink link;
+    link.m_serial = program.m_serial;
+    link.m_nFrameStation = program.m_nFrameStation;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    link.BuildSDA(frame, char('0' + operation));
+    PublishActiveStation(&program);
+    if (link.SendCommand(frame, CMD_SDA, reply) == EXCHANGE_FAILED)
+        return -1;
+    int v = 0;
+    for (int k = 8; k <= 10; ++k) {
+        if (!IsDecimal(reply[k]))
+            return -1;
+        v = v * 10 + (reply[k] - '0');
+    }
+    return v;
+}
