@@ -429,6 +429,32 @@ void CDC::FillRect(const CRect* lpRect, CBrush* pBrush)
                                QBrush(ToQColor(pBrush->m_crColor), HatchOf(pBrush->m_nHatch)));
 }
 
+// Row runs of the pixels the region holds, so the fill and the hit test
+// can never disagree on an edge.
+BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush)
+{
+    CRect box;
+    if (!m_pImpl->painter || !pRgn || pRgn->GetRgnBox(&box) == RGN_ERROR || box.IsRectEmpty() ||
+        !pBrush || pBrush->m_bNull)
+        return FALSE;
+    QBrush brush(ToQColor(pBrush->m_crColor), HatchOf(pBrush->m_nHatch));
+    for (int y = box.top; y < box.bottom; y++) {
+        int x = box.left;
+        while (x < box.right) {
+            if (!pRgn->PtInRegion(x, y)) {
+                x++;
+                continue;
+            }
+            int run = x;
+            while (run < box.right && pRgn->PtInRegion(run, y))
+                run++;
+            m_pImpl->painter->fillRect(QRect(x, y, run - x, 1), brush);
+            x = run;
+        }
+    }
+    return TRUE;
+}
+
 void CDC::FrameRect(const CRect* lpRect, CBrush* pBrush)
 {
     if (!lpRect || !pBrush)

@@ -183,6 +183,8 @@ public:
     BOOL Polygon(const CPoint* lpPoints, int nCount);
     BOOL Polyline(const CPoint* lpPoints, int nCount);
     void FillRect(const CRect* lpRect, CBrush* pBrush);
+    // Paints the pixels the region holds (see CRgn::PtInRegion).
+    BOOL FillRgn(CRgn* pRgn, CBrush* pBrush);
     void FrameRect(const CRect* lpRect, CBrush* pBrush);
     void FillSolidRect(const CRect& rect, COLORREF clr);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);

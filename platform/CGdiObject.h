@@ -6,6 +6,8 @@
 #include "platform/CRect.h"
 #include "platform/CString.h"
 
+#include <vector>
+
 class CDC;
 
 enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_NULL = 5 };
@@ -65,6 +67,34 @@ public:
     BOOL m_bItalic = FALSE;
     BOOL m_bUnderline = FALSE;
     CString m_strFace;
+};
+
+enum : int { ALTERNATE = 1, WINDING = 2 };
+enum : int { RGN_ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };
+
+// A region: a rectangle or a polygon closed from its last point to its
+// first, filled by the alternate or the winding rule. A pixel belongs to it
+// when the pixel's centre lies inside (left and top edges in, right and
+// bottom out, as with CRect); CDC::FillRgn paints the same pixels.
+class CRgn : public CGdiObject {
+public:
+    BOOL CreateRectRgn(int x1, int y1, int x2, int y2);
+    BOOL CreateRectRgnIndirect(const CRect* lpRect);
+    BOOL CreatePolygonRgn(const CPoint* lpPoints, int nCount, int nPolyFillMode);
+    BOOL DeleteObject() override;
+    // FALSE for a region without a shape.
+    BOOL PtInRegion(int x, int y) const;
+    BOOL PtInRegion(CPoint point) const { return PtInRegion(point.x, point.y); }
+    // The bounding box of the outline; NULLREGION when there is none.
+    int GetRgnBox(CRect* lpRect) const;
+    int OffsetRgn(int x, int y);
+    const std::vector<CPoint>& GetPoints() const { return m_points; }
+    int GetPolyFillMode() const { return m_nFillMode; }
+
+private:
+    std::vector<CPoint> m_points;
+    int m_nFillMode = ALTERNATE;
+    BOOL m_bRect = FALSE;
 };
 
 struct BITMAP {

@@ -249,6 +249,14 @@ CWnd* CWnd::GetParent() const
     return w ? Impl::FromWidgetOrAncestor(w->parentWidget()) : nullptr;
 }
 
+BOOL CWnd::IsChild(const CWnd* pWnd) const
+{
+    for (CWnd* p = pWnd ? pWnd->GetParent() : nullptr; p; p = p->GetParent())
+        if (p == this)
+            return TRUE;
+    return FALSE;
+}
+
 CFrameWnd* CWnd::GetParentFrame() const
 {
     for (CWnd* p = GetParent(); p; p = p->GetParent())

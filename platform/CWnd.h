@@ -110,6 +110,15 @@ enum : UINT {
 };
 class CScrollBar;
 
+// A key message on its way to a window, offered to PreTranslateMessage
+// before the window handles it.
+struct MSG {
+    CWnd* hwnd;      // the window object the message is for
+    UINT message;    // WM_KEYDOWN, WM_KEYUP or WM_CHAR
+    WPARAM wParam;   // the virtual key (the character for WM_CHAR)
+    LPARAM lParam;   // repeat count 1; bit 30: the key was already down
+};
+
 // What Create receives and OnCreate sees.
 struct CREATESTRUCT {
     CWnd* pParent = nullptr;
@@ -142,6 +151,8 @@ public:
     int GetDlgCtrlID() const;
     void SetDlgCtrlID(int nID);
     CWnd* GetParent() const;
+    // Whether pWnd lies inside this window (a child or a child's child).
+    BOOL IsChild(const CWnd* pWnd) const;
     // The nearest frame window around this one, or null.
     CFrameWnd* GetParentFrame() const;
     CWnd* GetTopLevelParent() const;
@@ -229,6 +240,10 @@ public:
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Standard messages to their handlers, WM_COMMAND to OnCommand, others to the map.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Key messages are offered here first, from the window they are for up
+    // through its parents; TRUE takes the message, so neither the window nor
+    // the frame's accelerators see it. The base takes nothing.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
     // WM_COMMAND: a command or a control notification, offered to OnCmdMsg.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
 

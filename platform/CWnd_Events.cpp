@@ -53,9 +53,9 @@ short GetKeyState(int nVirtKey)
     switch (nVirtKey) {
     case VK_SHIFT: down = g_modifiers & Qt::ShiftModifier; break;
     case VK_CONTROL: down = g_modifiers & Qt::ControlModifier; break;
-    case 0x12: down = g_modifiers & Qt::AltModifier; break;
-    case 0x01: down = g_buttons & Qt::LeftButton; break;
-    case 0x02: down = g_buttons & Qt::RightButton; break;
+    case VK_MENU: down = g_modifiers & Qt::AltModifier; break;
+    case VK_LBUTTON: down = g_buttons & Qt::LeftButton; break;
+    case VK_RBUTTON: down = g_buttons & Qt::RightButton; break;
     default: break;
     }
     return down ? short(0x8000) : 0;
@@ -159,6 +159,8 @@ bool WndBridge::Dispatch(CWnd* w, QEvent* e)
                         short(we->angleDelta().y()), screen);
         return !impl->defaultRequested;
     }
+    case QEvent::ShortcutOverride:
+        return PreTranslateShortcut(w, static_cast<QKeyEvent*>(e));
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return DispatchKey(w, static_cast<QKeyEvent*>(e));
@@ -193,20 +195,58 @@ bool WndBridge::Dispatch(CWnd* w, QEvent* e)
     }
 }
 
+// Offers a key message to the window and its parents, nearest first; true
+// when one of them took it.
+static bool PreTranslated(CWnd* w, UINT message, UINT code, UINT flags)
+{
+    MSG msg{ w, message, WPARAM(code), LPARAM(MAKELONG(1, WORD(flags))) };
+    for (CWnd* p = w; p && CWnd::Impl::IsLive(p);) {
+        CWnd* parent = p->GetParent();
+        if (p->PreTranslateMessage(&msg))
+            return true;
+        p = parent;
+    }
+    return false;
+}
+
+// The key a window took in pre-translation before the toolkit's shortcuts
+// saw it: its press that follows is not handled again.
+static int g_keyTakenEarly = 0;
+
+bool WndBridge::PreTranslateShortcut(CWnd* w, QKeyEvent* ke)
+{
+    UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());
+    g_modifiers = ke->modifiers();
+    if (!vk || !PreTranslated(w, WM_KEYDOWN, vk, ke->isAutoRepeat() ? 0x4000 : 0))
+        return false;
+    g_keyTakenEarly = ke->key();
+    ke->accept();
+    return true;
+}
+
 // Key down, then the typed text as characters: GBK bytes, lead byte first.
+// Each is offered to pre-translation first.
 bool WndBridge::DispatchKey(CWnd* w, QKeyEvent* ke)
 {
     CWnd::Impl* impl = w->m_pImpl;
     g_modifiers = ke->modifiers();
-    UINT vk = VirtualKeyFromQt(ke->key());
+    UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());
     UINT flags = ke->isAutoRepeat() ? 0x4000 : 0;
     if (ke->type() == QEvent::KeyRelease) {
-        if (vk)
+        if (vk && !PreTranslated(w, WM_KEYUP, vk, flags | 0xC000) && CWnd::Impl::IsLive(w))
             w->OnKeyUp(vk, 1, flags | 0xC000);
         return vk && !impl->defaultRequested;
     }
+    if (g_keyTakenEarly && g_keyTakenEarly == ke->key()) {
+        g_keyTakenEarly = 0;
+        return true;
+    }
     bool wantDefault = false;
     if (vk) {
+        if (PreTranslated(w, WM_KEYDOWN, vk, flags))
+            return true;
+        if (!CWnd::Impl::IsLive(w))
+            return true;
         w->OnKeyDown(vk, 1, flags);
         wantDefault = impl->defaultRequested;
     }

@@ -36,6 +36,21 @@ int QtKeyOf(UINT vk)
     return 0;
 }
 
+// The toolkit key of a keypad key (sent with the keypad modifier), 0 for others.
+int KeypadKeyOf(UINT vk)
+{
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
+        return Qt::Key_0 + int(vk - VK_NUMPAD0);
+    switch (vk) {
+    case VK_MULTIPLY: return Qt::Key_Asterisk;
+    case VK_ADD: return Qt::Key_Plus;
+    case VK_SUBTRACT: return Qt::Key_Minus;
+    case VK_DECIMAL: return Qt::Key_Period;
+    case VK_DIVIDE: return Qt::Key_Slash;
+    default: return 0;
+    }
+}
+
 QString TextOf(UINT vk, Qt::KeyboardModifiers mods)
 {
     if (vk >= 'A' && vk <= 'Z')
@@ -94,11 +109,17 @@ BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags)
 BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
 {
     QWidget* w = CWnd::Impl::WidgetOf(pWnd);
-    int key = QtKeyOf(nVirtKey);
+    Qt::KeyboardModifiers mods = ModifiersOf(nFlags);
+    int key = KeypadKeyOf(nVirtKey);
+    if (key)
+        mods |= Qt::KeypadModifier;
+    else
+        key = QtKeyOf(nVirtKey);
     if (!w || !key)
         return FALSE;
-    Qt::KeyboardModifiers mods = ModifiersOf(nFlags);
     QString text = (mods & Qt::ControlModifier) ? QString() : TextOf(nVirtKey, mods);
+    if (mods & Qt::KeypadModifier)
+        text = QString(QChar(key));
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);

@@ -109,6 +109,23 @@ QImage ToQImage(const PixelImage& image)
     return copy.copy();
 }
 
+// Keypad keys arrive as the main keyboard's keys with the keypad modifier.
+UINT VirtualKeyFromQt(int k, Qt::KeyboardModifiers modifiers)
+{
+    if (!(modifiers & Qt::KeypadModifier))
+        return VirtualKeyFromQt(k);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return VK_NUMPAD0 + UINT(k - Qt::Key_0);
+    switch (k) {
+    case Qt::Key_Asterisk: return VK_MULTIPLY;
+    case Qt::Key_Plus: return VK_ADD;
+    case Qt::Key_Minus: return VK_SUBTRACT;
+    case Qt::Key_Period: case Qt::Key_Comma: return VK_DECIMAL;
+    case Qt::Key_Slash: return VK_DIVIDE;
+    default: return VirtualKeyFromQt(k);
+    }
+}
+
 UINT VirtualKeyFromQt(int k)
 {
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
@@ -123,7 +140,7 @@ UINT VirtualKeyFromQt(int k)
     case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Alt: return VK_MENU;
     case Qt::Key_Escape: return VK_ESCAPE;
     case Qt::Key_Space: return VK_SPACE;
     case Qt::Key_PageUp: return VK_PRIOR;
@@ -136,11 +153,11 @@ UINT VirtualKeyFromQt(int k)
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_CapsLock: return 0x14;
-    case Qt::Key_Plus: return 0xBB;
-    case Qt::Key_Minus: return 0xBD;
-    case Qt::Key_Comma: return 0xBC;
-    case Qt::Key_Period: return 0xBE;
+    case Qt::Key_CapsLock: return VK_CAPITAL;
+    case Qt::Key_Plus: return VK_OEM_PLUS;
+    case Qt::Key_Minus: return VK_OEM_MINUS;
+    case Qt::Key_Comma: return VK_OEM_COMMA;
+    case Qt::Key_Period: return VK_OEM_PERIOD;
     default: return 0;
     }
 }

@@ -37,3 +37,4 @@ QImage ToQImage(const PixelImage& image);
 
 // Toolkit key code to virtual-key code; 0 when the key has none.
 UINT VirtualKeyFromQt(int qtKey);
+UINT VirtualKeyFromQt(int k, Qt::KeyboardModifiers modifiers);

@@ -114,6 +114,9 @@ public:
     static void Destroyed(CWnd* w);
     static bool Dispatch(CWnd* w, QEvent* e);
     static bool DispatchKey(CWnd* w, QKeyEvent* ke);
+    // A key the toolkit may take as a shortcut is offered to pre-translation
+    // first; true (the event accepted) when a window took it.
+    static bool PreTranslateShortcut(CWnd* w, QKeyEvent* ke);
     static bool DispatchDrop(CWnd* w, QDropEvent* de);
     static void Scroll(CWnd* w, int bar, UINT code, UINT pos);
     static void AttachImpl(CWnd* w, CWnd::Impl* impl) { w->AttachImpl(impl); }

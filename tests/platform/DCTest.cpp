@@ -3,6 +3,7 @@
 // background modes and measuring, and the font face map.
 #include "platform/CDC.h"
 #include "platform/CWinApp.h"
+#include "platform/PixelImage.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -196,4 +197,84 @@ TEST_F(DCTest, OriginsMoveDrawingAndConvertPoints)
     EXPECT_EQ(kBlue, dc.GetPixel(41, 31));
     EXPECT_EQ(96, dc.GetDeviceCaps(LOGPIXELSX));
     EXPECT_EQ(60, dc.GetDeviceCaps(HORZRES));
+}
+
+TEST_F(DCTest, RegionsHoldThePixelsTheyFill)
+{
+    CRgn rect;
+    ASSERT_TRUE(rect.CreateRectRgn(10, 10, 20, 15));
+    EXPECT_TRUE(rect.PtInRegion(10, 10));
+    EXPECT_TRUE(rect.PtInRegion(19, 14));
+    EXPECT_FALSE(rect.PtInRegion(20, 14));
+    EXPECT_FALSE(rect.PtInRegion(19, 15));
+    CRect box;
+    EXPECT_EQ(SIMPLEREGION, rect.GetRgnBox(&box));
+    EXPECT_EQ(CRect(10, 10, 20, 15), box);
+    rect.OffsetRgn(5, 5);
+    EXPECT_FALSE(rect.PtInRegion(10, 10));
+    EXPECT_TRUE(rect.PtInRegion(24, 19));
+
+    // A five-point star crossing itself: its centre is inside by the
+    // winding rule and outside by the alternate rule.
+    CPoint star[] = { CPoint(30, 2), CPoint(38, 36), CPoint(12, 14), CPoint(48, 14),
+                      CPoint(22, 36) };
+    CRgn winding;
+    CRgn alternate;
+    ASSERT_TRUE(winding.CreatePolygonRgn(star, 5, WINDING));
+    ASSERT_TRUE(alternate.CreatePolygonRgn(star, 5, ALTERNATE));
+    EXPECT_TRUE(winding.PtInRegion(30, 20));
+    EXPECT_FALSE(alternate.PtInRegion(30, 20));
+    EXPECT_TRUE(alternate.PtInRegion(30, 8));
+    EXPECT_FALSE(winding.PtInRegion(5, 5));
+
+    // Filling paints exactly the pixels the hit test admits.
+    CBrush red(kRed);
+    ASSERT_TRUE(dc.FillRgn(&winding, &red));
+    int mismatches = 0;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 60; x++)
+            mismatches += winding.PtInRegion(x, y) != (dc.GetPixel(x, y) == kRed);
+    EXPECT_EQ(0, mismatches);
+
+    CRgn none;
+    EXPECT_FALSE(none.PtInRegion(0, 0));
+    EXPECT_EQ(NULLREGION, none.GetRgnBox(&box));
+    EXPECT_FALSE(dc.FillRgn(&none, &red));
+    CPoint two[] = { CPoint(0, 0), CPoint(5, 5) };
+    EXPECT_FALSE(none.CreatePolygonRgn(two, 2, WINDING));
+}
+
+// Pictures drawn into a PixelImage close their lines (both ends drawn);
+// views drawing through LineTo leave the end pixel to the next segment.
+// Apart from that pixel the two agree on straight and 45-degree lines.
+TEST_F(DCTest, PictureLinesAreViewLinesWithTheirEndPixel)
+{
+    struct Row {
+        CPoint from;
+        CPoint to;
+    } rows[] = {
+        { CPoint(2, 3), CPoint(30, 3) },  { CPoint(30, 5), CPoint(2, 5) },
+        { CPoint(4, 2), CPoint(4, 30) },  { CPoint(6, 30), CPoint(6, 2) },
+        { CPoint(10, 10), CPoint(25, 25) }, { CPoint(40, 30), CPoint(28, 18) },
+        { CPoint(45, 5), CPoint(57, 17) },
+    };
+    CPen pen(PS_SOLID, 1, kBlack);
+    for (const Row& r : rows) {
+        dc.FillSolidRect(CRect(0, 0, 60, 40), kWhite);
+        dc.SelectObject(&pen);
+        dc.MoveTo(r.from);
+        dc.LineTo(r.to);
+        PixelImage picture(60, 40);
+        picture.Line(r.from.x, r.from.y, r.to.x, r.to.y, kBlack);
+        int differences = 0;
+        for (int y = 0; y < 40; y++)
+            for (int x = 0; x < 60; x++) {
+                bool inPicture = !picture.IsTransparent(x, y);
+                bool inView = dc.GetPixel(x, y) == kBlack || (x == r.to.x && y == r.to.y);
+                differences += inPicture != inView;
+            }
+        EXPECT_EQ(0, differences) << r.from.x << "," << r.from.y << " to " << r.to.x << ","
+                                  << r.to.y;
+        EXPECT_EQ(kWhite, dc.GetPixel(r.to.x, r.to.y));
+    }
 }
