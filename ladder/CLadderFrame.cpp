@@ -111,7 +111,7 @@ void CLadderFrame::UpdateStatusPanes()
         return;
     CString text;
     SetStatusPane(PANE_VERSION, m_pProgram->m_strFirmware);
-    text.LoadString(m_pProgram->m_bMonitoring || m_pProgram->m_bSimulating ? IDS_RUNNING : IDS_STOPPED);
+    text.LoadString(m_pProgram->m_bMonitoring || m_pProgram->m_bSimulating ? IDS_STATUS_RUNNING : IDS_STATUS_STOPPED);
     SetStatusPane(PANE_STATUS, text);
     text.LoadString(m_pProgram->m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
     SetStatusPane(PANE_LINK, text);
