@@ -61,13 +61,6 @@ const UINT kSimulationTimers[] = {
 // The first of the storage card's error texts, by the code the card reports.
 const UINT IDS_SD_CARD_ERROR_BASE = 62508;
 
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 } // namespace
 
 CLadderProgram* CLadderFrame::TimerProgram()
