@@ -177,6 +177,8 @@ public:
     CString GetCellTextSymbol(const char* code) const;
     void SetSymbolForCellText(const char* code, const CString& symbol);
     BOOL IsRowEmpty(int row) const;
+    // The same test on a line of the text, comment rows not counted.
+    BOOL IsLineEmpty(int line) const;
     void RecountUsedOperands();
     void MarkUsedOperand(int textOffset);
     CElemNote* GetSymbols() const { return m_pSymbols; }
