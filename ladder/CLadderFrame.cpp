@@ -149,9 +149,6 @@ void CLadderFrame::OnSaveAccelerator()
 void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
-void CLadderFrame::OnMonitor() { ReportCommandNotBuilt(ID_MONITOR); }
-void CLadderFrame::OnStop() { ReportCommandNotBuilt(ID_STOP); }
-void CLadderFrame::OnRun() { ReportCommandNotBuilt(ID_RUN); }
 void CLadderFrame::OnCompare() { ReportCommandNotBuilt(ID_COMPARE); }
 void CLadderFrame::OnCheckError() { ReportCommandNotBuilt(ID_CHECK_ERROR); }
 void CLadderFrame::OnPassword() { ReportCommandNotBuilt(ID_PASSWORD); }

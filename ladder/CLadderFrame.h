@@ -31,6 +31,12 @@ public:
     virtual void RefreshLinkBits(CLadderFrame& frame) = 0;
     // The analog tool's channel 0-3 follows its shared input.
     virtual void SwitchAnalogChannel(CLadderFrame& frame, int channel, int on) = 0;
+    // A simulation or monitoring run ends: which windows were visible is
+    // remembered, their places kept, the windows closed.
+    virtual void CloseToolWindows(CLadderFrame& frame) = 0;
+    // A run starts: the remembered windows open again (through the main
+    // window's commands); the simulator's panel mode has its own choice.
+    virtual void ReopenToolWindows(CLadderFrame& frame, BOOL simulating) = 0;
 };
 
 // The five panes of the frame's status bar.
@@ -131,7 +137,13 @@ private:
     void OnRunAfterUploadTick(CLadderProgram& program);
     void OnSdPollTick(CLadderProgram& program);
 
+    // ---- Monitor (CLadderFrame_Monitor.cpp) ----
+    void StartMonitoring(CLadderProgram& p);
+    BOOL OfferProgramRead(CLadderProgram& p, BOOL& upload);
+    void StopMonitoring(CLadderProgram& p, BOOL sendStop);
+
     // ---- Write and Read (CLadderFrame_Transfer.cpp) ----
+    BOOL AdoptSystemSettings(const BYTE* settings);
     void TakeActiveProgram();
     BOOL Exchange(const BYTE* request, int command);
     BOOL ReadModel();

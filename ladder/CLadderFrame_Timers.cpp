@@ -16,6 +16,8 @@
 #include "platform/Shell.h"
 #include "resource.h"
 
+#include <algorithm>
+
 namespace {
 
 // The simulation's timers and tool windows are those of the frame that
@@ -60,6 +62,17 @@ const UINT kSimulationTimers[] = {
 
 // The first of the storage card's error texts, by the code the card reports.
 const UINT IDS_SD_CARD_ERROR_BASE = 62508;
+
+// The status image starts cleared; the M markers keep their states unless
+// the controller's M-clear setting says the run starts with them off.
+void ClearStatusForSimulation(CLadderProgram& program)
+{
+    int markers[STATUS_T - STATUS_M];
+    std::copy(program.m_StatusImage + STATUS_M, program.m_StatusImage + STATUS_T, markers);
+    program.ResetSimulationState();
+    if (!program.m_nSysSetting1)
+        std::copy(markers, markers + (STATUS_T - STATUS_M), program.m_StatusImage + STATUS_M);
+}
 
 } // namespace
 
@@ -129,9 +142,11 @@ void CLadderFrame::StartSimulation(CLadderProgram& program)
 {
     if (!program.ValidateProgram())
         return;
+    if (!program.CheckNestingDepth())
+        return;
     g_frameSimHost.frame = this;
     SetLadderSimHost(&g_frameSimHost);
-    program.ResetSimulationState();
+    ClearStatusForSimulation(program);
     program.m_bSimulating = 1;
     program.m_bSimPaused = 0;
     program.m_bFirstScan = 1;
@@ -140,6 +155,8 @@ void CLadderFrame::StartSimulation(CLadderProgram& program)
     if (program.m_bPanelMode)
         SetTimer(TIMER_PANEL_BLINK, PERIOD_PANEL_BLINK_SIMULATOR);
     SetStatusPane(1, LoadText(IDS_STATUS_RUNNING));
+    if (m_pToolRefresh)
+        m_pToolRefresh->ReopenToolWindows(*this, TRUE);
 }
 
 // Every simulation timer ends with the simulation, the rules' delays too:
@@ -150,6 +167,10 @@ void CLadderFrame::StopSimulation(CLadderProgram& program)
         KillTimer(id);
     for (int n = 0; n < SIM_RULE_LIMIT; ++n)
         KillTimer(TIMER_SIM_RULE_BASE + n);
+    if (m_pToolRefresh) {
+        m_pProgram = &program;
+        m_pToolRefresh->CloseToolWindows(*this);
+    }
     program.m_bSimulating = 0;
     program.m_bSimPaused = 0;
     program.ResetSimulationState();
@@ -182,8 +203,9 @@ void CLadderFrame::OnQuit()
         return;
     if (program->m_bSimulating)
         StopSimulation(*program);
+    // The controller keeps running: no stop command goes out.
     if (program->m_bMonitoring)
-        EndMonitoring(*program);
+        StopMonitoring(*program, FALSE);
     KillTimer(TIMER_MONITOR_REFRESH);
     SetStatusPane(1, LoadText(IDS_STATUS_STOPPED));
     RepaintView();

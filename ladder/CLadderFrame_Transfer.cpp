@@ -4,6 +4,7 @@
 // itself travels through the model's download and upload sequences, with
 // the station's progress window behind their progress callback.
 #include "ladder/CLadderFrame.h"
+#include "ladder/CLadderFrame_Common.h"
 
 #include "controls/CErrorDlg.h"
 #include "controls/CMsgYesNoCancelDlg.h"
@@ -21,6 +22,7 @@
 #include "platform/Shell.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -29,21 +31,6 @@ const UINT LINK_WATCH_PERIOD = 400;
 const UINT DOWNLOAD_DELAY = 400;
 const UINT UPLOAD_DELAY = 200;
 const UINT PANEL_BLINK_PERIOD = 400;
-
-// Reply bytes of the model read ("MR") and the system settings read ("SR").
-enum : int {
-    MR_BRAND = 4,
-    MR_RUNNING = 7,
-    MR_MAJOR = 8,
-    MR_MINOR = 9,
-    MR_CODE_HIGH = 10,
-    MR_CODE_LOW = 11,
-    MR_PASSWORD = 12,
-    SR_LANGUAGE = 7,
-    SR_EDIT_MODE = 8,
-    SR_M_KEEP = 9,
-    PA_REFUSED = 7,
-};
 
 // The station's progress window as the transfers' progress callback.
 class CFrameProgress : public CImageProgress {
@@ -61,13 +48,6 @@ private:
     CProgressDlg* m_dlg;
 };
 
-BOOL AskYesNo(UINT textId)
-{
-    CMsgYesNoDlg dlg;
-    dlg.m_strText.LoadString(textId);
-    return dlg.DoModal() == IDOK;
-}
-
 CString TextFromLineBreak(UINT textId)
 {
     CString text;
@@ -77,6 +57,13 @@ CString TextFromLineBreak(UINT textId)
 }
 
 } // namespace
+
+BOOL AskFrameYesNo(UINT textId)
+{
+    CMsgYesNoDlg dlg;
+    dlg.m_strText.LoadString(textId);
+    return dlg.DoModal() == IDOK;
+}
 
 // One exchange of the frame's link on the frame's station.
 BOOL CLadderFrame::Exchange(const BYTE* request, int command)
@@ -204,8 +191,8 @@ void CLadderFrame::OnWrite()
     if (!StopRunningRelay() || !ReadVersionIfNeeded() || !ConvertToLadderMode() || !SettlePassword())
         return;
     KillTimer(TIMER_LINK_WATCH);
-    if ((p.m_bFiveContact && !AskYesNo(IDS_WRITE_FIVE_CONTACT))
-        || (!m_bWasRunningAtWrite && !AskYesNo(IDS_WRITE_LOSES_DATA))) {
+    if ((p.m_bFiveContact && !AskFrameYesNo(IDS_WRITE_FIVE_CONTACT))
+        || (!m_bWasRunningAtWrite && !AskFrameYesNo(IDS_WRITE_LOSES_DATA))) {
         RestartLinkWatch();
         return;
     }
@@ -229,7 +216,7 @@ BOOL CLadderFrame::StopRunningRelay()
     p.m_bRelayRunning = m_modelReply[MR_RUNNING] == '1';
     if (!p.m_bRelayRunning)
         return TRUE;
-    if (!AskYesNo(IDS_STOP_TO_WRITE))
+    if (!AskFrameYesNo(IDS_STOP_TO_WRITE))
         return FALSE;
     m_bWasRunningAtWrite = 1;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
@@ -249,7 +236,7 @@ BOOL CLadderFrame::ConvertToLadderMode()
         return FALSE;
     if (m_reply[SR_EDIT_MODE] == '0')
         return TRUE;
-    if (!AskYesNo(IDS_FBD_TO_LADDER) || !SettlePassword())
+    if (!AskFrameYesNo(IDS_FBD_TO_LADDER) || !SettlePassword())
         return FALSE;
     return SendLadderSettings(*m_pProgram, m_link, TRUE);
 }
@@ -285,18 +272,30 @@ void CLadderFrame::OnRead()
     }
     p.ApplyModelCode(ModelCodeOfReply(), TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[SR_LANGUAGE]));
-    p.m_nSysSetting1 = settings[SR_M_KEEP] - '0';
-    if (HasExtendedSettings(p)) {
-        m_link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
-        if (!Exchange(frame, CMD_SR_VALUE))
-            return;
-        DecodeExtendedSettings(p, m_reply);
-        p.BuildCharMap();
-    }
+    if (!AdoptSystemSettings(settings))
+        return;
     RestartLinkWatch();
     p.m_bUploading = 1;
     SetTimer(TIMER_UPLOAD, UPLOAD_DELAY);
+}
+
+// The menu language and M-clear digit of the settings reply, then the
+// extended settings of controllers that have them; FALSE when that read
+// failed.
+BOOL CLadderFrame::AdoptSystemSettings(const BYTE* settings)
+{
+    CLadderProgram& p = *m_pProgram;
+    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[SR_LANGUAGE]));
+    p.m_nSysSetting1 = std::max(0, settings[SR_M_KEEP] - '0');
+    if (!HasExtendedSettings(p))
+        return TRUE;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    m_link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
+    if (!Exchange(frame, CMD_SR_VALUE))
+        return FALSE;
+    DecodeExtendedSettings(p, m_reply);
+    p.BuildCharMap();
+    return TRUE;
 }
 
 // Unsaved changes: Yes saves first, No reads over them, Cancel keeps them
@@ -346,7 +345,7 @@ void CLadderFrame::RunDownload()
     } else {
         HideTransferProgress();
         AfxMessageBox(IDS_WRITE_DONE);
-        if (m_bWasRunningAtWrite && AskYesNo(IDS_RUN_AFTER_SETTINGS))
+        if (m_bWasRunningAtWrite && AskFrameYesNo(IDS_RUN_AFTER_SETTINGS))
             OnRun();
     }
     if (view)

@@ -7,6 +7,7 @@
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimHost.h"
 #include "ladder/LadderSimScan.h"
+#include "link/ProgramBaseUi.h"
 #include "link/RelayCommandTable.h"
 
 #include <cstdio>
@@ -137,6 +138,13 @@ int ReadRealtimeStates(CLadderProgram& p)
     if (!MonitorRequest(p, "MR", "", CMD_MR, reply))
         return 0;
     const int running = reply[7] != '0';
+    if (!running) {
+        // The controller was switched to STOP: the main frame ends the
+        // monitoring on the GUI thread.
+        p.m_bRelayRunning = 0;
+        ProgramBaseUi().PostLinkLost();
+        return 0;
+    }
     const std::vector<AreaRead> reads = AreaReads(p);
     std::vector<std::vector<BYTE>> replies(reads.size());
     for (size_t k = 0; k < reads.size(); ++k) {

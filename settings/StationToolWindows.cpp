@@ -3,9 +3,11 @@
 #include "settings/StationToolWindows.h"
 
 #include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "link/CStationDocument.h"
 #include "link/RelayExchangeHost.h"
+#include "platform/CWinApp.h"
 #include "resource.h"
 
 CStationDocument* ToolStation::Document() const
@@ -33,6 +35,10 @@ CLadderProgram* ToolStation::Ladder() const
 
 namespace {
 
+// Model code flag: the model has I/O link blocks, shown by their own tool
+// while monitoring.
+const int MODEL_CODE_IO_LINK = 0x20;
+
 // The frame's ticks reach its tool windows through this.
 class CToolRefresh : public CLadderToolRefresh {
 public:
@@ -52,7 +58,65 @@ public:
     {
         SwitchAnalogToolChannel(ToolWindowsOf(frame), channel, on);
     }
+    void CloseToolWindows(CLadderFrame& frame) override;
+    void ReopenToolWindows(CLadderFrame& frame, BOOL simulating) override;
 };
+
+// A window that exists records whether it is visible; one that does not
+// keeps its remembered flag.
+void CloseTool(CDialog& dlg, ToolWindowPlace& place, int* shownFlag)
+{
+    if (!dlg.IsWindow())
+        return;
+    if (shownFlag)
+        *shownFlag = dlg.IsWindowVisible();
+    dlg.GetWindowRect(&place.rect);
+    place.bPlaced = TRUE;
+    dlg.DestroyWindow();
+}
+
+void CToolRefresh::CloseToolWindows(CLadderFrame& frame)
+{
+    StationToolWindows& tools = ToolWindowsOf(frame);
+    CProgramBase* program = frame.m_pProgram;
+    int ignored = 0;
+    int* flags = program ? program->m_SimValues : nullptr;
+    const BOOL panel = program && program->m_bPanelMode;
+    CloseTool(tools.expandAnalog, tools.expandAnalogPlace, flags ? &flags[SIMVAL_EXPAND_TOOL_SHOWN] : nullptr);
+    CloseTool(tools.at, tools.atPlace, flags ? &flags[SIMVAL_AT_TOOL_SHOWN] : nullptr);
+    CloseTool(tools.analog, tools.analogPlace, flags ? &flags[SIMVAL_ANALOG_TOOL_SHOWN] : nullptr);
+    CloseTool(tools.highSpeed, tools.highSpeedPlace, flags ? &flags[SIMVAL_HS_TOOL_SHOWN] : nullptr);
+    CloseTool(tools.inputStatus, tools.inputStatusPlace,
+              flags && !panel ? &flags[SIMVAL_INPUT_TOOL_SHOWN] : &ignored);
+    CloseTool(tools.ioLink, tools.ioLinkPlace, nullptr);
+}
+
+void CToolRefresh::ReopenToolWindows(CLadderFrame& frame, BOOL simulating)
+{
+    CProgramBase* program = frame.m_pProgram;
+    CWnd* main = AfxGetMainWnd();
+    if (!program || !main)
+        return;
+    const int* flags = program->m_SimValues;
+    const BOOL panel = program->m_bPanelMode;
+    if (flags[SIMVAL_INPUT_TOOL_SHOWN])
+        main->SendMessage(WM_COMMAND, ID_INPUT_STATUS_TOOL);
+    if (simulating) {
+        StationToolWindows& tools = ToolWindowsOf(frame);
+        if (panel && tools.inputStatus.IsWindow())
+            tools.inputStatus.ShowWindow(SW_HIDE);
+        if (panel || flags[SIMVAL_HS_TOOL_SHOWN])
+            main->SendMessage(WM_COMMAND, ID_HIGH_SPEED_INPUT_TOOL);
+        if (flags[SIMVAL_ANALOG_TOOL_SHOWN] && !panel)
+            main->SendMessage(WM_COMMAND, ID_ANALOG_TOOL);
+    } else if (program->m_nModelCode & MODEL_CODE_IO_LINK) {
+        main->SendMessage(WM_COMMAND, ID_IO_LINK_STATUS_TOOL);
+    }
+    if (flags[SIMVAL_EXPAND_TOOL_SHOWN])
+        main->SendMessage(WM_COMMAND, ID_EXPAND_ANALOG_TOOL);
+    if (simulating && flags[SIMVAL_AT_TOOL_SHOWN])
+        main->SendMessage(WM_COMMAND, ID_AT_TOOL);
+}
 
 CToolRefresh g_toolRefresh;
 

@@ -147,11 +147,12 @@ TEST_F(RoutingTest, WithoutAProjectRoutedItemsAreDisabledAndDoNothing)
 TEST_F(RoutingTest, TheViewTakesMonitorRunAndStopFirst)
 {
     NewProject();
-    Program(0)->m_bLinked = 1;
+    // Run and Stop reach the station's frame: offline they drive the simulator.
+    Command(ID_RUN);
+    EXPECT_TRUE(Program(0)->m_bSimulating);
+    Command(ID_STOP);
+    EXPECT_FALSE(Program(0)->m_bSimulating);
     ModalScript script;
-    script.MessageBox(IDOK);
-    Command(ID_MONITOR);
-    EXPECT_EQ(UINT(ID_MONITOR), LastCommandNotBuilt());
     // Ctrl+O with or without a station frame opens the project dialog.
     script.FileDialog("");
     Command(ID_FILE_OPEN);

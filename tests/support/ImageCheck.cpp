@@ -91,12 +91,19 @@ void ExpectPixels(const PixelImage& image, std::initializer_list<PixelCheck> che
         EXPECT_TRUE(PixelIs(image, c.at, c.color, tolerance)) << c.what;
 }
 
-void SaveScreenshot(const PixelImage& image, const std::string& name)
+std::string ScreenshotPath(const std::string& name)
 {
     const char* tmp = std::getenv("HX5_TEST_TMP");
     std::filesystem::path dir = tmp ? std::filesystem::path(tmp).parent_path() / "screenshots"
                                     : std::filesystem::path("screenshots");
-    EXPECT_TRUE(WriteImageFile(image, (dir / (name + ".png")).string().c_str())) << name;
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    return (dir / (name + ".png")).string();
+}
+
+void SaveScreenshot(const PixelImage& image, const std::string& name)
+{
+    EXPECT_TRUE(WriteImageFile(image, ScreenshotPath(name).c_str())) << name;
 }
 
 int PdfPageCount(const std::string& pdf)

@@ -30,6 +30,8 @@ struct PixelCheck {
 void ExpectPixels(const PixelImage& image, std::initializer_list<PixelCheck> checks,
                   int tolerance = 0);
 
+// build/screenshots/<name>.png, the folder made when missing.
+std::string ScreenshotPath(const std::string& name);
 // Writes the image to build/screenshots/<name>.png for a look.
 void SaveScreenshot(const PixelImage& image, const std::string& name);
 

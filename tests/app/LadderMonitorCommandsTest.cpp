@@ -1,0 +1,181 @@
+// Monitor, Run, Stop, Pause and Quit of a ladder station against the relay
+// emulator: the live states reach the status image and the cells, Stop
+// stops the controller while Quit leaves it running, an FBD controller and
+// the emulator's faults end the command with the station intact.
+#include "tests/app/LinkedLadderFixture.h"
+
+#include "ladder/CLADView.h"
+#include "platform/GuiInput.h"
+#include "tests/support/ImageCheck.h"
+
+
+namespace {
+
+CString StringOf(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+class LadderMonitorCommandsTest : public LinkedLadderFixture {
+protected:
+    int Status(int slot) const { return program->m_StatusImage[slot]; }
+    void ExpectFaultEndsMonitoring(RelayFault fault);
+};
+
+TEST_F(LadderMonitorCommandsTest, MonitorShowsLiveStatesAndStopStopsTheController)
+{
+    controller.SetOperandState('I', 1, 1);
+    controller.SetOperandState('I', 2, 1);
+    controller.SetOperandState('Q', 1, 1);
+    controller.SetOperandState('M', 5, 1);
+    controller.SetBlockValue("T", 1, 57);
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    EXPECT_TRUE(controller.IsRunning());
+    EXPECT_TRUE(frame->m_pLadderFrame->GetStatusPane(PANE_STATUS).Find(StringOf(IDS_STATUS_RUNNING)) >= 0);
+    ASSERT_TRUE(AfxPumpUntil([this] { return Status(STATUS_I) == 1 && Status(STATUS_M + 4) == 1; }, 10000));
+    EXPECT_EQ(1, Status(STATUS_I + 1));
+    EXPECT_EQ(1, Status(STATUS_Q));
+    // Both contacts closed: power flows through to the coil cell.
+    EXPECT_TRUE(AfxPumpUntil([this] { return program->m_PowerFlow[0][3].current == 1; }, 5000));
+
+    CLADView* view = frame->m_pLadderFrame->GetLadderView();
+    ASSERT_NE(nullptr, view);
+    frame->MoveWindow(0, 0, 1100, 640);
+    AfxPumpUntil([] { return FALSE; }, 300);
+    view->UpdateWindow();
+    EXPECT_TRUE(SaveWindowImage(frame, ScreenshotPath("ladder-monitor").c_str()));
+
+    // The controller opens I02: the coil cell loses its power.
+    controller.SetOperandState('I', 2, 0);
+    EXPECT_TRUE(AfxPumpUntil([this] { return program->m_PowerFlow[0][3].current == -1; }, 5000));
+
+    const size_t before = LogSize();
+    Command(ID_MONITOR);
+    EXPECT_FALSE(program->m_bMonitoring);
+    EXPECT_EQ(nullptr, program->m_pMonitorThread);
+    EXPECT_TRUE(Sent("ST", before));
+    EXPECT_FALSE(controller.IsRunning());
+    EXPECT_EQ(0, Status(STATUS_I));
+}
+
+TEST_F(LadderMonitorCommandsTest, QuitLeavesTheControllerRunningAndStopStopsIt)
+{
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    size_t before = LogSize();
+    Command(ID_QUIT);
+    EXPECT_FALSE(program->m_bMonitoring);
+    EXPECT_FALSE(Sent("ST", before));
+    EXPECT_TRUE(controller.IsRunning());
+
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    before = LogSize();
+    Command(ID_STOP);
+    EXPECT_FALSE(program->m_bMonitoring);
+    EXPECT_TRUE(Sent("ST", before));
+    EXPECT_FALSE(controller.IsRunning());
+}
+
+TEST_F(LadderMonitorCommandsTest, AnFbdControllerIsNotMonitored)
+{
+    controller.SetReplyData("SR", "01");
+    const size_t before = LogSize();
+    ModalScript script;
+    script.Dialog(IDD_ERROR, IDOK);
+    Command(ID_MONITOR);
+    EXPECT_FALSE(program->m_bMonitoring);
+    EXPECT_EQ(1u, script.dialogsShown.size());
+    EXPECT_FALSE(Sent("MR", before));
+    EXPECT_FALSE(Sent("RU", before));
+}
+
+TEST_F(LadderMonitorCommandsTest, YesReadsTheProgramBeforeTheRunCommand)
+{
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDOK);
+    frame->GetDocument()->SetModifiedFlag(FALSE);
+    const size_t before = LogSize();
+    Command(ID_MONITOR);
+    ASSERT_TRUE(program->m_bMonitoring);
+    EXPECT_FALSE(Sent("RU", before));
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading && !program->m_bRunAfterUpload; }, 30000));
+    EXPECT_TRUE(Sent("RU", before));
+    EXPECT_TRUE(controller.IsRunning());
+}
+
+// A controller switched to STOP while monitored ends the monitoring.
+TEST_F(LadderMonitorCommandsTest, AControllerInStopEndsMonitoring)
+{
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    controller.SetRunning(false);
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bMonitoring; }, 10000));
+    EXPECT_TRUE(program->m_bLinked);
+    EXPECT_EQ(nullptr, program->m_pMonitorThread);
+}
+
+// A fault of the line while monitoring ends it: the link is given up,
+// told once, and the station's program stays as it was.
+void LadderMonitorCommandsTest::ExpectFaultEndsMonitoring(RelayFault fault)
+{
+    const std::string text(reinterpret_cast<const char*>(program->m_LadderText), 32);
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    ModalScript script;
+    script.MessageBox(IDOK);
+    controller.SetFault(fault);
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bMonitoring; }, 20000));
+    EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(CString("Offline!"), script.messageTexts[0]);
+    EXPECT_EQ(nullptr, program->m_pMonitorThread);
+    EXPECT_FALSE(program->m_bLinked);
+    EXPECT_EQ(text, std::string(reinterpret_cast<const char*>(program->m_LadderText), 32));
+}
+
+TEST_F(LadderMonitorCommandsTest, SilenceEndsMonitoring) { ExpectFaultEndsMonitoring(RelayFault::NoReply); }
+TEST_F(LadderMonitorCommandsTest, BadChecksumsEndMonitoring) { ExpectFaultEndsMonitoring(RelayFault::BadChecksum); }
+TEST_F(LadderMonitorCommandsTest, ADroppedLinkEndsMonitoring) { ExpectFaultEndsMonitoring(RelayFault::DropLink); }
+
+// An error reply to the run command ends the start: nothing is monitored.
+TEST_F(LadderMonitorCommandsTest, AnErrorReplyToTheRunCommandEndsTheStart)
+{
+    controller.SetFaultOn("RU", RelayFault::ErrorReply, -1, '3');
+    StartMonitor();
+    EXPECT_FALSE(program->m_bMonitoring);
+    EXPECT_EQ(nullptr, program->m_pMonitorThread);
+}
+
+TEST_F(LadderMonitorCommandsTest, RunOfflineSimulatesAndPauseStopsItsTimers)
+{
+    program->m_bLinked = 0;
+    Command(ID_RUN);
+    ASSERT_TRUE(program->m_bSimulating);
+    Command(ID_PAUSE);
+    EXPECT_TRUE(program->m_bSimPaused);
+    Command(ID_PAUSE);
+    EXPECT_FALSE(program->m_bSimPaused);
+    const size_t before = LogSize();
+    Command(ID_STOP);
+    EXPECT_FALSE(program->m_bSimulating);
+    EXPECT_FALSE(Sent("ST", before));
+    Command(ID_PAUSE);
+    EXPECT_FALSE(program->m_bSimPaused);
+}
+
+TEST_F(LadderMonitorCommandsTest, MonitorEndsARunningSimulation)
+{
+    program->m_bLinked = 0;
+    Command(ID_RUN);
+    ASSERT_TRUE(program->m_bSimulating);
+    program->m_bLinked = 1;
+    StartMonitor();
+    EXPECT_FALSE(program->m_bSimulating);
+    EXPECT_TRUE(program->m_bMonitoring);
+}
+
+} // namespace
