@@ -120,6 +120,7 @@ protected:
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:
+    void StepUndoRing(BOOL bRedo);
     CLadderProgram* TimerProgram();
     void RepaintView();
     void ReportOffline();
