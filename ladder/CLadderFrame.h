@@ -126,6 +126,7 @@ protected:
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:
+    void StepUndoRing(BOOL bRedo);
     CLadderProgram* TimerProgram();
     void RepaintView();
     void ReportOffline();
