@@ -32,6 +32,9 @@ END_MESSAGE_MAP()
 namespace {
 
 const char kLanguageLibrary[] = "libradizudodu.so";
+// The settings directory when no brand word is found, and the values' file.
+const char kSettingsKey[] = "hx5";
+const char kProfileFile[] = "VOQ.ini";
 const char kRecentSection[] = "Recent File List";
 const char kRecentEntry[] = "File%d";
 const int kRecentCount = 4;
@@ -43,6 +46,8 @@ CAppProgramBaseUi g_programBaseUi;
 
 CHX5App::CHX5App() : m_pDocTemplate(nullptr), m_hLangLib(FALSE)
 {
+    SetRegistryKey(kSettingsKey);
+    SetProfileFileName(kProfileFile);
 }
 
 CHX5App::~CHX5App() = default;
