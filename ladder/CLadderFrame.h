@@ -31,6 +31,9 @@ public:
     virtual void RefreshLinkBits(CLadderFrame& frame) = 0;
     // The analog tool's channel 0-3 follows its shared input.
     virtual void SwitchAnalogChannel(CLadderFrame& frame, int channel, int on) = 0;
+    // While monitoring: the expansion analog and AT tools show the values
+    // the monitor read.
+    virtual void FeedMonitorValues(CLadderFrame& frame) = 0;
 };
 
 // The five panes of the frame's status bar.
@@ -127,6 +130,7 @@ private:
     BOOL KeepAlive(CLadderProgram& program);
     void RunMonitorWorker(CLadderProgram& program);
     void OnRestartWatchTick(CLadderProgram& program);
+    void OnPanelBlinkTick();
     void OnMonitorRefreshTick(CLadderProgram& program);
     void OnRunAfterUploadTick(CLadderProgram& program);
     void OnSdPollTick(CLadderProgram& program);

@@ -33,6 +33,11 @@ CLadderProgram* ToolStation::Ladder() const
 
 namespace {
 
+// Where the monitor leaves the expansion inputs (A5-A8) and the four AT
+// temperatures among the program's analog values.
+const int FIRST_EXPANSION_VALUE = 5;
+const int FIRST_AT_VALUE = 9;
+
 // The frame's ticks reach its tool windows through this.
 class CToolRefresh : public CLadderToolRefresh {
 public:
@@ -51,6 +56,19 @@ public:
     void SwitchAnalogChannel(CLadderFrame& frame, int channel, int on) override
     {
         SwitchAnalogToolChannel(ToolWindowsOf(frame), channel, on);
+    }
+    void FeedMonitorValues(CLadderFrame& frame) override
+    {
+        StationToolWindows& tools = ToolWindowsOf(frame);
+        CProgramBase* program = tools.at.m_station.Program();
+        if (!program)
+            return;
+        for (int ch = 0; ch < 4; ++ch) {
+            if (tools.expandAnalog.IsWindow())
+                tools.expandAnalog.SetChannelValue(ch, program->m_AnalogValues[FIRST_EXPANSION_VALUE + ch]);
+            if (tools.at.IsWindow())
+                tools.at.SetChannelValue(ch, program->m_AnalogValues[FIRST_AT_VALUE + ch]);
+        }
     }
 };
 
