@@ -19,6 +19,7 @@
 #include "platform/RecentFileList.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "platform/ToolkitTranslation.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CHX5App, CWinApp)
@@ -77,6 +78,9 @@ BOOL CHX5App::InitInstance()
 void CHX5App::LoadLanguageResources()
 {
     m_hLangLib = LoadLanguageLibrary(kLanguageLibrary);
+    // The own set is Chinese: the toolkit's file dialogs and buttons follow.
+    if (!m_hLangLib)
+        InstallToolkitTranslation("zh_CN");
 }
 
 CString CHX5App::UseBrandSettingsKey()

@@ -180,6 +180,8 @@ public:
     int m_nDragRow;
     ELadderTool m_nTool;
     HmiGlyphScreens m_hmiGlyphs;
+    // The emulated panel's blink phase, turned by the frame's blink timer.
+    int m_bBlinkPhase = 0;
 
 protected:
     CLadderFrame* GetLadderFrame() const;

@@ -37,6 +37,9 @@ public:
     // A run starts: the remembered windows open again (through the main
     // window's commands); the simulator's panel mode has its own choice.
     virtual void ReopenToolWindows(CLadderFrame& frame, BOOL simulating) = 0;
+    // While monitoring: the expansion analog and AT tools show the values
+    // the monitor read.
+    virtual void FeedMonitorValues(CLadderFrame& frame) = 0;
 };
 
 // The five panes of the frame's status bar.
@@ -134,6 +137,7 @@ private:
     BOOL KeepAlive(CLadderProgram& program);
     void RunMonitorWorker(CLadderProgram& program);
     void OnRestartWatchTick(CLadderProgram& program);
+    void OnPanelBlinkTick();
     void OnMonitorRefreshTick(CLadderProgram& program);
     void OnRunAfterUploadTick(CLadderProgram& program);
     void OnSdPollTick(CLadderProgram& program);
