@@ -5,6 +5,7 @@
 
 #include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
+#include "link/CCompareDlg.h"
 #include "ladder/CLadderProgram.h"
 #include "link/DigitConverters.h"
 #include "link/CModelType.h"
@@ -128,14 +129,20 @@ CLADView* CLadderFrame::GetLadderView() const
     return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
 }
 
-// A simulation running when the frame closes ends with it: its timers and
-// the simulation's hold on the frame go.
+// A simulation or monitoring running when the frame closes ends with it:
+// its timers, the simulation's hold on the frame and the worker go.
 void CLadderFrame::OnDestroy()
 {
     CLADView* view = GetLadderView();
-    if (CLadderProgram* program = view ? view->GetProgram() : nullptr)
+    if (CLadderProgram* program = view ? view->GetProgram() : nullptr) {
         if (program->m_bSimulating)
             StopSimulation(*program);
+        // The monitor worker reads this station: it ends before the frame.
+        if (program->m_bMonitoring)
+            EndMonitoring(*program);
+    }
+    if (m_pCompareDlg && m_pCompareDlg->IsWindow())
+        m_pCompareDlg->DestroyWindow();
     CMDIChildWnd::OnDestroy();
 }
 
@@ -149,7 +156,6 @@ void CLadderFrame::OnSaveAccelerator()
 void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
-void CLadderFrame::OnCompare() { ReportCommandNotBuilt(ID_COMPARE); }
 void CLadderFrame::OnCheckError() { ReportCommandNotBuilt(ID_CHECK_ERROR); }
 void CLadderFrame::OnPassword() { ReportCommandNotBuilt(ID_PASSWORD); }
 void CLadderFrame::OnPasswordSettings() { ReportCommandNotBuilt(ID_MODULE_PASSWORD); }

@@ -13,9 +13,13 @@
 #include "platform/CString.h"
 #include "platform/CToolBar.h"
 
+#include <deque>
 #include <memory>
 
+class CCompareDlg;
+class CCompareView;
 class CLADView;
+struct LadderDifference;
 struct StationToolWindows;
 class CLadderProgram;
 
@@ -111,6 +115,10 @@ public:
     std::shared_ptr<StationToolWindows> m_pToolWindows;
     // Null until the tool windows exist.
     CLadderToolRefresh* m_pToolRefresh = nullptr;
+    // The modeless compare window, made by the first Compare; the view
+    // adapter it marks differences through.
+    std::shared_ptr<CCompareDlg> m_pCompareDlg;
+    std::shared_ptr<CCompareView> m_compareView;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -142,8 +150,13 @@ private:
     BOOL OfferProgramRead(CLadderProgram& p, BOOL& upload);
     void StopMonitoring(CLadderProgram& p, BOOL sendStop);
 
+    // ---- Compare (CLadderFrame_Compare.cpp) ----
+    BOOL ReadRelayProgramAndCompare(CLadderProgram& p, std::deque<LadderDifference>& diffs);
+    void ShowCompareResult(const std::deque<LadderDifference>& diffs);
+
     // ---- Write and Read (CLadderFrame_Transfer.cpp) ----
     BOOL AdoptSystemSettings(const BYTE* settings);
+    BOOL ReadLadderModeSettings(BYTE* settings);
     void TakeActiveProgram();
     BOOL Exchange(const BYTE* request, int command);
     BOOL ReadModel();

@@ -32,22 +32,6 @@ const UINT DOWNLOAD_DELAY = 400;
 const UINT UPLOAD_DELAY = 200;
 const UINT PANEL_BLINK_PERIOD = 400;
 
-// The station's progress window as the transfers' progress callback.
-class CFrameProgress : public CImageProgress {
-public:
-    explicit CFrameProgress(CProgressDlg* dlg) : m_dlg(dlg) {}
-
-    void ShowStage(UINT textId, int range) override
-    {
-        ProgramBaseUi().SetProgressStage(m_dlg, textId, range);
-    }
-
-    void SetPosition(int position) override { ProgramBaseUi().SetProgressPosition(m_dlg, position); }
-
-private:
-    CProgressDlg* m_dlg;
-};
-
 CString TextFromLineBreak(UINT textId)
 {
     CString text;
@@ -241,22 +225,30 @@ BOOL CLadderFrame::ConvertToLadderMode()
     return SendLadderSettings(*m_pProgram, m_link, TRUE);
 }
 
+// The system settings read of a controller whose program is to be read:
+// FALSE when it failed or the controller holds an FBD program (told).
+BOOL CLadderFrame::ReadLadderModeSettings(BYTE* settings)
+{
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    m_link.BuildSR(frame);
+    if (!Exchange(frame, CMD_SR))
+        return FALSE;
+    std::memcpy(settings, m_reply, RELAY_BUFFER_SIZE);
+    if (settings[SR_EDIT_MODE] == '0')
+        return TRUE;
+    ShowErrorString(IDS_READ_FBD_MODE, this);
+    return FALSE;
+}
+
 void CLadderFrame::OnRead()
 {
     TakeActiveProgram();
     if (!m_pProgram)
         return;
     CLadderProgram& p = *m_pProgram;
-    BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildSR(frame);
-    if (!Exchange(frame, CMD_SR))
-        return;
     BYTE settings[RELAY_BUFFER_SIZE];
-    std::memcpy(settings, m_reply, sizeof settings);
-    if (settings[SR_EDIT_MODE] != '0') {
-        ShowErrorString(IDS_READ_FBD_MODE, this);
+    if (!ReadLadderModeSettings(settings))
         return;
-    }
     if (!ReadModel() || !SettlePassword())
         return;
     if (m_modelReply[MR_RUNNING] == '1') {
