@@ -156,15 +156,8 @@ void CLadderFrame::OnSaveAccelerator()
 void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
-void CLadderFrame::OnCheckError() { ReportCommandNotBuilt(ID_CHECK_ERROR); }
 void CLadderFrame::OnPassword() { ReportCommandNotBuilt(ID_PASSWORD); }
 void CLadderFrame::OnPasswordSettings() { ReportCommandNotBuilt(ID_MODULE_PASSWORD); }
-void CLadderFrame::OnCopyRelayToSd() { ReportCommandNotBuilt(ID_PROGRAM_TO_SD); }
-void CLadderFrame::OnCopySdToRelay() { ReportCommandNotBuilt(ID_SD_TO_MODULE); }
-void CLadderFrame::OnSdFormat() { ReportCommandNotBuilt(ID_SD_FORMAT); }
-void CLadderFrame::OnRelayReadSd() { ReportCommandNotBuilt(ID_MODULE_READS_SD); }
-void CLadderFrame::OnIapEnter() { ReportCommandNotBuilt(ID_IAP_ENTER); }
-void CLadderFrame::OnIapCancel() { ReportCommandNotBuilt(ID_IAP_CANCEL); }
 void CLadderFrame::OnUndo() { ReportCommandNotBuilt(ID_EDIT_UNDO); }
 void CLadderFrame::OnRedo() { ReportCommandNotBuilt(ID_EDIT_REDO); }
 void CLadderFrame::OnClearComments() { ReportCommandNotBuilt(ID_CLEAR_COMMENTS); }

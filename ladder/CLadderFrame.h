@@ -43,6 +43,19 @@ public:
     virtual void ReopenToolWindows(CLadderFrame& frame, BOOL simulating) = 0;
 };
 
+// The storage-card operations, as the card poll names them.
+enum ESdOperation : int {
+    SD_PROGRAM_TO_CARD = 1,
+    SD_CARD_TO_PROGRAM = 2,
+    SD_FORMAT = 3,
+    SD_RELAY_READS_CARD = 4,
+    SD_OUTPUT_RECORD = 5,
+};
+
+// The text of a controller error code (the reply character): its error
+// text, or "unknown error n".
+CString RelayErrorCodeText(BYTE code);
+
 // The five panes of the frame's status bar.
 enum EStatusPane {
     PANE_VERSION = 0,
@@ -149,6 +162,12 @@ private:
     void StartMonitoring(CLadderProgram& p);
     BOOL OfferProgramRead(CLadderProgram& p, BOOL& upload);
     void StopMonitoring(CLadderProgram& p, BOOL sendStop);
+
+    // ---- maintenance (CLadderFrame_Maintenance.cpp) ----
+    // The station shown, when it is linked.
+    BOOL TakeLinkedProgram();
+    void StartSdOperation(int operation);
+    void SwitchFirmwareUpdate(BOOL enter);
 
     // ---- Compare (CLadderFrame_Compare.cpp) ----
     BOOL ReadRelayProgramAndCompare(CLadderProgram& p, std::deque<LadderDifference>& diffs);

@@ -15,6 +15,7 @@
 #include "ladder/image/LadderDownload.h"
 #include "ladder/image/LadderSettingsFrames.h"
 #include "ladder/image/LadderUpload.h"
+#include "link/CPasswordEntryDlg.h"
 #include "link/ReplyDigits.h"
 #include "link/CStationDocument.h"
 #include "link/ProgramBaseUi.h"
@@ -89,8 +90,9 @@ BOOL CLadderFrame::ReadVersionIfNeeded()
     return TRUE;
 }
 
-// The stored password when the controller has one; FALSE when the exchange
-// failed or the controller refused it (told to the user).
+// The stored password when the controller has one, else the one the user
+// types; FALSE when an exchange failed, the user cancelled or the typed
+// password was refused too (told to the user).
 BOOL CLadderFrame::SettlePassword()
 {
     if (m_modelReply[MR_PASSWORD] != '1')
@@ -98,10 +100,20 @@ BOOL CLadderFrame::SettlePassword()
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     if (!m_link.BuildPA(frame, m_pProgram->m_nPassword & 0xFFFF) || !Exchange(frame, CMD_PA))
         return FALSE;
-    if (m_reply[PA_REFUSED] == '1') {
+    if (m_reply[PA_REFUSED] != '1')
+        return TRUE;
+    // Refused: the user types the password; Cancel ends the command.
+    KillTimer(TIMER_LINK_WATCH);
+    CPasswordEntryDlg dlg(&m_link, this);
+    const BOOL ok = dlg.DoModal() == IDOK;
+    RestartLinkWatch();
+    if (!ok)
+        return FALSE;
+    if (!dlg.m_bAccepted) {
         ShowErrorString(IDS_WRONG_PASSWORD, this);
         return FALSE;
     }
+    m_pProgram->m_nPassword = dlg.m_nPassword;
     return TRUE;
 }
 
