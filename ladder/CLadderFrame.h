@@ -109,6 +109,13 @@ public:
     void OnDataRegisterSet();
     void OnAnalogOutputSet();
 
+    // ---- network settings of a linked controller (CLadderFrame_Network.cpp) ----
+    // A failed exchange changes nothing; the writes say whether they went out.
+    void ReadNetworkMode();
+    BOOL WriteNetworkMode();
+    void ReadIpSettings();
+    BOOL WriteIpSettings();
+
     CLADView* GetLadderView() const;
 
     CToolBar m_toolBarInputs;

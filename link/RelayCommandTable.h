@@ -101,6 +101,8 @@ enum ERelayCommand : int {
     CMD_SRB = 312,
     CMD_SWA = 313,
     CMD_SRA = 314,
+    CMD_SWS = 315,
+    CMD_SRS = 316,
 };
 
 extern const int32_t g_cmdSendLength[RELAY_COMMAND_COUNT];
