@@ -43,6 +43,8 @@ BEGIN_MESSAGE_MAP(CLadderFrame, CMDIChildWnd)
     ON_COMMAND(ID_FILE_SAVE,    OnSaveAccelerator)
     ON_COMMAND(ID_PANEL_VIEW,   OnPanelView)
     ON_COMMAND(ID_DIAGRAM_VIEW, OnDiagramView)
+    ON_UPDATE_COMMAND_UI(ID_PANEL_VIEW,   OnUpdatePanelView)
+    ON_UPDATE_COMMAND_UI(ID_DIAGRAM_VIEW, OnUpdateDiagramView)
 END_MESSAGE_MAP()
 
 CLadderFrame::CLadderFrame() : m_pProgram(nullptr)
@@ -153,14 +155,11 @@ void CLadderFrame::OnSaveAccelerator()
         main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT);
 }
 
-void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
-void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
 void CLadderFrame::OnPassword() { ReportCommandNotBuilt(ID_PASSWORD); }
 void CLadderFrame::OnPasswordSettings() { ReportCommandNotBuilt(ID_MODULE_PASSWORD); }
 void CLadderFrame::OnUndo() { ReportCommandNotBuilt(ID_EDIT_UNDO); }
 void CLadderFrame::OnRedo() { ReportCommandNotBuilt(ID_EDIT_REDO); }
-void CLadderFrame::OnClearComments() { ReportCommandNotBuilt(ID_CLEAR_COMMENTS); }
 void CLadderFrame::OnFind() { ReportCommandNotBuilt(ID_EDIT_FIND); }
 void CLadderFrame::OnReplace() { ReportCommandNotBuilt(ID_EDIT_REPLACE); }
 void CLadderFrame::OnHmiText() { ReportCommandNotBuilt(ID_HMI_TEXT); }

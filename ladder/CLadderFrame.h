@@ -149,6 +149,8 @@ protected:
     afx_msg void OnSaveAccelerator();
     afx_msg void OnPanelView();
     afx_msg void OnDiagramView();
+    afx_msg void OnUpdatePanelView(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDiagramView(CCmdUI* pCmdUI);
 
     void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent) override;
@@ -169,6 +171,10 @@ private:
     void StartMonitoring(CLadderProgram& p);
     BOOL OfferProgramRead(CLadderProgram& p, BOOL& upload);
     void StopMonitoring(CLadderProgram& p, BOOL sendStop);
+
+    // ---- window commands (CLadderFrame_Window.cpp) ----
+    void MarkModified();
+    void ShowDisplayOfMode(CLADView& view);
 
     // ---- maintenance (CLadderFrame_Maintenance.cpp) ----
     // The station shown, when it is linked.
