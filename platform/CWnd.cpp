@@ -226,6 +226,23 @@ void CWnd::AttachImpl(Impl* pOther)
     m_pImpl->style = style;
 }
 
+CWnd* CWnd::GetNextDlgTabItem(CWnd* pCtl, BOOL bPrevious) const
+{
+    QWidget* self = m_pImpl->widget.data();
+    QWidget* start = Impl::WidgetOf(pCtl);
+    if (!self || !start)
+        return nullptr;
+    for (QWidget* w = start;;) {
+        w = bPrevious ? w->previousInFocusChain() : w->nextInFocusChain();
+        if (!w || w == start)
+            return nullptr;
+        CWnd* cw = Impl::FromWidget(w);
+        if (cw && cw != this && self->isAncestorOf(w) && w->isEnabled() && w->isVisible() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return cw;
+    }
+}
+
 CWnd* CWnd::GetDlgItem(int nID) const
 {
     QWidget* w = m_pImpl->widget.data();
