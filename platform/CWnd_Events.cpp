@@ -212,13 +212,20 @@ static bool PreTranslated(CWnd* w, UINT message, UINT code, UINT flags)
 // The key a window took in pre-translation before the toolkit's shortcuts
 // saw it: its press that follows is not handled again.
 static int g_keyTakenEarly = 0;
+// The key offered to pre-translation before the toolkit's shortcuts and not
+// taken: its press that follows is not offered a second time.
+static int g_keyOfferedEarly = 0;
 
 bool WndBridge::PreTranslateShortcut(CWnd* w, QKeyEvent* ke)
 {
     UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());
     g_modifiers = ke->modifiers();
-    if (!vk || !PreTranslated(w, WM_KEYDOWN, vk, ke->isAutoRepeat() ? 0x4000 : 0))
+    if (!vk)
         return false;
+    if (!PreTranslated(w, WM_KEYDOWN, vk, ke->isAutoRepeat() ? 0x4000 : 0)) {
+        g_keyOfferedEarly = ke->key();
+        return false;
+    }
     g_keyTakenEarly = ke->key();
     ke->accept();
     return true;
@@ -242,8 +249,10 @@ bool WndBridge::DispatchKey(CWnd* w, QKeyEvent* ke)
         return true;
     }
     bool wantDefault = false;
+    const bool offered = g_keyOfferedEarly && g_keyOfferedEarly == ke->key();
+    g_keyOfferedEarly = 0;
     if (vk) {
-        if (PreTranslated(w, WM_KEYDOWN, vk, flags))
+        if (!offered && PreTranslated(w, WM_KEYDOWN, vk, flags))
             return true;
         if (!CWnd::Impl::IsLive(w))
             return true;
