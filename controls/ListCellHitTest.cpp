@@ -20,7 +20,7 @@ int HitTestListCell(const CListCtrl& list, CPoint pt, int* pColumn)
     const int columns = list.GetColumnCount();
     for (int row = top; row <= bottom && row < list.GetItemCount(); row++) {
         CRect rect;
-        if (!list.GetItemRect(row, &rect) || !rect.PtInRect(pt))
+        if (!list.GetItemRect(row, &rect) || pt.y < rect.top || pt.y >= rect.bottom)
             continue;
         int left = rect.left;
         for (int col = 0; col < columns; col++) {
@@ -34,4 +34,21 @@ int HitTestListCell(const CListCtrl& list, CPoint pt, int* pColumn)
         }
     }
     return -1;
+}
+
+BOOL ListCellEditRect(CListCtrl& list, int nRow, int nColumn, CRect& rect, int& nFormat)
+{
+    if (nRow < 0 || nRow >= list.GetItemCount() || nColumn < 0 || nColumn >= list.GetColumnCount())
+        return FALSE;
+    if (!list.EnsureVisible(nRow, TRUE) || list.GetColumnWidth(nColumn) < 5)
+        return FALSE;
+    CRect row;
+    if (!list.GetItemRect(nRow, &row))
+        return FALSE;
+    const int left = ListColumnLeft(list, row.left, nColumn);
+    CRect client;
+    list.GetClientRect(&client);
+    rect = CRect(left, row.top, std::min(left + list.GetColumnWidth(nColumn), client.right), row.bottom);
+    nFormat = list.GetColumnFormat(nColumn);
+    return TRUE;
 }

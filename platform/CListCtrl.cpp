@@ -111,6 +111,8 @@ QTreeWidget* ListOf(const CWnd* wnd)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setColumnCount(0);
     list->header()->setStretchLastSection(false);
+    // Hidden columns are 0 pixels wide, narrow ones as narrow as asked.
+    list->header()->setMinimumSectionSize(0);
     list->viewport()->installEventFilter(new ListMouseFilter(placeholder, list));
     auto* layout = new QVBoxLayout(placeholder);
     layout->setContentsMargins(0, 0, 0, 0);

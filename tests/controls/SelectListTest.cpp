@@ -146,7 +146,7 @@ TEST(SelectList, HitTestGivesBoundaryPixelsToTheLeftColumn)
         };
         const Case cases[] = {
             { row.left + 1, 1, 1 },   { row.left + 60, 1, 1 }, { row.left + 61, 1, 2 },
-            { row.left + 139, 1, 2 }, { row.left + 150, -1, 0 },
+            { row.left + 140, 1, 2 }, { row.left + 150, -1, 0 },
         };
         for (const Case& c : cases) {
             int column = -1;
