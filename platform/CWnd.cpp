@@ -219,11 +219,15 @@ void CWnd::AttachImpl(Impl* pOther)
         return;
     int id = pOther->ctrlId;
     DWORD style = pOther->style;
+    // The window text of a control without a text widget (buttons, statics)
+    // goes with the control.
+    CString text = pOther->text;
     pOther->Detach();
     m_pImpl->Detach();
     m_pImpl->Attach(w);
     m_pImpl->ctrlId = id;
     m_pImpl->style = style;
+    m_pImpl->text = text;
 }
 
 CWnd* CWnd::GetNextDlgTabItem(CWnd* pCtl, BOOL bPrevious) const

@@ -87,6 +87,9 @@ TEST(HoverButton, DefaultButtonCodeFollowsTheDialog)
 {
     RunButtonsDialog([](ButtonsDlg& dlg) {
         EXPECT_TRUE(dlg.m_on.IsOwnerDraw());
+        CString caption;
+        dlg.m_on.GetWindowText(caption);
+        EXPECT_EQ(CString("ON"), caption) << "a bound button keeps its caption";
         EXPECT_EQ(UINT(DLGC_DEFPUSHBUTTON), dlg.m_on.OnGetDlgCode() & DLGC_DEFPUSHBUTTON);
         EXPECT_EQ(UINT(DLGC_UNDEFPUSHBUTTON), dlg.m_off.OnGetDlgCode() & DLGC_UNDEFPUSHBUTTON);
         dlg.m_on.SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
