@@ -68,6 +68,11 @@ LRESULT CHoverButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return CButton::WindowProc(message, (wParam & ~WPARAM(BS_TYPEMASK)) | BS_OWNERDRAW, lParam);
     }
     case WM_MOUSELEAVE: CancelHover(); return 0;
+    case WM_ACTIVATE:
+        // The window going inactive takes the hover with it.
+        if (LOWORD(DWORD(wParam)) == WA_INACTIVE)
+            CancelHover();
+        return 0;
     case WM_ENABLE: OnEnable(BOOL(wParam)); return 0;
     case WM_LBUTTONDBLCLK: return CButton::WindowProc(WM_LBUTTONDOWN, wParam, lParam);
     default: return CButton::WindowProc(message, wParam, lParam);

@@ -112,6 +112,9 @@ public:
         case QEvent::EnabledChange:
             button->SendMessage(WM_ENABLE, widget->isEnabled() ? TRUE : FALSE);
             return false;
+        case QEvent::ActivationChange:
+            button->SendMessage(WM_ACTIVATE, widget->isActiveWindow() ? WA_ACTIVE : WA_INACTIVE);
+            return false;
         default: return false;
         }
     }

@@ -11,7 +11,8 @@ enum : UINT { BM_SETSTYLE = 0x00F4 };
 // What a control asks of the dialog's keyboard handling.
 enum : UINT { DLGC_DEFPUSHBUTTON = 0x0010, DLGC_UNDEFPUSHBUTTON = 0x0020, DLGC_BUTTON = 0x2000 };
 // Messages an owner-drawn button receives from the platform.
-enum : UINT { WM_ENABLE = 0x000A, WM_MOUSELEAVE = 0x02A3 };
+enum : UINT { WM_ACTIVATE = 0x0006, WM_ENABLE = 0x000A, WM_MOUSELEAVE = 0x02A3 };
+enum : UINT { WA_INACTIVE = 0, WA_ACTIVE = 1 };
 
 // The state of one owner-drawn paint.
 enum : UINT { ODS_SELECTED = 0x0001, ODS_DISABLED = 0x0004, ODS_FOCUS = 0x0010 };
@@ -40,7 +41,7 @@ public:
     // ---- owner drawing ----
     // An owner-drawn button is painted by DrawItem alone and sees every
     // mouse move over it; WM_ENABLE reaches WindowProc when it is enabled or
-    // disabled.
+    // disabled, WM_ACTIVATE when its window is activated or deactivated.
     void SetOwnerDraw(BOOL bOwnerDraw);
     BOOL IsOwnerDraw() const { return m_bOwnerDraw; }
     // The next time the mouse leaves the button, WM_MOUSELEAVE reaches WindowProc.

@@ -118,6 +118,9 @@ TEST(HoverButton, HoverOnlyInFlatStyle)
         EXPECT_TRUE(dlg.m_on.IsHover());
         SimulateMouseLeave(&dlg.m_on);
         EXPECT_FALSE(dlg.m_on.IsHover());
+        SimulateMouse(&dlg.m_on, WM_MOUSEMOVE, CPoint(5, 5));
+        dlg.m_on.SendMessage(WM_ACTIVATE, WA_INACTIVE);
+        EXPECT_FALSE(dlg.m_on.IsHover()) << "an inactive window shows no hover";
         dlg.m_off.SetFlat(FALSE);
         SimulateMouse(&dlg.m_off, WM_MOUSEMOVE, CPoint(5, 5));
         EXPECT_FALSE(dlg.m_off.IsHover());
