@@ -8,7 +8,9 @@
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
 #include "platform/Resources.h"
+#include "platform/ImageFile.h"
 #include "resources/ProgramResources.h"
+#include "tests/support/ImageCheck.h"
 #include "tests/support/ModalScript.h"
 
 #include <gtest/gtest.h>
@@ -153,5 +155,40 @@ TEST(SelectList, HitTestGivesBoundaryPixelsToTheLeftColumn)
             EXPECT_EQ(c.row, dlg.m_list.HitTestCell(CPoint(c.x, row.CenterPoint().y), &column)) << c.x;
             EXPECT_EQ(c.column, column) << c.x;
         }
+    });
+}
+
+// The list as it shows now, in its client coordinates.
+PixelImage ListImage(CSelectListCtrl& list)
+{
+    const std::string path = testing::TempDir() + "select-list.png";
+    PixelImage image;
+    EXPECT_TRUE(SaveWindowImage(&list, path.c_str()));
+    EXPECT_TRUE(ReadImageFile(path.c_str(), image));
+    return image;
+}
+
+TEST(SelectList, SelectedRowFramedUnlessScrolledAway)
+{
+    const COLORREF frame = RGB(10, 33, 192);
+    RunHitsDialog([frame](HitsDlg& dlg) {
+        dlg.m_list.SetItemText(1, 2, "A difference text far too long for its column");
+        dlg.m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        dlg.m_list.UpdateWindow();
+        CRect row;
+        ASSERT_TRUE(dlg.m_list.GetItemRect(1, &row));
+        PixelImage image = ListImage(dlg.m_list);
+        EXPECT_TRUE(PixelIs(image, CPoint(row.left + 70, row.top), frame));
+        EXPECT_TRUE(PixelIs(image, CPoint(row.left + 70, row.CenterPoint().y - 3), RGB(255, 255, 255)))
+            << "white behind the text";
+
+        for (int i = 3; i < 40; i++)
+            dlg.m_list.InsertItem(i, "");
+        dlg.m_list.EnsureVisible(39, FALSE);
+        dlg.m_list.UpdateWindow();
+        CRect client;
+        dlg.m_list.GetClientRect(&client);
+        image = ListImage(dlg.m_list);
+        EXPECT_FALSE(RectHas(image, client, frame)) << "a row scrolled out shows no frame";
     });
 }
