@@ -73,6 +73,13 @@ void CSelectListCtrl::OnRButtonDown(UINT nFlags, CPoint point)
     SendToHosts(WM_RBUTTONDOWN, WPARAM(nFlags), PointParam(point), false);
 }
 
+BOOL CSelectListCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    if (GetFocus() != this)
+        SetFocus();
+    return CListCtrl::OnMouseWheel(nFlags, zDelta, pt);
+}
+
 // Only a row below the header line is painted: one scrolled out above, or
 // under the header, keeps the list's own look.
 void CSelectListCtrl::PaintOverItems(CDC* pDC)

@@ -215,6 +215,7 @@ static int g_keyTakenEarly = 0;
 // The key offered to pre-translation before the toolkit's shortcuts and not
 // taken: its press that follows is not offered a second time.
 static int g_keyOfferedEarly = 0;
+static const CWnd* g_keyOfferedTo = nullptr;
 
 bool WndBridge::PreTranslateShortcut(CWnd* w, QKeyEvent* ke)
 {
@@ -223,7 +224,11 @@ bool WndBridge::PreTranslateShortcut(CWnd* w, QKeyEvent* ke)
     if (!vk)
         return false;
     if (!PreTranslated(w, WM_KEYDOWN, vk, ke->isAutoRepeat() ? 0x4000 : 0)) {
-        g_keyOfferedEarly = ke->key();
+        // The override climbs to the parents; the press goes to the first.
+        if (g_keyOfferedEarly != ke->key()) {
+            g_keyOfferedEarly = ke->key();
+            g_keyOfferedTo = w;
+        }
         return false;
     }
     g_keyTakenEarly = ke->key();
@@ -240,6 +245,9 @@ bool WndBridge::DispatchKey(CWnd* w, QKeyEvent* ke)
     UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());
     UINT flags = ke->isAutoRepeat() ? 0x4000 : 0;
     if (ke->type() == QEvent::KeyRelease) {
+        // A press a shortcut took leaves no offer behind.
+        g_keyOfferedEarly = 0;
+        g_keyOfferedTo = nullptr;
         if (vk && !PreTranslated(w, WM_KEYUP, vk, flags | 0xC000) && CWnd::Impl::IsLive(w))
             w->OnKeyUp(vk, 1, flags | 0xC000);
         return vk && !impl->defaultRequested;
@@ -249,8 +257,9 @@ bool WndBridge::DispatchKey(CWnd* w, QKeyEvent* ke)
         return true;
     }
     bool wantDefault = false;
-    const bool offered = g_keyOfferedEarly && g_keyOfferedEarly == ke->key();
+    const bool offered = g_keyOfferedEarly && g_keyOfferedEarly == ke->key() && g_keyOfferedTo == w;
     g_keyOfferedEarly = 0;
+    g_keyOfferedTo = nullptr;
     if (vk) {
         if (!offered && PreTranslated(w, WM_KEYDOWN, vk, flags))
             return true;
