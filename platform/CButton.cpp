@@ -142,8 +142,9 @@ void CButton::DrawOwnerDrawn(CDC* pDC)
     if (!b || !pDC)
         return;
     DRAWITEMSTRUCT dis;
+    // A checked push button is drawn held down, as one its program presses.
     const UINT none = 0;
-    dis.itemState = (b->isDown() ? UINT(ODS_SELECTED) : none) | (b->hasFocus() ? UINT(ODS_FOCUS) : none) |
+    dis.itemState = (b->isDown() || b->isChecked() ? UINT(ODS_SELECTED) : none) | (b->hasFocus() ? UINT(ODS_FOCUS) : none) |
                     (b->isEnabled() ? none : UINT(ODS_DISABLED));
     dis.pWnd = this;
     dis.pDC = pDC;
