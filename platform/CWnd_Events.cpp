@@ -214,13 +214,25 @@ static bool PreTranslated(CWnd* w, UINT message, UINT code, UINT flags)
 // The key a window took in pre-translation before the toolkit's shortcuts
 // saw it: its press that follows is not handled again.
 static int g_keyTakenEarly = 0;
+// The key offered to pre-translation before the toolkit's shortcuts and not
+// taken: its press that follows is not offered a second time.
+static int g_keyOfferedEarly = 0;
+static const CWnd* g_keyOfferedTo = nullptr;
 
 bool WndBridge::PreTranslateShortcut(CWnd* w, QKeyEvent* ke)
 {
     UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());
     g_modifiers = ke->modifiers();
-    if (!vk || !PreTranslated(w, WM_KEYDOWN, vk, ke->isAutoRepeat() ? 0x4000 : 0))
+    if (!vk)
         return false;
+    if (!PreTranslated(w, WM_KEYDOWN, vk, ke->isAutoRepeat() ? 0x4000 : 0)) {
+        // The override climbs to the parents; the press goes to the first.
+        if (g_keyOfferedEarly != ke->key()) {
+            g_keyOfferedEarly = ke->key();
+            g_keyOfferedTo = w;
+        }
+        return false;
+    }
     g_keyTakenEarly = ke->key();
     ke->accept();
     return true;
@@ -235,6 +247,9 @@ bool WndBridge::DispatchKey(CWnd* w, QKeyEvent* ke)
     UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());
     UINT flags = ke->isAutoRepeat() ? 0x4000 : 0;
     if (ke->type() == QEvent::KeyRelease) {
+        // A press a shortcut took leaves no offer behind.
+        g_keyOfferedEarly = 0;
+        g_keyOfferedTo = nullptr;
         if (vk && !PreTranslated(w, WM_KEYUP, vk, flags | 0xC000) && CWnd::Impl::IsLive(w))
             w->OnKeyUp(vk, 1, flags | 0xC000);
         return vk && !impl->defaultRequested;
@@ -244,8 +259,11 @@ bool WndBridge::DispatchKey(CWnd* w, QKeyEvent* ke)
         return true;
     }
     bool wantDefault = false;
+    const bool offered = g_keyOfferedEarly && g_keyOfferedEarly == ke->key() && g_keyOfferedTo == w;
+    g_keyOfferedEarly = 0;
+    g_keyOfferedTo = nullptr;
     if (vk) {
-        if (PreTranslated(w, WM_KEYDOWN, vk, flags))
+        if (!offered && PreTranslated(w, WM_KEYDOWN, vk, flags))
             return true;
         if (!CWnd::Impl::IsLive(w))
             return true;
