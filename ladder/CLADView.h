@@ -215,6 +215,7 @@ protected:
     afx_msg void OnUpdatePasteBlock(CCmdUI* pCmdUI);
     afx_msg void OnUpdateBlockCommand(CCmdUI* pCmdUI);
     afx_msg void OnHexDisplay();
+    afx_msg void OnPrintTitle();
     afx_msg void OnPause();
     afx_msg void OnQuit();
     afx_msg void OnPower();

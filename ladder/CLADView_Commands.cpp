@@ -1,11 +1,26 @@
-// The view's own commands besides the palette: the HEX display option, and
-// the run-control buttons of the device toolbar, which the view passes on to
+// The view's own commands besides the palette: the print title, the HEX
+// display option, and the run-control buttons of the device toolbar, which the view passes on to
 // its ladder frame with their enabling by the station's state.
 #include "ladder/CLADView.h"
 
+#include "ladder/CLADView_Editors.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CCmdUI.h"
+#include "resource.h"
+
+void CLADView::OnPrintTitle()
+{
+    m_pProgram = GetProgram();
+    CLadderElementEditors* dialogs = GetLadderElementEditors();
+    if (!m_pProgram || IsStationRunning())
+        return;
+    const int result = dialogs ? dialogs->EditPrintTitle(this, m_pProgram->m_PrintTitle) : -1;
+    if (result == -1)
+        OnNotBuilt(ID_PRINT_TITLE);
+    else if (result == IDOK)
+        MarkDocumentModified();
+}
 
 void CLADView::OnHexDisplay()
 {

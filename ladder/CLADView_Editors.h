@@ -1,5 +1,5 @@
-// The door from the ladder view to the instruction editors, which sit in a
-// layer above it: the view fills a request, the installed editors run their
+// The door from the ladder view to the instruction editors and the print
+// title dialog, which sit in layers above it: the view fills a request, the installed editors run their
 // modal dialog and answer IDOK or IDCANCEL. Without installed editors the
 // view opens nothing.
 #pragma once
@@ -9,6 +9,7 @@
 
 class CLadderProgram;
 class CWnd;
+struct PrintTitleRecord;
 
 // The coil editor's input and, after IDOK, its answer (kind, action,
 // number); on IDOK the editor has written its kind's table into the program.
@@ -39,6 +40,8 @@ public:
     virtual int EditContact(CWnd* parent, ContactEditRequest& request) = 0;
     // Four comment lines of at most 51 characters each.
     virtual int EditRowComment(CWnd* parent, CString lines[4]) = 0;
+    // The print title texts; -1 when no such dialog is installed.
+    virtual int EditPrintTitle(CWnd*, PrintTitleRecord&) { return -1; }
 };
 
 void SetLadderElementEditors(CLadderElementEditors* editors);

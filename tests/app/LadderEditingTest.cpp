@@ -9,6 +9,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
+#include "platform/CCmdUI.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
 
@@ -90,6 +91,15 @@ public:
     static std::function<void(CDialog&)> Number(const char* text)
     {
         return [text](CDialog& dlg) { dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, text); };
+    }
+
+    // Enabled and checked as the menus and toolbars show the command.
+    std::pair<BOOL, int> UiState(UINT id)
+    {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(frame, TRUE);
+        return {ui.m_bEnabled, ui.m_nCheck};
     }
 
     CLadderFrame* ladderFrame = nullptr;
@@ -459,6 +469,62 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
                                             : std::filesystem::path("screenshots");
     std::filesystem::create_directories(shots);
     EXPECT_TRUE(SaveWindowImage(ladderFrame, (shots / "ladder-edited-program.png").string().c_str()));
+}
+
+TEST_F(LadderEditingTest, PrintTitleStoresOnOkOnlyAndHexToggles)
+{
+    Open();
+    std::strcpy(program->m_PrintTitle.title, "Line 1");
+    const PrintTitleRecord before = program->m_PrintTitle;
+    {
+        ModalScript script;
+        script.Dialog(IDD_PRINT_TITLE, IDCANCEL, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_PT_TITLE, "Changed"); });
+        Command(ID_PRINT_TITLE);
+    }
+    EXPECT_EQ(0, std::memcmp(&before, &program->m_PrintTitle, sizeof before));
+    {
+        ModalScript script;
+        script.Dialog(IDD_PRINT_TITLE, IDOK, [](CDialog& dlg) {
+            dlg.SetDlgItemText(IDC_PT_TITLE, "Conveyor");
+            dlg.SetDlgItemText(IDC_PT_REMARK3, "Third remark");
+        });
+        Command(ID_PRINT_TITLE);
+    }
+    EXPECT_STREQ("Conveyor", program->m_PrintTitle.title);
+    EXPECT_STREQ("Third remark", program->m_PrintTitle.remark3);
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+    {
+        ModalScript script;
+        script.PopupMenu(ID_HEX_DISPLAY);
+        SimulateMouse(view, WM_RBUTTONDOWN, At(0, 0));
+    }
+    EXPECT_EQ(1, program->m_bHexDisplay);
+    Command(ID_HEX_DISPLAY);
+    EXPECT_EQ(0, program->m_bHexDisplay);
+}
+
+TEST_F(LadderEditingTest, RunControlButtonsFollowTheStationState)
+{
+    Open();
+    using S = std::pair<BOOL, int>;
+    program->m_bLinked = 0;
+    EXPECT_EQ(FALSE, UiState(ID_MONITOR).first);
+    EXPECT_EQ(S(TRUE, 0), UiState(ID_RUN));
+    EXPECT_EQ(S(TRUE, 1), UiState(ID_STOP));
+    EXPECT_EQ(TRUE, UiState(ID_SIMULATOR).first);
+    EXPECT_EQ(FALSE, UiState(ID_SIM_POWER).first);
+    program->m_bSimulating = 1;
+    EXPECT_EQ(S(TRUE, 1), UiState(ID_RUN));
+    EXPECT_EQ(S(TRUE, 0), UiState(ID_STOP));
+    EXPECT_EQ(TRUE, UiState(ID_SIM_PAUSE).first);
+    EXPECT_EQ(TRUE, UiState(ID_SIM_POWER).first);
+    EXPECT_EQ(FALSE, UiState(ID_PRINT_TITLE).first);
+    EXPECT_EQ(FALSE, UiState(ID_NQ_OUTPUT_SET).first);
+    program->m_bSimulating = 0;
+    program->m_bMonitoring = 1;
+    EXPECT_EQ(FALSE, UiState(ID_SIMULATOR).first);
+    EXPECT_EQ(S(FALSE, 1), UiState(ID_RUN));
+    program->m_bMonitoring = 0;
 }
 
 } // namespace
