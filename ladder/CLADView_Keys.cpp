@@ -2,8 +2,9 @@
 // the element's tool and applies it at once at the selected cell (opening
 // its editor), Enter, Insert, Delete and W insert and delete rows, Space
 // opens the editor of the cell, Ctrl+C / Ctrl+V copy and paste a marked row
-// block and Ctrl+Z / Ctrl+Y undo and redo. While the station is monitored
-// or simulated only the arrows, Space and Esc act.
+// block (Ctrl+X cuts it, Ctrl+A marks every row) and Ctrl+Z / Ctrl+Y undo
+// and redo. While the station is monitored or simulated only the arrows,
+// Space and Esc act.
 #include "ladder/CLADView.h"
 
 #include "ladder/CLadderFrame.h"
@@ -170,6 +171,10 @@ int CLADView::ToolForLetterKey(UINT key, int c, int r, BOOL ctrl, BOOL& refused)
     case VK_DELETE: return TOOL_DELETE;
     case 'W': return TOOL_INSERT_COMMENT;
     case 'A':
+        if (ctrl) {
+            OnSelectAll();
+            return TOOL_NONE;
+        }
         refused = comment;
         return linkColumn ? TOOL_NONE : coil ? TOOL_AR : TOOL_HLINE;
     case 'L':
@@ -181,6 +186,14 @@ int CLADView::ToolForLetterKey(UINT key, int c, int r, BOOL ctrl, BOOL& refused)
         if (ctrl) {
             if (m_bMarkStartSet || m_bMarkEndSet)
                 OnCopyBlock();
+            return TOOL_NONE;
+        }
+        break;
+    case 'X':
+        // The context menu offers Cut as Ctrl+X.
+        if (ctrl) {
+            if (m_bMarkStartSet || m_bMarkEndSet)
+                OnCutBlock();
             return TOOL_NONE;
         }
         break;

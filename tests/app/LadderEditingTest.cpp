@@ -288,6 +288,10 @@ TEST_F(LadderEditingTest, DragMarksRowsCutAndPasteMoveThemWithTheirComments)
     EXPECT_EQ("I01-", Line(0).substr(0, 4));
     EXPECT_EQ("I03-", Line(1).substr(0, 4));
     EXPECT_EQ(0, program->m_RowFlags[1]);
+    // Ctrl+A marks every row; a left press clears the marks again.
+    Key('A', MK_CONTROL);
+    EXPECT_EQ(0, view->m_nMarkStartRow);
+    EXPECT_EQ(program->m_nRowCount - 1, view->m_nMarkEndRow);
     // Paste before I01 with Ctrl+V.
     Select(0, 0);
     Key('V', MK_CONTROL);
