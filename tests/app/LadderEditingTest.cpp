@@ -9,6 +9,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
+#include "link/OperandKind.h"
 #include "platform/CCmdUI.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
@@ -529,6 +530,44 @@ TEST_F(LadderEditingTest, RunControlButtonsFollowTheStationState)
     EXPECT_EQ(FALSE, UiState(ID_SIMULATOR).first);
     EXPECT_EQ(S(FALSE, 1), UiState(ID_RUN));
     program->m_bMonitoring = 0;
+}
+
+TEST_F(LadderEditingTest, DoubleClickOpensTheEditorOfTheCell)
+{
+    Open();
+    ladder_fixture::PutCoil(*program, 0, "PI05");
+    ladder_fixture::PutCell(*program, 0, 0, "i0A-");
+    CString none[LADDER_COMMENT_LINES];
+    none[0] = "Old";
+    ASSERT_TRUE(program->InsertCommentRow(1, none));
+    view->PushUndoSnapshot();
+    const int slot = program->m_UndoRing.m_nUndoSlot;
+    {
+        ModalScript script;
+        script.Dialog(IDD_CONTACT_COIL, IDOK, [](CDialog& dlg) {
+            auto& coil = static_cast<CContactCoilDlg&>(dlg);
+            EXPECT_EQ(OPKIND_PI, coil.m_nKind);
+            EXPECT_EQ(5, coil.m_nNumber);
+        });
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, [](CDialog& dlg) {
+            EXPECT_EQ(1u, dlg.IsDlgButtonChecked(IDC_CONTACT_NOT));
+            dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "0B");
+        });
+        // A comment confirmed unchanged moves the selection but takes no snapshot.
+        script.Dialog(IDD_ROW_COMMENT, IDOK);
+        SimulateMouse(view, WM_LBUTTONDBLCLK, At(6, 0));
+        SimulateMouse(view, WM_LBUTTONDBLCLK, At(0, 0));
+        EXPECT_EQ(slot + 2, program->m_UndoRing.m_nUndoSlot);
+        Select(3, 1);
+        SimulateMouse(view, WM_LBUTTONDBLCLK, At(3, 1));
+    }
+    EXPECT_EQ(std::string("PI05"), Line(0).substr(12, 4));
+    EXPECT_EQ(std::string("i0B-"), Line(0).substr(0, 4));
+    EXPECT_EQ(slot + 2, program->m_UndoRing.m_nUndoSlot);
+    int column = -1, row = -1;
+    ASSERT_TRUE(view->FindSelectedCell(column, row));
+    EXPECT_EQ(3, column);
+    EXPECT_EQ(2, row);
 }
 
 } // namespace
