@@ -197,6 +197,8 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
          [](LadderEditingTest& t, ModalScript& s) {
              s.Dialog(IDD_ROW_COMMENT, IDOK, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_COMMENT_LINE1, "Start"); });
              t.Key('W');
+             EXPECT_EQ(1, t.program->m_RowFlags[1]);
+             EXPECT_STREQ("Start", t.program->m_RowComments[1][0]);
          },
          {{1, "                "}, {2, "x02^   .   .    "}}, 1},
         {"palette delete on the empty line 1 (display row 2) asks and deletes it",
@@ -226,12 +228,34 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
              f.Click(1, 2);
          },
          {{0, "I01-----   .    "}, {1, "x02-   .   .    "}}, 1},
+        {"palette delete on the comment row asks and deletes it",
+         [](LadderEditingTest& t, ModalScript& s) {
+             s.MessageBox(IDYES);
+             t.Command(ID_TOOL_DELETE);
+             t.Click(0, 1);
+         },
+         {{0, "I01-----   .    "}, {1, "x02-   .   .    "}}, 0},
+        {"drag over lines 0 and 1, cut from the context menu",
+         [](LadderEditingTest& t, ModalScript& s) {
+             t.Command(ID_CANCEL_TOOL);
+             SimulateMouse(t.view, WM_LBUTTONDOWN, t.At(2, 0));
+             SimulateMouse(t.view, WM_MOUSEMOVE, t.At(0, 0), MK_LBUTTON);
+             SimulateMouse(t.view, WM_MOUSEMOVE, t.At(0, 1), MK_LBUTTON);
+             SimulateMouse(t.view, WM_LBUTTONUP, t.At(0, 1));
+             s.PopupMenu(ID_CUT_BLOCK);
+             SimulateMouse(t.view, WM_RBUTTONDOWN, t.At(0, 1));
+         },
+         {{0, "   .   .   .    "}, {1, "   .   .   .    "}}, 0},
+        {"Ctrl+V pastes the block back before line 0",
+         [](LadderEditingTest& t, ModalScript&) {
+             t.Select(0, 0);
+             t.Key('V', MK_CONTROL);
+         },
+         {{0, "I01-----   .    "}, {1, "x02-   .   .    "}, {2, "   .   .   .    "}}, 0},
     };
     RunScripts(
         *this, program, steps, [this](int n) { return Line(n); }, [this] { return State(); },
         [this](UINT k, UINT f) { Key(k, f); });
-    EXPECT_EQ(1, program->m_RowFlags[1]);
-    EXPECT_STREQ("Start", program->m_RowComments[1][0]);
     EXPECT_TRUE(frame->GetDocument()->IsModified());
 }
 
