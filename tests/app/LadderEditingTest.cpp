@@ -471,10 +471,14 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
     EXPECT_EQ("Motor start", std::string(program->m_RowComments[0][0]));
     EXPECT_EQ("I01vM02-----(Q01", Line(0));
     EXPECT_EQ("X03^   .   .(T02", Line(1));
-    view->m_nHoverRow = 1;
-    Command(ID_MARK_START);
-    view->m_nHoverRow = 2;
-    Command(ID_MARK_END);
+    // The two program lines marked as a block by dragging.
+    Command(ID_CANCEL_TOOL);
+    SimulateMouse(view, WM_LBUTTONDOWN, At(2, 1));
+    SimulateMouse(view, WM_MOUSEMOVE, At(0, 1), MK_LBUTTON);
+    SimulateMouse(view, WM_MOUSEMOVE, At(0, 2), MK_LBUTTON);
+    SimulateMouse(view, WM_LBUTTONUP, At(0, 2));
+    EXPECT_EQ(1, view->m_nMarkStartRow);
+    EXPECT_EQ(2, view->m_nMarkEndRow);
 
     const char* tmp = std::getenv("HX5_TEST_TMP");
     const std::filesystem::path dir = tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
