@@ -598,4 +598,45 @@ TEST_F(LadderEditingTest, DoubleClickOpensTheEditorOfTheCell)
     EXPECT_EQ(2, row);
 }
 
+TEST_F(LadderEditingTest, FiveContactLinesTakeFiveContactsAndRefuseKAndF)
+{
+    Open();
+    Command(ID_FIVE_CONTACT);
+    ASSERT_EQ(1, program->m_bFiveContact);
+    ASSERT_EQ(24, program->m_nLineWidth);
+    view->RefreshKeepScroll();
+    {
+        ModalScript script;
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("07"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("10"));
+        Select(8, 0);
+        Key('I');
+        Command(ID_TOOL_DR);
+        Click(10, 0);
+    }
+    EXPECT_EQ("I07-DR10", Line(0).substr(16, 8));
+    const EditableState before = State();
+    // K in the coil zone and F on a contact cell open nothing here.
+    Command(ID_TOOL_K);
+    Click(10, 1);
+    Select(0, 1);
+    Key('F');
+    EXPECT_TRUE(before == State());
+}
+
+TEST_F(LadderEditingTest, AClickOnACoilPinsItsBoxAndTheNextHidesIt)
+{
+    Open();
+    ladder_fixture::PutCoil(*program, 0, "\x07T01");
+    Command(ID_CANCEL_TOOL);
+    Click(6, 0);
+    EXPECT_EQ(1, program->m_PinnedBox[0]);
+    Click(6, 0);
+    EXPECT_EQ(0, program->m_PinnedBox[0]);
+    EXPECT_EQ(1, program->m_HoverSuppressed[0]);
+    // An empty coil has no box to pin.
+    Click(6, 1);
+    EXPECT_EQ(0, program->m_PinnedBox[1]);
+}
+
 } // namespace
