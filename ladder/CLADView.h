@@ -13,9 +13,12 @@
 #include "platform/CButton.h"
 #include "platform/CScrollView.h"
 
+#include <memory>
+
 class CStationDocument;
 class CLadderFrame;
 class CLadderProgram;
+class CLadderSymbolList;
 
 // The armed palette tool; element tools carry the operand kind they place.
 enum ELadderTool : int {
@@ -156,6 +159,8 @@ public:
     void ClearMarks();
     void ShowContextMenu(CPoint client);
     LadderRowBlock m_block;
+    // The symbol window the legend's buttons show and hide; made on first use.
+    std::unique_ptr<CLadderSymbolList> m_pSymbolDlg;
 
     CRect m_rcView;
     CLadderProgram* m_pProgram;
@@ -216,6 +221,7 @@ protected:
     afx_msg void OnUpdateBlockCommand(CCmdUI* pCmdUI);
     afx_msg void OnHexDisplay();
     afx_msg void OnPrintTitle();
+    afx_msg void OnSymbolList(UINT nID);
     afx_msg void OnPause();
     afx_msg void OnQuit();
     afx_msg void OnPower();

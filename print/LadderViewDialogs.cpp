@@ -1,7 +1,9 @@
-// The instruction editors with the Print Title dialog added.
+// The instruction editors with the Print Title dialog and the symbol window
+// added.
 #include "print/LadderViewDialogs.h"
 
 #include "ladder_editor/LadderElementEditors.h"
+#include "lists/CLadderSymbolDlg.h"
 #include "print/CPrintTitleDlg.h"
 
 namespace {
@@ -16,6 +18,11 @@ public:
         if (result == IDOK)
             dlg.StoreRecord(record);
         return result;
+    }
+
+    std::unique_ptr<CLadderSymbolList> MakeSymbolList() override
+    {
+        return std::make_unique<CLadderSymbolDlg>();
     }
 };
 

@@ -2,14 +2,17 @@
 // edit scripts (palette commands, clicks and keys at cells, dialogs answered
 // by script) each checked by its line texts, then undone and redone against
 // the whole editable state; row blocks; the refusals that must lose nothing;
-// a save and load of the edited station; and a screenshot of the result.
+// a save and load of the edited station; the view's own commands; and a
+// screenshot of the result.
 #include "tests/app/AppFixture.h"
 
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "ladder/CNoteList.h"
 #include "ladder_editor/CContactCoilDlg.h"
 #include "link/OperandKind.h"
+#include "lists/CLadderSymbolDlg.h"
 #include "platform/CCmdUI.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
@@ -637,6 +640,34 @@ TEST_F(LadderEditingTest, AClickOnACoilPinsItsBoxAndTheNextHidesIt)
     // An empty coil has no box to pin.
     Click(6, 1);
     EXPECT_EQ(0, program->m_PinnedBox[1]);
+}
+
+TEST_F(LadderEditingTest, LegendButtonsShowAndHideTheSymbolWindow)
+{
+    Open();
+    program->SetSymbolForCellText("CC02", "Bottles");
+    view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_T);
+    ASSERT_TRUE(view->m_pSymbolDlg);
+    EXPECT_TRUE(view->m_pSymbolDlg->IsShown());
+    EXPECT_EQ(NOTE_T, view->m_pSymbolDlg->ShownType());
+    // Another button while it is shown hides it; the next shows its type.
+    view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_C);
+    EXPECT_FALSE(view->m_pSymbolDlg->IsShown());
+    view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_C);
+    EXPECT_EQ(NOTE_C, view->m_pSymbolDlg->ShownType());
+    auto* dlg = dynamic_cast<CLadderSymbolDlg*>(view->m_pSymbolDlg.get());
+    ASSERT_NE(nullptr, dlg);
+    ASSERT_EQ(1, dlg->m_list.GetItemCount());
+    EXPECT_EQ(CString("C02"), dlg->m_list.GetItemText(0, 0));
+    EXPECT_EQ(CString("Bottles"), dlg->m_list.GetItemText(0, 1));
+    // Symbols only, then OK hides the window.
+    dlg->CheckRadioButton(IDC_SYM_OPERANDS, IDC_SYM_BOTH, IDC_SYM_SYMBOLS);
+    dlg->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_FALSE(dlg->IsShown());
+    EXPECT_EQ(0, view->m_bShowOperands);
+    EXPECT_EQ(1, view->m_bShowSymbols);
+    view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_MORE);
+    EXPECT_EQ(NOTE_N, view->m_pSymbolDlg->ShownType());
 }
 
 } // namespace
