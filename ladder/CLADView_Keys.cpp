@@ -22,6 +22,15 @@ bool IsNavigationKey(UINT key)
     return IsArrowOrSpace(key) || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END;
 }
 
+// The keys the view takes with Ctrl held: copy, cut, paste, select all,
+// undo, redo and the moving keys. Other Ctrl combinations (save, run, stop)
+// are the frame's accelerators.
+bool IsViewCtrlKey(UINT key)
+{
+    return key == 'C' || key == 'X' || key == 'V' || key == 'A' || key == 'Y' || key == 'Z' ||
+           IsNavigationKey(key);
+}
+
 bool IsEditingKey(UINT key)
 {
     return IsNavigationKey(key) || key == VK_RETURN || key == VK_INSERT || key == VK_DELETE ||
@@ -31,10 +40,12 @@ bool IsEditingKey(UINT key)
 } // namespace
 
 // Every key-down goes to the view while it has the focus, before the
-// frame's accelerators see it.
+// frame's accelerators see it; only Ctrl combinations the view has no use
+// for go on to them.
 BOOL CLADView::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == this) {
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == this && (!ctrl || IsViewCtrlKey(UINT(pMsg->wParam)))) {
         OnKeyDown(UINT(pMsg->wParam), 1, 0);
         return TRUE;
     }
@@ -61,15 +72,15 @@ void CLADView::OnKeyDown(UINT nChar, UINT, UINT)
         }
         return;
     }
+    const BOOL ctrl = GetKeyState(VK_CONTROL) < 0;
+    if (ctrl && !IsViewCtrlKey(nChar))
+        return;
     const BOOL running = IsStationRunning();
     int column = 0, row = 0;
     // The five-contact layout has no F contact and no keyboard paste.
-    const bool fiveOnlyMissing = !IsThreeContact() && (nChar == 'F' || nChar == 'V');
+    const bool fiveOnlyMissing = !IsThreeContact() && (nChar == 'F' || (nChar == 'V' && !ctrl));
     if (!IsEditingKey(nChar) || fiveOnlyMissing || (running && !IsArrowOrSpace(nChar)) || !FindSelectedCell(column, row))
         return;
-    // Ctrl with C, V, Y and Z is copy, paste, redo and undo in the
-    // three-contact layout only.
-    const BOOL ctrl = GetKeyState(VK_CONTROL) < 0 && IsThreeContact();
     const CPoint anchor = CellAnchor(column, row);
     if (ctrl && (nChar == 'Y' || nChar == 'Z')) {
         if (CLadderFrame* frame = GetLadderFrame())
@@ -78,7 +89,7 @@ void CLADView::OnKeyDown(UINT nChar, UINT, UINT)
     }
     if (nChar == VK_SPACE) {
         OpenEditorAt(anchor);
-    } else if (!MoveSelectionByKey(nChar, column, row, GetKeyState(VK_CONTROL) < 0)) {
+    } else if (!MoveSelectionByKey(nChar, column, row, ctrl)) {
         BOOL refused = FALSE;
         const int tool = ToolForLetterKey(nChar, column, row, ctrl, refused);
         if (refused)
@@ -160,7 +171,6 @@ BOOL CLADView::MoveSelectionByKey(UINT nChar, int c, int r, BOOL ctrl)
 // when the key does nothing on a comment row or in a link column.
 int CLADView::ToolForLetterKey(UINT key, int c, int r, BOOL ctrl, BOOL& refused)
 {
-    const BOOL three = IsThreeContact();
     const bool coil = c == CoilColumn();
     const bool linkColumn = c % 2 == 1;
     const bool comment = IsCommentRow(r) != 0;
@@ -198,7 +208,7 @@ int CLADView::ToolForLetterKey(UINT key, int c, int r, BOOL ctrl, BOOL& refused)
         }
         break;
     case 'V':
-        if (three && ctrl && (m_bBlockFilled || m_bBlockCut))
+        if (ctrl && (m_bBlockFilled || m_bBlockCut))
             OnPasteBlock();
         return TOOL_NONE;
     default:

@@ -618,6 +618,11 @@ TEST_F(LadderEditingTest, FiveContactLinesTakeFiveContactsAndRefuseKAndF)
         Click(10, 0);
     }
     EXPECT_EQ("I07-DR10", Line(0).substr(16, 8));
+    // Ctrl+Z undoes here as well; Ctrl+Y brings the coil back.
+    Key('Z', MK_CONTROL);
+    EXPECT_EQ("I07-    ", Line(0).substr(16, 8));
+    Key('Y', MK_CONTROL);
+    EXPECT_EQ("I07-DR10", Line(0).substr(16, 8));
     const EditableState before = State();
     // K in the coil zone and F on a contact cell open nothing here.
     Command(ID_TOOL_K);
