@@ -47,8 +47,15 @@ void CLadderSymbolDlg::Show(CLADView* view, CLadderProgram* program, int type)
     m_pView = view;
     m_pProgram = program;
     m_nType = type;
-    if (!IsWindow() && !Create(IDD_LADDER_SYMBOL, view))
-        return;
+    if (!IsWindow()) {
+        if (!Create(IDD_LADDER_SYMBOL, view))
+            return;
+        // At the right of the view, clear of the legend and the grid's start.
+        CRect window, client;
+        GetWindowRect(&window);
+        view->GetClientRect(&client);
+        MoveWindow(client.right - window.Width() - 8, 8, window.Width(), window.Height());
+    }
     Populate();
     ShowWindow(SW_SHOW);
 }
@@ -56,8 +63,11 @@ void CLadderSymbolDlg::Show(CLADView* view, CLadderProgram* program, int type)
 BOOL CLadderSymbolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_list.InsertColumn(0, "", LVCFMT_LEFT, 60);
-    m_list.InsertColumn(1, "", LVCFMT_LEFT, 200);
+    CString operand, text;
+    operand.LoadString(IDS_SYMBOL_COLUMN_OPERAND);
+    text.LoadString(IDS_SYMBOL_COLUMN_TEXT);
+    m_list.InsertColumn(0, operand, LVCFMT_LEFT, 70);
+    m_list.InsertColumn(1, text, LVCFMT_LEFT, 200);
     return TRUE;
 }
 
