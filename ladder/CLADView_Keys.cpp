@@ -87,6 +87,13 @@ void CLADView::OnKeyDown(UINT nChar, UINT, UINT)
             nChar == 'Z' ? frame->OnUndo() : frame->OnRedo();
         return;
     }
+    if (ctrl && !IsNavigationKey(nChar)) {
+        // The row-block keys act on the block; no tool is applied.
+        BOOL refused = FALSE;
+        ToolForLetterKey(nChar, column, row, ctrl, refused);
+        FinishEdit();
+        return;
+    }
     if (nChar == VK_SPACE) {
         OpenEditorAt(anchor);
     } else if (!MoveSelectionByKey(nChar, column, row, ctrl)) {

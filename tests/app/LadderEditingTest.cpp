@@ -336,6 +336,13 @@ TEST_F(LadderEditingTest, DragMarksRowsCutAndPasteMoveThemWithTheirComments)
     Key('Z', MK_CONTROL);
     EXPECT_EQ("I01-", Line(0).substr(0, 4));
     EXPECT_EQ(program->m_nLineCapacity, program->m_nRowCount);
+    // Copying changes nothing in the program.
+    frame->GetDocument()->SetModifiedFlag(FALSE);
+    view->m_nHoverRow = 0;
+    Command(ID_MARK_START);
+    Key('C', MK_CONTROL);
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
+    EXPECT_EQ(1, view->m_bBlockCopied);
 }
 
 TEST_F(LadderEditingTest, RefusedEditsChangeAndLoseNothing)
