@@ -685,4 +685,39 @@ TEST_F(LadderEditingTest, LegendButtonsShowAndHideTheSymbolWindow)
     EXPECT_EQ(NOTE_N, view->m_pSymbolDlg->ShownType());
 }
 
+TEST_F(LadderEditingTest, VerticalSegmentsJoinAndPartLinksCorrectly)
+{
+    Open();
+    for (int line : {4, 5, 6})
+        ladder_fixture::PutCell(*program, line, 0, "I01-");
+    view->PushUndoSnapshot();
+    const EditableState plain = State();
+    Command(ID_TOOL_VLINE);
+    Click(1, 0);  // nothing above the first line
+    Click(1, 5);
+    Click(1, 5);  // the second click takes the segment away again
+    EXPECT_TRUE(plain == State());
+    Click(1, 5);
+    Click(1, 6);
+    EXPECT_EQ("I01v", Line(4).substr(0, 4));
+    EXPECT_EQ("I01+", Line(5).substr(0, 4));
+    EXPECT_EQ("I01^", Line(6).substr(0, 4));
+    EXPECT_EQ(3, program->m_CellAttr[6 * 16 + 2]);
+    Command(ID_TOOL_DELETE);
+    Click(1, 6);
+    EXPECT_EQ("I01^", Line(5).substr(0, 4));
+    EXPECT_EQ("I01-", Line(6).substr(0, 4));
+    EXPECT_EQ(0, program->m_CellAttr[6 * 16 + 2]);
+    Key('Z', MK_CONTROL);
+    Command(ID_TOOL_DELETE);
+    Click(1, 5);
+    EXPECT_EQ("I01-", Line(4).substr(0, 4));
+    EXPECT_EQ("I01v", Line(5).substr(0, 4));
+    EXPECT_EQ("I01^", Line(6).substr(0, 4));
+    // A horizontal link over a segment keeps the vertical code.
+    Command(ID_TOOL_HLINE);
+    Click(0, 5);
+    EXPECT_EQ("---v", Line(5).substr(0, 4));
+}
+
 } // namespace
