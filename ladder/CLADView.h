@@ -129,6 +129,8 @@ public:
     BOOL FindSelectedCell(int& column, int& row) const;
     void SelectCell(int column, int row);
     int CoilColumn() const { return IsThreeContact() ? 6 : 10; }
+    // The cell right of a column, the coil column at most.
+    int NextCellColumn(int column) const { return column + 2 < CoilColumn() ? column + 2 : CoilColumn(); }
     BOOL IsInGrid(CPoint logical) const;
     int ColumnAt(int x) const;
     static int RowAt(int y) { return (y - LADDER_GRID_TOP) / LADDER_ROW_HEIGHT; }

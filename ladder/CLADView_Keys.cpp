@@ -107,9 +107,9 @@ void CLADView::OnKeyDown(UINT nChar, UINT, UINT)
         }
     }
     // A typed element is placed once; an armed palette tool is applied once
-    // by any editing key and then disarmed. Moving keys apply only a tool
-    // that is armed, so that moving about marks nothing modified.
-    const bool applies = !IsArrowOrSpace(nChar) && (!IsNavigationKey(nChar) || m_nTool > 0);
+    // by any editing key and then disarmed. Moving keys (Page Up/Down, Home
+    // and End too) apply nothing: the selection has already moved on.
+    const bool applies = !IsNavigationKey(nChar);
     if (applies && !running) {
         ApplyToolAt(anchor.x, anchor.y);
         m_bSelectMode = 1;

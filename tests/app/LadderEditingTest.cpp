@@ -434,6 +434,18 @@ TEST_F(LadderEditingTest, KeysMoveTheSelectionAndWrapAtRowEnds)
         EXPECT_EQ(m.row, row) << m.key;
     }
     EXPECT_FALSE(frame->GetDocument()->IsModified());
+    // A moving key with a palette tool armed only moves.
+    {
+        ModalScript script;
+        Select(0, 0);
+        Command(ID_TOOL_X);
+        Key(VK_END);
+    }
+    int column = -1, row = -1;
+    ASSERT_TRUE(view->FindSelectedCell(column, row));
+    EXPECT_EQ(6, column);
+    EXPECT_EQ(TOOL_X, view->m_nTool);
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
 }
 
 TEST_F(LadderEditingTest, LegendMarksUsedNumbersAndCountsFreeCells)
