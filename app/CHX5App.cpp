@@ -10,7 +10,6 @@
 #include "controls/CErrorDlg.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
-#include "ladder_editor/LadderElementEditors.h"
 #include "link/AppGlobals.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CFile.h"
@@ -20,6 +19,7 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/ToolkitTranslation.h"
+#include "print/LadderViewDialogs.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CHX5App, CWinApp)
@@ -107,7 +107,7 @@ void CHX5App::RegisterDocumentTemplate()
     m_pDocTemplate = new CMultiDocTemplate(IDR_HX5TYPE, RUNTIME_CLASS(CHX5Doc),
                                            RUNTIME_CLASS(CLadderFrame), RUNTIME_CLASS(CLADView));
     AddDocTemplate(m_pDocTemplate);
-    InstallLadderElementEditors();
+    InstallLadderViewDialogs();
 }
 
 BOOL CHX5App::CreateMainFrame()
