@@ -297,9 +297,10 @@ TEST_F(ProjectFileTest, WriteSeedProjectFixture)
         fbd->m_nSeries = series;
         fbd->LoadModelTables();
         for (int type : {ELEM_INPUT, ELEM_TIMER, ELEM_HMI, ELEM_AR, ELEM_OUTPUT}) {
-            fbd->m_ItemList.Add(CFBDProgram::CreateElement(type));
-            fbd->m_ItemList.GetAt(fbd->m_ItemList.GetCount() - 1)->SetName(
-                fbd->MakeUniqueName(CFBDProgram::GetTypePrefix(type)));
+            CItemBase* item = CFBDProgram::CreateElement(type);
+            item->SetName(fbd->MakeUniqueName(CFBDProgram::GetTypePrefix(type)));
+            item->m_ptPos = CPoint(60 + 180 * fbd->m_ItemList.GetCount(), 120);
+            fbd->m_ItemList.Add(item);
         }
         ASSERT_TRUE(fbd_station::SaveFbd(*fbd, fbdDir + (series ? "/seed_hx4.mfb" : "/seed_hx5.mfb")));
         AddFbdStation(std::move(fbd), series ? "fbd hx4" : "fbd hx5");
