@@ -10,6 +10,7 @@
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CBlockNameTable.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CFile.h"
@@ -453,6 +454,8 @@ TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheSta
     ASSERT_NE(nullptr, program);
     program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_AND));
     program->m_ItemList.GetAt(0)->SetName("B001");
+    program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_INPUT));
+    program->m_ItemList.GetAt(1)->SetName("I002");
     program->m_nPassword = 0x2345;
 
     ModalScript script;
@@ -468,10 +471,12 @@ TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheSta
     script.FileDialog((dir + "/blocks.mfb").c_str());
     Command(ID_IMPORT_STATION);
     EXPECT_EQ(program, doc->GetCurrentFbdProgram());
-    ASSERT_EQ(1, program->m_ItemList.GetCount());
+    ASSERT_EQ(2, program->m_ItemList.GetCount());
     EXPECT_EQ(CString("B001"), program->m_ItemList.GetAt(0)->m_strName);
     EXPECT_EQ(0x2345, program->m_nPassword);
     EXPECT_TRUE(doc->IsModified());
+    ASSERT_GE(program->m_pBlockNames->m_I.m_used.size(), 2u);
+    EXPECT_EQ(1, program->m_pBlockNames->m_I.m_used[1]) << "I002 stays taken";
 
     WriteBytes(dir + "/cut.mfb", whole.substr(0, whole.size() / 2));
     WriteBytes(dir + "/junk.mfb", "not a station body at all");
@@ -482,7 +487,7 @@ TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheSta
         EXPECT_FALSE(script.messageTexts.empty()) << name;
         EXPECT_EQ(program, doc->GetCurrentFbdProgram()) << name;
         EXPECT_EQ(0x0777, program->m_nPassword) << name;
-        EXPECT_EQ(1, program->m_ItemList.GetCount()) << name;
+        EXPECT_EQ(2, program->m_ItemList.GetCount()) << name;
     }
 }
 
