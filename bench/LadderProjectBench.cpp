@@ -72,6 +72,20 @@ void BM_LoadProject32(benchmark::State& state) { LoadProject(state, false); }
 // Target: under 10 ms each way.
 void BM_SaveMixedProject32(benchmark::State& state) { SaveProject(state, true); }
 void BM_LoadMixedProject32(benchmark::State& state) { LoadProject(state, true); }
+// One FBD station of 300 elements, its share of the mixed project.
+void BM_LoadFbdStation300(benchmark::State& state)
+{
+    ladder_fixture::UseProgramDirectory();
+    const std::string path = MakeTestDir("FbdStationBench") + "/bench.mfb";
+    auto program = fbd_station::FullFbdProgram(0, FBD_ELEMENTS);
+    fbd_station::SaveFbd(*program, path);
+    for (auto _ : state) {
+        CFBDProgram loaded;
+        benchmark::DoNotOptimize(fbd_station::LoadFbd(loaded, path));
+    }
+}
+BENCHMARK(BM_LoadFbdStation300)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_SaveProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveMixedProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
