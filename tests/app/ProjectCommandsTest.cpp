@@ -7,6 +7,7 @@
 #include "app/AppProgramBaseUi.h"
 #include "controls/CErrorDlg.h"
 #include "fbd/AllElements.h"
+#include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
@@ -489,6 +490,27 @@ TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheSta
         EXPECT_EQ(0x0777, program->m_nPassword) << name;
         EXPECT_EQ(2, program->m_ItemList.GetCount()) << name;
     }
+}
+
+// Edit > Undo and Redo on an FBD station step through its snapshots; the
+// capacity pane counts the blocks still free.
+TEST_F(ProjectCommandsTest, FbdUndoAndRedoStepThroughTheDiagramsSnapshots)
+{
+    CHX5Doc* doc = NewProject();
+    AddStation(STATION_FBD, "fbd");
+    ASSERT_TRUE(frame->SelectStation(1));
+    CFBDProgram* program = doc->GetCurrentFbdProgram();
+    ASSERT_NE(nullptr, program);
+    program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_AND));
+    program->m_ItemList.GetAt(0)->SetName("B001");
+    program->PushUndo();
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(0, program->m_ItemList.GetCount());
+    Command(ID_EDIT_REDO);
+    ASSERT_EQ(1, program->m_ItemList.GetCount());
+    EXPECT_EQ(CString("B001"), program->m_ItemList.GetAt(0)->m_strName);
+    ASSERT_NE(nullptr, frame->m_pFbdFrame);
+    EXPECT_EQ(CString("Capacity:499"), frame->m_pFbdFrame->GetStatusPane(5));
 }
 
 // The tree item chosen with the right button is the one deleted; the root
