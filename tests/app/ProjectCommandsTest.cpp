@@ -64,6 +64,21 @@ class ProjectCommandsTest : public AppFixture {
 protected:
     CLadderProgram* Ladder() { return frame->GetDocument()->GetCurrentLadProgram(); }
 
+    // A new project with an FBD station after its ladder station, shown,
+    // holding the block B001.
+    CFBDProgram* NewFbdStation()
+    {
+        NewProject();
+        AddStation(STATION_FBD, "fbd");
+        EXPECT_TRUE(frame->SelectStation(1));
+        CFBDProgram* program = frame->GetDocument()->GetCurrentFbdProgram();
+        if (program) {
+            program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_AND));
+            program->m_ItemList.GetAt(0)->SetName("B001");
+        }
+        return program;
+    }
+
     // Exports the current ladder station to `path` as typed in the dialog.
     void Export(const std::string& path)
     {
@@ -448,13 +463,9 @@ TEST_F(ProjectCommandsTest, LadderExportAlwaysEndsInMor)
 // or no body at all is refused and the station keeps its diagram.
 TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheStation)
 {
-    CHX5Doc* doc = NewProject();
-    AddStation(STATION_FBD, "fbd");
-    ASSERT_TRUE(frame->SelectStation(1));
-    CFBDProgram* program = doc->GetCurrentFbdProgram();
+    CFBDProgram* program = NewFbdStation();
     ASSERT_NE(nullptr, program);
-    program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_AND));
-    program->m_ItemList.GetAt(0)->SetName("B001");
+    CHX5Doc* doc = frame->GetDocument();
     program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_INPUT));
     program->m_ItemList.GetAt(1)->SetName("I002");
     program->m_nPassword = 0x2345;
@@ -496,13 +507,8 @@ TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheSta
 // capacity pane counts the blocks still free.
 TEST_F(ProjectCommandsTest, FbdUndoAndRedoStepThroughTheDiagramsSnapshots)
 {
-    CHX5Doc* doc = NewProject();
-    AddStation(STATION_FBD, "fbd");
-    ASSERT_TRUE(frame->SelectStation(1));
-    CFBDProgram* program = doc->GetCurrentFbdProgram();
+    CFBDProgram* program = NewFbdStation();
     ASSERT_NE(nullptr, program);
-    program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_AND));
-    program->m_ItemList.GetAt(0)->SetName("B001");
     program->PushUndo();
     Command(ID_EDIT_UNDO);
     EXPECT_EQ(0, program->m_ItemList.GetCount());

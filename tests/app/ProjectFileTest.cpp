@@ -32,21 +32,21 @@ protected:
 
     void AddStation(std::unique_ptr<CLadderProgram> program, const CString& name)
     {
-        ProjectStation station;
-        station.nIndex = int(m_saved.size());
-        station.strName = name;
-        station.nKind = STATION_LADDER;
-        station.pProgram = program.release();
-        m_saved.push_back(station);
+        AddAnyStation(program.release(), STATION_LADDER, name);
     }
 
     void AddFbdStation(std::unique_ptr<CFBDProgram> program, const CString& name)
     {
+        AddAnyStation(program.release(), STATION_FBD, name);
+    }
+
+    void AddAnyStation(CProgramBase* program, int kind, const CString& name)
+    {
         ProjectStation station;
         station.nIndex = int(m_saved.size());
         station.strName = name;
-        station.nKind = STATION_FBD;
-        station.pProgram = program.release();
+        station.nKind = kind;
+        station.pProgram = program;
         m_saved.push_back(station);
     }
 
