@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang into their own build directory, against
-# a built main build, and runs each from the seed corpus in tests/data/ladder.
+# a built main build, and runs each from the seed corpora in tests/data/ladder and tests/data/fbd.
 # Usage: run_fuzz.sh [main build dir] [seconds each] [executions each] [jobs]
 #   run_fuzz.sh build 15                 # CI: 15 s per reader, one process
 #   run_fuzz.sh build 0 10000000 6       # 10^7 executions per reader in 6 jobs
@@ -24,7 +24,8 @@ cmake --build "$fuzz_build" --parallel "$(nproc)"
 for target in fuzz_station_file fuzz_project_file; do
   corpus=$fuzz_build/corpus_$target
   mkdir -p "$corpus"
-  cp "$root"/tests/data/ladder/*.mor "$root"/tests/data/ladder/*.hxp "$corpus"/ 2>/dev/null || true
+  cp "$root"/tests/data/ladder/*.mor "$root"/tests/data/ladder/*.hxp \
+     "$root"/tests/data/fbd/*.mfb "$root"/tests/data/fbd/*.hxp "$corpus"/ 2>/dev/null || true
   limits=(-timeout=10 -rss_limit_mb=2048 -max_len=200000 -print_final_stats=1)
   [ "$seconds" != 0 ] && limits+=(-max_total_time="$seconds")
   if [ "$executions" != 0 ]; then
