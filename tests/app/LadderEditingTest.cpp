@@ -5,6 +5,7 @@
 // a save and load of the edited station; the view's own commands; and a
 // screenshot of the result.
 #include "tests/app/AppFixture.h"
+#include "tests/support/ImageCheck.h"
 
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
@@ -523,10 +524,7 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
 
     view->RefreshKeepScroll();
     view->UpdateWindow();
-    const std::filesystem::path shots = tmp ? std::filesystem::path(tmp).parent_path() / "screenshots"
-                                            : std::filesystem::path("screenshots");
-    std::filesystem::create_directories(shots);
-    EXPECT_TRUE(SaveWindowImage(ladderFrame, (shots / "ladder-edited-program.png").string().c_str()));
+    EXPECT_TRUE(SaveWindowImage(ladderFrame, ScreenshotPath("ladder-edited-program").c_str()));
 }
 
 TEST_F(LadderEditingTest, PrintTitleStoresOnOkOnlyAndHexToggles)

@@ -71,14 +71,6 @@ std::string TextOverflow(UINT dialogId, int controlId, const CString& text)
     return overflow;
 }
 
-std::string ScreenshotPath(const std::string& name)
-{
-    const char* tmp = std::getenv("HX5_TEST_TMP");
-    std::filesystem::path dir = tmp ? std::filesystem::path(tmp).parent_path() / "screenshots"
-                                    : std::filesystem::path("screenshots");
-    return (dir / (name + ".png")).string();
-}
-
 } // namespace
 
 TEST(SelectModelExpansion, TextShowsTheRangesOfTheModules)
