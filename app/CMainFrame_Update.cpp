@@ -59,6 +59,7 @@ void CMainFrame::OnUpdateByRule(CCmdUI* pCmdUI)
     ApplyCommandRule(pCmdUI, CurrentFlags());
 }
 
+// Items whose state no rule sets stay as the menu made them.
 void CMainFrame::OnUpdateNothing(CCmdUI*)
 {
 }

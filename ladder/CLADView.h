@@ -61,6 +61,7 @@ public:
     // The document's current ladder program, null for another station kind.
     CLadderProgram* GetProgram() const;
     void AttachProgram();
+    // The ladder view keeps no per-station state to refresh on a switch.
     void OnStationActivated() {}
     void OnInitialUpdate() override;
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
@@ -217,6 +218,8 @@ protected:
     afx_msg void OnRun();
     afx_msg void OnStop();
     afx_msg void OnSimulator();
+    // Clear Comments is the frame's command; the view's entry only keeps
+    // the id from falling through to "not available yet".
     afx_msg void OnClearComments() {}
     afx_msg void OnNotBuilt(UINT nID);
     afx_msg void OnUpdateMarkCommand(CCmdUI* pCmdUI);

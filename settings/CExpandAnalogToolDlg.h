@@ -28,6 +28,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Enter and Escape leave the window open.
     void OnOK() override {}
     void OnCancel() override {}
 
