@@ -7,35 +7,15 @@
 #include "platform/CButton.h"
 #include "resource.h"
 #include "tests/app/ModelDialogFixture.h"
-#include "tests/support/RelayLinkFixture.h"
+#include "tests/support/LinkedStationFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class LanguageDlgTest : public ModelDialogTest {
+class LanguageDlgTest : public LinkedStationTest<CProgramBase> {
 protected:
-    void TearDown() override
-    {
-        SetRelayExchangeHost(nullptr);
-        program.m_serial.Close();
-        emulator.Stop();
-        ClearActiveStation();
-    }
-
-    // The controller answers only at its own ID, which is not 01: every
-    // request must be addressed to the station's linked ID.
-    void Link()
-    {
-        controller.SetStationId(kLinkedId);
-        program.m_nStationId = program.m_nLinkStation = program.m_nFrameStation = kLinkedId;
-        ASSERT_TRUE(emulator.StartTcp());
-        ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
-        program.m_bLinked = 1;
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
-    }
-
     // OK with the radio `radioId` (and the list entry, when given).
     int Choose(int radioId, int listIndex = -1)
     {
@@ -50,10 +30,6 @@ protected:
         return dlg.DoModal();
     }
 
-    static constexpr int kLinkedId = 12;
-    CProgramBase program;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
 };
 
 } // namespace

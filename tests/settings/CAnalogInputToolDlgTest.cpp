@@ -7,19 +7,15 @@
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
 #include "settings/StationToolWindows.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/StationToolFixture.h"
 
 namespace {
 
-class AnalogInputToolTest : public AppFixture {
+class AnalogInputToolTest : public StationToolFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        NewProject();
-        ladder = frame->GetDocument()->GetCurrentLadProgram();
-        ASSERT_NE(nullptr, ladder);
-        ladder->m_bSimulating = 1;
+        StationToolFixture::SetUp();
         ladder->m_nModelCode = 0x90;
         Command(ID_ANALOG_TOOL);
         ASSERT_TRUE(Tool().IsWindow());
@@ -29,8 +25,6 @@ protected:
     void Type(int channel, const char* text) { Tool().SetDlgItemText(IDC_ANALOG_EDIT_FIRST + channel, text); }
     void Press(int id) { static_cast<CButton*>(Tool().GetDlgItem(id))->Click(); }
     int RawRegister(int channel) { return ladder->m_RegisterValues[231 + channel]; }
-
-    CLadderProgram* ladder = nullptr;
 };
 
 TEST_F(AnalogInputToolTest, TypedValuesSwitchTheSharedInputWithHysteresis)

@@ -5,7 +5,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "resource.h"
-#include "tests/settings/LinkedStationFixture.h"
+#include "tests/support/LinkedStationFixture.h"
 
 #include <functional>
 #include <string>

@@ -8,31 +8,13 @@
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
 #include "settings/StationToolWindows.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/StationToolFixture.h"
 
 namespace {
 
-class ChannelToolsTest : public AppFixture {
+class ChannelToolsTest : public StationToolFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        NewProject();
-        ladder = frame->GetDocument()->GetCurrentLadProgram();
-        ASSERT_NE(nullptr, ladder);
-        ladder->m_bSimulating = 1;
-    }
-
-    StationToolWindows& Tools() { return ToolWindowsOf(*frame->m_pLadderFrame); }
     int Register(int number) { return ladder->m_RegisterValues[number - 1]; }
-    CString Text(CDialog& d, int id)
-    {
-        CString text;
-        d.GetDlgItemText(id, text);
-        return text;
-    }
-
-    CLadderProgram* ladder = nullptr;
 };
 
 TEST_F(ChannelToolsTest, ExpansionVoltsWriteRawAndCurrentRegisters)
@@ -44,11 +26,11 @@ TEST_F(ChannelToolsTest, ExpansionVoltsWriteRawAndCurrentRegisters)
     EXPECT_FLOAT_EQ(5.0f, ladder->m_AnalogValues[5]);
     EXPECT_EQ(2048, Register(0xEC));
     EXPECT_EQ(2000, Register(0xE4));
-    EXPECT_EQ(CString("20.00"), Text(tool, IDC_EXP_CURRENT_FIRST));
+    EXPECT_EQ(CString("20.00"), ItemText(tool, IDC_EXP_CURRENT_FIRST));
     tool.SetDlgItemText(IDC_CHANNEL_EDIT2, "7.50");
     EXPECT_EQ(2000, Register(0xE5));
     tool.SetDlgItemText(IDC_CHANNEL_EDIT1, "0.00");
-    EXPECT_EQ(CString("20.00"), Text(tool, IDC_EXP_CURRENT_FIRST));
+    EXPECT_EQ(CString("20.00"), ItemText(tool, IDC_EXP_CURRENT_FIRST));
 }
 
 TEST_F(ChannelToolsTest, ExpansionCurrentColumnDrivesTheVolts)
@@ -61,7 +43,7 @@ TEST_F(ChannelToolsTest, ExpansionCurrentColumnDrivesTheVolts)
     EXPECT_FLOAT_EQ(3.0f, ladder->m_AnalogValues[6]);
     EXPECT_FLOAT_EQ(0.0f, ladder->m_AnalogValues[5]);
     tool.SetDlgItemText(IDC_EXP_CURRENT_FIRST + 1, "45");
-    EXPECT_EQ(CString("39.96"), Text(tool, IDC_EXP_CURRENT_FIRST + 1));
+    EXPECT_EQ(CString("39.96"), ItemText(tool, IDC_EXP_CURRENT_FIRST + 1));
     EXPECT_FLOAT_EQ(9.99f, ladder->m_AnalogValues[6]);
 }
 
@@ -90,7 +72,7 @@ TEST_F(ChannelToolsTest, TemperatureOutsideTheRangeIsRefused)
     CLadderATToolDlg& tool = Tools().at;
     tool.SetDlgItemText(IDC_CHANNEL_EDIT3, "120.0");
     tool.SetDlgItemText(IDC_CHANNEL_EDIT3, "650");
-    EXPECT_EQ(CString("120.0"), Text(tool, IDC_CHANNEL_EDIT3));
+    EXPECT_EQ(CString("120.0"), ItemText(tool, IDC_CHANNEL_EDIT3));
     EXPECT_EQ(1200, ladder->m_AnalogChannels[2].value);
 }
 

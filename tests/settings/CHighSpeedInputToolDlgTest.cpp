@@ -8,25 +8,17 @@
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
 #include "settings/StationToolWindows.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/StationToolFixture.h"
 
 namespace {
 
-class StationToolsTest : public AppFixture {
+class StationToolsTest : public StationToolFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        NewProject();
-        ladder = frame->GetDocument()->GetCurrentLadProgram();
-        ASSERT_NE(nullptr, ladder);
-        ladder->m_bSimulating = 1;
+        StationToolFixture::SetUp();
         ladder->m_nModelCode = 0xB0; // has the I/O link, no bit 0x08
     }
-
-    StationToolWindows& Tools() { return ToolWindowsOf(*frame->m_pLadderFrame); }
-
-    CLadderProgram* ladder = nullptr;
 };
 
 TEST_F(StationToolsTest, HighSpeedToolOpensWithTheStationValuesAndSetsThem)

@@ -8,19 +8,15 @@
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/StationToolFixture.h"
 
 namespace {
 
-class InputStatusToolTest : public AppFixture {
+class InputStatusToolTest : public StationToolFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        NewProject();
-        ladder = frame->GetDocument()->GetCurrentLadProgram();
-        ASSERT_NE(nullptr, ladder);
-        ladder->m_bSimulating = 1;
+        StationToolFixture::SetUp();
         ladder->m_nModelCode = 0x90; // all twelve inputs digital
     }
 
@@ -46,8 +42,6 @@ protected:
         static_cast<CComboBox*>(Tool().GetDlgItem(comboId))->SetCurSel(range);
         Tool().SendMessage(WM_COMMAND, MAKELONG(comboId, CBN_SELCHANGE), 0);
     }
-
-    CLadderProgram* ladder = nullptr;
 };
 
 TEST_F(InputStatusToolTest, CommandOpensClosesAndReopensAtTheRememberedPlace)

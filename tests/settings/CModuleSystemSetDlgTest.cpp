@@ -8,7 +8,7 @@
 #include "platform/CButton.h"
 #include "resource.h"
 #include "settings/StationSettingFields.h"
-#include "tests/settings/LinkedStationFixture.h"
+#include "tests/support/LinkedStationFixture.h"
 
 #include <cstdio>
 #include <cstring>
