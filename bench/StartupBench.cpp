@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "link/AppGlobals.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
 #include "tests/support/TestSupport.h"
 
 #include <benchmark/benchmark.h>

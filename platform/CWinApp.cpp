@@ -5,6 +5,7 @@
 
 #include "platform/CDocTemplate.h"
 #include "platform/CFrameWnd.h"
+#include "platform/GuiInput.h"
 #include "platform/qt/WndImpl.h"
 
 #include <QAbstractEventDispatcher>

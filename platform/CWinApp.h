@@ -74,7 +74,3 @@ BOOL AfxInitToolkit(int argc = 0, char** argv = nullptr);
 // The program's entry: toolkit, InitInstance, loop, ExitInstance; returns the exit code.
 int AfxWinMain(int argc, char** argv);
 
-// Runs queued messages, timers and paints (for up to nMilliseconds).
-void AfxPumpMessages(UINT nMilliseconds = 0);
-// Runs the loop until done() holds or the time is up; returns done().
-BOOL AfxPumpUntil(const std::function<BOOL()>& done, UINT nTimeoutMs);

@@ -1,15 +1,22 @@
-// Input made as the toolkit would deliver it, for headless tests: a mouse
-// message at a client point or a key, sent through the whole event path to
-// the window (or the child widget under the point) and its handlers.
+// For headless tests only: input made as the toolkit would deliver it (a
+// mouse message at a client point or a key, sent through the whole event
+// path to the window or the child widget under the point and its handlers),
+// and running the message loop for a while or until a condition holds.
 #pragma once
 
 #include "platform/CRect.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <functional>
 #include <vector>
 
 class CWnd;
+
+// Runs queued messages, timers and paints (for up to nMilliseconds).
+void AfxPumpMessages(UINT nMilliseconds = 0);
+// Runs the loop until done() holds or the time is up; returns done().
+BOOL AfxPumpUntil(const std::function<BOOL()>& done, UINT nTimeoutMs);
 
 // WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
 // WM_RBUTTONUP or WM_MOUSEMOVE at a client point; nFlags MK_SHIFT and

@@ -4,6 +4,7 @@
 // program and follow the card to its end, and the firmware-update mode
 // says whether the controller took it.
 #include "tests/app/LinkedLadderFixture.h"
+#include "platform/GuiInput.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "link/RelayExchangeHost.h"
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
+#include "platform/GuiInput.h"
 #include "tests/support/TestSupport.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 

@@ -13,6 +13,7 @@
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
 #include "platform/CFile.h"
+#include "platform/GuiInput.h"
 #include "tests/support/TestSupport.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 

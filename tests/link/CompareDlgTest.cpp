@@ -2,6 +2,7 @@
 // and a click on a difference marking its cell in the view on screen.
 #include "link/CCompareDlg.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
 #include "platform/Resources.h"
 #include "resource.h"
 

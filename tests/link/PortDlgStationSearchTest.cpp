@@ -3,6 +3,7 @@
 // probe and the error box, and an error reply stops the search at once.
 #include "link/CConnectPortDlg.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
 #include "resource.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/RelayLinkFixture.h"

@@ -9,6 +9,7 @@
 #include "platform/CFileDialog.h"
 #include "platform/CProgressCtrl.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "resources/ProgramResources.h"

@@ -9,6 +9,7 @@
 #include "platform/CMDIFrameWnd.h"
 #include "platform/CView.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
 #include "tests/app/AppFixture.h"
 
 namespace {
