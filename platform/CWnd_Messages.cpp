@@ -111,6 +111,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
         Invalidate();
         return 0;
     }
+    if (message == kShowWindowMessage)
+        return ShowWindow(int(wParam));
     return WindowProc(message, wParam, lParam);
 }
 
