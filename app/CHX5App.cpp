@@ -10,6 +10,7 @@
 #include "controls/CErrorDlg.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
+#include "ladder_editor/LadderElementEditors.h"
 #include "link/AppGlobals.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CFile.h"
@@ -97,6 +98,7 @@ void CHX5App::RegisterDocumentTemplate()
     m_pDocTemplate = new CMultiDocTemplate(IDR_HX5TYPE, RUNTIME_CLASS(CHX5Doc),
                                            RUNTIME_CLASS(CLadderFrame), RUNTIME_CLASS(CLADView));
     AddDocTemplate(m_pDocTemplate);
+    InstallLadderElementEditors();
 }
 
 BOOL CHX5App::CreateMainFrame()

@@ -287,4 +287,19 @@ void ToggleViewFlag(CLADView* view, int CLADView::*flag)
 void CMainFrame::OnViewIO() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowLegend); }
 void CMainFrame::OnViewFunction() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowBlockBoxes); }
 void CMainFrame::OnViewCapacity() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowCapacity); }
-void CMainFrame::OnLadderToolbar() { ReportCommandNotBuilt(ID_LADDER_TOOLBAR); }
+// The three editing tool bars of the ladder frame go and come together; the
+// front panel's layout follows the room they leave.
+void CMainFrame::OnLadderToolbar()
+{
+    CFrameWnd* active = GetActiveStationFrame();
+    CLADView* view = ActiveLadderView(active);
+    CLadderFrame* frame = m_pLadderFrame;
+    if (!view || !frame || active != frame || !frame->m_toolBarInputs.IsWindow())
+        return;
+    const BOOL show = !LadderToolbarsShown(*frame);
+    for (CToolBar* bar : { &frame->m_toolBarInputs, &frame->m_toolBarOperands, &frame->m_toolBarBlocks })
+        frame->ShowControlBar(bar, show, FALSE);
+    frame->RecalcLayout();
+    view->BuildPanelLayout(1, 0, 0);
+    frame->Invalidate();
+}

@@ -107,12 +107,6 @@ BOOL CMainFrame::AskNewStation(const CString& name, CNewProjectDlg& dlg, CFile& 
     dlg.m_strStationName = name;
     if (dlg.DoModal() != IDOK)
         return FALSE;
-    // FBD station bodies cannot be written yet: a project holding one could
-    // not be saved at all, so none is made.
-    if (dlg.m_nKind == STATION_FBD) {
-        AfxMessageBox(IDS_FBD_NOT_AVAILABLE);
-        return FALSE;
-    }
     m_strStationName = dlg.m_strStationName;
     if (dlg.m_nOpenMode != OPEN_MODE_IMPORT)
         return TRUE;

@@ -41,9 +41,17 @@ StationFlags CMainFrame::CurrentFlags()
         flags.bShowFunction = lad->m_bShowBlockBoxes;
         flags.bShowCapacity = lad->m_bShowCapacity;
     }
-    if (m_pLadderFrame && frame == m_pLadderFrame && m_pLadderFrame->m_pToolWindows)
-        TakeToolWindowFlags(*m_pLadderFrame->m_pToolWindows, flags);
+    if (m_pLadderFrame && frame == m_pLadderFrame) {
+        if (m_pLadderFrame->m_pToolWindows)
+            TakeToolWindowFlags(*m_pLadderFrame->m_pToolWindows, flags);
+        flags.bLadderToolbars = LadderToolbarsShown(*m_pLadderFrame);
+    }
     return flags;
+}
+
+BOOL CMainFrame::LadderToolbarsShown(const CLadderFrame& frame)
+{
+    return frame.m_toolBarInputs.IsWindow() && frame.m_toolBarInputs.IsVisible();
 }
 
 void CMainFrame::OnUpdateByRule(CCmdUI* pCmdUI)

@@ -1,6 +1,5 @@
-// The multi-mask edit: one model, three formats, the mask choosing which one
-// handles the keys. Dates have no format of their own here and are taken
-// as a plain mask of two, two and four digits.
+// The multi-mask edit: one model, four formats, the mask choosing which one
+// handles the keys.
 #include "controls/CMultiMaskEdit.h"
 
 namespace {
@@ -37,6 +36,7 @@ CMultiMaskEdit::CMultiMaskEdit() : CAlnumFormat(0, kRefusedInText), CNumberForma
     CAlnumFormat::SetOwner(&CValidEdit::Model());
     CNumberFormat::SetOwner(&CValidEdit::Model());
     CMaskFormat::SetOwner(&CValidEdit::Model());
+    CDateFormat::SetOwner(&CValidEdit::Model());
     UseFormat(static_cast<CAlnumFormat*>(this), MultiMaskMap());
 }
 
@@ -54,10 +54,21 @@ void CMultiMaskEdit::SetMask(const CString& mask)
         CNumberFormat::SetMask(mask);
         break;
     case MultiMaskMode::Date:
+        model.SetActiveFormat(static_cast<CDateFormat*>(this));
+        Redraw();
+        break;
     case MultiMaskMode::Mask:
         model.SetActiveFormat(static_cast<CMaskFormat*>(this));
         CMaskFormat::StoreMask(CString());
         CMaskFormat::SetMask(mask);
         break;
     }
+}
+
+DateYMD CMultiMaskEdit::GetDate()
+{
+    EnterModel();
+    const DateYMD date = CDateFormat::GetDate();
+    LeaveModel();
+    return date;
 }

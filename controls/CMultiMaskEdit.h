@@ -1,4 +1,4 @@
-// One edit that switches between free text, number and plain mask by the
+// One edit that switches between free text, date, number and plain mask by the
 // mask it is given: the temperature tool windows give "###.#", which selects
 // the number mode (three whole digits, one place, a sign allowed).
 #pragma once
@@ -16,10 +16,13 @@ MultiMaskMode ModeOfMultiMask(const CString& mask, char point, char separator);
 class CMultiMaskEdit : public CValidEdit,
                        public CAlnumFormat,
                        public CNumberFormat,
-                       public CMaskFormat {
+                       public CMaskFormat,
+                       public CDateFormat {
 public:
     CMultiMaskEdit();
 
     void SetMask(const CString& mask);
     CEditFormat* GetActiveFormat() { return CValidEdit::Model().GetFormat(); }
+    // The date of the text in the date mode.
+    DateYMD GetDate();
 };

@@ -237,3 +237,28 @@ long CIntegerEdit::GetNumber() const
 {
     return atol(GetText());
 }
+
+namespace {
+
+EditMessageMap DateMap()
+{
+    EditMessageMap map;
+    map.pasteToFormat = true;
+    map.killFocusToFormat = true;
+    return map;
+}
+
+}  // namespace
+
+CDateEdit::CDateEdit()
+{
+    UseFormat(this, DateMap());
+}
+
+DateYMD CDateEdit::GetDate()
+{
+    EnterModel();
+    const DateYMD date = CDateFormat::GetDate();
+    LeaveModel();
+    return date;
+}

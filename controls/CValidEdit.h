@@ -4,6 +4,7 @@
 // command and text set to the model and shows what the model leaves.
 #pragma once
 
+#include "controls/CDateFormat.h"
 #include "controls/CEditFormat.h"
 #include "controls/CMaskFormat.h"
 #include "controls/CNumberFormat.h"
@@ -102,4 +103,13 @@ public:
     explicit CIntegerEdit(int maxWhole = 9);
     // The text's leading number with an optional sign; 0 when there is none.
     long GetNumber() const;
+};
+
+// Dates with the checks of the format's flags when the edit loses the focus.
+class CDateEdit : public CValidEdit, public CDateFormat {
+public:
+    CDateEdit();
+    using CDateFormat::GetValidText;
+    // The date of the window's text (its valid form while it is not valid).
+    DateYMD GetDate();
 };

@@ -4,6 +4,7 @@
 #include "fbd/CFBDFrame.h"
 
 #include "controls/CommandNotBuilt.h"
+#include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "platform/CCmdUI.h"
 #include "resource.h"
@@ -44,6 +45,9 @@ CString CFBDFrame::GetStatusPane(int pane) const
 
 void CFBDFrame::UpdateStatusPanes()
 {
+    CFBDView* view = GetFbdView();
+    if (CFBDProgram* program = view ? view->GetProgram() : nullptr)
+        SetStatusPane(kCapacityPane, program->CapacityText());
 }
 
 CFBDView* CFBDFrame::GetFbdView() const
@@ -85,5 +89,26 @@ void CFBDFrame::OnSDFormat() { ReportCommandNotBuilt(ID_SD_FORMAT); }
 void CFBDFrame::OnRelayReadSD() { ReportCommandNotBuilt(ID_MODULE_READS_SD); }
 void CFBDFrame::OnIAPEnter() { ReportCommandNotBuilt(ID_IAP_ENTER); }
 void CFBDFrame::OnIAPCancel() { ReportCommandNotBuilt(ID_IAP_CANCEL); }
-void CFBDFrame::OnUndo() { ReportCommandNotBuilt(ID_EDIT_UNDO); }
-void CFBDFrame::OnRedo() { ReportCommandNotBuilt(ID_EDIT_REDO); }
+
+// Undo and Redo rebuild the diagram from a snapshot; the view starts over
+// on it with nothing selected.
+void CFBDFrame::OnUndo()
+{
+    StepUndoHistory(FALSE);
+}
+
+void CFBDFrame::OnRedo()
+{
+    StepUndoHistory(TRUE);
+}
+
+void CFBDFrame::StepUndoHistory(BOOL bRedo)
+{
+    CFBDView* view = GetFbdView();
+    CFBDProgram* program = view ? view->GetProgram() : nullptr;
+    if (!program || !(bRedo ? program->Redo() : program->Undo()))
+        return;
+    view->ClearSelection();
+    view->Invalidate();
+    UpdateStatusPanes();
+}

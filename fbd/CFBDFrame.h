@@ -15,7 +15,7 @@ public:
     CFBDFrame();
     ~CFBDFrame() override;
 
-    // ---- status panes: 3 is the model pane ----
+    // ---- status panes: 3 is the model pane, 5 the blocks still free ----
     void SetStatusPane(int pane, const CString& text);
     CString GetStatusPane(int pane) const;
     void UpdateStatusPanes();
@@ -56,7 +56,10 @@ protected:
 
 
 private:
+    void StepUndoHistory(BOOL bRedo);
+
     static const int kPaneCount = 6;
+    static const int kCapacityPane = 5;
     CString m_paneTexts[kPaneCount];
 
     DECLARE_MESSAGE_MAP()

@@ -101,9 +101,7 @@ const CFBDProgram* CurrentFbdProgram()
 
 CString LoadLabel(UINT id)
 {
-    CString text;
-    text.LoadString(id);
-    return text;
+    return LoadText(id);
 }
 
 int ElementNumberAt(const CString& name, int first)

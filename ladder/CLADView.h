@@ -7,6 +7,7 @@
 
 #include "ladder/HmiRender.h"
 #include "ladder/LadderPainter.h"
+#include "ladder/LadderRowBlock.h"
 #include "link/DigitConverters.h"
 #include "link/ParamText.h"
 #include "platform/CButton.h"
@@ -37,6 +38,14 @@ struct PaletteTool {
 const PaletteTool* FindPaletteTool(UINT command);
 // Whether a palette button is enabled for a station (null: no program).
 BOOL IsPaletteToolEnabled(const PaletteTool& tool, const CLadderProgram* program);
+
+// Tool groups. Row tools act on whole rows; element tools place at a contact
+// cell and never in a link column; contact and coil tools open the contact
+// or the coil editor (the five-contact layout has no F contact and no K coil).
+bool IsRowTool(ELadderTool tool);
+bool IsElementTool(ELadderTool tool, BOOL three);
+bool IsContactTool(ELadderTool tool, BOOL three);
+bool IsCoilEditorTool(ELadderTool tool, BOOL three);
 
 class CLADView : public CScrollView {
     DECLARE_DYNCREATE(CLADView)
@@ -97,6 +106,57 @@ public:
     // The cursor the armed tool shows at a logical point.
     UINT ToolCursorAt(CPoint logical) const;
 
+    // ---- editing at a cell (CLADView_Edit.cpp); points are logical ----
+    // Applies the armed tool at a point of the grid.
+    void ApplyToolAt(int x, int y);
+    // The text offset of the cell under a point; -1 in a link column except
+    // for the row tools, which take the cell left of it.
+    int CellOffsetAt(int x, int y) const;
+    // The offset of the link character of the link column under a point;
+    // -1 on a comment row or a cell column.
+    int LinkOffsetAt(int x, int y) const;
+    void InvalidateLadder();
+    void EnsureRowVisible(int row);
+    // The used-number legend and the free-cell count, from the whole text.
+    void RebuildUsedNumbers();
+    // What every edit ends with: legend, HMI references, repaint in place.
+    void FinishEdit();
+    void MarkDocumentModified();
+    BOOL IsStationRunning() const;
+    BOOL FindSelectedCell(int& column, int& row) const;
+    void SelectCell(int column, int row);
+    int CoilColumn() const { return IsThreeContact() ? 6 : 10; }
+    BOOL IsInGrid(CPoint logical) const;
+    int ColumnAt(int x) const;
+    static int RowAt(int y) { return (y - LADDER_GRID_TOP) / LADDER_ROW_HEIGHT; }
+    BOOL IsCommentRow(int row) const;
+    // The logical point tools are applied at for a selected cell.
+    CPoint CellAnchor(int column, int row) const;
+
+    // ---- element editors (CLADView_Editors.cpp) ----
+    void EditCoilAt(int offset);
+    void EditContactAt(int offset);
+    // The comment of a comment row through the row comment dialog.
+    void EditRowCommentAt(int row);
+    // A new comment row at a display row through the row comment dialog.
+    void InsertCommentRowAt(int row);
+    // The double-click steps at a logical point (also the Space key).
+    void OpenEditorAt(CPoint logical);
+
+    // ---- row blocks (CLADView_Blocks.cpp) ----
+    afx_msg void OnMarkStart();
+    afx_msg void OnMarkEnd();
+    afx_msg void OnCutBlock();
+    afx_msg void OnCopyBlock();
+    afx_msg void OnPasteBlock();
+    afx_msg void OnDeleteBlock();
+    afx_msg void OnSelectAll();
+    // The marked rows in order; FALSE when nothing is marked.
+    BOOL MarkedRows(int& lo, int& hi) const;
+    void ClearMarks();
+    void ShowContextMenu(CPoint client);
+    LadderRowBlock m_block;
+
     CRect m_rcView;
     CLadderProgram* m_pProgram;
     LadderSelection m_cellSel;
@@ -130,6 +190,14 @@ protected:
 
     // ---- message handlers ----
     void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnDestroy() override;
 
     // ---- command handlers ----
@@ -142,6 +210,34 @@ protected:
     afx_msg void OnSimulator();
     afx_msg void OnClearComments() {}
     afx_msg void OnNotBuilt(UINT nID);
+    afx_msg void OnUpdateMarkCommand(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateCopyBlock(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePasteBlock(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateBlockCommand(CCmdUI* pCmdUI);
+    afx_msg void OnHexDisplay();
+    afx_msg void OnPause();
+    afx_msg void OnQuit();
+    afx_msg void OnPower();
+    afx_msg void OnUpdateMonitor(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSimulator(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateRun(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateStop(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePause(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePower(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateStoppedOnly(CCmdUI* pCmdUI);
+
+private:
+    void ApplyHorizontalLink(int offset, int column, int row);
+    void ApplyVerticalLink(int link, int row);
+    void ApplyDelete(int offset, int link, int column, int row);
+    void ApplyRowTool(int row);
+    void AskDeleteRow(int row);
+    void RemoveMarkedBlock();
+    void ScrollToTargetRow(int row);
+    void PinBlockBox(int column, int row);
+    void MarkDragged(UINT nFlags, CPoint logical);
+    BOOL MoveSelectionByKey(UINT nChar, int column, int row, BOOL ctrl);
+    int ToolForLetterKey(UINT nChar, int column, int row, BOOL ctrl, BOOL& refused);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -4,7 +4,6 @@
 // armed tool chooses the cursor shown over the grid.
 #include "ladder/CLADView.h"
 
-#include "controls/CommandNotBuilt.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CCmdUI.h"
 #include "resource.h"
@@ -71,25 +70,6 @@ ToolCursors CursorsOf(ELadderTool tool)
     return ToolCursors{tool, CURSOR_NO_PLACE, CURSOR_NO_PLACE};
 }
 
-bool IsRowTool(ELadderTool t)
-{
-    return t == TOOL_DELETE || t == TOOL_INSERT_LINE || t == TOOL_INSERT_COMMENT;
-}
-
-bool IsElementTool(ELadderTool t, BOOL three)
-{
-    switch (t) {
-    case TOOL_I: case TOOL_X: case TOOL_Z: case TOOL_Q: case TOOL_Y: case TOOL_M: case TOOL_T:
-    case TOOL_C: case TOOL_R: case TOOL_G: case TOOL_D: case TOOL_N: case TOOL_J: case TOOL_K:
-    case TOOL_HLINE:
-        return true;
-    case TOOL_F:
-        return three;
-    default:
-        return false;
-    }
-}
-
 bool IsBlockCoilTool(ELadderTool t)
 {
     switch (t) {
@@ -113,6 +93,44 @@ bool IsCoilTool(ELadderTool t)
 }
 
 } // namespace
+
+bool IsRowTool(ELadderTool t)
+{
+    return t == TOOL_DELETE || t == TOOL_INSERT_LINE || t == TOOL_INSERT_COMMENT;
+}
+
+bool IsElementTool(ELadderTool t, BOOL three)
+{
+    switch (t) {
+    case TOOL_I: case TOOL_X: case TOOL_Z: case TOOL_Q: case TOOL_Y: case TOOL_M: case TOOL_T:
+    case TOOL_C: case TOOL_R: case TOOL_G: case TOOL_D: case TOOL_N: case TOOL_J: case TOOL_K:
+    case TOOL_HLINE:
+        return true;
+    case TOOL_F:
+        return three;
+    default:
+        return false;
+    }
+}
+
+bool IsContactTool(ELadderTool t, BOOL three)
+{
+    return t != TOOL_HLINE && IsElementTool(t, three);
+}
+
+bool IsCoilEditorTool(ELadderTool t, BOOL three)
+{
+    switch (t) {
+    case TOOL_Q: case TOOL_Y: case TOOL_M: case TOOL_N: case TOOL_T: case TOOL_C: case TOOL_R:
+    case TOOL_G: case TOOL_F: case TOOL_H: case TOOL_P: case TOOL_L: case TOOL_AS: case TOOL_MD:
+    case TOOL_PI: case TOOL_MX: case TOOL_AR: case TOOL_S: case TOOL_DR: case TOOL_MU: case TOOL_LG:
+        return true;
+    case TOOL_K:
+        return three;
+    default:
+        return false;
+    }
+}
 
 const PaletteTool* FindPaletteTool(UINT command)
 {
@@ -142,9 +160,8 @@ void CLADView::OnPaletteTool(UINT nID)
     const PaletteTool* tool = FindPaletteTool(nID);
     if (!tool)
         return;
-    if (tool->tool == TOOL_DELETE && (m_bMarkStartSet || m_bMarkEndSet)) {
-        // Deleting the marked row block comes with the row-block commands.
-        ReportCommandNotBuilt(nID);
+    if (tool->tool == TOOL_DELETE && m_bMarkStartSet) {
+        OnDeleteBlock();
         return;
     }
     m_bSelectMode = 0;

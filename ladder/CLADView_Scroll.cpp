@@ -75,7 +75,7 @@ BOOL CLADView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 }
 
 // The box of the coil under the pointer shows while the pointer rests there;
-// clicks that pin boxes come with the mouse editing.
+// with the left button held the move marks a block of rows.
 void CLADView::OnMouseMove(UINT nFlags, CPoint point)
 {
     CScrollView::OnMouseMove(nFlags, point);
@@ -85,6 +85,7 @@ void CLADView::OnMouseMove(UINT nFlags, CPoint point)
     SetCursor(ToolCursorAt(logical));
     if (!m_pProgram || m_pProgram->m_bPanelMode)
         return;
+    MarkDragged(nFlags, logical);
     const int coilColumn = IsThreeContact() ? 6 : 10;
     const int column = (logical.x - (GridOrigin() - 20)) / LADDER_ROW_HEIGHT;
     const int row = (logical.y - LADDER_GRID_TOP) / LADDER_ROW_HEIGHT;
@@ -101,7 +102,6 @@ void CLADView::OnMouseMove(UINT nFlags, CPoint point)
         }
         m_pProgram->m_HoverSuppressed[r] = 0;
     }
-    m_nHoverRow = hovered;
     if (changed)
         InvalidateBlockBoxColumn();
 }

@@ -158,8 +158,27 @@ void CLadderFrame::OnSaveAccelerator()
 
 void CLadderFrame::OnPassword() { ReportCommandNotBuilt(ID_PASSWORD); }
 void CLadderFrame::OnPasswordSettings() { ReportCommandNotBuilt(ID_MODULE_PASSWORD); }
-void CLadderFrame::OnUndo() { ReportCommandNotBuilt(ID_EDIT_UNDO); }
-void CLadderFrame::OnRedo() { ReportCommandNotBuilt(ID_EDIT_REDO); }
+void CLadderFrame::OnUndo() { StepUndoRing(FALSE); }
+void CLadderFrame::OnRedo() { StepUndoRing(TRUE); }
+
+// Undo and Redo restore a snapshot of the view's ring with its cell
+// selection; not while the station runs, whose scan reads the program.
+void CLadderFrame::StepUndoRing(BOOL bRedo)
+{
+    CLADView* view = GetLadderView();
+    CLadderProgram* program = view ? view->GetProgram() : nullptr;
+    if (!program || program->m_bMonitoring || program->m_bSimulating)
+        return;
+    if (!(bRedo ? program->RedoStep() : program->UndoStep()))
+        return;
+    view->AttachProgram();
+    view->TakeSelectionFromSnapshot(program->m_UndoRing.m_nUndoSlot);
+    view->MarkDocumentModified();
+    view->FinishEdit();
+    int column = 0, row = 0;
+    if (view->FindSelectedCell(column, row))
+        view->EnsureRowVisible(row);
+}
 void CLadderFrame::OnFind() { ReportCommandNotBuilt(ID_EDIT_FIND); }
 void CLadderFrame::OnReplace() { ReportCommandNotBuilt(ID_EDIT_REPLACE); }
 void CLadderFrame::OnHmiText() { ReportCommandNotBuilt(ID_HMI_TEXT); }

@@ -156,6 +156,7 @@ protected:
     void OnTimer(UINT_PTR nIDEvent) override;
 
 private:
+    void StepUndoRing(BOOL bRedo);
     CLadderProgram* TimerProgram();
     void RepaintView();
     void ReportOffline();

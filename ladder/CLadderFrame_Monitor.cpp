@@ -14,17 +14,6 @@
 #include "platform/CWinApp.h"
 #include "resource.h"
 
-namespace {
-
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-} // namespace
-
 void CLadderFrame::OnMonitor()
 {
     TakeActiveProgram();

@@ -63,13 +63,6 @@ const UINT kSimulationTimers[] = {
 // The first of the storage card's error texts, by the code the card reports.
 const UINT IDS_SD_CARD_ERROR_BASE = 62508;
 
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 // The status image starts cleared; the M markers keep their states unless
 // the controller's M-clear setting says the run starts with them off.
 void ClearStatusForSimulation(CLadderProgram& program)

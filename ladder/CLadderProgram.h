@@ -12,6 +12,7 @@
 
 class CArchive;
 class CElemNote;
+struct LadderRowBlock;
 class CFile;
 
 // Sizes of the fixed arrays.
@@ -152,6 +153,28 @@ public:
     int SeriesTextBytes() const { return IsSeries3() ? HX5_TEXT_BYTES : HX4_TEXT_BYTES; }
     int SeriesRowCapacity() const { return IsSeries3() ? HX5_ROW_CAPACITY : HX4_ROW_CAPACITY; }
 
+    // ---- rows and row blocks (CLadderProgram_Rows.cpp) ----
+    // Display rows the station can hold (its row capacity, at most 1500).
+    int RowLimit() const;
+    // The program line of a display row: the row less the comment rows above.
+    int LineOfRow(int row) const;
+    int CountCommentRows() const;
+    // An empty program line above (or below) a display row, dropping the
+    // empty last line; FALSE and no change when the last line is in use.
+    BOOL InsertEmptyLine(int row, BOOL below);
+    // A comment row at a display row; FALSE at the row limit.
+    BOOL InsertCommentRow(int row, const CString lines[LADDER_COMMENT_LINES]);
+    // One display row; a program line is replaced by a blank last line.
+    BOOL DeleteRow(int row);
+    // Display rows lo..hi (in use); box states move with the rows or stay
+    // with the row numbers.
+    void RemoveRows(int lo, int hi, BOOL withBoxes = FALSE);
+    void CopyRowsToBlock(int lo, int hi, LadderRowBlock& block) const;
+    // Inserts a block before a display row (ERowBlockPaste).
+    int PasteRowBlock(int row, const LadderRowBlock& block);
+    // Empty program rows at the end of the rows in use, not above `from`.
+    int EmptyRowsAtEnd(int from) const;
+
     // ---- block tables ----
     static int BlockAreaBytes(EBlockTable table);
     static int BlockRecordBytes(EBlockTable table);
@@ -177,6 +200,8 @@ public:
     CString GetCellTextSymbol(const char* code) const;
     void SetSymbolForCellText(const char* code, const CString& symbol);
     BOOL IsRowEmpty(int row) const;
+    // The same test on a line of the text, comment rows not counted.
+    BOOL IsLineEmpty(int line) const;
     void RecountUsedOperands();
     void MarkUsedOperand(int textOffset);
     CElemNote* GetSymbols() const { return m_pSymbols; }
@@ -267,6 +292,8 @@ public:
     int m_HoverSuppressed[LADDER_MAX_ROWS] = {};
     // The DR and LG boxes show hexadecimal values (the view's HEX option).
     int m_bHexDisplay = 0;
+    // The Z setting the contact editor shows and changes for Z contacts.
+    int m_bZSetting = 0;
 
     char m_HmiUsed[LADDER_USED_COUNT];
     int m_nUsedRegisters;
@@ -354,6 +381,12 @@ public:
     SimPowerFlow m_PowerFlow[SIM_LINES][SIM_CELLS_PER_LINE];
 
 private:
+    void BlankLine(int line, char linkChar);
+    void CopyLine(int to, int from);
+    void CopyRow(int to, int from, BOOL withBoxes);
+    void ClearRow(int row);
+    void ShiftRowsDown(int row, int count, BOOL withBoxes);
+    void ShiftRowsUp(int row, int count, BOOL withBoxes);
     void InitText();
     void InitLegends();
     void ResetTableDefaults(EBlockTable table);

@@ -17,13 +17,6 @@ const int MODEL_HAS_PWM = 0x04;
 const int MODEL_HAS_IO_LINK = 0x20;
 const int MAX_REF_DEPTH = 6;
 
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 BOOL LegendHasMark(const CString& legend)
 {
     return legend.Find('*') >= 0;

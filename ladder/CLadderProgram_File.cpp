@@ -7,6 +7,7 @@
 #include "ladder/CElemNote.h"
 #include "ladder/OperandNames.h"
 #include "link/ProgramBaseUi.h"
+#include "link/StationRecordsFile.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -88,14 +89,6 @@ int ParsePassword(const char* chars)
     return value;
 }
 
-BOOL HasUnread(CArchive& ar)
-{
-    if (ar.IsFailed())
-        return FALSE;
-    CFile* file = ar.GetFile();
-    return !ar.IsBufferEmpty() || file->GetPosition() < file->GetLength();
-}
-
 void StoreBytes(CArchive& ar, const void* data, int count)
 {
     ar.Write(data, count);
@@ -104,90 +97,6 @@ void StoreBytes(CArchive& ar, const void* data, int count)
 void LoadBytes(CArchive& ar, void* data, int count)
 {
     ar.Read(data, count);
-}
-
-void StoreIp(CArchive& ar, const BYTE* ip)
-{
-    ar.Write(ip, 4);
-}
-
-void LoadIp(CArchive& ar, BYTE* ip)
-{
-    ar.Read(ip, 4);
-}
-
-void SerializeMapEntry(CArchive& ar, CNetMapEntry& e)
-{
-    if (ar.IsStoring()) {
-        StoreIp(ar, e.m_ip);
-        ar << e.m_nType << e.m_nNumber << e.m_strText << e.m_strIp;
-    } else {
-        LoadIp(ar, e.m_ip);
-        ar >> e.m_nType >> e.m_nNumber >> e.m_strText >> e.m_strIp;
-    }
-}
-
-void SerializeIpEntry(CArchive& ar, CIpEntry& e)
-{
-    if (ar.IsStoring()) {
-        ar << e.m_nValue;
-        StoreIp(ar, e.m_ip);
-        ar << e.m_strIp;
-    } else {
-        ar >> e.m_nValue;
-        LoadIp(ar, e.m_ip);
-        ar >> e.m_strIp;
-    }
-}
-
-void SerializeMailServer(CArchive& ar, CMailServerSettings& m)
-{
-    if (ar.IsStoring()) {
-        StoreIp(ar, m.m_serverIp);
-        ar << m.m_strServerIp << m.m_nPort << m.m_strSender << m.m_strPassword << m.m_strReceiver;
-    } else {
-        LoadIp(ar, m.m_serverIp);
-        ar >> m.m_strServerIp >> m.m_nPort >> m.m_strSender >> m.m_strPassword >> m.m_strReceiver;
-    }
-}
-
-void StoreMailUrl(CArchive& ar, const CMailUrlSettings& u)
-{
-    ar << u.m_nMode << u.m_strUrl;
-    StoreIp(ar, u.m_resolvedIp);
-    ar << u.m_nValue1 << int(u.m_ResolvedAddresses.size());
-    for (const CString& text : u.m_ResolvedAddresses)
-        ar << text;
-}
-
-// The list grows only by texts actually read, so a huge count in a short
-// file stops at the end of the data.
-void LoadMailUrl(CArchive& ar, CMailUrlSettings& u)
-{
-    ar >> u.m_nMode >> u.m_strUrl;
-    LoadIp(ar, u.m_resolvedIp);
-    int count = 0;
-    ar >> u.m_nValue1 >> count;
-    u.m_ResolvedAddresses.clear();
-    for (int i = 0; i < count && !ar.IsFailed(); ++i) {
-        CString text;
-        ar >> text;
-        if (!ar.IsFailed())
-            u.m_ResolvedAddresses.push_back(text);
-    }
-}
-
-void SerializeRule(CArchive& ar, CSimRule& r)
-{
-    if (ar.IsStoring()) {
-        ar << r.m_bAnd << r.m_nField6 << r.m_nField7 << r.m_nField1 << r.m_nField3
-           << r.m_nField2 << r.m_nField4 << r.m_nField5;
-        ar << r.m_strText3 << r.m_strText1 << r.m_strText2;
-    } else {
-        ar >> r.m_bAnd >> r.m_nField6 >> r.m_nField7 >> r.m_nField1 >> r.m_nField3
-           >> r.m_nField2 >> r.m_nField4 >> r.m_nField5;
-        ar >> r.m_strText3 >> r.m_strText1 >> r.m_strText2;
-    }
 }
 
 } // namespace
@@ -284,9 +193,7 @@ void CLadderProgram::StoreProgramGroups(CArchive& ar)
     for (int f = 0; f < 8; ++f)
         StoreCountedText(ar, PrintTitleField(m_PrintTitle, f), PRINT_TITLE_WIDTHS[f]);
     ar.Write(m_UserGlyphs, sizeof m_UserGlyphs);
-    ar << int(m_SimRules.size());
-    for (CSimRule& rule : m_SimRules)
-        SerializeRule(ar, rule);
+    StoreSimRules(ar, m_SimRules);
     for (int i = 0; i < RETAINED_COUNT; ++i)
         ar << m_RegisterValues[RETAINED_FIRST + i];
 }
@@ -362,38 +269,17 @@ void CLadderProgram::SerializeBlockGroups(CArchive& ar)
 
 void CLadderProgram::SerializeNetworkGroup(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << m_nNetSetting2 << m_nNetSetting1 << m_nNetSetting3;
-        for (const BYTE* ip : {m_ipAddress, m_ipGateway, m_ipMask, m_ipMaster})
-            StoreIp(ar, ip);
-    } else {
-        ar >> m_nNetSetting2 >> m_nNetSetting1 >> m_nNetSetting3;
-        for (BYTE* ip : {m_ipAddress, m_ipGateway, m_ipMask, m_ipMaster})
-            LoadIp(ar, ip);
-    }
+    SerializeNetworkAddresses(ar, *this);
 }
 
 void CLadderProgram::SerializeMappingTables(CArchive& ar)
 {
-    for (CNetMapEntry& e : m_NetInputs)
-        SerializeMapEntry(ar, e);
-    for (CNetMapEntry& e : m_NetOutputs)
-        SerializeMapEntry(ar, e);
-    for (CNetMapEntry& e : m_NetAnalogInputs)
-        SerializeMapEntry(ar, e);
-    for (CNetMapEntry& e : m_NetAnalogOutputs)
-        SerializeMapEntry(ar, e);
+    ::SerializeMappingTables(ar, *this);
 }
 
 void CLadderProgram::SerializeNetModeGroup(CArchive& ar)
 {
-    if (ar.IsStoring())
-        ar << m_nNetMode;
-    else
-        ar >> m_nNetMode;
-    for (CIpEntry& e : m_IpEntries)
-        SerializeIpEntry(ar, e);
-    SerializeMailServer(ar, m_mailUser);
+    ::SerializeNetModeGroup(ar, *this);
 }
 
 // ---- loading ----------------------------------------------------------------
@@ -491,15 +377,7 @@ BOOL CLadderProgram::LoadProgramGroups(CArchive& ar)
     for (int f = 0; f < 8; ++f)
         LoadCountedText(ar, PrintTitleField(m_PrintTitle, f), PRINT_TITLE_WIDTHS[f]);
     ar.Read(m_UserGlyphs, sizeof m_UserGlyphs);
-    int count = 0;
-    ar >> count;
-    m_SimRules.clear();
-    for (int i = 0; i < count && !ar.IsFailed(); ++i) {
-        CSimRule rule;
-        SerializeRule(ar, rule);
-        if (!ar.IsFailed())
-            m_SimRules.push_back(rule);
-    }
+    LoadSimRules(ar, m_SimRules);
     for (int i = 0; i < RETAINED_COUNT; ++i)
         ar >> m_RegisterValues[RETAINED_FIRST + i];
     FixTimerFieldRows();
@@ -510,31 +388,31 @@ BOOL CLadderProgram::LoadProgramGroups(CArchive& ar)
 // middle makes the body unreadable. Returns FALSE for such a cut.
 BOOL CLadderProgram::LoadOptionalGroups(CArchive& ar, int minor)
 {
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return TRUE;
     SerializeRecords(ar, BLOCK_MU, 15);
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return !ar.IsFailed();
     ar >> m_nMenuLanguage >> m_nCharSet;
     if (m_nMenuLanguage < 1)
         m_nMenuLanguage = 1;
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return !ar.IsFailed();
     ar >> m_nStationId >> m_nRegisterType >> m_nSysSetting10 >> m_nSysSetting11;
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return !ar.IsFailed();
     int series = 0;
     ar >> series;
     m_nSeries = series == 0 ? 0 : 1;
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return !ar.IsFailed();
     int five = 0;
     ar >> five;
     m_bFiveContact = five ? 1 : 0;
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return !ar.IsFailed();
     LoadDaylightSaving(ar);
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return !ar.IsFailed();
     ar >> m_nSysSetting5;
     if (IsSeries3())
@@ -565,32 +443,32 @@ void CLadderProgram::LoadDaylightSaving(CArchive& ar)
 
 void CLadderProgram::LoadHx5Groups(CArchive& ar, int minor)
 {
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return;
     ar.Read(m_FilterParams, sizeof m_FilterParams);
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return;
     SerializeRecords(ar, BLOCK_NQ, 15);
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return;
     SerializeNetworkGroup(ar);
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return;
     int marker = 0;
     ar >> marker;
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return;
     SerializeMappingTables(ar);
-    if (!HasUnread(ar))
+    if (!HasUnreadData(ar))
         return;
     SerializeNetModeGroup(ar);
-    if (minor > 1 && HasUnread(ar))
+    if (minor > 1 && HasUnreadData(ar))
         ar >> m_bMailUserDefined;
-    if (minor > 2 && HasUnread(ar))
+    if (minor > 2 && HasUnreadData(ar))
         SerializeRecords(ar, BLOCK_LG, 15);
-    if (minor > 3 && HasUnread(ar))
+    if (minor > 3 && HasUnreadData(ar))
         ar >> m_nNetworkRole;
-    if (minor > 4 && HasUnread(ar))
+    if (minor > 4 && HasUnreadData(ar))
         LoadMailUrl(ar, m_mailUserUrl);
 }
 

@@ -41,24 +41,13 @@ BOOL FitsThreeContacts(const CLadderProgram& program)
     return TRUE;
 }
 
-// A three-contact line is unused when its text is blank and its
-// attributes clear; anything else would be lost by the switch.
-BOOL IsThreeContactLineBlank(const CLadderProgram& program, int line)
-{
-    const int p = line * THREE_LINE_WIDTH;
-    for (int i = 0; i < THREE_LINE_WIDTH; ++i) {
-        const char c = program.m_LadderText[p + i];
-        if ((c != ' ' && c != 0) || program.m_CellAttr[p + i] != 0)
-            return FALSE;
-    }
-    return TRUE;
-}
-
+// The lines the five-contact layout lacks must be empty as the editor
+// sees them: no letters, at most plain wires.
 BOOL FitsFiveContacts(const CLadderProgram& program)
 {
     const int newCapacity = program.m_nLineCapacity * 4 / 6;
     for (int line = newCapacity; line < program.m_nLineCapacity; ++line)
-        if (!IsThreeContactLineBlank(program, line))
+        if (!program.IsLineEmpty(line))
             return FALSE;
     return TRUE;
 }
@@ -92,8 +81,8 @@ int CLadderProgram::SwitchContactLayout(BOOL bFiveContact)
     ConvertLines(m_CellAttr, 0, from, to, lines);
     m_bFiveContact = bFiveContact ? 1 : 0;
     m_nRowCount += bFiveContact ? -CapacityGrowth(*this) : CapacityGrowth(*this);
+    // The free-cell count is left as it was.
     ApplyLayoutLimits();
-    m_nFreeCells = m_nLineCapacity * CellsPerLine();
     m_UndoRing.m_nUndoDepth = -1;
     m_UndoRing.m_nRedoCount = 0;
     return LAYOUT_SWITCHED;

@@ -16,13 +16,6 @@ const int OLD_LINE_WIDTH = 16;
 const int OLD_LINES = 300;
 const int OLD_USED_LINES = 200;
 
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 double FirmwareNumber(const CLadderProgram& p)
 {
     return std::atof(p.m_strFirmware);

@@ -7,17 +7,11 @@
 #include "ladder/LadderLines.h"
 #include "ladder/LadderMonitorRead.h"
 #include "link/OperandKind.h"
+#include "link/RelayCommandTable.h"
 
 #include <algorithm>
 
 namespace {
-
-const int CMD_BRG = 43;
-const int CMD_HR_ONE = 133;
-const int CMD_BRT = 134;
-const int CMD_BRC = 135;
-const int CMD_BRP = 138;
-const int CMD_HR_FOUR = 139;
 
 // The reply groups of "BRG": blanks skipped, digits up to the first other
 // character.
@@ -85,7 +79,7 @@ int ReadCounter(CLadderProgram& p, int n)
 int ReadPwm(CLadderProgram& p, int n)
 {
     BYTE reply[RELAY_BUFFER_SIZE] = {};
-    const int result = MonitorRequest(p, "BRP", HexNumber(n), CMD_BRP, reply);
+    const int result = MonitorRequest(p, "BRP", HexNumber(n), CMD_BRP_BLOCK, reply);
     if (result == EXCHANGE_FAILED || result == EXCHANGE_SKIP)
         return result;
     SimPwmState& w = p.m_SimPwm[n - 1];

@@ -6,14 +6,11 @@
 #include "ladder/LadderLines.h"
 #include "ladder/LadderMonitorRead.h"
 #include "link/OperandKind.h"
+#include "link/RelayCommandTable.h"
 
 #include <algorithm>
 
 namespace {
-
-const int CMD_HR_ONE = 133;
-const int CMD_BRT = 134;
-const int CMD_BRC = 135;
 
 struct Limit {
     int low;

@@ -142,8 +142,14 @@ BOOL CLadderProgram::IsRowEmpty(int row) const
     int line = row;
     for (int r = 0; r < row; ++r)
         line -= m_RowFlags[r] == 1;
+    return IsLineEmpty(line);
+}
+
+// Empty: no contact or coil letters, and no attribute beyond a plain wire.
+BOOL CLadderProgram::IsLineEmpty(int line) const
+{
     const int p = line * m_nLineWidth;
-    if (p + m_nLineWidth > LADDER_TEXT_BYTES)
+    if (line < 0 || p + m_nLineWidth > LADDER_TEXT_BYTES)
         return FALSE;
     static const int kThree[] = {0, 1, 4, 5, 8, 9, 13, 14};
     static const int kFive[] = {17, 18, 21, 22};

@@ -8,6 +8,7 @@
 #include "ladder/LadderSimHost.h"
 #include "ladder/LadderSimScan.h"
 #include "link/ProgramBaseUi.h"
+#include "link/RelayCommandTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,6 @@ namespace {
 
 const int MODEL_HAS_PWM = 0x04;
 const int MODEL_HAS_IO_LINK = 0x20;
-const int CMD_BRP = 63;
 
 // One area read: "CR" + letter + "FF" under an index, and how many of the
 // reply's state characters go to the letter's slots (0: the first
@@ -158,7 +158,7 @@ int ReadRealtimeStates(CLadderProgram& p)
     }
     BYTE brp[RELAY_BUFFER_SIZE] = {};
     const BOOL widePwm = !p.IsNarrowModel() && !p.IsSeries3() && (p.m_nModelCode & MODEL_HAS_PWM);
-    if (widePwm && !MonitorRequest(p, "BRP", "01", CMD_BRP, brp))
+    if (widePwm && !MonitorRequest(p, "BRP", "01", CMD_BRP_STATE, brp))
         return 0;
     p.m_bRelayRunning = running;
     for (size_t k = 0; k < reads.size(); ++k)

@@ -46,13 +46,6 @@ void CreateCourier(CFont& font, int height, BYTE charset, BYTE pitch)
     font.CreateFont(height, height / 2, 0, 0, 100, 0, 0, 0, charset, 0, 0, 0, pitch, "Courier New");
 }
 
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 } // namespace
 
 int LadderGridOrigin(int left, int width, BOOL fiveContact)

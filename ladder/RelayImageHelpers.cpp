@@ -3,16 +3,12 @@
 // line 3 (bit 0); a set bit joins that line's cell to the cell above it.
 #include "ladder/RelayImageHelpers.h"
 
+#include "ladder/LadderLinks.h"
 #include "ladder/OperandNames.h"
 #include "link/OperandKind.h"
 
 namespace {
 
-// Link characters of a contact cell's fourth byte.
-const char LINK_DOWN = 3;        // a link leaves the cell downward
-const char LINK_END = 13;        // a link arrives from above and ends here
-const char LINK_THROUGH = 5;     // a link arrives from above and goes on down
-const char ATTR_JOINED_ABOVE = 3;
 
 int VerticalLinkValue(char code)
 {
@@ -36,14 +32,14 @@ void ExpandVerticalLinkCode(char code, int offset, char* text, char* attributes,
             attributes[at] = 0;
             continue;
         }
-        attributes[at] = ATTR_JOINED_ABOVE;
-        text[at + 1] = LINK_END;
+        attributes[at] = SEGMENT_UP;
+        text[at + 1] = LINK_UP;
         if (k > 0) {
             BOOL aboveSet = (value >> (4 - k)) & 1;
-            text[at + 1 - lineWidth] = aboveSet ? LINK_THROUGH : LINK_DOWN;
+            text[at + 1 - lineWidth] = aboveSet ? LINK_UP_DOWN : LINK_DOWN;
         } else if (offset >= lineWidth) {
             char& above = text[at + 1 - lineWidth];
-            above = above == LINK_END ? LINK_THROUGH : LINK_DOWN;
+            above = above == LINK_UP ? LINK_UP_DOWN : LINK_DOWN;
         }
     }
 }

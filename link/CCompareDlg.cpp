@@ -9,13 +9,6 @@ namespace {
 
 const UINT kKindTexts[] = { IDS_DIFF_COIL, IDS_DIFF_BLOCK, IDS_DIFF_PARAMETER, IDS_DIFF_OR_LINE };
 
-CString LoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 CString ThreeDigits(int value)
 {
     CString text;

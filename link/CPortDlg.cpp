@@ -46,13 +46,6 @@ std::pair<CString, long> NameKey(const CString& name)
     return { name.Left(start), strtol(name.Mid(start).GetString(), nullptr, 10) };
 }
 
-CString LoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 CRect ClientRectOf(CWnd* parent, CWnd* child)
 {
     CRect rect;

@@ -93,13 +93,6 @@ CString RelayErrorText(int index)
     return g_relayErrorTexts[index];
 }
 
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 // The coil list letter of a BuildOR index; 0 for an index without one.
 char CoilListLetter(int command)
 {
@@ -455,9 +448,9 @@ int CRelayLink::ClassifyLadReply(const BYTE* request, int* current, BYTE* reply)
     }
     BOOL monitoring = GetRelayExchangeHost()->IsMonitoring();
     if (monitoring && LettersAre(request, "BRC"))
-        return SwitchAndResend(request, current, reply, FirstEtx(reply, 30) == 18 ? 135 : 136);
+        return SwitchAndResend(request, current, reply, FirstEtx(reply, 30) == 18 ? CMD_BRC : CMD_BRC_GATE);
     if (monitoring && LettersAre(request, "BRP"))
-        return SwitchAndResend(request, current, reply, FirstEtx(reply, 30) == 21 ? 138 : 137);
+        return SwitchAndResend(request, current, reply, FirstEtx(reply, 30) == 21 ? CMD_BRP_BLOCK : CMD_BRP_SHORT);
     return OkOrRetry(reply, *current);
 }
 
@@ -503,18 +496,18 @@ int CRelayLink::ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply)
         return OkOrRetry(reply, *current);
     }
     if (GetRelayExchangeHost()->IsMonitoring() && LettersAre(request, "BRC")) {
-        *current = FirstEtx(reply, 30) == 15 ? 188 : 189;
+        *current = FirstEtx(reply, 30) == 15 ? CMD_FBD_BRC_SHORT : CMD_FBD_BRC_GATE;
         return OkOrSkip(reply, *current);
     }
-    if (*current == 266 && LettersAre(request, "ORP")) {
+    if (*current == CMD_FBD_ORP && LettersAre(request, "ORP")) {
         int etx = FirstEtx(reply, 128);
         if (etx == 128)
             return -1;
         return RelayChecksumMatches(reply, etx + 1) ? EXCHANGE_OK : -1;
     }
-    if (*current == 211 && LettersAre(request, "BRP")) {
-        if (reply[RelayReplyLength(211) - 1] != RELAY_ETX)
-            *current = 288;
+    if (*current == CMD_FBD_BRP && LettersAre(request, "BRP")) {
+        if (reply[RelayReplyLength(CMD_FBD_BRP) - 1] != RELAY_ETX)
+            *current = CMD_FBD_BRP_LONG;
         return -1;
     }
     return OkOrRetry(reply, *current);

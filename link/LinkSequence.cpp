@@ -125,13 +125,6 @@ void TakeModelReply(CProgramBase& program, const ModelReply& model)
     program.m_strFirmware = TwoDigitVersion(model);
 }
 
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 void FailWithCommError(CStationExchange& exchange, CLinkUi& ui)
 {
     exchange.Close();

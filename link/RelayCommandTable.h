@@ -103,6 +103,23 @@ enum ERelayCommand : int {
     CMD_SRA = 314,
     CMD_SWS = 315,
     CMD_SRS = 316,
+    // Live values of the ladder monitor. A reply's length can move the
+    // exchange from one index to its twin (the short and long forms).
+    CMD_BRG = 43,
+    CMD_BRP_STATE = 63,
+    CMD_HR_ONE = 133,
+    CMD_BRT = 134,
+    CMD_BRC = 135,
+    CMD_BRC_GATE = 136,
+    CMD_BRP_SHORT = 137,
+    CMD_BRP_BLOCK = 138,
+    CMD_HR_FOUR = 139,
+    // The FBD monitor's reads and their twins.
+    CMD_FBD_BRC_SHORT = 188,
+    CMD_FBD_BRC_GATE = 189,
+    CMD_FBD_BRP = 211,
+    CMD_FBD_ORP = 266,
+    CMD_FBD_BRP_LONG = 288,
 };
 
 extern const int32_t g_cmdSendLength[RELAY_COMMAND_COUNT];

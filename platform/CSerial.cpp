@@ -242,8 +242,10 @@ CSerial::ErrType CSerial::Setup(EBaudrate baud, EDataBits dataBits, EParity pari
     if (fd < 0)
         return SERIAL_ERROR_INVALID_HANDLE;
     termios tio;
-    if (m_connection->tcp || tcgetattr(fd, &tio) != 0)
-        return SERIAL_OK;
+    if (m_connection->tcp)
+        return SERIAL_OK;  // a network unit has no line settings
+    if (tcgetattr(fd, &tio) != 0)
+        return SERIAL_ERROR_READ_FAULT;
     cfsetispeed(&tio, BaudConstant(DWORD(baud)));
     cfsetospeed(&tio, BaudConstant(DWORD(baud)));
     tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB);
@@ -262,8 +264,10 @@ CSerial::ErrType CSerial::SetupHandshaking(EHandshake handshake)
     if (fd < 0)
         return SERIAL_ERROR_INVALID_HANDLE;
     termios tio;
-    if (m_connection->tcp || tcgetattr(fd, &tio) != 0)
-        return SERIAL_OK;
+    if (m_connection->tcp)
+        return SERIAL_OK;  // a network unit has no line settings
+    if (tcgetattr(fd, &tio) != 0)
+        return SERIAL_ERROR_READ_FAULT;
     tio.c_cflag &= ~CRTSCTS;
     tio.c_iflag &= ~(IXON | IXOFF | IXANY);
     if (handshake == EHandshakeHardware)

@@ -346,6 +346,13 @@ BOOL CString::LoadString(UINT id)
     return TRUE;
 }
 
+CString LoadText(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
 int StrToInt(const char* text)
 {
     return int(strtol_l(NonNull(text), nullptr, 10, CLocale()));

@@ -88,6 +88,9 @@ private:
 int StrToInt(const char* text);
 double StrToDouble(const char* text);
 
+// A string of the current resource source, empty when the table lacks it.
+CString LoadText(UINT id);
+
 // The value of one hexadecimal digit of operand numbers and typed codes:
 // '0'-'9' 0-9, 'a'-'f' and 'A'-'F' 10-15, anything else (bytes 0x80 and up
 // included) -1. The one conversion of such digits for the whole system.

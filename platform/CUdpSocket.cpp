@@ -41,8 +41,12 @@ BOOL CUdpSocket::Open(const CString& bindAddress, int port, BOOL allowBroadcast)
     if (m_fd < 0)
         return FALSE;
     int one = 1;
-    if (allowBroadcast)
+    // A search socket shares its port with a unit on the same machine
+    // (the relay emulator), which binds the same well-known port.
+    if (allowBroadcast) {
         setsockopt(m_fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
+        setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    }
     if (bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
         Close();
         return FALSE;

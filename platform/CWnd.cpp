@@ -45,6 +45,7 @@ void CWnd::Impl::Attach(QWidget* w)
 {
     widget = w;
     WidgetMap().insert(w, owner);
+    WndBeginGeneration(owner);
     w->installEventFilter(WndEventFilter::Instance());
     CWnd* self = owner;
     QObject::connect(w, &QObject::destroyed, [self, w]() {
@@ -63,6 +64,7 @@ void CWnd::Impl::Detach()
         if (WidgetMap().value(w) == owner)
             WidgetMap().remove(w);
     }
+    WndEndGeneration(owner);
     timers.clear();
     widget = nullptr;
     surface = QImage();
@@ -460,8 +462,16 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         w->move(x, y);
     if (!(nFlags & SWP_NOSIZE))
         ResizeWidget(w, cx, cy);
-    if (!(nFlags & SWP_NOZORDER) && !pWndInsertAfter)
-        w->raise();
+    if (!(nFlags & SWP_NOZORDER)) {
+        // Only the top of the stack or a place under a sibling can be had.
+        QWidget* below = Impl::WidgetOf(pWndInsertAfter);
+        if (!pWndInsertAfter)
+            w->raise();
+        else if (below && below->parentWidget() == w->parentWidget())
+            w->stackUnder(below);
+        else
+            return FALSE;
+    }
     if (nFlags & SWP_SHOWWINDOW)
         w->show();
     if (nFlags & SWP_HIDEWINDOW)
@@ -663,8 +673,9 @@ BOOL GetCursorPos(CPoint* lpPoint)
 
 BOOL SetCursorPos(int x, int y)
 {
+    // Some display servers refuse to move the pointer: say so.
     QCursor::setPos(x, y);
-    return TRUE;
+    return QCursor::pos() == QPoint(x, y);
 }
 
 CMenu* CWnd::GetMenu() const

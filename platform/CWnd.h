@@ -180,6 +180,8 @@ public:
     // ---- geometry (client coordinates of the parent for children) ----
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(const CRect& rect, BOOL bRepaint = TRUE);
+    // FALSE when there is no window or the asked place in the stack (under a
+    // window that is not a sibling) cannot be had.
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     void GetClientRect(CRect* lpRect) const;
@@ -308,6 +310,7 @@ private:
 
 // State of a key at the time of the last input: negative when down.
 short GetKeyState(int nVirtKey);
-// The pointer's position in screen coordinates; SetCursorPos moves it.
+// The pointer's position in screen coordinates; SetCursorPos moves it, FALSE
+// when the display server keeps it where it was.
 BOOL GetCursorPos(CPoint* lpPoint);
 BOOL SetCursorPos(int x, int y);

@@ -1,6 +1,7 @@
 // Messages and timers of windows: sent messages run the window procedure,
 // posted ones queue to the GUI thread from any thread (a message for a window
-// gone meanwhile is dropped), timers deliver OnTimer by id on the GUI thread.
+// gone meanwhile, or re-created at the same address, is dropped), timers
+// deliver OnTimer by id on the GUI thread.
 #include "platform/CCmdUI.h"
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
@@ -11,8 +12,24 @@
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
+
+// Every window with a widget has a generation, new at each creation: a
+// posted message carries the one it was posted to, so a window destroyed
+// and made again at the same address never receives it. Any thread reads.
+std::mutex g_generationMutex;
+std::unordered_map<const CWnd*, quint64> g_generations;
+quint64 g_nextGeneration = 0;
+
+quint64 GenerationOf(const CWnd* wnd)
+{
+    std::lock_guard<std::mutex> lock(g_generationMutex);
+    auto it = g_generations.find(wnd);
+    return it == g_generations.end() ? 0 : it->second;
+}
 
 // A message posted to a window, delivered on the GUI thread.
 class PostedMessage : public QEvent {
@@ -22,9 +39,10 @@ public:
         static int kind = QEvent::registerEventType();
         return QEvent::Type(kind);
     }
-    PostedMessage(CWnd* w, UINT m, WPARAM wp, LPARAM lp)
-        : QEvent(Kind()), wnd(w), message(m), wParam(wp), lParam(lp) {}
+    PostedMessage(CWnd* w, quint64 g, UINT m, WPARAM wp, LPARAM lp)
+        : QEvent(Kind()), wnd(w), generation(g), message(m), wParam(wp), lParam(lp) {}
     CWnd* wnd;
+    quint64 generation;
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
@@ -39,7 +57,7 @@ public:
         if (e->type() != PostedMessage::Kind())
             return QObject::event(e);
         auto* pm = static_cast<PostedMessage*>(e);
-        if (CWnd::Impl::IsLive(pm->wnd))
+        if (GenerationOf(pm->wnd) == pm->generation && CWnd::Impl::IsLive(pm->wnd))
             pm->wnd->SendMessage(pm->message, pm->wParam, pm->lParam);
         return true;
     }
@@ -67,10 +85,26 @@ bool OnGuiThread()
            QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-void PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
+void WndBeginGeneration(const CWnd* wnd)
 {
-    if (MessagePump* pump = Pump())
-        QCoreApplication::postEvent(pump, new PostedMessage(wnd, message, wParam, lParam));
+    std::lock_guard<std::mutex> lock(g_generationMutex);
+    g_generations[wnd] = ++g_nextGeneration;
+}
+
+void WndEndGeneration(const CWnd* wnd)
+{
+    std::lock_guard<std::mutex> lock(g_generationMutex);
+    g_generations.erase(wnd);
+}
+
+BOOL PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MessagePump* pump = Pump();
+    const quint64 generation = GenerationOf(wnd);
+    if (!pump || generation == 0)
+        return FALSE;
+    QCoreApplication::postEvent(pump, new PostedMessage(wnd, generation, message, wParam, lParam));
+    return TRUE;
 }
 
 // ---- timers ----
@@ -118,10 +152,9 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!Pump() || (OnGuiThread() && !IsWindow()))
+    if (OnGuiThread() && !IsWindow())
         return FALSE;
-    PostToGuiThread(this, message, wParam, lParam);
-    return TRUE;
+    return PostToGuiThread(this, message, wParam, lParam);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -20,6 +20,11 @@ struct LocalTime {
 
 LocalTime GetLocalTime();
 
+// Gregorian calendar: divisible by 4, not by 100 unless by 400.
+bool IsLeapYear(int year);
+// Days of a month 1-12 of a year; 0 for a month outside 1-12.
+int DaysInMonth(int month, int year);
+
 // A point in time, in seconds, read in local time.
 class CTime {
 public:

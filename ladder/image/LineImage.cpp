@@ -5,6 +5,7 @@
 #include "ladder/image/LineImage.h"
 
 #include "ladder/CLadderProgram.h"
+#include "ladder/LadderLinks.h"
 #include "ladder/image/ImageField.h"
 #include "ladder/image/ImageFrame.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-const char LINK_UP = 13;
-const char LINK_UP_DOWN = 5;
 const BYTE ACTION_OUT = 7;
 const BYTE ACTION_SET = 0xE2;
 const BYTE ACTION_RESET = 0xE3;

@@ -102,7 +102,12 @@ void CaretWindowGone(CWnd* owner);
 void WndInitMessagePump();
 bool OnGuiThread();
 // Queues a message for a window to the GUI thread; safe from any thread.
-void PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues a message for a window on the GUI thread, from any thread; FALSE
+// when the window has no widget or the toolkit is not running.
+BOOL PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
+// A window's widget made and gone: posted messages belong to one generation.
+void WndBeginGeneration(const CWnd* wnd);
+void WndEndGeneration(const CWnd* wnd);
 // The platform's own message: invalidate a window, asked from another thread.
 constexpr UINT kInvalidateMessage = 0x7FFF0001;
 // The same for showing or hiding a window (wParam: the show command).

@@ -6,6 +6,7 @@
 
 #include "app/AppProgramBaseUi.h"
 #include "controls/CErrorDlg.h"
+#include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
@@ -260,7 +261,9 @@ TEST_F(ProjectCommandsTest, AFailedSaveIsToldAndKeepsTheLastSavedFile)
     const std::string before = ReadBytes(saved);
     ASSERT_FALSE(before.empty());
 
-    AddStation(STATION_FBD, "fbd");
+    // A station of a kind no body is written for makes every save fail.
+    AddStation(STATION_LADDER, "odd");
+    doc->GetStationList().back().m_nKind = 7;
     doc->SetModifiedFlag();
     script.MessageBox(IDOK);
     Command(ID_SAVE_PROJECT);
@@ -307,31 +310,46 @@ TEST_F(ProjectCommandsTest, NewProjectWithABadImportLeavesNoProject)
     }
 }
 
-// FBD stations cannot be saved yet, so neither New nor New Station makes
-// one: the user is told and the project stays saveable.
-TEST_F(ProjectCommandsTest, FbdStationsAreNotCreatedUntilTheyCanBeSaved)
+// An FBD station made through the new-station dialog is saved with the
+// project and comes back with its diagram and model when it is opened.
+TEST_F(ProjectCommandsTest, FbdStationsAreCreatedSavedAndOpenedAgain)
 {
-    const CString refused = StringOf(IDS_FBD_NOT_AVAILABLE);
+    const std::string path = dir + "/mixed.hxp";
     CHX5Doc* doc = NewProject();
-    for (UINT command : { UINT(ID_NEW_STATION), UINT(ID_NEW_PROJECT) }) {
-        ModalScript script;
-        if (command == ID_NEW_PROJECT)
-            doc->SetModifiedFlag(FALSE);
-        script.Dialog(IDD_NEW_PROJECT, IDOK, [](CDialog& d) { Combo(d, IDC_STATION_KIND).SetCurSel(STATION_FBD); });
-        script.MessageBox(IDOK);
-        Command(command);
-        ASSERT_EQ(1u, script.messageTexts.size()) << command;
-        EXPECT_EQ(refused, script.messageTexts[0]) << command;
-        if (command == ID_NEW_STATION) {
-            ASSERT_EQ(doc, frame->GetDocument());
-            EXPECT_EQ(1u, doc->GetStationList().size());
-            script.FileDialog((dir + "/still.hxp").c_str());
-            Command(ID_SAVE_PROJECT);
-            EXPECT_GT(FileSize(dir + "/still.hxp"), 0);
-        }
-    }
-    EXPECT_EQ(nullptr, frame->GetDocument());
-    EXPECT_EQ(-1, frame->m_nCurStation);
+    ModalScript script;
+    script.Dialog(IDD_NEW_PROJECT, IDOK, [](CDialog& d) {
+        d.SetDlgItemText(IDC_STATION_NAME, "Blocks");
+        Combo(d, IDC_STATION_KIND).SetCurSel(STATION_FBD);
+        Combo(d, IDC_MODEL_COMBO).SetCurSel(3);
+    });
+    Command(ID_NEW_STATION);
+    ASSERT_EQ(2u, doc->GetStationList().size());
+    ASSERT_EQ(STATION_FBD, doc->GetStationList()[1].m_nKind);
+    auto* fbd = static_cast<CFBDProgram*>(Program(1));
+    fbd->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_TIMER));
+    fbd->m_ItemList.GetAt(0)->SetName("B001");
+    fbd->m_nPagesDown = 2;
+
+    script.FileDialog(path.c_str());
+    Command(ID_SAVE_PROJECT);
+    const std::string saved = ReadBytes(path);
+    ASSERT_GT(saved.size(), 0u);
+    Command(ID_CLOSE_PROJECT);
+    script.FileDialog(path.c_str());
+    Command(ID_OPEN_PROJECT);
+    doc = frame->GetDocument();
+    ASSERT_NE(nullptr, doc);
+    ASSERT_EQ(2u, doc->GetStationList().size());
+    ASSERT_EQ(STATION_FBD, doc->GetStationList()[1].m_nKind);
+    fbd = static_cast<CFBDProgram*>(Program(1));
+    ASSERT_EQ(1, fbd->m_ItemList.GetCount());
+    EXPECT_EQ(CString("B001"), fbd->m_ItemList.GetAt(0)->m_strName);
+    EXPECT_EQ(2, fbd->m_nPagesDown);
+    EXPECT_EQ(3, fbd->m_nModel);
+
+    script.FileDialog((dir + "/again.hxp").c_str());
+    Command(ID_SAVE_AS_COPY);
+    EXPECT_EQ(saved, ReadBytes(dir + "/again.hxp"));
 }
 
 TEST_F(ProjectCommandsTest, NewProjectImportsTheFirstStationFromAStationFile)
@@ -424,25 +442,48 @@ TEST_F(ProjectCommandsTest, LadderExportAlwaysEndsInMor)
     EXPECT_EQ(size, FileSize(dir + "/lower.mor"));
 }
 
-TEST_F(ProjectCommandsTest, FbdStationFilesAreRefusedWithoutTouchingFiles)
+// An exported *.mfb reads back into the station; a file that is cut short
+// or no body at all is refused and the station keeps its diagram.
+TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheStation)
 {
-    NewProject();
+    CHX5Doc* doc = NewProject();
     AddStation(STATION_FBD, "fbd");
     ASSERT_TRUE(frame->SelectStation(1));
-    WriteBytes(dir + "/old.mfb", "earlier export");
+    CFBDProgram* program = doc->GetCurrentFbdProgram();
+    ASSERT_NE(nullptr, program);
+    program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_AND));
+    program->m_ItemList.GetAt(0)->SetName("B001");
+    program->m_nPassword = 0x2345;
 
     ModalScript script;
-    script.FileDialog((dir + "/old.mfb").c_str()).MessageBox(IDOK);
+    script.FileDialog((dir + "/blocks.mfb").c_str());
     Command(ID_EXPORT_STATION);
-    ASSERT_EQ(1u, script.messageTexts.size());
-    EXPECT_EQ(std::string("earlier export"), ReadBytes(dir + "/old.mfb"));
-    EXPECT_EQ(-1, FileSize(dir + "/old.mfb.part"));
+    const std::string whole = ReadBytes(dir + "/blocks.mfb");
+    ASSERT_GT(whole.size(), 100u);
+    EXPECT_EQ(-1, FileSize(dir + "/blocks.mfb.part"));
 
-    CFBDProgram* before = frame->GetDocument()->GetCurrentFbdProgram();
-    script.FileDialog((dir + "/old.mfb").c_str()).MessageBox(IDOK);
+    program->m_ItemList.DeleteAll();
+    program->m_nPassword = 0;
+    doc->SetModifiedFlag(FALSE);
+    script.FileDialog((dir + "/blocks.mfb").c_str());
     Command(ID_IMPORT_STATION);
-    ASSERT_EQ(2u, script.messageTexts.size());
-    EXPECT_EQ(before, frame->GetDocument()->GetCurrentFbdProgram());
+    EXPECT_EQ(program, doc->GetCurrentFbdProgram());
+    ASSERT_EQ(1, program->m_ItemList.GetCount());
+    EXPECT_EQ(CString("B001"), program->m_ItemList.GetAt(0)->m_strName);
+    EXPECT_EQ(0x2345, program->m_nPassword);
+    EXPECT_TRUE(doc->IsModified());
+
+    WriteBytes(dir + "/cut.mfb", whole.substr(0, whole.size() / 2));
+    WriteBytes(dir + "/junk.mfb", "not a station body at all");
+    for (const char* name : { "/cut.mfb", "/junk.mfb" }) {
+        program->m_nPassword = 0x0777;
+        script.FileDialog((dir + name).c_str()).MessageBox(IDOK);
+        Command(ID_IMPORT_STATION);
+        EXPECT_FALSE(script.messageTexts.empty()) << name;
+        EXPECT_EQ(program, doc->GetCurrentFbdProgram()) << name;
+        EXPECT_EQ(0x0777, program->m_nPassword) << name;
+        EXPECT_EQ(1, program->m_ItemList.GetCount()) << name;
+    }
 }
 
 // The tree item chosen with the right button is the one deleted; the root

@@ -83,7 +83,7 @@ TEST_F(SettingsCommandsTest, ContactLayoutSwitchRefusesWhatWouldBeLost)
         { "fifth contact", true, 10 * 24 + 17, false, ID_THREE_CONTACT, IDS_NO_THREE_CONTACT },
         { "link into the fourth contact", true, 11 * 24 + 14, true, ID_THREE_CONTACT, IDS_NO_THREE_CONTACT },
         { "line 400 used", false, 400 * 16 + 5, false, ID_FIVE_CONTACT, IDS_NO_FIVE_CONTACT },
-        { "line 599 coil", false, 599 * 16 + 12, false, ID_FIVE_CONTACT, IDS_NO_FIVE_CONTACT },
+        { "line 599 coil number", false, 599 * 16 + 13, false, ID_FIVE_CONTACT, IDS_NO_FIVE_CONTACT },
     };
     NewProject();
     CLadderProgram& p = *Ladder();
@@ -183,7 +183,14 @@ TEST_F(SettingsCommandsTest, ToolWindowItemsAreCheckedWhileShown)
         EXPECT_TRUE(ui.m_bCheckChanged) << id;
         return ui.m_nCheck;
     };
-    for (UINT id : { UINT(ID_INPUT_STATUS_TOOL), UINT(ID_EXPAND_ANALOG_TOOL), UINT(ID_AT_TOOL) }) {
+    for (UINT id : { UINT(ID_INPUT_STATUS_TOOL), UINT(ID_EXPAND_ANALOG_TOOL), UINT(ID_AT_TOOL),
+                     UINT(ID_LADDER_TOOLBAR) }) {
+        const BOOL initially = id == ID_LADDER_TOOLBAR;   // the tool bars start shown
+        if (initially) {
+            EXPECT_EQ(1, checked(id));
+            Command(id);
+            EXPECT_FALSE(frame->m_pLadderFrame->m_toolBarBlocks.IsVisible());
+        }
         EXPECT_EQ(0, checked(id)) << id;
         Command(id);
         EXPECT_EQ(1, checked(id)) << id;
@@ -203,8 +210,7 @@ TEST_F(SettingsCommandsTest, SettingsWindowsStillToComeSaySo)
         Command(id);
         EXPECT_EQ(id, LastCommandNotBuilt()) << id;
     };
-    for (UINT id : { ID_IO_DISPLAY_SET, ID_LADDER_TOOLBAR })
-        expectNotBuilt(id);
+    expectNotBuilt(ID_IO_DISPLAY_SET);
 
     Ladder()->m_bSimulating = 1;
     Ladder()->m_nModelCode &= ~MODEL_CODE_NO_ANALOG_TOOLS;

@@ -22,6 +22,7 @@ std::unique_ptr<CLadderProgram> BlankThreeContactProgram()
     std::memset(p->m_CellAttr, 0, sizeof p->m_CellAttr);
     p->m_nRowCount = 700;
     p->m_UndoRing.m_nUndoDepth = 3;
+    p->m_nFreeCells = 1234;
     return p;
 }
 
@@ -52,7 +53,7 @@ TEST(ContactLayoutTest, RoundTripKeepsHeadCellsAndCoil)
     EXPECT_EQ(400, p->m_nLineCapacity);
     EXPECT_EQ(24, p->m_nLineWidth);
     EXPECT_EQ(500, p->m_nRowCount);
-    EXPECT_EQ(400 * 6, p->m_nFreeCells);
+    EXPECT_EQ(1234, p->m_nFreeCells) << "the free-cell count is left alone";
     EXPECT_EQ(-1, p->m_UndoRing.m_nUndoDepth);
     EXPECT_EQ(std::string("abcdefghijkl        Q01 "), std::string(p->m_LadderText + 399 * 24, 24));
     EXPECT_EQ(13, p->m_CellAttr[399 * 24 + 20]);
@@ -79,7 +80,7 @@ TEST(ContactLayoutTest, RefusesASwitchThatWouldLoseCells)
         { "fifth contact", true, 10 * 24 + 17, false },
         { "link into the fourth contact", true, 11 * 24 + 14, true },
         { "line 400 used", false, 400 * 16 + 5, false },
-        { "line 599 coil", false, 599 * 16 + 12, false },
+        { "line 599 coil number", false, 599 * 16 + 13, false },
     };
     for (const Row& row : rows) {
         auto p = BlankThreeContactProgram();
@@ -94,4 +95,16 @@ TEST(ContactLayoutTest, RefusesASwitchThatWouldLoseCells)
         EXPECT_EQ(rowsBefore, p->m_nRowCount) << row.name;
         EXPECT_EQ(before, Text(*p)) << row.name;
     }
+}
+
+// Lines beyond the five-contact capacity need only be empty as the editor
+// sees them: plain wire attributes and characters outside the contact
+// letters do not block the switch.
+TEST(ContactLayoutTest, FiveContactsAcceptLinesTheEditorCallsEmpty)
+{
+    auto p = BlankThreeContactProgram();
+    p->m_CellAttr[450 * 16 + 3] = 1;
+    p->m_LadderText[599 * 16 + 2] = 'x';
+    EXPECT_EQ(LAYOUT_SWITCHED, p->SwitchContactLayout(TRUE));
+    EXPECT_EQ(1234, p->m_nFreeCells);
 }

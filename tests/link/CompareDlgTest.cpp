@@ -23,13 +23,6 @@ public:
     int repaints = 0;
 };
 
-CString LoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 class CompareDlgTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "resource.h"
 #include "tests/link/PortDlgTestSupport.h"
+#include "tools/relay_emulator/CUnitSearchResponder.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/RelayLinkFixture.h"
 
@@ -192,6 +193,46 @@ TEST_F(PortDlgTest, FindsUnitOnLoopbackAndLinksOverTcp)
     EXPECT_EQ(0, memory.m_strPort.Find("TCPIP:127.0.0.1("));
     ASSERT_EQ(1u, memory.m_units.size());
     EXPECT_EQ(CString("00-20-4a-14-01-18"), memory.m_units[0].m_strMac);
+    emulator.Stop();
+}
+
+// The emulator's own search answer: the dialog broadcasts from the loopback
+// adapter to the port both sides share, as with the well-known port.
+TEST_F(PortDlgTest, FindsTheEmulatorsUnitByBroadcastOnASharedPort)
+{
+    CRelayController controller;
+    CRelayEmulator emulator(controller);
+    ASSERT_TRUE(emulator.StartTcp());
+    CUnitSearchResponder responder;
+    ASSERT_TRUE(responder.Start(0));
+    g_serialPort.m_nTcpPort = emulator.TcpPort();
+
+    CPortDlg dlg;
+    dlg.m_searchOptions.unitPort = responder.Port();
+    dlg.m_searchOptions.localPort = responder.Port();
+    dlg.m_searchOptions.initialWaitMs = 10;
+    dlg.m_searchOptions.quietWindowMs = 300;
+    ModalScript script;
+    script.Dialog(IDD_PORT, IDOK, [](CDialog& d) {
+        int loopback = FindEntryStartingWith(Combo(d, IDC_PORT_LIST), "TCPIP:127.0.0.1(");
+        ASSERT_GE(loopback, 0);
+        ChoosePort(d, loopback);
+        ASSERT_EQ(1, Combo(d, IDC_UNIT_LIST).GetCount());
+        CString mac;
+        Combo(d, IDC_UNIT_LIST).GetLBText(0, mac);
+        EXPECT_EQ(CString("00-20-4a-e0-00-01"), mac);
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_TRUE(g_serialPort.IsTcpIp());
+    EXPECT_GE(responder.Requests(), 1);
+    RecordingExchangeHost host;
+    host.connection = g_serialPort;
+    host.connection.SetupReadTimeouts(ShortTimeouts());
+    SetRelayExchangeHost(&host);
+    CRelayLink link;
+    BYTE request[RELAY_BUFFER_SIZE], reply[RELAY_BUFFER_SIZE];
+    link.BuildMR(request);
+    EXPECT_NE(0, link.SendCommand(request, CMD_MR, reply));
     emulator.Stop();
 }
 

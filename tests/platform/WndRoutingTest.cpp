@@ -219,15 +219,50 @@ TEST_F(WndRoutingTest, ShowWindowFromAnotherThreadIsDoneOnTheGuiThread)
     EXPECT_TRUE(AfxPumpUntil([this] { return !main->IsWindowVisible(); }, 2000));
 }
 
-TEST_F(WndRoutingTest, PostedMessageForADestroyedWindowIsDropped)
+// A plain window that counts the posted messages it receives.
+class PostTarget : public CWnd {
+public:
+    std::atomic<int> received{ 0 };
+
+protected:
+    LRESULT OnPosted(WPARAM, LPARAM)
+    {
+        received++;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PostTarget, CWnd)
+    ON_MESSAGE(WM_USER + 4, OnPosted)
+END_MESSAGE_MAP()
+
+TEST_F(WndRoutingTest, PostedMessageForAGoneOrRecreatedWindowIsDropped)
 {
-    auto* other = new TestMain;
-    ASSERT_TRUE(other->LoadFrame(9990));
-    std::thread worker([other] { other->PostMessage(WM_USER + 3, 1, 0); });
+    PostTarget target;
+    const CRect area(0, 0, 40, 40);
+    ASSERT_TRUE(target.Create(nullptr, "target", WS_CHILD, area, main, 1));
+    std::thread worker([&target] { EXPECT_TRUE(target.PostMessage(WM_USER + 4, 1, 0)); });
     worker.join();
-    other->DestroyWindow();
+    target.DestroyWindow();
+    EXPECT_FALSE(target.PostMessage(WM_USER + 4, 2, 0));
+    // Made again at the same address: the message posted before is stale.
+    ASSERT_TRUE(target.Create(nullptr, "target", WS_CHILD, area, main, 1));
     AfxPumpMessages(20);
-    SUCCEED();
+    EXPECT_EQ(0, target.received.load());
+    ASSERT_TRUE(target.PostMessage(WM_USER + 4, 3, 0));
+    ASSERT_TRUE(AfxPumpUntil([&target] { return target.received.load() == 1; }, 2000));
+}
+
+TEST_F(WndRoutingTest, SetWindowPosSaysWhenTheStackPlaceCannotBeHad)
+{
+    PostTarget first, second, nested;
+    const CRect area(0, 0, 40, 40);
+    ASSERT_TRUE(first.Create(nullptr, "first", WS_CHILD, area, main, 1));
+    ASSERT_TRUE(second.Create(nullptr, "second", WS_CHILD, area, main, 2));
+    ASSERT_TRUE(nested.Create(nullptr, "nested", WS_CHILD, area, &first, 3));
+    EXPECT_TRUE(second.SetWindowPos(&first, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+    EXPECT_FALSE(second.SetWindowPos(&nested, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+    EXPECT_TRUE(second.SetWindowPos(&nested, 5, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
 }
 
 TEST_F(WndRoutingTest, WindowTimersFireOnTimerByIdUntilKilled)

@@ -8,6 +8,11 @@
 // A fresh, empty directory for one test, under the build's test area.
 std::string MakeTestDir(const std::string& name);
 
+// The whole content of a file (empty when it cannot be read), and a file
+// holding exactly the given bytes.
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+
 // GBK bytes of a UTF-8 literal: tests never write non-ASCII system text
 // directly, since a source literal would be UTF-8.
 CString Gbk(const char* utf8);

@@ -241,3 +241,29 @@ TEST(RelayEmulator, BaudPaceSpreadsTheReply)
     // 137 bytes of ten bits at 9600 baud take about 143 ms.
     EXPECT_GE(spent, std::chrono::milliseconds(130));
 }
+
+// Records that share letters stay apart, so a read-back shows what its own
+// write stored; the card's progress poll reports busy, then done.
+TEST(RelayEmulator, RecordsAnswerWhatTheirOwnWriteStored)
+{
+    CRelayController controller;
+    Ask(controller, "SW123456", CMD_SW);
+    Ask(controller, "SWU010203040506", CMD_SW_EXT);
+    Ask(controller, "AW1100+05", CMD_AW);
+    Ask(controller, "AW2200-07", CMD_AW);
+    const struct { const char* body; int command; const char* data; } cases[] = {
+        { "SR", CMD_SR, "123456" },
+        { "SRU", CMD_SR_VALUE, "U010203040506" },
+        { "AR1", CMD_AR, "100+05" },
+        { "AR2", CMD_AR, "200-07" },
+        { "AR3", CMD_AR, "010+00" },
+    };
+    for (const auto& c : cases) {
+        const std::string reply = Text(Ask(controller, c.body, c.command));
+        EXPECT_EQ(c.data, reply.substr(7, strlen(c.data))) << c.body;
+    }
+    EXPECT_EQ("100", Text(Ask(controller, "SDA100", CMD_SDA)).substr(8, 3)) << "nothing pending";
+    Ask(controller, "SDW", CMD_SDW);
+    EXPECT_EQ("000", Text(Ask(controller, "SDA100", CMD_SDA)).substr(8, 3)) << "busy";
+    EXPECT_EQ("100", Text(Ask(controller, "SDA100", CMD_SDA)).substr(8, 3)) << "done";
+}

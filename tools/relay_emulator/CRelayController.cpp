@@ -213,6 +213,19 @@ std::string CRelayController::DataFor(const std::string& letters, const std::str
         snprintf(text, sizeof text, "%04X", m_password & 0xFFFF);
         return request == text ? "ok" : "";
     }
+    // A card operation is busy for one progress poll, then done.
+    if (letters == "SDW" || letters == "SDR" || letters == "SDC" || letters == "SDU"
+        || letters == "SD") {
+        m_sdBusyPolls = 1;
+        return "";
+    }
+    if (letters == "SDA") {
+        if (m_sdBusyPolls > 0) {
+            --m_sdBusyPolls;
+            return "000";
+        }
+        return "100";
+    }
     if (letters == "CL") {
         for (auto it = m_written.begin(); it != m_written.end();)
             it = it->first[0] == 'S' ? std::next(it) : m_written.erase(it);

@@ -150,4 +150,5 @@ private:
     std::map<char, std::string> m_states;
     std::map<std::string, int> m_values;
     std::map<int, int> m_counterGates;
+    int m_sdBusyPolls = 0;
 };

@@ -14,10 +14,6 @@
 
 namespace {
 
-const int CMD_HR_ONE = 133;
-const int CMD_HR_FOUR = 139;
-const int CMD_BRC_SHORT = 135;
-const int CMD_BRC_GATE = 136;
 
 enum StateLayout { NARROW_AREAS, WIDE_AREAS, HX5_AREAS };
 
@@ -100,7 +96,7 @@ int CRelayController::ReplyIndex(const Command& command, const std::string& requ
         if (count == "04")
             return CMD_HR_FOUR;
     }
-    if (letters == "BRC" && command.index == CMD_BRC_SHORT
+    if (letters == "BRC" && command.index == CMD_BRC
         && m_counterGates.count(HexNumber(request)))
         return CMD_BRC_GATE;
     return command.index;

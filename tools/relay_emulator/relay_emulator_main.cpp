@@ -2,6 +2,7 @@
 // pseudo-terminal or on TCP 127.0.0.1, for trying the system without a
 // controller. Usage is printed by --help and described in docs/LINK.md.
 #include "tools/relay_emulator/CRelayEmulator.h"
+#include "tools/relay_emulator/CUnitSearchResponder.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -25,6 +26,8 @@ void PrintUsage()
     printf("usage: relay_emulator [--pty | --tcp PORT] [options]\n"
            "  --pty            serve on a new pseudo-terminal (default); its path is printed\n"
            "  --tcp PORT       serve on TCP 127.0.0.1:PORT (0: any free port)\n"
+           "  --search-port N  with --tcp, answer the network-unit search on UDP port N\n"
+           "                   (default 30718; 0: do not answer)\n"
            "  --model HEX      model code, two hex digits (default 80)\n"
            "  --firmware X.Y   firmware version digits (default 3.5)\n"
            "  --station N      station ID 0-99 (default 1)\n"
@@ -61,6 +64,7 @@ int main(int argc, char** argv)
     bool tcp = false;
     int port = 0;
     int baud = 0;
+    int searchPort = 30718;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -68,6 +72,8 @@ int main(int argc, char** argv)
             tcp = false;
         else if (arg == "--tcp" && value)
             tcp = true, port = atoi(argv[++i]);
+        else if (arg == "--search-port" && value)
+            searchPort = atoi(argv[++i]);
         else if (arg == "--model" && value)
             controller.SetModelCode(int(strtol(argv[++i], nullptr, 16)));
         else if (arg == "--firmware" && value && strlen(value) >= 3)
@@ -97,6 +103,14 @@ int main(int argc, char** argv)
         fprintf(stderr, "relay_emulator: cannot open the %s\n", tcp ? "TCP port" : "pseudo-terminal");
         return 1;
     }
+    CUnitSearchResponder search;
+    if (tcp && searchPort > 0) {
+        if (search.Start(searchPort))
+            printf("relay_emulator: answering the unit search on UDP port %d\n", search.Port());
+        else
+            fprintf(stderr, "relay_emulator: cannot answer the unit search on UDP port %d\n",
+                    searchPort);
+    }
     if (tcp)
         printf("relay_emulator: listening on 127.0.0.1:%d\n", emulator.TcpPort());
     else
@@ -106,6 +120,7 @@ int main(int argc, char** argv)
     signal(SIGTERM, OnSignal);
     while (!g_quit)
         pause();
+    search.Stop();
     emulator.Stop();
     return 0;
 }

@@ -1,0 +1,385 @@
+// The FBD station body: the whole of a *.mfb file and the FBD station part
+// of a project file. Sections follow each other without markers; the
+// header's version decides which are present. The writer always writes a
+// model and a version that read back whole; the reader checks every count
+// and index it uses and reports a body it cannot take as a failure.
+#include "fbd/CFBDProgram.h"
+
+#include "link/AppGlobals.h"
+#include "link/StationRecordsFile.h"
+#include "platform/CArchive.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+const int kStoredGlyphs = 40;
+const int kRouteStored = 4;
+const int kMaxPages = 8;
+
+BOOL IsPageCount(int n)
+{
+    return n >= 1 && n <= kMaxPages;
+}
+
+void SerializeInt(CArchive& ar, int& value)
+{
+    if (ar.IsStoring())
+        ar << value;
+    else
+        ar >> value;
+}
+
+void StorePoint(CArchive& ar, const CPoint& p)
+{
+    ar << p.x << p.y;
+}
+
+CPoint LoadPoint(CArchive& ar)
+{
+    CPoint p;
+    ar >> p.x >> p.y;
+    return p;
+}
+
+// A text in exactly 1000 bytes, zero-filled; longer texts are cut.
+void StoreFixedText(CArchive& ar, const CString& text)
+{
+    char field[CFBDProgram::PRINT_TITLE_BYTES] = {};
+    std::memcpy(field, text.GetString(),
+                std::min<size_t>(size_t(text.GetLength()), sizeof field));
+    ar.Write(field, sizeof field);
+}
+
+CString LoadFixedText(CArchive& ar)
+{
+    char field[CFBDProgram::PRINT_TITLE_BYTES] = {};
+    ar.Read(field, sizeof field);
+    return CString(field, int(strnlen(field, sizeof field)));
+}
+
+} // namespace
+
+// ---- entry points ---------------------------------------------------------
+
+int CFBDProgram::Load(CFile* file)
+{
+    CArchive ar(file, CArchive::load);
+    const BOOL ok = LoadBody(ar);
+    ar.Close();
+    return ok && !ar.IsFailed() ? FBD_LOAD_OK : FBD_LOAD_FAILED;
+}
+
+int CFBDProgram::Save(CFile* file)
+{
+    CArchive ar(file, CArchive::store);
+    StoreBody(ar);
+    ar.Close();
+    return ar.IsFailed() ? 0 : 1;
+}
+
+void CFBDProgram::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        StoreBody(ar);
+    else
+        LoadBody(ar);
+}
+
+CString CFBDProgram::HeaderForStore() const
+{
+    const CString brand = LoadBrandWord();
+    const char* word = brand == "ZUL" ? "ZUL" : (brand == "TALVIR" || brand == "NEB") ? "NEB"
+                                                                                      : "HX5";
+    CString header;
+    header.Format("%s Ver:%s", word, IsSeries3() ? "3.73" : "3.6");
+    return header;
+}
+
+float CFBDProgram::VersionOf(const CString& header)
+{
+    const int colon = header.Find(':');
+    return colon < 0 ? 0.0f : float(std::atof(header.Mid(colon + 1).GetString()));
+}
+
+// ---- storing ----------------------------------------------------------------
+
+void CFBDProgram::StoreBody(CArchive& ar)
+{
+    m_strVersionText = HeaderForStore();
+    // A body stored without a model would read back as its header alone.
+    const int model = m_nModel >= 0 ? m_nModel : 0;
+    ar << m_strVersionText << m_nPassword << m_nPagesDown << m_nCounterRetentive
+       << m_nSysSetting2A << m_nSysSetting2B << model << m_nStationId << m_nSysSetting1B
+       << m_nSysSetting1D;
+    SerializeAnalogChannels(ar, 1);
+    ar.Write(m_UserGlyphs, kStoredGlyphs * GLYPH_BYTES);
+    StoreComments(ar);
+    StoreElements(ar);
+    StoreWires(ar);
+    StorePins(ar);
+    ar << m_nSysSetting1C;
+    for (const CString& title : m_strPrintTitle)
+        StoreFixedText(ar, title);
+    ar << m_nSysSetting2D;
+    SerializeAnalogChannels(ar, 5);
+    StoreSimRules(ar, m_SimRules);
+    ar << m_nPagesAcross;
+    StoreTrailer(ar);
+}
+
+void CFBDProgram::SerializeAnalogChannels(CArchive& ar, int first)
+{
+    for (int n = first; n < first + 4; ++n)
+        for (int* v : {&m_nAnalogGain[n], &m_nAnalogOffset[n], &m_nAnalogSetFlag[n]})
+            SerializeInt(ar, *v);
+}
+
+void CFBDProgram::StoreComments(CArchive& ar) const
+{
+    ar << m_CommentList.GetCount();
+    for (int i = 0; i < m_CommentList.GetCount(); ++i) {
+        const CCommentBox& box = m_CommentList.GetAt(i);
+        StorePoint(ar, box.m_ptPos);
+        ar << box.m_strText << box.m_rcText.left << box.m_rcText.top << box.m_rcText.right
+           << box.m_rcText.bottom << box.m_nSpare2 << box.m_nSpare1 << box.m_nPage
+           << box.m_fZoom;
+    }
+}
+
+// Four route points per wire; an unrouted wire stores four zero points.
+void CFBDProgram::StoreWires(CArchive& ar) const
+{
+    ar << m_WireList.GetCount();
+    for (int i = 0; i < m_WireList.GetCount(); ++i) {
+        const CWire& wire = m_WireList.GetAt(i);
+        ar << wire.m_strTargetName << wire.m_nTargetPin << wire.m_strSourceName
+           << wire.m_nSourcePin;
+        for (int k = 0; k < kRouteStored; ++k)
+            StorePoint(ar, k < int(wire.m_route.size()) ? wire.m_route[size_t(k)] : CPoint());
+    }
+}
+
+void CFBDProgram::StorePins(CArchive& ar) const
+{
+    ar << m_PinList.GetCount();
+    for (int i = 0; i < m_PinList.GetCount(); ++i) {
+        const CItemPin& pin = m_PinList.GetAt(i);
+        ar << pin.m_nDirection << pin.m_strElemName << pin.m_strPinNumber << pin.m_strSource
+           << pin.m_bConnected << pin.m_nId;
+        StorePoint(ar, pin.m_ptPos);
+        ar << pin.m_nLinkCount << pin.m_nPeerId;
+    }
+}
+
+void CFBDProgram::StoreTrailer(CArchive& ar)
+{
+    for (int word : m_MiscWords)
+        ar << word;
+    ar << m_nMenuLanguage << m_nCharSet << m_nSysSetting3A << m_nSysSetting3B
+       << m_nRegisterType << m_nSeries << m_nDaylightSaving;
+    const int mode = m_nDaylightSaving;
+    const int* rules = mode >= 1 && mode <= 2 ? m_DaylightRules[mode - 1] : m_DaylightRules[2];
+    for (int i = 0; i < 5; ++i)
+        ar << (mode == 0 ? 0 : rules[i]);
+    ar << m_nSysSetting3D;
+    if (!IsSeries3())
+        return;
+    SerializeNetworkAddresses(ar, *this);
+    SerializeMappingTables(ar, *this);
+    SerializeNetModeGroup(ar, *this);
+    ar << m_bMailUserDefined << m_nNetworkRole;
+    StoreMailUrl(ar, m_mailUserUrl);
+}
+
+// ---- loading ----------------------------------------------------------------
+
+// The header and the station's model. A stored model of -1 (older files)
+// leaves the body unread, as does a version of 2.5 or less.
+BOOL CFBDProgram::LoadHeader(CArchive& ar, float& version, int& model)
+{
+    m_strVersionText.Empty();
+    ar >> m_strVersionText >> m_nPassword >> m_nPagesDown >> m_nCounterRetentive
+       >> m_nSysSetting2A >> m_nSysSetting2B >> model >> m_nStationId >> m_nSysSetting1B
+       >> m_nSysSetting1D;
+    if (ar.IsFailed() || model < -1 || !IsPageCount(m_nPagesDown))
+        return FALSE;
+    version = VersionOf(m_strVersionText);
+    m_nSeries = double(version) > 3.6 ? 0 : 1;
+    if (model < 0)
+        return TRUE;
+    // The station keeps the model the body names, within its series' tables.
+    m_nModel = model;
+    LoadModelTables();
+    if (m_nModel != model)
+        return FALSE;
+    m_nModelCode = GetModelCode(m_nModel);
+    return TRUE;
+}
+
+BOOL CFBDProgram::LoadBody(CArchive& ar)
+{
+    ClearDiagram();
+    float version = 0;
+    int model = 0;
+    if (!LoadHeader(ar, version, model))
+        return FALSE;
+    if (model < 0 || !(version > 2.5f))
+        return TRUE;
+    SerializeAnalogChannels(ar, 1);
+    ar.Read(m_UserGlyphs, kStoredGlyphs * GLYPH_BYTES);
+    if (!LoadComments(ar) || !LoadElements(ar, version) || !LoadWires(ar) || !LoadPins(ar))
+        return FALSE;
+    ar >> m_nSysSetting1C;
+    for (CString& title : m_strPrintTitle)
+        title = LoadFixedText(ar);
+    ar >> m_nSysSetting2D;
+    SerializeAnalogChannels(ar, 5);
+    LoadSimRules(ar, m_SimRules);
+    ar >> m_nPagesAcross;
+    if (ar.IsFailed() || !IsPageCount(m_nPagesAcross))
+        return FALSE;
+    const int series = m_nSeries;
+    if (!LoadTrailer(ar, version))
+        return FALSE;
+    if (m_nSeries != series)
+        LoadModelTables();
+    RecountOperandUsage();
+    ResetUndoHistory();
+    return TRUE;
+}
+
+BOOL CFBDProgram::LoadComments(CArchive& ar)
+{
+    m_CommentList.RemoveAll();
+    int count = 0;
+    ar >> count;
+    if (count < 0)
+        return FALSE;
+    for (int i = 0; i < count && !ar.IsFailed(); ++i) {
+        CCommentBox box;
+        box.m_ptPos = LoadPoint(ar);
+        ar >> box.m_strText >> box.m_rcText.left >> box.m_rcText.top >> box.m_rcText.right
+           >> box.m_rcText.bottom >> box.m_nSpare2 >> box.m_nSpare1 >> box.m_nPage
+           >> box.m_fZoom;
+        if (!ar.IsFailed())
+            m_CommentList.Add(box);
+    }
+    return !ar.IsFailed();
+}
+
+BOOL CFBDProgram::LoadWires(CArchive& ar)
+{
+    m_WireList.RemoveAll();
+    int count = 0;
+    ar >> count;
+    if (count < 0)
+        return FALSE;
+    for (int i = 0; i < count && !ar.IsFailed(); ++i) {
+        CWire wire;
+        ar >> wire.m_strTargetName >> wire.m_nTargetPin >> wire.m_strSourceName
+           >> wire.m_nSourcePin;
+        bool routed = false;
+        for (int k = 0; k < kRouteStored; ++k) {
+            wire.m_route.push_back(LoadPoint(ar));
+            routed = routed || !(wire.m_route.back() == CPoint());
+        }
+        if (!routed)
+            wire.m_route.clear();
+        if (!ar.IsFailed())
+            m_WireList.Add(wire);
+    }
+    return !ar.IsFailed();
+}
+
+BOOL CFBDProgram::LoadPins(CArchive& ar)
+{
+    m_PinList.RemoveAll();
+    int count = 0;
+    ar >> count;
+    if (count < 0)
+        return FALSE;
+    for (int i = 0; i < count && !ar.IsFailed(); ++i) {
+        CItemPin pin;
+        int direction = 0;
+        ar >> direction >> pin.m_strElemName >> pin.m_strPinNumber >> pin.m_strSource
+           >> pin.m_bConnected >> pin.m_nId;
+        pin.m_nDirection = direction == 0 ? PIN_INPUT : PIN_OUTPUT;
+        pin.m_ptPos = LoadPoint(ar);
+        ar >> pin.m_nLinkCount >> pin.m_nPeerId;
+        if (!ar.IsFailed())
+            m_PinList.Add(pin);
+    }
+    return !ar.IsFailed();
+}
+
+// The settings after the diagram: each group only while data remain, as
+// older bodies end earlier; a group cut in the middle fails the body.
+BOOL CFBDProgram::LoadTrailer(CArchive& ar, float version)
+{
+    if (version > 3.3f && !LoadSettingWords(ar))
+        return !ar.IsFailed();
+    const std::function<void()> groups[] = {
+        [&] {
+            ar >> m_nMenuLanguage >> m_nCharSet;
+            if (m_nMenuLanguage < 1)
+                m_nMenuLanguage = 1;
+        },
+        [&] { ar >> m_nSysSetting3A >> m_nSysSetting3B >> m_nRegisterType; },
+        [&] {
+            int series = 0;
+            ar >> series;
+            m_nSeries = series == 0 ? 0 : 1;
+        },
+        [&] { LoadDaylightSaving(ar); },
+        [&] { ar >> m_nSysSetting3D; },
+    };
+    for (const std::function<void()>& group : groups) {
+        if (!HasUnreadData(ar))
+            return !ar.IsFailed();
+        group();
+    }
+    if (!IsSeries3() || !HasUnreadData(ar))
+        return !ar.IsFailed();
+    SerializeNetworkAddresses(ar, *this);
+    if (HasUnreadData(ar))
+        SerializeMappingTables(ar, *this);
+    if (HasUnreadData(ar))
+        SerializeNetModeGroup(ar, *this);
+    if (version > 3.7f && HasUnreadData(ar))
+        ar >> m_bMailUserDefined;
+    if (version > 3.71f && HasUnreadData(ar))
+        ar >> m_nNetworkRole;
+    if (version > 3.72f && HasUnreadData(ar))
+        LoadMailUrl(ar, m_mailUserUrl);
+    return !ar.IsFailed();
+}
+
+// The 40 settings words. FALSE when the data end among them: older bodies
+// held the menu language in the first two words, which then move.
+BOOL CFBDProgram::LoadSettingWords(CArchive& ar)
+{
+    for (int i = 0; i < MISC_WORDS; ++i) {
+        if (!HasUnreadData(ar)) {
+            m_nMenuLanguage = m_MiscWords[0];
+            m_nCharSet = m_MiscWords[1];
+            m_MiscWords[0] = 0;
+            m_MiscWords[1] = 1;
+            return FALSE;
+        }
+        ar >> m_MiscWords[i];
+    }
+    return TRUE;
+}
+
+void CFBDProgram::LoadDaylightSaving(CArchive& ar)
+{
+    int values[5] = {};
+    ar >> m_nDaylightSaving;
+    for (int& v : values)
+        ar >> v;
+    if (m_nDaylightSaving >= 1 && m_nDaylightSaving <= 3)
+        std::memcpy(m_DaylightRules[m_nDaylightSaving - 1], values, sizeof values);
+}

@@ -1,0 +1,45 @@
+// The door from the ladder view to the instruction editors, which sit in a
+// layer above it: the view fills a request, the installed editors run their
+// modal dialog and answer IDOK or IDCANCEL. Without installed editors the
+// view opens nothing.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class CLadderProgram;
+class CWnd;
+
+// The coil editor's input and, after IDOK, its answer (kind, action,
+// number); on IDOK the editor has written its kind's table into the program.
+struct CoilEditRequest {
+    CLadderProgram* program = nullptr;
+    int kind = 0;           // element kind of the page (ELadderTool values)
+    int action = 7;         // the coil's action character; 7 for a new coil
+    int number = 1;
+    int cellKind = 0;       // the cell as it was
+    char cellLetter = ' ';
+    int cellNumber = 0;
+    int line = 0;
+};
+
+// The contact editor's input and answer: the four cell characters (letter,
+// two hexadecimal digits, link character), the Z setting and the symbol.
+struct ContactEditRequest {
+    CLadderProgram* program = nullptr;
+    char cell[4] = {0, 0, 0, 0};
+    int zSetting = 0;
+    CString symbol;
+};
+
+class CLadderElementEditors {
+public:
+    virtual ~CLadderElementEditors() = default;
+    virtual int EditCoil(CWnd* parent, CoilEditRequest& request) = 0;
+    virtual int EditContact(CWnd* parent, ContactEditRequest& request) = 0;
+    // Four comment lines of at most 51 characters each.
+    virtual int EditRowComment(CWnd* parent, CString lines[4]) = 0;
+};
+
+void SetLadderElementEditors(CLadderElementEditors* editors);
+CLadderElementEditors* GetLadderElementEditors();

@@ -1,0 +1,150 @@
+// Station records shared by the ladder and FBD station bodies; see
+// StationRecordsFile.h.
+#include "link/StationRecordsFile.h"
+
+#include "link/CProgramBase.h"
+#include "platform/CArchive.h"
+
+namespace {
+
+void SerializeIp(CArchive& ar, BYTE* ip)
+{
+    if (ar.IsStoring())
+        ar.Write(ip, 4);
+    else
+        ar.Read(ip, 4);
+}
+
+void SerializeInt(CArchive& ar, int& value)
+{
+    if (ar.IsStoring())
+        ar << value;
+    else
+        ar >> value;
+}
+
+void SerializeText(CArchive& ar, CString& text)
+{
+    if (ar.IsStoring())
+        ar << text;
+    else
+        ar >> text;
+}
+
+} // namespace
+
+BOOL HasUnreadData(CArchive& ar)
+{
+    if (ar.IsFailed())
+        return FALSE;
+    CFile* file = ar.GetFile();
+    return !ar.IsBufferEmpty() || file->GetPosition() < file->GetLength();
+}
+
+void SerializeSimRule(CArchive& ar, CSimRule& r)
+{
+    for (int* field : {&r.m_bAnd, &r.m_nField6, &r.m_nField7, &r.m_nField1, &r.m_nField3,
+                       &r.m_nField2, &r.m_nField4, &r.m_nField5})
+        SerializeInt(ar, *field);
+    for (CString* text : {&r.m_strText3, &r.m_strText1, &r.m_strText2})
+        SerializeText(ar, *text);
+}
+
+void StoreSimRules(CArchive& ar, const std::vector<CSimRule>& rules)
+{
+    ar << int(rules.size());
+    for (CSimRule rule : rules)
+        SerializeSimRule(ar, rule);
+}
+
+void LoadSimRules(CArchive& ar, std::vector<CSimRule>& rules)
+{
+    int count = 0;
+    ar >> count;
+    rules.clear();
+    for (int i = 0; i < count && !ar.IsFailed(); ++i) {
+        CSimRule rule;
+        SerializeSimRule(ar, rule);
+        if (!ar.IsFailed())
+            rules.push_back(rule);
+    }
+}
+
+void SerializeMapEntry(CArchive& ar, CNetMapEntry& e)
+{
+    SerializeIp(ar, e.m_ip);
+    SerializeInt(ar, e.m_nType);
+    SerializeInt(ar, e.m_nNumber);
+    SerializeText(ar, e.m_strText);
+    SerializeText(ar, e.m_strIp);
+}
+
+void SerializeIpEntry(CArchive& ar, CIpEntry& e)
+{
+    SerializeInt(ar, e.m_nValue);
+    SerializeIp(ar, e.m_ip);
+    SerializeText(ar, e.m_strIp);
+}
+
+void SerializeMailServer(CArchive& ar, CMailServerSettings& m)
+{
+    SerializeIp(ar, m.m_serverIp);
+    SerializeText(ar, m.m_strServerIp);
+    SerializeInt(ar, m.m_nPort);
+    for (CString* text : {&m.m_strSender, &m.m_strPassword, &m.m_strReceiver})
+        SerializeText(ar, *text);
+}
+
+void StoreMailUrl(CArchive& ar, const CMailUrlSettings& u)
+{
+    ar << u.m_nMode << u.m_strUrl;
+    ar.Write(u.m_resolvedIp, 4);
+    ar << u.m_nValue1 << int(u.m_ResolvedAddresses.size());
+    for (const CString& text : u.m_ResolvedAddresses)
+        ar << text;
+}
+
+// The list grows only by texts actually read, so a huge count in a short
+// file stops at the end of the data.
+void LoadMailUrl(CArchive& ar, CMailUrlSettings& u)
+{
+    ar >> u.m_nMode >> u.m_strUrl;
+    ar.Read(u.m_resolvedIp, 4);
+    int count = 0;
+    ar >> u.m_nValue1 >> count;
+    u.m_ResolvedAddresses.clear();
+    for (int i = 0; i < count && !ar.IsFailed(); ++i) {
+        CString text;
+        ar >> text;
+        if (!ar.IsFailed())
+            u.m_ResolvedAddresses.push_back(text);
+    }
+}
+
+void SerializeNetworkAddresses(CArchive& ar, CProgramBase& p)
+{
+    for (int* field : {&p.m_nNetSetting2, &p.m_nNetSetting1, &p.m_nNetSetting3})
+        SerializeInt(ar, *field);
+    for (BYTE* ip : {p.m_ipAddress, p.m_ipGateway, p.m_ipMask, p.m_ipMaster})
+        SerializeIp(ar, ip);
+}
+
+void SerializeMappingTables(CArchive& ar, CProgramBase& p)
+{
+    for (CNetMapEntry& e : p.m_NetInputs)
+        SerializeMapEntry(ar, e);
+    for (CNetMapEntry& e : p.m_NetOutputs)
+        SerializeMapEntry(ar, e);
+    for (CNetMapEntry& e : p.m_NetAnalogInputs)
+        SerializeMapEntry(ar, e);
+    for (CNetMapEntry& e : p.m_NetAnalogOutputs)
+        SerializeMapEntry(ar, e);
+}
+
+void SerializeNetModeGroup(CArchive& ar, CProgramBase& p)
+{
+    SerializeInt(ar, p.m_nNetMode);
+    for (CIpEntry& e : p.m_IpEntries)
+        SerializeIpEntry(ar, e);
+    SerializeMailServer(ar, p.m_mailUser);
+}

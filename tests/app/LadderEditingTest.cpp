@@ -1,0 +1,464 @@
+// Writing a ladder program with the mouse and the keyboard alone: a table of
+// edit scripts (palette commands, clicks and keys at cells, dialogs answered
+// by script) each checked by its line texts, then undone and redone against
+// the whole editable state; row blocks; the refusals that must lose nothing;
+// a save and load of the edited station; and a screenshot of the result.
+#include "tests/app/AppFixture.h"
+
+#include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "ladder_editor/CContactCoilDlg.h"
+#include "platform/GuiInput.h"
+#include "tests/ladder_model/LadderFixture.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Everything a snapshot holds, for comparisons after undo and redo.
+struct EditableState {
+    std::string text, attr, flags, comments, timers;
+    int rowCount = 0;
+    bool operator==(const EditableState& o) const
+    {
+        return text == o.text && attr == o.attr && flags == o.flags && comments == o.comments &&
+               timers == o.timers && rowCount == o.rowCount;
+    }
+};
+
+class LadderEditingTest : public AppFixture {
+public:
+    using AppFixture::Command;
+
+    void Open()
+    {
+        NewProject();
+        ladderFrame = frame->m_pLadderFrame;
+        ASSERT_NE(nullptr, ladderFrame);
+        view = ladderFrame->GetLadderView();
+        ASSERT_NE(nullptr, view);
+        program = static_cast<CLadderProgram*>(Program(0));
+        ladderFrame->MoveWindow(0, 0, 1200, 800);
+        view->RefreshKeepScroll();
+        program->m_nModelCode |= 0x24;
+    }
+
+    CPoint At(int column, int row) const
+    {
+        const CPoint logical = view->CellAnchor(column, row);
+        const CPoint scroll = view->GetScrollPosition();
+        return CPoint(logical.x - scroll.x, logical.y - scroll.y);
+    }
+    void Click(int column, int row) { SimulateMouse(view, WM_LBUTTONDOWN, At(column, row)); }
+    void Key(UINT key, UINT flags = 0) { SimulateKey(view, key, flags); }
+    void Select(int column, int row)
+    {
+        Command(ID_CANCEL_TOOL);
+        Click(column, row);
+    }
+
+    // A line with its control characters made visible: link codes 0 '.',
+    // down 'v', up '^', both '+'; the normal coil action 7 '('.
+    std::string Line(int line) const
+    {
+        std::string s(program->m_LadderText + line * program->m_nLineWidth, program->m_nLineWidth);
+        for (char& c : s)
+            c = c == 0 ? '.' : c == 3 ? 'v' : c == 13 ? '^' : c == 5 ? '+' : c == 7 ? '(' : c;
+        return s;
+    }
+
+    EditableState State() const
+    {
+        EditableState s;
+        s.text.assign(program->m_LadderText, sizeof program->m_LadderText);
+        s.attr.assign(program->m_CellAttr, sizeof program->m_CellAttr);
+        s.flags.assign(program->m_RowFlags, sizeof program->m_RowFlags);
+        s.comments.assign(&program->m_RowComments[0][0][0], sizeof program->m_RowComments);
+        s.timers.assign(reinterpret_cast<const char*>(program->BlockArea(BLOCK_T)), 300);
+        s.rowCount = program->m_nRowCount;
+        return s;
+    }
+
+    // The contact editor answers with a number; the coil editor with a
+    // number and, for a timer, its preset bytes.
+    static std::function<void(CDialog&)> Number(const char* text)
+    {
+        return [text](CDialog& dlg) { dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, text); };
+    }
+
+    CLadderFrame* ladderFrame = nullptr;
+    CLADView* view = nullptr;
+    CLadderProgram* program = nullptr;
+};
+
+struct EditStep {
+    const char* what;
+    std::function<void(LadderEditingTest&, ModalScript&)> act;
+    std::vector<std::pair<int, const char*>> lines;  // program line, expected text
+    int commentRows;
+};
+
+const int kTimerBytes = 0x5A;
+
+void RunScripts(LadderEditingTest& t, CLadderProgram*& program, const std::vector<EditStep>& steps,
+                const std::function<std::string(int)>& line, const std::function<EditableState()>& state,
+                const std::function<void(UINT, UINT)>& key)
+{
+    for (const EditStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        const EditableState before = state();
+        {
+            ModalScript script;
+            step.act(t, script);
+        }
+        for (const auto& expected : step.lines)
+            EXPECT_EQ(std::string(expected.second), line(expected.first)) << "line " << expected.first;
+        EXPECT_EQ(program->m_nLineCapacity + step.commentRows, program->m_nRowCount);
+        const EditableState after = state();
+        EXPECT_FALSE(before == after);
+        key('Z', MK_CONTROL);
+        EXPECT_TRUE(before == state()) << "undo";
+        key('Y', MK_CONTROL);
+        EXPECT_TRUE(after == state()) << "redo";
+    }
+}
+
+TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
+{
+    Open();
+    ASSERT_EQ(0, program->m_bFiveContact);
+    const std::vector<EditStep> steps = {
+        {"palette I, click a contact cell, the editor answers 01",
+         [](LadderEditingTest& t, ModalScript& s) {
+             auto& f = t;
+             s.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("01"));
+             f.Command(ID_TOOL_I);
+             f.Click(0, 0);
+         },
+         {{0, "I01-   .   .    "}}, 0},
+        {"key A at the next cell draws a horizontal link",
+         [](LadderEditingTest& t, ModalScript&) { t.Key('A'); },
+         {{0, "I01-----   .    "}}, 0},
+        {"palette T, click the coil cell: timer T03 with its preset",
+         [](LadderEditingTest& t, ModalScript& s) {
+             auto& f = t;
+             s.Dialog(IDD_CONTACT_COIL, IDOK, [](CDialog& dlg) {
+                 dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "03");
+                 auto& coil = static_cast<CContactCoilDlg&>(dlg);
+                 coil.m_table[2 * CLadderProgram::BlockRecordBytes(BLOCK_T)] = kTimerBytes;
+             });
+             f.Command(ID_TOOL_T);
+             f.Click(6, 0);
+         },
+         {{0, "I01-----   .(T03"}}, 0},
+        {"select line 1, key X: a normally closed contact x02",
+         [](LadderEditingTest& t, ModalScript& s) {
+             auto& f = t;
+             f.Select(0, 1);
+             s.Dialog(IDD_EDIT_CONTACT, IDOK, [](CDialog& dlg) {
+                 dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "2");
+                 dlg.CheckDlgButton(IDC_CONTACT_NOT, 1);
+             });
+             f.Key('X');
+         },
+         {{1, "x02-   .   .    "}}, 0},
+        {"palette vertical link at link column 1 of line 1",
+         [](LadderEditingTest& t, ModalScript&) {
+             auto& f = t;
+             f.Command(ID_TOOL_VLINE);
+             f.Click(1, 1);
+         },
+         {{0, "I01v----   .(T03"}, {1, "x02^   .   .    "}}, 0},
+        {"key Insert on line 1 inserts an empty line above it",
+         [](LadderEditingTest& t, ModalScript&) {
+             auto& f = t;
+             f.Select(0, 1);
+             f.Key(VK_INSERT);
+         },
+         {{0, "I01v----   .(T03"}, {1, "                "}, {2, "x02^   .   .    "}}, 0},
+        {"key W inserts a comment row above line 1",
+         [](LadderEditingTest& t, ModalScript& s) {
+             s.Dialog(IDD_ROW_COMMENT, IDOK, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_COMMENT_LINE1, "Start"); });
+             t.Key('W');
+         },
+         {{1, "                "}, {2, "x02^   .   .    "}}, 1},
+        {"palette delete on the empty line 1 (display row 2) asks and deletes it",
+         [](LadderEditingTest& t, ModalScript& s) {
+             auto& f = t;
+             s.MessageBox(IDYES);
+             f.Command(ID_TOOL_DELETE);
+             f.Click(0, 2);
+             CString format, question;
+             format.LoadString(IDS_DELETE_ROW);
+             question.Format(format, 3);
+             EXPECT_EQ(question, s.messageTexts.at(0));
+             EXPECT_NE(-1, question.Find("003."));
+         },
+         {{0, "I01v----   .(T03"}, {1, "x02^   .   .    "}}, 1},
+        {"palette delete on the coil erases it",
+         [](LadderEditingTest& t, ModalScript&) {
+             auto& f = t;
+             f.Command(ID_TOOL_DELETE);
+             f.Click(6, 0);
+         },
+         {{0, "I01v----   .    "}}, 1},
+        {"palette delete on the vertical link removes the segment",
+         [](LadderEditingTest& t, ModalScript&) {
+             auto& f = t;
+             f.Command(ID_TOOL_DELETE);
+             f.Click(1, 2);
+         },
+         {{0, "I01-----   .    "}, {1, "x02-   .   .    "}}, 1},
+    };
+    RunScripts(
+        *this, program, steps, [this](int n) { return Line(n); }, [this] { return State(); },
+        [this](UINT k, UINT f) { Key(k, f); });
+    EXPECT_EQ(1, program->m_RowFlags[1]);
+    EXPECT_STREQ("Start", program->m_RowComments[1][0]);
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
+TEST_F(LadderEditingTest, UndoRestoresABlockCoilsParametersWithTheText)
+{
+    Open();
+    const int record = CLadderProgram::BlockRecordBytes(BLOCK_T);
+    const EditableState before = State();
+    {
+        ModalScript script;
+        script.Dialog(IDD_CONTACT_COIL, IDOK, [record](CDialog& dlg) {
+            dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "1F");
+            static_cast<CContactCoilDlg&>(dlg).m_table[30 * record - 1] = kTimerBytes;
+        });
+        Command(ID_TOOL_T);
+        Click(6, 0);
+    }
+    EXPECT_EQ("           .(T1F", Line(0).substr(0, 16).replace(0, 11, "           "));
+    EXPECT_EQ(kTimerBytes, program->BlockArea(BLOCK_T)[30 * record - 1]);
+    Command(ID_EDIT_UNDO);
+    EXPECT_TRUE(before == State());
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(kTimerBytes, program->BlockArea(BLOCK_T)[30 * record - 1]);
+    // The selection moved to the first cell of the next row.
+    int column = -1, row = -1;
+    ASSERT_TRUE(view->FindSelectedCell(column, row));
+    EXPECT_EQ(0, column);
+    EXPECT_EQ(1, row);
+}
+
+TEST_F(LadderEditingTest, DragMarksRowsCutAndPasteMoveThemWithTheirComments)
+{
+    Open();
+    ladder_fixture::PutCell(*program, 0, 0, "I01-");
+    ladder_fixture::PutCell(*program, 1, 0, "I02-");
+    ladder_fixture::PutCell(*program, 2, 0, "I03-");
+    CString comment[4] = {"Pumps"};
+    ASSERT_TRUE(program->InsertCommentRow(1, comment));
+    view->PushUndoSnapshot();
+    // Display rows: 0 I01, 1 comment, 2 I02, 3 I03. Press on row 0 and drag
+    // down: the block runs from row 1 (first row entered) to row 2.
+    SimulateMouse(view, WM_LBUTTONDOWN, At(0, 0));
+    SimulateMouse(view, WM_MOUSEMOVE, At(0, 1), MK_LBUTTON);
+    SimulateMouse(view, WM_MOUSEMOVE, At(0, 2), MK_LBUTTON);
+    SimulateMouse(view, WM_LBUTTONUP, At(0, 2));
+    ASSERT_TRUE(view->m_bMarkStartSet && view->m_bMarkEndSet);
+    EXPECT_EQ(1, view->m_nMarkStartRow);
+    EXPECT_EQ(2, view->m_nMarkEndRow);
+    {
+        ModalScript script;
+        script.PopupMenu(ID_CUT_BLOCK);
+        SimulateMouse(view, WM_RBUTTONDOWN, At(0, 2));
+    }
+    EXPECT_EQ(program->m_nLineCapacity, program->m_nRowCount);
+    EXPECT_EQ("I01-", Line(0).substr(0, 4));
+    EXPECT_EQ("I03-", Line(1).substr(0, 4));
+    EXPECT_EQ(0, program->m_RowFlags[1]);
+    // Paste before I01 with Ctrl+V.
+    Select(0, 0);
+    Key('V', MK_CONTROL);
+    EXPECT_EQ(program->m_nLineCapacity + 1, program->m_nRowCount);
+    EXPECT_EQ(1, program->m_RowFlags[0]);
+    EXPECT_STREQ("Pumps", program->m_RowComments[0][0]);
+    EXPECT_EQ("I02-", Line(0).substr(0, 4));
+    EXPECT_EQ("I01-", Line(1).substr(0, 4));
+    EXPECT_EQ("I03-", Line(2).substr(0, 4));
+    // Ctrl+Z takes the paste back.
+    Key('Z', MK_CONTROL);
+    EXPECT_EQ("I01-", Line(0).substr(0, 4));
+    EXPECT_EQ(program->m_nLineCapacity, program->m_nRowCount);
+}
+
+TEST_F(LadderEditingTest, RefusedEditsChangeAndLoseNothing)
+{
+    Open();
+    const int last = program->m_nLineCapacity - 1;
+    ladder_fixture::PutCell(*program, last, 0, "I01-");
+    ladder_fixture::PutCell(*program, 0, 0, "I02-");
+    view->PushUndoSnapshot();
+    const EditableState full = State();
+    // The last line is in use: no line can be inserted.
+    Select(0, 0);
+    Key(VK_INSERT);
+    EXPECT_TRUE(full == State());
+    Select(0, 0);
+    Key(VK_RETURN);
+    EXPECT_TRUE(full == State());
+    // A block of two lines does not fit before row 0.
+    view->m_nHoverRow = 0;
+    Command(ID_MARK_START);
+    view->m_nHoverRow = 1;
+    Command(ID_MARK_END);
+    Command(ID_EDIT_COPY);
+    {
+        ModalScript script;
+        script.MessageBox(IDOK);
+        Select(0, 0);
+        Command(ID_EDIT_PASTE);
+        ASSERT_EQ(1u, script.messageTexts.size());
+    }
+    EXPECT_TRUE(full == State());
+    // A block taken at the other line width is refused with a message.
+    ladder_fixture::PutCell(*program, last, 0, "    ");
+    program->m_LadderText[last * 16 + 3] = 0;
+    const EditableState room = State();
+    view->m_block.lineWidth = 24;
+    {
+        ModalScript script;
+        script.MessageBox(IDOK);
+        Command(ID_EDIT_PASTE);
+        ASSERT_EQ(1u, script.messageTexts.size());
+        EXPECT_NE(-1, script.messageTexts[0].Find("(5"));
+    }
+    EXPECT_TRUE(room == State());
+    // Nothing is placed in a link column or on a comment row by an element tool.
+    Command(ID_TOOL_I);
+    Click(1, 0);
+    EXPECT_TRUE(room == State());
+}
+
+TEST_F(LadderEditingTest, WhileSimulatedOnlyArrowsSpaceAndEscAct)
+{
+    Open();
+    program->m_bSimulating = 1;
+    const EditableState before = State();
+    Select(0, 0);
+    Key(VK_RIGHT);
+    int column = -1, row = -1;
+    ASSERT_TRUE(view->FindSelectedCell(column, row));
+    EXPECT_EQ(1, column);
+    for (UINT key : {UINT('I'), UINT(VK_INSERT), UINT(VK_DELETE), UINT('W'), UINT(VK_RETURN)})
+        Key(key);
+    Command(ID_TOOL_HLINE);
+    Click(0, 0);
+    EXPECT_TRUE(before == State());
+    EXPECT_EQ(TOOL_NONE, view->m_nTool);
+    program->m_bSimulating = 0;
+}
+
+TEST_F(LadderEditingTest, KeysMoveTheSelectionAndWrapAtRowEnds)
+{
+    Open();
+    ladder_fixture::PutCell(*program, 4, 0, "I01-");
+    const struct {
+        UINT key;
+        UINT flags;
+        int column, row;
+    } moves[] = {
+        {VK_LEFT, 0, 0, 0},          {VK_END, 0, 6, 0},  {VK_RIGHT, 0, 0, 1}, {VK_LEFT, 0, 6, 0},
+        {VK_DOWN, 0, 6, 1},          {VK_HOME, 0, 0, 1}, {VK_UP, 0, 0, 0},    {VK_HOME, MK_CONTROL, 0, 4},
+        {VK_END, MK_CONTROL, 6, 4},
+    };
+    Select(0, 0);
+    for (const auto& m : moves) {
+        Key(m.key, m.flags);
+        int column = -1, row = -1;
+        ASSERT_TRUE(view->FindSelectedCell(column, row));
+        EXPECT_EQ(m.column, column) << m.key;
+        EXPECT_EQ(m.row, row) << m.key;
+    }
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
+}
+
+TEST_F(LadderEditingTest, LegendMarksUsedNumbersAndCountsFreeCells)
+{
+    Open();
+    const int cells = program->m_nLineCapacity * 4;
+    {
+        ModalScript script;
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("0C"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("08"));
+        Select(0, 0);
+        Key('I');
+        Command(ID_TOOL_Q);
+        Click(6, 0);
+    }
+    EXPECT_EQ(' ', program->m_UsedLegend[0][2]);
+    EXPECT_EQ('*', program->m_UsedLegend[0][13]);
+    EXPECT_EQ('*', program->m_UsedLegend[3][9]);
+    EXPECT_EQ(cells - 2, program->m_nFreeCells);
+}
+
+TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
+{
+    Open();
+    {
+        ModalScript script;
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("01"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("02"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("01"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("03"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("02"));
+        script.Dialog(IDD_ROW_COMMENT, IDOK, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_COMMENT_LINE1, "Motor start"); });
+        Select(0, 0);
+        Key('I');  // I01 at (0,0), selection to (2,0)
+        Key('M');  // M02 at (2,0)
+        Key('A');  // link at (4,0)
+        Command(ID_TOOL_Q);
+        Click(6, 0);  // Q01
+        Select(0, 1);
+        Key('X');  // X03 at (0,1)
+        Command(ID_TOOL_VLINE);
+        Click(1, 1);
+        Command(ID_TOOL_T);
+        Click(6, 1);  // T02
+        Select(0, 0);
+        Key('W');  // comment row above line 0
+    }
+    EXPECT_EQ("Motor start", std::string(program->m_RowComments[0][0]));
+    EXPECT_EQ("I01vM02-----(Q01", Line(0));
+    EXPECT_EQ("X03^   .   .(T02", Line(1));
+    view->m_nHoverRow = 1;
+    Command(ID_MARK_START);
+    view->m_nHoverRow = 2;
+    Command(ID_MARK_END);
+
+    const char* tmp = std::getenv("HX5_TEST_TMP");
+    const std::filesystem::path dir = tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "edited-station.lad").string();
+    ASSERT_TRUE(ladder_fixture::SaveStation(*program, path));
+    CLadderProgram loaded;
+    loaded.m_nSeries = program->m_nSeries;
+    ASSERT_EQ(LADDER_LOAD_OK, ladder_fixture::LoadStation(loaded, path));
+    const int bytes = program->m_nLineCapacity * program->m_nLineWidth;
+    EXPECT_EQ(0, std::memcmp(loaded.m_LadderText, program->m_LadderText, bytes));
+    EXPECT_EQ(0, std::memcmp(loaded.m_CellAttr, program->m_CellAttr, bytes));
+    EXPECT_EQ(0, std::memcmp(loaded.m_RowFlags, program->m_RowFlags, program->RowLimit()));
+    EXPECT_EQ(0, std::memcmp(loaded.m_RowComments, program->m_RowComments, sizeof program->m_RowComments));
+    EXPECT_EQ(program->m_nRowCount, loaded.m_nRowCount);
+    EXPECT_EQ(0, std::memcmp(loaded.BlockArea(BLOCK_T), program->BlockArea(BLOCK_T), 400));
+
+    view->RefreshKeepScroll();
+    view->UpdateWindow();
+    const std::filesystem::path shots = tmp ? std::filesystem::path(tmp).parent_path() / "screenshots"
+                                            : std::filesystem::path("screenshots");
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(SaveWindowImage(ladderFrame, (shots / "ladder-edited-program.png").string().c_str()));
+}
+
+} // namespace

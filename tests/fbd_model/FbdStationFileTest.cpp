@@ -1,0 +1,256 @@
+// The FBD station body: every element kind with wires, a split pair,
+// comments, rules and settings survives a save and load member by member
+// and saves again to the same bytes in both series; older versions read as
+// they were written; bodies out of range or cut short are refused; a load
+// leaves the used-number tables counting what the diagram holds.
+#include "tests/fbd_model/FbdStationFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "link/CBlockNameTable.h"
+#include "platform/CArchive.h"
+
+#include <gtest/gtest.h>
+
+using namespace fbd_station;
+
+namespace {
+
+class FbdStationFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseProgramDirectory();
+        m_dir = MakeTestDir("FbdStationFileTest");
+    }
+    std::string Path(const char* name) const { return m_dir + "/" + name; }
+    std::string SaveBytes(CFBDProgram& p, const char* name = "s.mfb")
+    {
+        EXPECT_TRUE(SaveFbd(p, Path(name)));
+        return ReadFileBytes(Path(name));
+    }
+    int LoadBytes(CFBDProgram& p, const std::string& bytes)
+    {
+        WriteFileBytes(Path("in.mfb"), bytes);
+        return LoadFbd(p, Path("in.mfb"));
+    }
+
+    std::string m_dir;
+};
+
+// The body as an older writer laid it out: header, then the sections a
+// version of that age holds, through a tiny writer of its own.
+struct OldBody {
+    std::string bytes;
+    void Int(int v) { bytes.append(reinterpret_cast<const char*>(&v), 4); }
+    void Float(float v) { bytes.append(reinterpret_cast<const char*>(&v), 4); }
+    void Text(const std::string& t) { bytes += char(t.size()); bytes += t; }
+    void Header(const char* text, int model)
+    {
+        Text(text);
+        for (int v : {0, 1, 0, 0, 0, model, 0, 0, 0})
+            Int(v);
+    }
+    void Element(int type, const char* name)
+    {
+        for (int v : {0, type, 2})
+            Int(v);
+        Float(1.0f);
+        Int(0);
+        Int(0);
+        Text(name);
+        Text("");
+    }
+};
+
+TEST_F(FbdStationFileTest, EveryElementKindRoundTripsToSameObjectAndBytes)
+{
+    for (int series : {0, 1}) {
+        SCOPED_TRACE(series ? "HX4" : "HX5");
+        auto a = FullFbdProgram(series);
+        const std::string first = SaveBytes(*a);
+        CFBDProgram b;
+        ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, first));
+        ExpectSameFbdProgram(*a, b);
+        EXPECT_EQ(first, SaveBytes(b, "again.mfb"));
+        EXPECT_EQ(CString(series ? "ZUL Ver:3.6" : "ZUL Ver:3.73"), b.m_strVersionText);
+    }
+}
+
+TEST_F(FbdStationFileTest, LoadedValuesReachTheValueTablesByOperandNumber)
+{
+    auto a = FullFbdProgram();
+    CFBDProgram b;
+    ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, SaveBytes(*a)));
+    EXPECT_FLOAT_EQ(1.25f, b.m_fAiValue[1]);
+    EXPECT_FLOAT_EQ(3.5f, b.m_fVValue[2]);
+    EXPECT_EQ(700, b.m_nHsSetValue[1]);
+}
+
+TEST_F(FbdStationFileTest, EmptyProgramWritesFourZeroCountsAndKeepsItsModel)
+{
+    CFBDProgram a;
+    a.m_nModel = 2;
+    a.LoadModelTables();
+    const std::string bytes = SaveBytes(a);
+    CFBDProgram b;
+    ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, bytes));
+    EXPECT_EQ(0, b.m_ItemList.GetCount() + b.m_PinList.GetCount() + b.m_WireList.GetCount() +
+                     b.m_CommentList.GetCount());
+    EXPECT_EQ(2, b.m_nModel);
+    EXPECT_EQ(b.GetModelCode(2), b.m_nModelCode);
+    EXPECT_EQ(bytes, SaveBytes(b, "again.mfb"));
+}
+
+// The writer never stores a model of -1: that header would read back as a
+// header alone and leave the rest of a project file unread.
+TEST_F(FbdStationFileTest, ProgramWithoutModelStillReadsBackWhole)
+{
+    auto a = FullFbdProgram();
+    a->m_nModel = -1;
+    const std::string bytes = SaveBytes(*a);
+    CFBDProgram b;
+    ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, bytes));
+    EXPECT_EQ(a->m_ItemList.GetCount(), b.m_ItemList.GetCount());
+    EXPECT_EQ(0, b.m_nModel);
+}
+
+TEST_F(FbdStationFileTest, OlderHeadersReadAsTheyWereWritten)
+{
+    {
+        SCOPED_TRACE("model -1: header only");
+        OldBody old;
+        old.Header("HX5 Ver:3.73", -1);
+        CFBDProgram b;
+        ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, old.bytes));
+        EXPECT_EQ(0, b.m_ItemList.GetCount());
+    }
+    {
+        SCOPED_TRACE("version 2.5: header only");
+        OldBody old;
+        old.Header("HX5 Ver:2.5", 0);
+        CFBDProgram b;
+        ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, old.bytes));
+        EXPECT_EQ(1, b.m_nSeries);
+    }
+}
+
+// A version 3.0 body: comparators without their constants, 48 HMI cells,
+// PWM pairs alone, AR without its mode; it ends after the rule section.
+TEST_F(FbdStationFileTest, Version30ElementsReadWithoutTheirLaterFields)
+{
+    OldBody old;
+    old.Header("HX5 Ver:3.0", 0);
+    for (int i = 0; i < 12; ++i)
+        old.Int(10);
+    old.bytes.append(40 * 32, '\0');
+    old.Int(0); // comments
+    old.Int(4);
+    old.Element(ELEM_ANALOG_COMPARE, "G01");
+    for (int v : {2, 0, 0, 7})
+        v == 0 ? old.Float(2.5f) : old.Int(v);
+    old.Element(ELEM_HMI, "H01");
+    old.Int(5); // display kind out of range
+    for (int c = 0; c < 48; ++c) {
+        old.bytes += char(c == 16 ? 242 : c == 17 ? 84 : 'a');
+        old.Int(c);
+    }
+    old.Element(ELEM_PWM, "P01");
+    for (int i = 0; i < 16; ++i)
+        old.Int(i + 1);
+    old.Element(ELEM_AR, "B001");
+    old.Float(2.0f);
+    for (int i = 0; i < 9; ++i)
+        old.Int(i + 1);
+    old.Int(0); // wires
+    old.Int(0); // pins
+    old.Int(0);
+    old.bytes.append(6000, '\0');
+    old.Int(0);
+    for (int i = 0; i < 12; ++i)
+        old.Int(10);
+    old.Int(0); // rules
+    old.Int(2); // pages across
+    CFBDProgram b;
+    ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, old.bytes));
+    ASSERT_EQ(4, b.m_ItemList.GetCount());
+    const auto& g = static_cast<const CAnalogCompare&>(*b.m_ItemList.GetAt(0));
+    EXPECT_EQ(2, g.m_nMode);
+    EXPECT_EQ(7, g.m_nNumber);
+    EXPECT_EQ(CAnalogCompare().m_fPresetAx, g.m_fPresetAx);
+    const auto& h = static_cast<const CHMI&>(*b.m_ItemList.GetAt(1));
+    EXPECT_EQ(0, h.m_nMode);
+    EXPECT_EQ(' ', h.m_chScreen[21]) << "sixth cell of an inline timer row";
+    EXPECT_EQ(CHMI().m_chScreen[50], h.m_chScreen[50]);
+    const auto& p = static_cast<const CPWM&>(*b.m_ItemList.GetAt(2));
+    EXPECT_EQ(1, p.m_nWidth[0]);
+    EXPECT_EQ(16, p.m_nPeriod[7]);
+    EXPECT_EQ(CPWM().m_nMode, p.m_nMode);
+    const auto& ar = static_cast<const CAR&>(*b.m_ItemList.GetAt(3));
+    EXPECT_FLOAT_EQ(2.0f, ar.m_fGain);
+    EXPECT_EQ(1, ar.m_nNumber);
+    EXPECT_EQ(CAR().m_nMode, ar.m_nMode);
+    EXPECT_EQ(2, b.m_nPagesAcross);
+}
+
+TEST_F(FbdStationFileTest, RefusesBodiesOutOfRangeOrCutShort)
+{
+    auto a = FullFbdProgram();
+    a->m_CommentList.RemoveAll();
+    const std::string good = SaveBytes(*a);
+    const size_t header = 1 + 12 + 36;
+    const size_t elements = header + 48 + 1280 + 4;
+    auto patched = [&](size_t at, int value) {
+        std::string s = good;
+        s.replace(at, 4, reinterpret_cast<const char*>(&value), 4);
+        return s;
+    };
+    struct Row { const char* name; std::string bytes; };
+    const Row rows[] = {
+        {"cut in the element section", good.substr(0, good.size() / 3)},
+        {"cut in the header", good.substr(0, 20)},
+        {"negative model", patched(1 + 12 + 20, -5)},
+        {"model beyond the tables", patched(1 + 12 + 20, 4000)},
+        {"nine pages down", patched(1 + 12 + 4, 9)},
+        {"negative element count", patched(elements, -1)},
+        {"type code without a class", patched(elements + 8, 40)},
+        {"pin count no element has", patched(elements + 12, 1000)},
+    };
+    ASSERT_EQ(a->m_ItemList.GetCount(), *reinterpret_cast<const int*>(good.data() + elements));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CFBDProgram b;
+        EXPECT_EQ(FBD_LOAD_FAILED, LoadBytes(b, row.bytes));
+    }
+}
+
+TEST_F(FbdStationFileTest, LoadRecountsTheNumbersInUse)
+{
+    auto a = FullFbdProgram();
+    CFBDProgram b;
+    ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, SaveBytes(*a)));
+    const CBlockNameTable& t = *b.m_pBlockNames;
+    // The timer of mode 6 holds T02 and T03.
+    ASSERT_GE(t.m_T.m_used.size(), 3u);
+    EXPECT_EQ(1, t.m_T.m_used[1]);
+    EXPECT_EQ(1, t.m_T.m_used[2]);
+    EXPECT_EQ(int(t.m_T.m_used.size()) - 2, t.m_T.m_freeCount);
+    EXPECT_EQ(1, t.m_I.m_used[0]) << "I001 is the first input";
+    EXPECT_EQ(int(t.m_I.m_used.size()) - 1, t.m_I.m_freeCount);
+    if (t.m_F.m_used.size() >= 2) {
+        EXPECT_EQ(1, t.m_F.m_used[1]);
+    }
+    if (t.m_MU.m_used.size() >= 2) {
+        EXPECT_EQ(1, t.m_MU.m_used[1]);
+    }
+}
+
+TEST_F(FbdStationFileTest, TitleOfAThousandCharactersFillsItsFieldWithoutTerminator)
+{
+    CFBDProgram a;
+    a.m_strPrintTitle[2] = CString('t', 1200);
+    CFBDProgram b;
+    ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, SaveBytes(a)));
+    EXPECT_EQ(CString('t', 1000), b.m_strPrintTitle[2]);
+}
+
+} // namespace
