@@ -41,6 +41,9 @@ public:
     // A run starts: the remembered windows open again (through the main
     // window's commands); the simulator's panel mode has its own choice.
     virtual void ReopenToolWindows(CLadderFrame& frame, BOOL simulating) = 0;
+    // While monitoring: the expansion analog and AT tools show the values
+    // the monitor read.
+    virtual void FeedMonitorValues(CLadderFrame& frame) = 0;
 };
 
 // The storage-card operations, as the card poll names them.
@@ -164,6 +167,7 @@ private:
     BOOL KeepAlive(CLadderProgram& program);
     void RunMonitorWorker(CLadderProgram& program);
     void OnRestartWatchTick(CLadderProgram& program);
+    void OnPanelBlinkTick();
     void OnMonitorRefreshTick(CLadderProgram& program);
     void OnRunAfterUploadTick(CLadderProgram& program);
     void OnSdPollTick(CLadderProgram& program);
