@@ -23,6 +23,9 @@ namespace {
 
 const int RELAY_TRIES = 3;
 const DWORD SWITCHED_INDEX_PAUSE_MS = 50;
+// The longest wait for the connection another thread is using: longer than
+// any one exchange with all its tries, so only a stuck holder times out.
+const DWORD CONNECTION_WAIT_MS = 10000;
 const int IR_REPLY_LENGTH = 14;
 const DWORD QUERY_WRITE_TIMEOUT_MS = 800;
 const DWORD QUERY_DEFAULT_TIMEOUT_MS = 1000;
@@ -371,8 +374,13 @@ int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL 
     if (!host || !IsCompleteRequest(request, command))
         return EXCHANGE_FAILED;
     LoadRelayErrorTexts();
-    if (!m_serial.LockConnection() && !fbd)
-        host->ShowMessage("failed");
+    // A wait that ends without the connection is a failed exchange that
+    // leaves the link to its holder; no box here, since the waiting thread
+    // may be the monitor worker.
+    if (!m_serial.TryLockConnection(CONNECTION_WAIT_MS)) {
+        *keepLink = TRUE;
+        return EXCHANGE_FAILED;
+    }
     const int requestLength = RelayRequestLength(command);
     int current = command;
     for (int attempt = 0; attempt < RELAY_TRIES; ++attempt) {

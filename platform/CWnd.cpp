@@ -325,6 +325,12 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     QWidget* w = m_pImpl->widget.data();
     if (!w)
         return FALSE;
+    if (!OnGuiThread()) {
+        // A worker asks (a link layer hiding its progress window): the GUI
+        // thread does it, since widgets belong to that thread alone.
+        PostToGuiThread(this, kShowWindowMessage, WPARAM(nCmdShow), 0);
+        return FALSE;
+    }
     BOOL wasVisible = w->isVisible();
     switch (nCmdShow) {
     case SW_HIDE: w->hide(); break;

@@ -145,6 +145,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
         Invalidate();
         return 0;
     }
+    if (message == kShowWindowMessage)
+        return ShowWindow(int(wParam));
     return WindowProc(message, wParam, lParam);
 }
 

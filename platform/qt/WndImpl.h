@@ -111,6 +111,8 @@ void WndBeginGeneration(const CWnd* wnd);
 void WndEndGeneration(const CWnd* wnd);
 // The platform's own message: invalidate a window, asked from another thread.
 constexpr UINT kInvalidateMessage = 0x7FFF0001;
+// The same for showing or hiding a window (wParam: the show command).
+constexpr UINT kShowWindowMessage = 0x7FFF0002;
 
 // Gives the platform's window classes access to CWnd's protected handlers.
 class WndBridge {

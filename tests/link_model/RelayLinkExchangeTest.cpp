@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -339,6 +340,31 @@ TEST_P(RelayLinkExchange, NoHostOrNoConnectionFails)
     SetRelayExchangeHost(nullptr);
     EXPECT_EQ(EXCHANGE_FAILED, Send(&CRelayLink::BuildMR, CMD_MR));
     EXPECT_EQ(0, controller.RequestCount());
+}
+
+// A connection held by another thread past the bounded wait: the exchange
+// fails without a word and without sending, and the holder keeps the link.
+TEST_P(RelayLinkExchange, AConnectionHeldElsewhereFailsTheExchangeAfterTheWait)
+{
+    if (GetParam())
+        GTEST_SKIP() << "the wait is the same on either transport";
+    std::promise<void> held;
+    std::promise<void> release;
+    std::thread holder([&] {
+        host.connection.LockConnection();
+        held.set_value();
+        release.get_future().wait();
+        host.connection.UnlockConnection();
+    });
+    held.get_future().wait();
+    const int before = controller.RequestCount();
+    EXPECT_EQ(EXCHANGE_FAILED, Send(&CRelayLink::BuildMR, CMD_MR));
+    release.set_value();
+    holder.join();
+    EXPECT_EQ(before, controller.RequestCount());
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_TRUE(host.linked);
+    EXPECT_EQ(EXCHANGE_OK, Send(&CRelayLink::BuildMR, CMD_MR));
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, RelayLinkExchange, ::testing::Values(false, true),

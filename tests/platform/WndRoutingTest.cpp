@@ -209,6 +209,17 @@ TEST_F(WndRoutingTest, SentAndPostedMessagesReachTheMapOnTheGuiThread)
     EXPECT_EQ(std::this_thread::get_id(), main->postedThread);
 }
 
+// A worker that shows or hides a window leaves the widget to the GUI thread.
+TEST_F(WndRoutingTest, ShowWindowFromAnotherThreadIsDoneOnTheGuiThread)
+{
+    main->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(main->IsWindowVisible());
+    std::thread worker([this] { main->ShowWindow(SW_HIDE); });
+    worker.join();
+    EXPECT_TRUE(main->IsWindowVisible());
+    EXPECT_TRUE(AfxPumpUntil([this] { return !main->IsWindowVisible(); }, 2000));
+}
+
 // A plain window that counts the posted messages it receives.
 class PostTarget : public CWnd {
 public:
