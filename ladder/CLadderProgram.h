@@ -5,6 +5,7 @@
 // CLadderProgram_*.cpp files.
 #pragma once
 
+#include "ladder/LadderScanPlan.h"
 #include "ladder/LadderSimState.h"
 #include "ladder/ParamCell.h"
 #include "ladder/RelayImageHelpers.h"
@@ -379,6 +380,11 @@ public:
     LocalTime m_SimClock = {}; // the PC's date and time at the last scan
     int m_CellStateTable[SIM_LINES][SIM_CELLS_PER_LINE] = {};
     SimPowerFlow m_PowerFlow[SIM_LINES][SIM_CELLS_PER_LINE];
+    // The lines decoded for the scan; renewed by the passes that use it.
+    LadderScanPlan m_ScanPlan;
+    // The clock the block steps read while a scan runs; null outside a scan,
+    // where they read the host's clock themselves.
+    const LocalTime* m_pScanClock = nullptr;
 
 private:
     void BlankLine(int line, char linkChar);
