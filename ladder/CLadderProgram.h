@@ -103,6 +103,7 @@ struct LadderUndoSlot {
     char text[LADDER_TEXT_BYTES];
     char attributes[LADDER_TEXT_BYTES];
     char rowFlags[LADDER_MAX_ROWS];
+    int nCommentRows; // rows of `comments` kept; the rows after are empty
     char comments[LADDER_MAX_ROWS][LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH];
     BYTE tables[7][LADDER_UNDO_TABLE_BYTES]; // T, C, G, R, H, L, P
     HmiScreen screens[LADDER_HMI_SCREENS];

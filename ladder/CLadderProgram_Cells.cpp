@@ -139,16 +139,20 @@ const ContactTable& Contacts()
 
 namespace {
 
+static_assert(SIM_LINES * SIM_CELLS_PER_LINE <= 32767 && STATUS_IMAGE_SIZE <= 32767,
+              "cell reads keep cells and slots in short fields");
+
 LadderCellRead ConstantRead(int cell, int value)
 {
-    return LadderCellRead{ cell, -1, 0, value };
+    return LadderCellRead{ short(cell), 0, 0, static_cast<signed char>(value) };
 }
 
 // A slot read, or the constant an index outside the range reads.
 LadderCellRead SlotRead(int cell, SlotRange r, int index, BOOL invert)
 {
     if (index >= 0 && index < r.count)
-        return LadderCellRead{ cell, r.first + index, invert ? 1 : 0, 0 };
+        return LadderCellRead{ short(cell), short(r.first + index), static_cast<signed char>(invert ? -1 : 1),
+                               static_cast<signed char>(invert ? 1 : 0) };
     return ConstantRead(cell, invert ? 1 : 0);
 }
 
@@ -207,12 +211,8 @@ void CLadderProgram::UpdateCellStates(int pass)
     m_ScanPlan.Refresh(*this);
     int* states = &m_CellStateTable[0][0];
     const int* image = m_StatusImage;
-    for (const LadderCellRead& r : m_ScanPlan.cellReads) {
-        if (r.slot < 0)
-            states[r.cell] = r.constant;
-        else
-            states[r.cell] = r.invert ? 1 - image[r.slot] : image[r.slot];
-    }
+    for (const LadderCellRead& r : m_ScanPlan.cellReads)
+        states[r.cell] = r.add + r.mul * image[r.slot];
     if (pass == 1)
         return;
     for (int k = 0; k < LADDER_LEGEND_COUNT; ++k) {

@@ -10,13 +10,14 @@
 
 class CLadderProgram;
 
-// How one cell of the state table is set: from a status slot (state =
-// 1 - slot when inverted), or to a constant when slot is -1.
+// How one cell of the state table is set: add + mul * the status slot, so
+// a plain read is (0, 1), an inverted one (1, -1) and a constant (c, 0).
+// Small fields: the state passes walk some 2400 of them twice a scan.
 struct LadderCellRead {
-    int cell; // index into the flattened cell state table
-    int slot;
-    int invert;
-    int constant;
+    short cell; // index into the flattened cell state table
+    short slot;
+    signed char mul;
+    signed char add;
 };
 
 // Lines t..b joined into groups within one column of the power flow.
