@@ -1,7 +1,68 @@
-// Scrambled reads and writes of project file headers.
+// Scrambled reads and writes of project file headers, and the gathered
+// writes of the whole file.
 #include "app/CProjectFile.h"
 
-#include <vector>
+namespace {
+
+// Gathered bytes go out once this many are held.
+const size_t kWritePiece = 1 << 20;
+
+} // namespace
+
+CProjectFile::~CProjectFile()
+{
+    Close();
+}
+
+BOOL CProjectFile::WritePending()
+{
+    if (!m_pending.empty() && !CFile::Write(m_pending.data(), UINT(m_pending.size())))
+        m_bWriteFailed = TRUE;
+    m_pending.clear();
+    return !m_bWriteFailed;
+}
+
+BOOL CProjectFile::Write(const void* buffer, UINT count)
+{
+    if (!IsOpen() || m_bWriteFailed)
+        return FALSE;
+    const BYTE* bytes = static_cast<const BYTE*>(buffer);
+    m_pending.insert(m_pending.end(), bytes, bytes + count);
+    return m_pending.size() < kWritePiece || WritePending();
+}
+
+BOOL CProjectFile::Flush()
+{
+    return WritePending() && CFile::Flush();
+}
+
+LONGLONG CProjectFile::Seek(LONGLONG offset, UINT from)
+{
+    if (!WritePending())
+        return -1;
+    return CFile::Seek(offset, from);
+}
+
+ULONGLONG CProjectFile::GetPosition() const
+{
+    return CFile::GetPosition() + m_pending.size();
+}
+
+void CProjectFile::Close()
+{
+    if (IsOpen())
+        WritePending();
+    CFile::Close();
+    m_pending.clear();
+    m_bWriteFailed = FALSE;
+}
+
+BOOL CProjectFile::Finish()
+{
+    const BOOL written = IsOpen() && WritePending();
+    Close();
+    return written;
+}
 
 BOOL CProjectFile::WriteScrambled(const void* data, UINT length)
 {
