@@ -4,8 +4,10 @@
 
 namespace {
 
-// Gathered bytes go out once this many are held.
-const size_t kWritePiece = 1 << 20;
+// Gathered bytes go out in pieces of this size: a few dozen writes for a
+// project in place of one per 4 KB archive buffer, in a buffer small
+// enough to be taken from the heap again on every save.
+const size_t kWritePiece = 64 * 1024;
 
 } // namespace
 
@@ -26,9 +28,16 @@ BOOL CProjectFile::Write(const void* buffer, UINT count)
 {
     if (!IsOpen() || m_bWriteFailed)
         return FALSE;
+    if (m_pending.size() + count > kWritePiece && !WritePending())
+        return FALSE;
+    if (count >= kWritePiece) {
+        if (!CFile::Write(buffer, count))
+            m_bWriteFailed = TRUE;
+        return !m_bWriteFailed;
+    }
     const BYTE* bytes = static_cast<const BYTE*>(buffer);
     m_pending.insert(m_pending.end(), bytes, bytes + count);
-    return m_pending.size() < kWritePiece || WritePending();
+    return TRUE;
 }
 
 BOOL CProjectFile::Flush()
