@@ -1,7 +1,77 @@
-// Scrambled reads and writes of project file headers.
+// Scrambled reads and writes of project file headers, and the gathered
+// writes of the whole file.
 #include "app/CProjectFile.h"
 
-#include <vector>
+namespace {
+
+// Gathered bytes go out in pieces of this size: a few dozen writes for a
+// project in place of one per 4 KB archive buffer, in a buffer small
+// enough to be taken from the heap again on every save.
+const size_t kWritePiece = 64 * 1024;
+
+} // namespace
+
+CProjectFile::~CProjectFile()
+{
+    Close();
+}
+
+BOOL CProjectFile::WritePending()
+{
+    if (!m_pending.empty() && !CFile::Write(m_pending.data(), UINT(m_pending.size())))
+        m_bWriteFailed = TRUE;
+    m_pending.clear();
+    return !m_bWriteFailed;
+}
+
+BOOL CProjectFile::Write(const void* buffer, UINT count)
+{
+    if (!IsOpen() || m_bWriteFailed)
+        return FALSE;
+    if (m_pending.size() + count > kWritePiece && !WritePending())
+        return FALSE;
+    if (count >= kWritePiece) {
+        if (!CFile::Write(buffer, count))
+            m_bWriteFailed = TRUE;
+        return !m_bWriteFailed;
+    }
+    const BYTE* bytes = static_cast<const BYTE*>(buffer);
+    m_pending.insert(m_pending.end(), bytes, bytes + count);
+    return TRUE;
+}
+
+BOOL CProjectFile::Flush()
+{
+    return WritePending() && CFile::Flush();
+}
+
+LONGLONG CProjectFile::Seek(LONGLONG offset, UINT from)
+{
+    if (!WritePending())
+        return -1;
+    return CFile::Seek(offset, from);
+}
+
+ULONGLONG CProjectFile::GetPosition() const
+{
+    return CFile::GetPosition() + m_pending.size();
+}
+
+void CProjectFile::Close()
+{
+    if (IsOpen())
+        WritePending();
+    CFile::Close();
+    m_pending.clear();
+    m_bWriteFailed = FALSE;
+}
+
+BOOL CProjectFile::Finish()
+{
+    const BOOL written = IsOpen() && WritePending();
+    Close();
+    return written;
+}
 
 BOOL CProjectFile::WriteScrambled(const void* data, UINT length)
 {

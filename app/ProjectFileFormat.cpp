@@ -139,8 +139,8 @@ BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, i
     BOOL ok = file.WriteScrambled(header, sizeof header);
     for (size_t i = 0; ok && i < stations.size(); ++i)
         ok = WriteStationHeader(file, stations[i], pNameCut) && WriteStationBody(file, stations[i]);
-    file.Close();
-    return ok;
+    const BOOL written = file.Finish();
+    return ok && written;
 }
 
 BOOL ReadProjectFile(const CString& path, ProjectStationList& stations, int* pBrandFlag)

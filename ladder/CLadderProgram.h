@@ -5,6 +5,7 @@
 // CLadderProgram_*.cpp files.
 #pragma once
 
+#include "ladder/LadderScanPlan.h"
 #include "ladder/LadderSimState.h"
 #include "ladder/ParamCell.h"
 #include "ladder/RelayImageHelpers.h"
@@ -102,6 +103,7 @@ struct LadderUndoSlot {
     char text[LADDER_TEXT_BYTES];
     char attributes[LADDER_TEXT_BYTES];
     char rowFlags[LADDER_MAX_ROWS];
+    int nCommentRows; // rows of `comments` kept; the rows after are empty
     char comments[LADDER_MAX_ROWS][LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH];
     BYTE tables[7][LADDER_UNDO_TABLE_BYTES]; // T, C, G, R, H, L, P
     HmiScreen screens[LADDER_HMI_SCREENS];
@@ -379,6 +381,11 @@ public:
     LocalTime m_SimClock = {}; // the PC's date and time at the last scan
     int m_CellStateTable[SIM_LINES][SIM_CELLS_PER_LINE] = {};
     SimPowerFlow m_PowerFlow[SIM_LINES][SIM_CELLS_PER_LINE];
+    // The lines decoded for the scan; renewed by the passes that use it.
+    LadderScanPlan m_ScanPlan;
+    // The clock the block steps read while a scan runs; null outside a scan,
+    // where they read the host's clock themselves.
+    const LocalTime* m_pScanClock = nullptr;
 
 private:
     void BlankLine(int line, char linkChar);

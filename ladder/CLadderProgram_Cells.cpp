@@ -4,6 +4,7 @@
 #include "ladder/CLadderProgram.h"
 
 #include "ladder/LadderLines.h"
+#include "ladder/LadderScanPlan.h"
 
 #include <cctype>
 #include <cstring>
@@ -57,30 +58,39 @@ const LetterRanges& Ranges()
 
 } // namespace
 
+namespace {
+
+// The status range a coil or named operand cell reads; FALSE when the cell
+// keeps its state (letters without a state of their own).
+BOOL OperandRange(char prefix, char letter, SlotRange& range)
+{
+    switch (letter) {
+    case 'I': range = prefix == 'P' ? SLOTS_PI : Ranges().range[BYTE('I')]; return TRUE;
+    case 'X': range = prefix == 'M' ? SLOTS_MX : Ranges().range[BYTE('X')]; return TRUE;
+    case 'R': range = prefix == 'A' ? SLOTS_AR : prefix == 'D' ? SLOTS_DR : Ranges().range[BYTE('R')]; return TRUE;
+    case 'D': range = SLOTS_MD; return prefix == 'M';
+    case 'S': range = SLOTS_AS; return TRUE;
+    case 'U': range = SLOTS_MU; return TRUE;
+    default: range = Ranges().range[BYTE(letter)]; return Ranges().known[BYTE(letter)];
+    }
+}
+
+BOOL IsLowerLetter(char letter)
+{
+    return letter >= 'a' && letter <= 'z';
+}
+
+} // namespace
+
 void CLadderProgram::SetCellStateFromOperand(char prefix, char letter, int index, int line, int cell)
 {
     if (line < 0 || line >= SIM_LINES || cell < 0 || cell >= SIM_CELLS_PER_LINE)
         return;
     SlotRange range = { 0, 0 };
-    switch (letter) {
-    case 'I': range = prefix == 'P' ? SLOTS_PI : Ranges().range[BYTE('I')]; break;
-    case 'X': range = prefix == 'M' ? SLOTS_MX : Ranges().range[BYTE('X')]; break;
-    case 'R': range = prefix == 'A' ? SLOTS_AR : prefix == 'D' ? SLOTS_DR : Ranges().range[BYTE('R')]; break;
-    case 'D':
-        if (prefix != 'M')
-            return;
-        range = SLOTS_MD;
-        break;
-    case 'S': range = SLOTS_AS; break;
-    case 'U': range = SLOTS_MU; break;
-    default:
-        if (!Ranges().known[BYTE(letter)])
-            return;
-        range = Ranges().range[BYTE(letter)];
-        break;
-    }
+    if (!OperandRange(prefix, letter, range))
+        return;
     const int value = ReadSlot(*this, range, index);
-    m_CellStateTable[line][cell] = letter >= 'a' && letter <= 'z' ? 1 - value : value;
+    m_CellStateTable[line][cell] = IsLowerLetter(letter) ? 1 - value : value;
 }
 
 namespace {
@@ -127,43 +137,82 @@ const ContactTable& Contacts()
 
 } // namespace
 
-// Pass 1 reads the contacts before the power flow; pass 2 also renews the
-// on/off summary texts, which only the painting reads. Both run every scan
-// over every line, so each cell is a few table reads.
-void CLadderProgram::UpdateCellStates(int pass)
+namespace {
+
+static_assert(SIM_LINES * SIM_CELLS_PER_LINE <= 32767 && STATUS_IMAGE_SIZE <= 32767,
+              "cell reads keep cells and slots in short fields");
+
+LadderCellRead ConstantRead(int cell, int value)
+{
+    return LadderCellRead{ short(cell), 0, 0, static_cast<signed char>(value) };
+}
+
+// A slot read, or the constant an index outside the range reads.
+LadderCellRead SlotRead(int cell, SlotRange r, int index, BOOL invert)
+{
+    if (index >= 0 && index < r.count)
+        return LadderCellRead{ short(cell), short(r.first + index), static_cast<signed char>(invert ? -1 : 1),
+                               static_cast<signed char>(invert ? 1 : 0) };
+    return ConstantRead(cell, invert ? 1 : 0);
+}
+
+void AddContactReads(const char* text, int contacts, int firstCell, std::vector<LadderCellRead>& reads)
 {
     const ContactTable& table = Contacts();
-    const int contacts = CellsPerLine() - 1;
-    const int lines = m_nLineCapacity < SIM_LINES ? m_nLineCapacity : SIM_LINES;
+    for (int c = 0; c < contacts; ++c) {
+        const char* cell = text + 4 * c;
+        const BYTE letter = BYTE(cell[0]);
+        const int at = firstCell + c;
+        // Edge contacts in the first cell are never evaluated.
+        if (c == 0 && (letter == 'D' || letter == 'd'))
+            reads.push_back(ConstantRead(at, 0));
+        else if (table.read[letter] == READ_RANGE)
+            reads.push_back(SlotRead(at, table.range[letter], CellIndex(cell), table.invert[letter]));
+        else if (table.read[letter] != READ_KEEP)
+            reads.push_back(ConstantRead(at, table.read[letter] == READ_ON));
+    }
+}
+
+void AddCoilRead(const char* coil, int at, std::vector<LadderCellRead>& reads)
+{
+    SlotRange range = { 0, 0 };
+    if (coil[1] == ' ' || coil[1] == 0)
+        reads.push_back(ConstantRead(at, 0));
+    else if (OperandRange(coil[0], coil[1], range))
+        reads.push_back(SlotRead(at, range, CellIndex(coil + 1), IsLowerLetter(coil[1])));
+}
+
+} // namespace
+
+// The lines the state pass covers: within the capacity, one for each row
+// that is not a comment row.
+void BuildCellReads(const CLadderProgram& p, std::vector<LadderCellRead>& reads)
+{
+    reads.clear();
+    const int contacts = p.CellsPerLine() - 1;
+    const int lines = p.m_nLineCapacity < SIM_LINES ? p.m_nLineCapacity : SIM_LINES;
     int line = 0;
     for (int row = 0; row < LADDER_MAX_ROWS && line < lines; ++row) {
-        if (m_RowFlags[row] == 1)
+        if (p.m_RowFlags[row] == 1)
             continue;
-        const char* text = LineText(*this, line);
-        int* states = m_CellStateTable[line];
-        for (int c = 0; c < contacts; ++c) {
-            const char* cell = text + 4 * c;
-            const BYTE letter = BYTE(cell[0]);
-            const ContactRead read = table.read[letter];
-            if (read == READ_RANGE) {
-                const SlotRange r = table.range[letter];
-                const int index = CellIndex(cell);
-                const int value = index >= 0 && index < r.count ? m_StatusImage[r.first + index] : 0;
-                states[c] = table.invert[letter] ? 1 - value : value;
-            } else if (read != READ_KEEP) {
-                states[c] = read == READ_ON;
-            }
-        }
-        // Edge contacts in the first cell are never evaluated.
-        if (text[0] == 'D' || text[0] == 'd')
-            states[0] = 0;
-        const char* coil = CoilCell(*this, line);
-        if (coil[1] == ' ' || coil[1] == 0)
-            states[contacts] = 0;
-        else
-            SetCellStateFromOperand(coil[0], coil[1], CellIndex(coil + 1), line, contacts);
+        const int firstCell = line * SIM_CELLS_PER_LINE;
+        AddContactReads(LineText(p, line), contacts, firstCell, reads);
+        AddCoilRead(CoilCell(p, line), firstCell + contacts, reads);
         ++line;
     }
+}
+
+// Pass 1 reads the contacts before the power flow; pass 2 also renews the
+// on/off summary texts, which only the painting reads. Both run every scan
+// over every line, so the cells are decoded once into the scan plan and
+// each pass is one slot read per cell.
+void CLadderProgram::UpdateCellStates(int pass)
+{
+    m_ScanPlan.Refresh(*this);
+    int* states = &m_CellStateTable[0][0];
+    const int* image = m_StatusImage;
+    for (const LadderCellRead& r : m_ScanPlan.cellReads)
+        states[r.cell] = r.add + r.mul * image[r.slot];
     if (pass == 1)
         return;
     for (int k = 0; k < LADDER_LEGEND_COUNT; ++k) {

@@ -248,11 +248,26 @@ void RunCoils(CLadderProgram& p, BOOL firstScan)
     }
 }
 
+// The clock switches of one scan read one clock reading, taken as the scan
+// starts, in place of a reading each.
+class ScanClock {
+public:
+    ScanClock(CLadderProgram& p, CLadderSimHost& host) : m_p(p), m_now(host.Now()) { p.m_pScanClock = &m_now; }
+    ~ScanClock() { m_p.m_pScanClock = nullptr; }
+    ScanClock(const ScanClock&) = delete;
+    ScanClock& operator=(const ScanClock&) = delete;
+
+private:
+    CLadderProgram& m_p;
+    const LocalTime m_now;
+};
+
 } // namespace
 
 void RunSimulationScan(CLadderProgram& p)
 {
     CLadderSimHost& host = LadderSimHost();
+    const ScanClock clock(p, host);
     const BOOL firstScan = p.m_bFirstScan;
     SimRuleOutputs before;
     TakeRuleOutputs(p, before);

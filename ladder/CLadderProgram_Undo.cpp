@@ -1,13 +1,26 @@
 // The undo ring: four snapshots of the editable state. Only the first 300
 // bytes of the T, C, G, R, H, L and P areas are kept, so an edit to record
-// 31 of those tables (or any other table) is not undone.
+// 31 of those tables (or any other table) is not undone. Comments are kept
+// up to the last row that has one.
 #include "ladder/CLadderProgram.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 const EBlockTable kUndoTables[7] = {BLOCK_T, BLOCK_C, BLOCK_G, BLOCK_R, BLOCK_H, BLOCK_L, BLOCK_P};
+
+// The rows up to the last one with a comment: a snapshot keeps only those,
+// as the comment table (312 KB) is mostly empty and copying it whole was
+// most of the cost of a push (one on every load and edit).
+int UsedCommentRows(const char (*comments)[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH], int rows)
+{
+    static const char kEmpty[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH] = {};
+    while (rows > 0 && std::memcmp(comments[rows - 1], kEmpty, sizeof kEmpty) == 0)
+        --rows;
+    return rows;
+}
 
 } // namespace
 
@@ -26,7 +39,8 @@ void CLadderProgram::PushUndoSnapshot()
     std::memcpy(slot.text, m_LadderText, sizeof slot.text);
     std::memcpy(slot.attributes, m_CellAttr, sizeof slot.attributes);
     std::memcpy(slot.rowFlags, m_RowFlags, rows);
-    std::memcpy(slot.comments, m_RowComments, sizeof m_RowComments[0] * rows);
+    slot.nCommentRows = UsedCommentRows(m_RowComments, rows);
+    std::memcpy(slot.comments, m_RowComments, sizeof m_RowComments[0] * slot.nCommentRows);
     for (int t = 0; t < 7; ++t)
         std::memcpy(slot.tables[t], BlockArea(kUndoTables[t]), LADDER_UNDO_TABLE_BYTES);
     std::memcpy(slot.screens, m_HmiScreens, sizeof slot.screens);
@@ -42,7 +56,9 @@ void CLadderProgram::RestoreUndoSnapshot(int slotIndex)
     std::memcpy(m_LadderText, slot.text, sizeof slot.text);
     std::memcpy(m_CellAttr, slot.attributes, sizeof slot.attributes);
     std::memcpy(m_RowFlags, slot.rowFlags, rows);
-    std::memcpy(m_RowComments, slot.comments, sizeof m_RowComments[0] * rows);
+    const int kept = std::min(slot.nCommentRows, rows);
+    std::memcpy(m_RowComments, slot.comments, sizeof m_RowComments[0] * kept);
+    std::memset(m_RowComments + kept, 0, sizeof m_RowComments[0] * (rows - kept));
     for (int t = 0; t < 7; ++t)
         std::memcpy(BlockArea(kUndoTables[t]), slot.tables[t], LADDER_UNDO_TABLE_BYTES);
     std::memcpy(m_HmiScreens, slot.screens, sizeof slot.screens);

@@ -3,10 +3,11 @@
 // feeds every line of it, and the edge contacts of the next column take
 // their states from the change of the power at their left end. The scan
 // and the monitor's painting both use it; it runs every 400 ms over up to
-// 600 lines, so it reads the text and the tables in place.
+// 600 lines, so the groups come from the program's scan plan.
 #include "ladder/CLadderProgram.h"
 
 #include "ladder/LadderLines.h"
+#include "ladder/LadderScanPlan.h"
 #include "ladder/LadderSimScan.h"
 
 #include <algorithm>
@@ -88,19 +89,12 @@ struct Column {
         SetNextEdgeState(l, !topOn);
     }
 
-    void Run(int lines)
+    void RunSpan(const LadderLineSpan& span)
     {
-        const char* joined = p.m_CellAttr + 4 * c + 2;
-        for (int t = 0; t < lines;) {
-            int b = t;
-            while (b + 1 < lines && joined[(b + 1) * width] == ATTR_JOINED)
-                ++b;
-            if (b == t)
-                RunSingle(t);
-            else
-                RunGroup(t, b);
-            t = b + 1;
-        }
+        if (span.top == span.bottom)
+            RunSingle(span.top);
+        else
+            RunGroup(span.top, span.bottom);
     }
 };
 
@@ -109,17 +103,61 @@ int SimulatedLines(const CLadderProgram& p)
     return std::min<int>(p.m_nLineCapacity, SIM_LINES);
 }
 
+// Whether line l is joined to the line above it at the right end of cell c.
+BOOL JoinedAbove(const CLadderProgram& p, int l, int c)
+{
+    return l > 0 && p.m_CellAttr[l * p.m_nLineWidth + 4 * c + 2] == ATTR_JOINED;
+}
+
+BOOL JoinedInAnyColumn(const CLadderProgram& p, int l, int lines, int contacts)
+{
+    for (int c = 0; c < contacts; ++c)
+        if (JoinedAbove(p, l, c) || (l + 1 < lines && JoinedAbove(p, l + 1, c)))
+            return TRUE;
+    return FALSE;
+}
+
 } // namespace
+
+// A lone line's power depends on its own cells only, so it runs along the
+// line; the joined lines run column by column in their groups, as before.
+void BuildLineSpans(const CLadderProgram& p, LadderScanPlan& plan)
+{
+    const int contacts = p.CellsPerLine() - 1;
+    const int lines = SimulatedLines(p);
+    std::vector<char> lone(size_t(std::max(0, lines)), 0);
+    plan.loneLines.clear();
+    for (int l = 0; l < lines; ++l)
+        if (!JoinedInAnyColumn(p, l, lines, contacts)) {
+            lone[size_t(l)] = 1;
+            plan.loneLines.push_back(l);
+        }
+    plan.joinedSpans.assign(size_t(std::max(0, contacts)), {});
+    for (int c = 0; c < contacts; ++c)
+        for (int t = 0; t < lines;) {
+            int b = t;
+            while (b + 1 < lines && JoinedAbove(p, b + 1, c))
+                ++b;
+            if (!lone[size_t(t)])
+                plan.joinedSpans[size_t(c)].push_back(LadderLineSpan{ t, b });
+            t = b + 1;
+        }
+}
 
 void WorkOutPowerFlow(CLadderProgram& p)
 {
+    p.m_ScanPlan.Refresh(p);
     const int contacts = p.CellsPerLine() - 1;
     const int lines = SimulatedLines(p);
     for (int l = 0; l < lines; ++l)
         p.m_PowerFlow[l][0] = SimPowerFlow{ 1, 1 }; // the left rail
+    for (int l : p.m_ScanPlan.loneLines)
+        for (int c = 0; c < contacts; ++c)
+            Column{ p, c, p.m_nLineWidth, contacts }.RunSingle(l);
     for (int c = 0; c < contacts; ++c) {
         Column column{ p, c, p.m_nLineWidth, contacts };
-        column.Run(lines);
+        for (const LadderLineSpan& span : p.m_ScanPlan.joinedSpans[size_t(c)])
+            column.RunSpan(span);
     }
 }
 

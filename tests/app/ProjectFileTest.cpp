@@ -342,4 +342,27 @@ TEST(ProjectFileStream, ScrambledBytesReadBackAndStayPlainBeside)
     EXPECT_EQ(0u, file.ReadScrambled(back, 4));
 }
 
+// Writes are gathered and go out at the end: a file the disk refuses still
+// fails the save, and positions count the gathered bytes.
+TEST(ProjectFileStream, GatheredWritesKeepPositionsAndReportARefusedDisk)
+{
+    const std::string dir = MakeTestDir("ProjectFileGather");
+    {
+        CProjectFile file;
+        ASSERT_TRUE(file.Open(FromOsPath(dir + "/g.bin"), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(file.Write("abc", 3));
+        EXPECT_EQ(3u, file.GetPosition());
+        EXPECT_EQ(1, file.Seek(1, CFile::begin));
+        ASSERT_TRUE(file.Write("X", 1));
+        EXPECT_TRUE(file.Finish());
+    }
+    EXPECT_EQ("aXc", ladder_fixture::ReadAll(dir + "/g.bin"));
+
+    ProjectStationList stations(1);
+    stations[0].strName = "Full";
+    stations[0].pProgram = ladder_fixture::FullStation(0, 0).release();
+    EXPECT_FALSE(WriteProjectFile(FromOsPath("/dev/full"), stations, PROJECT_BRAND_DEFAULT));
+    DeleteStationPrograms(stations);
+}
+
 } // namespace

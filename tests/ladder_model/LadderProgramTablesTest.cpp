@@ -168,6 +168,27 @@ TEST_F(LadderProgramTablesTest, UndoKeepsOnlyTheFirst300BytesOfTheSmallTables)
     EXPECT_EQ(0x66, p.BlockRecord(BLOCK_T, 31)[2]);
 }
 
+// A snapshot keeps the comments up to the last row that has one; undo
+// brings back those rows and empties every row commented after the push.
+TEST_F(LadderProgramTablesTest, UndoRestoresCommentsAndClearsLaterOnes)
+{
+    CLadderProgram p;
+    std::strcpy(p.m_RowComments[5][2], "pump");
+    p.PushUndoSnapshot();
+    std::strcpy(p.m_RowComments[5][2], "fan");
+    std::strcpy(p.m_RowComments[p.m_nRowCapacity / 2][0], "later");
+    std::strcpy(p.m_RowComments[p.m_nRowCapacity - 1][3], "last");
+    p.PushUndoSnapshot();
+    ASSERT_TRUE(p.UndoStep());
+    EXPECT_STREQ("pump", p.m_RowComments[5][2]);
+    EXPECT_STREQ("", p.m_RowComments[p.m_nRowCapacity / 2][0]);
+    EXPECT_STREQ("", p.m_RowComments[p.m_nRowCapacity - 1][3]);
+    ASSERT_TRUE(p.RedoStep());
+    EXPECT_STREQ("fan", p.m_RowComments[5][2]);
+    EXPECT_STREQ("later", p.m_RowComments[p.m_nRowCapacity / 2][0]);
+    EXPECT_STREQ("last", p.m_RowComments[p.m_nRowCapacity - 1][3]);
+}
+
 TEST(OperandNames, DigitsAndNumberTexts)
 {
     struct Row { char c; int value; };

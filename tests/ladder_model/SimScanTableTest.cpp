@@ -116,6 +116,32 @@ TEST_F(SimScanTable, ProgramsRunScanByScan)
     }
 }
 
+// The scan decodes the lines once and keeps them: an edit between two scans
+// (a contact changed, a branch joined, a comment row inserted above) must
+// reach the next scan.
+TEST_F(SimScanTable, EditsBetweenScansReachTheNextScan)
+{
+    Load({ "", { "I01--------- Q01", "I02---------" }, {}, {}, {} });
+    Slot(STATUS_I, 1) = 1;
+    RunSimulationScan(*p);
+    EXPECT_EQ(0, Watched("Q01"));
+
+    Line(0, "i01--------- Q01");
+    RunSimulationScan(*p);
+    EXPECT_EQ(1, Watched("Q01"));
+    EXPECT_EQ(1, p->m_CellStateTable[0][0]);
+
+    Line(0, "I01--------- Q01");
+    p->m_CellAttr[1 * p->m_nLineWidth + 2] = 3; // I02 joined in parallel
+    RunSimulationScan(*p);
+    EXPECT_EQ(1, Watched("Q01"));
+
+    p->m_CellAttr[1 * p->m_nLineWidth + 2] = 0;
+    RunSimulationScan(*p);
+    EXPECT_EQ(0, Watched("Q01"));
+    EXPECT_EQ(1, p->m_CellStateTable[1][0]);
+}
+
 // Rule 0: Q01 coming on switches I02 on one second later.
 TEST_F(SimScanTable, ARuleArmsItsDelayOnceAndItsActionSwitchesTheInput)
 {
