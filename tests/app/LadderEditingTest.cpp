@@ -9,6 +9,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
+#include "tests/ladder_editor/CoilPageDriver.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
 
@@ -149,9 +150,8 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
          [](LadderEditingTest& t, ModalScript& s) {
              auto& f = t;
              s.Dialog(IDD_CONTACT_COIL, IDOK, [](CDialog& dlg) {
-                 dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "03");
-                 auto& coil = static_cast<CContactCoilDlg&>(dlg);
-                 coil.m_table[2 * CLadderProgram::BlockRecordBytes(BLOCK_T)] = kTimerBytes;
+                 CoilNumber("03")(dlg);
+                 ShownPage(dlg).m_table[2 * CLadderProgram::BlockRecordBytes(BLOCK_T)] = kTimerBytes;
              });
              f.Command(ID_TOOL_T);
              f.Click(6, 0);
@@ -232,8 +232,8 @@ TEST_F(LadderEditingTest, UndoRestoresABlockCoilsParametersWithTheText)
     {
         ModalScript script;
         script.Dialog(IDD_CONTACT_COIL, IDOK, [record](CDialog& dlg) {
-            dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "1F");
-            static_cast<CContactCoilDlg&>(dlg).m_table[30 * record - 1] = kTimerBytes;
+            CoilNumber("1F")(dlg);
+            ShownPage(dlg).m_table[30 * record - 1] = kTimerBytes;
         });
         Command(ID_TOOL_T);
         Click(6, 0);
@@ -391,7 +391,7 @@ TEST_F(LadderEditingTest, LegendMarksUsedNumbersAndCountsFreeCells)
     {
         ModalScript script;
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("0C"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("08"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, CoilNumber("08"));
         Select(0, 0);
         Key('I');
         Command(ID_TOOL_Q);
@@ -410,9 +410,9 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
         ModalScript script;
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("01"));
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("02"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("01"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, CoilNumber("01"));
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("03"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("02"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, CoilNumber("02"));
         script.Dialog(IDD_ROW_COMMENT, IDOK, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_COMMENT_LINE1, "Motor start"); });
         Select(0, 0);
         Key('I');  // I01 at (0,0), selection to (2,0)

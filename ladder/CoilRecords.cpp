@@ -1,0 +1,47 @@
+// Record lookup in table copies and the small field conversions the coil
+// editor's pages share.
+#include "ladder/CoilRecords.h"
+
+BYTE* RecordInTable(BYTE* table, EBlockTable kind, int number)
+{
+    if (!table || kind < 0 || kind >= BLOCK_TABLE_COUNT || number < 1
+        || number > CLadderProgram::BlockRecordCount(kind))
+        return nullptr;
+    return table + 1 + CLadderProgram::BlockRecordBytes(kind) * (number - 1);
+}
+
+const BYTE* RecordInTable(const BYTE* table, EBlockTable kind, int number)
+{
+    return RecordInTable(const_cast<BYTE*>(table), kind, number);
+}
+
+void SetTimerMode(BYTE* record, int mode)
+{
+    record[TIMER_MODE_BASE] = BYTE(((mode & 0x0F) << 4) | (record[TIMER_MODE_BASE] & 0x0F));
+}
+
+void SetTimerTimeBase(BYTE* record, int base)
+{
+    record[TIMER_MODE_BASE] = BYTE((record[TIMER_MODE_BASE] & 0xF0) | (base & 0x0F));
+}
+
+int BcdWordValue(const BYTE* bytes)
+{
+    int value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = (bytes[i / 2] >> (i % 2 ? 0 : 4)) & 0x0F;
+        if (digit > 9)
+            return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+BOOL SetBcdWordValue(BYTE* bytes, int value)
+{
+    if (value < 0 || value > 9999)
+        return FALSE;
+    bytes[0] = BYTE(((value / 1000) << 4) | (value / 100 % 10));
+    bytes[1] = BYTE(((value / 10 % 10) << 4) | (value % 10));
+    return TRUE;
+}
