@@ -15,10 +15,23 @@ CCoilPage::CCoilPage(UINT nIDTemplate, int kind, int largest) : CInstructionPage
 {
 }
 
+namespace {
+// The radios in their tab order, which is the output type's order.
+const int kOutputRadios[] = {IDC_OUTPUT_NORMAL, IDC_OUTPUT_SET, IDC_OUTPUT_RESET, IDC_OUTPUT_PULSE};
+}
+
 void CCoilPage::DoDataExchange(CDataExchange* pDX)
 {
     CInstructionPage::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_OUTPUT_NORMAL, m_nOutputType);
+    if (pDX->m_bSaveAndValidate) {
+        m_nOutputType = -1;
+        for (int type = 0; type < 4; ++type)
+            if (IsDlgButtonChecked(kOutputRadios[type]))
+                m_nOutputType = type;
+        return;
+    }
+    for (int type = 0; type < 4; ++type)
+        CheckDlgButton(kOutputRadios[type], type == m_nOutputType);
 }
 
 std::vector<int> CCoilPage::LockedControls() const
@@ -28,13 +41,9 @@ std::vector<int> CCoilPage::LockedControls() const
 
 void CCoilPage::OnOutputType(UINT id)
 {
-    switch (id) {
-    case IDC_OUTPUT_NORMAL: m_nOutputType = OUTPUT_NORMAL; break;
-    case IDC_OUTPUT_SET: m_nOutputType = OUTPUT_SET; break;
-    case IDC_OUTPUT_RESET: m_nOutputType = OUTPUT_RESET; break;
-    case IDC_OUTPUT_PULSE: m_nOutputType = OUTPUT_PULSE; break;
-    default: break;
-    }
+    for (int type = 0; type < 4; ++type)
+        if (kOutputRadios[type] == int(id))
+            m_nOutputType = type;
 }
 
 int MarkerCoilCount(const CLadderProgram* program)

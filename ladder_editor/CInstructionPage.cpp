@@ -66,7 +66,10 @@ BOOL CInstructionPage::OnInitDialog()
             item.Format("%.2X", n);
             combo->AddString(item);
         }
-        CString range;
+    }
+    CString range;
+    GetDlgItemText(IDC_PAGE_RANGE, range);
+    if (range.IsEmpty()) {
         range.Format("(01-%.2X)", m_nLargest);
         SetDlgItemText(IDC_PAGE_RANGE, range);
     }

@@ -150,7 +150,7 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
          [](LadderEditingTest& t, ModalScript& s) {
              auto& f = t;
              s.Dialog(IDD_CONTACT_COIL, IDOK, [](CDialog& dlg) {
-                 CoilNumber("03")(dlg);
+                 ChooseCoilNumber("03")(dlg);
                  ShownPage(dlg).m_table[2 * CLadderProgram::BlockRecordBytes(BLOCK_T)] = kTimerBytes;
              });
              f.Command(ID_TOOL_T);
@@ -232,7 +232,7 @@ TEST_F(LadderEditingTest, UndoRestoresABlockCoilsParametersWithTheText)
     {
         ModalScript script;
         script.Dialog(IDD_CONTACT_COIL, IDOK, [record](CDialog& dlg) {
-            CoilNumber("1F")(dlg);
+            ChooseCoilNumber("1F")(dlg);
             ShownPage(dlg).m_table[30 * record - 1] = kTimerBytes;
         });
         Command(ID_TOOL_T);
@@ -391,7 +391,7 @@ TEST_F(LadderEditingTest, LegendMarksUsedNumbersAndCountsFreeCells)
     {
         ModalScript script;
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("0C"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, CoilNumber("08"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("08"));
         Select(0, 0);
         Key('I');
         Command(ID_TOOL_Q);
@@ -410,9 +410,9 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
         ModalScript script;
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("01"));
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("02"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, CoilNumber("01"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("01"));
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("03"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, CoilNumber("02"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("02"));
         script.Dialog(IDD_ROW_COMMENT, IDOK, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_COMMENT_LINE1, "Motor start"); });
         Select(0, 0);
         Key('I');  // I01 at (0,0), selection to (2,0)

@@ -32,7 +32,9 @@ inline void ChooseTab(CDialog& dlg, const char* text)
 {
     auto& coil = static_cast<CContactCoilDlg&>(dlg);
     for (size_t i = 0; i < coil.TabKinds().size(); ++i) {
-        CString letters = coil.TabKinds()[i] == OPKIND_S ? CString("SHIFT") : CString(OperandKindLetters(coil.TabKinds()[i]));
+        const int kind = coil.TabKinds()[i];
+        const CString letters = kind == OPKIND_S ? CString("SHIFT") : kind == OPKIND_BLANK ? CString("' '")
+                                                                                         : CString(OperandKindLetters(kind));
         if (letters == text) {
             coil.m_tab.SetCurSel(int(i));
             dlg.SendMessage(WM_COMMAND, MAKELONG(IDC_COIL_TAB, TCN_SELCHANGE), 0);
@@ -42,7 +44,7 @@ inline void ChooseTab(CDialog& dlg, const char* text)
 }
 
 // The scripted answer that chooses a coil number on the shown page.
-inline std::function<void(CDialog&)> CoilNumber(const char* text)
+inline std::function<void(CDialog&)> ChooseCoilNumber(const char* text)
 {
     return [text](CDialog& dlg) { ChooseItem(ShownPage(dlg), IDC_ELEMENT_NUMBER, text); };
 }
