@@ -2,6 +2,9 @@
 // editor's pages share.
 #include "ladder/CoilRecords.h"
 
+#include <algorithm>
+#include <cctype>
+
 BYTE* RecordInTable(BYTE* table, EBlockTable kind, int number)
 {
     if (!table || kind < 0 || kind >= BLOCK_TABLE_COUNT || number < 1
@@ -44,4 +47,27 @@ BOOL SetBcdWordValue(BYTE* bytes, int value)
     bytes[0] = BYTE(((value / 1000) << 4) | (value / 100 % 10));
     bytes[1] = BYTE(((value / 10 % 10) << 4) | (value % 10));
     return TRUE;
+}
+
+int ContactNumberLimit(int letter, BOOL narrowModel)
+{
+    switch (std::toupper(letter & 0xFF)) {
+    case 'C': case 'F': case 'G': case 'R': case 'T': return 0x1F;
+    case 'I': case 'X': case 'Y': return 0x0C;
+    case 'J': case 'K': return 0x3F;
+    case 'M': case 'N': return narrowModel ? 0x3F : 0x7F;
+    case 'Q': return 8;
+    case 'Z': return 4;
+    default: return 0;
+    }
+}
+
+int ShiftLongestRun(int letter, int start)
+{
+    switch (letter) {
+    case 'Q': return 9 - start;
+    case 'Y': return std::min(8, 13 - start);
+    case 'M': case 'N': return std::min(8, 64 - start);
+    default: return 0;
+    }
 }

@@ -33,3 +33,18 @@ void SetTimerTimeBase(BYTE* record, int base);
 int BcdWordValue(const BYTE* bytes);
 // Writes 0-9999 as four BCD digits; FALSE (nothing written) outside.
 BOOL SetBcdWordValue(BYTE* bytes, int value);
+
+// Field offsets inside the shift record (the one record S01).
+enum : int {
+    SHIFT_BIT_COUNT = 1,  // 1..8
+    SHIFT_START = 2,      // start coil letter Q, Y, M or N, then its number
+    SHIFT_PULSE = 4,      // pulse input letter ('L' "Low"), then its number ('o')
+};
+
+// The largest contact number of an input letter (either case) that a block
+// takes: C F G R T 0x1F, I X Y 0x0C, J K 0x3F, M N 0x3F narrow else 0x7F,
+// Q 8, Z 4; 0 for a letter without a range.
+int ContactNumberLimit(int letter, BOOL narrowModel);
+// The longest run of coils from a start coil (Q, Y, M, N) a shift register
+// may drive, at most 8; 0 for another letter.
+int ShiftLongestRun(int letter, int start);

@@ -190,6 +190,6 @@ void CContactCoilDlg::FocusNumberCombo()
     if (m_nKind == OPKIND_F || m_nKind == OPKIND_MU)
         return;
     if (CInstructionPage* page = ShownPage())
-        if (CWnd* combo = page->GetDlgItem(IDC_ELEMENT_NUMBER))
+        if (CWnd* combo = page->GetDlgItem(m_nKind == OPKIND_S ? IDC_SHIFT_PULSE : IDC_ELEMENT_NUMBER))
             combo->SetFocus();
 }

@@ -106,14 +106,17 @@ BOOL CInstructionPage::IsStationRunning() const
     return m_pProgram && (m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring);
 }
 
+// Only disables: which controls a stopped station enables is the page's
+// own business (fields of other modes stay off).
 void CInstructionPage::RunLock()
 {
-    const BOOL enable = !IsStationRunning();
+    if (!IsStationRunning())
+        return;
     if (CWnd* combo = GetDlgItem(IDC_ELEMENT_NUMBER))
-        combo->EnableWindow(enable);
+        combo->EnableWindow(FALSE);
     for (int id : LockedControls())
         if (CWnd* control = GetDlgItem(id))
-            control->EnableWindow(enable);
+            control->EnableWindow(FALSE);
 }
 
 void CInstructionPage::RevertOnNumberChange()

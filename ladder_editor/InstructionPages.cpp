@@ -5,6 +5,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CCoilPageDlg.h"
+#include "ladder_editor/CShiftPageDlg.h"
 #include "link/OperandKind.h"
 #include "resource.h"
 
@@ -48,6 +49,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_M: return std::make_unique<CMCoilPage>(program);
     case OPKIND_N: return std::make_unique<CNCoilPage>(program);
     case OPKIND_K: return std::make_unique<CKCoilPage>();
+    case OPKIND_S: return std::make_unique<CShiftPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);

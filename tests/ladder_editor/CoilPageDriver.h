@@ -19,7 +19,12 @@ inline CInstructionPage& ShownPage(CDialog& dlg)
 inline void ChooseItem(CDialog& page, int id, const char* text)
 {
     auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
-    combo->SelectString(-1, text);
+    for (int i = 0; i < combo->GetCount(); ++i) {
+        CString item;
+        combo->GetLBText(i, item);
+        if (item == text)
+            combo->SetCurSel(i);
+    }
     page.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), 0);
 }
 

@@ -52,3 +52,16 @@ TEST(CoilRecords, BcdPresetRoundTripAndRefusals)
     const BYTE source[2] = {0xB5, 0x00};
     EXPECT_EQ(BcdWordValue(source), -1);
 }
+
+TEST(CoilRecords, ContactLimitsAndShiftRuns)
+{
+    struct Limit { int letter; BOOL narrow; int limit; };
+    const Limit limits[] = {{'T', FALSE, 0x1F}, {'x', FALSE, 0x0C}, {'k', TRUE, 0x3F}, {'M', TRUE, 0x3F},
+                            {'n', FALSE, 0x7F}, {'Q', FALSE, 8}, {'Z', TRUE, 4}, {'L', FALSE, 0}};
+    for (const Limit& l : limits)
+        EXPECT_EQ(l.limit, ContactNumberLimit(l.letter, l.narrow)) << char(l.letter);
+    struct Run { int letter; int start; int longest; };
+    const Run runs[] = {{'Q', 5, 4}, {'Y', 0x0A, 3}, {'M', 0x3C, 4}, {'M', 1, 8}, {'N', 0x3F, 1}, {'I', 1, 0}};
+    for (const Run& r : runs)
+        EXPECT_EQ(r.longest, ShiftLongestRun(r.letter, r.start)) << char(r.letter) << r.start;
+}
