@@ -4,7 +4,6 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
-#include "ladder/OperandNames.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -14,26 +13,18 @@
 
 namespace {
 
-// Record offsets (after the number byte): base, four presets, S1, S2.
-const int MX_BASE = 1;
+// Record offsets (after the number byte): four presets, S1, S2.
 const int MX_PRESET = 2;
 const int MX_SELECT = 14;
 
-struct PresetRow { int source; int constant; int number; };
-const PresetRow kRows[4] = {
-    {IDC_MX_SOURCE0, IDC_MX_CONSTANT0, IDC_MX_NUMBER0}, {IDC_MX_SOURCE1, IDC_MX_CONSTANT1, IDC_MX_NUMBER1},
-    {IDC_MX_SOURCE2, IDC_MX_CONSTANT2, IDC_MX_NUMBER2}, {IDC_MX_SOURCE3, IDC_MX_CONSTANT3, IDC_MX_NUMBER3},
+const ParamRow kRows[4] = {
+    {IDC_MX_SOURCE0, IDC_MX_CONSTANT0, IDC_MX_NUMBER0, MX_PRESET, -32768, 32767},
+    {IDC_MX_SOURCE1, IDC_MX_CONSTANT1, IDC_MX_NUMBER1, MX_PRESET + 3, -32768, 32767},
+    {IDC_MX_SOURCE2, IDC_MX_CONSTANT2, IDC_MX_NUMBER2, MX_PRESET + 6, -32768, 32767},
+    {IDC_MX_SOURCE3, IDC_MX_CONSTANT3, IDC_MX_NUMBER3, MX_PRESET + 9, -32768, 32767},
 };
 const int kSelectCombos[2] = {IDC_MX_S1, IDC_MX_S2};
 const int kSelectNumbers[2] = {IDC_MX_S1_NUMBER, IDC_MX_S2_NUMBER};
-
-int RowOf(UINT id, int PresetRow::*field)
-{
-    for (int row = 0; row < 4; ++row)
-        if (kRows[row].*field == int(id))
-            return row;
-    return -1;
-}
 
 int InputOf(UINT id, const int (&ids)[2])
 {
@@ -56,23 +47,23 @@ BOOL CMXPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(DWORD(wParam));
     const int code = HIWORD(DWORD(wParam));
-    if (code == CBN_SELCHANGE && RowOf(id, &PresetRow::source) >= 0)
-        OnSelchangeSourceType(id);
-    else if (code == EN_CHANGE && RowOf(id, &PresetRow::number) >= 0)
-        OnChangeOperandNumber(id);
-    else if (code == EN_CHANGE && RowOf(id, &PresetRow::constant) >= 0)
-        OnChangeSignedConstant(id);
-    else if (code == CBN_SELCHANGE && InputOf(id, kSelectCombos) >= 0)
+    if (Record() && m_rows.Route(id, code, Record())) {
+        if (code == CBN_SELCHANGE)
+            SelectNumber(m_nNumber);
+    } else if (code == CBN_SELCHANGE && InputOf(id, kSelectCombos) >= 0) {
         OnSelchangeSelectInput(id);
-    else if (code == EN_CHANGE && InputOf(id, kSelectNumbers) >= 0)
+    } else if (code == EN_CHANGE && InputOf(id, kSelectNumbers) >= 0) {
         OnChangeSelectInputNumber(id);
-    else
+    } else {
         return CInstructionPage::OnCommand(wParam, lParam);
+    }
     return TRUE;
 }
 
 CMXPage::CMXPage()
-    : CInstructionPage(IDD_MX_PAGE, OPKIND_MX, 0x0F), m_constants{CIntegerEdit(5), CIntegerEdit(5), CIntegerEdit(5), CIntegerEdit(5)}
+    : CInstructionPage(IDD_MX_PAGE, OPKIND_MX, 0x0F),
+      m_constants{CIntegerEdit(5), CIntegerEdit(5), CIntegerEdit(5), CIntegerEdit(5)},
+      m_rows(*this, kRows, 4)
 {
 }
 
@@ -87,13 +78,7 @@ BOOL CMXPage::OnInitDialog()
 {
     CInstructionPage::OnInitDialog();
     const BOOL three = m_pProgram && m_pProgram->IsSeries3();
-    const int sources = three ? OPERAND_SOURCE_NAME_COUNT : OPERAND_SOURCE_NAME_COUNT - 3;
-    for (const PresetRow& row : kRows) {
-        auto* combo = static_cast<CComboBox*>(GetDlgItem(row.source));
-        combo->ResetContent();
-        for (int i = 0; i < sources; ++i)
-            combo->AddString(OperandSourceNames[i]);
-    }
+    m_rows.FillSources(three);
     for (int id : kSelectCombos) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
         combo->ResetContent();
@@ -107,34 +92,17 @@ BOOL CMXPage::OnInitDialog()
 std::vector<int> CMXPage::LockedControls() const
 {
     std::vector<int> ids = {IDC_MX_S1, IDC_MX_S1_NUMBER, IDC_MX_S2, IDC_MX_S2_NUMBER};
-    for (const PresetRow& row : kRows)
-        ids.insert(ids.end(), {row.source, row.constant, row.number});
+    m_rows.AppendControls(ids);
     return ids;
 }
 
 void CMXPage::ShowRecord()
 {
+    m_rows.Show(Record());
     m_bFilling = TRUE;
-    for (int row = 0; row < 4; ++row)
-        ShowPreset(row);
     for (int input = 0; input < 2; ++input)
         ShowSelectInput(input);
     m_bFilling = FALSE;
-}
-
-void CMXPage::ShowPreset(int row)
-{
-    const BYTE* cell = Record() + MX_PRESET + 3 * row;
-    const int source = NibbleCellSource(cell);
-    static_cast<CComboBox*>(GetDlgItem(kRows[row].source))->SetCurSel(source);
-    CString constant, number;
-    constant.Format("%.5d", source ? 0 : NibbleCellConstant(cell));
-    if (source)
-        number.Format("%.2X", cell[1]);
-    SetDlgItemText(kRows[row].constant, constant);
-    SetDlgItemText(kRows[row].number, number);
-    GetDlgItem(kRows[row].constant)->ShowWindow(source ? SW_HIDE : SW_SHOW);
-    GetDlgItem(kRows[row].number)->ShowWindow(source ? SW_SHOW : SW_HIDE);
 }
 
 void CMXPage::ShowSelectInput(int input)
@@ -154,60 +122,6 @@ void CMXPage::PutBack(int id, const CString& text)
     m_bFilling = TRUE;
     SetDlgItemText(id, text);
     m_bFilling = FALSE;
-}
-
-void CMXPage::OnSelchangeSourceType(UINT id)
-{
-    const int row = RowOf(id, &PresetRow::source);
-    BYTE* cell = Record() + MX_PRESET + 3 * row;
-    const int source = static_cast<CComboBox*>(GetDlgItem(int(id)))->GetCurSel();
-    if (source >= 0 && source != NibbleCellSource(cell))
-        SetNibbleCellSource(cell, source);
-    SelectNumber(m_nNumber);
-}
-
-void CMXPage::OnChangeOperandNumber(UINT id)
-{
-    if (m_bFilling)
-        return;
-    const int row = RowOf(id, &PresetRow::number);
-    BYTE* cell = Record() + MX_PRESET + 3 * row;
-    CString text;
-    GetDlgItemText(int(id), text);
-    if (text.GetLength() < 2)
-        return;  // still typing
-    const int value = HexText(text);
-    const int limit = SourceNumberLimit(NibbleCellSource(cell));
-    // DR numbers above the last register show as its number.
-    const int taken = limit == 0xF0 && value > 0xF0 ? 0xF0 : value;
-    if (taken < 1 || taken > limit) {
-        CString shown;
-        shown.Format("%.2X", cell[1]);
-        PutBack(int(id), shown);
-        return;
-    }
-    cell[1] = BYTE(taken);
-    if (taken != value)
-        PutBack(int(id), "F0");
-}
-
-void CMXPage::OnChangeSignedConstant(UINT id)
-{
-    if (m_bFilling)
-        return;
-    const int row = RowOf(id, &PresetRow::constant);
-    BYTE* cell = Record() + MX_PRESET + 3 * row;
-    CString text;
-    GetDlgItemText(int(id), text);
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (text.IsEmpty() || text == "-" || NibbleCellSource(cell))
-        return;
-    if (*end != '\0' || !SetNibbleCellConstant(cell, int(value))) {
-        CString shown;
-        shown.Format("%.5d", NibbleCellConstant(cell));
-        PutBack(int(id), shown);
-    }
 }
 
 void CMXPage::OnSelchangeSelectInput(UINT id)

@@ -4,6 +4,7 @@
 
 #include "controls/CValidEdit.h"
 #include "ladder_editor/CInstructionPage.h"
+#include "ladder_editor/ParamRows.h"
 
 class CMXPage : public CInstructionPage {
 public:
@@ -16,18 +17,15 @@ protected:
     std::vector<int> LockedControls() const override;
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnSelchangeSourceType(UINT id);
-    void OnChangeOperandNumber(UINT id);
-    void OnChangeSignedConstant(UINT id);
     void OnSelchangeSelectInput(UINT id);
     void OnChangeSelectInputNumber(UINT id);
 
 private:
-    void ShowPreset(int row);
     void ShowSelectInput(int input);
     // Puts back the text shown for a control when a typed value is refused.
     void PutBack(int id, const CString& text);
 
     CIntegerEdit m_constants[4];
+    CParamRowSet m_rows;
     BOOL m_bFilling = FALSE;
 };
