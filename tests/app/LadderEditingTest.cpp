@@ -15,6 +15,7 @@
 #include "link/OperandKind.h"
 #include "lists/CLadderSymbolDlg.h"
 #include "platform/CCmdUI.h"
+#include "tests/ladder_editor/CoilPageDriver.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
 
@@ -164,9 +165,8 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
          [](LadderEditingTest& t, ModalScript& s) {
              auto& f = t;
              s.Dialog(IDD_CONTACT_COIL, IDOK, [](CDialog& dlg) {
-                 dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "03");
-                 auto& coil = static_cast<CContactCoilDlg&>(dlg);
-                 coil.m_table[2 * CLadderProgram::BlockRecordBytes(BLOCK_T)] = kTimerBytes;
+                 ChooseCoilNumber("03")(dlg);
+                 ShownPage(dlg).m_table[2 * CLadderProgram::BlockRecordBytes(BLOCK_T)] = kTimerBytes;
              });
              f.Command(ID_TOOL_T);
              f.Click(6, 0);
@@ -274,8 +274,8 @@ TEST_F(LadderEditingTest, UndoRestoresABlockCoilsParametersWithTheText)
     {
         ModalScript script;
         script.Dialog(IDD_CONTACT_COIL, IDOK, [record](CDialog& dlg) {
-            dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "1F");
-            static_cast<CContactCoilDlg&>(dlg).m_table[30 * record - 1] = kTimerBytes;
+            ChooseCoilNumber("1F")(dlg);
+            ShownPage(dlg).m_table[30 * record - 1] = kTimerBytes;
         });
         Command(ID_TOOL_T);
         Click(6, 0);
@@ -456,7 +456,7 @@ TEST_F(LadderEditingTest, LegendMarksUsedNumbersAndCountsFreeCells)
     {
         ModalScript script;
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("0C"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("08"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("08"));
         Select(0, 0);
         Key('I');
         Command(ID_TOOL_Q);
@@ -475,9 +475,9 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
         ModalScript script;
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("01"));
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("02"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("01"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("01"));
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("03"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("02"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("02"));
         script.Dialog(IDD_ROW_COMMENT, IDOK, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_COMMENT_LINE1, "Motor start"); });
         Select(0, 0);
         Key('I');  // I01 at (0,0), selection to (2,0)
@@ -631,7 +631,7 @@ TEST_F(LadderEditingTest, FiveContactLinesTakeFiveContactsAndRefuseKAndF)
     {
         ModalScript script;
         script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("07"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("10"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("10"));
         Select(8, 0);
         Key('I');
         Command(ID_TOOL_DR);
