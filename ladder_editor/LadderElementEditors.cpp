@@ -39,6 +39,7 @@ public:
         dlg.m_pProgram = r.program;
         std::memcpy(dlg.m_cell, r.cell, 4);
         dlg.m_bZSetting = r.zSetting;
+        dlg.m_bShiftHeld = r.shiftHeld;
         const int result = int(dlg.DoModal());
         if (result == IDOK) {
             std::memcpy(r.cell, dlg.m_cell, 4);
@@ -51,13 +52,12 @@ public:
     int EditRowComment(CWnd* parent, CString lines[4]) override
     {
         CRowCommentDlg dlg(parent);
-        CString* fields[4] = {&dlg.m_strLine1, &dlg.m_strLine2, &dlg.m_strLine3, &dlg.m_strLine4};
-        for (int i = 0; i < 4; ++i)
-            *fields[i] = lines[i];
+        for (int i = 0; i < CRowCommentDlg::LINES; ++i)
+            dlg.m_strLine[i] = lines[i];
         const int result = int(dlg.DoModal());
         if (result == IDOK)
-            for (int i = 0; i < 4; ++i)
-                lines[i] = *fields[i];
+            for (int i = 0; i < CRowCommentDlg::LINES; ++i)
+                lines[i] = dlg.m_strLine[i];
         return result;
     }
 };

@@ -9,6 +9,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
+#include "platform/CComboBox.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
 
@@ -91,6 +92,13 @@ public:
     {
         return [text](CDialog& dlg) { dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, text); };
     }
+    // The contact editor picks its number from the list.
+    static std::function<void(CDialog&)> ContactNumber(const char* text)
+    {
+        return [text](CDialog& dlg) {
+            static_cast<CComboBox*>(dlg.GetDlgItem(IDC_CONTACT_NUMBER))->SelectString(-1, text);
+        };
+    }
 
     CLadderFrame* ladderFrame = nullptr;
     CLADView* view = nullptr;
@@ -137,7 +145,7 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
         {"palette I, click a contact cell, the editor answers 01",
          [](LadderEditingTest& t, ModalScript& s) {
              auto& f = t;
-             s.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("01"));
+             s.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("01"));
              f.Command(ID_TOOL_I);
              f.Click(0, 0);
          },
@@ -162,7 +170,8 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
              auto& f = t;
              f.Select(0, 1);
              s.Dialog(IDD_EDIT_CONTACT, IDOK, [](CDialog& dlg) {
-                 dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "2");
+                 static_cast<CComboBox*>(dlg.GetDlgItem(IDC_CONTACT_NUMBER))->SetCurSel(1);
+                 dlg.CheckDlgButton(IDC_CONTACT_STR, 0);
                  dlg.CheckDlgButton(IDC_CONTACT_NOT, 1);
              });
              f.Key('X');
@@ -390,7 +399,7 @@ TEST_F(LadderEditingTest, LegendMarksUsedNumbersAndCountsFreeCells)
     const int cells = program->m_nLineCapacity * 4;
     {
         ModalScript script;
-        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("0C"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("0C"));
         script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("08"));
         Select(0, 0);
         Key('I');
@@ -408,10 +417,10 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
     Open();
     {
         ModalScript script;
-        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("01"));
-        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("02"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("01"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("02"));
         script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("01"));
-        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("03"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("03"));
         script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("02"));
         script.Dialog(IDD_ROW_COMMENT, IDOK, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_COMMENT_LINE1, "Motor start"); });
         Select(0, 0);
