@@ -198,7 +198,10 @@ void CEditContactDlg::OnCloseupNumber()
 
 void CEditContactDlg::OnSymbol()
 {
-    EditSymbolText(m_strSymbol);
+    CSymbolTextDlg dlg;
+    dlg.m_strText = m_strSymbol;
+    if (dlg.DoModal() == IDOK)
+        m_strSymbol = dlg.m_strText;
 }
 
 void CEditContactDlg::ShowMarkerDescription(int number)

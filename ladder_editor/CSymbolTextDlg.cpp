@@ -1,34 +1,36 @@
-// The edit takes no more than the station's 12 bytes; a longer text (pasted
-// before the limit applied, or set by the caller) is refused on OK.
+// The symbol text dialog: refuses a text longer than the symbol table keeps
+// instead of cutting a double-byte character in half.
 #include "ladder_editor/CSymbolTextDlg.h"
 
 #include "platform/CDataExchange.h"
-#include "platform/CEdit.h"
+#include "platform/Shell.h"
 #include "resource.h"
+
+namespace {
+const int SYMBOL_TEXT_BYTES = 12;
+}
 
 CSymbolTextDlg::CSymbolTextDlg(CWnd* pParentWnd) : CDialog(IDD_SYMBOL_TEXT, pParentWnd)
 {
 }
 
-BOOL CSymbolTextDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    if (CEdit* edit = static_cast<CEdit*>(GetDlgItem(IDC_SYMBOL_TEXT)))
-        edit->LimitText(SYMBOL_BYTES);
-    return TRUE;
-}
-
 void CSymbolTextDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_SYMBOL_TEXT, m_strText);
-    DDV_MaxChars(pDX, m_strText, SYMBOL_BYTES);
+    DDX_Text(pDX, IDC_ELEMENT_SYMBOL, m_strText);
 }
 
-void EditSymbolText(CString& symbol)
+void CSymbolTextDlg::OnOK()
 {
-    CSymbolTextDlg dlg;
-    dlg.m_strText = symbol;
-    if (dlg.DoModal() == IDOK)
-        symbol = dlg.m_strText;
+    CString text;
+    GetDlgItemText(IDC_ELEMENT_SYMBOL, text);
+    if (text.GetLength() > SYMBOL_TEXT_BYTES) {
+        CString format, caption, message;
+        format.LoadString(IDS_SYMBOL_TOO_LONG);
+        caption.LoadString(IDS_CHECK_TITLE);
+        message.Format(format, SYMBOL_TEXT_BYTES);
+        MessageBox(message, caption, MB_ICONINFORMATION);
+        return;
+    }
+    CDialog::OnOK();
 }

@@ -1,20 +1,16 @@
-// The symbol text of one operand: a captionless dialog with one edit. The
-// station keeps a symbol in 12 bytes, so a Chinese character counts two.
+// The symbol text of one operand: a single line of at most 12 bytes (a
+// Chinese character counts two), edited for the coil editor's pages.
 #pragma once
 
 #include "platform/CDialog.h"
 
 class CSymbolTextDlg : public CDialog {
 public:
-    enum { SYMBOL_BYTES = 12 };
     explicit CSymbolTextDlg(CWnd* pParentWnd = nullptr);
 
     CString m_strText;
 
 protected:
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
 };
-
-// Runs the symbol dialog on `symbol` and takes its text back on OK only.
-void EditSymbolText(CString& symbol);

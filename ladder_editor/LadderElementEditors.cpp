@@ -18,16 +18,16 @@ public:
         CContactCoilDlg dlg(parent);
         dlg.m_pProgram = r.program;
         dlg.m_nKind = r.kind;
-        dlg.m_nAction = r.action;
+        dlg.m_nPrefix = r.action;
         dlg.m_nNumber = r.number;
-        dlg.m_nCellKind = r.cellKind;
-        dlg.m_cCellLetter = r.cellLetter;
-        dlg.m_nCellNumber = r.cellNumber;
-        dlg.m_nLine = r.line;
+        dlg.m_nEntryKind = r.cellKind;
+        dlg.m_chEntryLetter = r.cellLetter;
+        dlg.m_nEntryNumber = r.cellNumber;
+        dlg.m_nRow = r.line;
         const int result = int(dlg.DoModal());
         if (result == IDOK) {
             r.kind = dlg.m_nKind;
-            r.action = dlg.m_nAction;
+            r.action = dlg.m_nPrefix;
             r.number = dlg.m_nNumber;
         }
         return result;

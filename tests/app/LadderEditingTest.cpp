@@ -9,6 +9,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
+#include "tests/ladder_editor/CoilPageDriver.h"
 #include "platform/CComboBox.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
@@ -86,14 +87,8 @@ public:
         return s;
     }
 
-    // The contact editor answers with a number; the coil editor with a
-    // number and, for a timer, its preset bytes.
+    // The contact editor answers with a number picked from its list.
     static std::function<void(CDialog&)> Number(const char* text)
-    {
-        return [text](CDialog& dlg) { dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, text); };
-    }
-    // The contact editor picks its number from the list.
-    static std::function<void(CDialog&)> ContactNumber(const char* text)
     {
         return [text](CDialog& dlg) {
             static_cast<CComboBox*>(dlg.GetDlgItem(IDC_CONTACT_NUMBER))->SelectString(-1, text);
@@ -145,7 +140,7 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
         {"palette I, click a contact cell, the editor answers 01",
          [](LadderEditingTest& t, ModalScript& s) {
              auto& f = t;
-             s.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("01"));
+             s.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("01"));
              f.Command(ID_TOOL_I);
              f.Click(0, 0);
          },
@@ -157,9 +152,8 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
          [](LadderEditingTest& t, ModalScript& s) {
              auto& f = t;
              s.Dialog(IDD_CONTACT_COIL, IDOK, [](CDialog& dlg) {
-                 dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "03");
-                 auto& coil = static_cast<CContactCoilDlg&>(dlg);
-                 coil.m_table[2 * CLadderProgram::BlockRecordBytes(BLOCK_T)] = kTimerBytes;
+                 ChooseCoilNumber("03")(dlg);
+                 ShownPage(dlg).m_table[2 * CLadderProgram::BlockRecordBytes(BLOCK_T)] = kTimerBytes;
              });
              f.Command(ID_TOOL_T);
              f.Click(6, 0);
@@ -241,8 +235,8 @@ TEST_F(LadderEditingTest, UndoRestoresABlockCoilsParametersWithTheText)
     {
         ModalScript script;
         script.Dialog(IDD_CONTACT_COIL, IDOK, [record](CDialog& dlg) {
-            dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "1F");
-            static_cast<CContactCoilDlg&>(dlg).m_table[30 * record - 1] = kTimerBytes;
+            ChooseCoilNumber("1F")(dlg);
+            ShownPage(dlg).m_table[30 * record - 1] = kTimerBytes;
         });
         Command(ID_TOOL_T);
         Click(6, 0);
@@ -399,8 +393,8 @@ TEST_F(LadderEditingTest, LegendMarksUsedNumbersAndCountsFreeCells)
     const int cells = program->m_nLineCapacity * 4;
     {
         ModalScript script;
-        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("0C"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("08"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("0C"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("08"));
         Select(0, 0);
         Key('I');
         Command(ID_TOOL_Q);
@@ -417,11 +411,11 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
     Open();
     {
         ModalScript script;
-        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("01"));
-        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("02"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("01"));
-        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::ContactNumber("03"));
-        script.Dialog(IDD_CONTACT_COIL, IDOK, LadderEditingTest::Number("02"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("01"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("02"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("01"));
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("03"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("02"));
         script.Dialog(IDD_ROW_COMMENT, IDOK, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_COMMENT_LINE1, "Motor start"); });
         Select(0, 0);
         Key('I');  // I01 at (0,0), selection to (2,0)

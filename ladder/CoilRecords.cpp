@@ -1,0 +1,73 @@
+// Record lookup in table copies and the small field conversions the coil
+// editor's pages share.
+#include "ladder/CoilRecords.h"
+
+#include <algorithm>
+#include <cctype>
+
+BYTE* RecordInTable(BYTE* table, EBlockTable kind, int number)
+{
+    if (!table || kind < 0 || kind >= BLOCK_TABLE_COUNT || number < 1
+        || number > CLadderProgram::BlockRecordCount(kind))
+        return nullptr;
+    return table + 1 + CLadderProgram::BlockRecordBytes(kind) * (number - 1);
+}
+
+const BYTE* RecordInTable(const BYTE* table, EBlockTable kind, int number)
+{
+    return RecordInTable(const_cast<BYTE*>(table), kind, number);
+}
+
+void SetTimerMode(BYTE* record, int mode)
+{
+    record[TIMER_MODE_BASE] = BYTE(((mode & 0x0F) << 4) | (record[TIMER_MODE_BASE] & 0x0F));
+}
+
+void SetTimerTimeBase(BYTE* record, int base)
+{
+    record[TIMER_MODE_BASE] = BYTE((record[TIMER_MODE_BASE] & 0xF0) | (base & 0x0F));
+}
+
+int BcdWordValue(const BYTE* bytes)
+{
+    int value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = (bytes[i / 2] >> (i % 2 ? 0 : 4)) & 0x0F;
+        if (digit > 9)
+            return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+BOOL SetBcdWordValue(BYTE* bytes, int value)
+{
+    if (value < 0 || value > 9999)
+        return FALSE;
+    bytes[0] = BYTE(((value / 1000) << 4) | (value / 100 % 10));
+    bytes[1] = BYTE(((value / 10 % 10) << 4) | (value % 10));
+    return TRUE;
+}
+
+int ContactNumberLimit(int letter, BOOL narrowModel)
+{
+    switch (std::toupper(letter & 0xFF)) {
+    case 'C': case 'F': case 'G': case 'R': case 'T': return 0x1F;
+    case 'I': case 'X': case 'Y': return 0x0C;
+    case 'J': case 'K': return 0x3F;
+    case 'M': case 'N': return narrowModel ? 0x3F : 0x7F;
+    case 'Q': return 8;
+    case 'Z': return 4;
+    default: return 0;
+    }
+}
+
+int ShiftLongestRun(int letter, int start)
+{
+    switch (letter) {
+    case 'Q': return 9 - start;
+    case 'Y': return std::min(8, 13 - start);
+    case 'M': case 'N': return std::min(8, 64 - start);
+    default: return 0;
+    }
+}

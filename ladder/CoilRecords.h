@@ -1,0 +1,50 @@
+// The one codec of the coil editor's block records: where record n of a
+// kind's table lies in a table copy, the field offsets of the records the
+// pages edit and the four-digit BCD preset. Every page reads and writes its
+// record through here, so the table layout is written down once.
+#pragma once
+
+#include "ladder/CLadderProgram.h"
+#include "ladder/LadderLines.h"
+
+// Record n (from 1) inside a copy of a whole block table laid out as the
+// program's (byte 0 unused, records from byte 1); null outside the table.
+BYTE* RecordInTable(BYTE* table, EBlockTable kind, int number);
+const BYTE* RecordInTable(const BYTE* table, EBlockTable kind, int number);
+
+// Field offsets inside a timer record (10 bytes; byte 0 the number | 0x80).
+enum : int {
+    TIMER_MODE_BASE = 1,  // high nibble mode 0-8, low nibble time base 1-4
+    TIMER_PRESET = 2,     // two bytes: four BCD digits, or a source (below)
+    TIMER_RESET = 4,      // letter, then number ('L', 'o' for "Low")
+    TIMER_BLOCK = 6,      // block number of a block preset source
+    TIMER_PAUSE = 7,      // letter, then number (stopwatch mode)
+};
+enum : int { TIMER_MODE_FLASH_3 = 7, TIMER_MODE_STOPWATCH = 8 };
+enum : BYTE { PRESET_BLOCK_SOURCE = 0xA0 };
+
+// The mode is RecordMode (ladder/LadderLines.h), as of every block record.
+inline int TimerTimeBase(const BYTE* record) { return record[TIMER_MODE_BASE] & 0x0F; }
+void SetTimerMode(BYTE* record, int mode);
+void SetTimerTimeBase(BYTE* record, int base);
+
+// Four packed BCD digits in two bytes, most significant first: the value
+// 0-9999, or -1 when a nibble is no decimal digit (a source, not a constant).
+int BcdWordValue(const BYTE* bytes);
+// Writes 0-9999 as four BCD digits; FALSE (nothing written) outside.
+BOOL SetBcdWordValue(BYTE* bytes, int value);
+
+// Field offsets inside the shift record (the one record S01).
+enum : int {
+    SHIFT_BIT_COUNT = 1,  // 1..8
+    SHIFT_START = 2,      // start coil letter Q, Y, M or N, then its number
+    SHIFT_PULSE = 4,      // pulse input letter ('L' "Low"), then its number ('o')
+};
+
+// The largest contact number of an input letter (either case) that a block
+// takes: C F G R T 0x1F, I X Y 0x0C, J K 0x3F, M N 0x3F narrow else 0x7F,
+// Q 8, Z 4; 0 for a letter without a range.
+int ContactNumberLimit(int letter, BOOL narrowModel);
+// The longest run of coils from a start coil (Q, Y, M, N) a shift register
+// may drive, at most 8; 0 for another letter.
+int ShiftLongestRun(int letter, int start);

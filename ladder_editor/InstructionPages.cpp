@@ -1,0 +1,57 @@
+// The factory of the editor's pages. The number page stands in for the kinds
+// whose own page is still to come: it edits the number and the symbol.
+#include "ladder_editor/InstructionPages.h"
+
+#include "ladder/CLadderProgram.h"
+#include "ladder/LadderCoilCells.h"
+#include "ladder_editor/CCoilPageDlg.h"
+#include "ladder_editor/CShiftPageDlg.h"
+#include "link/OperandKind.h"
+#include "resource.h"
+
+namespace {
+
+class CNumberPage : public CInstructionPage {
+public:
+    CNumberPage(int kind, int largest) : CInstructionPage(IDD_NUMBER_PAGE, kind, largest) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CInstructionPage::OnInitDialog();
+        SetDlgItemText(IDC_PAGE_LETTERS, OperandKindLetters(Kind()));
+        return TRUE;
+    }
+};
+
+// The numbers a block kind's page offers.
+int BlockPageLargest(int kind)
+{
+    static const struct { int kind; int largest; } kLargest[] = {
+        {OPKIND_T, 0x1F}, {OPKIND_C, 0x1F}, {OPKIND_R, 0x1F}, {OPKIND_G, 0x1F}, {OPKIND_F, 0x1F},
+        {OPKIND_AS, 0x1F}, {OPKIND_MD, 0x1F}, {OPKIND_PI, 0x0F}, {OPKIND_MX, 0x0F}, {OPKIND_AR, 0x0F},
+        {OPKIND_DR, 0xF0}, {OPKIND_S, 1},
+    };
+    for (const auto& entry : kLargest)
+        if (entry.kind == kind)
+            return entry.largest;
+    const int table = BlockTableOfKind(kind);
+    return table < 0 ? 0 : CLadderProgram::BlockRecordCount(EBlockTable(table));
+}
+
+} // namespace
+
+std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderProgram* program)
+{
+    switch (kind) {
+    case OPKIND_Q: return std::make_unique<CQCoilPage>();
+    case OPKIND_Y: return std::make_unique<CYCoilPage>();
+    case OPKIND_M: return std::make_unique<CMCoilPage>(program);
+    case OPKIND_N: return std::make_unique<CNCoilPage>(program);
+    case OPKIND_K: return std::make_unique<CKCoilPage>();
+    case OPKIND_S: return std::make_unique<CShiftPage>();
+    default: break;
+    }
+    const int largest = BlockPageLargest(kind);
+    return largest > 0 ? std::make_unique<CNumberPage>(kind, largest) : nullptr;
+}

@@ -1,0 +1,67 @@
+// The coil editor's record codec: records of a table copy lie where the
+// program's own records lie, and the timer fields and BCD presets read back
+// what was written, refusing values that do not fit.
+#include "ladder/CoilRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(CoilRecords, RecordsOfATableCopyMatchTheProgramsRecords)
+{
+    CLadderProgram program;
+    program.ResetBlockParameters();
+    const EBlockTable tables[] = {BLOCK_T, BLOCK_R, BLOCK_P, BLOCK_PI, BLOCK_MX, BLOCK_S};
+    for (EBlockTable table : tables) {
+        const BYTE* area = program.BlockArea(table);
+        const int count = CLadderProgram::BlockRecordCount(table);
+        EXPECT_EQ(RecordInTable(area, table, 1), program.BlockRecord(table, 1)) << table;
+        EXPECT_EQ(RecordInTable(area, table, count), program.BlockRecord(table, count)) << table;
+        EXPECT_EQ(RecordInTable(area, table, 0), nullptr) << table;
+        EXPECT_EQ(RecordInTable(area, table, count + 1), nullptr) << table;
+    }
+    EXPECT_EQ(RecordInTable(static_cast<BYTE*>(nullptr), BLOCK_T, 1), nullptr);
+}
+
+TEST(CoilRecords, TimerFieldsKeepTheirNeighbours)
+{
+    BYTE record[10] = {0x85, 0x11, 0x12, 0x34};
+    SetTimerMode(record, TIMER_MODE_FLASH_3);
+    SetTimerTimeBase(record, 3);
+    EXPECT_EQ(record[TIMER_MODE_BASE], 0x73);
+    EXPECT_EQ(RecordMode(record), 7);
+    EXPECT_EQ(TimerTimeBase(record), 3);
+    EXPECT_EQ(BcdWordValue(record + TIMER_PRESET), 1234);
+}
+
+TEST(CoilRecords, BcdPresetRoundTripAndRefusals)
+{
+    struct Row { int value; BYTE b0; BYTE b1; };
+    const Row rows[] = {{0, 0x00, 0x00}, {7, 0x00, 0x07}, {1234, 0x12, 0x34}, {9999, 0x99, 0x99}};
+    for (const Row& row : rows) {
+        BYTE bytes[2] = {0xEE, 0xEE};
+        ASSERT_TRUE(SetBcdWordValue(bytes, row.value));
+        EXPECT_EQ(bytes[0], row.b0);
+        EXPECT_EQ(bytes[1], row.b1);
+        EXPECT_EQ(BcdWordValue(bytes), row.value);
+    }
+    BYTE bytes[2] = {0x55, 0x55};
+    EXPECT_FALSE(SetBcdWordValue(bytes, 10000));
+    EXPECT_FALSE(SetBcdWordValue(bytes, -1));
+    EXPECT_EQ(bytes[0], 0x55);
+    const BYTE source[2] = {0xB5, 0x00};
+    EXPECT_EQ(BcdWordValue(source), -1);
+}
+
+TEST(CoilRecords, ContactLimitsAndShiftRuns)
+{
+    struct Limit { int letter; BOOL narrow; int limit; };
+    const Limit limits[] = {{'T', FALSE, 0x1F}, {'x', FALSE, 0x0C}, {'k', TRUE, 0x3F}, {'M', TRUE, 0x3F},
+                            {'n', FALSE, 0x7F}, {'Q', FALSE, 8}, {'Z', TRUE, 4}, {'L', FALSE, 0}};
+    for (const Limit& l : limits)
+        EXPECT_EQ(l.limit, ContactNumberLimit(l.letter, l.narrow)) << char(l.letter);
+    struct Run { int letter; int start; int longest; };
+    const Run runs[] = {{'Q', 5, 4}, {'Y', 0x0A, 3}, {'M', 0x3C, 4}, {'M', 1, 8}, {'N', 0x3F, 1}, {'I', 1, 0}};
+    for (const Run& r : runs)
+        EXPECT_EQ(r.longest, ShiftLongestRun(r.letter, r.start)) << char(r.letter) << r.start;
+}
