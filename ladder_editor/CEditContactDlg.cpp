@@ -5,7 +5,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CSymbolTextDlg.h"
-#include "ladder_editor/NumberKeyEntry.h"
+#include "ladder_editor/CInstructionPage.h"
 #include "link/DigitConverters.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
@@ -224,7 +224,7 @@ BOOL CEditContactDlg::PreTranslateMessage(MSG* pMsg)
     if (symbol && m_tooltip.IsCreated())
         m_tooltip.UpdateTipText(m_strSymbol, symbol);
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == GetDlgItem(IDC_CONTACT_NUMBER) &&
-        KeyToHexDigit(int(pMsg->wParam)) >= 0 && TakeNumberKey(int(pMsg->wParam)))
+        HexKeyValue(int(pMsg->wParam)) >= 0 && TakeNumberKey(int(pMsg->wParam)))
         return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
 }
@@ -239,17 +239,17 @@ BOOL CEditContactDlg::TakeNumberKey(int key)
     const int highest = std::min(ContactHighestNumber(shown.IsEmpty() ? ' ' : shown[0]), list->GetCount());
     if (highest <= 0)
         return FALSE;
-    if (!m_bSecondDigit) {
+    const BOOL second = m_bSecondDigit;
+    if (!second) {
         m_nFirstKey = key;
-        const int item = FirstDigitItem(key);
-        m_bSecondDigit = TRUE;
-        if (item < 0)
-            return FALSE;
-        list->SetCurSel(std::min(item, highest - 1));
-    } else {
-        m_bSecondDigit = FALSE;
-        list->SetCurSel(SecondDigitItem(m_nFirstKey, key, highest));
+        if ((key & 0xFF) == '0')
+            return FALSE;  // the list's own keyboard handling
     }
+    const int item = NumberItemForKey(key, m_nFirstKey, second, highest);
+    m_bSecondDigit = !second;
+    if (item < 0)
+        return TRUE;
+    list->SetCurSel(item);
     OnSelchangeNumber();
     return TRUE;
 }
