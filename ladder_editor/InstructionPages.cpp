@@ -5,6 +5,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CCoilPageDlg.h"
+#include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
 #include "link/OperandKind.h"
 #include "resource.h"
@@ -50,6 +51,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_N: return std::make_unique<CNCoilPage>(program);
     case OPKIND_K: return std::make_unique<CKCoilPage>();
     case OPKIND_S: return std::make_unique<CShiftPage>();
+    case OPKIND_H: return std::make_unique<CHMIPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
