@@ -10,7 +10,6 @@
 #include "controls/CErrorDlg.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
-#include "ladder_editor/LadderElementEditors.h"
 #include "link/AppGlobals.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CFile.h"
@@ -19,6 +18,8 @@
 #include "platform/RecentFileList.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "platform/ToolkitTranslation.h"
+#include "print/LadderViewDialogs.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CHX5App, CWinApp)
@@ -32,6 +33,9 @@ END_MESSAGE_MAP()
 namespace {
 
 const char kLanguageLibrary[] = "libradizudodu.so";
+// The settings directory when no brand word is found, and the values' file.
+const char kSettingsKey[] = "hx5";
+const char kProfileFile[] = "VOQ.ini";
 const char kRecentSection[] = "Recent File List";
 const char kRecentEntry[] = "File%d";
 const int kRecentCount = 4;
@@ -43,6 +47,8 @@ CAppProgramBaseUi g_programBaseUi;
 
 CHX5App::CHX5App() : m_pDocTemplate(nullptr), m_hLangLib(FALSE)
 {
+    SetRegistryKey(kSettingsKey);
+    SetProfileFileName(kProfileFile);
 }
 
 CHX5App::~CHX5App() = default;
@@ -72,6 +78,9 @@ BOOL CHX5App::InitInstance()
 void CHX5App::LoadLanguageResources()
 {
     m_hLangLib = LoadLanguageLibrary(kLanguageLibrary);
+    // The own set is Chinese: the toolkit's file dialogs and buttons follow.
+    if (!m_hLangLib)
+        InstallToolkitTranslation("zh_CN");
 }
 
 CString CHX5App::UseBrandSettingsKey()
@@ -98,7 +107,7 @@ void CHX5App::RegisterDocumentTemplate()
     m_pDocTemplate = new CMultiDocTemplate(IDR_HX5TYPE, RUNTIME_CLASS(CHX5Doc),
                                            RUNTIME_CLASS(CLadderFrame), RUNTIME_CLASS(CLADView));
     AddDocTemplate(m_pDocTemplate);
-    InstallLadderElementEditors();
+    InstallLadderViewDialogs();
 }
 
 BOOL CHX5App::CreateMainFrame()

@@ -67,6 +67,9 @@ public:
     void ChildDestroyed(CMDIChildWnd* pChild) override;
     CProgramBase* GetActiveProgram() const;
     BOOL OpenSettingsWindow(CDialog& dlg, UINT nIDTemplate);
+    // Network Set's write to a linked ladder module, stopping a running
+    // controller first only after a Yes.
+    void WriteNetworkSettings(CLadderFrame& ladder, CProgramBase& program, BOOL writeRole);
     int GetActiveKind() const;
 
     // ---- project commands (CMainFrame_Project.cpp) ----

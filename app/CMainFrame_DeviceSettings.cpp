@@ -25,10 +25,11 @@ void PlaceOverMainWindow(const CWnd& main, CWnd& window)
 }
 
 int DigitAt(const BYTE* reply, int pos) { return reply[pos] - '0'; }
+BOOL IsDecimal(BYTE c) { return c >= '0' && c <= '9'; }
 
 // A linked ladder station's module settings as the controller holds them:
 // its ID, the four system digits and the RS485/scan settings; stops at the
-// first failed exchange.
+// first failed exchange or impossible station number.
 void ReadModuleSystemSettings(CProgramBase& p)
 {
     CRelayLink link;
@@ -38,6 +39,9 @@ void ReadModuleSystemSettings(CProgramBase& p)
     link.m_nFrameStation = p.m_nFrameStation;
     link.BuildIR(frame);
     if (link.SendCommand(frame, CMD_IR, reply) == EXCHANGE_FAILED)
+        return;
+    // A station number must be two decimal digits: it addresses what follows.
+    if (!IsDecimal(reply[7]) || !IsDecimal(reply[8]))
         return;
     ModuleId(p) = DigitAt(reply, 7) * 10 + DigitAt(reply, 8);
     link.m_nFrameStation = ModuleId(p);
@@ -54,7 +58,8 @@ void ReadModuleSystemSettings(CProgramBase& p)
     Rs485FormatIndex(p) = DigitAt(reply, 8);
     Rs485BaudIndex(p) = DigitAt(reply, 9);
     WatchdogMode(p) = DigitAt(reply, 10);
-    p.m_bFiveContact = DigitAt(reply, 11);
+    // Byte 11 is the controller's contact layout: the station keeps its own,
+    // since its program text is laid out for it.
     ScanTimeMs(p) = DigitAt(reply, 12) * 10 + DigitAt(reply, 13);
     SignedDataRegisters(p) = DigitAt(reply, 14);
 }

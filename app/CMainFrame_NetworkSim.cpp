@@ -4,13 +4,17 @@
 #include "app/CMainFrame.h"
 
 #include "app/CHX5Doc.h"
+#include "controls/CMsgYesNoDlg.h"
+#include "ladder/CLadderFrame.h"
 #include "link/AppGlobals.h"
 #include "link/CProgramBase.h"
+#include "platform/Shell.h"
 #include "resource.h"
 #include "settings/CNetworkSetDlg.h"
 #include "settings/CSimControlDlg.h"
 
 #include <algorithm>
+#include <cmath>
 
 void CMainFrame::OnSimulatorControl()
 {
@@ -88,20 +92,38 @@ void TakeNetworkDialog(const CNetworkSetDlg& dlg, CProgramBase& program)
     program.m_mailUserUrl = dlg.m_mailUrl;
 }
 
+// Whether a linked module takes the network settings written: firmware above
+// 1.16, or above 0.19 for the "TALVIR" brand word.
+BOOL NetworkWriteGate(BOOL bLinked, float firmwareVersion, const CString& brand)
+{
+    if (!bLinked)
+        return FALSE;
+    const long version = std::lround(double(firmwareVersion) * 1000.0);
+    return version > 1160 || (version > 190 && brand == "TALVIR");
+}
+
 } // namespace
 
+// The linked ladder station's module settings are read before the dialog
+// and, with "Write" ticked, written back after it; a running controller
+// is stopped for that only after a Yes, and offered its run afterwards.
 void CMainFrame::OnNetworkSet()
 {
     CProgramBase* program = GetActiveProgram();
     if (!program)
         return;
+    CLadderFrame* ladder = program->m_nKind == STATION_LADDER ? m_pLadderFrame : nullptr;
+    const BOOL linked = program->m_bLinked && ladder;
+    if (linked) {
+        ladder->ReadIpSettings();
+        if (program->HasNetworkExtras())
+            ladder->ReadNetworkMode();
+    }
     CNetworkSetDlg dlg(this);
     FillNetworkDialog(*program, dlg);
-    // The station frames cannot yet read or write the module's network
-    // settings, so the dialog offers no "Write" instead of one that does nothing.
-    dlg.m_writeAvailable = 0;
-    dlg.m_roleAvailable = CNetworkSetDlg::RoleGate(program->m_bLinked != 0,
-                                                   program->m_fFirmwareVersion, LoadBrandWord());
+    const CString brand = LoadBrandWord();
+    dlg.m_writeAvailable = NetworkWriteGate(linked, program->m_fFirmwareVersion, brand);
+    dlg.m_roleAvailable = CNetworkSetDlg::RoleGate(program->m_bLinked != 0, program->m_fFirmwareVersion, brand);
     if (dlg.DoModal() != IDOK)
         return;
     program = GetActiveProgram();
@@ -110,4 +132,28 @@ void CMainFrame::OnNetworkSet()
     TakeNetworkDialog(dlg, *program);
     if (CHX5Doc* doc = GetDocument())
         doc->SetModifiedFlag();
+    if (linked && dlg.m_writeAvailable && dlg.m_writeToModule && program->m_bLinked)
+        WriteNetworkSettings(*ladder, *program, dlg.m_roleAvailable);
+}
+
+void CMainFrame::WriteNetworkSettings(CLadderFrame& ladder, CProgramBase& program, BOOL writeRole)
+{
+    const BOOL stopped = program.m_bRelayRunning;
+    if (stopped) {
+        CString question;
+        question.LoadString(IDS_STOP_FOR_SETTINGS);
+        if (AfxMessageBox(question, MB_YESNO) != IDYES)
+            return;
+        ladder.OnStop();
+        if (program.m_bRelayRunning)
+            return;
+    }
+    if (!ladder.WriteIpSettings() || (writeRole && !ladder.WriteNetworkMode()))
+        return;
+    if (!stopped)
+        return;
+    CMsgYesNoDlg ask;
+    ask.m_strText.LoadString(IDS_RUN_AFTER_SETTINGS);
+    if (ask.DoModal() == IDOK)
+        program.SendRun();
 }

@@ -154,6 +154,9 @@ void CMainFrame::ImportFbdStation()
         return;
     }
     ReapplyStationModel(*current, series, modelCode);
+    // The station's tables were built anew: the imported diagram's numbers
+    // and names are marked in use again.
+    current->RecountOperandUsage();
     StationBodyImported();
 }
 

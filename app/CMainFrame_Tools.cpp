@@ -30,7 +30,10 @@ void CMainFrame::OnInputStatusTool()
         return;
     }
     StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
-    if (ToggleToolWindow(tools.inputStatus, tools.inputStatusPlace, this) != TOOL_CREATED)
+    const int result = ToggleToolWindow(tools.inputStatus, tools.inputStatusPlace, this);
+    if (result != TOOL_FAILED)
+        doc->GetCurrentProgram()->m_SimValues[SIMVAL_INPUT_TOOL_SHOWN] = result != TOOL_CLOSED;
+    if (result != TOOL_CREATED)
         return;
     m_pLadderFrame->m_pProgram = doc->GetCurrentLadProgram();
     tools.inputStatus.UpdateFromLadder(m_pLadderFrame);

@@ -47,15 +47,15 @@ ItemState EnableCheck(BOOL bEnable, BOOL bCheck)
     return s;
 }
 
-BOOL HasIOLink(int F)
+BOOL HasIOLink(int modelCode)
 {
-    const int code = F & 0x7F;
+    const int code = modelCode & 0x7F;
     return code == 0x30 || code == 0x34 || code == 0x70 || code == 0x74;
 }
 
-BOOL HasAnalogInputs(int F)
+BOOL HasAnalogInputs(int modelCode)
 {
-    return (F & 0x08) == 0;
+    return (modelCode & 0x08) == 0;
 }
 
 #define RULE(expr) +[](const StationFlags& f) -> ItemState { (void)f; return expr; }
@@ -64,17 +64,16 @@ const RuleFn kDocument = RULE(Enable(f.bDocument));
 const RuleFn kAlways = RULE(Enable(TRUE));
 const RuleFn kChildFrame = RULE(Enable(f.bActiveFrame));
 const RuleFn kProgram = RULE(Enable(TRUE));
-const RuleFn kNotM = RULE(Enable(!f.M));
-const RuleFn kL = RULE(Enable(f.L));
-const RuleFn kS = RULE(Enable(f.S));
-const RuleFn kSorM = RULE(Enable(f.S || f.M));
-const RuleFn kNotMNotS = RULE(Enable(!f.M && !f.S));
-const RuleFn kNotSNotM = RULE(Enable(!f.S && !f.M));
-const RuleFn kH5L = RULE(Enable(f.H5 && f.L));
-const RuleFn kLNotM = RULE(Enable(f.L && !f.M));
-const RuleFn kLNotMNotS = RULE(Enable(f.L && !f.M && !f.S));
-const RuleFn kLNotUNotD = RULE(Enable(f.L && !f.U && !f.D));
-const RuleFn kNotMUD = RULE(Enable(!f.M && !f.U && !f.D));
+const RuleFn kNotMonitoring = RULE(Enable(!f.bMonitoring));
+const RuleFn kLinked = RULE(Enable(f.bLinked));
+const RuleFn kSimulating = RULE(Enable(f.bSimulating));
+const RuleFn kRunning = RULE(Enable(f.bSimulating || f.bMonitoring));
+const RuleFn kIdle = RULE(Enable(!f.bMonitoring && !f.bSimulating));
+const RuleFn kLinkedHx5 = RULE(Enable(f.bHx5Series && f.bLinked));
+const RuleFn kLinkedNotMonitoring = RULE(Enable(f.bLinked && !f.bMonitoring));
+const RuleFn kLinkedIdle = RULE(Enable(f.bLinked && !f.bMonitoring && !f.bSimulating));
+const RuleFn kLinkedNoTransfer = RULE(Enable(f.bLinked && !f.bUploading && !f.bDownloading));
+const RuleFn kNoMonitorNoTransfer = RULE(Enable(!f.bMonitoring && !f.bUploading && !f.bDownloading));
 
 const RuleRow kRules[] = {
     // File
@@ -84,71 +83,71 @@ const RuleRow kRules[] = {
     {ID_FILE_PRINT,           SCOPE_FREE,    kChildFrame, kChildFrame},
     {ID_HOW_TO,               SCOPE_FREE,    kAlways, kAlways},
     // Edit
-    {ID_SELECT_MODEL,         SCOPE_FREE,    RULE(Enable(f.bDocument && !f.L)), nullptr},
+    {ID_SELECT_MODEL,         SCOPE_FREE,    RULE(Enable(f.bDocument && !f.bLinked)), nullptr},
     {ID_EDIT_UNDO,            SCOPE_PROGRAM,
-     RULE(Enable(!f.S && !f.M && f.nUndoDepth >= 1 && f.nUndoDepth <= 3 && f.nUndoSlot >= 0)),
-     RULE(Enable(f.bActiveFrame && !f.S && !f.M && f.nUndoPosition > 0))},
+     RULE(Enable(!f.bSimulating && !f.bMonitoring && f.nUndoDepth >= 1 && f.nUndoDepth <= 3 && f.nUndoSlot >= 0)),
+     RULE(Enable(f.bActiveFrame && !f.bSimulating && !f.bMonitoring && f.nUndoPosition > 0))},
     {ID_EDIT_REDO,            SCOPE_PROGRAM,
-     RULE(Enable(!f.S && !f.M && f.nRedoCount >= 1 && f.nRedoCount <= 3)),
-     RULE(Enable(f.bActiveFrame && !f.S && !f.M && f.nUndoPosition < f.nUndoCount))},
-    {ID_CLEAR_COMMENTS,       SCOPE_PROGRAM, RULE(Enable(!f.P && !f.M && f.bCommentRows)), nullptr},
-    {ID_EDIT_FIND,            SCOPE_PROGRAM, kNotSNotM, nullptr},
-    {ID_EDIT_REPLACE,         SCOPE_PROGRAM, kNotSNotM, nullptr},
-    {ID_HMI_TEXT,             SCOPE_PROGRAM, kNotM, nullptr},
-    {ID_DATA_REGISTER_SET,    SCOPE_PROGRAM, kNotM, nullptr},
-    {ID_ANALOG_OUTPUT_SET,    SCOPE_PROGRAM, kNotM, nullptr},
+     RULE(Enable(!f.bSimulating && !f.bMonitoring && f.nRedoCount >= 1 && f.nRedoCount <= 3)),
+     RULE(Enable(f.bActiveFrame && !f.bSimulating && !f.bMonitoring && f.nUndoPosition < f.nUndoCount))},
+    {ID_CLEAR_COMMENTS,       SCOPE_PROGRAM, RULE(Enable(!f.bPanelMode && !f.bMonitoring && f.bCommentRows)), nullptr},
+    {ID_EDIT_FIND,            SCOPE_PROGRAM, kIdle, nullptr},
+    {ID_EDIT_REPLACE,         SCOPE_PROGRAM, kIdle, nullptr},
+    {ID_HMI_TEXT,             SCOPE_PROGRAM, kNotMonitoring, nullptr},
+    {ID_DATA_REGISTER_SET,    SCOPE_PROGRAM, kNotMonitoring, nullptr},
+    {ID_ANALOG_OUTPUT_SET,    SCOPE_PROGRAM, kNotMonitoring, nullptr},
     {ID_IO_DISPLAY_SET,       SCOPE_PROGRAM, kProgram, kProgram},
-    {ID_THREE_CONTACT,        SCOPE_PROGRAM, RULE(EnableCheck(!f.M && !f.S, !f.bFiveContact)), nullptr},
-    {ID_FIVE_CONTACT,         SCOPE_PROGRAM, RULE(EnableCheck(!f.M && !f.S, f.bFiveContact)), nullptr},
+    {ID_THREE_CONTACT,        SCOPE_PROGRAM, RULE(EnableCheck(!f.bMonitoring && !f.bSimulating, !f.bFiveContact)), nullptr},
+    {ID_FIVE_CONTACT,         SCOPE_PROGRAM, RULE(EnableCheck(!f.bMonitoring && !f.bSimulating, f.bFiveContact)), nullptr},
     // Operation
-    {ID_LINK,                 SCOPE_PROGRAM, kNotM, kNotM},
-    {ID_NETWORK_SET,          SCOPE_PROGRAM, RULE(Enable(f.H5 && !f.M && !f.S)),
-     RULE(Enable(f.H5 && !f.M && !f.S))},
-    {ID_PROGRAM_TO_SD,        SCOPE_PROGRAM, kH5L, kH5L},
-    {ID_SD_TO_MODULE,         SCOPE_PROGRAM, kH5L, kH5L},
-    {ID_SD_FORMAT,            SCOPE_PROGRAM, kH5L, kH5L},
-    {ID_MODULE_READS_SD,      SCOPE_PROGRAM, kH5L, kH5L},
-    {ID_IAP_ENTER,            SCOPE_PROGRAM, kH5L, kH5L},
-    {ID_IAP_CANCEL,           SCOPE_PROGRAM, kH5L, kH5L},
-    {ID_MONITOR,              SCOPE_PROGRAM, kL, kL},
-    {ID_TREE_SIMULATOR,       SCOPE_PROGRAM, kNotM, kNotM},
-    {ID_SIMULATOR_CONTROL,    SCOPE_PROGRAM, kNotMNotS, kNotMNotS},
-    {ID_RUN,                  SCOPE_PROGRAM, RULE(EnableCheck(!f.M && !f.U && !f.D, f.S || f.M)),
-     RULE(EnableCheck(!f.M && !f.U && !f.D, f.S || f.M))},
-    {ID_STOP,                 SCOPE_PROGRAM, RULE(EnableCheck(TRUE, !f.S && !f.M)),
-     RULE(EnableCheck(TRUE, !f.S && !f.M))},
-    {ID_POWER,                SCOPE_PROGRAM, kS, kS},
-    {ID_PAUSE,                SCOPE_PROGRAM, RULE(EnableCheck(f.S, f.bPaused)),
-     RULE(EnableCheck(f.S, f.bPaused))},
-    {ID_QUIT,                 SCOPE_PROGRAM, kSorM, kSorM},
-    {ID_READ,                 SCOPE_PROGRAM, kLNotM, kLNotMNotS},
-    {ID_WRITE,                SCOPE_PROGRAM, kLNotM, kLNotMNotS},
-    {ID_COMPARE,              SCOPE_PROGRAM, RULE(Enable(f.L && !f.M && !f.U && !f.D)), nullptr},
-    {ID_CHECK_ERROR,          SCOPE_PROGRAM, kL, nullptr},
+    {ID_LINK,                 SCOPE_PROGRAM, kNotMonitoring, kNotMonitoring},
+    {ID_NETWORK_SET,          SCOPE_PROGRAM, RULE(Enable(f.bHx5Series && !f.bMonitoring && !f.bSimulating)),
+     RULE(Enable(f.bHx5Series && !f.bMonitoring && !f.bSimulating))},
+    {ID_PROGRAM_TO_SD,        SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
+    {ID_SD_TO_MODULE,         SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
+    {ID_SD_FORMAT,            SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
+    {ID_MODULE_READS_SD,      SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
+    {ID_IAP_ENTER,            SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
+    {ID_IAP_CANCEL,           SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
+    {ID_MONITOR,              SCOPE_PROGRAM, kLinked, kLinked},
+    {ID_TREE_SIMULATOR,       SCOPE_PROGRAM, kNotMonitoring, kNotMonitoring},
+    {ID_SIMULATOR_CONTROL,    SCOPE_PROGRAM, kIdle, kIdle},
+    {ID_RUN,                  SCOPE_PROGRAM, RULE(EnableCheck(!f.bMonitoring && !f.bUploading && !f.bDownloading, f.bSimulating || f.bMonitoring)),
+     RULE(EnableCheck(!f.bMonitoring && !f.bUploading && !f.bDownloading, f.bSimulating || f.bMonitoring))},
+    {ID_STOP,                 SCOPE_PROGRAM, RULE(EnableCheck(TRUE, !f.bSimulating && !f.bMonitoring)),
+     RULE(EnableCheck(TRUE, !f.bSimulating && !f.bMonitoring))},
+    {ID_POWER,                SCOPE_PROGRAM, kSimulating, kSimulating},
+    {ID_PAUSE,                SCOPE_PROGRAM, RULE(EnableCheck(f.bSimulating, f.bPaused)),
+     RULE(EnableCheck(f.bSimulating, f.bPaused))},
+    {ID_QUIT,                 SCOPE_PROGRAM, kRunning, kRunning},
+    {ID_READ,                 SCOPE_PROGRAM, kLinkedNotMonitoring, kLinkedIdle},
+    {ID_WRITE,                SCOPE_PROGRAM, kLinkedNotMonitoring, kLinkedIdle},
+    {ID_COMPARE,              SCOPE_PROGRAM, RULE(Enable(f.bLinked && !f.bMonitoring && !f.bUploading && !f.bDownloading)), nullptr},
+    {ID_CHECK_ERROR,          SCOPE_PROGRAM, kLinked, nullptr},
     {ID_RTC_SET,              SCOPE_FREE,    kDocument, kDocument},
-    {ID_ANALOG_SET,           SCOPE_PROGRAM, kNotM, kNotM},
-    {ID_PASSWORD,             SCOPE_PROGRAM, kLNotUNotD, kLNotUNotD},
-    {ID_LANGUAGE,             SCOPE_PROGRAM, kNotMUD, kNotMUD},
-    {ID_MODULE_SYSTEM_SET,    SCOPE_PROGRAM, kNotM, kNotM},
-    {ID_MODULE_PASSWORD,      SCOPE_PROGRAM, kL, kL},
+    {ID_ANALOG_SET,           SCOPE_PROGRAM, kNotMonitoring, kNotMonitoring},
+    {ID_PASSWORD,             SCOPE_PROGRAM, kLinkedNoTransfer, kLinkedNoTransfer},
+    {ID_LANGUAGE,             SCOPE_PROGRAM, kNoMonitorNoTransfer, kNoMonitorNoTransfer},
+    {ID_MODULE_SYSTEM_SET,    SCOPE_PROGRAM, kNotMonitoring, kNotMonitoring},
+    {ID_MODULE_PASSWORD,      SCOPE_PROGRAM, kLinked, kLinked},
     // View
     {ID_VIEW_IO,              SCOPE_PROGRAM, RULE(Check(f.bShowIO)), nullptr},
     {ID_VIEW_FUNCTION,        SCOPE_PROGRAM, RULE(Check(f.bShowFunction)), nullptr},
     {ID_VIEW_CAPACITY,        SCOPE_PROGRAM, RULE(Check(f.bShowCapacity)), nullptr},
-    {ID_INPUT_STATUS_TOOL,    SCOPE_PROGRAM, RULE(EnableCheck(f.S || f.M, f.bInputStatusTool)),
-     RULE(EnableCheck(f.S || f.M, f.bInputStatusTool))},
+    {ID_INPUT_STATUS_TOOL,    SCOPE_PROGRAM, RULE(EnableCheck(f.bSimulating || f.bMonitoring, f.bInputStatusTool)),
+     RULE(EnableCheck(f.bSimulating || f.bMonitoring, f.bInputStatusTool))},
     {ID_IO_LINK_STATUS_TOOL,  SCOPE_PROGRAM,
-     RULE(EnableCheck(HasIOLink(f.F) && (f.S || f.M), f.bIOLinkStatusTool)),
-     RULE(EnableCheck(HasIOLink(f.F) && (f.S || f.M), f.bIOLinkStatusTool))},
-    {ID_ANALOG_TOOL,          SCOPE_PROGRAM, RULE(EnableCheck(f.S && HasAnalogInputs(f.F), f.bAnalogTool)),
-     RULE(EnableCheck(f.S && HasAnalogInputs(f.F), f.bAnalogTool))},
-    {ID_EXPAND_ANALOG_TOOL,   SCOPE_PROGRAM, RULE(EnableCheck(f.S, f.bExpandAnalogTool)),
-     RULE(EnableCheck(f.S, f.bExpandAnalogTool))},
+     RULE(EnableCheck(HasIOLink(f.nModelCode) && (f.bSimulating || f.bMonitoring), f.bIOLinkStatusTool)),
+     RULE(EnableCheck(HasIOLink(f.nModelCode) && (f.bSimulating || f.bMonitoring), f.bIOLinkStatusTool))},
+    {ID_ANALOG_TOOL,          SCOPE_PROGRAM, RULE(EnableCheck(f.bSimulating && HasAnalogInputs(f.nModelCode), f.bAnalogTool)),
+     RULE(EnableCheck(f.bSimulating && HasAnalogInputs(f.nModelCode), f.bAnalogTool))},
+    {ID_EXPAND_ANALOG_TOOL,   SCOPE_PROGRAM, RULE(EnableCheck(f.bSimulating, f.bExpandAnalogTool)),
+     RULE(EnableCheck(f.bSimulating, f.bExpandAnalogTool))},
     {ID_HIGH_SPEED_INPUT_TOOL, SCOPE_PROGRAM,
-     RULE(EnableCheck(f.S && HasAnalogInputs(f.F), f.bHighSpeedInputTool)),
-     RULE(EnableCheck(f.S && HasAnalogInputs(f.F), f.bHighSpeedInputTool))},
-    {ID_AT_TOOL,              SCOPE_PROGRAM, RULE(EnableCheck(f.S, f.bATTool)),
-     RULE(EnableCheck(f.S, f.bATTool))},
+     RULE(EnableCheck(f.bSimulating && HasAnalogInputs(f.nModelCode), f.bHighSpeedInputTool)),
+     RULE(EnableCheck(f.bSimulating && HasAnalogInputs(f.nModelCode), f.bHighSpeedInputTool))},
+    {ID_AT_TOOL,              SCOPE_PROGRAM, RULE(EnableCheck(f.bSimulating, f.bATTool)),
+     RULE(EnableCheck(f.bSimulating, f.bATTool))},
     {ID_LADDER_TOOLBAR,       SCOPE_PROGRAM, RULE(Check(f.bLadderToolbars)), nullptr},
 };
 
@@ -207,14 +206,14 @@ StationFlags StationFlagsOf(const CHX5Doc* pDoc)
     f.bProgram = program != nullptr;
     if (!program)
         return f;
-    f.L = program->m_bLinked;
-    f.M = program->m_bMonitoring;
-    f.S = program->m_bSimulating;
-    f.U = program->m_bUploading;
-    f.D = program->m_bDownloading;
-    f.P = program->m_bPanelMode;
-    f.H5 = program->IsSeries3();
-    f.F = program->m_nModelCode;
+    f.bLinked = program->m_bLinked;
+    f.bMonitoring = program->m_bMonitoring;
+    f.bSimulating = program->m_bSimulating;
+    f.bUploading = program->m_bUploading;
+    f.bDownloading = program->m_bDownloading;
+    f.bPanelMode = program->m_bPanelMode;
+    f.bHx5Series = program->IsSeries3();
+    f.nModelCode = program->m_nModelCode;
     f.bPaused = program->m_SimControl[SIM_CONTROL_PAUSE];
     if (const CLadderProgram* lad = pDoc->GetCurrentLadProgram()) {
         f.nUndoDepth = lad->m_UndoRing.m_nUndoDepth;

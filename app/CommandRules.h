@@ -19,9 +19,10 @@ struct StationFlags {
     int nKind = -1;             // EStationKind of the current station, -1 none
     BOOL bProgram = FALSE;      // the current station's program object exists
     BOOL bActiveFrame = FALSE;  // a station frame is active
-    BOOL L = FALSE, M = FALSE, S = FALSE, U = FALSE, D = FALSE, P = FALSE;
-    BOOL H5 = FALSE;            // HX5 series
-    int F = 0;                  // model code byte
+    BOOL bLinked = FALSE, bMonitoring = FALSE, bSimulating = FALSE;
+    BOOL bUploading = FALSE, bDownloading = FALSE, bPanelMode = FALSE;
+    BOOL bHx5Series = FALSE;
+    int nModelCode = 0;         // the model code byte
     BOOL bPaused = FALSE;
     // Ladder program.
     int nUndoDepth = 0, nUndoSlot = -1, nRedoCount = 0;

@@ -1,6 +1,8 @@
 // Project load and save of 32 full ladder stations (every line, table and
-// setting filled): the time a user waits on Open and Save.
+// setting filled), and of 32 stations half of which are FBD stations of 300
+// elements: the time a user waits on Open and Save.
 #include "app/ProjectFileFormat.h"
+#include "tests/fbd_model/FbdStationFixture.h"
 #include "tests/ladder_model/LadderFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -9,17 +11,25 @@ namespace {
 
 const int STATIONS = 32;
 
+const int FBD_ELEMENTS = 300;
+
 struct BenchProject {
-    BenchProject()
+    // Every odd station an FBD station when `mixed`.
+    explicit BenchProject(bool mixed)
     {
         ladder_fixture::UseProgramDirectory();
-        dir = MakeTestDir("LadderProjectBench");
+        dir = MakeTestDir(mixed ? "MixedProjectBench" : "LadderProjectBench");
         path = FromOsPath(dir + "/bench.hxp");
         for (int i = 0; i < STATIONS; ++i) {
             ProjectStation station;
             station.nIndex = i;
             station.strName.Format("Station %02d", i);
-            station.pProgram = ladder_fixture::FullStation(i % 2, (i / 2) % 2).release();
+            if (mixed && i % 2) {
+                station.nKind = STATION_FBD;
+                station.pProgram = fbd_station::FullFbdProgram((i / 2) % 2, FBD_ELEMENTS).release();
+            } else {
+                station.pProgram = ladder_fixture::FullStation(i % 2, (i / 2) % 2).release();
+            }
             stations.push_back(station);
         }
         WriteProjectFile(path, stations, PROJECT_BRAND_DEFAULT);
@@ -31,23 +41,23 @@ struct BenchProject {
     ProjectStationList stations;
 };
 
-BenchProject& Project()
+BenchProject& Project(bool mixed = false)
 {
-    static BenchProject project;
-    return project;
+    static BenchProject ladder(false);
+    static BenchProject withFbd(true);
+    return mixed ? withFbd : ladder;
 }
 
-void BM_SaveProject32(benchmark::State& state)
+void SaveProject(benchmark::State& state, bool mixed)
 {
-    BenchProject& project = Project();
+    BenchProject& project = Project(mixed);
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteProjectFile(project.path, project.stations, PROJECT_BRAND_DEFAULT));
 }
-BENCHMARK(BM_SaveProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_LoadProject32(benchmark::State& state)
+void LoadProject(benchmark::State& state, bool mixed)
 {
-    BenchProject& project = Project();
+    BenchProject& project = Project(mixed);
     for (auto _ : state) {
         ProjectStationList loaded;
         benchmark::DoNotOptimize(ReadProjectFile(project.path, loaded));
@@ -56,7 +66,30 @@ void BM_LoadProject32(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void BM_SaveProject32(benchmark::State& state) { SaveProject(state, false); }
+void BM_LoadProject32(benchmark::State& state) { LoadProject(state, false); }
+// Target: under 10 ms each way.
+void BM_SaveMixedProject32(benchmark::State& state) { SaveProject(state, true); }
+void BM_LoadMixedProject32(benchmark::State& state) { LoadProject(state, true); }
+// One FBD station of 300 elements, its share of the mixed project.
+void BM_LoadFbdStation300(benchmark::State& state)
+{
+    ladder_fixture::UseProgramDirectory();
+    const std::string path = MakeTestDir("FbdStationBench") + "/bench.mfb";
+    auto program = fbd_station::FullFbdProgram(0, FBD_ELEMENTS);
+    fbd_station::SaveFbd(*program, path);
+    for (auto _ : state) {
+        CFBDProgram loaded;
+        benchmark::DoNotOptimize(fbd_station::LoadFbd(loaded, path));
+    }
+}
+BENCHMARK(BM_LoadFbdStation300)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_SaveProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveMixedProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadMixedProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -20,6 +20,7 @@ set(HX5_WINDOWS_link
     CCompareDlg
     CConnectPortDlg
     CFrameLinkUi
+    CPasswordEntryDlg
     CPortDlg)
 set(HX5_WINDOWS_ladder
     CLADView

@@ -4,6 +4,7 @@
 #include "controls/CEditListCtrl.h"
 
 #include "controls/CListCellEditors.h"
+#include "controls/ListCellHitTest.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,21 +27,7 @@ CEditListCtrl::~CEditListCtrl()
 
 BOOL CEditListCtrl::PrepareCell(int nRow, int nColumn, CRect& rect, int& nFormat)
 {
-    if (nColumn <= 0 || nRow < 0 || nRow >= GetItemCount() || nColumn >= GetColumnCount())
-        return FALSE;
-    if (!EnsureVisible(nRow, TRUE) || GetColumnWidth(nColumn) < 5)
-        return FALSE;
-    CRect row;
-    if (!GetItemRect(nRow, &row))
-        return FALSE;
-    int left = row.left;
-    for (int c = 0; c < nColumn; c++)
-        left += GetColumnWidth(c);
-    CRect client;
-    GetClientRect(&client);
-    rect = CRect(left, row.top, std::min(left + GetColumnWidth(nColumn), client.right), row.bottom);
-    nFormat = GetColumnFormat(nColumn);
-    return TRUE;
+    return nColumn > 0 && ListCellEditRect(*this, nRow, nColumn, rect, nFormat);
 }
 
 CListCellEdit* CEditListCtrl::EditCellText(int nRow, int nColumn)
@@ -107,27 +94,7 @@ void CEditListCtrl::EndOpenEdits()
 
 int CEditListCtrl::HitTestCell(CPoint pt, int* pColumn) const
 {
-    if (pColumn)
-        *pColumn = 0;
-    const int top = GetTopIndex();
-    const int last = std::min(top + GetCountPerPage(), GetItemCount() - 1);
-    for (int row = std::max(top, 0); row <= last; row++) {
-        CRect rect;
-        if (!GetItemRect(row, &rect) || pt.y < rect.top || pt.y >= rect.bottom)
-            continue;
-        int left = rect.left;
-        for (int c = 0; c < GetColumnCount(); c++) {
-            const int width = GetColumnWidth(c);
-            // A boundary pixel belongs to the column on its left.
-            if (pt.x >= left && pt.x <= left + width) {
-                if (pColumn)
-                    *pColumn = c;
-                return row;
-            }
-            left += width;
-        }
-    }
-    return -1;
+    return HitTestListCell(*this, pt, pColumn);
 }
 
 void CEditListCtrl::OnEndLabelEdit(int nItem, int nSubItem, const char* pszText)

@@ -6,6 +6,7 @@
 #include "ladder/CLADView.h"
 
 #include "controls/CommandNotBuilt.h"
+#include "ladder/CLADView_Editors.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CStationDocument.h"
@@ -88,12 +89,12 @@ BEGIN_MESSAGE_MAP(CLADView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateBlockCommand)
     ON_COMMAND(ID_DELETE,                    OnDeleteBlock)
     ON_UPDATE_COMMAND_UI(ID_DELETE,          OnUpdateBlockCommand)
+    ON_COMMAND(ID_PRINT_TITLE,               OnPrintTitle)
     ON_UPDATE_COMMAND_UI(ID_PRINT_TITLE,     OnUpdateStoppedOnly)
     ON_UPDATE_COMMAND_UI(ID_NQ_OUTPUT_SET,   OnUpdateStoppedOnly)
-    ON_COMMAND_RANGE(ID_SYMBOL_LIST_M, ID_SYMBOL_LIST_H, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_SYMBOL_LIST_MORE, ID_SYMBOL_LIST_MORE, OnNotBuilt)
+    ON_COMMAND_RANGE(ID_SYMBOL_LIST_M, ID_SYMBOL_LIST_H, OnSymbolList)
+    ON_COMMAND_RANGE(ID_SYMBOL_LIST_MORE, ID_SYMBOL_LIST_MORE, OnSymbolList)
     ON_COMMAND_RANGE(ID_NQ_OUTPUT_SET, ID_NQ_OUTPUT_SET, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_PRINT_TITLE, ID_PRINT_TITLE, OnNotBuilt)
     ON_COMMAND_RANGE(ID_PRINT_LADDER_STATION, ID_PRINT_LADDER_STATION, OnNotBuilt)
     ON_COMMAND_RANGE(ID_PROPERTIES, ID_PROPERTIES, OnNotBuilt)
     ON_COMMAND_RANGE(ID_ZOOM_OUT, ID_ZOOM_IN, OnNotBuilt)
@@ -198,6 +199,7 @@ void CLADView::ShowPaletteBars(BOOL bShow)
 
 void CLADView::OnDestroy()
 {
+    m_pSymbolDlg.reset();
     for (CButton*& button : m_symbolButtons) {
         delete button;
         button = nullptr;

@@ -13,9 +13,12 @@
 #include "platform/CButton.h"
 #include "platform/CScrollView.h"
 
+#include <memory>
+
 class CStationDocument;
 class CLadderFrame;
 class CLadderProgram;
+class CLadderSymbolList;
 
 // The armed palette tool; element tools carry the operand kind they place.
 enum ELadderTool : int {
@@ -126,6 +129,8 @@ public:
     BOOL FindSelectedCell(int& column, int& row) const;
     void SelectCell(int column, int row);
     int CoilColumn() const { return IsThreeContact() ? 6 : 10; }
+    // The cell right of a column, the coil column at most.
+    int NextCellColumn(int column) const { return column + 2 < CoilColumn() ? column + 2 : CoilColumn(); }
     BOOL IsInGrid(CPoint logical) const;
     int ColumnAt(int x) const;
     static int RowAt(int y) { return (y - LADDER_GRID_TOP) / LADDER_ROW_HEIGHT; }
@@ -156,6 +161,8 @@ public:
     void ClearMarks();
     void ShowContextMenu(CPoint client);
     LadderRowBlock m_block;
+    // The symbol window the legend's buttons show and hide; made on first use.
+    std::unique_ptr<CLadderSymbolList> m_pSymbolDlg;
 
     CRect m_rcView;
     CLadderProgram* m_pProgram;
@@ -180,6 +187,8 @@ public:
     int m_nDragRow;
     ELadderTool m_nTool;
     HmiGlyphScreens m_hmiGlyphs;
+    // The emulated panel's blink phase, turned by the frame's blink timer.
+    int m_bBlinkPhase = 0;
 
 protected:
     CLadderFrame* GetLadderFrame() const;
@@ -215,6 +224,8 @@ protected:
     afx_msg void OnUpdatePasteBlock(CCmdUI* pCmdUI);
     afx_msg void OnUpdateBlockCommand(CCmdUI* pCmdUI);
     afx_msg void OnHexDisplay();
+    afx_msg void OnPrintTitle();
+    afx_msg void OnSymbolList(UINT nID);
     afx_msg void OnPause();
     afx_msg void OnQuit();
     afx_msg void OnPower();

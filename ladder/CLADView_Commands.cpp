@@ -1,11 +1,51 @@
-// The view's own commands besides the palette: the HEX display option, and
-// the run-control buttons of the device toolbar, which the view passes on to
+// The view's own commands besides the palette: the symbol window, the print
+// title, the HEX display option, and the run-control buttons of the device toolbar, which the view passes on to
 // its ladder frame with their enabling by the station's state.
 #include "ladder/CLADView.h"
 
+#include "ladder/CLADView_Editors.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CCmdUI.h"
+#include "resource.h"
+
+void CLADView::OnPrintTitle()
+{
+    m_pProgram = GetProgram();
+    CLadderElementEditors* dialogs = GetLadderElementEditors();
+    if (!m_pProgram || IsStationRunning())
+        return;
+    const int result = dialogs ? dialogs->EditPrintTitle(this, m_pProgram->m_PrintTitle) : -1;
+    if (result == -1)
+        OnNotBuilt(ID_PRINT_TITLE);
+    else if (result == IDOK)
+        MarkDocumentModified();
+}
+
+// Each "..." button of the legend shows the symbol window on its operand
+// type ("More..." on N); any of them hides the window while it is shown.
+void CLADView::OnSymbolList(UINT nID)
+{
+    static const struct { UINT id; int type; } kTypes[] = {
+        {ID_SYMBOL_LIST_M, 6}, {ID_SYMBOL_LIST_N, 7}, {ID_SYMBOL_LIST_T, 8}, {ID_SYMBOL_LIST_C, 9},
+        {ID_SYMBOL_LIST_R, 10}, {ID_SYMBOL_LIST_G, 11}, {ID_SYMBOL_LIST_H, 12}, {ID_SYMBOL_LIST_MORE, 7},
+    };
+    m_pProgram = GetProgram();
+    CLadderElementEditors* dialogs = GetLadderElementEditors();
+    if (!m_pSymbolDlg && dialogs)
+        m_pSymbolDlg = dialogs->MakeSymbolList();
+    if (!m_pSymbolDlg) {
+        OnNotBuilt(nID);
+        return;
+    }
+    if (m_pSymbolDlg->IsShown()) {
+        m_pSymbolDlg->Hide();
+        return;
+    }
+    for (const auto& entry : kTypes)
+        if (entry.id == nID)
+            m_pSymbolDlg->Show(this, m_pProgram, entry.type);
+}
 
 void CLADView::OnHexDisplay()
 {

@@ -191,7 +191,7 @@ void CLADView::ApplyHorizontalLink(int offset, int column, int row)
         text[offset + 3] = '-';
     int c = 0, r = 0;
     if (FindSelectedCell(c, r))
-        SelectCell(c + 2, r);
+        SelectCell(NextCellColumn(c), r);
     PushUndoSnapshot();
 }
 

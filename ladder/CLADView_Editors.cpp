@@ -128,7 +128,7 @@ void CLADView::EditContactAt(int offset)
     RebuildUsedNumbers();
     int column = 0, row = 0;
     if (FindSelectedCell(column, row)) {
-        SelectCell(column + 2, row);
+        SelectCell(NextCellColumn(column), row);
         PushUndoSnapshot();
     }
 }

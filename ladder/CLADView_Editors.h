@@ -1,5 +1,5 @@
-// The door from the ladder view to the instruction editors, which sit in a
-// layer above it: the view fills a request, the installed editors run their
+// The door from the ladder view to the instruction editors, the print title
+// dialog and the symbol window, which sit in layers above it: the view fills a request, the installed editors run their
 // modal dialog and answer IDOK or IDCANCEL. Without installed editors the
 // view opens nothing.
 #pragma once
@@ -7,8 +7,12 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <memory>
+
+class CLADView;
 class CLadderProgram;
 class CWnd;
+struct PrintTitleRecord;
 
 // The coil editor's input and, after IDOK, its answer (kind, action,
 // number); on IDOK the editor has written its kind's table into the program.
@@ -33,6 +37,17 @@ struct ContactEditRequest {
     CString symbol;
 };
 
+// The view's modeless symbol window: made on first use, shown on one
+// operand type (a comment-table type), hidden again.
+class CLadderSymbolList {
+public:
+    virtual ~CLadderSymbolList() = default;
+    virtual BOOL IsShown() const = 0;
+    virtual void Hide() = 0;
+    virtual void Show(CLADView* view, CLadderProgram* program, int type) = 0;
+    virtual int ShownType() const = 0;
+};
+
 class CLadderElementEditors {
 public:
     virtual ~CLadderElementEditors() = default;
@@ -40,6 +55,10 @@ public:
     virtual int EditContact(CWnd* parent, ContactEditRequest& request) = 0;
     // Four comment lines of at most 51 characters each.
     virtual int EditRowComment(CWnd* parent, CString lines[4]) = 0;
+    // The print title texts; -1 when no such dialog is installed.
+    virtual int EditPrintTitle(CWnd*, PrintTitleRecord&) { return -1; }
+    // The symbol window for a view; null when none is installed.
+    virtual std::unique_ptr<CLadderSymbolList> MakeSymbolList() { return nullptr; }
 };
 
 void SetLadderElementEditors(CLadderElementEditors* editors);

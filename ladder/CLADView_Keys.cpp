@@ -2,8 +2,9 @@
 // the element's tool and applies it at once at the selected cell (opening
 // its editor), Enter, Insert, Delete and W insert and delete rows, Space
 // opens the editor of the cell, Ctrl+C / Ctrl+V copy and paste a marked row
-// block and Ctrl+Z / Ctrl+Y undo and redo. While the station is monitored
-// or simulated only the arrows, Space and Esc act.
+// block (Ctrl+X cuts it, Ctrl+A marks every row) and Ctrl+Z / Ctrl+Y undo
+// and redo. While the station is monitored or simulated only the arrows,
+// Space and Esc act.
 #include "ladder/CLADView.h"
 
 #include "ladder/CLadderFrame.h"
@@ -21,6 +22,15 @@ bool IsNavigationKey(UINT key)
     return IsArrowOrSpace(key) || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END;
 }
 
+// The keys the view takes with Ctrl held: copy, cut, paste, select all,
+// undo, redo and the moving keys. Other Ctrl combinations (save, run, stop)
+// are the frame's accelerators.
+bool IsViewCtrlKey(UINT key)
+{
+    return key == 'C' || key == 'X' || key == 'V' || key == 'A' || key == 'Y' || key == 'Z' ||
+           IsNavigationKey(key);
+}
+
 bool IsEditingKey(UINT key)
 {
     return IsNavigationKey(key) || key == VK_RETURN || key == VK_INSERT || key == VK_DELETE ||
@@ -30,10 +40,12 @@ bool IsEditingKey(UINT key)
 } // namespace
 
 // Every key-down goes to the view while it has the focus, before the
-// frame's accelerators see it.
+// frame's accelerators see it; only Ctrl combinations the view has no use
+// for go on to them.
 BOOL CLADView::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == this) {
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == this && (!ctrl || IsViewCtrlKey(UINT(pMsg->wParam)))) {
         OnKeyDown(UINT(pMsg->wParam), 1, 0);
         return TRUE;
     }
@@ -60,24 +72,31 @@ void CLADView::OnKeyDown(UINT nChar, UINT, UINT)
         }
         return;
     }
+    const BOOL ctrl = GetKeyState(VK_CONTROL) < 0;
+    if (ctrl && !IsViewCtrlKey(nChar))
+        return;
     const BOOL running = IsStationRunning();
     int column = 0, row = 0;
     // The five-contact layout has no F contact and no keyboard paste.
-    const bool fiveOnlyMissing = !IsThreeContact() && (nChar == 'F' || nChar == 'V');
+    const bool fiveOnlyMissing = !IsThreeContact() && (nChar == 'F' || (nChar == 'V' && !ctrl));
     if (!IsEditingKey(nChar) || fiveOnlyMissing || (running && !IsArrowOrSpace(nChar)) || !FindSelectedCell(column, row))
         return;
-    // Ctrl with C, V, Y and Z is copy, paste, redo and undo in the
-    // three-contact layout only.
-    const BOOL ctrl = GetKeyState(VK_CONTROL) < 0 && IsThreeContact();
     const CPoint anchor = CellAnchor(column, row);
     if (ctrl && (nChar == 'Y' || nChar == 'Z')) {
         if (CLadderFrame* frame = GetLadderFrame())
             nChar == 'Z' ? frame->OnUndo() : frame->OnRedo();
         return;
     }
+    if (ctrl && !IsNavigationKey(nChar)) {
+        // The row-block keys act on the block; no tool is applied.
+        BOOL refused = FALSE;
+        ToolForLetterKey(nChar, column, row, ctrl, refused);
+        FinishEdit();
+        return;
+    }
     if (nChar == VK_SPACE) {
         OpenEditorAt(anchor);
-    } else if (!MoveSelectionByKey(nChar, column, row, GetKeyState(VK_CONTROL) < 0)) {
+    } else if (!MoveSelectionByKey(nChar, column, row, ctrl)) {
         BOOL refused = FALSE;
         const int tool = ToolForLetterKey(nChar, column, row, ctrl, refused);
         if (refused)
@@ -88,9 +107,9 @@ void CLADView::OnKeyDown(UINT nChar, UINT, UINT)
         }
     }
     // A typed element is placed once; an armed palette tool is applied once
-    // by any editing key and then disarmed. Moving keys apply only a tool
-    // that is armed, so that moving about marks nothing modified.
-    const bool applies = !IsArrowOrSpace(nChar) && (!IsNavigationKey(nChar) || m_nTool > 0);
+    // by any editing key and then disarmed. Moving keys (Page Up/Down, Home
+    // and End too) apply nothing: the selection has already moved on.
+    const bool applies = !IsNavigationKey(nChar);
     if (applies && !running) {
         ApplyToolAt(anchor.x, anchor.y);
         m_bSelectMode = 1;
@@ -159,7 +178,6 @@ BOOL CLADView::MoveSelectionByKey(UINT nChar, int c, int r, BOOL ctrl)
 // when the key does nothing on a comment row or in a link column.
 int CLADView::ToolForLetterKey(UINT key, int c, int r, BOOL ctrl, BOOL& refused)
 {
-    const BOOL three = IsThreeContact();
     const bool coil = c == CoilColumn();
     const bool linkColumn = c % 2 == 1;
     const bool comment = IsCommentRow(r) != 0;
@@ -170,6 +188,10 @@ int CLADView::ToolForLetterKey(UINT key, int c, int r, BOOL ctrl, BOOL& refused)
     case VK_DELETE: return TOOL_DELETE;
     case 'W': return TOOL_INSERT_COMMENT;
     case 'A':
+        if (ctrl) {
+            OnSelectAll();
+            return TOOL_NONE;
+        }
         refused = comment;
         return linkColumn ? TOOL_NONE : coil ? TOOL_AR : TOOL_HLINE;
     case 'L':
@@ -184,8 +206,16 @@ int CLADView::ToolForLetterKey(UINT key, int c, int r, BOOL ctrl, BOOL& refused)
             return TOOL_NONE;
         }
         break;
+    case 'X':
+        // The context menu offers Cut as Ctrl+X.
+        if (ctrl) {
+            if (m_bMarkStartSet || m_bMarkEndSet)
+                OnCutBlock();
+            return TOOL_NONE;
+        }
+        break;
     case 'V':
-        if (three && ctrl && (m_bBlockFilled || m_bBlockCut))
+        if (ctrl && (m_bBlockFilled || m_bBlockCut))
             OnPasteBlock();
         return TOOL_NONE;
     default:

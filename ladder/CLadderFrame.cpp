@@ -5,6 +5,7 @@
 
 #include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
+#include "link/CCompareDlg.h"
 #include "ladder/CLadderProgram.h"
 #include "link/DigitConverters.h"
 #include "link/CModelType.h"
@@ -42,6 +43,8 @@ BEGIN_MESSAGE_MAP(CLadderFrame, CMDIChildWnd)
     ON_COMMAND(ID_FILE_SAVE,    OnSaveAccelerator)
     ON_COMMAND(ID_PANEL_VIEW,   OnPanelView)
     ON_COMMAND(ID_DIAGRAM_VIEW, OnDiagramView)
+    ON_UPDATE_COMMAND_UI(ID_PANEL_VIEW,   OnUpdatePanelView)
+    ON_UPDATE_COMMAND_UI(ID_DIAGRAM_VIEW, OnUpdateDiagramView)
 END_MESSAGE_MAP()
 
 CLadderFrame::CLadderFrame() : m_pProgram(nullptr)
@@ -128,14 +131,20 @@ CLADView* CLadderFrame::GetLadderView() const
     return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
 }
 
-// A simulation running when the frame closes ends with it: its timers and
-// the simulation's hold on the frame go.
+// A simulation or monitoring running when the frame closes ends with it:
+// its timers, the simulation's hold on the frame and the worker go.
 void CLadderFrame::OnDestroy()
 {
     CLADView* view = GetLadderView();
-    if (CLadderProgram* program = view ? view->GetProgram() : nullptr)
+    if (CLadderProgram* program = view ? view->GetProgram() : nullptr) {
         if (program->m_bSimulating)
             StopSimulation(*program);
+        // The monitor worker reads this station: it ends before the frame.
+        if (program->m_bMonitoring)
+            EndMonitoring(*program);
+    }
+    if (m_pCompareDlg && m_pCompareDlg->IsWindow())
+        m_pCompareDlg->DestroyWindow();
     CMDIChildWnd::OnDestroy();
 }
 
@@ -146,19 +155,9 @@ void CLadderFrame::OnSaveAccelerator()
         main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT);
 }
 
-void CLadderFrame::OnPanelView() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
-void CLadderFrame::OnDiagramView() { ReportCommandNotBuilt(ID_DIAGRAM_VIEW); }
 
-void CLadderFrame::OnCompare() { ReportCommandNotBuilt(ID_COMPARE); }
-void CLadderFrame::OnCheckError() { ReportCommandNotBuilt(ID_CHECK_ERROR); }
 void CLadderFrame::OnPassword() { ReportCommandNotBuilt(ID_PASSWORD); }
 void CLadderFrame::OnPasswordSettings() { ReportCommandNotBuilt(ID_MODULE_PASSWORD); }
-void CLadderFrame::OnCopyRelayToSd() { ReportCommandNotBuilt(ID_PROGRAM_TO_SD); }
-void CLadderFrame::OnCopySdToRelay() { ReportCommandNotBuilt(ID_SD_TO_MODULE); }
-void CLadderFrame::OnSdFormat() { ReportCommandNotBuilt(ID_SD_FORMAT); }
-void CLadderFrame::OnRelayReadSd() { ReportCommandNotBuilt(ID_MODULE_READS_SD); }
-void CLadderFrame::OnIapEnter() { ReportCommandNotBuilt(ID_IAP_ENTER); }
-void CLadderFrame::OnIapCancel() { ReportCommandNotBuilt(ID_IAP_CANCEL); }
 void CLadderFrame::OnUndo() { StepUndoRing(FALSE); }
 void CLadderFrame::OnRedo() { StepUndoRing(TRUE); }
 
@@ -180,7 +179,6 @@ void CLadderFrame::StepUndoRing(BOOL bRedo)
     if (view->FindSelectedCell(column, row))
         view->EnsureRowVisible(row);
 }
-void CLadderFrame::OnClearComments() { ReportCommandNotBuilt(ID_CLEAR_COMMENTS); }
 void CLadderFrame::OnFind() { ReportCommandNotBuilt(ID_EDIT_FIND); }
 void CLadderFrame::OnReplace() { ReportCommandNotBuilt(ID_EDIT_REPLACE); }
 void CLadderFrame::OnHmiText() { ReportCommandNotBuilt(ID_HMI_TEXT); }

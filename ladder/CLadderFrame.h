@@ -13,9 +13,13 @@
 #include "platform/CString.h"
 #include "platform/CToolBar.h"
 
+#include <deque>
 #include <memory>
 
+class CCompareDlg;
+class CCompareView;
 class CLADView;
+struct LadderDifference;
 struct StationToolWindows;
 class CLadderProgram;
 
@@ -37,7 +41,23 @@ public:
     // A run starts: the remembered windows open again (through the main
     // window's commands); the simulator's panel mode has its own choice.
     virtual void ReopenToolWindows(CLadderFrame& frame, BOOL simulating) = 0;
+    // While monitoring: the expansion analog and AT tools show the values
+    // the monitor read.
+    virtual void FeedMonitorValues(CLadderFrame& frame) = 0;
 };
+
+// The storage-card operations, as the card poll names them.
+enum ESdOperation : int {
+    SD_PROGRAM_TO_CARD = 1,
+    SD_CARD_TO_PROGRAM = 2,
+    SD_FORMAT = 3,
+    SD_RELAY_READS_CARD = 4,
+    SD_OUTPUT_RECORD = 5,
+};
+
+// The text of a controller error code (the reply character): its error
+// text, or "unknown error n".
+CString RelayErrorCodeText(BYTE code);
 
 // The five panes of the frame's status bar.
 enum EStatusPane {
@@ -92,6 +112,13 @@ public:
     void OnDataRegisterSet();
     void OnAnalogOutputSet();
 
+    // ---- network settings of a linked controller (CLadderFrame_Network.cpp) ----
+    // A failed exchange changes nothing; the writes say whether they went out.
+    void ReadNetworkMode();
+    BOOL WriteNetworkMode();
+    void ReadIpSettings();
+    BOOL WriteIpSettings();
+
     CLADView* GetLadderView() const;
 
     CToolBar m_toolBarInputs;
@@ -111,6 +138,10 @@ public:
     std::shared_ptr<StationToolWindows> m_pToolWindows;
     // Null until the tool windows exist.
     CLadderToolRefresh* m_pToolRefresh = nullptr;
+    // The modeless compare window, made by the first Compare; the view
+    // adapter it marks differences through.
+    std::shared_ptr<CCompareDlg> m_pCompareDlg;
+    std::shared_ptr<CCompareView> m_compareView;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -121,6 +152,8 @@ protected:
     afx_msg void OnSaveAccelerator();
     afx_msg void OnPanelView();
     afx_msg void OnDiagramView();
+    afx_msg void OnUpdatePanelView(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDiagramView(CCmdUI* pCmdUI);
 
     void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent) override;
@@ -134,6 +167,7 @@ private:
     BOOL KeepAlive(CLadderProgram& program);
     void RunMonitorWorker(CLadderProgram& program);
     void OnRestartWatchTick(CLadderProgram& program);
+    void OnPanelBlinkTick();
     void OnMonitorRefreshTick(CLadderProgram& program);
     void OnRunAfterUploadTick(CLadderProgram& program);
     void OnSdPollTick(CLadderProgram& program);
@@ -143,8 +177,23 @@ private:
     BOOL OfferProgramRead(CLadderProgram& p, BOOL& upload);
     void StopMonitoring(CLadderProgram& p, BOOL sendStop);
 
+    // ---- window commands (CLadderFrame_Window.cpp) ----
+    void MarkModified();
+    void ShowDisplayOfMode(CLADView& view);
+
+    // ---- maintenance (CLadderFrame_Maintenance.cpp) ----
+    // The station shown, when it is linked.
+    BOOL TakeLinkedProgram();
+    void StartSdOperation(int operation);
+    void SwitchFirmwareUpdate(BOOL enter);
+
+    // ---- Compare (CLadderFrame_Compare.cpp) ----
+    BOOL ReadRelayProgramAndCompare(CLadderProgram& p, std::deque<LadderDifference>& diffs);
+    void ShowCompareResult(const std::deque<LadderDifference>& diffs);
+
     // ---- Write and Read (CLadderFrame_Transfer.cpp) ----
     BOOL AdoptSystemSettings(const BYTE* settings);
+    BOOL ReadLadderModeSettings(BYTE* settings);
     void TakeActiveProgram();
     BOOL Exchange(const BYTE* request, int command);
     BOOL ReadModel();

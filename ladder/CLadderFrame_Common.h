@@ -1,8 +1,11 @@
 // What the ladder frame's command files share: the reply bytes they read
 // (model read "MR", system settings read "SR", password answer "PA") and
-// the yes/no question box.
+// the yes/no question box and the station's progress window as the
+// progress of a program transfer.
 #pragma once
 
+#include "ladder/image/ImageProgress.h"
+#include "link/ProgramBaseUi.h"
 #include "platform/Types.h"
 
 enum ELadderReplyByte : int {
@@ -22,3 +25,20 @@ enum ELadderReplyByte : int {
 
 // The question of a string in the yes/no box; TRUE for Yes.
 BOOL AskFrameYesNo(UINT textId);
+
+// The station's progress window as the transfers' progress callback.
+class CFrameProgress : public CImageProgress {
+public:
+    explicit CFrameProgress(CProgressDlg* dlg) : m_dlg(dlg) {}
+
+    void ShowStage(UINT textId, int range) override
+    {
+        ProgramBaseUi().SetProgressStage(m_dlg, textId, range);
+    }
+
+    void SetPosition(int position) override { ProgramBaseUi().SetProgressPosition(m_dlg, position); }
+
+private:
+    CProgressDlg* m_dlg;
+};
+

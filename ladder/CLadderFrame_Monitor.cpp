@@ -6,7 +6,6 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderFrame_Common.h"
 
-#include "controls/CErrorDlg.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CMyThread.h"
@@ -71,16 +70,8 @@ void CLadderFrame::StartMonitoring(CLadderProgram& p)
     if (!p.ValidateProgram())
         return;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildSR(frame);
-    if (!Exchange(frame, CMD_SR))
-        return;
     BYTE settings[RELAY_BUFFER_SIZE];
-    std::copy(m_reply, m_reply + RELAY_BUFFER_SIZE, settings);
-    if (settings[SR_EDIT_MODE] != '0') {
-        ShowErrorString(IDS_READ_FBD_MODE, this);
-        return;
-    }
-    if (!ReadModel())
+    if (!ReadLadderModeSettings(settings) || !ReadModel())
         return;
     BOOL upload = FALSE;
     if (!m_bWasRunningAtWrite && !OfferProgramRead(p, upload))

@@ -109,7 +109,7 @@ void CLadderFrame::OnTimer(UINT_PTR nIDEvent)
     case TIMER_SIM_ELAPSED_B: AdvancePwmPhase(*program, 1); Invalidate(); break;
     case TIMER_LINK_WATCH: OnLinkWatchTick(*program); break;
     case TIMER_RESTART_WATCH: OnRestartWatchTick(*program); break;
-    case TIMER_PANEL_BLINK: Invalidate(); break;
+    case TIMER_PANEL_BLINK: OnPanelBlinkTick(); break;
     case TIMER_UPLOAD:
     case TIMER_DOWNLOAD: OnTransferTimer(nIDEvent); break;
     case TIMER_RUN_AFTER_UPLOAD: OnRunAfterUploadTick(*program); break;
@@ -244,8 +244,10 @@ void CLadderFrame::OnLinkWatchTick(CLadderProgram& program)
     if (!program.m_bUploading && !program.m_bDownloading && !program.m_bMonitoring && !KeepAlive(program))
         return;
     if (program.m_bMonitoring) {
-        if (m_pToolRefresh)
+        if (m_pToolRefresh) {
             m_pToolRefresh->RefreshInputStatus(*this);
+            m_pToolRefresh->FeedMonitorValues(*this);
+        }
         RepaintView();
     }
     RunMonitorWorker(program);
@@ -281,11 +283,22 @@ void CLadderFrame::RunMonitorWorker(CLadderProgram& program)
     }
 }
 
+// The SEL hold of the emulated panel. Its panel steps (the HMI-browse flag,
+// the next enabled HMI screen, the pending-SEL marker) belong to the panel
+// windows, which are not part of the program yet; the watch comes back.
 void CLadderFrame::OnRestartWatchTick(CLadderProgram& program)
 {
     KillTimer(TIMER_RESTART_WATCH);
     if (program.m_bLinked)
         SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
+    Invalidate();
+}
+
+// The panel's blinking cursor and markers: the view's phase turns.
+void CLadderFrame::OnPanelBlinkTick()
+{
+    if (CLADView* view = GetLadderView())
+        view->m_bBlinkPhase = !view->m_bBlinkPhase;
     Invalidate();
 }
 

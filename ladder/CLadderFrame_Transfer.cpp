@@ -15,6 +15,7 @@
 #include "ladder/image/LadderDownload.h"
 #include "ladder/image/LadderSettingsFrames.h"
 #include "ladder/image/LadderUpload.h"
+#include "link/CPasswordEntryDlg.h"
 #include "link/ReplyDigits.h"
 #include "link/CStationDocument.h"
 #include "link/ProgramBaseUi.h"
@@ -31,22 +32,6 @@ const UINT LINK_WATCH_PERIOD = 400;
 const UINT DOWNLOAD_DELAY = 400;
 const UINT UPLOAD_DELAY = 200;
 const UINT PANEL_BLINK_PERIOD = 400;
-
-// The station's progress window as the transfers' progress callback.
-class CFrameProgress : public CImageProgress {
-public:
-    explicit CFrameProgress(CProgressDlg* dlg) : m_dlg(dlg) {}
-
-    void ShowStage(UINT textId, int range) override
-    {
-        ProgramBaseUi().SetProgressStage(m_dlg, textId, range);
-    }
-
-    void SetPosition(int position) override { ProgramBaseUi().SetProgressPosition(m_dlg, position); }
-
-private:
-    CProgressDlg* m_dlg;
-};
 
 CString TextFromLineBreak(UINT textId)
 {
@@ -105,8 +90,9 @@ BOOL CLadderFrame::ReadVersionIfNeeded()
     return TRUE;
 }
 
-// The stored password when the controller has one; FALSE when the exchange
-// failed or the controller refused it (told to the user).
+// The stored password when the controller has one, else the one the user
+// types; FALSE when an exchange failed, the user cancelled or the typed
+// password was refused too (told to the user).
 BOOL CLadderFrame::SettlePassword()
 {
     if (m_modelReply[MR_PASSWORD] != '1')
@@ -114,10 +100,20 @@ BOOL CLadderFrame::SettlePassword()
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     if (!m_link.BuildPA(frame, m_pProgram->m_nPassword & 0xFFFF) || !Exchange(frame, CMD_PA))
         return FALSE;
-    if (m_reply[PA_REFUSED] == '1') {
+    if (m_reply[PA_REFUSED] != '1')
+        return TRUE;
+    // Refused: the user types the password; Cancel ends the command.
+    KillTimer(TIMER_LINK_WATCH);
+    CPasswordEntryDlg dlg(&m_link, this);
+    const BOOL ok = dlg.DoModal() == IDOK;
+    RestartLinkWatch();
+    if (!ok)
+        return FALSE;
+    if (!dlg.m_bAccepted) {
         ShowErrorString(IDS_WRONG_PASSWORD, this);
         return FALSE;
     }
+    m_pProgram->m_nPassword = dlg.m_nPassword;
     return TRUE;
 }
 
@@ -241,22 +237,30 @@ BOOL CLadderFrame::ConvertToLadderMode()
     return SendLadderSettings(*m_pProgram, m_link, TRUE);
 }
 
+// The system settings read of a controller whose program is to be read:
+// FALSE when it failed or the controller holds an FBD program (told).
+BOOL CLadderFrame::ReadLadderModeSettings(BYTE* settings)
+{
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    m_link.BuildSR(frame);
+    if (!Exchange(frame, CMD_SR))
+        return FALSE;
+    std::memcpy(settings, m_reply, RELAY_BUFFER_SIZE);
+    if (settings[SR_EDIT_MODE] == '0')
+        return TRUE;
+    ShowErrorString(IDS_READ_FBD_MODE, this);
+    return FALSE;
+}
+
 void CLadderFrame::OnRead()
 {
     TakeActiveProgram();
     if (!m_pProgram)
         return;
     CLadderProgram& p = *m_pProgram;
-    BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildSR(frame);
-    if (!Exchange(frame, CMD_SR))
-        return;
     BYTE settings[RELAY_BUFFER_SIZE];
-    std::memcpy(settings, m_reply, sizeof settings);
-    if (settings[SR_EDIT_MODE] != '0') {
-        ShowErrorString(IDS_READ_FBD_MODE, this);
+    if (!ReadLadderModeSettings(settings))
         return;
-    }
     if (!ReadModel() || !SettlePassword())
         return;
     if (m_modelReply[MR_RUNNING] == '1') {

@@ -8,6 +8,7 @@
 #include "link/PortMemoryFile.h"
 #include "platform/CDataExchange.h"
 #include "platform/NetAdapters.h"
+#include "platform/ProgramDir.h"
 #include "platform/Shell.h"
 #include "platform/Sync.h"
 #include "resource.h"
@@ -163,6 +164,10 @@ int CPortDlg::FillPortList()
     for (const CString& entry : entries)
         m_cbPort.AddString(entry);
     int selected = m_cbPort.FindStringExact(-1, memory.m_strPort);
+    // A port typed last time (a pseudo-terminal, a by-path name) is offered
+    // again while it exists.
+    if (selected < 0 && memory.m_strPort.Left(1) == "/" && PathExists(memory.m_strPort))
+        selected = m_cbPort.AddString(memory.m_strPort);
     if (selected < 0 && m_cbPort.GetCount() > 0)
         selected = m_nPortIndex >= 0 && m_nPortIndex < m_cbPort.GetCount() ? m_nPortIndex : 0;
     m_cbPort.SetCurSel(selected);
@@ -342,9 +347,12 @@ void CPortDlg::ApplyLayout()
             rect.OffsetRect(0, shift);
             control->MoveWindow(rect);
         }
-        CRect window;
-        GetWindowRect(&window);
-        SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + shift,
+        // Sized from the client area: the window rectangle includes the
+        // frame the window manager adds, and sizing from it would grow the
+        // dialog by that frame at every switch.
+        CRect client;
+        GetClientRect(&client);
+        SetWindowPos(nullptr, 0, 0, client.Width(), client.Height() + shift,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     m_bLayoutApplied = TRUE;

@@ -9,6 +9,7 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -266,6 +267,24 @@ void CRelayLink::BuildSDU(BYTE* frame) { Compose(frame, "SDU", "", CMD_SDU); }
 void CRelayLink::BuildSDValue(BYTE* frame, char value) { Compose(frame, "SD", Raw(value), CMD_SDU); }
 void CRelayLink::BuildSDA(BYTE* frame, char value) { Compose(frame, "SDA", Raw(value) + "00", CMD_SDA); }
 void CRelayLink::BuildSWF(BYTE* frame, int flag) { Compose(frame, "SWF", flag == 1 ? "1" : "0", CMD_SWF); }
+void CRelayLink::BuildSRS(BYTE* frame) { Compose(frame, "SRS", "", CMD_SRS); }
+void CRelayLink::BuildSWS(BYTE* frame, BOOL master)
+{
+    Compose(frame, "SWS", std::string(1, master ? 'M' : 'S') + std::string(7, '\0'), CMD_SWS);
+}
+void CRelayLink::BuildSRI(BYTE* frame) { Compose(frame, "SRI", "", CMD_SRI); }
+
+void CRelayLink::BuildSWI(BYTE* frame, const BYTE octets[16])
+{
+    std::string data;
+    for (int i = 0; i < 16; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", octets[i]);
+        data += pair;
+    }
+    Compose(frame, "SWI", data, CMD_SWI);
+}
+
 void CRelayLink::BuildWR(BYTE* frame) { Compose(frame, "WR", "", CMD_WR); }
 
 BOOL CRelayLink::BuildWW(BYTE* frame, const CString& first, const CString& second)

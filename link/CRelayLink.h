@@ -85,6 +85,14 @@ public:
     void BuildSDValue(BYTE* frame, char value);
     void BuildSDA(BYTE* frame, char value);
     void BuildSWF(BYTE* frame, int flag);
+    // The network role: read, and written as 'M' (master) or 'S' (slave)
+    // followed by seven bytes of value 0.
+    void BuildSRS(BYTE* frame);
+    void BuildSWS(BYTE* frame, BOOL master);
+    // The four network addresses (IP, mask, gateway, master; 16 octets),
+    // read, and written as 32 upper-case hexadecimal digits.
+    void BuildSRI(BYTE* frame);
+    void BuildSWI(BYTE* frame, const BYTE octets[16]);
     void BuildWR(BYTE* frame);
     // FALSE, buffer untouched, unless both passwords are 8 characters.
     BOOL BuildWW(BYTE* frame, const CString& first, const CString& second);

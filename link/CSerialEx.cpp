@@ -3,9 +3,12 @@
 #include "link/CSerialEx.h"
 
 #include "platform/CUdpSocket.h"
+#include "platform/Settings.h"
 #include "platform/Sync.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -38,6 +41,25 @@ CSearchResult UnitFromReply(const BYTE* reply, const BYTE from[16], const CStrin
 } // namespace
 
 CSerialEx::CSerialEx() : m_hModule(&g_linkModule) {}
+
+int CSerialEx::ConfiguredUnitTcpPort()
+{
+    const char* env = getenv("HX5_UNIT_PORT");
+    int port = env ? atoi(env) : 0;
+    if (port <= 0 || port > 65535)
+        port = GetProfileInt("Link", "UnitTcpPort", SERIAL_DEFAULT_TCP_PORT);
+    if (port <= 0 || port > 65535)
+        port = SERIAL_DEFAULT_TCP_PORT;
+    return port;
+}
+
+CSerial::ErrType CSerialEx::Open(const char* device, DWORD baud, DWORD inQueue, DWORD outQueue)
+{
+    // Read each time: the user may change the setting between links.
+    if (device && strcmp(device, TcpIpDevice) == 0)
+        SetDefaultTcpPort(ConfiguredUnitTcpPort());
+    return CSerial::Open(device, baud, inQueue, outQueue);
+}
 
 CSerialEx::CSerialEx(const CSerialEx& other) = default;
 

@@ -40,6 +40,13 @@ public:
     CSerialEx& operator=(const CSerialEx& other);
     ~CSerialEx() override;
 
+    // A network unit's port, unless the connection names one: the
+    // environment variable HX5_UNIT_PORT, else the setting Link/UnitTcpPort,
+    // else the built-in default.
+    ErrType Open(const char* device, DWORD baud = 19200, DWORD inQueue = 2048,
+                 DWORD outQueue = 2048) override;
+    static int ConfiguredUnitTcpPort();
+
     // Over 160 bytes: purges the receive buffer and returns 0 unread.
     ErrType Read(void* data, DWORD length, DWORD* read = nullptr,
                  void* overlapped = nullptr, DWORD timeoutMs = INFINITE_WAIT) override;

@@ -101,6 +101,8 @@ enum ERelayCommand : int {
     CMD_SRB = 312,
     CMD_SWA = 313,
     CMD_SRA = 314,
+    CMD_SWS = 315,
+    CMD_SRS = 316,
     // Live values of the ladder monitor. A reply's length can move the
     // exchange from one index to its twin (the short and long forms).
     CMD_BRG = 43,

@@ -89,6 +89,8 @@ COLORREF GetSysColor(int nIndex)
     case COLOR_GRAYTEXT: return RGB(109, 109, 109);
     case COLOR_BTNTEXT: return RGB(0, 0, 0);
     case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
+    case COLOR_3DDKSHADOW: return RGB(105, 105, 105);
+    case COLOR_3DLIGHT: return RGB(227, 227, 227);
     default: return RGB(0, 0, 0);
     }
 }
@@ -466,6 +468,22 @@ void CDC::FrameRect(const CRect* lpRect, CBrush* pBrush)
                        CRect(r.right - 1, r.top, r.right, r.bottom) };
     for (const CRect& e : edges)
         FillRect(&e, pBrush);
+}
+
+void CDC::DrawFocusRect(const CRect* lpRect)
+{
+    if (!lpRect || !m_pImpl->painter)
+        return;
+    const CRect& r = *lpRect;
+    const QColor dot(0, 0, 0);
+    for (int x = r.left; x < r.right; x += 2) {
+        m_pImpl->painter->fillRect(QRect(x, r.top, 1, 1), dot);
+        m_pImpl->painter->fillRect(QRect(x, r.bottom - 1, 1, 1), dot);
+    }
+    for (int y = r.top; y < r.bottom; y += 2) {
+        m_pImpl->painter->fillRect(QRect(r.left, y, 1, 1), dot);
+        m_pImpl->painter->fillRect(QRect(r.right - 1, y, 1, 1), dot);
+    }
 }
 
 // Like Windows, filling a solid rectangle leaves its colour as the background colour.

@@ -92,6 +92,8 @@ enum : int {
     COLOR_GRAYTEXT = 17,
     COLOR_BTNTEXT = 18,
     COLOR_BTNHIGHLIGHT = 20,
+    COLOR_3DDKSHADOW = 21,
+    COLOR_3DLIGHT = 22,
 };
 COLORREF GetSysColor(int nIndex);
 
@@ -186,6 +188,8 @@ public:
     // Paints the pixels the region holds (see CRgn::PtInRegion).
     BOOL FillRgn(CRgn* pRgn, CBrush* pBrush);
     void FrameRect(const CRect* lpRect, CBrush* pBrush);
+    // The dotted frame of a focused control: every other pixel of the edges.
+    void DrawFocusRect(const CRect* lpRect);
     void FillSolidRect(const CRect& rect, COLORREF clr);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
     void Draw3dRect(const CRect& rect, COLORREF clrTopLeft, COLORREF clrBottomRight);

@@ -211,8 +211,10 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
     if (rControl.IsWindow())
         return;
     CWnd* item = pDX->m_pDlgWnd->GetDlgItem(nIDC);
-    if (item && item != &rControl)
+    if (item && item != &rControl) {
         WndBridge::AttachImpl(&rControl, item->GetImpl());
+        rControl.PreSubclassWindow();
+    }
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)

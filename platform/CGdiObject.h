@@ -13,7 +13,16 @@ class CDC;
 enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_NULL = 5 };
 enum : int { HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_FDIAGONAL = 2, HS_BDIAGONAL = 3,
              HS_CROSS = 4, HS_DIAGCROSS = 5 };
-enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
+enum : int { FW_LIGHT = 300, FW_NORMAL = 400, FW_BOLD = 700 };
+// Font creation hints (kept for the caller's record; the face decides).
+enum : BYTE {
+    ANSI_CHARSET = 0,
+    OUT_CHARACTER_PRECIS = 2,
+    CLIP_DEFAULT_PRECIS = 0,
+    PROOF_QUALITY = 2,
+    FIXED_PITCH = 0x01,
+    FF_SWISS = 0x20,
+};
 
 class CGdiObject {
 public:

@@ -96,7 +96,7 @@ QList<QLineEdit*> FieldsOf(const CWnd* wnd)
 
 }  // namespace
 
-QWidget* CIPAddressCtrl::NewIpAddressWidget(QWidget* parent)
+QWidget* NewIpAddressWidget(QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

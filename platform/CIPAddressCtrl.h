@@ -7,8 +7,6 @@
 
 #include "platform/CWnd.h"
 
-class QWidget;
-
 class CIPAddressCtrl : public CWnd {
     DECLARE_DYNAMIC(CIPAddressCtrl)
 public:
@@ -30,6 +28,4 @@ public:
     // nothing changed) for any other text.
     static BOOL ParseDotted(const char* lpszText, BYTE out[4]);
 
-    // The platform's own: the toolkit widget of the control.
-    static QWidget* NewIpAddressWidget(QWidget* parent);
 };

@@ -3,6 +3,8 @@
 // the control's handlers first, in the control's client coordinates.
 #include "platform/CListCtrl.h"
 
+#include "platform/CDC.h"
+#include "platform/qt/DCImpl.h"
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
@@ -46,6 +48,46 @@ private:
     QWidget* m_placeholder;
 };
 
+// Keys on the list go to the control's pre-translation and handlers first
+// when the control asked for them; what the handlers leave, the list does.
+class ListKeyFilter : public QObject {
+public:
+    ListKeyFilter(QWidget* placeholder, QObject* parent) : QObject(parent), m_placeholder(placeholder) {}
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        CWnd* owner = CWnd::Impl::FromWidget(m_placeholder);
+        return owner && WndBridge::Dispatch(owner, e);
+    }
+
+private:
+    QWidget* m_placeholder;
+};
+
+// The list paints its rows, then the control paints over them.
+class ListView : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QTreeWidget::paintEvent(e);
+        auto* owner = dynamic_cast<CListCtrl*>(CWnd::Impl::FromWidget(parentWidget()));
+        if (!owner)
+            return;
+        CDC dc;
+        dc.GetImpl()->qfont = font();
+        dc.GetImpl()->BeginDevice(viewport());
+        const QPoint at = viewport()->mapTo(parentWidget(), QPoint(0, 0));
+        dc.SetWindowOrg(at.x(), at.y());
+        owner->PaintOverItems(&dc);
+        dc.GetImpl()->End();
+    }
+};
+
 Qt::Alignment ColumnAlignment(int nFormat)
 {
     if (nFormat == LVCFMT_CENTER)
@@ -62,13 +104,15 @@ QTreeWidget* ListOf(const CWnd* wnd)
         return nullptr;
     if (auto* list = placeholder->findChild<QTreeWidget*>(kListName, Qt::FindDirectChildrenOnly))
         return list;
-    auto* list = new QTreeWidget(placeholder);
+    auto* list = new ListView(placeholder);
     list->setObjectName(kListName);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setColumnCount(0);
     list->header()->setStretchLastSection(false);
+    // Hidden columns are 0 pixels wide, narrow ones as narrow as asked.
+    list->header()->setMinimumSectionSize(0);
     list->viewport()->installEventFilter(new ListMouseFilter(placeholder, list));
     auto* layout = new QVBoxLayout(placeholder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -307,3 +351,12 @@ int CListCtrl::GetCountPerPage() const
     const int rowHeight = std::max(1, list->visualItemRect(list->topLevelItem(0)).height());
     return list->viewport()->height() / rowHeight;
 }
+
+void CListCtrl::SendKeysToHandlers()
+{
+    QTreeWidget* list = ListOf(this);
+    if (list && !list->findChild<ListKeyFilter*>(QString(), Qt::FindDirectChildrenOnly))
+        list->installEventFilter(new ListKeyFilter(Impl::WidgetOf(this), list));
+}
+
+void CListCtrl::PaintOverItems(CDC*) {}

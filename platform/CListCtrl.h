@@ -19,6 +19,8 @@ enum : UINT {
     LVHT_ONITEM = 0x000E,
 };
 
+class CDC;
+
 class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
 public:
@@ -55,4 +57,10 @@ public:
     // The item under a point of the client area, -1 when none; *pFlags gets
     // LVHT_ONITEM or LVHT_NOWHERE, *pColumn the column under the point.
     int HitTest(CPoint pt, UINT* pFlags = nullptr, int* pColumn = nullptr) const;
+
+    // From now on keys on the list reach pre-translation and OnKeyDown first;
+    // the list moves its selection only when the handler asks the default.
+    void SendKeysToHandlers();
+    // Paints over the rows the list has painted, at client coordinates.
+    virtual void PaintOverItems(CDC* pDC);
 };

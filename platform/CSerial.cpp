@@ -3,7 +3,6 @@
 // deadline, so a dead line or unit ends in a time-out, never a hang.
 #include "platform/CSerial.h"
 
-#include "platform/Settings.h"
 #include "platform/Sync.h"
 
 #include <arpa/inet.h>
@@ -21,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -157,15 +157,18 @@ CSerial& CSerial::operator=(const CSerial& other) = default;
 
 CSerial::~CSerial() = default;
 
-int CSerial::ConfiguredTcpPort()
+namespace {
+std::atomic<int> g_defaultTcpPort{ SERIAL_DEFAULT_TCP_PORT };
+}
+
+void CSerial::SetDefaultTcpPort(int port)
 {
-    const char* env = getenv("HX5_UNIT_PORT");
-    int port = env ? atoi(env) : 0;
-    if (port <= 0 || port > 65535)
-        port = GetProfileInt("Link", "UnitTcpPort", SERIAL_DEFAULT_TCP_PORT);
-    if (port <= 0 || port > 65535)
-        port = SERIAL_DEFAULT_TCP_PORT;
-    return port;
+    g_defaultTcpPort = port > 0 && port <= 65535 ? port : SERIAL_DEFAULT_TCP_PORT;
+}
+
+int CSerial::DefaultTcpPort()
+{
+    return g_defaultTcpPort;
 }
 
 BOOL CSerial::SetTcpIpAddress(const char* ip, int port)
@@ -210,7 +213,7 @@ CSerial::ErrType CSerial::OpenTcpIp()
     sockaddr_in addr;
     memcpy(&addr, m_tcpAddress, sizeof addr);
     addr.sin_family = AF_INET;
-    addr.sin_port = htons(uint16_t(m_nTcpPort > 0 ? m_nTcpPort : ConfiguredTcpPort()));
+    addr.sin_port = htons(uint16_t(m_nTcpPort > 0 ? m_nTcpPort : DefaultTcpPort()));
     memset(addr.sin_zero, 0, sizeof addr.sin_zero);
     int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)

@@ -24,9 +24,8 @@ enum : LONG {
     SERIAL_ERROR_CONNECTION_LOST = 1236,
 };
 
-// The TCP port of a network unit unless the connection names one: the
-// environment variable HX5_UNIT_PORT, else the setting Link/UnitTcpPort,
-// else this default (see docs/LINK.md).
+// The TCP port of a network unit unless the connection or the application
+// names another (see docs/LINK.md).
 constexpr int SERIAL_DEFAULT_TCP_PORT = 20001;
 
 // Time-outs in milliseconds. A reply must start within the total constant
@@ -110,10 +109,13 @@ public:
     // then /dev/ttyS*, /dev/ttyUSB*, /dev/ttyACM* that exist.
     static std::vector<std::string> ListPorts();
 
-    // Sets the unit's IPv4 address and the TCP port (0: the configured
-    // port) for the next Open with TcpIpDevice; FALSE for a bad address.
+    // Sets the unit's IPv4 address and the TCP port (0: the default port)
+    // for the next Open with TcpIpDevice; FALSE for a bad address.
     BOOL SetTcpIpAddress(const char* ip, int port = 0);
-    static int ConfiguredTcpPort();
+    // The port of connections that name none; out of range gives the
+    // built-in default.
+    static void SetDefaultTcpPort(int port);
+    static int DefaultTcpPort();
 
     static const DWORD INFINITE_WAIT = 0xFFFFFFFF;
 

@@ -12,7 +12,7 @@
 
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 
-QWidget* CSpinButtonCtrl::NewSpinWidget(QWidget* parent)
+QWidget* NewSpinWidget(QWidget* parent)
 {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);

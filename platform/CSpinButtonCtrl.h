@@ -7,8 +7,6 @@
 #include "platform/CCmdTarget.h"
 #include "platform/CWnd.h"
 
-class QWidget;
-
 enum : UINT { UDN_DELTAPOS = 0xFD2E };
 #define ON_UDN_DELTAPOS(id, fn) ON_CONTROL(UDN_DELTAPOS, id, fn)
 
@@ -28,8 +26,6 @@ public:
     CWnd* GetBuddy() const { return m_pBuddy; }
     // One step as the arrows make it: +1 up, -1 down.
     void Step(int nDirection);
-
-    static QWidget* NewSpinWidget(QWidget* parent);
 
 private:
     int m_nLower = 0;

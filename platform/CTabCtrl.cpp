@@ -45,7 +45,7 @@ private:
 
 }  // namespace
 
-QWidget* CTabCtrl::NewTabWidget(QWidget* parent)
+QWidget* NewTabWidget(QWidget* parent)
 {
     return new TabFrame(parent);
 }

@@ -7,8 +7,6 @@
 #include "platform/CCmdTarget.h"
 #include "platform/CWnd.h"
 
-class QWidget;
-
 enum : UINT { TCN_SELCHANGE = 0xFDD9 };
 #define ON_TCN_SELCHANGE(id, fn) ON_CONTROL(TCN_SELCHANGE, id, fn)
 
@@ -27,5 +25,4 @@ public:
     // bLarger FALSE: a window rectangle to the page area below the tabs.
     void AdjustRect(BOOL bLarger, CRect* lpRect) const;
 
-    static QWidget* NewTabWidget(QWidget* parent);
 };

@@ -1,6 +1,7 @@
 // Tree controls over the toolkit's tree widget; items keep a data value and
 // clicks are reported to the frame once the item under the pointer is selected.
 #include "platform/CTreeCtrl.h"
+#include "platform/qt/ControlFactory.h"
 
 #include "platform/CFrameWnd.h"
 #include "platform/qt/QtBridge.h"
@@ -54,7 +55,7 @@ bool IsPlace(HTREEITEM h) { return h == TVI_ROOT || h == TVI_FIRST || h == TVI_L
 
 }  // namespace
 
-QWidget* CTreeCtrl::NewTreeWidget(QWidget* parent)
+QWidget* NewTreeWidget(QWidget* parent)
 {
     return new TreeWidget(parent);
 }

@@ -7,7 +7,6 @@
 
 class CTreeItem;
 typedef CTreeItem* HTREEITEM;
-class QWidget;
 
 // Places for InsertItem.
 extern HTREEITEM const TVI_ROOT;
@@ -50,7 +49,4 @@ public:
     // Left clicks send nLeftClickMsg, right clicks nRightClickMsg (0: none)
     // to the frame around the tree, after the clicked item is selected.
     void SetClickMessages(UINT nLeftClickMsg, UINT nRightClickMsg);
-
-    // The platform's tree widget (dialog templates make trees too).
-    static QWidget* NewTreeWidget(QWidget* parent);
 };

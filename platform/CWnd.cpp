@@ -221,11 +221,32 @@ void CWnd::AttachImpl(Impl* pOther)
         return;
     int id = pOther->ctrlId;
     DWORD style = pOther->style;
+    // The window text of a control without a text widget (buttons, statics)
+    // goes with the control.
+    CString text = pOther->text;
     pOther->Detach();
     m_pImpl->Detach();
     m_pImpl->Attach(w);
     m_pImpl->ctrlId = id;
     m_pImpl->style = style;
+    m_pImpl->text = text;
+}
+
+CWnd* CWnd::GetNextDlgTabItem(CWnd* pCtl, BOOL bPrevious) const
+{
+    QWidget* self = m_pImpl->widget.data();
+    QWidget* start = Impl::WidgetOf(pCtl);
+    if (!self || !start)
+        return nullptr;
+    for (QWidget* w = start;;) {
+        w = bPrevious ? w->previousInFocusChain() : w->nextInFocusChain();
+        if (!w || w == start)
+            return nullptr;
+        CWnd* cw = Impl::FromWidget(w);
+        if (cw && cw != this && self->isAncestorOf(w) && w->isEnabled() && w->isVisible() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return cw;
+    }
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const

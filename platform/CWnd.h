@@ -148,6 +148,9 @@ public:
     BOOL IsWindow() const;
     // The window object of a child control or window by id, or null.
     CWnd* GetDlgItem(int nID) const;
+    // The control after (or before) pCtl in this window's tab order that can
+    // take the focus: enabled, visible and a tab stop; null when none.
+    CWnd* GetNextDlgTabItem(CWnd* pCtl, BOOL bPrevious = FALSE) const;
     int GetDlgCtrlID() const;
     void SetDlgCtrlID(int nID);
     CWnd* GetParent() const;
@@ -254,6 +257,10 @@ public:
 
     // A message box through the modal host (see Shell.h); caption null: the application's title.
     int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = 0);
+
+    // Called when a dialog binds the object to its template's control, after
+    // the object has taken the control's window.
+    virtual void PreSubclassWindow() {}
 
     // ---- the window's menu (top-level frames) ----
     virtual CMenu* GetMenu() const;

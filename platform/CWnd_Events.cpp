@@ -61,30 +61,42 @@ short GetKeyState(int nVirtKey)
     return down ? short(0x8000) : 0;
 }
 
+// Which mouse handler an event goes to.
+enum class MouseCall { None, LButtonDown, RButtonDown, LButtonUp, RButtonUp, LButtonDblClk, Move };
+
+static MouseCall MouseCallOf(const QMouseEvent* me)
+{
+    const bool left = me->button() == Qt::LeftButton;
+    const bool right = me->button() == Qt::RightButton;
+    switch (me->type()) {
+    case QEvent::MouseButtonPress:
+        return left ? MouseCall::LButtonDown : right ? MouseCall::RButtonDown : MouseCall::None;
+    case QEvent::MouseButtonRelease:
+        return left ? MouseCall::LButtonUp : right ? MouseCall::RButtonUp : MouseCall::None;
+    case QEvent::MouseButtonDblClick:
+        // A right double click is a second right press.
+        return left ? MouseCall::LButtonDblClk : right ? MouseCall::RButtonDown : MouseCall::None;
+    case QEvent::MouseMove: return MouseCall::Move;
+    default: return MouseCall::None;
+    }
+}
+
 // The mouse handlers, with the buttons as they are after the event.
-static bool DispatchMouse(CWnd* w, QMouseEvent* me, void (*call)(CWnd*, int, UINT, CPoint))
+bool WndBridge::DispatchMouse(CWnd* w, QMouseEvent* me)
 {
     g_modifiers = me->modifiers();
     g_buttons = me->buttons();
-    CPoint pt = FromQPoint(me->position().toPoint());
-    UINT flags = MouseFlags(me->buttons(), me->modifiers());
-    int which = 0;
-    switch (me->type()) {
-    case QEvent::MouseButtonPress:
-        which = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 0;
-        break;
-    case QEvent::MouseButtonRelease:
-        which = me->button() == Qt::LeftButton ? 3 : me->button() == Qt::RightButton ? 4 : 0;
-        break;
-    case QEvent::MouseButtonDblClick:
-        which = me->button() == Qt::LeftButton ? 5 : me->button() == Qt::RightButton ? 2 : 0;
-        break;
-    case QEvent::MouseMove: which = 6; break;
-    default: break;
+    const CPoint pt = FromQPoint(me->position().toPoint());
+    const UINT flags = MouseFlags(me->buttons(), me->modifiers());
+    switch (MouseCallOf(me)) {
+    case MouseCall::None: return false;
+    case MouseCall::LButtonDown: w->OnLButtonDown(flags, pt); break;
+    case MouseCall::RButtonDown: w->OnRButtonDown(flags, pt); break;
+    case MouseCall::LButtonUp: w->OnLButtonUp(flags, pt); break;
+    case MouseCall::RButtonUp: w->OnRButtonUp(flags, pt); break;
+    case MouseCall::LButtonDblClk: w->OnLButtonDblClk(flags, pt); break;
+    case MouseCall::Move: w->OnMouseMove(flags, pt); break;
     }
-    if (!which)
-        return false;
-    call(w, which, flags, pt);
     return true;
 }
 
@@ -138,17 +150,7 @@ bool WndBridge::Dispatch(CWnd* w, QEvent* e)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
-        bool handled = DispatchMouse(w, static_cast<QMouseEvent*>(e),
-                                     [](CWnd* t, int which, UINT flags, CPoint pt) {
-            switch (which) {
-            case 1: t->OnLButtonDown(flags, pt); break;
-            case 2: t->OnRButtonDown(flags, pt); break;
-            case 3: t->OnLButtonUp(flags, pt); break;
-            case 4: t->OnRButtonUp(flags, pt); break;
-            case 5: t->OnLButtonDblClk(flags, pt); break;
-            default: t->OnMouseMove(flags, pt); break;
-            }
-        });
+        const bool handled = DispatchMouse(w, static_cast<QMouseEvent*>(e));
         return handled && !impl->defaultRequested;
     }
     case QEvent::Wheel: {
@@ -212,13 +214,25 @@ static bool PreTranslated(CWnd* w, UINT message, UINT code, UINT flags)
 // The key a window took in pre-translation before the toolkit's shortcuts
 // saw it: its press that follows is not handled again.
 static int g_keyTakenEarly = 0;
+// The key offered to pre-translation before the toolkit's shortcuts and not
+// taken: its press that follows is not offered a second time.
+static int g_keyOfferedEarly = 0;
+static const CWnd* g_keyOfferedTo = nullptr;
 
 bool WndBridge::PreTranslateShortcut(CWnd* w, QKeyEvent* ke)
 {
     UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());
     g_modifiers = ke->modifiers();
-    if (!vk || !PreTranslated(w, WM_KEYDOWN, vk, ke->isAutoRepeat() ? 0x4000 : 0))
+    if (!vk)
         return false;
+    if (!PreTranslated(w, WM_KEYDOWN, vk, ke->isAutoRepeat() ? 0x4000 : 0)) {
+        // The override climbs to the parents; the press goes to the first.
+        if (g_keyOfferedEarly != ke->key()) {
+            g_keyOfferedEarly = ke->key();
+            g_keyOfferedTo = w;
+        }
+        return false;
+    }
     g_keyTakenEarly = ke->key();
     ke->accept();
     return true;
@@ -233,6 +247,9 @@ bool WndBridge::DispatchKey(CWnd* w, QKeyEvent* ke)
     UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());
     UINT flags = ke->isAutoRepeat() ? 0x4000 : 0;
     if (ke->type() == QEvent::KeyRelease) {
+        // A press a shortcut took leaves no offer behind.
+        g_keyOfferedEarly = 0;
+        g_keyOfferedTo = nullptr;
         if (vk && !PreTranslated(w, WM_KEYUP, vk, flags | 0xC000) && CWnd::Impl::IsLive(w))
             w->OnKeyUp(vk, 1, flags | 0xC000);
         return vk && !impl->defaultRequested;
@@ -242,8 +259,11 @@ bool WndBridge::DispatchKey(CWnd* w, QKeyEvent* ke)
         return true;
     }
     bool wantDefault = false;
+    const bool offered = g_keyOfferedEarly && g_keyOfferedEarly == ke->key() && g_keyOfferedTo == w;
+    g_keyOfferedEarly = 0;
+    g_keyOfferedTo = nullptr;
     if (vk) {
-        if (PreTranslated(w, WM_KEYDOWN, vk, flags))
+        if (!offered && PreTranslated(w, WM_KEYDOWN, vk, flags))
             return true;
         if (!CWnd::Impl::IsLive(w))
             return true;

@@ -194,10 +194,10 @@ QWidget* MakeWidget(const DialogItemTemplate& item, QWidget* parent)
         return p;
     }
     case ControlKind::Picture: return MakePicture(item, parent);
-    case ControlKind::Tree: return CTreeCtrl::NewTreeWidget(parent);
-    case ControlKind::IpAddress: return CIPAddressCtrl::NewIpAddressWidget(parent);
-    case ControlKind::Tab: return CTabCtrl::NewTabWidget(parent);
-    case ControlKind::Spin: return CSpinButtonCtrl::NewSpinWidget(parent);
+    case ControlKind::Tree: return NewTreeWidget(parent);
+    case ControlKind::IpAddress: return NewIpAddressWidget(parent);
+    case ControlKind::Tab: return NewTabWidget(parent);
+    case ControlKind::Spin: return NewSpinWidget(parent);
     default: {
         // Kinds built by later window classes: a plain window that holds the place.
         auto* w = new QWidget(parent);

@@ -127,6 +127,16 @@ BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
     return TRUE;
 }
 
+BOOL SimulateMouseLeave(CWnd* pWnd)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    if (!w)
+        return FALSE;
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(w, &event);
+    return TRUE;
+}
+
 BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta)
 {
     QWidget* w = CWnd::Impl::WidgetOf(pWnd);

@@ -20,6 +20,8 @@ BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags = 0);
 BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
 // The window as it shows now, written as a PNG file; FALSE when it cannot be.
 BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath);
+// The mouse leaving the window, as the toolkit reports it.
+BOOL SimulateMouseLeave(CWnd* pWnd);
 // A wheel turn over a client point; zDelta 120 a notch away from the user.
 BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta);
 // Local files dragged over the window and dropped at its centre. FALSE when

@@ -16,7 +16,9 @@
 
 namespace {
 
-const char kDefaultKey[] = "hx5";
+// Generic names until the application gives its own.
+const char kDefaultKey[] = "app";
+const char kDefaultProfileName[] = "settings.ini";
 const char kDefaultValueName[] = "Default";
 
 std::mutex& KeyGuard()
@@ -91,6 +93,18 @@ CString GetRegistryKey()
     return RegistryKey();
 }
 
+static CString& ProfileName()
+{
+    static CString name(kDefaultProfileName);
+    return name;
+}
+
+void SetProfileFileName(const CString& name)
+{
+    std::lock_guard<std::mutex> lock(KeyGuard());
+    ProfileName() = name.IsEmpty() ? CString(kDefaultProfileName) : name;
+}
+
 CString GetConfigDir()
 {
     CString dir = PathJoin(ConfigBase(), GetRegistryKey());
@@ -100,7 +114,12 @@ CString GetConfigDir()
 
 CString GetProfilePath()
 {
-    return PathJoin(GetConfigDir(), "VOQ.ini");
+    CString name;
+    {
+        std::lock_guard<std::mutex> lock(KeyGuard());
+        name = ProfileName();
+    }
+    return PathJoin(GetConfigDir(), name);
 }
 
 CString GetClassesPath()

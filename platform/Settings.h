@@ -1,6 +1,6 @@
-// The settings store in place of the registry. The application key lives in
-// $XDG_CONFIG_HOME/<key>/VOQ.ini (~/.config when unset), where <key> is the
-// brand word set at start-up; the document-type keys that would sit under
+// The settings store in place of the registry. The application's values live
+// in $XDG_CONFIG_HOME/<key>/<profile file> (~/.config when unset); the
+// application names the key (its brand word) and the file at start-up; the document-type keys that would sit under
 // HKEY_CLASSES_ROOT go to classes.ini beside it. Texts are GBK both ways.
 #pragma once
 
@@ -8,6 +8,8 @@
 
 // Sets the brand word naming the configuration directory.
 void SetRegistryKey(const CString& key);
+// Names the file of the application's values inside that directory.
+void SetProfileFileName(const CString& name);
 CString GetRegistryKey();
 
 // The user's configuration directory ($XDG_CONFIG_HOME/<key>), created on

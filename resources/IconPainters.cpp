@@ -48,3 +48,45 @@ void PaintDocumentIcon(PixelImage& image)
         image.Line(mid + 2, y, right, y, ink);
     }
 }
+
+// The Select Model picture: a controller from the front, with its rows of
+// screw terminals, the LCD of four lines, the eight keys and the status LED.
+void PaintModelPicture(PixelImage& image)
+{
+    const COLORREF ink = RGB(60, 60, 60);
+    const COLORREF metal = RGB(175, 175, 170);
+    const int w = image.Width(), h = image.Height();
+    image.FillRect(CRect(0, 0, w, h), RGB(236, 233, 216));
+    CRect body(w / 8, 4, w - w / 8, h - 4);
+    image.FillRect(body, RGB(222, 222, 212));
+    image.Rectangle(body, ink);
+    const int pitch = body.Width() / 12;
+    for (int i = 0; i < 12; ++i) {
+        const int x = body.left + i * pitch + 2;
+        for (int y : { body.top + 2, body.bottom - pitch }) {
+            image.FillEllipse(CRect(x, y, x + pitch - 3, y + pitch - 3), metal);
+            image.Ellipse(CRect(x, y, x + pitch - 3, y + pitch - 3), ink);
+            image.Line(x + 2, y + (pitch - 3) / 2, x + pitch - 6, y + (pitch - 3) / 2, ink);
+        }
+    }
+    CRect lcd(body.left + body.Width() / 10, body.top + pitch + 6, body.left + body.Width() * 11 / 20,
+              body.bottom - pitch - 6);
+    image.FillRect(lcd, RGB(150, 200, 120));
+    image.Rectangle(lcd, RGB(30, 70, 30));
+    const int rows = 4, row = (lcd.Height() - 4) / rows;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 16; ++c) {
+            const int x = lcd.left + 3 + c * (lcd.Width() - 6) / 16;
+            if ((r * 7 + c * 3) % 5 != 0)
+                image.FillRect(CRect(x, lcd.top + 3 + r * row, x + 2, lcd.top + row + r * row),
+                               RGB(30, 70, 30));
+        }
+    // Four arrow keys and four function keys, to the right of the display.
+    const int key = lcd.Height() / 3, left = lcd.right + 8;
+    for (int i = 0; i < 8; ++i) {
+        const int x = left + (i % 4) * (key + 3), y = lcd.top + (i / 4) * (key + 6) + 2;
+        image.FillRect(CRect(x, y, x + key, y + key), i < 4 ? RGB(40, 60, 170) : RGB(90, 90, 95));
+        image.Rectangle(CRect(x, y, x + key, y + key), ink);
+    }
+    image.FillEllipse(CRect(left, lcd.bottom - 7, left + 6, lcd.bottom - 1), RGB(40, 180, 60));
+}

@@ -6,6 +6,8 @@
 
 void PaintAppIcon(PixelImage& image);
 void PaintDocumentIcon(PixelImage& image);
+// The Select Model picture: a controller seen from the front.
+void PaintModelPicture(PixelImage& image);
 
 // Toolbar buttons, 16 x 15.
 void PaintToolNew(PixelImage& image);

@@ -13,6 +13,7 @@ struct PainterRow {
 const PainterRow kPainters[] = {
     {"AppIcon", PaintAppIcon},
     {"DocumentIcon", PaintDocumentIcon},
+    {"ModelPicture", PaintModelPicture},
     {"ToolNew", PaintToolNew},
     {"ToolOpen", PaintToolOpen},
     {"ToolHowTo", PaintToolHowTo},

@@ -3,7 +3,7 @@
 # configures and builds the project. Sourced by run.sh and test.sh.
 set -euo pipefail
 
-HX5_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-serialport-dev
+HX5_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev unifont unicode-data
   fonts-wqy-microhei fonts-liberation fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick poppler-utils clang libclang-rt-14-dev bzip2)
 

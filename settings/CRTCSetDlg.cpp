@@ -259,6 +259,17 @@ void CRTCSetDlg::EnableRuleLists(BOOL enable)
         GetDlgItem(id)->EnableWindow(enable);
 }
 
+void CRTCSetDlg::KeepTwoDigits(int id)
+{
+    CString text, digits;
+    GetDlgItemText(id, text);
+    for (int i = 0; i < text.GetLength() && digits.GetLength() < 2; ++i)
+        if (text[i] >= '0' && text[i] <= '9')
+            digits += text[i];
+    if (digits != text)
+        SetDlgItemText(id, digits);
+}
+
 int CRTCSetDlg::EditValue(int id) const
 {
     BOOL ok = FALSE;
@@ -275,6 +286,7 @@ void CRTCSetDlg::OnChangeHour()
 {
     if (m_bExchanging)
         return;
+    KeepTwoDigits(IDC_RTC_HOUR);
     if (EditValue(IDC_RTC_HOUR) > 23)
         SetEditValue(IDC_RTC_HOUR, 0);
 }
@@ -283,6 +295,7 @@ void CRTCSetDlg::OnChangeMinute()
 {
     if (m_bExchanging)
         return;
+    KeepTwoDigits(IDC_RTC_MINUTE);
     if (EditValue(IDC_RTC_MINUTE) > 59)
         SetEditValue(IDC_RTC_MINUTE, 0);
 }
@@ -291,6 +304,7 @@ void CRTCSetDlg::OnChangeMonth()
 {
     if (m_bExchanging)
         return;
+    KeepTwoDigits(IDC_RTC_MONTH);
     const int month = EditValue(IDC_RTC_MONTH);
     if (month > 12 || month == 0)
         SetEditValue(IDC_RTC_MONTH, 1);
@@ -301,6 +315,7 @@ void CRTCSetDlg::OnChangeDay()
 {
     if (m_bExchanging)
         return;
+    KeepTwoDigits(IDC_RTC_DAY);
     const int day = EditValue(IDC_RTC_DAY);
     const int month = EditValue(IDC_RTC_MONTH);
     const int year = EditValue(IDC_RTC_YEAR);
@@ -318,6 +333,7 @@ void CRTCSetDlg::OnChangeYear()
 {
     if (m_bExchanging)
         return;
+    KeepTwoDigits(IDC_RTC_YEAR);
     UpdateWeekday();
 }
 

@@ -63,6 +63,8 @@ private:
     int Weekday() const;
     void UpdateWeekday();
     // The edit's value; -1 when it holds no number.
+    // Cuts what was typed into a clock field to its first two digits.
+    void KeepTwoDigits(int id);
     int EditValue(int id) const;
     void SetEditValue(int id, int value);
     void StoreSettings();

@@ -38,6 +38,10 @@ namespace {
 // Model code flag: the model has I/O link blocks, shown by their own tool
 // while monitoring.
 const int MODEL_CODE_IO_LINK = 0x20;
+// Where the monitor leaves the expansion inputs (A5-A8) and the four AT
+// temperatures among the program's analog values.
+const int FIRST_EXPANSION_VALUE = 5;
+const int FIRST_AT_VALUE = 9;
 
 // The frame's ticks reach its tool windows through this.
 class CToolRefresh : public CLadderToolRefresh {
@@ -60,6 +64,19 @@ public:
     }
     void CloseToolWindows(CLadderFrame& frame) override;
     void ReopenToolWindows(CLadderFrame& frame, BOOL simulating) override;
+    void FeedMonitorValues(CLadderFrame& frame) override
+    {
+        StationToolWindows& tools = ToolWindowsOf(frame);
+        CProgramBase* program = tools.at.m_station.Program();
+        if (!program)
+            return;
+        for (int ch = 0; ch < 4; ++ch) {
+            if (tools.expandAnalog.IsWindow())
+                tools.expandAnalog.SetChannelValue(ch, program->m_AnalogValues[FIRST_EXPANSION_VALUE + ch]);
+            if (tools.at.IsWindow())
+                tools.at.SetChannelValue(ch, program->m_AnalogValues[FIRST_AT_VALUE + ch]);
+        }
+    }
 };
 
 // A window that exists records whether it is visible; one that does not

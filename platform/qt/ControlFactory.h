@@ -24,5 +24,10 @@ BOOL CreateControlWindow(CWnd* pWnd, ControlKind kind, DWORD dwStyle, DWORD resS
 // The window text of an IP address widget, and setting it; false for other widgets.
 bool IpAddressWindowText(QWidget* w, CString& text);
 bool IpAddressSetWindowText(QWidget* w, const CString& text);
+// The widgets of the common controls, made for templates and by Create.
+QWidget* NewTreeWidget(QWidget* parent);
+QWidget* NewIpAddressWidget(QWidget* parent);
+QWidget* NewSpinWidget(QWidget* parent);
+QWidget* NewTabWidget(QWidget* parent);
 // Sends a notification of a control to its parent window.
 void NotifyParent(QWidget* control, UINT code);

@@ -16,6 +16,7 @@
 class QEventLoop;
 class QDropEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QPainter;
 class QScrollBar;
 
@@ -119,6 +120,8 @@ public:
     static void Destroyed(CWnd* w);
     static bool Dispatch(CWnd* w, QEvent* e);
     static bool DispatchKey(CWnd* w, QKeyEvent* ke);
+    // A mouse event to its handler; false for buttons the windows ignore.
+    static bool DispatchMouse(CWnd* w, QMouseEvent* me);
     // A key the toolkit may take as a shortcut is offered to pre-translation
     // first; true (the event accepted) when a window took it.
     static bool PreTranslateShortcut(CWnd* w, QKeyEvent* ke);

@@ -2,15 +2,21 @@
 // edit scripts (palette commands, clicks and keys at cells, dialogs answered
 // by script) each checked by its line texts, then undone and redone against
 // the whole editable state; row blocks; the refusals that must lose nothing;
-// a save and load of the edited station; and a screenshot of the result.
+// a save and load of the edited station; the view's own commands; and a
+// screenshot of the result.
 #include "tests/app/AppFixture.h"
+#include "tests/support/ImageCheck.h"
 
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "ladder/CNoteList.h"
 #include "ladder_editor/CContactCoilDlg.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
 #include "platform/CComboBox.h"
+#include "link/OperandKind.h"
+#include "lists/CLadderSymbolDlg.h"
+#include "platform/CCmdUI.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
 
@@ -93,6 +99,15 @@ public:
         return [text](CDialog& dlg) {
             static_cast<CComboBox*>(dlg.GetDlgItem(IDC_CONTACT_NUMBER))->SelectString(-1, text);
         };
+    }
+
+    // Enabled and checked as the menus and toolbars show the command.
+    std::pair<BOOL, int> UiState(UINT id)
+    {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(frame, TRUE);
+        return {ui.m_bEnabled, ui.m_nCheck};
     }
 
     CLadderFrame* ladderFrame = nullptr;
@@ -189,6 +204,8 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
          [](LadderEditingTest& t, ModalScript& s) {
              s.Dialog(IDD_ROW_COMMENT, IDOK, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_COMMENT_LINE1, "Start"); });
              t.Key('W');
+             EXPECT_EQ(1, t.program->m_RowFlags[1]);
+             EXPECT_STREQ("Start", t.program->m_RowComments[1][0]);
          },
          {{1, "                "}, {2, "x02^   .   .    "}}, 1},
         {"palette delete on the empty line 1 (display row 2) asks and deletes it",
@@ -218,19 +235,44 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
              f.Click(1, 2);
          },
          {{0, "I01-----   .    "}, {1, "x02-   .   .    "}}, 1},
+        {"palette delete on the comment row asks and deletes it",
+         [](LadderEditingTest& t, ModalScript& s) {
+             s.MessageBox(IDYES);
+             t.Command(ID_TOOL_DELETE);
+             t.Click(0, 1);
+         },
+         {{0, "I01-----   .    "}, {1, "x02-   .   .    "}}, 0},
+        {"drag over lines 0 and 1, cut from the context menu",
+         [](LadderEditingTest& t, ModalScript& s) {
+             t.Command(ID_CANCEL_TOOL);
+             SimulateMouse(t.view, WM_LBUTTONDOWN, t.At(2, 0));
+             SimulateMouse(t.view, WM_MOUSEMOVE, t.At(0, 0), MK_LBUTTON);
+             SimulateMouse(t.view, WM_MOUSEMOVE, t.At(0, 1), MK_LBUTTON);
+             SimulateMouse(t.view, WM_LBUTTONUP, t.At(0, 1));
+             s.PopupMenu(ID_CUT_BLOCK);
+             SimulateMouse(t.view, WM_RBUTTONDOWN, t.At(0, 1));
+         },
+         {{0, "   .   .   .    "}, {1, "   .   .   .    "}}, 0},
+        {"Ctrl+V pastes the block back before line 0",
+         [](LadderEditingTest& t, ModalScript&) {
+             t.Select(0, 0);
+             t.Key('V', MK_CONTROL);
+         },
+         {{0, "I01-----   .    "}, {1, "x02-   .   .    "}, {2, "   .   .   .    "}}, 0},
     };
     RunScripts(
         *this, program, steps, [this](int n) { return Line(n); }, [this] { return State(); },
         [this](UINT k, UINT f) { Key(k, f); });
-    EXPECT_EQ(1, program->m_RowFlags[1]);
-    EXPECT_STREQ("Start", program->m_RowComments[1][0]);
     EXPECT_TRUE(frame->GetDocument()->IsModified());
 }
 
 TEST_F(LadderEditingTest, UndoRestoresABlockCoilsParametersWithTheText)
 {
     Open();
+    // The last byte of T30's record: inside the part of the table the
+    // snapshots hold.
     const int record = CLadderProgram::BlockRecordBytes(BLOCK_T);
+    ASSERT_LE(30 * record, 300);
     const EditableState before = State();
     {
         ModalScript script;
@@ -281,6 +323,10 @@ TEST_F(LadderEditingTest, DragMarksRowsCutAndPasteMoveThemWithTheirComments)
     EXPECT_EQ("I01-", Line(0).substr(0, 4));
     EXPECT_EQ("I03-", Line(1).substr(0, 4));
     EXPECT_EQ(0, program->m_RowFlags[1]);
+    // Ctrl+A marks every row; a left press clears the marks again.
+    Key('A', MK_CONTROL);
+    EXPECT_EQ(0, view->m_nMarkStartRow);
+    EXPECT_EQ(program->m_nRowCount - 1, view->m_nMarkEndRow);
     // Paste before I01 with Ctrl+V.
     Select(0, 0);
     Key('V', MK_CONTROL);
@@ -294,6 +340,13 @@ TEST_F(LadderEditingTest, DragMarksRowsCutAndPasteMoveThemWithTheirComments)
     Key('Z', MK_CONTROL);
     EXPECT_EQ("I01-", Line(0).substr(0, 4));
     EXPECT_EQ(program->m_nLineCapacity, program->m_nRowCount);
+    // Copying changes nothing in the program.
+    frame->GetDocument()->SetModifiedFlag(FALSE);
+    view->m_nHoverRow = 0;
+    Command(ID_MARK_START);
+    Key('C', MK_CONTROL);
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
+    EXPECT_EQ(1, view->m_bBlockCopied);
 }
 
 TEST_F(LadderEditingTest, RefusedEditsChangeAndLoseNothing)
@@ -385,6 +438,18 @@ TEST_F(LadderEditingTest, KeysMoveTheSelectionAndWrapAtRowEnds)
         EXPECT_EQ(m.row, row) << m.key;
     }
     EXPECT_FALSE(frame->GetDocument()->IsModified());
+    // A moving key with a palette tool armed only moves.
+    {
+        ModalScript script;
+        Select(0, 0);
+        Command(ID_TOOL_X);
+        Key(VK_END);
+    }
+    int column = -1, row = -1;
+    ASSERT_TRUE(view->FindSelectedCell(column, row));
+    EXPECT_EQ(6, column);
+    EXPECT_EQ(TOOL_X, view->m_nTool);
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
 }
 
 TEST_F(LadderEditingTest, LegendMarksUsedNumbersAndCountsFreeCells)
@@ -435,10 +500,14 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
     EXPECT_EQ("Motor start", std::string(program->m_RowComments[0][0]));
     EXPECT_EQ("I01vM02-----(Q01", Line(0));
     EXPECT_EQ("X03^   .   .(T02", Line(1));
-    view->m_nHoverRow = 1;
-    Command(ID_MARK_START);
-    view->m_nHoverRow = 2;
-    Command(ID_MARK_END);
+    // The two program lines marked as a block by dragging.
+    Command(ID_CANCEL_TOOL);
+    SimulateMouse(view, WM_LBUTTONDOWN, At(2, 1));
+    SimulateMouse(view, WM_MOUSEMOVE, At(0, 1), MK_LBUTTON);
+    SimulateMouse(view, WM_MOUSEMOVE, At(0, 2), MK_LBUTTON);
+    SimulateMouse(view, WM_LBUTTONUP, At(0, 2));
+    EXPECT_EQ(1, view->m_nMarkStartRow);
+    EXPECT_EQ(2, view->m_nMarkEndRow);
 
     const char* tmp = std::getenv("HX5_TEST_TMP");
     const std::filesystem::path dir = tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
@@ -458,10 +527,210 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
 
     view->RefreshKeepScroll();
     view->UpdateWindow();
-    const std::filesystem::path shots = tmp ? std::filesystem::path(tmp).parent_path() / "screenshots"
-                                            : std::filesystem::path("screenshots");
-    std::filesystem::create_directories(shots);
-    EXPECT_TRUE(SaveWindowImage(ladderFrame, (shots / "ladder-edited-program.png").string().c_str()));
+    EXPECT_TRUE(SaveWindowImage(ladderFrame, ScreenshotPath("ladder-edited-program").c_str()));
+}
+
+TEST_F(LadderEditingTest, PrintTitleStoresOnOkOnlyAndHexToggles)
+{
+    Open();
+    std::strcpy(program->m_PrintTitle.title, "Line 1");
+    const PrintTitleRecord before = program->m_PrintTitle;
+    {
+        ModalScript script;
+        script.Dialog(IDD_PRINT_TITLE, IDCANCEL, [](CDialog& dlg) { dlg.SetDlgItemText(IDC_PT_TITLE, "Changed"); });
+        Command(ID_PRINT_TITLE);
+    }
+    EXPECT_EQ(0, std::memcmp(&before, &program->m_PrintTitle, sizeof before));
+    {
+        ModalScript script;
+        script.Dialog(IDD_PRINT_TITLE, IDOK, [](CDialog& dlg) {
+            dlg.SetDlgItemText(IDC_PT_TITLE, "Conveyor");
+            dlg.SetDlgItemText(IDC_PT_REMARK3, "Third remark");
+        });
+        Command(ID_PRINT_TITLE);
+    }
+    EXPECT_STREQ("Conveyor", program->m_PrintTitle.title);
+    EXPECT_STREQ("Third remark", program->m_PrintTitle.remark3);
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+    {
+        ModalScript script;
+        script.PopupMenu(ID_HEX_DISPLAY);
+        SimulateMouse(view, WM_RBUTTONDOWN, At(0, 0));
+    }
+    EXPECT_EQ(1, program->m_bHexDisplay);
+    Command(ID_HEX_DISPLAY);
+    EXPECT_EQ(0, program->m_bHexDisplay);
+}
+
+TEST_F(LadderEditingTest, RunControlButtonsFollowTheStationState)
+{
+    Open();
+    using S = std::pair<BOOL, int>;
+    program->m_bLinked = 0;
+    EXPECT_EQ(FALSE, UiState(ID_MONITOR).first);
+    EXPECT_EQ(S(TRUE, 0), UiState(ID_RUN));
+    EXPECT_EQ(S(TRUE, 1), UiState(ID_STOP));
+    EXPECT_EQ(TRUE, UiState(ID_SIMULATOR).first);
+    EXPECT_EQ(FALSE, UiState(ID_SIM_POWER).first);
+    program->m_bSimulating = 1;
+    EXPECT_EQ(S(TRUE, 1), UiState(ID_RUN));
+    EXPECT_EQ(S(TRUE, 0), UiState(ID_STOP));
+    EXPECT_EQ(TRUE, UiState(ID_SIM_PAUSE).first);
+    EXPECT_EQ(TRUE, UiState(ID_SIM_POWER).first);
+    EXPECT_EQ(FALSE, UiState(ID_PRINT_TITLE).first);
+    EXPECT_EQ(FALSE, UiState(ID_NQ_OUTPUT_SET).first);
+    program->m_bSimulating = 0;
+    program->m_bMonitoring = 1;
+    EXPECT_EQ(FALSE, UiState(ID_SIMULATOR).first);
+    EXPECT_EQ(S(FALSE, 1), UiState(ID_RUN));
+    program->m_bMonitoring = 0;
+}
+
+TEST_F(LadderEditingTest, DoubleClickOpensTheEditorOfTheCell)
+{
+    Open();
+    ladder_fixture::PutCoil(*program, 0, "PI05");
+    ladder_fixture::PutCell(*program, 0, 0, "i0A-");
+    CString none[LADDER_COMMENT_LINES];
+    none[0] = "Old";
+    ASSERT_TRUE(program->InsertCommentRow(1, none));
+    view->PushUndoSnapshot();
+    const int slot = program->m_UndoRing.m_nUndoSlot;
+    {
+        ModalScript script;
+        script.Dialog(IDD_CONTACT_COIL, IDOK, [](CDialog& dlg) {
+            auto& coil = static_cast<CContactCoilDlg&>(dlg);
+            EXPECT_EQ(OPKIND_PI, coil.m_nKind);
+            EXPECT_EQ(5, coil.m_nNumber);
+        });
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, [](CDialog& dlg) {
+            EXPECT_EQ(1u, dlg.IsDlgButtonChecked(IDC_CONTACT_NOT));
+            LadderEditingTest::Number("0B")(dlg);
+        });
+        // A comment confirmed unchanged moves the selection but takes no snapshot.
+        script.Dialog(IDD_ROW_COMMENT, IDOK);
+        SimulateMouse(view, WM_LBUTTONDBLCLK, At(6, 0));
+        SimulateMouse(view, WM_LBUTTONDBLCLK, At(0, 0));
+        EXPECT_EQ(slot + 2, program->m_UndoRing.m_nUndoSlot);
+        Select(3, 1);
+        SimulateMouse(view, WM_LBUTTONDBLCLK, At(3, 1));
+    }
+    EXPECT_EQ(std::string("PI05"), Line(0).substr(12, 4));
+    EXPECT_EQ(std::string("i0B-"), Line(0).substr(0, 4));
+    EXPECT_EQ(slot + 2, program->m_UndoRing.m_nUndoSlot);
+    int column = -1, row = -1;
+    ASSERT_TRUE(view->FindSelectedCell(column, row));
+    EXPECT_EQ(3, column);
+    EXPECT_EQ(2, row);
+}
+
+TEST_F(LadderEditingTest, FiveContactLinesTakeFiveContactsAndRefuseKAndF)
+{
+    Open();
+    Command(ID_FIVE_CONTACT);
+    ASSERT_EQ(1, program->m_bFiveContact);
+    ASSERT_EQ(24, program->m_nLineWidth);
+    view->RefreshKeepScroll();
+    {
+        ModalScript script;
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, LadderEditingTest::Number("07"));
+        script.Dialog(IDD_CONTACT_COIL, IDOK, ChooseCoilNumber("10"));
+        Select(8, 0);
+        Key('I');
+        Command(ID_TOOL_DR);
+        Click(10, 0);
+    }
+    EXPECT_EQ("I07-DR10", Line(0).substr(16, 8));
+    // Ctrl+Z undoes here as well; Ctrl+Y brings the coil back.
+    Key('Z', MK_CONTROL);
+    EXPECT_EQ("I07-    ", Line(0).substr(16, 8));
+    Key('Y', MK_CONTROL);
+    EXPECT_EQ("I07-DR10", Line(0).substr(16, 8));
+    const EditableState before = State();
+    // K in the coil zone and F on a contact cell open nothing here.
+    Command(ID_TOOL_K);
+    Click(10, 1);
+    Select(0, 1);
+    Key('F');
+    EXPECT_TRUE(before == State());
+}
+
+TEST_F(LadderEditingTest, AClickOnACoilPinsItsBoxAndTheNextHidesIt)
+{
+    Open();
+    ladder_fixture::PutCoil(*program, 0, "\x07T01");
+    Command(ID_CANCEL_TOOL);
+    Click(6, 0);
+    EXPECT_EQ(1, program->m_PinnedBox[0]);
+    Click(6, 0);
+    EXPECT_EQ(0, program->m_PinnedBox[0]);
+    EXPECT_EQ(1, program->m_HoverSuppressed[0]);
+    // An empty coil has no box to pin.
+    Click(6, 1);
+    EXPECT_EQ(0, program->m_PinnedBox[1]);
+}
+
+TEST_F(LadderEditingTest, LegendButtonsShowAndHideTheSymbolWindow)
+{
+    Open();
+    program->SetSymbolForCellText("CC02", "Bottles");
+    view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_T);
+    ASSERT_TRUE(view->m_pSymbolDlg);
+    EXPECT_TRUE(view->m_pSymbolDlg->IsShown());
+    EXPECT_EQ(NOTE_T, view->m_pSymbolDlg->ShownType());
+    // Another button while it is shown hides it; the next shows its type.
+    view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_C);
+    EXPECT_FALSE(view->m_pSymbolDlg->IsShown());
+    view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_C);
+    EXPECT_EQ(NOTE_C, view->m_pSymbolDlg->ShownType());
+    auto* dlg = dynamic_cast<CLadderSymbolDlg*>(view->m_pSymbolDlg.get());
+    ASSERT_NE(nullptr, dlg);
+    ASSERT_EQ(1, dlg->m_list.GetItemCount());
+    EXPECT_EQ(CString("C02"), dlg->m_list.GetItemText(0, 0));
+    EXPECT_EQ(CString("Bottles"), dlg->m_list.GetItemText(0, 1));
+    // Symbols only, then OK hides the window.
+    dlg->CheckRadioButton(IDC_SYM_OPERANDS, IDC_SYM_BOTH, IDC_SYM_SYMBOLS);
+    dlg->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_FALSE(dlg->IsShown());
+    EXPECT_EQ(0, view->m_bShowOperands);
+    EXPECT_EQ(1, view->m_bShowSymbols);
+    view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_MORE);
+    EXPECT_EQ(NOTE_N, view->m_pSymbolDlg->ShownType());
+}
+
+TEST_F(LadderEditingTest, VerticalSegmentsJoinAndPartLinksCorrectly)
+{
+    Open();
+    for (int line : {4, 5, 6})
+        ladder_fixture::PutCell(*program, line, 0, "I01-");
+    view->PushUndoSnapshot();
+    const EditableState plain = State();
+    Command(ID_TOOL_VLINE);
+    Click(1, 0);  // nothing above the first line
+    Click(1, 5);
+    Click(1, 5);  // the second click takes the segment away again
+    EXPECT_TRUE(plain == State());
+    Click(1, 5);
+    Click(1, 6);
+    EXPECT_EQ("I01v", Line(4).substr(0, 4));
+    EXPECT_EQ("I01+", Line(5).substr(0, 4));
+    EXPECT_EQ("I01^", Line(6).substr(0, 4));
+    EXPECT_EQ(3, program->m_CellAttr[6 * 16 + 2]);
+    Command(ID_TOOL_DELETE);
+    Click(1, 6);
+    EXPECT_EQ("I01^", Line(5).substr(0, 4));
+    EXPECT_EQ("I01-", Line(6).substr(0, 4));
+    EXPECT_EQ(0, program->m_CellAttr[6 * 16 + 2]);
+    Key('Z', MK_CONTROL);
+    Command(ID_TOOL_DELETE);
+    Click(1, 5);
+    EXPECT_EQ("I01-", Line(4).substr(0, 4));
+    EXPECT_EQ("I01v", Line(5).substr(0, 4));
+    EXPECT_EQ("I01^", Line(6).substr(0, 4));
+    // A horizontal link over a segment keeps the vertical code.
+    Command(ID_TOOL_HLINE);
+    Click(0, 5);
+    EXPECT_EQ("---v", Line(5).substr(0, 4));
 }
 
 } // namespace

@@ -7,9 +7,11 @@
 #include "app/AppProgramBaseUi.h"
 #include "controls/CErrorDlg.h"
 #include "fbd/AllElements.h"
+#include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CBlockNameTable.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CFile.h"
@@ -61,6 +63,21 @@ std::vector<CString> TreeStations(CTreeCtrl& tree)
 class ProjectCommandsTest : public AppFixture {
 protected:
     CLadderProgram* Ladder() { return frame->GetDocument()->GetCurrentLadProgram(); }
+
+    // A new project with an FBD station after its ladder station, shown,
+    // holding the block B001.
+    CFBDProgram* NewFbdStation()
+    {
+        NewProject();
+        AddStation(STATION_FBD, "fbd");
+        EXPECT_TRUE(frame->SelectStation(1));
+        CFBDProgram* program = frame->GetDocument()->GetCurrentFbdProgram();
+        if (program) {
+            program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_AND));
+            program->m_ItemList.GetAt(0)->SetName("B001");
+        }
+        return program;
+    }
 
     // Exports the current ladder station to `path` as typed in the dialog.
     void Export(const std::string& path)
@@ -446,13 +463,11 @@ TEST_F(ProjectCommandsTest, LadderExportAlwaysEndsInMor)
 // or no body at all is refused and the station keeps its diagram.
 TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheStation)
 {
-    CHX5Doc* doc = NewProject();
-    AddStation(STATION_FBD, "fbd");
-    ASSERT_TRUE(frame->SelectStation(1));
-    CFBDProgram* program = doc->GetCurrentFbdProgram();
+    CFBDProgram* program = NewFbdStation();
     ASSERT_NE(nullptr, program);
-    program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_AND));
-    program->m_ItemList.GetAt(0)->SetName("B001");
+    CHX5Doc* doc = frame->GetDocument();
+    program->m_ItemList.Add(CFBDProgram::CreateElement(ELEM_INPUT));
+    program->m_ItemList.GetAt(1)->SetName("I002");
     program->m_nPassword = 0x2345;
 
     ModalScript script;
@@ -468,10 +483,12 @@ TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheSta
     script.FileDialog((dir + "/blocks.mfb").c_str());
     Command(ID_IMPORT_STATION);
     EXPECT_EQ(program, doc->GetCurrentFbdProgram());
-    ASSERT_EQ(1, program->m_ItemList.GetCount());
+    ASSERT_EQ(2, program->m_ItemList.GetCount());
     EXPECT_EQ(CString("B001"), program->m_ItemList.GetAt(0)->m_strName);
     EXPECT_EQ(0x2345, program->m_nPassword);
     EXPECT_TRUE(doc->IsModified());
+    ASSERT_GE(program->m_pBlockNames->m_I.m_used.size(), 2u);
+    EXPECT_EQ(1, program->m_pBlockNames->m_I.m_used[1]) << "I002 stays taken";
 
     WriteBytes(dir + "/cut.mfb", whole.substr(0, whole.size() / 2));
     WriteBytes(dir + "/junk.mfb", "not a station body at all");
@@ -482,8 +499,24 @@ TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheSta
         EXPECT_FALSE(script.messageTexts.empty()) << name;
         EXPECT_EQ(program, doc->GetCurrentFbdProgram()) << name;
         EXPECT_EQ(0x0777, program->m_nPassword) << name;
-        EXPECT_EQ(1, program->m_ItemList.GetCount()) << name;
+        EXPECT_EQ(2, program->m_ItemList.GetCount()) << name;
     }
+}
+
+// Edit > Undo and Redo on an FBD station step through its snapshots; the
+// capacity pane counts the blocks still free.
+TEST_F(ProjectCommandsTest, FbdUndoAndRedoStepThroughTheDiagramsSnapshots)
+{
+    CFBDProgram* program = NewFbdStation();
+    ASSERT_NE(nullptr, program);
+    program->PushUndo();
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(0, program->m_ItemList.GetCount());
+    Command(ID_EDIT_REDO);
+    ASSERT_EQ(1, program->m_ItemList.GetCount());
+    EXPECT_EQ(CString("B001"), program->m_ItemList.GetAt(0)->m_strName);
+    ASSERT_NE(nullptr, frame->m_pFbdFrame);
+    EXPECT_EQ(CString("Capacity:499"), frame->m_pFbdFrame->GetStatusPane(5));
 }
 
 // The tree item chosen with the right button is the one deleted; the root

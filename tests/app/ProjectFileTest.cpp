@@ -4,6 +4,7 @@
 // whole read without handing over a half-read project.
 #include "app/CProjectFile.h"
 #include "app/ProjectFileFormat.h"
+#include "tests/fbd_model/FbdStationFixture.h"
 #include "tests/ladder_model/LadderFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,21 @@ protected:
 
     void AddStation(std::unique_ptr<CLadderProgram> program, const CString& name)
     {
+        AddAnyStation(program.release(), STATION_LADDER, name);
+    }
+
+    void AddFbdStation(std::unique_ptr<CFBDProgram> program, const CString& name)
+    {
+        AddAnyStation(program.release(), STATION_FBD, name);
+    }
+
+    void AddAnyStation(CProgramBase* program, int kind, const CString& name)
+    {
         ProjectStation station;
         station.nIndex = int(m_saved.size());
         station.strName = name;
-        station.nKind = STATION_LADDER;
-        station.pProgram = program.release();
+        station.nKind = kind;
+        station.pProgram = program;
         m_saved.push_back(station);
     }
 
@@ -219,6 +230,52 @@ TEST_F(ProjectFileTest, DamagedStationFailsTheWholeProject)
     }
 }
 
+// Ladder and FBD stations side by side: each FBD body follows its station
+// header exactly as in an *.mfb file, every station reads back equal, and a
+// second save gives the same bytes.
+TEST_F(ProjectFileTest, MixedLadderAndFbdStationsRoundTripByteForByte)
+{
+    AddStation(FullStation(0, 0), "ladder");
+    AddFbdStation(fbd_station::FullFbdProgram(0), "blocks");
+    AddStation(FullStation(1, 0), "old ladder");
+    AddFbdStation(fbd_station::FullFbdProgram(1), "old blocks");
+    const std::string file = SaveProject(m_saved, "mixed.hxp");
+
+    ASSERT_TRUE(ReadProjectFile(PathText("mixed.hxp"), m_loaded));
+    ASSERT_EQ(4u, m_loaded.size());
+    for (size_t i : {size_t(1), size_t(3)}) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(STATION_FBD, m_loaded[i].nKind);
+        auto& saved = *static_cast<CFBDProgram*>(m_saved[i].pProgram);
+        fbd_station::ExpectSameFbdProgram(saved, *static_cast<CFBDProgram*>(m_loaded[i].pProgram));
+        ASSERT_TRUE(fbd_station::SaveFbd(saved, Path("export.mfb")));
+        EXPECT_NE(std::string::npos, file.find(ReadAll(Path("export.mfb"))));
+    }
+    ExpectSameStation(Ladder(m_saved[2]), Ladder(m_loaded[2]));
+    EXPECT_EQ(-1, FirstDifference(file, SaveProject(m_loaded, "again.hxp")));
+}
+
+// An FBD body that is cut short or refused fails the whole read, as a
+// ladder body does, and the open project keeps its stations.
+TEST_F(ProjectFileTest, DamagedFbdStationFailsTheWholeProject)
+{
+    AddStation(FullStation(0, 0), "a");
+    AddFbdStation(fbd_station::FullFbdProgram(0), "b");
+    AddStation(FullStation(0, 1), "c");
+    const std::string file = SaveProject(m_saved, "p.hxp");
+    const size_t body = file.find(Unscramble(std::string("b\0", 2))) - 4 + PROJECT_STATION_HEADER_BYTES;
+    std::string badModel = file;
+    const int model = 4000;
+    badModel.replace(body + 13 + 20, 4, reinterpret_cast<const char*>(&model), 4);
+    const std::string cases[] = {file.substr(0, body + 3000), badModel};
+    for (const std::string& bytes : cases) {
+        WriteAll(Path("bad.hxp"), bytes);
+        ProjectStationList list;
+        EXPECT_FALSE(ReadProjectFile(PathText("bad.hxp"), list));
+        EXPECT_TRUE(list.empty());
+    }
+}
+
 // Rewrites the seed project of the fuzz targets only when
 // HX5_WRITE_FIXTURES is set: one station of each series.
 TEST_F(ProjectFileTest, WriteSeedProjectFixture)
@@ -231,6 +288,24 @@ TEST_F(ProjectFileTest, WriteSeedProjectFixture)
     AddStation(std::make_unique<CLadderProgram>(), "hx5");
     AddStation(std::move(hx4), "hx4");
     ASSERT_TRUE(WriteProjectFile(FromOsPath(DataFile("seed_two_stations.hxp")), m_saved,
+                                 PROJECT_BRAND_DEFAULT));
+    // The FBD seeds: one small body of each series and a mixed project.
+    const std::string fbdDir = std::string(HX5_TEST_DATA_DIR) + "/fbd";
+    std::filesystem::create_directories(fbdDir);
+    for (int series : {0, 1}) {
+        auto fbd = std::make_unique<CFBDProgram>();
+        fbd->m_nSeries = series;
+        fbd->LoadModelTables();
+        for (int type : {ELEM_INPUT, ELEM_TIMER, ELEM_HMI, ELEM_AR, ELEM_OUTPUT}) {
+            CItemBase* item = CFBDProgram::CreateElement(type);
+            item->SetName(fbd->MakeUniqueName(CFBDProgram::GetTypePrefix(type)));
+            item->m_ptPos = CPoint(60 + 180 * fbd->m_ItemList.GetCount(), 120);
+            fbd->m_ItemList.Add(item);
+        }
+        ASSERT_TRUE(fbd_station::SaveFbd(*fbd, fbdDir + (series ? "/seed_hx4.mfb" : "/seed_hx5.mfb")));
+        AddFbdStation(std::move(fbd), series ? "fbd hx4" : "fbd hx5");
+    }
+    ASSERT_TRUE(WriteProjectFile(FromOsPath(fbdDir + "/seed_mixed.hxp"), m_saved,
                                  PROJECT_BRAND_DEFAULT));
 }
 

@@ -167,7 +167,7 @@ StationFlags Ladder()
     f.nKind = STATION_LADDER;
     f.bProgram = TRUE;
     f.bActiveFrame = TRUE;
-    f.H5 = TRUE;
+    f.bHx5Series = TRUE;
     return f;
 }
 
@@ -194,7 +194,7 @@ StationFlags With(StationFlags f, BOOL StationFlags::*flag)
 
 StationFlags WithModel(StationFlags f, int code)
 {
-    f.F = code;
+    f.nModelCode = code;
     return f;
 }
 
@@ -205,7 +205,7 @@ StationFlags NoDocument()
 
 StationFlags HX4(StationFlags f)
 {
-    f.H5 = FALSE;
+    f.bHx5Series = FALSE;
     return f;
 }
 
@@ -229,39 +229,39 @@ StationFlags FbdUndo(int position, int count)
 const RuleRow kRuleRows[] = {
     {"no document disables write", ID_WRITE, NoDocument(), 0, -1},
     {"ladder write needs a link", ID_WRITE, Ladder(), 0, -1},
-    {"ladder write linked", ID_WRITE, With(Ladder(), &StationFlags::L), 1, -1},
-    {"ladder write while simulated", ID_WRITE, With(With(Ladder(), &StationFlags::L), &StationFlags::S), 1, -1},
-    {"fbd write while simulated", ID_WRITE, With(With(Fbd(), &StationFlags::L), &StationFlags::S), 0, -1},
-    {"ladder read while monitored", ID_READ, With(With(Ladder(), &StationFlags::L), &StationFlags::M), 0, -1},
-    {"fbd read simulated", ID_READ, With(With(Fbd(), &StationFlags::L), &StationFlags::S), 0, -1},
-    {"link while monitored", ID_LINK, With(Ladder(), &StationFlags::M), 0, -1},
-    {"compare while monitored", ID_COMPARE, With(With(Ladder(), &StationFlags::L), &StationFlags::M), 0, -1},
-    {"compare while uploading", ID_COMPARE, With(With(Ladder(), &StationFlags::L), &StationFlags::U), 0, -1},
+    {"ladder write linked", ID_WRITE, With(Ladder(), &StationFlags::bLinked), 1, -1},
+    {"ladder write while simulated", ID_WRITE, With(With(Ladder(), &StationFlags::bLinked), &StationFlags::bSimulating), 1, -1},
+    {"fbd write while simulated", ID_WRITE, With(With(Fbd(), &StationFlags::bLinked), &StationFlags::bSimulating), 0, -1},
+    {"ladder read while monitored", ID_READ, With(With(Ladder(), &StationFlags::bLinked), &StationFlags::bMonitoring), 0, -1},
+    {"fbd read simulated", ID_READ, With(With(Fbd(), &StationFlags::bLinked), &StationFlags::bSimulating), 0, -1},
+    {"link while monitored", ID_LINK, With(Ladder(), &StationFlags::bMonitoring), 0, -1},
+    {"compare while monitored", ID_COMPARE, With(With(Ladder(), &StationFlags::bLinked), &StationFlags::bMonitoring), 0, -1},
+    {"compare while uploading", ID_COMPARE, With(With(Ladder(), &StationFlags::bLinked), &StationFlags::bUploading), 0, -1},
     {"compare for fbd left alone", ID_COMPARE, Fbd(), -1, -1},
-    {"tree simulator while monitored", ID_TREE_SIMULATOR, With(Ladder(), &StationFlags::M), 0, -1},
-    {"language while monitored", ID_LANGUAGE, With(Ladder(), &StationFlags::M), 0, -1},
-    {"language while downloading", ID_LANGUAGE, With(Ladder(), &StationFlags::D), 0, -1},
-    {"run while monitored", ID_RUN, With(Ladder(), &StationFlags::M), 0, 1},
-    {"run while simulated", ID_RUN, With(Ladder(), &StationFlags::S), 1, 1},
+    {"tree simulator while monitored", ID_TREE_SIMULATOR, With(Ladder(), &StationFlags::bMonitoring), 0, -1},
+    {"language while monitored", ID_LANGUAGE, With(Ladder(), &StationFlags::bMonitoring), 0, -1},
+    {"language while downloading", ID_LANGUAGE, With(Ladder(), &StationFlags::bDownloading), 0, -1},
+    {"run while monitored", ID_RUN, With(Ladder(), &StationFlags::bMonitoring), 0, 1},
+    {"run while simulated", ID_RUN, With(Ladder(), &StationFlags::bSimulating), 1, 1},
     {"run idle", ID_RUN, Ladder(), 1, 0},
     {"stop idle", ID_STOP, Ladder(), 1, 1},
-    {"stop simulated", ID_STOP, With(Fbd(), &StationFlags::S), 1, 0},
+    {"stop simulated", ID_STOP, With(Fbd(), &StationFlags::bSimulating), 1, 0},
     {"select model unlinked", ID_SELECT_MODEL, Ladder(), 1, -1},
-    {"select model linked", ID_SELECT_MODEL, With(Fbd(), &StationFlags::L), 0, -1},
-    {"sd on HX5 linked", ID_PROGRAM_TO_SD, With(Ladder(), &StationFlags::L), 1, -1},
-    {"sd on HX4 linked", ID_PROGRAM_TO_SD, With(HX4(Ladder()), &StationFlags::L), 0, -1},
-    {"iap on HX4 linked", ID_IAP_ENTER, With(HX4(Fbd()), &StationFlags::L), 0, -1},
+    {"select model linked", ID_SELECT_MODEL, With(Fbd(), &StationFlags::bLinked), 0, -1},
+    {"sd on HX5 linked", ID_PROGRAM_TO_SD, With(Ladder(), &StationFlags::bLinked), 1, -1},
+    {"sd on HX4 linked", ID_PROGRAM_TO_SD, With(HX4(Ladder()), &StationFlags::bLinked), 0, -1},
+    {"iap on HX4 linked", ID_IAP_ENTER, With(HX4(Fbd()), &StationFlags::bLinked), 0, -1},
     {"network set on HX4", ID_NETWORK_SET, HX4(Ladder()), 0, -1},
     {"network set on HX5", ID_NETWORK_SET, Ladder(), 1, -1},
-    {"io link tool 0x30 simulated", ID_IO_LINK_STATUS_TOOL, With(WithModel(Ladder(), 0xB0), &StationFlags::S), 1, 0},
-    {"io link tool 0x74 monitored", ID_IO_LINK_STATUS_TOOL, With(WithModel(Fbd(), 0x74), &StationFlags::M), 1, 0},
-    {"io link tool 0x31", ID_IO_LINK_STATUS_TOOL, With(WithModel(Ladder(), 0x31), &StationFlags::S), 0, 0},
+    {"io link tool 0x30 simulated", ID_IO_LINK_STATUS_TOOL, With(WithModel(Ladder(), 0xB0), &StationFlags::bSimulating), 1, 0},
+    {"io link tool 0x74 monitored", ID_IO_LINK_STATUS_TOOL, With(WithModel(Fbd(), 0x74), &StationFlags::bMonitoring), 1, 0},
+    {"io link tool 0x31", ID_IO_LINK_STATUS_TOOL, With(WithModel(Ladder(), 0x31), &StationFlags::bSimulating), 0, 0},
     {"io link tool idle", ID_IO_LINK_STATUS_TOOL, WithModel(Ladder(), 0x30), 0, 0},
-    {"analog tool without inputs", ID_ANALOG_TOOL, With(WithModel(Ladder(), 0x08), &StationFlags::S), 0, 0},
-    {"analog tool simulated", ID_ANALOG_TOOL, With(Ladder(), &StationFlags::S), 1, 0},
-    {"pause checked while paused", ID_PAUSE, With(With(Ladder(), &StationFlags::S), &StationFlags::bPaused), 1, 1},
+    {"analog tool without inputs", ID_ANALOG_TOOL, With(WithModel(Ladder(), 0x08), &StationFlags::bSimulating), 0, 0},
+    {"analog tool simulated", ID_ANALOG_TOOL, With(Ladder(), &StationFlags::bSimulating), 1, 0},
+    {"pause checked while paused", ID_PAUSE, With(With(Ladder(), &StationFlags::bSimulating), &StationFlags::bPaused), 1, 1},
     {"pause off without simulation", ID_PAUSE, Ladder(), 0, 0},
-    {"quit while monitored", ID_QUIT, With(Fbd(), &StationFlags::M), 1, -1},
+    {"quit while monitored", ID_QUIT, With(Fbd(), &StationFlags::bMonitoring), 1, -1},
     {"quit idle", ID_QUIT, Ladder(), 0, -1},
     {"ladder undo depth 1", ID_EDIT_UNDO, LadderUndo(1, 0, 0), 1, -1},
     {"ladder undo depth 0", ID_EDIT_UNDO, LadderUndo(0, 0, 0), 0, -1},
@@ -275,11 +275,11 @@ const RuleRow kRuleRows[] = {
     {"clear comments without comment rows", ID_CLEAR_COMMENTS, Ladder(), 0, -1},
     {"clear comments with comment rows", ID_CLEAR_COMMENTS, With(Ladder(), &StationFlags::bCommentRows), 1, -1},
     {"clear comments in panel mode", ID_CLEAR_COMMENTS,
-     With(With(Ladder(), &StationFlags::bCommentRows), &StationFlags::P), 0, -1},
+     With(With(Ladder(), &StationFlags::bCommentRows), &StationFlags::bPanelMode), 0, -1},
     {"five contact checked", ID_FIVE_CONTACT, With(Ladder(), &StationFlags::bFiveContact), 1, 1},
     {"three contact unchecked", ID_THREE_CONTACT, With(Ladder(), &StationFlags::bFiveContact), 1, 0},
-    {"three contact simulated", ID_THREE_CONTACT, With(Ladder(), &StationFlags::S), 0, 1},
-    {"hmi text for fbd left alone", ID_HMI_TEXT, With(Fbd(), &StationFlags::M), -1, -1},
+    {"three contact simulated", ID_THREE_CONTACT, With(Ladder(), &StationFlags::bSimulating), 0, 1},
+    {"hmi text for fbd left alone", ID_HMI_TEXT, With(Fbd(), &StationFlags::bMonitoring), -1, -1},
     {"print needs a station frame", ID_FILE_PRINT, Ladder(), 1, -1},
     {"how to always", ID_HOW_TO, NoDocument(), 1, -1},
 };

@@ -1,13 +1,24 @@
 // The Select Model dialog driven by control id: the series switch refills
 // the models, the expansion text, a model index past the list, list mode,
 // OK while monitoring answered No, and the model code taken from the series
-// the station gets.
+// the station gets; the model picture drawn and every description whole.
 #include "app/CSelectModelDlg.h"
 #include "link/CProgramBase.h"
 #include "link/ModelFiles.h"
+#include "platform/CDC.h"
+#include "platform/CDialog.h"
+#include "platform/CGdiObject.h"
+#include "platform/GuiInput.h"
+#include "platform/ImageFile.h"
+#include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "resource.h"
 #include "tests/app/ModelDialogFixture.h"
+#include "tests/support/ImageCheck.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <vector>
 
@@ -27,6 +38,38 @@ void SelectEntry(CDialog& d, int id, int index)
 }
 
 typedef ModelDialogTest SelectModelDlgTest;
+
+// The lines of a text that do not fit a control of the dialog, measured in
+// the dialog's font; the text's whole height must fit as well.
+std::string TextOverflow(UINT dialogId, int controlId, const CString& text)
+{
+    const DialogTemplate* t = ResourceFindDialog(dialogId);
+    CRect box;
+    for (const DialogItemTemplate& item : t->items)
+        if (int(item.id) == controlId)
+            box = DialogUnitsToPixels(item.rect, t->fontSize);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont font;
+    font.CreatePointFont(t->fontSize * 10, t->fontName);
+    dc.SelectObject(&font);
+    std::string overflow;
+    int lines = 0;
+    for (int start = 0; start <= text.GetLength();) {
+        int end = text.Find('\n', start);
+        if (end < 0)
+            end = text.GetLength();
+        CString line = text.Mid(start, end - start);
+        line.Remove('\r');
+        ++lines;
+        if (dc.GetTextExtent(line).cx + 4 > box.Width())
+            overflow += std::string(" wide: ") + line.GetString();
+        start = end + 1;
+    }
+    if (lines * dc.GetTextExtent("Ag").cy + 4 > box.Height())
+        overflow += " high: " + std::to_string(lines) + " lines";
+    return overflow;
+}
 
 } // namespace
 
@@ -155,4 +198,31 @@ TEST_F(SelectModelDlgTest, ModelCodeFollowsTheNewSeries)
     EXPECT_EQ(2, program.m_nModel);
     EXPECT_EQ(program.GetModelCode(2), program.m_nModelCode);
     EXPECT_EQ(0, program.m_nModelCode & MODEL_CODE_HX5) << "an HX4 code, not the HX5 table's";
+}
+
+// Every model's description shows whole in its box, and the model picture
+// is drawn: the LCD's green shows where the picture sits.
+TEST_F(SelectModelDlgTest, PictureIsDrawnAndDescriptionsShowWhole)
+{
+    CSelectModelDlg dlg;
+    dlg.m_nModel = 0;
+    ModalScript script;
+    script.Dialog(IDD_SELECT_MODEL, IDCANCEL, [&](CDialog& d) {
+        CComboBox& models = Combo(d, IDC_MODEL_COMBO);
+        for (int i = 0; i < models.GetCount(); ++i) {
+            SelectEntry(d, IDC_MODEL_COMBO, i);
+            EXPECT_EQ("", TextOverflow(IDD_SELECT_MODEL, IDC_MODEL_DESCRIPTION, ItemText(d, IDC_MODEL_DESCRIPTION)))
+                << i;
+        }
+        SelectEntry(d, IDC_MODEL_COMBO, 1);
+        const std::string path = ScreenshotPath("select-model");
+        ASSERT_TRUE(SaveWindowImage(&d, path.c_str()));
+        PixelImage shot;
+        ASSERT_TRUE(ReadImageFile(path.c_str(), shot));
+        CRect picture;
+        d.GetDlgItem(IDC_MODEL_PICTURE)->GetWindowRect(&picture);
+        d.ScreenToClient(&picture);
+        EXPECT_TRUE(RectHas(shot, picture, RGB(150, 200, 120), 200));
+    });
+    dlg.DoModal();
 }

@@ -76,6 +76,25 @@ TEST_F(FbdStationFileTest, EveryElementKindRoundTripsToSameObjectAndBytes)
     }
 }
 
+// Every stored field starts from a value its constructor gave, so two
+// programs built alike save to the same bytes.
+TEST_F(FbdStationFileTest, NewElementsOfEveryKindSaveTheSameBytesTwice)
+{
+    std::string saved[2];
+    for (std::string& bytes : saved) {
+        CFBDProgram p;
+        int count = 0;
+        const int* types = ElementTypes(&count);
+        for (int k = 0; k < count; ++k)
+            p.m_ItemList.Add(CreateElementOfType(types[k]));
+        p.m_PinList.Add(CItemPin());
+        p.m_WireList.Add(CWire());
+        p.m_CommentList.Add(CCommentBox());
+        bytes = SaveBytes(p);
+    }
+    EXPECT_EQ(saved[0], saved[1]);
+}
+
 TEST_F(FbdStationFileTest, LoadedValuesReachTheValueTablesByOperandNumber)
 {
     auto a = FullFbdProgram();

@@ -194,22 +194,24 @@ inline CString NameFor(int type, int k)
     }
 }
 
-// One element of every kind, each with two pins, one wire from every
-// element's output to the next one's input, a split pair, two comments,
-// two rules and settings off their defaults.
-inline std::unique_ptr<CFBDProgram> FullFbdProgram(int series = 0)
+// One element of every kind (or `elements` elements, the kinds repeated),
+// each with two pins, one wire from every element's output to the next
+// one's input, a split pair, two comments, two rules and settings off their
+// defaults.
+inline std::unique_ptr<CFBDProgram> FullFbdProgram(int series = 0, int elements = -1)
 {
     auto p = std::make_unique<CFBDProgram>();
     p->m_nSeries = series;
     p->m_nModel = 1;
     p->LoadModelTables();
-    int count = 0;
-    const int* types = ElementTypes(&count);
+    int kinds = 0;
+    const int* types = ElementTypes(&kinds);
+    const int count = elements < 0 ? kinds : elements;
     int id = 0;
     for (int k = 0; k < count; ++k) {
-        CItemBase* item = CreateElementOfType(types[k]);
+        CItemBase* item = CreateElementOfType(types[k % kinds]);
         FillKindFields(*item, k);
-        item->m_strName = NameFor(types[k], k);
+        item->m_strName = k < kinds ? NameFor(item->m_nType, k) : CString("B") + CString(std::to_string(k + 1));
         item->m_strSymbol.Format("sym %d", k);
         item->m_ptPos = CPoint(70 * (k % 12), 90 * (k / 12));
         item->m_nPage = k % 3;

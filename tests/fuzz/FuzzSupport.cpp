@@ -5,7 +5,11 @@
 #include "link/AppGlobals.h"
 #include "platform/ProgramDir.h"
 
+#include <malloc.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <unistd.h>
 
@@ -29,3 +33,83 @@ CString FuzzInputFile(const uint8_t* data, size_t size)
     }
     return FromOsPath(path);
 }
+
+// Every execution builds program objects of about two megabytes (the undo
+// ring and the row comments). Under the sanitizer each such block is a fresh
+// mapping that the constructor then faults in page by page, which was most
+// of an execution's time. Big blocks are therefore kept for the next
+// execution instead of being unmapped; smaller ones go through the
+// sanitizer's allocator as usual.
+namespace {
+
+const size_t BIG_BLOCK = 256 * 1024;
+const int CACHED_BLOCKS = 32;
+
+struct BigBlock {
+    void* p;
+    size_t size;
+};
+
+BigBlock g_cached[CACHED_BLOCKS];
+int g_cachedCount = 0;
+
+void* Allocate(size_t size)
+{
+    if (size >= BIG_BLOCK) {
+        for (int i = g_cachedCount - 1; i >= 0; --i) {
+            if (g_cached[i].size == size) {
+                void* p = g_cached[i].p;
+                g_cached[i] = g_cached[--g_cachedCount];
+                return p;
+            }
+        }
+    }
+    void* p = std::malloc(size ? size : 1);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+void Release(void* p)
+{
+    if (!p)
+        return;
+    const size_t size = malloc_usable_size(p);
+    if (size >= BIG_BLOCK && g_cachedCount < CACHED_BLOCKS) {
+        g_cached[g_cachedCount++] = BigBlock{ p, size };
+        return;
+    }
+    std::free(p);
+}
+
+} // namespace
+
+void* operator new(size_t size) { return Allocate(size); }
+void* operator new[](size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, size_t) noexcept { Release(p); }
+void operator delete[](void* p, size_t) noexcept { Release(p); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+void* operator new(size_t size, std::align_val_t align)
+{
+    void* p = std::aligned_alloc(size_t(align), (size + size_t(align) - 1) / size_t(align) * size_t(align));
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+void* operator new[](size_t size, std::align_val_t align) { return operator new(size, align); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }

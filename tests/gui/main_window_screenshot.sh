@@ -26,28 +26,39 @@ XDG_CONFIG_HOME=$home "$bin/hx5" >/dev/null 2>&1 &
 app=$!
 # The program's shown windows: one line each, named, of class hx5.
 windows() { xwininfo -root -tree | grep '": ("hx5" "hx5")' || true; }
-for _ in $(seq 1 50); do
-  if [ -n "$(windows)" ]; then
-    break
-  fi
-  sleep 0.2
-done
-sleep 1
+count() { windows | grep -c . || true; }
+# Polls a check every 0.1 s for at most the given seconds.
+wait_for() {
+  local seconds=$1; shift
+  for _ in $(seq 1 $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "timed out: $*" >&2
+  return 1
+}
+shown() { [ "$(count)" -ge 1 ]; }
+maximised() { windows | head -1 | grep -q '1280x800'; }
+dialog_open() { [ "$(count)" -ge 2 ]; }
+title_changed() { [ "$(count)" -eq 1 ] && [ "$(windows | head -1)" != "$first" ]; }
+wait_for 20 shown
+wait_for 10 maximised
 kill -0 "$app"
 geometry=$(windows | head -1)
+first=$geometry
 echo "main window: $geometry"
 import -window root "$out"
 echo "screenshot: $out"
-echo "$geometry" | grep -q '1280x800'
 # The frame's icon marks the window.
 xprop -id "$(echo "$geometry" | awk '{print $1}')" _NET_WM_ICON | grep -q 'Icon ('
+# File > New asks for the project in a dialog; Return takes it.
 xdotool mousemove 25 35 click 1
-sleep 2
+wait_for 10 dialog_open
 xdotool key Return
-sleep 2
+wait_for 10 title_changed
 kill -0 "$app"
 station_out=${out%.png}-station.png
 import -window root "$station_out"
 echo "screenshot: $station_out"
 windows
-[ "$(windows | wc -l)" -eq 1 ]
+[ "$(count)" -eq 1 ]

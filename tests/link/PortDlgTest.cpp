@@ -149,6 +149,27 @@ TEST_F(PortDlgTest, RememberedEntryThatIsGoneSelectsTheFirst)
     dlg.DoModal();
 }
 
+// A typed port (here a pseudo-terminal) that is not in the list is offered
+// again while it exists.
+TEST_F(PortDlgTest, TypedPortOfLastTimeIsOfferedAgain)
+{
+    CRelayController controller;
+    CRelayEmulator emulator(controller);
+    ASSERT_TRUE(emulator.StartPty());
+    PortMemory memory;
+    memory.m_strPort = emulator.PtyPath().c_str();
+    ASSERT_TRUE(WritePortMemory(memory));
+    CPortDlg dlg;
+    dlg.m_searchOptions.initialWaitMs = 0;
+    dlg.m_searchOptions.quietWindowMs = 10;
+    ModalScript script;
+    CString offered;
+    script.Dialog(IDD_PORT, IDCANCEL, [&](CDialog& d) { Combo(d, IDC_PORT_LIST).GetWindowText(offered); });
+    dlg.DoModal();
+    EXPECT_EQ(CString(emulator.PtyPath().c_str()), offered);
+    emulator.Stop();
+}
+
 TEST_F(PortDlgTest, FindsUnitOnLoopbackAndLinksOverTcp)
 {
     CRelayController controller;
@@ -353,11 +374,15 @@ TEST_F(PortDlgTest, SerialLayoutHidesTheUnitRowAndShrinksTheDialog)
     dlg.m_searchOptions.quietWindowMs = 10;
     ModalScript script;
     script.Dialog(IDD_PORT, IDCANCEL, [](CDialog& d) {
-        auto heights = [&d] {
+        CRect start;
+        d.GetClientRect(&start);
+        const int width = start.Width();
+        auto heights = [&d, width] {
             CRect client, ok;
             d.GetClientRect(&client);
             d.GetDlgItem(IDOK)->GetWindowRect(&ok);
             d.ScreenToClient(&ok);
+            EXPECT_EQ(width, client.Width()) << "the width never changes";
             return std::make_pair(client.Height(), ok.top);
         };
         ChoosePort(d, FindEntryStartingWith(Combo(d, IDC_PORT_LIST), "TCPIP:127.0.0.1("));

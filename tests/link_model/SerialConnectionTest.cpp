@@ -148,9 +148,9 @@ TEST(SerialConnection, TcpToNoUnitFailsQuickly)
 TEST(SerialConnection, ConfiguredTcpPortHasADefault)
 {
     unsetenv("HX5_UNIT_PORT");
-    EXPECT_GT(CSerial::ConfiguredTcpPort(), 0);
+    EXPECT_GT(CSerialEx::ConfiguredUnitTcpPort(), 0);
     setenv("HX5_UNIT_PORT", "23456", 1);
-    EXPECT_EQ(23456, CSerial::ConfiguredTcpPort());
+    EXPECT_EQ(23456, CSerialEx::ConfiguredUnitTcpPort());
     unsetenv("HX5_UNIT_PORT");
 }
 

@@ -100,3 +100,30 @@ TEST_F(KeyRoutingTest, KeypadKeysHaveTheirOwnCodes)
         EXPECT_EQ(r.expected, g_events[0]);
     }
 }
+
+namespace {
+
+// Counts the key-downs offered for itself and takes none of them.
+class CountingWnd : public CWnd {
+public:
+    int offered = 0;
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == this)
+            offered++;
+        return FALSE;
+    }
+};
+
+}  // namespace
+
+TEST_F(KeyRoutingTest, AKeyNotTakenIsOfferedOnce)
+{
+    CountingWnd counting;
+    ASSERT_TRUE(counting.Create(nullptr, "count", WS_POPUP | WS_VISIBLE, CRect(0, 0, 40, 30), nullptr, 0));
+    for (UINT vk : { UINT('A'), UINT(VK_DOWN), UINT(VK_F2) }) {
+        counting.offered = 0;
+        ASSERT_TRUE(SimulateKey(&counting, vk));
+        EXPECT_EQ(1, counting.offered) << vk;
+    }
+}

@@ -19,6 +19,7 @@ protected:
         m_base = MakeTestDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         setenv("XDG_CONFIG_HOME", m_base.c_str(), 1);
         SetRegistryKey("Brand");
+        SetProfileFileName("Values.ini");
     }
 
     std::string m_base;
@@ -38,7 +39,7 @@ TEST_F(SettingsTest, ProfileValuesRoundTripInTheBrandDirectory)
     ASSERT_TRUE(WriteProfileInt("Settings", "Count", 12));
     EXPECT_EQ(GetProfileString("Settings", "Name"), chinese);
     EXPECT_EQ(GetProfileInt("Settings", "Count", 0), 12);
-    EXPECT_TRUE(PathExists(FromOsPath(m_base + "/Brand/VOQ.ini")));
+    EXPECT_TRUE(PathExists(FromOsPath(m_base + "/Brand/Values.ini")));
     ASSERT_TRUE(WriteProfileString("Settings", "Name", nullptr));
     EXPECT_EQ(GetProfileString("Settings", "Name", "gone"), "gone");
 }

@@ -189,3 +189,12 @@ TEST_F(ModuleSystemSetDlgTest, LinkedOkStopsAndWritesTheFiveRequestsToTheNewId)
     EXPECT_EQ("0300000", controller.WrittenData("SWM"));
     EXPECT_EQ("03", controller.WrittenData("XW"));
 }
+
+// A remote I/O mode out of the choices' range checks none of them.
+TEST_F(ModuleSystemSetDlgTest, RemoteIoModeOutOfRangeChecksNoChoice)
+{
+    RemoteIoMode(program) = 7;
+    Open();
+    for (int id : { IDC_MSS_REMOTE_NONE, IDC_MSS_REMOTE_MASTER, IDC_MSS_REMOTE_SLAVE })
+        EXPECT_FALSE(static_cast<CButton*>(dlg.GetDlgItem(id))->GetCheck()) << id;
+}

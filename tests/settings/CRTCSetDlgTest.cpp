@@ -200,3 +200,40 @@ TEST_F(RTCSetDlgTest, OnlineHx4WritesOnlyTheClock)
     EXPECT_EQ("BWR", log.back());
     EXPECT_TRUE(controller.WrittenData("SWR").empty());
 }
+
+// The clock fields keep digits only, two at most, however they are typed.
+TEST_F(RTCSetDlgTest, ClockFieldsTakeTwoDigitsAtMost)
+{
+    Open();
+    const struct { int edit; const char* typed; const char* kept; } rows[] = {
+        { IDC_RTC_MINUTE, "1a", "1" }, { IDC_RTC_MINUTE, "x7", "7" },
+        { IDC_RTC_MINUTE, "-5", "5" }, { IDC_RTC_YEAR, "2031", "20" },
+        { IDC_RTC_HOUR, "ab", "" },
+    };
+    for (const auto& r : rows) {
+        Type(r.edit, r.typed);
+        CString text;
+        dlg.GetDlgItemText(r.edit, text);
+        EXPECT_EQ(CString(r.kept), text) << r.typed;
+    }
+}
+
+// A rule the controller holds out of the lists' range shows blank lists,
+// not their first items.
+TEST_F(RTCSetDlgTest, RuleValuesOutOfRangeShowBlankLists)
+{
+    DstMode(program) = DST_OTHER;
+    int* rule = DstRule(program, DST_OTHER);
+    rule[DST_SUMMER_MONTH] = 0;
+    rule[DST_SUMMER_WEEK] = 9;
+    rule[DST_SUMMER_HOUR] = 40;
+    rule[DST_WINTER_MONTH] = 13;
+    rule[DST_WINTER_WEEK] = -1;
+    Open();
+    for (int id : { IDC_RTC_SUMMER_MONTH, IDC_RTC_SUMMER_WEEK, IDC_RTC_SUMMER_HOUR, IDC_RTC_WINTER_MONTH,
+                    IDC_RTC_WINTER_WEEK })
+        EXPECT_EQ(-1, Combo(dlg, id).GetCurSel()) << id;
+    DstMode(program) = 9;
+    Open();
+    EXPECT_EQ(-1, Combo(dlg, IDC_RTC_DST_MODE).GetCurSel());
+}

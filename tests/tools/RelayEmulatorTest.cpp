@@ -106,10 +106,13 @@ TEST(RelayEmulator, PasswordProtectsTheController)
 {
     CRelayController controller;
     controller.SetPassword(0x12AB);
+    EXPECT_EQ('1', Ask(controller, "MR", CMD_MR).bytes[12]) << "the model read tells a password is set";
     RelayAnswer wrong = Ask(controller, "PA0000", CMD_PA);
-    EXPECT_EQ(RELAY_NAK, wrong.bytes[1]);
-    EXPECT_EQ('3', wrong.bytes[5]);
-    EXPECT_EQ(RELAY_ACK, Ask(controller, "PA12AB", CMD_PA).bytes[1]);
+    EXPECT_EQ(RELAY_ACK, wrong.bytes[1]);
+    EXPECT_EQ('1', wrong.bytes[7]) << "refused";
+    RelayAnswer right = Ask(controller, "PA12AB", CMD_PA);
+    EXPECT_EQ(RELAY_ACK, right.bytes[1]);
+    EXPECT_EQ('0', right.bytes[7]);
 }
 
 TEST(RelayEmulator, BadFramesAndUnknownCommandsGetFrameErrors)

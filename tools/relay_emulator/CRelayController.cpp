@@ -158,12 +158,9 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
         data = IsStateRead(letters) && !m_replyData.count(letters)
                  ? BlockValueReply(letters, request, replyLength)
                  : DataFor(letters, request);
-    if (letters == "PA" && m_password != 0 && data != "ok") {
-        answer.bytes = BuildError(frame, '3');
-        return ApplyFault(answer, frame);
-    }
-    if (data == "ok")
-        data.clear();
+    // A wrong password is refused in the reply: its first data byte is '1'.
+    if (letters == "PA")
+        data = m_password != 0 && data != "ok" ? "1" : "0";
     char idChar = letters == "MR" ? m_brandMarker : char(frame[RELAY_POS_ID]);
     answer.bytes = BuildReply(frame, ReplyEcho(letters), data, replyLength, idChar);
     return ApplyFault(answer, frame);
@@ -177,8 +174,8 @@ std::string CRelayController::DataFor(const std::string& letters, const std::str
         return canned->second;
     if (letters == "MR") {
         char text[8];
-        snprintf(text, sizeof text, "%c%c%c%02X", m_running ? '1' : '0', m_firmware[0],
-                 m_firmware[1], m_modelCode & 0xFF);
+        snprintf(text, sizeof text, "%c%c%c%02X%c", m_running ? '1' : '0', m_firmware[0],
+                 m_firmware[1], m_modelCode & 0xFF, m_password ? '1' : '0');
         return text;
     }
     if (letters == "IR")

@@ -1,0 +1,96 @@
+// The ladder frame's whole-program editing and window commands: Clear
+// Comments, and the switch between the ladder diagram and the emulated
+// front panel (each station remembers which it shows).
+#include "ladder/CLadderFrame.h"
+
+#include "ladder/CLADView.h"
+#include "ladder/CLadderProgram.h"
+#include "link/CStationDocument.h"
+#include "platform/CCmdUI.h"
+#include "resource.h"
+
+#include <cstring>
+
+void CLadderFrame::MarkModified()
+{
+    if (CStationDocument* doc = StationDocumentOf(GetActiveDocument()))
+        doc->SetModifiedFlag();
+}
+
+// Every comment row goes: the rows are the program lines again.
+void CLadderFrame::OnClearComments()
+{
+    TakeActiveProgram();
+    CLADView* view = GetLadderView();
+    if (!m_pProgram || !view || m_pProgram->m_nRowCount - m_pProgram->m_nLineCapacity < 1)
+        return;
+    CLadderProgram& p = *m_pProgram;
+    p.m_nRowCount = p.m_nLineCapacity;
+    std::memset(p.m_RowFlags, 0, sizeof p.m_RowFlags);
+    std::memset(p.m_RowComments, 0, sizeof p.m_RowComments);
+    MarkModified();
+    view->RefreshKeepScroll();
+    view->Invalidate();
+}
+
+void CLadderFrame::OnPanelView()
+{
+    TakeActiveProgram();
+    CLADView* view = GetLadderView();
+    if (!m_pProgram || !view || m_pProgram->m_bPanelMode || !m_pProgram->ValidateProgram())
+        return;
+    CLadderProgram& p = *m_pProgram;
+    p.m_nPanelScreenMode = 1;
+    p.m_nPanelEditState = 0;
+    if (p.m_bMonitoring) {
+        KillTimer(TIMER_LINK_WATCH);
+        SetTimer(TIMER_MONITOR_START, PERIOD_MONITOR_START);
+    }
+    p.m_bPanelMode = 1;
+    ShowDisplayOfMode(*view);
+    SetTimer(TIMER_PANEL_BLINK, PERIOD_PANEL_BLINK);
+}
+
+void CLadderFrame::OnDiagramView()
+{
+    TakeActiveProgram();
+    CLADView* view = GetLadderView();
+    if (!m_pProgram || !view || !m_pProgram->m_bPanelMode)
+        return;
+    CLadderProgram& p = *m_pProgram;
+    MarkModified();
+    KillTimer(TIMER_PANEL_BLINK);
+    KillTimer(TIMER_LINK_WATCH);
+    if (p.m_bLinked)
+        SetTimer(TIMER_LINK_WATCH, p.m_bMonitoring ? PERIOD_LINK_WATCH_MONITOR : PERIOD_LINK_WATCH);
+    p.m_nPanelScreenMode = 1;
+    p.m_nPanelEditState = 0;
+    p.m_nPanelCursor = 0;
+    p.m_bPanelMode = 0;
+    ShowDisplayOfMode(*view);
+    if (m_pToolRefresh)
+        m_pToolRefresh->RefreshInputStatus(*this);
+}
+
+// The view takes the scroll sizes and palette bars of the mode shown.
+void CLadderFrame::ShowDisplayOfMode(CLADView& view)
+{
+    view.SendMessage(WM_INITIALUPDATE, 0, 0);
+    view.BuildPanelLayout(1, 0, 0);
+    RecalcLayout();
+    view.Invalidate();
+}
+
+void CLadderFrame::OnUpdatePanelView(CCmdUI* pCmdUI)
+{
+    CLADView* view = GetLadderView();
+    if (CLadderProgram* p = view ? view->GetProgram() : nullptr)
+        pCmdUI->SetCheck(p->m_bPanelMode ? 1 : 0);
+}
+
+void CLadderFrame::OnUpdateDiagramView(CCmdUI* pCmdUI)
+{
+    CLADView* view = GetLadderView();
+    if (CLadderProgram* p = view ? view->GetProgram() : nullptr)
+        pCmdUI->SetCheck(p->m_bPanelMode ? 0 : 1);
+}

@@ -1,0 +1,35 @@
+// Asks for the controller's password when the stored one was refused: on
+// OK the typed value (one to four hexadecimal digits) goes to the
+// controller with "PA", and the dialog records whether it was accepted.
+// With "clear all" offered and ticked, it is accepted without asking.
+#pragma once
+
+#include "platform/CDialog.h"
+
+class CRelayLink;
+
+class CPasswordEntryDlg : public CDialog {
+public:
+    // The link the password goes out on (its station and connection).
+    explicit CPasswordEntryDlg(CRelayLink* pLink, CWnd* pParentWnd = nullptr);
+
+    // The typed text as a password: 1-4 hexadecimal digits; -1 else.
+    static int ParsePassword(const CString& text);
+
+    BOOL OnInitDialog() override;
+
+    // Whether the clear-all box can be ticked (set before DoModal).
+    BOOL m_bAllowClearAll = FALSE;
+    // After IDOK: the controller accepted the password, and its value.
+    BOOL m_bAccepted = FALSE;
+    int m_nPassword = 0;
+    CString m_strPassword;
+    int m_bClearAll = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+private:
+    CRelayLink* m_pLink;
+};

@@ -1,0 +1,99 @@
+// The labels of the settings dialogs fit their controls in both language
+// sets: each text, measured in the dialog's own font, is no wider than the
+// control that shows it (check and radio boxes leave room for the box);
+// and the toolkit's own texts follow the Chinese set.
+#include "tests/app/AppFixture.h"
+
+#include "platform/CDC.h"
+#include "platform/CDialog.h"
+#include "platform/CGdiObject.h"
+#include "platform/GuiInput.h"
+#include "platform/Resources.h"
+#include "platform/ToolkitTranslation.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The labels a dialog cuts off, with the pixels each needs and has.
+std::string ClippedLabels(UINT dialogId)
+{
+    const DialogTemplate* t = ResourceFindDialog(dialogId);
+    if (!t)
+        return "no dialog " + std::to_string(dialogId);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont font;
+    font.CreatePointFont(t->fontSize * 10, t->fontName);
+    dc.SelectObject(&font);
+    const int lineHeight = dc.GetTextExtent("Ag").cy;
+    std::string clipped;
+    for (const DialogItemTemplate& item : t->items) {
+        int room = 0;
+        if (item.kind == ControlKind::Check || item.kind == ControlKind::Radio)
+            room = 18;
+        else if (item.kind == ControlKind::GroupBox)
+            room = 12;
+        else if (item.kind != ControlKind::Static)
+            continue;
+        const CRect rect = DialogUnitsToPixels(item.rect, t->fontSize);
+        CString text = item.text;
+        text.Remove('&');
+        // Labels of more than one line wrap within their width.
+        if (text.IsEmpty() || rect.Height() >= 2 * lineHeight)
+            continue;
+        const int need = dc.GetTextExtent(text).cx + room;
+        if (need > rect.Width())
+            clipped += std::string(" \"") + text.GetString() + "\" needs " + std::to_string(need)
+                     + " has " + std::to_string(rect.Width()) + ";";
+    }
+    return clipped;
+}
+
+// The dialog as the English set shows it, under build/screenshots.
+void SaveDialogPicture(UINT dialogId, const std::string& name)
+{
+    CDialog dialog(dialogId);
+    ASSERT_TRUE(dialog.Create(dialogId));
+    dialog.ShowWindow(SW_SHOW);
+    const char* tmp = std::getenv("HX5_TEST_TMP");
+    std::filesystem::path dir = tmp ? std::filesystem::path(tmp).parent_path() / "screenshots"
+                                    : std::filesystem::path("screenshots");
+    EXPECT_TRUE(SaveWindowImage(&dialog, (dir / (name + ".png")).string().c_str())) << name;
+    dialog.DestroyWindow();
+}
+
+const UINT kDialogs[] = { IDD_ANALOG_SET, IDD_MODULE_SYSTEM_SET, IDD_SELECT_MODEL };
+
+} // namespace
+
+class DialogLabelsTest : public AppFixture {};
+
+TEST_F(DialogLabelsTest, SettingsDialogLabelsFitInBothSets)
+{
+    for (UINT id : kDialogs)
+        EXPECT_EQ("", ClippedLabels(id)) << "own set, dialog " << id;
+    ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
+    for (UINT id : kDialogs)
+        EXPECT_EQ("", ClippedLabels(id)) << "English set, dialog " << id;
+    SaveDialogPicture(IDD_ANALOG_SET, "analog-set-english");
+    SaveDialogPicture(IDD_MODULE_SYSTEM_SET, "module-system-set-english");
+    UnloadLanguageLibrary();
+}
+
+// The own set speaks Chinese; the toolkit's file dialogs and standard
+// buttons follow it through the toolkit's installed catalogue.
+TEST_F(DialogLabelsTest, ToolkitTextsFollowTheChineseSet)
+{
+    ASSERT_TRUE(InstallToolkitTranslation("zh_CN")) << "qt6-translations-l10n installs the catalogue";
+    EXPECT_STREQ("zh_CN", ToolkitTranslationLocale());
+    EXPECT_FALSE(InstallToolkitTranslation("xx_XX"));
+    EXPECT_STREQ("zh_CN", ToolkitTranslationLocale()) << "a missing catalogue keeps the one installed";
+    RemoveToolkitTranslation();
+    EXPECT_STREQ("", ToolkitTranslationLocale());
+}
