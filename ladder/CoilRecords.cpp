@@ -71,3 +71,39 @@ int ShiftLongestRun(int letter, int start)
     default: return 0;
     }
 }
+
+int NibbleCellSource(const BYTE* cell)
+{
+    if (cell[0] < 0x20)
+        return 0;
+    return cell[0] == 0xF1 ? 15 : (cell[0] >> 4) - 1;
+}
+
+int NibbleCellConstant(const BYTE* cell)
+{
+    const int value = (cell[0] & 0x0F) * 10000 + BcdWordValue(cell + 1);
+    return (cell[0] >> 4) == 1 ? -value : value;
+}
+
+BOOL SetNibbleCellConstant(BYTE* cell, int value)
+{
+    if (value < -32768 || value > 32767)
+        return FALSE;
+    const int magnitude = value < 0 ? -value : value;
+    cell[0] = BYTE((value < 0 ? 0x10 : 0) + magnitude / 10000);
+    SetBcdWordValue(cell + 1, magnitude % 10000);
+    return TRUE;
+}
+
+void SetNibbleCellSource(BYTE* cell, int source)
+{
+    cell[0] = source <= 0 ? 0 : source == 15 ? 0xF1 : BYTE((source + 1) << 4);
+    cell[1] = source <= 0 ? 0 : 1;
+    cell[2] = 0;
+}
+
+int SourceNumberLimit(int source)
+{
+    static const int kLimits[16] = {0, 8, 8, 0x1F, 0x1F, 4, 4, 0xF0, 0x1F, 0x1F, 0x0F, 0x0F, 0x0F, 0x1F, 0x0F, 0x1F};
+    return source >= 0 && source < 16 ? kLimits[source] : 0;
+}

@@ -48,3 +48,17 @@ int ContactNumberLimit(int letter, BOOL narrowModel);
 // The longest run of coils from a start coil (Q, Y, M, N) a shift register
 // may drive, at most 8; 0 for another letter.
 int ShiftLongestRun(int letter, int start);
+
+// The three-byte parameter cell in the nibble form (AS, MD, PI, MX, AR, MU):
+// a signed constant of five BCD digits (high nibble 1 of the first byte for
+// a negative one), or a reference: first byte (source + 1) << 4 (0xF1 for
+// F) and the operand number in the second byte. Sources are the indexes of
+// OperandSourceNames (ladder/OperandNames.h), 0 the constant "N".
+int NibbleCellSource(const BYTE* cell);
+int NibbleCellConstant(const BYTE* cell);
+// -32768..32767; FALSE (nothing written) outside.
+BOOL SetNibbleCellConstant(BYTE* cell, int value);
+// A fresh cell of a source: 00 00 00 for the constant, else number 01.
+void SetNibbleCellSource(BYTE* cell, int source);
+// The largest operand number a source takes (0 for the constant).
+int SourceNumberLimit(int source);

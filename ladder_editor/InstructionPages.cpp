@@ -6,6 +6,8 @@
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CCoilPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
+#include "ladder_editor/CMXPageDlg.h"
+#include "ladder_editor/CPIDPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
 #include "link/OperandKind.h"
 #include "resource.h"
@@ -52,6 +54,8 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_K: return std::make_unique<CKCoilPage>();
     case OPKIND_S: return std::make_unique<CShiftPage>();
     case OPKIND_H: return std::make_unique<CHMIPage>();
+    case OPKIND_MX: return std::make_unique<CMXPage>();
+    case OPKIND_PI: return std::make_unique<CPIDPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);

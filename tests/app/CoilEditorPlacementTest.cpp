@@ -94,9 +94,20 @@ TEST_F(CoilEditorPlacementTest, CoilsOfEveryPageKindSurviveSaveAndLoad)
         ChooseItem(page, IDC_ELEMENT_NUMBER, "04");
         SetBcdWordValue(RecordInTable(page.m_table.data(), BLOCK_T, 4) + TIMER_PRESET, 250);
     });
+    Place(ID_TOOL_MX, 7, [](CDialog& d) {
+        CInstructionPage& page = ShownPage(d);
+        ChooseItem(page, IDC_ELEMENT_NUMBER, "02");
+        page.SetDlgItemText(IDC_MX_CONSTANT3, "-120");
+        ChooseItem(page, IDC_MX_S2, "Q");
+    });
+    Place(ID_TOOL_PI, 8, [](CDialog& d) {
+        CInstructionPage& page = ShownPage(d);
+        ChooseItem(page, IDC_ELEMENT_NUMBER, "0F");
+        page.SetDlgItemText(IDC_PI_CONSTANT0, "1500");
+    });
 
-    const char* expected[] = {"\xE2Q03", "\x07Y0C", "\x07M7F", "PN11", "\x07K3F", "\x07S01", "\x07T04"};
-    for (int line = 0; line < 7; ++line)
+    const char* expected[] = {"\xE2Q03", "\x07Y0C", "\x07M7F", "PN11", "\x07K3F", "\x07S01", "\x07T04", "MX02", "PI0F"};
+    for (int line = 0; line < 9; ++line)
         EXPECT_EQ(std::string(expected[line], 4), Coil(*program, line)) << line;
     const BYTE* shift = program->BlockRecord(BLOCK_S, 1);
     EXPECT_EQ('M', shift[SHIFT_START]);
@@ -113,12 +124,15 @@ TEST_F(CoilEditorPlacementTest, CoilsOfEveryPageKindSurviveSaveAndLoad)
     CLadderProgram loaded;
     loaded.m_nSeries = program->m_nSeries;
     ASSERT_EQ(LADDER_LOAD_OK, ladder_fixture::LoadStation(loaded, path));
-    for (int line = 0; line < 7; ++line)
+    for (int line = 0; line < 9; ++line)
         EXPECT_EQ(Coil(*program, line), Coil(loaded, line)) << line;
-    for (EBlockTable table : {BLOCK_S, BLOCK_T})
+    for (EBlockTable table : {BLOCK_S, BLOCK_T, BLOCK_MX, BLOCK_PI})
         EXPECT_EQ(0, std::memcmp(loaded.BlockArea(table), program->BlockArea(table), CLadderProgram::BlockAreaBytes(table)))
             << table;
     EXPECT_EQ(250, BcdWordValue(loaded.BlockRecord(BLOCK_T, 4) + TIMER_PRESET));
+    EXPECT_EQ(-120, NibbleCellConstant(loaded.BlockRecord(BLOCK_MX, 2) + 11));
+    EXPECT_EQ('Q', loaded.BlockRecord(BLOCK_MX, 2)[16]);
+    EXPECT_EQ(1500, NibbleCellConstant(loaded.BlockRecord(BLOCK_PI, 15) + 2));
     EXPECT_EQ(CString("Lamp"), loaded.GetCellTextSymbol("QQ03"));
 }
 

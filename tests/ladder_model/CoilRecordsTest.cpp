@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 TEST(CoilRecords, RecordsOfATableCopyMatchTheProgramsRecords)
@@ -64,4 +65,30 @@ TEST(CoilRecords, ContactLimitsAndShiftRuns)
     const Run runs[] = {{'Q', 5, 4}, {'Y', 0x0A, 3}, {'M', 0x3C, 4}, {'M', 1, 8}, {'N', 0x3F, 1}, {'I', 1, 0}};
     for (const Run& r : runs)
         EXPECT_EQ(r.longest, ShiftLongestRun(r.letter, r.start)) << char(r.letter) << r.start;
+}
+
+TEST(CoilRecords, NibbleCellsHoldSignedConstantsAndSources)
+{
+    struct Row { int value; BYTE cell[3]; };
+    const Row rows[] = {{-32768, {0x13, 0x27, 0x68}}, {32767, {0x03, 0x27, 0x67}}, {0, {0, 0, 0}}, {-5, {0x10, 0, 0x05}}};
+    for (const Row& r : rows) {
+        BYTE cell[3] = {0xEE, 0xEE, 0xEE};
+        ASSERT_TRUE(SetNibbleCellConstant(cell, r.value));
+        EXPECT_EQ(0, std::memcmp(cell, r.cell, 3)) << r.value;
+        EXPECT_EQ(r.value, NibbleCellConstant(cell));
+        EXPECT_EQ(0, NibbleCellSource(cell));
+    }
+    BYTE cell[3] = {1, 2, 3};
+    EXPECT_FALSE(SetNibbleCellConstant(cell, 40000));
+    EXPECT_FALSE(SetNibbleCellConstant(cell, -32769));
+    EXPECT_EQ(1, cell[0]);
+    struct Source { int source; BYTE first; int limit; };
+    for (const Source& s : {Source{3, 0x40, 0x1F}, Source{6, 0x70, 4}, Source{7, 0x80, 0xF0}, Source{14, 0xF0, 0x0F},
+                            Source{15, 0xF1, 0x1F}}) {
+        SetNibbleCellSource(cell, s.source);
+        EXPECT_EQ(s.first, cell[0]) << s.source;
+        EXPECT_EQ(1, cell[1]);
+        EXPECT_EQ(s.source, NibbleCellSource(cell));
+        EXPECT_EQ(s.limit, SourceNumberLimit(s.source));
+    }
 }

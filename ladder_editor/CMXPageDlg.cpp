@@ -1,0 +1,165 @@
+// The multiplexer page reads and writes the record's cells through the
+// record codec; a refused number or constant puts the shown text back.
+#include "ladder_editor/CMXPageDlg.h"
+
+#include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
+#include "link/OperandKind.h"
+#include "platform/CComboBox.h"
+#include "platform/CDataExchange.h"
+#include "resource.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Record offsets (after the number byte): four presets, S1, S2.
+const int MX_PRESET = 2;
+const int MX_SELECT = 14;
+
+const ParamRow kRows[4] = {
+    {IDC_MX_SOURCE0, IDC_MX_CONSTANT0, IDC_MX_NUMBER0, MX_PRESET, -32768, 32767},
+    {IDC_MX_SOURCE1, IDC_MX_CONSTANT1, IDC_MX_NUMBER1, MX_PRESET + 3, -32768, 32767},
+    {IDC_MX_SOURCE2, IDC_MX_CONSTANT2, IDC_MX_NUMBER2, MX_PRESET + 6, -32768, 32767},
+    {IDC_MX_SOURCE3, IDC_MX_CONSTANT3, IDC_MX_NUMBER3, MX_PRESET + 9, -32768, 32767},
+};
+const int kSelectCombos[2] = {IDC_MX_S1, IDC_MX_S2};
+const int kSelectNumbers[2] = {IDC_MX_S1_NUMBER, IDC_MX_S2_NUMBER};
+
+int InputOf(UINT id, const int (&ids)[2])
+{
+    return ids[0] == int(id) ? 0 : ids[1] == int(id) ? 1 : -1;
+}
+
+// Two hexadecimal digits, or -1.
+int HexText(const CString& text)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 16);
+    return text.GetLength() == 2 && *end == '\0' ? int(value) : -1;
+}
+
+} // namespace
+
+// The row controls' ids are scattered, so notifications are routed by the
+// row tables instead of id ranges.
+BOOL CMXPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(DWORD(wParam));
+    const int code = HIWORD(DWORD(wParam));
+    if (Record() && m_rows.Route(id, code, Record())) {
+        if (code == CBN_SELCHANGE)
+            SelectNumber(m_nNumber);
+    } else if (code == CBN_SELCHANGE && InputOf(id, kSelectCombos) >= 0) {
+        OnSelchangeSelectInput(id);
+    } else if (code == EN_CHANGE && InputOf(id, kSelectNumbers) >= 0) {
+        OnChangeSelectInputNumber(id);
+    } else {
+        return CInstructionPage::OnCommand(wParam, lParam);
+    }
+    return TRUE;
+}
+
+CMXPage::CMXPage()
+    : CInstructionPage(IDD_MX_PAGE, OPKIND_MX, 0x0F),
+      m_constants{CIntegerEdit(5), CIntegerEdit(5), CIntegerEdit(5), CIntegerEdit(5)},
+      m_rows(*this, kRows, 4)
+{
+}
+
+void CMXPage::DoDataExchange(CDataExchange* pDX)
+{
+    CInstructionPage::DoDataExchange(pDX);
+    for (int row = 0; row < 4; ++row)
+        DDX_Control(pDX, kRows[row].constant, m_constants[row]);
+}
+
+BOOL CMXPage::OnInitDialog()
+{
+    CInstructionPage::OnInitDialog();
+    const BOOL three = m_pProgram && m_pProgram->IsSeries3();
+    m_rows.FillSources(three);
+    for (int id : kSelectCombos) {
+        auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
+        combo->ResetContent();
+        combo->AddString("Low");
+        for (const char* c = OperandSelectorLetters(three); *c; ++c)
+            combo->AddString(CString(*c));
+    }
+    return TRUE;
+}
+
+std::vector<int> CMXPage::LockedControls() const
+{
+    std::vector<int> ids = {IDC_MX_S1, IDC_MX_S1_NUMBER, IDC_MX_S2, IDC_MX_S2_NUMBER};
+    m_rows.AppendControls(ids);
+    return ids;
+}
+
+void CMXPage::ShowRecord()
+{
+    m_rows.Show(Record());
+    m_bFilling = TRUE;
+    for (int input = 0; input < 2; ++input)
+        ShowSelectInput(input);
+    m_bFilling = FALSE;
+}
+
+void CMXPage::ShowSelectInput(int input)
+{
+    const BYTE* r = Record() + MX_SELECT + 2 * input;
+    const int index = r[0] == 'L' ? 0 : OperandSelectorCode(r[0], m_pProgram && m_pProgram->IsSeries3());
+    static_cast<CComboBox*>(GetDlgItem(kSelectCombos[input]))->SetCurSel(index);
+    CString number;
+    if (index)
+        number.Format("%.2X", r[1]);
+    SetDlgItemText(kSelectNumbers[input], number);
+    GetDlgItem(kSelectNumbers[input])->EnableWindow(index != 0);
+}
+
+void CMXPage::PutBack(int id, const CString& text)
+{
+    m_bFilling = TRUE;
+    SetDlgItemText(id, text);
+    m_bFilling = FALSE;
+}
+
+void CMXPage::OnSelchangeSelectInput(UINT id)
+{
+    const int input = InputOf(id, kSelectCombos);
+    BYTE* r = Record() + MX_SELECT + 2 * input;
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(int(id)));
+    const int index = combo->GetCurSel();
+    if (index <= 0) {
+        r[0] = 'L';
+        r[1] = 'o';
+    } else {
+        CString item;
+        combo->GetLBText(index, item);
+        r[0] = BYTE(item.IsEmpty() ? ' ' : item[0]);
+        r[1] = 1;
+    }
+    SelectNumber(m_nNumber);
+    combo->SetFocus();
+}
+
+void CMXPage::OnChangeSelectInputNumber(UINT id)
+{
+    if (m_bFilling)
+        return;
+    const int input = InputOf(id, kSelectNumbers);
+    BYTE* r = Record() + MX_SELECT + 2 * input;
+    CString text;
+    GetDlgItemText(int(id), text);
+    if (text.GetLength() < 2 || r[0] == 'L')
+        return;
+    const int value = HexText(text);
+    const int limit = ContactNumberLimit(r[0], m_pProgram && m_pProgram->IsNarrowModel());
+    if (value < 1 || (limit && value > limit)) {
+        CString shown;
+        shown.Format("%.2X", r[1]);
+        PutBack(int(id), shown);
+        return;
+    }
+    r[1] = BYTE(value);
+}

@@ -1,0 +1,31 @@
+// The MX page: a multiplexer block's four presets (constants or operand
+// references, in the nibble cell form) and its two select inputs S1, S2.
+#pragma once
+
+#include "controls/CValidEdit.h"
+#include "ladder_editor/CInstructionPage.h"
+#include "ladder_editor/ParamRows.h"
+
+class CMXPage : public CInstructionPage {
+public:
+    CMXPage();
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void ShowRecord() override;
+    std::vector<int> LockedControls() const override;
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnSelchangeSelectInput(UINT id);
+    void OnChangeSelectInputNumber(UINT id);
+
+private:
+    void ShowSelectInput(int input);
+    // Puts back the text shown for a control when a typed value is refused.
+    void PutBack(int id, const CString& text);
+
+    CIntegerEdit m_constants[4];
+    CParamRowSet m_rows;
+    BOOL m_bFilling = FALSE;
+};

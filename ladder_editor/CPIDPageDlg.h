@@ -1,0 +1,26 @@
+// The PI page: a PID block's six parameters (target, measured value,
+// sampling time, gain, integral and derivative time) as constants or
+// operand references, and its optional error coil (M or N).
+#pragma once
+
+#include "controls/CValidEdit.h"
+#include "ladder_editor/CInstructionPage.h"
+#include "ladder_editor/ParamRows.h"
+
+class CPIDPage : public CInstructionPage {
+public:
+    CPIDPage();
+
+protected:
+    BOOL OnInitDialog() override;
+    void ShowRecord() override;
+    std::vector<int> LockedControls() const override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void OnSelchangeErrorCoil();
+    void OnChangeErrorCoilNumber();
+
+    CParamRowSet m_rows;
+    BOOL m_bFilling = FALSE;
+};

@@ -1,0 +1,130 @@
+// The MX page: presets as constants or references in the nibble cell form,
+// refused numbers and constants put back, select inputs by the model's
+// ranges, and OK writing the record into the program's MX table.
+#include "ladder_editor/CContactCoilDlg.h"
+
+#include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
+#include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
+#include "tests/ladder_editor/CoilPageDriver.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class MXPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxInitToolkit());
+        Station(0, 0x84);
+    }
+    void Station(int series, int model)
+    {
+        program = std::make_unique<CLadderProgram>();
+        program->m_nSeries = series;
+        program->m_nModelCode = model;
+        program->ApplyLayoutLimits();
+        std::memset(program->m_LadderText, ' ', sizeof program->m_LadderText);
+        program->ResetBlockParameters();
+    }
+
+    int Run(int number, std::function<void(CInstructionPage&)> action, int press = IDOK)
+    {
+        CContactCoilDlg dlg;
+        dlg.m_pProgram = program.get();
+        dlg.m_nKind = OPKIND_MX;
+        dlg.m_nNumber = number;
+        script.Dialog(IDD_CONTACT_COIL, press, [action](CDialog& d) { action(ShownPage(d)); });
+        return dlg.DoModal();
+    }
+
+    const BYTE* Record(int number) const { return program->BlockRecord(BLOCK_MX, number); }
+
+    std::unique_ptr<CLadderProgram> program;
+    ModalScript script;
+};
+
+CString Text(CDialog& page, int id)
+{
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text;
+}
+
+TEST_F(MXPageTest, ANewBlockShowsConstantPresetsAndLowInputs)
+{
+    Run(2, [](CInstructionPage& page) {
+        for (int id : {IDC_MX_CONSTANT0, IDC_MX_CONSTANT1, IDC_MX_CONSTANT2, IDC_MX_CONSTANT3})
+            EXPECT_EQ(CString("00000"), Text(page, id)) << id;
+        for (int id : {IDC_MX_S1_NUMBER, IDC_MX_S2_NUMBER}) {
+            EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled());
+            EXPECT_TRUE(Text(page, id).IsEmpty());
+        }
+    }, IDCANCEL);
+}
+
+TEST_F(MXPageTest, PresetsAndSelectInputsAreWrittenAsTheirCells)
+{
+    Run(3, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_MX_SOURCE2, "T");
+        EXPECT_EQ(CString("01"), Text(page, IDC_MX_NUMBER2));
+        page.SetDlgItemText(IDC_MX_NUMBER2, "20");  // T has 01-1F: put back
+        EXPECT_EQ(CString("01"), Text(page, IDC_MX_NUMBER2));
+        page.SetDlgItemText(IDC_MX_NUMBER2, "1F");
+        page.SetDlgItemText(IDC_MX_CONSTANT0, "-32768");
+        page.SetDlgItemText(IDC_MX_CONSTANT1, "40000");  // outside: put back
+        EXPECT_EQ(CString("00000"), Text(page, IDC_MX_CONSTANT1));
+        ChooseItem(page, IDC_MX_SOURCE3, "DR");
+        page.SetDlgItemText(IDC_MX_NUMBER3, "F5");  // beyond the last register
+        EXPECT_EQ(CString("F0"), Text(page, IDC_MX_NUMBER3));
+        ChooseItem(page, IDC_MX_S1, "M");
+        page.SetDlgItemText(IDC_MX_S1_NUMBER, "40");
+        ChooseItem(page, IDC_MX_S2, "i");
+        page.SetDlgItemText(IDC_MX_S2_NUMBER, "0D");  // I has 01-0C: put back
+        EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-editor-mx-page").c_str()));
+    });
+    const BYTE expected[] = {0x13, 0x27, 0x68, 0, 0, 0, 0x40, 0x1F, 0, 0x80, 0xF0, 0, 'M', 0x40, 'i', 1};
+    EXPECT_EQ(0, std::memcmp(Record(3) + 2, expected, sizeof expected));
+    EXPECT_EQ(0x83, Record(3)[0]);
+}
+
+TEST_F(MXPageTest, ChoosingTheConstantAgainClearsTheCellAndNarrowModelsRefuseM40)
+{
+    program->m_nModelCode = 0;
+    Run(1, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_MX_SOURCE2, "T");
+        ChooseItem(page, IDC_MX_SOURCE2, "N");
+        ChooseItem(page, IDC_MX_S1, "M");
+        page.SetDlgItemText(IDC_MX_S1_NUMBER, "40");
+    });
+    const BYTE cleared[3] = {0, 0, 0};
+    EXPECT_EQ(0, std::memcmp(Record(1) + 8, cleared, 3));
+    EXPECT_EQ('M', Record(1)[14]);
+    EXPECT_EQ(1, Record(1)[15]);
+}
+
+TEST_F(MXPageTest, OlderSeriesListsEndAtARAndOfferNoJKF)
+{
+    Station(1, 0);
+    Run(1, [](CInstructionPage& page) {
+        auto* sources = static_cast<CComboBox*>(page.GetDlgItem(IDC_MX_SOURCE0));
+        CString last;
+        sources->GetLBText(sources->GetCount() - 1, last);
+        EXPECT_EQ(CString("AR"), last);
+        auto* inputs = static_cast<CComboBox*>(page.GetDlgItem(IDC_MX_S1));
+        for (int i = 0; i < inputs->GetCount(); ++i) {
+            CString item;
+            inputs->GetLBText(i, item);
+            EXPECT_TRUE(item != "J" && item != "K" && item != "F") << item.GetString();
+        }
+    }, IDCANCEL);
+}
+
+} // namespace

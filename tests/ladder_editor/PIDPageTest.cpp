@@ -1,0 +1,99 @@
+// The PI page: signed and positive constant rows with their ranges, a row
+// turned into a reference, the error coil by the series' range, and OK
+// writing the record into the program's PI table.
+#include "ladder_editor/CContactCoilDlg.h"
+
+#include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
+#include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
+#include "tests/ladder_editor/CoilPageDriver.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class PIDPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxInitToolkit());
+        Station(0);
+    }
+    void Station(int series)
+    {
+        program = std::make_unique<CLadderProgram>();
+        program->m_nSeries = series;
+        program->ApplyLayoutLimits();
+        std::memset(program->m_LadderText, ' ', sizeof program->m_LadderText);
+        program->ResetBlockParameters();
+    }
+    void Run(int number, std::function<void(CInstructionPage&)> action)
+    {
+        CContactCoilDlg dlg;
+        dlg.m_pProgram = program.get();
+        dlg.m_nKind = OPKIND_PI;
+        dlg.m_nNumber = number;
+        script.Dialog(IDD_CONTACT_COIL, IDOK, [action](CDialog& d) { action(ShownPage(d)); });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+    }
+    const BYTE* Record(int number) const { return program->BlockRecord(BLOCK_PI, number); }
+
+    std::unique_ptr<CLadderProgram> program;
+    ModalScript script;
+};
+
+CString Text(CDialog& page, int id)
+{
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text;
+}
+
+TEST_F(PIDPageTest, ConstantsReferencesAndErrorCoilAreWrittenAsTheirBytes)
+{
+    Run(5, [](CInstructionPage& page) {
+        page.SetDlgItemText(IDC_PI_CONSTANT0, "-123");
+        page.SetDlgItemText(IDC_PI_CONSTANT1, "40000");  // outside: put back
+        EXPECT_EQ(CString("00000"), Text(page, IDC_PI_CONSTANT1));
+        page.SetDlgItemText(IDC_PI_CONSTANT2, "0");      // a positive row keeps 0 as 1
+        page.SetDlgItemText(IDC_PI_CONSTANT3, "-5");     // negative: put back
+        page.SetDlgItemText(IDC_PI_CONSTANT4, "32767");
+        ChooseItem(page, IDC_PI_SOURCE5, "V");
+        page.SetDlgItemText(IDC_PI_NUMBER5, "09");       // V has 01-08: put back
+        EXPECT_EQ(CString("01"), Text(page, IDC_PI_NUMBER5));
+        page.SetDlgItemText(IDC_PI_NUMBER5, "08");
+        ChooseItem(page, IDC_PI_ERROR_KIND, "N");
+        page.SetDlgItemText(IDC_PI_ERROR_NUMBER, "7F");
+        EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-editor-pi-page").c_str()));
+    });
+    const BYTE* r = Record(5);
+    EXPECT_EQ(-123, NibbleCellConstant(r + 2));
+    EXPECT_EQ(0, NibbleCellConstant(r + 5));
+    EXPECT_EQ(1, NibbleCellConstant(r + 8));
+    EXPECT_EQ(32767, NibbleCellConstant(r + 14));
+    const BYTE reference[3] = {0x20, 0x08, 0x00};
+    EXPECT_EQ(0, std::memcmp(r + 17, reference, 3));
+    EXPECT_EQ(2, r[20]);
+    EXPECT_EQ(0x7F, r[21]);
+}
+
+TEST_F(PIDPageTest, OlderSeriesErrorCoilsEndAt3F)
+{
+    Station(1);
+    Run(1, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_PI_ERROR_KIND, "M");
+        EXPECT_EQ(CString("01"), Text(page, IDC_PI_ERROR_NUMBER));
+        page.SetDlgItemText(IDC_PI_ERROR_NUMBER, "40");
+        EXPECT_EQ(CString("01"), Text(page, IDC_PI_ERROR_NUMBER));
+    });
+    EXPECT_EQ(1, Record(1)[20]);
+    EXPECT_EQ(1, Record(1)[21]);
+}
+
+} // namespace
