@@ -103,6 +103,7 @@ void CLADView::EditContactAt(int offset)
     ContactEditRequest request;
     request.program = m_pProgram;
     request.zSetting = m_pProgram->m_bZSetting;
+    request.shiftHeld = m_bShiftDown;
     if (m_bSelectMode == 1) {
         std::memcpy(request.cell, cell, 4);
     } else if (const char letter = ContactLetterOf(m_nTool)) {
@@ -119,7 +120,7 @@ void CLADView::EditContactAt(int offset)
     }
     if (request.cell[0] == 'Z' || request.cell[0] == 'z')
         m_pProgram->m_bZSetting = request.zSetting;
-    if (m_pProgram->GetSymbols()) {
+    if (m_pProgram->GetSymbols() && HexDigitValue(request.cell[1]) >= 0 && HexDigitValue(request.cell[2]) >= 0) {
         const char letter = char(std::toupper(static_cast<unsigned char>(request.cell[0])));
         const char code[4] = {letter, letter, request.cell[1], request.cell[2]};
         m_pProgram->SetSymbolForCellText(code, request.symbol);

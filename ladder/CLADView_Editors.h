@@ -33,6 +33,7 @@ struct ContactEditRequest {
     CLadderProgram* program = nullptr;
     char cell[4] = {0, 0, 0, 0};
     int zSetting = 0;
+    int shiftHeld = 0;  // the edit began with Shift held
     CString symbol;
 };
 

@@ -1,44 +1,42 @@
-// The four comment lines are held to 51 characters so that each fits its
-// 52-byte field with the terminator.
+// Each comment line fills a 52-byte slot of the station with its terminator,
+// so a change that makes a line longer than 51 bytes is undone as a whole:
+// the edit shows the text it had before the keystroke or paste.
 #include "ladder_editor/CRowCommentDlg.h"
 
 #include "platform/CDataExchange.h"
-#include "platform/CEdit.h"
 #include "resource.h"
 
 namespace {
 
-const int kLineIds[4] = {IDC_COMMENT_LINE1, IDC_COMMENT_LINE2, IDC_COMMENT_LINE3, IDC_COMMENT_LINE4};
+const int kLineIds[CRowCommentDlg::LINES] = {IDC_COMMENT_LINE1, IDC_COMMENT_LINE2, IDC_COMMENT_LINE3,
+                                             IDC_COMMENT_LINE4};
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CRowCommentDlg, CDialog)
+    ON_EN_CHANGE(IDC_COMMENT_LINE1, OnChangeLine1)
+    ON_EN_CHANGE(IDC_COMMENT_LINE2, OnChangeLine2)
+    ON_EN_CHANGE(IDC_COMMENT_LINE3, OnChangeLine3)
+    ON_EN_CHANGE(IDC_COMMENT_LINE4, OnChangeLine4)
+END_MESSAGE_MAP()
 
 CRowCommentDlg::CRowCommentDlg(CWnd* pParentWnd) : CDialog(IDD_ROW_COMMENT, pParentWnd)
 {
 }
 
-BOOL CRowCommentDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    for (int id : kLineIds)
-        if (CEdit* edit = static_cast<CEdit*>(GetDlgItem(id)))
-            edit->LimitText(LINE_CHARS);
-    return TRUE;
-}
-
 void CRowCommentDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    CString* lines[4] = {&m_strLine1, &m_strLine2, &m_strLine3, &m_strLine4};
-    for (int i = 0; i < 4; ++i)
-        DDX_Text(pDX, kLineIds[i], *lines[i]);
+    for (int i = 0; i < LINES; ++i)
+        DDX_Text(pDX, kLineIds[i], m_strLine[i]);
 }
 
-void CRowCommentDlg::OnOK()
+void CRowCommentDlg::OnChangeLine(int line)
 {
-    if (!UpdateData(TRUE))
-        return;
-    for (CString* line : {&m_strLine1, &m_strLine2, &m_strLine3, &m_strLine4})
-        if (line->GetLength() > LINE_CHARS)
-            *line = line->Left(LINE_CHARS);
-    EndDialog(IDOK);
+    m_strLinePrev[line] = m_strLine[line];
+    UpdateData(TRUE);
+    if (m_strLine[line].GetLength() > LINE_CHARS) {
+        m_strLine[line] = m_strLinePrev[line];
+        UpdateData(FALSE);
+    }
 }

@@ -5,6 +5,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CCoilPageDlg.h"
+#include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
@@ -52,6 +53,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_N: return std::make_unique<CNCoilPage>(program);
     case OPKIND_K: return std::make_unique<CKCoilPage>();
     case OPKIND_S: return std::make_unique<CShiftPage>();
+    case OPKIND_H: return std::make_unique<CHMIPage>();
     case OPKIND_MX: return std::make_unique<CMXPage>();
     case OPKIND_PI: return std::make_unique<CPIDPage>();
     default: break;

@@ -7,15 +7,10 @@
 #include "ladder_editor/CRowCommentDlg.h"
 #include "link/OperandKind.h"
 
-#include <cctype>
 #include <cstring>
 
 int LadderInstructionEditors::EditCoil(CWnd* parent, CoilEditRequest& r)
 {
-    // The least editor has no page to choose a kind on: an empty coil cell
-    // opened without a tool has nothing to edit yet.
-    if (!OperandKindLetters(r.kind)[0])
-        return IDCANCEL;
     CContactCoilDlg dlg(parent);
     dlg.m_pProgram = r.program;
     dlg.m_nKind = r.kind;
@@ -34,15 +29,14 @@ int LadderInstructionEditors::EditCoil(CWnd* parent, CoilEditRequest& r)
     return result;
 }
 
+// A blank cell opens on the blank tab, from which any kind can be chosen.
 int LadderInstructionEditors::EditContact(CWnd* parent, ContactEditRequest& r)
 {
-    // Likewise a blank contact cell opened without a tool has no letter.
-    if (!std::isalpha(static_cast<unsigned char>(r.cell[0])))
-        return IDCANCEL;
     CEditContactDlg dlg(parent);
     dlg.m_pProgram = r.program;
     std::memcpy(dlg.m_cell, r.cell, 4);
     dlg.m_bZSetting = r.zSetting;
+    dlg.m_bShiftHeld = r.shiftHeld;
     const int result = int(dlg.DoModal());
     if (result == IDOK) {
         std::memcpy(r.cell, dlg.m_cell, 4);
@@ -55,12 +49,11 @@ int LadderInstructionEditors::EditContact(CWnd* parent, ContactEditRequest& r)
 int LadderInstructionEditors::EditRowComment(CWnd* parent, CString lines[4])
 {
     CRowCommentDlg dlg(parent);
-    CString* fields[4] = {&dlg.m_strLine1, &dlg.m_strLine2, &dlg.m_strLine3, &dlg.m_strLine4};
-    for (int i = 0; i < 4; ++i)
-        *fields[i] = lines[i];
+    for (int i = 0; i < CRowCommentDlg::LINES; ++i)
+        dlg.m_strLine[i] = lines[i];
     const int result = int(dlg.DoModal());
     if (result == IDOK)
-        for (int i = 0; i < 4; ++i)
-            lines[i] = *fields[i];
+        for (int i = 0; i < CRowCommentDlg::LINES; ++i)
+            lines[i] = dlg.m_strLine[i];
     return result;
 }

@@ -251,6 +251,9 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // WM_COMMAND: a command or a control notification, offered to OnCmdMsg.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // A notification code of this control on its way to the parent; TRUE
+    // when the control handled it and the parent is not to see it.
+    virtual BOOL OnReflectedNotify(UINT nCode) { (void)nCode; return FALSE; }
 
     // A message box through the modal host (see Shell.h); caption null: the application's title.
     int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = 0);

@@ -191,6 +191,12 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
             !state.m_bEnabled)
             return TRUE;
     }
+    // A control's notification is first offered back to the control, so a
+    // control class can handle its own events before its parent sees them.
+    if (nCode != CN_COMMAND || lParam != 0)
+        if (CWnd* control = GetDlgItem(int(nID)))
+            if (control->OnReflectedNotify(UINT(nCode)))
+                return TRUE;
     return OnCmdMsg(nID, nCode, nullptr);
 }
 

@@ -12,10 +12,11 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CNoteList.h"
 #include "ladder_editor/CContactCoilDlg.h"
+#include "tests/ladder_editor/CoilPageDriver.h"
+#include "platform/CComboBox.h"
 #include "link/OperandKind.h"
 #include "lists/CLadderSymbolDlg.h"
 #include "platform/CCmdUI.h"
-#include "tests/ladder_editor/CoilPageDriver.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
 
@@ -92,11 +93,12 @@ public:
         return s;
     }
 
-    // The contact editor answers with a number; the coil editor with a
-    // number and, for a timer, its preset bytes.
+    // The contact editor answers with a number picked from its list.
     static std::function<void(CDialog&)> Number(const char* text)
     {
-        return [text](CDialog& dlg) { dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, text); };
+        return [text](CDialog& dlg) {
+            static_cast<CComboBox*>(dlg.GetDlgItem(IDC_CONTACT_NUMBER))->SelectString(-1, text);
+        };
     }
 
     // Enabled and checked as the menus and toolbars show the command.
@@ -177,7 +179,8 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
              auto& f = t;
              f.Select(0, 1);
              s.Dialog(IDD_EDIT_CONTACT, IDOK, [](CDialog& dlg) {
-                 dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "2");
+                 static_cast<CComboBox*>(dlg.GetDlgItem(IDC_CONTACT_NUMBER))->SetCurSel(1);
+                 dlg.CheckDlgButton(IDC_CONTACT_STR, 0);
                  dlg.CheckDlgButton(IDC_CONTACT_NOT, 1);
              });
              f.Key('X');
@@ -602,7 +605,7 @@ TEST_F(LadderEditingTest, DoubleClickOpensTheEditorOfTheCell)
         });
         script.Dialog(IDD_EDIT_CONTACT, IDOK, [](CDialog& dlg) {
             EXPECT_EQ(1u, dlg.IsDlgButtonChecked(IDC_CONTACT_NOT));
-            dlg.SetDlgItemText(IDC_ELEMENT_NUMBER, "0B");
+            LadderEditingTest::Number("0B")(dlg);
         });
         // A comment confirmed unchanged moves the selection but takes no snapshot.
         script.Dialog(IDD_ROW_COMMENT, IDOK);

@@ -1,0 +1,76 @@
+// A new project with its ladder station shown, for the instruction editors:
+// the view to click and key into, the program whose text and tables the
+// editors write, and helpers to drive dialog controls by id.
+#pragma once
+
+#include "tests/app/AppFixture.h"
+
+#include "ladder/CLADView.h"
+#include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
+#include "platform/CComboBox.h"
+#include "platform/CDialog.h"
+#include "platform/GuiInput.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class EditorFixture : public AppFixture {
+public:
+    void Open()
+    {
+        NewProject();
+        ladderFrame = frame->m_pLadderFrame;
+        ASSERT_NE(nullptr, ladderFrame);
+        view = ladderFrame->GetLadderView();
+        ASSERT_NE(nullptr, view);
+        program = static_cast<CLadderProgram*>(Program(0));
+        ladderFrame->MoveWindow(0, 0, 1200, 800);
+        view->RefreshKeepScroll();
+    }
+
+    CPoint At(int column, int row) const
+    {
+        const CPoint logical = view->CellAnchor(column, row);
+        const CPoint scroll = view->GetScrollPosition();
+        return CPoint(logical.x - scroll.x, logical.y - scroll.y);
+    }
+    void DoubleClick(int column, int row) { SimulateMouse(view, WM_LBUTTONDBLCLK, At(column, row)); }
+
+    static CComboBox* Combo(CDialog& dlg, int id) { return static_cast<CComboBox*>(dlg.GetDlgItem(id)); }
+    static CString Text(CDialog& dlg, int id)
+    {
+        CString text;
+        dlg.GetDlgItemText(id, text);
+        return text;
+    }
+    static CString ComboText(CDialog& dlg, int id)
+    {
+        CString text;
+        CComboBox* combo = Combo(dlg, id);
+        if (combo->GetCurSel() >= 0)
+            combo->GetLBText(combo->GetCurSel(), text);
+        return text;
+    }
+
+    static std::filesystem::path TestDir()
+    {
+        const char* tmp = std::getenv("HX5_TEST_TMP");
+        const std::filesystem::path dir = tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+    static std::string ScreenshotFile(const char* name)
+    {
+        const char* tmp = std::getenv("HX5_TEST_TMP");
+        const std::filesystem::path shots = tmp ? std::filesystem::path(tmp).parent_path() / "screenshots"
+                                                : std::filesystem::path("screenshots");
+        std::filesystem::create_directories(shots);
+        return (shots / (std::string(name) + ".png")).string();
+    }
+
+    CLadderFrame* ladderFrame = nullptr;
+    CLADView* view = nullptr;
+    CLadderProgram* program = nullptr;
+};
