@@ -32,6 +32,9 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, const CRect&, UI
         return FALSE;
     auto* tb = new QToolBar(mw);
     tb->setFloatable(true);
+    // A right click on a bar opens nothing: the toolkit's own menu of bars
+    // would list them without names.
+    tb->setContextMenuPolicy(Qt::PreventContextMenu);
     Qt::ToolBarArea area = (dwStyle & CBRS_ALIGN_BOTTOM) ? Qt::BottomToolBarArea
                            : (dwStyle & CBRS_ALIGN_LEFT) ? Qt::LeftToolBarArea
                            : (dwStyle & CBRS_ALIGN_RIGHT) ? Qt::RightToolBarArea
