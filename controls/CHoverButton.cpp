@@ -34,6 +34,15 @@ int CHoverButton::SetFlat(BOOL bFlat, BOOL bRepaint)
     return 0;
 }
 
+void CHoverButton::SetPressedLook(BOOL bPressed)
+{
+    if (m_bPressedLook == bPressed)
+        return;
+    m_bPressedLook = bPressed;
+    if (IsWindow())
+        Invalidate();
+}
+
 void CHoverButton::SetColor(int nIndex, COLORREF color, BOOL bRepaint)
 {
     if (nIndex < 0 || nIndex >= HB_COLOR_COUNT)
@@ -85,7 +94,7 @@ void CHoverButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CDC* pDC = lpDrawItemStruct->pDC;
     const CRect rect = lpDrawItemStruct->rcItem;
-    m_bPressed = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
+    m_bPressed = m_bPressedLook || (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
     m_bFocused = (lpDrawItemStruct->itemState & ODS_FOCUS) != 0;
     pDC->SetBkMode(TRANSPARENT);
     DrawBackground(pDC, rect);

@@ -25,6 +25,10 @@ public:
     BOOL IsFlat() const { return m_bFlat; }
     BOOL IsHover() const { return m_bHover; }
     BOOL IsDefault() const { return m_bDefault; }
+    // Holds the button drawn pushed in whatever the mouse does, so that a
+    // pair of buttons can show a switch position; repaints on a change.
+    void SetPressedLook(BOOL bPressed);
+    BOOL IsPressedLook() const { return m_bPressedLook; }
     void SetColor(int nIndex, COLORREF color, BOOL bRepaint = TRUE);
     COLORREF GetColor(int nIndex) const { return m_colors[nIndex]; }
     // The dialog keyboard codes: a default push button or not.
@@ -51,5 +55,6 @@ private:
     BOOL m_bPressed = FALSE;
     BOOL m_bFocused = FALSE;
     BOOL m_bDefault = FALSE;
+    BOOL m_bPressedLook = FALSE;
     COLORREF m_colors[HB_COLOR_COUNT];
 };

@@ -9,7 +9,7 @@
 #include "ladder/CLadderProgram.h"
 #include "link/CStationDocument.h"
 #include "link/RelayExchangeHost.h"
-#include "platform/CButton.h"
+#include "platform/CDataExchange.h"
 #include "resource.h"
 #include "settings/StationToolWindows.h"
 
@@ -41,11 +41,24 @@ CAnalogInputToolDlg::CAnalogInputToolDlg(CWnd* pParentWnd)
 {
 }
 
+void CAnalogInputToolDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int ch = 0; ch < ANALOG_TOOL_CHANNELS; ++ch) {
+        DDX_Control(pDX, IDC_ANALOG_ON_FIRST + 2 * ch, m_onButton[ch]);
+        DDX_Control(pDX, IDC_ANALOG_OFF_FIRST + 2 * ch, m_offButton[ch]);
+    }
+}
+
 // Models whose flags lack 0x10 have channels 1 and 2 only: the lower half
 // of the window is cut off.
 BOOL CAnalogInputToolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    for (int ch = 0; ch < ANALOG_TOOL_CHANNELS; ++ch) {
+        m_onButton[ch].SetFlat(FALSE, TRUE);
+        m_offButton[ch].SetFlat(FALSE, TRUE);
+    }
     CProgramBase* program = m_station.Program();
     const int flags = program ? program->m_nModelCode : 0;
     if (!(flags & FLAG_FOUR_CHANNELS)) {
@@ -65,11 +78,8 @@ void CAnalogInputToolDlg::UpdateChannelBit(int channel, int hundredths)
     int& bit = m_bitState[channel];
     if ((bit == 1 && hundredths <= ANALOG_BIT_OFF_HUNDREDTHS) || (bit == 0 && hundredths >= ANALOG_BIT_ON_HUNDREDTHS))
         bit = bit ? 0 : 1;
-    m_onPressed[channel] = bit;
-    if (IsWindow()) {
-        CheckDlgButton(IDC_ANALOG_ON_FIRST + 2 * channel, bit ? BST_CHECKED : BST_UNCHECKED);
-        CheckDlgButton(IDC_ANALOG_OFF_FIRST + 2 * channel, bit ? BST_UNCHECKED : BST_CHECKED);
-    }
+    m_onButton[channel].SetPressedLook(bit != 0);
+    m_offButton[channel].SetPressedLook(bit == 0);
 }
 
 void CAnalogInputToolDlg::SetChannelValue(int channel, float value)

@@ -4,6 +4,7 @@
 // with hysteresis.
 #pragma once
 
+#include "controls/CHoverButton.h"
 #include "platform/CDialog.h"
 #include "settings/ToolStation.h"
 
@@ -32,9 +33,13 @@ public:
     int m_bitState[8] = {};
     // The positions the spin and slider of each channel stand at (hundredths).
     int m_position[ANALOG_TOOL_CHANNELS] = {};
-    BOOL m_onPressed[ANALOG_TOOL_CHANNELS] = {};
+    // Each channel's pair works as a two-position switch: the button of the
+    // bit's state is drawn pushed in.
+    CHoverButton m_onButton[ANALOG_TOOL_CHANNELS];
+    CHoverButton m_offButton[ANALOG_TOOL_CHANNELS];
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Enter and Escape leave the window open.

@@ -1,6 +1,7 @@
-// The AT temperature tool: a typed temperature outside -100.0..600.0 is
-// refused and the previous one comes back; a valid one goes into the
-// ladder program's AT values, which parameter references read.
+// The AT temperature tool: its masked edits take only numbers; a typed
+// temperature outside -100.0..600.0 is refused and the previous one comes
+// back; a valid one goes into the ladder program's AT values, which
+// parameter references read.
 #include "settings/CLadderATToolDlg.h"
 
 #include "ladder/CLADView.h"
@@ -8,6 +9,7 @@
 #include "ladder/CLadderProgram.h"
 #include "link/CStationDocument.h"
 #include "link/RelayExchangeHost.h"
+#include "platform/CDataExchange.h"
 #include "resource.h"
 #include "settings/ChannelControls.h"
 
@@ -37,11 +39,19 @@ CLadderATToolDlg::CLadderATToolDlg(CWnd* pParentWnd)
 {
 }
 
+void CLadderATToolDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int ch = 0; ch < 4; ++ch)
+        DDX_Control(pDX, kChannelEditIds[ch], m_edit[ch]);
+}
+
 BOOL CLadderATToolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     for (int ch = 0; ch < 4; ++ch) {
-        SetDlgItemText(kChannelEditIds[ch], "000.0");
+        m_edit[ch].SetWindowText("000.0");
+        m_edit[ch].SetMask("###.#");
         m_position[ch] = POSITION_ZERO;
     }
     m_initialised = 1;
@@ -54,7 +64,7 @@ void CLadderATToolDlg::SetChannelValue(int channel, float temperature)
         return;
     m_position[channel] = int(temperature * 10 + 0.0001) + POSITION_ZERO;
     if (IsWindow())
-        SetDlgItemText(kChannelEditIds[channel], FormatChannelValue("%4.1f", temperature));
+        m_edit[channel].SetWindowText(FormatChannelValue("%4.1f", temperature));
 }
 
 void CLadderATToolDlg::OnChangeAT(int channel)
@@ -62,12 +72,12 @@ void CLadderATToolDlg::OnChangeAT(int channel)
     if (!m_initialised)
         return;
     const float old = m_temperature[channel];
-    CString text;
-    GetDlgItemText(kChannelEditIds[channel], text);
-    const double value = std::atof(text);
+    // The mask lets only a number with up to three whole digits through;
+    // the tool's own range is narrower.
+    const double value = std::atof(m_edit[channel].GetText());
     if (value + 0.001 < MIN_TEMPERATURE || value - 0.001 > MAX_TEMPERATURE) {
         m_temperature[channel] = old;
-        SetDlgItemText(kChannelEditIds[channel], FormatChannelValue("%4.1f", old));
+        m_edit[channel].SetWindowText(FormatChannelValue("%4.1f", old));
         return;
     }
     m_temperature[channel] = float(value);

@@ -4,6 +4,7 @@
 // degree Fahrenheit.
 #pragma once
 
+#include "controls/CMultiMaskEdit.h"
 #include "platform/CDialog.h"
 #include "settings/ToolStation.h"
 
@@ -22,8 +23,12 @@ public:
     int m_initialised = 0;
     // Spin and slider positions: tenths of a degree + 1000.
     int m_position[4] = {};
+    // The temperature edits of AT1..AT4: the mask takes three whole digits,
+    // one place and a sign, so only numbers can be typed.
+    CMultiMaskEdit m_edit[4];
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Enter and Escape leave the window open.

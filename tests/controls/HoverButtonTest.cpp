@@ -1,7 +1,8 @@
 // The hover button bound to template push buttons: the default-button code,
-// double-clicks counted as clicks, hover tracking only in the flat style,
-// the focus rectangle only outside it, and the focus moving on when the
-// button is disabled. Drawing is checked on a memory DC pixel by pixel.
+// double-clicks counted as clicks, hover tracking only in the flat style, a
+// pressed look the owner holds, the focus rectangle only outside the flat
+// style, and the focus moving on when the button is disabled. Drawing is
+// checked on a memory DC pixel by pixel.
 #include "controls/CHoverButton.h"
 #include "platform/CDataExchange.h"
 #include "platform/CDialog.h"
@@ -167,6 +168,12 @@ TEST(HoverButton, FaceFrameCaptionAndFocusRectangle)
     button.DrawState(&dc, rect, ODS_SELECTED);
     EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), dc.GetPixel(0, 5));
     EXPECT_EQ(RGB(255, 200, 0), dc.GetPixel(30, 12));
+    // Held pressed by its owner (a switch position): sunken without a click.
+    button.SetPressedLook(TRUE);
+    button.DrawState(&dc, rect, 0);
+    EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), dc.GetPixel(0, 5));
+    EXPECT_EQ(RGB(255, 200, 0), dc.GetPixel(30, 12));
+    button.SetPressedLook(FALSE);
 
     // Focused: the focus face; the focus rectangle only outside the flat style.
     button.DrawState(&dc, rect, ODS_FOCUS);

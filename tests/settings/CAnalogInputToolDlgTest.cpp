@@ -1,11 +1,13 @@
 // The analog input tool in a running shell: typed values and the ON/OFF
 // buttons reach the program (value, raw register, shared input bit) with
-// the switching hysteresis, and the input status tool drives a channel.
+// the switching hysteresis, the ON/OFF pair shows the bit as a switch, and
+// the input status tool drives a channel.
 #include "settings/CAnalogInputToolDlg.h"
 
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
+#include "platform/GuiInput.h"
 #include "settings/StationToolWindows.h"
 #include "tests/support/StationToolFixture.h"
 
@@ -33,13 +35,15 @@ TEST_F(AnalogInputToolTest, TypedValuesSwitchTheSharedInputWithHysteresis)
     EXPECT_FLOAT_EQ(9.8f, ladder->m_AnalogValues[1]);
     EXPECT_EQ(4014, RawRegister(0));
     EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 8]);
-    EXPECT_TRUE(Tool().m_onPressed[0]);
+    EXPECT_TRUE(Tool().m_onButton[0].IsPressedLook());
+    EXPECT_FALSE(Tool().m_offButton[0].IsPressedLook());
 
     Type(0, "5.00");
     EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 8]);
     Type(0, "4.99");
     EXPECT_EQ(0, ladder->m_StatusImage[STATUS_I + 8]);
-    EXPECT_FALSE(Tool().m_onPressed[0]);
+    EXPECT_FALSE(Tool().m_onButton[0].IsPressedLook());
+    EXPECT_TRUE(Tool().m_offButton[0].IsPressedLook());
 }
 
 TEST_F(AnalogInputToolTest, OnAndOffButtonsSetTheirLevels)
@@ -52,6 +56,28 @@ TEST_F(AnalogInputToolTest, OnAndOffButtonsSetTheirLevels)
     EXPECT_FLOAT_EQ(4.99f, ladder->m_AnalogValues[4]);
     EXPECT_EQ(2044, RawRegister(3));
     EXPECT_EQ(0, ladder->m_StatusImage[STATUS_I + 11]);
+}
+
+// The buttons are the tool's own raised hover buttons: drawn by the window,
+// not flat, so the mouse passing over them leaves their look alone.
+TEST_F(AnalogInputToolTest, OnOffButtonsAreRaisedHoverButtons)
+{
+    for (int ch = 0; ch < ANALOG_TOOL_CHANNELS; ++ch) {
+        for (int id : {IDC_ANALOG_ON_FIRST + 2 * ch, IDC_ANALOG_OFF_FIRST + 2 * ch}) {
+            auto* button = dynamic_cast<CHoverButton*>(Tool().GetDlgItem(id));
+            ASSERT_NE(nullptr, button) << id;
+            EXPECT_TRUE(button->IsOwnerDraw()) << id;
+            EXPECT_FALSE(button->IsFlat()) << id;
+            SimulateMouse(button, WM_MOUSEMOVE, CPoint(3, 3));
+            EXPECT_FALSE(button->IsHover()) << id;
+        }
+        // A new channel stands OFF: its OFF button is the pushed-in one.
+        EXPECT_FALSE(Tool().m_onButton[ch].IsPressedLook());
+        EXPECT_TRUE(Tool().m_offButton[ch].IsPressedLook());
+    }
+    Press(IDC_ANALOG_ON_FIRST + 2);
+    EXPECT_TRUE(Tool().m_onButton[1].IsPressedLook());
+    EXPECT_FALSE(Tool().m_offButton[1].IsPressedLook());
 }
 
 TEST_F(AnalogInputToolTest, ValuesOutsideTheRangeAreBounded)

@@ -1,12 +1,14 @@
 // The expansion analog and AT temperature tools in a running shell: typed
 // values reach the ladder program's values and registers, currents follow
-// volts, and refused temperatures come back.
+// volts, temperature edits take only what their mask allows, and refused
+// temperatures come back.
 #include "settings/CExpandAnalogToolDlg.h"
 #include "settings/CLadderATToolDlg.h"
 
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
+#include "platform/GuiInput.h"
 #include "settings/StationToolWindows.h"
 #include "tests/support/StationToolFixture.h"
 
@@ -74,6 +76,24 @@ TEST_F(ChannelToolsTest, TemperatureOutsideTheRangeIsRefused)
     tool.SetDlgItemText(IDC_CHANNEL_EDIT3, "650");
     EXPECT_EQ(CString("120.0"), ItemText(tool, IDC_CHANNEL_EDIT3));
     EXPECT_EQ(1200, ladder->m_AnalogChannels[2].value);
+}
+
+TEST_F(ChannelToolsTest, TemperatureEditTakesOnlyWhatItsMaskAllows)
+{
+    Command(ID_AT_TOOL);
+    CLadderATToolDlg& tool = Tools().at;
+    ASSERT_TRUE(tool.IsWindow());
+    tool.SetDlgItemText(IDC_CHANNEL_EDIT1, "25.0");
+    CMultiMaskEdit& edit = tool.m_edit[0];
+    ASSERT_EQ(&edit, tool.GetDlgItem(IDC_CHANNEL_EDIT1));
+    edit.SetSel(0, -1);
+    SimulateKey(&edit, 'X');
+    EXPECT_EQ(CString("25.0"), ItemText(tool, IDC_CHANNEL_EDIT1)) << "a letter is refused";
+    EXPECT_EQ(250, ladder->m_AnalogChannels[0].value);
+
+    SimulateKey(&edit, '7');
+    EXPECT_EQ(CString("7"), ItemText(tool, IDC_CHANNEL_EDIT1));
+    EXPECT_EQ(70, ladder->m_AnalogChannels[0].value);
 }
 
 } // namespace
