@@ -2,7 +2,8 @@
 // from the menu commands through the frame's download and upload ticks:
 // the program read back is the program written; a failed download says
 // so; unsaved changes are saved, kept or read over as the user answers;
-// a controller nobody wrote to is read and compared as its empty program.
+// a controller nobody wrote to is read and compared as its empty program,
+// and a compare leaves the link open.
 #include "tests/app/AppFixture.h"
 
 #include "app/CHX5Doc.h"
@@ -146,6 +147,14 @@ TEST_F(LadderWriteReadCommandsTest, AFreshControllerIsComparedWithTheStation)
     EXPECT_FALSE(result->m_diffs.empty());
     EXPECT_TRUE(program->m_bLinked);
     EXPECT_EQ(station, ProgramBytes()) << "compare leaves the station as it was";
+
+    // The line stays open for the station: a Read after it goes through.
+    frame->GetDocument()->SetModifiedFlag(FALSE);
+    const size_t before = controller.RequestLog().size();
+    ReadAndWait();
+    const std::vector<std::string> log = controller.RequestLog();
+    EXPECT_NE(log.end(), std::find(log.begin() + long(before), log.end(), "ER"));
+    EXPECT_TRUE(program->m_bLinked);
 }
 
 TEST_F(LadderWriteReadCommandsTest, AFreshControllerIsReadAsItsEmptyProgram)
