@@ -107,6 +107,8 @@ BOOL CLadderFrame::ReadRelayProgramAndCompare(CLadderProgram& p, std::deque<Ladd
     // tells it.
     if (!relay->m_bLinked)
         p.m_bLinked = 0;
+    // The scratch shares the station's connection: gone, it must not close it.
+    relay->m_bLinked = 0;
     SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
     if (!read)
         return FALSE;

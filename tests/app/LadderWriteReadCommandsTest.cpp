@@ -1,12 +1,15 @@
 // Write and Read of a linked ladder station against the relay emulator,
 // from the menu commands through the frame's download and upload ticks:
 // the program read back is the program written; a failed download says
-// so; unsaved changes are saved, kept or read over as the user answers.
+// so; unsaved changes are saved, kept or read over as the user answers;
+// a controller nobody wrote to is read and compared as its empty program,
+// and a compare leaves the link open.
 #include "tests/app/AppFixture.h"
 
 #include "app/CHX5Doc.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "link/CCompareDlg.h"
 #include "link/CPortDlg.h"
 #include "link/RelayExchangeHost.h"
 #include "platform/CComboBox.h"
@@ -131,6 +134,40 @@ TEST_F(LadderWriteReadCommandsTest, ProgramReadBackIsTheProgramWritten)
     frame->GetDocument()->SetModifiedFlag(FALSE);
     ReadAndWait();
     EXPECT_TRUE(written == ProgramBytes());
+}
+
+// A new controller holds blank lines and blank glyphs; its glyph replies
+// must carry their codes, or the read stops short of the settings.
+TEST_F(LadderWriteReadCommandsTest, AFreshControllerIsComparedWithTheStation)
+{
+    const std::string station = ProgramBytes();
+    Command(ID_COMPARE);
+    const CCompareDlg* result = frame->m_pLadderFrame->m_pCompareDlg.get();
+    ASSERT_TRUE(result && result->IsWindow() && result->IsWindowVisible());
+    EXPECT_FALSE(result->m_diffs.empty());
+    EXPECT_TRUE(program->m_bLinked);
+    EXPECT_EQ(station, ProgramBytes()) << "compare leaves the station as it was";
+
+    // The line stays open for the station: a Read after it goes through.
+    frame->GetDocument()->SetModifiedFlag(FALSE);
+    const size_t before = controller.RequestLog().size();
+    ReadAndWait();
+    const std::vector<std::string> log = controller.RequestLog();
+    EXPECT_NE(log.end(), std::find(log.begin() + long(before), log.end(), "ER"));
+    EXPECT_TRUE(program->m_bLinked);
+}
+
+TEST_F(LadderWriteReadCommandsTest, AFreshControllerIsReadAsItsEmptyProgram)
+{
+    frame->GetDocument()->SetModifiedFlag(FALSE);
+    ReadAndWait();
+    const std::vector<std::string> log = controller.RequestLog();
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "ER")) << "the read reached its end";
+    EXPECT_TRUE(program->m_bLinked);
+    // The used lines now read as the never-used ones further down.
+    EXPECT_EQ(Bytes(program->m_LadderText + 16 * 20, 32), Bytes(program->m_LadderText, 32));
+    EXPECT_EQ(std::string(sizeof program->m_UserGlyphs, '\0'),
+              Bytes(program->m_UserGlyphs, sizeof program->m_UserGlyphs));
 }
 
 TEST_F(LadderWriteReadCommandsTest, AFailedDownloadSaysWriteFailed)

@@ -262,6 +262,11 @@ TEST(RelayEmulator, RecordsAnswerWhatTheirOwnWriteStored)
         const std::string reply = Text(Ask(controller, c.body, c.command));
         EXPECT_EQ(c.data, reply.substr(7, strlen(c.data))) << c.body;
     }
+    // A glyph echoes its code; one never written is blank, as on a new controller.
+    const std::string glyph = "06" + std::string(64, 'A');
+    Ask(controller, "UW" + glyph, CMD_UW);
+    EXPECT_EQ(glyph, Text(Ask(controller, "UR06", CMD_UR)).substr(7, 66));
+    EXPECT_EQ("05" + std::string(64, '0'), Text(Ask(controller, "UR05", CMD_UR)).substr(7, 66));
     EXPECT_EQ("100", Text(Ask(controller, "SDA100", CMD_SDA)).substr(8, 3)) << "nothing pending";
     Ask(controller, "SDW", CMD_SDW);
     EXPECT_EQ("000", Text(Ask(controller, "SDA100", CMD_SDA)).substr(8, 3)) << "busy";

@@ -1,7 +1,7 @@
 // The controller's store of a written ladder program image, as the upload
 // reads it back: each record under its write letters and number, served to
 // its read twin; records never written (or cleared by "CL") answer as a
-// cleared controller holds them: blank lines and default block records.
+// cleared controller holds them: blank lines, glyphs and block records.
 #include "tools/relay_emulator/CRelayController.h"
 
 #include "link/RelayCommandTable.h"
@@ -119,6 +119,12 @@ bool CRelayController::ImageReadData(const std::string& letters, const std::stri
             const std::string* w = Written("GWDR" + TwoHex(16 * (n - 1) + k + 1));
             *data += w && w->size() >= 9 ? w->substr(2, 7) : "0000000";
         }
+        return true;
+    }
+    // A glyph never written is blank: the code as sent, then 32 zero bytes.
+    if (letters == "UR") {
+        const std::string* w = Written("UW" + number);
+        *data = w ? *w : number + std::string(64, '0');
         return true;
     }
     if (letters == "LR" || letters == "lR") {
