@@ -9,6 +9,7 @@
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
+#include "ladder_editor/CTimerPageDlg.h"
 #include "link/OperandKind.h"
 #include "resource.h"
 
@@ -56,6 +57,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_H: return std::make_unique<CHMIPage>();
     case OPKIND_MX: return std::make_unique<CMXPage>();
     case OPKIND_PI: return std::make_unique<CPIDPage>();
+    case OPKIND_T: return std::make_unique<CTimerPage>(program);
     default: break;
     }
     const int largest = BlockPageLargest(kind);

@@ -258,6 +258,9 @@ TEST_F(ContactCoilDlgTest, CollidingCoilsAreRefusedWithTheirMessages)
     for (const Case& c : cases) {
         SetUp();
         PutCoil(1, c.other);
+        if (c.kind == OPKIND_T && c.prefix == COIL_PREFIX_PULSE)  // a P coil's pair stands in mode 7
+            for (int n : {c.number, c.number + 1})
+                SetTimerMode(program->BlockRecord(BLOCK_T, n), TIMER_MODE_FLASH_3);
         const std::vector<BYTE> before(program->BlockArea(BLOCK_T), program->BlockArea(BLOCK_T) + 400);
         const int result = Run(c.kind, c.prefix, c.number, [&](CContactCoilDlg& d) {
             d.m_nEntryNumber = 0;  // a new coil
@@ -295,6 +298,8 @@ TEST_F(ContactCoilDlgTest, HighSpeedCounterInputsAndPCoilsAreRefused)
 TEST_F(ContactCoilDlgTest, AcceptedBlockCoilWritesItsWorkingTableAndSymbol)
 {
     PutCoil(1, " T05");  // the same timer on the edited line's own entry is no clash
+    for (int n : {7, 8})  // the P coil's pair: the page shows "P" for mode 7
+        SetTimerMode(program->BlockRecord(BLOCK_T, n), TIMER_MODE_FLASH_3);
     const int result = Run(OPKIND_T, COIL_PREFIX_PULSE, 7, [](CContactCoilDlg& d) {
         CInstructionPage& page = *d.ShownPage();
         EXPECT_EQ(OUTPUT_PULSE, page.m_nOutputType);

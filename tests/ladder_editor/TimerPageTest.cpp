@@ -1,0 +1,231 @@
+// The T page: a new timer's defaults, the preset and input number ranges
+// (refused texts taken back), the mode 7 pair of a timer and the next, the
+// last timer refusing the pair, and OK writing the station's timer table.
+#include "ladder_editor/CContactCoilDlg.h"
+
+#include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
+#include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
+#include "tests/ladder_editor/CoilPageDriver.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class TimerPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxInitToolkit());
+        Station(0, 0x84);
+    }
+    void Station(int series, int model)
+    {
+        program = std::make_unique<CLadderProgram>();
+        program->m_nSeries = series;
+        program->m_nModelCode = model;
+        program->ApplyLayoutLimits();
+        std::memset(program->m_LadderText, ' ', sizeof program->m_LadderText);
+        program->ResetBlockParameters();
+    }
+
+    int Run(int number, std::function<void(CInstructionPage&)> action, int press = IDOK)
+    {
+        CContactCoilDlg dlg;
+        dlg.m_pProgram = program.get();
+        dlg.m_nKind = OPKIND_T;
+        dlg.m_nNumber = number;
+        script.Dialog(IDD_CONTACT_COIL, press, [action](CDialog& d) { action(ShownPage(d)); });
+        return dlg.DoModal();
+    }
+
+    BYTE* Record(int number) const { return program->BlockRecord(BLOCK_T, number); }
+
+    std::unique_ptr<CLadderProgram> program;
+    ModalScript script;
+};
+
+CString Text(CDialog& page, int id)
+{
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text;
+}
+
+CString Chosen(CDialog& page, int id)
+{
+    auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
+    CString text;
+    if (combo->GetCurSel() >= 0)
+        combo->GetLBText(combo->GetCurSel(), text);
+    return text;
+}
+
+TEST_F(TimerPageTest, ANewTimerShowsModeOneAConstantPresetAndNoResetInput)
+{
+    Run(1, [](CInstructionPage& page) {
+        EXPECT_EQ(CString("1"), Chosen(page, IDC_TIMER_MODE));
+        EXPECT_EQ(CString("0.01SEC"), Chosen(page, IDC_TIMER_BASE));
+        EXPECT_EQ(CString("N"), Chosen(page, IDC_TIMER_SOURCE));
+        EXPECT_EQ(CString("00.00"), Text(page, IDC_TIMER_PRESET));
+        EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_RESET)->IsWindowEnabled());
+        EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_NUMBER)->IsWindowEnabled());
+        EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_BASE2)->IsWindowEnabled());
+        EXPECT_TRUE(page.IsDlgButtonChecked(IDC_OUTPUT_NORMAL));
+    }, IDCANCEL);
+}
+
+// Each case: the preset type chosen, the number typed, the text then shown
+// and the preset bytes (3, 4) and block number stored.
+TEST_F(TimerPageTest, PresetOperandNumbersFollowTheirTypesRange)
+{
+    struct Case { const char* type; const char* typed; const char* shown; BYTE b3, b4, block; };
+    const Case cases[] = {
+        {"T", "12", "12", 0xE2, 0, 0},  {"T", "20", "01", 0xB1, 0, 0},  {"C", "00", "01", 0xC1, 0, 0},
+        {"V", "5", "5", 0xD5, 0, 0},    {"V", "09", "01", 0xD1, 0, 0},  {"A", "08", "08", 0xA8, 0, 0},
+        {"DR", "FF", "F0", 0xA0, 3, 0xF0}, {"AT", "05", "01", 0xA0, 1, 1}, {"AR", "0F", "0F", 0xA0, 8, 0x0F},
+        {"NI", "1F", "1F", 0xA0, 9, 0x1F}, {"AS", "G1", "01", 0xA0, 4, 1},
+    };
+    Run(1, [&cases](CInstructionPage& page) {
+        for (const Case& c : cases) {
+            ChooseItem(page, IDC_TIMER_SOURCE, c.type);
+            page.SetDlgItemText(IDC_TIMER_NUMBER, c.typed);
+            const BYTE* r = page.CurrentRecord();
+            EXPECT_EQ(CString(c.shown), Text(page, IDC_TIMER_NUMBER)) << c.type << " " << c.typed;
+            EXPECT_EQ(c.b3, r[TIMER_PRESET]) << c.type << " " << c.typed;
+            EXPECT_EQ(c.b4, r[TIMER_PRESET + 1]) << c.type << " " << c.typed;
+            if (c.b3 == PRESET_BLOCK_SOURCE) {
+                EXPECT_EQ(c.block, r[TIMER_BLOCK]) << c.type << " " << c.typed;
+            }
+        }
+        ChooseItem(page, IDC_TIMER_SOURCE, "T");
+        page.SetDlgItemText(IDC_TIMER_NUMBER, "12");
+        page.SelectNumber(0);  // shown again from the stored 0xE2
+        EXPECT_EQ(CString("T"), Chosen(page, IDC_TIMER_SOURCE));
+        EXPECT_EQ(CString("12"), Text(page, IDC_TIMER_NUMBER));
+    }, IDCANCEL);
+}
+
+TEST_F(TimerPageTest, ConstantPresetsAreReadThroughTheTimeBasesMask)
+{
+    struct Case { const char* base; const char* typed; BYTE b3, b4; };
+    const Case cases[] = {
+        {"0.01SEC", "12.3", 0x12, 0x30}, {"0.01SEC", "12.", 0x12, 0x00}, {"0.01SEC", "5", 0x05, 0x00},
+        {"0.01SEC", "123.4", 0x05, 0x00},  // three whole digits under ##.##: taken back
+        {"0.1SEC", "123.4", 0x12, 0x34}, {"1SEC", "9999", 0x99, 0x99}, {"1MIN", "1a", 0x99, 0x99},
+        {"1MIN", "1.5", 0x99, 0x99},
+    };
+    Run(2, [&cases](CInstructionPage& page) {
+        for (const Case& c : cases) {
+            ChooseItem(page, IDC_TIMER_BASE, c.base);
+            page.SetDlgItemText(IDC_TIMER_PRESET, c.typed);
+            const BYTE* r = page.CurrentRecord();
+            EXPECT_EQ(c.b3, r[TIMER_PRESET]) << c.base << " " << c.typed;
+            EXPECT_EQ(c.b4, r[TIMER_PRESET + 1]) << c.base << " " << c.typed;
+        }
+        ChooseItem(page, IDC_TIMER_BASE, "0.01SEC");
+        EXPECT_EQ(CString("99.99"), Text(page, IDC_TIMER_PRESET));
+    });
+    EXPECT_EQ(0x11, Record(2)[TIMER_MODE_BASE]);
+    EXPECT_EQ(0x99, Record(2)[TIMER_PRESET]);
+}
+
+TEST_F(TimerPageTest, ResetInputNumbersFollowTheLettersRangeAndOkWritesTheRecord)
+{
+    Run(3, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_TIMER_MODE, "2");
+        EXPECT_TRUE(page.GetDlgItem(IDC_TIMER_RESET)->IsWindowEnabled());
+        ChooseItem(page, IDC_TIMER_RESET, "I");
+        EXPECT_EQ(CString("01"), Text(page, IDC_TIMER_RESET_NUMBER));
+        page.SetDlgItemText(IDC_TIMER_RESET_NUMBER, "0D");  // I has 01-0C
+        EXPECT_EQ(CString("01"), Text(page, IDC_TIMER_RESET_NUMBER));
+        page.SetDlgItemText(IDC_TIMER_RESET_NUMBER, "c");
+        EXPECT_EQ(CString("0C"), Text(page, IDC_TIMER_RESET_NUMBER));
+        ChooseItem(page, IDC_TIMER_BASE, "1SEC");
+        page.SetDlgItemText(IDC_TIMER_PRESET, "250");
+    });
+    const BYTE expected[] = {0x83, 0x23, 0x02, 0x50, 'I', 0x0C, 0, 'L', 'o'};
+    EXPECT_EQ(0, std::memcmp(Record(3), expected, sizeof expected));
+}
+
+TEST_F(TimerPageTest, ThePairEditsThisTimerAndTheNextAndTheLastTimerRefusesIt)
+{
+    Run(5, [](CInstructionPage& page) {
+        ClickButton(page, IDC_OUTPUT_PULSE);
+        EXPECT_TRUE(page.GetDlgItem(IDC_TIMER_BASE2)->IsWindowEnabled());
+        EXPECT_EQ(CString("T05"), Text(page, IDC_TIMER_PAIR1));
+        EXPECT_EQ(CString("T06"), Text(page, IDC_TIMER_PAIR2));
+        EXPECT_EQ(CString("7"), Chosen(page, IDC_TIMER_MODE));
+        ChooseItem(page, IDC_TIMER_BASE2, "0.1SEC");
+        page.SetDlgItemText(IDC_TIMER_PRESET2, "12.5");
+        EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-editor-t-page").c_str()));
+        EXPECT_EQ(OUTPUT_PULSE, page.m_nOutputType);
+    });
+    const BYTE first[] = {0x85, 0x71, 0, 0, 'T', 6};
+    const BYTE second[] = {0x86, 0x72, 0x01, 0x25, 'T', 6};
+    EXPECT_EQ(0, std::memcmp(Record(5), first, sizeof first));
+    EXPECT_EQ(0, std::memcmp(Record(6), second, sizeof second));
+
+    std::vector<BYTE> before(Record(31), Record(31) + 10);
+    Run(31, [](CInstructionPage& page) {
+        ClickButton(page, IDC_OUTPUT_PULSE);
+        EXPECT_TRUE(page.IsDlgButtonChecked(IDC_OUTPUT_NORMAL));
+        EXPECT_FALSE(page.IsDlgButtonChecked(IDC_OUTPUT_PULSE));
+        ChooseItem(page, IDC_TIMER_MODE, "7");  // no next timer: refused, nothing written
+        EXPECT_EQ(CString("1"), Chosen(page, IDC_TIMER_MODE));
+        EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_BASE2)->IsWindowEnabled());
+        EXPECT_EQ(OUTPUT_NORMAL, page.m_nOutputType);
+    });
+    EXPECT_EQ(0, std::memcmp(Record(31), before.data(), before.size()));
+}
+
+// "-[" sets the next timer back to mode 1 only when the pair is left; a
+// plain timer's next neighbour keeps its own mode.
+TEST_F(TimerPageTest, CoilTypeResetsTheNextTimerOnlyWhenLeavingThePair)
+{
+    SetTimerMode(Record(6), 4);
+    Run(5, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_TIMER_MODE, "3");
+        ClickButton(page, IDC_OUTPUT_NORMAL);
+    });
+    EXPECT_EQ(1, RecordMode(Record(5)));
+    EXPECT_EQ(4, RecordMode(Record(6)));
+
+    Run(5, [](CInstructionPage& page) {
+        ClickButton(page, IDC_OUTPUT_PULSE);
+        ClickButton(page, IDC_OUTPUT_NORMAL);
+        EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_BASE2)->IsWindowEnabled());
+    });
+    EXPECT_EQ(1, RecordMode(Record(5)));
+    EXPECT_EQ(1, RecordMode(Record(6)));
+}
+
+TEST_F(TimerPageTest, OlderSeriesEndsTheModesAtSevenAndTheTypesAtAR)
+{
+    Station(1, 0);
+    Run(1, [](CInstructionPage& page) {
+        for (int id : {IDC_TIMER_MODE, IDC_TIMER_SOURCE}) {
+            auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
+            CString last;
+            combo->GetLBText(combo->GetCount() - 1, last);
+            EXPECT_EQ(CString(id == IDC_TIMER_MODE ? "7" : "AR"), last);
+        }
+    }, IDCANCEL);
+}
+
+TEST_F(TimerPageTest, ARunningStationLocksTheTimersSettings)
+{
+    program->m_bMonitoring = TRUE;
+    Run(1, [](CInstructionPage& page) {
+        for (int id : {IDC_ELEMENT_NUMBER, IDC_TIMER_MODE, IDC_TIMER_BASE, IDC_TIMER_PRESET, IDC_TIMER_SOURCE, IDC_OUTPUT_PULSE})
+            EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
+    }, IDCANCEL);
+}
+
+} // namespace
