@@ -117,10 +117,8 @@ CString PresetText(int value, const char* mask)
 
 } // namespace
 
-CTimerPage::CTimerPage(const CLadderProgram* program)
-    : CCoilPage(IDD_T_PAGE, OPKIND_T, LAST_TIMER + 1)
+CTimerPage::CTimerPage() : CCoilPage(IDD_T_PAGE, OPKIND_T, LAST_TIMER + 1)
 {
-    (void)program;
     m_strSymbol = "blabla";
 }
 

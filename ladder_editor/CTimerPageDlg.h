@@ -7,7 +7,7 @@
 
 class CTimerPage : public CCoilPage {
 public:
-    explicit CTimerPage(const CLadderProgram* program);
+    CTimerPage();
 
 protected:
     BOOL OnInitDialog() override;

@@ -57,7 +57,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_H: return std::make_unique<CHMIPage>();
     case OPKIND_MX: return std::make_unique<CMXPage>();
     case OPKIND_PI: return std::make_unique<CPIDPage>();
-    case OPKIND_T: return std::make_unique<CTimerPage>(program);
+    case OPKIND_T: return std::make_unique<CTimerPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
