@@ -150,27 +150,39 @@ void CDecimalMaskFormat::PadToPoint(int s, int q)
     owner.SendChar('.');
 }
 
-void CDecimalMaskFormat::OnChar(unsigned c)
+// What the decimal and hexadecimal masks do alike before their own rules:
+// no mask, a caret past the mask and the control keys. TRUE when the
+// character was taken; else the caret s, selection end e and text length t.
+bool CMaskFormat::TakeCharBeforeMask(unsigned c, int& s, int& e, int& t)
 {
     CValidEditModel& owner = Owner();
     const int m = m_strMask.GetLength();
-    int s = 0;
-    int e = 0;
     owner.GetSel(s, e);
-    const int t = owner.GetWindowTextLength();
+    t = owner.GetWindowTextLength();
     if (m == 0) {
         CMaskFormat::OnChar(c);
-        return;
+        return true;
     }
     if (s >= m && c != VK_BACK)
-        return;
+        return true;
     if (!IsPrintableChar(c)) {
         if (c == VK_BACK && s != t)
             owner.SendKeyDown(VK_DELETE);
         else
             CMaskFormat::OnChar(c);
-        return;
+        return true;
     }
+    return false;
+}
+
+void CDecimalMaskFormat::OnChar(unsigned c)
+{
+    CValidEditModel& owner = Owner();
+    int s = 0;
+    int e = 0;
+    int t = 0;
+    if (TakeCharBeforeMask(c, s, e, t))
+        return;
     const char k = m_strMask[s];
     const int q = m_strMask.Find('.');
     if (k == '#') {
@@ -185,7 +197,7 @@ void CDecimalMaskFormat::OnChar(unsigned c)
         }
     } else if (BYTE(k) == c) {
         if (s < t)
-            ReplaceRange(s, t < m ? s : s + 1, c);
+            ReplaceRange(s, t < m_strMask.GetLength() ? s : s + 1, c);
         else
             CMaskFormat::OnChar(c);
     } else if (IsDigitChar(c)) {
@@ -203,24 +215,11 @@ bool CHexMaskFormat::IsPlaceDigit(unsigned c) const
 void CHexMaskFormat::OnChar(unsigned c)
 {
     CValidEditModel& owner = Owner();
-    const int m = m_strMask.GetLength();
     int s = 0;
     int e = 0;
-    owner.GetSel(s, e);
-    const int t = owner.GetWindowTextLength();
-    if (m == 0) {
-        CMaskFormat::OnChar(c);
+    int t = 0;
+    if (TakeCharBeforeMask(c, s, e, t))
         return;
-    }
-    if (s >= m && c != VK_BACK)
-        return;
-    if (!IsPrintableChar(c)) {
-        if (c == VK_BACK && s != t)
-            owner.SendKeyDown(VK_DELETE);
-        else
-            CMaskFormat::OnChar(c);
-        return;
-    }
     const char k = m_strMask[s];
     if (k == '#') {
         if (!IsPlaceDigit(c))

@@ -30,6 +30,9 @@ protected:
     // Selection a digit overwrites at s: the selection, else one place (none
     // while the text is shorter than the mask).
     void SelectPlace(int s, int e, int t);
+    // The start the decimal and hexadecimal masks share: TRUE when the
+    // character was taken, else the caret, selection end and text length.
+    bool TakeCharBeforeMask(unsigned c, int& s, int& e, int& t);
     // A digit typed at a literal place: the literals up to the next "#" are
     // filled in and the digit is typed again behind them.
     void FillLiteralsThenRetype(int s, unsigned c);

@@ -3,12 +3,19 @@
 // radios clicked, and tab changes as the tab control reports them.
 #pragma once
 
+#include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
 #include "platform/CComboBox.h"
 #include "link/OperandKind.h"
+#include "platform/CWinApp.h"
 #include "resource.h"
+#include "tests/support/ModalScript.h"
 
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <functional>
+#include <memory>
 
 inline CInstructionPage& ShownPage(CDialog& dlg)
 {
@@ -53,3 +60,40 @@ inline std::function<void(CDialog&)> ChooseCoilNumber(const char* text)
 {
     return [text](CDialog& dlg) { ChooseItem(ShownPage(dlg), IDC_ELEMENT_NUMBER, text); };
 }
+
+// A station of a series and model with a blank program and default block
+// tables, and the editor run on one coil of the page's kind.
+class CoilPageTest : public ::testing::Test {
+protected:
+    explicit CoilPageTest(int kind) : m_nKind(kind) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxInitToolkit());
+        Station(0, 0x84);
+    }
+    void Station(int series, int model)
+    {
+        program = std::make_unique<CLadderProgram>();
+        program->m_nSeries = series;
+        program->m_nModelCode = model;
+        program->ApplyLayoutLimits();
+        std::memset(program->m_LadderText, ' ', sizeof program->m_LadderText);
+        program->ResetBlockParameters();
+    }
+    int Run(int number, std::function<void(CInstructionPage&)> action, int press = IDOK)
+    {
+        CContactCoilDlg dlg;
+        dlg.m_pProgram = program.get();
+        dlg.m_nKind = m_nKind;
+        dlg.m_nNumber = number;
+        script.Dialog(IDD_CONTACT_COIL, press, [action](CDialog& d) { action(ShownPage(d)); });
+        return dlg.DoModal();
+    }
+
+    std::unique_ptr<CLadderProgram> program;
+    ModalScript script;
+
+private:
+    int m_nKind;
+};

@@ -18,37 +18,11 @@
 
 namespace {
 
-class TimerPageTest : public ::testing::Test {
+class TimerPageTest : public CoilPageTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(AfxInitToolkit());
-        Station(0, 0x84);
-    }
-    void Station(int series, int model)
-    {
-        program = std::make_unique<CLadderProgram>();
-        program->m_nSeries = series;
-        program->m_nModelCode = model;
-        program->ApplyLayoutLimits();
-        std::memset(program->m_LadderText, ' ', sizeof program->m_LadderText);
-        program->ResetBlockParameters();
-    }
-
-    int Run(int number, std::function<void(CInstructionPage&)> action, int press = IDOK)
-    {
-        CContactCoilDlg dlg;
-        dlg.m_pProgram = program.get();
-        dlg.m_nKind = OPKIND_T;
-        dlg.m_nNumber = number;
-        script.Dialog(IDD_CONTACT_COIL, press, [action](CDialog& d) { action(ShownPage(d)); });
-        return dlg.DoModal();
-    }
+    TimerPageTest() : CoilPageTest(OPKIND_T) {}
 
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_T, number); }
-
-    std::unique_ptr<CLadderProgram> program;
-    ModalScript script;
 };
 
 CString Text(CDialog& page, int id)
