@@ -3,6 +3,7 @@
 // set), and the whole download and upload against the relay emulator paced
 // at 19,200 baud, reported as elapsed time over the wire time of the paced
 // replies (counter "elapsed_over_wire"; requests travel unpaced).
+#include "bench/BenchExchangeHost.h"
 #include "link/OperandKind.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/image/BlockImage.h"
@@ -25,27 +26,6 @@
 namespace {
 
 const int BAUD = 19200;
-
-class BenchHost : public CRelayExchangeHost {
-public:
-    CSerialEx* ActiveConnection() override { return &connection; }
-    int StationKind() override { return STATION_LADDER; }
-    BOOL IsLinked() override { return TRUE; }
-    void SetLinked(BOOL) override {}
-    BOOL IsMonitoring() override { return FALSE; }
-    void EndTransfers() override {}
-    void SetLinkLost() override {}
-    int StationId() override { return 1; }
-    void SetStationId(int) override {}
-    void HideProgress() override {}
-    void UpdateLinkCoils() override {}
-    void PostLinkLost() override {}
-    void ShowError(const CString&) override {}
-    BOOL AskYesNo(const CString&) override { return FALSE; }
-    void ShowMessage(const CString&) override {}
-
-    CSerialEx connection;
-};
 
 // Every line holds a contact and a block coil, the coils cycling through the
 // block kinds and numbers so that every record is used; every record is

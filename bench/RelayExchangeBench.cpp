@@ -2,33 +2,13 @@
 // against the relay emulator on a pseudo-terminal: frame out, reply in,
 // checksum checked. The happy path has no fixed sleeps.
 #include "link/CRelayLink.h"
+#include "bench/BenchExchangeHost.h"
 #include "link/RelayExchangeHost.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class BenchHost : public CRelayExchangeHost {
-public:
-    CSerialEx* ActiveConnection() override { return &connection; }
-    int StationKind() override { return STATION_LADDER; }
-    BOOL IsLinked() override { return TRUE; }
-    void SetLinked(BOOL) override {}
-    BOOL IsMonitoring() override { return FALSE; }
-    void EndTransfers() override {}
-    void SetLinkLost() override {}
-    int StationId() override { return 1; }
-    void SetStationId(int) override {}
-    void HideProgress() override {}
-    void UpdateLinkCoils() override {}
-    void PostLinkLost() override {}
-    void ShowError(const CString&) override {}
-    BOOL AskYesNo(const CString&) override { return FALSE; }
-    void ShowMessage(const CString&) override {}
-
-    CSerialEx connection;
-};
 
 void BM_RelayExchangeRoundTrip(benchmark::State& state)
 {
