@@ -8,6 +8,7 @@
 #include "app/CMainFrame.h"
 #include "controls/CommandNotBuilt.h"
 #include "link/AppGlobals.h"
+#include "platform/CDialog.h"
 #include "platform/ProgramDir.h"
 #include "platform/Resources.h"
 #include "resource.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -68,6 +70,19 @@ protected:
 
     // A command as a menu item or accelerator sends it.
     void Command(UINT nID) { frame->SendMessage(WM_COMMAND, nID); }
+
+    // Link through the port dialog with a line typed in (an emulator's
+    // pseudo-terminal), taking the message that follows.
+    void LinkOnLine(const std::string& line)
+    {
+        ModalScript script;
+        script.Dialog(IDD_PORT, IDOK, [line](CDialog& d) {
+            d.GetDlgItem(IDC_PORT_LIST)->SetWindowText(line.c_str());
+            d.SendMessage(WM_COMMAND, MAKELONG(IDC_PORT_LIST, CBN_EDITCHANGE), 0);
+        });
+        script.MessageBox(IDOK);
+        Command(ID_LINK);
+    }
 
     std::unique_ptr<CHX5App> app;
     CMainFrame* frame = nullptr;

@@ -63,14 +63,7 @@ protected:
 
     void Link()
     {
-        const std::string pty = emulator.PtyPath();
-        ModalScript script;
-        script.Dialog(IDD_PORT, IDOK, [pty](CDialog& d) {
-            d.GetDlgItem(IDC_PORT_LIST)->SetWindowText(pty.c_str());
-            d.SendMessage(WM_COMMAND, MAKELONG(IDC_PORT_LIST, CBN_EDITCHANGE), 0);
-        });
-        script.MessageBox(IDOK);
-        Command(ID_LINK);
+        LinkOnLine(emulator.PtyPath());
         ASSERT_TRUE(program->m_bLinked);
     }
 
