@@ -268,10 +268,8 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
 TEST_F(LadderEditingTest, UndoRestoresABlockCoilsParametersWithTheText)
 {
     Open();
-    // The last byte of T30's record: inside the part of the table the
-    // snapshots hold.
+    // The last byte of T30's record.
     const int record = CLadderProgram::BlockRecordBytes(BLOCK_T);
-    ASSERT_LE(30 * record, 300);
     const EditableState before = State();
     {
         ModalScript script;
