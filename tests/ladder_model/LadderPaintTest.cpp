@@ -3,6 +3,7 @@
 // cell and marked rows, the box outline of each block family, the energised
 // colours of simulation and monitoring, and a damaged program that still
 // paints. Pictures of a ten-line program go to build/screenshots/.
+#include "ladder/CoilRecords.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderPainter.h"
 #include "platform/CWinApp.h"
@@ -176,7 +177,8 @@ TEST_F(LadderPaintTest, EnergisedColoursOfSimulationAndMonitoring)
     Contact(*p, 1, 0, "I02");
     VerticalLink(*p, 1, 1);
     Coil(*p, 0, 7, "T01");
-    p->BlockRecord(BLOCK_T, 1)[1] = 0x13;
+    SetTimerMode(p->BlockRecord(BLOCK_T, 1), 1);
+    SetTimerTimeBase(p->BlockRecord(BLOCK_T, 1), 3);
     p->m_PinnedBox[0] = 1;
     p->m_CellStateTable[0][0] = 1;
     p->m_SimTimers[0].current = 42;
