@@ -4,6 +4,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderCoilCells.h"
+#include "ladder_editor/CArithPageDlg.h"
 #include "ladder_editor/CCoilPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
@@ -58,6 +59,8 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_MX: return std::make_unique<CMXPage>();
     case OPKIND_PI: return std::make_unique<CPIDPage>();
     case OPKIND_T: return std::make_unique<CTimerPage>();
+    case OPKIND_AS: return std::make_unique<CASPage>();
+    case OPKIND_MD: return std::make_unique<CMDPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
