@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 BYTE* RecordInTable(BYTE* table, EBlockTable kind, int number)
 {
@@ -130,4 +131,16 @@ void SetRampMode(BYTE* record, int mode)
     record[RAMP_MODE] = BYTE(((mode & 0x0F) << 4) | (record[RAMP_MODE] & 0x0F));
     for (int row = 0; row < RAMP_ROWS; ++row)
         SetNibbleCellConstant(RampCell(record, row), kDefaults[mode == 2 ? 1 : 0][row]);
+}
+
+CString RampFactorText(double value, int mode)
+{
+    const int whole = TruncToInt(value);
+    const double fraction = value - std::floor(value);
+    CString text;
+    if (mode == 2)
+        text.Format("%.4d.%d", whole, TruncToInt(std::floor(fraction * 10)));
+    else
+        text.Format("%.2d.%.2d", whole, TruncToInt(std::floor(fraction * 100)));
+    return text;
 }

@@ -88,3 +88,6 @@ void SetRampMode(BYTE* record, int mode);
 
 // The LG record: the preset cell.
 enum : int { LOG_PRESET = 2 };
+// A ramp's live Gain (mode 1: hundredths, "00.00") or Ta (mode 2: tenths,
+// "0000.0"), its fraction cut to those places, never rounded.
+CString RampFactorText(double value, int mode);

@@ -4,6 +4,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderCoilCells.h"
+#include "ladder_editor/CARPageDlg.h"
 #include "ladder_editor/CArithPageDlg.h"
 #include "ladder_editor/CCoilPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
@@ -61,6 +62,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_T: return std::make_unique<CTimerPage>();
     case OPKIND_AS: return std::make_unique<CASPage>();
     case OPKIND_MD: return std::make_unique<CMDPage>();
+    case OPKIND_AR: return std::make_unique<CARPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
