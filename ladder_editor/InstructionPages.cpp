@@ -8,6 +8,7 @@
 #include "ladder_editor/CArithPageDlg.h"
 #include "ladder_editor/CCoilPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
+#include "ladder_editor/CLGPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
@@ -63,6 +64,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_AS: return std::make_unique<CASPage>();
     case OPKIND_MD: return std::make_unique<CMDPage>();
     case OPKIND_AR: return std::make_unique<CARPage>();
+    case OPKIND_LG: return std::make_unique<CLGPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
