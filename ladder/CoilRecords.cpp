@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 BYTE* RecordInTable(BYTE* table, EBlockTable kind, int number)
 {
@@ -106,4 +107,40 @@ int SourceNumberLimit(int source)
 {
     static const int kLimits[16] = {0, 8, 8, 0x1F, 0x1F, 4, 4, 0xF0, 0x1F, 0x1F, 0x0F, 0x0F, 0x0F, 0x1F, 0x0F, 0x1F};
     return source >= 0 && source < 16 ? kLimits[source] : 0;
+}
+
+void SetNibbleCellReference(BYTE* cell, int source, int number)
+{
+    SetNibbleCellSource(cell, source);
+    if (source > 0)
+        cell[1] = BYTE(number);
+}
+
+void SetErrorCoilKind(BYTE* coil, int kind)
+{
+    coil[0] = BYTE(kind);
+    coil[1] = kind == ERROR_COIL_NONE ? 0 : 1;
+}
+
+void SetRampMode(BYTE* record, int mode)
+{
+    static const int kDefaults[2][RAMP_ROWS] = {
+        {0, 0, 1000, 0, 10, 100, 0},
+        {0, 0, 0, 0, 1000, 100, 0},
+    };
+    record[RAMP_MODE] = BYTE(((mode & 0x0F) << 4) | (record[RAMP_MODE] & 0x0F));
+    for (int row = 0; row < RAMP_ROWS; ++row)
+        SetNibbleCellConstant(RampCell(record, row), kDefaults[mode == 2 ? 1 : 0][row]);
+}
+
+CString RampFactorText(double value, int mode)
+{
+    const int whole = TruncToInt(value);
+    const double fraction = value - std::floor(value);
+    CString text;
+    if (mode == 2)
+        text.Format("%.4d.%d", whole, TruncToInt(std::floor(fraction * 10)));
+    else
+        text.Format("%.2d.%.2d", whole, TruncToInt(std::floor(fraction * 100)));
+    return text;
 }

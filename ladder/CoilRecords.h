@@ -62,3 +62,32 @@ BOOL SetNibbleCellConstant(BYTE* cell, int value);
 void SetNibbleCellSource(BYTE* cell, int source);
 // The largest operand number a source takes (0 for the constant).
 int SourceNumberLimit(int source);
+
+// A reference cell in the nibble form: the source's first byte, the number.
+void SetNibbleCellReference(BYTE* cell, int source, int number);
+
+// The error coil of a value block (two bytes: kind 0 none, 1 M, 2 N, then
+// its number). A new kind starts at number 01; none keeps number 0.
+enum : int { ERROR_COIL_NONE = 0, ERROR_COIL_M = 1, ERROR_COIL_N = 2 };
+void SetErrorCoilKind(BYTE* coil, int kind);
+
+// Field offsets inside an add/subtract or multiply/divide record (20 bytes):
+// the cells V1, V2, V3 and the error coil.
+enum : int { ARITH_V1 = 1, ARITH_V2 = 4, ARITH_V3 = 7, ARITH_ERROR_COIL = 10 };
+
+// Field offsets inside an analog ramp record (30 bytes): the mode byte (high
+// nibble mode 1 or 2, low nibble the display base), seven cells, the two
+// inputs (letter and number, 'L' 'o' for "Low") and the error coil.
+enum : int { RAMP_MODE = 1, RAMP_CELLS = 2, RAMP_SEL = 23, RAMP_ST = 25, RAMP_ERROR_COIL = 27 };
+enum : int { RAMP_ROWS = 7 };
+inline BYTE* RampCell(BYTE* record, int row) { return record + RAMP_CELLS + 3 * row; }
+// Sets the mode (the display base stays) and every cell to the mode's
+// default constant: MaxL 1000, Rate 10 and Gain 1.00 in mode 1, MaxL 1000
+// and Ta 10.0 in mode 2, 0 elsewhere.
+void SetRampMode(BYTE* record, int mode);
+
+// The LG record: the preset cell.
+enum : int { LOG_PRESET = 2 };
+// A ramp's live Gain (mode 1: hundredths, "00.00") or Ta (mode 2: tenths,
+// "0000.0"), its fraction cut to those places, never rounded.
+CString RampFactorText(double value, int mode);

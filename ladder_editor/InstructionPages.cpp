@@ -4,8 +4,11 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderCoilCells.h"
+#include "ladder_editor/CARPageDlg.h"
+#include "ladder_editor/CArithPageDlg.h"
 #include "ladder_editor/CCoilPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
+#include "ladder_editor/CLGPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
@@ -58,6 +61,10 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_MX: return std::make_unique<CMXPage>();
     case OPKIND_PI: return std::make_unique<CPIDPage>();
     case OPKIND_T: return std::make_unique<CTimerPage>();
+    case OPKIND_AS: return std::make_unique<CASPage>();
+    case OPKIND_MD: return std::make_unique<CMDPage>();
+    case OPKIND_AR: return std::make_unique<CARPage>();
+    case OPKIND_LG: return std::make_unique<CLGPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
