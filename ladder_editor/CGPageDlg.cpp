@@ -11,9 +11,7 @@
 #include "link/OperandKind.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
-#include "platform/CDC.h"
 #include "platform/CDataExchange.h"
-#include "platform/CGdiObject.h"
 #include "resource.h"
 
 namespace {
@@ -377,17 +375,7 @@ void CAnalogComparePage::OnMaxMin(int choice)
         CheckDlgButton(kMaxMinRadios[k], k == choice ? BST_CHECKED : BST_UNCHECKED);
 }
 
-// The dotted grid under the comparator's parameters, combined with the
-// page's background so that only its dots show.
 void CAnalogComparePage::OnPaint()
 {
-    CPaintDC dc(this);
-    CBitmap grid;
-    if (!grid.LoadBitmap(IDB_CMP_GRID))
-        return;
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    CBitmap* old = memory.SelectObject(&grid);
-    dc.BitBlt(m_rcPicture.left, m_rcPicture.top, PICTURE_WIDTH, PICTURE_HEIGHT, &memory, 0, 0, SRCAND);
-    memory.SelectObject(old);
+    PaintPictureGrid(m_rcPicture);
 }

@@ -8,6 +8,8 @@
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CSymbolTextDlg.h"
 #include "platform/CComboBox.h"
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
 #include "resource.h"
 
 int HexKeyValue(int key)
@@ -104,6 +106,19 @@ void CInstructionPage::SelectNumber(int n)
 BOOL CInstructionPage::IsStationRunning() const
 {
     return m_pProgram && (m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring);
+}
+
+void CInstructionPage::PaintPictureGrid(const CRect& area)
+{
+    CPaintDC dc(this);
+    CBitmap grid;
+    if (!grid.LoadBitmap(IDB_CMP_GRID))
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* old = memory.SelectObject(&grid);
+    dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &memory, 0, 0, SRCAND);
+    memory.SelectObject(old);
 }
 
 // Only disables: which controls a stopped station enables is the page's

@@ -73,6 +73,9 @@ protected:
     // The page's input controls that RunLock disables besides combo 1013.
     virtual std::vector<int> LockedControls() const { return {}; }
     BOOL IsStationRunning() const;
+    // The dotted grid of the analog pages' picture area, ANDed into the page
+    // at its top-left corner.
+    void PaintPictureGrid(const CRect& area);
     void RunLock();
     void RevertOnNumberChange();
     CWnd* Host() const;

@@ -5,6 +5,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CCoilPageDlg.h"
+#include "ladder_editor/CFPageDlg.h"
 #include "ladder_editor/CGPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
@@ -60,6 +61,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_PI: return std::make_unique<CPIDPage>();
     case OPKIND_T: return std::make_unique<CTimerPage>();
     case OPKIND_G: return std::make_unique<CAnalogComparePage>();
+    case OPKIND_F: return std::make_unique<CFilterPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
