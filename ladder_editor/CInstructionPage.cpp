@@ -195,21 +195,26 @@ BOOL CInstructionPage::PreTranslateMessage(MSG* pMsg)
 
 BOOL CInstructionPage::NumberKeyEntry(int key)
 {
+    return ListKeyEntry(IDC_ELEMENT_NUMBER, m_nLargest, key, m_bListOpen);
+}
+
+BOOL CInstructionPage::ListKeyEntry(int comboId, int largest, int key, BOOL& listOpen)
+{
     if (HexKeyValue(key) < 0)
         return FALSE;
-    const BOOL second = m_bListOpen;
+    const BOOL second = listOpen;
     if (!second) {
         m_nFirstKey = key;
         if ((key & 0xFF) == '0')
             return FALSE;  // the combo's own keyboard handling
     }
-    const int item = NumberItemForKey(key, m_nFirstKey, second, m_nLargest);
-    m_bListOpen = !second;
+    const int item = NumberItemForKey(key, m_nFirstKey, second, largest);
+    listOpen = !second;
     if (second)
         m_nFirstKey = 0;
     if (item >= 0) {
-        static_cast<CComboBox*>(GetDlgItem(IDC_ELEMENT_NUMBER))->SetCurSel(item);
-        OnSelchangeNumber();
+        static_cast<CComboBox*>(GetDlgItem(comboId))->SetCurSel(item);
+        SendMessage(WM_COMMAND, MAKELONG(comboId, CBN_SELCHANGE), 0);
     }
     return TRUE;
 }

@@ -80,6 +80,10 @@ protected:
     void RevertOnNumberChange();
     CWnd* Host() const;
 
+    // Two-digit keying in any list of numbers 1..largest: TRUE when the key
+    // was taken; a selection it makes is reported as the list's CBN_SELCHANGE.
+    BOOL ListKeyEntry(int comboId, int largest, int key, BOOL& listOpen);
+
     afx_msg void OnSelchangeNumber();
     afx_msg void OnSymbol();
     DECLARE_MESSAGE_MAP()

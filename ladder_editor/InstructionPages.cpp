@@ -8,6 +8,7 @@
 #include "ladder_editor/CFPageDlg.h"
 #include "ladder_editor/CGPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
+#include "ladder_editor/CMUPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
@@ -62,6 +63,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_T: return std::make_unique<CTimerPage>();
     case OPKIND_G: return std::make_unique<CAnalogComparePage>();
     case OPKIND_F: return std::make_unique<CFilterPage>();
+    case OPKIND_MU: return std::make_unique<CMUPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
