@@ -2,9 +2,21 @@
 // editor's pages share.
 #include "ladder/CoilRecords.h"
 
+#include "link/DigitConverters.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+
+namespace {
+
+// Two decimal digits 0-99 as one packed BCD byte.
+BYTE BcdPair(int value)
+{
+    return BYTE((value / 10) << 4 | value % 10);
+}
+
+} // namespace
 
 BYTE* RecordInTable(BYTE* table, EBlockTable kind, int number)
 {
@@ -143,4 +155,126 @@ CString RampFactorText(double value, int mode)
     else
         text.Format("%.2d.%.2d", whole, TruncToInt(std::floor(fraction * 100)));
     return text;
+}
+int PackedCellSource(BYTE c0, BYTE c1)
+{
+    if (PackedCellIsConstant(c0))
+        return 0;
+    if (c0 == PRESET_BLOCK_SOURCE)
+        return c1 + 4;
+    static const int kSources[6] = {2, 3, 4, 1, 3, 4};  // A T C V, then T C 10-1F
+    return kSources[(c0 >> 4) - 0xA];
+}
+
+int PackedCellNumber(BYTE c0, BYTE c2)
+{
+    if (PackedCellIsConstant(c0))
+        return 0;
+    if (c0 == PRESET_BLOCK_SOURCE)
+        return c2;
+    return (c0 >> 4) >= 0xE ? 0x10 + (c0 & 0x0F) : c0 & 0x0F;
+}
+
+void SetPackedCellReference(BYTE& c0, BYTE& c1, BYTE& c2, int source, int number)
+{
+    if (source >= 5) {
+        c0 = PRESET_BLOCK_SOURCE;
+        c1 = BYTE(source - 4);
+        c2 = BYTE(number);
+        return;
+    }
+    static const int kHigh[5] = {0, 0xD, 0xA, 0xB, 0xC};
+    const BOOL wide = (source == 3 || source == 4) && number >= 16;
+    c0 = BYTE(((wide ? kHigh[source] + 3 : kHigh[source]) << 4) | (number & 0x0F));
+    c1 = 0;
+}
+
+int CompareOperandSource(BYTE high)
+{
+    if (high < 0xF0)
+        return 0;
+    const int code = high - 0xF0;
+    return code == 1 ? 15 : code - 1;
+}
+
+void SetCompareOperandSource(BYTE& high, BYTE& low, int source)
+{
+    if (source <= 0) {
+        high = low = 0;
+        return;
+    }
+    high = source >= 15 ? 0xF1 : BYTE(0xF1 + source);
+    low = 1;
+}
+
+CString HundredthsText(BYTE whole, BYTE decimals)
+{
+    CString text;
+    text.Format("%.2X.%.2X", whole, decimals);
+    return text;
+}
+
+BOOL SetHundredths(BYTE& whole, BYTE& decimals, const CString& text)
+{
+    if (text.GetLength() != 5 || text[2] != '.')
+        return FALSE;
+    for (int i : {0, 1, 3, 4})
+        if (text[i] < '0' || text[i] > '9')
+            return FALSE;
+    whole = BYTE(HexDigitValue(text[0]) * 16 + HexDigitValue(text[1]));
+    decimals = BYTE(HexDigitValue(text[3]) * 16 + HexDigitValue(text[4]));
+    return TRUE;
+}
+
+CString CompleteHundredths(const CString& text)
+{
+    CString t = text;
+    const int point = t.Find('.');
+    if (point < 0) {
+        t += ".00";
+        while (t.GetLength() < 5)
+            t = "0" + t;
+        return t;
+    }
+    if (point == 0)
+        t = "00" + t;
+    else if (point == 1)
+        t = "0" + t;
+    const int decimals = t.GetLength() - t.Find('.') - 1;
+    if (decimals == 0)
+        t += "00";
+    else if (decimals == 1)
+        t += "0";
+    return t;
+}
+
+int MuAddressConstant(const BYTE* record)
+{
+    const BYTE* a = record + MU_ADDRESS;
+    return BcdToInt(a[0]) * 10000 + BcdToInt(a[1]) * 100 + BcdToInt(a[2]);
+}
+
+BOOL SetMuAddressConstant(BYTE* record, int value)
+{
+    if (value < 0 || value > 0xFFFF)
+        return FALSE;
+    BYTE* a = record + MU_ADDRESS;
+    a[0] = BYTE(value / 10000);
+    a[1] = BcdPair(value % 10000 / 100);
+    a[2] = BcdPair(value % 100);
+    return TRUE;
+}
+
+int MuSlaveId(const BYTE* record)
+{
+    return record[MU_SLAVE] * 100 + BcdToInt(record[MU_SLAVE + 1]);
+}
+
+BOOL SetMuSlaveId(BYTE* record, int value)
+{
+    if (value < 0 || value > 0x7F)
+        return FALSE;
+    record[MU_SLAVE] = BYTE(value / 100);
+    record[MU_SLAVE + 1] = BcdPair(value % 100);
+    return TRUE;
 }

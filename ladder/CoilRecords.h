@@ -91,3 +91,61 @@ enum : int { LOG_PRESET = 2 };
 // A ramp's live Gain (mode 1: hundredths, "00.00") or Ta (mode 2: tenths,
 // "0000.0"), its fraction cut to those places, never rounded.
 CString RampFactorText(double value, int mode);
+// The packed parameter cell (timer presets, F cells, the G reference): c0
+// below 0xA0 a BCD constant; c0 = 0xA0 a long reference (c1 the source code,
+// c2 the number); otherwise a short reference, c0's high nibble the source
+// (A V T C, E and F for T and C 10-1F) and its low nibble the number.
+// Sources are OperandSourceNames indexes: 1-4 V A T C short, 5-15 long.
+inline BOOL PackedCellIsConstant(BYTE c0) { return c0 < PRESET_BLOCK_SOURCE; }
+int PackedCellSource(BYTE c0, BYTE c1);
+int PackedCellNumber(BYTE c0, BYTE c2);
+// A reference to number n of a source; c2 untouched for a short one.
+void SetPackedCellReference(BYTE& c0, BYTE& c1, BYTE& c2, int source, int number);
+
+// Field offsets inside an analog comparator (G) record.
+enum : int {
+    CMP_MODE_BASE = 1,   // high nibble the mode 0-10, low nibble the base 0-3
+    CMP_REF = 2,         // c0, c1 of the packed Ref cell (c2 at CMP_REF_NUMBER)
+    CMP_AX_LOW = 4,
+    CMP_AY_LOW = 5,
+    CMP_AX_HIGH = 6,
+    CMP_AY_HIGH = 7,
+    CMP_REF_NUMBER = 8,
+};
+enum : int { CMP_MODE_FILTER = 8, CMP_MODE_AVERAGE = 9, CMP_MODE_MAXMIN = 10 };
+// An Ax/Ay operand (high, low byte): high 0xF0 + source code is a reference
+// (low its number), a lower high byte the constant dd.dd (two BCD bytes).
+// The source as OperandSourceNames index, 0 for the constant.
+int CompareOperandSource(BYTE high);
+// A fresh operand of a source: 00.00 for the constant, else number 01.
+void SetCompareOperandSource(BYTE& high, BYTE& low, int source);
+// "dd.dd" of two BCD bytes, and back: FALSE (nothing written) unless the
+// text is two digits, a point and two digits.
+CString HundredthsText(BYTE whole, BYTE decimals);
+BOOL SetHundredths(BYTE& whole, BYTE& decimals, const CString& text);
+// A typed hundredths value completed to "dd.dd" ("7.5" -> "07.50",
+// "12" -> "12.00", ".5" -> "00.50"); the text as it is when it has no form.
+CString CompleteHundredths(const CString& text);
+
+// Field offsets inside a filter (F) record.
+enum : int {
+    FILTER_MODE_RATE = 1,  // high nibble the mode 0-4, low nibble the rate 1-4
+    FILTER_DATA = 2,       // packed cell
+    FILTER_SN = 5,         // packed cell
+};
+enum : int { FILTER_MODE_COIL = 0, FILTER_MODE_FILTER = 1, FILTER_MODE_AVERAGE = 2 };
+
+// Field offsets inside a Modbus (MU) record.
+enum : int {
+    MU_FUNCTION_LINK = 1,  // high nibble the function 1-6, low nibble the link
+    MU_ADDRESS = 2,        // BCD constant 0-65535, or 0x80 and a DR number
+    MU_REGISTER = 6,       // the data register's number (byte 5 holds 0x80)
+    MU_SLAVE = 8,          // hundreds, then two BCD digits
+};
+enum : BYTE { MU_ADDRESS_IN_REGISTER = 0x80 };
+int MuAddressConstant(const BYTE* record);
+// 0-65535; FALSE (nothing written) outside.
+BOOL SetMuAddressConstant(BYTE* record, int value);
+int MuSlaveId(const BYTE* record);
+// 0-0x7F; FALSE (nothing written) outside.
+BOOL SetMuSlaveId(BYTE* record, int value);

@@ -8,6 +8,8 @@
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CSymbolTextDlg.h"
 #include "platform/CComboBox.h"
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
 #include "resource.h"
 
 int HexKeyValue(int key)
@@ -106,6 +108,19 @@ BOOL CInstructionPage::IsStationRunning() const
     return m_pProgram && (m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring);
 }
 
+void CInstructionPage::PaintPictureGrid(const CRect& area)
+{
+    CPaintDC dc(this);
+    CBitmap grid;
+    if (!grid.LoadBitmap(IDB_CMP_GRID))
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* old = memory.SelectObject(&grid);
+    dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &memory, 0, 0, SRCAND);
+    memory.SelectObject(old);
+}
+
 // Only disables: which controls a stopped station enables is the page's
 // own business (fields of other modes stay off).
 void CInstructionPage::RunLock()
@@ -180,21 +195,26 @@ BOOL CInstructionPage::PreTranslateMessage(MSG* pMsg)
 
 BOOL CInstructionPage::NumberKeyEntry(int key)
 {
+    return ListKeyEntry(IDC_ELEMENT_NUMBER, m_nLargest, key, m_bListOpen);
+}
+
+BOOL CInstructionPage::ListKeyEntry(int comboId, int largest, int key, BOOL& listOpen)
+{
     if (HexKeyValue(key) < 0)
         return FALSE;
-    const BOOL second = m_bListOpen;
+    const BOOL second = listOpen;
     if (!second) {
         m_nFirstKey = key;
         if ((key & 0xFF) == '0')
             return FALSE;  // the combo's own keyboard handling
     }
-    const int item = NumberItemForKey(key, m_nFirstKey, second, m_nLargest);
-    m_bListOpen = !second;
+    const int item = NumberItemForKey(key, m_nFirstKey, second, largest);
+    listOpen = !second;
     if (second)
         m_nFirstKey = 0;
     if (item >= 0) {
-        static_cast<CComboBox*>(GetDlgItem(IDC_ELEMENT_NUMBER))->SetCurSel(item);
-        OnSelchangeNumber();
+        static_cast<CComboBox*>(GetDlgItem(comboId))->SetCurSel(item);
+        SendMessage(WM_COMMAND, MAKELONG(comboId, CBN_SELCHANGE), 0);
     }
     return TRUE;
 }

@@ -73,9 +73,16 @@ protected:
     // The page's input controls that RunLock disables besides combo 1013.
     virtual std::vector<int> LockedControls() const { return {}; }
     BOOL IsStationRunning() const;
+    // The dotted grid of the analog pages' picture area, ANDed into the page
+    // at its top-left corner.
+    void PaintPictureGrid(const CRect& area);
     void RunLock();
     void RevertOnNumberChange();
     CWnd* Host() const;
+
+    // Two-digit keying in any list of numbers 1..largest: TRUE when the key
+    // was taken; a selection it makes is reported as the list's CBN_SELCHANGE.
+    BOOL ListKeyEntry(int comboId, int largest, int key, BOOL& listOpen);
 
     afx_msg void OnSelchangeNumber();
     afx_msg void OnSymbol();

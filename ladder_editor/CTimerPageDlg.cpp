@@ -50,30 +50,14 @@ int HexNumber(const CString& text)
 // The preset type item and operand number of a stored source.
 void SourceOfPreset(const BYTE* r, int& item, int& number)
 {
-    const int high = r[TIMER_PRESET] >> 4, low = r[TIMER_PRESET] & 0x0F;
-    if (r[TIMER_PRESET] == PRESET_BLOCK_SOURCE) {
-        item = r[TIMER_PRESET + 1] + 4;
-        number = r[TIMER_BLOCK];
-        return;
-    }
-    static const int kItems[6] = {2, 3, 4, 1, 3, 4};  // A, T, C, V, T 1x, C 1x
-    item = kItems[high - 0xA];
-    number = high >= 0xE ? 0x10 + low : low;
+    item = PackedCellSource(r[TIMER_PRESET], r[TIMER_PRESET + 1]);
+    number = PackedCellNumber(r[TIMER_PRESET], r[TIMER_BLOCK]);
 }
 
 // Writes operand number n of preset type item into the record.
 void StoreSource(BYTE* r, int item, int n)
 {
-    if (item >= 5) {
-        r[TIMER_PRESET] = PRESET_BLOCK_SOURCE;
-        r[TIMER_PRESET + 1] = BYTE(item - 4);
-        r[TIMER_BLOCK] = BYTE(n);
-        return;
-    }
-    static const int kHigh[5] = {0, 0xD, 0xA, 0xB, 0xC};
-    const BOOL wide = (item == 3 || item == 4) && n >= 16;
-    r[TIMER_PRESET] = BYTE(((wide ? kHigh[item] + 3 : kHigh[item]) << 4) | (n & 0x0F));
-    r[TIMER_PRESET + 1] = 0;
+    SetPackedCellReference(r[TIMER_PRESET], r[TIMER_PRESET + 1], r[TIMER_BLOCK], item, n);
 }
 
 // The four BCD digits of a preset text read through its mask: the missing

@@ -7,8 +7,11 @@
 #include "ladder_editor/CARPageDlg.h"
 #include "ladder_editor/CArithPageDlg.h"
 #include "ladder_editor/CCoilPageDlg.h"
+#include "ladder_editor/CFPageDlg.h"
+#include "ladder_editor/CGPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CLGPageDlg.h"
+#include "ladder_editor/CMUPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
@@ -65,6 +68,9 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_MD: return std::make_unique<CMDPage>();
     case OPKIND_AR: return std::make_unique<CARPage>();
     case OPKIND_LG: return std::make_unique<CLGPage>();
+    case OPKIND_G: return std::make_unique<CAnalogComparePage>();
+    case OPKIND_F: return std::make_unique<CFilterPage>();
+    case OPKIND_MU: return std::make_unique<CMUPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
