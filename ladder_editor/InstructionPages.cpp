@@ -5,6 +5,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CCoilPageDlg.h"
+#include "ladder_editor/CCounterPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
@@ -58,6 +59,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_MX: return std::make_unique<CMXPage>();
     case OPKIND_PI: return std::make_unique<CPIDPage>();
     case OPKIND_T: return std::make_unique<CTimerPage>();
+    case OPKIND_C: return std::make_unique<CCounterPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
