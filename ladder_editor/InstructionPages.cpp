@@ -6,6 +6,7 @@
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CCoilPageDlg.h"
 #include "ladder_editor/CCounterPageDlg.h"
+#include "ladder_editor/CDRPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
@@ -60,6 +61,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_PI: return std::make_unique<CPIDPage>();
     case OPKIND_T: return std::make_unique<CTimerPage>();
     case OPKIND_C: return std::make_unique<CCounterPage>();
+    case OPKIND_DR: return std::make_unique<CDRPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
