@@ -2,6 +2,8 @@
 // editor's pages share.
 #include "ladder/CoilRecords.h"
 
+#include "link/DigitConverters.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -247,4 +249,39 @@ void ChangeCounterMode(BYTE* r, int mode)
         r[COUNTER_MODE_INPUT] = 0x71;
     if (mode == COUNTER_MODE_AB && !wasCompare)
         r[COUNTER_MODE_INPUT] = 0x91;
+}
+
+void SetLinkMode(BYTE* record, int mode)
+{
+    record[LINK_MODE_COUNT] = BYTE((record[LINK_MODE_COUNT] & 0xF0) | (mode & 0x0F));
+}
+
+void SetLinkPointCount(BYTE* record, int count)
+{
+    record[LINK_MODE_COUNT] = BYTE(((count & 0x0F) << 4) | (record[LINK_MODE_COUNT] & 0x0F));
+}
+
+int LinkFirstWord(const BYTE* record)
+{
+    return BcdToInt(record[LINK_WORD]);
+}
+
+void SetLinkFirstWord(BYTE* record, int word)
+{
+    record[LINK_WORD] = BYTE((word / 10) * 16 + word % 10);
+}
+
+int LinkSendWord(int stationNumber)
+{
+    return ((stationNumber % 8) + 8) % 8 * 8 + 1;
+}
+
+int LinkOperandHighest(char letter, BOOL narrowModel)
+{
+    switch (letter) {
+    case 'I': case 'X': case 'Y': return 12;
+    case 'Q': return 8;
+    case 'M': case 'N': return narrowModel ? 63 : 127;
+    default: return 1;
+    }
 }

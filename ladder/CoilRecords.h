@@ -118,3 +118,22 @@ inline int RegisterLowest(BOOL signedRegisters) { return signedRegisters ? -3276
 inline int RegisterHighest(BOOL signedRegisters) { return signedRegisters ? 32767 : 65535; }
 // A five-digit constant of either sign (|value| <= 99999); FALSE outside.
 BOOL SetNibbleCellWideConstant(BYTE* cell, int value);
+
+// I/O link records (10 bytes): byte 1 the point count 1-8 (high nibble) and
+// the mode (low nibble: 1 send, 2 receive), byte 2 the controller
+// operand's letter (I X Q Y M N), byte 3 its first number, byte 4 the first
+// W word as two BCD digits (W01, W09 ... W57).
+enum : int { LINK_MODE_COUNT = 1, LINK_LETTER = 2, LINK_START = 3, LINK_WORD = 4 };
+enum : int { LINK_MODE_SEND = 1, LINK_MODE_RECEIVE = 2 };
+inline int LinkMode(const BYTE* record) { return record[LINK_MODE_COUNT] & 0x0F; }
+inline int LinkPointCount(const BYTE* record) { return record[LINK_MODE_COUNT] >> 4; }
+void SetLinkMode(BYTE* record, int mode);
+void SetLinkPointCount(BYTE* record, int count);
+int LinkFirstWord(const BYTE* record);
+void SetLinkFirstWord(BYTE* record, int word);
+// The first W word of the run a station sends: 8 words per module station
+// number, counted modulo 8.
+int LinkSendWord(int stationNumber);
+// The highest number of an operand letter a link runs over: I, X, Y 12, Q 8,
+// M and N 127 (63 on a narrow model); any other letter 1.
+int LinkOperandHighest(char letter, BOOL narrowModel);

@@ -8,6 +8,7 @@
 #include "ladder_editor/CCounterPageDlg.h"
 #include "ladder_editor/CDRPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
+#include "ladder_editor/CLinkPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
@@ -62,6 +63,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_T: return std::make_unique<CTimerPage>();
     case OPKIND_C: return std::make_unique<CCounterPage>();
     case OPKIND_DR: return std::make_unique<CDRPage>();
+    case OPKIND_L: return std::make_unique<CLinkPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
