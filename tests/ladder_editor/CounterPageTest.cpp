@@ -250,4 +250,21 @@ TEST_F(CounterPageTest, AResetOnTheCountersOwnHighSpeedInputIsRefused)
     EXPECT_EQ(0x10, Record(8)[1]);
 }
 
+// In mode 8 bytes 6 and 7 hold preset digits, not a reset input: digits
+// that read as "I01" are no clash with the counter's own input I1.
+TEST_F(CounterPageTest, TheCompareModesPresetDigitsAreNoResetInput)
+{
+    const int result = Run(9, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_C_MODE, "8");
+        page.SetDlgItemText(IDC_C_PRESET, "000049");  // third byte 0x49, 'I'
+        page.SetDlgItemText(IDC_C_OFF_PRESET, "000001");
+        const BYTE* r = page.CurrentRecord();
+        EXPECT_EQ('I', r[6]);
+        EXPECT_EQ(1, r[7]);
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(0x81, Record(9)[1]);
+    EXPECT_EQ(0x49, Record(9)[6]);
+}
+
 } // namespace
