@@ -136,7 +136,7 @@ void DrawCounterModePicture(CDC& dc, const CRect& where, int mode)
     CBitmap* oldBitmap = mem.SelectObject(&bitmap);
     mem.FillSolidRect(CRect(0, 0, COUNTER_PICTURE_WIDTH, COUNTER_PICTURE_HEIGHT), RGB(255, 255, 255));
     CFont font;
-    font.CreatePointFont(70, "Tahoma", &mem);
+    font.CreatePointFont(75, "Tahoma", &mem);
     CFont* oldFont = mem.SelectObject(&font);
     CPen pen(PS_SOLID, 1, INK);
     CPen* oldPen = mem.SelectObject(&pen);

@@ -161,9 +161,13 @@ TEST_F(CounterPageTest, HighSpeedModesShowTheInputAndTheABModeKeepsIt)
         EXPECT_FALSE(Enabled(page, IDC_C_DIRECTION));
         EXPECT_FALSE(Enabled(page, IDC_C_DIRECTION_NUMBER));
         EXPECT_TRUE(Enabled(page, IDC_C_RESET));
+        SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-c-mode-9").c_str());
         ChooseItem(page, IDC_C_MODE, "7");
         EXPECT_EQ(0x71, page.CurrentRecord()[1]) << "mode 7 starts on I1";
         EXPECT_TRUE(Enabled(page, IDC_C_DIRECTION_NUMBER));
+        page.SetDlgItemText(IDC_C_DIRECTION_NUMBER, "02");
+        ChooseItem(page, IDC_C_MODE, "7");
+        EXPECT_EQ(0x72, page.CurrentRecord()[1]) << "re-choosing the mode keeps the input";
         ChooseItem(page, IDC_C_MODE, "2");
         EXPECT_EQ('L', page.CurrentRecord()[4]);
         EXPECT_EQ(CString("Low"), ChosenText(page, IDC_C_DIRECTION));
