@@ -100,9 +100,14 @@ int NibbleCellConstant(const BYTE* cell)
 
 BOOL SetNibbleCellConstant(BYTE* cell, int value)
 {
-    if (value < -32768 || value > 32767)
-        return FALSE;
+    return value >= -32768 && value <= 32767 && SetNibbleCellWideConstant(cell, value);
+}
+
+BOOL SetNibbleCellWideConstant(BYTE* cell, int value)
+{
     const int magnitude = value < 0 ? -value : value;
+    if (magnitude > 99999)
+        return FALSE;
     cell[0] = BYTE((value < 0 ? 0x10 : 0) + magnitude / 10000);
     SetBcdWordValue(cell + 1, magnitude % 10000);
     return TRUE;
@@ -277,4 +282,173 @@ BOOL SetMuSlaveId(BYTE* record, int value)
     record[MU_SLAVE] = BYTE(value / 100);
     record[MU_SLAVE + 1] = BcdPair(value % 100);
     return TRUE;
+BOOL IsPackedCellConstant(const BYTE* cell)
+{
+    return cell[0] <= 0x9F;
+}
+
+int PackedCellSource(const BYTE* cell, int& number)
+{
+    number = 0;
+    if (IsPackedCellConstant(cell))
+        return 0;
+    if (cell[0] == PRESET_BLOCK_SOURCE) {
+        number = cell[2];
+        return cell[1] + 4;
+    }
+    // High nibble A-F: A, T, C, V, then T and C from 0x10 on.
+    static const int kSources[6] = {2, 3, 4, 1, 3, 4};
+    const int high = cell[0] >> 4;
+    number = (cell[0] & 0x0F) + (high >= 0xE ? 0x10 : 0);
+    return kSources[high - 0xA];
+}
+
+void SetPackedCellReference(BYTE* cell, int source, int number)
+{
+    cell[0] = cell[1] = cell[2] = 0;
+    if (source >= 5) {
+        cell[0] = PRESET_BLOCK_SOURCE;
+        cell[1] = BYTE(source - 4);
+        cell[2] = BYTE(number);
+        return;
+    }
+    static const BYTE kBase[5] = {0, 0xD0, 0xA0, 0xB0, 0xC0};
+    if (source <= 0)
+        return;
+    const BOOL wide = (source == 3 || source == 4) && number >= 0x10;
+    cell[0] = BYTE(wide ? kBase[source] + 0x30 + number - 0x10 : kBase[source] + number);
+}
+
+int PackedCellDigits(const BYTE* cell, int digits)
+{
+    int value = 0;
+    for (int i = 0; i < digits; ++i) {
+        const int digit = (cell[i / 2] >> (i % 2 ? 0 : 4)) & 0x0F;
+        if (digit > 9)
+            return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+BOOL SetPackedCellDigits(BYTE* cell, int digits, int value)
+{
+    int limit = 1;
+    for (int i = 0; i < digits; ++i)
+        limit *= 10;
+    if (value < 0 || value >= limit)
+        return FALSE;
+    for (int i = digits / 2 - 1; i >= 0; --i, value /= 100)
+        cell[i] = BYTE(((value / 10 % 10) << 4) | (value % 10));
+    return TRUE;
+}
+
+void CounterCellBytes(BYTE* table, int n, ECounterCell cell, BYTE* bytes[3])
+{
+    BYTE* r = RecordInTable(table, BLOCK_C, n + 1);
+    const BOOL compare = RecordMode(r) == COUNTER_MODE_HS_COMPARE;
+    switch (cell) {
+    case COUNTER_CELL_PRESET:
+        bytes[0] = r + COUNTER_PRESET;
+        bytes[1] = r + COUNTER_PRESET + 1;
+        bytes[2] = r + (compare ? COUNTER_RESET : COUNTER_PRESET_LAST);
+        break;
+    case COUNTER_CELL_OFF_PRESET:
+        bytes[0] = r + COUNTER_DIRECTION;
+        bytes[1] = r + COUNTER_DIRECTION + 1;
+        bytes[2] = r + COUNTER_RESET + 1;
+        break;
+    case COUNTER_CELL_INTERVAL:
+        bytes[0] = r + COUNTER_PRESET_LAST;
+        bytes[1] = r + COUNTER_PRESET_LAST + 1;
+        bytes[2] = table + COUNTER_INTERVAL_LAST + n;
+        break;
+    }
+}
+
+void GetCounterCell(const BYTE* table, int n, ECounterCell cell, BYTE value[3])
+{
+    BYTE* bytes[3];
+    CounterCellBytes(const_cast<BYTE*>(table), n, cell, bytes);
+    for (int i = 0; i < 3; ++i)
+        value[i] = *bytes[i];
+}
+
+void SetCounterCell(BYTE* table, int n, ECounterCell cell, const BYTE value[3])
+{
+    BYTE* bytes[3];
+    CounterCellBytes(table, n, cell, bytes);
+    for (int i = 0; i < 3; ++i)
+        *bytes[i] = value[i];
+}
+
+// Mode 8 keeps the preset's third byte where the reset input is otherwise,
+// the Off preset over the direction input and the interval in bytes 8, 9;
+// the high-speed modes start on input I1.
+void ChangeCounterMode(BYTE* r, int mode)
+{
+    const int old = RecordMode(r);
+    if (mode == old)
+        return;  // re-choosing the mode keeps the input and the Off preset
+    r[COUNTER_MODE_INPUT] = BYTE((mode << 4) | (r[COUNTER_MODE_INPUT] & 0x0F));
+    const BOOL wasCompare = old == COUNTER_MODE_HS_COMPARE, isCompare = mode == COUNTER_MODE_HS_COMPARE;
+    if (wasCompare && !isCompare) {
+        r[COUNTER_PRESET_LAST] = r[COUNTER_RESET];
+        r[COUNTER_RESET] = 'L';
+    } else if (!wasCompare && isCompare) {
+        r[COUNTER_RESET] = r[COUNTER_PRESET_LAST];
+        r[COUNTER_PRESET_LAST] = 0;
+        r[COUNTER_MODE_INPUT] = 0x81;
+    }
+    if (isCompare) {
+        r[COUNTER_DIRECTION] = r[COUNTER_DIRECTION + 1] = r[COUNTER_RESET + 1] = 0;
+    } else if (wasCompare) {
+        const BOOL blank = mode == COUNTER_MODE_HS || mode == COUNTER_MODE_AB;
+        r[COUNTER_DIRECTION] = blank ? ' ' : 'L';
+        r[COUNTER_DIRECTION + 1] = blank ? ' ' : 'o';
+        r[COUNTER_RESET + 1] = 'o';
+    }
+    if ((old == COUNTER_MODE_HS || old == COUNTER_MODE_AB) && mode < COUNTER_MODE_HS) {
+        r[COUNTER_DIRECTION] = 'L';
+        r[COUNTER_DIRECTION + 1] = 'o';
+    }
+    if (mode == COUNTER_MODE_HS && !wasCompare)
+        r[COUNTER_MODE_INPUT] = 0x71;
+    if (mode == COUNTER_MODE_AB && !wasCompare)
+        r[COUNTER_MODE_INPUT] = 0x91;
+}
+
+void SetLinkMode(BYTE* record, int mode)
+{
+    record[LINK_MODE_COUNT] = BYTE((record[LINK_MODE_COUNT] & 0xF0) | (mode & 0x0F));
+}
+
+void SetLinkPointCount(BYTE* record, int count)
+{
+    record[LINK_MODE_COUNT] = BYTE(((count & 0x0F) << 4) | (record[LINK_MODE_COUNT] & 0x0F));
+}
+
+int LinkFirstWord(const BYTE* record)
+{
+    return BcdToInt(record[LINK_WORD]);
+}
+
+void SetLinkFirstWord(BYTE* record, int word)
+{
+    record[LINK_WORD] = BYTE((word / 10) * 16 + word % 10);
+}
+
+int LinkSendWord(int stationNumber)
+{
+    return ((stationNumber % 8) + 8) % 8 * 8 + 1;
+}
+
+int LinkOperandHighest(char letter, BOOL narrowModel)
+{
+    switch (letter) {
+    case 'I': case 'X': case 'Y': return 12;
+    case 'Q': return 8;
+    case 'M': case 'N': return narrowModel ? 63 : 127;
+    default: return 1;
+    }
 }

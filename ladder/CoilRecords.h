@@ -149,3 +149,77 @@ BOOL SetMuAddressConstant(BYTE* record, int value);
 int MuSlaveId(const BYTE* record);
 // 0-0x7F; FALSE (nothing written) outside.
 BOOL SetMuSlaveId(BYTE* record, int value);
+// The packed parameter cell (counter preset and interval, F and G cells): a
+// BCD constant (first byte up to 0x9F), a short reference V n 0xD0 + n,
+// A n 0xA0 + n, T n 0xB0 + n / 0xE0 + n - 16, C n 0xC0 + n / 0xF0 + n - 16,
+// or a long reference 0xA0, kind (source - 4), number. Sources are the
+// indexes of OperandSourceNames, 0 the constant.
+BOOL IsPackedCellConstant(const BYTE* cell);
+// The source of a cell (0 for a constant) and its operand number.
+int PackedCellSource(const BYTE* cell, int& number);
+// A reference of a source (1..15) and number; the constant 0 for source 0.
+void SetPackedCellReference(BYTE* cell, int source, int number);
+// The BCD digits of a constant cell, `digits` of them (even) from the first
+// byte's high nibble: 123456 for 12 34 56; -1 when a nibble is no digit.
+int PackedCellDigits(const BYTE* cell, int digits);
+// Writes 0..10^digits-1 as BCD digits; FALSE (nothing written) outside.
+BOOL SetPackedCellDigits(BYTE* cell, int digits, int value);
+
+// Counter records (10 bytes). The preset's third byte and the fields of the
+// compare mode 8 move with the mode:
+//   byte 1     mode (high nibble); high-speed input 1/2 in modes 7-9 (low)
+//   bytes 2, 3 preset cell bytes 0, 1
+//   bytes 4, 5 direction input letter, number; mode 8: Off preset bytes 0, 1
+//   bytes 6, 7 reset input letter, number; mode 8: preset byte 2, Off byte 2
+//   byte 8     preset byte 2; mode 8: interval bytes 0, 1 (bytes 8, 9)
+// and the interval's third byte of counter n (zero-based) is table byte 350 + n.
+enum : int {
+    COUNTER_MODE_INPUT = 1,
+    COUNTER_PRESET = 2,
+    COUNTER_DIRECTION = 4,
+    COUNTER_RESET = 6,
+    COUNTER_PRESET_LAST = 8,
+    COUNTER_INTERVAL_LAST = 350,
+};
+enum : int { COUNTER_MODE_COIL = 0, COUNTER_MODE_HS = 7, COUNTER_MODE_HS_COMPARE = 8, COUNTER_MODE_AB = 9 };
+enum ECounterCell { COUNTER_CELL_PRESET, COUNTER_CELL_OFF_PRESET, COUNTER_CELL_INTERVAL };
+
+// The three bytes of a cell of counter n (zero-based) inside a copy of the
+// whole counter table, where the record's mode puts them.
+void CounterCellBytes(BYTE* table, int n, ECounterCell cell, BYTE* bytes[3]);
+void GetCounterCell(const BYTE* table, int n, ECounterCell cell, BYTE value[3]);
+void SetCounterCell(BYTE* table, int n, ECounterCell cell, const BYTE value[3]);
+// The high-speed input of modes 7 to 9 (the low nibble of byte 1).
+inline int CounterHighSpeedInput(const BYTE* record) { return record[COUNTER_MODE_INPUT] & 0x0F; }
+// Changes the mode of a counter record, moving the fields the two modes
+// keep in different places and setting the inputs the new mode has.
+void ChangeCounterMode(BYTE* record, int mode);
+
+// Data register records (10 bytes): the value in bytes 1-3 as a nibble-form
+// cell (a signed five-digit constant or a reference), bytes 4-9 unused.
+enum : int { REGISTER_VALUE = 1 };
+// The constant range of the station's data registers: 0..65535 unsigned,
+// -32768..32767 signed.
+inline int RegisterLowest(BOOL signedRegisters) { return signedRegisters ? -32768 : 0; }
+inline int RegisterHighest(BOOL signedRegisters) { return signedRegisters ? 32767 : 65535; }
+// A five-digit constant of either sign (|value| <= 99999); FALSE outside.
+BOOL SetNibbleCellWideConstant(BYTE* cell, int value);
+
+// I/O link records (10 bytes): byte 1 the point count 1-8 (high nibble) and
+// the mode (low nibble: 1 send, 2 receive), byte 2 the controller
+// operand's letter (I X Q Y M N), byte 3 its first number, byte 4 the first
+// W word as two BCD digits (W01, W09 ... W57).
+enum : int { LINK_MODE_COUNT = 1, LINK_LETTER = 2, LINK_START = 3, LINK_WORD = 4 };
+enum : int { LINK_MODE_SEND = 1, LINK_MODE_RECEIVE = 2 };
+inline int LinkMode(const BYTE* record) { return record[LINK_MODE_COUNT] & 0x0F; }
+inline int LinkPointCount(const BYTE* record) { return record[LINK_MODE_COUNT] >> 4; }
+void SetLinkMode(BYTE* record, int mode);
+void SetLinkPointCount(BYTE* record, int count);
+int LinkFirstWord(const BYTE* record);
+void SetLinkFirstWord(BYTE* record, int word);
+// The first W word of the run a station sends: 8 words per module station
+// number, counted modulo 8.
+int LinkSendWord(int stationNumber);
+// The highest number of an operand letter a link runs over: I, X, Y 12, Q 8,
+// M and N 127 (63 on a narrow model); any other letter 1.
+int LinkOperandHighest(char letter, BOOL narrowModel);

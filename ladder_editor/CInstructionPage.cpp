@@ -42,6 +42,13 @@ int NumberItemForKey(int key, int firstKey, BOOL secondKey, int largest)
     return item < largest ? item : -1;
 }
 
+BOOL IsRetitlingBrand()
+{
+    CString brand;
+    brand.LoadString(IDS_BRAND);
+    return brand == "BUX";
+}
+
 BEGIN_MESSAGE_MAP(CInstructionPage, CDialog)
     ON_CBN_SELCHANGE(IDC_ELEMENT_NUMBER, OnSelchangeNumber)
     ON_BN_CLICKED(IDC_PAGE_SYMBOL, OnSymbol)
@@ -137,6 +144,27 @@ void CInstructionPage::RunLock()
 void CInstructionPage::RevertOnNumberChange()
 {
     m_table = m_tableSaved;
+}
+
+char LetterOfItemText(const CString& text)
+{
+    return text.IsEmpty() || text == " " ? ' ' : text[0];
+}
+
+void CInstructionPage::StoreInputLetter(int id, BYTE* input)
+{
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
+    const int index = combo->GetCurSel();
+    CString item;
+    if (index > 0)
+        combo->GetLBText(index, item);
+    if (LetterOfItemText(item) == ' ') {
+        input[0] = 'L';
+        input[1] = 'o';
+    } else {
+        input[0] = BYTE(item[0]);
+        input[1] = 1;
+    }
 }
 
 void CInstructionPage::OnSelchangeNumber()

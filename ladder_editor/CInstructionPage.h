@@ -30,6 +30,14 @@ int HexKeyValue(int key);
 // then stays as it was, never outside 1..largest).
 int NumberItemForKey(int key, int firstKey, BOOL secondKey, int largest);
 
+// Whether the brand word retitles the number group of the pages and the
+// contact editor with the kind's name.
+BOOL IsRetitlingBrand();
+
+// The first character of a combo item's text (the letter of an input
+// combo's item); a blank for an empty text or a single blank.
+char LetterOfItemText(const CString& text);
+
 class CInstructionPage : public CDialog {
 public:
     CInstructionPage(UINT nIDTemplate, int kind, int largest);
@@ -78,6 +86,9 @@ protected:
     void PaintPictureGrid(const CRect& area);
     void RunLock();
     void RevertOnNumberChange();
+    // Stores the contact letter chosen in the input combo `id` into an
+    // input field (letter, number): "Low" as 'L', 'o', a letter with number 1.
+    void StoreInputLetter(int id, BYTE* input);
     CWnd* Host() const;
 
     // Two-digit keying in any list of numbers 1..largest: TRUE when the key

@@ -415,21 +415,10 @@ void CTimerPage::OnChangePresetValue(int column)
 
 void CTimerPage::OnSelchangeInput(BOOL pause)
 {
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(pause ? IDC_TIMER_PAUSE : IDC_TIMER_RESET));
-    BYTE* input = Record() + (pause ? TIMER_PAUSE : TIMER_RESET);
-    const int index = combo->GetCurSel();
-    CString item;
-    if (index > 0)
-        combo->GetLBText(index, item);
-    if (item.IsEmpty()) {
-        input[0] = 'L';
-        input[1] = 'o';
-    } else {
-        input[0] = BYTE(item[0]);
-        input[1] = 1;
-    }
+    const int id = pause ? IDC_TIMER_PAUSE : IDC_TIMER_RESET;
+    StoreInputLetter(id, Record() + (pause ? TIMER_PAUSE : TIMER_RESET));
     SelectNumber(m_nNumber);
-    combo->SetFocus();
+    GetDlgItem(id)->SetFocus();
 }
 
 // Contact numbers follow the letter's range; the accepted one is shown with

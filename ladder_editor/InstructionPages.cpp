@@ -12,6 +12,10 @@
 #include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CLGPageDlg.h"
 #include "ladder_editor/CMUPageDlg.h"
+#include "ladder_editor/CCounterPageDlg.h"
+#include "ladder_editor/CDRPageDlg.h"
+#include "ladder_editor/CHMIPageDlg.h"
+#include "ladder_editor/CLinkPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
@@ -71,6 +75,9 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_G: return std::make_unique<CAnalogComparePage>();
     case OPKIND_F: return std::make_unique<CFilterPage>();
     case OPKIND_MU: return std::make_unique<CMUPage>();
+    case OPKIND_C: return std::make_unique<CCounterPage>();
+    case OPKIND_DR: return std::make_unique<CDRPage>();
+    case OPKIND_L: return std::make_unique<CLinkPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);

@@ -35,6 +35,23 @@ inline void ChooseItem(CDialog& page, int id, const char* text)
     page.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), 0);
 }
 
+inline CString ControlText(CDialog& page, int id)
+{
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text;
+}
+
+// The text of the chosen item of a combo; empty without a choice.
+inline CString ChosenText(CDialog& page, int id)
+{
+    auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
+    CString text;
+    if (combo->GetCurSel() >= 0)
+        combo->GetLBText(combo->GetCurSel(), text);
+    return text;
+}
+
 inline void ClickButton(CDialog& page, int id)
 {
     page.SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0);
