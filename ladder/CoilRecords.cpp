@@ -2,6 +2,8 @@
 // editor's pages share.
 #include "ladder/CoilRecords.h"
 
+#include "platform/Time.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -106,4 +108,51 @@ int SourceNumberLimit(int source)
 {
     static const int kLimits[16] = {0, 8, 8, 0x1F, 0x1F, 4, 4, 0xF0, 0x1F, 0x1F, 0x0F, 0x0F, 0x0F, 0x1F, 0x0F, 0x1F};
     return source >= 0 && source < 16 ? kLimits[source] : 0;
+}
+
+void SetRtcMode(BYTE* record, int mode)
+{
+    const int old = RecordMode(record);
+    record[1] = BYTE(((mode & 0x0F) << 4) | (record[1] & 0x0F));
+    BYTE* days = record + RTC_ON_WEEKDAY;
+    BYTE* times = record + RTC_ON_HOUR;
+    const BOOL interval = mode == RTC_MODE_DAY_INTERVAL || mode == RTC_MODE_TIME_INTERVAL;
+    const BOOL fromInterval = old == RTC_MODE_DAY_INTERVAL || old == RTC_MODE_TIME_INTERVAL;
+    if (mode == RTC_MODE_COIL || mode == RTC_MODE_SUN) {
+        std::fill(days, days + 2, 0);
+        std::fill(times, times + 4, 0);
+    } else if (mode == RTC_MODE_MONTH_INTERVAL) {
+        std::fill(days, days + 2, 1);
+        std::fill(times, times + 4, 1);
+    } else if (interval && (old == RTC_MODE_MONTH_INTERVAL || old == RTC_MODE_SUN)) {
+        std::fill(days, days + 2, 7);
+        std::fill(times, times + 4, 0);
+    } else if (interval && old == RTC_MODE_30S_ADJUST) {
+        days[0] = days[1];
+        days[1] = 7;
+    } else if (mode == RTC_MODE_30S_ADJUST && (old == RTC_MODE_MONTH_INTERVAL || old == RTC_MODE_SUN)) {
+        days[0] = 0;
+        days[1] = 7;
+        std::fill(times, times + 4, 0);
+    } else if (mode == RTC_MODE_30S_ADJUST && fromInterval) {
+        days[1] = days[0];
+        days[0] = 7;
+    }
+}
+
+int FirstBadRtcDateField(const RtcDateFields& f)
+{
+    // Years are two digits of 2000-2099: divisible by 4 is a leap year. A
+    // month out of range still lets its day run to 31.
+    auto length = [](int month, int year) { return month >= 1 && month <= 12 ? DaysInMonth(month, 2000 + year) : 31; };
+    int bad = -1;
+    if (f.offMonth < 1 || f.offMonth > 12)
+        bad = 4;
+    else if (f.onMonth < 1 || f.onMonth > 12)
+        bad = 2;
+    if (f.onDay < 1 || f.onDay > length(f.onMonth, f.onYear))
+        bad = 3;
+    if (f.offDay < 1 || f.offDay > length(f.offMonth, f.offYear))
+        bad = 5;
+    return bad;
 }

@@ -62,3 +62,37 @@ BOOL SetNibbleCellConstant(BYTE* cell, int value);
 void SetNibbleCellSource(BYTE* cell, int source);
 // The largest operand number a source takes (0 for the constant).
 int SourceNumberLimit(int source);
+
+// Field offsets inside a clock switch record (10 bytes). The same bytes
+// hold other fields by mode: mode 3 years (2, 3) and dates (4-7) as on/off
+// month and day; mode 4 the weekday in 3, hour and minute in 4 and 5, the
+// second in 7; mode 5 the sun switch (RTC_SUN_* below). Two-digit fields
+// are packed BCD bytes.
+enum : int {
+    RTC_ON_WEEKDAY = 2,   // 0 or 7 Sunday, 1-6 Monday-Saturday
+    RTC_OFF_WEEKDAY = 3,
+    RTC_ON_HOUR = 4,
+    RTC_ON_MINUTE = 5,
+    RTC_OFF_HOUR = 6,
+    RTC_OFF_MINUTE = 7,
+    RTC_SUN_SIDES = 2,          // high nibble offset sign (1 plus), low 1 west
+    RTC_SUN_LONGITUDE = 3,      // last two digits, BCD; hundreds in the next byte
+    RTC_SUN_NORTH = 5,          // 0 south, 1 north
+    RTC_SUN_LATITUDE = 6,       // BCD
+    RTC_SUN_OFFSET = 7,         // minutes, BCD
+};
+enum : int { RTC_MODE_COIL, RTC_MODE_DAY_INTERVAL, RTC_MODE_TIME_INTERVAL, RTC_MODE_MONTH_INTERVAL,
+             RTC_MODE_30S_ADJUST, RTC_MODE_SUN };
+
+// A two-digit decimal as its packed BCD byte (23 gives 0x23).
+inline BYTE BcdByte(int value) { return BYTE(((value / 10 % 10) << 4) | (value % 10)); }
+// Sets the mode of a clock record and gives the fields the new mode's
+// starting values: a weekday moves between the interval modes and mode 4,
+// mode 3 starts at year 01, 01.01, the others from zero.
+void SetRtcMode(BYTE* record, int mode);
+// The date fields of mode 3 as typed, in this order; FirstBadRtcDateField
+// gives the index of the field to focus (the last failing of month, on
+// day, off day), -1 when all are in range. Months and days start at 1; a
+// day may not pass its month's length in its year.
+struct RtcDateFields { int onYear, offYear, onMonth, onDay, offMonth, offDay; };
+int FirstBadRtcDateField(const RtcDateFields& fields);

@@ -8,6 +8,7 @@
 #include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
+#include "ladder_editor/CRTCPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
 #include "ladder_editor/CTimerPageDlg.h"
 #include "link/OperandKind.h"
@@ -58,6 +59,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_MX: return std::make_unique<CMXPage>();
     case OPKIND_PI: return std::make_unique<CPIDPage>();
     case OPKIND_T: return std::make_unique<CTimerPage>();
+    case OPKIND_R: return std::make_unique<CRTCPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);

@@ -8,6 +8,7 @@
 #include "platform/CComboBox.h"
 #include "link/OperandKind.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
 #include "resource.h"
 #include "tests/support/ModalScript.h"
 
@@ -33,6 +34,39 @@ inline void ChooseItem(CDialog& page, int id, const char* text)
             combo->SetCurSel(i);
     }
     page.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), 0);
+}
+
+inline CString ControlText(CDialog& page, int id)
+{
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text;
+}
+
+// The text of a combo's chosen item, empty with no choice.
+inline CString ChosenItem(CDialog& page, int id)
+{
+    auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
+    CString text;
+    if (combo->GetCurSel() >= 0)
+        combo->GetLBText(combo->GetCurSel(), text);
+    return text;
+}
+
+// Chooses item `index` of a combo of the page and tells the page.
+inline void ChooseIndex(CDialog& page, int id, int index)
+{
+    static_cast<CComboBox*>(page.GetDlgItem(id))->SetCurSel(index);
+    page.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), 0);
+}
+
+// Shows the editor around a page and waits until it is active: what is shown
+// and where the focus goes need a shown, active window.
+inline void ShowEditor(CDialog& page)
+{
+    CWnd* host = page.GetParent()->GetParent();
+    host->ShowWindow(SW_SHOW);
+    AfxPumpUntil([host] { return CWnd::GetActiveWindow() == host; }, 1000);
 }
 
 inline void ClickButton(CDialog& page, int id)
