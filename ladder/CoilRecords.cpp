@@ -156,3 +156,84 @@ int FirstBadRtcDateField(const RtcDateFields& f)
         bad = 5;
     return bad;
 }
+
+void SetPwmMode(BYTE* record, int mode)
+{
+    const int old = RecordMode(record);
+    record[PWM_MODE_PAIR] = BYTE((mode << 4) | 1);
+    if (IsPulseWidthMode(old) == IsPulseWidthMode(mode))
+        return;
+    const BYTE first[6] = {0, 0, 1, 0, 0, 0};
+    const int pairs = IsPulseWidthMode(mode) ? 8 : 1;
+    for (int pair = 1; pair <= pairs; ++pair)
+        std::copy(first, first + 6, record + PwmCellOffset(pair, 0));
+    if (IsPulseWidthMode(mode))
+        for (int input : {PWM_INPUT_LOW, PWM_INPUT_MIDDLE, PWM_INPUT_HIGH}) {
+            record[input] = 'L';
+            record[input + 1] = 'o';
+        }
+    record[PWM_LAYOUT] = 1;
+}
+
+int PwmCellSource(const BYTE* cell)
+{
+    static const int kNibbleSources[6] = {2, 3, 4, 1, 3, 4};  // A, T, C, V, T 1x, C 1x
+    if (cell[0] < 0xA0)
+        return 0;
+    return cell[0] == 0xA0 ? cell[1] + 4 : kNibbleSources[(cell[0] >> 4) - 0xA];
+}
+
+int PwmCellNumber(const BYTE* cell)
+{
+    if (cell[0] < 0xA0)
+        return 0;
+    if (cell[0] == 0xA0)
+        return cell[2];
+    return (cell[0] >= 0xE0 ? 0x10 : 0) + (cell[0] & 0x0F);
+}
+
+int PwmCellConstant(const BYTE* cell)
+{
+    return (cell[0] & 0x0F) * 10000 + (cell[1] >> 4) * 1000 + (cell[1] & 0x0F) * 100 + (cell[2] >> 4) * 10
+           + (cell[2] & 0x0F);
+}
+
+BOOL SetPwmCellConstant(BYTE* cell, int value)
+{
+    if (value < 0 || value > 99999)
+        return FALSE;
+    cell[0] = BYTE(value / 10000);
+    cell[1] = BYTE(((value / 1000 % 10) << 4) | (value / 100 % 10));
+    cell[2] = BYTE(((value / 10 % 10) << 4) | (value % 10));
+    return TRUE;
+}
+
+// V, A, T and C keep the second and third bytes as they were.
+void SetPwmCellReference(BYTE* cell, int source, int number)
+{
+    const BOOL wide = number >= 16;
+    switch (source) {
+    case 1: cell[0] = BYTE(0xD0 + number); return;
+    case 2: cell[0] = BYTE(0xA0 + number); return;
+    case 3: cell[0] = BYTE(wide ? 0xE0 + (number & 0x0F) : 0xB0 + number); return;
+    case 4: cell[0] = BYTE(wide ? 0xF0 + (number & 0x0F) : 0xC0 + number); return;
+    default:
+        cell[0] = 0xA0;
+        cell[1] = BYTE(source - 4);
+        cell[2] = BYTE(number);
+    }
+}
+
+int TypedHexNumber(const CString& text)
+{
+    if (text.IsEmpty() || text.GetLength() > 2)
+        return -1;
+    int value = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const int d = HexDigitValue(text[i]);
+        if (d < 0)
+            return -1;
+        value = value * 16 + d;
+    }
+    return value;
+}

@@ -96,3 +96,36 @@ void SetRtcMode(BYTE* record, int mode);
 // day may not pass its month's length in its year.
 struct RtcDateFields { int onYear, offYear, onMonth, onDay, offMonth, offDay; };
 int FirstBadRtcDateField(const RtcDateFields& fields);
+
+// Field offsets inside a pulse output record (100 bytes): the mode with the
+// shown pair, eight pairs of cells, the three enable inputs (letter, number;
+// 'L', 'o' for "Low") and the layout flag set by a change between the pulse
+// width modes (1, 3) and the pulse train modes (2, 4, 5).
+enum : int {
+    PWM_MODE_PAIR = 1,   // high nibble mode 1-5, low nibble the shown pair 1-8
+    PWM_PAIRS = 2,       // pair k: T (or PF) at 2 + 6(k-1), t (or PN) 3 bytes on
+    PWM_INPUT_LOW = 50,
+    PWM_INPUT_MIDDLE = 52,
+    PWM_INPUT_HIGH = 54,
+    PWM_LAYOUT = 56,
+};
+inline BOOL IsPulseWidthMode(int mode) { return mode == 1 || mode == 3; }
+// The cell of a pair (1-8) and column (0 T or PF, 1 t or PN).
+inline int PwmCellOffset(int pair, int column) { return PWM_PAIRS + 6 * (pair - 1) + 3 * column; }
+// Sets the mode; a change between the two families starts the pairs (T 1,
+// t 0) and, into the pulse width modes, the inputs ("Low") afresh.
+void SetPwmMode(BYTE* record, int mode);
+
+// The P table's own cell form: a five-digit constant (first byte below
+// 0xA0), A, T, C and V in the first byte's nibbles (T and C 10-1F in 0xE0
+// and 0xF0), any other source as 0xA0, source - 4, number. Sources are the
+// indexes of OperandSourceNames, 0 the constant.
+int PwmCellSource(const BYTE* cell);
+int PwmCellNumber(const BYTE* cell);
+int PwmCellConstant(const BYTE* cell);
+// 0-99999; FALSE (nothing written) outside.
+BOOL SetPwmCellConstant(BYTE* cell, int value);
+void SetPwmCellReference(BYTE* cell, int source, int number);
+
+// One or two hexadecimal digits as typed ("5" is 05); -1 for other text.
+int TypedHexNumber(const CString& text);

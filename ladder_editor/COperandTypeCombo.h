@@ -23,6 +23,10 @@ public:
     // into one of them.
     void OnKillFocus(CWnd* pNewWnd) override;
     void HidePopups();
+    // The operand a shown popup's choice names, as a source index of the
+    // page's list (A, AT, AQ, or DR for the readings kept in a register) and
+    // its number; FALSE when no popup is shown or the choice names none.
+    BOOL ChosenOperand(int& source, int& number) const;
 
 protected:
     BOOL OnReflectedNotify(UINT nCode) override;

@@ -32,21 +32,6 @@ const int DR_ITEM = 7;
 
 BOOL UsesReset(int mode) { return mode == 2 || mode == 3 || mode == 4 || mode == 6 || mode == 8; }
 
-// Two hexadecimal digits (one digit d counts as 0d), or -1.
-int HexNumber(const CString& text)
-{
-    if (text.IsEmpty() || text.GetLength() > 2)
-        return -1;
-    int value = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const int d = HexDigitValue(text[i]);
-        if (d < 0)
-            return -1;
-        value = value * 16 + d;
-    }
-    return value;
-}
-
 // The preset type item and operand number of a stored source.
 void SourceOfPreset(const BYTE* r, int& item, int& number)
 {
@@ -391,7 +376,7 @@ void CTimerPage::OnChangeOperandNumber(int column)
     GetDlgItemText(c.number, text);
     if (text.IsEmpty())
         return;
-    int n = HexNumber(text);
+    int n = TypedHexNumber(text);
     if (item == DR_ITEM && n > 0xF0) {
         n = 0xF0;
         PutBack(c.number, "F0");
@@ -460,7 +445,7 @@ void CTimerPage::OnChangeInputNumber(BOOL pause)
     GetDlgItemText(edit, text);
     if (text.IsEmpty())
         return;
-    const int n = HexNumber(text);
+    const int n = TypedHexNumber(text);
     const int limit = ContactNumberLimit(input[0], m_pProgram && m_pProgram->IsNarrowModel());
     CString shown;
     if (n >= 1 && (!limit || n <= limit) && n <= 0x7F)

@@ -8,6 +8,7 @@
 #include "ladder_editor/CHMIPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
+#include "ladder_editor/CPWMPageDlg.h"
 #include "ladder_editor/CRTCPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
 #include "ladder_editor/CTimerPageDlg.h"
@@ -60,6 +61,7 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_PI: return std::make_unique<CPIDPage>();
     case OPKIND_T: return std::make_unique<CTimerPage>();
     case OPKIND_R: return std::make_unique<CRTCPage>();
+    case OPKIND_P: return std::make_unique<CPWMPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);
