@@ -6,6 +6,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
+#include "ladder_editor/ModePictures.h"
 #include "link/AppGlobals.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
@@ -150,6 +151,11 @@ BOOL CPWMPage::OnCommand(WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
+int CPWMPage::ModePicture()
+{
+    return IsPulseWidthMode(RecordMode(Record())) ? PICTURE_PWM : PICTURE_PLSY;
+}
+
 int CPWMPage::ShownPair() const
 {
     BYTE* r = const_cast<CPWMPage*>(this)->Record();
@@ -291,7 +297,6 @@ void CPWMPage::OnSelchangeMode()
     SetPwmMode(Record(), mode);
     SelectNumber(m_nNumber);
     modes->SetFocus();
-    Invalidate();
 }
 
 void CPWMPage::OnSelchangePair()

@@ -10,6 +10,7 @@
 #include "link/AppGlobals.h"
 #include "link/CRelayLink.h"
 #include "link/DigitConverters.h"
+#include "ladder_editor/ModePictures.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -186,6 +187,12 @@ void CRTCPage::ShowRecord()
         SetDlgItemText(IDC_PAGE_NUMBER_GROUP, text);
     }
     m_bFilling = FALSE;
+}
+
+int CRTCPage::ModePicture()
+{
+    const int mode = RecordMode(Record());
+    return mode <= RTC_MODE_SUN ? PICTURE_RTC_MODE0 + mode : 0;
 }
 
 void CRTCPage::ShowSunControls(BOOL sun)

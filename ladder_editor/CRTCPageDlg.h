@@ -19,6 +19,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void ShowRecord() override;
     std::vector<int> LockedControls() const override;
+    int ModePicture() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     void OnSelchangeMode();

@@ -6,6 +6,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
+#include "ladder_editor/ModePictures.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "resource.h"
@@ -142,6 +143,15 @@ std::vector<int> CTimerPage::LockedControls() const
             IDC_TIMER_RESET, IDC_TIMER_RESET_NUMBER, IDC_TIMER_PAUSE, IDC_TIMER_PAUSE_NUMBER,
             IDC_TIMER_PRESET, IDC_TIMER_PRESET2, IDC_TIMER_SOURCE, IDC_TIMER_SOURCE2,
             IDC_TIMER_NUMBER, IDC_TIMER_NUMBER2};
+}
+
+// The pulse pair has its own picture; every other timer shows its mode's.
+int CTimerPage::ModePicture()
+{
+    const int mode = RecordMode(Record());
+    if (m_nOutputType == OUTPUT_PULSE)
+        return PICTURE_TIMER_PAIR;
+    return mode <= TIMER_MODE_STOPWATCH ? PICTURE_TIMER_MODE0 + mode : 0;
 }
 
 BYTE* CTimerPage::ColumnRecord(int column)

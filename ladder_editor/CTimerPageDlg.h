@@ -13,6 +13,7 @@ protected:
     BOOL OnInitDialog() override;
     void ShowRecord() override;
     std::vector<int> LockedControls() const override;
+    int ModePicture() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     void OnSelchangeMode();
