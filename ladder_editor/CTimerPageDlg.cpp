@@ -9,6 +9,7 @@
 #include "ladder_editor/ModePictures.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
+#include "platform/CDataExchange.h"
 #include "resource.h"
 
 #include <cstring>
@@ -103,6 +104,13 @@ CString PresetText(int value, const char* mask)
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(CTimerPage, CCoilPage)
+    ON_MESSAGE(WM_USER + 50, OnSourceChosen1)
+    ON_MESSAGE(WM_USER + 51, OnSourceChosen2)
+    ON_MESSAGE(WM_USER + 37, OnAnalogModeChosen1)
+    ON_MESSAGE(WM_USER + 38, OnAnalogModeChosen2)
+END_MESSAGE_MAP()
+
 CTimerPage::CTimerPage() : CCoilPage(IDD_T_PAGE, OPKIND_T, LAST_TIMER + 1)
 {
     m_strSymbol = "blabla";
@@ -110,15 +118,22 @@ CTimerPage::CTimerPage() : CCoilPage(IDD_T_PAGE, OPKIND_T, LAST_TIMER + 1)
 
 BOOL CTimerPage::Series3() const { return m_pProgram && m_pProgram->IsSeries3(); }
 
+void CTimerPage::DoDataExchange(CDataExchange* pDX)
+{
+    CCoilPage::DoDataExchange(pDX);
+    for (int column = 0; column < 2; ++column)
+        DDX_Control(pDX, kColumns[column].source, m_sources[column]);
+}
+
 BOOL CTimerPage::OnInitDialog()
 {
     CCoilPage::OnInitDialog();
     const int sources = Series3() ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT;
-    for (const TimerColumn& column : kColumns) {
-        auto* combo = static_cast<CComboBox*>(GetDlgItem(column.source));
-        combo->ResetContent();
+    for (int column = 0; column < 2; ++column) {
+        m_sources[column].m_nOrdinal = column + 1;
+        m_sources[column].ResetContent();
         for (int i = 0; i < sources; ++i)
-            combo->AddString(OperandSourceNames[i]);
+            m_sources[column].AddString(OperandSourceNames[i]);
     }
     for (const TimerColumn& column : kColumns) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(column.base));
@@ -176,8 +191,6 @@ BOOL CTimerPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnClickedPairType();
     else if (code == CBN_SELCHANGE && id == kColumns[column].base)
         OnSelchangeTimeBase(column);
-    else if (code == CBN_SELCHANGE && id == kColumns[column].source)
-        OnSelchangeSourceType(column);
     else if (code == EN_CHANGE && id == kColumns[column].number)
         OnChangeOperandNumber(column);
     else if (code == EN_CHANGE && id == kColumns[column].preset)
@@ -371,6 +384,17 @@ void CTimerPage::OnSelchangeSourceType(int column)
     }
     SelectNumber(m_nNumber);
     combo->SetFocus();
+}
+
+// The popup's reading in this timer's preset form: the A input by number,
+// AT and AQ as blocks, the readings kept in data registers as DR blocks.
+void CTimerPage::OnAnalogModeChosen(int column)
+{
+    int source = 0, number = 0;
+    if (!m_sources[column].ChosenOperand(source, number))
+        return;
+    StoreSource(ColumnRecord(column), source, number);
+    SelectNumber(m_nNumber);
 }
 
 // A number outside the type's range is taken back; DR numbers past the last

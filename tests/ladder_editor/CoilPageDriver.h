@@ -5,6 +5,8 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
+#include "ladder_editor/COperandTypeCombo.h"
+#include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "link/OperandKind.h"
 #include "platform/CWinApp.h"
@@ -34,6 +36,7 @@ inline void ChooseItem(CDialog& page, int id, const char* text)
             combo->SetCurSel(i);
     }
     page.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), 0);
+    AfxPumpMessages();  // what an operand-type combo posts to its page
 }
 
 inline CString ControlText(CDialog& page, int id)
@@ -58,6 +61,25 @@ inline void ChooseIndex(CDialog& page, int id, int index)
 {
     static_cast<CComboBox*>(page.GetDlgItem(id))->SetCurSel(index);
     page.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), 0);
+}
+
+// Chooses an analog source in an operand-type combo, then an option (its
+// radio id) and a list entry in the popup that opens; FALSE when no popup
+// opened.
+inline BOOL ChooseAnalogReading(CDialog& page, int comboId, const char* source, int option, int entry)
+{
+    ChooseItem(page, comboId, source);
+    auto& combo = static_cast<COperandTypeCombo&>(*page.GetDlgItem(comboId));
+    CAnalogSourcePopup& popup = CString(source) == "A" ? static_cast<CAnalogSourcePopup&>(*combo.m_pAIMode)
+                                                      : *combo.m_pATAQMode;
+    if (!popup.m_bShown)
+        return FALSE;
+    popup.CheckDlgButton(option, BST_CHECKED);
+    popup.SendMessage(WM_COMMAND, MAKELONG(option, BN_CLICKED), 0);
+    static_cast<CComboBox*>(popup.GetDlgItem(IDC_ANALOG_LIST))->SetCurSel(entry);
+    popup.SendMessage(WM_COMMAND, MAKELONG(IDC_ANALOG_LIST, CBN_SELCHANGE), 0);
+    AfxPumpMessages();
+    return TRUE;
 }
 
 // Shows the editor around a page and waits until it is active: what is shown

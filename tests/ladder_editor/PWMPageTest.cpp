@@ -6,8 +6,6 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
-#include "ladder_editor/COperandTypeCombo.h"
-#include "platform/CButton.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
@@ -73,7 +71,6 @@ TEST_F(PWMPageTest, APulseWidthPairTakesReferencesAndInputs)
         ChooseItem(page, IDC_PWM_PAIR, "3");
         page.SetDlgItemText(IDC_PWM_CONSTANT_LEFT, "32767");  // mode 1 takes it
         ChooseItem(page, IDC_PWM_SOURCE_RIGHT, "T");
-        AfxPumpMessages();
         EXPECT_EQ(CString("01"), ControlText(page, IDC_PWM_NUMBER_RIGHT));
         page.SetDlgItemText(IDC_PWM_NUMBER_RIGHT, "12");
         EXPECT_EQ(0xE2, page.CurrentRecord()[PwmCellOffset(3, 1)]);
@@ -120,17 +117,7 @@ TEST_F(PWMPageTest, AnalogPopupChoicesWriteTheirOperands)
     };
     for (const Case& c : cases) {
         Run(1, [&c](CInstructionPage& page) {
-            ChooseItem(page, IDC_PWM_SOURCE_LEFT, c.source);
-            AfxPumpMessages();
-            auto& combo = static_cast<COperandTypeCombo&>(*page.GetDlgItem(IDC_PWM_SOURCE_LEFT));
-            CAnalogSourcePopup& popup = CString(c.source) == "A" ? static_cast<CAnalogSourcePopup&>(*combo.m_pAIMode)
-                                                                  : *combo.m_pATAQMode;
-            ASSERT_TRUE(popup.m_bShown);
-            popup.CheckDlgButton(c.option, BST_CHECKED);
-            popup.SendMessage(WM_COMMAND, MAKELONG(c.option, BN_CLICKED), 0);
-            static_cast<CComboBox*>(popup.GetDlgItem(IDC_ANALOG_LIST))->SetCurSel(c.entry);
-            popup.SendMessage(WM_COMMAND, MAKELONG(IDC_ANALOG_LIST, CBN_SELCHANGE), 0);
-            AfxPumpMessages();
+            EXPECT_TRUE(ChooseAnalogReading(page, IDC_PWM_SOURCE_LEFT, c.source, c.option, c.entry));
         });
         EXPECT_EQ(0, std::memcmp(Record(1) + PwmCellOffset(1, 0), c.cell, 3)) << c.source << " " << c.option;
     }
