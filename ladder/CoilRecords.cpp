@@ -3,20 +3,11 @@
 #include "ladder/CoilRecords.h"
 
 #include "link/DigitConverters.h"
+#include "platform/Time.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-
-namespace {
-
-// Two decimal digits 0-99 as one packed BCD byte.
-BYTE BcdPair(int value)
-{
-    return BYTE((value / 10) << 4 | value % 10);
-}
-
-} // namespace
 
 BYTE* RecordInTable(BYTE* table, EBlockTable kind, int number)
 {
@@ -265,8 +256,8 @@ BOOL SetMuAddressConstant(BYTE* record, int value)
         return FALSE;
     BYTE* a = record + MU_ADDRESS;
     a[0] = BYTE(value / 10000);
-    a[1] = BcdPair(value % 10000 / 100);
-    a[2] = BcdPair(value % 100);
+    a[1] = BcdByte(value % 10000 / 100);
+    a[2] = BcdByte(value % 100);
     return TRUE;
 }
 
@@ -280,7 +271,7 @@ BOOL SetMuSlaveId(BYTE* record, int value)
     if (value < 0 || value > 0x7F)
         return FALSE;
     record[MU_SLAVE] = BYTE(value / 100);
-    record[MU_SLAVE + 1] = BcdPair(value % 100);
+    record[MU_SLAVE + 1] = BcdByte(value % 100);
     return TRUE;
 BOOL IsPackedCellConstant(const BYTE* cell)
 {
@@ -451,4 +442,114 @@ int LinkOperandHighest(char letter, BOOL narrowModel)
     case 'M': case 'N': return narrowModel ? 63 : 127;
     default: return 1;
     }
+}
+void SetRtcMode(BYTE* record, int mode)
+{
+    const int old = RecordMode(record);
+    record[1] = BYTE(((mode & 0x0F) << 4) | (record[1] & 0x0F));
+    BYTE* days = record + RTC_ON_WEEKDAY;
+    BYTE* times = record + RTC_ON_HOUR;
+    const BOOL interval = mode == RTC_MODE_DAY_INTERVAL || mode == RTC_MODE_TIME_INTERVAL;
+    const BOOL fromInterval = old == RTC_MODE_DAY_INTERVAL || old == RTC_MODE_TIME_INTERVAL;
+    if (mode == RTC_MODE_COIL || mode == RTC_MODE_SUN) {
+        std::fill(days, days + 2, 0);
+        std::fill(times, times + 4, 0);
+    } else if (mode == RTC_MODE_MONTH_INTERVAL) {
+        std::fill(days, days + 2, 1);
+        std::fill(times, times + 4, 1);
+    } else if (interval && (old == RTC_MODE_MONTH_INTERVAL || old == RTC_MODE_SUN)) {
+        std::fill(days, days + 2, 7);
+        std::fill(times, times + 4, 0);
+    } else if (interval && old == RTC_MODE_30S_ADJUST) {
+        days[0] = days[1];
+        days[1] = 7;
+    } else if (mode == RTC_MODE_30S_ADJUST && (old == RTC_MODE_MONTH_INTERVAL || old == RTC_MODE_SUN)) {
+        days[0] = 0;
+        days[1] = 7;
+        std::fill(times, times + 4, 0);
+    } else if (mode == RTC_MODE_30S_ADJUST && fromInterval) {
+        days[1] = days[0];
+        days[0] = 7;
+    }
+}
+
+int FirstBadRtcDateField(const RtcDateFields& f)
+{
+    // Years are two digits of 2000-2099: divisible by 4 is a leap year. A
+    // month out of range still lets its day run to 31.
+    auto length = [](int month, int year) { return month >= 1 && month <= 12 ? DaysInMonth(month, 2000 + year) : 31; };
+    int bad = -1;
+    if (f.offMonth < 1 || f.offMonth > 12)
+        bad = 4;
+    else if (f.onMonth < 1 || f.onMonth > 12)
+        bad = 2;
+    if (f.onDay < 1 || f.onDay > length(f.onMonth, f.onYear))
+        bad = 3;
+    if (f.offDay < 1 || f.offDay > length(f.offMonth, f.offYear))
+        bad = 5;
+    return bad;
+}
+
+void SetPwmMode(BYTE* record, int mode)
+{
+    const int old = RecordMode(record);
+    record[PWM_MODE_PAIR] = BYTE((mode << 4) | 1);
+    if (IsPulseWidthMode(old) == IsPulseWidthMode(mode))
+        return;
+    const BYTE first[6] = {0, 0, 1, 0, 0, 0};
+    const int pairs = IsPulseWidthMode(mode) ? 8 : 1;
+    for (int pair = 1; pair <= pairs; ++pair)
+        std::copy(first, first + 6, record + PwmCellOffset(pair, 0));
+    if (IsPulseWidthMode(mode))
+        for (int input : {PWM_INPUT_LOW, PWM_INPUT_MIDDLE, PWM_INPUT_HIGH}) {
+            record[input] = 'L';
+            record[input + 1] = 'o';
+        }
+    record[PWM_LAYOUT] = 1;
+}
+
+int PwmCellConstant(const BYTE* cell)
+{
+    return (cell[0] & 0x0F) * 10000 + (cell[1] >> 4) * 1000 + (cell[1] & 0x0F) * 100 + (cell[2] >> 4) * 10
+           + (cell[2] & 0x0F);
+}
+
+BOOL SetPwmCellConstant(BYTE* cell, int value)
+{
+    if (value < 0 || value > 99999)
+        return FALSE;
+    cell[0] = BYTE(value / 10000);
+    cell[1] = BYTE(((value / 1000 % 10) << 4) | (value / 100 % 10));
+    cell[2] = BYTE(((value / 10 % 10) << 4) | (value % 10));
+    return TRUE;
+}
+
+// V, A, T and C keep the second and third bytes as they were.
+void SetPwmCellReference(BYTE* cell, int source, int number)
+{
+    const BOOL wide = number >= 16;
+    switch (source) {
+    case 1: cell[0] = BYTE(0xD0 + number); return;
+    case 2: cell[0] = BYTE(0xA0 + number); return;
+    case 3: cell[0] = BYTE(wide ? 0xE0 + (number & 0x0F) : 0xB0 + number); return;
+    case 4: cell[0] = BYTE(wide ? 0xF0 + (number & 0x0F) : 0xC0 + number); return;
+    default:
+        cell[0] = 0xA0;
+        cell[1] = BYTE(source - 4);
+        cell[2] = BYTE(number);
+    }
+}
+
+int TypedHexNumber(const CString& text)
+{
+    if (text.IsEmpty() || text.GetLength() > 2)
+        return -1;
+    int value = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const int d = HexDigitValue(text[i]);
+        if (d < 0)
+            return -1;
+        value = value * 16 + d;
+    }
+    return value;
 }

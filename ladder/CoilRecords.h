@@ -223,3 +223,69 @@ int LinkSendWord(int stationNumber);
 // The highest number of an operand letter a link runs over: I, X, Y 12, Q 8,
 // M and N 127 (63 on a narrow model); any other letter 1.
 int LinkOperandHighest(char letter, BOOL narrowModel);
+// Field offsets inside a clock switch record (10 bytes). The same bytes
+// hold other fields by mode: mode 3 years (2, 3) and dates (4-7) as on/off
+// month and day; mode 4 the weekday in 3, hour and minute in 4 and 5, the
+// second in 7; mode 5 the sun switch (RTC_SUN_* below). Two-digit fields
+// are packed BCD bytes.
+enum : int {
+    RTC_ON_WEEKDAY = 2,   // 0 or 7 Sunday, 1-6 Monday-Saturday
+    RTC_OFF_WEEKDAY = 3,
+    RTC_ON_HOUR = 4,
+    RTC_ON_MINUTE = 5,
+    RTC_OFF_HOUR = 6,
+    RTC_OFF_MINUTE = 7,
+    RTC_SUN_SIDES = 2,          // high nibble offset sign (1 plus), low 1 west
+    RTC_SUN_LONGITUDE = 3,      // last two digits, BCD; hundreds in the next byte
+    RTC_SUN_NORTH = 5,          // 0 south, 1 north
+    RTC_SUN_LATITUDE = 6,       // BCD
+    RTC_SUN_OFFSET = 7,         // minutes, BCD
+};
+enum : int { RTC_MODE_COIL, RTC_MODE_DAY_INTERVAL, RTC_MODE_TIME_INTERVAL, RTC_MODE_MONTH_INTERVAL,
+             RTC_MODE_30S_ADJUST, RTC_MODE_SUN };
+
+// A two-digit decimal as its packed BCD byte (23 gives 0x23).
+inline BYTE BcdByte(int value) { return BYTE(((value / 10 % 10) << 4) | (value % 10)); }
+// Sets the mode of a clock record and gives the fields the new mode's
+// starting values: a weekday moves between the interval modes and mode 4,
+// mode 3 starts at year 01, 01.01, the others from zero.
+void SetRtcMode(BYTE* record, int mode);
+// The date fields of mode 3 as typed, in this order; FirstBadRtcDateField
+// gives the index of the field to focus (the last failing of month, on
+// day, off day), -1 when all are in range. Months and days start at 1; a
+// day may not pass its month's length in its year.
+struct RtcDateFields { int onYear, offYear, onMonth, onDay, offMonth, offDay; };
+int FirstBadRtcDateField(const RtcDateFields& fields);
+
+// Field offsets inside a pulse output record (100 bytes): the mode with the
+// shown pair, eight pairs of cells, the three enable inputs (letter, number;
+// 'L', 'o' for "Low") and the layout flag set by a change between the pulse
+// width modes (1, 3) and the pulse train modes (2, 4, 5).
+enum : int {
+    PWM_MODE_PAIR = 1,   // high nibble mode 1-5, low nibble the shown pair 1-8
+    PWM_PAIRS = 2,       // pair k: T (or PF) at 2 + 6(k-1), t (or PN) 3 bytes on
+    PWM_INPUT_LOW = 50,
+    PWM_INPUT_MIDDLE = 52,
+    PWM_INPUT_HIGH = 54,
+    PWM_LAYOUT = 56,
+};
+inline BOOL IsPulseWidthMode(int mode) { return mode == 1 || mode == 3; }
+// The cell of a pair (1-8) and column (0 T or PF, 1 t or PN).
+inline int PwmCellOffset(int pair, int column) { return PWM_PAIRS + 6 * (pair - 1) + 3 * column; }
+// Sets the mode; a change between the two families starts the pairs (T 1,
+// t 0) and, into the pulse width modes, the inputs ("Low") afresh.
+void SetPwmMode(BYTE* record, int mode);
+
+// The P table's own cell form: a five-digit constant (first byte below
+// 0xA0), A, T, C and V in the first byte's nibbles (T and C 10-1F in 0xE0
+// and 0xF0), any other source as 0xA0, source - 4, number. Sources are the
+// indexes of OperandSourceNames, 0 the constant.
+inline int PwmCellSource(const BYTE* cell) { return PackedCellSource(cell[0], cell[1]); }
+inline int PwmCellNumber(const BYTE* cell) { return PackedCellNumber(cell[0], cell[2]); }
+int PwmCellConstant(const BYTE* cell);
+// 0-99999; FALSE (nothing written) outside.
+BOOL SetPwmCellConstant(BYTE* cell, int value);
+void SetPwmCellReference(BYTE* cell, int source, int number);
+
+// One or two hexadecimal digits as typed ("5" is 05); -1 for other text.
+int TypedHexNumber(const CString& text);

@@ -7,6 +7,8 @@
 #include "platform/CComboBox.h"
 #include "resource.h"
 
+#include <algorithm>
+
 namespace {
 
 const int kOptionIds[3] = {IDC_ANALOG_OPTION1, IDC_ANALOG_OPTION2, IDC_ANALOG_OPTION3};
@@ -49,9 +51,14 @@ void CAnalogSourcePopup::ShowAt(CWnd* page, CPoint at)
         return;
     m_nIndex = 0;
     ShowOptions();
-    CRect rect;
+    CRect rect, client;
     GetWindowRect(&rect);
-    MoveWindow(at.x, at.y, rect.Width(), rect.Height());
+    page->GetClientRect(&client);
+    // Kept inside the page, which clips its children: a combo near the
+    // page's right edge gets its popup to the left instead.
+    const int x = std::max(0, std::min(at.x, client.right - rect.Width()));
+    const int y = std::max(0, std::min(at.y, client.bottom - rect.Height()));
+    MoveWindow(x, y, rect.Width(), rect.Height());
     ShowWindow(SW_SHOW);
     m_bShown = 1;
 }

@@ -7,6 +7,8 @@
 #include "ladder/CoilRecords.h"
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CSymbolTextDlg.h"
+#include "ladder_editor/ModePictures.h"
+#include "platform/CDC.h"
 #include "platform/CComboBox.h"
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
@@ -105,9 +107,24 @@ void CInstructionPage::SelectNumber(int n)
         combo->SetCurSel(n);
     if (Record())
         ShowRecord();
+    if (ModePicture() && GetDlgItem(IDC_PAGE_PICTURE))
+        Invalidate();
     RunLock();
     m_strSymbol = m_pProgram ? m_pProgram->GetOperandSymbol(m_nKind, n) : CString();
     UpdateData(FALSE);
+}
+
+void CInstructionPage::OnPaint()
+{
+    CPaintDC dc(this);
+    CWnd* frame = GetDlgItem(IDC_PAGE_PICTURE);
+    const int picture = Record() ? ModePicture() : 0;
+    if (!frame || !picture)
+        return;
+    CRect target;
+    frame->GetWindowRect(&target);
+    ScreenToClient(&target);
+    PaintModePicture(&dc, target, picture);
 }
 
 BOOL CInstructionPage::IsStationRunning() const

@@ -78,6 +78,10 @@ protected:
     // The record of the shown number in m_table; null for no table.
     BYTE* Record();
     virtual void ShowRecord() {}
+    // The mode picture shown in the hidden frame IDC_PAGE_PICTURE (see
+    // ModePictures.h); 0 for none. Painted again after every SelectNumber.
+    virtual int ModePicture() { return 0; }
+    void OnPaint() override;
     // The page's input controls that RunLock disables besides combo 1013.
     virtual std::vector<int> LockedControls() const { return {}; }
     BOOL IsStationRunning() const;

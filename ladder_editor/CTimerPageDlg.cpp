@@ -6,8 +6,10 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
+#include "ladder_editor/ModePictures.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
+#include "platform/CDataExchange.h"
 #include "resource.h"
 
 #include <cstring>
@@ -31,21 +33,6 @@ const int kSourceLimits[OPERAND_SOURCE_NAME_COUNT] = {0, 8, 8, 0x1F, 0x1F, 4, 4,
 const int DR_ITEM = 7;
 
 BOOL UsesReset(int mode) { return mode == 2 || mode == 3 || mode == 4 || mode == 6 || mode == 8; }
-
-// Two hexadecimal digits (one digit d counts as 0d), or -1.
-int HexNumber(const CString& text)
-{
-    if (text.IsEmpty() || text.GetLength() > 2)
-        return -1;
-    int value = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const int d = HexDigitValue(text[i]);
-        if (d < 0)
-            return -1;
-        value = value * 16 + d;
-    }
-    return value;
-}
 
 // The preset type item and operand number of a stored source.
 void SourceOfPreset(const BYTE* r, int& item, int& number)
@@ -101,6 +88,13 @@ CString PresetText(int value, const char* mask)
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(CTimerPage, CCoilPage)
+    ON_MESSAGE(WM_USER + 50, OnSourceChosen1)
+    ON_MESSAGE(WM_USER + 51, OnSourceChosen2)
+    ON_MESSAGE(WM_USER + 37, OnAnalogModeChosen1)
+    ON_MESSAGE(WM_USER + 38, OnAnalogModeChosen2)
+END_MESSAGE_MAP()
+
 CTimerPage::CTimerPage() : CCoilPage(IDD_T_PAGE, OPKIND_T, LAST_TIMER + 1)
 {
     m_strSymbol = "blabla";
@@ -108,15 +102,22 @@ CTimerPage::CTimerPage() : CCoilPage(IDD_T_PAGE, OPKIND_T, LAST_TIMER + 1)
 
 BOOL CTimerPage::Series3() const { return m_pProgram && m_pProgram->IsSeries3(); }
 
+void CTimerPage::DoDataExchange(CDataExchange* pDX)
+{
+    CCoilPage::DoDataExchange(pDX);
+    for (int column = 0; column < 2; ++column)
+        DDX_Control(pDX, kColumns[column].source, m_sources[column]);
+}
+
 BOOL CTimerPage::OnInitDialog()
 {
     CCoilPage::OnInitDialog();
     const int sources = Series3() ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT;
-    for (const TimerColumn& column : kColumns) {
-        auto* combo = static_cast<CComboBox*>(GetDlgItem(column.source));
-        combo->ResetContent();
+    for (int column = 0; column < 2; ++column) {
+        m_sources[column].m_nOrdinal = column + 1;
+        m_sources[column].ResetContent();
         for (int i = 0; i < sources; ++i)
-            combo->AddString(OperandSourceNames[i]);
+            m_sources[column].AddString(OperandSourceNames[i]);
     }
     for (const TimerColumn& column : kColumns) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(column.base));
@@ -143,6 +144,15 @@ std::vector<int> CTimerPage::LockedControls() const
             IDC_TIMER_NUMBER, IDC_TIMER_NUMBER2};
 }
 
+// The pulse pair has its own picture; every other timer shows its mode's.
+int CTimerPage::ModePicture()
+{
+    const int mode = RecordMode(Record());
+    if (m_nOutputType == OUTPUT_PULSE)
+        return PICTURE_TIMER_PAIR;
+    return mode <= TIMER_MODE_STOPWATCH ? PICTURE_TIMER_MODE0 + mode : 0;
+}
+
 BYTE* CTimerPage::ColumnRecord(int column)
 {
     BYTE* r = Record();
@@ -165,8 +175,6 @@ BOOL CTimerPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnClickedPairType();
     else if (code == CBN_SELCHANGE && id == kColumns[column].base)
         OnSelchangeTimeBase(column);
-    else if (code == CBN_SELCHANGE && id == kColumns[column].source)
-        OnSelchangeSourceType(column);
     else if (code == EN_CHANGE && id == kColumns[column].number)
         OnChangeOperandNumber(column);
     else if (code == EN_CHANGE && id == kColumns[column].preset)
@@ -362,6 +370,17 @@ void CTimerPage::OnSelchangeSourceType(int column)
     combo->SetFocus();
 }
 
+// The popup's reading in this timer's preset form: the A input by number,
+// AT and AQ as blocks, the readings kept in data registers as DR blocks.
+void CTimerPage::OnAnalogModeChosen(int column)
+{
+    int source = 0, number = 0;
+    if (!m_sources[column].PopupChoice(source, number))
+        return;
+    StoreSource(ColumnRecord(column), source, number);
+    SelectNumber(m_nNumber);
+}
+
 // A number outside the type's range is taken back; DR numbers past the last
 // register are clipped to F0, the last one.
 void CTimerPage::OnChangeOperandNumber(int column)
@@ -375,7 +394,7 @@ void CTimerPage::OnChangeOperandNumber(int column)
     GetDlgItemText(c.number, text);
     if (text.IsEmpty())
         return;
-    int n = HexNumber(text);
+    int n = TypedHexNumber(text);
     if (item == DR_ITEM && n > 0xF0) {
         n = 0xF0;
         PutBack(c.number, "F0");
@@ -433,7 +452,7 @@ void CTimerPage::OnChangeInputNumber(BOOL pause)
     GetDlgItemText(edit, text);
     if (text.IsEmpty())
         return;
-    const int n = HexNumber(text);
+    const int n = TypedHexNumber(text);
     const int limit = ContactNumberLimit(input[0], m_pProgram && m_pProgram->IsNarrowModel());
     CString shown;
     if (n >= 1 && (!limit || n <= limit) && n <= 0x7F)

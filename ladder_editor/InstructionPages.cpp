@@ -18,6 +18,8 @@
 #include "ladder_editor/CLinkPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
+#include "ladder_editor/CPWMPageDlg.h"
+#include "ladder_editor/CRTCPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
 #include "ladder_editor/CTimerPageDlg.h"
 #include "link/OperandKind.h"
@@ -78,6 +80,8 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_C: return std::make_unique<CCounterPage>();
     case OPKIND_DR: return std::make_unique<CDRPage>();
     case OPKIND_L: return std::make_unique<CLinkPage>();
+    case OPKIND_R: return std::make_unique<CRTCPage>();
+    case OPKIND_P: return std::make_unique<CPWMPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);

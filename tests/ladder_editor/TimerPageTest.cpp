@@ -187,3 +187,40 @@ TEST_F(TimerPageTest, ARunningStationLocksTheTimersSettings)
 }
 
 } // namespace
+
+namespace {
+
+// Each row: the type list (first timer or, in the pair, the next), the
+// analog source, the popup option and entry chosen, and the preset bytes 3,
+// 4 and the block number written into that timer's record.
+TEST_F(TimerPageTest, AnalogReadingsChosenInThePopupsAreStoredAsPresets)
+{
+    struct Case { int list; const char* source; int option; int entry; BYTE b3, b4, block; };
+    const Case cases[] = {
+        {IDC_TIMER_SOURCE, "A", IDC_ANALOG_OPTION1, 3, 0xA4, 0, 0},
+        {IDC_TIMER_SOURCE, "A", IDC_ANALOG_OPTION3, 2, 0xA0, 3, 0xE6},
+        {IDC_TIMER_SOURCE, "AT", IDC_ANALOG_OPTION1, 2, 0xA0, 1, 3},
+        {IDC_TIMER_SOURCE, "AT", IDC_ANALOG_OPTION2, 1, 0xA0, 3, 0xCB},
+        {IDC_TIMER_SOURCE2, "AQ", IDC_ANALOG_OPTION2, 0, 0xA0, 3, 0xD4},
+    };
+    for (const Case& c : cases) {
+        Run(5, [&c](CInstructionPage& page) {
+            if (c.list == IDC_TIMER_SOURCE2)
+                ChooseItem(page, IDC_TIMER_MODE, "7");
+            EXPECT_TRUE(ChooseAnalogReading(page, c.list, c.source, c.option, c.entry)) << c.source;
+            if (c.list == IDC_TIMER_SOURCE2) {
+                ShowEditor(page);
+                SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("page-timer-analog-popup").c_str());
+            }
+        });
+        const BYTE* r = Record(c.list == IDC_TIMER_SOURCE2 ? 6 : 5);
+        EXPECT_EQ(c.b3, r[TIMER_PRESET]) << c.source << " " << c.option;
+        EXPECT_EQ(c.b4, r[TIMER_PRESET + 1]) << c.source << " " << c.option;
+        if (c.b3 == PRESET_BLOCK_SOURCE) {
+            EXPECT_EQ(c.block, r[TIMER_BLOCK]) << c.source << " " << c.option;
+        }
+        program->ResetBlockParameters();
+    }
+}
+
+} // namespace

@@ -153,4 +153,54 @@ TEST(CoilRecords, ModbusAddressAndSlaveIdAsBcd)
     EXPECT_EQ(127, MuSlaveId(record));
     EXPECT_FALSE(SetMuSlaveId(record, 0x80));
     EXPECT_EQ(127, MuSlaveId(record));
+// Each row: the first byte (and the second for 0xA0) of a P cell and the
+// source and number it names.
+TEST(CoilRecords, PwmCellsReadAndWriteTheirSources)
+{
+    struct Row { BYTE b0, b1, b2; int source, number; };
+    const Row rows[] = {
+        {0xD1, 0, 0, 1, 1},  {0xA8, 0, 0, 2, 8},     {0xB5, 0, 0, 3, 5},       {0xE2, 0, 0, 3, 0x12},
+        {0xC1, 0, 0, 4, 1},  {0xFF, 0, 0, 4, 0x1F},  {0xA0, 3, 0xE8, 7, 0xE8}, {0xA0, 11, 0x1F, 15, 0x1F},
+    };
+    for (const Row& row : rows) {
+        BYTE cell[3] = {0, 0, 0};
+        SetPwmCellReference(cell, row.source, row.number);
+        const BYTE expected[3] = {row.b0, row.b1, row.b2};
+        EXPECT_EQ(0, std::memcmp(cell, expected, 3)) << row.source << " " << row.number;
+        EXPECT_EQ(row.source, PwmCellSource(cell));
+        EXPECT_EQ(row.number, PwmCellNumber(cell));
+    }
+    BYTE cell[3];
+    ASSERT_TRUE(SetPwmCellConstant(cell, 32767));
+    EXPECT_EQ(0, std::memcmp(cell, "\x03\x27\x67", 3));
+    EXPECT_EQ(0, PwmCellSource(cell));
+    EXPECT_EQ(32767, PwmCellConstant(cell));
+    EXPECT_FALSE(SetPwmCellConstant(cell, 100000));
+}
+
+TEST(CoilRecords, PwmModesStartTheirPairsOnlyAcrossTheFamilies)
+{
+    BYTE r[100] = {0x81, 0x23};
+    for (int i = 2; i < 56; ++i)
+        r[i] = 0x55;
+    SetPwmMode(r, 1);
+    EXPECT_EQ(0x11, r[PWM_MODE_PAIR]);
+    for (int pair = 1; pair <= 8; ++pair) {
+        EXPECT_EQ(1, PwmCellConstant(r + PwmCellOffset(pair, 0))) << pair;
+        EXPECT_EQ(0, PwmCellConstant(r + PwmCellOffset(pair, 1))) << pair;
+    }
+    EXPECT_EQ(0, std::memcmp(r + PWM_INPUT_LOW, "LoLoLo", 6));
+    EXPECT_EQ(1, r[PWM_LAYOUT]);
+    r[PWM_LAYOUT] = 0;
+    r[PWM_MODE_PAIR] = 0x15;
+    r[PwmCellOffset(5, 0)] = 0xB3;
+    SetPwmMode(r, 3);
+    EXPECT_EQ(0x31, r[PWM_MODE_PAIR]) << "pair 1 chosen again";
+    EXPECT_EQ(0xB3, r[PwmCellOffset(5, 0)]) << "between the pulse width modes the pairs stay";
+    EXPECT_EQ(0, r[PWM_LAYOUT]);
+    r[PwmCellOffset(2, 0)] = 0xB3;
+    SetPwmMode(r, 4);
+    EXPECT_EQ(1, PwmCellConstant(r + PwmCellOffset(1, 0)));
+    EXPECT_EQ(0xB3, r[PwmCellOffset(2, 0)]) << "a pulse train starts pair 1 only";
+    EXPECT_EQ(1, r[PWM_LAYOUT]);
 }
