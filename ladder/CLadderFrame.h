@@ -125,6 +125,10 @@ public:
     void ReadIpSettings();
     BOOL WriteIpSettings();
 
+    // The password windows close with the station they serve (a switch,
+    // an import, the project's end).
+    void DestroyPasswordWindows();
+
     CLADView* GetLadderView() const;
 
     CToolBar m_toolBarInputs;
@@ -199,7 +203,6 @@ private:
     template <class Window>
     void ShowPasswordWindow(std::unique_ptr<Window>& window, UINT nIDTemplate);
     void PlacePasswordWindow(CPasswordWindow& window);
-    void DestroyPasswordWindows();
 
     // ---- Compare (CLadderFrame_Compare.cpp) ----
     BOOL ReadRelayProgramAndCompare(CLadderProgram& p, std::deque<LadderDifference>& diffs);

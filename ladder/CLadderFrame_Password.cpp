@@ -66,4 +66,6 @@ void CLadderFrame::DestroyPasswordWindows()
         m_pPasswordChangeDlg->DestroyWindow();
     if (m_pPasswordSetDlg && m_pPasswordSetDlg->IsWindow())
         m_pPasswordSetDlg->DestroyWindow();
+    m_pPasswordChangeDlg.reset();
+    m_pPasswordSetDlg.reset();
 }

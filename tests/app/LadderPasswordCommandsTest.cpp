@@ -141,6 +141,18 @@ TEST_F(LadderPasswordCommandsTest, AFailedExchangeLeavesTheWindowOpenAndThePassw
     EXPECT_EQ(0x1234, controller.Password());
 }
 
+// The window holds the station it was opened for: it closes when another
+// station is shown, so a later deletion of that station leaves nothing
+// pointing at it.
+TEST_F(LadderPasswordCommandsTest, TheWindowClosesWhenTheStationChanges)
+{
+    AddStation(STATION_LADDER, "second");
+    Command(ID_PASSWORD);
+    ASSERT_NE(nullptr, Frame().m_pPasswordSetDlg.get());
+    ASSERT_TRUE(frame->SelectStation(1));
+    EXPECT_EQ(nullptr, Frame().m_pPasswordSetDlg.get());
+}
+
 // The change window as it opens over the frame.
 TEST_F(LadderPasswordCommandsTest, PasswordWindowScreenshot)
 {
