@@ -130,6 +130,10 @@ public:
     void DestroyPasswordWindows();
 
     CLADView* GetLadderView() const;
+    // The three editing palettes go and come together; the first stands for
+    // the three.
+    void ShowPaletteBars(BOOL bShow);
+    BOOL PaletteBarsShown() const;
 
     CToolBar m_toolBarInputs;
     CToolBar m_toolBarOperands;

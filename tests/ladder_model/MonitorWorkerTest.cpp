@@ -5,7 +5,9 @@
 // cycles run are never touched by them (this suite runs under the thread
 // sanitizer too).
 #include "tests/support/RelayLinkFixture.h"
+#include "tests/support/TestSupport.h"
 
+#include "ladder/CoilRecords.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderMonitorRead.h"
@@ -29,8 +31,7 @@ DWORD RunOneCycle(CProgramBase* station)
 {
     CMyThread worker(station);
     EXPECT_TRUE(worker.CreateThread());
-    while (worker.GetExitCode() == STILL_ACTIVE)
-        Sleep(1);
+    EXPECT_TRUE(WaitUntil([&] { return worker.GetExitCode() != STILL_ACTIVE; }));
     return worker.GetExitCode();
 }
 
@@ -204,7 +205,7 @@ TEST_F(MonitorWorker, AfterAReportedLossCyclesReadNothing)
 TEST_F(MonitorWorker, UnlinkedStationResolvesNoPresets)
 {
     p->m_bLinked = 0;
-    p->BlockRecord(BLOCK_T, 1)[2] = 0xB2;
+    p->BlockRecord(BLOCK_T, 1)[TIMER_PRESET] = 0xB2;
     const int requests = controller.RequestCount();
     p->ResolveBlockPresets();
     EXPECT_EQ(requests, controller.RequestCount());
@@ -213,7 +214,7 @@ TEST_F(MonitorWorker, UnlinkedStationResolvesNoPresets)
 TEST_F(MonitorWorker, PresetsFollowLiveReferences)
 {
     // T01's preset refers to T02; C02's preset is the constant 250.
-    p->BlockRecord(BLOCK_T, 1)[2] = 0xB2;
+    p->BlockRecord(BLOCK_T, 1)[TIMER_PRESET] = 0xB2;
     BYTE* c = p->BlockRecord(BLOCK_C, 2);
     c[1] = 0x10;
     c[2] = 0x00;
