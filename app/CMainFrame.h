@@ -210,6 +210,7 @@ protected:
     afx_msg void OnSdToModule();
     afx_msg void OnSdFormat();
     afx_msg void OnModuleReadsSd();
+    afx_msg void OnSdOutputRecord();
     afx_msg void OnIapEnter();
     afx_msg void OnIapCancel();
 public:

@@ -107,6 +107,32 @@ TEST_F(LadderMonitorCommandsTest, YesReadsTheProgramBeforeTheRunCommand)
     EXPECT_TRUE(controller.IsRunning());
 }
 
+// A pinned function-block box shows the value the monitor read cycle
+// brings from the controller, and follows it.
+TEST_F(LadderMonitorCommandsTest, PinnedBoxShowsTheLiveBlockValue)
+{
+    controller.SetOperandState('M', 5, 1);
+    controller.SetBlockValue("T", 1, 57);
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    CLADView* view = frame->m_pLadderFrame->GetLadderView();
+    ASSERT_NE(nullptr, view);
+    frame->MoveWindow(0, 0, 1100, 640);
+    view->RefreshKeepScroll();
+    // A click on the T01 coil pins its box.
+    const CPoint logical = view->CellAnchor(6, 1);
+    const CPoint scroll = view->GetScrollPosition();
+    SimulateMouse(view, WM_LBUTTONDOWN, CPoint(logical.x - scroll.x, logical.y - scroll.y));
+    ASSERT_EQ(1, program->m_PinnedBox[1]);
+    ASSERT_TRUE(AfxPumpUntil([this] { return program->m_SimTimers[0].current == 57; }, 10000));
+    AfxPumpUntil([] { return FALSE; }, 300);
+    view->UpdateWindow();
+    EXPECT_TRUE(SaveWindowImage(frame, ScreenshotPath("ladder-monitor-live").c_str()));
+
+    controller.SetBlockValue("T", 1, 58);
+    EXPECT_TRUE(AfxPumpUntil([this] { return program->m_SimTimers[0].current == 58; }, 10000));
+}
+
 // A controller switched to STOP while monitored ends the monitoring.
 TEST_F(LadderMonitorCommandsTest, AControllerInStopEndsMonitoring)
 {
