@@ -154,35 +154,28 @@ CString RampFactorText(double value, int mode)
 }
 int PackedCellSource(BYTE c0, BYTE c1)
 {
-    if (PackedCellIsConstant(c0))
-        return 0;
-    if (c0 == PRESET_BLOCK_SOURCE)
-        return c1 + 4;
-    static const int kSources[6] = {2, 3, 4, 1, 3, 4};  // A T C V, then T C 10-1F
-    return kSources[(c0 >> 4) - 0xA];
+    const BYTE cell[3] = {c0, c1, 0};
+    int number = 0;
+    return PackedCellSource(cell, number);
 }
 
 int PackedCellNumber(BYTE c0, BYTE c2)
 {
-    if (PackedCellIsConstant(c0))
-        return 0;
-    if (c0 == PRESET_BLOCK_SOURCE)
-        return c2;
-    return (c0 >> 4) >= 0xE ? 0x10 + (c0 & 0x0F) : c0 & 0x0F;
+    const BYTE cell[3] = {c0, 0, c2};
+    int number = 0;
+    PackedCellSource(cell, number);
+    return number;
 }
 
+// A short reference leaves the third byte as it was.
 void SetPackedCellReference(BYTE& c0, BYTE& c1, BYTE& c2, int source, int number)
 {
-    if (source >= 5) {
-        c0 = PRESET_BLOCK_SOURCE;
-        c1 = BYTE(source - 4);
-        c2 = BYTE(number);
-        return;
-    }
-    static const int kHigh[5] = {0, 0xD, 0xA, 0xB, 0xC};
-    const BOOL wide = (source == 3 || source == 4) && number >= 16;
-    c0 = BYTE(((wide ? kHigh[source] + 3 : kHigh[source]) << 4) | (number & 0x0F));
-    c1 = 0;
+    BYTE cell[3];
+    SetPackedCellReference(cell, source, number);
+    c0 = cell[0];
+    c1 = cell[1];
+    if (source >= 5)
+        c2 = cell[2];
 }
 
 int CompareOperandSource(BYTE high)
@@ -273,9 +266,11 @@ BOOL SetMuSlaveId(BYTE* record, int value)
     record[MU_SLAVE] = BYTE(value / 100);
     record[MU_SLAVE + 1] = BcdByte(value % 100);
     return TRUE;
+}
+
 BOOL IsPackedCellConstant(const BYTE* cell)
 {
-    return cell[0] <= 0x9F;
+    return PackedCellIsConstant(cell[0]);
 }
 
 int PackedCellSource(const BYTE* cell, int& number)
@@ -527,17 +522,9 @@ BOOL SetPwmCellConstant(BYTE* cell, int value)
 // V, A, T and C keep the second and third bytes as they were.
 void SetPwmCellReference(BYTE* cell, int source, int number)
 {
-    const BOOL wide = number >= 16;
-    switch (source) {
-    case 1: cell[0] = BYTE(0xD0 + number); return;
-    case 2: cell[0] = BYTE(0xA0 + number); return;
-    case 3: cell[0] = BYTE(wide ? 0xE0 + (number & 0x0F) : 0xB0 + number); return;
-    case 4: cell[0] = BYTE(wide ? 0xF0 + (number & 0x0F) : 0xC0 + number); return;
-    default:
-        cell[0] = 0xA0;
-        cell[1] = BYTE(source - 4);
-        cell[2] = BYTE(number);
-    }
+    BYTE coded[3];
+    SetPackedCellReference(coded, source, number);
+    std::copy(coded, coded + (source >= 5 ? 3 : 1), cell);
 }
 
 int TypedHexNumber(const CString& text)

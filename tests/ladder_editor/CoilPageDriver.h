@@ -91,22 +91,6 @@ inline void ShowEditor(CDialog& page)
     AfxPumpUntil([host] { return CWnd::GetActiveWindow() == host; }, 1000);
 }
 
-inline CString ControlText(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
-
-// The text of the chosen item of a combo; empty without a choice.
-inline CString ChosenText(CDialog& page, int id)
-{
-    auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
-    CString text;
-    if (combo->GetCurSel() >= 0)
-        combo->GetLBText(combo->GetCurSel(), text);
-    return text;
-}
 
 inline void ClickButton(CDialog& page, int id)
 {

@@ -153,6 +153,8 @@ TEST(CoilRecords, ModbusAddressAndSlaveIdAsBcd)
     EXPECT_EQ(127, MuSlaveId(record));
     EXPECT_FALSE(SetMuSlaveId(record, 0x80));
     EXPECT_EQ(127, MuSlaveId(record));
+}
+
 // Each row: the first byte (and the second for 0xA0) of a P cell and the
 // source and number it names.
 TEST(CoilRecords, PwmCellsReadAndWriteTheirSources)
