@@ -27,14 +27,11 @@ BOOL COperandTypeCombo::OnReflectedNotify(UINT nCode)
     return FALSE;
 }
 
-// Right of the combo, top-aligned with it, in the page's coordinates.
+// Right of the combo, top-aligned with it, in screen coordinates.
 CPoint COperandTypeCombo::PopupPoint() const
 {
     CRect rect;
     GetWindowRect(&rect);
-    CWnd* page = GetParent();
-    if (page)
-        page->ScreenToClient(&rect);
     return CPoint(rect.right + 2, rect.top);
 }
 
@@ -56,9 +53,11 @@ void COperandTypeCombo::OnSelchange()
         page->PostMessage(SourceChangeMessage(m_nOrdinal));
 }
 
+// The popups are windows of their own: while the focus passes over to one
+// of them it belongs to no window for a moment, which keeps them shown.
 void COperandTypeCombo::OnKillFocus(CWnd* pNewWnd)
 {
-    if (!m_pAIMode->OwnsWindow(pNewWnd) && !m_pATAQMode->OwnsWindow(pNewWnd))
+    if (pNewWnd && !m_pAIMode->OwnsWindow(pNewWnd) && !m_pATAQMode->OwnsWindow(pNewWnd))
         HidePopups();
     CComboBox::OnKillFocus(pNewWnd);
 }

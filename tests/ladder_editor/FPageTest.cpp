@@ -8,6 +8,7 @@
 #include "ladder_editor/COperandTypeCombo.h"
 #include "link/AppGlobals.h"
 #include "platform/CButton.h"
+#include "platform/CEdit.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
 #include "tests/support/ImageCheck.h"
@@ -127,6 +128,25 @@ TEST_F(FPageTest, DataSourceNumbersAreCheckedAndStoredInThePackedForm)
             }
         }
     }, IDCANCEL);
+}
+
+// Digits typed into a number overwrite: at the end the last two remain, at
+// the start the typed one replaces the first.
+TEST_F(FPageTest, TypedDigitsOverwriteTheNumber)
+{
+    Run(1, [](CInstructionPage& page) {
+        ChooseSource(page, IDC_FLT_DATA_SOURCE, "DR");
+        auto* edit = static_cast<CEdit*>(page.GetDlgItem(IDC_FLT_DATA_NUMBER));
+        page.SetDlgItemText(IDC_FLT_DATA_NUMBER, "12");
+        edit->SetSel(2, 2);
+        SimulateKey(edit, '5');
+        EXPECT_EQ(CString("25"), Text(page, IDC_FLT_DATA_NUMBER));
+        page.SetDlgItemText(IDC_FLT_DATA_NUMBER, "12");
+        edit->SetSel(0, 0);
+        SimulateKey(edit, '5');
+        EXPECT_EQ(CString("52"), Text(page, IDC_FLT_DATA_NUMBER));
+    });
+    EXPECT_EQ(0x52, Record(1)[FILTER_DATA + 2]);
 }
 
 TEST_F(FPageTest, ConstantsAreWrittenOnOkAndShownAgain)

@@ -198,6 +198,43 @@ TEST_F(GPageTest, AnalogPopupsChooseRegistersForAxAndRef)
     EXPECT_EQ(0xCA, r[CMP_REF_NUMBER]);
 }
 
+// Ref's combo sits at the page's foot: its popup is a window of its own, so
+// it shows whole below the page's edge, and stays on the screen when the
+// editor stands in the screen's corner.
+TEST_F(GPageTest, TheAnalogPopupShowsWholeBeyondThePageAndWithinTheScreen)
+{
+    Run(1, [](CInstructionPage& page) {
+        CWnd* host = page.GetParent()->GetParent();
+        host->ShowWindow(SW_SHOW);
+        auto& ref = static_cast<COperandTypeCombo&>(*page.GetDlgItem(IDC_CMP_REF_SOURCE));
+        ChooseSource(page, IDC_CMP_REF_SOURCE, "A");
+        CAIModeDlg& ai = *ref.m_pAIMode;
+        ASSERT_TRUE(ai.m_bShown);
+        EXPECT_FALSE(ai.GetStyle() & WS_CHILD);
+        CRect popup, combo, pageRect, work;
+        ai.GetWindowRect(&popup);
+        ref.GetWindowRect(&combo);
+        page.GetWindowRect(&pageRect);
+        ai.GetWorkArea(&work);
+        EXPECT_EQ(combo.right + 2, popup.left);
+        EXPECT_GT(popup.bottom, pageRect.bottom) << "not cut at the page's edge";
+        EXPECT_TRUE(ai.IsWindowVisible());
+        EXPECT_TRUE(SaveWindowImage(&ai, ScreenshotPath("coil-page-analog-popup").c_str()));
+
+        CRect hostRect;
+        host->GetWindowRect(&hostRect);
+        host->MoveWindow(work.right - hostRect.Width() / 3, work.bottom - hostRect.Height() / 2, hostRect.Width(),
+                         hostRect.Height());
+        ChooseSource(page, IDC_CMP_REF_SOURCE, "N");
+        ChooseSource(page, IDC_CMP_REF_SOURCE, "A");
+        ai.GetWindowRect(&popup);
+        EXPECT_TRUE(ai.m_bShown);
+        EXPECT_LE(popup.right, work.right);
+        EXPECT_LE(popup.bottom, work.bottom);
+        EXPECT_GE(popup.left, work.left);
+    }, IDCANCEL);
+}
+
 TEST_F(GPageTest, WhileSimulatingTheLiveValuesShowAndTheRecordIsLocked)
 {
     program->m_bSimulating = TRUE;
