@@ -51,6 +51,13 @@ BOOL IsRetitlingBrand()
     return brand == "BUX";
 }
 
+namespace {
+// The simulation scans and the monitor reads every 400 ms; the live values
+// are read a little more often so that none is shown late by a whole scan.
+const UINT_PTR LIVE_VALUES_TIMER = 1;
+const UINT LIVE_VALUES_PERIOD_MS = 300;
+} // namespace
+
 BEGIN_MESSAGE_MAP(CInstructionPage, CDialog)
     ON_CBN_SELCHANGE(IDC_ELEMENT_NUMBER, OnSelchangeNumber)
     ON_BN_CLICKED(IDC_PAGE_SYMBOL, OnSymbol)
@@ -88,7 +95,17 @@ BOOL CInstructionPage::OnInitDialog()
         m_tooltip.Create(this);
     m_tooltip.Activate(TRUE);
     m_tooltip.AddTool(GetDlgItem(IDC_PAGE_SYMBOL), m_strSymbol);
+    if (IsStationRunning())
+        SetTimer(LIVE_VALUES_TIMER, LIVE_VALUES_PERIOD_MS);
     return TRUE;
+}
+
+void CInstructionPage::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == LIVE_VALUES_TIMER && IsStationRunning() && Record())
+        ShowLiveValues();
+    else
+        CDialog::OnTimer(nIDEvent);
 }
 
 BYTE* CInstructionPage::Record()
@@ -110,6 +127,8 @@ void CInstructionPage::SelectNumber(int n)
     if (ModePicture() && GetDlgItem(IDC_PAGE_PICTURE))
         Invalidate();
     RunLock();
+    if (IsStationRunning() && Record())
+        ShowLiveValues();
     m_strSymbol = m_pProgram ? m_pProgram->GetOperandSymbol(m_nKind, n) : CString();
     UpdateData(FALSE);
 }

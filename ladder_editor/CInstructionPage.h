@@ -82,6 +82,10 @@ protected:
     // ModePictures.h); 0 for none. Painted again after every SelectNumber.
     virtual int ModePicture() { return 0; }
     void OnPaint() override;
+    // The block's live values while the station runs (the page is locked
+    // then): shown by SelectNumber and renewed while the station runs.
+    virtual void ShowLiveValues() {}
+    void OnTimer(UINT_PTR nIDEvent) override;
     // The page's input controls that RunLock disables besides combo 1013.
     virtual std::vector<int> LockedControls() const { return {}; }
     BOOL IsStationRunning() const;

@@ -4,6 +4,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "ladder/LadderBoxes.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -94,6 +95,19 @@ std::vector<int> CMXPage::LockedControls() const
     std::vector<int> ids = {IDC_MX_S1, IDC_MX_S1_NUMBER, IDC_MX_S2, IDC_MX_S2_NUMBER};
     m_rows.AppendControls(ids);
     return ids;
+}
+
+// The block's output and its four presets as resolved, signed, with a
+// blank before a positive value so that the columns line up.
+void CMXPage::ShowLiveValues()
+{
+    const SimMuxState& live = m_pProgram->m_SimMux[m_nNumber];
+    const int values[5] = {live.output, live.value1, live.value2, live.value3, live.value4};
+    const int ids[5] = {IDC_MX_CURRENT, IDC_MX_LIVE0, IDC_MX_LIVE1, IDC_MX_LIVE2, IDC_MX_LIVE3};
+    m_bFilling = TRUE;
+    for (int i = 0; i < 5; ++i)
+        SetDlgItemText(ids[i], BlankFive(BoxFormat("%.5d", values[i])));
+    m_bFilling = FALSE;
 }
 
 void CMXPage::ShowRecord()

@@ -224,8 +224,6 @@ void CPWMPage::ShowRecord()
         text.LoadString(IDS_PWM_GROUP);
         SetDlgItemText(IDC_PAGE_NUMBER_GROUP, text);
     }
-    if (IsStationRunning())
-        ShowLiveValues(mode);
     m_bFilling = FALSE;
 }
 
@@ -268,9 +266,11 @@ void CPWMPage::ShowInput(int input)
 // While the station runs the edits show what the block runs with: the
 // active pair's values (the simulation's or the controller's), the active
 // pair and, in the pulse train modes, the pulses sent so far.
-void CPWMPage::ShowLiveValues(int mode)
+void CPWMPage::ShowLiveValues()
 {
+    const int mode = RecordMode(Record());
     const SimPwmState& live = m_pProgram->m_SimPwm[m_nNumber];
+    m_bFilling = TRUE;
     CString text;
     if (IsPulseWidthMode(mode)) {
         text.Format("%.1d", live.selection);
@@ -286,6 +286,7 @@ void CPWMPage::ShowLiveValues(int mode)
     SetDlgItemText(IDC_PWM_CONSTANT_LEFT, text);
     text.Format("%.5d", live.width);
     SetDlgItemText(IDC_PWM_CONSTANT_RIGHT, text);
+    m_bFilling = FALSE;
 }
 
 void CPWMPage::OnSelchangeMode()

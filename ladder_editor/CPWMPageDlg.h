@@ -21,6 +21,7 @@ protected:
     void ShowRecord() override;
     std::vector<int> LockedControls() const override;
     int ModePicture() override;
+    void ShowLiveValues() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     void OnSelchangeMode();
@@ -43,7 +44,6 @@ private:
     void FillModes();
     void ShowColumn(int column);
     void ShowInput(int input);
-    void ShowLiveValues(int mode);
     void OnAnalogChoice(int column);
     BOOL StoreConstant(int column);
     void PutBack(int id, const CString& text);

@@ -5,6 +5,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "ladder/LadderBoxes.h"
 #include "ladder/OperandNames.h"
 #include "ladder_editor/ModePictures.h"
 #include "link/OperandKind.h"
@@ -151,6 +152,25 @@ int CTimerPage::ModePicture()
     if (m_nOutputType == OUTPUT_PULSE)
         return PICTURE_TIMER_PAIR;
     return mode <= TIMER_MODE_STOPWATCH ? PICTURE_TIMER_MODE0 + mode : 0;
+}
+
+// The current values in the time base's units, with its point: 1234 reads
+// 12.34 at 0.01 s and 123.4 at 0.1 s. The pair shows the next timer too.
+void CTimerPage::ShowLiveValues()
+{
+    for (int column = 0; column < 2; ++column) {
+        const BYTE* r = ColumnRecord(column);
+        const int index = m_nNumber + column;
+        if (!r || index >= SIM_TIMER_COUNT || (column == 1 && RecordMode(Record()) != TIMER_MODE_FLASH_3))
+            continue;
+        const int base = TimerTimeBase(r);
+        CString text = BoxFormat("%.4d", m_pProgram->m_SimTimers[index].current);
+        if ((base == 1 || base == 2) && text.GetLength() < 5)
+            text = WithPointAt(text, base + 1);
+        m_bFilling = TRUE;
+        SetDlgItemText(kColumns[column].current, text);
+        m_bFilling = FALSE;
+    }
 }
 
 BYTE* CTimerPage::ColumnRecord(int column)

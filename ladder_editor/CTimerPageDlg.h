@@ -15,6 +15,7 @@ protected:
     void ShowRecord() override;
     std::vector<int> LockedControls() const override;
     int ModePicture() override;
+    void ShowLiveValues() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void DoDataExchange(CDataExchange* pDX) override;
 

@@ -7,6 +7,7 @@
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -178,8 +179,15 @@ BOOL PaintModePicture(CDC* pDC, const CRect& target, int number)
         return FALSE;
     CBitmap* old = memory.SelectObject(&bitmap);
     DrawModePicture(&memory, number);
-    pDC->StretchBlt(target.left, target.top, target.Width(), target.Height(), &memory, 0, 0, MODE_PICTURE_WIDTH,
-                    MODE_PICTURE_HEIGHT, SRCAND);
+    // Shrinking would drop the one-pixel lines: a frame smaller than the
+    // picture shows it unscaled, cut at the frame.
+    if (target.Width() >= MODE_PICTURE_WIDTH && target.Height() >= MODE_PICTURE_HEIGHT) {
+        pDC->StretchBlt(target.left, target.top, target.Width(), target.Height(), &memory, 0, 0, MODE_PICTURE_WIDTH,
+                        MODE_PICTURE_HEIGHT, SRCAND);
+    } else {
+        pDC->BitBlt(target.left, target.top, std::min(target.Width(), int(MODE_PICTURE_WIDTH)),
+                    std::min(target.Height(), int(MODE_PICTURE_HEIGHT)), &memory, 0, 0, SRCAND);
+    }
     memory.SelectObject(old);
     return TRUE;
 }

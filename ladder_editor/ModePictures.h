@@ -25,7 +25,8 @@ enum : int {
 // Draws a picture with its top-left corner at the DC's origin; FALSE for a
 // number that names none (nothing drawn).
 BOOL DrawModePicture(CDC* pDC, int picture);
-// Draws the picture off-screen and stretches it onto `target` with AND.
+// Draws the picture off-screen and stretches it onto `target` with AND (a
+// target smaller than the picture gets it unscaled, cut at its edges).
 BOOL PaintModePicture(CDC* pDC, const CRect& target, int picture);
 
 // Where a picture's wave row crosses a time slot, at its high or low level

@@ -166,3 +166,17 @@ TEST_F(PWMPageTest, OkRefusesAPCoilWhileAnotherLinesP01UsesBothOutputs)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PWMPageTest, ReChoosingTheShownNumberShowsItsRecordAgain)
+{
+    Run(1, [](CInstructionPage& page) {
+        page.SetDlgItemText(IDC_PWM_CONSTANT_LEFT, "250");
+        ChooseItem(page, IDC_ELEMENT_NUMBER, "01");
+        EXPECT_EQ(CString("00001"), ControlText(page, IDC_PWM_CONSTANT_LEFT));
+    });
+    EXPECT_EQ(1, PwmCellConstant(Record(1) + PwmCellOffset(1, 0)));
+}
+
+} // namespace

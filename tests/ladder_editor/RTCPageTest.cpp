@@ -8,6 +8,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "link/CRelayLink.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
@@ -237,6 +238,26 @@ TEST_F(RTCPageTest, OlderSeriesOffersNoSunModeAndARunningStationLocksTheFields)
             EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
         EXPECT_TRUE(page.GetDlgItem(IDC_PAGE_SYMBOL)->IsWindowEnabled());
     }, IDCANCEL);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RTCPageTest, TheClockShownIsTheControllersWhileLinkedOrRunning)
+{
+    const RelayClock saved = RelayClockTime;
+    RelayClockTime = RelayClock{24, 2, 29, 4, 7, 5, 9};
+    program->m_bLinked = 1;
+    Run(1, [](CInstructionPage& page) {
+        EXPECT_EQ(CString("07:05"), ControlText(page, IDC_RTC_CURRENT));
+        ChooseIndex(page, IDC_RTC_MODE, 4);
+        EXPECT_EQ(CString("07:05:09"), ControlText(page, IDC_RTC_CURRENT));
+    }, IDCANCEL);
+    program->m_bSimulating = 1;
+    program->BlockRecord(BLOCK_R, 2)[1] = 0x30;
+    Run(2, [](CInstructionPage& page) { EXPECT_EQ(CString("24.02.29"), ControlText(page, IDC_RTC_CURRENT)); }, IDCANCEL);
+    RelayClockTime = saved;
 }
 
 } // namespace
