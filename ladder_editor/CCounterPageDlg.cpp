@@ -181,14 +181,6 @@ BOOL CCounterPage::OnCommand(WPARAM wParam, LPARAM lParam)
     return CInstructionPage::OnCommand(wParam, lParam);
 }
 
-void CCounterPage::PutBack(int id, const CString& text)
-{
-    const BOOL filling = m_bFilling;
-    m_bFilling = TRUE;
-    SetDlgItemText(id, text);
-    m_bFilling = filling;
-}
-
 void CCounterPage::ShowRecord()
 {
     m_bFilling = TRUE;
