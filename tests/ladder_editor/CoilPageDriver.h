@@ -42,6 +42,11 @@ inline CString ControlText(CDialog& page, int id)
     return text;
 }
 
+inline BOOL ControlEnabled(CDialog& page, int id)
+{
+    return page.GetDlgItem(id)->IsWindowEnabled();
+}
+
 // The text of the chosen item of a combo; empty without a choice.
 inline CString ChosenText(CDialog& page, int id)
 {
