@@ -4,6 +4,7 @@
 // read nothing.
 #include "tests/support/RelayLinkFixture.h"
 
+#include "ladder/CoilRecords.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderMonitorRead.h"
@@ -202,7 +203,7 @@ TEST_F(MonitorWorker, AfterAReportedLossCyclesReadNothing)
 TEST_F(MonitorWorker, UnlinkedStationResolvesNoPresets)
 {
     p->m_bLinked = 0;
-    p->BlockRecord(BLOCK_T, 1)[2] = 0xB2;
+    p->BlockRecord(BLOCK_T, 1)[TIMER_PRESET] = 0xB2;
     const int requests = controller.RequestCount();
     p->ResolveBlockPresets();
     EXPECT_EQ(requests, controller.RequestCount());
@@ -211,7 +212,7 @@ TEST_F(MonitorWorker, UnlinkedStationResolvesNoPresets)
 TEST_F(MonitorWorker, PresetsFollowLiveReferences)
 {
     // T01's preset refers to T02; C02's preset is the constant 250.
-    p->BlockRecord(BLOCK_T, 1)[2] = 0xB2;
+    p->BlockRecord(BLOCK_T, 1)[TIMER_PRESET] = 0xB2;
     BYTE* c = p->BlockRecord(BLOCK_C, 2);
     c[1] = 0x10;
     c[2] = 0x00;
