@@ -295,6 +295,13 @@ void CTimerPage::ShowInput(BOOL pause, BOOL enabled)
     GetDlgItem(edit)->EnableWindow(enabled && index != 0);
 }
 
+void CTimerPage::PutBack(int id, const CString& text)
+{
+    m_bFilling = TRUE;
+    SetDlgItemText(id, text);
+    m_bFilling = FALSE;
+}
+
 // Mode 7 pairs this timer with the next one; T1F has none, so 7 is refused
 // there before the record is touched.
 void CTimerPage::OnSelchangeMode()

@@ -30,6 +30,8 @@ private:
     void ShowColumn(int column, BOOL shown);
     void ShowPreset(int column);
     void ShowInput(BOOL pause, BOOL enabled);
+    void PutBack(int id, const CString& text);
     BOOL Series3() const;
 
+    BOOL m_bFilling = FALSE;
 };

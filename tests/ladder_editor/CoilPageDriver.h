@@ -42,19 +42,19 @@ inline CString ControlText(CDialog& page, int id)
     return text;
 }
 
-inline BOOL ControlEnabled(CDialog& page, int id)
-{
-    return page.GetDlgItem(id)->IsWindowEnabled();
-}
-
-// The text of the chosen item of a combo; empty without a choice.
-inline CString ChosenText(CDialog& page, int id)
+// The text of a combo's chosen item, empty with no choice.
+inline CString ChosenItem(CDialog& page, int id)
 {
     auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
     CString text;
     if (combo->GetCurSel() >= 0)
         combo->GetLBText(combo->GetCurSel(), text);
     return text;
+}
+
+inline BOOL ControlEnabled(CDialog& page, int id)
+{
+    return page.GetDlgItem(id)->IsWindowEnabled();
 }
 
 inline void ClickButton(CDialog& page, int id)

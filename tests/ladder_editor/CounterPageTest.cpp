@@ -38,16 +38,16 @@ void ChooseSource(CDialog& page, int id, const char* text)
 TEST_F(CounterPageTest, ANewCounterCountsInModeOneWithAConstantPresetAndNoInputs)
 {
     Run(2, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("02"), ChosenText(page, IDC_ELEMENT_NUMBER));
+        EXPECT_EQ(CString("02"), ChosenItem(page, IDC_ELEMENT_NUMBER));
         EXPECT_EQ(CString("(01-1F)"), ControlText(page, IDC_PAGE_RANGE));
-        EXPECT_EQ(CString("1"), ChosenText(page, IDC_C_MODE));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_C_MODE));
         EXPECT_EQ(CString("(0~9)"), ControlText(page, IDC_C_MODE_RANGE));
         EXPECT_FALSE(ControlText(page, IDC_C_MODE_TEXT).IsEmpty());
-        EXPECT_EQ(CString("N"), ChosenText(page, IDC_C_PRESET_SOURCE));
+        EXPECT_EQ(CString("N"), ChosenItem(page, IDC_C_PRESET_SOURCE));
         EXPECT_EQ(CString("000000"), ControlText(page, IDC_C_PRESET));
         EXPECT_FALSE(ControlEnabled(page, IDC_C_PRESET_NUMBER));
-        EXPECT_EQ(CString("Low"), ChosenText(page, IDC_C_DIRECTION));
-        EXPECT_EQ(CString("Low"), ChosenText(page, IDC_C_RESET));
+        EXPECT_EQ(CString("Low"), ChosenItem(page, IDC_C_DIRECTION));
+        EXPECT_EQ(CString("Low"), ChosenItem(page, IDC_C_RESET));
         EXPECT_FALSE(ControlEnabled(page, IDC_C_OFF_PRESET));
         EXPECT_FALSE(ControlEnabled(page, IDC_C_INTERVAL));
         auto* sources = static_cast<CComboBox*>(page.GetDlgItem(IDC_C_PRESET_SOURCE));
@@ -154,8 +154,8 @@ TEST_F(CounterPageTest, HighSpeedModesShowTheInputAndTheABModeKeepsIt)
 {
     Record(5)[1] = 0x92;  // mode 9 on input I2
     Run(5, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("9"), ChosenText(page, IDC_C_MODE));
-        EXPECT_EQ(CString("I"), ChosenText(page, IDC_C_DIRECTION));
+        EXPECT_EQ(CString("9"), ChosenItem(page, IDC_C_MODE));
+        EXPECT_EQ(CString("I"), ChosenItem(page, IDC_C_DIRECTION));
         EXPECT_EQ(CString("02"), ControlText(page, IDC_C_DIRECTION_NUMBER));
         EXPECT_FALSE(ControlEnabled(page, IDC_C_DIRECTION));
         EXPECT_FALSE(ControlEnabled(page, IDC_C_DIRECTION_NUMBER));
@@ -169,7 +169,7 @@ TEST_F(CounterPageTest, HighSpeedModesShowTheInputAndTheABModeKeepsIt)
         EXPECT_EQ(0x72, page.CurrentRecord()[1]) << "re-choosing the mode keeps the input";
         ChooseItem(page, IDC_C_MODE, "2");
         EXPECT_EQ('L', page.CurrentRecord()[4]);
-        EXPECT_EQ(CString("Low"), ChosenText(page, IDC_C_DIRECTION));
+        EXPECT_EQ(CString("Low"), ChosenItem(page, IDC_C_DIRECTION));
         EXPECT_TRUE(ControlEnabled(page, IDC_C_DIRECTION));
     }, IDCANCEL);
 }
@@ -195,7 +195,7 @@ TEST_F(CounterPageTest, AnalogPopupsStoreTheirInputOrRegister)
         EXPECT_EQ(0xA0, r[2]);
         EXPECT_EQ(3, r[3]);
         EXPECT_EQ(0xEB, r[8]);
-        EXPECT_EQ(CString("DR"), ChosenText(page, IDC_C_PRESET_SOURCE));
+        EXPECT_EQ(CString("DR"), ChosenItem(page, IDC_C_PRESET_SOURCE));
         EXPECT_EQ(CString("EB"), ControlText(page, IDC_C_PRESET_NUMBER));
 
         ChooseSource(page, IDC_C_PRESET_SOURCE, "AQ");

@@ -88,7 +88,7 @@ TEST_F(DRPageTest, SourcesAreStoredByTheirCodeAndReadBack)
             EXPECT_EQ(c.b1, r[1]) << c.source;
             EXPECT_EQ(c.b2, r[2]) << c.source << " " << c.typed;
             page.SelectNumber(0);  // shown again from the record
-            EXPECT_EQ(CString(c.source), ChosenText(page, IDC_DR_SOURCE));
+            EXPECT_EQ(CString(c.source), ChosenItem(page, IDC_DR_SOURCE));
             EXPECT_EQ(CString(c.shown), ControlText(page, IDC_DR_NUMBER));
         }
         ChooseSource(page, "N");

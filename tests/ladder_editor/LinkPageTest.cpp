@@ -50,13 +50,13 @@ TEST_F(LinkPageTest, ASendRecordTakesTheStationsWordRunOnlyWhenConfirmed)
     auto check = [](CInstructionPage& page) {
         CString send;
         send.LoadString(IDS_LINK_SEND);
-        EXPECT_EQ(CString("1"), ChosenText(page, IDC_L_MODE));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_L_MODE));
         EXPECT_EQ(send, ControlText(page, IDC_L_MODE_TEXT));
-        EXPECT_EQ(CString("1"), ChosenText(page, IDC_L_COUNT));
-        EXPECT_EQ(CString("I01-01"), ChosenText(page, IDC_L_FROM));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_L_COUNT));
+        EXPECT_EQ(CString("I01-01"), ChosenItem(page, IDC_L_FROM));
         EXPECT_EQ(std::vector<CString>{"W17-17"}, Items(page, IDC_L_TO));
         EXPECT_FALSE(page.GetDlgItem(IDC_L_TO)->IsWindowEnabled());
-        EXPECT_EQ(CString("I01"), ChosenText(page, IDC_L_START));
+        EXPECT_EQ(CString("I01"), ChosenItem(page, IDC_L_START));
         EXPECT_EQ(0x17, page.CurrentRecord()[LINK_WORD]);
     };
     Run(1, check, IDCANCEL);
@@ -78,14 +78,14 @@ TEST_F(LinkPageTest, AReceiveRecordChoosesItsWordRunAndItsOperands)
         const std::vector<CString> runs = {"W01-04", "W09-12", "W17-20", "W25-28",
                                            "W33-36", "W41-44", "W49-52", "W57-60"};
         EXPECT_EQ(runs, Items(page, IDC_L_FROM));
-        EXPECT_EQ(CString("W25-28"), ChosenText(page, IDC_L_FROM));
-        EXPECT_EQ(CString("I01-04"), ChosenText(page, IDC_L_TO));
+        EXPECT_EQ(CString("W25-28"), ChosenItem(page, IDC_L_FROM));
+        EXPECT_EQ(CString("I01-04"), ChosenItem(page, IDC_L_TO));
         EXPECT_TRUE(page.GetDlgItem(IDC_L_TO)->IsWindowEnabled());
         ChooseItem(page, IDC_L_FROM, "W41-44");
         ChooseItem(page, IDC_L_TO, "Q01-04");
-        EXPECT_EQ(CString("Q01"), ChosenText(page, IDC_L_START));
+        EXPECT_EQ(CString("Q01"), ChosenItem(page, IDC_L_START));
         ChooseItem(page, IDC_L_START, "Q05");
-        EXPECT_EQ(CString("Q05-08"), ChosenText(page, IDC_L_TO));
+        EXPECT_EQ(CString("Q05-08"), ChosenItem(page, IDC_L_TO));
         EXPECT_EQ((std::vector<CString>{"1", "2", "3", "4"}), Items(page, IDC_L_COUNT));
     });
     const BYTE expected[] = {0x82, 0x42, 'Q', 5, 0x41};
@@ -107,10 +107,10 @@ TEST_F(LinkPageTest, OperandListsLeaveRoomForTheRun)
         const std::vector<CString> starts = Items(page, IDC_L_START);
         EXPECT_EQ(0x38u, starts.size());
         EXPECT_EQ(CString("M38"), starts.back());
-        EXPECT_EQ(CString("M01"), ChosenText(page, IDC_L_START));
-        EXPECT_EQ(CString("M01-08"), ChosenText(page, IDC_L_FROM));
+        EXPECT_EQ(CString("M01"), ChosenItem(page, IDC_L_START));
+        EXPECT_EQ(CString("M01-08"), ChosenItem(page, IDC_L_FROM));
         ChooseItem(page, IDC_L_MODE, "2");
-        EXPECT_EQ(CString("M01-08"), ChosenText(page, IDC_L_TO));
+        EXPECT_EQ(CString("M01-08"), ChosenItem(page, IDC_L_TO));
         ChooseItem(page, IDC_ELEMENT_NUMBER, "04");
         EXPECT_EQ((std::vector<CString>{"1", "2"}), Items(page, IDC_L_COUNT));
     });

@@ -42,7 +42,7 @@ protected:
 TEST_F(MarkerCoilPageTest, SpecialMarkersAreDescribedAndTheOutputTypeIsKept)
 {
     const int result = RunCoil(OPKIND_M, COIL_PREFIX_SET, 0x35, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("35"), ChosenText(page, IDC_ELEMENT_NUMBER));
+        EXPECT_EQ(CString("35"), ChosenItem(page, IDC_ELEMENT_NUMBER));
         EXPECT_EQ(MarkerDescription(0x34), ControlText(page, IDC_M_MARKER_TEXT));
         EXPECT_FALSE(ControlText(page, IDC_M_MARKER_TEXT).IsEmpty());
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_OUTPUT_SET));
@@ -80,7 +80,7 @@ TEST_F(MarkerCoilPageTest, TheMarkerListFollowsTheModel)
                 combo->SetFocus();
                 SimulateKey(combo, '4');
                 SimulateKey(combo, '0');
-                EXPECT_EQ(CString(c.typed40), ChosenText(page, IDC_ELEMENT_NUMBER)) << c.model;
+                EXPECT_EQ(CString(c.typed40), ChosenItem(page, IDC_ELEMENT_NUMBER)) << c.model;
             }, IDCANCEL);
         }
     }

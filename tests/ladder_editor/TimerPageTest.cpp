@@ -28,9 +28,9 @@ protected:
 TEST_F(TimerPageTest, ANewTimerShowsModeOneAConstantPresetAndNoResetInput)
 {
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("1"), ChosenText(page, IDC_TIMER_MODE));
-        EXPECT_EQ(CString("0.01SEC"), ChosenText(page, IDC_TIMER_BASE));
-        EXPECT_EQ(CString("N"), ChosenText(page, IDC_TIMER_SOURCE));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_TIMER_MODE));
+        EXPECT_EQ(CString("0.01SEC"), ChosenItem(page, IDC_TIMER_BASE));
+        EXPECT_EQ(CString("N"), ChosenItem(page, IDC_TIMER_SOURCE));
         EXPECT_EQ(CString("00.00"), ControlText(page, IDC_TIMER_PRESET));
         EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_RESET)->IsWindowEnabled());
         EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_NUMBER)->IsWindowEnabled());
@@ -65,7 +65,7 @@ TEST_F(TimerPageTest, PresetOperandNumbersFollowTheirTypesRange)
         ChooseItem(page, IDC_TIMER_SOURCE, "T");
         page.SetDlgItemText(IDC_TIMER_NUMBER, "12");
         page.SelectNumber(0);  // shown again from the stored 0xE2
-        EXPECT_EQ(CString("T"), ChosenText(page, IDC_TIMER_SOURCE));
+        EXPECT_EQ(CString("T"), ChosenItem(page, IDC_TIMER_SOURCE));
         EXPECT_EQ(CString("12"), ControlText(page, IDC_TIMER_NUMBER));
     }, IDCANCEL);
 }
@@ -119,7 +119,7 @@ TEST_F(TimerPageTest, ThePairEditsThisTimerAndTheNextAndTheLastTimerRefusesIt)
         EXPECT_TRUE(page.GetDlgItem(IDC_TIMER_BASE2)->IsWindowEnabled());
         EXPECT_EQ(CString("T05"), ControlText(page, IDC_TIMER_PAIR1));
         EXPECT_EQ(CString("T06"), ControlText(page, IDC_TIMER_PAIR2));
-        EXPECT_EQ(CString("7"), ChosenText(page, IDC_TIMER_MODE));
+        EXPECT_EQ(CString("7"), ChosenItem(page, IDC_TIMER_MODE));
         ChooseItem(page, IDC_TIMER_BASE2, "0.1SEC");
         page.SetDlgItemText(IDC_TIMER_PRESET2, "12.5");
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-editor-t-page").c_str()));
@@ -136,7 +136,7 @@ TEST_F(TimerPageTest, ThePairEditsThisTimerAndTheNextAndTheLastTimerRefusesIt)
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_OUTPUT_NORMAL));
         EXPECT_FALSE(page.IsDlgButtonChecked(IDC_OUTPUT_PULSE));
         ChooseItem(page, IDC_TIMER_MODE, "7");  // no next timer: refused, nothing written
-        EXPECT_EQ(CString("1"), ChosenText(page, IDC_TIMER_MODE));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_TIMER_MODE));
         EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_BASE2)->IsWindowEnabled());
         EXPECT_EQ(OUTPUT_NORMAL, page.m_nOutputType);
     });
