@@ -214,10 +214,12 @@ TEST_F(LadderPaintTest, DamagedProgramStillPaints)
     state.markStartRow = -40;
     state.markEndRow = 99999;
     p->m_bSimulating = 1;
+    // Garbage cells are drawn blank or as what they spell; the rails stand.
     Paint();
+    EXPECT_NE(kWhite, At(X0 - 20, 300));
     state.scroll = CPoint(0, 62 * 590);
     Paint();
-    SUCCEED();
+    EXPECT_NE(kWhite, At(X0 - 20, 300));
 }
 
 TEST_F(LadderPaintTest, PicturesOfATenLineProgram)

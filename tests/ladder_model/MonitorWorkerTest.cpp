@@ -3,6 +3,7 @@
 // link ends the cycle, is reported once by the exchange, and later cycles
 // read nothing.
 #include "tests/support/RelayLinkFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include "ladder/CoilRecords.h"
 #include "ladder/CLadderProgram.h"
@@ -28,8 +29,7 @@ DWORD RunOneCycle()
 {
     CMyThread worker;
     EXPECT_TRUE(worker.CreateThread());
-    while (worker.GetExitCode() == STILL_ACTIVE)
-        Sleep(1);
+    EXPECT_TRUE(WaitUntil([&] { return worker.GetExitCode() != STILL_ACTIVE; }));
     return worker.GetExitCode();
 }
 
