@@ -197,6 +197,8 @@ void CCounterPage::ShowRecord()
     ShowCompareFields(compare);
     SetDlgItemText(IDC_C_PRESET, "");
     if (compare) {
+        // Coming from mode 0 the preset's source was off: mode 8 uses it.
+        GetDlgItem(IDC_C_PRESET_SOURCE)->EnableWindow(TRUE);
         for (int cell = 0; cell < 3; ++cell)
             ShowParamCell(cell);
     } else {

@@ -146,6 +146,12 @@ TEST_F(CounterPageTest, TheCompareModeMovesThePresetAndBringsOffPresetAndInterva
         EXPECT_EQ('L', r[6]);
         EXPECT_EQ('o', r[7]);
         EXPECT_TRUE(ControlEnabled(page, IDC_C_RESET));
+
+        ChooseItem(page, IDC_C_MODE, "0");
+        EXPECT_FALSE(ControlEnabled(page, IDC_C_PRESET_SOURCE));
+        ChooseItem(page, IDC_C_MODE, "8");
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_PRESET_SOURCE)) << "mode 8 after mode 0";
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_PRESET));
     }, IDCANCEL);
     EXPECT_EQ(0x10, Record(4)[1]) << "cancelled: the table is unchanged";
 }
