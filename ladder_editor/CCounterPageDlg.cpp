@@ -181,14 +181,6 @@ BOOL CCounterPage::OnCommand(WPARAM wParam, LPARAM lParam)
     return CInstructionPage::OnCommand(wParam, lParam);
 }
 
-void CCounterPage::PutBack(int id, const CString& text)
-{
-    const BOOL filling = m_bFilling;
-    m_bFilling = TRUE;
-    SetDlgItemText(id, text);
-    m_bFilling = filling;
-}
-
 void CCounterPage::ShowRecord()
 {
     m_bFilling = TRUE;
@@ -205,6 +197,8 @@ void CCounterPage::ShowRecord()
     ShowCompareFields(compare);
     SetDlgItemText(IDC_C_PRESET, "");
     if (compare) {
+        // Coming from mode 0 the preset's source was off: mode 8 uses it.
+        GetDlgItem(IDC_C_PRESET_SOURCE)->EnableWindow(TRUE);
         for (int cell = 0; cell < 3; ++cell)
             ShowParamCell(cell);
     } else {

@@ -51,11 +51,9 @@ private:
     void ShowInput(BOOL reset);
     void ShowHighSpeedInput();
     void ShowLiveValues();
-    void PutBack(int id, const CString& text);
     void StoreCell(int cell, const BYTE value[3]);
     COperandTypeCombo& SourceCombo(int cell);
 
     CMaskEdit m_preset, m_offPreset;
     CDecimalMaskEdit m_interval;
-    BOOL m_bFilling = FALSE;
 };

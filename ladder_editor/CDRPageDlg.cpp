@@ -123,14 +123,6 @@ BOOL CDRPage::OnCommand(WPARAM wParam, LPARAM lParam)
     return CInstructionPage::OnCommand(wParam, lParam);
 }
 
-void CDRPage::PutBack(int id, const CString& text)
-{
-    const BOOL filling = m_bFilling;
-    m_bFilling = TRUE;
-    SetDlgItemText(id, text);
-    m_bFilling = filling;
-}
-
 void CDRPage::ShowRecord()
 {
     m_bFilling = TRUE;

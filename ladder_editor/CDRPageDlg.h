@@ -37,12 +37,10 @@ private:
     // Stores a constant typed in either field; FALSE when it is outside the
     // station's range (nothing stored).
     BOOL StoreConstant(int value);
-    void PutBack(int id, const CString& text);
     void ShowDescription();
 
     CIntegerEdit m_decimal;
     CHexMaskEdit m_hex;
-    BOOL m_bFilling = FALSE;
 };
 
 // The description of the special data register of zero-based index n (C9

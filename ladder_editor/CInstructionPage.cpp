@@ -187,6 +187,14 @@ char LetterOfItemText(const CString& text)
     return text.IsEmpty() || text == " " ? ' ' : text[0];
 }
 
+void CInstructionPage::PutBack(int id, const CString& text)
+{
+    const BOOL filling = m_bFilling;
+    m_bFilling = TRUE;
+    SetDlgItemText(id, text);
+    m_bFilling = filling;
+}
+
 void CInstructionPage::StoreInputLetter(int id, BYTE* input)
 {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(id));

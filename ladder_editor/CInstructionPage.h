@@ -94,6 +94,10 @@ protected:
     void PaintPictureGrid(const CRect& area);
     void RunLock();
     void RevertOnNumberChange();
+    // Writes a control's text without its change handler taking it as typed
+    // (the handlers return at once while m_bFilling is set).
+    void PutBack(int id, const CString& text);
+    BOOL m_bFilling = FALSE;
     // Stores the contact letter chosen in the input combo `id` into an
     // input field (letter, number): "Low" as 'L', 'o', a letter with number 1.
     void StoreInputLetter(int id, BYTE* input);

@@ -131,13 +131,6 @@ void CMXPage::ShowSelectInput(int input)
     GetDlgItem(kSelectNumbers[input])->EnableWindow(index != 0);
 }
 
-void CMXPage::PutBack(int id, const CString& text)
-{
-    m_bFilling = TRUE;
-    SetDlgItemText(id, text);
-    m_bFilling = FALSE;
-}
-
 void CMXPage::OnSelchangeSelectInput(UINT id)
 {
     const int input = InputOf(id, kSelectCombos);

@@ -28,7 +28,6 @@ CString Text(CDialog& page, int id)
     return text;
 }
 
-BOOL Enabled(CDialog& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 // The scripted editor runs before it is shown: show it to ask what shows.
 BOOL Visible(CDialog& page, int id)
 {
@@ -81,9 +80,9 @@ TEST_F(ARPageTest, ANewBlockShowsTheModeOneDefaults)
         EXPECT_EQ(CString("Sel"), Text(page, IDC_AR_SEL_GROUP));
         for (int id : {IDC_AR_SEL, IDC_AR_ST})
             EXPECT_EQ(CString("Low"), Text(page, id));
-        EXPECT_FALSE(Enabled(page, IDC_AR_SEL_NUMBER));
+        EXPECT_FALSE(ControlEnabled(page, IDC_AR_SEL_NUMBER));
         EXPECT_EQ(CString("NOP"), Text(page, IDC_AR_ERROR_KIND));
-        EXPECT_FALSE(Enabled(page, IDC_AR_ERROR_NUMBER));
+        EXPECT_FALSE(ControlEnabled(page, IDC_AR_ERROR_NUMBER));
         EXPECT_TRUE(Text(page, IDC_AR_ERROR_NUMBER).IsEmpty());
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-ar").c_str()));
     }, IDCANCEL);
@@ -267,8 +266,8 @@ TEST_F(ARPageTest, AMonitoredStationLocksEveryInputAndShowsTheLiveColumn)
         EXPECT_EQ(CString(" 00321"), Text(page, IDC_AR_OUTPUT));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_AR_MODE, IDC_AR_ERROR_KIND, IDC_AR_SEL, IDC_AR_ST, IDC_AR_SOURCE1,
                        IDC_AR_VALUE1, IDC_AR_GAIN, IDC_AR_SOURCE7, IDC_AR_VALUE7})
-            EXPECT_FALSE(Enabled(page, id)) << id;
-        EXPECT_TRUE(Enabled(page, IDC_PAGE_SYMBOL));
+            EXPECT_FALSE(ControlEnabled(page, id)) << id;
+        EXPECT_TRUE(ControlEnabled(page, IDC_PAGE_SYMBOL));
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-ar-monitored").c_str()));
     }, IDCANCEL);
 }

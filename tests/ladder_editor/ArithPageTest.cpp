@@ -32,7 +32,6 @@ CString Text(CDialog& page, int id)
     return text;
 }
 
-BOOL Enabled(CDialog& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 
 // Chooses a source as the user does: the combo posts the change to the page.
 void ChooseSource(CDialog& page, int id, const char* text)
@@ -113,13 +112,13 @@ TEST_F(ArithPageTest, ANewBlockShowsConstantOperandsAndNoErrorCoil)
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(CString("N"), Text(page, kSources[i]));
             EXPECT_EQ(CString("00000"), Text(page, kValues[i]));
-            EXPECT_TRUE(Enabled(page, kValues[i]));
+            EXPECT_TRUE(ControlEnabled(page, kValues[i]));
             EXPECT_TRUE(Text(page, kNumbers[i]).IsEmpty());
-            EXPECT_FALSE(Enabled(page, kNumbers[i]));
+            EXPECT_FALSE(ControlEnabled(page, kNumbers[i]));
         }
         EXPECT_EQ(CString("NOP"), Text(page, IDC_ARITH_ERROR_KIND));
         EXPECT_TRUE(Text(page, IDC_ARITH_ERROR_NUMBER).IsEmpty());
-        EXPECT_FALSE(Enabled(page, IDC_ARITH_ERROR_NUMBER));
+        EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_ERROR_NUMBER));
         EXPECT_TRUE(Text(page, IDC_ARITH_CURRENT).IsEmpty());
     }, IDCANCEL);
 }
@@ -148,8 +147,8 @@ TEST_F(ArithPageTest, ReferencesTakeTheirSourcesNumbersAndTheConstantComesBackAs
     Run(2, [](CInstructionPage& page) {
         ChooseSource(page, IDC_ARITH_SOURCE2, "T");
         EXPECT_EQ(CString("01"), Text(page, IDC_ARITH_NUMBER2));
-        EXPECT_TRUE(Enabled(page, IDC_ARITH_NUMBER2));
-        EXPECT_FALSE(Enabled(page, IDC_ARITH_VALUE2));
+        EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_NUMBER2));
+        EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_VALUE2));
         EXPECT_EQ(CString("00000"), Text(page, IDC_ARITH_VALUE2));
         page.SetDlgItemText(IDC_ARITH_NUMBER2, "20");  // T has 01-1F
         EXPECT_EQ(CString("01"), Text(page, IDC_ARITH_NUMBER2));
@@ -159,8 +158,8 @@ TEST_F(ArithPageTest, ReferencesTakeTheirSourcesNumbersAndTheConstantComesBackAs
         EXPECT_EQ(CString("F0"), Text(page, IDC_ARITH_NUMBER3));
         ChooseSource(page, IDC_ARITH_SOURCE1, "V");
         ChooseSource(page, IDC_ARITH_SOURCE1, "N");
-        EXPECT_TRUE(Enabled(page, IDC_ARITH_VALUE1));
-        EXPECT_FALSE(Enabled(page, IDC_ARITH_NUMBER1));
+        EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_VALUE1));
+        EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_NUMBER1));
     });
     EXPECT_EQ((std::vector<BYTE>{0, 0, 0}), Cell(2, ARITH_V1));
     EXPECT_EQ((std::vector<BYTE>{0x40, 0x1F, 0}), Cell(2, ARITH_V2));
@@ -250,7 +249,7 @@ TEST_F(ArithPageTest, StoredNegativeConstantsShowAsConstants)
     Run(3, [](CInstructionPage& page) {
         EXPECT_EQ(CString("N"), Text(page, IDC_ARITH_SOURCE2));
         EXPECT_EQ(CString("-00012"), Text(page, IDC_ARITH_VALUE2));
-        EXPECT_TRUE(Enabled(page, IDC_ARITH_VALUE2));
+        EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_VALUE2));
     }, IDCANCEL);
 }
 
@@ -263,7 +262,7 @@ TEST_F(ArithPageTest, ErrorCoilNumbersFollowTheSeries)
         Run(1, [&](CInstructionPage& page) {
             ChooseItem(page, IDC_ARITH_ERROR_KIND, "M");
             EXPECT_EQ(CString("01"), Text(page, IDC_ARITH_ERROR_NUMBER));
-            EXPECT_TRUE(Enabled(page, IDC_ARITH_ERROR_NUMBER));
+            EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_ERROR_NUMBER));
             page.SetDlgItemText(IDC_ARITH_ERROR_NUMBER, c.highest);
             page.SetDlgItemText(IDC_ARITH_ERROR_NUMBER, c.beyond);
             EXPECT_EQ(CString(c.highest), Text(page, IDC_ARITH_ERROR_NUMBER)) << c.series;
@@ -293,8 +292,8 @@ TEST_F(ArithPageTest, ARunningStationLocksThePageAndShowsLiveValues)
         EXPECT_EQ(CString("00241"), Text(page, IDC_ARITH_VALUE3));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_ARITH_ERROR_KIND, IDC_ARITH_ERROR_NUMBER, kSources[0], kSources[1],
                        kSources[2], kValues[0], kValues[1], kValues[2], kNumbers[0], kNumbers[1], kNumbers[2]})
-            EXPECT_FALSE(Enabled(page, id)) << id;
-        EXPECT_TRUE(Enabled(page, IDC_PAGE_SYMBOL));
+            EXPECT_FALSE(ControlEnabled(page, id)) << id;
+        EXPECT_TRUE(ControlEnabled(page, IDC_PAGE_SYMBOL));
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-as-running").c_str()));
     }, IDCANCEL);
 }
@@ -322,13 +321,13 @@ TEST_F(MDPageTest, ANewBlockShowsOnesAndChoosingNAgainStoresOne)
         EXPECT_EQ(CString("/ V3"), Text(page, IDC_ARITH_CAPTION3));
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(CString("00001"), Text(page, kValues[i]));
-            EXPECT_FALSE(Enabled(page, kNumbers[i]));
+            EXPECT_FALSE(ControlEnabled(page, kNumbers[i]));
         }
         EXPECT_EQ(CString("NOP"), Text(page, IDC_ARITH_ERROR_KIND));
         ChooseSource(page, IDC_ARITH_SOURCE1, "T");
         page.SetDlgItemText(IDC_ARITH_NUMBER1, "0A");
         EXPECT_EQ(CString("00001"), Text(page, IDC_ARITH_VALUE1));
-        EXPECT_FALSE(Enabled(page, IDC_ARITH_VALUE1));
+        EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_VALUE1));
         ChooseSource(page, IDC_ARITH_SOURCE3, "T");
         ChooseSource(page, IDC_ARITH_SOURCE3, "N");
         EXPECT_EQ(CString("00001"), Text(page, IDC_ARITH_VALUE3));
@@ -348,7 +347,7 @@ TEST_F(MDPageTest, AZeroDivisorIsStoredAndNegativeOperandsShowAsConstants)
     Run(6, [](CInstructionPage& page) {
         EXPECT_EQ(CString("N"), Text(page, IDC_ARITH_SOURCE2));
         EXPECT_EQ(CString("-00005"), Text(page, IDC_ARITH_VALUE2));
-        EXPECT_TRUE(Enabled(page, IDC_ARITH_VALUE2));
+        EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_VALUE2));
         page.SetDlgItemText(IDC_ARITH_VALUE3, "0");
         EXPECT_EQ(CString("0"), Text(page, IDC_ARITH_VALUE3));
     });
@@ -364,7 +363,7 @@ TEST_F(MDPageTest, ARunningStationShowsTheMultiplyDivideValues)
     Run(1, [](CInstructionPage& page) {
         EXPECT_EQ(CString("00042"), Text(page, IDC_ARITH_CURRENT));
         EXPECT_EQ(CString("00000"), Text(page, IDC_ARITH_VALUE3));
-        EXPECT_FALSE(Enabled(page, IDC_ARITH_SOURCE1));
+        EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_SOURCE1));
     }, IDCANCEL);
 }
 

@@ -92,6 +92,11 @@ inline void ShowEditor(CDialog& page)
 }
 
 
+inline BOOL ControlEnabled(CDialog& page, int id)
+{
+    return page.GetDlgItem(id)->IsWindowEnabled();
+}
+
 inline void ClickButton(CDialog& page, int id)
 {
     page.SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0);

@@ -27,7 +27,6 @@ protected:
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_C, number); }
 };
 
-BOOL Enabled(CDialog& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 
 // A source chosen as the user does: the operand-type combo posts it.
 void ChooseSource(CDialog& page, int id, const char* text)
@@ -46,11 +45,11 @@ TEST_F(CounterPageTest, ANewCounterCountsInModeOneWithAConstantPresetAndNoInputs
         EXPECT_FALSE(ControlText(page, IDC_C_MODE_TEXT).IsEmpty());
         EXPECT_EQ(CString("N"), ChosenItem(page, IDC_C_PRESET_SOURCE));
         EXPECT_EQ(CString("000000"), ControlText(page, IDC_C_PRESET));
-        EXPECT_FALSE(Enabled(page, IDC_C_PRESET_NUMBER));
+        EXPECT_FALSE(ControlEnabled(page, IDC_C_PRESET_NUMBER));
         EXPECT_EQ(CString("Low"), ChosenItem(page, IDC_C_DIRECTION));
         EXPECT_EQ(CString("Low"), ChosenItem(page, IDC_C_RESET));
-        EXPECT_FALSE(Enabled(page, IDC_C_OFF_PRESET));
-        EXPECT_FALSE(Enabled(page, IDC_C_INTERVAL));
+        EXPECT_FALSE(ControlEnabled(page, IDC_C_OFF_PRESET));
+        EXPECT_FALSE(ControlEnabled(page, IDC_C_INTERVAL));
         auto* sources = static_cast<CComboBox*>(page.GetDlgItem(IDC_C_PRESET_SOURCE));
         EXPECT_EQ(16, sources->GetCount());
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-c").c_str()));
@@ -73,7 +72,7 @@ TEST_F(CounterPageTest, PresetSourceNumbersFollowTheSourcesRange)
         for (const Case& c : cases) {
             ChooseSource(page, IDC_C_PRESET_SOURCE, c.source);
             EXPECT_EQ(CString("01"), ControlText(page, IDC_C_PRESET_NUMBER)) << c.source;
-            EXPECT_FALSE(Enabled(page, IDC_C_PRESET)) << c.source;
+            EXPECT_FALSE(ControlEnabled(page, IDC_C_PRESET)) << c.source;
             page.SetDlgItemText(IDC_C_PRESET_NUMBER, c.typed);
             const BYTE* r = page.CurrentRecord();
             EXPECT_EQ(CString(c.shown), ControlText(page, IDC_C_PRESET_NUMBER)) << c.source << " " << c.typed;
@@ -87,7 +86,7 @@ TEST_F(CounterPageTest, PresetSourceNumbersFollowTheSourcesRange)
         const BYTE* r = page.CurrentRecord();
         EXPECT_EQ(0, r[2] | r[3] | r[8]);
         EXPECT_EQ(CString("000000"), ControlText(page, IDC_C_PRESET));
-        EXPECT_TRUE(Enabled(page, IDC_C_PRESET));
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_PRESET));
     }, IDCANCEL);
 }
 
@@ -119,8 +118,8 @@ TEST_F(CounterPageTest, TheCompareModeMovesThePresetAndBringsOffPresetAndInterva
         EXPECT_EQ(0, r[4] | r[5] | r[7] | r[8]);
         EXPECT_EQ(CString("123456"), ControlText(page, IDC_C_PRESET));
         EXPECT_EQ(CString("000000"), ControlText(page, IDC_C_OFF_PRESET));
-        EXPECT_TRUE(Enabled(page, IDC_C_INTERVAL));
-        EXPECT_FALSE(Enabled(page, IDC_C_RESET));
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_INTERVAL));
+        EXPECT_FALSE(ControlEnabled(page, IDC_C_RESET));
         EXPECT_EQ(CString("01"), ControlText(page, IDC_C_DIRECTION_NUMBER));
         page.SetDlgItemText(IDC_C_INTERVAL, "01.5");
         EXPECT_EQ(0x01, r[8]);
@@ -146,7 +145,13 @@ TEST_F(CounterPageTest, TheCompareModeMovesThePresetAndBringsOffPresetAndInterva
         EXPECT_EQ('o', r[5]);
         EXPECT_EQ('L', r[6]);
         EXPECT_EQ('o', r[7]);
-        EXPECT_TRUE(Enabled(page, IDC_C_RESET));
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_RESET));
+
+        ChooseItem(page, IDC_C_MODE, "0");
+        EXPECT_FALSE(ControlEnabled(page, IDC_C_PRESET_SOURCE));
+        ChooseItem(page, IDC_C_MODE, "8");
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_PRESET_SOURCE)) << "mode 8 after mode 0";
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_PRESET));
     }, IDCANCEL);
     EXPECT_EQ(0x10, Record(4)[1]) << "cancelled: the table is unchanged";
 }
@@ -158,20 +163,20 @@ TEST_F(CounterPageTest, HighSpeedModesShowTheInputAndTheABModeKeepsIt)
         EXPECT_EQ(CString("9"), ChosenItem(page, IDC_C_MODE));
         EXPECT_EQ(CString("I"), ChosenItem(page, IDC_C_DIRECTION));
         EXPECT_EQ(CString("02"), ControlText(page, IDC_C_DIRECTION_NUMBER));
-        EXPECT_FALSE(Enabled(page, IDC_C_DIRECTION));
-        EXPECT_FALSE(Enabled(page, IDC_C_DIRECTION_NUMBER));
-        EXPECT_TRUE(Enabled(page, IDC_C_RESET));
+        EXPECT_FALSE(ControlEnabled(page, IDC_C_DIRECTION));
+        EXPECT_FALSE(ControlEnabled(page, IDC_C_DIRECTION_NUMBER));
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_RESET));
         SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-c-mode-9").c_str());
         ChooseItem(page, IDC_C_MODE, "7");
         EXPECT_EQ(0x71, page.CurrentRecord()[1]) << "mode 7 starts on I1";
-        EXPECT_TRUE(Enabled(page, IDC_C_DIRECTION_NUMBER));
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_DIRECTION_NUMBER));
         page.SetDlgItemText(IDC_C_DIRECTION_NUMBER, "02");
         ChooseItem(page, IDC_C_MODE, "7");
         EXPECT_EQ(0x72, page.CurrentRecord()[1]) << "re-choosing the mode keeps the input";
         ChooseItem(page, IDC_C_MODE, "2");
         EXPECT_EQ('L', page.CurrentRecord()[4]);
         EXPECT_EQ(CString("Low"), ChosenItem(page, IDC_C_DIRECTION));
-        EXPECT_TRUE(Enabled(page, IDC_C_DIRECTION));
+        EXPECT_TRUE(ControlEnabled(page, IDC_C_DIRECTION));
     }, IDCANCEL);
 }
 
@@ -224,8 +229,8 @@ TEST_F(CounterPageTest, AMonitoredStationLocksTheCounterAndShowsItsLiveValues)
         EXPECT_EQ(CString("00.07"), ControlText(page, IDC_C_CURRENT2));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_C_MODE, IDC_C_PRESET, IDC_C_PRESET_SOURCE, IDC_C_OFF_PRESET,
                        IDC_C_INTERVAL, IDC_C_INTERVAL_SOURCE, IDC_C_DIRECTION_NUMBER, IDC_C_RESET})
-            EXPECT_FALSE(Enabled(page, id)) << id;
-        EXPECT_TRUE(Enabled(page, IDC_PAGE_SYMBOL));
+            EXPECT_FALSE(ControlEnabled(page, id)) << id;
+        EXPECT_TRUE(ControlEnabled(page, IDC_PAGE_SYMBOL));
     }, IDCANCEL);
 }
 

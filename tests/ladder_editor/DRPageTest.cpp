@@ -26,7 +26,6 @@ protected:
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_DR, number); }
 };
 
-BOOL Enabled(CDialog& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 
 void ChooseSource(CDialog& page, const char* text)
 {
@@ -81,7 +80,7 @@ TEST_F(DRPageTest, SourcesAreStoredByTheirCodeAndReadBack)
     Run(1, [&cases](CInstructionPage& page) {
         for (const Case& c : cases) {
             ChooseSource(page, c.source);
-            EXPECT_FALSE(Enabled(page, IDC_DR_DECIMAL)) << c.source;
+            EXPECT_FALSE(ControlEnabled(page, IDC_DR_DECIMAL)) << c.source;
             EXPECT_EQ(CString("00000"), ControlText(page, IDC_DR_DECIMAL)) << c.source;
             page.SetDlgItemText(IDC_DR_NUMBER, c.typed);
             const BYTE* r = page.CurrentRecord();
@@ -93,8 +92,8 @@ TEST_F(DRPageTest, SourcesAreStoredByTheirCodeAndReadBack)
             EXPECT_EQ(CString(c.shown), ControlText(page, IDC_DR_NUMBER));
         }
         ChooseSource(page, "N");
-        EXPECT_TRUE(Enabled(page, IDC_DR_DECIMAL));
-        EXPECT_FALSE(Enabled(page, IDC_DR_NUMBER));
+        EXPECT_TRUE(ControlEnabled(page, IDC_DR_DECIMAL));
+        EXPECT_FALSE(ControlEnabled(page, IDC_DR_NUMBER));
         EXPECT_EQ(0, page.CurrentRecord()[1]);
         ChooseSource(page, "AQ");
         auto& dr = static_cast<CDRPage&>(page);
@@ -137,8 +136,8 @@ TEST_F(DRPageTest, AMonitoredStationShowsTheLiveValueAndLocksTheRegister)
         EXPECT_EQ(CString("01234"), ControlText(page, IDC_DR_DECIMAL));
         EXPECT_EQ(CString("004D"), ControlText(page, IDC_DR_HEX));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_DR_DECIMAL, IDC_DR_HEX, IDC_DR_SOURCE, IDC_DR_NUMBER})
-            EXPECT_FALSE(Enabled(page, id)) << id;
-        EXPECT_TRUE(Enabled(page, IDC_PAGE_SYMBOL));
+            EXPECT_FALSE(ControlEnabled(page, id)) << id;
+        EXPECT_TRUE(ControlEnabled(page, IDC_PAGE_SYMBOL));
     }, IDCANCEL);
 }
 

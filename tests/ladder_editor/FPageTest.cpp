@@ -49,7 +49,6 @@ void ChooseSource(CDialog& page, int id, const char* text)
     AfxPumpMessages();
 }
 
-BOOL Enabled(CDialog& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 
 // Shown on the screen once the editor is: the script runs before it shows.
 BOOL Visible(CDialog& page, int id)
@@ -78,8 +77,8 @@ TEST_F(FPageTest, AFreshFilterShowsFilterModeSamplingAndConstantCells)
         EXPECT_EQ(CString("N"), Chosen(page, IDC_FLT_SN_SOURCE));
         EXPECT_EQ(CString("0000"), Text(page, IDC_FLT_SN_VALUE));
         for (int id : {IDC_FLT_SN_SOURCE, IDC_FLT_SN_VALUE, IDC_FLT_SN_NUMBER, IDC_FLT_DATA_NUMBER})
-            EXPECT_FALSE(Enabled(page, id)) << id;
-        EXPECT_TRUE(Enabled(page, IDC_FLT_DATA_VALUE));
+            EXPECT_FALSE(ControlEnabled(page, id)) << id;
+        EXPECT_TRUE(ControlEnabled(page, IDC_FLT_DATA_VALUE));
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-f").c_str()));
     }, IDCANCEL);
 }
@@ -91,8 +90,8 @@ TEST_F(FPageTest, OneNibbleServesTheSamplingRateAndTheTimeBase)
         ChooseItem(page, IDC_FLT_SAMPLING, Loaded(IDS_FLT_SAMPLES2));
         ChooseItem(page, IDC_FLT_MODE, "2");
         EXPECT_EQ(CString("0.1SEC"), Chosen(page, IDC_FLT_BASE));
-        EXPECT_TRUE(Enabled(page, IDC_FLT_BASE));
-        EXPECT_TRUE(Enabled(page, IDC_FLT_SN_SOURCE));
+        EXPECT_TRUE(ControlEnabled(page, IDC_FLT_BASE));
+        EXPECT_TRUE(ControlEnabled(page, IDC_FLT_SN_SOURCE));
         EXPECT_EQ(Loaded(IDS_FLT_MODE2), Text(page, IDC_FLT_MODE_TEXT));
     });
     EXPECT_EQ(0x22, Record(1)[FILTER_MODE_RATE]);
@@ -197,8 +196,8 @@ TEST_F(FPageTest, WhileSimulatingTheCurrentValueFollowsTheTimeBase)
             EXPECT_EQ(CString(c.shown), Text(page, IDC_FLT_CURRENT)) << int(c.modeRate);
             for (int id : {IDC_ELEMENT_NUMBER, IDC_FLT_MODE, IDC_FLT_BASE, IDC_FLT_DATA_VALUE, IDC_FLT_DATA_SOURCE,
                            IDC_FLT_SN_SOURCE, IDC_FLT_SN_VALUE})
-                EXPECT_FALSE(Enabled(page, id)) << id;
-            EXPECT_TRUE(Enabled(page, IDC_PAGE_SYMBOL));
+                EXPECT_FALSE(ControlEnabled(page, id)) << id;
+            EXPECT_TRUE(ControlEnabled(page, IDC_PAGE_SYMBOL));
         }, IDCANCEL);
     }
 }

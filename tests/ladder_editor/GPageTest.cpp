@@ -47,7 +47,6 @@ void ChooseSource(CDialog& page, int id, const char* text)
     AfxPumpMessages();
 }
 
-BOOL Enabled(CDialog& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 // Shown on the screen once the editor is: the script runs before it shows.
 BOOL Visible(CDialog& page, int id)
 {
@@ -67,7 +66,7 @@ TEST_F(GPageTest, AFreshComparatorShowsTheBandModeWithAnalogInputsAndAZeroRef)
         EXPECT_FALSE(Visible(page, IDC_CMP_AX_VALUE));
         EXPECT_EQ(CString("N"), Chosen(page, IDC_CMP_REF_SOURCE));
         EXPECT_EQ(CString("00.00"), Text(page, IDC_CMP_PRESET));
-        EXPECT_FALSE(Enabled(page, IDC_CMP_REF_NUMBER));
+        EXPECT_FALSE(ControlEnabled(page, IDC_CMP_REF_NUMBER));
         EXPECT_FALSE(Visible(page, IDC_CMP_BASE));
         EXPECT_EQ(CString("2"), Chosen(page, IDC_CMP_BASE));
         EXPECT_FALSE(Visible(page, IDC_CMP_MAX));
@@ -128,12 +127,12 @@ TEST_F(GPageTest, EachModeEnablesItsOperands)
     Run(1, [&cases](CInstructionPage& page) {
         for (const Case& c : cases) {
             ChooseItem(page, IDC_CMP_MODE, c.mode);
-            EXPECT_EQ(c.ax, Enabled(page, IDC_CMP_AX_SOURCE)) << c.mode;
-            EXPECT_EQ(c.ay, Enabled(page, IDC_CMP_AY_SOURCE)) << c.mode;
-            EXPECT_EQ(c.ay, Enabled(page, IDC_CMP_AY_NUMBER)) << c.mode;
-            EXPECT_EQ(c.ref, Enabled(page, IDC_CMP_REF_SOURCE)) << c.mode;
-            EXPECT_EQ(c.ref, Enabled(page, IDC_CMP_PRESET)) << c.mode;
-            EXPECT_TRUE(Enabled(page, IDC_CMP_MODE)) << c.mode;
+            EXPECT_EQ(c.ax, ControlEnabled(page, IDC_CMP_AX_SOURCE)) << c.mode;
+            EXPECT_EQ(c.ay, ControlEnabled(page, IDC_CMP_AY_SOURCE)) << c.mode;
+            EXPECT_EQ(c.ay, ControlEnabled(page, IDC_CMP_AY_NUMBER)) << c.mode;
+            EXPECT_EQ(c.ref, ControlEnabled(page, IDC_CMP_REF_SOURCE)) << c.mode;
+            EXPECT_EQ(c.ref, ControlEnabled(page, IDC_CMP_PRESET)) << c.mode;
+            EXPECT_TRUE(ControlEnabled(page, IDC_CMP_MODE)) << c.mode;
         }
         EXPECT_EQ(CString("Ax><Ref."), Text(page, IDC_CMP_MODE_TEXT));
     });
@@ -150,7 +149,7 @@ TEST_F(GPageTest, MaxMinModeShowsRadiosAndTheFilterModeItsSampleCaption)
         EXPECT_TRUE(Visible(page, IDC_CMP_MAX));
         EXPECT_FALSE(Visible(page, IDC_CMP_REF_SOURCE));
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_CMP_MAX));
-        EXPECT_FALSE(Enabled(page, IDC_CMP_PRESET));
+        EXPECT_FALSE(ControlEnabled(page, IDC_CMP_PRESET));
         page.CheckDlgButton(IDC_CMP_CURRENT, BST_CHECKED);
         ClickButton(page, IDC_CMP_CURRENT);
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-g-maxmin").c_str()));
@@ -248,8 +247,8 @@ TEST_F(GPageTest, WhileSimulatingTheLiveValuesShowAndTheRecordIsLocked)
         EXPECT_EQ(CString("00.50"), Text(page, IDC_CMP_PRESET));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_CMP_MODE, IDC_CMP_AX_SOURCE, IDC_CMP_AX_NUMBER, IDC_CMP_PRESET,
                        IDC_CMP_REF_SOURCE})
-            EXPECT_FALSE(Enabled(page, id)) << id;
-        EXPECT_TRUE(Enabled(page, IDC_PAGE_SYMBOL));
+            EXPECT_FALSE(ControlEnabled(page, id)) << id;
+        EXPECT_TRUE(ControlEnabled(page, IDC_PAGE_SYMBOL));
     }, IDCANCEL);
 }
 

@@ -25,7 +25,6 @@ CString Text(CDialog& page, int id)
     return text;
 }
 
-BOOL Enabled(CDialog& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 
 class LGPageTest : public CoilPageTest {
 protected:
@@ -40,7 +39,7 @@ TEST_F(LGPageTest, AFreshBlockShowsTheConstantZero)
         EXPECT_EQ(CString("N"), Text(page, IDC_LG_SOURCE));
         EXPECT_EQ(CString("0000"), Text(page, IDC_LG_DEC));
         EXPECT_EQ(CString("0000"), Text(page, IDC_LG_HEX));
-        EXPECT_FALSE(Enabled(page, IDC_LG_NUMBER));
+        EXPECT_FALSE(ControlEnabled(page, IDC_LG_NUMBER));
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-lg").c_str()));
     }, IDCANCEL);
 }
@@ -92,9 +91,9 @@ TEST_F(LGPageTest, ReferencesTakeTheirSourcesAndPopupReadings)
             ChooseItem(page, IDC_LG_SOURCE, c.source);
             AfxPumpMessages();
             EXPECT_EQ(CString("01"), Text(page, IDC_LG_NUMBER));
-            EXPECT_TRUE(Enabled(page, IDC_LG_NUMBER));
-            EXPECT_FALSE(Enabled(page, IDC_LG_DEC));
-            EXPECT_FALSE(Enabled(page, IDC_LG_HEX));
+            EXPECT_TRUE(ControlEnabled(page, IDC_LG_NUMBER));
+            EXPECT_FALSE(ControlEnabled(page, IDC_LG_DEC));
+            EXPECT_FALSE(ControlEnabled(page, IDC_LG_HEX));
             if (c.number)
                 page.SetDlgItemText(IDC_LG_NUMBER, c.number);
         });
@@ -122,8 +121,8 @@ TEST_F(LGPageTest, ASimulatedStationShowsTheCurrentValueAndLocksThePreset)
         EXPECT_EQ(CString("00042"), Text(page, IDC_LG_DEC));
         EXPECT_EQ(CString("012C"), Text(page, IDC_LG_HEX));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_LG_SOURCE, IDC_LG_NUMBER, IDC_LG_DEC, IDC_LG_HEX})
-            EXPECT_FALSE(Enabled(page, id)) << id;
-        EXPECT_TRUE(Enabled(page, IDC_PAGE_SYMBOL));
+            EXPECT_FALSE(ControlEnabled(page, id)) << id;
+        EXPECT_TRUE(ControlEnabled(page, IDC_PAGE_SYMBOL));
     }, IDCANCEL);
 }
 

@@ -55,7 +55,6 @@ CString Formatted(UINT id, int a, int b = 0)
     return text;
 }
 
-BOOL Enabled(CDialog& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 
 TEST_F(MUPageTest, ANewBlockReadsOneRegisterOverTcpIp)
 {
@@ -68,7 +67,7 @@ TEST_F(MUPageTest, ANewBlockReadsOneRegisterOverTcpIp)
         EXPECT_EQ(CString("01"), Text(page, IDC_MU_SLAVE));
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_MU_ADDRESS_CONSTANT));
         EXPECT_EQ(CString("0001"), Text(page, IDC_MU_ADDRESS));
-        EXPECT_FALSE(Enabled(page, IDC_MU_ADDRESS_LIST));
+        EXPECT_FALSE(ControlEnabled(page, IDC_MU_ADDRESS_LIST));
         EXPECT_EQ(CString("01"), Chosen(page, IDC_MU_DATA_LIST));
         EXPECT_EQ(Formatted(IDS_MU_SAVED_IN, 0), Text(page, IDC_MU_DATA_LABEL));
         EXPECT_EQ(Formatted(IDS_MU_HINT_READ_ONE, 0), Text(page, IDC_MU_HINT1));
@@ -81,8 +80,8 @@ TEST_F(MUPageTest, AnAddressInARegisterNamesItAndTheCountRegisterInTheHint)
 {
     Run(2, [](CInstructionPage& page) {
         ClickButton(page, IDC_MU_ADDRESS_REGISTER);
-        EXPECT_FALSE(Enabled(page, IDC_MU_ADDRESS));
-        EXPECT_TRUE(Enabled(page, IDC_MU_ADDRESS_LIST));
+        EXPECT_FALSE(ControlEnabled(page, IDC_MU_ADDRESS));
+        EXPECT_TRUE(ControlEnabled(page, IDC_MU_ADDRESS_LIST));
         ChooseItem(page, IDC_MU_ADDRESS_LIST, "05");
         ChooseItem(page, IDC_MU_DATA_LIST, "20");
         EXPECT_EQ(Formatted(IDS_MU_HINT_READ_REGISTERS, 5, 6), Text(page, IDC_MU_HINT1));
@@ -139,8 +138,8 @@ TEST_F(MUPageTest, TheLinkFollowsTheSeriesAndTheModelsLinkPort)
         Station(c.series, c.model);
         Record(1)[MU_FUNCTION_LINK] = c.stored;
         Run(1, [&c](CInstructionPage& page) {
-            EXPECT_EQ(c.rs485, Enabled(page, IDC_MU_RS485)) << c.series << " " << c.model;
-            EXPECT_EQ(c.tcpip, Enabled(page, IDC_MU_TCPIP)) << c.series << " " << c.model;
+            EXPECT_EQ(c.rs485, ControlEnabled(page, IDC_MU_RS485)) << c.series << " " << c.model;
+            EXPECT_EQ(c.tcpip, ControlEnabled(page, IDC_MU_TCPIP)) << c.series << " " << c.model;
             EXPECT_TRUE(page.IsDlgButtonChecked(c.shown)) << c.series << " " << c.model;
         });
         EXPECT_EQ(c.written, Record(1)[MU_FUNCTION_LINK]) << c.series << " " << c.model;
@@ -178,8 +177,8 @@ TEST_F(MUPageTest, WhileSimulatingTheLiveSlaveAndAddressShowAndAllIsLocked)
         EXPECT_EQ(CString("BEEF"), Text(page, IDC_MU_ADDRESS));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_MU_FUNCTION, IDC_MU_SLAVE, IDC_MU_ADDRESS, IDC_MU_ADDRESS_LIST,
                        IDC_MU_DATA_LIST, IDC_MU_ADDRESS_CONSTANT, IDC_MU_ADDRESS_REGISTER, IDC_MU_RS485, IDC_MU_TCPIP})
-            EXPECT_FALSE(Enabled(page, id)) << id;
-        EXPECT_TRUE(Enabled(page, IDC_PAGE_SYMBOL));
+            EXPECT_FALSE(ControlEnabled(page, id)) << id;
+        EXPECT_TRUE(ControlEnabled(page, IDC_PAGE_SYMBOL));
     });
     EXPECT_EQ(1, MuSlaveId(Record(1))) << "live values are not written";
 }
