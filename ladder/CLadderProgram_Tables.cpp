@@ -22,7 +22,7 @@ const BYTE LO0 = 0x4C, LO1 = 0x6F; // "Lo": an unconnected input, held low
 
 // Indexed by EBlockTable. The G default's input numbers depend on the model
 // and the PWM default is built by PwmDefault.
-const BlockTableInfo kTables[BLOCK_TABLE_COUNT] = {
+constexpr BlockTableInfo kTables[BLOCK_TABLE_COUNT] = {
     {400, 10, 31, 9, {0x11, 0, 0, LO0, LO1, 0, LO0, LO1, 0}},
     {400, 10, 31, 9, {0x10, 0, 0, LO0, LO1, LO0, LO1, 0, 0}},
     {400, 10, 31, 9, {0x12, 0, 0, 1, 2, 0xF3, 0xF3, 0, 0}},
@@ -45,6 +45,15 @@ const BlockTableInfo kTables[BLOCK_TABLE_COUNT] = {
     {200, 10, 15, 9, {0x01, 0, 0, 0, 0, 0, 0, 0, 0}},
     {200, 10, 15, 9, {}},
 };
+
+constexpr int AllAreaBytes()
+{
+    int bytes = 0;
+    for (const BlockTableInfo& table : kTables)
+        bytes += table.areaBytes;
+    return bytes;
+}
+static_assert(AllAreaBytes() == LADDER_BLOCK_AREA_BYTES, "an undo snapshot holds every table");
 
 const int PWM_SETS = 8;
 
