@@ -36,12 +36,12 @@ BOOL CPasswordWindow::PasswordRefused() const
     return m_reply[PA_ANSWER] == '1';
 }
 
-void CPasswordWindow::KeepHexText(int nID, CString& lastValid)
+void KeepHexPasswordText(CDialog& dlg, int nID, CString& lastValid)
 {
     CString text;
-    GetDlgItemText(nID, text);
+    dlg.GetDlgItemText(nID, text);
     if (IsHexPasswordText(text))
         lastValid = text;
     else if (text != lastValid)
-        SetDlgItemText(nID, lastValid);
+        dlg.SetDlgItemText(nID, lastValid);
 }

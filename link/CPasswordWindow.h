@@ -9,6 +9,10 @@
 class CDocument;
 class CProgramBase;
 
+// A text change of a password edit of a dialog: a character that is not a
+// hexadecimal digit brings back the last valid text, which is kept.
+void KeepHexPasswordText(CDialog& dlg, int nID, CString& lastValid);
+
 class CPasswordWindow : public CDialog {
 public:
     explicit CPasswordWindow(UINT nIDTemplate);
@@ -27,9 +31,7 @@ protected:
     BOOL SendPassword(int password);
     // The controller refused the last "PA".
     BOOL PasswordRefused() const;
-    // A text change of a password edit: a character that is not a
-    // hexadecimal digit brings back the last valid text.
-    void KeepHexText(int nID, CString& lastValid);
+    void KeepHexText(int nID, CString& lastValid) { KeepHexPasswordText(*this, nID, lastValid); }
 
     BYTE m_reply[RELAY_BUFFER_SIZE] = {};
 };

@@ -76,8 +76,15 @@ TEST_F(LadderMaintenanceCommandsTest, ARefusedPasswordIsAskedForAndCancelStopsTh
     program->m_nPassword = 0x1111;
     size_t before = LogSize();
     {
+        // Only hexadecimal digits reach the password edit.
         ModalScript script;
-        script.Dialog(IDD_PASSWORD_ENTRY, IDCANCEL);
+        script.Dialog(IDD_PASSWORD_ENTRY, IDCANCEL, [](CDialog& d) {
+            d.SetDlgItemText(IDC_PASSWORD_TEXT, "12");
+            d.SetDlgItemText(IDC_PASSWORD_TEXT, "12G");
+            CString text;
+            d.GetDlgItemText(IDC_PASSWORD_TEXT, text);
+            EXPECT_EQ(CString("12"), text);
+        });
         Command(ID_SD_TO_MODULE);
     }
     EXPECT_TRUE(Sent("PA", before));

@@ -265,8 +265,9 @@ namespace {
 
 void WaitForCycle(CProgramBase& station)
 {
-    while (station.m_pMonitorThread && station.m_pMonitorThread->GetExitCode() == STILL_ACTIVE)
-        Sleep(1);
+    EXPECT_TRUE(WaitUntil([&] {
+        return !station.m_pMonitorThread || station.m_pMonitorThread->GetExitCode() != STILL_ACTIVE;
+    }));
 }
 
 } // namespace
