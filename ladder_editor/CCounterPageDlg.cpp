@@ -30,7 +30,7 @@ const CellControls kCells[3] = {
 };
 int OrdinalOfCell(int cell) { return cell == COUNTER_CELL_INTERVAL ? 1 : cell == COUNTER_CELL_PRESET ? 2 : 3; }
 
-const UINT kModeTexts[10] = {IDS_COUNTER_MODE0, IDS_COUNTER_MODE1, IDS_COUNTER_MODE2, IDS_COUNTER_MODE3,
+const UINT kModeTexts[10] = {IDS_TIMER_MODE0, IDS_COUNTER_MODE1, IDS_COUNTER_MODE2, IDS_COUNTER_MODE3,
                              IDS_COUNTER_MODE4, IDS_COUNTER_MODE5, IDS_COUNTER_MODE6, IDS_COUNTER_MODE7,
                              IDS_COUNTER_MODE8, IDS_COUNTER_MODE9};
 
