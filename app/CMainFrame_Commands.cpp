@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_MESSAGE(WM_LINK_LOST,                         OnLinkLost)
+    ON_MESSAGE(WM_HIDE_PROGRESS,                     OnHideProgress)
     ON_MESSAGE(WM_TREE_SELECT,                       OnTreeSelChanged)
     ON_MESSAGE(WM_TREE_CONTEXT,                      OnTreeRightClick)
     // File

@@ -4,9 +4,12 @@
 // the emulator's faults end the command with the station intact.
 #include "tests/app/LinkedLadderFixture.h"
 
+#include "app/CProgressDlg.h"
 #include "ladder/CLADView.h"
 #include "platform/GuiInput.h"
 #include "tests/support/ImageCheck.h"
+
+#include <thread>
 
 
 namespace {
@@ -131,6 +134,19 @@ TEST_F(LadderMonitorCommandsTest, PinnedBoxShowsTheLiveBlockValue)
 
     controller.SetBlockValue("T", 1, 58);
     EXPECT_TRUE(AfxPumpUntil([this] { return program->m_SimTimers[0].current == 58; }, 10000));
+}
+
+// The monitor worker's exchange asks to hide the progress window: from the
+// worker the request is posted, and the window changes on the GUI thread.
+TEST_F(LadderMonitorCommandsTest, AHideFromTheWorkerWaitsForTheGuiThread)
+{
+    CProgressDlg* progress = program->m_pProgress;
+    ASSERT_NE(nullptr, progress);
+    progress->ShowWindow(SW_SHOW);
+    std::thread worker([progress] { ProgramBaseUi().HideProgressWindow(progress); });
+    worker.join();
+    EXPECT_TRUE(progress->IsWindowVisible()) << "no window touched from the worker";
+    EXPECT_TRUE(AfxPumpUntil([progress] { return !progress->IsWindowVisible(); }, 5000));
 }
 
 // A controller switched to STOP while monitored ends the monitoring.
