@@ -27,6 +27,13 @@ enum : int {
     SIM_LINES = 600,
 };
 
+// The readings of the PC's clocks a scan takes as it starts: every block
+// step of the scan reads these, in place of a reading of its own.
+struct SimScanClock {
+    LocalTime now;
+    LONGLONG counter; // the performance counter
+};
+
 struct SimTimerState {
     int current = 0;
     int preset = 0;
