@@ -7,7 +7,7 @@
 #include "platform/Time.h"
 #include "platform/Types.h"
 
-#include <deque>
+#include <vector>
 
 enum : int {
     SIM_TIMER_COUNT = 31,
@@ -150,9 +150,11 @@ struct SimFilterState {
     int stage1 = 0;
     int stage2 = 0;
     int stage3 = 0;
-    std::deque<int> queue1;
-    std::deque<int> queue2;
-    std::deque<int> queue3;
+    // Sample windows; vectors, as a program holds 93 of them and an empty
+    // vector costs no allocation where an empty deque costs two.
+    std::vector<int> queue1;
+    std::vector<int> queue2;
+    std::vector<int> queue3;
 };
 
 struct SimPwmState {
