@@ -31,8 +31,7 @@ CMainFrame::~CMainFrame() = default;
 
 CMainFrame* CMainFrame::Get()
 {
-    CWnd* main = AfxGetMainWnd();
-    return main && main->IsKindOf(RUNTIME_CLASS(CMainFrame)) ? static_cast<CMainFrame*>(main) : nullptr;
+    return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd());
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT&)

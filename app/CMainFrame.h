@@ -252,9 +252,6 @@ protected:
 
     // ---- update handlers (CMainFrame_Update.cpp) ----
     StationFlags CurrentFlags();
-    // The ladder frame's editing tool bars are on screen (the first stands
-    // for the three, which go and come together).
-    static BOOL LadderToolbarsShown(const CLadderFrame& frame);
     afx_msg void OnUpdateByRule(CCmdUI* pCmdUI);
     afx_msg void OnUpdateNothing(CCmdUI* pCmdUI);
 

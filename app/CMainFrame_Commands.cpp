@@ -210,12 +210,14 @@ void CMainFrame::RouteToStationFrame(UINT nID)
     if (!frame)
         return;
     if (doc->GetCurrentStationKind() == STATION_FBD) {
-        if (route->pFbd && doc->GetCurrentFbdProgram() && frame->IsKindOf(RUNTIME_CLASS(CFBDFrame)))
-            (static_cast<CFBDFrame*>(frame)->*route->pFbd)();
+        CFBDFrame* fbd = DYNAMIC_DOWNCAST(CFBDFrame, frame);
+        if (route->pFbd && doc->GetCurrentFbdProgram() && fbd)
+            (fbd->*route->pFbd)();
         return;
     }
-    if (route->pLadder && doc->GetCurrentLadProgram() && frame->IsKindOf(RUNTIME_CLASS(CLadderFrame)))
-        (static_cast<CLadderFrame*>(frame)->*route->pLadder)();
+    CLadderFrame* ladder = DYNAMIC_DOWNCAST(CLadderFrame, frame);
+    if (route->pLadder && doc->GetCurrentLadProgram() && ladder)
+        (ladder->*route->pLadder)();
 }
 
 void CMainFrame::OnCommandNotBuilt(UINT nID)
@@ -268,12 +270,6 @@ void CMainFrame::OnPower()
 
 namespace {
 
-CLADView* ActiveLadderView(CFrameWnd* frame)
-{
-    CView* view = frame ? frame->GetActiveView() : nullptr;
-    return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
-}
-
 void ToggleViewFlag(CLADView* view, int CLADView::*flag)
 {
     if (!view)
@@ -284,21 +280,19 @@ void ToggleViewFlag(CLADView* view, int CLADView::*flag)
 
 } // namespace
 
-void CMainFrame::OnViewIO() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowLegend); }
-void CMainFrame::OnViewFunction() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowBlockBoxes); }
-void CMainFrame::OnViewCapacity() { ToggleViewFlag(ActiveLadderView(GetActiveStationFrame()), &CLADView::m_bShowCapacity); }
+void CMainFrame::OnViewIO() { ToggleViewFlag(GetActiveLadderView(), &CLADView::m_bShowLegend); }
+void CMainFrame::OnViewFunction() { ToggleViewFlag(GetActiveLadderView(), &CLADView::m_bShowBlockBoxes); }
+void CMainFrame::OnViewCapacity() { ToggleViewFlag(GetActiveLadderView(), &CLADView::m_bShowCapacity); }
 // The three editing tool bars of the ladder frame go and come together; the
 // front panel's layout follows the room they leave.
 void CMainFrame::OnLadderToolbar()
 {
     CFrameWnd* active = GetActiveStationFrame();
-    CLADView* view = ActiveLadderView(active);
+    CLADView* view = GetActiveLadderView();
     CLadderFrame* frame = m_pLadderFrame;
     if (!view || !frame || active != frame || !frame->m_toolBarInputs.IsWindow())
         return;
-    const BOOL show = !LadderToolbarsShown(*frame);
-    for (CToolBar* bar : { &frame->m_toolBarInputs, &frame->m_toolBarOperands, &frame->m_toolBarBlocks })
-        frame->ShowControlBar(bar, show, FALSE);
+    frame->ShowPaletteBars(!frame->PaletteBarsShown());
     frame->RecalcLayout();
     view->BuildPanelLayout(1, 0, 0);
     frame->Invalidate();

@@ -80,7 +80,7 @@ CHX5Doc* CMainFrame::CreateProjectDocument()
     CHX5App* app = static_cast<CHX5App*>(AfxGetApp());
     CDocTemplate* tmpl = app ? app->GetFirstDocTemplate() : nullptr;
     CDocument* doc = tmpl ? tmpl->CreateNewDocument() : nullptr;
-    if (!doc || !doc->IsKindOf(RUNTIME_CLASS(CHX5Doc))) {
+    if (!DYNAMIC_DOWNCAST(CHX5Doc, doc)) {
         delete doc;
         return nullptr;
     }

@@ -21,8 +21,7 @@
 CLADView* CMainFrame::GetActiveLadderView()
 {
     CFrameWnd* frame = GetActiveStationFrame();
-    CView* view = frame ? frame->GetActiveView() : nullptr;
-    return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
+    return DYNAMIC_DOWNCAST(CLADView, frame ? frame->GetActiveView() : nullptr);
 }
 
 void CMainFrame::OnThreeContact()

@@ -32,8 +32,7 @@ CString ModelNameOf(const CProgramBase* program)
 
 CHX5Doc* CMainFrame::GetDocument() const
 {
-    CDocument* doc = m_context.m_pCurrentDoc;
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CHX5Doc)) ? static_cast<CHX5Doc*>(doc) : nullptr;
+    return DYNAMIC_DOWNCAST(CHX5Doc, m_context.m_pCurrentDoc);
 }
 
 // ---- tree ----
@@ -293,8 +292,7 @@ void CMainFrame::RefreshActiveView()
     CView* active = frame ? frame->GetActiveView() : nullptr;
     if (!active)
         return;
-    if (active->IsKindOf(RUNTIME_CLASS(CLADView))) {
-        CLADView* view = static_cast<CLADView*>(active);
+    if (CLADView* view = DYNAMIC_DOWNCAST(CLADView, active)) {
         view->OnStationActivated();
         if (m_bPrintAll) {
             view->SendMessage(WM_COMMAND, ID_PRINT_LADDER_STATION);
@@ -303,8 +301,7 @@ void CMainFrame::RefreshActiveView()
             view->Invalidate();
             view->AttachProgram();
         }
-    } else if (active->IsKindOf(RUNTIME_CLASS(CFBDView))) {
-        CFBDView* view = static_cast<CFBDView*>(active);
+    } else if (CFBDView* view = DYNAMIC_DOWNCAST(CFBDView, active)) {
         view->BindProgram();
         if (m_bPrintAll) {
             view->SendMessage(WM_COMMAND, ID_PRINT_FBD_STATION);
@@ -358,13 +355,11 @@ CProgramBase* CMainFrame::GetActiveProgram() const
     CFrameWnd* frame = const_cast<CMainFrame*>(this)->GetActiveStationFrame();
     CView* view = frame ? frame->GetActiveView() : nullptr;
     if (doc->GetCurrentStationKind() == STATION_FBD) {
-        if (!doc->GetCurrentFbdProgram() || !view || !view->IsKindOf(RUNTIME_CLASS(CFBDView)))
-            return nullptr;
-        return static_cast<CFBDView*>(view)->GetProgram();
+        CFBDView* fbd = DYNAMIC_DOWNCAST(CFBDView, view);
+        return doc->GetCurrentFbdProgram() && fbd ? fbd->GetProgram() : nullptr;
     }
-    if (!doc->GetCurrentLadProgram() || !view || !view->IsKindOf(RUNTIME_CLASS(CLADView)))
-        return nullptr;
-    return static_cast<CLADView*>(view)->GetProgram();
+    CLADView* ladder = DYNAMIC_DOWNCAST(CLADView, view);
+    return doc->GetCurrentLadProgram() && ladder ? ladder->GetProgram() : nullptr;
 }
 
 int CMainFrame::GetActiveKind() const

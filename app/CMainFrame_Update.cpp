@@ -35,8 +35,7 @@ StationFlags CMainFrame::CurrentFlags()
     CFrameWnd* frame = GetActiveStationFrame();
     flags.bActiveFrame = frame != nullptr;
     CView* view = frame ? frame->GetActiveView() : nullptr;
-    if (view && view->IsKindOf(RUNTIME_CLASS(CLADView))) {
-        const CLADView* lad = static_cast<CLADView*>(view);
+    if (const CLADView* lad = DYNAMIC_DOWNCAST(CLADView, view)) {
         flags.bShowIO = lad->m_bShowLegend;
         flags.bShowFunction = lad->m_bShowBlockBoxes;
         flags.bShowCapacity = lad->m_bShowCapacity;
@@ -44,14 +43,9 @@ StationFlags CMainFrame::CurrentFlags()
     if (m_pLadderFrame && frame == m_pLadderFrame) {
         if (m_pLadderFrame->m_pToolWindows)
             TakeToolWindowFlags(*m_pLadderFrame->m_pToolWindows, flags);
-        flags.bLadderToolbars = LadderToolbarsShown(*m_pLadderFrame);
+        flags.bLadderToolbars = m_pLadderFrame->PaletteBarsShown();
     }
     return flags;
-}
-
-BOOL CMainFrame::LadderToolbarsShown(const CLadderFrame& frame)
-{
-    return frame.m_toolBarInputs.IsWindow() && frame.m_toolBarInputs.IsVisible();
 }
 
 void CMainFrame::OnUpdateByRule(CCmdUI* pCmdUI)

@@ -52,8 +52,7 @@ void CFBDFrame::UpdateStatusPanes()
 
 CFBDView* CFBDFrame::GetFbdView() const
 {
-    CView* view = GetActiveView();
-    return view && view->IsKindOf(RUNTIME_CLASS(CFBDView)) ? static_cast<CFBDView*>(view) : nullptr;
+    return DYNAMIC_DOWNCAST(CFBDView, GetActiveView());
 }
 
 void CFBDFrame::OnUpdateFind(CCmdUI* pCmdUI)

@@ -6,6 +6,7 @@
 #include "fbd/CFBDView.h"
 
 #include "controls/CommandNotBuilt.h"
+#include "controls/FrameCommands.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "link/CStationDocument.h"
@@ -63,9 +64,8 @@ CFBDProgram* CFBDView::BindProgram()
     return m_pProgram;
 }
 
-void CFBDView::BuildPanelLayout(int, int, int)
-{
-}
+// The diagram view has no emulated front panel of its own to lay out.
+void CFBDView::BuildPanelLayout(int, int, int) {}
 
 void CFBDView::ClearSelection()
 {
@@ -96,35 +96,13 @@ void CFBDView::OnDraw(CDC* pDC)
 
 CFBDFrame* CFBDView::GetFbdFrame() const
 {
-    CFrameWnd* frame = GetParentFrame();
-    return frame && frame->IsKindOf(RUNTIME_CLASS(CFBDFrame)) ? static_cast<CFBDFrame*>(frame)
-                                                              : nullptr;
+    return DYNAMIC_DOWNCAST(CFBDFrame, GetParentFrame());
 }
 
-void CFBDView::OnMonitor()
-{
-    if (CFBDFrame* frame = GetFbdFrame())
-        frame->OnMonitor();
-}
-
-void CFBDView::OnRun()
-{
-    if (CFBDFrame* frame = GetFbdFrame())
-        frame->OnRun();
-}
-
-void CFBDView::OnStop()
-{
-    if (CFBDFrame* frame = GetFbdFrame())
-        frame->OnStop();
-}
-
-void CFBDView::OnSimulator()
-{
-    if (CFBDFrame* frame = GetFbdFrame())
-        frame->OnSimulator();
-}
-
+void CFBDView::OnMonitor() { ForwardToFrame(*this, &CFBDFrame::OnMonitor); }
+void CFBDView::OnRun() { ForwardToFrame(*this, &CFBDFrame::OnRun); }
+void CFBDView::OnStop() { ForwardToFrame(*this, &CFBDFrame::OnStop); }
+void CFBDView::OnSimulator() { ForwardToFrame(*this, &CFBDFrame::OnSimulator); }
 void CFBDView::OnNotBuilt(UINT nID)
 {
     ReportCommandNotBuilt(nID);

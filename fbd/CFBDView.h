@@ -22,6 +22,7 @@ public:
     CStationDocument* GetStationDocument() const;
     CFBDProgram* GetProgram() const;
     CFBDProgram* BindProgram();
+    // The whole diagram is painted on every paint: no visible part to keep.
     void CalcVisibleRect() {}
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
     // Forgets the selection before the station is left.

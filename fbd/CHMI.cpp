@@ -11,6 +11,7 @@ CHMI::CHMI() : m_nMode(HMI_MODE_SHOWN), m_nExtra(16), m_nCodes()
     std::fill(std::begin(m_chScreen), std::end(m_chScreen), BYTE(' '));
 }
 
+// The HMI box shows its screen through the general element drawing only.
 void CHMI::DrawExtra(CDC*, int, int, int, int) {}
 
 void CHMI::CopyOwnFrom(const CHMI& src)

@@ -25,6 +25,7 @@ public:
                static_cast<const TItem*>(this)->SameOwnData(*pOther);
     }
 
+    // Kinds without fields of their own copy and compare nothing more.
     void CopyOwnFrom(const TItem&) {}
     bool SameOwnData(const TItem&) const { return true; }
 };

@@ -6,6 +6,7 @@
 #include "ladder/CLADView.h"
 
 #include "controls/CommandNotBuilt.h"
+#include "controls/FrameCommands.h"
 #include "ladder/CLADView_Editors.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
@@ -189,12 +190,8 @@ void CLADView::CreateSymbolButtons()
 
 void CLADView::ShowPaletteBars(BOOL bShow)
 {
-    CLadderFrame* frame = GetLadderFrame();
-    if (!frame || !frame->m_toolBarInputs.IsWindow())
-        return;
-    frame->ShowControlBar(&frame->m_toolBarInputs, bShow, FALSE);
-    frame->ShowControlBar(&frame->m_toolBarOperands, bShow, FALSE);
-    frame->ShowControlBar(&frame->m_toolBarBlocks, bShow, FALSE);
+    if (CLadderFrame* frame = GetLadderFrame())
+        frame->ShowPaletteBars(bShow);
 }
 
 void CLADView::OnDestroy()
@@ -207,9 +204,8 @@ void CLADView::OnDestroy()
     CScrollView::OnDestroy();
 }
 
-void CLADView::BuildPanelLayout(int, int, int)
-{
-}
+// The diagram view has no emulated front panel of its own to lay out.
+void CLADView::BuildPanelLayout(int, int, int) {}
 
 // The program's snapshot with the view's cell selection in it.
 void CLADView::PushUndoSnapshot()
@@ -230,35 +226,13 @@ void CLADView::TakeSelectionFromSnapshot(int slot)
 
 CLadderFrame* CLADView::GetLadderFrame() const
 {
-    CFrameWnd* frame = GetParentFrame();
-    return frame && frame->IsKindOf(RUNTIME_CLASS(CLadderFrame)) ? static_cast<CLadderFrame*>(frame)
-                                                                 : nullptr;
+    return DYNAMIC_DOWNCAST(CLadderFrame, GetParentFrame());
 }
 
-void CLADView::OnMonitor()
-{
-    if (CLadderFrame* frame = GetLadderFrame())
-        frame->OnMonitor();
-}
-
-void CLADView::OnRun()
-{
-    if (CLadderFrame* frame = GetLadderFrame())
-        frame->OnRun();
-}
-
-void CLADView::OnStop()
-{
-    if (CLadderFrame* frame = GetLadderFrame())
-        frame->OnStop();
-}
-
-void CLADView::OnSimulator()
-{
-    if (CLadderFrame* frame = GetLadderFrame())
-        frame->OnSimulator();
-}
-
+void CLADView::OnMonitor() { ForwardToFrame(*this, &CLadderFrame::OnMonitor); }
+void CLADView::OnRun() { ForwardToFrame(*this, &CLadderFrame::OnRun); }
+void CLADView::OnStop() { ForwardToFrame(*this, &CLadderFrame::OnStop); }
+void CLADView::OnSimulator() { ForwardToFrame(*this, &CLadderFrame::OnSimulator); }
 void CLADView::OnNotBuilt(UINT nID)
 {
     ReportCommandNotBuilt(nID);

@@ -3,6 +3,7 @@
 // its ladder frame with their enabling by the station's state.
 #include "ladder/CLADView.h"
 
+#include "controls/FrameCommands.h"
 #include "ladder/CLADView_Editors.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
@@ -56,17 +57,8 @@ void CLADView::OnHexDisplay()
     InvalidateBlockBoxColumn();
 }
 
-void CLADView::OnPause()
-{
-    if (CLadderFrame* frame = GetLadderFrame())
-        frame->OnPause();
-}
-
-void CLADView::OnQuit()
-{
-    if (CLadderFrame* frame = GetLadderFrame())
-        frame->OnQuit();
-}
+void CLADView::OnPause() { ForwardToFrame(*this, &CLadderFrame::OnPause); }
+void CLADView::OnQuit() { ForwardToFrame(*this, &CLadderFrame::OnQuit); }
 
 // Power off ends a simulation; with none running it does nothing.
 void CLADView::OnPower()

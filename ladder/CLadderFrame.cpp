@@ -71,6 +71,19 @@ int CLadderFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
+void CLadderFrame::ShowPaletteBars(BOOL bShow)
+{
+    if (!m_toolBarInputs.IsWindow())
+        return;
+    for (CToolBar* bar : {&m_toolBarInputs, &m_toolBarOperands, &m_toolBarBlocks})
+        ShowControlBar(bar, bShow, FALSE);
+}
+
+BOOL CLadderFrame::PaletteBarsShown() const
+{
+    return m_toolBarInputs.IsWindow() && m_toolBarInputs.IsVisible();
+}
+
 BOOL CLadderFrame::CreatePaletteBar(CToolBar& bar, UINT nIDResource)
 {
     return bar.CreateEx(this, TBSTYLE_FLAT, kPaletteBarStyle, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) &&
@@ -127,8 +140,7 @@ void CLadderFrame::UpdateStatusPanes()
 
 CLADView* CLadderFrame::GetLadderView() const
 {
-    CView* view = GetActiveView();
-    return view && view->IsKindOf(RUNTIME_CLASS(CLADView)) ? static_cast<CLADView*>(view) : nullptr;
+    return DYNAMIC_DOWNCAST(CLADView, GetActiveView());
 }
 
 // A simulation or monitoring running when the frame closes ends with it:

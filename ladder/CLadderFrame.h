@@ -120,6 +120,10 @@ public:
     BOOL WriteIpSettings();
 
     CLADView* GetLadderView() const;
+    // The three editing palettes go and come together; the first stands for
+    // the three.
+    void ShowPaletteBars(BOOL bShow);
+    BOOL PaletteBarsShown() const;
 
     CToolBar m_toolBarInputs;
     CToolBar m_toolBarOperands;

@@ -29,7 +29,7 @@ enum : int {
     LADDER_LEGEND_COUNT = 13,
     LADDER_UNDO_SLOTS = 4,
     LADDER_UNDO_GRID_ARRAYS = 11,
-    LADDER_UNDO_TABLE_BYTES = 300,
+    LADDER_BLOCK_AREA_BYTES = 9870, // all block tables together
     LADDER_USED_COUNT = 31,
     LADDER_DR_COUNT = 240,
 };
@@ -114,7 +114,7 @@ struct LadderUndoSlot {
     char rowFlags[LADDER_MAX_ROWS];
     int nCommentRows; // rows of `comments` kept; the rows after are empty
     char comments[LADDER_MAX_ROWS][LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH];
-    BYTE tables[7][LADDER_UNDO_TABLE_BYTES]; // T, C, G, R, H, L, P
+    BYTE tables[LADDER_BLOCK_AREA_BYTES]; // the block tables in table order
     HmiScreen screens[LADDER_HMI_SCREENS];
 };
 

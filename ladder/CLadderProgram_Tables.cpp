@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-const BlockTableShape kBlockTableShapes[BLOCK_TABLE_COUNT] = {
+constexpr BlockTableShape kBlockTableShapes[BLOCK_TABLE_COUNT] = {
     {400, 10, 31}, {400, 10, 31}, {400, 10, 31}, {400, 10, 31},
     {400, 10, 31}, {400, 10, 31}, {400, 10, 31}, {400, 100, 2},
     {800, 20, 31}, {800, 20, 31}, {400, 20, 15}, {600, 30, 15},
@@ -27,7 +27,7 @@ const BYTE LO0 = 0x4C, LO1 = 0x6F; // "Lo": an unconnected input, held low
 
 // Indexed by EBlockTable. The G default's input numbers depend on the model
 // and the PWM default is built by PwmDefault.
-const BlockTableInfo kTables[BLOCK_TABLE_COUNT] = {
+constexpr BlockTableInfo kTables[BLOCK_TABLE_COUNT] = {
     {9, {0x11, 0, 0, LO0, LO1, 0, LO0, LO1, 0}},
     {9, {0x10, 0, 0, LO0, LO1, LO0, LO1, 0, 0}},
     {9, {0x12, 0, 0, 1, 2, 0xF3, 0xF3, 0, 0}},
@@ -50,6 +50,15 @@ const BlockTableInfo kTables[BLOCK_TABLE_COUNT] = {
     {9, {0x01, 0, 0, 0, 0, 0, 0, 0, 0}},
     {9, {}},
 };
+
+constexpr int AllAreaBytes()
+{
+    int bytes = 0;
+    for (const BlockTableShape& table : kBlockTableShapes)
+        bytes += table.areaBytes;
+    return bytes;
+}
+static_assert(AllAreaBytes() == LADDER_BLOCK_AREA_BYTES, "an undo snapshot holds every table");
 
 const int PWM_SETS = 8;
 

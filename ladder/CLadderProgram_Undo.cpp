@@ -1,7 +1,7 @@
-// The undo ring: four snapshots of the editable state. Only the first 300
-// bytes of the T, C, G, R, H, L and P areas are kept, so an edit to record
-// 31 of those tables (or any other table) is not undone. Comments are kept
-// up to the last row that has one.
+// The undo ring: four snapshots of the editable state. Every block table is
+// kept whole, so an edit to any record is undone; the analog calibration is
+// left out, as it is a device setting its own window edits, not the diagram.
+// Comments are kept up to the last row that has one.
 #include "ladder/CLadderProgram.h"
 
 #include <algorithm>
@@ -9,7 +9,20 @@
 
 namespace {
 
-const EBlockTable kUndoTables[7] = {BLOCK_T, BLOCK_C, BLOCK_G, BLOCK_R, BLOCK_H, BLOCK_L, BLOCK_P};
+// Each table the snapshot holds with its place in it: the tables in table
+// order, the analog calibration's place left unused.
+template <class Visit>
+void ForEachUndoTable(Visit visit)
+{
+    int offset = 0;
+    for (int t = 0; t < BLOCK_TABLE_COUNT; ++t) {
+        const EBlockTable table = EBlockTable(t);
+        const int bytes = CLadderProgram::BlockAreaBytes(table);
+        if (table != BLOCK_AI_CAL)
+            visit(table, offset, bytes);
+        offset += bytes;
+    }
+}
 
 // The rows up to the last one with a comment: a snapshot keeps only those,
 // as the comment table (312 KB) is mostly empty and copying it whole was
@@ -41,8 +54,9 @@ void CLadderProgram::PushUndoSnapshot()
     std::memcpy(slot.rowFlags, m_RowFlags, rows);
     slot.nCommentRows = UsedCommentRows(m_RowComments, rows);
     std::memcpy(slot.comments, m_RowComments, sizeof m_RowComments[0] * slot.nCommentRows);
-    for (int t = 0; t < 7; ++t)
-        std::memcpy(slot.tables[t], BlockArea(kUndoTables[t]), LADDER_UNDO_TABLE_BYTES);
+    ForEachUndoTable([&](EBlockTable table, int offset, int bytes) {
+        std::memcpy(slot.tables + offset, BlockArea(table), bytes);
+    });
     std::memcpy(slot.screens, m_HmiScreens, sizeof slot.screens);
 }
 
@@ -59,8 +73,9 @@ void CLadderProgram::RestoreUndoSnapshot(int slotIndex)
     const int kept = std::min(slot.nCommentRows, rows);
     std::memcpy(m_RowComments, slot.comments, sizeof m_RowComments[0] * kept);
     std::memset(m_RowComments + kept, 0, sizeof m_RowComments[0] * (rows - kept));
-    for (int t = 0; t < 7; ++t)
-        std::memcpy(BlockArea(kUndoTables[t]), slot.tables[t], LADDER_UNDO_TABLE_BYTES);
+    ForEachUndoTable([&](EBlockTable table, int offset, int bytes) {
+        std::memcpy(BlockArea(table), slot.tables + offset, bytes);
+    });
     std::memcpy(m_HmiScreens, slot.screens, sizeof slot.screens);
 }
 

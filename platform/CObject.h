@@ -24,30 +24,42 @@ public:
     BOOL IsKindOf(const CRuntimeClass* pClass) const;
 
     static const CRuntimeClass classCObject;
+    static const CRuntimeClass* StaticClass() { return &classCObject; }
 };
 
 #define RUNTIME_CLASS(theClass) (&theClass::class##theClass)
 
-#define DECLARE_DYNAMIC(theClass)                                  \
-public:                                                            \
-    static const CRuntimeClass class##theClass;                    \
+// The object as a T when it is one or derives from one, else null: the one
+// checked downcast for frames, views and documents found by lookup.
+template <class T>
+T* DynamicDowncast(CObject* object)
+{
+    return object && object->IsKindOf(T::StaticClass()) ? static_cast<T*>(object) : nullptr;
+}
+
+#define DYNAMIC_DOWNCAST(theClass, pObject) DynamicDowncast<theClass>(pObject)
+
+#define DECLARE_DYNAMIC(theClass)                                          \
+public:                                                                    \
+    static const CRuntimeClass class##theClass;                            \
+    static const CRuntimeClass* StaticClass() { return &class##theClass; } \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(theClass)                                \
-    DECLARE_DYNAMIC(theClass)                                      \
+#define DECLARE_DYNCREATE(theClass)                                        \
+    DECLARE_DYNAMIC(theClass)                                              \
     static CObject* CreateObject();
 
-#define IMPLEMENT_RUNTIMECLASS(theClass, baseClass, creator)       \
-    const CRuntimeClass theClass::class##theClass = {              \
-        #theClass, creator, RUNTIME_CLASS(baseClass) };            \
-    const CRuntimeClass* theClass::GetRuntimeClass() const         \
-    {                                                              \
-        return RUNTIME_CLASS(theClass);                            \
+#define IMPLEMENT_RUNTIMECLASS(theClass, baseClass, creator)               \
+    const CRuntimeClass theClass::class##theClass = {                      \
+        #theClass, creator, RUNTIME_CLASS(baseClass) };                    \
+    const CRuntimeClass* theClass::GetRuntimeClass() const                 \
+    {                                                                      \
+        return RUNTIME_CLASS(theClass);                                    \
     }
 
-#define IMPLEMENT_DYNAMIC(theClass, baseClass)                     \
+#define IMPLEMENT_DYNAMIC(theClass, baseClass)                             \
     IMPLEMENT_RUNTIMECLASS(theClass, baseClass, nullptr)
 
-#define IMPLEMENT_DYNCREATE(theClass, baseClass)                   \
-    CObject* theClass::CreateObject() { return new theClass; }     \
+#define IMPLEMENT_DYNCREATE(theClass, baseClass)                           \
+    CObject* theClass::CreateObject() { return new theClass; }             \
     IMPLEMENT_RUNTIMECLASS(theClass, baseClass, &theClass::CreateObject)

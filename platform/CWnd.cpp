@@ -283,8 +283,8 @@ BOOL CWnd::IsChild(const CWnd* pWnd) const
 CFrameWnd* CWnd::GetParentFrame() const
 {
     for (CWnd* p = GetParent(); p; p = p->GetParent())
-        if (p->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-            return static_cast<CFrameWnd*>(p);
+        if (CFrameWnd* frame = DYNAMIC_DOWNCAST(CFrameWnd, p))
+            return frame;
     return nullptr;
 }
 

@@ -11,10 +11,9 @@
 #include "platform/GuiInput.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
 #include "tests/ladder_model/LadderFixture.h"
+#include "tests/support/TestSupport.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -116,10 +115,7 @@ TEST_F(CoilEditorPlacementTest, CoilsOfEveryPageKindSurviveSaveAndLoad)
     EXPECT_EQ('I', shift[SHIFT_PULSE]);
     EXPECT_EQ(2, shift[SHIFT_PULSE + 1]);
 
-    const char* tmp = std::getenv("HX5_TEST_TMP");
-    const std::filesystem::path dir = tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "coil-editor-station.lad").string();
+    const std::string path = MakeTestDir("coil-editor-station") + "/coil-editor-station.lad";
     ASSERT_TRUE(ladder_fixture::SaveStation(*program, path));
     CLadderProgram loaded;
     loaded.m_nSeries = program->m_nSeries;

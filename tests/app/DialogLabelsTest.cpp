@@ -3,6 +3,7 @@
 // control that shows it (check and radio boxes leave room for the box);
 // and the toolkit's own texts follow the Chinese set.
 #include "tests/app/AppFixture.h"
+#include "tests/support/ImageCheck.h"
 
 #include "platform/CDC.h"
 #include "platform/CDialog.h"
@@ -14,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -61,10 +60,7 @@ void SaveDialogPicture(UINT dialogId, const std::string& name)
     CDialog dialog(dialogId);
     ASSERT_TRUE(dialog.Create(dialogId));
     dialog.ShowWindow(SW_SHOW);
-    const char* tmp = std::getenv("HX5_TEST_TMP");
-    std::filesystem::path dir = tmp ? std::filesystem::path(tmp).parent_path() / "screenshots"
-                                    : std::filesystem::path("screenshots");
-    EXPECT_TRUE(SaveWindowImage(&dialog, (dir / (name + ".png")).string().c_str())) << name;
+    EXPECT_TRUE(SaveWindowImage(&dialog, ScreenshotPath(name).c_str())) << name;
     dialog.DestroyWindow();
 }
 

@@ -4,6 +4,7 @@
 // controller, another layout or a broken line end the command.
 #include "tests/app/LinkedLadderFixture.h"
 
+#include "ladder/CoilRecords.h"
 #include "ladder/CLADView.h"
 #include "ladder/LadderCompare.h"
 #include "link/CCompareDlg.h"
@@ -54,7 +55,7 @@ TEST_F(LadderCompareCommandTest, EditsAreListedAndTheStationIsKept)
 {
     std::memcpy(program->m_LadderText + 4, "I03", 3);       // line 1, cell 2
     program->m_LadderText[16 + 15] = '2';                   // T01 becomes T02
-    program->BlockRecord(BLOCK_T, 2)[1] = 0x44;
+    SetTimerMode(program->BlockRecord(BLOCK_T, 2), 4);
     const std::string edited = Text();
     Command(ID_COMPARE);
     ASSERT_NE(nullptr, Result());
@@ -80,7 +81,7 @@ TEST_F(LadderCompareCommandTest, EditsAreListedAndTheStationIsKept)
 
 TEST_F(LadderCompareCommandTest, AChangedPresetIsABlockDifference)
 {
-    program->BlockRecord(BLOCK_T, 1)[2] ^= 0x01;
+    program->BlockRecord(BLOCK_T, 1)[TIMER_PRESET] ^= 0x01;
     Command(ID_COMPARE);
     ASSERT_NE(nullptr, Result());
     ASSERT_EQ(1u, Result()->m_diffs.size());

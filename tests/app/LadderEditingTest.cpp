@@ -19,10 +19,9 @@
 #include "platform/CCmdUI.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
+#include "tests/support/TestSupport.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -269,10 +268,8 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
 TEST_F(LadderEditingTest, UndoRestoresABlockCoilsParametersWithTheText)
 {
     Open();
-    // The last byte of T30's record: inside the part of the table the
-    // snapshots hold.
+    // The last byte of T30's record.
     const int record = CLadderProgram::BlockRecordBytes(BLOCK_T);
-    ASSERT_LE(30 * record, 300);
     const EditableState before = State();
     {
         ModalScript script;
@@ -509,10 +506,7 @@ TEST_F(LadderEditingTest, EditedProgramSurvivesSaveAndLoadAndIsShown)
     EXPECT_EQ(1, view->m_nMarkStartRow);
     EXPECT_EQ(2, view->m_nMarkEndRow);
 
-    const char* tmp = std::getenv("HX5_TEST_TMP");
-    const std::filesystem::path dir = tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "edited-station.lad").string();
+    const std::string path = MakeTestDir("edited-station") + "/edited-station.lad";
     ASSERT_TRUE(ladder_fixture::SaveStation(*program, path));
     CLadderProgram loaded;
     loaded.m_nSeries = program->m_nSeries;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "tests/app/AppFixture.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/TestSupport.h"
 
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
@@ -12,7 +14,6 @@
 #include "platform/CDialog.h"
 #include "platform/GuiInput.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -54,21 +55,8 @@ public:
         return text;
     }
 
-    static std::filesystem::path TestDir()
-    {
-        const char* tmp = std::getenv("HX5_TEST_TMP");
-        const std::filesystem::path dir = tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
-    static std::string ScreenshotFile(const char* name)
-    {
-        const char* tmp = std::getenv("HX5_TEST_TMP");
-        const std::filesystem::path shots = tmp ? std::filesystem::path(tmp).parent_path() / "screenshots"
-                                                : std::filesystem::path("screenshots");
-        std::filesystem::create_directories(shots);
-        return (shots / (std::string(name) + ".png")).string();
-    }
+    static std::filesystem::path TestDir() { return MakeTestDir("ladder-editor"); }
+    static std::string ScreenshotFile(const char* name) { return ScreenshotPath(name); }
 
     CLadderFrame* ladderFrame = nullptr;
     CLADView* view = nullptr;

@@ -1,6 +1,7 @@
 // The compare of a station's program with its controller's: one table of
 // single differences, each reported at its line, display row and cell with
 // its kind; identical programs and comment rows report none.
+#include "ladder/CoilRecords.h"
 #include "ladder/LadderCompare.h"
 
 #include "tests/ladder_model/LadderProgramBuilder.h"
@@ -63,7 +64,7 @@ TEST(LadderCompare, EachSingleDifferenceIsFoundAtItsRowAndCell)
         { "vertical link", [](CLadderProgram& r) { VerticalLink(r, 5, 1); }, 5, 7, 1, LADDER_DIFF_VLINK },
         { "coil second digit", [](CLadderProgram& r) { Coil(r, 0, '\x07', "T02"); }, 0, 1, 3, LADDER_DIFF_COIL },
         { "coil prefix", [](CLadderProgram& r) { Coil(r, 1, 'r', "C01"); }, 1, 2, 3, LADDER_DIFF_COIL },
-        { "timer preset", [](CLadderProgram& r) { r.BlockRecord(BLOCK_T, 1)[2] = 0x13; }, 0, 1, 3, LADDER_DIFF_BLOCK },
+        { "timer preset", [](CLadderProgram& r) { r.BlockRecord(BLOCK_T, 1)[TIMER_PRESET] = 0x13; }, 0, 1, 3, LADDER_DIFF_BLOCK },
         { "AS record", [](CLadderProgram& r) { r.BlockRecord(BLOCK_AS, 1)[10] ^= 1; }, 5, 7, 3, LADDER_DIFF_BLOCK },
         { "DR record", [](CLadderProgram& r) { r.BlockRecord(BLOCK_DR, 1)[3] ^= 1; }, 7, 9, 3, LADDER_DIFF_BLOCK },
     };

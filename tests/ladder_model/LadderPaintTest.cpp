@@ -3,14 +3,15 @@
 // cell and marked rows, the box outline of each block family, the energised
 // colours of simulation and monitoring, and a damaged program that still
 // paints. Pictures of a ten-line program go to build/screenshots/.
+#include "ladder/CoilRecords.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderPainter.h"
 #include "platform/CWinApp.h"
 #include "tests/ladder_model/LadderProgramBuilder.h"
+#include "tests/support/ImageCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 using namespace ladder_build;
@@ -176,7 +177,8 @@ TEST_F(LadderPaintTest, EnergisedColoursOfSimulationAndMonitoring)
     Contact(*p, 1, 0, "I02");
     VerticalLink(*p, 1, 1);
     Coil(*p, 0, 7, "T01");
-    p->BlockRecord(BLOCK_T, 1)[1] = 0x13;
+    SetTimerMode(p->BlockRecord(BLOCK_T, 1), 1);
+    SetTimerTimeBase(p->BlockRecord(BLOCK_T, 1), 3);
     p->m_PinnedBox[0] = 1;
     p->m_CellStateTable[0][0] = 1;
     p->m_SimTimers[0].current = 42;
@@ -212,29 +214,29 @@ TEST_F(LadderPaintTest, DamagedProgramStillPaints)
     state.markStartRow = -40;
     state.markEndRow = 99999;
     p->m_bSimulating = 1;
+    // Garbage cells are drawn blank or as what they spell; the rails stand.
     Paint();
+    EXPECT_NE(kWhite, At(X0 - 20, 300));
     state.scroll = CPoint(0, 62 * 590);
     Paint();
-    SUCCEED();
+    EXPECT_NE(kWhite, At(X0 - 20, 300));
 }
 
 TEST_F(LadderPaintTest, PicturesOfATenLineProgram)
 {
     TenLineProgram(*p);
-    const char* dir = std::getenv("HX5_TEST_TMP");
-    const CString screenshots = CString(dir ? dir : ".") + "/../screenshots/";
     for (int scale : {1, 2}) {
-        const CString suffix = scale == 1 ? "-100.png" : "-200.png";
+        const std::string suffix = scale == 1 ? "-100" : "-200";
         p->m_bSimulating = 0;
         Paint(scale);
-        EXPECT_TRUE(bmp->SavePng(screenshots + "ladder-ten-lines-edited" + suffix));
+        EXPECT_TRUE(bmp->SavePng(ScreenshotPath("ladder-ten-lines-edited" + suffix).c_str()));
         p->m_bSimulating = 1;
         for (int line = 0; line < 10; ++line)
             p->m_CellStateTable[line][0] = p->m_CellStateTable[line][3] = line % 2;
         p->m_SimTimers[0].current = 321;
         p->m_SimAddSub[0].output = 77;
         Paint(scale);
-        EXPECT_TRUE(bmp->SavePng(screenshots + "ladder-ten-lines-simulation" + suffix));
+        EXPECT_TRUE(bmp->SavePng(ScreenshotPath("ladder-ten-lines-simulation" + suffix).c_str()));
     }
 }
 

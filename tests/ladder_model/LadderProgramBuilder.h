@@ -3,6 +3,7 @@
 // ten-line program with a coil of each block family.
 #pragma once
 
+#include "ladder/CoilRecords.h"
 #include "ladder/CLadderProgram.h"
 
 #include <cstring>
@@ -56,9 +57,10 @@ inline void TenLineProgram(CLadderProgram& p)
     CommentRow(p, 6, "Arithmetic and registers");
     for (int row = 0; row < 12; ++row)
         p.m_PinnedBox[row] = p.m_RowFlags[row] != 1;
-    p.BlockRecord(BLOCK_T, 1)[1] = 0x11;
-    p.BlockRecord(BLOCK_T, 1)[2] = 0x12;
-    p.BlockRecord(BLOCK_T, 1)[3] = 0x34;
+    BYTE* timer = p.BlockRecord(BLOCK_T, 1);
+    SetTimerMode(timer, 1);
+    SetTimerTimeBase(timer, 1);
+    SetBcdWordValue(timer + TIMER_PRESET, 1234);
     p.BlockRecord(BLOCK_C, 1)[1] = 0x10;
     p.BlockRecord(BLOCK_R, 1)[1] = 0x10;
     p.BlockRecord(BLOCK_R, 1)[2] = 1;

@@ -156,16 +156,28 @@ TEST_F(LadderProgramTablesTest, UndoRingTransitions)
     }
 }
 
-TEST_F(LadderProgramTablesTest, UndoKeepsOnlyTheFirst300BytesOfTheSmallTables)
+// Undo takes back an edit to any record of any block table, the last
+// records of the long tables included; the analog calibration, set in its
+// own window, is no edit of the diagram and stays.
+TEST_F(LadderProgramTablesTest, UndoTakesBackEveryBlockTableWhole)
 {
     CLadderProgram p;
     p.PushUndoSnapshot();
-    p.BlockRecord(BLOCK_T, 29)[2] = 0x55;
-    p.BlockRecord(BLOCK_T, 31)[2] = 0x66;
+    for (int t = 0; t < BLOCK_TABLE_COUNT; ++t) {
+        const EBlockTable table = EBlockTable(t);
+        p.BlockRecord(table, CLadderProgram::BlockRecordCount(table))[1] ^= 0x5A;
+    }
     p.PushUndoSnapshot();
     ASSERT_TRUE(p.UndoStep());
-    EXPECT_EQ(0, p.BlockRecord(BLOCK_T, 29)[2]);
-    EXPECT_EQ(0x66, p.BlockRecord(BLOCK_T, 31)[2]);
+    CLadderProgram fresh;
+    for (int t = 0; t < BLOCK_TABLE_COUNT; ++t) {
+        const EBlockTable table = EBlockTable(t);
+        const int last = CLadderProgram::BlockRecordCount(table);
+        const BYTE expected = fresh.BlockRecord(table, last)[1] ^ (table == BLOCK_AI_CAL ? 0x5A : 0);
+        EXPECT_EQ(expected, p.BlockRecord(table, last)[1]) << "table " << t;
+    }
+    ASSERT_TRUE(p.RedoStep());
+    EXPECT_EQ(fresh.BlockRecord(BLOCK_DR, 240)[1] ^ 0x5A, p.BlockRecord(BLOCK_DR, 240)[1]);
 }
 
 // A snapshot keeps the comments up to the last row that has one; undo

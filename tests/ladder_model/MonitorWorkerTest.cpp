@@ -3,7 +3,9 @@
 // link ends the cycle, is reported once by the exchange, and later cycles
 // read nothing.
 #include "tests/support/RelayLinkFixture.h"
+#include "tests/support/TestSupport.h"
 
+#include "ladder/CoilRecords.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderMonitorRead.h"
@@ -27,8 +29,7 @@ DWORD RunOneCycle()
 {
     CMyThread worker;
     EXPECT_TRUE(worker.CreateThread());
-    while (worker.GetExitCode() == STILL_ACTIVE)
-        Sleep(1);
+    EXPECT_TRUE(WaitUntil([&] { return worker.GetExitCode() != STILL_ACTIVE; }));
     return worker.GetExitCode();
 }
 
@@ -202,7 +203,7 @@ TEST_F(MonitorWorker, AfterAReportedLossCyclesReadNothing)
 TEST_F(MonitorWorker, UnlinkedStationResolvesNoPresets)
 {
     p->m_bLinked = 0;
-    p->BlockRecord(BLOCK_T, 1)[2] = 0xB2;
+    p->BlockRecord(BLOCK_T, 1)[TIMER_PRESET] = 0xB2;
     const int requests = controller.RequestCount();
     p->ResolveBlockPresets();
     EXPECT_EQ(requests, controller.RequestCount());
@@ -211,7 +212,7 @@ TEST_F(MonitorWorker, UnlinkedStationResolvesNoPresets)
 TEST_F(MonitorWorker, PresetsFollowLiveReferences)
 {
     // T01's preset refers to T02; C02's preset is the constant 250.
-    p->BlockRecord(BLOCK_T, 1)[2] = 0xB2;
+    p->BlockRecord(BLOCK_T, 1)[TIMER_PRESET] = 0xB2;
     BYTE* c = p->BlockRecord(BLOCK_C, 2);
     c[1] = 0x10;
     c[2] = 0x00;

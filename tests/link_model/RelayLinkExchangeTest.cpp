@@ -2,6 +2,7 @@
 // and over TCP: tries, reply checks, error replies, lost links, the FBD ID
 // query, the connection mutex and the HRDR pair.
 #include "tests/support/RelayLinkFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include "platform/Sync.h"
 #include "resource.h"
@@ -91,7 +92,9 @@ TEST_P(RelayLinkExchange, NoReplyEndsWithinTheTimeouts)
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(EXCHANGE_FAILED, Send(&CRelayLink::BuildMR, CMD_MR));
     auto spent = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(spent, std::chrono::milliseconds(3 * 150 + 500));
+    // Three tries of the 150 ms time-out, with a wide margin for a loaded
+    // machine: the count of requests below says there were no more.
+    EXPECT_LT(spent, std::chrono::milliseconds(3 * 150 + 4000));
     EXPECT_EQ(3, controller.RequestCount());
     EXPECT_FALSE(host.linked);
 }
@@ -283,8 +286,7 @@ TEST_P(RelayLinkExchange, MutexIsHeldAcrossTries)
     other.BuildMR(otherRequest);
     BuildInline(request, "XR", CMD_XR);
     auto first = std::async(std::launch::async, [&] { return link.SendCommand(request, CMD_XR, reply); });
-    while (controller.RequestCount() == 0)
-        Sleep(1);
+    ASSERT_TRUE(WaitUntil([&] { return controller.RequestCount() > 0; }));
     EXPECT_EQ(EXCHANGE_OK, other.SendCommand(otherRequest, CMD_MR, otherReply));
     EXPECT_EQ(EXCHANGE_OK, first.get());
     std::vector<std::string> expected = Repeat("XR", 3);

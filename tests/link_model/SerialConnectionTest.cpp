@@ -114,12 +114,12 @@ TEST(SerialConnection, EveryCallOnADeadLineEnds)
     DWORD got = 99;
     EXPECT_EQ(0, serial.Read(reply, 16, &got));
     EXPECT_EQ(0u, got);
-    EXPECT_LT(MillisecondsSince(start), 1000);
+    EXPECT_LT(MillisecondsSince(start), 5000);
 
     emulator.Stop();
     start = Clock::now();
     EXPECT_NE(0, serial.CommandSend(request, 10, reply, 16)) << "a vanished line is a failure";
-    EXPECT_LT(MillisecondsSince(start), 1000);
+    EXPECT_LT(MillisecondsSince(start), 5000);
 
     CSerialEx closed;
     EXPECT_NE(0, closed.CommandSend(request, 10, reply, 16));

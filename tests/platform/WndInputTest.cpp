@@ -206,5 +206,5 @@ TEST_F(WndInputTest, CaretIsOnePerProgramAndGoesWithItsWindow)
     // A caret call for a window gone does nothing.
     wnd.ShowCaret();
     CWnd::DestroyCaret();
-    SUCCEED();
+    EXPECT_EQ(CPoint(16, 4), CWnd::GetCaretPos());
 }

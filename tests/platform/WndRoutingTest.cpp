@@ -165,6 +165,19 @@ TEST_F(WndRoutingTest, FirstTargetWithAnEntryTakesTheCommand)
     EXPECT_EQ(1, static_cast<TestView*>(child->GetActiveView())->initialUpdates);
 }
 
+// Lookups of frames and views take an object only when it is of the kind
+// asked for or derives from it.
+TEST_F(WndRoutingTest, CheckedDowncastTakesOnlyObjectsOfTheKind)
+{
+    TestChild* child = OpenChild();
+    CView* view = child->GetActiveView();
+    EXPECT_EQ(view, DYNAMIC_DOWNCAST(TestView, view));
+    EXPECT_EQ(view, DYNAMIC_DOWNCAST(CView, view));
+    EXPECT_EQ(nullptr, DYNAMIC_DOWNCAST(TestView, child));
+    EXPECT_EQ(nullptr, DYNAMIC_DOWNCAST(TestView, static_cast<CObject*>(nullptr)));
+    EXPECT_EQ(child, view->GetParentFrame());
+}
+
 TEST_F(WndRoutingTest, UpdateHandlersEnableAndCheckElseCommandHandlersDecide)
 {
     OpenChild();

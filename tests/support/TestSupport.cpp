@@ -3,11 +3,13 @@
 
 #include "platform/CodePage.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 std::string MakeTestDir(const std::string& name)
@@ -37,4 +39,15 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
 CString Gbk(const char* utf8)
 {
     return Utf8ToGbk(utf8);
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/CString.h"
 
+#include <functional>
 #include <string>
 
 // A fresh, empty directory for one test, under the build's test area.
@@ -12,6 +13,10 @@ std::string MakeTestDir(const std::string& name);
 // holding exactly the given bytes.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// Polls another thread's progress until done() holds or the time is up
+// (a generous bound: only a hang should reach it); whether it held.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 // GBK bytes of a UTF-8 literal: tests never write non-ASCII system text
 // directly, since a source literal would be UTF-8.
