@@ -2,7 +2,8 @@
 // image, the analog values and the values of the visible blocks; a dropped
 // link ends the cycle, is reported once by the exchange, and later cycles
 // read nothing; stations switched and deleted on the GUI thread while
-// cycles run are never touched by them (this suite runs under the thread
+// cycles run are never touched by them, and the GUI thread's paint reads
+// the live values only under their lock (this suite runs under the thread
 // sanitizer too).
 #include "tests/support/RelayLinkFixture.h"
 #include "tests/support/TestSupport.h"
