@@ -12,6 +12,7 @@
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "link/CProgramBase.h"
+#include "platform/CWinApp.h"
 #include "platform/Shell.h"
 #include "resource.h"
 
@@ -73,10 +74,17 @@ void CAppProgramBaseUi::DestroyProgressWindow(CProgressDlg* progress)
     delete progress;
 }
 
+// From the monitor worker the request is posted: windows are touched on the
+// GUI thread only, and the worker never waits for it.
 void CAppProgramBaseUi::HideProgressWindow(CProgressDlg* progress)
 {
-    if (progress)
+    if (!progress)
+        return;
+    if (AfxIsGuiThread()) {
         progress->ShowWindow(SW_HIDE);
+    } else if (CMainFrame* main = CMainFrame::Get()) {
+        main->PostMessage(WM_HIDE_PROGRESS);
+    }
 }
 
 void CAppProgramBaseUi::ShowTransferProgress(CProgressDlg* progress, CWnd* frame)

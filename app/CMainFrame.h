@@ -30,6 +30,8 @@ enum : UINT {
     WM_LINK_LOST = WM_USER + 1,
     WM_TREE_SELECT = WM_USER + 3,
     WM_TREE_CONTEXT = WM_USER + 7,
+    // A worker's exchange asked to hide the active station's progress window.
+    WM_HIDE_PROGRESS = WM_USER + 9,
 };
 
 // Model code bit of the models without high-speed input and analog tools.
@@ -170,6 +172,7 @@ protected:
     afx_msg LRESULT OnTreeSelChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTreeRightClick(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLinkLost(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnHideProgress(WPARAM wParam, LPARAM lParam);
 
     // ---- file and project commands ----
     afx_msg void OnNewProject();
@@ -210,6 +213,7 @@ protected:
     afx_msg void OnSdToModule();
     afx_msg void OnSdFormat();
     afx_msg void OnModuleReadsSd();
+    afx_msg void OnSdOutputRecord();
     afx_msg void OnIapEnter();
     afx_msg void OnIapCancel();
 public:

@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_MESSAGE(WM_LINK_LOST,                         OnLinkLost)
+    ON_MESSAGE(WM_HIDE_PROGRESS,                     OnHideProgress)
     ON_MESSAGE(WM_TREE_SELECT,                       OnTreeSelChanged)
     ON_MESSAGE(WM_TREE_CONTEXT,                      OnTreeRightClick)
     // File
@@ -82,6 +83,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_SD_FORMAT,               OnUpdateByRule)
     ON_COMMAND(ID_MODULE_READS_SD,                   OnModuleReadsSd)
     ON_UPDATE_COMMAND_UI(ID_MODULE_READS_SD,         OnUpdateByRule)
+    ON_COMMAND(ID_SD_OUTPUT_RECORD,                  OnSdOutputRecord)
+    ON_UPDATE_COMMAND_UI(ID_SD_OUTPUT_RECORD,        OnUpdateByRule)
     ON_COMMAND(ID_IAP_ENTER,                         OnIapEnter)
     ON_UPDATE_COMMAND_UI(ID_IAP_ENTER,               OnUpdateByRule)
     ON_COMMAND(ID_IAP_CANCEL,                        OnIapCancel)
@@ -173,6 +176,7 @@ const Route kFrameRoutes[] = {
     {ID_SD_TO_MODULE,       &CLadderFrame::OnCopySdToRelay,    &CFBDFrame::OnSDToRelay},
     {ID_SD_FORMAT,          &CLadderFrame::OnSdFormat,         &CFBDFrame::OnSDFormat},
     {ID_MODULE_READS_SD,    &CLadderFrame::OnRelayReadSd,      &CFBDFrame::OnRelayReadSD},
+    {ID_SD_OUTPUT_RECORD,   &CLadderFrame::StartSdOutputRecord, nullptr},
     {ID_IAP_ENTER,          &CLadderFrame::OnIapEnter,         &CFBDFrame::OnIAPEnter},
     {ID_IAP_CANCEL,         &CLadderFrame::OnIapCancel,        &CFBDFrame::OnIAPCancel},
     {ID_MONITOR,            &CLadderFrame::OnMonitor,          &CFBDFrame::OnMonitor},
@@ -244,6 +248,7 @@ void CMainFrame::OnProgramToSd() { RouteToStationFrame(ID_PROGRAM_TO_SD); }
 void CMainFrame::OnSdToModule() { RouteToStationFrame(ID_SD_TO_MODULE); }
 void CMainFrame::OnSdFormat() { RouteToStationFrame(ID_SD_FORMAT); }
 void CMainFrame::OnModuleReadsSd() { RouteToStationFrame(ID_MODULE_READS_SD); }
+void CMainFrame::OnSdOutputRecord() { RouteToStationFrame(ID_SD_OUTPUT_RECORD); }
 void CMainFrame::OnIapEnter() { RouteToStationFrame(ID_IAP_ENTER); }
 void CMainFrame::OnIapCancel() { RouteToStationFrame(ID_IAP_CANCEL); }
 void CMainFrame::OnMonitor() { RouteToStationFrame(ID_MONITOR); }

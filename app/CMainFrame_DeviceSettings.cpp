@@ -3,6 +3,7 @@
 // only one of each is open) and the analog calibration dialog.
 #include "app/CMainFrame.h"
 
+#include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "platform/CView.h"
@@ -90,6 +91,9 @@ void CMainFrame::CloseSettingsWindows()
     m_dlgRtcSet.m_program = nullptr;
     m_dlgModuleSystemSet.m_program = nullptr;
     m_dlgModuleSystemSet.m_pView = nullptr;
+    // The password windows hold the station they were opened for.
+    if (m_pLadderFrame)
+        m_pLadderFrame->DestroyPasswordWindows();
 }
 
 void CMainFrame::OnRTCSet()

@@ -15,6 +15,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/AppGlobals.h"
+#include "link/ProgramBaseUi.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CFile.h"
 #include "platform/CFileDialog.h"
@@ -423,6 +424,15 @@ void CMainFrame::OnHowTo()
     // A missing file is told as such, whatever the desktop's opener reports.
     if (!PathExists(path) || !ShellOpenDocument(path))
         ShowErrorString(IDS_FILES_MISSING, this);
+}
+
+// The worker's exchange has no window of its own to touch: the station it
+// reads is the active one (no switch while monitoring).
+LRESULT CMainFrame::OnHideProgress(WPARAM, LPARAM)
+{
+    if (CProgramBase* program = GetActiveProgram())
+        ProgramBaseUi().HideProgressWindow(program->m_pProgress);
+    return 0;
 }
 
 LRESULT CMainFrame::OnLinkLost(WPARAM, LPARAM)

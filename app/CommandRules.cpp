@@ -107,6 +107,7 @@ const RuleRow kRules[] = {
     {ID_SD_TO_MODULE,         SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
     {ID_SD_FORMAT,            SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
     {ID_MODULE_READS_SD,      SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
+    {ID_SD_OUTPUT_RECORD,     SCOPE_PROGRAM, kLinkedHx5, nullptr},
     {ID_IAP_ENTER,            SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
     {ID_IAP_CANCEL,           SCOPE_PROGRAM, kLinkedHx5, kLinkedHx5},
     {ID_MONITOR,              SCOPE_PROGRAM, kLinked, kLinked},

@@ -20,7 +20,11 @@ set(HX5_WINDOWS_link
     CCompareDlg
     CConnectPortDlg
     CFrameLinkUi
+    CModulePasswordDlg
+    CPasswordChangeDlg
     CPasswordEntryDlg
+    CPasswordSetDlg
+    CPasswordWindow
     CPortDlg)
 set(HX5_WINDOWS_ladder
     CLADView

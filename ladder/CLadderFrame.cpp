@@ -6,6 +6,8 @@
 #include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
 #include "link/CCompareDlg.h"
+#include "link/CPasswordChangeDlg.h"
+#include "link/CPasswordSetDlg.h"
 #include "ladder/CLadderProgram.h"
 #include "link/DigitConverters.h"
 #include "link/CModelType.h"
@@ -157,6 +159,7 @@ void CLadderFrame::OnDestroy()
     }
     if (m_pCompareDlg && m_pCompareDlg->IsWindow())
         m_pCompareDlg->DestroyWindow();
+    DestroyPasswordWindows();
     CMDIChildWnd::OnDestroy();
 }
 
@@ -168,8 +171,6 @@ void CLadderFrame::OnSaveAccelerator()
 }
 
 
-void CLadderFrame::OnPassword() { ReportCommandNotBuilt(ID_PASSWORD); }
-void CLadderFrame::OnPasswordSettings() { ReportCommandNotBuilt(ID_MODULE_PASSWORD); }
 void CLadderFrame::OnUndo() { StepUndoRing(FALSE); }
 void CLadderFrame::OnRedo() { StepUndoRing(TRUE); }
 

@@ -18,6 +18,9 @@
 
 class CCompareDlg;
 class CCompareView;
+class CPasswordChangeDlg;
+class CPasswordSetDlg;
+class CPasswordWindow;
 class CLADView;
 struct LadderDifference;
 struct StationToolWindows;
@@ -100,6 +103,9 @@ public:
     void OnCopySdToRelay();
     void OnSdFormat();
     void OnRelayReadSd();
+    // The controller records its outputs on the card (the panel's output
+    // record, also on the SD Card menu).
+    void StartSdOutputRecord();
     void OnIapEnter();
     void OnIapCancel();
     void OnUndo();
@@ -118,6 +124,10 @@ public:
     BOOL WriteNetworkMode();
     void ReadIpSettings();
     BOOL WriteIpSettings();
+
+    // The password windows close with the station they serve (a switch,
+    // an import, the project's end).
+    void DestroyPasswordWindows();
 
     CLADView* GetLadderView() const;
     // The three editing palettes go and come together; the first stands for
@@ -146,6 +156,9 @@ public:
     // adapter it marks differences through.
     std::shared_ptr<CCompareDlg> m_pCompareDlg;
     std::shared_ptr<CCompareView> m_compareView;
+    // The modeless password windows, re-created by each Password command.
+    std::unique_ptr<CPasswordChangeDlg> m_pPasswordChangeDlg;
+    std::unique_ptr<CPasswordSetDlg> m_pPasswordSetDlg;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -190,6 +203,10 @@ private:
     BOOL TakeLinkedProgram();
     void StartSdOperation(int operation);
     void SwitchFirmwareUpdate(BOOL enter);
+    // Destroys and re-creates a password window, placed over the frame.
+    template <class Window>
+    void ShowPasswordWindow(std::unique_ptr<Window>& window, UINT nIDTemplate);
+    void PlacePasswordWindow(CPasswordWindow& window);
 
     // ---- Compare (CLadderFrame_Compare.cpp) ----
     BOOL ReadRelayProgramAndCompare(CLadderProgram& p, std::deque<LadderDifference>& diffs);

@@ -1,6 +1,7 @@
 // The ladder frame's service commands of a linked controller: its error
 // state, the storage-card operations (started here, followed by the card
-// poll tick), and entering or leaving the firmware-update mode. Offline
+// poll tick, the output record among them), and entering or leaving the
+// firmware-update mode. Offline
 // they do nothing; a failed exchange ends them (the link layer tells).
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderFrame_Common.h"
@@ -73,6 +74,12 @@ void CLadderFrame::OnRelayReadSd()
         StartSdOperation(SD_RELAY_READS_CARD);
 }
 
+void CLadderFrame::StartSdOutputRecord()
+{
+    if (TakeLinkedProgram())
+        StartSdOperation(SD_OUTPUT_RECORD);
+}
+
 // Sends the operation's command; the poll tick follows the card until it
 // reports the end.
 void CLadderFrame::StartSdOperation(int operation)
@@ -83,6 +90,8 @@ void CLadderFrame::StartSdOperation(int operation)
     case SD_PROGRAM_TO_CARD: m_link.BuildSDW(frame); command = CMD_SDW; break;
     case SD_CARD_TO_PROGRAM: m_link.BuildSDR(frame); command = CMD_SDR; break;
     case SD_FORMAT: m_link.BuildSDC(frame); command = CMD_SDC; break;
+    // "SDO": the reply is as long as that of "SDU".
+    case SD_OUTPUT_RECORD: m_link.BuildSDValue(frame, 'O'); command = CMD_SDU; break;
     default: m_link.BuildSDU(frame); command = CMD_SDU; break;
     }
     if (!Exchange(frame, command)) {

@@ -3,6 +3,7 @@
 // and starts with n | 0x80. Every area is zeroed before its defaults go in,
 // so bytes that no default sets are stored as 0 and two saves agree.
 #include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
 
 #include "ladder/CElemNote.h"
 
@@ -255,10 +256,9 @@ void CLadderProgram::UpdateLinkCoils()
 {
     if (!(m_nModelCode & 0x20))
         return;
-    int v = (((m_nStationId % 8) + 8) % 8) * 8 + 1;
     for (int n = 1; n <= 8; ++n) {
         BYTE* record = BlockRecord(BLOCK_L, n);
-        if ((record[1] & 0x0F) == 1)
-            record[4] = BYTE((v / 10) * 16 + v % 10);
+        if (LinkMode(record) == LINK_MODE_SEND)
+            SetLinkFirstWord(record, LinkSendWord(m_nStationId));
     }
 }

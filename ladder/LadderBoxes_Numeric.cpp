@@ -4,6 +4,7 @@
 // a leading blank so positive and negative values end in one column.
 #include "ladder/LadderBoxes.h"
 
+#include "ladder/CoilRecords.h"
 #include "link/DigitConverters.h"
 #include "link/ParamText.h"
 
@@ -131,20 +132,16 @@ void CLadderPainter::PaintRampLive(const BoxRow& b, int mode)
     BoxText(b, 705, 35, Five(v.level1));
     BoxText(b, 705, 48, Five(v.level2));
     BoxText(b, 705, 61, Five(v.level3));
-    const double f = v.gain;
-    const int whole = TruncToInt(f);
-    CString text;
+    const CString factor = RampFactorText(v.gain, mode);
     if (mode == 1) {
         BoxText(b, 816, 22, Five(v.level4));
         BoxText(b, 816, 35, Five(v.rate));
-        text.Format("%.2d.%.2d", whole, TruncToInt(std::floor((f - std::floor(f)) * 100)));
-        BoxText(b, 816, 48, BlankFive(text));
+        BoxText(b, 816, 48, BlankFive(factor));
         BoxText(b, 816, 61, Five(v.offset));
     } else {
         BoxText(b, 816, 35, BoxFormat("%.5d", v.level4));
         BoxText(b, 816, 48, BoxFormat("%.5d", v.rate));
-        text.Format("%.4d.%d", whole, TruncToInt(std::floor((f - std::floor(f)) * 10)));
-        BoxText(b, 816, 61, text);
+        BoxText(b, 816, 61, factor);
     }
 }
 

@@ -1,11 +1,15 @@
-// The analog source popups. Each choice (an option or a list entry) is
-// posted to the page, which writes the operand cell from the popup's fields;
-// the popup itself writes nothing.
+// The analog source popups, windows of their own with their own background,
+// so that they show whole beside the combo even at the page's edge. Each
+// choice (an option or an entry) is posted to the page, which writes the
+// operand cell from the popup's fields; the popup itself writes nothing.
 #include "ladder_editor/CAnalogSourcePopup.h"
 
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
+#include "platform/CDC.h"
 #include "resource.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,11 +53,23 @@ void CAnalogSourcePopup::ShowAt(CWnd* page, CPoint at)
         return;
     m_nIndex = 0;
     ShowOptions();
-    CRect rect;
+    CRect rect, work;
     GetWindowRect(&rect);
-    MoveWindow(at.x, at.y, rect.Width(), rect.Height());
-    ShowWindow(SW_SHOW);
+    GetWorkArea(&work);
+    const int x = std::max(work.left, std::min(at.x, work.right - rect.Width()));
+    const int y = std::max(work.top, std::min(at.y, work.bottom - rect.Height()));
+    MoveWindow(x, y, rect.Width(), rect.Height());
+    // The combo keeps the focus until the user turns to the popup.
+    ShowWindow(SW_SHOWNA);
     m_bShown = 1;
+}
+
+void CAnalogSourcePopup::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    dc.Draw3dRect(rect, RGB(255, 255, 255), RGB(64, 64, 64));
 }
 
 void CAnalogSourcePopup::Hide()

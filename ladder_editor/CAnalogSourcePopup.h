@@ -17,8 +17,9 @@ public:
     int m_nOrdinal = 1;     // the owning combo's ordinal on its page
     CWnd* m_pPage = nullptr;
 
-    // Shows the popup at the point of the page (and starts at its first
-    // option and entry), or hides it.
+    // Shows the popup (starting at its first option and entry) as a window
+    // of its own over the page, its top-left corner at the screen point or
+    // moved as little as needed to show it whole on the screen; or hides it.
     void ShowAt(CWnd* page, CPoint at);
     void Hide();
     BOOL OwnsWindow(const CWnd* wnd) const;
@@ -27,6 +28,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override { Hide(); }
+    // A raised frame round the popup, which has no window frame.
+    void OnPaint() override;
 
     // The chosen option, from 1; the texts of the options and of the list.
     virtual int Option() const = 0;

@@ -3,6 +3,7 @@
 #include "ladder_editor/CCoilPageDlg.h"
 
 #include "ladder/CLadderProgram.h"
+#include "ladder_editor/ContactKinds.h"
 #include "link/OperandKind.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
@@ -56,5 +57,11 @@ CYCoilPage::CYCoilPage() : CCoilPage(IDD_Y_PAGE, OPKIND_Y, 12) {}
 CKCoilPage::CKCoilPage() : CCoilPage(IDD_K_PAGE, OPKIND_K, 0x3F) {}
 CMCoilPage::CMCoilPage(const CLadderProgram* program)
     : CCoilPage(IDD_M_PAGE, OPKIND_M, MarkerCoilCount(program)) {}
+void CMCoilPage::SelectNumber(int n)
+{
+    CCoilPage::SelectNumber(n);
+    SetDlgItemText(IDC_M_MARKER_TEXT, MarkerDescription(m_nNumber));
+}
+
 CNCoilPage::CNCoilPage(const CLadderProgram* program)
     : CCoilPage(IDD_N_PAGE, OPKIND_N, MarkerCoilCount(program)) {}

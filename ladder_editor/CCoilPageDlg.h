@@ -32,10 +32,12 @@ class CKCoilPage : public CCoilPage {
 public:
     CKCoilPage();
 };
-// M and N lists follow the station's model, read when the page opens.
+// M and N lists follow the station's model, read when the page opens. The
+// special markers M31 to M3F are described under the number.
 class CMCoilPage : public CCoilPage {
 public:
     explicit CMCoilPage(const CLadderProgram* program);
+    void SelectNumber(int n) override;
 };
 class CNCoilPage : public CCoilPage {
 public:

@@ -4,6 +4,7 @@
 #include "ladder_editor/CContactCoilDlg.h"
 
 #include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
 #include "ladder/LadderLines.h"
 #include "link/DigitConverters.h"
 #include "link/OperandKind.h"
@@ -132,7 +133,8 @@ BOOL CContactCoilDlg::CheckHighSpeedCounter(const BYTE* record)
             return FALSE;
         }
     }
-    if (record[6] == 'I' && record[7] == input) {
+    // Mode 8 has no reset input: its bytes 6 and 7 hold preset digits.
+    if (mode != COUNTER_MODE_HS_COMPARE && record[COUNTER_RESET] == 'I' && record[COUNTER_RESET + 1] == input) {
         AfxMessageBox(IDS_HS_RESET_CONFLICT);
         return FALSE;
     }

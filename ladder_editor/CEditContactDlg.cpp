@@ -5,6 +5,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CSymbolTextDlg.h"
+#include "ladder_editor/ContactKinds.h"
 #include "ladder_editor/CInstructionPage.h"
 #include "link/DigitConverters.h"
 #include "platform/CButton.h"
@@ -17,22 +18,6 @@
 #include <cstring>
 
 namespace {
-
-const char* const kRetitlingBrand = "BUX";
-
-// Markers M34 to M37 share one text that names their channel.
-const struct { int number; UINT text; } kMarkerTexts[] = {
-    {48, IDS_MARKER_M31}, {49, IDS_MARKER_M32}, {50, IDS_MARKER_M33}, {55, IDS_MARKER_M38},
-    {56, IDS_MARKER_M39}, {57, IDS_MARKER_M3A}, {58, IDS_MARKER_M3B}, {59, IDS_MARKER_M3C},
-    {60, IDS_MARKER_M3D}, {61, IDS_MARKER_M3E}, {62, IDS_MARKER_M3F},
-};
-
-BOOL BrandRetitles()
-{
-    CString brand;
-    brand.LoadString(IDS_BRAND);
-    return brand == kRetitlingBrand;
-}
 
 BOOL IsUpper(char c)
 {
@@ -112,7 +97,7 @@ void CEditContactDlg::ShowKind(const ContactKind& kind, int selection)
     list->SetCurSel(kind.items > 0 ? selection : -1);
     list->EnableWindow(kind.items > 0);
     GetDlgItem(IDC_CONTACT_RANGE)->EnableWindow(kind.letter != 'D' && kind.letter != '-' && kind.letter != ' ');
-    if (kind.title && (kind.everyBrand || BrandRetitles())) {
+    if (kind.title && (kind.everyBrand || IsRetitlingBrand())) {
         CString title;
         title.LoadString(kind.title);
         SetDlgItemText(IDC_CONTACT_GROUP, title);
@@ -206,16 +191,7 @@ void CEditContactDlg::OnSymbol()
 
 void CEditContactDlg::ShowMarkerDescription(int number)
 {
-    CString text;
-    if (number >= 51 && number <= 54) {
-        CString format;
-        format.LoadString(IDS_MARKER_M34);
-        text.Format(format, number - 50);
-    }
-    for (const auto& entry : kMarkerTexts)
-        if (entry.number == number)
-            text.LoadString(entry.text);
-    SetDlgItemText(IDC_CONTACT_MARKER_TEXT, text);
+    SetDlgItemText(IDC_CONTACT_MARKER_TEXT, MarkerDescription(number));
 }
 
 BOOL CEditContactDlg::PreTranslateMessage(MSG* pMsg)

@@ -7,7 +7,11 @@
 #include "ladder/CoilRecords.h"
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CSymbolTextDlg.h"
+#include "ladder_editor/ModePictures.h"
+#include "platform/CDC.h"
 #include "platform/CComboBox.h"
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
 #include "resource.h"
 
 int HexKeyValue(int key)
@@ -39,6 +43,20 @@ int NumberItemForKey(int key, int firstKey, BOOL secondKey, int largest)
     // A key naming no item is ignored: the number never leaves 1..largest.
     return item < largest ? item : -1;
 }
+
+BOOL IsRetitlingBrand()
+{
+    CString brand;
+    brand.LoadString(IDS_BRAND);
+    return brand == "BUX";
+}
+
+namespace {
+// The simulation scans and the monitor reads every 400 ms; the live values
+// are read a little more often so that none is shown late by a whole scan.
+const UINT_PTR LIVE_VALUES_TIMER = 1;
+const UINT LIVE_VALUES_PERIOD_MS = 300;
+} // namespace
 
 BEGIN_MESSAGE_MAP(CInstructionPage, CDialog)
     ON_CBN_SELCHANGE(IDC_ELEMENT_NUMBER, OnSelchangeNumber)
@@ -77,7 +95,17 @@ BOOL CInstructionPage::OnInitDialog()
         m_tooltip.Create(this);
     m_tooltip.Activate(TRUE);
     m_tooltip.AddTool(GetDlgItem(IDC_PAGE_SYMBOL), m_strSymbol);
+    if (IsStationRunning())
+        SetTimer(LIVE_VALUES_TIMER, LIVE_VALUES_PERIOD_MS);
     return TRUE;
+}
+
+void CInstructionPage::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == LIVE_VALUES_TIMER && IsStationRunning() && Record())
+        ShowLiveValues();
+    else
+        CDialog::OnTimer(nIDEvent);
 }
 
 BYTE* CInstructionPage::Record()
@@ -96,14 +124,44 @@ void CInstructionPage::SelectNumber(int n)
         combo->SetCurSel(n);
     if (Record())
         ShowRecord();
+    if (ModePicture() && GetDlgItem(IDC_PAGE_PICTURE))
+        Invalidate();
     RunLock();
+    if (IsStationRunning() && Record())
+        ShowLiveValues();
     m_strSymbol = m_pProgram ? m_pProgram->GetOperandSymbol(m_nKind, n) : CString();
     UpdateData(FALSE);
+}
+
+void CInstructionPage::OnPaint()
+{
+    CPaintDC dc(this);
+    CWnd* frame = GetDlgItem(IDC_PAGE_PICTURE);
+    const int picture = Record() ? ModePicture() : 0;
+    if (!frame || !picture)
+        return;
+    CRect target;
+    frame->GetWindowRect(&target);
+    ScreenToClient(&target);
+    PaintModePicture(&dc, target, picture);
 }
 
 BOOL CInstructionPage::IsStationRunning() const
 {
     return m_pProgram && (m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring);
+}
+
+void CInstructionPage::PaintPictureGrid(const CRect& area)
+{
+    CPaintDC dc(this);
+    CBitmap grid;
+    if (!grid.LoadBitmap(IDB_CMP_GRID))
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* old = memory.SelectObject(&grid);
+    dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &memory, 0, 0, SRCAND);
+    memory.SelectObject(old);
 }
 
 // Only disables: which controls a stopped station enables is the page's
@@ -122,6 +180,35 @@ void CInstructionPage::RunLock()
 void CInstructionPage::RevertOnNumberChange()
 {
     m_table = m_tableSaved;
+}
+
+char LetterOfItemText(const CString& text)
+{
+    return text.IsEmpty() || text == " " ? ' ' : text[0];
+}
+
+void CInstructionPage::PutBack(int id, const CString& text)
+{
+    const BOOL filling = m_bFilling;
+    m_bFilling = TRUE;
+    SetDlgItemText(id, text);
+    m_bFilling = filling;
+}
+
+void CInstructionPage::StoreInputLetter(int id, BYTE* input)
+{
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
+    const int index = combo->GetCurSel();
+    CString item;
+    if (index > 0)
+        combo->GetLBText(index, item);
+    if (LetterOfItemText(item) == ' ') {
+        input[0] = 'L';
+        input[1] = 'o';
+    } else {
+        input[0] = BYTE(item[0]);
+        input[1] = 1;
+    }
 }
 
 void CInstructionPage::OnSelchangeNumber()
@@ -180,21 +267,26 @@ BOOL CInstructionPage::PreTranslateMessage(MSG* pMsg)
 
 BOOL CInstructionPage::NumberKeyEntry(int key)
 {
+    return ListKeyEntry(IDC_ELEMENT_NUMBER, m_nLargest, key, m_bListOpen);
+}
+
+BOOL CInstructionPage::ListKeyEntry(int comboId, int largest, int key, BOOL& listOpen)
+{
     if (HexKeyValue(key) < 0)
         return FALSE;
-    const BOOL second = m_bListOpen;
+    const BOOL second = listOpen;
     if (!second) {
         m_nFirstKey = key;
         if ((key & 0xFF) == '0')
             return FALSE;  // the combo's own keyboard handling
     }
-    const int item = NumberItemForKey(key, m_nFirstKey, second, m_nLargest);
-    m_bListOpen = !second;
+    const int item = NumberItemForKey(key, m_nFirstKey, second, largest);
+    listOpen = !second;
     if (second)
         m_nFirstKey = 0;
     if (item >= 0) {
-        static_cast<CComboBox*>(GetDlgItem(IDC_ELEMENT_NUMBER))->SetCurSel(item);
-        OnSelchangeNumber();
+        static_cast<CComboBox*>(GetDlgItem(comboId))->SetCurSel(item);
+        SendMessage(WM_COMMAND, MAKELONG(comboId, CBN_SELCHANGE), 0);
     }
     return TRUE;
 }

@@ -30,6 +30,14 @@ int HexKeyValue(int key);
 // then stays as it was, never outside 1..largest).
 int NumberItemForKey(int key, int firstKey, BOOL secondKey, int largest);
 
+// Whether the brand word retitles the number group of the pages and the
+// contact editor with the kind's name.
+BOOL IsRetitlingBrand();
+
+// The first character of a combo item's text (the letter of an input
+// combo's item); a blank for an empty text or a single blank.
+char LetterOfItemText(const CString& text);
+
 class CInstructionPage : public CDialog {
 public:
     CInstructionPage(UINT nIDTemplate, int kind, int largest);
@@ -70,12 +78,34 @@ protected:
     // The record of the shown number in m_table; null for no table.
     BYTE* Record();
     virtual void ShowRecord() {}
+    // The mode picture shown in the hidden frame IDC_PAGE_PICTURE (see
+    // ModePictures.h); 0 for none. Painted again after every SelectNumber.
+    virtual int ModePicture() { return 0; }
+    void OnPaint() override;
+    // The block's live values while the station runs (the page is locked
+    // then): shown by SelectNumber and renewed while the station runs.
+    virtual void ShowLiveValues() {}
+    void OnTimer(UINT_PTR nIDEvent) override;
     // The page's input controls that RunLock disables besides combo 1013.
     virtual std::vector<int> LockedControls() const { return {}; }
     BOOL IsStationRunning() const;
+    // The dotted grid of the analog pages' picture area, ANDed into the page
+    // at its top-left corner.
+    void PaintPictureGrid(const CRect& area);
     void RunLock();
     void RevertOnNumberChange();
+    // Writes a control's text without its change handler taking it as typed
+    // (the handlers return at once while m_bFilling is set).
+    void PutBack(int id, const CString& text);
+    BOOL m_bFilling = FALSE;
+    // Stores the contact letter chosen in the input combo `id` into an
+    // input field (letter, number): "Low" as 'L', 'o', a letter with number 1.
+    void StoreInputLetter(int id, BYTE* input);
     CWnd* Host() const;
+
+    // Two-digit keying in any list of numbers 1..largest: TRUE when the key
+    // was taken; a selection it makes is reported as the list's CBN_SELCHANGE.
+    BOOL ListKeyEntry(int comboId, int largest, int key, BOOL& listOpen);
 
     afx_msg void OnSelchangeNumber();
     afx_msg void OnSymbol();

@@ -4,6 +4,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "ladder/LadderBoxes.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -96,6 +97,19 @@ std::vector<int> CMXPage::LockedControls() const
     return ids;
 }
 
+// The block's output and its four presets as resolved, signed, with a
+// blank before a positive value so that the columns line up.
+void CMXPage::ShowLiveValues()
+{
+    const SimMuxState& live = m_pProgram->m_SimMux[m_nNumber];
+    const int values[5] = {live.output, live.value1, live.value2, live.value3, live.value4};
+    const int ids[5] = {IDC_MX_CURRENT, IDC_MX_LIVE0, IDC_MX_LIVE1, IDC_MX_LIVE2, IDC_MX_LIVE3};
+    m_bFilling = TRUE;
+    for (int i = 0; i < 5; ++i)
+        SetDlgItemText(ids[i], BlankFive(BoxFormat("%.5d", values[i])));
+    m_bFilling = FALSE;
+}
+
 void CMXPage::ShowRecord()
 {
     m_rows.Show(Record());
@@ -115,13 +129,6 @@ void CMXPage::ShowSelectInput(int input)
         number.Format("%.2X", r[1]);
     SetDlgItemText(kSelectNumbers[input], number);
     GetDlgItem(kSelectNumbers[input])->EnableWindow(index != 0);
-}
-
-void CMXPage::PutBack(int id, const CString& text)
-{
-    m_bFilling = TRUE;
-    SetDlgItemText(id, text);
-    m_bFilling = FALSE;
 }
 
 void CMXPage::OnSelchangeSelectInput(UINT id)

@@ -15,6 +15,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void ShowRecord() override;
     std::vector<int> LockedControls() const override;
+    void ShowLiveValues() override;
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnSelchangeSelectInput(UINT id);
@@ -22,10 +23,7 @@ protected:
 
 private:
     void ShowSelectInput(int input);
-    // Puts back the text shown for a control when a typed value is refused.
-    void PutBack(int id, const CString& text);
 
     CIntegerEdit m_constants[4];
     CParamRowSet m_rows;
-    BOOL m_bFilling = FALSE;
 };

@@ -27,14 +27,11 @@ BOOL COperandTypeCombo::OnReflectedNotify(UINT nCode)
     return FALSE;
 }
 
-// Right of the combo, top-aligned with it, in the page's coordinates.
+// Right of the combo, top-aligned with it, in screen coordinates.
 CPoint COperandTypeCombo::PopupPoint() const
 {
     CRect rect;
     GetWindowRect(&rect);
-    CWnd* page = GetParent();
-    if (page)
-        page->ScreenToClient(&rect);
     return CPoint(rect.right + 2, rect.top);
 }
 
@@ -56,9 +53,11 @@ void COperandTypeCombo::OnSelchange()
         page->PostMessage(SourceChangeMessage(m_nOrdinal));
 }
 
+// The popups are windows of their own: while the focus passes over to one
+// of them it belongs to no window for a moment, which keeps them shown.
 void COperandTypeCombo::OnKillFocus(CWnd* pNewWnd)
 {
-    if (!m_pAIMode->OwnsWindow(pNewWnd) && !m_pATAQMode->OwnsWindow(pNewWnd))
+    if (pNewWnd && !m_pAIMode->OwnsWindow(pNewWnd) && !m_pATAQMode->OwnsWindow(pNewWnd))
         HidePopups();
     CComboBox::OnKillFocus(pNewWnd);
 }
@@ -67,4 +66,44 @@ void COperandTypeCombo::HidePopups()
 {
     m_pAIMode->Hide();
     m_pATAQMode->Hide();
+}
+
+// The 12-bit values of A01-A08 live in DR E8-EF, the currents of A05-A08 in
+// DR E4-E7, the Fahrenheit temperatures in DR CA-CD and the 12-bit outputs
+// in DR D4-D7.
+BOOL COperandTypeCombo::PopupChoice(int& source, int& number) const
+{
+    enum { SOURCE_A = 2, SOURCE_AT = 5, SOURCE_AQ = 6, SOURCE_DR = 7 };
+    if (m_pAIMode->m_bShown) {
+        const int n = m_pAIMode->m_nIndex;
+        switch (m_pAIMode->m_nReading) {
+        case CAIModeDlg::READING_10BIT: source = SOURCE_A; number = n + 1; return TRUE;
+        case CAIModeDlg::READING_12BIT: source = SOURCE_DR; number = 0xE8 + n; return TRUE;
+        case CAIModeDlg::READING_CURRENT: source = SOURCE_DR; number = 0xE4 + n; return TRUE;
+        default: return FALSE;
+        }
+    }
+    if (!m_pATAQMode->m_bShown)
+        return FALSE;
+    const int n = m_pATAQMode->m_nIndex;
+    const BOOL aq = m_pATAQMode->m_nKind == CATAQModeDlg::KIND_AQ;
+    if (m_pATAQMode->m_nOption == 1) {
+        source = aq ? SOURCE_AQ : SOURCE_AT;
+        number = n + 1;
+        return TRUE;
+    }
+    if (m_pATAQMode->m_nOption == 2) {
+        source = SOURCE_DR;
+        number = (aq ? 0xD4 : 0xCA) + n;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void COperandTypeCombo::RefreshPopups()
+{
+    for (CAnalogSourcePopup* popup : {static_cast<CAnalogSourcePopup*>(m_pAIMode.get()),
+                                      static_cast<CAnalogSourcePopup*>(m_pATAQMode.get())})
+        if (popup->m_bShown && popup->IsWindow())
+            popup->Invalidate();
 }

@@ -23,6 +23,13 @@ public:
     // into one of them.
     void OnKillFocus(CWnd* pNewWnd) override;
     void HidePopups();
+    BOOL IsPopupShown() const { return m_pAIMode->m_bShown || m_pATAQMode->m_bShown; }
+    // The operand the shown popup stands for: the source (an
+    // OperandSourceNames index: A, AT, AQ or DR) and its number; the A popup
+    // before the AT/AQ one. FALSE when none is shown or its choice is unknown.
+    BOOL PopupChoice(int& source, int& number) const;
+    // Repaints the shown popup after the page took its choice.
+    void RefreshPopups();
 
 protected:
     BOOL OnReflectedNotify(UINT nCode) override;

@@ -4,6 +4,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "ladder/LadderBoxes.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "resource.h"
@@ -47,6 +48,20 @@ std::vector<int> CPIDPage::LockedControls() const
     std::vector<int> ids = {IDC_PI_ERROR_KIND, IDC_PI_ERROR_NUMBER};
     m_rows.AppendControls(ids);
     return ids;
+}
+
+// The block's output and the six parameters it runs with (target, measured
+// value, sampling time, gain, integral and derivative time), signed, with a
+// blank before a positive value so that the columns line up.
+void CPIDPage::ShowLiveValues()
+{
+    const SimPidState& live = m_pProgram->m_SimPid[m_nNumber];
+    const int values[7] = {live.output, live.sv, live.pv, live.ts, live.kp, live.ti, live.td};
+    const int ids[7] = {IDC_MX_CURRENT, IDC_MX_LIVE0, IDC_MX_LIVE1, IDC_MX_LIVE2, IDC_MX_LIVE3, IDC_PI_LIVE4, IDC_PI_LIVE5};
+    m_bFilling = TRUE;
+    for (int i = 0; i < 7; ++i)
+        SetDlgItemText(ids[i], BlankFive(BoxFormat("%.5d", values[i])));
+    m_bFilling = FALSE;
 }
 
 void CPIDPage::ShowRecord()

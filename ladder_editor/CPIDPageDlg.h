@@ -15,6 +15,7 @@ protected:
     BOOL OnInitDialog() override;
     void ShowRecord() override;
     std::vector<int> LockedControls() const override;
+    void ShowLiveValues() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -5,9 +5,12 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "ladder/LadderBoxes.h"
 #include "ladder/OperandNames.h"
+#include "ladder_editor/ModePictures.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
+#include "platform/CDataExchange.h"
 #include "resource.h"
 
 #include <cstring>
@@ -32,48 +35,17 @@ const int DR_ITEM = 7;
 
 BOOL UsesReset(int mode) { return mode == 2 || mode == 3 || mode == 4 || mode == 6 || mode == 8; }
 
-// Two hexadecimal digits (one digit d counts as 0d), or -1.
-int HexNumber(const CString& text)
-{
-    if (text.IsEmpty() || text.GetLength() > 2)
-        return -1;
-    int value = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const int d = HexDigitValue(text[i]);
-        if (d < 0)
-            return -1;
-        value = value * 16 + d;
-    }
-    return value;
-}
-
 // The preset type item and operand number of a stored source.
 void SourceOfPreset(const BYTE* r, int& item, int& number)
 {
-    const int high = r[TIMER_PRESET] >> 4, low = r[TIMER_PRESET] & 0x0F;
-    if (r[TIMER_PRESET] == PRESET_BLOCK_SOURCE) {
-        item = r[TIMER_PRESET + 1] + 4;
-        number = r[TIMER_BLOCK];
-        return;
-    }
-    static const int kItems[6] = {2, 3, 4, 1, 3, 4};  // A, T, C, V, T 1x, C 1x
-    item = kItems[high - 0xA];
-    number = high >= 0xE ? 0x10 + low : low;
+    item = PackedCellSource(r[TIMER_PRESET], r[TIMER_PRESET + 1]);
+    number = PackedCellNumber(r[TIMER_PRESET], r[TIMER_BLOCK]);
 }
 
 // Writes operand number n of preset type item into the record.
 void StoreSource(BYTE* r, int item, int n)
 {
-    if (item >= 5) {
-        r[TIMER_PRESET] = PRESET_BLOCK_SOURCE;
-        r[TIMER_PRESET + 1] = BYTE(item - 4);
-        r[TIMER_BLOCK] = BYTE(n);
-        return;
-    }
-    static const int kHigh[5] = {0, 0xD, 0xA, 0xB, 0xC};
-    const BOOL wide = (item == 3 || item == 4) && n >= 16;
-    r[TIMER_PRESET] = BYTE(((wide ? kHigh[item] + 3 : kHigh[item]) << 4) | (n & 0x0F));
-    r[TIMER_PRESET + 1] = 0;
+    SetPackedCellReference(r[TIMER_PRESET], r[TIMER_PRESET + 1], r[TIMER_BLOCK], item, n);
 }
 
 // The four BCD digits of a preset text read through its mask: the missing
@@ -117,6 +89,13 @@ CString PresetText(int value, const char* mask)
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(CTimerPage, CCoilPage)
+    ON_MESSAGE(WM_USER + 50, OnSourceChosen1)
+    ON_MESSAGE(WM_USER + 51, OnSourceChosen2)
+    ON_MESSAGE(WM_USER + 37, OnAnalogModeChosen1)
+    ON_MESSAGE(WM_USER + 38, OnAnalogModeChosen2)
+END_MESSAGE_MAP()
+
 CTimerPage::CTimerPage() : CCoilPage(IDD_T_PAGE, OPKIND_T, LAST_TIMER + 1)
 {
     m_strSymbol = "blabla";
@@ -124,15 +103,22 @@ CTimerPage::CTimerPage() : CCoilPage(IDD_T_PAGE, OPKIND_T, LAST_TIMER + 1)
 
 BOOL CTimerPage::Series3() const { return m_pProgram && m_pProgram->IsSeries3(); }
 
+void CTimerPage::DoDataExchange(CDataExchange* pDX)
+{
+    CCoilPage::DoDataExchange(pDX);
+    for (int column = 0; column < 2; ++column)
+        DDX_Control(pDX, kColumns[column].source, m_sources[column]);
+}
+
 BOOL CTimerPage::OnInitDialog()
 {
     CCoilPage::OnInitDialog();
     const int sources = Series3() ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT;
-    for (const TimerColumn& column : kColumns) {
-        auto* combo = static_cast<CComboBox*>(GetDlgItem(column.source));
-        combo->ResetContent();
+    for (int column = 0; column < 2; ++column) {
+        m_sources[column].m_nOrdinal = column + 1;
+        m_sources[column].ResetContent();
         for (int i = 0; i < sources; ++i)
-            combo->AddString(OperandSourceNames[i]);
+            m_sources[column].AddString(OperandSourceNames[i]);
     }
     for (const TimerColumn& column : kColumns) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(column.base));
@@ -159,6 +145,34 @@ std::vector<int> CTimerPage::LockedControls() const
             IDC_TIMER_NUMBER, IDC_TIMER_NUMBER2};
 }
 
+// The pulse pair has its own picture; every other timer shows its mode's.
+int CTimerPage::ModePicture()
+{
+    const int mode = RecordMode(Record());
+    if (m_nOutputType == OUTPUT_PULSE)
+        return PICTURE_TIMER_PAIR;
+    return mode <= TIMER_MODE_STOPWATCH ? PICTURE_TIMER_MODE0 + mode : 0;
+}
+
+// The current values in the time base's units, with its point: 1234 reads
+// 12.34 at 0.01 s and 123.4 at 0.1 s. The pair shows the next timer too.
+void CTimerPage::ShowLiveValues()
+{
+    for (int column = 0; column < 2; ++column) {
+        const BYTE* r = ColumnRecord(column);
+        const int index = m_nNumber + column;
+        if (!r || index >= SIM_TIMER_COUNT || (column == 1 && RecordMode(Record()) != TIMER_MODE_FLASH_3))
+            continue;
+        const int base = TimerTimeBase(r);
+        CString text = BoxFormat("%.4d", m_pProgram->m_SimTimers[index].current);
+        if ((base == 1 || base == 2) && text.GetLength() < 5)
+            text = WithPointAt(text, base + 1);
+        m_bFilling = TRUE;
+        SetDlgItemText(kColumns[column].current, text);
+        m_bFilling = FALSE;
+    }
+}
+
 BYTE* CTimerPage::ColumnRecord(int column)
 {
     BYTE* r = Record();
@@ -181,8 +195,6 @@ BOOL CTimerPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnClickedPairType();
     else if (code == CBN_SELCHANGE && id == kColumns[column].base)
         OnSelchangeTimeBase(column);
-    else if (code == CBN_SELCHANGE && id == kColumns[column].source)
-        OnSelchangeSourceType(column);
     else if (code == EN_CHANGE && id == kColumns[column].number)
         OnChangeOperandNumber(column);
     else if (code == EN_CHANGE && id == kColumns[column].preset)
@@ -378,6 +390,17 @@ void CTimerPage::OnSelchangeSourceType(int column)
     combo->SetFocus();
 }
 
+// The popup's reading in this timer's preset form: the A input by number,
+// AT and AQ as blocks, the readings kept in data registers as DR blocks.
+void CTimerPage::OnAnalogModeChosen(int column)
+{
+    int source = 0, number = 0;
+    if (!m_sources[column].PopupChoice(source, number))
+        return;
+    StoreSource(ColumnRecord(column), source, number);
+    SelectNumber(m_nNumber);
+}
+
 // A number outside the type's range is taken back; DR numbers past the last
 // register are clipped to F0, the last one.
 void CTimerPage::OnChangeOperandNumber(int column)
@@ -391,7 +414,7 @@ void CTimerPage::OnChangeOperandNumber(int column)
     GetDlgItemText(c.number, text);
     if (text.IsEmpty())
         return;
-    int n = HexNumber(text);
+    int n = TypedHexNumber(text);
     if (item == DR_ITEM && n > 0xF0) {
         n = 0xF0;
         PutBack(c.number, "F0");
@@ -431,21 +454,10 @@ void CTimerPage::OnChangePresetValue(int column)
 
 void CTimerPage::OnSelchangeInput(BOOL pause)
 {
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(pause ? IDC_TIMER_PAUSE : IDC_TIMER_RESET));
-    BYTE* input = Record() + (pause ? TIMER_PAUSE : TIMER_RESET);
-    const int index = combo->GetCurSel();
-    CString item;
-    if (index > 0)
-        combo->GetLBText(index, item);
-    if (item.IsEmpty()) {
-        input[0] = 'L';
-        input[1] = 'o';
-    } else {
-        input[0] = BYTE(item[0]);
-        input[1] = 1;
-    }
+    const int id = pause ? IDC_TIMER_PAUSE : IDC_TIMER_RESET;
+    StoreInputLetter(id, Record() + (pause ? TIMER_PAUSE : TIMER_RESET));
     SelectNumber(m_nNumber);
-    combo->SetFocus();
+    GetDlgItem(id)->SetFocus();
 }
 
 // Contact numbers follow the letter's range; the accepted one is shown with
@@ -460,7 +472,7 @@ void CTimerPage::OnChangeInputNumber(BOOL pause)
     GetDlgItemText(edit, text);
     if (text.IsEmpty())
         return;
-    const int n = HexNumber(text);
+    const int n = TypedHexNumber(text);
     const int limit = ContactNumberLimit(input[0], m_pProgram && m_pProgram->IsNarrowModel());
     CString shown;
     if (n >= 1 && (!limit || n <= limit) && n <= 0x7F)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ladder_editor/CCoilPageDlg.h"
+#include "ladder_editor/COperandTypeCombo.h"
 
 class CTimerPage : public CCoilPage {
 public:
@@ -13,7 +14,10 @@ protected:
     BOOL OnInitDialog() override;
     void ShowRecord() override;
     std::vector<int> LockedControls() const override;
+    int ModePicture() override;
+    void ShowLiveValues() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void DoDataExchange(CDataExchange* pDX) override;
 
     void OnSelchangeMode();
     void OnClickedCoilType();
@@ -24,6 +28,14 @@ protected:
     void OnChangePresetValue(int column);
     void OnSelchangeInput(BOOL pause);
     void OnChangeInputNumber(BOOL pause);
+    // A source chosen in a type list (posted by its combo once its popup is
+    // in place) and a reading chosen in the popup of an A, AT or AQ source.
+    afx_msg LRESULT OnSourceChosen1(WPARAM, LPARAM) { OnSelchangeSourceType(0); return 0; }
+    afx_msg LRESULT OnSourceChosen2(WPARAM, LPARAM) { OnSelchangeSourceType(1); return 0; }
+    afx_msg LRESULT OnAnalogModeChosen1(WPARAM, LPARAM) { OnAnalogModeChosen(0); return 0; }
+    afx_msg LRESULT OnAnalogModeChosen2(WPARAM, LPARAM) { OnAnalogModeChosen(1); return 0; }
+    void OnAnalogModeChosen(int column);
+    DECLARE_MESSAGE_MAP()
 
 private:
     BYTE* ColumnRecord(int column);
@@ -33,5 +45,6 @@ private:
     void PutBack(int id, const CString& text);
     BOOL Series3() const;
 
+    COperandTypeCombo m_sources[2];
     BOOL m_bFilling = FALSE;
 };

@@ -141,3 +141,28 @@ int ContactHighestNumber(char shown)
     default: return 0;
     }
 }
+
+namespace {
+
+// Markers M34 to M37 share one text that names their channel.
+const struct { int number; UINT text; } kMarkerTexts[] = {
+    {48, IDS_MARKER_M31}, {49, IDS_MARKER_M32}, {50, IDS_MARKER_M33}, {55, IDS_MARKER_M38},
+    {56, IDS_MARKER_M39}, {57, IDS_MARKER_M3A}, {58, IDS_MARKER_M3B}, {59, IDS_MARKER_M3C},
+    {60, IDS_MARKER_M3D}, {61, IDS_MARKER_M3E}, {62, IDS_MARKER_M3F},
+};
+
+} // namespace
+
+CString MarkerDescription(int n)
+{
+    CString text;
+    if (n >= 51 && n <= 54) {
+        CString format;
+        format.LoadString(IDS_MARKER_M34);
+        text.Format(format, n - 50);
+    }
+    for (const auto& entry : kMarkerTexts)
+        if (entry.number == n)
+            text.LoadString(entry.text);
+    return text;
+}

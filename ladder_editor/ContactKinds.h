@@ -3,6 +3,7 @@
 // its symbol is kept under. The tabs differ between the two series.
 #pragma once
 
+#include "platform/CString.h"
 #include "platform/Types.h"
 
 class CLadderProgram;
@@ -28,3 +29,7 @@ ContactKind ContactKindOnTabChange(const CLadderProgram& program, int tab);
 // The highest number the two-key entry accepts for the letter shown, 0 when
 // the keys are left to the list.
 int ContactHighestNumber(char shown);
+
+// The description of the special marker of zero-based number n (M31-M3F),
+// shown beside M contacts and coils; empty for the others.
+CString MarkerDescription(int n);

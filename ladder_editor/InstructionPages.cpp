@@ -4,10 +4,22 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderCoilCells.h"
+#include "ladder_editor/CARPageDlg.h"
+#include "ladder_editor/CArithPageDlg.h"
 #include "ladder_editor/CCoilPageDlg.h"
+#include "ladder_editor/CFPageDlg.h"
+#include "ladder_editor/CGPageDlg.h"
 #include "ladder_editor/CHMIPageDlg.h"
+#include "ladder_editor/CLGPageDlg.h"
+#include "ladder_editor/CMUPageDlg.h"
+#include "ladder_editor/CCounterPageDlg.h"
+#include "ladder_editor/CDRPageDlg.h"
+#include "ladder_editor/CHMIPageDlg.h"
+#include "ladder_editor/CLinkPageDlg.h"
 #include "ladder_editor/CMXPageDlg.h"
 #include "ladder_editor/CPIDPageDlg.h"
+#include "ladder_editor/CPWMPageDlg.h"
+#include "ladder_editor/CRTCPageDlg.h"
 #include "ladder_editor/CShiftPageDlg.h"
 #include "ladder_editor/CTimerPageDlg.h"
 #include "link/OperandKind.h"
@@ -58,6 +70,18 @@ std::unique_ptr<CInstructionPage> CreateInstructionPage(int kind, const CLadderP
     case OPKIND_MX: return std::make_unique<CMXPage>();
     case OPKIND_PI: return std::make_unique<CPIDPage>();
     case OPKIND_T: return std::make_unique<CTimerPage>();
+    case OPKIND_AS: return std::make_unique<CASPage>();
+    case OPKIND_MD: return std::make_unique<CMDPage>();
+    case OPKIND_AR: return std::make_unique<CARPage>();
+    case OPKIND_LG: return std::make_unique<CLGPage>();
+    case OPKIND_G: return std::make_unique<CAnalogComparePage>();
+    case OPKIND_F: return std::make_unique<CFilterPage>();
+    case OPKIND_MU: return std::make_unique<CMUPage>();
+    case OPKIND_C: return std::make_unique<CCounterPage>();
+    case OPKIND_DR: return std::make_unique<CDRPage>();
+    case OPKIND_L: return std::make_unique<CLinkPage>();
+    case OPKIND_R: return std::make_unique<CRTCPage>();
+    case OPKIND_P: return std::make_unique<CPWMPage>();
     default: break;
     }
     const int largest = BlockPageLargest(kind);

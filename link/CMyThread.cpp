@@ -1,22 +1,13 @@
-// One monitor read cycle per worker thread: the active station's program
+// One monitor read cycle per worker thread: the monitored station's program
 // reads its own cycle, ladder and FBD alike. The worker reports nothing
 // itself: a lost link is reported by the exchange.
 #include "link/CMyThread.h"
 
 #include "link/CProgramBase.h"
-#include "link/RelayExchangeHost.h"
 
-namespace {
-
-// The extra release at the end of every cycle; it does nothing when this
-// thread does not hold the connection.
-void ReleaseConnection()
+CMyThread::CMyThread(CProgramBase* station) : m_pStation(station)
 {
-    if (CProgramBase* active = g_pActiveProgram)
-        active->m_serial.UnlockConnection();
 }
-
-} // namespace
 
 CMyThread::~CMyThread()
 {
@@ -32,13 +23,15 @@ BOOL CMyThread::CreateThread()
     });
 }
 
+// The cycle's exchanges go to the worker's own station; the extra release
+// at the end does nothing when this thread does not hold the connection.
 BOOL CMyThread::InitInstance()
 {
-    CProgramBase* active = g_pActiveProgram;
-    if (!active)
+    if (!m_pStation)
         return FALSE;
-    const BOOL done = active->ReadMonitorCycle();
-    ReleaseConnection();
+    ScopedThreadStation bound(m_pStation);
+    const BOOL done = m_pStation->ReadMonitorCycle();
+    m_pStation->m_serial.UnlockConnection();
     return done;
 }
 
@@ -65,7 +58,7 @@ BOOL StartMonitorCycle(CProgramBase& station)
         delete station.m_pMonitorThread;
         station.m_pMonitorThread = nullptr;
     }
-    CMyThread* worker = new CMyThread;
+    CMyThread* worker = new CMyThread(&station);
     if (!worker->CreateThread()) {
         delete worker;
         return FALSE;

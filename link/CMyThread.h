@@ -11,7 +11,9 @@ class CProgramBase;
 
 class CMyThread {
 public:
-    CMyThread() = default;
+    // The worker reads this station only: it is bound when the worker is
+    // made, so a station switch before the thread runs changes nothing.
+    explicit CMyThread(CProgramBase* station);
     // Waits for the thread's end: the object outlives its thread.
     ~CMyThread();
     CMyThread(const CMyThread&) = delete;
@@ -30,6 +32,7 @@ public:
     DWORD GetExitCode() const;
 
 private:
+    CProgramBase* m_pStation;
     CWorkerThread m_thread;
 };
 

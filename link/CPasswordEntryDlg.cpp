@@ -2,19 +2,25 @@
 // sent and counts as refused; the caller tells the user either way.
 #include "link/CPasswordEntryDlg.h"
 
+#include "link/CPasswordWindow.h"
 #include "link/CRelayLink.h"
+#include "link/PasswordText.h"
 #include "link/RelayExchangeHost.h"
 #include "platform/CButton.h"
 #include "platform/CDataExchange.h"
+#include "platform/CEdit.h"
 #include "resource.h"
 
 namespace {
 
-const int PASSWORD_DIGITS = 4;
 // Reply byte of "PA": '0' accepted.
 const int PA_ANSWER = 7;
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CPasswordEntryDlg, CDialog)
+    ON_EN_CHANGE(IDC_PASSWORD_TEXT, OnChangePassword)
+END_MESSAGE_MAP()
 
 CPasswordEntryDlg::CPasswordEntryDlg(CRelayLink* pLink, CWnd* pParentWnd)
     : CDialog(IDD_PASSWORD_ENTRY, pParentWnd), m_pLink(pLink)
@@ -39,6 +45,7 @@ int CPasswordEntryDlg::ParsePassword(const CString& text)
 BOOL CPasswordEntryDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    static_cast<CEdit*>(GetDlgItem(IDC_PASSWORD_TEXT))->LimitText(PASSWORD_DIGITS);
     if (CWnd* box = GetDlgItem(IDC_CLEAR_ALL))
         box->EnableWindow(m_bAllowClearAll);
     return TRUE;
@@ -49,6 +56,11 @@ void CPasswordEntryDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_PASSWORD_TEXT, m_strPassword);
     DDX_Check(pDX, IDC_CLEAR_ALL, m_bClearAll);
+}
+
+void CPasswordEntryDlg::OnChangePassword()
+{
+    KeepHexPasswordText(*this, IDC_PASSWORD_TEXT, m_strPassword);
 }
 
 void CPasswordEntryDlg::OnOK()

@@ -29,6 +29,9 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    // Only hexadecimal digits reach the edit.
+    afx_msg void OnChangePassword();
+    DECLARE_MESSAGE_MAP()
 
 private:
     CRelayLink* m_pLink;

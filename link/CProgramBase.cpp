@@ -13,8 +13,24 @@
 namespace {
 
 CProgramBase* s_pActiveProgram = nullptr;
+thread_local CProgramBase* t_pThreadStation = nullptr;
 
 } // namespace
+
+CProgramBase* ExchangeStation()
+{
+    return t_pThreadStation ? t_pThreadStation : s_pActiveProgram;
+}
+
+ScopedThreadStation::ScopedThreadStation(CProgramBase* program) : m_pPrevious(t_pThreadStation)
+{
+    t_pThreadStation = program;
+}
+
+ScopedThreadStation::~ScopedThreadStation()
+{
+    t_pThreadStation = m_pPrevious;
+}
 
 CProgramBase* const& g_pActiveProgram = s_pActiveProgram;
 
@@ -102,8 +118,7 @@ CProgramBase::~CProgramBase()
         m_serial.Close();
     delete m_pBlockNames;
     m_pBlockNames = nullptr;
-    // The monitor worker reads these without a lock: never leave them
-    // pointing at a station that is gone.
+    // Never leave the active station pointing at a station that is gone.
     if (g_pActiveProgram == this)
         ClearActiveStation();
 }

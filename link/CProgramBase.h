@@ -266,12 +266,30 @@ private:
     void AdoptLinkedModel();
 };
 
-// The active station: the program the exchanges, the monitor worker and
-// the operand names work on. It is read here and written only through the
-// two functions below; the monitor worker reads it without a lock.
+// The active station: the program the exchanges and the operand names work
+// on. It is read here and written only through the two functions below, on
+// the GUI thread; the monitor worker has its own (ExchangeStation).
 extern CProgramBase* const& g_pActiveProgram;
 void PublishActiveStation(CProgramBase* program);
 void ClearActiveStation();
+
+// The station the exchanges of the calling thread go to: the thread's own
+// station while one is bound (the monitor worker's), else the active one.
+// A worker never writes the active station, so a station switch on the GUI
+// thread cannot be undone, nor a freed station reached, by a running cycle.
+CProgramBase* ExchangeStation();
+
+// Binds the calling thread's exchanges to a station for a scope.
+class ScopedThreadStation {
+public:
+    explicit ScopedThreadStation(CProgramBase* program);
+    ~ScopedThreadStation();
+    ScopedThreadStation(const ScopedThreadStation&) = delete;
+    ScopedThreadStation& operator=(const ScopedThreadStation&) = delete;
+
+private:
+    CProgramBase* m_pPrevious;
+};
 
 // Publishes a station for a scope and puts back the one published before.
 class ScopedActiveStation {

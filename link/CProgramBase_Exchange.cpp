@@ -1,5 +1,6 @@
 // The relay exchange's host over the active station's program object: what
-// the exchange reads and changes of the station goes to g_pActiveProgram,
+// the exchange reads and changes of the station goes to the calling
+// thread's exchange station (the active one, or the monitor worker's own),
 // its boxes and its lost-link message to the program base's window
 // interface. With no active station the exchange has no connection.
 #include "link/CProgramBase.h"
@@ -13,43 +14,60 @@ class CActiveProgramHost : public CRelayExchangeHost {
 public:
     CSerialEx* ActiveConnection() override
     {
-        return g_pActiveProgram ? &g_pActiveProgram->m_serial : nullptr;
+        CProgramBase* s = ExchangeStation();
+        return s ? &s->m_serial : nullptr;
     }
-    int StationKind() override { return g_pActiveProgram ? g_pActiveProgram->m_nKind : -1; }
-    BOOL IsLinked() override { return g_pActiveProgram && g_pActiveProgram->m_bLinked; }
+    int StationKind() override
+    {
+        CProgramBase* s = ExchangeStation();
+        return s ? s->m_nKind : -1;
+    }
+    BOOL IsLinked() override
+    {
+        CProgramBase* s = ExchangeStation();
+        return s && s->m_bLinked;
+    }
     void SetLinked(BOOL linked) override
     {
-        if (g_pActiveProgram)
-            g_pActiveProgram->m_bLinked = linked ? 1 : 0;
+        if (CProgramBase* s = ExchangeStation())
+            s->m_bLinked = linked ? 1 : 0;
     }
-    BOOL IsMonitoring() override { return g_pActiveProgram && g_pActiveProgram->m_bMonitoring; }
+    BOOL IsMonitoring() override
+    {
+        CProgramBase* s = ExchangeStation();
+        return s && s->m_bMonitoring;
+    }
     void EndTransfers() override
     {
-        if (!g_pActiveProgram)
-            return;
-        g_pActiveProgram->m_bDownloading = 0;
-        g_pActiveProgram->m_bUploading = 0;
+        if (CProgramBase* s = ExchangeStation()) {
+            s->m_bDownloading = 0;
+            s->m_bUploading = 0;
+        }
     }
     void SetLinkLost() override
     {
-        if (g_pActiveProgram)
-            g_pActiveProgram->m_bLinkLost = 1;
+        if (CProgramBase* s = ExchangeStation())
+            s->m_bLinkLost = 1;
     }
-    int StationId() override { return g_pActiveProgram ? g_pActiveProgram->m_nStationId : 0; }
+    int StationId() override
+    {
+        CProgramBase* s = ExchangeStation();
+        return s ? s->m_nStationId : 0;
+    }
     void SetStationId(int id) override
     {
-        if (g_pActiveProgram)
-            g_pActiveProgram->m_nStationId = id;
+        if (CProgramBase* s = ExchangeStation())
+            s->m_nStationId = id;
     }
     void HideProgress() override
     {
-        if (g_pActiveProgram)
-            ProgramBaseUi().HideProgressWindow(g_pActiveProgram->m_pProgress);
+        if (CProgramBase* s = ExchangeStation())
+            ProgramBaseUi().HideProgressWindow(s->m_pProgress);
     }
     void UpdateLinkCoils() override
     {
-        if (g_pActiveProgram)
-            g_pActiveProgram->UpdateLinkCoils();
+        if (CProgramBase* s = ExchangeStation())
+            s->UpdateLinkCoils();
     }
     void PostLinkLost() override { ProgramBaseUi().PostLinkLost(); }
     void ShowError(const CString& text) override { ProgramBaseUi().ShowErrorText(text); }

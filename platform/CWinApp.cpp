@@ -123,6 +123,12 @@ void AfxPostQuitMessage(int nExitCode)
         QCoreApplication::exit(nExitCode);
 }
 
+BOOL AfxIsGuiThread()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
 BOOL AfxInitToolkit(int argc, char** argv)
 {
     if (QCoreApplication::instance()) {

@@ -71,6 +71,9 @@ void AfxPostQuitMessage(int nExitCode);
 // Creates the toolkit application once (with these arguments, or none) and
 // sets LC_NUMERIC back to "C" after it. Tests call it with no arguments.
 BOOL AfxInitToolkit(int argc = 0, char** argv = nullptr);
+// TRUE on the thread that runs the toolkit's loop (windows live there), and
+// wherever no toolkit application exists; FALSE on a worker thread.
+BOOL AfxIsGuiThread();
 // The program's entry: toolkit, InitInstance, loop, ExitInstance; returns the exit code.
 int AfxWinMain(int argc, char** argv);
 

@@ -500,6 +500,13 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     return TRUE;
 }
 
+void CWnd::GetWorkArea(CRect* lpRect) const
+{
+    QWidget* w = m_pImpl->widget.data();
+    QScreen* screen = w ? w->screen() : QGuiApplication::primaryScreen();
+    *lpRect = FromQRect(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
+}
+
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     QWidget* w = m_pImpl->widget.data();

@@ -194,6 +194,9 @@ public:
     void ClientToScreen(CRect* lpRect) const;
     void ScreenToClient(CPoint* lpPoint) const;
     void ScreenToClient(CRect* lpRect) const;
+    // The part of the window's screen that windows may take (the desktop
+    // less its panels), in screen coordinates.
+    void GetWorkArea(CRect* lpRect) const;
 
     // ---- painting (Invalidate is safe from any thread) ----
     void Invalidate(BOOL bErase = TRUE);

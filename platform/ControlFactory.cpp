@@ -256,7 +256,10 @@ std::unique_ptr<CWnd> CreateTemplateControl(const DialogItemTemplate& item, QWid
 void GroupRadioButtons(QWidget* dialog)
 {
     QButtonGroup* group = nullptr;
-    for (QObject* child : dialog->children()) {
+    // A copy: each new button group becomes a child of the dialog, which
+    // would grow the list under the loop.
+    const QObjectList children = dialog->children();
+    for (QObject* child : children) {
         auto* radio = qobject_cast<QRadioButton*>(child);
         if (!radio) {
             if (child->isWidgetType())

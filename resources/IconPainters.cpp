@@ -90,3 +90,12 @@ void PaintModelPicture(PixelImage& image)
     }
     image.FillEllipse(CRect(left, lcd.bottom - 7, left + 6, lcd.bottom - 1), RGB(40, 180, 60));
 }
+
+void PaintDottedGrid(PixelImage& image)
+{
+    const int w = image.Width(), h = image.Height();
+    image.FillRect(CRect(0, 0, w, h), RGB(255, 255, 255));
+    for (int y = 2; y < h; y += 8)
+        for (int x = 2; x < w; x += 8)
+            image.SetPixel(x, y, RGB(128, 128, 128));
+}

@@ -8,6 +8,9 @@ void PaintAppIcon(PixelImage& image);
 void PaintDocumentIcon(PixelImage& image);
 // The Select Model picture: a controller seen from the front.
 void PaintModelPicture(PixelImage& image);
+// The dotted grid under the analog comparator's parameters (white between
+// the dots, so that it leaves the page's background where it is ANDed in).
+void PaintDottedGrid(PixelImage& image);
 
 // Toolbar buttons, 16 x 15.
 void PaintToolNew(PixelImage& image);

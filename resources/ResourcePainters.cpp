@@ -14,6 +14,7 @@ const PainterRow kPainters[] = {
     {"AppIcon", PaintAppIcon},
     {"DocumentIcon", PaintDocumentIcon},
     {"ModelPicture", PaintModelPicture},
+    {"DottedGrid", PaintDottedGrid},
     {"ToolNew", PaintToolNew},
     {"ToolOpen", PaintToolOpen},
     {"ToolHowTo", PaintToolHowTo},

@@ -104,9 +104,20 @@ TEST_F(CoilEditorPlacementTest, CoilsOfEveryPageKindSurviveSaveAndLoad)
         ChooseItem(page, IDC_ELEMENT_NUMBER, "0F");
         page.SetDlgItemText(IDC_PI_CONSTANT0, "1500");
     });
+    Place(ID_TOOL_R, 9, [](CDialog& d) {
+        CInstructionPage& page = ShownPage(d);
+        ChooseItem(page, IDC_ELEMENT_NUMBER, "1F");
+        ChooseItem(page, IDC_RTC_MODE, "2");
+        page.SetDlgItemText(IDC_RTC_ON_HOUR, "08");
+    });
+    Place(ID_TOOL_P, 10, [](CDialog& d) {
+        CInstructionPage& page = ShownPage(d);
+        ChooseItem(page, IDC_ELEMENT_NUMBER, "02");
+        page.SetDlgItemText(IDC_PWM_CONSTANT_RIGHT, "500");
+    });
 
-    const char* expected[] = {"\xE2Q03", "\x07Y0C", "\x07M7F", "PN11", "\x07K3F", "\x07S01", "\x07T04", "MX02", "PI0F"};
-    for (int line = 0; line < 9; ++line)
+    const char* expected[] = {"\xE2Q03", "\x07Y0C", "\x07M7F", "PN11", "\x07K3F", "\x07S01", "\x07T04", "MX02", "PI0F", "\x07R1F", "\x07P02"};
+    for (int line = 0; line < 11; ++line)
         EXPECT_EQ(std::string(expected[line], 4), Coil(*program, line)) << line;
     const BYTE* shift = program->BlockRecord(BLOCK_S, 1);
     EXPECT_EQ('M', shift[SHIFT_START]);
@@ -120,15 +131,18 @@ TEST_F(CoilEditorPlacementTest, CoilsOfEveryPageKindSurviveSaveAndLoad)
     CLadderProgram loaded;
     loaded.m_nSeries = program->m_nSeries;
     ASSERT_EQ(LADDER_LOAD_OK, ladder_fixture::LoadStation(loaded, path));
-    for (int line = 0; line < 9; ++line)
+    for (int line = 0; line < 11; ++line)
         EXPECT_EQ(Coil(*program, line), Coil(loaded, line)) << line;
-    for (EBlockTable table : {BLOCK_S, BLOCK_T, BLOCK_MX, BLOCK_PI})
+    for (EBlockTable table : {BLOCK_S, BLOCK_T, BLOCK_MX, BLOCK_PI, BLOCK_R, BLOCK_P})
         EXPECT_EQ(0, std::memcmp(loaded.BlockArea(table), program->BlockArea(table), CLadderProgram::BlockAreaBytes(table)))
             << table;
     EXPECT_EQ(250, BcdWordValue(loaded.BlockRecord(BLOCK_T, 4) + TIMER_PRESET));
     EXPECT_EQ(-120, NibbleCellConstant(loaded.BlockRecord(BLOCK_MX, 2) + 11));
     EXPECT_EQ('Q', loaded.BlockRecord(BLOCK_MX, 2)[16]);
     EXPECT_EQ(1500, NibbleCellConstant(loaded.BlockRecord(BLOCK_PI, 15) + 2));
+    EXPECT_EQ(0x20, loaded.BlockRecord(BLOCK_R, 31)[1]);
+    EXPECT_EQ(0x08, loaded.BlockRecord(BLOCK_R, 31)[RTC_ON_HOUR]);
+    EXPECT_EQ(500, PwmCellConstant(loaded.BlockRecord(BLOCK_P, 2) + PwmCellOffset(1, 1)));
     EXPECT_EQ(CString("Lamp"), loaded.GetCellTextSymbol("QQ03"));
 }
 

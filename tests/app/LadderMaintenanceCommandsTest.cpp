@@ -51,7 +51,8 @@ TEST_F(LadderMaintenanceCommandsTest, OfflineTheCommandsSendNothing)
 {
     program->m_bLinked = 0;
     const size_t before = LogSize();
-    for (UINT command : { ID_CHECK_ERROR, ID_PROGRAM_TO_SD, ID_SD_FORMAT, ID_IAP_ENTER, ID_IAP_CANCEL })
+    for (UINT command : { ID_CHECK_ERROR, ID_PROGRAM_TO_SD, ID_SD_FORMAT, ID_SD_OUTPUT_RECORD, ID_IAP_ENTER,
+                          ID_IAP_CANCEL })
         Command(command);
     EXPECT_EQ(before, LogSize());
 }
@@ -75,8 +76,15 @@ TEST_F(LadderMaintenanceCommandsTest, ARefusedPasswordIsAskedForAndCancelStopsTh
     program->m_nPassword = 0x1111;
     size_t before = LogSize();
     {
+        // Only hexadecimal digits reach the password edit.
         ModalScript script;
-        script.Dialog(IDD_PASSWORD_ENTRY, IDCANCEL);
+        script.Dialog(IDD_PASSWORD_ENTRY, IDCANCEL, [](CDialog& d) {
+            d.SetDlgItemText(IDC_PASSWORD_TEXT, "12");
+            d.SetDlgItemText(IDC_PASSWORD_TEXT, "12G");
+            CString text;
+            d.GetDlgItemText(IDC_PASSWORD_TEXT, text);
+            EXPECT_EQ(CString("12"), text);
+        });
         Command(ID_SD_TO_MODULE);
     }
     EXPECT_TRUE(Sent("PA", before));
@@ -102,6 +110,26 @@ TEST_F(LadderMaintenanceCommandsTest, ARefusedPasswordIsAskedForAndCancelStopsTh
     EXPECT_TRUE(Sent("SDR", before));
     EXPECT_EQ(0x12AB, program->m_nPassword);
     EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
+}
+
+// The output record, on the SD Card menu as on the panel: no password
+// asked, the card followed to its end like every card operation.
+TEST_F(LadderMaintenanceCommandsTest, OutputRecordRunsWithoutThePasswordUntilTheCardIsDone)
+{
+    controller.SetPassword(0x12AB);
+    const size_t before = LogSize();
+    const std::vector<CString> shown = Messages(ID_SD_OUTPUT_RECORD);
+    EXPECT_TRUE(Sent("SD", before));
+    EXPECT_FALSE(Sent("PA", before));
+    EXPECT_TRUE(Sent("SDA", before));
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(StringOf(IDS_SD_DONE), shown[0]);
+    EXPECT_EQ(0, program->m_nSdOperation);
+
+    controller.SetFaultOn("SD", RelayFault::ErrorReply, -1, '2');
+    const std::vector<CString> failed = Messages(ID_SD_OUTPUT_RECORD);
+    ASSERT_EQ(1u, failed.size());
+    EXPECT_EQ(StringOf(IDS_SD_FAILED), failed[0]);
 }
 
 TEST_F(LadderMaintenanceCommandsTest, FormatNeverAsksForThePasswordAndAFailureIsTold)

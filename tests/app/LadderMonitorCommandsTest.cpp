@@ -4,9 +4,12 @@
 // the emulator's faults end the command with the station intact.
 #include "tests/app/LinkedLadderFixture.h"
 
+#include "app/CProgressDlg.h"
 #include "ladder/CLADView.h"
 #include "platform/GuiInput.h"
 #include "tests/support/ImageCheck.h"
+
+#include <thread>
 
 
 namespace {
@@ -105,6 +108,45 @@ TEST_F(LadderMonitorCommandsTest, YesReadsTheProgramBeforeTheRunCommand)
     EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading && !program->m_bRunAfterUpload; }, 30000));
     EXPECT_TRUE(Sent("RU", before));
     EXPECT_TRUE(controller.IsRunning());
+}
+
+// A pinned function-block box shows the value the monitor read cycle
+// brings from the controller, and follows it.
+TEST_F(LadderMonitorCommandsTest, PinnedBoxShowsTheLiveBlockValue)
+{
+    controller.SetOperandState('M', 5, 1);
+    controller.SetBlockValue("T", 1, 57);
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    CLADView* view = frame->m_pLadderFrame->GetLadderView();
+    ASSERT_NE(nullptr, view);
+    frame->MoveWindow(0, 0, 1100, 640);
+    view->RefreshKeepScroll();
+    // A click on the T01 coil pins its box.
+    const CPoint logical = view->CellAnchor(6, 1);
+    const CPoint scroll = view->GetScrollPosition();
+    SimulateMouse(view, WM_LBUTTONDOWN, CPoint(logical.x - scroll.x, logical.y - scroll.y));
+    ASSERT_EQ(1, program->m_PinnedBox[1]);
+    ASSERT_TRUE(AfxPumpUntil([this] { return program->m_SimTimers[0].current == 57; }, 10000));
+    AfxPumpUntil([] { return FALSE; }, 300);
+    view->UpdateWindow();
+    EXPECT_TRUE(SaveWindowImage(frame, ScreenshotPath("ladder-monitor-live").c_str()));
+
+    controller.SetBlockValue("T", 1, 58);
+    EXPECT_TRUE(AfxPumpUntil([this] { return program->m_SimTimers[0].current == 58; }, 10000));
+}
+
+// The monitor worker's exchange asks to hide the progress window: from the
+// worker the request is posted, and the window changes on the GUI thread.
+TEST_F(LadderMonitorCommandsTest, AHideFromTheWorkerWaitsForTheGuiThread)
+{
+    CProgressDlg* progress = program->m_pProgress;
+    ASSERT_NE(nullptr, progress);
+    progress->ShowWindow(SW_SHOW);
+    std::thread worker([progress] { ProgramBaseUi().HideProgressWindow(progress); });
+    worker.join();
+    EXPECT_TRUE(progress->IsWindowVisible()) << "no window touched from the worker";
+    EXPECT_TRUE(AfxPumpUntil([progress] { return !progress->IsWindowVisible(); }, 5000));
 }
 
 // A controller switched to STOP while monitored ends the monitoring.

@@ -118,14 +118,16 @@ TEST_F(RoutingTest, DeviceCommandsReachTheFrameMethodOfTheStationKind)
     // A linked HX5 station of each kind: the command runs the frame's method.
     NewProject();
     AddStation(STATION_FBD, "fbd");
+    // Each with a command its frame still answers as not built.
+    const UINT commands[] = {ID_EDIT_FIND, ID_PASSWORD};
     for (int station : {0, 1}) {
         ASSERT_TRUE(frame->SelectStation(station));
         Program(station)->m_bLinked = 1;
         ModalScript script;
         script.MessageBox(IDOK);
         ResetLastCommandNotBuilt();
-        Command(ID_PASSWORD);
-        EXPECT_EQ(UINT(ID_PASSWORD), LastCommandNotBuilt()) << station;
+        Command(commands[station]);
+        EXPECT_EQ(commands[station], LastCommandNotBuilt()) << station;
         ASSERT_EQ(1u, script.messageTexts.size());
     }
 }

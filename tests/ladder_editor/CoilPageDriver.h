@@ -5,9 +5,12 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
+#include "ladder_editor/COperandTypeCombo.h"
+#include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "link/OperandKind.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
 #include "resource.h"
 #include "tests/support/ModalScript.h"
 
@@ -33,6 +36,65 @@ inline void ChooseItem(CDialog& page, int id, const char* text)
             combo->SetCurSel(i);
     }
     page.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), 0);
+    AfxPumpMessages();  // what an operand-type combo posts to its page
+}
+
+inline CString ControlText(CDialog& page, int id)
+{
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text;
+}
+
+// The text of a combo's chosen item, empty with no choice.
+inline CString ChosenItem(CDialog& page, int id)
+{
+    auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
+    CString text;
+    if (combo->GetCurSel() >= 0)
+        combo->GetLBText(combo->GetCurSel(), text);
+    return text;
+}
+
+// Chooses item `index` of a combo of the page and tells the page.
+inline void ChooseIndex(CDialog& page, int id, int index)
+{
+    static_cast<CComboBox*>(page.GetDlgItem(id))->SetCurSel(index);
+    page.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), 0);
+}
+
+// Chooses an analog source in an operand-type combo, then an option (its
+// radio id) and a list entry in the popup that opens; FALSE when no popup
+// opened.
+inline BOOL ChooseAnalogReading(CDialog& page, int comboId, const char* source, int option, int entry)
+{
+    ChooseItem(page, comboId, source);
+    auto& combo = static_cast<COperandTypeCombo&>(*page.GetDlgItem(comboId));
+    CAnalogSourcePopup& popup = CString(source) == "A" ? static_cast<CAnalogSourcePopup&>(*combo.m_pAIMode)
+                                                      : *combo.m_pATAQMode;
+    if (!popup.m_bShown)
+        return FALSE;
+    popup.CheckDlgButton(option, BST_CHECKED);
+    popup.SendMessage(WM_COMMAND, MAKELONG(option, BN_CLICKED), 0);
+    static_cast<CComboBox*>(popup.GetDlgItem(IDC_ANALOG_LIST))->SetCurSel(entry);
+    popup.SendMessage(WM_COMMAND, MAKELONG(IDC_ANALOG_LIST, CBN_SELCHANGE), 0);
+    AfxPumpMessages();
+    return TRUE;
+}
+
+// Shows the editor around a page and waits until it is active: what is shown
+// and where the focus goes need a shown, active window.
+inline void ShowEditor(CDialog& page)
+{
+    CWnd* host = page.GetParent()->GetParent();
+    host->ShowWindow(SW_SHOW);
+    AfxPumpUntil([host] { return CWnd::GetActiveWindow() == host; }, 1000);
+}
+
+
+inline BOOL ControlEnabled(CDialog& page, int id)
+{
+    return page.GetDlgItem(id)->IsWindowEnabled();
 }
 
 inline void ClickButton(CDialog& page, int id)

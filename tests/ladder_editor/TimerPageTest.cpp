@@ -25,29 +25,13 @@ protected:
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_T, number); }
 };
 
-CString Text(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
-
-CString Chosen(CDialog& page, int id)
-{
-    auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
-    CString text;
-    if (combo->GetCurSel() >= 0)
-        combo->GetLBText(combo->GetCurSel(), text);
-    return text;
-}
-
 TEST_F(TimerPageTest, ANewTimerShowsModeOneAConstantPresetAndNoResetInput)
 {
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("1"), Chosen(page, IDC_TIMER_MODE));
-        EXPECT_EQ(CString("0.01SEC"), Chosen(page, IDC_TIMER_BASE));
-        EXPECT_EQ(CString("N"), Chosen(page, IDC_TIMER_SOURCE));
-        EXPECT_EQ(CString("00.00"), Text(page, IDC_TIMER_PRESET));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_TIMER_MODE));
+        EXPECT_EQ(CString("0.01SEC"), ChosenItem(page, IDC_TIMER_BASE));
+        EXPECT_EQ(CString("N"), ChosenItem(page, IDC_TIMER_SOURCE));
+        EXPECT_EQ(CString("00.00"), ControlText(page, IDC_TIMER_PRESET));
         EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_RESET)->IsWindowEnabled());
         EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_NUMBER)->IsWindowEnabled());
         EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_BASE2)->IsWindowEnabled());
@@ -71,7 +55,7 @@ TEST_F(TimerPageTest, PresetOperandNumbersFollowTheirTypesRange)
             ChooseItem(page, IDC_TIMER_SOURCE, c.type);
             page.SetDlgItemText(IDC_TIMER_NUMBER, c.typed);
             const BYTE* r = page.CurrentRecord();
-            EXPECT_EQ(CString(c.shown), Text(page, IDC_TIMER_NUMBER)) << c.type << " " << c.typed;
+            EXPECT_EQ(CString(c.shown), ControlText(page, IDC_TIMER_NUMBER)) << c.type << " " << c.typed;
             EXPECT_EQ(c.b3, r[TIMER_PRESET]) << c.type << " " << c.typed;
             EXPECT_EQ(c.b4, r[TIMER_PRESET + 1]) << c.type << " " << c.typed;
             if (c.b3 == PRESET_BLOCK_SOURCE) {
@@ -81,8 +65,8 @@ TEST_F(TimerPageTest, PresetOperandNumbersFollowTheirTypesRange)
         ChooseItem(page, IDC_TIMER_SOURCE, "T");
         page.SetDlgItemText(IDC_TIMER_NUMBER, "12");
         page.SelectNumber(0);  // shown again from the stored 0xE2
-        EXPECT_EQ(CString("T"), Chosen(page, IDC_TIMER_SOURCE));
-        EXPECT_EQ(CString("12"), Text(page, IDC_TIMER_NUMBER));
+        EXPECT_EQ(CString("T"), ChosenItem(page, IDC_TIMER_SOURCE));
+        EXPECT_EQ(CString("12"), ControlText(page, IDC_TIMER_NUMBER));
     }, IDCANCEL);
 }
 
@@ -104,7 +88,7 @@ TEST_F(TimerPageTest, ConstantPresetsAreReadThroughTheTimeBasesMask)
             EXPECT_EQ(c.b4, r[TIMER_PRESET + 1]) << c.base << " " << c.typed;
         }
         ChooseItem(page, IDC_TIMER_BASE, "0.01SEC");
-        EXPECT_EQ(CString("99.99"), Text(page, IDC_TIMER_PRESET));
+        EXPECT_EQ(CString("99.99"), ControlText(page, IDC_TIMER_PRESET));
     });
     EXPECT_EQ(0x11, Record(2)[TIMER_MODE_BASE]);
     EXPECT_EQ(0x99, Record(2)[TIMER_PRESET]);
@@ -116,11 +100,11 @@ TEST_F(TimerPageTest, ResetInputNumbersFollowTheLettersRangeAndOkWritesTheRecord
         ChooseItem(page, IDC_TIMER_MODE, "2");
         EXPECT_TRUE(page.GetDlgItem(IDC_TIMER_RESET)->IsWindowEnabled());
         ChooseItem(page, IDC_TIMER_RESET, "I");
-        EXPECT_EQ(CString("01"), Text(page, IDC_TIMER_RESET_NUMBER));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_TIMER_RESET_NUMBER));
         page.SetDlgItemText(IDC_TIMER_RESET_NUMBER, "0D");  // I has 01-0C
-        EXPECT_EQ(CString("01"), Text(page, IDC_TIMER_RESET_NUMBER));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_TIMER_RESET_NUMBER));
         page.SetDlgItemText(IDC_TIMER_RESET_NUMBER, "c");
-        EXPECT_EQ(CString("0C"), Text(page, IDC_TIMER_RESET_NUMBER));
+        EXPECT_EQ(CString("0C"), ControlText(page, IDC_TIMER_RESET_NUMBER));
         ChooseItem(page, IDC_TIMER_BASE, "1SEC");
         page.SetDlgItemText(IDC_TIMER_PRESET, "250");
     });
@@ -133,9 +117,9 @@ TEST_F(TimerPageTest, ThePairEditsThisTimerAndTheNextAndTheLastTimerRefusesIt)
     Run(5, [](CInstructionPage& page) {
         ClickButton(page, IDC_OUTPUT_PULSE);
         EXPECT_TRUE(page.GetDlgItem(IDC_TIMER_BASE2)->IsWindowEnabled());
-        EXPECT_EQ(CString("T05"), Text(page, IDC_TIMER_PAIR1));
-        EXPECT_EQ(CString("T06"), Text(page, IDC_TIMER_PAIR2));
-        EXPECT_EQ(CString("7"), Chosen(page, IDC_TIMER_MODE));
+        EXPECT_EQ(CString("T05"), ControlText(page, IDC_TIMER_PAIR1));
+        EXPECT_EQ(CString("T06"), ControlText(page, IDC_TIMER_PAIR2));
+        EXPECT_EQ(CString("7"), ChosenItem(page, IDC_TIMER_MODE));
         ChooseItem(page, IDC_TIMER_BASE2, "0.1SEC");
         page.SetDlgItemText(IDC_TIMER_PRESET2, "12.5");
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-editor-t-page").c_str()));
@@ -152,7 +136,7 @@ TEST_F(TimerPageTest, ThePairEditsThisTimerAndTheNextAndTheLastTimerRefusesIt)
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_OUTPUT_NORMAL));
         EXPECT_FALSE(page.IsDlgButtonChecked(IDC_OUTPUT_PULSE));
         ChooseItem(page, IDC_TIMER_MODE, "7");  // no next timer: refused, nothing written
-        EXPECT_EQ(CString("1"), Chosen(page, IDC_TIMER_MODE));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_TIMER_MODE));
         EXPECT_FALSE(page.GetDlgItem(IDC_TIMER_BASE2)->IsWindowEnabled());
         EXPECT_EQ(OUTPUT_NORMAL, page.m_nOutputType);
     });
@@ -200,6 +184,43 @@ TEST_F(TimerPageTest, ARunningStationLocksTheTimersSettings)
         for (int id : {IDC_ELEMENT_NUMBER, IDC_TIMER_MODE, IDC_TIMER_BASE, IDC_TIMER_PRESET, IDC_TIMER_SOURCE, IDC_OUTPUT_PULSE})
             EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
     }, IDCANCEL);
+}
+
+} // namespace
+
+namespace {
+
+// Each row: the type list (first timer or, in the pair, the next), the
+// analog source, the popup option and entry chosen, and the preset bytes 3,
+// 4 and the block number written into that timer's record.
+TEST_F(TimerPageTest, AnalogReadingsChosenInThePopupsAreStoredAsPresets)
+{
+    struct Case { int list; const char* source; int option; int entry; BYTE b3, b4, block; };
+    const Case cases[] = {
+        {IDC_TIMER_SOURCE, "A", IDC_ANALOG_OPTION1, 3, 0xA4, 0, 0},
+        {IDC_TIMER_SOURCE, "A", IDC_ANALOG_OPTION3, 2, 0xA0, 3, 0xE6},
+        {IDC_TIMER_SOURCE, "AT", IDC_ANALOG_OPTION1, 2, 0xA0, 1, 3},
+        {IDC_TIMER_SOURCE, "AT", IDC_ANALOG_OPTION2, 1, 0xA0, 3, 0xCB},
+        {IDC_TIMER_SOURCE2, "AQ", IDC_ANALOG_OPTION2, 0, 0xA0, 3, 0xD4},
+    };
+    for (const Case& c : cases) {
+        Run(5, [&c](CInstructionPage& page) {
+            if (c.list == IDC_TIMER_SOURCE2)
+                ChooseItem(page, IDC_TIMER_MODE, "7");
+            EXPECT_TRUE(ChooseAnalogReading(page, c.list, c.source, c.option, c.entry)) << c.source;
+            if (c.list == IDC_TIMER_SOURCE2) {
+                ShowEditor(page);
+                SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("page-timer-analog-popup").c_str());
+            }
+        });
+        const BYTE* r = Record(c.list == IDC_TIMER_SOURCE2 ? 6 : 5);
+        EXPECT_EQ(c.b3, r[TIMER_PRESET]) << c.source << " " << c.option;
+        EXPECT_EQ(c.b4, r[TIMER_PRESET + 1]) << c.source << " " << c.option;
+        if (c.b3 == PRESET_BLOCK_SOURCE) {
+            EXPECT_EQ(c.block, r[TIMER_BLOCK]) << c.source << " " << c.option;
+        }
+        program->ResetBlockParameters();
+    }
 }
 
 } // namespace

@@ -92,3 +92,117 @@ TEST(CoilRecords, NibbleCellsHoldSignedConstantsAndSources)
         EXPECT_EQ(s.limit, SourceNumberLimit(s.source));
     }
 }
+
+TEST(CoilRecords, PackedCellReferencesReadBackAsWritten)
+{
+    struct Row { int source; int number; BYTE c0; BYTE c1; BYTE c2; };
+    const Row rows[] = {
+        {3, 0x0F, 0xBF, 0, 9}, {3, 0x10, 0xE0, 0, 9}, {3, 0x1F, 0xEF, 0, 9}, {4, 0x01, 0xC1, 0, 9},
+        {4, 0x1F, 0xFF, 0, 9}, {1, 0x08, 0xD8, 0, 9}, {2, 0x01, 0xA1, 0, 9},
+        {5, 0x04, 0xA0, 1, 4}, {7, 0xF0, 0xA0, 3, 0xF0}, {15, 0x1F, 0xA0, 11, 0x1F},
+    };
+    for (const Row& row : rows) {
+        BYTE c0 = 0x12, c1 = 0x34, c2 = 9;  // a short reference keeps c2
+        SetPackedCellReference(c0, c1, c2, row.source, row.number);
+        EXPECT_EQ(row.c0, c0) << row.source << " " << row.number;
+        EXPECT_EQ(row.c1, c1) << row.source << " " << row.number;
+        EXPECT_EQ(row.c2, c2) << row.source << " " << row.number;
+        EXPECT_EQ(row.source, PackedCellSource(c0, c1));
+        EXPECT_EQ(row.number, PackedCellNumber(c0, c2));
+    }
+    EXPECT_EQ(0, PackedCellSource(0x99, 0x99));
+}
+
+TEST(CoilRecords, ComparatorOperandsAndHundredths)
+{
+    BYTE high = 0, low = 0;
+    SetCompareOperandSource(high, low, 15);  // F
+    EXPECT_EQ(0xF1, high);
+    EXPECT_EQ(15, CompareOperandSource(high));
+    SetCompareOperandSource(high, low, 14);  // NQ
+    EXPECT_EQ(0xFF, high);
+    EXPECT_EQ(14, CompareOperandSource(high));
+    EXPECT_EQ(0, CompareOperandSource(0x99));
+
+    struct Row { const char* typed; const char* completed; };
+    const Row rows[] = {{"75.5", "75.50"}, {"7.5", "07.50"}, {"12", "12.00"}, {".5", "00.50"},
+                        {"3.", "03.00"}, {"", "00.00"}, {"12.34", "12.34"}};
+    for (const Row& row : rows)
+        EXPECT_EQ(CString(row.completed), CompleteHundredths(row.typed)) << row.typed;
+    EXPECT_TRUE(SetHundredths(high, low, "75.50"));
+    EXPECT_EQ(0x75, high);
+    EXPECT_EQ(0x50, low);
+    EXPECT_EQ(CString("75.50"), HundredthsText(high, low));
+    EXPECT_FALSE(SetHundredths(high, low, "7a.50"));
+    EXPECT_FALSE(SetHundredths(high, low, "123.5"));
+}
+
+TEST(CoilRecords, ModbusAddressAndSlaveIdAsBcd)
+{
+    BYTE record[10] = {0x81, 0x11, 0, 0, 1, 0x80, 1, 0, 0, 1};
+    EXPECT_EQ(1, MuAddressConstant(record));
+    EXPECT_TRUE(SetMuAddressConstant(record, 0xFFFF));
+    EXPECT_EQ(0x06, record[MU_ADDRESS]);
+    EXPECT_EQ(0x55, record[MU_ADDRESS + 1]);
+    EXPECT_EQ(0x35, record[MU_ADDRESS + 2]);
+    EXPECT_EQ(65535, MuAddressConstant(record));
+    EXPECT_FALSE(SetMuAddressConstant(record, 0x10000));
+    EXPECT_TRUE(SetMuSlaveId(record, 0x7F));
+    EXPECT_EQ(0x01, record[MU_SLAVE]);
+    EXPECT_EQ(0x27, record[MU_SLAVE + 1]);
+    EXPECT_EQ(127, MuSlaveId(record));
+    EXPECT_FALSE(SetMuSlaveId(record, 0x80));
+    EXPECT_EQ(127, MuSlaveId(record));
+}
+
+// Each row: the first byte (and the second for 0xA0) of a P cell and the
+// source and number it names.
+TEST(CoilRecords, PwmCellsReadAndWriteTheirSources)
+{
+    struct Row { BYTE b0, b1, b2; int source, number; };
+    const Row rows[] = {
+        {0xD1, 0, 0, 1, 1},  {0xA8, 0, 0, 2, 8},     {0xB5, 0, 0, 3, 5},       {0xE2, 0, 0, 3, 0x12},
+        {0xC1, 0, 0, 4, 1},  {0xFF, 0, 0, 4, 0x1F},  {0xA0, 3, 0xE8, 7, 0xE8}, {0xA0, 11, 0x1F, 15, 0x1F},
+    };
+    for (const Row& row : rows) {
+        BYTE cell[3] = {0, 0, 0};
+        SetPwmCellReference(cell, row.source, row.number);
+        const BYTE expected[3] = {row.b0, row.b1, row.b2};
+        EXPECT_EQ(0, std::memcmp(cell, expected, 3)) << row.source << " " << row.number;
+        EXPECT_EQ(row.source, PwmCellSource(cell));
+        EXPECT_EQ(row.number, PwmCellNumber(cell));
+    }
+    BYTE cell[3];
+    ASSERT_TRUE(SetPwmCellConstant(cell, 32767));
+    EXPECT_EQ(0, std::memcmp(cell, "\x03\x27\x67", 3));
+    EXPECT_EQ(0, PwmCellSource(cell));
+    EXPECT_EQ(32767, PwmCellConstant(cell));
+    EXPECT_FALSE(SetPwmCellConstant(cell, 100000));
+}
+
+TEST(CoilRecords, PwmModesStartTheirPairsOnlyAcrossTheFamilies)
+{
+    BYTE r[100] = {0x81, 0x23};
+    for (int i = 2; i < 56; ++i)
+        r[i] = 0x55;
+    SetPwmMode(r, 1);
+    EXPECT_EQ(0x11, r[PWM_MODE_PAIR]);
+    for (int pair = 1; pair <= 8; ++pair) {
+        EXPECT_EQ(1, PwmCellConstant(r + PwmCellOffset(pair, 0))) << pair;
+        EXPECT_EQ(0, PwmCellConstant(r + PwmCellOffset(pair, 1))) << pair;
+    }
+    EXPECT_EQ(0, std::memcmp(r + PWM_INPUT_LOW, "LoLoLo", 6));
+    EXPECT_EQ(1, r[PWM_LAYOUT]);
+    r[PWM_LAYOUT] = 0;
+    r[PWM_MODE_PAIR] = 0x15;
+    r[PwmCellOffset(5, 0)] = 0xB3;
+    SetPwmMode(r, 3);
+    EXPECT_EQ(0x31, r[PWM_MODE_PAIR]) << "pair 1 chosen again";
+    EXPECT_EQ(0xB3, r[PwmCellOffset(5, 0)]) << "between the pulse width modes the pairs stay";
+    EXPECT_EQ(0, r[PWM_LAYOUT]);
+    r[PwmCellOffset(2, 0)] = 0xB3;
+    SetPwmMode(r, 4);
+    EXPECT_EQ(1, PwmCellConstant(r + PwmCellOffset(1, 0)));
+    EXPECT_EQ(0xB3, r[PwmCellOffset(2, 0)]) << "a pulse train starts pair 1 only";
+    EXPECT_EQ(1, r[PWM_LAYOUT]);
+}

@@ -1,7 +1,9 @@
 // The monitor worker against the relay emulator: one cycle fills the status
 // image, the analog values and the values of the visible blocks; a dropped
 // link ends the cycle, is reported once by the exchange, and later cycles
-// read nothing.
+// read nothing; stations switched and deleted on the GUI thread while
+// cycles run are never touched by them (this suite runs under the thread
+// sanitizer too).
 #include "tests/support/RelayLinkFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -25,9 +27,9 @@ public:
     int lost = 0;
 };
 
-DWORD RunOneCycle()
+DWORD RunOneCycle(CProgramBase* station)
 {
-    CMyThread worker;
+    CMyThread worker(station);
     EXPECT_TRUE(worker.CreateThread());
     EXPECT_TRUE(WaitUntil([&] { return worker.GetExitCode() != STILL_ACTIVE; }));
     return worker.GetExitCode();
@@ -91,7 +93,7 @@ TEST_F(MonitorWorker, CycleFillsTheBlockValues)
     controller.SetCounterGate(2, 15);
     controller.SetBlockValue("AS", 3, -31000);
     controller.SetBlockValue("DR", 5, 65535);
-    EXPECT_EQ(0u, RunOneCycle());
+    EXPECT_EQ(0u, RunOneCycle(p.get()));
     EXPECT_FLOAT_EQ(5.12f, p->m_AnalogValues[2]);
     EXPECT_EQ(5120, p->m_ScaledAnalogValues[1]);
     EXPECT_FLOAT_EQ(12.34f, p->m_AqMonitorValues[2]);
@@ -159,7 +161,7 @@ TEST_F(MonitorWorker, CycleReadsEveryStateAreaOfEachLayout)
         p->m_nModelCode = layout.modelCode;
         for (int& slot : p->m_StatusImage)
             slot = 5;
-        ASSERT_EQ(0u, RunOneCycle());
+        ASSERT_EQ(0u, RunOneCycle(p.get()));
         for (const auto& area : layout.areas)
             for (int i = 0; i < area.second; ++i)
                 ASSERT_EQ(PatternState(area.first, i + 1), ReadSlot(*p, StatusRange(area.first), i))
@@ -173,7 +175,7 @@ TEST_F(MonitorWorker, FailedStateReadEndsTheCycleAndChangesNothing)
     controller.SetRunning(true);
     controller.SetOperandState('Q', 2, 1);
     controller.SetFault(RelayFault::ErrorReply);
-    EXPECT_EQ(1u, RunOneCycle());
+    EXPECT_EQ(1u, RunOneCycle(p.get()));
     EXPECT_EQ(0, p->m_StatusImage[STATUS_Q + 1]);
     for (const std::string& letters : controller.RequestLog())
         EXPECT_NE("BRT", letters);
@@ -182,7 +184,7 @@ TEST_F(MonitorWorker, FailedStateReadEndsTheCycleAndChangesNothing)
 TEST_F(MonitorWorker, DroppedLinkEndsTheCycleAndUnlinksTheStation)
 {
     controller.SetFault(RelayFault::DropLink, 1);
-    EXPECT_EQ(1u, RunOneCycle());
+    EXPECT_EQ(1u, RunOneCycle(p.get()));
     EXPECT_EQ(0, p->m_bLinked);
     EXPECT_EQ(1, ui.lost) << "the lost link is reported to the main frame";
     EXPECT_EQ(1, p->m_bLinkLost);
@@ -195,7 +197,7 @@ TEST_F(MonitorWorker, AfterAReportedLossCyclesReadNothing)
 {
     g_bLinkLostPosted = 1;
     const int requests = controller.RequestCount();
-    EXPECT_EQ(0u, RunOneCycle());
+    EXPECT_EQ(0u, RunOneCycle(p.get()));
     EXPECT_EQ(requests, controller.RequestCount());
     EXPECT_FALSE(p->m_serial.IsConnectionOwnedByCurrentThread());
 }
@@ -257,4 +259,68 @@ TEST_F(MonitorWorker, TickSkipsWhileTheWorkerRunsAndEndDeletesIt)
     EXPECT_EQ(first, p->m_pMonitorThread);
     EndMonitorWorker(*p);
     EXPECT_EQ(nullptr, p->m_pMonitorThread);
+}
+
+namespace {
+
+void WaitForCycle(CProgramBase& station)
+{
+    EXPECT_TRUE(WaitUntil([&] {
+        return !station.m_pMonitorThread || station.m_pMonitorThread->GetExitCode() != STILL_ACTIVE;
+    }));
+}
+
+} // namespace
+
+// While the worker reads the monitored station, the GUI thread switches the
+// active station, talks to another station on the same line and deletes
+// stations: the worker keeps to its own station, never writes the active
+// one, and the monitored station goes only after its worker has ended.
+TEST_F(MonitorWorker, StationsSwitchAndGoWhileCyclesRun)
+{
+    emulator.SetBaudPace(19200);
+    controller.SetRunning(true);
+    controller.SetOperandState('Q', 1, 1);
+    auto other = std::make_unique<CLadderProgram>();
+    other->m_serial = p->m_serial;
+    other->m_nKind = STATION_LADDER;
+    other->m_bLinked = 1;
+    other->m_nLinkStation = other->m_nFrameStation = 1;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(StartMonitorCycle(*p));
+        // A switch, and a station added and deleted, while the cycle runs.
+        auto spare = std::make_unique<CLadderProgram>();
+        PublishActiveStation(spare.get());
+        PublishActiveStation(other.get());
+        spare.reset();
+        // The other station's own exchange shares the line with the worker.
+        BYTE frame[RELAY_BUFFER_SIZE] = {};
+        BYTE reply[RELAY_BUFFER_SIZE] = {};
+        other->BuildMR(frame);
+        EXPECT_NE(EXCHANGE_FAILED, other->SendCommand(frame, CMD_MR, reply));
+        WaitForCycle(*p);
+        EXPECT_EQ(0u, p->m_pMonitorThread->GetExitCode());
+        EXPECT_EQ(other.get(), g_pActiveProgram) << "the worker left the switch alone";
+        EXPECT_EQ(1, p->m_StatusImage[STATUS_Q]);
+        EXPECT_EQ(0, other->m_StatusImage[STATUS_Q]);
+    }
+    EndMonitorWorker(*p);
+
+    // The monitored station is deleted: monitoring ends first, then it goes.
+    auto monitored = std::make_unique<CLadderProgram>();
+    monitored->m_serial = p->m_serial;
+    monitored->m_nKind = STATION_LADDER;
+    monitored->m_nSeries = 0;
+    monitored->m_nModelCode = 0x80;
+    monitored->ApplyLayoutLimits();
+    monitored->m_bLinked = monitored->m_bMonitoring = 1;
+    monitored->m_nLinkStation = monitored->m_nFrameStation = 1;
+    ASSERT_TRUE(StartMonitorCycle(*monitored));
+    PublishActiveStation(other.get());
+    EndMonitorWorker(*monitored);
+    EXPECT_EQ(nullptr, monitored->m_pMonitorThread);
+    EXPECT_EQ(1, monitored->m_StatusImage[STATUS_Q]);
+    monitored.reset();
+    EXPECT_EQ(other.get(), g_pActiveProgram);
+    PublishActiveStation(p.get());
 }

@@ -160,10 +160,34 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
                  : DataFor(letters, request);
     // A wrong password is refused in the reply: its first data byte is '1'.
     if (letters == "PA")
-        data = m_password != 0 && data != "ok" ? "1" : "0";
+        data = m_replyData.count(letters) ? (data == "ok" ? "0" : data) : PasswordAnswer(request);
     char idChar = letters == "MR" ? m_brandMarker : char(frame[RELAY_POS_ID]);
     answer.bytes = BuildReply(frame, ReplyEcho(letters), data, replyLength, idChar);
     return ApplyFault(answer, frame);
+}
+
+// '0' for an accepted password, '1' for a refused one. The right password
+// unlocks the controller; an unlocked controller, or one without a
+// password, takes the value as its new password.
+std::string CRelayController::PasswordAnswer(const std::string& request)
+{
+    int value = 0;
+    for (size_t i = 0; i < 4 && i < request.size(); ++i) {
+        const char c = request[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0)
+            return "1";
+        value = value * 16 + digit;
+    }
+    if (m_password == 0 || m_passwordUnlocked) {
+        m_password = value;
+        m_passwordUnlocked = value != 0;
+        return "0";
+    }
+    if (value != m_password)
+        return "1";
+    m_passwordUnlocked = true;
+    return "0";
 }
 
 // The data characters of the reply, and the effect of the request.
@@ -208,10 +232,13 @@ std::string CRelayController::DataFor(const std::string& letters, const std::str
             m_stationId = Decimal(request, 0);
         return "";
     }
-    if (letters == "PA") {
-        char text[8];
-        snprintf(text, sizeof text, "%04X", m_password & 0xFFFF);
-        return request == text ? "ok" : "";
+    if (letters == "WR")
+        return m_moduleCodes;
+    if (letters == "WW") {
+        if (request.size() >= 16)
+            m_moduleCodes = request.substr(0, 16);
+        m_written[letters] = request;
+        return "";
     }
     // A card operation is busy for one progress poll, then done.
     if (letters == "SDW" || letters == "SDR" || letters == "SDC" || letters == "SDU"
@@ -325,7 +352,23 @@ void CRelayController::SetRunning(bool running) { std::lock_guard<std::mutex> l(
 bool CRelayController::IsRunning() const { std::lock_guard<std::mutex> l(m_mutex); return m_running; }
 void CRelayController::SetClock(const RelayControllerClock& clock) { std::lock_guard<std::mutex> l(m_mutex); m_clock = clock; }
 RelayControllerClock CRelayController::Clock() const { std::lock_guard<std::mutex> l(m_mutex); return m_clock; }
-void CRelayController::SetPassword(int password) { std::lock_guard<std::mutex> l(m_mutex); m_password = password; }
+void CRelayController::SetPassword(int password)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_password = password;
+    m_passwordUnlocked = false;
+}
+
+int CRelayController::Password() const { std::lock_guard<std::mutex> l(m_mutex); return m_password; }
+
+void CRelayController::SetModuleCodes(const std::string& first, const std::string& second)
+{
+    auto field = [](const std::string& code) {
+        return code.size() >= 8 ? code.substr(0, 8) : std::string(8 - code.size(), ' ') + code;
+    };
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_moduleCodes = field(first) + field(second);
+}
 void CRelayController::SetFbdSide(bool fbd) { std::lock_guard<std::mutex> l(m_mutex); m_fbdSide = fbd; }
 void CRelayController::SetLongHrReply(bool longReply) { std::lock_guard<std::mutex> l(m_mutex); m_longHrReply = longReply; }
 

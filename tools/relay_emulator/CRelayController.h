@@ -56,7 +56,14 @@ public:
     bool IsRunning() const;
     void SetClock(const RelayControllerClock& clock);
     RelayControllerClock Clock() const;
+    // The 16-bit password (0: none). "PA" with the right value unlocks the
+    // controller; an unlocked one, or one without a password, takes the
+    // value of its next "PA" as the new password.
     void SetPassword(int password);
+    int Password() const;
+    // The two 8-character module codes of "WR" (blank-padded in front;
+    // blanks alone: no code); "WW" replaces both.
+    void SetModuleCodes(const std::string& first, const std::string& second);
 
     // Ladder (false) or FBD (true) side wins where two commands share
     // letters and lengths.
@@ -103,6 +110,7 @@ private:
     typedef RelayCommandLetters Command;
     const Command* FindCommand(const uint8_t* frame, int length) const;
     std::string DataFor(const std::string& letters, const std::string& request);
+    std::string PasswordAnswer(const std::string& request);
     int ReplyIndex(const Command& command, const std::string& request) const;
     int StateReadIndex(char letter, int asked) const;
     // The reads of operand states and live block values, and the letters
@@ -134,6 +142,8 @@ private:
     bool m_running = false;
     RelayControllerClock m_clock;
     int m_password = 0;
+    bool m_passwordUnlocked = false;
+    std::string m_moduleCodes = "   hxfiv        ";
     bool m_fbdSide = false;
     bool m_longHrReply = false;
     RelayFault m_fault = RelayFault::None;
