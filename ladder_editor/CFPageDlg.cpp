@@ -178,7 +178,7 @@ void CFilterPage::ShowCell(int cell)
     const CellIds& ids = kCells[cell];
     const BYTE* c = Cell(cell);
     CString& number = cell == DATA ? m_strDataNumber : m_strSnNumber;
-    const BOOL constant = PackedCellIsConstant(c[0]);
+    const BOOL constant = IsPackedCellConstant(c);
     m_sources[cell].SetCurSel(PackedCellSource(c[0], c[1]));
     CString value = "0000";
     if (constant)
@@ -305,7 +305,7 @@ void CFilterPage::OnChangeValue(int cell)
     CString text;
     GetDlgItemText(kCells[cell].value, text);
     const int value = FourDigits(text);
-    if (value < 0 || !PackedCellIsConstant(c[0]))
+    if (value < 0 || !IsPackedCellConstant(c))
         return;
     if (cell == DATA && m_sources[DATA].GetCurSel() != 0)
         return;

@@ -171,7 +171,7 @@ void CAnalogComparePage::ShowReference()
 {
     const BYTE* r = Record();
     const BYTE c0 = r[CMP_REF], c1 = r[CMP_REF + 1];
-    const BOOL constant = PackedCellIsConstant(c0);
+    const BOOL constant = IsPackedCellConstant(r + CMP_REF);
     m_sources[REF].SetCurSel(PackedCellSource(c0, c1));
     GetDlgItem(IDC_CMP_PRESET)->EnableWindow(constant);
     GetDlgItem(IDC_CMP_REF_NUMBER)->EnableWindow(!constant);
@@ -354,7 +354,7 @@ void CAnalogComparePage::OnChangeOperandValue(int operand)
     GetDlgItemText(kOperands[operand].value, text);
     const CString completed = CompleteHundredths(text);
     if (operand == REF) {
-        if (m_nMode != CMP_MODE_MAXMIN && PackedCellIsConstant(r[CMP_REF])
+        if (m_nMode != CMP_MODE_MAXMIN && IsPackedCellConstant(r + CMP_REF)
             && SetHundredths(r[CMP_REF], r[CMP_REF + 1], completed))
             r[CMP_REF_NUMBER] = 0;
         return;
