@@ -140,7 +140,7 @@ TEST_F(CoilEditorPlacementTest, CoilsOfEveryPageKindSurviveSaveAndLoad)
     EXPECT_EQ(-120, NibbleCellConstant(loaded.BlockRecord(BLOCK_MX, 2) + 11));
     EXPECT_EQ('Q', loaded.BlockRecord(BLOCK_MX, 2)[16]);
     EXPECT_EQ(1500, NibbleCellConstant(loaded.BlockRecord(BLOCK_PI, 15) + 2));
-    EXPECT_EQ(0x20, loaded.BlockRecord(BLOCK_R, 31)[1]);
+    EXPECT_EQ(RTC_MODE_TIME_INTERVAL, RecordMode(loaded.BlockRecord(BLOCK_R, 31)));
     EXPECT_EQ(0x08, loaded.BlockRecord(BLOCK_R, 31)[RTC_ON_HOUR]);
     EXPECT_EQ(500, PwmCellConstant(loaded.BlockRecord(BLOCK_P, 2) + PwmCellOffset(1, 1)));
     EXPECT_EQ(CString("Lamp"), loaded.GetCellTextSymbol("QQ03"));

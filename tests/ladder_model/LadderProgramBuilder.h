@@ -61,10 +61,11 @@ inline void TenLineProgram(CLadderProgram& p)
     SetTimerMode(timer, 1);
     SetTimerTimeBase(timer, 1);
     SetBcdWordValue(timer + TIMER_PRESET, 1234);
-    p.BlockRecord(BLOCK_C, 1)[1] = 0x10;
-    p.BlockRecord(BLOCK_R, 1)[1] = 0x10;
-    p.BlockRecord(BLOCK_R, 1)[2] = 1;
-    p.BlockRecord(BLOCK_R, 1)[3] = 5;
+    p.BlockRecord(BLOCK_C, 1)[COUNTER_MODE_INPUT] = 0x10;
+    BYTE* clock = p.BlockRecord(BLOCK_R, 1);
+    SetRtcMode(clock, RTC_MODE_DAY_INTERVAL);
+    clock[RTC_ON_WEEKDAY] = 1;
+    clock[RTC_OFF_WEEKDAY] = 5;
     p.MarkUsedBlocks();
     p.RecountUsedOperands();
 }

@@ -3,6 +3,7 @@
 // operand notation helpers.
 #include "tests/ladder_model/LadderFixture.h"
 
+#include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
 
 #include <gtest/gtest.h>
@@ -65,13 +66,13 @@ TEST_F(LadderProgramTablesTest, ComparatorDefaultsFollowTheModel)
         CLadderProgram p;
         p.m_nModelCopy = char(code);
         p.ResetBlockParameters();
-        EXPECT_EQ(5, p.BlockRecord(BLOCK_G, 1)[4]) << code;
-        EXPECT_EQ(6, p.BlockRecord(BLOCK_G, 31)[5]) << code;
+        EXPECT_EQ(5, p.BlockRecord(BLOCK_G, 1)[CMP_AX_LOW]) << code;
+        EXPECT_EQ(6, p.BlockRecord(BLOCK_G, 31)[CMP_AY_LOW]) << code;
     }
     CLadderProgram other;
     other.m_nModelCopy = 12;
     other.ResetBlockParameters();
-    EXPECT_EQ(1, other.BlockRecord(BLOCK_G, 1)[4]);
+    EXPECT_EQ(1, other.BlockRecord(BLOCK_G, 1)[CMP_AX_LOW]);
 }
 
 TEST_F(LadderProgramTablesTest, LayoutLimitsBySeriesAndContacts)
@@ -109,20 +110,20 @@ TEST_F(LadderProgramTablesTest, LinkCoilsTakeTheWStartOfTheStation)
     CLadderProgram p;
     p.m_nModelCode = 0x20 | 0x80;
     p.m_nStationId = 10;
-    p.BlockRecord(BLOCK_L, 2)[1] = 0x12; // receive
+    p.BlockRecord(BLOCK_L, 2)[LINK_MODE_COUNT] = 0x10 | LINK_MODE_RECEIVE;
     p.UpdateLinkCoils();
-    EXPECT_EQ(0x17, p.BlockRecord(BLOCK_L, 1)[4]);
-    EXPECT_EQ(0x01, p.BlockRecord(BLOCK_L, 2)[4]);
-    EXPECT_EQ(0x17, p.BlockRecord(BLOCK_L, 8)[4]);
-    EXPECT_EQ(0x01, p.BlockRecord(BLOCK_L, 9)[4]);
+    EXPECT_EQ(0x17, p.BlockRecord(BLOCK_L, 1)[LINK_WORD]);
+    EXPECT_EQ(0x01, p.BlockRecord(BLOCK_L, 2)[LINK_WORD]);
+    EXPECT_EQ(0x17, p.BlockRecord(BLOCK_L, 8)[LINK_WORD]);
+    EXPECT_EQ(0x01, p.BlockRecord(BLOCK_L, 9)[LINK_WORD]);
     p.m_nStationId = 7;
     p.UpdateLinkCoils();
-    EXPECT_EQ(0x57, p.BlockRecord(BLOCK_L, 1)[4]);
+    EXPECT_EQ(0x57, p.BlockRecord(BLOCK_L, 1)[LINK_WORD]);
     CLadderProgram plain;
     plain.m_nModelCode = 0x80;
     plain.m_nStationId = 10;
     plain.UpdateLinkCoils();
-    EXPECT_EQ(0x01, plain.BlockRecord(BLOCK_L, 1)[4]);
+    EXPECT_EQ(0x01, plain.BlockRecord(BLOCK_L, 1)[LINK_WORD]);
 }
 
 TEST_F(LadderProgramTablesTest, UndoRingTransitions)

@@ -4,6 +4,7 @@
 // headers, bodies cut short, headers that disagree with the series).
 #include "tests/ladder_model/LadderFixture.h"
 #include "tests/link_model/ModelTestFiles.h"
+#include "ladder/CoilRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -193,11 +194,11 @@ TEST_F(LadderStationFileTest, BodyEndingAfterTheFixedPartKeepsTheStationsValues)
     CLadderProgram b;
     b.m_nMenuLanguage = 7;
     b.m_nSysSetting5 = 99;
-    b.BlockRecord(BLOCK_MU, 1)[1] = 0x55;
+    b.BlockRecord(BLOCK_MU, 1)[MU_FUNCTION_LINK] = 0x55;
     ASSERT_EQ(LADDER_LOAD_OK, LoadBytes(b, bytes.substr(0, bytes.size() - tail)));
     EXPECT_EQ(7, b.m_nMenuLanguage);
     EXPECT_EQ(99, b.m_nSysSetting5);
-    EXPECT_EQ(0x55, b.BlockRecord(BLOCK_MU, 1)[1]);
+    EXPECT_EQ(0x55, b.BlockRecord(BLOCK_MU, 1)[MU_FUNCTION_LINK]);
     EXPECT_FALSE(b.IsSeries3()); // from the header
 }
 

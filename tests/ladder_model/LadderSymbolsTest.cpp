@@ -2,6 +2,7 @@
 // empty-row test, the used-operand legends and free cells, the used-block
 // tables and the purge of HMI/Text fields whose blocks are gone.
 #include "tests/ladder_model/LadderFixture.h"
+#include "ladder/CoilRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -177,9 +178,9 @@ TEST_F(LadderSymbolsTest, PurgeBlanksFieldsOfRemovedOrChangedBlocks)
     PutCoil(p, 1, " C02");
     PutCoil(p, 2, " C03");
     PutCoil(p, 3, " G01");
-    p.BlockRecord(BLOCK_C, 2)[1] = 0x81; // mode 8
-    p.BlockRecord(BLOCK_C, 3)[1] = 0x31; // mode 3
-    p.BlockRecord(BLOCK_G, 1)[1] = 0x41; // mode 4
+    p.BlockRecord(BLOCK_C, 2)[COUNTER_MODE_INPUT] = 0x81; // mode 8, input I1
+    p.BlockRecord(BLOCK_C, 3)[COUNTER_MODE_INPUT] = 0x31;
+    p.BlockRecord(BLOCK_G, 1)[CMP_MODE_BASE] = 0x41;
     PutRow(p, 1, 0, "\xF0T05 1");
     PutRow(p, 1, 1, "\xF0R02 1");
     PutRow(p, 1, 2, "\xF0R01 1");
