@@ -295,15 +295,7 @@ void CARPage::OnSelchangeInput(int input)
     const int shown = r[0] == 'L' ? 0 : OperandSelectorCode(r[0], Series3());
     if (index < 0 || index == shown)
         return;
-    if (index == 0) {
-        r[0] = 'L';
-        r[1] = 'o';
-    } else {
-        CString item;
-        combo->GetLBText(index, item);
-        r[0] = BYTE(item.IsEmpty() ? ' ' : item[0]);
-        r[1] = 1;
-    }
+    StoreInputLetter(in.combo, r);
     SelectNumber(m_nNumber);
     combo->SetFocus();
 }
