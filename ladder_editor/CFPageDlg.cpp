@@ -87,10 +87,7 @@ std::vector<int> CFilterPage::LockedControls() const
 
 void CFilterPage::SelectNumber(int n)
 {
-    const BOOL filling = m_bFilling;
-    m_bFilling = TRUE;
-    CInstructionPage::SelectNumber(n);
-    m_bFilling = filling;
+    SelectNumberQuietly(n);
     InvalidateRect(&m_rcPicture);
 }
 

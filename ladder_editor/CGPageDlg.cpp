@@ -88,10 +88,7 @@ std::vector<int> CAnalogComparePage::LockedControls() const
 // with the filling flag set.
 void CAnalogComparePage::SelectNumber(int n)
 {
-    const BOOL filling = m_bFilling;
-    m_bFilling = TRUE;
-    CInstructionPage::SelectNumber(n);
-    m_bFilling = filling;
+    SelectNumberQuietly(n);
     InvalidateRect(&m_rcPicture);
 }
 
