@@ -6,9 +6,10 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
 #include "ladder_editor/COperandTypeCombo.h"
+#include "link/AppGlobals.h"
+#include "link/OperandKind.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
-#include "link/OperandKind.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
 #include "resource.h"
@@ -148,6 +149,8 @@ protected:
         ASSERT_TRUE(AfxInitToolkit());
         Station(0, 0x84);
     }
+    // A test that retitles the pages through the brand word leaves it as found.
+    void TearDown() override { OverrideBrandWord(nullptr); }
     // A fresh station; without a model it keeps the program's own.
     void Station(int series, int model = -1)
     {

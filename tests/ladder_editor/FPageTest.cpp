@@ -22,7 +22,6 @@ namespace {
 class FPageTest : public CoilPageTest {
 protected:
     FPageTest() : CoilPageTest(OPKIND_F) {}
-    void TearDown() override { OverrideBrandWord(nullptr); }
 
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_F, number); }
 };

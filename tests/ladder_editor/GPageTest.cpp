@@ -19,7 +19,6 @@ namespace {
 class GPageTest : public CoilPageTest {
 protected:
     GPageTest() : CoilPageTest(OPKIND_G) {}
-    void TearDown() override { OverrideBrandWord(nullptr); }
 
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_G, number); }
 };

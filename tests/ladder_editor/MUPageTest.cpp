@@ -26,7 +26,6 @@ protected:
         CoilPageTest::SetUp();
         Station(0, MODEL_WITH_LINK_PORT);
     }
-    void TearDown() override { OverrideBrandWord(nullptr); }
 
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_MU, number); }
 };
