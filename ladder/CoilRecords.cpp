@@ -34,23 +34,12 @@ void SetTimerTimeBase(BYTE* record, int base)
 
 int BcdWordValue(const BYTE* bytes)
 {
-    int value = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int digit = (bytes[i / 2] >> (i % 2 ? 0 : 4)) & 0x0F;
-        if (digit > 9)
-            return -1;
-        value = value * 10 + digit;
-    }
-    return value;
+    return PackedCellDigits(bytes, 4);
 }
 
 BOOL SetBcdWordValue(BYTE* bytes, int value)
 {
-    if (value < 0 || value > 9999)
-        return FALSE;
-    bytes[0] = BYTE(((value / 1000) << 4) | (value / 100 % 10));
-    bytes[1] = BYTE(((value / 10 % 10) << 4) | (value % 10));
-    return TRUE;
+    return SetPackedCellDigits(bytes, 4, value);
 }
 
 int ContactNumberLimit(int letter, BOOL narrowModel)
@@ -270,7 +259,7 @@ BOOL SetMuSlaveId(BYTE* record, int value)
 
 BOOL IsPackedCellConstant(const BYTE* cell)
 {
-    return PackedCellIsConstant(cell[0]);
+    return cell[0] < PRESET_BLOCK_SOURCE;
 }
 
 int PackedCellSource(const BYTE* cell, int& number)
@@ -325,7 +314,7 @@ BOOL SetPackedCellDigits(BYTE* cell, int digits, int value)
     if (value < 0 || value >= limit)
         return FALSE;
     for (int i = digits / 2 - 1; i >= 0; --i, value /= 100)
-        cell[i] = BYTE(((value / 10 % 10) << 4) | (value % 10));
+        cell[i] = BcdByte(value % 100);
     return TRUE;
 }
 
@@ -505,8 +494,7 @@ void SetPwmMode(BYTE* record, int mode)
 
 int PwmCellConstant(const BYTE* cell)
 {
-    return (cell[0] & 0x0F) * 10000 + (cell[1] >> 4) * 1000 + (cell[1] & 0x0F) * 100 + (cell[2] >> 4) * 10
-           + (cell[2] & 0x0F);
+    return (cell[0] & 0x0F) * 10000 + BcdToInt(cell[1]) * 100 + BcdToInt(cell[2]);
 }
 
 BOOL SetPwmCellConstant(BYTE* cell, int value)
@@ -514,8 +502,8 @@ BOOL SetPwmCellConstant(BYTE* cell, int value)
     if (value < 0 || value > 99999)
         return FALSE;
     cell[0] = BYTE(value / 10000);
-    cell[1] = BYTE(((value / 1000 % 10) << 4) | (value / 100 % 10));
-    cell[2] = BYTE(((value / 10 % 10) << 4) | (value % 10));
+    cell[1] = BcdByte(value / 100 % 100);
+    cell[2] = BcdByte(value % 100);
     return TRUE;
 }
 

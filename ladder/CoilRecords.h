@@ -91,17 +91,6 @@ enum : int { LOG_PRESET = 2 };
 // A ramp's live Gain (mode 1: hundredths, "00.00") or Ta (mode 2: tenths,
 // "0000.0"), its fraction cut to those places, never rounded.
 CString RampFactorText(double value, int mode);
-// The packed parameter cell (timer presets, F cells, the G reference): c0
-// below 0xA0 a BCD constant; c0 = 0xA0 a long reference (c1 the source code,
-// c2 the number); otherwise a short reference, c0's high nibble the source
-// (A V T C, E and F for T and C 10-1F) and its low nibble the number.
-// Sources are OperandSourceNames indexes: 1-4 V A T C short, 5-15 long.
-inline BOOL PackedCellIsConstant(BYTE c0) { return c0 < PRESET_BLOCK_SOURCE; }
-int PackedCellSource(BYTE c0, BYTE c1);
-int PackedCellNumber(BYTE c0, BYTE c2);
-// A reference to number n of a source; c2 untouched for a short one.
-void SetPackedCellReference(BYTE& c0, BYTE& c1, BYTE& c2, int source, int number);
-
 // Field offsets inside an analog comparator (G) record.
 enum : int {
     CMP_MODE_BASE = 1,   // high nibble the mode 0-10, low nibble the base 0-3
@@ -149,16 +138,21 @@ BOOL SetMuAddressConstant(BYTE* record, int value);
 int MuSlaveId(const BYTE* record);
 // 0-0x7F; FALSE (nothing written) outside.
 BOOL SetMuSlaveId(BYTE* record, int value);
-// The packed parameter cell (counter preset and interval, F and G cells): a
-// BCD constant (first byte up to 0x9F), a short reference V n 0xD0 + n,
-// A n 0xA0 + n, T n 0xB0 + n / 0xE0 + n - 16, C n 0xC0 + n / 0xF0 + n - 16,
-// or a long reference 0xA0, kind (source - 4), number. Sources are the
-// indexes of OperandSourceNames, 0 the constant.
+// The packed parameter cell (timer and counter presets, the interval, F and
+// G cells): a BCD constant (first byte up to 0x9F), a short reference V n
+// 0xD0 + n, A n 0xA0 + n, T n 0xB0 + n / 0xE0 + n - 16, C n 0xC0 + n /
+// 0xF0 + n - 16, or a long reference 0xA0, kind (source - 4), number.
+// Sources are the indexes of OperandSourceNames, 0 the constant.
 BOOL IsPackedCellConstant(const BYTE* cell);
 // The source of a cell (0 for a constant) and its operand number.
 int PackedCellSource(const BYTE* cell, int& number);
 // A reference of a source (1..15) and number; the constant 0 for source 0.
 void SetPackedCellReference(BYTE* cell, int source, int number);
+// The same for a cell whose bytes lie apart (the G reference keeps c2 away
+// from c0, c1); a short reference leaves c2 untouched.
+int PackedCellSource(BYTE c0, BYTE c1);
+int PackedCellNumber(BYTE c0, BYTE c2);
+void SetPackedCellReference(BYTE& c0, BYTE& c1, BYTE& c2, int source, int number);
 // The BCD digits of a constant cell, `digits` of them (even) from the first
 // byte's high nibble: 123456 for 12 34 56; -1 when a nibble is no digit.
 int PackedCellDigits(const BYTE* cell, int digits);

@@ -6,6 +6,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "ladder_editor/PageFields.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -71,14 +72,6 @@ CString Five(int value)
     CString text;
     text.Format("%.5d", value);
     return text.GetLength() == 5 ? " " + text : text;
-}
-
-// Hundredths as the gain field shows them: 0100 reads 01.00.
-CString GainText(int value)
-{
-    CString text;
-    text.Format("%.2d.%.2d", value / 100, value % 100);
-    return text;
 }
 
 // Tenths as the Ta field shows them: 100 reads 0010.0.
@@ -209,7 +202,7 @@ void CARPage::ShowFactor(int mode)
     const BYTE* cell = Record() + kRows[FACTOR_ROW].offset;
     const BOOL constant = NibbleCellSource(cell) == 0;
     const int value = constant ? NibbleCellConstant(cell) : 0;
-    m_rows.SetText(IDC_AR_GAIN, GainText(mode == 1 && constant && value >= 0 ? value : 0));
+    m_rows.SetText(IDC_AR_GAIN, HundredthsValueText(mode == 1 && constant && value >= 0 ? value : 0));
     m_rows.SetText(IDC_AR_TA, TaText(mode == 2 && constant && value >= 0 ? value : 0));
     GetDlgItem(IDC_AR_GAIN)->ShowWindow(constant && mode == 1 ? SW_SHOW : SW_HIDE);
     GetDlgItem(IDC_AR_TA)->ShowWindow(constant && mode == 2 ? SW_SHOW : SW_HIDE);
@@ -302,15 +295,7 @@ void CARPage::OnSelchangeInput(int input)
     const int shown = r[0] == 'L' ? 0 : OperandSelectorCode(r[0], Series3());
     if (index < 0 || index == shown)
         return;
-    if (index == 0) {
-        r[0] = 'L';
-        r[1] = 'o';
-    } else {
-        CString item;
-        combo->GetLBText(index, item);
-        r[0] = BYTE(item.IsEmpty() ? ' ' : item[0]);
-        r[1] = 1;
-    }
+    StoreInputLetter(in.combo, r);
     SelectNumber(m_nNumber);
     combo->SetFocus();
 }
@@ -343,11 +328,11 @@ void CARPage::OnChangeGain()
     else
         digits = digits.GetLength() == 1 ? "0" + digits + "00" : digits.GetLength() == 2 ? digits + "00" : digits;
     const int value = atoi(digits);
-    const CString before = GainText(NibbleCellConstant(cell));
+    const CString before = HundredthsValueText(NibbleCellConstant(cell));
     const BOOL firstDigitTyped = text.GetLength() == before.GetLength() && text.Mid(1) == before.Mid(1);
     if (value > MAX_GAIN && value < 2000 && firstDigitTyped) {
         SetNibbleCellConstant(cell, MAX_GAIN);
-        m_rows.SetText(IDC_AR_GAIN, GainText(MAX_GAIN));
+        m_rows.SetText(IDC_AR_GAIN, HundredthsValueText(MAX_GAIN));
     } else if (value > MAX_GAIN || value < 0) {
         m_rows.SetText(IDC_AR_GAIN, before);
     } else {

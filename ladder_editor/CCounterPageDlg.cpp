@@ -8,6 +8,7 @@
 #include "ladder/OperandNames.h"
 #include "ladder_editor/CounterModePicture.h"
 #include "ladder_editor/OperandNumberEntry.h"
+#include "ladder_editor/PageFields.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "platform/CDC.h"
@@ -18,7 +19,6 @@ namespace {
 
 const int COUNTERS = 0x1F;
 const int DR_SOURCE = 7;
-const int HX4_SOURCE_COUNT = 13;  // the HX4 lists end at AR
 
 // The controls of each cell, by ECounterCell; the combo's ordinal is the
 // cell's index + 1 (interval 1, preset 2, Off preset 3).
@@ -61,15 +61,7 @@ int IntervalDigits(CString text)
             text += "0";
         text = text.Left(dot) + text.Mid(dot + 1);
     }
-    if (text.GetLength() > 4)
-        return -1;
-    int value = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return -1;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
+    return DecimalDigits(text, 4);
 }
 
 } // namespace
@@ -119,13 +111,8 @@ BOOL CCounterPage::OnInitDialog()
     m_offPreset.SetMask("######");
     m_interval.SetMask("##.##");
     SetDlgItemText(IDC_PAGE_RANGE, "(01-1F)");
-    const int sources = Series3() ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT;
-    for (int cell = 0; cell < 3; ++cell) {
-        COperandTypeCombo& combo = SourceCombo(cell);
-        combo.ResetContent();
-        for (int i = 0; i < sources; ++i)
-            combo.AddString(OperandSourceNames[i]);
-    }
+    for (int cell = 0; cell < 3; ++cell)
+        FillOperandSources(SourceCombo(cell), Series3());
     for (int id : {IDC_C_DIRECTION, IDC_C_RESET}) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
         combo->ResetContent();

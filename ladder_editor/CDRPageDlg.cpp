@@ -8,6 +8,7 @@
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
 #include "ladder_editor/OperandNumberEntry.h"
+#include "ladder_editor/PageFields.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -17,7 +18,6 @@ namespace {
 
 const int REGISTERS = 0xF0;
 const int DR_SOURCE = 7;
-const int HX4_SOURCE_COUNT = 13;  // the HX4 lists end at AR
 const int kOrdinal = 1;
 
 // The special registers: first and last index, the text, and the index that
@@ -90,10 +90,7 @@ BOOL CDRPage::OnInitDialog()
     m_source.m_nOrdinal = kOrdinal;
     m_hex.SetMask("####");
     SetDlgItemText(IDC_PAGE_RANGE, "(01~F0)");
-    const int sources = m_pProgram && m_pProgram->IsSeries3() ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT;
-    m_source.ResetContent();
-    for (int i = 0; i < sources; ++i)
-        m_source.AddString(OperandSourceNames[i]);
+    FillOperandSources(m_source, m_pProgram && m_pProgram->IsSeries3());
     auto* modes = static_cast<CComboBox*>(GetDlgItem(IDC_DR_MODE));
     modes->ResetContent();
     for (int m = 0; m <= 5; ++m)

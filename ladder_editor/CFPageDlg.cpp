@@ -6,6 +6,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
+#include "ladder_editor/PageFields.h"
 #include "ladder_editor/SourceNumberField.h"
 #include "link/AppGlobals.h"
 #include "link/OperandKind.h"
@@ -14,9 +15,6 @@
 #include "resource.h"
 
 namespace {
-
-const int HX4_SOURCE_COUNT = 13;  // the HX4 lists end at AR
-const int PICTURE_WIDTH = 302, PICTURE_HEIGHT = 115;
 
 struct CellIds { int offset, source, number, value; };
 const CellIds kCells[2] = {
@@ -30,15 +28,7 @@ const UINT kModeTexts[5] = {IDS_TIMER_MODE0, IDS_FLT_MODE1, IDS_FLT_MODE2, IDS_F
 int FourDigits(CString text)
 {
     text.Remove('.');
-    if (text.GetLength() > 4)
-        return -1;
-    int value = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return -1;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
+    return DecimalDigits(text, 4);
 }
 
 } // namespace
@@ -66,12 +56,9 @@ void CFilterPage::DoDataExchange(CDataExchange* pDX)
 BOOL CFilterPage::OnInitDialog()
 {
     CInstructionPage::OnInitDialog();
-    const int sources = m_pProgram && m_pProgram->IsSeries3() ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT;
     for (int k = 0; k < 2; ++k) {
         m_sources[k].m_nOrdinal = k + 1;
-        m_sources[k].ResetContent();
-        for (int i = 0; i < sources; ++i)
-            m_sources[k].AddString(OperandSourceNames[i]);
+        FillOperandSources(m_sources[k], m_pProgram && m_pProgram->IsSeries3());
         m_values[k].SetMask("####");
     }
     auto fill = [this](int id, std::initializer_list<const char*> items) {
@@ -85,11 +72,7 @@ BOOL CFilterPage::OnInitDialog()
     for (int i = 0; i < 3; ++i)
         times[i].LoadString(IDS_FLT_SAMPLES1 + i);
     fill(IDC_FLT_SAMPLING, {times[0], times[1], times[2]});
-    CRect placeholder;
-    GetDlgItem(IDC_FLT_PICTURE)->GetWindowRect(&placeholder);
-    ScreenToClient(&placeholder);
-    m_rcPicture = CRect(placeholder.left, placeholder.top, placeholder.left + PICTURE_WIDTH,
-                        placeholder.top + PICTURE_HEIGHT);
+    m_rcPicture = AnalogPictureArea(*this, IDC_FLT_PICTURE);
     SetDlgItemText(IDC_PAGE_RANGE, "(01-1F)");
     return TRUE;
 }
@@ -104,10 +87,7 @@ std::vector<int> CFilterPage::LockedControls() const
 
 void CFilterPage::SelectNumber(int n)
 {
-    const BOOL filling = m_bFilling;
-    m_bFilling = TRUE;
-    CInstructionPage::SelectNumber(n);
-    m_bFilling = filling;
+    SelectNumberQuietly(n);
     InvalidateRect(&m_rcPicture);
 }
 
@@ -178,7 +158,7 @@ void CFilterPage::ShowCell(int cell)
     const CellIds& ids = kCells[cell];
     const BYTE* c = Cell(cell);
     CString& number = cell == DATA ? m_strDataNumber : m_strSnNumber;
-    const BOOL constant = PackedCellIsConstant(c[0]);
+    const BOOL constant = IsPackedCellConstant(c);
     m_sources[cell].SetCurSel(PackedCellSource(c[0], c[1]));
     CString value = "0000";
     if (constant)
@@ -305,7 +285,7 @@ void CFilterPage::OnChangeValue(int cell)
     CString text;
     GetDlgItemText(kCells[cell].value, text);
     const int value = FourDigits(text);
-    if (value < 0 || !PackedCellIsConstant(c[0]))
+    if (value < 0 || !IsPackedCellConstant(c))
         return;
     if (cell == DATA && m_sources[DATA].GetCurSel() != 0)
         return;

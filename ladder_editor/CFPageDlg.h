@@ -49,5 +49,4 @@ private:
 
     COperandTypeCombo m_sources[2];
     CDecimalMaskEdit m_values[2];
-    BOOL m_bFilling = FALSE;
 };

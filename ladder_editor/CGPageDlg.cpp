@@ -6,6 +6,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
+#include "ladder_editor/PageFields.h"
 #include "ladder_editor/SourceNumberField.h"
 #include "link/AppGlobals.h"
 #include "link/OperandKind.h"
@@ -15,9 +16,6 @@
 #include "resource.h"
 
 namespace {
-
-const int HX4_SOURCE_COUNT = 13;  // the HX4 lists end at AR
-const int PICTURE_WIDTH = 302, PICTURE_HEIGHT = 115;
 
 struct OperandIds { int source, number, value, current; };
 const OperandIds kOperands[3] = {
@@ -31,13 +29,6 @@ const int kLow[2] = {CMP_AX_LOW, CMP_AY_LOW};
 const int kMaxMinRadios[3] = {IDC_CMP_MAX, IDC_CMP_MIN, IDC_CMP_CURRENT};
 const UINT kModeTexts[11] = {IDS_CMP_MODE0, IDS_CMP_MODE1, IDS_CMP_MODE2, IDS_CMP_MODE3, IDS_CMP_MODE4, IDS_CMP_MODE5,
                              IDS_CMP_MODE6, IDS_CMP_MODE7, IDS_CMP_MODE8, IDS_CMP_MODE9, IDS_CMP_MODE10};
-
-CString Hundredths(int value)
-{
-    CString text;
-    text.Format("%.2d.%.2d", value / 100, value % 100);
-    return text;
-}
 
 } // namespace
 
@@ -68,19 +59,12 @@ void CAnalogComparePage::DoDataExchange(CDataExchange* pDX)
 BOOL CAnalogComparePage::OnInitDialog()
 {
     CInstructionPage::OnInitDialog();
-    const int sources = Series3() ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT;
     for (int k = 0; k < 3; ++k) {
         m_sources[k].m_nOrdinal = k + 1;
-        m_sources[k].ResetContent();
-        for (int i = 0; i < sources; ++i)
-            m_sources[k].AddString(OperandSourceNames[i]);
+        FillOperandSources(m_sources[k], Series3());
         m_values[k].SetMask("##.##");
     }
-    CRect placeholder;
-    GetDlgItem(IDC_CMP_PICTURE)->GetWindowRect(&placeholder);
-    ScreenToClient(&placeholder);
-    m_rcPicture = CRect(placeholder.left, placeholder.top, placeholder.left + PICTURE_WIDTH,
-                        placeholder.top + PICTURE_HEIGHT);
+    m_rcPicture = AnalogPictureArea(*this, IDC_CMP_PICTURE);
     SetDlgItemText(IDC_PAGE_RANGE, "(01-1F)");
     auto* modes = static_cast<CComboBox*>(GetDlgItem(IDC_CMP_MODE));
     modes->ResetContent();
@@ -104,10 +88,7 @@ std::vector<int> CAnalogComparePage::LockedControls() const
 // with the filling flag set.
 void CAnalogComparePage::SelectNumber(int n)
 {
-    const BOOL filling = m_bFilling;
-    m_bFilling = TRUE;
-    CInstructionPage::SelectNumber(n);
-    m_bFilling = filling;
+    SelectNumberQuietly(n);
     InvalidateRect(&m_rcPicture);
 }
 
@@ -171,7 +152,7 @@ void CAnalogComparePage::ShowReference()
 {
     const BYTE* r = Record();
     const BYTE c0 = r[CMP_REF], c1 = r[CMP_REF + 1];
-    const BOOL constant = PackedCellIsConstant(c0);
+    const BOOL constant = IsPackedCellConstant(r + CMP_REF);
     m_sources[REF].SetCurSel(PackedCellSource(c0, c1));
     GetDlgItem(IDC_CMP_PRESET)->EnableWindow(constant);
     GetDlgItem(IDC_CMP_REF_NUMBER)->EnableWindow(!constant);
@@ -246,10 +227,10 @@ void CAnalogComparePage::ShowLiveValues()
     m_strAyCurrent.Empty();
     if (IsStationRunning() && m_nNumber >= 0 && m_nNumber < SIM_COMPARE_COUNT) {
         const SimCompareState& live = m_pProgram->m_SimCompares[m_nNumber];
-        m_strAxCurrent = Hundredths(live.a);
+        m_strAxCurrent = HundredthsValueText(live.a);
         if (m_nMode < 4)
-            m_strAyCurrent = Hundredths(live.b);
-        m_strPreset = Hundredths(live.c);
+            m_strAyCurrent = HundredthsValueText(live.b);
+        m_strPreset = HundredthsValueText(live.c);
         m_values[REF].SetText(m_strPreset);
     }
     SetDlgItemText(IDC_CMP_AX_CURRENT, m_strAxCurrent);
@@ -354,7 +335,7 @@ void CAnalogComparePage::OnChangeOperandValue(int operand)
     GetDlgItemText(kOperands[operand].value, text);
     const CString completed = CompleteHundredths(text);
     if (operand == REF) {
-        if (m_nMode != CMP_MODE_MAXMIN && PackedCellIsConstant(r[CMP_REF])
+        if (m_nMode != CMP_MODE_MAXMIN && IsPackedCellConstant(r + CMP_REF)
             && SetHundredths(r[CMP_REF], r[CMP_REF + 1], completed))
             r[CMP_REF_NUMBER] = 0;
         return;

@@ -57,5 +57,4 @@ private:
 
     COperandTypeCombo m_sources[3];
     CDecimalMaskEdit m_values[3];
-    BOOL m_bFilling = FALSE;
 };

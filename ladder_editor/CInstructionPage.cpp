@@ -187,6 +187,14 @@ char LetterOfItemText(const CString& text)
     return text.IsEmpty() || text == " " ? ' ' : text[0];
 }
 
+void CInstructionPage::SelectNumberQuietly(int n)
+{
+    const BOOL filling = m_bFilling;
+    m_bFilling = TRUE;
+    CInstructionPage::SelectNumber(n);
+    m_bFilling = filling;
+}
+
 void CInstructionPage::PutBack(int id, const CString& text)
 {
     const BOOL filling = m_bFilling;

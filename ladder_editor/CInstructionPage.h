@@ -97,6 +97,9 @@ protected:
     // Writes a control's text without its change handler taking it as typed
     // (the handlers return at once while m_bFilling is set).
     void PutBack(int id, const CString& text);
+    // Shows number n as SelectNumber does, with m_bFilling set throughout:
+    // what the page writes into its own fields is then no input.
+    void SelectNumberQuietly(int n);
     BOOL m_bFilling = FALSE;
     // Stores the contact letter chosen in the input combo `id` into an
     // input field (letter, number): "Low" as 'L', 'o', a letter with number 1.

@@ -135,19 +135,9 @@ void CMXPage::OnSelchangeSelectInput(UINT id)
 {
     const int input = InputOf(id, kSelectCombos);
     BYTE* r = Record() + MX_SELECT + 2 * input;
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(int(id)));
-    const int index = combo->GetCurSel();
-    if (index <= 0) {
-        r[0] = 'L';
-        r[1] = 'o';
-    } else {
-        CString item;
-        combo->GetLBText(index, item);
-        r[0] = BYTE(item.IsEmpty() ? ' ' : item[0]);
-        r[1] = 1;
-    }
+    StoreInputLetter(int(id), r);
     SelectNumber(m_nNumber);
-    combo->SetFocus();
+    GetDlgItem(int(id))->SetFocus();
 }
 
 void CMXPage::OnChangeSelectInputNumber(UINT id)

@@ -7,6 +7,7 @@
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
 #include "ladder_editor/ModePictures.h"
+#include "ladder_editor/PageFields.h"
 #include "link/AppGlobals.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
@@ -31,7 +32,6 @@ const PwmInput kInputs[3] = {
     {IDC_PWM_INPUT_LOW, IDC_PWM_INPUT_LOW_NUMBER, PWM_INPUT_LOW},
 };
 
-const int HX4_SOURCE_COUNT = 13;  // the HX4 lists end at AR
 const int SOURCE_A = 2;
 const int SOURCE_DR = 7;
 const int PULSE_TRAIN_FREQUENCY_LIMIT = 1000;  // PF of mode 2, in Hz
@@ -96,9 +96,7 @@ BOOL CPWMPage::OnInitDialog()
     const BOOL three = m_pProgram && m_pProgram->IsSeries3();
     for (int column = 0; column < 2; ++column) {
         m_sources[column].m_nOrdinal = column + 1;
-        m_sources[column].ResetContent();
-        for (int i = 0; i < (three ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT); ++i)
-            m_sources[column].AddString(OperandSourceNames[i]);
+        FillOperandSources(m_sources[column], three);
     }
     for (const PwmInput& input : kInputs) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(input.combo));

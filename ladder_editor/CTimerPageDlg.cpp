@@ -8,6 +8,7 @@
 #include "ladder/LadderBoxes.h"
 #include "ladder/OperandNames.h"
 #include "ladder_editor/ModePictures.h"
+#include "ladder_editor/PageFields.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const int LAST_TIMER = 30;  // T1F: it has no next timer to pair with
-const int HX4_SOURCE_COUNT = 13;  // the HX4 lists end at AR
 
 struct TimerColumn { int base, preset, source, number, current, unitPreset, unitCurrent; };
 const TimerColumn kColumns[2] = {
@@ -113,12 +113,9 @@ void CTimerPage::DoDataExchange(CDataExchange* pDX)
 BOOL CTimerPage::OnInitDialog()
 {
     CCoilPage::OnInitDialog();
-    const int sources = Series3() ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT;
     for (int column = 0; column < 2; ++column) {
         m_sources[column].m_nOrdinal = column + 1;
-        m_sources[column].ResetContent();
-        for (int i = 0; i < sources; ++i)
-            m_sources[column].AddString(OperandSourceNames[i]);
+        FillOperandSources(m_sources[column], Series3());
     }
     for (const TimerColumn& column : kColumns) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(column.base));

@@ -6,6 +6,7 @@
 
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
+#include "ladder_editor/PageFields.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
 #include "platform/CDialog.h"
@@ -14,7 +15,6 @@
 namespace {
 
 enum : int { SOURCE_A = 2, SOURCE_AT = 5, SOURCE_AQ = 6, SOURCE_DR = 7 };
-const int HX4_SOURCE_COUNT = 13;  // the HX4 lists end at AR
 
 // The data registers that hold the other readings of the analog values:
 // 12-bit inputs E8-EF, input currents E4-E7 (A05-A08), Fahrenheit
@@ -82,12 +82,9 @@ void COperandRows::Bind(CDataExchange* pDX)
 
 void COperandRows::Init(BOOL series3)
 {
-    const int sources = series3 ? OPERAND_SOURCE_NAME_COUNT : HX4_SOURCE_COUNT;
     for (int r = 0; r < m_count; ++r) {
         m_combos[r].m_nOrdinal = r + 1;
-        m_combos[r].ResetContent();
-        for (int i = 0; i < sources; ++i)
-            m_combos[r].AddString(OperandSourceNames[i]);
+        FillOperandSources(m_combos[r], series3);
         if (m_rows[r].value)
             m_values[r].SetMask("#####");
     }

@@ -4,6 +4,7 @@
 
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
+#include "ladder_editor/PageFields.h"
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
 
@@ -15,13 +16,8 @@ CParamRowSet::CParamRowSet(CDialog& page, const ParamRow* rows, int count) : m_p
 
 void CParamRowSet::FillSources(BOOL series3)
 {
-    const int sources = series3 ? OPERAND_SOURCE_NAME_COUNT : OPERAND_SOURCE_NAME_COUNT - 3;
-    for (int r = 0; r < m_count; ++r) {
-        auto* combo = static_cast<CComboBox*>(m_page.GetDlgItem(m_rows[r].source));
-        combo->ResetContent();
-        for (int i = 0; i < sources; ++i)
-            combo->AddString(OperandSourceNames[i]);
-    }
+    for (int r = 0; r < m_count; ++r)
+        FillOperandSources(*static_cast<CComboBox*>(m_page.GetDlgItem(m_rows[r].source)), series3);
 }
 
 void CParamRowSet::Show(const BYTE* record)

@@ -21,26 +21,6 @@ namespace {
 
 const int kValues[7] = {IDC_AR_VALUE1, IDC_AR_VALUE2, IDC_AR_VALUE3, IDC_AR_VALUE4, IDC_AR_VALUE5, IDC_AR_GAIN, IDC_AR_VALUE7};
 
-CString Text(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
-
-// The scripted editor runs before it is shown: show it to ask what shows.
-BOOL Visible(CDialog& page, int id)
-{
-    page.GetParent()->GetParent()->ShowWindow(SW_SHOW);
-    return page.GetDlgItem(id)->IsWindowVisible();
-}
-
-void ChooseSource(CDialog& page, int id, const char* text)
-{
-    ChooseItem(page, id, text);
-    AfxPumpMessages();
-}
-
 class ARPageTest : public CoilPageTest {
 protected:
     ARPageTest() : CoilPageTest(OPKIND_AR) {}
@@ -66,24 +46,24 @@ std::vector<BYTE> Constants(std::initializer_list<int> values)
 TEST_F(ARPageTest, ANewBlockShowsTheModeOneDefaults)
 {
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("1"), Text(page, IDC_AR_MODE));
+        EXPECT_EQ(CString("1"), ControlText(page, IDC_AR_MODE));
         const char* shown[7] = {"00000", "00000", "01000", "00000", "00010", "01.00", "00000"};
         for (int row = 0; row < 7; ++row) {
-            EXPECT_EQ(CString(shown[row]), Text(page, kValues[row])) << row;
+            EXPECT_EQ(CString(shown[row]), ControlText(page, kValues[row])) << row;
             EXPECT_TRUE(Visible(page, kValues[row])) << row;
         }
         EXPECT_FALSE(Visible(page, IDC_AR_TA));
         EXPECT_FALSE(Visible(page, IDC_AR_NUMBER1));
-        EXPECT_EQ(CString("Preset Level1:"), Text(page, IDC_AR_CAPTION1));
-        EXPECT_EQ(CString("Preset Gain:"), Text(page, IDC_AR_CAPTION6));
-        EXPECT_EQ(CString("(0~10.00)"), Text(page, IDC_AR_RANGE6));
-        EXPECT_EQ(CString("Sel"), Text(page, IDC_AR_SEL_GROUP));
+        EXPECT_EQ(CString("Preset Level1:"), ControlText(page, IDC_AR_CAPTION1));
+        EXPECT_EQ(CString("Preset Gain:"), ControlText(page, IDC_AR_CAPTION6));
+        EXPECT_EQ(CString("(0~10.00)"), ControlText(page, IDC_AR_RANGE6));
+        EXPECT_EQ(CString("Sel"), ControlText(page, IDC_AR_SEL_GROUP));
         for (int id : {IDC_AR_SEL, IDC_AR_ST})
-            EXPECT_EQ(CString("Low"), Text(page, id));
+            EXPECT_EQ(CString("Low"), ControlText(page, id));
         EXPECT_FALSE(ControlEnabled(page, IDC_AR_SEL_NUMBER));
-        EXPECT_EQ(CString("NOP"), Text(page, IDC_AR_ERROR_KIND));
+        EXPECT_EQ(CString("NOP"), ControlText(page, IDC_AR_ERROR_KIND));
         EXPECT_FALSE(ControlEnabled(page, IDC_AR_ERROR_NUMBER));
-        EXPECT_TRUE(Text(page, IDC_AR_ERROR_NUMBER).IsEmpty());
+        EXPECT_TRUE(ControlText(page, IDC_AR_ERROR_NUMBER).IsEmpty());
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-ar").c_str()));
     }, IDCANCEL);
 }
@@ -95,23 +75,23 @@ TEST_F(ARPageTest, AModeChangeStartsFromTheNewModesDefaults)
         page.SetDlgItemText(IDC_AR_VALUE1, "500");
         ChooseItem(page, IDC_AR_SEL, "M");
         ChooseItem(page, IDC_AR_MODE, "2");
-        EXPECT_EQ(CString("00000"), Text(page, IDC_AR_VALUE1));
-        EXPECT_EQ(CString("01000"), Text(page, IDC_AR_VALUE5));
-        EXPECT_EQ(CString("0010.0"), Text(page, IDC_AR_TA));
+        EXPECT_EQ(CString("00000"), ControlText(page, IDC_AR_VALUE1));
+        EXPECT_EQ(CString("01000"), ControlText(page, IDC_AR_VALUE5));
+        EXPECT_EQ(CString("0010.0"), ControlText(page, IDC_AR_TA));
         EXPECT_TRUE(Visible(page, IDC_AR_TA));
         EXPECT_FALSE(Visible(page, IDC_AR_GAIN));
         for (int id : {IDC_AR_CAPTION7, IDC_AR_SOURCE7, IDC_AR_VALUE7, IDC_AR_RANGE7})
             EXPECT_FALSE(Visible(page, id)) << id;
-        EXPECT_EQ(CString("Preset Level0:"), Text(page, IDC_AR_CAPTION1));
-        EXPECT_EQ(CString("Ta:"), Text(page, IDC_AR_CAPTION6));
-        EXPECT_EQ(CString("Sel1"), Text(page, IDC_AR_SEL_GROUP));
-        EXPECT_EQ(CString("Sel2"), Text(page, IDC_AR_ST_GROUP));
-        EXPECT_EQ(CString("M"), Text(page, IDC_AR_SEL));
+        EXPECT_EQ(CString("Preset Level0:"), ControlText(page, IDC_AR_CAPTION1));
+        EXPECT_EQ(CString("Ta:"), ControlText(page, IDC_AR_CAPTION6));
+        EXPECT_EQ(CString("Sel1"), ControlText(page, IDC_AR_SEL_GROUP));
+        EXPECT_EQ(CString("Sel2"), ControlText(page, IDC_AR_ST_GROUP));
+        EXPECT_EQ(CString("M"), ControlText(page, IDC_AR_SEL));
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-ar-mode2").c_str()));
         page.SetDlgItemText(IDC_AR_VALUE2, "700");
         ChooseItem(page, IDC_AR_MODE, "1");
-        EXPECT_EQ(CString("00000"), Text(page, IDC_AR_VALUE2));
-        EXPECT_EQ(CString("01.00"), Text(page, IDC_AR_GAIN));
+        EXPECT_EQ(CString("00000"), ControlText(page, IDC_AR_VALUE2));
+        EXPECT_EQ(CString("01.00"), ControlText(page, IDC_AR_GAIN));
     });
     EXPECT_EQ(0x12, Record(2)[RAMP_MODE]);
     EXPECT_EQ(Constants({0, 0, 1000, 0, 10, 100, 0}), Cells(2));
@@ -139,7 +119,7 @@ TEST_F(ARPageTest, ConstantsAreCheckedAgainstTheRangeOfTheMode)
         SetNibbleCellConstant(RampCell(Record(1), c.row), 0);
         Run(1, [&](CInstructionPage& page) {
             page.SetDlgItemText(kValues[c.row], c.typed);
-            EXPECT_EQ(CString(c.shown), Text(page, kValues[c.row])) << c.mode << " " << c.typed;
+            EXPECT_EQ(CString(c.shown), ControlText(page, kValues[c.row])) << c.mode << " " << c.typed;
         });
         EXPECT_EQ(Constants({c.stored}), Cell(1, c.row)) << c.mode << " " << c.typed;
     }
@@ -155,12 +135,12 @@ TEST_F(ARPageTest, TheGainFieldTakesTenOverTheFirstDigitAndTaIsInTenths)
         SetNibbleCellConstant(RampCell(Record(1), 5), 500);
         Run(1, [&](CInstructionPage& page) {
             auto* gain = static_cast<CEdit*>(page.GetDlgItem(IDC_AR_GAIN));
-            EXPECT_EQ(CString("05.00"), Text(page, IDC_AR_GAIN));
+            EXPECT_EQ(CString("05.00"), ControlText(page, IDC_AR_GAIN));
             page.GetParent()->GetParent()->ShowWindow(SW_SHOW);
             gain->SetFocus();
             gain->SetSel(c.at, c.at);
             SimulateKey(gain, c.key);
-            EXPECT_EQ(CString(c.shown), Text(page, IDC_AR_GAIN)) << c.key;
+            EXPECT_EQ(CString(c.shown), ControlText(page, IDC_AR_GAIN)) << c.key;
         });
         EXPECT_EQ(Constants({c.stored}), Cell(1, 5)) << c.key;
     }
@@ -168,7 +148,7 @@ TEST_F(ARPageTest, TheGainFieldTakesTenOverTheFirstDigitAndTaIsInTenths)
     SetRampMode(Record(1), 2);
     Run(1, [](CInstructionPage& page) {
         page.SetDlgItemText(IDC_AR_TA, "0000.0");  // below 0.1: the stored 10.0 comes back
-        EXPECT_EQ(CString("0010.0"), Text(page, IDC_AR_TA));
+        EXPECT_EQ(CString("0010.0"), ControlText(page, IDC_AR_TA));
         page.SetDlgItemText(IDC_AR_TA, "3276.7");
     });
     EXPECT_EQ(Constants({32767}), Cell(1, 5));
@@ -177,32 +157,32 @@ TEST_F(ARPageTest, TheGainFieldTakesTenOverTheFirstDigitAndTaIsInTenths)
 TEST_F(ARPageTest, ReferencesTakeTheirSourcesRangesAndPopupReadings)
 {
     Run(3, [](CInstructionPage& page) {
-        ChooseSource(page, IDC_AR_SOURCE1, "DR");
+        ChooseItem(page, IDC_AR_SOURCE1, "DR");
         EXPECT_TRUE(Visible(page, IDC_AR_NUMBER1));
         EXPECT_FALSE(Visible(page, IDC_AR_VALUE1));
         page.SetDlgItemText(IDC_AR_NUMBER1, "F5");
-        EXPECT_EQ(CString("F0"), Text(page, IDC_AR_NUMBER1));
-        ChooseSource(page, IDC_AR_SOURCE2, "V");
+        EXPECT_EQ(CString("F0"), ControlText(page, IDC_AR_NUMBER1));
+        ChooseItem(page, IDC_AR_SOURCE2, "V");
         page.SetDlgItemText(IDC_AR_NUMBER2, "09");
-        EXPECT_EQ(CString("01"), Text(page, IDC_AR_NUMBER2));
-        ChooseSource(page, IDC_AR_SOURCE3, "AR");
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_AR_NUMBER2));
+        ChooseItem(page, IDC_AR_SOURCE3, "AR");
         page.SetDlgItemText(IDC_AR_NUMBER3, "10");
         page.SetDlgItemText(IDC_AR_NUMBER3, "0F");
-        ChooseSource(page, IDC_AR_SOURCE6, "F");
+        ChooseItem(page, IDC_AR_SOURCE6, "F");
         EXPECT_FALSE(Visible(page, IDC_AR_GAIN));
-        EXPECT_EQ(CString("F"), Text(page, IDC_AR_SOURCE6));
-        ChooseSource(page, IDC_AR_SOURCE7, "F");
-        ChooseSource(page, IDC_AR_SOURCE4, "AQ");
+        EXPECT_EQ(CString("F"), ControlText(page, IDC_AR_SOURCE6));
+        ChooseItem(page, IDC_AR_SOURCE7, "F");
+        ChooseItem(page, IDC_AR_SOURCE4, "AQ");
         CATAQModeDlg& aq = *static_cast<COperandTypeCombo*>(page.GetDlgItem(IDC_AR_SOURCE4))->m_pATAQMode;
         static_cast<CComboBox*>(aq.GetDlgItem(IDC_ANALOG_LIST))->SetCurSel(2);
         aq.SendMessage(WM_COMMAND, MAKELONG(IDC_ANALOG_LIST, CBN_SELCHANGE), 0);
         AfxPumpMessages();
-        ChooseSource(page, IDC_AR_SOURCE5, "AQ");
+        ChooseItem(page, IDC_AR_SOURCE5, "AQ");
         CATAQModeDlg& aq12 = *static_cast<COperandTypeCombo*>(page.GetDlgItem(IDC_AR_SOURCE5))->m_pATAQMode;
         aq12.CheckDlgButton(IDC_ANALOG_OPTION2, TRUE);
         aq12.SendMessage(WM_COMMAND, MAKELONG(IDC_ANALOG_OPTION2, BN_CLICKED), 0);
         AfxPumpMessages();
-        EXPECT_EQ(CString("D4"), Text(page, IDC_AR_NUMBER5));
+        EXPECT_EQ(CString("D4"), ControlText(page, IDC_AR_NUMBER5));
     });
     const std::vector<BYTE> expected = {0x80, 0xF0, 0, 0x20, 0x01, 0, 0xD0, 0x0F, 0, 0x70, 0x03, 0,
                                         0x80, 0xD4, 0, 0xF1, 0x01, 0, 0xF1, 0x01, 0};
@@ -219,14 +199,14 @@ TEST_F(ARPageTest, InputsAndErrorCoilFollowTheModel)
             ChooseItem(page, IDC_AR_ERROR_KIND, "N");
             page.SetDlgItemText(IDC_AR_ERROR_NUMBER, c.highest);
             page.SetDlgItemText(IDC_AR_ERROR_NUMBER, c.beyond);
-            EXPECT_EQ(CString(c.highest), Text(page, IDC_AR_ERROR_NUMBER));
+            EXPECT_EQ(CString(c.highest), ControlText(page, IDC_AR_ERROR_NUMBER));
             ChooseItem(page, IDC_AR_SEL, "m");
             page.SetDlgItemText(IDC_AR_SEL_NUMBER, c.beyond);
-            EXPECT_EQ(CString("01"), Text(page, IDC_AR_SEL_NUMBER));
+            EXPECT_EQ(CString("01"), ControlText(page, IDC_AR_SEL_NUMBER));
             page.SetDlgItemText(IDC_AR_SEL_NUMBER, c.highest);
             ChooseItem(page, IDC_AR_ST, "I");
             page.SetDlgItemText(IDC_AR_ST_NUMBER, "0D");  // I has 01-0C
-            EXPECT_EQ(CString("01"), Text(page, IDC_AR_ST_NUMBER));
+            EXPECT_EQ(CString("01"), ControlText(page, IDC_AR_ST_NUMBER));
         });
         const int highest = c.model ? 0x7F : 0x3F;
         EXPECT_EQ((std::vector<BYTE>{'m', BYTE(highest), 'I', 1, ERROR_COIL_N, BYTE(highest)}),
@@ -258,12 +238,12 @@ TEST_F(ARPageTest, AMonitoredStationLocksEveryInputAndShowsTheLiveColumn)
     live.gain = 1.5f;
     live.offset = 7;
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString(" 01000"), Text(page, IDC_AR_LIVE1));
-        EXPECT_EQ(CString("-00020"), Text(page, IDC_AR_LIVE2));
-        EXPECT_EQ(CString(" 00010"), Text(page, IDC_AR_LIVE5));
-        EXPECT_EQ(CString(" 01.50"), Text(page, IDC_AR_LIVE6));
-        EXPECT_EQ(CString(" 00007"), Text(page, IDC_AR_LIVE7));
-        EXPECT_EQ(CString(" 00321"), Text(page, IDC_AR_OUTPUT));
+        EXPECT_EQ(CString(" 01000"), ControlText(page, IDC_AR_LIVE1));
+        EXPECT_EQ(CString("-00020"), ControlText(page, IDC_AR_LIVE2));
+        EXPECT_EQ(CString(" 00010"), ControlText(page, IDC_AR_LIVE5));
+        EXPECT_EQ(CString(" 01.50"), ControlText(page, IDC_AR_LIVE6));
+        EXPECT_EQ(CString(" 00007"), ControlText(page, IDC_AR_LIVE7));
+        EXPECT_EQ(CString(" 00321"), ControlText(page, IDC_AR_OUTPUT));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_AR_MODE, IDC_AR_ERROR_KIND, IDC_AR_SEL, IDC_AR_ST, IDC_AR_SOURCE1,
                        IDC_AR_VALUE1, IDC_AR_GAIN, IDC_AR_SOURCE7, IDC_AR_VALUE7})
             EXPECT_FALSE(ControlEnabled(page, id)) << id;

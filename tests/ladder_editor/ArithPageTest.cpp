@@ -25,21 +25,6 @@ const int kValues[3] = {IDC_ARITH_VALUE1, IDC_ARITH_VALUE2, IDC_ARITH_VALUE3};
 const int kSources[3] = {IDC_ARITH_SOURCE1, IDC_ARITH_SOURCE2, IDC_ARITH_SOURCE3};
 const int kNumbers[3] = {IDC_ARITH_NUMBER1, IDC_ARITH_NUMBER2, IDC_ARITH_NUMBER3};
 
-CString Text(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
-
-
-// Chooses a source as the user does: the combo posts the change to the page.
-void ChooseSource(CDialog& page, int id, const char* text)
-{
-    ChooseItem(page, id, text);
-    AfxPumpMessages();
-}
-
 COperandTypeCombo& SourceCombo(CDialog& page, int id) { return *static_cast<COperandTypeCombo*>(page.GetDlgItem(id)); }
 
 void ClickOption(CDialog& popup, int option)
@@ -107,19 +92,19 @@ TEST(TwoDigitNumberEntry, TakesHexDigitsWithinTheLimitByTheOverwriteRule)
 TEST_F(ArithPageTest, ANewBlockShowsConstantOperandsAndNoErrorCoil)
 {
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("AS"), Text(page, IDC_PAGE_LETTERS));
-        EXPECT_EQ(CString("AS=V1+V2-V3"), Text(page, IDC_ARITH_FORMULA));
+        EXPECT_EQ(CString("AS"), ControlText(page, IDC_PAGE_LETTERS));
+        EXPECT_EQ(CString("AS=V1+V2-V3"), ControlText(page, IDC_ARITH_FORMULA));
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(CString("N"), Text(page, kSources[i]));
-            EXPECT_EQ(CString("00000"), Text(page, kValues[i]));
+            EXPECT_EQ(CString("N"), ControlText(page, kSources[i]));
+            EXPECT_EQ(CString("00000"), ControlText(page, kValues[i]));
             EXPECT_TRUE(ControlEnabled(page, kValues[i]));
-            EXPECT_TRUE(Text(page, kNumbers[i]).IsEmpty());
+            EXPECT_TRUE(ControlText(page, kNumbers[i]).IsEmpty());
             EXPECT_FALSE(ControlEnabled(page, kNumbers[i]));
         }
-        EXPECT_EQ(CString("NOP"), Text(page, IDC_ARITH_ERROR_KIND));
-        EXPECT_TRUE(Text(page, IDC_ARITH_ERROR_NUMBER).IsEmpty());
+        EXPECT_EQ(CString("NOP"), ControlText(page, IDC_ARITH_ERROR_KIND));
+        EXPECT_TRUE(ControlText(page, IDC_ARITH_ERROR_NUMBER).IsEmpty());
         EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_ERROR_NUMBER));
-        EXPECT_TRUE(Text(page, IDC_ARITH_CURRENT).IsEmpty());
+        EXPECT_TRUE(ControlText(page, IDC_ARITH_CURRENT).IsEmpty());
     }, IDCANCEL);
 }
 
@@ -136,7 +121,7 @@ TEST_F(ArithPageTest, ConstantsOutsideSixteenBitsPutTheStoredValueBack)
         SetUp();
         Run(4, [&](CInstructionPage& page) {
             page.SetDlgItemText(IDC_ARITH_VALUE1, c.typed);
-            EXPECT_EQ(CString(c.shown), Text(page, IDC_ARITH_VALUE1)) << c.typed;
+            EXPECT_EQ(CString(c.shown), ControlText(page, IDC_ARITH_VALUE1)) << c.typed;
         });
         EXPECT_EQ(c.cell, Cell(4, ARITH_V1)) << c.typed;
     }
@@ -145,19 +130,19 @@ TEST_F(ArithPageTest, ConstantsOutsideSixteenBitsPutTheStoredValueBack)
 TEST_F(ArithPageTest, ReferencesTakeTheirSourcesNumbersAndTheConstantComesBackAsZero)
 {
     Run(2, [](CInstructionPage& page) {
-        ChooseSource(page, IDC_ARITH_SOURCE2, "T");
-        EXPECT_EQ(CString("01"), Text(page, IDC_ARITH_NUMBER2));
+        ChooseItem(page, IDC_ARITH_SOURCE2, "T");
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_ARITH_NUMBER2));
         EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_NUMBER2));
         EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_VALUE2));
-        EXPECT_EQ(CString("00000"), Text(page, IDC_ARITH_VALUE2));
+        EXPECT_EQ(CString("00000"), ControlText(page, IDC_ARITH_VALUE2));
         page.SetDlgItemText(IDC_ARITH_NUMBER2, "20");  // T has 01-1F
-        EXPECT_EQ(CString("01"), Text(page, IDC_ARITH_NUMBER2));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_ARITH_NUMBER2));
         page.SetDlgItemText(IDC_ARITH_NUMBER2, "1F");
-        ChooseSource(page, IDC_ARITH_SOURCE3, "DR");
+        ChooseItem(page, IDC_ARITH_SOURCE3, "DR");
         page.SetDlgItemText(IDC_ARITH_NUMBER3, "F5");
-        EXPECT_EQ(CString("F0"), Text(page, IDC_ARITH_NUMBER3));
-        ChooseSource(page, IDC_ARITH_SOURCE1, "V");
-        ChooseSource(page, IDC_ARITH_SOURCE1, "N");
+        EXPECT_EQ(CString("F0"), ControlText(page, IDC_ARITH_NUMBER3));
+        ChooseItem(page, IDC_ARITH_SOURCE1, "V");
+        ChooseItem(page, IDC_ARITH_SOURCE1, "N");
         EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_VALUE1));
         EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_NUMBER1));
     });
@@ -170,15 +155,15 @@ TEST_F(ArithPageTest, ReferencesTakeTheirSourcesNumbersAndTheConstantComesBackAs
 TEST_F(ArithPageTest, ATypedDigitOverwritesTheOneAfterTheCaret)
 {
     Run(1, [](CInstructionPage& page) {
-        ChooseSource(page, IDC_ARITH_SOURCE1, "AS");
+        ChooseItem(page, IDC_ARITH_SOURCE1, "AS");
         auto* edit = static_cast<CEdit*>(page.GetDlgItem(IDC_ARITH_NUMBER1));
         page.SetDlgItemText(IDC_ARITH_NUMBER1, "15");
         edit->SetFocus();
         edit->SetSel(0, 0);
         SimulateKey(edit, '1');
-        EXPECT_EQ(CString("15"), Text(page, IDC_ARITH_NUMBER1));
+        EXPECT_EQ(CString("15"), ControlText(page, IDC_ARITH_NUMBER1));
         SimulateKey(edit, '2');  // replaces the 5 after the caret
-        EXPECT_EQ(CString("12"), Text(page, IDC_ARITH_NUMBER1));
+        EXPECT_EQ(CString("12"), ControlText(page, IDC_ARITH_NUMBER1));
     });
     EXPECT_EQ((std::vector<BYTE>{0x90, 0x12, 0}), Cell(1, ARITH_V1));
 }
@@ -188,7 +173,7 @@ TEST_F(ArithPageTest, AnalogPopupsStoreTheirReadingsForEveryOperand)
     for (int v = 0; v < 3; ++v) {
         SetUp();
         Run(1, [v](CInstructionPage& page) {
-            ChooseSource(page, kSources[v], "AT");
+            ChooseItem(page, kSources[v], "AT");
             CATAQModeDlg& ataq = *SourceCombo(page, kSources[v]).m_pATAQMode;
             ASSERT_TRUE(ataq.m_bShown);
             ChooseEntry(ataq, 1);  // the second channel, Celsius
@@ -197,18 +182,18 @@ TEST_F(ArithPageTest, AnalogPopupsStoreTheirReadingsForEveryOperand)
 
         SetUp();
         Run(1, [v](CInstructionPage& page) {
-            ChooseSource(page, kSources[v], "AQ");
+            ChooseItem(page, kSources[v], "AQ");
             ClickOption(*SourceCombo(page, kSources[v]).m_pATAQMode, 1);
         });
         EXPECT_EQ((std::vector<BYTE>{0x70, 0x01, 0}), Cell(1, ARITH_V1 + 3 * v)) << v;
 
         SetUp();
         Run(1, [v](CInstructionPage& page) {
-            ChooseSource(page, kSources[v], "A");
+            ChooseItem(page, kSources[v], "A");
             CAIModeDlg& ai = *SourceCombo(page, kSources[v]).m_pAIMode;
             ClickOption(ai, CAIModeDlg::READING_12BIT);
             ChooseEntry(ai, 2);  // the third input's 12-bit value
-            EXPECT_EQ(CString("EA"), Text(page, kNumbers[v]));
+            EXPECT_EQ(CString("EA"), ControlText(page, kNumbers[v]));
             if (v == 0) {
                 EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-as-popup").c_str()));
             }
@@ -228,16 +213,16 @@ TEST_F(ArithPageTest, SourceListsFollowTheSeriesAndFIsStoredAsF1)
     }, IDCANCEL);
     Station(0, 0x84);
     Run(1, [](CInstructionPage& page) {
-        ChooseSource(page, IDC_ARITH_SOURCE3, "F");
+        ChooseItem(page, IDC_ARITH_SOURCE3, "F");
         page.SetDlgItemText(IDC_ARITH_NUMBER3, "1F");
         ChooseItem(page, IDC_ELEMENT_NUMBER, "02");
         ChooseItem(page, IDC_ELEMENT_NUMBER, "01");  // the change is dropped on leaving
-        ChooseSource(page, IDC_ARITH_SOURCE3, "F");
+        ChooseItem(page, IDC_ARITH_SOURCE3, "F");
     });
     EXPECT_EQ((std::vector<BYTE>{0xF1, 0x01, 0}), Cell(1, ARITH_V3));
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("F"), Text(page, IDC_ARITH_SOURCE3));
-        EXPECT_EQ(CString("01"), Text(page, IDC_ARITH_NUMBER3));
+        EXPECT_EQ(CString("F"), ControlText(page, IDC_ARITH_SOURCE3));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_ARITH_NUMBER3));
     }, IDCANCEL);
 }
 
@@ -247,8 +232,8 @@ TEST_F(ArithPageTest, StoredNegativeConstantsShowAsConstants)
     const BYTE minus12[3] = {0x10, 0x00, 0x12};
     std::memcpy(r + ARITH_V2, minus12, 3);
     Run(3, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("N"), Text(page, IDC_ARITH_SOURCE2));
-        EXPECT_EQ(CString("-00012"), Text(page, IDC_ARITH_VALUE2));
+        EXPECT_EQ(CString("N"), ControlText(page, IDC_ARITH_SOURCE2));
+        EXPECT_EQ(CString("-00012"), ControlText(page, IDC_ARITH_VALUE2));
         EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_VALUE2));
     }, IDCANCEL);
 }
@@ -261,11 +246,11 @@ TEST_F(ArithPageTest, ErrorCoilNumbersFollowTheSeries)
         Station(c.series, c.series ? 0 : 0x84);
         Run(1, [&](CInstructionPage& page) {
             ChooseItem(page, IDC_ARITH_ERROR_KIND, "M");
-            EXPECT_EQ(CString("01"), Text(page, IDC_ARITH_ERROR_NUMBER));
+            EXPECT_EQ(CString("01"), ControlText(page, IDC_ARITH_ERROR_NUMBER));
             EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_ERROR_NUMBER));
             page.SetDlgItemText(IDC_ARITH_ERROR_NUMBER, c.highest);
             page.SetDlgItemText(IDC_ARITH_ERROR_NUMBER, c.beyond);
-            EXPECT_EQ(CString(c.highest), Text(page, IDC_ARITH_ERROR_NUMBER)) << c.series;
+            EXPECT_EQ(CString(c.highest), ControlText(page, IDC_ARITH_ERROR_NUMBER)) << c.series;
         });
         EXPECT_EQ(ERROR_COIL_M, Record(1)[ARITH_ERROR_COIL]);
         EXPECT_EQ(c.stored, Record(1)[ARITH_ERROR_COIL + 1]);
@@ -286,10 +271,10 @@ TEST_F(ArithPageTest, ARunningStationLocksThePageAndShowsLiveValues)
     live.b = -7;
     live.c = 241;
     Run(2, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("01234"), Text(page, IDC_ARITH_CURRENT));
-        EXPECT_EQ(CString("01000"), Text(page, IDC_ARITH_VALUE1));
-        EXPECT_EQ(CString("-00007"), Text(page, IDC_ARITH_VALUE2));
-        EXPECT_EQ(CString("00241"), Text(page, IDC_ARITH_VALUE3));
+        EXPECT_EQ(CString("01234"), ControlText(page, IDC_ARITH_CURRENT));
+        EXPECT_EQ(CString("01000"), ControlText(page, IDC_ARITH_VALUE1));
+        EXPECT_EQ(CString("-00007"), ControlText(page, IDC_ARITH_VALUE2));
+        EXPECT_EQ(CString("00241"), ControlText(page, IDC_ARITH_VALUE3));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_ARITH_ERROR_KIND, IDC_ARITH_ERROR_NUMBER, kSources[0], kSources[1],
                        kSources[2], kValues[0], kValues[1], kValues[2], kNumbers[0], kNumbers[1], kNumbers[2]})
             EXPECT_FALSE(ControlEnabled(page, id)) << id;
@@ -305,7 +290,7 @@ TEST_F(ArithPageTest, OnlyTheBlockShownLastKeepsItsChanges)
         ChooseItem(page, IDC_ELEMENT_NUMBER, "14");
         page.SetDlgItemText(IDC_ARITH_VALUE2, "222");
         ChooseItem(page, IDC_ELEMENT_NUMBER, "05");
-        EXPECT_EQ(CString("00000"), Text(page, IDC_ARITH_VALUE1));
+        EXPECT_EQ(CString("00000"), ControlText(page, IDC_ARITH_VALUE1));
         page.SetDlgItemText(IDC_ARITH_VALUE3, "333");
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-as").c_str()));
     });
@@ -317,20 +302,20 @@ TEST_F(ArithPageTest, OnlyTheBlockShownLastKeepsItsChanges)
 TEST_F(MDPageTest, ANewBlockShowsOnesAndChoosingNAgainStoresOne)
 {
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("MD"), Text(page, IDC_PAGE_LETTERS));
-        EXPECT_EQ(CString("/ V3"), Text(page, IDC_ARITH_CAPTION3));
+        EXPECT_EQ(CString("MD"), ControlText(page, IDC_PAGE_LETTERS));
+        EXPECT_EQ(CString("/ V3"), ControlText(page, IDC_ARITH_CAPTION3));
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(CString("00001"), Text(page, kValues[i]));
+            EXPECT_EQ(CString("00001"), ControlText(page, kValues[i]));
             EXPECT_FALSE(ControlEnabled(page, kNumbers[i]));
         }
-        EXPECT_EQ(CString("NOP"), Text(page, IDC_ARITH_ERROR_KIND));
-        ChooseSource(page, IDC_ARITH_SOURCE1, "T");
+        EXPECT_EQ(CString("NOP"), ControlText(page, IDC_ARITH_ERROR_KIND));
+        ChooseItem(page, IDC_ARITH_SOURCE1, "T");
         page.SetDlgItemText(IDC_ARITH_NUMBER1, "0A");
-        EXPECT_EQ(CString("00001"), Text(page, IDC_ARITH_VALUE1));
+        EXPECT_EQ(CString("00001"), ControlText(page, IDC_ARITH_VALUE1));
         EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_VALUE1));
-        ChooseSource(page, IDC_ARITH_SOURCE3, "T");
-        ChooseSource(page, IDC_ARITH_SOURCE3, "N");
-        EXPECT_EQ(CString("00001"), Text(page, IDC_ARITH_VALUE3));
+        ChooseItem(page, IDC_ARITH_SOURCE3, "T");
+        ChooseItem(page, IDC_ARITH_SOURCE3, "N");
+        EXPECT_EQ(CString("00001"), ControlText(page, IDC_ARITH_VALUE3));
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-md").c_str()));
     });
     EXPECT_EQ((std::vector<BYTE>{0x40, 0x0A, 0}), Cell(1, ARITH_V1));
@@ -345,11 +330,11 @@ TEST_F(MDPageTest, AZeroDivisorIsStoredAndNegativeOperandsShowAsConstants)
     const BYTE minus5[3] = {0x10, 0x00, 0x05};
     std::memcpy(r + ARITH_V2, minus5, 3);
     Run(6, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("N"), Text(page, IDC_ARITH_SOURCE2));
-        EXPECT_EQ(CString("-00005"), Text(page, IDC_ARITH_VALUE2));
+        EXPECT_EQ(CString("N"), ControlText(page, IDC_ARITH_SOURCE2));
+        EXPECT_EQ(CString("-00005"), ControlText(page, IDC_ARITH_VALUE2));
         EXPECT_TRUE(ControlEnabled(page, IDC_ARITH_VALUE2));
         page.SetDlgItemText(IDC_ARITH_VALUE3, "0");
-        EXPECT_EQ(CString("0"), Text(page, IDC_ARITH_VALUE3));
+        EXPECT_EQ(CString("0"), ControlText(page, IDC_ARITH_VALUE3));
     });
     EXPECT_EQ((std::vector<BYTE>{0, 0, 0}), Cell(6, ARITH_V3));
     EXPECT_EQ((std::vector<BYTE>{0x10, 0, 0x05}), Cell(6, ARITH_V2));
@@ -361,8 +346,8 @@ TEST_F(MDPageTest, ARunningStationShowsTheMultiplyDivideValues)
     program->m_SimMulDiv[0].output = 42;
     program->m_SimMulDiv[0].c = 0;
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("00042"), Text(page, IDC_ARITH_CURRENT));
-        EXPECT_EQ(CString("00000"), Text(page, IDC_ARITH_VALUE3));
+        EXPECT_EQ(CString("00042"), ControlText(page, IDC_ARITH_CURRENT));
+        EXPECT_EQ(CString("00000"), ControlText(page, IDC_ARITH_VALUE3));
         EXPECT_FALSE(ControlEnabled(page, IDC_ARITH_SOURCE1));
     }, IDCANCEL);
 }

@@ -6,9 +6,10 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder_editor/CContactCoilDlg.h"
 #include "ladder_editor/COperandTypeCombo.h"
+#include "link/AppGlobals.h"
+#include "link/OperandKind.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
-#include "link/OperandKind.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
 #include "resource.h"
@@ -91,6 +92,20 @@ inline void ShowEditor(CDialog& page)
     AfxPumpUntil([host] { return CWnd::GetActiveWindow() == host; }, 1000);
 }
 
+// Shown on the screen once the editor is: the script runs before it shows.
+inline BOOL Visible(CDialog& page, int id)
+{
+    page.GetParent()->GetParent()->ShowWindow(SW_SHOW);
+    return page.GetDlgItem(id)->IsWindowVisible();
+}
+
+// A string of the resource script, as the page loads it.
+inline CString Loaded(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
 
 inline BOOL ControlEnabled(CDialog& page, int id)
 {
@@ -134,11 +149,15 @@ protected:
         ASSERT_TRUE(AfxInitToolkit());
         Station(0, 0x84);
     }
-    void Station(int series, int model)
+    // A test that retitles the pages through the brand word leaves it as found.
+    void TearDown() override { OverrideBrandWord(nullptr); }
+    // A fresh station; without a model it keeps the program's own.
+    void Station(int series, int model = -1)
     {
         program = std::make_unique<CLadderProgram>();
         program->m_nSeries = series;
-        program->m_nModelCode = model;
+        if (model >= 0)
+            program->m_nModelCode = model;
         program->ApplyLayoutLimits();
         std::memset(program->m_LadderText, ' ', sizeof program->m_LadderText);
         program->ResetBlockParameters();

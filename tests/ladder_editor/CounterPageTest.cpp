@@ -27,14 +27,6 @@ protected:
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_C, number); }
 };
 
-
-// A source chosen as the user does: the operand-type combo posts it.
-void ChooseSource(CDialog& page, int id, const char* text)
-{
-    ChooseItem(page, id, text);
-    AfxPumpMessages();
-}
-
 TEST_F(CounterPageTest, ANewCounterCountsInModeOneWithAConstantPresetAndNoInputs)
 {
     Run(2, [](CInstructionPage& page) {
@@ -70,7 +62,7 @@ TEST_F(CounterPageTest, PresetSourceNumbersFollowTheSourcesRange)
     };
     Run(1, [&cases](CInstructionPage& page) {
         for (const Case& c : cases) {
-            ChooseSource(page, IDC_C_PRESET_SOURCE, c.source);
+            ChooseItem(page, IDC_C_PRESET_SOURCE, c.source);
             EXPECT_EQ(CString("01"), ControlText(page, IDC_C_PRESET_NUMBER)) << c.source;
             EXPECT_FALSE(ControlEnabled(page, IDC_C_PRESET)) << c.source;
             page.SetDlgItemText(IDC_C_PRESET_NUMBER, c.typed);
@@ -82,7 +74,7 @@ TEST_F(CounterPageTest, PresetSourceNumbersFollowTheSourcesRange)
                 EXPECT_EQ(c.b2, r[8]) << c.source << " " << c.typed;
             }
         }
-        ChooseSource(page, IDC_C_PRESET_SOURCE, "N");
+        ChooseItem(page, IDC_C_PRESET_SOURCE, "N");
         const BYTE* r = page.CurrentRecord();
         EXPECT_EQ(0, r[2] | r[3] | r[8]);
         EXPECT_EQ(CString("000000"), ControlText(page, IDC_C_PRESET));
@@ -186,7 +178,7 @@ TEST_F(CounterPageTest, AnalogPopupsStoreTheirInputOrRegister)
 {
     Run(6, [](CInstructionPage& page) {
         auto& counter = static_cast<CCounterPage&>(page);
-        ChooseSource(page, IDC_C_PRESET_SOURCE, "A");
+        ChooseItem(page, IDC_C_PRESET_SOURCE, "A");
         const BYTE* r = page.CurrentRecord();
         EXPECT_EQ(0xA1, r[2]);
         CAIModeDlg& ai = *counter.m_presetSource.m_pAIMode;
@@ -204,7 +196,7 @@ TEST_F(CounterPageTest, AnalogPopupsStoreTheirInputOrRegister)
         EXPECT_EQ(CString("DR"), ChosenItem(page, IDC_C_PRESET_SOURCE));
         EXPECT_EQ(CString("EB"), ControlText(page, IDC_C_PRESET_NUMBER));
 
-        ChooseSource(page, IDC_C_PRESET_SOURCE, "AQ");
+        ChooseItem(page, IDC_C_PRESET_SOURCE, "AQ");
         CATAQModeDlg& ataq = *counter.m_presetSource.m_pATAQMode;
         ASSERT_TRUE(ataq.m_bShown);
         static_cast<CComboBox*>(ataq.GetDlgItem(IDC_ANALOG_LIST))->SetCurSel(1);

@@ -26,13 +26,6 @@ protected:
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_DR, number); }
 };
 
-
-void ChooseSource(CDialog& page, const char* text)
-{
-    ChooseItem(page, IDC_DR_SOURCE, text);
-    AfxPumpMessages();
-}
-
 // Each case: the register setting (0 unsigned, 1 signed), the field typed
 // into, the text, then the value bytes and the two fields' texts.
 TEST_F(DRPageTest, ConstantsStayInsideTheStationsRange)
@@ -79,7 +72,7 @@ TEST_F(DRPageTest, SourcesAreStoredByTheirCodeAndReadBack)
     };
     Run(1, [&cases](CInstructionPage& page) {
         for (const Case& c : cases) {
-            ChooseSource(page, c.source);
+            ChooseItem(page, IDC_DR_SOURCE, c.source);
             EXPECT_FALSE(ControlEnabled(page, IDC_DR_DECIMAL)) << c.source;
             EXPECT_EQ(CString("00000"), ControlText(page, IDC_DR_DECIMAL)) << c.source;
             page.SetDlgItemText(IDC_DR_NUMBER, c.typed);
@@ -91,11 +84,11 @@ TEST_F(DRPageTest, SourcesAreStoredByTheirCodeAndReadBack)
             EXPECT_EQ(CString(c.source), ChosenItem(page, IDC_DR_SOURCE));
             EXPECT_EQ(CString(c.shown), ControlText(page, IDC_DR_NUMBER));
         }
-        ChooseSource(page, "N");
+        ChooseItem(page, IDC_DR_SOURCE, "N");
         EXPECT_TRUE(ControlEnabled(page, IDC_DR_DECIMAL));
         EXPECT_FALSE(ControlEnabled(page, IDC_DR_NUMBER));
         EXPECT_EQ(0, page.CurrentRecord()[1]);
-        ChooseSource(page, "AQ");
+        ChooseItem(page, IDC_DR_SOURCE, "AQ");
         auto& dr = static_cast<CDRPage&>(page);
         CATAQModeDlg& popup = *dr.m_source.m_pATAQMode;
         ASSERT_TRUE(popup.m_bShown);

@@ -22,60 +22,22 @@ namespace {
 class FPageTest : public CoilPageTest {
 protected:
     FPageTest() : CoilPageTest(OPKIND_F) {}
-    void TearDown() override { OverrideBrandWord(nullptr); }
 
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_F, number); }
 };
 
-CString Text(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
-
-CString Chosen(CDialog& page, int id)
-{
-    auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
-    CString text;
-    if (combo->GetCurSel() >= 0)
-        combo->GetLBText(combo->GetCurSel(), text);
-    return text;
-}
-
-void ChooseSource(CDialog& page, int id, const char* text)
-{
-    ChooseItem(page, id, text);
-    AfxPumpMessages();
-}
-
-
-// Shown on the screen once the editor is: the script runs before it shows.
-BOOL Visible(CDialog& page, int id)
-{
-    page.GetParent()->GetParent()->ShowWindow(SW_SHOW);
-    return page.GetDlgItem(id)->IsWindowVisible();
-}
-
-CString Loaded(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 TEST_F(FPageTest, AFreshFilterShowsFilterModeSamplingAndConstantCells)
 {
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("1"), Chosen(page, IDC_FLT_MODE));
-        EXPECT_EQ(Loaded(IDS_FLT_MODE1), Text(page, IDC_FLT_MODE_TEXT));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_FLT_MODE));
+        EXPECT_EQ(Loaded(IDS_FLT_MODE1), ControlText(page, IDC_FLT_MODE_TEXT));
         EXPECT_TRUE(Visible(page, IDC_FLT_SAMPLING));
         EXPECT_FALSE(Visible(page, IDC_FLT_BASE));
-        EXPECT_EQ(Loaded(IDS_FLT_SAMPLES1), Chosen(page, IDC_FLT_SAMPLING));
-        EXPECT_EQ(CString("N"), Chosen(page, IDC_FLT_DATA_SOURCE));
-        EXPECT_EQ(CString("0000"), Text(page, IDC_FLT_DATA_VALUE));
-        EXPECT_EQ(CString("N"), Chosen(page, IDC_FLT_SN_SOURCE));
-        EXPECT_EQ(CString("0000"), Text(page, IDC_FLT_SN_VALUE));
+        EXPECT_EQ(Loaded(IDS_FLT_SAMPLES1), ChosenItem(page, IDC_FLT_SAMPLING));
+        EXPECT_EQ(CString("N"), ChosenItem(page, IDC_FLT_DATA_SOURCE));
+        EXPECT_EQ(CString("0000"), ControlText(page, IDC_FLT_DATA_VALUE));
+        EXPECT_EQ(CString("N"), ChosenItem(page, IDC_FLT_SN_SOURCE));
+        EXPECT_EQ(CString("0000"), ControlText(page, IDC_FLT_SN_VALUE));
         for (int id : {IDC_FLT_SN_SOURCE, IDC_FLT_SN_VALUE, IDC_FLT_SN_NUMBER, IDC_FLT_DATA_NUMBER})
             EXPECT_FALSE(ControlEnabled(page, id)) << id;
         EXPECT_TRUE(ControlEnabled(page, IDC_FLT_DATA_VALUE));
@@ -89,16 +51,16 @@ TEST_F(FPageTest, OneNibbleServesTheSamplingRateAndTheTimeBase)
     Run(1, [](CInstructionPage& page) {
         ChooseItem(page, IDC_FLT_SAMPLING, Loaded(IDS_FLT_SAMPLES2));
         ChooseItem(page, IDC_FLT_MODE, "2");
-        EXPECT_EQ(CString("0.1SEC"), Chosen(page, IDC_FLT_BASE));
+        EXPECT_EQ(CString("0.1SEC"), ChosenItem(page, IDC_FLT_BASE));
         EXPECT_TRUE(ControlEnabled(page, IDC_FLT_BASE));
         EXPECT_TRUE(ControlEnabled(page, IDC_FLT_SN_SOURCE));
-        EXPECT_EQ(Loaded(IDS_FLT_MODE2), Text(page, IDC_FLT_MODE_TEXT));
+        EXPECT_EQ(Loaded(IDS_FLT_MODE2), ControlText(page, IDC_FLT_MODE_TEXT));
     });
     EXPECT_EQ(0x22, Record(1)[FILTER_MODE_RATE]);
     Run(2, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("1MIN"), Chosen(page, IDC_FLT_BASE));
+        EXPECT_EQ(CString("1MIN"), ChosenItem(page, IDC_FLT_BASE));
         ChooseItem(page, IDC_FLT_MODE, "1");
-        EXPECT_EQ(CString(), Chosen(page, IDC_FLT_SAMPLING));
+        EXPECT_EQ(CString(), ChosenItem(page, IDC_FLT_SAMPLING));
     });
     EXPECT_EQ(0x14, Record(2)[FILTER_MODE_RATE]);
 }
@@ -116,10 +78,10 @@ TEST_F(FPageTest, DataSourceNumbersAreCheckedAndStoredInThePackedForm)
     };
     Run(1, [&cases](CInstructionPage& page) {
         for (const Case& c : cases) {
-            ChooseSource(page, IDC_FLT_DATA_SOURCE, c.source);
+            ChooseItem(page, IDC_FLT_DATA_SOURCE, c.source);
             page.SetDlgItemText(IDC_FLT_DATA_NUMBER, c.typed);
             const BYTE* cell = page.CurrentRecord() + FILTER_DATA;
-            EXPECT_EQ(CString(c.shown), Text(page, IDC_FLT_DATA_NUMBER)) << c.source << " " << c.typed;
+            EXPECT_EQ(CString(c.shown), ControlText(page, IDC_FLT_DATA_NUMBER)) << c.source << " " << c.typed;
             EXPECT_EQ(c.c0, cell[0]) << c.source << " " << c.typed;
             EXPECT_EQ(c.c1, cell[1]) << c.source << " " << c.typed;
             if (c.c0 == 0xA0) {
@@ -134,16 +96,16 @@ TEST_F(FPageTest, DataSourceNumbersAreCheckedAndStoredInThePackedForm)
 TEST_F(FPageTest, TypedDigitsOverwriteTheNumber)
 {
     Run(1, [](CInstructionPage& page) {
-        ChooseSource(page, IDC_FLT_DATA_SOURCE, "DR");
+        ChooseItem(page, IDC_FLT_DATA_SOURCE, "DR");
         auto* edit = static_cast<CEdit*>(page.GetDlgItem(IDC_FLT_DATA_NUMBER));
         page.SetDlgItemText(IDC_FLT_DATA_NUMBER, "12");
         edit->SetSel(2, 2);
         SimulateKey(edit, '5');
-        EXPECT_EQ(CString("25"), Text(page, IDC_FLT_DATA_NUMBER));
+        EXPECT_EQ(CString("25"), ControlText(page, IDC_FLT_DATA_NUMBER));
         page.SetDlgItemText(IDC_FLT_DATA_NUMBER, "12");
         edit->SetSel(0, 0);
         SimulateKey(edit, '5');
-        EXPECT_EQ(CString("52"), Text(page, IDC_FLT_DATA_NUMBER));
+        EXPECT_EQ(CString("52"), ControlText(page, IDC_FLT_DATA_NUMBER));
     });
     EXPECT_EQ(0x52, Record(1)[FILTER_DATA + 2]);
 }
@@ -158,8 +120,8 @@ TEST_F(FPageTest, ConstantsAreWrittenOnOkAndShownAgain)
     const BYTE expected[] = {0x21, 0x00, 0x12, 0x00, 0x03, 0x45, 0x00};
     EXPECT_EQ(0, std::memcmp(Record(4) + FILTER_MODE_RATE, expected, sizeof expected));
     Run(4, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("0012"), Text(page, IDC_FLT_DATA_VALUE));
-        EXPECT_EQ(CString("0345"), Text(page, IDC_FLT_SN_VALUE));
+        EXPECT_EQ(CString("0012"), ControlText(page, IDC_FLT_DATA_VALUE));
+        EXPECT_EQ(CString("0345"), ControlText(page, IDC_FLT_SN_VALUE));
     }, IDCANCEL);
 }
 
@@ -176,9 +138,9 @@ TEST_F(FPageTest, ShowingABlockLeavesItsRecordUnchanged)
     BYTE before[10];
     std::memcpy(before, r, sizeof before);
     Run(5, [](CInstructionPage& page) {
-        EXPECT_EQ(CString(), Text(page, IDC_FLT_SN_VALUE));
-        EXPECT_EQ(CString("DR"), Chosen(page, IDC_FLT_DATA_SOURCE));
-        EXPECT_EQ(CString("22"), Text(page, IDC_FLT_DATA_NUMBER));
+        EXPECT_EQ(CString(), ControlText(page, IDC_FLT_SN_VALUE));
+        EXPECT_EQ(CString("DR"), ChosenItem(page, IDC_FLT_DATA_SOURCE));
+        EXPECT_EQ(CString("22"), ControlText(page, IDC_FLT_DATA_NUMBER));
         ChooseItem(page, IDC_ELEMENT_NUMBER, "05");
     });
     EXPECT_EQ(0, std::memcmp(before, r, sizeof before));
@@ -193,7 +155,7 @@ TEST_F(FPageTest, WhileSimulatingTheCurrentValueFollowsTheTimeBase)
     for (const Case& c : cases) {
         Record(1)[FILTER_MODE_RATE] = c.modeRate;
         Run(1, [&c](CInstructionPage& page) {
-            EXPECT_EQ(CString(c.shown), Text(page, IDC_FLT_CURRENT)) << int(c.modeRate);
+            EXPECT_EQ(CString(c.shown), ControlText(page, IDC_FLT_CURRENT)) << int(c.modeRate);
             for (int id : {IDC_ELEMENT_NUMBER, IDC_FLT_MODE, IDC_FLT_BASE, IDC_FLT_DATA_VALUE, IDC_FLT_DATA_SOURCE,
                            IDC_FLT_SN_SOURCE, IDC_FLT_SN_VALUE})
                 EXPECT_FALSE(ControlEnabled(page, id)) << id;
@@ -207,23 +169,23 @@ TEST_F(FPageTest, PopupsOfBothCombosSetTheirCells)
     Run(1, [](CInstructionPage& page) {
         ChooseItem(page, IDC_FLT_MODE, "2");
         auto& data = static_cast<COperandTypeCombo&>(*page.GetDlgItem(IDC_FLT_DATA_SOURCE));
-        ChooseSource(page, IDC_FLT_DATA_SOURCE, "A");
+        ChooseItem(page, IDC_FLT_DATA_SOURCE, "A");
         CAIModeDlg& ai = *data.m_pAIMode;
         ASSERT_TRUE(ai.m_bShown);
         static_cast<CComboBox*>(ai.GetDlgItem(IDC_ANALOG_LIST))->SetCurSel(2);
         ai.SendMessage(WM_COMMAND, MAKELONG(IDC_ANALOG_LIST, CBN_SELCHANGE), 0);
         AfxPumpMessages();
-        EXPECT_EQ(CString("03"), Text(page, IDC_FLT_DATA_NUMBER));
+        EXPECT_EQ(CString("03"), ControlText(page, IDC_FLT_DATA_NUMBER));
 
         auto& sn = static_cast<COperandTypeCombo&>(*page.GetDlgItem(IDC_FLT_SN_SOURCE));
-        ChooseSource(page, IDC_FLT_SN_SOURCE, "AQ");
+        ChooseItem(page, IDC_FLT_SN_SOURCE, "AQ");
         CATAQModeDlg& aq = *sn.m_pATAQMode;
         ASSERT_TRUE(aq.m_bShown);
         aq.CheckDlgButton(IDC_ANALOG_OPTION1, BST_UNCHECKED);
         aq.CheckDlgButton(IDC_ANALOG_OPTION2, BST_CHECKED);
         aq.SendMessage(WM_COMMAND, MAKELONG(IDC_ANALOG_OPTION2, BN_CLICKED), 0);
         AfxPumpMessages();
-        EXPECT_EQ(CString("DR"), Chosen(page, IDC_FLT_SN_SOURCE));
+        EXPECT_EQ(CString("DR"), ChosenItem(page, IDC_FLT_SN_SOURCE));
     });
     const BYTE* r = Record(1);
     EXPECT_EQ(0xA3, r[FILTER_DATA]);
@@ -236,7 +198,7 @@ TEST_F(FPageTest, TheBuxBrandRetitlesTheNumberGroup)
 {
     OverrideBrandWord("BUX");
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(Loaded(IDS_CONTACT_TITLE_F), Text(page, IDC_PAGE_NUMBER_GROUP));
+        EXPECT_EQ(Loaded(IDS_CONTACT_TITLE_F), ControlText(page, IDC_PAGE_NUMBER_GROUP));
     }, IDCANCEL);
 }
 

@@ -19,58 +19,27 @@ namespace {
 class GPageTest : public CoilPageTest {
 protected:
     GPageTest() : CoilPageTest(OPKIND_G) {}
-    void TearDown() override { OverrideBrandWord(nullptr); }
 
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_G, number); }
 };
 
-CString Text(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
-
-CString Chosen(CDialog& page, int id)
-{
-    auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
-    CString text;
-    if (combo->GetCurSel() >= 0)
-        combo->GetLBText(combo->GetCurSel(), text);
-    return text;
-}
-
-// A source chosen as the user chooses it: the combo posts the change.
-void ChooseSource(CDialog& page, int id, const char* text)
-{
-    ChooseItem(page, id, text);
-    AfxPumpMessages();
-}
-
-// Shown on the screen once the editor is: the script runs before it shows.
-BOOL Visible(CDialog& page, int id)
-{
-    page.GetParent()->GetParent()->ShowWindow(SW_SHOW);
-    return page.GetDlgItem(id)->IsWindowVisible();
-}
-
 TEST_F(GPageTest, AFreshComparatorShowsTheBandModeWithAnalogInputsAndAZeroRef)
 {
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("1"), Chosen(page, IDC_CMP_MODE));
-        EXPECT_EQ(CString("(Ay-Ref.)<=Ax<=(Ay+Ref.)"), Text(page, IDC_CMP_MODE_TEXT));
-        EXPECT_EQ(CString("A"), Chosen(page, IDC_CMP_AX_SOURCE));
-        EXPECT_EQ(CString("01"), Text(page, IDC_CMP_AX_NUMBER));
-        EXPECT_EQ(CString("A"), Chosen(page, IDC_CMP_AY_SOURCE));
-        EXPECT_EQ(CString("02"), Text(page, IDC_CMP_AY_NUMBER));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_CMP_MODE));
+        EXPECT_EQ(CString("(Ay-Ref.)<=Ax<=(Ay+Ref.)"), ControlText(page, IDC_CMP_MODE_TEXT));
+        EXPECT_EQ(CString("A"), ChosenItem(page, IDC_CMP_AX_SOURCE));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_CMP_AX_NUMBER));
+        EXPECT_EQ(CString("A"), ChosenItem(page, IDC_CMP_AY_SOURCE));
+        EXPECT_EQ(CString("02"), ControlText(page, IDC_CMP_AY_NUMBER));
         EXPECT_FALSE(Visible(page, IDC_CMP_AX_VALUE));
-        EXPECT_EQ(CString("N"), Chosen(page, IDC_CMP_REF_SOURCE));
-        EXPECT_EQ(CString("00.00"), Text(page, IDC_CMP_PRESET));
+        EXPECT_EQ(CString("N"), ChosenItem(page, IDC_CMP_REF_SOURCE));
+        EXPECT_EQ(CString("00.00"), ControlText(page, IDC_CMP_PRESET));
         EXPECT_FALSE(ControlEnabled(page, IDC_CMP_REF_NUMBER));
         EXPECT_FALSE(Visible(page, IDC_CMP_BASE));
-        EXPECT_EQ(CString("2"), Chosen(page, IDC_CMP_BASE));
+        EXPECT_EQ(CString("2"), ChosenItem(page, IDC_CMP_BASE));
         EXPECT_FALSE(Visible(page, IDC_CMP_MAX));
-        EXPECT_EQ(CString("(01-1F)"), Text(page, IDC_PAGE_RANGE));
+        EXPECT_EQ(CString("(01-1F)"), ControlText(page, IDC_PAGE_RANGE));
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-g").c_str()));
     }, IDCANCEL);
 }
@@ -78,14 +47,14 @@ TEST_F(GPageTest, AFreshComparatorShowsTheBandModeWithAnalogInputsAndAZeroRef)
 TEST_F(GPageTest, OperandsAreWrittenAsConstantsOrReferencesOnOk)
 {
     Run(3, [](CInstructionPage& page) {
-        ChooseSource(page, IDC_CMP_AX_SOURCE, "N");
+        ChooseItem(page, IDC_CMP_AX_SOURCE, "N");
         EXPECT_TRUE(Visible(page, IDC_CMP_AX_VALUE));
         page.SetDlgItemText(IDC_CMP_AX_VALUE, "75.5");
-        ChooseSource(page, IDC_CMP_AY_SOURCE, "F");
-        EXPECT_EQ(CString("F"), Chosen(page, IDC_CMP_AY_SOURCE));
-        EXPECT_EQ(CString("01"), Text(page, IDC_CMP_AY_NUMBER));
+        ChooseItem(page, IDC_CMP_AY_SOURCE, "F");
+        EXPECT_EQ(CString("F"), ChosenItem(page, IDC_CMP_AY_SOURCE));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_CMP_AY_NUMBER));
         page.SetDlgItemText(IDC_CMP_AY_NUMBER, "1F");
-        ChooseSource(page, IDC_CMP_REF_SOURCE, "T");
+        ChooseItem(page, IDC_CMP_REF_SOURCE, "T");
         page.SetDlgItemText(IDC_CMP_REF_NUMBER, "1E");
     });
     const BYTE* r = Record(3);
@@ -97,18 +66,18 @@ TEST_F(GPageTest, OperandsAreWrittenAsConstantsOrReferencesOnOk)
     EXPECT_EQ(0, r[CMP_REF + 1]);
     EXPECT_EQ(0x83, r[0]);
     Run(3, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("N"), Chosen(page, IDC_CMP_AX_SOURCE));
-        EXPECT_EQ(CString("75.50"), Text(page, IDC_CMP_AX_VALUE));
-        EXPECT_EQ(CString("T"), Chosen(page, IDC_CMP_REF_SOURCE));
-        EXPECT_EQ(CString("1E"), Text(page, IDC_CMP_REF_NUMBER));
-        ChooseSource(page, IDC_CMP_AY_SOURCE, "NQ");
+        EXPECT_EQ(CString("N"), ChosenItem(page, IDC_CMP_AX_SOURCE));
+        EXPECT_EQ(CString("75.50"), ControlText(page, IDC_CMP_AX_VALUE));
+        EXPECT_EQ(CString("T"), ChosenItem(page, IDC_CMP_REF_SOURCE));
+        EXPECT_EQ(CString("1E"), ControlText(page, IDC_CMP_REF_NUMBER));
+        ChooseItem(page, IDC_CMP_AY_SOURCE, "NQ");
         EXPECT_EQ(0xFF, page.CurrentRecord()[CMP_AY_HIGH]);
-        ChooseSource(page, IDC_CMP_REF_SOURCE, "DR");
+        ChooseItem(page, IDC_CMP_REF_SOURCE, "DR");
         page.SetDlgItemText(IDC_CMP_REF_NUMBER, "FF");
-        EXPECT_EQ(CString("F0"), Text(page, IDC_CMP_REF_NUMBER));
-        ChooseSource(page, IDC_CMP_REF_SOURCE, "AT");
+        EXPECT_EQ(CString("F0"), ControlText(page, IDC_CMP_REF_NUMBER));
+        ChooseItem(page, IDC_CMP_REF_SOURCE, "AT");
         page.SetDlgItemText(IDC_CMP_REF_NUMBER, "05");  // AT has 01-04: refused
-        EXPECT_EQ(CString("01"), Text(page, IDC_CMP_REF_NUMBER));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_CMP_REF_NUMBER));
         page.SetDlgItemText(IDC_CMP_REF_NUMBER, "04");
     });
     EXPECT_EQ(0xFF, r[CMP_AY_HIGH]);
@@ -134,7 +103,7 @@ TEST_F(GPageTest, EachModeEnablesItsOperands)
             EXPECT_EQ(c.ref, ControlEnabled(page, IDC_CMP_PRESET)) << c.mode;
             EXPECT_TRUE(ControlEnabled(page, IDC_CMP_MODE)) << c.mode;
         }
-        EXPECT_EQ(CString("Ax><Ref."), Text(page, IDC_CMP_MODE_TEXT));
+        EXPECT_EQ(CString("Ax><Ref."), ControlText(page, IDC_CMP_MODE_TEXT));
     });
     EXPECT_EQ(0x72, Record(1)[CMP_MODE_BASE]) << "the base nibble stays";
 }
@@ -145,7 +114,7 @@ TEST_F(GPageTest, MaxMinModeShowsRadiosAndTheFilterModeItsSampleCaption)
     Record(2)[CMP_REF] = 5;
     Record(3)[CMP_MODE_BASE] = 0x82;
     Run(2, [](CInstructionPage& page) {
-        EXPECT_EQ(CString(), Chosen(page, IDC_CMP_MODE));
+        EXPECT_EQ(CString(), ChosenItem(page, IDC_CMP_MODE));
         EXPECT_TRUE(Visible(page, IDC_CMP_MAX));
         EXPECT_FALSE(Visible(page, IDC_CMP_REF_SOURCE));
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_CMP_MAX));
@@ -159,8 +128,8 @@ TEST_F(GPageTest, MaxMinModeShowsRadiosAndTheFilterModeItsSampleCaption)
     Run(3, [](CInstructionPage& page) {
         CString samples;
         samples.LoadString(IDS_CMP_SAMPLES);
-        EXPECT_EQ(samples + "Sn:", Text(page, IDC_CMP_PRESET_LABEL));
-        EXPECT_EQ(CString(), Text(page, IDC_CMP_PRESET_UNIT));
+        EXPECT_EQ(samples + "Sn:", ControlText(page, IDC_CMP_PRESET_LABEL));
+        EXPECT_EQ(CString(), ControlText(page, IDC_CMP_PRESET_UNIT));
     }, IDCANCEL);
 }
 
@@ -168,7 +137,7 @@ TEST_F(GPageTest, AnalogPopupsChooseRegistersForAxAndRef)
 {
     Run(1, [](CInstructionPage& page) {
         auto& ax = static_cast<COperandTypeCombo&>(*page.GetDlgItem(IDC_CMP_AX_SOURCE));
-        ChooseSource(page, IDC_CMP_AX_SOURCE, "A");
+        ChooseItem(page, IDC_CMP_AX_SOURCE, "A");
         ASSERT_TRUE(ax.m_pAIMode->m_bShown);
         CAIModeDlg& ai = *ax.m_pAIMode;
         ai.CheckDlgButton(IDC_ANALOG_OPTION1, BST_UNCHECKED);
@@ -177,11 +146,11 @@ TEST_F(GPageTest, AnalogPopupsChooseRegistersForAxAndRef)
         static_cast<CComboBox*>(ai.GetDlgItem(IDC_ANALOG_LIST))->SetCurSel(3);
         ai.SendMessage(WM_COMMAND, MAKELONG(IDC_ANALOG_LIST, CBN_SELCHANGE), 0);
         AfxPumpMessages();
-        EXPECT_EQ(CString("DR"), Chosen(page, IDC_CMP_AX_SOURCE));
-        EXPECT_EQ(CString("EB"), Text(page, IDC_CMP_AX_NUMBER));
+        EXPECT_EQ(CString("DR"), ChosenItem(page, IDC_CMP_AX_SOURCE));
+        EXPECT_EQ(CString("EB"), ControlText(page, IDC_CMP_AX_NUMBER));
 
         auto& ref = static_cast<COperandTypeCombo&>(*page.GetDlgItem(IDC_CMP_REF_SOURCE));
-        ChooseSource(page, IDC_CMP_REF_SOURCE, "AT");
+        ChooseItem(page, IDC_CMP_REF_SOURCE, "AT");
         CATAQModeDlg& at = *ref.m_pATAQMode;
         ASSERT_TRUE(at.m_bShown);
         at.CheckDlgButton(IDC_ANALOG_OPTION1, BST_UNCHECKED);
@@ -206,7 +175,7 @@ TEST_F(GPageTest, TheAnalogPopupShowsWholeBeyondThePageAndWithinTheScreen)
         CWnd* host = page.GetParent()->GetParent();
         host->ShowWindow(SW_SHOW);
         auto& ref = static_cast<COperandTypeCombo&>(*page.GetDlgItem(IDC_CMP_REF_SOURCE));
-        ChooseSource(page, IDC_CMP_REF_SOURCE, "A");
+        ChooseItem(page, IDC_CMP_REF_SOURCE, "A");
         CAIModeDlg& ai = *ref.m_pAIMode;
         ASSERT_TRUE(ai.m_bShown);
         EXPECT_FALSE(ai.GetStyle() & WS_CHILD);
@@ -224,8 +193,8 @@ TEST_F(GPageTest, TheAnalogPopupShowsWholeBeyondThePageAndWithinTheScreen)
         host->GetWindowRect(&hostRect);
         host->MoveWindow(work.right - hostRect.Width() / 3, work.bottom - hostRect.Height() / 2, hostRect.Width(),
                          hostRect.Height());
-        ChooseSource(page, IDC_CMP_REF_SOURCE, "N");
-        ChooseSource(page, IDC_CMP_REF_SOURCE, "A");
+        ChooseItem(page, IDC_CMP_REF_SOURCE, "N");
+        ChooseItem(page, IDC_CMP_REF_SOURCE, "A");
         ai.GetWindowRect(&popup);
         EXPECT_TRUE(ai.m_bShown);
         EXPECT_LE(popup.right, work.right);
@@ -242,9 +211,9 @@ TEST_F(GPageTest, WhileSimulatingTheLiveValuesShowAndTheRecordIsLocked)
     program->m_SimCompares[0].b = 777;
     program->m_SimCompares[0].c = 50;
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("12.34"), Text(page, IDC_CMP_AX_CURRENT));
-        EXPECT_EQ(CString(), Text(page, IDC_CMP_AY_CURRENT));
-        EXPECT_EQ(CString("00.50"), Text(page, IDC_CMP_PRESET));
+        EXPECT_EQ(CString("12.34"), ControlText(page, IDC_CMP_AX_CURRENT));
+        EXPECT_EQ(CString(), ControlText(page, IDC_CMP_AY_CURRENT));
+        EXPECT_EQ(CString("00.50"), ControlText(page, IDC_CMP_PRESET));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_CMP_MODE, IDC_CMP_AX_SOURCE, IDC_CMP_AX_NUMBER, IDC_CMP_PRESET,
                        IDC_CMP_REF_SOURCE})
             EXPECT_FALSE(ControlEnabled(page, id)) << id;
@@ -258,7 +227,7 @@ TEST_F(GPageTest, TheBuxBrandRetitlesTheNumberGroup)
     Run(1, [](CInstructionPage& page) {
         CString title;
         title.LoadString(IDS_CONTACT_TITLE_G);
-        EXPECT_EQ(title, Text(page, IDC_PAGE_NUMBER_GROUP));
+        EXPECT_EQ(title, ControlText(page, IDC_PAGE_NUMBER_GROUP));
     }, IDCANCEL);
 }
 

@@ -19,38 +19,16 @@
 
 namespace {
 
-class HmiPageTest : public ::testing::Test {
+class HmiPageTest : public CoilPageTest {
 protected:
+    HmiPageTest() : CoilPageTest(OPKIND_H) {}
     void SetUp() override
     {
-        ASSERT_TRUE(AfxInitToolkit());
-        program = std::make_unique<CLadderProgram>();
-        program->m_nSeries = 0;
-        program->ApplyLayoutLimits();
-        std::memset(program->m_LadderText, ' ', sizeof program->m_LadderText);
-        program->ResetBlockParameters();
-    }
-
-    int Run(int number, std::function<void(CInstructionPage&)> action, int press = IDOK)
-    {
-        CContactCoilDlg dlg;
-        dlg.m_pProgram = program.get();
-        dlg.m_nKind = OPKIND_H;
-        dlg.m_nNumber = number;
-        script.Dialog(IDD_CONTACT_COIL, press, [action](CDialog& d) { action(ShownPage(d)); });
-        return dlg.DoModal();
+        CoilPageTest::SetUp();
+        Station(0);
     }
 
     BYTE* Record(int number) { return program->BlockRecord(BLOCK_H, number); }
-    static CString Text(CDialog& page, int id)
-    {
-        CString text;
-        page.GetDlgItemText(id, text);
-        return text;
-    }
-
-    std::unique_ptr<CLadderProgram> program;
-    ModalScript script;
 };
 
 TEST_F(HmiPageTest, ModeShownChangedAndWrittenKeepingTheLowNibble)
@@ -58,10 +36,10 @@ TEST_F(HmiPageTest, ModeShownChangedAndWrittenKeepingTheLowNibble)
     Record(5)[1] = 0x23;
     CString fresh, shown, range;
     ASSERT_EQ(IDOK, Run(5, [&](CInstructionPage& page) {
-        fresh = Text(page, IDC_H_MODE_TEXT);
-        range = Text(page, IDC_PAGE_RANGE);
+        fresh = ControlText(page, IDC_H_MODE_TEXT);
+        range = ControlText(page, IDC_PAGE_RANGE);
         ChooseItem(page, IDC_H_MODE, "1");
-        shown = Text(page, IDC_H_MODE_TEXT);
+        shown = ControlText(page, IDC_H_MODE_TEXT);
         const std::string dir = ScreenshotPath("coil-page-h");
         SaveWindowImage(&page, dir.c_str());
     }));

@@ -18,14 +18,6 @@
 
 namespace {
 
-CString Text(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
-
-
 class LGPageTest : public CoilPageTest {
 protected:
     LGPageTest() : CoilPageTest(OPKIND_LG) {}
@@ -36,9 +28,9 @@ protected:
 TEST_F(LGPageTest, AFreshBlockShowsTheConstantZero)
 {
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("N"), Text(page, IDC_LG_SOURCE));
-        EXPECT_EQ(CString("0000"), Text(page, IDC_LG_DEC));
-        EXPECT_EQ(CString("0000"), Text(page, IDC_LG_HEX));
+        EXPECT_EQ(CString("N"), ControlText(page, IDC_LG_SOURCE));
+        EXPECT_EQ(CString("0000"), ControlText(page, IDC_LG_DEC));
+        EXPECT_EQ(CString("0000"), ControlText(page, IDC_LG_HEX));
         EXPECT_FALSE(ControlEnabled(page, IDC_LG_NUMBER));
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-lg").c_str()));
     }, IDCANCEL);
@@ -59,8 +51,8 @@ TEST_F(LGPageTest, DecimalAndHexadecimalFieldsKeepEachOtherCurrent)
         SetUp();
         Run(2, [&](CInstructionPage& page) {
             page.SetDlgItemText(c.field, c.typed);
-            EXPECT_EQ(CString(c.dec), Text(page, IDC_LG_DEC)) << c.typed;
-            EXPECT_EQ(CString(c.hex), Text(page, IDC_LG_HEX)) << c.typed;
+            EXPECT_EQ(CString(c.dec), ControlText(page, IDC_LG_DEC)) << c.typed;
+            EXPECT_EQ(CString(c.hex), ControlText(page, IDC_LG_HEX)) << c.typed;
         });
         EXPECT_EQ(c.cell, Cell(2)) << c.typed;
     }
@@ -71,8 +63,8 @@ TEST_F(LGPageTest, AStoredNegativeConstantShowsItsTwosComplement)
     const BYTE minus1000[3] = {0x10, 0x10, 0x00};
     std::copy(minus1000, minus1000 + 3, Preset(3));
     Run(3, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("-1000"), Text(page, IDC_LG_DEC));
-        EXPECT_EQ(CString("FC18"), Text(page, IDC_LG_HEX));
+        EXPECT_EQ(CString("-1000"), ControlText(page, IDC_LG_DEC));
+        EXPECT_EQ(CString("FC18"), ControlText(page, IDC_LG_HEX));
     }, IDCANCEL);
 }
 
@@ -90,7 +82,7 @@ TEST_F(LGPageTest, ReferencesTakeTheirSourcesAndPopupReadings)
         Run(1, [&](CInstructionPage& page) {
             ChooseItem(page, IDC_LG_SOURCE, c.source);
             AfxPumpMessages();
-            EXPECT_EQ(CString("01"), Text(page, IDC_LG_NUMBER));
+            EXPECT_EQ(CString("01"), ControlText(page, IDC_LG_NUMBER));
             EXPECT_TRUE(ControlEnabled(page, IDC_LG_NUMBER));
             EXPECT_FALSE(ControlEnabled(page, IDC_LG_DEC));
             EXPECT_FALSE(ControlEnabled(page, IDC_LG_HEX));
@@ -100,7 +92,7 @@ TEST_F(LGPageTest, ReferencesTakeTheirSourcesAndPopupReadings)
         EXPECT_EQ(c.cell, Cell(1)) << c.source;
     }
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("NQ"), Text(page, IDC_LG_SOURCE));  // read back from 0xF0
+        EXPECT_EQ(CString("NQ"), ControlText(page, IDC_LG_SOURCE));  // read back from 0xF0
         ChooseItem(page, IDC_LG_SOURCE, "A");
         AfxPumpMessages();
         CAIModeDlg& ai = *static_cast<COperandTypeCombo*>(page.GetDlgItem(IDC_LG_SOURCE))->m_pAIMode;
@@ -118,8 +110,8 @@ TEST_F(LGPageTest, ASimulatedStationShowsTheCurrentValueAndLocksThePreset)
     program->m_bSimulating = 1;
     program->m_RegisterValues[LADDER_DR_COUNT + 3] = 42;
     Run(4, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("00042"), Text(page, IDC_LG_DEC));
-        EXPECT_EQ(CString("012C"), Text(page, IDC_LG_HEX));
+        EXPECT_EQ(CString("00042"), ControlText(page, IDC_LG_DEC));
+        EXPECT_EQ(CString("012C"), ControlText(page, IDC_LG_HEX));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_LG_SOURCE, IDC_LG_NUMBER, IDC_LG_DEC, IDC_LG_HEX})
             EXPECT_FALSE(ControlEnabled(page, id)) << id;
         EXPECT_TRUE(ControlEnabled(page, IDC_PAGE_SYMBOL));

@@ -26,26 +26,9 @@ protected:
         CoilPageTest::SetUp();
         Station(0, MODEL_WITH_LINK_PORT);
     }
-    void TearDown() override { OverrideBrandWord(nullptr); }
 
     BYTE* Record(int number) const { return program->BlockRecord(BLOCK_MU, number); }
 };
-
-CString Text(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
-
-CString Chosen(CDialog& page, int id)
-{
-    auto* combo = static_cast<CComboBox*>(page.GetDlgItem(id));
-    CString text;
-    if (combo->GetCurSel() >= 0)
-        combo->GetLBText(combo->GetCurSel(), text);
-    return text;
-}
 
 CString Formatted(UINT id, int a, int b = 0)
 {
@@ -55,23 +38,22 @@ CString Formatted(UINT id, int a, int b = 0)
     return text;
 }
 
-
 TEST_F(MUPageTest, ANewBlockReadsOneRegisterOverTcpIp)
 {
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("01"), Chosen(page, IDC_ELEMENT_NUMBER));
-        EXPECT_EQ(CString("1"), Chosen(page, IDC_MU_FUNCTION));
-        EXPECT_EQ(Formatted(IDS_MU_FUNCTION1, 0), Text(page, IDC_MU_FUNCTION_TEXT));
+        EXPECT_EQ(CString("01"), ChosenItem(page, IDC_ELEMENT_NUMBER));
+        EXPECT_EQ(CString("1"), ChosenItem(page, IDC_MU_FUNCTION));
+        EXPECT_EQ(Formatted(IDS_MU_FUNCTION1, 0), ControlText(page, IDC_MU_FUNCTION_TEXT));
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_MU_TCPIP));
         EXPECT_FALSE(page.IsDlgButtonChecked(IDC_MU_RS485));
-        EXPECT_EQ(CString("01"), Text(page, IDC_MU_SLAVE));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_MU_SLAVE));
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_MU_ADDRESS_CONSTANT));
-        EXPECT_EQ(CString("0001"), Text(page, IDC_MU_ADDRESS));
+        EXPECT_EQ(CString("0001"), ControlText(page, IDC_MU_ADDRESS));
         EXPECT_FALSE(ControlEnabled(page, IDC_MU_ADDRESS_LIST));
-        EXPECT_EQ(CString("01"), Chosen(page, IDC_MU_DATA_LIST));
-        EXPECT_EQ(Formatted(IDS_MU_SAVED_IN, 0), Text(page, IDC_MU_DATA_LABEL));
-        EXPECT_EQ(Formatted(IDS_MU_HINT_READ_ONE, 0), Text(page, IDC_MU_HINT1));
-        EXPECT_EQ(Formatted(IDS_MU_HINT_STORED_IN, 1), Text(page, IDC_MU_HINT2));
+        EXPECT_EQ(CString("01"), ChosenItem(page, IDC_MU_DATA_LIST));
+        EXPECT_EQ(Formatted(IDS_MU_SAVED_IN, 0), ControlText(page, IDC_MU_DATA_LABEL));
+        EXPECT_EQ(Formatted(IDS_MU_HINT_READ_ONE, 0), ControlText(page, IDC_MU_HINT1));
+        EXPECT_EQ(Formatted(IDS_MU_HINT_STORED_IN, 1), ControlText(page, IDC_MU_HINT2));
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-page-mu").c_str()));
     }, IDCANCEL);
 }
@@ -84,11 +66,11 @@ TEST_F(MUPageTest, AnAddressInARegisterNamesItAndTheCountRegisterInTheHint)
         EXPECT_TRUE(ControlEnabled(page, IDC_MU_ADDRESS_LIST));
         ChooseItem(page, IDC_MU_ADDRESS_LIST, "05");
         ChooseItem(page, IDC_MU_DATA_LIST, "20");
-        EXPECT_EQ(Formatted(IDS_MU_HINT_READ_REGISTERS, 5, 6), Text(page, IDC_MU_HINT1));
-        EXPECT_EQ(Formatted(IDS_MU_HINT_STORED_FROM, 0x20), Text(page, IDC_MU_HINT2));
+        EXPECT_EQ(Formatted(IDS_MU_HINT_READ_REGISTERS, 5, 6), ControlText(page, IDC_MU_HINT1));
+        EXPECT_EQ(Formatted(IDS_MU_HINT_STORED_FROM, 0x20), ControlText(page, IDC_MU_HINT2));
         ChooseItem(page, IDC_MU_FUNCTION, "4");
-        EXPECT_EQ(Formatted(IDS_MU_HINT_READ_COILS, 5, 6), Text(page, IDC_MU_HINT1));
-        EXPECT_EQ(CString("05"), Chosen(page, IDC_MU_ADDRESS_LIST)) << "a new function keeps the address";
+        EXPECT_EQ(Formatted(IDS_MU_HINT_READ_COILS, 5, 6), ControlText(page, IDC_MU_HINT1));
+        EXPECT_EQ(CString("05"), ChosenItem(page, IDC_MU_ADDRESS_LIST)) << "a new function keeps the address";
     });
     const BYTE* r = Record(2);
     EXPECT_EQ(0x41, r[MU_FUNCTION_LINK]);
@@ -108,18 +90,18 @@ TEST_F(MUPageTest, SlaveIdAndAddressOutsideTheirRangesPutTheStoredValueBack)
     Run(3, [&cases](CInstructionPage& page) {
         for (const Case& c : cases) {
             page.SetDlgItemText(c.id, c.typed);
-            EXPECT_EQ(CString(c.shown), Text(page, c.id)) << c.typed;
+            EXPECT_EQ(CString(c.shown), ControlText(page, c.id)) << c.typed;
         }
         ChooseItem(page, IDC_MU_FUNCTION, "3");
-        EXPECT_EQ(CString("7F"), Text(page, IDC_MU_SLAVE));
-        EXPECT_EQ(CString("FFFF"), Text(page, IDC_MU_ADDRESS));
+        EXPECT_EQ(CString("7F"), ControlText(page, IDC_MU_SLAVE));
+        EXPECT_EQ(CString("FFFF"), ControlText(page, IDC_MU_ADDRESS));
     });
     const BYTE expected[] = {0x31, 0x06, 0x55, 0x35, 0x80, 1, 0, 0x01, 0x27};
     EXPECT_EQ(0, std::memcmp(expected, Record(3) + 1, sizeof expected));
     Run(3, [](CInstructionPage& page) {
         ClickButton(page, IDC_MU_ADDRESS_CONSTANT);  // already a constant: back to 1
-        EXPECT_EQ(CString("0001"), Text(page, IDC_MU_ADDRESS));
-        EXPECT_EQ(Formatted(IDS_MU_FUNCTION2, 0), Text(page, IDC_MU_HINT1));
+        EXPECT_EQ(CString("0001"), ControlText(page, IDC_MU_ADDRESS));
+        EXPECT_EQ(Formatted(IDS_MU_FUNCTION2, 0), ControlText(page, IDC_MU_HINT1));
     });
     EXPECT_EQ(1, MuAddressConstant(Record(3)));
 }
@@ -160,7 +142,7 @@ TEST_F(MUPageTest, RegisterListsTakeTwoTypedDigits)
         for (const Case& c : cases) {
             SimulateKey(page.GetDlgItem(c.list), UINT(c.first));
             SimulateKey(page.GetDlgItem(c.list), UINT(c.second));
-            EXPECT_EQ(CString(c.chosen), Chosen(page, c.list)) << c.first << c.second;
+            EXPECT_EQ(CString(c.chosen), ChosenItem(page, c.list)) << c.first << c.second;
         }
     });
     EXPECT_EQ(1, Record(1)[MU_ADDRESS + 1]);
@@ -173,8 +155,8 @@ TEST_F(MUPageTest, WhileSimulatingTheLiveSlaveAndAddressShowAndAllIsLocked)
     program->m_SimMu[0].number = 0x12;
     program->m_SimMu[0].p1 = 0xBEEF;
     Run(1, [](CInstructionPage& page) {
-        EXPECT_EQ(CString("0012"), Text(page, IDC_MU_SLAVE));
-        EXPECT_EQ(CString("BEEF"), Text(page, IDC_MU_ADDRESS));
+        EXPECT_EQ(CString("0012"), ControlText(page, IDC_MU_SLAVE));
+        EXPECT_EQ(CString("BEEF"), ControlText(page, IDC_MU_ADDRESS));
         for (int id : {IDC_ELEMENT_NUMBER, IDC_MU_FUNCTION, IDC_MU_SLAVE, IDC_MU_ADDRESS, IDC_MU_ADDRESS_LIST,
                        IDC_MU_DATA_LIST, IDC_MU_ADDRESS_CONSTANT, IDC_MU_ADDRESS_REGISTER, IDC_MU_RS485, IDC_MU_TCPIP})
             EXPECT_FALSE(ControlEnabled(page, id)) << id;
@@ -187,8 +169,8 @@ TEST_F(MUPageTest, TheTalvirBrandBlanksTheHintsAndTheTabOpensAtMU01)
 {
     OverrideBrandWord("TALVIR");
     Run(3, [](CInstructionPage& page) {
-        EXPECT_EQ(CString(" "), Text(page, IDC_MU_HINT1));
-        EXPECT_EQ(CString(" "), Text(page, IDC_MU_HINT2));
+        EXPECT_EQ(CString(" "), ControlText(page, IDC_MU_HINT1));
+        EXPECT_EQ(CString(" "), ControlText(page, IDC_MU_HINT2));
     }, IDCANCEL);
     CContactCoilDlg dlg;
     dlg.m_pProgram = program.get();
@@ -196,7 +178,7 @@ TEST_F(MUPageTest, TheTalvirBrandBlanksTheHintsAndTheTabOpensAtMU01)
     dlg.m_nNumber = 0x1F;
     script.Dialog(IDD_CONTACT_COIL, IDCANCEL, [](CDialog& d) {
         ChooseTab(d, "MU");
-        EXPECT_EQ(CString("01"), Chosen(ShownPage(d), IDC_ELEMENT_NUMBER));
+        EXPECT_EQ(CString("01"), ChosenItem(ShownPage(d), IDC_ELEMENT_NUMBER));
     });
     dlg.DoModal();
 }

@@ -25,21 +25,14 @@ protected:
     const BYTE* Record(int number) const { return program->BlockRecord(BLOCK_MX, number); }
 };
 
-CString Text(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
-
 TEST_F(MXPageTest, ANewBlockShowsConstantPresetsAndLowInputs)
 {
     Run(2, [](CInstructionPage& page) {
         for (int id : {IDC_MX_CONSTANT0, IDC_MX_CONSTANT1, IDC_MX_CONSTANT2, IDC_MX_CONSTANT3})
-            EXPECT_EQ(CString("00000"), Text(page, id)) << id;
+            EXPECT_EQ(CString("00000"), ControlText(page, id)) << id;
         for (int id : {IDC_MX_S1_NUMBER, IDC_MX_S2_NUMBER}) {
             EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled());
-            EXPECT_TRUE(Text(page, id).IsEmpty());
+            EXPECT_TRUE(ControlText(page, id).IsEmpty());
         }
     }, IDCANCEL);
 }
@@ -48,16 +41,16 @@ TEST_F(MXPageTest, PresetsAndSelectInputsAreWrittenAsTheirCells)
 {
     Run(3, [](CInstructionPage& page) {
         ChooseItem(page, IDC_MX_SOURCE2, "T");
-        EXPECT_EQ(CString("01"), Text(page, IDC_MX_NUMBER2));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_MX_NUMBER2));
         page.SetDlgItemText(IDC_MX_NUMBER2, "20");  // T has 01-1F: put back
-        EXPECT_EQ(CString("01"), Text(page, IDC_MX_NUMBER2));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_MX_NUMBER2));
         page.SetDlgItemText(IDC_MX_NUMBER2, "1F");
         page.SetDlgItemText(IDC_MX_CONSTANT0, "-32768");
         page.SetDlgItemText(IDC_MX_CONSTANT1, "40000");  // outside: put back
-        EXPECT_EQ(CString("00000"), Text(page, IDC_MX_CONSTANT1));
+        EXPECT_EQ(CString("00000"), ControlText(page, IDC_MX_CONSTANT1));
         ChooseItem(page, IDC_MX_SOURCE3, "DR");
         page.SetDlgItemText(IDC_MX_NUMBER3, "F5");  // beyond the last register
-        EXPECT_EQ(CString("F0"), Text(page, IDC_MX_NUMBER3));
+        EXPECT_EQ(CString("F0"), ControlText(page, IDC_MX_NUMBER3));
         ChooseItem(page, IDC_MX_S1, "M");
         page.SetDlgItemText(IDC_MX_S1_NUMBER, "40");
         ChooseItem(page, IDC_MX_S2, "i");

@@ -18,55 +18,33 @@
 
 namespace {
 
-class PIDPageTest : public ::testing::Test {
+class PIDPageTest : public CoilPageTest {
 protected:
+    PIDPageTest() : CoilPageTest(OPKIND_PI) {}
     void SetUp() override
     {
-        ASSERT_TRUE(AfxInitToolkit());
+        CoilPageTest::SetUp();
         Station(0);
-    }
-    void Station(int series)
-    {
-        program = std::make_unique<CLadderProgram>();
-        program->m_nSeries = series;
-        program->ApplyLayoutLimits();
-        std::memset(program->m_LadderText, ' ', sizeof program->m_LadderText);
-        program->ResetBlockParameters();
     }
     void Run(int number, std::function<void(CInstructionPage&)> action)
     {
-        CContactCoilDlg dlg;
-        dlg.m_pProgram = program.get();
-        dlg.m_nKind = OPKIND_PI;
-        dlg.m_nNumber = number;
-        script.Dialog(IDD_CONTACT_COIL, IDOK, [action](CDialog& d) { action(ShownPage(d)); });
-        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_EQ(IDOK, CoilPageTest::Run(number, action));
     }
     const BYTE* Record(int number) const { return program->BlockRecord(BLOCK_PI, number); }
-
-    std::unique_ptr<CLadderProgram> program;
-    ModalScript script;
 };
-
-CString Text(CDialog& page, int id)
-{
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text;
-}
 
 TEST_F(PIDPageTest, ConstantsReferencesAndErrorCoilAreWrittenAsTheirBytes)
 {
     Run(5, [](CInstructionPage& page) {
         page.SetDlgItemText(IDC_PI_CONSTANT0, "-123");
         page.SetDlgItemText(IDC_PI_CONSTANT1, "40000");  // outside: put back
-        EXPECT_EQ(CString("00000"), Text(page, IDC_PI_CONSTANT1));
+        EXPECT_EQ(CString("00000"), ControlText(page, IDC_PI_CONSTANT1));
         page.SetDlgItemText(IDC_PI_CONSTANT2, "0");      // a positive row keeps 0 as 1
         page.SetDlgItemText(IDC_PI_CONSTANT3, "-5");     // negative: put back
         page.SetDlgItemText(IDC_PI_CONSTANT4, "32767");
         ChooseItem(page, IDC_PI_SOURCE5, "V");
         page.SetDlgItemText(IDC_PI_NUMBER5, "09");       // V has 01-08: put back
-        EXPECT_EQ(CString("01"), Text(page, IDC_PI_NUMBER5));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_PI_NUMBER5));
         page.SetDlgItemText(IDC_PI_NUMBER5, "08");
         ChooseItem(page, IDC_PI_ERROR_KIND, "N");
         page.SetDlgItemText(IDC_PI_ERROR_NUMBER, "7F");
@@ -88,9 +66,9 @@ TEST_F(PIDPageTest, OlderSeriesErrorCoilsEndAt3F)
     Station(1);
     Run(1, [](CInstructionPage& page) {
         ChooseItem(page, IDC_PI_ERROR_KIND, "M");
-        EXPECT_EQ(CString("01"), Text(page, IDC_PI_ERROR_NUMBER));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_PI_ERROR_NUMBER));
         page.SetDlgItemText(IDC_PI_ERROR_NUMBER, "40");
-        EXPECT_EQ(CString("01"), Text(page, IDC_PI_ERROR_NUMBER));
+        EXPECT_EQ(CString("01"), ControlText(page, IDC_PI_ERROR_NUMBER));
     });
     EXPECT_EQ(1, Record(1)[20]);
     EXPECT_EQ(1, Record(1)[21]);

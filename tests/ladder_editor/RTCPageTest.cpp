@@ -40,13 +40,6 @@ protected:
     }
 };
 
-CString Loaded(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 int FocusedId()
 {
     CWnd* focus = CWnd::GetFocus();

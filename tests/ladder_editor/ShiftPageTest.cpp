@@ -17,16 +17,13 @@
 
 namespace {
 
-class ShiftPageTest : public ::testing::Test {
+class ShiftPageTest : public CoilPageTest {
 protected:
+    ShiftPageTest() : CoilPageTest(OPKIND_S) {}
     void SetUp() override
     {
-        ASSERT_TRUE(AfxInitToolkit());
-        program = std::make_unique<CLadderProgram>();
-        program->m_nSeries = 0;
-        program->ApplyLayoutLimits();
-        std::memset(program->m_LadderText, ' ', sizeof program->m_LadderText);
-        program->ResetBlockParameters();
+        CoilPageTest::SetUp();
+        Station(0);
     }
 
     void SetRecord(char letter, int start, int count)
@@ -41,18 +38,10 @@ protected:
 
     int Run(std::function<void(CInstructionPage&)> action, int press = IDOK)
     {
-        CContactCoilDlg dlg;
-        dlg.m_pProgram = program.get();
-        dlg.m_nKind = OPKIND_S;
-        dlg.m_nNumber = 1;
-        script.Dialog(IDD_CONTACT_COIL, press, [action](CDialog& d) { action(ShownPage(d)); });
-        return dlg.DoModal();
+        return CoilPageTest::Run(1, action, press);
     }
 
     const BYTE* Record() const { return program->BlockRecord(BLOCK_S, 1); }
-
-    std::unique_ptr<CLadderProgram> program;
-    ModalScript script;
 };
 
 int ItemCount(CDialog& page, int id)
