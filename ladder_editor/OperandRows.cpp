@@ -7,10 +7,10 @@
 #include "ladder/CoilRecords.h"
 #include "ladder/OperandNames.h"
 #include "ladder_editor/PageFields.h"
+#include "ladder_editor/OperandNumberEntry.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
 #include "platform/CDialog.h"
-#include "platform/CEdit.h"
 
 namespace {
 
@@ -25,41 +25,6 @@ const int DR_AT_FAHRENHEIT = 0xCA;
 const int DR_AQ_12BIT = 0xD4;
 
 } // namespace
-
-BOOL TakeTwoDigitNumber(const CString& typed, int caret, int limit, BOOL clamp, TwoDigitEntry& entry)
-{
-    CString text = typed;
-    if (text.GetLength() > 2) {
-        // The digit typed before the caret replaces the one after it.
-        if (caret > 0 && caret < text.GetLength())
-            text.Delete(caret, 1);
-        const int cut = text.GetLength() > 2 ? text.GetLength() - 2 : 0;
-        text = text.Right(2);
-        caret = caret - cut < 0 ? 0 : caret - cut;
-    }
-    if (text == "00")
-        return FALSE;
-    const CString digits = text.GetLength() == 1 ? "0" + text : text;
-    int value = 1;
-    if (!text.IsEmpty() && text != "0") {
-        const int high = HexDigitValue(digits[0]), low = HexDigitValue(digits[1]);
-        if (high < 0 || low < 0)
-            return FALSE;
-        value = high * 16 + low;
-        if (limit > 0 && value > limit) {
-            if (!clamp)
-                return FALSE;
-            value = limit;
-            text.Format("%.2X", limit);
-        }
-    }
-    entry.text = text;
-    entry.number = value;
-    // After the second digit the caret goes back, so the next digit typed
-    // replaces the first.
-    entry.caret = text.GetLength() == 1 ? 1 : caret >= 2 ? 0 : caret;
-    return TRUE;
-}
 
 COperandRows::COperandRows(CDialog& page, const OperandRow* rows, int count, int constantOnN)
     : m_page(page), m_rows(rows), m_count(count), m_nConstantOnN(constantOnN)
@@ -245,21 +210,15 @@ BOOL COperandRows::Route(UINT id, int code, BYTE* record, BOOL& reshow)
 
 BOOL COperandRows::EnterNumber(int id, int limit, BOOL clamp, int& number)
 {
-    auto* edit = static_cast<CEdit*>(m_page.GetDlgItem(id));
-    CString typed;
-    edit->GetWindowText(typed);
-    int start = 0, end = 0;
-    edit->GetSel(start, end);
-    TwoDigitEntry entry;
-    if (!TakeTwoDigitNumber(typed, end, limit, clamp, entry)) {
+    ++m_nFilling;
+    const TypedNumber typed = TakeTypedNumber(m_page, id, limit, clamp);
+    --m_nFilling;
+    if (!typed.accepted) {
         SetText(id, m_shownNumbers[id]);
         return FALSE;
     }
-    if (entry.text != typed)
-        SetText(id, entry.text);
-    edit->SetSel(entry.caret, entry.caret);
-    m_shownNumbers[id] = entry.text;
-    number = entry.number;
+    m_shownNumbers[id] = typed.text;
+    number = typed.value;
     return TRUE;
 }
 

@@ -15,18 +15,6 @@
 class CDataExchange;
 class CDialog;
 
-// The entry rule of every two-digit number field of the pages: "0" and an
-// empty text stand for 01, "00" is refused, one digit d counts as 0d, a
-// third digit typed overwrites the one after the caret. limit: the largest
-// number taken (0: any); clamp: a larger one is taken as the limit (data
-// registers past F0).
-struct TwoDigitEntry {
-    CString text;  // what the field shows
-    int number;    // what is stored
-    int caret;     // where the caret goes
-};
-BOOL TakeTwoDigitNumber(const CString& typed, int caret, int limit, BOOL clamp, TwoDigitEntry& entry);
-
 struct OperandRow {
     int source;  // operand-type combo id; its ordinal is the row's index + 1
     int value;   // constant field id (0: the page shows the constant itself)
@@ -71,8 +59,9 @@ public:
     // The page's own writes into its fields, which must not count as input.
     BOOL IsFilling() const { return m_nFilling > 0; }
     void SetText(int id, const CString& text);
-    // A two-digit field's change: TRUE with the number when it is accepted,
-    // FALSE after its previous text was put back.
+    // A two-digit field's change (by the rule of OperandNumberEntry.h): TRUE
+    // with the number when it is accepted, FALSE after its previous text was
+    // put back.
     BOOL EnterNumber(int id, int limit, BOOL clamp, int& number);
     // Remembers a number field's text shown by the page.
     void ShowNumberText(int id, const CString& text);

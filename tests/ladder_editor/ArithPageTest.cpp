@@ -7,7 +7,6 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "ladder_editor/COperandTypeCombo.h"
-#include "ladder_editor/OperandRows.h"
 #include "platform/CEdit.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
@@ -58,36 +57,6 @@ class MDPageTest : public ArithPageTest {
 protected:
     MDPageTest() : ArithPageTest(OPKIND_MD) {}
 };
-
-TEST(TwoDigitNumberEntry, TakesHexDigitsWithinTheLimitByTheOverwriteRule)
-{
-    struct Case { const char* typed; int caret; int limit; BOOL clamp; BOOL taken; const char* shown; int number; int newCaret; };
-    const Case cases[] = {
-        {"", 0, 0x1F, FALSE, TRUE, "", 1, 0},
-        {"0", 1, 0x1F, FALSE, TRUE, "0", 1, 1},
-        {"00", 2, 0x1F, FALSE, FALSE, "", 0, 0},
-        {"5", 1, 0x1F, FALSE, TRUE, "5", 5, 1},
-        {"1F", 2, 0x1F, FALSE, TRUE, "1F", 0x1F, 0},
-        {"1f", 1, 0x1F, FALSE, TRUE, "1f", 0x1F, 1},
-        {"20", 2, 0x1F, FALSE, FALSE, "", 0, 0},
-        {"G1", 2, 0, FALSE, FALSE, "", 0, 0},
-        {"F5", 2, 0xF0, TRUE, TRUE, "F0", 0xF0, 0},
-        {"FF", 2, 0, FALSE, TRUE, "FF", 0xFF, 0},
-        {"315", 1, 0x7F, FALSE, TRUE, "35", 0x35, 1},   // "3" typed before "1": the 1 goes
-        {"135", 2, 0x1F, FALSE, TRUE, "13", 0x13, 0},   // "3" typed before "5": the 5 goes
-        {"153", 3, 0x7F, FALSE, TRUE, "53", 0x53, 0},   // typed at the end: the last two stay
-        {"395", 1, 0x1F, FALSE, FALSE, "", 0, 0},       // 35 is past the limit
-    };
-    for (const Case& c : cases) {
-        TwoDigitEntry entry;
-        EXPECT_EQ(c.taken, TakeTwoDigitNumber(c.typed, c.caret, c.limit, c.clamp, entry)) << c.typed;
-        if (c.taken) {
-            EXPECT_EQ(CString(c.shown), entry.text) << c.typed;
-            EXPECT_EQ(c.number, entry.number) << c.typed;
-            EXPECT_EQ(c.newCaret, entry.caret) << c.typed;
-        }
-    }
-}
 
 TEST_F(ArithPageTest, ANewBlockShowsConstantOperandsAndNoErrorCoil)
 {
