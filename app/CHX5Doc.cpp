@@ -194,17 +194,10 @@ BOOL CHX5Doc::SaveProject(const CString& path)
         station.pProgram = entry.m_pProgram;
         stations.push_back(station);
     }
-    // Written beside the project and renamed over it at the end, so a save
-    // that fails half way leaves the last saved project as it was.
-    const CString temp = path + ".part";
     BOOL bNameCut = FALSE;
-    BOOL bSaved = WriteProjectFile(temp, stations, ProjectBrandFlag(LoadBrandWord()), &bNameCut);
+    const BOOL bSaved = ReplaceProjectFile(path, stations, ProjectBrandFlag(LoadBrandWord()), &bNameCut);
     if (bNameCut)
         AfxMessageBox("ERROR5");
-    if (bSaved)
-        bSaved = CFile::Rename(temp, path);
-    if (!bSaved)
-        CFile::Remove(temp);
     return bSaved;
 }
 

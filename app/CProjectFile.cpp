@@ -2,11 +2,14 @@
 // writes of the whole file.
 #include "app/CProjectFile.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
-// Gathered bytes go out in pieces of this size: a few dozen writes for a
-// project in place of one per 4 KB archive buffer, in a buffer small
-// enough to be taken from the heap again on every save.
+// Gathered bytes go out, and read-ahead comes in, in pieces of this size: a
+// few dozen calls for a project in place of one per 4 KB archive buffer,
+// in a buffer small enough to be taken from the heap again on every use.
 const size_t kWritePiece = 64 * 1024;
 
 } // namespace
@@ -24,9 +27,38 @@ BOOL CProjectFile::WritePending()
     return !m_bWriteFailed;
 }
 
+BOOL CProjectFile::DropReadAhead()
+{
+    const size_t unread = m_nReadEnd - m_nReadNext;
+    m_nReadNext = m_nReadEnd = 0;
+    return unread == 0 || CFile::Seek(-LONGLONG(unread), current) >= 0;
+}
+
+UINT CProjectFile::Read(void* buffer, UINT count)
+{
+    BYTE* out = static_cast<BYTE*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        if (m_nReadNext == m_nReadEnd) {
+            if (count - done >= kWritePiece)
+                return done + CFile::Read(out + done, count - done);
+            m_readAhead.resize(kWritePiece);
+            m_nReadNext = 0;
+            m_nReadEnd = CFile::Read(m_readAhead.data(), UINT(kWritePiece));
+            if (m_nReadEnd == 0)
+                break;
+        }
+        const size_t chunk = std::min<size_t>(count - done, m_nReadEnd - m_nReadNext);
+        std::memcpy(out + done, m_readAhead.data() + m_nReadNext, chunk);
+        m_nReadNext += chunk;
+        done += UINT(chunk);
+    }
+    return done;
+}
+
 BOOL CProjectFile::Write(const void* buffer, UINT count)
 {
-    if (!IsOpen() || m_bWriteFailed)
+    if (!IsOpen() || m_bWriteFailed || !DropReadAhead())
         return FALSE;
     if (m_pending.size() + count > kWritePiece && !WritePending())
         return FALSE;
@@ -47,14 +79,14 @@ BOOL CProjectFile::Flush()
 
 LONGLONG CProjectFile::Seek(LONGLONG offset, UINT from)
 {
-    if (!WritePending())
+    if (!WritePending() || !DropReadAhead())
         return -1;
     return CFile::Seek(offset, from);
 }
 
 ULONGLONG CProjectFile::GetPosition() const
 {
-    return CFile::GetPosition() + m_pending.size();
+    return CFile::GetPosition() + m_pending.size() - (m_nReadEnd - m_nReadNext);
 }
 
 void CProjectFile::Close()
@@ -63,6 +95,7 @@ void CProjectFile::Close()
         WritePending();
     CFile::Close();
     m_pending.clear();
+    m_nReadNext = m_nReadEnd = 0;
     m_bWriteFailed = FALSE;
 }
 

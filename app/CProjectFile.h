@@ -1,8 +1,9 @@
 // The file class of project files. Project files keep their 16-byte file
 // header and 264-byte station headers scrambled with a fixed one-byte mask;
 // the station bodies pass through the plain reads and writes unchanged.
-// Writes are gathered in memory and reach the file in large pieces: the
-// archives of the station bodies would otherwise write 4 KB at a time.
+// Writes are gathered in memory and reach the file in large pieces, and
+// reads are served from a large read-ahead: the archives of the station
+// bodies would otherwise write and read 4 KB at a time.
 #pragma once
 
 #include "platform/CFile.h"
@@ -18,6 +19,8 @@ public:
     CProjectFile() = default;
     ~CProjectFile() override;
 
+    // Served from the read-ahead, refilled in large pieces.
+    UINT Read(void* buffer, UINT count) override;
     // Gathered: FALSE once an earlier piece failed to reach the file.
     BOOL Write(const void* buffer, UINT count) override;
     BOOL Flush() override;
@@ -35,7 +38,12 @@ public:
 
 private:
     BOOL WritePending();
+    // Gives the unread read-ahead back to the file position.
+    BOOL DropReadAhead();
 
     std::vector<BYTE> m_pending;
+    std::vector<BYTE> m_readAhead; // sized once, on the first read
+    size_t m_nReadNext = 0;
+    size_t m_nReadEnd = 0;
     BOOL m_bWriteFailed = FALSE;
 };

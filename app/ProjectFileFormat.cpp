@@ -143,6 +143,18 @@ BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, i
     return ok && written;
 }
 
+BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
+                        BOOL* pNameCut)
+{
+    const CString temp = path + ".part";
+    BOOL saved = WriteProjectFile(temp, stations, brandFlag, pNameCut);
+    if (saved)
+        saved = CFile::Rename(temp, path);
+    if (!saved)
+        CFile::Remove(temp);
+    return saved;
+}
+
 BOOL ReadProjectFile(const CString& path, ProjectStationList& stations, int* pBrandFlag)
 {
     CProjectFile file;

@@ -28,6 +28,12 @@ int ProjectBrandFlag(const CString& brandWord);
 BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
                       BOOL* pNameCut = nullptr);
 
+// The project's save: the file is written beside `path` and renamed over it
+// at the end, so a save that fails half way leaves the last saved project
+// as it was (and leaves nothing beside it).
+BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
+                        BOOL* pNameCut = nullptr);
+
 // Reads a project file, also the older form that starts with the station
 // count. On success `stations` receives the new stations (the caller takes
 // ownership of their programs) and *pBrandFlag the stored flag (the default

@@ -51,8 +51,9 @@ BenchProject& Project(bool mixed = false)
 void SaveProject(benchmark::State& state, bool mixed)
 {
     BenchProject& project = Project(mixed);
+    // As the document saves: written beside the project, renamed over it.
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteProjectFile(project.path, project.stations, PROJECT_BRAND_DEFAULT));
+        benchmark::DoNotOptimize(ReplaceProjectFile(project.path, project.stations, PROJECT_BRAND_DEFAULT));
 }
 
 void LoadProject(benchmark::State& state, bool mixed)

@@ -5,6 +5,7 @@
 #include "ladder/CLADView.h"
 
 #include "ladder/CLadderProgram.h"
+#include "ladder/LadderMonitorRead.h"
 #include "link/ProgramBaseUi.h"
 #include "platform/COffscreenDC.h"
 #include "resource.h"
@@ -39,10 +40,13 @@ void CLADView::OnDraw(CDC* pDC)
         CRect clip;
         pDC->GetClipBox(&clip);
         pDC->FillSolidRect(clip, kWhite);
-    } else if (m_pProgram->m_bFiveContact) {
-        DrawLadderFive(pDC);
     } else {
-        DrawLadder(pDC);
+        // The monitor worker writes the live states between its exchanges.
+        CLiveValuesLock live;
+        if (m_pProgram->m_bFiveContact)
+            DrawLadderFive(pDC);
+        else
+            DrawLadder(pDC);
     }
     if (!m_pProgram->m_bDownloading && !m_pProgram->m_bUploading && m_pProgram->m_pProgress)
         ProgramBaseUi().HideProgressWindow(m_pProgram->m_pProgress);

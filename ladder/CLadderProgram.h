@@ -76,6 +76,15 @@ enum EBlockTable {
     BLOCK_TABLE_COUNT,
 };
 
+// The bytes of each table's area, of one record, and its record count,
+// indexed by EBlockTable; record n sits at byte 1 + size x (n - 1).
+struct BlockTableShape {
+    int areaBytes;
+    int recordBytes;
+    int recordCount;
+};
+extern const BlockTableShape kBlockTableShapes[BLOCK_TABLE_COUNT];
+
 // What loading a station body ran into.
 enum ELadderLoadResult {
     LADDER_LOAD_OK = 1,
@@ -183,9 +192,18 @@ public:
     static int BlockRecordCount(EBlockTable table);
     BYTE* BlockArea(EBlockTable table);
     const BYTE* BlockArea(EBlockTable table) const;
-    // Record n (from 1) of a table; null outside 1..record count.
-    BYTE* BlockRecord(EBlockTable table, int number);
-    const BYTE* BlockRecord(EBlockTable table, int number) const;
+    // Record n (from 1) of a table; null outside 1..record count. Inline:
+    // each block coil of a scan looks up records of its table.
+    BYTE* BlockRecord(EBlockTable table, int number)
+    {
+        if (table < 0 || table >= BLOCK_TABLE_COUNT || number < 1 || number > kBlockTableShapes[table].recordCount)
+            return nullptr;
+        return m_BlockAreas[table] + 1 + kBlockTableShapes[table].recordBytes * (number - 1);
+    }
+    const BYTE* BlockRecord(EBlockTable table, int number) const
+    {
+        return const_cast<CLadderProgram*>(this)->BlockRecord(table, number);
+    }
 
     // ---- station file ----
     int Load(CFile* file, int context = LADDER_LOAD_PLAIN);
@@ -271,6 +289,8 @@ public:
     BYTE m_FilterParams[400];
     BYTE m_LogParams[200];
     BYTE m_NetAqParams[200];
+    // BlockArea of each table, taken once at construction.
+    BYTE* m_BlockAreas[BLOCK_TABLE_COUNT];
 
     HmiScreen m_HmiScreens[LADDER_HMI_SCREENS];
     CElemNote* m_pSymbols;
@@ -383,9 +403,9 @@ public:
     SimPowerFlow m_PowerFlow[SIM_LINES][SIM_CELLS_PER_LINE];
     // The lines decoded for the scan; renewed by the passes that use it.
     LadderScanPlan m_ScanPlan;
-    // The clock the block steps read while a scan runs; null outside a scan,
-    // where they read the host's clock themselves.
-    const LocalTime* m_pScanClock = nullptr;
+    // The clocks the block steps read while a scan runs; null outside a
+    // scan, where they read the host's clocks themselves.
+    const SimScanClock* m_pScanClock = nullptr;
 
 private:
     void BlankLine(int line, char linkChar);

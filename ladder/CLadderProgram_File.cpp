@@ -58,7 +58,8 @@ int BoundedLength(const char* text, int width)
 // A counted fixed-width text: one length byte, then at most width characters.
 void StoreCountedText(CArchive& ar, const char* text, int width)
 {
-    const int length = BoundedLength(text, width);
+    // Most of the 6000 comment lines are empty.
+    const int length = text[0] ? BoundedLength(text, width) : 0;
     ar << BYTE(length);
     ar.Write(text, length);
 }
@@ -69,11 +70,15 @@ void LoadCountedText(CArchive& ar, char* field, int width)
 {
     BYTE length = 0;
     ar >> length;
-    char buffer[256];
     const int count = std::min<int>(length, width);
-    ar.Read(buffer, count);
     std::memset(field, 0, width);
-    std::memcpy(field, buffer, std::min(count, width - 1));
+    if (count < width) {
+        ar.Read(field, count);
+        return;
+    }
+    char buffer[256];
+    ar.Read(buffer, count);
+    std::memcpy(field, buffer, width - 1);
 }
 
 // A password stored as "%04X" is read back as hexadecimal; digit-only

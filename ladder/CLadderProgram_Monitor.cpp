@@ -184,6 +184,9 @@ BOOL CLadderProgram::ReadMonitorCycle()
 {
     if (g_bLinkLostPosted)
         return TRUE;
+    // Held between the exchanges: the paint sees a value before or after
+    // its write, never half of a cycle's store.
+    CLiveValuesLock live;
     if (!ReadRealtimeStates(*this))
         return FALSE;
     ResolveBlockPresets();

@@ -16,36 +16,6 @@ namespace {
 // AQ sources may refer to AQ outputs; a chain this deep is a loop.
 const int MAX_AQ_DEPTH = 8;
 
-SlotRange MakeRange(int first, int count) { return SlotRange{ first, count }; }
-
-} // namespace
-
-SlotRange StatusRange(char letter)
-{
-    switch (letter) {
-    case 'I': return MakeRange(STATUS_I, 12);
-    case 'X': return MakeRange(STATUS_X, 12);
-    case 'Z': return MakeRange(STATUS_Z, 4);
-    case 'Q': return MakeRange(STATUS_Q, 8);
-    case 'Y': return MakeRange(STATUS_Y, 12);
-    case 'M': return MakeRange(STATUS_M, STATUS_T - STATUS_M);
-    case 'N': return MakeRange(STATUS_N, STATUS_R - STATUS_N);
-    case 'T': return MakeRange(STATUS_T, 31);
-    case 'C': return MakeRange(STATUS_C, 31);
-    case 'H': return MakeRange(STATUS_H, 31);
-    case 'R': return MakeRange(STATUS_R, 31);
-    case 'G': return MakeRange(STATUS_G, 31);
-    case 'P': return MakeRange(STATUS_P, 2);
-    case 'L': return MakeRange(STATUS_L, 8);
-    case 'F': return MakeRange(STATUS_F, 31);
-    case 'J': return MakeRange(STATUS_J, STATUS_K - STATUS_J);
-    case 'K': return MakeRange(STATUS_K, STATUS_IMAGE_SIZE - STATUS_K);
-    default: return MakeRange(0, 0);
-    }
-}
-
-namespace {
-
 template <typename T, int N>
 const T* At(const T (&records)[N], int number)
 {

@@ -183,6 +183,7 @@ const char* HrLetters(int kind)
 
 void CLadderProgram::ResolveBlockPresets()
 {
+    CLiveValuesLock live;
     const int end = std::min(VisibleLineEnd(*this), m_nLineCapacity);
     for (int line = std::max(0, FirstVisibleLine(*this)); line < end; ++line) {
         if (!m_bLinked)

@@ -14,7 +14,7 @@ void ClearSlots(CLadderProgram& p, SlotRange range, int first, int count)
         WriteSlot(p, range, i, 0);
 }
 
-void RefillQueue(std::deque<int>& queue)
+void RefillQueue(std::vector<int>& queue)
 {
     queue.assign(5, 0);
 }

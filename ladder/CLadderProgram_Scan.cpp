@@ -248,18 +248,22 @@ void RunCoils(CLadderProgram& p, BOOL firstScan)
     }
 }
 
-// The clock switches of one scan read one clock reading, taken as the scan
-// starts, in place of a reading each.
+// The clock switches, PID and ramp blocks of one scan read one clock
+// reading, taken as the scan starts, in place of a reading each.
 class ScanClock {
 public:
-    ScanClock(CLadderProgram& p, CLadderSimHost& host) : m_p(p), m_now(host.Now()) { p.m_pScanClock = &m_now; }
+    ScanClock(CLadderProgram& p, CLadderSimHost& host)
+        : m_p(p), m_clocks{ host.Now(), host.PerformanceCounter() }
+    {
+        p.m_pScanClock = &m_clocks;
+    }
     ~ScanClock() { m_p.m_pScanClock = nullptr; }
     ScanClock(const ScanClock&) = delete;
     ScanClock& operator=(const ScanClock&) = delete;
 
 private:
     CLadderProgram& m_p;
-    const LocalTime m_now;
+    const SimScanClock m_clocks;
 };
 
 } // namespace
@@ -268,6 +272,7 @@ void RunSimulationScan(CLadderProgram& p)
 {
     CLadderSimHost& host = LadderSimHost();
     const ScanClock clock(p, host);
+    const LadderScanPlan::Hold plan(p.m_ScanPlan, p);
     const BOOL firstScan = p.m_bFirstScan;
     SimRuleOutputs before;
     TakeRuleOutputs(p, before);

@@ -9,12 +9,17 @@
 
 #include <cstring>
 
+constexpr BlockTableShape kBlockTableShapes[BLOCK_TABLE_COUNT] = {
+    {400, 10, 31}, {400, 10, 31}, {400, 10, 31}, {400, 10, 31},
+    {400, 10, 31}, {400, 10, 31}, {400, 10, 31}, {400, 100, 2},
+    {800, 20, 31}, {800, 20, 31}, {400, 20, 15}, {600, 30, 15},
+    {500, 30, 15}, {20, 10, 1}, {2500, 10, 240}, {50, 10, 4},
+    {200, 10, 15}, {400, 10, 31}, {200, 10, 15}, {200, 10, 15},
+};
+
 namespace {
 
 struct BlockTableInfo {
-    int areaBytes;
-    int recordBytes;
-    int recordCount;
     int defaultBytes; // default bytes after the number byte
     BYTE defaults[28];
 };
@@ -24,33 +29,33 @@ const BYTE LO0 = 0x4C, LO1 = 0x6F; // "Lo": an unconnected input, held low
 // Indexed by EBlockTable. The G default's input numbers depend on the model
 // and the PWM default is built by PwmDefault.
 constexpr BlockTableInfo kTables[BLOCK_TABLE_COUNT] = {
-    {400, 10, 31, 9, {0x11, 0, 0, LO0, LO1, 0, LO0, LO1, 0}},
-    {400, 10, 31, 9, {0x10, 0, 0, LO0, LO1, LO0, LO1, 0, 0}},
-    {400, 10, 31, 9, {0x12, 0, 0, 1, 2, 0xF3, 0xF3, 0, 0}},
-    {400, 10, 31, 9, {0x10, 7, 7, 0, 0, 0, 0, 0, 0}},
-    {400, 10, 31, 9, {0x20, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {400, 10, 31, 9, {0x11, 0x49, 1, 1, 0, 0, 0, 0, 0}},
-    {400, 10, 31, 9, {0, 0x10, 0, 0, 0, 0, 0, 0, 0}},
-    {400, 100, 2, 0, {}},
-    {800, 20, 31, 11, {}},
-    {800, 20, 31, 13, {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}},
-    {400, 20, 15, 17, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, LO0, LO1, LO0, LO1}},
-    {600, 30, 15, 28, {0x10, 0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0x10, 0, 1,
-                       0, 0, 0, 0, LO0, LO1, LO0, LO1, 0, 0}},
-    {500, 30, 15, 21, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0}},
-    {20, 10, 1, 5, {0x01, 0x51, 0x01, LO0, LO1}},
-    {2500, 10, 240, 9, {}},
-    {50, 10, 4, 9, {}},
-    {200, 10, 15, 9, {0x11, 0, 0, 1, 0x80, 1, 0, 0, 1}},
-    {400, 10, 31, 9, {0x11, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {200, 10, 15, 9, {0x01, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {200, 10, 15, 9, {}},
+    {9, {0x11, 0, 0, LO0, LO1, 0, LO0, LO1, 0}},
+    {9, {0x10, 0, 0, LO0, LO1, LO0, LO1, 0, 0}},
+    {9, {0x12, 0, 0, 1, 2, 0xF3, 0xF3, 0, 0}},
+    {9, {0x10, 7, 7, 0, 0, 0, 0, 0, 0}},
+    {9, {0x20, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {9, {0x11, 0x49, 1, 1, 0, 0, 0, 0, 0}},
+    {9, {0, 0x10, 0, 0, 0, 0, 0, 0, 0}},
+    {0, {}},
+    {11, {}},
+    {13, {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}},
+    {17, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, LO0, LO1, LO0, LO1}},
+    {28, {0x10, 0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0x10, 0, 1,
+          0, 0, 0, 0, LO0, LO1, LO0, LO1, 0, 0}},
+    {21, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0}},
+    {5, {0x01, 0x51, 0x01, LO0, LO1}},
+    {9, {}},
+    {9, {}},
+    {9, {0x11, 0, 0, 1, 0x80, 1, 0, 0, 1}},
+    {9, {0x11, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {9, {0x01, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {9, {}},
 };
 
 constexpr int AllAreaBytes()
 {
     int bytes = 0;
-    for (const BlockTableInfo& table : kTables)
+    for (const BlockTableShape& table : kBlockTableShapes)
         bytes += table.areaBytes;
     return bytes;
 }
@@ -86,6 +91,8 @@ const int LEGEND_LENGTHS_NEW[LADDER_LEGEND_COUNT] = {14, 6, 14, 15, 14, 18, 18, 
 
 CLadderProgram::CLadderProgram()
 {
+    for (int table = 0; table < BLOCK_TABLE_COUNT; ++table)
+        m_BlockAreas[table] = BlockArea(EBlockTable(table));
     m_nKind = 0;
     m_nRowCapacity = IsSeries3() ? HX5_ROW_CAPACITY : HX4_ROW_CAPACITY;
     m_nLineCapacity = IsSeries3() ? 600 : 300;
@@ -175,17 +182,17 @@ void CLadderProgram::InitCellStates()
 
 int CLadderProgram::BlockAreaBytes(EBlockTable table)
 {
-    return kTables[table].areaBytes;
+    return kBlockTableShapes[table].areaBytes;
 }
 
 int CLadderProgram::BlockRecordBytes(EBlockTable table)
 {
-    return kTables[table].recordBytes;
+    return kBlockTableShapes[table].recordBytes;
 }
 
 int CLadderProgram::BlockRecordCount(EBlockTable table)
 {
-    return kTables[table].recordCount;
+    return kBlockTableShapes[table].recordCount;
 }
 
 BYTE* CLadderProgram::BlockArea(EBlockTable table)
@@ -220,22 +227,10 @@ const BYTE* CLadderProgram::BlockArea(EBlockTable table) const
     return const_cast<CLadderProgram*>(this)->BlockArea(table);
 }
 
-BYTE* CLadderProgram::BlockRecord(EBlockTable table, int number)
-{
-    if (table < 0 || table >= BLOCK_TABLE_COUNT || number < 1 || number > kTables[table].recordCount)
-        return nullptr;
-    return BlockArea(table) + 1 + kTables[table].recordBytes * (number - 1);
-}
-
-const BYTE* CLadderProgram::BlockRecord(EBlockTable table, int number) const
-{
-    return const_cast<CLadderProgram*>(this)->BlockRecord(table, number);
-}
-
 void CLadderProgram::ResetTableDefaults(EBlockTable table)
 {
     const BlockTableInfo& info = kTables[table];
-    for (int n = 1; n <= info.recordCount; ++n) {
+    for (int n = 1; n <= kBlockTableShapes[table].recordCount; ++n) {
         BYTE* record = BlockRecord(table, n);
         record[0] = BYTE(n | 0x80);
         std::memcpy(record + 1, info.defaults, info.defaultBytes);
@@ -249,7 +244,7 @@ void CLadderProgram::ResetBlockParameters()
     for (int table = 0; table < BLOCK_TABLE_COUNT; ++table)
         ResetTableDefaults(EBlockTable(table));
     if (ComparesInputsFiveAndSix(BYTE(m_nModelCopy))) {
-        for (int n = 1; n <= kTables[BLOCK_G].recordCount; ++n) {
+        for (int n = 1; n <= kBlockTableShapes[BLOCK_G].recordCount; ++n) {
             BYTE* record = BlockRecord(BLOCK_G, n);
             record[4] = 5;
             record[5] = 6;

@@ -98,8 +98,31 @@ struct SlotRange {
 };
 
 // The range of a single upper-case operand letter (I X Z Q Y M N T C H R G
-// P L F J K); an empty range for any other letter.
-SlotRange StatusRange(char letter);
+// P L F J K); an empty range for any other letter. Inline: the scan asks it
+// for constant letters hundreds of times.
+inline SlotRange StatusRange(char letter)
+{
+    switch (letter) {
+    case 'I': return SlotRange{ STATUS_I, 12 };
+    case 'X': return SlotRange{ STATUS_X, 12 };
+    case 'Z': return SlotRange{ STATUS_Z, 4 };
+    case 'Q': return SlotRange{ STATUS_Q, 8 };
+    case 'Y': return SlotRange{ STATUS_Y, 12 };
+    case 'M': return SlotRange{ STATUS_M, STATUS_T - STATUS_M };
+    case 'N': return SlotRange{ STATUS_N, STATUS_R - STATUS_N };
+    case 'T': return SlotRange{ STATUS_T, 31 };
+    case 'C': return SlotRange{ STATUS_C, 31 };
+    case 'H': return SlotRange{ STATUS_H, 31 };
+    case 'R': return SlotRange{ STATUS_R, 31 };
+    case 'G': return SlotRange{ STATUS_G, 31 };
+    case 'P': return SlotRange{ STATUS_P, 2 };
+    case 'L': return SlotRange{ STATUS_L, 8 };
+    case 'F': return SlotRange{ STATUS_F, 31 };
+    case 'J': return SlotRange{ STATUS_J, STATUS_K - STATUS_J };
+    case 'K': return SlotRange{ STATUS_K, STATUS_IMAGE_SIZE - STATUS_K };
+    default: return SlotRange{ 0, 0 };
+    }
+}
 
 // Slot `index` (zero-based) of a range; null outside it, so an index taken
 // from program bytes never reaches another kind's slots.

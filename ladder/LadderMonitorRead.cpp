@@ -12,11 +12,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 CEvent g_monitorCycleEvent;
 
 namespace {
+
+std::mutex g_liveValuesMutex;
+// How often this thread holds the lock: only the outermost holder locks.
+thread_local int t_liveValuesDepth = 0;
 
 const int MODEL_HAS_PWM = 0x04;
 const int MODEL_HAS_IO_LINK = 0x20;
@@ -85,6 +90,34 @@ void StoreArea(CLadderProgram& p, const AreaRead& area, const BYTE* reply, int r
 
 } // namespace
 
+CLiveValuesLock::CLiveValuesLock()
+{
+    if (t_liveValuesDepth++ == 0)
+        g_liveValuesMutex.lock();
+}
+
+CLiveValuesLock::~CLiveValuesLock()
+{
+    if (--t_liveValuesDepth == 0)
+        g_liveValuesMutex.unlock();
+}
+
+CLiveValuesRelease::CLiveValuesRelease() : m_nHeld(t_liveValuesDepth)
+{
+    if (m_nHeld > 0) {
+        t_liveValuesDepth = 0;
+        g_liveValuesMutex.unlock();
+    }
+}
+
+CLiveValuesRelease::~CLiveValuesRelease()
+{
+    if (m_nHeld > 0) {
+        g_liveValuesMutex.lock();
+        t_liveValuesDepth = m_nHeld;
+    }
+}
+
 int FirstVisibleLine(const CLadderProgram& p)
 {
     return p.m_MonitorValues[0];
@@ -131,6 +164,7 @@ int MonitorRequest(CLadderProgram& p, const char* letters, const std::string& da
     // The thread's exchanges go to p without touching the active station,
     // which the GUI thread owns.
     ScopedThreadStation bound(&p);
+    CLiveValuesRelease waiting;
     return p.SendCommand(request, command, reply);
 }
 

@@ -34,3 +34,29 @@ std::string HexNumber(int number);
 // values): the first, and one past the last. Only their coils are read.
 int FirstVisibleLine(const CLadderProgram& p);
 int VisibleLineEnd(const CLadderProgram& p);
+
+// The live values of monitored stations (status image, cell states and
+// legend, the blocks' run-time records) are written by the monitor worker
+// and by the GUI thread's preset refresh, and read by the paint. Whoever
+// touches them holds this lock; it is re-entrant on one thread, and one
+// lock serves every station, so a deleted station never takes it along.
+class CLiveValuesLock {
+public:
+    CLiveValuesLock();
+    ~CLiveValuesLock();
+    CLiveValuesLock(const CLiveValuesLock&) = delete;
+    CLiveValuesLock& operator=(const CLiveValuesLock&) = delete;
+};
+
+// Lets go of this thread's live values lock while it waits for the
+// controller, so the paint never waits for an exchange; taken back after.
+class CLiveValuesRelease {
+public:
+    CLiveValuesRelease();
+    ~CLiveValuesRelease();
+    CLiveValuesRelease(const CLiveValuesRelease&) = delete;
+    CLiveValuesRelease& operator=(const CLiveValuesRelease&) = delete;
+
+private:
+    int m_nHeld;
+};

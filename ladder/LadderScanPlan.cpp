@@ -48,9 +48,15 @@ void LadderScanPlan::Remember(const CLadderProgram& p)
 
 void LadderScanPlan::Refresh(const CLadderProgram& p)
 {
-    if (Matches(p))
+    if (m_bHeld || Matches(p))
         return;
     Remember(p);
     BuildCellReads(p, cellReads);
     BuildLineSpans(p, *this);
+}
+
+LadderScanPlan::Hold::Hold(LadderScanPlan& plan, const CLadderProgram& p) : m_plan(plan)
+{
+    plan.Refresh(p);
+    plan.m_bHeld = TRUE;
 }

@@ -29,8 +29,22 @@ struct LadderLineSpan {
 class LadderScanPlan {
 public:
     // Makes the plan again when the program's lines differ from the ones
-    // it was made from; cheap when nothing changed.
+    // it was made from; cheap when nothing changed, and nothing at all while
+    // a scan holds the plan.
     void Refresh(const CLadderProgram& p);
+
+    // A simulation scan changes no line: its passes share one check, made
+    // as the hold starts, in place of one compare of the lines each.
+    class Hold {
+    public:
+        Hold(LadderScanPlan& plan, const CLadderProgram& p);
+        ~Hold() { m_plan.m_bHeld = FALSE; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        LadderScanPlan& m_plan;
+    };
 
     // Every cell the state pass writes, in line order.
     std::vector<LadderCellRead> cellReads;
@@ -44,6 +58,7 @@ private:
     BOOL Matches(const CLadderProgram& p) const;
     void Remember(const CLadderProgram& p);
 
+    BOOL m_bHeld = FALSE;
     int m_nWidth = -1;
     int m_nLines = -1;
     int m_nCells = -1;

@@ -17,6 +17,12 @@ float ClampF(float v, float low, float high)
     return v < low ? low : v > high ? high : v;
 }
 
+// The counter reading of the running scan, else the host's.
+LONGLONG PerformanceCounterOfScan(const CLadderProgram& p)
+{
+    return p.m_pScanClock ? p.m_pScanClock->counter : LadderSimHost().PerformanceCounter();
+}
+
 double MillisecondsSince(LONGLONG now, LONGLONG stamp)
 {
     const LONGLONG frequency = LadderSimHost().PerformanceFrequency();
@@ -60,7 +66,7 @@ int SimulatePid(CLadderProgram& p, int i)
     SimPidState& s = p.m_SimPid[i];
     int error = s.ts == 0 || s.kp == 0;
     if (s.enable && !error) {
-        const LONGLONG now = LadderSimHost().PerformanceCounter();
+        const LONGLONG now = PerformanceCounterOfScan(p);
         const float e = float(Clamp(s.sv - s.pv, -32768, 32767));
         if (!s.enablePrev) {
             FirstPidScan(s, e);
@@ -195,7 +201,7 @@ int CLadderProgram::RunAnalogRamp(int i)
     s.select2Prev = s.select2;
     s.select2 = GetOperandState(char(r[25]), r[26] - 1);
     int error = 0;
-    const LONGLONG now = LadderSimHost().PerformanceCounter();
+    const LONGLONG now = PerformanceCounterOfScan(*this);
     if (RecordMode(r) == 1) {
         if (!RampWithStop(s, now, error))
             return 0;

@@ -28,7 +28,7 @@ ClockNow ReadClock(const CLadderProgram& p)
         const RelayClock& c = RelayClockTime;
         return ClockNow{ c.year, c.month, c.day, c.weekday, c.hour, c.minute, c.second };
     }
-    const LocalTime t = p.m_pScanClock ? *p.m_pScanClock : LadderSimHost().Now();
+    const LocalTime t = p.m_pScanClock ? p.m_pScanClock->now : LadderSimHost().Now();
     return ClockNow{ t.year % 100, t.month, t.day, t.dayOfWeek, t.hour, t.minute, t.second };
 }
 

@@ -15,21 +15,20 @@ namespace {
 const size_t STAGE_SAMPLES = 5;
 const size_t CHUNK_SAMPLES = 1000;
 
-void Append(std::deque<int>& queue, int value, size_t keep)
+void Append(std::vector<int>& queue, int value, size_t keep)
 {
     queue.push_back(value);
-    while (queue.size() > keep)
-        queue.pop_front();
+    if (queue.size() > keep)
+        queue.erase(queue.begin(), queue.end() - long(keep));
 }
 
-int MeanOf(const std::deque<int>& queue)
+int MeanOf(const std::vector<int>& queue)
 {
-    std::vector<int> v(queue.begin(), queue.end());
-    return CProgramBase::TrimmedMean(v.data(), int(v.size()));
+    return CProgramBase::TrimmedMean(queue.data(), int(queue.size()));
 }
 
 // The stage mean over a full window: missing samples count as 0.
-int StageMean(const std::deque<int>& queue)
+int StageMean(const std::vector<int>& queue)
 {
     int v[STAGE_SAMPLES] = {};
     for (size_t k = 0; k < queue.size() && k < STAGE_SAMPLES; ++k)
@@ -64,14 +63,14 @@ int Sample(SimFilterState& s, int sub)
     return out;
 }
 
-int LongMean(const std::deque<int>& samples)
+int LongMean(const std::vector<int>& samples)
 {
     if (samples.size() <= CHUNK_SAMPLES)
         return MeanOf(samples);
-    std::deque<int> means;
+    std::vector<int> means;
     for (size_t at = 0; at < samples.size(); at += CHUNK_SAMPLES) {
         const size_t end = std::min(samples.size(), at + CHUNK_SAMPLES);
-        means.push_back(MeanOf(std::deque<int>(samples.begin() + long(at), samples.begin() + long(end))));
+        means.push_back(MeanOf(std::vector<int>(samples.begin() + long(at), samples.begin() + long(end))));
     }
     return MeanOf(means);
 }

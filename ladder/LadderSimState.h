@@ -7,7 +7,7 @@
 #include "platform/Time.h"
 #include "platform/Types.h"
 
-#include <deque>
+#include <vector>
 
 enum : int {
     SIM_TIMER_COUNT = 31,
@@ -25,6 +25,13 @@ enum : int {
     SIM_CHANNEL_COUNT = 8, // AT1-AT4 then AQ1-AQ4
     SIM_CELLS_PER_LINE = 6,
     SIM_LINES = 600,
+};
+
+// The readings of the PC's clocks a scan takes as it starts: every block
+// step of the scan reads these, in place of a reading of its own.
+struct SimScanClock {
+    LocalTime now;
+    LONGLONG counter; // the performance counter
 };
 
 struct SimTimerState {
@@ -143,9 +150,11 @@ struct SimFilterState {
     int stage1 = 0;
     int stage2 = 0;
     int stage3 = 0;
-    std::deque<int> queue1;
-    std::deque<int> queue2;
-    std::deque<int> queue3;
+    // Sample windows; vectors, as a program holds 93 of them and an empty
+    // vector costs no allocation where an empty deque costs two.
+    std::vector<int> queue1;
+    std::vector<int> queue2;
+    std::vector<int> queue3;
 };
 
 struct SimPwmState {

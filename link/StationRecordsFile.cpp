@@ -5,6 +5,8 @@
 #include "link/CProgramBase.h"
 #include "platform/CArchive.h"
 
+#include <utility>
+
 namespace {
 
 void SerializeIp(CArchive& ar, BYTE* ip)
@@ -66,7 +68,7 @@ void LoadSimRules(CArchive& ar, std::vector<CSimRule>& rules)
         CSimRule rule;
         SerializeSimRule(ar, rule);
         if (!ar.IsFailed())
-            rules.push_back(rule);
+            rules.push_back(std::move(rule));
     }
 }
 

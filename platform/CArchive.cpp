@@ -10,6 +10,8 @@ namespace {
 
 const BYTE kLongLength = 0xFF;
 const WORD kHugeLength = 0xFFFF;
+// Texts up to this length are read through the stack.
+const DWORD kStackText = 256;
 
 } // namespace
 
@@ -32,7 +34,7 @@ BOOL CArchive::FillBuffer()
     return m_end > 0;
 }
 
-UINT CArchive::Read(void* buffer, UINT count)
+UINT CArchive::ReadThroughFile(void* buffer, UINT count)
 {
     BYTE* out = static_cast<BYTE*>(buffer);
     UINT done = 0;
@@ -49,7 +51,7 @@ UINT CArchive::Read(void* buffer, UINT count)
     return done;
 }
 
-void CArchive::Write(const void* buffer, UINT count)
+void CArchive::WriteThroughFile(const void* buffer, UINT count)
 {
     if (!IsStoring() || m_closed || !m_file) {
         m_failed = TRUE;
@@ -98,71 +100,6 @@ BOOL CArchive::CanSupply(ULONGLONG count) const
     return position <= length && count - buffered <= length - position;
 }
 
-namespace {
-
-template <typename T>
-void PutLittleEndian(CArchive& ar, T value)
-{
-    BYTE bytes[sizeof(T)];
-    for (size_t i = 0; i < sizeof(T); ++i)
-        bytes[i] = BYTE(value >> (8 * i));
-    ar.Write(bytes, sizeof(T));
-}
-
-template <typename T>
-T GetLittleEndian(CArchive& ar)
-{
-    BYTE bytes[sizeof(T)];
-    if (ar.Read(bytes, sizeof(T)) != sizeof(T))
-        return 0;  // no half values from a cut-off file
-    T value = 0;
-    for (size_t i = 0; i < sizeof(T); ++i)
-        value = T(value | (T(bytes[i]) << (8 * i)));
-    return value;
-}
-
-} // namespace
-
-CArchive& CArchive::operator<<(BYTE value)
-{
-    Write(&value, 1);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(WORD value)
-{
-    PutLittleEndian(*this, value);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(int value)
-{
-    PutLittleEndian(*this, uint32_t(value));
-    return *this;
-}
-
-CArchive& CArchive::operator<<(DWORD value)
-{
-    PutLittleEndian(*this, value);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof(bits));
-    PutLittleEndian(*this, bits);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(double value)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof(bits));
-    PutLittleEndian(*this, bits);
-    return *this;
-}
-
 void CArchive::WriteCountedLength(DWORD length)
 {
     if (length < kLongLength) {
@@ -181,44 +118,6 @@ CArchive& CArchive::operator<<(const CString& text)
 {
     WriteCountedLength(DWORD(text.GetLength()));
     Write(text.GetString(), UINT(text.GetLength()));
-    return *this;
-}
-
-CArchive& CArchive::operator>>(BYTE& value)
-{
-    Read(&value, 1);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(WORD& value)
-{
-    value = GetLittleEndian<WORD>(*this);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(int& value)
-{
-    value = int(GetLittleEndian<uint32_t>(*this));
-    return *this;
-}
-
-CArchive& CArchive::operator>>(DWORD& value)
-{
-    value = GetLittleEndian<DWORD>(*this);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(float& value)
-{
-    uint32_t bits = GetLittleEndian<uint32_t>(*this);
-    std::memcpy(&value, &bits, sizeof(value));
-    return *this;
-}
-
-CArchive& CArchive::operator>>(double& value)
-{
-    uint64_t bits = GetLittleEndian<uint64_t>(*this);
-    std::memcpy(&value, &bits, sizeof(value));
     return *this;
 }
 
@@ -245,6 +144,12 @@ CArchive& CArchive::operator>>(CString& text)
         return *this;
     if (!CanSupply(length)) {
         m_failed = TRUE;
+        return *this;
+    }
+    if (length <= kStackText) {
+        char bytes[kStackText]; // names and symbols: no second copy on the heap
+        Read(bytes, length);
+        text = CString(bytes, int(length));
         return *this;
     }
     std::string bytes(length, '\0');

@@ -8,6 +8,8 @@
 
 #include "platform/CFile.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 class CArchive {
@@ -26,8 +28,26 @@ public:
     CFile* GetFile() const { return m_file; }
 
     // Bytes read; fewer than asked (and the failure flag set) at the end.
-    UINT Read(void* buffer, UINT count);
-    void Write(const void* buffer, UINT count);
+    // What the buffer already holds is copied inline: the bodies are read
+    // and written a few bytes at a time.
+    UINT Read(void* buffer, UINT count)
+    {
+        if (m_mode == load && !m_failed && count <= m_end - m_next) {
+            std::memcpy(buffer, m_buffer.data() + m_next, count);
+            m_next += count;
+            return count;
+        }
+        return ReadThroughFile(buffer, count);
+    }
+    void Write(const void* buffer, UINT count)
+    {
+        if (m_mode == store && !m_closed && m_file && count <= bufferSize - m_end) {
+            std::memcpy(m_buffer.data() + m_end, buffer, count);
+            m_end += count;
+            return;
+        }
+        WriteThroughFile(buffer, count);
+    }
     // Storing: writes the buffer to the file.
     void Flush();
     // Storing: flushes. Loading: seeks the file back over the read-ahead, so
@@ -39,23 +59,60 @@ public:
     // failed, or the archive was used against its mode.
     BOOL IsFailed() const { return m_failed; }
 
-    CArchive& operator<<(BYTE value);
-    CArchive& operator<<(WORD value);
-    CArchive& operator<<(int value);
-    CArchive& operator<<(DWORD value);
-    CArchive& operator<<(float value);
-    CArchive& operator<<(double value);
+    // Numbers are copied inline: a body holds thousands of them.
+    CArchive& operator<<(BYTE value) { Write(&value, 1); return *this; }
+    CArchive& operator<<(WORD value) { return PutLittleEndian(value); }
+    CArchive& operator<<(int value) { return PutLittleEndian(uint32_t(value)); }
+    CArchive& operator<<(DWORD value) { return PutLittleEndian(value); }
+    CArchive& operator<<(float value) { return PutLittleEndian(BitsOf<uint32_t>(value)); }
+    CArchive& operator<<(double value) { return PutLittleEndian(BitsOf<uint64_t>(value)); }
     CArchive& operator<<(const CString& text);
 
-    CArchive& operator>>(BYTE& value);
-    CArchive& operator>>(WORD& value);
-    CArchive& operator>>(int& value);
-    CArchive& operator>>(DWORD& value);
-    CArchive& operator>>(float& value);
-    CArchive& operator>>(double& value);
+    CArchive& operator>>(BYTE& value) { Read(&value, 1); return *this; }
+    CArchive& operator>>(WORD& value) { value = GetLittleEndian<WORD>(); return *this; }
+    CArchive& operator>>(int& value) { value = int(GetLittleEndian<uint32_t>()); return *this; }
+    CArchive& operator>>(DWORD& value) { value = GetLittleEndian<DWORD>(); return *this; }
+    CArchive& operator>>(float& value) { return GetBits(value, GetLittleEndian<uint32_t>()); }
+    CArchive& operator>>(double& value) { return GetBits(value, GetLittleEndian<uint64_t>()); }
     CArchive& operator>>(CString& text);
 
 private:
+    template <typename Bits, typename T>
+    static Bits BitsOf(T value)
+    {
+        Bits bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    template <typename T, typename Bits>
+    CArchive& GetBits(T& value, Bits bits)
+    {
+        std::memcpy(&value, &bits, sizeof value);
+        return *this;
+    }
+    template <typename T>
+    CArchive& PutLittleEndian(T value)
+    {
+        BYTE bytes[sizeof(T)];
+        for (size_t i = 0; i < sizeof(T); ++i)
+            bytes[i] = BYTE(value >> (8 * i));
+        Write(bytes, sizeof(T));
+        return *this;
+    }
+    template <typename T>
+    T GetLittleEndian()
+    {
+        BYTE bytes[sizeof(T)];
+        if (Read(bytes, sizeof(T)) != sizeof(T))
+            return 0; // no half values from a cut-off file
+        T value = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+            value = T(value | (T(bytes[i]) << (8 * i)));
+        return value;
+    }
+
+    UINT ReadThroughFile(void* buffer, UINT count);
+    void WriteThroughFile(const void* buffer, UINT count);
     BOOL FillBuffer();
     BOOL CanSupply(ULONGLONG count) const;
     DWORD ReadCountedLength();

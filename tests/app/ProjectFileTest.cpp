@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 using namespace ladder_fixture;
 
@@ -362,6 +364,56 @@ TEST(ProjectFileStream, GatheredWritesKeepPositionsAndReportARefusedDisk)
     stations[0].strName = "Full";
     stations[0].pProgram = ladder_fixture::FullStation(0, 0).release();
     EXPECT_FALSE(WriteProjectFile(FromOsPath("/dev/full"), stations, PROJECT_BRAND_DEFAULT));
+    DeleteStationPrograms(stations);
+}
+
+// Reads come from a read-ahead larger than an archive's buffer: positions
+// and relative seeks still count the bytes the caller consumed.
+TEST(ProjectFileStream, ReadAheadKeepsPositionsAndSeeks)
+{
+    const std::string dir = MakeTestDir("ProjectFileReadAhead");
+    std::string bytes(150000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 + i / 251);
+    {
+        CFile out;
+        ASSERT_TRUE(out.Open(FromOsPath(dir + "/r.bin"), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(out.Write(bytes.data(), UINT(bytes.size())));
+    }
+    CProjectFile file;
+    ASSERT_TRUE(file.Open(FromOsPath(dir + "/r.bin"), CFile::modeRead));
+    char head[3];
+    ASSERT_EQ(3u, file.Read(head, 3));
+    EXPECT_EQ(3u, file.GetPosition());
+    EXPECT_EQ(2, file.Seek(-1, CFile::current));
+    std::string span(70000, '\0');
+    ASSERT_EQ(70000u, file.Read(&span[0], 70000)); // across the read-ahead's end
+    EXPECT_EQ(bytes.substr(2, 70000), span);
+    EXPECT_EQ(70002u, file.GetPosition());
+    std::string rest(100000, '\0');
+    EXPECT_EQ(bytes.size() - 70002, file.Read(&rest[0], 100000));
+    EXPECT_EQ(bytes.substr(70002), rest.substr(0, bytes.size() - 70002));
+}
+
+// A save goes to a file beside the project and replaces it only when whole:
+// a save that cannot be written leaves the last saved project as it was.
+TEST(ProjectFileStream, ReplacingSaveKeepsTheLastProjectWhenItFails)
+{
+    ladder_fixture::UseProgramDirectory();
+    const std::string dir = MakeTestDir("ProjectFileReplace");
+    const CString path = FromOsPath(dir + "/p.hxp");
+    ProjectStationList stations(1);
+    stations[0].strName = "One";
+    stations[0].pProgram = ladder_fixture::FullStation(0, 0).release();
+    ASSERT_TRUE(ReplaceProjectFile(path, stations, PROJECT_BRAND_DEFAULT));
+    const std::string first = ladder_fixture::ReadAll(dir + "/p.hxp");
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(std::ifstream(dir + "/p.hxp.part").good());
+
+    std::filesystem::create_directory(dir + "/p.hxp.part"); // the file beside cannot be made
+    stations[0].strName = "Two";
+    EXPECT_FALSE(ReplaceProjectFile(path, stations, PROJECT_BRAND_DEFAULT));
+    EXPECT_EQ(first, ladder_fixture::ReadAll(dir + "/p.hxp"));
     DeleteStationPrograms(stations);
 }
 

@@ -1,11 +1,12 @@
-// Fuzz set-up: model files from the main build's program directory and one
-// scratch file per process for the input.
+// Fuzz set-up: model files from the main build's program directory, and
+// the input and a scratch file per process, both kept in memory.
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "link/AppGlobals.h"
 #include "platform/ProgramDir.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +24,43 @@ void FuzzSetUpOnce()
     OverrideBrandWord("ZUL");
 }
 
+namespace {
+
+// A file in memory, opened by its /proc path like any file: writing the
+// input to a file on disk and truncating it again was an eighth of an
+// execution.
+struct MemoryFile {
+    explicit MemoryFile(const char* name) : fd(memfd_create(name, 0))
+    {
+        path = fd >= 0 ? "/proc/self/fd/" + std::to_string(fd)
+                       : "/tmp/" + std::string(name) + "_" + std::to_string(getpid());
+    }
+    int fd;
+    std::string path;
+};
+
+} // namespace
+
 CString FuzzInputFile(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/hx5_fuzz_input_" + std::to_string(getpid());
-    FILE* file = std::fopen(path.c_str(), "wb");
+    static const MemoryFile input("hx5_fuzz_input");
+    if (input.fd >= 0) {
+        if (ftruncate(input.fd, 0) == 0 && size > 0 && pwrite(input.fd, data, size, 0) != ssize_t(size))
+            std::abort(); // the target would read a file other than its input
+        return FromOsPath(input.path);
+    }
+    FILE* file = std::fopen(input.path.c_str(), "wb");
     if (file) {
         std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
-    return FromOsPath(path);
+    return FromOsPath(input.path);
+}
+
+CString FuzzScratchPath()
+{
+    static const MemoryFile scratch("hx5_fuzz_scratch");
+    return FromOsPath(scratch.path);
 }
 
 // Every execution builds program objects of about two megabytes (the undo

@@ -11,3 +11,5 @@
 void FuzzSetUpOnce();
 // The path of a file holding exactly the given bytes.
 CString FuzzInputFile(const uint8_t* data, size_t size);
+// The path of a second file of this process, for what a target writes.
+CString FuzzScratchPath();

@@ -33,7 +33,7 @@ void LoadAsFbd(const CString& path)
     if (!file.Open(path, CFile::modeRead) || program.Load(&file) != FBD_LOAD_OK)
         return;
     file.Close();
-    const CString saved = path + ".mfb";
+    const CString saved = FuzzScratchPath();
     CFile out;
     if (!out.Open(saved, CFile::modeCreate | CFile::modeWrite) || !program.Save(&out))
         return;

@@ -16,8 +16,9 @@ fuzz_build=$main_build/fuzz
 export LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp
 # A small quarantine still catches use after free of recent blocks; the
 # default quarantine of 256 MB, refilled by every program object, made each
-# execution fault in fresh pages.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+# execution fault in fresh pages. Freed pages stay mapped for the next
+# execution instead of going back to the system in between.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1}
 CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$fuzz_build" -G Ninja \
   -DHX5_BUILD_DIR="$main_build" >/dev/null
 cmake --build "$fuzz_build" --parallel "$(nproc)"

@@ -2,7 +2,8 @@
 // image, the analog values and the values of the visible blocks; a dropped
 // link ends the cycle, is reported once by the exchange, and later cycles
 // read nothing; stations switched and deleted on the GUI thread while
-// cycles run are never touched by them (this suite runs under the thread
+// cycles run are never touched by them, and the GUI thread's paint reads
+// the live values only under their lock (this suite runs under the thread
 // sanitizer too).
 #include "tests/support/RelayLinkFixture.h"
 #include "tests/support/TestSupport.h"
@@ -323,4 +324,47 @@ TEST_F(MonitorWorker, StationsSwitchAndGoWhileCyclesRun)
     monitored.reset();
     EXPECT_EQ(other.get(), g_pActiveProgram);
     PublishActiveStation(p.get());
+}
+
+namespace {
+
+// What a paint of the monitored station reads: the status image, the cell
+// states, the legend's summaries and the blocks' live values and presets.
+long PaintedValues(const CLadderProgram& p)
+{
+    long sum = p.m_StatusImage[STATUS_Q] + p.m_CellStateTable[0][0] + p.m_CellStateTable[1][0];
+    for (const CString& text : p.m_StatusLegend)
+        sum += text.GetLength() > 2 ? text[2] : 0;
+    sum += p.m_SimTimers[0].current + p.m_SimTimers[0].preset + p.m_SimCounters[1].current;
+    sum += p.m_RegisterValues[0xD0 - 1] + long(p.m_AnalogValues[1]);
+    return sum;
+}
+
+} // namespace
+
+// The GUI thread paints the monitored station and resolves the presets on
+// its refresh tick while the worker's cycles fill the same values: each
+// side holds the live values only between exchanges, and the paint after
+// a cycle shows what it read.
+TEST_F(MonitorWorker, GuiPaintsTheLiveValuesWhileCyclesRun)
+{
+    emulator.SetBaudPace(19200);
+    controller.SetRunning(true);
+    controller.SetOperandState('Q', 1, 1);
+    long painted = 0;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(StartMonitorCycle(*p));
+        while (p->m_pMonitorThread->GetExitCode() == STILL_ACTIVE) {
+            {
+                CLiveValuesLock painting;
+                painted += PaintedValues(*p);
+            }
+            p->ResolveBlockPresets();
+        }
+        EXPECT_EQ(0u, p->m_pMonitorThread->GetExitCode());
+        CLiveValuesLock painting;
+        EXPECT_EQ(1, p->m_StatusImage[STATUS_Q]);
+    }
+    EXPECT_GT(painted, 0);
+    EndMonitorWorker(*p);
 }
