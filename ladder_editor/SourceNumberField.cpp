@@ -4,6 +4,7 @@
 #include "ladder_editor/SourceNumberField.h"
 
 #include "ladder/CoilRecords.h"
+#include "ladder_editor/OperandNumberEntry.h"
 #include "platform/CDialog.h"
 #include "platform/CEdit.h"
 
@@ -15,34 +16,13 @@ const int DR_SOURCE = 7;
 
 BOOL ValidateSourceNumber(CString& text, int caret, int source)
 {
-    if (text.IsEmpty() || text == "0")
-        return TRUE;
-    if (text == "00")
-        return FALSE;
-    CString t = text;
-    if (t.GetLength() > 2) {
-        const int at = caret < 1 ? 1 : caret;
-        if (at < t.GetLength())
-            t = t.Left(at) + t.Mid(at + 1);
-        t = t.Right(2);
-    }
-    const CString judged = t.GetLength() == 1 ? "0" + t : t;
-    const int high = HexDigitValue(judged[0]), low = HexDigitValue(judged[1]);
-    if (high < 0 || low < 0)
-        return FALSE;
-    const int value = high * 16 + low;
-    if (source > 0) {
-        if (value < 1)
-            return FALSE;
-        if (source == DR_SOURCE && value > 0xF0) {
-            text = "F0";
-            return TRUE;
-        }
-        if (value > SourceNumberLimit(source))
-            return FALSE;
-    }
-    text = t;
-    return TRUE;
+    // Any value for the constant; DR numbers above F0 are taken as F0.
+    const BOOL dr = source == DR_SOURCE;
+    const int largest = source <= 0 ? 0 : dr ? 0xF0 : SourceNumberLimit(source);
+    const TypedNumber typed = JudgeTypedNumber(text, caret, largest, dr);
+    if (typed.accepted)
+        text = typed.text;
+    return typed.accepted;
 }
 
 int SourceNumberValue(const CString& text)
