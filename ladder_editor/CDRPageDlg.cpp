@@ -142,8 +142,18 @@ void CDRPage::ShowRecord()
     GetDlgItem(IDC_DR_HEX)->EnableWindow(source == 0);
     GetDlgItem(IDC_DR_NUMBER)->EnableWindow(source != 0);
     ShowDescription();
-    if (IsStationRunning() && m_nNumber < LADDER_DR_COUNT)
-        SetDlgItemText(IDC_DR_DECIMAL, DecimalText(m_pProgram->m_RegisterValues[m_nNumber]));
+    m_bFilling = FALSE;
+    ShowLiveValues();
+}
+
+// The register's value while the station runs, written as the page's own
+// write so that no change handler takes it for the user's.
+void CDRPage::ShowLiveValues()
+{
+    if (!IsStationRunning() || m_nNumber >= LADDER_DR_COUNT)
+        return;
+    m_bFilling = TRUE;
+    SetDlgItemText(IDC_DR_DECIMAL, DecimalText(m_pProgram->m_RegisterValues[m_nNumber]));
     m_bFilling = FALSE;
 }
 

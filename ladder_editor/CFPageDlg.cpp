@@ -150,7 +150,7 @@ void CFilterPage::ShowRecord()
         title.LoadString(IDS_CONTACT_TITLE_F);
         SetDlgItemText(IDC_PAGE_NUMBER_GROUP, title);
     }
-    ShowLiveValue();
+    ShowLiveValues();
 }
 
 void CFilterPage::ShowCell(int cell)
@@ -200,7 +200,7 @@ void CFilterPage::ApplyModeStates()
 
 // The current value with the point of the time base: 0.1SEC puts it after
 // two digits (00.12), 1SEC after three (001.2).
-void CFilterPage::ShowLiveValue()
+void CFilterPage::ShowLiveValues()
 {
     m_strCurrent.Empty();
     if (IsStationRunning() && m_nNumber >= 0 && m_nNumber < SIM_FILTER_COUNT) {

@@ -23,6 +23,7 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void ShowRecord() override;
+    void ShowLiveValues() override;
     std::vector<int> LockedControls() const override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
@@ -43,7 +44,6 @@ private:
     LRESULT OnPopupResult(int cell);
     void ShowCell(int cell);
     void ApplyModeStates();
-    void ShowLiveValue();
     BYTE* Cell(int cell);
     void WriteReference(int cell, int source, int number);
 

@@ -69,11 +69,16 @@ void CLGPage::ShowRecord()
     m_rows.SetText(IDC_LG_HEX, HexText(value));
     GetDlgItem(IDC_LG_DEC)->EnableWindow(constant);
     GetDlgItem(IDC_LG_HEX)->EnableWindow(constant);
-    if (IsStationRunning()) {
-        CString live;
-        live.Format("%.5d", m_pProgram->m_RegisterValues[LADDER_DR_COUNT + m_nNumber]);
-        m_rows.SetText(IDC_LG_DEC, live);
-    }
+    ShowLiveValues();
+}
+
+void CLGPage::ShowLiveValues()
+{
+    if (!IsStationRunning())
+        return;
+    CString live;
+    live.Format("%.5d", m_pProgram->m_RegisterValues[LADDER_DR_COUNT + m_nNumber]);
+    m_rows.SetText(IDC_LG_DEC, live);
 }
 
 BOOL CLGPage::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -1,4 +1,4 @@
-// Live values on the T, MX and PI pages while the station runs: the timer's
+// Live values on the block pages while the station runs: the timer's
 // current value with its time base's point (and the pair's second timer),
 // the MX and PID values signed and aligned, renewed while the page is open,
 // with the inputs locked and nothing stored.
@@ -6,12 +6,16 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "ladder/LadderCoilCells.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,5 +104,51 @@ TEST_F(PIDLiveTest, TheOutputAndTheSixParametersAreShown)
         EXPECT_FALSE(page.GetDlgItem(IDC_PI_CONSTANT0)->IsWindowEnabled());
     }, IDCANCEL);
 }
+
+
+// The register pages and the filter page renew their live value while they
+// are open, and OK stores the record as it was: a live value written into
+// an edit is no typing of the user's.
+struct RenewedCase {
+    int kind;
+    int valueField;
+    std::function<void(CLadderProgram&, int)> setLive;
+    const char* first;
+    const char* second;
+};
+
+class RenewedLiveTest : public CoilPageTest, public ::testing::WithParamInterface<RenewedCase> {
+protected:
+    RenewedLiveTest() : CoilPageTest(GetParam().kind) {}
+};
+
+TEST_P(RenewedLiveTest, TheValueIsRenewedAndNothingIsStored)
+{
+    const RenewedCase& c = GetParam();
+    const EBlockTable table = EBlockTable(BlockTableOfKind(c.kind));
+    std::vector<BYTE> before(program->BlockRecord(table, 3), program->BlockRecord(table, 3) + 10);
+    program->m_bSimulating = 1;
+    c.setLive(*program, 111);
+    Run(3, [&](CInstructionPage& page) {
+        EXPECT_EQ(CString(c.first), ControlText(page, c.valueField));
+        c.setLive(*program, 222);
+        EXPECT_TRUE(AfxPumpUntil([&] { return ControlText(page, c.valueField) == c.second; }, 2000));
+    });
+    EXPECT_EQ(before, std::vector<BYTE>(program->BlockRecord(table, 3), program->BlockRecord(table, 3) + 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RenewedLiveTest,
+    ::testing::Values(
+        RenewedCase{OPKIND_DR, IDC_DR_DECIMAL, [](CLadderProgram& p, int v) { p.m_RegisterValues[2] = v; },
+                    "00111", "00222"},
+        RenewedCase{OPKIND_LG, IDC_LG_DEC,
+                    [](CLadderProgram& p, int v) { p.m_RegisterValues[LADDER_DR_COUNT + 2] = v; }, "00111",
+                    "00222"},
+        RenewedCase{OPKIND_F, IDC_FLT_CURRENT, [](CLadderProgram& p, int v) { p.m_SimFilters[2].output = v; },
+                    "0111", "0222"}),
+    [](const ::testing::TestParamInfo<RenewedCase>& info) {
+        return std::string(info.param.kind == OPKIND_DR ? "DR" : info.param.kind == OPKIND_LG ? "LG" : "F");
+    });
 
 } // namespace
