@@ -9,6 +9,7 @@
 #include "platform/GuiInput.h"
 #include "platform/Resources.h"
 #include "resources/ProgramResources.h"
+#include "tests/controls/OwnScriptDialog.h"
 #include "tests/support/ModalScript.h"
 
 #include <gtest/gtest.h>
@@ -89,17 +90,7 @@ void Type(CWnd* w, const char* keys)
 
 void RunSymbolsDialog(const std::function<void(SymbolsDlg&)>& check)
 {
-    ASSERT_TRUE(AfxInitToolkit());
-    RegisterOwnResourceScript(kScript);
-    SymbolsDlg dlg;
-    ModalScript script;
-    script.Dialog(640, IDCANCEL, [&](CDialog&) {
-        dlg.ShowWindow(SW_SHOW);
-        AfxPumpUntil([&dlg] { return CWnd::GetActiveWindow() == &dlg; }, 1000);
-        check(dlg);
-    });
-    EXPECT_EQ(IDCANCEL, dlg.DoModal());
-    RegisterOwnResourceScript(OwnResourceScriptText());
+    RunOwnScriptDialog<SymbolsDlg>(kScript, 640, check);
 }
 
 }  // namespace

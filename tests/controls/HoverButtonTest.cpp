@@ -11,6 +11,7 @@
 #include "platform/GuiInput.h"
 #include "platform/Resources.h"
 #include "resources/ProgramResources.h"
+#include "tests/controls/OwnScriptDialog.h"
 #include "tests/support/ModalScript.h"
 
 #include <gtest/gtest.h>
@@ -68,18 +69,7 @@ public:
 
 void RunButtonsDialog(const std::function<void(ButtonsDlg&)>& check)
 {
-    ASSERT_TRUE(AfxInitToolkit());
-    RegisterOwnResourceScript(kScript);
-    ButtonsDlg dlg;
-    ModalScript script;
-    script.Dialog(620, IDCANCEL, [&](CDialog&) {
-        // Hover and focus need the dialog shown and active.
-        dlg.ShowWindow(SW_SHOW);
-        AfxPumpUntil([&dlg] { return CWnd::GetActiveWindow() == &dlg; }, 1000);
-        check(dlg);
-    });
-    EXPECT_EQ(IDCANCEL, dlg.DoModal());
-    RegisterOwnResourceScript(OwnResourceScriptText());
+    RunOwnScriptDialog<ButtonsDlg>(kScript, 620, check);
 }
 
 }  // namespace

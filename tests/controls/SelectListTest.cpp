@@ -11,6 +11,7 @@
 #include "platform/ImageFile.h"
 #include "resources/ProgramResources.h"
 #include "tests/support/ImageCheck.h"
+#include "tests/controls/OwnScriptDialog.h"
 #include "tests/support/ModalScript.h"
 
 #include <gtest/gtest.h>
@@ -81,18 +82,7 @@ CPoint CellCentre(CListCtrl& list, int row, int x)
 
 void RunHitsDialog(const std::function<void(HitsDlg&)>& check)
 {
-    ASSERT_TRUE(AfxInitToolkit());
-    RegisterOwnResourceScript(kScript);
-    HitsDlg dlg;
-    ModalScript script;
-    script.Dialog(630, IDCANCEL, [&](CDialog&) {
-        // Rows have their places once the dialog shows.
-        dlg.ShowWindow(SW_SHOW);
-        AfxPumpUntil([&dlg] { return CWnd::GetActiveWindow() == &dlg; }, 1000);
-        check(dlg);
-    });
-    EXPECT_EQ(IDCANCEL, dlg.DoModal());
-    RegisterOwnResourceScript(OwnResourceScriptText());
+    RunOwnScriptDialog<HitsDlg>(kScript, 630, check);
 }
 
 }  // namespace
