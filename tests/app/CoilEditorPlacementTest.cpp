@@ -2,7 +2,7 @@
 // click on the coil cell, the editor answered by control id), then the
 // station saved and loaded: the cells, the edited records and the symbols
 // come back as they were written.
-#include "tests/app/AppFixture.h"
+#include "tests/app/LadderWindowFixture.h"
 
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
@@ -19,17 +19,11 @@
 
 namespace {
 
-class CoilEditorPlacementTest : public AppFixture {
+class CoilEditorPlacementTest : public LadderWindowFixture {
 protected:
     void Open()
     {
-        NewProject();
-        ladderFrame = frame->m_pLadderFrame;
-        ASSERT_NE(nullptr, ladderFrame);
-        view = ladderFrame->GetLadderView();
-        program = static_cast<CLadderProgram*>(Program(0));
-        ladderFrame->MoveWindow(0, 0, 1200, 800);
-        view->RefreshKeepScroll();
+        OpenLadderStation();
         program->m_nModelCode |= 0x24;
     }
 
@@ -56,9 +50,6 @@ protected:
         return std::string(p.m_LadderText + (line + 1) * p.m_nLineWidth - 4, 4);
     }
 
-    CLadderFrame* ladderFrame = nullptr;
-    CLADView* view = nullptr;
-    CLadderProgram* program = nullptr;
 };
 
 TEST_F(CoilEditorPlacementTest, CoilsOfEveryPageKindSurviveSaveAndLoad)

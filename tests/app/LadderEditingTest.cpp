@@ -4,7 +4,7 @@
 // the whole editable state; row blocks; the refusals that must lose nothing;
 // a save and load of the edited station; the view's own commands; and a
 // screenshot of the result.
-#include "tests/app/AppFixture.h"
+#include "tests/app/LadderWindowFixture.h"
 #include "tests/support/ImageCheck.h"
 
 #include "ladder/CLADView.h"
@@ -39,20 +39,13 @@ struct EditableState {
     }
 };
 
-class LadderEditingTest : public AppFixture {
+class LadderEditingTest : public LadderWindowFixture {
 public:
     using AppFixture::Command;
 
     void Open()
     {
-        NewProject();
-        ladderFrame = frame->m_pLadderFrame;
-        ASSERT_NE(nullptr, ladderFrame);
-        view = ladderFrame->GetLadderView();
-        ASSERT_NE(nullptr, view);
-        program = static_cast<CLadderProgram*>(Program(0));
-        ladderFrame->MoveWindow(0, 0, 1200, 800);
-        view->RefreshKeepScroll();
+        OpenLadderStation();
         program->m_nModelCode |= 0x24;
     }
 
@@ -109,9 +102,6 @@ public:
         return {ui.m_bEnabled, ui.m_nCheck};
     }
 
-    CLadderFrame* ladderFrame = nullptr;
-    CLADView* view = nullptr;
-    CLadderProgram* program = nullptr;
 };
 
 struct EditStep {

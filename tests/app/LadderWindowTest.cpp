@@ -3,7 +3,7 @@
 // button arming its tool under its enabling rule, Esc disarming, and the
 // view scrolling by whole rows with the bar and the wheel while it stores
 // the program lines in view for the monitor.
-#include "tests/app/AppFixture.h"
+#include "tests/app/LadderWindowFixture.h"
 
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
@@ -15,18 +15,11 @@
 
 namespace {
 
-class LadderWindowTest : public AppFixture {
+class LadderWindowTest : public LadderWindowFixture {
 protected:
     void Open()
     {
-        NewProject();
-        ladderFrame = frame->m_pLadderFrame;
-        ASSERT_NE(nullptr, ladderFrame);
-        view = ladderFrame->GetLadderView();
-        ASSERT_NE(nullptr, view);
-        program = static_cast<CLadderProgram*>(Program(0));
-        ladderFrame->MoveWindow(0, 0, 1200, 700);
-        view->RefreshKeepScroll();
+        OpenLadderStation(700);
     }
     BOOL Enabled(UINT id)
     {
@@ -36,9 +29,6 @@ protected:
         return ui.m_bEnabled;
     }
 
-    CLadderFrame* ladderFrame = nullptr;
-    CLADView* view = nullptr;
-    CLadderProgram* program = nullptr;
 };
 
 TEST_F(LadderWindowTest, ThreePaletteBarsInOneRowAndFiveStatusPanes)

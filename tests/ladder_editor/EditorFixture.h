@@ -3,7 +3,7 @@
 // editors write, and helpers to drive dialog controls by id.
 #pragma once
 
-#include "tests/app/AppFixture.h"
+#include "tests/app/LadderWindowFixture.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,18 +17,11 @@
 #include <filesystem>
 #include <string>
 
-class EditorFixture : public AppFixture {
+class EditorFixture : public LadderWindowFixture {
 public:
     void Open()
     {
-        NewProject();
-        ladderFrame = frame->m_pLadderFrame;
-        ASSERT_NE(nullptr, ladderFrame);
-        view = ladderFrame->GetLadderView();
-        ASSERT_NE(nullptr, view);
-        program = static_cast<CLadderProgram*>(Program(0));
-        ladderFrame->MoveWindow(0, 0, 1200, 800);
-        view->RefreshKeepScroll();
+        OpenLadderStation();
     }
 
     CPoint At(int column, int row) const
@@ -58,7 +51,4 @@ public:
     static std::filesystem::path TestDir() { return MakeTestDir("ladder-editor"); }
     static std::string ScreenshotFile(const char* name) { return ScreenshotPath(name); }
 
-    CLadderFrame* ladderFrame = nullptr;
-    CLADView* view = nullptr;
-    CLadderProgram* program = nullptr;
 };
