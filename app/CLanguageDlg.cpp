@@ -67,8 +67,7 @@ void CLanguageDlg::OnOK()
 
 BOOL CLanguageDlg::Exchange(int command)
 {
-    PublishActiveStation(m_pProgram);
-    return m_link.SendCommand(m_frame, command, m_reply) != EXCHANGE_FAILED;
+    return m_link.SendCommand(*m_pProgram, m_frame, command, m_reply) != EXCHANGE_FAILED;
 }
 
 BOOL CLanguageDlg::WriteLanguageToRelay()

@@ -129,7 +129,7 @@ protected:
 
     // ---- switching helpers ----
     CFrameWnd* GetActiveStationFrame();
-    void PublishLadderStation();
+    void PublishCurrentStation();
     void ReopenLadderToolWindows(CLadderFrame* pFrame);
     void ShowStationBars(int nKind);
     BOOL LoadStationMenu(int nKind);
@@ -156,7 +156,6 @@ protected:
     void SelectFbdModel(CFBDProgram& program);
 
     // ---- link helpers (CMainFrame_Link.cpp) ----
-    static void UseStationExchangeHost();
     void LinkFbdStation(CProgramBase& program);
 
     // ---- station file helpers (CMainFrame_StationFiles.cpp) ----

@@ -36,10 +36,9 @@ void ReadModuleSystemSettings(CProgramBase& p)
     CRelayLink link;
     BYTE frame[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE] = {};
-    PublishActiveStation(&p);
     link.m_nFrameStation = p.m_nFrameStation;
     link.BuildIR(frame);
-    if (link.SendCommand(frame, CMD_IR, reply) == EXCHANGE_FAILED)
+    if (link.SendCommand(p, frame, CMD_IR, reply) == EXCHANGE_FAILED)
         return;
     // A station number must be two decimal digits: it addresses what follows.
     if (!IsDecimal(reply[7]) || !IsDecimal(reply[8]))
@@ -47,14 +46,14 @@ void ReadModuleSystemSettings(CProgramBase& p)
     ModuleId(p) = DigitAt(reply, 7) * 10 + DigitAt(reply, 8);
     link.m_nFrameStation = ModuleId(p);
     link.BuildSR(frame);
-    if (link.SendCommand(frame, CMD_SR, reply) == EXCHANGE_FAILED)
+    if (link.SendCommand(p, frame, CMD_SR, reply) == EXCHANGE_FAILED)
         return;
     MRetainOff(p) = DigitAt(reply, 9);
     RemoteIoMode(p) = DigitAt(reply, 10);
     BacklightOn(p) = DigitAt(reply, 11);
     CRetainOn(p) = DigitAt(reply, 12);
     link.BuildSRM(frame);
-    if (link.SendCommand(frame, CMD_SRM, reply) == EXCHANGE_FAILED)
+    if (link.SendCommand(p, frame, CMD_SRM, reply) == EXCHANGE_FAILED)
         return;
     Rs485FormatIndex(p) = DigitAt(reply, 8);
     Rs485BaudIndex(p) = DigitAt(reply, 9);

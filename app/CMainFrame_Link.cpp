@@ -50,20 +50,11 @@ private:
 
 } // namespace
 
-// Exchanges go over the active station's connection unless a host was set
-// before (tests set their own).
-void CMainFrame::UseStationExchangeHost()
-{
-    if (!GetRelayExchangeHost())
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
-}
-
 void CMainFrame::OnLink()
 {
     CProgramBase* program = GetActiveProgram();
     if (!program)
         return;
-    UseStationExchangeHost();
     if (GetDocument() && GetDocument()->GetCurrentStationKind() == STATION_FBD)
         LinkFbdStation(*program);
     else

@@ -315,8 +315,7 @@ BOOL CMainFrame::LoadProjectAt(const CString& path)
     doc->SelectStation(0);
     m_nCurStation = 0;
     SwitchKind(doc->GetCurrentStationKind());
-    if (doc->GetCurrentStationKind() == STATION_LADDER)
-        PublishLadderStation();
+    PublishCurrentStation();
     FillStationTree();
     SelectTreeItem();
     AfxGetApp()->AddToRecentFileList(path);

@@ -152,7 +152,6 @@ void CMainFrame::OnLanguage()
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
     if (!program)
         return;
-    UseStationExchangeHost();
     CLanguageDlg dlg(this);
     dlg.m_pProgram = program;
     if (dlg.DoModal() == IDOK)

@@ -166,8 +166,7 @@ void CMainFrame::StationBodyImported()
 {
     CHX5Doc* doc = GetDocument();
     CloseSettingsWindows();
-    if (doc->GetCurrentStationKind() == STATION_LADDER)
-        PublishLadderStation();
+    PublishCurrentStation();
     doc->SetModifiedFlag();
     CFrameWnd* frame = GetActiveStationFrame();
     if (CView* view = frame ? frame->GetActiveView() : nullptr) {

@@ -139,13 +139,12 @@ BOOL CMainFrame::SelectStation(int nIndex)
     m_nCurStation = nIndex;
     if (oldKind != newKind) {
         SwitchKind(newKind);
-        if (newKind == STATION_LADDER)
-            PublishLadderStation();
+        PublishCurrentStation();
         return TRUE;
     }
+    PublishCurrentStation();
     if (newKind == STATION_LADDER && m_pLadderFrame && m_pLadderFrame->GetActiveView()) {
         m_pLadderFrame->UpdateStatusPanes();
-        PublishLadderStation();
         m_pLadderFrame->GetActiveView()->SendMessage(WM_INITIALUPDATE);
         CProgramBase* program = g_pActiveProgram;
         if (program && program->m_bMonitoring) {
@@ -163,13 +162,22 @@ BOOL CMainFrame::SelectStation(int nIndex)
     return TRUE;
 }
 
-void CMainFrame::PublishLadderStation()
+// The one place that names the user's current station, of either kind:
+// the station switch, the project opening and a station import come here.
+void CMainFrame::PublishCurrentStation()
 {
-    CLADView* view = m_pLadderFrame ? m_pLadderFrame->GetLadderView() : nullptr;
-    if (!view)
+    CHX5Doc* doc = GetDocument();
+    if (!doc) {
+        ClearActiveStation();
         return;
-    view->m_pProgram = view->GetProgram();
-    PublishActiveStation(view->m_pProgram);
+    }
+    if (doc->GetCurrentStationKind() == STATION_LADDER) {
+        if (CLADView* view = m_pLadderFrame ? m_pLadderFrame->GetLadderView() : nullptr)
+            view->m_pProgram = view->GetProgram();
+    } else if (CFBDView* view = m_pFbdFrame ? m_pFbdFrame->GetFbdView() : nullptr) {
+        view->BindProgram();
+    }
+    PublishActiveStation(doc->GetCurrentProgram());
 }
 
 BOOL CMainFrame::SwitchKind(int nKind)

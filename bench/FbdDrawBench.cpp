@@ -81,9 +81,10 @@ void BM_DrawLargeDiagram(benchmark::State& state)
                                   whole ? int(zoom * 5300) : 1080);
     dc.SelectObject(&bitmap);
     for (auto _ : state) {
-        program->m_CommentList.DrawAll(&dc, -1, 0, 0, 0, 0, zoom);
-        program->m_ItemList.DrawAll(&dc, -1, 0, 0, 0, 0, zoom);
-        program->m_WireList.DrawAll(&dc, -1, 0, 0, program->m_PinList, 0, 0, zoom);
+        program->m_CommentList.DrawAll(&dc, -1, 0, 0, 0, 0, zoom, program.get());
+        program->m_ItemList.DrawAll(&dc, -1, 0, 0, 0, 0, zoom, program.get());
+        program->m_WireList.DrawAll(&dc, -1, 0, 0, program->m_PinList, 0, 0, zoom,
+                                    program.get());
         benchmark::ClobberMemory();
     }
     ClearActiveStation();

@@ -3,7 +3,6 @@
 // set), and the whole download and upload against the relay emulator paced
 // at 19,200 baud, reported as elapsed time over the wire time of the paced
 // replies (counter "elapsed_over_wire"; requests travel unpaced).
-#include "bench/BenchExchangeHost.h"
 #include "link/OperandKind.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/image/BlockImage.h"
@@ -13,7 +12,6 @@
 #include "ladder/image/LadderUpload.h"
 #include "ladder/image/LineImage.h"
 #include "ladder/image/SettingsImage.h"
-#include "link/RelayExchangeHost.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 
 #include <benchmark/benchmark.h>
@@ -105,23 +103,21 @@ void BM_BuildLargestImage(benchmark::State& state)
 struct PacedLine {
     CRelayController controller;
     CRelayEmulator emulator{ controller };
-    BenchHost host;
+    CSerialEx connection;
     CRelayLink link;
 
     bool Open()
     {
         controller.SetModelCode(0xA4);
-        if (!emulator.StartPty() || host.connection.Open(emulator.PtyPath().c_str()) != 0)
+        if (!emulator.StartPty() || connection.Open(emulator.PtyPath().c_str()) != 0)
             return false;
-        SetRelayExchangeHost(&host);
         emulator.SetBaudPace(BAUD);
         return true;
     }
 
     ~PacedLine()
     {
-        SetRelayExchangeHost(nullptr);
-        host.connection.Close();
+        connection.Close();
         emulator.Stop();
     }
 };
@@ -135,6 +131,7 @@ void RunPaced(benchmark::State& state, Transfer transfer)
         return;
     }
     auto p = LargestProgram();
+    p->m_serial = line.connection;
     SendLadderSettings(*p, line.link, FALSE);
     if (!WriteLadderImage(*p, line.link, nullptr)) {
         state.SkipWithError("download failed");

@@ -19,18 +19,16 @@ void BM_RelayExchangeRoundTrip(benchmark::State& state)
         state.SkipWithError("no pseudo-terminal");
         return;
     }
-    SetRelayExchangeHost(&host);
     CRelayLink link;
     BYTE request[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE];
     link.BuildMR(request);
     for (auto _ : state) {
-        if (link.SendCommand(request, CMD_MR, reply) != EXCHANGE_OK) {
+        if (link.SendCommand(host, request, CMD_MR, reply) != EXCHANGE_OK) {
             state.SkipWithError("exchange failed");
             break;
         }
     }
-    SetRelayExchangeHost(nullptr);
     host.connection.Close();
 }
 

@@ -27,7 +27,7 @@ CAQ::CAQ() : m_nPreset(0)
 
 CString CAQ::BuildText() const
 {
-    const CFBDProgram* program = CurrentFbdProgram();
+    const CFBDProgram* program = m_pDrawProgram;
     return OutputValueLine(m_strName, program ? program->m_nAqValue : nullptr,
                            CFBDProgram::ANALOG_CHANNELS);
 }
@@ -51,7 +51,7 @@ CNAQ::CNAQ() : m_nPreset(0)
 
 CString CNAQ::BuildText() const
 {
-    const CFBDProgram* program = CurrentFbdProgram();
+    const CFBDProgram* program = m_pDrawProgram;
     return OutputValueLine(m_strName, program ? program->m_nNaqValue : nullptr,
                            CFBDProgram::NET_ANALOG_OUTPUTS);
 }

@@ -7,9 +7,8 @@
 IMPLEMENT_DYNCREATE(CAT, CItemBase)
 IMPLEMENT_DYNCREATE(CNAinput, CItemBase)
 
-CString TemperatureValueLine(const CString& name)
+CString TemperatureValueLine(const CString& name, const CFBDProgram* program)
 {
-    const CFBDProgram* program = CurrentFbdProgram();
     const int n = ElementNumberAt(name, 2);
     const BOOL known = program && n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS;
     return CItemBase::FormatValueLine("%4.1f", known,
@@ -26,7 +25,7 @@ void CAT::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, flo
 {
     DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_AT, IDB_ELEM_AT_SIM, IDB_ELEM_AT_MON),
-                  TemperatureValueLine(m_strName));
+                  TemperatureValueLine(m_strName, m_pDrawProgram));
 }
 
 void CAT::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
@@ -44,7 +43,7 @@ void CNAinput::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
 {
     DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_NAINPUT, IDB_ELEM_NAINPUT_SIM, IDB_ELEM_NAINPUT_MON),
-                  TemperatureValueLine(m_strName));
+                  TemperatureValueLine(m_strName, m_pDrawProgram));
 }
 
 void CNAinput::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)

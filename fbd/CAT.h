@@ -32,4 +32,4 @@ public:
 };
 
 // "value:" and entry n of the temperature table / 10, or the blank value.
-CString TemperatureValueLine(const CString& name);
+CString TemperatureValueLine(const CString& name, const CFBDProgram* program);

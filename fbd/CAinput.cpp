@@ -17,7 +17,7 @@ CString CAinput::BuildText(BOOL bPrint) const
 {
     if (bPrint)
         return FormatValueLine("%4.2f", TRUE, m_fAnalogValue);
-    const CFBDProgram* program = CurrentFbdProgram();
+    const CFBDProgram* program = m_pDrawProgram;
     const int n = GetNumber();
     const BOOL known = program && n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS;
     return FormatValueLine("%4.2f", known, known ? program->m_fAiValue[n] : 0.0);

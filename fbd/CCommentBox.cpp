@@ -35,8 +35,7 @@ void CCommentBox::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scro
     pDC->SetBkMode(TRANSPARENT);
     m_fZoom = zoom;
     const int x = m_ptPos.x, y = m_ptPos.y;
-    const CFBDProgram* program = CurrentFbdProgram();
-    const int down = program && program->m_nPagesDown > 0 ? program->m_nPagesDown : 1;
+    const int down = FbdPagesDown(m_pDrawProgram);
     m_nPage = (x / FBD_PAGE_WIDTH) * down + y / FBD_PAGE_HEIGHT + 1;
     if (m_bPaged) {
         scrollX = int(scrollX + zoom * FBD_PAGE_WIDTH * (x / FBD_PAGE_WIDTH));

@@ -6,6 +6,7 @@
 #include "platform/CString.h"
 
 class CDC;
+class CFBDProgram;
 
 class CCommentBox {
 public:
@@ -36,4 +37,6 @@ public:
     CPoint m_ptZoomed;
     int m_bPaged;
     CSize m_sizePage;
+    // The program being drawn, handed by the comment list (page layout).
+    const CFBDProgram* m_pDrawProgram = nullptr;
 };

@@ -2,11 +2,13 @@
 #include "fbd/CCommentBoxList.h"
 
 void CCommentBoxList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX,
-                              int scrollY, float zoom)
+                              int scrollY, float zoom, const CFBDProgram* program)
 {
-    for (CCommentBox& box : m_boxes)
+    for (CCommentBox& box : m_boxes) {
+        box.m_pDrawProgram = program;
         if (page == -1 || box.m_nPage == page)
             box.Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    }
 }
 
 int CCommentBoxList::HitTest(int x, int y) const

@@ -18,9 +18,10 @@ public:
     void RemoveAt(int index) { m_boxes.erase(m_boxes.begin() + index); }
     void RemoveAll() { m_boxes.clear(); }
 
-    // Page -1 draws every comment, a page only the comments on it.
+    // Page -1 draws every comment, a page only the comments on it; each is
+    // handed the program being drawn (its page layout).
     void DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                 float zoom);
+                 float zoom, const CFBDProgram* program);
     // The index of the last comment hit, or -1.
     int HitTest(int x, int y) const;
 

@@ -89,9 +89,9 @@ void CFBDView::OnDraw(CDC* pDC)
     if (!program)
         return;
     const float zoom = program->m_fZoom;
-    program->m_CommentList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom);
-    program->m_ItemList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom);
-    program->m_WireList.DrawAll(pDC, -1, 0, 0, program->m_PinList, 0, 0, zoom);
+    program->m_CommentList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom, program);
+    program->m_ItemList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom, program);
+    program->m_WireList.DrawAll(pDC, -1, 0, 0, program->m_PinList, 0, 0, zoom, program);
 }
 
 CFBDFrame* CFBDView::GetFbdFrame() const

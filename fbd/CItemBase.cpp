@@ -94,9 +94,9 @@ BOOL CItemBase::IntersectsRect(const CRect& rect) const
     return common.IntersectRect(rect, GetSelectionBox());
 }
 
-const CFBDProgram* CurrentFbdProgram()
+int FbdPagesDown(const CFBDProgram* program)
 {
-    return dynamic_cast<const CFBDProgram*>(g_pActiveProgram);
+    return program && program->m_nPagesDown > 0 ? program->m_nPagesDown : 1;
 }
 
 CString LoadLabel(UINT id)

@@ -101,6 +101,9 @@ public:
     int m_nPage;
     int m_nPageBelow;
     int m_nDrawPage;
+    // The program being drawn, handed by the list that draws the element
+    // (page layout, live-display flag, value tables); null drawn alone.
+    const CFBDProgram* m_pDrawProgram = nullptr;
     int m_nPageRight;
     int m_nPageDiagonal;
     int m_bPaged;
@@ -150,10 +153,8 @@ protected:
 extern const char* const ELEM_FONT_SCREEN;
 extern const char* const ELEM_FONT_TEXT;
 
-// The program whose elements are being drawn: the FBD program of the active
-// station, or null. Drawings read its page count, live-display flag and
-// value tables.
-const CFBDProgram* CurrentFbdProgram();
+// Pages down one column of the program's diagram (1 without a program).
+int FbdPagesDown(const CFBDProgram* program);
 
 // A string resource by id, empty when absent.
 CString LoadLabel(UINT id);

@@ -16,12 +16,6 @@ namespace {
 const COLORREF kTextBlue = RGB(0, 0, 250);
 const COLORREF kHandleRed = RGB(250, 0, 0);
 
-int PagesDown()
-{
-    const CFBDProgram* program = CurrentFbdProgram();
-    return program && program->m_nPagesDown > 0 ? program->m_nPagesDown : 1;
-}
-
 } // namespace
 
 CElementFont::CElementFont(CDC* pDC, float zoom, const char* face) : m_pDC(pDC)
@@ -56,7 +50,7 @@ void CItemBase::PlaceOnPages(CDrawPlace& place, int pictureHeight)
     m_ptZoomed = CPoint(int(place.zoom * m_ptPos.x + place.xOffset),
                         int(place.zoom * m_ptPos.y + place.yOffset));
     const int c = m_ptPos.x / FBD_PAGE_WIDTH, r = m_ptPos.y / FBD_PAGE_HEIGHT;
-    const int down = PagesDown();
+    const int down = FbdPagesDown(m_pDrawProgram);
     m_nPage = c * down + r + 1;
     // The page borders in diagram units against the screen position, as the
     // stored page numbers have always been computed.

@@ -26,9 +26,10 @@ CItemBase* CItemList::FindByName(const char* name) const
 }
 
 void CItemList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                        float zoom)
+                        float zoom, const CFBDProgram* program)
 {
     for (CItemBase* pItem : m_items) {
+        pItem->m_pDrawProgram = program;
         if (page != -1) {
             if (pItem->m_nPage != page && pItem->m_nPageBelow != page)
                 continue;
@@ -39,9 +40,10 @@ void CItemList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scroll
 }
 
 void CItemList::PrintAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                         float zoom)
+                         float zoom, const CFBDProgram* program)
 {
     for (CItemBase* pItem : m_items) {
+        pItem->m_pDrawProgram = program;
         if (page != -1) {
             if (pItem->m_nPage != page && pItem->m_nPageBelow != page &&
                 pItem->m_nPageRight != page && pItem->m_nPageDiagonal != page)

@@ -8,6 +8,7 @@
 #include <deque>
 
 class CDC;
+class CFBDProgram;
 class CItemBase;
 
 class CItemList {
@@ -29,10 +30,11 @@ public:
 
     // Page -1 draws every element; a page draws those whose page or page
     // below is that page (printing also takes the pages right and diagonal).
+    // Each element is handed the program being drawn (page layout, values).
     void DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                 float zoom);
+                 float zoom, const CFBDProgram* program);
     void PrintAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                  float zoom);
+                  float zoom, const CFBDProgram* program);
     // The index of the last element hit (the one drawn on top), or -1.
     int HitTest(int x, int y) const;
 

@@ -31,7 +31,7 @@ bool CLG::SameOwnData(const CLG& other) const
 
 void CLG::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
-    const CFBDProgram* program = CurrentFbdProgram();
+    const CFBDProgram* program = m_pDrawProgram;
     CString text;
     if (program && program->m_bLiveDisplay)
         text.Format("%s%d \r\n", "PN:", m_nPN);

@@ -50,7 +50,7 @@ int CPWM::ParseSourceText(const CString& text, int& number)
 // pair modes keep theirs in the parameter text, the PN/PF modes do not.
 CString CPWM::BuildLiveText()
 {
-    const CFBDProgram* program = CurrentFbdProgram();
+    const CFBDProgram* program = m_pDrawProgram;
     CString text;
     if (!program || !program->m_bLiveDisplay)
         return text;

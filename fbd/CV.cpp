@@ -16,7 +16,7 @@ CV::CV() : m_fValue(0.0f)
 
 CString CV::UpdateValue()
 {
-    const CFBDProgram* program = CurrentFbdProgram();
+    const CFBDProgram* program = m_pDrawProgram;
     const int n = GetNumber();
     const BOOL known = program && n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS;
     double value = 0.0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDC;
+class CFBDProgram;
 class CItemPinList;
 
 class CWire {
@@ -47,6 +48,9 @@ public:
     int m_nTargetPin;
     std::vector<CPoint> m_route;
     int m_nDrawPage;
+    // The program being drawn, handed by the wire list (page layout, the
+    // elements the wire joins); null drawn alone.
+    const CFBDProgram* m_pDrawProgram = nullptr;
     int m_nSourcePage;
     int m_nTargetPage;
     int m_bPaged;

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 void CWireList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
-                        int scrollX, int scrollY, float zoom)
+                        int scrollX, int scrollY, float zoom, const CFBDProgram* program)
 {
     // With duplicate ids the last pin counts, as in the single lookup.
     std::unordered_map<int, CPoint> points;
@@ -16,6 +16,7 @@ void CWireList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CIte
     for (int i = 0; i < pins.GetCount(); ++i)
         points[pins.GetAt(i).m_nId] = pins.GetAt(i).m_ptPos;
     for (CWire& wire : m_wires) {
+        wire.m_pDrawProgram = program;
         if (page != -1) {
             if (wire.m_nSourcePage != page && wire.m_nTargetPage != page)
                 continue;
@@ -30,9 +31,10 @@ void CWireList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CIte
 }
 
 void CWireList::PrintAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
-                         int scrollX, int scrollY, float zoom)
+                         int scrollX, int scrollY, float zoom, const CFBDProgram* program)
 {
     for (CWire& wire : m_wires) {
+        wire.m_pDrawProgram = program;
         if (page != -1) {
             if (wire.m_nSourcePage != page && wire.m_nTargetPage != page)
                 continue;

@@ -19,10 +19,11 @@ public:
     void RemoveAll() { m_wires.clear(); }
 
     // Page -1 draws every wire; a page those whose source or target page it is.
+    // Each wire is handed the program being drawn (page layout, elements).
     void DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
-                 int scrollX, int scrollY, float zoom);
+                 int scrollX, int scrollY, float zoom, const CFBDProgram* program);
     void PrintAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
-                  int scrollX, int scrollY, float zoom);
+                  int scrollX, int scrollY, float zoom, const CFBDProgram* program);
     // The index of the last wire under the point, or -1.
     int HitTest(int x, int y, const CItemPinList& pins) const;
 

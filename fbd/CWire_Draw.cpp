@@ -13,12 +13,6 @@
 
 namespace {
 
-int PagesDown()
-{
-    const CFBDProgram* program = CurrentFbdProgram();
-    return program && program->m_nPagesDown > 0 ? program->m_nPagesDown : 1;
-}
-
 int PageOf(const CPoint& p, int down)
 {
     return (p.x / FBD_PAGE_WIDTH) * down + p.y / FBD_PAGE_HEIGHT + 1;
@@ -89,7 +83,7 @@ void CWire::Draw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, i
 void CWire::DrawBetween(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, int yOffset,
                         int scrollX, int scrollY, float zoom)
 {
-    const int down = PagesDown();
+    const int down = FbdPagesDown(m_pDrawProgram);
     m_nTargetPage = PageOf(t, down);
     m_nSourcePage = PageOf(s, down);
     if (m_bPaged) {
@@ -110,7 +104,7 @@ void CWire::RouteForPrint(const CItemPinList& pins)
     const bool sourceIsInput = source.m_nDirection == PIN_INPUT;
     const CItemPin& input = sourceIsInput ? source : target;
     const CItemPin& output = sourceIsInput ? target : source;
-    const CFBDProgram* program = CurrentFbdProgram();
+    const CFBDProgram* program = m_pDrawProgram;
     const CItemBase* pTarget =
         program ? program->m_ItemList.FindByName(input.m_strElemName) : nullptr;
     const int n = input.m_strPinNumber.IsEmpty() ? 0 : input.m_strPinNumber.GetAt(0) - '0';
@@ -139,7 +133,7 @@ void CWire::PrintDraw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pi
     CPoint s, t;
     if (!FindEnds(pins, s, t))
         return;
-    const int down = PagesDown();
+    const int down = FbdPagesDown(m_pDrawProgram);
     m_nTargetPage = PageOf(t, down);
     m_nSourcePage = PageOf(s, down);
     if (m_route.empty())

@@ -102,7 +102,6 @@ BOOL CLadderFrame::ReadRelayProgramAndCompare(CLadderProgram& p, std::deque<Ladd
     CFrameProgress progress(p.m_pProgress);
     const BOOL read = ReadLadderImage(*relay, m_link, &progress);
     HideTransferProgress();
-    PublishActiveStation(&p);
     // A link given up during the read is the station's: the link watch
     // tells it.
     if (!relay->m_bLinked)

@@ -91,7 +91,6 @@ void CLadderFrame::StartMonitoring(CLadderProgram& p)
     p.InitCellStates();
     p.m_bMonitoring = 1;
     p.m_bLinkLost = 0;
-    PublishActiveStation(&p);
     if (CLADView* view = GetLadderView())
         view->BuildPanelLayout(1, 0, 0);
     KillTimer(TIMER_LINK_WATCH);

@@ -325,8 +325,7 @@ void CLadderFrame::OnRunAfterUploadTick(CLadderProgram& program)
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     link.BuildRU(frame);
-    PublishActiveStation(&program);
-    if (link.SendCommand(frame, CMD_RU, reply) != EXCHANGE_FAILED)
+    if (link.SendCommand(program, frame, CMD_RU, reply) != EXCHANGE_FAILED)
         program.m_bRunAfterUpload = 0;
 }
 

@@ -53,8 +53,7 @@ BOOL AskFrameYesNo(UINT textId)
 // One exchange of the frame's link on the frame's station.
 BOOL CLadderFrame::Exchange(const BYTE* request, int command)
 {
-    PublishActiveStation(m_pProgram);
-    return m_link.SendCommand(request, command, m_reply) != EXCHANGE_FAILED;
+    return m_link.SendCommand(*m_pProgram, request, command, m_reply) != EXCHANGE_FAILED;
 }
 
 BOOL CLadderFrame::ReadModel()
@@ -104,7 +103,7 @@ BOOL CLadderFrame::SettlePassword()
         return TRUE;
     // Refused: the user types the password; Cancel ends the command.
     KillTimer(TIMER_LINK_WATCH);
-    CPasswordEntryDlg dlg(&m_link, this);
+    CPasswordEntryDlg dlg(&m_link, m_pProgram, this);
     const BOOL ok = dlg.DoModal() == IDOK;
     RestartLinkWatch();
     if (!ok)

@@ -161,11 +161,8 @@ int MonitorRequest(CLadderProgram& p, const char* letters, const std::string& da
     for (int i = RELAY_POS_LETTERS; i < n - 3; ++i)
         request[i] = size_t(i - RELAY_POS_LETTERS) < body.size() ? BYTE(body[size_t(i - RELAY_POS_LETTERS)]) : BYTE('0');
     CRelayLink::AppendChecksum(request, n);
-    // The thread's exchanges go to p without touching the active station,
-    // which the GUI thread owns.
-    ScopedThreadStation bound(&p);
     CLiveValuesRelease waiting;
-    return p.SendCommand(request, command, reply);
+    return p.SendCommand(p, request, command, reply);
 }
 
 int ReadRealtimeStates(CLadderProgram& p)

@@ -72,17 +72,22 @@ void CConnectPortDlg::ProbeStep()
         Finish(0);
         return;
     }
-    if (m_link.SendCommand(m_frame, CMD_MR, m_reply))
+    if (Probe())
         Finish(1);
 }
 
 void CConnectPortDlg::ProbeLinkStation()
 {
     m_link.BuildMR(m_frame);
-    int found = m_link.SendCommand(m_frame, CMD_MR, m_reply) ? 1 : 0;
+    int found = Probe() ? 1 : 0;
     if (!found)
         ShowErrorString(IDS_COMM_ERROR, this);
     Finish(found);
+}
+
+BOOL CConnectPortDlg::Probe()
+{
+    return m_pHost && m_link.SendCommand(*m_pHost, m_frame, CMD_MR, m_reply);
 }
 
 void CConnectPortDlg::Finish(int found)

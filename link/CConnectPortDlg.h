@@ -7,6 +7,8 @@
 #include "platform/CDialog.h"
 #include "platform/CProgressCtrl.h"
 
+class CRelayExchangeHost;
+
 enum : UINT_PTR {
     TIMER_SEARCH_PROBE = 1,
     TIMER_SEARCH_REARM = 2,
@@ -17,6 +19,8 @@ public:
     explicit CConnectPortDlg(CWnd* pParentWnd = nullptr);
 
     CRelayLink m_link;
+    // The station being linked; set by the caller.
+    CRelayExchangeHost* m_pHost = nullptr;
     int m_nFirst = 0;   // set by the caller, not above m_nLast
     int m_nLast = 0;
     int m_nProbe = 0;
@@ -37,6 +41,7 @@ protected:
 private:
     void Finish(int found);
     void ProbeLinkStation();
+    BOOL Probe();
 
     int m_nLinkStation;
 };

@@ -38,7 +38,8 @@ BOOL CFrameLinkUi::SearchStation(CProgramBase& program, int first, int last)
     search.m_link.m_serial = program.m_serial;
     search.m_nFirst = first;
     search.m_nLast = last;
-    PublishActiveStation(&program);
+    CStationExchangeHost host(program);
+    search.m_pHost = &host;
     return search.DoModal() == IDOK && search.m_bFound;
 }
 

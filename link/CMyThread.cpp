@@ -29,7 +29,6 @@ BOOL CMyThread::InitInstance()
 {
     if (!m_pStation)
         return FALSE;
-    ScopedThreadStation bound(m_pStation);
     const BOOL done = m_pStation->ReadMonitorCycle();
     m_pStation->m_serial.UnlockConnection();
     return done;

@@ -3,6 +3,7 @@
 #include "link/CPasswordEntryDlg.h"
 
 #include "link/CPasswordWindow.h"
+#include "link/CProgramBase.h"
 #include "link/CRelayLink.h"
 #include "link/PasswordText.h"
 #include "link/RelayExchangeHost.h"
@@ -22,8 +23,9 @@ BEGIN_MESSAGE_MAP(CPasswordEntryDlg, CDialog)
     ON_EN_CHANGE(IDC_PASSWORD_TEXT, OnChangePassword)
 END_MESSAGE_MAP()
 
-CPasswordEntryDlg::CPasswordEntryDlg(CRelayLink* pLink, CWnd* pParentWnd)
-    : CDialog(IDD_PASSWORD_ENTRY, pParentWnd), m_pLink(pLink)
+CPasswordEntryDlg::CPasswordEntryDlg(CRelayLink* pLink, CProgramBase* pStation,
+                                     CWnd* pParentWnd)
+    : CDialog(IDD_PASSWORD_ENTRY, pParentWnd), m_pLink(pLink), m_pStation(pStation)
 {
 }
 
@@ -70,11 +72,11 @@ void CPasswordEntryDlg::OnOK()
     m_bAccepted = FALSE;
     if (m_bAllowClearAll && m_bClearAll) {
         m_bAccepted = TRUE;
-    } else if ((m_nPassword = ParsePassword(m_strPassword)) >= 0 && m_pLink) {
+    } else if ((m_nPassword = ParsePassword(m_strPassword)) >= 0 && m_pLink && m_pStation) {
         BYTE frame[RELAY_BUFFER_SIZE] = {};
         BYTE reply[RELAY_BUFFER_SIZE] = {};
         m_bAccepted = m_pLink->BuildPA(frame, m_nPassword) &&
-                      m_pLink->SendCommand(frame, CMD_PA, reply) != EXCHANGE_FAILED && reply[PA_ANSWER] == '0';
+                      m_pLink->SendCommand(*m_pStation, frame, CMD_PA, reply) != EXCHANGE_FAILED && reply[PA_ANSWER] == '0';
     }
     EndDialog(IDOK);
 }

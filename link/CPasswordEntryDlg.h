@@ -6,12 +6,14 @@
 
 #include "platform/CDialog.h"
 
+class CProgramBase;
 class CRelayLink;
 
 class CPasswordEntryDlg : public CDialog {
 public:
-    // The link the password goes out on (its station and connection).
-    explicit CPasswordEntryDlg(CRelayLink* pLink, CWnd* pParentWnd = nullptr);
+    // The link the password goes out on (its frame station) and the station
+    // it talks for (its connection and flags).
+    CPasswordEntryDlg(CRelayLink* pLink, CProgramBase* pStation, CWnd* pParentWnd = nullptr);
 
     // The typed text as a password: 1-4 hexadecimal digits; -1 else.
     static int ParsePassword(const CString& text);
@@ -35,4 +37,5 @@ protected:
 
 private:
     CRelayLink* m_pLink;
+    CProgramBase* m_pStation;
 };

@@ -21,8 +21,7 @@ BOOL CPasswordWindow::Exchange(const BYTE* frame, int command)
     if (!m_program)
         return FALSE;
     m_link.m_nFrameStation = m_program->m_nFrameStation;
-    PublishActiveStation(m_program);
-    return m_link.SendCommand(frame, command, m_reply) != EXCHANGE_FAILED;
+    return m_link.SendCommand(*m_program, frame, command, m_reply) != EXCHANGE_FAILED;
 }
 
 BOOL CPasswordWindow::SendPassword(int password)

@@ -13,24 +13,8 @@
 namespace {
 
 CProgramBase* s_pActiveProgram = nullptr;
-thread_local CProgramBase* t_pThreadStation = nullptr;
 
 } // namespace
-
-CProgramBase* ExchangeStation()
-{
-    return t_pThreadStation ? t_pThreadStation : s_pActiveProgram;
-}
-
-ScopedThreadStation::ScopedThreadStation(CProgramBase* program) : m_pPrevious(t_pThreadStation)
-{
-    t_pThreadStation = program;
-}
-
-ScopedThreadStation::~ScopedThreadStation()
-{
-    t_pThreadStation = m_pPrevious;
-}
 
 CProgramBase* const& g_pActiveProgram = s_pActiveProgram;
 
@@ -256,5 +240,5 @@ int CProgramBase::SendRun()
     BYTE request[RELAY_BUFFER_SIZE] = {};
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     BuildRU(request);
-    return SendCommand(request, CMD_RU, reply);
+    return SendCommand(*this, request, CMD_RU, reply);
 }

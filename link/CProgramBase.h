@@ -8,6 +8,7 @@
 #include "link/CModelType.h"
 #include "link/CRelayLink.h"
 #include "link/MenuGlyphs.h"
+#include "link/RelayExchangeHost.h"
 #include "link/StationSettings.h"
 #include "platform/CString.h"
 
@@ -266,47 +267,35 @@ private:
     void AdoptLinkedModel();
 };
 
-// The active station: the program the exchanges and the operand names work
-// on. It is read here and written only through the two functions below, on
-// the GUI thread; the monitor worker has its own (ExchangeStation).
+// The active station: the user's current station, the program the operand
+// names and the station windows work on. It is written only by the main
+// frame's station switch, on the GUI thread; exchanges name their station.
 extern CProgramBase* const& g_pActiveProgram;
 void PublishActiveStation(CProgramBase* program);
 void ClearActiveStation();
 
-// The station the exchanges of the calling thread go to: the thread's own
-// station while one is bound (the monitor worker's), else the active one.
-// A worker never writes the active station, so a station switch on the GUI
-// thread cannot be undone, nor a freed station reached, by a running cycle.
-CProgramBase* ExchangeStation();
-
-// Binds the calling thread's exchanges to a station for a scope.
-class ScopedThreadStation {
+// The relay exchange's host over one station: its connection and flags, its
+// boxes through the program base's window interface.
+class CStationExchangeHost : public CRelayExchangeHost {
 public:
-    explicit ScopedThreadStation(CProgramBase* program);
-    ~ScopedThreadStation();
-    ScopedThreadStation(const ScopedThreadStation&) = delete;
-    ScopedThreadStation& operator=(const ScopedThreadStation&) = delete;
+    explicit CStationExchangeHost(CProgramBase& station);
+
+    CSerialEx* ActiveConnection() override;
+    int StationKind() override;
+    BOOL IsLinked() override;
+    void SetLinked(BOOL linked) override;
+    BOOL IsMonitoring() override;
+    void EndTransfers() override;
+    void SetLinkLost() override;
+    int StationId() override;
+    void SetStationId(int id) override;
+    void HideProgress() override;
+    void UpdateLinkCoils() override;
+    void PostLinkLost() override;
+    void ShowError(const CString& text) override;
+    BOOL AskYesNo(const CString& text) override;
+    void ShowMessage(const CString& text) override;
 
 private:
-    CProgramBase* m_pPrevious;
+    CProgramBase& m_station;
 };
-
-// Publishes a station for a scope and puts back the one published before.
-class ScopedActiveStation {
-public:
-    explicit ScopedActiveStation(CProgramBase* program) : m_pPrevious(g_pActiveProgram)
-    {
-        PublishActiveStation(program);
-    }
-    ~ScopedActiveStation() { PublishActiveStation(m_pPrevious); }
-    ScopedActiveStation(const ScopedActiveStation&) = delete;
-    ScopedActiveStation& operator=(const ScopedActiveStation&) = delete;
-
-private:
-    CProgramBase* m_pPrevious;
-};
-
-// The relay exchange's host over g_pActiveProgram; the application passes it
-// to SetRelayExchangeHost at start-up.
-class CRelayExchangeHost;
-CRelayExchangeHost* ActiveProgramExchangeHost();

@@ -298,7 +298,7 @@ BOOL CRelayLink::BuildWW(BYTE* frame, const CString& first, const CString& secon
     return TRUE;
 }
 
-int CRelayLink::WriteClock()
+int CRelayLink::WriteClock(CRelayExchangeHost& host)
 {
     const RelayClock& c = RelayClockTime;
     BYTE frame[RELAY_BUFFER_SIZE];
@@ -307,15 +307,15 @@ int CRelayLink::WriteClock()
                      + TwoDigits(c.second) + TwoDigits(c.year) + TwoDigits(c.month)
                      + TwoDigits(c.day);
     Compose(frame, "BWR", data, CMD_BWR);
-    return SendCommand(frame, CMD_BWR, reply);
+    return SendCommand(host, frame, CMD_BWR, reply);
 }
 
-int CRelayLink::ReadClock()
+int CRelayLink::ReadClock(CRelayExchangeHost& host)
 {
     BYTE frame[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     Compose(frame, "BRR", "01", CMD_BRR);
-    if (SendCommand(frame, CMD_BRR, reply) == EXCHANGE_FAILED || reply[23] != RELAY_ETX)
+    if (SendCommand(host, frame, CMD_BRR, reply) == EXCHANGE_FAILED || reply[23] != RELAY_ETX)
         return 0;
     g_bClockFlag = reply[7] == '1' ? 0 : 1;
     if (reply[8] >= '0' && reply[8] <= '6')
@@ -334,31 +334,24 @@ int CRelayLink::ReadClock()
     return 1;
 }
 
-int CRelayLink::SendCommand(const BYTE* request, int command, BYTE* reply)
+int CRelayLink::SendCommand(CRelayExchangeHost& host, const BYTE* request, int command,
+                            BYTE* reply)
 {
-    CRelayExchangeHost* host = GetRelayExchangeHost();
-    if (!host || !host->ActiveConnection() || !IsCompleteRequest(request, command))
+    if (!host.ActiveConnection() || !IsCompleteRequest(request, command))
         return EXCHANGE_FAILED;
-    m_serial = *host->ActiveConnection();
+    m_serial = *host.ActiveConnection();
+    // A nested exchange (a block read again under its real length) runs for
+    // the same station; the outer one's host comes back after it.
+    CRelayExchangeHost* outer = m_pHost;
+    m_pHost = &host;
     BOOL keepLink = FALSE;
-    BOOL fbd = host->StationKind() != STATION_LADDER;
+    BOOL fbd = host.StationKind() != STATION_LADDER;
     int result = RunExchange(request, command, reply, fbd, &keepLink);
-    if (result == EXCHANGE_FAILED && !keepLink && host->IsLinked()
-        && host->ActiveConnection()->Close() == 0)
-        host->SetLinked(FALSE);
+    if (result == EXCHANGE_FAILED && !keepLink && host.IsLinked()
+        && host.ActiveConnection()->Close() == 0)
+        host.SetLinked(FALSE);
+    m_pHost = outer;
     return result;
-}
-
-int CRelayLink::SendLadCommand(const BYTE* request, int command, BYTE* reply)
-{
-    BOOL keepLink = FALSE;
-    return RunExchange(request, command, reply, FALSE, &keepLink);
-}
-
-int CRelayLink::SendFbdCommand(const BYTE* request, int command, BYTE* reply)
-{
-    BOOL keepLink = FALSE;
-    return RunExchange(request, command, reply, TRUE, &keepLink);
 }
 
 int CRelayLink::Release(int result)
@@ -370,8 +363,8 @@ int CRelayLink::Release(int result)
 int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL fbd,
                             BOOL* keepLink)
 {
-    CRelayExchangeHost* host = GetRelayExchangeHost();
-    if (!host || !IsCompleteRequest(request, command))
+    CRelayExchangeHost* host = m_pHost;
+    if (!IsCompleteRequest(request, command))
         return EXCHANGE_FAILED;
     LoadRelayErrorTexts();
     // A wait that ends without the connection is a failed exchange that
@@ -446,7 +439,7 @@ int CRelayLink::ClassifyLadReply(const BYTE* request, int* current, BYTE* reply)
             }
         }
     }
-    BOOL monitoring = GetRelayExchangeHost()->IsMonitoring();
+    BOOL monitoring = m_pHost->IsMonitoring();
     if (monitoring && LettersAre(request, "BRC"))
         return SwitchAndResend(request, current, reply, FirstEtx(reply, 30) == 18 ? CMD_BRC : CMD_BRC_GATE);
     if (monitoring && LettersAre(request, "BRP"))
@@ -461,7 +454,7 @@ int CRelayLink::SwitchAndResend(const BYTE* request, int* current, BYTE* reply, 
     if (next != *current) {
         *current = next;
         m_serial.clear();
-        SendCommand(request, next, reply);
+        SendCommand(*m_pHost, request, next, reply);
     }
     return OkOrSkip(reply, *current);
 }
@@ -495,7 +488,7 @@ int CRelayLink::ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply)
             *current = 280;
         return OkOrRetry(reply, *current);
     }
-    if (GetRelayExchangeHost()->IsMonitoring() && LettersAre(request, "BRC")) {
+    if (m_pHost->IsMonitoring() && LettersAre(request, "BRC")) {
         *current = FirstEtx(reply, 30) == 15 ? CMD_FBD_BRC_SHORT : CMD_FBD_BRC_GATE;
         return OkOrSkip(reply, *current);
     }
@@ -515,7 +508,7 @@ int CRelayLink::ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply)
 
 int CRelayLink::LadLastTry(const BYTE* reply)
 {
-    CRelayExchangeHost* host = GetRelayExchangeHost();
+    CRelayExchangeHost* host = m_pHost;
     host->EndTransfers();
     if (IsErrorReply(reply)) {
         host->HideProgress();
@@ -534,7 +527,7 @@ int CRelayLink::LadLastTry(const BYTE* reply)
 // the ladder side once per monitoring run, from the FBD side every time.
 void CRelayLink::ReportLinkLost(BOOL fbd)
 {
-    CRelayExchangeHost* host = GetRelayExchangeHost();
+    CRelayExchangeHost* host = m_pHost;
     if (!host->IsMonitoring() || (!fbd && g_bLinkLostPosted))
         return;
     host->SetLinkLost();
@@ -548,7 +541,7 @@ void CRelayLink::ReportLinkLost(BOOL fbd)
 // but the link stays up (keepLink) since the controller is there.
 int CRelayLink::FbdLastTry(const BYTE* reply, BOOL* keepLink)
 {
-    CRelayExchangeHost* host = GetRelayExchangeHost();
+    CRelayExchangeHost* host = m_pHost;
     if (host->IsMonitoring()) {
         Release(EXCHANGE_FAILED);
         ReportLinkLost(TRUE);
@@ -581,7 +574,7 @@ int CRelayLink::FbdLastTry(const BYTE* reply, BOOL* keepLink)
 
 int CRelayLink::QueryModuleId(BYTE* reply)
 {
-    CRelayExchangeHost* host = GetRelayExchangeHost();
+    CRelayExchangeHost* host = m_pHost;
     memset(reply, 0, RELAY_BUFFER_SIZE);
     BYTE request[RELAY_BUFFER_SIZE];
     BuildIR(request);

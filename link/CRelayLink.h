@@ -1,6 +1,6 @@
 // The protocol base of every program object: builds the ASCII request
 // frames, computes their checksum and runs the guarded request/reply
-// exchange over the active station's connection.
+// exchange over the connection of the station it is given.
 #pragma once
 
 #include "link/CSerialEx.h"
@@ -32,6 +32,9 @@ struct RelayClock {
     int minute;
     int second;
 };
+
+class CProgramBase;
+class CRelayExchangeHost;
 
 extern CString g_strFrameId;
 extern RelayClock RelayClockTime;
@@ -97,21 +100,23 @@ public:
     // FALSE, buffer untouched, unless both passwords are 8 characters.
     BOOL BuildWW(BYTE* frame, const CString& first, const CString& second);
 
-    int WriteClock();
-    int ReadClock();
+    // The clock exchanges ("BWR", "BRR") with RelayClockTime, for the host's station.
+    int WriteClock(CRelayExchangeHost& host);
+    int ReadClock(CRelayExchangeHost& host);
 
-    // One guarded exchange on the active station's connection.
-    int SendCommand(const BYTE* request, int command, BYTE* reply);
-    int SendLadCommand(const BYTE* request, int command, BYTE* reply);
-    int SendFbdCommand(const BYTE* request, int command, BYTE* reply);
-    // Reads the controller's station ID into reply (bytes 7-8); 1 when a
-    // valid "IR" reply arrived.
-    int QueryModuleId(BYTE* reply);
+    // One guarded exchange for the station the host stands for: its
+    // connection, kind and flags, and the boxes shown about it.
+    int SendCommand(CRelayExchangeHost& host, const BYTE* request, int command, BYTE* reply);
+    // The same for a station object, through its own host.
+    int SendCommand(CProgramBase& station, const BYTE* request, int command, BYTE* reply);
 
     int m_nFrameStation;
     CSerialEx m_serial;
 
 private:
+    // Reads the controller's station ID into reply (bytes 7-8); 1 when a
+    // valid "IR" reply arrived.
+    int QueryModuleId(BYTE* reply);
     // Header, letters and data, finished with the checksum over the request
     // length of command; data that would not fit that length is left out.
     int Compose(BYTE* frame, const char* letters, const std::string& data, int command,
@@ -128,4 +133,7 @@ private:
     void ReportLinkLost(BOOL fbd);
     int SwitchAndResend(const BYTE* request, int* current, BYTE* reply, int next);
     int Release(int result);
+
+    // The host of the exchange in progress.
+    CRelayExchangeHost* m_pHost = nullptr;
 };

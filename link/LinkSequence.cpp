@@ -1,7 +1,7 @@
 // The Link sequence and the link watch's keep-alive over the station's own
 // connection. The port dialog copies the opened port into the station; each
-// exchange makes the station the active one first, so that a second
-// station's Link leaves the first one's connection alone.
+// exchange names the station, so that a second station's Link leaves the
+// first one's connection alone.
 #include "link/LinkSequence.h"
 
 #include "link/CProgramBase.h"
@@ -101,8 +101,7 @@ private:
 
     BOOL Run(int command)
     {
-        PublishActiveStation(&m_program);
-        return m_link.SendCommand(m_frame, command, reply) != EXCHANGE_FAILED;
+        return m_link.SendCommand(m_program, m_frame, command, reply) != EXCHANGE_FAILED;
     }
 
     CProgramBase& m_program;
@@ -343,11 +342,11 @@ int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged)
 {
     modelChanged = FALSE;
     CStationExchange exchange(program);
-    PublishActiveStation(&program);
     CRelayLink clock;
     clock.m_serial = program.m_serial;
     clock.m_nFrameStation = program.m_nFrameStation;
-    if (!clock.ReadClock())
+    CStationExchangeHost host(program);
+    if (!clock.ReadClock(host))
         return LINK_WATCH_LOST;
     ModelReply model;
     if (!exchange.ReadModel(model)) {
@@ -371,8 +370,7 @@ int PollSdCard(CProgramBase& program, int operation)
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     link.BuildSDA(frame, char('0' + operation));
-    PublishActiveStation(&program);
-    if (link.SendCommand(frame, CMD_SDA, reply) == EXCHANGE_FAILED)
+    if (link.SendCommand(program, frame, CMD_SDA, reply) == EXCHANGE_FAILED)
         return -1;
     int v = 0;
     for (int k = 8; k <= 10; ++k) {

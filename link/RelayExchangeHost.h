@@ -1,7 +1,7 @@
-// What the relay exchange reads and changes outside the link: the active
-// station's connection and flags, and the boxes and messages around it.
-// The program base provides the host over the active program; tests give
-// their own, so the exchange runs without windows.
+// What the relay exchange reads and changes outside the link: the
+// connection and flags of the station it talks for, and the boxes and
+// messages around it. The program base provides the host over a station
+// object; tests give their own, so the exchange runs without windows.
 #pragma once
 
 #include "platform/CString.h"
@@ -18,7 +18,7 @@ class CRelayExchangeHost {
 public:
     virtual ~CRelayExchangeHost() = default;
 
-    // The active station; null when there is none (the exchange then fails).
+    // The station's connection; null when there is none (the exchange then fails).
     virtual CSerialEx* ActiveConnection() = 0;
     virtual int StationKind() = 0;
     virtual BOOL IsLinked() = 0;
@@ -39,7 +39,3 @@ public:
     virtual BOOL AskYesNo(const CString& text) = 0;
     virtual void ShowMessage(const CString& text) = 0;
 };
-
-// The host every exchange uses; null until the application sets it.
-void SetRelayExchangeHost(CRelayExchangeHost* host);
-CRelayExchangeHost* GetRelayExchangeHost();

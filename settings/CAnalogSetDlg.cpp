@@ -178,8 +178,7 @@ void CAnalogSetDlg::SendChannels()
         if (r[1] == 0x00 && r[2] == 0x10 && r[3] == 0x00 && r[4] == 0x00)
             continue;
         BuildAnalogRequest(frame, n, r);
-        PublishActiveStation(m_pProgram);
-        if (SendCommand(frame, CMD_AW, reply) == EXCHANGE_FAILED)
+        if (SendCommand(*m_pProgram, frame, CMD_AW, reply) == EXCHANGE_FAILED)
             return;
     }
 }

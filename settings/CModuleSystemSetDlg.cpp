@@ -239,8 +239,7 @@ void CModuleSystemSetDlg::RepaintPanel()
 
 BOOL CModuleSystemSetDlg::Exchange(BYTE* frame, int command)
 {
-    PublishActiveStation(m_program);
-    return m_link.SendCommand(frame, command, m_reply) != EXCHANGE_FAILED;
+    return m_link.SendCommand(*m_program, frame, command, m_reply) != EXCHANGE_FAILED;
 }
 
 BOOL CModuleSystemSetDlg::WriteToController()

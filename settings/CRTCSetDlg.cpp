@@ -167,8 +167,8 @@ BOOL CRTCSetDlg::OnInitDialog()
 
 void CRTCSetDlg::ReadFromController()
 {
-    PublishActiveStation(m_program);
-    m_program->ReadClock();
+    CStationExchangeHost host(*m_program);
+    m_program->ReadClock(host);
     ReadOtherRule();
     ReadTimeZone();
     const RelayClock& c = RelayClockTime;
@@ -210,8 +210,7 @@ void CRTCSetDlg::ReadTimeZone()
 
 BOOL CRTCSetDlg::Exchange(BYTE* frame, int command)
 {
-    PublishActiveStation(m_program);
-    return m_link.SendCommand(frame, command, m_reply) != EXCHANGE_FAILED;
+    return m_link.SendCommand(*m_program, frame, command, m_reply) != EXCHANGE_FAILED;
 }
 
 void CRTCSetDlg::TakeComputerTime()
@@ -429,8 +428,8 @@ void CRTCSetDlg::OnOK()
         return;
     StoreSettings();
     if (m_program->m_bLinked) {
-        PublishActiveStation(m_program);
-        m_program->WriteClock();
+        CStationExchangeHost host(*m_program);
+        m_program->WriteClock(host);
         Sleep(m_writeSettleMs);
         if (m_program->IsSeries3() && !WriteTimeZone())
             return;

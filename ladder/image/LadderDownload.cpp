@@ -53,8 +53,7 @@ private:
 
 BOOL CDownload::Send(int command)
 {
-    PublishActiveStation(&m_p);
-    return m_link.SendCommand(m_frame, command, m_reply) != EXCHANGE_FAILED;
+    return m_link.SendCommand(m_p, m_frame, command, m_reply) != EXCHANGE_FAILED;
 }
 
 void CDownload::Stage(UINT text, int range)

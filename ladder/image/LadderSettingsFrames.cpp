@@ -20,8 +20,7 @@ BOOL LacksPolish(const CProgramBase& p)
 BOOL Send(CLadderProgram& p, CRelayLink& link, const BYTE* frame, int command)
 {
     BYTE reply[RELAY_BUFFER_SIZE] = {};
-    PublishActiveStation(&p);
-    return link.SendCommand(frame, command, reply) != EXCHANGE_FAILED;
+    return link.SendCommand(p, frame, command, reply) != EXCHANGE_FAILED;
 }
 
 int Decimal(const BYTE* at) { return ImageNibble(at[0]) * 10 + ImageNibble(at[1]); }

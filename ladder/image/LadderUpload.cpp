@@ -62,8 +62,7 @@ private:
 
 BOOL CUpload::Exchange(int command)
 {
-    PublishActiveStation(&m_p);
-    return m_link.SendCommand(m_frame, command, m_reply) != EXCHANGE_FAILED;
+    return m_link.SendCommand(m_p, m_frame, command, m_reply) != EXCHANGE_FAILED;
 }
 
 void CUpload::Stage(UINT text, int range)

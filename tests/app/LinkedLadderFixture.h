@@ -55,7 +55,6 @@ protected:
             frame->m_pLadderFrame->OnQuit();
         }
         g_serialPort.Close();
-        SetRelayExchangeHost(nullptr);
         emulator.Stop();
         AppFixture::TearDown();
         SetProgramBaseUi(nullptr);

@@ -46,7 +46,6 @@ protected:
     void TearDown() override
     {
         g_serialPort.Close();
-        SetRelayExchangeHost(nullptr);
         emulator.Stop();
         AppFixture::TearDown();
     }

@@ -165,6 +165,7 @@ TEST_F(FbdFixture, BlockTextIsBlueBelowThePictureAndTheColourIsRestored)
 TEST_F(FbdFixture, PwmAndLogTextsAppearOnlyWhileLive)
 {
     CPWM pwm;
+    pwm.m_pDrawProgram = &m_program;
     pwm.m_ptPos = CPoint(40, 40);
     pwm.m_strParam = "old";
     CCanvas idle(200, 200);

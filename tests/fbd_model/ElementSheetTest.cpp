@@ -145,9 +145,9 @@ protected:
         const int width = int(zoom * 1320), height = int(zoom * 1860);
         CCanvas canvas(width, height);
         CDC* pDC = canvas.DC();
-        m_program.m_CommentList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom);
-        m_program.m_ItemList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom);
-        m_program.m_WireList.DrawAll(pDC, -1, 0, 0, m_program.m_PinList, 0, 0, zoom);
+        m_program.m_CommentList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom, &m_program);
+        m_program.m_ItemList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom, &m_program);
+        m_program.m_WireList.DrawAll(pDC, -1, 0, 0, m_program.m_PinList, 0, 0, zoom, &m_program);
         const std::string path = ScreenshotPath(name);
         EXPECT_TRUE(WritePng(path, canvas.Bitmap()));
         // The first element's frame shows the sheet was drawn.

@@ -192,6 +192,7 @@ TEST_F(FbdFixture, AnalogValueLinesReadTheTablesWithinTheirRange)
     m_program.m_nNaqValue[3] = 125;
     m_program.m_nNaqValue[15] = 7;
     CAinput ai;
+    ai.m_pDrawProgram = &m_program;
     ai.SetName("Ai01");
     EXPECT_EQ(CString("value:2.50"), ai.BuildText(FALSE));
     EXPECT_EQ(CString("value:0.00"), ai.BuildText(TRUE));
@@ -199,13 +200,15 @@ TEST_F(FbdFixture, AnalogValueLinesReadTheTablesWithinTheirRange)
     EXPECT_EQ(CString("value:"), ai.BuildText(FALSE));
     ai.SetName("Ai09");
     EXPECT_EQ(CString("value:"), ai.BuildText(FALSE));
-    EXPECT_EQ(CString("value:23.5"), TemperatureValueLine("AT01"));
-    EXPECT_EQ(CString("value:-1.2"), TemperatureValueLine("AT02"));
-    EXPECT_EQ(CString("value:"), TemperatureValueLine("NI10"));
+    EXPECT_EQ(CString("value:23.5"), TemperatureValueLine("AT01", &m_program));
+    EXPECT_EQ(CString("value:-1.2"), TemperatureValueLine("AT02", &m_program));
+    EXPECT_EQ(CString("value:"), TemperatureValueLine("NI10", &m_program));
     CAQ aq;
+    aq.m_pDrawProgram = &m_program;
     aq.SetName("AQ01");
     EXPECT_EQ(CString("value:5.50"), aq.BuildText());
     CNAQ naq;
+    naq.m_pDrawProgram = &m_program;
     naq.SetName("NQ03");
     EXPECT_EQ(CString("value:1.25"), naq.BuildText());
     naq.SetName("NQ15");
@@ -217,6 +220,7 @@ TEST_F(FbdFixture, AnalogValueLinesReadTheTablesWithinTheirRange)
 TEST_F(FbdFixture, ValueInputComputesGainTimesInputPlusOffset)
 {
     CV v;
+    v.m_pDrawProgram = &m_program;
     v.SetName("V01");
     m_program.m_fAiValue[1] = 2.5f;
     EXPECT_EQ(CString("value:25.00"), v.UpdateValue());
@@ -228,7 +232,7 @@ TEST_F(FbdFixture, ValueInputComputesGainTimesInputPlusOffset)
     v.m_fValue = 3.0f;
     EXPECT_EQ(CString("value:"), v.UpdateValue());
     EXPECT_EQ(3.0f, v.m_fValue);
-    ClearActiveStation();
+    v.m_pDrawProgram = nullptr;  // drawn alone: no tables
     v.SetName("V01");
     EXPECT_EQ(CString("value:"), v.UpdateValue());
 }

@@ -43,9 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxInitToolkit());
-        PublishActiveStation(&m_program);
     }
-    void TearDown() override { ClearActiveStation(); }
 
     CFBDProgram m_program;
 };

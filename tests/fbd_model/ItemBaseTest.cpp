@@ -87,6 +87,7 @@ TEST_F(FbdFixture, DrawingWorksOutThePagesTheCellReaches)
 
     m_program.m_nPagesDown = 2;
     CInput right;
+    right.m_pDrawProgram = &m_program;
     right.m_ptPos = CPoint(1100, 20);
     right.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
     EXPECT_EQ(3, right.m_nPage);
@@ -98,6 +99,7 @@ TEST_F(FbdFixture, PrintingMovesAnElementToTheOriginOfThePageDrawn)
 {
     CCanvas canvas(400, 400);
     CInput input;
+    input.m_pDrawProgram = &m_program;
     input.m_ptPos = CPoint(1100, 700);  // column 1, row 1 of a 2-down sheet
     m_program.m_nPagesDown = 2;
     input.m_bPaged = 1;
@@ -117,6 +119,7 @@ TEST_F(FbdFixture, AnElementOutsideTheDcStillTakesItsPagesAndTexts)
     CCanvas canvas(100, 100);
     m_program.m_nPagesDown = 3;
     CHSInput hs;
+    hs.m_pDrawProgram = &m_program;
     hs.m_ptPos = CPoint(2200, 1400);
     hs.m_nSetValue = 7;
     hs.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
@@ -124,6 +127,7 @@ TEST_F(FbdFixture, AnElementOutsideTheDcStillTakesItsPagesAndTexts)
     EXPECT_EQ(CString("Value:7\n"), hs.m_strParam);
     m_program.m_bLiveDisplay = 1;
     CPWM pwm;
+    pwm.m_pDrawProgram = &m_program;
     pwm.m_ptPos = CPoint(2200, 1400);
     pwm.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
     EXPECT_EQ(CString("Output1\nT:0 t:0"), pwm.m_strParam);

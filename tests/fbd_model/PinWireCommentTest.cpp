@@ -105,6 +105,7 @@ TEST_F(FbdFixture, PrintingRoutesAWireAroundTheMidpointByInputPin)
     pins.Add(MakePin(3, 300, 130, PIN_INPUT, "B001", "1"));
     CCanvas canvas(400, 300);
     CWire third = MakeWire(1, 2);
+    third.m_pDrawProgram = &m_program;  // the wire list hands it the program
     third.PrintDraw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
     ASSERT_EQ(4u, third.m_route.size());
     EXPECT_EQ(CPoint(190, 50), third.m_route[0]);  // midpoint 200, 10 left
@@ -172,9 +173,9 @@ TEST_F(FbdFixture, PrintingAPageTakesElementsReachingItFromTheLeft)
     input->m_nPageRight = 2;
     input->m_nDrawPage = 0;
     m_program.m_ItemList.Add(input);
-    m_program.m_ItemList.DrawAll(canvas.DC(), 2, 0, 0, 0, 0, 1.0f);
+    m_program.m_ItemList.DrawAll(canvas.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
     EXPECT_EQ(0, input->m_nDrawPage);
-    m_program.m_ItemList.PrintAll(canvas.DC(), 2, 0, 0, 0, 0, 1.0f);
+    m_program.m_ItemList.PrintAll(canvas.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
     EXPECT_EQ(2, input->m_nDrawPage);
 }
 
@@ -224,11 +225,11 @@ TEST_F(FbdFixture, ACommentIsPrintedOnlyOnThePageOfItsCorner)
     note.m_ptPos = CPoint(1080, 10);  // page 1, text running into page 2
     note.m_bPaged = 1;
     list.Add(note);
-    list.DrawAll(canvas.DC(), -1, 0, 0, 0, 0, 1.0f);
+    list.DrawAll(canvas.DC(), -1, 0, 0, 0, 0, 1.0f, &m_program);
     EXPECT_EQ(1, list.GetAt(0).m_nPage);
     CCanvas page2(300, 100);
     list.GetAt(0).m_rcText = CRect();
-    list.DrawAll(page2.DC(), 2, 0, 0, 0, 0, 1.0f);
+    list.DrawAll(page2.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
     EXPECT_TRUE(list.GetAt(0).m_rcText.IsRectEmpty());
 }
 

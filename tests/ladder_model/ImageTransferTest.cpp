@@ -57,9 +57,14 @@ void Set(BYTE* r, std::initializer_list<std::pair<int, int>> bytes)
         r[b.first] = BYTE(b.second);
 }
 
+// The line of the test's emulator, which every station of the test talks on.
+CSerialEx* g_pTestLine = nullptr;
+
 std::unique_ptr<CLadderProgram> EmptyStation(const StationShape& shape)
 {
     auto p = std::make_unique<CLadderProgram>();
+    if (g_pTestLine)
+        p->m_serial = *g_pTestLine;
     p->m_nSeries = shape.series;
     p->m_bFiveContact = shape.five;
     p->ApplyLayoutLimits();
@@ -269,21 +274,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(emulator.StartPty());
-        ASSERT_TRUE(OpenOnEmulator(host.connection, emulator, false));
+        ASSERT_TRUE(OpenOnEmulator(line, emulator, false));
         // Hundreds of exchanges a transfer: time-outs with room for a busy
         // machine, still short for the silent controller's cases.
         SerialTimeouts timeouts = ShortTimeouts();
         timeouts.readIntervalMs = 150;
         timeouts.readTotalConstantMs = 1000;
-        host.connection.SetupReadTimeouts(timeouts);
-        SetRelayExchangeHost(&host);
+        line.SetupReadTimeouts(timeouts);
+        g_pTestLine = &line;
         g_bLinkLostPosted = 0;
     }
 
     void TearDown() override
     {
-        SetRelayExchangeHost(nullptr);
-        host.connection.Close();
+        g_pTestLine = nullptr;
+        line.Close();
         emulator.Stop();
     }
 
@@ -302,8 +307,7 @@ protected:
             BYTE frame[RELAY_BUFFER_SIZE];
             BYTE reply[RELAY_BUFFER_SIZE];
             EncodeNetAddresses(p, link.m_nFrameStation, frame);
-            PublishActiveStation(&p);
-            if (!link.SendCommand(frame, CMD_SWI, reply))
+            if (!link.SendCommand(p, frame, CMD_SWI, reply))
                 return FALSE;
         }
         if (!SendLadderSettings(p, link, FALSE) || !ClearRelayProgram(p, link))
@@ -314,7 +318,7 @@ protected:
 
     CRelayController controller;
     CRelayEmulator emulator{ controller };
-    RecordingExchangeHost host;
+    CSerialEx line;
     CRelayLink link;
 };
 
@@ -391,8 +395,7 @@ TEST_F(ImageTransferTest, ExtendedSettingsComeBackAsTheyWereWritten)
     BYTE frame[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE];
     link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
-    PublishActiveStation(p.get());
-    ASSERT_TRUE(link.SendCommand(frame, CMD_SR_VALUE, reply));
+    ASSERT_TRUE(link.SendCommand(*p, frame, CMD_SR_VALUE, reply));
     auto q = EmptyStation({ 0, 0 });
     DecodeExtendedSettings(*q, reply);
     EXPECT_EQ(10, q->m_nMenuLanguage);

@@ -56,7 +56,6 @@ protected:
         p->m_MonitorValues[1] = 12;
         std::memcpy(p->m_LadderText + 12, " T01", 4);
         std::memcpy(p->m_LadderText + 28, " C02", 4);
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
         SetProgramBaseUi(&ui);
         PublishActiveStation(p.get());
         g_bLinkLostPosted = 0;
@@ -64,7 +63,6 @@ protected:
     void TearDown() override
     {
         SetProgramBaseUi(nullptr);
-        SetRelayExchangeHost(nullptr);
         ClearActiveStation();
         p->m_serial.Close();
         emulator.Stop();
@@ -298,7 +296,7 @@ TEST_F(MonitorWorker, StationsSwitchAndGoWhileCyclesRun)
         BYTE frame[RELAY_BUFFER_SIZE] = {};
         BYTE reply[RELAY_BUFFER_SIZE] = {};
         other->BuildMR(frame);
-        EXPECT_NE(EXCHANGE_FAILED, other->SendCommand(frame, CMD_MR, reply));
+        EXPECT_NE(EXCHANGE_FAILED, other->SendCommand(*other, frame, CMD_MR, reply));
         WaitForCycle(*p);
         EXPECT_EQ(0u, p->m_pMonitorThread->GetExitCode());
         EXPECT_EQ(other.get(), g_pActiveProgram) << "the worker left the switch alone";

@@ -78,11 +78,9 @@ protected:
         program.LoadModelTables();
         controller.SetModelCode(program.GetModelCode(program.m_nModel));
         ASSERT_TRUE(GetParam() ? emulator.StartTcp() : emulator.StartPty());
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
     }
     void TearDown() override
     {
-        SetRelayExchangeHost(nullptr);
         program.m_serial.Close();
         emulator.Stop();
         ClearActiveStation();

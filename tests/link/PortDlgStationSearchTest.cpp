@@ -20,11 +20,9 @@ protected:
         ASSERT_TRUE(emulator.StartTcp());
         ASSERT_TRUE(OpenOnEmulator(host.connection, emulator, true));
         host.linked = FALSE;
-        SetRelayExchangeHost(&host);
     }
     void TearDown() override
     {
-        SetRelayExchangeHost(nullptr);
         host.connection.Close();
         emulator.Stop();
     }
@@ -34,6 +32,7 @@ protected:
     int Search(int first, int last, ModalScript& script, bool errorBox = false)
     {
         CConnectPortDlg dlg;
+        dlg.m_pHost = &host;
         dlg.m_nFirst = first;
         dlg.m_nLast = last;
         script.Dialog(IDD_CONNECT_PORT, IDCANCEL, [](CDialog& d) {

@@ -69,7 +69,6 @@ protected:
     void TearDown() override
     {
         g_serialPort.Close();
-        SetRelayExchangeHost(nullptr);
     }
 };
 
@@ -203,11 +202,10 @@ TEST_F(PortDlgTest, FindsUnitOnLoopbackAndLinksOverTcp)
     RecordingExchangeHost host;
     host.connection = g_serialPort;
     host.connection.SetupReadTimeouts(ShortTimeouts());
-    SetRelayExchangeHost(&host);
     CRelayLink link;
     BYTE request[RELAY_BUFFER_SIZE], reply[RELAY_BUFFER_SIZE];
     link.BuildMR(request);
-    EXPECT_NE(0, link.SendCommand(request, CMD_MR, reply));
+    EXPECT_NE(0, link.SendCommand(host, request, CMD_MR, reply));
 
     PortMemory memory;
     ASSERT_TRUE(ReadPortMemory(memory));
@@ -249,11 +247,10 @@ TEST_F(PortDlgTest, FindsTheEmulatorsUnitByBroadcastOnASharedPort)
     RecordingExchangeHost host;
     host.connection = g_serialPort;
     host.connection.SetupReadTimeouts(ShortTimeouts());
-    SetRelayExchangeHost(&host);
     CRelayLink link;
     BYTE request[RELAY_BUFFER_SIZE], reply[RELAY_BUFFER_SIZE];
     link.BuildMR(request);
-    EXPECT_NE(0, link.SendCommand(request, CMD_MR, reply));
+    EXPECT_NE(0, link.SendCommand(host, request, CMD_MR, reply));
     emulator.Stop();
 }
 

@@ -39,10 +39,11 @@ TEST(OperandKind, ActiveStationDecidesTheSeries)
 {
     EXPECT_EQ(0, OperandTypeFromLetter('T')) << "no station";
     CProgramBase program;
-    ScopedActiveStation active(&program);
+    PublishActiveStation(&program);
     EXPECT_EQ(10, OperandTypeFromLetter('T'));
     program.m_nSeries = 1;
     EXPECT_EQ(8, OperandTypeFromLetter('T'));
+    ClearActiveStation();
 }
 
 TEST(OperandKind, LettersOfEachKind)

@@ -233,12 +233,12 @@ TEST_P(RelayLinkExchange, PasswordOfWrongLengthSendsNothing)
 {
     memset(request, 0, sizeof request);
     EXPECT_FALSE(link.BuildWW(request, "1234567", "12345678"));
-    EXPECT_EQ(EXCHANGE_FAILED, link.SendCommand(request, CMD_WW, reply));
+    EXPECT_EQ(EXCHANGE_FAILED, link.SendCommand(host, request, CMD_WW, reply));
     EXPECT_EQ(0, controller.RequestCount());
     EXPECT_TRUE(host.linked);
     EXPECT_TRUE(host.connection.IsOpen());
     ASSERT_TRUE(link.BuildWW(request, "12345678", "abcdefgh"));
-    EXPECT_EQ(EXCHANGE_OK, link.SendCommand(request, CMD_WW, reply));
+    EXPECT_EQ(EXCHANGE_OK, link.SendCommand(host, request, CMD_WW, reply));
     EXPECT_EQ("12345678abcdefgh", controller.WrittenData("WW"));
 }
 
@@ -246,7 +246,7 @@ TEST_P(RelayLinkExchange, ParameterWriteIsTriedOnce)
 {
     controller.SetFault(RelayFault::BadChecksum);
     BuildInline(request, "PWAQ", 131);
-    EXPECT_EQ(EXCHANGE_FAILED, link.SendCommand(request, 131, reply));
+    EXPECT_EQ(EXCHANGE_FAILED, link.SendCommand(host, request, 131, reply));
     EXPECT_EQ(1, controller.RequestCount());
 }
 
@@ -255,7 +255,7 @@ TEST_P(RelayLinkExchange, MonitorBlockReadWithBadReplyIsSkipped)
     host.monitoring = TRUE;
     controller.SetFault(RelayFault::BadChecksum);
     BuildInline(request, "BRT00", 134);
-    EXPECT_EQ(EXCHANGE_SKIP, link.SendCommand(request, 134, reply));
+    EXPECT_EQ(EXCHANGE_SKIP, link.SendCommand(host, request, 134, reply));
     EXPECT_EQ(1, controller.RequestCount());
     EXPECT_TRUE(host.linked);
 }
@@ -269,8 +269,8 @@ TEST_P(RelayLinkExchange, HrdrPairKeepsItsReplyLengths)
     for (bool longReply : { false, true }) {
         controller.SetLongHrReply(longReply);
         SCOPED_TRACE(longReply ? "long reply" : "short reply");
-        EXPECT_EQ(longReply ? EXCHANGE_FAILED : EXCHANGE_OK, link.SendCommand(request, 133, reply));
-        EXPECT_EQ(longReply ? EXCHANGE_OK : EXCHANGE_FAILED, link.SendCommand(request, 139, reply));
+        EXPECT_EQ(longReply ? EXCHANGE_FAILED : EXCHANGE_OK, link.SendCommand(host, request, 133, reply));
+        EXPECT_EQ(longReply ? EXCHANGE_OK : EXCHANGE_FAILED, link.SendCommand(host, request, 139, reply));
         EXPECT_EQ(RELAY_ETX, reply[longReply ? 39 : 21]);
     }
 }
@@ -285,9 +285,9 @@ TEST_P(RelayLinkExchange, MutexIsHeldAcrossTries)
     BYTE otherReply[RELAY_BUFFER_SIZE];
     other.BuildMR(otherRequest);
     BuildInline(request, "XR", CMD_XR);
-    auto first = std::async(std::launch::async, [&] { return link.SendCommand(request, CMD_XR, reply); });
+    auto first = std::async(std::launch::async, [&] { return link.SendCommand(host, request, CMD_XR, reply); });
     ASSERT_TRUE(WaitUntil([&] { return controller.RequestCount() > 0; }));
-    EXPECT_EQ(EXCHANGE_OK, other.SendCommand(otherRequest, CMD_MR, otherReply));
+    EXPECT_EQ(EXCHANGE_OK, other.SendCommand(host, otherRequest, CMD_MR, otherReply));
     EXPECT_EQ(EXCHANGE_OK, first.get());
     std::vector<std::string> expected = Repeat("XR", 3);
     expected.push_back("MR");
@@ -300,7 +300,7 @@ TEST_P(RelayLinkExchange, NestedExchangeReentersTheMutex)
 {
     host.monitoring = TRUE;
     BuildInline(request, "BRC00", 136);
-    EXPECT_EQ(EXCHANGE_OK, link.SendCommand(request, 136, reply));
+    EXPECT_EQ(EXCHANGE_OK, link.SendCommand(host, request, 136, reply));
     EXPECT_EQ(Repeat("BRC", 2), controller.RequestLog());
     EXPECT_EQ(RELAY_ETX, reply[18]);
     EXPECT_FALSE(host.connection.IsConnectionOwnedByCurrentThread());
@@ -316,7 +316,7 @@ TEST_P(RelayLinkExchange, NestedExchangeReentersTheMutex)
 TEST_P(RelayLinkExchange, ClockWriteAndRead)
 {
     RelayClockTime = { 25, 12, 31, 3, 23, 59, 58 };
-    EXPECT_EQ(EXCHANGE_OK, link.WriteClock());
+    EXPECT_EQ(EXCHANGE_OK, link.WriteClock(host));
     RelayControllerClock c = controller.Clock();
     EXPECT_EQ(25, c.year);
     EXPECT_EQ(12, c.month);
@@ -329,7 +329,7 @@ TEST_P(RelayLinkExchange, ClockWriteAndRead)
     controller.SetClock(c);
     RelayClockTime = {};
     g_bClockFlag = 1;
-    EXPECT_EQ(1, link.ReadClock());
+    EXPECT_EQ(1, link.ReadClock(host));
     EXPECT_EQ(0, g_bClockFlag);
     EXPECT_EQ(7, RelayClockTime.hour);
     EXPECT_EQ(5, RelayClockTime.minute);
@@ -337,10 +337,13 @@ TEST_P(RelayLinkExchange, ClockWriteAndRead)
     EXPECT_EQ(3, RelayClockTime.weekday);
 }
 
-TEST_P(RelayLinkExchange, NoHostOrNoConnectionFails)
+TEST_P(RelayLinkExchange, NoConnectionFails)
 {
-    SetRelayExchangeHost(nullptr);
-    EXPECT_EQ(EXCHANGE_FAILED, Send(&CRelayLink::BuildMR, CMD_MR));
+    struct : RecordingExchangeHost {
+        CSerialEx* ActiveConnection() override { return nullptr; }
+    } unconnected;
+    link.BuildMR(request);
+    EXPECT_EQ(EXCHANGE_FAILED, link.SendCommand(unconnected, request, CMD_MR, reply));
     EXPECT_EQ(0, controller.RequestCount());
 }
 

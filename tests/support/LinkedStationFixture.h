@@ -11,7 +11,6 @@ class LinkedStationTest : public ModelDialogTest {
 protected:
     void TearDown() override
     {
-        SetRelayExchangeHost(nullptr);
         program.m_serial.Close();
         emulator.Stop();
         ClearActiveStation();
@@ -26,7 +25,6 @@ protected:
         ASSERT_TRUE(emulator.StartTcp());
         ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
         program.m_bLinked = 1;
-        SetRelayExchangeHost(ActiveProgramExchangeHost());
     }
 
     static constexpr int kLinkedId = 12;

@@ -86,13 +86,11 @@ protected:
         bool started = GetParam() ? emulator.StartTcp() : emulator.StartPty();
         ASSERT_TRUE(started);
         ASSERT_TRUE(OpenOnEmulator(host.connection, emulator, GetParam()));
-        SetRelayExchangeHost(&host);
         g_bLinkLostPosted = 0;
     }
 
     void TearDown() override
     {
-        SetRelayExchangeHost(nullptr);
         host.connection.Close();
         emulator.Stop();
     }
@@ -100,7 +98,7 @@ protected:
     int Send(void (CRelayLink::*build)(BYTE*), int command)
     {
         (link.*build)(request);
-        return link.SendCommand(request, command, reply);
+        return link.SendCommand(host, request, command, reply);
     }
 
     CRelayController controller;
