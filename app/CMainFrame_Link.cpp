@@ -7,13 +7,11 @@
 #include "fbd/CFBDFrame.h"
 #include "link/CFrameLinkUi.h"
 #include "link/CProgramBase.h"
-#include "link/RelayExchangeHost.h"
+#include "link/StationTimers.h"
 #include "resource.h"
 
 namespace {
 
-const UINT FBD_TIMER_LINK_WATCH = 6;
-const UINT FBD_PERIOD_LINK_WATCH = 400;
 
 class CFbdLinkUi : public CFrameLinkUi {
 public:
@@ -29,15 +27,15 @@ public:
     {
         if (!m_pFbd)
             return;
-        m_pFbd->KillTimer(FBD_TIMER_LINK_WATCH);
+        m_pFbd->KillTimer(TIMER_LINK_WATCH);
         if (program.m_bLinked)
-            m_pFbd->SetTimer(FBD_TIMER_LINK_WATCH, FBD_PERIOD_LINK_WATCH);
+            m_pFbd->SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
     }
     void ShowOffline() override
     {
         if (!m_pFbd)
             return;
-        m_pFbd->KillTimer(FBD_TIMER_LINK_WATCH);
+        m_pFbd->KillTimer(TIMER_LINK_WATCH);
         CString offline;
         offline.LoadString(IDS_OFFLINE);
         m_pFbd->SetStatusPane(2, offline);

@@ -19,7 +19,6 @@
 namespace {
 
 const char kRootName[] = "New Project";
-const UINT kLinkWatchPeriod = 400;
 const DWORD kStationFrameStyle = WS_CHILD | WS_CAPTION | WS_THICKFRAME;
 
 CString ModelNameOf(const CProgramBase* program)
@@ -148,10 +147,10 @@ BOOL CMainFrame::SelectStation(int nIndex)
         m_pLadderFrame->GetActiveView()->SendMessage(WM_INITIALUPDATE);
         CProgramBase* program = g_pActiveProgram;
         if (program && program->m_bMonitoring) {
-            m_pLadderFrame->SetTimer(TIMER_LINK_WATCH, kLinkWatchPeriod);
+            m_pLadderFrame->SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
             ReopenLadderToolWindows(m_pLadderFrame);
         } else if (program && program->m_bLinked) {
-            m_pLadderFrame->SetTimer(TIMER_LINK_WATCH, kLinkWatchPeriod);
+            m_pLadderFrame->SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
         } else {
             m_pLadderFrame->KillTimer(TIMER_LINK_WATCH);
         }

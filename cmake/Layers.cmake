@@ -19,13 +19,15 @@ set(HX5_WINDOWS_link
     CAssignIpDlg
     CCompareDlg
     CConnectPortDlg
+    CFrameCommandUi
     CFrameLinkUi
     CModulePasswordDlg
     CPasswordChangeDlg
     CPasswordEntryDlg
     CPasswordSetDlg
     CPasswordWindow
-    CPortDlg)
+    CPortDlg
+    CStationPasswordWindows)
 set(HX5_WINDOWS_ladder
     CLADView
     CLadderFrame)

@@ -6,12 +6,16 @@
 #include "controls/CommandNotBuilt.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "link/StationCommands.h"
+#include "link/StationTimers.h"
 #include "platform/CCmdUI.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CFBDFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
+    ON_WM_DESTROY()
+    ON_WM_TIMER()
     ON_COMMAND(ID_CLEAR_COMMENTS,             OnClearComments)
     ON_UPDATE_COMMAND_UI(ID_CLEAR_COMMENTS,   OnUpdateClearComments)
     ON_UPDATE_COMMAND_UI(ID_EDIT_FIND,        OnUpdateFind)
@@ -80,14 +84,78 @@ void CFBDFrame::OnMonitor() { ReportCommandNotBuilt(ID_MONITOR); }
 void CFBDFrame::OnStop() { ReportCommandNotBuilt(ID_STOP); }
 void CFBDFrame::OnRun() { ReportCommandNotBuilt(ID_RUN); }
 void CFBDFrame::OnPause() { ReportCommandNotBuilt(ID_PAUSE); }
-void CFBDFrame::OnPasswordSet() { ReportCommandNotBuilt(ID_PASSWORD); }
-void CFBDFrame::OnModulePasswords() { ReportCommandNotBuilt(ID_MODULE_PASSWORD); }
-void CFBDFrame::OnRelayToSD() { ReportCommandNotBuilt(ID_PROGRAM_TO_SD); }
-void CFBDFrame::OnSDToRelay() { ReportCommandNotBuilt(ID_SD_TO_MODULE); }
-void CFBDFrame::OnSDFormat() { ReportCommandNotBuilt(ID_SD_FORMAT); }
-void CFBDFrame::OnRelayReadSD() { ReportCommandNotBuilt(ID_MODULE_READS_SD); }
-void CFBDFrame::OnIAPEnter() { ReportCommandNotBuilt(ID_IAP_ENTER); }
-void CFBDFrame::OnIAPCancel() { ReportCommandNotBuilt(ID_IAP_CANCEL); }
+
+// ---- the generic device commands, through the link layer's procedures ----
+
+CFBDProgram* CFBDFrame::LinkedProgram() const
+{
+    CFBDView* view = GetFbdView();
+    CFBDProgram* program = view ? view->GetProgram() : nullptr;
+    return program && program->m_bLinked ? program : nullptr;
+}
+
+BOOL CFBDFrame::UnlockController(CFBDProgram& program)
+{
+    return ReadStationModel(program, m_model) && m_passwords.Settle(*this, program, m_model.bPassword);
+}
+
+void CFBDFrame::StartSd(int operation, BOOL unlockFirst)
+{
+    CFBDProgram* program = LinkedProgram();
+    if (program && (!unlockFirst || UnlockController(*program)))
+        StartSdOperation(*program, operation, m_commandUi);
+}
+
+void CFBDFrame::OnPasswordSet()
+{
+    CFBDView* view = GetFbdView();
+    CFBDProgram* program = view ? view->GetProgram() : nullptr;
+    if (program && ReadStationModel(*program, m_model))
+        m_passwords.Show(*this, *program, GetActiveDocument(), m_model.bPassword);
+}
+
+void CFBDFrame::OnModulePasswords()
+{
+    CFBDView* view = GetFbdView();
+    if (CFBDProgram* program = view ? view->GetProgram() : nullptr)
+        m_passwords.RunModulePasswords(*program);
+}
+
+void CFBDFrame::OnRelayToSD() { StartSd(SD_PROGRAM_TO_CARD, TRUE); }
+void CFBDFrame::OnSDToRelay() { StartSd(SD_CARD_TO_PROGRAM, TRUE); }
+void CFBDFrame::OnSDFormat() { StartSd(SD_FORMAT, FALSE); }
+void CFBDFrame::OnRelayReadSD() { StartSd(SD_RELAY_READS_CARD, FALSE); }
+
+void CFBDFrame::OnIAPEnter()
+{
+    if (CFBDProgram* program = LinkedProgram())
+        SwitchFirmwareUpdate(*program, TRUE, m_commandUi);
+}
+
+void CFBDFrame::OnIAPCancel()
+{
+    if (CFBDProgram* program = LinkedProgram())
+        SwitchFirmwareUpdate(*program, FALSE, m_commandUi);
+}
+
+void CFBDFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != TIMER_SD_POLL) {
+        CMDIChildWnd::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(TIMER_SD_POLL);
+    CFBDView* view = GetFbdView();
+    if (CFBDProgram* program = view ? view->GetProgram() : nullptr)
+        FollowSdOperation(*program, m_commandUi);
+}
+
+// The password windows close with the station they serve.
+void CFBDFrame::OnDestroy()
+{
+    m_passwords.Destroy();
+    CMDIChildWnd::OnDestroy();
+}
 
 // Undo and Redo rebuild the diagram from a snapshot; the view starts over
 // on it with nothing selected.

@@ -4,9 +4,13 @@
 // Commands whose subsystem is still to come say so.
 #pragma once
 
+#include "link/CFrameCommandUi.h"
+#include "link/CStationPasswordWindows.h"
+#include "link/LinkSequence.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
 
+class CFBDProgram;
 class CFBDView;
 
 class CFBDFrame : public CMDIChildWnd {
@@ -42,7 +46,12 @@ public:
 
     CFBDView* GetFbdView() const;
 
+    // The modeless password windows, re-created by each Password command.
+    CStationPasswordWindows m_passwords;
+
 protected:
+    void OnDestroy() override;
+    void OnTimer(UINT_PTR nIDEvent) override;
     // ---- own command entries ----
     afx_msg void OnClearComments();
     afx_msg void OnHMIText();
@@ -57,6 +66,15 @@ protected:
 
 private:
     void StepUndoHistory(BOOL bRedo);
+    // The station shown, when it is linked; null else.
+    CFBDProgram* LinkedProgram() const;
+    // The model read and the password, before a card copy.
+    BOOL UnlockController(CFBDProgram& program);
+    void StartSd(int operation, BOOL unlockFirst);
+
+    // The last model read of the controller.
+    ModelReply m_model;
+    CFrameCommandUi m_commandUi{this};
 
     static const int kPaneCount = 6;
     static const int kCapacityPane = 5;

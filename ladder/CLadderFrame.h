@@ -6,8 +6,11 @@
 // to come say so.
 #pragma once
 
-#include "ladder/LadderFrameTimers.h"
+#include "link/CFrameCommandUi.h"
 #include "link/CRelayLink.h"
+#include "link/CStationPasswordWindows.h"
+#include "link/StationCommands.h"
+#include "link/StationTimers.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CStatusBar.h"
 #include "platform/CString.h"
@@ -18,9 +21,6 @@
 
 class CCompareDlg;
 class CCompareView;
-class CPasswordChangeDlg;
-class CPasswordSetDlg;
-class CPasswordWindow;
 class CLADView;
 struct LadderDifference;
 struct StationToolWindows;
@@ -48,19 +48,6 @@ public:
     // the monitor read.
     virtual void FeedMonitorValues(CLadderFrame& frame) = 0;
 };
-
-// The storage-card operations, as the card poll names them.
-enum ESdOperation : int {
-    SD_PROGRAM_TO_CARD = 1,
-    SD_CARD_TO_PROGRAM = 2,
-    SD_FORMAT = 3,
-    SD_RELAY_READS_CARD = 4,
-    SD_OUTPUT_RECORD = 5,
-};
-
-// The text of a controller error code (the reply character): its error
-// text, or "unknown error n".
-CString RelayErrorCodeText(BYTE code);
 
 // The five panes of the frame's status bar.
 enum EStatusPane {
@@ -157,8 +144,7 @@ public:
     std::shared_ptr<CCompareDlg> m_pCompareDlg;
     std::shared_ptr<CCompareView> m_compareView;
     // The modeless password windows, re-created by each Password command.
-    std::unique_ptr<CPasswordChangeDlg> m_pPasswordChangeDlg;
-    std::unique_ptr<CPasswordSetDlg> m_pPasswordSetDlg;
+    CStationPasswordWindows m_passwords;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -201,12 +187,6 @@ private:
     // ---- maintenance (CLadderFrame_Maintenance.cpp) ----
     // The station shown, when it is linked.
     BOOL TakeLinkedProgram();
-    void StartSdOperation(int operation);
-    void SwitchFirmwareUpdate(BOOL enter);
-    // Destroys and re-creates a password window, placed over the frame.
-    template <class Window>
-    void ShowPasswordWindow(std::unique_ptr<Window>& window, UINT nIDTemplate);
-    void PlacePasswordWindow(CPasswordWindow& window);
 
     // ---- Compare (CLadderFrame_Compare.cpp) ----
     BOOL ReadRelayProgramAndCompare(CLadderProgram& p, std::deque<LadderDifference>& diffs);
@@ -218,7 +198,6 @@ private:
     void TakeActiveProgram();
     BOOL Exchange(const BYTE* request, int command);
     BOOL ReadModel();
-    int ModelCodeOfReply() const;
     BOOL ReadVersionIfNeeded();
     BOOL SettlePassword();
     BOOL CheckForHx4Firmware();
@@ -234,7 +213,9 @@ private:
     void RunUpload();
 
     BYTE m_reply[RELAY_BUFFER_SIZE] = {};
-    BYTE m_modelReply[RELAY_BUFFER_SIZE] = {};
+    // The last model read of the controller.
+    ModelReply m_model;
+    CFrameCommandUi m_commandUi{this};
     // This Write stopped a running controller: offer to run it afterwards.
     int m_bWasRunningAtWrite = 0;
 

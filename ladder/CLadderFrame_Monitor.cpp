@@ -112,7 +112,7 @@ BOOL CLadderFrame::OfferProgramRead(CLadderProgram& p, BOOL& upload)
         return TRUE;
     if (!SettlePassword() || !SaveBeforeRead())
         return FALSE;
-    p.ApplyModelCode(ModelCodeOfReply(), TRUE);
+    p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
     p.m_bUploading = 1;
     SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);

@@ -7,7 +7,7 @@
 
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
-#include "ladder/LadderFrameTimers.h"
+#include "link/StationTimers.h"
 #include "ladder/LadderSimHost.h"
 #include "ladder/LadderSimScan.h"
 #include "link/CMyThread.h"
@@ -59,9 +59,6 @@ CFrameSimHost g_frameSimHost;
 const UINT kSimulationTimers[] = {
     TIMER_SIM_SCAN, TIMER_SIM_CLOCK, TIMER_FREQUENCY_GATE, TIMER_SIM_ELAPSED_A, TIMER_SIM_ELAPSED_B,
 };
-
-// The first of the storage card's error texts, by the code the card reports.
-const UINT IDS_SD_CARD_ERROR_BASE = 62508;
 
 // The status image starts cleared; the M markers keep their states unless
 // the controller's M-clear setting says the run starts with them off.
@@ -332,20 +329,5 @@ void CLadderFrame::OnRunAfterUploadTick(CLadderProgram& program)
 void CLadderFrame::OnSdPollTick(CLadderProgram& program)
 {
     KillTimer(TIMER_SD_POLL);
-    const int operation = program.m_nSdOperation;
-    if (!program.m_bLinked || operation < 1 || operation > 5)
-        return;
-    const int v = PollSdCard(program, operation);
-    if (v < 0) {
-        AfxMessageBox(LoadText(IDS_SD_FAILED));
-    } else if (v == SD_CARD_DONE) {
-        program.m_nSdOperation = 0;
-        AfxMessageBox(LoadText(IDS_SD_DONE));
-    } else if (v == SD_CARD_BUSY) {
-        SetTimer(TIMER_SD_POLL, PERIOD_SD_POLL);
-    } else {
-        program.m_nSdOperation = 0;
-        const CString text = LoadText(UINT(IDS_SD_CARD_ERROR_BASE + v));
-        AfxMessageBox(text.IsEmpty() ? LoadText(IDS_SD_FAILED) : text);
-    }
+    FollowSdOperation(program, m_commandUi);
 }

@@ -15,7 +15,6 @@
 #include "ladder/image/LadderDownload.h"
 #include "ladder/image/LadderSettingsFrames.h"
 #include "ladder/image/LadderUpload.h"
-#include "link/CPasswordEntryDlg.h"
 #include "link/ReplyDigits.h"
 #include "link/CStationDocument.h"
 #include "link/ProgramBaseUi.h"
@@ -28,10 +27,6 @@
 
 namespace {
 
-const UINT LINK_WATCH_PERIOD = 400;
-const UINT DOWNLOAD_DELAY = 400;
-const UINT UPLOAD_DELAY = 200;
-const UINT PANEL_BLINK_PERIOD = 400;
 
 CString TextFromLineBreak(UINT textId)
 {
@@ -58,21 +53,7 @@ BOOL CLadderFrame::Exchange(const BYTE* request, int command)
 
 BOOL CLadderFrame::ReadModel()
 {
-    BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildMR(frame);
-    if (!Exchange(frame, CMD_MR))
-        return FALSE;
-    std::memcpy(m_modelReply, m_reply, sizeof m_modelReply);
-    CLadderProgram& p = *m_pProgram;
-    p.m_fFirmwareVersion = (m_reply[MR_MAJOR] - '0') + (m_reply[MR_MINOR] - '0') * 0.1f;
-    p.m_strRelayBrand = m_reply[MR_BRAND] == '2' ? "YRO" : "";
-    return TRUE;
-}
-
-int CLadderFrame::ModelCodeOfReply() const
-{
-    return UpperHexDigitValue(char(m_modelReply[MR_CODE_HIGH])) * 16
-         + UpperHexDigitValue(char(m_modelReply[MR_CODE_LOW]));
+    return ReadStationModel(*m_pProgram, m_model);
 }
 
 // The version read of the HX5 series and of HX4 firmware above 3.0.
@@ -94,32 +75,13 @@ BOOL CLadderFrame::ReadVersionIfNeeded()
 // password was refused too (told to the user).
 BOOL CLadderFrame::SettlePassword()
 {
-    if (m_modelReply[MR_PASSWORD] != '1')
-        return TRUE;
-    BYTE frame[RELAY_BUFFER_SIZE] = {};
-    if (!m_link.BuildPA(frame, m_pProgram->m_nPassword & 0xFFFF) || !Exchange(frame, CMD_PA))
-        return FALSE;
-    if (m_reply[PA_REFUSED] != '1')
-        return TRUE;
-    // Refused: the user types the password; Cancel ends the command.
-    KillTimer(TIMER_LINK_WATCH);
-    CPasswordEntryDlg dlg(&m_link, m_pProgram, this);
-    const BOOL ok = dlg.DoModal() == IDOK;
-    RestartLinkWatch();
-    if (!ok)
-        return FALSE;
-    if (!dlg.m_bAccepted) {
-        ShowErrorString(IDS_WRONG_PASSWORD, this);
-        return FALSE;
-    }
-    m_pProgram->m_nPassword = dlg.m_nPassword;
-    return TRUE;
+    return m_passwords.Settle(*this, *m_pProgram, m_model.bPassword);
 }
 
 void CLadderFrame::RestartLinkWatch()
 {
     if (m_pProgram && m_pProgram->m_bLinked)
-        SetTimer(TIMER_LINK_WATCH, LINK_WATCH_PERIOD);
+        SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
 }
 
 void CLadderFrame::TakeActiveProgram()
@@ -179,7 +141,7 @@ void CLadderFrame::OnWrite()
     p.MarkUsedBlocks();
     if (!p.ValidateProgram() || !p.CheckNestingDepth() || !ReadModel())
         return;
-    if (p.ApplyModelCode(ModelCodeOfReply(), TRUE) != MODEL_CODE_FITS) {
+    if (p.ApplyModelCode(m_model.nModelCode, TRUE) != MODEL_CODE_FITS) {
         ShowErrorString(IDS_MODEL_MISMATCH, this);
         return;
     }
@@ -197,9 +159,9 @@ void CLadderFrame::OnWrite()
     if (!SendLadderSettings(p, m_link, FALSE) || !ClearRelayProgram(p, m_link))
         return;
     SendExpansionSettings(p, m_link);
-    SetTimer(TIMER_DOWNLOAD, DOWNLOAD_DELAY);
+    SetTimer(TIMER_DOWNLOAD, PERIOD_DOWNLOAD);
     if (p.m_bPanelMode)
-        SetTimer(TIMER_PANEL_BLINK, PANEL_BLINK_PERIOD);
+        SetTimer(TIMER_PANEL_BLINK, PERIOD_PANEL_BLINK);
     RestartLinkWatch();
 }
 
@@ -208,7 +170,7 @@ void CLadderFrame::OnWrite()
 BOOL CLadderFrame::StopRunningRelay()
 {
     CLadderProgram& p = *m_pProgram;
-    p.m_bRelayRunning = m_modelReply[MR_RUNNING] == '1';
+    p.m_bRelayRunning = m_model.bRunning;
     if (!p.m_bRelayRunning)
         return TRUE;
     if (!AskFrameYesNo(IDS_STOP_TO_WRITE))
@@ -262,7 +224,7 @@ void CLadderFrame::OnRead()
         return;
     if (!ReadModel() || !SettlePassword())
         return;
-    if (m_modelReply[MR_RUNNING] == '1') {
+    if (m_model.bRunning) {
         OnMonitor();
         return;
     }
@@ -273,13 +235,13 @@ void CLadderFrame::OnRead()
         RestartLinkWatch();
         return;
     }
-    p.ApplyModelCode(ModelCodeOfReply(), TRUE);
+    p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
     if (!AdoptSystemSettings(settings))
         return;
     RestartLinkWatch();
     p.m_bUploading = 1;
-    SetTimer(TIMER_UPLOAD, UPLOAD_DELAY);
+    SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
 }
 
 // The menu language and M-clear digit of the settings reply, then the

@@ -4,7 +4,7 @@
 // live in a file of its own.
 #pragma once
 
-#include "ladder/LadderFrameTimers.h"
+#include "link/StationTimers.h"
 
 class CLadderProgram;
 

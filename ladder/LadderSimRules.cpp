@@ -4,7 +4,7 @@
 // inputs are switched by model, with the analog value and tool following.
 #include "ladder/CLadderProgram.h"
 
-#include "ladder/LadderFrameTimers.h"
+#include "link/StationTimers.h"
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimHost.h"
 #include "ladder/LadderSimScan.h"

@@ -6,6 +6,7 @@
 
 #include "link/CProgramBase.h"
 #include "link/CRelayLink.h"
+#include "link/StationExchange.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ enum : int {
     MR_MINOR = 9,
     MR_CODE_HIGH = 10,
     MR_CODE_LOW = 11,
+    MR_PASSWORD = 12,
     IR_TENS = 7,
     IR_UNITS = 8,
     VERSION_X = 8,
@@ -48,66 +50,6 @@ BOOL IsErrorReply(const BYTE* reply)
 {
     return reply[0] == RELAY_STX && reply[1] == '%';
 }
-
-// One exchange of the station over its own connection.
-class CStationExchange {
-public:
-    explicit CStationExchange(CProgramBase& program) : m_program(program)
-    {
-        m_link.m_serial = program.m_serial;
-        m_link.m_nFrameStation = program.m_nFrameStation;
-    }
-
-    BOOL Send(void (CRelayLink::*build)(BYTE*), int command)
-    {
-        Clear();
-        (m_link.*build)(m_frame);
-        return Run(command);
-    }
-
-    BOOL SendVersionRead()
-    {
-        Clear();
-        m_link.BuildSRValue(m_frame, 'V', CMD_SR_VERSION);
-        return Run(CMD_SR_VERSION);
-    }
-
-    BOOL ReadModel(ModelReply& model)
-    {
-        return Send(&CRelayLink::BuildMR, CMD_MR) && ParseModelReply(reply, model);
-    }
-
-    void SetStation(int station)
-    {
-        m_link.m_nFrameStation = station;
-        m_program.m_nFrameStation = station;
-    }
-
-    // A station whose port closed is not linked.
-    void Close()
-    {
-        if (m_program.m_serial.Close() == 0)
-            m_program.m_bLinked = 0;
-    }
-
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-
-private:
-    void Clear()
-    {
-        std::fill(std::begin(m_frame), std::end(m_frame), 0);
-        std::fill(std::begin(reply), std::end(reply), 0);
-    }
-
-    BOOL Run(int command)
-    {
-        return m_link.SendCommand(m_program, m_frame, command, reply) != EXCHANGE_FAILED;
-    }
-
-    CProgramBase& m_program;
-    CRelayLink m_link;
-    BYTE m_frame[RELAY_BUFFER_SIZE] = {};
-};
 
 CString TwoDigitVersion(const ModelReply& model)
 {
@@ -299,6 +241,7 @@ BOOL ParseModelReply(const BYTE* reply, ModelReply& out)
     out.nMinor = reply[MR_MINOR] - '0';
     out.nModelCode = UpperHexDigitValue(char(reply[MR_CODE_HIGH])) * 16 + UpperHexDigitValue(char(reply[MR_CODE_LOW]));
     out.bUnitBrand = reply[MR_BRAND] == '2';
+    out.bPassword = reply[MR_PASSWORD] == '1';
     return TRUE;
 }
 

@@ -50,6 +50,7 @@ struct ModelReply {
     int nMinor = 0;
     int nModelCode = 0;
     BOOL bUnitBrand = FALSE; // a unit of the brand "YRO"
+    BOOL bPassword = FALSE;  // the controller has a password
 };
 
 // FALSE unless the run digit is '0' or '1', the firmware digits are

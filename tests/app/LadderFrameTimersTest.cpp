@@ -6,7 +6,7 @@
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
-#include "ladder/LadderFrameTimers.h"
+#include "link/StationTimers.h"
 #include "settings/StationToolWindows.h"
 
 namespace {

@@ -54,9 +54,9 @@ TEST_F(LadderPasswordCommandsTest, WithoutAPasswordTheSetWindowSetsOne)
         program->m_nPassword = 0x5555;
         Command(ID_PASSWORD);
         EXPECT_TRUE(frame->GetDocument()->IsModified());
-        EXPECT_EQ(nullptr, Frame().m_pPasswordChangeDlg.get());
-        ASSERT_NE(nullptr, Frame().m_pPasswordSetDlg.get());
-        CPasswordSetDlg& dlg = *Frame().m_pPasswordSetDlg;
+        EXPECT_EQ(nullptr, Frame().m_passwords.m_pPasswordChangeDlg.get());
+        ASSERT_NE(nullptr, Frame().m_passwords.m_pPasswordSetDlg.get());
+        CPasswordSetDlg& dlg = *Frame().m_passwords.m_pPasswordSetDlg;
         ASSERT_TRUE(dlg.IsWindowVisible());
         CString shown;
         dlg.GetDlgItemText(IDC_SET_PASSWORD, shown);
@@ -72,8 +72,8 @@ TEST_F(LadderPasswordCommandsTest, WithoutAPasswordTheSetWindowSetsOne)
 TEST_F(LadderPasswordCommandsTest, TheSetWindowTakesOnlyHexadecimalDigits)
 {
     Command(ID_PASSWORD);
-    ASSERT_NE(nullptr, Frame().m_pPasswordSetDlg.get());
-    CPasswordSetDlg& dlg = *Frame().m_pPasswordSetDlg;
+    ASSERT_NE(nullptr, Frame().m_passwords.m_pPasswordSetDlg.get());
+    CPasswordSetDlg& dlg = *Frame().m_passwords.m_pPasswordSetDlg;
     const struct {
         const char* typed;
         const char* kept;
@@ -91,8 +91,8 @@ TEST_F(LadderPasswordCommandsTest, TheChangeWindowNeedsTheOldPassword)
     controller.SetPassword(0x1234);
     program->m_nPassword = 0x1234;
     Command(ID_PASSWORD);
-    ASSERT_NE(nullptr, Frame().m_pPasswordChangeDlg.get());
-    CPasswordChangeDlg* dlg = Frame().m_pPasswordChangeDlg.get();
+    ASSERT_NE(nullptr, Frame().m_passwords.m_pPasswordChangeDlg.get());
+    CPasswordChangeDlg* dlg = Frame().m_passwords.m_pPasswordChangeDlg.get();
     ASSERT_TRUE(dlg->IsWindowVisible());
     EXPECT_EQ(1, dlg->m_isPasswordSet);
     EXPECT_TRUE(dlg->GetDlgItem(IDC_OLD_PASSWORD)->IsWindowEnabled());
@@ -112,7 +112,7 @@ TEST_F(LadderPasswordCommandsTest, TheChangeWindowNeedsTheOldPassword)
 
     // The right one: the controller and the station take the new one.
     Command(ID_PASSWORD);
-    dlg = Frame().m_pPasswordChangeDlg.get();
+    dlg = Frame().m_passwords.m_pPasswordChangeDlg.get();
     dlg->SetDlgItemText(IDC_OLD_PASSWORD, "1234");
     dlg->SetDlgItemText(IDC_NEW_PASSWORD, "beef");
     Press(*dlg, IDOK);
@@ -126,8 +126,8 @@ TEST_F(LadderPasswordCommandsTest, AFailedExchangeLeavesTheWindowOpenAndThePassw
     controller.SetPassword(0x1234);
     program->m_nPassword = 0x1234;
     Command(ID_PASSWORD);
-    ASSERT_NE(nullptr, Frame().m_pPasswordChangeDlg.get());
-    CPasswordChangeDlg& dlg = *Frame().m_pPasswordChangeDlg;
+    ASSERT_NE(nullptr, Frame().m_passwords.m_pPasswordChangeDlg.get());
+    CPasswordChangeDlg& dlg = *Frame().m_passwords.m_pPasswordChangeDlg;
     controller.SetFaultOn("PA", RelayFault::ErrorReply, -1, '3');
     dlg.SetDlgItemText(IDC_OLD_PASSWORD, "1234");
     dlg.SetDlgItemText(IDC_NEW_PASSWORD, "4321");
@@ -148,9 +148,9 @@ TEST_F(LadderPasswordCommandsTest, TheWindowClosesWhenTheStationChanges)
 {
     AddStation(STATION_LADDER, "second");
     Command(ID_PASSWORD);
-    ASSERT_NE(nullptr, Frame().m_pPasswordSetDlg.get());
+    ASSERT_NE(nullptr, Frame().m_passwords.m_pPasswordSetDlg.get());
     ASSERT_TRUE(frame->SelectStation(1));
-    EXPECT_EQ(nullptr, Frame().m_pPasswordSetDlg.get());
+    EXPECT_EQ(nullptr, Frame().m_passwords.m_pPasswordSetDlg.get());
 }
 
 // The change window as it opens over the frame.
@@ -158,8 +158,8 @@ TEST_F(LadderPasswordCommandsTest, PasswordWindowScreenshot)
 {
     controller.SetPassword(0x1234);
     Command(ID_PASSWORD);
-    ASSERT_NE(nullptr, Frame().m_pPasswordChangeDlg.get());
-    CPasswordChangeDlg& dlg = *Frame().m_pPasswordChangeDlg;
+    ASSERT_NE(nullptr, Frame().m_passwords.m_pPasswordChangeDlg.get());
+    CPasswordChangeDlg& dlg = *Frame().m_passwords.m_pPasswordChangeDlg;
     dlg.SetDlgItemText(IDC_OLD_PASSWORD, "1234");
     AfxPumpUntil([] { return FALSE; }, 200);
     EXPECT_TRUE(SaveWindowImage(&dlg, ScreenshotPath("ladder-password-change").c_str()));

@@ -4,7 +4,7 @@
 // it. Then the simulate-control rules with their delay timers.
 #include "tests/ladder_model/SimFixture.h"
 
-#include "ladder/LadderFrameTimers.h"
+#include "link/StationTimers.h"
 #include "ladder/LadderLines.h"
 
 #include <string>

@@ -1,11 +1,12 @@
-// The ladder frame's timers: one id and one period each, in one place, for
-// the frame that arms them, the simulation that arms its own, and the main
-// frame's station switch. Periods that depend on a mode have two names.
+// The station frames' timers, ladder and FBD alike: one id and one period
+// each, in one place, for the frame that arms them, the simulation that
+// arms its own, the generic device commands and the main frame's station
+// switch. Periods that depend on a mode have two names.
 #pragma once
 
 #include "platform/Types.h"
 
-enum ELadderTimer : UINT {
+enum EStationTimer : UINT {
     TIMER_SIM_SCAN = 1,
     TIMER_SIM_CLOCK = 2,
     TIMER_FREQUENCY_GATE = 5, // the counters' frequency gate in simulation
@@ -25,7 +26,7 @@ enum ELadderTimer : UINT {
 };
 
 // Periods in milliseconds.
-enum ELadderTimerPeriod : UINT {
+enum EStationTimerPeriod : UINT {
     PERIOD_SIM_SCAN = 400,
     PERIOD_SIM_CLOCK = 400,
     PERIOD_FREQUENCY_GATE = 500,

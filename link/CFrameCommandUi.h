@@ -1,0 +1,18 @@
+// The window side of the generic device commands that both station frames
+// share: boxes over the frame and the frame's station timers.
+#pragma once
+
+#include "link/StationCommands.h"
+
+class CFrameWnd;
+
+class CFrameCommandUi : public CStationCommandUi {
+public:
+    explicit CFrameCommandUi(CFrameWnd* frame) : m_pFrame(frame) {}
+
+    void ShowMessage(const CString& text) override;
+    void SetStationTimer(UINT timer, UINT period) override;
+
+private:
+    CFrameWnd* m_pFrame;
+};

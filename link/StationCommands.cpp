@@ -1,0 +1,167 @@
+// The generic device commands over a station's program object.
+#include "link/StationCommands.h"
+
+#include "link/StationExchange.h"
+#include "link/StationTimers.h"
+#include "resource.h"
+
+#include <algorithm>
+
+namespace {
+
+const int ERROR_CODES = 10;
+// Reply bytes: the first data byte, the role letter of "SRS", the first
+// address digit of "SRI".
+const int REPLY_FIRST_DATA = 7;
+const int SRS_ROLE = 8;
+const int SRI_FIRST = 8;
+const int ADDRESS_OCTETS = 16;
+// The first of the storage card's error texts, by the code the card reports.
+const UINT IDS_SD_CARD_ERROR_BASE = 62508;
+
+CString Text(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+} // namespace
+
+CString RelayErrorCodeText(BYTE code)
+{
+    const int n = code - '0';
+    CString text;
+    if (n >= 0 && n < ERROR_CODES) {
+        text.LoadString(UINT(IDS_RELAY_ERROR_NONE + n));
+    } else {
+        CString format;
+        format.LoadString(IDS_RELAY_ERROR_UNKNOWN);
+        text.Format(format, n);
+    }
+    return text;
+}
+
+void CheckRelayError(CProgramBase& station, CStationCommandUi& ui)
+{
+    CStationExchange exchange(station);
+    if (exchange.Send(&CRelayLink::BuildER, CMD_ER))
+        ui.ShowMessage(RelayErrorCodeText(exchange.reply[REPLY_FIRST_DATA]));
+}
+
+BOOL StartSdOperation(CProgramBase& station, int operation, CStationCommandUi& ui)
+{
+    CStationExchange exchange(station);
+    BOOL sent = FALSE;
+    switch (operation) {
+    case SD_PROGRAM_TO_CARD: sent = exchange.Send(&CRelayLink::BuildSDW, CMD_SDW); break;
+    case SD_CARD_TO_PROGRAM: sent = exchange.Send(&CRelayLink::BuildSDR, CMD_SDR); break;
+    case SD_FORMAT: sent = exchange.Send(&CRelayLink::BuildSDC, CMD_SDC); break;
+    // "SDO": the reply is as long as that of "SDU".
+    case SD_OUTPUT_RECORD:
+        sent = exchange.SendBuilt([](CRelayLink& link, BYTE* frame) { link.BuildSDValue(frame, 'O'); },
+                                  CMD_SDU);
+        break;
+    default: sent = exchange.Send(&CRelayLink::BuildSDU, CMD_SDU); break;
+    }
+    if (!sent) {
+        ui.ShowMessage(Text(IDS_SD_FAILED));
+        return FALSE;
+    }
+    station.m_nSdOperation = operation;
+    ui.SetStationTimer(TIMER_SD_POLL, PERIOD_SD_POLL);
+    return TRUE;
+}
+
+void FollowSdOperation(CProgramBase& station, CStationCommandUi& ui)
+{
+    const int operation = station.m_nSdOperation;
+    if (!station.m_bLinked || operation < SD_PROGRAM_TO_CARD || operation > SD_OUTPUT_RECORD)
+        return;
+    const int v = PollSdCard(station, operation);
+    if (v < 0) {
+        ui.ShowMessage(Text(IDS_SD_FAILED));
+    } else if (v == SD_CARD_DONE) {
+        station.m_nSdOperation = 0;
+        ui.ShowMessage(Text(IDS_SD_DONE));
+    } else if (v == SD_CARD_BUSY) {
+        ui.SetStationTimer(TIMER_SD_POLL, PERIOD_SD_POLL);
+    } else {
+        station.m_nSdOperation = 0;
+        const CString text = Text(UINT(IDS_SD_CARD_ERROR_BASE + v));
+        ui.ShowMessage(text.IsEmpty() ? Text(IDS_SD_FAILED) : text);
+    }
+}
+
+void SwitchFirmwareUpdate(CProgramBase& station, BOOL enter, CStationCommandUi& ui)
+{
+    CStationExchange exchange(station);
+    const BOOL done = exchange.SendBuilt(
+        [enter](CRelayLink& link, BYTE* frame) { link.BuildSWF(frame, enter ? 1 : 0); }, CMD_SWF);
+    if (enter)
+        ui.ShowMessage(Text(done ? IDS_IAP_ENTER_OK : IDS_IAP_ENTER_ERROR));
+    else
+        ui.ShowMessage(Text(done ? IDS_IAP_CANCEL_OK : IDS_IAP_CANCEL_ERROR));
+}
+
+BOOL ReadNetworkRole(CProgramBase& station)
+{
+    CStationExchange exchange(station);
+    if (!exchange.Send(&CRelayLink::BuildSRS, CMD_SRS))
+        return FALSE;
+    station.m_nNetworkRole = exchange.reply[SRS_ROLE] == 'M' ? 1 : 0;
+    return TRUE;
+}
+
+BOOL WriteNetworkRole(CProgramBase& station, CStationCommandUi& ui)
+{
+    CStationExchange exchange(station);
+    const BOOL master = station.m_nNetworkRole != 0;
+    if (!exchange.SendBuilt([master](CRelayLink& link, BYTE* frame) { link.BuildSWS(frame, master); },
+                            CMD_SWS))
+        return FALSE;
+    ui.ShowMessage("Write OK!");
+    return TRUE;
+}
+
+BOOL ReadNetworkAddresses(CProgramBase& station)
+{
+    CStationExchange exchange(station);
+    if (!exchange.Send(&CRelayLink::BuildSRI, CMD_SRI))
+        return FALSE;
+    BYTE octets[ADDRESS_OCTETS];
+    for (int i = 0; i < ADDRESS_OCTETS; ++i) {
+        const int high = HexDigitValue(char(exchange.reply[SRI_FIRST + 2 * i]));
+        const int low = HexDigitValue(char(exchange.reply[SRI_FIRST + 2 * i + 1]));
+        if (high < 0 || low < 0)
+            return FALSE;
+        octets[i] = BYTE(high * 16 + low);
+    }
+    std::copy(octets, octets + 4, station.m_ipAddress);
+    std::copy(octets + 4, octets + 8, station.m_ipMask);
+    std::copy(octets + 8, octets + 12, station.m_ipGateway);
+    std::copy(octets + 12, octets + 16, station.m_ipMaster);
+    return TRUE;
+}
+
+BOOL WriteNetworkAddresses(CProgramBase& station)
+{
+    BYTE octets[ADDRESS_OCTETS];
+    std::copy(station.m_ipAddress, station.m_ipAddress + 4, octets);
+    std::copy(station.m_ipMask, station.m_ipMask + 4, octets + 4);
+    std::copy(station.m_ipGateway, station.m_ipGateway + 4, octets + 8);
+    std::copy(station.m_ipMaster, station.m_ipMaster + 4, octets + 12);
+    CStationExchange exchange(station);
+    return exchange.SendBuilt([&octets](CRelayLink& link, BYTE* frame) { link.BuildSWI(frame, octets); },
+                              CMD_SWI);
+}
+
+BOOL ReadStationModel(CProgramBase& station, ModelReply& model)
+{
+    CStationExchange exchange(station);
+    if (!exchange.ReadModel(model))
+        return FALSE;
+    station.m_fFirmwareVersion = model.nMajor + model.nMinor * 0.1f;
+    station.m_strRelayBrand = model.bUnitBrand ? "YRO" : "";
+    return TRUE;
+}
