@@ -19,13 +19,6 @@ const int ADDRESS_OCTETS = 16;
 // The first of the storage card's error texts, by the code the card reports.
 const UINT IDS_SD_CARD_ERROR_BASE = 62508;
 
-CString Text(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 } // namespace
 
 CString RelayErrorCodeText(BYTE code)
@@ -65,7 +58,7 @@ BOOL StartSdOperation(CProgramBase& station, int operation, CStationCommandUi& u
     default: sent = exchange.Send(&CRelayLink::BuildSDU, CMD_SDU); break;
     }
     if (!sent) {
-        ui.ShowMessage(Text(IDS_SD_FAILED));
+        ui.ShowMessage(LoadText(IDS_SD_FAILED));
         return FALSE;
     }
     station.m_nSdOperation = operation;
@@ -80,16 +73,16 @@ void FollowSdOperation(CProgramBase& station, CStationCommandUi& ui)
         return;
     const int v = PollSdCard(station, operation);
     if (v < 0) {
-        ui.ShowMessage(Text(IDS_SD_FAILED));
+        ui.ShowMessage(LoadText(IDS_SD_FAILED));
     } else if (v == SD_CARD_DONE) {
         station.m_nSdOperation = 0;
-        ui.ShowMessage(Text(IDS_SD_DONE));
+        ui.ShowMessage(LoadText(IDS_SD_DONE));
     } else if (v == SD_CARD_BUSY) {
         ui.SetStationTimer(TIMER_SD_POLL, PERIOD_SD_POLL);
     } else {
         station.m_nSdOperation = 0;
-        const CString text = Text(UINT(IDS_SD_CARD_ERROR_BASE + v));
-        ui.ShowMessage(text.IsEmpty() ? Text(IDS_SD_FAILED) : text);
+        const CString text = LoadText(UINT(IDS_SD_CARD_ERROR_BASE + v));
+        ui.ShowMessage(text.IsEmpty() ? LoadText(IDS_SD_FAILED) : text);
     }
 }
 
@@ -99,9 +92,9 @@ void SwitchFirmwareUpdate(CProgramBase& station, BOOL enter, CStationCommandUi& 
     const BOOL done = exchange.SendBuilt(
         [enter](CRelayLink& link, BYTE* frame) { link.BuildSWF(frame, enter ? 1 : 0); }, CMD_SWF);
     if (enter)
-        ui.ShowMessage(Text(done ? IDS_IAP_ENTER_OK : IDS_IAP_ENTER_ERROR));
+        ui.ShowMessage(LoadText(done ? IDS_IAP_ENTER_OK : IDS_IAP_ENTER_ERROR));
     else
-        ui.ShowMessage(Text(done ? IDS_IAP_CANCEL_OK : IDS_IAP_CANCEL_ERROR));
+        ui.ShowMessage(LoadText(done ? IDS_IAP_CANCEL_OK : IDS_IAP_CANCEL_ERROR));
 }
 
 BOOL ReadNetworkRole(CProgramBase& station)
