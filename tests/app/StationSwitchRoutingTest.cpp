@@ -41,6 +41,7 @@ protected:
         dc.CreateCompatibleDC(nullptr);
         bitmap.CreateCompatibleBitmap(&dc, 1400, 300);
         dc.SelectObject(&bitmap);
+        dc.FillSolidRect(CRect(0, 0, 1400, 300), RGB(255, 255, 255));
         view->OnDraw(&dc);
         SaveScreenshot(CopyDCImage(dc), name);
     }
