@@ -5,7 +5,7 @@
 
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
-#include "fbd/FBDSimClock.h"
+#include "link/SimClock.h"
 #include "platform/CDC.h"
 #include "platform/CWinApp.h"
 
@@ -51,10 +51,10 @@ protected:
 };
 
 // A clock whose counter the test moves by hand, at 1000 counts a second.
-class CFakeClock : public CFBDSimClock {
+class CFakeClock : public CSimClock {
 public:
-    CFakeClock() { SetFBDSimClock(this); }
-    ~CFakeClock() override { SetFBDSimClock(nullptr); }
+    CFakeClock() { SetSimClock(this); }
+    ~CFakeClock() override { SetSimClock(nullptr); }
     LONGLONG Counter() override { return m_now; }
     LONGLONG Frequency() override { return 1000; }
     void Advance(int ms) { m_now += ms; }
