@@ -1,21 +1,12 @@
 // The PID and ramp kernels the ladder and FBD simulations share, on a fake
 // clock: the values of a worked example, the limits, and a ramp step too
 // large for an int that still stops on its target.
-#include "link/SimClock.h"
 #include "link/SimKernels.h"
+#include "tests/support/FakeSimClock.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeClock : public CSimClock {
-public:
-    FakeClock() { SetSimClock(this); }
-    ~FakeClock() override { SetSimClock(nullptr); }
-    LONGLONG Counter() override { return now; }
-    LONGLONG Frequency() override { return 1000; }
-    LONGLONG now = 5000;
-};
 
 struct PidMemory {
     int errorPrev = 0;
@@ -48,16 +39,17 @@ TEST(SimKernelsTest, PidStartsAndStepsInSinglePrecisionWithinTheLimits)
 
 TEST(SimKernelsTest, RampStepsTowardsTheSelectedLevelFrom100MsOn)
 {
-    FakeClock clock;
+    CFakeClock clock;
     int output = 7;
     LONGLONG stamp = 0;
     // Rate 1000, gain 2: a step of 1000 / 2 / 10 = 50 per call.
-    RampToLevel ramp{ 1, 0, 1, 0, { 10, 20, 120, 40 }, 1000, 2.0f, clock.now, output, stamp };
+    const LONGLONG start = clock.Counter();
+    RampToLevel ramp{ 1, 0, 1, 0, { 10, 20, 120, 40 }, 1000, 2.0f, start, output, stamp };
     EXPECT_EQ(0, ramp.Run());
     EXPECT_EQ(0, output);
-    EXPECT_EQ(5000, stamp);
+    EXPECT_EQ(start, stamp);
     ramp.enablePrev = 1;
-    ramp.now = 5099;
+    ramp.now = start + 99;
     ramp.Run();
     EXPECT_EQ(0, output);
     const int expected[] = { 50, 100, 120, 120 };
@@ -80,7 +72,7 @@ TEST(SimKernelsTest, RampStepsTowardsTheSelectedLevelFrom100MsOn)
 
 TEST(SimKernelsTest, RampRefusesAGainNotAboveZeroAndStopsAHugeStepOnTarget)
 {
-    FakeClock clock;
+    CFakeClock clock;
     int output = 5;
     LONGLONG stamp = 1;
     RampToLevel ramp{ 1, 1, 0, 0, { 30000, 0, 0, 0 }, 32767, 0.0f, 9000, output, stamp };
