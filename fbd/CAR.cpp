@@ -77,3 +77,24 @@ void CAR::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CAR::Fields(CElementFields& io)
+{
+    if (io.Rules().arMode)
+        io.Int(m_nMode);
+    io.Float(m_fGain);
+    for (int* v : {&m_nNumber, &m_nCurrent, &m_nLevel[0], &m_nLevel[1], &m_nLevel[2], &m_nOffset,
+                   &m_nDecimals, &m_nRate, &m_nLevel[3]})
+        io.Int(*v);
+}
+
+// Mode 2 has one analog input less.
+int CAR::ModePinCount() const
+{
+    return m_nMode == 1 ? 12 : 11;
+}
+
+int* CAR::NumberField()
+{
+    return &m_nNumber;
+}

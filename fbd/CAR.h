@@ -9,6 +9,9 @@
 class CAR : public CItemOf<CAR> {
 public:
     CAR();
+    void Fields(CElementFields& io);
+    int ModePinCount() const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CAR& src);
     bool SameOwnData(const CAR& other) const;

@@ -44,3 +44,25 @@ void CMD::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
                   PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON),
                   BuildText(IDS_FBD_MD));
 }
+
+void CAS::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nNumber, &m_nV1, &m_nV2, &m_nV3, &m_nCurrent})
+        io.Int(*v);
+}
+
+int* CAS::NumberField()
+{
+    return &m_nNumber;
+}
+
+void CMD::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nCurrent, &m_nNumber, &m_nV1, &m_nV2, &m_nV3})
+        io.Int(*v);
+}
+
+int* CMD::NumberField()
+{
+    return &m_nNumber;
+}

@@ -72,3 +72,40 @@ void CAnalogCompare::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, 
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CAnalogCompare::Fields(CElementFields& io)
+{
+    io.Int(m_nMode);
+    io.Float(m_fRef);
+    io.Int(m_nHidden);
+    io.Int(m_nNumber);
+    if (io.Rules().compareConsts) {
+        io.Float(m_fPresetAx);
+        io.Float(m_fPresetAy);
+    }
+}
+
+// Modes 3, 4, 6 and 7 compare one value with the reference: no Ay input.
+int CAnalogCompare::ModePinCount() const
+{
+    switch (m_nMode) {
+    case 0: case 1: case 2: case 5: return 5;
+    case 3: case 4: case 6: case 7: return 4;
+    default: return m_nPinCount;
+    }
+}
+
+int CAnalogCompare::ModeInputCount() const
+{
+    return m_nMode == 3 || m_nMode == 4 ? 3 : 4;
+}
+
+int CAnalogCompare::ModeProgramWords() const
+{
+    return m_nMode == 5 ? 5 : 12;
+}
+
+int* CAnalogCompare::NumberField()
+{
+    return &m_nNumber;
+}

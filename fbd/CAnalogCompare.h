@@ -7,6 +7,11 @@
 class CAnalogCompare : public CItemOf<CAnalogCompare> {
 public:
     CAnalogCompare();
+    void Fields(CElementFields& io);
+    int ModePinCount() const override;
+    int ModeInputCount() const override;
+    int ModeProgramWords() const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CAnalogCompare& src);
     bool SameOwnData(const CAnalogCompare& other) const;

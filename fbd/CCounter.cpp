@@ -87,3 +87,34 @@ void CCounter::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int sc
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CCounter::Fields(CElementFields& io)
+{
+    io.Int(m_nMode);
+    io.Int(m_nPreset);
+    io.Int(m_nUpper);
+    io.Int(m_nLower);
+    io.Float(m_fFixedTime);
+    io.Int(m_nNumber);
+}
+
+// Mode 7 has five inputs, mode 9 three, the others four.
+int CCounter::ModePinCount() const
+{
+    return m_nMode == 7 ? 7 : m_nMode == 9 ? 5 : 6;
+}
+
+int CCounter::ModeInputCount() const
+{
+    return m_nMode == 7 ? 5 : 4;
+}
+
+int CCounter::ModeProgramWords() const
+{
+    return m_nMode == 7 ? 16 : m_nMode == 8 ? 5 : 14;
+}
+
+int* CCounter::NumberField()
+{
+    return &m_nNumber;
+}

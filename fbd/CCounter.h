@@ -11,6 +11,11 @@ enum : int { COUNTER_MODE_HS_COMPARE = 7, COUNTER_MODE_COIL = 8, COUNTER_MODE_AB
 class CCounter : public CItemOf<CCounter> {
 public:
     CCounter();
+    void Fields(CElementFields& io);
+    int ModePinCount() const override;
+    int ModeInputCount() const override;
+    int ModeProgramWords() const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CCounter& src);
     bool SameOwnData(const CCounter& other) const;

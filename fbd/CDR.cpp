@@ -47,3 +47,14 @@ void CDR::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CDR::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nValue, &m_nCurrent, &m_nRegister, &m_nPreset})
+        io.Int(*v);
+}
+
+int* CDR::NumberField()
+{
+    return &m_nRegister;
+}

@@ -8,6 +8,8 @@ class CDR : public CItemOf<CDR> {
     DECLARE_DYNCREATE(CDR)
 public:
     CDR();
+    void Fields(CElementFields& io);
+    int* NumberField() override;
 
     void CopyOwnFrom(const CDR& src);
     bool SameOwnData(const CDR& other) const;

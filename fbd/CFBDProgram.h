@@ -11,6 +11,7 @@
 #include "fbd/CWireList.h"
 #include "link/CProgramBase.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -91,6 +92,9 @@ public:
     int CalcProgramSize() const;
     // "%d" of the blocks still free, as the capacity pane shows it.
     CString CapacityText() const;
+    // Told the capacity text after every recorded step; set by the window
+    // that shows the capacity pane, which must outlive the call or clear it.
+    std::function<void(const CString&)> m_onCapacityText;
 
     // ---- element factory and default names (CFBDProgram_Factory.cpp) --
     // A new element of the type with its defaults (the caller owns it), or
@@ -109,6 +113,10 @@ public:
     // ---- small services ------------------------------------------------
     static int HexCharToInt(char c);
     static int HexStringToInt(const CString& text);
+    // The number at the end of an operand name as the value tables index it:
+    // the last `digits` characters, hexadecimal or decimal; -1 when it lies
+    // outside 1..last.
+    static int ValueIndexOf(const CString& name, int digits, bool hex, int last);
     // Two-digit block names (B12) become three-digit ones (B012) everywhere.
     void WidenBlockNames();
     static CString WidenBlockName(const CString& name);
@@ -177,11 +185,13 @@ private:
     // Element records (CFBDProgram_Elements.cpp).
     void StoreElements(CArchive& ar) const;
     BOOL LoadElements(CArchive& ar, float version);
-    void TakeLoadedValue(const CItemBase& item);
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const CFBDSnapshot& snapshot);
     void ClearDiagram();
+    // The end of every load, whole or header only: numbers recounted, the
+    // loaded diagram the only undo step.
+    void FinishLoad();
 
     std::vector<std::unique_ptr<CFBDSnapshot>> m_undo;
 };

@@ -64,3 +64,26 @@ void CFilter::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scr
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CFilter::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nMode, &m_nValue, &m_nCurrent, &m_nNumber, &m_nSampling, &m_nTimeBase,
+                   &m_nPreset, &m_nSn})
+        io.Int(*v);
+}
+
+// The average (mode 2) has a third input, for its time.
+int CFilter::ModePinCount() const
+{
+    return m_nMode == 2 ? 5 : 4;
+}
+
+int CFilter::ModeProgramWords() const
+{
+    return m_nMode == 1 ? 12 : 10;
+}
+
+int* CFilter::NumberField()
+{
+    return &m_nNumber;
+}

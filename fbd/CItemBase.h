@@ -11,6 +11,7 @@
 #include "platform/CString.h"
 
 class CDC;
+class CElementFields;
 class CFBDProgram;
 
 // The arguments of every element, wire and comment drawing: device point =
@@ -58,6 +59,24 @@ public:
     // True when `other` is of the same class and carries the same data that
     // Clone copies (the base copy set and the class's copied fields).
     virtual BOOL IsSameData(const CItemBase& other) const;
+
+    // ---- what the class and its mode decide (defaults from the kind's row) --
+    // The stored fields after the common part of the element record, in file
+    // order; kinds without fields of their own walk none.
+    virtual void ExchangeFields(CElementFields& io);
+    // Pins for the current mode; the kind's default where no mode changes them.
+    virtual int ModePinCount() const;
+    // Inputs that wire routing shifts by, for the current mode.
+    virtual int ModeInputCount() const;
+    // Controller program memory in words, for the current mode.
+    virtual int ModeProgramWords() const;
+    // The block number field of numbered blocks, or null; a second number
+    // the block holds in its present mode, or 0.
+    virtual int* NumberField();
+    virtual int SecondNumber() const;
+    // Called once the element's record was read into a program: hands
+    // stored values to the program's tables, tidies old records.
+    virtual void AfterLoad(CFBDProgram& program);
 
     void SetName(const CString& name) { m_strName = name; }
     void SetSymbol(const CString& symbol) { m_strSymbol = symbol; }

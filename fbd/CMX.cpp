@@ -61,3 +61,15 @@ void CMX::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
                   PickLivePicture(IDB_ELEM_MX, IDB_ELEM_MX_SIM, IDB_ELEM_MX_MON),
                   BuildText(TRUE), ELEM_TALL_CELL);
 }
+
+void CMX::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nSpare, &m_nCurrent, &m_nNumber, &m_nDecimals})
+        io.Int(*v);
+    io.Ints(m_nPreset, 4);
+}
+
+int* CMX::NumberField()
+{
+    return &m_nNumber;
+}

@@ -7,6 +7,8 @@
 class CMX : public CItemOf<CMX> {
 public:
     CMX();
+    void Fields(CElementFields& io);
+    int* NumberField() override;
 
     void CopyOwnFrom(const CMX& src);
     bool SameOwnData(const CMX& other) const;

@@ -64,3 +64,15 @@ void CPID::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scroll
                   PickLivePicture(IDB_ELEM_PID, IDB_ELEM_PID_SIM, IDB_ELEM_PID_MON),
                   BuildText(), ELEM_TALL_CELL);
 }
+
+void CPID::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nSV, &m_nTs, &m_nKp, &m_nDecimals, &m_nNumber, &m_nTi, &m_nTd, &m_nMV,
+                   &m_nPV})
+        io.Int(*v);
+}
+
+int* CPID::NumberField()
+{
+    return &m_nNumber;
+}

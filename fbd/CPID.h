@@ -8,6 +8,8 @@ class CPID : public CItemOf<CPID> {
     DECLARE_DYNCREATE(CPID)
 public:
     CPID();
+    void Fields(CElementFields& io);
+    int* NumberField() override;
 
     void CopyOwnFrom(const CPID& src);
     bool SameOwnData(const CPID& other) const;

@@ -85,3 +85,22 @@ void CPWM::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scroll
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CPWM::Fields(CElementFields& io)
+{
+    if (io.Rules().pwmSettings) {
+        io.Int(m_nMode);
+        io.Int(m_nOutput);
+        io.Int(m_nSpareSetting);
+        io.Ints(m_nWidthSrc, PWM_PAIRS);
+        io.Ints(m_nPeriodSrc, PWM_PAIRS);
+    }
+    io.Ints(m_nWidth, PWM_PAIRS);
+    io.Ints(m_nPeriod, PWM_PAIRS);
+}
+
+// The pair modes have the three source inputs beside the enable input.
+int CPWM::ModePinCount() const
+{
+    return m_nMode == 1 || m_nMode == 3 ? 4 : 1;
+}

@@ -22,6 +22,8 @@ class CPWM : public CItemOf<CPWM> {
     DECLARE_DYNCREATE(CPWM)
 public:
     CPWM();
+    void Fields(CElementFields& io);
+    int ModePinCount() const override;
 
     void CopyOwnFrom(const CPWM& src);
     bool SameOwnData(const CPWM& other) const;

@@ -44,3 +44,8 @@ void CSplitBlock::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CSplitBlock::Fields(CElementFields& io)
+{
+    io.Int(m_nSide);
+}

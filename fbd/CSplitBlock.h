@@ -12,6 +12,7 @@ class CSplitBlock : public CItemOf<CSplitBlock> {
     DECLARE_DYNCREATE(CSplitBlock)
 public:
     CSplitBlock();
+    void Fields(CElementFields& io);
 
     // The parameter text is not carried into a copy.
     void CopyOwnFrom(const CSplitBlock& src)

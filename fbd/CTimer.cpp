@@ -110,3 +110,44 @@ void CTimer::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scro
     DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, PickPicture(),
                   m_strParam);
 }
+
+void CTimer::Fields(CElementFields& io)
+{
+    io.Int(m_nMode);
+    io.Int(m_nBase1);
+    io.Int(m_nBase2);
+    io.Float(m_fPreset1);
+    io.Float(m_fPreset2);
+    io.Int(m_nNumber);
+    io.Int(m_nNumber2);
+}
+
+// Modes 0, 4 and 7 have two inputs, 6 a third output, 8 a fourth input.
+int CTimer::ModePinCount() const
+{
+    switch (m_nMode) {
+    case 0: case 4: case TIMER_MODE_COIL: return 4;
+    case TIMER_MODE_FLASH2: case TIMER_MODE_STOPWATCH: return 6;
+    default: return 5;
+    }
+}
+
+int CTimer::ModeInputCount() const
+{
+    return m_nMode == 1 || m_nMode == 4 || m_nMode == TIMER_MODE_COIL ? 2 : 3;
+}
+
+int CTimer::ModeProgramWords() const
+{
+    return m_nMode == TIMER_MODE_COIL ? 5 : m_nMode == TIMER_MODE_FLASH2 ? 12 : 10;
+}
+
+int* CTimer::NumberField()
+{
+    return &m_nNumber;
+}
+
+int CTimer::SecondNumber() const
+{
+    return m_nMode == TIMER_MODE_FLASH2 ? m_nNumber2 : 0;
+}

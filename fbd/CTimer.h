@@ -14,6 +14,12 @@ class CTimer : public CItemOf<CTimer> {
     DECLARE_DYNCREATE(CTimer)
 public:
     CTimer();
+    void Fields(CElementFields& io);
+    int ModePinCount() const override;
+    int ModeInputCount() const override;
+    int ModeProgramWords() const override;
+    int* NumberField() override;
+    int SecondNumber() const override;
 
     void CopyOwnFrom(const CTimer& src);
     bool SameOwnData(const CTimer& other) const;
