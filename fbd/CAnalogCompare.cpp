@@ -1,6 +1,8 @@
 // Analog comparator: defaults, copy and its drawing (screen and paper alike).
 #include "fbd/CAnalogCompare.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 CAnalogCompare::CAnalogCompare()
@@ -97,7 +99,7 @@ int CAnalogCompare::ModePinCount() const
 
 int CAnalogCompare::ModeInputCount() const
 {
-    return m_nMode == 3 || m_nMode == 4 ? 3 : 4;
+    return m_nMode == 3 || m_nMode == 4 || m_nMode == 6 || m_nMode == 7 ? 3 : 4;
 }
 
 int CAnalogCompare::ModeProgramWords() const
@@ -108,4 +110,22 @@ int CAnalogCompare::ModeProgramWords() const
 int* CAnalogCompare::NumberField()
 {
     return &m_nNumber;
+}
+
+BOOL CAnalogCompare::IsAnalogPin(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return FALSE;
+    return number >= 2 && number <= (m_nMode <= 2 ? 4 : 3);
+}
+
+BOOL CAnalogCompare::TakesAnalogSource(int input) const
+{
+    return input != 1;
+}
+
+// Mode 5 compares nothing: its value inputs take no wire.
+BOOL CAnalogCompare::IsBarredPin(int number, int) const
+{
+    return m_nMode == 5 && number >= 2 && number <= 4;
 }

@@ -8,6 +8,9 @@ class CAnalogCompare : public CItemOf<CAnalogCompare> {
 public:
     CAnalogCompare();
     void Fields(CElementFields& io);
+    BOOL IsAnalogPin(int number, int direction) const override;
+    BOOL TakesAnalogSource(int input) const override;
+    BOOL IsBarredPin(int number, int direction) const override;
     int ModePinCount() const override;
     int ModeInputCount() const override;
     int ModeProgramWords() const override;

@@ -1,6 +1,8 @@
 // Counter block: defaults, copy and its drawing (screen and paper alike).
 #include "fbd/CCounter.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 CCounter::CCounter()
@@ -117,4 +119,27 @@ int CCounter::ModeProgramWords() const
 int* CCounter::NumberField()
 {
     return &m_nNumber;
+}
+
+// The preset inputs and the current-value output "1" are analog.
+BOOL CCounter::IsAnalogPin(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return number == 1;
+    if (m_nMode == 7)
+        return number >= 3 && number <= 5;
+    return number == (m_nMode == 9 ? 3 : 4);
+}
+
+// Mode 8 counts without direction, preset or current-value output.
+BOOL CCounter::IsBarredPin(int number, int direction) const
+{
+    if (m_nMode != 8)
+        return FALSE;
+    return direction == PIN_OUTPUT ? number == 1 : number >= 2 && number <= 4;
+}
+
+int CCounter::ModeLoopInputs() const
+{
+    return m_nMode == 7 ? 2 : 3;
 }

@@ -12,6 +12,9 @@ class CCounter : public CItemOf<CCounter> {
 public:
     CCounter();
     void Fields(CElementFields& io);
+    BOOL IsAnalogPin(int number, int direction) const override;
+    BOOL IsBarredPin(int number, int direction) const override;
+    int ModeLoopInputs() const override;
     int ModePinCount() const override;
     int ModeInputCount() const override;
     int ModeProgramWords() const override;

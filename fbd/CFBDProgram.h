@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CArchive;
@@ -110,6 +111,27 @@ public:
     BOOL ElementExists(const CString& name) const;
     void BuildPanelPinList(const CItemBase* item);
 
+    // ---- connections (CFBDProgram_Connect.cpp, CFBDProgram_Route.cpp) ---
+    // Joins two pins: with force 0 through CheckConnection and from output
+    // to input, with force 1 unchecked and `a` the source. A new wire is
+    // routed. The records of m_PinList with the pins' ids are updated.
+    void Connect(const CItemPin& a, const CItemPin& b, int force);
+    // 1 when the pins may be joined (a new wire: reattach 0; the source end
+    // of a wire moving to `a`: 1, 0; its target end moving to `b`: 1, 1).
+    // Sets m_bLoopRefused when only a loop stands in the way.
+    int CheckConnection(const CItemPin& a, const CItemPin& b, int reattach, int moveTarget);
+    // 1 when joining the pair would close a loop through `targetName`.
+    int FindCircularPath(const CItemPin& a, const CItemPin& b, const CString& targetName) const;
+    // The analog and digital class check of two pins of elements A and B.
+    int CheckPinCompatibility(const CItemPin& a, const CItemPin& b, const CItemBase& A,
+                              const CItemBase& B, int reattach, int moveTarget) const;
+    static BOOL IsAnalogPin(const CItemPin& pin, const CItemBase& item);
+    static BOOL IsFreeAnalogPin(const CItemPin& pin, const CItemBase& item);
+    // Gives a wire without route points its four points.
+    void RouteWire(int index);
+    // The last element of that name, or null.
+    const CItemBase* LastElementNamed(const CString& name) const;
+
     // ---- small services ------------------------------------------------
     static int HexCharToInt(char c);
     static int HexStringToInt(const CString& text);
@@ -128,6 +150,8 @@ public:
     // The I/O display selection exchanged with the I/O display dialog.
     int m_nIODisplay;
     CString m_strFitReport;
+    // 1 when the last refused CheckConnection was refused for a loop alone.
+    int m_bLoopRefused = 0;
 
     // ---- diagram -------------------------------------------------------
     // The program owns its elements: the destructor deletes them.
@@ -185,6 +209,15 @@ private:
     // Element records (CFBDProgram_Elements.cpp).
     void StoreElements(CArchive& ar) const;
     BOOL LoadElements(CArchive& ar, float version);
+    // Connections.
+    BOOL HighSpeedRulesAllow(const CItemPin& a, const CItemPin& b, const CItemBase* A,
+                             const CItemBase* B, int reattach) const;
+    BOOL PinRulesAllow(const CItemPin& a, const CItemPin& b, const CItemBase* A,
+                       const CItemBase* B, int reattach) const;
+    void JoinPins(int sourceId, int targetId);
+    int SearchLoop(const CItemPin& a, const CItemPin& b, const CString& targetName,
+                   std::set<CString>& searched) const;
+    BOOL FindSibling(int sourceId, int& index) const;
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const CFBDSnapshot& snapshot);

@@ -87,3 +87,8 @@ int* CFilter::NumberField()
 {
     return &m_nNumber;
 }
+
+int CFilter::ModeInputCount() const
+{
+    return m_nMode == 1 || m_nMode == 2 ? 3 : 2;
+}

@@ -13,6 +13,7 @@ class CFilter : public CItemOf<CFilter> {
 public:
     CFilter();
     void Fields(CElementFields& io);
+    int ModeInputCount() const override;
     int ModePinCount() const override;
     int ModeProgramWords() const override;
     int* NumberField() override;

@@ -2,6 +2,7 @@
 #include "fbd/CItemBase.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/CItemPin.h"
 #include "fbd/ElementFactory.h"
 
 IMPLEMENT_DYNAMIC(CItemBase, CObject)
@@ -86,6 +87,29 @@ int CItemBase::SecondNumber() const
 }
 
 void CItemBase::AfterLoad(CFBDProgram&) {}
+
+BOOL CItemBase::IsAnalogPin(int number, int direction) const
+{
+    const CElementKind& kind = KindOf(*this);
+    if (direction == PIN_OUTPUT)
+        return number == kind.analogOutput;
+    return kind.analogInputs[0] && number >= kind.analogInputs[0] && number <= kind.analogInputs[1];
+}
+
+BOOL CItemBase::TakesAnalogSource(int input) const
+{
+    return IsAnalogPin(input, PIN_INPUT);
+}
+
+BOOL CItemBase::IsBarredPin(int, int) const
+{
+    return FALSE;
+}
+
+int CItemBase::ModeLoopInputs() const
+{
+    return KindOf(*this).loopInputs;
+}
 
 CSize CItemBase::GetCellSize() const
 {

@@ -74,6 +74,14 @@ public:
     // the block holds in its present mode, or 0.
     virtual int* NumberField();
     virtual int SecondNumber() const;
+    // Pin classes of the connection rules, for the current mode: an analog
+    // pin (by its number and direction), an input that takes an analog
+    // source, a pin that takes no wire at all; the inputs a loop search
+    // follows back from this block.
+    virtual BOOL IsAnalogPin(int number, int direction) const;
+    virtual BOOL TakesAnalogSource(int input) const;
+    virtual BOOL IsBarredPin(int number, int direction) const;
+    virtual int ModeLoopInputs() const;
     // Called once the element's record was read into a program: hands
     // stored values to the program's tables, tidies old records.
     virtual void AfterLoad(CFBDProgram& program);

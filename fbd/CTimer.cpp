@@ -3,6 +3,8 @@
 // units in four characters.
 #include "fbd/CTimer.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 #include <algorithm>
@@ -134,6 +136,8 @@ int CTimer::ModePinCount() const
 
 int CTimer::ModeInputCount() const
 {
+    if (m_nMode == TIMER_MODE_STOPWATCH)
+        return 4;
     return m_nMode == 1 || m_nMode == 4 || m_nMode == TIMER_MODE_COIL ? 2 : 3;
 }
 
@@ -150,4 +154,39 @@ int* CTimer::NumberField()
 int CTimer::SecondNumber() const
 {
     return m_nMode == TIMER_MODE_FLASH2 ? m_nNumber2 : 0;
+}
+
+// The preset inputs and the current-value outputs are analog; the coil
+// mode has no preset and no current-value output.
+BOOL CTimer::IsAnalogPin(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return number == 1 || (m_nMode == TIMER_MODE_FLASH2 && number == 2);
+    switch (m_nMode) {
+    case 0: case 4: case TIMER_MODE_COIL: return number == 2;
+    case TIMER_MODE_FLASH2: return number == 2 || number == 3;
+    case TIMER_MODE_STOPWATCH: return number == 4;
+    default: return number == 3;
+    }
+}
+
+BOOL CTimer::TakesAnalogSource(int input) const
+{
+    switch (m_nMode) {
+    case TIMER_MODE_COIL: return FALSE;
+    case TIMER_MODE_FLASH2: return input != 1;
+    default: return IsAnalogPin(input, PIN_INPUT);
+    }
+}
+
+BOOL CTimer::IsBarredPin(int number, int direction) const
+{
+    return m_nMode == TIMER_MODE_COIL && number == (direction == PIN_OUTPUT ? 1 : 2);
+}
+
+int CTimer::ModeLoopInputs() const
+{
+    return m_nMode == 0 || m_nMode == 4 || m_nMode == TIMER_MODE_FLASH2 || m_nMode == TIMER_MODE_COIL
+               ? 1
+               : 2;
 }

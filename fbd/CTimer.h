@@ -15,6 +15,10 @@ class CTimer : public CItemOf<CTimer> {
 public:
     CTimer();
     void Fields(CElementFields& io);
+    BOOL IsAnalogPin(int number, int direction) const override;
+    BOOL TakesAnalogSource(int input) const override;
+    BOOL IsBarredPin(int number, int direction) const override;
+    int ModeLoopInputs() const override;
     int ModePinCount() const override;
     int ModeInputCount() const override;
     int ModeProgramWords() const override;

@@ -17,6 +17,10 @@ enum : unsigned {
     KIND_FUNCTION_BLOCK = 1, // counts against the 500 blocks of a program
     KIND_INPUTS_ONLY = 2,    // pins numbered from 1, all inputs (H, L, P, S)
     KIND_PROGRAM_MADE = 4,   // the program's factory makes it (palette, panel)
+    KIND_ANALOG_SOURCE = 8,  // its output "0" is an analog source (Ai, V, AT, NI, AQ)
+    KIND_ANALOG_IO = 16,     // analog I/O element: no class check on its joins
+    KIND_CLASS_CHECKED = 32, // its joins get the analog/digital class check
+    KIND_LOOP_NODE = 64,     // a function block a loop search may pass (codes 16 to 58)
 };
 
 struct CElementKind {
@@ -24,7 +28,7 @@ struct CElementKind {
     CItemBase* (*create)();                 // the class's constructor
     int pins;                               // pins a new element gets from the view's factory
     int programPins;                        // pins from the program's factory where they differ, else 0
-    int inputs;                             // inputs that wire routing shifts by (mode may override)
+    int inputs;                             // input pins, as routing staggers them (mode may override)
     int words;                              // program memory words (mode may override)
     unsigned flags;                         // KIND_*
     CBlockKindEntry CBlockNameTable::*slot; // number table entry, or null
@@ -32,6 +36,9 @@ struct CElementKind {
     const char* prefix;                     // default name prefix
     UINT pictures[3];                       // base drawing: off, simulating, monitoring; 0 = own
     int cx, cy;                             // drawn box in diagram units
+    int analogInputs[2];                    // first and last analog input, {0, 0} none (mode may override)
+    int analogOutput;                       // the analog output's number, -1 none (mode may override)
+    int loopInputs;                         // inputs a loop search follows back (mode may override)
 };
 
 // The row of a type code, or null for a code that names no element kind.
@@ -45,7 +52,7 @@ int DefaultPinCount(int type);
 // The pin count for the element's current mode (timer, counter, comparator,
 // PWM, ramp and filter change it; every other kind keeps its default).
 int PinCountForMode(const CItemBase& item);
-// The number of input pins by type code and mode, as wires are laid out
+// The number of input pins by type code and mode, as wires are routed
 // (null: 1).
 int InputPinCount(const CItemBase* item);
 // Every type code that names an element kind, in code order.

@@ -119,7 +119,7 @@ TEST(ElementDataTest, PinsFollowTheModeWhereItChangesTheInputs)
         int timerInputs;
         int counterInputs;
         int compareInputs;
-    } routing[] = {{0, 3, 4, 4}, {1, 2, 4, 4}, {3, 3, 4, 3}, {4, 2, 4, 3}, {7, 2, 5, 4}};
+    } routing[] = {{0, 3, 4, 4}, {1, 2, 4, 4}, {3, 3, 4, 3}, {4, 2, 4, 3}, {7, 2, 5, 3}, {8, 4, 4, 4}};
     for (const auto& row : routing) {
         CTimer timer;
         timer.m_nType = ELEM_TIMER;

@@ -210,8 +210,9 @@ TEST_F(FbdStationFileTest, WriterNeverProducesABodyItsReaderRefuses)
         EXPECT_EQ(row.readDown, b.m_nPagesDown);
         EXPECT_EQ(row.readAcross, b.m_nPagesAcross);
         EXPECT_EQ(a->m_ItemList.GetCount(), b.m_ItemList.GetCount());
-        if (row.modelBeyond)
+        if (row.modelBeyond) {
             EXPECT_EQ(0, b.m_nModel);
+        }
     }
 }
 
