@@ -132,6 +132,24 @@ public:
     // The last element of that name, or null.
     const CItemBase* LastElementNamed(const CString& name) const;
 
+    // ---- pin, wire and split-point maintenance (CFBDProgram_Maintain.cpp) --
+    // Removes one wire at the element's pin (number, direction), the split
+    // pair at its far end, then repairs the wires.
+    void DisconnectPin(const CItemBase& item, int number, int direction);
+    // When the name is a split point's: it and its partner go, with the
+    // partner's wire and the pins of both.
+    void RemoveSplitPoint(const CString& name);
+    // Drops wires the pins do not agree with, re-creates those the input
+    // pins' labels name.
+    void RepairWires();
+    // 1 when that output of the element drives a wire (a further output fed
+    // back into its own block does not count).
+    int IsOutputUsed(const CString& element, int number) const;
+    // Live values carried onto split points while monitoring.
+    void UpdateSplitPoints();
+    // The first pin of the element with that number and direction, or -1.
+    int FindPin(const CString& element, int number, int direction) const;
+
     // ---- small services ------------------------------------------------
     static int HexCharToInt(char c);
     static int HexStringToInt(const CString& text);
@@ -152,6 +170,11 @@ public:
     CString m_strFitReport;
     // 1 when the last refused CheckConnection was refused for a loop alone.
     int m_bLoopRefused = 0;
+    // While set (automatic arrangement), DisconnectPin keeps the two pins of
+    // the wire it removes.
+    int m_bCutWirePending = 0;
+    CItemPin m_cutWireSource;
+    CItemPin m_cutWireTarget;
 
     // ---- diagram -------------------------------------------------------
     // The program owns its elements: the destructor deletes them.
@@ -218,6 +241,12 @@ private:
     int SearchLoop(const CItemPin& a, const CItemPin& b, const CString& targetName,
                    std::set<CString>& searched) const;
     BOOL FindSibling(int sourceId, int& index) const;
+    // Maintenance.
+    void ClearInputLabel(int pinId);
+    void DropLink(int pinId);
+    void RemoveElementPins(const CString& name);
+    BOOL DeleteElementNamed(const CString& name);
+    BOOL HasWireInto(const CItemPin& input) const;
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const CFBDSnapshot& snapshot);
