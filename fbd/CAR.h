@@ -10,6 +10,7 @@ class CAR : public CItemOf<CAR> {
 public:
     CAR();
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     int ModePinCount() const override;
     int* NumberField() override;
 

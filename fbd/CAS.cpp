@@ -2,6 +2,8 @@
 // text, the print drawing leaves the parameter text alone.
 #include "fbd/CAS.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 #include <climits>
@@ -65,4 +67,14 @@ void CMD::Fields(CElementFields& io)
 int* CMD::NumberField()
 {
     return &m_nNumber;
+}
+
+CPoint CAS::PinOffset(int number, int direction) const
+{
+    return direction == PIN_OUTPUT ? CPoint(ELEM_CELL, 20 * (number + 1)) : CPoint(0, 12 * number);
+}
+
+CPoint CMD::PinOffset(int number, int direction) const
+{
+    return direction == PIN_OUTPUT ? CPoint(ELEM_CELL, 20 * (number + 1)) : CPoint(0, 12 * number);
 }

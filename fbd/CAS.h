@@ -11,6 +11,7 @@ class CAS : public CItemOf<CAS>, public CArithmeticFields {
 public:
     CAS() : CArithmeticFields(0) {}
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;
 
     void CopyOwnFrom(const CAS& src) { static_cast<CArithmeticFields&>(*this) = src; }
@@ -26,6 +27,7 @@ class CMD : public CItemOf<CMD>, public CArithmeticFields {
 public:
     CMD() : CArithmeticFields(1) {}
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;
 
     void CopyOwnFrom(const CMD& src) { static_cast<CArithmeticFields&>(*this) = src; }

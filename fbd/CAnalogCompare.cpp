@@ -129,3 +129,11 @@ BOOL CAnalogCompare::IsBarredPin(int number, int) const
 {
     return m_nMode == 5 && number >= 2 && number <= 4;
 }
+
+CPoint CAnalogCompare::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CItemBase::PinOffset(number, direction);
+    const bool four = m_nMode <= 2 || m_nMode == 5;
+    return CPoint(0, (four ? 12 : 15) * number);
+}

@@ -8,6 +8,7 @@ class CAnalogCompare : public CItemOf<CAnalogCompare> {
 public:
     CAnalogCompare();
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     BOOL IsAnalogPin(int number, int direction) const override;
     BOOL TakesAnalogSource(int input) const override;
     BOOL IsBarredPin(int number, int direction) const override;

@@ -143,3 +143,14 @@ int CCounter::ModeLoopInputs() const
 {
     return m_nMode == 7 ? 2 : 3;
 }
+
+// Mode 7's five inputs sit at 3.75, 15, 27.5, 40 and 52.5, truncated.
+CPoint CCounter::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, 20 * (number + 1));
+    static const int kMode7[] = {3, 15, 27, 40, 52};
+    if (m_nMode == 7 && number >= 1 && number <= 5)
+        return CPoint(0, kMode7[number - 1]);
+    return CPoint(0, 12 * number);
+}

@@ -12,6 +12,7 @@ class CCounter : public CItemOf<CCounter> {
 public:
     CCounter();
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     BOOL IsAnalogPin(int number, int direction) const override;
     BOOL IsBarredPin(int number, int direction) const override;
     int ModeLoopInputs() const override;

@@ -1,6 +1,8 @@
 // Data register block: defaults, copy and its drawing.
 #include "fbd/CDR.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CDR, CItemBase)
@@ -57,4 +59,9 @@ void CDR::Fields(CElementFields& io)
 int* CDR::NumberField()
 {
     return &m_nRegister;
+}
+
+CPoint CDR::PinOffset(int number, int direction) const
+{
+    return direction == PIN_OUTPUT ? CPoint(ELEM_CELL, 20 * (number + 1)) : CPoint(0, 20 * number);
 }

@@ -9,6 +9,7 @@ class CDR : public CItemOf<CDR> {
 public:
     CDR();
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;
 
     void CopyOwnFrom(const CDR& src);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -150,6 +151,17 @@ public:
     // The first pin of the element with that number and direction, or -1.
     int FindPin(const CString& element, int number, int direction) const;
 
+    // ---- pin placement and automatic arrangement (CFBDProgram_Arrange.cpp) --
+    // Every pin of the element to its place by the element's position,
+    // kind and mode.
+    void PlacePins(const CItemBase& item);
+    // Lays the program out by its signal flow, rebuilds page counts and
+    // wires; 1 when it fits 8 pages each way, else 0 with m_nArrangeError
+    // naming the message to show.
+    int AutoArrange();
+    UINT m_nArrangeError = 0;
+    int m_nArrangeNextRow = 0;
+
     // ---- small services ------------------------------------------------
     static int HexCharToInt(char c);
     static int HexStringToInt(const CString& text);
@@ -247,6 +259,14 @@ private:
     void RemoveElementPins(const CString& name);
     BOOL DeleteElementNamed(const CString& name);
     BOOL HasWireInto(const CItemPin& input) const;
+    // Arrangement.
+    void ArrangeLayout(std::vector<std::pair<CItemPin, CItemPin>>& cut);
+    void ArrangeColumns(std::vector<CItemBase*> set);
+    void QueueSources(const CItemBase& e, std::vector<CItemBase*>& next, int& r);
+    void RaiseRow(int r);
+    std::vector<CItemBase*> FlowEnds();
+    void RecountLinks();
+    void RebuildWiresFromLabels();
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const CFBDSnapshot& snapshot);

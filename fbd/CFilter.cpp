@@ -1,6 +1,8 @@
 // Filter block: defaults, copy and its drawing; printing draws as the screen.
 #include "fbd/CFilter.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 CFilter::CFilter()
@@ -91,4 +93,11 @@ int* CFilter::NumberField()
 int CFilter::ModeInputCount() const
 {
     return m_nMode == 1 || m_nMode == 2 ? 3 : 2;
+}
+
+CPoint CFilter::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, 20 * (number + 1));
+    return CPoint(0, (m_nMode == 2 ? 15 : 20) * number);
 }

@@ -13,6 +13,7 @@ class CFilter : public CItemOf<CFilter> {
 public:
     CFilter();
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     int ModeInputCount() const override;
     int ModePinCount() const override;
     int ModeProgramWords() const override;

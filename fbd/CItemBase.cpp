@@ -96,6 +96,16 @@ BOOL CItemBase::IsAnalogPin(int number, int direction) const
     return kind.analogInputs[0] && number >= kind.analogInputs[0] && number <= kind.analogInputs[1];
 }
 
+// The ordinary block: output halfway down the right edge, inputs spread
+// down the left edge by the pin count (one more where there is no output).
+CPoint CItemBase::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, 30);
+    const int k = m_nPinCount + ((KindOf(*this).flags & KIND_NO_OUTPUT) ? 1 : 0);
+    return CPoint(0, k > 0 ? ELEM_CELL / k * number : 0);
+}
+
 BOOL CItemBase::TakesAnalogSource(int input) const
 {
     return IsAnalogPin(input, PIN_INPUT);

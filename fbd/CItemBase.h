@@ -82,6 +82,8 @@ public:
     virtual BOOL TakesAnalogSource(int input) const;
     virtual BOOL IsBarredPin(int number, int direction) const;
     virtual int ModeLoopInputs() const;
+    // Where pin `number` of `direction` sits, from the element's position.
+    virtual CPoint PinOffset(int number, int direction) const;
     // Called once the element's record was read into a program: hands
     // stored values to the program's tables, tidies old records.
     virtual void AfterLoad(CFBDProgram& program);

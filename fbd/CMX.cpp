@@ -1,6 +1,8 @@
 // Multiplexer: defaults, copy and its drawing.
 #include "fbd/CMX.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 #include <algorithm>
@@ -72,4 +74,12 @@ void CMX::Fields(CElementFields& io)
 int* CMX::NumberField()
 {
     return &m_nNumber;
+}
+
+// The tall block: outputs at 45 and 75, inputs over 120 units.
+CPoint CMX::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, number == 0 ? 45 : 75);
+    return CPoint(0, m_nPinCount > 1 ? 120 / (m_nPinCount - 1) * number : 0);
 }

@@ -8,6 +8,7 @@ class CMX : public CItemOf<CMX> {
 public:
     CMX();
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;
 
     void CopyOwnFrom(const CMX& src);

@@ -1,6 +1,8 @@
 // PID block: defaults, copy and its drawing.
 #include "fbd/CPID.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CPID, CItemBase)
@@ -75,4 +77,12 @@ void CPID::Fields(CElementFields& io)
 int* CPID::NumberField()
 {
     return &m_nNumber;
+}
+
+// The tall block: outputs at 45 and 75, inputs over 120 units.
+CPoint CPID::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, number == 0 ? 45 : 75);
+    return CPoint(0, m_nPinCount > 1 ? 120 / (m_nPinCount - 1) * number : 0);
 }

@@ -9,6 +9,7 @@ class CPID : public CItemOf<CPID> {
 public:
     CPID();
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;
 
     void CopyOwnFrom(const CPID& src);

@@ -2,6 +2,8 @@
 // decoding of uploaded source codes.
 #include "fbd/CPWM.h"
 
+#include "fbd/CItemPin.h"
+
 #include "fbd/CFBDProgram.h"
 #include "fbd/SourceText.h"
 #include "platform/CDC.h"
@@ -103,4 +105,10 @@ void CPWM::Fields(CElementFields& io)
 int CPWM::ModePinCount() const
 {
     return m_nMode == 1 || m_nMode == 3 ? 4 : 1;
+}
+
+// Inputs spread as if there were five pins, whatever the mode.
+CPoint CPWM::PinOffset(int number, int) const
+{
+    return CPoint(0, ELEM_CELL / 5 * number);
 }

@@ -23,6 +23,7 @@ class CPWM : public CItemOf<CPWM> {
 public:
     CPWM();
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     int ModePinCount() const override;
 
     void CopyOwnFrom(const CPWM& src);

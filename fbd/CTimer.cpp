@@ -190,3 +190,11 @@ int CTimer::ModeLoopInputs() const
                ? 1
                : 2;
 }
+
+CPoint CTimer::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, (m_nMode == TIMER_MODE_FLASH2 ? 15 : 20) * (number + 1));
+    const bool wide = m_nMode == 0 || m_nMode == 4 || m_nMode == TIMER_MODE_COIL;
+    return CPoint(0, (wide ? 20 : m_nMode == TIMER_MODE_STOPWATCH ? 12 : 15) * number);
+}

@@ -15,6 +15,7 @@ class CTimer : public CItemOf<CTimer> {
 public:
     CTimer();
     void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
     BOOL IsAnalogPin(int number, int direction) const override;
     BOOL TakesAnalogSource(int input) const override;
     BOOL IsBarredPin(int number, int direction) const override;

@@ -22,6 +22,7 @@ const unsigned AS = KIND_ANALOG_SOURCE;
 const unsigned AIO = KIND_ANALOG_IO;
 const unsigned CC = KIND_CLASS_CHECKED;
 const unsigned LN = KIND_LOOP_NODE;
+const unsigned NO = KIND_NO_OUTPUT;
 const int C = ELEM_CELL, TC = ELEM_TALL_CELL;
 
 #define PICS(name) {IDB_ELEM_##name, IDB_ELEM_##name##_SIM, IDB_ELEM_##name##_MON}
@@ -39,10 +40,10 @@ const CElementKind kKinds[] = {
     {ELEM_YOUTPUT, Make<CYOut>, 2, 0, 1, 0, PM, &T::m_Y, 0, "Y", PICS(YOUTPUT), C, C, {0, 0}, -1, 0},
     {ELEM_MARKER, Make<CMarker>, 2, 0, 1, 0, PM, &T::m_M, 0, "M", PICS(MARKER), C, C, {0, 0}, -1, 0},
     {ELEM_NMARKER, Make<CNMarker>, 2, 0, 1, 0, PM, &T::m_N, 0, "N", PICS(NMARKER), C, C, {0, 0}, -1, 0},
-    {ELEM_HMI, Make<CHMI>, 1, 0, 1, 0, PM | IN, &T::m_H, 0, "H", PICS(HMI), C, C, {0, 0}, -1, 0},
-    {ELEM_PWM, Make<CPWM>, 4, 0, 4, 0, PM | IN, &T::m_P, 0, "P", OWN, C, C, {0, 0}, -1, 0},
-    {ELEM_SHIFT, Make<CShift>, 2, 0, 2, 0, PM | IN, &T::m_S, 0, "S", PICS(SHIFT), C, C, {0, 0}, -1, 0},
-    {ELEM_LINK, Make<CLink>, 1, 0, 1, 0, PM | IN, &T::m_L, 0, "L", PICS(LINK), C, C, {0, 0}, -1, 0},
+    {ELEM_HMI, Make<CHMI>, 1, 0, 1, 0, PM | IN | NO, &T::m_H, 0, "H", PICS(HMI), C, C, {0, 0}, -1, 0},
+    {ELEM_PWM, Make<CPWM>, 4, 0, 4, 0, PM | IN | NO, &T::m_P, 0, "P", OWN, C, C, {0, 0}, -1, 0},
+    {ELEM_SHIFT, Make<CShift>, 2, 0, 2, 0, PM | IN | NO, &T::m_S, 0, "S", PICS(SHIFT), C, C, {0, 0}, -1, 0},
+    {ELEM_LINK, Make<CLink>, 1, 0, 1, 0, PM | IN | NO, &T::m_L, 0, "L", PICS(LINK), C, C, {0, 0}, -1, 0},
     {ELEM_HIGH, Make<CHighInput>, 1, 0, 1, 0, PM, nullptr, 0, "High", PICS(HIGH), C, C, {0, 0}, -1, 0},
     {ELEM_LOW, Make<CLowInput>, 1, 0, 1, 0, PM, nullptr, 0, "Low", {IDB_ELEM_LOW, IDB_ELEM_LOW, IDB_ELEM_LOW}, C, C, {0, 0}, -1, 0},
     {ELEM_PULSE, Make<CPulse>, 2, 0, 1, 4, FB | PM | LN, nullptr, 0, "B", PICS(PULSE), C, C, {0, 0}, -1, 1},
@@ -76,10 +77,10 @@ const CElementKind kKinds[] = {
     {ELEM_BL, Make<CBL>, 5, 0, 1, 12, FB | LN, nullptr, 0, "B", PICS(BL), C, C, {0, 0}, -1, 4},
     {ELEM_FILTER, Make<CFilter>, 5, 0, 2, 10, FB | CC, &T::m_F, 0, "B", OWN, C, C, {2, 3}, 1, 0},
     {ELEM_JINPUT, Make<CJINPUT>, 1, 0, 1, 0, 0, &T::m_J, 0, "J", PICS(JINPUT), C, C, {0, 0}, -1, 0},
-    {ELEM_KOUTPUT, Make<CKOutput>, 1, 2, 1, 0, PM, &T::m_K, 0, "K", PICS(KOUTPUT), C, C, {0, 0}, -1, 0},
+    {ELEM_KOUTPUT, Make<CKOutput>, 1, 2, 1, 0, PM | NO, &T::m_K, 0, "K", PICS(KOUTPUT), C, C, {0, 0}, -1, 0},
     {ELEM_NAINPUT, Make<CNAinput>, 1, 0, 1, 0, AS | AIO, &T::m_NI, 0, "NI", OWN, C, C, {0, 0}, 0, 0},
-    {ELEM_NAQ, Make<CNAQ>, 1, 0, 1, 0, AIO, &T::m_NQ, 0, "NQ", OWN, C, C, {1, 1}, 0, 0},
-    {ELEM_LG, Make<CLG>, 1, 2, 1, 0, FB | PM, &T::m_LG, 0, "LG", PICS(LG), C, C, {0, 0}, -1, 0},
+    {ELEM_NAQ, Make<CNAQ>, 1, 0, 1, 0, AIO | NO, &T::m_NQ, 0, "NQ", OWN, C, C, {1, 1}, 0, 0},
+    {ELEM_LG, Make<CLG>, 1, 2, 1, 0, FB | PM | NO, &T::m_LG, 0, "LG", PICS(LG), C, C, {0, 0}, -1, 0},
 };
 
 #undef PICS

@@ -21,6 +21,7 @@ enum : unsigned {
     KIND_ANALOG_IO = 16,     // analog I/O element: no class check on its joins
     KIND_CLASS_CHECKED = 32, // its joins get the analog/digital class check
     KIND_LOOP_NODE = 64,     // a function block a loop search may pass (codes 16 to 58)
+    KIND_NO_OUTPUT = 128,    // ends the signal flow: no output pin (H, P, S, L, K, NQ, LG)
 };
 
 struct CElementKind {
