@@ -146,6 +146,9 @@ public:
     // 1 when that output of the element drives a wire (a further output fed
     // back into its own block does not count).
     int IsOutputUsed(const CString& element, int number) const;
+    // Carries a new element name into its pins, wires, input labels and the
+    // symbols of split points that stand for it.
+    void RenameElement(const CString& oldName, const CString& newName);
     // Live values carried onto split points while monitoring.
     void UpdateSplitPoints();
     // The first pin of the element with that number and direction, or -1.

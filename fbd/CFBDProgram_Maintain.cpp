@@ -199,3 +199,34 @@ void CFBDProgram::UpdateSplitPoints()
             split.m_nValue = source->m_nValue;
     }
 }
+
+// A split point's symbol names the element it stands for, maybe followed
+// by "/pin": the part before '/' is compared whole, so names of any length
+// (AT01, HS-I01, LG01) are renamed too.
+void CFBDProgram::RenameElement(const CString& oldName, const CString& newName)
+{
+    for (int i = 0; i < m_PinList.GetCount(); ++i) {
+        CItemPin& pin = m_PinList.GetAt(i);
+        if (pin.m_strElemName == oldName) {
+            for (int w = 0; w < m_WireList.GetCount(); ++w) {
+                CWire& wire = m_WireList.GetAt(w);
+                if (wire.m_nSourcePin == pin.m_nId)
+                    wire.m_strSourceName = newName;
+                else if (wire.m_nTargetPin == pin.m_nId)
+                    wire.m_strTargetName = newName;
+            }
+            pin.m_strElemName = newName;
+        } else if (pin.m_strSource == oldName) {
+            pin.m_strSource = newName;
+        }
+    }
+    for (int i = 0; i < m_ItemList.GetCount(); ++i) {
+        CItemBase& split = *m_ItemList.GetAt(i);
+        if (split.m_nType != ELEM_SPLIT)
+            continue;
+        const int slash = split.m_strSymbol.Find('/');
+        const CString head = slash < 0 ? split.m_strSymbol : split.m_strSymbol.Left(slash);
+        if (head == oldName)
+            split.m_strSymbol = newName + (slash < 0 ? CString() : split.m_strSymbol.Mid(slash));
+    }
+}

@@ -142,4 +142,33 @@ TEST_F(WireMaintenanceTest, OutputsInUseAndSplitPointValues)
     EXPECT_EQ(1, p.m_ItemList.FindByName("1002")->m_nValue);
 }
 
+// Every kind's name is renamed in split symbols, by the whole part before
+// '/', never by a three-character prefix.
+TEST_F(WireMaintenanceTest, RenameReachesPinsWiresLabelsAndSplitSymbolsOfEveryKind)
+{
+    SplitWire();
+    p.RenameElement("M01", "M02");
+    EXPECT_EQ(CString("M02"), p.m_WireList.GetAt(0).m_strSourceName);
+    EXPECT_EQ(CString("M02"), p.m_PinList.GetAt(p.FindPin("1001", 1, PIN_INPUT)).m_strSource);
+    EXPECT_EQ(1, p.FindPin("M02", 0, PIN_OUTPUT) >= 0);
+    EXPECT_EQ(CString("M02"), p.m_ItemList.FindByName("1002")->m_strSymbol);
+    p.RenameElement("B001", "B007");
+    EXPECT_EQ(CString("B007/1"), p.m_ItemList.FindByName("1001")->m_strSymbol);
+    EXPECT_EQ(CString("B007"), p.m_WireList.GetAt(1).m_strTargetName);
+
+    const struct {
+        const char *from, *to, *symbol, *renamed;
+    } rows[] = {{"AT01", "AT02", "AT01", "AT02"},    {"AQ0A", "AQ0B", "AQ0A/1", "AQ0B/1"},
+                {"NI01", "NI02", "NI01", "NI02"},    {"LG01", "LG02", "LG01", "LG02"},
+                {"Ai01", "Ai03", "Ai01", "Ai03"},    {"HS-I01", "HS-I02", "HS-I01", "HS-I02"},
+                {"I01", "I02", "I011", "I011"},      {"B001", "B002", "B0012", "B0012"}};
+    for (const auto& row : rows) {
+        CItemBase* split = Element(ELEM_SPLIT, "1010");
+        split->SetSymbol(row.symbol);
+        p.RenameElement(row.from, row.to);
+        EXPECT_EQ(CString(row.renamed), split->m_strSymbol) << row.from;
+        delete p.m_ItemList.RemoveAt(p.m_ItemList.GetCount() - 1);
+    }
+}
+
 } // namespace
