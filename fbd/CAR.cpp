@@ -101,10 +101,7 @@ int* CAR::NumberField()
     return &m_nNumber;
 }
 
-// The tall block: outputs at 45 and 75, inputs over 130 units.
 CPoint CAR::PinOffset(int number, int direction) const
 {
-    if (direction == PIN_OUTPUT)
-        return CPoint(ELEM_CELL, number == 0 ? 45 : 75);
-    return CPoint(0, m_nPinCount > 1 ? 130 / (m_nPinCount - 1) * number : 0);
+    return TallPinOffset(number, direction, 130);
 }

@@ -106,6 +106,13 @@ CPoint CItemBase::PinOffset(int number, int direction) const
     return CPoint(0, k > 0 ? ELEM_CELL / k * number : 0);
 }
 
+CPoint CItemBase::TallPinOffset(int number, int direction, int height) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, number == 0 ? 45 : 75);
+    return CPoint(0, m_nPinCount > 1 ? height / (m_nPinCount - 1) * number : 0);
+}
+
 BOOL CItemBase::TakesAnalogSource(int input) const
 {
     return IsAnalogPin(input, PIN_INPUT);

@@ -138,6 +138,9 @@ public:
     int m_bMonitoring;
 
 protected:
+    // The tall blocks' pins: outputs at 45 and 75, inputs spread over
+    // `height` units by the pin count.
+    CPoint TallPinOffset(int number, int direction, int height) const;
     // The base copy set: scale, pin count, type, position and the three texts.
     void CopyBaseFrom(const CItemBase& src);
     BOOL SameBaseData(const CItemBase& other) const;
