@@ -51,3 +51,21 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
     }
     return true;
 }
+
+LinkTimeouts TestLinkTimeouts()
+{
+    LinkTimeouts t;
+    t.line.readIntervalMs = 50;
+    t.line.readTotalConstantMs = 150;
+    t.line.readTotalMultiplierMs = 0;
+    t.line.writeTotalMs = 300;
+    t.line.connectMs = 1000;
+    // Longer than one exchange with all its tries.
+    t.connectionWaitMs = 2000;
+    t.queryWriteMs = 300;
+    t.queryReplyMs = 150;
+    t.queryPollMs = 10;
+    t.switchedIndexPauseMs = 10;
+    t.workerEndMs = 10000;
+    return t;
+}
