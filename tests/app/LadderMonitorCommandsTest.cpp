@@ -150,14 +150,12 @@ TEST_F(LadderMonitorCommandsTest, AHideFromTheWorkerWaitsForTheGuiThread)
     EXPECT_TRUE(AfxPumpUntil([progress] { return !progress->IsWindowVisible(); }, 5000));
 }
 
-// Monitor off while a cycle is on the line: the cycle ends as a monitoring
-// one (a counter's long reply is read again under its length, not failed),
-// then the controller is stopped; the link stays and nothing is told.
+// Monitor off while a cycle is on the line: the cycle ends, then the
+// controller is stopped; the link stays and nothing is told.
 TEST_F(LadderMonitorCommandsTest, MonitorOffWaitsForTheCycleOnTheLineAndStopsTheController)
 {
     std::memcpy(program->m_LadderText + 32, "M06---------\x07" "C02", 16);
     program->MarkUsedBlocks();
-    controller.SetCounterGate(2, 15);
     StartMonitor();
     ASSERT_TRUE(program->m_bMonitoring);
     ASSERT_TRUE(AfxPumpUntil([this] { return Sent("BRC"); }, 10000)) << "the counter is read while monitored";

@@ -223,6 +223,25 @@ TEST_F(MonitorWorker, NothingReachesTheStationBeforeTheCycleIsApplied)
     EndMonitorWorker(*p);
 }
 
+// Monitoring is switched off while a cycle runs: the cycle's exchanges stay
+// monitoring ones to its end (the counter's long reply is read again under
+// its length rather than failed), so the link stays.
+TEST_F(MonitorWorker, ACycleRunsAsMonitoringToItsEndWhenTheFlagClears)
+{
+    controller.SetRunning(true);
+    controller.SetCounterGate(2, 15);
+    ASSERT_TRUE(StartMonitorCycle(*p));
+    p->m_bMonitoring = 0;
+    ASSERT_TRUE(WorkerEnded(*p));
+    EXPECT_TRUE(EndMonitorWorker(*p));
+    EXPECT_EQ(1, p->m_bLinked);
+    EXPECT_EQ(0, ui.lost);
+    bool counterRead = false;
+    for (const std::string& letters : controller.RequestLog())
+        counterRead = counterRead || letters == "BRC";
+    EXPECT_TRUE(counterRead);
+}
+
 // A force made after a cycle was planned: that cycle read the state before
 // the force, so its states are not applied over the forced one.
 TEST_F(MonitorWorker, ACycleReadBeforeAForceLeavesTheForcedState)
