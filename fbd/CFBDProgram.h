@@ -73,9 +73,8 @@ public:
     // Empties the used-number tables and marks every number and operand
     // name the elements hold, so the next placement takes a free one.
     void RecountOperandUsage();
-    // Monitor reads of FBD blocks come with the monitor cycle: until then a
-    // cycle fails.
-    BOOL ReadMonitorCycle() override { return FALSE; }
+    // Monitor reads of FBD blocks come with their own cycle plan; until
+    // then the base's plan (no cycle) serves.
 
     // ---- undo history and capacity (CFBDProgram_Undo.cpp) ------------
     // Records the present diagram as the newest snapshot, dropping the redo

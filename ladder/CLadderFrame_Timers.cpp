@@ -213,13 +213,19 @@ void CLadderFrame::OnQuit()
 
 // ---- link watch and monitor ----
 
-// Monitoring ends: no new worker starts, a running one is waited for.
+// Monitoring ends: no new worker starts, a running one is waited for while
+// the station is still monitored, so its last exchanges run as monitoring
+// ones; only then the flag clears. A link that last cycle lost is told
+// here, since the lost-link message then finds monitoring over.
 void CLadderFrame::EndMonitoring(CLadderProgram& program)
 {
-    program.m_bMonitoring = 0;
     KillTimer(TIMER_MONITOR_REFRESH);
+    const BOOL wasLinked = program.m_bLinked;
     EndMonitorWorker(program);
+    program.m_bMonitoring = 0;
     SetStatusPane(1, LoadText(IDS_STATUS_STOPPED));
+    if (wasLinked && !program.m_bLinked)
+        ReportOffline();
 }
 
 // A lost link is told once: the watch stops before the box opens, so no

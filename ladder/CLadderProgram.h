@@ -151,8 +151,9 @@ public:
     void ResetBlockParameters();
     void UpdateLinkCoils() override;
     // The bit states, then the presets and values of the visible blocks; a
-    // failed state read ends the cycle, a lost link skips it.
-    BOOL ReadMonitorCycle() override;
+    // failed state read ends the cycle; after a reported lost link the
+    // cycle is empty (CLadderProgram_Monitor.cpp).
+    std::unique_ptr<CMonitorCycle> PlanMonitorCycle() override;
     void PushUndoSnapshot();
     // Copies undo slot `slot` back into the program.
     void RestoreUndoSnapshot(int slot);
@@ -367,9 +368,12 @@ public:
     int RunAnalogRamp(int index);
     void UpdateCellStates(int pass);
     void SetCellStateFromOperand(char prefix, char letter, int index, int line, int cell);
-    void ReadBlockValues();
+    // The block values and presets as steps of a cycle (GUI thread).
+    void PlanBlockValues(CMonitorCycle& cycle);
+    void PlanBlockPresets(CMonitorCycle& cycle);
+    // The presets alone, exchanged and applied at once on the calling
+    // (GUI) thread: the monitor's refresh tick.
     void ResolveBlockPresets();
-    int GetReferencedValue(int kind, int number);
 
     int m_nNestingCount = 0;
     SimTimerState m_SimTimers[SIM_TIMER_COUNT];

@@ -5,6 +5,8 @@
 
 #include "link/AppGlobals.h"
 #include "link/CBlockNameTable.h"
+#include "link/CMyThread.h"
+#include "link/MonitorCycle.h"
 #include "link/ProgramBaseUi.h"
 
 #include <cmath>
@@ -109,8 +111,15 @@ CProgramBase::CProgramBase()
     m_pProgress = ProgramBaseUi().CreateProgressWindow(*this);
 }
 
+std::unique_ptr<CMonitorCycle> CProgramBase::PlanMonitorCycle()
+{
+    return nullptr;
+}
+
 CProgramBase::~CProgramBase()
 {
+    // The worker's end is applied to the station: it goes first.
+    EndMonitorWorker(*this);
     ProgramBaseUi().DestroyProgressWindow(m_pProgress);
     m_pProgress = nullptr;
     m_pLinkBits.reset();

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CBlockNameTable;
+class CMonitorCycle;
 class CMyThread;
 class CProgressDlg;
 
@@ -148,10 +149,11 @@ public:
     // ---- virtual operations -------------------------------------------
     // Empty here; the ladder program refreshes its link coils.
     virtual void UpdateLinkCoils() {}
-    // One read cycle of the monitor worker, on the worker's thread: TRUE
-    // when it completed or was skipped, FALSE when the first read failed.
-    // Each kind of program reads its own; the base has nothing to read.
-    virtual BOOL ReadMonitorCycle() { return FALSE; }
+    // The next read cycle of the monitor worker, planned on the GUI thread:
+    // the frames the worker exchanges and the steps that apply their
+    // replies here. Each kind of program plans its own; null (the base's)
+    // gives a worker that reads nothing.
+    virtual std::unique_ptr<CMonitorCycle> PlanMonitorCycle();
 
     // ---- model and model tables (CProgramBase_Models.cpp) --------------
     void SetModel(int model, int stationId);

@@ -3,6 +3,7 @@
 
 namespace {
 CRelayExchangeHost* g_relayExchangeHost = nullptr;
+thread_local CRelayExchangeHost* t_threadHost = nullptr;
 }
 
 void SetRelayExchangeHost(CRelayExchangeHost* host)
@@ -12,5 +13,15 @@ void SetRelayExchangeHost(CRelayExchangeHost* host)
 
 CRelayExchangeHost* GetRelayExchangeHost()
 {
-    return g_relayExchangeHost;
+    return t_threadHost ? t_threadHost : g_relayExchangeHost;
+}
+
+ScopedThreadExchangeHost::ScopedThreadExchangeHost(CRelayExchangeHost* host) : m_pPrevious(t_threadHost)
+{
+    t_threadHost = host;
+}
+
+ScopedThreadExchangeHost::~ScopedThreadExchangeHost()
+{
+    t_threadHost = m_pPrevious;
 }

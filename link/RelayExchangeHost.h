@@ -40,6 +40,19 @@ public:
     virtual void ShowMessage(const CString& text) = 0;
 };
 
-// The host every exchange uses; null until the application sets it.
+// The host every exchange uses; null until the application sets it. A
+// thread with a host of its own (the monitor worker's) uses that one.
 void SetRelayExchangeHost(CRelayExchangeHost* host);
 CRelayExchangeHost* GetRelayExchangeHost();
+
+// Gives the calling thread its own host for a scope.
+class ScopedThreadExchangeHost {
+public:
+    explicit ScopedThreadExchangeHost(CRelayExchangeHost* host);
+    ~ScopedThreadExchangeHost();
+    ScopedThreadExchangeHost(const ScopedThreadExchangeHost&) = delete;
+    ScopedThreadExchangeHost& operator=(const ScopedThreadExchangeHost&) = delete;
+
+private:
+    CRelayExchangeHost* m_pPrevious;
+};

@@ -4,7 +4,6 @@
 
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
-#include "ladder/LadderMonitorRead.h"
 #include "link/CProgramBase.h"
 #include "link/CStationDocument.h"
 #include "link/RelayExchangeHost.h"
@@ -44,21 +43,19 @@ const int MODEL_CODE_IO_LINK = 0x20;
 const int FIRST_EXPANSION_VALUE = 5;
 const int FIRST_AT_VALUE = 9;
 
-// The frame's ticks reach its tool windows through this. The tools read
-// the live values that the monitor worker writes, so under its lock.
+// The frame's ticks reach its tool windows through this. The live values
+// the tools read are written on the GUI thread too, so no lock is needed.
 class CToolRefresh : public CLadderToolRefresh {
 public:
     void RefreshInputStatus(CLadderFrame& frame) override
     {
         CInputStatusToolDlg& tool = ToolWindowsOf(frame).inputStatus;
-        CLiveValuesLock live;
         if (tool.IsWindow())
             tool.UpdateFromLadder(&frame);
     }
     void RefreshLinkBits(CLadderFrame& frame) override
     {
         CIOLinkStatusToolDlg& tool = ToolWindowsOf(frame).ioLink;
-        CLiveValuesLock live;
         if (tool.IsWindow())
             tool.RefreshLinkBits();
     }
@@ -74,7 +71,6 @@ public:
         CProgramBase* program = tools.at.m_station.Program();
         if (!program)
             return;
-        CLiveValuesLock live;
         for (int ch = 0; ch < 4; ++ch) {
             if (tools.expandAnalog.IsWindow())
                 tools.expandAnalog.SetChannelValue(ch, program->m_AnalogValues[FIRST_EXPANSION_VALUE + ch]);
