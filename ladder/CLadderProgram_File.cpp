@@ -325,10 +325,14 @@ int CLadderProgram::LoadBody(CArchive& ar, int context)
     m_nModelCode = BYTE(m_nModelCopy);
     LoadModelTables();
     LoadPasswordAndSettings(ar);
+    // A linked station keeps the number its controller answers at.
+    const int linkedId = m_nStationId;
     if (!LoadProgramGroups(ar))
         return LADDER_LOAD_FAILED;
     if (!LoadOptionalGroups(ar, info.minor))
         return LADDER_LOAD_FAILED;
+    if (m_bLinked)
+        m_nStationId = linkedId;
     FinishLoad();
     return LADDER_LOAD_OK;
 }
@@ -514,5 +518,5 @@ void CLadderProgram::FinishLoad()
     SetModel(m_nLinkedModel, m_nStationId);
     RecountUsedOperands();
     MarkUsedBlocks();
-    PushUndoSnapshot();
+    ResetUndoHistory();
 }

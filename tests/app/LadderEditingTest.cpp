@@ -717,4 +717,45 @@ TEST_F(LadderEditingTest, VerticalSegmentsJoinAndPartLinksCorrectly)
     EXPECT_EQ("---v", Line(5).substr(0, 4));
 }
 
+// A project just opened, or a station just imported, has nothing to undo:
+// Undo is disabled, and pressed anyway it changes nothing, marks nothing
+// and keeps the selected cell.
+TEST_F(LadderEditingTest, NothingToUndoAfterAnOpenOrAnImport)
+{
+    Open();
+    ladder_fixture::PutCell(*program, 0, 0, "I01-");
+    const std::string dir = MakeTestDir("undo_after_open");
+    {
+        ModalScript script;
+        script.FileDialog((dir + "/plant.hxp").c_str());
+        Command(ID_SAVE_PROJECT);
+        script.FileDialog((dir + "/one.mor").c_str());
+        Command(ID_EXPORT_STATION);
+        Command(ID_CLOSE_PROJECT);
+        script.FileDialog((dir + "/plant.hxp").c_str());
+        Command(ID_OPEN_PROJECT);
+    }
+    for (const char* step : { "open", "import" }) {
+        SCOPED_TRACE(step);
+        if (std::string(step) == "import") {
+            ModalScript script;
+            script.FileDialog((dir + "/one.mor").c_str());
+            Command(ID_IMPORT_STATION);
+        }
+        ladderFrame = frame->m_pLadderFrame;
+        view = ladderFrame->GetLadderView();
+        program = static_cast<CLadderProgram*>(Program(0));
+        Select(1, 0);
+        frame->GetDocument()->SetModifiedFlag(FALSE);
+        const EditableState before = State();
+        EXPECT_FALSE(UiState(ID_EDIT_UNDO).first);
+        Command(ID_EDIT_UNDO);
+        EXPECT_TRUE(before == State());
+        EXPECT_FALSE(frame->GetDocument()->IsModified());
+        int column = -1, row = -1;
+        ASSERT_TRUE(view->FindSelectedCell(column, row));
+        EXPECT_EQ(1, column);
+    }
+}
+
 } // namespace
