@@ -238,6 +238,9 @@ private:
     BOOL SaveBeforeRead();
     void RestartLinkWatch();
     void EndFailedWrite();
+    // A run starts with the selection tool: an armed palette tool would
+    // edit the program the scan reads.
+    void DisarmPaletteTool();
     void ShowTransferProgress();
     void HideTransferProgress();
     // The one-shot ticks that run the whole download and upload.

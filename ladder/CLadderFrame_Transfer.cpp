@@ -154,6 +154,12 @@ void CLadderFrame::EndFailedWrite()
         view->Invalidate();
 }
 
+void CLadderFrame::DisarmPaletteTool()
+{
+    if (CLADView* view = GetLadderView())
+        view->SendMessage(WM_COMMAND, ID_CANCEL_TOOL);
+}
+
 void CLadderFrame::RestartLinkWatch()
 {
     if (m_pProgram && m_pProgram->m_bLinked)

@@ -268,7 +268,8 @@ public:
     char m_nModelCopy;
     char m_bPasswordSet;
     char m_nReservedFlag;
-    int m_nReservedNumber;
+    // Stored with the station; every comment row deleted or cut lowers it.
+    int m_nCommentCounter;
 
     // ---- members: program ----
     char m_LadderText[LADDER_TEXT_BYTES];

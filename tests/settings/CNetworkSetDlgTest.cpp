@@ -253,6 +253,32 @@ TEST_F(NetworkSetDlgTest, ChannelIdEditorCommitsWithEnterAndCancelsWithEscape)
     EXPECT_EQ(9, dlg.m_modbusChannels[4].m_nValue) << "and the channel";
 }
 
+// Up and Down move the editor; each editor stores into its own row, not
+// the row the host last clicked.
+TEST_F(NetworkSetDlgTest, ChannelIdEditorStoresIntoItsOwnRowAfterUpAndDown)
+{
+    CNetworkSetDlg dlg;
+    ModalScript script;
+    script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog&) {
+        CEditListCtrl& channels = dlg.m_channelList;
+        ChooseTab(dlg, 2);
+        ClickCell(channels, 1, 2);
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        Keys(channels.m_pTextEdit, "5");
+        ASSERT_TRUE(SimulateKey(channels.m_pTextEdit, VK_DOWN));
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        Keys(channels.m_pTextEdit, "7");
+        ASSERT_TRUE(SimulateKey(channels.m_pTextEdit, VK_UP));
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        Keys(channels.m_pTextEdit, "3\r");
+        EXPECT_EQ(CString("3"), channels.GetItemText(1, 2));
+        EXPECT_EQ(CString("7"), channels.GetItemText(2, 2));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(3, dlg.m_modbusChannels[1].m_nValue);
+    EXPECT_EQ(7, dlg.m_modbusChannels[2].m_nValue);
+}
+
 TEST_F(NetworkSetDlgTest, OkWithoutVisitingTheListsKeepsTheirTables)
 {
     CNetworkSetDlg dlg;
