@@ -84,10 +84,19 @@ void CListCellEdit::SelectWholeTextOnFirstKey()
         SetSel(0, -1);
 }
 
+// A paste goes in whole or not at all: a refused character puts the text
+// and the selection back as they were.
 void CListCellEdit::InsertChecked(const CString& text)
 {
+    CString before;
+    GetWindowText(before);
+    int s = 0;
+    int e = 0;
+    GetSel(s, e);
     for (int i = 0; i < text.GetLength(); i++) {
         if (!Accepts(text[i])) {
+            DefSetWindowText(before);
+            SetSel(s, e);
             MessageBeep(MB_ICONWARNING);
             return;
         }
