@@ -245,7 +245,7 @@ BOOL CMainFrame::ShowStationFrame(int nKind)
         } else {
             m_pLadderFrame->SetStatusPane(3, ModelNameOf(GetActiveProgram()));
             if (CLADView* view = m_pLadderFrame->GetLadderView())
-                view->PushUndoSnapshot();
+                view->StartUndoHistoryIfEmpty();
         }
         ShowStationBars(nKind);
         RecalcLayout();

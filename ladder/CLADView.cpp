@@ -231,6 +231,30 @@ void CLADView::PushUndoSnapshot()
     std::memcpy(ring.slots[ring.m_nUndoSlot].selectionGrid, m_cellSel, sizeof m_cellSel);
 }
 
+// A history of its own for a program shown for the first time: the base
+// snapshot gets the view's selection; a history already begun is kept, so
+// showing a station adds no step.
+void CLADView::StartUndoHistoryIfEmpty()
+{
+    if (!m_pProgram)
+        return;
+    LadderUndoRing& ring = m_pProgram->m_UndoRing;
+    if (ring.m_nUndoSlot < 0 || ring.m_nUndoDepth < 0)
+        PushUndoSnapshot();
+    else if (ring.m_nUndoDepth == 0 && ring.m_nRedoCount == 0)
+        std::memcpy(ring.slots[ring.m_nUndoSlot].selectionGrid, m_cellSel, sizeof m_cellSel);
+}
+
+// After a Read the history starts again from the program read.
+void CLADView::ResetUndoHistory()
+{
+    if (!m_pProgram)
+        return;
+    m_pProgram->ResetUndoHistory();
+    LadderUndoRing& ring = m_pProgram->m_UndoRing;
+    std::memcpy(ring.slots[ring.m_nUndoSlot].selectionGrid, m_cellSel, sizeof m_cellSel);
+}
+
 void CLADView::TakeSelectionFromSnapshot(int slot)
 {
     if (m_pProgram && slot >= 0 && slot < LADDER_UNDO_SLOTS)

@@ -67,6 +67,8 @@ public:
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
     // Pushes an undo snapshot of the program and the cell selection.
     void PushUndoSnapshot();
+    void StartUndoHistoryIfEmpty();
+    void ResetUndoHistory();
     // The cell selection of an undo slot, for the frame's Undo and Redo.
     void TakeSelectionFromSnapshot(int slot);
     BOOL IsThreeContact() const;

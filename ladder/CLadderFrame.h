@@ -63,6 +63,16 @@ enum ESdOperation : int {
 CString RelayErrorCodeText(BYTE code);
 
 // The five panes of the frame's status bar.
+// What a password the user types when the station's own was refused is
+// kept as: the station's password (Read, Monitor, Compare), the password
+// of the SD copy only, or nothing (Write, whose closing "PA" sends the
+// station's own).
+enum EPasswordUse : int {
+    PASSWORD_STORED,
+    PASSWORD_ENTERED,
+    PASSWORD_UNLOCKS,
+};
+
 enum EStatusPane {
     PANE_VERSION = 0,
     PANE_STATUS = 1,
@@ -220,12 +230,17 @@ private:
     BOOL ReadModel();
     int ModelCodeOfReply() const;
     BOOL ReadVersionIfNeeded();
-    BOOL SettlePassword();
+    BOOL SettlePassword(int use = PASSWORD_STORED);
+    void KeepTypedPassword(int use, int password);
     BOOL CheckForHx4Firmware();
     BOOL StopRunningRelay();
     BOOL ConvertToLadderMode();
     BOOL SaveBeforeRead();
     void RestartLinkWatch();
+    void EndFailedWrite();
+    // A run starts with the selection tool: an armed palette tool would
+    // edit the program the scan reads.
+    void DisarmPaletteTool();
     void ShowTransferProgress();
     void HideTransferProgress();
     // The one-shot ticks that run the whole download and upload.

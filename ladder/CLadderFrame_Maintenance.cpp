@@ -52,13 +52,13 @@ void CLadderFrame::OnCheckError()
 
 void CLadderFrame::OnCopyRelayToSd()
 {
-    if (TakeLinkedProgram() && ReadModel() && SettlePassword())
+    if (TakeLinkedProgram() && ReadModel() && SettlePassword(PASSWORD_ENTERED))
         StartSdOperation(SD_PROGRAM_TO_CARD);
 }
 
 void CLadderFrame::OnCopySdToRelay()
 {
-    if (TakeLinkedProgram() && ReadModel() && SettlePassword())
+    if (TakeLinkedProgram() && ReadModel() && SettlePassword(PASSWORD_ENTERED))
         StartSdOperation(SD_CARD_TO_PROGRAM);
 }
 

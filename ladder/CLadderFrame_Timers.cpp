@@ -147,6 +147,7 @@ void CLadderFrame::StartSimulation(CLadderProgram& program)
     g_frameSimHost.frame = this;
     SetLadderSimHost(&g_frameSimHost);
     ClearStatusForSimulation(program);
+    DisarmPaletteTool();
     program.m_bSimulating = 1;
     program.m_bSimPaused = 0;
     program.m_bFirstScan = 1;

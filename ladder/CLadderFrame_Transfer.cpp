@@ -92,8 +92,10 @@ BOOL CLadderFrame::ReadVersionIfNeeded()
 
 // The stored password when the controller has one, else the one the user
 // types; FALSE when an exchange failed, the user cancelled or the typed
-// password was refused too (told to the user).
-BOOL CLadderFrame::SettlePassword()
+// password was refused too (told to the user). What becomes of a typed
+// password depends on the command (EPasswordUse): Write only unlocks with
+// it, as its closing "PA" sends the station's own password.
+BOOL CLadderFrame::SettlePassword(int use)
 {
     if (m_modelReply[MR_PASSWORD] != '1')
         return TRUE;
@@ -105,6 +107,7 @@ BOOL CLadderFrame::SettlePassword()
     // Refused: the user types the password; Cancel ends the command.
     KillTimer(TIMER_LINK_WATCH);
     CPasswordEntryDlg dlg(&m_link, this);
+    dlg.m_bAllowClearAll = use == PASSWORD_UNLOCKS;
     const BOOL ok = dlg.DoModal() == IDOK;
     RestartLinkWatch();
     if (!ok)
@@ -113,8 +116,48 @@ BOOL CLadderFrame::SettlePassword()
         ShowErrorString(IDS_WRONG_PASSWORD, this);
         return FALSE;
     }
-    m_pProgram->m_nPassword = dlg.m_nPassword;
+    KeepTypedPassword(use, dlg.m_bClearAll && dlg.m_bAllowClearAll ? -1 : dlg.m_nPassword);
     return TRUE;
+}
+
+// A typed password the station stores marks the project modified; -1 is
+// the clear-all answer, which typed none.
+void CLadderFrame::KeepTypedPassword(int use, int password)
+{
+    if (password < 0 || use == PASSWORD_UNLOCKS)
+        return;
+    CLadderProgram& p = *m_pProgram;
+    if (use == PASSWORD_ENTERED) {
+        p.m_nEnteredPassword = password;
+        return;
+    }
+    if (p.m_nPassword == password)
+        return;
+    p.m_nPassword = password;
+    if (CStationDocument* doc = StationDocumentOf(GetActiveDocument()))
+        doc->SetModifiedFlag();
+}
+
+// The settings or the clear failed: told as a failed download is, and the
+// link watch runs again, linked or not, so a link the failure closed is
+// reported offline.
+void CLadderFrame::EndFailedWrite()
+{
+    CLadderProgram& p = *m_pProgram;
+    p.m_bDownloading = 0;
+    HideTransferProgress();
+    AfxMessageBox("Write failed!");
+    if (p.m_bPanelMode)
+        SetTimer(TIMER_PANEL_BLINK, PANEL_BLINK_PERIOD);
+    SetTimer(TIMER_LINK_WATCH, LINK_WATCH_PERIOD);
+    if (CView* view = GetActiveView())
+        view->Invalidate();
+}
+
+void CLadderFrame::DisarmPaletteTool()
+{
+    if (CLADView* view = GetLadderView())
+        view->SendMessage(WM_COMMAND, ID_CANCEL_TOOL);
 }
 
 void CLadderFrame::RestartLinkWatch()
@@ -184,7 +227,8 @@ void CLadderFrame::OnWrite()
         ShowErrorString(IDS_MODEL_MISMATCH, this);
         return;
     }
-    if (!StopRunningRelay() || !ReadVersionIfNeeded() || !ConvertToLadderMode() || !SettlePassword())
+    if (!StopRunningRelay() || !ReadVersionIfNeeded() || !ConvertToLadderMode()
+        || !SettlePassword(PASSWORD_UNLOCKS))
         return;
     KillTimer(TIMER_LINK_WATCH);
     if ((p.m_bFiveContact && !AskFrameYesNo(IDS_WRITE_FIVE_CONTACT))
@@ -195,8 +239,10 @@ void CLadderFrame::OnWrite()
     p.m_bDownloading = 1;
     if (p.m_bPanelMode)
         KillTimer(TIMER_PANEL_BLINK);
-    if (!SendLadderSettings(p, m_link, FALSE) || !ClearRelayProgram(p, m_link))
+    if (!SendLadderSettings(p, m_link, FALSE) || !ClearRelayProgram(p, m_link)) {
+        EndFailedWrite();
         return;
+    }
     SendExpansionSettings(p, m_link);
     SetTimer(TIMER_DOWNLOAD, DOWNLOAD_DELAY);
     if (p.m_bPanelMode)
@@ -232,7 +278,7 @@ BOOL CLadderFrame::ConvertToLadderMode()
         return FALSE;
     if (m_reply[SR_EDIT_MODE] == '0')
         return TRUE;
-    if (!AskFrameYesNo(IDS_FBD_TO_LADDER) || !SettlePassword())
+    if (!AskFrameYesNo(IDS_FBD_TO_LADDER) || !SettlePassword(PASSWORD_UNLOCKS))
         return FALSE;
     return SendLadderSettings(*m_pProgram, m_link, TRUE);
 }
@@ -373,6 +419,11 @@ void CLadderFrame::RunUpload()
         view->SendMessage(WM_INITIALUPDATE, 0, 0);
     if (read)
         p.RecountUsedOperands();
+    // The program read replaces the body: nothing before it is restored.
+    if (read && view)
+        view->ResetUndoHistory();
+    else if (read)
+        p.ResetUndoHistory();
     if (view)
         view->Invalidate();
 }

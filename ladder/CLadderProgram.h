@@ -108,6 +108,7 @@ BOOL ComparesInputsFiveAndSix(int modelCode);
 // One snapshot of the editable state in the undo ring.
 struct LadderUndoSlot {
     int nRowCount;
+    int bFiveContact; // the contact layout the text was taken in
     int selectionGrid[LADDER_UNDO_GRID_ARRAYS][LADDER_MAX_ROWS];
     char text[LADDER_TEXT_BYTES];
     char attributes[LADDER_TEXT_BYTES];
@@ -155,11 +156,16 @@ public:
     // cycle is empty (CLadderProgram_Monitor.cpp).
     std::unique_ptr<CMonitorCycle> PlanMonitorCycle() override;
     void PushUndoSnapshot();
+    // Starts the history again from a snapshot of the program as it is:
+    // after a load, an import, a Read or a layout switch nothing before
+    // it can be restored.
+    void ResetUndoHistory();
     // Copies undo slot `slot` back into the program.
     void RestoreUndoSnapshot(int slot);
     // One step back or forward in the ring; FALSE when there is none.
     BOOL UndoStep();
     BOOL RedoStep();
+    BOOL IsUndoSlotInLayout(int slot) const;
 
     int CellsPerLine() const { return m_bFiveContact ? 6 : 4; }
     int SeriesTextBytes() const { return IsSeries3() ? HX5_TEXT_BYTES : HX4_TEXT_BYTES; }
@@ -263,7 +269,8 @@ public:
     char m_nModelCopy;
     char m_bPasswordSet;
     char m_nReservedFlag;
-    int m_nReservedNumber;
+    // Stored with the station; every comment row deleted or cut lowers it.
+    int m_nCommentCounter;
 
     // ---- members: program ----
     char m_LadderText[LADDER_TEXT_BYTES];
@@ -317,6 +324,9 @@ public:
     int m_bHexDisplay = 0;
     // The Z setting the contact editor shows and changes for Z contacts.
     int m_bZSetting = 0;
+    // The password typed for an SD copy: it unlocks the controller and is
+    // not the station's own.
+    int m_nEnteredPassword = 0;
 
     char m_HmiUsed[LADDER_USED_COUNT];
     int m_nUsedRegisters;

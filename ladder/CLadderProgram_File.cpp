@@ -160,7 +160,7 @@ void CLadderProgram::StoreBody(CArchive& ar)
         m_bPasswordSet = 1;
     CString password, reserved;
     password.Format("%04X", m_nPassword);
-    reserved.Format("%03d", m_nReservedNumber);
+    reserved.Format("%03d", m_nCommentCounter);
     ar.Write(m_VersionLine, HEADER_CHARS);
     ar << BYTE(m_nStoredModel) << BYTE(m_bPasswordSet);
     for (int i = 0; i < 4; ++i)
@@ -325,10 +325,14 @@ int CLadderProgram::LoadBody(CArchive& ar, int context)
     m_nModelCode = BYTE(m_nModelCopy);
     LoadModelTables();
     LoadPasswordAndSettings(ar);
+    // A linked station keeps the number its controller answers at.
+    const int linkedId = m_nStationId;
     if (!LoadProgramGroups(ar))
         return LADDER_LOAD_FAILED;
     if (!LoadOptionalGroups(ar, info.minor))
         return LADDER_LOAD_FAILED;
+    if (m_bLinked)
+        m_nStationId = linkedId;
     FinishLoad();
     return LADDER_LOAD_OK;
 }
@@ -349,7 +353,7 @@ void CLadderProgram::LoadPasswordAndSettings(CArchive& ar)
     ar >> reservedFlag;
     ar.Read(reserved, 3);
     m_nReservedFlag = char(reservedFlag);
-    m_nReservedNumber = StrToInt(reserved);
+    m_nCommentCounter = StrToInt(reserved);
     BYTE settings[7] = {};
     ar.Read(settings, 7);
     int* targets[7] = {&m_nSysSetting2, &m_nSysSetting1, &m_nSysSetting12, &m_nSysSetting15,
@@ -514,5 +518,5 @@ void CLadderProgram::FinishLoad()
     SetModel(m_nLinkedModel, m_nStationId);
     RecountUsedOperands();
     MarkUsedBlocks();
-    PushUndoSnapshot();
+    ResetUndoHistory();
 }

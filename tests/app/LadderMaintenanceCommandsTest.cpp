@@ -90,7 +90,8 @@ TEST_F(LadderMaintenanceCommandsTest, ARefusedPasswordIsAskedForAndCancelStopsTh
     EXPECT_TRUE(Sent("PA", before));
     EXPECT_FALSE(Sent("SDR", before));
 
-    // A wrong typed password is told; the right one is kept and the copy starts.
+    // A wrong typed password is told; the right one is kept for the copy
+    // (not as the station's own) and the copy starts.
     before = LogSize();
     {
         ModalScript script;
@@ -108,7 +109,8 @@ TEST_F(LadderMaintenanceCommandsTest, ARefusedPasswordIsAskedForAndCancelStopsTh
     before = LogSize();
     Command(ID_SD_TO_MODULE);
     EXPECT_TRUE(Sent("SDR", before));
-    EXPECT_EQ(0x12AB, program->m_nPassword);
+    EXPECT_EQ(0x12AB, program->m_nEnteredPassword);
+    EXPECT_EQ(0x1111, program->m_nPassword);
     EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
 }
 
