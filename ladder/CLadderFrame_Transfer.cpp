@@ -344,10 +344,11 @@ void CLadderFrame::RunDownload()
     CFrameProgress progress(p.m_pProgress);
     const BOOL written = WriteLadderImage(p, m_link, &progress);
     p.m_bDownloading = 0;
+    // Done or failed, the progress window goes before the message.
+    HideTransferProgress();
     if (!written) {
         AfxMessageBox("Write failed!");
     } else {
-        HideTransferProgress();
         AfxMessageBox(IDS_WRITE_DONE);
         if (m_bWasRunningAtWrite && AskFrameYesNo(IDS_RUN_AFTER_SETTINGS))
             OnRun();

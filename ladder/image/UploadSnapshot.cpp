@@ -18,7 +18,7 @@ int CProgramBase::*const kSettings[] = {
     &CProgramBase::m_nSysSetting12, &CProgramBase::m_nSysSetting13, &CProgramBase::m_nSysSetting15,
     &CProgramBase::m_nRegisterType, &CProgramBase::m_bFiveContact, &CProgramBase::m_nNetSetting1,
     &CProgramBase::m_nNetSetting2, &CProgramBase::m_nNetSetting3, &CProgramBase::m_nNetMode,
-    &CProgramBase::m_bMailUserDefined,
+    &CProgramBase::m_bMailUserDefined, &CProgramBase::m_bExpansionCountKnown,
 };
 const int SETTING_COUNT = int(sizeof kSettings / sizeof kSettings[0]);
 
