@@ -1,7 +1,8 @@
 // Slider (trackbar) controls: a thumb on a horizontal track over a range of
 // positions. Moving the thumb with the mouse or the keys reports to the
-// parent as a horizontal scroll (OnHScroll with the slider as the scroll
-// bar argument), as a track bar does; the program's SetPos reports nothing.
+// parent as a horizontal scroll (OnHScroll with the new position and the
+// slider as the scroll bar argument), as a track bar does; GetPos has the
+// new position only after the report. The program's SetPos reports nothing.
 #pragma once
 
 #include "platform/CWnd.h"

@@ -143,13 +143,14 @@ BOOL CAnalogInputToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return CDialog::OnCommand(wParam, lParam);
 }
 
-// A slider moved by the user sets its channel's value.
-void CAnalogInputToolDlg::OnHScroll(UINT, UINT, CScrollBar* pScrollBar)
+// A slider moved by the user sets its channel's value: the position the
+// report carries, which the slider takes as its value only afterwards.
+void CAnalogInputToolDlg::OnHScroll(UINT, UINT nPos, CScrollBar* pScrollBar)
 {
     CSliderCtrl* slider = CSliderCtrl::FromScrollBar(pScrollBar);
     const int channel = slider ? slider->GetDlgCtrlID() - IDC_ANALOG_SLIDER_FIRST : -1;
     if (IsChannel(channel))
-        SetChannelValue(channel, float(slider->GetPos()) / 100);
+        SetChannelValue(channel, float(int(nPos)) / 100);
 }
 
 CSpinButtonCtrl& CAnalogInputToolDlg::Spin(int channel)

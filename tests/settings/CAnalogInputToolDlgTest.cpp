@@ -48,7 +48,7 @@ TEST_F(AnalogInputToolTest, TypedValuesSwitchTheSharedInputWithHysteresis)
 }
 
 // Typed at the keyboard, letters go nowhere and the mask keeps a value
-// within 0.00-9.99; the spin steps it and the slider follows.
+// within 0.00-9.99; the spin and the slider step it.
 TEST_F(AnalogInputToolTest, KeysAndSlidersStayWithinTheVoltageRange)
 {
     CWnd* edit = Tool().GetDlgItem(IDC_ANALOG_EDIT_FIRST + 1);
@@ -74,6 +74,18 @@ TEST_F(AnalogInputToolTest, KeysAndSlidersStayWithinTheVoltageRange)
     spin->Step(1);
     Tool().GetDlgItemText(IDC_ANALOG_EDIT_FIRST + 2, text);
     EXPECT_EQ(CString("9.99"), text);
+
+    // The slider's keys move the value, the edit follows.
+    SimulateKey(&Tool().m_slider[3], VK_END);
+    EXPECT_EQ(999, Tool().m_slider[3].GetPos());
+    EXPECT_FLOAT_EQ(9.99f, ladder->m_AnalogValues[4]);
+    EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 11]);
+    SimulateKey(&Tool().m_slider[3], VK_LEFT);
+    Tool().GetDlgItemText(IDC_ANALOG_EDIT_FIRST + 3, text);
+    EXPECT_EQ(CString("9.98"), text);
+    SimulateKey(&Tool().m_slider[3], VK_HOME);
+    EXPECT_FLOAT_EQ(0.0f, ladder->m_AnalogValues[4]);
+    EXPECT_EQ(0, ladder->m_StatusImage[STATUS_I + 11]);
 }
 
 TEST_F(AnalogInputToolTest, OnAndOffButtonsSetTheirLevels)
