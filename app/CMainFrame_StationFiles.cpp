@@ -174,6 +174,8 @@ void CMainFrame::StationBodyImported()
         view->SendMessage(WM_INITIALUPDATE);
         view->Invalidate();
     }
+    if (doc->GetCurrentStationKind() == STATION_LADDER && m_pLadderFrame)
+        m_pLadderFrame->UpdateStatusPanes();
 }
 
 // ---- export ----

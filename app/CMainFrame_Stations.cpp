@@ -24,8 +24,7 @@ const DWORD kStationFrameStyle = WS_CHILD | WS_CAPTION | WS_THICKFRAME;
 
 CString ModelNameOf(const CProgramBase* program)
 {
-    const CModelType* model = program ? program->ModelTypeAt(program->m_nModel) : nullptr;
-    return model ? model->m_strName : CString();
+    return program ? program->StationModelName() : CString();
 }
 
 } // namespace
@@ -243,7 +242,7 @@ BOOL CMainFrame::ShowStationFrame(int nKind)
             if (CFBDView* view = m_pFbdFrame->GetFbdView())
                 view->SetFocus();
         } else {
-            m_pLadderFrame->SetStatusPane(3, ModelNameOf(GetActiveProgram()));
+            m_pLadderFrame->UpdateStatusPanes();
             if (CLADView* view = m_pLadderFrame->GetLadderView())
                 view->StartUndoHistoryIfEmpty();
         }

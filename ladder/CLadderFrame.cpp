@@ -121,6 +121,15 @@ CString CLadderFrame::GetStatusPane(int pane) const
     return pane >= 0 && pane < kPaneCount ? m_paneTexts[pane] : CString();
 }
 
+// The status pane's word for what the station does: a paused simulation
+// says so rather than "Run".
+CString CLadderFrame::RunStateText(const CLadderProgram& program)
+{
+    if (program.m_bSimulating && program.m_bSimPaused)
+        return LoadText(IDS_STATUS_PAUSED);
+    return LoadText(program.m_bMonitoring || program.m_bSimulating ? IDS_STATUS_RUNNING : IDS_STATUS_STOPPED);
+}
+
 void CLadderFrame::UpdateStatusPanes()
 {
     CLADView* view = GetLadderView();
@@ -129,13 +138,10 @@ void CLadderFrame::UpdateStatusPanes()
         return;
     CString text;
     SetStatusPane(PANE_VERSION, m_pProgram->m_strFirmware);
-    text.LoadString(m_pProgram->m_bMonitoring || m_pProgram->m_bSimulating ? IDS_STATUS_RUNNING : IDS_STATUS_STOPPED);
-    SetStatusPane(PANE_STATUS, text);
+    SetStatusPane(PANE_STATUS, RunStateText(*m_pProgram));
     text.LoadString(m_pProgram->m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
     SetStatusPane(PANE_LINK, text);
-    const CModelType* model = m_pProgram->m_pCurModelType ? m_pProgram->m_pCurModelType.get()
-                                                          : m_pProgram->ModelTypeAt(m_pProgram->m_nModel);
-    SetStatusPane(PANE_MODEL, model ? model->m_strName : CString());
+    SetStatusPane(PANE_MODEL, m_pProgram->StationModelName());
     text.Format("%.2d", m_pProgram->m_nLinkStation);
     SetStatusPane(PANE_ID, text);
 }

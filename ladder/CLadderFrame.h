@@ -104,6 +104,7 @@ public:
     void OnStop();
     void OnRun();
     void OnPause();
+    static CString RunStateText(const CLadderProgram& program);
     void OnQuit();
     void OnCompare();
     void OnCheckError();

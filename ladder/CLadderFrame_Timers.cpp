@@ -60,9 +60,6 @@ const UINT kSimulationTimers[] = {
     TIMER_SIM_SCAN, TIMER_SIM_CLOCK, TIMER_FREQUENCY_GATE, TIMER_SIM_ELAPSED_A, TIMER_SIM_ELAPSED_B,
 };
 
-// The first of the storage card's error texts, by the code the card reports.
-const UINT IDS_SD_CARD_ERROR_BASE = 62508;
-
 // The status image starts cleared; the M markers keep their states unless
 // the controller's M-clear setting says the run starts with them off.
 void ClearStatusForSimulation(CLadderProgram& program)
@@ -195,6 +192,7 @@ void CLadderFrame::OnPause()
         SetTimer(TIMER_SIM_SCAN, PERIOD_SIM_SCAN);
         SetTimer(TIMER_SIM_CLOCK, PERIOD_SIM_CLOCK);
     }
+    SetStatusPane(PANE_STATUS, RunStateText(*program));
 }
 
 void CLadderFrame::OnQuit()
@@ -353,7 +351,6 @@ void CLadderFrame::OnSdPollTick(CLadderProgram& program)
         SetTimer(TIMER_SD_POLL, PERIOD_SD_POLL);
     } else {
         program.m_nSdOperation = 0;
-        const CString text = LoadText(UINT(IDS_SD_CARD_ERROR_BASE + v));
-        AfxMessageBox(text.IsEmpty() ? LoadText(IDS_SD_FAILED) : text);
+        AfxMessageBox(SdCardErrorText(v));
     }
 }

@@ -390,6 +390,7 @@ void CLadderFrame::RunDownload()
     CFrameProgress progress(p.m_pProgress);
     const BOOL written = WriteLadderImage(p, m_link, &progress);
     p.m_bDownloading = 0;
+    // Done or failed, the progress window goes before the message.
     HideTransferProgress();
     if (!written) {
         AfxMessageBox("Write failed!");

@@ -16,11 +16,17 @@ CPasswordWindow::CPasswordWindow(UINT nIDTemplate) : CDialog(nIDTemplate)
 {
 }
 
+CRelayLink& CPasswordWindow::Link()
+{
+    if (m_program)
+        m_link.m_nFrameStation = m_program->m_nFrameStation;
+    return m_link;
+}
+
 BOOL CPasswordWindow::Exchange(const BYTE* frame, int command)
 {
     if (!m_program)
         return FALSE;
-    m_link.m_nFrameStation = m_program->m_nFrameStation;
     PublishActiveStation(m_program);
     return m_link.SendCommand(frame, command, m_reply) != EXCHANGE_FAILED;
 }
@@ -28,7 +34,7 @@ BOOL CPasswordWindow::Exchange(const BYTE* frame, int command)
 BOOL CPasswordWindow::SendPassword(int password)
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    return m_link.BuildPA(frame, password & 0xFFFF) && Exchange(frame, CMD_PA);
+    return Link().BuildPA(frame, password & 0xFFFF) && Exchange(frame, CMD_PA);
 }
 
 BOOL CPasswordWindow::PasswordRefused() const

@@ -187,6 +187,7 @@ void CProgramBase::InitDefaults()
     Fill(m_CharMap, 0);
     m_nCharSet = 0;
     m_nSysSetting6 = m_nSysSetting7 = m_nSysSetting8 = m_nSysSetting9 = m_nSysSetting10 = 0;
+    m_bExpansionCountKnown = FALSE;
     m_nSysSetting11 = 3;
     m_nRegisterType = 0;
     m_nDaylightSaving = 0;

@@ -173,6 +173,8 @@ public:
     static int OldModelCodeShort(int index);
     // Table entry `index`; null outside the table.
     const CModelType* ModelTypeAt(int index) const;
+    // The name of the station's own model (m_nModel), empty when unknown.
+    CString StationModelName() const;
 
     // ---- settings (CProgramBase.cpp) ---------------------------------
     // '$' NI inputs, '%' NQ outputs, '&' analog inputs, other analog outputs.
@@ -250,6 +252,10 @@ public:
     int m_CharMap[256];
     int m_nCharSet;
     int m_nSysSetting6;
+    // Whether m_nSysSetting6 (the expansion count, not kept in the station
+    // file) was given by the user or read from the controller since the
+    // station was opened; until then a Write asks the controller for it.
+    BOOL m_bExpansionCountKnown;
     int m_nSysSetting7;
     int m_nSysSetting8;
     int m_nSysSetting9;

@@ -16,6 +16,11 @@ unsigned UnicodeToGb2312(unsigned codePoint);
 // GB2312 two-byte code to Unicode; 0 if unmapped.
 unsigned Gb2312ToUnicode(unsigned gb);
 
+class CWnd;
+// Whether the text shown in an edit control survives the conversion to the
+// system's code page (a character it cannot hold would come back as "?").
+BOOL WindowTextFitsCodePage(const CWnd* pWnd);
+
 // Multibyte helpers over GBK bytes.
 BOOL IsLeadByte(BYTE b);
 BOOL IsAsciiDigit(BYTE b);

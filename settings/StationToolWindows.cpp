@@ -10,6 +10,8 @@
 #include "platform/CWinApp.h"
 #include "resource.h"
 
+#include <vector>
+
 CStationDocument* ToolStation::Document() const
 {
     return pFrame ? StationDocumentOf(pFrame->GetActiveDocument()) : nullptr;
@@ -168,15 +170,78 @@ int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent)
     return dlg.Create(dlg.GetTemplateId(), pParent) ? TOOL_CREATED : TOOL_FAILED;
 }
 
-void PlaceToolWindow(CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos)
+namespace {
+
+const int kToolGap = 4;
+
+// The screen rectangles of the station's tool windows that are open, but `dlg`.
+std::vector<CRect> OtherOpenTools(StationToolWindows& tools, const CDialog& dlg)
 {
-    if (place.bPlaced) {
-        dlg.MoveWindow(place.rect);
-    } else {
+    std::vector<CRect> taken;
+    for (CDialog* other : { static_cast<CDialog*>(&tools.inputStatus), static_cast<CDialog*>(&tools.highSpeed),
+                            static_cast<CDialog*>(&tools.ioLink), static_cast<CDialog*>(&tools.analog),
+                            static_cast<CDialog*>(&tools.expandAnalog), static_cast<CDialog*>(&tools.at) }) {
+        if (other == &dlg || !other->IsWindow() || !other->IsWindowVisible())
+            continue;
         CRect rect;
-        dlg.GetWindowRect(&rect);
-        dlg.MoveWindow(defaultPos.x, defaultPos.y, rect.Width(), rect.Height());
+        other->GetWindowRect(&rect);
+        taken.push_back(rect);
     }
+    return taken;
+}
+
+// Steps a rectangle down past the windows it overlaps, on to the next
+// column when the screen's bottom is reached.
+CRect ClearOf(CRect rect, const std::vector<CRect>& taken, const CRect& screen)
+{
+    for (size_t guard = 0; guard < 4 * taken.size() + 4; ++guard) {
+        const CRect* hit = nullptr;
+        for (const CRect& r : taken) {
+            CRect overlap;
+            if (overlap.IntersectRect(rect, r))
+                hit = &r;
+        }
+        if (!hit)
+            break;
+        rect.OffsetRect(0, hit->bottom + kToolGap - rect.top);
+        if (rect.bottom > screen.bottom)
+            rect.OffsetRect(hit->right + kToolGap - rect.left, screen.top - rect.top);
+    }
+    return rect;
+}
+
+// The rectangle moved (not resized, unless larger) into the screen.
+CRect OnScreen(CRect rect, const CRect& screen)
+{
+    if (rect.right > screen.right)
+        rect.OffsetRect(screen.right - rect.right, 0);
+    if (rect.bottom > screen.bottom)
+        rect.OffsetRect(0, screen.bottom - rect.bottom);
+    if (rect.left < screen.left)
+        rect.OffsetRect(screen.left - rect.left, 0);
+    if (rect.top < screen.top)
+        rect.OffsetRect(0, screen.top - rect.top);
+    return rect;
+}
+
+} // namespace
+
+void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos)
+{
+    // A small gap to the screen's edges, which also takes up what a window
+    // frame adds to the size asked for.
+    CRect screen;
+    dlg.GetWorkArea(&screen);
+    screen.DeflateRect(kToolGap, kToolGap);
+    CRect rect;
+    if (place.bPlaced) {
+        rect = place.rect;
+    } else {
+        CRect own;
+        dlg.GetWindowRect(&own);
+        rect = ClearOf(CRect(defaultPos, own.Size()), OtherOpenTools(tools, dlg), screen);
+    }
+    dlg.MoveWindow(OnScreen(rect, screen));
     place.bPlaced = TRUE;
     dlg.ShowWindow(SW_SHOW);
 }

@@ -70,6 +70,27 @@ TEST_F(LadderMaintenanceCommandsTest, ProgramToCardRunsUntilTheCardIsDone)
     EXPECT_EQ(0, program->m_nSdOperation);
 }
 
+TEST_F(LadderMaintenanceCommandsTest, CardErrorsAreNamedWithTheirCode)
+{
+    const struct {
+        const char* status;
+        UINT text;
+        int code;
+    } cases[] = { { "105", IDS_SD_CARD_FS_ERROR, 105 }, { "007", IDS_SD_CARD_ERROR, 7 },
+                  { "999", IDS_SD_CARD_FS_ERROR, 999 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        controller.SetReplyData("SDA", c.status);
+        const std::vector<CString> shown = Messages(ID_PROGRAM_TO_SD);
+        ASSERT_EQ(1u, shown.size());
+        CString expected;
+        expected.Format(StringOf(c.text), c.code);
+        EXPECT_EQ(expected, shown[0]);
+        EXPECT_NE(-1, shown[0].Find(std::to_string(c.code).c_str()));
+        EXPECT_EQ(0, program->m_nSdOperation);
+    }
+}
+
 TEST_F(LadderMaintenanceCommandsTest, ARefusedPasswordIsAskedForAndCancelStopsTheCopy)
 {
     controller.SetPassword(0x12AB);

@@ -206,14 +206,17 @@ TEST_P(LinkSequenceTest, UnitsOfTheOtherSeriesAreRefusedAtTheirBoundary)
 
 TEST_P(LinkSequenceTest, TheKeepAliveFollowsTheControllerAndNoticesALostLine)
 {
+    controller.SetFirmware('3', '5', '2');
     ASSERT_TRUE(Link());
+    BOOL changed = TRUE;
+    EXPECT_EQ(LINK_WATCH_ALIVE, KeepLinkAlive(program, changed));
+    EXPECT_EQ(CString("3.52"), program.m_strFirmware) << "the model read's two digits keep the third";
     controller.SetRunning(true);
     controller.SetFirmware('3', '7');
-    BOOL changed = TRUE;
     EXPECT_EQ(LINK_WATCH_ALIVE, KeepLinkAlive(program, changed));
     EXPECT_FALSE(changed);
     EXPECT_TRUE(program.m_bRelayRunning);
-    EXPECT_EQ(CString("3.7"), program.m_strFirmware);
+    EXPECT_EQ(CString("3.70"), program.m_strFirmware);
     controller.SetFaultOn("MR", RelayFault::DropLink);
     EXPECT_EQ(LINK_WATCH_LOST, KeepLinkAlive(program, changed));
     EXPECT_FALSE(program.m_bLinked);
