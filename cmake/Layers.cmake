@@ -33,7 +33,11 @@ set(HX5_WINDOWS_fbd
     CFBDFrame
     CFBDView)
 set(HX5_WINDOWS_panel)
-set(HX5_WINDOWS_hmi)
+set(HX5_WINDOWS_hmi
+    CChineseInputDlg
+    CLadderHMITextDlg
+    CPhoneNumberDlg
+    HmiPreview)
 
 # TRUE in out_var when the file (a path) is one of the folder's window sources.
 function(hx5_is_window_source folder path out_var)
