@@ -44,7 +44,12 @@ void DrawLcdCell(CDC& dc, int x, int y, int glyph, int width, int height)
         return;
     const char ch = GlyphCharacter(glyph);
     if (!ch) {
-        dc.FillSolidRect(x + 2, y + 4, width - 4, height - 8, HmiLcdInk());
+        // A glyph of the controller's own character set: a hollow box.
+        const CRect box(x + 2, y + 4, x + width - 2, y + height - 4);
+        dc.FillSolidRect(box.left, box.top, box.Width(), 1, HmiLcdInk());
+        dc.FillSolidRect(box.left, box.bottom - 1, box.Width(), 1, HmiLcdInk());
+        dc.FillSolidRect(box.left, box.top, 1, box.Height(), HmiLcdInk());
+        dc.FillSolidRect(box.right - 1, box.top, 1, box.Height(), HmiLcdInk());
         return;
     }
     CFont font;

@@ -20,9 +20,9 @@ class HmiEditorFixture : public LadderWindowFixture {
 protected:
     void SetUp() override
     {
-        const char* lang = std::getenv("LANG");
+        const char* lang = std::getenv("LC_ALL");
         m_savedLang = lang ? lang : "";
-        setenv("LANG", "zh_CN.UTF-8", 1);
+        setenv("LC_ALL", "zh_CN.UTF-8", 1);
         LadderWindowFixture::SetUp();
         OpenLadderStation();
         ASSERT_TRUE(app->OpenGlyphFont());
@@ -34,7 +34,10 @@ protected:
         delete g_pGlyphFontFile;
         g_pGlyphFontFile = nullptr;
         LadderWindowFixture::TearDown();
-        setenv("LANG", m_savedLang.c_str(), 1);
+        if (m_savedLang.empty())
+            unsetenv("LC_ALL");
+        else
+            setenv("LC_ALL", m_savedLang.c_str(), 1);
     }
 
     static CLadderHMITextDlg& Hmi(CDialog& d) { return static_cast<CLadderHMITextDlg&>(d); }
@@ -69,6 +72,9 @@ protected:
         script.Dialog(IDD_HMI_TEXT, press, std::move(action));
         Command(ID_HMI_TEXT);
     }
+
+    // The command with the answers already queued.
+    void RunEditorCommand() { Command(ID_HMI_TEXT); }
 
     std::string ScreenBytes(int screen, int from = 0, int count = 64) const
     {
