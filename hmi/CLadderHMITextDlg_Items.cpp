@@ -161,13 +161,7 @@ void CLadderHMITextDlg::AfterItem()
 
 void CLadderHMITextDlg::InsertRow(BYTE code, char letter, int number, int selector, int rows)
 {
-    HmiFieldRequest field;
-    field.code = code;
-    field.letter = letter;
-    field.number = number;
-    field.selector = selector;
-    field.rows = rows;
-    m_pEdit->InsertRowField(field);
+    m_pEdit->InsertRowField(HmiFieldRequest::RowField(code, letter, number, selector, rows));
 }
 
 // An inline field at the cursor when its column is lastColumn or less;
@@ -182,14 +176,7 @@ void CLadderHMITextDlg::InsertInline(char letter, int number, int width, int fil
         }
         return;
     }
-    HmiFieldRequest field;
-    field.code = HMI_CODE_INLINE;
-    field.letter = letter;
-    field.number = number;
-    field.width = width;
-    field.fillers = fillers;
-    field.wrapAt = wrapAt;
-    m_pEdit->InsertInlineField(field);
+    m_pEdit->InsertInlineField(HmiFieldRequest::InlineField(letter, number, width, fillers, wrapAt));
 }
 
 void CLadderHMITextDlg::OnSelTimerItem()

@@ -48,6 +48,29 @@ char LetterAt(const HmiCodeScreen& codes, int cell)
 
 } // namespace
 
+HmiFieldRequest HmiFieldRequest::RowField(BYTE code, char letter, int number, int selector, int rows)
+{
+    HmiFieldRequest f;
+    f.code = code;
+    f.letter = letter;
+    f.number = number;
+    f.selector = selector;
+    f.rows = rows;
+    return f;
+}
+
+HmiFieldRequest HmiFieldRequest::InlineField(char letter, int number, int width, int fillers, int wrapAt)
+{
+    HmiFieldRequest f;
+    f.code = HMI_CODE_INLINE;
+    f.letter = letter;
+    f.number = number;
+    f.width = width;
+    f.fillers = fillers;
+    f.wrapAt = wrapAt;
+    return f;
+}
+
 CHmiScreenEdit::CHmiScreenEdit(int screenCount, const CHmiPalette& palette, const CHmiFieldForms& forms)
     : m_palette(palette), m_forms(forms)
 {

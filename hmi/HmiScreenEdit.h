@@ -55,6 +55,10 @@ struct HmiFieldRequest {
     int fillers = 0;           // inline: '#' codes written after the number
     int wrapAt = HMI_SCREEN_CELLS; // inline: a cursor at or beyond this wraps to 0
     int rows = 1;              // row fields: 3 for a clock preset
+
+    static HmiFieldRequest RowField(BYTE code, char letter, int number, int selector, int rows = 1);
+    static HmiFieldRequest InlineField(char letter, int number, int width, int fillers,
+                                       int wrapAt = HMI_SCREEN_CELLS);
 };
 
 class CHmiScreenEdit {

@@ -51,27 +51,14 @@ protected:
         edit.m_nCharset = HMI_CHARSET_MULTILANG;
     }
 
-    HmiFieldRequest Inline(char letter, int number, int width, int fillers, int wrapAt = 64)
+    static HmiFieldRequest Inline(char letter, int number, int width, int fillers, int wrapAt = 64)
     {
-        HmiFieldRequest f;
-        f.code = HMI_CODE_INLINE;
-        f.letter = letter;
-        f.number = number;
-        f.width = width;
-        f.fillers = fillers;
-        f.wrapAt = wrapAt;
-        return f;
+        return HmiFieldRequest::InlineField(letter, number, width, fillers, wrapAt);
     }
 
-    HmiFieldRequest Row(BYTE code, char letter, int number, int selector, int rows = 1)
+    static HmiFieldRequest Row(BYTE code, char letter, int number, int selector, int rows = 1)
     {
-        HmiFieldRequest f;
-        f.code = code;
-        f.letter = letter;
-        f.number = number;
-        f.selector = selector;
-        f.rows = rows;
-        return f;
+        return HmiFieldRequest::RowField(code, letter, number, selector, rows);
     }
 
     std::unique_ptr<CLadderProgram> program;
