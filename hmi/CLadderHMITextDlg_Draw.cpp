@@ -17,7 +17,7 @@ const UINT_PTR BLINK_TIMER = 1;
 const UINT CURSOR_SELECT = 163;
 const int PREVIEW_SPLIT_Y = 200; // clicks above test the preview, below the palette
 // The LCD area: 16 cells of 12 pixels from x 25, 4 rows of 20 from y 55.
-const CRect PREVIEW_AREA(12, 49, 227, 139);
+const CRect PREVIEW_AREA(14, 50, 226, 135);
 const CRect PALETTE_AREA(10, 305, 475, 425);
 const COLORREF BACKGROUND = RGB(240, 240, 240);
 

@@ -157,6 +157,7 @@ TEST_F(LadderHmiTextDlgTest, ClearAsksAndCancelAsksOnlyAfterChanges)
 TEST_F(LadderHmiTextDlgTest, TheHPageOpensTheEditorOnItsScreen)
 {
     program->BlockRecord(BLOCK_H, 5)[1] = 0x10;
+    frame->GetDocument()->SetModifiedFlag(FALSE);
     ModalScript script;
     int shown = -1, check = -1;
     BOOL phone = FALSE;
@@ -178,6 +179,7 @@ TEST_F(LadderHmiTextDlgTest, TheHPageOpensTheEditorOnItsScreen)
     EXPECT_EQ(1, check);
     EXPECT_TRUE(phone);
     EXPECT_EQ('q', ScreenBytes(4, 0, 1)[0]);
+    EXPECT_TRUE(frame->GetDocument()->IsModified()) << "the editor found the view it was opened from";
 }
 
 } // namespace
