@@ -7,6 +7,7 @@
 #include "link/AppGlobals.h"
 #include "platform/CDC.h"
 #include "platform/CDataExchange.h"
+#include "platform/CodePage.h"
 #include "platform/ProgramDir.h"
 #include "resource.h"
 
@@ -133,7 +134,12 @@ BOOL CChineseInputDlg::ConvertTypedText()
 {
     if (SystemDefaultLanguageId() != LANGID_CHINESE_TRADITIONAL)
         return TRUE;
-    const EBig5Table read = ConvertBig5ToGb(PathJoin(g_strProgramDir, "b2g.dat"), m_inputText);
+    // The edit gives GBK text; the table is indexed by the Big5 codes the
+    // same characters have on a Traditional-Chinese system.
+    CString text(GbkToBig5(std::string(m_inputText.GetString(), size_t(m_inputText.GetLength()))).c_str());
+    const EBig5Table read = ConvertBig5ToGb(PathJoin(g_strProgramDir, "b2g.dat"), text);
+    if (read != BIG5_TABLE_MISSING)
+        m_inputText = text;
     if (read == BIG5_TABLE_READ)
         return TRUE;
     ShowErrorString(read == BIG5_TABLE_MISSING ? IDS_B2G_MISSING : IDS_FILE_TYPE_UNREADABLE, this);

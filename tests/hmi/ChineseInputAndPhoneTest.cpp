@@ -84,6 +84,50 @@ TEST_F(ChineseInputAndPhoneTest, CancelInTheChineseInputKeepsTheEditorsGlyphs)
     EXPECT_EQ(std::string(32, '\0'), Cell(program->m_UserGlyphs, 0));
 }
 
+// On a Traditional-Chinese system the typed Big5 text goes through b2g.dat;
+// without the table the user is told and the text stays in the edit.
+TEST_F(ChineseInputAndPhoneTest, AMissingBig5TableIsReportedAndAddsNothing)
+{
+    setenv("LC_ALL", "zh_TW.UTF-8", 1);
+    g_strProgramDir = MakeTestDir("ChineseInput_NoTable").c_str();
+    ModalScript script;
+    CString kept;
+    int modified = -1;
+    script.Dialog(IDD_HMI_TEXT, IDCANCEL, [](CDialog& d) {
+        Click(d, IDC_HMI_CHARSET_USERGLYPH);
+        Click(d, IDC_HMI_GLYPH_EDIT);
+    });
+    script.Dialog(IDD_CHINESE_INPUT, IDOK, [&](CDialog& c) {
+        c.SetDlgItemText(IDC_CHINESE_TEXT, Gbk("體"));
+        Click(c, IDC_CHINESE_ADD);
+        c.GetDlgItemText(IDC_CHINESE_TEXT, kept);
+        modified = static_cast<CChineseInputDlg&>(c).m_bModified;
+    });
+    script.Dialog(IDD_ERROR, IDOK);
+    RunEditorCommand();
+    EXPECT_EQ(Gbk("體"), kept);
+    EXPECT_EQ(0, modified);
+    EXPECT_EQ(std::vector<UINT>({IDD_HMI_TEXT, IDD_CHINESE_INPUT, IDD_ERROR}), script.dialogsShown);
+}
+
+// With the program's table a traditional character becomes the simplified
+// glyph of the font.
+TEST_F(ChineseInputAndPhoneTest, TraditionalTextIsLookedUpThroughTheBig5Table)
+{
+    setenv("LC_ALL", "zh_TW.UTF-8", 1);
+    ModalScript script;
+    script.Dialog(IDD_HMI_TEXT, IDOK, [](CDialog& d) {
+        Click(d, IDC_HMI_CHARSET_USERGLYPH);
+        Click(d, IDC_HMI_GLYPH_EDIT);
+    });
+    script.Dialog(IDD_CHINESE_INPUT, IDOK, [](CDialog& c) {
+        c.SetDlgItemText(IDC_CHINESE_TEXT, Gbk("體"));
+        Click(c, IDC_CHINESE_ADD);
+    });
+    RunEditorCommand();
+    EXPECT_EQ(GlyphOf("体"), Cell(program->m_UserGlyphs, 0));
+}
+
 TEST_F(ChineseInputAndPhoneTest, PhoneNumbersKeepFifteenDigits)
 {
     ModalScript script;
