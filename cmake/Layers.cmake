@@ -5,6 +5,8 @@
 # Folders holding model code, from the bottom up: each may include the ones
 # before it, never one after it, and no window code at all.
 set(HX5_MODEL_FOLDERS link ladder fbd panel hmi)
+# The project-file codec sits on every station kind's program, so on top.
+list(APPEND HX5_MODEL_FOLDERS project)
 
 # Folders holding window code, from the bottom up. The window layer sits on
 # the whole model layer and on controls/; app/ is the top.
@@ -38,6 +40,7 @@ set(HX5_WINDOWS_hmi
     CLadderHMITextDlg
     CPhoneNumberDlg
     HmiPreview)
+set(HX5_WINDOWS_project)
 
 # TRUE in out_var when the file (a path) is one of the folder's window sources.
 function(hx5_is_window_source folder path out_var)
