@@ -35,7 +35,11 @@ set(HX5_WINDOWS_fbd
     CFBDFrame
     CFBDView)
 set(HX5_WINDOWS_panel)
-set(HX5_WINDOWS_hmi)
+set(HX5_WINDOWS_hmi
+    CChineseInputDlg
+    CLadderHMITextDlg
+    CPhoneNumberDlg
+    HmiPreview)
 set(HX5_WINDOWS_project)
 
 # TRUE in out_var when the file (a path) is one of the folder's window sources.

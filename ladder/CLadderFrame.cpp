@@ -5,6 +5,7 @@
 
 #include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
+#include "ladder/CLADView_Editors.h"
 #include "link/CCompareDlg.h"
 #include "link/CPasswordChangeDlg.h"
 #include "link/CPasswordSetDlg.h"
@@ -200,7 +201,24 @@ void CLadderFrame::StepUndoRing(BOOL bRedo)
 }
 void CLadderFrame::OnFind() { ReportCommandNotBuilt(ID_EDIT_FIND); }
 void CLadderFrame::OnReplace() { ReportCommandNotBuilt(ID_EDIT_REPLACE); }
-void CLadderFrame::OnHmiText() { ReportCommandNotBuilt(ID_HMI_TEXT); }
+// The HMI/Text editor on screen H01 of this station.
+void CLadderFrame::OnHmiText()
+{
+    CLADView* view = GetLadderView();
+    CLadderProgram* program = view ? view->GetProgram() : nullptr;
+    CLadderElementEditors* editors = GetLadderElementEditors();
+    if (!program)
+        return;
+    HmiTextRequest request;
+    request.program = program;
+    request.view = view;
+    for (int s = 0; s < 31; ++s) {
+        const BYTE* h = program->BlockRecord(BLOCK_H, s + 1);
+        request.showFlags[s] = h && h[1] == 0x10;
+    }
+    if (!editors || editors->EditHmiText(view, request) < 0)
+        ReportCommandNotBuilt(ID_HMI_TEXT);
+}
 void CLadderFrame::OnSymbol() { ReportCommandNotBuilt(ID_SYMBOL); }
 void CLadderFrame::OnDataRegisterSet() { ReportCommandNotBuilt(ID_DATA_REGISTER_SET); }
 void CLadderFrame::OnAnalogOutputSet() { ReportCommandNotBuilt(ID_ANALOG_OUTPUT_SET); }

@@ -52,6 +52,9 @@ enum : BYTE {
 };
 
 // One HMI/Text screen: 4 rows of 16 codes; bytes 64-69 are not stored.
+// Screen Hn is record n - 1, as the program image and the HMI/Text editor
+// number them; the last record holds no screen.
+enum : int { LADDER_HMI_SCREEN_COUNT = 31 };
 struct HmiScreen {
     BYTE codes[HMI_SCREEN_BYTES];
 };

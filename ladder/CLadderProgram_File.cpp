@@ -189,7 +189,7 @@ void CLadderProgram::StoreProgramGroups(CArchive& ar)
     ar.Write(pairs.data(), 2 * n);
     ar.Write(m_RowFlags, rows);
     SerializeBlockGroups(ar);
-    for (int s = 1; s < LADDER_HMI_SCREENS; ++s)
+    for (int s = 0; s < LADDER_HMI_SCREEN_COUNT; ++s)
         ar.Write(m_HmiScreens[s].codes, HMI_SCREEN_CODES);
     m_pSymbols->Store(ar);
     for (int r = 0; r < rows; ++r)
@@ -375,7 +375,7 @@ BOOL CLadderProgram::LoadProgramGroups(CArchive& ar)
     ar.Read(m_RowFlags, rows);
     SerializeBlockGroups(ar);
     FixComparatorInputs();
-    for (int s = 1; s < LADDER_HMI_SCREENS; ++s)
+    for (int s = 0; s < LADDER_HMI_SCREEN_COUNT; ++s)
         ar.Read(m_HmiScreens[s].codes, HMI_SCREEN_CODES);
     FixTimerFieldRows();
     m_pSymbols->RemoveAll();
@@ -495,10 +495,10 @@ void CLadderProgram::FixComparatorInputs()
     }
 }
 
-// Inline timer fields of screens 1-15 carry a blank in their sixth code.
+// Inline timer fields of screens H01-H0F carry a blank in their sixth code.
 void CLadderProgram::FixTimerFieldRows()
 {
-    for (int s = 1; s <= 15; ++s)
+    for (int s = 0; s < 15; ++s)
         for (int r = 0; r < 4; ++r) {
             BYTE* row = m_HmiScreens[s].codes + r * 16;
             if (row[0] == HMI_INLINE_FIELD && row[1] == 'T')

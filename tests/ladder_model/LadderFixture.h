@@ -109,7 +109,7 @@ inline std::unique_ptr<CLadderProgram> FullStation(int series = 0, int fiveConta
         for (int i = 1; i < CLadderProgram::BlockAreaBytes(EBlockTable(t)); ++i)
             area[i] = BYTE(i * 7 + t);
     }
-    for (int s = 1; s < LADDER_HMI_SCREENS; ++s)
+    for (int s = 0; s < LADDER_HMI_SCREEN_COUNT; ++s)
         for (int i = 0; i < HMI_SCREEN_CODES; ++i)
             p->m_HmiScreens[s].codes[i] = BYTE('A' + (s + i) % 26);
     p->SetSymbolForCellText("QQ05", Gbk("主泵"));
