@@ -40,6 +40,7 @@ void CLADView::OnDraw(CDC* pDC)
         CRect clip;
         pDC->GetClipBox(&clip);
         pDC->FillSolidRect(clip, kWhite);
+        DrawPanel(pDC);
     } else {
         // The monitor worker writes the live states between its exchanges.
         CLiveValuesLock live;

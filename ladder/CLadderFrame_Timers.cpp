@@ -135,6 +135,8 @@ void CLadderFrame::OnSimulator()
         StopSimulation(*program);
     else
         StartSimulation(*program);
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
     RepaintView();
 }
 
@@ -208,6 +210,8 @@ void CLadderFrame::OnQuit()
         StopMonitoring(*program, FALSE);
     KillTimer(TIMER_MONITOR_REFRESH);
     SetStatusPane(1, LoadText(IDS_STATUS_STOPPED));
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
     RepaintView();
 }
 

@@ -8,6 +8,7 @@
 #include "link/CModelType.h"
 #include "link/CRelayLink.h"
 #include "link/MenuGlyphs.h"
+#include "link/PanelState.h"
 #include "link/StationSettings.h"
 #include "platform/CString.h"
 
@@ -78,7 +79,7 @@ enum : int {
     MODEL_CODE_UNKNOWN = -2,
 };
 
-class CProgramBase : public CRelayLink {
+class CProgramBase : public CRelayLink, public CPanelState {
 public:
     CProgramBase();
     ~CProgramBase() override;
@@ -158,15 +159,6 @@ public:
     int m_nModelCount;
     CBlockNameTable* m_pBlockNames;
     CString m_strFirmware;
-    int m_bPanelMode;
-    int m_nPanelScreenMode;
-    int m_nPanelMenuItem;
-    int m_nPanelEditState;
-    int m_PanelStateC[8];
-    int m_nPanelCursor;
-    int m_PanelStateD[3];
-    BYTE m_PanelStateByte;
-    int m_PanelStateE[2];
     int m_nPanelState1;
     CString m_strPanelText;
     int m_nPassword;

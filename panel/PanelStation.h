@@ -1,0 +1,10 @@
+// The station settings the panel pages read, under the names the panel
+// gives them; one place to follow when the settings are renamed.
+#pragma once
+
+class CProgramBase;
+
+// The arrow keys act as the key inputs Z01-Z04 on the status screen.
+bool KeyInputsEnabled(const CProgramBase& station);
+// The expansion I/O groups attached (0-3).
+int ExpansionGroupCount(const CProgramBase& station);
