@@ -8,3 +8,8 @@ class CProgramBase;
 bool KeyInputsEnabled(const CProgramBase& station);
 // The expansion I/O groups attached (0-3).
 int ExpansionGroupCount(const CProgramBase& station);
+
+// Counts the HMI screens whose H coil is on into m_nActiveHmiScreens and
+// makes the last of them the screen the status mode shows (none: the
+// status pages); TRUE when the count changed.
+bool UpdateActiveHmiScreens(CProgramBase& station);
