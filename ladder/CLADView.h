@@ -201,6 +201,9 @@ public:
     // of the new mode and, in panel mode, the status screen.
     void OnPanelModeChanged();
     void DrawPanel(CDC* pDC);
+    // The function block item of the panel menu: the page of one block at
+    // the top of the LCD, the cursor on its kind letter.
+    void OpenPanelBlockPage(char prefix, char letter, int number);
     PanelLayout m_panelLayout;
     CPanelLcd m_panelLcd;
     // The area the faceplate is centred in, fixed at construction.

@@ -56,6 +56,25 @@ void CLADView::OnPanelModeChanged()
     Invalidate();
 }
 
+void CLADView::OpenPanelBlockPage(char prefix, char letter, int number)
+{
+    m_pProgram = GetProgram();
+    if (!m_pProgram)
+        return;
+    CLadderProgram& p = *m_pProgram;
+    p.m_nPanelScreenMode = PANEL_MODE_MENU;
+    p.m_nPanelMenuItem = PANEL_ITEM_FUN_BLOCK;
+    p.m_nPanelEditState = PANEL_EDIT_PAGE;
+    p.m_bPanelPidArPage = 0;
+    m_panelLcd.ClearRange(0, LCD_PAGE_CELLS);
+    m_panelLcd.m_nLcdTopLine = 0;
+    m_panelLcd.m_bBlockPageAtTop = 1;
+    CLadderPanel(p, m_panelLcd).LcdShowFunctionBlockPage(prefix, letter, number);
+    p.m_nPanelCursor = 2 * LCD_COLUMNS + 13;
+    m_panelLcd.m_nCursorGlyph = m_panelLcd.Cell(p.m_nPanelCursor);
+    Invalidate();
+}
+
 // While the station runs, the open block page and the status screen show
 // fresh values at every paint.
 void CLADView::RefreshLivePanelPages()
