@@ -99,6 +99,10 @@ void CLADView::DrawPanel(CDC* pDC)
 {
     if (!m_pProgram)
         return;
+    // The diagram's "..." buttons have no place on the panel.
+    for (CButton* button : m_symbolButtons)
+        if (button && button->IsWindowVisible())
+            button->ShowWindow(SW_HIDE);
     if (m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring)
         RefreshLivePanelPages();
     CRect client;

@@ -136,8 +136,6 @@ void CLadderFrame::OnSimulator()
         StopSimulation(*program);
     else
         StartSimulation(*program);
-    if (CLADView* view = GetLadderView())
-        view->OnPanelModeChanged();
     RepaintView();
 }
 
@@ -160,6 +158,8 @@ void CLadderFrame::StartSimulation(CLadderProgram& program)
     SetStatusPane(1, LoadText(IDS_STATUS_RUNNING));
     if (m_pToolRefresh)
         m_pToolRefresh->ReopenToolWindows(*this, TRUE);
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
 }
 
 // Every simulation timer ends with the simulation, the rules' delays too:
@@ -182,6 +182,8 @@ void CLadderFrame::StopSimulation(CLadderProgram& program)
         SetLadderSimHost(nullptr);
         g_frameSimHost.frame = nullptr;
     }
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
 }
 
 void CLadderFrame::OnPause()
