@@ -173,4 +173,22 @@ TEST_F(HmiScreenTest, AnEditedLineKeepsItsDigitsAndWideGlyphsPassThrough)
     EXPECT_EQ(2, lcd.Cell(Cell(2, 3)));
 }
 
+TEST_F(HmiScreenTest, ClockSwitchFieldsTakeTheirLines)
+{
+    std::memcpy(p->m_HmiScreens[0].codes, "LINE ZERO       ", 16);
+    std::memcpy(p->m_HmiScreens[0].codes + 16, "\xF0R01 1          ", 16);
+    std::memcpy(p->m_HmiScreens[0].codes + 48, "\xF1R02 1          ", 16);
+    SetRecord(BLOCK_R, 1, {0x81, 0x10, 1, 5, 0x08, 0x30, 0x17, 0x45});
+    SetRecord(BLOCK_R, 2, {0x82, 0x10});
+    panel.LcdShowHmiScreen(1);
+    EXPECT_EQ("LINE ZERO       ", Line(0));
+    EXPECT_EQ(" R01=MO-FR      \n"
+              "     08:30ON    \n"
+              "     17:45OFF   ", Line(1) + "\n" + Line(2) + "\n" + Line(3))
+        << "the preset field fills lines 1 to 3; the record's line 3 is not a field of its own";
+    Live();
+    panel.LcdShowHmiScreen(1);
+    EXPECT_EQ(" R01=MO-FR      ", Line(1));
+}
+
 } // namespace
