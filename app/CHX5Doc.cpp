@@ -3,7 +3,7 @@
 #include "app/CHX5Doc.h"
 
 #include "app/CMainFrame.h"
-#include "app/ProjectFileFormat.h"
+#include "project/ProjectFileFormat.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
 #include "link/AppGlobals.h"

@@ -10,6 +10,7 @@
 #include "platform/CStatusBar.h"
 #include "platform/CToolBar.h"
 #include "platform/CTreeCtrl.h"
+#include "resources/WindowMessages.h"
 #include "settings/CModuleSystemSetDlg.h"
 #include "settings/CRTCSetDlg.h"
 
@@ -24,15 +25,6 @@ class CNewProjectDlg;
 class CProgramBase;
 class CSelectModelDlg;
 struct StationFlags;
-
-// Messages of the system's own.
-enum : UINT {
-    WM_LINK_LOST = WM_USER + 1,
-    WM_TREE_SELECT = WM_USER + 3,
-    WM_TREE_CONTEXT = WM_USER + 7,
-    // A worker's exchange asked to hide the active station's progress window.
-    WM_HIDE_PROGRESS = WM_USER + 9,
-};
 
 // Model code bit of the models without high-speed input and analog tools.
 enum : int { MODEL_CODE_NO_ANALOG_TOOLS = 0x08 };

@@ -6,6 +6,8 @@
 # before it, never one after it, and no window code at all. The panel shows
 # HMI screens, so the HMI model sits below it.
 set(HX5_MODEL_FOLDERS link ladder fbd hmi panel)
+# The project-file codec sits on every station kind's program, so on top.
+list(APPEND HX5_MODEL_FOLDERS project)
 
 # Folders holding window code, from the bottom up. The window layer sits on
 # the whole model layer and on controls/; app/ is the top. The panel's window
@@ -39,6 +41,7 @@ set(HX5_WINDOWS_panel
     PanelPainter
     PanelPictures)
 set(HX5_WINDOWS_hmi)
+set(HX5_WINDOWS_project)
 
 # TRUE in out_var when the file (a path) is one of the folder's window sources.
 function(hx5_is_window_source folder path out_var)

@@ -8,11 +8,12 @@
 #include "platform/CEdit.h"
 #include "platform/CGdiObject.h"
 #include "platform/CListCtrl.h"
+#include "resources/WindowMessages.h"
 
 class CListCellTextEdit;
 
-// Sent to the host when a committed cell is empty: wParam the row, lParam the column.
-enum : UINT { WM_CELLLIST_CELLEMPTY = WM_USER + 4 };
+// WM_CELLLIST_CELLEMPTY goes to the host when a committed cell is empty:
+// wParam the row, lParam the column.
 enum : int { CELLLIST_EDIT_ID = 1001, CELLLIST_NORMAL = 0, CELLLIST_FIXED_FONT = 2 };
 
 class CCellListCtrl : public CListCtrl {

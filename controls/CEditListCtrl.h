@@ -7,12 +7,12 @@
 
 #include "controls/EditListRules.h"
 #include "platform/CListCtrl.h"
+#include "resources/WindowMessages.h"
 
 class CListCellEdit;
 class CListCellIPEdit;
 class CListCellCombo;
 
-enum : UINT { WM_EDITLIST_CELLEMPTY = WM_USER + 60 };
 enum : int {
     EDITLIST_COMBO_ID = 1000,
     EDITLIST_TEXT_ID = 1001,

@@ -3,13 +3,12 @@
 #include "controls/CCellListCtrl.h"
 
 #include "platform/CDC.h"
+#include "resources/WindowMessages.h"
 
 #include <algorithm>
 
 namespace {
 
-// Posted after a typed character, once the edit has inserted it.
-const UINT kWidenMessage = WM_USER + 5;
 
 DWORD AlignmentStyle(int nFormat)
 {
@@ -111,7 +110,7 @@ void CListCellTextEdit::OnChar(UINT nChar, UINT, UINT)
     }
     Default();
     if (nChar >= 0x20)
-        PostMessage(kWidenMessage);
+        PostMessage(WM_LISTEDIT_WIDEN);
 }
 
 void CListCellTextEdit::WidenToText()
@@ -136,7 +135,7 @@ LRESULT CListCellTextEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     if (message == WM_PASTE && !m_bEnded)
         if (CWnd* owner = m_pList->GetParent())
             owner->SendMessage(WM_PASTE, wParam, lParam);
-    if (message == kWidenMessage) {
+    if (message == WM_LISTEDIT_WIDEN) {
         if (!m_bEnded)
             WidenToText();
         return 0;

@@ -5,7 +5,8 @@
 // per call from 100 ms after the enable edge on.
 #include "fbd/CAR.h"
 
-#include "fbd/FBDSimClock.h"
+#include "link/SimClock.h"
+#include "link/SimKernels.h"
 
 void CAR::Simulate(int en, int sel, int st, int enPrev, int stPrev)
 {
@@ -38,7 +39,7 @@ void CAR::SimulateLevels(int en, int sel, int st, int enPrev, int stPrev)
         return;
     }
     m_nValue = 0;
-    const LONGLONG now = FBDSimClock().Counter();
+    const LONGLONG now = SimClock().Counter();
     if (enPrev == 0) {
         StartHold(now);
         return;
@@ -98,40 +99,10 @@ void CAR::SimulateLevels(int en, int sel, int st, int enPrev, int stPrev)
     m_llStamp = now;
 }
 
+// The ramp towards a selected level, as the ladder AR block runs it.
 void CAR::SimulateSteps(int en, int sel, int st, int enPrev)
 {
-    if (en == 0) {
-        m_nCurrent = 0;
-        m_llStamp = 0;
-        m_nValue = 0;
-        return;
-    }
-    const int maxLevel = m_nRate;
-    int target = m_nLevel[(sel != 0 ? 2 : 0) + (st != 0 ? 1 : 0)];
-    if (target > maxLevel)
-        target = maxLevel;
-    if (m_fGain <= 0.0f) {
-        m_nCurrent = 0;
-        m_nValue = 1;
-        return;
-    }
-    const float stepSize = float(maxLevel) / m_fGain;
-    m_nValue = 0;
-    const LONGLONG now = FBDSimClock().Counter();
-    if (enPrev == 0) {
-        m_llStamp = now;
-        m_nCurrent = 0;
-        return;
-    }
-    if (ElapsedMilliseconds(m_llStamp, now) < 100)
-        return;
-    if (m_nCurrent >= target) {
-        m_nCurrent = int(float(m_nCurrent) - stepSize / 10.0f);
-        if (m_nCurrent < target)
-            m_nCurrent = target;
-    } else {
-        m_nCurrent = int(float(m_nCurrent) + stepSize / 10.0f);
-        if (m_nCurrent > target)
-            m_nCurrent = target;
-    }
+    RampToLevel step{ en, enPrev, sel, st, { m_nLevel[0], m_nLevel[1], m_nLevel[2], m_nLevel[3] },
+                      m_nRate, m_fGain, SimClock().Counter(), m_nCurrent, m_llStamp };
+    m_nValue = step.Run();
 }

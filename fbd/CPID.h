@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fbd/CItemOf.h"
+#include "link/SimKernels.h"
 
 class CPID : public CItemOf<CPID> {
     DECLARE_DYNCREATE(CPID)
@@ -41,6 +42,6 @@ public:
     float m_fAccum;     // the unrounded output the increments add to
 
 private:
-    void Initialise(int e, LONGLONG now);
-    void Step(int e, LONGLONG now);
+    // The shared PID kernel over this block's fields.
+    PidLoop Loop();
 };

@@ -1,10 +1,11 @@
-// The PID block's simulation step: an incremental PID in the 16-bit value
-// range, one step per sampling time measured on the simulation clock. The
-// scale factors Ts / 100, Ti / 10 and Td / 10 are taken in floating point,
-// so the defaults (all 1) give 0.01 and 0.1 rather than a division by 0.
+// The PID block's simulation step: the incremental PID the ladder PI block
+// runs too (link/SimKernels.h), one step per sampling time measured on the
+// simulation clock. The scale factors Ts / 100, Ti / 10 and Td / 10 are taken
+// in floating point, so the defaults (all 1) give 0.01 and 0.1 rather than a
+// division by 0.
 #include "fbd/CPID.h"
 
-#include "fbd/FBDSimClock.h"
+#include "link/SimClock.h"
 
 namespace {
 
@@ -16,43 +17,11 @@ int Clamp(long long value)
     return value > kMax ? kMax : value < kMin ? kMin : int(value);
 }
 
-double ClampReal(double value)
-{
-    return value > kMax ? kMax : value < kMin ? kMin : value;
-}
-
 } // namespace
 
-void CPID::Initialise(int e, LONGLONG now)
+PidLoop CPID::Loop()
 {
-    m_nPrevError = e;
-    m_nPrevPV2 = m_nPV;
-    m_nPrevPV = m_nPV;
-    const double kp = m_nKp / 100.0;
-    const double ts = m_nTs / 100.0;
-    m_fAccum = float(m_nTi != 0 ? kp * (e + ts * e / (m_nTi / 10.0)) : kp * e);
-    m_llLastStep = now;
-}
-
-void CPID::Step(int e, LONGLONG now)
-{
-    const double kp = m_nKp / 100.0;
-    const double ts = m_nTs / 100.0;
-    const float d = float(
-        ClampReal((2.0 * m_nPrevPV - m_nPV - m_nPrevPV2) * (m_nTd / 10.0) / ts));
-    double increment;
-    if (m_nTi != 0) {
-        const float i = float(ClampReal(ts * e / (m_nTi / 10.0)));
-        increment = kp * ((e - m_nPrevError) + double(i) + double(d));
-    } else {
-        increment = kp * ((e - m_nPrevError) + double(d));
-    }
-    m_fAccum = float(ClampReal(double(m_fAccum) + ClampReal(increment)));
-    m_nMV = int(m_fAccum);
-    m_nPrevError = e;
-    m_nPrevPV2 = m_nPrevPV;
-    m_nPrevPV = m_nPV;
-    m_llLastStep = now;
+    return PidLoop{ m_nKp, m_nTs, m_nTi, m_nTd, m_nPV, m_nPrevError, m_nPrevPV, m_nPrevPV2, m_fAccum };
 }
 
 void CPID::Simulate(int enable, int enablePrev, int& error)
@@ -75,11 +44,14 @@ void CPID::Simulate(int enable, int enablePrev, int& error)
     error = 0;
     if (!enable)
         return;
-    const LONGLONG now = FBDSimClock().Counter();
+    const LONGLONG now = SimClock().Counter();
     const double elapsed = ElapsedMilliseconds(m_llLastStep, now);
     const int e = Clamp((long long)m_nSV - m_nPV);
-    if (enablePrev == 0)
-        Initialise(e, now);
-    else if (m_nTs <= elapsed)
-        Step(e, now);
+    if (enablePrev == 0) {
+        Loop().Start(e);
+        m_llLastStep = now;
+    } else if (m_nTs <= elapsed) {
+        m_nMV = Loop().Step(e);
+        m_llLastStep = now;
+    }
 }

@@ -166,6 +166,19 @@ void CLADView::OnInitialUpdate()
         ShowPaletteBars(!m_pProgram->m_bPanelMode);
     }
     CScrollView::OnInitialUpdate();
+    OfferClockAfterDaylightError();
+}
+
+// A body whose daylight-saving record was refused on load: the clock window
+// is offered once, when the view takes the station up. Posted, so that it
+// opens after whatever took the station up has closed the old windows.
+void CLADView::OfferClockAfterDaylightError()
+{
+    if (!m_pProgram || !m_pProgram->m_bDstDataError)
+        return;
+    m_pProgram->m_bDstDataError = 0;
+    if (CWnd* top = GetTopLevelParent())
+        top->PostMessage(WM_COMMAND, ID_RTC_SET);
 }
 
 // The "More..." button and the seven "..." buttons of the legend, created

@@ -277,6 +277,7 @@ private:
     void MarkDragged(UINT nFlags, CPoint logical);
     BOOL MoveSelectionByKey(UINT nChar, int column, int row, BOOL ctrl);
     int ToolForLetterKey(UINT nChar, int column, int row, BOOL ctrl, BOOL& refused);
+    void OfferClockAfterDaylightError();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,14 +1,12 @@
 // The view's paint: the program of the current station drawn by the ladder
-// painter into one off-screen bitmap per paint, the legend's symbol-list
-// buttons placed beside it, and the once-per-load RTC Set request of a
-// station whose daylight-saving record was refused.
+// painter into one off-screen bitmap per paint and the legend's symbol-list
+// buttons placed beside it. Painting changes no state of the station, so
+// printing can paint through the same painter.
 #include "ladder/CLADView.h"
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderMonitorRead.h"
-#include "link/ProgramBaseUi.h"
 #include "platform/COffscreenDC.h"
-#include "resource.h"
 
 namespace {
 
@@ -31,11 +29,6 @@ void CLADView::OnDraw(CDC* pDC)
     m_pProgram = GetProgram();
     if (!m_pProgram)
         return;
-    if (m_pProgram->m_bDstDataError) {
-        m_pProgram->m_bDstDataError = 0;
-        if (CWnd* top = GetTopLevelParent())
-            top->PostMessage(WM_COMMAND, ID_RTC_SET);
-    }
     if (m_pProgram->m_bPanelMode) {
         CRect clip;
         pDC->GetClipBox(&clip);
@@ -49,8 +42,6 @@ void CLADView::OnDraw(CDC* pDC)
         else
             DrawLadder(pDC);
     }
-    if (!m_pProgram->m_bDownloading && !m_pProgram->m_bUploading && m_pProgram->m_pProgress)
-        ProgramBaseUi().HideProgressWindow(m_pProgram->m_pProgress);
 }
 
 void CLADView::DrawLadder(CDC* pTarget)

@@ -344,10 +344,10 @@ void CLadderFrame::RunDownload()
     CFrameProgress progress(p.m_pProgress);
     const BOOL written = WriteLadderImage(p, m_link, &progress);
     p.m_bDownloading = 0;
+    HideTransferProgress();
     if (!written) {
         AfxMessageBox("Write failed!");
     } else {
-        HideTransferProgress();
         AfxMessageBox(IDS_WRITE_DONE);
         if (m_bWasRunningAtWrite && AskFrameYesNo(IDS_RUN_AFTER_SETTINGS))
             OnRun();

@@ -9,6 +9,7 @@
 #include "ladder/LadderSimHost.h"
 #include "ladder/LadderSimScan.h"
 #include "link/OperandKind.h"
+#include "link/SimClock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -252,8 +253,8 @@ void RunCoils(CLadderProgram& p, BOOL firstScan)
 // reading, taken as the scan starts, in place of a reading each.
 class ScanClock {
 public:
-    ScanClock(CLadderProgram& p, CLadderSimHost& host)
-        : m_p(p), m_clocks{ host.Now(), host.PerformanceCounter() }
+    explicit ScanClock(CLadderProgram& p)
+        : m_p(p), m_clocks{ SimClock().Now(), SimClock().Counter() }
     {
         p.m_pScanClock = &m_clocks;
     }
@@ -271,7 +272,7 @@ private:
 void RunSimulationScan(CLadderProgram& p)
 {
     CLadderSimHost& host = LadderSimHost();
-    const ScanClock clock(p, host);
+    const ScanClock clock(p);
     const LadderScanPlan::Hold plan(p.m_ScanPlan, p);
     const BOOL firstScan = p.m_bFirstScan;
     SimRuleOutputs before;
@@ -285,7 +286,7 @@ void RunSimulationScan(CLadderProgram& p)
     p.UpdateCellStates(2);
     WriteSequencerOutputs(p);
     WriteAnalogOutputs(p);
-    p.m_SimClock = host.Now();
+    p.m_SimClock = SimClock().Now();
     host.RefreshLinkBits();
     host.RefreshInputStatus();
     RunSimRules(p, before);

@@ -1,58 +1,28 @@
 // The simulated control blocks that work over time: the PID controller PI
-// and the analog ramp AR. Both measure time with the high-resolution
-// counter of the simulation host, so tests drive them with a fake clock.
+// and the analog ramp AR. Both measure time with the high-resolution counter
+// of the simulation clock, so tests drive them with a fake clock; the PID and
+// the ramp to a selected level are the kernels the FBD blocks run too.
 #include "ladder/CLadderProgram.h"
 
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
-#include "ladder/LadderSimHost.h"
 #include "link/OperandKind.h"
+#include "link/SimClock.h"
+#include "link/SimKernels.h"
 
 #include <algorithm>
 
 namespace {
 
-float ClampF(float v, float low, float high)
-{
-    return v < low ? low : v > high ? high : v;
-}
-
-// The counter reading of the running scan, else the host's.
+// The counter reading of the running scan, else the clock's.
 LONGLONG PerformanceCounterOfScan(const CLadderProgram& p)
 {
-    return p.m_pScanClock ? p.m_pScanClock->counter : LadderSimHost().PerformanceCounter();
+    return p.m_pScanClock ? p.m_pScanClock->counter : SimClock().Counter();
 }
 
-double MillisecondsSince(LONGLONG now, LONGLONG stamp)
+PidLoop LoopOf(SimPidState& s)
 {
-    const LONGLONG frequency = LadderSimHost().PerformanceFrequency();
-    return frequency > 0 ? double(now - stamp) / double(frequency) * 1000.0 : 0.0;
-}
-
-void FirstPidScan(SimPidState& s, float e)
-{
-    s.errorPrev = int(e);
-    s.pvPrev2 = s.pvPrev1 = s.pv;
-    const float kp = s.kp / 100.0f;
-    s.outputF = s.ti == 0 ? kp * e : (s.ts / 100.0f * e / (s.ti / 10.0f) + e) * kp;
-}
-
-void PidStep(SimPidState& s, float e)
-{
-    const float ts = s.ts / 100.0f;
-    const float d = ClampF(s.td / 10.0f * float(2 * s.pvPrev1 - s.pv - s.pvPrev2) / ts, -32768, 32767);
-    float delta;
-    if (s.ti == 0) {
-        delta = (e - s.errorPrev + d) * s.kp / 100.0f;
-    } else {
-        const float integral = ClampF(ts * e / (s.ti / 10.0f), -32768, 32767);
-        delta = (e - s.errorPrev + integral + d) * s.kp / 100.0f;
-    }
-    s.outputF = ClampF(s.outputF + ClampF(delta, -32768, 32767), -32768, 32767);
-    s.output = TruncToInt(s.outputF);
-    s.errorPrev = int(e);
-    s.pvPrev2 = s.pvPrev1;
-    s.pvPrev1 = s.pv;
+    return PidLoop{ s.kp, s.ts, s.ti, s.td, s.pv, s.errorPrev, s.pvPrev1, s.pvPrev2, s.outputF };
 }
 
 } // namespace
@@ -67,12 +37,12 @@ int SimulatePid(CLadderProgram& p, int i)
     int error = s.ts == 0 || s.kp == 0;
     if (s.enable && !error) {
         const LONGLONG now = PerformanceCounterOfScan(p);
-        const float e = float(Clamp(s.sv - s.pv, -32768, 32767));
+        const int e = Clamp(s.sv - s.pv, -32768, 32767);
         if (!s.enablePrev) {
-            FirstPidScan(s, e);
+            LoopOf(s).Start(e);
             s.stamp = now;
-        } else if (MillisecondsSince(now, s.stamp) >= s.ts) {
-            PidStep(s, e);
+        } else if (ElapsedMilliseconds(s.stamp, now) >= s.ts) {
+            s.output = LoopOf(s).Step(e);
             s.stamp = now;
         }
     }
@@ -84,13 +54,6 @@ int SimulatePid(CLadderProgram& p, int i)
 
 namespace {
 
-int Toward(int value, double step, int target)
-{
-    if (value < target)
-        return std::min(TruncToInt(value + step), target);
-    return std::max(TruncToInt(value - step), target);
-}
-
 void HoldLevel(SimRampState& s, float level)
 {
     s.levelF = level / s.gain;
@@ -101,7 +64,7 @@ void HoldLevel(SimRampState& s, float level)
 // Returns FALSE where a stop reaches the offset, which ends the call.
 BOOL RampWithStop(SimRampState& s, LONGLONG now, int& error)
 {
-    const double ms = MillisecondsSince(now, s.stamp);
+    const double ms = ElapsedMilliseconds(s.stamp, now);
     if (!s.enable) {
         s.stopping = s.holding = s.output = 0;
         s.levelF = 0;
@@ -163,28 +126,13 @@ BOOL RampWithStop(SimRampState& s, LONGLONG now, int& error)
 }
 
 // Other modes: towards the level the two selects choose, in tenth steps.
-void RampToLevel(SimRampState& s, LONGLONG now, int& error)
+void RampToSelectedLevel(SimRampState& s, LONGLONG now, int& error)
 {
-    if (!s.enable) {
-        s.output = 0;
-        s.stamp = 0;
-        return;
-    }
-    const int levels[4] = { s.level1, s.level2, s.level3, s.level4 };
-    const int target = std::min(levels[(s.select1 ? 2 : 0) + (s.select2 ? 1 : 0)], s.rate);
-    if (s.gain <= 0) {
-        s.output = 0;
-        error = 1;
-        return;
-    }
-    const double step = s.rate / s.gain;
-    if (!s.enablePrev) {
+    RampToLevel step{ s.enable, s.enablePrev, s.select1, s.select2, { s.level1, s.level2, s.level3, s.level4 },
+                      s.rate, s.gain, now, s.output, s.stamp };
+    error = step.Run();
+    if (s.enable && !s.enablePrev && s.gain > 0)
         s.holding = 1;
-        s.stamp = now;
-        s.output = 0;
-    } else if (MillisecondsSince(now, s.stamp) >= 100) {
-        s.output = Toward(s.output, step / 10.0, target);
-    }
 }
 
 } // namespace
@@ -206,7 +154,7 @@ int CLadderProgram::RunAnalogRamp(int i)
         if (!RampWithStop(s, now, error))
             return 0;
     } else {
-        RampToLevel(s, now, error);
+        RampToSelectedLevel(s, now, error);
     }
     SetErrorOutput(*this, r + 27, error);
     return 0;

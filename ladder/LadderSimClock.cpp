@@ -5,7 +5,7 @@
 
 #include "ladder/LadderLines.h"
 #include "ladder/LadderSimBlocks.h"
-#include "ladder/LadderSimHost.h"
+#include "link/SimClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ ClockNow ReadClock(const CLadderProgram& p)
         const RelayClock& c = RelayClockTime;
         return ClockNow{ c.year, c.month, c.day, c.weekday, c.hour, c.minute, c.second };
     }
-    const LocalTime t = p.m_pScanClock ? p.m_pScanClock->now : LadderSimHost().Now();
+    const LocalTime t = p.m_pScanClock ? p.m_pScanClock->now : SimClock().Now();
     return ClockNow{ t.year % 100, t.month, t.day, t.dayOfWeek, t.hour, t.minute, t.second };
 }
 

@@ -1,9 +1,8 @@
-// The default ladder simulation host: real clocks, no frame and no tool
+// The default ladder simulation host: no frame and no tool
 // windows, check messages through the program base's window interface.
 #include "ladder/LadderSimHost.h"
 
 #include "link/ProgramBaseUi.h"
-#include "platform/Sync.h"
 
 namespace {
 
@@ -18,9 +17,6 @@ void CLadderSimHost::ShowCheckMessage(const CString& text, BOOL)
 
 void CLadderSimHost::SetFrameTimer(int, int) {}
 void CLadderSimHost::KillFrameTimer(int) {}
-LocalTime CLadderSimHost::Now() { return GetLocalTime(); }
-LONGLONG CLadderSimHost::PerformanceCounter() { return QueryPerformanceCounter(); }
-LONGLONG CLadderSimHost::PerformanceFrequency() { return QueryPerformanceFrequency(); }
 void CLadderSimHost::RefreshInputStatus() {}
 void CLadderSimHost::RefreshLinkBits() {}
 void CLadderSimHost::SwitchAnalogToolChannel(int, int) {}

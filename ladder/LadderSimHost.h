@@ -1,11 +1,11 @@
 // What the ladder simulation, checks and monitor reads need from outside the
 // model: the check message box, the station frame's timers and tool
-// windows, the clocks. The model only calls this narrow interface; the
-// ladder frame installs its own and tests install fakes (a fake clock).
+// windows. The model only calls this narrow interface; the ladder frame
+// installs its own and tests install fakes. The clocks are the simulation
+// clock's (link/SimClock.h), shared with FBD.
 #pragma once
 
 #include "platform/CString.h"
-#include "platform/Time.h"
 
 class CLadderSimHost {
 public:
@@ -17,10 +17,6 @@ public:
     // Timers 5, 14 and 19 of the active ladder frame; nothing by default.
     virtual void SetFrameTimer(int id, int ms);
     virtual void KillFrameTimer(int id);
-    // The PC's local time, and the high-resolution counter and frequency.
-    virtual LocalTime Now();
-    virtual LONGLONG PerformanceCounter();
-    virtual LONGLONG PerformanceFrequency();
     // The input status and I/O link status tool windows, when they exist.
     virtual void RefreshInputStatus();
     virtual void RefreshLinkBits();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/CDialog.h"
+#include "resources/WindowMessages.h"
 
 #include <vector>
 
@@ -80,8 +81,3 @@ protected:
     std::vector<CString> ListTexts(int option) const override;
     CString LabelText(int option, int index) const override;
 };
-
-// The message a popup posts to its page, and the one an operand-type combo
-// posts after a new source, by the combo's ordinal (1 to 7).
-inline UINT PopupResultMessage(int ordinal) { return WM_USER + 36 + UINT(ordinal); }
-inline UINT SourceChangeMessage(int ordinal) { return WM_USER + 49 + UINT(ordinal); }

@@ -14,6 +14,7 @@
 #include "platform/CDC.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
+#include "resources/WindowMessages.h"
 
 namespace {
 
@@ -67,12 +68,12 @@ int IntervalDigits(CString text)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CCounterPage, CInstructionPage)
-    ON_MESSAGE(WM_USER + 50, OnIntervalSource)
-    ON_MESSAGE(WM_USER + 51, OnPresetSource)
-    ON_MESSAGE(WM_USER + 52, OnOffPresetSource)
-    ON_MESSAGE(WM_USER + 37, OnIntervalPopup)
-    ON_MESSAGE(WM_USER + 38, OnPresetPopup)
-    ON_MESSAGE(WM_USER + 39, OnOffPresetPopup)
+    ON_MESSAGE(SourceChangeMessage(1), OnIntervalSource)
+    ON_MESSAGE(SourceChangeMessage(2), OnPresetSource)
+    ON_MESSAGE(SourceChangeMessage(3), OnOffPresetSource)
+    ON_MESSAGE(PopupResultMessage(1), OnIntervalPopup)
+    ON_MESSAGE(PopupResultMessage(2), OnPresetPopup)
+    ON_MESSAGE(PopupResultMessage(3), OnOffPresetPopup)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 

@@ -13,6 +13,7 @@
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
+#include "resources/WindowMessages.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ CString RegisterDescription(int n)
 }
 
 BEGIN_MESSAGE_MAP(CDRPage, CInstructionPage)
-    ON_MESSAGE(WM_USER + 49 + kOrdinal, OnSourceMessage)
-    ON_MESSAGE(WM_USER + 36 + kOrdinal, OnPopupMessage)
+    ON_MESSAGE(SourceChangeMessage(kOrdinal), OnSourceMessage)
+    ON_MESSAGE(PopupResultMessage(kOrdinal), OnPopupMessage)
 END_MESSAGE_MAP()
 
 CDRPage::CDRPage() : CInstructionPage(IDD_DR_PAGE, OPKIND_DR, REGISTERS), m_decimal(9)

@@ -13,6 +13,7 @@
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
+#include "resources/WindowMessages.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ int FourDigits(CString text)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CFilterPage, CInstructionPage)
-    ON_MESSAGE(WM_USER + 50, OnSelchangeDataType)
-    ON_MESSAGE(WM_USER + 51, OnSelchangeSnType)
-    ON_MESSAGE(WM_USER + 37, OnDataPopup)
-    ON_MESSAGE(WM_USER + 38, OnSnPopup)
+    ON_MESSAGE(SourceChangeMessage(1), OnSelchangeDataType)
+    ON_MESSAGE(SourceChangeMessage(2), OnSelchangeSnType)
+    ON_MESSAGE(PopupResultMessage(1), OnDataPopup)
+    ON_MESSAGE(PopupResultMessage(2), OnSnPopup)
 END_MESSAGE_MAP()
 
 CFilterPage::CFilterPage() : CInstructionPage(IDD_F_PAGE, OPKIND_F, 0x1F)

@@ -14,6 +14,7 @@
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
+#include "resources/WindowMessages.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ const UINT kModeTexts[11] = {IDS_CMP_MODE0, IDS_CMP_MODE1, IDS_CMP_MODE2, IDS_CM
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAnalogComparePage, CInstructionPage)
-    ON_MESSAGE(WM_USER + 50, OnSelchangeAxType)
-    ON_MESSAGE(WM_USER + 51, OnSelchangeAyType)
-    ON_MESSAGE(WM_USER + 52, OnSelchangeSettingType)
-    ON_MESSAGE(WM_USER + 37, OnAxPopup)
-    ON_MESSAGE(WM_USER + 38, OnAyPopup)
-    ON_MESSAGE(WM_USER + 39, OnSettingPopup)
+    ON_MESSAGE(SourceChangeMessage(1), OnSelchangeAxType)
+    ON_MESSAGE(SourceChangeMessage(2), OnSelchangeAyType)
+    ON_MESSAGE(SourceChangeMessage(3), OnSelchangeSettingType)
+    ON_MESSAGE(PopupResultMessage(1), OnAxPopup)
+    ON_MESSAGE(PopupResultMessage(2), OnAyPopup)
+    ON_MESSAGE(PopupResultMessage(3), OnSettingPopup)
 END_MESSAGE_MAP()
 
 CAnalogComparePage::CAnalogComparePage() : CInstructionPage(IDD_G_PAGE, OPKIND_G, 0x1F)

@@ -13,6 +13,7 @@
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
+#include "resources/WindowMessages.h"
 
 #include <cstdlib>
 
@@ -71,10 +72,10 @@ int ConstantOfText(const CString& text)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPWMPage, CInstructionPage)
-    ON_MESSAGE(WM_USER + 50, OnSourceChosenLeft)
-    ON_MESSAGE(WM_USER + 51, OnSourceChosenRight)
-    ON_MESSAGE(WM_USER + 37, OnAnalogChoiceLeft)
-    ON_MESSAGE(WM_USER + 38, OnAnalogChoiceRight)
+    ON_MESSAGE(SourceChangeMessage(1), OnSourceChosenLeft)
+    ON_MESSAGE(SourceChangeMessage(2), OnSourceChosenRight)
+    ON_MESSAGE(PopupResultMessage(1), OnAnalogChoiceLeft)
+    ON_MESSAGE(PopupResultMessage(2), OnAnalogChoiceRight)
 END_MESSAGE_MAP()
 
 CPWMPage::CPWMPage() : CInstructionPage(IDD_P_PAGE, OPKIND_P, 2), m_constants{CMaskEdit("#####"), CMaskEdit("#####")}

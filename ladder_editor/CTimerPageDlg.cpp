@@ -13,6 +13,7 @@
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
+#include "resources/WindowMessages.h"
 
 #include <cstring>
 
@@ -90,10 +91,10 @@ CString PresetText(int value, const char* mask)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTimerPage, CCoilPage)
-    ON_MESSAGE(WM_USER + 50, OnSourceChosen1)
-    ON_MESSAGE(WM_USER + 51, OnSourceChosen2)
-    ON_MESSAGE(WM_USER + 37, OnAnalogModeChosen1)
-    ON_MESSAGE(WM_USER + 38, OnAnalogModeChosen2)
+    ON_MESSAGE(SourceChangeMessage(1), OnSourceChosen1)
+    ON_MESSAGE(SourceChangeMessage(2), OnSourceChosen2)
+    ON_MESSAGE(PopupResultMessage(1), OnAnalogModeChosen1)
+    ON_MESSAGE(PopupResultMessage(2), OnAnalogModeChosen2)
 END_MESSAGE_MAP()
 
 CTimerPage::CTimerPage() : CCoilPage(IDD_T_PAGE, OPKIND_T, LAST_TIMER + 1)

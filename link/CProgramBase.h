@@ -61,8 +61,6 @@ enum : int {
     NET_ANALOG_INPUT_COUNT = 31,
     NET_ANALOG_OUTPUT_COUNT = 15,
     IP_ENTRY_COUNT = 8,
-    PANEL_DIGIT_COUNT = 64,
-    LCD_CELL_COUNT = 64,
     MODEL_CODE_HX5 = 0x80,
 };
 
@@ -79,7 +77,44 @@ enum : int {
     MODEL_CODE_UNKNOWN = -2,
 };
 
-class CProgramBase : public CRelayLink, public CPanelState {
+// The network settings written with every program: the four mapping
+// tables, the module's own addresses, the Modbus units and mode and the
+// three network words. Assigned whole where a copy is kept.
+struct CNetworkSettings {
+    CNetMapEntry m_NetInputs[NET_INPUT_COUNT];
+    CNetMapEntry m_NetOutputs[NET_OUTPUT_COUNT];
+    CNetMapEntry m_NetAnalogInputs[NET_ANALOG_INPUT_COUNT];
+    CNetMapEntry m_NetAnalogOutputs[NET_ANALOG_OUTPUT_COUNT];
+    BYTE m_ipAddress[4];
+    BYTE m_ipMask[4];
+    BYTE m_ipGateway[4];
+    BYTE m_ipMaster[4];
+    CIpEntry m_IpEntries[IP_ENTRY_COUNT];
+    int m_nNetMode;
+    int m_nNetSetting1;
+    int m_nNetSetting2;
+    int m_nNetSetting3;
+};
+
+// The mail accounts the module sends with: the user's and the default one.
+struct CMailSettings {
+    CMailServerSettings m_mailUser;
+    CMailUrlSettings m_mailUserUrl;
+    int m_bMailUserDefined;
+    CMailServerSettings m_mailDefault;
+    CMailUrlSettings m_mailDefaultUrl;
+};
+
+// The analog values of simulation and monitoring.
+struct CAnalogValues {
+    float m_AnalogValues[13]; // indexed 1-12
+};
+
+class CProgramBase : public CRelayLink,
+                     public CNetworkSettings,
+                     public CMailSettings,
+                     public CAnalogValues,
+                     public CPanelState {
 public:
     CProgramBase();
     ~CProgramBase() override;
@@ -138,13 +173,10 @@ public:
     static void CycleOperandType(int* type, int* high, int* low, int direction);
     static void StepOperandNumber(int* type, int* high, int* low, int direction, int digit);
 
-    // ---- members, in the documented order -----------------------------
+    // ---- members, in the documented order (the grouped settings sit in the bases)
     BYTE m_UserGlyphs[USER_GLYPH_COUNT][GLYPH_BYTES];
     CMyThread* m_pMonitorThread;
-    int m_nPanelState0;
     int m_bRelayRunning;
-    int m_PanelStateA[6];
-    int m_PanelStateB[5];
     int m_nSdOperation;
     int m_nNetworkRole;
     CString m_strSpare;
@@ -159,8 +191,6 @@ public:
     int m_nModelCount;
     CBlockNameTable* m_pBlockNames;
     CString m_strFirmware;
-    int m_nPanelState1;
-    CString m_strPanelText;
     int m_nPassword;
     int m_TransferFlags[3];
     int m_nMenuLanguage;
@@ -171,10 +201,6 @@ public:
     int m_nSysSetting5;
     int m_bFiveContact;
     char m_VersionLine[VERSION_LINE_LENGTH];
-    int m_PanelStateF[3];
-    int m_PanelDigits[PANEL_DIGIT_COUNT];
-    int m_HmiEditCells[LCD_CELL_COUNT];
-    int m_PanelStateG[5];
     int m_nFindIdOption;
     int m_nLinkStation;
     int m_nSearchFirst;
@@ -192,9 +218,6 @@ public:
     std::vector<CString> m_ModelDescriptions;
     int m_nSeries;
     int m_nKind;
-    int m_nNetSetting1;
-    int m_nNetSetting2;
-    int m_nNetSetting3;
     int m_nTransferState;
     int m_nMuCapacity;
     CString m_strHeader;
@@ -224,25 +247,9 @@ public:
     int m_StatusImage[STATUS_IMAGE_SIZE];
     // Fixed-width texts, NUL-terminated in their last byte.
     char m_StateTexts[STATE_TEXT_COUNT][STATE_TEXT_LENGTH];
-    float m_AnalogValues[13]; // indexed 1-12
     int m_SimValues[9];
-    CNetMapEntry m_NetInputs[NET_INPUT_COUNT];
-    CNetMapEntry m_NetOutputs[NET_OUTPUT_COUNT];
-    CNetMapEntry m_NetAnalogInputs[NET_ANALOG_INPUT_COUNT];
-    CNetMapEntry m_NetAnalogOutputs[NET_ANALOG_OUTPUT_COUNT];
-    BYTE m_ipAddress[4];
-    BYTE m_ipMask[4];
-    BYTE m_ipGateway[4];
-    BYTE m_ipMaster[4];
     int m_SimControl[5];
     std::vector<CSimRule> m_SimRules;
-    CIpEntry m_IpEntries[IP_ENTRY_COUNT];
-    int m_nNetMode;
-    CMailServerSettings m_mailUser;
-    CMailUrlSettings m_mailUserUrl;
-    int m_bMailUserDefined;
-    CMailServerSettings m_mailDefault;
-    CMailUrlSettings m_mailDefaultUrl;
 
 private:
     void InitDefaults();

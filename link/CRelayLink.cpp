@@ -530,7 +530,7 @@ int CRelayLink::LadLastTry(const BYTE* reply)
     return EXCHANGE_FAILED;
 }
 
-// A link lost while monitoring goes to the main frame as WM_USER+1: from
+// A link lost while monitoring goes to the main frame as WM_LINK_LOST: from
 // the ladder side once per monitoring run, from the FBD side every time.
 void CRelayLink::ReportLinkLost(BOOL fbd)
 {

@@ -5,10 +5,13 @@
 // it; the panel's page builders and key handlers read and write it.
 #pragma once
 
+#include "platform/CString.h"
+
 enum : int {
-    PANEL_PAGE_VALUE_COUNT = 64,
     PANEL_HMI_CELLS = 64,
     PANEL_SAVED_ELEMENT_CELLS = 4,
+    PANEL_DIGIT_COUNT = 64,
+    LCD_CELL_COUNT = 64,
 };
 
 // PanelScreenMode.
@@ -26,6 +29,19 @@ enum : int {
 enum : int { PANEL_HMI_SCREEN_NONE = 32 };
 
 struct CPanelState {
+    // State words the station keeps whose use is not named yet.
+    int m_nPanelState0 = 0;
+    int m_PanelStateA[6] = {};
+    int m_PanelStateB[5] = {1, 1, 1, 1, 1};
+    int m_nPanelState1 = 1;
+    CString m_strPanelText;
+    int m_PanelStateF[3] = {};
+    int m_PanelStateG[5] = {};
+    // Digit cells of the panel's value editors (the IP pages use 16-47).
+    int m_PanelDigits[PANEL_DIGIT_COUNT] = {};
+    // Per LCD cell: the cell belongs to an editable field of the HMI screen.
+    int m_HmiEditCells[LCD_CELL_COUNT] = {};
+
     int m_bPanelMessageShown = 0;
     int m_bPanelMode = 0;
     int m_nPanelScreenMode = PANEL_MODE_STATUS;

@@ -37,7 +37,7 @@ public:
     virtual void SetProgressStage(CProgressDlg* progress, UINT textId, int range);
     virtual void SetProgressPosition(CProgressDlg* progress, int position);
 
-    // The exchange's boxes and its lost-link message (WM_USER+1 posted to
+    // The exchange's boxes and its lost-link message (WM_LINK_LOST posted to
     // the main frame).
     virtual void PostLinkLost();
     virtual void ShowErrorText(const CString& text);

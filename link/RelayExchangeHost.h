@@ -32,7 +32,7 @@ public:
     virtual void HideProgress() = 0;
     virtual void UpdateLinkCoils() = 0;
 
-    // Posts WM_USER+1, the lost-link message, to the main frame.
+    // Posts WM_LINK_LOST, the lost-link message, to the main frame.
     virtual void PostLinkLost() = 0;
     virtual void ShowError(const CString& text) = 0;
     // TRUE for Yes.

@@ -6,13 +6,13 @@
 #include "link/StationSettings.h"
 #include "platform/CDialog.h"
 #include "platform/CTreeCtrl.h"
+#include "resources/WindowMessages.h"
 
 #include <vector>
 
 enum : int {
     SIM_RULES_MAX = 256,
     SIM_DELAY_MAX_MS = 3600000,
-    WM_SIM_RULE_CLICKED = WM_USER + 4,
 };
 
 class CSimControlDlg : public CDialog {

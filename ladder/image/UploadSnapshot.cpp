@@ -16,8 +16,7 @@ int CProgramBase::*const kSettings[] = {
     &CProgramBase::m_nSysSetting4, &CProgramBase::m_nSysSetting6, &CProgramBase::m_nSysSetting7,
     &CProgramBase::m_nSysSetting9, &CProgramBase::m_nSysSetting10, &CProgramBase::m_nSysSetting11,
     &CProgramBase::m_nSysSetting12, &CProgramBase::m_nSysSetting13, &CProgramBase::m_nSysSetting15,
-    &CProgramBase::m_nRegisterType, &CProgramBase::m_bFiveContact, &CProgramBase::m_nNetSetting1,
-    &CProgramBase::m_nNetSetting2, &CProgramBase::m_nNetSetting3, &CProgramBase::m_nNetMode,
+    &CProgramBase::m_nRegisterType, &CProgramBase::m_bFiveContact,
     &CProgramBase::m_bMailUserDefined,
 };
 const int SETTING_COUNT = int(sizeof kSettings / sizeof kSettings[0]);
@@ -37,22 +36,10 @@ struct CUploadSnapshot::State {
     int lineCapacity = 0;
     int layoutLines = 0;
     int rowCount = 0;
-    CNetMapEntry inputs[NET_INPUT_COUNT];
-    CNetMapEntry outputs[NET_OUTPUT_COUNT];
-    CNetMapEntry analogInputs[NET_ANALOG_INPUT_COUNT];
-    CNetMapEntry analogOutputs[NET_ANALOG_OUTPUT_COUNT];
-    BYTE addresses[16] = {};
-    CIpEntry units[IP_ENTRY_COUNT];
+    CNetworkSettings network;
     CMailServerSettings mailUser;
     CMailUrlSettings mailUserUrl;
 };
-
-template <class T, size_t N>
-static void CopyArray(T (&to)[N], const T (&from)[N])
-{
-    for (size_t i = 0; i < N; ++i)
-        to[i] = from[i];
-}
 
 CUploadSnapshot::CUploadSnapshot(const CLadderProgram& p) : m_state(new State)
 {
@@ -73,15 +60,7 @@ CUploadSnapshot::CUploadSnapshot(const CLadderProgram& p) : m_state(new State)
     s.lineCapacity = p.m_nLineCapacity;
     s.layoutLines = p.m_nLayoutLines;
     s.rowCount = p.m_nRowCount;
-    CopyArray(s.inputs, p.m_NetInputs);
-    CopyArray(s.outputs, p.m_NetOutputs);
-    CopyArray(s.analogInputs, p.m_NetAnalogInputs);
-    CopyArray(s.analogOutputs, p.m_NetAnalogOutputs);
-    std::memcpy(s.addresses, p.m_ipAddress, 4);
-    std::memcpy(s.addresses + 4, p.m_ipMask, 4);
-    std::memcpy(s.addresses + 8, p.m_ipGateway, 4);
-    std::memcpy(s.addresses + 12, p.m_ipMaster, 4);
-    CopyArray(s.units, p.m_IpEntries);
+    s.network = p;
     s.mailUser = p.m_mailUser;
     s.mailUserUrl = p.m_mailUserUrl;
 }
@@ -106,15 +85,7 @@ void CUploadSnapshot::Restore(CLadderProgram& p) const
     p.m_nLineCapacity = s.lineCapacity;
     p.m_nLayoutLines = s.layoutLines;
     p.m_nRowCount = s.rowCount;
-    CopyArray(p.m_NetInputs, s.inputs);
-    CopyArray(p.m_NetOutputs, s.outputs);
-    CopyArray(p.m_NetAnalogInputs, s.analogInputs);
-    CopyArray(p.m_NetAnalogOutputs, s.analogOutputs);
-    std::memcpy(p.m_ipAddress, s.addresses, 4);
-    std::memcpy(p.m_ipMask, s.addresses + 4, 4);
-    std::memcpy(p.m_ipGateway, s.addresses + 8, 4);
-    std::memcpy(p.m_ipMaster, s.addresses + 12, 4);
-    CopyArray(p.m_IpEntries, s.units);
+    static_cast<CNetworkSettings&>(p) = s.network;
     p.m_mailUser = s.mailUser;
     p.m_mailUserUrl = s.mailUserUrl;
     p.MarkUsedBlocks();

@@ -5,9 +5,9 @@
 
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
-#include "fbd/FBDSimClock.h"
 #include "platform/CDC.h"
 #include "platform/CWinApp.h"
+#include "tests/support/FakeSimClock.h"
 
 #include <gtest/gtest.h>
 
@@ -48,19 +48,6 @@ protected:
     void TearDown() override { ClearActiveStation(); }
 
     CFBDProgram m_program;
-};
-
-// A clock whose counter the test moves by hand, at 1000 counts a second.
-class CFakeClock : public CFBDSimClock {
-public:
-    CFakeClock() { SetFBDSimClock(this); }
-    ~CFakeClock() override { SetFBDSimClock(nullptr); }
-    LONGLONG Counter() override { return m_now; }
-    LONGLONG Frequency() override { return 1000; }
-    void Advance(int ms) { m_now += ms; }
-
-private:
-    LONGLONG m_now = 1000000;
 };
 
 // Writes a bitmap as a PNG file; FALSE on a write failure.

@@ -1,6 +1,6 @@
 // Fuzz target: any bytes as a project file. A read either gives every
 // station or none; nothing may crash, hang or allocate without bound.
-#include "app/ProjectFileFormat.h"
+#include "project/ProjectFileFormat.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,6 +1,7 @@
 // The operand-type combo on a page: a new source is posted to the page and
 // never reaches the page's own selection handler; "A", "AT" and "AQ" show
 // their popup beside the combo, whose choices are posted as well.
+#include "resources/WindowMessages.h"
 #include "tests/ladder_editor/EditorFixture.h"
 
 #include "ladder_editor/COperandTypeCombo.h"
@@ -41,8 +42,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(SourcePage, CDialog)
-    ON_MESSAGE(WM_USER + 49 + kOrdinal, OnSourceChange)
-    ON_MESSAGE(WM_USER + 36 + kOrdinal, OnPopupResult)
+    ON_MESSAGE(SourceChangeMessage(kOrdinal), OnSourceChange)
+    ON_MESSAGE(PopupResultMessage(kOrdinal), OnPopupResult)
     ON_CBN_SELCHANGE(IDC_SIM_OUTPUT1, OnOwnSelchange)
 END_MESSAGE_MAP()
 

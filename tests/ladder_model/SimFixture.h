@@ -8,6 +8,7 @@
 #include "ladder/LadderSimBlocks.h"
 #include "ladder/LadderSimHost.h"
 #include "ladder/LadderSimScan.h"
+#include "link/SimClock.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-class FakeSimHost : public CLadderSimHost {
+class FakeSimHost : public CLadderSimHost, public CSimClock {
 public:
     void ShowCheckMessage(const CString& text, BOOL infoIcon) override
     {
@@ -28,8 +29,8 @@ public:
     void SetFrameTimer(int id, int ms) override { timers[id] = ms; }
     void KillFrameTimer(int id) override { timers.erase(id); }
     LocalTime Now() override { return now; }
-    LONGLONG PerformanceCounter() override { return counterMs; }
-    LONGLONG PerformanceFrequency() override { return 1000; }
+    LONGLONG Counter() override { return counterMs; }
+    LONGLONG Frequency() override { return 1000; }
     void RefreshLinkBits() override { ++linkRefreshes; }
 
     std::vector<CString> messages;
@@ -45,6 +46,7 @@ protected:
     void SetUp() override
     {
         SetLadderSimHost(&host);
+        SetSimClock(&host);
         p = std::make_unique<CLadderProgram>();
         p->m_nSeries = 0;
         p->m_bFiveContact = 0;
@@ -54,7 +56,11 @@ protected:
         p->m_fFirmwareVersion = 3.5f;
         p->ResetSimulationState();
     }
-    void TearDown() override { SetLadderSimHost(nullptr); }
+    void TearDown() override
+    {
+        SetLadderSimHost(nullptr);
+        SetSimClock(nullptr);
+    }
 
     BYTE* Record(EBlockTable table, int n) { return p->BlockRecord(table, n); }
     void Put(EBlockTable table, int n, std::initializer_list<std::pair<int, int>> bytes)

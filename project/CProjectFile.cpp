@@ -1,6 +1,6 @@
 // Scrambled reads and writes of project file headers, and the gathered
 // writes of the whole file.
-#include "app/CProjectFile.h"
+#include "project/CProjectFile.h"
 
 #include <algorithm>
 #include <cstring>

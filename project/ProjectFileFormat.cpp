@@ -1,9 +1,9 @@
 // Project file reader and writer. Integers are 32-bit little-endian. Every
 // station is read into a list of its own, handed to the caller only when the
 // whole file has been read, so a failed open leaves the open project alone.
-#include "app/ProjectFileFormat.h"
+#include "project/ProjectFileFormat.h"
 
-#include "app/CProjectFile.h"
+#include "project/CProjectFile.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
 

@@ -2,8 +2,8 @@
 // order with their names, headers are scrambled and bodies stored exactly as
 // the station files, older forms read, and any damaged station fails the
 // whole read without handing over a half-read project.
-#include "app/CProjectFile.h"
-#include "app/ProjectFileFormat.h"
+#include "project/CProjectFile.h"
+#include "project/ProjectFileFormat.h"
 #include "tests/fbd_model/FbdStationFixture.h"
 #include "tests/ladder_model/LadderFixture.h"
 

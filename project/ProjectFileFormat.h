@@ -4,7 +4,7 @@
 // station export files. A read either gives every station or none.
 #pragma once
 
-#include "app/ProjectStations.h"
+#include "project/ProjectStations.h"
 
 enum : int {
     PROJECT_FILE_MAGIC = 0xFEFC,

@@ -1,0 +1,125 @@
+// The ladder view's paint changes nothing: a refused daylight-saving record
+// offers the clock window when the view takes the station up (once), and the
+// transfer progress window is hidden by the transfer that showed it, not by
+// the next paint.
+#include "tests/app/LinkedLadderFixture.h"
+
+#include "app/CProgressDlg.h"
+#include "ladder/CLADView.h"
+#include "platform/GuiInput.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/TestSupport.h"
+
+#include <cstring>
+
+namespace {
+
+std::string IntBytes(int value)
+{
+    std::string bytes(4, '\0');
+    std::memcpy(&bytes[0], &value, 4);
+    return bytes;
+}
+
+// Records, for each message box, whether the transfer progress shows.
+class ProgressWatchScript : public ModalScript {
+public:
+    explicit ProgressWatchScript(CProgramBase* program) : m_program(program) {}
+    int MessageBox(const CString& text, const CString& caption, UINT nType) override
+    {
+        progressShown.push_back(m_program->m_pProgress->IsWindowVisible());
+        return ModalScript::MessageBox(text, caption, nType);
+    }
+    using ModalScript::MessageBox;
+    std::vector<bool> progressShown;
+
+private:
+    CProgramBase* m_program;
+};
+
+// The program's own windows (the progress window among them) on a station
+// linked to the relay emulator.
+class LadderViewPaintTest : public LinkedLadderFixture {
+protected:
+    void Paint(const char* name)
+    {
+        EXPECT_TRUE(SaveWindowImage(frame->m_pLadderFrame, ScreenshotPath(name).c_str()));
+    }
+
+    // The station exported with a daylight-saving record of an unknown mode,
+    // then imported back into it through the File menu.
+    void ImportBadDaylightRecord()
+    {
+        const std::string dir = MakeTestDir("ladder_view_paint");
+        const std::string path = dir + "/station.mor";
+        program->m_nDaylightSaving = 1;
+        const int rules[5] = { 1001, 1002, 1003, 1004, 1005 };
+        std::memcpy(program->m_DaylightRules[0], rules, sizeof rules);
+        {
+            ModalScript script;
+            script.FileDialog(path.c_str());
+            Command(ID_EXPORT_STATION);
+        }
+        std::string bytes = ReadFileBytes(path);
+        std::string record = IntBytes(1);
+        for (int v : rules)
+            record += IntBytes(v);
+        const size_t at = bytes.find(record);
+        ASSERT_NE(std::string::npos, at);
+        bytes.replace(at, 4, IntBytes(7));
+        WriteFileBytes(path, bytes);
+        ModalScript script;
+        script.FileDialog(path.c_str());
+        // The scratch read and the station's own read each tell the error.
+        script.MessageBox(IDOK).MessageBox(IDOK);
+        Command(ID_IMPORT_STATION);
+        EXPECT_EQ(2u, script.messageTexts.size());
+    }
+};
+
+TEST_F(LadderViewPaintTest, PaintingLeavesTheStationAsItWas)
+{
+    program->m_bDstDataError = 1;
+    ProgramBaseUi().ShowTransferProgress(program->m_pProgress, frame->m_pLadderFrame);
+    ASSERT_TRUE(program->m_pProgress->IsWindowVisible());
+    ASSERT_FALSE(program->m_bDownloading || program->m_bUploading);
+    Paint("ladder-view-plain-paint");
+    AfxPumpMessages(50);
+    EXPECT_EQ(1, program->m_bDstDataError);
+    EXPECT_TRUE(program->m_pProgress->IsWindowVisible());
+    EXPECT_FALSE(frame->m_dlgRtcSet.IsWindow() && frame->m_dlgRtcSet.IsWindowVisible());
+}
+
+TEST_F(LadderViewPaintTest, RefusedDaylightRecordOffersTheClockOnceOnImport)
+{
+    ImportBadDaylightRecord();
+    EXPECT_EQ(3, program->m_nDaylightSaving);
+    EXPECT_TRUE(AfxPumpUntil([this] { return frame->m_dlgRtcSet.IsWindow() && frame->m_dlgRtcSet.IsWindowVisible(); },
+                             2000));
+    EXPECT_EQ(program, frame->m_dlgRtcSet.m_program);
+    EXPECT_EQ(0, program->m_bDstDataError);
+    frame->m_dlgRtcSet.SendMessage(WM_COMMAND, IDCANCEL);
+    // Neither a paint nor the view taking the station up again reopens it.
+    Paint("ladder-view-after-daylight-error");
+    frame->m_pLadderFrame->GetLadderView()->SendMessage(WM_INITIALUPDATE);
+    AfxPumpMessages(50);
+    EXPECT_FALSE(frame->m_dlgRtcSet.IsWindowVisible());
+}
+
+TEST_F(LadderViewPaintTest, AFailedWriteTakesItsProgressDownBeforeSayingSo)
+{
+    ProgressWatchScript script(program);
+    script.Dialog(IDD_MSG_YESNO, IDOK);
+    Command(ID_WRITE);
+    ASSERT_TRUE(program->m_bDownloading);
+    // The settings went through; the image meets a silent controller.
+    controller.SetFault(RelayFault::NoReply);
+    script.MessageBox(IDOK).MessageBox(IDOK);
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
+    EXPECT_TRUE(AfxPumpUntil([&script] { return script.messageTexts.size() == 2; }, 5000));
+    ASSERT_EQ(2u, script.messageTexts.size());
+    EXPECT_EQ(CString("Write failed!"), script.messageTexts[0]);
+    EXPECT_EQ(std::vector<bool>({ false, false }), script.progressShown);
+}
+
+} // namespace
