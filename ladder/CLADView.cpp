@@ -113,6 +113,7 @@ CLADView::CLADView()
     for (CButton*& button : m_symbolButtons)
         button = nullptr;
     ClearHmiGlyphs(m_hmiGlyphs);
+    m_panelArea = PanelAreaForScreen(PANEL_SCREEN_WIDTH, PANEL_SCREEN_HEIGHT);
 }
 
 CLADView::~CLADView()
@@ -216,9 +217,6 @@ void CLADView::OnDestroy()
     }
     CScrollView::OnDestroy();
 }
-
-// The diagram view has no emulated front panel of its own to lay out.
-void CLADView::BuildPanelLayout(int, int, int) {}
 
 // The program's snapshot with the view's cell selection in it.
 void CLADView::PushUndoSnapshot()

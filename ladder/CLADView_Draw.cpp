@@ -32,6 +32,7 @@ void CLADView::OnDraw(CDC* pDC)
         CRect clip;
         pDC->GetClipBox(&clip);
         pDC->FillSolidRect(clip, kWhite);
+        DrawPanel(pDC);
     } else {
         if (m_pProgram->m_bFiveContact)
             DrawLadderFive(pDC);

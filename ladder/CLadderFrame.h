@@ -176,6 +176,9 @@ protected:
     BOOL CreatePaletteBar(CToolBar& bar, UINT nIDResource);
     BOOL CreateStatusPanes();
 
+    // The panel follows the HMI screens the simulation switches on.
+    void FollowActiveHmiScreens(CLadderProgram& program);
+
     // ---- own command entries ----
     afx_msg void OnSaveAccelerator();
     afx_msg void OnPanelView();

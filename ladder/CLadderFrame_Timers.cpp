@@ -13,6 +13,7 @@
 #include "link/CMyThread.h"
 #include "link/LinkSequence.h"
 #include "link/ProgramBaseUi.h"
+#include "panel/PanelStation.h"
 #include "platform/Shell.h"
 #include "resource.h"
 
@@ -99,7 +100,7 @@ void CLadderFrame::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     switch (nIDEvent) {
-    case TIMER_SIM_SCAN: RunSimulationScan(*program); RepaintView(); break;
+    case TIMER_SIM_SCAN: RunSimulationScan(*program); FollowActiveHmiScreens(*program); RepaintView(); break;
     case TIMER_SIM_CLOCK: AdvanceSimClock(*program); RepaintView(); break;
     case TIMER_FREQUENCY_GATE: AdvanceFrequencyGate(*program); break;
     case TIMER_SIM_ELAPSED_A: AdvancePwmPhase(*program, 0); Invalidate(); break;
@@ -155,6 +156,8 @@ void CLadderFrame::StartSimulation(CLadderProgram& program)
     SetStatusPane(1, LoadText(IDS_STATUS_RUNNING));
     if (m_pToolRefresh)
         m_pToolRefresh->ReopenToolWindows(*this, TRUE);
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
 }
 
 // Every simulation timer ends with the simulation, the rules' delays too:
@@ -177,6 +180,8 @@ void CLadderFrame::StopSimulation(CLadderProgram& program)
         SetLadderSimHost(nullptr);
         g_frameSimHost.frame = nullptr;
     }
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
 }
 
 void CLadderFrame::OnPause()
@@ -207,6 +212,8 @@ void CLadderFrame::OnQuit()
         StopMonitoring(*program, FALSE);
     KillTimer(TIMER_MONITOR_REFRESH);
     SetStatusPane(1, LoadText(IDS_STATUS_STOPPED));
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
     RepaintView();
 }
 
@@ -297,6 +304,15 @@ void CLadderFrame::OnRestartWatchTick(CLadderProgram& program)
     if (program.m_bLinked)
         SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
     Invalidate();
+}
+
+// The panel shows the HMI screens the scan switched on, and the status
+// pages again when they all went off.
+void CLadderFrame::FollowActiveHmiScreens(CLadderProgram& program)
+{
+    if (UpdateActiveHmiScreens(program) && program.m_bPanelMode)
+        if (CLADView* view = GetLadderView())
+            view->ShowPanelStatusScreen();
 }
 
 // The panel's blinking cursor and markers: the view's phase turns.

@@ -147,15 +147,6 @@ void CProgramBase::InitDefaults()
     m_bMonitoring = m_bDownloading = m_bUploading = m_bLinkLost = 0;
     m_nModelCount = 0;
     m_pBlockNames = nullptr;
-    m_bPanelMode = 0;
-    m_nPanelScreenMode = 1;
-    m_nPanelMenuItem = 0;
-    m_nPanelEditState = -1;
-    Fill(m_PanelStateC, 0);
-    m_nPanelCursor = 0;
-    Fill(m_PanelStateD, 0);
-    m_PanelStateByte = 0;
-    Fill(m_PanelStateE, 0);
     m_nPanelState1 = 1;
     m_nPassword = 0;
     Fill(m_TransferFlags, 0);

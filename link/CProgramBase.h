@@ -8,6 +8,7 @@
 #include "link/CModelType.h"
 #include "link/CRelayLink.h"
 #include "link/MenuGlyphs.h"
+#include "link/PanelState.h"
 #include "link/StationSettings.h"
 #include "platform/CString.h"
 
@@ -61,8 +62,6 @@ enum : int {
     NET_ANALOG_INPUT_COUNT = 31,
     NET_ANALOG_OUTPUT_COUNT = 15,
     IP_ENTRY_COUNT = 8,
-    PANEL_DIGIT_COUNT = 64,
-    LCD_CELL_COUNT = 64,
     MODEL_CODE_HX5 = 0x80,
 };
 
@@ -110,29 +109,6 @@ struct CMailSettings {
 // The analog values of simulation and monitoring.
 struct CAnalogValues {
     float m_AnalogValues[13]; // indexed 1-12
-};
-
-// The emulated front panel's state: mode, screen, menu item, edit state,
-// cursor, digits, the HMI edit cells and the documented state words.
-struct CPanelState {
-    int m_nPanelState0;
-    int m_PanelStateA[6];
-    int m_PanelStateB[5];
-    int m_bPanelMode;
-    int m_nPanelScreenMode;
-    int m_nPanelMenuItem;
-    int m_nPanelEditState;
-    int m_PanelStateC[8];
-    int m_nPanelCursor;
-    int m_PanelStateD[3];
-    BYTE m_PanelStateByte;
-    int m_PanelStateE[2];
-    int m_nPanelState1;
-    CString m_strPanelText;
-    int m_PanelStateF[3];
-    int m_PanelDigits[PANEL_DIGIT_COUNT];
-    int m_HmiEditCells[LCD_CELL_COUNT];
-    int m_PanelStateG[5];
 };
 
 class CProgramBase : public CRelayLink,
