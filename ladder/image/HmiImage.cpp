@@ -26,7 +26,7 @@ BOOL IsHmiScreenSent(const CLadderProgram& program, int n)
 {
     if (ModeByte(program, n) != HMI_DEFAULT_MODE)
         return TRUE;
-    const BYTE* codes = program.m_HmiScreens[n].codes;
+    const BYTE* codes = program.m_HmiScreens[n - 1].codes;
     for (int k = 0; k < HMI_SCREEN_CODES; ++k)
         if (codes[k] != 0 && codes[k] != ' ')
             return TRUE;
@@ -38,7 +38,7 @@ int EncodeHmiScreen(CLadderProgram& program, int n, int station, BYTE* frame)
     BeginImageFrame(frame, station, "FWH");
     PutImageNumber(frame + 8, n);
     frame[MODE_AT] = BYTE('0' + (ModeByte(program, n) >> 4));
-    BYTE* codes = program.m_HmiScreens[n].codes;
+    BYTE* codes = program.m_HmiScreens[n - 1].codes;
     for (int k = 1; k < HMI_SCREEN_CODES; ++k)
         if (codes[k] == 0 && codes[k - 1] != HMI_ESCAPE)
             codes[k] = ' ';
@@ -58,7 +58,7 @@ BOOL DecodeHmiScreen(CLadderProgram& program, int n, const BYTE* reply)
     if (n < 1 || n > HMI_IMAGE_SCREENS || ImageNumberAt(reply + 8) != n)
         return FALSE;
     ModeByte(program, n) = BYTE(ImageNibble(reply[MODE_AT]) << 4);
-    BYTE* codes = program.m_HmiScreens[n].codes;
+    BYTE* codes = program.m_HmiScreens[n - 1].codes;
     for (int k = 0; k < HMI_SCREEN_CODES; ++k) {
         const BYTE c = reply[CODES_AT + k];
         codes[k] = c == 0 && k > 0 && codes[k - 1] != HMI_ESCAPE ? BYTE(' ') : c;

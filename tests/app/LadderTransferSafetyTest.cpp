@@ -154,13 +154,13 @@ TEST_F(LadderTransferSafetyTest, APasswordTypedAtReadIsStoredAndMarksTheProject)
     EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading; }, 30000));
 }
 
-// Screen record n goes out as FWH n: H01 with its text, H1F too, and the
-// unused record 0 never.
+// Screen Hn (record n - 1) goes out as FWH n: H01 with its text, H1F too,
+// and the unused last record never.
 TEST_F(LadderTransferSafetyTest, HmiScreensGoOutUnderTheirOwnNumbers)
 {
-    std::memcpy(program->m_HmiScreens[1].codes, "Pump one        ", 16);
-    std::memcpy(program->m_HmiScreens[31].codes, "Last screen     ", 16);
-    std::memcpy(program->m_HmiScreens[0].codes, "not a screen    ", 16);
+    std::memcpy(program->m_HmiScreens[0].codes, "Pump one        ", 16);
+    std::memcpy(program->m_HmiScreens[30].codes, "Last screen     ", 16);
+    std::memcpy(program->m_HmiScreens[31].codes, "not a screen    ", 16);
     ModalScript script;
     WriteAndWait(script);
     EXPECT_EQ("01" "2" "Pump one        ", controller.WrittenData("FWH01").substr(0, 19));

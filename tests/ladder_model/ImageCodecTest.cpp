@@ -353,7 +353,7 @@ TEST(ImageUploadTest, FieldsTheModeLeavesAreSetOnRead)
 TEST(ImageHmiTest, ZerosGoOutAsBlanksExceptAfterTheGlyphEscape)
 {
     auto p = Station();
-    BYTE* codes = p->m_HmiScreens[3].codes;
+    BYTE* codes = p->m_HmiScreens[2].codes;
     std::memset(codes, 0, HMI_SCREEN_CODES);
     codes[1] = 0xFF; // glyph escape, glyph 0 follows
     codes[3] = 'A';
@@ -368,7 +368,7 @@ TEST(ImageHmiTest, ZerosGoOutAsBlanksExceptAfterTheGlyphEscape)
 
     auto q = Station();
     ASSERT_TRUE(DecodeHmiScreen(*q, 3, frame));
-    EXPECT_EQ(0, std::memcmp(codes, q->m_HmiScreens[3].codes, HMI_SCREEN_CODES));
+    EXPECT_EQ(0, std::memcmp(codes, q->m_HmiScreens[2].codes, HMI_SCREEN_CODES));
     EXPECT_EQ(0x20, q->BlockRecord(BLOCK_H, 3)[1]);
 }
 
