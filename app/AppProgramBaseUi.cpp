@@ -27,8 +27,7 @@ void CAppProgramBaseUi::ShowStationModel(CProgramBase& program)
     CLadderFrame* frame = main ? main->m_pLadderFrame : nullptr;
     if (!frame || main->GetActiveProgram() != &program)
         return;
-    if (program.m_pCurModelType)
-        frame->SetStatusPane(3, program.m_pCurModelType->m_strName);
+    frame->SetStatusPane(3, program.StationModelName());
     CString id;
     id.Format("%.2d", program.m_nStationId);
     frame->SetStatusPane(4, id);

@@ -6,6 +6,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
+#include "link/LinkSequence.h"
 #include "platform/CView.h"
 #include "resource.h"
 #include "settings/CAnalogSetDlg.h"
@@ -62,6 +63,9 @@ void ReadModuleSystemSettings(CProgramBase& p)
     // since its program text is laid out for it.
     ScanTimeMs(p) = DigitAt(reply, 12) * 10 + DigitAt(reply, 13);
     SignedDataRegisters(p) = DigitAt(reply, 14);
+    // The expansion count as the controller holds it, like the rest.
+    p.m_bExpansionCountKnown = FALSE;
+    EnsureExpansionCount(p, link);
 }
 
 } // namespace

@@ -204,6 +204,12 @@ void CMainFrame::OnNewStation()
     InsertStationTreeItem(index);
     SelectStation(index);
     SelectTreeItem();
+    // The new station starts at its top, nothing of the last one's place kept.
+    if (CLADView* view = m_pLadderFrame && m_nShownKind == STATION_LADDER ? m_pLadderFrame->GetLadderView() : nullptr) {
+        view->SelectCell(0, 0);
+        view->ScrollToPosition(CPoint(0, 0));
+        view->Invalidate();
+    }
     if (!file && index < int(stations.size()))
         ApplyNewStationModel(stations[index].m_pProgram, *doc);
     doc->SetModifiedFlag();

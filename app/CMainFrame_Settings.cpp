@@ -13,6 +13,7 @@
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
+#include "link/LinkSequence.h"
 #include "platform/Shell.h"
 #include "resource.h"
 
@@ -105,7 +106,7 @@ void CMainFrame::SelectLadderModel(CLadderProgram& program)
     dlg.ApplyChoice(program);
     if (seriesChanged)
         program.LoadModelTables();
-    ExpansionModules(program) = dlg.m_nExpansion;
+    TakeExpansionCount(program, dlg.m_nExpansion);
     if (m_pLadderFrame)
         m_pLadderFrame->SetStatusPane(3, dlg.m_strModelText);
     GetDocument()->SetModifiedFlag();

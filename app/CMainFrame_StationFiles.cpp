@@ -173,6 +173,8 @@ void CMainFrame::StationBodyImported()
         view->SendMessage(WM_INITIALUPDATE);
         view->Invalidate();
     }
+    if (doc->GetCurrentStationKind() == STATION_LADDER && m_pLadderFrame)
+        m_pLadderFrame->UpdateStatusPanes();
 }
 
 // ---- export ----

@@ -23,8 +23,7 @@ const DWORD kStationFrameStyle = WS_CHILD | WS_CAPTION | WS_THICKFRAME;
 
 CString ModelNameOf(const CProgramBase* program)
 {
-    const CModelType* model = program ? program->ModelTypeAt(program->m_nModel) : nullptr;
-    return model ? model->m_strName : CString();
+    return program ? program->StationModelName() : CString();
 }
 
 } // namespace
@@ -250,9 +249,9 @@ BOOL CMainFrame::ShowStationFrame(int nKind)
             if (CFBDView* view = m_pFbdFrame->GetFbdView())
                 view->SetFocus();
         } else {
-            m_pLadderFrame->SetStatusPane(3, ModelNameOf(GetActiveProgram()));
+            m_pLadderFrame->UpdateStatusPanes();
             if (CLADView* view = m_pLadderFrame->GetLadderView())
-                view->PushUndoSnapshot();
+                view->StartUndoHistoryIfEmpty();
         }
         ShowStationBars(nKind);
         RecalcLayout();

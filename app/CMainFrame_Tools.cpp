@@ -40,7 +40,7 @@ void CMainFrame::OnInputStatusTool()
     CRect client;
     GetClientRect(&client);
     ClientToScreen(&client);
-    PlaceToolWindow(tools.inputStatus, tools.inputStatusPlace, CPoint(TOOL_LEFT, client.top + TOOL_TOP_OFFSET));
+    PlaceToolWindow(tools, tools.inputStatus, tools.inputStatusPlace, CPoint(TOOL_LEFT, client.top + TOOL_TOP_OFFSET));
 }
 
 void CMainFrame::OnHighSpeedInputTool()
@@ -64,7 +64,7 @@ void CMainFrame::OnHighSpeedInputTool()
     tool.m_hsValue1 = program->m_SimValues[SIMVAL_HS_INPUT1];
     tool.m_hsValue2 = program->m_SimValues[SIMVAL_HS_INPUT2];
     tool.UpdateData(FALSE);
-    PlaceToolWindow(tool, tools.highSpeedPlace, CPoint(TOOL_LEFT, TOOL_TOP_OFFSET));
+    PlaceToolWindow(tools, tool, tools.highSpeedPlace, CPoint(TOOL_LEFT, TOOL_TOP_OFFSET));
 }
 
 void CMainFrame::OnIOLinkStatusTool()
@@ -85,7 +85,7 @@ void CMainFrame::OnIOLinkStatusTool()
     ClientToScreen(&client);
     CRect tool;
     tools.ioLink.GetWindowRect(&tool);
-    PlaceToolWindow(tools.ioLink, tools.ioLinkPlace,
+    PlaceToolWindow(tools, tools.ioLink, tools.ioLinkPlace,
                     CPoint(client.right - tool.Width(), client.top + TOOL_TOP_OFFSET));
 }
 
@@ -120,7 +120,7 @@ void CMainFrame::OnAnalogTool()
     tool.GetWindowRect(&own);
     if (tools.analogPlace.bPlaced)
         tools.analogPlace.rect.bottom = tools.analogPlace.rect.top + own.Height();
-    PlaceToolWindow(tool, tools.analogPlace,
+    PlaceToolWindow(tools, tool, tools.analogPlace,
                     CPoint(main.Width() - 2 * own.Width() - 20, main.Height() - own.Height()));
 }
 
@@ -152,7 +152,7 @@ void CMainFrame::OnExpandAnalogTool()
     const CPoint place = tools.nAnalogCreated == 1
         ? CPoint(main.Width() - analog.Width() - own.Width(), main.Height() / 2 - (main.Height() - analog.Height()) / 2)
         : CPoint(main.Width() - 2 * own.Width() - 20, main.Height() - own.Height());
-    PlaceToolWindow(tool, tools.expandAnalogPlace, place);
+    PlaceToolWindow(tools, tool, tools.expandAnalogPlace, place);
 }
 
 void CMainFrame::OnATTool()
@@ -172,7 +172,7 @@ void CMainFrame::OnATTool()
     program->m_SimValues[SIMVAL_AT_TOOL_SHOWN] = result != TOOL_CLOSED;
     if (result != TOOL_CREATED)
         return;
-    PlaceToolWindow(tools.at, tools.atPlace, CPoint(TOOL_LEFT, TOOL_AT_TOP));
+    PlaceToolWindow(tools, tools.at, tools.atPlace, CPoint(TOOL_LEFT, TOOL_AT_TOP));
     if (!program->m_bSimulating)
         tools.at.ShowWindow(SW_HIDE);
 }

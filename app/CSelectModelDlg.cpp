@@ -57,6 +57,9 @@ BOOL CSelectModelDlg::OnInitDialog()
         expansion->AddString(count);
     CDialog::OnInitDialog();
     m_cbExpansion.SetCurSel(m_nExpansion);
+    // The count is not kept in the station file: until set, it is the controller's.
+    const BOOL fromController = m_pProgram && !m_pProgram->m_bExpansionCountKnown;
+    GetDlgItem(IDC_EXPANSION_SOURCE)->ShowWindow(fromController ? SW_SHOW : SW_HIDE);
     LoadSeries();
     OnSelChangeExpansion();
     if (!m_bSeriesEnabled)

@@ -3,14 +3,16 @@
 # docs/LAYERS.md explains the rule; this file is its one definition.
 
 # Folders holding model code, from the bottom up: each may include the ones
-# before it, never one after it, and no window code at all.
-set(HX5_MODEL_FOLDERS link ladder fbd panel hmi)
+# before it, never one after it, and no window code at all. The panel shows
+# HMI screens, so the HMI model sits below it.
+set(HX5_MODEL_FOLDERS link ladder fbd hmi panel)
 # The project-file codec sits on every station kind's program, so on top.
 list(APPEND HX5_MODEL_FOLDERS project)
 
 # Folders holding window code, from the bottom up. The window layer sits on
-# the whole model layer and on controls/; app/ is the top.
-set(HX5_WINDOW_FOLDERS link ladder ladder_editor fbd fbd_dialogs panel hmi
+# the whole model layer and on controls/; app/ is the top. The panel's window
+# part (geometry, painter) sits below the views that host it.
+set(HX5_WINDOW_FOLDERS link panel ladder ladder_editor fbd fbd_dialogs hmi
     settings lists print app)
 
 # The window sources of the folders that hold model code too, by base name:
@@ -36,8 +38,15 @@ set(HX5_WINDOWS_ladder
 set(HX5_WINDOWS_fbd
     CFBDFrame
     CFBDView)
-set(HX5_WINDOWS_panel)
-set(HX5_WINDOWS_hmi)
+set(HX5_WINDOWS_panel
+    PanelLayout
+    PanelPainter
+    PanelPictures)
+set(HX5_WINDOWS_hmi
+    CChineseInputDlg
+    CLadderHMITextDlg
+    CPhoneNumberDlg
+    HmiPreview)
 set(HX5_WINDOWS_project)
 
 # TRUE in out_var when the file (a path) is one of the folder's window sources.

@@ -59,7 +59,8 @@ bool CListCellEdit::Accepts(char c) const
     GetWindowText(text);
     switch (m_pList->m_nEditMode) {
     case EDITLIST_DATAREG: {
-        const BYTE* record = m_pList->m_DataRegs + DATAREG_RECORD_SIZE * m_pList->m_nCurRow;
+        // The editor's own row: the host's current row moves with Up and Down.
+        const BYTE* record = m_pList->m_DataRegs + DATAREG_RECORD_SIZE * m_nItem;
         return DataRegCharAccepted(DataRegType(record), m_pList->m_bSignedValues, text, s, e, c);
     }
     case EDITLIST_ADDRESS: return AddressIdCharAccepted(text, s, e, c);
@@ -83,10 +84,19 @@ void CListCellEdit::SelectWholeTextOnFirstKey()
         SetSel(0, -1);
 }
 
+// A paste goes in whole or not at all: a refused character puts the text
+// and the selection back as they were.
 void CListCellEdit::InsertChecked(const CString& text)
 {
+    CString before;
+    GetWindowText(before);
+    int s = 0;
+    int e = 0;
+    GetSel(s, e);
     for (int i = 0; i < text.GetLength(); i++) {
         if (!Accepts(text[i])) {
+            DefSetWindowText(before);
+            SetSel(s, e);
             MessageBeep(MB_ICONWARNING);
             return;
         }
@@ -176,20 +186,22 @@ BOOL CListCellEdit::StoreText(const CString& text)
 {
     CEditListCtrl& list = *m_pList;
     if (list.m_nEditMode == EDITLIST_DATAREG) {
-        BYTE* record = list.m_DataRegs + DATAREG_RECORD_SIZE * list.m_nCurRow;
+        if (m_nItem < 0 || m_nItem >= DATAREG_TABLE_SIZE / DATAREG_RECORD_SIZE)
+            return FALSE;
+        BYTE* record = list.m_DataRegs + DATAREG_RECORD_SIZE * m_nItem;
         bool bZeroRaised = false;
         if (!StoreDataRegValue(record, list.m_bSignedValues, text, bZeroRaised))
             return FALSE;
         if (bZeroRaised) {
-            list.SetItemText(list.m_nCurRow, 3, "01");
+            list.SetItemText(m_nItem, 3, "01");
             DefSetWindowText("01");
         }
     } else if (list.m_nEditMode == EDITLIST_ADDRESS) {
         int id = 0;
         if (!ParseAddressId(text, id))
             return FALSE;
-        if (list.m_nCurRow >= 0 && list.m_nCurRow < EDITLIST_ADDRESSES)
-            list.m_Addresses[list.m_nCurRow].m_nValue = id;
+        if (m_nItem >= 0 && m_nItem < EDITLIST_ADDRESSES)
+            list.m_Addresses[m_nItem].m_nValue = id;
     }
     return TRUE;
 }

@@ -105,6 +105,12 @@ void CValidEdit::OnKeyDown(UINT nChar, UINT, UINT)
         return;
     }
     const bool bControl = GetKeyState(VK_CONTROL) < 0;
+    // Ctrl+A selects the whole text, so that what is typed next replaces it.
+    if (bControl && nChar == 'A') {
+        SetSel(0, -1);
+        m_bClipboardKeyDone = true;
+        return;
+    }
     m_model.SetModifiers(GetKeyState(VK_SHIFT) < 0, bControl);
     const unsigned clip = bControl ? ClipboardChar(nChar) : 0;
     Forward([&] {

@@ -66,3 +66,13 @@ void CNAQ::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scroll
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CAQ::Fields(CElementFields& io)
+{
+    io.Int(m_nPreset);
+}
+
+void CNAQ::Fields(CElementFields& io)
+{
+    io.Int(m_nPreset);
+}

@@ -8,6 +8,7 @@ class CAQ : public CItemOf<CAQ> {
     DECLARE_DYNCREATE(CAQ)
 public:
     CAQ();
+    void Fields(CElementFields& io);
     CString BuildText() const;
     void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
     void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
@@ -20,6 +21,7 @@ class CNAQ : public CItemOf<CNAQ> {
     DECLARE_DYNCREATE(CNAQ)
 public:
     CNAQ();
+    void Fields(CElementFields& io);
     CString BuildText() const;
     void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
     void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,

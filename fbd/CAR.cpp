@@ -1,6 +1,8 @@
 // Analog ramp: defaults, copy and its drawing (screen and paper alike).
 #include "fbd/CAR.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 #include <algorithm>
@@ -76,4 +78,30 @@ void CAR::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, flo
 void CAR::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CAR::Fields(CElementFields& io)
+{
+    if (io.Rules().arMode)
+        io.Int(m_nMode);
+    io.Float(m_fGain);
+    for (int* v : {&m_nNumber, &m_nCurrent, &m_nLevel[0], &m_nLevel[1], &m_nLevel[2], &m_nOffset,
+                   &m_nDecimals, &m_nRate, &m_nLevel[3]})
+        io.Int(*v);
+}
+
+// Mode 2 has one analog input less.
+int CAR::ModePinCount() const
+{
+    return m_nMode == 1 ? 12 : 11;
+}
+
+int* CAR::NumberField()
+{
+    return &m_nNumber;
+}
+
+CPoint CAR::PinOffset(int number, int direction) const
+{
+    return TallPinOffset(number, direction, 130);
 }

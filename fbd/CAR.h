@@ -9,6 +9,10 @@
 class CAR : public CItemOf<CAR> {
 public:
     CAR();
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    int ModePinCount() const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CAR& src);
     bool SameOwnData(const CAR& other) const;

@@ -2,6 +2,8 @@
 // text, the print drawing leaves the parameter text alone.
 #include "fbd/CAS.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 #include <climits>
@@ -43,4 +45,36 @@ void CMD::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
     DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON),
                   BuildText(IDS_FBD_MD));
+}
+
+void CAS::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nNumber, &m_nV1, &m_nV2, &m_nV3, &m_nCurrent})
+        io.Int(*v);
+}
+
+int* CAS::NumberField()
+{
+    return &m_nNumber;
+}
+
+void CMD::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nCurrent, &m_nNumber, &m_nV1, &m_nV2, &m_nV3})
+        io.Int(*v);
+}
+
+int* CMD::NumberField()
+{
+    return &m_nNumber;
+}
+
+CPoint CAS::PinOffset(int number, int direction) const
+{
+    return direction == PIN_OUTPUT ? CPoint(ELEM_CELL, 20 * (number + 1)) : CPoint(0, 12 * number);
+}
+
+CPoint CMD::PinOffset(int number, int direction) const
+{
+    return direction == PIN_OUTPUT ? CPoint(ELEM_CELL, 20 * (number + 1)) : CPoint(0, 12 * number);
 }

@@ -10,6 +10,9 @@ class CAS : public CItemOf<CAS>, public CArithmeticFields {
     DECLARE_DYNCREATE(CAS)
 public:
     CAS() : CArithmeticFields(0) {}
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CAS& src) { static_cast<CArithmeticFields&>(*this) = src; }
     bool SameOwnData(const CAS& other) const { return CArithmeticFields::operator==(other); }
@@ -23,6 +26,9 @@ class CMD : public CItemOf<CMD>, public CArithmeticFields {
     DECLARE_DYNCREATE(CMD)
 public:
     CMD() : CArithmeticFields(1) {}
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CMD& src) { static_cast<CArithmeticFields&>(*this) = src; }
     bool SameOwnData(const CMD& other) const { return CArithmeticFields::operator==(other); }

@@ -50,3 +50,13 @@ void CNAinput::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int sc
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CAT::Fields(CElementFields& io)
+{
+    io.Int(m_nCurrent);
+}
+
+void CNAinput::Fields(CElementFields& io)
+{
+    io.Int(m_nCurrent);
+}

@@ -8,6 +8,7 @@ class CAT : public CItemOf<CAT> {
     DECLARE_DYNCREATE(CAT)
 public:
     CAT();
+    void Fields(CElementFields& io);
     void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
     void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
                    float zoom) override;
@@ -19,6 +20,7 @@ class CNAinput : public CItemOf<CNAinput> {
     DECLARE_DYNCREATE(CNAinput)
 public:
     CNAinput();
+    void Fields(CElementFields& io);
 
     void CopyOwnFrom(const CNAinput& src) { m_nSpare = src.m_nSpare; }
     bool SameOwnData(const CNAinput& other) const { return m_nSpare == other.m_nSpare; }

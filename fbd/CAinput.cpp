@@ -34,3 +34,15 @@ void CAinput::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scr
     DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
                   IDB_ELEM_AINPUT, BuildText(TRUE));
 }
+
+void CAinput::Fields(CElementFields& io)
+{
+    io.Float(m_fAnalogValue);
+}
+
+void CAinput::AfterLoad(CFBDProgram& program)
+{
+    const int n = CFBDProgram::ValueIndexOf(m_strName, 2, true, CFBDProgram::ANALOG_CHANNELS);
+    if (n > 0)
+        program.m_fAiValue[n] = m_fAnalogValue;
+}

@@ -8,6 +8,8 @@ class CAinput : public CItemOf<CAinput> {
     DECLARE_DYNCREATE(CAinput)
 public:
     CAinput();
+    void Fields(CElementFields& io);
+    void AfterLoad(CFBDProgram& program) override;
 
     void CopyOwnFrom(const CAinput& src) { m_fAnalogValue = src.m_fAnalogValue; }
     bool SameOwnData(const CAinput& other) const { return m_fAnalogValue == other.m_fAnalogValue; }

@@ -1,6 +1,8 @@
 // Analog comparator: defaults, copy and its drawing (screen and paper alike).
 #include "fbd/CAnalogCompare.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 CAnalogCompare::CAnalogCompare()
@@ -71,4 +73,67 @@ void CAnalogCompare::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, 
                                float zoom)
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CAnalogCompare::Fields(CElementFields& io)
+{
+    io.Int(m_nMode);
+    io.Float(m_fRef);
+    io.Int(m_nHidden);
+    io.Int(m_nNumber);
+    if (io.Rules().compareConsts) {
+        io.Float(m_fPresetAx);
+        io.Float(m_fPresetAy);
+    }
+}
+
+// Modes 3, 4, 6 and 7 compare one value with the reference: no Ay input.
+int CAnalogCompare::ModePinCount() const
+{
+    switch (m_nMode) {
+    case 0: case 1: case 2: case 5: return 5;
+    case 3: case 4: case 6: case 7: return 4;
+    default: return m_nPinCount;
+    }
+}
+
+int CAnalogCompare::ModeInputCount() const
+{
+    return m_nMode == 3 || m_nMode == 4 || m_nMode == 6 || m_nMode == 7 ? 3 : 4;
+}
+
+int CAnalogCompare::ModeProgramWords() const
+{
+    return m_nMode == 5 ? 5 : 12;
+}
+
+int* CAnalogCompare::NumberField()
+{
+    return &m_nNumber;
+}
+
+BOOL CAnalogCompare::IsAnalogPin(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return FALSE;
+    return number >= 2 && number <= (m_nMode <= 2 ? 4 : 3);
+}
+
+BOOL CAnalogCompare::TakesAnalogSource(int input) const
+{
+    return input != 1;
+}
+
+// Mode 5 compares nothing: its value inputs take no wire.
+BOOL CAnalogCompare::IsBarredPin(int number, int) const
+{
+    return m_nMode == 5 && number >= 2 && number <= 4;
+}
+
+CPoint CAnalogCompare::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CItemBase::PinOffset(number, direction);
+    const bool four = m_nMode <= 2 || m_nMode == 5;
+    return CPoint(0, (four ? 12 : 15) * number);
 }

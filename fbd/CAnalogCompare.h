@@ -7,6 +7,15 @@
 class CAnalogCompare : public CItemOf<CAnalogCompare> {
 public:
     CAnalogCompare();
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    BOOL IsAnalogPin(int number, int direction) const override;
+    BOOL TakesAnalogSource(int input) const override;
+    BOOL IsBarredPin(int number, int direction) const override;
+    int ModePinCount() const override;
+    int ModeInputCount() const override;
+    int ModeProgramWords() const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CAnalogCompare& src);
     bool SameOwnData(const CAnalogCompare& other) const;

@@ -2,3 +2,8 @@
 #include "fbd/CBL.h"
 
 CBL::CBL() : m_nTruthTable(0) {}
+
+void CBL::Fields(CElementFields& io)
+{
+    io.Int(m_nTruthTable);
+}

@@ -7,6 +7,7 @@
 class CBL : public CItemOf<CBL> {
 public:
     CBL();
+    void Fields(CElementFields& io);
 
     void CopyOwnFrom(const CBL& src) { m_nTruthTable = src.m_nTruthTable; }
     bool SameOwnData(const CBL& other) const { return m_nTruthTable == other.m_nTruthTable; }

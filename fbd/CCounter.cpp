@@ -1,6 +1,8 @@
 // Counter block: defaults, copy and its drawing (screen and paper alike).
 #include "fbd/CCounter.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 CCounter::CCounter()
@@ -86,4 +88,69 @@ void CCounter::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
 void CCounter::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CCounter::Fields(CElementFields& io)
+{
+    io.Int(m_nMode);
+    io.Int(m_nPreset);
+    io.Int(m_nUpper);
+    io.Int(m_nLower);
+    io.Float(m_fFixedTime);
+    io.Int(m_nNumber);
+}
+
+// Mode 7 has five inputs, mode 9 three, the others four.
+int CCounter::ModePinCount() const
+{
+    return m_nMode == 7 ? 7 : m_nMode == 9 ? 5 : 6;
+}
+
+int CCounter::ModeInputCount() const
+{
+    return m_nMode == 7 ? 5 : 4;
+}
+
+int CCounter::ModeProgramWords() const
+{
+    return m_nMode == 7 ? 16 : m_nMode == 8 ? 5 : 14;
+}
+
+int* CCounter::NumberField()
+{
+    return &m_nNumber;
+}
+
+// The preset inputs and the current-value output "1" are analog.
+BOOL CCounter::IsAnalogPin(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return number == 1;
+    if (m_nMode == 7)
+        return number >= 3 && number <= 5;
+    return number == (m_nMode == 9 ? 3 : 4);
+}
+
+// Mode 8 counts without direction, preset or current-value output.
+BOOL CCounter::IsBarredPin(int number, int direction) const
+{
+    if (m_nMode != 8)
+        return FALSE;
+    return direction == PIN_OUTPUT ? number == 1 : number >= 2 && number <= 4;
+}
+
+int CCounter::ModeLoopInputs() const
+{
+    return m_nMode == 7 ? 2 : 3;
+}
+
+// Mode 7's five inputs sit at 3.75, 15, 27.5, 40 and 52.5, truncated.
+CPoint CCounter::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, 20 * (number + 1));
+    static const int kMode7[] = {3, 15, 27, 40, 52};
+    if (m_nMode == 7 && number >= 1 && number <= 5)
+        return CPoint(0, kMode7[number - 1]);
+    return CPoint(0, 12 * number);
 }

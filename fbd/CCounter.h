@@ -11,6 +11,15 @@ enum : int { COUNTER_MODE_HS_COMPARE = 7, COUNTER_MODE_COIL = 8, COUNTER_MODE_AB
 class CCounter : public CItemOf<CCounter> {
 public:
     CCounter();
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    BOOL IsAnalogPin(int number, int direction) const override;
+    BOOL IsBarredPin(int number, int direction) const override;
+    int ModeLoopInputs() const override;
+    int ModePinCount() const override;
+    int ModeInputCount() const override;
+    int ModeProgramWords() const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CCounter& src);
     bool SameOwnData(const CCounter& other) const;

@@ -1,6 +1,8 @@
 // Data register block: defaults, copy and its drawing.
 #include "fbd/CDR.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CDR, CItemBase)
@@ -46,4 +48,20 @@ void CDR::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, flo
 void CDR::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CDR::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nValue, &m_nCurrent, &m_nRegister, &m_nPreset})
+        io.Int(*v);
+}
+
+int* CDR::NumberField()
+{
+    return &m_nRegister;
+}
+
+CPoint CDR::PinOffset(int number, int direction) const
+{
+    return direction == PIN_OUTPUT ? CPoint(ELEM_CELL, 20 * (number + 1)) : CPoint(0, 20 * number);
 }

@@ -8,6 +8,9 @@ class CDR : public CItemOf<CDR> {
     DECLARE_DYNCREATE(CDR)
 public:
     CDR();
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CDR& src);
     bool SameOwnData(const CDR& other) const;

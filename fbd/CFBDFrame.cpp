@@ -30,7 +30,7 @@ BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
     ON_COMMAND_RANGE(ID_DIAGRAM_VIEW, ID_DIAGRAM_VIEW, OnNotBuilt)
 END_MESSAGE_MAP()
 
-CFBDFrame::CFBDFrame() = default;
+CFBDFrame::CFBDFrame() : m_alive(std::make_shared<CFBDFrame*>(this)) {}
 
 CFBDFrame::~CFBDFrame() = default;
 
@@ -50,8 +50,15 @@ CString CFBDFrame::GetStatusPane(int pane) const
 void CFBDFrame::UpdateStatusPanes()
 {
     CFBDView* view = GetFbdView();
-    if (CFBDProgram* program = view ? view->GetProgram() : nullptr)
-        SetStatusPane(kCapacityPane, program->CapacityText());
+    CFBDProgram* program = view ? view->GetProgram() : nullptr;
+    if (!program)
+        return;
+    SetStatusPane(kCapacityPane, program->CapacityText());
+    const std::weak_ptr<CFBDFrame*> alive = m_alive;
+    program->m_onCapacityText = [alive](const CString& text) {
+        if (const std::shared_ptr<CFBDFrame*> frame = alive.lock())
+            (*frame)->SetStatusPane(kCapacityPane, text);
+    };
 }
 
 CFBDView* CFBDFrame::GetFbdView() const

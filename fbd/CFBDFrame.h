@@ -10,6 +10,8 @@
 #include "platform/CMDIChildWnd.h"
 #include "platform/CString.h"
 
+#include <memory>
+
 class CFBDProgram;
 class CFBDView;
 
@@ -79,6 +81,9 @@ private:
     static const int kPaneCount = 6;
     static const int kCapacityPane = 5;
     CString m_paneTexts[kPaneCount];
+    // Held while the frame lives: the program's capacity hook refreshes the
+    // pane only through it, so a hook that outlives the frame does nothing.
+    std::shared_ptr<CFBDFrame*> m_alive;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -2,7 +2,7 @@
 // small name and number conversions that belong to no other group.
 #include "fbd/CFBDProgram.h"
 
-#include "fbd/AllElements.h"
+#include "fbd/CItemBase.h"
 #include "fbd/BlockNumbers.h"
 #include "link/CBlockNameTable.h"
 
@@ -59,11 +59,8 @@ void CFBDProgram::RecountOperandUsage()
             const int number = field ? *field : HexStringToInt(item.m_strName.Right(2));
             CBlockNameTable::MarkUsed(*entry, number);
         }
-        if (item.m_nType == ELEM_TIMER) {
-            const CTimer& timer = static_cast<const CTimer&>(item);
-            if (timer.m_nMode == TIMER_MODE_FLASH2)
-                CBlockNameTable::MarkUsed(*entry, timer.m_nNumber2);
-        }
+        if (const int second = item.SecondNumber())
+            CBlockNameTable::MarkUsed(*entry, second);
     }
 }
 

@@ -11,7 +11,10 @@
 #include "fbd/CWireList.h"
 #include "link/CProgramBase.h"
 
+#include <functional>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -70,9 +73,8 @@ public:
     // Empties the used-number tables and marks every number and operand
     // name the elements hold, so the next placement takes a free one.
     void RecountOperandUsage();
-    // Monitor reads of FBD blocks come with the monitor cycle: until then a
-    // cycle fails.
-    BOOL ReadMonitorCycle() override { return FALSE; }
+    // Monitor reads of FBD blocks come with their own cycle plan; until
+    // then the base's plan (no cycle) serves.
 
     // ---- undo history and capacity (CFBDProgram_Undo.cpp) ------------
     // Records the present diagram as the newest snapshot, dropping the redo
@@ -91,6 +93,9 @@ public:
     int CalcProgramSize() const;
     // "%d" of the blocks still free, as the capacity pane shows it.
     CString CapacityText() const;
+    // Told the capacity text after every recorded step; set by the window
+    // that shows the capacity pane, which must outlive the call or clear it.
+    std::function<void(const CString&)> m_onCapacityText;
 
     // ---- element factory and default names (CFBDProgram_Factory.cpp) --
     // A new element of the type with its defaults (the caller owns it), or
@@ -106,9 +111,66 @@ public:
     BOOL ElementExists(const CString& name) const;
     void BuildPanelPinList(const CItemBase* item);
 
+    // ---- connections (CFBDProgram_Connect.cpp, CFBDProgram_Route.cpp) ---
+    // Joins two pins: with force 0 through CheckConnection and from output
+    // to input, with force 1 unchecked and `a` the source. A new wire is
+    // routed. The records of m_PinList with the pins' ids are updated.
+    void Connect(const CItemPin& a, const CItemPin& b, int force);
+    // 1 when the pins may be joined (a new wire: reattach 0; the source end
+    // of a wire moving to `a`: 1, 0; its target end moving to `b`: 1, 1).
+    // Sets m_bLoopRefused when only a loop stands in the way.
+    int CheckConnection(const CItemPin& a, const CItemPin& b, int reattach, int moveTarget);
+    // 1 when joining the pair would close a loop through `targetName`.
+    int FindCircularPath(const CItemPin& a, const CItemPin& b, const CString& targetName) const;
+    // The analog and digital class check of two pins of elements A and B.
+    int CheckPinCompatibility(const CItemPin& a, const CItemPin& b, const CItemBase& A,
+                              const CItemBase& B, int reattach, int moveTarget) const;
+    static BOOL IsAnalogPin(const CItemPin& pin, const CItemBase& item);
+    static BOOL IsFreeAnalogPin(const CItemPin& pin, const CItemBase& item);
+    // Gives a wire without route points its four points.
+    void RouteWire(int index);
+    // The last element of that name, or null.
+    const CItemBase* LastElementNamed(const CString& name) const;
+
+    // ---- pin, wire and split-point maintenance (CFBDProgram_Maintain.cpp) --
+    // Removes one wire at the element's pin (number, direction), the split
+    // pair at its far end, then repairs the wires.
+    void DisconnectPin(const CItemBase& item, int number, int direction);
+    // When the name is a split point's: it and its partner go, with the
+    // partner's wire and the pins of both.
+    void RemoveSplitPoint(const CString& name);
+    // Drops wires the pins do not agree with, re-creates those the input
+    // pins' labels name.
+    void RepairWires();
+    // 1 when that output of the element drives a wire (a further output fed
+    // back into its own block does not count).
+    int IsOutputUsed(const CString& element, int number) const;
+    // Carries a new element name into its pins, wires, input labels and the
+    // symbols of split points that stand for it.
+    void RenameElement(const CString& oldName, const CString& newName);
+    // Live values carried onto split points while monitoring.
+    void UpdateSplitPoints();
+    // The first pin of the element with that number and direction, or -1.
+    int FindPin(const CString& element, int number, int direction) const;
+
+    // ---- pin placement and automatic arrangement (CFBDProgram_Arrange.cpp) --
+    // Every pin of the element to its place by the element's position,
+    // kind and mode.
+    void PlacePins(const CItemBase& item);
+    // Lays the program out by its signal flow, rebuilds page counts and
+    // wires; 1 when it fits 8 pages each way, else 0 with m_nArrangeError
+    // naming the message to show.
+    int AutoArrange();
+    UINT m_nArrangeError = 0;
+    int m_nArrangeNextRow = 0;
+
     // ---- small services ------------------------------------------------
     static int HexCharToInt(char c);
     static int HexStringToInt(const CString& text);
+    // The number at the end of an operand name as the value tables index it:
+    // the last `digits` characters, hexadecimal or decimal; -1 when it lies
+    // outside 1..last.
+    static int ValueIndexOf(const CString& name, int digits, bool hex, int last);
     // Two-digit block names (B12) become three-digit ones (B012) everywhere.
     void WidenBlockNames();
     static CString WidenBlockName(const CString& name);
@@ -120,6 +182,13 @@ public:
     // The I/O display selection exchanged with the I/O display dialog.
     int m_nIODisplay;
     CString m_strFitReport;
+    // 1 when the last refused CheckConnection was refused for a loop alone.
+    int m_bLoopRefused = 0;
+    // While set (automatic arrangement), DisconnectPin keeps the two pins of
+    // the wire it removes.
+    int m_bCutWirePending = 0;
+    CItemPin m_cutWireSource;
+    CItemPin m_cutWireTarget;
 
     // ---- diagram -------------------------------------------------------
     // The program owns its elements: the destructor deletes them.
@@ -177,11 +246,36 @@ private:
     // Element records (CFBDProgram_Elements.cpp).
     void StoreElements(CArchive& ar) const;
     BOOL LoadElements(CArchive& ar, float version);
-    void TakeLoadedValue(const CItemBase& item);
+    // Connections.
+    BOOL HighSpeedRulesAllow(const CItemPin& a, const CItemPin& b, const CItemBase* A,
+                             const CItemBase* B, int reattach) const;
+    BOOL PinRulesAllow(const CItemPin& a, const CItemPin& b, const CItemBase* A,
+                       const CItemBase* B, int reattach) const;
+    void JoinPins(int sourceId, int targetId);
+    int SearchLoop(const CItemPin& a, const CItemPin& b, const CString& targetName,
+                   std::set<CString>& searched) const;
+    BOOL FindSibling(int sourceId, int& index) const;
+    // Maintenance.
+    void ClearInputLabel(int pinId);
+    void DropLink(int pinId);
+    void RemoveElementPins(const CString& name);
+    BOOL DeleteElementNamed(const CString& name);
+    BOOL HasWireInto(const CItemPin& input) const;
+    // Arrangement.
+    void ArrangeLayout(std::vector<std::pair<CItemPin, CItemPin>>& cut);
+    void ArrangeColumns(std::vector<CItemBase*> set);
+    void QueueSources(const CItemBase& e, std::vector<CItemBase*>& next, int& r);
+    void RaiseRow(int r);
+    std::vector<CItemBase*> FlowEnds();
+    void RecountLinks();
+    void RebuildWiresFromLabels();
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const CFBDSnapshot& snapshot);
     void ClearDiagram();
+    // The end of every load, whole or header only: numbers recounted, the
+    // loaded diagram the only undo step.
+    void FinishLoad();
 
     std::vector<std::unique_ptr<CFBDSnapshot>> m_undo;
 };

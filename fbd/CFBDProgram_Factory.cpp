@@ -3,89 +3,27 @@
 // of an element staged before it is added.
 #include "fbd/CFBDProgram.h"
 
-#include "fbd/AllElements.h"
+#include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 
-namespace {
-
-// Pin counts of new elements where they differ from the element table's
-// (which counts the pins a palette drop lays out).
-int FactoryPinCount(int type)
-{
-    switch (type) {
-    case ELEM_TIMER: return 2;
-    case ELEM_COUNTER: return 4;
-    case ELEM_KOUTPUT: return 2;
-    case ELEM_LG: return 2;
-    default: return DefaultPinCount(type);
-    }
-}
-
-BOOL IsFactoryType(int type)
-{
-    switch (type) {
-    case ELEM_SPLIT: case ELEM_MU: case ELEM_BL: case ELEM_FILTER: case ELEM_JINPUT:
-    case ELEM_NAINPUT: case ELEM_NAQ:
-        return FALSE;
-    default:
-        return DefaultPinCount(type) > 0;
-    }
-}
-
-// Blocks whose pins are all inputs.
-BOOL HasInputsOnly(int type)
-{
-    return type == ELEM_HMI || type == ELEM_LINK || type == ELEM_PWM || type == ELEM_SHIFT;
-}
-
-} // namespace
-
+// The four parameter blocks start in mode 0 by their constructors; the
+// factory writes the type code and its own pin count over theirs, except for
+// High and Low, which keep what they were built with.
 CItemBase* CFBDProgram::CreateElement(int type)
 {
-    if (!IsFactoryType(type))
+    const CElementKind* kind = FindElementKind(type);
+    if (!kind || !(kind->flags & KIND_PROGRAM_MADE))
         return nullptr;
     CItemBase* item = CreateElementOfType(type);
-    if (type == ELEM_HIGH || type == ELEM_LOW)
-        return item;
-    item->m_nPinCount = FactoryPinCount(type);
-    switch (type) {
-    case ELEM_TIMER: static_cast<CTimer*>(item)->m_nMode = 0; break;
-    case ELEM_COUNTER: static_cast<CCounter*>(item)->m_nMode = 0; break;
-    case ELEM_RTC: static_cast<CRTC*>(item)->m_nMode = 0; break;
-    case ELEM_ANALOG_COMPARE: static_cast<CAnalogCompare*>(item)->m_nMode = 0; break;
-    default: break;
-    }
+    if (type != ELEM_HIGH && type != ELEM_LOW && kind->programPins)
+        item->m_nPinCount = kind->programPins;
     return item;
 }
 
 CString CFBDProgram::GetTypePrefix(int type)
 {
-    switch (type) {
-    case ELEM_INPUT: return "I";
-    case ELEM_AINPUT: return "Ai";
-    case ELEM_HSINPUT: return "HS-I";
-    case ELEM_OUTPUT: return "Q";
-    case ELEM_XINPUT: return "X";
-    case ELEM_YOUTPUT: return "Y";
-    case ELEM_MARKER: return "M";
-    case ELEM_NMARKER: return "N";
-    case ELEM_HMI: return "H";
-    case ELEM_PWM: return "P";
-    case ELEM_SHIFT: return "S";
-    case ELEM_LINK: return "L";
-    case ELEM_HIGH: return "High";
-    case ELEM_LOW: return "Low";
-    case ELEM_ZINPUT: return "Z";
-    case ELEM_VINPUT: return "V";
-    case ELEM_AT: return "AT";
-    case ELEM_AQ: return "AQ";
-    case ELEM_JINPUT: return "J";
-    case ELEM_KOUTPUT: return "K";
-    case ELEM_NAINPUT: return "NI";
-    case ELEM_NAQ: return "NQ";
-    case ELEM_LG: return "LG";
-    default: return "B";
-    }
+    const CElementKind* kind = FindElementKind(type);
+    return kind ? kind->prefix : "B";
 }
 
 CString CFBDProgram::MakeUniqueName(const CString& prefix) const
@@ -154,7 +92,8 @@ void CFBDProgram::BuildPanelPinList(const CItemBase* item)
     if (!item)
         return;
     const int base = m_PinList.GetMaxId();
-    const BOOL inputsOnly = HasInputsOnly(item->m_nType);
+    const CElementKind* kind = FindElementKind(item->m_nType);
+    const BOOL inputsOnly = kind && (kind->flags & KIND_INPUTS_ONLY);
     for (int i = 0; i < item->m_nPinCount; ++i) {
         CItemPin pin;
         pin.m_strElemName = item->m_strName;

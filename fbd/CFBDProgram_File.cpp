@@ -24,6 +24,13 @@ BOOL IsPageCount(int n)
     return n >= 1 && n <= kMaxPages;
 }
 
+// The writer keeps to what the reader takes: a page count outside 1 to 8
+// is stored as the nearest it takes.
+int StorablePageCount(int n)
+{
+    return n < 1 ? 1 : n > kMaxPages ? kMaxPages : n;
+}
+
 void SerializeInt(CArchive& ar, int& value)
 {
     if (ar.IsStoring())
@@ -109,9 +116,11 @@ float CFBDProgram::VersionOf(const CString& header)
 void CFBDProgram::StoreBody(CArchive& ar)
 {
     m_strVersionText = HeaderForStore();
-    // A body stored without a model would read back as its header alone.
-    const int model = m_nModel >= 0 ? m_nModel : 0;
-    ar << m_strVersionText << m_nPassword << m_nPagesDown << m_nCounterRetentive
+    // A body stored without a model would read back as its header alone, one
+    // with a model beyond its series' tables would be refused.
+    const int model = m_nModel < 0 || (m_nModelCount > 0 && m_nModel >= m_nModelCount) ? 0
+                                                                                     : m_nModel;
+    ar << m_strVersionText << m_nPassword << StorablePageCount(m_nPagesDown) << m_nCounterRetentive
        << m_nSysSetting2A << m_nSysSetting2B << model << m_nStationId << m_nSysSetting1B
        << m_nSysSetting1D;
     SerializeAnalogChannels(ar, 1);
@@ -126,7 +135,7 @@ void CFBDProgram::StoreBody(CArchive& ar)
     ar << m_nSysSetting2D;
     SerializeAnalogChannels(ar, 5);
     StoreSimRules(ar, m_SimRules);
-    ar << m_nPagesAcross;
+    ar << StorablePageCount(m_nPagesAcross);
     StoreTrailer(ar);
 }
 
@@ -226,8 +235,10 @@ BOOL CFBDProgram::LoadBody(CArchive& ar)
     int model = 0;
     if (!LoadHeader(ar, version, model))
         return FALSE;
-    if (model < 0 || !(version > 2.5f))
+    if (model < 0 || !(version > 2.5f)) {
+        FinishLoad();
         return TRUE;
+    }
     SerializeAnalogChannels(ar, 1);
     ar.Read(m_UserGlyphs, kStoredGlyphs * GLYPH_BYTES);
     if (!LoadComments(ar) || !LoadElements(ar, version) || !LoadWires(ar) || !LoadPins(ar))
@@ -246,9 +257,14 @@ BOOL CFBDProgram::LoadBody(CArchive& ar)
         return FALSE;
     if (m_nSeries != series)
         LoadModelTables();
+    FinishLoad();
+    return TRUE;
+}
+
+void CFBDProgram::FinishLoad()
+{
     RecountOperandUsage();
     ResetUndoHistory();
-    return TRUE;
 }
 
 BOOL CFBDProgram::LoadComments(CArchive& ar)

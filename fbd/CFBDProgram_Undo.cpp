@@ -3,67 +3,24 @@
 // function blocks (at most 500) and program memory words.
 #include "fbd/CFBDProgram.h"
 
-#include "fbd/AllElements.h"
+#include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/ElementFields.h"
 
 namespace {
 
 BOOL IsFunctionBlock(int type)
 {
-    switch (type) {
-    case ELEM_PULSE: case ELEM_RS: case ELEM_TIMER: case ELEM_COUNTER: case ELEM_RTC:
-    case ELEM_ANALOG_COMPARE: case ELEM_AND: case ELEM_AND_EDGE: case ELEM_NAND:
-    case ELEM_NAND_EDGE: case ELEM_OR: case ELEM_NOR: case ELEM_XOR: case ELEM_NOT:
-    case ELEM_DR: case ELEM_AS: case ELEM_MD: case ELEM_PID: case ELEM_MX: case ELEM_AR:
-    case ELEM_MU: case ELEM_BL: case ELEM_FILTER: case ELEM_LG:
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    const CElementKind* kind = FindElementKind(type);
+    return kind && (kind->flags & KIND_FUNCTION_BLOCK);
 }
 
-// Words of controller program memory of one element; the parameter blocks
-// need less in their reduced modes.
-int ProgramWords(const CItemBase& item)
-{
-    switch (item.m_nType) {
-    case ELEM_PULSE: case ELEM_NOT:
-        return 4;
-    case ELEM_RS: case ELEM_XOR: case ELEM_DR:
-        return 6;
-    case ELEM_AND: case ELEM_AND_EDGE: case ELEM_NAND: case ELEM_NAND_EDGE: case ELEM_OR:
-    case ELEM_NOR:
-        return 8;
-    case ELEM_TIMER: {
-        const int mode = static_cast<const CTimer&>(item).m_nMode;
-        return mode == TIMER_MODE_COIL ? 5 : mode == TIMER_MODE_FLASH2 ? 12 : 10;
-    }
-    case ELEM_COUNTER: {
-        const int mode = static_cast<const CCounter&>(item).m_nMode;
-        return mode == 7 ? 16 : mode == 8 ? 5 : 14;
-    }
-    case ELEM_RTC:
-        return static_cast<const CRTC&>(item).m_nMode == 4 ? 5 : 11;
-    case ELEM_ANALOG_COMPARE:
-        return static_cast<const CAnalogCompare&>(item).m_nMode == 5 ? 5 : 12;
-    case ELEM_AS: case ELEM_MD:
-        return 11;
-    case ELEM_PID: case ELEM_MX:
-        return 17;
-    case ELEM_AR:
-        return 23;
-    case ELEM_MU: case ELEM_BL:
-        return 12;
-    case ELEM_FILTER:
-        return static_cast<const CFilter&>(item).m_nMode == 1 ? 12 : 10;
-    default:
-        return 0;
-    }
-}
-
+// Snapshots carry every field the station file stores, beyond the copy set
+// of Clone, so that an undo gives back what a save would have kept.
 void CopyElements(const CItemList& from, CItemList& to)
 {
     for (int i = 0; i < from.GetCount(); ++i)
-        to.Add(from.GetAt(i)->Clone());
+        to.Add(CloneWithStoredFields(*from.GetAt(i)));
 }
 
 // Comment boxes are copied whole: their assignment keeps the drawn values.
@@ -88,7 +45,7 @@ int CFBDProgram::CalcProgramSize() const
 {
     int words = 0;
     for (int i = 0; i < m_ItemList.GetCount(); ++i)
-        words += ProgramWords(*m_ItemList.GetAt(i));
+        words += m_ItemList.GetAt(i)->ModeProgramWords();
     return words;
 }
 
@@ -117,6 +74,8 @@ void CFBDProgram::PushUndo()
     m_undo.push_back(TakeSnapshot());
     m_nUndoPosition = int(m_undo.size()) - 1;
     m_nUndoCount = m_nUndoPosition;
+    if (m_onCapacityText)
+        m_onCapacityText(CapacityText());
 }
 
 void CFBDProgram::ResetUndoHistory()

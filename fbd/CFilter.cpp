@@ -1,6 +1,8 @@
 // Filter block: defaults, copy and its drawing; printing draws as the screen.
 #include "fbd/CFilter.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 CFilter::CFilter()
@@ -63,4 +65,39 @@ void CFilter::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
 void CFilter::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CFilter::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nMode, &m_nValue, &m_nCurrent, &m_nNumber, &m_nSampling, &m_nTimeBase,
+                   &m_nPreset, &m_nSn})
+        io.Int(*v);
+}
+
+// The average (mode 2) has a third input, for its time.
+int CFilter::ModePinCount() const
+{
+    return m_nMode == 2 ? 5 : 4;
+}
+
+int CFilter::ModeProgramWords() const
+{
+    return m_nMode == 1 ? 12 : 10;
+}
+
+int* CFilter::NumberField()
+{
+    return &m_nNumber;
+}
+
+int CFilter::ModeInputCount() const
+{
+    return m_nMode == 1 || m_nMode == 2 ? 3 : 2;
+}
+
+CPoint CFilter::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, 20 * (number + 1));
+    return CPoint(0, (m_nMode == 2 ? 15 : 20) * number);
 }

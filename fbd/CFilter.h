@@ -12,6 +12,12 @@ enum : int { FILTER_MODE_FILTER = 1, FILTER_MODE_AVERAGE = 2, FILTER_MODE_MAX = 
 class CFilter : public CItemOf<CFilter> {
 public:
     CFilter();
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    int ModeInputCount() const override;
+    int ModePinCount() const override;
+    int ModeProgramWords() const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CFilter& src);
     bool SameOwnData(const CFilter& other) const;

@@ -13,6 +13,8 @@ class CHMI : public CItemOf<CHMI> {
     DECLARE_DYNCREATE(CHMI)
 public:
     CHMI();
+    void Fields(CElementFields& io);
+    void AfterLoad(CFBDProgram& program) override;
     // A hook of the block's own after the base operations; draws nothing.
     virtual void DrawExtra(CDC* pDC, int a, int b, int c, int d);
 

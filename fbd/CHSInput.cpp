@@ -1,6 +1,8 @@
 // High-speed input: every drawing rewrites its parameter text.
 #include "fbd/CHSInput.h"
 
+#include "fbd/CFBDProgram.h"
+
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CHSInput, CItemBase)
@@ -21,4 +23,16 @@ void CHSInput::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
 void CHSInput::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CHSInput::Fields(CElementFields& io)
+{
+    io.Int(m_nSetValue);
+}
+
+void CHSInput::AfterLoad(CFBDProgram& program)
+{
+    const int n = CFBDProgram::ValueIndexOf(m_strName, 1, false, CFBDProgram::HS_INPUTS);
+    if (n > 0)
+        program.m_nHsSetValue[n] = m_nSetValue;
 }

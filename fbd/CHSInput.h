@@ -8,6 +8,8 @@ class CHSInput : public CItemOf<CHSInput> {
     DECLARE_DYNCREATE(CHSInput)
 public:
     CHSInput();
+    void Fields(CElementFields& io);
+    void AfterLoad(CFBDProgram& program) override;
 
     void CopyOwnFrom(const CHSInput& src) { m_nSetValue = src.m_nSetValue; }
     bool SameOwnData(const CHSInput& other) const { return m_nSetValue == other.m_nSetValue; }

@@ -2,6 +2,8 @@
 #include "fbd/CItemBase.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/CItemPin.h"
+#include "fbd/ElementFactory.h"
 
 IMPLEMENT_DYNAMIC(CItemBase, CObject)
 
@@ -45,40 +47,108 @@ BOOL CItemBase::SameBaseData(const CItemBase& other) const
            m_strParam == other.m_strParam;
 }
 
+namespace {
+
+const CElementKind kNoKind = {};
+
+const CElementKind& KindOf(const CItemBase& item)
+{
+    const CElementKind* kind = FindElementKind(item.m_nType);
+    return kind ? *kind : kNoKind;
+}
+
+} // namespace
+
+void CItemBase::ExchangeFields(CElementFields&) {}
+
+int CItemBase::ModePinCount() const
+{
+    return KindOf(*this).pins;
+}
+
+int CItemBase::ModeInputCount() const
+{
+    return KindOf(*this).inputs;
+}
+
+int CItemBase::ModeProgramWords() const
+{
+    return KindOf(*this).words;
+}
+
+int* CItemBase::NumberField()
+{
+    return nullptr;
+}
+
+int CItemBase::SecondNumber() const
+{
+    return 0;
+}
+
+void CItemBase::AfterLoad(CFBDProgram&) {}
+
+BOOL CItemBase::IsAnalogPin(int number, int direction) const
+{
+    const CElementKind& kind = KindOf(*this);
+    if (direction == PIN_OUTPUT)
+        return number == kind.analogOutput;
+    return kind.analogInputs[0] && number >= kind.analogInputs[0] && number <= kind.analogInputs[1];
+}
+
+// The ordinary block: output halfway down the right edge, inputs spread
+// down the left edge by the pin count (one more where there is no output).
+CPoint CItemBase::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, 30);
+    const int k = m_nPinCount + ((KindOf(*this).flags & KIND_NO_OUTPUT) ? 1 : 0);
+    return CPoint(0, k > 0 ? ELEM_CELL / k * number : 0);
+}
+
+CPoint CItemBase::TallPinOffset(int number, int direction, int height) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, number == 0 ? 45 : 75);
+    return CPoint(0, m_nPinCount > 1 ? height / (m_nPinCount - 1) * number : 0);
+}
+
+BOOL CItemBase::TakesAnalogSource(int input) const
+{
+    return IsAnalogPin(input, PIN_INPUT);
+}
+
+BOOL CItemBase::IsBarredPin(int, int) const
+{
+    return FALSE;
+}
+
+int CItemBase::ModeLoopInputs() const
+{
+    return KindOf(*this).loopInputs;
+}
+
 CSize CItemBase::GetCellSize() const
 {
-    switch (m_nType) {
-    case ELEM_SPLIT:
-        return CSize(SPLIT_WIDTH, SPLIT_HEIGHT);
-    case ELEM_PID:
-    case ELEM_MX:
-    case ELEM_AR:
-        return CSize(ELEM_CELL, ELEM_TALL_CELL);
-    default:
-        return CSize(ELEM_CELL, ELEM_CELL);
-    }
+    const CElementKind& kind = KindOf(*this);
+    return kind.cx ? CSize(kind.cx, kind.cy) : CSize(ELEM_CELL, ELEM_CELL);
 }
 
 // Ordinary blocks leave a 6-unit strip on each side free for the pins; the
-// rubber band counts the whole cell.
+// rubber band counts the whole cell of the ordinary blocks only. A split
+// point is hit on its whole box.
 CRect CItemBase::GetHitBox() const
 {
     const int x = m_ptPos.x, y = m_ptPos.y;
-    switch (m_nType) {
-    case ELEM_SPLIT:
-        return CRect(x, y, x + SPLIT_WIDTH, y + SPLIT_HEIGHT);
-    case ELEM_PID:
-    case ELEM_MX:
-    case ELEM_AR:
-        return CRect(x + 6, y, x + 54, y + ELEM_TALL_CELL);
-    default:
-        return CRect(x + 6, y, x + 54, y + ELEM_CELL);
-    }
+    const CSize cell = GetCellSize();
+    if (cell.cx != ELEM_CELL)
+        return CRect(x, y, x + cell.cx, y + cell.cy);
+    return CRect(x + 6, y, x + 54, y + cell.cy);
 }
 
 CRect CItemBase::GetSelectionBox() const
 {
-    if (m_nType == ELEM_SPLIT || m_nType == ELEM_PID || m_nType == ELEM_MX || m_nType == ELEM_AR)
+    if (GetCellSize() != CSize(ELEM_CELL, ELEM_CELL))
         return GetHitBox();
     return CRect(m_ptPos.x, m_ptPos.y, m_ptPos.x + ELEM_CELL, m_ptPos.y + ELEM_CELL);
 }

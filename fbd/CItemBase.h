@@ -11,6 +11,7 @@
 #include "platform/CString.h"
 
 class CDC;
+class CElementFields;
 class CFBDProgram;
 
 // The arguments of every element, wire and comment drawing: device point =
@@ -58,6 +59,34 @@ public:
     // True when `other` is of the same class and carries the same data that
     // Clone copies (the base copy set and the class's copied fields).
     virtual BOOL IsSameData(const CItemBase& other) const;
+
+    // ---- what the class and its mode decide (defaults from the kind's row) --
+    // The stored fields after the common part of the element record, in file
+    // order; kinds without fields of their own walk none.
+    virtual void ExchangeFields(CElementFields& io);
+    // Pins for the current mode; the kind's default where no mode changes them.
+    virtual int ModePinCount() const;
+    // Inputs that wire routing shifts by, for the current mode.
+    virtual int ModeInputCount() const;
+    // Controller program memory in words, for the current mode.
+    virtual int ModeProgramWords() const;
+    // The block number field of numbered blocks, or null; a second number
+    // the block holds in its present mode, or 0.
+    virtual int* NumberField();
+    virtual int SecondNumber() const;
+    // Pin classes of the connection rules, for the current mode: an analog
+    // pin (by its number and direction), an input that takes an analog
+    // source, a pin that takes no wire at all; the inputs a loop search
+    // follows back from this block.
+    virtual BOOL IsAnalogPin(int number, int direction) const;
+    virtual BOOL TakesAnalogSource(int input) const;
+    virtual BOOL IsBarredPin(int number, int direction) const;
+    virtual int ModeLoopInputs() const;
+    // Where pin `number` of `direction` sits, from the element's position.
+    virtual CPoint PinOffset(int number, int direction) const;
+    // Called once the element's record was read into a program: hands
+    // stored values to the program's tables, tidies old records.
+    virtual void AfterLoad(CFBDProgram& program);
 
     void SetName(const CString& name) { m_strName = name; }
     void SetSymbol(const CString& symbol) { m_strSymbol = symbol; }
@@ -112,6 +141,9 @@ public:
     int m_bMonitoring;
 
 protected:
+    // The tall blocks' pins: outputs at 45 and 75, inputs spread over
+    // `height` units by the pin count.
+    CPoint TallPinOffset(int number, int direction, int height) const;
     // The base copy set: scale, pin count, type, position and the three texts.
     void CopyBaseFrom(const CItemBase& src);
     BOOL SameBaseData(const CItemBase& other) const;

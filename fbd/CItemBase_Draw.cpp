@@ -165,10 +165,12 @@ void CItemBase::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scroll
         return;
     CElementFont font(pDC, zoom, ELEM_FONT_SCREEN);
     DrawNames(place);
-    if (const ElementPictureSet* set = FindElementPictures(m_nType)) {
+    if (const UINT* set = FindElementPictures(m_nType)) {
         // On screen a value left over with neither mode flag shows the off picture.
         const BOOL live = m_nValue != 0 && (m_bSimulating || m_bMonitoring);
-        const UINT id = !live ? set->off : m_bSimulating ? set->simulating : set->monitoring;
+        const UINT id = !live        ? set[PICTURE_OFF]
+                        : m_bSimulating ? set[PICTURE_SIMULATING]
+                                        : set[PICTURE_MONITORING];
         DrawCellPicture(place, id);
     }
     DrawSelectionHandles(place);
@@ -182,7 +184,8 @@ void CItemBase::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int s
         return;
     CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
     DrawNames(place);
-    if (const ElementPictureSet* set = FindElementPictures(m_nType))
-        DrawCellPicture(place, PickLivePicture(set->off, set->simulating, set->monitoring));
+    if (const UINT* set = FindElementPictures(m_nType))
+        DrawCellPicture(place, PickLivePicture(set[PICTURE_OFF], set[PICTURE_SIMULATING],
+                                               set[PICTURE_MONITORING]));
     DrawSelectionHandles(place);
 }

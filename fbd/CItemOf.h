@@ -1,11 +1,13 @@
 // The copy and comparison of one element class, written once: Clone makes a
 // new object through the class's constructor, copies the base copy set and
 // then the class's own copied fields (TItem::CopyOwnFrom); IsSameData
-// compares the same data (TItem::SameOwnData). A class without copied fields
-// of its own declares neither.
+// compares the same data (TItem::SameOwnData); ExchangeFields walks the
+// stored fields (TItem::Fields). A class without such fields of its own
+// declares none of them.
 #pragma once
 
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFields.h"
 
 template <class TItem>
 class CItemOf : public CItemBase {
@@ -25,7 +27,10 @@ public:
                static_cast<const TItem*>(this)->SameOwnData(*pOther);
     }
 
-    // Kinds without fields of their own copy and compare nothing more.
+    void ExchangeFields(CElementFields& io) override { static_cast<TItem*>(this)->Fields(io); }
+
+    // Kinds without fields of their own copy, compare and store nothing more.
     void CopyOwnFrom(const TItem&) {}
     bool SameOwnData(const TItem&) const { return true; }
+    void Fields(CElementFields&) {}
 };

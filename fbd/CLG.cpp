@@ -51,3 +51,9 @@ int CLG::ParseSourceText(const CString& text, int& number)
 {
     return ParseSourceCode(text, number);
 }
+
+void CLG::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nStored, &m_nPreset, &m_nPresetKind, &m_nLogSetting1, &m_nLogSetting2})
+        io.Int(*v);
+}

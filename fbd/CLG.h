@@ -10,6 +10,7 @@ class CLG : public CItemOf<CLG> {
     DECLARE_DYNCREATE(CLG)
 public:
     CLG();
+    void Fields(CElementFields& io);
 
     void CopyOwnFrom(const CLG& src);
     bool SameOwnData(const CLG& other) const;

@@ -26,3 +26,10 @@ bool CLink::SameOwnData(const CLink& other) const
            m_nFirstOperand == other.m_nFirstOperand && m_nFirstWord == other.m_nFirstWord &&
            m_nPointCount == other.m_nPointCount && m_nSpare == other.m_nSpare;
 }
+
+void CLink::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nDirection, &m_nOperandKind, &m_nFirstOperand, &m_nSpare, &m_nPointCount,
+                   &m_nFirstWord})
+        io.Int(*v);
+}

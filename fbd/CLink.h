@@ -19,6 +19,7 @@ class CLink : public CItemOf<CLink> {
     DECLARE_DYNCREATE(CLink)
 public:
     CLink();
+    void Fields(CElementFields& io);
 
     void CopyOwnFrom(const CLink& src);
     bool SameOwnData(const CLink& other) const;

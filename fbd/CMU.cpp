@@ -53,3 +53,15 @@ void CMU::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CMU::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nBlock, &m_nModeWord, &m_nSlaveId, &m_nAddrRegister, &m_nConstAddr,
+                   &m_nDataRegister})
+        io.Int(*v);
+}
+
+int* CMU::NumberField()
+{
+    return &m_nBlock;
+}

@@ -7,6 +7,8 @@
 class CMU : public CItemOf<CMU> {
 public:
     CMU();
+    void Fields(CElementFields& io);
+    int* NumberField() override;
 
     void CopyOwnFrom(const CMU& src);
     bool SameOwnData(const CMU& other) const;

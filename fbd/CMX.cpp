@@ -1,6 +1,8 @@
 // Multiplexer: defaults, copy and its drawing.
 #include "fbd/CMX.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 #include <algorithm>
@@ -60,4 +62,21 @@ void CMX::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
     DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MX, IDB_ELEM_MX_SIM, IDB_ELEM_MX_MON),
                   BuildText(TRUE), ELEM_TALL_CELL);
+}
+
+void CMX::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nSpare, &m_nCurrent, &m_nNumber, &m_nDecimals})
+        io.Int(*v);
+    io.Ints(m_nPreset, 4);
+}
+
+int* CMX::NumberField()
+{
+    return &m_nNumber;
+}
+
+CPoint CMX::PinOffset(int number, int direction) const
+{
+    return TallPinOffset(number, direction, 120);
 }

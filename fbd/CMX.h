@@ -7,6 +7,9 @@
 class CMX : public CItemOf<CMX> {
 public:
     CMX();
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CMX& src);
     bool SameOwnData(const CMX& other) const;

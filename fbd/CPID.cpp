@@ -1,6 +1,8 @@
 // PID block: defaults, copy and its drawing.
 #include "fbd/CPID.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CPID, CItemBase)
@@ -63,4 +65,21 @@ void CPID::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scroll
     DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_PID, IDB_ELEM_PID_SIM, IDB_ELEM_PID_MON),
                   BuildText(), ELEM_TALL_CELL);
+}
+
+void CPID::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nSV, &m_nTs, &m_nKp, &m_nDecimals, &m_nNumber, &m_nTi, &m_nTd, &m_nMV,
+                   &m_nPV})
+        io.Int(*v);
+}
+
+int* CPID::NumberField()
+{
+    return &m_nNumber;
+}
+
+CPoint CPID::PinOffset(int number, int direction) const
+{
+    return TallPinOffset(number, direction, 120);
 }

@@ -9,6 +9,9 @@ class CPID : public CItemOf<CPID> {
     DECLARE_DYNCREATE(CPID)
 public:
     CPID();
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CPID& src);
     bool SameOwnData(const CPID& other) const;

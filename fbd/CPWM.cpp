@@ -2,6 +2,8 @@
 // decoding of uploaded source codes.
 #include "fbd/CPWM.h"
 
+#include "fbd/CItemPin.h"
+
 #include "fbd/CFBDProgram.h"
 #include "fbd/SourceText.h"
 #include "platform/CDC.h"
@@ -84,4 +86,29 @@ void CPWM::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, fl
 void CPWM::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CPWM::Fields(CElementFields& io)
+{
+    if (io.Rules().pwmSettings) {
+        io.Int(m_nMode);
+        io.Int(m_nOutput);
+        io.Int(m_nSpareSetting);
+        io.Ints(m_nWidthSrc, PWM_PAIRS);
+        io.Ints(m_nPeriodSrc, PWM_PAIRS);
+    }
+    io.Ints(m_nWidth, PWM_PAIRS);
+    io.Ints(m_nPeriod, PWM_PAIRS);
+}
+
+// The pair modes have the three source inputs beside the enable input.
+int CPWM::ModePinCount() const
+{
+    return m_nMode == 1 || m_nMode == 3 ? 4 : 1;
+}
+
+// Inputs spread as if there were five pins, whatever the mode.
+CPoint CPWM::PinOffset(int number, int) const
+{
+    return CPoint(0, ELEM_CELL / 5 * number);
 }

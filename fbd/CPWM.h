@@ -22,6 +22,9 @@ class CPWM : public CItemOf<CPWM> {
     DECLARE_DYNCREATE(CPWM)
 public:
     CPWM();
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    int ModePinCount() const override;
 
     void CopyOwnFrom(const CPWM& src);
     bool SameOwnData(const CPWM& other) const;

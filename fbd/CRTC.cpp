@@ -109,3 +109,25 @@ void CRTC::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scroll
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CRTC::Fields(CElementFields& io)
+{
+    for (int* v : {&m_nMode, &m_nOnWeekday, &m_nOffWeekday, &m_nOffMinute, &m_nOffHour,
+                   &m_nOnMinute, &m_nOnHour, &m_nOffDay, &m_nOffMonth})
+        io.Int(*v);
+    io.Text(m_strOffYear);
+    io.Int(m_nOnDay);
+    io.Int(m_nOnMonth);
+    io.Text(m_strOnYear);
+    io.Int(m_nNumber);
+}
+
+int CRTC::ModeProgramWords() const
+{
+    return m_nMode == 4 ? 5 : 11;
+}
+
+int* CRTC::NumberField()
+{
+    return &m_nNumber;
+}

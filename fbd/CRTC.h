@@ -11,6 +11,9 @@ enum : int { RTC_MODE_MONTH = 2, RTC_MODE_COMPENSATE = 3, RTC_MODE_COIL = 4, RTC
 class CRTC : public CItemOf<CRTC> {
 public:
     CRTC();
+    void Fields(CElementFields& io);
+    int ModeProgramWords() const override;
+    int* NumberField() override;
 
     void CopyOwnFrom(const CRTC& src);
     bool SameOwnData(const CRTC& other) const;

@@ -21,3 +21,10 @@ bool CShift::SameOwnData(const CShift& other) const
     return m_nCoilKind == other.m_nCoilKind && m_nCoilCount == other.m_nCoilCount &&
            m_nFirstCoil == other.m_nFirstCoil;
 }
+
+void CShift::Fields(CElementFields& io)
+{
+    io.Int(m_nCoilKind);
+    io.Int(m_nCoilCount);
+    io.Int(m_nFirstCoil);
+}

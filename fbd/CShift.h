@@ -10,6 +10,7 @@ class CShift : public CItemOf<CShift> {
     DECLARE_DYNCREATE(CShift)
 public:
     CShift();
+    void Fields(CElementFields& io);
 
     void CopyOwnFrom(const CShift& src);
     bool SameOwnData(const CShift& other) const;

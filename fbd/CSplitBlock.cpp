@@ -1,6 +1,8 @@
 // Split point: the flag picture with the reference text above it.
 #include "fbd/CSplitBlock.h"
 
+#include "fbd/CItemPin.h"
+
 #include "platform/CDC.h"
 #include "resource.h"
 
@@ -43,4 +45,14 @@ void CSplitBlock::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int
                             float zoom)
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+}
+
+void CSplitBlock::Fields(CElementFields& io)
+{
+    io.Int(m_nSide);
+}
+
+CPoint CSplitBlock::PinOffset(int, int direction) const
+{
+    return direction == PIN_OUTPUT ? CPoint(SPLIT_WIDTH, 12) : CPoint(0, 12);
 }

@@ -12,6 +12,8 @@ class CSplitBlock : public CItemOf<CSplitBlock> {
     DECLARE_DYNCREATE(CSplitBlock)
 public:
     CSplitBlock();
+    CPoint PinOffset(int number, int direction) const override;
+    void Fields(CElementFields& io);
 
     // The parameter text is not carried into a copy.
     void CopyOwnFrom(const CSplitBlock& src)

@@ -3,6 +3,8 @@
 // units in four characters.
 #include "fbd/CTimer.h"
 
+#include "fbd/CItemPin.h"
+
 #include "resource.h"
 
 #include <algorithm>
@@ -109,4 +111,90 @@ void CTimer::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scro
     m_strParam = BuildText(TRUE);
     DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, PickPicture(),
                   m_strParam);
+}
+
+void CTimer::Fields(CElementFields& io)
+{
+    io.Int(m_nMode);
+    io.Int(m_nBase1);
+    io.Int(m_nBase2);
+    io.Float(m_fPreset1);
+    io.Float(m_fPreset2);
+    io.Int(m_nNumber);
+    io.Int(m_nNumber2);
+}
+
+// Modes 0, 4 and 7 have two inputs, 6 a third output, 8 a fourth input.
+int CTimer::ModePinCount() const
+{
+    switch (m_nMode) {
+    case 0: case 4: case TIMER_MODE_COIL: return 4;
+    case TIMER_MODE_FLASH2: case TIMER_MODE_STOPWATCH: return 6;
+    default: return 5;
+    }
+}
+
+int CTimer::ModeInputCount() const
+{
+    if (m_nMode == TIMER_MODE_STOPWATCH)
+        return 4;
+    return m_nMode == 1 || m_nMode == 4 || m_nMode == TIMER_MODE_COIL ? 2 : 3;
+}
+
+int CTimer::ModeProgramWords() const
+{
+    return m_nMode == TIMER_MODE_COIL ? 5 : m_nMode == TIMER_MODE_FLASH2 ? 12 : 10;
+}
+
+int* CTimer::NumberField()
+{
+    return &m_nNumber;
+}
+
+int CTimer::SecondNumber() const
+{
+    return m_nMode == TIMER_MODE_FLASH2 ? m_nNumber2 : 0;
+}
+
+// The preset inputs and the current-value outputs are analog; the coil
+// mode has no preset and no current-value output.
+BOOL CTimer::IsAnalogPin(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return number == 1 || (m_nMode == TIMER_MODE_FLASH2 && number == 2);
+    switch (m_nMode) {
+    case 0: case 4: case TIMER_MODE_COIL: return number == 2;
+    case TIMER_MODE_FLASH2: return number == 2 || number == 3;
+    case TIMER_MODE_STOPWATCH: return number == 4;
+    default: return number == 3;
+    }
+}
+
+BOOL CTimer::TakesAnalogSource(int input) const
+{
+    switch (m_nMode) {
+    case TIMER_MODE_COIL: return FALSE;
+    case TIMER_MODE_FLASH2: return input != 1;
+    default: return IsAnalogPin(input, PIN_INPUT);
+    }
+}
+
+BOOL CTimer::IsBarredPin(int number, int direction) const
+{
+    return m_nMode == TIMER_MODE_COIL && number == (direction == PIN_OUTPUT ? 1 : 2);
+}
+
+int CTimer::ModeLoopInputs() const
+{
+    return m_nMode == 0 || m_nMode == 4 || m_nMode == TIMER_MODE_FLASH2 || m_nMode == TIMER_MODE_COIL
+               ? 1
+               : 2;
+}
+
+CPoint CTimer::PinOffset(int number, int direction) const
+{
+    if (direction == PIN_OUTPUT)
+        return CPoint(ELEM_CELL, (m_nMode == TIMER_MODE_FLASH2 ? 15 : 20) * (number + 1));
+    const bool wide = m_nMode == 0 || m_nMode == 4 || m_nMode == TIMER_MODE_COIL;
+    return CPoint(0, (wide ? 20 : m_nMode == TIMER_MODE_STOPWATCH ? 12 : 15) * number);
 }

@@ -14,6 +14,17 @@ class CTimer : public CItemOf<CTimer> {
     DECLARE_DYNCREATE(CTimer)
 public:
     CTimer();
+    void Fields(CElementFields& io);
+    CPoint PinOffset(int number, int direction) const override;
+    BOOL IsAnalogPin(int number, int direction) const override;
+    BOOL TakesAnalogSource(int input) const override;
+    BOOL IsBarredPin(int number, int direction) const override;
+    int ModeLoopInputs() const override;
+    int ModePinCount() const override;
+    int ModeInputCount() const override;
+    int ModeProgramWords() const override;
+    int* NumberField() override;
+    int SecondNumber() const override;
 
     void CopyOwnFrom(const CTimer& src);
     bool SameOwnData(const CTimer& other) const;

@@ -39,3 +39,15 @@ void CV::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
 {
     Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
 }
+
+void CV::Fields(CElementFields& io)
+{
+    io.Float(m_fValue);
+}
+
+void CV::AfterLoad(CFBDProgram& program)
+{
+    const int n = CFBDProgram::ValueIndexOf(m_strName, 2, true, CFBDProgram::ANALOG_CHANNELS);
+    if (n > 0)
+        program.m_fVValue[n] = m_fValue;
+}

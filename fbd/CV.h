@@ -8,6 +8,8 @@ class CV : public CItemOf<CV> {
     DECLARE_DYNCREATE(CV)
 public:
     CV();
+    void Fields(CElementFields& io);
+    void AfterLoad(CFBDProgram& program) override;
 
     void CopyOwnFrom(const CV& src) { m_fValue = src.m_fValue; }
     bool SameOwnData(const CV& other) const { return m_fValue == other.m_fValue; }

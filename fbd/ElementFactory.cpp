@@ -1,15 +1,12 @@
-// The table of element kinds: type code, constructor and pin count.
+// The table of element kinds, one row per type code, and the creation and
+// look-ups that read it.
 #include "fbd/ElementFactory.h"
 
 #include "fbd/AllElements.h"
+#include "link/CBlockNameTable.h"
+#include "resource.h"
 
 namespace {
-
-struct ElementKind {
-    int type;
-    CItemBase* (*create)();
-    int pins;
-};
 
 template <class TItem>
 CItemBase* Make()
@@ -17,47 +14,93 @@ CItemBase* Make()
     return new TItem;
 }
 
-const ElementKind kKinds[] = {
-    {ELEM_INPUT, Make<CInput>, 1},          {ELEM_AINPUT, Make<CAinput>, 1},
-    {ELEM_HSINPUT, Make<CHSInput>, 1},      {ELEM_OUTPUT, Make<COutput>, 2},
-    {ELEM_XINPUT, Make<CX>, 1},             {ELEM_YOUTPUT, Make<CYOut>, 2},
-    {ELEM_MARKER, Make<CMarker>, 2},        {ELEM_NMARKER, Make<CNMarker>, 2},
-    {ELEM_HMI, Make<CHMI>, 1},              {ELEM_PWM, Make<CPWM>, 4},
-    {ELEM_SHIFT, Make<CShift>, 2},          {ELEM_LINK, Make<CLink>, 1},
-    {ELEM_HIGH, Make<CHighInput>, 1},       {ELEM_LOW, Make<CLowInput>, 1},
-    {ELEM_PULSE, Make<CPulse>, 2},          {ELEM_RS, Make<CRSTrigger>, 3},
-    {ELEM_DIF, Make<CDif>, 2},              {ELEM_DDIF, Make<CDdif>, 2},
-    {ELEM_TIMER, Make<CTimer>, 4},          {ELEM_COUNTER, Make<CCounter>, 5},
-    {ELEM_RTC, Make<CRTC>, 2},              {ELEM_ANALOG_COMPARE, Make<CAnalogCompare>, 4},
-    {ELEM_AND, Make<CAnd>, 4},              {ELEM_AND_EDGE, Make<CAndEdge>, 4},
-    {ELEM_NAND, Make<CNAnd>, 4},            {ELEM_NAND_EDGE, Make<CNAndEdge>, 4},
-    {ELEM_OR, Make<COR>, 4},                {ELEM_NOR, Make<CNOR>, 4},
-    {ELEM_XOR, Make<CXOR>, 3},              {ELEM_NOT, Make<CNOT>, 2},
-    {ELEM_ZINPUT, Make<CZ>, 1},             {ELEM_VINPUT, Make<CV>, 1},
-    {ELEM_SPLIT, Make<CSplitBlock>, 1},     {ELEM_AT, Make<CAT>, 1},
-    {ELEM_AQ, Make<CAQ>, 2},                {ELEM_DR, Make<CDR>, 4},
-    {ELEM_AS, Make<CAS>, 6},                {ELEM_MD, Make<CMD>, 6},
-    {ELEM_PID, Make<CPID>, 9},              {ELEM_MX, Make<CMX>, 9},
-    {ELEM_AR, Make<CAR>, 12},               {ELEM_MU, Make<CMU>, 2},
-    {ELEM_BL, Make<CBL>, 5},                {ELEM_FILTER, Make<CFilter>, 4},
-    {ELEM_JINPUT, Make<CJINPUT>, 1},        {ELEM_KOUTPUT, Make<CKOutput>, 1},
-    {ELEM_NAINPUT, Make<CNAinput>, 1},      {ELEM_NAQ, Make<CNAQ>, 1},
-    {ELEM_LG, Make<CLG>, 1},
+using T = CBlockNameTable;
+const unsigned FB = KIND_FUNCTION_BLOCK;
+const unsigned PM = KIND_PROGRAM_MADE;
+const unsigned IN = KIND_INPUTS_ONLY;
+const unsigned AS = KIND_ANALOG_SOURCE;
+const unsigned AIO = KIND_ANALOG_IO;
+const unsigned CC = KIND_CLASS_CHECKED;
+const unsigned LN = KIND_LOOP_NODE;
+const unsigned NO = KIND_NO_OUTPUT;
+const int C = ELEM_CELL, TC = ELEM_TALL_CELL;
+
+#define PICS(name) {IDB_ELEM_##name, IDB_ELEM_##name##_SIM, IDB_ELEM_##name##_MON}
+#define OWN {0, 0, 0}
+
+// type, class, pins (view factory), pins (program factory, 0 same), input
+// pins, program words, flags, number slot, letter, prefix, pictures, size,
+// analog inputs (first, last), analog output, inputs a loop search follows
+const CElementKind kKinds[] = {
+    {ELEM_INPUT, Make<CInput>, 1, 0, 1, 0, PM, &T::m_I, 0, "I", PICS(INPUT), C, C, {0, 0}, -1, 0},
+    {ELEM_AINPUT, Make<CAinput>, 1, 0, 1, 0, PM | AS | AIO, &T::m_Ai, 0, "Ai", OWN, C, C, {0, 0}, 0, 0},
+    {ELEM_HSINPUT, Make<CHSInput>, 1, 0, 1, 0, PM, &T::m_HSI, 0, "HS-I", OWN, C, C, {0, 0}, -1, 0},
+    {ELEM_OUTPUT, Make<COutput>, 2, 0, 1, 0, PM, &T::m_Q, 0, "Q", PICS(OUTPUT), C, C, {0, 0}, -1, 0},
+    {ELEM_XINPUT, Make<CX>, 1, 0, 1, 0, PM, &T::m_X, 0, "X", PICS(XINPUT), C, C, {0, 0}, -1, 0},
+    {ELEM_YOUTPUT, Make<CYOut>, 2, 0, 1, 0, PM, &T::m_Y, 0, "Y", PICS(YOUTPUT), C, C, {0, 0}, -1, 0},
+    {ELEM_MARKER, Make<CMarker>, 2, 0, 1, 0, PM, &T::m_M, 0, "M", PICS(MARKER), C, C, {0, 0}, -1, 0},
+    {ELEM_NMARKER, Make<CNMarker>, 2, 0, 1, 0, PM, &T::m_N, 0, "N", PICS(NMARKER), C, C, {0, 0}, -1, 0},
+    {ELEM_HMI, Make<CHMI>, 1, 0, 1, 0, PM | IN | NO, &T::m_H, 0, "H", PICS(HMI), C, C, {0, 0}, -1, 0},
+    {ELEM_PWM, Make<CPWM>, 4, 0, 4, 0, PM | IN | NO, &T::m_P, 0, "P", OWN, C, C, {0, 0}, -1, 0},
+    {ELEM_SHIFT, Make<CShift>, 2, 0, 2, 0, PM | IN | NO, &T::m_S, 0, "S", PICS(SHIFT), C, C, {0, 0}, -1, 0},
+    {ELEM_LINK, Make<CLink>, 1, 0, 1, 0, PM | IN | NO, &T::m_L, 0, "L", PICS(LINK), C, C, {0, 0}, -1, 0},
+    {ELEM_HIGH, Make<CHighInput>, 1, 0, 1, 0, PM, nullptr, 0, "High", PICS(HIGH), C, C, {0, 0}, -1, 0},
+    {ELEM_LOW, Make<CLowInput>, 1, 0, 1, 0, PM, nullptr, 0, "Low", {IDB_ELEM_LOW, IDB_ELEM_LOW, IDB_ELEM_LOW}, C, C, {0, 0}, -1, 0},
+    {ELEM_PULSE, Make<CPulse>, 2, 0, 1, 4, FB | PM | LN, nullptr, 0, "B", PICS(PULSE), C, C, {0, 0}, -1, 1},
+    {ELEM_RS, Make<CRSTrigger>, 3, 0, 2, 6, FB | PM | LN, nullptr, 0, "B", PICS(RS), C, C, {0, 0}, -1, 2},
+    {ELEM_DIF, Make<CDif>, 2, 0, 1, 0, PM | LN, nullptr, 0, "B", PICS(DIF), C, C, {0, 0}, -1, 0},
+    {ELEM_DDIF, Make<CDdif>, 2, 0, 1, 0, PM | LN, nullptr, 0, "B", PICS(DDIF), C, C, {0, 0}, -1, 0},
+    {ELEM_TIMER, Make<CTimer>, 2, 0, 3, 10, FB | PM | CC | LN, &T::m_T, 'T', "B", OWN, C, C, {0, 0}, -1, 0},
+    {ELEM_COUNTER, Make<CCounter>, 4, 0, 4, 14, FB | PM | CC | LN, &T::m_C, 'C', "B", OWN, C, C, {0, 0}, -1, 0},
+    {ELEM_RTC, Make<CRTC>, 2, 0, 1, 11, FB | PM | LN, &T::m_R, 'R', "B", OWN, C, C, {0, 0}, -1, 1},
+    {ELEM_ANALOG_COMPARE, Make<CAnalogCompare>, 4, 0, 4, 12, FB | PM | CC | LN, &T::m_G, 'G', "B", OWN, C, C, {0, 0}, -1, 1},
+    {ELEM_AND, Make<CAnd>, 4, 0, 3, 8, FB | PM | LN, nullptr, 0, "B", PICS(AND), C, C, {0, 0}, -1, 3},
+    {ELEM_AND_EDGE, Make<CAndEdge>, 4, 0, 3, 8, FB | PM | LN, nullptr, 0, "B", PICS(AND_EDGE), C, C, {0, 0}, -1, 3},
+    {ELEM_NAND, Make<CNAnd>, 4, 0, 3, 8, FB | PM | LN, nullptr, 0, "B", PICS(NAND), C, C, {0, 0}, -1, 3},
+    {ELEM_NAND_EDGE, Make<CNAndEdge>, 4, 0, 3, 8, FB | PM | LN, nullptr, 0, "B", PICS(NAND_EDGE), C, C, {0, 0}, -1, 3},
+    {ELEM_OR, Make<COR>, 4, 0, 3, 8, FB | PM | LN, nullptr, 0, "B", PICS(OR), C, C, {0, 0}, -1, 3},
+    {ELEM_NOR, Make<CNOR>, 4, 0, 3, 8, FB | PM | LN, nullptr, 0, "B", PICS(NOR), C, C, {0, 0}, -1, 3},
+    {ELEM_XOR, Make<CXOR>, 3, 0, 2, 6, FB | PM | LN, nullptr, 0, "B", PICS(XOR), C, C, {0, 0}, -1, 2},
+    {ELEM_NOT, Make<CNOT>, 2, 0, 1, 4, FB | PM | LN, nullptr, 0, "B", PICS(NOT), C, C, {0, 0}, -1, 1},
+    {ELEM_ZINPUT, Make<CZ>, 1, 0, 1, 0, PM | LN, &T::m_Z, 0, "Z", PICS(ZINPUT), C, C, {0, 0}, -1, 0},
+    {ELEM_VINPUT, Make<CV>, 1, 0, 1, 0, PM | AS | AIO | LN, &T::m_V, 0, "V", OWN, C, C, {0, 0}, 0, 0},
+    {ELEM_SPLIT, Make<CSplitBlock>, 1, 0, 1, 0, LN, nullptr, 0, "B", OWN, SPLIT_WIDTH, SPLIT_HEIGHT, {0, 0}, -1, 0},
+    {ELEM_AT, Make<CAT>, 1, 0, 1, 0, PM | AS | AIO | LN, &T::m_AT, 0, "AT", OWN, C, C, {0, 0}, 0, 0},
+    {ELEM_AQ, Make<CAQ>, 2, 0, 1, 0, PM | AS | CC | LN, &T::m_AQ, 0, "AQ", OWN, C, C, {1, 1}, 0, 0},
+    {ELEM_DR, Make<CDR>, 4, 0, 2, 6, FB | PM | CC | LN, &T::m_DR, 0, "B", OWN, C, C, {2, 2}, 1, 1},
+    {ELEM_AS, Make<CAS>, 6, 0, 4, 11, FB | PM | CC | LN, &T::m_AS, 0, "B", OWN, C, C, {2, 4}, 1, 1},
+    {ELEM_MD, Make<CMD>, 6, 0, 4, 11, FB | PM | CC | LN, &T::m_MD, 0, "B", OWN, C, C, {2, 4}, 1, 1},
+    {ELEM_PID, Make<CPID>, 9, 0, 7, 17, FB | PM | CC | LN, &T::m_PID, 0, "B", OWN, C, TC, {2, 7}, 1, 1},
+    {ELEM_MX, Make<CMX>, 9, 0, 7, 17, FB | PM | CC | LN, &T::m_MX, 0, "B", OWN, C, TC, {4, 7}, 1, 3},
+    {ELEM_AR, Make<CAR>, 12, 0, 10, 23, FB | PM | CC | LN, &T::m_AR, 0, "B", OWN, C, TC, {4, 10}, 1, 3},
+    {ELEM_MU, Make<CMU>, 2, 0, 1, 12, FB | LN, &T::m_MU, 0, "B", OWN, C, C, {0, 0}, -1, 1},
+    {ELEM_BL, Make<CBL>, 5, 0, 1, 12, FB | LN, nullptr, 0, "B", PICS(BL), C, C, {0, 0}, -1, 4},
+    {ELEM_FILTER, Make<CFilter>, 5, 0, 2, 10, FB | CC, &T::m_F, 0, "B", OWN, C, C, {2, 3}, 1, 0},
+    {ELEM_JINPUT, Make<CJINPUT>, 1, 0, 1, 0, 0, &T::m_J, 0, "J", PICS(JINPUT), C, C, {0, 0}, -1, 0},
+    {ELEM_KOUTPUT, Make<CKOutput>, 1, 2, 1, 0, PM | NO, &T::m_K, 0, "K", PICS(KOUTPUT), C, C, {0, 0}, -1, 0},
+    {ELEM_NAINPUT, Make<CNAinput>, 1, 0, 1, 0, AS | AIO, &T::m_NI, 0, "NI", OWN, C, C, {0, 0}, 0, 0},
+    {ELEM_NAQ, Make<CNAQ>, 1, 0, 1, 0, AIO | NO, &T::m_NQ, 0, "NQ", OWN, C, C, {1, 1}, 0, 0},
+    {ELEM_LG, Make<CLG>, 1, 2, 1, 0, FB | PM | NO, &T::m_LG, 0, "LG", PICS(LG), C, C, {0, 0}, -1, 0},
 };
 
-const ElementKind* FindKind(int type)
+#undef PICS
+#undef OWN
+
+const int kKindCount = int(sizeof(kKinds) / sizeof(kKinds[0]));
+
+} // namespace
+
+const CElementKind* FindElementKind(int type)
 {
-    for (const ElementKind& kind : kKinds)
+    for (const CElementKind& kind : kKinds)
         if (kind.type == type)
             return &kind;
     return nullptr;
 }
 
-} // namespace
-
 CItemBase* CreateElementOfType(int type)
 {
-    const ElementKind* kind = FindKind(type);
+    const CElementKind* kind = FindElementKind(type);
     if (!kind)
         return nullptr;
     CItemBase* item = kind->create();
@@ -68,55 +111,25 @@ CItemBase* CreateElementOfType(int type)
 
 int DefaultPinCount(int type)
 {
-    const ElementKind* kind = FindKind(type);
+    const CElementKind* kind = FindElementKind(type);
     return kind ? kind->pins : 0;
 }
 
 int PinCountForMode(const CItemBase& item)
 {
-    if (item.m_nType == ELEM_AR && static_cast<const CAR&>(item).m_nMode != 1)
-        return DefaultPinCount(ELEM_AR) - 1;
-    return DefaultPinCount(item.m_nType);
+    return item.ModePinCount();
 }
 
 int InputPinCount(const CItemBase* item)
 {
-    if (!item)
-        return 1;
-    switch (item->m_nType) {
-    case ELEM_PWM:
-        return 4;
-    case ELEM_SHIFT:
-    case ELEM_RS:
-    case ELEM_XOR:
-        return 2;
-    case ELEM_TIMER: {
-        const int mode = static_cast<const CTimer*>(item)->m_nMode;
-        return mode == 1 || mode == 4 || mode == 7 ? 2 : 3;
-    }
-    case ELEM_COUNTER:
-        return static_cast<const CCounter*>(item)->m_nMode == 7 ? 5 : 4;
-    case ELEM_ANALOG_COMPARE: {
-        const int mode = static_cast<const CAnalogCompare*>(item)->m_nMode;
-        return mode == 3 || mode == 4 ? 3 : 4;
-    }
-    case ELEM_AND:
-    case ELEM_AND_EDGE:
-    case ELEM_NAND:
-    case ELEM_NAND_EDGE:
-    case ELEM_OR:
-    case ELEM_NOR:
-        return 3;
-    default:
-        return 1;
-    }
+    return item ? item->ModeInputCount() : 1;
 }
 
 const int* ElementTypes(int* count)
 {
-    static int types[sizeof(kKinds) / sizeof(kKinds[0])];
-    for (size_t i = 0; i < sizeof(kKinds) / sizeof(kKinds[0]); ++i)
+    static int types[kKindCount];
+    for (int i = 0; i < kKindCount; ++i)
         types[i] = kKinds[i].type;
-    *count = int(sizeof(kKinds) / sizeof(kKinds[0]));
+    *count = kKindCount;
     return types;
 }

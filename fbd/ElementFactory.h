@@ -1,19 +1,59 @@
-// Creating an FBD element by type code, as the palette, the program loader
-// and the upload decoder do: the class's constructor, then the type code
-// and the pin count of the kind. Also the pin counts by mode.
+// The FBD element kinds: one row per type code with everything that is a
+// fixed property of the kind (constructor, pin counts, routing inputs,
+// function-block flag, program words, numbering slot and letter, name
+// prefix, pictures, size). What varies with an element's own fields (mode,
+// stored fields, drawing, load hooks) is a virtual of its class.
+// docs/FBD_KINDS.md tells how to add a kind.
 #pragma once
 
-class CItemBase;
+#include "platform/Types.h"
 
-// A new element of the type code (the caller owns it), or null for a code
-// that names no element kind.
+class CBlockNameTable;
+class CItemBase;
+struct CBlockKindEntry;
+
+// What a kind is, as flags of its row.
+enum : unsigned {
+    KIND_FUNCTION_BLOCK = 1, // counts against the 500 blocks of a program
+    KIND_INPUTS_ONLY = 2,    // pins numbered from 1, all inputs (H, L, P, S)
+    KIND_PROGRAM_MADE = 4,   // the program's factory makes it (palette, panel)
+    KIND_ANALOG_SOURCE = 8,  // its output "0" is an analog source (Ai, V, AT, NI, AQ)
+    KIND_ANALOG_IO = 16,     // analog I/O element: no class check on its joins
+    KIND_CLASS_CHECKED = 32, // its joins get the analog/digital class check
+    KIND_LOOP_NODE = 64,     // a function block a loop search may pass (codes 16 to 58)
+    KIND_NO_OUTPUT = 128,    // ends the signal flow: no output pin (H, P, S, L, K, NQ, LG)
+};
+
+struct CElementKind {
+    int type;                               // EElemType code
+    CItemBase* (*create)();                 // the class's constructor
+    int pins;                               // pins a new element gets from the view's factory
+    int programPins;                        // pins from the program's factory where they differ, else 0
+    int inputs;                             // input pins, as routing staggers them (mode may override)
+    int words;                              // program memory words (mode may override)
+    unsigned flags;                         // KIND_*
+    CBlockKindEntry CBlockNameTable::*slot; // number table entry, or null
+    char letter;                            // numbered-only kinds: the name letter, else 0
+    const char* prefix;                     // default name prefix
+    UINT pictures[3];                       // base drawing: off, simulating, monitoring; 0 = own
+    int cx, cy;                             // drawn box in diagram units
+    int analogInputs[2];                    // first and last analog input, {0, 0} none (mode may override)
+    int analogOutput;                       // the analog output's number, -1 none (mode may override)
+    int loopInputs;                         // inputs a loop search follows back (mode may override)
+};
+
+// The row of a type code, or null for a code that names no element kind.
+const CElementKind* FindElementKind(int type);
+
+// A new element of the type code (the caller owns it) with its type code and
+// the view factory's pin count, or null for a code that names no kind.
 CItemBase* CreateElementOfType(int type);
 // The pin count a new element of the kind gets, or 0 for an unknown code.
 int DefaultPinCount(int type);
-// The pin count for the element's current mode: the analog ramp has one
-// analog input less in mode 2; every other kind keeps its default count.
+// The pin count for the element's current mode (timer, counter, comparator,
+// PWM, ramp and filter change it; every other kind keeps its default).
 int PinCountForMode(const CItemBase& item);
-// The number of input pins by type code and mode, as wires are laid out
+// The number of input pins by type code and mode, as wires are routed
 // (null: 1).
 int InputPinCount(const CItemBase* item);
 // Every type code that names an element kind, in code order.

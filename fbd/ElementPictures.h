@@ -1,5 +1,5 @@
-// The element pictures: the table of the blocks drawn by the base class
-// (type code to off, simulated and monitored picture) and the one way every
+// The element pictures: the off, simulated and monitored pictures of the
+// kinds drawn by the base class (from the kind table) and the one way every
 // element puts a picture resource on a device context.
 #pragma once
 
@@ -7,15 +7,10 @@
 
 class CDC;
 
-struct ElementPictureSet {
-    int type;
-    UINT off;
-    UINT simulating;
-    UINT monitoring;
-};
+enum : int { PICTURE_OFF = 0, PICTURE_SIMULATING = 1, PICTURE_MONITORING = 2 };
 
-// The row of a base-drawn element's type code, or null.
-const ElementPictureSet* FindElementPictures(int type);
+// The three pictures of a base-drawn element's type code, or null.
+const UINT* FindElementPictures(int type);
 
 // Stretches picture `id` (looked up in the current resource source first)
 // over (x, y, cx, cy) with AND, so white leaves the background visible.

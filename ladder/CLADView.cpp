@@ -113,6 +113,7 @@ CLADView::CLADView()
     for (CButton*& button : m_symbolButtons)
         button = nullptr;
     ClearHmiGlyphs(m_hmiGlyphs);
+    m_panelArea = PanelAreaForScreen(PANEL_SCREEN_WIDTH, PANEL_SCREEN_HEIGHT);
 }
 
 CLADView::~CLADView()
@@ -217,9 +218,6 @@ void CLADView::OnDestroy()
     CScrollView::OnDestroy();
 }
 
-// The diagram view has no emulated front panel of its own to lay out.
-void CLADView::BuildPanelLayout(int, int, int) {}
-
 // The program's snapshot with the view's cell selection in it.
 void CLADView::PushUndoSnapshot()
 {
@@ -228,6 +226,30 @@ void CLADView::PushUndoSnapshot()
     m_pProgram->PushUndoSnapshot();
     LadderUndoRing& ring = m_pProgram->m_UndoRing;
     static_assert(sizeof ring.slots[0].selectionGrid == sizeof m_cellSel, "one selection layout");
+    std::memcpy(ring.slots[ring.m_nUndoSlot].selectionGrid, m_cellSel, sizeof m_cellSel);
+}
+
+// A history of its own for a program shown for the first time: the base
+// snapshot gets the view's selection; a history already begun is kept, so
+// showing a station adds no step.
+void CLADView::StartUndoHistoryIfEmpty()
+{
+    if (!m_pProgram)
+        return;
+    LadderUndoRing& ring = m_pProgram->m_UndoRing;
+    if (ring.m_nUndoSlot < 0 || ring.m_nUndoDepth < 0)
+        PushUndoSnapshot();
+    else if (ring.m_nUndoDepth == 0 && ring.m_nRedoCount == 0)
+        std::memcpy(ring.slots[ring.m_nUndoSlot].selectionGrid, m_cellSel, sizeof m_cellSel);
+}
+
+// After a Read the history starts again from the program read.
+void CLADView::ResetUndoHistory()
+{
+    if (!m_pProgram)
+        return;
+    m_pProgram->ResetUndoHistory();
+    LadderUndoRing& ring = m_pProgram->m_UndoRing;
     std::memcpy(ring.slots[ring.m_nUndoSlot].selectionGrid, m_cellSel, sizeof m_cellSel);
 }
 

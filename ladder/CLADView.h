@@ -10,6 +10,8 @@
 #include "ladder/LadderRowBlock.h"
 #include "link/DigitConverters.h"
 #include "link/ParamText.h"
+#include "panel/CPanelLcd.h"
+#include "panel/PanelLayout.h"
 #include "platform/CButton.h"
 #include "platform/CScrollView.h"
 
@@ -64,9 +66,12 @@ public:
     // The ladder view keeps no per-station state to refresh on a switch.
     void OnStationActivated() {}
     void OnInitialUpdate() override;
+    // Rebuilds the panel geometry for the station's model and mode.
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
     // Pushes an undo snapshot of the program and the cell selection.
     void PushUndoSnapshot();
+    void StartUndoHistoryIfEmpty();
+    void ResetUndoHistory();
     // The cell selection of an undo slot, for the frame's Undo and Redo.
     void TakeSelectionFromSnapshot(int slot);
     BOOL IsThreeContact() const;
@@ -191,6 +196,25 @@ public:
     // The emulated panel's blink phase, turned by the frame's blink timer.
     int m_bBlinkPhase = 0;
 
+    // ---- emulated front panel (CLADView_Panel.cpp) ----
+    // The status screen of the station's panel, fresh.
+    void ShowPanelStatusScreen();
+    // What a switch of panel, simulation or monitoring needs: the geometry
+    // of the new mode and, in panel mode, the status screen.
+    void OnPanelModeChanged();
+    void DrawPanel(CDC* pDC);
+    // The function block item of the panel menu: the page of one block at
+    // the top of the LCD, the cursor on its kind letter.
+    void OpenPanelBlockPage(char prefix, char letter, int number);
+    PanelLayout m_panelLayout;
+    CPanelLcd m_panelLcd;
+    // The area the faceplate is centred in, fixed at construction.
+    CSize m_panelArea;
+    int m_bKeyDown = 0;
+    int m_nPressedKey = PANEL_KEY_NONE;
+    int m_nPressedAnalogButton = -1;
+    int m_analogCursorDigit[PANEL_ANALOG_CHANNELS] = {};
+
 protected:
     CLadderFrame* GetLadderFrame() const;
     void CreateSymbolButtons();
@@ -241,6 +265,9 @@ protected:
     afx_msg void OnUpdateStoppedOnly(CCmdUI* pCmdUI);
 
 private:
+    void RefreshLivePanelPages();
+    BOOL PanelButtonDown(CPoint point);
+    void PanelButtonUp();
     void ApplyHorizontalLink(int offset, int column, int row);
     void ApplyVerticalLink(int link, int row);
     void ApplyDelete(int offset, int link, int column, int row);

@@ -5,7 +5,6 @@
 #include "ladder/CLADView.h"
 
 #include "ladder/CLadderProgram.h"
-#include "ladder/LadderMonitorRead.h"
 #include "platform/COffscreenDC.h"
 
 namespace {
@@ -33,9 +32,8 @@ void CLADView::OnDraw(CDC* pDC)
         CRect clip;
         pDC->GetClipBox(&clip);
         pDC->FillSolidRect(clip, kWhite);
+        DrawPanel(pDC);
     } else {
-        // The monitor worker writes the live states between its exchanges.
-        CLiveValuesLock live;
         if (m_pProgram->m_bFiveContact)
             DrawLadderFive(pDC);
         else

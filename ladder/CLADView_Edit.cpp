@@ -142,6 +142,10 @@ void CLADView::ApplyToolAt(int x, int y)
     m_pProgram = GetProgram();
     if (!m_pProgram || !GetDocument() || !IsInGrid(CPoint(x, y)))
         return;
+    // A running station's scan (or the monitor worker) reads the program:
+    // no tool edits it then.
+    if (m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring)
+        return;
     const BOOL three = IsThreeContact();
     const int x0 = GridOrigin();
     const bool coilZone = three ? (x > x0 + 353 && x < x0 + 415) : (x > x0 + 601 && x < x0 + 663);

@@ -48,6 +48,16 @@ public:
     virtual int ShownType() const = 0;
 };
 
+// The HMI/Text editor's input: the station's program and view, the screen
+// to open on (0-30) and the H blocks' show flags as the caller knows them.
+// On IDOK the editor has stored screens, show flags and user glyphs.
+struct HmiTextRequest {
+    CLadderProgram* program = nullptr;
+    CLADView* view = nullptr;
+    int screen = 0;
+    int showFlags[31] = {};
+};
+
 class CLadderElementEditors {
 public:
     virtual ~CLadderElementEditors() = default;
@@ -57,6 +67,8 @@ public:
     virtual int EditRowComment(CWnd* parent, CString lines[4]) = 0;
     // The print title texts; -1 when no such dialog is installed.
     virtual int EditPrintTitle(CWnd*, PrintTitleRecord&) { return -1; }
+    // The HMI/Text screen editor; -1 when none is installed.
+    virtual int EditHmiText(CWnd*, HmiTextRequest&) { return -1; }
     // The symbol window for a view; null when none is installed.
     virtual std::unique_ptr<CLadderSymbolList> MakeSymbolList() { return nullptr; }
 };

@@ -23,6 +23,8 @@ void CLADView::OnLButtonDown(UINT nFlags, CPoint point)
     CScrollView::OnLButtonDown(nFlags, point);
     SetFocus();
     m_pProgram = GetProgram();
+    if (m_pProgram && m_pProgram->m_bPanelMode)
+        PanelButtonDown(point);
     if (!m_pProgram || m_pProgram->m_bPanelMode)
         return;
     ClearMarks();
@@ -74,7 +76,9 @@ void CLADView::PinBlockBox(int column, int row)
 void CLADView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CScrollView::OnLButtonUp(nFlags, point);
-    if (m_pProgram && !m_pProgram->m_bPanelMode)
+    if (m_pProgram && m_pProgram->m_bPanelMode)
+        PanelButtonUp();
+    else if (m_pProgram)
         SetCursor(ToolCursorAt(Offset(point, GetScrollPosition())));
 }
 

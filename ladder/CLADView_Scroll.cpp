@@ -5,7 +5,6 @@
 #include "ladder/CLADView.h"
 
 #include "ladder/CLadderProgram.h"
-#include "ladder/LadderMonitorRead.h"
 
 #include <climits>
 
@@ -30,7 +29,6 @@ void CLADView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     if (m_pProgram) {
         int first = 0, last = 0;
         UpdateVisibleLines(first, last);
-        CLiveValuesLock live;
         m_pProgram->m_MonitorValues[0] = first;
         m_pProgram->m_MonitorValues[1] = last;
     }

@@ -5,6 +5,7 @@
 
 #include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
+#include "ladder/CLADView_Editors.h"
 #include "link/CCompareDlg.h"
 #include "link/CPasswordChangeDlg.h"
 #include "link/CPasswordSetDlg.h"
@@ -121,6 +122,15 @@ CString CLadderFrame::GetStatusPane(int pane) const
     return pane >= 0 && pane < kPaneCount ? m_paneTexts[pane] : CString();
 }
 
+// The status pane's word for what the station does: a paused simulation
+// says so rather than "Run".
+CString CLadderFrame::RunStateText(const CLadderProgram& program)
+{
+    if (program.m_bSimulating && program.m_bSimPaused)
+        return LoadText(IDS_STATUS_PAUSED);
+    return LoadText(program.m_bMonitoring || program.m_bSimulating ? IDS_STATUS_RUNNING : IDS_STATUS_STOPPED);
+}
+
 void CLadderFrame::UpdateStatusPanes()
 {
     CLADView* view = GetLadderView();
@@ -129,13 +139,10 @@ void CLadderFrame::UpdateStatusPanes()
         return;
     CString text;
     SetStatusPane(PANE_VERSION, m_pProgram->m_strFirmware);
-    text.LoadString(m_pProgram->m_bMonitoring || m_pProgram->m_bSimulating ? IDS_STATUS_RUNNING : IDS_STATUS_STOPPED);
-    SetStatusPane(PANE_STATUS, text);
+    SetStatusPane(PANE_STATUS, RunStateText(*m_pProgram));
     text.LoadString(m_pProgram->m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
     SetStatusPane(PANE_LINK, text);
-    const CModelType* model = m_pProgram->m_pCurModelType ? m_pProgram->m_pCurModelType.get()
-                                                          : m_pProgram->ModelTypeAt(m_pProgram->m_nModel);
-    SetStatusPane(PANE_MODEL, model ? model->m_strName : CString());
+    SetStatusPane(PANE_MODEL, m_pProgram->StationModelName());
     text.Format("%.2d", m_pProgram->m_nLinkStation);
     SetStatusPane(PANE_ID, text);
 }
@@ -194,7 +201,24 @@ void CLadderFrame::StepUndoRing(BOOL bRedo)
 }
 void CLadderFrame::OnFind() { ReportCommandNotBuilt(ID_EDIT_FIND); }
 void CLadderFrame::OnReplace() { ReportCommandNotBuilt(ID_EDIT_REPLACE); }
-void CLadderFrame::OnHmiText() { ReportCommandNotBuilt(ID_HMI_TEXT); }
+// The HMI/Text editor on screen H01 of this station.
+void CLadderFrame::OnHmiText()
+{
+    CLADView* view = GetLadderView();
+    CLadderProgram* program = view ? view->GetProgram() : nullptr;
+    CLadderElementEditors* editors = GetLadderElementEditors();
+    if (!program)
+        return;
+    HmiTextRequest request;
+    request.program = program;
+    request.view = view;
+    for (int s = 0; s < 31; ++s) {
+        const BYTE* h = program->BlockRecord(BLOCK_H, s + 1);
+        request.showFlags[s] = h && h[1] == 0x10;
+    }
+    if (!editors || editors->EditHmiText(view, request) < 0)
+        ReportCommandNotBuilt(ID_HMI_TEXT);
+}
 void CLadderFrame::OnSymbol() { ReportCommandNotBuilt(ID_SYMBOL); }
 void CLadderFrame::OnDataRegisterSet() { ReportCommandNotBuilt(ID_DATA_REGISTER_SET); }
 void CLadderFrame::OnAnalogOutputSet() { ReportCommandNotBuilt(ID_ANALOG_OUTPUT_SET); }

@@ -81,6 +81,7 @@ public:
     void OnStop();
     void OnRun();
     void OnPause();
+    static CString RunStateText(const CLadderProgram& program);
     void OnQuit();
     void OnCompare();
     void OnCheckError();
@@ -151,6 +152,9 @@ protected:
     BOOL CreatePaletteBar(CToolBar& bar, UINT nIDResource);
     BOOL CreateStatusPanes();
 
+    // The panel follows the HMI screens the simulation switches on.
+    void FollowActiveHmiScreens(CLadderProgram& program);
+
     // ---- own command entries ----
     afx_msg void OnSaveAccelerator();
     afx_msg void OnPanelView();
@@ -199,12 +203,16 @@ private:
     BOOL Exchange(const BYTE* request, int command);
     BOOL ReadModel();
     BOOL ReadVersionIfNeeded();
-    BOOL SettlePassword();
+    BOOL SettlePassword(int use = PASSWORD_STORED);
     BOOL CheckForHx4Firmware();
     BOOL StopRunningRelay();
     BOOL ConvertToLadderMode();
     BOOL SaveBeforeRead();
     void RestartLinkWatch();
+    void EndFailedWrite();
+    // A run starts with the selection tool: an armed palette tool would
+    // edit the program the scan reads.
+    void DisarmPaletteTool();
     void ShowTransferProgress();
     void HideTransferProgress();
     // The one-shot ticks that run the whole download and upload.

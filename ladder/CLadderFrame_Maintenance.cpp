@@ -20,13 +20,13 @@ void CLadderFrame::OnCheckError()
 
 void CLadderFrame::OnCopyRelayToSd()
 {
-    if (TakeLinkedProgram() && ReadModel() && SettlePassword())
+    if (TakeLinkedProgram() && ReadModel() && SettlePassword(PASSWORD_ENTERED))
         StartSdOperation(*m_pProgram, SD_PROGRAM_TO_CARD, m_commandUi);
 }
 
 void CLadderFrame::OnCopySdToRelay()
 {
-    if (TakeLinkedProgram() && ReadModel() && SettlePassword())
+    if (TakeLinkedProgram() && ReadModel() && SettlePassword(PASSWORD_ENTERED))
         StartSdOperation(*m_pProgram, SD_CARD_TO_PROGRAM, m_commandUi);
 }
 

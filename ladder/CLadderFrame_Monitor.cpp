@@ -89,6 +89,7 @@ void CLadderFrame::StartMonitoring(CLadderProgram& p)
         p.m_bRelayRunning = 1;
     }
     p.InitCellStates();
+    DisarmPaletteTool();
     p.m_bMonitoring = 1;
     p.m_bLinkLost = 0;
     if (CLADView* view = GetLadderView())

@@ -13,6 +13,7 @@
 #include "link/CMyThread.h"
 #include "link/LinkSequence.h"
 #include "link/ProgramBaseUi.h"
+#include "panel/PanelStation.h"
 #include "platform/Shell.h"
 #include "resource.h"
 
@@ -99,7 +100,7 @@ void CLadderFrame::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     switch (nIDEvent) {
-    case TIMER_SIM_SCAN: RunSimulationScan(*program); RepaintView(); break;
+    case TIMER_SIM_SCAN: RunSimulationScan(*program); FollowActiveHmiScreens(*program); RepaintView(); break;
     case TIMER_SIM_CLOCK: AdvanceSimClock(*program); RepaintView(); break;
     case TIMER_FREQUENCY_GATE: AdvanceFrequencyGate(*program); break;
     case TIMER_SIM_ELAPSED_A: AdvancePwmPhase(*program, 0); Invalidate(); break;
@@ -144,6 +145,7 @@ void CLadderFrame::StartSimulation(CLadderProgram& program)
     g_frameSimHost.frame = this;
     SetLadderSimHost(&g_frameSimHost);
     ClearStatusForSimulation(program);
+    DisarmPaletteTool();
     program.m_bSimulating = 1;
     program.m_bSimPaused = 0;
     program.m_bFirstScan = 1;
@@ -154,6 +156,8 @@ void CLadderFrame::StartSimulation(CLadderProgram& program)
     SetStatusPane(1, LoadText(IDS_STATUS_RUNNING));
     if (m_pToolRefresh)
         m_pToolRefresh->ReopenToolWindows(*this, TRUE);
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
 }
 
 // Every simulation timer ends with the simulation, the rules' delays too:
@@ -176,6 +180,8 @@ void CLadderFrame::StopSimulation(CLadderProgram& program)
         SetLadderSimHost(nullptr);
         g_frameSimHost.frame = nullptr;
     }
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
 }
 
 void CLadderFrame::OnPause()
@@ -191,6 +197,7 @@ void CLadderFrame::OnPause()
         SetTimer(TIMER_SIM_SCAN, PERIOD_SIM_SCAN);
         SetTimer(TIMER_SIM_CLOCK, PERIOD_SIM_CLOCK);
     }
+    SetStatusPane(PANE_STATUS, RunStateText(*program));
 }
 
 void CLadderFrame::OnQuit()
@@ -205,18 +212,26 @@ void CLadderFrame::OnQuit()
         StopMonitoring(*program, FALSE);
     KillTimer(TIMER_MONITOR_REFRESH);
     SetStatusPane(1, LoadText(IDS_STATUS_STOPPED));
+    if (CLADView* view = GetLadderView())
+        view->OnPanelModeChanged();
     RepaintView();
 }
 
 // ---- link watch and monitor ----
 
-// Monitoring ends: no new worker starts, a running one is waited for.
+// Monitoring ends: no new worker starts, a running one is waited for while
+// the station is still monitored, so its last exchanges run as monitoring
+// ones; only then the flag clears. A link that last cycle lost is told
+// here, since the lost-link message then finds monitoring over.
 void CLadderFrame::EndMonitoring(CLadderProgram& program)
 {
-    program.m_bMonitoring = 0;
     KillTimer(TIMER_MONITOR_REFRESH);
+    const BOOL wasLinked = program.m_bLinked;
     EndMonitorWorker(program);
+    program.m_bMonitoring = 0;
     SetStatusPane(1, LoadText(IDS_STATUS_STOPPED));
+    if (wasLinked && !program.m_bLinked)
+        ReportOffline();
 }
 
 // A lost link is told once: the watch stops before the box opens, so no
@@ -289,6 +304,15 @@ void CLadderFrame::OnRestartWatchTick(CLadderProgram& program)
     if (program.m_bLinked)
         SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
     Invalidate();
+}
+
+// The panel shows the HMI screens the scan switched on, and the status
+// pages again when they all went off.
+void CLadderFrame::FollowActiveHmiScreens(CLadderProgram& program)
+{
+    if (UpdateActiveHmiScreens(program) && program.m_bPanelMode)
+        if (CLADView* view = GetLadderView())
+            view->ShowPanelStatusScreen();
 }
 
 // The panel's blinking cursor and markers: the view's phase turns.

@@ -72,10 +72,34 @@ BOOL CLadderFrame::ReadVersionIfNeeded()
 
 // The stored password when the controller has one, else the one the user
 // types; FALSE when an exchange failed, the user cancelled or the typed
-// password was refused too (told to the user).
-BOOL CLadderFrame::SettlePassword()
+// password was refused too (told to the user). What becomes of a typed
+// password depends on the command (EPasswordUse): Write only unlocks with
+// it, as its closing "PA" sends the station's own password.
+BOOL CLadderFrame::SettlePassword(int use)
 {
-    return m_passwords.Settle(*this, *m_pProgram, m_model.bPassword);
+    return m_passwords.Settle(*this, *m_pProgram, m_model.bPassword, use);
+}
+
+// The settings or the clear failed: told as a failed download is, and the
+// link watch runs again, linked or not, so a link the failure closed is
+// reported offline.
+void CLadderFrame::EndFailedWrite()
+{
+    CLadderProgram& p = *m_pProgram;
+    p.m_bDownloading = 0;
+    HideTransferProgress();
+    AfxMessageBox("Write failed!");
+    if (p.m_bPanelMode)
+        SetTimer(TIMER_PANEL_BLINK, PERIOD_PANEL_BLINK);
+    SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
+    if (CView* view = GetActiveView())
+        view->Invalidate();
+}
+
+void CLadderFrame::DisarmPaletteTool()
+{
+    if (CLADView* view = GetLadderView())
+        view->SendMessage(WM_COMMAND, ID_CANCEL_TOOL);
 }
 
 void CLadderFrame::RestartLinkWatch()
@@ -145,7 +169,8 @@ void CLadderFrame::OnWrite()
         ShowErrorString(IDS_MODEL_MISMATCH, this);
         return;
     }
-    if (!StopRunningRelay() || !ReadVersionIfNeeded() || !ConvertToLadderMode() || !SettlePassword())
+    if (!StopRunningRelay() || !ReadVersionIfNeeded() || !ConvertToLadderMode()
+        || !SettlePassword(PASSWORD_UNLOCKS))
         return;
     KillTimer(TIMER_LINK_WATCH);
     if ((p.m_bFiveContact && !AskFrameYesNo(IDS_WRITE_FIVE_CONTACT))
@@ -156,8 +181,10 @@ void CLadderFrame::OnWrite()
     p.m_bDownloading = 1;
     if (p.m_bPanelMode)
         KillTimer(TIMER_PANEL_BLINK);
-    if (!SendLadderSettings(p, m_link, FALSE) || !ClearRelayProgram(p, m_link))
+    if (!SendLadderSettings(p, m_link, FALSE) || !ClearRelayProgram(p, m_link)) {
+        EndFailedWrite();
         return;
+    }
     SendExpansionSettings(p, m_link);
     SetTimer(TIMER_DOWNLOAD, PERIOD_DOWNLOAD);
     if (p.m_bPanelMode)
@@ -193,7 +220,7 @@ BOOL CLadderFrame::ConvertToLadderMode()
         return FALSE;
     if (m_reply[SR_EDIT_MODE] == '0')
         return TRUE;
-    if (!AskFrameYesNo(IDS_FBD_TO_LADDER) || !SettlePassword())
+    if (!AskFrameYesNo(IDS_FBD_TO_LADDER) || !SettlePassword(PASSWORD_UNLOCKS))
         return FALSE;
     return SendLadderSettings(*m_pProgram, m_link, TRUE);
 }
@@ -305,6 +332,7 @@ void CLadderFrame::RunDownload()
     CFrameProgress progress(p.m_pProgress);
     const BOOL written = WriteLadderImage(p, m_link, &progress);
     p.m_bDownloading = 0;
+    // Done or failed, the progress window goes before the message.
     HideTransferProgress();
     if (!written) {
         AfxMessageBox("Write failed!");
@@ -334,6 +362,11 @@ void CLadderFrame::RunUpload()
         view->SendMessage(WM_INITIALUPDATE, 0, 0);
     if (read)
         p.RecountUsedOperands();
+    // The program read replaces the body: nothing before it is restored.
+    if (read && view)
+        view->ResetUndoHistory();
+    else if (read)
+        p.ResetUndoHistory();
     if (view)
         view->Invalidate();
 }

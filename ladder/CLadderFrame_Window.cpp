@@ -33,11 +33,16 @@ void CLadderFrame::OnClearComments()
     view->Invalidate();
 }
 
+// The command and its key switch between the panel and the diagram.
 void CLadderFrame::OnPanelView()
 {
     TakeActiveProgram();
     CLADView* view = GetLadderView();
-    if (!m_pProgram || !view || m_pProgram->m_bPanelMode || !m_pProgram->ValidateProgram())
+    if (m_pProgram && view && m_pProgram->m_bPanelMode) {
+        OnDiagramView();
+        return;
+    }
+    if (!m_pProgram || !view || !m_pProgram->ValidateProgram())
         return;
     CLadderProgram& p = *m_pProgram;
     p.m_nPanelScreenMode = 1;
@@ -76,7 +81,7 @@ void CLadderFrame::OnDiagramView()
 void CLadderFrame::ShowDisplayOfMode(CLADView& view)
 {
     view.SendMessage(WM_INITIALUPDATE, 0, 0);
-    view.BuildPanelLayout(1, 0, 0);
+    view.OnPanelModeChanged();
     RecalcLayout();
     view.Invalidate();
 }

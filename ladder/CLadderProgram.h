@@ -52,6 +52,9 @@ enum : BYTE {
 };
 
 // One HMI/Text screen: 4 rows of 16 codes; bytes 64-69 are not stored.
+// Screen Hn is record n - 1, as the program image and the HMI/Text editor
+// number them; the last record holds no screen.
+enum : int { LADDER_HMI_SCREEN_COUNT = 31 };
 struct HmiScreen {
     BYTE codes[HMI_SCREEN_BYTES];
 };
@@ -108,6 +111,7 @@ BOOL ComparesInputsFiveAndSix(int modelCode);
 // One snapshot of the editable state in the undo ring.
 struct LadderUndoSlot {
     int nRowCount;
+    int bFiveContact; // the contact layout the text was taken in
     int selectionGrid[LADDER_UNDO_GRID_ARRAYS][LADDER_MAX_ROWS];
     char text[LADDER_TEXT_BYTES];
     char attributes[LADDER_TEXT_BYTES];
@@ -151,14 +155,20 @@ public:
     void ResetBlockParameters();
     void UpdateLinkCoils() override;
     // The bit states, then the presets and values of the visible blocks; a
-    // failed state read ends the cycle, a lost link skips it.
-    BOOL ReadMonitorCycle() override;
+    // failed state read ends the cycle; after a reported lost link the
+    // cycle is empty (CLadderProgram_Monitor.cpp).
+    std::unique_ptr<CMonitorCycle> PlanMonitorCycle() override;
     void PushUndoSnapshot();
+    // Starts the history again from a snapshot of the program as it is:
+    // after a load, an import, a Read or a layout switch nothing before
+    // it can be restored.
+    void ResetUndoHistory();
     // Copies undo slot `slot` back into the program.
     void RestoreUndoSnapshot(int slot);
     // One step back or forward in the ring; FALSE when there is none.
     BOOL UndoStep();
     BOOL RedoStep();
+    BOOL IsUndoSlotInLayout(int slot) const;
 
     int CellsPerLine() const { return m_bFiveContact ? 6 : 4; }
     int SeriesTextBytes() const { return IsSeries3() ? HX5_TEXT_BYTES : HX4_TEXT_BYTES; }
@@ -262,7 +272,8 @@ public:
     char m_nModelCopy;
     char m_bPasswordSet;
     char m_nReservedFlag;
-    int m_nReservedNumber;
+    // Stored with the station; every comment row deleted or cut lowers it.
+    int m_nCommentCounter;
 
     // ---- members: program ----
     char m_LadderText[LADDER_TEXT_BYTES];
@@ -367,9 +378,12 @@ public:
     int RunAnalogRamp(int index);
     void UpdateCellStates(int pass);
     void SetCellStateFromOperand(char prefix, char letter, int index, int line, int cell);
-    void ReadBlockValues();
+    // The block values and presets as steps of a cycle (GUI thread).
+    void PlanBlockValues(CMonitorCycle& cycle);
+    void PlanBlockPresets(CMonitorCycle& cycle);
+    // The presets alone, exchanged and applied at once on the calling
+    // (GUI) thread: the monitor's refresh tick.
     void ResolveBlockPresets();
-    int GetReferencedValue(int kind, int number);
 
     int m_nNestingCount = 0;
     SimTimerState m_SimTimers[SIM_TIMER_COUNT];

@@ -160,7 +160,7 @@ void CLadderProgram::StoreBody(CArchive& ar)
         m_bPasswordSet = 1;
     CString password, reserved;
     password.Format("%04X", m_nPassword);
-    reserved.Format("%03d", m_nReservedNumber);
+    reserved.Format("%03d", m_nCommentCounter);
     ar.Write(m_VersionLine, HEADER_CHARS);
     ar << BYTE(m_nStoredModel) << BYTE(m_bPasswordSet);
     for (int i = 0; i < 4; ++i)
@@ -189,7 +189,7 @@ void CLadderProgram::StoreProgramGroups(CArchive& ar)
     ar.Write(pairs.data(), 2 * n);
     ar.Write(m_RowFlags, rows);
     SerializeBlockGroups(ar);
-    for (int s = 1; s < LADDER_HMI_SCREENS; ++s)
+    for (int s = 0; s < LADDER_HMI_SCREEN_COUNT; ++s)
         ar.Write(m_HmiScreens[s].codes, HMI_SCREEN_CODES);
     m_pSymbols->Store(ar);
     for (int r = 0; r < rows; ++r)
@@ -325,10 +325,14 @@ int CLadderProgram::LoadBody(CArchive& ar, int context)
     m_nModelCode = BYTE(m_nModelCopy);
     LoadModelTables();
     LoadPasswordAndSettings(ar);
+    // A linked station keeps the number its controller answers at.
+    const int linkedId = m_nStationId;
     if (!LoadProgramGroups(ar))
         return LADDER_LOAD_FAILED;
     if (!LoadOptionalGroups(ar, info.minor))
         return LADDER_LOAD_FAILED;
+    if (m_bLinked)
+        m_nStationId = linkedId;
     FinishLoad();
     return LADDER_LOAD_OK;
 }
@@ -349,7 +353,7 @@ void CLadderProgram::LoadPasswordAndSettings(CArchive& ar)
     ar >> reservedFlag;
     ar.Read(reserved, 3);
     m_nReservedFlag = char(reservedFlag);
-    m_nReservedNumber = StrToInt(reserved);
+    m_nCommentCounter = StrToInt(reserved);
     BYTE settings[7] = {};
     ar.Read(settings, 7);
     int* targets[7] = {&m_nSysSetting2, &m_nSysSetting1, &m_nSysSetting12, &m_nSysSetting15,
@@ -371,7 +375,7 @@ BOOL CLadderProgram::LoadProgramGroups(CArchive& ar)
     ar.Read(m_RowFlags, rows);
     SerializeBlockGroups(ar);
     FixComparatorInputs();
-    for (int s = 1; s < LADDER_HMI_SCREENS; ++s)
+    for (int s = 0; s < LADDER_HMI_SCREEN_COUNT; ++s)
         ar.Read(m_HmiScreens[s].codes, HMI_SCREEN_CODES);
     FixTimerFieldRows();
     m_pSymbols->RemoveAll();
@@ -491,10 +495,10 @@ void CLadderProgram::FixComparatorInputs()
     }
 }
 
-// Inline timer fields of screens 1-15 carry a blank in their sixth code.
+// Inline timer fields of screens H01-H0F carry a blank in their sixth code.
 void CLadderProgram::FixTimerFieldRows()
 {
-    for (int s = 1; s <= 15; ++s)
+    for (int s = 0; s < 15; ++s)
         for (int r = 0; r < 4; ++r) {
             BYTE* row = m_HmiScreens[s].codes + r * 16;
             if (row[0] == HMI_INLINE_FIELD && row[1] == 'T')
@@ -514,5 +518,5 @@ void CLadderProgram::FinishLoad()
     SetModel(m_nLinkedModel, m_nStationId);
     RecountUsedOperands();
     MarkUsedBlocks();
-    PushUndoSnapshot();
+    ResetUndoHistory();
 }

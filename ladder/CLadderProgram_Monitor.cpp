@@ -1,7 +1,9 @@
-// The block values of a monitored station: analog channels and the current
-// values of the blocks on the visible lines, and their presets worked out
-// from the parameter records with references read live. Everything lands in
-// the run-time records the simulation fills, so the view paints either.
+// The monitor cycle of a ladder station and the block values it reads:
+// analog channels and the current values of the blocks on the visible
+// lines. Planned on the GUI thread (the decoders write through pointers
+// into this program, on the GUI thread, after the worker's exchanges).
+// Everything lands in the run-time records the simulation fills, so the
+// view paints either.
 #include "ladder/CLadderProgram.h"
 
 #include "ladder/LadderLines.h"
@@ -10,6 +12,8 @@
 #include "link/RelayCommandTable.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -31,180 +35,187 @@ BOOL InRange(int number, int count)
     return number >= 1 && number <= count;
 }
 
-// "HR" + kind + number + "01": the signed value, or the exchange's result
-// when it is not a success with a value.
-int ReadHrValue(CLadderProgram& p, const char* kind, int number, int& value, BOOL isSigned = TRUE)
+BOOL HasValue(int result)
 {
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    const int result = MonitorRequest(p, kind, HexNumber(number) + "01", CMD_HR_ONE, reply);
-    if (result != EXCHANGE_FAILED && result != EXCHANGE_SKIP)
-        value = ReplyDecimal(reply, 14, 5, isSigned);
-    return result;
+    return result != EXCHANGE_FAILED && result != EXCHANGE_SKIP;
 }
 
-int ReadTimer(CLadderProgram& p, int n)
+// A block value read: a failure ends the values of the cycle.
+void PlanValue(CMonitorCycle& cycle, CLadderProgram& p, const char* letters, const std::string& data,
+               int command, CMonitorCycle::Decode decode)
 {
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    const int result = MonitorRequest(p, "BRT", HexNumber(n), CMD_BRT, reply);
-    if (result != EXCHANGE_FAILED && result != EXCHANGE_SKIP)
-        p.m_SimTimers[n - 1].current = ReplyDecimal(reply, 11, 4, FALSE);
-    return result;
+    PlanMonitorRequest(cycle, p, letters, data, command, MONITOR_GROUP_VALUES, STEP_FAIL_ENDS_GROUP,
+                       std::move(decode));
+}
+
+// "HR" + kind + number + "01": the signed value.
+void PlanHrValue(CMonitorCycle& cycle, CLadderProgram& p, const char* kind, int number, int* value)
+{
+    PlanValue(cycle, p, kind, HexNumber(number) + "01", CMD_HR_ONE, [value](int result, const BYTE* reply) {
+        if (HasValue(result))
+            *value = ReplyDecimal(reply, 14, 5, TRUE);
+    });
+}
+
+void PlanTimer(CMonitorCycle& cycle, CLadderProgram& p, int n)
+{
+    int* current = &p.m_SimTimers[n - 1].current;
+    PlanValue(cycle, p, "BRT", HexNumber(n), CMD_BRT, [current](int result, const BYTE* reply) {
+        if (HasValue(result))
+            *current = ReplyDecimal(reply, 11, 4, FALSE);
+    });
 }
 
 // Timer n, and its partner n + 1 in mode 7.
-int ReadTimerPair(CLadderProgram& p, int n)
+void PlanTimerPair(CMonitorCycle& cycle, CLadderProgram& p, int n)
 {
-    int result = ReadTimer(p, n);
-    if (result != EXCHANGE_FAILED && RecordMode(p.BlockRecord(BLOCK_T, n)) == 7 && n < SIM_TIMER_COUNT)
-        result = ReadTimer(p, n + 1);
-    return result;
+    PlanTimer(cycle, p, n);
+    if (RecordMode(p.BlockRecord(BLOCK_T, n)) == 7 && n < SIM_TIMER_COUNT)
+        PlanTimer(cycle, p, n + 1);
 }
 
-int ReadCounter(CLadderProgram& p, int n)
+void PlanCounter(CMonitorCycle& cycle, CLadderProgram& p, int n)
 {
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    const int result = MonitorRequest(p, "BRC", HexNumber(n), CMD_BRC, reply);
-    if (result == EXCHANGE_FAILED || result == EXCHANGE_SKIP)
-        return result;
-    SimCounterState& c = p.m_SimCounters[n - 1];
-    if (reply[22] == RELAY_ETX) {
-        c.gateShown = ReplyDecimal(reply, 10, 4, FALSE);
-        c.current = ReplyDecimal(reply, 14, 6, FALSE);
-    } else {
-        c.current = ReplyDecimal(reply, 10, 6, FALSE);
-    }
-    return result;
-}
-
-int ReadPwm(CLadderProgram& p, int n)
-{
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    const int result = MonitorRequest(p, "BRP", HexNumber(n), CMD_BRP_BLOCK, reply);
-    if (result == EXCHANGE_FAILED || result == EXCHANGE_SKIP)
-        return result;
-    SimPwmState& w = p.m_SimPwm[n - 1];
-    if (reply[21] == 2 || reply[21] == 4 || reply[21] == 5) {
-        w.period = ReplyDecimal(reply, 10, 4, FALSE);
-        w.pulses = ReplyDecimal(reply, 14, 5, FALSE);
-    } else {
-        w.selection = ReplyDecimal(reply, 10, 1, FALSE);
-        if (w.selection != 0) {
-            w.width = ReplyDecimal(reply, 11, 5, FALSE);
-            w.period = ReplyDecimal(reply, 16, 5, FALSE);
+    SimCounterState* c = &p.m_SimCounters[n - 1];
+    PlanValue(cycle, p, "BRC", HexNumber(n), CMD_BRC, [c](int result, const BYTE* reply) {
+        if (!HasValue(result))
+            return;
+        if (reply[22] == RELAY_ETX) {
+            c->gateShown = ReplyDecimal(reply, 10, 4, FALSE);
+            c->current = ReplyDecimal(reply, 14, 6, FALSE);
+        } else {
+            c->current = ReplyDecimal(reply, 10, 6, FALSE);
         }
-    }
-    return result;
+    });
 }
 
-int ReadFilter(CLadderProgram& p, int n)
+void PlanPwm(CMonitorCycle& cycle, CLadderProgram& p, int n)
 {
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    const int result = MonitorRequest(p, "BRF", HexNumber(n), CMD_BRT, reply);
-    if (result != EXCHANGE_FAILED && result != EXCHANGE_SKIP)
-        p.m_SimFilters[n - 1].output = ReplyDecimal(reply, 11, 4, FALSE);
-    return result;
+    SimPwmState* w = &p.m_SimPwm[n - 1];
+    PlanValue(cycle, p, "BRP", HexNumber(n), CMD_BRP_BLOCK, [w](int result, const BYTE* reply) {
+        if (!HasValue(result))
+            return;
+        if (reply[21] == 2 || reply[21] == 4 || reply[21] == 5) {
+            w->period = ReplyDecimal(reply, 10, 4, FALSE);
+            w->pulses = ReplyDecimal(reply, 14, 5, FALSE);
+        } else {
+            w->selection = ReplyDecimal(reply, 10, 1, FALSE);
+            if (w->selection != 0) {
+                w->width = ReplyDecimal(reply, 11, 5, FALSE);
+                w->period = ReplyDecimal(reply, 16, 5, FALSE);
+            }
+        }
+    });
 }
 
-// One visible block coil; EXCHANGE_DONE for a coil that reads nothing.
-int ReadCoilValue(CLadderProgram& p, char prefix, char letter, int n)
+void PlanFilter(CMonitorCycle& cycle, CLadderProgram& p, int n)
 {
-    auto hr = [&](const char* kind, int count, int& value) {
-        return InRange(n, count) ? ReadHrValue(p, kind, n, value) : EXCHANGE_DONE;
+    int* output = &p.m_SimFilters[n - 1].output;
+    PlanValue(cycle, p, "BRF", HexNumber(n), CMD_BRT, [output](int result, const BYTE* reply) {
+        if (HasValue(result))
+            *output = ReplyDecimal(reply, 11, 4, FALSE);
+    });
+}
+
+// One visible block coil; a coil that reads nothing plans nothing.
+void PlanCoilValue(CMonitorCycle& cycle, CLadderProgram& p, char prefix, char letter, int n)
+{
+    auto hr = [&](const char* kind, int count, int* value) {
+        if (InRange(n, count))
+            PlanHrValue(cycle, p, kind, n, value);
     };
     switch (letter) {
-    case 'T': return InRange(n, SIM_TIMER_COUNT) ? ReadTimerPair(p, n) : EXCHANGE_DONE;
-    case 'C': return InRange(n, SIM_COUNTER_COUNT) ? ReadCounter(p, n) : EXCHANGE_DONE;
-    case 'P': return InRange(n, SIM_PWM_COUNT) ? ReadPwm(p, n) : EXCHANGE_DONE;
-    case 'F': return InRange(n, SIM_FILTER_COUNT) ? ReadFilter(p, n) : EXCHANGE_DONE;
+    case 'T': if (InRange(n, SIM_TIMER_COUNT)) PlanTimerPair(cycle, p, n); break;
+    case 'C': if (InRange(n, SIM_COUNTER_COUNT)) PlanCounter(cycle, p, n); break;
+    case 'P': if (InRange(n, SIM_PWM_COUNT)) PlanPwm(cycle, p, n); break;
+    case 'F': if (InRange(n, SIM_FILTER_COUNT)) PlanFilter(cycle, p, n); break;
     case 'S':
-        if (prefix != 'A')
-            return EXCHANGE_DONE;
-        return hr("HRAS", SIM_ARITH_COUNT, p.m_SimAddSub[InRange(n, SIM_ARITH_COUNT) ? n - 1 : 0].output);
-    case 'D': return hr("HRMD", SIM_ARITH_COUNT, p.m_SimMulDiv[InRange(n, SIM_ARITH_COUNT) ? n - 1 : 0].output);
-    case 'I': return hr("HRPI", SIM_SMALL_COUNT, p.m_SimPid[InRange(n, SIM_SMALL_COUNT) ? n - 1 : 0].output);
-    case 'X': return hr("HRMX", SIM_SMALL_COUNT, p.m_SimMux[InRange(n, SIM_SMALL_COUNT) ? n - 1 : 0].output);
+        if (prefix == 'A')
+            hr("HRAS", SIM_ARITH_COUNT, &p.m_SimAddSub[InRange(n, SIM_ARITH_COUNT) ? n - 1 : 0].output);
+        break;
+    case 'D': hr("HRMD", SIM_ARITH_COUNT, &p.m_SimMulDiv[InRange(n, SIM_ARITH_COUNT) ? n - 1 : 0].output); break;
+    case 'I': hr("HRPI", SIM_SMALL_COUNT, &p.m_SimPid[InRange(n, SIM_SMALL_COUNT) ? n - 1 : 0].output); break;
+    case 'X': hr("HRMX", SIM_SMALL_COUNT, &p.m_SimMux[InRange(n, SIM_SMALL_COUNT) ? n - 1 : 0].output); break;
     case 'R':
         if (prefix == 'A')
-            return hr("HRAR", SIM_SMALL_COUNT, p.m_SimRamp[InRange(n, SIM_SMALL_COUNT) ? n - 1 : 0].output);
-        if (prefix == 'D')
-            return hr("HRDR", SIM_REGISTER_COUNT, p.m_RegisterValues[InRange(n, SIM_REGISTER_COUNT) ? n - 1 : 0]);
-        return EXCHANGE_DONE;
+            hr("HRAR", SIM_SMALL_COUNT, &p.m_SimRamp[InRange(n, SIM_SMALL_COUNT) ? n - 1 : 0].output);
+        else if (prefix == 'D')
+            hr("HRDR", SIM_REGISTER_COUNT, &p.m_RegisterValues[InRange(n, SIM_REGISTER_COUNT) ? n - 1 : 0]);
+        break;
     default:
-        return EXCHANGE_DONE;
+        break;
     }
 }
 
-// The four values of an "HR" + kind + "0104" style read; FALSE on failure.
-BOOL ReadFour(CLadderProgram& p, const char* kind, const std::string& first, int values[4], BOOL wide)
+// The four values of an "HR" + kind + "0104" style read, handed to take.
+void PlanFour(CMonitorCycle& cycle, CLadderProgram& p, const char* kind, const std::string& first, BOOL wide,
+              std::function<void(const int values[4])> take)
 {
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    const int result = MonitorRequest(p, kind, first + "04", CMD_HR_FOUR, reply);
-    if (result == EXCHANGE_FAILED)
-        return FALSE;
-    for (int k = 0; k < 4; ++k)
-        values[k] = wide ? ReplyDecimal(reply, 14 + 6 * k, 5, TRUE) : ReplyDecimal(reply, 15 + 6 * k, 4, FALSE);
-    return TRUE;
+    PlanValue(cycle, p, kind, first + "04", CMD_HR_FOUR, [wide, take](int result, const BYTE* reply) {
+        if (result == EXCHANGE_FAILED)
+            return;
+        int values[4];
+        for (int k = 0; k < 4; ++k)
+            values[k] = wide ? ReplyDecimal(reply, 14 + 6 * k, 5, TRUE) : ReplyDecimal(reply, 15 + 6 * k, 4, FALSE);
+        take(values);
+    });
 }
 
-BOOL ReadAnalogChannels(CLadderProgram& p)
+void PlanAnalogChannels(CMonitorCycle& cycle, CLadderProgram& p)
 {
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    if (!MonitorRequest(p, "BRG", "01", CMD_BRG, reply))
-        return FALSE;
-    for (int i = 1; i <= 8; ++i)
-        p.m_AnalogValues[i] = float(GroupValue(reply, 7 + 4 * (i - 1)) / 100.0);
-    for (int i = 1; i <= 8; ++i)
-        ScaledAnalogValue(p, i);
-    int v[4];
-    if (!ReadFour(p, "HRAQ", "01", v, FALSE))
-        return FALSE;
-    for (int k = 0; k < 4; ++k)
-        p.m_AqMonitorValues[k] = float(v[k] / 100.0);
+    CLadderProgram* q = &p;
+    PlanValue(cycle, p, "BRG", "01", CMD_BRG, [q](int result, const BYTE* reply) {
+        if (result == EXCHANGE_FAILED)
+            return;
+        for (int i = 1; i <= 8; ++i)
+            q->m_AnalogValues[i] = float(GroupValue(reply, 7 + 4 * (i - 1)) / 100.0);
+        for (int i = 1; i <= 8; ++i)
+            ScaledAnalogValue(*q, i);
+    });
+    PlanFour(cycle, p, "HRAQ", "01", FALSE, [q](const int v[4]) {
+        for (int k = 0; k < 4; ++k)
+            q->m_AqMonitorValues[k] = float(v[k] / 100.0);
+    });
     for (int nn = 0xD0; nn <= 0xEC; nn += 4) {
-        if (!ReadFour(p, "HRDR", HexNumber(nn), v, TRUE))
-            return FALSE;
+        PlanFour(cycle, p, "HRDR", HexNumber(nn), TRUE, [q, nn](const int v[4]) {
+            for (int k = 0; k < 4; ++k) {
+                q->m_RegisterValues[nn + k - 1] = v[k];
+                if (nn + k >= 0xD4 && nn + k <= 0xD7)
+                    q->m_AnalogChannels[4 + nn + k - 0xD4].value = v[k];
+            }
+        });
+    }
+    PlanFour(cycle, p, "HRAT", "01", TRUE, [q](const int v[4]) {
         for (int k = 0; k < 4; ++k) {
-            p.m_RegisterValues[nn + k - 1] = v[k];
-            if (nn + k >= 0xD4 && nn + k <= 0xD7)
-                p.m_AnalogChannels[4 + nn + k - 0xD4].value = v[k];
+            q->m_AnalogChannels[k].value = v[k];
+            q->m_AnalogValues[9 + k] = float(v[k] / 100.0);
         }
-    }
-    if (!ReadFour(p, "HRAT", "01", v, TRUE))
-        return FALSE;
-    for (int k = 0; k < 4; ++k) {
-        p.m_AnalogChannels[k].value = v[k];
-        p.m_AnalogValues[9 + k] = float(v[k] / 100.0);
-    }
-    return TRUE;
+    });
 }
 
 } // namespace
 
-BOOL CLadderProgram::ReadMonitorCycle()
+std::unique_ptr<CMonitorCycle> CLadderProgram::PlanMonitorCycle()
 {
+    auto cycle = std::make_unique<CMonitorCycle>(*this);
+    // After a reported loss the cycles read nothing until monitoring ends.
     if (g_bLinkLostPosted)
-        return TRUE;
-    // Held between the exchanges: the paint sees a value before or after
-    // its write, never half of a cycle's store.
-    CLiveValuesLock live;
-    if (!ReadRealtimeStates(*this))
-        return FALSE;
-    ResolveBlockPresets();
-    ReadBlockValues();
-    return TRUE;
+        return cycle;
+    PlanRealtimeStates(*cycle, *this);
+    PlanBlockPresets(*cycle);
+    PlanBlockValues(*cycle);
+    return cycle;
 }
 
-void CLadderProgram::ReadBlockValues()
+void CLadderProgram::PlanBlockValues(CMonitorCycle& cycle)
 {
-    if (!ReadAnalogChannels(*this))
-        return;
+    PlanAnalogChannels(cycle, *this);
     const int end = std::min(VisibleLineEnd(*this), m_nLineCapacity);
     for (int line = std::max(0, FirstVisibleLine(*this)); line < end; ++line) {
         const char* coil = CoilCell(*this, line);
         if (coil[1] == 0 || (coil[2] == ' ' && coil[3] == ' '))
             continue;
         const int n = HexDigitValue(coil[2]) * 16 + HexDigitValue(coil[3]);
-        if (ReadCoilValue(*this, coil[0], coil[1], n) == EXCHANGE_FAILED)
-            return;
+        PlanCoilValue(cycle, *this, coil[0], coil[1], n);
     }
 }

@@ -146,7 +146,10 @@ void CLadderProgram::RemoveRows(int lo, int hi, BOOL withBoxes)
         BlankLine(l, 0);
     ShiftRowsUp(lo, hi - lo + 1, withBoxes);
     std::memset(m_CellAttr, 0, m_nLineWidth);
-    m_nRowCount -= (hi - lo + 1) - lines;
+    const int commentRows = (hi - lo + 1) - lines;
+    m_nRowCount -= commentRows;
+    // The stored comment counter goes down with every comment row removed.
+    m_nCommentCounter -= commentRows;
 }
 
 void CLadderProgram::CopyRowsToBlock(int lo, int hi, LadderRowBlock& block) const

@@ -109,7 +109,7 @@ CLadderProgram::CLadderProgram()
     std::memset(m_UserGlyphs, 0, sizeof m_UserGlyphs);
     BuildCharMap();
     m_nStoredModel = m_nModelCopy = m_bPasswordSet = m_nReservedFlag = 0;
-    m_nReservedNumber = 0;
+    m_nCommentCounter = 0;
     m_bDstDataError = 0;
     m_FrameValues[0] = m_FrameValues[1] = 0;
     const int printSettings[7] = {1, 1, 1, 1, 1, 0, 12};

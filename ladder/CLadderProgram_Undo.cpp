@@ -47,6 +47,7 @@ void CLadderProgram::PushUndoSnapshot()
     LadderUndoSlot& slot = ring.slots[ring.m_nUndoSlot];
     const int rows = m_nRowCapacity < LADDER_MAX_ROWS ? m_nRowCapacity : LADDER_MAX_ROWS;
     slot.nRowCount = m_nRowCount;
+    slot.bFiveContact = m_bFiveContact;
     // The model has no selection; the view's own push fills the grid after.
     std::memset(slot.selectionGrid, 0, sizeof slot.selectionGrid);
     std::memcpy(slot.text, m_LadderText, sizeof slot.text);
@@ -79,10 +80,27 @@ void CLadderProgram::RestoreUndoSnapshot(int slotIndex)
     std::memcpy(m_HmiScreens, slot.screens, sizeof slot.screens);
 }
 
+void CLadderProgram::ResetUndoHistory()
+{
+    m_UndoRing.m_nUndoDepth = -1;
+    m_UndoRing.m_nRedoCount = 0;
+    PushUndoSnapshot();
+}
+
+// A snapshot taken in the other contact layout would be read with the
+// wrong line width: it is never restored.
+BOOL CLadderProgram::IsUndoSlotInLayout(int slotIndex) const
+{
+    return slotIndex >= 0 && slotIndex < LADDER_UNDO_SLOTS
+        && bool(m_UndoRing.slots[slotIndex].bFiveContact) == bool(m_bFiveContact);
+}
+
 BOOL CLadderProgram::UndoStep()
 {
     LadderUndoRing& ring = m_UndoRing;
     if (ring.m_nUndoDepth <= 0 || ring.m_nUndoDepth >= 4 || ring.m_nUndoSlot == -1)
+        return FALSE;
+    if (!IsUndoSlotInLayout(ring.m_nUndoSlot > 0 ? ring.m_nUndoSlot - 1 : 3))
         return FALSE;
     --ring.m_nUndoDepth;
     if (ring.m_nRedoCount < 3)
@@ -96,6 +114,8 @@ BOOL CLadderProgram::RedoStep()
 {
     LadderUndoRing& ring = m_UndoRing;
     if (ring.m_nRedoCount <= 0 || ring.m_nUndoSlot == -1)
+        return FALSE;
+    if (!IsUndoSlotInLayout(ring.m_nUndoSlot < 3 ? ring.m_nUndoSlot + 1 : 0))
         return FALSE;
     --ring.m_nRedoCount;
     ++ring.m_nUndoDepth;

@@ -189,7 +189,7 @@ void PurgeInlineFields(const CLadderProgram& program, BYTE* row)
 void CLadderProgram::PurgeHmiReferences()
 {
     MarkUsedBlocks();
-    for (int s = 1; s < LADDER_HMI_SCREENS; ++s) {
+    for (int s = 0; s < LADDER_HMI_SCREEN_COUNT; ++s) {
         BYTE* screen = m_HmiScreens[s].codes;
         for (int r = 0; r < 4; ++r) {
             BYTE* row = screen + r * 16;

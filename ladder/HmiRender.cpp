@@ -550,10 +550,17 @@ void RenderHmiField(const CLadderProgram& p, char letter, int number, int format
 {
     if (screen < 0 || screen >= HMI_RENDER_SCREENS || cell < 0 || cell >= HMI_RENDER_CELLS)
         return;
-    const BYTE code = p.m_HmiScreens[screen].codes[cell];
+    RenderHmiFieldCells(p, p.m_HmiScreens[screen].codes[cell], letter, number, format, cell, glyphs[screen]);
+}
+
+void RenderHmiFieldCells(const CLadderProgram& p, BYTE code, char letter, int number, int format, int cell,
+                         int cells[HMI_RENDER_CELLS])
+{
+    if (cell < 0 || cell >= HMI_RENDER_CELLS)
+        return;
     if (code != HMI_ROW_FIELD && code != HMI_ROW_FIELD_ALT && code != HMI_INLINE_FIELD)
         return;
-    const Screen s{glyphs[screen]};
+    const Screen s{cells};
     s.Put(cell + 1, G(letter));
     s.Put(cell + 2, G(DigitToHexChar((number / 16) & 0x0F)));
     s.Put(cell + 3, G(DigitToHexChar(number % 16)));

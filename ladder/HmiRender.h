@@ -40,6 +40,10 @@ void BuildHmiGlyphs(const CLadderProgram& program, HmiGlyphScreens& glyphs);
 // Renders the field whose code stands at `cell` of `screen` (0-30).
 void RenderHmiField(const CLadderProgram& program, char letter, int number, int format, int cell,
                     int screen, HmiGlyphScreens& glyphs);
+// The same for a screen held apart from the program (an editor's working
+// copy): `code` is the field's code (240-242), `cells` the screen's glyphs.
+void RenderHmiFieldCells(const CLadderProgram& program, BYTE code, char letter, int number, int format,
+                         int cell, int cells[HMI_RENDER_CELLS]);
 // The preset of block letter + number (from 1) as glyphs into out; cells the
 // letter does not use are left as they are.
 void RenderHmiValue(const CLadderProgram& program, char letter, int number, int format,

@@ -12,16 +12,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <mutex>
+#include <memory>
 #include <vector>
-
-CEvent g_monitorCycleEvent;
 
 namespace {
 
-std::mutex g_liveValuesMutex;
-// How often this thread holds the lock: only the outermost holder locks.
-thread_local int t_liveValuesDepth = 0;
+// Forces made by the input status tool so far (GUI thread only).
+unsigned g_nMonitorForces = 0;
 
 const int MODEL_HAS_PWM = 0x04;
 const int MODEL_HAS_IO_LINK = 0x20;
@@ -90,34 +87,6 @@ void StoreArea(CLadderProgram& p, const AreaRead& area, const BYTE* reply, int r
 
 } // namespace
 
-CLiveValuesLock::CLiveValuesLock()
-{
-    if (t_liveValuesDepth++ == 0)
-        g_liveValuesMutex.lock();
-}
-
-CLiveValuesLock::~CLiveValuesLock()
-{
-    if (--t_liveValuesDepth == 0)
-        g_liveValuesMutex.unlock();
-}
-
-CLiveValuesRelease::CLiveValuesRelease() : m_nHeld(t_liveValuesDepth)
-{
-    if (m_nHeld > 0) {
-        t_liveValuesDepth = 0;
-        g_liveValuesMutex.unlock();
-    }
-}
-
-CLiveValuesRelease::~CLiveValuesRelease()
-{
-    if (m_nHeld > 0) {
-        g_liveValuesMutex.lock();
-        t_liveValuesDepth = m_nHeld;
-    }
-}
-
 int FirstVisibleLine(const CLadderProgram& p)
 {
     return p.m_MonitorValues[0];
@@ -145,12 +114,18 @@ int ReplyDecimal(const BYTE* reply, int pos, int digits, BOOL isSigned)
     return isSigned && pos > 0 && reply[pos - 1] == '-' ? -value : value;
 }
 
-int MonitorRequest(CLadderProgram& p, const char* letters, const std::string& data, int command,
-                   BYTE* reply)
+void NoteMonitorForce()
+{
+    ++g_nMonitorForces;
+}
+
+void PlanMonitorRequest(CMonitorCycle& cycle, const CLadderProgram& p, const char* letters,
+                        const std::string& data, int command, int group, EMonitorStepRule rule,
+                        CMonitorCycle::Decode decode)
 {
     const int n = RelayRequestLength(command);
     if (n < RELAY_FRAME_OVERHEAD || n > RELAY_BUFFER_SIZE)
-        return EXCHANGE_FAILED;
+        return;
     BYTE request[RELAY_BUFFER_SIZE] = {};
     request[0] = RELAY_STX;
     request[RELAY_POS_STATUS] = RELAY_REQUEST;
@@ -161,46 +136,66 @@ int MonitorRequest(CLadderProgram& p, const char* letters, const std::string& da
     for (int i = RELAY_POS_LETTERS; i < n - 3; ++i)
         request[i] = size_t(i - RELAY_POS_LETTERS) < body.size() ? BYTE(body[size_t(i - RELAY_POS_LETTERS)]) : BYTE('0');
     CRelayLink::AppendChecksum(request, n);
-    CLiveValuesRelease waiting;
-    return p.SendCommand(p, request, command, reply);
+    cycle.Request(request, command, group, rule, std::move(decode));
 }
 
-int ReadRealtimeStates(CLadderProgram& p)
+int ExchangeMonitorRequest(CLadderProgram& p, const char* letters, const std::string& data, int command,
+                           BYTE* reply)
 {
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    if (!MonitorRequest(p, "MR", "", CMD_MR, reply))
-        return 0;
-    const int running = reply[7] != '0';
-    if (!running) {
-        // The controller was switched to STOP: the main frame ends the
-        // monitoring on the GUI thread.
-        p.m_bRelayRunning = 0;
-        ProgramBaseUi().PostLinkLost();
-        return 0;
-    }
+    CMonitorCycle cycle(p);
+    int result = EXCHANGE_FAILED;
+    PlanMonitorRequest(cycle, p, letters, data, command, MONITOR_GROUP_VALUES, STEP_FAIL_GOES_ON,
+                       [&](int r, const BYTE* bytes) {
+                           result = r;
+                           std::memcpy(reply, bytes, RELAY_BUFFER_SIZE);
+                       });
+    cycle.Exchange();
+    cycle.ApplyLinkOutcome(p);
+    cycle.ApplyReplies();
+    return result;
+}
+
+void PlanRealtimeStates(CMonitorCycle& cycle, CLadderProgram& p)
+{
+    CLadderProgram* program = &p;
+    PlanMonitorRequest(cycle, p, "MR", "", CMD_MR, MONITOR_GROUP_STATES, STEP_RUNNING_OR_END,
+                       [program](int result, const BYTE* reply) {
+                           if (result == EXCHANGE_FAILED || reply[7] != '0')
+                               return;
+                           // The controller was switched to STOP: the main
+                           // frame ends the monitoring.
+                           program->m_bRelayRunning = 0;
+                           ProgramBaseUi().PostLinkLost();
+                       });
     const std::vector<AreaRead> reads = AreaReads(p);
-    std::vector<std::vector<BYTE>> replies(reads.size());
+    auto replies = std::make_shared<std::vector<std::vector<BYTE>>>(reads.size());
     for (size_t k = 0; k < reads.size(); ++k) {
         if (reads[k].cleared)
             continue;
         const char letters[4] = { 'C', 'R', reads[k].letter, '\0' };
-        std::memset(reply, '0', sizeof reply);
-        if (!MonitorRequest(p, letters, "FF", reads[k].command, reply))
-            return 0;
-        replies[k].assign(reply, reply + RelayReplyLength(reads[k].command));
+        const int length = RelayReplyLength(reads[k].command);
+        PlanMonitorRequest(cycle, p, letters, "FF", reads[k].command, MONITOR_GROUP_STATES,
+                           STEP_FAIL_ENDS_CYCLE, [replies, k, length](int, const BYTE* reply) {
+                               (*replies)[k].assign(reply, reply + length);
+                           });
     }
-    BYTE brp[RELAY_BUFFER_SIZE] = {};
     const BOOL widePwm = !p.IsNarrowModel() && !p.IsSeries3() && (p.m_nModelCode & MODEL_HAS_PWM);
-    if (widePwm && !MonitorRequest(p, "BRP", "01", CMD_BRP_STATE, brp))
-        return 0;
-    p.m_bRelayRunning = running;
-    for (size_t k = 0; k < reads.size(); ++k)
-        StoreArea(p, reads[k], replies[k].data(), int(replies[k].size()));
+    auto pwmState = std::make_shared<int>(0);
     if (widePwm)
-        WriteSlot(p, StatusRange('P'), 0, StateOf(brp[7]));
-    g_monitorCycleEvent.SetEvent();
-    p.UpdateCellStates(2);
-    WorkOutPowerFlow(p);
-    LadderSimHost().RepaintFrame();
-    return 1;
+        PlanMonitorRequest(cycle, p, "BRP", "01", CMD_BRP_STATE, MONITOR_GROUP_STATES, STEP_FAIL_ENDS_CYCLE,
+                           [pwmState](int, const BYTE* reply) { *pwmState = StateOf(reply[7]); });
+    const unsigned forces = g_nMonitorForces;
+    cycle.Local(MONITOR_GROUP_STATES, [program, reads, replies, widePwm, pwmState, forces](int, const BYTE*) {
+        CLadderProgram& q = *program;
+        q.m_bRelayRunning = 1;
+        if (forces != g_nMonitorForces)
+            return;
+        for (size_t k = 0; k < reads.size(); ++k)
+            StoreArea(q, reads[k], (*replies)[k].data(), int((*replies)[k].size()));
+        if (widePwm)
+            WriteSlot(q, StatusRange('P'), 0, *pwmState);
+        q.UpdateCellStates(2);
+        WorkOutPowerFlow(q);
+        LadderSimHost().RepaintFrame();
+    });
 }

@@ -187,7 +187,8 @@ void CContactCoilDlg::OnTabSelChange()
 
 void CContactCoilDlg::FocusNumberCombo()
 {
-    if (m_nKind == OPKIND_F)
+    // The F and MU pages keep the focus where it is.
+    if (m_nKind == OPKIND_F || m_nKind == OPKIND_MU)
         return;
     if (CInstructionPage* page = ShownPage())
         if (CWnd* combo = page->GetDlgItem(m_nKind == OPKIND_S ? IDC_SHIFT_PULSE : IDC_ELEMENT_NUMBER))

@@ -4,6 +4,8 @@
 #include "ladder_editor/CHMIPageDlg.h"
 
 #include "controls/CommandNotBuilt.h"
+#include "ladder/CLADView.h"
+#include "ladder/CLADView_Editors.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "link/OperandKind.h"
@@ -66,9 +68,45 @@ void CHMIPage::OnSelchangeMode()
     GetDlgItem(IDC_H_MODE)->SetFocus();
 }
 
-// The HMI/Text screen editor is not part of the program yet: the user is
-// told so rather than nothing happening.
+// The HMI/Text editor opens on this page's screen with the show flags of
+// the page's working table; what it stores comes back into that table, so
+// the page's own OK keeps it.
 void CHMIPage::OnEdit()
 {
-    ReportCommandNotBuilt(IDC_H_EDIT);
+    CLadderElementEditors* editors = GetLadderElementEditors();
+    if (!m_pProgram || m_nNumber < 0) {
+        return;
+    }
+    HmiTextRequest request;
+    request.program = m_pProgram;
+    request.view = OwningView();
+    request.screen = m_nNumber;
+    for (int s = 0; s < SCREENS; ++s) {
+        const BYTE* r = RecordInTable(m_table.data(), BLOCK_H, s + 1);
+        request.showFlags[s] = r && (r[kModeByte] >> 4) == MODE_SHOWN;
+    }
+    const int result = editors ? editors->EditHmiText(this, request) : -1;
+    if (result < 0) {
+        ReportCommandNotBuilt(IDC_H_EDIT);
+        return;
+    }
+    if (result != IDOK)
+        return;
+    for (int s = 1; s <= SCREENS; ++s) {
+        const BYTE* stored = m_pProgram->BlockRecord(BLOCK_H, s);
+        for (std::vector<BYTE>* table : {&m_table, &m_tableSaved})
+            if (BYTE* r = RecordInTable(table->data(), BLOCK_H, s))
+                if (stored)
+                    r[kModeByte] = stored[kModeByte];
+    }
+    SelectNumber(m_nNumber);
+}
+
+// The ladder view the coil editor was opened from, found up the parents.
+CLADView* CHMIPage::OwningView() const
+{
+    for (CWnd* w = GetParent(); w; w = w->GetParent())
+        if (auto* view = dynamic_cast<CLADView*>(w))
+            return view;
+    return nullptr;
 }

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CLADView;
+
 class CHMIPage : public CInstructionPage {
 public:
     enum { SCREENS = 31, MODE_SHOWN = 1, MODE_NOT_SHOWN = 2 };
@@ -21,5 +23,6 @@ protected:
 
     afx_msg void OnSelchangeMode();
     afx_msg void OnEdit();
+    CLADView* OwningView() const;
     DECLARE_MESSAGE_MAP()
 };

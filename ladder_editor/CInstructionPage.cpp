@@ -267,6 +267,15 @@ BOOL CInstructionPage::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CInstructionPage::PreTranslateMessage(MSG* pMsg)
 {
     m_tooltip.UpdateTipText(m_strSymbol, GetDlgItem(IDC_PAGE_SYMBOL));
+    // Enter in any control of the page confirms the whole editor, once;
+    // Escape cancels it. The page, a child window, would keep them.
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
+        if (pMsg->wParam == VK_RETURN)
+            SendMessage(WM_COMMAND, IDOK, 0);
+        else
+            OnCancel();
+        return TRUE;
+    }
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == GetDlgItem(IDC_ELEMENT_NUMBER)
         && NumberKeyEntry(int(pMsg->wParam)))
         return TRUE;

@@ -1,5 +1,6 @@
 // The multiplexer page reads and writes the record's cells through the
 // record codec; a refused number or constant puts the shown text back.
+#include "ladder_editor/OperandNumberEntry.h"
 #include "ladder_editor/CMXPageDlg.h"
 
 #include "ladder/CLadderProgram.h"
@@ -30,14 +31,6 @@ const int kSelectNumbers[2] = {IDC_MX_S1_NUMBER, IDC_MX_S2_NUMBER};
 int InputOf(UINT id, const int (&ids)[2])
 {
     return ids[0] == int(id) ? 0 : ids[1] == int(id) ? 1 : -1;
-}
-
-// Two hexadecimal digits, or -1.
-int HexText(const CString& text)
-{
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 16);
-    return text.GetLength() == 2 && *end == '\0' ? int(value) : -1;
 }
 
 } // namespace
@@ -146,17 +139,17 @@ void CMXPage::OnChangeSelectInputNumber(UINT id)
         return;
     const int input = InputOf(id, kSelectNumbers);
     BYTE* r = Record() + MX_SELECT + 2 * input;
-    CString text;
-    GetDlgItemText(int(id), text);
-    if (text.GetLength() < 2 || r[0] == 'L')
+    if (r[0] == 'L')
         return;
-    const int value = HexText(text);
     const int limit = ContactNumberLimit(r[0], m_pProgram && m_pProgram->IsNarrowModel());
-    if (value < 1 || (limit && value > limit)) {
+    m_bFilling = TRUE;
+    const TypedNumber typed = TakeTypedNumber(*this, int(id), limit, FALSE);
+    m_bFilling = FALSE;
+    if (!typed.accepted) {
         CString shown;
         shown.Format("%.2X", r[1]);
         PutBack(int(id), shown);
         return;
     }
-    r[1] = BYTE(value);
+    r[1] = BYTE(typed.value);
 }

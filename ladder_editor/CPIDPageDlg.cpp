@@ -1,5 +1,6 @@
 // The PID page: its six cells go through the shared parameter rows; the
 // error coil is a kind (none, M, N) and a number checked by the series.
+#include "ladder_editor/OperandNumberEntry.h"
 #include "ladder_editor/CPIDPageDlg.h"
 
 #include "ladder/CLadderProgram.h"
@@ -110,20 +111,17 @@ void CPIDPage::OnSelchangeErrorCoil()
 void CPIDPage::OnChangeErrorCoilNumber()
 {
     BYTE* r = Record();
-    CString text;
-    GetDlgItemText(IDC_PI_ERROR_NUMBER, text);
-    if (m_bFilling || r[PI_ERROR_COIL] == 0 || text.GetLength() < 2)
+    if (m_bFilling || r[PI_ERROR_COIL] == 0)
         return;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 16);
     const int limit = m_pProgram && m_pProgram->IsSeries3() ? 0x7F : 0x3F;
-    if (*end != '\0' || value < 1 || value > limit) {
+    m_bFilling = TRUE;
+    const TypedNumber typed = TakeTypedNumber(*this, IDC_PI_ERROR_NUMBER, limit, FALSE);
+    m_bFilling = FALSE;
+    if (!typed.accepted) {
         CString shown;
         shown.Format("%.2X", r[PI_ERROR_COIL + 1]);
-        m_bFilling = TRUE;
-        SetDlgItemText(IDC_PI_ERROR_NUMBER, shown);
-        m_bFilling = FALSE;
+        PutBack(IDC_PI_ERROR_NUMBER, shown);
         return;
     }
-    r[PI_ERROR_COIL + 1] = BYTE(value);
+    r[PI_ERROR_COIL + 1] = BYTE(typed.value);
 }

@@ -4,6 +4,8 @@
 #include "ladder_editor/CRowCommentDlg.h"
 
 #include "platform/CDataExchange.h"
+#include "platform/CodePage.h"
+#include "platform/Shell.h"
 #include "resource.h"
 
 namespace {
@@ -35,8 +37,11 @@ void CRowCommentDlg::OnChangeLine(int line)
 {
     m_strLinePrev[line] = m_strLine[line];
     UpdateData(TRUE);
-    if (m_strLine[line].GetLength() > LINE_CHARS) {
+    // A character the station's code page cannot hold would be stored as
+    // "?": it is refused like a line too long.
+    if (m_strLine[line].GetLength() > LINE_CHARS || !WindowTextFitsCodePage(GetDlgItem(kLineIds[line]))) {
         m_strLine[line] = m_strLinePrev[line];
         UpdateData(FALSE);
+        MessageBeep(0);
     }
 }

@@ -1,5 +1,6 @@
 // The shift page edits the one shift record through the record codec; the
 // bit count list is rebuilt so that the run of coils never leaves its kind.
+#include "ladder_editor/OperandNumberEntry.h"
 #include "ladder_editor/CShiftPageDlg.h"
 
 #include "ladder/CLadderProgram.h"
@@ -91,21 +92,15 @@ void CShiftPage::OnSelchangeStartKind()
 
 int CShiftPage::TakeNumberText(int id, CString& previous, int limit)
 {
-    CString text;
-    GetDlgItemText(id, text);
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 16);
-    const BOOL complete = text.GetLength() == 2;
-    if (text.IsEmpty() || (!complete && *end == '\0' && value <= limit))
-        return 0;  // still typing
-    if (*end != '\0' || value < 1 || value > limit) {
-        m_bFilling = TRUE;
+    m_bFilling = TRUE;
+    const TypedNumber typed = TakeTypedNumber(*this, id, limit, FALSE);
+    if (!typed.accepted)
         SetDlgItemText(id, previous);
-        m_bFilling = FALSE;
+    m_bFilling = FALSE;
+    if (!typed.accepted)
         return 0;
-    }
-    previous = text;
-    return int(value);
+    previous = typed.text;
+    return typed.value;
 }
 
 void CShiftPage::OnChangeStartNumber()

@@ -1,5 +1,6 @@
 // Parameter rows: constants and references of nibble-form cells, read and
 // written through the record codec; a refused value puts the text back.
+#include "ladder_editor/OperandNumberEntry.h"
 #include "ladder_editor/ParamRows.h"
 
 #include "ladder/CoilRecords.h"
@@ -86,23 +87,18 @@ void CParamRowSet::OnSource(const ParamRow& row, BYTE* cell)
 
 void CParamRowSet::OnNumber(const ParamRow& row, BYTE* cell)
 {
-    CString text;
-    m_page.GetDlgItemText(row.number, text);
-    if (m_bFilling || text.GetLength() < 2)
-        return;  // still typing
-    char* end = nullptr;
-    const long typed = std::strtol(text, &end, 16);
-    const int value = text.GetLength() == 2 && *end == '\0' ? int(typed) : -1;
+    if (m_bFilling)
+        return;
     const int limit = SourceNumberLimit(NibbleCellSource(cell));
     // DR numbers beyond the last register show as its number.
-    const int taken = limit == 0xF0 && value > 0xF0 ? 0xF0 : value;
-    if (taken < 1 || taken > limit) {
+    m_bFilling = TRUE;
+    const TypedNumber typed = TakeTypedNumber(m_page, row.number, limit, limit == 0xF0);
+    m_bFilling = FALSE;
+    if (!typed.accepted) {
         PutBack(row.number, "%.2X", cell[1]);
         return;
     }
-    cell[1] = BYTE(taken);
-    if (taken != value)
-        PutBack(row.number, "%.2X", taken);
+    cell[1] = BYTE(typed.value);
 }
 
 void CParamRowSet::OnConstant(const ParamRow& row, BYTE* cell)

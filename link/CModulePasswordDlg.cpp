@@ -32,7 +32,7 @@ BOOL CModulePasswordDlg::OnInitDialog()
     for (int id : { IDC_MODULE_FIRST_CODE, IDC_NEW_PASSWORD, IDC_SET_PASSWORD })
         static_cast<CEdit*>(GetDlgItem(id))->LimitText(MODULE_CODE_LENGTH);
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildWR(frame);
+    Link().BuildWR(frame);
     if (!Exchange(frame, CMD_WR))
         return FALSE;
     m_moduleFirstCode = ModuleCodeAt(m_reply, WR_FIRST_CODE);
@@ -74,7 +74,7 @@ void CModulePasswordDlg::OnOK()
     if (!ChooseCodes(first, second))
         return;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    if (!m_link.BuildWW(frame, PadModuleCode(first), PadModuleCode(second)) || !Exchange(frame, CMD_WW)) {
+    if (!Link().BuildWW(frame, PadModuleCode(first), PadModuleCode(second)) || !Exchange(frame, CMD_WW)) {
         AfxMessageBox("Write failed!");
         return;
     }
@@ -87,7 +87,7 @@ void CModulePasswordDlg::OnOK()
 BOOL CModulePasswordDlg::IsRelayRunning()
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildMR(frame);
+    Link().BuildMR(frame);
     if (!Exchange(frame, CMD_MR))
         return TRUE;
     if (m_reply[MR_RUNNING] != '1')

@@ -1,11 +1,64 @@
-// One monitor read cycle per worker thread: the monitored station's program
-// reads its own cycle, ladder and FBD alike. The worker reports nothing
-// itself: a lost link is reported by the exchange.
+// The monitor worker and its life on the GUI thread: one worker per station
+// at a time, its cycle applied once after its end, and an end that waits
+// with a bounded pump. The registries below are the GUI thread's own.
 #include "link/CMyThread.h"
 
 #include "link/CProgramBase.h"
+#include "platform/CSerial.h"
+#include "link/MonitorCycle.h"
 
-CMyThread::CMyThread(CProgramBase* station) : m_pStation(station)
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Workers whose end may still be applied, by their number; a posted notice
+// for a number not in here (worker deleted, or given up by an end) does
+// nothing.
+std::map<unsigned, CProgramBase*> g_liveWorkers;
+unsigned g_nextWorkerNumber = 0;
+// Stations whose monitoring is ending: no cycle starts or applies for them
+// while the end pumps messages.
+std::set<const CProgramBase*> g_endingStations;
+// Workers an end gave up waiting for; deleted once they have ended.
+std::vector<std::unique_ptr<CMyThread>> g_abandoned;
+// The worker posts its notice just before its thread returns.
+const DWORD WORKER_NOTICE_WAIT_MS = 1000;
+
+void DeleteEndedAbandoned()
+{
+    g_abandoned.erase(std::remove_if(g_abandoned.begin(), g_abandoned.end(),
+                                     [](const std::unique_ptr<CMyThread>& w) {
+                                         return w->GetExitCode() != STILL_ACTIVE;
+                                     }),
+                      g_abandoned.end());
+}
+
+void DeleteWorker(CProgramBase& station)
+{
+    if (station.m_pMonitorThread)
+        g_liveWorkers.erase(station.m_pMonitorThread->Number());
+    delete station.m_pMonitorThread;
+    station.m_pMonitorThread = nullptr;
+}
+
+// The notice a worker posts as its last act, run on the GUI thread.
+void OnWorkerEnded(unsigned number)
+{
+    auto it = g_liveWorkers.find(number);
+    if (it == g_liveWorkers.end())
+        return;
+    CProgramBase& station = *it->second;
+    if (station.m_pMonitorThread && station.m_pMonitorThread->Number() == number)
+        ApplyFinishedMonitorCycle(station);
+}
+
+} // namespace
+
+CMyThread::CMyThread(std::unique_ptr<CMonitorCycle> cycle, BOOL notify)
+    : m_cycle(std::move(cycle)), m_nNumber(++g_nextWorkerNumber), m_bNotify(notify)
 {
 }
 
@@ -17,21 +70,21 @@ CMyThread::~CMyThread()
 BOOL CMyThread::CreateThread()
 {
     return m_thread.Begin([this]() -> DWORD {
-        if (InitInstance())
-            return DWORD(Run());
-        return DWORD(ExitInstance());
+        const DWORD code = InitInstance() ? DWORD(Run()) : DWORD(ExitInstance());
+        if (m_bNotify) {
+            const unsigned number = m_nNumber;
+            PostTaskToGuiThread([number] { OnWorkerEnded(number); });
+        }
+        return code;
     });
 }
 
-// The cycle's exchanges go to the worker's own station; the extra release
-// at the end does nothing when this thread does not hold the connection.
 BOOL CMyThread::InitInstance()
 {
-    if (!m_pStation)
-        return FALSE;
-    const BOOL done = m_pStation->ReadMonitorCycle();
-    m_pStation->m_serial.UnlockConnection();
-    return done;
+    if (!m_cycle)
+        return TRUE;
+    m_cycle->Exchange();
+    return m_cycle->Completed();
 }
 
 int CMyThread::Run()
@@ -49,29 +102,75 @@ DWORD CMyThread::GetExitCode() const
     return m_thread.GetExitCode();
 }
 
+BOOL CMyThread::WaitForEnd(DWORD timeoutMs)
+{
+    return WaitWhilePumping([this] { return GetExitCode() != STILL_ACTIVE; }, timeoutMs);
+}
+
+BOOL CMyThread::HasEnded(DWORD timeoutMs)
+{
+    return m_thread.WaitForEnd(timeoutMs) == WAIT_OBJECT_0;
+}
+
+std::unique_ptr<CMonitorCycle> CMyThread::TakeCycle()
+{
+    return std::move(m_cycle);
+}
+
+void ApplyFinishedMonitorCycle(CProgramBase& station)
+{
+    CMyThread* worker = station.m_pMonitorThread;
+    if (!worker || !g_liveWorkers.count(worker->Number()) || g_endingStations.count(&station))
+        return;
+    // A posted notice may run a moment before the thread has returned.
+    if (!worker->HasEnded(WORKER_NOTICE_WAIT_MS))
+        return;
+    std::unique_ptr<CMonitorCycle> cycle = worker->TakeCycle();
+    if (!cycle)
+        return;
+    cycle->ApplyLinkOutcome(station);
+    if (station.m_bMonitoring)
+        cycle->ApplyReplies();
+}
+
 BOOL StartMonitorCycle(CProgramBase& station)
 {
+    DeleteEndedAbandoned();
+    if (g_endingStations.count(&station))
+        return FALSE;
     if (station.m_pMonitorThread) {
         if (station.m_pMonitorThread->GetExitCode() == STILL_ACTIVE)
             return FALSE;
-        delete station.m_pMonitorThread;
-        station.m_pMonitorThread = nullptr;
+        ApplyFinishedMonitorCycle(station);
+        DeleteWorker(station);
     }
-    CMyThread* worker = new CMyThread(&station);
+    auto* worker = new CMyThread(station.PlanMonitorCycle(), TRUE);
+    g_liveWorkers[worker->Number()] = &station;
+    station.m_pMonitorThread = worker;
     if (!worker->CreateThread()) {
-        delete worker;
+        DeleteWorker(station);
         return FALSE;
     }
-    station.m_pMonitorThread = worker;
     return TRUE;
 }
 
-void EndMonitorWorker(CProgramBase& station)
+BOOL EndMonitorWorker(CProgramBase& station)
 {
-    if (!station.m_pMonitorThread)
-        return;
-    while (station.m_pMonitorThread->GetExitCode() == STILL_ACTIVE)
-        Sleep(1);
-    delete station.m_pMonitorThread;
-    station.m_pMonitorThread = nullptr;
+    DeleteEndedAbandoned();
+    CMyThread* worker = station.m_pMonitorThread;
+    if (!worker)
+        return TRUE;
+    g_endingStations.insert(&station);
+    const BOOL ended = worker->WaitForEnd(GetLinkTimeouts().workerEndMs);
+    g_endingStations.erase(&station);
+    if (!ended) {
+        g_liveWorkers.erase(worker->Number());
+        g_abandoned.emplace_back(worker);
+        station.m_pMonitorThread = nullptr;
+        return FALSE;
+    }
+    if (std::unique_ptr<CMonitorCycle> cycle = worker->TakeCycle())
+        cycle->ApplyLinkOutcome(station);
+    DeleteWorker(station);
+    return TRUE;
 }

@@ -31,7 +31,7 @@ BOOL CPasswordChangeDlg::OnInitDialog()
     for (int id : { IDC_NEW_PASSWORD, IDC_OLD_PASSWORD })
         static_cast<CEdit*>(GetDlgItem(id))->LimitText(PASSWORD_DIGITS);
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildMR(frame);
+    Link().BuildMR(frame);
     if (Exchange(frame, CMD_MR)) {
         m_isPasswordSet = m_reply[MR_PASSWORD] == '1' ? 1 : 0;
         GetDlgItem(IDC_OLD_PASSWORD)->EnableWindow(m_isPasswordSet);

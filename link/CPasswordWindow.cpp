@@ -16,18 +16,24 @@ CPasswordWindow::CPasswordWindow(UINT nIDTemplate) : CDialog(nIDTemplate)
 {
 }
 
+CRelayLink& CPasswordWindow::Link()
+{
+    if (m_program)
+        m_link.m_nFrameStation = m_program->m_nFrameStation;
+    return m_link;
+}
+
 BOOL CPasswordWindow::Exchange(const BYTE* frame, int command)
 {
     if (!m_program)
         return FALSE;
-    m_link.m_nFrameStation = m_program->m_nFrameStation;
     return m_link.SendCommand(*m_program, frame, command, m_reply) != EXCHANGE_FAILED;
 }
 
 BOOL CPasswordWindow::SendPassword(int password)
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    return m_link.BuildPA(frame, password & 0xFFFF) && Exchange(frame, CMD_PA);
+    return Link().BuildPA(frame, password & 0xFFFF) && Exchange(frame, CMD_PA);
 }
 
 BOOL CPasswordWindow::PasswordRefused() const

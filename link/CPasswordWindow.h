@@ -24,6 +24,9 @@ public:
     CDocument* m_pDocument = nullptr;
 
 protected:
+    // The window's link addressed to the number the station's link uses now
+    // (a new ID given since the window opened included): build requests on it.
+    CRelayLink& Link();
     // One exchange with the station's controller; the reply lands in
     // m_reply. FALSE when it failed (the link layer has told).
     BOOL Exchange(const BYTE* frame, int command);

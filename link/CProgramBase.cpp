@@ -5,6 +5,8 @@
 
 #include "link/AppGlobals.h"
 #include "link/CBlockNameTable.h"
+#include "link/CMyThread.h"
+#include "link/MonitorCycle.h"
 #include "link/ProgramBaseUi.h"
 
 #include <cmath>
@@ -93,8 +95,15 @@ CProgramBase::CProgramBase()
     m_pProgress = ProgramBaseUi().CreateProgressWindow(*this);
 }
 
+std::unique_ptr<CMonitorCycle> CProgramBase::PlanMonitorCycle()
+{
+    return nullptr;
+}
+
 CProgramBase::~CProgramBase()
 {
+    // The worker's end is applied to the station: it goes first.
+    EndMonitorWorker(*this);
     ProgramBaseUi().DestroyProgressWindow(m_pProgress);
     m_pProgress = nullptr;
     m_pLinkBits.reset();
@@ -122,15 +131,6 @@ void CProgramBase::InitDefaults()
     m_bMonitoring = m_bDownloading = m_bUploading = m_bLinkLost = 0;
     m_nModelCount = 0;
     m_pBlockNames = nullptr;
-    m_bPanelMode = 0;
-    m_nPanelScreenMode = 1;
-    m_nPanelMenuItem = 0;
-    m_nPanelEditState = -1;
-    Fill(m_PanelStateC, 0);
-    m_nPanelCursor = 0;
-    Fill(m_PanelStateD, 0);
-    m_PanelStateByte = 0;
-    Fill(m_PanelStateE, 0);
     m_nPanelState1 = 1;
     m_nPassword = 0;
     Fill(m_TransferFlags, 0);
@@ -162,6 +162,7 @@ void CProgramBase::InitDefaults()
     Fill(m_CharMap, 0);
     m_nCharSet = 0;
     m_nSysSetting6 = m_nSysSetting7 = m_nSysSetting8 = m_nSysSetting9 = m_nSysSetting10 = 0;
+    m_bExpansionCountKnown = FALSE;
     m_nSysSetting11 = 3;
     m_nRegisterType = 0;
     m_nDaylightSaving = 0;

@@ -8,6 +8,7 @@
 #include "link/CModelType.h"
 #include "link/CRelayLink.h"
 #include "link/MenuGlyphs.h"
+#include "link/PanelState.h"
 #include "link/RelayExchangeHost.h"
 #include "link/StationSettings.h"
 #include "platform/CString.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class CBlockNameTable;
+class CMonitorCycle;
 class CMyThread;
 class CProgressDlg;
 
@@ -61,8 +63,6 @@ enum : int {
     NET_ANALOG_INPUT_COUNT = 31,
     NET_ANALOG_OUTPUT_COUNT = 15,
     IP_ENTRY_COUNT = 8,
-    PANEL_DIGIT_COUNT = 64,
-    LCD_CELL_COUNT = 64,
     MODEL_CODE_HX5 = 0x80,
 };
 
@@ -112,29 +112,6 @@ struct CAnalogValues {
     float m_AnalogValues[13]; // indexed 1-12
 };
 
-// The emulated front panel's state: mode, screen, menu item, edit state,
-// cursor, digits, the HMI edit cells and the documented state words.
-struct CPanelState {
-    int m_nPanelState0;
-    int m_PanelStateA[6];
-    int m_PanelStateB[5];
-    int m_bPanelMode;
-    int m_nPanelScreenMode;
-    int m_nPanelMenuItem;
-    int m_nPanelEditState;
-    int m_PanelStateC[8];
-    int m_nPanelCursor;
-    int m_PanelStateD[3];
-    BYTE m_PanelStateByte;
-    int m_PanelStateE[2];
-    int m_nPanelState1;
-    CString m_strPanelText;
-    int m_PanelStateF[3];
-    int m_PanelDigits[PANEL_DIGIT_COUNT];
-    int m_HmiEditCells[LCD_CELL_COUNT];
-    int m_PanelStateG[5];
-};
-
 class CProgramBase : public CRelayLink,
                      public CNetworkSettings,
                      public CMailSettings,
@@ -149,10 +126,11 @@ public:
     // ---- virtual operations -------------------------------------------
     // Empty here; the ladder program refreshes its link coils.
     virtual void UpdateLinkCoils() {}
-    // One read cycle of the monitor worker, on the worker's thread: TRUE
-    // when it completed or was skipped, FALSE when the first read failed.
-    // Each kind of program reads its own; the base has nothing to read.
-    virtual BOOL ReadMonitorCycle() { return FALSE; }
+    // The next read cycle of the monitor worker, planned on the GUI thread:
+    // the frames the worker exchanges and the steps that apply their
+    // replies here. Each kind of program plans its own; null (the base's)
+    // gives a worker that reads nothing.
+    virtual std::unique_ptr<CMonitorCycle> PlanMonitorCycle();
 
     // ---- model and model tables (CProgramBase_Models.cpp) --------------
     void SetModel(int model, int stationId);
@@ -172,6 +150,8 @@ public:
     static int OldModelCodeShort(int index);
     // Table entry `index`; null outside the table.
     const CModelType* ModelTypeAt(int index) const;
+    // The name of the station's own model (m_nModel), empty when unknown.
+    CString StationModelName() const;
 
     // ---- settings (CProgramBase.cpp) ---------------------------------
     // '$' NI inputs, '%' NQ outputs, '&' analog inputs, other analog outputs.
@@ -217,6 +197,9 @@ public:
     CBlockNameTable* m_pBlockNames;
     CString m_strFirmware;
     int m_nPassword;
+    // The password typed for an SD copy: it unlocks the controller and is
+    // not the station's own.
+    int m_nEnteredPassword = 0;
     int m_TransferFlags[3];
     int m_nMenuLanguage;
     int m_nSysSetting1;
@@ -249,6 +232,10 @@ public:
     int m_CharMap[256];
     int m_nCharSet;
     int m_nSysSetting6;
+    // Whether m_nSysSetting6 (the expansion count, not kept in the station
+    // file) was given by the user or read from the controller since the
+    // station was opened; until then a Write asks the controller for it.
+    BOOL m_bExpansionCountKnown;
     int m_nSysSetting7;
     int m_nSysSetting8;
     int m_nSysSetting9;

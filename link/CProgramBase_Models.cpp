@@ -67,6 +67,12 @@ const CModelType* CProgramBase::ModelTypeAt(int index) const
     return &m_pModelTypes[index];
 }
 
+CString CProgramBase::StationModelName() const
+{
+    const CModelType* model = ModelTypeAt(m_nModel);
+    return model ? model->m_strName : CString();
+}
+
 namespace {
 
 // A fresh name table for a model's capacities: a copy of the one built

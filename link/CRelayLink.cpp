@@ -17,19 +17,14 @@ CString g_strFrameId = "1";
 RelayClock RelayClockTime = { 0, 1, 1, 0, 0, 0, 0 };
 int g_bClockFlag = 0;
 CString g_relayErrorTexts[RELAY_ERROR_TEXT_COUNT];
-int g_bLinkLostPosted = 0;
+std::atomic<int> g_bLinkLostPosted{ 0 };
 
 namespace {
 
+// The waits are GetLinkTimeouts(): the connection wait is longer than any
+// one exchange with all its tries, so only a stuck holder times out.
 const int RELAY_TRIES = 3;
-const DWORD SWITCHED_INDEX_PAUSE_MS = 50;
-// The longest wait for the connection another thread is using: longer than
-// any one exchange with all its tries, so only a stuck holder times out.
-const DWORD CONNECTION_WAIT_MS = 10000;
 const int IR_REPLY_LENGTH = 14;
-const DWORD QUERY_WRITE_TIMEOUT_MS = 800;
-const DWORD QUERY_DEFAULT_TIMEOUT_MS = 1000;
-const DWORD QUERY_POLL_MS = 30;
 
 std::string Digit(int v)
 {
@@ -370,7 +365,7 @@ int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL 
     // A wait that ends without the connection is a failed exchange that
     // leaves the link to its holder; no box here, since the waiting thread
     // may be the monitor worker.
-    if (!m_serial.TryLockConnection(CONNECTION_WAIT_MS)) {
+    if (!m_serial.TryLockConnection(GetLinkTimeouts().connectionWaitMs)) {
         *keepLink = TRUE;
         return EXCHANGE_FAILED;
     }
@@ -379,7 +374,7 @@ int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL 
     for (int attempt = 0; attempt < RELAY_TRIES; ++attempt) {
         reply[0] = reply[1] = 0;
         if (fbd && current != command)
-            Sleep(SWITCHED_INDEX_PAUSE_MS);
+            Sleep(GetLinkTimeouts().switchedIndexPauseMs);
         m_serial.clear();
         if (m_serial.CommandSend(request, requestLength, reply, RelayReplyLength(current)) != 0) {
             // A line that died is not tried again; while monitoring the main
@@ -578,21 +573,23 @@ int CRelayLink::QueryModuleId(BYTE* reply)
     memset(reply, 0, RELAY_BUFFER_SIZE);
     BYTE request[RELAY_BUFFER_SIZE];
     BuildIR(request);
+    const LinkTimeouts waits = GetLinkTimeouts();
     for (int attempt = 0; attempt < RELAY_TRIES; ++attempt) {
         m_serial.LockConnection();
         reply[0] = reply[1] = 0;
         m_serial.clear();
         if (m_serial.Write(request, DWORD(RelayRequestLength(CMD_IR)), nullptr, nullptr,
-                           QUERY_WRITE_TIMEOUT_MS) == 0) {
-            DWORD timeout = QUERY_DEFAULT_TIMEOUT_MS;
+                           waits.queryWriteMs) == 0) {
+            DWORD timeout = waits.queryReplyMs;
             if (!m_serial.GetReadTotalTimeout(&timeout))
-                timeout = QUERY_DEFAULT_TIMEOUT_MS;
+                timeout = waits.queryReplyMs;
             int waiting = 0;
-            for (DWORD polls = 0; polls < timeout / QUERY_POLL_MS; ++polls) {
+            const DWORD poll = std::max<DWORD>(1, waits.queryPollMs);
+            for (DWORD polls = 0; polls < timeout / poll; ++polls) {
                 waiting = m_serial.ReceiveQueueCount();
                 if (waiting >= IR_REPLY_LENGTH || waiting < 0)
                     break;
-                Sleep(QUERY_POLL_MS);
+                Sleep(poll);
             }
             Sleep(2);
             waiting = m_serial.ReceiveQueueCount();

@@ -9,6 +9,7 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <atomic>
 #include <string>
 
 // Results of an exchange: 0 is failure, every other value success.
@@ -40,7 +41,9 @@ extern CString g_strFrameId;
 extern RelayClock RelayClockTime;
 extern int g_bClockFlag;
 extern CString g_relayErrorTexts[RELAY_ERROR_TEXT_COUNT];
-extern int g_bLinkLostPosted;
+// The ladder side reported a lost link while monitoring: set by the exchange
+// on whichever thread lost it, cleared when monitoring starts.
+extern std::atomic<int> g_bLinkLostPosted;
 
 class CRelayLink {
 public:

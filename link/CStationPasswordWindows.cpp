@@ -6,6 +6,7 @@
 #include "link/CPasswordChangeDlg.h"
 #include "link/CPasswordEntryDlg.h"
 #include "link/CPasswordSetDlg.h"
+#include "link/CStationDocument.h"
 #include "link/StationExchange.h"
 #include "link/StationTimers.h"
 #include "platform/CFrameWnd.h"
@@ -25,6 +26,23 @@ void PlaceOverFrame(CWnd& frame, CPasswordWindow& window)
     const int x = outer.left + outer.Width() / 2 - own.Width() / 2;
     const int y = outer.top + outer.Height() / 2 - own.Height() / 3;
     window.SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// A typed password the station stores marks the project modified; -1 is
+// the clear-all answer, which typed none.
+void KeepTypedPassword(CFrameWnd& frame, CProgramBase& station, int use, int password)
+{
+    if (password < 0 || use == PASSWORD_UNLOCKS)
+        return;
+    if (use == PASSWORD_ENTERED) {
+        station.m_nEnteredPassword = password;
+        return;
+    }
+    if (station.m_nPassword == password)
+        return;
+    station.m_nPassword = password;
+    if (CStationDocument* doc = StationDocumentOf(frame.GetActiveDocument()))
+        doc->SetModifiedFlag();
 }
 
 } // namespace
@@ -66,7 +84,8 @@ void CStationPasswordWindows::RunModulePasswords(CProgramBase& station)
     dlg.DoModal();
 }
 
-BOOL CStationPasswordWindows::Settle(CFrameWnd& frame, CProgramBase& station, BOOL hasPassword)
+BOOL CStationPasswordWindows::Settle(CFrameWnd& frame, CProgramBase& station, BOOL hasPassword,
+                                     int use)
 {
     if (!hasPassword)
         return TRUE;
@@ -82,6 +101,7 @@ BOOL CStationPasswordWindows::Settle(CFrameWnd& frame, CProgramBase& station, BO
     CRelayLink link;
     link.m_nFrameStation = station.m_nFrameStation;
     CPasswordEntryDlg dlg(&link, &station, &frame);
+    dlg.m_bAllowClearAll = use == PASSWORD_UNLOCKS;
     const BOOL ok = dlg.DoModal() == IDOK;
     if (station.m_bLinked)
         frame.SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
@@ -91,7 +111,7 @@ BOOL CStationPasswordWindows::Settle(CFrameWnd& frame, CProgramBase& station, BO
         ShowErrorString(IDS_WRONG_PASSWORD, &frame);
         return FALSE;
     }
-    station.m_nPassword = dlg.m_nPassword;
+    KeepTypedPassword(frame, station, use, dlg.m_bClearAll && dlg.m_bAllowClearAll ? -1 : dlg.m_nPassword);
     return TRUE;
 }
 

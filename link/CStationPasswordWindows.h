@@ -17,6 +17,16 @@ class CPasswordWindow;
 class CProgramBase;
 class CWnd;
 
+// What a password the user types when the station's own was refused is
+// kept as: the station's password (Read, Monitor, Compare), the password
+// of the SD copy only, or nothing (Write, whose closing "PA" sends the
+// station's own).
+enum EPasswordUse : int {
+    PASSWORD_STORED,
+    PASSWORD_ENTERED,
+    PASSWORD_UNLOCKS,
+};
+
 class CStationPasswordWindows {
 public:
     CStationPasswordWindows();
@@ -31,8 +41,10 @@ public:
     // Before a command that needs the controller unlocked: the stored
     // password when the controller has one, else the one the user types
     // (the link watch waits meanwhile). FALSE when an exchange failed, the
-    // user cancelled or the typed password was refused too (told).
-    BOOL Settle(CFrameWnd& frame, CProgramBase& station, BOOL hasPassword);
+    // user cancelled or the typed password was refused too (told). What
+    // becomes of a typed password depends on the command (EPasswordUse).
+    BOOL Settle(CFrameWnd& frame, CProgramBase& station, BOOL hasPassword,
+                int use = PASSWORD_STORED);
     void Destroy();
 
     std::unique_ptr<CPasswordChangeDlg> m_pPasswordChangeDlg;

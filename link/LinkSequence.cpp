@@ -63,7 +63,11 @@ void TakeModelReply(CProgramBase& program, const ModelReply& model)
     program.m_bRelayRunning = model.bRunning;
     program.m_fFirmwareVersion = model.nMajor + model.nMinor * 0.1f;
     program.m_strRelayBrand = model.bUnitBrand ? "YRO" : "";
-    program.m_strFirmware = TwoDigitVersion(model);
+    // One format, three digits: a fuller text of the same version stays.
+    const CString twoDigits = TwoDigitVersion(model);
+    const CString& kept = program.m_strFirmware;
+    if (kept.GetLength() != twoDigits.GetLength() + 1 || kept.Left(twoDigits.GetLength()) != twoDigits)
+        program.m_strFirmware = twoDigits + "0";
 }
 
 void FailWithCommError(CStationExchange& exchange, CLinkUi& ui)
@@ -303,6 +307,35 @@ int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged)
     modelChanged = program.m_nModelCode != before;
     program.UpdateLinkCoils();
     return LINK_WATCH_ALIVE;
+}
+
+BOOL EnsureExpansionCount(CProgramBase& program, CRelayLink& link)
+{
+    if (program.m_bExpansionCountKnown)
+        return TRUE;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    link.BuildXR(frame);
+    if (link.SendCommand(program, frame, CMD_XR, reply) == EXCHANGE_FAILED || !IsDecimal(reply[7]))
+        return FALSE;
+    program.m_nSysSetting6 = reply[7] - '0';
+    program.m_bExpansionCountKnown = TRUE;
+    return TRUE;
+}
+
+void TakeExpansionCount(CProgramBase& program, int count)
+{
+    if (count == program.m_nSysSetting6)
+        return;
+    program.m_nSysSetting6 = count;
+    program.m_bExpansionCountKnown = TRUE;
+}
+
+CString SdCardErrorText(int status)
+{
+    CString text;
+    text.Format(LoadText(status > SD_CARD_DONE ? IDS_SD_CARD_FS_ERROR : IDS_SD_CARD_ERROR), status);
+    return text;
 }
 
 int PollSdCard(CProgramBase& program, int operation)

@@ -11,6 +11,7 @@
 #include "platform/Types.h"
 
 class CProgramBase;
+class CRelayLink;
 
 // The port dialog's answer.
 struct LinkPortChoice {
@@ -80,9 +81,20 @@ enum ELinkWatch : int {
 // unlinks the station when the close succeeds.
 int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged);
 
+// The controller's expansion count into the station ("XR", as the upload
+// reads it) unless the user or the controller gave it since the station was
+// opened; FALSE when it had to be read and could not be.
+BOOL EnsureExpansionCount(CProgramBase& program, CRelayLink& link);
+// The count the user chose, marked as given when it differs from the one
+// the station holds (a dialog left at an unknown count gives nothing).
+void TakeExpansionCount(CProgramBase& program, int count);
+
 // The storage card's progress (timer 102): "SDA" with the operation digit
 // (1-5). The reply's three decimal digits: SD_CARD_BUSY, SD_CARD_DONE or
 // a card error code; -1 when the exchange failed or the digits are not
 // decimal.
 enum : int { SD_CARD_BUSY = 0, SD_CARD_DONE = 100 };
 int PollSdCard(CProgramBase& program, int operation);
+// The message for a card error code: codes above SD_CARD_DONE are the card
+// file system's, the others the card's own; both name the code.
+CString SdCardErrorText(int status);

@@ -1,19 +1,7 @@
 // Reply digit helpers shared by the Link, Write and Read commands.
 #include "link/ReplyDigits.h"
 
-namespace {
-
-bool IsUpperHex(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-int DigitOf(char c)
-{
-    return c <= '9' ? c - '0' : c - 'A' + 10;
-}
-
-} // namespace
+#include "platform/CString.h"
 
 int UpperHexDigitValue(char c)
 {
@@ -24,12 +12,16 @@ int UpperHexDigitValue(char c)
     return 0;
 }
 
+// Any character counts: a lower-case digit as its upper-case twin, one
+// that is no hexadecimal digit as -1, so a blank lowers the version by a
+// step rather than making it 0. A letter in the third place ranks above
+// every digit there.
 float VersionDigitsToFloat(char d, char e, char f)
 {
-    if (!IsUpperHex(d) || !IsUpperHex(e) || !IsUpperHex(f))
-        return 0.0f;
-    const float head = DigitOf(d) + DigitOf(e) * 0.1f;
-    if (f >= 'A')
-        return head + 0.09f + (DigitOf(f) - 9) * 0.001f;
-    return head + DigitOf(f) * 0.01f;
+    double version = double(HexDigitValue(d)) + HexDigitValue(e) * 0.1;
+    if (static_cast<unsigned char>(f) < 'A')
+        version += HexDigitValue(f) * 0.01;
+    else
+        version += 0.09 + (HexDigitValue(f) - 9) * 0.001;
+    return float(version);
 }

@@ -16,8 +16,6 @@ const int REPLY_FIRST_DATA = 7;
 const int SRS_ROLE = 8;
 const int SRI_FIRST = 8;
 const int ADDRESS_OCTETS = 16;
-// The first of the storage card's error texts, by the code the card reports.
-const UINT IDS_SD_CARD_ERROR_BASE = 62508;
 
 } // namespace
 
@@ -81,8 +79,7 @@ void FollowSdOperation(CProgramBase& station, CStationCommandUi& ui)
         ui.SetStationTimer(TIMER_SD_POLL, PERIOD_SD_POLL);
     } else {
         station.m_nSdOperation = 0;
-        const CString text = LoadText(UINT(IDS_SD_CARD_ERROR_BASE + v));
-        ui.ShowMessage(text.IsEmpty() ? LoadText(IDS_SD_FAILED) : text);
+        ui.ShowMessage(SdCardErrorText(v));
     }
 }
 

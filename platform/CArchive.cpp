@@ -10,6 +10,9 @@ namespace {
 
 const BYTE kLongLength = 0xFF;
 const WORD kHugeLength = 0xFFFF;
+// The longest text of the 16-bit form: the words 0xFFFE and 0xFFFF are
+// markers to other readers of the format, not lengths.
+const DWORD kLongestWordLength = 0xFFFD;
 // Texts up to this length are read through the stack.
 const DWORD kStackText = 256;
 
@@ -107,7 +110,7 @@ void CArchive::WriteCountedLength(DWORD length)
         return;
     }
     *this << kLongLength;
-    if (length < kHugeLength) {
+    if (length <= kLongestWordLength) {
         *this << WORD(length);
         return;
     }

@@ -35,7 +35,9 @@ public:
     }
 };
 
-// Moves between the fields the way the address is typed.
+// Moves between the fields the way a dotted address is typed: a digit
+// replaces a field's placeholder "0", a fourth digit goes on into the next
+// field, and "." after a filled field moves on once.
 class FieldKeys : public QObject {
 public:
     FieldKeys(QList<QLineEdit*> fields, QObject* parent) : QObject(parent), m_fields(fields) {}
@@ -49,8 +51,12 @@ public:
         auto* ke = static_cast<QKeyEvent*>(e);
         const bool atStart = field->cursorPosition() == 0 && !field->hasSelectedText();
         const bool atEnd = field->cursorPosition() == field->text().size();
-        if ((ke->text() == QLatin1String(".") || ke->key() == Qt::Key_Space)) {
-            if (!field->text().isEmpty())
+        const QString text = ke->text();
+        if (text.size() == 1 && text[0].isDigit() && text[0].unicode() <= '9')
+            return TypeDigit(index, text[0]);
+        // A field just entered (its text selected whole) stays: one point moves once.
+        if (text == QLatin1String(".") || ke->key() == Qt::Key_Space) {
+            if (!field->text().isEmpty() && field->selectedText() != field->text())
                 Focus(index + 1, 0);
             return true;
         }
@@ -63,15 +69,29 @@ public:
         return false;
     }
 
-    // A third digit typed moves on to the next field.
-    void OnEdited(QLineEdit* field)
+private:
+    // The digit into field `index`; a full field hands it to the next one.
+    bool TypeDigit(int index, QChar digit)
     {
-        const int index = int(m_fields.indexOf(field));
-        if (field->text().size() == 3 && field->cursorPosition() == 3)
-            Focus(index + 1, 0);
+        QLineEdit* field = m_fields[index];
+        const bool replaceAll = field->text() == QLatin1String("0")
+                             || field->selectedText() == field->text();
+        if (replaceAll) {
+            field->setText(QString(digit));
+            return true;
+        }
+        const bool full = field->text().size() >= 3 && !field->hasSelectedText()
+                       && field->cursorPosition() == field->text().size();
+        if (full) {
+            if (index + 1 < m_fields.size()) {
+                Focus(index + 1, 0);
+                TypeDigit(index + 1, digit);
+            }
+            return true;
+        }
+        return false;  // the field's own editing, judged by its validator
     }
 
-private:
     bool Focus(int index, int cursor)
     {
         if (index < 0 || index >= m_fields.size())
@@ -122,7 +142,6 @@ QWidget* NewIpAddressWidget(QWidget* parent)
     auto* keys = new FieldKeys(fields, frame);
     for (QLineEdit* field : fields) {
         field->installEventFilter(keys);
-        QObject::connect(field, &QLineEdit::textEdited, frame, [keys, field]() { keys->OnEdited(field); });
         QObject::connect(field, &QLineEdit::textChanged, frame, [frame]() { NotifyParent(frame, EN_CHANGE); });
     }
     frame->setFocusProxy(fields[0]);

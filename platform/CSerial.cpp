@@ -6,6 +6,7 @@
 #include "platform/Sync.h"
 
 #include <arpa/inet.h>
+#include <mutex>
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -27,11 +28,30 @@
 
 const char* const CSerial::TcpIpDevice = "TCPIP";
 
+namespace {
+
+std::mutex g_linkTimeoutsMutex;
+LinkTimeouts g_linkTimeouts;
+
+} // namespace
+
+void SetLinkTimeouts(const LinkTimeouts& timeouts)
+{
+    std::lock_guard<std::mutex> lock(g_linkTimeoutsMutex);
+    g_linkTimeouts = timeouts;
+}
+
+LinkTimeouts GetLinkTimeouts()
+{
+    std::lock_guard<std::mutex> lock(g_linkTimeoutsMutex);
+    return g_linkTimeouts;
+}
+
 struct CSerial::Connection {
     CRecursiveMutex mutex;
     int fd = -1;
     bool tcp = false;
-    SerialTimeouts timeouts;
+    SerialTimeouts timeouts = GetLinkTimeouts().line;
 };
 
 namespace {

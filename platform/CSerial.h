@@ -39,6 +39,25 @@ struct SerialTimeouts {
     DWORD connectMs = 3000;
 };
 
+// Every wait of the link in one place: the line's time-outs that each new
+// connection starts with, the wait for a connection another thread is
+// using, the controller ID query's own waits, the pause before a request
+// is re-read under its real length, and how long monitoring's end waits
+// for the monitor worker. The program keeps the defaults; tests set them
+// to tens of milliseconds so that fault cases do not wait protocol time.
+struct LinkTimeouts {
+    SerialTimeouts line;
+    DWORD connectionWaitMs = 10000;
+    DWORD queryWriteMs = 800;
+    DWORD queryReplyMs = 1000;
+    DWORD queryPollMs = 30;
+    DWORD switchedIndexPauseMs = 50;
+    DWORD workerEndMs = 20000;
+};
+// Set before connections open; connections open later start with `line`.
+void SetLinkTimeouts(const LinkTimeouts& timeouts);
+LinkTimeouts GetLinkTimeouts();
+
 class CSerial {
 public:
     typedef LONG ErrType;

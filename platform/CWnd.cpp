@@ -3,6 +3,7 @@
 #include "platform/CWnd.h"
 
 #include "platform/CFrameWnd.h"
+#include "platform/CodePage.h"
 #include "platform/CWinApp.h"
 #include "platform/ModalHost.h"
 #include "platform/CGdiObject.h"
@@ -432,6 +433,19 @@ void CWnd::GetWindowText(CString& rString) const
     if (w && !fromWidget && IpAddressWindowText(w, rString))
         return;
     rString = fromWidget ? FromQString(q) : m_pImpl->text;
+}
+
+BOOL WindowTextFitsCodePage(const CWnd* pWnd)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    QString shown;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        shown = e->text();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+        shown = pe->toPlainText();
+    else
+        return TRUE;
+    return ToQString(FromQString(shown)) == shown;
 }
 
 int CWnd::GetWindowTextLength() const

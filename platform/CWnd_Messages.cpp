@@ -5,15 +5,18 @@
 #include "platform/CCmdUI.h"
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
+#include "platform/Sync.h"
 #include "platform/qt/WndImpl.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QThread>
 
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -48,12 +51,28 @@ public:
     LPARAM lParam;
 };
 
+// A function posted to run on the GUI thread.
+class PostedTask : public QEvent {
+public:
+    static QEvent::Type Kind()
+    {
+        static int kind = QEvent::registerEventType();
+        return QEvent::Type(kind);
+    }
+    explicit PostedTask(std::function<void()> t) : QEvent(Kind()), task(std::move(t)) {}
+    std::function<void()> task;
+};
+
 // Lives on the GUI thread; posted messages go through it so a worker never
 // touches a widget, and a message for a window gone meanwhile is dropped.
 class MessagePump : public QObject {
 public:
     bool event(QEvent* e) override
     {
+        if (e->type() == PostedTask::Kind()) {
+            static_cast<PostedTask*>(e)->task();
+            return true;
+        }
         if (e->type() != PostedMessage::Kind())
             return QObject::event(e);
         auto* pm = static_cast<PostedMessage*>(e);
@@ -104,6 +123,30 @@ BOOL PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!pump || generation == 0)
         return FALSE;
     QCoreApplication::postEvent(pump, new PostedMessage(wnd, generation, message, wParam, lParam));
+    return TRUE;
+}
+
+BOOL PostTaskToGuiThread(std::function<void()> task)
+{
+    MessagePump* pump = Pump();
+    if (!pump || !task)
+        return FALSE;
+    QCoreApplication::postEvent(pump, new PostedTask(std::move(task)));
+    return TRUE;
+}
+
+BOOL WaitWhilePumping(const std::function<BOOL()>& done, DWORD timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const bool pump = OnGuiThread();
+    while (!done()) {
+        if (clock.elapsed() >= qint64(timeoutMs))
+            return FALSE;
+        if (pump)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
     return TRUE;
 }
 

@@ -105,6 +105,11 @@ CString Utf8ToGbk(const std::string& utf8)
     return CString(Convert("GBK", "UTF-8", utf8, Utf8SequenceLength));
 }
 
+std::string GbkToBig5(const std::string& gbk)
+{
+    return Convert("BIG5", "GBK", gbk, GbkSequenceLength);
+}
+
 unsigned Big5ToUnicode(unsigned big5)
 {
     return CodeToUnicode("BIG5", big5);

@@ -7,6 +7,7 @@
 #include "platform/CComboBox.h"
 #include "platform/CEdit.h"
 #include "platform/CIPAddressCtrl.h"
+#include "platform/CSliderCtrl.h"
 #include "platform/CSpinButtonCtrl.h"
 #include "platform/CTabCtrl.h"
 #include "platform/CListBox.h"
@@ -198,6 +199,7 @@ QWidget* MakeWidget(const DialogItemTemplate& item, QWidget* parent)
     case ControlKind::IpAddress: return NewIpAddressWidget(parent);
     case ControlKind::Tab: return NewTabWidget(parent);
     case ControlKind::Spin: return NewSpinWidget(parent);
+    case ControlKind::Slider: return NewSliderWidget(parent);
     default: {
         // Kinds built by later window classes: a plain window that holds the place.
         auto* w = new QWidget(parent);
@@ -224,6 +226,7 @@ std::unique_ptr<CWnd> MakeWindowObject(ControlKind kind)
     case ControlKind::IpAddress: return std::make_unique<CIPAddressCtrl>();
     case ControlKind::Tab: return std::make_unique<CTabCtrl>();
     case ControlKind::Spin: return std::make_unique<CSpinButtonCtrl>();
+    case ControlKind::Slider: return std::make_unique<CSliderCtrl>();
     default: return std::make_unique<CWnd>();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -106,9 +107,10 @@ BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags)
     return TRUE;
 }
 
-BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
+namespace {
+
+BOOL SendKeyTo(QWidget* w, UINT nVirtKey, UINT nFlags)
 {
-    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
     Qt::KeyboardModifiers mods = ModifiersOf(nFlags);
     int key = KeypadKeyOf(nVirtKey);
     if (key)
@@ -124,6 +126,40 @@ BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(w, &release);
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
+{
+    return SendKeyTo(CWnd::Impl::WidgetOf(pWnd), nVirtKey, nFlags);
+}
+
+namespace {
+
+QWidget* FocusWithin(CWnd* pWnd)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    QWidget* focus = w ? w->window()->focusWidget() : nullptr;
+    return focus && w->isAncestorOf(focus) ? focus : w;
+}
+
+}  // namespace
+
+BOOL SimulateKeyToFocus(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
+{
+    return SendKeyTo(FocusWithin(pWnd), nVirtKey, nFlags);
+}
+
+BOOL SimulateTextInput(CWnd* pWnd, const char* lpszUtf8)
+{
+    QWidget* w = FocusWithin(pWnd);
+    if (!w)
+        return FALSE;
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8(lpszUtf8));
+    QApplication::sendEvent(w, &event);
     return TRUE;
 }
 

@@ -25,6 +25,12 @@ BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags = 0);
 // A key press and release with its text (an ASCII character for letters,
 // digits, space, Enter, Back, Escape, the point 0xBE and the minus 0xBD); nFlags MK_SHIFT and MK_CONTROL.
 BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
+// The same key delivered where the toolkit sends typed keys: to the child
+// of the window that holds the focus (the window itself when none does).
+BOOL SimulateKeyToFocus(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
+// Characters typed as an input method commits them (UTF-8: any character,
+// also ones no key of the keyboard has), to the window's focused child.
+BOOL SimulateTextInput(CWnd* pWnd, const char* lpszUtf8);
 // The window as it shows now, written as a PNG file; FALSE when it cannot be.
 BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath);
 // The mouse leaving the window, as the toolkit reports it.

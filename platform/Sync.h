@@ -95,6 +95,13 @@ private:
     std::thread m_thread;
 };
 
+// Runs task on the GUI thread from any thread, queued behind what is posted
+// already; FALSE (task dropped) when no GUI thread runs a message loop.
+BOOL PostTaskToGuiThread(std::function<void()> task);
+// Waits until done() holds or timeoutMs passed; on the GUI thread it keeps
+// running queued messages, timers and paints meanwhile. Returns done().
+BOOL WaitWhilePumping(const std::function<BOOL()>& done, DWORD timeoutMs);
+
 void Sleep(DWORD ms);
 // Milliseconds on a monotonic clock; wraps after 49.7 days like the original.
 DWORD GetTickCount();

@@ -2,9 +2,13 @@
 // added.
 #include "print/LadderViewDialogs.h"
 
+#include "hmi/CLadderHMITextDlg.h"
 #include "ladder_editor/LadderElementEditors.h"
 #include "lists/CLadderSymbolDlg.h"
 #include "print/CPrintTitleDlg.h"
+#include "settings/CAnalogSetDlg.h"
+
+#include <cstring>
 
 namespace {
 
@@ -18,6 +22,18 @@ public:
         if (result == IDOK)
             dlg.StoreRecord(record);
         return result;
+    }
+
+    int EditHmiText(CWnd*, HmiTextRequest& request) override
+    {
+        CLadderHMITextDlg dlg(request.program, request.view);
+        std::memcpy(dlg.m_showFlags, request.showFlags, sizeof dlg.m_showFlags);
+        dlg.m_nScreen = request.screen;
+        dlg.m_runAnalogSettings = [] {
+            CAnalogSetDlg analog;
+            analog.DoModal();
+        };
+        return int(dlg.DoModal());
     }
 
     std::unique_ptr<CLadderSymbolList> MakeSymbolList() override

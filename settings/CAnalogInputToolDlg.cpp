@@ -39,6 +39,8 @@ int AnalogRawValue(float volts)
 CAnalogInputToolDlg::CAnalogInputToolDlg(CWnd* pParentWnd)
     : CDialog(IDD_ANALOG_INPUT_TOOL, pParentWnd)
 {
+    for (CDecimalMaskEdit& edit : m_edit)
+        edit.StoreMask("#.##");
 }
 
 void CAnalogInputToolDlg::DoDataExchange(CDataExchange* pDX)
@@ -47,6 +49,8 @@ void CAnalogInputToolDlg::DoDataExchange(CDataExchange* pDX)
     for (int ch = 0; ch < ANALOG_TOOL_CHANNELS; ++ch) {
         DDX_Control(pDX, IDC_ANALOG_ON_FIRST + 2 * ch, m_onButton[ch]);
         DDX_Control(pDX, IDC_ANALOG_OFF_FIRST + 2 * ch, m_offButton[ch]);
+        DDX_Control(pDX, IDC_ANALOG_EDIT_FIRST + ch, m_edit[ch]);
+        DDX_Control(pDX, IDC_ANALOG_SLIDER_FIRST + ch, m_slider[ch]);
     }
 }
 
@@ -58,6 +62,9 @@ BOOL CAnalogInputToolDlg::OnInitDialog()
     for (int ch = 0; ch < ANALOG_TOOL_CHANNELS; ++ch) {
         m_onButton[ch].SetFlat(FALSE, TRUE);
         m_offButton[ch].SetFlat(FALSE, TRUE);
+        m_slider[ch].SetRange(0, Hundredths(MAX_VOLTS));
+        Spin(ch).SetRange32(0, Hundredths(MAX_VOLTS));
+        SetChannelValue(ch, m_value[ch]);
     }
     CProgramBase* program = m_station.Program();
     const int flags = program ? program->m_nModelCode : 0;
@@ -87,6 +94,10 @@ void CAnalogInputToolDlg::SetChannelValue(int channel, float value)
     if (!IsChannel(channel))
         return;
     m_position[channel] = Hundredths(value);
+    if (IsWindow()) {
+        m_slider[channel].SetPos(m_position[channel]);
+        Spin(channel).SetPos32(m_position[channel]);
+    }
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", double(value));
     if (IsWindow())
@@ -98,13 +109,15 @@ void CAnalogInputToolDlg::OnChangeAnalog(int channel)
     CString text;
     GetDlgItemText(IDC_ANALOG_EDIT_FIRST + channel, text);
     int h = Hundredths(float(std::atof(text)));
-    // Without a masked edit a typed value may leave the range: bound it.
+    // The mask keeps the value within 0.00-9.99; a set text may still not.
     if (h < 0)
         h = 0;
     if (h > Hundredths(MAX_VOLTS))
         h = Hundredths(MAX_VOLTS);
     m_value[channel] = float(h) / 100;
     m_position[channel] = h;
+    m_slider[channel].SetPos(h);
+    Spin(channel).SetPos32(h);
     UpdateChannelBit(channel, h);
     PushToSimulation(channel, m_value[channel]);
 }
@@ -115,6 +128,9 @@ BOOL CAnalogInputToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const int code = int(HIWORD(DWORD(wParam)));
     if (code == EN_CHANGE && IsChannel(id - IDC_ANALOG_EDIT_FIRST)) {
         OnChangeAnalog(id - IDC_ANALOG_EDIT_FIRST);
+    } else if (code == UDN_DELTAPOS && IsChannel(id - IDC_ANALOG_SPIN_FIRST)) {
+        const int channel = id - IDC_ANALOG_SPIN_FIRST;
+        SetChannelValue(channel, float(Spin(channel).GetPos32()) / 100);
     } else if (code == BN_CLICKED && id >= IDC_ANALOG_ON_FIRST && id < IDC_ANALOG_ON_FIRST + 2 * ANALOG_TOOL_CHANNELS) {
         const int channel = (id - IDC_ANALOG_ON_FIRST) / 2;
         m_value[channel] = (id - IDC_ANALOG_ON_FIRST) % 2 == 0 ? ON_VOLTS : OFF_VOLTS;
@@ -125,6 +141,21 @@ BOOL CAnalogInputToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         PushToSimulation(channel, m_value[channel]);
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+// A slider moved by the user sets its channel's value: the position the
+// report carries, which the slider takes as its value only afterwards.
+void CAnalogInputToolDlg::OnHScroll(UINT, UINT nPos, CScrollBar* pScrollBar)
+{
+    CSliderCtrl* slider = CSliderCtrl::FromScrollBar(pScrollBar);
+    const int channel = slider ? slider->GetDlgCtrlID() - IDC_ANALOG_SLIDER_FIRST : -1;
+    if (IsChannel(channel))
+        SetChannelValue(channel, float(int(nPos)) / 100);
+}
+
+CSpinButtonCtrl& CAnalogInputToolDlg::Spin(int channel)
+{
+    return *static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_ANALOG_SPIN_FIRST + channel));
 }
 
 void CAnalogInputToolDlg::PushToSimulation(int channel, float value)

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "controls/CHoverButton.h"
+#include "controls/CValidEdit.h"
+#include "platform/CSliderCtrl.h"
+#include "platform/CSpinButtonCtrl.h"
 #include "platform/CDialog.h"
 #include "settings/ToolStation.h"
 
@@ -37,17 +40,23 @@ public:
     // bit's state is drawn pushed in.
     CHoverButton m_onButton[ANALOG_TOOL_CHANNELS];
     CHoverButton m_offButton[ANALOG_TOOL_CHANNELS];
+    // Volts as "#.##": only digits go in, and no value beyond 9.99.
+    CDecimalMaskEdit m_edit[ANALOG_TOOL_CHANNELS];
+    // A slider per channel over 0.00 to 9.99 V, in hundredths.
+    CSliderCtrl m_slider[ANALOG_TOOL_CHANNELS];
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     // Enter and Escape leave the window open.
     void OnOK() override {}
     void OnCancel() override {}
 
 private:
     void OnChangeAnalog(int channel);
+    CSpinButtonCtrl& Spin(int channel);
     static BOOL IsChannel(int channel) { return channel >= 0 && channel < ANALOG_TOOL_CHANNELS; }
 };
 

@@ -119,9 +119,14 @@ void CAnalogSetDlg::OnChangeGain(int channel)
 {
     BOOL ok = FALSE;
     const int gain = int(GetDlgItemInt(GainBox(channel), &ok, TRUE));
-    if (!ok)
+    CString text;
+    GetDlgItemText(GainBox(channel), text);
+    // An emptied box is being retyped; anything else but digits is refused.
+    if (!ok && text.IsEmpty())
         return;
-    if (gain >= kGainMin && gain <= kGainMax) {
+    for (int i = 0; ok && i < text.GetLength(); ++i)
+        ok = IsDigit(text[i], '0');
+    if (ok && gain >= kGainMin && gain <= kGainMax) {
         m_nGain[channel] = gain;
         return;
     }

@@ -32,7 +32,6 @@ enum : int {
 enum : int {
     CMD_FORCE_BIT = 50,           // the relay's one-bit force ("CW")
     SHARED_INPUT_FIRST = 8,       // I09..I0C share the analog terminals
-    MONITOR_WAIT_MS = 2000,       // a few monitor periods; then the click is dropped
 };
 
 const float ANALOG_ON_VOLTS = 9.8f;
@@ -74,12 +73,16 @@ BEGIN_MESSAGE_MAP(CInputStatusToolDlg, CDialog)
     ON_CBN_SELCHANGE(IDC_IST_N_RANGE, OnSelchangeNRange)
 END_MESSAGE_MAP()
 
+// The force goes out on the GUI thread between the worker's exchanges (the
+// connection takes turns); a cycle read before it is not applied, so the
+// flipped state is not undone by a stale read.
 int ForceLadderOperand(CLadderProgram& program, const char* operand, int state)
 {
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     std::string data(operand, 3);
     data += state ? '1' : '0';
-    return MonitorRequest(program, "CW", data, CMD_FORCE_BIT, reply);
+    NoteMonitorForce();
+    return ExchangeMonitorRequest(program, "CW", data, CMD_FORCE_BIT, reply);
 }
 
 CInputStatusToolDlg::CInputStatusToolDlg(CWnd* pParentWnd)
@@ -247,11 +250,6 @@ int CInputStatusToolDlg::Flip(CProgramBase& program, UINT nID, const Operand& op
     return slot;
 }
 
-BOOL CInputStatusToolDlg::WaitMonitorCycle()
-{
-    return g_monitorCycleEvent.Lock(MONITOR_WAIT_MS);
-}
-
 BOOL CInputStatusToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(DWORD(wParam));
@@ -284,11 +282,8 @@ void CInputStatusToolDlg::ClickLadder(CLadderProgram& program, UINT nID, const O
         } else if (bLockedPair) {
             return;
         } else if (bMonitoring) {
-            if (!WaitMonitorCycle())
-                return;
             const int state = Flip(program, nID, op);
             ForceLadderOperand(program, OperandName('I', op.index), state);
-            g_monitorCycleEvent.SetEvent();
         } else if (bSimulating) {
             Flip(program, nID, op);
         }
@@ -296,22 +291,14 @@ void CInputStatusToolDlg::ClickLadder(CLadderProgram& program, UINT nID, const O
         if (bSimulating) {
             Flip(program, nID, op);
         } else if (bMonitoring) {
-            if (!WaitMonitorCycle())
-                return;
             const int state = Flip(program, nID, op);
             ForceLadderOperand(program, OperandName(OperandLetter(op.row), op.index), state);
-            g_monitorCycleEvent.SetEvent();
         }
     } else {
-        // Markers switch in every mode; while monitoring the force lands
-        // between two reads.
-        if (bMonitoring && !WaitMonitorCycle())
-            return;
+        // Markers switch in every mode.
         const int state = Flip(program, nID, op);
-        if (bMonitoring) {
+        if (bMonitoring)
             ForceLadderOperand(program, OperandName(OperandLetter(op.row), op.index), state);
-            g_monitorCycleEvent.SetEvent();
-        }
     }
     program.UpdateCellStates(2);
     if (m_pLadderFrame && m_pLadderFrame->IsWindow())

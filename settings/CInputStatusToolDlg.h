@@ -70,7 +70,6 @@ private:
     // The I09..I0C terminals; FALSE when the click is left to default handling.
     BOOL ClickSharedInput(CProgramBase& program, UINT nID, const Operand& op);
     int Flip(CProgramBase& program, UINT nID, const Operand& op);
-    BOOL WaitMonitorCycle();
 
     CLadderFrame* m_pLadderFrame = nullptr;
     CFBDFrame* m_pFbdFrame = nullptr;

@@ -8,6 +8,7 @@
 #include "fbd/CFBDFrame.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
+#include "link/LinkSequence.h"
 #include "link/CProgramBase.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -134,6 +135,8 @@ void CModuleSystemSetDlg::LoadFromProgram()
     m_zSet = ZSetOn(p);
     m_ioAlarm = IoAlarmOff(p) == 0 ? 1 : 0;
     static_cast<CComboBox*>(GetDlgItem(IDC_MSS_EXPANSION))->SetCurSel(ExpansionIoCount(p));
+    // The count is not kept in the station file: until set, it is the controller's.
+    GetDlgItem(IDC_EXPANSION_SOURCE)->ShowWindow(p.m_bExpansionCountKnown ? SW_HIDE : SW_SHOW);
     m_rs485Format = Rs485FormatIndex(p);
     m_rs485Baud = Rs485BaudIndex(p);
     m_watchdog = WatchdogMode(p);
@@ -214,7 +217,7 @@ void CModuleSystemSetDlg::StoreInProgram()
     MRetainOff(p) = m_mRetain == 0 ? 1 : 0;
     RemoteIoMode(p) = m_remoteIo + 1;
     CRetainOn(p) = m_cRetain;
-    ExpansionIoCount(p) = static_cast<CComboBox*>(GetDlgItem(IDC_MSS_EXPANSION))->GetCurSel();
+    TakeExpansionCount(p, static_cast<CComboBox*>(GetDlgItem(IDC_MSS_EXPANSION))->GetCurSel());
     BacklightOn(p) = m_backlight;
     ZSetOn(p) = m_zSet;
     IoAlarmOff(p) = m_ioAlarm ? 0 : 1;
@@ -264,6 +267,8 @@ BOOL CModuleSystemSetDlg::WriteToController()
     m_link.BuildSWExt(frame, 'U', p.m_nMenuLanguage, p.m_nCharSet, HmiEditLock(p) * 16, StateMemoryCode(p),
                       0, 0);
     if (!Exchange(frame, CMD_SW_EXT))
+        return FALSE;
+    if (!EnsureExpansionCount(p, m_link))
         return FALSE;
     m_link.BuildXW(frame, ExpansionIoCount(p), (m_ioAlarm ? 0 : 1) + (m_zSet ? 2 : 0));
     Exchange(frame, CMD_XW);

@@ -4,12 +4,13 @@
 
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
-#include "ladder/LadderMonitorRead.h"
 #include "link/CProgramBase.h"
 #include "link/CStationDocument.h"
 #include "link/RelayExchangeHost.h"
 #include "platform/CWinApp.h"
 #include "resource.h"
+
+#include <vector>
 
 CStationDocument* ToolStation::Document() const
 {
@@ -44,21 +45,19 @@ const int MODEL_CODE_IO_LINK = 0x20;
 const int FIRST_EXPANSION_VALUE = 5;
 const int FIRST_AT_VALUE = 9;
 
-// The frame's ticks reach its tool windows through this. The tools read
-// the live values that the monitor worker writes, so under its lock.
+// The frame's ticks reach its tool windows through this. The live values
+// the tools read are written on the GUI thread too, so no lock is needed.
 class CToolRefresh : public CLadderToolRefresh {
 public:
     void RefreshInputStatus(CLadderFrame& frame) override
     {
         CInputStatusToolDlg& tool = ToolWindowsOf(frame).inputStatus;
-        CLiveValuesLock live;
         if (tool.IsWindow())
             tool.UpdateFromLadder(&frame);
     }
     void RefreshLinkBits(CLadderFrame& frame) override
     {
         CIOLinkStatusToolDlg& tool = ToolWindowsOf(frame).ioLink;
-        CLiveValuesLock live;
         if (tool.IsWindow())
             tool.RefreshLinkBits();
     }
@@ -74,7 +73,6 @@ public:
         CProgramBase* program = tools.at.m_station.Program();
         if (!program)
             return;
-        CLiveValuesLock live;
         for (int ch = 0; ch < 4; ++ch) {
             if (tools.expandAnalog.IsWindow())
                 tools.expandAnalog.SetChannelValue(ch, program->m_AnalogValues[FIRST_EXPANSION_VALUE + ch]);
@@ -172,15 +170,78 @@ int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent)
     return dlg.Create(dlg.GetTemplateId(), pParent) ? TOOL_CREATED : TOOL_FAILED;
 }
 
-void PlaceToolWindow(CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos)
+namespace {
+
+const int kToolGap = 4;
+
+// The screen rectangles of the station's tool windows that are open, but `dlg`.
+std::vector<CRect> OtherOpenTools(StationToolWindows& tools, const CDialog& dlg)
 {
-    if (place.bPlaced) {
-        dlg.MoveWindow(place.rect);
-    } else {
+    std::vector<CRect> taken;
+    for (CDialog* other : { static_cast<CDialog*>(&tools.inputStatus), static_cast<CDialog*>(&tools.highSpeed),
+                            static_cast<CDialog*>(&tools.ioLink), static_cast<CDialog*>(&tools.analog),
+                            static_cast<CDialog*>(&tools.expandAnalog), static_cast<CDialog*>(&tools.at) }) {
+        if (other == &dlg || !other->IsWindow() || !other->IsWindowVisible())
+            continue;
         CRect rect;
-        dlg.GetWindowRect(&rect);
-        dlg.MoveWindow(defaultPos.x, defaultPos.y, rect.Width(), rect.Height());
+        other->GetWindowRect(&rect);
+        taken.push_back(rect);
     }
+    return taken;
+}
+
+// Steps a rectangle down past the windows it overlaps, on to the next
+// column when the screen's bottom is reached.
+CRect ClearOf(CRect rect, const std::vector<CRect>& taken, const CRect& screen)
+{
+    for (size_t guard = 0; guard < 4 * taken.size() + 4; ++guard) {
+        const CRect* hit = nullptr;
+        for (const CRect& r : taken) {
+            CRect overlap;
+            if (overlap.IntersectRect(rect, r))
+                hit = &r;
+        }
+        if (!hit)
+            break;
+        rect.OffsetRect(0, hit->bottom + kToolGap - rect.top);
+        if (rect.bottom > screen.bottom)
+            rect.OffsetRect(hit->right + kToolGap - rect.left, screen.top - rect.top);
+    }
+    return rect;
+}
+
+// The rectangle moved (not resized, unless larger) into the screen.
+CRect OnScreen(CRect rect, const CRect& screen)
+{
+    if (rect.right > screen.right)
+        rect.OffsetRect(screen.right - rect.right, 0);
+    if (rect.bottom > screen.bottom)
+        rect.OffsetRect(0, screen.bottom - rect.bottom);
+    if (rect.left < screen.left)
+        rect.OffsetRect(screen.left - rect.left, 0);
+    if (rect.top < screen.top)
+        rect.OffsetRect(0, screen.top - rect.top);
+    return rect;
+}
+
+} // namespace
+
+void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos)
+{
+    // A small gap to the screen's edges, which also takes up what a window
+    // frame adds to the size asked for.
+    CRect screen;
+    dlg.GetWorkArea(&screen);
+    screen.DeflateRect(kToolGap, kToolGap);
+    CRect rect;
+    if (place.bPlaced) {
+        rect = place.rect;
+    } else {
+        CRect own;
+        dlg.GetWindowRect(&own);
+        rect = ClearOf(CRect(defaultPos, own.Size()), OtherOpenTools(tools, dlg), screen);
+    }
+    dlg.MoveWindow(OnScreen(rect, screen));
     place.bPlaced = TRUE;
     dlg.ShowWindow(SW_SHOW);
 }

@@ -63,4 +63,6 @@ enum EToolToggle : int { TOOL_CLOSED, TOOL_SHOWN, TOOL_CREATED, TOOL_FAILED };
 int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent);
 // At the remembered rectangle when placed before, else at the default
 // position with its own size; then shown and marked as placed.
-void PlaceToolWindow(CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos);
+// A tool window where it last stood, else at its default place moved clear
+// of the station's other open tool windows; either way on the screen.
+void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos);

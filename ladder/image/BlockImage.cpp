@@ -292,6 +292,22 @@ int NumberOffset(EImageBlock kind)
     return 5 + int(std::strlen(kKinds[kind].writeLetters));
 }
 
+// The bytes a read sets for fields its mode does not use, as the record
+// of a controller holds them: an HX5 timer outside mode 8 has no second
+// input ('L', 'o'); a high-speed counter's input is 'I' and its number.
+void SetFieldsTheModeLeaves(EImageBlock kind, int mode, const ImageContext& context,
+                            const BYTE* reply, BYTE* record)
+{
+    if (kind == IMG_T && context.hx5 && mode != 8) {
+        record[6] = 'L';
+        record[7] = 'o';
+    }
+    if (kind == IMG_C && (mode == 7 || mode == 9)) {
+        record[3] = 'I';
+        record[4] = BYTE(ImageNibble(reply[14]));
+    }
+}
+
 } // namespace
 
 int ImageBlockCount(EImageBlock kind)
@@ -379,10 +395,15 @@ BOOL DecodeImageBlock(CLadderProgram& program, EImageBlock kind, int n,
     LoadRecord(program, kind, n, record);
     const int modeAt = ModeOffset(kind);
     const int mode = modeAt < 0 ? 0 : ImageNibble(reply[modeAt]);
-    const LayoutChoice layout = ChooseLayout(kind, mode, context);
+    LayoutChoice layout = ChooseLayout(kind, mode, context);
+    // A pulse clock is read as the weekday modes are: its unused first
+    // weekday becomes 7 (none) and its blank off hour 0.
+    if (kind == IMG_R && mode == 4)
+        layout.parts[1] = kClockWeekdays;
     for (const ImageField* part : layout.parts)
         if (part)
             DecodeImageFields(part, reply, record);
+    SetFieldsTheModeLeaves(kind, mode, context, reply, record);
     StoreRecord(program, kind, n, record);
     return TRUE;
 }

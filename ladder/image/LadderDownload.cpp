@@ -232,7 +232,9 @@ BOOL CDownload::SendClosing()
     }
     if (!m_link.BuildPA(m_frame, m_p.m_nPassword & 0xFFFF) || !Send(CMD_PA))
         return FALSE;
-    m_link.BuildIW(m_frame, m_p.m_nStationId);
+    // The controller keeps the number the link addresses it by: a station
+    // number read from a file would re-address it and lose the link.
+    m_link.BuildIW(m_frame, m_link.m_nFrameStation);
     return Send(CMD_IW);
 }
 

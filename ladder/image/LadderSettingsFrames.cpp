@@ -4,6 +4,7 @@
 #include "ladder/image/LadderSettingsFrames.h"
 
 #include "ladder/CLadderProgram.h"
+#include "link/LinkSequence.h"
 #include "ladder/image/ImageField.h"
 
 namespace {
@@ -95,6 +96,8 @@ BOOL SendExpansionSettings(CLadderProgram& p, CRelayLink& link)
 {
     // I/O alarm off in the low bit, the panel keys as inputs above it.
     const int alarmAndKeys = p.m_nSysSetting15 + 2 * p.m_nSysSetting12;
+    if (!EnsureExpansionCount(p, link))
+        return FALSE;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     link.BuildXW(frame, p.m_nSysSetting6, alarmAndKeys);
     return Send(p, link, frame, CMD_XW);

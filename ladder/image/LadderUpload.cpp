@@ -272,6 +272,7 @@ BOOL CUpload::ReadSettings()
         return FALSE;
     const int alarmZ = Digit(m_reply, 8);
     m_p.m_nSysSetting6 = Digit(m_reply, 7); // expansion units
+    m_p.m_bExpansionCountKnown = TRUE;
     m_p.m_nSysSetting15 = alarmZ % 2;       // I/O alarm off
     m_p.m_nSysSetting12 = alarmZ / 2;       // panel keys as inputs
     m_link.BuildER(m_frame);

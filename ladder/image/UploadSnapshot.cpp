@@ -17,7 +17,7 @@ int CProgramBase::*const kSettings[] = {
     &CProgramBase::m_nSysSetting9, &CProgramBase::m_nSysSetting10, &CProgramBase::m_nSysSetting11,
     &CProgramBase::m_nSysSetting12, &CProgramBase::m_nSysSetting13, &CProgramBase::m_nSysSetting15,
     &CProgramBase::m_nRegisterType, &CProgramBase::m_bFiveContact,
-    &CProgramBase::m_bMailUserDefined,
+    &CProgramBase::m_bMailUserDefined, &CProgramBase::m_bExpansionCountKnown,
 };
 const int SETTING_COUNT = int(sizeof kSettings / sizeof kSettings[0]);
 

@@ -27,6 +27,7 @@ bool IpAddressSetWindowText(QWidget* w, const CString& text);
 // The widgets of the common controls, made for templates and by Create.
 QWidget* NewTreeWidget(QWidget* parent);
 QWidget* NewIpAddressWidget(QWidget* parent);
+QWidget* NewSliderWidget(QWidget* parent);
 QWidget* NewSpinWidget(QWidget* parent);
 QWidget* NewTabWidget(QWidget* parent);
 // Sends a notification of a control to its parent window.

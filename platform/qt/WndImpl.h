@@ -129,6 +129,11 @@ public:
     static bool PreTranslateShortcut(CWnd* w, QKeyEvent* ke);
     static bool DispatchDrop(CWnd* w, QDropEvent* de);
     static void Scroll(CWnd* w, int bar, UINT code, UINT pos);
+    // A slider's thumb moved by the user: its parent hears a scroll report.
+    static void SliderMoved(CWnd* parent, CWnd* slider, UINT pos)
+    {
+        parent->OnHScroll(SB_THUMBPOSITION, pos, reinterpret_cast<CScrollBar*>(slider));
+    }
     static void AttachImpl(CWnd* w, CWnd::Impl* impl) { w->AttachImpl(impl); }
     static CWnd::Impl* NewImpl(CWnd* owner);
 };

@@ -138,3 +138,32 @@ TEST_F(CoilEditorPlacementTest, CoilsOfEveryPageKindSurviveSaveAndLoad)
 }
 
 } // namespace
+
+// Opened by a letter key, the editor takes the number keys at once; Enter
+// in the page confirms the editor and Escape cancels it.
+TEST_F(CoilEditorPlacementTest, LetterNumberEnterPlacesTheCoilAndEscapeCancels)
+{
+    Open();
+    Command(ID_CANCEL_TOOL);
+    SimulateMouse(view, WM_LBUTTONDOWN, At(CoilColumn(), 0));
+    const struct {
+        UINT last;
+        const char* coil;
+    } cases[] = { { VK_RETURN, "\x07Q05" }, { VK_ESCAPE, "\x07Q05" } };
+    const char* digits[] = { "05", "07" };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        bool ended = false;
+        ModalScript script;
+        script.Dialog(IDD_CONTACT_COIL, i == 0 ? IDCANCEL : IDOK, [&](CDialog& d) {
+            for (const char* k = digits[i]; *k; ++k)
+                SimulateKeyToFocus(&d, UINT(*k));
+            SimulateKeyToFocus(&d, cases[i].last);
+            ended = d.HasEnded();
+        });
+        SimulateMouse(view, WM_LBUTTONDOWN, At(CoilColumn(), 0));
+        SimulateKey(view, 'Q');
+        EXPECT_TRUE(ended) << "the key ended the editor";
+        EXPECT_EQ(std::string(cases[i].coil), Coil(*program, 0));
+    }
+}

@@ -19,8 +19,15 @@
 
 namespace {
 
-// The labels a dialog cuts off, with the pixels each needs and has.
-std::string ClippedLabels(UINT dialogId)
+// What a title bar takes besides the caption: the icon, the close box and
+// their margins.
+const int kTitleBarRoom = 64;
+// A push button's frame and margins around its text.
+const int kButtonRoom = 8;
+
+// The labels a dialog cuts off, with the pixels each needs and has; with
+// `buttonsAndCaption`, push buttons and the caption too.
+std::string ClippedLabels(UINT dialogId, bool buttonsAndCaption = false)
 {
     const DialogTemplate* t = ResourceFindDialog(dialogId);
     if (!t)
@@ -32,12 +39,21 @@ std::string ClippedLabels(UINT dialogId)
     dc.SelectObject(&font);
     const int lineHeight = dc.GetTextExtent("Ag").cy;
     std::string clipped;
+    if (buttonsAndCaption) {
+        const int need = dc.GetTextExtent(t->caption).cx + kTitleBarRoom;
+        const int has = DialogUnitsToPixels(t->rect, t->fontSize).Width();
+        if (need > has)
+            clipped += std::string(" caption \"") + t->caption.GetString() + "\" needs " + std::to_string(need)
+                     + " has " + std::to_string(has) + ";";
+    }
     for (const DialogItemTemplate& item : t->items) {
         int room = 0;
         if (item.kind == ControlKind::Check || item.kind == ControlKind::Radio)
             room = 18;
         else if (item.kind == ControlKind::GroupBox)
             room = 12;
+        else if (item.kind == ControlKind::Button && buttonsAndCaption)
+            room = kButtonRoom;
         else if (item.kind != ControlKind::Static)
             continue;
         const CRect rect = DialogUnitsToPixels(item.rect, t->fontSize);
@@ -66,6 +82,12 @@ void SaveDialogPicture(UINT dialogId, const std::string& name)
 
 const UINT kDialogs[] = { IDD_ANALOG_SET, IDD_MODULE_SYSTEM_SET, IDD_SELECT_MODEL };
 
+// Small dialogs and tool windows, whose captions and buttons are measured too.
+const UINT kSmallWindows[] = { IDD_PASSWORD_ENTRY, IDD_PASSWORD_CHANGE, IDD_PASSWORD_SET, IDD_MODULE_PASSWORD,
+                               IDD_INPUT_STATUS_TOOL, IDD_HIGH_SPEED_INPUT_TOOL, IDD_IO_LINK_STATUS_TOOL,
+                               IDD_ANALOG_INPUT_TOOL, IDD_EXPAND_ANALOG_TOOL, IDD_AT_TOOL, IDD_SIM_CONTROL,
+                               IDD_COMPARE, IDD_ROW_COMMENT, IDD_RTC_SET };
+
 } // namespace
 
 class DialogLabelsTest : public AppFixture {};
@@ -79,6 +101,20 @@ TEST_F(DialogLabelsTest, SettingsDialogLabelsFitInBothSets)
         EXPECT_EQ("", ClippedLabels(id)) << "English set, dialog " << id;
     SaveDialogPicture(IDD_ANALOG_SET, "analog-set-english");
     SaveDialogPicture(IDD_MODULE_SYSTEM_SET, "module-system-set-english");
+    UnloadLanguageLibrary();
+}
+
+TEST_F(DialogLabelsTest, SmallWindowsShowTheirCaptionsAndButtonsWhole)
+{
+    for (UINT id : kSmallWindows)
+        EXPECT_EQ("", ClippedLabels(id, true)) << "own set, dialog " << id;
+    ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
+    for (UINT id : kSmallWindows)
+        EXPECT_EQ("", ClippedLabels(id, true)) << "English set, dialog " << id;
+    SaveDialogPicture(IDD_PASSWORD_ENTRY, "password-entry-english");
+    SaveDialogPicture(IDD_HIGH_SPEED_INPUT_TOOL, "high-speed-input-tool-english");
+    SaveDialogPicture(IDD_ANALOG_INPUT_TOOL, "analog-input-tool-english");
+    SaveDialogPicture(IDD_COMPARE, "compare-english");
     UnloadLanguageLibrary();
 }
 

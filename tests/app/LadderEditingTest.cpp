@@ -226,9 +226,11 @@ TEST_F(LadderEditingTest, EditScriptsPlaceChangeAndEraseWithUndoAndRedo)
          {{0, "I01-----   .    "}, {1, "x02-   .   .    "}}, 1},
         {"palette delete on the comment row asks and deletes it",
          [](LadderEditingTest& t, ModalScript& s) {
+             const int counter = t.program->m_nCommentCounter;
              s.MessageBox(IDYES);
              t.Command(ID_TOOL_DELETE);
              t.Click(0, 1);
+             EXPECT_EQ(counter - 1, t.program->m_nCommentCounter) << "the comment counter";
          },
          {{0, "I01-----   .    "}, {1, "x02-   .   .    "}}, 0},
         {"drag over lines 0 and 1, cut from the context menu",
@@ -301,12 +303,14 @@ TEST_F(LadderEditingTest, DragMarksRowsCutAndPasteMoveThemWithTheirComments)
     ASSERT_TRUE(view->m_bMarkStartSet && view->m_bMarkEndSet);
     EXPECT_EQ(1, view->m_nMarkStartRow);
     EXPECT_EQ(2, view->m_nMarkEndRow);
+    const int counter = program->m_nCommentCounter;
     {
         ModalScript script;
         script.PopupMenu(ID_CUT_BLOCK);
         SimulateMouse(view, WM_RBUTTONDOWN, At(0, 2));
     }
     EXPECT_EQ(program->m_nLineCapacity, program->m_nRowCount);
+    EXPECT_EQ(counter - 1, program->m_nCommentCounter) << "one comment row cut";
     EXPECT_EQ("I01-", Line(0).substr(0, 4));
     EXPECT_EQ("I03-", Line(1).substr(0, 4));
     EXPECT_EQ(0, program->m_RowFlags[1]);
@@ -570,6 +574,29 @@ TEST_F(LadderEditingTest, RunControlButtonsFollowTheStationState)
     program->m_bMonitoring = 0;
 }
 
+// A tool armed before the simulator starts is put down, and no tool edits
+// the program the scan reads: clicks with the delete tool leave the coil.
+TEST_F(LadderEditingTest, AToolArmedBeforeARunDoesNotEditWhileItRuns)
+{
+    Open();
+    ladder_fixture::PutCell(*program, 0, 0, "I01-");
+    ladder_fixture::PutCoil(*program, 0, "\x07Q01");
+    const std::string line = Line(0);
+    Command(ID_TOOL_DELETE);
+    Command(ID_SIMULATOR);
+    ASSERT_TRUE(program->m_bSimulating);
+    EXPECT_EQ(TOOL_NONE, view->m_nTool);
+    Click(6, 0);
+    Click(0, 0);
+    EXPECT_EQ(line, Line(0));
+    // Armed again while running, it still edits nothing.
+    Command(ID_TOOL_DELETE);
+    Click(6, 0);
+    EXPECT_EQ(line, Line(0));
+    Command(ID_SIMULATOR);
+    EXPECT_FALSE(program->m_bSimulating);
+}
+
 TEST_F(LadderEditingTest, DoubleClickOpensTheEditorOfTheCell)
 {
     Open();
@@ -715,6 +742,47 @@ TEST_F(LadderEditingTest, VerticalSegmentsJoinAndPartLinksCorrectly)
     Command(ID_TOOL_HLINE);
     Click(0, 5);
     EXPECT_EQ("---v", Line(5).substr(0, 4));
+}
+
+// A project just opened, or a station just imported, has nothing to undo:
+// Undo is disabled, and pressed anyway it changes nothing, marks nothing
+// and keeps the selected cell.
+TEST_F(LadderEditingTest, NothingToUndoAfterAnOpenOrAnImport)
+{
+    Open();
+    ladder_fixture::PutCell(*program, 0, 0, "I01-");
+    const std::string dir = MakeTestDir("undo_after_open");
+    {
+        ModalScript script;
+        script.FileDialog((dir + "/plant.hxp").c_str());
+        Command(ID_SAVE_PROJECT);
+        script.FileDialog((dir + "/one.mor").c_str());
+        Command(ID_EXPORT_STATION);
+        Command(ID_CLOSE_PROJECT);
+        script.FileDialog((dir + "/plant.hxp").c_str());
+        Command(ID_OPEN_PROJECT);
+    }
+    for (const char* step : { "open", "import" }) {
+        SCOPED_TRACE(step);
+        if (std::string(step) == "import") {
+            ModalScript script;
+            script.FileDialog((dir + "/one.mor").c_str());
+            Command(ID_IMPORT_STATION);
+        }
+        ladderFrame = frame->m_pLadderFrame;
+        view = ladderFrame->GetLadderView();
+        program = static_cast<CLadderProgram*>(Program(0));
+        Select(1, 0);
+        frame->GetDocument()->SetModifiedFlag(FALSE);
+        const EditableState before = State();
+        EXPECT_FALSE(UiState(ID_EDIT_UNDO).first);
+        Command(ID_EDIT_UNDO);
+        EXPECT_TRUE(before == State());
+        EXPECT_FALSE(frame->GetDocument()->IsModified());
+        int column = -1, row = -1;
+        ASSERT_TRUE(view->FindSelectedCell(column, row));
+        EXPECT_EQ(1, column);
+    }
 }
 
 } // namespace

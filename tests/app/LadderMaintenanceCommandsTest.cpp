@@ -70,6 +70,27 @@ TEST_F(LadderMaintenanceCommandsTest, ProgramToCardRunsUntilTheCardIsDone)
     EXPECT_EQ(0, program->m_nSdOperation);
 }
 
+TEST_F(LadderMaintenanceCommandsTest, CardErrorsAreNamedWithTheirCode)
+{
+    const struct {
+        const char* status;
+        UINT text;
+        int code;
+    } cases[] = { { "105", IDS_SD_CARD_FS_ERROR, 105 }, { "007", IDS_SD_CARD_ERROR, 7 },
+                  { "999", IDS_SD_CARD_FS_ERROR, 999 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        controller.SetReplyData("SDA", c.status);
+        const std::vector<CString> shown = Messages(ID_PROGRAM_TO_SD);
+        ASSERT_EQ(1u, shown.size());
+        CString expected;
+        expected.Format(StringOf(c.text), c.code);
+        EXPECT_EQ(expected, shown[0]);
+        EXPECT_NE(-1, shown[0].Find(std::to_string(c.code).c_str()));
+        EXPECT_EQ(0, program->m_nSdOperation);
+    }
+}
+
 TEST_F(LadderMaintenanceCommandsTest, ARefusedPasswordIsAskedForAndCancelStopsTheCopy)
 {
     controller.SetPassword(0x12AB);
@@ -90,7 +111,8 @@ TEST_F(LadderMaintenanceCommandsTest, ARefusedPasswordIsAskedForAndCancelStopsTh
     EXPECT_TRUE(Sent("PA", before));
     EXPECT_FALSE(Sent("SDR", before));
 
-    // A wrong typed password is told; the right one is kept and the copy starts.
+    // A wrong typed password is told; the right one is kept for the copy
+    // (not as the station's own) and the copy starts.
     before = LogSize();
     {
         ModalScript script;
@@ -108,7 +130,8 @@ TEST_F(LadderMaintenanceCommandsTest, ARefusedPasswordIsAskedForAndCancelStopsTh
     before = LogSize();
     Command(ID_SD_TO_MODULE);
     EXPECT_TRUE(Sent("SDR", before));
-    EXPECT_EQ(0x12AB, program->m_nPassword);
+    EXPECT_EQ(0x12AB, program->m_nEnteredPassword);
+    EXPECT_EQ(0x1111, program->m_nPassword);
     EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/CProgressDlg.h"
 #include "ladder/CLADView.h"
+#include "link/CMyThread.h"
 #include "platform/GuiInput.h"
 #include "tests/support/ImageCheck.h"
 
@@ -147,6 +148,57 @@ TEST_F(LadderMonitorCommandsTest, AHideFromTheWorkerWaitsForTheGuiThread)
     worker.join();
     EXPECT_TRUE(progress->IsWindowVisible()) << "no window touched from the worker";
     EXPECT_TRUE(AfxPumpUntil([progress] { return !progress->IsWindowVisible(); }, 5000));
+}
+
+// Monitor off while a cycle is on the line: the cycle ends, then the
+// controller is stopped; the link stays and nothing is told.
+TEST_F(LadderMonitorCommandsTest, MonitorOffWaitsForTheCycleOnTheLineAndStopsTheController)
+{
+    std::memcpy(program->m_LadderText + 32, "M06---------\x07" "C02", 16);
+    program->MarkUsedBlocks();
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    ASSERT_TRUE(AfxPumpUntil([this] { return Sent("BRC"); }, 10000)) << "the counter is read while monitored";
+    emulator.SetBaudPace(4800);
+    ASSERT_TRUE(AfxPumpUntil([this] {
+        return program->m_pMonitorThread && program->m_pMonitorThread->GetExitCode() == STILL_ACTIVE;
+    }, 10000));
+    ModalScript script;
+    const size_t before = LogSize();
+    Command(ID_MONITOR);
+    EXPECT_FALSE(program->m_bMonitoring);
+    EXPECT_EQ(nullptr, program->m_pMonitorThread);
+    EXPECT_TRUE(program->m_bLinked);
+    EXPECT_TRUE(Sent("ST", before));
+    EXPECT_FALSE(controller.IsRunning());
+    AfxPumpMessages(200);
+    EXPECT_TRUE(script.messageTexts.empty());
+    EXPECT_TRUE(program->m_bLinked);
+}
+
+// The line drops under the last cycle of a monitor off: the station goes
+// offline, "Offline!" is told and the pane says so; no stop goes out.
+TEST_F(LadderMonitorCommandsTest, MonitorOffThatLosesTheLineSaysOffline)
+{
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    emulator.SetBaudPace(4800);
+    ASSERT_TRUE(AfxPumpUntil([this] {
+        return program->m_pMonitorThread && program->m_pMonitorThread->GetExitCode() == STILL_ACTIVE;
+    }, 10000));
+    controller.SetFault(RelayFault::DropLink, 1);
+    ModalScript script;
+    script.MessageBox(IDOK);
+    const size_t before = LogSize();
+    Command(ID_MONITOR);
+    EXPECT_FALSE(program->m_bMonitoring);
+    EXPECT_FALSE(program->m_bLinked);
+    EXPECT_FALSE(Sent("ST", before));
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(CString("Offline!"), script.messageTexts[0]);
+    EXPECT_TRUE(frame->m_pLadderFrame->GetStatusPane(2).Find(StringOf(IDS_OFFLINE)) >= 0);
+    AfxPumpMessages(200);
+    EXPECT_EQ(1u, script.messageTexts.size()) << "told once";
 }
 
 // A controller switched to STOP while monitored ends the monitoring.

@@ -58,7 +58,10 @@ TEST_F(LadderWindowCommandsTest, ThePanelAndTheDiagramTakeTurns)
     EXPECT_TRUE(program->m_bPanelMode);
     EXPECT_FALSE(ladder->m_toolBarInputs.IsWindowVisible());
     Command(ID_PANEL_VIEW);
-    EXPECT_TRUE(program->m_bPanelMode) << "the panel shown stays shown";
+    EXPECT_FALSE(program->m_bPanelMode) << "the panel command (Ctrl+K) switches back";
+    EXPECT_TRUE(ladder->m_toolBarInputs.IsWindowVisible());
+    Command(ID_PANEL_VIEW);
+    EXPECT_TRUE(program->m_bPanelMode);
     Command(ID_DIAGRAM_VIEW);
     EXPECT_FALSE(program->m_bPanelMode);
     EXPECT_TRUE(ladder->m_toolBarInputs.IsWindowVisible());

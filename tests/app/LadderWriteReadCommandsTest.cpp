@@ -7,6 +7,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/CHX5Doc.h"
+#include "app/CProgressDlg.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CCompareDlg.h"
@@ -177,6 +178,8 @@ TEST_F(LadderWriteReadCommandsTest, AFailedDownloadSaysWriteFailed)
     ASSERT_EQ(2u, script.messageTexts.size());
     EXPECT_EQ(CString("Write failed!"), script.messageTexts[0]);
     EXPECT_EQ(CString("Offline!"), script.messageTexts[1]);
+    EXPECT_TRUE(!program->m_pProgress || !program->m_pProgress->IsWindowVisible())
+        << "no progress bar left standing";
     EXPECT_FALSE(program->m_bLinked);
     const std::vector<std::string> log = controller.RequestLog();
     EXPECT_EQ(log.end(), std::find(log.begin(), log.end(), "EW"));

@@ -127,3 +127,17 @@ TEST_F(ValidEditDialogTest, PasteAndDataExchangeGoThroughTheRules)
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(dlg.m_maskText, "12.34");
 }
+
+// Ctrl+A selects a masked value whole: the keys typed next replace it.
+TEST_F(ValidEditDialogTest, SelectAllThenTypingReplacesTheValue)
+{
+    EditsDlg dlg;
+    ModalScript script;
+    script.Dialog(600, IDOK, [&](CDialog&) {
+        dlg.m_decimal.SetText("12.34");
+        Keys(&dlg.m_decimal, "A", MK_CONTROL);
+        Keys(&dlg.m_decimal, "56");
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(dlg.m_decimalText, "56");
+}

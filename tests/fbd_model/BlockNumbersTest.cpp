@@ -134,3 +134,38 @@ TEST(BlockNumbersTest, SwitchingTheStationsModelKeepsTheNumbersInUse)
     EXPECT_EQ(0, program.m_pBlockNames->m_I.m_freeCount);
     g_strProgramDir = programDir;
 }
+
+// Undo, redo and load recount from the elements: numbered blocks by their
+// field (MU and F included), operands by their name; numbers outside the
+// model's capacity are skipped.
+TEST(BlockNumbersTest, RecountMarksEveryKindAndSkipsNumbersOutsideTheCapacity)
+{
+    const CString programDir = g_strProgramDir;
+    modeltest::MakeModelDir("BlockNumbers_Recount", 0, 4);
+    CFBDProgram program;
+    program.m_nModel = 3;
+    program.LoadModelTables();
+    CBlockNameTable& t = *program.m_pBlockNames;
+    auto add = [&](int type, const char* name) {
+        CItemBase* item = CreateElementOfType(type);
+        item->SetName(name);
+        program.m_ItemList.Add(item);
+        return item;
+    };
+    add(ELEM_INPUT, "I02");
+    static_cast<CMU*>(add(ELEM_MU, "B001"))->m_nBlock = 1;
+    static_cast<CFilter*>(add(ELEM_FILTER, "B002"))->m_nNumber = 1;
+    static_cast<CTimer*>(add(ELEM_TIMER, "B003"))->m_nNumber = 200;
+    add(ELEM_INPUT, "I7F");
+    program.RecountOperandUsage();
+    EXPECT_EQ(1, t.m_I.m_used[1]);
+    EXPECT_EQ(int(t.m_I.m_used.size()) - 1, t.m_I.m_freeCount);
+    if (!t.m_MU.m_used.empty()) {
+        EXPECT_EQ(1, t.m_MU.m_used[0]);
+    }
+    if (!t.m_F.m_used.empty()) {
+        EXPECT_EQ(1, t.m_F.m_used[0]);
+    }
+    EXPECT_EQ(int(t.m_T.m_used.size()), t.m_T.m_freeCount) << "T200 is outside the model";
+    g_strProgramDir = programDir;
+}

@@ -25,7 +25,7 @@ const KindRow kKindRows[] = {
     {ELEM_HIGH, 1, "CHighInput"},    {ELEM_LOW, 1, "CLowInput"},
     {ELEM_PULSE, 2, "CPulse"},       {ELEM_RS, 3, "CRSTrigger"},
     {ELEM_DIF, 2, "CDif"},           {ELEM_DDIF, 2, "CDdif"},
-    {ELEM_TIMER, 4, "CTimer"},       {ELEM_COUNTER, 5, "CItemBase"},
+    {ELEM_TIMER, 2, "CTimer"},       {ELEM_COUNTER, 4, "CItemBase"},
     {ELEM_RTC, 2, "CItemBase"},      {ELEM_ANALOG_COMPARE, 4, "CItemBase"},
     {ELEM_AND, 4, "CAnd"},           {ELEM_AND_EDGE, 4, "CAndEdge"},
     {ELEM_NAND, 4, "CNAnd"},         {ELEM_NAND_EDGE, 4, "CNAndEdge"},
@@ -37,7 +37,7 @@ const KindRow kKindRows[] = {
     {ELEM_AS, 6, "CAS"},             {ELEM_MD, 6, "CMD"},
     {ELEM_PID, 9, "CPID"},           {ELEM_MX, 9, "CItemBase"},
     {ELEM_AR, 12, "CItemBase"},      {ELEM_MU, 2, "CItemBase"},
-    {ELEM_BL, 5, "CItemBase"},       {ELEM_FILTER, 4, "CItemBase"},
+    {ELEM_BL, 5, "CItemBase"},       {ELEM_FILTER, 5, "CItemBase"},
     {ELEM_JINPUT, 1, "CJINPUT"},     {ELEM_KOUTPUT, 1, "CKOutput"},
     {ELEM_NAINPUT, 1, "CNAinput"},   {ELEM_NAQ, 1, "CNAQ"},
     {ELEM_LG, 1, "CLG"},
@@ -85,20 +85,42 @@ TEST(ElementDataTest, CopiesTakeTheSourcesTypeCodeOverTheirConstructors)
     EXPECT_EQ(1, high.m_nPinCount);
 }
 
+// Pin totals by mode as placing and the properties editor set them; the
+// routing input counts of the wire printing are a rule of their own.
 TEST(ElementDataTest, PinsFollowTheModeWhereItChangesTheInputs)
 {
-    CAR ramp;
-    ramp.m_nType = ELEM_AR;
-    EXPECT_EQ(12, PinCountForMode(ramp));
-    ramp.m_nMode = 2;
-    EXPECT_EQ(11, PinCountForMode(ramp));
+    const struct {
+        int type;
+        int mode;
+        int pins;
+    } rows[] = {
+        {ELEM_TIMER, 0, 4},  {ELEM_TIMER, 1, 5},   {ELEM_TIMER, 4, 4},   {ELEM_TIMER, 5, 5},
+        {ELEM_TIMER, 6, 6},  {ELEM_TIMER, 7, 4},   {ELEM_TIMER, 8, 6},   {ELEM_COUNTER, 0, 6},
+        {ELEM_COUNTER, 7, 7}, {ELEM_COUNTER, 8, 6}, {ELEM_COUNTER, 9, 5}, {ELEM_ANALOG_COMPARE, 0, 5},
+        {ELEM_ANALOG_COMPARE, 3, 4}, {ELEM_ANALOG_COMPARE, 5, 5}, {ELEM_ANALOG_COMPARE, 7, 4},
+        {ELEM_ANALOG_COMPARE, 9, 4}, // unknown mode: the count it has
+        {ELEM_PWM, 1, 4},    {ELEM_PWM, 2, 1},     {ELEM_PWM, 3, 4},     {ELEM_PWM, 5, 1},
+        {ELEM_AR, 1, 12},    {ELEM_AR, 2, 11},     {ELEM_FILTER, 1, 4},  {ELEM_FILTER, 2, 5},
+        {ELEM_FILTER, 4, 4}, {ELEM_RTC, 3, 2},     {ELEM_AND, 0, 4},
+    };
+    for (const auto& row : rows) {
+        std::unique_ptr<CItemBase> item(CreateElementOfType(row.type));
+        if (auto* t = dynamic_cast<CTimer*>(item.get())) t->m_nMode = row.mode;
+        if (auto* c = dynamic_cast<CCounter*>(item.get())) c->m_nMode = row.mode;
+        if (auto* g = dynamic_cast<CAnalogCompare*>(item.get())) g->m_nMode = row.mode;
+        if (auto* p = dynamic_cast<CPWM*>(item.get())) p->m_nMode = row.mode;
+        if (auto* a = dynamic_cast<CAR*>(item.get())) a->m_nMode = row.mode;
+        if (auto* f = dynamic_cast<CFilter*>(item.get())) f->m_nMode = row.mode;
+        if (auto* r = dynamic_cast<CRTC*>(item.get())) r->m_nMode = row.mode;
+        EXPECT_EQ(row.pins, PinCountForMode(*item)) << row.type << " mode " << row.mode;
+    }
     const struct {
         int mode;
         int timerInputs;
         int counterInputs;
         int compareInputs;
-    } rows[] = {{0, 3, 4, 4}, {1, 2, 4, 4}, {3, 3, 4, 3}, {4, 2, 4, 3}, {7, 2, 5, 4}};
-    for (const auto& row : rows) {
+    } routing[] = {{0, 3, 4, 4}, {1, 2, 4, 4}, {3, 3, 4, 3}, {4, 2, 4, 3}, {7, 2, 5, 3}, {8, 4, 4, 4}};
+    for (const auto& row : routing) {
         CTimer timer;
         timer.m_nType = ELEM_TIMER;
         timer.m_nMode = row.mode;

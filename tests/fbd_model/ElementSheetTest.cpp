@@ -11,35 +11,17 @@ const int kColumns = 10;
 const int kColumnWidth = 130;
 const int kRowHeight = 240;
 
-const char* NameFor(int type)
+// Operands by their default prefix and number 01, blocks B001.
+CString NameFor(int type)
 {
-    switch (type) {
-    case ELEM_INPUT: return "I01";
-    case ELEM_AINPUT: return "Ai01";
-    case ELEM_HSINPUT: return "HS-I01";
-    case ELEM_OUTPUT: return "Q01";
-    case ELEM_XINPUT: return "X01";
-    case ELEM_YOUTPUT: return "Y01";
-    case ELEM_MARKER: return "M01";
-    case ELEM_NMARKER: return "N01";
-    case ELEM_HMI: return "H01";
-    case ELEM_PWM: return "P01";
-    case ELEM_SHIFT: return "S01";
-    case ELEM_LINK: return "L01";
-    case ELEM_ZINPUT: return "Z01";
-    case ELEM_VINPUT: return "V01";
-    case ELEM_AT: return "AT01";
-    case ELEM_AQ: return "AQ01";
-    case ELEM_DR: return "DR01";
-    case ELEM_MU: return "MU01";
-    case ELEM_JINPUT: return "J01";
-    case ELEM_KOUTPUT: return "K01";
-    case ELEM_NAINPUT: return "NI01";
-    case ELEM_NAQ: return "NQ01";
-    case ELEM_LG: return "LG01";
-    case ELEM_SPLIT: return "1001";
-    default: return "B001";
-    }
+    if (type == ELEM_SPLIT)
+        return "1001";
+    if (type == ELEM_DR || type == ELEM_MU)
+        return type == ELEM_DR ? "DR01" : "MU01";
+    const CString prefix = CFBDProgram::GetTypePrefix(type);
+    if (prefix == "B" || type == ELEM_HIGH || type == ELEM_LOW)
+        return "B001";
+    return prefix + "01";
 }
 
 class ElementSheetTest : public FbdFixture {

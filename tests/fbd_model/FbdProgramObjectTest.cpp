@@ -5,10 +5,13 @@
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
+#include "fbd/ElementFields.h"
+#include "tests/fbd_model/FbdStationFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -164,6 +167,44 @@ TEST(FbdProgramObjectTest, UndoAndRedoStepThroughFullSnapshots)
     p.ResetUndoHistory();
     EXPECT_FALSE(p.CanUndo());
     EXPECT_EQ(1, p.m_ItemList.GetCount());
+}
+
+// An undo gives back every field a save would have kept, also those the
+// clipboard's copy leaves out (AQ preset, AT current value, comparator's
+// hidden setting, the filter's stored value, LG's stored word).
+TEST(FbdProgramObjectTest, UndoSnapshotsCarryEveryStoredField)
+{
+    CFBDProgram p;
+    int count = 0;
+    const int* types = ElementTypes(&count);
+    for (int k = 0; k < count; ++k) {
+        CItemBase* item = CreateElementOfType(types[k]);
+        fbd_station::FillKindFields(*item, k);
+        p.m_ItemList.Add(item);
+    }
+    p.PushUndo();
+    Add(p, ELEM_AND, "B999");
+    p.PushUndo();
+    ASSERT_TRUE(p.Undo());
+    ASSERT_EQ(count, p.m_ItemList.GetCount());
+    for (int k = 0; k < count; ++k) {
+        std::unique_ptr<CItemBase> expected(CreateElementOfType(types[k]));
+        fbd_station::FillKindFields(*expected, k);
+        EXPECT_TRUE(SameStoredFields(*expected, *p.m_ItemList.GetAt(k))) << "type " << types[k];
+    }
+}
+
+TEST(FbdProgramObjectTest, RecordingAStepTellsTheCapacityPane)
+{
+    CFBDProgram p;
+    std::vector<CString> told;
+    p.m_onCapacityText = [&told](const CString& text) { told.push_back(text); };
+    Add(p, ELEM_AND, "B001");
+    Add(p, ELEM_INPUT, "I001");
+    p.PushUndo();
+    Add(p, ELEM_TIMER, "B002");
+    p.PushUndo();
+    EXPECT_EQ((std::vector<CString>{"499", "498"}), told);
 }
 
 TEST(FbdProgramObjectTest, CapacityCountsFunctionBlocksAndProgramWords)

@@ -100,9 +100,13 @@ TEST_F(FbdStationFileTest, LoadedValuesReachTheValueTablesByOperandNumber)
     auto a = FullFbdProgram();
     CFBDProgram b;
     ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, SaveBytes(*a)));
-    EXPECT_FLOAT_EQ(1.25f, b.m_fAiValue[1]);
-    EXPECT_FLOAT_EQ(3.5f, b.m_fVValue[2]);
-    EXPECT_EQ(700, b.m_nHsSetValue[1]);
+    const auto& ai = dynamic_cast<const CAinput&>(*a->m_ItemList.FindByName("Ai01"));
+    const auto& v = dynamic_cast<const CV&>(*a->m_ItemList.FindByName("V02"));
+    const auto& hs = dynamic_cast<const CHSInput&>(*a->m_ItemList.FindByName("HS-I1"));
+    EXPECT_NE(0.0f, ai.m_fAnalogValue);
+    EXPECT_FLOAT_EQ(ai.m_fAnalogValue, b.m_fAiValue[1]);
+    EXPECT_FLOAT_EQ(v.m_fValue, b.m_fVValue[2]);
+    EXPECT_EQ(hs.m_nSetValue, b.m_nHsSetValue[1]);
 }
 
 TEST_F(FbdStationFileTest, EmptyProgramWritesFourZeroCountsAndKeepsItsModel)
@@ -150,6 +154,65 @@ TEST_F(FbdStationFileTest, OlderHeadersReadAsTheyWereWritten)
         CFBDProgram b;
         ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, old.bytes));
         EXPECT_EQ(1, b.m_nSeries);
+    }
+}
+
+// A body of the header alone replaces the station's diagram like any other:
+// the undo history and the used numbers follow the (empty) loaded diagram.
+TEST_F(FbdStationFileTest, HeaderOnlyBodyResetsUndoAndRecountsTheStation)
+{
+    const struct {
+        const char* header;
+        int model;
+    } rows[] = {{"HX5 Ver:3.73", -1}, {"HX5 Ver:2.5", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.header);
+        CFBDProgram b;
+        ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, SaveBytes(*FullFbdProgram())));
+        b.m_ItemList.Add(CreateElementOfType(ELEM_AND));
+        b.PushUndo();
+        ASSERT_TRUE(b.Undo());
+        ASSERT_TRUE(b.CanRedo());
+        ASSERT_LT(b.m_pBlockNames->m_I.m_freeCount, int(b.m_pBlockNames->m_I.m_used.size()));
+        OldBody old;
+        old.Header(row.header, row.model);
+        ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, old.bytes));
+        EXPECT_FALSE(b.CanUndo());
+        EXPECT_FALSE(b.CanRedo()) << "Redo would bring back the replaced diagram";
+        EXPECT_FALSE(b.Redo());
+        EXPECT_EQ(0, b.m_ItemList.GetCount());
+        for (CBlockKindEntry* entry : b.m_pBlockNames->Entries())
+            EXPECT_EQ(int(entry->m_used.size()), entry->m_freeCount);
+    }
+}
+
+// What the writer stores, its reader takes back: page counts out of 1 to 8
+// and a model beyond the series' tables are written as the reader takes them.
+TEST_F(FbdStationFileTest, WriterNeverProducesABodyItsReaderRefuses)
+{
+    const struct {
+        const char* what;
+        int pagesDown, pagesAcross, modelBeyond;
+        int readDown, readAcross;
+    } rows[] = {{"no pages down", 0, 2, 0, 1, 2},
+                {"nine pages down", 9, 2, 0, 8, 2},
+                {"twelve pages across", 2, 12, 0, 2, 8},
+                {"model beyond the tables", 2, 3, 4, 2, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto a = FullFbdProgram();
+        a->m_nPagesDown = row.pagesDown;
+        a->m_nPagesAcross = row.pagesAcross;
+        if (row.modelBeyond)
+            a->m_nModel = a->m_nModelCount + row.modelBeyond;
+        CFBDProgram b;
+        ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, SaveBytes(*a)));
+        EXPECT_EQ(row.readDown, b.m_nPagesDown);
+        EXPECT_EQ(row.readAcross, b.m_nPagesAcross);
+        EXPECT_EQ(a->m_ItemList.GetCount(), b.m_ItemList.GetCount());
+        if (row.modelBeyond) {
+            EXPECT_EQ(0, b.m_nModel);
+        }
     }
 }
 
@@ -245,6 +308,18 @@ TEST_F(FbdStationFileTest, RefusesBodiesOutOfRangeOrCutShort)
 TEST_F(FbdStationFileTest, LoadRecountsTheNumbersInUse)
 {
     auto a = FullFbdProgram();
+    for (int i = 0; i < a->m_ItemList.GetCount(); ++i) {
+        CItemBase* item = a->m_ItemList.GetAt(i);
+        if (auto* timer = dynamic_cast<CTimer*>(item)) {
+            timer->m_nMode = TIMER_MODE_FLASH2;
+            timer->m_nNumber = 2;
+            timer->m_nNumber2 = 3;
+        }
+        if (auto* filter = dynamic_cast<CFilter*>(item))
+            filter->m_nNumber = 2;
+        if (auto* mu = dynamic_cast<CMU*>(item))
+            mu->m_nBlock = 2;
+    }
     CFBDProgram b;
     ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, SaveBytes(*a)));
     const CBlockNameTable& t = *b.m_pBlockNames;

@@ -9,6 +9,7 @@
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
+#include "fbd/ElementFields.h"
 #include "link/AppGlobals.h"
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
@@ -49,133 +50,29 @@ inline int LoadFbd(CFBDProgram& program, const std::string& path)
     return result;
 }
 
-// Sets the stored fields of the element's kind to values no constructor
-// gives, so a field the reader dropped shows in the second save.
+// Sets every stored field of the element, through its own field list, to a
+// value no constructor gives (and that a reader keeps: small, distinct per
+// field and per element), so a field the reader dropped shows in the second
+// save.
+class CFieldFiller : public CElementFields {
+public:
+    explicit CFieldFiller(int seed) : m_next(seed * 7 + 1) {}
+    void Int(int& v) override { v = m_next++; }
+    void Float(float& v) override { v = 0.25f * float(m_next++ + 1); }
+    void Byte(BYTE& v) override { v = BYTE('A' + m_next++ % 26); }
+    void Text(CString& v) override { v.Format("%02d", m_next++ % 100); }
+
+private:
+    int m_next;
+};
+
 inline void FillKindFields(CItemBase& item, int k)
 {
-    switch (item.m_nType) {
-    case ELEM_AINPUT: static_cast<CAinput&>(item).m_fAnalogValue = 1.25f; break;
-    case ELEM_HSINPUT: static_cast<CHSInput&>(item).m_nSetValue = 700; break;
-    case ELEM_VINPUT: static_cast<CV&>(item).m_fValue = 3.5f; break;
-    case ELEM_HMI: {
-        CHMI& h = static_cast<CHMI&>(item);
-        h.m_nMode = 1;
-        for (int c = 0; c < HMI_CELLS; ++c) {
-            h.m_chScreen[c] = BYTE('A' + c % 26);
-            h.m_nCodes[c] = c * 3;
-        }
-        break;
-    }
-    case ELEM_PWM: {
-        CPWM& p = static_cast<CPWM&>(item);
-        p.m_nMode = 3;
-        p.m_nOutput = 2;
-        p.m_nSpareSetting = 9;
-        for (int i = 0; i < PWM_PAIRS; ++i) {
-            p.m_nWidth[i] = 10 + i;
-            p.m_nPeriod[i] = 100 + i;
-            p.m_nWidthSrc[i] = i % 3;
-            p.m_nPeriodSrc[i] = 6;
-        }
-        break;
-    }
-    case ELEM_SHIFT: {
-        CShift& s = static_cast<CShift&>(item);
-        s.m_nCoilKind = 2; s.m_nCoilCount = 5; s.m_nFirstCoil = 3;
-        break;
-    }
-    case ELEM_LINK: {
-        CLink& l = static_cast<CLink&>(item);
-        l.m_nDirection = 1; l.m_nOperandKind = 4; l.m_nFirstOperand = 7; l.m_nSpare = 2;
-        l.m_nPointCount = 6; l.m_nFirstWord = 17;
-        break;
-    }
-    case ELEM_TIMER: {
-        CTimer& t = static_cast<CTimer&>(item);
-        t.m_nMode = 6; t.m_nBase1 = 2; t.m_nBase2 = 3; t.m_fPreset1 = 1.5f;
-        t.m_fPreset2 = 2.25f; t.m_nNumber = 2; t.m_nNumber2 = 3;
-        break;
-    }
-    case ELEM_COUNTER: {
-        CCounter& c = static_cast<CCounter&>(item);
-        c.m_nMode = 7; c.m_nPreset = 44; c.m_nUpper = 90; c.m_nLower = 10;
-        c.m_fFixedTime = 0.5f; c.m_nNumber = 4;
-        break;
-    }
-    case ELEM_RTC: {
-        CRTC& r = static_cast<CRTC&>(item);
-        r.m_nMode = 2; r.m_nOnWeekday = 1; r.m_nOffWeekday = 5; r.m_nOffMinute = 30;
-        r.m_nOffHour = 18; r.m_nOnMinute = 15; r.m_nOnHour = 7; r.m_nOffDay = 20;
-        r.m_nOffMonth = 11; r.m_strOffYear = "24"; r.m_nOnDay = 3; r.m_nOnMonth = 2;
-        r.m_strOnYear = "23"; r.m_nNumber = 5;
-        break;
-    }
-    case ELEM_ANALOG_COMPARE: {
-        CAnalogCompare& g = static_cast<CAnalogCompare&>(item);
-        g.m_nMode = 3; g.m_fRef = 4.5f; g.m_nHidden = 0; g.m_nNumber = 6;
-        g.m_fPresetAx = 1.5f; g.m_fPresetAy = 2.5f;
-        break;
-    }
-    case ELEM_SPLIT: static_cast<CSplitBlock&>(item).m_nSide = k % 2; break;
-    case ELEM_AT: static_cast<CAT&>(item).m_nCurrent = 235; break;
-    case ELEM_AQ: static_cast<CAQ&>(item).m_nPreset = 550; break;
-    case ELEM_NAQ: static_cast<CNAQ&>(item).m_nPreset = 125; break;
-    case ELEM_NAINPUT: static_cast<CNAinput&>(item).m_nCurrent = 77; break;
-    case ELEM_DR: {
-        CDR& d = static_cast<CDR&>(item);
-        d.m_nValue = 8; d.m_nCurrent = 9; d.m_nRegister = 12; d.m_nPreset = 300;
-        break;
-    }
-    case ELEM_AS:
-    case ELEM_MD: {
-        CArithmeticFields& a = item.m_nType == ELEM_AS
-            ? static_cast<CArithmeticFields&>(static_cast<CAS&>(item))
-            : static_cast<CArithmeticFields&>(static_cast<CMD&>(item));
-        a.m_nNumber = 3; a.m_nV1 = 11; a.m_nV2 = 12; a.m_nV3 = 13; a.m_nCurrent = 14;
-        break;
-    }
-    case ELEM_PID: {
-        CPID& p = static_cast<CPID&>(item);
-        p.m_nSV = 500; p.m_nTs = 50; p.m_nKp = 120; p.m_nDecimals = 2; p.m_nNumber = 2;
-        p.m_nTi = 30; p.m_nTd = 4; p.m_nMV = 61; p.m_nPV = 480;
-        break;
-    }
-    case ELEM_MX: {
-        CMX& m = static_cast<CMX&>(item);
-        m.m_nSpare = 1; m.m_nCurrent = 5; m.m_nNumber = 2; m.m_nDecimals = 1;
-        for (int i = 0; i < 4; ++i)
-            m.m_nPreset[i] = 20 + i;
-        break;
-    }
-    case ELEM_AR: {
-        CAR& a = static_cast<CAR&>(item);
-        a.m_nMode = 2; a.m_fGain = 1.75f; a.m_nNumber = 3; a.m_nCurrent = 40;
-        for (int i = 0; i < 4; ++i)
-            a.m_nLevel[i] = 100 * (i + 1);
-        a.m_nOffset = -5; a.m_nDecimals = 2; a.m_nRate = 15;
-        break;
-    }
-    case ELEM_MU: {
-        CMU& m = static_cast<CMU&>(item);
-        m.m_nBlock = 2; m.m_nModeWord = 0x13; m.m_nSlaveId = 5; m.m_nAddrRegister = 7;
-        m.m_nConstAddr = 0x1234; m.m_nDataRegister = 9;
-        break;
-    }
-    case ELEM_BL: static_cast<CBL&>(item).m_nTruthTable = 0xA5C3; break;
-    case ELEM_FILTER: {
-        CFilter& f = static_cast<CFilter&>(item);
-        f.m_nMode = 2; f.m_nValue = 33; f.m_nCurrent = 34; f.m_nNumber = 2; f.m_nSampling = 3;
-        f.m_nTimeBase = 4; f.m_nPreset = 35; f.m_nSn = 36;
-        break;
-    }
-    case ELEM_LG: {
-        CLG& g = static_cast<CLG&>(item);
-        g.m_nStored = 1; g.m_nPreset = 250; g.m_nPresetKind = 5; g.m_nLogSetting1 = 0;
-        g.m_nLogSetting2 = 3;
-        break;
-    }
-    default: break;
-    }
+    CFieldFiller filler(k);
+    item.ExchangeFields(filler);
+    // The reader resets an HMI display kind it does not know (above 1).
+    if (CHMI* hmi = dynamic_cast<CHMI*>(&item))
+        hmi->m_nMode = 1;
 }
 
 // A name of the element's kind: operands by prefix and number, split
@@ -183,15 +80,17 @@ inline void FillKindFields(CItemBase& item, int k)
 inline CString NameFor(int type, int k)
 {
     CString name;
-    switch (type) {
-    case ELEM_AINPUT: return "Ai01";
-    case ELEM_VINPUT: return "V02";
-    case ELEM_HSINPUT: return "HS-I1";
-    case ELEM_SPLIT: name.Format("%d", 1001 + k % 2); return name;
-    default:
+    if (type == ELEM_AINPUT)
+        return "Ai01";
+    if (type == ELEM_VINPUT)
+        return "V02";
+    if (type == ELEM_HSINPUT)
+        return "HS-I1";
+    if (type == ELEM_SPLIT)
+        name.Format("%d", 1001 + k % 2);
+    else
         name.Format("%s%03d", CFBDProgram::GetTypePrefix(type).GetString(), k + 1);
-        return name;
-    }
+    return name;
 }
 
 // One element of every kind (or `elements` elements, the kinds repeated),
@@ -287,6 +186,7 @@ inline void ExpectSameFbdProgram(const CFBDProgram& a, const CFBDProgram& b)
         const CItemBase& y = *b.m_ItemList.GetAt(i);
         SCOPED_TRACE(x.m_strName.GetString());
         EXPECT_TRUE(x.IsSameData(y));
+        EXPECT_TRUE(SameStoredFields(x, y));
         EXPECT_EQ(x.m_nPage, y.m_nPage);
         EXPECT_EQ(x.m_strName, y.m_strName);
     }

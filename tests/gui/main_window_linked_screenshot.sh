@@ -2,8 +2,10 @@
 # Links a new project's ladder station to the relay emulator as a user
 # would, under a virtual X display: File > New, Ctrl+L, the port dialog
 # offering the pseudo-terminal typed last time (the port memory file), OK,
-# the link message. Then rests the mouse on a toolbar button and saves a
-# screenshot showing the station's status panes and the button's tool tip.
+# the link message. Each step waits for the window it opens (or closes) and
+# fails naming the step when it does not show. Then rests the mouse on a
+# toolbar button and saves a screenshot showing the station's status panes
+# and the button's tool tip.
 # Usage: main_window_linked_screenshot.sh <bin dir> <out png>
 set -euo pipefail
 bin=$1
@@ -33,30 +35,56 @@ export DISPLAY=:$(head -1 "$displayfile")
 unset QT_QPA_PLATFORM
 XDG_CONFIG_HOME=$home "$bin/hx5" >/dev/null 2>&1 &
 app=$!
-windows() { xwininfo -root -tree | grep '": ("hx5" "hx5")' || true; }
-for _ in $(seq 1 50); do
-  [ -n "$(windows)" ] && break
-  sleep 0.2
+windows() { xwininfo -root -tree | grep '("hx5" "hx5")' || true; }
+# Polls (up to 10 s) until the window list matches, or fails naming the step.
+wait_for() {
+  local what=$1 pattern=$2
+  for _ in $(seq 1 100); do
+    windows | grep -Eq "$pattern" && return 0
+    sleep 0.1
+  done
+  echo "not shown: $what" >&2
+  windows >&2
+  exit 1
+}
+wait_gone() {
+  local what=$1 pattern=$2
+  for _ in $(seq 1 100); do
+    windows | grep -Eq "$pattern" || return 0
+    sleep 0.1
+  done
+  echo "still shown: $what" >&2
+  windows >&2
+  exit 1
+}
+wait_for "main window" '"VOQ": .* 1280x800'
+# The program's configuration folder (named by its brand) exists by now;
+# the port typed last time goes in as the port dialog records it.
+config=
+for _ in $(seq 1 100); do
+  config=$(find "$home" -mindepth 1 -maxdepth 1 -type d | head -1)
+  [ -n "$config" ] && break
+  sleep 0.1
 done
-sleep 1
-# The port typed last time, as the port dialog records it.
-# The program's configuration folder (named by its brand) exists by now.
-config=$(find "$home" -mindepth 1 -maxdepth 1 -type d | head -1)
 [ -d "$config" ]
 printf '%s\r\n0\r\n' "$pty" >"$config/voqcomfile.ini"
 xdotool mousemove 25 35 click 1
-sleep 2
+wait_for "model dialog of File > New" '"Select Model"'
 xdotool key Return
-sleep 2
+wait_for "new ladder station" '"VOQ - \[Create Ladder\]"'
+wait_gone "model dialog" '"Select Model"'
 xdotool key ctrl+l
-sleep 2
+wait_for "port dialog of Ctrl+L" '"Select Port"'
 xdotool key Return
-sleep 4
+# The link's message: a small box of the program's own, over the frame.
+wait_for "link message" '"VOQ": .* [0-9]{2,3}x[0-9]{2,3}\+'
 xdotool key Return
-sleep 1
+wait_gone "link message" '"VOQ": .* [0-9]{2,3}x[0-9]{2,3}\+'
+wait_gone "port dialog" '"Select Port"'
 kill -0 "$app"
 # Rest on the first toolbar button until its tip shows.
 xdotool mousemove 200 300 sleep 0.3 mousemove 25 35
-sleep 2
+sleep 1.5
 import -window root "$out"
+[ -s "$out" ]
 echo "screenshot: $out"

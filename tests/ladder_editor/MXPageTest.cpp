@@ -62,6 +62,20 @@ TEST_F(MXPageTest, PresetsAndSelectInputsAreWrittenAsTheirCells)
     EXPECT_EQ(0x83, Record(3)[0]);
 }
 
+// One digit typed stores as 0c, an emptied field as 01, as on every page.
+TEST_F(MXPageTest, OneDigitOrEmptyNumbersStoreAsTwoDigits)
+{
+    Run(4, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_MX_S1, "M");
+        page.SetDlgItemText(IDC_MX_S1_NUMBER, "5");
+        ChooseItem(page, IDC_MX_S2, "i");
+        page.SetDlgItemText(IDC_MX_S2_NUMBER, "07");
+        page.SetDlgItemText(IDC_MX_S2_NUMBER, "");
+    });
+    EXPECT_EQ(0x05, Record(4)[2 + 13]);
+    EXPECT_EQ(0x01, Record(4)[2 + 15]);
+}
+
 TEST_F(MXPageTest, ChoosingTheConstantAgainClearsTheCellAndNarrowModelsRefuseM40)
 {
     program->m_nModelCode = 0;

@@ -61,6 +61,22 @@ TEST_F(PIDPageTest, ConstantsReferencesAndErrorCoilAreWrittenAsTheirBytes)
     EXPECT_EQ(0x7F, r[21]);
 }
 
+// One digit typed stores as 0c, an emptied field as 01, as on every page:
+// a reference number and the error coil's number alike.
+TEST_F(PIDPageTest, OneDigitOrEmptyNumbersStoreAsTwoDigits)
+{
+    Run(6, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_PI_SOURCE5, "V");
+        page.SetDlgItemText(IDC_PI_NUMBER5, "7");
+        ChooseItem(page, IDC_PI_ERROR_KIND, "N");
+        page.SetDlgItemText(IDC_PI_ERROR_NUMBER, "2A");
+        page.SetDlgItemText(IDC_PI_ERROR_NUMBER, "0");
+    });
+    const BYTE* r = Record(6);
+    EXPECT_EQ(0x07, r[18]);
+    EXPECT_EQ(0x01, r[21]);
+}
+
 TEST_F(PIDPageTest, OlderSeriesErrorCoilsEndAt3F)
 {
     Station(1);

@@ -5,6 +5,8 @@
 #include "tests/ladder_editor/EditorFixture.h"
 
 #include "ladder_editor/CRowCommentDlg.h"
+#include "platform/CEdit.h"
+#include "platform/GuiInput.h"
 #include "tests/ladder_model/LadderFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -47,6 +49,35 @@ TEST_F(RowCommentDlgTest, LinesAreHeldTo51Bytes)
         ASSERT_EQ(IDOK, dlg.DoModal()) << c.what;
         EXPECT_EQ(c.kept, shown) << c.what;
         EXPECT_EQ(c.kept, dlg.m_strLine[2]) << c.what;
+    }
+}
+
+// What the station's code page cannot hold would be stored as "?": it is
+// refused as it is typed, and Chinese text goes in.
+TEST_F(RowCommentDlgTest, CharactersTheCodePageCannotHoldAreRefused)
+{
+    Open();
+    const struct {
+        const char* typed;
+        CString kept;
+    } cases[] = {
+        { "\xF0\x9F\x98\x80", "ab" },        // an emoji
+        { "\xE0\xB8\x81", "ab" },             // a Thai letter
+        { "\xE6\xB3\xA8", "ab" + Gbk("注") },  // a Chinese character
+    };
+    for (const auto& c : cases) {
+        CRowCommentDlg dlg;
+        dlg.m_strLine[0] = "ab";
+        ModalScript script;
+        script.Dialog(IDD_ROW_COMMENT, IDOK, [&](CDialog& d) {
+            CWnd* line = d.GetDlgItem(IDC_COMMENT_LINE1);
+            line->SetFocus();
+            static_cast<CEdit*>(line)->SetSel(2, 2);
+            SimulateTextInput(&d, c.typed);
+        });
+        ASSERT_EQ(IDOK, dlg.DoModal());
+        EXPECT_EQ(c.kept, dlg.m_strLine[0]) << c.typed;
+        EXPECT_EQ(-1, dlg.m_strLine[0].Find('?')) << c.typed;
     }
 }
 

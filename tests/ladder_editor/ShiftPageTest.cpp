@@ -89,6 +89,20 @@ TEST_F(ShiftPageTest, StartNumberChangesShortenTheRunAndOkWritesTheRecord)
     EXPECT_EQ(8, Record()[SHIFT_BIT_COUNT]);
 }
 
+// One digit typed stores as 0c, an emptied field as 01, as on every page.
+TEST_F(ShiftPageTest, OneDigitOrEmptyNumbersStoreAsTwoDigits)
+{
+    SetRecord('M', 0x20, 1);
+    program->BlockRecord(BLOCK_S, 1)[SHIFT_PULSE] = 'M';
+    program->BlockRecord(BLOCK_S, 1)[SHIFT_PULSE + 1] = 0x10;
+    Run([](CInstructionPage& page) {
+        page.SetDlgItemText(IDC_SHIFT_START_NUMBER, "6");
+        page.SetDlgItemText(IDC_SHIFT_PULSE_NUMBER, "");
+    });
+    EXPECT_EQ(0x06, Record()[SHIFT_START + 1]);
+    EXPECT_EQ(0x01, Record()[SHIFT_PULSE + 1]);
+}
+
 TEST_F(ShiftPageTest, PulseNumberRangeFollowsTheModelAndLowEmptiesIt)
 {
     for (int model : {0, 0x84}) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,7 +77,8 @@ std::string TrainPairs(int count)
 }
 
 const BlockCase kBlockCases[] = {
-    { "TimerConstant", IMG_T, 1, TRUE, 3.5f, { { 0, 0x23 }, { 1, 0x12 }, { 2, 0x34 }, { 3, 'I' }, { 4, 5 } },
+    { "TimerConstant", IMG_T, 1, TRUE, 3.5f,
+      { { 0, 0x23 }, { 1, 0x12 }, { 2, 0x34 }, { 3, 'I' }, { 4, 5 }, { 6, 'L' }, { 7, 'o' } },
       "FWT01" "0" "23" "I05" "01234" "000" "00" },
     { "TimerTwoInputsHx5", IMG_T, 2, TRUE, 3.5f,
       { { 0, 0x81 }, { 1, 0xA0 }, { 2, 4 }, { 5, 3 }, { 6, 'M' }, { 7, 0x1F } },
@@ -85,7 +87,7 @@ const BlockCase kBlockCases[] = {
       { { 0, 0x81 }, { 1, 0xA0 }, { 2, 4 }, { 5, 3 }, { 6, 'M' }, { 7, 0x1F } },
       "FWT02" "0" "81" "   " "1AS03" "000" "00" },
     { "CounterHighSpeed", IMG_C, 3, TRUE, 3.5f,
-      { { 0, 0x72 }, { 1, 0x01 }, { 2, 0x23 }, { 5, 'M' }, { 6, 2 }, { 7, 0x45 } },
+      { { 0, 0x72 }, { 1, 0x01 }, { 2, 0x23 }, { 3, 'I' }, { 4, 2 }, { 5, 'M' }, { 6, 2 }, { 7, 0x45 } },
       "FWC03" "0" "7" "I02" "M02" "0012345" },
     { "CounterTwoPresets", IMG_C, 4, TRUE, 3.5f,
       { { 0, 0x81 }, { 7, 0x12 }, { 8, 0x34 }, { 2, 0x10 }, { 3, 0xB2 }, { 4, 0 }, { 5, 0 }, { 6, 0 } },
@@ -306,6 +308,46 @@ TEST(ImageLineTest, DecodedBlockRebuildsTextLinksAndCoils)
     EXPECT_EQ("PM05", std::string(u + 6 * 16 + 12, 4));
     frame[8] = '3';
     EXPECT_FALSE(DecodeLineBlock(*q, 2, frame)); // the reply names block 3
+}
+
+// A read sets the bytes of fields its mode does not use as a controller's
+// record holds them, whatever the station held there before.
+TEST(ImageUploadTest, FieldsTheModeLeavesAreSetOnRead)
+{
+    struct Case {
+        const char* name;
+        EImageBlock kind;
+        BOOL hx5;
+        std::string body;
+        std::vector<std::pair<int, int>> expected;
+    };
+    const Case cases[] = {
+        { "HX5 timer, mode 2", IMG_T, TRUE, "FRT01" "0" "23" "I05" "01234" "000" "00", { { 6, 'L' }, { 7, 'o' } } },
+        { "HX4 timer keeps bytes 6 and 7", IMG_T, FALSE, "FRT01" "0" "23" "I05" "01234" "000" "00",
+          { { 6, 0x5A }, { 7, 0x5A } } },
+        { "counter, mode 7", IMG_C, TRUE, "FRC01" "0" "7" "I02" "M02" "0012345",
+          { { 0, 0x72 }, { 3, 'I' }, { 4, 2 } } },
+        { "counter, mode 9", IMG_C, TRUE, "FRC01" "0" "9" "I03" "M02" "0012345",
+          { { 0, 0x93 }, { 3, 'I' }, { 4, 3 } } },
+        { "pulse clock", IMG_R, TRUE, "FRR01" "04" "0003" "1205" "00" "30",
+          { { 0, 0x40 }, { 1, 7 }, { 2, 3 }, { 5, 0 }, { 6, 0x30 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = Station(c.hx5 ? 0 : 1);
+        BYTE* record = Rec(*p, TableOf(c.kind), 1);
+        std::memset(record, 0x5A, 8);
+        BYTE reply[RELAY_BUFFER_SIZE] = {};
+        reply[0] = RELAY_STX;
+        std::memcpy(reply + 1, "0001", 4);
+        std::memcpy(reply + 5, c.body.data(), c.body.size());
+        ImageContext context;
+        context.hx5 = c.hx5;
+        context.firmware = 3.5f;
+        ASSERT_TRUE(DecodeImageBlock(*p, c.kind, 1, context, reply));
+        for (const auto& e : c.expected)
+            EXPECT_EQ(e.second, record[e.first]) << "byte " << e.first;
+    }
 }
 
 TEST(ImageHmiTest, ZerosGoOutAsBlanksExceptAfterTheGlyphEscape)

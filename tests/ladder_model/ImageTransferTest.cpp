@@ -107,7 +107,8 @@ std::unique_ptr<CLadderProgram> FullProgram(const StationShape& shape, int pwm1 
         Set(Rec(*p, BLOCK_T, 2), { { 6, 'L' }, { 7, 'o' } });
     Set(Rec(*p, BLOCK_C, 1), { { 0, 0x81 }, { 1, 0 }, { 2, 0x50 }, { 3, 0xB2 }, { 4, 0 }, { 5, 0 },
                                { 6, 0 }, { 7, 0x01 }, { 8, 0x00 } });
-    Set(Rec(*p, BLOCK_C, 2), { { 0, 0x72 }, { 1, 0 }, { 2, 0x99 }, { 5, 'I' }, { 6, 3 } });
+    // A high-speed counter's input is its high-speed input, I and the number.
+    Set(Rec(*p, BLOCK_C, 2), { { 0, 0x72 }, { 1, 0 }, { 2, 0x99 }, { 3, 'I' }, { 4, 2 }, { 5, 'I' }, { 6, 3 } });
     Set(Rec(*p, BLOCK_G, 1), { { 0, 0x31 }, { 1, 0x02 }, { 2, 0x50 }, { 3, 4 }, { 5, 0xF3 },
                                { 6, 0x01 }, { 4, 0x25 } });
     // Five-contact programs mark no F and LG blocks used: those stay default.
@@ -145,11 +146,12 @@ std::unique_ptr<CLadderProgram> FullProgram(const StationShape& shape, int pwm1 
     Set(Rec(*p, BLOCK_AI_CAL, 2), { { 0, 1 }, { 1, 0x25 }, { 2, 0x10 }, { 3, 0x07 } });
     Set(Rec(*p, BLOCK_AQ, 3), { { 0, 0x10 }, { 1, 0x01 }, { 2, 0x23 } });
     Set(Rec(*p, BLOCK_NQ, 15), { { 0, 0x80 }, { 1, 0x05 }, { 2, 0 } });
-    for (int s = 0; s < 3; ++s)
+    // Record 0 holds no screen; H01 to H03 have text.
+    for (int s = 1; s <= 3; ++s)
         for (int k = 0; k < HMI_SCREEN_CODES; ++k)
             p->m_HmiScreens[s].codes[k] = BYTE('A' + (s + k) % 26);
-    p->m_HmiScreens[1].codes[5] = 0xFF;
-    p->m_HmiScreens[1].codes[6] = 0;
+    p->m_HmiScreens[2].codes[5] = 0xFF;
+    p->m_HmiScreens[2].codes[6] = 0;
     for (int g = 0; g < USER_GLYPH_COUNT; ++g)
         for (int b = 0; b < GLYPH_BYTES; ++b)
             p->m_UserGlyphs[g][b] = BYTE(g * 3 + b);

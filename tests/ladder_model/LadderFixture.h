@@ -109,7 +109,7 @@ inline std::unique_ptr<CLadderProgram> FullStation(int series = 0, int fiveConta
         for (int i = 1; i < CLadderProgram::BlockAreaBytes(EBlockTable(t)); ++i)
             area[i] = BYTE(i * 7 + t);
     }
-    for (int s = 1; s < LADDER_HMI_SCREENS; ++s)
+    for (int s = 0; s < LADDER_HMI_SCREEN_COUNT; ++s)
         for (int i = 0; i < HMI_SCREEN_CODES; ++i)
             p->m_HmiScreens[s].codes[i] = BYTE('A' + (s + i) % 26);
     p->SetSymbolForCellText("QQ05", Gbk("主泵"));
@@ -133,7 +133,7 @@ inline std::unique_ptr<CLadderProgram> FullStation(int series = 0, int fiveConta
         p->m_RegisterValues[i] = i >= 201 && i <= 240 ? i * 3 - 500 : 0;
     p->m_nPassword = 0x12AB;
     p->m_nReservedFlag = 1;
-    p->m_nReservedNumber = 42;
+    p->m_nCommentCounter = 42;
     p->m_nSysSetting1 = 3;
     p->m_nSysSetting5 = 77;
     p->m_nSysSetting14 = 9;
@@ -196,7 +196,7 @@ inline void ExpectSameStation(const CLadderProgram& a, const CLadderProgram& b)
     EXPECT_EQ(a.m_bFiveContact, b.m_bFiveContact);
     EXPECT_EQ(a.m_nModelCode, b.m_nModelCode);
     EXPECT_EQ(a.m_nPassword, b.m_nPassword);
-    EXPECT_EQ(a.m_nReservedNumber, b.m_nReservedNumber);
+    EXPECT_EQ(a.m_nCommentCounter, b.m_nCommentCounter);
     EXPECT_EQ(Bytes(a.m_VersionLine, 14), Bytes(b.m_VersionLine, 14));
     EXPECT_EQ(-1, FirstDifference(Bytes(a.m_LadderText, n), Bytes(b.m_LadderText, n)));
     EXPECT_EQ(-1, FirstDifference(Bytes(a.m_CellAttr, n), Bytes(b.m_CellAttr, n)));

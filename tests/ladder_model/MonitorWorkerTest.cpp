@@ -1,9 +1,10 @@
-// The monitor worker against the relay emulator: one cycle fills the status
-// image, the analog values and the values of the visible blocks; a dropped
-// link ends the cycle, is reported once by the exchange, and later cycles
-// read nothing; stations switched and deleted on the GUI thread while
-// cycles run are never touched by them, and the GUI thread's paint reads
-// the live values only under their lock (this suite runs under the thread
+// The monitor worker against the relay emulator: the worker only exchanges,
+// and one cycle applied on this (the GUI) thread fills the status image, the
+// analog values and the values of the visible blocks; a dropped link ends
+// the cycle and reaches the station only when applied, reported once;
+// later cycles read nothing; stations switched and deleted while cycles run
+// are never touched by them, and the GUI thread reads the live values
+// without a lock while the worker runs (this suite runs under the thread
 // sanitizer too).
 #include "tests/support/RelayLinkFixture.h"
 #include "tests/support/TestSupport.h"
@@ -28,12 +29,23 @@ public:
     int lost = 0;
 };
 
+bool WorkerEnded(CProgramBase& station)
+{
+    return WaitUntil([&] {
+        return !station.m_pMonitorThread || station.m_pMonitorThread->GetExitCode() != STILL_ACTIVE;
+    });
+}
+
+// One cycle the way the frame's tick runs it: planned and started, then,
+// once the worker has ended, applied here. The worker's exit code.
 DWORD RunOneCycle(CProgramBase* station)
 {
-    CMyThread worker(station);
-    EXPECT_TRUE(worker.CreateThread());
-    EXPECT_TRUE(WaitUntil([&] { return worker.GetExitCode() != STILL_ACTIVE; }));
-    return worker.GetExitCode();
+    EXPECT_TRUE(StartMonitorCycle(*station));
+    EXPECT_TRUE(WorkerEnded(*station));
+    const DWORD code = station->m_pMonitorThread->GetExitCode();
+    ApplyFinishedMonitorCycle(*station);
+    EXPECT_TRUE(EndMonitorWorker(*station));
+    return code;
 }
 
 } // namespace
@@ -180,6 +192,70 @@ TEST_F(MonitorWorker, FailedStateReadEndsTheCycleAndChangesNothing)
         EXPECT_NE("BRT", letters);
 }
 
+// The worker writes nothing of the station: what it read and what became
+// of the link reach the station when the GUI thread applies the cycle.
+TEST_F(MonitorWorker, NothingReachesTheStationBeforeTheCycleIsApplied)
+{
+    controller.SetRunning(true);
+    controller.SetOperandState('Q', 2, 1);
+    controller.SetBlockValue("T", 1, 123);
+    ASSERT_TRUE(StartMonitorCycle(*p));
+    ASSERT_TRUE(WorkerEnded(*p));
+    EXPECT_EQ(0, p->m_StatusImage[STATUS_Q + 1]);
+    EXPECT_EQ(0, p->m_SimTimers[0].current);
+    ApplyFinishedMonitorCycle(*p);
+    EXPECT_EQ(1, p->m_StatusImage[STATUS_Q + 1]);
+    EXPECT_EQ(123, p->m_SimTimers[0].current);
+    EXPECT_EQ(1, p->m_bRelayRunning);
+    EndMonitorWorker(*p);
+
+    controller.SetFault(RelayFault::DropLink, 1);
+    ASSERT_TRUE(StartMonitorCycle(*p));
+    ASSERT_TRUE(WorkerEnded(*p));
+    EXPECT_EQ(1, p->m_bLinked) << "the worker leaves the link flags to the GUI thread";
+    EXPECT_EQ(0, ui.lost);
+    // The next tick applies the finished cycle before it plans another.
+    StartMonitorCycle(*p);
+    EXPECT_EQ(0, p->m_bLinked);
+    EXPECT_EQ(1, ui.lost);
+    EndMonitorWorker(*p);
+}
+
+// Monitoring is switched off while a cycle runs: the cycle's exchanges stay
+// monitoring ones to its end (the counter's long reply is read again under
+// its length rather than failed), so the link stays.
+TEST_F(MonitorWorker, ACycleRunsAsMonitoringToItsEndWhenTheFlagClears)
+{
+    controller.SetRunning(true);
+    controller.SetCounterGate(2, 15);
+    ASSERT_TRUE(StartMonitorCycle(*p));
+    p->m_bMonitoring = 0;
+    ASSERT_TRUE(WorkerEnded(*p));
+    EXPECT_TRUE(EndMonitorWorker(*p));
+    EXPECT_EQ(1, p->m_bLinked);
+    EXPECT_EQ(0, ui.lost);
+    bool counterRead = false;
+    for (const std::string& letters : controller.RequestLog())
+        counterRead = counterRead || letters == "BRC";
+    EXPECT_TRUE(counterRead);
+}
+
+// A force made after a cycle was planned: that cycle read the state before
+// the force, so its states are not applied over the forced one.
+TEST_F(MonitorWorker, ACycleReadBeforeAForceLeavesTheForcedState)
+{
+    controller.SetRunning(true);
+    emulator.SetBaudPace(19200);
+    ASSERT_TRUE(StartMonitorCycle(*p));
+    p->m_StatusImage[STATUS_I] = 1;
+    NoteMonitorForce();
+    ASSERT_TRUE(WorkerEnded(*p));
+    ApplyFinishedMonitorCycle(*p);
+    EXPECT_EQ(1, p->m_StatusImage[STATUS_I]);
+    EXPECT_EQ(0u, RunOneCycle(p.get()));
+    EXPECT_EQ(0, p->m_StatusImage[STATUS_I]) << "the next cycle reads the controller again";
+}
+
 TEST_F(MonitorWorker, DroppedLinkEndsTheCycleAndUnlinksTheStation)
 {
     controller.SetFault(RelayFault::DropLink, 1);
@@ -260,17 +336,6 @@ TEST_F(MonitorWorker, TickSkipsWhileTheWorkerRunsAndEndDeletesIt)
     EXPECT_EQ(nullptr, p->m_pMonitorThread);
 }
 
-namespace {
-
-void WaitForCycle(CProgramBase& station)
-{
-    EXPECT_TRUE(WaitUntil([&] {
-        return !station.m_pMonitorThread || station.m_pMonitorThread->GetExitCode() != STILL_ACTIVE;
-    }));
-}
-
-} // namespace
-
 // While the worker reads the monitored station, the GUI thread switches the
 // active station, talks to another station on the same line and deletes
 // stations: the worker keeps to its own station, never writes the active
@@ -297,8 +362,9 @@ TEST_F(MonitorWorker, StationsSwitchAndGoWhileCyclesRun)
         BYTE reply[RELAY_BUFFER_SIZE] = {};
         other->BuildMR(frame);
         EXPECT_NE(EXCHANGE_FAILED, other->SendCommand(*other, frame, CMD_MR, reply));
-        WaitForCycle(*p);
+        ASSERT_TRUE(WorkerEnded(*p));
         EXPECT_EQ(0u, p->m_pMonitorThread->GetExitCode());
+        ApplyFinishedMonitorCycle(*p);
         EXPECT_EQ(other.get(), g_pActiveProgram) << "the worker left the switch alone";
         EXPECT_EQ(1, p->m_StatusImage[STATUS_Q]);
         EXPECT_EQ(0, other->m_StatusImage[STATUS_Q]);
@@ -316,9 +382,9 @@ TEST_F(MonitorWorker, StationsSwitchAndGoWhileCyclesRun)
     monitored->m_nLinkStation = monitored->m_nFrameStation = 1;
     ASSERT_TRUE(StartMonitorCycle(*monitored));
     PublishActiveStation(other.get());
-    EndMonitorWorker(*monitored);
+    EXPECT_TRUE(EndMonitorWorker(*monitored));
     EXPECT_EQ(nullptr, monitored->m_pMonitorThread);
-    EXPECT_EQ(1, monitored->m_StatusImage[STATUS_Q]);
+    EXPECT_EQ(0, monitored->m_StatusImage[STATUS_Q]) << "the values of a cycle that ends monitoring are dropped";
     monitored.reset();
     EXPECT_EQ(other.get(), g_pActiveProgram);
     PublishActiveStation(p.get());
@@ -340,10 +406,9 @@ long PaintedValues(const CLadderProgram& p)
 
 } // namespace
 
-// The GUI thread paints the monitored station and resolves the presets on
-// its refresh tick while the worker's cycles fill the same values: each
-// side holds the live values only between exchanges, and the paint after
-// a cycle shows what it read.
+// The GUI thread paints the monitored station, scrolls it and resolves the
+// presets on its refresh tick while the worker's cycles run, all without a
+// lock; the paint after a cycle is applied shows what it read.
 TEST_F(MonitorWorker, GuiPaintsTheLiveValuesWhileCyclesRun)
 {
     emulator.SetBaudPace(19200);
@@ -353,14 +418,12 @@ TEST_F(MonitorWorker, GuiPaintsTheLiveValuesWhileCyclesRun)
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(StartMonitorCycle(*p));
         while (p->m_pMonitorThread->GetExitCode() == STILL_ACTIVE) {
-            {
-                CLiveValuesLock painting;
-                painted += PaintedValues(*p);
-            }
+            painted += PaintedValues(*p);
+            p->m_MonitorValues[1] = 12 - round;
             p->ResolveBlockPresets();
         }
         EXPECT_EQ(0u, p->m_pMonitorThread->GetExitCode());
-        CLiveValuesLock painting;
+        ApplyFinishedMonitorCycle(*p);
         EXPECT_EQ(1, p->m_StatusImage[STATUS_Q]);
     }
     EXPECT_GT(painted, 0);

@@ -204,14 +204,17 @@ TEST_P(LinkSequenceTest, UnitsOfTheOtherSeriesAreRefusedAtTheirBoundary)
 
 TEST_P(LinkSequenceTest, TheKeepAliveFollowsTheControllerAndNoticesALostLine)
 {
+    controller.SetFirmware('3', '5', '2');
     ASSERT_TRUE(Link());
+    BOOL changed = TRUE;
+    EXPECT_EQ(LINK_WATCH_ALIVE, KeepLinkAlive(program, changed));
+    EXPECT_EQ(CString("3.52"), program.m_strFirmware) << "the model read's two digits keep the third";
     controller.SetRunning(true);
     controller.SetFirmware('3', '7');
-    BOOL changed = TRUE;
     EXPECT_EQ(LINK_WATCH_ALIVE, KeepLinkAlive(program, changed));
     EXPECT_FALSE(changed);
     EXPECT_TRUE(program.m_bRelayRunning);
-    EXPECT_EQ(CString("3.7"), program.m_strFirmware);
+    EXPECT_EQ(CString("3.70"), program.m_strFirmware);
     controller.SetFaultOn("MR", RelayFault::DropLink);
     EXPECT_EQ(LINK_WATCH_LOST, KeepLinkAlive(program, changed));
     EXPECT_FALSE(program.m_bLinked);
@@ -255,5 +258,14 @@ TEST(LinkReplies, ByteChecks)
     EXPECT_FALSE(ParseVersionReply(reply("SRV31a").data(), d));
     EXPECT_FALSE(ParseVersionReply(reply("SRVA10").data(), d));
     EXPECT_NEAR(3.191f, VersionDigitsToFloat('3', '1', 'A'), 1e-5);
-    EXPECT_EQ(0.0f, VersionDigitsToFloat('3', '1', char(0xFF)));
+    // Lower-case, blank and other characters count as the version's own
+    // rule has them, not as a version 0 that would pick the oldest frames.
+    const struct { char d, e, f; float version; } versions[] = {
+        { '3', '5', '1', 3.51f }, { '3', '0', '9', 3.09f }, { '3', '0', 'A', 3.091f },
+        { '3', '0', 'a', 3.091f }, { '3', '0', 'F', 3.096f }, { '1', '2', ' ', 1.19f },
+        { '3', '0', 'G', 3.08f }, { '3', '1', char(0xFF), 3.18f },
+    };
+    for (const auto& v : versions)
+        EXPECT_FLOAT_EQ(v.version, VersionDigitsToFloat(v.d, v.e, v.f)) << v.d << v.e << v.f;
+    EXPECT_GT(VersionDigitsToFloat('3', '0', 'A'), VersionDigitsToFloat('3', '0', '9'));
 }

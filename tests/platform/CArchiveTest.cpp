@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class CArchiveTest : public ::testing::Test {
@@ -40,8 +42,18 @@ TEST_F(CArchiveTest, TextsRoundTripAtEveryLengthForm)
     struct Case {
         int length;
         ULONGLONG prefix;  // bytes of the length field
+        std::vector<BYTE> head;  // the length field as written
     };
-    const Case cases[] = { { 0, 1 }, { 254, 1 }, { 255, 3 }, { 65534, 3 }, { 65535, 7 }, { 70000, 7 } };
+    // The 16-bit form stops at 65533: 0xFFFE and 0xFFFF are not lengths.
+    const Case cases[] = {
+        { 0, 1, { 0x00 } },
+        { 254, 1, { 0xFE } },
+        { 255, 3, { 0xFF, 0xFF, 0x00 } },
+        { 65533, 3, { 0xFF, 0xFD, 0xFF } },
+        { 65534, 7, { 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00 } },
+        { 65535, 7, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00 } },
+        { 70000, 7, { 0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00 } },
+    };
     for (const Case& c : cases) {
         CString text;
         for (int i = 0; i < c.length; ++i)
@@ -50,6 +62,10 @@ TEST_F(CArchiveTest, TextsRoundTripAtEveryLengthForm)
         CFile file;
         ASSERT_TRUE(file.Open(m_path, CFile::modeRead));
         EXPECT_EQ(file.GetLength(), c.prefix + ULONGLONG(c.length) + 1) << c.length;
+        std::vector<BYTE> head(c.head.size());
+        ASSERT_EQ(UINT(head.size()), file.Read(head.data(), UINT(head.size())));
+        EXPECT_EQ(c.head, head) << c.length;
+        file.SeekToBegin();
         CArchive ar(&file, CArchive::load);
         CString back;
         BYTE marker = 0;

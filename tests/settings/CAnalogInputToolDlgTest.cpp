@@ -7,6 +7,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
+#include "platform/CSpinButtonCtrl.h"
 #include "platform/GuiInput.h"
 #include "settings/StationToolWindows.h"
 #include "tests/support/StationToolFixture.h"
@@ -46,6 +47,47 @@ TEST_F(AnalogInputToolTest, TypedValuesSwitchTheSharedInputWithHysteresis)
     EXPECT_TRUE(Tool().m_offButton[0].IsPressedLook());
 }
 
+// Typed at the keyboard, letters go nowhere and the mask keeps a value
+// within 0.00-9.99; the spin and the slider step it.
+TEST_F(AnalogInputToolTest, KeysAndSlidersStayWithinTheVoltageRange)
+{
+    CWnd* edit = Tool().GetDlgItem(IDC_ANALOG_EDIT_FIRST + 1);
+    edit->SetWindowText("");
+    edit->SetFocus();
+    for (UINT key : { UINT('A'), UINT('B'), UINT('C'), UINT('5'), UINT('0') })
+        SimulateKeyToFocus(&Tool(), key);
+    CString text;
+    edit->GetWindowText(text);
+    EXPECT_EQ(CString("5.0"), text);
+    EXPECT_FLOAT_EQ(5.0f, ladder->m_AnalogValues[2]);
+    EXPECT_EQ(0, ladder->m_StatusImage[STATUS_I + 9]) << "I0A stays off at 5 V";
+    EXPECT_EQ(500, Tool().m_slider[1].GetPos());
+
+    // The spin's arrows step the channel by hundredths, within the range.
+    auto* spin = static_cast<CSpinButtonCtrl*>(Tool().GetDlgItem(IDC_ANALOG_SPIN_FIRST + 2));
+    Tool().SetDlgItemText(IDC_ANALOG_EDIT_FIRST + 2, "9.79");
+    spin->Step(1);
+    EXPECT_FLOAT_EQ(9.80f, ladder->m_AnalogValues[3]);
+    EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 10]);
+    EXPECT_EQ(980, Tool().m_slider[2].GetPos()) << "the slider follows";
+    Tool().SetDlgItemText(IDC_ANALOG_EDIT_FIRST + 2, "9.99");
+    spin->Step(1);
+    Tool().GetDlgItemText(IDC_ANALOG_EDIT_FIRST + 2, text);
+    EXPECT_EQ(CString("9.99"), text);
+
+    // The slider's keys move the value, the edit follows.
+    SimulateKey(&Tool().m_slider[3], VK_END);
+    EXPECT_EQ(999, Tool().m_slider[3].GetPos());
+    EXPECT_FLOAT_EQ(9.99f, ladder->m_AnalogValues[4]);
+    EXPECT_EQ(1, ladder->m_StatusImage[STATUS_I + 11]);
+    SimulateKey(&Tool().m_slider[3], VK_LEFT);
+    Tool().GetDlgItemText(IDC_ANALOG_EDIT_FIRST + 3, text);
+    EXPECT_EQ(CString("9.98"), text);
+    SimulateKey(&Tool().m_slider[3], VK_HOME);
+    EXPECT_FLOAT_EQ(0.0f, ladder->m_AnalogValues[4]);
+    EXPECT_EQ(0, ladder->m_StatusImage[STATUS_I + 11]);
+}
+
 TEST_F(AnalogInputToolTest, OnAndOffButtonsSetTheirLevels)
 {
     Press(IDC_ANALOG_ON_FIRST + 2 * 3);
@@ -83,8 +125,7 @@ TEST_F(AnalogInputToolTest, OnOffButtonsAreRaisedHoverButtons)
 TEST_F(AnalogInputToolTest, ValuesOutsideTheRangeAreBounded)
 {
     Type(1, "12.5");
-    EXPECT_FLOAT_EQ(9.99f, ladder->m_AnalogValues[2]);
-    EXPECT_EQ(4092, RawRegister(1));
+    EXPECT_FLOAT_EQ(1.2f, ladder->m_AnalogValues[2]) << "the mask takes 1.2 of it";
     Type(1, "abc");
     EXPECT_FLOAT_EQ(0.0f, ladder->m_AnalogValues[2]);
 }

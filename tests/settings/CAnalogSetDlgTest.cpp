@@ -74,6 +74,10 @@ TEST_F(AnalogSetDlgTest, RefusedEntriesRestoreThePreviousValue)
         EXPECT_EQ(CString("10"), ItemText(d, IDC_AS_GAIN2));
         d.SetDlgItemText(IDC_AS_GAIN2, "0");
         EXPECT_EQ(CString("10"), ItemText(d, IDC_AS_GAIN2));
+        for (const char* letters : { "1a", "x", "-5", "1 2" }) {
+            d.SetDlgItemText(IDC_AS_GAIN2, letters);
+            EXPECT_EQ(CString("10"), ItemText(d, IDC_AS_GAIN2)) << letters;
+        }
         d.SetDlgItemText(IDC_AS_OFFSET2, "-7");
         d.SetDlgItemText(IDC_AS_OFFSET2, "-70");
         EXPECT_EQ(CString("-7"), ItemText(d, IDC_AS_OFFSET2));

@@ -182,7 +182,8 @@ TEST_F(ModuleSystemSetDlgTest, LinkedOkStopsAndWritesTheFiveRequestsToTheNewId)
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_FALSE(controller.IsRunning());
     EXPECT_EQ(7, controller.StationId());
-    const std::vector<std::string> expected = { "ST", "IW", "SW", "SWM", "SW", "XW" };
+    // The count was not set since the station opened: the controller's is asked.
+    const std::vector<std::string> expected = { "ST", "IW", "SW", "SWM", "SW", "XR", "XW" };
     EXPECT_EQ(expected, controller.RequestLog());
     EXPECT_EQ(7, dlg.m_link.m_nFrameStation);
     EXPECT_EQ(7, program.m_nFrameStation);

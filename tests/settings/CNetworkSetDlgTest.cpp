@@ -8,6 +8,7 @@
 #include "platform/CListCtrl.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
+#include "platform/Shell.h"
 #include "controls/CListCellEditors.h"
 #include "tests/app/AppFixture.h"
 
@@ -251,6 +252,59 @@ TEST_F(NetworkSetDlgTest, ChannelIdEditorCommitsWithEnterAndCancelsWithEscape)
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(12, dlg.m_modbusChannels[2].m_nValue);
     EXPECT_EQ(9, dlg.m_modbusChannels[4].m_nValue) << "and the channel";
+}
+
+// Up and Down move the editor; each editor stores into its own row, not
+// the row the host last clicked.
+TEST_F(NetworkSetDlgTest, ChannelIdEditorStoresIntoItsOwnRowAfterUpAndDown)
+{
+    CNetworkSetDlg dlg;
+    ModalScript script;
+    script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog&) {
+        CEditListCtrl& channels = dlg.m_channelList;
+        ChooseTab(dlg, 2);
+        ClickCell(channels, 1, 2);
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        Keys(channels.m_pTextEdit, "5");
+        ASSERT_TRUE(SimulateKey(channels.m_pTextEdit, VK_DOWN));
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        Keys(channels.m_pTextEdit, "7");
+        ASSERT_TRUE(SimulateKey(channels.m_pTextEdit, VK_UP));
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        Keys(channels.m_pTextEdit, "3\r");
+        EXPECT_EQ(CString("3"), channels.GetItemText(1, 2));
+        EXPECT_EQ(CString("7"), channels.GetItemText(2, 2));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(3, dlg.m_modbusChannels[1].m_nValue);
+    EXPECT_EQ(7, dlg.m_modbusChannels[2].m_nValue);
+}
+
+// A paste goes in whole or not at all.
+TEST_F(NetworkSetDlgTest, ChannelIdEditorPastesAllOrNothing)
+{
+    CNetworkSetDlg dlg;
+    dlg.m_modbusChannels[3].m_nValue = 9;
+    ModalScript script;
+    script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog&) {
+        CEditListCtrl& channels = dlg.m_channelList;
+        ChooseTab(dlg, 2);
+        ClickCell(channels, 3, 2);
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        SetClipboardText("1x");
+        channels.m_pTextEdit->SendMessage(WM_PASTE);
+        CString text;
+        channels.m_pTextEdit->GetWindowText(text);
+        EXPECT_EQ(CString("9"), text) << "a refused character keeps the whole paste out";
+        SetClipboardText("12");
+        channels.m_pTextEdit->SetSel(0, -1);
+        channels.m_pTextEdit->SendMessage(WM_PASTE);
+        channels.m_pTextEdit->GetWindowText(text);
+        EXPECT_EQ(CString("12"), text);
+        Keys(channels.m_pTextEdit, "\r");
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(12, dlg.m_modbusChannels[3].m_nValue);
 }
 
 TEST_F(NetworkSetDlgTest, OkWithoutVisitingTheListsKeepsTheirTables)

@@ -5,6 +5,7 @@
 
 #include "link/CRelayLink.h"
 #include "link/RelayExchangeHost.h"
+#include "tests/support/TestSupport.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 
 #include <gtest/gtest.h>
@@ -49,17 +50,10 @@ public:
     std::vector<CString> questions;
 };
 
-// Short time-outs keep the no-reply cases quick; they stay far above the
-// emulator's answer time.
+// Short time-outs keep the no-reply cases quick: the tests' link waits.
 inline SerialTimeouts ShortTimeouts()
 {
-    SerialTimeouts t;
-    t.readIntervalMs = 50;
-    t.readTotalConstantMs = 150;
-    t.readTotalMultiplierMs = 0;
-    t.writeTotalMs = 300;
-    t.connectMs = 1000;
-    return t;
+    return TestLinkTimeouts().line;
 }
 
 // Opens serial on the emulator's line.

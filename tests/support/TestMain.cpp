@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     DefaultTestTmpToBuildTree();
     std::string config = MakeTestDir("config");
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    SetLinkTimeouts(TestLinkTimeouts());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -51,3 +51,22 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
     }
     return true;
 }
+
+LinkTimeouts TestLinkTimeouts()
+{
+    LinkTimeouts t;
+    // Room for a machine under heavy load, a tenth of the program's waits.
+    t.line.readIntervalMs = 80;
+    t.line.readTotalConstantMs = 250;
+    t.line.readTotalMultiplierMs = 0;
+    t.line.writeTotalMs = 300;
+    t.line.connectMs = 1000;
+    // Longer than one exchange with all its tries.
+    t.connectionWaitMs = 3000;
+    t.queryWriteMs = 300;
+    t.queryReplyMs = 250;
+    t.queryPollMs = 10;
+    t.switchedIndexPauseMs = 10;
+    t.workerEndMs = 10000;
+    return t;
+}

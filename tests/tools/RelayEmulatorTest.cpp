@@ -272,3 +272,38 @@ TEST(RelayEmulator, RecordsAnswerWhatTheirOwnWriteStored)
     EXPECT_EQ("000", Text(Ask(controller, "SDA100", CMD_SDA)).substr(8, 3)) << "busy";
     EXPECT_EQ("100", Text(Ask(controller, "SDA100", CMD_SDA)).substr(8, 3)) << "done";
 }
+
+TEST(RelayEmulator, RefusesOutOfRangeValuesAndProgramChangesWhileRunning)
+{
+    CRelayController controller;
+    const std::string line = "03" + std::string(55, ' ');
+    const struct {
+        const char* body;
+        int command;
+        bool running;
+        char code;  // 0: taken
+    } cases[] = {
+        { "BWR010112000024" "0615", CMD_BWR, false, 0 },
+        { "BWR010112000024" "1315", CMD_BWR, false, '4' },  // month 13
+        { "BWR010125000024" "0615", CMD_BWR, false, '4' },  // hour 25
+        { "BWR010712000024" "0615", CMD_BWR, false, '4' },  // weekday 7
+        { "PA12G4", CMD_PA, false, '4' },
+        { "CL", CMD_CL, true, '2' },
+        { "CL", CMD_CL, false, 0 },
+        { "LW03", 72, true, '2' },
+        { "RU", CMD_RU, true, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        controller.SetRunning(c.running);
+        const std::string body = std::string(c.body) == "LW03" ? "LW" + line : c.body;
+        RelayAnswer a = Ask(controller, body, c.command);
+        ASSERT_EQ(RelayAnswer::Reply, a.action);
+        EXPECT_TRUE(RelayChecksumMatches(a.bytes.data(), int(a.bytes.size())));
+        EXPECT_EQ(c.code ? RELAY_NAK : RELAY_ACK, a.bytes[1]);
+        if (c.code)
+            EXPECT_EQ(c.code, a.bytes[5]);
+    }
+    EXPECT_EQ(6, controller.Clock().month) << "a refused clock write changes nothing";
+    EXPECT_EQ(0, controller.Password());
+}

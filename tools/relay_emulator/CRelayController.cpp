@@ -6,6 +6,7 @@
 #include "link/RelayCommandTable.h"
 #include "link/RelayFrame.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -153,6 +154,10 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
                               size_t(length - 3) - start);
     const int replyLength =
         g_cmdReplyLength[ImageReplyIndex(letters, request, ReplyIndex(*command, request))];
+    if (const char code = RefusalCode(letters, request)) {
+        answer.bytes = BuildError(frame, code);
+        return ApplyFault(answer, frame);
+    }
     std::string data;
     if (m_replyData.count(letters) || !ImageReadData(letters, request, &data))
         data = IsStateRead(letters) && !m_replyData.count(letters)
@@ -166,6 +171,39 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
     return ApplyFault(answer, frame);
 }
 
+// The error code a controller refuses the request with, 0 when it takes it:
+// '2' for a program change while running, '4' for a value out of range.
+char CRelayController::RefusalCode(const std::string& letters, const std::string& request) const
+{
+    if (m_running && (letters == "CL" || letters == "LW"))
+        return '2';
+    if (letters == "BWR" && !ClockRequestInRange(request))
+        return '4';
+    if (letters == "PA") {
+        for (size_t i = 0; i < 4; ++i)
+            if (i >= request.size() || !isxdigit(static_cast<unsigned char>(request[i]))
+                || islower(static_cast<unsigned char>(request[i])))
+                return '4';
+    }
+    return 0;
+}
+
+// The weekday (0-6) and the six two-digit fields of a clock write, each
+// within its range.
+bool CRelayController::ClockRequestInRange(const std::string& request)
+{
+    if (request.size() < 16 || request[3] < '0' || request[3] > '6')
+        return false;
+    const int low[] = { 0, 0, 0, 0, 1, 1 };
+    const int high[] = { 23, 59, 59, 99, 12, 31 };
+    for (int i = 0; i < 6; ++i) {
+        const int v = Decimal(request, size_t(4 + 2 * i));
+        if (v < low[i] || v > high[i])
+            return false;
+    }
+    return true;
+}
+
 // '0' for an accepted password, '1' for a refused one. The right password
 // unlocks the controller; an unlocked controller, or one without a
 // password, takes the value as its new password.
@@ -174,9 +212,7 @@ std::string CRelayController::PasswordAnswer(const std::string& request)
     int value = 0;
     for (size_t i = 0; i < 4 && i < request.size(); ++i) {
         const char c = request[i];
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-        if (digit < 0)
-            return "1";
+        const int digit = c <= '9' ? c - '0' : c - 'A' + 10;
         value = value * 16 + digit;
     }
     if (m_password == 0 || m_passwordUnlocked) {
@@ -212,15 +248,11 @@ std::string CRelayController::DataFor(const std::string& letters, const std::str
              + TwoDigits(c.second) + TwoDigits(c.year) + TwoDigits(c.month) + TwoDigits(c.day);
     }
     if (letters == "BWR") {
-        RelayControllerClock c = m_clock;
-        if (request.size() >= 16 && request[3] >= '0' && request[3] <= '6') {
-            c.weekday = request[3] - '0';
-            int* fields[] = { &c.hour, &c.minute, &c.second, &c.year, &c.month, &c.day };
-            for (int i = 0; i < 6; ++i)
-                if (Decimal(request, 4 + 2 * i) >= 0)
-                    *fields[i] = Decimal(request, 4 + 2 * i);
-            m_clock = c;
-        }
+        RelayControllerClock& c = m_clock;
+        c.weekday = request[3] - '0';
+        int* fields[] = { &c.hour, &c.minute, &c.second, &c.year, &c.month, &c.day };
+        for (int i = 0; i < 6; ++i)
+            *fields[i] = Decimal(request, size_t(4 + 2 * i));
         return "";
     }
     if (letters == "RU" || letters == "ST") {

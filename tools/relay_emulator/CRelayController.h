@@ -39,6 +39,10 @@ struct RelayCommandLetters {
     const char* letters;
 };
 
+// Like a controller, it refuses with an error reply a program change ("CL",
+// "LW") while running (code '2') and a value out of range (code '4': a clock
+// field beyond its range, a password with a character that is no upper-case
+// hex digit).
 class CRelayController {
 public:
     CRelayController();
@@ -111,6 +115,8 @@ private:
     const Command* FindCommand(const uint8_t* frame, int length) const;
     std::string DataFor(const std::string& letters, const std::string& request);
     std::string PasswordAnswer(const std::string& request);
+    char RefusalCode(const std::string& letters, const std::string& request) const;
+    static bool ClockRequestInRange(const std::string& request);
     int ReplyIndex(const Command& command, const std::string& request) const;
     int StateReadIndex(char letter, int asked) const;
     // The reads of operand states and live block values, and the letters

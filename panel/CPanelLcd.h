@@ -1,0 +1,76 @@
+// The emulated controller's LCD: a store of glyph codes, 16 cells a line and
+// far more lines than the four shown (menus and the ladder display scroll
+// through it), with the first line shown, the block-page origin flag and the
+// glyph the blinking cursor hides. Every page builder writes through it;
+// writes outside the store are dropped, reads outside it give the blank.
+#pragma once
+
+#include "panel/PanelGlyphs.h"
+#include "platform/CString.h"
+
+enum : int {
+    LCD_COLUMNS = 16,
+    LCD_LINES = 4,
+    LCD_PAGE_CELLS = LCD_COLUMNS * LCD_LINES,
+    LCD_STORE_CELLS = 5000,
+};
+
+class CPanelLcd {
+public:
+    CPanelLcd() { Clear(); }
+
+    int Cell(int index) const;
+    void Put(int index, int glyph);
+    // Every cell of the store to the blank glyph.
+    void Clear();
+    // Cells first..first + count - 1 to the blank glyph.
+    void ClearRange(int first, int count);
+
+    // The first cell of a block page: 16 x the top line, 0 while a page is
+    // drawn at the top.
+    int PageBase() const { return m_bBlockPageAtTop ? 0 : LCD_COLUMNS * m_nLcdTopLine; }
+    // First cell of the visible four lines.
+    int VisibleBase() const { return LCD_COLUMNS * m_nLcdTopLine; }
+
+    int m_nLcdTopLine = 0;
+    int m_bBlockPageAtTop = 0;
+    int m_nCursorGlyph = LCD_GLYPH_BLANK;
+
+private:
+    int m_LcdCells[LCD_STORE_CELLS];
+};
+
+// Writes one page line at a time: cells are named by line and column from a
+// base cell, and text goes through CharToLcdGlyph. Columns beyond 15 are
+// dropped, so a text longer than its cells is cut at the line's end.
+class LcdWriter {
+public:
+    LcdWriter(CPanelLcd& lcd, int base) : m_lcd(lcd), m_base(base) {}
+
+    int At(int line, int column) const { return m_base + LCD_COLUMNS * line + column; }
+    int Get(int line, int column) const;
+    void Glyph(int line, int column, int glyph);
+    void Char(int line, int column, char ch) { Glyph(line, column, CharToLcdGlyph(ch)); }
+    // Characters from..from + count - 1 of text (fewer when it is shorter).
+    void Text(int line, int column, const CString& text, int from = 0, int count = -1);
+    void Blank(int line, int first, int last);
+    CPanelLcd& Lcd() { return m_lcd; }
+    int Base() const { return m_base; }
+
+private:
+    CPanelLcd& m_lcd;
+    int m_base;
+};
+
+// The character a glyph shows, read back from the LCD: '.' for the dot,
+// digits and letters of both cases, '-' for the dash and the link glyph,
+// a blank for everything else.
+char LcdGlyphToChar(int glyph);
+
+// A value with at least minDigits integer digits and `decimals` decimals cut
+// (not rounded) after a 0.001 bias: 3.14159 (1, 2) "3.14", 0.5 (2, 2)
+// "00.50", -7.2 (1, 1) "-7.2".
+CString FormatFixedDecimals(float value, int minDigits, int decimals);
+
+// "%.<digits>d" of a value, the one integer format of the pages.
+CString PadNumber(int value, int digits);

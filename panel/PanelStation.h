@@ -1,0 +1,15 @@
+// The station settings the panel pages read, under the names the panel
+// gives them; one place to follow when the settings are renamed.
+#pragma once
+
+class CProgramBase;
+
+// The arrow keys act as the key inputs Z01-Z04 on the status screen.
+bool KeyInputsEnabled(const CProgramBase& station);
+// The expansion I/O groups attached (0-3).
+int ExpansionGroupCount(const CProgramBase& station);
+
+// Counts the HMI screens whose H coil is on into m_nActiveHmiScreens and
+// makes the last of them the screen the status mode shows (none: the
+// status pages); TRUE when the count changed.
+bool UpdateActiveHmiScreens(CProgramBase& station);

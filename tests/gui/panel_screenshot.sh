@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The real program under a virtual X display: a new project's ladder station
+# is switched to its front panel with Ctrl+K and the simulator started with
+# Ctrl+R, as a user does it. Each step is kept as a screenshot and checked
+# by its colours: the LCD once the panel shows, the LEDs (drawn only while
+# the station runs) once the simulator runs, neither after Ctrl+K again.
+# Usage: panel_screenshot.sh <bin dir> <out png>
+set -euo pipefail
+bin=$1
+out=$2
+mkdir -p "$(dirname "$out")"
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+xvfb=$!
+app=
+cleanup() { kill $app "$xvfb" 2>/dev/null || true; rm -f "$displayfile"; }
+trap cleanup EXIT
+for _ in $(seq 1 50); do
+  [ -s "$displayfile" ] && break
+  sleep 0.1
+done
+export DISPLAY=:$(head -1 "$displayfile")
+unset QT_QPA_PLATFORM
+home=$(mktemp -d)
+XDG_CONFIG_HOME=$home "$bin/hx5" >/dev/null 2>&1 &
+app=$!
+windows() { xwininfo -root -tree | grep '": ("hx5" "hx5")' || true; }
+count() { windows | grep -c . || true; }
+wait_for() {
+  local seconds=$1; shift
+  for _ in $(seq 1 $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "timed out: $*" >&2
+  return 1
+}
+# The screen holds a colour (r,g,b) somewhere.
+shows() {
+  import -window root "$shot" || return 1
+  local colours
+  colours=$(convert "$shot" -format %c histogram:info:-) || return 1
+  [[ $colours == *"($1)"* ]]
+}
+# Waits (up to about 15 screenshots) until the screen shows, or no longer
+# shows, a colour.
+wait_shows() { for _ in $(seq 1 15); do shows "$1" && return 0; sleep 0.5; done; echo "never shown: $1" >&2; return 1; }
+wait_gone() { for _ in $(seq 1 15); do shows "$1" || return 0; sleep 0.5; done; echo "still shown: $1" >&2; return 1; }
+lcd="176,196,160"
+led_off="90,60,60"
+shown() { [ "$(count)" -ge 1 ]; }
+dialog_open() { [ "$(count)" -ge 2 ]; }
+one_window() { [ "$(count)" -eq 1 ]; }
+wait_for 20 shown
+sleep 1
+xdotool mousemove 25 35 click 1
+wait_for 10 dialog_open
+xdotool key Return
+wait_for 10 one_window
+sleep 1
+shot=${out%.png}-panel.png
+xdotool key ctrl+k
+wait_shows "$lcd"
+echo "screenshot: $shot"
+shot=$out
+xdotool key ctrl+r
+wait_shows "$led_off"
+echo "screenshot: $shot"
+shot=${out%.png}-diagram.png
+xdotool key ctrl+k
+wait_gone "$lcd"
+echo "screenshot: $shot"
+kill -0 "$app"
