@@ -101,9 +101,12 @@ CFBDProgram* CFBDFrame::LinkedProgram() const
     return program && program->m_bLinked ? program : nullptr;
 }
 
+// Only the SD copies unlock first: a password typed for one is kept apart
+// from the station's own.
 BOOL CFBDFrame::UnlockController(CFBDProgram& program)
 {
-    return ReadStationModel(program, m_model) && m_passwords.Settle(*this, program, m_model.bPassword);
+    return ReadStationModel(program, m_model)
+        && m_passwords.Settle(*this, program, m_model.bPassword, PASSWORD_ENTERED);
 }
 
 void CFBDFrame::StartSd(int operation, BOOL unlockFirst)

@@ -14,6 +14,7 @@
 #include "platform/GuiInput.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,4 +92,24 @@ TEST_F(FbdDeviceCommandsTest, CardFormatAndFirmwareUpdateGoThroughTheSharedProce
     for (UINT command : { ID_SD_FORMAT, ID_PROGRAM_TO_SD, ID_IAP_CANCEL })
         Command(command);
     EXPECT_EQ(before, LogSize());
+}
+
+// A password typed for an SD copy unlocks the controller for the copy and
+// is kept apart: the station's own password stays as it was.
+TEST_F(FbdDeviceCommandsTest, APasswordTypedForACardCopyLeavesTheStationsOwn)
+{
+    controller.SetPassword(0x12AB);
+    program->m_nPassword = 0x1111;
+    controller.SetReplyData("SDA", "100");
+    ModalScript script;
+    script.Dialog(IDD_PASSWORD_ENTRY, IDOK,
+                  [](CDialog& d) { d.GetDlgItem(IDC_PASSWORD_TEXT)->SetWindowText("12ab"); });
+    script.MessageBox(IDOK);
+    const size_t before = LogSize();
+    Command(ID_SD_TO_MODULE);
+    EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
+    const std::vector<std::string> log = controller.RequestLog();
+    EXPECT_NE(log.end(), std::find(log.begin() + long(before), log.end(), "SDR"));
+    EXPECT_EQ(0x12AB, program->m_nEnteredPassword);
+    EXPECT_EQ(0x1111, program->m_nPassword);
 }
