@@ -1,10 +1,12 @@
 // The instruction editors with the Print Title dialog and the symbol window
-// added.
+// added, and the ladder view's printer.
 #include "print/LadderViewDialogs.h"
 
 #include "ladder_editor/LadderElementEditors.h"
 #include "lists/CLadderSymbolDlg.h"
+#include "ladder/CLADView_Print.h"
 #include "print/CPrintTitleDlg.h"
+#include "print/LadderViewPrinter.h"
 
 namespace {
 
@@ -33,4 +35,5 @@ LadderViewDialogs g_ladderViewDialogs;
 void InstallLadderViewDialogs()
 {
     SetLadderElementEditors(&g_ladderViewDialogs);
+    SetLadderViewPrinter(LadderPagesPrinter());
 }
