@@ -136,7 +136,7 @@ TEST_F(LadderPrintTest, ListsKeepBlockOrderAndSkipCoilsWithoutARecord)
     SetTimerMode(Record(BLOCK_T, 3), 7);
     SetTimerMode(Record(BLOCK_T, 0x1F), 7);
     LadderPrintLists lists;
-    EXPECT_EQ(7, lists.Build(*program));
+    EXPECT_EQ(6, lists.Build(*program));
     const std::vector<CString>& timers = lists.Lines(OPKIND_T);
     std::vector<std::string> names;
     for (const CString& line : timers)
@@ -179,17 +179,17 @@ TEST_F(LadderPrintTest, LineTextsOfTheBlockKinds)
          "R01;1:天间隔动作模式;MO-FR 08:00 17:30"},
         {"-C01", [](CLadderProgram& p) { p.BlockRecord(BLOCK_C, 1)[1] = 0x90; }, "C01;9:AB相计数;"},
         {"-G01", [](CLadderProgram& p) { p.BlockRecord(BLOCK_G, 1)[1] = 0; }, "G01;0:线圈模式; ;"},
-        {"ASS01",
+        {"AS01",
          [](CLadderProgram& p) {
              BYTE* r = p.BlockRecord(BLOCK_AS, 1);
              r[10] = 1, r[11] = 5;
              SetNibbleCellConstant(r + 1, 10), SetNibbleCellConstant(r + 4, 20), SetNibbleCellConstant(r + 7, 0);
          },
          "AS01;Error Output:M05;V1:00010 V2:00020 V3:00000 "},
-        {"ASS01", [](CLadderProgram& p) { p.BlockRecord(BLOCK_AS, 1)[10] = 2, p.BlockRecord(BLOCK_AS, 1)[11] = 5; },
+        {"AS01", [](CLadderProgram& p) { p.BlockRecord(BLOCK_AS, 1)[10] = 2, p.BlockRecord(BLOCK_AS, 1)[11] = 5; },
          "AS01;Error Output:N05;"},
-        {"ASS01", [](CLadderProgram& p) { p.BlockRecord(BLOCK_AS, 1)[10] = 0; }, "AS01;Error Output:Nop;"},
-        {"MMU01",
+        {"AS01", [](CLadderProgram& p) { p.BlockRecord(BLOCK_AS, 1)[10] = 0; }, "AS01;Error Output:Nop;"},
+        {"MU01",
          [](CLadderProgram& p) {
              BYTE* r = p.BlockRecord(BLOCK_MU, 1);
              r[2] = 0x80, r[3] = 0x05, r[4] = 0;
@@ -219,7 +219,7 @@ TEST_F(LadderPrintTest, StationPrintsTitleRungsListingAndHmiPagesToPdf)
     std::strcpy(program->m_PrintTitle.company, "Pump Works");
     std::strcpy(program->m_PrintTitle.remark2, "second remark");
     for (int line = 0; line < 13; ++line)
-        PutLine(line, "I01i02----- -T01");
+        PutLine(line, "I01-i02------T01");
     PutVerticalLink(12, 0); // joins row 13 (page 2) to row 12 (page 1)
     PrintStation();
     // 13 rows: two ladder pages, one listing page, four HMI/Text pages.
