@@ -86,22 +86,21 @@ void PrintTitleBlock(const Page& pg, const PrintTitleRecord& t, int page, int la
         b.Line(v.x, v.y1, v.x, v.y2);
     CString pages;
     pages.Format("%d/%d", page, lastPage);
-    b.Text(5, 0.6, LoadText(IDS_PRINT_TITLE_LABEL));
-    b.Text(28, 0.5, TitleFieldText(t.title));
-    b.Text(5, 5.5, LoadText(IDS_PRINT_COMPANY_LABEL));
-    b.Text(42, 5.5, TitleFieldText(t.company));
-    b.Text(5, 10.5, LoadText(IDS_PRINT_PROGRAMMER_LABEL));
-    b.Text(36, 10.5, TitleFieldText(t.programmer));
-    b.Text(5, 20.5, LoadText(IDS_PRINT_REMARK_LABEL));
-    b.Text(28, 15.5, TitleFieldText(t.remark1));
-    b.Text(28, 20.5, TitleFieldText(t.remark2));
-    b.Text(28, 25.5, TitleFieldText(t.remark3));
-    b.Text(128, 0.6, LoadText(IDS_PRINT_VERSION_LABEL));
-    b.Text(155, 0.5, TitleFieldText(t.version));
-    b.Text(132, 5.5, LoadText(IDS_PRINT_DATE_LABEL));
-    b.Text(155, 5.5, TitleFieldText(t.date));
-    b.Text(132, 10.5, LoadText(IDS_PRINT_PAGE_LABEL));
-    b.Text(155, 10.5, pages);
+    const struct {
+        double x, y;
+        CString text;
+    } kTexts[] = {
+        {5, 0.6, LoadText(IDS_PRINT_TITLE_LABEL)},     {28, 0.5, TitleFieldText(t.title)},
+        {5, 5.5, LoadText(IDS_PRINT_COMPANY_LABEL)},   {42, 5.5, TitleFieldText(t.company)},
+        {5, 10.5, LoadText(IDS_PRINT_PROGRAMMER_LABEL)}, {36, 10.5, TitleFieldText(t.programmer)},
+        {5, 20.5, LoadText(IDS_PRINT_REMARK_LABEL)},   {28, 15.5, TitleFieldText(t.remark1)},
+        {28, 20.5, TitleFieldText(t.remark2)},         {28, 25.5, TitleFieldText(t.remark3)},
+        {128, 0.6, LoadText(IDS_PRINT_VERSION_LABEL)}, {155, 0.5, TitleFieldText(t.version)},
+        {132, 5.5, LoadText(IDS_PRINT_DATE_LABEL)},    {155, 5.5, TitleFieldText(t.date)},
+        {132, 10.5, LoadText(IDS_PRINT_PAGE_LABEL)},   {155, 10.5, pages},
+    };
+    for (const auto& text : kTexts)
+        b.Text(text.x, text.y, text.text);
 }
 
 // The rows of the page through the view's painter: the page's band of
