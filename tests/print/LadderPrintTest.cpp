@@ -257,6 +257,25 @@ TEST_F(LadderPrintTest, StationPrintsTitleRungsListingAndHmiPagesToPdf)
     SaveScreenshot(parameters, "print-parameters");
 }
 
+TEST_F(LadderPrintTest, CommentRowsPrintInPlaceAndLinksCrossThem)
+{
+    PutLine(0, "I01----------Q01");
+    PutLine(1, "I02----------Q02");
+    PutVerticalLink(1, 0);
+    const CString lines[4] = {"pump start", "second line", "", ""};
+    ASSERT_TRUE(program->InsertCommentRow(1, lines));
+    PrintStation();
+    ASSERT_EQ(5, PdfPageCount(pdf));
+    const std::string text = PdfText(pdf, 1);
+    for (const char* expected : {"pump start", "second line", "001", "002", "003", "Q02"})
+        EXPECT_NE(std::string::npos, text.find(expected)) << expected;
+    PixelImage page = RasterisePdfPage(pdf, 1, 100);
+    // The link of row 3 runs up through the comment row to the rung of row 1.
+    const struct { int row, y; } kOnLink[] = {{0, 70}, {1, 50}, {2, 40}};
+    for (const auto& at : kOnLink)
+        EXPECT_TRUE(RectHas(page, Around(PaintX(75), RowY(at.row, at.y), 2), kBlue, 1, 90)) << at.row;
+}
+
 TEST_F(LadderPrintTest, PageRangePrintsItsPagesNumberedAgainstItsLastPage)
 {
     PrintStation(2, 3);
