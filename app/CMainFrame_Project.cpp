@@ -419,7 +419,24 @@ void CMainFrame::OnClose()
 
 // ---- other project commands ----
 
-void CMainFrame::OnPrint() { ReportCommandNotBuilt(ID_FILE_PRINT); }
+// Every station in list order prints through its own view while the flag is
+// set (the station switch sends the view its print command); the station
+// that was current is current again afterwards.
+void CMainFrame::OnPrint()
+{
+    CHX5Doc* doc = GetDocument();
+    if (!doc)
+        return;
+    const int current = m_nCurStation;
+    m_bPrintAll = 1;
+    const int count = int(doc->GetStationList().size());
+    for (int i = 0; i < count; ++i)
+        if (!SelectStation(i))
+            break;
+    m_bPrintAll = 0;
+    if (current >= 0 && current < count)
+        SelectStation(current);
+}
 
 void CMainFrame::OnHowTo()
 {

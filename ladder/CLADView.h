@@ -95,6 +95,11 @@ public:
     LadderPaintState PaintState() const;
     int GridOrigin() const;
 
+    // ---- printing (CLADView_Print.cpp; the pages are the installed printer's) ----
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    afx_msg void OnPrintStation();
+
     // ---- HMI/Text screens (CLADView_Hmi.cpp) ----
     void BuildHmiGlyphs();
     void RenderHmiField(char letter, int number, int format, int cell, int screen);

@@ -119,10 +119,22 @@ void CDC::Impl::BeginDevice(QPaintDevice* target)
     ApplyOrigin();
 }
 
+QTransform CDC::Impl::Transform() const
+{
+    if (mapMode != MM_ANISOTROPIC)
+        return QTransform::fromTranslate(Offset().x(), Offset().y());
+    QTransform t;
+    t.translate(viewportOrg.x(), viewportOrg.y());
+    t.scale(qreal(viewportExt.width()) / windowExt.width(),
+            qreal(viewportExt.height()) / windowExt.height());
+    t.translate(-windowOrg.x(), -windowOrg.y());
+    return t;
+}
+
 void CDC::Impl::ApplyOrigin()
 {
     if (painter)
-        painter->setTransform(QTransform::fromTranslate(Offset().x(), Offset().y()));
+        painter->setTransform(Transform());
 }
 
 // A font of default height on a printer is as tall on paper as on screen.
@@ -165,7 +177,8 @@ bool CDC::Impl::UsePen()
     }
     QPen qp(ToQColor(pen->m_crColor));
     bool thin = pen->m_nWidth <= 1;
-    qp.setWidth(thin ? 0 : pen->m_nWidth);
+    // A scaled page draws a thin pen one logical unit wide, not one dot.
+    qp.setWidth(thin ? (mapMode == MM_ANISOTROPIC ? 1 : 0) : pen->m_nWidth);
     qp.setStyle(PenStyleOf(pen->m_nStyle));
     qp.setCapStyle(thin ? Qt::SquareCap : Qt::RoundCap);
     qp.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
@@ -297,7 +310,7 @@ int CDC::SaveDC()
 {
     Impl& d = *m_pImpl;
     d.saved.push_back({ d.pen, d.brush, d.font, d.textColor, d.bkColor, d.bkMode, d.windowOrg,
-                        d.viewportOrg });
+                        d.viewportOrg, d.mapMode, d.windowExt, d.viewportExt });
     if (d.painter)
         d.painter->save();
     return int(d.saved.size());
@@ -321,6 +334,9 @@ BOOL CDC::RestoreDC(int nSavedDC)
         d.bkMode = s.bkMode;
         d.windowOrg = s.windowOrg;
         d.viewportOrg = s.viewportOrg;
+        d.mapMode = s.mapMode;
+        d.windowExt = s.windowExt;
+        d.viewportExt = s.viewportExt;
         SelectObject(s.font);
     }
     return TRUE;

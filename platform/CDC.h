@@ -68,7 +68,7 @@ enum : int {
 };
 
 // Mapping modes: only the one-unit-one-dot mode is kept.
-enum : int { MM_TEXT = 1 };
+enum : int { MM_TEXT = 1, MM_ANISOTROPIC = 8 };
 
 // Device capabilities (GetDeviceCaps).
 enum : int {
@@ -155,6 +155,10 @@ public:
     CPoint SetViewportOrg(CPoint point) { return SetViewportOrg(point.x, point.y); }
     CPoint GetViewportOrg() const;
     CPoint OffsetViewportOrg(int nWidth, int nHeight);
+    // The scale of MM_ANISOTROPIC: a window extent of logical units spans a
+    // viewport extent of device units (a printed page drawn by screen painters).
+    CSize SetWindowExt(int cx, int cy);
+    CSize SetViewportExt(int cx, int cy);
     void DPtoLP(CPoint* lpPoints, int nCount = 1) const;
     void DPtoLP(CRect* lpRect) const;
     void LPtoDP(CPoint* lpPoints, int nCount = 1) const;

@@ -10,12 +10,35 @@
 
 int CDC::SetMapMode(int nMapMode)
 {
-    return nMapMode == MM_TEXT ? MM_TEXT : 0;
+    if (nMapMode != MM_TEXT && nMapMode != MM_ANISOTROPIC)
+        return 0;
+    const int old = m_pImpl->mapMode;
+    m_pImpl->mapMode = nMapMode;
+    m_pImpl->ApplyOrigin();
+    return old;
 }
 
 int CDC::GetMapMode() const
 {
-    return MM_TEXT;
+    return m_pImpl->mapMode;
+}
+
+CSize CDC::SetWindowExt(int cx, int cy)
+{
+    const QSize old = m_pImpl->windowExt;
+    if (cx != 0 && cy != 0)
+        m_pImpl->windowExt = QSize(cx, cy);
+    m_pImpl->ApplyOrigin();
+    return CSize(old.width(), old.height());
+}
+
+CSize CDC::SetViewportExt(int cx, int cy)
+{
+    const QSize old = m_pImpl->viewportExt;
+    if (cx != 0 && cy != 0)
+        m_pImpl->viewportExt = QSize(cx, cy);
+    m_pImpl->ApplyOrigin();
+    return CSize(old.width(), old.height());
 }
 
 CPoint CDC::SetWindowOrg(int x, int y)
@@ -58,30 +81,28 @@ CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight)
 
 void CDC::DPtoLP(CPoint* lpPoints, int nCount) const
 {
-    QPoint offset = m_pImpl->Offset();
+    const QTransform t = m_pImpl->Transform().inverted();
     for (int i = 0; lpPoints && i < nCount; i++)
-        lpPoints[i].Offset(-offset.x(), -offset.y());
+        lpPoints[i] = FromQPoint(t.map(ToQPoint(lpPoints[i])));
 }
 
 void CDC::DPtoLP(CRect* lpRect) const
 {
-    QPoint offset = m_pImpl->Offset();
     if (lpRect)
-        lpRect->OffsetRect(-offset.x(), -offset.y());
+        *lpRect = FromQRect(m_pImpl->Transform().inverted().mapRect(ToQRect(*lpRect)));
 }
 
 void CDC::LPtoDP(CPoint* lpPoints, int nCount) const
 {
-    QPoint offset = m_pImpl->Offset();
+    const QTransform t = m_pImpl->Transform();
     for (int i = 0; lpPoints && i < nCount; i++)
-        lpPoints[i].Offset(offset.x(), offset.y());
+        lpPoints[i] = FromQPoint(t.map(ToQPoint(lpPoints[i])));
 }
 
 void CDC::LPtoDP(CRect* lpRect) const
 {
-    QPoint offset = m_pImpl->Offset();
     if (lpRect)
-        lpRect->OffsetRect(offset.x(), offset.y());
+        *lpRect = FromQRect(m_pImpl->Transform().mapRect(ToQRect(*lpRect)));
 }
 
 // The device's own area in device units (image pixels at their display scale).
@@ -100,7 +121,7 @@ int CDC::GetClipBox(CRect* lpRect) const
     const Impl& d = *m_pImpl;
     QRect box = d.painter && d.painter->hasClipping()
                     ? d.painter->clipBoundingRect().toAlignedRect()
-                    : DeviceRect(d.Device()).translated(-d.Offset());
+                    : d.Transform().inverted().mapRect(DeviceRect(d.Device()));
     *lpRect = FromQRect(box);
     return box.isEmpty() ? 1 : 2;  // NULLREGION : SIMPLEREGION
 }

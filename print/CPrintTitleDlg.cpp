@@ -5,18 +5,12 @@
 #include "ladder/CLadderProgram.h"
 #include "platform/CDataExchange.h"
 #include "platform/CEdit.h"
+#include "print/PrintTitleFields.h"
 #include "resource.h"
 
 #include <cstring>
 
 namespace {
-
-// A text field of the record with room for its terminator.
-template <size_t N>
-CString FieldText(const char (&field)[N])
-{
-    return CString(field, int(strnlen(field, N - 1)));
-}
 
 template <size_t N>
 void StoreField(char (&field)[N], const CString& text)
@@ -42,14 +36,14 @@ CPrintTitleDlg::CPrintTitleDlg(CWnd* pParentWnd) : CDialog(IDD_PRINT_TITLE, pPar
 
 void CPrintTitleDlg::TakeRecord(const PrintTitleRecord& r)
 {
-    m_strTitle = FieldText(r.title);
-    m_strVersion = FieldText(r.version);
-    m_strCompany = FieldText(r.company);
-    m_strDate = FieldText(r.date);
-    m_strProgrammer = FieldText(r.programmer);
-    m_strRemark1 = FieldText(r.remark1);
-    m_strRemark2 = FieldText(r.remark2);
-    m_strRemark3 = FieldText(r.remark3);
+    m_strTitle = TitleFieldText(r.title);
+    m_strVersion = TitleFieldText(r.version);
+    m_strCompany = TitleFieldText(r.company);
+    m_strDate = TitleFieldText(r.date);
+    m_strProgrammer = TitleFieldText(r.programmer);
+    m_strRemark1 = TitleFieldText(r.remark1);
+    m_strRemark2 = TitleFieldText(r.remark2);
+    m_strRemark3 = TitleFieldText(r.remark3);
 }
 
 void CPrintTitleDlg::StoreRecord(PrintTitleRecord& r) const

@@ -1,11 +1,13 @@
 // The instruction editors with the Print Title dialog and the symbol window
-// added.
+// added, and the ladder view's printer.
 #include "print/LadderViewDialogs.h"
 
 #include "hmi/CLadderHMITextDlg.h"
 #include "ladder_editor/LadderElementEditors.h"
 #include "lists/CLadderSymbolDlg.h"
+#include "ladder/CLADView_Print.h"
 #include "print/CPrintTitleDlg.h"
+#include "print/LadderViewPrinter.h"
 #include "settings/CAnalogSetDlg.h"
 
 #include <cstring>
@@ -49,4 +51,5 @@ LadderViewDialogs g_ladderViewDialogs;
 void InstallLadderViewDialogs()
 {
     SetLadderElementEditors(&g_ladderViewDialogs);
+    SetLadderViewPrinter(LadderPagesPrinter());
 }

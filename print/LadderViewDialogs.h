@@ -1,5 +1,5 @@
 // The dialogs the ladder view opens, installed once at start-up: the
-// instruction editors and the print title.
+// instruction editors, the print title and the printout.
 #pragma once
 
 void InstallLadderViewDialogs();

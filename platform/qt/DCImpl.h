@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPrinter>
+#include <QTransform>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +33,11 @@ struct CDC::Impl {
     // Logical to device: device = logical - windowOrg + viewportOrg.
     QPoint windowOrg;
     QPoint viewportOrg;
+    // Under MM_ANISOTROPIC logical units scale by viewportExt / windowExt
+    // between the origins; under MM_TEXT one logical unit is one dot.
+    int mapMode = MM_TEXT;
+    QSize windowExt{1, 1};
+    QSize viewportExt{1, 1};
 
     CPen* pen = nullptr;
     CBrush* brush = nullptr;
@@ -53,6 +59,9 @@ struct CDC::Impl {
         int bkMode;
         QPoint windowOrg;
         QPoint viewportOrg;
+        int mapMode;
+        QSize windowExt;
+        QSize viewportExt;
     };
     std::vector<Saved> saved;
 
@@ -62,6 +71,8 @@ struct CDC::Impl {
     void BeginDevice(QPaintDevice* target);
     void End();
     QPoint Offset() const { return viewportOrg - windowOrg; }
+    // Logical to device with the origins and, under MM_ANISOTROPIC, the scale.
+    QTransform Transform() const;
     // The device sizes and resolution come from (a printer DC has one before its job starts).
     QPaintDevice* Device() const { return device ? device : printer.get(); }
     // The painter's transform follows the origins.

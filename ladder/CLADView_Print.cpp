@@ -1,0 +1,45 @@
+// The ladder view's print entry points: command 34003 runs the standard
+// print command, whose preparation and pages the installed printer does.
+#include "ladder/CLADView_Print.h"
+
+#include "ladder/CLADView.h"
+#include "platform/CPrintInfo.h"
+#include "resource.h"
+
+namespace {
+
+CLadderViewPrinter* g_printer = nullptr;
+
+} // namespace
+
+void SetLadderViewPrinter(CLadderViewPrinter* printer)
+{
+    g_printer = printer;
+}
+
+CLadderViewPrinter* GetLadderViewPrinter()
+{
+    return g_printer;
+}
+
+void CLADView::OnPrintStation()
+{
+    m_pProgram = GetProgram();
+    if (!g_printer) {
+        OnNotBuilt(ID_PRINT_LADDER_STATION);
+        return;
+    }
+    OnFilePrint();
+}
+
+BOOL CLADView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    m_pProgram = GetProgram();
+    return g_printer ? g_printer->PreparePrinting(*this, pInfo) : FALSE;
+}
+
+void CLADView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (g_printer && m_pProgram)
+        g_printer->PrintPage(*this, pDC, pInfo);
+}

@@ -1,0 +1,37 @@
+#include "print/LadderPrintPlan.h"
+
+#include "ladder/CLadderProgram.h"
+
+#include <algorithm>
+
+int LastPrintedRow(const CLadderProgram& program)
+{
+    const int rows = std::min(program.m_nRowCount, int(LADDER_MAX_ROWS));
+    for (int r = rows - 1; r >= 0; --r)
+        if (program.m_RowFlags[r] == 1 || !program.IsRowEmpty(r))
+            return r + 1;
+    return 0;
+}
+
+void PlanLadderPrint(const CLadderProgram& program, LadderPrintPlan& plan)
+{
+    plan.lastRow = LastPrintedRow(program);
+    plan.ladderPages = (plan.lastRow + PRINT_ROWS_PER_PAGE - 1) / PRINT_ROWS_PER_PAGE;
+    const int lines = plan.lists.Build(program);
+    plan.listingPages = (lines + PRINT_LIST_LINES_PER_PAGE - 1) / PRINT_LIST_LINES_PER_PAGE;
+    plan.pageCount = plan.ladderPages + plan.listingPages + PRINT_HMI_PAGES;
+}
+
+ELadderPageKind LadderPrintPlan::KindOf(int page, int& numberInKind) const
+{
+    if (page <= ladderPages) {
+        numberInKind = page;
+        return PAGE_LADDER;
+    }
+    if (page <= pageCount - PRINT_HMI_PAGES) {
+        numberInKind = page - ladderPages;
+        return PAGE_LISTING;
+    }
+    numberInKind = page - (pageCount - PRINT_HMI_PAGES);
+    return PAGE_HMI;
+}

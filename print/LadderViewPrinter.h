@@ -1,0 +1,6 @@
+// The printer of the ladder view's print command.
+#pragma once
+
+class CLadderViewPrinter;
+
+CLadderViewPrinter* LadderPagesPrinter();
