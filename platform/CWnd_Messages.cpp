@@ -65,10 +65,16 @@ public:
 
 // Lives on the GUI thread; posted messages go through it so a worker never
 // touches a widget, and a message for a window gone meanwhile is dropped.
+// Counts events made on any thread before they are posted. Qt's queue
+// hands them over under its own lock, which a thread checker cannot see;
+// this release on posting and acquire on receipt states the same order.
+std::atomic<unsigned> g_postedFromAnyThread{ 0 };
+
 class MessagePump : public QObject {
 public:
     bool event(QEvent* e) override
     {
+        g_postedFromAnyThread.load(std::memory_order_acquire);
         if (e->type() == PostedTask::Kind()) {
             static_cast<PostedTask*>(e)->task();
             return true;
@@ -122,7 +128,9 @@ BOOL PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
     const quint64 generation = GenerationOf(wnd);
     if (!pump || generation == 0)
         return FALSE;
-    QCoreApplication::postEvent(pump, new PostedMessage(wnd, generation, message, wParam, lParam));
+    auto* posted = new PostedMessage(wnd, generation, message, wParam, lParam);
+    g_postedFromAnyThread.fetch_add(1, std::memory_order_release);
+    QCoreApplication::postEvent(pump, posted);
     return TRUE;
 }
 
@@ -131,7 +139,9 @@ BOOL PostTaskToGuiThread(std::function<void()> task)
     MessagePump* pump = Pump();
     if (!pump || !task)
         return FALSE;
-    QCoreApplication::postEvent(pump, new PostedTask(std::move(task)));
+    auto* posted = new PostedTask(std::move(task));
+    g_postedFromAnyThread.fetch_add(1, std::memory_order_release);
+    QCoreApplication::postEvent(pump, posted);
     return TRUE;
 }
 
