@@ -18,6 +18,10 @@
 #include <unordered_map>
 #include <utility>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
 
 // Every window with a widget has a generation, new at each creation: a
@@ -51,6 +55,34 @@ public:
     LPARAM lParam;
 };
 
+// Qt's event queue hands a posted event from the worker to the GUI thread
+// under its own lock, which the thread sanitizer cannot see inside the
+// uninstrumented library; these two marks tell it the hand-off happened.
+void MarkPosted(QEvent* e)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(e);
+#else
+    (void)e;
+#endif
+}
+
+void MarkReceived(QEvent* e)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(e);
+#else
+    (void)e;
+#endif
+}
+
+// Posts an event made on any thread to the GUI thread's pump.
+void PostToPump(QObject* pump, QEvent* e)
+{
+    MarkPosted(e);
+    QCoreApplication::postEvent(pump, e);
+}
+
 // A function posted to run on the GUI thread.
 class PostedTask : public QEvent {
 public:
@@ -69,6 +101,7 @@ class MessagePump : public QObject {
 public:
     bool event(QEvent* e) override
     {
+        MarkReceived(e);
         if (e->type() == PostedTask::Kind()) {
             static_cast<PostedTask*>(e)->task();
             return true;
@@ -122,7 +155,7 @@ BOOL PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
     const quint64 generation = GenerationOf(wnd);
     if (!pump || generation == 0)
         return FALSE;
-    QCoreApplication::postEvent(pump, new PostedMessage(wnd, generation, message, wParam, lParam));
+    PostToPump(pump, new PostedMessage(wnd, generation, message, wParam, lParam));
     return TRUE;
 }
 
@@ -131,7 +164,7 @@ BOOL PostTaskToGuiThread(std::function<void()> task)
     MessagePump* pump = Pump();
     if (!pump || !task)
         return FALSE;
-    QCoreApplication::postEvent(pump, new PostedTask(std::move(task)));
+    PostToPump(pump, new PostedTask(std::move(task)));
     return TRUE;
 }
 
