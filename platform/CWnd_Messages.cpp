@@ -18,6 +18,10 @@
 #include <unordered_map>
 #include <utility>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
 
 // Every window with a widget has a generation, new at each creation: a
@@ -51,6 +55,34 @@ public:
     LPARAM lParam;
 };
 
+// Qt's event queue hands a posted event from the worker to the GUI thread
+// under its own lock, which the thread sanitizer cannot see inside the
+// uninstrumented library; these two marks tell it the hand-off happened.
+void MarkPosted(QEvent* e)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(e);
+#else
+    (void)e;
+#endif
+}
+
+void MarkReceived(QEvent* e)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(e);
+#else
+    (void)e;
+#endif
+}
+
+// Posts an event made on any thread to the GUI thread's pump.
+void PostToPump(QObject* pump, QEvent* e)
+{
+    MarkPosted(e);
+    QCoreApplication::postEvent(pump, e);
+}
+
 // A function posted to run on the GUI thread.
 class PostedTask : public QEvent {
 public:
@@ -65,16 +97,11 @@ public:
 
 // Lives on the GUI thread; posted messages go through it so a worker never
 // touches a widget, and a message for a window gone meanwhile is dropped.
-// Counts events made on any thread before they are posted. Qt's queue
-// hands them over under its own lock, which a thread checker cannot see;
-// this release on posting and acquire on receipt states the same order.
-std::atomic<unsigned> g_postedFromAnyThread{ 0 };
-
 class MessagePump : public QObject {
 public:
     bool event(QEvent* e) override
     {
-        g_postedFromAnyThread.load(std::memory_order_acquire);
+        MarkReceived(e);
         if (e->type() == PostedTask::Kind()) {
             static_cast<PostedTask*>(e)->task();
             return true;
@@ -128,9 +155,7 @@ BOOL PostToGuiThread(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
     const quint64 generation = GenerationOf(wnd);
     if (!pump || generation == 0)
         return FALSE;
-    auto* posted = new PostedMessage(wnd, generation, message, wParam, lParam);
-    g_postedFromAnyThread.fetch_add(1, std::memory_order_release);
-    QCoreApplication::postEvent(pump, posted);
+    PostToPump(pump, new PostedMessage(wnd, generation, message, wParam, lParam));
     return TRUE;
 }
 
@@ -139,9 +164,7 @@ BOOL PostTaskToGuiThread(std::function<void()> task)
     MessagePump* pump = Pump();
     if (!pump || !task)
         return FALSE;
-    auto* posted = new PostedTask(std::move(task));
-    g_postedFromAnyThread.fetch_add(1, std::memory_order_release);
-    QCoreApplication::postEvent(pump, posted);
+    PostToPump(pump, new PostedTask(std::move(task)));
     return TRUE;
 }
 

@@ -159,8 +159,6 @@ TEST_F(LadderMonitorCommandsTest, MonitorOffWaitsForTheCycleOnTheLineAndStopsThe
     StartMonitor();
     ASSERT_TRUE(program->m_bMonitoring);
     ASSERT_TRUE(AfxPumpUntil([this] { return Sent("BRC"); }, 10000)) << "the counter is read while monitored";
-    // Slow enough to find the cycle on the line, fast enough that the longest
-    // reply (the 127 markers) arrives within the tests' read time-out.
     emulator.SetBaudPace(9600);
     ASSERT_TRUE(AfxPumpUntil([this] {
         return program->m_pMonitorThread && program->m_pMonitorThread->GetExitCode() == STILL_ACTIVE;
@@ -184,7 +182,7 @@ TEST_F(LadderMonitorCommandsTest, MonitorOffThatLosesTheLineSaysOffline)
 {
     StartMonitor();
     ASSERT_TRUE(program->m_bMonitoring);
-    emulator.SetBaudPace(4800);
+    emulator.SetBaudPace(9600);
     ASSERT_TRUE(AfxPumpUntil([this] {
         return program->m_pMonitorThread && program->m_pMonitorThread->GetExitCode() == STILL_ACTIVE;
     }, 10000));
