@@ -8,35 +8,7 @@ set -euo pipefail
 bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
-# The server picks a free display number itself, so parallel runs never meet.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-app=
-cleanup() { kill $app "$xvfb" 2>/dev/null || true; rm -f "$displayfile"; }
-trap cleanup EXIT
-for _ in $(seq 1 50); do
-  [ -s "$displayfile" ] && break
-  sleep 0.1
-done
-export DISPLAY=:$(head -1 "$displayfile")
-unset QT_QPA_PLATFORM
-home=$(mktemp -d)
-XDG_CONFIG_HOME=$home "$bin/hx5" >/dev/null 2>&1 &
-app=$!
-# The program's shown windows: one line each, named, of class hx5.
-windows() { xwininfo -root -tree | grep '": ("hx5" "hx5")' || true; }
-count() { windows | grep -c . || true; }
-# Polls a check every 0.1 s for at most the given seconds.
-wait_for() {
-  local seconds=$1; shift
-  for _ in $(seq 1 $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  echo "timed out: $*" >&2
-  return 1
-}
+source "$(dirname "$0")/x_session.sh"
 shown() { [ "$(count)" -ge 1 ]; }
 maximised() { windows | head -1 | grep -q '1280x800'; }
 dialog_open() { [ "$(count)" -ge 2 ]; }

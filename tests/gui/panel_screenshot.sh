@@ -9,32 +9,7 @@ set -euo pipefail
 bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-app=
-cleanup() { kill $app "$xvfb" 2>/dev/null || true; rm -f "$displayfile"; }
-trap cleanup EXIT
-for _ in $(seq 1 50); do
-  [ -s "$displayfile" ] && break
-  sleep 0.1
-done
-export DISPLAY=:$(head -1 "$displayfile")
-unset QT_QPA_PLATFORM
-home=$(mktemp -d)
-XDG_CONFIG_HOME=$home "$bin/hx5" >/dev/null 2>&1 &
-app=$!
-windows() { xwininfo -root -tree | grep '": ("hx5" "hx5")' || true; }
-count() { windows | grep -c . || true; }
-wait_for() {
-  local seconds=$1; shift
-  for _ in $(seq 1 $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  echo "timed out: $*" >&2
-  return 1
-}
+source "$(dirname "$0")/x_session.sh"
 # The screen holds a colour (r,g,b) somewhere.
 shows() {
   import -window root "$shot" || return 1
