@@ -20,11 +20,6 @@ const COLORREF kLabelGreen = RGB(50, 150, 56);
 const COLORREF kCapacityGreen = RGB(80, 150, 56);
 const COLORREF kGridGrey = RGB(200, 200, 200);
 
-const BYTE kAnsiCharset = 0;
-const BYTE kDefaultCharset = 1;
-const BYTE kFixedPitchSwiss = 0x01 | 0x20;
-const BYTE kSwiss = 0x20;
-
 // The legend labels with their window heights, in the order of the
 // program's used-number strings.
 struct LegendLabel {
@@ -70,8 +65,8 @@ void CLadderPainter::PaintDiagram(const CRect& area)
 {
     m_dc->FillSolidRect(area, kWhite);
     CFont heading, main;
-    CreateCourier(heading, 14, kDefaultCharset, kFixedPitchSwiss);
-    CreateCourier(main, 16, kDefaultCharset, kSwiss);
+    CreateCourier(heading, 14, DEFAULT_CHARSET, FIXED_PITCH | FF_SWISS);
+    CreateCourier(main, 16, DEFAULT_CHARSET, FF_SWISS);
     CFont* oldFont = m_dc->SelectObject(&heading);
     const int rows = RowCount();
     PaintRailsAndGrid(rows);

@@ -17,6 +17,7 @@ enum : int { FW_LIGHT = 300, FW_NORMAL = 400, FW_BOLD = 700 };
 // Font creation hints (kept for the caller's record; the face decides).
 enum : BYTE {
     ANSI_CHARSET = 0,
+    DEFAULT_CHARSET = 1,
     OUT_CHARACTER_PRECIS = 2,
     CLIP_DEFAULT_PRECIS = 0,
     PROOF_QUALITY = 2,

@@ -17,9 +17,6 @@
 namespace {
 
 const COLORREF kBlack = RGB(0, 0, 0);
-const BYTE kAnsiCharset = 0;
-const BYTE kDefaultCharset = 1;
-const BYTE kFixedPitchSwiss = 0x01 | 0x20;
 const int kListRows = 47;
 
 // The pens and fonts of a page, made for it and released at its end.
@@ -31,12 +28,12 @@ struct PageTools {
     CFont hmi;   // H: screen labels
     explicit PageTools(const PrintPageScale& s)
     {
-        small.CreateFont(int(3.5 * s.sy), 0, 0, 0, 100, 0, 0, 0, kDefaultCharset, 0, 0, 0,
-                         kFixedPitchSwiss, "Courier New");
-        bold.CreateFont(0, 0, 0, 0, 800, 0, 0, 0, kAnsiCharset, 0, 0, 0, kFixedPitchSwiss,
+        small.CreateFont(int(3.5 * s.sy), 0, 0, 0, 100, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0,
+                         FIXED_PITCH | FF_SWISS, "Courier New");
+        bold.CreateFont(0, 0, 0, 0, 800, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_SWISS,
                         "Courier New");
-        hmi.CreateFont(int(5 * s.sy), int(5 * s.sx), 0, 0, 150, 0, 0, 0, kAnsiCharset, 0, 0, 0,
-                       kFixedPitchSwiss, "Courier New");
+        hmi.CreateFont(int(5 * s.sy), int(5 * s.sx), 0, 0, 150, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                       FIXED_PITCH | FF_SWISS, "Courier New");
     }
 };
 
