@@ -114,7 +114,7 @@ TEST_F(HmiScreenTest, FieldsShowPlaceholdersUntilTheStationRuns)
     put(0, "\xF1T01 1          ", 16);
     put(1, "\xF0T01 1          ", 16);
     put(2, "\xF1" "D03 1          ", 16);
-    put(3, "A\xF2" "A01 \xF2M01    ", 16);
+    put(3, "A\xF2" "A01 \xF2M01      ", 16);
     SetRecord(BLOCK_T, 1, {0x81, 0x12, 0x12, 0x34, 'L', 'o', 0});
     panel.LcdShowHmiScreen(1);
     EXPECT_EQ(" T01=###.#Sec   ", Line(0));
@@ -138,7 +138,7 @@ TEST_F(HmiScreenTest, FieldsShowPlaceholdersUntilTheStationRuns)
 
 TEST_F(HmiScreenTest, InlineAnalogValuesByMagnitude)
 {
-    std::memcpy(p->m_HmiScreens[0].codes, "\xF2" "A01          ", 16);
+    std::memcpy(p->m_HmiScreens[0].codes, "\xF2" "A01            ", 16);
     Live();
     struct { float volts; const char* text; } rows[] = {
         {12.5f, "12.50"}, {250.0f, "250.0"}, {1500.0f, "1500 "}, {-2.5f, "-02.5"},

@@ -301,8 +301,9 @@ TEST(RelayEmulator, RefusesOutOfRangeValuesAndProgramChangesWhileRunning)
         ASSERT_EQ(RelayAnswer::Reply, a.action);
         EXPECT_TRUE(RelayChecksumMatches(a.bytes.data(), int(a.bytes.size())));
         EXPECT_EQ(c.code ? RELAY_NAK : RELAY_ACK, a.bytes[1]);
-        if (c.code)
+        if (c.code) {
             EXPECT_EQ(c.code, a.bytes[5]);
+        }
     }
     EXPECT_EQ(6, controller.Clock().month) << "a refused clock write changes nothing";
     EXPECT_EQ(0, controller.Password());
