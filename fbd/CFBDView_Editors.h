@@ -1,0 +1,32 @@
+// The door from the FBD view to the block parameter dialogs, which sit in a
+// layer above it: the view fills a request, the installed dialogs run their
+// modal dialog and answer IDOK or IDCANCEL. Without installed dialogs the view
+// keeps the number it gave the element and opens nothing.
+#pragma once
+
+#include "platform/Types.h"
+
+class CFBDProgram;
+class CFBDView;
+class CItemBase;
+class CWnd;
+
+// One element's dialog: on IDOK the dialog has written the element's fields,
+// its number and name and the program's used-number tables; on IDCANCEL it
+// has changed nothing. `placing` is TRUE while the element is being placed,
+// so a Cancel abandons the placement.
+struct FbdElementEditRequest {
+    CFBDProgram* program = nullptr;
+    CFBDView* view = nullptr;
+    CItemBase* element = nullptr;
+    BOOL placing = FALSE;
+};
+
+class CFBDElementEditors {
+public:
+    virtual ~CFBDElementEditors() = default;
+    virtual int EditElement(CWnd* parent, FbdElementEditRequest& request) = 0;
+};
+
+void SetFBDElementEditors(CFBDElementEditors* editors);
+CFBDElementEditors* GetFBDElementEditors();
