@@ -159,6 +159,14 @@ CProgramBase* CHX5Doc::GetCurrentProgram() const
     return entry ? entry->m_pProgram : nullptr;
 }
 
+BOOL CHX5Doc::HoldsProgram(const CProgramBase* program) const
+{
+    for (const CStationEntry& entry : m_stations)
+        if (program && entry.m_pProgram == program)
+            return TRUE;
+    return FALSE;
+}
+
 BOOL CHX5Doc::NewProject(CFile* file)
 {
     if (!CDocument::OnNewDocument())

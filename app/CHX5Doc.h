@@ -65,6 +65,7 @@ public:
     CLadderProgram* GetCurrentLadProgram() const override;
     CFBDProgram* GetCurrentFbdProgram() const override;
     CProgramBase* GetCurrentProgram() const override;
+    BOOL HoldsProgram(const CProgramBase* program) const override;
 
     std::vector<CStationEntry> m_stations;
     int m_nModelId;

@@ -4,8 +4,10 @@
 // editing tools and accelerators). Drawing and editing come later.
 #pragma once
 
+#include "platform/CDialog.h"
 #include "platform/CView.h"
 
+#include <memory>
 #include <vector>
 
 class CFBDFrame;
@@ -39,6 +41,8 @@ public:
     int m_nSelectedItems;
     int m_nSelectedWires;
     int m_nSelectedNotes;
+    // The modeless page format window, from command 32918 to the next one.
+    std::unique_ptr<CDialog> m_pageFormatDlg;
 
 protected:
     CFBDFrame* GetFbdFrame() const;
@@ -48,6 +52,7 @@ protected:
     afx_msg void OnRun();
     afx_msg void OnStop();
     afx_msg void OnSimulator();
+    afx_msg void OnPageFormat();
     afx_msg void OnNotBuilt(UINT nID);
 
     DECLARE_MESSAGE_MAP()

@@ -99,6 +99,7 @@ public:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     afx_msg void OnPrintStation();
+    afx_msg void OnPrintPreview();
 
     // ---- HMI/Text screens (CLADView_Hmi.cpp) ----
     void BuildHmiGlyphs();

@@ -1,5 +1,6 @@
 // The ladder view's print entry points: command 34003 runs the standard
-// print command, whose preparation and pages the installed printer does.
+// print command and File > Print Preview the standard preview, whose
+// preparation and pages the installed printer does.
 #include "ladder/CLADView_Print.h"
 
 #include "ladder/CLADView.h"
@@ -30,6 +31,16 @@ void CLADView::OnPrintStation()
         return;
     }
     OnFilePrint();
+}
+
+void CLADView::OnPrintPreview()
+{
+    m_pProgram = GetProgram();
+    if (!g_printer) {
+        OnNotBuilt(ID_FILE_PRINT_PREVIEW);
+        return;
+    }
+    OnFilePrintPreview();
 }
 
 BOOL CLADView::OnPreparePrinting(CPrintInfo* pInfo)

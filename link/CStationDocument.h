@@ -17,6 +17,9 @@ public:
     virtual CLadderProgram* GetCurrentLadProgram() const = 0;
     virtual CFBDProgram* GetCurrentFbdProgram() const = 0;
     virtual CProgramBase* GetCurrentProgram() const = 0;
+    // TRUE while the program is one of the project's stations (a window that
+    // outlives a deleted station must not write into its program).
+    virtual BOOL HoldsProgram(const CProgramBase* program) const = 0;
 };
 
 // The view's document as a station document, null for any other.

@@ -133,8 +133,45 @@ QTransform CDC::Impl::Transform() const
 
 void CDC::Impl::ApplyOrigin()
 {
-    if (painter)
+    if (!painter)
+        return;
+    if (!sheetDpi) {
         painter->setTransform(Transform());
+        return;
+    }
+    const qreal toImage = qreal(image->dotsPerMeterX()) * 0.0254 / sheetDpi;
+    painter->setTransform(Transform() * QTransform::fromScale(toImage, toImage));
+}
+
+void CDC::Impl::BeginSheet(QImage* target, QSize sheetDots, int sheetDotsPerInch)
+{
+    sheet = sheetDots;
+    sheetDpi = sheetDotsPerInch;
+    printing = true;
+    Begin(target);
+    SelectFont(font);
+}
+
+// The whole device in device units (image pixels at their display scale).
+QRect CDC::Impl::DeviceArea() const
+{
+    if (sheetDpi)
+        return QRect(QPoint(0, 0), sheet);
+    const QPaintDevice* d = Device();
+    if (!d)
+        return QRect();
+    qreal dpr = d->devicePixelRatioF();
+    return QRect(0, 0, int(d->width() / dpr), int(d->height() / dpr));
+}
+
+int CDC::Impl::DotsPerInchX() const
+{
+    return sheetDpi ? sheetDpi : Device() ? Device()->logicalDpiX() : 96;
+}
+
+int CDC::Impl::DotsPerInchY() const
+{
+    return sheetDpi ? sheetDpi : Device() ? Device()->logicalDpiY() : 96;
 }
 
 // A font of default height on a printer is as tall on paper as on screen.
@@ -142,8 +179,8 @@ void CDC::Impl::SelectFont(CFont* pFont)
 {
     font = pFont;
     qfont = ToQFont(*pFont);
-    if (printing && printer && pFont->m_nHeight == 0)
-        qfont.setPixelSize(qfont.pixelSize() * printer->logicalDpiY() / 96);
+    if (printing && Device() && pFont->m_nHeight == 0)
+        qfont.setPixelSize(qfont.pixelSize() * DotsPerInchY() / 96);
     metrics.reset();
     if (painter)
         painter->setFont(qfont);
@@ -161,6 +198,7 @@ void CDC::Impl::End()
     painter.reset();
     image = nullptr;
     device = nullptr;
+    sheetDpi = 0;
     if (bitmap) {
         bitmap->GetImpl()->selectedIn = nullptr;
         bitmap = nullptr;

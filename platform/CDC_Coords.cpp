@@ -105,15 +105,6 @@ void CDC::LPtoDP(CRect* lpRect) const
         *lpRect = FromQRect(m_pImpl->Transform().mapRect(ToQRect(*lpRect)));
 }
 
-// The device's own area in device units (image pixels at their display scale).
-static QRect DeviceRect(const QPaintDevice* device)
-{
-    if (!device)
-        return QRect();
-    qreal dpr = device->devicePixelRatioF();
-    return QRect(0, 0, int(device->width() / dpr), int(device->height() / dpr));
-}
-
 int CDC::GetClipBox(CRect* lpRect) const
 {
     if (!lpRect)
@@ -121,7 +112,7 @@ int CDC::GetClipBox(CRect* lpRect) const
     const Impl& d = *m_pImpl;
     QRect box = d.painter && d.painter->hasClipping()
                     ? d.painter->clipBoundingRect().toAlignedRect()
-                    : d.Transform().inverted().mapRect(DeviceRect(d.Device()));
+                    : d.Transform().inverted().mapRect(d.DeviceArea());
     *lpRect = FromQRect(box);
     return box.isEmpty() ? 1 : 2;  // NULLREGION : SIMPLEREGION
 }
@@ -137,18 +128,19 @@ BOOL CDC::RectVisible(const CRect* lpRect) const
 
 int CDC::GetDeviceCaps(int nIndex) const
 {
-    const QPaintDevice* device = m_pImpl->Device();
+    const Impl& d = *m_pImpl;
     if (nIndex == LOGPIXELSX)
-        return device ? device->logicalDpiX() : 96;
+        return d.DotsPerInchX();
     if (nIndex == LOGPIXELSY)
-        return device ? device->logicalDpiY() : 96;
+        return d.DotsPerInchY();
+    const QPaintDevice* device = d.Device();
     if (!device)
         return 0;
     switch (nIndex) {
-    case HORZRES: return DeviceRect(device).width();
-    case VERTRES: return DeviceRect(device).height();
-    case HORZSIZE: return device->widthMM();
-    case VERTSIZE: return device->heightMM();
+    case HORZRES: return d.DeviceArea().width();
+    case VERTRES: return d.DeviceArea().height();
+    case HORZSIZE: return d.sheetDpi ? qRound(d.sheet.width() * 25.4 / d.sheetDpi) : device->widthMM();
+    case VERTSIZE: return d.sheetDpi ? qRound(d.sheet.height() * 25.4 / d.sheetDpi) : device->heightMM();
     default: return 0;
     }
 }

@@ -38,14 +38,20 @@ public:
     // OnBeginPrinting, then for each page of the range OnPrepareDC and
     // OnPrint between StartPage and EndPage, and OnEndPrinting.
     void OnFilePrint();
+    // The print preview: OnPreparePrinting without the print dialog (the
+    // application's printer and paper), the pages drawn by OnPrint in the
+    // preview window, OnEndPrinting when it closes; its Print button runs
+    // OnFilePrint.
+    void OnFilePrintPreview();
     // FALSE ends the print command before anything is printed.
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     // Prints the page pInfo->m_nCurPage; the base draws OnDraw on it.
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
-    // The print dialog with the page range of pInfo (with m_bDirect: the
-    // application's printer, no dialog); FALSE when it is cancelled.
+    // The print dialog with the page range of pInfo (with m_bDirect or
+    // m_bPreview: the application's printer, no dialog); FALSE when it is
+    // cancelled.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
 
 protected:

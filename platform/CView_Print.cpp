@@ -6,6 +6,8 @@
 #include "platform/CDC.h"
 #include "platform/CDocument.h"
 #include "platform/CPrintInfo.h"
+#include "platform/CPrintPreview.h"
+#include "platform/ModalHost.h"
 #include "platform/Shell.h"
 
 namespace {
@@ -42,7 +44,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         return FALSE;
     CPrintDialog& dlg = *pInfo->m_pPD;
     dlg.m_pParentWnd = this;
-    if (pInfo->m_bDirect)
+    if (pInfo->m_bDirect || pInfo->m_bPreview)
         return AfxGetPrinterDeviceDefaults(&dlg.m_pd);
     return dlg.DoModal() == IDOK;
 }
@@ -84,4 +86,22 @@ void CView::OnFilePrint()
     OnEndPrinting(&dc, &info);
     if (failed)
         AfxMessageBox(kPrintFailed, MB_ICONEXCLAMATION);
+}
+
+void CView::OnFilePrintPreview()
+{
+    BOOL print = FALSE;
+    {
+        CPrintInfo info;
+        info.m_bPreview = TRUE;
+        if (!OnPreparePrinting(&info))
+            return;
+        CDC dc;
+        OnBeginPrinting(&dc, &info);
+        CPrintPreview preview(this, &info);
+        print = ModalHost::Current()->RunPrintPreview(&preview) == IDOK;
+        OnEndPrinting(&dc, &info);
+    }
+    if (print)
+        OnFilePrint();
 }

@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
 PixelImage FromQImage(const QImage& source)
 {
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
@@ -22,8 +20,6 @@ PixelImage FromQImage(const QImage& source)
     }
     return out;
 }
-
-}  // namespace
 
 BOOL ReadImageFile(const char* lpszPath, PixelImage& image)
 {

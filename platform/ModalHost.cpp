@@ -7,6 +7,7 @@
 #include "platform/CFrameWnd.h"
 #include "platform/CMenu.h"
 #include "platform/CPrintInfo.h"
+#include "platform/CPrintPreview.h"
 #include "platform/CWinApp.h"
 #include "platform/Shell.h"
 #include "platform/qt/DCImpl.h"
@@ -146,6 +147,8 @@ public:
         }
         return IDOK;
     }
+
+    int RunPrintPreview(CPrintPreview* pPreview) override { return pPreview->RunWindow(); }
 
     UINT TrackPopupMenu(CMenu* pPopup, CPoint screenPoint, CWnd* pOwner) override
     {

@@ -11,6 +11,7 @@ class CDialog;
 class CFileDialog;
 class CMenu;
 class CPrintDialog;
+class CPrintPreview;
 class CWnd;
 
 class ModalHost {
@@ -26,6 +27,8 @@ public:
     virtual int RunFileDialog(CFileDialog* pDlg) = 0;
     // IDOK with the chosen printer, paper and pages in the dialog's record, or IDCANCEL.
     virtual int RunPrintDialog(CPrintDialog* pDlg) = 0;
+    // IDOK when the preview's Print was pressed, IDCANCEL when it was closed.
+    virtual int RunPrintPreview(CPrintPreview* pPreview) = 0;
     // The command chosen from a popup menu at a screen point, 0 when none.
     virtual UINT TrackPopupMenu(CMenu* pPopup, CPoint screenPoint, CWnd* pOwner) = 0;
     // Opens a file (a help file) with the desktop's handler.

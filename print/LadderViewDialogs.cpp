@@ -1,12 +1,14 @@
 // The instruction editors with the Print Title dialog and the symbol window
-// added, and the ladder view's printer.
+// added, the ladder view's printer and the FBD view's page format window.
 #include "print/LadderViewDialogs.h"
 
 #include "hmi/CLadderHMITextDlg.h"
 #include "ladder_editor/LadderElementEditors.h"
 #include "lists/CLadderSymbolDlg.h"
+#include "fbd/CFBDView_Print.h"
 #include "ladder/CLADView_Print.h"
 #include "print/CPrintTitleDlg.h"
+#include "print/FbdViewPrinter.h"
 #include "print/LadderViewPrinter.h"
 #include "settings/CAnalogSetDlg.h"
 
@@ -52,4 +54,5 @@ void InstallLadderViewDialogs()
 {
     SetLadderElementEditors(&g_ladderViewDialogs);
     SetLadderViewPrinter(LadderPagesPrinter());
+    SetFBDViewPrinter(FbdPagesPrinter());
 }

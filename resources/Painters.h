@@ -53,3 +53,5 @@ void PaintToolPageFormat(PixelImage& image);
 
 // The ladder tool palette's buttons and the tool cursors (PalettePainters.cpp).
 void RegisterPalettePainters();
+// The page format dialog's pictures (PrintPainters.cpp).
+void RegisterPrintPainters();

@@ -60,5 +60,6 @@ void RegisterResourcePainters()
     for (const PainterRow& row : kPainters)
         RegisterResourcePainter(row.name, row.painter);
     RegisterPalettePainters();
+    RegisterPrintPainters();
     RegisterElementPainters();
 }

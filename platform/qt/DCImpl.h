@@ -29,6 +29,10 @@ struct CDC::Impl {
     bool printing = false;
     std::unique_ptr<QPrinter> printer;  // a printer DC's printer, for its whole life
     int pagesStarted = 0;
+    // A previewed sheet: the DC stands for a printer of `sheet` dots at
+    // `sheetDpi` and the painter draws it scaled onto the image (0: none).
+    int sheetDpi = 0;
+    QSize sheet;
 
     // Logical to device: device = logical - windowOrg + viewportOrg.
     QPoint windowOrg;
@@ -75,6 +79,14 @@ struct CDC::Impl {
     QTransform Transform() const;
     // The device sizes and resolution come from (a printer DC has one before its job starts).
     QPaintDevice* Device() const { return device ? device : printer.get(); }
+    // The device's area in device units and its resolution: the sheet's on
+    // a previewed sheet.
+    QRect DeviceArea() const;
+    int DotsPerInchX() const;
+    int DotsPerInchY() const;
+    // Starts painting a sheet of the printer's dots onto an image of a lower
+    // resolution.
+    void BeginSheet(QImage* target, QSize sheetDots, int sheetDotsPerInch);
     // The painter's transform follows the origins.
     void ApplyOrigin();
     void SelectFont(CFont* pFont);

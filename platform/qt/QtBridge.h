@@ -34,6 +34,8 @@ QFont ToQFont(const CFont& font);
 QFont DialogQFont(const CString& face, int points);
 
 QImage ToQImage(const PixelImage& image);
+// Transparent pixels stay transparent.
+PixelImage FromQImage(const QImage& image);
 
 // Toolkit key code to virtual-key code; 0 when the key has none.
 UINT VirtualKeyFromQt(int qtKey);

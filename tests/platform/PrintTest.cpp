@@ -1,9 +1,11 @@
 // Printing a view to PDF and reading the pages back: the print entry points
 // in order over the chosen page range, the page rectangle in printer dots,
 // a ladder-like page drawn by the same code as the screen and found at the
-// same places once rasterised, and jobs that are cancelled or cannot start.
+// same places once rasterised, jobs that are cancelled or cannot start, and
+// the preview of the same pages.
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
+#include "platform/CPrintPreview.h"
 #include "platform/CScrollView.h"
 #include "platform/CWinApp.h"
 #include "platform/ImageFile.h"
@@ -200,4 +202,61 @@ TEST_F(PrintTest, DirectPrintUsesTheApplicationPrinterSettings)
     EXPECT_EQ(1, PdfPageCount(pdf));
     *defaults.pDevNames = kept;
     defaults.pDevMode->dmOrientation = DMORIENT_PORTRAIT;
+}
+
+TEST_F(PrintTest, PreviewShowsThePrintedPagesWithoutAskingAndItsPrintButtonPrints)
+{
+    PixelImage page2;
+    int pages = 0;
+    {
+        ModalScript script; // no print dialog: the preview takes the application's printer
+        script.PrintPreview(IDCANCEL, [&](CPrintPreview& preview) {
+            pages = preview.GetPageCount();
+            preview.SetZoom(100);
+            preview.NextPage();
+            preview.NextPage(); // stays on the last page
+            EXPECT_EQ(2, preview.GetCurrentPage());
+            EXPECT_TRUE(preview.RenderCurrentPage(page2));
+            EXPECT_FALSE(preview.RenderPage(3, 96, page2));
+        });
+        view->OnFilePrintPreview();
+    }
+    EXPECT_EQ(2, pages);
+    std::vector<std::string> expected = { "prepare", "begin", "page 2", "end" };
+    EXPECT_EQ(expected, view->calls);
+    // At 100% the page is the A4 sheet at 96 dots per inch, drawn where the
+    // screen drew the rows: the second page starts with row 3.
+    EXPECT_NEAR(794, page2.Width(), 1);
+    EXPECT_NEAR(1123, page2.Height(), 1);
+    ExpectSheetRows(page2, view->sheet, 2, 24);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    view->calls.clear();
+    {
+        ModalScript script;
+        script.PrintPreview(IDOK).PrintDialog(pdf.c_str());
+        view->OnFilePrintPreview();
+    }
+    expected = { "prepare", "begin", "end", "prepare", "begin", "page 1", "page 2", "end" };
+    EXPECT_EQ(expected, view->calls);
+    EXPECT_EQ(2, PdfPageCount(pdf));
+}
+
+TEST_F(PrintTest, PreviewZoomStepsStayWithinTheirBounds)
+{
+    CPrintInfo info;
+    info.SetMaxPage(3);
+    CPrintPreview preview(view, &info);
+    for (int i = 0; i < 20; ++i)
+        preview.ZoomIn();
+    EXPECT_EQ(int(CPrintPreview::kMaxZoom), preview.GetZoom());
+    preview.SetZoom(120); // between two steps: the lower one is next
+    preview.ZoomOut();
+    EXPECT_EQ(100, preview.GetZoom());
+    preview.SetZoom(1);
+    EXPECT_EQ(int(CPrintPreview::kMinZoom), preview.GetZoom());
+    preview.SetCurrentPage(9);
+    EXPECT_EQ(3, preview.GetCurrentPage());
+    preview.SetCurrentPage(-1);
+    EXPECT_EQ(1, preview.GetCurrentPage());
 }

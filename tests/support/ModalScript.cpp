@@ -5,6 +5,7 @@
 #include "platform/CDialog.h"
 #include "platform/CFileDialog.h"
 #include "platform/CPrintInfo.h"
+#include "platform/CPrintPreview.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 const char* KindName(int kind)
 {
     static const char* const names[] = { "dialog", "message box", "file dialog", "popup menu",
-                                          "print dialog" };
+                                          "print dialog", "print preview" };
     return names[kind];
 }
 }  // namespace
@@ -72,6 +73,16 @@ ModalScript& ModalScript::PrintDialog(const CString& pdfPath, int fromPage, int 
     a.path = pdfPath;
     a.result = fromPage;
     a.toPage = toPage;
+    m_answers.push_back(std::move(a));
+    return *this;
+}
+
+ModalScript& ModalScript::PrintPreview(int answer, std::function<void(CPrintPreview&)> action)
+{
+    Answer a;
+    a.kind = Kind::PrintPreview;
+    a.result = answer;
+    a.previewAction = std::move(action);
     m_answers.push_back(std::move(a));
     return *this;
 }
@@ -149,6 +160,16 @@ int ModalScript::RunPrintDialog(CPrintDialog* pDlg)
         pd.nToPage = a.toPage;
     }
     return IDOK;
+}
+
+int ModalScript::RunPrintPreview(CPrintPreview* pPreview)
+{
+    Answer a;
+    if (!Next(Kind::PrintPreview, "preview", a))
+        return IDCANCEL;
+    if (a.previewAction)
+        a.previewAction(*pPreview);
+    return a.result;
 }
 
 UINT ModalScript::TrackPopupMenu(CMenu*, CPoint screenPoint, CWnd*)

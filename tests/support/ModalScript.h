@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDialog;
+class CPrintPreview;
 
 class ModalScript : public ModalHost {
 public:
@@ -32,6 +33,9 @@ public:
     // The next print dialog chooses the PDF writer with this file (empty:
     // cancels) and, with fromPage > 0, the pages fromPage to toPage.
     ModalScript& PrintDialog(const CString& pdfPath, int fromPage = 0, int toPage = 0);
+    // The next print preview: run `action` on it (turn pages, zoom, look at
+    // a page), then close it (IDCANCEL) or press its Print button (IDOK).
+    ModalScript& PrintPreview(int answer, std::function<void(CPrintPreview&)> action = nullptr);
     // The next popup menu chooses this command (0: dismissed).
     ModalScript& PopupMenu(UINT command);
 
@@ -47,11 +51,12 @@ public:
     int MessageBox(const CString& text, const CString& caption, UINT nType) override;
     int RunFileDialog(CFileDialog* pDlg) override;
     int RunPrintDialog(CPrintDialog* pDlg) override;
+    int RunPrintPreview(CPrintPreview* pPreview) override;
     UINT TrackPopupMenu(CMenu* pPopup, CPoint screenPoint, CWnd* pOwner) override;
     BOOL OpenDocument(const CString& path) override;
 
 private:
-    enum class Kind { Dialog, MessageBox, FileDialog, PopupMenu, PrintDialog };
+    enum class Kind { Dialog, MessageBox, FileDialog, PopupMenu, PrintDialog, PrintPreview };
     struct Answer {
         Kind kind = Kind::Dialog;
         UINT templateId = 0;
@@ -59,6 +64,7 @@ private:
         int toPage = 0;
         CString path;
         std::function<void(CDialog&)> action;
+        std::function<void(CPrintPreview&)> previewAction;
     };
     bool Next(Kind kind, const char* what, Answer& out);
 

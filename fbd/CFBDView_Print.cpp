@@ -1,0 +1,32 @@
+// The FBD view's page format command, through the installed printer.
+#include "fbd/CFBDView_Print.h"
+
+#include "fbd/CFBDView.h"
+#include "resource.h"
+
+namespace {
+
+CFBDViewPrinter* g_pFbdPrinter = nullptr;
+
+} // namespace
+
+void SetFBDViewPrinter(CFBDViewPrinter* printer)
+{
+    g_pFbdPrinter = printer;
+}
+
+CFBDViewPrinter* GetFBDViewPrinter()
+{
+    return g_pFbdPrinter;
+}
+
+void CFBDView::OnPageFormat()
+{
+    // An open window goes before the next one opens on the current station.
+    m_pageFormatDlg.reset();
+    if (!g_pFbdPrinter) {
+        OnNotBuilt(ID_PAGE_FORMAT);
+        return;
+    }
+    m_pageFormatDlg = g_pFbdPrinter->OpenPageFormat(*this);
+}
