@@ -1,6 +1,7 @@
 // The print command of views: the dialog through the modal host, one printer
 // DC for the job, and the page loop over the view's print entry points. A
-// job that cannot start is reported and nothing is half-written.
+// job that cannot start or fails is reported, naming the printer, the file
+// or the page, and nothing is half-written.
 #include "platform/CView.h"
 
 #include "platform/CDC.h"
@@ -12,9 +13,42 @@
 
 namespace {
 
-const char* const kPrintNotStarted =
-    "Printing could not start: the printer or its output file is not available.";
-const char* const kPrintFailed = "Printing failed: the pages were not all printed.";
+bool PrintsToFile(const CPrintDialog& dlg)
+{
+    return dlg.GetDeviceName().IsEmpty() || dlg.GetDeviceName() == kPdfPrinter;
+}
+
+// What kept the job from starting: the printer that is not there, the PDF
+// writer without a file, or the file that cannot be written.
+CString NotStartedText(const CPrintDialog& dlg, bool deviceMade)
+{
+    CString text;
+    if (PrintsToFile(dlg) && dlg.GetPortName().IsEmpty())
+        text = "Printing could not start: no file was chosen for the PDF.";
+    else if (PrintsToFile(dlg))
+        text.Format("Printing could not start: the file \"%s\" cannot be written.",
+                    dlg.GetPortName().GetString());
+    else if (!deviceMade)
+        text.Format("Printing could not start: the printer \"%s\" is not available.",
+                    dlg.GetDeviceName().GetString());
+    else
+        text.Format("Printing could not start: the printer \"%s\" did not take the job.",
+                    dlg.GetDeviceName().GetString());
+    return text;
+}
+
+// A page the printer refused (0: the job could not be finished).
+CString FailedText(UINT page, const CPrintDialog& dlg)
+{
+    const CString where = PrintsToFile(dlg) ? dlg.GetPortName() : dlg.GetDeviceName();
+    CString text;
+    if (page)
+        text.Format("Printing failed at page %u on \"%s\": the job was cancelled.", page,
+                    where.GetString());
+    else
+        text.Format("Printing failed: \"%s\" could not be finished.", where.GetString());
+    return text;
+}
 
 }  // namespace
 
@@ -56,8 +90,9 @@ void CView::OnFilePrint()
         return;
     CDC dc;
     CString title = m_pDocument ? m_pDocument->GetTitle() : CString();
-    if (!info.m_pPD->CreatePrinterDC(dc) || dc.StartDoc(title) <= 0) {
-        AfxMessageBox(kPrintNotStarted, MB_ICONEXCLAMATION);
+    const bool deviceMade = info.m_pPD->CreatePrinterDC(dc);
+    if (!deviceMade || dc.StartDoc(title) <= 0) {
+        AfxMessageBox(NotStartedText(*info.m_pPD, deviceMade), MB_ICONEXCLAMATION);
         return;
     }
     OnBeginPrinting(&dc, &info);
@@ -79,13 +114,14 @@ void CView::OnFilePrint()
             break;
         }
     }
+    UINT failedPage = failed ? info.m_nCurPage : 0;
     if (failed)
         dc.AbortDoc();
     else
         failed = dc.EndDoc() <= 0;
     OnEndPrinting(&dc, &info);
     if (failed)
-        AfxMessageBox(kPrintFailed, MB_ICONEXCLAMATION);
+        AfxMessageBox(FailedText(failedPage, *info.m_pPD), MB_ICONEXCLAMATION);
 }
 
 void CView::OnFilePrintPreview()

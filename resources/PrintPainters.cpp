@@ -36,14 +36,14 @@ void NumberedPage(PixelImage& im, const CRect& page, int number)
 
 void PaintPagesStacked(PixelImage& im)
 {
-    NumberedPage(im, CRect(6, 0, 16, 10), 1);
-    NumberedPage(im, CRect(6, 9, 16, 19), 2);
+    NumberedPage(im, CRect(4, 0, 18, 10), 1);
+    NumberedPage(im, CRect(4, 9, 18, 19), 2);
 }
 
 void PaintPagesSideBySide(PixelImage& im)
 {
-    NumberedPage(im, CRect(1, 4, 12, 15), 1);
-    NumberedPage(im, CRect(11, 4, 22, 15), 2);
+    NumberedPage(im, CRect(0, 2, 12, 17), 1);
+    NumberedPage(im, CRect(11, 2, 22, 17), 2);
 }
 
 } // namespace

@@ -165,7 +165,9 @@ TEST_F(PrintTest, CancelledOrUnstartableJobsPrintNothing)
         script.PrintDialog(unwritable.c_str()).MessageBox(IDOK);
         view->OnFilePrint();
         ASSERT_EQ(1u, script.messageTexts.size());
+        // The message names what failed: the file that cannot be written.
         EXPECT_NE(nullptr, strstr(script.messageTexts[0], "could not start"));
+        EXPECT_NE(nullptr, strstr(script.messageTexts[0], unwritable.c_str()));
     }
     EXPECT_EQ(std::vector<std::string>{ "prepare" }, view->calls);
     EXPECT_FALSE(std::filesystem::exists(unwritable));

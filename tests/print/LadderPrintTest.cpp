@@ -257,6 +257,28 @@ TEST_F(LadderPrintTest, StationPrintsTitleRungsListingAndHmiPagesToPdf)
     SaveScreenshot(parameters, "print-parameters");
 }
 
+TEST_F(LadderPrintTest, LinksPrintOnRowsBeyondTheEightHundredth)
+{
+    // The last two program lines, moved down to display rows 901 and 902
+    // by comment rows above them.
+    PutLine(598, "I01----------Q01");
+    PutLine(599, "I02----------Q02");
+    PutVerticalLink(599, 0);
+    const CString lines[4] = {"note", "", "", ""};
+    for (int i = 0; i < 302; ++i)
+        ASSERT_TRUE(program->InsertCommentRow(0, lines));
+    EXPECT_EQ(902, Plan().lastRow);
+    PrintStation(76, 76); // rows 901 to 912
+    ASSERT_EQ(1, PdfPageCount(pdf));
+    const std::string text = PdfText(pdf, 1);
+    EXPECT_NE(std::string::npos, text.find("902"));
+    EXPECT_NE(std::string::npos, text.find("Q02"));
+    // Row 902's link runs up into row 901.
+    PixelImage page = RasterisePdfPage(pdf, 1, 100);
+    EXPECT_TRUE(RectHas(page, Around(PaintX(75), RowY(1, 28), 2), kBlue, 1, 90));
+    EXPECT_TRUE(RectHas(page, Around(PaintX(75), RowY(0, 70), 2), kBlue, 1, 90));
+}
+
 TEST_F(LadderPrintTest, CommentRowsPrintInPlaceAndLinksCrossThem)
 {
     PutLine(0, "I01----------Q01");
