@@ -3,6 +3,7 @@
 // preparation and pages the installed printer does.
 #include "ladder/CLADView_Print.h"
 
+#include "controls/CommandNotBuilt.h"
 #include "ladder/CLADView.h"
 #include "platform/CPrintInfo.h"
 #include "resource.h"
@@ -10,6 +11,14 @@
 namespace {
 
 CLadderViewPrinter* g_printer = nullptr;
+
+// Without an installed printer the command says it is not built.
+bool PrinterInstalled(UINT nID)
+{
+    if (!g_printer)
+        ReportCommandNotBuilt(nID);
+    return g_printer != nullptr;
+}
 
 } // namespace
 
@@ -26,21 +35,15 @@ CLadderViewPrinter* GetLadderViewPrinter()
 void CLADView::OnPrintStation()
 {
     m_pProgram = GetProgram();
-    if (!g_printer) {
-        OnNotBuilt(ID_PRINT_LADDER_STATION);
-        return;
-    }
-    OnFilePrint();
+    if (PrinterInstalled(ID_PRINT_LADDER_STATION))
+        OnFilePrint();
 }
 
 void CLADView::OnPrintPreview()
 {
     m_pProgram = GetProgram();
-    if (!g_printer) {
-        OnNotBuilt(ID_FILE_PRINT_PREVIEW);
-        return;
-    }
-    OnFilePrintPreview();
+    if (PrinterInstalled(ID_FILE_PRINT_PREVIEW))
+        OnFilePrintPreview();
 }
 
 BOOL CLADView::OnPreparePrinting(CPrintInfo* pInfo)
