@@ -19,19 +19,9 @@ void PlanLadderPrint(const CLadderProgram& program, LadderPrintPlan& plan)
     plan.ladderPages = (plan.lastRow + PRINT_ROWS_PER_PAGE - 1) / PRINT_ROWS_PER_PAGE;
     const int lines = plan.lists.Build(program);
     plan.listingPages = (lines + PRINT_LIST_LINES_PER_PAGE - 1) / PRINT_LIST_LINES_PER_PAGE;
-    plan.pageCount = plan.ladderPages + plan.listingPages + PRINT_HMI_PAGES;
-}
-
-ELadderPageKind LadderPrintPlan::KindOf(int page, int& numberInKind) const
-{
-    if (page <= ladderPages) {
-        numberInKind = page;
-        return PAGE_LADDER;
-    }
-    if (page <= pageCount - PRINT_HMI_PAGES) {
-        numberInKind = page - ladderPages;
-        return PAGE_LISTING;
-    }
-    numberInKind = page - (pageCount - PRINT_HMI_PAGES);
-    return PAGE_HMI;
+    plan.runs.Clear();
+    plan.runs.Add(PAGE_LADDER, plan.ladderPages);
+    plan.runs.Add(PAGE_LISTING, plan.listingPages);
+    plan.runs.Add(PAGE_HMI, PRINT_HMI_PAGES);
+    plan.pageCount = plan.runs.PageCount();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "print/LadderPrintLists.h"
+#include "print/PrintPageRuns.h"
 
 class CLadderProgram;
 
@@ -20,9 +21,11 @@ struct LadderPrintPlan {
     int listingPages = 0;
     int pageCount = PRINT_HMI_PAGES;
     LadderPrintLists lists;
+    PrintPageRuns runs;
 
-    // The kind of a page (from 1) and its number among the pages of that kind.
-    ELadderPageKind KindOf(int page, int& numberInKind) const;
+    // The kind of a page (from 1) and its number among the pages of that
+    // kind; -1 outside the printout.
+    int KindOf(int page, int& numberInKind) const { return runs.KindOf(page, numberInKind); }
 };
 
 // The last display row that is a comment row or holds an element, plus 1;
