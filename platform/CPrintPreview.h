@@ -1,7 +1,7 @@
 // The print preview of a view: the pages its print entry points draw, as the
-// PDF writer would print them (the whole sheet of the job's paper), shown one
-// at a time at a zoom. The window runs through the modal host; its Print
-// button ends it asking the view to print.
+// job's printer would print them (its page, in its dots), shown one at a
+// time at a zoom. The window runs through the modal host; its Print button
+// ends it asking the view to print.
 #pragma once
 
 #include "platform/PixelImage.h"

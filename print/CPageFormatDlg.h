@@ -7,6 +7,8 @@
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
 
+#include <memory>
+
 class CFBDProgram;
 class CFBDView;
 class CStationDocument;
