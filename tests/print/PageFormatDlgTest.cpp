@@ -9,6 +9,7 @@
 #include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
 #include "fbd/EElemType.h"
+#include "platform/CButton.h"
 #include "platform/GuiInput.h"
 #include "print/CPageFormatDlg.h"
 #include "tests/support/ImageCheck.h"
@@ -53,10 +54,18 @@ protected:
         ModalScript script;
         if (answer)
             script.Dialog(IDD_MSG_YESNO, answer);
-        CComboBox& combo = listId == IDC_PAGES_DOWN ? dlg.m_comboPagesDown : dlg.m_comboPagesAcross;
-        combo.SetCurSel(count - 1);
+        auto* combo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(listId));
+        ASSERT_NE(nullptr, combo);
+        combo->SetCurSel(count - 1);
         dlg.SendMessage(WM_COMMAND, MAKELONG(listId, CBN_SELCHANGE), 0);
         EXPECT_EQ(answer ? 1u : 0u, script.dialogsShown.size());
+    }
+
+    static void PressButton(CDialog& dlg, int id)
+    {
+        auto* button = dynamic_cast<CButton*>(dlg.GetDlgItem(id));
+        ASSERT_NE(nullptr, button);
+        button->Click();
     }
 
     static CString Shown(const CComboBox& combo)
@@ -79,11 +88,11 @@ TEST_F(PageFormatDlgTest, OpensOnTheGridAndOkKeepsItAndMarksTheProject)
     ASSERT_NE(nullptr, dlg);
     EXPECT_TRUE(dlg->IsWindowVisible());
     EXPECT_EQ(0u, LastCommandNotBuilt());
-    EXPECT_EQ(CString("3"), Shown(dlg->m_comboPagesDown));
-    EXPECT_EQ(CString("2"), Shown(dlg->m_comboPagesAcross));
+    EXPECT_EQ(CString("3"), Shown(*dynamic_cast<CComboBox*>(dlg->GetDlgItem(IDC_PAGES_DOWN))));
+    EXPECT_EQ(CString("2"), Shown(*dynamic_cast<CComboBox*>(dlg->GetDlgItem(IDC_PAGES_ACROSS))));
     EXPECT_EQ(8, dlg->m_comboPagesDown.GetCount());
     SaveWindowImage(dlg, ScreenshotPath("page-format").c_str());
-    dlg->SendMessage(WM_COMMAND, IDOK);
+    PressButton(*dlg, IDOK);
     EXPECT_FALSE(dlg->IsWindowVisible());
     EXPECT_EQ(2, program->m_nPagesAcross);
     EXPECT_EQ(3, program->m_nPagesDown);
@@ -115,9 +124,8 @@ TEST_F(PageFormatDlgTest, AChoiceThatHidesUsedPagesAsksAndNoPutsAFittingCountBac
         CPageFormatDlg* dlg = Open();
         ASSERT_NE(nullptr, dlg);
         Choose(*dlg, c.list, c.choice, c.answer);
-        const CComboBox& combo = c.list == IDC_PAGES_DOWN ? dlg->m_comboPagesDown : dlg->m_comboPagesAcross;
-        EXPECT_EQ(CString(c.shown), Shown(combo));
-        dlg->SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(CString(c.shown), Shown(*dynamic_cast<CComboBox*>(dlg->GetDlgItem(c.list))));
+        PressButton(*dlg, IDOK);
         EXPECT_EQ(c.storedAcross, program->m_nPagesAcross);
         EXPECT_EQ(c.storedDown, program->m_nPagesDown);
     }
@@ -129,7 +137,7 @@ TEST_F(PageFormatDlgTest, CancelChangesNothingAndTheNextCommandOpensAFreshWindow
     CPageFormatDlg* first = Open();
     ASSERT_NE(nullptr, first);
     Choose(*first, IDC_PAGES_ACROSS, 6, 0);
-    first->SendMessage(WM_COMMAND, IDCANCEL);
+    PressButton(*first, IDCANCEL);
     EXPECT_EQ(1, program->m_nPagesAcross);
     program->m_nPagesDown = 7;
     CPageFormatDlg* second = Open();
