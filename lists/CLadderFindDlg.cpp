@@ -6,6 +6,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "lists/SearchMessages.h"
+#include "controls/RadioIdGroup.h"
 #include "platform/CDataExchange.h"
 #include "platform/CWinApp.h"
 #include "resource.h"
@@ -78,8 +79,8 @@ void CLadderFindDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_FIND_HITS, m_hitList);
-    DDX_Radio(pDX, IDC_FIND_BY_NAME, m_nMode);
-    DDX_Radio(pDX, IDC_FIND_UP, m_nDirection);
+    DDX_RadioIds(pDX, {IDC_FIND_BY_NAME, IDC_FIND_BY_SYMBOL}, m_nMode);
+    DDX_RadioIds(pDX, {IDC_FIND_UP, IDC_FIND_DOWN}, m_nDirection);
     DDX_Text(pDX, IDC_FIND_NAME, m_strContact);
     DDV_MaxChars(pDX, m_strContact, 4);
     DDX_Text(pDX, IDC_FIND_SYMBOL, m_strSymbol);

@@ -8,6 +8,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "lists/SearchMessages.h"
+#include "controls/RadioIdGroup.h"
 #include "platform/CDataExchange.h"
 #include "platform/CWinApp.h"
 #include "resource.h"
@@ -83,7 +84,7 @@ void CLadderReplaceDlg::Open(CLadderFrame* frame)
 void CLadderReplaceDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_FIND_UP, m_nDirection);
+    DDX_RadioIds(pDX, {IDC_FIND_UP, IDC_FIND_DOWN, IDC_REPLACE_ROUND}, m_nDirection);
     DDX_Text(pDX, IDC_REPLACE_NEW, m_strNew);
     DDV_MaxChars(pDX, m_strNew, 4);
     DDX_Text(pDX, IDC_REPLACE_FIND, m_strFind);

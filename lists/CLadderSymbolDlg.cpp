@@ -7,6 +7,7 @@
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
 #include "lists/SymbolKinds.h"
+#include "controls/RadioIdGroup.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
 
@@ -91,7 +92,7 @@ void CLadderSymbolDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_SYM_TYPE, m_comboType);
     DDX_Control(pDX, IDC_SYM_LIST, m_list);
     DDX_CBIndex(pDX, IDC_SYM_TYPE, m_nTypeIndex);
-    DDX_Radio(pDX, IDC_SYM_OPERANDS, m_nDisplay);
+    DDX_RadioIds(pDX, {IDC_SYM_OPERANDS, IDC_SYM_SYMBOLS, IDC_SYM_BOTH}, m_nDisplay);
 }
 
 void CLadderSymbolDlg::Populate()
