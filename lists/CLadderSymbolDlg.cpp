@@ -95,8 +95,20 @@ void CLadderSymbolDlg::DoDataExchange(CDataExchange* pDX)
     DDX_RadioIds(pDX, {IDC_SYM_OPERANDS, IDC_SYM_SYMBOLS, IDC_SYM_BOTH}, m_nDisplay);
 }
 
+// An open cell editor ends before the rows change under it: its text goes
+// into its cell when kept, and is dropped otherwise.
+void CLadderSymbolDlg::EndCellEdit(BOOL keep)
+{
+    auto* editor = dynamic_cast<CListCellTextEdit*>(m_list.GetDlgItem(CELLLIST_EDIT_ID));
+    if (!editor)
+        return;
+    editor->m_bCancel = !keep;
+    editor->SendMessage(WM_KILLFOCUS);
+}
+
 void CLadderSymbolDlg::Populate()
 {
+    EndCellEdit(FALSE);
     int types[40];
     m_comboTypes.assign(types, types + OfferedSymbolTypes(*m_pProgram, types));
     m_comboType.ResetContent();
@@ -193,6 +205,7 @@ void CLadderSymbolDlg::OnSelchangeType()
     m_nTypeIndex = m_comboType.GetCurSel();
     if (m_nTypeIndex == previous || m_nTypeIndex < 0 || m_nTypeIndex >= int(m_comboTypes.size()))
         return;
+    EndCellEdit(TRUE);
     if (StoreRows())
         m_pView->MarkDocumentModified();
     m_nType = m_comboTypes[size_t(m_nTypeIndex)];
@@ -217,6 +230,7 @@ void CLadderSymbolDlg::OnOKButton()
     if (!m_pProgram)
         return;
     UpdateData(TRUE);
+    EndCellEdit(TRUE);
     if (StoreRows())
         m_pView->MarkDocumentModified();
     m_pView->m_bShowOperands = m_nDisplay != 1;
@@ -227,7 +241,12 @@ void CLadderSymbolDlg::OnOKButton()
 
 // OK by the keyboard and Cancel hide the window and store nothing.
 void CLadderSymbolDlg::OnOK() { Hide(); }
-void CLadderSymbolDlg::OnCancel() { Hide(); }
+
+void CLadderSymbolDlg::OnCancel()
+{
+    EndCellEdit(FALSE);
+    Hide();
+}
 
 void CLadderSymbolDlg::OnTimer(UINT_PTR nIDEvent)
 {

@@ -67,6 +67,7 @@ protected:
 
 private:
     void InsertColumns();
+    void EndCellEdit(BOOL keep);
     BOOL IsStationRunning() const;
     void WriteStates(const SymbolKind& kind, int column);
     void WriteUsedMarks(const SymbolKind& kind, int use);
