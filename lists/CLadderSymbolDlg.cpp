@@ -114,7 +114,7 @@ void CLadderSymbolDlg::Populate()
     m_comboType.ResetContent();
     m_nTypeIndex = 0;
     for (size_t i = 0; i < m_comboTypes.size(); ++i) {
-        m_comboType.AddString(CElemNote::LettersFromType(m_comboTypes[i]));
+        m_comboType.AddString(FindSymbolKind(m_comboTypes[i])->letters);
         if (m_comboTypes[i] == m_nType)
             m_nTypeIndex = int(i);
     }

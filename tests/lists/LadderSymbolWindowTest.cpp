@@ -185,6 +185,9 @@ TEST_F(LadderSymbolWindowTest, RowsMarkTheOperandsTheProgramUses)
     ChooseType(dlg, NOTE_F);
     dlg->RefreshRows();
     EXPECT_EQ(CString("*"), dlg->m_list.GetItemText(2, SYMCOL_USED));
+    CString shown;
+    dlg->m_comboType.GetLBText(dlg->m_comboType.GetCurSel(), shown);
+    EXPECT_EQ(CString("F"), shown);
     EXPECT_TRUE(SaveWindowImage(dlg, ScreenshotPath("symbol-editor-ladder").c_str()));
 }
 
