@@ -8,7 +8,6 @@
 #include "lists/SearchMessages.h"
 #include "controls/RadioIdGroup.h"
 #include "platform/CDataExchange.h"
-#include "platform/CWinApp.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CLadderFindDlg, CDialog)
@@ -19,26 +18,8 @@ BEGIN_MESSAGE_MAP(CLadderFindDlg, CDialog)
     ON_MESSAGE(WM_LBUTTONDOWN, OnHitListClick)
 END_MESSAGE_MAP()
 
-CLadderFindDlg::CLadderFindDlg() : CDialog(IDD_LADDER_FIND, nullptr)
+CLadderFindDlg::CLadderFindDlg() : CLadderSearchDlg(IDD_LADDER_FIND)
 {
-}
-
-CLadderFindDlg::~CLadderFindDlg()
-{
-    if (IsWindow())
-        DestroyWindow();
-}
-
-void CLadderFindDlg::Open(CLadderFrame* frame)
-{
-    m_pFrame = frame;
-    if (!IsWindow()) {
-        if (!Create(IDD_LADDER_FIND, frame))
-            return;
-        if (CWnd* main = AfxGetMainWnd())
-            CenterWindow(main);
-    }
-    ShowWindow(SW_SHOW);
 }
 
 // Hits of another station would move the cursor to places that mean
@@ -48,11 +29,6 @@ void CLadderFindDlg::ForgetStation()
     m_hits.clear();
     if (IsWindow())
         m_hitList.DeleteAllItems();
-}
-
-CLADView* CLadderFindDlg::View() const
-{
-    return m_pFrame ? m_pFrame->GetLadderView() : nullptr;
 }
 
 CLadderProgram* CLadderFindDlg::Program() const
@@ -93,11 +69,6 @@ BOOL CLadderFindDlg::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
         return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
-}
-
-void CLadderFindDlg::OnCancel()
-{
-    ShowWindow(SW_HIDE);
 }
 
 void CLadderFindDlg::OnContactMode()

@@ -4,23 +4,18 @@
 // cursor there.
 #pragma once
 
-#include "ladder/CLADView_Editors.h"
-#include "lists/LadderSearch.h"
 #include "controls/CSelectListCtrl.h"
-#include "platform/CDialog.h"
+#include "lists/CLadderSearchDlg.h"
+#include "lists/LadderSearch.h"
 
 #include <vector>
 
-class CLADView;
-class CLadderFrame;
 class CLadderProgram;
 
-class CLadderFindDlg : public CDialog, public CLadderSearchWindow {
+class CLadderFindDlg : public CLadderSearchDlg {
 public:
     CLadderFindDlg();
-    ~CLadderFindDlg() override;
 
-    void Open(CLadderFrame* frame) override;
     void ForgetStation() override;
 
     int m_nMode = 0;       // 0 operand name, 1 symbol
@@ -35,7 +30,6 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    void OnCancel() override;
     afx_msg void OnContactMode();
     afx_msg void OnSymbolMode();
     afx_msg void OnFindNext();
@@ -44,13 +38,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CLADView* View() const;
     CLadderProgram* Program() const;
     // The data error box for a bad name; TRUE when the name is valid.
     BOOL CheckContactText();
     std::vector<CString> BuildPatterns(const CLadderProgram& program) const;
     void ReportNotFound();
     void MoveCursorTo(const LadderHit& hit);
-
-    CLadderFrame* m_pFrame = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "lists/SearchMessages.h"
 #include "controls/RadioIdGroup.h"
 #include "platform/CDataExchange.h"
-#include "platform/CWinApp.h"
 #include "resource.h"
 
 #include <cstring>
@@ -59,26 +58,8 @@ BEGIN_MESSAGE_MAP(CLadderReplaceDlg, CDialog)
     ON_BN_CLICKED(IDC_REPLACE_ALL, OnReplaceAll)
 END_MESSAGE_MAP()
 
-CLadderReplaceDlg::CLadderReplaceDlg() : CDialog(IDD_LADDER_REPLACE, nullptr)
+CLadderReplaceDlg::CLadderReplaceDlg() : CLadderSearchDlg(IDD_LADDER_REPLACE)
 {
-}
-
-CLadderReplaceDlg::~CLadderReplaceDlg()
-{
-    if (IsWindow())
-        DestroyWindow();
-}
-
-void CLadderReplaceDlg::Open(CLadderFrame* frame)
-{
-    m_pFrame = frame;
-    if (!IsWindow()) {
-        if (!Create(IDD_LADDER_REPLACE, frame))
-            return;
-        if (CWnd* main = AfxGetMainWnd())
-            CenterWindow(main);
-    }
-    ShowWindow(SW_SHOW);
 }
 
 void CLadderReplaceDlg::DoDataExchange(CDataExchange* pDX)
@@ -89,16 +70,6 @@ void CLadderReplaceDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MaxChars(pDX, m_strNew, 4);
     DDX_Text(pDX, IDC_REPLACE_FIND, m_strFind);
     DDV_MaxChars(pDX, m_strFind, 4);
-}
-
-void CLadderReplaceDlg::OnCancel()
-{
-    ShowWindow(SW_HIDE);
-}
-
-CLADView* CLadderReplaceDlg::View() const
-{
-    return m_pFrame ? m_pFrame->GetLadderView() : nullptr;
 }
 
 CLadderProgram* CLadderReplaceDlg::EditableProgram() const
@@ -228,20 +199,34 @@ void CLadderReplaceDlg::FinishChange()
     view->MarkDocumentModified();
 }
 
-void CLadderReplaceDlg::OnOK()
+CLadderProgram* CLadderReplaceDlg::BeginReplacing()
 {
     UpdateData(TRUE);
     CLadderProgram* program = EditableProgram();
     if (!program || !PrepareNames(*program))
-        return;
+        return nullptr;
+    m_nHitPos = -1;
     LadderHit hit;
     if (!FindForReplace(m_nDirection, hit)) {
         ShowNotFound(this, IDS_FIND_CONTACT, m_strFind);
-        return;
+        return nullptr;
     }
+    return program;
+}
+
+BOOL CLadderReplaceDlg::AskToReplace()
+{
     CString question;
     question.Format(LoadText(IDS_REPLACE_CONFIRM).GetString(), m_strFind.GetString(), m_strNew.GetString());
-    if (!AskSearchYesNo(this, question)) {
+    return AskSearchYesNo(this, question);
+}
+
+void CLadderReplaceDlg::OnOK()
+{
+    CLadderProgram* program = BeginReplacing();
+    if (!program)
+        return;
+    if (!AskToReplace()) {
         StepCursor(m_nDirection);
         return;
     }
@@ -251,20 +236,10 @@ void CLadderReplaceDlg::OnOK()
 
 void CLadderReplaceDlg::OnReplaceAll()
 {
-    UpdateData(TRUE);
-    CLadderProgram* program = EditableProgram();
-    if (!program || !PrepareNames(*program))
+    CLadderProgram* program = BeginReplacing();
+    if (!program || !AskToReplace())
         return;
-    m_nHitPos = -1;
     LadderHit hit;
-    if (!FindForReplace(m_nDirection, hit)) {
-        ShowNotFound(this, IDS_FIND_CONTACT, m_strFind);
-        return;
-    }
-    CString question;
-    question.Format(LoadText(IDS_REPLACE_CONFIRM).GetString(), m_strFind.GetString(), m_strNew.GetString());
-    if (!AskSearchYesNo(this, question))
-        return;
     // Offers of each text position: 1 when met, 2 when met again after it.
     std::map<int, int> offers;
     int written = 0;

@@ -5,22 +5,15 @@
 // written twice.
 #pragma once
 
-#include "ladder/CLADView_Editors.h"
+#include "lists/CLadderSearchDlg.h"
 #include "lists/LadderSearch.h"
-#include "platform/CDialog.h"
 
-#include <set>
-
-class CLADView;
-class CLadderFrame;
 class CLadderProgram;
 
-class CLadderReplaceDlg : public CDialog, public CLadderSearchWindow {
+class CLadderReplaceDlg : public CLadderSearchDlg {
 public:
     CLadderReplaceDlg();
-    ~CLadderReplaceDlg() override;
 
-    void Open(CLadderFrame* frame) override;
     void ForgetStation() override { m_nHitPos = -1; }
 
     int m_nDirection = SEARCH_DOWN;
@@ -32,7 +25,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    void OnCancel() override;
     afx_msg void OnReplaceAll();
     DECLARE_MESSAGE_MAP()
 
@@ -40,11 +32,14 @@ private:
     // What one replacement did.
     enum EWrite { WRITE_DONE, WRITE_SKIPPED, WRITE_STOP };
 
-    CLADView* View() const;
     // The program of the view, unless it runs (its scan reads the text).
     CLadderProgram* EditableProgram() const;
     // Checks both names into m_find and m_new; FALSE after the error box.
     BOOL PrepareNames(const CLadderProgram& program);
+    // Checks the names and finds the first occurrence, or says why not;
+    // null when there is nothing to replace.
+    CLadderProgram* BeginReplacing();
+    BOOL AskToReplace();
     BOOL FindForReplace(int direction, LadderHit& hit);
     // Moves the cursor one cell on in the search direction; FALSE (and no
     // move) when that leaves the grid.
@@ -54,7 +49,6 @@ private:
     BOOL CoilExists(const CLadderProgram& program, int width) const;
     void FinishChange();
 
-    CLadderFrame* m_pFrame = nullptr;
     CString m_find;  // the normalised names of the current operation
     CString m_new;
 };

@@ -84,8 +84,9 @@ TEST_F(LadderReplaceWindowTest, EachCellTakesOnlyTheNamesItMayCarry)
             Answer(script, true, &refusal);
         ReplaceNext(dlg);
         EXPECT_EQ(std::string(c.after), c.coil ? Coil(0) : Cell(0, 0)) << c.what;
-        if (c.answerRefusal)
+        if (c.answerRefusal) {
             EXPECT_NE(-1, refusal.Find(Gbk("此处无法替换"))) << c.what;
+        }
         PutCoil(0, "    ");
         Put(0, 0, "    ");
     }
