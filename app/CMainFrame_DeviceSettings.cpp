@@ -95,8 +95,10 @@ void CMainFrame::CloseSettingsWindows()
     m_dlgModuleSystemSet.m_program = nullptr;
     m_dlgModuleSystemSet.m_pView = nullptr;
     // The password windows hold the station they were opened for.
-    if (m_pLadderFrame)
+    if (m_pLadderFrame) {
         m_pLadderFrame->DestroyPasswordWindows();
+        m_pLadderFrame->ForgetStationWindows();
+    }
 }
 
 void CMainFrame::OnRTCSet()

@@ -65,6 +65,8 @@ public:
     void AttachProgram();
     // The ladder view keeps no per-station state to refresh on a switch.
     void OnStationActivated() {}
+    // The station shown changes: the symbol window lets go of the old one.
+    void ForgetStationWindows();
     void OnInitialUpdate() override;
     // Rebuilds the panel geometry for the station's model and mode.
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
@@ -173,8 +175,12 @@ public:
     void ClearMarks();
     void ShowContextMenu(CPoint client);
     LadderRowBlock m_block;
-    // The symbol window the legend's buttons show and hide; made on first use.
+    // The symbol window the legend's buttons and the frame's Symbol command
+    // show and hide; made on first use.
     std::unique_ptr<CLadderSymbolList> m_pSymbolDlg;
+    // Shows the symbol window on a type, or hides it when shown; FALSE when
+    // no symbol window is installed.
+    BOOL ToggleSymbolWindow(int type);
 
     CRect m_rcView;
     CLadderProgram* m_pProgram;

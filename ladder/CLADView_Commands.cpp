@@ -31,21 +31,24 @@ void CLADView::OnSymbolList(UINT nID)
         {ID_SYMBOL_LIST_M, 6}, {ID_SYMBOL_LIST_N, 7}, {ID_SYMBOL_LIST_T, 8}, {ID_SYMBOL_LIST_C, 9},
         {ID_SYMBOL_LIST_R, 10}, {ID_SYMBOL_LIST_G, 11}, {ID_SYMBOL_LIST_H, 12}, {ID_SYMBOL_LIST_MORE, 7},
     };
+    for (const auto& entry : kTypes)
+        if (entry.id == nID && !ToggleSymbolWindow(entry.type))
+            OnNotBuilt(nID);
+}
+
+BOOL CLADView::ToggleSymbolWindow(int type)
+{
     m_pProgram = GetProgram();
     CLadderElementEditors* dialogs = GetLadderElementEditors();
     if (!m_pSymbolDlg && dialogs)
         m_pSymbolDlg = dialogs->MakeSymbolList();
-    if (!m_pSymbolDlg) {
-        OnNotBuilt(nID);
-        return;
-    }
-    if (m_pSymbolDlg->IsShown()) {
+    if (!m_pSymbolDlg)
+        return FALSE;
+    if (m_pSymbolDlg->IsShown())
         m_pSymbolDlg->Hide();
-        return;
-    }
-    for (const auto& entry : kTypes)
-        if (entry.id == nID)
-            m_pSymbolDlg->Show(this, m_pProgram, entry.type);
+    else if (m_pProgram)
+        m_pSymbolDlg->Show(this, m_pProgram, type);
+    return TRUE;
 }
 
 void CLADView::OnHexDisplay()
@@ -111,4 +114,10 @@ void CLADView::OnUpdateStoppedOnly(CCmdUI* pCmdUI)
 {
     const CLadderProgram* p = GetProgram();
     pCmdUI->Enable(p && !p->m_bSimulating && !p->m_bMonitoring);
+}
+
+void CLADView::ForgetStationWindows()
+{
+    if (m_pSymbolDlg)
+        m_pSymbolDlg->ForgetStation();
 }

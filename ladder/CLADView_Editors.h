@@ -10,6 +10,7 @@
 #include <memory>
 
 class CLADView;
+class CLadderFrame;
 class CLadderProgram;
 class CWnd;
 struct PrintTitleRecord;
@@ -46,6 +47,19 @@ public:
     virtual void Hide() = 0;
     virtual void Show(CLADView* view, CLadderProgram* program, int type) = 0;
     virtual int ShownType() const = 0;
+    // The station shown changed: the window hides and lets go of it.
+    virtual void ForgetStation() = 0;
+};
+
+// The ladder frame's modeless find and replace windows: made on first use,
+// they read the station of the frame's view at each operation.
+class CLadderSearchWindow {
+public:
+    virtual ~CLadderSearchWindow() = default;
+    // Shows the window (toggles nothing: a shown window comes to the front).
+    virtual void Open(CLadderFrame* frame) = 0;
+    // The station shown changed: hits and pending places are forgotten.
+    virtual void ForgetStation() = 0;
 };
 
 // The HMI/Text editor's input: the station's program and view, the screen
@@ -71,6 +85,9 @@ public:
     virtual int EditHmiText(CWnd*, HmiTextRequest&) { return -1; }
     // The symbol window for a view; null when none is installed.
     virtual std::unique_ptr<CLadderSymbolList> MakeSymbolList() { return nullptr; }
+    // The frame's find and replace windows; null when none is installed.
+    virtual std::unique_ptr<CLadderSearchWindow> MakeFindWindow() { return nullptr; }
+    virtual std::unique_ptr<CLadderSearchWindow> MakeReplaceWindow() { return nullptr; }
 };
 
 void SetLadderElementEditors(CLadderElementEditors* editors);

@@ -10,6 +10,7 @@
 #include "link/CPasswordChangeDlg.h"
 #include "link/CPasswordSetDlg.h"
 #include "ladder/CLadderProgram.h"
+#include "ladder/CNoteList.h"
 #include "link/DigitConverters.h"
 #include "link/CModelType.h"
 #include "platform/CWinApp.h"
@@ -167,6 +168,8 @@ void CLadderFrame::OnDestroy()
     if (m_pCompareDlg && m_pCompareDlg->IsWindow())
         m_pCompareDlg->DestroyWindow();
     DestroyPasswordWindows();
+    m_pFindDlg.reset();
+    m_pReplaceDlg.reset();
     CMDIChildWnd::OnDestroy();
 }
 
@@ -199,8 +202,37 @@ void CLadderFrame::StepUndoRing(BOOL bRedo)
     if (view->FindSelectedCell(column, row))
         view->EnsureRowVisible(row);
 }
-void CLadderFrame::OnFind() { ReportCommandNotBuilt(ID_EDIT_FIND); }
-void CLadderFrame::OnReplace() { ReportCommandNotBuilt(ID_EDIT_REPLACE); }
+void CLadderFrame::OnFind()
+{
+    if (!OpenSearchWindow(m_pFindDlg, FALSE))
+        ReportCommandNotBuilt(ID_EDIT_FIND);
+}
+
+void CLadderFrame::OnReplace()
+{
+    if (!OpenSearchWindow(m_pReplaceDlg, TRUE))
+        ReportCommandNotBuilt(ID_EDIT_REPLACE);
+}
+
+BOOL CLadderFrame::OpenSearchWindow(std::unique_ptr<CLadderSearchWindow>& window, BOOL replace)
+{
+    CLadderElementEditors* dialogs = GetLadderElementEditors();
+    if (!window && dialogs)
+        window = replace ? dialogs->MakeReplaceWindow() : dialogs->MakeFindWindow();
+    if (!window)
+        return FALSE;
+    window->Open(this);
+    return TRUE;
+}
+
+void CLadderFrame::ForgetStationWindows()
+{
+    for (CLadderSearchWindow* window : {m_pFindDlg.get(), m_pReplaceDlg.get()})
+        if (window)
+            window->ForgetStation();
+    if (CLADView* view = GetLadderView())
+        view->ForgetStationWindows();
+}
 // The HMI/Text editor on screen H01 of this station.
 void CLadderFrame::OnHmiText()
 {
@@ -219,6 +251,12 @@ void CLadderFrame::OnHmiText()
     if (!editors || editors->EditHmiText(view, request) < 0)
         ReportCommandNotBuilt(ID_HMI_TEXT);
 }
-void CLadderFrame::OnSymbol() { ReportCommandNotBuilt(ID_SYMBOL); }
+// The symbol window on type I, or hidden when it is shown.
+void CLadderFrame::OnSymbol()
+{
+    CLADView* view = GetLadderView();
+    if (!view || !view->ToggleSymbolWindow(NOTE_I))
+        ReportCommandNotBuilt(ID_SYMBOL);
+}
 void CLadderFrame::OnDataRegisterSet() { ReportCommandNotBuilt(ID_DATA_REGISTER_SET); }
 void CLadderFrame::OnAnalogOutputSet() { ReportCommandNotBuilt(ID_ANALOG_OUTPUT_SET); }

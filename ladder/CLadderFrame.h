@@ -25,6 +25,7 @@ class CLADView;
 struct LadderDifference;
 struct StationToolWindows;
 class CLadderProgram;
+class CLadderSearchWindow;
 
 class CLadderFrame;
 
@@ -116,6 +117,9 @@ public:
     // The password windows close with the station they serve (a switch,
     // an import, the project's end).
     void DestroyPasswordWindows();
+    // The same moment for the symbol, find and replace windows: they let
+    // go of the station they showed.
+    void ForgetStationWindows();
 
     CLADView* GetLadderView() const;
     // The three editing palettes go and come together; the first stands for
@@ -146,6 +150,9 @@ public:
     std::shared_ptr<CCompareView> m_compareView;
     // The modeless password windows, re-created by each Password command.
     CStationPasswordWindows m_passwords;
+    // The modeless find and replace windows, made by their first command.
+    std::unique_ptr<CLadderSearchWindow> m_pFindDlg;
+    std::unique_ptr<CLadderSearchWindow> m_pReplaceDlg;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -170,6 +177,8 @@ private:
     CLadderProgram* TimerProgram();
     void RepaintView();
     void ReportOffline();
+    // Opens a search window, made on first use; FALSE when none is installed.
+    BOOL OpenSearchWindow(std::unique_ptr<CLadderSearchWindow>& window, BOOL replace);
     void OnLinkWatchTick(CLadderProgram& program);
     BOOL KeepAlive(CLadderProgram& program);
     void RunMonitorWorker(CLadderProgram& program);

@@ -1,28 +1,35 @@
-// The symbol window lists, for the chosen operand type, every operand that
-// has a symbol with its text. OK applies the display choice to the view and
-// hides the window.
+// The symbol window is bound to the station of its view at each opening and
+// lets go of it when the station stops being shown; its timer refreshes the
+// list every half second, also while the window is hidden.
 #include "lists/CLadderSymbolDlg.h"
 
 #include "ladder/CElemNote.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
-#include "ladder/OperandNames.h"
+#include "lists/SymbolKinds.h"
+#include "controls/RadioIdGroup.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
 
+#include <vector>
+
 namespace {
 
-// The types the legend's buttons open, in the type list's order.
-const int kTypes[] = {NOTE_M, NOTE_N, NOTE_T, NOTE_C, NOTE_R, NOTE_G, NOTE_H};
+const UINT_PTR kRefreshTimer = 0;
+const UINT kRefreshMs = 500;
+const int kSymbolChars = 12;
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CLadderSymbolDlg, CDialog)
-    ON_CBN_SELCHANGE(IDC_SYM_TYPE, OnSelectType)
+    ON_CBN_SELCHANGE(IDC_SYM_TYPE, OnSelchangeType)
+    ON_BN_CLICKED(IDC_SYM_OK, OnOKButton)
+    ON_MESSAGE(WM_LBUTTONDOWN, OnListClick)
 END_MESSAGE_MAP()
 
 CLadderSymbolDlg::CLadderSymbolDlg() : CDialog(IDD_LADDER_SYMBOL, nullptr)
 {
+    m_list.m_nCellMode = CELLLIST_FIXED_FONT;
 }
 
 CLadderSymbolDlg::~CLadderSymbolDlg()
@@ -44,8 +51,11 @@ void CLadderSymbolDlg::Hide()
 
 void CLadderSymbolDlg::Show(CLADView* view, CLadderProgram* program, int type)
 {
+    if (!view || !program)
+        return;
     m_pView = view;
     m_pProgram = program;
+    m_pNotes = program->GetSymbols();
     m_nType = type;
     if (!IsWindow()) {
         if (!Create(IDD_LADDER_SYMBOL, view))
@@ -60,73 +70,221 @@ void CLadderSymbolDlg::Show(CLADView* view, CLadderProgram* program, int type)
     ShowWindow(SW_SHOW);
 }
 
+// Typed texts not stored go with the station; nothing of it is read again.
+void CLadderSymbolDlg::ForgetStation()
+{
+    Hide();
+    if (IsWindow())
+        KillTimer(kRefreshTimer);
+    m_pProgram = nullptr;
+    m_pNotes = nullptr;
+}
+
 BOOL CLadderSymbolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CString operand, text;
-    operand.LoadString(IDS_SYMBOL_COLUMN_OPERAND);
-    text.LoadString(IDS_SYMBOL_COLUMN_TEXT);
-    m_list.InsertColumn(0, operand, LVCFMT_LEFT, 70);
-    m_list.InsertColumn(1, text, LVCFMT_LEFT, 200);
     return TRUE;
 }
 
 void CLadderSymbolDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_SYM_TYPE, m_cbType);
+    DDX_Control(pDX, IDC_SYM_TYPE, m_comboType);
     DDX_Control(pDX, IDC_SYM_LIST, m_list);
-    DDX_Radio(pDX, IDC_SYM_OPERANDS, m_nDisplay);
+    DDX_CBIndex(pDX, IDC_SYM_TYPE, m_nTypeIndex);
+    DDX_RadioIds(pDX, {IDC_SYM_OPERANDS, IDC_SYM_SYMBOLS, IDC_SYM_BOTH}, m_nDisplay);
+}
+
+// An open cell editor ends before the rows change under it: its text goes
+// into its cell when kept, and is dropped otherwise.
+void CLadderSymbolDlg::EndCellEdit(BOOL keep)
+{
+    auto* editor = dynamic_cast<CListCellTextEdit*>(m_list.GetDlgItem(CELLLIST_EDIT_ID));
+    if (!editor)
+        return;
+    editor->m_bCancel = !keep;
+    editor->SendMessage(WM_KILLFOCUS);
 }
 
 void CLadderSymbolDlg::Populate()
 {
-    m_cbType.ResetContent();
-    int selected = 0;
-    for (int i = 0; i < int(sizeof kTypes / sizeof kTypes[0]); ++i) {
-        m_cbType.AddString(CElemNote::LettersFromType(kTypes[i]));
-        if (kTypes[i] == m_nType)
-            selected = i;
+    EndCellEdit(FALSE);
+    int types[40];
+    m_comboTypes.assign(types, types + OfferedSymbolTypes(*m_pProgram, types));
+    m_comboType.ResetContent();
+    m_nTypeIndex = 0;
+    for (size_t i = 0; i < m_comboTypes.size(); ++i) {
+        m_comboType.AddString(FindSymbolKind(m_comboTypes[i])->letters);
+        if (m_comboTypes[i] == m_nType)
+            m_nTypeIndex = int(i);
     }
-    m_cbType.SetCurSel(selected);
-    m_nType = kTypes[selected];
-    if (m_pView)
-        m_nDisplay = m_pView->m_bShowOperands && m_pView->m_bShowSymbols ? 2 : m_pView->m_bShowSymbols ? 1 : 0;
+    m_nType = m_comboTypes[size_t(m_nTypeIndex)];
+    InsertColumns();
+    m_nDisplay = m_pView->m_bShowOperands && m_pView->m_bShowSymbols ? 2 : m_pView->m_bShowOperands ? 0 : 1;
     UpdateData(FALSE);
-    FillRows();
+    FillRows(m_nType);
+    KillTimer(kRefreshTimer);
+    SetTimer(kRefreshTimer, kRefreshMs);
 }
 
-void CLadderSymbolDlg::FillRows()
+void CLadderSymbolDlg::InsertColumns()
 {
-    m_list.DeleteAllItems();
-    const CElemNote* notes = m_pProgram ? m_pProgram->GetSymbols() : nullptr;
-    const CNoteList* list = notes ? notes->FindList(m_nType) : nullptr;
-    if (!list)
+    while (m_list.GetColumnCount() > 0)
+        m_list.DeleteColumn(0);
+    CRect client;
+    m_list.GetClientRect(&client);
+    const int width = client.Width();
+    m_list.InsertColumn(0, "", LVCFMT_CENTER, 0);
+    m_list.InsertColumn(SYMCOL_NAME, LoadText(IDS_COLUMN_OPERAND), LVCFMT_LEFT, width / 5);
+    m_list.InsertColumn(SYMCOL_SYMBOL, LoadText(IDS_LABEL_SYMBOL), LVCFMT_LEFT, 2 * width / 5);
+    m_list.InsertColumn(SYMCOL_USED, LoadText(IDS_LEGEND_USED), LVCFMT_LEFT, width / 5);
+    const int rest = width - 4 * width / 5;
+    m_list.InsertColumn(SYMCOL_STATUS, LoadText(IDS_COLUMN_STATUS_ON), LVCFMT_LEFT, rest > 40 ? rest : 80);
+}
+
+// One row per operand number, its symbol, and a mark for each one used.
+void CLadderSymbolDlg::FillRows(int type)
+{
+    const SymbolKind* kind = FindSymbolKind(type);
+    if (!kind || !m_pProgram)
         return;
-    const CString letters = CElemNote::LettersFromType(m_nType);
-    int row = 0;
-    for (const CNoteEntry& entry : list->m_Entries) {
-        m_list.InsertItem(row, letters + OperandNumberText(entry.m_nNumber));
-        m_list.SetItemText(row, 1, entry.m_strText);
-        ++row;
+    m_list.DeleteAllItems();
+    for (int row = 0; row < kind->rows; ++row) {
+        m_list.InsertItem(row, "");
+        CString name;
+        name.Format("%s%.2X", kind->letters, row + 1);
+        m_list.SetItemText(row, SYMCOL_NAME, name);
     }
+    if (const CNoteList* list = m_pNotes ? m_pNotes->FindList(type) : nullptr)
+        for (const CNoteEntry& entry : list->m_Entries)
+            if (entry.m_nNumber >= 0 && entry.m_nNumber < kind->rows)
+                m_list.SetItemText(entry.m_nNumber, SYMCOL_SYMBOL, entry.m_strText);
+    WriteUsedMarks(*kind, kind->fillUse);
+    m_list.Invalidate();
 }
 
-void CLadderSymbolDlg::OnSelectType()
+void CLadderSymbolDlg::WriteUsedMarks(const SymbolKind& kind, int use)
 {
-    const int index = m_cbType.GetCurSel();
-    if (index >= 0 && index < int(sizeof kTypes / sizeof kTypes[0]))
-        m_nType = kTypes[index];
-    FillRows();
+    if (use == USE_NONE)
+        return;
+    std::vector<char> used(size_t(kind.rows), 0);
+    MarkUsedRows(*m_pProgram, kind, use, used.data());
+    for (int row = 0; row < kind.rows; ++row)
+        if (used[size_t(row)])
+            m_list.SetItemText(row, SYMCOL_USED, "*");
 }
 
-void CLadderSymbolDlg::OnOK()
+BOOL CLadderSymbolDlg::StoreRows()
 {
+    const SymbolKind* kind = FindSymbolKind(m_nType);
+    if (!kind || !m_pNotes)
+        return FALSE;
+    CNoteList* list = m_pNotes->FindList(m_nType);
+    BOOL changed = FALSE;
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        CString text = m_list.GetItemText(row, SYMCOL_SYMBOL);
+        text.Trim();
+        const CString name = m_list.GetItemText(row, SYMCOL_NAME);
+        if (name.GetLength() < 2)
+            continue;
+        const int number = HexDigitValue(name[name.GetLength() - 2]) * 16 + HexDigitValue(name[name.GetLength() - 1]);
+        const CString old = list ? list->GetNote(number - 1) : CString();
+        if (old == text)
+            continue;
+        if (!list)
+            list = m_pNotes->AddList(m_nType);
+        list->SetNote(number - 1, text);
+        changed = TRUE;
+    }
+    return changed;
+}
+
+void CLadderSymbolDlg::OnSelchangeType()
+{
+    const int previous = m_nTypeIndex;
+    m_nTypeIndex = m_comboType.GetCurSel();
+    if (m_nTypeIndex == previous || m_nTypeIndex < 0 || m_nTypeIndex >= int(m_comboTypes.size()))
+        return;
+    EndCellEdit(TRUE);
+    if (StoreRows())
+        m_pView->MarkDocumentModified();
+    m_nType = m_comboTypes[size_t(m_nTypeIndex)];
+    FillRows(m_nType);
+}
+
+// The list passes its clicks here: a click on a symbol cell edits it.
+LRESULT CLadderSymbolDlg::OnListClick(WPARAM, LPARAM lParam)
+{
+    const CPoint point{short(LOWORD(DWORD(lParam))), short(HIWORD(DWORD(lParam)))};
+    int column = -1;
+    const int row = m_list.HitTestCell(point, &column);
+    if (row < 0 || column != SYMCOL_SYMBOL)
+        return 0;
+    if (CListCellTextEdit* editor = m_list.EditCell(row, SYMCOL_SYMBOL))
+        editor->LimitText(kSymbolChars);
+    return 0;
+}
+
+void CLadderSymbolDlg::OnOKButton()
+{
+    if (!m_pProgram)
+        return;
     UpdateData(TRUE);
-    if (m_pView) {
-        m_pView->m_bShowOperands = m_nDisplay != 1;
-        m_pView->m_bShowSymbols = m_nDisplay != 0;
-        m_pView->Invalidate(FALSE);
-    }
+    EndCellEdit(TRUE);
+    if (StoreRows())
+        m_pView->MarkDocumentModified();
+    m_pView->m_bShowOperands = m_nDisplay != 1;
+    m_pView->m_bShowSymbols = m_nDisplay != 0;
+    m_pView->Invalidate(TRUE);
     Hide();
+}
+
+// OK by the keyboard and Cancel hide the window and store nothing.
+void CLadderSymbolDlg::OnOK() { Hide(); }
+
+void CLadderSymbolDlg::OnCancel()
+{
+    EndCellEdit(FALSE);
+    Hide();
+}
+
+void CLadderSymbolDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kRefreshTimer)
+        RefreshRows();
+    CDialog::OnTimer(nIDEvent);
+}
+
+BOOL CLadderSymbolDlg::IsStationRunning() const
+{
+    return m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring;
+}
+
+// The status image is the GUI thread's (the monitor worker never writes
+// it), and so is this timer: the states are read as they stand.
+void CLadderSymbolDlg::RefreshRows()
+{
+    // A view given another station no longer shows this one.
+    if (m_pProgram && (!m_pView || m_pView->GetProgram() != m_pProgram))
+        ForgetStation();
+    const SymbolKind* kind = m_pProgram ? FindSymbolKind(m_nType) : nullptr;
+    if (!kind || m_list.GetItemCount() != kind->rows)
+        return;
+    if (IsStationRunning()) {
+        WriteStates(*kind, SYMCOL_STATUS);
+    } else {
+        if (kind->type <= NOTE_L)
+            WriteStates(*kind, SYMCOL_USED);
+        WriteUsedMarks(*kind, kind->tickUse);
+    }
+    if (CWnd* editor = m_list.GetDlgItem(CELLLIST_EDIT_ID))
+        editor->Invalidate(TRUE);
+}
+
+void CLadderSymbolDlg::WriteStates(const SymbolKind& kind, int column)
+{
+    if (kind.stateOffset < 0)
+        return;
+    for (int row = 0; row < kind.stateCount && row < kind.rows; ++row)
+        m_list.SetItemText(row, column, m_pProgram->m_StatusImage[kind.stateOffset + row] ? "*" : " ");
 }

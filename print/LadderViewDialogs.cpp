@@ -4,6 +4,8 @@
 
 #include "hmi/CLadderHMITextDlg.h"
 #include "ladder_editor/LadderElementEditors.h"
+#include "lists/CLadderFindDlg.h"
+#include "lists/CLadderReplaceDlg.h"
 #include "lists/CLadderSymbolDlg.h"
 #include "fbd/CFBDView_Print.h"
 #include "ladder/CLADView_Print.h"
@@ -43,6 +45,16 @@ public:
     std::unique_ptr<CLadderSymbolList> MakeSymbolList() override
     {
         return std::make_unique<CLadderSymbolDlg>();
+    }
+
+    std::unique_ptr<CLadderSearchWindow> MakeFindWindow() override
+    {
+        return std::make_unique<CLadderFindDlg>();
+    }
+
+    std::unique_ptr<CLadderSearchWindow> MakeReplaceWindow() override
+    {
+        return std::make_unique<CLadderReplaceDlg>();
     }
 };
 

@@ -696,12 +696,12 @@ TEST_F(LadderEditingTest, LegendButtonsShowAndHideTheSymbolWindow)
     EXPECT_EQ(NOTE_C, view->m_pSymbolDlg->ShownType());
     auto* dlg = dynamic_cast<CLadderSymbolDlg*>(view->m_pSymbolDlg.get());
     ASSERT_NE(nullptr, dlg);
-    ASSERT_EQ(1, dlg->m_list.GetItemCount());
-    EXPECT_EQ(CString("C02"), dlg->m_list.GetItemText(0, 0));
-    EXPECT_EQ(CString("Bottles"), dlg->m_list.GetItemText(0, 1));
+    ASSERT_EQ(31, dlg->m_list.GetItemCount());
+    EXPECT_EQ(CString("C02"), dlg->m_list.GetItemText(1, 1));
+    EXPECT_EQ(CString("Bottles"), dlg->m_list.GetItemText(1, 2));
     // Symbols only, then OK hides the window.
     dlg->CheckRadioButton(IDC_SYM_OPERANDS, IDC_SYM_BOTH, IDC_SYM_SYMBOLS);
-    dlg->SendMessage(WM_COMMAND, IDOK);
+    dlg->SendMessage(WM_COMMAND, IDC_SYM_OK);
     EXPECT_FALSE(dlg->IsShown());
     EXPECT_EQ(0, view->m_bShowOperands);
     EXPECT_EQ(1, view->m_bShowSymbols);

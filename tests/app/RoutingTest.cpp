@@ -119,7 +119,7 @@ TEST_F(RoutingTest, DeviceCommandsReachTheFrameMethodOfTheStationKind)
     NewProject();
     AddStation(STATION_FBD, "fbd");
     // Each with a command its frame still answers as not built.
-    const UINT commands[] = {ID_EDIT_FIND, ID_READ};
+    const UINT commands[] = {ID_DATA_REGISTER_SET, ID_READ};
     for (int station : {0, 1}) {
         ASSERT_TRUE(frame->SelectStation(station));
         Program(station)->m_bLinked = 1;
