@@ -8,7 +8,6 @@
 #include "controls/FrameCommands.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
-#include "fbd/CItemBase.h"
 #include "link/CModelType.h"
 #include "link/CStationDocument.h"
 #include "platform/CDC.h"
@@ -77,16 +76,9 @@ CFBDView::CFBDView()
     g_nPageHeight = FBD_PAGE_HEIGHT;
 }
 
-// An element the factory made and no placement took is the view's.
-CFBDView::~CFBDView()
-{
-    CFBDProgram* program = GetProgram();
-    bool placed = false;
-    for (int i = 0; program && m_pNewItem && i < program->m_ItemList.GetCount(); ++i)
-        placed = placed || program->m_ItemList.GetAt(i) == m_pNewItem;
-    if (!placed)
-        delete m_pNewItem;
-}
+// A placement either hands its element to the program or deletes it, so
+// the view owns no element when it goes.
+CFBDView::~CFBDView() = default;
 
 CStationDocument* CFBDView::GetStationDocument() const
 {
@@ -139,11 +131,7 @@ void CFBDView::OnActivateView(BOOL, CView* pActivateView, CView*)
         frame->HideAllBars();
     else if (!program->m_bMonitoring)
         frame->ShowEditBar(TRUE);
-    frame->SetStatusPane(FBD_PANE_VERSION, program->m_bLinked ? program->m_strFirmware : CString("*.*"));
-    frame->SetStatusPane(FBD_PANE_RUN_STATE, LoadLabel(program->m_bMonitoring || program->m_bSimulating
-                                                           ? IDS_STATUS_RUNNING
-                                                           : IDS_STATUS_STOPPED));
-    frame->SetStatusPane(FBD_PANE_CAPACITY, program->CapacityText());
+    frame->UpdateStatusPanes();
     frame->RecalcLayout();
 }
 
