@@ -89,10 +89,13 @@ CString CFBDFrame::GetStatusPane(int pane) const
 void CFBDFrame::UpdateStatusPanes()
 {
     CFBDView* view = GetFbdView();
-    m_pProgram = view ? view->GetProgram() : nullptr;
-    if (!m_pProgram)
-        return;
-    CFBDProgram& program = *m_pProgram;
+    if (CFBDProgram* program = view ? view->GetProgram() : nullptr)
+        ShowStationPanes(*program);
+}
+
+void CFBDFrame::ShowStationPanes(CFBDProgram& program)
+{
+    m_pProgram = &program;
     SetStatusPane(FBD_PANE_VERSION, program.m_bLinked ? program.m_strFirmware : CString("*.*"));
     CString text;
     text.LoadString(program.m_bMonitoring || program.m_bSimulating ? IDS_STATUS_RUNNING

@@ -43,6 +43,9 @@ public:
     void SetStatusPane(int pane, const CString& text);
     CString GetStatusPane(int pane) const;
     void UpdateStatusPanes();
+    // The same for a given station: the view calls it when it is activated,
+    // before the frame knows it as its active view.
+    void ShowStationPanes(CFBDProgram& program);
 
     // ---- device and editing commands, called by the main frame ----
     void OnLink();

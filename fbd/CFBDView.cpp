@@ -131,7 +131,7 @@ void CFBDView::OnActivateView(BOOL, CView* pActivateView, CView*)
         frame->HideAllBars();
     else if (!program->m_bMonitoring)
         frame->ShowEditBar(TRUE);
-    frame->UpdateStatusPanes();
+    frame->ShowStationPanes(*program);
     frame->RecalcLayout();
 }
 

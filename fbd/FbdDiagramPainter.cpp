@@ -109,10 +109,10 @@ CString Fixed(int n, std::initializer_list<const char*> labels)
     return n >= 1 && n <= int(labels.size()) ? CString(*(labels.begin() + n - 1)) : CString();
 }
 
-int WireRoutePoint(const CWire& wire, int i, CPoint target, CPoint& out)
+// Route point i of a wire; an unrouted wire runs straight to its target.
+CPoint RoutePoint(const CWire& wire, int i, CPoint target)
 {
-    out = i < int(wire.m_route.size()) ? wire.m_route[size_t(i)] : target;
-    return 0;
+    return i < int(wire.m_route.size()) ? wire.m_route[size_t(i)] : target;
 }
 
 // The polyline of a wire: its source, four route points and its target.
@@ -493,8 +493,8 @@ CPoint CFbdDiagramPainter::JunctionOf(int w, int x) const
     W.p[5] = PinPosition(a.m_nTargetPin);
     X.p[5] = PinPosition(b.m_nTargetPin);
     for (int i = 0; i < 4; ++i) {
-        WireRoutePoint(a, i, W.p[5], W.p[i + 1]);
-        WireRoutePoint(b, i, X.p[5], X.p[i + 1]);
+        W.p[i + 1] = RoutePoint(a, i, W.p[5]);
+        X.p[i + 1] = RoutePoint(b, i, X.p[5]);
     }
     if (X.T().x < S.x && S.x < W.T().x)
         std::swap(W, X);
