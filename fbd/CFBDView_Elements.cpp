@@ -74,6 +74,17 @@ const CItemBase* LastNamed(const CFBDProgram& program, const CString& name)
     return nullptr;
 }
 
+// The backward shape: 20-unit stubs out of the source and into the target,
+// joined half way down.
+void BackwardRoute(std::vector<CPoint>& P, CPoint source, CPoint target)
+{
+    const int h = (target.y - source.y) / 2;
+    P[0] = CPoint(source.x + 20, source.y);
+    P[1] = CPoint(source.x + 20, source.y + h);
+    P[2] = CPoint(target.x - 20, P[1].y);
+    P[3] = CPoint(target.x - 20, target.y);
+}
+
 // The wire runs from the moved pin: its source end follows.
 void RerouteFromSource(CWire& w, const CItemPin& target, CPoint old, CPoint now, int dx, int s)
 {
@@ -92,11 +103,7 @@ void RerouteFromSource(CWire& w, const CItemPin& target, CPoint old, CPoint now,
             P[3] = P[2];
         }
     } else if (T.x < now.x + s) {
-        const int h = (T.y - now.y) / 2;
-        P[0] = CPoint(now.x + 20, now.y);
-        P[1] = CPoint(now.x + 20, now.y + h);
-        P[2] = CPoint(T.x - 20, P[1].y);
-        P[3] = CPoint(T.x - 20, T.y);
+        BackwardRoute(P, now, T);
     } else {
         if (P[0].x < now.x)
             P[0] = now;
@@ -129,11 +136,7 @@ void RerouteToTarget(CWire& w, const CItemPin& source, CPoint old, CPoint now, i
             P[2] = P[3];
         }
     } else if (now.x < S.x + s) {
-        const int h = (now.y - S.y) / 2;
-        P[0] = CPoint(S.x + 20, S.y);
-        P[1] = CPoint(S.x + 20, S.y + h);
-        P[2] = CPoint(now.x - 20, P[1].y);
-        P[3] = CPoint(now.x - 20, now.y);
+        BackwardRoute(P, S, now);
     } else if (P[3].x < now.x) {
         P[3].y += dy;
         P[2] = P[3];
