@@ -97,6 +97,10 @@ TEST_F(FbdFrameTest, PaletteSwitchesShowOnePaletteAndChooseItsFirstTool)
     EXPECT_EQ(FBD_TOOL_WIRE, view->m_nTool);
     EXPECT_FALSE(Shown(fbdFrame->m_wndIoPalette));
     EXPECT_TRUE(Checked(ID_FBD_TOOL_WIRE));
+    // Esc is the way back to the select tool.
+    Command(ID_CANCEL_TOOL);
+    EXPECT_EQ(FBD_TOOL_SELECT, view->m_nTool);
+    EXPECT_FALSE(view->m_bPlacing);
 }
 
 TEST_F(FbdFrameTest, ToolsFollowSeriesWiresAndRunState)
