@@ -63,6 +63,18 @@ protected:
         Join("B002", "Q01", 1);
     }
 
+    // One paint of the view, as its paint message runs it.
+    void PaintView()
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dc, 1300, 900);
+        CBitmap* old = dc.SelectObject(&bitmap);
+        view->DrawDiagram(&dc);
+        dc.SelectObject(old);
+    }
+
     int junctions = 0;
 };
 
@@ -199,4 +211,33 @@ TEST_F(FbdPaintTest, TheViewShowsASmallProgramAtOneAndTwoTimesZoom)
             << zoom;
         EXPECT_TRUE(PixelIs(image, CPoint(l.X(420), l.Y(300)), kWhite)) << zoom;
     }
+}
+
+// While a new wire rests on a pin, a refused join says why in the tool tip:
+// a loop, or pins that do not go together; another tool takes the tip away.
+TEST_F(FbdPaintTest, TheConnectionCheckNamesWhyAJoinIsRefused)
+{
+    Place(ID_FBD_PLACE_INPUT, CPoint(100, 100));
+    ClickAt(CPoint(100, 300));
+    Place(ID_FBD_PLACE_AND, CPoint(300, 100));
+    Place(ID_FBD_PLACE_AND, CPoint(500, 100));
+    Join("B001", "B002", 1);
+    auto paintWithWireFrom = [this](const CItemPin& start, const CItemPin& hover) {
+        view->m_nTool = FBD_TOOL_WIRE;
+        view->m_bWireRubber = 1;
+        view->m_nWireStartPin = program->m_PinList.FindIndexById(start.m_nId);
+        view->m_nHoverPin = hover.m_nId;
+        PaintView();
+        return view->m_tip.GetToolText(view);
+    };
+    EXPECT_EQ(CString("Circle Line"), paintWithWireFrom(Pin("B002", 0, PIN_OUTPUT), Pin("B001", 1, PIN_INPUT)));
+    view->m_tip.DelTool(view);
+    view->m_bTipShown = 0;
+    EXPECT_EQ(CString("Incompatible Connectors"),
+              paintWithWireFrom(Pin("I01", 0, PIN_OUTPUT), Pin("I02", 0, PIN_OUTPUT)));
+    EXPECT_TRUE(view->m_bTipShown);
+    Command(ID_FBD_TOOL_SELECT);
+    PaintView();
+    EXPECT_FALSE(view->m_bTipShown);
+    EXPECT_TRUE(view->m_tip.GetToolText(view).IsEmpty());
 }
