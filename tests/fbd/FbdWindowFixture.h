@@ -13,6 +13,7 @@
 #include "platform/CCmdUI.h"
 #include "platform/GuiInput.h"
 
+#include <functional>
 #include <vector>
 
 // Block dialogs that answer from a script: OK numbers the block with the
