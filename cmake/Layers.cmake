@@ -31,13 +31,15 @@ set(HX5_WINDOWS_link
     CPasswordSetDlg
     CPasswordWindow
     CPortDlg
-    CStationPasswordWindows)
+    CStationPasswordWindows
+    StationFrameBars)
 set(HX5_WINDOWS_ladder
     CLADView
     CLadderFrame)
 set(HX5_WINDOWS_fbd
     CFBDFrame
-    CFBDView)
+    CFBDView
+    FbdDiagramPainter)
 set(HX5_WINDOWS_panel
     PanelLayout
     PanelPainter

@@ -1,19 +1,34 @@
-// The FBD station frame as the application shell needs it: creation by the
-// main frame, the status panes, the frame's own entries and the named device
-// commands, which report that they are still to be built.
+// The FBD station frame: creation of its bars and status panes, the panes'
+// texts, the palette bars the view switches, the frame's own entries and
+// the named device commands, which report that they are still to be built.
 #include "fbd/CFBDFrame.h"
 
 #include "controls/CommandNotBuilt.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "link/CModelType.h"
 #include "link/StationCommands.h"
+#include "link/StationFrameBars.h"
 #include "link/StationTimers.h"
 #include "platform/CCmdUI.h"
 #include "resource.h"
 
+namespace {
+
+// Indicators of the six panes, in pane order; a pane's text at creation is
+// its indicator's string.
+const UINT kPaneIndicators[] = {IDS_PANE_LADDER_VERSION, IDS_PANE_STATUS, IDS_OFFLINE,
+                                IDS_PANE_MODEL, IDS_PANE_PAGE, IDS_PANE_CAPACITY};
+// The strings whose text up to the last ':' labels each pane; 0 none.
+const UINT kPaneLabels[] = {IDS_PANE_VERSION, IDS_PANE_STATUS, 0, IDS_PANE_MODEL, IDS_PANE_PAGE,
+                            IDS_PANE_CAPACITY};
+
+} // namespace
+
 IMPLEMENT_DYNCREATE(CFBDFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
+    ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_TIMER()
     ON_COMMAND(ID_CLEAR_COMMENTS,             OnClearComments)
@@ -30,16 +45,38 @@ BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
     ON_COMMAND_RANGE(ID_DIAGRAM_VIEW, ID_DIAGRAM_VIEW, OnNotBuilt)
 END_MESSAGE_MAP()
 
-CFBDFrame::CFBDFrame() : m_alive(std::make_shared<CFBDFrame*>(this)) {}
+CFBDFrame::CFBDFrame() : m_alive(std::make_shared<CFBDFrame*>(this))
+{
+    for (int pane = 0; pane < kPaneCount; ++pane)
+        m_paneTexts[pane].LoadString(kPaneIndicators[pane]);
+}
 
 CFBDFrame::~CFBDFrame() = default;
 
+// The status bar, the edit bar shown, the three palettes hidden.
+int CFBDFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!CreateStationStatusBar(this, m_wndStatusBar, kPaneIndicators, kPaneCount, m_paneTexts) ||
+        !CreateStationBar(this, m_wndEditBar, IDR_FBD_EDIT_BAR) ||
+        !CreateStationBar(this, m_wndIoPalette, IDR_FBD_IO_PALETTE, FALSE) ||
+        !CreateStationBar(this, m_wndLogicPalette, IDR_FBD_LOGIC_PALETTE, FALSE) ||
+        !CreateStationBar(this, m_wndBlockPalette, IDR_FBD_BLOCK_PALETTE, FALSE))
+        return -1;
+    m_wndStatusBar.ShowWindow(SW_SHOWNORMAL);
+    return 0;
+}
+
 void CFBDFrame::SetStatusPane(int pane, const CString& text)
 {
-    static const char* const kLabels[kPaneCount] = {"Ver:", "Status:", "", "Model:", "Page:",
-                                                     "Capacity:"};
-    if (pane >= 0 && pane < kPaneCount)
-        m_paneTexts[pane] = CString(kLabels[pane]) + text;
+    if (pane < 0 || pane >= kPaneCount)
+        return;
+    const CString label = kPaneLabels[pane] ? StatusPaneLabel(kPaneLabels[pane]) : CString();
+    const bool lead = pane <= FBD_PANE_MODEL;
+    m_paneTexts[pane] = (lead ? CString(" ") : CString()) + label + text;
+    if (m_wndStatusBar.IsWindow())
+        m_wndStatusBar.SetPaneText(pane, m_paneTexts[pane]);
 }
 
 CString CFBDFrame::GetStatusPane(int pane) const
@@ -47,18 +84,67 @@ CString CFBDFrame::GetStatusPane(int pane) const
     return pane >= 0 && pane < kPaneCount ? m_paneTexts[pane] : CString();
 }
 
+// Every pane but the page pane, from the active view's station; the
+// capacity pane then follows each recorded step of the program.
 void CFBDFrame::UpdateStatusPanes()
 {
     CFBDView* view = GetFbdView();
-    CFBDProgram* program = view ? view->GetProgram() : nullptr;
-    if (!program)
-        return;
-    SetStatusPane(kCapacityPane, program->CapacityText());
+    if (CFBDProgram* program = view ? view->GetProgram() : nullptr)
+        ShowStationPanes(*program);
+}
+
+void CFBDFrame::ShowStationPanes(CFBDProgram& program)
+{
+    m_pProgram = &program;
+    SetStatusPane(FBD_PANE_VERSION, program.m_bLinked ? program.m_strFirmware : CString("*.*"));
+    CString text;
+    text.LoadString(program.m_bMonitoring || program.m_bSimulating ? IDS_STATUS_RUNNING
+                                                                   : IDS_STATUS_STOPPED);
+    SetStatusPane(FBD_PANE_RUN_STATE, text);
+    text.LoadString(program.m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
+    SetStatusPane(FBD_PANE_ONLINE, text);
+    SetStatusPane(FBD_PANE_MODEL, program.m_pCurModelType ? program.m_pCurModelType->m_strName
+                                                          : CString());
+    SetStatusPane(FBD_PANE_CAPACITY, program.CapacityText());
     const std::weak_ptr<CFBDFrame*> alive = m_alive;
-    program->m_onCapacityText = [alive](const CString& text) {
+    program.m_onCapacityText = [alive](const CString& capacity) {
         if (const std::shared_ptr<CFBDFrame*> frame = alive.lock())
-            (*frame)->SetStatusPane(kCapacityPane, text);
+            (*frame)->SetStatusPane(FBD_PANE_CAPACITY, capacity);
     };
+}
+
+CToolBar& CFBDFrame::PaletteBar(int palette)
+{
+    return palette == FBD_PALETTE_IO ? m_wndIoPalette
+                                     : palette == FBD_PALETTE_LOGIC ? m_wndLogicPalette
+                                                                    : m_wndBlockPalette;
+}
+
+int& CFBDFrame::PaletteShown(int palette)
+{
+    return palette == FBD_PALETTE_IO ? m_bIoPaletteShown
+                                     : palette == FBD_PALETTE_LOGIC ? m_bLogicPaletteShown
+                                                                    : m_bBlockPaletteShown;
+}
+
+void CFBDFrame::ShowBar(CToolBar& bar, BOOL bShow)
+{
+    if (bar.IsWindow())
+        ShowControlBar(&bar, bShow, FALSE);
+}
+
+void CFBDFrame::ShowEditBar(BOOL bShow)
+{
+    ShowBar(m_wndEditBar, bShow);
+}
+
+void CFBDFrame::HideAllBars()
+{
+    ShowEditBar(FALSE);
+    for (int palette = FBD_PALETTE_IO; palette <= FBD_PALETTE_BLOCKS; ++palette) {
+        ShowBar(PaletteBar(palette), FALSE);
+        PaletteShown(palette) = 0;
+    }
 }
 
 CFBDView* CFBDFrame::GetFbdView() const

@@ -1,19 +1,35 @@
 // The station frame of FBD stations: a child of the main frame holding the
-// FBD view. The main frame calls its device commands by name after testing
-// the station's kind; its own map keeps the commands that belong to it.
-// Commands whose subsystem is still to come say so.
+// FBD view, the edit bar with the three element palettes the view switches,
+// and the six status panes. The main frame calls its device commands by name
+// after testing the station's kind; its own map keeps the commands that
+// belong to it. Commands whose subsystem is still to come say so.
 #pragma once
 
 #include "link/CFrameCommandUi.h"
 #include "link/CStationPasswordWindows.h"
 #include "link/LinkSequence.h"
 #include "platform/CMDIChildWnd.h"
+#include "platform/CStatusBar.h"
 #include "platform/CString.h"
+#include "platform/CToolBar.h"
 
 #include <memory>
 
 class CFBDProgram;
 class CFBDView;
+
+// The six panes of the frame's status bar.
+enum EFbdStatusPane {
+    FBD_PANE_VERSION = 0,
+    FBD_PANE_RUN_STATE = 1,
+    FBD_PANE_ONLINE = 2,
+    FBD_PANE_MODEL = 3,
+    FBD_PANE_PAGE = 4,
+    FBD_PANE_CAPACITY = 5,
+};
+
+// The three element palettes, as the view's palette commands name them.
+enum EFbdPalette { FBD_PALETTE_IO = 0, FBD_PALETTE_LOGIC = 1, FBD_PALETTE_BLOCKS = 2 };
 
 class CFBDFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CFBDFrame)
@@ -21,10 +37,15 @@ public:
     CFBDFrame();
     ~CFBDFrame() override;
 
-    // ---- status panes: 3 is the model pane, 5 the blocks still free ----
+    // ---- status panes (EFbdStatusPane) ----
+    // Writes one pane: its label (the indicator text up to its last ':')
+    // and the value; other pane numbers change nothing.
     void SetStatusPane(int pane, const CString& text);
     CString GetStatusPane(int pane) const;
     void UpdateStatusPanes();
+    // The same for a given station: the view calls it when it is activated,
+    // before the frame knows it as its active view.
+    void ShowStationPanes(CFBDProgram& program);
 
     // ---- device and editing commands, called by the main frame ----
     void OnLink();
@@ -48,10 +69,31 @@ public:
 
     CFBDView* GetFbdView() const;
 
+    // ---- bars ----
+    CToolBar& PaletteBar(int palette);
+    int& PaletteShown(int palette);
+    void ShowBar(CToolBar& bar, BOOL bShow);
+    void ShowEditBar(BOOL bShow);
+    // The panel shows no editing bars: all four go, the palette flags clear.
+    void HideAllBars();
+
+    CToolBar m_wndEditBar;
+    CToolBar m_wndIoPalette;
+    CToolBar m_wndLogicPalette;
+    CToolBar m_wndBlockPalette;
+    int m_bIoPaletteShown = 0;
+    int m_bLogicPaletteShown = 0;
+    int m_bBlockPaletteShown = 0;
+    CStatusBar m_wndStatusBar;
+    CFBDProgram* m_pProgram = nullptr;
+
     // The modeless password windows, re-created by each Password command.
     CStationPasswordWindows m_passwords;
 
 protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    BOOL CreateBar(CToolBar& bar, UINT nIDResource, BOOL bShow);
+    BOOL CreateStatusPanes();
     void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent) override;
     // ---- own command entries ----

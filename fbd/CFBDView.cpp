@@ -1,36 +1,56 @@
-// The FBD view as the shell needs it: the program pointer, the hooks the
-// station switch calls, and the view's own command entries, which reach the
-// frame's methods or report that they are still to be built; it paints the
-// program's diagram. Enabling comes from the main frame's rules, further
-// along the routing.
+// The FBD view's core: construction, the program it shows, the initial
+// update and activation, and the message map. The view's own device
+// commands reach the frame's methods; those of later subsystems report
+// that they are still to be built.
 #include "fbd/CFBDView.h"
 
 #include "controls/CommandNotBuilt.h"
 #include "controls/FrameCommands.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
+#include "link/CModelType.h"
 #include "link/CStationDocument.h"
 #include "platform/CDC.h"
+#include "platform/CWinApp.h"
 #include "resource.h"
 
-IMPLEMENT_DYNCREATE(CFBDView, CView)
+int g_nPageWidth = FBD_PAGE_WIDTH;
+int g_nPageHeight = FBD_PAGE_HEIGHT;
 
-BEGIN_MESSAGE_MAP(CFBDView, CView)
+IMPLEMENT_DYNCREATE(CFBDView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CFBDView, CScrollView)
+    ON_COMMAND(ID_FBD_TOOL_SELECT,            OnToolSelect)
+    ON_COMMAND(ID_FBD_TOOL_WIRE,              OnToolWire)
+    ON_COMMAND(ID_FBD_SHOW_IO_PALETTE,        OnShowIoPalette)
+    ON_COMMAND(ID_FBD_SHOW_LOGIC_PALETTE,     OnShowLogicPalette)
+    ON_COMMAND(ID_FBD_SHOW_BLOCK_PALETTE,     OnShowBlockPalette)
+    ON_COMMAND(ID_FBD_SHOW_ALL_PALETTES,      OnShowAllPalettes)
+    ON_COMMAND(ID_FBD_TOOL_SPLIT,             OnToolSplit)
+    ON_COMMAND(ID_FBD_TOOLBAR_DELETE,         OnToolbarDelete)
+    ON_COMMAND(ID_FBD_TOOL_COMMENT,           OnToolComment)
+    ON_UPDATE_COMMAND_UI(ID_FBD_TOOL_SELECT,        OnUpdateToolSelect)
+    ON_UPDATE_COMMAND_UI(ID_FBD_TOOL_WIRE,          OnUpdateToolWire)
+    ON_UPDATE_COMMAND_UI(ID_FBD_SHOW_IO_PALETTE,    OnUpdateShowIoPalette)
+    ON_UPDATE_COMMAND_UI(ID_FBD_SHOW_LOGIC_PALETTE, OnUpdateShowLogicPalette)
+    ON_UPDATE_COMMAND_UI(ID_FBD_SHOW_BLOCK_PALETTE, OnUpdateShowBlockPalette)
+    ON_UPDATE_COMMAND_UI(ID_FBD_SHOW_ALL_PALETTES,  OnUpdateShowAllPalettes)
+    ON_UPDATE_COMMAND_UI(ID_FBD_TOOL_SPLIT,         OnUpdateToolSplit)
+    ON_UPDATE_COMMAND_UI(ID_FBD_TOOLBAR_DELETE,     OnUpdateToolbarDelete)
+    ON_UPDATE_COMMAND_UI(ID_FBD_TOOL_COMMENT,       OnUpdateToolComment)
+    ON_COMMAND(ID_EDIT_SELECT_ALL,           OnSelectAll)
+    // Esc returns to the select tool; Delete deletes as the edit bar's button.
+    ON_COMMAND(ID_CANCEL_TOOL,               OnToolSelect)
+    ON_COMMAND(ID_DELETE,                    OnToolbarDelete)
+    ON_UPDATE_COMMAND_UI(ID_DELETE,          OnUpdateToolbarDelete)
     ON_COMMAND(ID_MONITOR,                   OnMonitor)
     ON_COMMAND(ID_RUN,                       OnRun)
     ON_COMMAND(ID_STOP,                      OnStop)
     ON_COMMAND(ID_SIMULATOR,                 OnSimulator)
-    ON_COMMAND_RANGE(ID_DATA_REGISTER_SET, ID_COMPARE, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_ANALOG_OUTPUT_SET, ID_ANALOG_OUTPUT_SET, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_CHECK_ERROR, ID_CHECK_ERROR, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_THREE_CONTACT, ID_FIVE_CONTACT, OnNotBuilt)
     ON_COMMAND_RANGE(ID_EDIT_FIND, ID_EDIT_FIND, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_EDIT_SELECT_ALL, ID_EDIT_SELECT_ALL, OnNotBuilt)
     ON_COMMAND_RANGE(ID_EDIT_COPY, ID_EDIT_CUT, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_DELETE, ID_DELETE, OnNotBuilt)
     ON_COMMAND_RANGE(ID_PROPERTIES, ID_PROPERTIES, OnNotBuilt)
     ON_COMMAND_RANGE(ID_ZOOM_OUT, ID_ZOOM_IN, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_CANCEL_TOOL, ID_CANCEL_TOOL, OnNotBuilt)
     ON_COMMAND_RANGE(ID_TOOL_F, ID_TOOL_F,   OnNotBuilt)
     ON_COMMAND_RANGE(ID_PARAMETERS_LIST, ID_PARAMETERS_LIST, OnNotBuilt)
     ON_COMMAND_RANGE(ID_ALIGN_AUTOMATIC, ID_ALIGN_AUTOMATIC, OnNotBuilt)
@@ -41,11 +61,26 @@ BEGIN_MESSAGE_MAP(CFBDView, CView)
 END_MESSAGE_MAP()
 
 CFBDView::CFBDView()
-    : m_pProgram(nullptr), m_bSelecting(0), m_nSelectedItems(0), m_nSelectedWires(0),
-      m_nSelectedNotes(0)
 {
+    CDC screen;
+    screen.CreateCompatibleDC(nullptr);
+    const int width = screen.GetDeviceCaps(HORZRES), height = screen.GetDeviceCaps(VERTRES);
+    if (width == 1024) {
+        m_nScreenWidth = 1020;
+        m_nScreenHeight = 612;
+    } else if (width == 800) {
+        m_nScreenWidth = 795;
+        m_nScreenHeight = 445;
+    } else {
+        m_nScreenWidth = width - 200;
+        m_nScreenHeight = height - 100;
+    }
+    g_nPageWidth = FBD_PAGE_WIDTH;
+    g_nPageHeight = FBD_PAGE_HEIGHT;
 }
 
+// A placement either hands its element to the program or deletes it, so
+// the view owns no element when it goes.
 CFBDView::~CFBDView() = default;
 
 CStationDocument* CFBDView::GetStationDocument() const
@@ -68,36 +103,50 @@ CFBDProgram* CFBDView::BindProgram()
 // The diagram view has no emulated front panel of its own to lay out.
 void CFBDView::BuildPanelLayout(int, int, int) {}
 
-void CFBDView::ClearSelection()
+void CFBDView::UpdateScrollSizes()
 {
-    m_bSelecting = 0;
-    m_selectedItems.clear();
-    m_selectedWires.clear();
-    m_selectedNotes.clear();
-    m_nSelectedItems = 0;
-    m_nSelectedWires = 0;
-    m_nSelectedNotes = 0;
+    if (!m_pProgram)
+        return;
+    const double zoom = m_pProgram->m_fZoom;
+    SetScrollSizes(MM_TEXT, CSize(int(g_nPageWidth * zoom * m_pProgram->m_nPagesAcross),
+                                  int(g_nPageHeight * zoom * m_pProgram->m_nPagesDown)));
 }
 
-// The diagram in the view's order: comments, elements, wires, the whole
-// diagram at the program's zoom.
-void CFBDView::OnDraw(CDC* pDC)
+void CFBDView::OnInitialUpdate()
 {
-    CRect client;
-    GetClientRect(&client);
-    pDC->FillSolidRect(client, RGB(255, 255, 255));
-    CFBDProgram* program = GetProgram();
-    if (!program)
+    CScrollView::OnInitialUpdate();
+    BindProgram();
+    UpdateScrollSizes();
+    if (!m_tip.IsCreated())
+        m_tip.Create(this);
+    m_tip.Activate(TRUE);
+    OnActivateView(TRUE, this, nullptr);
+}
+
+// The frame's bars and panes follow the station the view shows.
+void CFBDView::OnActivateView(BOOL, CView* pActivateView, CView*)
+{
+    CFBDFrame* frame = GetFbdFrame();
+    CFBDProgram* program = BindProgram();
+    if (!pActivateView || !frame || !program)
         return;
-    const float zoom = program->m_fZoom;
-    program->m_CommentList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom, program);
-    program->m_ItemList.DrawAll(pDC, -1, 0, 0, 0, 0, zoom, program);
-    program->m_WireList.DrawAll(pDC, -1, 0, 0, program->m_PinList, 0, 0, zoom, program);
+    if (program->m_bPanelMode)
+        frame->HideAllBars();
+    else if (!program->m_bMonitoring)
+        frame->ShowEditBar(TRUE);
+    frame->ShowStationPanes(*program);
+    frame->RecalcLayout();
 }
 
 CFBDFrame* CFBDView::GetFbdFrame() const
 {
     return DYNAMIC_DOWNCAST(CFBDFrame, GetParentFrame());
+}
+
+void CFBDView::MarkDocumentModified()
+{
+    if (CStationDocument* doc = GetStationDocument())
+        doc->SetModifiedFlag();
 }
 
 void CFBDView::OnMonitor() { ForwardToFrame(*this, &CFBDFrame::OnMonitor); }

@@ -1,51 +1,175 @@
-// The view of FBD stations. For now it holds what the main frame and the
-// station switch rely on: the program it shows, its selection state, the
-// panel layout hook and its own command entries (Monitor, Run, Stop, the
-// editing tools and accelerators). Drawing and editing come later.
+// The view of FBD stations: shows the function block diagram of the
+// document's current FBD station (re-read at every paint) and edits it with
+// the tool palette and the mouse. Split by concern over CFBDView_*.cpp; the
+// drawing itself is CFbdDiagramPainter's.
 #pragma once
 
+#include "fbd/EElemType.h"
+#include "fbd/FbdDiagramPainter.h"
 #include "platform/CDialog.h"
-#include "platform/CView.h"
+#include "platform/CScrollView.h"
+#include "platform/CToolTipCtrl.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
 class CFBDFrame;
 class CFBDProgram;
+class CItemBase;
 class CStationDocument;
 
-class CFBDView : public CView {
+// The size of one diagram page in diagram units.
+extern int g_nPageWidth;
+extern int g_nPageHeight;
+
+class CFBDView : public CScrollView {
     DECLARE_DYNCREATE(CFBDView)
 public:
     CFBDView();
     ~CFBDView() override;
 
-    // ---- program and station ----
+    // ---- program and station (CFBDView.cpp) ----
     CStationDocument* GetStationDocument() const;
     CFBDProgram* GetProgram() const;
     CFBDProgram* BindProgram();
     // The whole diagram is painted on every paint: no visible part to keep.
     void CalcVisibleRect() {}
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
-    // Forgets the selection before the station is left.
-    void ClearSelection();
+    void OnInitialUpdate() override;
+    // The frame's bars and panes for the station shown (the initial update
+    // calls it; the frame refreshes the panes on each station change).
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    // Scroll sizes from the zoom and the page counts.
+    void UpdateScrollSizes();
 
-    // ---- drawing ----
+    // ---- drawing (CFBDView_Draw.cpp) ----
     void OnDraw(CDC* pDC) override;
+    void DrawDiagram(CDC* pDC);
+    // The diagram's place in the client area at the present scroll position.
+    FbdDiagramLayout CurrentLayout() const;
+    FbdEditorMarks EditorMarks() const;
 
-    CFBDProgram* m_pProgram;
-    int m_bSelecting;
-    std::vector<int> m_selectedItems;
-    std::vector<int> m_selectedWires;
-    std::vector<int> m_selectedNotes;
-    int m_nSelectedItems;
-    int m_nSelectedWires;
-    int m_nSelectedNotes;
+    // ---- element factory and lookups (CFBDView_Elements.cpp) ----
+    void CreateNewItem(int type);
+    BOOL HasAnalogComparator() const;
+    BOOL HasElement(const CString& name, int type) const;
+    static int HexCharToInt(char c);
+    static BOOL IsPointNear(int x, int y, int cx, int cy);
+    // Moves the pins of an element whose position was just shifted by
+    // (dx, dy) and re-routes the wires at them.
+    void MoveElement(int dx, int dy, int index, BOOL bGroup);
+
+    // ---- selection and deletion (CFBDView_Select.cpp) ----
+    void ClearSelection();
+    afx_msg void OnSelectAll();
+    void DeleteSelection();
+    void ExtendSelectionToSplitPoints();
+    void SortSelectionDescending();
+    void PurgeHmiReferences(int number);
+
+    // ---- left button and placing (CFBDView_Place.cpp) ----
+    void OnDiagramLButtonDown(UINT nFlags, CPoint point);
+    // The diagram point of a client point.
+    CPoint DiagramPointOf(CPoint client) const;
+    // "%d-%c" of the page under a client point; empty on a border or margin.
+    CString PageNameAt(CPoint client) const;
+    // The high-speed counter channels the counters of the program use.
+    int CountHsCounterChannels() const;
+    void MarkDocumentModified();
+
+    // ---- front-panel state ----
+    int m_nScreenWidth;
+    int m_nScreenHeight;
+
+    // ---- printing state ----
+    int m_nPrintListPages = 0;
+    int m_nPrintHmiPages = 1;
+    int m_nPrintListFrom = 0;
+    int m_nPrintListTo = 0;
+    int m_bPrintTitle = 1;
+    int m_bPrintDiagram = 1;
+    int m_bPrintList = 1;
+    int m_bPrintHmi = 1;
+    int m_nPrintScaleMode = 0;
+    int m_bPrintEnded = 0;
+
+    // ---- view core and editing state ----
+    CFBDProgram* m_pProgram = nullptr;
+    int m_bCursorSet = 0;
+    int m_bDragArmed = 0;
+    int m_nHoverItem = -1;
+    int m_nTool = FBD_TOOL_SELECT;
+    int m_nPrevTool = -1;
+    int m_nHoverPin = 0;
+    int m_bReattachWire = 0;
+    int m_bWireRubber = 0;
+    int m_bTipShown = 0;
+    int m_nWireStartPin = 0;
+    CToolTipCtrl m_tip;
+    CPoint m_ptWireFrom;
+    CPoint m_ptWireTo;
+    CPoint m_ptMarqueeFrom;
+    CPoint m_ptMarqueeTo;
+    CPoint m_ptMoveLast;
+    CPoint m_ptButtonDown;
+    std::vector<CPoint> m_junctionPts[FBD_JUNCTION_LISTS];
+    std::deque<int> m_fanWires;
+    int m_nFanWires = 0;
+    int m_nSelItems = 0;
+    int m_nSelComments = 0;
+    int m_nSelWires = 0;
+    std::deque<int> m_selComments;
+    std::deque<int> m_selItems;
+    std::deque<int> m_selWires;
+    int m_bHasSelection = 0;
+    int m_bPlacing = 0;
+    int m_bMoved = 0;
+    int m_bAllPalettes = 0;
+    // The element the factory made last; the program owns it once placed.
+    CItemBase* m_pNewItem = nullptr;
+    CPoint m_ptLastPlace;
+    int m_bWireArmed = 1;
+    int m_bToolOneShot = 0;
+    int m_nDragWire = -1;
+    int m_bDragWireSeg = 0;
+    int m_nDragWireSegment = 0;
     // The modeless page format window, from command 32918 to the next one.
     std::unique_ptr<CDialog> m_pageFormatDlg;
 
 protected:
     CFBDFrame* GetFbdFrame() const;
+    // The connection check of a wire being drawn, shown as a tool tip.
+    void UpdateConnectionTip();
+
+    // The element tools come from one table rather than the map.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
+
+    // ---- mouse ----
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+
+    // ---- palette (CFBDView_Palette.cpp) ----
+    void HidePalettes();
+    void ShowPalette(int palette);
+    void ChooseTool(int tool);
+    afx_msg void OnToolSelect();
+    afx_msg void OnToolWire();
+    afx_msg void OnShowIoPalette();
+    afx_msg void OnShowLogicPalette();
+    afx_msg void OnShowBlockPalette();
+    afx_msg void OnShowAllPalettes();
+    afx_msg void OnToolSplit();
+    afx_msg void OnToolbarDelete();
+    afx_msg void OnToolComment();
+    afx_msg void OnUpdateToolSelect(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateToolWire(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowIoPalette(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowLogicPalette(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowBlockPalette(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowAllPalettes(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateToolSplit(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateToolbarDelete(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateToolComment(CCmdUI* pCmdUI);
 
     // ---- command handlers ----
     afx_msg void OnMonitor();
@@ -56,4 +180,18 @@ protected:
     afx_msg void OnNotBuilt(UINT nID);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Placing (CFBDView_Place.cpp).
+    BOOL PlaceElementAt(CPoint at);
+    BOOL NumberOperand(CItemBase& item);
+    BOOL NumberBlock(CItemBase& item);
+    void AddPins(CItemBase& item);
+    void CommitPlacement(CItemBase* item);
+    BOOL AbandonPlacement();
+    // Deletion (CFBDView_Select.cpp).
+    void SelectElementsNamed(const CString& name);
+    void RemoveWire(int index);
+    void RemoveElement(int index);
+    void ReturnNumber(CItemBase& item);
 };

@@ -12,6 +12,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CNoteList.h"
 #include "link/DigitConverters.h"
+#include "link/StationFrameBars.h"
 #include "link/CModelType.h"
 #include "platform/CWinApp.h"
 #include "resource.h"
@@ -22,18 +23,10 @@ namespace {
 const UINT kPaneIndicators[] = {IDS_PANE_LADDER_VERSION, IDS_PANE_STATUS, IDS_OFFLINE, IDS_PANE_MODEL,
                                 IDS_PANE_ID};
 
-const DWORD kPaletteBarStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY |
-                               CBRS_SIZE_DYNAMIC;
-
 // The label of a pane: its indicator text cut after the last ':'.
 CString PaneLabel(int pane)
 {
-    if (pane == PANE_LINK)
-        return CString();
-    CString text;
-    text.LoadString(kPaneIndicators[pane]);
-    const int colon = text.ReverseFind(':');
-    return colon >= 0 ? text.Left(colon + 1) : text;
+    return pane == PANE_LINK ? CString() : StatusPaneLabel(kPaneIndicators[pane]);
 }
 
 } // namespace
@@ -90,22 +83,12 @@ BOOL CLadderFrame::PaletteBarsShown() const
 
 BOOL CLadderFrame::CreatePaletteBar(CToolBar& bar, UINT nIDResource)
 {
-    return bar.CreateEx(this, TBSTYLE_FLAT, kPaletteBarStyle, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) &&
-           bar.LoadToolBar(nIDResource);
+    return CreateStationBar(this, bar, nIDResource);
 }
 
 BOOL CLadderFrame::CreateStatusPanes()
 {
-    if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
-        !m_statusBar.SetIndicators(kPaneIndicators, kPaneCount))
-        return FALSE;
-    for (int pane = 0; pane < kPaneCount; ++pane) {
-        CString text;
-        text.LoadString(kPaneIndicators[pane]);
-        m_statusBar.SetPaneInfo(pane, kPaneIndicators[pane], SBPS_NORMAL, 10 * text.GetLength());
-        m_paneTexts[pane] = text;
-    }
-    return TRUE;
+    return CreateStationStatusBar(this, m_statusBar, kPaneIndicators, kPaneCount, m_paneTexts);
 }
 
 void CLadderFrame::SetStatusPane(int pane, const CString& text)

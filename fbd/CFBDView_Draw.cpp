@@ -1,0 +1,93 @@
+// The FBD view's paint: the diagram painted off-screen in one bitmap and
+// copied at the scroll position, and the connection check of a wire being
+// drawn shown as a tool tip.
+#include "fbd/CFBDView.h"
+
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "platform/CDC.h"
+#include "resource.h"
+
+void CFBDView::OnDraw(CDC* pDC)
+{
+    m_pProgram = GetProgram();
+    if (!m_pProgram)
+        return;
+    // The transfer that shows the progress window hides it, as on the ladder
+    // side; the panel is painted by the panel code.
+    if (!m_pProgram->m_bPanelMode)
+        DrawDiagram(pDC);
+}
+
+FbdDiagramLayout CFBDView::CurrentLayout() const
+{
+    CRect client;
+    GetClientRect(&client);
+    return FbdDiagramLayout::Of(*m_pProgram, client.Width(), client.Height(), GetScrollPosition());
+}
+
+FbdEditorMarks CFBDView::EditorMarks() const
+{
+    FbdEditorMarks marks;
+    marks.tool = m_nTool;
+    marks.hoverItem = m_nHoverItem;
+    marks.hoverPin = m_nHoverPin;
+    marks.wireRubber = m_bWireRubber;
+    marks.reattachWire = m_bReattachWire;
+    marks.wireFrom = m_ptWireFrom;
+    marks.wireTo = m_ptWireTo;
+    marks.marqueeFrom = m_ptMarqueeFrom;
+    marks.marqueeTo = m_ptMarqueeTo;
+    return marks;
+}
+
+void CFBDView::DrawDiagram(CDC* pDC)
+{
+    UpdateScrollSizes();
+    const FbdDiagramLayout layout = CurrentLayout();
+    const CSize size = layout.BitmapSize();
+    CDC memDC;
+    CBitmap bitmap;
+    if (!memDC.CreateCompatibleDC(pDC) || !bitmap.CreateCompatibleBitmap(pDC, size.cx, size.cy))
+        return;
+    CBitmap* oldBitmap = memDC.SelectObject(&bitmap);
+    CFbdDiagramPainter painter(*m_pProgram, layout);
+    painter.Paint(&memDC, EditorMarks());
+    for (int row = 0; row < FBD_JUNCTION_LISTS; ++row)
+        m_junctionPts[row] = painter.JunctionDots(row);
+    pDC->BitBlt(layout.scrollX, layout.scrollY, size.cx, size.cy, &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(oldBitmap);
+    UpdateConnectionTip();
+}
+
+// While a new wire rests on a pin other than its start, a refused join
+// names its reason; the text goes once the tool or the pin changes.
+void CFBDView::UpdateConnectionTip()
+{
+    const CItemPinList& pins = m_pProgram->m_PinList;
+    if (m_nTool != FBD_TOOL_WIRE || m_nHoverPin <= 0) {
+        if (m_bTipShown) {
+            m_bTipShown = 0;
+            m_tip.DelTool(this);
+        }
+        return;
+    }
+    if (!m_bWireRubber || pins.GetCount() == 0)
+        return;
+    int j = 0;
+    for (int i = 0; i < pins.GetCount(); ++i)
+        if (pins.GetAt(i).m_nId == m_nHoverPin) {
+            j = i;
+            break;
+        }
+    if (j == m_nWireStartPin || m_nWireStartPin < 0 || m_nWireStartPin >= pins.GetCount())
+        return;
+    const CItemPin start = pins.GetAt(m_nWireStartPin), hover = pins.GetAt(j);
+    if (m_pProgram->CheckConnection(start, hover, 0, 0))
+        return;
+    const CString text = LoadLabel(m_pProgram->m_bLoopRefused ? IDS_FBD_CIRCLE_LINE
+                                                              : IDS_FBD_INCOMPATIBLE);
+    if (!m_bTipShown)
+        m_tip.AddTool(this, text);
+    m_bTipShown = 1;
+}

@@ -1,0 +1,290 @@
+// The FBD tool palette: the edit bar's tools and switches, and the element
+// tools of the three palettes with their enabling by free numbers, the block
+// limit and the controller series.
+#include "fbd/CFBDView.h"
+
+#include "fbd/BlockNumbers.h"
+#include "fbd/EElemType.h"
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
+#include "link/CBlockNameTable.h"
+#include "platform/CCmdUI.h"
+#include "resource.h"
+
+namespace {
+
+// When an element tool is enabled: A a free number; B also series HX4 or
+// HX5; C a free number on the HX5 series; D always; E below the block
+// limit; F that on either series; G a free number below the limit; H that
+// on either series; J that on the HX5 series alone.
+enum EnableRule { RULE_A, RULE_B, RULE_C, RULE_D, RULE_E, RULE_F, RULE_G, RULE_H, RULE_J };
+
+struct ElementTool {
+    UINT command;
+    int type;
+    EnableRule rule;
+};
+
+const ElementTool kElementTools[] = {
+    {ID_FBD_PLACE_INPUT, ELEM_INPUT, RULE_A},       {ID_FBD_PLACE_AINPUT, ELEM_AINPUT, RULE_A},
+    {ID_FBD_PLACE_VINPUT, ELEM_VINPUT, RULE_A},     {ID_FBD_PLACE_HSINPUT, ELEM_HSINPUT, RULE_A},
+    {ID_FBD_PLACE_ZINPUT, ELEM_ZINPUT, RULE_A},     {ID_FBD_PLACE_JINPUT, ELEM_JINPUT, RULE_A},
+    {ID_FBD_PLACE_AT, ELEM_AT, RULE_B},             {ID_FBD_PLACE_NAINPUT, ELEM_NAINPUT, RULE_C},
+    {ID_FBD_PLACE_OUTPUT, ELEM_OUTPUT, RULE_A},     {ID_FBD_PLACE_MARKER, ELEM_MARKER, RULE_A},
+    {ID_FBD_PLACE_NMARKER, ELEM_NMARKER, RULE_A},   {ID_FBD_PLACE_KOUTPUT, ELEM_KOUTPUT, RULE_A},
+    {ID_FBD_PLACE_HIGH, ELEM_HIGH, RULE_D},         {ID_FBD_PLACE_LOW, ELEM_LOW, RULE_D},
+    {ID_FBD_PLACE_XINPUT, ELEM_XINPUT, RULE_A},     {ID_FBD_PLACE_YOUTPUT, ELEM_YOUTPUT, RULE_A},
+    {ID_FBD_PLACE_HMI, ELEM_HMI, RULE_A},           {ID_FBD_PLACE_PWM, ELEM_PWM, RULE_A},
+    {ID_FBD_PLACE_LINK, ELEM_LINK, RULE_A},         {ID_FBD_PLACE_SHIFT, ELEM_SHIFT, RULE_A},
+    {ID_FBD_PLACE_LG, ELEM_LG, RULE_C},             {ID_FBD_PLACE_AQ, ELEM_AQ, RULE_B},
+    {ID_FBD_PLACE_NAQ, ELEM_NAQ, RULE_C},           {ID_FBD_PLACE_AND, ELEM_AND, RULE_E},
+    {ID_FBD_PLACE_AND_EDGE, ELEM_AND_EDGE, RULE_E}, {ID_FBD_PLACE_NAND, ELEM_NAND, RULE_E},
+    {ID_FBD_PLACE_NAND_EDGE, ELEM_NAND_EDGE, RULE_E}, {ID_FBD_PLACE_OR, ELEM_OR, RULE_E},
+    {ID_FBD_PLACE_NOR, ELEM_NOR, RULE_E},           {ID_FBD_PLACE_XOR, ELEM_XOR, RULE_E},
+    {ID_FBD_PLACE_NOT, ELEM_NOT, RULE_E},           {ID_FBD_PLACE_PULSE, ELEM_PULSE, RULE_E},
+    {ID_FBD_PLACE_RS, ELEM_RS, RULE_E},             {ID_FBD_PLACE_BL, ELEM_BL, RULE_F},
+    {ID_FBD_PLACE_TIMER, ELEM_TIMER, RULE_G},       {ID_FBD_PLACE_COUNTER, ELEM_COUNTER, RULE_G},
+    {ID_FBD_PLACE_RTC, ELEM_RTC, RULE_G},           {ID_FBD_PLACE_COMPARE, ELEM_ANALOG_COMPARE, RULE_G},
+    {ID_FBD_PLACE_AS, ELEM_AS, RULE_H},             {ID_FBD_PLACE_MD, ELEM_MD, RULE_H},
+    {ID_FBD_PLACE_PID, ELEM_PID, RULE_H},           {ID_FBD_PLACE_MX, ELEM_MX, RULE_H},
+    {ID_FBD_PLACE_AR, ELEM_AR, RULE_H},             {ID_FBD_PLACE_DR, ELEM_DR, RULE_H},
+    {ID_FBD_PLACE_MU, ELEM_MU, RULE_H},             {ID_FBD_PLACE_FILTER, ELEM_FILTER, RULE_J},
+};
+
+const ElementTool* FindElementTool(UINT command)
+{
+    for (const ElementTool& tool : kElementTools)
+        if (tool.command == command)
+            return &tool;
+    return nullptr;
+}
+
+// The first tool each palette chooses when it is switched on.
+const int kPaletteFirstTool[] = {ELEM_INPUT, ELEM_AND, ELEM_TIMER};
+
+int FreeNumbers(CFBDProgram& program, int type)
+{
+    CBlockKindEntry* entry = program.m_pBlockNames ? BlockKindOf(*program.m_pBlockNames, type) : nullptr;
+    return entry ? entry->m_freeCount : 0;
+}
+
+BOOL IsToolEnabled(CFBDProgram& program, const ElementTool& tool)
+{
+    const bool free = FreeNumbers(program, tool.type) >= 1;
+    const bool room = program.CountFunctionBlocks() < FBD_BLOCK_CAPACITY;
+    const bool series = program.m_nSeries <= 1;
+    switch (tool.rule) {
+    case RULE_A: return free;
+    case RULE_B: return free && series;
+    case RULE_C: return free && program.IsSeries3();
+    case RULE_D: return TRUE;
+    case RULE_E: return room;
+    case RULE_F: return room && series;
+    case RULE_G: return free && room;
+    case RULE_H: return free && room && series;
+    case RULE_J: return program.IsSeries3() && free && room;
+    }
+    return FALSE;
+}
+
+} // namespace
+
+BOOL CFBDView::OnCmdMsg(UINT nID, int nCode, void* pExtra)
+{
+    const ElementTool* tool = FindElementTool(nID);
+    if (!tool)
+        return CScrollView::OnCmdMsg(nID, nCode, pExtra);
+    if (nCode == CN_UPDATE_COMMAND_UI) {
+        auto* ui = static_cast<CCmdUI*>(pExtra);
+        CFBDProgram* program = BindProgram();
+        ui->Enable(program && IsToolEnabled(*program, *tool));
+        ui->SetCheck(m_nTool == tool->type);
+        return TRUE;
+    }
+    if (nCode == CN_COMMAND)
+        ChooseTool(tool->type);
+    return nCode == CN_COMMAND || nCode == CN_PROBE_COMMAND;
+}
+
+void CFBDView::ChooseTool(int tool)
+{
+    m_bPlacing = 1;
+    m_nTool = tool;
+}
+
+void CFBDView::HidePalettes()
+{
+    CFBDFrame* frame = GetFbdFrame();
+    if (!frame)
+        return;
+    for (int palette = FBD_PALETTE_IO; palette <= FBD_PALETTE_BLOCKS; ++palette) {
+        frame->PaletteShown(palette) = 0;
+        frame->ShowBar(frame->PaletteBar(palette), FALSE);
+    }
+    frame->RecalcLayout();
+}
+
+void CFBDView::OnToolSelect()
+{
+    HidePalettes();
+    m_bAllPalettes = 0;
+    m_bPlacing = 0;
+    m_bWireRubber = 0;
+    m_bWireArmed = 1;
+    m_nTool = FBD_TOOL_SELECT;
+    m_bToolOneShot = 0;
+    m_nPrevTool = -1;
+    m_nHoverPin = -1;
+    Invalidate();
+}
+
+void CFBDView::OnToolWire()
+{
+    HidePalettes();
+    m_nTool = FBD_TOOL_WIRE;
+    m_bPlacing = 1;
+    Invalidate();
+}
+
+void CFBDView::OnToolSplit()
+{
+    HidePalettes();
+    m_bPlacing = 0;
+    m_nTool = FBD_TOOL_SPLIT;
+    Invalidate();
+}
+
+void CFBDView::OnToolComment()
+{
+    HidePalettes();
+    m_bPlacing = 1;
+    m_nTool = FBD_TOOL_COMMENT;
+}
+
+// At most one palette shows after a switch; showing one picks its first tool.
+void CFBDView::ShowPalette(int palette)
+{
+    CFBDFrame* frame = GetFbdFrame();
+    if (!frame)
+        return;
+    int& shown = frame->PaletteShown(palette);
+    if (m_bAllPalettes)
+        m_bAllPalettes = 0;
+    else
+        shown = !shown;
+    if (shown) {
+        frame->ShowBar(frame->PaletteBar(palette), TRUE);
+        ChooseTool(kPaletteFirstTool[palette]);
+    } else {
+        frame->ShowBar(frame->PaletteBar(palette), FALSE);
+        OnToolSelect();
+    }
+    for (int other = FBD_PALETTE_IO; other <= FBD_PALETTE_BLOCKS; ++other)
+        if (other != palette && frame->PaletteShown(other)) {
+            frame->PaletteShown(other) = 0;
+            frame->ShowBar(frame->PaletteBar(other), FALSE);
+        }
+    frame->RecalcLayout();
+}
+
+void CFBDView::OnShowIoPalette() { ShowPalette(FBD_PALETTE_IO); }
+void CFBDView::OnShowLogicPalette() { ShowPalette(FBD_PALETTE_LOGIC); }
+void CFBDView::OnShowBlockPalette() { ShowPalette(FBD_PALETTE_BLOCKS); }
+
+void CFBDView::OnShowAllPalettes()
+{
+    CFBDFrame* frame = GetFbdFrame();
+    if (!frame)
+        return;
+    m_bAllPalettes = !m_bAllPalettes;
+    for (int palette = FBD_PALETTE_IO; palette <= FBD_PALETTE_BLOCKS; ++palette)
+        frame->PaletteShown(palette) = m_bAllPalettes;
+    if (m_bAllPalettes) {
+        for (int palette : {FBD_PALETTE_LOGIC, FBD_PALETTE_BLOCKS, FBD_PALETTE_IO})
+            frame->ShowBar(frame->PaletteBar(palette), TRUE);
+        ChooseTool(ELEM_INPUT);
+    } else {
+        frame->ShowBar(frame->PaletteBar(FBD_PALETTE_LOGIC), FALSE);
+        OnToolSelect();
+    }
+    frame->RecalcLayout();
+}
+
+void CFBDView::OnToolbarDelete()
+{
+    if (!BindProgram())
+        return;
+    DeleteSelection();
+    m_pProgram->PushUndo();
+    MarkDocumentModified();
+    Invalidate();
+}
+
+// ---- update handlers ----------------------------------------------------
+
+namespace {
+
+CFBDProgram* ProgramOf(CFBDView& view) { return view.BindProgram(); }
+
+BOOL Monitoring(CFBDProgram* program) { return program && program->m_bMonitoring; }
+
+} // namespace
+
+void CFBDView::OnUpdateToolSelect(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!Monitoring(ProgramOf(*this)));
+    pCmdUI->SetCheck(m_nTool == FBD_TOOL_SELECT);
+}
+
+void CFBDView::OnUpdateToolWire(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!Monitoring(ProgramOf(*this)));
+    pCmdUI->SetCheck(m_nTool == FBD_TOOL_WIRE);
+}
+
+void CFBDView::OnUpdateToolComment(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!Monitoring(ProgramOf(*this)));
+    pCmdUI->SetCheck(m_nTool == FBD_TOOL_COMMENT);
+}
+
+void CFBDView::OnUpdateShowIoPalette(CCmdUI* pCmdUI)
+{
+    CFBDFrame* frame = GetFbdFrame();
+    pCmdUI->Enable(!(Monitoring(ProgramOf(*this)) && m_bAllPalettes));
+    pCmdUI->SetCheck(m_bAllPalettes || (frame && frame->m_bIoPaletteShown));
+}
+
+void CFBDView::OnUpdateShowLogicPalette(CCmdUI* pCmdUI)
+{
+    CFBDFrame* frame = GetFbdFrame();
+    pCmdUI->Enable(!(Monitoring(ProgramOf(*this)) && m_bAllPalettes));
+    pCmdUI->SetCheck(m_bAllPalettes || (frame && frame->m_bLogicPaletteShown));
+}
+
+void CFBDView::OnUpdateShowBlockPalette(CCmdUI* pCmdUI)
+{
+    CFBDFrame* frame = GetFbdFrame();
+    pCmdUI->Enable(!(Monitoring(ProgramOf(*this)) && m_bAllPalettes));
+    pCmdUI->SetCheck(m_bAllPalettes || (frame && frame->m_bBlockPaletteShown));
+}
+
+void CFBDView::OnUpdateShowAllPalettes(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_bAllPalettes);
+}
+
+void CFBDView::OnUpdateToolSplit(CCmdUI* pCmdUI)
+{
+    CFBDProgram* program = ProgramOf(*this);
+    pCmdUI->Enable(program && program->m_WireList.GetCount() > 0 && !program->m_bSimulating &&
+                   !program->m_bMonitoring);
+    pCmdUI->SetCheck(m_nTool == FBD_TOOL_SPLIT);
+}
+
+void CFBDView::OnUpdateToolbarDelete(CCmdUI* pCmdUI)
+{
+    CFBDProgram* program = ProgramOf(*this);
+    pCmdUI->Enable(m_bHasSelection && program && !program->m_bMonitoring && !program->m_bSimulating);
+}

@@ -1,0 +1,281 @@
+// The left button on the FBD diagram in edit mode, and the placing of an
+// element: its operand or block number, its parameter dialog, its pins and
+// one undo step. A placement either goes in whole or leaves the program,
+// its number tables and the document as they were.
+#include "fbd/CFBDView.h"
+
+#include "fbd/BlockNumbers.h"
+#include "fbd/CAT.h"
+#include "fbd/CAinput.h"
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView_Editors.h"
+#include "fbd/CHSInput.h"
+#include "fbd/CItemBase.h"
+#include "fbd/CPWM.h"
+#include "fbd/CV.h"
+#include "fbd/ElementFactory.h"
+#include "link/CBlockNameTable.h"
+
+namespace {
+
+// A program holds less than this many words of blocks.
+const int kProgramWordLimit = 6000;
+
+bool IsPlaceableType(int t)
+{
+    return (t >= 2 && t <= 33) || t == 37 || t == 38 || t == 39 || (t >= 50 && t <= 54) ||
+           (t >= 57 && t <= 64);
+}
+
+bool IsOperandType(int t)
+{
+    return (t >= 2 && t <= 13) || t == 32 || t == 33 || t == 37 || t == 38 || (t >= 60 && t <= 64);
+}
+
+bool HasBlockDialog(int t)
+{
+    return (t >= 20 && t <= 23) || t == 39 || (t >= 50 && t <= 54) || (t >= 57 && t <= 59);
+}
+
+// Blocks whose pin 1 is a second output and whose inputs are numbered from
+// pin 2 on as 1, 2 ...
+bool HasSecondOutput(int t)
+{
+    return t == ELEM_COUNTER || t == ELEM_DR || t == ELEM_AS || t == ELEM_MD || t == ELEM_FILTER ||
+           t == ELEM_PID || t == ELEM_MX || t == ELEM_AR || t == ELEM_TIMER;
+}
+
+bool NumbersInputsFromSecondPin(int t)
+{
+    return t == ELEM_COUNTER || t == ELEM_DR || (t >= ELEM_AS && t <= ELEM_AR) || t == ELEM_MU ||
+           t == ELEM_FILTER;
+}
+
+// A value table entry of the number the element took (entry 0 unused).
+template <typename T, size_t N>
+bool TableEntry(const T (&table)[N], int number, T& out)
+{
+    if (number < 1 || number >= int(N))
+        return false;
+    out = table[number];
+    return true;
+}
+
+// What an operand takes from its number besides its name: simulated values
+// of the analog and high-speed inputs, the output a PWM channel drives.
+void ApplyOperandExtras(const CFBDProgram& program, CItemBase& item, int index)
+{
+    const int number = index + 1;
+    switch (item.m_nType) {
+    case ELEM_AINPUT: TableEntry(program.m_fAiValue, number, static_cast<CAinput&>(item).m_fAnalogValue); break;
+    case ELEM_HSINPUT: TableEntry(program.m_nHsSetValue, number, static_cast<CHSInput&>(item).m_nSetValue); break;
+    case ELEM_VINPUT: TableEntry(program.m_fVValue, number, static_cast<CV&>(item).m_fValue); break;
+    case ELEM_AT: TableEntry(program.m_nAtValue, number, static_cast<CAT&>(item).m_nCurrent); break;
+    case ELEM_PWM: {
+        CPWM& pwm = static_cast<CPWM&>(item);
+        pwm.m_nMode = 1;
+        pwm.m_nOutput = index == 0 ? 1 : 2;
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+void CFBDView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CScrollView::OnLButtonDown(nFlags, point);
+    CFBDProgram* program = BindProgram();
+    if (program && !program->m_bPanelMode)
+        OnDiagramLButtonDown(nFlags, point);
+}
+
+CPoint CFBDView::DiagramPointOf(CPoint client) const
+{
+    const FbdDiagramLayout l = CurrentLayout();
+    const double x = client.x + l.scrollX - l.offsetX, y = client.y + l.scrollY - l.offsetY;
+    return CPoint(int(x / l.zoom), int(y / l.zoom));
+}
+
+CString CFBDView::PageNameAt(CPoint client) const
+{
+    const FbdDiagramLayout l = CurrentLayout();
+    const double x = client.x + l.scrollX, y = client.y + l.scrollY;
+    const double pw = FBD_PAGE_WIDTH * l.zoom, ph = FBD_PAGE_HEIGHT * l.zoom;
+    for (int i = 0; i < m_pProgram->m_nPagesDown; ++i) {
+        if (!(l.offsetY + i * ph < y && y < l.offsetY + (i + 1) * ph))
+            continue;
+        for (int j = 0; j < m_pProgram->m_nPagesAcross; ++j)
+            if (l.offsetX + j * pw < x && x < l.offsetX + (j + 1) * pw) {
+                CString name;
+                name.Format("%d-%c", i + 1, 'A' + j);
+                return name;
+            }
+    }
+    return CString();
+}
+
+void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
+{
+    if (!BindProgram())
+        return;
+    CFBDProgram& program = *m_pProgram;
+    m_ptLastPlace = DiagramPointOf(point);
+    const CString page = PageNameAt(point);
+    if (CFBDFrame* frame = GetFbdFrame(); frame && !page.IsEmpty())
+        frame->SetStatusPane(FBD_PANE_PAGE, page);
+    if (program.m_bSimulating) {
+        const int hit = program.m_ItemList.HitTest(m_ptLastPlace.x, m_ptLastPlace.y);
+        if (hit >= 0 && program.m_ItemList.GetAt(hit)->m_nType == ELEM_HSINPUT)
+            MarkDocumentModified();
+        return;
+    }
+    if (program.m_bMonitoring)
+        return;
+    if (m_bPlacing) {
+        if (IsPlaceableType(m_nTool)) {
+            // The press itself tells whether it lies where an element fits.
+            const FbdDiagramLayout l = CurrentLayout();
+            const double x = point.x + l.scrollX, y = point.y + l.scrollY;
+            m_bDragArmed = x >= l.offsetX && y >= l.offsetY && x < l.offsetX + l.width - 25 &&
+                           y < l.offsetY + l.height - 30;
+            if (m_bDragArmed && !PlaceElementAt(m_ptLastPlace))
+                return;
+        }
+    }
+    m_ptMarqueeTo = point;
+    m_ptMarqueeFrom = CPoint(point.x, point.y + GetScrollPosition().y);
+}
+
+// FALSE when the placement was abandoned.
+BOOL CFBDView::PlaceElementAt(CPoint at)
+{
+    m_pNewItem = nullptr;
+    CreateNewItem(m_nTool);
+    CItemBase* item = m_pNewItem;
+    if (!item)
+        return TRUE;
+    const int type = item->m_nType;
+    if (IsOperandType(type)) {
+        if (!NumberOperand(*item))
+            return AbandonPlacement();
+    } else if (type != ELEM_HIGH && type != ELEM_LOW) {
+        if (m_pProgram->CountFunctionBlocks() >= FBD_BLOCK_CAPACITY ||
+            m_pProgram->CalcProgramSize() >= kProgramWordLimit)
+            return AbandonPlacement();
+        if (HasBlockDialog(type) && !NumberBlock(*item))
+            return AbandonPlacement();
+    }
+    if (!IsOperandType(type))
+        item->SetName(m_pProgram->MakeUniqueName(CFBDProgram::GetTypePrefix(type)));
+    item->m_ptPos = at;
+    AddPins(*item);
+    CommitPlacement(item);
+    return TRUE;
+}
+
+BOOL CFBDView::AbandonPlacement()
+{
+    delete m_pNewItem;
+    m_pNewItem = nullptr;
+    return FALSE;
+}
+
+// The lowest free number of the kind names the operand.
+BOOL CFBDView::NumberOperand(CItemBase& item)
+{
+    CBlockNameTable* table = m_pProgram->m_pBlockNames;
+    CBlockKindEntry* entry = table ? BlockKindOf(*table, item.m_nType) : nullptr;
+    if (!entry || entry->m_freeCount <= 0 || !TakeBlockNumber(*table, item))
+        return FALSE;
+    int index = 0;
+    while (index < int(entry->m_names.size()) && entry->m_names[size_t(index)] != item.m_strName)
+        ++index;
+    ApplyOperandExtras(*m_pProgram, item, index);
+    return TRUE;
+}
+
+// The block's dialog, when the dialogs are installed, numbers the block and
+// sets it up; without them the block takes the lowest free number. Cancel
+// abandons the placement, except for BL, which keeps its defaults.
+BOOL CFBDView::NumberBlock(CItemBase& item)
+{
+    CBlockNameTable* table = m_pProgram->m_pBlockNames;
+    CBlockKindEntry* entry = table ? BlockKindOf(*table, item.m_nType) : nullptr;
+    const bool numbered = item.m_nType != ELEM_BL;
+    if (numbered && (!entry || entry->m_freeCount <= 0))
+        return FALSE;
+    if (CFBDElementEditors* editors = GetFBDElementEditors()) {
+        FbdElementEditRequest request;
+        request.program = m_pProgram;
+        request.view = this;
+        request.element = &item;
+        request.placing = TRUE;
+        if (editors->EditElement(this, request) != IDOK)
+            return !numbered;
+    } else if (numbered && !TakeBlockNumber(*table, item)) {
+        return FALSE;
+    }
+    item.m_nPinCount = PinCountForMode(item);
+    return TRUE;
+}
+
+// Pins at the element's edges by its kind and mode, with ids after the
+// largest in use.
+void CFBDView::AddPins(CItemBase& item)
+{
+    const int type = item.m_nType, mode = FbdBlockMode(item), base = m_pProgram->m_PinList.GetMaxId();
+    auto add = [&](int id, int direction, int number) {
+        CItemPin pin;
+        pin.m_nId = id;
+        pin.m_nDirection = direction;
+        pin.m_strElemName = item.m_strName;
+        pin.m_strPinNumber.Format("%d", number);
+        const CPoint offset = item.PinOffset(number, direction);
+        pin.m_ptPos = CPoint(item.m_ptPos.x + offset.x, item.m_ptPos.y + offset.y);
+        m_pProgram->m_PinList.Add(pin);
+    };
+    if (type == ELEM_HMI || type == ELEM_LINK || type == ELEM_KOUTPUT || type == ELEM_NAQ || type == ELEM_LG) {
+        add(base + 1, PIN_INPUT, 1);
+        return;
+    }
+    const int n = item.m_nPinCount;
+    if (type == ELEM_PWM || type == ELEM_SHIFT) {
+        for (int k = 1; k <= n; ++k)
+            add(base + k, PIN_INPUT, k);
+        return;
+    }
+    const bool flash = type == ELEM_TIMER && mode == 6;
+    for (int k = 0; k < n; ++k) {
+        const bool output = k == 0 || (k == 1 && HasSecondOutput(type)) || (k == 2 && flash);
+        int number = k;
+        if (flash)
+            number = k >= 3 ? k - 2 : k;
+        else if (k >= 2 && (type == ELEM_TIMER || NumbersInputsFromSecondPin(type)))
+            number = k - 1;
+        add(base + k + 1, output ? PIN_OUTPUT : PIN_INPUT, number);
+    }
+}
+
+void CFBDView::CommitPlacement(CItemBase* item)
+{
+    m_pProgram->m_ItemList.Add(item);
+    m_pProgram->PushUndo();
+    Invalidate();
+    MarkDocumentModified();
+}
+
+int CFBDView::CountHsCounterChannels() const
+{
+    int channels = 0;
+    for (int i = 0; m_pProgram && i < m_pProgram->m_ItemList.GetCount(); ++i) {
+        const CItemBase& item = *m_pProgram->m_ItemList.GetAt(i);
+        if (item.m_nType != ELEM_COUNTER)
+            continue;
+        const int mode = FbdBlockMode(item);
+        channels += mode == 9 ? 2 : mode == 6 || mode == 7 ? 1 : 0;
+    }
+    return channels;
+}

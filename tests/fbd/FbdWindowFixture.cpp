@@ -1,0 +1,98 @@
+// The FBD station of the window tests and the scripted block dialogs.
+#include "tests/fbd/FbdWindowFixture.h"
+
+#include "fbd/BlockNumbers.h"
+#include "link/CBlockNameTable.h"
+
+int ScriptedBlockDialogs::EditElement(CWnd*, FbdElementEditRequest& request)
+{
+    types.push_back(request.element->m_nType);
+    if (answer != IDOK)
+        return answer;
+    if (setUp)
+        setUp(*request.element);
+    TakeBlockNumber(*request.program->m_pBlockNames, *request.element);
+    return IDOK;
+}
+
+void FbdWindowFixture::SetUp()
+{
+    AppFixture::SetUp();
+    m_pInstalled = GetFBDElementEditors();
+    SetFBDElementEditors(nullptr);
+    NewProject();
+    AddStation(STATION_FBD, "fbd");
+    ASSERT_TRUE(frame->SelectStation(1));
+    fbdFrame = frame->m_pFbdFrame;
+    ASSERT_NE(nullptr, fbdFrame);
+    view = fbdFrame->GetFbdView();
+    ASSERT_NE(nullptr, view);
+    program = frame->GetDocument()->GetCurrentFbdProgram();
+    ASSERT_NE(nullptr, program);
+    fbdFrame->MoveWindow(0, 0, 1300, 900);
+    program->m_fZoom = 1.0f;
+    view->UpdateScrollSizes();
+}
+
+void FbdWindowFixture::TearDown()
+{
+    SetFBDElementEditors(m_pInstalled);
+    AppFixture::TearDown();
+}
+
+CPoint FbdWindowFixture::ClientOf(CPoint d) const
+{
+    const FbdDiagramLayout l = view->CurrentLayout();
+    return CPoint(l.X(d.x), l.Y(d.y));
+}
+
+void FbdWindowFixture::ClickAt(CPoint diagram)
+{
+    const CPoint client = ClientOf(diagram);
+    SimulateMouse(view, WM_LBUTTONDOWN, client);
+    SimulateMouse(view, WM_LBUTTONUP, client);
+}
+
+void FbdWindowFixture::Place(UINT tool, CPoint diagram)
+{
+    Command(tool);
+    ClickAt(diagram);
+}
+
+BOOL FbdWindowFixture::Enabled(UINT id)
+{
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(view, TRUE);
+    return ui.m_bEnabled;
+}
+
+int FbdWindowFixture::CountType(int type) const
+{
+    int count = 0;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
+        count += program->m_ItemList.GetAt(i)->m_nType == type;
+    return count;
+}
+
+std::vector<CString> FbdWindowFixture::PinsOf(const char* name) const
+{
+    std::vector<CString> pins;
+    for (int i = 0; i < program->m_PinList.GetCount(); ++i) {
+        const CItemPin& pin = program->m_PinList.GetAt(i);
+        if (pin.m_strElemName != name)
+            continue;
+        CString text;
+        text.Format("%s/%s@%d,%d", pin.m_strPinNumber.GetString(),
+                    pin.m_nDirection == PIN_OUTPUT ? "out" : "in", int(pin.m_ptPos.x),
+                    int(pin.m_ptPos.y));
+        pins.push_back(text);
+    }
+    return pins;
+}
+
+int FbdWindowFixture::FreeCount(int type) const
+{
+    CBlockKindEntry* entry = BlockKindOf(*program->m_pBlockNames, type);
+    return entry ? entry->m_freeCount : -1;
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The real program under a virtual X display: a new project whose station
+# is of the FBD kind, then two inputs, an AND, a timer and an output placed
+# with the palettes and the mouse, as a user does it. The diagram area must
+# be empty (white) before and show the elements' yellow frames after.
+# Usage: fbd_view_screenshot.sh <bin dir> <out png>
+set -euo pipefail
+bin=$1
+out=$2
+mkdir -p "$(dirname "$out")"
+source "$(dirname "$0")/x_session.sh"
+shown() { [ "$(count)" -ge 1 ]; }
+dialog_open() { [ "$(count)" -ge 2 ]; }
+one_window() { [ "$(count)" -eq 1 ]; }
+# The diagram's first page on the 1280 x 800 screen holds a colour (r,g,b).
+diagram_shows() {
+  import -window root "$shot" || return 1
+  local colours
+  colours=$(convert "$shot" -crop 860x530+310+135 -format %c histogram:info:-) || return 1
+  [[ $colours == *"($1)"* ]]
+}
+wait_diagram_shows() { for _ in $(seq 1 15); do diagram_shows "$1" && return 0; sleep 0.5; done; echo "never shown: $1" >&2; return 1; }
+yellow="255,255,0"
+wait_for 20 shown
+sleep 1
+# File > New, the station's type FBD, OK.
+xdotool mousemove 25 35 click 1
+wait_for 10 dialog_open
+sleep 0.5
+xdotool mousemove 690 383 click 1
+sleep 0.5
+xdotool mousemove 600 406 click 1
+sleep 0.3
+xdotool mousemove 667 526 click 1
+wait_for 10 one_window
+sleep 1
+shot=${out%.png}-empty.png
+! diagram_shows "$yellow"
+echo "screenshot: $shot"
+# The I/O palette, two inputs; the logic palette, an AND; the block
+# palette, a timer; the I/O palette, an output.
+xdotool mousemove 326 742 click 1; sleep 0.5
+xdotool mousemove 400 200 click 1; sleep 0.3
+xdotool mousemove 400 320 click 1; sleep 0.3
+xdotool mousemove 368 740 click 1; sleep 0.5
+xdotool mousemove 600 250 click 1; sleep 0.3
+xdotool mousemove 408 740 click 1; sleep 0.5
+xdotool mousemove 800 250 click 1; sleep 0.3
+xdotool mousemove 326 740 click 1; sleep 0.5
+xdotool mousemove 895 740 click 1; sleep 0.3
+xdotool mousemove 1000 250 click 1; sleep 0.3
+shot=$out
+wait_diagram_shows "$yellow"
+echo "screenshot: $shot"
+kill -0 "$app"
