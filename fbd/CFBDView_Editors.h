@@ -4,6 +4,8 @@
 // keeps the number it gave the element and opens nothing.
 #pragma once
 
+#include "platform/CRect.h"
+#include "platform/CString.h"
 #include "platform/Types.h"
 
 class CFBDProgram;
@@ -25,7 +27,17 @@ struct FbdElementEditRequest {
 class CFBDElementEditors {
 public:
     virtual ~CFBDElementEditors() = default;
+    // IDOK or IDCANCEL; -1 when no dialog serves the element's kind.
     virtual int EditElement(CWnd* parent, FbdElementEditRequest& request) = 0;
+    // A comment box's text in a dialog whose top-left corner is at the
+    // screen point; on IDOK `text` holds the new text. -1 when none is
+    // installed.
+    virtual int EditComment(CWnd*, CString& text, CPoint screenPoint)
+    {
+        (void)text;
+        (void)screenPoint;
+        return -1;
+    }
 };
 
 void SetFBDElementEditors(CFBDElementEditors* editors);

@@ -1,0 +1,462 @@
+// Opening a block dialog: fill it from the element and the program, run it,
+// and after OK write the answers back. Names move by the table index of the
+// old and the new name; an index the table does not know moves no used flag.
+#include "fbd_dialogs/FbdBlockEditors.h"
+
+#include "fbd/AllElements.h"
+#include "fbd/BlockNumbers.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd_dialogs/BlockNumberField.h"
+#include "fbd_dialogs/CCommentDlg.h"
+#include "fbd_dialogs/CLogicBlockDlg.h"
+#include "fbd_dialogs/COperandBlockDlg.h"
+#include "fbd_dialogs/CPWMBlockDlg.h"
+#include "fbd_dialogs/CRTCBlockDlg.h"
+#include "fbd_dialogs/CTimerBlockDlg.h"
+#include "fbd_dialogs/CVInputBlockDlg.h"
+#include "fbd_dialogs/ElementPins.h"
+#include "link/CBlockNameTable.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct EditContext {
+    CWnd* parent;
+    CFBDProgram& program;
+    CItemBase& item;
+
+    BOOL Simulating() const { return program.m_bSimulating != 0; }
+    BOOL Live() const { return program.m_bSimulating || program.m_bMonitoring; }
+    CBlockKindEntry* Kind() const
+    {
+        return program.m_pBlockNames ? BlockKindOf(*program.m_pBlockNames, item.m_nType) : nullptr;
+    }
+};
+
+// The element takes the new name of its kind: pins and wires follow, the old
+// number is given back and the new one taken.
+void MoveName(EditContext& c, CBlockKindEntry* kind, int oldIndex, const CString& newName)
+{
+    const int newIndex = FindKindNameIndex(kind, newName);
+    if (newIndex < 0 || newIndex == oldIndex)
+        return;
+    c.program.RenameElement(c.item.m_strName, newName);
+    c.item.SetName(newName);
+    if (oldIndex >= 0)
+        CBlockNameTable::ReleaseNumber(*kind, oldIndex + 1);
+    CBlockNameTable::MarkUsed(*kind, newIndex + 1);
+}
+
+void FillNameDialog(EditContext& c, CBlockNameDlg& d)
+{
+    d.m_bNameEnabled = !c.Simulating();
+    d.m_pNameTable = c.program.m_pBlockNames;
+    d.m_pKind = c.Kind();
+    d.m_strSymbol = c.item.m_strSymbol;
+    d.m_strName = c.item.m_strName;
+}
+
+// ---- operands --------------------------------------------------------------
+
+std::unique_ptr<COperandBlockDlg> MakeOperandDialog(EditContext& c, const OperandDlgRow& row)
+{
+    switch (row.type) {
+    case ELEM_MARKER:
+        return std::make_unique<CMarkerBlockDlg>(row, c.parent);
+    case ELEM_NAQ: {
+        auto d = std::make_unique<CNAQBlockDlg>(row, c.parent);
+        d->m_nPreset = static_cast<CNAQ&>(c.item).m_nPreset;
+        d->m_bInputConnected = IsInputPinConnected(c.program, c.item, 1);
+        return d;
+    }
+    case ELEM_HMI: {
+        auto d = std::make_unique<CHMIBlockDlg>(row, c.parent);
+        d->m_nMode = static_cast<CHMI&>(c.item).m_nMode;
+        return d;
+    }
+    case ELEM_HSINPUT: {
+        auto d = std::make_unique<CHSInputBlockDlg>(row, c.parent);
+        d->m_nSetpoint = static_cast<CHSInput&>(c.item).m_nSetValue;
+        return d;
+    }
+    case ELEM_AINPUT: {
+        auto d = std::make_unique<CAnalogInputBlockDlg>(row, c.parent);
+        const int n = ElementNumberAt(c.item.m_strName, 2);
+        d->m_fValue = n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS ? c.program.m_fAiValue[n] : 0.0f;
+        return d;
+    }
+    default:
+        return std::make_unique<COperandBlockDlg>(row, c.parent);
+    }
+}
+
+// The values the five members add, written to the element and, for Ai and
+// HS-I, to the program's table slot of the chosen number.
+void ApplyOperandValues(EditContext& c, COperandBlockDlg& d, int newIndex)
+{
+    const int slot = newIndex + 1;
+    if (auto* naq = dynamic_cast<CNAQBlockDlg*>(&d))
+        static_cast<CNAQ&>(c.item).m_nPreset = naq->m_nPreset;
+    if (auto* hmi = dynamic_cast<CHMIBlockDlg*>(&d))
+        static_cast<CHMI&>(c.item).m_nMode = hmi->m_nMode;
+    if (auto* hsi = dynamic_cast<CHSInputBlockDlg*>(&d)) {
+        static_cast<CHSInput&>(c.item).m_nSetValue = hsi->m_nSetpoint;
+        if (slot >= 1 && slot <= CFBDProgram::HS_INPUTS)
+            c.program.m_nHsSetValue[slot] = hsi->m_nSetpoint;
+    }
+    if (auto* ai = dynamic_cast<CAnalogInputBlockDlg*>(&d)) {
+        static_cast<CAinput&>(c.item).m_fAnalogValue = ai->m_fValue;
+        if (slot >= 1 && slot <= CFBDProgram::ANALOG_CHANNELS)
+            c.program.m_fAiValue[slot] = ai->m_fValue;
+    }
+}
+
+int OpenOperand(EditContext& c)
+{
+    const OperandDlgRow* row = FindOperandDlgRow(c.item.m_nType);
+    std::unique_ptr<COperandBlockDlg> d = MakeOperandDialog(c, *row);
+    FillNameDialog(c, *d);
+    const int oldIndex = d->FindNameIndex(c.item.m_strName);
+    const int result = d->DoModal();
+    if (result != IDOK)
+        return result;
+    c.item.SetSymbol(d->m_strSymbol);
+    const int newIndex = d->FindNameIndex(d->m_strName);
+    ApplyOperandValues(c, *d, newIndex >= 0 ? newIndex : oldIndex);
+    MoveName(c, d->m_pKind, oldIndex, d->m_strName);
+    return result;
+}
+
+// ---- V ---------------------------------------------------------------------
+
+int OpenV(EditContext& c)
+{
+    CVInputBlockDlg d(c.parent);
+    FillNameDialog(c, d);
+    d.m_pProgram = &c.program;
+    const int n = CVInputBlockDlg::ChannelOf(c.item.m_strName);
+    if (n) {
+        const CFBDProgram& p = c.program;
+        d.m_strResult.Format("%4.2f", double(p.m_nAnalogGain[n]) * double(p.m_fAiValue[n]) + double(p.m_nAnalogOffset[n]));
+        d.m_fValue = p.m_fAiValue[n];
+    }
+    const int oldIndex = d.FindNameIndex(c.item.m_strName);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    c.item.SetSymbol(d.m_strSymbol);
+    const float value = float(std::atof(d.m_strValueText.GetString()));
+    static_cast<CV&>(c.item).m_fValue = float(d.m_nGain) * value + float(std::atoi(d.m_strOffset.GetString()));
+    const CString ai = "Ai" + d.m_strName.Mid(1, 2);
+    for (int i = 0; i < c.program.m_ItemList.GetCount(); ++i)
+        if (auto* input = dynamic_cast<CAinput*>(c.program.m_ItemList.GetAt(i))) {
+            if (input->m_strName == ai) {
+                input->m_fAnalogValue = value;
+                break;
+            }
+        }
+    MoveName(c, d.m_pKind, oldIndex, d.m_strName);
+    return result;
+}
+
+// ---- logic and BL ------------------------------------------------------------
+
+int OpenLogic(EditContext& c)
+{
+    CLogicBlockDlg d(c.parent);
+    d.m_strSymbol = c.item.m_strSymbol;
+    if (c.item.m_nType == ELEM_HIGH || c.item.m_nType == ELEM_LOW)
+        d.m_nType = c.item.m_nType;
+    d.m_strFunction = CLogicBlockDlg::FunctionText(c.item);
+    const int result = d.DoModal();
+    if (result == IDOK)
+        c.item.SetSymbol(d.m_strSymbol);
+    return result;
+}
+
+int OpenBL(EditContext& c)
+{
+    CBL& bl = static_cast<CBL&>(c.item);
+    CBLBlockDlg d(c.parent);
+    d.m_bEditable = !c.Live();
+    d.m_nFunction = bl.m_nTruthTable;
+    d.m_strSymbol = c.item.m_strSymbol;
+    const int result = d.DoModal();
+    if (result == IDOK) {
+        c.item.SetSymbol(d.m_strSymbol);
+        bl.m_nTruthTable = d.m_nFunction;
+    }
+    return result;
+}
+
+// ---- numbered blocks -----------------------------------------------------------
+
+CString NumberText(int n)
+{
+    CString text;
+    text.Format("%.2X", n);
+    return text;
+}
+
+// A numbered-only block (T, R) gives back its numbers and takes the new
+// ones; its name is the kind letter and the first number.
+void MoveNumbers(EditContext& c, char letter, const int* oldNumbers, int oldCount, const int* newNumbers,
+                 int newCount)
+{
+    CBlockKindEntry* kind = c.Kind();
+    if (!kind)
+        return;
+    for (int i = 0; i < oldCount; ++i)
+        CBlockNameTable::ReleaseNumber(*kind, oldNumbers[i]);
+    for (int i = 0; i < newCount; ++i)
+        CBlockNameTable::MarkUsed(*kind, newNumbers[i]);
+    const CString name = CString(letter) + NumberText(newNumbers[0]);
+    if (name != c.item.m_strName) {
+        c.program.RenameElement(c.item.m_strName, name);
+        c.item.SetName(name);
+    }
+}
+
+// The input that supplies the Ton preset in each timer mode.
+int OnPresetPin(int mode)
+{
+    static const int kPins[9] = {2, 3, 3, 3, 2, 3, 2, 2, 4};
+    return mode >= 0 && mode <= 8 ? kPins[mode] : 2;
+}
+
+void FillTimer(EditContext& c, CTimerBlockDlg& d)
+{
+    const CTimer& t = static_cast<const CTimer&>(c.item);
+    d.m_bNameEnabled = !c.Live();
+    d.m_pKind = c.Kind();
+    d.m_bSeries3 = c.program.IsSeries3();
+    d.m_strSymbol = t.m_strSymbol;
+    d.m_fOnCurrent = t.m_fCurrent1;
+    d.m_fOffCurrent = t.m_fCurrent2;
+    d.m_fOnPreset = t.m_fPreset1;
+    d.m_fOffPreset = t.m_fPreset2;
+    d.m_nOnUnit = t.m_nBase1;
+    d.m_nOffUnit = t.m_nBase2;
+    d.m_nMode = d.m_nOldMode = t.m_nMode;
+    d.m_strNumber = NumberText(t.m_nNumber);
+    if (t.m_nMode == TIMER_MODE_FLASH2)
+        d.m_nSecondNumber = t.m_nNumber2;
+    d.m_bOnPresetWired = IsInputPinConnected(c.program, c.item, OnPresetPin(t.m_nMode));
+    if (t.m_nMode == TIMER_MODE_FLASH2)
+        d.m_bOffPresetWired = IsInputPinConnected(c.program, c.item, 3);
+}
+
+int OpenTimer(EditContext& c)
+{
+    CTimer& t = static_cast<CTimer&>(c.item);
+    CTimerBlockDlg d(c.parent);
+    FillTimer(c, d);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    t.SetSymbol(d.m_strSymbol);
+    if (d.m_bNameEnabled) {
+        t.m_fCurrent1 = d.m_fOnCurrent;
+        t.m_fCurrent2 = d.m_fOffCurrent;
+    }
+    t.m_fPreset1 = d.m_fOnPreset;
+    t.m_fPreset2 = d.m_fOffPreset;
+    t.m_nBase1 = d.m_nOnUnit;
+    t.m_nBase2 = d.m_nOffUnit;
+    const int n = BlockNumberValue(d.m_strNumber);
+    const int second = d.m_nMode == TIMER_MODE_FLASH2 ? d.SecondTimerNumber(n) : 0;
+    const int oldNumbers[2] = {t.m_nNumber, t.m_nNumber2};
+    const int newNumbers[2] = {n, second};
+    MoveNumbers(c, 'T', oldNumbers, t.m_nMode == TIMER_MODE_FLASH2 ? 2 : 1, newNumbers, second ? 2 : 1);
+    t.m_nNumber = n;
+    t.m_nNumber2 = second;
+    t.m_nMode = d.m_nMode;
+    ReshapePinsForMode(c.program, t);
+    return result;
+}
+
+void FillRtc(EditContext& c, CRTCBlockDlg& d)
+{
+    const CRTC& r = static_cast<const CRTC&>(c.item);
+    d.m_bNameEnabled = !c.Live();
+    d.m_pKind = c.Kind();
+    d.m_bSeries3 = c.program.IsSeries3();
+    d.m_strSymbol = r.m_strSymbol;
+    d.m_nMode = r.m_nMode;
+    d.m_strNumber = NumberText(r.m_nNumber);
+    if (r.m_nMode == RTC_MODE_MONTH) {
+        d.m_strOffYear = r.m_strOffYear;
+        d.m_strOnYear = r.m_strOnYear;
+        d.m_nOnMonth = r.m_nOnMonth;
+        d.m_nOnDay = r.m_nOnDay;
+        d.m_nOffDay = r.m_nOffDay;
+        d.m_nOffMonth = r.m_nOffMonth;
+    } else if (r.m_nMode == RTC_MODE_SUN) {
+        d.m_nEastWest = r.m_nOnWeekday ? 1 : 0;
+        d.m_nLongitude = r.m_nOffWeekday;
+        d.m_nSouthNorth = r.m_nOffDay ? 1 : 0;
+        d.m_nLatitude = r.m_nOffHour;
+        d.m_nOffsetSign = r.m_nOffMinute ? 1 : 0;
+        d.m_nOffsetMinutes = r.m_nOffMonth;
+    } else {
+        d.m_nOffWeekday = r.m_nOffWeekday;
+        d.m_nOnWeekday = r.m_nOnWeekday;
+        d.m_nOnHour = r.m_nOnHour;
+        d.m_nOnMinute = r.m_nOnMinute;
+        d.m_nOffHour = r.m_nOffHour;
+        d.m_nOffMinute = r.m_nOffMinute;
+    }
+}
+
+void ApplyRtcValues(CRTC& r, const CRTCBlockDlg& d)
+{
+    if (d.m_nMode == RTC_MODE_MONTH) {
+        r.m_strOffYear = d.m_strOffYear;
+        r.m_strOnYear = d.m_strOnYear;
+        r.m_nOnMonth = d.m_nOnMonth;
+        r.m_nOnDay = d.m_nOnDay;
+        r.m_nOffDay = d.m_nOffDay;
+        r.m_nOffMonth = d.m_nOffMonth;
+    } else if (d.m_nMode == RTC_MODE_SUN) {
+        r.m_nOnWeekday = d.m_nEastWest;
+        r.m_nOffWeekday = d.m_nLongitude;
+        r.m_nOffDay = d.m_nSouthNorth;
+        r.m_nOffHour = d.m_nLatitude;
+        r.m_nOffMinute = d.m_nOffsetSign;
+        r.m_nOffMonth = d.m_nOffsetMinutes;
+    } else {
+        r.m_nOffWeekday = d.m_nOffWeekday;
+        r.m_nOnWeekday = d.m_nOnWeekday;
+        r.m_nOnHour = d.m_nOnHour;
+        r.m_nOnMinute = d.m_nOnMinute;
+        r.m_nOffHour = d.m_nOffHour;
+        r.m_nOffMinute = d.m_nOffMinute;
+    }
+}
+
+int OpenRtc(EditContext& c)
+{
+    CRTC& r = static_cast<CRTC&>(c.item);
+    CRTCBlockDlg d(c.parent);
+    FillRtc(c, d);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    r.SetSymbol(d.m_strSymbol);
+    r.m_nMode = d.m_nMode;
+    ApplyRtcValues(r, d);
+    const int n = BlockNumberValue(d.m_strNumber);
+    MoveNumbers(c, 'R', &r.m_nNumber, 1, &n, 1);
+    r.m_nNumber = n;
+    return result;
+}
+
+// ---- PWM -------------------------------------------------------------------
+
+BOOL IsSharedPwmMode(int mode) { return mode >= 3 && mode <= 5; }
+
+int CountFree(const CBlockKindEntry& kind)
+{
+    int free = 0;
+    for (BYTE used : kind.m_used)
+        free += used == 0;
+    return free;
+}
+
+int OpenPwm(EditContext& c)
+{
+    CPWM& p = static_cast<CPWM&>(c.item);
+    CPWMBlockDlg d(c.parent);
+    FillNameDialog(c, d);
+    d.m_bSeries3 = c.program.IsSeries3();
+    d.m_strNumber = p.m_strName;
+    for (int i = 0; i < PWM_PAIRS; ++i) {
+        d.m_anWidth[i] = p.m_nWidth[i];
+        d.m_anPeriod[i] = p.m_nPeriod[i];
+        d.m_anWidthSource[i] = p.m_nWidthSrc[i];
+        d.m_anPeriodSource[i] = p.m_nPeriodSrc[i];
+    }
+    d.m_nPair = p.m_nSelPair;
+    d.m_nModeIndex = p.m_nMode - 1;
+    d.m_nOutputIndex = p.m_nOutput - 1;
+    const int oldIndex = d.FindNameIndex(p.m_strName);
+    const int oldMode = p.m_nMode;
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    p.SetSymbol(d.m_strSymbol);
+    for (int i = 0; i < PWM_PAIRS; ++i) {
+        p.m_nWidth[i] = d.m_anWidth[i];
+        p.m_nPeriod[i] = d.m_anPeriod[i];
+        p.m_nWidthSrc[i] = d.m_anWidthSource[i];
+        p.m_nPeriodSrc[i] = d.m_anPeriodSource[i];
+    }
+    p.m_nMode = d.m_nModeIndex + 1;
+    p.m_nOutput = d.m_nOutputIndex + 1;
+    p.m_nSelPair = d.m_nPair;
+    if (p.m_nMode != oldMode)
+        ReshapePinsForMode(c.program, p);
+    CBlockKindEntry* kind = d.m_pKind;
+    MoveName(c, kind, oldIndex, "P" + d.m_strNumber);
+    // The shared modes take both outputs: no other PWM block may be placed.
+    if (kind && IsSharedPwmMode(p.m_nMode))
+        kind->m_freeCount = 0;
+    else if (kind && IsSharedPwmMode(oldMode))
+        kind->m_freeCount = CountFree(*kind);
+    return result;
+}
+
+// ---- the table of kinds ------------------------------------------------------
+
+struct KindOpener {
+    int type;
+    int (*open)(EditContext&);
+};
+
+const KindOpener kOpeners[] = {
+    {ELEM_INPUT, OpenOperand},   {ELEM_AINPUT, OpenOperand},  {ELEM_HSINPUT, OpenOperand},
+    {ELEM_OUTPUT, OpenOperand},  {ELEM_XINPUT, OpenOperand},  {ELEM_YOUTPUT, OpenOperand},
+    {ELEM_MARKER, OpenOperand},  {ELEM_NMARKER, OpenOperand}, {ELEM_HMI, OpenOperand},
+    {ELEM_ZINPUT, OpenOperand},  {ELEM_AT, OpenOperand},      {ELEM_JINPUT, OpenOperand},
+    {ELEM_KOUTPUT, OpenOperand}, {ELEM_NAINPUT, OpenOperand}, {ELEM_NAQ, OpenOperand},
+    {ELEM_VINPUT, OpenV},        {ELEM_PWM, OpenPwm},         {ELEM_TIMER, OpenTimer},
+    {ELEM_RTC, OpenRtc},         {ELEM_BL, OpenBL},           {ELEM_HIGH, OpenLogic},
+    {ELEM_LOW, OpenLogic},       {ELEM_PULSE, OpenLogic},     {ELEM_RS, OpenLogic},
+    {ELEM_DIF, OpenLogic},       {ELEM_DDIF, OpenLogic},      {ELEM_AND, OpenLogic},
+    {ELEM_AND_EDGE, OpenLogic},  {ELEM_NAND, OpenLogic},      {ELEM_NAND_EDGE, OpenLogic},
+    {ELEM_OR, OpenLogic},        {ELEM_NOR, OpenLogic},       {ELEM_XOR, OpenLogic},
+    {ELEM_NOT, OpenLogic},
+};
+
+FbdBlockEditors g_fbdBlockEditors;
+
+} // namespace
+
+int FbdBlockEditors::EditElement(CWnd* parent, FbdElementEditRequest& request)
+{
+    if (!request.program || !request.element)
+        return -1;
+    EditContext c{parent, *request.program, *request.element};
+    for (const KindOpener& k : kOpeners)
+        if (k.type == request.element->m_nType)
+            return k.open(c);
+    return -1;
+}
+
+int FbdBlockEditors::EditComment(CWnd* parent, CString& text, CPoint screenPoint)
+{
+    CCommentDlg d(parent);
+    d.SetPosition(screenPoint);
+    d.m_strText = text;
+    const int result = d.DoModal();
+    if (result == IDOK)
+        text = d.m_strText;
+    return result;
+}
+
+void InstallFbdBlockDialogs()
+{
+    SetFBDElementEditors(&g_fbdBlockEditors);
+}
