@@ -32,6 +32,16 @@ BOOL IsInputPinConnected(const CFBDProgram& program, const CItemBase& item, int 
     return index >= 0 && program.m_PinList.GetAt(index).m_bConnected != 0;
 }
 
+BOOL IsElementFed(const CFBDProgram& program, const CItemBase& item)
+{
+    for (int i = 0; i < program.m_PinList.GetCount(); ++i) {
+        const CItemPin& pin = program.m_PinList.GetAt(i);
+        if (pin.m_strElemName == item.m_strName && pin.m_bConnected)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void ReshapePinsForMode(CFBDProgram& program, CItemBase& item)
 {
     const int count = item.ModePinCount();

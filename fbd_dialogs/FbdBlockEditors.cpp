@@ -68,7 +68,7 @@ std::unique_ptr<COperandBlockDlg> MakeOperandDialog(EditContext& c, const Operan
     case ELEM_NAQ: {
         auto d = std::make_unique<CNAQBlockDlg>(row, c.parent);
         d->m_nPreset = static_cast<CNAQ&>(c.item).m_nPreset;
-        d->m_bInputConnected = IsInputPinConnected(c.program, c.item, 1);
+        d->m_bInputConnected = IsElementFed(c.program, c.item);
         return d;
     }
     case ELEM_HMI: {

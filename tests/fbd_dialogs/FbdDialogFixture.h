@@ -48,12 +48,12 @@ protected:
         return p;
     }
 
-    // A new element of the type with the first free number of its kind and
+    // A new element from the palette's factory with the first free number of its kind and
     // its pins in the program, as placing it leaves it.
     CItemBase* Place(int type, CFBDProgram* p = nullptr)
     {
         p = p ? p : program.get();
-        CItemBase* item = CFBDProgram::CreateElement(type);
+        CItemBase* item = CreateElementOfType(type);
         TakeBlockNumber(*p->m_pBlockNames, *item);
         if (item->m_strName.IsEmpty())
             item->SetName(p->MakeUniqueName(CFBDProgram::GetTypePrefix(type)));

@@ -5,7 +5,16 @@
 
 namespace {
 
-using OperandDialogsTest = FbdDialogTest;
+class OperandDialogsTest : public FbdDialogTest {
+protected:
+    int PinsNamed(const char* name) const
+    {
+        int count = 0;
+        for (int i = 0; i < program->m_PinList.GetCount(); ++i)
+            count += program->m_PinList.GetAt(i).m_strElemName == name;
+        return count;
+    }
+};
 
 struct RenameCase { int type; UINT dialog; int symbolId; const char* from; const char* to; };
 
@@ -40,9 +49,8 @@ TEST_F(OperandDialogsTest, RenameMovesUsedFlagsPinsAndSurvivesTheStationFile)
         const int from = FindKindNameIndex(&kind, c.from), to = FindKindNameIndex(&kind, c.to);
         EXPECT_EQ(0, kind.m_used[size_t(from)]);
         EXPECT_EQ(1, kind.m_used[size_t(to)]);
-        EXPECT_GE(program->FindPin(c.to, item->m_nType == ELEM_KOUTPUT ? 1 : 0,
-                                   item->m_nType == ELEM_KOUTPUT ? PIN_INPUT : PIN_OUTPUT), 0);
-        EXPECT_LT(program->FindPin(c.from, 0, PIN_OUTPUT), 0);
+        EXPECT_EQ(item->m_nPinCount, PinsNamed(c.to));
+        EXPECT_EQ(0, PinsNamed(c.from));
     }
     const auto back = Reloaded("operands.mfb");
     ASSERT_TRUE(Named(*back, "I03"));
@@ -199,7 +207,9 @@ TEST_F(OperandDialogsTest, NqPresetIsFixedWhileItsInputIsWired)
     EXPECT_EQ(IDOK, Edit(item));
     EXPECT_EQ(1234, static_cast<CNAQ*>(item)->m_nPreset);
 
-    program->m_PinList.GetAt(program->FindPin(item->m_strName, 1, PIN_INPUT)).m_bConnected = 1;
+    for (int i = 0; i < program->m_PinList.GetCount(); ++i)
+        if (program->m_PinList.GetAt(i).m_strElemName == item->m_strName)
+            program->m_PinList.GetAt(i).m_bConnected = 1;
     ModalScript wired;
     wired.Dialog(IDD_FBD_NAQ, IDCANCEL, [&](CDialog& d) {
         EXPECT_EQ(CString("1234"), Text(d, IDC_FBD_NQ_PRESET));
