@@ -73,7 +73,15 @@ void CBlockNameDlg::OnSelchangeName()
     UpdateData(TRUE);
     m_nSel = m_cbName.GetCurSel() < 0 ? 0 : m_cbName.GetCurSel();
     AfterSelchange();
+    ShowFields();
+}
+
+void CBlockNameDlg::ShowFields()
+{
+    const BOOL was = m_bShowing;
+    m_bShowing = TRUE;
     UpdateData(FALSE);
+    m_bShowing = was;
 }
 
 CString CBlockNameDlg::ChosenItemText() const

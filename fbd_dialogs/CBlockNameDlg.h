@@ -50,8 +50,14 @@ protected:
     // empty (a kind the model does not offer).
     CString ChosenItemText() const;
 
+    // Writes the fields into the controls; the change handlers of edits
+    // ignore the texts it sets (a handler reading the controls midway would
+    // take back the fields not written yet).
+    void ShowFields();
+
     int m_nNameId;
     int m_nSymbolId;
+    BOOL m_bShowing = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

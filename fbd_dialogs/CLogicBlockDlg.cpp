@@ -62,15 +62,8 @@ BOOL CLogicBlockDlg::OnInitDialog()
 
 // ---- BL ----------------------------------------------------------------------
 
-void CBLTableCtrl::OnLButtonDown(UINT, CPoint point)
-{
-    if (m_pOwner)
-        m_pOwner->OnTableClick(point);
-}
-
 CBLBlockDlg::CBLBlockDlg(CWnd* pParentWnd) : CDialog(IDD_FBD_BL, pParentWnd)
 {
-    m_lcTable.m_pOwner = this;
 }
 
 void CBLBlockDlg::DoDataExchange(CDataExchange* pDX)
@@ -109,7 +102,16 @@ void CBLBlockDlg::BuildTable()
     }
 }
 
-void CBLBlockDlg::OnTableClick(CPoint point)
+// The table's click arrives as a message sent by the table itself.
+LRESULT CBLBlockDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_LBUTTONDOWN)
+        return CDialog::WindowProc(message, wParam, lParam);
+    OnLButtonDown(UINT(wParam), CPoint(short(LOWORD(DWORD(lParam))), short(HIWORD(DWORD(lParam)))));
+    return 0;
+}
+
+void CBLBlockDlg::OnLButtonDown(UINT, CPoint point)
 {
     if (!m_bEditable)
         return;

@@ -25,34 +25,23 @@ protected:
     BOOL OnInitDialog() override;
 };
 
-class CBLBlockDlg;
-
-// The truth table hands its clicks, in its own coordinates, to the dialog.
-class CBLTableCtrl : public CCellListCtrl {
-public:
-    CBLBlockDlg* m_pOwner = nullptr;
-
-protected:
-    void OnLButtonDown(UINT nFlags, CPoint point) override;
-};
-
 class CBLBlockDlg : public CDialog {
 public:
     enum { ROWS = 16, OUTPUT_COLUMN = 5 };
     explicit CBLBlockDlg(CWnd* pParentWnd = nullptr);
 
-    // Opens the output cell under a point of the table for a one-character
-    // edit, unless the table is fixed.
-    void OnTableClick(CPoint point);
-
     int m_nFunction = 0;  // bit i is the output of input combination i
     int m_bEditable = 1;
-    CBLTableCtrl m_lcTable;
+    CCellListCtrl m_lcTable;
     CString m_strSymbol;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The table passes its clicks on in its own coordinates: one on an
+    // output cell opens it for a one-character edit, unless the table is fixed.
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void BuildTable();
 };

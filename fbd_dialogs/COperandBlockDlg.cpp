@@ -115,12 +115,14 @@ void CNAQBlockDlg::AfterSelchange()
 
 void CNAQBlockDlg::OnChangePreset()
 {
+    if (m_bShowing)
+        return;
     const CString before = m_strPreset;
     UpdateData(TRUE);
     const int value = std::atoi(m_strPreset.GetString());
     if (value < 0 || value > 9999) {
         m_strPreset = before;
-        UpdateData(FALSE);
+        ShowFields();
     }
 }
 

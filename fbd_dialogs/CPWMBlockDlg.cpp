@@ -128,7 +128,9 @@ void CPWMBlockDlg::SetMasks()
 BOOL CPWMBlockDlg::OnInitDialog()
 {
     // The fixed lists are filled before the first exchange selects in them.
+    m_bShowing = TRUE;
     CDialog::OnInitDialog();
+    m_bShowing = FALSE;
     auto combo = [this](int id) { return static_cast<CComboBox*>(GetDlgItem(id)); };
     for (int id : {IDC_FP_MODE, IDC_FP_OUTPUT})
         for (const char* item : {"1", "2"})
@@ -197,7 +199,7 @@ void CPWMBlockDlg::OnSelchangeName()
     FillModeList();
     ShowPair();
     GetDlgItem(IDC_FP_OUTPUT)->EnableWindow(FALSE);
-    UpdateData(FALSE);
+    ShowFields();
 }
 
 void CPWMBlockDlg::OnSelchangeMode()
@@ -235,9 +237,10 @@ void CPWMBlockDlg::ShowPair()
     CMaskEdit& left = pairs ? m_edPeriodPreset : m_edPnPreset;
     CMaskEdit& right = pairs ? m_edWidthPreset : m_edPfPreset;
     struct Side { int code, value; CMaskEdit& edit; int sourceId; CString& source; int& type; const char* operandText; };
+    const BOOL was = m_bShowing;
+    m_bShowing = TRUE;
     Side sides[2] = {{m_anPeriodSource[i], m_anPeriod[i], left, IDC_FP_T_SOURCE, m_strPeriodSource, m_nPeriodSourceType, "1"},
                      {m_anWidthSource[i], m_anWidth[i], right, IDC_FP_W_SOURCE, m_strWidthSource, m_nWidthSourceType, "0"}};
-    m_bSettingSource = TRUE;
     for (Side& s : sides) {
         const BOOL constant = s.code == 0;
         s.type = constant ? 0 : s.code - 1;
@@ -249,8 +252,8 @@ void CPWMBlockDlg::ShowPair()
         else if (pairs)
             s.edit.SetText(s.operandText);
     }
-    UpdateData(FALSE);
-    m_bSettingSource = FALSE;
+    m_bShowing = was;
+    ShowFields();
     Invalidate();
 }
 
@@ -304,7 +307,7 @@ void CPWMBlockDlg::ChangeSourceType(int side)
 
 void CPWMBlockDlg::ChangeSourceNumber(int side)
 {
-    if (m_bSettingSource)
+    if (m_bShowing)
         return;
     CString& field = side == 0 ? m_strPeriodSource : m_strWidthSource;
     const int id = side == 0 ? IDC_FP_T_SOURCE : IDC_FP_W_SOURCE;
@@ -318,16 +321,14 @@ void CPWMBlockDlg::ChangeSourceNumber(int side)
     if (start < field.GetLength() && field.GetLength() > copy.GetLength())
         field.Delete(start, 1);
     CString shown;
-    m_bSettingSource = TRUE;
     if (ValidateSourceNumber(field, kind, shown)) {
         field = shown;
-        UpdateData(FALSE);
+        ShowFields();
         edit->SetSel(start, end);
     } else {
         field = copy;
-        UpdateData(FALSE);
+        ShowFields();
     }
-    m_bSettingSource = FALSE;
 }
 
 BOOL CPWMBlockDlg::CheckSinglePair()

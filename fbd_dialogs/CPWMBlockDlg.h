@@ -61,7 +61,5 @@ protected:
     BOOL CheckPairs();
     void SetMasks();
 
-    BOOL m_bSettingSource = FALSE;
-
     DECLARE_MESSAGE_MAP()
 };

@@ -137,7 +137,9 @@ void CRTCBlockDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CRTCBlockDlg::OnInitDialog()
 {
     // The weekday lists are filled before the first exchange selects them.
+    m_bShowing = TRUE;
     CDialog::OnInitDialog();
+    m_bShowing = FALSE;
     CString days;
     days.LoadString(IDS_RTC_WEEKDAYS);
     for (int id : {IDC_FR_ON_WEEKDAY, IDC_FR_OFF_WEEKDAY}) {
@@ -149,7 +151,7 @@ BOOL CRTCBlockDlg::OnInitDialog()
             start = comma + 1;
         }
     }
-    UpdateData(FALSE);
+    ShowFields();
     m_nOldNumber = BlockNumberValue(m_strNumber);
     for (int item = 0; item < 5; ++item)
         m_cbMode.AddString(CString(char('0' + item)));
@@ -162,10 +164,24 @@ BOOL CRTCBlockDlg::OnInitDialog()
     m_cbMode.SetCurSel(RtcModeItem(m_nMode));
     OnSelchangeMode();
     m_cbMode.EnableWindow(m_bNameEnabled);
-    UpdateData(FALSE);
+    ShowFields();
     if (!m_bNameEnabled)
         Enable(kValueControls, FALSE);
     return TRUE;
+}
+
+void CRTCBlockDlg::ShowFields()
+{
+    const BOOL was = m_bShowing;
+    m_bShowing = TRUE;
+    UpdateData(FALSE);
+    m_bShowing = was;
+}
+
+void CRTCBlockDlg::OnReadControls()
+{
+    if (!m_bShowing)
+        UpdateData(TRUE);
 }
 
 void CRTCBlockDlg::Show(std::initializer_list<int> ids, BOOL show)
@@ -187,7 +203,7 @@ void CRTCBlockDlg::OnSelchangeMode()
         m_nMode = RtcItemMode(m_cbMode.GetCurSel());
     ShowModePage();
     LoadModeValues();
-    UpdateData(FALSE);
+    ShowFields();
 }
 
 void CRTCBlockDlg::ShowModePage()
@@ -248,6 +264,8 @@ void CRTCBlockDlg::LoadModeValues()
 
 void CRTCBlockDlg::OnChangeNumber()
 {
+    if (m_bShowing)
+        return;
     const CString before = m_strNumber;
     if (!UpdateData(TRUE))
         return;

@@ -55,7 +55,10 @@ protected:
     void OnOK() override;
     void OnSelchangeMode();
     void OnChangeNumber();
-    void OnReadControls() { UpdateData(TRUE); }
+    void OnReadControls();
+    // Writes the fields into the controls, the change handlers standing by.
+    void ShowFields();
+    BOOL m_bShowing = FALSE;
 
     void ShowModePage();
     void LoadModeValues();

@@ -86,27 +86,31 @@ void CVInputBlockDlg::OnSelchangeName()
         m_nGain = p.m_nAnalogGain[n];
         m_strOffset.Format("%s%d", p.m_nAnalogSetFlag[n] ? "+" : "-", std::abs(p.m_nAnalogOffset[n]));
     }
-    UpdateData(FALSE);
+    ShowFields();
 }
 
 void CVInputBlockDlg::OnChangeGain()
 {
+    if (m_bShowing)
+        return;
     const int before = m_nGain;
     if (!UpdateData(TRUE))
         return;
     if (m_nGain > 999 || m_nGain < 0)
         m_nGain = before;
-    UpdateData(FALSE);
+    ShowFields();
 }
 
 void CVInputBlockDlg::OnChangeOffset()
 {
+    if (m_bShowing)
+        return;
     const CString before = m_strOffset;
     if (!UpdateData(TRUE))
         return;
     if (!IsOffsetText(m_strOffset))
         m_strOffset = before;
-    UpdateData(FALSE);
+    ShowFields();
 }
 
 BOOL CVInputBlockDlg::ReadOwnFields()
