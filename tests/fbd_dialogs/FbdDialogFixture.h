@@ -126,7 +126,32 @@ protected:
     // Replaces the edit's text as typing over it would.
     static void Type(CDialog& d, int id, const char* text) { d.SetDlgItemText(id, text); }
     static BOOL Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
-    static BOOL Shown(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible(); }
+    // The scripted dialog runs unshown; visibility, focus and the list rows
+    // in view need it on screen.
+    static void ShowOnScreen(CDialog& d)
+    {
+        if (!d.IsWindowVisible()) {
+            d.ShowWindow(SW_SHOW);
+            AfxPumpMessages();
+        }
+    }
+    static BOOL Shown(CDialog& d, int id)
+    {
+        ShowOnScreen(d);
+        return d.GetDlgItem(id)->IsWindowVisible();
+    }
+    static BOOL Focused(CDialog& d, int id)
+    {
+        ShowOnScreen(d);
+        return CWnd::GetFocus() == d.GetDlgItem(id);
+    }
+    // TRUE when the edit's whole text is selected.
+    static BOOL AllSelected(CDialog& d, int id)
+    {
+        int start = -1, end = -1;
+        static_cast<CEdit*>(d.GetDlgItem(id))->GetSel(start, end);
+        return start == 0 && end == Text(d, id).GetLength();
+    }
     static void Press(CDialog& d, int id) { d.SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0); }
     static void Screenshot(CDialog& d, const char* name)
     {

@@ -65,9 +65,7 @@ protected:
         int x = 0;
         for (int c = 0; c < 5; ++c)
             x += Table(d).GetColumnWidth(c);
-        // Rows are hit where the list shows them, so it is laid out first.
-        d.ShowWindow(SW_SHOW);
-        AfxPumpMessages();
+        ShowOnScreen(d);
         SimulateMouse(&Table(d), WM_LBUTTONDOWN, CPoint(x + 4, cell.CenterPoint().y));
         CWnd* editor = Table(d).GetDlgItem(CELLLIST_EDIT_ID);
         if (!editor)
