@@ -5,6 +5,7 @@
 #include "fbd_dialogs/CPWMBlockDlg.h"
 
 #include "controls/CErrorDlg.h"
+#include "fbd_dialogs/SourceNumber.h"
 #include "ladder_editor/ModePictures.h"
 #include "link/CBlockNameTable.h"
 #include "platform/CDC.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-const char* const kSourceKinds[6] = {"N", "V", "A", "AT", "AQ", "B"};
-enum : int { KIND_N = 0, KIND_B = 5, CODE_B = 6, MAX_TIME = 32767 };
+enum : int { CODE_B = 6, MAX_TIME = 32767 };
 
 const int kPairControls[] = {IDC_FP_T_TITLE, IDC_FP_W_TITLE, IDC_FP_CURRENT_LABEL, IDC_FP_T_CURRENT,
                              IDC_FP_W_CURRENT, IDC_FP_MS1, IDC_FP_MS2, IDC_FP_PRESET_LABEL,
@@ -25,11 +25,10 @@ const int kSingleControls[] = {IDC_FP_PN_TITLE, IDC_FP_PF_TITLE, IDC_FP_PN, IDC_
 
 BOOL IsSharedMode(int index) { return index >= 2 && index <= 4; }
 
+// The field text of an operand number by its stored source code (kind + 1).
 CString OperandNumberText(int code, int number)
 {
-    CString text;
-    text.Format(code == CODE_B ? "%.3d" : "%.2X", number);
-    return text;
+    return SourceNumberText(code - 1, number);
 }
 
 CString DecimalText(int value)
@@ -39,48 +38,7 @@ CString DecimalText(int value)
     return text;
 }
 
-BOOL IsHexText(const CString& text, BOOL decimalOnly)
-{
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text[i];
-        if (!(c >= '0' && c <= '9') && (decimalOnly || !(c >= 'A' && c <= 'F')))
-            return FALSE;
-    }
-    return TRUE;
-}
-
-// The operand number a source text stands for: decimal for B, else its
-// hexadecimal digits.
-int SourceNumberValue(const CString& text, int kind)
-{
-    if (kind == KIND_B)
-        return std::atoi(text.GetString());
-    int value = 0;
-    for (int i = 0; i < text.GetLength() && i < 2; ++i)
-        value = value * 16 + std::max(0, HexDigitValue(text[i]));
-    return value;
-}
-
 } // namespace
-
-BOOL ValidateSourceNumber(CString text, int kind, CString& shown)
-{
-    text.MakeUpper();
-    if (!IsHexText(text, kind == KIND_B))
-        return FALSE;
-    if (kind == KIND_N) {
-        shown = text;
-        return TRUE;
-    }
-    int value = SourceNumberValue(text, kind);
-    const int largest = kind == KIND_B ? 499 : kind <= 2 ? 8 : 4;
-    if (kind == KIND_B && value == 0)
-        value = 1;
-    if (value < 1 || value > largest)
-        return FALSE;
-    shown = OperandNumberText(kind == KIND_B ? CODE_B : kind + 1, value);
-    return TRUE;
-}
 
 BEGIN_MESSAGE_MAP(CPWMBlockDlg, CBlockNameDlg)
     ON_CBN_SELCHANGE(IDC_FP_MODE, OnSelchangeMode)
@@ -138,7 +96,7 @@ BOOL CPWMBlockDlg::OnInitDialog()
     for (int i = 1; i <= PWM_DLG_PAIRS; ++i)
         combo(IDC_FP_PAIR)->AddString(DecimalText(i));
     for (int id : {IDC_FP_T_TYPE, IDC_FP_W_TYPE})
-        for (const char* kind : kSourceKinds)
+        for (const char* kind : kSourceKindNames)
             combo(id)->AddString(kind);
     m_nFreeCount = m_pKind ? m_pKind->m_freeCount : 0;
     m_cbName.EnableWindow(m_bNameEnabled);

@@ -10,10 +10,6 @@
 
 enum : int { PWM_DLG_PAIRS = 8 };
 
-// A typed operand number of source kind index k (0 "N", 1 "V", 2 "A", 3
-// "AT", 4 "AQ", 5 "B"): FALSE when refused, else the text to show.
-BOOL ValidateSourceNumber(CString text, int kind, CString& shown);
-
 class CPWMBlockDlg : public CBlockNameDlg {
 public:
     explicit CPWMBlockDlg(CWnd* pParentWnd = nullptr);

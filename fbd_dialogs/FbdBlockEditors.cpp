@@ -8,6 +8,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/CCommentDlg.h"
+#include "fbd_dialogs/CLGBlockDlg.h"
 #include "fbd_dialogs/CLogicBlockDlg.h"
 #include "fbd_dialogs/COperandBlockDlg.h"
 #include "fbd_dialogs/CPWMBlockDlg.h"
@@ -277,62 +278,69 @@ int OpenTimer(EditContext& c)
     return result;
 }
 
+// The element keeps one set of value fields that the modes share: each
+// mode's group pairs the element's fields with the dialog's.
+struct RtcIntField { int CRTC::*element; int CRTCBlockDlg::*dialog; };
+const RtcIntField kRtcDates[] = {
+    {&CRTC::m_nOnMonth, &CRTCBlockDlg::m_nOnMonth}, {&CRTC::m_nOnDay, &CRTCBlockDlg::m_nOnDay},
+    {&CRTC::m_nOffDay, &CRTCBlockDlg::m_nOffDay},   {&CRTC::m_nOffMonth, &CRTCBlockDlg::m_nOffMonth},
+};
+const RtcIntField kRtcPosition[] = {
+    {&CRTC::m_nOnWeekday, &CRTCBlockDlg::m_nEastWest},   {&CRTC::m_nOffWeekday, &CRTCBlockDlg::m_nLongitude},
+    {&CRTC::m_nOffDay, &CRTCBlockDlg::m_nSouthNorth},    {&CRTC::m_nOffHour, &CRTCBlockDlg::m_nLatitude},
+    {&CRTC::m_nOffMinute, &CRTCBlockDlg::m_nOffsetSign}, {&CRTC::m_nOffMonth, &CRTCBlockDlg::m_nOffsetMinutes},
+};
+const RtcIntField kRtcTimes[] = {
+    {&CRTC::m_nOffWeekday, &CRTCBlockDlg::m_nOffWeekday}, {&CRTC::m_nOnWeekday, &CRTCBlockDlg::m_nOnWeekday},
+    {&CRTC::m_nOnHour, &CRTCBlockDlg::m_nOnHour},         {&CRTC::m_nOnMinute, &CRTCBlockDlg::m_nOnMinute},
+    {&CRTC::m_nOffHour, &CRTCBlockDlg::m_nOffHour},       {&CRTC::m_nOffMinute, &CRTCBlockDlg::m_nOffMinute},
+};
+
+// Copies the value group of the mode between the element and the dialog.
+template <size_t N>
+void CopyRtcGroup(const RtcIntField (&group)[N], CRTC& r, CRTCBlockDlg& d, BOOL toDialog)
+{
+    for (const RtcIntField& f : group) {
+        if (toDialog)
+            d.*f.dialog = r.*f.element;
+        else
+            r.*f.element = d.*f.dialog;
+    }
+}
+
+void CopyRtcValues(CRTC& r, CRTCBlockDlg& d, int mode, BOOL toDialog)
+{
+    if (mode == RTC_MODE_MONTH) {
+        CopyRtcGroup(kRtcDates, r, d, toDialog);
+        if (toDialog) {
+            d.m_strOnYear = r.m_strOnYear;
+            d.m_strOffYear = r.m_strOffYear;
+        } else {
+            r.m_strOnYear = d.m_strOnYear;
+            r.m_strOffYear = d.m_strOffYear;
+        }
+    } else if (mode == RTC_MODE_SUN) {
+        CopyRtcGroup(kRtcPosition, r, d, toDialog);
+    } else {
+        CopyRtcGroup(kRtcTimes, r, d, toDialog);
+    }
+}
+
 void FillRtc(EditContext& c, CRTCBlockDlg& d)
 {
-    const CRTC& r = static_cast<const CRTC&>(c.item);
+    CRTC& r = static_cast<CRTC&>(c.item);
     d.m_bNameEnabled = !c.Live();
     d.m_pKind = c.Kind();
     d.m_bSeries3 = c.program.IsSeries3();
     d.m_strSymbol = r.m_strSymbol;
     d.m_nMode = r.m_nMode;
     d.m_strNumber = NumberText(r.m_nNumber);
-    if (r.m_nMode == RTC_MODE_MONTH) {
-        d.m_strOffYear = r.m_strOffYear;
-        d.m_strOnYear = r.m_strOnYear;
-        d.m_nOnMonth = r.m_nOnMonth;
-        d.m_nOnDay = r.m_nOnDay;
-        d.m_nOffDay = r.m_nOffDay;
-        d.m_nOffMonth = r.m_nOffMonth;
-    } else if (r.m_nMode == RTC_MODE_SUN) {
-        d.m_nEastWest = r.m_nOnWeekday ? 1 : 0;
-        d.m_nLongitude = r.m_nOffWeekday;
-        d.m_nSouthNorth = r.m_nOffDay ? 1 : 0;
-        d.m_nLatitude = r.m_nOffHour;
-        d.m_nOffsetSign = r.m_nOffMinute ? 1 : 0;
-        d.m_nOffsetMinutes = r.m_nOffMonth;
-    } else {
-        d.m_nOffWeekday = r.m_nOffWeekday;
-        d.m_nOnWeekday = r.m_nOnWeekday;
-        d.m_nOnHour = r.m_nOnHour;
-        d.m_nOnMinute = r.m_nOnMinute;
-        d.m_nOffHour = r.m_nOffHour;
-        d.m_nOffMinute = r.m_nOffMinute;
-    }
-}
-
-void ApplyRtcValues(CRTC& r, const CRTCBlockDlg& d)
-{
-    if (d.m_nMode == RTC_MODE_MONTH) {
-        r.m_strOffYear = d.m_strOffYear;
-        r.m_strOnYear = d.m_strOnYear;
-        r.m_nOnMonth = d.m_nOnMonth;
-        r.m_nOnDay = d.m_nOnDay;
-        r.m_nOffDay = d.m_nOffDay;
-        r.m_nOffMonth = d.m_nOffMonth;
-    } else if (d.m_nMode == RTC_MODE_SUN) {
-        r.m_nOnWeekday = d.m_nEastWest;
-        r.m_nOffWeekday = d.m_nLongitude;
-        r.m_nOffDay = d.m_nSouthNorth;
-        r.m_nOffHour = d.m_nLatitude;
-        r.m_nOffMinute = d.m_nOffsetSign;
-        r.m_nOffMonth = d.m_nOffsetMinutes;
-    } else {
-        r.m_nOffWeekday = d.m_nOffWeekday;
-        r.m_nOnWeekday = d.m_nOnWeekday;
-        r.m_nOnHour = d.m_nOnHour;
-        r.m_nOnMinute = d.m_nOnMinute;
-        r.m_nOffHour = d.m_nOffHour;
-        r.m_nOffMinute = d.m_nOffMinute;
+    CopyRtcValues(r, d, r.m_nMode, TRUE);
+    // The position's choices are radio groups of two.
+    if (r.m_nMode == RTC_MODE_SUN) {
+        d.m_nEastWest = d.m_nEastWest ? 1 : 0;
+        d.m_nSouthNorth = d.m_nSouthNorth ? 1 : 0;
+        d.m_nOffsetSign = d.m_nOffsetSign ? 1 : 0;
     }
 }
 
@@ -346,7 +354,7 @@ int OpenRtc(EditContext& c)
         return result;
     r.SetSymbol(d.m_strSymbol);
     r.m_nMode = d.m_nMode;
-    ApplyRtcValues(r, d);
+    CopyRtcValues(r, d, d.m_nMode, FALSE);
     const int n = BlockNumberValue(d.m_strNumber);
     MoveNumbers(c, 'R', &r.m_nNumber, 1, &n, 1);
     r.m_nNumber = n;
@@ -408,6 +416,26 @@ int OpenPwm(EditContext& c)
     return result;
 }
 
+// ---- LG --------------------------------------------------------------------
+
+int OpenLg(EditContext& c)
+{
+    CLG& lg = static_cast<CLG&>(c.item);
+    CLGBlockDlg d(c.parent);
+    FillNameDialog(c, d);
+    d.m_nPresetType = lg.m_nPresetKind;
+    d.m_nPreset = lg.m_nPreset;
+    const int oldIndex = d.FindNameIndex(lg.m_strName);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    lg.SetSymbol(d.m_strSymbol);
+    lg.m_nPresetKind = d.m_nPresetType;
+    lg.m_nPreset = d.m_nPreset;
+    MoveName(c, d.m_pKind, oldIndex, d.m_strName);
+    return result;
+}
+
 // ---- the table of kinds ------------------------------------------------------
 
 struct KindOpener {
@@ -427,7 +455,7 @@ const KindOpener kOpeners[] = {
     {ELEM_DIF, OpenLogic},       {ELEM_DDIF, OpenLogic},      {ELEM_AND, OpenLogic},
     {ELEM_AND_EDGE, OpenLogic},  {ELEM_NAND, OpenLogic},      {ELEM_NAND_EDGE, OpenLogic},
     {ELEM_OR, OpenLogic},        {ELEM_NOR, OpenLogic},       {ELEM_XOR, OpenLogic},
-    {ELEM_NOT, OpenLogic},
+    {ELEM_NOT, OpenLogic},       {ELEM_LG, OpenLg},
 };
 
 FbdBlockEditors g_fbdBlockEditors;

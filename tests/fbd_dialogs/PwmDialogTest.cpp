@@ -3,7 +3,7 @@
 // of OK, the modes of the HX5 series and the PWM kind's free count.
 #include "FbdDialogFixture.h"
 
-#include "fbd_dialogs/CPWMBlockDlg.h"
+#include "fbd_dialogs/SourceNumber.h"
 
 namespace {
 
