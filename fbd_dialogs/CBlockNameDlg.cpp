@@ -2,7 +2,9 @@
 // element's own, selected on entry; OK takes the chosen item's text.
 #include "fbd_dialogs/CBlockNameDlg.h"
 
+#include "fbd_dialogs/SourceNumber.h"
 #include "link/CBlockNameTable.h"
+#include "platform/CEdit.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
 
@@ -101,4 +103,17 @@ void CBlockNameDlg::OnOK()
     if (!ReadOwnFields())
         return;
     CDialog::OnOK();
+}
+
+void CBlockNameDlg::TakeSourceNumber(int editId, CString& field, const CString& copy, int kind)
+{
+    CEdit* edit = static_cast<CEdit*>(GetDlgItem(editId));
+    int start = 0, end = 0;
+    edit->GetSel(start, end);
+    CString shown;
+    const BOOL ok = ValidateSourceNumber(field, kind, shown);
+    field = ok ? shown : copy;
+    ShowFields();
+    if (ok)
+        edit->SetSel(start, end);
 }

@@ -54,6 +54,10 @@ protected:
     // ignore the texts it sets (a handler reading the controls midway would
     // take back the fields not written yet).
     void ShowFields();
+    // An operand number field after a change: `field` holds the new text,
+    // `copy` the text before; a number the source kind takes is shown in
+    // its form with the caret kept, any other text is put back.
+    void TakeSourceNumber(int editId, CString& field, const CString& copy, int kind);
 
     int m_nNameId;
     int m_nSymbolId;

@@ -5,7 +5,6 @@
 #include "controls/CErrorDlg.h"
 #include "fbd_dialogs/SourceNumber.h"
 #include "platform/CDataExchange.h"
-#include "platform/CEdit.h"
 #include "resource.h"
 
 #include <cstdlib>
@@ -77,18 +76,7 @@ void CLGBlockDlg::OnChangeRef()
         return;
     const CString copy = m_strRef;
     UpdateData(TRUE);
-    CEdit* edit = static_cast<CEdit*>(GetDlgItem(IDC_LG_REF));
-    int start = 0, end = 0;
-    edit->GetSel(start, end);
-    CString shown;
-    if (ValidateSourceNumber(m_strRef, m_nPresetType, shown)) {
-        m_strRef = shown;
-        ShowFields();
-        edit->SetSel(start, end);
-    } else {
-        m_strRef = copy;
-        ShowFields();
-    }
+    TakeSourceNumber(IDC_LG_REF, m_strRef, copy, m_nPresetType);
 }
 
 BOOL CLGBlockDlg::ReadOwnFields()

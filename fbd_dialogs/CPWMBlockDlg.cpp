@@ -272,21 +272,12 @@ void CPWMBlockDlg::ChangeSourceNumber(int side)
     const int kind = side == 0 ? m_nPeriodSourceType : m_nWidthSourceType;
     const CString copy = field;
     UpdateData(TRUE);
-    CEdit* edit = static_cast<CEdit*>(GetDlgItem(id));
     int start = 0, end = 0;
-    edit->GetSel(start, end);
+    static_cast<CEdit*>(GetDlgItem(id))->GetSel(start, end);
     // Typing overwrites: the character after the caret goes.
     if (start < field.GetLength() && field.GetLength() > copy.GetLength())
         field.Delete(start, 1);
-    CString shown;
-    if (ValidateSourceNumber(field, kind, shown)) {
-        field = shown;
-        ShowFields();
-        edit->SetSel(start, end);
-    } else {
-        field = copy;
-        ShowFields();
-    }
+    TakeSourceNumber(id, field, copy, kind);
 }
 
 BOOL CPWMBlockDlg::CheckSinglePair()
