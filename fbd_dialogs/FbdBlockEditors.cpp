@@ -9,6 +9,7 @@
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/CCommentDlg.h"
 #include "fbd_dialogs/CLGBlockDlg.h"
+#include "fbd_dialogs/CLinkBlockDlg.h"
 #include "fbd_dialogs/CLogicBlockDlg.h"
 #include "fbd_dialogs/COperandBlockDlg.h"
 #include "fbd_dialogs/CPWMBlockDlg.h"
@@ -436,6 +437,36 @@ int OpenLg(EditContext& c)
     return result;
 }
 
+// ---- I/O link ----------------------------------------------------------------
+
+int OpenLink(EditContext& c)
+{
+    CLink& link = static_cast<CLink&>(c.item);
+    CLinkBlockDlg d(c.parent);
+    FillNameDialog(c, d);
+    d.m_nDirection = link.m_nDirection;
+    d.m_nKind = link.m_nOperandKind;
+    d.m_nStart = link.m_nFirstOperand;
+    d.m_nWStart = link.m_nFirstWord;
+    d.m_nPoints = link.m_nPointCount;
+    d.m_nOwnWBlock = CLinkBlockDlg::OwnWBlockOf(c.program.m_nStationId);
+    static const int kCoilTypes[6] = {ELEM_INPUT, ELEM_XINPUT, ELEM_OUTPUT, ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER};
+    for (int k = 0; k < 6; ++k)
+        d.m_anCapacity[k] = c.program.m_pBlockNames ? KindCapacity(BlockKindOf(*c.program.m_pBlockNames, kCoilTypes[k])) : 0;
+    const int oldIndex = d.FindNameIndex(link.m_strName);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    link.SetSymbol(d.m_strSymbol);
+    link.m_nDirection = d.m_nDirection;
+    link.m_nOperandKind = d.m_nKind;
+    link.m_nFirstOperand = d.m_nStart;
+    link.m_nFirstWord = d.m_nWStart;
+    link.m_nPointCount = d.m_nPoints;
+    MoveName(c, d.m_pKind, oldIndex, d.m_strName);
+    return result;
+}
+
 // ---- the table of kinds ------------------------------------------------------
 
 struct KindOpener {
@@ -455,7 +486,7 @@ const KindOpener kOpeners[] = {
     {ELEM_DIF, OpenLogic},       {ELEM_DDIF, OpenLogic},      {ELEM_AND, OpenLogic},
     {ELEM_AND_EDGE, OpenLogic},  {ELEM_NAND, OpenLogic},      {ELEM_NAND_EDGE, OpenLogic},
     {ELEM_OR, OpenLogic},        {ELEM_NOR, OpenLogic},       {ELEM_XOR, OpenLogic},
-    {ELEM_NOT, OpenLogic},       {ELEM_LG, OpenLg},
+    {ELEM_NOT, OpenLogic},       {ELEM_LG, OpenLg},           {ELEM_LINK, OpenLink},
 };
 
 FbdBlockEditors g_fbdBlockEditors;
