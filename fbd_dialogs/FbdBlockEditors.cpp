@@ -14,6 +14,7 @@
 #include "fbd_dialogs/COperandBlockDlg.h"
 #include "fbd_dialogs/CPWMBlockDlg.h"
 #include "fbd_dialogs/CRTCBlockDlg.h"
+#include "fbd_dialogs/CShiftBlockDlg.h"
 #include "fbd_dialogs/CTimerBlockDlg.h"
 #include "fbd_dialogs/CVInputBlockDlg.h"
 #include "fbd_dialogs/ElementPins.h"
@@ -467,6 +468,26 @@ int OpenLink(EditContext& c)
     return result;
 }
 
+// ---- shift register ----------------------------------------------------------
+
+int OpenShift(EditContext& c)
+{
+    CShift& shift = static_cast<CShift&>(c.item);
+    CShiftBlockDlg d(c.parent);
+    d.m_strSymbol = shift.m_strSymbol;
+    d.m_nCoil = shift.m_nCoilKind * 256 + shift.m_nFirstCoil;
+    d.m_nBits = shift.m_nCoilCount;
+    d.m_bLive = c.Live();
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    shift.SetSymbol(d.m_strSymbol);
+    shift.m_nCoilKind = d.m_nCoil / 256;
+    shift.m_nFirstCoil = d.m_nCoil % 256;
+    shift.m_nCoilCount = d.m_nBits;
+    return result;
+}
+
 // ---- the table of kinds ------------------------------------------------------
 
 struct KindOpener {
@@ -487,6 +508,7 @@ const KindOpener kOpeners[] = {
     {ELEM_AND_EDGE, OpenLogic},  {ELEM_NAND, OpenLogic},      {ELEM_NAND_EDGE, OpenLogic},
     {ELEM_OR, OpenLogic},        {ELEM_NOR, OpenLogic},       {ELEM_XOR, OpenLogic},
     {ELEM_NOT, OpenLogic},       {ELEM_LG, OpenLg},           {ELEM_LINK, OpenLink},
+    {ELEM_SHIFT, OpenShift},
 };
 
 FbdBlockEditors g_fbdBlockEditors;
