@@ -8,6 +8,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/CCommentDlg.h"
+#include "fbd_dialogs/CFilterBlockDlg.h"
 #include "fbd_dialogs/CLGBlockDlg.h"
 #include "fbd_dialogs/CLinkBlockDlg.h"
 #include "fbd_dialogs/CLogicBlockDlg.h"
@@ -488,6 +489,47 @@ int OpenShift(EditContext& c)
     return result;
 }
 
+// ---- filter ------------------------------------------------------------------
+
+int OpenFilter(EditContext& c)
+{
+    CFilter& f = static_cast<CFilter&>(c.item);
+    CFilterBlockDlg d(c.parent);
+    const BOOL editable = !c.Live();
+    d.m_pKind = c.Kind();
+    d.m_strSymbol = f.m_strSymbol;
+    d.m_nCurSource = f.m_nCurSource;
+    d.m_nCurSn = f.m_nCurSn;
+    // A wired preset input supplies the value: the dialog shows 0.
+    d.m_nSource = IsInputPinConnected(c.program, f, 2) ? 0 : f.m_nPreset;
+    d.m_nSn = f.m_nMode == 1 && IsInputPinConnected(c.program, f, 3) ? 0 : f.m_nSn;
+    d.m_nMode = f.m_nMode - 1;
+    d.m_nSampling = f.m_nSampling - 1;
+    d.m_nTimeBase = f.m_nTimeBase - 1;
+    d.m_strNumber = NumberText(f.m_nNumber);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    f.SetSymbol(d.m_strSymbol);
+    if (editable) {
+        f.m_nCurSource = d.m_nCurSource;
+        f.m_nCurSn = d.m_nCurSn;
+    }
+    f.m_nPreset = d.m_nSource;
+    f.m_nSn = d.m_nSn;
+    f.m_nMode = d.m_nMode + 1;
+    f.m_nSampling = d.m_nSampling + 1;
+    f.m_nTimeBase = d.m_nTimeBase + 1;
+    ReshapePinsForMode(c.program, f);
+    const int n = BlockNumberValue(d.m_strNumber);
+    if (CBlockKindEntry* kind = c.Kind()) {
+        CBlockNameTable::ReleaseNumber(*kind, f.m_nNumber);
+        CBlockNameTable::MarkUsed(*kind, n);
+    }
+    f.m_nNumber = n;
+    return result;
+}
+
 // ---- the table of kinds ------------------------------------------------------
 
 struct KindOpener {
@@ -508,7 +550,7 @@ const KindOpener kOpeners[] = {
     {ELEM_AND_EDGE, OpenLogic},  {ELEM_NAND, OpenLogic},      {ELEM_NAND_EDGE, OpenLogic},
     {ELEM_OR, OpenLogic},        {ELEM_NOR, OpenLogic},       {ELEM_XOR, OpenLogic},
     {ELEM_NOT, OpenLogic},       {ELEM_LG, OpenLg},           {ELEM_LINK, OpenLink},
-    {ELEM_SHIFT, OpenShift},
+    {ELEM_SHIFT, OpenShift},     {ELEM_FILTER, OpenFilter},
 };
 
 FbdBlockEditors g_fbdBlockEditors;
