@@ -64,8 +64,9 @@ void CBlockNameDlg::FillNameList()
         if (m_pKind->m_used[size_t(i)] == 0 || own)
             m_cbName.AddString(ItemText(i));
     }
-    const int found = m_cbName.FindStringExact(-1, ItemText(std::max(0, FindNameIndex(m_strName))));
-    if (FindNameIndex(m_strName) >= 0 && found >= 0)
+    const int own = FindNameIndex(m_strName);
+    const int found = own >= 0 ? m_cbName.FindStringExact(-1, ItemText(own)) : -1;
+    if (found >= 0)
         m_nSel = found;
     m_cbName.SetCurSel(m_nSel);
 }

@@ -50,7 +50,11 @@ void CLinkBlockDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_LINK_KIND, m_cbKind);
     DDX_Control(pDX, IDC_LINK_WBLOCK, m_cbWBlock);
     DDX_Text(pDX, IDC_LINK_START, m_strStart);
-    DDX_Radio(pDX, IDC_LINK_SEND, m_nDirection);
+    // The two radios' ids are not neighbours, so the pair is exchanged by hand.
+    if (pDX->m_bSaveAndValidate)
+        m_nDirection = IsDlgButtonChecked(IDC_LINK_RECEIVE) ? 1 : 0;
+    else
+        CheckRadioButton(IDC_LINK_SEND, IDC_LINK_RECEIVE, m_nDirection == 1 ? IDC_LINK_RECEIVE : IDC_LINK_SEND);
     DDX_Text(pDX, IDC_LINK_POINTS, m_nPoints);
 }
 

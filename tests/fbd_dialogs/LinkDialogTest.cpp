@@ -15,8 +15,8 @@ TEST_F(LinkDialogTest, SendingUsesTheStationsOwnBlockReceivingTheChosenOne)
     script.Dialog(IDD_FBD_LINK, IDOK, [&](CDialog& d) {
         EXPECT_EQ(CString("25"), Chosen(d, IDC_LINK_WBLOCK));
         EXPECT_FALSE(Enabled(d, IDC_LINK_WBLOCK));
-        Press(d, IDC_LINK_RECEIVE);
         d.CheckRadioButton(IDC_LINK_SEND, IDC_LINK_RECEIVE, IDC_LINK_RECEIVE);
+        Press(d, IDC_LINK_RECEIVE);
         EXPECT_TRUE(Enabled(d, IDC_LINK_WBLOCK));
         Choose(d, IDC_LINK_WBLOCK, "57");
         Type(d, IDC_LINK_POINTS, "9");
