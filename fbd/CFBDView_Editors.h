@@ -22,6 +22,9 @@ struct FbdElementEditRequest {
     CFBDView* view = nullptr;
     CItemBase* element = nullptr;
     BOOL placing = FALSE;
+    // Set on IDOK when the element took a new name that the HMI screens may
+    // show (inputs, markers, keys): the caller rebuilds the screens.
+    BOOL hmiNamesChanged = FALSE;
 };
 
 class CFBDElementEditors {

@@ -30,6 +30,7 @@ struct EditContext {
     CWnd* parent;
     CFBDProgram& program;
     CItemBase& item;
+    BOOL& hmiNamesChanged;
 
     BOOL Simulating() const { return program.m_bSimulating != 0; }
     BOOL Live() const { return program.m_bSimulating || program.m_bMonitoring; }
@@ -129,7 +130,9 @@ int OpenOperand(EditContext& c)
     c.item.SetSymbol(d->m_strSymbol);
     const int newIndex = d->FindNameIndex(d->m_strName);
     ApplyOperandValues(c, *d, newIndex >= 0 ? newIndex : oldIndex);
+    const CString before = c.item.m_strName;
     MoveName(c, d->m_pKind, oldIndex, d->m_strName);
+    c.hmiNamesChanged = row->rebuildsHmi && c.item.m_strName != before;
     return result;
 }
 
@@ -561,7 +564,8 @@ int FbdBlockEditors::EditElement(CWnd* parent, FbdElementEditRequest& request)
 {
     if (!request.program || !request.element)
         return -1;
-    EditContext c{parent, *request.program, *request.element};
+    request.hmiNamesChanged = FALSE;
+    EditContext c{parent, *request.program, *request.element, request.hmiNamesChanged};
     for (const KindOpener& k : kOpeners)
         if (k.type == request.element->m_nType)
             return k.open(c);

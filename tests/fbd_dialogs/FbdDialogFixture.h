@@ -71,8 +71,11 @@ protected:
         FbdElementEditRequest request;
         request.program = p ? p : program.get();
         request.element = item;
-        return GetFBDElementEditors()->EditElement(nullptr, request);
+        const int result = GetFBDElementEditors()->EditElement(nullptr, request);
+        hmiNamesChanged = request.hmiNamesChanged;
+        return result;
     }
+    BOOL hmiNamesChanged = FALSE;  // what the last Edit asked of the caller
 
     CBlockKindEntry& Kind(int type) { return *BlockKindOf(*program->m_pBlockNames, type); }
 

@@ -16,16 +16,16 @@ protected:
     }
 };
 
-struct RenameCase { int type; UINT dialog; int symbolId; const char* from; const char* to; };
+struct RenameCase { int type; UINT dialog; int symbolId; const char* from; const char* to; BOOL hmi; };
 
 TEST_F(OperandDialogsTest, RenameMovesUsedFlagsPinsAndSurvivesTheStationFile)
 {
     const RenameCase cases[] = {
-        {ELEM_INPUT, IDD_FBD_INPUT, IDC_FBD_SYMBOL_1004, "I01", "I03"},
-        {ELEM_OUTPUT, IDD_FBD_OUTPUT, IDC_FBD_SYMBOL, "Q01", "Q03"},
-        {ELEM_NMARKER, IDD_FBD_NMARKER, IDC_FBD_SYMBOL_1007, "N01", "N10"},
-        {ELEM_KOUTPUT, IDD_FBD_KOUTPUT, IDC_FBD_SYMBOL, "K01", "K03"},
-        {ELEM_AT, IDD_FBD_AT, IDC_FBD_SYMBOL_1004, "AT01", "AT03"},
+        {ELEM_INPUT, IDD_FBD_INPUT, IDC_FBD_SYMBOL_1004, "I01", "I03", TRUE},
+        {ELEM_OUTPUT, IDD_FBD_OUTPUT, IDC_FBD_SYMBOL, "Q01", "Q03", FALSE},
+        {ELEM_NMARKER, IDD_FBD_NMARKER, IDC_FBD_SYMBOL_1007, "N01", "N10", TRUE},
+        {ELEM_KOUTPUT, IDD_FBD_KOUTPUT, IDC_FBD_SYMBOL, "K01", "K03", FALSE},
+        {ELEM_AT, IDD_FBD_AT, IDC_FBD_SYMBOL_1004, "AT01", "AT03", FALSE},
     };
     for (const RenameCase& c : cases) {
         SCOPED_TRACE(c.from);
@@ -42,6 +42,7 @@ TEST_F(OperandDialogsTest, RenameMovesUsedFlagsPinsAndSurvivesTheStationFile)
             Type(d, c.symbolId, "pump");
         });
         EXPECT_EQ(IDOK, Edit(item));
+        EXPECT_EQ(c.hmi, hmiNamesChanged);
         EXPECT_EQ(0, items.Find(c.from));
         EXPECT_EQ(-1, items.Find(held));
         EXPECT_EQ(CString(c.to), item->m_strName);
@@ -89,6 +90,7 @@ TEST_F(OperandDialogsTest, SimulatorFixesTheNameButOkStoresTheSymbol)
     EXPECT_EQ(IDOK, Edit(item));
     EXPECT_EQ(CString("X01"), item->m_strName);
     EXPECT_EQ(CString("door"), item->m_strSymbol);
+    EXPECT_FALSE(hmiNamesChanged);
 }
 
 // A name the table does not know (an element of an old file, a kind the
