@@ -24,25 +24,25 @@ int FindKindNameIndex(const CBlockKindEntry* kind, const CString& name)
     return -1;
 }
 
-BEGIN_MESSAGE_MAP(CBlockNameDlg, CDialog)
+BEGIN_MESSAGE_MAP(CBlockNameDlg, CBlockDlg)
     ON_CBN_SELCHANGE(IDC_FBD_NAME, OnSelchangeName)
 END_MESSAGE_MAP()
 
 CBlockNameDlg::CBlockNameDlg(UINT templateId, int nameId, int symbolId, CWnd* pParentWnd)
-    : CDialog(templateId, pParentWnd), m_nNameId(nameId), m_nSymbolId(symbolId)
+    : CBlockDlg(templateId, pParentWnd), m_nNameId(nameId), m_nSymbolId(symbolId)
 {
 }
 
 void CBlockNameDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBlockDlg::DoDataExchange(pDX);
     DDX_Control(pDX, m_nNameId, m_cbName);
     DDX_Text(pDX, m_nSymbolId, m_strSymbol);
 }
 
 BOOL CBlockNameDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    InitControls();
     m_cbName.EnableWindow(m_bNameEnabled);
     InitOwnControls();
     FillNameList();
@@ -79,13 +79,6 @@ void CBlockNameDlg::OnSelchangeName()
     ShowFields();
 }
 
-void CBlockNameDlg::ShowFields()
-{
-    const BOOL was = m_bShowing;
-    m_bShowing = TRUE;
-    UpdateData(FALSE);
-    m_bShowing = was;
-}
 
 CString CBlockNameDlg::ChosenItemText() const
 {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/CComboBox.h"
-#include "platform/CDialog.h"
+#include "fbd_dialogs/CBlockDlg.h"
 
 class CBlockNameTable;
 struct CBlockKindEntry;
@@ -17,7 +17,7 @@ int FindKindNameIndex(const CBlockKindEntry* kind, const CString& name);
 // The numbers a kind offers: its used flags and names, whichever is shorter.
 int KindCapacity(const CBlockKindEntry* kind);
 
-class CBlockNameDlg : public CDialog {
+class CBlockNameDlg : public CBlockDlg {
 public:
     CBlockNameDlg(UINT templateId, int nameId, int symbolId, CWnd* pParentWnd = nullptr);
 
@@ -50,10 +50,6 @@ protected:
     // empty (a kind the model does not offer).
     CString ChosenItemText() const;
 
-    // Writes the fields into the controls; the change handlers of edits
-    // ignore the texts it sets (a handler reading the controls midway would
-    // take back the fields not written yet).
-    void ShowFields();
     // An operand number field after a change: `field` holds the new text,
     // `copy` the text before; a number the source kind takes is shown in
     // its form with the caret kept, any other text is put back.
@@ -61,7 +57,6 @@ protected:
 
     int m_nNameId;
     int m_nSymbolId;
-    BOOL m_bShowing = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

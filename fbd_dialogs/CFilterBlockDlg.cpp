@@ -18,20 +18,20 @@ const UINT kModeTexts[4] = {IDS_FLT_MODE1, IDS_FLT_MODE2, IDS_FLT_MODE3, IDS_FLT
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CFilterBlockDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFilterBlockDlg, CBlockDlg)
     ON_CBN_SELCHANGE(IDC_FF_MODE, OnSelchangeList)
     ON_CBN_SELCHANGE(IDC_FF_SAMPLING, OnSelchangeList)
     ON_CBN_SELCHANGE(IDC_FF_TIMEBASE, OnSelchangeList)
     ON_EN_CHANGE(IDC_FF_NUMBER, OnChangeNumber)
 END_MESSAGE_MAP()
 
-CFilterBlockDlg::CFilterBlockDlg(CWnd* pParentWnd) : CDialog(IDD_FBD_FILTER, pParentWnd)
+CFilterBlockDlg::CFilterBlockDlg(CWnd* pParentWnd) : CBlockDlg(IDD_FBD_FILTER, pParentWnd)
 {
 }
 
 void CFilterBlockDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBlockDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_FF_SN_PRESET, m_edSn);
     DDX_Control(pDX, IDC_FF_SOURCE_PRESET, m_edSource);
     DDX_Text(pDX, IDC_FBD_SYMBOL, m_strSymbol);
@@ -46,19 +46,9 @@ void CFilterBlockDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_FF_DESC, m_strDesc);
 }
 
-void CFilterBlockDlg::ShowFields()
-{
-    const BOOL was = m_bShowing;
-    m_bShowing = TRUE;
-    UpdateData(FALSE);
-    m_bShowing = was;
-}
-
 BOOL CFilterBlockDlg::OnInitDialog()
 {
-    m_bShowing = TRUE;
-    CDialog::OnInitDialog();
-    m_bShowing = FALSE;
+    InitControls();
     auto combo = [this](int id) { return static_cast<CComboBox*>(GetDlgItem(id)); };
     for (const char* item : {"1", "2", "3", "4"})
         combo(IDC_FF_MODE)->AddString(item);

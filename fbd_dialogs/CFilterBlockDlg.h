@@ -5,11 +5,11 @@
 
 #include "controls/CValidEdit.h"
 #include "platform/CComboBox.h"
-#include "platform/CDialog.h"
+#include "fbd_dialogs/CBlockDlg.h"
 
 struct CBlockKindEntry;
 
-class CFilterBlockDlg : public CDialog {
+class CFilterBlockDlg : public CBlockDlg {
 public:
     explicit CFilterBlockDlg(CWnd* pParentWnd = nullptr);
 
@@ -29,9 +29,6 @@ protected:
     void OnSelchangeList();
     void OnChangeNumber();
     void UpdateModeControls();
-    void ShowFields();
-
-    BOOL m_bShowing = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

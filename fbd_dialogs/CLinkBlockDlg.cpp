@@ -60,9 +60,7 @@ void CLinkBlockDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CLinkBlockDlg::OnInitDialog()
 {
-    m_bShowing = TRUE;
-    CDialog::OnInitDialog();
-    m_bShowing = FALSE;
+    InitControls();
     for (const char* kind : kKinds)
         m_cbKind.AddString(kind);
     for (int i = 0; i < W_BLOCKS; ++i) {

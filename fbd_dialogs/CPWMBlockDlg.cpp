@@ -86,9 +86,7 @@ void CPWMBlockDlg::SetMasks()
 BOOL CPWMBlockDlg::OnInitDialog()
 {
     // The fixed lists are filled before the first exchange selects in them.
-    m_bShowing = TRUE;
-    CDialog::OnInitDialog();
-    m_bShowing = FALSE;
+    InitControls();
     auto combo = [this](int id) { return static_cast<CComboBox*>(GetDlgItem(id)); };
     for (int id : {IDC_FP_MODE, IDC_FP_OUTPUT})
         for (const char* item : {"1", "2"})

@@ -93,7 +93,7 @@ BOOL RtcDatesInRange(int onYear, int onMonth, int onDay, int offYear, int offMon
     return DateInRange(onYear, onMonth, onDay) && DateInRange(offYear, offMonth, offDay);
 }
 
-BEGIN_MESSAGE_MAP(CRTCBlockDlg, CDialog)
+BEGIN_MESSAGE_MAP(CRTCBlockDlg, CBlockDlg)
     ON_CBN_SELCHANGE(IDC_FR_MODE, OnSelchangeMode)
     ON_EN_CHANGE(IDC_FR_NUMBER, OnChangeNumber)
     ON_CBN_SELCHANGE(IDC_FR_ON_WEEKDAY, OnReadControls)
@@ -101,13 +101,13 @@ BEGIN_MESSAGE_MAP(CRTCBlockDlg, CDialog)
     ON_EN_CHANGE(IDC_FBD_SYMBOL, OnReadControls)
 END_MESSAGE_MAP()
 
-CRTCBlockDlg::CRTCBlockDlg(CWnd* pParentWnd) : CDialog(IDD_FBD_RTC, pParentWnd)
+CRTCBlockDlg::CRTCBlockDlg(CWnd* pParentWnd) : CBlockDlg(IDD_FBD_RTC, pParentWnd)
 {
 }
 
 void CRTCBlockDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBlockDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_FR_OFFSET, m_edOffset);
     DDX_Control(pDX, IDC_FR_LATITUDE, m_edLatitude);
     DDX_Control(pDX, IDC_FR_LONGITUDE, m_edLongitude);
@@ -137,9 +137,7 @@ void CRTCBlockDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CRTCBlockDlg::OnInitDialog()
 {
     // The weekday lists are filled before the first exchange selects them.
-    m_bShowing = TRUE;
-    CDialog::OnInitDialog();
-    m_bShowing = FALSE;
+    InitControls();
     CString days;
     days.LoadString(IDS_RTC_WEEKDAYS);
     for (int id : {IDC_FR_ON_WEEKDAY, IDC_FR_OFF_WEEKDAY}) {
@@ -168,14 +166,6 @@ BOOL CRTCBlockDlg::OnInitDialog()
     if (!m_bNameEnabled)
         Enable(kValueControls, FALSE);
     return TRUE;
-}
-
-void CRTCBlockDlg::ShowFields()
-{
-    const BOOL was = m_bShowing;
-    m_bShowing = TRUE;
-    UpdateData(FALSE);
-    m_bShowing = was;
 }
 
 void CRTCBlockDlg::OnReadControls()

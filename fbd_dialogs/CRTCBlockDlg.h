@@ -6,7 +6,7 @@
 
 #include "controls/CValidEdit.h"
 #include "platform/CComboBox.h"
-#include "platform/CDialog.h"
+#include "fbd_dialogs/CBlockDlg.h"
 #include "platform/CEdit.h"
 
 #include <initializer_list>
@@ -20,7 +20,7 @@ int RtcItemMode(int item);
 // to the month's length (29 in February of a year divisible by 4).
 BOOL RtcDatesInRange(int onYear, int onMonth, int onDay, int offYear, int offMonth, int offDay);
 
-class CRTCBlockDlg : public CDialog {
+class CRTCBlockDlg : public CBlockDlg {
 public:
     explicit CRTCBlockDlg(CWnd* pParentWnd = nullptr);
 
@@ -56,9 +56,6 @@ protected:
     void OnSelchangeMode();
     void OnChangeNumber();
     void OnReadControls();
-    // Writes the fields into the controls, the change handlers standing by.
-    void ShowFields();
-    BOOL m_bShowing = FALSE;
 
     void ShowModePage();
     void LoadModeValues();

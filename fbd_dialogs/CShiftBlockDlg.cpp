@@ -36,36 +36,26 @@ BOOL IsShiftStartText(const CString& text, int kind)
     return value >= 1 && value <= kLastStart[kind];
 }
 
-BEGIN_MESSAGE_MAP(CShiftBlockDlg, CDialog)
+BEGIN_MESSAGE_MAP(CShiftBlockDlg, CBlockDlg)
     ON_CBN_SELCHANGE(IDC_SHIFT_BITS, OnSelchangeBits)
     ON_CBN_SELCHANGE(IDC_SHIFT_KIND, OnSelchangeCoilType)
     ON_EN_CHANGE(IDC_SHIFT_START, OnChangeStart)
 END_MESSAGE_MAP()
 
-CShiftBlockDlg::CShiftBlockDlg(CWnd* pParentWnd) : CDialog(IDD_FBD_SHIFT, pParentWnd)
+CShiftBlockDlg::CShiftBlockDlg(CWnd* pParentWnd) : CBlockDlg(IDD_FBD_SHIFT, pParentWnd)
 {
 }
 
 void CShiftBlockDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBlockDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_SHIFT_START, m_strNumber);
     DDX_Text(pDX, IDC_SHIFT_SYMBOL, m_strSymbol);
 }
 
-void CShiftBlockDlg::ShowFields()
-{
-    const BOOL was = m_bShowing;
-    m_bShowing = TRUE;
-    UpdateData(FALSE);
-    m_bShowing = was;
-}
-
 BOOL CShiftBlockDlg::OnInitDialog()
 {
-    m_bShowing = TRUE;
-    CDialog::OnInitDialog();
-    m_bShowing = FALSE;
+    InitControls();
     CComboBox* kinds = static_cast<CComboBox*>(GetDlgItem(IDC_SHIFT_KIND));
     for (const char* kind : kCoilKinds)
         kinds->AddString(kind);

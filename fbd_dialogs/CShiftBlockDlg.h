@@ -4,14 +4,14 @@
 #pragma once
 
 #include "platform/CComboBox.h"
-#include "platform/CDialog.h"
+#include "fbd_dialogs/CBlockDlg.h"
 
 // Whether a typed start text may stand in the field for the kind (0 Q, 1 Y,
 // 2 M, 3 N): empty or "0", else one or two hexadecimal digits of a start the
 // kind has.
 BOOL IsShiftStartText(const CString& text, int kind);
 
-class CShiftBlockDlg : public CDialog {
+class CShiftBlockDlg : public CBlockDlg {
 public:
     explicit CShiftBlockDlg(CWnd* pParentWnd = nullptr);
 
@@ -28,9 +28,6 @@ protected:
     void OnSelchangeBits();
     void OnSelchangeCoilType();
     void OnChangeStart();
-    void ShowFields();
-
-    BOOL m_bShowing = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };
