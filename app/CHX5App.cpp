@@ -8,6 +8,7 @@
 #include "app/CHX5Doc.h"
 #include "app/CMainFrame.h"
 #include "controls/CErrorDlg.h"
+#include "fbd_dialogs/FbdBlockEditors.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "link/AppGlobals.h"
@@ -108,6 +109,7 @@ void CHX5App::RegisterDocumentTemplate()
                                            RUNTIME_CLASS(CLadderFrame), RUNTIME_CLASS(CLADView));
     AddDocTemplate(m_pDocTemplate);
     InstallLadderViewDialogs();
+    InstallFbdBlockDialogs();
 }
 
 BOOL CHX5App::CreateMainFrame()

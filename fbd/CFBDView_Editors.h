@@ -4,6 +4,8 @@
 // keeps the number it gave the element and opens nothing.
 #pragma once
 
+#include "platform/CRect.h"
+#include "platform/CString.h"
 #include "platform/Types.h"
 
 class CFBDProgram;
@@ -20,12 +22,25 @@ struct FbdElementEditRequest {
     CFBDView* view = nullptr;
     CItemBase* element = nullptr;
     BOOL placing = FALSE;
+    // Set on IDOK when the element took a new name that the HMI screens may
+    // show (inputs, markers, keys): the caller rebuilds the screens.
+    BOOL hmiNamesChanged = FALSE;
 };
 
 class CFBDElementEditors {
 public:
     virtual ~CFBDElementEditors() = default;
+    // IDOK or IDCANCEL; -1 when no dialog serves the element's kind.
     virtual int EditElement(CWnd* parent, FbdElementEditRequest& request) = 0;
+    // A comment box's text in a dialog whose top-left corner is at the
+    // screen point; on IDOK `text` holds the new text. -1 when none is
+    // installed.
+    virtual int EditComment(CWnd*, CString& text, CPoint screenPoint)
+    {
+        (void)text;
+        (void)screenPoint;
+        return -1;
+    }
 };
 
 void SetFBDElementEditors(CFBDElementEditors* editors);
