@@ -146,6 +146,15 @@ int CFBDSimulator::RuleDueIn(int n) const
 
 BOOL CFBDSimulator::SetInput(const CString& name, int value)
 {
+    if (!m_bRunning) {
+        // Before a run: the state it starts from.
+        for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i)
+            if (m_p.m_ItemList.GetAt(i)->m_strName == name) {
+                m_p.m_ItemList.GetAt(i)->m_nValue = value;
+                return TRUE;
+            }
+        return FALSE;
+    }
     const int index = ElementIndex(name);
     if (index < 0)
         return FALSE;
