@@ -6,6 +6,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "link/CBlockNameTable.h"
 #include "link/SimRules.h"
 #include "link/StationTimers.h"
 
@@ -127,13 +128,22 @@ void CFBDSimulator::ArmRules(const int* before)
 }
 
 // One-shot: killed first, so a rule deleted while its delay ran never fires
-// again.
+// again. The switched input's element follows its image entry, as a click
+// would set it.
 void CFBDSimulator::RunRuleAction(int n)
 {
     KillTimer(int(TIMER_SIM_RULE_BASE) + n);
     if (n < 0 || n >= int(m_p.m_SimRules.size()))
         return;
-    const int channel = ApplySimRuleInput(m_p, m_p.m_SimRules[size_t(n)], FBD_SHARED_INPUTS);
+    const CSimRule& rule = m_p.m_SimRules[size_t(n)];
+    const int channel = ApplySimRuleInput(m_p, rule, FBD_SHARED_INPUTS);
     if (channel >= 0)
         m_p.m_fAiValue[channel + 1] = m_p.m_AnalogValues[channel + 1];
+    const int input = rule.m_nField6;
+    if (input < 0 || input >= SIM_RULE_INPUTS)
+        return;
+    const BOOL expansion = input >= 12;
+    const int number = expansion ? input - 11 : input + 1;
+    SetInput(CString(expansion ? 'X' : 'I') + FormatBlockNumber(number),
+             m_p.m_StatusImage[(expansion ? STATUS_X : STATUS_I) + number - 1]);
 }
