@@ -45,9 +45,17 @@ void CFBDSimulator::Start()
 {
     BuildLookups();
     BuildOrder();
+    m_evaluatedEveryScan.assign(m_types.size(), 0);
+    for (int index : m_order)
+        m_evaluatedEveryScan[size_t(index)] = 1;
+    for (int source : m_wireSource)
+        if (source >= 0)
+            m_evaluatedEveryScan[size_t(source)] = 1;
     m_timers.clear();
     m_nNow = 0;
     m_nScans = 0;
+    m_bAllPins = TRUE;
+    m_recorded.clear();
     m_run.m_nShiftPosition = 1;
     m_run.m_nHsFrequency = m_p.m_nHsSetValue[1];
     m_run.m_bDrSigned = m_p.m_nRegisterType;
@@ -184,14 +192,24 @@ CItemBase* CFBDSimulator::Element(const CString& name) const
     return index < 0 ? nullptr : m_p.m_ItemList.GetAt(index);
 }
 
+const std::vector<int>& CFBDSimulator::OfType(int type) const
+{
+    static const std::vector<int> none;
+    return type >= 0 && type < 64 ? m_ofType[type] : none;
+}
+
+int CFBDSimulator::InputPinIndex(int element, int number) const
+{
+    if (element < 0 || element >= int(m_inputCount.size()) || number < 0 ||
+        number >= m_inputCount[size_t(element)])
+        return -1;
+    return m_inputFlat[size_t(m_inputFirst[size_t(element)] + number)];
+}
+
 CItemPin* CFBDSimulator::InputPin(int element, int number) const
 {
-    if (element < 0 || element >= int(m_inputPins.size()))
-        return nullptr;
-    const std::vector<int>& pins = m_inputPins[size_t(element)];
-    if (number < 0 || number >= int(pins.size()) || pins[size_t(number)] < 0)
-        return nullptr;
-    return &m_p.m_PinList.GetAt(pins[size_t(number)]);
+    const int k = InputPinIndex(element, number);
+    return k < 0 ? nullptr : &m_p.m_PinList.GetAt(k);
 }
 
 void CFBDSimulator::BuildLookups()
@@ -224,15 +242,58 @@ void CFBDSimulator::BuildLookups()
         if (pins[size_t(number)] < 0)
             pins[size_t(number)] = k;
     }
-    m_inputPins.assign(size_t(count), std::vector<int>());
+    m_inputFirst.assign(size_t(count), 0);
+    m_inputCount.assign(size_t(count), 0);
+    m_inputFlat.clear();
     for (int i = 0; i < count; ++i) {
         const auto found = byName.find(m_p.m_ItemList.GetAt(i)->m_strName.Bytes());
-        if (found != byName.end())
-            m_inputPins[size_t(i)] = found->second;
+        m_inputFirst[size_t(i)] = int(m_inputFlat.size());
+        if (found == byName.end())
+            continue;
+        m_inputCount[size_t(i)] = int(found->second.size());
+        m_inputFlat.insert(m_inputFlat.end(), found->second.begin(), found->second.end());
     }
+    m_links.assign(size_t(m_p.m_PinList.GetCount()), PinLink{ -1, 0, 0, 0 });
+    for (int k = 0; k < m_p.m_PinList.GetCount(); ++k) {
+        const CItemPin& pin = m_p.m_PinList.GetAt(k);
+        PinLink& link = m_links[size_t(k)];
+        link.named = !pin.m_strSource.IsEmpty();
+        link.source = link.named ? ElementIndex(pin.m_strSource) : -1;
+        link.peerId = pin.m_nPeerId;
+        link.connected = pin.m_bConnected;
+    }
+    m_imageNumber.assign(size_t(count), 0);
+    for (int i = 0; i < count; ++i)
+        m_imageNumber[size_t(i)] = CFBDProgram::HexStringToInt(m_p.m_ItemList.GetAt(i)->m_strName.Right(2));
+    BuildWireSources();
+    for (std::vector<int>& list : m_ofType)
+        list.clear();
+    m_types.assign(size_t(count), 0);
+    for (int i = 0; i < count; ++i) {
+        const int type = m_types[size_t(i)] = m_p.m_ItemList.GetAt(i)->m_nType;
+        if (type >= 0 && type < 64)
+            m_ofType[type].push_back(i);
+    }
+    m_done.assign(size_t(count), 0);
+    m_value.assign(size_t(count), 0);
     m_inProgress.assign(size_t(count), 0);
     m_forced.assign(size_t(count), 0);
     m_wireValues.assign(size_t(m_p.m_WireList.GetCount()), 0);
+}
+
+// Wires from the analog and high-speed inputs and from further outputs
+// carry no bit; the others the value of their source element.
+void CFBDSimulator::BuildWireSources()
+{
+    m_wireSource.assign(size_t(m_p.m_WireList.GetCount()), -1);
+    for (int w = 0; w < m_p.m_WireList.GetCount(); ++w) {
+        const CWire& wire = m_p.m_WireList.GetAt(w);
+        const CString& source = wire.m_strSourceName;
+        const auto pin = m_pinById.find(wire.m_nSourcePin);
+        const BOOL further = pin != m_pinById.end() && m_p.m_PinList.GetAt(pin->second).m_strPinNumber != "0";
+        if (source.Find("Ai") < 0 && source.Find("HS-I") < 0 && !further)
+            m_wireSource[size_t(w)] = ElementIndex(source);
+    }
 }
 
 void CFBDSimulator::BuildOrder()
@@ -243,7 +304,7 @@ void CFBDSimulator::BuildOrder()
         const CItemBase* e = m_p.m_ItemList.GetAt(i);
         const int group = RootGroup(e->m_nType);
         if (group >= 0)
-            first.emplace_back(group * 256 + CFBDProgram::HexStringToInt(e->m_strName.Right(2)), i);
+            first.emplace_back(group * 256 + m_imageNumber[size_t(i)], i);
     }
     std::stable_sort(first.begin(), first.end(),
                      [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });

@@ -125,12 +125,28 @@ private:
     // Lookups built by Start.
     int ElementIndex(const CString& name) const;
     CItemBase* Element(const CString& name) const;
+    int InputPinIndex(int element, int number) const;
     CItemPin* InputPin(int element, int number) const;
+    // What the scan needs of an input pin, kept apart from the pin list so
+    // that a scan reads a compact array: the element its source names (-1
+    // none), the source pin's id, whether it is marked connected and
+    // whether it names a source at all.
+    struct PinLink {
+        int source;
+        int peerId;
+        int connected;
+        int named;
+    };
+    const PinLink& Link(int pin) const { return m_links[size_t(pin)]; }
+    int SourceOfPin(int pin) const { return m_links[size_t(pin)].source; }
     void BuildLookups();
+    void BuildWireSources();
+    const std::vector<int>& OfType(int type) const;
     void BuildOrder();
 
     // The scan's steps (CFBDSimulator_Scan.cpp).
     void PrepareScan();
+    void KeepPinValues();
     void EvaluateOrder();
     void GiveWiresValues();
     void CopyToStatusImage();
@@ -168,10 +184,16 @@ private:
     // [low, high] goes to `field`.
     template <class T>
     void TakePin(const CItemBase& e, int pin, int digits, int low, int high, T& field, double scale = 1);
+    int m_nPreparing = -1; // the element whose parameters are being refreshed
+
+    // Evaluation by element index (CFBDSimulator_Eval.cpp).
+    float OperandValueAt(int index);
+    float SourceValueAt(int index);
 
     // Pin value helpers (CFBDSimulator_PinValues.cpp). PinValue tells
     // whether the input is unconnected, gives no value, or gives `value`.
     int PinValue(const CString& element, int pin, int digits, int& value) const;
+    int PinValueAt(int element, int pin, int digits, int& value) const;
     BOOL ValueOfSource(const CItemBase& source, int peerId, int digits, BOOL split, int splitOutput,
                        int& value) const;
     BOOL PwmOperand(const CString& element, int pin, int& value) const;
@@ -191,11 +213,28 @@ private:
     int m_nNow = 0; // ms since Start
     std::vector<Timer> m_timers;
     std::unordered_map<std::string, int> m_nameIndex;
-    std::vector<std::vector<int>> m_inputPins;  // per element: pin index by number (-1 none)
+    std::vector<int> m_inputFirst;               // per element: its first entry in m_inputFlat
+    std::vector<int> m_inputCount;               // per element: input numbers 0..count-1 there
+    std::vector<int> m_inputFlat;                // pin index by element and number (-1 none)
     std::vector<int> m_nextSameName;             // per element: next one of its name, or -1
     std::unordered_map<int, int> m_pinById;
+    std::vector<PinLink> m_links;                // per pin
+    std::vector<int> m_imageNumber;              // per element: hexadecimal number of its name's end
+    std::vector<int> m_wireSource;               // per wire: element whose value it carries, or -1
+    std::vector<int> m_ofType[64];               // element indices by type code, in list order
+    std::vector<int> m_types;                    // per element: its type code
+    std::vector<char> m_evaluatedEveryScan;      // per element: a root or a wire's source
+    // The scan's results beside the elements: evaluated in this scan, and
+    // the value stored then.
+    std::vector<char> m_done;
+    std::vector<int> m_value;
     std::vector<int> m_order;                    // evaluation roots, element indices
     std::vector<char> m_inProgress;              // per element: evaluation under way
     std::vector<char> m_forced;                  // per element: changed between scans
     std::vector<int> m_wireValues;
+    // Input pins whose value a rule recorded since the last scan began: the
+    // only ones whose previous value can differ from their value (every
+    // pin's, in the first scan).
+    std::vector<int> m_recorded;
+    BOOL m_bAllPins = TRUE;
 };

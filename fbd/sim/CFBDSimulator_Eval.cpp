@@ -21,14 +21,24 @@ BOOL IsStoredValue(int type)
 
 float CFBDSimulator::GetOperandValue(const CString& name)
 {
-    const int index = ElementIndex(name);
+    return OperandValueAt(ElementIndex(name));
+}
+
+float CFBDSimulator::OperandValueAt(int index)
+{
     if (index < 0)
         return 0.0f;
+    // m_done mirrors m_bEvaluated, so an evaluated element is answered
+    // without reading it.
+    if (m_done[size_t(index)])
+        return float(m_value[size_t(index)]);
     CItemBase& e = *m_p.m_ItemList.GetAt(index);
-    if (e.m_bEvaluated || m_inProgress[size_t(index)])
+    if (m_inProgress[size_t(index)])
         return float(e.m_nValue);
     if (e.m_bLinkWritten) {
         e.m_bEvaluated = 1;
+        m_done[size_t(index)] = 1;
+        m_value[size_t(index)] = e.m_nValue;
         return float(e.m_nValue);
     }
     PrepareSimElement(index);
@@ -42,15 +52,23 @@ float CFBDSimulator::GetOperandValue(const CString& name)
     m_inProgress[size_t(index)] = 0;
     e.m_nValue = result;
     e.m_bEvaluated = 1;
+    m_done[size_t(index)] = 1;
+    m_value[size_t(index)] = result;
     return float(result);
 }
 
 float CFBDSimulator::GetSourceValue(const CString& name)
 {
-    const CItemBase* e = Element(name);
-    if (e && IsStoredValue(e->m_nType))
-        return float(e->m_nValue);
-    return GetOperandValue(name);
+    return SourceValueAt(ElementIndex(name));
+}
+
+float CFBDSimulator::SourceValueAt(int index)
+{
+    if (index < 0)
+        return 0.0f;
+    if (IsStoredValue(m_types[size_t(index)]))
+        return float(m_p.m_ItemList.GetAt(index)->m_nValue);
+    return OperandValueAt(index);
 }
 
 float CFBDSimulator::TicksToTimerUnit(int ticks, int unit)
@@ -62,6 +80,7 @@ float CFBDSimulator::TicksToTimerUnit(int ticks, int unit)
 
 void CFBDSimulator::PrepareSimElement(int index)
 {
+    m_nPreparing = index;
     CItemBase& e = *m_p.m_ItemList.GetAt(index);
     if (e.m_nType == ELEM_INPUT || e.m_nType == ELEM_XINPUT || e.m_nType == ELEM_ZINPUT) {
         if (m_forced[size_t(index)])
@@ -78,26 +97,27 @@ void CFBDSimulator::PrepareSimElement(int index)
 
 BOOL CFBDSimulator::Connected(int element, int number) const
 {
-    const CItemPin* pin = InputPin(element, number);
-    return pin && pin->m_bConnected;
+    const int k = InputPinIndex(element, number);
+    return k >= 0 && Link(k).connected;
 }
 
 int CFBDSimulator::In(int element, int number, int unconnected, BOOL record)
 {
-    CItemPin* pin = InputPin(element, number);
-    if (!pin || !pin->m_bConnected)
+    const int k = InputPinIndex(element, number);
+    if (k < 0 || !Link(k).connected)
         return unconnected;
-    const CString source = pin->m_strSource;
-    const int value = int(GetSourceValue(source));
-    if (record)
-        pin->m_nValue = value;
+    const int value = int(SourceValueAt(SourceOfPin(k)));
+    if (record) {
+        m_p.m_PinList.GetAt(k).m_nValue = value;
+        m_recorded.push_back(k);
+    }
     return value;
 }
 
 int CFBDSimulator::Prev(int element, int number, int unconnected) const
 {
-    const CItemPin* pin = InputPin(element, number);
-    return pin && pin->m_bConnected ? pin->m_nPrevValue : unconnected;
+    const int k = InputPinIndex(element, number);
+    return k >= 0 && Link(k).connected ? m_p.m_PinList.GetAt(k).m_nPrevValue : unconnected;
 }
 
 // ---- rules --------------------------------------------------------------------
@@ -154,9 +174,9 @@ int CFBDSimulator::EvaluateDigital(int i, CItemBase& e, BOOL& handled)
     case ELEM_LINK:
     case ELEM_KOUTPUT: {
         // The first input, whatever its number.
-        for (size_t n = 0; n < m_inputPins[size_t(i)].size(); ++n)
-            if (InputPin(i, int(n)))
-                return Connected(i, int(n)) ? In(i, int(n), 0) : e.m_nValue;
+        for (int n = 0; n < m_inputCount[size_t(i)]; ++n)
+            if (InputPinIndex(i, n) >= 0)
+                return Connected(i, n) ? In(i, n, 0) : e.m_nValue;
         return e.m_nValue;
     }
     case ELEM_AND:
@@ -221,8 +241,8 @@ int CFBDSimulator::EvaluateDigital(int i, CItemBase& e, BOOL& handled)
     case ELEM_SPLIT: {
         const CSplitBlock& split = static_cast<CSplitBlock&>(e);
         if (split.m_nSide == SPLIT_SOURCE_SIDE) {
-            const CItemPin* pin = InputPin(i, 1);
-            return pin ? int(GetSourceValue(pin->m_strSource)) : 0;
+            const int pin = InputPinIndex(i, 1);
+            return pin < 0 ? 0 : int(SourceValueAt(SourceOfPin(pin)));
         }
         CString partner;
         partner.Format("%d", std::atoi(e.m_strName.GetString()) - 1);
@@ -230,9 +250,11 @@ int CFBDSimulator::EvaluateDigital(int i, CItemBase& e, BOOL& handled)
     }
     case ELEM_MU: return In(i, 1, 0) != 0;
     case ELEM_LG: {
-        CItemPin* pin = InputPin(i, 1);
-        if (!pin || !pin->m_bConnected)
+        const int k = InputPinIndex(i, 1);
+        if (k < 0 || !Link(k).connected)
             return 0;
+        CItemPin* pin = &m_p.m_PinList.GetAt(k);
+        m_recorded.push_back(k);
         const int x = In(i, 1, 0);
         const int p = pin->m_nPrevValue;
         pin->m_nPrevValue = pin->m_nValue;

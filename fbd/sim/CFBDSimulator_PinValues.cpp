@@ -31,12 +31,11 @@ int ClampToField(int v, int digits)
     return v;
 }
 
-// Rule C: a value too wide for a four-digit field shows as 9999.
+// Rule C: a value whose decimal text is wider than a four-digit field
+// shows as 9999.
 int ClampWide(int v, int digits)
 {
-    CString text;
-    text.Format("%d", v);
-    return digits == 4 && text.GetLength() > 4 ? 9999 : v;
+    return digits == 4 && (v > 9999 || v < -999) ? 9999 : v;
 }
 
 BOOL IsPwmName(const CString& name)
@@ -60,7 +59,7 @@ struct ImageRow {
 };
 const ImageRow kRows[] = {
     { 'I', STATUS_I, 12 }, { 'X', STATUS_X, 12 }, { 'Q', STATUS_Q, 8 },
-    { 'Y', STATUS_Y, 12 }, { 'M', STATUS_M, 127 }, { 'N', STATUS_N, 127 },
+    { 'Y', STATUS_Y, 12 }, { 'M', STATUS_M, 127 }, { 'N', STATUS_N, 63 },
 };
 
 } // namespace
@@ -69,15 +68,21 @@ int CFBDSimulator::PinValue(const CString& element, int pin, int digits, int& va
 {
     if (IsPwmName(element) && PwmOperand(element, pin, value))
         return PIN_VALUE;
-    const CItemPin* input = InputPin(ElementIndex(element), pin);
-    if (!input)
+    return PinValueAt(ElementIndex(element), pin, digits, value);
+}
+
+int CFBDSimulator::PinValueAt(int element, int pin, int digits, int& value) const
+{
+    const int k = InputPinIndex(element, pin);
+    if (k < 0)
         return PIN_NO_VALUE;
-    if (input->m_strSource.IsEmpty())
-        return IsPwmName(element) ? PIN_NO_VALUE : PIN_UNCONNECTED;
-    const CItemBase* source = Element(input->m_strSource);
-    if (!source)
+    const PinLink& link = Link(k);
+    if (!link.named)
+        return IsPwmName(m_p.m_ItemList.GetAt(element)->m_strName) ? PIN_NO_VALUE : PIN_UNCONNECTED;
+    if (link.source < 0)
         return PIN_NO_VALUE;
-    return ValueOfSource(*source, input->m_nPeerId, digits, FALSE, 0, value) ? PIN_VALUE : PIN_NO_VALUE;
+    return ValueOfSource(*m_p.m_ItemList.GetAt(link.source), link.peerId, digits, FALSE, 0, value) ? PIN_VALUE
+                                                                                                  : PIN_NO_VALUE;
 }
 
 BOOL CFBDSimulator::GetPinBoolValue(const CString& element, int pin, int digits, int& value) const
@@ -97,8 +102,8 @@ int CFBDSimulator::GetPinAnalogValue(const CString& element, int pin, int digits
 
 BOOL CFBDSimulator::IsPinConnected(const CString& element, int pin) const
 {
-    const CItemPin* input = InputPin(ElementIndex(element), pin);
-    return input && (!input->m_strSource.IsEmpty() || IsPwmName(element));
+    const int k = InputPinIndex(ElementIndex(element), pin);
+    return k >= 0 && (Link(k).named || IsPwmName(element));
 }
 
 int CFBDSimulator::GetDRValue(int number) const
@@ -256,6 +261,8 @@ void CFBDSimulator::WriteValue(const CString& name, int value, BOOL imposed, BOO
         CItemBase& e = *m_p.m_ItemList.GetAt(i);
         e.m_nPrevValue = e.m_nValue;
         e.m_nValue = value;
+        if (m_done[size_t(i)])
+            m_value[size_t(i)] = value;
         if (imposed)
             e.m_bLinkWritten = 1;
     }
@@ -263,11 +270,11 @@ void CFBDSimulator::WriteValue(const CString& name, int value, BOOL imposed, BOO
 
 void CFBDSimulator::SimulateShiftRegister()
 {
-    const CShift* shift = nullptr;
-    for (int i = 0; i < m_p.m_ItemList.GetCount() && !shift; ++i)
-        if (m_p.m_ItemList.GetAt(i)->m_nType == ELEM_SHIFT)
-            shift = static_cast<const CShift*>(m_p.m_ItemList.GetAt(i));
-    if (!shift || shift->m_nValue == 0)
+    const std::vector<int>& shifts = OfType(ELEM_SHIFT);
+    if (shifts.empty())
+        return;
+    const CShift* shift = static_cast<const CShift*>(m_p.m_ItemList.GetAt(shifts.front()));
+    if (shift->m_nValue == 0)
         return;
     const int kind = shift->m_nCoilKind;
     const ImageRow& row = kRows[kind == SHIFT_COIL_Q ? 2 : kind == SHIFT_COIL_Y ? 3 : kind == SHIFT_COIL_M ? 4 : 5];
@@ -286,9 +293,9 @@ void CFBDSimulator::SimulateIOLinks()
     CLinkBitTable* bits = m_p.m_pLinkBits.get();
     if (!bits)
         return;
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
+    for (int i : OfType(ELEM_LINK)) {
         const CItemBase* e = m_p.m_ItemList.GetAt(i);
-        if (e->m_nType != ELEM_LINK || e->m_nValue == 0)
+        if (e->m_nValue == 0)
             continue;
         const CLink& link = static_cast<const CLink&>(*e);
         const BOOL send = link.m_nDirection == LINK_SEND;

@@ -15,11 +15,6 @@
 
 namespace {
 
-int MarkerNumber(const CItemBase& e)
-{
-    return CFBDProgram::HexStringToInt(e.m_strName.Right(2));
-}
-
 BOOL IsClickedInput(int type)
 {
     return type == ELEM_INPUT || type == ELEM_XINPUT || type == ELEM_ZINPUT;
@@ -32,10 +27,7 @@ void CFBDSimulator::RunScan()
     int before[SIM_RULE_OUTPUTS];
     TakeRuleOutputs(m_p, before);
     PrepareScan();
-    for (int k = 0; k < m_p.m_PinList.GetCount(); ++k) {
-        CItemPin& pin = m_p.m_PinList.GetAt(k);
-        pin.m_nPrevValue = pin.m_nValue;
-    }
+    KeepPinValues();
     if (!m_order.empty()) {
         SimulateShiftRegister();
         SimulateIOLinks();
@@ -49,8 +41,26 @@ void CFBDSimulator::RunScan()
     ++m_nScans;
 }
 
+void CFBDSimulator::KeepPinValues()
+{
+    if (m_bAllPins) {
+        for (int k = 0; k < m_p.m_PinList.GetCount(); ++k) {
+            CItemPin& pin = m_p.m_PinList.GetAt(k);
+            pin.m_nPrevValue = pin.m_nValue;
+        }
+        m_bAllPins = FALSE;
+    } else {
+        for (int k : m_recorded) {
+            CItemPin& pin = m_p.m_PinList.GetAt(k);
+            pin.m_nPrevValue = pin.m_nValue;
+        }
+    }
+    m_recorded.clear();
+}
+
 void CFBDSimulator::PrepareScan()
 {
+    std::fill(m_done.begin(), m_done.end(), 0);
     for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
         CItemBase& e = *m_p.m_ItemList.GetAt(i);
         e.m_bEvaluated = 0;
@@ -60,11 +70,15 @@ void CFBDSimulator::PrepareScan()
             m_forced[size_t(i)] = 0; // the click shows as an edge in this scan
         else
             e.m_nPrevValue = e.m_nValue;
-        RefreshParameters(e);
+        // An element every scan evaluates refreshes its parameters when it
+        // is evaluated, from the values of this scan; the others here.
+        m_nPreparing = i;
+        if (m_order.empty() || !m_evaluatedEveryScan[size_t(i)])
+            RefreshParameters(e);
         if (e.m_nType == ELEM_MARKER) {
-            // System markers by their decimal number: 31 on in the first scan,
-            // 32 blinking from scan to scan.
-            const int number = std::atoi(e.m_strName.Right(2).GetString());
+            // System markers by their decimal number (hexadecimal 0x31 and
+            // 0x32): 31 on in the first scan, 32 blinking from scan to scan.
+            const int number = m_imageNumber[size_t(i)] == 0x31 ? 31 : m_imageNumber[size_t(i)] == 0x32 ? 32 : 0;
             if (number == 31 && m_p.m_bFirstScan)
                 e.m_nValue = 1;
             else if (number == 32)
@@ -76,46 +90,39 @@ void CFBDSimulator::PrepareScan()
 void CFBDSimulator::EvaluateOrder()
 {
     for (int index : m_order) {
-        CItemBase* e = m_p.m_ItemList.GetAt(index);
-        e->m_nValue = int(GetOperandValue(e->m_strName));
+        const int value = int(OperandValueAt(index));
+        m_p.m_ItemList.GetAt(index)->m_nValue = value;
+        if (m_done[size_t(index)])
+            m_value[size_t(index)] = value;
     }
 }
 
-// Wires from the analog and high-speed inputs and from further outputs carry
-// no bit; the others the value of their source element.
 void CFBDSimulator::GiveWiresValues()
 {
-    m_wireValues.resize(size_t(m_p.m_WireList.GetCount()), 0);
-    for (int w = 0; w < m_p.m_WireList.GetCount(); ++w) {
-        CWire& wire = m_p.m_WireList.GetAt(w);
-        const CString& source = wire.m_strSourceName;
-        const auto pin = m_pinById.find(wire.m_nSourcePin);
-        const BOOL further = pin != m_pinById.end() && m_p.m_PinList.GetAt(pin->second).m_strPinNumber != "0";
-        int value = 0;
-        if (source.Find("Ai") < 0 && source.Find("HS-I") < 0 && !further)
-            value = int(GetOperandValue(source));
-        wire.m_nValue = value;
+    const int count = std::min(m_p.m_WireList.GetCount(), int(m_wireSource.size()));
+    for (int w = 0; w < count; ++w) {
+        const int source = m_wireSource[size_t(w)];
+        const int value = source < 0 ? 0 : int(OperandValueAt(source));
+        m_p.m_WireList.GetAt(w).m_nValue = value;
         m_wireValues[size_t(w)] = value;
     }
 }
 
 void CFBDSimulator::CopyToStatusImage()
 {
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        CItemBase& e = *m_p.m_ItemList.GetAt(i);
-        int first = -1, count = 0;
-        switch (e.m_nType) {
-        case ELEM_OUTPUT: first = STATUS_Q; count = 8; break;
-        case ELEM_YOUTPUT: first = STATUS_Y; count = 12; break;
-        case ELEM_MARKER: first = STATUS_M; count = 127; break;
-        case ELEM_NMARKER: first = STATUS_N; count = 63; break;
-        default: continue;
+    const struct {
+        int type, first, count;
+    } rows[] = { { ELEM_OUTPUT, STATUS_Q, 8 }, { ELEM_YOUTPUT, STATUS_Y, 12 },
+                 { ELEM_MARKER, STATUS_M, 127 }, { ELEM_NMARKER, STATUS_N, 63 } };
+    for (const auto& row : rows) {
+        for (int i : OfType(row.type)) {
+            CItemBase& e = *m_p.m_ItemList.GetAt(i);
+            if (row.type >= ELEM_MARKER && m_p.m_bFirstScan)
+                e.m_nValue = 0;
+            const int n = m_imageNumber[size_t(i)];
+            if (n >= 1 && n <= row.count)
+                m_p.m_StatusImage[row.first + n - 1] = e.m_nValue;
         }
-        if ((e.m_nType == ELEM_MARKER || e.m_nType == ELEM_NMARKER) && m_p.m_bFirstScan)
-            e.m_nValue = 0;
-        const int n = MarkerNumber(e);
-        if (n >= 1 && n <= count)
-            m_p.m_StatusImage[first + n - 1] = e.m_nValue;
     }
 }
 

@@ -40,7 +40,9 @@ template <class T>
 void CFBDSimulator::TakePin(const CItemBase& e, int pin, int digits, int low, int high, T& field, double scale)
 {
     int v = 0;
-    if (PinValue(e.m_strName, pin, digits, v) != PIN_VALUE_FOUND)
+    const int index = m_nPreparing >= 0 && m_p.m_ItemList.GetAt(m_nPreparing) == &e ? m_nPreparing
+                                                                                     : ElementIndex(e.m_strName);
+    if (PinValueAt(index, pin, digits, v) != PIN_VALUE_FOUND)
         return;
     v = std::max(low, std::min(high, v));
     field = T(double(v) * scale);
@@ -208,11 +210,8 @@ int CFBDSimulator::EvaluateTimer(int i)
 
 void CFBDSimulator::AdvanceTimers()
 {
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        CItemBase* e = m_p.m_ItemList.GetAt(i);
-        if (e->m_nType != ELEM_TIMER)
-            continue;
-        CTimer& t = static_cast<CTimer&>(*e);
+    for (int i : OfType(ELEM_TIMER)) {
+        CTimer& t = static_cast<CTimer&>(*m_p.m_ItemList.GetAt(i));
         if (t.m_nWork[RUNNING])
             t.m_nWork[TICKS] += 4;
         if (t.m_nMode == TIMER_MODE_FLASH2 && t.m_nWork[RUNNING2])
@@ -350,9 +349,9 @@ int CFBDSimulator::EvaluateCounter(int i)
 
 void CFBDSimulator::AdvanceGates()
 {
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        CItemBase* e = m_p.m_ItemList.GetAt(i);
-        if (e->m_nType == ELEM_COUNTER && static_cast<CCounter*>(e)->m_nMode == COUNTER_MODE_HS_COMPARE)
-            static_cast<CCounter*>(e)->m_fCurFixedTime += 0.5f;
+    for (int i : OfType(ELEM_COUNTER)) {
+        CCounter& c = static_cast<CCounter&>(*m_p.m_ItemList.GetAt(i));
+        if (c.m_nMode == COUNTER_MODE_HS_COMPARE)
+            c.m_fCurFixedTime += 0.5f;
     }
 }
