@@ -41,10 +41,15 @@ BOOL IsEndRoot(int type)
 
 CFBDSimulator::CFBDSimulator(CFBDProgram& program) : m_p(program) {}
 
-void CFBDSimulator::Start()
+void CFBDSimulator::Refresh()
 {
     BuildLookups();
     BuildOrder();
+}
+
+void CFBDSimulator::Start()
+{
+    Refresh();
     m_evaluatedEveryScan.assign(m_types.size(), 0);
     for (int index : m_order)
         m_evaluatedEveryScan[size_t(index)] = 1;

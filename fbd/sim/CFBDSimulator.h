@@ -17,7 +17,9 @@
 // Editing the diagram while simulating is not supported: stop first (Start
 // rebuilds the lookup tables the scan uses in place of name searches).
 // The single steps (RunScan, AdvanceTimers, AdvanceGates, AdvancePwmPhase,
-// RunRuleAction) are public too, for a frame that keeps real timers.
+// RunRuleAction) are public too, for a frame that keeps real timers. The
+// pin-value queries and SimulateIOLinks serve monitoring as well: call
+// Refresh once the diagram is loaded or changed, without starting a run.
 #pragma once
 
 #include "platform/CString.h"
@@ -57,6 +59,8 @@ public:
     // Builds the lookup tables and the evaluation order, clears the scan
     // flags and sets the first-scan flag; the program reads as simulating.
     void Start();
+    // Builds the lookup tables alone (for the queries while monitoring).
+    void Refresh();
     // Ends the run: every clock stops, pending rule actions are dropped, and
     // counters apply their start rule in the next run.
     void Stop();

@@ -174,5 +174,13 @@ TEST_F(FbdSimTest, IoLinksCopyBitsBothWays)
     sim.SimulateIOLinks();
     EXPECT_EQ(1, p.m_pLinkBits->GetBit(10));
     EXPECT_EQ(1, p.m_StatusImage[STATUS_M + 2]);
+    // While monitoring, without a simulation run.
+    sim.Stop();
+    CFBDSimulator monitor(p);
+    monitor.Refresh();
+    p.m_StatusImage[STATUS_I + 1] = 0;
+    monitor.SimulateIOLinks();
+    EXPECT_EQ(0, p.m_pLinkBits->GetBit(10));
+    EXPECT_EQ(-1, monitor.GetPinAnalogValue("L01", 1, 6)); // fed by a bit
     p.m_bMonitoring = 0;
 }
