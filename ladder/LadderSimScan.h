@@ -4,6 +4,7 @@
 // tested and measured without windows.
 #pragma once
 
+#include "link/SimRules.h"
 #include "platform/Types.h"
 
 class CLadderProgram;
@@ -26,14 +27,6 @@ void WorkOutPowerFlow(CLadderProgram& p);
 int CoilPower(const CLadderProgram& p, int line);
 
 // ---- simulate-control rules (LadderSimRules.cpp) ----
-// The rule conditions read Q01-Q08 then Y01-Y0C; the actions switch
-// I01-I0C then X01-X0C.
-enum : int { SIM_RULE_OUTPUTS = 20, SIM_RULE_INPUTS = 24 };
-struct SimRuleOutputs {
-    int on[SIM_RULE_OUTPUTS];
-};
-// The outputs before a scan, for the rules' edges after it.
-void TakeRuleOutputs(const CLadderProgram& p, SimRuleOutputs& out);
 // Arms the delay timer (TIMER_SIM_RULE_BASE + n) of every rule whose
 // condition became true in this scan; one that fires again restarts it.
 void RunSimRules(CLadderProgram& p, const SimRuleOutputs& before);

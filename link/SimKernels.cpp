@@ -1,13 +1,54 @@
 // The shared PID and ramp steps of the ladder and FBD simulations.
 #include "link/SimKernels.h"
 
+#include "link/CProgramBase.h"
 #include "link/SimClock.h"
+
+#include <algorithm>
 
 namespace {
 
 float Limit(float v)
 {
     return v < -32768.0f ? -32768.0f : v > 32767.0f ? 32767.0f : v;
+}
+
+const size_t STAGE_SAMPLES = 5;
+const size_t CHUNK_SAMPLES = 1000;
+
+void Append(std::vector<int>& queue, int value, size_t keep)
+{
+    queue.push_back(value);
+    if (queue.size() > keep)
+        queue.erase(queue.begin(), queue.end() - long(keep));
+}
+
+int MeanOf(const std::vector<int>& queue)
+{
+    return CProgramBase::TrimmedMean(queue.data(), int(queue.size()));
+}
+
+// The stage mean over a full window: missing samples count as 0.
+int StageMean(const std::vector<int>& queue)
+{
+    int v[STAGE_SAMPLES] = {};
+    for (size_t k = 0; k < queue.size() && k < STAGE_SAMPLES; ++k)
+        v[k] = queue[k];
+    return CProgramBase::TrimmedMean(v, int(STAGE_SAMPLES));
+}
+
+// Long windows are averaged a thousand samples at a time; a last chunk
+// exists only when samples are left for it.
+int LongMean(const std::vector<int>& samples)
+{
+    if (samples.size() <= CHUNK_SAMPLES)
+        return MeanOf(samples);
+    std::vector<int> means;
+    for (size_t at = 0; at < samples.size(); at += CHUNK_SAMPLES) {
+        const size_t end = std::min(samples.size(), at + CHUNK_SAMPLES);
+        means.push_back(MeanOf(std::vector<int>(samples.begin() + long(at), samples.begin() + long(end))));
+    }
+    return MeanOf(means);
 }
 
 } // namespace
@@ -66,4 +107,43 @@ int RampToLevel::Run()
     else
         output = next <= target ? target : int(next);
     return 0;
+}
+
+int FilterStages::Run(int sub)
+{
+    int out = 0;
+    Append(samples1, input, STAGE_SAMPLES);
+    mean1 = StageMean(samples1);
+    Append(samples2, mean1, STAGE_SAMPLES);
+    ++steps1;
+    out |= sub == 1;
+    if (steps1 > 4) {
+        steps1 %= 5;
+        mean2 = MeanOf(samples2);
+        Append(samples3, mean2, STAGE_SAMPLES);
+        ++steps2;
+        out |= sub == 2;
+        if (steps2 > 4) {
+            steps2 %= 5;
+            mean3 = MeanOf(samples3);
+            out |= sub == 3;
+        }
+    }
+    if (out)
+        output = sub == 1 ? mean1 : sub == 2 ? mean2 : mean3;
+    return out;
+}
+
+int FilterAverage::Run()
+{
+    const long long unit = timeBase == 1 ? 10 : timeBase == 2 ? 100 : timeBase == 3 ? 1000 : 60000;
+    const long long k = std::max(1LL, period * unit / 400);
+    if (!enablePrev)
+        samples.clear();
+    samples.push_back(input);
+    if ((long long)samples.size() < k)
+        return 0;
+    output = LongMean(samples);
+    samples.clear();
+    return 1;
 }

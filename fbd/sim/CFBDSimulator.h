@@ -1,0 +1,244 @@
+// The simulation of an FBD program on the PC: one scan every 400 ms that
+// evaluates every element from the values reaching its inputs, the clocks
+// that run timers, counter gates and PWM phases between scans, and the
+// delayed actions of the simulate-control rules. Model code: no window.
+//
+// How the FBD frame drives it:
+//   CFBDSimulator sim(program);   // the program must outlive the simulator
+//   sim.Start();                  // Simulator command: state reset, order built
+//   sim.Advance(ms);              // from the frame's timer: runs every scan,
+//                                 // clock step and rule action that falls due
+//   sim.SetInput("I01", 1);       // an input clicked between scans
+//   sim.Stop();                   // Simulator off (or Pause: just stop calling)
+// Live values: each element's m_nValue (and m_nPrevValue), each input pin's
+// m_nValue, WireValue(index) per wire, the status image m_StatusImage, the
+// blocks' own fields (timer times, counts, results) and the run values
+// below. The frame redraws after Advance returns when ScanCount() moved.
+// Editing the diagram while simulating is not supported: stop first (Start
+// rebuilds the lookup tables the scan uses in place of name searches).
+// The single steps (RunScan, AdvanceTimers, AdvanceGates, AdvancePwmPhase,
+// RunRuleAction) are public too, for a frame that keeps real timers. The
+// pin-value queries and SimulateIOLinks serve monitoring as well: call
+// Refresh once the diagram is loaded or changed, without starting a run.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CFBDProgram;
+
+// What CFBDSimulator's pin-value query found (the other outcomes are the
+// unconnected input and the input that delivers nothing).
+enum : int { PIN_VALUE_FOUND = 2 };
+class CItemBase;
+class CItemPin;
+
+// Run-time values of a simulated FBD station beyond its elements and status
+// image.
+struct CFBDRunValues {
+    enum : int { SYSTEM_REGISTERS = 40, FIRST_SYSTEM_REGISTER = 201 };
+    int m_SystemRegisters[SYSTEM_REGISTERS] = {}; // DR201-DR240
+    int m_nShiftPosition = 1;   // the shift register's on output, 1 to its length
+    float m_fPwmPhase[2] = {};  // seconds into the period of P01 and P02
+    int m_nPtoPulsesOut = 0;    // pulses put out on Q01 since the pulse-train enable rose
+    int m_nHsFrequency = 0;     // simulated HS-I01 frequency in Hz
+    int m_bDrSigned = 0;        // data registers hold signed values
+};
+
+class CFBDSimulator {
+public:
+    explicit CFBDSimulator(CFBDProgram& program);
+    CFBDSimulator(const CFBDSimulator&) = delete;
+    CFBDSimulator& operator=(const CFBDSimulator&) = delete;
+
+    // ---- life cycle -------------------------------------------------------
+    // Builds the lookup tables and the evaluation order, clears the scan
+    // flags and sets the first-scan flag; the program reads as simulating.
+    void Start();
+    // Builds the lookup tables alone (for the queries while monitoring).
+    void Refresh();
+    // Ends the run: every clock stops, pending rule actions are dropped, and
+    // counters apply their start rule in the next run.
+    void Stop();
+    BOOL IsRunning() const { return m_bRunning; }
+    // Moves simulated time on by `ms`: at each 400 ms step the timer clock
+    // and the PWM phases advance, then a scan runs; counter gates advance
+    // every 500 ms and rule actions fire when their delay ends.
+    void Advance(int ms);
+    int ScanCount() const { return m_nScans; }
+
+    // ---- inputs between scans -------------------------------------------
+    // An I, X or Z input (or any element) takes a value; an input's change
+    // then shows as an edge in the next scan.
+    BOOL SetInput(const CString& name, int value);
+
+    // ---- single steps -----------------------------------------------------
+    void RunScan();            // timer 1: one scan with the rules after it
+    void AdvanceTimers();      // timer 2: 4 ticks to every running timer
+    void AdvanceGates();       // timer 5: 0.5 s to every gate of counter mode 7
+    void AdvancePwmPhase(int k); // timer 16 (k 1) or 17 (k 2): 0.4 s of phase
+    void RunRuleAction(int n);   // timer 1000 + n: rule n's delayed action
+
+    // ---- evaluation -------------------------------------------------------
+    // The value of the named element, evaluated (with what feeds it) once per
+    // scan; 0 for a name no element bears. A loop that the connection check
+    // let through reads the value the element had when the loop began.
+    float GetOperandValue(const CString& name);
+    // The value an input fed from `name` receives: outputs and markers as
+    // stored, every other element evaluated.
+    float GetSourceValue(const CString& name);
+    static float TicksToTimerUnit(int ticks, int unit);
+
+    // ---- pin values -------------------------------------------------------
+    // The value input `pin` of `element` receives, in hundredths for analog
+    // quantities, clamped for a field of `digits` (4 or 6) digits. FALSE only
+    // for an existing unconnected input (not of P01 or P02); `value` is
+    // written only when a value was found.
+    BOOL GetPinBoolValue(const CString& element, int pin, int digits, int& value) const;
+    // The same value, or -1 when none was found.
+    int GetPinAnalogValue(const CString& element, int pin, int digits) const;
+    BOOL IsPinConnected(const CString& element, int pin) const;
+    // Data register `number` (1-240): its block's value, else for numbers
+    // above 200 the system register, else 0.
+    int GetDRValue(int number) const;
+    void SimulateShiftRegister();
+    void SimulateIOLinks();
+
+    // ---- live values ------------------------------------------------------
+    // The value the wire at `index` carries after the last scan (0 outside
+    // the list).
+    int WireValue(int index) const;
+    // Rule timers pending: rule n's action is due after `RuleDueIn(n)` ms,
+    // -1 when not armed.
+    int RuleDueIn(int n) const;
+
+    CFBDRunValues m_run;
+
+private:
+    struct Plan;
+    struct Timer {
+        int id;
+        int period; // 0 one-shot
+        int due;
+    };
+
+    // Lookups built by Start.
+    int ElementIndex(const CString& name) const;
+    CItemBase* Element(const CString& name) const;
+    int InputPinIndex(int element, int number) const;
+    CItemPin* InputPin(int element, int number) const;
+    // What the scan needs of an input pin, kept apart from the pin list so
+    // that a scan reads a compact array: the element its source names (-1
+    // none), the source pin's id, whether it is marked connected and
+    // whether it names a source at all.
+    struct PinLink {
+        int source;
+        int peerId;
+        int connected;
+        int named;
+    };
+    const PinLink& Link(int pin) const { return m_links[size_t(pin)]; }
+    int SourceOfPin(int pin) const { return m_links[size_t(pin)].source; }
+    void BuildLookups();
+    void BuildWireSources();
+    const std::vector<int>& OfType(int type) const;
+    void BuildOrder();
+
+    // The scan's steps (CFBDSimulator_Scan.cpp).
+    void PrepareScan();
+    void KeepPinValues();
+    void EvaluateOrder();
+    void GiveWiresValues();
+    void CopyToStatusImage();
+    void ArmRules(const int* before);
+    void PrepareSimElement(int index);
+    void RefreshParameters(CItemBase& e);
+    int Evaluate(int index);
+    int EvaluateDigital(int index, CItemBase& e, BOOL& handled);
+
+    // Input reads of the rules: value recorded on the pin, previous value.
+    int In(int element, int number, int unconnected, BOOL record = FALSE);
+    int Prev(int element, int number, int unconnected) const;
+    BOOL Connected(int element, int number) const;
+
+    // Block rules (CFBDSimulator_Timers.cpp, _Analog.cpp, _Clock.cpp).
+    int EvaluateTimer(int index);
+    int EvaluateCounter(int index);
+    int EvaluateCompare(int index);
+    int EvaluateArith(int index);
+    int EvaluateRegister(int index);
+    int EvaluateMux(int index);
+    int EvaluatePid(int index);
+    int EvaluateRamp(int index);
+    int EvaluateFilter(int index);
+    int EvaluateClock(int index);
+    int EvaluatePwm(int index);
+    int EvaluatePulseWidth(int index, int k);
+    int EvaluatePulseTrain(int index);
+    void RefreshTimer(CItemBase& e);
+    void RefreshCounter(CItemBase& e);
+    void RefreshAnalog(CItemBase& e);
+    void RefreshOutputs(CItemBase& e);
+    void RefreshPwm(CItemBase& e);
+    // Reads a parameter pin: when it has a source, its value limited to
+    // [low, high] goes to `field`.
+    template <class T>
+    void TakePin(const CItemBase& e, int pin, int digits, int low, int high, T& field, double scale = 1);
+    int m_nPreparing = -1; // the element whose parameters are being refreshed
+
+    // Evaluation by element index (CFBDSimulator_Eval.cpp).
+    float OperandValueAt(int index);
+    float SourceValueAt(int index);
+
+    // Pin value helpers (CFBDSimulator_PinValues.cpp). PinValue tells
+    // whether the input is unconnected, gives no value, or gives `value`.
+    int PinValue(const CString& element, int pin, int digits, int& value) const;
+    int PinValueAt(int element, int pin, int digits, int& value) const;
+    BOOL ValueOfSource(const CItemBase& source, int peerId, int digits, BOOL split, int splitOutput,
+                       int& value) const;
+    BOOL PwmOperand(const CString& element, int pin, int& value) const;
+    int PwmSourceValue(int kind, int v, BOOL& found) const;
+    // The element of that name (with `every`, each of that name) takes the
+    // value, keeping its previous one; `imposed` keeps it through the scan.
+    void WriteValue(const CString& name, int value, BOOL imposed, BOOL every);
+
+    // Clocks.
+    void SetTimer(int id, int period, int delay);
+    void KillTimer(int id);
+    void FireTimer(int id);
+
+    CFBDProgram& m_p;
+    BOOL m_bRunning = FALSE;
+    int m_nScans = 0;
+    int m_nNow = 0; // ms since Start
+    std::vector<Timer> m_timers;
+    std::unordered_map<std::string, int> m_nameIndex;
+    std::vector<int> m_inputFirst;               // per element: its first entry in m_inputFlat
+    std::vector<int> m_inputCount;               // per element: input numbers 0..count-1 there
+    std::vector<int> m_inputFlat;                // pin index by element and number (-1 none)
+    std::vector<int> m_nextSameName;             // per element: next one of its name, or -1
+    std::unordered_map<int, int> m_pinById;
+    std::vector<PinLink> m_links;                // per pin
+    std::vector<int> m_imageNumber;              // per element: hexadecimal number of its name's end
+    std::vector<int> m_wireSource;               // per wire: element whose value it carries, or -1
+    std::vector<int> m_ofType[64];               // element indices by type code, in list order
+    std::vector<int> m_types;                    // per element: its type code
+    std::vector<char> m_evaluatedEveryScan;      // per element: a root or a wire's source
+    // The scan's results beside the elements: evaluated in this scan, and
+    // the value stored then.
+    std::vector<char> m_done;
+    std::vector<int> m_value;
+    std::vector<int> m_order;                    // evaluation roots, element indices
+    std::vector<char> m_inProgress;              // per element: evaluation under way
+    std::vector<char> m_forced;                  // per element: changed between scans
+    std::vector<int> m_wireValues;
+    // Input pins whose value a rule recorded since the last scan began: the
+    // only ones whose previous value can differ from their value (every
+    // pin's, in the first scan).
+    std::vector<int> m_recorded;
+    BOOL m_bAllPins = TRUE;
+};

@@ -1,0 +1,266 @@
+// The evaluation of one element on demand: what feeds its inputs first, each
+// element at most once a scan, then the rule of its type. Outputs and
+// markers are read as stored, which lets a program feed them back; a loop
+// that no output or marker breaks reads the value its element had when the
+// evaluation entered it, so the recursion always ends.
+#include "fbd/sim/CFBDSimulator.h"
+
+#include "fbd/AllElements.h"
+#include "fbd/CFBDProgram.h"
+
+#include <cstdlib>
+
+namespace {
+
+BOOL IsStoredValue(int type)
+{
+    return type == ELEM_OUTPUT || type == ELEM_YOUTPUT || type == ELEM_MARKER || type == ELEM_NMARKER;
+}
+
+} // namespace
+
+float CFBDSimulator::GetOperandValue(const CString& name)
+{
+    return OperandValueAt(ElementIndex(name));
+}
+
+float CFBDSimulator::OperandValueAt(int index)
+{
+    if (index < 0)
+        return 0.0f;
+    // m_done mirrors m_bEvaluated, so an evaluated element is answered
+    // without reading it.
+    if (m_done[size_t(index)])
+        return float(m_value[size_t(index)]);
+    CItemBase& e = *m_p.m_ItemList.GetAt(index);
+    if (m_inProgress[size_t(index)])
+        return float(e.m_nValue);
+    if (e.m_bLinkWritten) {
+        e.m_bEvaluated = 1;
+        m_done[size_t(index)] = 1;
+        m_value[size_t(index)] = e.m_nValue;
+        return float(e.m_nValue);
+    }
+    PrepareSimElement(index);
+    // The analog and high-speed inputs answer their value at once.
+    if (e.m_nType == ELEM_AINPUT)
+        return static_cast<CAinput&>(e).m_fAnalogValue;
+    if (e.m_nType == ELEM_HSINPUT)
+        return float(static_cast<CHSInput&>(e).m_nSetValue);
+    m_inProgress[size_t(index)] = 1;
+    const int result = Evaluate(index);
+    m_inProgress[size_t(index)] = 0;
+    e.m_nValue = result;
+    e.m_bEvaluated = 1;
+    m_done[size_t(index)] = 1;
+    m_value[size_t(index)] = result;
+    return float(result);
+}
+
+float CFBDSimulator::GetSourceValue(const CString& name)
+{
+    return SourceValueAt(ElementIndex(name));
+}
+
+float CFBDSimulator::SourceValueAt(int index)
+{
+    if (index < 0)
+        return 0.0f;
+    if (IsStoredValue(m_types[size_t(index)]))
+        return float(m_p.m_ItemList.GetAt(index)->m_nValue);
+    return OperandValueAt(index);
+}
+
+float CFBDSimulator::TicksToTimerUnit(int ticks, int unit)
+{
+    if (unit == TIMEBASE_1MIN)
+        return ticks < 60 ? 0.0f : float(ticks / 600);
+    return float(ticks) / 10.0f;
+}
+
+void CFBDSimulator::PrepareSimElement(int index)
+{
+    m_nPreparing = index;
+    CItemBase& e = *m_p.m_ItemList.GetAt(index);
+    if (e.m_nType == ELEM_INPUT || e.m_nType == ELEM_XINPUT || e.m_nType == ELEM_ZINPUT) {
+        if (m_forced[size_t(index)])
+            m_forced[size_t(index)] = 0;
+        else
+            e.m_nPrevValue = e.m_nValue;
+    } else {
+        e.m_nPrevValue = e.m_nValue;
+    }
+    RefreshParameters(e);
+}
+
+// ---- inputs -------------------------------------------------------------------
+
+BOOL CFBDSimulator::Connected(int element, int number) const
+{
+    const int k = InputPinIndex(element, number);
+    return k >= 0 && Link(k).connected;
+}
+
+int CFBDSimulator::In(int element, int number, int unconnected, BOOL record)
+{
+    const int k = InputPinIndex(element, number);
+    if (k < 0 || !Link(k).connected)
+        return unconnected;
+    const int value = int(SourceValueAt(SourceOfPin(k)));
+    if (record) {
+        m_p.m_PinList.GetAt(k).m_nValue = value;
+        m_recorded.push_back(k);
+    }
+    return value;
+}
+
+int CFBDSimulator::Prev(int element, int number, int unconnected) const
+{
+    const int k = InputPinIndex(element, number);
+    return k >= 0 && Link(k).connected ? m_p.m_PinList.GetAt(k).m_nPrevValue : unconnected;
+}
+
+// ---- rules --------------------------------------------------------------------
+
+int CFBDSimulator::Evaluate(int index)
+{
+    CItemBase& e = *m_p.m_ItemList.GetAt(index);
+    switch (e.m_nType) {
+    case ELEM_TIMER: return EvaluateTimer(index);
+    case ELEM_COUNTER: return EvaluateCounter(index);
+    case ELEM_ANALOG_COMPARE: return EvaluateCompare(index);
+    case ELEM_AS:
+    case ELEM_MD: return EvaluateArith(index);
+    case ELEM_DR: return EvaluateRegister(index);
+    case ELEM_MX: return EvaluateMux(index);
+    case ELEM_PID: return EvaluatePid(index);
+    case ELEM_AR: return EvaluateRamp(index);
+    case ELEM_FILTER: return EvaluateFilter(index);
+    case ELEM_RTC: return EvaluateClock(index);
+    case ELEM_PWM: return EvaluatePwm(index);
+    default: break;
+    }
+    BOOL handled = TRUE;
+    const int result = EvaluateDigital(index, e, handled);
+    return handled ? result : 0;
+}
+
+namespace {
+
+// The three inputs of the AND family, recorded, with their previous values.
+struct Gate3 {
+    int now[3];
+    int prev[3];
+    BOOL AllNow() const { return now[0] && now[1] && now[2]; }
+    BOOL AllPrev() const { return prev[0] && prev[1] && prev[2]; }
+};
+
+} // namespace
+
+int CFBDSimulator::EvaluateDigital(int i, CItemBase& e, BOOL& handled)
+{
+    switch (e.m_nType) {
+    case ELEM_INPUT:
+    case ELEM_XINPUT:
+    case ELEM_ZINPUT:
+    case ELEM_JINPUT: return e.m_nValue;
+    case ELEM_HIGH: return 1;
+    case ELEM_LOW: return 0;
+    case ELEM_OUTPUT:
+    case ELEM_YOUTPUT:
+    case ELEM_MARKER:
+    case ELEM_NMARKER:
+    case ELEM_HMI:
+    case ELEM_LINK:
+    case ELEM_KOUTPUT: {
+        // The first input, whatever its number.
+        for (int n = 0; n < m_inputCount[size_t(i)]; ++n)
+            if (InputPinIndex(i, n) >= 0)
+                return Connected(i, n) ? In(i, n, 0) : e.m_nValue;
+        return e.m_nValue;
+    }
+    case ELEM_AND:
+    case ELEM_AND_EDGE:
+    case ELEM_NAND:
+    case ELEM_NAND_EDGE: {
+        Gate3 g;
+        for (int n = 0; n < 3; ++n) {
+            g.prev[n] = Prev(i, n + 1, 1);
+            g.now[n] = In(i, n + 1, 1, TRUE);
+        }
+        if (e.m_nType == ELEM_AND)
+            return g.AllNow();
+        if (e.m_nType == ELEM_NAND)
+            return !g.AllNow();
+        if (e.m_nType == ELEM_AND_EDGE)
+            return g.AllPrev() ? 0 : g.AllNow();
+        return g.AllPrev() && !g.AllNow();
+    }
+    case ELEM_OR:
+    case ELEM_NOR: {
+        const BOOL any = In(i, 1, 0) || In(i, 2, 0) || In(i, 3, 0);
+        return e.m_nType == ELEM_OR ? any : !any;
+    }
+    case ELEM_XOR: return In(i, 1, 0) != In(i, 2, 0);
+    case ELEM_RS: {
+        const int set = In(i, 1, 0), reset = In(i, 2, 0);
+        return reset ? 0 : set ? 1 : e.m_nPrevValue;
+    }
+    case ELEM_NOT: return In(i, 1, 1) == 0;
+    case ELEM_DIF:
+    case ELEM_DDIF:
+    case ELEM_PULSE: {
+        const int prev = Prev(i, 1, 0);
+        const int x = In(i, 1, 0, TRUE);
+        if (e.m_nType == ELEM_DIF)
+            return prev == 0 && x != 0;
+        if (e.m_nType == ELEM_DDIF)
+            return prev != 0 && x == 0;
+        return prev == 0 && x != 0 ? !e.m_nPrevValue : e.m_nPrevValue;
+    }
+    case ELEM_BL: {
+        int index = 0;
+        for (int n = 0; n < 4; ++n)
+            index += (In(i, n + 1, 0, TRUE) ? 1 : 0) << n;
+        return static_cast<CBL&>(e).OutputFor(index) ? 1 : 0;
+    }
+    case ELEM_SHIFT: {
+        const int enable = In(i, 1, 0);
+        const int prev = Prev(i, 2, 1);
+        const int pulse = In(i, 2, 0, TRUE);
+        if (!enable) {
+            m_run.m_nShiftPosition = 1;
+            return 0;
+        }
+        if (prev == 0 && pulse != 0) {
+            const int length = static_cast<CShift&>(e).m_nCoilCount;
+            m_run.m_nShiftPosition = m_run.m_nShiftPosition >= length ? 1 : m_run.m_nShiftPosition + 1;
+        }
+        return 1;
+    }
+    case ELEM_SPLIT: {
+        const CSplitBlock& split = static_cast<CSplitBlock&>(e);
+        if (split.m_nSide == SPLIT_SOURCE_SIDE) {
+            const int pin = InputPinIndex(i, 1);
+            return pin < 0 ? 0 : int(SourceValueAt(SourceOfPin(pin)));
+        }
+        CString partner;
+        partner.Format("%d", std::atoi(e.m_strName.GetString()) - 1);
+        return int(GetOperandValue(partner));
+    }
+    case ELEM_MU: return In(i, 1, 0) != 0;
+    case ELEM_LG: {
+        const int k = InputPinIndex(i, 1);
+        if (k < 0 || !Link(k).connected)
+            return 0;
+        CItemPin* pin = &m_p.m_PinList.GetAt(k);
+        m_recorded.push_back(k);
+        const int x = In(i, 1, 0);
+        const int p = pin->m_nPrevValue;
+        pin->m_nPrevValue = pin->m_nValue;
+        pin->m_nValue = x;
+        return x != 0 && p == 0;
+    }
+    default: handled = FALSE; return 0;
+    }
+}

@@ -1,0 +1,672 @@
+// The HMI screen renderer of FBD stations: text rows through the station's
+// character map, two-cell glyphs, embedded fields and the value lines of
+// bits, analog inputs and blocks. Nothing is read or written outside the
+// 64 bytes of the screen and the 64 cells: a two-cell glyph in the last
+// column has no second cell and shows blank, a field at a row's end is cut
+// at the end of the display.
+#include "fbd/sim/FbdHmiRender.h"
+
+#include "fbd/AllElements.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/sim/FbdLcdGlyphs.h"
+#include "link/CRelayLink.h"
+#include "link/ReplyDigits.h"
+#include "link/SimClock.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The fixed texts of the relay display, in the widths of their places.
+const char* const ANALOG_LABEL = "A";
+const char* const COUNTER_LABEL = "C";
+const char* const CLOCK_LABEL = "R";
+const char* const REGISTER_LABEL = "DR";
+const char* const OUTPUT_LABEL = "AQ";
+const char* const TEMPERATURE_LABEL = "AT";
+const char* const TIMER_LABEL = "T";
+const char* const ON_WORD = "ON";
+const char* const OFF_WORD = "OFF";
+const char* const SECONDS_UNIT = "Sec";
+const char* const MINUTES_UNIT = "Min";
+const char* const VOLTS_UNIT = "V";
+const char* const MILLIAMPERE_UNIT = "mA";
+const char* const PHONE_CAPTION = "Phone";
+
+class CRenderer {
+public:
+    CRenderer(const CFBDProgram& p, const BYTE* screen, CFBDHmiRender& out) : m_p(p), m_s(screen), m_out(out) {}
+
+    void Row(int r);
+    void Phone();
+
+private:
+    // ---- cells ----
+    void Put(int cell, int glyph)
+    {
+        if (cell >= 0 && cell < HMI_SCREEN_CELLS)
+            m_out.lcd[cell] = glyph;
+    }
+    void Text(int cell, const char* text)
+    {
+        for (int k = 0; text[k]; ++k)
+            Put(cell + k, CharToLcdGlyph(text[k]));
+    }
+    void Fill(int from, int to, int glyph)
+    {
+        for (int c = from; c <= to; ++c)
+            Put(c, glyph);
+    }
+    void Digits(int cell, const int* digits, int count)
+    {
+        for (int k = 0; k < count; ++k)
+            Put(cell + k, digits[k]);
+    }
+    void TwoDigits(int cell, int v) { Put(cell, DigitGlyph(v / 10 % 10)), Put(cell + 1, DigitGlyph(v % 10)); }
+    void Edit(int cell)
+    {
+        if (cell >= 0 && cell < HMI_SCREEN_CELLS)
+            m_out.editCells[cell] = 1;
+    }
+    BYTE Byte(int i) const { return i >= 0 && i < HMI_SCREEN_CELLS ? m_s[i] : 0; }
+    BOOL Live() const { return m_out.active; }
+    CString Code(const CItemBase& e, int pin) const
+    {
+        return m_out.operandCode ? m_out.operandCode(e, pin) : CString(" ");
+    }
+    int SystemRegister(int number) const
+    {
+        return m_out.systemRegisters ? m_out.systemRegisters[number - 201] : 0;
+    }
+    // The label of a value line: one cell and the two digit glyphs of the
+    // number at cells 1-3 and the separator, or two cells for wide labels.
+    void Label(int base, const char* label, int number)
+    {
+        Text(base + 1, label);
+        const int at = base + 1 + int(std::strlen(label));
+        Put(at, CharToLcdGlyph(DigitToChar(number / 16 % 16)));
+        Put(at + 1, CharToLcdGlyph(DigitToChar(number % 16)));
+        Put(at + 2, LCD_GLYPH_SEPARATOR);
+    }
+    // A value of `count` cells with a point after `whole` of them.
+    void Pointed(int cell, const int* digits, int count, int whole)
+    {
+        for (int k = 0, c = cell; k < count; ++k, ++c) {
+            if (k == whole)
+                Put(c++, LCD_GLYPH_DOT);
+            Put(c, digits[k]);
+        }
+    }
+    // An operand code ending at cell `last`.
+    void CodeEndingAt(int last, const CString& code)
+    {
+        for (int k = 0; k < code.GetLength(); ++k)
+            Put(last - code.GetLength() + 1 + k, CharToLcdGlyph(code[k]));
+    }
+    void CodeFrom(int first, const CString& code) { CodeEndingAt(first + code.GetLength() - 1, code); }
+
+    // ---- lines ----
+    void ValueLine(int base);
+    void BitLine(int base, char letter, int number);
+    void AnalogLine(int base, int number);
+    void TimerLine(int base, int number, BOOL setting, int selector);
+    void CounterLine(int base, int number, BOOL setting, int selector);
+    void ClockLine(int base, int number, BOOL setting, int selector);
+    void CompareLine(int base, int number, BOOL setting, int selector);
+    void TemperatureLine(int base, int number, BOOL setting);
+    void OutputLine(int base, int number, BOOL setting);
+    void RegisterLine(int base, int number, BOOL setting);
+    void TimerDigits(int cell, float value, int unit, int mask, BOOL field);
+    ClockNow ShownTime() const;
+
+    // ---- text rows ----
+    int Field(int c, int row);
+
+    const CFBDProgram& m_p;
+    const BYTE* m_s;
+    CFBDHmiRender& m_out;
+};
+
+template <class T>
+void ForEach(const CFBDProgram& p, int type, T visit)
+{
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (p.m_ItemList.GetAt(i)->m_nType == type)
+            visit(*p.m_ItemList.GetAt(i));
+}
+
+// AT and AQ blocks are found by the last digit of their name.
+BOOL EndsWithDigit(const CItemBase& e, int number)
+{
+    const CString& name = e.m_strName;
+    return !name.IsEmpty() && name[name.GetLength() - 1] == DigitToChar(number % 16);
+}
+
+int BitType(char letter)
+{
+    switch (letter) {
+    case 'I': return ELEM_INPUT;
+    case 'J': return ELEM_JINPUT;
+    case 'M': return ELEM_MARKER;
+    case 'N': return ELEM_NMARKER;
+    case 'X': return ELEM_XINPUT;
+    case 'Z': return ELEM_ZINPUT;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+// ---- value lines ----------------------------------------------------------------
+
+void CRenderer::ValueLine(int base)
+{
+    const char letter = char(Byte(base + 1));
+    const BOOL setting = Byte(base) == HMI_CODE_PARAM_LINE;
+    const int selector = Byte(base + 5) - '0';
+    if (letter == 'A' || BitType(letter) >= 0) {
+        const int number = HexDigitValue(char(Byte(base + 2))) * 16 + HexDigitValue(char(Byte(base + 3)));
+        if (letter == 'A')
+            AnalogLine(base, number);
+        else
+            BitLine(base, letter, number);
+        return;
+    }
+    // Block lines keep a row the panel's cursor stands in.
+    if (m_out.shown && m_out.cursorCell / 16 == base / 16)
+        return;
+    const int number = UpperHexDigitValue(char(Byte(base + 2))) * 16 + UpperHexDigitValue(char(Byte(base + 3)));
+    switch (letter) {
+    case 'T': TimerLine(base, number, setting, selector); break;
+    case 'C': CounterLine(base, number, setting, selector); break;
+    case 'R': ClockLine(base, number, setting, selector); break;
+    case 'G': CompareLine(base, number, setting, selector); break;
+    case 'W': TemperatureLine(base, number, setting); break;
+    case 'O': OutputLine(base, number, setting); break;
+    case 'D': RegisterLine(base, number, setting); break;
+    default: break;
+    }
+}
+
+void CRenderer::AnalogLine(int base, int number)
+{
+    Label(base, ANALOG_LABEL, number);
+    int d[LCD_DIGIT_CELLS] = {};
+    const float value = number >= 1 && number <= CFBDProgram::ANALOG_CHANNELS ? m_p.m_fAiValue[number] : 0.0f;
+    ValueToGlyphDigits(m_p, ELEM_ANALOG_COMPARE, 0, 1, d, value);
+    Pointed(base + 5, d, 4, 2);
+    Text(base + 10, VOLTS_UNIT);
+}
+
+void CRenderer::BitLine(int base, char letter, int number)
+{
+    CString name;
+    name.Format("%c%c%c", letter, char(Byte(base + 2)), char(Byte(base + 3)));
+    if (!ElementOfTypeExists(m_p, name, BitType(letter)))
+        return;
+    Label(base, CString(letter).GetString(), number);
+    if (m_out.shown || letter == 'J')
+        return;
+    if (!Live()) {
+        Fill(base + 5, base + 7, LCD_GLYPH_NOT_AVAILABLE);
+        return;
+    }
+    int state[LCD_DIGIT_CELLS] = {};
+    AnalogToGlyphDigits(m_p, name, 0, state);
+    Fill(base + 5, base + 7, LCD_GLYPH_BLANK);
+    Text(base + 5, state[0] ? ON_WORD : OFF_WORD);
+    if (letter == 'M' || letter == 'N')
+        Edit(base + 5);
+}
+
+// Unit 0: dd.dd; unit 1: ddd.d; units 2 and 3: dddd (a blank after it in a
+// field).
+void CRenderer::TimerDigits(int cell, float value, int unit, int mask, BOOL field)
+{
+    int d[LCD_DIGIT_CELLS] = {};
+    ValueToGlyphDigits(m_p, ELEM_TIMER, unit, mask, d, value);
+    if (unit == TIMEBASE_10MS || unit == TIMEBASE_100MS) {
+        Pointed(cell, d, 4, unit == TIMEBASE_10MS ? 2 : 3);
+        return;
+    }
+    Digits(cell, d, 4);
+    if (field)
+        Put(cell + 4, LCD_GLYPH_BLANK);
+}
+
+void CRenderer::TimerLine(int base, int number, BOOL setting, int)
+{
+    ForEach(m_p, ELEM_TIMER, [&](const CItemBase& e) {
+        const CTimer& t = static_cast<const CTimer&>(e);
+        const BOOL second = t.m_nMode == TIMER_MODE_FLASH2 && t.m_nNumber2 == number && t.m_nNumber != number;
+        if (t.m_nNumber != number && !second)
+            return;
+        const int unit = second ? t.m_nBase2 : t.m_nBase1;
+        const int mode = t.m_nMode;
+        const int pin = second ? 3 : mode == 8 ? 4 : (mode == 1 || mode == 2 || mode == 3 || mode == 5) ? 3 : 2;
+        Label(base, TIMER_LABEL, number);
+        Text(base + 10, unit == TIMEBASE_1MIN ? MINUTES_UNIT : SECONDS_UNIT);
+        if (!setting) {
+            TimerDigits(base + 5, second ? t.m_fCurrent2 : t.m_fCurrent1, unit, 1, FALSE);
+            return;
+        }
+        const CString code = Code(e, pin);
+        if (code != " " && !Live())
+            CodeEndingAt(base + 8, code);
+        else
+            TimerDigits(base + 5, second ? t.m_fPreset2 : t.m_fPreset1, unit, 0, FALSE);
+        Edit(base + (code == " " ? 5 : second ? 8 : 6));
+    });
+}
+
+void CRenderer::CounterLine(int base, int number, BOOL setting, int selector)
+{
+    ForEach(m_p, ELEM_COUNTER, [&](const CItemBase& e) {
+        const CCounter& c = static_cast<const CCounter&>(e);
+        if (c.m_nNumber != number)
+            return;
+        const BOOL gate = c.m_nMode == COUNTER_MODE_HS_COMPARE;
+        Label(base, COUNTER_LABEL, number);
+        int d[LCD_DIGIT_CELLS] = {};
+        if (!setting) {
+            if (!gate) {
+                ValueToGlyphDigits(m_p, ELEM_COUNTER, c.m_nMode, 1, d, float(c.m_nCurrent));
+                Digits(base + 5, d, 6);
+            } else if (Live()) {
+                Text(base + 5, c.m_nValue ? ON_WORD : OFF_WORD);
+            } else {
+                Fill(base + 5, base + 7, LCD_GLYPH_NOT_AVAILABLE);
+            }
+            return;
+        }
+        const int pin = gate ? (selector == 1 ? 3 : selector == 2 ? 4 : 5) : 4;
+        const CString code = Code(e, pin);
+        if (gate && selector == 1) {
+            Text(base + 10, SECONDS_UNIT);
+            ValueToGlyphDigits(m_p, ELEM_COUNTER, 8, 0, d, c.m_fFixedTime);
+        } else {
+            if (gate)
+                Put(base + 12, selector == 2 ? LCD_GLYPH_COUNTER_ON : LCD_GLYPH_COUNTER_OFF);
+            const int value = gate ? (selector == 2 ? c.m_nUpper : c.m_nLower) : c.m_nPreset;
+            ValueToGlyphDigits(m_p, ELEM_COUNTER, 0, 0, d, float(value));
+        }
+        if (code != " " && !Live())
+            CodeEndingAt(base + 8, code);
+        else if (gate && selector == 1)
+            Pointed(base + 5, d, 4, 2);
+        else
+            Digits(base + 5, d, 6);
+        Edit(base + (code == " " ? 5 : 7));
+    });
+}
+
+ClockNow CRenderer::ShownTime() const
+{
+    if (m_p.m_bSimulating)
+        return ClockNowOf(FALSE, SimClock().Now());
+    if (m_p.m_bMonitoring)
+        return ClockNowOf(TRUE, LocalTime{});
+    return ClockNow{};
+}
+
+void CRenderer::ClockLine(int base, int number, BOOL setting, int selector)
+{
+    ForEach(m_p, ELEM_RTC, [&](const CItemBase& e) {
+        const CRTC& r = static_cast<const CRTC&>(e);
+        if (r.m_nNumber != number)
+            return;
+        const BOOL dates = r.m_nMode == RTC_MODE_MONTH;
+        if (!setting) {
+            Label(base, CLOCK_LABEL, number);
+            const ClockNow now = ShownTime();
+            if (dates) {
+                Fill(base + 5, base + 12, LCD_GLYPH_NOT_AVAILABLE);
+                Put(base + 7, LCD_GLYPH_DOT);
+                Put(base + 10, LCD_GLYPH_DOT);
+                if (Live())
+                    TwoDigits(base + 5, now.year), TwoDigits(base + 8, now.month), TwoDigits(base + 11, now.day);
+            } else {
+                Fill(base + 5, base + 12, LCD_GLYPH_NOT_AVAILABLE);
+                Put(base + 7, LCD_GLYPH_BLANK);
+                Put(base + 10, LCD_GLYPH_COLON);
+                if (Live())
+                    TwoDigits(base + 5, now.weekday), TwoDigits(base + 8, now.hour), TwoDigits(base + 11, now.minute);
+            }
+            return;
+        }
+        if (selector == 1)
+            Label(base, CLOCK_LABEL, number);
+        if (dates) {
+            if (selector == 1) {
+                const int start = std::atoi(r.m_strOnYear), end = std::atoi(r.m_strOffYear);
+                TwoDigits(base + 5, start);
+                Put(base + 7, LCD_GLYPH_MINUS);
+                TwoDigits(base + 8, end);
+                const int digits[] = { start / 10 % 10, start % 10, end / 10 % 10, end % 10 };
+                const int cells[] = { 5, 6, 8, 9 };
+                for (int k = 0; k < 4; ++k)
+                    if (base + cells[k] < HMI_SCREEN_CELLS)
+                        m_out.editDigits[base + cells[k]] = digits[k];
+            } else {
+                const BOOL on = selector == 2;
+                TwoDigits(base + 5, on ? r.m_nOnMonth : r.m_nOffMonth);
+                Put(base + 7, LCD_GLYPH_DOT);
+                TwoDigits(base + 8, on ? r.m_nOnDay : r.m_nOffDay);
+                Text(base + 10, on ? ON_WORD : OFF_WORD);
+            }
+            Edit(base + (selector == 1 ? 5 : 6));
+            return;
+        }
+        if (r.m_nMode == RTC_MODE_COMPENSATE) {
+            if (selector == 2) {
+                TwoDigits(base + 5, r.m_nOnHour);
+                Put(base + 7, LCD_GLYPH_COLON);
+                TwoDigits(base + 8, r.m_nOnMinute);
+            } else if (selector == 3) {
+                Put(base + 7, LCD_GLYPH_COLON);
+                TwoDigits(base + 8, r.m_nOffMinute);
+            }
+            Edit(base + 9);
+            return;
+        }
+        if (selector == 1) {
+            Put(base + 7, LCD_GLYPH_MINUS);
+        } else {
+            const BOOL on = selector == 2;
+            TwoDigits(base + 5, on ? r.m_nOnHour : r.m_nOffHour);
+            Put(base + 7, LCD_GLYPH_COLON);
+            TwoDigits(base + 8, on ? r.m_nOnMinute : r.m_nOffMinute);
+            Text(base + 10, on ? ON_WORD : OFF_WORD);
+        }
+        Edit(base + 6);
+    });
+}
+
+void CRenderer::CompareLine(int base, int number, BOOL setting, int selector)
+{
+    ForEach(m_p, ELEM_ANALOG_COMPARE, [&](const CItemBase& e) {
+        const CAnalogCompare& g = static_cast<const CAnalogCompare&>(e);
+        if (g.m_nNumber != number)
+            return;
+        const BOOL pair = g.m_nMode <= 2;
+        Label(base, "G", number);
+        Put(base + 10, CharToLcdGlyph('V'));
+        if (!pair && selector == 2)
+            return; // no such setting in these modes
+        const int pin = selector == 1 ? 2 : selector == 2 ? 3 : pair ? 4 : 3;
+        const CString code = Code(e, pin);
+        const BOOL constant = code == " ";
+        float value = g.m_fRef;
+        if (selector == 1)
+            value = constant ? g.m_fPresetAx : g.m_fAx;
+        else if (selector == 2)
+            value = constant ? g.m_fPresetAy : g.m_fAy;
+        if (selector == 1 || selector == 2)
+            Put(base + 12, CharToLcdGlyph(selector == 1 ? 'x' : 'y'));
+        if (!constant && !Live()) {
+            CodeFrom(base + 5, code);
+        } else {
+            int d[LCD_DIGIT_CELLS] = {};
+            ValueToGlyphDigits(m_p, ELEM_ANALOG_COMPARE, 0, setting ? 0 : 1, d, value);
+            Pointed(base + 5, d, 4, 2);
+        }
+        Edit(base + (constant ? 5 : pair ? 7 : 6));
+    });
+}
+
+void CRenderer::TemperatureLine(int base, int number, BOOL setting)
+{
+    ForEach(m_p, ELEM_AT, [&](const CItemBase& e) {
+        if (!EndsWithDigit(e, number))
+            return;
+        Label(base, TEMPERATURE_LABEL, number);
+        int d[LCD_DIGIT_CELLS] = {};
+        ValueToGlyphDigits(m_p, ELEM_AT, 0, setting ? 0 : 1, d, float(static_cast<const CAT&>(e).m_nCurrent));
+        Pointed(base + 6, d, 6, 5);
+        Put(base + 13, LCD_GLYPH_DEGREE);
+        Put(base + 14, CharToLcdGlyph('C'));
+    });
+}
+
+void CRenderer::OutputLine(int base, int number, BOOL setting)
+{
+    ForEach(m_p, ELEM_AQ, [&](const CItemBase& e) {
+        if (!EndsWithDigit(e, number))
+            return;
+        const int n = number % 16;
+        const int mode = n >= 1 && n <= 4 ? SystemRegister(207 + n) : 0;
+        const int scale = mode == 1 || mode == 3 ? 4 : 1;
+        Label(base, OUTPUT_LABEL, number);
+        Text(base + 11, scale == 4 ? MILLIAMPERE_UNIT : VOLTS_UNIT);
+        const CString code = setting ? Code(e, 1) : CString(" ");
+        const int output = n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS ? m_p.m_nAqValue[n] : 0;
+        int d[LCD_DIGIT_CELLS] = {};
+        ValueToGlyphDigits(m_p, ELEM_AQ, 0, 0, d, float((setting ? static_cast<const CAQ&>(e).m_nPreset : output) * scale));
+        if (setting && code != " " && !Live())
+            CodeFrom(base + 6, code);
+        else if (!setting && !Live())
+            Fill(base + 6, base + 10, LCD_GLYPH_NOT_AVAILABLE), Put(base + 8, LCD_GLYPH_DOT);
+        else
+            Pointed(base + 6, d, 4, 2);
+        if (setting)
+            Edit(base + (code == " " ? 6 : 9));
+    });
+}
+
+void CRenderer::RegisterLine(int base, int number, BOOL setting)
+{
+    ForEach(m_p, ELEM_DR, [&](const CItemBase& e) {
+        const CDR& r = static_cast<const CDR&>(e);
+        if (r.m_nRegister != number)
+            return;
+        Label(base, REGISTER_LABEL, number);
+        const CString code = setting ? Code(e, 2) : CString(" ");
+        if (setting && code != " " && !Live()) {
+            CodeFrom(base + 7, code);
+        } else {
+            int d[LCD_DIGIT_CELLS] = {};
+            ValueToGlyphDigits(m_p, ELEM_DR, 0, setting ? 0 : 1, d, float(setting ? r.m_nPreset : r.m_nCurrent));
+            Digits(base + 6, d, 6);
+        }
+        if (setting)
+            Edit(base + (code != " " ? 10 : m_p.m_nRegisterType ? 6 : 7));
+    });
+}
+
+// ---- text rows ----------------------------------------------------------------------
+
+void CRenderer::Phone()
+{
+    if (Live()) {
+        Text(0, PHONE_CAPTION);
+        Fill(16, HMI_SCREEN_CELLS - 1, LCD_GLYPH_BLANK);
+        return;
+    }
+    for (int c = 1; c < 16; ++c)
+        Put(c, CharToGlyph(Byte(c)));
+}
+
+void CRenderer::Row(int r)
+{
+    const int base = r * 16;
+    const BYTE first = Byte(base);
+    if (first == HMI_CODE_PARAM_LINE || first == HMI_CODE_VALUE_LINE) {
+        ValueLine(base);
+        return;
+    }
+    if (first == HMI_CODE_PHONE) {
+        Phone();
+        return;
+    }
+    for (int c = 0; c < 16;) {
+        const BYTE b = Byte(base + c);
+        if (b == HMI_CODE_WIDE_GLYPH || b == HMI_CODE_USER_GLYPH) {
+            if (c == 15) {
+                Put(base + c, LCD_GLYPH_BLANK); // no room for the second cell
+                break;
+            }
+            const BOOL wide = b == HMI_CODE_WIDE_GLYPH;
+            Put(base + c, wide ? LCD_GLYPH_WIDE_PREFIX : LCD_GLYPH_USER_PREFIX);
+            Put(base + c + 1, wide ? Byte(base + c + 1) : Byte(base + c + 1) - 5);
+            c += 2;
+        } else if (b == HMI_CODE_FIELD) {
+            c += Field(base + c, r);
+        } else {
+            Put(base + c, m_p.m_CharMap[b]);
+            ++c;
+        }
+    }
+}
+
+// One embedded field at cell `at`; returns the columns it takes.
+int CRenderer::Field(int at, int)
+{
+    const char letter = char(Byte(at + 1));
+    const char hi = char(Byte(at + 2)), lo = char(Byte(at + 3));
+    const int number = UpperHexDigitValue(hi) * 16 + UpperHexDigitValue(lo);
+    auto offline = [&](const char* label, int trailing) {
+        Put(at, LCD_GLYPH_NOT_AVAILABLE);
+        Text(at + 1, label);
+        const int c = at + 1 + int(std::strlen(label));
+        Put(c, CharToLcdGlyph(hi));
+        Put(c + 1, CharToLcdGlyph(lo));
+        Fill(c + 2, c + 1 + trailing, LCD_GLYPH_NOT_AVAILABLE);
+    };
+    int d[LCD_DIGIT_CELLS] = {};
+    switch (letter) {
+    case 'A':
+        if (Live()) {
+            AnalogToGlyphDigits(m_p, "A", HexDigitValue(lo), d);
+            Digits(at, d, 4);
+        } else {
+            Put(at, LCD_GLYPH_NOT_AVAILABLE);
+            Text(at + 1, ANALOG_LABEL);
+            Put(at + 2, CharToGlyph(BYTE(hi)));
+            Put(at + 3, CharToGlyph(BYTE(lo)));
+            Put(at + 4, LCD_GLYPH_NOT_AVAILABLE);
+        }
+        return 5;
+    case 'C': {
+        const CCounter* found = nullptr;
+        ForEach(m_p, ELEM_COUNTER, [&](const CItemBase& e) {
+            const CCounter& c = static_cast<const CCounter&>(e);
+            if (!found && c.m_nNumber == number && c.m_nMode != COUNTER_MODE_COIL)
+                found = &c;
+        });
+        const BOOL gate = found && found->m_nMode == COUNTER_MODE_HS_COMPARE;
+        if (found && Live() && gate) {
+            Text(at, found->m_nValue ? ON_WORD : OFF_WORD);
+        } else if (found && Live()) {
+            ValueToGlyphDigits(m_p, ELEM_COUNTER, found->m_nMode, 0, d, float(found->m_nCurrent));
+            Digits(at, d, 6);
+        } else if (found) {
+            offline(COUNTER_LABEL, gate ? 0 : 2);
+        }
+        return gate ? 4 : 6;
+    }
+    case 'D':
+        ForEach(m_p, ELEM_DR, [&](const CItemBase& e) {
+            const CDR& r = static_cast<const CDR&>(e);
+            if (r.m_nRegister != number)
+                return;
+            if (!Live()) {
+                offline(REGISTER_LABEL, 1);
+                return;
+            }
+            ValueToGlyphDigits(m_p, ELEM_DR, 0, 0, d, float(r.m_nCurrent));
+            Digits(at, d, 6);
+        });
+        return 6;
+    case 'I':
+    case 'M':
+    case 'N':
+    case 'X':
+    case 'Z': {
+        CString name;
+        name.Format("%c%c%c", letter, hi, lo);
+        const BOOL marker = letter == 'M' || letter == 'N';
+        if (!ElementOfTypeExists(m_p, name, BitType(letter)) || (marker && m_out.shown))
+            return 4;
+        if (!Live()) {
+            Put(at, LCD_GLYPH_NOT_AVAILABLE);
+            Put(at + 1, CharToGlyph(BYTE(letter)));
+            Put(at + 2, CharToGlyph(BYTE(hi)));
+            Put(at + 3, CharToGlyph(BYTE(lo)));
+            return 4;
+        }
+        AnalogToGlyphDigits(m_p, name, 0, d);
+        Fill(at, at + 3, LCD_GLYPH_BLANK);
+        Text(at, d[0] ? ON_WORD : OFF_WORD);
+        if (marker)
+            Edit(at);
+        return 4;
+    }
+    case 'O':
+        ForEach(m_p, ELEM_AQ, [&](const CItemBase& e) {
+            if (!EndsWithDigit(e, number))
+                return;
+            if (!Live()) {
+                offline(OUTPUT_LABEL, 1);
+                return;
+            }
+            const int n = number % 16;
+            const int mode = n >= 1 && n <= 4 ? SystemRegister(207 + n) : 0;
+            const int value = n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS ? m_p.m_nAqValue[n] : 0;
+            ValueToGlyphDigits(m_p, ELEM_AQ, 0, 0, d, float(value * (mode == 1 || mode == 3 ? 4 : 1)));
+            Pointed(at, d, 4, 2);
+        });
+        return 6;
+    case 'T': {
+        const CTimer* found = nullptr;
+        BOOL second = FALSE;
+        ForEach(m_p, ELEM_TIMER, [&](const CItemBase& e) {
+            const CTimer& t = static_cast<const CTimer&>(e);
+            if (found || t.m_nMode == TIMER_MODE_COIL)
+                return;
+            if (t.m_nNumber == number || (t.m_nMode == TIMER_MODE_FLASH2 && t.m_nNumber2 == number)) {
+                found = &t;
+                second = t.m_nNumber != number;
+            }
+        });
+        if (found && Live())
+            TimerDigits(at, second ? found->m_fCurrent2 : found->m_fCurrent1, second ? found->m_nBase2 : found->m_nBase1,
+                        0, TRUE);
+        else if (found)
+            offline(TIMER_LABEL, 1);
+        return 5;
+    }
+    case 'W':
+        ForEach(m_p, ELEM_AT, [&](const CItemBase& e) {
+            if (!EndsWithDigit(e, number))
+                return;
+            if (!Live()) {
+                offline(TEMPERATURE_LABEL, 2);
+                return;
+            }
+            ValueToGlyphDigits(m_p, ELEM_AT, 0, 0, d, float(static_cast<const CAT&>(e).m_nCurrent));
+            Pointed(at, d, 6, 5);
+        });
+        return 7;
+    default: return 1; // no field: the letter and number show as text
+    }
+}
+
+void RenderHMIScreen(const CFBDProgram& p, int screen, CFBDHmiRender& out)
+{
+    std::fill(std::begin(out.editCells), std::end(out.editCells), 0);
+    if (!out.shown) {
+        std::fill(std::begin(out.lcd), std::end(out.lcd), int(LCD_GLYPH_BLANK));
+        std::fill(std::begin(out.editDigits), std::end(out.editDigits), 0);
+    }
+    CString name;
+    name.Format("H%.2X", unsigned(screen));
+    ForEach(p, ELEM_HMI, [&](const CItemBase& e) {
+        if (e.m_strName != name)
+            return;
+        CRenderer renderer(p, static_cast<const CHMI&>(e).m_chScreen, out);
+        for (int r = 0; r < 4; ++r)
+            renderer.Row(r);
+    });
+}
