@@ -47,8 +47,9 @@ TEST(OperandNameCheck, NormalisesOrRefusesEachForm)
     for (const Case& c : cases) {
         CString name(c.typed);
         EXPECT_EQ(c.result, ValidateOperandName(name, c.flags)) << c.typed;
-        if (c.normal)
+        if (c.normal) {
             EXPECT_EQ(CString(c.normal), name) << c.typed;
+        }
     }
 }
 
