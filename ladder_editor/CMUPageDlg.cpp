@@ -285,10 +285,10 @@ BOOL CMUPage::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_KEYDOWN) {
         const int key = int(pMsg->wParam);
         if (pMsg->hwnd == GetDlgItem(IDC_MU_ADDRESS_LIST)
-            && ListKeyEntry(IDC_MU_ADDRESS_LIST, ADDRESS_REGISTERS, key, m_bAddressListOpen))
+            && ListKeyEntry(IDC_MU_ADDRESS_LIST, ADDRESS_REGISTERS, key))
             return TRUE;
         if (pMsg->hwnd == GetDlgItem(IDC_MU_DATA_LIST)
-            && ListKeyEntry(IDC_MU_DATA_LIST, DATA_REGISTERS, key, m_bDataListOpen))
+            && ListKeyEntry(IDC_MU_DATA_LIST, DATA_REGISTERS, key))
             return TRUE;
     }
     return CInstructionPage::PreTranslateMessage(pMsg);

@@ -42,6 +42,4 @@ private:
 
     CHexMaskEdit m_address;
     CHexMaskEdit m_slaveId;
-    BOOL m_bAddressListOpen = FALSE;
-    BOOL m_bDataListOpen = FALSE;
 };

@@ -18,12 +18,15 @@
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,11 +133,41 @@ QWidget* MakeButton(const DialogItemTemplate& item, QWidget* parent)
     return b;
 }
 
+namespace {
+
+// The dropped list takes the keyboard; letters and digits typed there go to
+// the combo itself, as they do where the list stays a part of the combo, so
+// the program's own key handling of the combo sees them.
+class ComboListKeys : public QObject {
+public:
+    explicit ComboListKeys(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, e);
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const QString text = ke->text();
+        if (text.size() != 1 || !text[0].isLetterOrNumber())
+            return false;
+        QKeyEvent copy(ke->type(), ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat());
+        QCoreApplication::sendEvent(m_combo, &copy);
+        return true;
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+} // namespace
+
 QWidget* MakeCombo(const DialogItemTemplate& item, QWidget* parent)
 {
     auto* c = new QComboBox(parent);
     c->setEditable((item.style & ResStyle::DropDown) != 0);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->view()->installEventFilter(new ComboListKeys(c));
     // Only the user's choices notify, as on Windows.
     QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c,
                      [c]() { NotifyParent(c, CBN_SELCHANGE); });

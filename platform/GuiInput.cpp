@@ -138,8 +138,11 @@ BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
 
 namespace {
 
+// An open popup (a dropped list) takes the keyboard from every window.
 QWidget* FocusWithin(CWnd* pWnd)
 {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     QWidget* w = CWnd::Impl::WidgetOf(pWnd);
     QWidget* focus = w ? w->window()->focusWidget() : nullptr;
     return focus && w->isAncestorOf(focus) ? focus : w;
