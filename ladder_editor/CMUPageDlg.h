@@ -18,6 +18,7 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void ShowRecord() override;
+    void ShowLiveValues() override;
     std::vector<int> LockedControls() const override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

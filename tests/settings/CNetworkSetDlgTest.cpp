@@ -307,6 +307,60 @@ TEST_F(NetworkSetDlgTest, ChannelIdEditorPastesAllOrNothing)
     EXPECT_EQ(12, dlg.m_modbusChannels[3].m_nValue);
 }
 
+namespace {
+
+// The dialog as the owner of its lists: the keys sent to it are kept.
+class ListeningNetworkSetDlg : public CNetworkSetDlg {
+public:
+    std::vector<WPARAM> m_keys;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN)
+            m_keys.push_back(wParam);
+        return CNetworkSetDlg::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+// Ctrl+C and Ctrl+V reach the list's owner and then act in the editor: the
+// paste goes in whole or not at all. A control character the digits rule
+// refuses beeps and changes nothing.
+TEST_F(NetworkSetDlgTest, ChannelIdEditorForwardsCopyAndPasteAndBeepsOnControlCharacters)
+{
+    ListeningNetworkSetDlg dlg;
+    dlg.m_modbusChannels[3].m_nValue = 9;
+    ModalScript script;
+    script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog&) {
+        CEditListCtrl& channels = dlg.m_channelList;
+        ChooseTab(dlg, 2);
+        ClickCell(channels, 3, 2);
+        ASSERT_NE(nullptr, channels.m_pTextEdit);
+        CWnd* edit = channels.m_pTextEdit;
+        const int beeps = MessageBeepCount();
+        SimulateKey(edit, 'C', MK_CONTROL);
+        SetClipboardText("1x");
+        SimulateKey(edit, 'V', MK_CONTROL);
+        EXPECT_EQ((std::vector<WPARAM>{'C', 'V'}), dlg.m_keys);
+        CString text;
+        edit->GetWindowText(text);
+        EXPECT_EQ(CString("9"), text);
+        EXPECT_EQ(beeps + 1, MessageBeepCount());
+        edit->SendMessage(WM_CHAR, 0x02, 0);  // what Ctrl+B types
+        edit->GetWindowText(text);
+        EXPECT_EQ(CString("9"), text);
+        EXPECT_EQ(beeps + 2, MessageBeepCount());
+        SetClipboardText("12");
+        channels.m_pTextEdit->SetSel(0, -1);
+        SimulateKey(edit, 'V', MK_CONTROL);
+        Keys(edit, "\r");
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(12, dlg.m_modbusChannels[3].m_nValue);
+}
+
 TEST_F(NetworkSetDlgTest, OkWithoutVisitingTheListsKeepsTheirTables)
 {
     CNetworkSetDlg dlg;
