@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -164,6 +165,21 @@ BOOL SimulateTextInput(CWnd* pWnd, const char* lpszUtf8)
     event.setCommitString(QString::fromUtf8(lpszUtf8));
     QApplication::sendEvent(w, &event);
     return TRUE;
+}
+
+void InspectNextModalWindow(const std::function<void(const CString& title, int width)>& inspect)
+{
+    auto* timer = new QTimer(QApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        inspect(FromQString(modal->windowTitle()), modal->frameGeometry().width());
+        modal->close();
+    });
+    timer->start(10);
 }
 
 BOOL SimulateMouseLeave(CWnd* pWnd)
