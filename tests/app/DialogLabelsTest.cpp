@@ -35,10 +35,8 @@ std::string ClippedLabels(UINT dialogId, bool buttonsAndCaption = false)
     if (!t)
         return "no dialog " + std::to_string(dialogId);
     CDC dc;
-    dc.CreateCompatibleDC(nullptr);
     CFont font;
-    font.CreatePointFont(t->fontSize * 10, t->fontName);
-    dc.SelectObject(&font);
+    SelectDialogFont(dc, font, *t);
     const int lineHeight = dc.GetTextExtent("Ag").cy;
     std::string clipped;
     if (buttonsAndCaption) {

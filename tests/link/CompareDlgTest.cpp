@@ -121,10 +121,8 @@ std::string ClippedColumns(CCompareDlg& dlg)
 {
     const DialogTemplate* t = ResourceFindDialog(IDD_COMPARE);
     CDC dc;
-    dc.CreateCompatibleDC(nullptr);
     CFont font;
-    font.CreatePointFont(t->fontSize * 10, t->fontName);
-    dc.SelectObject(&font);
+    SelectDialogFont(dc, font, *t);
     std::string clipped;
     int total = 0;
     for (int column = 1; column < 4; ++column) {

@@ -56,6 +56,16 @@ void TypePort(CDialog& d, const char* path)
     d.SendMessage(WM_COMMAND, MAKELONG(IDC_PORT_LIST, CBN_EDITCHANGE), 0);
 }
 
+// A unit search that reaches nothing on this machine and ends at once.
+void SearchNoUnits(CPortDlg& dlg)
+{
+    dlg.m_searchOptions.broadcastAddress = "127.0.0.1";
+    dlg.m_searchOptions.unitPort = 9;
+    dlg.m_searchOptions.localPort = 0;
+    dlg.m_searchOptions.initialWaitMs = 0;
+    dlg.m_searchOptions.quietWindowMs = 10;
+}
+
 CString ErrorBoxText(CDialog& d)
 {
     CErrorDlg* box = dynamic_cast<CErrorDlg*>(&d);
@@ -369,11 +379,7 @@ TEST_F(PortDlgTest, StationRangeKeepsItsBounds)
 TEST_F(PortDlgTest, SerialLayoutHidesTheUnitRowAndShrinksTheDialog)
 {
     CPortDlg dlg;
-    dlg.m_searchOptions.broadcastAddress = "127.0.0.1";
-    dlg.m_searchOptions.unitPort = 9;
-    dlg.m_searchOptions.localPort = 0;
-    dlg.m_searchOptions.initialWaitMs = 0;
-    dlg.m_searchOptions.quietWindowMs = 10;
+    SearchNoUnits(dlg);
     ModalScript script;
     script.Dialog(IDD_PORT, IDCANCEL, [](CDialog& d) {
         CRect start;
@@ -434,11 +440,7 @@ TEST_F(PortDlgTest, NoLayoutDrawsControlsOverEachOther)
     for (int linked : {0, 1}) {
         CPortDlg dlg;
         dlg.m_bLinked = linked;
-        dlg.m_searchOptions.broadcastAddress = "127.0.0.1";
-        dlg.m_searchOptions.unitPort = 9;
-        dlg.m_searchOptions.localPort = 0;
-        dlg.m_searchOptions.initialWaitMs = 0;
-        dlg.m_searchOptions.quietWindowMs = 10;
+        SearchNoUnits(dlg);
         ModalScript script;
         script.Dialog(IDD_PORT, IDCANCEL, [linked](CDialog& d) {
             d.ShowWindow(SW_SHOW);
