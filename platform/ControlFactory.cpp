@@ -22,7 +22,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <QGroupBox>
@@ -135,9 +134,9 @@ QWidget* MakeButton(const DialogItemTemplate& item, QWidget* parent)
 
 namespace {
 
-// The dropped list takes the keyboard; letters and digits typed there go to
-// the combo itself, as they do where the list stays a part of the combo, so
-// the program's own key handling of the combo sees them.
+// The dropped list takes the keyboard; a key typed there is offered first
+// to the combo's own pre-translation, as it is where the list stays a part
+// of the combo, and goes on to the list when nobody takes it.
 class ComboListKeys : public QObject {
 public:
     explicit ComboListKeys(QComboBox* combo) : QObject(combo), m_combo(combo) {}
@@ -147,13 +146,8 @@ protected:
     {
         if (e->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, e);
-        auto* ke = static_cast<QKeyEvent*>(e);
-        const QString text = ke->text();
-        if (text.size() != 1 || !text[0].isLetterOrNumber())
-            return false;
-        QKeyEvent copy(ke->type(), ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat());
-        QCoreApplication::sendEvent(m_combo, &copy);
-        return true;
+        CWnd* owner = CWnd::Impl::FromWidget(m_combo);
+        return owner && WndBridge::OfferKeyDown(owner, static_cast<QKeyEvent*>(e));
     }
 
 private:
