@@ -111,6 +111,13 @@ void CListCellEdit::OnKeyDown(UINT nChar, UINT, UINT)
         return;
     const bool bControl = GetKeyState(VK_CONTROL) < 0;
     const int last = m_pList->GetItemCount() - 1;
+    // The list's owner hears copy and paste too (it may keep a copy of its
+    // own), and the editor then handles them as usual.
+    if (bControl && (nChar == 'C' || nChar == 'V'))
+        if (CWnd* owner = m_pList->GetParent())
+            owner->SendMessage(WM_KEYDOWN, WPARAM(nChar), 0);
+    if (m_bEnded)
+        return;
     if (bControl && nChar == VK_END)
         m_pList->EditCellText(last, m_nSubItem);
     else if (bControl && nChar == VK_HOME)
@@ -145,14 +152,17 @@ void CListCellEdit::OnChar(UINT nChar, UINT, UINT)
     }
     default: break;
     }
-    if (nChar < 0x20)
-        return;
-    SelectWholeTextOnFirstKey();
+    // Control characters pass the same rule: a cell of digits refuses them
+    // with a beep; a cell that takes them has nothing to show for them.
+    const bool printable = nChar >= 0x20;
+    if (printable)
+        SelectWholeTextOnFirstKey();
     if (!Accepts(char(nChar))) {
         MessageBeep(MB_ICONWARNING);
         return;
     }
-    Default();
+    if (printable)
+        Default();
 }
 
 LRESULT CListCellEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

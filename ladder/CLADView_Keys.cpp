@@ -22,13 +22,20 @@ bool IsNavigationKey(UINT key)
     return IsArrowOrSpace(key) || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END;
 }
 
-// The keys the view takes with Ctrl held: copy, cut, paste, select all,
-// undo, redo and the moving keys. Other Ctrl combinations (save, run, stop)
-// are the frame's accelerators.
+// The Ctrl chords that keep their desktop meaning in the view: copy, cut,
+// paste, select all, undo and redo.
+bool IsChordKey(UINT key)
+{
+    return key == 'C' || key == 'X' || key == 'V' || key == 'A' || key == 'Y' || key == 'Z';
+}
+
+// The keys the view takes with Ctrl held before the frame's accelerators:
+// its chords and the moving keys. Other Ctrl combinations (save, run, stop)
+// go to the accelerators first; one that none of them takes comes back to
+// the view as its plain key.
 bool IsViewCtrlKey(UINT key)
 {
-    return key == 'C' || key == 'X' || key == 'V' || key == 'A' || key == 'Y' || key == 'Z' ||
-           IsNavigationKey(key);
+    return IsChordKey(key) || IsNavigationKey(key);
 }
 
 bool IsEditingKey(UINT key)
@@ -72,9 +79,9 @@ void CLADView::OnKeyDown(UINT nChar, UINT, UINT)
         }
         return;
     }
-    const BOOL ctrl = GetKeyState(VK_CONTROL) < 0;
-    if (ctrl && !IsViewCtrlKey(nChar))
-        return;
+    // A Ctrl chord that is none of the view's own acts as its plain key
+    // (Ctrl+D arms D as D does); Ctrl only changes Home and End and the chords.
+    const BOOL ctrl = GetKeyState(VK_CONTROL) < 0 && IsViewCtrlKey(nChar);
     const BOOL running = IsStationRunning();
     int column = 0, row = 0;
     // The five-contact layout has no F contact and no keyboard paste.
@@ -107,11 +114,12 @@ void CLADView::OnKeyDown(UINT nChar, UINT, UINT)
         }
     }
     // A typed element is placed once; an armed palette tool is applied once
-    // by any editing key and then disarmed. Moving keys (Page Up/Down, Home
-    // and End too) apply nothing: the selection has already moved on.
-    const bool applies = !IsNavigationKey(nChar);
+    // by any key but the arrows and Space, at the cell selected before the
+    // key (Page Up/Down, Home and End too), and then disarmed.
+    const bool applies = !IsArrowOrSpace(nChar);
     if (applies && !running) {
-        ApplyToolAt(anchor.x, anchor.y);
+        if (m_nTool > TOOL_NONE)
+            ApplyToolAt(anchor.x, anchor.y);
         m_bSelectMode = 1;
         m_nTool = TOOL_CLEARED;
     }

@@ -164,7 +164,6 @@ void CEditContactDlg::OnSelchangeTab()
     EnableContactType(kind.letter != '-' && kind.letter != ' ');
     m_strSymbol = kind.symbolKind && m_pProgram->GetSymbols() ? m_pProgram->GetOperandSymbol(kind.symbolKind, 0)
                                                               : CString();
-    m_bSecondDigit = FALSE;
 }
 
 void CEditContactDlg::OnSelchangeNumber()
@@ -205,8 +204,8 @@ BOOL CEditContactDlg::PreTranslateMessage(MSG* pMsg)
     return CDialog::PreTranslateMessage(pMsg);
 }
 
-// Two keys make a number: the first selects its one-digit item, the second
-// completes the number within the list.
+// Two keys make a number: the first selects its one-digit item and drops
+// the list down, a second typed while it is dropped completes the number.
 BOOL CEditContactDlg::TakeNumberKey(int key)
 {
     CString shown;
@@ -215,18 +214,11 @@ BOOL CEditContactDlg::TakeNumberKey(int key)
     const int highest = std::min(ContactHighestNumber(shown.IsEmpty() ? ' ' : shown[0]), list->GetCount());
     if (highest <= 0)
         return FALSE;
-    const BOOL second = m_bSecondDigit;
-    if (!second) {
-        m_nFirstKey = key;
-        if ((key & 0xFF) == '0')
-            return FALSE;  // the list's own keyboard handling
-    }
-    const int item = NumberItemForKey(key, m_nFirstKey, second, highest);
-    m_bSecondDigit = !second;
-    if (item < 0)
-        return TRUE;
-    list->SetCurSel(item);
-    OnSelchangeNumber();
+    const int item = TwoKeyListEntry(*list, highest, key, m_nFirstKey);
+    if (item == TWO_KEY_NOT_TAKEN)
+        return FALSE;
+    if (item >= 0)
+        OnSelchangeNumber();
     return TRUE;
 }
 

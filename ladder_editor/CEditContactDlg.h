@@ -50,5 +50,4 @@ private:
     CString CellSymbol(const char code[4]) const;
     int Selection() const;
 
-    BOOL m_bSecondDigit = FALSE;
 };

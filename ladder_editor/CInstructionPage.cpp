@@ -44,6 +44,23 @@ int NumberItemForKey(int key, int firstKey, BOOL secondKey, int largest)
     return item < largest ? item : -1;
 }
 
+int TwoKeyListEntry(CComboBox& combo, int largest, int key, int& firstKey)
+{
+    if (HexKeyValue(key) < 0)
+        return TWO_KEY_NOT_TAKEN;
+    const BOOL second = combo.GetDroppedState();
+    if (!second) {
+        firstKey = key;
+        if ((key & 0xFF) == '0')
+            return TWO_KEY_NOT_TAKEN;  // the combo's own keyboard handling
+    }
+    const int item = NumberItemForKey(key, firstKey, second, largest);
+    if (item >= 0)
+        combo.SetCurSel(item);
+    combo.ShowDropDown(!second);
+    return item;
+}
+
 BOOL IsRetitlingBrand()
 {
     CString brand;
@@ -284,26 +301,18 @@ BOOL CInstructionPage::PreTranslateMessage(MSG* pMsg)
 
 BOOL CInstructionPage::NumberKeyEntry(int key)
 {
-    return ListKeyEntry(IDC_ELEMENT_NUMBER, m_nLargest, key, m_bListOpen);
+    return ListKeyEntry(IDC_ELEMENT_NUMBER, m_nLargest, key);
 }
 
-BOOL CInstructionPage::ListKeyEntry(int comboId, int largest, int key, BOOL& listOpen)
+// A key is a second key only while the list its first key dropped down is
+// still open: closing it (focus gone, a mouse choice) starts afresh.
+BOOL CInstructionPage::ListKeyEntry(int comboId, int largest, int key)
 {
-    if (HexKeyValue(key) < 0)
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(comboId));
+    const int item = TwoKeyListEntry(*combo, largest, key, m_nFirstKey);
+    if (item == TWO_KEY_NOT_TAKEN)
         return FALSE;
-    const BOOL second = listOpen;
-    if (!second) {
-        m_nFirstKey = key;
-        if ((key & 0xFF) == '0')
-            return FALSE;  // the combo's own keyboard handling
-    }
-    const int item = NumberItemForKey(key, m_nFirstKey, second, largest);
-    listOpen = !second;
-    if (second)
-        m_nFirstKey = 0;
-    if (item >= 0) {
-        static_cast<CComboBox*>(GetDlgItem(comboId))->SetCurSel(item);
+    if (item >= 0)
         SendMessage(WM_COMMAND, MAKELONG(comboId, CBN_SELCHANGE), 0);
-    }
     return TRUE;
 }

@@ -17,6 +17,7 @@
 
 #include <vector>
 
+class CComboBox;
 class CLadderProgram;
 
 // The output types of the coil pages, in the order of their radio group.
@@ -29,6 +30,15 @@ int HexKeyValue(int key);
 // with the remembered first; -1 when the key selects nothing (the number
 // then stays as it was, never outside 1..largest).
 int NumberItemForKey(int key, int firstKey, BOOL secondKey, int largest);
+
+// Two-digit keying into a list of numbers 1..largest: a first key (list
+// closed) is remembered in firstKey, selects its one-digit item and drops
+// the list down; a key typed while the list is dropped is the second one,
+// closes it and completes the number. Returns the item selected, -1 when
+// the key was taken but selects nothing, TWO_KEY_NOT_TAKEN for keys left
+// to the combo.
+enum { TWO_KEY_NOT_TAKEN = -2 };
+int TwoKeyListEntry(CComboBox& combo, int largest, int key, int& firstKey);
 
 // Whether the brand word retitles the number group of the pages and the
 // contact editor with the kind's name.
@@ -108,7 +118,7 @@ protected:
 
     // Two-digit keying in any list of numbers 1..largest: TRUE when the key
     // was taken; a selection it makes is reported as the list's CBN_SELCHANGE.
-    BOOL ListKeyEntry(int comboId, int largest, int key, BOOL& listOpen);
+    BOOL ListKeyEntry(int comboId, int largest, int key);
 
     afx_msg void OnSelchangeNumber();
     afx_msg void OnSymbol();
@@ -119,5 +129,4 @@ private:
 
     int m_nKind;
     int m_nLargest;
-    BOOL m_bListOpen = FALSE;
 };

@@ -148,12 +148,20 @@ void CMUPage::ShowRecord()
     static_cast<CComboBox*>(GetDlgItem(IDC_MU_DATA_LIST))->SetCurSel(r[MU_REGISTER] - 1);
     ShowHints(function);
     slave.Format("%.2X", MuSlaveId(r));
-    if (IsStationRunning() && m_nNumber >= 0 && m_nNumber < SIM_SMALL_COUNT) {
-        const SimMuState& live = m_pProgram->m_SimMu[m_nNumber];
-        address.Format("%.4X", live.p1);
-        slave.Format("%.4X", live.number);
-    }
     ShowRadios();
+    WriteHexFields(address, slave);
+}
+
+// While the station runs the slave ID and address fields show what the
+// block uses now, renewed like every page's live values.
+void CMUPage::ShowLiveValues()
+{
+    if (m_nNumber < 0 || m_nNumber >= SIM_SMALL_COUNT)
+        return;
+    const SimMuState& live = m_pProgram->m_SimMu[m_nNumber];
+    CString address, slave;
+    address.Format("%.4X", live.p1);
+    slave.Format("%.4X", live.number);
     WriteHexFields(address, slave);
 }
 
@@ -285,10 +293,10 @@ BOOL CMUPage::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_KEYDOWN) {
         const int key = int(pMsg->wParam);
         if (pMsg->hwnd == GetDlgItem(IDC_MU_ADDRESS_LIST)
-            && ListKeyEntry(IDC_MU_ADDRESS_LIST, ADDRESS_REGISTERS, key, m_bAddressListOpen))
+            && ListKeyEntry(IDC_MU_ADDRESS_LIST, ADDRESS_REGISTERS, key))
             return TRUE;
         if (pMsg->hwnd == GetDlgItem(IDC_MU_DATA_LIST)
-            && ListKeyEntry(IDC_MU_DATA_LIST, DATA_REGISTERS, key, m_bDataListOpen))
+            && ListKeyEntry(IDC_MU_DATA_LIST, DATA_REGISTERS, key))
             return TRUE;
     }
     return CInstructionPage::PreTranslateMessage(pMsg);

@@ -18,6 +18,7 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void ShowRecord() override;
+    void ShowLiveValues() override;
     std::vector<int> LockedControls() const override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -42,6 +43,4 @@ private:
 
     CHexMaskEdit m_address;
     CHexMaskEdit m_slaveId;
-    BOOL m_bAddressListOpen = FALSE;
-    BOOL m_bDataListOpen = FALSE;
 };

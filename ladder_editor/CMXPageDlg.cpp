@@ -19,11 +19,11 @@ namespace {
 const int MX_PRESET = 2;
 const int MX_SELECT = 14;
 
-const ParamRow kRows[4] = {
-    {IDC_MX_SOURCE0, IDC_MX_CONSTANT0, IDC_MX_NUMBER0, MX_PRESET, -32768, 32767},
-    {IDC_MX_SOURCE1, IDC_MX_CONSTANT1, IDC_MX_NUMBER1, MX_PRESET + 3, -32768, 32767},
-    {IDC_MX_SOURCE2, IDC_MX_CONSTANT2, IDC_MX_NUMBER2, MX_PRESET + 6, -32768, 32767},
-    {IDC_MX_SOURCE3, IDC_MX_CONSTANT3, IDC_MX_NUMBER3, MX_PRESET + 9, -32768, 32767},
+const OperandRow kRows[4] = {
+    {IDC_MX_SOURCE0, IDC_MX_CONSTANT0, IDC_MX_NUMBER0, MX_PRESET},
+    {IDC_MX_SOURCE1, IDC_MX_CONSTANT1, IDC_MX_NUMBER1, MX_PRESET + 3},
+    {IDC_MX_SOURCE2, IDC_MX_CONSTANT2, IDC_MX_NUMBER2, MX_PRESET + 6},
+    {IDC_MX_SOURCE3, IDC_MX_CONSTANT3, IDC_MX_NUMBER3, MX_PRESET + 9},
 };
 const int kSelectCombos[2] = {IDC_MX_S1, IDC_MX_S2};
 const int kSelectNumbers[2] = {IDC_MX_S1_NUMBER, IDC_MX_S2_NUMBER};
@@ -41,8 +41,9 @@ BOOL CMXPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(DWORD(wParam));
     const int code = HIWORD(DWORD(wParam));
-    if (Record() && m_rows.Route(id, code, Record())) {
-        if (code == CBN_SELCHANGE)
+    BOOL reshow = FALSE;
+    if (Record() && m_rows.Route(id, code, Record(), reshow)) {
+        if (reshow)
             SelectNumber(m_nNumber);
     } else if (code == CBN_SELCHANGE && InputOf(id, kSelectCombos) >= 0) {
         OnSelchangeSelectInput(id);
@@ -54,25 +55,32 @@ BOOL CMXPage::OnCommand(WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-CMXPage::CMXPage()
-    : CInstructionPage(IDD_MX_PAGE, OPKIND_MX, 0x0F),
-      m_constants{CIntegerEdit(5), CIntegerEdit(5), CIntegerEdit(5), CIntegerEdit(5)},
-      m_rows(*this, kRows, 4)
+// The operand-type combos post their new source and their popups' choices.
+LRESULT CMXPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message > WM_USER && Record() && m_rows.OnPageMessage(message, Record())) {
+        SelectNumber(m_nNumber);
+        return 0;
+    }
+    return CInstructionPage::WindowProc(message, wParam, lParam);
+}
+
+CMXPage::CMXPage() : CInstructionPage(IDD_MX_PAGE, OPKIND_MX, 0x0F), m_rows(*this, kRows, 4, 0)
+{
+    m_rows.SetOverlaid(TRUE);
 }
 
 void CMXPage::DoDataExchange(CDataExchange* pDX)
 {
     CInstructionPage::DoDataExchange(pDX);
-    for (int row = 0; row < 4; ++row)
-        DDX_Control(pDX, kRows[row].constant, m_constants[row]);
+    m_rows.Bind(pDX);
 }
 
 BOOL CMXPage::OnInitDialog()
 {
     CInstructionPage::OnInitDialog();
     const BOOL three = m_pProgram && m_pProgram->IsSeries3();
-    m_rows.FillSources(three);
+    m_rows.Init(three);
     for (int id : kSelectCombos) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
         combo->ResetContent();

@@ -2,9 +2,8 @@
 // references, in the nibble cell form) and its two select inputs S1, S2.
 #pragma once
 
-#include "controls/CValidEdit.h"
 #include "ladder_editor/CInstructionPage.h"
-#include "ladder_editor/ParamRows.h"
+#include "ladder_editor/OperandRows.h"
 
 class CMXPage : public CInstructionPage {
 public:
@@ -18,12 +17,12 @@ protected:
     void ShowLiveValues() override;
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSelchangeSelectInput(UINT id);
     void OnChangeSelectInputNumber(UINT id);
 
 private:
     void ShowSelectInput(int input);
 
-    CIntegerEdit m_constants[4];
-    CParamRowSet m_rows;
+    COperandRows m_rows;
 };

@@ -3,9 +3,8 @@
 // operand references, and its optional error coil (M or N).
 #pragma once
 
-#include "controls/CValidEdit.h"
 #include "ladder_editor/CInstructionPage.h"
-#include "ladder_editor/ParamRows.h"
+#include "ladder_editor/OperandRows.h"
 
 class CPIDPage : public CInstructionPage {
 public:
@@ -16,12 +15,10 @@ protected:
     void ShowRecord() override;
     std::vector<int> LockedControls() const override;
     void ShowLiveValues() override;
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void OnSelchangeErrorCoil();
-    void OnChangeErrorCoilNumber();
-
-    CParamRowSet m_rows;
-    BOOL m_bFilling = FALSE;
+    COperandRows m_rows;
 };

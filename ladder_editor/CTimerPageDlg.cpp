@@ -8,10 +8,12 @@
 #include "ladder/LadderBoxes.h"
 #include "ladder/OperandNames.h"
 #include "ladder_editor/ModePictures.h"
+#include "ladder_editor/OperandNumberEntry.h"
 #include "ladder_editor/PageFields.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
+#include "platform/CEdit.h"
 #include "resource.h"
 #include "resources/WindowMessages.h"
 
@@ -107,8 +109,10 @@ BOOL CTimerPage::Series3() const { return m_pProgram && m_pProgram->IsSeries3();
 void CTimerPage::DoDataExchange(CDataExchange* pDX)
 {
     CCoilPage::DoDataExchange(pDX);
-    for (int column = 0; column < 2; ++column)
+    for (int column = 0; column < 2; ++column) {
         DDX_Control(pDX, kColumns[column].source, m_sources[column]);
+        DDX_Control(pDX, kColumns[column].preset, m_presets[column]);
+    }
 }
 
 BOOL CTimerPage::OnInitDialog()
@@ -228,8 +232,9 @@ void CTimerPage::ShowRecord()
     SetDlgItemText(IDC_TIMER_PAIR1, label);
     label.Format("T%.2X", m_nNumber + 2);
     SetDlgItemText(IDC_TIMER_PAIR2, label);
-    for (int id : {IDC_OUTPUT_NORMAL, IDC_OUTPUT_PULSE})
-        GetDlgItem(id)->EnableWindow(mode != 0);
+    GetDlgItem(IDC_OUTPUT_NORMAL)->EnableWindow(mode != 0);
+    // The pair needs a next timer, whatever the mode.
+    GetDlgItem(IDC_OUTPUT_PULSE)->EnableWindow(m_nNumber < LAST_TIMER);
     GetDlgItem(IDC_OUTPUT_SET)->EnableWindow(FALSE);
     GetDlgItem(IDC_OUTPUT_RESET)->EnableWindow(FALSE);
     CString text;
@@ -270,6 +275,7 @@ void CTimerPage::ShowPreset(int column)
     const char* mask = kBaseMasks[base >= 1 && base <= 4 ? base : 0];
     auto* types = static_cast<CComboBox*>(GetDlgItem(c.source));
     const int value = BcdWordValue(r + TIMER_PRESET);
+    m_presets[column].SetMask(mask);
     if (r[TIMER_PRESET] < PRESET_BLOCK_SOURCE) {
         types->SetCurSel(0);
         SetDlgItemText(c.preset, PresetText(value < 0 ? 0 : value, mask));
@@ -399,8 +405,8 @@ void CTimerPage::OnAnalogModeChosen(int column)
     SelectNumber(m_nNumber);
 }
 
-// A number outside the type's range is taken back; DR numbers past the last
-// register are clipped to F0, the last one.
+// Typed by the shared two-digit rule; a number outside the type's range is
+// taken back, DR numbers past the last register become F0, the last one.
 void CTimerPage::OnChangeOperandNumber(int column)
 {
     const TimerColumn& c = kColumns[column];
@@ -408,16 +414,10 @@ void CTimerPage::OnChangeOperandNumber(int column)
     const int item = static_cast<CComboBox*>(GetDlgItem(c.source))->GetCurSel();
     if (item <= 0 || r[TIMER_PRESET] < PRESET_BLOCK_SOURCE)
         return;
-    CString text;
-    GetDlgItemText(c.number, text);
-    if (text.IsEmpty())
-        return;
-    int n = TypedHexNumber(text);
-    if (item == DR_ITEM && n > 0xF0) {
-        n = 0xF0;
-        PutBack(c.number, "F0");
-    }
-    if (n < 1 || n > kSourceLimits[item]) {
+    m_bFilling = TRUE;
+    const TypedNumber typed = TakeTypedNumber(*this, c.number, kSourceLimits[item], item == DR_ITEM);
+    m_bFilling = FALSE;
+    if (!typed.accepted) {
         int shownItem = 0, shown = 0;
         SourceOfPreset(r, shownItem, shown);
         CString back;
@@ -425,7 +425,7 @@ void CTimerPage::OnChangeOperandNumber(int column)
         PutBack(c.number, back);
         return;
     }
-    StoreSource(r, item, n);
+    StoreSource(r, item, typed.value);
 }
 
 // The preset is stored as four BCD digits read through the time base's mask;
@@ -458,24 +458,26 @@ void CTimerPage::OnSelchangeInput(BOOL pause)
     GetDlgItem(id)->SetFocus();
 }
 
-// Contact numbers follow the letter's range; the accepted one is shown with
-// two digits at once, a refused one is taken back.
+// Contact numbers follow the letter's range and the shared two-digit rule;
+// the accepted one is shown with two digits at once, a refused one is taken
+// back.
 void CTimerPage::OnChangeInputNumber(BOOL pause)
 {
     const int edit = pause ? IDC_TIMER_PAUSE_NUMBER : IDC_TIMER_RESET_NUMBER;
     BYTE* input = Record() + (pause ? TIMER_PAUSE : TIMER_RESET);
     if (input[0] == 'L')
         return;
-    CString text;
-    GetDlgItemText(edit, text);
-    if (text.IsEmpty())
-        return;
-    const int n = TypedHexNumber(text);
     const int limit = ContactNumberLimit(input[0], m_pProgram && m_pProgram->IsNarrowModel());
+    m_bFilling = TRUE;
+    const TypedNumber typed = TakeTypedNumber(*this, edit, limit ? limit : 0x7F, FALSE);
+    m_bFilling = FALSE;
+    if (typed.accepted)
+        input[1] = BYTE(typed.value);
     CString shown;
-    if (n >= 1 && (!limit || n <= limit) && n <= 0x7F)
-        input[1] = BYTE(n);
     shown.Format("%.2X", input[1]);
-    if (shown != text)
+    if (shown != typed.text) {
         PutBack(edit, shown);
+        if (typed.accepted)
+            static_cast<CEdit*>(GetDlgItem(edit))->SetSel(typed.caret, typed.caret);
+    }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ladder_editor/CCoilPageDlg.h"
+#include "controls/CValidEdit.h"
 #include "ladder_editor/COperandTypeCombo.h"
 
 class CTimerPage : public CCoilPage {
@@ -46,5 +47,6 @@ private:
     BOOL Series3() const;
 
     COperandTypeCombo m_sources[2];
+    CDecimalMaskEdit m_presets[2];
     BOOL m_bFilling = FALSE;
 };

@@ -15,6 +15,7 @@
 namespace {
 
 enum : int { SOURCE_A = 2, SOURCE_AT = 5, SOURCE_AQ = 6, SOURCE_DR = 7 };
+const int NO_CONSTANT = -100000;
 
 // The data registers that hold the other readings of the analog values:
 // 12-bit inputs E8-EF, input currents E4-E7 (A05-A08), Fahrenheit
@@ -40,7 +41,9 @@ void COperandRows::Bind(CDataExchange* pDX)
 {
     for (int r = 0; r < m_count; ++r) {
         DDX_Control(pDX, m_rows[r].source, m_combos[r]);
-        if (m_rows[r].value)
+        if (m_rows[r].value && IsMasked(r))
+            DDX_Control(pDX, m_rows[r].value, m_masked[r]);
+        else if (m_rows[r].value)
             DDX_Control(pDX, m_rows[r].value, m_values[r]);
     }
 }
@@ -50,7 +53,9 @@ void COperandRows::Init(BOOL series3)
     for (int r = 0; r < m_count; ++r) {
         m_combos[r].m_nOrdinal = r + 1;
         FillOperandSources(m_combos[r], series3);
-        if (m_rows[r].value)
+        if (m_rows[r].value && IsMasked(r))
+            m_masked[r].SetMask("#####");
+        else if (m_rows[r].value)
             m_values[r].SetMask("#####");
     }
 }
@@ -226,7 +231,7 @@ void COperandRows::OnConstant(int row, BYTE* cell)
 {
     if (NibbleCellSource(cell) != 0)
         return;
-    long value = m_values[row].GetNumber();
+    long value = ConstantTyped(row);
     if (value == 0 && m_lowest[row] == 1)
         value = 1;
     if (value < m_lowest[row] || value > m_highest[row] || !SetNibbleCellConstant(cell, int(value))) {
@@ -234,6 +239,21 @@ void COperandRows::OnConstant(int row, BYTE* cell)
         stored.Format("%.5d", NibbleCellConstant(cell));
         SetText(m_rows[row].value, stored);
     }
+}
+
+// A masked row's text is read as its digits, the point left out; anything
+// else reads as a value below every range, so it is put back.
+int COperandRows::ConstantTyped(int row) const
+{
+    if (!IsMasked(row))
+        return int(m_values[row].GetNumber());
+    CString text;
+    m_page.GetDlgItemText(m_rows[row].value, text);
+    const int point = text.Find('.');
+    if (point >= 0)
+        text = text.Left(point) + text.Mid(point + 1);
+    const int value = DecimalDigits(text, 5);
+    return value < 0 ? NO_CONSTANT : value;
 }
 
 void COperandRows::SetErrorCoil(int kindCombo, int numberField, int offset)

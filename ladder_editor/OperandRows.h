@@ -1,5 +1,5 @@
-// The operand rows of the value-block pages (AS, MD, AR, LG): per row an
-// operand-type combo with its analog popups, a constant field and a
+// The operand rows of the value-block pages (AS, MD, AR, LG, MX, PI): per
+// row an operand-type combo with its analog popups, a constant field and a
 // two-digit operand number field over one nibble-form cell of the shown
 // record. One set serves a page: it fills and shows the rows and takes their
 // notifications and the combos' posted messages; the page then shows its
@@ -37,6 +37,9 @@ public:
     void SetOverlaid(BOOL overlaid) { m_bOverlaid = overlaid; }
     // The constants a row takes; a row whose lowest is 1 stores 0 as 1.
     void SetRange(int row, int lowest, int highest);
+    // Rows whose constant is typed in a digits-only masked edit ("#####")
+    // instead of the signed integer edit; set before the page binds them.
+    void SetMaskedFrom(int row) { m_nFirstMasked = row; }
     int Count() const { return m_count; }
     const OperandRow& Row(int row) const { return m_rows[row]; }
     int SourceShown(int row) const { return m_shownSource[row]; }
@@ -81,7 +84,12 @@ private:
     BOOL m_bOverlaid = FALSE;
     int m_nFilling = 0;
     COperandTypeCombo m_combos[MAX_ROWS];
+    BOOL IsMasked(int row) const { return row >= m_nFirstMasked; }
+    int ConstantTyped(int row) const;
+
     CIntegerEdit m_values[MAX_ROWS];
+    CMaskEdit m_masked[MAX_ROWS];
+    int m_nFirstMasked = MAX_ROWS;
     int m_lowest[MAX_ROWS];
     int m_highest[MAX_ROWS];
     int m_shownSource[MAX_ROWS];

@@ -5,9 +5,14 @@
 #include "platform/CDataExchange.h"
 #include "resource.h"
 
+#include <algorithm>
+
 namespace {
 
 const UINT kKindTexts[] = { IDS_DIFF_COIL, IDS_DIFF_BLOCK, IDS_DIFF_PARAMETER, IDS_DIFF_OR_LINE };
+
+// A column's text between its margins and the header's sort mark room.
+const int COLUMN_TEXT_ROOM = 16;
 
 CString ThreeDigits(int value)
 {
@@ -43,6 +48,7 @@ BOOL CCompareDlg::OnInitDialog()
         m_list.DeleteColumn(0);
     FillColumns();
     FillRows();
+    FitColumnsToTexts();
     return TRUE;
 }
 
@@ -55,6 +61,58 @@ void CCompareDlg::FillColumns()
     m_list.InsertColumn(1, LoadText(IDS_DIFF_INDEX), LVCFMT_CENTER, w / 4);
     m_list.InsertColumn(2, LoadText(IDS_LINE), LVCFMT_CENTER, w / 4);
     m_list.InsertColumn(3, LoadText(IDS_DIFF_TYPE), LVCFMT_CENTER, w / 2);
+}
+
+int CCompareDlg::ColumnTextWidth(int column) const
+{
+    int widest = m_list.GetStringWidth(m_list.GetColumnHeading(column));
+    for (int item = 0; item < m_list.GetItemCount(); ++item)
+        widest = std::max(widest, m_list.GetStringWidth(m_list.GetItemText(item, column)));
+    return widest + COLUMN_TEXT_ROOM;
+}
+
+// Each column at least as wide as its widest text ("No difference" would
+// not fit a quarter of the list): what a column needs is taken first from
+// the others' spare room, and only then is the dialog widened.
+void CCompareDlg::FitColumnsToTexts()
+{
+    // The room the columns share is what the quarters and the half take.
+    int room = 0;
+    int needs[4] = {0, 0, 0, 0};
+    int total = 0;
+    for (int column = 1; column < 4; ++column) {
+        room += m_list.GetColumnWidth(column);
+        needs[column] = ColumnTextWidth(column);
+        m_list.SetColumnWidth(column, std::max(m_list.GetColumnWidth(column), needs[column]));
+        total += m_list.GetColumnWidth(column);
+    }
+    for (int column = 3; column >= 1 && total > room; --column) {
+        const int spare = std::min(m_list.GetColumnWidth(column) - needs[column], total - room);
+        m_list.SetColumnWidth(column, m_list.GetColumnWidth(column) - spare);
+        total -= spare;
+    }
+    if (total > room)
+        Widen(total - room);
+}
+
+// The dialog and its list grow by `extra` pixels; the button stays centred.
+void CCompareDlg::Widen(int extra)
+{
+    CRect dialog;
+    GetClientRect(&dialog);
+    SetWindowPos(nullptr, 0, 0, dialog.Width() + extra, dialog.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect list;
+    m_list.GetWindowRect(&list);
+    ScreenToClient(&list);
+    list.right += extra;
+    m_list.MoveWindow(list);
+    if (CWnd* ok = GetDlgItem(IDOK)) {
+        CRect button;
+        ok->GetWindowRect(&button);
+        ScreenToClient(&button);
+        button.OffsetRect(extra / 2, 0);
+        ok->MoveWindow(button);
+    }
 }
 
 void CCompareDlg::FillRows()

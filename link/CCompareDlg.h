@@ -55,6 +55,9 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    int ColumnTextWidth(int column) const;
+    void FitColumnsToTexts();
+    void Widen(int extra);
     // A mouse button forwarded by the list, in the list's coordinates.
     afx_msg LRESULT OnListLButtonDown(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

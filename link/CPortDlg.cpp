@@ -33,7 +33,9 @@ const int kMovingControls[] = {
     IDC_PORT_RANGE_LABEL, IDC_PORT_FIRST_ID, IDC_PORT_RANGE_DASH, IDC_PORT_LAST_ID,
     IDOK, IDC_PORT_DISCONNECT, IDC_PORT_END,
 };
-const int kTcpRowControls[] = { IDC_UNIT_LABEL, IDC_UNIT_LIST, IDC_UNIT_IP };
+// Shown with the TCP/IP layout only: the unit row and the unit buttons
+// below it, which the serial layout's mode group moves over.
+const int kTcpRowControls[] = { IDC_UNIT_LABEL, IDC_UNIT_LIST, IDC_UNIT_IP, IDC_PORT_REFRESH, IDC_ASSIGN_IP };
 
 // Name and trailing number: "COM10" -> ("COM", 10); no digits -> -1.
 std::pair<CString, long> NameKey(const CString& name)
@@ -232,8 +234,6 @@ void CPortDlg::SelectRememberedUnit(const CString& mac)
 // The TCP/IP entry is chosen: search and show what answered.
 void CPortDlg::ShowTcpIpChoice()
 {
-    m_btnRefresh.ShowWindow(SW_SHOW);
-    m_btnAssignIp.ShowWindow(SW_SHOW);
     SetLinkKind(LINK_KIND_TCPIP);
     m_btnUnitIp.EnableWindow(TRUE);
     if (SearchUnits() < 0) {
@@ -297,8 +297,6 @@ BOOL CPortDlg::OnInitDialog()
         SetUnitCaption(LoadText(IDS_FIND_IP));
         m_cbUnit.EnableWindow(FALSE);
         GetDlgItem(IDC_KIND_TCPIP)->EnableWindow(FALSE);
-        m_btnRefresh.ShowWindow(SW_HIDE);
-        m_btnAssignIp.ShowWindow(SW_HIDE);
         m_btnUnitIp.EnableWindow(FALSE);
     }
     if (tcp) {
@@ -388,8 +386,6 @@ void CPortDlg::ShowSerialChoice()
     SetLinkKind(LINK_KIND_SERIAL);
     m_cbUnit.EnableWindow(FALSE);
     m_btnUnitIp.EnableWindow(FALSE);
-    m_btnRefresh.ShowWindow(SW_HIDE);
-    m_btnAssignIp.ShowWindow(SW_HIDE);
 }
 
 void CPortDlg::OnSelectUnit()

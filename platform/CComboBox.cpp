@@ -6,6 +6,7 @@
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
@@ -148,4 +149,21 @@ DWORD CComboBox::GetItemData(int nIndex) const
     if (!c || nIndex < 0 || nIndex >= c->count())
         return DWORD(CB_ERR);
     return DWORD(c->itemData(nIndex).toUInt());
+}
+
+void CComboBox::ShowDropDown(BOOL bShowIt)
+{
+    QComboBox* c = ComboOf(this);
+    if (!c)
+        return;
+    if (bShowIt)
+        c->showPopup();
+    else
+        c->hidePopup();
+}
+
+BOOL CComboBox::GetDroppedState() const
+{
+    QComboBox* c = ComboOf(this);
+    return c && c->view() && c->view()->isVisible();
 }

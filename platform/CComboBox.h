@@ -28,4 +28,8 @@ public:
     int SelectString(int nStartAfter, const char* lpszString);
     int SetItemData(int nIndex, DWORD dwItemData);
     DWORD GetItemData(int nIndex) const;
+    // Drops the list down or closes it; while it is dropped, typed keys are
+    // still offered to the combo first.
+    void ShowDropDown(BOOL bShowIt = TRUE);
+    BOOL GetDroppedState() const;
 };

@@ -8,6 +8,7 @@
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -187,6 +188,12 @@ int CListCtrl::GetColumnWidth(int nCol) const
 {
     QTreeWidget* list = ListOf(this);
     return list && nCol >= 0 && nCol < list->columnCount() ? list->columnWidth(nCol) : 0;
+}
+
+int CListCtrl::GetStringWidth(const char* lpsz) const
+{
+    QTreeWidget* list = ListOf(this);
+    return list ? QFontMetrics(list->font()).horizontalAdvance(ToQString(lpsz ? lpsz : "")) : 0;
 }
 
 CString CListCtrl::GetColumnHeading(int nCol) const

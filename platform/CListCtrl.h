@@ -31,6 +31,8 @@ public:
     BOOL SetColumnWidth(int nCol, int cx);
     int GetColumnWidth(int nCol) const;
     CString GetColumnHeading(int nCol) const;
+    // The width in pixels of a text in the list's font.
+    int GetStringWidth(const char* lpsz) const;
 
     // ---- items ----
     int InsertItem(int nItem, const char* lpszItem);

@@ -219,6 +219,13 @@ static int g_keyTakenEarly = 0;
 static int g_keyOfferedEarly = 0;
 static const CWnd* g_keyOfferedTo = nullptr;
 
+bool WndBridge::OfferKeyDown(CWnd* w, QKeyEvent* ke)
+{
+    const UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());
+    g_modifiers = ke->modifiers();
+    return vk && PreTranslated(w, WM_KEYDOWN, vk, ke->isAutoRepeat() ? 0x4000 : 0);
+}
+
 bool WndBridge::PreTranslateShortcut(CWnd* w, QKeyEvent* ke)
 {
     UINT vk = VirtualKeyFromQt(ke->key(), ke->modifiers());

@@ -18,12 +18,14 @@
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 
 #include <algorithm>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,11 +132,36 @@ QWidget* MakeButton(const DialogItemTemplate& item, QWidget* parent)
     return b;
 }
 
+namespace {
+
+// The dropped list takes the keyboard; a key typed there is offered first
+// to the combo's own pre-translation, as it is where the list stays a part
+// of the combo, and goes on to the list when nobody takes it.
+class ComboListKeys : public QObject {
+public:
+    explicit ComboListKeys(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, e);
+        CWnd* owner = CWnd::Impl::FromWidget(m_combo);
+        return owner && WndBridge::OfferKeyDown(owner, static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+} // namespace
+
 QWidget* MakeCombo(const DialogItemTemplate& item, QWidget* parent)
 {
     auto* c = new QComboBox(parent);
     c->setEditable((item.style & ResStyle::DropDown) != 0);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->view()->installEventFilter(new ComboListKeys(c));
     // Only the user's choices notify, as on Windows.
     QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c,
                      [c]() { NotifyParent(c, CBN_SELCHANGE); });

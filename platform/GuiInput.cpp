@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -138,8 +139,11 @@ BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
 
 namespace {
 
+// An open popup (a dropped list) takes the keyboard from every window.
 QWidget* FocusWithin(CWnd* pWnd)
 {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     QWidget* w = CWnd::Impl::WidgetOf(pWnd);
     QWidget* focus = w ? w->window()->focusWidget() : nullptr;
     return focus && w->isAncestorOf(focus) ? focus : w;
@@ -161,6 +165,21 @@ BOOL SimulateTextInput(CWnd* pWnd, const char* lpszUtf8)
     event.setCommitString(QString::fromUtf8(lpszUtf8));
     QApplication::sendEvent(w, &event);
     return TRUE;
+}
+
+void InspectNextModalWindow(const std::function<void(const CString& title, int width)>& inspect)
+{
+    auto* timer = new QTimer(QApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        inspect(FromQString(modal->windowTitle()), modal->frameGeometry().width());
+        modal->close();
+    });
+    timer->start(10);
 }
 
 BOOL SimulateMouseLeave(CWnd* pWnd)

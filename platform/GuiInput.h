@@ -33,6 +33,9 @@ BOOL SimulateKeyToFocus(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
 BOOL SimulateTextInput(CWnd* pWnd, const char* lpszUtf8);
 // The window as it shows now, written as a PNG file; FALSE when it cannot be.
 BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath);
+// Once the next toolkit modal window (a message box, a file dialog) is up:
+// calls inspect with its title and its frame's width, then closes it.
+void InspectNextModalWindow(const std::function<void(const CString& title, int width)>& inspect);
 // The mouse leaving the window, as the toolkit reports it.
 BOOL SimulateMouseLeave(CWnd* pWnd);
 // A wheel turn over a client point; zDelta 120 a notch away from the user.

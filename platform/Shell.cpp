@@ -25,9 +25,17 @@ BOOL ShellOpenDocument(const char* lpszPath)
     return ModalHost::Current()->OpenDocument(lpszPath ? lpszPath : "");
 }
 
+static int g_beeps = 0;
+
 void MessageBeep(UINT)
 {
+    ++g_beeps;
     QApplication::beep();
+}
+
+int MessageBeepCount()
+{
+    return g_beeps;
 }
 
 CString GetClipboardText()

@@ -31,6 +31,8 @@ BOOL ShellOpenDocument(const char* lpszPath);
 
 // The desktop's warning sound (MB_ICONWARNING and the like pick the sound).
 void MessageBeep(UINT uType);
+// The beeps sounded since the program started (tests hear them this way).
+int MessageBeepCount();
 // The clipboard's plain text in GBK; empty when it holds none.
 CString GetClipboardText();
 BOOL SetClipboardText(const char* lpszText);

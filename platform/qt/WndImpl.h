@@ -127,6 +127,9 @@ public:
     // A key the toolkit may take as a shortcut is offered to pre-translation
     // first; true (the event accepted) when a window took it.
     static bool PreTranslateShortcut(CWnd* w, QKeyEvent* ke);
+    // A key pressed elsewhere (in a combo's dropped list) offered to the
+    // window's pre-translation as its own key-down; true when taken.
+    static bool OfferKeyDown(CWnd* w, QKeyEvent* ke);
     static bool DispatchDrop(CWnd* w, QDropEvent* de);
     static void Scroll(CWnd* w, int bar, UINT code, UINT pos);
     // A slider's thumb moved by the user: its parent hears a scroll report.

@@ -9,6 +9,8 @@
 #include "platform/CDialog.h"
 #include "platform/CGdiObject.h"
 #include "platform/GuiInput.h"
+#include "platform/ModalHost.h"
+#include "platform/Shell.h"
 #include "platform/Resources.h"
 #include "platform/ToolkitTranslation.h"
 #include "resource.h"
@@ -33,10 +35,8 @@ std::string ClippedLabels(UINT dialogId, bool buttonsAndCaption = false)
     if (!t)
         return "no dialog " + std::to_string(dialogId);
     CDC dc;
-    dc.CreateCompatibleDC(nullptr);
     CFont font;
-    font.CreatePointFont(t->fontSize * 10, t->fontName);
-    dc.SelectObject(&font);
+    SelectDialogFont(dc, font, *t);
     const int lineHeight = dc.GetTextExtent("Ag").cy;
     std::string clipped;
     if (buttonsAndCaption) {
@@ -128,4 +128,23 @@ TEST_F(DialogLabelsTest, ToolkitTextsFollowTheChineseSet)
     EXPECT_STREQ("zh_CN", ToolkitTranslationLocale()) << "a missing catalogue keeps the one installed";
     RemoveToolkitTranslation();
     EXPECT_STREQ("", ToolkitTranslationLocale());
+}
+
+// The toolkit's own message box, as the program shows "Offline!": its
+// caption is the program's title, and the box is wide enough for it.
+TEST_F(DialogLabelsTest, AShortMessageBoxShowsItsCaptionWhole)
+{
+    ModalHost* scripted = ModalHost::Install(nullptr);
+    CString title;
+    int width = 0;
+    InspectNextModalWindow([&](const CString& shownTitle, int shownWidth) {
+        title = shownTitle;
+        width = shownWidth;
+    });
+    AfxMessageBox("Offline!");
+    ModalHost::Install(scripted);
+    ASSERT_FALSE(title.IsEmpty());
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    EXPECT_GE(width, dc.GetTextExtent(title).cx + kTitleBarRoom) << title.GetString();
 }

@@ -429,9 +429,11 @@ TEST_F(LadderEditingTest, KeysMoveTheSelectionAndWrapAtRowEnds)
         EXPECT_EQ(m.row, row) << m.key;
     }
     EXPECT_FALSE(frame->GetDocument()->IsModified());
-    // A moving key with a palette tool armed only moves.
+    // A moving key with a palette tool armed moves and puts the tool down
+    // once at the cell it left.
     {
         ModalScript script;
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, Number("03"));
         Select(0, 0);
         Command(ID_TOOL_X);
         Key(VK_END);
@@ -439,8 +441,48 @@ TEST_F(LadderEditingTest, KeysMoveTheSelectionAndWrapAtRowEnds)
     int column = -1, row = -1;
     ASSERT_TRUE(view->FindSelectedCell(column, row));
     EXPECT_EQ(6, column);
-    EXPECT_EQ(TOOL_X, view->m_nTool);
-    EXPECT_FALSE(frame->GetDocument()->IsModified());
+    EXPECT_EQ(TOOL_CLEARED, view->m_nTool);
+    EXPECT_EQ("X03", Line(0).substr(0, 3));
+}
+
+// Page Up and Down move by the rows the window shows and, like Home and End,
+// put an armed tool down once where the selection was. A Ctrl chord that no
+// menu takes acts as its letter; the desktop's chords keep their meaning.
+TEST_F(LadderEditingTest, PageKeysApplyAnArmedToolAndFreeCtrlChordsActAsTheirLetter)
+{
+    Open();
+    CRect client;
+    view->GetClientRect(&client);
+    const int page = client.Height() / LADDER_ROW_HEIGHT;
+    ASSERT_GT(page, 0);
+    Select(0, 0);
+    Key(VK_NEXT);
+    int column = -1, row = -1;
+    ASSERT_TRUE(view->FindSelectedCell(column, row));
+    EXPECT_EQ(page, row);
+    EXPECT_FALSE(frame->GetDocument()->IsModified()) << "no tool armed: nothing is put down";
+    {
+        ModalScript script;
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, Number("05"));
+        Command(ID_TOOL_M);
+        Key(VK_PRIOR);
+    }
+    ASSERT_TRUE(view->FindSelectedCell(column, row));
+    EXPECT_EQ(0, row);
+    EXPECT_EQ("M05", Line(page).substr(0, 3));
+    EXPECT_EQ(TOOL_CLEARED, view->m_nTool);
+
+    {
+        ModalScript script;
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, Number("06"));
+        Select(2, 1);
+        Key('M', MK_CONTROL);
+    }
+    EXPECT_EQ("M06", Line(1).substr(4, 3));
+    const EditableState before = State();
+    Select(0, 2);
+    Key('C', MK_CONTROL);  // nothing marked: copies nothing, places no C contact
+    EXPECT_TRUE(before == State());
 }
 
 TEST_F(LadderEditingTest, LegendMarksUsedNumbersAndCountsFreeCells)

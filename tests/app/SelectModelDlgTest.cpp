@@ -49,10 +49,8 @@ std::string TextOverflow(UINT dialogId, int controlId, const CString& text)
         if (int(item.id) == controlId)
             box = DialogUnitsToPixels(item.rect, t->fontSize);
     CDC dc;
-    dc.CreateCompatibleDC(nullptr);
     CFont font;
-    font.CreatePointFont(t->fontSize * 10, t->fontName);
-    dc.SelectObject(&font);
+    SelectDialogFont(dc, font, *t);
     std::string overflow;
     int lines = 0;
     for (int start = 0; start <= text.GetLength();) {

@@ -322,3 +322,27 @@ TEST_F(MDPageTest, ARunningStationShowsTheMultiplyDivideValues)
 }
 
 } // namespace
+
+namespace {
+
+// The templates' output-type controls exist but never show, on either page.
+void ExpectOutputTypeControlsHidden(CInstructionPage& page)
+{
+    ShowEditor(page);
+    for (int id : {IDC_ARITH_OUTPUT_GROUP, IDC_ARITH_OUTPUT_SOURCE, IDC_ARITH_OUTPUT_NUMBER}) {
+        ASSERT_NE(nullptr, page.GetDlgItem(id)) << id;
+        EXPECT_FALSE(page.GetDlgItem(id)->IsWindowVisible()) << id;
+    }
+}
+
+TEST_F(ArithPageTest, TheTemplatesOutputTypeControlsExistHidden)
+{
+    Run(1, ExpectOutputTypeControlsHidden, IDCANCEL);
+}
+
+TEST_F(MDPageTest, TheTemplatesOutputTypeControlsExistHidden)
+{
+    Run(1, ExpectOutputTypeControlsHidden, IDCANCEL);
+}
+
+} // namespace

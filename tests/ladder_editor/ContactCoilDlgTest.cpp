@@ -161,6 +161,32 @@ TEST_F(ContactCoilDlgTest, KeysTypedIntoTheNumberComboChooseTheNumber)
     EXPECT_EQ(1, dlg->m_nNumber);
 }
 
+// The first key drops the list down; only a key typed while it is dropped
+// (where the keyboard then goes) is a second key. Once the list is closed,
+// by the second key or by the user, the next key starts a new number.
+TEST_F(ContactCoilDlgTest, ASecondKeyCountsOnlyWhileTheListIsDropped)
+{
+    Run(OPKIND_N, COIL_PREFIX_NORMAL, 1, [](CContactCoilDlg& d) {
+        CInstructionPage& page = *d.ShownPage();
+        ShowEditor(page);
+        auto* combo = static_cast<CComboBox*>(page.GetDlgItem(IDC_ELEMENT_NUMBER));
+        combo->SetFocus();
+        SimulateKeyToFocus(&page, '1');
+        EXPECT_TRUE(combo->GetDroppedState());
+        EXPECT_EQ(0, page.m_nNumber);
+        SimulateKeyToFocus(&page, '5');
+        EXPECT_FALSE(combo->GetDroppedState());
+        EXPECT_EQ(0x14, page.m_nNumber);
+
+        SimulateKeyToFocus(&page, '2');
+        combo->ShowDropDown(FALSE);  // the list closed by a mouse choice or the focus leaving
+        SimulateKeyToFocus(&page, '7');
+        EXPECT_EQ(6, page.m_nNumber);  // 07, not 27
+        EXPECT_TRUE(combo->GetDroppedState());
+        combo->ShowDropDown(FALSE);
+    }, IDCANCEL);
+}
+
 TEST_F(ContactCoilDlgTest, TabChangesOpenPagesAtTheirFirstNumber)
 {
     Run(OPKIND_MU, COIL_PREFIX_NORMAL, 5, [](CContactCoilDlg& d) {

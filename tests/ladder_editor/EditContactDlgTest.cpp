@@ -55,10 +55,22 @@ public:
         Combo(dlg, IDC_CONTACT_NUMBER)->SetCurSel(item);
         dlg.SendMessage(WM_COMMAND, MAKELONG(IDC_CONTACT_NUMBER, CBN_SELCHANGE), 0);
     }
+    // Keys typed where the keyboard goes, into the number list or the list
+    // it dropped down; '|' stands for the user closing the list (a mouse
+    // choice, the focus leaving).
     static void Type(CEditContactDlg& dlg, const char* keys)
     {
-        for (const char* k = keys; *k; ++k)
-            SimulateKey(dlg.GetDlgItem(IDC_CONTACT_NUMBER), UINT(*k));
+        dlg.ShowWindow(SW_SHOW);
+        AfxPumpUntil([&dlg] { return CWnd::GetActiveWindow() == &dlg; }, 1000);
+        auto* list = Combo(dlg, IDC_CONTACT_NUMBER);
+        list->SetFocus();
+        for (const char* k = keys; *k; ++k) {
+            if (*k == '|')
+                list->ShowDropDown(FALSE);
+            else
+                SimulateKeyToFocus(&dlg, UINT(*k));
+        }
+        list->ShowDropDown(FALSE);
     }
 };
 
@@ -204,7 +216,7 @@ TEST_F(EditContactDlgTest, TabChangeResetsTypeNumberAndSymbol)
 }
 
 // Two keys make a number; a number past the list falls back to its second
-// digit.
+// digit; a first key whose list was closed is forgotten.
 TEST_F(EditContactDlgTest, TwoKeyNumberEntry)
 {
     Open();
@@ -216,6 +228,7 @@ TEST_F(EditContactDlgTest, TwoKeyNumberEntry)
     } cases[] = {
         {kNarrowModel, "M01-", "7F", "0F"}, {kWideModel, "M01-", "7F", "7F"}, {kWideModel, "T01-", "3F", "0F"},
         {kWideModel, "T01-", "1A", "1A"},   {kWideModel, "Q01-", "5", "05"},  {kWideModel, "I01-", "40", "01"},
+        {kWideModel, "M01-", "2|7", "07"},
     };
     for (const auto& c : cases) {
         CString selected;

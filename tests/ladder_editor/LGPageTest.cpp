@@ -119,3 +119,20 @@ TEST_F(LGPageTest, ASimulatedStationShowsTheCurrentValueAndLocksThePreset)
 }
 
 } // namespace
+
+namespace {
+
+// The LG block has no mode: the template's mode controls exist but never show.
+TEST_F(LGPageTest, TheTemplatesModeControlsExistHidden)
+{
+    Run(1, [](CInstructionPage& page) {
+        ShowEditor(page);
+        for (int id : {IDC_LG_MODE_LABEL, IDC_LG_MODE, IDC_LG_MODE_TEXT, IDC_LG_MODE_RANGE, IDC_PAGE_PICTURE}) {
+            ASSERT_NE(nullptr, page.GetDlgItem(id)) << id;
+            EXPECT_FALSE(page.GetDlgItem(id)->IsWindowVisible()) << id;
+        }
+        EXPECT_FALSE(page.GetDlgItem(IDC_LG_MODE)->IsWindowEnabled());
+    }, IDCANCEL);
+}
+
+} // namespace

@@ -146,9 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](CLadderProgram& p, int v) { p.m_RegisterValues[LADDER_DR_COUNT + 2] = v; }, "00111",
                     "00222"},
         RenewedCase{OPKIND_F, IDC_FLT_CURRENT, [](CLadderProgram& p, int v) { p.m_SimFilters[2].output = v; },
-                    "0111", "0222"}),
+                    "0111", "0222"},
+        RenewedCase{OPKIND_MU, IDC_MU_SLAVE, [](CLadderProgram& p, int v) { p.m_SimMu[2].number = v; },
+                    "006F", "00DE"},
+        RenewedCase{OPKIND_MU, IDC_MU_ADDRESS, [](CLadderProgram& p, int v) { p.m_SimMu[2].p1 = v; },
+                    "006F", "00DE"}),
     [](const ::testing::TestParamInfo<RenewedCase>& info) {
-        return std::string(info.param.kind == OPKIND_DR ? "DR" : info.param.kind == OPKIND_LG ? "LG" : "F");
+        const int kind = info.param.kind;
+        return kind == OPKIND_MU ? std::string(info.param.valueField == IDC_MU_SLAVE ? "MUSlave" : "MUAddress")
+                                 : std::string(kind == OPKIND_DR ? "DR" : kind == OPKIND_LG ? "LG" : "F");
     });
 
 } // namespace

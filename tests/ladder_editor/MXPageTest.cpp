@@ -109,3 +109,31 @@ TEST_F(MXPageTest, OlderSeriesListsEndAtARAndOfferNoJKF)
 }
 
 } // namespace
+
+namespace {
+
+// The preset rows are operand-type combos with the analog popups: each
+// reading chosen is stored as the input or output itself or as the data
+// register that holds it (12-bit, current, Fahrenheit).
+TEST_F(MXPageTest, AnalogPopupsStoreTheirReadingsInThePresetCells)
+{
+    struct Case { int combo; int offset; const char* source; int option; int entry; BYTE b0, b1; };
+    const Case cases[] = {
+        {IDC_MX_SOURCE0, 2, "A", IDC_ANALOG_OPTION1, 3, 0x30, 0x04},
+        {IDC_MX_SOURCE1, 5, "A", IDC_ANALOG_OPTION2, 1, 0x80, 0xE9},
+        {IDC_MX_SOURCE2, 8, "A", IDC_ANALOG_OPTION3, 0, 0x80, 0xE4},
+        {IDC_MX_SOURCE3, 11, "AT", IDC_ANALOG_OPTION2, 2, 0x80, 0xCC},
+        {IDC_MX_SOURCE0, 2, "AQ", IDC_ANALOG_OPTION2, 3, 0x80, 0xD7},
+        {IDC_MX_SOURCE1, 5, "AQ", IDC_ANALOG_OPTION1, 0, 0x70, 0x01},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Run(2, [&c](CInstructionPage& page) {
+            EXPECT_TRUE(ChooseAnalogReading(page, c.combo, c.source, c.option, c.entry)) << c.source;
+        });
+        EXPECT_EQ(c.b0, Record(2)[c.offset]) << c.source << " " << c.option;
+        EXPECT_EQ(c.b1, Record(2)[c.offset + 1]) << c.source << " " << c.option;
+    }
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "platform/CEdit.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
@@ -88,6 +89,35 @@ TEST_F(PIDPageTest, OlderSeriesErrorCoilsEndAt3F)
     });
     EXPECT_EQ(1, Record(1)[20]);
     EXPECT_EQ(1, Record(1)[21]);
+}
+
+} // namespace
+
+namespace {
+
+// Keys typed into the constants: the target and measured rows take a sign,
+// the four positive rows are masked to digits (a minus or a letter is not
+// typed at all); an analog reading chosen in a row's popup is stored too.
+TEST_F(PIDPageTest, ConstantsAreTypedThroughTheirEditsAndPopupsStoreReadings)
+{
+    Run(3, [](CInstructionPage& page) {
+        ShowEditor(page);
+        struct Typed { int id; const char* keys; const char* shown; };
+        for (const Typed& t : {Typed{IDC_PI_CONSTANT0, "-123", "-123"}, Typed{IDC_PI_CONSTANT2, "-4G5", "45"}}) {
+            auto* edit = static_cast<CEdit*>(page.GetDlgItem(t.id));
+            edit->SetFocus();
+            edit->SetSel(0, -1);
+            for (const char* k = t.keys; *k; ++k)
+                SimulateKey(edit, *k == '-' ? 0xBD : UINT(*k));
+            EXPECT_EQ(CString(t.shown), ControlText(page, t.id)) << t.keys;
+        }
+        EXPECT_TRUE(ChooseAnalogReading(page, IDC_PI_SOURCE1, "AT", IDC_ANALOG_OPTION2, 1));
+    });
+    const BYTE* r = Record(3);
+    EXPECT_EQ(-123, NibbleCellConstant(r + 2));
+    EXPECT_EQ(0x80, r[5]);
+    EXPECT_EQ(0xCB, r[6]);
+    EXPECT_EQ(45, NibbleCellConstant(r + 8));
 }
 
 } // namespace

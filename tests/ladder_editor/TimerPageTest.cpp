@@ -5,6 +5,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "platform/CEdit.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
@@ -17,6 +18,17 @@
 #include <memory>
 
 namespace {
+
+// Keys typed into a field of the shown editor, from the caret at the start.
+void TypeInto(CInstructionPage& page, int id, const char* keys)
+{
+    ShowEditor(page);
+    auto* edit = static_cast<CEdit*>(page.GetDlgItem(id));
+    edit->SetFocus();
+    edit->SetSel(0, 0);
+    for (const char* k = keys; *k; ++k)
+        SimulateKey(edit, UINT(*k == '.' ? 0xBE : *k));
+}
 
 class TimerPageTest : public CoilPageTest {
 protected:
@@ -70,30 +82,6 @@ TEST_F(TimerPageTest, PresetOperandNumbersFollowTheirTypesRange)
     }, IDCANCEL);
 }
 
-TEST_F(TimerPageTest, ConstantPresetsAreReadThroughTheTimeBasesMask)
-{
-    struct Case { const char* base; const char* typed; BYTE b3, b4; };
-    const Case cases[] = {
-        {"0.01SEC", "12.3", 0x12, 0x30}, {"0.01SEC", "12.", 0x12, 0x00}, {"0.01SEC", "5", 0x05, 0x00},
-        {"0.01SEC", "123.4", 0x05, 0x00},  // three whole digits under ##.##: taken back
-        {"0.1SEC", "123.4", 0x12, 0x34}, {"1SEC", "9999", 0x99, 0x99}, {"1MIN", "1a", 0x99, 0x99},
-        {"1MIN", "1.5", 0x99, 0x99},
-    };
-    Run(2, [&cases](CInstructionPage& page) {
-        for (const Case& c : cases) {
-            ChooseItem(page, IDC_TIMER_BASE, c.base);
-            page.SetDlgItemText(IDC_TIMER_PRESET, c.typed);
-            const BYTE* r = page.CurrentRecord();
-            EXPECT_EQ(c.b3, r[TIMER_PRESET]) << c.base << " " << c.typed;
-            EXPECT_EQ(c.b4, r[TIMER_PRESET + 1]) << c.base << " " << c.typed;
-        }
-        ChooseItem(page, IDC_TIMER_BASE, "0.01SEC");
-        EXPECT_EQ(CString("99.99"), ControlText(page, IDC_TIMER_PRESET));
-    });
-    EXPECT_EQ(0x11, Record(2)[TIMER_MODE_BASE]);
-    EXPECT_EQ(0x99, Record(2)[TIMER_PRESET]);
-}
-
 TEST_F(TimerPageTest, ResetInputNumbersFollowTheLettersRangeAndOkWritesTheRecord)
 {
     Run(3, [](CInstructionPage& page) {
@@ -121,7 +109,7 @@ TEST_F(TimerPageTest, ThePairEditsThisTimerAndTheNextAndTheLastTimerRefusesIt)
         EXPECT_EQ(CString("T06"), ControlText(page, IDC_TIMER_PAIR2));
         EXPECT_EQ(CString("7"), ChosenItem(page, IDC_TIMER_MODE));
         ChooseItem(page, IDC_TIMER_BASE2, "0.1SEC");
-        page.SetDlgItemText(IDC_TIMER_PRESET2, "12.5");
+        TypeInto(page, IDC_TIMER_PRESET2, "0125");
         EXPECT_TRUE(SaveWindowImage(page.GetParent()->GetParent(), ScreenshotPath("coil-editor-t-page").c_str()));
         EXPECT_EQ(OUTPUT_PULSE, page.m_nOutputType);
     });
@@ -220,6 +208,83 @@ TEST_F(TimerPageTest, AnalogReadingsChosenInThePopupsAreStoredAsPresets)
             EXPECT_EQ(c.block, r[TIMER_BLOCK]) << c.source << " " << c.option;
         }
         program->ResetBlockParameters();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The preset fields take the time base's mask: the digits fill it in order,
+// past the point, in either column of the pair; letters are no digits; the
+// stored digits read through the mask of a new time base.
+TEST_F(TimerPageTest, PresetKeysFillTheTimeBasesMask)
+{
+    struct Case { const char* base; int field; const char* keys; const char* shown; BYTE b3, b4; };
+    const Case cases[] = {
+        {"0.01SEC", IDC_TIMER_PRESET, "1234", "12.34", 0x12, 0x34},
+        {"0.01SEC", IDC_TIMER_PRESET, "123", "12.30", 0x12, 0x30},
+        {"0.1SEC", IDC_TIMER_PRESET, "1234", "123.4", 0x12, 0x34},
+        {"1MIN", IDC_TIMER_PRESET, "1234", "1234", 0x12, 0x34},
+        {"1SEC", IDC_TIMER_PRESET, "9G9", "9900", 0x99, 0x00},
+        {"0.01SEC", IDC_TIMER_PRESET2, "1234", "12.34", 0x12, 0x34},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Run(5, [&c](CInstructionPage& page) {
+            const BOOL second = c.field == IDC_TIMER_PRESET2;
+            if (second)
+                ClickButton(page, IDC_OUTPUT_PULSE);
+            ChooseItem(page, second ? IDC_TIMER_BASE2 : IDC_TIMER_BASE, c.base);
+            TypeInto(page, c.field, c.keys);
+            EXPECT_EQ(CString(c.shown), ControlText(page, c.field)) << c.base << " " << c.keys;
+        });
+        const BYTE* r = Record(c.field == IDC_TIMER_PRESET2 ? 6 : 5);
+        EXPECT_EQ(c.b3, r[TIMER_PRESET]) << c.base << " " << c.keys;
+        EXPECT_EQ(c.b4, r[TIMER_PRESET + 1]) << c.base << " " << c.keys;
+    }
+    Record(5)[TIMER_PRESET] = 0x12;
+    Record(5)[TIMER_PRESET + 1] = 0x34;
+    Run(5, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_TIMER_BASE, "0.1SEC");
+        EXPECT_EQ(CString("123.4"), ControlText(page, IDC_TIMER_PRESET));
+    }, IDCANCEL);
+}
+
+// "0" stores 01, a lone digit c stores 0c and a key typed into a full field
+// overwrites the digit after the caret, in the preset and reset numbers alike.
+TEST_F(TimerPageTest, NumberFieldsFollowTheTypedNumberRule)
+{
+    Run(3, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_TIMER_MODE, "2");
+        ChooseItem(page, IDC_TIMER_RESET, "M");
+        TypeInto(page, IDC_TIMER_RESET_NUMBER, "0");
+        EXPECT_EQ(1, page.CurrentRecord()[TIMER_RESET + 1]);
+        TypeInto(page, IDC_TIMER_RESET_NUMBER, "23");
+        EXPECT_EQ(CString("23"), ControlText(page, IDC_TIMER_RESET_NUMBER));
+        EXPECT_EQ(0x23, page.CurrentRecord()[TIMER_RESET + 1]);
+
+        ChooseItem(page, IDC_TIMER_SOURCE, "C");
+        TypeInto(page, IDC_TIMER_NUMBER, "0");
+        EXPECT_EQ(0xC1, page.CurrentRecord()[TIMER_PRESET]);
+        TypeInto(page, IDC_TIMER_NUMBER, "17");  // the 7 overwrites the digit after the caret
+        EXPECT_EQ(CString("17"), ControlText(page, IDC_TIMER_NUMBER));
+        EXPECT_EQ(0xF7, page.CurrentRecord()[TIMER_PRESET]);
+        page.SetDlgItemText(IDC_TIMER_NUMBER, "");
+        TypeInto(page, IDC_TIMER_NUMBER, "7");
+        EXPECT_EQ(CString("7"), ControlText(page, IDC_TIMER_NUMBER));
+        EXPECT_EQ(0xC7, page.CurrentRecord()[TIMER_PRESET]);
+    }, IDCANCEL);
+}
+
+TEST_F(TimerPageTest, ThePairRadioIsOfferedForEveryTimerButTheLastInAnyMode)
+{
+    struct Case { int number; const char* mode; BOOL offered; };
+    for (const Case& c : {Case{5, "0", TRUE}, Case{5, "3", TRUE}, Case{31, "0", FALSE}, Case{31, "1", FALSE}}) {
+        Run(c.number, [&c](CInstructionPage& page) {
+            ChooseItem(page, IDC_TIMER_MODE, c.mode);
+            EXPECT_EQ(c.offered, ControlEnabled(page, IDC_OUTPUT_PULSE)) << c.number << " mode " << c.mode;
+        }, IDCANCEL);
     }
 }
 

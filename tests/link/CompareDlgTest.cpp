@@ -1,6 +1,8 @@
 // The compare result dialog: the rows it lists (none, several, refilled),
 // and a click on a difference marking its cell in the view on screen.
 #include "link/CCompareDlg.h"
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
 #include "platform/Resources.h"
@@ -8,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "tests/support/ImageCheck.h"
 
 namespace {
 
@@ -106,4 +111,57 @@ TEST_F(CompareDlgTest, ClickMarksTheCellOrTheLinkRightOfIt)
     Click(0);
     EXPECT_EQ(std::make_pair(3, 2), view.marks[0]);
     EXPECT_EQ(0, dlg.m_list.GetSelectionMark());
+}
+
+namespace {
+
+// The texts a column cuts off, measured in the dialog's own font, and
+// whether the columns together fit the list.
+std::string ClippedColumns(CCompareDlg& dlg)
+{
+    const DialogTemplate* t = ResourceFindDialog(IDD_COMPARE);
+    CDC dc;
+    CFont font;
+    SelectDialogFont(dc, font, *t);
+    std::string clipped;
+    int total = 0;
+    for (int column = 1; column < 4; ++column) {
+        const int has = dlg.m_list.GetColumnWidth(column);
+        total += has;
+        std::vector<CString> texts = { dlg.m_list.GetColumnHeading(column) };
+        for (int item = 0; item < dlg.m_list.GetItemCount(); ++item)
+            texts.push_back(dlg.m_list.GetItemText(item, column));
+        for (const CString& text : texts)
+            if (dc.GetTextExtent(text).cx + 8 > has)
+                clipped += std::string(" \"") + text.GetString() + "\" has " + std::to_string(has) + ";";
+    }
+    CRect client;
+    dlg.m_list.GetClientRect(&client);
+    if (total > client.Width())
+        clipped += " columns " + std::to_string(total) + " in " + std::to_string(client.Width());
+    return clipped;
+}
+
+} // namespace
+
+// "No difference" and "Differenc Type" show whole in both language sets,
+// and the columns stay within the list.
+TEST_F(CompareDlgTest, ColumnsShowTheirTextsWhole)
+{
+    for (bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
+        }
+        for (int filled : {0, 1}) {
+            dlg.m_diffs.clear();
+            for (int kind = COMPARE_DIFF_COIL; filled && kind <= COMPARE_DIFF_OR_LINE; ++kind)
+                dlg.m_diffs.push_back({ kind, 0, kind });
+            Show();
+            EXPECT_EQ("", ClippedColumns(dlg)) << "english " << english << " filled " << filled;
+            if (english && !filled)
+                SaveWindowImage(&dlg, ScreenshotPath("compare-no-difference-english").c_str());
+        }
+        dlg.DestroyWindow();
+    }
+    UnloadLanguageLibrary();
 }

@@ -8,6 +8,9 @@
 #include "platform/CComboBox.h"
 #include "platform/CWinApp.h"
 #include "platform/ProgramDir.h"
+#include "platform/Resources.h"
+#include "platform/GuiInput.h"
+#include "tests/support/ImageCheck.h"
 #include "platform/Settings.h"
 #include "resource.h"
 #include "tests/link/PortDlgTestSupport.h"
@@ -18,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +54,16 @@ void TypePort(CDialog& d, const char* path)
 {
     Combo(d, IDC_PORT_LIST).SetWindowText(path);
     d.SendMessage(WM_COMMAND, MAKELONG(IDC_PORT_LIST, CBN_EDITCHANGE), 0);
+}
+
+// A unit search that reaches nothing on this machine and ends at once.
+void SearchNoUnits(CPortDlg& dlg)
+{
+    dlg.m_searchOptions.broadcastAddress = "127.0.0.1";
+    dlg.m_searchOptions.unitPort = 9;
+    dlg.m_searchOptions.localPort = 0;
+    dlg.m_searchOptions.initialWaitMs = 0;
+    dlg.m_searchOptions.quietWindowMs = 10;
 }
 
 CString ErrorBoxText(CDialog& d)
@@ -364,11 +379,7 @@ TEST_F(PortDlgTest, StationRangeKeepsItsBounds)
 TEST_F(PortDlgTest, SerialLayoutHidesTheUnitRowAndShrinksTheDialog)
 {
     CPortDlg dlg;
-    dlg.m_searchOptions.broadcastAddress = "127.0.0.1";
-    dlg.m_searchOptions.unitPort = 9;
-    dlg.m_searchOptions.localPort = 0;
-    dlg.m_searchOptions.initialWaitMs = 0;
-    dlg.m_searchOptions.quietWindowMs = 10;
+    SearchNoUnits(dlg);
     ModalScript script;
     script.Dialog(IDD_PORT, IDCANCEL, [](CDialog& d) {
         CRect start;
@@ -392,4 +403,58 @@ TEST_F(PortDlgTest, SerialLayoutHidesTheUnitRowAndShrinksTheDialog)
         EXPECT_EQ(tcp, heights()) << "and back again";
     });
     dlg.DoModal();
+}
+
+namespace {
+
+// The shown controls that overlap, group boxes aside (they frame others).
+std::string OverlappingControls(CDialog& d)
+{
+    std::vector<std::pair<int, CRect>> shown;
+    for (const DialogItemTemplate& item : ResourceFindDialog(IDD_PORT)->items) {
+        CWnd* child = d.GetDlgItem(int(item.id));
+        if (!child || !child->IsWindowVisible() || item.kind == ControlKind::GroupBox)
+            continue;
+        CRect rect;
+        child->GetWindowRect(&rect);
+        d.ScreenToClient(&rect);
+        if (rect.Width() > 1 && rect.Height() > 1)
+            shown.push_back({int(item.id), rect});
+    }
+    std::string overlaps;
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            CRect both;
+            if (both.IntersectRect(shown[i].second, shown[j].second))
+                overlaps += " " + std::to_string(shown[i].first) + "/" + std::to_string(shown[j].first);
+        }
+    return overlaps;
+}
+
+} // namespace
+
+// Linked or not, over a serial port or TCP/IP, no control is drawn over
+// another: the unit buttons go with the TCP/IP row.
+TEST_F(PortDlgTest, NoLayoutDrawsControlsOverEachOther)
+{
+    for (int linked : {0, 1}) {
+        CPortDlg dlg;
+        dlg.m_bLinked = linked;
+        SearchNoUnits(dlg);
+        ModalScript script;
+        script.Dialog(IDD_PORT, IDCANCEL, [linked](CDialog& d) {
+            d.ShowWindow(SW_SHOW);
+            if (!linked)
+                TypePort(d, "/dev/ttyS77");
+            EXPECT_EQ("", OverlappingControls(d)) << "serial, linked " << linked;
+            EXPECT_FALSE(d.GetDlgItem(IDC_PORT_REFRESH)->IsWindowVisible());
+            if (linked)
+                return;
+            ChoosePort(d, FindEntryStartingWith(Combo(d, IDC_PORT_LIST), "TCPIP:127.0.0.1("));
+            EXPECT_EQ("", OverlappingControls(d)) << "TCP/IP";
+            EXPECT_TRUE(d.GetDlgItem(IDC_PORT_REFRESH)->IsWindowVisible());
+            SaveWindowImage(&d, ScreenshotPath("link-dialog-tcpip").c_str());
+        });
+        dlg.DoModal();
+    }
 }

@@ -280,10 +280,30 @@ TEST_F(NetworkSetDlgTest, ChannelIdEditorStoresIntoItsOwnRowAfterUpAndDown)
     EXPECT_EQ(7, dlg.m_modbusChannels[2].m_nValue);
 }
 
-// A paste goes in whole or not at all.
+namespace {
+
+// The dialog as the owner of its lists: the keys sent to it are kept.
+class ListeningNetworkSetDlg : public CNetworkSetDlg {
+public:
+    std::vector<WPARAM> m_keys;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN)
+            m_keys.push_back(wParam);
+        return CNetworkSetDlg::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+// A paste goes in whole or not at all, from the menu or from Ctrl+V; Ctrl+C
+// and Ctrl+V reach the list's owner as well. A control character the
+// digits rule refuses beeps and changes nothing.
 TEST_F(NetworkSetDlgTest, ChannelIdEditorPastesAllOrNothing)
 {
-    CNetworkSetDlg dlg;
+    ListeningNetworkSetDlg dlg;
     dlg.m_modbusChannels[3].m_nValue = 9;
     ModalScript script;
     script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog&) {
@@ -291,17 +311,27 @@ TEST_F(NetworkSetDlgTest, ChannelIdEditorPastesAllOrNothing)
         ChooseTab(dlg, 2);
         ClickCell(channels, 3, 2);
         ASSERT_NE(nullptr, channels.m_pTextEdit);
+        CWnd* edit = channels.m_pTextEdit;
+        const int beeps = MessageBeepCount();
         SetClipboardText("1x");
-        channels.m_pTextEdit->SendMessage(WM_PASTE);
+        edit->SendMessage(WM_PASTE);
+        SimulateKey(edit, 'C', MK_CONTROL);
+        SimulateKey(edit, 'V', MK_CONTROL);
+        EXPECT_EQ((std::vector<WPARAM>{'C', 'V'}), dlg.m_keys);
         CString text;
-        channels.m_pTextEdit->GetWindowText(text);
+        edit->GetWindowText(text);
         EXPECT_EQ(CString("9"), text) << "a refused character keeps the whole paste out";
+        EXPECT_EQ(beeps + 2, MessageBeepCount());
+        edit->SendMessage(WM_CHAR, 0x02, 0);  // what Ctrl+B types
+        edit->GetWindowText(text);
+        EXPECT_EQ(CString("9"), text);
+        EXPECT_EQ(beeps + 3, MessageBeepCount());
         SetClipboardText("12");
         channels.m_pTextEdit->SetSel(0, -1);
-        channels.m_pTextEdit->SendMessage(WM_PASTE);
-        channels.m_pTextEdit->GetWindowText(text);
+        SimulateKey(edit, 'V', MK_CONTROL);
+        edit->GetWindowText(text);
         EXPECT_EQ(CString("12"), text);
-        Keys(channels.m_pTextEdit, "\r");
+        Keys(edit, "\r");
     });
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(12, dlg.m_modbusChannels[3].m_nValue);

@@ -1,7 +1,10 @@
 // Image checks for rendering tests; PDF pages go through the poppler tools.
 #include "tests/support/ImageCheck.h"
 
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
 #include "platform/ImageFile.h"
+#include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdio>
@@ -124,4 +127,11 @@ PixelImage RasterisePdfPage(const std::string& pdf, int page, int dpi)
     if (std::system(command.c_str()) == 0)
         ReadImageFile((prefix + ".png").c_str(), image);
     return image;
+}
+
+void SelectDialogFont(CDC& dc, CFont& font, const DialogTemplate& dialog)
+{
+    dc.CreateCompatibleDC(nullptr);
+    font.CreatePointFont(dialog.fontSize * 10, dialog.fontName);
+    dc.SelectObject(&font);
 }

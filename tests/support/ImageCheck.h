@@ -6,6 +6,10 @@
 
 #include "platform/PixelImage.h"
 
+class CDC;
+class CFont;
+struct DialogTemplate;
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -40,3 +44,7 @@ int PdfPageCount(const std::string& pdf);
 // One page (from 1) of a PDF rasterised at `dpi` (through pdftoppm); an
 // empty image when it cannot be.
 PixelImage RasterisePdfPage(const std::string& pdf, int page, int dpi);
+
+// Makes `dc` a memory DC drawing in the dialog template's own font (kept in
+// `font`), to measure texts as the dialog shows them.
+void SelectDialogFont(CDC& dc, CFont& font, const DialogTemplate& dialog);
