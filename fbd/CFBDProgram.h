@@ -177,6 +177,19 @@ public:
     // further than its preset.
     void ClampSimValueToPreset(const CString& name);
 
+    // ---- program image needs (CFBDProgram_Check.cpp) --------------------
+    // 1 when the diagram may be written: every input and block drives
+    // something, every output-like element is driven, and a high-speed
+    // counter's count input is wired; 0 otherwise (string 62133 says why).
+    int CheckComplete() const;
+    // The image's code of the source wired to the block's input: " A01",
+    // "AT02", " C03", "DR01", a block name ("b" for a timer's second
+    // output), or " " when the input is unwired or fed by a bit operand.
+    CString GetOperandCode(const CItemBase& block, int number) const;
+    // The element feeding an input: through a split point, the name its
+    // symbol records (maybe with "/pin"); otherwise the label itself.
+    CString SourceNameOf(const CItemPin& input) const;
+
     // ---- pin placement and automatic arrangement (CFBDProgram_Arrange.cpp) --
     // Every pin of the element to its place by the element's position,
     // kind and mode.
@@ -289,6 +302,8 @@ private:
     // Removes the wire, clearing its target's label and its source's count
     // (and keeping both ends while m_bCutWirePending is set).
     void CutWire(int w);
+    static CString OperandCodeOf(const CItemBase& source);
+    CString SplitSourceCode(const CString& symbol) const;
     void LayOutChangedPins(const CItemBase& item, int number, BOOL add, int direction);
     void MovePinsOf(const CItemBase& item, int direction, int first, int last, CPoint start,
                     int step);
