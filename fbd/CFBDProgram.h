@@ -186,6 +186,9 @@ public:
     // "AT02", " C03", "DR01", a block name ("b" for a timer's second
     // output), or " " when the input is unwired or fed by a bit operand.
     CString GetOperandCode(const CItemBase& block, int number) const;
+    // After the block records of an upload (fbd/image/FbdUpload.cpp): the
+    // operand elements the inputs name, and each input's peer output.
+    void AddUploadedSources();
     // The element feeding an input: through a split point, the name its
     // symbol records (maybe with "/pin"); otherwise the label itself.
     CString SourceNameOf(const CItemPin& input) const;

@@ -21,22 +21,33 @@ FBD_PLAIN_ELEMENT(CYOut)      // expansion output Y
 FBD_PLAIN_ELEMENT(CMarker)    // marker M
 FBD_PLAIN_ELEMENT(CHighInput) // constant High
 FBD_PLAIN_ELEMENT(CLowInput)  // constant Low
-FBD_PLAIN_ELEMENT(CPulse)     // pulse block
-FBD_PLAIN_ELEMENT(CRSTrigger) // RS flip-flop
 FBD_PLAIN_ELEMENT(CDif)       // rising edge
 FBD_PLAIN_ELEMENT(CDdif)      // falling edge
-FBD_PLAIN_ELEMENT(CAnd)
-FBD_PLAIN_ELEMENT(CAndEdge)
-FBD_PLAIN_ELEMENT(CNAnd)
-FBD_PLAIN_ELEMENT(CNAndEdge)
-FBD_PLAIN_ELEMENT(COR)
-FBD_PLAIN_ELEMENT(CNOR)
-FBD_PLAIN_ELEMENT(CXOR)
-FBD_PLAIN_ELEMENT(CNOT)
 FBD_PLAIN_ELEMENT(CZ)         // key input Z
 FBD_PLAIN_ELEMENT(CJINPUT)    // network input J
 FBD_PLAIN_ELEMENT(CKOutput)   // network output K
 
+// A gate, pulse or RS block: sent as a gate frame with its digit.
+#define FBD_GATE_ELEMENT(TItem)                      \
+    class TItem : public CItemOf<TItem> {            \
+        DECLARE_DYNCREATE(TItem)                     \
+    public:                                          \
+        TItem();                                     \
+        void ImageLayout(CFbdRecord& record) override; \
+    };
+
+FBD_GATE_ELEMENT(CPulse)     // pulse block
+FBD_GATE_ELEMENT(CRSTrigger) // RS flip-flop
+FBD_GATE_ELEMENT(CAnd)
+FBD_GATE_ELEMENT(CAndEdge)
+FBD_GATE_ELEMENT(CNAnd)
+FBD_GATE_ELEMENT(CNAndEdge)
+FBD_GATE_ELEMENT(COR)
+FBD_GATE_ELEMENT(CNOR)
+FBD_GATE_ELEMENT(CXOR)
+FBD_GATE_ELEMENT(CNOT)
+
+#undef FBD_GATE_ELEMENT
 #undef FBD_PLAIN_ELEMENT
 
 // The N marker answers the base class's run-time record.

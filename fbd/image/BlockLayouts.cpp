@@ -1,0 +1,127 @@
+// The block frames of the program image, one layout per class. Columns are
+// 0-based positions in the whole frame (STX at 0); the encoder has preset
+// every column to '0' and written the header (columns 0-10) before these
+// run, and adds the checksum and ETX after them.
+#include "fbd/AllElements.h"
+#include "fbd/image/FbdRecord.h"
+
+namespace {
+
+// Gates have three operand columns; a gate with fewer inputs leaves the
+// rest as preset.
+void GateLayout(CFbdRecord& r, char digit)
+{
+    r.Kind('0', digit, 221);
+    r.Blanks(13, 21);
+    for (int pin = 1; pin <= 3; ++pin)
+        r.Operand(9 + 4 * pin, pin, RULE_G, READ_BLOCK, TAKE_NONBLANK);
+}
+
+// The head shared by the numbered blocks: number, and input 1 at 15-18.
+void NumberedHead(CFbdRecord& r, int& number, EOperandRule rule, EOperandRead read,
+                  EOperandTake take)
+{
+    r.Hex2(13, number);
+    r.Blanks(15, 18);
+    r.Operand(15, 1, rule, read, take);
+}
+
+// A value of "%.{precision}d" ending at `last` that a wired input replaces
+// by the flag at `flag` and the source's code.
+void ValueSlot(CFbdRecord& r, int flag, int last, int pin, int& value, int precision = 5)
+{
+    r.Slot(flag, pin, 0, 0, FALSE, [&] { r.Decimal(flag, last, value, precision); });
+}
+
+void ArithmeticLayout(CFbdRecord& r, char letter, CArithmeticFields& f)
+{
+    r.Kind('2', letter, 230);
+    r.Outputs(2);
+    NumberedHead(r, f.m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    ValueSlot(r, 19, 25, 2, f.m_nV1);
+    ValueSlot(r, 26, 32, 3, f.m_nV2);
+    ValueSlot(r, 33, 39, 4, f.m_nV3);
+}
+
+} // namespace
+
+void CAnd::ImageLayout(CFbdRecord& r) { GateLayout(r, '1'); }
+void CAndEdge::ImageLayout(CFbdRecord& r) { GateLayout(r, '2'); }
+void CNAnd::ImageLayout(CFbdRecord& r) { GateLayout(r, '3'); }
+void CNAndEdge::ImageLayout(CFbdRecord& r) { GateLayout(r, '4'); }
+void COR::ImageLayout(CFbdRecord& r) { GateLayout(r, '5'); }
+void CNOR::ImageLayout(CFbdRecord& r) { GateLayout(r, '6'); }
+void CXOR::ImageLayout(CFbdRecord& r) { GateLayout(r, '7'); }
+void CRSTrigger::ImageLayout(CFbdRecord& r) { GateLayout(r, '8'); }
+void CNOT::ImageLayout(CFbdRecord& r) { GateLayout(r, '9'); }
+void CPulse::ImageLayout(CFbdRecord& r) { GateLayout(r, 'A'); }
+
+void CAS::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'S', *this); }
+void CMD::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'D', *this); }
+
+void CDR::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('2', 'R', 234);
+    r.Outputs(2);
+    NumberedHead(r, m_nRegister, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    ValueSlot(r, 19, 25, 2, m_nPreset);
+}
+
+// Set value, process value, sampling time, gain, integral and derivative
+// time, inputs 2 to 7.
+void CPID::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('2', 'I', 231);
+    r.Outputs(2);
+    NumberedHead(r, m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    r.Digit(19, m_nDecimals);
+    int* values[] = {&m_nSV, &m_nPV, &m_nTs, &m_nKp, &m_nTi, &m_nTd};
+    const int flags[] = {20, 27, 34, 40, 46, 52, 58};
+    for (int i = 0; i < 6; ++i)
+        ValueSlot(r, flags[i], flags[i + 1] - 1, i + 2, *values[i]);
+}
+
+// Two select inputs at 20 and 24, the four values on inputs 4 to 7.
+void CMX::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('2', 'X', 232);
+    r.Outputs(2);
+    NumberedHead(r, m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    r.Digit(19, m_nDecimals);
+    r.Blanks(20, 27);
+    r.Operand(20, 2, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    r.Operand(24, 3, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    for (int i = 0; i < 4; ++i)
+        ValueSlot(r, 28 + 7 * i, 34 + 7 * i, 4 + i, m_nPreset[i]);
+}
+
+// Mode codes: modes 0-6 as 1-7, mode 7 as 0, mode 8 as 8. Modes 6 (two
+// presets) and 8 (stopwatch) take the long frame.
+void CTimer::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('1', 'T', m_nMode == TIMER_MODE_FLASH2 || m_nMode == TIMER_MODE_STOPWATCH ? 225 : 224);
+    r.Hex2(13, m_nNumber);
+    r.Blanks(15, 18);
+    r.Operand(15, 1, RULE_T, READ_FULL, TAKE_LETTER);
+    r.Char(19, '0');
+    r.Code(20, m_nMode, "123456708");
+    r.Digit(21, m_nBase1, 1);
+    r.Outputs(m_nMode == TIMER_MODE_FLASH2 ? 3 : 2);
+    if (m_nMode == TIMER_MODE_FLASH2) {
+        r.Slot(22, 2, 25, 26, FALSE, [&] { r.Ticks(22, 26, m_fPreset1, m_nBase1); });
+        r.Hex2(27, m_nNumber2);
+        r.Digit(29, m_nBase2, 1);
+        r.Slot(30, 3, 33, 34, FALSE, [&] { r.Ticks(30, 34, m_fPreset2, m_nBase2); });
+    } else if (m_nMode == TIMER_MODE_STOPWATCH) {
+        r.Slot(22, 4, 25, 26, FALSE, [&] { r.Ticks(22, 26, m_fPreset1, m_nBase1); });
+        r.Blanks(27, 34);
+        r.Operand(27, 2, RULE_T, READ_FULL, TAKE_LETTER);
+        r.Operand(31, 3, RULE_T, READ_FULL, TAKE_LETTER);
+    } else {
+        const BOOL oneInput = m_nMode == 0 || m_nMode == 4 || m_nMode == TIMER_MODE_COIL;
+        r.Blanks(22, 25);
+        if (!oneInput)
+            r.Operand(22, 2, RULE_T, READ_FULL, TAKE_LETTER);
+        r.Slot(26, oneInput ? 2 : 3, 29, 30, FALSE, [&] { r.Ticks(26, 30, m_fPreset1, m_nBase1); });
+    }
+}

@@ -1,0 +1,246 @@
+// The block frames of the program image, byte for byte against frames
+// written out by hand from the record layouts, read back into an empty
+// program and written again; records that cannot be a block's are refused
+// with the program untouched.
+#include "fbd/image/FbdImage.h"
+#include "tests/fbd_model/PinFixture.h"
+#include "tests/link_model/ModelTestFiles.h"
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+std::string Text(const std::vector<BYTE>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// STX to the last field, then the checksum digits and ETX.
+std::string Frame(const char* body, const char* checksum)
+{
+    return std::string(body) + checksum + "\x03";
+}
+
+// Block numbers read back are checked against the station's model, read
+// from the model files of a test program directory.
+class ProgramImageTest : public PinFixture {
+protected:
+    void SetUp() override
+    {
+        m_programDir = g_strProgramDir;
+        modeltest::MakeModelDir("ProgramImage", 0, 4);
+    }
+    void TearDown() override { g_strProgramDir = m_programDir; }
+    static void Station(CFBDProgram& program)
+    {
+        program.m_nModel = 3;
+        program.LoadModelTables();
+    }
+    CString m_programDir;
+
+    template <class T>
+    T* Block(int type, const char* name)
+    {
+        return static_cast<T*>(Element(type, name));
+    }
+    void Wire(const char* from, int out, const char* to, int in)
+    {
+        const int s = p.FindPin(from, out, PIN_OUTPUT);
+        p.Connect(s >= 0 ? CItemPin(p.m_PinList.GetAt(s)) : Pin(from, out, PIN_OUTPUT),
+                  Pin(to, in, PIN_INPUT), 1);
+    }
+    // A program with one block of each frame layout checked below.
+    void BuildProgram()
+    {
+        Element(ELEM_INPUT, "I01");
+        Element(ELEM_AINPUT, "Ai01");
+        Element(ELEM_AT, "AT02");
+        Block<CItemBase>(ELEM_AND, "B001");
+        Wire("I01", 0, "B001", 1);
+        Block<CItemBase>(ELEM_OR, "B002");
+        Wire("I01", 0, "B002", 1);
+        Wire("B002", 0, "B001", 2);
+        CTimer* t = Block<CTimer>(ELEM_TIMER, "B003");
+        t->m_nNumber = 1;
+        t->m_nBase1 = TIMEBASE_100MS;
+        t->m_fPreset1 = 1.5f;
+        Wire("I01", 0, "B003", 1);
+        CDR* dr = Block<CDR>(ELEM_DR, "B004");
+        dr->m_nRegister = 2;
+        dr->m_nPreset = 123;
+        Wire("B001", 0, "B004", 1);
+        CPID* pid = Block<CPID>(ELEM_PID, "B005");
+        pid->m_nNumber = 3;
+        pid->m_nDecimals = 2;
+        pid->m_nSV = 100;
+        pid->m_nPV = 200;
+        pid->m_nTs = 10;
+        pid->m_nKp = 50;
+        pid->m_nTi = 10;
+        pid->m_nTd = 0;
+        Wire("B001", 0, "B005", 1);
+        CTimer* flash = Block<CTimer>(ELEM_TIMER, "B006");
+        flash->m_nMode = TIMER_MODE_FLASH2;
+        flash->m_nNumber = 2;
+        flash->m_nNumber2 = 3;
+        flash->m_nBase1 = TIMEBASE_10MS;
+        flash->m_fPreset1 = 0.07f;
+        flash->m_nBase2 = TIMEBASE_1S;
+        flash->m_fPreset2 = 12.f;
+        Wire("I01", 0, "B006", 1);
+        CAS* as = Block<CAS>(ELEM_AS, "B007");
+        as->m_nNumber = 1;
+        as->m_nV1 = 5;
+        as->m_nV2 = 0;
+        as->m_nV3 = -7;
+        Wire("B001", 0, "B007", 1);
+        Wire("AT02", 0, "B007", 3);
+        CTimer* fed = Block<CTimer>(ELEM_TIMER, "B008");
+        fed->m_nNumber = 4;
+        fed->m_nBase1 = TIMEBASE_100MS;
+        fed->m_fPreset1 = 1.5f;
+        Wire("I01", 0, "B008", 1);
+        Wire("Ai01", 0, "B008", 2);
+        for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+            p.m_ItemList.GetAt(i)->m_nPinCount = p.m_ItemList.GetAt(i)->ModePinCount();
+    }
+};
+
+TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
+{
+    BuildProgram();
+    const struct {
+        const char* name;
+        int command;
+        std::string frame;
+    } rows[] = {
+        // Gate: two operands, rule G; the unwired third keeps blank and "000".
+        {"B001", 221, Frame("\x02?011DWB00101I01 B002 000", "F0")},
+        {"B002", 221, Frame("\x02?011DWB00205I01      000", "A1")},
+        // Timer mode 0, 1.5 s in 0.1 s ticks; rule T leaves column 18 blank.
+        {"B003", 224, Frame("\x02?011DWB0031T01I01 012    00015", "FC")},
+        {"B004", 234, Frame("\x02?011DWB0042R02B0010000123", "53")},
+        // PID with no value wired: six constants with leading zeros.
+        {"B005", 231,
+         Frame("\x02?011DWB0052I03B001" "2" "0000100" "0000200" "000010" "000050" "000010"
+               "000000",
+               "52")},
+        // Timer mode 6: 0.07 s in 0.01 s ticks, 12 s in seconds, two numbers.
+        {"B006", 225, Frame("\x02?011DWB0061T02I01 07100007033" "00012", "0F")},
+        // AS: V2 wired to AT02 over its constant; V3 negative.
+        {"B007", 230, Frame("\x02?011DWB0072S01B00100000051AT02000-00007", "31")},
+        // Timer preset wired to an analog input: flag, "A01", blank.
+        {"B008", 224, Frame("\x02?011DWB0081T04I01 012    1A01 ", "01")},
+    };
+    const CFbdImage image = EncodeFbdBlocks(p, 1);
+    EXPECT_TRUE(image.unsent.empty());
+    ASSERT_EQ(std::size(rows), image.frames.size());
+    for (size_t i = 0; i < image.frames.size(); ++i) {
+        EXPECT_EQ(rows[i].command, image.frames[i].command) << rows[i].name;
+        EXPECT_EQ(rows[i].frame, Text(image.frames[i].bytes)) << rows[i].name;
+    }
+
+    CFBDProgram back;
+    Station(back);
+    ASSERT_TRUE(DecodeFbdBlocks(image.frames, back));
+    const CFbdImage again = EncodeFbdBlocks(back, 1);
+    ASSERT_EQ(image.frames.size(), again.frames.size());
+    for (size_t i = 0; i < again.frames.size(); ++i)
+        EXPECT_EQ(Text(image.frames[i].bytes), Text(again.frames[i].bytes)) << rows[i].name;
+    // The operands the blocks read became elements, and every input wired.
+    for (const char* name : {"I01", "Ai01", "AT02"})
+        EXPECT_NE(nullptr, back.m_ItemList.FindByName(name)) << name;
+    EXPECT_EQ(p.m_WireList.GetCount(), back.m_WireList.GetCount());
+    EXPECT_EQ(p.m_ItemList.GetCount(), back.m_ItemList.GetCount());
+}
+
+TEST_F(ProgramImageTest, ConstantsAndSplitSourcesAreWrittenByTheElementBehind)
+{
+    Element(ELEM_HIGH, "High001");
+    Element(ELEM_LOW, "Low001");
+    Element(ELEM_INPUT, "I01");
+    Block<CItemBase>(ELEM_AND, "B001");
+    Element(ELEM_SPLIT, "1001");
+    Element(ELEM_SPLIT, "1002")->SetSymbol("I01");
+    Wire("High001", 0, "B001", 1);
+    Wire("Low001", 0, "B001", 2);
+    Wire("I01", 0, "1001", 1);
+    Wire("1002", 0, "B001", 3);
+    CFbdFrame frame;
+    ASSERT_TRUE(EncodeFbdBlock(p, *p.m_ItemList.FindByName("B001"), 12, frame));
+    EXPECT_EQ("\x02?121DWB00101HHH LLL I01 ", Text(frame.bytes).substr(0, 25));
+
+    CFBDProgram back;
+    Station(back);
+    ASSERT_TRUE(DecodeFbdBlocks({frame}, back));
+    ASSERT_NE(nullptr, back.m_ItemList.FindByName("High001"));
+    ASSERT_NE(nullptr, back.m_ItemList.FindByName("Low001"));
+    EXPECT_EQ(3, back.m_WireList.GetCount());
+}
+
+TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
+{
+    BuildProgram();
+    const CFbdImage image = EncodeFbdBlocks(p, 1);
+    const struct {
+        const char* what;
+        size_t frame;
+        size_t column;
+        char c;
+    } rows[] = {
+        {"no such kind", 0, 12, 'W'},        {"name not a block's", 0, 8, 'x'},
+        {"number 0", 3, 13, '0'},            {"number beyond the model", 3, 13, 'F'},
+        {"number not hex", 3, 14, 'G'},
+        {"timer mode unknown", 2, 20, '9'},  {"time base not a digit", 2, 21, '/'},
+        {"value not a number", 3, 22, 'x'},
+    };
+    CFBDProgram target;
+    for (const auto& row : rows) {
+        std::vector<CFbdFrame> frames = image.frames;
+        frames[row.frame].bytes[row.column] = BYTE(row.c);
+        if (row.column == 13)
+            frames[row.frame].bytes[14] = BYTE(row.c);
+        CFBDProgram untouched;
+        Station(untouched);
+        untouched.m_ItemList.Add(CreateElementOfType(ELEM_INPUT));
+        EXPECT_FALSE(DecodeFbdBlocks(frames, untouched)) << row.what;
+        EXPECT_EQ(1, untouched.m_ItemList.GetCount()) << row.what;
+    }
+    std::vector<CFbdFrame> cut = {image.frames[0]};
+    cut[0].bytes.resize(12);
+    EXPECT_FALSE(DecodeFbdBlocks(cut, target));
+}
+
+TEST_F(ProgramImageTest, KindsWithoutAFrameAreListedNotSent)
+{
+    Block<CItemBase>(ELEM_COUNTER, "B001");
+    Block<CItemBase>(ELEM_DIF, "B002");
+    Element(ELEM_INPUT, "I01");
+    const CFbdImage image = EncodeFbdBlocks(p, 1);
+    EXPECT_TRUE(image.frames.empty());
+    ASSERT_EQ(1u, image.unsent.size());
+    EXPECT_EQ(CString("B001"), image.unsent[0]);
+}
+
+TEST_F(ProgramImageTest, FiveHundredBlockImageIsQuick)
+{
+    Element(ELEM_INPUT, "I01");
+    Pin("I01", 0, PIN_OUTPUT);
+    for (int i = 1; i <= 500; ++i) {
+        CString name;
+        name.Format("B%03d", i);
+        Block<CItemBase>(i % 2 ? ELEM_AND : ELEM_OR, name.GetString());
+        CString previous;
+        previous.Format("B%03d", i - 1);
+        Wire(i > 1 ? previous.GetString() : "I01", 0, name.GetString(), 1);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const CFbdImage image = EncodeFbdBlocks(p, 1);
+    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(500u, image.frames.size());
+    RecordProperty("image_ms", std::to_string(ms));
+    EXPECT_LT(ms, 5.0);
+}
+
+} // namespace
