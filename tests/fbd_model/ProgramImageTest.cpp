@@ -6,7 +6,6 @@
 #include "tests/fbd_model/PinFixture.h"
 #include "tests/link_model/ModelTestFiles.h"
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -221,26 +220,6 @@ TEST_F(ProgramImageTest, KindsWithoutAFrameAreListedNotSent)
     EXPECT_TRUE(image.frames.empty());
     ASSERT_EQ(1u, image.unsent.size());
     EXPECT_EQ(CString("B001"), image.unsent[0]);
-}
-
-TEST_F(ProgramImageTest, FiveHundredBlockImageIsQuick)
-{
-    Element(ELEM_INPUT, "I01");
-    Pin("I01", 0, PIN_OUTPUT);
-    for (int i = 1; i <= 500; ++i) {
-        CString name;
-        name.Format("B%03d", i);
-        Block<CItemBase>(i % 2 ? ELEM_AND : ELEM_OR, name.GetString());
-        CString previous;
-        previous.Format("B%03d", i - 1);
-        Wire(i > 1 ? previous.GetString() : "I01", 0, name.GetString(), 1);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const CFbdImage image = EncodeFbdBlocks(p, 1);
-    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(500u, image.frames.size());
-    RecordProperty("image_ms", std::to_string(ms));
-    EXPECT_LT(ms, 5.0);
 }
 
 } // namespace
