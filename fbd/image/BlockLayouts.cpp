@@ -99,12 +99,13 @@ void CMX::ImageLayout(CFbdRecord& r)
 // presets) and 8 (stopwatch) take the long frame.
 void CTimer::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('1', 'T', m_nMode == TIMER_MODE_FLASH2 || m_nMode == TIMER_MODE_STOPWATCH ? 225 : 224);
     r.Hex2(13, m_nNumber);
     r.Blanks(15, 18);
     r.Operand(15, 1, RULE_T, READ_FULL, TAKE_LETTER);
     r.Char(19, '0');
     r.Code(20, m_nMode, "123456708");
+    // Read first on an upload: the mode decides the rest of the frame.
+    r.Kind('1', 'T', m_nMode == TIMER_MODE_FLASH2 || m_nMode == TIMER_MODE_STOPWATCH ? 225 : 224);
     r.Digit(21, m_nBase1, 1);
     r.Outputs(m_nMode == TIMER_MODE_FLASH2 ? 3 : 2);
     if (m_nMode == TIMER_MODE_FLASH2) {
@@ -124,4 +125,88 @@ void CTimer::ImageLayout(CFbdRecord& r)
             r.Operand(22, 2, RULE_T, READ_FULL, TAKE_LETTER);
         r.Slot(26, oneInput ? 2 : 3, 29, 30, FALSE, [&] { r.Ticks(26, 30, m_fPreset1, m_nBase1); });
     }
+}
+
+// Mode codes: modes 0-7 as 1-8, mode 8 as 0, mode 9 as 9. Mode 7 (the
+// high-speed counter with two set values) takes the long frame; in modes 6
+// and 7 input 1 is a high-speed input, written as "I" and its number.
+void CCounter::ImageLayout(CFbdRecord& r)
+{
+    r.Hex2(13, m_nNumber);
+    r.Blanks(15, 18);
+    r.Char(19, '0');
+    r.Code(20, m_nMode, "1234567809");
+    // Read first on an upload: the mode decides the rest of the frame.
+    const BOOL fast = m_nMode == 7;
+    r.Kind('1', 'C', fast ? 227 : 226);
+    r.Outputs(2);
+    r.Blanks(21, 24);
+    if (fast) {
+        r.Operand(15, 2, RULE_T, READ_FULL, TAKE_LETTER);
+        r.Char(21, 'I');
+        r.Operand(21, 1, RULE_H, READ_FULL, TAKE_LETTER);
+        r.Slot(25, 3, 0, 0, FALSE, [&] { r.Ticks(25, 29, m_fFixedTime, 0); });
+        r.Slot(30, 4, 34, 36, FALSE, [&] { r.Decimal(30, 36, m_nLower); });
+        r.Slot(37, 5, 41, 43, FALSE, [&] { r.Decimal(37, 43, m_nUpper); });
+        return;
+    }
+    r.Blanks(25, 28);
+    if (m_nMode == 6) {
+        r.Operand(15, 2, RULE_T, READ_FULL, TAKE_LETTER);
+        r.Char(21, 'I');
+        r.Operand(21, 1, RULE_H, READ_FULL, TAKE_LETTER);
+        r.Operand(25, 3, RULE_T, READ_FULL, TAKE_LETTER);
+    } else if (m_nMode == 9) {
+        r.Operand(15, 1, RULE_T, READ_FULL, TAKE_LETTER);
+        r.Char(21, 'I');
+        r.Char(22, '0');
+        r.Char(23, '1');
+        r.Operand(25, 2, RULE_T, READ_FULL, TAKE_LETTER);
+    } else {
+        r.Operand(15, 1, RULE_T, READ_FULL, TAKE_LETTER);
+        r.Operand(21, 2, RULE_T, READ_FULL, TAKE_LETTER);
+        r.Operand(25, 3, RULE_T, READ_FULL, TAKE_LETTER);
+    }
+    r.Char(29, '0');
+    // The preset is input 3 in mode 9 and input 4 otherwise.
+    r.Slot(29, m_nMode == 9 ? 3 : 4, 33, 35, FALSE, [&] { r.Decimal(30, 35, m_nPreset, 6); });
+}
+
+// Mode codes: modes 0-4 as 1-5, mode 5 as 0, modes 6 and 7 as themselves.
+// Ax, Ay and the reference in hundredths; modes 3, 4, 6 and 7 have no Ay
+// input, their input 3 being the reference.
+void CAnalogCompare::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('1', 'G', 229);
+    r.Hex2(13, m_nNumber);
+    r.Blanks(15, 18);
+    r.Operand(15, 1, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    r.Char(19, '0');
+    r.Code(20, m_nMode, "12345067");
+    r.Char(21, '0');
+    const BOOL withAy = m_nMode <= 2 || m_nMode == 5;
+    r.Slot(22, 2, 0, 0, TRUE, [&] { r.Ticks(22, 26, m_fPresetAx, 0); });
+    if (withAy)
+        r.Slot(27, 3, 0, 0, TRUE, [&] { r.Ticks(27, 31, m_fPresetAy, 0); });
+    else
+        r.Ticks(27, 31, m_fPresetAy, 0);
+    r.Slot(32, withAy ? 4 : 3, 0, 0, TRUE, [&] { r.Ticks(32, 36, m_fRef, 0); });
+}
+
+// Mode 1 (filter) writes its sampling, mode 2 (average) its time base.
+void CFilter::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('1', 'F', 299);
+    r.Outputs(2);
+    r.Hex2(13, m_nNumber);
+    r.Blanks(15, 18);
+    r.Operand(15, 1, RULE_P, READ_FULL, TAKE_LETTER);
+    r.Char(19, '0');
+    r.Digit(20, m_nMode);
+    if (m_nMode == 1)
+        r.Digit(21, m_nSampling);
+    else if (m_nMode == 2)
+        r.Digit(21, m_nTimeBase);
+    r.Slot(22, 2, 26, 26, FALSE, [&] { r.Decimal(22, 26, m_nPreset); });
+    r.Slot(27, 3, 31, 31, FALSE, [&] { r.Decimal(27, 31, m_nSn); });
 }

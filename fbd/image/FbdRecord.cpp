@@ -140,7 +140,9 @@ void CFbdRecord::Decimal(int first, int last, int& value, int precision)
 void CFbdRecord::Ticks(int first, int last, float& seconds, int base)
 {
     const float scale = kTicksPerUnit[base >= 0 && base <= 3 ? base : 0];
-    int ticks = int(std::trunc(seconds * scale + 0.1f));
+    // The tenth of a tick guards against a value just below a whole tick;
+    // it leans away from zero so that a negative value keeps its size.
+    int ticks = int(std::trunc(seconds * scale + (seconds < 0 ? -0.1f : 0.1f)));
     Decimal(first, last, ticks);
     if (m_mode == DECODE)
         seconds = float(ticks) / scale;
@@ -173,7 +175,11 @@ void CFbdRecord::Operand(int column, int pin, EOperandRule rule, EOperandRead re
 {
     if (m_mode == DECODE) {
         const CString text = Read(column, read);
-        if (text == "HHH" || text == "LLL")
+        if (rule == RULE_H && text.GetLength() == 3 && text[1] != ' ')
+            m_sources[pin] = "HS-I" + text.Mid(1);
+        else if (rule == RULE_P && text.GetLength() == 3 && text[0] >= '0' && text[0] <= '9')
+            m_sources[pin] = "B" + text;
+        else if (text == "HHH" || text == "LLL")
             m_sources[pin] = text == "HHH" ? "High001" : "Low001";
         else if (!text.IsEmpty() && text[0] != ' ' && (take == TAKE_NONBLANK || text[0] > '9'))
             m_sources[pin] = text;
@@ -188,6 +194,10 @@ void CFbdRecord::Operand(int column, int pin, EOperandRule rule, EOperandRead re
         Put(column, name[0] == 'H' ? "HHH" : "LLL");
         return;
     }
+    if (rule == RULE_H && name.Left(2) == "HS") {
+        Put(column + 1, name.Right(2));
+        return;
+    }
     if (rule == RULE_P && name[0] == 'B')
         name = name.Mid(1);
     if (rule == RULE_F) {
@@ -197,7 +207,7 @@ void CFbdRecord::Operand(int column, int pin, EOperandRule rule, EOperandRead re
     Put(column, name.Left(3));
     if (rule == RULE_G)
         Char(column + 3, name.GetLength() > 3 ? name[3] : ' ');
-    else if (rule == RULE_T && name.GetLength() > 3)
+    else if ((rule == RULE_T || rule == RULE_H) && name.GetLength() > 3)
         Char(column + 3, name[3]);
 }
 

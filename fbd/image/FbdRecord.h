@@ -19,6 +19,7 @@ enum EOperandRule : int {
     RULE_T, // three characters and the fourth when there is one
     RULE_F, // the whole name
     RULE_P, // a leading "B" dropped, then three characters
+    RULE_H, // a high-speed input's two digits after the 'I' already there
 };
 
 // How the operand characters are read back: a block reading takes the

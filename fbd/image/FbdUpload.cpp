@@ -7,6 +7,7 @@
 #include "fbd/BlockNumbers.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/image/FbdRecord.h"
 #include "link/CBlockNameTable.h"
 
@@ -82,7 +83,7 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
     if (!type || !IsFbdBlockName(name))
         return nullptr;
     auto up = std::make_unique<CUploaded>();
-    up->item.reset(CFBDProgram::CreateElement(type));
+    up->item.reset(CreateElementOfType(type));
     if (!up->item)
         return nullptr;
     CItemBase& item = *up->item;

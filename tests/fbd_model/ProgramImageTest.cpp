@@ -101,6 +101,36 @@ protected:
         fed->m_fPreset1 = 1.5f;
         Wire("I01", 0, "B008", 1);
         Wire("Ai01", 0, "B008", 2);
+        Element(ELEM_INPUT, "I02");
+        Element(ELEM_HSINPUT, "HS-I01");
+        CCounter* c = Block<CCounter>(ELEM_COUNTER, "B009");
+        c->m_nNumber = 1;
+        c->m_nPreset = 10;
+        Wire("I01", 0, "B009", 1);
+        Wire("I02", 0, "B009", 2);
+        CCounter* fast = Block<CCounter>(ELEM_COUNTER, "B010");
+        fast->m_nMode = 7;
+        fast->m_nNumber = 2;
+        fast->m_fFixedTime = 1.f;
+        fast->m_nLower = 100;
+        fast->m_nUpper = 200;
+        Wire("HS-I01", 0, "B010", 1);
+        CAnalogCompare* g = Block<CAnalogCompare>(ELEM_ANALOG_COMPARE, "B011");
+        g->m_nMode = 3;
+        g->m_nNumber = 1;
+        g->m_fPresetAx = 0.f;
+        g->m_fPresetAy = 0.5f;
+        Wire("I01", 0, "B011", 1);
+        Wire("Ai01", 0, "B011", 2);
+        Wire("AT02", 0, "B011", 3);
+        CFilter* f = Block<CFilter>(ELEM_FILTER, "B012");
+        f->m_nMode = 1;
+        f->m_nNumber = 1;
+        f->m_nSampling = 2;
+        f->m_nPreset = 0;
+        f->m_nSn = 3;
+        Wire("B001", 0, "B012", 1);
+        Wire("Ai01", 0, "B012", 2);
         for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
             p.m_ItemList.GetAt(i)->m_nPinCount = p.m_ItemList.GetAt(i)->ModePinCount();
     }
@@ -131,6 +161,14 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         {"B007", 230, Frame("\x02?011DWB0072S01B00100000051AT02000-00007", "31")},
         // Timer preset wired to an analog input: flag, "A01", blank.
         {"B008", 224, Frame("\x02?011DWB0081T04I01 012    1A01 ", "01")},
+        // Counter mode 0: count and direction inputs, preset of six digits.
+        {"B009", 226, Frame("\x02?011DWB0091C01I01 01I02     0000010", "E5")},
+        // Mode 7: "I" and the high-speed input's number, interval in 0.01 s.
+        {"B010", 227, Frame("\x02?011DWB0101C02    08I01 0010000001000000200", "5D")},
+        // Comparator mode 3: Ax and the reference wired, Ay a constant.
+        {"B011", 229, Frame("\x02?011DWB0111G01I01 0401A01 000501AT02", "89")},
+        // Filter: a block trigger without its "B", the value wired.
+        {"B012", 299, Frame("\x02?011DWB0121F01001 0121A01 00003", "45")},
     };
     const CFbdImage image = EncodeFbdBlocks(p, 1);
     EXPECT_TRUE(image.unsent.empty());
@@ -213,7 +251,7 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
 
 TEST_F(ProgramImageTest, KindsWithoutAFrameAreListedNotSent)
 {
-    Block<CItemBase>(ELEM_COUNTER, "B001");
+    Block<CItemBase>(ELEM_RTC, "B001");
     Block<CItemBase>(ELEM_DIF, "B002");
     Element(ELEM_INPUT, "I01");
     const CFbdImage image = EncodeFbdBlocks(p, 1);
