@@ -210,3 +210,53 @@ void CFilter::ImageLayout(CFbdRecord& r)
     r.Slot(22, 2, 26, 26, FALSE, [&] { r.Decimal(22, 26, m_nPreset); });
     r.Slot(27, 3, 31, 31, FALSE, [&] { r.Decimal(27, 31, m_nSn); });
 }
+
+// Four gate inputs and the truth table as four hexadecimal digits.
+void CBL::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('0', 'B', 281);
+    r.Blanks(13, 21);
+    r.Blanks(25, 28);
+    for (int pin = 1; pin <= 4; ++pin)
+        r.Operand(9 + 4 * pin, pin, RULE_G, READ_BLOCK, TAKE_NONBLANK);
+    r.Hex(29, 4, m_nTruthTable);
+}
+
+// The address is a constant ('1' and four digits) or the DR holding it.
+void CMU::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('3', 'U', 279);
+    r.Hex2(13, m_nBlock);
+    r.Blanks(15, 18);
+    r.Operand(15, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
+    r.Hex2(19, m_nSlaveId);
+    r.Decimal(23, 25, m_nModeWord, 3);
+    int constant = m_nAddrRegister == 0 ? 1 : 0;
+    r.Digit(26, constant);
+    if (r.Decoding() && constant)
+        m_nAddrRegister = 0;
+    r.Hex(27, 4, constant ? m_nConstAddr : m_nAddrRegister);
+    r.Char(31, '0');
+    r.Hex(32, 4, m_nDataRegister);
+}
+
+// Level 1, level 2, maximum, start/stop offset, rate, gain and offset on
+// inputs 4 to 10 (mode 2 reads its levels 0-3, maximum and ramp time from
+// the same columns); the gain in hundredths in mode 1, tenths in mode 2.
+void CAR::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('2', 'A', 233);
+    r.Outputs(2);
+    NumberedHead(r, m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    r.Digit(19, m_nMode, -1);
+    r.Blanks(20, 27);
+    r.Operand(20, 2, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    r.Operand(24, 3, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    ValueSlot(r, 28, 34, 4, m_nLevel[0]);
+    ValueSlot(r, 35, 41, 5, m_nLevel[1]);
+    ValueSlot(r, 42, 48, 6, m_nLevel[2]);
+    ValueSlot(r, 49, 54, 7, m_nLevel[3]);
+    ValueSlot(r, 55, 60, 8, m_nRate);
+    r.Slot(61, 9, 0, 0, FALSE, [&] { r.Ticks(61, 66, m_fGain, m_nMode == 1 ? 0 : 1, 5); });
+    ValueSlot(r, 67, 73, 10, m_nOffset);
+}

@@ -80,17 +80,20 @@ void CFbdRecord::Char(int column, char c)
         m_out[column] = BYTE(c);
 }
 
-void CFbdRecord::Hex2(int column, int& value)
+void CFbdRecord::Hex(int column, int digits, int& value)
 {
     if (m_mode == ENCODE) {
         CString text;
-        text.Format("%.2X", value & 0xFF);
+        text.Format("%.*X", digits, unsigned(value) & ((1u << (4 * digits)) - 1));
         Put(column, text);
     } else if (m_mode == DECODE) {
-        const int hi = In(column + 1) ? HexValue(m_in[column]) : -1;
-        const int lo = In(column + 1) ? HexValue(m_in[column + 1]) : -1;
-        m_valid &= hi >= 0 && lo >= 0;
-        value = hi >= 0 && lo >= 0 ? hi * 16 + lo : 0;
+        int v = 0;
+        for (int i = 0; i < digits; ++i) {
+            const int d = In(column + i) ? HexValue(m_in[column + i]) : -1;
+            m_valid &= d >= 0;
+            v = v * 16 + (d >= 0 ? d : 0);
+        }
+        value = v;
     }
 }
 
@@ -137,13 +140,13 @@ void CFbdRecord::Decimal(int first, int last, int& value, int precision)
     }
 }
 
-void CFbdRecord::Ticks(int first, int last, float& seconds, int base)
+void CFbdRecord::Ticks(int first, int last, float& seconds, int base, int precision)
 {
     const float scale = kTicksPerUnit[base >= 0 && base <= 3 ? base : 0];
     // The tenth of a tick guards against a value just below a whole tick;
     // it leans away from zero so that a negative value keeps its size.
     int ticks = int(std::trunc(seconds * scale + (seconds < 0 ? -0.1f : 0.1f)));
-    Decimal(first, last, ticks);
+    Decimal(first, last, ticks, precision);
     if (m_mode == DECODE)
         seconds = float(ticks) / scale;
 }

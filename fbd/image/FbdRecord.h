@@ -60,8 +60,9 @@ public:
     void Blanks(int first, int last);
     // A fixed character; read back as nothing.
     void Char(int column, char c);
-    // Two hexadecimal digits, "%.2X", range 0-255.
-    void Hex2(int column, int& value);
+    // Upper-case hexadecimal digits, "%.{digits}X".
+    void Hex(int column, int digits, int& value);
+    void Hex2(int column, int& value) { Hex(column, 2, value); }
     // One hexadecimal digit of value + bias (a mode written one higher).
     void Digit(int column, int& value, int bias = 0);
     // A code character standing for a value (the timer and counter modes):
@@ -70,7 +71,7 @@ public:
     // "%.{precision}d" right-aligned to end at `last`, read from `first`.
     void Decimal(int first, int last, int& value, int precision = 0);
     // A time in ticks of the time base (0.01 s, 0.1 s, 1 s, 1 min).
-    void Ticks(int first, int last, float& seconds, int base);
+    void Ticks(int first, int last, float& seconds, int base, int precision = 0);
 
     // A digital input's source name at `column`.
     void Operand(int column, int pin, EOperandRule rule, EOperandRead read, EOperandTake take);

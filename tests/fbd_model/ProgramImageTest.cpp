@@ -6,6 +6,8 @@
 #include "tests/fbd_model/PinFixture.h"
 #include "tests/link_model/ModelTestFiles.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -131,6 +133,30 @@ protected:
         f->m_nSn = 3;
         Wire("B001", 0, "B012", 1);
         Wire("Ai01", 0, "B012", 2);
+        CBL* bl = Block<CBL>(ELEM_BL, "B013");
+        bl->m_nTruthTable = 0x8001;
+        Wire("I01", 0, "B013", 1);
+        Wire("I02", 0, "B013", 4);
+        CMU* mu = Block<CMU>(ELEM_MU, "B014");
+        mu->m_nBlock = 1;
+        mu->m_nSlaveId = 0x11;
+        mu->m_nModeWord = 19;
+        mu->m_nAddrRegister = 0;
+        mu->m_nConstAddr = 0x1234;
+        mu->m_nDataRegister = 5;
+        Wire("I01", 0, "B014", 1);
+        CAR* ar = Block<CAR>(ELEM_AR, "B015");
+        ar->m_nMode = 1;
+        ar->m_nNumber = 1;
+        // A wired value's constant does not travel: the code stands in its
+        // columns. Level 1 is wired and left 0 so the frame reads back whole.
+        const int levels[] = {0, 200, 300, 10};
+        std::copy(std::begin(levels), std::end(levels), ar->m_nLevel);
+        ar->m_nRate = 5;
+        ar->m_fGain = 1.5f;
+        ar->m_nOffset = -3;
+        Wire("I01", 0, "B015", 1);
+        Wire("Ai01", 0, "B015", 4);
         for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
             p.m_ItemList.GetAt(i)->m_nPinCount = p.m_ItemList.GetAt(i)->ModePinCount();
     }
@@ -169,6 +195,13 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         {"B011", 229, Frame("\x02?011DWB0111G01I01 0401A01 000501AT02", "89")},
         // Filter: a block trigger without its "B", the value wired.
         {"B012", 299, Frame("\x02?011DWB0121F01001 0121A01 00003", "45")},
+        {"B013", 281, Frame("\x02?011DWB0130BI01      000I02 8001", "44")},
+        // MU with a constant address: '1' and its four digits.
+        {"B014", 279, Frame("\x02?011DWB0143U01I01 11000191123400005", "44")},
+        // AR mode 1: level 1 wired over its constant, gain in hundredths.
+        {"B015", 233,
+         Frame("\x02?011DWB0152A01I01 0        1A01000000020000003000000100000050001500-00003",
+               "D8")},
     };
     const CFbdImage image = EncodeFbdBlocks(p, 1);
     EXPECT_TRUE(image.unsent.empty());
