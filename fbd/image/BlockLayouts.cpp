@@ -5,6 +5,8 @@
 #include "fbd/AllElements.h"
 #include "fbd/image/FbdRecord.h"
 
+#include <cstdlib>
+
 namespace {
 
 // Gates have three operand columns; a gate with fewer inputs leaves the
@@ -31,6 +33,21 @@ void NumberedHead(CFbdRecord& r, int& number, EOperandRule rule, EOperandRead re
 void ValueSlot(CFbdRecord& r, int flag, int last, int pin, int& value, int precision = 5)
 {
     r.Slot(flag, pin, 0, 0, FALSE, [&] { r.Decimal(flag, last, value, precision); });
+}
+
+// Two decimal digits starting at `column`.
+void Two(CFbdRecord& r, int column, int& value)
+{
+    r.Decimal(column, column + 1, value, 2);
+}
+
+// A two-digit year text as its number.
+void Year(CFbdRecord& r, int column, CString& text)
+{
+    int year = std::atoi(text.GetString());
+    Two(r, column, year);
+    if (r.Decoding())
+        text.Format("%.2d", year);
 }
 
 void ArithmeticLayout(CFbdRecord& r, char letter, CArithmeticFields& f)
@@ -259,4 +276,43 @@ void CAR::ImageLayout(CFbdRecord& r)
     ValueSlot(r, 55, 60, 8, m_nRate);
     r.Slot(61, 9, 0, 0, FALSE, [&] { r.Ticks(61, 66, m_fGain, m_nMode == 1 ? 0 : 1, 5); });
     ValueSlot(r, 67, 73, 10, m_nOffset);
+}
+
+// Mode codes: modes 0-3 as 1-4, mode 4 as 0, mode 5 as 5. The columns
+// after the mode carry weekdays, times, dates or the position by mode.
+void CRTC::ImageLayout(CFbdRecord& r)
+{
+    r.Kind('1', 'R', 228);
+    r.Hex2(13, m_nNumber);
+    r.Blanks(15, 18);
+    r.Operand(15, 1, RULE_T, READ_FULL, TAKE_NONBLANK);
+    r.Char(19, '0');
+    r.Code(20, m_nMode, "123405");
+    if (m_nMode == 2) {
+        Year(r, 21, m_strOnYear);
+        Year(r, 23, m_strOffYear);
+        Two(r, 25, m_nOnMonth);
+        Two(r, 27, m_nOnDay);
+        Two(r, 29, m_nOffMonth);
+        Two(r, 31, m_nOffDay);
+    } else if (m_nMode == 3) {
+        r.Digit(24, m_nOnWeekday);
+        Two(r, 25, m_nOnHour);
+        Two(r, 27, m_nOnMinute);
+        Two(r, 31, m_nOffMinute);
+    } else if (m_nMode == 5) {
+        r.Digit(21, m_nOnWeekday);
+        r.Decimal(22, 24, m_nOffWeekday, 3);
+        r.Digit(25, m_nOffDay);
+        r.Decimal(26, 27, m_nOffHour, 2);
+        r.Digit(28, m_nOffMinute);
+        Two(r, 29, m_nOffMonth);
+    } else {
+        r.Digit(22, m_nOnWeekday);
+        r.Digit(24, m_nOffWeekday);
+        Two(r, 25, m_nOnHour);
+        Two(r, 27, m_nOnMinute);
+        Two(r, 29, m_nOffHour);
+        Two(r, 31, m_nOffMinute);
+    }
 }

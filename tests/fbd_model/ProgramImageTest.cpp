@@ -157,6 +157,33 @@ protected:
         ar->m_nOffset = -3;
         Wire("I01", 0, "B015", 1);
         Wire("Ai01", 0, "B015", 4);
+        CRTC* week = Block<CRTC>(ELEM_RTC, "B016");
+        week->m_nNumber = 1;
+        week->m_nOnWeekday = 1;
+        week->m_nOffWeekday = 5;
+        week->m_nOnHour = 8;
+        week->m_nOnMinute = 30;
+        week->m_nOffHour = 17;
+        week->m_nOffMinute = 45;
+        Wire("I01", 0, "B016", 1);
+        CRTC* sun = Block<CRTC>(ELEM_RTC, "B017");
+        sun->m_nMode = 5;
+        sun->m_nNumber = 2;
+        sun->m_nOnWeekday = 1;
+        sun->m_nOffWeekday = 116;
+        sun->m_nOffDay = 1;
+        sun->m_nOffHour = 39;
+        sun->m_nOffMinute = 0;
+        sun->m_nOffMonth = 15;
+        CRTC* dates = Block<CRTC>(ELEM_RTC, "B018");
+        dates->m_nMode = 2;
+        dates->m_nNumber = 3;
+        dates->m_strOnYear = "24";
+        dates->m_strOffYear = "25";
+        dates->m_nOnMonth = 3;
+        dates->m_nOnDay = 15;
+        dates->m_nOffMonth = 11;
+        dates->m_nOffDay = 30;
         for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
             p.m_ItemList.GetAt(i)->m_nPinCount = p.m_ItemList.GetAt(i)->ModePinCount();
     }
@@ -202,6 +229,12 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         {"B015", 233,
          Frame("\x02?011DWB0152A01I01 0        1A01000000020000003000000100000050001500-00003",
                "D8")},
+        // Clock mode 0: weekdays, then on and off times.
+        {"B016", 228, Frame("\x02?011DWB0161R01I01 01010508301745", "B8")},
+        // Mode 5: west, longitude 116, north, latitude 39, offset 15 min.
+        {"B017", 228, Frame("\x02?011DWB0171R02    05111613901500", "6E")},
+        // Mode 2: years, then on and off dates.
+        {"B018", 228, Frame("\x02?011DWB0181R03    03242503151130", "6D")},
     };
     const CFbdImage image = EncodeFbdBlocks(p, 1);
     EXPECT_TRUE(image.unsent.empty());
@@ -282,15 +315,18 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
     EXPECT_FALSE(DecodeFbdBlocks(cut, target));
 }
 
-TEST_F(ProgramImageTest, KindsWithoutAFrameAreListedNotSent)
+// Edge elements are not sent at all; a block under a name the frame cannot
+// carry is listed, not sent.
+TEST_F(ProgramImageTest, BlocksThatCannotBeSentAreListed)
 {
-    Block<CItemBase>(ELEM_RTC, "B001");
+    Block<CItemBase>(ELEM_RTC, "B1");
     Block<CItemBase>(ELEM_DIF, "B002");
+    Block<CItemBase>(ELEM_AND, "B003");
     Element(ELEM_INPUT, "I01");
     const CFbdImage image = EncodeFbdBlocks(p, 1);
-    EXPECT_TRUE(image.frames.empty());
+    EXPECT_EQ(1u, image.frames.size());
     ASSERT_EQ(1u, image.unsent.size());
-    EXPECT_EQ(CString("B001"), image.unsent[0]);
+    EXPECT_EQ(CString("B1"), image.unsent[0]);
 }
 
 } // namespace
