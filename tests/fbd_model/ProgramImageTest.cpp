@@ -315,6 +315,31 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
     EXPECT_FALSE(DecodeFbdBlocks(cut, target));
 }
 
+// Every gate kind goes out with its digit and comes back as that kind.
+TEST_F(ProgramImageTest, GateKindsTravelByTheirDigit)
+{
+    const struct {
+        int type;
+        char digit;
+    } rows[] = {{ELEM_AND, '1'}, {ELEM_AND_EDGE, '2'}, {ELEM_NAND, '3'}, {ELEM_NAND_EDGE, '4'},
+                {ELEM_OR, '5'},  {ELEM_NOR, '6'},      {ELEM_XOR, '7'},  {ELEM_RS, '8'},
+                {ELEM_NOT, '9'}, {ELEM_PULSE, 'A'}};
+    for (const auto& row : rows) {
+        CFBDProgram one;
+        CItemBase* gate = CreateElementOfType(row.type);
+        gate->SetName("B001");
+        one.m_ItemList.Add(gate);
+        CFbdFrame frame;
+        ASSERT_TRUE(EncodeFbdBlock(one, *gate, 1, frame)) << row.type;
+        EXPECT_EQ(221, frame.command);
+        EXPECT_EQ(BYTE(row.digit), frame.bytes[12]) << row.type;
+        CFBDProgram back;
+        Station(back);
+        ASSERT_TRUE(DecodeFbdBlocks({frame}, back)) << row.type;
+        EXPECT_EQ(row.type, back.m_ItemList.GetAt(0)->m_nType);
+    }
+}
+
 // Edge elements are not sent at all; a block under a name the frame cannot
 // carry is listed, not sent.
 TEST_F(ProgramImageTest, BlocksThatCannotBeSentAreListed)
