@@ -28,6 +28,13 @@ void NumberedHead(CFbdRecord& r, int& number, EOperandRule rule, EOperandRead re
     r.Operand(15, 1, rule, read, take);
 }
 
+// The mode as a code character at 20, after a '0'.
+void ModeCode(CFbdRecord& r, int& mode, const char* codes)
+{
+    r.Char(19, '0');
+    r.Code(20, mode, codes);
+}
+
 // A value of "%.{precision}d" ending at `last` that a wired input replaces
 // by the flag at `flag` and the source's code.
 void ValueSlot(CFbdRecord& r, int flag, int last, int pin, int& value, int precision = 5)
@@ -116,11 +123,8 @@ void CMX::ImageLayout(CFbdRecord& r)
 // presets) and 8 (stopwatch) take the long frame.
 void CTimer::ImageLayout(CFbdRecord& r)
 {
-    r.Hex2(13, m_nNumber);
-    r.Blanks(15, 18);
-    r.Operand(15, 1, RULE_T, READ_FULL, TAKE_LETTER);
-    r.Char(19, '0');
-    r.Code(20, m_nMode, "123456708");
+    NumberedHead(r, m_nNumber, RULE_T, READ_FULL, TAKE_LETTER);
+    ModeCode(r, m_nMode, "123456708");
     // Read first on an upload: the mode decides the rest of the frame.
     r.Kind('1', 'T', m_nMode == TIMER_MODE_FLASH2 || m_nMode == TIMER_MODE_STOPWATCH ? 225 : 224);
     r.Digit(21, m_nBase1, 1);
@@ -151,8 +155,7 @@ void CCounter::ImageLayout(CFbdRecord& r)
 {
     r.Hex2(13, m_nNumber);
     r.Blanks(15, 18);
-    r.Char(19, '0');
-    r.Code(20, m_nMode, "1234567809");
+    ModeCode(r, m_nMode, "1234567809");
     // Read first on an upload: the mode decides the rest of the frame.
     const BOOL fast = m_nMode == 7;
     r.Kind('1', 'C', fast ? 227 : 226);
@@ -195,11 +198,8 @@ void CCounter::ImageLayout(CFbdRecord& r)
 void CAnalogCompare::ImageLayout(CFbdRecord& r)
 {
     r.Kind('1', 'G', 229);
-    r.Hex2(13, m_nNumber);
-    r.Blanks(15, 18);
-    r.Operand(15, 1, RULE_F, READ_BLOCK, TAKE_NONBLANK);
-    r.Char(19, '0');
-    r.Code(20, m_nMode, "12345067");
+    NumberedHead(r, m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
+    ModeCode(r, m_nMode, "12345067");
     r.Char(21, '0');
     const BOOL withAy = m_nMode <= 2 || m_nMode == 5;
     r.Slot(22, 2, 0, 0, TRUE, [&] { r.Ticks(22, 26, m_fPresetAx, 0); });
@@ -215,9 +215,7 @@ void CFilter::ImageLayout(CFbdRecord& r)
 {
     r.Kind('1', 'F', 299);
     r.Outputs(2);
-    r.Hex2(13, m_nNumber);
-    r.Blanks(15, 18);
-    r.Operand(15, 1, RULE_P, READ_FULL, TAKE_LETTER);
+    NumberedHead(r, m_nNumber, RULE_P, READ_FULL, TAKE_LETTER);
     r.Char(19, '0');
     r.Digit(20, m_nMode);
     if (m_nMode == 1)
@@ -283,11 +281,8 @@ void CAR::ImageLayout(CFbdRecord& r)
 void CRTC::ImageLayout(CFbdRecord& r)
 {
     r.Kind('1', 'R', 228);
-    r.Hex2(13, m_nNumber);
-    r.Blanks(15, 18);
-    r.Operand(15, 1, RULE_T, READ_FULL, TAKE_NONBLANK);
-    r.Char(19, '0');
-    r.Code(20, m_nMode, "123405");
+    NumberedHead(r, m_nNumber, RULE_T, READ_FULL, TAKE_NONBLANK);
+    ModeCode(r, m_nMode, "123405");
     if (m_nMode == 2) {
         Year(r, 21, m_strOnYear);
         Year(r, 23, m_strOffYear);
