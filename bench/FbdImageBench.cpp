@@ -61,7 +61,7 @@ void BM_EncodeFiveHundredBlocks(benchmark::State& state)
 {
     const std::unique_ptr<CFBDProgram> p = MixedDiagram();
     for (auto _ : state) {
-        const CFbdImage image = EncodeFbdBlocks(*p, 1);
+        const CFbdImage image = EncodeFbdImage(*p, 1);
         if (image.frames.size() != size_t(kBlocks))
             state.SkipWithError("blocks left unsent");
         benchmark::DoNotOptimize(image.frames.data());

@@ -15,19 +15,15 @@
     };
 
 FBD_PLAIN_ELEMENT(CInput)     // digital input I
-FBD_PLAIN_ELEMENT(COutput)    // output Q
 FBD_PLAIN_ELEMENT(CX)         // expansion input X
-FBD_PLAIN_ELEMENT(CYOut)      // expansion output Y
-FBD_PLAIN_ELEMENT(CMarker)    // marker M
 FBD_PLAIN_ELEMENT(CHighInput) // constant High
 FBD_PLAIN_ELEMENT(CLowInput)  // constant Low
 FBD_PLAIN_ELEMENT(CDif)       // rising edge
 FBD_PLAIN_ELEMENT(CDdif)      // falling edge
 FBD_PLAIN_ELEMENT(CZ)         // key input Z
 FBD_PLAIN_ELEMENT(CJINPUT)    // network input J
-FBD_PLAIN_ELEMENT(CKOutput)   // network output K
 
-// A gate, pulse or RS block: sent as a gate frame with its digit.
+// An element with a frame of the program image of its own.
 #define FBD_GATE_ELEMENT(TItem)                      \
     class TItem : public CItemOf<TItem> {            \
         DECLARE_DYNCREATE(TItem)                     \
@@ -47,6 +43,16 @@ FBD_GATE_ELEMENT(CNOR)
 FBD_GATE_ELEMENT(CXOR)
 FBD_GATE_ELEMENT(CNOT)
 
+// An output, marker or network output: sent as a coil frame naming the
+// source of its input.
+#define FBD_COIL_ELEMENT FBD_GATE_ELEMENT
+
+FBD_COIL_ELEMENT(COutput)  // output Q
+FBD_COIL_ELEMENT(CYOut)    // expansion output Y
+FBD_COIL_ELEMENT(CMarker)  // marker M
+FBD_COIL_ELEMENT(CKOutput) // network output K
+
+#undef FBD_COIL_ELEMENT
 #undef FBD_GATE_ELEMENT
 #undef FBD_PLAIN_ELEMENT
 
@@ -54,4 +60,5 @@ FBD_GATE_ELEMENT(CNOT)
 class CNMarker : public CItemOf<CNMarker> {
 public:
     CNMarker();
+    void ImageLayout(CFbdRecord& record) override;
 };

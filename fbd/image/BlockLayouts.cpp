@@ -57,6 +57,14 @@ void Year(CFbdRecord& r, int column, CString& text)
         text.Format("%.2d", year);
 }
 
+void CoilLayout(CFbdRecord& r, char letter, int outputs)
+{
+    r.Coil(letter, 222);
+    r.Outputs(outputs);
+    r.Blanks(10, 12);
+    r.Operand(10, 1, RULE_K, READ_FULL, TAKE_NONBLANK);
+}
+
 void ArithmeticLayout(CFbdRecord& r, char letter, CArithmeticFields& f)
 {
     r.Kind('2', letter, 230);
@@ -79,6 +87,12 @@ void CXOR::ImageLayout(CFbdRecord& r) { GateLayout(r, '7'); }
 void CRSTrigger::ImageLayout(CFbdRecord& r) { GateLayout(r, '8'); }
 void CNOT::ImageLayout(CFbdRecord& r) { GateLayout(r, '9'); }
 void CPulse::ImageLayout(CFbdRecord& r) { GateLayout(r, 'A'); }
+
+void COutput::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'Q', 1); }
+void CKOutput::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'K', 0); }
+void CMarker::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'M', 1); }
+void CNMarker::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'N', 1); }
+void CYOut::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'Y', 1); }
 
 void CAS::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'S', *this); }
 void CMD::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'D', *this); }

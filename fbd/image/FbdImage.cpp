@@ -13,6 +13,7 @@
 #include "link/CBlockNameTable.h"
 #include "link/RelayCommandTable.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -26,6 +27,13 @@ namespace {
 const int kFrameBuffer = 256;
 
 } // namespace
+
+BOOL IsFbdCoilName(const CString& name)
+{
+    return name.GetLength() == 3 && name[0] >= 'A' && name[0] <= 'Z' &&
+           std::isxdigit(static_cast<unsigned char>(name[1])) &&
+           std::isxdigit(static_cast<unsigned char>(name[2]));
+}
 
 BOOL IsFbdBlockName(const CString& name)
 {
@@ -83,20 +91,22 @@ std::unordered_map<std::string, CFbdRecord::CSources> WiredInputs(const CFBDProg
     return inputs;
 }
 
+// Outputs and markers follow the blocks, kind by kind in this order.
+const int kCoilOrder[] = {ELEM_OUTPUT, ELEM_KOUTPUT, ELEM_MARKER, ELEM_NMARKER, ELEM_YOUTPUT};
+
 BOOL EncodeWith(const CFBDProgram& program, const CItemBase& item, int station,
                 const CFbdRecord::CSources& inputs, CFbdFrame& frame)
 {
-    if (!IsSentKind(item.m_nType) || !IsFbdBlockName(item.m_strName))
-        return FALSE;
     BYTE buffer[kFrameBuffer];
     std::memset(buffer, '0', sizeof buffer);
-    BeginImageFrame(buffer, station, "DW");
-    std::memcpy(buffer + 7, item.m_strName.GetString(), 4);
     CFbdRecord record(buffer, program, item, inputs);
     // One layout serves both directions; writing only reads the element.
     const_cast<CItemBase&>(item).ImageLayout(record);
-    if (!record.Family())
+    const BOOL coil = record.Family() == CFbdRecord::COIL_FAMILY;
+    if (!record.Family() || !(coil ? IsFbdCoilName(item.m_strName) : IsFbdBlockName(item.m_strName)))
         return FALSE;
+    BeginImageFrame(buffer, station, coil ? "OW" : "DW");
+    std::memcpy(buffer + 7, item.m_strName.GetString(), coil ? 3 : 4);
     frame.command = record.Command();
     const int n = FinishImageFrame(buffer, frame.command);
     frame.bytes.assign(buffer, buffer + n);
@@ -121,22 +131,26 @@ BOOL EncodeFbdBlock(const CFBDProgram& program, const CItemBase& item, int stati
                       frame);
 }
 
-CFbdImage EncodeFbdBlocks(const CFBDProgram& program, int station)
+CFbdImage EncodeFbdImage(const CFBDProgram& program, int station)
 {
     CFbdImage image;
     image.frames.reserve(size_t(program.m_ItemList.GetCount()));
     const auto inputs = WiredInputs(program);
     const CFbdRecord::CSources none;
-    for (int i = 0; i < program.m_ItemList.GetCount(); ++i) {
-        const CItemBase& item = *program.m_ItemList.GetAt(i);
-        if (!IsSentKind(item.m_nType))
-            continue;
+    auto encode = [&](const CItemBase& item) {
         CFbdFrame frame;
         const auto it = inputs.find(item.m_strName.GetString());
         if (EncodeWith(program, item, station, it == inputs.end() ? none : it->second, frame))
             image.frames.push_back(std::move(frame));
         else
             image.unsent.push_back(item.m_strName);
-    }
+    };
+    for (int i = 0; i < program.m_ItemList.GetCount(); ++i)
+        if (IsSentKind(program.m_ItemList.GetAt(i)->m_nType))
+            encode(*program.m_ItemList.GetAt(i));
+    for (int type : kCoilOrder)
+        for (int i = 0; i < program.m_ItemList.GetCount(); ++i)
+            if (program.m_ItemList.GetAt(i)->m_nType == type)
+                encode(*program.m_ItemList.GetAt(i));
     return image;
 }

@@ -50,7 +50,7 @@ void CFbdRecord::Kind(char family, char letter, int command)
     m_family = family;
     m_letter = letter;
     m_command = command;
-    if (m_mode == ENCODE) {
+    if (m_mode == ENCODE && family != COIL_FAMILY) {
         m_out[11] = BYTE(family);
         m_out[12] = BYTE(letter);
     }
@@ -205,6 +205,13 @@ void CFbdRecord::Operand(int column, int pin, EOperandRule rule, EOperandRead re
         name = name.Mid(1);
     if (rule == RULE_F) {
         Put(column, name);
+        return;
+    }
+    if (rule == RULE_K) {
+        CString four = name.Left(4);
+        while (four.GetLength() < 4)
+            four += ' ';
+        Put(column, four);
         return;
     }
     Put(column, name.Left(3));

@@ -20,6 +20,7 @@ enum EOperandRule : int {
     RULE_F, // the whole name
     RULE_P, // a leading "B" dropped, then three characters
     RULE_H, // a high-speed input's two digits after the 'I' already there
+    RULE_K, // four characters, blank-padded
 };
 
 // How the operand characters are read back: a block reading takes the
@@ -54,6 +55,10 @@ public:
     // The frame kind: family and letter (columns 11, 12) and the command
     // index the frame is sent with.
     void Kind(char family, char letter, int command);
+    // A coil frame ("OW", the three-character name at 7-9) of the elements
+    // named by `letter`.
+    void Coil(char letter, int command) { Kind(COIL_FAMILY, letter, command); }
+    static const char COIL_FAMILY = 'O';
     // The block's outputs, numbered from 0.
     void Outputs(int count) { m_outputs = count; }
 

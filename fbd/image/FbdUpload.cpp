@@ -1,4 +1,4 @@
-// Rebuilding a diagram from the block records of an upload: one element
+// Rebuilding a diagram from the block and coil records of an upload: one element
 // per record with its fields and pins, the source names its inputs read,
 // the operand elements those names call for, then wires and arrangement.
 // Nothing of the program changes until every record has been read whole.
@@ -78,9 +78,11 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
     const std::vector<BYTE>& b = record.bytes;
     if (b.size() < 15)
         return nullptr;
-    const int type = FbdBlockTypeOf(char(b[11]), char(b[12]));
-    const CString name(reinterpret_cast<const char*>(&b[7]), 4);
-    if (!type || !IsFbdBlockName(name))
+    const BOOL coil = b[5] == 'O' && b[6] == 'W';
+    const int type = coil ? FbdBlockTypeOf(CFbdRecord::COIL_FAMILY, char(b[7]))
+                          : FbdBlockTypeOf(char(b[11]), char(b[12]));
+    const CString name(reinterpret_cast<const char*>(&b[7]), coil ? 3 : 4);
+    if (!type || !(coil ? IsFbdCoilName(name) : IsFbdBlockName(name)))
         return nullptr;
     auto up = std::make_unique<CUploaded>();
     up->item.reset(CreateElementOfType(type));
@@ -90,7 +92,9 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
     item.SetName(name);
     CFbdRecord reader(b.data(), int(b.size()));
     item.ImageLayout(reader);
-    if (!reader.Valid() || !NumbersInRange(table, item))
+    const BOOL inRange = coil ? NumberInRange(table, item, CFBDProgram::HexStringToInt(name.Right(2)))
+                              : NumbersInRange(table, item);
+    if (!reader.Valid() || !inRange)
         return nullptr;
     item.m_nPinCount = item.ModePinCount();
     const int outputs = reader.OutputCount();
@@ -111,7 +115,7 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
 
 } // namespace
 
-BOOL DecodeFbdBlocks(const std::vector<CFbdFrame>& records, CFBDProgram& program)
+BOOL DecodeFbdImage(const std::vector<CFbdFrame>& records, CFBDProgram& program)
 {
     std::vector<std::unique_ptr<CUploaded>> blocks;
     int nextId = 1;

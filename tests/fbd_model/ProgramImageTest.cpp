@@ -184,6 +184,11 @@ protected:
         dates->m_nOnDay = 15;
         dates->m_nOffMonth = 11;
         dates->m_nOffDay = 30;
+        Element(ELEM_YOUTPUT, "Y01");
+        Element(ELEM_MARKER, "M01");
+        Wire("I01", 0, "M01", 1);
+        Element(ELEM_OUTPUT, "Q01");
+        Wire("B001", 0, "Q01", 1);
         for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
             p.m_ItemList.GetAt(i)->m_nPinCount = p.m_ItemList.GetAt(i)->ModePinCount();
     }
@@ -235,8 +240,13 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         {"B017", 228, Frame("\x02?011DWB0171R02    05111613901500", "6E")},
         // Mode 2: years, then on and off dates.
         {"B018", 228, Frame("\x02?011DWB0181R03    03242503151130", "6D")},
+        // Coils after the blocks, Q before M before Y, the source by rule K;
+        // an unwired coil keeps its blanks and "0".
+        {"Q01", 222, Frame("\x02?011OWQ01B001", "FE")},
+        {"M01", 222, Frame("\x02?011OWM01I01 ", "F1")},
+        {"Y01", 222, Frame("\x02?011OWY01   0", "C3")},
     };
-    const CFbdImage image = EncodeFbdBlocks(p, 1);
+    const CFbdImage image = EncodeFbdImage(p, 1);
     EXPECT_TRUE(image.unsent.empty());
     ASSERT_EQ(std::size(rows), image.frames.size());
     for (size_t i = 0; i < image.frames.size(); ++i) {
@@ -246,8 +256,8 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
 
     CFBDProgram back;
     Station(back);
-    ASSERT_TRUE(DecodeFbdBlocks(image.frames, back));
-    const CFbdImage again = EncodeFbdBlocks(back, 1);
+    ASSERT_TRUE(DecodeFbdImage(image.frames, back));
+    const CFbdImage again = EncodeFbdImage(back, 1);
     ASSERT_EQ(image.frames.size(), again.frames.size());
     for (size_t i = 0; i < again.frames.size(); ++i)
         EXPECT_EQ(Text(image.frames[i].bytes), Text(again.frames[i].bytes)) << rows[i].name;
@@ -270,22 +280,26 @@ TEST_F(ProgramImageTest, ConstantsAndSplitSourcesAreWrittenByTheElementBehind)
     Wire("Low001", 0, "B001", 2);
     Wire("I01", 0, "1001", 1);
     Wire("1002", 0, "B001", 3);
-    CFbdFrame frame;
+    Element(ELEM_OUTPUT, "Q02");
+    Wire("High001", 0, "Q02", 1);
+    CFbdFrame frame, coil;
     ASSERT_TRUE(EncodeFbdBlock(p, *p.m_ItemList.FindByName("B001"), 12, frame));
     EXPECT_EQ("\x02?121DWB00101HHH LLL I01 ", Text(frame.bytes).substr(0, 25));
+    ASSERT_TRUE(EncodeFbdBlock(p, *p.m_ItemList.FindByName("Q02"), 1, coil));
+    EXPECT_EQ(Frame("\x02?011OWQ02HHH0", "34"), Text(coil.bytes));
 
     CFBDProgram back;
     Station(back);
-    ASSERT_TRUE(DecodeFbdBlocks({frame}, back));
+    ASSERT_TRUE(DecodeFbdImage({frame, coil}, back));
     ASSERT_NE(nullptr, back.m_ItemList.FindByName("High001"));
     ASSERT_NE(nullptr, back.m_ItemList.FindByName("Low001"));
-    EXPECT_EQ(3, back.m_WireList.GetCount());
+    EXPECT_EQ(4, back.m_WireList.GetCount());
 }
 
 TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
 {
     BuildProgram();
-    const CFbdImage image = EncodeFbdBlocks(p, 1);
+    const CFbdImage image = EncodeFbdImage(p, 1);
     const struct {
         const char* what;
         size_t frame;
@@ -296,7 +310,8 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
         {"number 0", 3, 13, '0'},            {"number beyond the model", 3, 13, 'F'},
         {"number not hex", 3, 14, 'G'},
         {"timer mode unknown", 2, 20, '9'},  {"time base not a digit", 2, 21, '/'},
-        {"value not a number", 3, 22, 'x'},
+        {"value not a number", 3, 22, 'x'},  {"coil name not hex", 18, 8, 'x'},
+        {"coil beyond the model", 18, 8, 'F'},
     };
     CFBDProgram target;
     for (const auto& row : rows) {
@@ -307,12 +322,12 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
         CFBDProgram untouched;
         Station(untouched);
         untouched.m_ItemList.Add(CreateElementOfType(ELEM_INPUT));
-        EXPECT_FALSE(DecodeFbdBlocks(frames, untouched)) << row.what;
+        EXPECT_FALSE(DecodeFbdImage(frames, untouched)) << row.what;
         EXPECT_EQ(1, untouched.m_ItemList.GetCount()) << row.what;
     }
     std::vector<CFbdFrame> cut = {image.frames[0]};
     cut[0].bytes.resize(12);
-    EXPECT_FALSE(DecodeFbdBlocks(cut, target));
+    EXPECT_FALSE(DecodeFbdImage(cut, target));
 }
 
 // Every gate kind goes out with its digit and comes back as that kind.
@@ -335,23 +350,25 @@ TEST_F(ProgramImageTest, GateKindsTravelByTheirDigit)
         EXPECT_EQ(BYTE(row.digit), frame.bytes[12]) << row.type;
         CFBDProgram back;
         Station(back);
-        ASSERT_TRUE(DecodeFbdBlocks({frame}, back)) << row.type;
+        ASSERT_TRUE(DecodeFbdImage({frame}, back)) << row.type;
         EXPECT_EQ(row.type, back.m_ItemList.GetAt(0)->m_nType);
     }
 }
 
-// Edge elements are not sent at all; a block under a name the frame cannot
-// carry is listed, not sent.
+// Edge elements and inputs are not sent at all; a block or coil under a
+// name its frame cannot carry is listed, not sent.
 TEST_F(ProgramImageTest, BlocksThatCannotBeSentAreListed)
 {
     Block<CItemBase>(ELEM_RTC, "B1");
     Block<CItemBase>(ELEM_DIF, "B002");
     Block<CItemBase>(ELEM_AND, "B003");
     Element(ELEM_INPUT, "I01");
-    const CFbdImage image = EncodeFbdBlocks(p, 1);
+    Element(ELEM_OUTPUT, "Q001");
+    const CFbdImage image = EncodeFbdImage(p, 1);
     EXPECT_EQ(1u, image.frames.size());
-    ASSERT_EQ(1u, image.unsent.size());
+    ASSERT_EQ(2u, image.unsent.size());
     EXPECT_EQ(CString("B1"), image.unsent[0]);
+    EXPECT_EQ(CString("Q001"), image.unsent[1]);
 }
 
 } // namespace
