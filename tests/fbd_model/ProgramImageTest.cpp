@@ -330,6 +330,26 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
     EXPECT_FALSE(DecodeFbdImage(cut, target));
 }
 
+// Values in hundredths round to the nearest hundredth on either side of
+// zero, so a negative constant reads back at its own size.
+TEST_F(ProgramImageTest, NegativeValuesReadBackWhole)
+{
+    CAnalogCompare* g = Block<CAnalogCompare>(ELEM_ANALOG_COMPARE, "B001");
+    g->m_nNumber = 1;
+    g->m_fPresetAx = -1.5f;
+    g->m_fPresetAy = 2.25f;
+    CFbdFrame frame;
+    ASSERT_TRUE(EncodeFbdBlock(p, *g, 1, frame));
+    EXPECT_EQ(Frame("\x02?011DWB0011G01    0100-1500022500000", "07"), Text(frame.bytes));
+    CFBDProgram back;
+    Station(back);
+    ASSERT_TRUE(DecodeFbdImage({frame}, back));
+    const auto* read = dynamic_cast<const CAnalogCompare*>(back.m_ItemList.GetAt(0));
+    ASSERT_NE(nullptr, read);
+    EXPECT_FLOAT_EQ(-1.5f, read->m_fPresetAx);
+    EXPECT_FLOAT_EQ(2.25f, read->m_fPresetAy);
+}
+
 // Every gate kind goes out with its digit and comes back as that kind.
 TEST_F(ProgramImageTest, GateKindsTravelByTheirDigit)
 {
