@@ -251,15 +251,17 @@ void CBL::ImageLayout(CFbdRecord& r)
     r.Hex(29, 4, m_nTruthTable);
 }
 
-// The address is a constant ('1' and four digits) or the DR holding it.
+// The mode word in two hexadecimal digits, the slave id in three decimal
+// ones; the address is a constant ('1' and four digits) or the DR holding
+// it.
 void CMU::ImageLayout(CFbdRecord& r)
 {
     r.Kind('3', 'U', 279);
     r.Hex2(13, m_nBlock);
     r.Blanks(15, 18);
     r.Operand(15, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
-    r.Hex2(19, m_nSlaveId);
-    r.Decimal(23, 25, m_nModeWord, 3);
+    r.Hex2(19, m_nModeWord);
+    r.Decimal(23, 25, m_nSlaveId, 3);
     int constant = m_nAddrRegister == 0 ? 1 : 0;
     r.Digit(26, constant);
     if (r.Decoding() && constant)

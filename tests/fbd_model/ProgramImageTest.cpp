@@ -228,8 +228,9 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         // Filter: a block trigger without its "B", the value wired.
         {"B012", 299, Frame("\x02?011DWB0121F01001 0121A01 00003", "45")},
         {"B013", 281, Frame("\x02?011DWB0130BI01      000I02 8001", "44")},
-        // MU with a constant address: '1' and its four digits.
-        {"B014", 279, Frame("\x02?011DWB0143U01I01 11000191123400005", "44")},
+        // MU: mode word 13, slave 17, a constant address ('1' and four
+        // digits), data DR 5.
+        {"B014", 279, Frame("\x02?011DWB0143U01I01 13000171123400005", "44")},
         // AR mode 1: level 1 wired over its constant, gain in hundredths.
         {"B015", 233,
          Frame("\x02?011DWB0152A01I01 0        1A01000000020000003000000100000050001500-00003",
