@@ -74,6 +74,21 @@ int LadderLineCapacity(const CLadderProgram& program)
     return program.m_bFiveContact ? 200 : 300;
 }
 
+// An FBD station is offered only the models of its series that can hold
+// its program, and a series change only when the smaller series could too.
+void OfferFittingModels(CFBDProgram& program, CSelectModelDlg& dlg)
+{
+    program.m_ModelFitList.clear();
+    dlg.m_bSeriesEnabled = program.FitsModel();
+    dlg.m_bListMode = TRUE;
+    dlg.m_AllowedModels.assign(program.m_ModelFitList.begin(), program.m_ModelFitList.end());
+    for (int k = 0; k < program.m_nModelCount; ++k)
+        dlg.m_pModelTypes.push_back(*program.ModelTypeAt(k));
+    dlg.m_ModelDescriptions = program.m_ModelDescriptions;
+    if (program.ModelTypeAt(program.m_nModel))
+        dlg.m_pSelectedModel = &dlg.m_pModelTypes[size_t(program.m_nModel)];
+}
+
 } // namespace
 
 // The Select Model dialog on the station's model, series and expansion count.
@@ -124,9 +139,8 @@ void CMainFrame::SelectLadderModel(CLadderProgram& program)
 // tables then follow the series and a new undo history starts.
 void CMainFrame::SelectFbdModel(CFBDProgram& program)
 {
-    program.m_strFitReport.Empty();
-    program.FitsModel();
     CSelectModelDlg dlg(this);
+    OfferFittingModels(program, dlg);
     if (!AskModel(program, dlg))
         return;
     if (dlg.m_nModel == program.m_nModel && dlg.m_nSeries == program.m_nSeries)

@@ -9,6 +9,7 @@
 class CAR : public CItemOf<CAR> {
 public:
     CAR();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int ModePinCount() const override;

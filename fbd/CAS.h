@@ -10,6 +10,7 @@ class CAS : public CItemOf<CAS>, public CArithmeticFields {
     DECLARE_DYNCREATE(CAS)
 public:
     CAS() : CArithmeticFields(0) {}
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;
@@ -26,6 +27,7 @@ class CMD : public CItemOf<CMD>, public CArithmeticFields {
     DECLARE_DYNCREATE(CMD)
 public:
     CMD() : CArithmeticFields(1) {}
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;

@@ -7,6 +7,7 @@
 class CAnalogCompare : public CItemOf<CAnalogCompare> {
 public:
     CAnalogCompare();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     BOOL IsAnalogPin(int number, int direction) const override;

@@ -7,6 +7,7 @@
 class CBL : public CItemOf<CBL> {
 public:
     CBL();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
 
     void CopyOwnFrom(const CBL& src) { m_nTruthTable = src.m_nTruthTable; }

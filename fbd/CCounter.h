@@ -11,6 +11,7 @@ enum : int { COUNTER_MODE_HS_COMPARE = 7, COUNTER_MODE_COIL = 8, COUNTER_MODE_AB
 class CCounter : public CItemOf<CCounter> {
 public:
     CCounter();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     BOOL IsAnalogPin(int number, int direction) const override;

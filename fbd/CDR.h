@@ -8,6 +8,7 @@ class CDR : public CItemOf<CDR> {
     DECLARE_DYNCREATE(CDR)
 public:
     CDR();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;

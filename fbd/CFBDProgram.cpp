@@ -27,11 +27,6 @@ CFBDProgram::~CFBDProgram()
     m_ItemList.DeleteAll();
 }
 
-BOOL CFBDProgram::FitsModel()
-{
-    return TRUE;
-}
-
 void CFBDProgram::LoadModelTablesKeepingNumbers()
 {
     const CBlockNameTable previous = *m_pBlockNames;

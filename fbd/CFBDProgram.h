@@ -11,6 +11,7 @@
 #include "fbd/CWireList.h"
 #include "link/CProgramBase.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -64,9 +65,11 @@ public:
     // The number after the header's ':' as a 32-bit float (0 for none).
     static float VersionOf(const CString& header);
 
-    // Whether the program's blocks fit the newly selected model; with no
-    // blocks held yet every model fits and the fit report stays empty.
+    // Appends to m_ModelFitList (the caller empties it) every model index
+    // whose capacities hold the program; TRUE when the program also stays
+    // within the smaller series' limits (CFBDProgram_Fit.cpp).
     BOOL FitsModel();
+    std::deque<int> m_ModelFitList;
     // The model tables of a newly chosen model or series, keeping the block
     // numbers in use that the new model still offers.
     void LoadModelTablesKeepingNumbers();
@@ -153,6 +156,43 @@ public:
     // The first pin of the element with that number and direction, or -1.
     int FindPin(const CString& element, int number, int direction) const;
 
+    // ---- services after a block dialog (CFBDProgram_Edit.cpp) ---------
+    // Adds a pin (id after the largest) or removes the first matching one,
+    // leaving its wires to the caller, then lays the pins out again.
+    void AddOrRemovePin(const CItemBase& item, int number, BOOL add, int direction);
+    // The element's first input numbered oldNumber takes newNumber.
+    void RenumberPin(const CItemBase& item, int oldNumber, int newNumber);
+    // 1 when the element's input carries a source label (wire or not).
+    int IsInputPinConnected(const CString& name, int number) const;
+    // The pin-list positions of both ends of the first wire at the pin;
+    // nothing is written when the pin has no wire (callers preset -1).
+    void FindWireEndPins(const CItemBase& item, int number, int direction, int& source,
+                         int& target) const;
+    // Takes every wire off the pin and joins the same ends again, so they
+    // are routed from where the pin is now.
+    void ReconnectPinWires(const CItemBase& item, int number, int direction);
+    // Cuts the wire into the element's input 1 and the split pair feeding it.
+    void DisconnectFirstInput(const CString& name);
+    // While simulated, a counter of that name in mode 0 or 2 counts no
+    // further than its preset.
+    void ClampSimValueToPreset(const CString& name);
+
+    // ---- program image needs (CFBDProgram_Check.cpp) --------------------
+    // 1 when the diagram may be written: every input and block drives
+    // something, every output-like element is driven, and a high-speed
+    // counter's count input is wired; 0 otherwise (string 62133 says why).
+    int CheckComplete() const;
+    // The image's code of the source wired to the block's input: " A01",
+    // "AT02", " C03", "DR01", a block name ("b" for a timer's second
+    // output), or " " when the input is unwired or fed by a bit operand.
+    CString GetOperandCode(const CItemBase& block, int number) const;
+    // After the block records of an upload (fbd/image/FbdUpload.cpp): the
+    // operand elements the inputs name, and each input's peer output.
+    void AddUploadedSources();
+    // The element feeding an input: through a split point, the name its
+    // symbol records (maybe with "/pin"); otherwise the label itself.
+    CString SourceNameOf(const CItemPin& input) const;
+
     // ---- pin placement and automatic arrangement (CFBDProgram_Arrange.cpp) --
     // Every pin of the element to its place by the element's position,
     // kind and mode.
@@ -181,7 +221,6 @@ public:
     int m_nUndoCount;
     // The I/O display selection exchanged with the I/O display dialog.
     int m_nIODisplay;
-    CString m_strFitReport;
     // 1 when the last refused CheckConnection was refused for a loop alone.
     int m_bLoopRefused = 0;
     // While set (automatic arrangement), DisconnectPin keeps the two pins of
@@ -261,6 +300,16 @@ private:
     void RemoveElementPins(const CString& name);
     BOOL DeleteElementNamed(const CString& name);
     BOOL HasWireInto(const CItemPin& input) const;
+    // The first wire that starts or ends at the pin, or -1.
+    int FirstWireAt(int pinId) const;
+    // Removes the wire, clearing its target's label and its source's count
+    // (and keeping both ends while m_bCutWirePending is set).
+    void CutWire(int w);
+    static CString OperandCodeOf(const CItemBase& source);
+    CString SplitSourceCode(const CString& symbol) const;
+    void LayOutChangedPins(const CItemBase& item, int number, BOOL add, int direction);
+    void MovePinsOf(const CItemBase& item, int direction, int first, int last, CPoint start,
+                    int step);
     // Arrangement.
     void ArrangeLayout(std::vector<std::pair<CItemPin, CItemPin>>& cut);
     void ArrangeColumns(std::vector<CItemBase*> set);

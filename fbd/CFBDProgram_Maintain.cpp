@@ -60,23 +60,11 @@ void CFBDProgram::DisconnectPin(const CItemBase& item, int number, int direction
 {
     const int index = FindPin(item.m_strName, number, direction);
     const int id = index >= 0 ? m_PinList.GetAt(index).m_nId : 0;
-    int w = 0;
-    while (index >= 0 && w < m_WireList.GetCount() && m_WireList.GetAt(w).m_nTargetPin != id &&
-           m_WireList.GetAt(w).m_nSourcePin != id)
-        ++w;
-    if (index >= 0 && w < m_WireList.GetCount()) {
+    const int w = index >= 0 ? FirstWireAt(id) : -1;
+    if (w >= 0) {
         const CWire wire = m_WireList.GetAt(w);
-        const bool isTarget = wire.m_nTargetPin == id;
-        ClearInputLabel(wire.m_nTargetPin);
-        if (m_bCutWirePending) {
-            const int t = m_PinList.FindIndexById(wire.m_nTargetPin);
-            const int s = m_PinList.FindIndexById(wire.m_nSourcePin);
-            m_cutWireTarget = t >= 0 ? m_PinList.GetAt(t) : CItemPin();
-            m_cutWireSource = s >= 0 ? m_PinList.GetAt(s) : CItemPin();
-        }
-        DropLink(wire.m_nSourcePin);
-        m_WireList.RemoveAt(w);
-        RemoveSplitPoint(isTarget ? wire.m_strSourceName : wire.m_strTargetName);
+        CutWire(w);
+        RemoveSplitPoint(wire.m_nTargetPin == id ? wire.m_strSourceName : wire.m_strTargetName);
     }
     RepairWires();
 }

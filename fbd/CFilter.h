@@ -12,6 +12,7 @@ enum : int { FILTER_MODE_FILTER = 1, FILTER_MODE_AVERAGE = 2, FILTER_MODE_MAX = 
 class CFilter : public CItemOf<CFilter> {
 public:
     CFilter();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int ModeInputCount() const override;

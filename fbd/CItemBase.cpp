@@ -88,6 +88,8 @@ int CItemBase::SecondNumber() const
 
 void CItemBase::AfterLoad(CFBDProgram&) {}
 
+void CItemBase::ImageLayout(CFbdRecord&) {}
+
 BOOL CItemBase::IsAnalogPin(int number, int direction) const
 {
     const CElementKind& kind = KindOf(*this);

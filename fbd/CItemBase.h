@@ -13,6 +13,7 @@
 class CDC;
 class CElementFields;
 class CFBDProgram;
+class CFbdRecord;
 
 // The arguments of every element, wire and comment drawing: device point =
 // zoom x diagram point - scroll + offset, truncated.
@@ -87,6 +88,10 @@ public:
     // Called once the element's record was read into a program: hands
     // stored values to the program's tables, tidies old records.
     virtual void AfterLoad(CFBDProgram& program);
+    // The block's frame of the program image, column by column, for both
+    // the download and the upload (fbd/image/FbdRecord.h); nothing for the
+    // kinds that are not sent as block frames.
+    virtual void ImageLayout(CFbdRecord& record);
 
     void SetName(const CString& name) { m_strName = name; }
     void SetSymbol(const CString& symbol) { m_strSymbol = symbol; }

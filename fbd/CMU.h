@@ -7,6 +7,7 @@
 class CMU : public CItemOf<CMU> {
 public:
     CMU();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     int* NumberField() override;
 

@@ -7,6 +7,7 @@
 class CMX : public CItemOf<CMX> {
 public:
     CMX();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;

@@ -9,6 +9,7 @@ class CPID : public CItemOf<CPID> {
     DECLARE_DYNCREATE(CPID)
 public:
     CPID();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;

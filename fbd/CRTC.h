@@ -11,6 +11,7 @@ enum : int { RTC_MODE_MONTH = 2, RTC_MODE_COMPENSATE = 3, RTC_MODE_COIL = 4, RTC
 class CRTC : public CItemOf<CRTC> {
 public:
     CRTC();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     int ModeProgramWords() const override;
     int* NumberField() override;

@@ -14,6 +14,7 @@ class CTimer : public CItemOf<CTimer> {
     DECLARE_DYNCREATE(CTimer)
 public:
     CTimer();
+    void ImageLayout(CFbdRecord& record) override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     BOOL IsAnalogPin(int number, int direction) const override;

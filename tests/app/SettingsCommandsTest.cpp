@@ -5,6 +5,8 @@
 #include "tests/app/AppFixture.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/EElemType.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
@@ -12,8 +14,11 @@
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -148,6 +153,47 @@ TEST_F(SettingsCommandsTest, FbdSelectModelWithoutChangeChangesNothing)
     Command(ID_SELECT_MODEL);
     EXPECT_EQ(code, fbd->m_nModelCode);
     EXPECT_FALSE(doc->IsModified());
+}
+
+// A program using the highest output of the largest model and an AT block:
+// only the models with that many outputs are offered, and no series change
+// (the smaller series has no AT).
+TEST_F(SettingsCommandsTest, FbdSelectModelOffersOnlyModelsThatHoldTheProgram)
+{
+    CHX5Doc* doc = NewProject();
+    AddStation(STATION_FBD, "fbd");
+    ASSERT_TRUE(frame->SelectStation(1));
+    CFBDProgram* fbd = doc->GetCurrentFbdProgram();
+    ASSERT_NE(nullptr, fbd);
+    int most = 0;
+    for (int k = 0; k < fbd->m_nModelCount; ++k)
+        most = std::max(most, fbd->ModelTypeAt(k)->m_nOutputs);
+    CString name;
+    name.Format("Q%.2X", most);
+    for (const auto& element : {std::make_pair(int(ELEM_OUTPUT), name),
+                                std::make_pair(int(ELEM_AT), CString("AT01"))}) {
+        CItemBase* item = CFBDProgram::CreateElement(element.first);
+        item->SetName(element.second);
+        fbd->m_ItemList.Add(item);
+    }
+    std::vector<CString> holding;
+    for (int k = 0; k < fbd->m_nModelCount; ++k)
+        if (fbd->ModelTypeAt(k)->m_nOutputs == most)
+            holding.push_back(fbd->ModelTypeAt(k)->m_strName);
+    ASSERT_LT(int(holding.size()), fbd->m_nModelCount);
+    ModalScript script;
+    std::vector<CString> offered;
+    script.Dialog(IDD_SELECT_MODEL, IDCANCEL, [&](CDialog& d) {
+        auto* models = static_cast<CComboBox*>(d.GetDlgItem(IDC_MODEL_COMBO));
+        for (int i = 0; i < models->GetCount(); ++i) {
+            CString text;
+            models->GetLBText(i, text);
+            offered.push_back(text);
+        }
+        EXPECT_FALSE(d.GetDlgItem(IDC_SERIES_COMBO)->IsWindowEnabled());
+    });
+    Command(ID_SELECT_MODEL);
+    EXPECT_EQ(holding, offered);
 }
 
 TEST_F(SettingsCommandsTest, LanguageOkStoresTheChoiceAndMarksTheProject)

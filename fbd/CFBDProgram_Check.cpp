@@ -1,0 +1,144 @@
+// What the program image needs of the diagram: the check that it is
+// complete enough to be written, and the operand code by which the image
+// names the source of a block's analog input.
+#include "fbd/CFBDProgram.h"
+
+#include "fbd/CCounter.h"
+#include "fbd/CDR.h"
+#include "fbd/CItemBase.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Elements that are ends of the signal flow: complete when driven.
+BOOL IsOutputLike(int type)
+{
+    switch (type) {
+    case ELEM_OUTPUT: case ELEM_YOUTPUT: case ELEM_MARKER: case ELEM_NMARKER: case ELEM_HMI:
+    case ELEM_PWM: case ELEM_SHIFT: case ELEM_LINK: case ELEM_KOUTPUT: case ELEM_LG:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL IsExempt(int type)
+{
+    return type == ELEM_SPLIT || type == ELEM_AQ || type == ELEM_NAQ;
+}
+
+BOOL NeedsCountInput(const CItemBase& item)
+{
+    const CCounter* counter = dynamic_cast<const CCounter*>(&item);
+    return counter && (counter->m_nMode == 6 || counter->m_nMode == 7);
+}
+
+// The code prefix of an operand the image names by its own last two
+// characters.
+struct COperandPrefix {
+    int type;
+    const char* prefix;
+};
+const COperandPrefix kPrefixes[] = {
+    {ELEM_AINPUT, " A"}, {ELEM_VINPUT, " V"}, {ELEM_AT, "AT"},      {ELEM_AQ, "AQ"},
+    {ELEM_NAINPUT, "NI"}, {ELEM_NAQ, "NQ"},   {ELEM_FILTER, " F"},
+};
+
+CString NumberCode(const char* prefix, int number)
+{
+    CString code;
+    code.Format("%s%.2X", prefix, number);
+    return code;
+}
+
+} // namespace
+
+int CFBDProgram::CheckComplete() const
+{
+    for (int i = 0; i < m_ItemList.GetCount(); ++i) {
+        const CItemBase& item = *m_ItemList.GetAt(i);
+        const BOOL outputUsed = IsOutputUsed(item.m_strName, 0);
+        BOOL inputWired = FALSE;
+        for (int k = 0; k < m_PinList.GetCount(); ++k) {
+            const CItemPin& pin = m_PinList.GetAt(k);
+            if (pin.m_strElemName != item.m_strName)
+                continue;
+            if (pin.m_bConnected)
+                inputWired = TRUE;
+            else if (NeedsCountInput(item) && pin.m_nDirection == PIN_INPUT &&
+                     pin.m_strPinNumber == "1")
+                return 0;
+        }
+        if (outputUsed || IsExempt(item.m_nType))
+            continue;
+        if (!IsOutputLike(item.m_nType) || !inputWired)
+            return 0;
+    }
+    return 1;
+}
+
+CString CFBDProgram::SourceNameOf(const CItemPin& input) const
+{
+    const CString& source = input.m_strSource;
+    if (!source.IsEmpty() && source[0] >= '1' && source[0] <= '9') {
+        const CItemBase* split = m_ItemList.FindByName(source);
+        return split ? split->m_strSymbol : CString();
+    }
+    return source;
+}
+
+CString CFBDProgram::GetOperandCode(const CItemBase& block, int number) const
+{
+    const CString none(" ");
+    const int index = FindPin(block.m_strName, number, PIN_INPUT);
+    if (index < 0 || m_PinList.GetAt(index).m_strSource.IsEmpty())
+        return none;
+    const CItemPin& pin = m_PinList.GetAt(index);
+    int s = -1;
+    for (int i = 0; i < m_PinList.GetCount() && s < 0; ++i)
+        if (m_PinList.GetAt(i).m_nId == pin.m_nPeerId)
+            s = i;
+    if (s < 0)
+        return none;
+    const int sourcePin = std::atoi(m_PinList.GetAt(s).m_strPinNumber.GetString());
+    const CString& name = pin.m_strSource;
+    const CItemBase* source = m_ItemList.FindByName(name);
+    if (!name.IsEmpty() && name[0] == 'B') {
+        if (!source || source->m_nType != ELEM_TIMER)
+            return name;
+        return sourcePin == 2 ? "b" + name.Mid(1) : name;
+    }
+    if (!source)
+        return none;
+    if (source->m_nType == ELEM_SPLIT)
+        return SplitSourceCode(source->m_strSymbol);
+    return OperandCodeOf(*source);
+}
+
+CString CFBDProgram::OperandCodeOf(const CItemBase& source)
+{
+    for (const COperandPrefix& row : kPrefixes)
+        if (row.type == source.m_nType)
+            return row.prefix + source.m_strName.Right(2);
+    if (const CCounter* counter = dynamic_cast<const CCounter*>(&source))
+        return NumberCode(" C", counter->m_nNumber);
+    if (const CDR* dr = dynamic_cast<const CDR*>(&source))
+        return NumberCode("DR", dr->m_nRegister);
+    return " ";
+}
+
+// A split symbol names the feeding element, "/" and its pin number plus one
+// when that pin is 2 or more (a timer's second output).
+CString CFBDProgram::SplitSourceCode(const CString& symbol) const
+{
+    const int slash = symbol.Find('/');
+    const CString head = slash < 0 ? symbol : symbol.Left(slash);
+    const CItemBase* feeder = m_ItemList.FindByName(head);
+    const BOOL secondOutput = slash >= 0 && std::atoi(symbol.Mid(slash + 1).GetString()) - 1 == 2;
+    if (feeder && feeder->m_nType == ELEM_TIMER && secondOutput)
+        return "b" + head.Mid(1);
+    if (feeder && (feeder->m_nType == ELEM_AINPUT || feeder->m_nType == ELEM_NAINPUT))
+        return OperandCodeOf(*feeder);
+    return head;
+}

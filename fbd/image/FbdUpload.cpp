@@ -1,0 +1,171 @@
+// Rebuilding a diagram from the block and coil records of an upload: one element
+// per record with its fields and pins, the source names its inputs read,
+// the operand elements those names call for, then wires and arrangement.
+// Nothing of the program changes until every record has been read whole.
+#include "fbd/image/FbdImage.h"
+
+#include "fbd/BlockNumbers.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/image/FbdRecord.h"
+#include "link/CBlockNameTable.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct CUploaded {
+    std::unique_ptr<CItemBase> item;
+    std::vector<CItemPin> pins;
+};
+
+// The operand kinds a record names by their leading characters, longest
+// first; "A" is an analog input, named "Ai" in the diagram.
+struct CSourceKind {
+    const char* prefix;
+    int type;
+};
+const CSourceKind kSourceKinds[] = {
+    {"High", ELEM_HIGH}, {"Low", ELEM_LOW},     {"HS", ELEM_HSINPUT}, {"AT", ELEM_AT},
+    {"AQ", ELEM_AQ},     {"NI", ELEM_NAINPUT},  {"NQ", ELEM_NAQ},     {"Ai", ELEM_AINPUT},
+    {"A", ELEM_AINPUT},  {"I", ELEM_INPUT},     {"J", ELEM_JINPUT},   {"X", ELEM_XINPUT},
+    {"Z", ELEM_ZINPUT},  {"V", ELEM_VINPUT},    {"Q", ELEM_OUTPUT},   {"Y", ELEM_YOUTPUT},
+    {"M", ELEM_MARKER},  {"N", ELEM_NMARKER},
+};
+
+const CSourceKind* SourceKindOf(const CString& name)
+{
+    for (const CSourceKind& kind : kSourceKinds)
+        if (name.Left(int(std::strlen(kind.prefix))) == kind.prefix)
+            return &kind;
+    return nullptr;
+}
+
+// The diagram's name of a source: "A01" is the analog input Ai01; a
+// lower-case block name is the block's further output.
+CString ElementNameOf(const CString& source)
+{
+    if (source.GetLength() == 3 && source[0] == 'A')
+        return "Ai" + source.Mid(1);
+    if (!source.IsEmpty() && source[0] == 'b')
+        return "B" + source.Mid(1);
+    return source;
+}
+
+BOOL NumberInRange(CBlockNameTable* table, CItemBase& item, int number)
+{
+    CBlockKindEntry* entry = table ? BlockKindOf(*table, item.m_nType) : nullptr;
+    const int last = entry ? int(entry->m_used.size()) : 255;
+    return number >= 1 && number <= last;
+}
+
+BOOL NumbersInRange(CBlockNameTable* table, CItemBase& item)
+{
+    const int* number = BlockNumberField(item);
+    if (number && !NumberInRange(table, item, *number))
+        return FALSE;
+    const int second = item.SecondNumber();
+    return !second || NumberInRange(table, item, second);
+}
+
+// One record into an element with its pins (ids from firstId on); null
+// when the record cannot be a block's.
+std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* table, int firstId)
+{
+    const std::vector<BYTE>& b = record.bytes;
+    if (b.size() < 15)
+        return nullptr;
+    const BOOL coil = b[5] == 'O' && b[6] == 'W';
+    const int type = coil ? FbdBlockTypeOf(CFbdRecord::COIL_FAMILY, char(b[7]))
+                          : FbdBlockTypeOf(char(b[11]), char(b[12]));
+    const CString name(reinterpret_cast<const char*>(&b[7]), coil ? 3 : 4);
+    if (!type || !(coil ? IsFbdCoilName(name) : IsFbdBlockName(name)))
+        return nullptr;
+    auto up = std::make_unique<CUploaded>();
+    up->item.reset(CreateElementOfType(type));
+    if (!up->item)
+        return nullptr;
+    CItemBase& item = *up->item;
+    item.SetName(name);
+    CFbdRecord reader(b.data(), int(b.size()));
+    item.ImageLayout(reader);
+    const BOOL inRange = coil ? NumberInRange(table, item, CFBDProgram::HexStringToInt(name.Right(2)))
+                              : NumbersInRange(table, item);
+    if (!reader.Valid() || !inRange)
+        return nullptr;
+    item.m_nPinCount = item.ModePinCount();
+    const int outputs = reader.OutputCount();
+    for (int n = 0; n < item.m_nPinCount; ++n) {
+        CItemPin pin;
+        pin.m_nId = firstId + n;
+        pin.m_strElemName = name;
+        pin.m_nDirection = n < outputs ? PIN_OUTPUT : PIN_INPUT;
+        const int number = n < outputs ? n : n - outputs + 1;
+        pin.m_strPinNumber.Format("%d", number);
+        const auto source = reader.Sources().find(number);
+        if (pin.m_nDirection == PIN_INPUT && source != reader.Sources().end())
+            pin.m_strSource = source->second;
+        up->pins.push_back(pin);
+    }
+    return up;
+}
+
+} // namespace
+
+BOOL DecodeFbdImage(const std::vector<CFbdFrame>& records, CFBDProgram& program)
+{
+    std::vector<std::unique_ptr<CUploaded>> blocks;
+    int nextId = 1;
+    for (const CFbdFrame& record : records) {
+        auto block = ReadRecord(record, program.m_pBlockNames, nextId);
+        if (!block)
+            return FALSE;
+        nextId += int(block->pins.size());
+        blocks.push_back(std::move(block));
+    }
+    program.m_ItemList.DeleteAll();
+    program.m_PinList.RemoveAll();
+    program.m_WireList.RemoveAll();
+    for (auto& block : blocks) {
+        program.m_ItemList.Add(block->item.release());
+        for (const CItemPin& pin : block->pins)
+            program.m_PinList.Add(pin);
+    }
+    program.AddUploadedSources();
+    program.RecountOperandUsage();
+    program.AutoArrange();
+    program.ResetUndoHistory();
+    return TRUE;
+}
+
+// Every source an input names gets its element when none carries the name
+// yet, and the input its peer: output 0, or the further output of a block
+// named in lower case.
+void CFBDProgram::AddUploadedSources()
+{
+    for (int i = 0; i < m_PinList.GetCount(); ++i) {
+        const CString source = m_PinList.GetAt(i).m_strSource;
+        if (source.IsEmpty())
+            continue;
+        const CString name = ElementNameOf(source);
+        if (!ElementExists(name)) {
+            const CSourceKind* kind = SourceKindOf(name);
+            CItemBase* item = kind ? CreateElement(kind->type) : nullptr;
+            if (!item)
+                continue;
+            item->SetName(name);
+            m_ItemList.Add(item);
+            BuildPanelPinList(item);
+            for (int k = 0; k < m_PanelPins.GetCount(); ++k)
+                m_PinList.Add(m_PanelPins.GetAt(k));
+            m_PanelPins.RemoveAll();
+        }
+        const int out = FindPin(name, source[0] == 'b' ? 2 : 0, PIN_OUTPUT);
+        CItemPin& pin = m_PinList.GetAt(i);
+        pin.m_strSource = name;
+        pin.m_nPeerId = out >= 0 ? m_PinList.GetAt(out).m_nId : 0;
+    }
+}
