@@ -220,5 +220,3 @@ void CLadderFrame::OnHmiText()
         ReportCommandNotBuilt(ID_HMI_TEXT);
 }
 void CLadderFrame::OnSymbol() { ReportCommandNotBuilt(ID_SYMBOL); }
-void CLadderFrame::OnDataRegisterSet() { ReportCommandNotBuilt(ID_DATA_REGISTER_SET); }
-void CLadderFrame::OnAnalogOutputSet() { ReportCommandNotBuilt(ID_ANALOG_OUTPUT_SET); }
