@@ -198,12 +198,7 @@ void CAQOutputSetDlg::OnChangeNumber(UINT nID)
     if (m_bExchanging)
         return;
     const int n = ChannelOf(nID, kNumberBoxes);
-    CString typed;
-    GetDlgItemText(int(nID), typed);
-    BYTE* cell = Cell(n);
-    const CString kept = CheckOperandNumber(m_strNumber[n], typed, cell[0] >> 4, cell);
-    m_strNumber[n] = kept;
-    if (kept != typed)
+    if (TakeOperandNumberBox(*this, int(nID), m_strNumber[n], Cell(n)))
         ShowMembers();
 }
 

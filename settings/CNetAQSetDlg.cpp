@@ -117,12 +117,7 @@ void CNetAQSetDlg::OnNumberChange(UINT nID)
     if (m_bExchanging)
         return;
     const int row = int(nID) - IDC_NQ_NUMBER1;
-    CString typed;
-    GetDlgItemText(int(nID), typed);
-    BYTE* cell = Cell(row);
-    const CString kept = CheckOperandNumber(m_strNumber[row], typed, cell[0] >> 4, cell);
-    m_strNumber[row] = kept;
-    if (kept != typed)
+    if (TakeOperandNumberBox(*this, int(nID), m_strNumber[row], Cell(row)))
         ShowMembers();
 }
 

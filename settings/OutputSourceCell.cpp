@@ -5,6 +5,7 @@
 #include "controls/EditListRules.h"
 #include "link/DigitConverters.h"
 #include "platform/CComboBox.h"
+#include "platform/CDialog.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -49,6 +50,14 @@ CString CheckOperandNumber(const CString& previous, const CString& typed, int so
     cell[1] = BYTE(number);
     cell[2] = 0;
     return typed;
+}
+
+BOOL TakeOperandNumberBox(const CDialog& dialog, int boxId, CString& shown, BYTE* cell)
+{
+    CString typed;
+    dialog.GetDlgItemText(boxId, typed);
+    shown = CheckOperandNumber(shown, typed, cell[0] >> 4, cell);
+    return shown != typed;
 }
 
 int TypedDecimalValue(const CString& typed, int largest)

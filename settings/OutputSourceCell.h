@@ -8,6 +8,7 @@
 #include "platform/Types.h"
 
 class CComboBox;
+class CDialog;
 
 enum : int {
     OUTPUT_ENTRY_BYTES = 10,
@@ -33,6 +34,11 @@ void SetSourceCellConstant(BYTE* cell, int value);
 // (read as two hexadecimal digits, 0 meaning 1) is stored in the cell and
 // kept as typed; a refused one gives back the previous text.
 CString CheckOperandNumber(const CString& previous, const CString& typed, int sourceKind, BYTE* cell);
+
+// Runs CheckOperandNumber on the number box's new text: `shown` holds the
+// last accepted text and receives the one to keep. TRUE when the box must be
+// shown its kept text again (the typed one was refused).
+BOOL TakeOperandNumberBox(const CDialog& dialog, int boxId, CString& shown, BYTE* cell);
 
 // A typed decimal text of at most four digits and at most `largest`; the
 // value, or -1 when refused (an empty text reads 0).

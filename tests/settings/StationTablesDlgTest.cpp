@@ -10,6 +10,7 @@
 #include "platform/CComboBox.h"
 #include "platform/GuiInput.h"
 #include "tests/app/AppFixture.h"
+#include "tests/settings/ListCellInput.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/TestSupport.h"
 
@@ -183,18 +184,6 @@ TEST_F(StationTablesTest, AnalogOutputsHoldRawAndShownValueByMode)
 }
 
 namespace {
-
-// A click in the middle of a list cell, as the user makes it.
-void ClickCell(CEditListCtrl& list, int row, int column)
-{
-    CRect rect;
-    ASSERT_TRUE(list.GetItemRect(row, &rect));
-    int left = rect.left;
-    for (int c = 0; c < column; c++)
-        left += list.GetColumnWidth(c);
-    ASSERT_TRUE(SimulateMouse(&list, WM_LBUTTONDOWN,
-                              CPoint(left + list.GetColumnWidth(column) / 2, (rect.top + rect.bottom) / 2)));
-}
 
 void TypeInto(CWnd* w, const char* keys)
 {
