@@ -193,6 +193,7 @@ protected:
     afx_msg void OnSymbol();
     afx_msg void OnDataRegisterSet();
     afx_msg void OnAnalogOutputSet();
+    afx_msg void OnNQOutputSet();
     afx_msg void OnIODisplaySet();
     afx_msg void OnThreeContact();
     afx_msg void OnFiveContact();

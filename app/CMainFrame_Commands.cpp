@@ -64,6 +64,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_DATA_REGISTER_SET,       OnUpdateByRule)
     ON_COMMAND(ID_ANALOG_OUTPUT_SET,                 OnAnalogOutputSet)
     ON_UPDATE_COMMAND_UI(ID_ANALOG_OUTPUT_SET,       OnUpdateByRule)
+    ON_COMMAND(ID_NQ_OUTPUT_SET,                     OnNQOutputSet)
     ON_COMMAND(ID_IO_DISPLAY_SET,                    OnIODisplaySet)
     ON_UPDATE_COMMAND_UI(ID_IO_DISPLAY_SET,          OnUpdateByRule)
     ON_COMMAND(ID_THREE_CONTACT,                     OnThreeContact)
@@ -169,8 +170,6 @@ const Route kFrameRoutes[] = {
     {ID_EDIT_REPLACE,       &CLadderFrame::OnReplace,          nullptr},
     {ID_HMI_TEXT,           &CLadderFrame::OnHmiText,          nullptr},
     {ID_SYMBOL,             &CLadderFrame::OnSymbol,           nullptr},
-    {ID_DATA_REGISTER_SET,  &CLadderFrame::OnDataRegisterSet,  nullptr},
-    {ID_ANALOG_OUTPUT_SET,  &CLadderFrame::OnAnalogOutputSet,  nullptr},
     {ID_LINK,               &CLadderFrame::OnLink,             &CFBDFrame::OnLink},
     {ID_PROGRAM_TO_SD,      &CLadderFrame::OnCopyRelayToSd,    &CFBDFrame::OnRelayToSD},
     {ID_SD_TO_MODULE,       &CLadderFrame::OnCopySdToRelay,    &CFBDFrame::OnSDToRelay},
@@ -238,8 +237,6 @@ void CMainFrame::OnFind() { RouteToStationFrame(ID_EDIT_FIND); }
 void CMainFrame::OnReplace() { RouteToStationFrame(ID_EDIT_REPLACE); }
 void CMainFrame::OnHmiText() { RouteToStationFrame(ID_HMI_TEXT); }
 void CMainFrame::OnSymbol() { RouteToStationFrame(ID_SYMBOL); }
-void CMainFrame::OnDataRegisterSet() { RouteToStationFrame(ID_DATA_REGISTER_SET); }
-void CMainFrame::OnAnalogOutputSet() { RouteToStationFrame(ID_ANALOG_OUTPUT_SET); }
 void CMainFrame::OnIODisplaySet() { ReportCommandNotBuilt(ID_IO_DISPLAY_SET); }
 
 // ---- operation ----

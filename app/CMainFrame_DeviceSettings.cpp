@@ -3,6 +3,7 @@
 // only one of each is open) and the analog calibration dialog.
 #include "app/CMainFrame.h"
 
+#include "app/CHX5Doc.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
@@ -133,5 +134,8 @@ void CMainFrame::OnAnalogSet()
     CAnalogSetDlg dlg;
     dlg.m_pProgram = static_cast<CLadderProgram*>(program);
     dlg.m_bLadderStation = 1;
-    dlg.DoModal();
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (CHX5Doc* doc = GetDocument())
+        doc->SetModifiedFlag();
 }

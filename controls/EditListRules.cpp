@@ -86,6 +86,15 @@ CString DataRegRangeText(int typeCode, bool bSigned)
     return typeCode - 2 < 12 ? kRangeTexts[typeCode - 2] : "";
 }
 
+BOOL OperandNumberRule(int typeCode, const char*& accepted, int& largest)
+{
+    if (typeCode < 2 || typeCode - 2 >= 12)
+        return FALSE;
+    accepted = kTypeRules[typeCode - 2].accepted;
+    largest = kTypeRules[typeCode - 2].largest;
+    return TRUE;
+}
+
 CString CandidateText(const CString& text, int selStart, int selEnd, char c)
 {
     CString result = text;

@@ -23,6 +23,9 @@ int DataRegType(const BYTE* record);
 // The item texts of the type drop-down list and the range text of a type.
 extern const char* const DataRegTypeNames[13];
 CString DataRegRangeText(int typeCode, bool bSigned);
+// The characters a number of an operand type (2 V ... 13 AR) is typed with
+// and the largest number it takes; FALSE for any other type.
+BOOL OperandNumberRule(int typeCode, const char*& accepted, int& largest);
 
 // The text with one typed character put in: over the selection, else at the caret.
 CString CandidateText(const CString& text, int selStart, int selEnd, char c);

@@ -19,4 +19,6 @@ public:
                    float zoom) override;
 
     int m_nSetValue; // 1 when new
+    // The simulated input frequency (Hz) the simulation value popup sets.
+    int m_nFrequency = 0;
 };

@@ -241,5 +241,3 @@ void CLadderFrame::OnSymbol()
     if (!view || !view->ToggleSymbolWindow(NOTE_I))
         ReportCommandNotBuilt(ID_SYMBOL);
 }
-void CLadderFrame::OnDataRegisterSet() { ReportCommandNotBuilt(ID_DATA_REGISTER_SET); }
-void CLadderFrame::OnAnalogOutputSet() { ReportCommandNotBuilt(ID_ANALOG_OUTPUT_SET); }

@@ -104,8 +104,6 @@ public:
     void OnReplace();
     void OnHmiText();
     void OnSymbol();
-    void OnDataRegisterSet();
-    void OnAnalogOutputSet();
 
     // ---- network settings of a linked controller (CLadderFrame_Network.cpp) ----
     // A failed exchange changes nothing; the writes say whether they went out.

@@ -300,6 +300,11 @@ public:
     BYTE m_FilterParams[400];
     BYTE m_LogParams[200];
     BYTE m_NetAqParams[200];
+    // The analog outputs AQ1-AQ4: mode (0 voltage/reset, 1 current/reset,
+    // 2 voltage/hold, 3 current/hold) and the constant preset as the raw
+    // 12-bit output value, by channel - 1.
+    int m_AqMode[4] = {};
+    int m_AqPresetRaw[4] = {};
     // BlockArea of each table, taken once at construction.
     BYTE* m_BlockAreas[BLOCK_TABLE_COUNT];
 

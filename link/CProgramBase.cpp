@@ -8,6 +8,7 @@
 #include "link/CMyThread.h"
 #include "link/MonitorCycle.h"
 #include "link/ProgramBaseUi.h"
+#include "platform/Settings.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,8 +36,10 @@ namespace {
 const char kInitialVersionText[] = " PHX5 Ver:0.05";
 const int kVersionTextLength = 14;
 
-// The built-in mail account of this build: a documentation address, since
-// the real account is a setting of each delivered build.
+// The built-in mail account when the settings store names none ("Mail",
+// "DefaultServer", "DefaultPort", "DefaultSender", "DefaultCode"): a
+// documentation address, since the real account is a setting of each
+// delivered build.
 const char kDefaultMailServer[] = "192.0.2.25";
 const int kDefaultMailPort = 587;
 const char kDefaultMailSender[] = "relay-alarm@example.com";
@@ -194,11 +197,14 @@ void CProgramBase::InitNetworkSettings()
     m_mailUser = CMailServerSettings();
     m_mailUserUrl = CMailUrlSettings();
     m_mailDefault = CMailServerSettings();
-    m_mailDefault.m_strServerIp = kDefaultMailServer;
-    ParseIpv4(kDefaultMailServer, m_mailDefault.m_serverIp);
-    m_mailDefault.m_nPort = kDefaultMailPort;
-    m_mailDefault.m_strSender = kDefaultMailSender;
-    m_mailDefault.m_strPassword = kDefaultMailCode;
+    m_mailDefault.m_strServerIp = GetProfileString("Mail", "DefaultServer", kDefaultMailServer);
+    if (!ParseIpv4(m_mailDefault.m_strServerIp, m_mailDefault.m_serverIp)) {
+        m_mailDefault.m_strServerIp = kDefaultMailServer;
+        ParseIpv4(kDefaultMailServer, m_mailDefault.m_serverIp);
+    }
+    m_mailDefault.m_nPort = GetProfileInt("Mail", "DefaultPort", kDefaultMailPort);
+    m_mailDefault.m_strSender = GetProfileString("Mail", "DefaultSender", kDefaultMailSender);
+    m_mailDefault.m_strPassword = GetProfileString("Mail", "DefaultCode", kDefaultMailCode);
     ParseIpv4("0.0.0.0", m_ipAddress);
     ParseIpv4("255.255.255.0", m_ipMask);
     ParseIpv4("0.0.0.0", m_ipGateway);

@@ -3,6 +3,7 @@
 #include "link/StationRecordsFile.h"
 
 #include "link/CProgramBase.h"
+#include "link/StationTimers.h"
 #include "platform/CArchive.h"
 
 #include <utility>
@@ -64,10 +65,11 @@ void LoadSimRules(CArchive& ar, std::vector<CSimRule>& rules)
     int count = 0;
     ar >> count;
     rules.clear();
+    // Rules beyond the simulator's 256 are read past, not kept.
     for (int i = 0; i < count && !ar.IsFailed(); ++i) {
         CSimRule rule;
         SerializeSimRule(ar, rule);
-        if (!ar.IsFailed())
+        if (!ar.IsFailed() && i < SIM_RULE_LIMIT)
             rules.push_back(std::move(rule));
     }
 }

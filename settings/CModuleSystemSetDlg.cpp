@@ -55,7 +55,8 @@ int CModuleSystemSetDlg::RememberedMarkers(int stateMemory, int memoryRange)
 void CModuleSystemSetDlg::ConvertRegisterSigns(BYTE* table, int toSigned)
 {
     for (int n = 1; n <= LADDER_DR_COUNT; ++n) {
-        BYTE* cell = table + 1 + kRegisterRecordBytes * (n - 1);
+        // Byte 0 of a record is its ID; the source cell follows it.
+        BYTE* cell = table + 1 + kRegisterRecordBytes * (n - 1) + 1;
         const int kind = cell[0] >> 4;
         if (!toSigned) {
             if (kind == kKindNegative)
@@ -64,9 +65,14 @@ void CModuleSystemSetDlg::ConvertRegisterSigns(BYTE* table, int toSigned)
         }
         if (kind > kKindNegative)
             continue;
-        // The whole first byte counts, so a negative constant always exceeds the cap.
-        const int value = cell[0] * 10000 + BcdByte(cell[1]) * 100 + BcdByte(cell[2]);
-        if (value > kSignedMax) {
+        // The low nibble is the ten-thousands digit; a negative constant
+        // keeps its sign and is held to -32768.
+        const int magnitude = (cell[0] & 0x0F) * 10000 + BcdByte(cell[1]) * 100 + BcdByte(cell[2]);
+        if (kind == kKindNegative && magnitude > kSignedMax + 1) {
+            cell[0] = 0x13;
+            cell[1] = 0x27;
+            cell[2] = 0x68;
+        } else if (kind != kKindNegative && magnitude > kSignedMax) {
             cell[0] = 0x03;
             cell[1] = 0x27;
             cell[2] = 0x67;
@@ -271,8 +277,7 @@ BOOL CModuleSystemSetDlg::WriteToController()
     if (!EnsureExpansionCount(p, m_link))
         return FALSE;
     m_link.BuildXW(frame, ExpansionIoCount(p), (m_ioAlarm ? 0 : 1) + (m_zSet ? 2 : 0));
-    Exchange(frame, CMD_XW);
-    return TRUE;
+    return Exchange(frame, CMD_XW);
 }
 
 void CModuleSystemSetDlg::OnOK()

@@ -385,11 +385,45 @@ void CNetworkSetDlg::ShowPage(int page)
     GetDlgItem(IDC_NET_WRITE)->ShowWindow(page == 0 && m_writeAvailable ? SW_SHOW : SW_HIDE);
     ShowControls(kMappingPage, int(std::size(kMappingPage)), page == 1);
     ShowControls(kModbusPage, int(std::size(kModbusPage)), page == 2);
+    ShowMailPage(page == 3);
     UpdateData(FALSE);
     if (page == 1)
         FillMappingList(m_tableIndex);
     else if (page == 2)
         FillChannelList();
+}
+
+// The page keeps what was typed across later switches; only OK takes it.
+void CNetworkSetDlg::ShowMailPage(BOOL bShow)
+{
+    if (bShow && !m_mailPage.IsWindow()) {
+        m_mailPage.m_server = m_mailServer;
+        m_mailPage.m_urlSettings = m_mailUrl;
+        m_mailPage.m_accountChoice = m_mailAccountChoice;
+        // A child of the dialog over the tab's page area rather than of the
+        // tab: the dialog's own controls, made first, are then found first
+        // by id, though the page reuses some of their ids.
+        if (!m_mailPage.Create(IDD_MAIL_SET, this))
+            return;
+        CRect tab;
+        CRect page;
+        m_tab.GetWindowRect(&tab);
+        ScreenToClient(&tab);
+        m_mailPage.GetClientRect(&page);
+        m_mailPage.MoveWindow(tab.left + 4, tab.top + 25, page.Width(), page.Height());
+    }
+    if (m_mailPage.IsWindow())
+        m_mailPage.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+
+// A refused address keeps the mail settings as they were; the rest is taken.
+void CNetworkSetDlg::TakeOverMailPage()
+{
+    if (!m_mailPage.IsWindow() || !m_mailPage.TakeOverSettings())
+        return;
+    m_mailServer = m_mailPage.m_server;
+    m_mailUrl = m_mailPage.m_urlSettings;
+    m_mailAccountChoice = m_mailPage.m_accountChoice;
 }
 
 void CNetworkSetDlg::OnFieldchangedIP()
@@ -412,5 +446,6 @@ void CNetworkSetDlg::OnOK()
     TakeOverChannelList();
     TakeOverMappingList(m_tableIndex);
     ReadAddressTexts();
+    TakeOverMailPage();
     EndDialog(IDOK);
 }

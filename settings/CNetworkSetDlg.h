@@ -10,6 +10,7 @@
 #include "platform/CDialog.h"
 #include "platform/CIPAddressCtrl.h"
 #include "platform/CTabCtrl.h"
+#include "settings/CMailSetDlg.h"
 
 enum : int {
     NET_MAP_INPUTS = 63,
@@ -61,6 +62,8 @@ public:
     CEditListCtrl m_mapList;
     CEditListCtrl m_channelList;
     CTabCtrl m_tab;
+    // The SMTP page, its window made on the first visit of the page.
+    CMailSetDlg m_mailPage;
 
     int m_tableIndex = 0;     // 0 J-NI, 1 K-NQ, 2 NAI, 3 NAQ
     int m_writeToModule = 0;  // the "Write" box
@@ -88,6 +91,8 @@ public:
 
 private:
     void ShowControls(const int* ids, int count, BOOL bShow);
+    void ShowMailPage(BOOL bShow);
+    void TakeOverMailPage();
     void ReadAddressTexts();
     void SetPageTitles();
     void PrepareLists();

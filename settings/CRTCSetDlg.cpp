@@ -23,7 +23,8 @@ const int kRuleLists[] = { IDC_RTC_SUMMER_MONTH, IDC_RTC_SUMMER_WEEK, IDC_RTC_SU
 const int kDaysBeforeMonth[12] = { 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334 };
 const int kDaysInMonth[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
 const int kTimeZoneItems = 24;
-const int kTimeZoneMinusBase = 25;   // a minus position is 25 less the magnitude
+const int kTimeZonePlusMinus12 = 12; // "+-12"
+const int kTimeZoneMinusBase = 24;   // "-11".."-1" stand at 24 less the magnitude
 
 int DecimalAt(const BYTE* reply, int pos)
 {
@@ -76,8 +77,10 @@ int CRTCSetDlg::TimeZoneIndex(int plus, int hours)
 {
     if (plus == 1)
         return hours >= 0 && hours <= 12 ? hours : -1;
+    if (hours == kTimeZonePlusMinus12)
+        return kTimeZonePlusMinus12;
     const int index = kTimeZoneMinusBase - hours;
-    return index > 12 && index < kTimeZoneItems ? index : -1;
+    return index > kTimeZonePlusMinus12 && index < kTimeZoneItems ? index : -1;
 }
 
 void CRTCSetDlg::DoDataExchange(CDataExchange* pDX)
@@ -367,8 +370,8 @@ void CRTCSetDlg::OnSelChangeDstMode()
     UpdateData(FALSE);
 }
 
-// The computer's clock, and its offset to UTC as a list position in the
-// stored pair's convention: UTC hour less local hour, plus 25 when negative.
+// The computer's clock, and its real offset to UTC (local less UTC, to the
+// nearest hour, the date taken into account) as a list position.
 void CRTCSetDlg::OnPcClock()
 {
     UpdateData(TRUE);
@@ -377,10 +380,7 @@ void CRTCSetDlg::OnPcClock()
     std::tm local{};
     localtime_r(&now, &local);
     const long offsetHours = (local.tm_gmtoff >= 0 ? local.tm_gmtoff + 1800 : local.tm_gmtoff - 1800) / 3600;
-    int position = int(-offsetHours);
-    if (position < 0)
-        position += kTimeZoneMinusBase;
-    m_timeZoneIndex = position < kTimeZoneItems ? position : -1;
+    m_timeZoneIndex = TimeZoneIndex(offsetHours >= 0 ? 1 : 0, int(offsetHours >= 0 ? offsetHours : -offsetHours));
     UpdateData(FALSE);
 }
 
@@ -397,7 +397,7 @@ void CRTCSetDlg::StoreSettings()
         rule[DST_WINTER_WEEK] = m_winterWeekIndex;
     }
     TimeZoneOn(p) = m_timeZoneEnable;
-    // With no item chosen (a stored minus 1) the stored zone stays.
+    // With no item chosen the stored zone stays.
     if (m_timeZoneIndex >= 0 && m_timeZoneIndex <= 12) {
         TimeZonePlus(p) = 1;
         TimeZoneHours(p) = m_timeZoneIndex;
@@ -429,7 +429,8 @@ void CRTCSetDlg::OnOK()
     StoreSettings();
     if (m_program->m_bLinked) {
         CStationExchangeHost host(*m_program);
-        m_program->WriteClock(host);
+        if (m_program->WriteClock(host) == EXCHANGE_FAILED)
+            return;
         Sleep(m_writeSettleMs);
         if (m_program->IsSeries3() && !WriteTimeZone())
             return;

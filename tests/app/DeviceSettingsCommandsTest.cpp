@@ -53,14 +53,19 @@ TEST_F(DeviceSettingsCommandsTest, ModuleSystemWindowShowsTheStationsSettings)
 
 TEST_F(DeviceSettingsCommandsTest, AnalogSetOpensOnTheLadderStation)
 {
-    NewProject();
+    CHX5Doc* doc = NewProject();
+    doc->SetModifiedFlag(FALSE);
     ModalScript script;
+    script.Dialog(IDD_ANALOG_SET, IDCANCEL);
+    Command(ID_ANALOG_SET);
+    EXPECT_FALSE(doc->IsModified());
     script.Dialog(IDD_ANALOG_SET, IDOK, [](CDialog& d) { d.SetDlgItemText(IDC_AS_GAIN4, "20"); });
     Command(ID_ANALOG_SET);
-    EXPECT_EQ(std::vector<UINT>{ IDD_ANALOG_SET }, script.dialogsShown);
+    EXPECT_EQ((std::vector<UINT>{ IDD_ANALOG_SET, IDD_ANALOG_SET }), script.dialogsShown);
     EXPECT_EQ(0u, LastCommandNotBuilt());
     auto* ladder = static_cast<CLadderProgram*>(frame->GetActiveProgram());
     EXPECT_EQ(0x20, ladder->m_AnalogInCal[1 + 30 + 2]);
+    EXPECT_TRUE(doc->IsModified()) << "OK marks the project modified";
 }
 
 // The clock and module windows are bound to the current station's program:

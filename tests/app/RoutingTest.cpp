@@ -7,6 +7,7 @@
 
 #include "app/CommandRules.h"
 #include "fbd/CFBDFrame.h"
+#include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CCmdUI.h"
@@ -118,18 +119,24 @@ TEST_F(RoutingTest, DeviceCommandsReachTheFrameMethodOfTheStationKind)
     // A linked HX5 station of each kind: the command runs the frame's method.
     NewProject();
     AddStation(STATION_FBD, "fbd");
-    // Each with a command its frame still answers as not built.
-    const UINT commands[] = {ID_DATA_REGISTER_SET, ID_READ};
-    for (int station : {0, 1}) {
-        ASSERT_TRUE(frame->SelectStation(station));
-        Program(station)->m_bLinked = 1;
-        ModalScript script;
-        script.MessageBox(IDOK);
-        ResetLastCommandNotBuilt();
-        Command(commands[station]);
-        EXPECT_EQ(commands[station], LastCommandNotBuilt()) << station;
-        ASSERT_EQ(1u, script.messageTexts.size());
-    }
+    // The ladder frame's Symbol command shows the view's symbol window; the
+    // FBD frame still answers Read as not built.
+    ASSERT_TRUE(frame->SelectStation(0));
+    Program(0)->m_bLinked = 1;
+    Command(ID_SYMBOL);
+    CLADView* view = frame->GetActiveLadderView();
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(view->m_pSymbolDlg);
+    EXPECT_TRUE(view->m_pSymbolDlg->IsShown());
+
+    ASSERT_TRUE(frame->SelectStation(1));
+    Program(1)->m_bLinked = 1;
+    ModalScript script;
+    script.MessageBox(IDOK);
+    ResetLastCommandNotBuilt();
+    Command(ID_READ);
+    EXPECT_EQ(UINT(ID_READ), LastCommandNotBuilt());
+    ASSERT_EQ(1u, script.messageTexts.size());
 }
 
 TEST_F(RoutingTest, WithoutAProjectRoutedItemsAreDisabledAndDoNothing)

@@ -48,7 +48,7 @@ protected:
 // A data register's source cell: kind nibble and five BCD digits.
 void SetRegister(CLadderProgram& p, int n, BYTE b1, BYTE b2, BYTE b3)
 {
-    BYTE* cell = p.m_RegisterParams + 1 + 10 * (n - 1);
+    BYTE* cell = p.m_RegisterParams + 1 + 10 * (n - 1) + 1;
     cell[0] = b1;
     cell[1] = b2;
     cell[2] = b3;
@@ -56,7 +56,7 @@ void SetRegister(CLadderProgram& p, int n, BYTE b1, BYTE b2, BYTE b3)
 
 std::string Register(const CLadderProgram& p, int n)
 {
-    const BYTE* cell = p.m_RegisterParams + 1 + 10 * (n - 1);
+    const BYTE* cell = p.m_RegisterParams + 1 + 10 * (n - 1) + 1;
     char text[8];
     snprintf(text, sizeof text, "%02X%02X%02X", cell[0], cell[1], cell[2]);
     return text;
@@ -106,6 +106,8 @@ TEST_F(ModuleSystemSetDlgTest, RegisterSignSwitchConvertsConstants)
     SetRegister(program, 2, 0x04, 0x00, 0x00);   // 40000
     SetRegister(program, 3, 0x03, 0x27, 0x67);   // 32767
     SetRegister(program, 4, 0x20, 0x07, 0x00);   // a reference
+    SetRegister(program, 5, 0x13, 0x27, 0x68);   // -32768
+    SetRegister(program, 6, 0x14, 0x00, 0x00);   // -40000
     BYTE unsignedCopy[sizeof program.m_RegisterParams];
     std::memcpy(unsignedCopy, program.m_RegisterParams, sizeof unsignedCopy);
 
@@ -113,10 +115,13 @@ TEST_F(ModuleSystemSetDlgTest, RegisterSignSwitchConvertsConstants)
     Click(IDC_MSS_DR_SIGNED);
     Click(IDOK);
     EXPECT_EQ(1, SignedDataRegisters(program));
-    EXPECT_EQ("032767", Register(program, 1));
+    // Negatives keep their sign, within -32768.
+    EXPECT_EQ("100005", Register(program, 1));
     EXPECT_EQ("032767", Register(program, 2));
     EXPECT_EQ("032767", Register(program, 3));
     EXPECT_EQ("200700", Register(program, 4));
+    EXPECT_EQ("132768", Register(program, 5));
+    EXPECT_EQ("132768", Register(program, 6));
 
     std::memcpy(program.m_RegisterParams, unsignedCopy, sizeof unsignedCopy);
     Open();
@@ -189,6 +194,17 @@ TEST_F(ModuleSystemSetDlgTest, LinkedOkStopsAndWritesTheFiveRequestsToTheNewId)
     EXPECT_EQ(7, program.m_nFrameStation);
     EXPECT_EQ("0300000", controller.WrittenData("SWM"));
     EXPECT_EQ("03", controller.WrittenData("XW"));
+}
+
+// The last request unanswered: the window stays open, as for the others.
+TEST_F(ModuleSystemSetDlgTest, FailedExpansionWriteKeepsTheWindowOpen)
+{
+    Link();
+    Open();
+    controller.SetFaultOn("XW", RelayFault::NoReply);
+    Click(IDOK);
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ("XW", controller.RequestLog().back());
 }
 
 // A remote I/O mode out of the choices' range checks none of them.

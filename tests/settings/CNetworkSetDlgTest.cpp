@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 #include "controls/CListCellEditors.h"
 #include "tests/app/AppFixture.h"
+#include "tests/settings/ListCellInput.h"
 
 #include <algorithm>
 
@@ -31,18 +32,6 @@ void ChooseTab(CNetworkSetDlg& dlg, int page)
 {
     dlg.m_tab.SetCurSel(page);
     dlg.SendMessage(WM_COMMAND, MAKELONG(IDC_NET_TAB, TCN_SELCHANGE), 0);
-}
-
-// A click in the middle of a list cell.
-void ClickCell(CEditListCtrl& list, int row, int column)
-{
-    CRect rect;
-    ASSERT_TRUE(list.GetItemRect(row, &rect));
-    int left = rect.left;
-    for (int c = 0; c < column; c++)
-        left += list.GetColumnWidth(c);
-    ASSERT_TRUE(SimulateMouse(&list, WM_LBUTTONDOWN,
-                              CPoint(left + list.GetColumnWidth(column) / 2, (rect.top + rect.bottom) / 2)));
 }
 
 void Keys(CWnd* w, const char* keys)

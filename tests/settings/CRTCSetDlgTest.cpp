@@ -9,6 +9,8 @@
 #include "settings/StationSettingFields.h"
 #include "tests/support/LinkedStationFixture.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -136,8 +138,9 @@ TEST_F(RTCSetDlgTest, MonitoredStationCannotChangeTheMode)
 
 TEST_F(RTCSetDlgTest, TimeZoneListPositionsStoreTheControllersPairs)
 {
+    // Each item stores the zone its label names: "-11" minus 11, "-1" minus 1.
     struct Row { int index; int plus; int hours; } rows[] = {
-        { 0, 1, 0 }, { 5, 1, 5 }, { 12, 1, 12 }, { 13, 0, 12 }, { 23, 0, 2 },
+        { 0, 1, 0 }, { 5, 1, 5 }, { 12, 1, 12 }, { 13, 0, 11 }, { 18, 0, 6 }, { 23, 0, 1 },
     };
     for (const Row& r : rows) {
         Open();
@@ -149,14 +152,33 @@ TEST_F(RTCSetDlgTest, TimeZoneListPositionsStoreTheControllersPairs)
         EXPECT_EQ(r.index, Combo(dlg, IDC_RTC_TZ).GetCurSel()) << r.index;
         dlg.DestroyWindow();
     }
-    // Minus 1 has no item: nothing is shown and OK keeps the pair.
+    // Minus 12 is the "+-12" item.
     TimeZonePlus(program) = 0;
-    TimeZoneHours(program) = 1;
+    TimeZoneHours(program) = 12;
     Open();
-    EXPECT_EQ(-1, Combo(dlg, IDC_RTC_TZ).GetCurSel());
-    PressOk();
-    EXPECT_EQ(0, TimeZonePlus(program));
-    EXPECT_EQ(1, TimeZoneHours(program));
+    EXPECT_EQ(12, Combo(dlg, IDC_RTC_TZ).GetCurSel());
+}
+
+// "PC Clock" selects the computer's own offset to UTC, whatever the time of day.
+TEST_F(RTCSetDlgTest, PcClockSelectsTheComputersUtcOffset)
+{
+    struct Row { const char* tz; int index; } rows[] = {
+        { "UTC0", 0 }, { "XST-1", 1 }, { "XST-8", 8 }, { "XST+5", 19 }, { "XST+1", 23 }, { "XST+11", 13 },
+    };
+    const char* saved = std::getenv("TZ");
+    const std::string savedTz = saved ? saved : "";
+    for (const Row& r : rows) {
+        setenv("TZ", r.tz, 1);
+        tzset();
+        Open();
+        static_cast<CButton*>(dlg.GetDlgItem(IDC_RTC_PC_CLOCK))->Click();
+        EXPECT_EQ(r.index, Combo(dlg, IDC_RTC_TZ).GetCurSel()) << r.tz;
+    }
+    if (saved)
+        setenv("TZ", savedTz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(RTCSetDlgTest, OnlineReadsClockRuleAndZoneThenWritesClockAndZone)
@@ -176,7 +198,7 @@ TEST_F(RTCSetDlgTest, OnlineReadsClockRuleAndZoneThenWritesClockAndZone)
     EXPECT_EQ(0, TimeZonePlus(program));
     EXPECT_EQ(7, TimeZoneHours(program));
     EXPECT_EQ(1, dlg.IsDlgButtonChecked(IDC_RTC_TZ_ENABLE));
-    EXPECT_EQ(18, Combo(dlg, IDC_RTC_TZ).GetCurSel());
+    EXPECT_EQ(17, Combo(dlg, IDC_RTC_TZ).GetCurSel());
 
     Type(IDC_RTC_MINUTE, "50");
     PressOk();
@@ -187,6 +209,19 @@ TEST_F(RTCSetDlgTest, OnlineReadsClockRuleAndZoneThenWritesClockAndZone)
     EXPECT_EQ(10, c.second);
     EXPECT_EQ(29, c.day);
     EXPECT_EQ("0071", controller.WrittenData("SWR"));
+}
+
+// A clock write the controller does not answer keeps the window open and
+// sends no time zone after it.
+TEST_F(RTCSetDlgTest, FailedClockWriteKeepsTheWindowOpen)
+{
+    Link();
+    controller.SetReplyData("SRR", "1000");
+    Open();
+    controller.SetFaultOn("BWR", RelayFault::NoReply);
+    PressOk();
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_TRUE(controller.WrittenData("SWR").empty());
 }
 
 TEST_F(RTCSetDlgTest, OnlineHx4WritesOnlyTheClock)
