@@ -8,6 +8,7 @@
 #include "app/CommandRules.h"
 #include "fbd/CFBDFrame.h"
 #include "ladder/CLADView.h"
+#include "ladder/CLADView_Editors.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CCmdUI.h"
@@ -124,7 +125,7 @@ TEST_F(RoutingTest, DeviceCommandsReachTheFrameMethodOfTheStationKind)
     ASSERT_TRUE(frame->SelectStation(0));
     Program(0)->m_bLinked = 1;
     Command(ID_SYMBOL);
-    CLADView* view = frame->GetActiveLadderView();
+    CLADView* view = frame->m_pLadderFrame->GetLadderView();
     ASSERT_NE(nullptr, view);
     ASSERT_TRUE(view->m_pSymbolDlg);
     EXPECT_TRUE(view->m_pSymbolDlg->IsShown());
