@@ -9,6 +9,7 @@
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/CCommentDlg.h"
 #include "fbd_dialogs/CCounterBlockDlg.h"
+#include "fbd_dialogs/CDRBlockDlg.h"
 #include "fbd_dialogs/CFilterBlockDlg.h"
 #include "fbd_dialogs/CLGBlockDlg.h"
 #include "fbd_dialogs/CLinkBlockDlg.h"
@@ -209,8 +210,8 @@ CString NumberText(int n)
 }
 
 // A numbered-only block (T, R) gives back its numbers and takes the new
-// ones; its name is the kind letter and the first number.
-void MoveNumbers(EditContext& c, char letter, const int* oldNumbers, int oldCount, const int* newNumbers,
+// ones; its name is the kind prefix and the first number.
+void MoveNumbers(EditContext& c, const char* prefix, const int* oldNumbers, int oldCount, const int* newNumbers,
                  int newCount)
 {
     CBlockKindEntry* kind = c.Kind();
@@ -220,7 +221,7 @@ void MoveNumbers(EditContext& c, char letter, const int* oldNumbers, int oldCoun
         CBlockNameTable::ReleaseNumber(*kind, oldNumbers[i]);
     for (int i = 0; i < newCount; ++i)
         CBlockNameTable::MarkUsed(*kind, newNumbers[i]);
-    const CString name = CString(letter) + NumberText(newNumbers[0]);
+    const CString name = prefix + NumberText(newNumbers[0]);
     if (name != c.item.m_strName) {
         c.program.RenameElement(c.item.m_strName, name);
         c.item.SetName(name);
@@ -277,7 +278,7 @@ int OpenTimer(EditContext& c)
     const int second = d.m_nMode == TIMER_MODE_FLASH2 ? d.SecondTimerNumber(n) : 0;
     const int oldNumbers[2] = {t.m_nNumber, t.m_nNumber2};
     const int newNumbers[2] = {n, second};
-    MoveNumbers(c, 'T', oldNumbers, t.m_nMode == TIMER_MODE_FLASH2 ? 2 : 1, newNumbers, second ? 2 : 1);
+    MoveNumbers(c, "T", oldNumbers, t.m_nMode == TIMER_MODE_FLASH2 ? 2 : 1, newNumbers, second ? 2 : 1);
     t.m_nNumber = n;
     t.m_nNumber2 = second;
     t.m_nMode = d.m_nMode;
@@ -363,7 +364,7 @@ int OpenRtc(EditContext& c)
     r.m_nMode = d.m_nMode;
     CopyRtcValues(r, d, d.m_nMode, FALSE);
     const int n = BlockNumberValue(d.m_strNumber);
-    MoveNumbers(c, 'R', &r.m_nNumber, 1, &n, 1);
+    MoveNumbers(c, "R", &r.m_nNumber, 1, &n, 1);
     r.m_nNumber = n;
     return result;
 }
@@ -598,7 +599,7 @@ int OpenCounter(EditContext& c)
     k.m_nUpper = d.m_nOnValue;
     k.m_nLower = d.m_nOffValue;
     const int n = BlockNumberValue(d.m_strNumber);
-    MoveNumbers(c, 'C', &k.m_nNumber, 1, &n, 1);
+    MoveNumbers(c, "C", &k.m_nNumber, 1, &n, 1);
     k.m_nNumber = n;
     const int oldMode = k.m_nMode;
     k.m_nMode = d.m_nMode;
@@ -608,6 +609,34 @@ int OpenCounter(EditContext& c)
     ReshapePinsForMode(c.program, k);
     AdjustCountForMode(k, oldMode);
     c.program.ClampSimValueToPreset(k.m_strName);
+    c.hmiNamesChanged = TRUE;
+    return result;
+}
+
+// ---- data register -----------------------------------------------------------
+
+int OpenDr(EditContext& c)
+{
+    CDR& dr = static_cast<CDR&>(c.item);
+    CDRBlockDlg d(c.parent);
+    d.m_bNameEnabled = !c.Live();
+    d.m_bSigned = c.program.m_nRegisterType != 0;
+    d.m_pKind = c.Kind();
+    d.m_strSymbol = dr.m_strSymbol;
+    d.m_strPreset.Format("%d", dr.m_nPreset);
+    d.m_nCurrent = dr.m_nCurrent;
+    d.m_bLinked = IsInputPinConnected(c.program, dr, 2);
+    d.m_strNumber = NumberText(dr.m_nRegister);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    dr.SetSymbol(d.m_strSymbol);
+    if (d.m_bNameEnabled)
+        dr.m_nCurrent = d.m_nCurrent;
+    dr.m_nPreset = std::atoi(d.m_strPreset.GetString());
+    const int n = BlockNumberValue(d.m_strNumber);
+    MoveNumbers(c, "DR", &dr.m_nRegister, 1, &n, 1);
+    dr.m_nRegister = n;
     c.hmiNamesChanged = TRUE;
     return result;
 }
@@ -633,6 +662,7 @@ const KindOpener kOpeners[] = {
     {ELEM_OR, OpenLogic},        {ELEM_NOR, OpenLogic},       {ELEM_XOR, OpenLogic},
     {ELEM_NOT, OpenLogic},       {ELEM_LG, OpenLg},           {ELEM_LINK, OpenLink},
     {ELEM_SHIFT, OpenShift},     {ELEM_FILTER, OpenFilter},   {ELEM_COUNTER, OpenCounter},
+    {ELEM_DR, OpenDr},
 };
 
 FbdBlockEditors g_fbdBlockEditors;
