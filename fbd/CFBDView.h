@@ -149,6 +149,12 @@ public:
     int m_nDragWireSegment = 0;
     // Which end of m_nDragWire a re-attachment moves: 1 target, 0 source.
     int m_nReattachEnd = 0;
+    // A group drag: comment and element positions less the press point
+    // (diagram units), then their drawn far corners and positions less the
+    // logical press point.
+    std::vector<CPoint> m_dragLists[4];
+    CPoint m_ptDragMin;
+    CPoint m_ptDragMax;
     // The modeless page format window, from command 32918 to the next one.
     std::unique_ptr<CDialog> m_pageFormatDlg;
 
@@ -215,6 +221,12 @@ private:
     void MoveWithButton(CPoint client, CPoint diagram, CPoint logical);
     UINT Hover(CPoint diagram, CPoint logical);
     void EndEditGesture(CPoint diagram);
+    // The select tool's press (CFBDView_Drag.cpp).
+    void PressSelectTool(CPoint diagram, CPoint logical);
+    BOOL IsOnSelection(CPoint diagram) const;
+    void SelectOneForDrag(CPoint diagram, CPoint logical);
+    void PrepareGroupDrag(CPoint diagram, CPoint logical);
+    void MoveSelection(CPoint diagram, CPoint logical);
     // Adds what the marquee rectangle covers to the selection.
     void SelectInRect(const CRect& rect);
     BOOL AbandonPlacement();

@@ -118,7 +118,11 @@ void CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
 {
     SetCapture();
     m_nHoverItem = -1;
-    if (m_nSelItems > 0 || m_nSelComments > 0 || m_bDragWireSeg)
+    if (m_nSelItems > 0 || m_nSelComments > 0) {
+        MoveSelection(diagram, logical);
+        return;
+    }
+    if (m_bDragWireSeg)
         return;
     if (m_bReattachWire) {
         m_ptWireTo = logical;

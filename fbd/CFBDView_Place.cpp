@@ -138,7 +138,7 @@ void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
             return;
         }
     } else if (m_nTool == FBD_TOOL_SELECT) {
-        m_ptButtonDown = m_ptLastPlace;
+        PressSelectTool(m_ptLastPlace, LogicalPointOf(point));
     }
     m_ptMarqueeTo = point;
     m_ptMarqueeFrom = CPoint(point.x, point.y + GetScrollPosition().y);

@@ -84,7 +84,7 @@ TEST_F(FbdWiringTest, TwoPressesOnPinsDrawARoutedWireThatSurvivesASaveAndReload)
     ClickPin(PinAt("B001", 1, PIN_INPUT));
     EXPECT_FALSE(view->m_bWireRubber);
 
-    ASSERT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath("fbd-view-wired.png").c_str()));
+    ASSERT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath("fbd-view-wired").c_str()));
 }
 
 TEST_F(FbdWiringTest, RefusedConnectionsDrawNoWireButEndTheAttempt)
@@ -148,9 +148,48 @@ TEST_F(FbdWiringTest, AMarqueeAddsWhatItCoversToTheSelection)
     EXPECT_FALSE(Element("Q01")->m_bSelected);
     EXPECT_EQ(2, view->m_nSelItems);
 
-    // A click where it began selects nothing new.
-    ClickAt(CPoint(700, 500));
-    EXPECT_EQ(2, view->m_nSelItems);
+    // A press beside the selection drops it; a click selects nothing new.
+    ClickAt(CPoint(600, 250));
+    EXPECT_EQ(0, view->m_nSelItems);
+    EXPECT_FALSE(Element("I01")->m_bSelected);
+}
+
+TEST_F(FbdWiringTest, DraggingAnElementMovesItsPinsAndWiresAndIsOneUndoStep)
+{
+    PlaceInputAndGate();
+    Command(ID_FBD_TOOL_WIRE);
+    ClickPin(PinAt("I01", 0, PIN_OUTPUT));
+    ClickPin(PinAt("B001", 1, PIN_INPUT));
+    Command(ID_FBD_TOOL_SELECT);
+    frame->GetDocument()->SetModifiedFlag(FALSE);
+    const int undo = program->m_nUndoCount;
+    const CPoint pin = PinAt("B001", 1, PIN_INPUT);
+
+    // Pressed and released in place: nothing moved, nothing to undo.
+    ClickAt(CPoint(320, 120));
+    EXPECT_TRUE(Element("B001")->m_bSelected);
+    EXPECT_EQ(undo, program->m_nUndoCount);
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
+
+    SimulateMouse(view, WM_LBUTTONDOWN, ClientOf(CPoint(320, 120)), MK_LBUTTON);
+    MoveTo(CPoint(370, 160), MK_LBUTTON);
+    SimulateMouse(view, WM_LBUTTONUP, ClientOf(CPoint(370, 160)));
+    EXPECT_EQ(CPoint(350, 140), Element("B001")->m_ptPos);
+    EXPECT_EQ(CPoint(pin.x + 50, pin.y + 40), PinAt("B001", 1, PIN_INPUT));
+    EXPECT_EQ(CPoint(100, 100), Element("I01")->m_ptPos);
+    ASSERT_EQ(1, program->m_WireList.GetCount());
+    EXPECT_EQ(4u, program->m_WireList.GetAt(0).m_route.size());
+    EXPECT_EQ(undo + 1, program->m_nUndoCount);
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+
+    // Beyond the left edge the group is held at x 0 and still follows the
+    // mouse down; beyond the top-left corner it stops.
+    SimulateMouse(view, WM_LBUTTONDOWN, ClientOf(CPoint(370, 160)), MK_LBUTTON);
+    MoveTo(CPoint(10, 200), MK_LBUTTON);
+    EXPECT_EQ(CPoint(0, 180), Element("B001")->m_ptPos);
+    MoveTo(CPoint(5, 5), MK_LBUTTON);
+    EXPECT_EQ(CPoint(0, 180), Element("B001")->m_ptPos);
+    SimulateMouse(view, WM_LBUTTONUP, ClientOf(CPoint(5, 5)));
 }
 
 TEST_F(FbdWiringTest, DoubleClickOpensTheDialogOfWhatLiesUnderTheMouse)
