@@ -33,6 +33,15 @@ protected:
         Place(ID_FBD_PLACE_AND, CPoint(300, 100));
         Command(ID_FBD_TOOL_SELECT);
     }
+    // The same, I01 wired to the gate's first input with the wire tool.
+    void PlaceWiredInputAndGate()
+    {
+        PlaceInputAndGate();
+        Command(ID_FBD_TOOL_WIRE);
+        ClickPin(PinAt("I01", 0, PIN_OUTPUT));
+        ClickPin(PinAt("B001", 1, PIN_INPUT));
+        Command(ID_FBD_TOOL_SELECT);
+    }
 };
 
 // Comment dialogs that answer with a fixed text.
@@ -156,11 +165,7 @@ TEST_F(FbdWiringTest, AMarqueeAddsWhatItCoversToTheSelection)
 
 TEST_F(FbdWiringTest, DraggingAnElementMovesItsPinsAndWiresAndIsOneUndoStep)
 {
-    PlaceInputAndGate();
-    Command(ID_FBD_TOOL_WIRE);
-    ClickPin(PinAt("I01", 0, PIN_OUTPUT));
-    ClickPin(PinAt("B001", 1, PIN_INPUT));
-    Command(ID_FBD_TOOL_SELECT);
+    PlaceWiredInputAndGate();
     frame->GetDocument()->SetModifiedFlag(FALSE);
     const int undo = program->m_nUndoCount;
     const CPoint pin = PinAt("B001", 1, PIN_INPUT);
@@ -194,12 +199,8 @@ TEST_F(FbdWiringTest, DraggingAnElementMovesItsPinsAndWiresAndIsOneUndoStep)
 
 TEST_F(FbdWiringTest, DoubleClickOpensTheDialogOfWhatLiesUnderTheMouse)
 {
-    PlaceInputAndGate();
     // A wire, so that the split tool can be chosen.
-    Command(ID_FBD_TOOL_WIRE);
-    ClickPin(PinAt("I01", 0, PIN_OUTPUT));
-    ClickPin(PinAt("B001", 1, PIN_INPUT));
-    Command(ID_FBD_TOOL_SELECT);
+    PlaceWiredInputAndGate();
     ScriptedCommentDialogs comments;
     SetFBDElementEditors(&comments);
     const int undo = program->m_nUndoCount;
