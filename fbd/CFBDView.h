@@ -77,6 +77,19 @@ public:
     // The high-speed counter channels the counters of the program use.
     int CountHsCounterChannels() const;
     void MarkDocumentModified();
+    // An element tool: a press places an element of the kind.
+    static BOOL IsPlaceableTool(int tool);
+
+    // ---- mouse move, button up and double-click (CFBDView_Mouse.cpp) ----
+    void OnDiagramMouseMove(UINT nFlags, CPoint point);
+    void OnDiagramLButtonUp(UINT nFlags, CPoint point);
+    // The logical point (scrolled client point) of a client point.
+    CPoint LogicalPointOf(CPoint client) const;
+    // Whether a logical point lies in the pages less a right and a bottom margin.
+    BOOL InPageArea(CPoint logical, int right, int bottom) const;
+    // The element's parameter dialog; an OK is one undo step.
+    void EditElementProperties(int index);
+    void EditCommentText();
 
     // ---- front-panel state ----
     int m_nScreenWidth;
@@ -134,6 +147,14 @@ public:
     int m_nDragWire = -1;
     int m_bDragWireSeg = 0;
     int m_nDragWireSegment = 0;
+    // Which end of m_nDragWire a re-attachment moves: 1 target, 0 source.
+    int m_nReattachEnd = 0;
+    // A group drag: comment and element positions less the press point
+    // (diagram units), then their drawn far corners and positions less the
+    // logical press point.
+    std::vector<CPoint> m_dragLists[4];
+    CPoint m_ptDragMin;
+    CPoint m_ptDragMax;
     // The modeless page format window, from command 32918 to the next one.
     std::unique_ptr<CDialog> m_pageFormatDlg;
 
@@ -147,6 +168,9 @@ protected:
 
     // ---- mouse ----
     void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
 
     // ---- palette (CFBDView_Palette.cpp) ----
     void HidePalettes();
@@ -188,6 +212,23 @@ private:
     BOOL NumberBlock(CItemBase& item);
     void AddPins(CItemBase& item);
     void CommitPlacement(CItemBase* item);
+    // The wire tool's press: FALSE when it ends the press at once.
+    BOOL PressWireTool(CPoint logical);
+    // Index of the first pin with the id, 0 when none has it.
+    int FirstPinIndexOf(int id) const;
+    // Mouse move cases; each returns the cursor to show.
+    UINT MoveWithPlacingTool(CPoint diagram, CPoint logical);
+    void MoveWithButton(CPoint client, CPoint diagram, CPoint logical);
+    UINT Hover(CPoint diagram, CPoint logical);
+    void EndEditGesture(CPoint diagram);
+    // The select tool's press (CFBDView_Drag.cpp).
+    void PressSelectTool(CPoint diagram, CPoint logical);
+    BOOL IsOnSelection(CPoint diagram) const;
+    void SelectOneForDrag(CPoint diagram, CPoint logical);
+    void PrepareGroupDrag(CPoint diagram, CPoint logical);
+    void MoveSelection(CPoint diagram, CPoint logical);
+    // Adds what the marquee rectangle covers to the selection.
+    void SelectInRect(const CRect& rect);
     BOOL AbandonPlacement();
     // Deletion (CFBDView_Select.cpp).
     void SelectElementsNamed(const CString& name);

@@ -22,12 +22,6 @@ namespace {
 // A program holds less than this many words of blocks.
 const int kProgramWordLimit = 6000;
 
-bool IsPlaceableType(int t)
-{
-    return (t >= 2 && t <= 33) || t == 37 || t == 38 || t == 39 || (t >= 50 && t <= 54) ||
-           (t >= 57 && t <= 64);
-}
-
 bool IsOperandType(int t)
 {
     return (t >= 2 && t <= 13) || t == 32 || t == 33 || t == 37 || t == 38 || (t >= 60 && t <= 64);
@@ -135,18 +129,70 @@ void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
     if (program.m_bMonitoring)
         return;
     if (m_bPlacing) {
-        if (IsPlaceableType(m_nTool)) {
+        if (IsPlaceableTool(m_nTool)) {
             // The press itself tells whether it lies where an element fits.
-            const FbdDiagramLayout l = CurrentLayout();
-            const double x = point.x + l.scrollX, y = point.y + l.scrollY;
-            m_bDragArmed = x >= l.offsetX && y >= l.offsetY && x < l.offsetX + l.width - 25 &&
-                           y < l.offsetY + l.height - 30;
+            m_bDragArmed = InPageArea(LogicalPointOf(point), 25, 30);
             if (m_bDragArmed && !PlaceElementAt(m_ptLastPlace))
                 return;
+        } else if (m_nTool == FBD_TOOL_WIRE && !PressWireTool(LogicalPointOf(point))) {
+            return;
         }
+    } else if (m_nTool == FBD_TOOL_SELECT) {
+        PressSelectTool(m_ptLastPlace, LogicalPointOf(point));
     }
     m_ptMarqueeTo = point;
     m_ptMarqueeFrom = CPoint(point.x, point.y + GetScrollPosition().y);
+}
+
+BOOL CFBDView::IsPlaceableTool(int t)
+{
+    return (t >= 2 && t <= 33) || t == 37 || t == 38 || t == 39 || (t >= 50 && t <= 54) ||
+           (t >= 57 && t <= 64);
+}
+
+int CFBDView::FirstPinIndexOf(int id) const
+{
+    const int index = m_pProgram->m_PinList.FindIndexById(id);
+    return index < 0 ? 0 : index;
+}
+
+// The first press on a pin starts the rubber line, the second joins the two
+// pins when the connection check allows it. Either way the tool is armed
+// again and the attempt is one undo step.
+BOOL CFBDView::PressWireTool(CPoint logical)
+{
+    if (m_nHoverPin <= 0)
+        return TRUE;
+    CItemPinList& pins = m_pProgram->m_PinList;
+    if (pins.GetCount() == 0)
+        return TRUE;
+    if (m_bWireArmed) {
+        const int start = FirstPinIndexOf(m_nHoverPin);
+        const CItemPin& pin = pins.GetAt(start);
+        // An input that already has a source cannot start a wire.
+        if (pin.m_nDirection == PIN_INPUT && pin.m_bConnected)
+            return FALSE;
+        m_nWireStartPin = start;
+        m_bWireRubber = 1;
+        m_bWireArmed = 0;
+        m_ptWireFrom = logical;
+        return TRUE;
+    }
+    if (!m_bWireRubber)
+        return TRUE;
+    const int start = m_nWireStartPin < pins.GetCount() ? m_nWireStartPin : 0;
+    const CItemPin a = pins.GetAt(start), b = pins.GetAt(FirstPinIndexOf(m_nHoverPin));
+    m_pProgram->Connect(a, b, 0);
+    m_bWireRubber = 0;
+    m_bWireArmed = 1;
+    m_pProgram->PushUndo();
+    if (m_bToolOneShot) {
+        m_nTool = m_nPrevTool;
+        m_bToolOneShot = 0;
+    }
+    Invalidate();
+    MarkDocumentModified();
+    return TRUE;
 }
 
 // FALSE when the placement was abandoned.

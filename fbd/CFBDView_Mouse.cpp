@@ -1,0 +1,286 @@
+// The FBD view's mouse outside the press: the hover marks and the one-shot
+// wire tool over pins, the rubber line of a wire being drawn, the marquee,
+// the end of a selection drag, and the double-click into an element's or a
+// comment box's dialog.
+#include "fbd/CFBDView.h"
+
+#include "fbd/CCommentBox.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView_Editors.h"
+#include "fbd/CItemBase.h"
+
+namespace {
+
+// Cursor resources of the diagram tools.
+const UINT kCursorWire = 158;
+const UINT kCursorComment = 248;
+const UINT kCursorElement = 249;
+const UINT kCursorSplit = 576;
+
+// Inputs a click drives while simulating: their dialog stays shut then.
+bool IsSimulatedInput(const CItemBase& item)
+{
+    switch (item.m_nType) {
+    case ELEM_INPUT: case ELEM_JINPUT: case ELEM_XINPUT: case ELEM_AINPUT: case ELEM_HSINPUT:
+    case ELEM_ZINPUT: case ELEM_VINPUT: case ELEM_AT: case ELEM_NAINPUT: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void CFBDView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CScrollView::OnMouseMove(nFlags, point);
+    CFBDProgram* program = BindProgram();
+    // A monitored diagram is read-only: the mouse marks nothing.
+    if (program && !program->m_bMonitoring && !program->m_bPanelMode)
+        OnDiagramMouseMove(nFlags, point);
+}
+
+void CFBDView::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    CScrollView::OnLButtonUp(nFlags, point);
+    CFBDProgram* program = BindProgram();
+    if (program && !program->m_bPanelMode)
+        OnDiagramLButtonUp(nFlags, point);
+}
+
+CPoint CFBDView::LogicalPointOf(CPoint client) const
+{
+    const CPoint scroll = GetScrollPosition();
+    return CPoint(client.x + scroll.x, client.y + scroll.y);
+}
+
+BOOL CFBDView::InPageArea(CPoint logical, int right, int bottom) const
+{
+    const FbdDiagramLayout l = CurrentLayout();
+    return logical.x >= l.offsetX && logical.y >= l.offsetY &&
+           logical.x < l.offsetX + l.width - right && logical.y < l.offsetY + l.height - bottom;
+}
+
+void CFBDView::OnDiagramMouseMove(UINT nFlags, CPoint point)
+{
+    CFBDProgram& program = *m_pProgram;
+    const CPoint diagram = DiagramPointOf(point), logical = LogicalPointOf(point);
+    if (program.m_bSimulating) {
+        if (nFlags != MK_LBUTTON)
+            m_nHoverItem = program.m_ItemList.HitTest(diagram.x, diagram.y);
+        return;
+    }
+    UINT cursor = IDC_ARROW;
+    if (m_bPlacing)
+        cursor = MoveWithPlacingTool(diagram, logical);
+    else if (nFlags == MK_LBUTTON)
+        MoveWithButton(point, diagram, logical);
+    else
+        cursor = Hover(diagram, logical);
+    SetCursor(cursor);
+}
+
+// Over a pin an element or comment tool lends itself to the wire tool for
+// one wire; off the pin, with no wire started, it comes back.
+UINT CFBDView::MoveWithPlacingTool(CPoint diagram, CPoint logical)
+{
+    CFBDProgram& program = *m_pProgram;
+    m_nHoverItem = program.m_ItemList.HitTest(diagram.x, diagram.y);
+    const int pin = program.m_PinList.FindAt(diagram.x, diagram.y);
+    if (m_bWireArmed && !m_bWireRubber && m_bToolOneShot) {
+        m_nTool = m_nPrevTool;
+        m_bToolOneShot = 0;
+        m_nHoverPin = -1;
+    }
+    if (pin > 0 && !m_bToolOneShot && m_nTool != FBD_TOOL_WIRE) {
+        m_nHoverPin = pin;
+        m_nPrevTool = m_nTool;
+        m_bToolOneShot = 1;
+        m_nTool = FBD_TOOL_WIRE;
+    }
+    UINT cursor = IDC_ARROW;
+    if (m_nTool == FBD_TOOL_WIRE) {
+        m_nHoverPin = pin > 0 ? pin : 0;
+        if (pin <= 0 && InPageArea(logical, 15, 10))
+            cursor = kCursorWire;
+        m_ptWireTo = logical;
+    } else if (IsPlaceableTool(m_nTool)) {
+        m_bDragArmed = InPageArea(logical, 25, 30);
+        cursor = m_bDragArmed ? kCursorElement : IDC_ARROW;
+    } else if (m_nTool == FBD_TOOL_COMMENT) {
+        m_bCursorSet = InPageArea(logical, 15, 10);
+        cursor = m_bCursorSet ? kCursorComment : IDC_ARROW;
+    }
+    Invalidate();
+    return cursor;
+}
+
+// A drag: the mouse stays with the view until the button goes up.
+void CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
+{
+    SetCapture();
+    m_nHoverItem = -1;
+    if (m_nSelItems > 0 || m_nSelComments > 0) {
+        MoveSelection(diagram, logical);
+        return;
+    }
+    if (m_bDragWireSeg)
+        return;
+    if (m_bReattachWire) {
+        m_ptWireTo = logical;
+        const int pin = m_pProgram->m_PinList.FindAt(diagram.x, diagram.y);
+        m_nHoverPin = pin > 0 ? pin : -1;
+    } else {
+        m_ptMarqueeTo = client;
+    }
+    Invalidate();
+}
+
+UINT CFBDView::Hover(CPoint diagram, CPoint logical)
+{
+    if (GetCapture() == this)
+        ReleaseCapture();
+    m_nHoverItem = m_pProgram->m_ItemList.HitTest(diagram.x, diagram.y);
+    const UINT cursor =
+        m_nTool == FBD_TOOL_SPLIT && InPageArea(logical, 15, 10) ? kCursorSplit : IDC_ARROW;
+    Invalidate();
+    return cursor;
+}
+
+void CFBDView::OnDiagramLButtonUp(UINT, CPoint point)
+{
+    if (GetCapture() == this)
+        ReleaseCapture();
+    CFBDProgram& program = *m_pProgram;
+    if (program.m_bMonitoring || program.m_bSimulating)
+        return;
+    const CPoint diagram = DiagramPointOf(point), logical = LogicalPointOf(point);
+    if (!m_bPlacing && m_nTool != FBD_TOOL_SPLIT)
+        EndEditGesture(diagram);
+    Invalidate();
+    // No marquee stays drawn.
+    m_ptMarqueeTo = logical;
+    m_ptMarqueeFrom = CPoint(logical.x, logical.y + GetScrollPosition().y);
+}
+
+void CFBDView::EndEditGesture(CPoint diagram)
+{
+    if (m_bMoved) {
+        // A drag that ends where it began changed nothing.
+        if (diagram != m_ptLastPlace) {
+            m_pProgram->PushUndo();
+            MarkDocumentModified();
+        }
+        m_bMoved = 0;
+    } else if (m_bDragWireSeg) {
+        m_bDragWireSeg = 0;
+        m_pProgram->PushUndo();
+        MarkDocumentModified();
+    } else if (m_bReattachWire) {
+        m_bReattachWire = 0;
+    } else {
+        m_ptMoveLast = diagram;
+        if (m_ptMoveLast != m_ptButtonDown) {
+            CRect rect(m_ptButtonDown.x, m_ptButtonDown.y, m_ptMoveLast.x, m_ptMoveLast.y);
+            rect.NormalizeRect();
+            SelectInRect(rect);
+        }
+    }
+}
+
+// A marquee only adds to the selection.
+void CFBDView::SelectInRect(const CRect& rect)
+{
+    CFBDProgram& program = *m_pProgram;
+    for (int i = 0; i < program.m_ItemList.GetCount(); ++i) {
+        CItemBase& item = *program.m_ItemList.GetAt(i);
+        if (item.m_bSelected || !item.IntersectsRect(rect))
+            continue;
+        item.m_bSelected = 1;
+        m_selItems.push_back(i);
+        ++m_nSelItems;
+        m_bHasSelection = 1;
+    }
+    for (int i = 0; i < program.m_CommentList.GetCount(); ++i) {
+        CCommentBox& box = program.m_CommentList.GetAt(i);
+        if (box.m_bSelected || !box.IntersectsRect(rect))
+            continue;
+        box.m_bSelected = 1;
+        m_selComments.push_back(i);
+        ++m_nSelComments;
+        m_bHasSelection = 1;
+    }
+    const CItemPinList pins = program.m_PinList;
+    for (int i = 0; i < program.m_WireList.GetCount(); ++i) {
+        CWire& wire = program.m_WireList.GetAt(i);
+        if (wire.m_bSelected || !wire.IsInsideRect(rect, pins))
+            continue;
+        wire.m_bSelected = 1;
+        m_selWires.push_back(i);
+        ++m_nSelWires;
+        m_bHasSelection = 1;
+    }
+}
+
+// The double-click makes what lies under the mouse the whole selection and
+// opens its dialog; a comment box wins over an element beneath it.
+void CFBDView::OnLButtonDblClk(UINT, CPoint point)
+{
+    CFBDProgram* program = BindProgram();
+    if (!program || program->m_bPanelMode || program->m_bMonitoring || m_nTool == FBD_TOOL_SPLIT)
+        return;
+    const CPoint d = DiagramPointOf(point);
+    ClearSelection();
+    m_nHoverItem = -1;
+    const int item = program->m_ItemList.HitTest(d.x, d.y);
+    if (item >= 0) {
+        program->m_ItemList.GetAt(item)->m_bSelected = 1;
+        m_selItems.push_back(item);
+        m_nSelItems = 1;
+        m_bHasSelection = 1;
+    }
+    const int comment = program->m_CommentList.HitTest(d.x, d.y);
+    if (comment >= 0) {
+        program->m_CommentList.GetAt(comment).m_bSelected = 1;
+        m_selComments.push_back(comment);
+        m_nSelComments = 1;
+        m_bHasSelection = 1;
+    }
+    Invalidate();
+    if (m_nSelComments == 1)
+        EditCommentText();
+    else if (m_nSelItems == 1 && !(program->m_bSimulating && IsSimulatedInput(*program->m_ItemList.GetAt(item))))
+        EditElementProperties(m_selItems.front());
+}
+
+void CFBDView::EditElementProperties(int index)
+{
+    CFBDElementEditors* editors = GetFBDElementEditors();
+    if (!editors || !m_pProgram || index < 0 || index >= m_pProgram->m_ItemList.GetCount())
+        return;
+    FbdElementEditRequest request;
+    request.program = m_pProgram;
+    request.view = this;
+    request.element = m_pProgram->m_ItemList.GetAt(index);
+    if (editors->EditElement(this, request) != IDOK)
+        return;
+    m_pProgram->PushUndo();
+    Invalidate();
+    MarkDocumentModified();
+}
+
+void CFBDView::EditCommentText()
+{
+    CFBDElementEditors* editors = GetFBDElementEditors();
+    if (!editors || m_selComments.empty())
+        return;
+    CCommentBox& box = m_pProgram->m_CommentList.GetAt(m_selComments.front());
+    CPoint at;
+    GetCursorPos(&at);
+    CString text = box.m_strText;
+    // The same text again is no change: no undo step, no modified mark.
+    if (editors->EditComment(this, text, at) != IDOK || text == box.m_strText)
+        return;
+    box.m_strText = text;
+    m_pProgram->PushUndo();
+    Invalidate();
+    MarkDocumentModified();
+}
