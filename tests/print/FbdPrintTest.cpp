@@ -196,7 +196,7 @@ TEST_F(FbdPrintTest, PrintsDiagramListingAndHmiPagesWithTitleBlock)
     program->m_strPrintTitle[2] = "Lee";
     // M01 fans out to two blocks: a junction dot on page 1.
     Element(ELEM_MARKER, "M01", 100, 200);
-    Element(ELEM_AND, "B001", 400, 100);
+    Element(ELEM_AND, "B001", 400, 100, 1, "Feed pump");
     Element(ELEM_AND, "B002", 400, 300);
     Element(ELEM_AND, "B003", 1300, 200, 2);
     const CItemPin m01 = Pin("M01", 0, PIN_OUTPUT);
@@ -225,6 +225,16 @@ TEST_F(FbdPrintTest, PrintsDiagramListingAndHmiPagesWithTitleBlock)
                              "Remark:", "Version:", "Date:", "Page:"})
         EXPECT_NE(std::string::npos, page1.find(text)) << text;
     EXPECT_NE(std::string::npos, page4.find("Page:"));
+    // The listing page names the blocks in listing order with their symbols.
+    const std::string page3 = PdfText(pdf, 3);
+    const size_t label = page3.find("Label:"), m = page3.find("M01"), b1 = page3.find("B001"),
+                 pump = page3.find("Feed pump"), b3 = page3.find("B003");
+    EXPECT_NE(std::string::npos, label) << page3;
+    EXPECT_LT(label, m);
+    EXPECT_LT(m, b1);
+    EXPECT_LT(b1, pump);
+    EXPECT_LT(pump, b3);
+    SaveScreenshot(RasterisePdfPage(pdf, 3, 100), "print-fbd-listing");
     EXPECT_NE(std::string::npos, page4.find(" 4")) << page4;
 
     PixelImage image = RasterisePdfPage(pdf, 1, 100);
