@@ -21,21 +21,6 @@
 
 namespace {
 
-std::string PdfText(const std::string& pdf, int page)
-{
-    const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " +
-                                std::to_string(page) + " '" + pdf + "' - 2>/dev/null";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
-}
-
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kWhite = RGB(255, 255, 255);
 
@@ -220,13 +205,13 @@ TEST_F(FbdPrintTest, PrintsDiagramListingAndHmiPagesWithTitleBlock)
     PrintStation();
     // 2 diagram pages, 1 listing page, 1 HMI page.
     ASSERT_EQ(4, PdfPageCount(pdf));
-    const std::string page1 = PdfText(pdf, 1), page4 = PdfText(pdf, 4);
+    const std::string page1 = PdfPageText(pdf, 1), page4 = PdfPageText(pdf, 4);
     for (const char* text : {"Title:", "Pump house", "Company Name:", "Programmer:", "Lee",
                              "Remark:", "Version:", "Date:", "Page:"})
         EXPECT_NE(std::string::npos, page1.find(text)) << text;
     EXPECT_NE(std::string::npos, page4.find("Page:"));
     // The listing page names the blocks in listing order with their symbols.
-    const std::string page3 = PdfText(pdf, 3);
+    const std::string page3 = PdfPageText(pdf, 3);
     const size_t label = page3.find("Label:"), m = page3.find("M01"), b1 = page3.find("B001"),
                  pump = page3.find("Feed pump"), b3 = page3.find("B003");
     EXPECT_NE(std::string::npos, label) << page3;
@@ -284,7 +269,7 @@ TEST_F(FbdPrintTest, EmptyProgramPrintsItsDiagramPageAndTheHmiPage)
 {
     PrintStation();
     ASSERT_EQ(2, PdfPageCount(pdf));
-    const std::string page2 = PdfText(pdf, 2);
+    const std::string page2 = PdfPageText(pdf, 2);
     EXPECT_NE(std::string::npos, page2.find("Page:"));
     EXPECT_NE(std::string::npos, page2.find("2")) << page2;
     EXPECT_EQ(0u, LastCommandNotBuilt());
