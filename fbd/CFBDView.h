@@ -201,6 +201,10 @@ protected:
     afx_msg void OnStop();
     afx_msg void OnSimulator();
     afx_msg void OnPageFormat();
+    afx_msg void OnPrintStation();
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     afx_msg void OnNotBuilt(UINT nID);
 
     DECLARE_MESSAGE_MAP()

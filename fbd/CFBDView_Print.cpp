@@ -30,3 +30,32 @@ void CFBDView::OnPageFormat()
     }
     m_pageFormatDlg = g_pFbdPrinter->OpenPageFormat(*this);
 }
+
+void CFBDView::OnPrintStation()
+{
+    m_pProgram = GetProgram();
+    if (!g_pFbdPrinter) {
+        OnNotBuilt(ID_PRINT_FBD_STATION);
+        return;
+    }
+    if (m_pProgram)
+        OnFilePrint();
+}
+
+BOOL CFBDView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    m_pProgram = GetProgram();
+    return g_pFbdPrinter && m_pProgram ? g_pFbdPrinter->PreparePrinting(*this, pInfo) : FALSE;
+}
+
+void CFBDView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (g_pFbdPrinter && m_pProgram)
+        g_pFbdPrinter->PrintPage(*this, pDC, pInfo);
+}
+
+void CFBDView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    if (g_pFbdPrinter && m_pProgram)
+        g_pFbdPrinter->EndPrinting(*this);
+}

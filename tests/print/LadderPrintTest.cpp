@@ -15,21 +15,6 @@
 
 namespace {
 
-std::string PdfText(const std::string& pdf, int page)
-{
-    const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " +
-                                std::to_string(page) + " '" + pdf + "' - 2>/dev/null";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
-}
-
 // Pixels of a page rasterised at 100 dpi for a point in millimetres on the
 // paper, the page origin's shift of an A4 sheet at 600 dpi included.
 const double kDpmm = 100 / 25.4;
@@ -225,21 +210,21 @@ TEST_F(LadderPrintTest, StationPrintsTitleRungsListingAndHmiPagesToPdf)
     // 13 rows: two ladder pages, one listing page, four HMI/Text pages.
     ASSERT_EQ(7, PdfPageCount(pdf));
 
-    const std::string first = PdfText(pdf, 1);
+    const std::string first = PdfPageText(pdf, 1);
     for (const char* text : {"Title:", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Pump Works", "second remark",
                              "1/7", "001", "012", "I01", "i02", "T01"})
         EXPECT_NE(std::string::npos, first.find(text)) << text;
     EXPECT_EQ(std::string::npos, first.find("013"));
-    EXPECT_NE(std::string::npos, PdfText(pdf, 2).find("013"));
-    const std::string listing = PdfText(pdf, 3);
+    EXPECT_NE(std::string::npos, PdfPageText(pdf, 2).find("013"));
+    const std::string listing = PdfPageText(pdf, 3);
     EXPECT_NE(std::string::npos, listing.find("功能块")) << listing;
     EXPECT_NE(std::string::npos, listing.find("定时器"));
     size_t timerLines = 0;
     for (size_t at = listing.find("T01"); at != std::string::npos; at = listing.find("T01", at + 1))
         ++timerLines;
     EXPECT_EQ(13u, timerLines); // one line per coil
-    EXPECT_NE(std::string::npos, PdfText(pdf, 7).find("H19:"));
-    EXPECT_EQ(std::string::npos, PdfText(pdf, 7).find("H20:"));
+    EXPECT_NE(std::string::npos, PdfPageText(pdf, 7).find("H19:"));
+    EXPECT_EQ(std::string::npos, PdfPageText(pdf, 7).find("H20:"));
 
     PixelImage page1 = RasterisePdfPage(pdf, 1, 100);
     ASSERT_FALSE(page1.IsNull());
@@ -270,7 +255,7 @@ TEST_F(LadderPrintTest, LinksPrintOnRowsBeyondTheEightHundredth)
     EXPECT_EQ(902, Plan().lastRow);
     PrintStation(76, 76); // rows 901 to 912
     ASSERT_EQ(1, PdfPageCount(pdf));
-    const std::string text = PdfText(pdf, 1);
+    const std::string text = PdfPageText(pdf, 1);
     EXPECT_NE(std::string::npos, text.find("902"));
     EXPECT_NE(std::string::npos, text.find("Q02"));
     // Row 902's link runs up into row 901.
@@ -288,7 +273,7 @@ TEST_F(LadderPrintTest, CommentRowsPrintInPlaceAndLinksCrossThem)
     ASSERT_TRUE(program->InsertCommentRow(1, lines));
     PrintStation();
     ASSERT_EQ(5, PdfPageCount(pdf));
-    const std::string text = PdfText(pdf, 1);
+    const std::string text = PdfPageText(pdf, 1);
     for (const char* expected : {"pump start", "second line", "001", "002", "003", "Q02"})
         EXPECT_NE(std::string::npos, text.find(expected)) << expected;
     PixelImage page = RasterisePdfPage(pdf, 1, 100);
@@ -302,8 +287,8 @@ TEST_F(LadderPrintTest, PageRangePrintsItsPagesNumberedAgainstItsLastPage)
 {
     PrintStation(2, 3);
     ASSERT_EQ(2, PdfPageCount(pdf));
-    EXPECT_NE(std::string::npos, PdfText(pdf, 1).find("2/3"));
-    EXPECT_NE(std::string::npos, PdfText(pdf, 2).find("3/3"));
+    EXPECT_NE(std::string::npos, PdfPageText(pdf, 1).find("2/3"));
+    EXPECT_NE(std::string::npos, PdfPageText(pdf, 2).find("3/3"));
 }
 
 TEST_F(LadderPrintTest, FilePrintWalksEveryStationAndACancelMovesOnToTheNext)

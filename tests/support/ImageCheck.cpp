@@ -116,6 +116,12 @@ int PdfPageCount(const std::string& pdf)
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
+std::string PdfPageText(const std::string& pdf, int page)
+{
+    const std::string p = std::to_string(page);
+    return Run("pdftotext -layout -f " + p + " -l " + p + " '" + pdf + "' - 2>/dev/null");
+}
+
 PixelImage RasterisePdfPage(const std::string& pdf, int page, int dpi)
 {
     std::string base = MakeTestDir("pdf-page");

@@ -41,6 +41,8 @@ void SaveScreenshot(const PixelImage& image, const std::string& name);
 
 // The page count of a PDF file (through pdfinfo), -1 when it cannot be read.
 int PdfPageCount(const std::string& pdf);
+// The text of one page (from 1) of a PDF in its layout (through pdftotext).
+std::string PdfPageText(const std::string& pdf, int page);
 // One page (from 1) of a PDF rasterised at `dpi` (through pdftoppm); an
 // empty image when it cannot be.
 PixelImage RasterisePdfPage(const std::string& pdf, int page, int dpi);

@@ -1,0 +1,258 @@
+// A diagram page p of the grid lies at column (p-1) / pagesDown and row
+// (p-1) % pagesDown; its 1090 x 680 units fill the printable area inside the
+// margins, moved right by the horizontal margin.
+#include "print/FbdPagePrinter.h"
+
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/FbdDiagramPainter.h"
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
+#include "print/PrintTitleFields.h"
+#include "resource.h"
+
+#include <algorithm>
+
+namespace {
+
+// A paint of the program being printed on a scratch image: it gives each
+// wire the pages its ends lie on (a station printed before it was ever shown
+// has none) and collects the junction dots by page row, so that a station
+// printed right after another one never gets the other's dots.
+struct StationPaint {
+    std::vector<CPoint> dots[FBD_JUNCTION_LISTS];
+
+    explicit StationPaint(CFBDProgram& program)
+    {
+        CDC scratch;
+        CBitmap bitmap;
+        if (!scratch.CreateCompatibleDC(nullptr) || !bitmap.CreateCompatibleBitmap(&scratch, 1, 1))
+            return;
+        CBitmap* old = scratch.SelectObject(&bitmap);
+        CFbdDiagramPainter painter(program, FbdDiagramLayout{});
+        painter.Paint(&scratch, FbdEditorMarks{});
+        for (int r = 0; r < FBD_JUNCTION_LISTS; ++r)
+            dots[r] = painter.JunctionDots(r);
+        scratch.SelectObject(old);
+    }
+};
+
+template <class List>
+void MarkPaged(List& list)
+{
+    for (int i = 0; i < list.GetCount(); ++i) {
+        list.GetAt(i).m_bPaged = 1;
+        list.GetAt(i).m_bSelected = 0;
+    }
+}
+
+void PrintJunctionDots(CDC* dc, const CFBDProgram& program, const StationPaint& paint,
+                       const FbdPageGeometry& g, int page)
+{
+    const int column = (page - 1) / program.m_nPagesDown, row = (page - 1) % program.m_nPagesDown;
+    if (row >= 8)
+        return;
+    const double s = g.scale;
+    const int ox = int(-g.marginX + FBD_PAGE_WIDTH * s * column);
+    const int oy = int(FBD_PAGE_HEIGHT * s * row);
+    dc->SelectStockObject(BLACK_BRUSH);
+    for (const CPoint& p : paint.dots[row])
+        dc->Ellipse(int((p.x - 3) * s - ox), int((p.y - 3) * s - oy), int((p.x + 3) * s - ox),
+                    int((p.y + 3) * s - oy));
+}
+
+void PrintDiagramPage(const FbdPageRequest& r, const FbdPageGeometry& g)
+{
+    CFBDProgram& program = *r.program;
+    const StationPaint paint(program);
+    const int mx = int(g.marginX), my = int(g.marginY);
+    const float s = float(g.scale);
+    if (program.m_CommentList.GetCount() > 0) {
+        MarkPaged(program.m_CommentList);
+        program.m_CommentList.DrawAll(r.dc, r.page, 0, -my, -mx, -my, s, &program);
+    }
+    CItemList& items = program.m_ItemList;
+    if (items.GetCount() > 0) {
+        for (int i = 0; i < items.GetCount(); ++i) {
+            items.GetAt(i)->m_bPaged = 1;
+            items.GetAt(i)->m_bSelected = 0;
+        }
+        items.PrintAll(r.dc, r.page, 0, -my, -mx, -my, s, &program);
+    }
+    if (program.m_WireList.GetCount() == 0)
+        return;
+    MarkPaged(program.m_WireList);
+    const CItemPinList pins = program.m_PinList;
+    program.m_WireList.PrintAll(r.dc, r.page, 0, -my, pins, -mx, -my, s, &program);
+    PrintJunctionDots(r.dc, program, paint, g, r.page);
+}
+
+// The listing table: a header line, then per block its name, its symbol
+// cut into lines of 60 bytes, and the rules under it. Lines are 7 frame
+// units high; the column rules lie at units 22 and 230.
+class ListingTable {
+public:
+    ListingTable(CDC* dc, const FbdPageGeometry& g) : m_dc(dc), m_g(g) {}
+
+    void Header()
+    {
+        Text(0, 2, LoadText(IDS_PRINT_LIST_LABEL));
+        Text(0, 60, LoadText(IDS_PRINT_FUNCTION));
+        Text(0, 235, LoadText(IDS_PRINT_LIST_PARAMETERS));
+        Rules(0);
+    }
+
+    void Block(const CItemBase& item)
+    {
+        ++m_line;
+        Text(m_line, 2, item.m_strName);
+        const CString& symbol = item.m_strSymbol;
+        // A symbol longer than a page is cut at the page's last line, as
+        // the pagination counts it.
+        for (int from = 0; from < symbol.GetLength() && m_line < FBD_LISTING_PAGE_LINES; from += 60)
+            Text(++m_line, 24, symbol.Mid(from, 60));
+        Rules(m_line);
+    }
+
+private:
+    double Top(int line) const { return m_g.marginY + 7 * line * m_g.unitY; }
+    void Text(int line, double column, const CString& text)
+    {
+        m_dc->TextOut(int(m_g.marginX + column * m_g.unitX), int(Top(line)) + int(m_g.scale * 10 / 3),
+                      text);
+    }
+    // The rule under `line` and the column rules from the top down to it.
+    void Rules(int line)
+    {
+        const int y = int(Top(line + 1)), top = int(Top(0));
+        m_dc->MoveTo(int(m_g.marginX), y);
+        m_dc->LineTo(int(m_g.area.right - m_g.marginX), y);
+        for (double column : {22.0, 230.0}) {
+            m_dc->MoveTo(int(m_g.marginX + column * m_g.unitX), top);
+            m_dc->LineTo(int(m_g.marginX + column * m_g.unitX), y);
+        }
+    }
+
+    CDC* m_dc;
+    const FbdPageGeometry& m_g;
+    int m_line = 0;
+};
+
+void PrintListingPage(const FbdPageRequest& r, const FbdPageGeometry& g, int number)
+{
+    CFont font;
+    font.CreatePointFont(int(80 * g.scale), "Syetem");
+    CFont* oldFont = r.dc->SelectObject(&font);
+    r.dc->SelectStockObject(BLACK_PEN);
+    ListingTable table(r.dc, g);
+    table.Header();
+    int first = 0, end = 0;
+    r.plan->ListRange(number, first, end);
+    for (int j = first; j < end; ++j)
+        table.Block(*r.program->m_ItemList.GetAt(r.plan->printList[size_t(j)]));
+    r.dc->SelectObject(oldFont);
+}
+
+void FillBlank(CDC* dc, double l, double t, double rr, double b)
+{
+    dc->Rectangle(int(l), int(t), int(rr), int(b));
+}
+
+void PrintTitleTexts(CDC* dc, const CFBDProgram& program, const FbdPageGeometry& g, int page)
+{
+    const double mL = g.marginX, y0 = g.area.bottom - g.marginY, ux = g.unitX, uy = g.unitY;
+    const int t = int(g.scale * 10 / 3);
+    CString number;
+    number.Format("%d", page);
+    const struct {
+        UINT label;
+        CString value;
+        double x, rowsUp;
+    } kCells[] = {
+        {IDS_PRINT_TITLE_LABEL, program.m_strPrintTitle[0], 1, 28},
+        {IDS_PRINT_COMPANY_LABEL, program.m_strPrintTitle[1], 1, 21},
+        {IDS_PRINT_FBD_PROGRAMMER_LABEL, program.m_strPrintTitle[2], 1, 14},
+        {IDS_PRINT_REMARK_LABEL, program.m_strPrintTitle[3], 1, 7},
+        {IDS_PRINT_VERSION_LABEL, program.m_strPrintTitle[4], 201, 28},
+        {IDS_PRINT_DATE_LABEL, program.m_strPrintTitle[5], 201, 21},
+        {IDS_PRINT_PAGE_LABEL, number, 201, 14},
+    };
+    for (const auto& cell : kCells) {
+        const int y = int(y0 - cell.rowsUp * uy) + t;
+        // The value cells start 35 units (left column) or 25 units (right
+        // column) after the label cell.
+        const double valueX = cell.x == 1 ? 36 : 226;
+        dc->TextOut(int(mL + cell.x * ux), y, LoadText(cell.label));
+        dc->TextOut(int(mL + valueX * ux), y, cell.value);
+    }
+}
+
+void PrintPageFrame(CDC* dc, const CFBDProgram& program, const FbdPageGeometry& g, int page)
+{
+    const CRect& R = g.area;
+    const double mL = g.marginX, mR = g.marginX, mT = g.marginY, mB = g.marginY;
+    const double ux = g.unitX, uy = g.unitY, s = g.scale;
+    CFont font;
+    font.CreatePointFont(int(80 * s), "Syetem");
+    CFont* oldFont = dc->SelectObject(&font);
+    dc->SelectStockObject(WHITE_BRUSH);
+    dc->SelectStockObject(NULL_PEN);
+    FillBlank(dc, -(s * 10 / 3), 0, mL, R.bottom);
+    FillBlank(dc, 0, -(s * 5 / 3), R.right, R.top + mT);
+    FillBlank(dc, R.right - mR, R.top - mT, R.right + 100, R.bottom);
+    FillBlank(dc, 0, R.bottom - mT - 28 * uy, R.right + mR * s, R.bottom + mB);
+    dc->SelectStockObject(BLACK_PEN);
+    dc->SelectStockObject(NULL_BRUSH);
+    dc->Rectangle(int(mL), int(mT), int(R.right - mR), int(R.bottom - mB));
+    const double y0 = R.bottom - mT;
+    auto line = [dc](double x1, double y1, double x2, double y2) {
+        dc->MoveTo(int(x1), int(y1));
+        dc->LineTo(int(x2), int(y2));
+    };
+    line(mL + 35 * ux, y0 - 28 * uy, mL + 35 * ux, y0);
+    for (double x : {200.0, 225.0})
+        line(mL + x * ux, y0 - 28 * uy, mL + x * ux, y0 - 7 * uy);
+    for (double rows : {7.0, 14.0, 21.0, 28.0})
+        line(mL, y0 - rows * uy, R.right - mR, y0 - rows * uy);
+    PrintTitleTexts(dc, program, g, page);
+    dc->SelectStockObject(NULL_BRUSH);
+    dc->SelectObject(oldFont);
+}
+
+} // namespace
+
+FbdPageGeometry FbdPageGeometry::Of(const CRect& printable)
+{
+    FbdPageGeometry g;
+    g.area = printable;
+    g.marginX = 5 * (printable.bottom / 288);
+    g.marginY = 2 * (printable.bottom / 201);
+    g.scale = std::min((printable.right - 2 * g.marginX) / FBD_PAGE_WIDTH,
+                       (printable.bottom - 2 * g.marginY) / FBD_PAGE_HEIGHT);
+    g.unitX = printable.right / 288;
+    g.unitY = printable.bottom / 201;
+    return g;
+}
+
+void PrintFbdPage(const FbdPageRequest& r)
+{
+    const FbdPageGeometry g = FbdPageGeometry::Of(r.printable);
+    r.dc->SetMapMode(MM_TEXT);
+    int number = 0;
+    const int kind = r.plan->runs.KindOf(r.page, number);
+    if (kind == FBD_PRINT_DIAGRAM)
+        PrintDiagramPage(r, g);
+    PrintPageFrame(r.dc, *r.program, g, r.page);
+    if (kind == FBD_PRINT_LISTING)
+        PrintListingPage(r, g, number);
+}
+
+void ClearFbdPagedMarks(CFBDProgram& program)
+{
+    for (int i = 0; i < program.m_CommentList.GetCount(); ++i)
+        program.m_CommentList.GetAt(i).m_bPaged = 0;
+    for (int i = 0; i < program.m_ItemList.GetCount(); ++i)
+        program.m_ItemList.GetAt(i)->m_bPaged = 0;
+    for (int i = 0; i < program.m_WireList.GetCount(); ++i)
+        program.m_WireList.GetAt(i).m_bPaged = 0;
+}
