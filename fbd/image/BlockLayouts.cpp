@@ -65,6 +65,17 @@ void CoilLayout(CFbdRecord& r, char letter, int outputs)
     r.Operand(10, 1, RULE_K, READ_FULL, TAKE_NONBLANK);
 }
 
+// The name, "01", and the constant "%.5d" after a '0', or the flag and the
+// code of the source feeding the output.
+void AnalogOutputLayout(CFbdRecord& r, char letter, int outputs, int& constant)
+{
+    r.AnalogOutput(letter, 262);
+    r.Outputs(outputs);
+    r.Char(11, '0');
+    r.Char(12, '1');
+    r.Slot(13, 1, 14, 19, FALSE, [&] { r.Decimal(14, 19, constant, 5); });
+}
+
 void ArithmeticLayout(CFbdRecord& r, char letter, CArithmeticFields& f)
 {
     r.Kind('2', letter, 230);
@@ -93,6 +104,9 @@ void CKOutput::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'K', 0); }
 void CMarker::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'M', 1); }
 void CNMarker::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'N', 1); }
 void CYOut::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'Y', 1); }
+
+void CAQ::ImageLayout(CFbdRecord& r) { AnalogOutputLayout(r, 'A', 1, m_nPreset); }
+void CNAQ::ImageLayout(CFbdRecord& r) { AnalogOutputLayout(r, 'N', 0, m_nPreset); }
 
 void CAS::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'S', *this); }
 void CMD::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'D', *this); }

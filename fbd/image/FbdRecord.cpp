@@ -50,7 +50,7 @@ void CFbdRecord::Kind(char family, char letter, int command)
     m_family = family;
     m_letter = letter;
     m_command = command;
-    if (m_mode == ENCODE && family != COIL_FAMILY) {
+    if (m_mode == ENCODE && IsBlockFamily(family)) {
         m_out[11] = BYTE(family);
         m_out[12] = BYTE(letter);
     }

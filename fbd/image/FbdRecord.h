@@ -59,6 +59,15 @@ public:
     // named by `letter`.
     void Coil(char letter, int command) { Kind(COIL_FAMILY, letter, command); }
     static const char COIL_FAMILY = 'O';
+    // An analog output frame ("PW", the four-character name at 7-10) of
+    // the elements whose name begins with `letter`.
+    void AnalogOutput(char letter, int command) { Kind(ANALOG_FAMILY, letter, command); }
+    static const char ANALOG_FAMILY = 'W';
+    // Block frames name their kind at columns 11 and 12; the others by name.
+    static BOOL IsBlockFamily(char family)
+    {
+        return family != COIL_FAMILY && family != ANALOG_FAMILY;
+    }
     // The block's outputs, numbered from 0.
     void Outputs(int count) { m_outputs = count; }
 

@@ -184,6 +184,9 @@ protected:
         dates->m_nOnDay = 15;
         dates->m_nOffMonth = 11;
         dates->m_nOffDay = 30;
+        Element(ELEM_AQ, "AQ01");
+        Wire("Ai01", 0, "AQ01", 1);
+        Block<CNAQ>(ELEM_NAQ, "NQ01")->m_nPreset = 250;
         Element(ELEM_YOUTPUT, "Y01");
         Element(ELEM_MARKER, "M01");
         Wire("I01", 0, "M01", 1);
@@ -241,7 +244,11 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         {"B017", 228, Frame("\x02?011DWB0171R02    05111613901500", "6E")},
         // Mode 2: years, then on and off dates.
         {"B018", 228, Frame("\x02?011DWB0181R03    03242503151130", "6D")},
-        // Coils after the blocks, Q before M before Y, the source by rule K;
+        // Analog outputs after the blocks: the source's code with its
+        // leading blank removed, or a '0' and the constant.
+        {"AQ01", 262, Frame("\x02?011PWAQ01011A01   ", "01")},
+        {"NQ01", 262, Frame("\x02?011PWNQ01010000250", "32")},
+        // Coils after them, Q before M before Y, the source by rule K;
         // an unwired coil keeps its blanks and "0".
         {"Q01", 222, Frame("\x02?011OWQ01B001", "FE")},
         {"M01", 222, Frame("\x02?011OWM01I01 ", "F1")},
@@ -311,8 +318,9 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
         {"number 0", 3, 13, '0'},            {"number beyond the model", 3, 13, 'F'},
         {"number not hex", 3, 14, 'G'},
         {"timer mode unknown", 2, 20, '9'},  {"time base not a digit", 2, 21, '/'},
-        {"value not a number", 3, 22, 'x'},  {"coil name not hex", 18, 8, 'x'},
-        {"coil beyond the model", 18, 8, 'F'},
+        {"value not a number", 3, 22, 'x'},  {"coil name not hex", 20, 8, 'x'},
+        {"coil beyond the model", 20, 8, 'F'}, {"analog output not hex", 18, 10, 'x'},
+        {"analog output beyond the model", 19, 9, 'F'},
     };
     CFBDProgram target;
     for (const auto& row : rows) {
