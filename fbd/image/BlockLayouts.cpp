@@ -6,6 +6,7 @@
 #include "fbd/image/FbdRecord.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -76,6 +77,44 @@ void AnalogOutputLayout(CFbdRecord& r, char letter, int outputs, int& constant)
     r.Slot(13, 1, 14, 19, FALSE, [&] { r.Decimal(14, 19, constant, 5); });
 }
 
+// The letters of a PWM source kind's code, null for a constant.
+const char* PwmSourceLetters(int kind)
+{
+    switch (kind) {
+    case PWM_SOURCE_V: return "V";
+    case PWM_SOURCE_A: return "A";
+    case PWM_SOURCE_AT: return "AT";
+    case PWM_SOURCE_AQ: return "AQ";
+    case PWM_SOURCE_B: return "B";
+    default: return nullptr;
+    }
+}
+
+// One width or period: '0' and the constant ending at `last`, or '1' and the
+// source's code ("B" and three decimal digits, the others two hexadecimal
+// ones), blank-padded to the end of the field.
+void PwmSlot(CFbdRecord& r, int flag, int last, int& kind, int& value)
+{
+    int fromSource = kind != PWM_SOURCE_N ? 1 : 0;
+    r.Digit(flag, fromSource);
+    r.Reject(fromSource > 1);
+    CString code;
+    if (r.Encoding() && fromSource) {
+        const char* letters = PwmSourceLetters(kind);
+        code.Format(kind == PWM_SOURCE_B ? "%s%.3d" : "%s%.2X", letters ? letters : "", value);
+    }
+    if (!fromSource) {
+        kind = PWM_SOURCE_N;
+        r.Decimal(flag + 1, last, value);
+        return;
+    }
+    r.Text(flag + 1, last - flag, code);
+    if (r.Decoding()) {
+        kind = CPWM::ParseSourceText("1" + code, value);
+        r.Reject(kind == PWM_SOURCE_N);
+    }
+}
+
 void ArithmeticLayout(CFbdRecord& r, char letter, CArithmeticFields& f)
 {
     r.Kind('2', letter, 230);
@@ -107,6 +146,44 @@ void CYOut::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'Y', 1); }
 
 void CAQ::ImageLayout(CFbdRecord& r) { AnalogOutputLayout(r, 'A', 1, m_nPreset); }
 void CNAQ::ImageLayout(CFbdRecord& r) { AnalogOutputLayout(r, 'N', 0, m_nPreset); }
+
+// Modes 1 and 3 take the long frame with the four inputs and all eight
+// pairs, the others the short one with input 1 and the first pair; the mode
+// travels as it is stored. The short frame has no output selection.
+void CPWM::ImageLayout(CFbdRecord& r)
+{
+    // Read first on an upload: the mode decides the frame. Written after
+    // the inputs, whose names may run into its column.
+    if (r.Decoding())
+        r.Digit(14, m_nMode);
+    const BOOL pairs = IsPairMode();
+    r.Coil('P', pairs ? 237 : 238);
+    r.Outputs(0);
+    r.Blanks(10, pairs ? 28 : 13);
+    r.Operand(10, 1, pairs ? RULE_F : RULE_K, READ_FULL, TAKE_NONBLANK);
+    if (pairs) {
+        r.Operand(17, 2, RULE_F, READ_FULL, TAKE_NONBLANK);
+        r.Operand(21, 3, RULE_F, READ_FULL, TAKE_NONBLANK);
+        r.Operand(25, 4, RULE_F, READ_FULL, TAKE_NONBLANK);
+    }
+    r.Digit(14, m_nMode);
+    r.Digit(15, m_nOutput);
+    if (!pairs) {
+        PwmSlot(r, 16, 20, m_nWidthSrc[0], m_nWidth[0]);
+        PwmSlot(r, 21, 26, m_nPeriodSrc[0], m_nPeriod[0]);
+        return;
+    }
+    // An unset selection (-1) goes out as 0 would and reads back as 0.
+    int selection = m_nSpareSetting < 0 ? 0 : m_nSpareSetting;
+    r.Digit(16, selection, 1);
+    if (r.Decoding())
+        m_nSpareSetting = selection;
+    for (int i = 0; i < PWM_PAIRS; ++i) {
+        const int flag = 29 + 12 * i;
+        PwmSlot(r, flag, flag + 5, m_nWidthSrc[i], m_nWidth[i]);
+        PwmSlot(r, flag + 6, flag + 11, m_nPeriodSrc[i], m_nPeriod[i]);
+    }
+}
 
 void CAS::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'S', *this); }
 void CMD::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'D', *this); }

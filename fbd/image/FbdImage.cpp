@@ -107,10 +107,10 @@ std::unordered_map<std::string, CFbdRecord::CSources> WiredInputs(const CFBDProg
     return inputs;
 }
 
-// Analog outputs, outputs and markers follow the blocks, kind by kind in
+// Analog outputs, outputs, markers and PWM blocks follow the blocks, kind by kind in
 // this order.
-const int kCoilOrder[] = {ELEM_AQ,     ELEM_NAQ,     ELEM_OUTPUT, ELEM_KOUTPUT,
-                          ELEM_MARKER, ELEM_NMARKER, ELEM_YOUTPUT};
+const int kCoilOrder[] = {ELEM_AQ,      ELEM_NAQ,     ELEM_OUTPUT,  ELEM_KOUTPUT,
+                          ELEM_MARKER,  ELEM_NMARKER, ELEM_YOUTPUT, ELEM_PWM};
 
 BOOL EncodeWith(const CFBDProgram& program, const CItemBase& item, int station,
                 const CFbdRecord::CSources& inputs, CFbdFrame& frame)

@@ -140,6 +140,21 @@ void CFbdRecord::Decimal(int first, int last, int& value, int precision)
     }
 }
 
+void CFbdRecord::Text(int column, int width, CString& text)
+{
+    if (m_mode == ENCODE) {
+        CString padded = text.Left(width);
+        while (padded.GetLength() < width)
+            padded += ' ';
+        Put(column, padded);
+    } else if (m_mode == DECODE) {
+        text.Empty();
+        for (int c = column; c < column + width && In(c); ++c)
+            text += char(m_in[c]);
+        text.TrimRight();
+    }
+}
+
 void CFbdRecord::Ticks(int first, int last, float& seconds, int base, int precision)
 {
     const float scale = kTicksPerUnit[base >= 0 && base <= 3 ? base : 0];

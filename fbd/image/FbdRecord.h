@@ -84,6 +84,15 @@ public:
     void Code(int column, int& value, const char* codes);
     // "%.{precision}d" right-aligned to end at `last`, read from `first`.
     void Decimal(int first, int last, int& value, int precision = 0);
+    // Text of `width` characters, blank-padded; read back without the
+    // trailing blanks.
+    void Text(int column, int width, CString& text);
+    // Marks a read frame invalid when `bad` holds.
+    void Reject(BOOL bad)
+    {
+        if (m_mode == DECODE && bad)
+            m_valid = FALSE;
+    }
     // A time in ticks of the time base (0.01 s, 0.1 s, 1 s, 1 min).
     void Ticks(int first, int last, float& seconds, int base, int precision = 0);
 

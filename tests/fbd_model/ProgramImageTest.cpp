@@ -192,6 +192,20 @@ protected:
         Wire("I01", 0, "M01", 1);
         Element(ELEM_OUTPUT, "Q01");
         Wire("B001", 0, "Q01", 1);
+        CPWM* train = Block<CPWM>(ELEM_PWM, "P01");
+        train->m_nMode = 2;
+        train->m_nWidth[0] = 500;
+        train->m_nPeriodSrc[0] = PWM_SOURCE_V;
+        train->m_nPeriod[0] = 10;
+        Wire("I02", 0, "P01", 1);
+        CPWM* pwm = Block<CPWM>(ELEM_PWM, "P02");
+        pwm->m_nOutput = 2;
+        pwm->m_nSpareSetting = 2;
+        pwm->m_nWidth[0] = 100;
+        pwm->m_nPeriodSrc[0] = PWM_SOURCE_B;
+        pwm->m_nPeriod[0] = 7;
+        Wire("I01", 0, "P02", 1);
+        Wire("B001", 0, "P02", 2);
         for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
             p.m_ItemList.GetAt(i)->m_nPinCount = p.m_ItemList.GetAt(i)->ModePinCount();
     }
@@ -253,6 +267,16 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         {"Q01", 222, Frame("\x02?011OWQ01B001", "FE")},
         {"M01", 222, Frame("\x02?011OWM01I01 ", "F1")},
         {"Y01", 222, Frame("\x02?011OWY01   0", "C3")},
+        // PWM mode 2, the short frame: input 1 by rule K, mode and output,
+        // a constant width and a period from V0A.
+        {"P01", 238, Frame("\x02?011OWP01I02 2100500" "1V0A  ", "85")},
+        // Mode 1, the long frame: four inputs by rule F, mode, output and
+        // selection + 1, then width and period of each of the eight pairs.
+        {"P02", 237,
+         Frame("\x02?011OWP02I01 123B001        " "000100" "1B007 "
+               "000000000001000000000001000000000001000000000001"
+               "000000000001000000000001000000000001",
+               "70")},
     };
     const CFbdImage image = EncodeFbdImage(p, 1);
     EXPECT_TRUE(image.unsent.empty());
@@ -321,6 +345,7 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
         {"value not a number", 3, 22, 'x'},  {"coil name not hex", 20, 8, 'x'},
         {"coil beyond the model", 20, 8, 'F'}, {"analog output not hex", 18, 10, 'x'},
         {"analog output beyond the model", 19, 9, 'F'},
+        {"PWM slot flag not 0 or 1", 24, 35, '2'}, {"PWM source unknown", 24, 36, 'Z'},
     };
     CFBDProgram target;
     for (const auto& row : rows) {
