@@ -77,41 +77,42 @@ void AnalogOutputLayout(CFbdRecord& r, char letter, int outputs, int& constant)
     r.Slot(13, 1, 14, 19, FALSE, [&] { r.Decimal(14, 19, constant, 5); });
 }
 
-// The letters of a PWM source kind's code, null for a constant.
-const char* PwmSourceLetters(int kind)
-{
-    switch (kind) {
-    case PWM_SOURCE_V: return "V";
-    case PWM_SOURCE_A: return "A";
-    case PWM_SOURCE_AT: return "AT";
-    case PWM_SOURCE_AQ: return "AQ";
-    case PWM_SOURCE_B: return "B";
-    default: return nullptr;
-    }
-}
+// How a block numbers the sources of its presets: the letters of each
+// kind (null for a constant), the kind of a block source, and how a code
+// read back is parsed.
+struct CSourceCodes {
+    const char* letters[7];
+    int blockKind;
+    int (*parse)(const CString& text, int& number);
+};
+const CSourceCodes kPwmCodes = {{nullptr, nullptr, "V", "A", "AT", "AQ", "B"}, PWM_SOURCE_B,
+                                CPWM::ParseSourceText};
+const CSourceCodes kLogCodes = {{nullptr, "V", "A", "AT", "AQ", "B"}, SOURCE_B,
+                                CLG::ParseSourceText};
 
-// One width or period: '0' and the constant ending at `last`, or '1' and the
+// One preset: '0' and the constant ending at `last`, or '1' and the
 // source's code ("B" and three decimal digits, the others two hexadecimal
 // ones), blank-padded to the end of the field.
-void PwmSlot(CFbdRecord& r, int flag, int last, int& kind, int& value)
+void SourceSlot(CFbdRecord& r, int flag, int last, const CSourceCodes& codes, int& kind,
+                int& value)
 {
-    int fromSource = kind != PWM_SOURCE_N ? 1 : 0;
+    int fromSource = kind != 0 ? 1 : 0;
     r.Digit(flag, fromSource);
     r.Reject(fromSource > 1);
-    CString code;
-    if (r.Encoding() && fromSource) {
-        const char* letters = PwmSourceLetters(kind);
-        code.Format(kind == PWM_SOURCE_B ? "%s%.3d" : "%s%.2X", letters ? letters : "", value);
-    }
     if (!fromSource) {
-        kind = PWM_SOURCE_N;
+        kind = 0;
         r.Decimal(flag + 1, last, value);
         return;
     }
+    CString code;
+    if (r.Encoding()) {
+        const char* letters = kind > 0 && kind < 7 ? codes.letters[kind] : nullptr;
+        code.Format(kind == codes.blockKind ? "%s%.3d" : "%s%.2X", letters ? letters : "", value);
+    }
     r.Text(flag + 1, last - flag, code);
     if (r.Decoding()) {
-        kind = CPWM::ParseSourceText("1" + code, value);
-        r.Reject(kind == PWM_SOURCE_N);
+        kind = codes.parse("1" + code, value);
+        r.Reject(kind == 0);
     }
 }
 
@@ -169,8 +170,8 @@ void CPWM::ImageLayout(CFbdRecord& r)
     r.Digit(14, m_nMode);
     r.Digit(15, m_nOutput);
     if (!pairs) {
-        PwmSlot(r, 16, 20, m_nWidthSrc[0], m_nWidth[0]);
-        PwmSlot(r, 21, 26, m_nPeriodSrc[0], m_nPeriod[0]);
+        SourceSlot(r, 16, 20, kPwmCodes, m_nWidthSrc[0], m_nWidth[0]);
+        SourceSlot(r, 21, 26, kPwmCodes, m_nPeriodSrc[0], m_nPeriod[0]);
         return;
     }
     // An unset selection (-1) goes out as 0 would and reads back as 0.
@@ -180,9 +181,21 @@ void CPWM::ImageLayout(CFbdRecord& r)
         m_nSpareSetting = selection;
     for (int i = 0; i < PWM_PAIRS; ++i) {
         const int flag = 29 + 12 * i;
-        PwmSlot(r, flag, flag + 5, m_nWidthSrc[i], m_nWidth[i]);
-        PwmSlot(r, flag + 6, flag + 11, m_nPeriodSrc[i], m_nPeriod[i]);
+        SourceSlot(r, flag, flag + 5, kPwmCodes, m_nWidthSrc[i], m_nWidth[i]);
+        SourceSlot(r, flag + 6, flag + 11, kPwmCodes, m_nPeriodSrc[i], m_nPeriod[i]);
     }
+}
+
+// The frame names the log block "O" and its two digits; the preset is a
+// constant of six digits or a source.
+void CLG::ImageLayout(CFbdRecord& r)
+{
+    r.Coil('O', 239, "LG");
+    r.Outputs(0);
+    r.Blanks(10, 17);
+    r.Operand(10, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
+    r.Char(14, '1');
+    SourceSlot(r, 15, 21, kLogCodes, m_nPresetKind, m_nPreset);
 }
 
 void CAS::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'S', *this); }

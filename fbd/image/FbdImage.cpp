@@ -66,7 +66,9 @@ namespace {
 BOOL IsSentKind(int type)
 {
     const CElementKind* kind = FindElementKind(type);
-    return kind && (kind->flags & KIND_FUNCTION_BLOCK) && type != ELEM_DIF && type != ELEM_DDIF;
+    // The log block counts as a function block but goes out with the coils.
+    return kind && (kind->flags & KIND_FUNCTION_BLOCK) && type != ELEM_DIF && type != ELEM_DDIF &&
+           type != ELEM_LG;
 }
 
 // Family and letter of every kind that has a block frame, from the
@@ -107,10 +109,10 @@ std::unordered_map<std::string, CFbdRecord::CSources> WiredInputs(const CFBDProg
     return inputs;
 }
 
-// Analog outputs, outputs, markers and PWM blocks follow the blocks, kind by kind in
+// Analog outputs, outputs, markers, PWM and log blocks follow the blocks, kind by kind in
 // this order.
-const int kCoilOrder[] = {ELEM_AQ,      ELEM_NAQ,     ELEM_OUTPUT,  ELEM_KOUTPUT,
-                          ELEM_MARKER,  ELEM_NMARKER, ELEM_YOUTPUT, ELEM_PWM};
+const int kCoilOrder[] = {ELEM_AQ,      ELEM_NAQ,     ELEM_OUTPUT,  ELEM_KOUTPUT, ELEM_MARKER,
+                          ELEM_NMARKER, ELEM_YOUTPUT, ELEM_PWM,     ELEM_LG};
 
 BOOL EncodeWith(const CFBDProgram& program, const CItemBase& item, int station,
                 const CFbdRecord::CSources& inputs, CFbdFrame& frame)
@@ -121,10 +123,11 @@ BOOL EncodeWith(const CFBDProgram& program, const CItemBase& item, int station,
     // One layout serves both directions; writing only reads the element.
     const_cast<CItemBase&>(item).ImageLayout(record);
     const CFbdFrameFamily& family = FbdFrameFamilyOf(record.Family());
-    if (!record.Family() || !family.isName(item.m_strName))
+    const CString name = record.FrameName(item.m_strName);
+    if (!record.Family() || !family.isName(name))
         return FALSE;
     BeginImageFrame(buffer, station, family.letters);
-    std::memcpy(buffer + 7, item.m_strName.GetString(), size_t(family.nameLength));
+    std::memcpy(buffer + 7, name.GetString(), size_t(family.nameLength));
     frame.command = record.Command();
     const int n = FinishImageFrame(buffer, frame.command);
     frame.bytes.assign(buffer, buffer + n);

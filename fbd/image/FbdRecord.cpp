@@ -56,6 +56,20 @@ void CFbdRecord::Kind(char family, char letter, int command)
     }
 }
 
+CString CFbdRecord::FrameName(const CString& name) const
+{
+    if (!m_namePrefix)
+        return name;
+    const CString prefix(m_namePrefix);
+    return name.Left(prefix.GetLength()) == prefix ? CString(m_letter) + name.Mid(prefix.GetLength())
+                                                   : CString();
+}
+
+CString CFbdRecord::ElementName(const CString& frameName) const
+{
+    return m_namePrefix ? CString(m_namePrefix) + frameName.Mid(1) : frameName;
+}
+
 void CFbdRecord::Put(int column, const CString& text)
 {
     for (int i = 0; i < text.GetLength() && In(column + i); ++i)

@@ -57,7 +57,17 @@ public:
     void Kind(char family, char letter, int command);
     // A coil frame ("OW", the three-character name at 7-9) of the elements
     // named by `letter`.
-    void Coil(char letter, int command) { Kind(COIL_FAMILY, letter, command); }
+    // `prefix` is the element's own name prefix where the frame writes the
+    // letter in its place ("LG01" as "O01").
+    void Coil(char letter, int command, const char* prefix = nullptr)
+    {
+        Kind(COIL_FAMILY, letter, command);
+        m_namePrefix = prefix;
+    }
+    // The name a frame carries for an element name, empty when the name
+    // does not start with the element prefix; and back.
+    CString FrameName(const CString& name) const;
+    CString ElementName(const CString& frameName) const;
     static const char COIL_FAMILY = 'O';
     // An analog output frame ("PW", the four-character name at 7-10) of
     // the elements whose name begins with `letter`.
@@ -131,6 +141,7 @@ private:
     const CFBDProgram* m_program = nullptr;
     const CItemBase* m_item = nullptr;
     const CSources* m_inputs = nullptr;
+    const char* m_namePrefix = nullptr;
     char m_family = 0;
     char m_letter = 0;
     int m_command = 0;

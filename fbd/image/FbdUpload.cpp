@@ -102,9 +102,10 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
     if (!up->item)
         return nullptr;
     CItemBase& item = *up->item;
-    item.SetName(name);
     CFbdRecord reader(b.data(), int(b.size()));
     item.ImageLayout(reader);
+    const CString elementName = reader.ElementName(name);
+    item.SetName(elementName);
     const BOOL inRange = byName ? NumberInRange(table, item, CFBDProgram::HexStringToInt(name.Right(2)))
                               : NumbersInRange(table, item);
     if (!reader.Valid() || !inRange)
@@ -114,7 +115,7 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
     for (int n = 0; n < item.m_nPinCount; ++n) {
         CItemPin pin;
         pin.m_nId = firstId + n;
-        pin.m_strElemName = name;
+        pin.m_strElemName = elementName;
         pin.m_nDirection = n < outputs ? PIN_OUTPUT : PIN_INPUT;
         const int number = n < outputs ? n : n - outputs + 1;
         pin.m_strPinNumber.Format("%d", number);

@@ -206,6 +206,11 @@ protected:
         pwm->m_nPeriod[0] = 7;
         Wire("I01", 0, "P02", 1);
         Wire("B001", 0, "P02", 2);
+        Block<CLG>(ELEM_LG, "LG01")->m_nPreset = 123456;
+        Wire("I01", 0, "LG01", 1);
+        CLG* logged = Block<CLG>(ELEM_LG, "LG02");
+        logged->m_nPresetKind = SOURCE_B;
+        logged->m_nPreset = 5;
         for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
             p.m_ItemList.GetAt(i)->m_nPinCount = p.m_ItemList.GetAt(i)->ModePinCount();
     }
@@ -277,6 +282,10 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
                "000000000001000000000001000000000001000000000001"
                "000000000001000000000001000000000001",
                "70")},
+        // Log blocks last, named "O" and their number: a constant of six
+        // digits, or a block source.
+        {"LG01", 239, Frame("\x02?011OWO01I01 10123456", "89")},
+        {"LG02", 239, Frame("\x02?011OWO02    11B005  ", "23")},
     };
     const CFbdImage image = EncodeFbdImage(p, 1);
     EXPECT_TRUE(image.unsent.empty());
@@ -346,6 +355,7 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
         {"coil beyond the model", 20, 8, 'F'}, {"analog output not hex", 18, 10, 'x'},
         {"analog output beyond the model", 19, 9, 'F'},
         {"PWM slot flag not 0 or 1", 24, 35, '2'}, {"PWM source unknown", 24, 36, 'Z'},
+        {"log source unknown", 26, 16, 'Z'},
     };
     CFBDProgram target;
     for (const auto& row : rows) {
