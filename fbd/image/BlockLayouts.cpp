@@ -198,6 +198,23 @@ void CLG::ImageLayout(CFbdRecord& r)
     SourceSlot(r, 15, 21, kLogCodes, m_nPresetKind, m_nPreset);
 }
 
+// Two inputs, the length of the run, and its first coil as letter and
+// number; a kind outside the list goes out, and comes back, as N.
+void CShift::ImageLayout(CFbdRecord& r)
+{
+    r.Coil('S', 239);
+    r.Outputs(0);
+    r.Blanks(10, 17);
+    r.Operand(10, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
+    r.Operand(14, 2, RULE_F, READ_FULL, TAKE_NONBLANK);
+    r.Digit(18, m_nCoilCount);
+    int kind = m_nCoilKind >= SHIFT_COIL_Q && m_nCoilKind < SHIFT_COIL_N ? m_nCoilKind : SHIFT_COIL_N;
+    r.Code(19, kind, "QYMN");
+    if (r.Decoding())
+        m_nCoilKind = kind;
+    r.Hex2(20, m_nFirstCoil);
+}
+
 void CAS::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'S', *this); }
 void CMD::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'D', *this); }
 

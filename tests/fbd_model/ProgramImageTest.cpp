@@ -211,6 +211,11 @@ protected:
         CLG* logged = Block<CLG>(ELEM_LG, "LG02");
         logged->m_nPresetKind = SOURCE_B;
         logged->m_nPreset = 5;
+        CShift* shift = Block<CShift>(ELEM_SHIFT, "S01");
+        shift->m_nCoilKind = SHIFT_COIL_M;
+        shift->m_nFirstCoil = 5;
+        Wire("I01", 0, "S01", 1);
+        Wire("B001", 0, "S01", 2);
         for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
             p.m_ItemList.GetAt(i)->m_nPinCount = p.m_ItemList.GetAt(i)->ModePinCount();
     }
@@ -286,6 +291,8 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         // digits, or a block source.
         {"LG01", 239, Frame("\x02?011OWO01I01 10123456", "89")},
         {"LG02", 239, Frame("\x02?011OWO02    11B005  ", "23")},
+        // Shift: two inputs, eight coils from M05.
+        {"S01", 239, Frame("\x02?011OWS01I01 B0018M05", "B4")},
     };
     const CFbdImage image = EncodeFbdImage(p, 1);
     EXPECT_TRUE(image.unsent.empty());
