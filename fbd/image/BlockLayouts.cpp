@@ -186,6 +186,22 @@ void CPWM::ImageLayout(CFbdRecord& r)
     }
 }
 
+// The link's source by rule K, so that an upload can wire it again; then
+// direction, count, and the first operand and link word.
+void CLink::ImageLayout(CFbdRecord& r)
+{
+    r.Coil('L', 235);
+    r.Outputs(0);
+    r.Blanks(10, 12);
+    r.Operand(10, 1, RULE_K, READ_FULL, TAKE_NONBLANK);
+    r.Digit(14, m_nDirection, 1);
+    r.Digit(15, m_nPointCount);
+    r.Code(16, m_nOperandKind, "IXQYMN");
+    r.Hex2(17, m_nFirstOperand);
+    r.Char(19, '0');
+    Two(r, 20, m_nFirstWord);
+}
+
 // The frame names the log block "O" and its two digits; the preset is a
 // constant of six digits or a source.
 void CLG::ImageLayout(CFbdRecord& r)

@@ -192,6 +192,12 @@ protected:
         Wire("I01", 0, "M01", 1);
         Element(ELEM_OUTPUT, "Q01");
         Wire("B001", 0, "Q01", 1);
+        CLink* link = Block<CLink>(ELEM_LINK, "L01");
+        link->m_nDirection = LINK_RECEIVE;
+        link->m_nOperandKind = LINK_OPERAND_Q;
+        link->m_nFirstOperand = 3;
+        link->m_nFirstWord = 9;
+        Wire("I01", 0, "L01", 1);
         CPWM* train = Block<CPWM>(ELEM_PWM, "P01");
         train->m_nMode = 2;
         train->m_nWidth[0] = 500;
@@ -277,6 +283,9 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         {"Q01", 222, Frame("\x02?011OWQ01B001", "FE")},
         {"M01", 222, Frame("\x02?011OWM01I01 ", "F1")},
         {"Y01", 222, Frame("\x02?011OWY01   0", "C3")},
+        // I/O link: its source by rule K, receive, eight points from Q03
+        // into link word 9.
+        {"L01", 235, Frame("\x02?011OWL01I01 28Q03009", "A7")},
         // PWM mode 2, the short frame: input 1 by rule K, mode and output,
         // a constant width and a period from V0A.
         {"P01", 238, Frame("\x02?011OWP01I02 2100500" "1V0A  ", "85")},
@@ -361,8 +370,8 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
         {"value not a number", 3, 22, 'x'},  {"coil name not hex", 20, 8, 'x'},
         {"coil beyond the model", 20, 8, 'F'}, {"analog output not hex", 18, 10, 'x'},
         {"analog output beyond the model", 19, 9, 'F'},
-        {"PWM slot flag not 0 or 1", 24, 35, '2'}, {"PWM source unknown", 24, 36, 'Z'},
-        {"log source unknown", 26, 16, 'Z'},
+        {"PWM slot flag not 0 or 1", 25, 35, '2'}, {"PWM source unknown", 25, 36, 'Z'},
+        {"log source unknown", 27, 16, 'Z'}, {"link operand kind unknown", 23, 16, '0'},
     };
     CFBDProgram target;
     for (const auto& row : rows) {
