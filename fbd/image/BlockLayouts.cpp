@@ -202,6 +202,21 @@ void CLink::ImageLayout(CFbdRecord& r)
     Two(r, 20, m_nFirstWord);
 }
 
+// The source by rule K, the mode, and the screen's 64 characters as stored.
+void CHMI::ImageLayout(CFbdRecord& r)
+{
+    r.Coil('H', 236);
+    r.Outputs(0);
+    r.Blanks(10, 12);
+    r.Operand(10, 1, RULE_K, READ_FULL, TAKE_NONBLANK);
+    r.Digit(14, m_nMode, 1);
+    CString screen(reinterpret_cast<const char*>(m_chScreen), HMI_CELLS);
+    r.Text(15, HMI_CELLS, screen);
+    if (r.Decoding())
+        for (int i = 0; i < HMI_CELLS; ++i)
+            m_chScreen[i] = BYTE(i < screen.GetLength() ? screen[i] : ' ');
+}
+
 // The frame names the log block "O" and its two digits; the preset is a
 // constant of six digits or a source.
 void CLG::ImageLayout(CFbdRecord& r)

@@ -109,12 +109,12 @@ std::unordered_map<std::string, CFbdRecord::CSources> WiredInputs(const CFBDProg
     return inputs;
 }
 
-// Analog outputs, outputs, markers, links, PWM, log and shift blocks
+// Analog outputs, outputs, markers, links, HMI screens, PWM, log and shift blocks
 // follow the blocks, kind by kind in
 // this order.
 const int kCoilOrder[] = {ELEM_AQ,      ELEM_NAQ,     ELEM_OUTPUT, ELEM_KOUTPUT,
                           ELEM_MARKER,  ELEM_NMARKER, ELEM_YOUTPUT, ELEM_LINK,
-                          ELEM_PWM,     ELEM_LG,      ELEM_SHIFT};
+                          ELEM_HMI,     ELEM_PWM,     ELEM_LG,      ELEM_SHIFT};
 
 BOOL EncodeWith(const CFBDProgram& program, const CItemBase& item, int station,
                 const CFbdRecord::CSources& inputs, CFbdFrame& frame)

@@ -198,6 +198,10 @@ protected:
         link->m_nFirstOperand = 3;
         link->m_nFirstWord = 9;
         Wire("I01", 0, "L01", 1);
+        CHMI* hmi = Block<CHMI>(ELEM_HMI, "H01");
+        std::copy_n("Hello", 5, hmi->m_chScreen);
+        std::copy_n("Line 3", 6, hmi->m_chScreen + 32);
+        Wire("I02", 0, "H01", 1);
         CPWM* train = Block<CPWM>(ELEM_PWM, "P01");
         train->m_nMode = 2;
         train->m_nWidth[0] = 500;
@@ -286,6 +290,11 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         // I/O link: its source by rule K, receive, eight points from Q03
         // into link word 9.
         {"L01", 235, Frame("\x02?011OWL01I01 28Q03009", "A7")},
+        // HMI: its source by rule K, shown, and the four lines of the screen.
+        {"H01", 236,
+         Frame("\x02?011OWH01I02 1" "Hello           " "                "
+               "Line 3          " "                ",
+               "8D")},
         // PWM mode 2, the short frame: input 1 by rule K, mode and output,
         // a constant width and a period from V0A.
         {"P01", 238, Frame("\x02?011OWP01I02 2100500" "1V0A  ", "85")},
@@ -370,8 +379,8 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
         {"value not a number", 3, 22, 'x'},  {"coil name not hex", 20, 8, 'x'},
         {"coil beyond the model", 20, 8, 'F'}, {"analog output not hex", 18, 10, 'x'},
         {"analog output beyond the model", 19, 9, 'F'},
-        {"PWM slot flag not 0 or 1", 25, 35, '2'}, {"PWM source unknown", 25, 36, 'Z'},
-        {"log source unknown", 27, 16, 'Z'}, {"link operand kind unknown", 23, 16, '0'},
+        {"PWM slot flag not 0 or 1", 26, 35, '2'}, {"PWM source unknown", 26, 36, 'Z'},
+        {"log source unknown", 28, 16, 'Z'}, {"link operand kind unknown", 23, 16, '0'},
     };
     CFBDProgram target;
     for (const auto& row : rows) {
