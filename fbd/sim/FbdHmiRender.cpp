@@ -74,7 +74,7 @@ private:
     BOOL Live() const { return m_out.active; }
     CString Code(const CItemBase& e, int pin) const
     {
-        return m_out.operandCode ? m_out.operandCode(e, pin) : CString(" ");
+        return m_out.operandCode ? m_out.operandCode(e, pin) : m_p.GetOperandCode(e, pin);
     }
     int SystemRegister(int number) const
     {

@@ -36,7 +36,7 @@ struct CFBDHmiRender {
     // DR201-DR240 of the run (AQ output modes), or null for all 0.
     const int* systemRegisters = nullptr;
     // The operand code of a block input's source (" " for a constant);
-    // every setting counts as a constant while none is given.
+    // the program's own codes when none is given.
     std::function<CString(const CItemBase&, int)> operandCode;
 
     // ---- what the render writes ----
