@@ -58,9 +58,11 @@ void Year(CFbdRecord& r, int column, CString& text)
         text.Format("%.2d", year);
 }
 
-void CoilLayout(CFbdRecord& r, char letter, int outputs)
+// The name and the one source by rule K, which the link and HMI frames
+// share with the coils.
+void CoilLayout(CFbdRecord& r, char letter, int outputs, int command = 222)
 {
-    r.Coil(letter, 222);
+    r.Coil(letter, command);
     r.Outputs(outputs);
     r.Blanks(10, 12);
     r.Operand(10, 1, RULE_K, READ_FULL, TAKE_NONBLANK);
@@ -190,10 +192,7 @@ void CPWM::ImageLayout(CFbdRecord& r)
 // direction, count, and the first operand and link word.
 void CLink::ImageLayout(CFbdRecord& r)
 {
-    r.Coil('L', 235);
-    r.Outputs(0);
-    r.Blanks(10, 12);
-    r.Operand(10, 1, RULE_K, READ_FULL, TAKE_NONBLANK);
+    CoilLayout(r, 'L', 0, 235);
     r.Digit(14, m_nDirection, 1);
     r.Digit(15, m_nPointCount);
     r.Code(16, m_nOperandKind, "IXQYMN");
@@ -205,10 +204,7 @@ void CLink::ImageLayout(CFbdRecord& r)
 // The source by rule K, the mode, and the screen's 64 characters as stored.
 void CHMI::ImageLayout(CFbdRecord& r)
 {
-    r.Coil('H', 236);
-    r.Outputs(0);
-    r.Blanks(10, 12);
-    r.Operand(10, 1, RULE_K, READ_FULL, TAKE_NONBLANK);
+    CoilLayout(r, 'H', 0, 236);
     r.Digit(14, m_nMode, 1);
     CString screen(reinterpret_cast<const char*>(m_chScreen), HMI_CELLS);
     r.Text(15, HMI_CELLS, screen);
