@@ -9,6 +9,7 @@ class CAQ : public CItemOf<CAQ> {
 public:
     CAQ();
     void Fields(CElementFields& io);
+    void ImageLayout(CFbdRecord& record) override;
     CString BuildText() const;
     void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
     void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
@@ -22,6 +23,7 @@ class CNAQ : public CItemOf<CNAQ> {
 public:
     CNAQ();
     void Fields(CElementFields& io);
+    void ImageLayout(CFbdRecord& record) override;
     CString BuildText() const;
     void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
     void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,

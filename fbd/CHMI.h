@@ -14,6 +14,7 @@ class CHMI : public CItemOf<CHMI> {
 public:
     CHMI();
     void Fields(CElementFields& io);
+    void ImageLayout(CFbdRecord& record) override;
     void AfterLoad(CFBDProgram& program) override;
     // A hook of the block's own after the base operations; draws nothing.
     virtual void DrawExtra(CDC* pDC, int a, int b, int c, int d);

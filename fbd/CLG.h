@@ -11,6 +11,7 @@ class CLG : public CItemOf<CLG> {
 public:
     CLG();
     void Fields(CElementFields& io);
+    void ImageLayout(CFbdRecord& record) override;
 
     void CopyOwnFrom(const CLG& src);
     bool SameOwnData(const CLG& other) const;

@@ -20,6 +20,7 @@ class CLink : public CItemOf<CLink> {
 public:
     CLink();
     void Fields(CElementFields& io);
+    void ImageLayout(CFbdRecord& record) override;
 
     void CopyOwnFrom(const CLink& src);
     bool SameOwnData(const CLink& other) const;

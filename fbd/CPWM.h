@@ -25,6 +25,7 @@ public:
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int ModePinCount() const override;
+    void ImageLayout(CFbdRecord& record) override;
 
     void CopyOwnFrom(const CPWM& src);
     bool SameOwnData(const CPWM& other) const;

@@ -11,6 +11,7 @@ class CShift : public CItemOf<CShift> {
 public:
     CShift();
     void Fields(CElementFields& io);
+    void ImageLayout(CFbdRecord& record) override;
 
     void CopyOwnFrom(const CShift& src);
     bool SameOwnData(const CShift& other) const;

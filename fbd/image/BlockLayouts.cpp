@@ -6,6 +6,7 @@
 #include "fbd/image/FbdRecord.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -57,12 +58,64 @@ void Year(CFbdRecord& r, int column, CString& text)
         text.Format("%.2d", year);
 }
 
-void CoilLayout(CFbdRecord& r, char letter, int outputs)
+// The name and the one source by rule K, which the link and HMI frames
+// share with the coils.
+void CoilLayout(CFbdRecord& r, char letter, int outputs, int command = 222)
 {
-    r.Coil(letter, 222);
+    r.Coil(letter, command);
     r.Outputs(outputs);
     r.Blanks(10, 12);
     r.Operand(10, 1, RULE_K, READ_FULL, TAKE_NONBLANK);
+}
+
+// The name, "01", and the constant "%.5d" after a '0', or the flag and the
+// code of the source feeding the output.
+void AnalogOutputLayout(CFbdRecord& r, char letter, int outputs, int& constant)
+{
+    r.AnalogOutput(letter, 262);
+    r.Outputs(outputs);
+    r.Char(11, '0');
+    r.Char(12, '1');
+    r.Slot(13, 1, 14, 19, FALSE, [&] { r.Decimal(14, 19, constant, 5); });
+}
+
+// How a block numbers the sources of its presets: the letters of each
+// kind (null for a constant), the kind of a block source, and how a code
+// read back is parsed.
+struct CSourceCodes {
+    const char* letters[7];
+    int blockKind;
+    int (*parse)(const CString& text, int& number);
+};
+const CSourceCodes kPwmCodes = {{nullptr, nullptr, "V", "A", "AT", "AQ", "B"}, PWM_SOURCE_B,
+                                CPWM::ParseSourceText};
+const CSourceCodes kLogCodes = {{nullptr, "V", "A", "AT", "AQ", "B"}, SOURCE_B,
+                                CLG::ParseSourceText};
+
+// One preset: '0' and the constant ending at `last`, or '1' and the
+// source's code ("B" and three decimal digits, the others two hexadecimal
+// ones), blank-padded to the end of the field.
+void SourceSlot(CFbdRecord& r, int flag, int last, const CSourceCodes& codes, int& kind,
+                int& value)
+{
+    int fromSource = kind != 0 ? 1 : 0;
+    r.Digit(flag, fromSource);
+    r.Reject(fromSource > 1);
+    if (!fromSource) {
+        kind = 0;
+        r.Decimal(flag + 1, last, value);
+        return;
+    }
+    CString code;
+    if (r.Encoding()) {
+        const char* letters = kind > 0 && kind < 7 ? codes.letters[kind] : nullptr;
+        code.Format(kind == codes.blockKind ? "%s%.3d" : "%s%.2X", letters ? letters : "", value);
+    }
+    r.Text(flag + 1, last - flag, code);
+    if (r.Decoding()) {
+        kind = codes.parse("1" + code, value);
+        r.Reject(kind == 0);
+    }
 }
 
 void ArithmeticLayout(CFbdRecord& r, char letter, CArithmeticFields& f)
@@ -93,6 +146,101 @@ void CKOutput::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'K', 0); }
 void CMarker::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'M', 1); }
 void CNMarker::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'N', 1); }
 void CYOut::ImageLayout(CFbdRecord& r) { CoilLayout(r, 'Y', 1); }
+
+void CAQ::ImageLayout(CFbdRecord& r) { AnalogOutputLayout(r, 'A', 1, m_nPreset); }
+void CNAQ::ImageLayout(CFbdRecord& r) { AnalogOutputLayout(r, 'N', 0, m_nPreset); }
+
+// Modes 1 and 3 take the long frame with the four inputs and all eight
+// pairs, the others the short one with input 1 and the first pair; the mode
+// travels as it is stored. The short frame has no output selection.
+void CPWM::ImageLayout(CFbdRecord& r)
+{
+    // Read first on an upload: the mode decides the frame. Written after
+    // the inputs, whose names may run into its column.
+    if (r.Decoding())
+        r.Digit(14, m_nMode);
+    const BOOL pairs = IsPairMode();
+    r.Coil('P', pairs ? 237 : 238);
+    r.Outputs(0);
+    r.Blanks(10, pairs ? 28 : 13);
+    r.Operand(10, 1, pairs ? RULE_F : RULE_K, READ_FULL, TAKE_NONBLANK);
+    if (pairs) {
+        r.Operand(17, 2, RULE_F, READ_FULL, TAKE_NONBLANK);
+        r.Operand(21, 3, RULE_F, READ_FULL, TAKE_NONBLANK);
+        r.Operand(25, 4, RULE_F, READ_FULL, TAKE_NONBLANK);
+    }
+    r.Digit(14, m_nMode);
+    r.Digit(15, m_nOutput);
+    if (!pairs) {
+        SourceSlot(r, 16, 20, kPwmCodes, m_nWidthSrc[0], m_nWidth[0]);
+        SourceSlot(r, 21, 26, kPwmCodes, m_nPeriodSrc[0], m_nPeriod[0]);
+        return;
+    }
+    // An unset selection (-1) goes out as 0 would and reads back as 0.
+    int selection = m_nSpareSetting < 0 ? 0 : m_nSpareSetting;
+    r.Digit(16, selection, 1);
+    if (r.Decoding())
+        m_nSpareSetting = selection;
+    for (int i = 0; i < PWM_PAIRS; ++i) {
+        const int flag = 29 + 12 * i;
+        SourceSlot(r, flag, flag + 5, kPwmCodes, m_nWidthSrc[i], m_nWidth[i]);
+        SourceSlot(r, flag + 6, flag + 11, kPwmCodes, m_nPeriodSrc[i], m_nPeriod[i]);
+    }
+}
+
+// The link's source by rule K, so that an upload can wire it again; then
+// direction, count, and the first operand and link word.
+void CLink::ImageLayout(CFbdRecord& r)
+{
+    CoilLayout(r, 'L', 0, 235);
+    r.Digit(14, m_nDirection, 1);
+    r.Digit(15, m_nPointCount);
+    r.Code(16, m_nOperandKind, "IXQYMN");
+    r.Hex2(17, m_nFirstOperand);
+    r.Char(19, '0');
+    Two(r, 20, m_nFirstWord);
+}
+
+// The source by rule K, the mode, and the screen's 64 characters as stored.
+void CHMI::ImageLayout(CFbdRecord& r)
+{
+    CoilLayout(r, 'H', 0, 236);
+    r.Digit(14, m_nMode, 1);
+    CString screen(reinterpret_cast<const char*>(m_chScreen), HMI_CELLS);
+    r.Text(15, HMI_CELLS, screen);
+    if (r.Decoding())
+        for (int i = 0; i < HMI_CELLS; ++i)
+            m_chScreen[i] = BYTE(i < screen.GetLength() ? screen[i] : ' ');
+}
+
+// The frame names the log block "O" and its two digits; the preset is a
+// constant of six digits or a source.
+void CLG::ImageLayout(CFbdRecord& r)
+{
+    r.Coil('O', 239, "LG");
+    r.Outputs(0);
+    r.Blanks(10, 17);
+    r.Operand(10, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
+    r.Char(14, '1');
+    SourceSlot(r, 15, 21, kLogCodes, m_nPresetKind, m_nPreset);
+}
+
+// Two inputs, the length of the run, and its first coil as letter and
+// number; a kind outside the list goes out, and comes back, as N.
+void CShift::ImageLayout(CFbdRecord& r)
+{
+    r.Coil('S', 239);
+    r.Outputs(0);
+    r.Blanks(10, 17);
+    r.Operand(10, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
+    r.Operand(14, 2, RULE_F, READ_FULL, TAKE_NONBLANK);
+    r.Digit(18, m_nCoilCount);
+    int kind = m_nCoilKind >= SHIFT_COIL_Q && m_nCoilKind < SHIFT_COIL_N ? m_nCoilKind : SHIFT_COIL_N;
+    r.Code(19, kind, "QYMN");
+    if (r.Decoding())
+        m_nCoilKind = kind;
+    r.Hex2(20, m_nFirstCoil);
+}
 
 void CAS::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'S', *this); }
 void CMD::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'D', *this); }

@@ -45,12 +45,30 @@ BOOL IsFbdBlockName(const CString& name)
     return TRUE;
 }
 
+BOOL IsFbdAnalogOutputName(const CString& name)
+{
+    return name.GetLength() == 4 && (name.Left(2) == "AQ" || name.Left(2) == "NQ") &&
+           std::isxdigit(static_cast<unsigned char>(name[2])) &&
+           std::isxdigit(static_cast<unsigned char>(name[3]));
+}
+
+const CFbdFrameFamily& FbdFrameFamilyOf(char family)
+{
+    static const CFbdFrameFamily coil = {CFbdRecord::COIL_FAMILY, "OW", 3, IsFbdCoilName};
+    static const CFbdFrameFamily analog = {CFbdRecord::ANALOG_FAMILY, "PW", 4,
+                                           IsFbdAnalogOutputName};
+    static const CFbdFrameFamily block = {0, "DW", 4, IsFbdBlockName};
+    return family == coil.family ? coil : family == analog.family ? analog : block;
+}
+
 namespace {
 
 BOOL IsSentKind(int type)
 {
     const CElementKind* kind = FindElementKind(type);
-    return kind && (kind->flags & KIND_FUNCTION_BLOCK) && type != ELEM_DIF && type != ELEM_DDIF;
+    // The log block counts as a function block but goes out with the coils.
+    return kind && (kind->flags & KIND_FUNCTION_BLOCK) && type != ELEM_DIF && type != ELEM_DDIF &&
+           type != ELEM_LG;
 }
 
 // Family and letter of every kind that has a block frame, from the
@@ -91,8 +109,12 @@ std::unordered_map<std::string, CFbdRecord::CSources> WiredInputs(const CFBDProg
     return inputs;
 }
 
-// Outputs and markers follow the blocks, kind by kind in this order.
-const int kCoilOrder[] = {ELEM_OUTPUT, ELEM_KOUTPUT, ELEM_MARKER, ELEM_NMARKER, ELEM_YOUTPUT};
+// Analog outputs, outputs, markers, links, HMI screens, PWM, log and shift blocks
+// follow the blocks, kind by kind in
+// this order.
+const int kCoilOrder[] = {ELEM_AQ,      ELEM_NAQ,     ELEM_OUTPUT, ELEM_KOUTPUT,
+                          ELEM_MARKER,  ELEM_NMARKER, ELEM_YOUTPUT, ELEM_LINK,
+                          ELEM_HMI,     ELEM_PWM,     ELEM_LG,      ELEM_SHIFT};
 
 BOOL EncodeWith(const CFBDProgram& program, const CItemBase& item, int station,
                 const CFbdRecord::CSources& inputs, CFbdFrame& frame)
@@ -102,11 +124,12 @@ BOOL EncodeWith(const CFBDProgram& program, const CItemBase& item, int station,
     CFbdRecord record(buffer, program, item, inputs);
     // One layout serves both directions; writing only reads the element.
     const_cast<CItemBase&>(item).ImageLayout(record);
-    const BOOL coil = record.Family() == CFbdRecord::COIL_FAMILY;
-    if (!record.Family() || !(coil ? IsFbdCoilName(item.m_strName) : IsFbdBlockName(item.m_strName)))
+    const CFbdFrameFamily& family = FbdFrameFamilyOf(record.Family());
+    const CString name = record.FrameName(item.m_strName);
+    if (!record.Family() || !family.isName(name))
         return FALSE;
-    BeginImageFrame(buffer, station, coil ? "OW" : "DW");
-    std::memcpy(buffer + 7, item.m_strName.GetString(), coil ? 3 : 4);
+    BeginImageFrame(buffer, station, family.letters);
+    std::memcpy(buffer + 7, name.GetString(), size_t(family.nameLength));
     frame.command = record.Command();
     const int n = FinishImageFrame(buffer, frame.command);
     frame.bytes.assign(buffer, buffer + n);

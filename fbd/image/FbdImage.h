@@ -48,6 +48,19 @@ BOOL DecodeFbdImage(const std::vector<CFbdFrame>& records, CFBDProgram& program)
 BOOL IsFbdBlockName(const CString& name);
 // A letter and two hexadecimal digits: the names coil frames carry.
 BOOL IsFbdCoilName(const CString& name);
+// "AQ" or "NQ" and two hexadecimal digits: the names "PW" frames carry.
+BOOL IsFbdAnalogOutputName(const CString& name);
+// How the frames of a family are told apart: block frames ("DW") by their
+// kind columns 11 and 12, the others by their command letters and the
+// first character of the name at 7.
+struct CFbdFrameFamily {
+    char family;          // 0 for the block frames
+    const char* letters;  // command letters, columns 5 and 6
+    int nameLength;       // characters of the name from column 7
+    BOOL (*isName)(const CString&);
+};
+// The family a layout's Kind names.
+const CFbdFrameFamily& FbdFrameFamilyOf(char family);
 // The element type a record's family and letter (columns 11, 12) name, 0
 // for none.
 int FbdBlockTypeOf(char family, char letter);

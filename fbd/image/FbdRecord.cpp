@@ -50,10 +50,24 @@ void CFbdRecord::Kind(char family, char letter, int command)
     m_family = family;
     m_letter = letter;
     m_command = command;
-    if (m_mode == ENCODE && family != COIL_FAMILY) {
+    if (m_mode == ENCODE && IsBlockFamily(family)) {
         m_out[11] = BYTE(family);
         m_out[12] = BYTE(letter);
     }
+}
+
+CString CFbdRecord::FrameName(const CString& name) const
+{
+    if (!m_namePrefix)
+        return name;
+    const CString prefix(m_namePrefix);
+    return name.Left(prefix.GetLength()) == prefix ? CString(m_letter) + name.Mid(prefix.GetLength())
+                                                   : CString();
+}
+
+CString CFbdRecord::ElementName(const CString& frameName) const
+{
+    return m_namePrefix ? CString(m_namePrefix) + frameName.Mid(1) : frameName;
 }
 
 void CFbdRecord::Put(int column, const CString& text)
@@ -137,6 +151,21 @@ void CFbdRecord::Decimal(int first, int last, int& value, int precision)
         const long v = std::strtol(digits.c_str(), &end, 10);
         m_valid &= !digits.empty() && end && *end == 0;
         value = int(v);
+    }
+}
+
+void CFbdRecord::Text(int column, int width, CString& text)
+{
+    if (m_mode == ENCODE) {
+        CString padded = text.Left(width);
+        while (padded.GetLength() < width)
+            padded += ' ';
+        Put(column, padded);
+    } else if (m_mode == DECODE) {
+        text.Empty();
+        for (int c = column; c < column + width && In(c); ++c)
+            text += char(m_in[c]);
+        text.TrimRight();
     }
 }
 

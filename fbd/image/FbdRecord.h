@@ -57,8 +57,27 @@ public:
     void Kind(char family, char letter, int command);
     // A coil frame ("OW", the three-character name at 7-9) of the elements
     // named by `letter`.
-    void Coil(char letter, int command) { Kind(COIL_FAMILY, letter, command); }
+    // `prefix` is the element's own name prefix where the frame writes the
+    // letter in its place ("LG01" as "O01").
+    void Coil(char letter, int command, const char* prefix = nullptr)
+    {
+        Kind(COIL_FAMILY, letter, command);
+        m_namePrefix = prefix;
+    }
+    // The name a frame carries for an element name, empty when the name
+    // does not start with the element prefix; and back.
+    CString FrameName(const CString& name) const;
+    CString ElementName(const CString& frameName) const;
     static const char COIL_FAMILY = 'O';
+    // An analog output frame ("PW", the four-character name at 7-10) of
+    // the elements whose name begins with `letter`.
+    void AnalogOutput(char letter, int command) { Kind(ANALOG_FAMILY, letter, command); }
+    static const char ANALOG_FAMILY = 'W';
+    // Block frames name their kind at columns 11 and 12; the others by name.
+    static BOOL IsBlockFamily(char family)
+    {
+        return family != COIL_FAMILY && family != ANALOG_FAMILY;
+    }
     // The block's outputs, numbered from 0.
     void Outputs(int count) { m_outputs = count; }
 
@@ -75,6 +94,15 @@ public:
     void Code(int column, int& value, const char* codes);
     // "%.{precision}d" right-aligned to end at `last`, read from `first`.
     void Decimal(int first, int last, int& value, int precision = 0);
+    // Text of `width` characters, blank-padded; read back without the
+    // trailing blanks.
+    void Text(int column, int width, CString& text);
+    // Marks a read frame invalid when `bad` holds.
+    void Reject(BOOL bad)
+    {
+        if (m_mode == DECODE && bad)
+            m_valid = FALSE;
+    }
     // A time in ticks of the time base (0.01 s, 0.1 s, 1 s, 1 min).
     void Ticks(int first, int last, float& seconds, int base, int precision = 0);
 
@@ -113,6 +141,7 @@ private:
     const CFBDProgram* m_program = nullptr;
     const CItemBase* m_item = nullptr;
     const CSources* m_inputs = nullptr;
+    const char* m_namePrefix = nullptr;
     char m_family = 0;
     char m_letter = 0;
     int m_command = 0;

@@ -71,6 +71,18 @@ BOOL NumbersInRange(CBlockNameTable* table, CItemBase& item)
     return !second || NumberInRange(table, item, second);
 }
 
+// The family whose command letters a record carries; the block family
+// for any other letters, whose kind columns then decide.
+const CFbdFrameFamily& FamilyOfLetters(char first, char second)
+{
+    for (char family : {CFbdRecord::COIL_FAMILY, CFbdRecord::ANALOG_FAMILY}) {
+        const CFbdFrameFamily& f = FbdFrameFamilyOf(family);
+        if (f.letters[0] == first && f.letters[1] == second)
+            return f;
+    }
+    return FbdFrameFamilyOf(0);
+}
+
 // One record into an element with its pins (ids from firstId on); null
 // when the record cannot be a block's.
 std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* table, int firstId)
@@ -78,21 +90,23 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
     const std::vector<BYTE>& b = record.bytes;
     if (b.size() < 15)
         return nullptr;
-    const BOOL coil = b[5] == 'O' && b[6] == 'W';
-    const int type = coil ? FbdBlockTypeOf(CFbdRecord::COIL_FAMILY, char(b[7]))
-                          : FbdBlockTypeOf(char(b[11]), char(b[12]));
-    const CString name(reinterpret_cast<const char*>(&b[7]), coil ? 3 : 4);
-    if (!type || !(coil ? IsFbdCoilName(name) : IsFbdBlockName(name)))
+    const CFbdFrameFamily& family = FamilyOfLetters(char(b[5]), char(b[6]));
+    const BOOL byName = family.family != 0;
+    const int type = byName ? FbdBlockTypeOf(family.family, char(b[7]))
+                            : FbdBlockTypeOf(char(b[11]), char(b[12]));
+    const CString name(reinterpret_cast<const char*>(&b[7]), family.nameLength);
+    if (!type || !family.isName(name))
         return nullptr;
     auto up = std::make_unique<CUploaded>();
     up->item.reset(CreateElementOfType(type));
     if (!up->item)
         return nullptr;
     CItemBase& item = *up->item;
-    item.SetName(name);
     CFbdRecord reader(b.data(), int(b.size()));
     item.ImageLayout(reader);
-    const BOOL inRange = coil ? NumberInRange(table, item, CFBDProgram::HexStringToInt(name.Right(2)))
+    const CString elementName = reader.ElementName(name);
+    item.SetName(elementName);
+    const BOOL inRange = byName ? NumberInRange(table, item, CFBDProgram::HexStringToInt(name.Right(2)))
                               : NumbersInRange(table, item);
     if (!reader.Valid() || !inRange)
         return nullptr;
@@ -101,7 +115,7 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
     for (int n = 0; n < item.m_nPinCount; ++n) {
         CItemPin pin;
         pin.m_nId = firstId + n;
-        pin.m_strElemName = name;
+        pin.m_strElemName = elementName;
         pin.m_nDirection = n < outputs ? PIN_OUTPUT : PIN_INPUT;
         const int number = n < outputs ? n : n - outputs + 1;
         pin.m_strPinNumber.Format("%d", number);

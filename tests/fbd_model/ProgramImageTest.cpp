@@ -184,11 +184,48 @@ protected:
         dates->m_nOnDay = 15;
         dates->m_nOffMonth = 11;
         dates->m_nOffDay = 30;
+        Element(ELEM_AQ, "AQ01");
+        Wire("Ai01", 0, "AQ01", 1);
+        Block<CNAQ>(ELEM_NAQ, "NQ01")->m_nPreset = 250;
         Element(ELEM_YOUTPUT, "Y01");
         Element(ELEM_MARKER, "M01");
         Wire("I01", 0, "M01", 1);
         Element(ELEM_OUTPUT, "Q01");
         Wire("B001", 0, "Q01", 1);
+        CLink* link = Block<CLink>(ELEM_LINK, "L01");
+        link->m_nDirection = LINK_RECEIVE;
+        link->m_nOperandKind = LINK_OPERAND_Q;
+        link->m_nFirstOperand = 3;
+        link->m_nFirstWord = 9;
+        Wire("I01", 0, "L01", 1);
+        CHMI* hmi = Block<CHMI>(ELEM_HMI, "H01");
+        std::copy_n("Hello", 5, hmi->m_chScreen);
+        std::copy_n("Line 3", 6, hmi->m_chScreen + 32);
+        Wire("I02", 0, "H01", 1);
+        CPWM* train = Block<CPWM>(ELEM_PWM, "P01");
+        train->m_nMode = 2;
+        train->m_nWidth[0] = 500;
+        train->m_nPeriodSrc[0] = PWM_SOURCE_V;
+        train->m_nPeriod[0] = 10;
+        Wire("I02", 0, "P01", 1);
+        CPWM* pwm = Block<CPWM>(ELEM_PWM, "P02");
+        pwm->m_nOutput = 2;
+        pwm->m_nSpareSetting = 2;
+        pwm->m_nWidth[0] = 100;
+        pwm->m_nPeriodSrc[0] = PWM_SOURCE_B;
+        pwm->m_nPeriod[0] = 7;
+        Wire("I01", 0, "P02", 1);
+        Wire("B001", 0, "P02", 2);
+        Block<CLG>(ELEM_LG, "LG01")->m_nPreset = 123456;
+        Wire("I01", 0, "LG01", 1);
+        CLG* logged = Block<CLG>(ELEM_LG, "LG02");
+        logged->m_nPresetKind = SOURCE_B;
+        logged->m_nPreset = 5;
+        CShift* shift = Block<CShift>(ELEM_SHIFT, "S01");
+        shift->m_nCoilKind = SHIFT_COIL_M;
+        shift->m_nFirstCoil = 5;
+        Wire("I01", 0, "S01", 1);
+        Wire("B001", 0, "S01", 2);
         for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
             p.m_ItemList.GetAt(i)->m_nPinCount = p.m_ItemList.GetAt(i)->ModePinCount();
     }
@@ -241,11 +278,39 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         {"B017", 228, Frame("\x02?011DWB0171R02    05111613901500", "6E")},
         // Mode 2: years, then on and off dates.
         {"B018", 228, Frame("\x02?011DWB0181R03    03242503151130", "6D")},
-        // Coils after the blocks, Q before M before Y, the source by rule K;
+        // Analog outputs after the blocks: the source's code with its
+        // leading blank removed, or a '0' and the constant.
+        {"AQ01", 262, Frame("\x02?011PWAQ01011A01   ", "01")},
+        {"NQ01", 262, Frame("\x02?011PWNQ01010000250", "32")},
+        // Coils after them, Q before M before Y, the source by rule K;
         // an unwired coil keeps its blanks and "0".
         {"Q01", 222, Frame("\x02?011OWQ01B001", "FE")},
         {"M01", 222, Frame("\x02?011OWM01I01 ", "F1")},
         {"Y01", 222, Frame("\x02?011OWY01   0", "C3")},
+        // I/O link: its source by rule K, receive, eight points from Q03
+        // into link word 9.
+        {"L01", 235, Frame("\x02?011OWL01I01 28Q03009", "A7")},
+        // HMI: its source by rule K, shown, and the four lines of the screen.
+        {"H01", 236,
+         Frame("\x02?011OWH01I02 1" "Hello           " "                "
+               "Line 3          " "                ",
+               "8D")},
+        // PWM mode 2, the short frame: input 1 by rule K, mode and output,
+        // a constant width and a period from V0A.
+        {"P01", 238, Frame("\x02?011OWP01I02 2100500" "1V0A  ", "85")},
+        // Mode 1, the long frame: four inputs by rule F, mode, output and
+        // selection + 1, then width and period of each of the eight pairs.
+        {"P02", 237,
+         Frame("\x02?011OWP02I01 123B001        " "000100" "1B007 "
+               "000000000001000000000001000000000001000000000001"
+               "000000000001000000000001000000000001",
+               "70")},
+        // Log blocks last, named "O" and their number: a constant of six
+        // digits, or a block source.
+        {"LG01", 239, Frame("\x02?011OWO01I01 10123456", "89")},
+        {"LG02", 239, Frame("\x02?011OWO02    11B005  ", "23")},
+        // Shift: two inputs, eight coils from M05.
+        {"S01", 239, Frame("\x02?011OWS01I01 B0018M05", "B4")},
     };
     const CFbdImage image = EncodeFbdImage(p, 1);
     EXPECT_TRUE(image.unsent.empty());
@@ -311,8 +376,11 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
         {"number 0", 3, 13, '0'},            {"number beyond the model", 3, 13, 'F'},
         {"number not hex", 3, 14, 'G'},
         {"timer mode unknown", 2, 20, '9'},  {"time base not a digit", 2, 21, '/'},
-        {"value not a number", 3, 22, 'x'},  {"coil name not hex", 18, 8, 'x'},
-        {"coil beyond the model", 18, 8, 'F'},
+        {"value not a number", 3, 22, 'x'},  {"coil name not hex", 20, 8, 'x'},
+        {"coil beyond the model", 20, 8, 'F'}, {"analog output not hex", 18, 10, 'x'},
+        {"analog output beyond the model", 19, 9, 'F'},
+        {"PWM slot flag not 0 or 1", 26, 35, '2'}, {"PWM source unknown", 26, 36, 'Z'},
+        {"log source unknown", 28, 16, 'Z'}, {"link operand kind unknown", 23, 16, '0'},
     };
     CFBDProgram target;
     for (const auto& row : rows) {
