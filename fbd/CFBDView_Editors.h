@@ -16,7 +16,8 @@ class CWnd;
 // One element's dialog: on IDOK the dialog has written the element's fields,
 // its number and name and the program's used-number tables; on IDCANCEL it
 // has changed nothing. `placing` is TRUE while the element is being placed,
-// so a Cancel abandons the placement.
+// so a Cancel abandons the placement; a placed block comes with the lowest
+// free number of its kind already taken, which its dialog proposes.
 struct FbdElementEditRequest {
     CFBDProgram* program = nullptr;
     CFBDView* view = nullptr;

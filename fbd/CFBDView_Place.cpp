@@ -243,15 +243,15 @@ BOOL CFBDView::NumberOperand(CItemBase& item)
     return TRUE;
 }
 
-// The block's dialog, when the dialogs are installed, numbers the block and
-// sets it up; without them the block takes the lowest free number. Cancel
-// abandons the placement, except for BL, which keeps its defaults.
+// The block takes the lowest free number, which its dialog, when one is
+// installed for the kind, proposes and may change. Cancel gives the number
+// back and abandons the placement, except for BL, which keeps its defaults.
 BOOL CFBDView::NumberBlock(CItemBase& item)
 {
     CBlockNameTable* table = m_pProgram->m_pBlockNames;
     CBlockKindEntry* entry = table ? BlockKindOf(*table, item.m_nType) : nullptr;
     const bool numbered = item.m_nType != ELEM_BL;
-    if (numbered && (!entry || entry->m_freeCount <= 0))
+    if (numbered && (!entry || entry->m_freeCount <= 0 || !TakeBlockNumber(*table, item)))
         return FALSE;
     if (CFBDElementEditors* editors = GetFBDElementEditors()) {
         FbdElementEditRequest request;
@@ -259,10 +259,12 @@ BOOL CFBDView::NumberBlock(CItemBase& item)
         request.view = this;
         request.element = &item;
         request.placing = TRUE;
-        if (editors->EditElement(this, request) != IDOK)
+        const int answer = editors->EditElement(this, request);
+        if (answer != IDOK && answer != -1) {
+            if (numbered)
+                ReleaseBlockNumber(*table, item);
             return !numbered;
-    } else if (numbered && !TakeBlockNumber(*table, item)) {
-        return FALSE;
+        }
     }
     item.m_nPinCount = PinCountForMode(item);
     return TRUE;

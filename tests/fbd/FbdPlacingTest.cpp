@@ -9,6 +9,9 @@
 #include "fbd/CTimer.h"
 #include "fbd/ElementFactory.h"
 #include "tests/fbd_model/FbdStationFixture.h"
+#include "tests/support/ModalScript.h"
+#include "platform/CDialog.h"
+#include "resource.h"
 
 #include <string>
 
@@ -188,4 +191,22 @@ TEST_F(FbdPlacingTest, PlacementsUndoRedoAndSurviveASaveAndReload)
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(program->m_WireList.GetAt(i) == reloaded.m_WireList.GetAt(i)) << i;
     EXPECT_NE(nullptr, reloaded.m_ItemList.FindByName("Q01"));
+}
+
+// With the program's own block dialogs: the timer's dialog proposes the
+// lowest free number, and a kind whose dialog is still missing is placed
+// with that number.
+TEST_F(FbdPlacingTest, TheInstalledDialogsProposeTheTakenNumber)
+{
+    SetFBDElementEditors(m_pInstalled);
+    CString proposed;
+    {
+        ModalScript script;
+        script.Dialog(IDD_FBD_TIMER, IDOK, [&](CDialog& d) { d.GetDlgItemText(IDC_FT_NUMBER, proposed); });
+        Place(ID_FBD_PLACE_TIMER, CPoint(100, 200));
+    }
+    EXPECT_EQ(CString("01"), proposed);
+    ASSERT_EQ(1, CountType(ELEM_TIMER));
+    Place(ID_FBD_PLACE_COMPARE, CPoint(300, 200));
+    EXPECT_EQ(1, CountType(ELEM_ANALOG_COMPARE));
 }

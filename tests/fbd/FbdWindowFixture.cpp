@@ -11,7 +11,6 @@ int ScriptedBlockDialogs::EditElement(CWnd*, FbdElementEditRequest& request)
         return answer;
     if (setUp)
         setUp(*request.element);
-    TakeBlockNumber(*request.program->m_pBlockNames, *request.element);
     return IDOK;
 }
 

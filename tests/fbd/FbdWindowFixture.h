@@ -50,7 +50,6 @@ protected:
     CFBDView* view = nullptr;
     CFBDProgram* program = nullptr;
     ScriptedBlockDialogs dialogs;
-
-private:
+    // The program's own block dialogs, put back after the test.
     CFBDElementEditors* m_pInstalled = nullptr;
 };
