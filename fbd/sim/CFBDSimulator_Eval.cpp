@@ -124,22 +124,24 @@ int CFBDSimulator::Prev(int element, int number, int unconnected) const
 
 int CFBDSimulator::Evaluate(int index)
 {
+    // The function blocks with an evaluation of their own, one row per kind;
+    // every other kind is a digital element.
+    static const struct {
+        int type;
+        int (CFBDSimulator::*evaluate)(int index);
+    } kBlockEvaluators[] = {
+        {ELEM_TIMER, &CFBDSimulator::EvaluateTimer},     {ELEM_COUNTER, &CFBDSimulator::EvaluateCounter},
+        {ELEM_ANALOG_COMPARE, &CFBDSimulator::EvaluateCompare},
+        {ELEM_AS, &CFBDSimulator::EvaluateArith},        {ELEM_MD, &CFBDSimulator::EvaluateArith},
+        {ELEM_DR, &CFBDSimulator::EvaluateRegister},     {ELEM_MX, &CFBDSimulator::EvaluateMux},
+        {ELEM_PID, &CFBDSimulator::EvaluatePid},         {ELEM_AR, &CFBDSimulator::EvaluateRamp},
+        {ELEM_FILTER, &CFBDSimulator::EvaluateFilter},   {ELEM_RTC, &CFBDSimulator::EvaluateClock},
+        {ELEM_PWM, &CFBDSimulator::EvaluatePwm},
+    };
     CItemBase& e = *m_p.m_ItemList.GetAt(index);
-    switch (e.m_nType) {
-    case ELEM_TIMER: return EvaluateTimer(index);
-    case ELEM_COUNTER: return EvaluateCounter(index);
-    case ELEM_ANALOG_COMPARE: return EvaluateCompare(index);
-    case ELEM_AS:
-    case ELEM_MD: return EvaluateArith(index);
-    case ELEM_DR: return EvaluateRegister(index);
-    case ELEM_MX: return EvaluateMux(index);
-    case ELEM_PID: return EvaluatePid(index);
-    case ELEM_AR: return EvaluateRamp(index);
-    case ELEM_FILTER: return EvaluateFilter(index);
-    case ELEM_RTC: return EvaluateClock(index);
-    case ELEM_PWM: return EvaluatePwm(index);
-    default: break;
-    }
+    for (const auto& row : kBlockEvaluators)
+        if (row.type == e.m_nType)
+            return (this->*row.evaluate)(index);
     BOOL handled = TRUE;
     const int result = EvaluateDigital(index, e, handled);
     return handled ? result : 0;
