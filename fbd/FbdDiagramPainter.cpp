@@ -382,46 +382,85 @@ void CFbdDiagramPainter::DrawElementCaption(CDC* pDC, int index) const
     DrawLabelBox(pDC, m_layout.X(at.x), m_layout.Y(at.y), ElementCaption(item.m_nType));
 }
 
+namespace {
+
+using InputLabeler = CString (*)(int mode, int n);
+
+CString NumberLabel(int, int n)
+{
+    CString number;
+    number.Format("%d", n);
+    return number;
+}
+CString SetResetLabel(int, int n) { return n == 1 ? Text(IDS_FBD_PIN_SET) : Text(IDS_FBD_PIN_RESET); }
+CString EnablePresetLabel(int, int n) { return n == 1 ? Text(IDS_FBD_PIN_EN) : Text(IDS_FBD_PIN_PRE); }
+CString EnableLabel(int, int) { return Text(IDS_FBD_PIN_EN); }
+CString NoLabel(int, int) { return CString(); }
+
+CString FilterLabel(int, int n)
+{
+    return n == 1 ? Text(IDS_FBD_PIN_EN) : n == 2 || n == 3 ? Text(IDS_FBD_PIN_PRE) : CString();
+}
+
+CString PwmLabel(int, int n)
+{
+    if (n == 1)
+        return Text(IDS_FBD_PIN_EN);
+    return n >= 2 && n <= 4 ? TextWith(IDS_FBD_PIN_SW, n == 2 ? "1" : n == 3 ? "2" : "3") : CString();
+}
+
+CString ShiftLabel(int, int n)
+{
+    return n == 1 ? Text(IDS_FBD_PIN_EN) : n == 2 ? Text(IDS_FBD_PIN_CLK) : CString();
+}
+
+CString CompareLabel(int mode, int n)
+{
+    const bool preThird = mode == 3 || mode == 4 || mode == 6 || mode == 7;
+    return Pick(std::min(n, 5), {Text(IDS_FBD_PIN_EN), CString("Ax"),
+                                 preThird ? Text(IDS_FBD_PIN_PRE) : CString("Ay"), Text(IDS_FBD_PIN_PRE),
+                                 CString()});
+}
+
+CString ArithLabel(int, int n) { return Fixed(n, {"En", "V1", "V2", "V3"}); }
+CString MuxLabel(int, int n) { return Fixed(n, {"En", "S1", "S2", "V1", "V2", "V3", "V4"}); }
+
+CString PidLabel(int, int n)
+{
+    return n == 1 ? Text(IDS_FBD_PIN_EN)
+                  : n >= 2 && n <= 7 ? Text(IDS_FBD_PIN_TARGET + UINT(n - 2)) : CString();
+}
+
+// The labels of each kind's input pins, one row per kind; kinds without a
+// row show none.
+const struct {
+    int type;
+    InputLabeler label;
+} kInputLabels[] = {
+    {ELEM_OUTPUT, NumberLabel},   {ELEM_YOUTPUT, NumberLabel},   {ELEM_MARKER, NumberLabel},
+    {ELEM_NMARKER, NumberLabel},  {ELEM_PULSE, NumberLabel},     {ELEM_DIF, NumberLabel},
+    {ELEM_DDIF, NumberLabel},     {ELEM_AQ, NumberLabel},        {ELEM_NAQ, NumberLabel},
+    {ELEM_BL, NumberLabel},       {ELEM_AND, NumberLabel},       {ELEM_AND_EDGE, NumberLabel},
+    {ELEM_NAND, NumberLabel},     {ELEM_NAND_EDGE, NumberLabel}, {ELEM_OR, NumberLabel},
+    {ELEM_NOR, NumberLabel},      {ELEM_XOR, NumberLabel},       {ELEM_NOT, NumberLabel},
+    {ELEM_RS, SetResetLabel},     {ELEM_DR, EnablePresetLabel},  {ELEM_FILTER, FilterLabel},
+    {ELEM_HMI, EnableLabel},      {ELEM_LINK, EnableLabel},      {ELEM_RTC, EnableLabel},
+    {ELEM_MU, EnableLabel},       {ELEM_KOUTPUT, EnableLabel},   {ELEM_LG, EnableLabel},
+    {ELEM_PWM, PwmLabel},         {ELEM_SHIFT, ShiftLabel},      {ELEM_TIMER, TimerInputLabel},
+    {ELEM_COUNTER, CounterInputLabel}, {ELEM_ANALOG_COMPARE, CompareLabel},
+    {ELEM_AS, ArithLabel},        {ELEM_MD, ArithLabel},         {ELEM_MX, MuxLabel},
+    {ELEM_PID, PidLabel},         {ELEM_AR, RampInputLabel},
+};
+
+} // namespace
+
 CString CFbdDiagramPainter::InputPinLabel(const CItemBase& owner, int n)
 {
-    const int mode = FbdBlockMode(owner);
-    switch (owner.m_nType) {
-    case ELEM_OUTPUT: case ELEM_YOUTPUT: case ELEM_MARKER: case ELEM_NMARKER: case ELEM_PULSE:
-    case ELEM_DIF: case ELEM_DDIF: case ELEM_AQ: case ELEM_NAQ: case ELEM_BL:
-    case ELEM_AND: case ELEM_AND_EDGE: case ELEM_NAND: case ELEM_NAND_EDGE: case ELEM_OR:
-    case ELEM_NOR: case ELEM_XOR: case ELEM_NOT: {
-        CString number;
-        number.Format("%d", n);
-        return number;
-    }
-    case ELEM_RS: return n == 1 ? Text(IDS_FBD_PIN_SET) : Text(IDS_FBD_PIN_RESET);
-    case ELEM_DR: return n == 1 ? Text(IDS_FBD_PIN_EN) : Text(IDS_FBD_PIN_PRE);
-    case ELEM_FILTER:
-        return n == 1 ? Text(IDS_FBD_PIN_EN) : n == 2 || n == 3 ? Text(IDS_FBD_PIN_PRE) : CString();
-    case ELEM_HMI: case ELEM_LINK: case ELEM_RTC: case ELEM_MU: case ELEM_KOUTPUT: case ELEM_LG:
-        return Text(IDS_FBD_PIN_EN);
-    case ELEM_PWM:
-        if (n == 1)
-            return Text(IDS_FBD_PIN_EN);
-        return n >= 2 && n <= 4 ? TextWith(IDS_FBD_PIN_SW, n == 2 ? "1" : n == 3 ? "2" : "3") : CString();
-    case ELEM_SHIFT:
-        return n == 1 ? Text(IDS_FBD_PIN_EN) : n == 2 ? Text(IDS_FBD_PIN_CLK) : CString();
-    case ELEM_TIMER: return TimerInputLabel(mode, n);
-    case ELEM_COUNTER: return CounterInputLabel(mode, n);
-    case ELEM_ANALOG_COMPARE: {
-        const bool preThird = mode == 3 || mode == 4 || mode == 6 || mode == 7;
-        return Pick(std::min(n, 5), {Text(IDS_FBD_PIN_EN), CString("Ax"),
-                                     preThird ? Text(IDS_FBD_PIN_PRE) : CString("Ay"),
-                                     Text(IDS_FBD_PIN_PRE), CString()});
-    }
-    case ELEM_AS: case ELEM_MD: return Fixed(n, {"En", "V1", "V2", "V3"});
-    case ELEM_MX: return Fixed(n, {"En", "S1", "S2", "V1", "V2", "V3", "V4"});
-    case ELEM_PID:
-        return n == 1 ? Text(IDS_FBD_PIN_EN)
-                      : n >= 2 && n <= 7 ? Text(IDS_FBD_PIN_TARGET + UINT(n - 2)) : CString();
-    case ELEM_AR: return RampInputLabel(mode, n);
-    default: return CString();
-    }
+    InputLabeler label = NoLabel;
+    for (const auto& row : kInputLabels)
+        if (row.type == owner.m_nType)
+            label = row.label;
+    return label(FbdBlockMode(owner), n);
 }
 
 CString CFbdDiagramPainter::OutputPinLabel(const CItemBase& owner, int n)
