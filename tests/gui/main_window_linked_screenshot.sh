@@ -57,6 +57,19 @@ wait_gone() {
   windows >&2
   exit 1
 }
+# A shown window takes the keyboard a moment later: a key sent before that
+# lands in the window beneath. Polls until the matching window has focus.
+wait_focused() {
+  local what=$1 pattern=$2 id
+  for _ in $(seq 1 100); do
+    id=$(windows | grep -E "$pattern" | awk '{print $1}' | head -1)
+    [ -n "$id" ] && [ "$(( $(xdotool getwindowfocus) ))" = "$(( id ))" ] && return 0
+    sleep 0.1
+  done
+  echo "not focused: $what" >&2
+  windows >&2
+  exit 1
+}
 wait_for "main window" '"VOQ": .* 1280x800'
 # The program's configuration folder (named by its brand) exists by now;
 # the port typed last time goes in as the port dialog records it.
@@ -70,14 +83,17 @@ done
 printf '%s\r\n0\r\n' "$pty" >"$config/voqcomfile.ini"
 xdotool mousemove 25 35 click 1
 wait_for "model dialog of File > New" '"Select Model"'
+wait_focused "model dialog" '"Select Model"'
 xdotool key Return
 wait_for "new ladder station" '"VOQ - \[Create Ladder\]"'
 wait_gone "model dialog" '"Select Model"'
 xdotool key ctrl+l
 wait_for "port dialog of Ctrl+L" '"Select Port"'
+wait_focused "port dialog" '"Select Port"'
 xdotool key Return
 # The link's message: a small box of the program's own, over the frame.
 wait_for "link message" '"VOQ": .* [0-9]{2,3}x[0-9]{2,3}\+'
+wait_focused "link message" '"VOQ": .* [0-9]{2,3}x[0-9]{2,3}\+'
 xdotool key Return
 wait_gone "link message" '"VOQ": .* [0-9]{2,3}x[0-9]{2,3}\+'
 wait_gone "port dialog" '"Select Port"'

@@ -26,6 +26,7 @@ xprop -id "$(echo "$geometry" | awk '{print $1}')" _NET_WM_ICON | grep -q 'Icon 
 # File > New asks for the project in a dialog; Return takes it.
 xdotool mousemove 25 35 click 1
 wait_for 10 dialog_open
+wait_for 10 top_focused
 xdotool key Return
 wait_for 10 title_changed
 kill -0 "$app"

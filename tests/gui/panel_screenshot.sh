@@ -30,6 +30,7 @@ wait_for 20 shown
 sleep 1
 xdotool mousemove 25 35 click 1
 wait_for 10 dialog_open
+wait_for 10 top_focused
 xdotool key Return
 wait_for 10 one_window
 sleep 1

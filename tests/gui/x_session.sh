@@ -19,6 +19,13 @@ XDG_CONFIG_HOME=$home "$bin/hx5" >/dev/null 2>&1 &
 app=$!
 # The program's shown windows: one line each, named, of class hx5.
 windows() { xwininfo -root -tree | grep '": ("hx5" "hx5")' || true; }
+# A shown window takes the keyboard a moment after it maps; a key sent
+# before that lands in the window beneath. True once the topmost has it.
+top_focused() {
+  local id
+  id=$(windows | head -1 | awk '{print $1}')
+  [ -n "$id" ] && [ "$(( $(xdotool getwindowfocus) ))" = "$(( id ))" ]
+}
 count() { windows | grep -c . || true; }
 # Polls a check every 0.1 s for at most the given seconds.
 wait_for() {
