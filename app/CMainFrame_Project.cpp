@@ -21,6 +21,7 @@
 #include "platform/CFileDialog.h"
 #include "platform/ModalHost.h"
 #include "platform/ProgramDir.h"
+#include "print/PrintAllStop.h"
 #include "platform/Shell.h"
 #include "resource.h"
 
@@ -420,8 +421,9 @@ void CMainFrame::OnClose()
 // ---- other project commands ----
 
 // Every station in list order prints through its own view while the flag is
-// set (the station switch sends the view its print command); the station
-// that was current is current again afterwards.
+// set (the station switch sends the view its print command) until a print
+// dialog is cancelled; the station that was current is current again
+// afterwards.
 void CMainFrame::OnPrint()
 {
     CHX5Doc* doc = GetDocument();
@@ -429,9 +431,10 @@ void CMainFrame::OnPrint()
         return;
     const int current = m_nCurStation;
     m_bPrintAll = 1;
+    ClearPrintAllStop();
     const int count = int(doc->GetStationList().size());
     for (int i = 0; i < count; ++i)
-        if (!SelectStation(i))
+        if (!SelectStation(i) || PrintAllStopped())
             break;
     m_bPrintAll = 0;
     if (current >= 0 && current < count)

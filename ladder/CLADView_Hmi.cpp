@@ -5,8 +5,8 @@
 #include "ladder/CLADView.h"
 
 #include "ladder/CLadderProgram.h"
-#include "link/BuiltinGlyphs.h"
 #include "link/CProgramBase.h"
+#include "panel/PanelPictures.h"
 
 void CLADView::BuildHmiGlyphs()
 {
@@ -33,35 +33,5 @@ int CLADView::HmiCharToGlyph(BYTE ch) const
 
 void CLADView::DrawGlyph(CDC* pDC, int x, int y, int marker, int value, float scale)
 {
-    if (marker == LCD_GLYPH_BUILTIN_MARK || marker == LCD_GLYPH_USER_MARK) {
-        const BYTE* glyph = nullptr;
-        if (marker == LCD_GLYPH_USER_MARK && m_pProgram && value >= 0 && value < USER_GLYPH_COUNT)
-            glyph = m_pProgram->m_UserGlyphs[value];
-        else if (marker == LCD_GLYPH_BUILTIN_MARK && value >= 0 && value < BUILTIN_GLYPH_COUNT)
-            glyph = BuiltinGlyph(value);
-        CDC mem;
-        CBitmap bitmap;
-        if (!mem.CreateCompatibleDC(pDC) || !bitmap.CreateCompatibleBitmap(pDC, 20, 20))
-            return;
-        CBitmap* old = mem.SelectObject(&bitmap);
-        mem.FillSolidRect(CRect(0, 0, 20, 20), RGB(255, 255, 255));
-        for (int q = 0; glyph && q < 16; ++q)
-            for (int r = 0; r < 2; ++r)
-                for (int m = 0; m < 8; ++m)
-                    if (glyph[2 * q + r] & (0x80 >> m))
-                        mem.SetPixel(2 + 8 * r + m, 2 + q, RGB(0, 0, 0));
-        const int size = int(20 * scale);
-        pDC->StretchBlt(x, y, size, size, &mem, 0, 0, 20, 20, SRCCOPY);
-        mem.SelectObject(old);
-        return;
-    }
-    CBitmap bitmap;
-    if (!bitmap.LoadBitmap(UINT(value)))
-        return;
-    CDC mem;
-    if (!mem.CreateCompatibleDC(pDC))
-        return;
-    CBitmap* old = mem.SelectObject(&bitmap);
-    pDC->StretchBlt(x, y, int(8 * scale), int(18 * scale), &mem, 0, 0, 8, 18, SRCAND);
-    mem.SelectObject(old);
+    PrintLcdGlyph(pDC, x, y, marker, value, m_pProgram, scale);
 }

@@ -40,3 +40,13 @@ void PaintSmallGlyph(PixelImage& image, const CRect& rect, int glyph);
 
 // The 18 rows of a glyph code, bit 7 leftmost; FALSE for codes without one.
 bool LcdGlyphRows(int glyph, unsigned char rows[18], bool& inverted);
+
+class CDC;
+class CProgramBase;
+// One LCD cell on a printer page at (x, y), `scale` page pixels per picture
+// pixel: with marker LCD_GLYPH_WIDE_BUILTIN or LCD_GLYPH_WIDE_USER the 16 x 16
+// glyph `value` of the built-in table or of the station's own glyphs inside
+// a white 2-pixel border, copied; with any other marker the 8 x 18 LCD picture
+// of cell code `value`, ANDed so its white leaves the page as it was.
+void PrintLcdGlyph(CDC* pDC, int x, int y, int marker, int value, const CProgramBase* station,
+                   float scale);

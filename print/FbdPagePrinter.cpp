@@ -4,6 +4,7 @@
 #include "print/FbdPagePrinter.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
 #include "fbd/FbdDiagramPainter.h"
 #include "platform/CDC.h"
@@ -87,70 +88,20 @@ void PrintDiagramPage(const FbdPageRequest& r, const FbdPageGeometry& g)
     PrintJunctionDots(r.dc, program, paint, g, r.page);
 }
 
-// The listing table: a header line, then per block its name, its symbol
-// cut into lines of 60 bytes, and the rules under it. Lines are 7 frame
-// units high; the column rules lie at units 22 and 230.
-class ListingTable {
-public:
-    ListingTable(CDC* dc, const FbdPageGeometry& g) : m_dc(dc), m_g(g) {}
-
-    void Header()
-    {
-        Text(0, 2, LoadText(IDS_PRINT_LIST_LABEL));
-        Text(0, 60, LoadText(IDS_PRINT_FUNCTION));
-        Text(0, 235, LoadText(IDS_PRINT_LIST_PARAMETERS));
-        Rules(0);
-    }
-
-    void Block(const CItemBase& item)
-    {
-        ++m_line;
-        Text(m_line, 2, item.m_strName);
-        const CString& symbol = item.m_strSymbol;
-        // A symbol longer than a page is cut at the page's last line, as
-        // the pagination counts it.
-        for (int from = 0; from < symbol.GetLength() && m_line < FBD_LISTING_PAGE_LINES; from += 60)
-            Text(++m_line, 24, symbol.Mid(from, 60));
-        Rules(m_line);
-    }
-
-private:
-    double Top(int line) const { return m_g.marginY + 7 * line * m_g.unitY; }
-    void Text(int line, double column, const CString& text)
-    {
-        m_dc->TextOut(int(m_g.marginX + column * m_g.unitX), int(Top(line)) + int(m_g.scale * 10 / 3),
-                      text);
-    }
-    // The rule under `line` and the column rules from the top down to it.
-    void Rules(int line)
-    {
-        const int y = int(Top(line + 1)), top = int(Top(0));
-        m_dc->MoveTo(int(m_g.marginX), y);
-        m_dc->LineTo(int(m_g.area.right - m_g.marginX), y);
-        for (double column : {22.0, 230.0}) {
-            m_dc->MoveTo(int(m_g.marginX + column * m_g.unitX), top);
-            m_dc->LineTo(int(m_g.marginX + column * m_g.unitX), y);
-        }
-    }
-
-    CDC* m_dc;
-    const FbdPageGeometry& m_g;
-    int m_line = 0;
-};
-
-void PrintListingPage(const FbdPageRequest& r, const FbdPageGeometry& g, int number)
+void PrintListingPage(const FbdPageRequest& r, const FbdPageGeometry& g)
 {
-    CFont font;
-    font.CreatePointFont(int(80 * g.scale), "Syetem");
-    CFont* oldFont = r.dc->SelectObject(&font);
-    r.dc->SelectStockObject(BLACK_PEN);
-    ListingTable table(r.dc, g);
-    table.Header();
-    int first = 0, end = 0;
-    r.plan->ListRange(number, first, end);
-    for (int j = first; j < end; ++j)
-        table.Block(*r.program->m_ItemList.GetAt(r.plan->printList[size_t(j)]));
-    r.dc->SelectObject(oldFont);
+    if (!r.view)
+        return;
+    const int mx = int(g.marginX), my = int(g.marginY);
+    r.view->PrintBlockParameters(r.dc, mx, mx, my, my, r.printable, float(g.scale));
+}
+
+void PrintHmiPage(const FbdPageRequest& r, const FbdPageGeometry& g, int number)
+{
+    if (!r.view)
+        return;
+    const int mx = int(g.marginX), my = int(g.marginY);
+    r.view->PrintHMIScreens(r.dc, number, mx, mx, my, my, r.printable, float(g.scale));
 }
 
 void FillBlank(CDC* dc, double l, double t, double rr, double b)
@@ -244,7 +195,9 @@ void PrintFbdPage(const FbdPageRequest& r)
         PrintDiagramPage(r, g);
     PrintPageFrame(r.dc, *r.program, g, r.page);
     if (kind == FBD_PRINT_LISTING)
-        PrintListingPage(r, g, number);
+        PrintListingPage(r, g);
+    else if (kind == FBD_PRINT_HMI)
+        PrintHmiPage(r, g, number);
 }
 
 void ClearFbdPagedMarks(CFBDProgram& program)

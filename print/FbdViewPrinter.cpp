@@ -6,11 +6,30 @@
 
 #include "fbd/CFBDView.h"
 #include "fbd/CFBDView_Print.h"
+#include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
+#include "platform/Shell.h"
 #include "print/CPageFormatDlg.h"
 #include "print/FbdPagePrinter.h"
+#include "print/PrintAllStop.h"
 
 namespace {
+
+// A printer the default settings name but that is not there ends the job
+// before the print dialog, saying which printer failed. The PDF writer is
+// always there.
+bool PrinterAnswers(const DEVNAMES& names)
+{
+    if (names.strDevice.IsEmpty() || names.strDevice == kPdfPrinter)
+        return true;
+    CDC test;
+    if (test.CreateDC(nullptr, names.strDevice, names.strOutput, nullptr))
+        return true;
+    CString text;
+    text.Format("Printing could not start: the printer \"%s\" is not available.", names.strDevice.GetString());
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+    return false;
+}
 
 class FbdViewPrinter : public CFBDViewPrinter {
 public:
@@ -28,15 +47,23 @@ public:
         pd.pDevMode->dmOrientation = DMORIENT_LANDSCAPE;
         pd.pDevMode->dmPaperSize = DMPAPER_A4;
         PlanFbdPrint(*view.m_pProgram, m_plan);
+        view.m_printList = m_plan.printList;
         view.m_nPrintListPages = m_plan.ListPages();
+        if (!PrinterAnswers(*pd.pDevNames))
+            return FALSE;
         pInfo->SetMaxPage(UINT(m_plan.runs.PageCount()));
-        return view.DoPreparePrinting(pInfo);
+        ClearPrintAllStop();
+        if (view.DoPreparePrinting(pInfo))
+            return TRUE;
+        StopPrintAll();
+        return FALSE;
     }
 
     void PrintPage(CFBDView& view, CDC* pDC, CPrintInfo* pInfo) override
     {
         FbdPageRequest request;
         request.dc = pDC;
+        request.view = &view;
         request.program = view.m_pProgram;
         request.plan = &m_plan;
         request.page = int(pInfo->m_nCurPage);

@@ -6,6 +6,7 @@
 #include "ladder/CLADView_Print.h"
 #include "platform/CPrintInfo.h"
 #include "print/LadderPagePrinter.h"
+#include "print/PrintAllStop.h"
 
 namespace {
 
@@ -22,7 +23,11 @@ public:
         ClearHmiGlyphs(view.m_hmiGlyphs);
         view.BuildHmiGlyphs();
         pInfo->SetMaxPage(UINT(m_plan.pageCount));
-        return view.DoPreparePrinting(pInfo);
+        ClearPrintAllStop();
+        if (view.DoPreparePrinting(pInfo))
+            return TRUE;
+        StopPrintAll();
+        return FALSE;
     }
 
     void PrintPage(CLADView& view, CDC* pDC, CPrintInfo* pInfo) override

@@ -2,13 +2,8 @@
 // print dialog: the page plan (diagram, listing and HMI pages), the listing
 // order and its pagination, the title block, and the diagram drawn by the
 // elements' own painters with the junction dots of the station printed.
-#include "tests/app/AppFixture.h"
+#include "tests/print/FbdPrintFixture.h"
 
-#include "fbd/AllElements.h"
-#include "fbd/CFBDFrame.h"
-#include "fbd/CFBDProgram.h"
-#include "fbd/CFBDView.h"
-#include "fbd/ElementFactory.h"
 #include "fbd/FbdDiagramPainter.h"
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
@@ -21,72 +16,15 @@
 
 namespace {
 
-const COLORREF kBlack = RGB(0, 0, 0);
-const COLORREF kWhite = RGB(255, 255, 255);
-
-class FbdPrintTest : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        NewProject();
-        AddStation(STATION_FBD, "fbd");
-        ASSERT_TRUE(frame->SelectStation(1));
-        program = frame->GetDocument()->GetCurrentFbdProgram();
-        ASSERT_NE(nullptr, program);
-        view = frame->m_pFbdFrame->GetFbdView();
-        ASSERT_NE(nullptr, view);
-        pdf = MakeTestDir("print_fbd") + "/station.pdf";
-    }
-
-    CItemBase* Element(int type, const char* name, int x = 100, int y = 100, int page = 1,
-                       const char* symbol = "")
-    {
-        CItemBase* item = CreateElementOfType(type);
-        item->SetName(name);
-        item->SetSymbol(symbol);
-        item->m_ptPos = CPoint(x, y);
-        item->m_nPage = page;
-        program->m_ItemList.Add(item);
-        return item;
-    }
-    CItemPin Pin(const char* elem, int number, int direction)
-    {
-        CItemPin pin;
-        pin.m_nId = program->m_PinList.GetMaxId() + 1;
-        pin.m_strElemName = elem;
-        pin.m_strPinNumber.Format("%d", number);
-        pin.m_nDirection = direction;
-        const CItemBase* item = program->m_ItemList.FindByName(elem);
-        const CPoint offset = item->PinOffset(number, direction);
-        pin.m_ptPos = CPoint(item->m_ptPos.x + offset.x, item->m_ptPos.y + offset.y);
-        program->m_PinList.Add(pin);
-        return pin;
-    }
-
-    std::vector<CString> Listed()
-    {
-        std::vector<int> order;
-        BuildFbdPrintOrder(*program, order);
-        std::vector<CString> names;
-        for (int at : order)
-            names.push_back(program->m_ItemList.GetAt(at)->m_strName);
-        return names;
-    }
-
-    // The station's print command (as the main frame's Print sends it),
-    // the print dialog answered with the PDF writer.
-    void PrintStation()
-    {
-        ModalScript script;
-        script.PrintDialog(pdf.c_str());
-        view->SendMessage(WM_COMMAND, ID_PRINT_FBD_STATION);
-    }
-
-    CFBDProgram* program = nullptr;
-    CFBDView* view = nullptr;
-    std::string pdf;
-};
+std::vector<CString> Listed(const CFBDProgram& program)
+{
+    std::vector<int> order;
+    BuildFbdPrintOrder(program, order);
+    std::vector<CString> names;
+    for (int at : order)
+        names.push_back(program.m_ItemList.GetAt(at)->m_strName);
+    return names;
+}
 
 // Landscape A4 at 600 dpi read back at 100 dpi: device units / 6.
 const FbdPageGeometry kA4 = FbdPageGeometry::Of(CRect(0, 0, 7016, 4961));
@@ -164,7 +102,7 @@ TEST_F(FbdPrintTest, ListingOrderFollowsNameFamiliesNotPlacement)
     Element(ELEM_INPUT, "I01");
     const std::vector<CString> expected = {"I01", "I02", "HS-I01", "Q01", "High001",
                                            "High002", "B009", "B010"};
-    EXPECT_EQ(expected, Listed());
+    EXPECT_EQ(expected, Listed(*program));
     // The split point named I02 is passed over for the input of that name.
     std::vector<int> order;
     BuildFbdPrintOrder(*program, order);
