@@ -58,6 +58,7 @@ BEGIN_MESSAGE_MAP(CFBDView, CScrollView)
     ON_COMMAND_RANGE(ID_ZOOM_BACK, ID_ZOOM_BACK, OnNotBuilt)
     ON_COMMAND(ID_PAGE_FORMAT,               OnPageFormat)
     ON_COMMAND(ID_PRINT_FBD_STATION,         OnPrintStation)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW,        OnPrintPreview)
 END_MESSAGE_MAP()
 
 CFBDView::CFBDView()

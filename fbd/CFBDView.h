@@ -216,6 +216,7 @@ protected:
     afx_msg void OnSimulator();
     afx_msg void OnPageFormat();
     afx_msg void OnPrintStation();
+    afx_msg void OnPrintPreview();
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;

@@ -42,6 +42,18 @@ void CFBDView::OnPrintStation()
         OnFilePrint();
 }
 
+// The pages as the printout will show them, from File > Print Preview.
+void CFBDView::OnPrintPreview()
+{
+    m_pProgram = GetProgram();
+    if (!g_pFbdPrinter) {
+        OnNotBuilt(ID_FILE_PRINT_PREVIEW);
+        return;
+    }
+    if (m_pProgram)
+        OnFilePrintPreview();
+}
+
 BOOL CFBDView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     m_pProgram = GetProgram();
