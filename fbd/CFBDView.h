@@ -217,6 +217,7 @@ protected:
     afx_msg void OnPageFormat();
     afx_msg void OnPrintStation();
     afx_msg void OnPrintPreview();
+    CFBDProgram* ProgramToPrint(UINT nID);
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;

@@ -31,26 +31,27 @@ void CFBDView::OnPageFormat()
     m_pageFormatDlg = g_pFbdPrinter->OpenPageFormat(*this);
 }
 
-void CFBDView::OnPrintStation()
+// The station's program to print, or null; without an installed printer
+// the command answers that it is not built.
+CFBDProgram* CFBDView::ProgramToPrint(UINT nID)
 {
     m_pProgram = GetProgram();
-    if (!g_pFbdPrinter) {
-        OnNotBuilt(ID_PRINT_FBD_STATION);
-        return;
-    }
-    if (m_pProgram)
+    if (g_pFbdPrinter)
+        return m_pProgram;
+    OnNotBuilt(nID);
+    return nullptr;
+}
+
+void CFBDView::OnPrintStation()
+{
+    if (ProgramToPrint(ID_PRINT_FBD_STATION))
         OnFilePrint();
 }
 
 // The pages as the printout will show them, from File > Print Preview.
 void CFBDView::OnPrintPreview()
 {
-    m_pProgram = GetProgram();
-    if (!g_pFbdPrinter) {
-        OnNotBuilt(ID_FILE_PRINT_PREVIEW);
-        return;
-    }
-    if (m_pProgram)
+    if (ProgramToPrint(ID_FILE_PRINT_PREVIEW))
         OnFilePrintPreview();
 }
 

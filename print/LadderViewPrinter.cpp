@@ -6,7 +6,6 @@
 #include "ladder/CLADView_Print.h"
 #include "platform/CPrintInfo.h"
 #include "print/LadderPagePrinter.h"
-#include "print/PrintAllStop.h"
 
 namespace {
 
@@ -23,11 +22,7 @@ public:
         ClearHmiGlyphs(view.m_hmiGlyphs);
         view.BuildHmiGlyphs();
         pInfo->SetMaxPage(UINT(m_plan.pageCount));
-        ClearPrintAllStop();
-        if (view.DoPreparePrinting(pInfo))
-            return TRUE;
-        StopPrintAll();
-        return FALSE;
+        return view.DoPreparePrinting(pInfo);
     }
 
     void PrintPage(CLADView& view, CDC* pDC, CPrintInfo* pInfo) override

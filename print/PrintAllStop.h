@@ -1,5 +1,6 @@
 // Print-all walks the project's stations, each printing through its own
-// print dialog; a dialog the user cancels ends the walk there.
+// print dialog. A cancelled FBD station's dialog ends the walk there; a
+// cancelled ladder station's dialog skips that station alone.
 #pragma once
 
 void ClearPrintAllStop();

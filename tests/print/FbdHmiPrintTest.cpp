@@ -5,6 +5,7 @@
 
 #include "app/CHX5App.h"
 #include "link/AppGlobals.h"
+#include "platform/CFile.h"
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
 #include "platform/ImageFile.h"

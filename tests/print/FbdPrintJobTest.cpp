@@ -76,10 +76,11 @@ TEST_F(FbdPrintTest, PrintAllEndsAtACancelledPrintDialog)
         Command(ID_FILE_PRINT);
     }
     EXPECT_EQ(4, PdfPageCount(ladderPdf));
-    // The next print-all starts afresh.
+    // The next print-all starts afresh: a cancelled ladder station is
+    // skipped alone, the cancelled FBD station ends the walk again.
     {
         ModalScript script;
-        script.PrintDialog("");
+        script.PrintDialog("").PrintDialog("");
         Command(ID_FILE_PRINT);
     }
 }
