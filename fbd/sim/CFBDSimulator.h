@@ -158,7 +158,25 @@ private:
     void PrepareSimElement(int index);
     void RefreshParameters(CItemBase& e);
     int Evaluate(int index);
-    int EvaluateDigital(int index, CItemBase& e, BOOL& handled);
+    CItemBase& ElementAt(int index);
+    // The digital rules, one per family of kinds.
+    int EvaluateSource(int index);
+    int EvaluateHigh(int index);
+    int EvaluateLow(int index);
+    int EvaluateCoil(int index);
+    int EvaluateAndFamily(int index);
+    int EvaluateOrFamily(int index);
+    int EvaluateXor(int index);
+    int EvaluateLatch(int index);
+    int EvaluateNot(int index);
+    int EvaluateEdge(int index);
+    int EvaluateBooleanTable(int index);
+    int EvaluateShift(int index);
+    int EvaluateSplit(int index);
+    int EvaluateModbus(int index);
+    int EvaluateRisingLink(int index);
+    // Kind codes below this have a slot in the table of rules.
+    static const int kEvaluatorSlots = 128;
 
     // Input reads of the rules: value recorded on the pin, previous value.
     int In(int element, int number, int unconnected, BOOL record = FALSE);
