@@ -7,8 +7,8 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/KindTable.h"
 
-#include <array>
 #include <cstdlib>
 
 namespace {
@@ -135,18 +135,13 @@ struct Gate3 {
 
 using Evaluator = int (CFBDSimulator::*)(int index);
 
-struct EvaluatorRow {
-    int type;
-    Evaluator evaluate;
-};
-
 } // namespace
 
 int CFBDSimulator::Evaluate(int index)
 {
     // The rule of each kind, one row per kind; a kind without a row (the
     // page pictures) evaluates to 0.
-    static const EvaluatorRow kEvaluators[] = {
+    static const KindRow<Evaluator> kEvaluators[] = {
         {ELEM_INPUT, &CFBDSimulator::EvaluateSource},
         {ELEM_XINPUT, &CFBDSimulator::EvaluateSource},
         {ELEM_ZINPUT, &CFBDSimulator::EvaluateSource},
@@ -190,15 +185,8 @@ int CFBDSimulator::Evaluate(int index)
         {ELEM_RTC, &CFBDSimulator::EvaluateClock},
         {ELEM_PWM, &CFBDSimulator::EvaluatePwm},
     };
-    // Indexed by kind once, so a scan looks each element's rule up directly.
-    static const auto kByType = [] {
-        std::array<Evaluator, kEvaluatorSlots> byType{};
-        for (const EvaluatorRow& row : kEvaluators)
-            byType[size_t(row.type)] = row.evaluate;
-        return byType;
-    }();
-    const int type = m_types[size_t(index)];
-    const Evaluator evaluate = type >= 0 && type < kEvaluatorSlots ? kByType[size_t(type)] : nullptr;
+    static const KindTable<Evaluator> kByType(kEvaluators);
+    const Evaluator evaluate = kByType[m_types[size_t(index)]];
     return evaluate ? (this->*evaluate)(index) : 0;
 }
 
