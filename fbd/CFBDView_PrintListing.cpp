@@ -5,6 +5,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CFBDView_PrintGrid.h"
+#include "fbd/KindTable.h"
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
 #include "resource.h"
@@ -249,70 +250,67 @@ void BlTexts(const CItemBase& item, BlockTexts& t)
     t.params.push_back(Fmt("%.4X", static_cast<const CBL&>(item).m_nTruthTable));
 }
 
-// One row per listed kind: the kind word and what follows it, or the
-// function that makes the block's texts. Kinds without a row print their
-// name alone.
-struct KindRow {
-    int type;
+// One row per listed kind: the kind word and what follows it, and the
+// function that makes the block's other texts. Kinds without a row print
+// their name alone.
+struct ListingEntry {
     UINT label;
     const char* suffix;
     void (*texts)(const CItemBase&, BlockTexts&);
 };
 
-const KindRow kKinds[] = {
-    {ELEM_INPUT, IDS_FBD_INPUT_WORD, ":", nullptr},
-    {ELEM_AINPUT, IDS_PRINT_FBD_AINPUT, ":", nullptr},
-    {ELEM_HSINPUT, IDS_PRINT_FBD_HSINPUT, ":", nullptr},
-    {ELEM_OUTPUT, IDS_FBD_OUTPUT, ":", nullptr},
-    {ELEM_XINPUT, IDS_PRINT_FBD_X, ":", nullptr},
-    {ELEM_YOUTPUT, IDS_PRINT_FBD_Y, ":", nullptr},
-    {ELEM_MARKER, IDS_PRINT_FBD_MARKER, ":", nullptr},
-    {ELEM_NMARKER, IDS_PRINT_FBD_NMARKER, ":", nullptr},
-    {ELEM_HMI, 0, "", HmiTexts},
-    {ELEM_PWM, 0, "", PwmTexts},
-    {ELEM_SHIFT, IDS_PRINT_FBD_SHIFT, ":", ShiftTexts},
-    {ELEM_LINK, IDS_PRINT_FBD_LINK, ":", nullptr},
-    {ELEM_HIGH, IDS_FBD_HIGH, ":", nullptr},
-    {ELEM_LOW, IDS_FBD_LOW, ":", nullptr},
-    {ELEM_PULSE, IDS_FBD_PULSE, ":", nullptr},
-    {ELEM_RS, IDS_FBD_RS, ":", nullptr},
-    {ELEM_TIMER, 0, "", TimerTexts},
-    {ELEM_COUNTER, 0, "", CounterTexts},
-    {ELEM_RTC, 0, "", RtcTexts},
-    {ELEM_ANALOG_COMPARE, 0, "", CompareTexts},
-    {ELEM_AND, IDS_FBD_AND, ":", nullptr},
-    {ELEM_AND_EDGE, IDS_FBD_ANDE, ":", nullptr},
-    {ELEM_NAND, IDS_FBD_NAND, ":", nullptr},
-    {ELEM_NAND_EDGE, IDS_FBD_NANDE, ":", nullptr},
-    {ELEM_OR, IDS_FBD_OR, ":", nullptr},
-    {ELEM_NOR, IDS_FBD_NOR, ":", nullptr},
-    {ELEM_XOR, IDS_FBD_XOR, ":", nullptr},
-    {ELEM_NOT, IDS_FBD_NOT, "", nullptr},
-    {ELEM_ZINPUT, IDS_PRINT_FBD_Z, ":", nullptr},
-    {ELEM_VINPUT, IDS_PRINT_FBD_VINPUT, ":", nullptr},
-    {ELEM_AT, IDS_PRINT_FBD_AT, ":", nullptr},
-    {ELEM_AQ, IDS_PRINT_FBD_AQ, ":", nullptr},
-    {ELEM_DR, 0, "", DrTexts},
-    {ELEM_AS, 0, "", AsTexts},
-    {ELEM_MD, 0, "", MdTexts},
-    {ELEM_PID, 0, "", PidTexts},
-    {ELEM_MX, 0, "", MxTexts},
-    {ELEM_AR, 0, "", ArTexts},
-    {ELEM_MU, 0, "", MuTexts},
-    {ELEM_BL, 0, "", BlTexts},
+const KindRow<ListingEntry> kListingRows[] = {
+    {ELEM_INPUT, {IDS_FBD_INPUT_WORD, ":", nullptr}},
+    {ELEM_AINPUT, {IDS_PRINT_FBD_AINPUT, ":", nullptr}},
+    {ELEM_HSINPUT, {IDS_PRINT_FBD_HSINPUT, ":", nullptr}},
+    {ELEM_OUTPUT, {IDS_FBD_OUTPUT, ":", nullptr}},
+    {ELEM_XINPUT, {IDS_PRINT_FBD_X, ":", nullptr}},
+    {ELEM_YOUTPUT, {IDS_PRINT_FBD_Y, ":", nullptr}},
+    {ELEM_MARKER, {IDS_PRINT_FBD_MARKER, ":", nullptr}},
+    {ELEM_NMARKER, {IDS_PRINT_FBD_NMARKER, ":", nullptr}},
+    {ELEM_HMI, {0, "", HmiTexts}},
+    {ELEM_PWM, {0, "", PwmTexts}},
+    {ELEM_SHIFT, {IDS_PRINT_FBD_SHIFT, ":", ShiftTexts}},
+    {ELEM_LINK, {IDS_PRINT_FBD_LINK, ":", nullptr}},
+    {ELEM_HIGH, {IDS_FBD_HIGH, ":", nullptr}},
+    {ELEM_LOW, {IDS_FBD_LOW, ":", nullptr}},
+    {ELEM_PULSE, {IDS_FBD_PULSE, ":", nullptr}},
+    {ELEM_RS, {IDS_FBD_RS, ":", nullptr}},
+    {ELEM_TIMER, {0, "", TimerTexts}},
+    {ELEM_COUNTER, {0, "", CounterTexts}},
+    {ELEM_RTC, {0, "", RtcTexts}},
+    {ELEM_ANALOG_COMPARE, {0, "", CompareTexts}},
+    {ELEM_AND, {IDS_FBD_AND, ":", nullptr}},
+    {ELEM_AND_EDGE, {IDS_FBD_ANDE, ":", nullptr}},
+    {ELEM_NAND, {IDS_FBD_NAND, ":", nullptr}},
+    {ELEM_NAND_EDGE, {IDS_FBD_NANDE, ":", nullptr}},
+    {ELEM_OR, {IDS_FBD_OR, ":", nullptr}},
+    {ELEM_NOR, {IDS_FBD_NOR, ":", nullptr}},
+    {ELEM_XOR, {IDS_FBD_XOR, ":", nullptr}},
+    {ELEM_NOT, {IDS_FBD_NOT, "", nullptr}},
+    {ELEM_ZINPUT, {IDS_PRINT_FBD_Z, ":", nullptr}},
+    {ELEM_VINPUT, {IDS_PRINT_FBD_VINPUT, ":", nullptr}},
+    {ELEM_AT, {IDS_PRINT_FBD_AT, ":", nullptr}},
+    {ELEM_AQ, {IDS_PRINT_FBD_AQ, ":", nullptr}},
+    {ELEM_DR, {0, "", DrTexts}},
+    {ELEM_AS, {0, "", AsTexts}},
+    {ELEM_MD, {0, "", MdTexts}},
+    {ELEM_PID, {0, "", PidTexts}},
+    {ELEM_MX, {0, "", MxTexts}},
+    {ELEM_AR, {0, "", ArTexts}},
+    {ELEM_MU, {0, "", MuTexts}},
+    {ELEM_BL, {0, "", BlTexts}},
 };
+const KindTable<ListingEntry> kListing(kListingRows);
 
 BlockTexts TextsOf(const CItemBase& item)
 {
     BlockTexts t;
-    for (const KindRow& row : kKinds) {
-        if (row.type != item.m_nType)
-            continue;
-        if (row.label)
-            t.kind = LoadText(row.label) + row.suffix;
-        if (row.texts)
-            row.texts(item, t);
-    }
+    const ListingEntry& entry = kListing[item.m_nType];
+    if (entry.label)
+        t.kind = LoadText(entry.label) + entry.suffix;
+    if (entry.texts)
+        entry.texts(item, t);
     return t;
 }
 
