@@ -3,8 +3,11 @@
 // view's painter on paper, the block listing and the HMI/Text pages.
 #include "tests/app/LadderWindowFixture.h"
 
+#include "app/CHX5App.h"
 #include "ladder/CoilRecords.h"
+#include "link/AppGlobals.h"
 #include "link/OperandKind.h"
+#include "platform/CFile.h"
 #include "print/LadderPrintPlan.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/TestSupport.h"
@@ -303,6 +306,30 @@ TEST_F(LadderPrintTest, FilePrintWalksEveryStationAndACancelMovesOnToTheNext)
     EXPECT_EQ(4, PdfPageCount(second));
     EXPECT_EQ(0, frame->m_nCurStation);
     EXPECT_EQ(0u, LastCommandNotBuilt());
+}
+
+// The HMI/Text pages draw each screen's characters with the LCD's glyphs.
+TEST_F(LadderPrintTest, HmiTextPagesShowTheScreensCharacters)
+{
+    ASSERT_TRUE(app->OpenGlyphFont());
+    auto ink = [&] {
+        PrintStation();
+        const PixelImage page = RasterisePdfPage(pdf, 1, 100);
+        int count = 0;
+        for (int y = 0; y < page.Height(); ++y)
+            for (int x = 0; x < page.Width(); ++x) {
+                const COLORREF c = page.ColorAt(x, y);
+                count += GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128;
+            }
+        return count;
+    };
+    const int blank = ink();
+    std::memcpy(program->m_HmiScreens[0].codes, "PUMP 1  RUNNING ", 16);
+    const int shown = ink();
+    SaveScreenshot(RasterisePdfPage(pdf, 1, 100), "print-ladder-hmi");
+    delete g_pGlyphFontFile;
+    g_pGlyphFontFile = nullptr;
+    EXPECT_GT(shown, blank + 100);
 }
 
 } // namespace
