@@ -2,7 +2,7 @@
 // the lists show the program's grid, a choice that leaves pages in use out
 // of the grid asks first, OK writes the counts into the program it opened
 // on and never into one whose station was deleted meanwhile.
-#include "tests/app/AppFixture.h"
+#include "tests/print/FbdPrintFixture.h"
 
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
@@ -16,20 +16,8 @@
 
 namespace {
 
-class PageFormatDlgTest : public AppFixture {
+class PageFormatDlgTest : public FbdPrintTest {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        NewProject();
-        AddStation(STATION_FBD, "fbd");
-        ASSERT_TRUE(frame->SelectStation(1));
-        program = frame->GetDocument()->GetCurrentFbdProgram();
-        ASSERT_NE(nullptr, program);
-        view = frame->m_pFbdFrame->GetFbdView();
-        ASSERT_NE(nullptr, view);
-    }
-
     void Grid(int across, int down, int elementPage)
     {
         program->m_nPagesAcross = across;
@@ -76,8 +64,6 @@ protected:
         return text;
     }
 
-    CFBDProgram* program = nullptr;
-    CFBDView* view = nullptr;
 };
 
 TEST_F(PageFormatDlgTest, OpensOnTheGridAndOkKeepsItAndMarksTheProject)
