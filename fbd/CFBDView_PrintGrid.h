@@ -4,6 +4,10 @@
 
 #include "platform/CRect.h"
 
+// A listing page holds this many block lines below its header; a symbol
+// prints in lines of this many bytes.
+enum : int { FBD_LISTING_PAGE_LINES = 22, FBD_SYMBOL_LINE_BYTES = 60 };
+
 struct FbdPrintGrid {
     double x0, xr, y0, ux, uy;
     int dy; // from a line's top to its text's top

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum : int { LISTING_LINES = 22, SYMBOL_SLICE = 60, LINE_UNITS = 7 };
+enum : int { LINE_UNITS = 7 };
 
 // What one block prints: the kind text on its first line and the parameter
 // lines from there down.
@@ -322,13 +322,13 @@ public:
 
     void Text(int line, double column, const CString& text)
     {
-        if (line <= LISTING_LINES && !text.IsEmpty())
+        if (line <= FBD_LISTING_PAGE_LINES && !text.IsEmpty())
             m_dc->TextOut(m_grid.X(column), m_grid.Y(LINE_UNITS * line) + m_grid.dy, text);
     }
     // The rule under `line` and the two column rules from the top down to it.
     void Rules(int line)
     {
-        const int y = m_grid.Y(LINE_UNITS * (std::min(line, int(LISTING_LINES)) + 1));
+        const int y = m_grid.Y(LINE_UNITS * (std::min(line, int(FBD_LISTING_PAGE_LINES)) + 1));
         m_dc->MoveTo(int(m_grid.x0), y);
         m_dc->LineTo(int(m_grid.xr), y);
         for (double column : {22.0, 230.0}) {
@@ -348,8 +348,8 @@ public:
             Text(first + int(i), t.paramColumn, t.params[i]);
         int last = first + std::max(0, int(t.params.size()) - 1);
         const CString& symbol = item.m_strSymbol;
-        for (int from = 0; from < symbol.GetLength(); from += SYMBOL_SLICE)
-            Text(++last, 24, symbol.Mid(from, SYMBOL_SLICE));
+        for (int from = 0; from < symbol.GetLength(); from += FBD_SYMBOL_LINE_BYTES)
+            Text(++last, 24, symbol.Mid(from, FBD_SYMBOL_LINE_BYTES));
         Rules(last);
         return last;
     }

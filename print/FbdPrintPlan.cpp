@@ -138,7 +138,7 @@ int FbdListingLines(const CItemBase& item)
         if (row.type == item.m_nType)
             lines = row.lines;
     const int symbol = item.m_strSymbol.GetLength();
-    return lines + (symbol > 0 ? symbol / 60 + 1 : 0);
+    return lines + (symbol > 0 ? symbol / FBD_SYMBOL_LINE_BYTES + 1 : 0);
 }
 
 void BuildFbdPrintOrder(const CFBDProgram& program, std::vector<int>& order)

@@ -3,6 +3,7 @@
 // lines), then one HMI page.
 #pragma once
 
+#include "fbd/CFBDView_PrintGrid.h"
 #include "platform/CString.h"
 #include "print/PrintPageRuns.h"
 
@@ -12,7 +13,6 @@ class CFBDProgram;
 class CItemBase;
 
 enum : int { FBD_PRINT_DIAGRAM = 0, FBD_PRINT_LISTING = 1, FBD_PRINT_HMI = 2 };
-enum : int { FBD_LISTING_PAGE_LINES = 22 };
 
 struct FbdPrintPlan {
     // Positions in the program's element list, in listing order.
