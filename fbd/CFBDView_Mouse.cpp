@@ -72,7 +72,7 @@ void CFBDView::OnDiagramMouseMove(UINT nFlags, CPoint point)
     if (m_bPlacing)
         cursor = MoveWithPlacingTool(diagram, logical);
     else if (nFlags == MK_LBUTTON)
-        MoveWithButton(point, diagram, logical);
+        cursor = MoveWithButton(point, diagram, logical);
     else
         cursor = Hover(diagram, logical);
     SetCursor(cursor);
@@ -114,16 +114,16 @@ UINT CFBDView::MoveWithPlacingTool(CPoint diagram, CPoint logical)
 }
 
 // A drag: the mouse stays with the view until the button goes up.
-void CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
+UINT CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
 {
     SetCapture();
     m_nHoverItem = -1;
     if (m_nSelItems > 0 || m_nSelComments > 0) {
         MoveSelection(diagram, logical);
-        return;
+        return IDC_ARROW;
     }
     if (m_bDragWireSeg)
-        return;
+        return DragWireSegment(diagram, logical);
     if (m_bReattachWire) {
         m_ptWireTo = logical;
         const int pin = m_pProgram->m_PinList.FindAt(diagram.x, diagram.y);
@@ -132,6 +132,7 @@ void CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
         m_ptMarqueeTo = client;
     }
     Invalidate();
+    return IDC_ARROW;
 }
 
 UINT CFBDView::Hover(CPoint diagram, CPoint logical)
@@ -139,8 +140,9 @@ UINT CFBDView::Hover(CPoint diagram, CPoint logical)
     if (GetCapture() == this)
         ReleaseCapture();
     m_nHoverItem = m_pProgram->m_ItemList.HitTest(diagram.x, diagram.y);
-    const UINT cursor =
-        m_nTool == FBD_TOOL_SPLIT && InPageArea(logical, 15, 10) ? kCursorSplit : IDC_ARROW;
+    UINT cursor = m_nTool == FBD_TOOL_SPLIT && InPageArea(logical, 15, 10) ? kCursorSplit : IDC_ARROW;
+    if (m_nTool != FBD_TOOL_SPLIT && m_nSelWires > 0 && m_nSelItems == 0 && m_nSelComments == 0)
+        cursor = SegmentHoverCursor(diagram, logical);
     Invalidate();
     return cursor;
 }
@@ -171,11 +173,13 @@ void CFBDView::EndEditGesture(CPoint diagram)
         }
         m_bMoved = 0;
     } else if (m_bDragWireSeg) {
+        // Even a segment dropped where it was is one undo step.
         m_bDragWireSeg = 0;
+        m_nDragWireSegment = 0;
         m_pProgram->PushUndo();
         MarkDocumentModified();
     } else if (m_bReattachWire) {
-        m_bReattachWire = 0;
+        EndReattach();
     } else {
         m_ptMoveLast = diagram;
         if (m_ptMoveLast != m_ptButtonDown) {
