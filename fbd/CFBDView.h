@@ -93,6 +93,7 @@ public:
     // The element's parameter dialog; an OK is one undo step.
     void EditElementProperties(int index);
     void EditCommentText();
+    void ToggleSimulatedElement(CPoint diagram);
 
     // ---- clipboard (CFBDView_Clipboard.cpp) ----
     // Neither simulated nor monitored: the diagram may be edited.

@@ -27,7 +27,54 @@ bool IsSimulatedInput(const CItemBase& item)
     }
 }
 
+// What a click on an element does while simulating: its value turns over,
+// and for the bit operands the status image entry of its number follows
+// (slot -1: no entry).
+struct ClickToggle {
+    int type;
+    int slot;
+};
+
+const ClickToggle kClickToggles[] = {
+    {ELEM_INPUT, STATUS_I},  {ELEM_XINPUT, STATUS_X}, {ELEM_MARKER, STATUS_M},
+    {ELEM_JINPUT, STATUS_J}, {ELEM_NMARKER, STATUS_N}, {ELEM_ZINPUT, STATUS_Z},
+    {ELEM_AQ, -1},           {ELEM_DR, -1},           {ELEM_NAQ, -1},
+};
+
+// Inputs 7, 8, 11 and 12 are analog-only on models without this flag.
+const int kModelFlagDigitalAnalogInputs = 0x10;
+
+bool IsAnalogOnlyInput(const CFBDProgram& program, const CItemBase& item, int number)
+{
+    return item.m_nType == ELEM_INPUT && !(program.m_nModelCode & kModelFlagDigitalAnalogInputs) &&
+           (number == 7 || number == 8 || number == 11 || number == 12);
+}
+
 } // namespace
+
+// A click on an input or bit operand of the simulated diagram turns it over.
+void CFBDView::ToggleSimulatedElement(CPoint d)
+{
+    CFBDProgram& program = *m_pProgram;
+    const int hit = program.m_ItemList.HitTest(d.x, d.y);
+    if (hit < 0)
+        return;
+    CItemBase& item = *program.m_ItemList.GetAt(hit);
+    for (const ClickToggle& row : kClickToggles) {
+        if (row.type != item.m_nType)
+            continue;
+        const int number = CFBDProgram::HexStringToInt(item.m_strName.Right(2));
+        if (IsAnalogOnlyInput(program, item, number))
+            return;
+        item.m_nPrevValue = item.m_nValue;
+        item.m_nValue = !item.m_nValue;
+        const int entry = row.slot + number - 1;
+        if (row.slot >= 0 && number >= 1 && entry < STATUS_IMAGE_SIZE)
+            program.m_StatusImage[entry] = item.m_nValue;
+        Invalidate();
+        return;
+    }
+}
 
 void CFBDView::OnMouseMove(UINT nFlags, CPoint point)
 {
@@ -152,9 +199,11 @@ void CFBDView::OnDiagramLButtonUp(UINT, CPoint point)
     if (GetCapture() == this)
         ReleaseCapture();
     CFBDProgram& program = *m_pProgram;
+    const CPoint diagram = DiagramPointOf(point), logical = LogicalPointOf(point);
+    if (program.m_bSimulating && !program.m_bMonitoring)
+        ToggleSimulatedElement(diagram);
     if (program.m_bMonitoring || program.m_bSimulating)
         return;
-    const CPoint diagram = DiagramPointOf(point), logical = LogicalPointOf(point);
     if (!m_bPlacing && m_nTool != FBD_TOOL_SPLIT)
         EndEditGesture(diagram);
     Invalidate();

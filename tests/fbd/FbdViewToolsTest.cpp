@@ -205,3 +205,30 @@ TEST_F(FbdViewToolsTest, AWireEndDraggedOntoAnotherInputMovesThere)
     EXPECT_TRUE(program->m_PinList.GetAt(program->FindPin("B001", 2, PIN_INPUT)).m_bConnected);
     EXPECT_EQ(undo + 1, program->m_nUndoCount);
 }
+
+// While simulating, a click turns an input or marker over and writes its
+// status image entry.
+TEST_F(FbdViewToolsTest, ASimulatedClickTurnsInputsAndMarkersOver)
+{
+    Place(ID_FBD_PLACE_INPUT, CPoint(100, 20));
+    Place(ID_FBD_PLACE_MARKER, CPoint(400, 100));
+    Command(ID_FBD_TOOL_SELECT);
+    ASSERT_NE(nullptr, Element("M01"));
+    program->m_bSimulating = 1;
+    struct Case {
+        const char* name;
+        int entry;
+        int value;
+    };
+    const Case cases[] = {{"I01", STATUS_I, 1}, {"M01", STATUS_M, 1}};
+    for (const Case& c : cases) {
+        const CPoint at = Element(c.name)->m_ptPos;
+        ClickAt(CPoint(at.x + 10, at.y + 10));
+        EXPECT_EQ(c.value, Element(c.name)->m_nValue) << c.name;
+        EXPECT_EQ(c.value, program->m_StatusImage[c.entry]) << c.name;
+    }
+    ClickAt(CPoint(110, 30));
+    EXPECT_EQ(0, Element("I01")->m_nValue);
+    EXPECT_EQ(1, Element("I01")->m_nPrevValue);
+    program->m_bSimulating = 0;
+}
