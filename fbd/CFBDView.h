@@ -94,6 +94,9 @@ public:
     void EditElementProperties(int index);
     void EditCommentText();
     void ToggleSimulatedElement(CPoint diagram);
+    // After a block's dialog changed its mode: its pins and the wires at
+    // them for the new mode (CFBDView_Modes.cpp).
+    void ReworkPinsForMode(CItemBase& item, int oldMode);
 
     // ---- clipboard (CFBDView_Clipboard.cpp) ----
     // Neither simulated nor monitored: the diagram may be edited.

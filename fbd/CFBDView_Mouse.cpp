@@ -313,8 +313,11 @@ void CFBDView::EditElementProperties(int index)
     request.program = m_pProgram;
     request.view = this;
     request.element = m_pProgram->m_ItemList.GetAt(index);
+    const int oldMode = FbdBlockMode(*request.element);
     if (editors->EditElement(this, request) != IDOK)
         return;
+    if (FbdBlockMode(*request.element) != oldMode)
+        ReworkPinsForMode(*request.element, oldMode);
     m_pProgram->PushUndo();
     Invalidate();
     MarkDocumentModified();

@@ -3,6 +3,7 @@
 // wire's end onto another pin.
 #include "tests/fbd/FbdWindowFixture.h"
 
+#include "fbd/CTimer.h"
 #include "fbd/FbdClipboard.h"
 #include "tests/fbd_model/FbdStationFixture.h"
 #include "tests/support/ImageCheck.h"
@@ -231,4 +232,59 @@ TEST_F(FbdViewToolsTest, ASimulatedClickTurnsInputsAndMarkersOver)
     EXPECT_EQ(0, Element("I01")->m_nValue);
     EXPECT_EQ(1, Element("I01")->m_nPrevValue);
     program->m_bSimulating = 0;
+}
+
+// A timer's dialog changing its mode to the two-timer mode gives it a third
+// input and a second output; the wires at its inputs stay on their pins and
+// run from the pins' new places. Back in mode 0 the extra pins go.
+TEST_F(FbdViewToolsTest, ATimerModeChangeReworksItsPinsAndKeepsItsWires)
+{
+    SetFBDElementEditors(&dialogs);
+    Place(ID_FBD_PLACE_INPUT, CPoint(100, 100));
+    Place(ID_FBD_PLACE_TIMER, CPoint(400, 150));
+    Command(ID_FBD_TOOL_SELECT);
+    const CString name = program->m_ItemList.GetAt(1)->m_strName;
+    auto join = [&](const char* from, int input) {
+        program->Connect(program->m_PinList.GetAt(program->FindPin(from, 0, PIN_OUTPUT)),
+                         program->m_PinList.GetAt(program->FindPin(name, input, PIN_INPUT)), 0);
+    };
+    join("I01", 1);
+    ASSERT_EQ(1, program->m_WireList.GetCount());
+    auto targetOf = [&](const char* source) {
+        for (int w = 0; w < program->m_WireList.GetCount(); ++w) {
+            const CWire& wire = program->m_WireList.GetAt(w);
+            if (wire.m_strSourceName == source) {
+                const CItemPin& pin = program->m_PinList.GetAt(program->m_PinList.FindIndexById(wire.m_nTargetPin));
+                return pin.m_strPinNumber;
+            }
+        }
+        return CString();
+    };
+    const CPoint at = program->m_ItemList.GetAt(1)->m_ptPos;
+
+    dialogs.setUp = [](CItemBase& e) { static_cast<CTimer&>(e).m_nMode = 6; };
+    SimulateMouse(view, WM_LBUTTONDBLCLK, ClientOf(CPoint(at.x + 20, at.y + 20)));
+    EXPECT_EQ(6, program->m_ItemList.GetAt(1)->m_nPinCount);
+    EXPECT_GE(program->FindPin(name, 3, PIN_INPUT), 0);
+    EXPECT_GE(program->FindPin(name, 2, PIN_OUTPUT), 0);
+    ASSERT_EQ(1, program->m_WireList.GetCount());
+    EXPECT_EQ(CString("1"), targetOf("I01"));
+    // The wire runs to the input's new place.
+    CPoint s, t;
+    ASSERT_TRUE(program->m_WireList.GetAt(0).FindEnds(program->m_PinList, s, t));
+    EXPECT_EQ(program->m_PinList.GetAt(program->FindPin(name, 1, PIN_INPUT)).m_ptPos, t);
+
+    dialogs.setUp = [](CItemBase& e) { static_cast<CTimer&>(e).m_nMode = 0; };
+    SimulateMouse(view, WM_LBUTTONDBLCLK, ClientOf(CPoint(at.x + 20, at.y + 20)));
+    EXPECT_EQ(4, program->m_ItemList.GetAt(1)->m_nPinCount);
+    EXPECT_LT(program->FindPin(name, 3, PIN_INPUT), 0);
+    EXPECT_LT(program->FindPin(name, 2, PIN_OUTPUT), 0);
+    EXPECT_EQ(CString("1"), targetOf("I01"));
+
+    CFBDProgram reloaded;
+    const std::string path = MakeTestDir("fbd_timer_mode") + "/station.fbd";
+    ASSERT_TRUE(fbd_station::SaveFbd(*program, path));
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+    EXPECT_EQ(program->m_PinList.GetCount(), reloaded.m_PinList.GetCount());
+    EXPECT_EQ(1, reloaded.m_WireList.GetCount());
 }
