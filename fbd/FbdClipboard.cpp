@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -141,6 +142,13 @@ private:
     void CarrySplitSymbols(const CString& oldName, const CString& newName);
     void AddPins(const CString& oldName, const CString& newName);
     void Append(CItemBase* item);
+    // The pasted object at that index joins the view's selection.
+    void Select(std::deque<int>& list, int& count, int index)
+    {
+        list.push_back(index);
+        ++count;
+        m_view.m_bHasSelection = 1;
+    }
 
     FbdClipboard& m_clip;
     CFBDView& m_view;
@@ -229,9 +237,7 @@ void PasteRun::AddPins(const CString& oldName, const CString& newName)
 void PasteRun::Append(CItemBase* item)
 {
     item->m_bSelected = 1;
-    m_view.m_selItems.push_back(m_program.m_ItemList.GetCount());
-    ++m_view.m_nSelItems;
-    m_view.m_bHasSelection = 1;
+    Select(m_view.m_selItems, m_view.m_nSelItems, m_program.m_ItemList.GetCount());
     m_program.m_ItemList.Add(item);
 }
 
@@ -268,9 +274,7 @@ void PasteRun::PasteComments()
     for (int i = 0; i < m_clip.comments.GetCount(); ++i) {
         CCommentBox box = m_clip.comments.GetAt(i);
         box.m_bSelected = 1;
-        m_view.m_selComments.push_back(m_program.m_CommentList.GetCount());
-        ++m_view.m_nSelComments;
-        m_view.m_bHasSelection = 1;
+        Select(m_view.m_selComments, m_view.m_nSelComments, m_program.m_CommentList.GetCount());
         m_program.m_CommentList.Add(box);
     }
 }
@@ -280,9 +284,7 @@ void PasteRun::PasteWires()
     for (int j : m_clip.internalWires) {
         CWire wire = m_wires.GetAt(j);
         wire.m_bSelected = 1;
-        m_view.m_selWires.push_back(m_program.m_WireList.GetCount());
-        ++m_view.m_nSelWires;
-        m_view.m_bHasSelection = 1;
+        Select(m_view.m_selWires, m_view.m_nSelWires, m_program.m_WireList.GetCount());
         m_program.m_WireList.Add(wire);
         m_program.RouteWire(m_program.m_WireList.GetCount() - 1);
         for (int p = 0; p < m_program.m_PinList.GetCount(); ++p) {
