@@ -39,6 +39,7 @@ set(HX5_WINDOWS_ladder
 set(HX5_WINDOWS_fbd
     CFBDFrame
     CFBDView
+    FbdClipboard
     FbdDiagramPainter)
 set(HX5_WINDOWS_panel
     PanelLayout

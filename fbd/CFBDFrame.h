@@ -106,6 +106,12 @@ protected:
     // ---- update handlers ----
     afx_msg void OnUpdateFind(CCmdUI* pCmdUI);
     afx_msg void OnUpdateClearComments(CCmdUI* pCmdUI);
+    // ---- clipboard (CFBDFrame_Clipboard.cpp) ----
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditCut();
+    afx_msg void OnEditPaste();
+    afx_msg void OnUpdateEditCutCopy(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
 
 
 private:

@@ -76,6 +76,9 @@ public:
     CString PageNameAt(CPoint client) const;
     // The high-speed counter channels the counters of the program use.
     int CountHsCounterChannels() const;
+    // The channels one element takes: a counter's 1 kHz modes one, its A/B
+    // mode two.
+    static int HsCounterChannelsOf(const CItemBase& item);
     void MarkDocumentModified();
     // An element tool: a press places an element of the kind.
     static BOOL IsPlaceableTool(int tool);
@@ -90,6 +93,23 @@ public:
     // The element's parameter dialog; an OK is one undo step.
     void EditElementProperties(int index);
     void EditCommentText();
+    void ToggleSimulatedElement(CPoint diagram);
+    // After a block's dialog changed its mode: its pins and the wires at
+    // them for the new mode (CFBDView_Modes.cpp).
+    void ReworkPinsForMode(CItemBase& item, int oldMode);
+
+    // ---- clipboard (CFBDView_Clipboard.cpp) ----
+    // Neither simulated nor monitored: the diagram may be edited.
+    BOOL IsEditable() const;
+    void CopySelection(bool takeGlyphs);
+    // Copy without the user glyphs, then delete: one undo step.
+    void CutSelection();
+    // FBD_PASTE_*; a refusal shows "Block over range!" over errorParent.
+    int PasteClipboard(CPoint shift, bool mergeGlyphs, CWnd* errorParent);
+    // The frame's Paste: a step down and right, the glyphs merged.
+    int PasteFromFrame(CWnd* errorParent);
+    // The diagram point of the last right click: where Paste Here puts the copy.
+    CPoint m_ptContextMenu;
 
     // ---- front-panel state ----
     int m_nScreenWidth;
@@ -222,6 +242,36 @@ protected:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     afx_msg void OnNotBuilt(UINT nID);
+    // Clipboard and view commands.
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditCut();
+    afx_msg void OnPasteHere();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePasteHere(CCmdUI* pCmdUI);
+    afx_msg void OnZoomOut();
+    afx_msg void OnZoomIn();
+    afx_msg void OnZoomBack();
+    afx_msg void OnProperties();
+    afx_msg void OnUpdateProperties(CCmdUI* pCmdUI);
+    void RefreshAfterZoom();
+    // The right button (CFBDView_Context.cpp).
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnDiagramRButtonDown(UINT nFlags, CPoint point);
+    bool SelectUnderRightClick(CPoint diagram);
+    void ShowContextMenu(UINT menuId);
+    // Wires under the select tool (CFBDView_Wires.cpp).
+    BOOL PrepareSegmentDrag(int wire, CPoint diagram, BOOL firstOnly);
+    void PressWireHandles(CPoint diagram);
+    UINT SegmentHoverCursor(CPoint diagram, CPoint logical) const;
+    UINT DragWireSegment(CPoint diagram, CPoint logical);
+    void EndReattach();
+public:
+    // Moves one end of wire w (end 1 target, 0 source) to the pin at
+    // pinIndex; FALSE, nothing changed, when the check refuses.
+    BOOL ReattachWireEnd(int w, int end, int pinIndex, BOOL force);
+    // The four route points of the dragged wire less the press point.
+    CPoint m_ptWireOffset[4];
+protected:
 
     DECLARE_MESSAGE_MAP()
 
@@ -238,7 +288,7 @@ private:
     int FirstPinIndexOf(int id) const;
     // Mouse move cases; each returns the cursor to show.
     UINT MoveWithPlacingTool(CPoint diagram, CPoint logical);
-    void MoveWithButton(CPoint client, CPoint diagram, CPoint logical);
+    UINT MoveWithButton(CPoint client, CPoint diagram, CPoint logical);
     UINT Hover(CPoint diagram, CPoint logical);
     void EndEditGesture(CPoint diagram);
     // The select tool's press (CFBDView_Drag.cpp).

@@ -30,6 +30,8 @@ void CFBDView::PressSelectTool(CPoint diagram, CPoint logical)
         if (IsOnSelection(diagram)) {
             if (m_nSelItems > 0 || m_nSelComments > 0)
                 PrepareGroupDrag(diagram, logical);
+            else
+                PressWireHandles(diagram);
             return;
         }
         ClearSelection();
@@ -83,6 +85,16 @@ void CFBDView::SelectOneForDrag(CPoint d, CPoint l)
         m_ptDragMax = CPoint(int(box.m_ptPos.x * zoom) + layout.offsetX + box.m_rcText.Width() - l.x,
                              int(box.m_ptPos.y * zoom) + layout.offsetY + box.m_rcText.Height() - l.y);
         m_dragLists[0].push_back(m_ptDragMin);
+        return;
+    }
+    // A wire pressed on one of its segments is selected to drag it.
+    const int wire = program.m_WireList.HitTest(d.x, d.y, program.m_PinList);
+    if (wire >= 0 && !program.m_WireList.GetAt(wire).m_bSelected) {
+        program.m_WireList.GetAt(wire).m_bSelected = 1;
+        m_selWires.push_back(wire);
+        ++m_nSelWires;
+        m_bHasSelection = 1;
+        PrepareSegmentDrag(wire, d, FALSE);
     }
 }
 

@@ -42,6 +42,14 @@ public:
         (void)screenPoint;
         return -1;
     }
+    // The parameter list of the view's station, of its selected elements
+    // alone when selectedOnly is set. -1 when none is installed.
+    virtual int ShowParameterList(CWnd*, CFBDView& view, BOOL selectedOnly)
+    {
+        (void)view;
+        (void)selectedOnly;
+        return -1;
+    }
 };
 
 void SetFBDElementEditors(CFBDElementEditors* editors);

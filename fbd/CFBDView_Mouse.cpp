@@ -27,7 +27,54 @@ bool IsSimulatedInput(const CItemBase& item)
     }
 }
 
+// What a click on an element does while simulating: its value turns over,
+// and for the bit operands the status image entry of its number follows
+// (slot -1: no entry).
+struct ClickToggle {
+    int type;
+    int slot;
+};
+
+const ClickToggle kClickToggles[] = {
+    {ELEM_INPUT, STATUS_I},  {ELEM_XINPUT, STATUS_X}, {ELEM_MARKER, STATUS_M},
+    {ELEM_JINPUT, STATUS_J}, {ELEM_NMARKER, STATUS_N}, {ELEM_ZINPUT, STATUS_Z},
+    {ELEM_AQ, -1},           {ELEM_DR, -1},           {ELEM_NAQ, -1},
+};
+
+// Inputs 7, 8, 11 and 12 are analog-only on models without this flag.
+const int kModelFlagDigitalAnalogInputs = 0x10;
+
+bool IsAnalogOnlyInput(const CFBDProgram& program, const CItemBase& item, int number)
+{
+    return item.m_nType == ELEM_INPUT && !(program.m_nModelCode & kModelFlagDigitalAnalogInputs) &&
+           (number == 7 || number == 8 || number == 11 || number == 12);
+}
+
 } // namespace
+
+// A click on an input or bit operand of the simulated diagram turns it over.
+void CFBDView::ToggleSimulatedElement(CPoint d)
+{
+    CFBDProgram& program = *m_pProgram;
+    const int hit = program.m_ItemList.HitTest(d.x, d.y);
+    if (hit < 0)
+        return;
+    CItemBase& item = *program.m_ItemList.GetAt(hit);
+    for (const ClickToggle& row : kClickToggles) {
+        if (row.type != item.m_nType)
+            continue;
+        const int number = CFBDProgram::HexStringToInt(item.m_strName.Right(2));
+        if (IsAnalogOnlyInput(program, item, number))
+            return;
+        item.m_nPrevValue = item.m_nValue;
+        item.m_nValue = !item.m_nValue;
+        const int entry = row.slot + number - 1;
+        if (row.slot >= 0 && number >= 1 && entry < STATUS_IMAGE_SIZE)
+            program.m_StatusImage[entry] = item.m_nValue;
+        Invalidate();
+        return;
+    }
+}
 
 void CFBDView::OnMouseMove(UINT nFlags, CPoint point)
 {
@@ -72,7 +119,7 @@ void CFBDView::OnDiagramMouseMove(UINT nFlags, CPoint point)
     if (m_bPlacing)
         cursor = MoveWithPlacingTool(diagram, logical);
     else if (nFlags == MK_LBUTTON)
-        MoveWithButton(point, diagram, logical);
+        cursor = MoveWithButton(point, diagram, logical);
     else
         cursor = Hover(diagram, logical);
     SetCursor(cursor);
@@ -114,16 +161,16 @@ UINT CFBDView::MoveWithPlacingTool(CPoint diagram, CPoint logical)
 }
 
 // A drag: the mouse stays with the view until the button goes up.
-void CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
+UINT CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
 {
     SetCapture();
     m_nHoverItem = -1;
     if (m_nSelItems > 0 || m_nSelComments > 0) {
         MoveSelection(diagram, logical);
-        return;
+        return IDC_ARROW;
     }
     if (m_bDragWireSeg)
-        return;
+        return DragWireSegment(diagram, logical);
     if (m_bReattachWire) {
         m_ptWireTo = logical;
         const int pin = m_pProgram->m_PinList.FindAt(diagram.x, diagram.y);
@@ -132,6 +179,7 @@ void CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
         m_ptMarqueeTo = client;
     }
     Invalidate();
+    return IDC_ARROW;
 }
 
 UINT CFBDView::Hover(CPoint diagram, CPoint logical)
@@ -139,8 +187,9 @@ UINT CFBDView::Hover(CPoint diagram, CPoint logical)
     if (GetCapture() == this)
         ReleaseCapture();
     m_nHoverItem = m_pProgram->m_ItemList.HitTest(diagram.x, diagram.y);
-    const UINT cursor =
-        m_nTool == FBD_TOOL_SPLIT && InPageArea(logical, 15, 10) ? kCursorSplit : IDC_ARROW;
+    UINT cursor = m_nTool == FBD_TOOL_SPLIT && InPageArea(logical, 15, 10) ? kCursorSplit : IDC_ARROW;
+    if (m_nTool != FBD_TOOL_SPLIT && m_nSelWires > 0 && m_nSelItems == 0 && m_nSelComments == 0)
+        cursor = SegmentHoverCursor(diagram, logical);
     Invalidate();
     return cursor;
 }
@@ -150,9 +199,11 @@ void CFBDView::OnDiagramLButtonUp(UINT, CPoint point)
     if (GetCapture() == this)
         ReleaseCapture();
     CFBDProgram& program = *m_pProgram;
+    const CPoint diagram = DiagramPointOf(point), logical = LogicalPointOf(point);
+    if (program.m_bSimulating && !program.m_bMonitoring)
+        ToggleSimulatedElement(diagram);
     if (program.m_bMonitoring || program.m_bSimulating)
         return;
-    const CPoint diagram = DiagramPointOf(point), logical = LogicalPointOf(point);
     if (!m_bPlacing && m_nTool != FBD_TOOL_SPLIT)
         EndEditGesture(diagram);
     Invalidate();
@@ -171,11 +222,13 @@ void CFBDView::EndEditGesture(CPoint diagram)
         }
         m_bMoved = 0;
     } else if (m_bDragWireSeg) {
+        // Even a segment dropped where it was is one undo step.
         m_bDragWireSeg = 0;
+        m_nDragWireSegment = 0;
         m_pProgram->PushUndo();
         MarkDocumentModified();
     } else if (m_bReattachWire) {
-        m_bReattachWire = 0;
+        EndReattach();
     } else {
         m_ptMoveLast = diagram;
         if (m_ptMoveLast != m_ptButtonDown) {
@@ -260,8 +313,11 @@ void CFBDView::EditElementProperties(int index)
     request.program = m_pProgram;
     request.view = this;
     request.element = m_pProgram->m_ItemList.GetAt(index);
+    const int oldMode = FbdBlockMode(*request.element);
     if (editors->EditElement(this, request) != IDOK)
         return;
+    if (FbdBlockMode(*request.element) != oldMode)
+        ReworkPinsForMode(*request.element, oldMode);
     m_pProgram->PushUndo();
     Invalidate();
     MarkDocumentModified();

@@ -318,12 +318,15 @@ void CFBDView::CommitPlacement(CItemBase* item)
 int CFBDView::CountHsCounterChannels() const
 {
     int channels = 0;
-    for (int i = 0; m_pProgram && i < m_pProgram->m_ItemList.GetCount(); ++i) {
-        const CItemBase& item = *m_pProgram->m_ItemList.GetAt(i);
-        if (item.m_nType != ELEM_COUNTER)
-            continue;
-        const int mode = FbdBlockMode(item);
-        channels += mode == 9 ? 2 : mode == 6 || mode == 7 ? 1 : 0;
-    }
+    for (int i = 0; m_pProgram && i < m_pProgram->m_ItemList.GetCount(); ++i)
+        channels += HsCounterChannelsOf(*m_pProgram->m_ItemList.GetAt(i));
     return channels;
+}
+
+int CFBDView::HsCounterChannelsOf(const CItemBase& item)
+{
+    if (item.m_nType != ELEM_COUNTER)
+        return 0;
+    const int mode = FbdBlockMode(item);
+    return mode == 9 ? 2 : mode == 6 || mode == 7 ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/CButton.h"
 #include "platform/CDialog.h"
 #include "platform/CFileDialog.h"
+#include "platform/CMenu.h"
 #include "platform/CPrintInfo.h"
 #include "platform/CPrintPreview.h"
 
@@ -172,9 +173,16 @@ int ModalScript::RunPrintPreview(CPrintPreview* pPreview)
     return a.result;
 }
 
-UINT ModalScript::TrackPopupMenu(CMenu*, CPoint screenPoint, CWnd*)
+UINT ModalScript::TrackPopupMenu(CMenu* pPopup, CPoint screenPoint, CWnd*)
 {
     popupPoints.push_back(screenPoint);
+    std::vector<UINT> enabled;
+    for (UINT i = 0; pPopup && i < pPopup->GetMenuItemCount(); ++i) {
+        const UINT id = pPopup->GetMenuItemID(int(i));
+        if (id != 0 && id != UINT(-1) && !(pPopup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED))
+            enabled.push_back(id);
+    }
+    popupEnabled.push_back(enabled);
     Answer a;
     if (!Next(Kind::PopupMenu, "popup", a))
         return 0;

@@ -46,6 +46,8 @@ public:
     std::vector<CString> documentsOpened;
     std::vector<CString> fileDialogStarts;  // where each file dialog opened
     std::vector<CPoint> popupPoints;  // screen points popups were opened at
+    // The command ids of each popup as it opened, grayed ones left out.
+    std::vector<std::vector<UINT>> popupEnabled;
 
     int RunDialog(CDialog* pDlg) override;
     int MessageBox(const CString& text, const CString& caption, UINT nType) override;

@@ -1,0 +1,85 @@
+// The right button on the FBD diagram: it selects what lies under the mouse
+// and opens the selection's menu (cut, copy, delete, alignment,
+// properties) or the diagram's (undo, redo, paste here, select all, tools,
+// find, properties). With the split tool or a placing tool it only returns
+// to the select tool.
+#include "fbd/CFBDView.h"
+
+#include "fbd/CCommentBox.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/FbdClipboard.h"
+#include "platform/CMenu.h"
+#include "platform/CWinApp.h"
+#include "resource.h"
+
+void CFBDView::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CScrollView::OnRButtonDown(nFlags, point);
+    OnDiagramRButtonDown(nFlags, point);
+}
+
+void CFBDView::OnDiagramRButtonDown(UINT nFlags, CPoint point)
+{
+    if (nFlags != MK_RBUTTON || !BindProgram() || !IsEditable())
+        return;
+    if (!InPageArea(LogicalPointOf(point), 0, 0))
+        return;
+    m_nHoverItem = -1;
+    if (m_nTool == FBD_TOOL_SPLIT || m_bPlacing) {
+        OnToolSelect();
+        return;
+    }
+    m_ptContextMenu = DiagramPointOf(point);
+    const bool onSelection = IsOnSelection(m_ptContextMenu) || SelectUnderRightClick(m_ptContextMenu);
+    Invalidate();
+    ShowContextMenu(onSelection ? IDR_FBD_SELECTION_POPUP : IDR_FBD_POPUP);
+}
+
+// Not on the selection: it goes, and the element under the point, else the
+// comment box, becomes the selection. A wire is never picked this way.
+bool CFBDView::SelectUnderRightClick(CPoint d)
+{
+    ClearSelection();
+    CFBDProgram& program = *m_pProgram;
+    const int item = program.m_ItemList.HitTest(d.x, d.y);
+    if (item >= 0) {
+        program.m_ItemList.GetAt(item)->m_bSelected = 1;
+        m_selItems.push_back(item);
+        ++m_nSelItems;
+        m_bHasSelection = 1;
+        return true;
+    }
+    const int comment = program.m_CommentList.HitTest(d.x, d.y);
+    if (comment >= 0) {
+        program.m_CommentList.GetAt(comment).m_bSelected = 1;
+        m_selComments.push_back(comment);
+        ++m_nSelComments;
+        m_bHasSelection = 1;
+    }
+    return false;
+}
+
+// The chosen command goes the way of the main window's commands: the view
+// first, then the station's frame, then the main frame.
+void CFBDView::ShowContextMenu(UINT menuId)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(menuId) || !menu.GetSubMenu(0))
+        return;
+    CMenu& popup = *menu.GetSubMenu(0);
+    if (menuId == IDR_FBD_POPUP) {
+        auto enable = [&popup](UINT id, bool on) { popup.EnableMenuItem(id, on ? MF_ENABLED : MF_GRAYED); };
+        enable(ID_FBD_PASTE_HERE, TheFbdClipboard().filled != 0);
+        enable(ID_EDIT_UNDO, m_pProgram->CanUndo());
+        enable(ID_EDIT_REDO, m_pProgram->CanRedo());
+        enable(ID_PROPERTIES, m_nSelItems > 0);
+    }
+    CPoint at;
+    GetCursorPos(&at);
+    const UINT chosen = popup.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
+    if (chosen == 0 || (popup.GetMenuState(chosen, MF_BYCOMMAND) & MF_GRAYED))
+        return;
+    CWnd* target = AfxGetMainWnd();
+    (target ? target : this)->SendMessage(WM_COMMAND, chosen, 0);
+}
