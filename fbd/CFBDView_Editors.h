@@ -42,6 +42,13 @@ public:
         (void)screenPoint;
         return -1;
     }
+    // The HMI/Text editor of the view's program; IDOK when it stored the
+    // screens (the caller records the undo step), -1 when none is installed.
+    virtual int EditHmiText(CWnd*, CFBDView* view)
+    {
+        (void)view;
+        return -1;
+    }
 };
 
 void SetFBDElementEditors(CFBDElementEditors* editors);
