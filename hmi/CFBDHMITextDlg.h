@@ -51,6 +51,8 @@ public:
     int m_nParamRow = -1;
     int m_bShow = 1;
     int m_bPhoneInfo = 0;
+    CHmiItemList m_blockList;  // 1118
+    CHmiItemList m_paramList;  // 1131
 
     static CRect PreviewCellRect(int cell) { return HmiPreviewCellRect(FbdHmiLayout(), cell); }
     static CRect MultilangCellRect(int k) { return HmiMultilangCellRect(FbdHmiLayout(), k); }
@@ -101,7 +103,4 @@ private:
     void SelectFieldAtCursor();
     void SelectBlockRow(int row);
     int FindBlockRow(char letter, int number, const CString& name) const;
-
-    CHmiItemList m_blockList;
-    CHmiItemList m_paramList;
 };

@@ -258,9 +258,9 @@ void CFBDHMITextDlg::FillBlockList()
 {
     CRect client;
     m_blockList.GetClientRect(&client);
-    m_blockList.InsertColumn(0, "", LVCFMT_LEFT, client.Width() * 3);
+    m_blockList.InsertColumn(0, "", LVCFMT_LEFT, client.Width());
     m_paramList.GetClientRect(&client);
-    m_paramList.InsertColumn(0, "", LVCFMT_LEFT, client.Width() * 2);
+    m_paramList.InsertColumn(0, "", LVCFMT_LEFT, client.Width());
     m_blockEntries.clear();
     for (int index : m_candidates) {
         const CItemBase& e = *m_pProgram->m_ItemList.GetAt(index);

@@ -12,9 +12,19 @@ void CHmiItemList::SelectRow(int row)
     EnsureVisible(row, FALSE);
 }
 
+int CHmiItemList::RowAt(CPoint point) const
+{
+    for (int row = 0; row < GetItemCount(); ++row) {
+        CRect r;
+        if (GetItemRect(row, &r) && point.y >= r.top && point.y < r.bottom)
+            return row;
+    }
+    return -1;
+}
+
 void CHmiItemList::OnLButtonDown(UINT, CPoint point)
 {
-    const int row = HitTest(point);
+    const int row = RowAt(point);
     if (row < 0)
         return;
     SelectRow(row);

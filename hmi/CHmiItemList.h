@@ -12,6 +12,8 @@ class CHmiItemList : public CListCtrl {
 public:
     // Selects a row (-1: none) and scrolls it into view, without notifying.
     void SelectRow(int row);
+    // The row under a point of the list (its whole width), -1 for none.
+    int RowAt(CPoint point) const;
 
 protected:
     void OnLButtonDown(UINT nFlags, CPoint point) override;
