@@ -8,7 +8,6 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/sim/FbdHmiCodes.h"
-#include "hmi/CPhoneNumberDlg.h"
 #include "hmi/FbdHmiForms.h"
 #include "ladder/HmiRender.h"
 #include "link/AppGlobals.h"
@@ -238,17 +237,8 @@ void CFBDHMITextDlg::OnPhoneInfoCheck()
 
 void CFBDHMITextDlg::OnAddPhone()
 {
-    if (m_pEdit->m_nScreen >= PHONE_SCREENS) {
-        CString text;
-        text.LoadString(IDS_HMI_PHONE_SCREENS);
-        MessageBox(text);
+    if (!AskPhoneNumber(PHONE_SCREENS))
         return;
-    }
-    CPhoneNumberDlg dlg;
-    dlg.m_phoneNumber = m_strPhone;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_strPhone = dlg.m_phoneNumber;
     UpdateData(FALSE);
     m_pEdit->WritePhoneDigits(m_strPhone);
     RepaintPreview();

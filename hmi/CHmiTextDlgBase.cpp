@@ -2,6 +2,7 @@
 #include "hmi/CHmiTextDlgBase.h"
 
 #include "hmi/CChineseInputDlg.h"
+#include "hmi/CPhoneNumberDlg.h"
 #include "hmi/HmiPreview.h"
 #include "ladder/HmiRender.h"
 #include "link/AppGlobals.h"
@@ -272,6 +273,22 @@ void CHmiTextDlgBase::EditUserGlyphs()
             m_pEdit->m_bModified = TRUE;
     }
     Invalidate(FALSE);
+}
+
+BOOL CHmiTextDlgBase::AskPhoneNumber(int phoneScreens)
+{
+    if (m_pEdit->m_nScreen >= phoneScreens) {
+        CString text;
+        text.LoadString(IDS_HMI_PHONE_SCREENS);
+        MessageBox(text);
+        return FALSE;
+    }
+    CPhoneNumberDlg dlg;
+    dlg.m_phoneNumber = m_strPhone;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    m_strPhone = dlg.m_phoneNumber;
+    return TRUE;
 }
 
 void CHmiTextDlgBase::ClearScreenAsking(UINT askId)

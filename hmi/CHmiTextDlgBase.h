@@ -61,6 +61,9 @@ protected:
     // The user glyphs in the Chinese input dialog; on OK they come back and
     // the screens count as changed.
     void EditUserGlyphs();
+    // The phone number dialog on m_strPhone; FALSE (after saying why for a
+    // screen from `phoneScreens` on) when no number was taken.
+    BOOL AskPhoneNumber(int phoneScreens);
     // Asks the text of `askId`; on Yes every cell of the shown screen blanks.
     void ClearScreenAsking(UINT askId);
 

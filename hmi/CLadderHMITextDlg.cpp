@@ -3,7 +3,6 @@
 // OK stores screens, show flags and user glyphs together.
 #include "hmi/CLadderHMITextDlg.h"
 
-#include "hmi/CPhoneNumberDlg.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
 #include "link/AppGlobals.h"
@@ -143,17 +142,8 @@ void CLadderHMITextDlg::OnSelchangeScreenTab()
 
 void CLadderHMITextDlg::OnAddPhone()
 {
-    if (m_pEdit->m_nScreen >= PHONE_SCREENS) {
-        CString text;
-        text.LoadString(IDS_HMI_PHONE_SCREENS);
-        MessageBox(text);
+    if (!AskPhoneNumber(PHONE_SCREENS))
         return;
-    }
-    CPhoneNumberDlg dlg;
-    dlg.m_phoneNumber = m_strPhone;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_strPhone = dlg.m_phoneNumber;
     m_pEdit->AddPhoneNumber(m_strPhone);
     RepaintPreview();
 }

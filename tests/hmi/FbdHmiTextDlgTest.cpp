@@ -18,6 +18,7 @@
 #include "platform/GuiInput.h"
 #include "platform/ImageFile.h"
 #include "tests/app/AppFixture.h"
+#include "tests/hmi/ChineseLocale.h"
 #include "tests/support/ImageCheck.h"
 
 #include <cstdlib>
@@ -30,9 +31,7 @@ class FbdHmiTextDlgTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        const char* lang = std::getenv("LC_ALL");
-        m_savedLang = lang ? lang : "";
-        setenv("LC_ALL", "zh_CN.UTF-8", 1);
+        m_locale.Enter();
         AppFixture::SetUp();
         NewProject();
         AddStation(STATION_FBD, "fbd");
@@ -49,10 +48,7 @@ protected:
         delete g_pGlyphFontFile;
         g_pGlyphFontFile = nullptr;
         AppFixture::TearDown();
-        if (m_savedLang.empty())
-            unsetenv("LC_ALL");
-        else
-            setenv("LC_ALL", m_savedLang.c_str(), 1);
+        m_locale.Leave();
     }
 
     template <class T>
@@ -124,7 +120,7 @@ protected:
     CFBDProgram* program = nullptr;
 
 private:
-    std::string m_savedLang;
+    ChineseLocale m_locale;
 };
 
 std::string Padded(const std::string& row) { return row + std::string(16 - row.size(), ' '); }
