@@ -8,6 +8,7 @@
 #include "app/CHX5Doc.h"
 #include "app/CMainFrame.h"
 #include "controls/CErrorDlg.h"
+#include "app/FbdHmiEditor.h"
 #include "fbd_dialogs/FbdBlockEditors.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
@@ -110,6 +111,7 @@ void CHX5App::RegisterDocumentTemplate()
     AddDocTemplate(m_pDocTemplate);
     InstallLadderViewDialogs();
     InstallFbdBlockDialogs();
+    InstallFbdHmiEditor();
 }
 
 BOOL CHX5App::CreateMainFrame()

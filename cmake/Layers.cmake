@@ -47,6 +47,9 @@ set(HX5_WINDOWS_panel
     PanelPictures)
 set(HX5_WINDOWS_hmi
     CChineseInputDlg
+    CFBDHMITextDlg
+    CHmiItemList
+    CHmiTextDlgBase
     CLadderHMITextDlg
     CPhoneNumberDlg
     HmiPreview)

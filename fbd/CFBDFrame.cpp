@@ -6,6 +6,7 @@
 #include "controls/CommandNotBuilt.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "fbd/CFBDView_Editors.h"
 #include "link/CModelType.h"
 #include "link/StationCommands.h"
 #include "link/StationFrameBars.h"
@@ -167,7 +168,25 @@ void CFBDFrame::OnUpdateClearComments(CCmdUI* pCmdUI)
 
 void CFBDFrame::OnNotBuilt(UINT nID) { ReportCommandNotBuilt(nID); }
 void CFBDFrame::OnClearComments() { ReportCommandNotBuilt(ID_CLEAR_COMMENTS); }
-void CFBDFrame::OnHMIText() { ReportCommandNotBuilt(ID_HMI_TEXT); }
+// The installed HMI/Text editor on the active view's program; OK is one
+// undo step and marks the project modified.
+void CFBDFrame::OnHMIText()
+{
+    CFBDView* view = GetFbdView();
+    CFBDElementEditors* editors = GetFBDElementEditors();
+    if (!view || !view->GetProgram())
+        return;
+    const int result = editors ? editors->EditHmiText(this, view) : -1;
+    if (result < 0) {
+        ReportCommandNotBuilt(ID_HMI_TEXT);
+        return;
+    }
+    if (result != IDOK)
+        return;
+    view->GetProgram()->PushUndo();
+    view->MarkDocumentModified();
+    view->Invalidate();
+}
 void CFBDFrame::OnSymbol() { ReportCommandNotBuilt(ID_SYMBOL); }
 void CFBDFrame::OnIODisplaySet() { ReportCommandNotBuilt(ID_IO_DISPLAY_SET); }
 void CFBDFrame::OnShowKeypadPanel() { ReportCommandNotBuilt(ID_PANEL_VIEW); }

@@ -16,3 +16,11 @@ CFBDElementEditors* GetFBDElementEditors()
 {
     return g_pFbdElementEditors;
 }
+
+void CFBDElementEditorsLink::InstallInFront()
+{
+    if (g_pFbdElementEditors == this)
+        return;
+    m_pNext = g_pFbdElementEditors;
+    g_pFbdElementEditors = this;
+}

@@ -50,6 +50,40 @@ public:
         (void)selectedOnly;
         return -1;
     }
+    // The HMI/Text editor of the view's program; IDOK when it stored the
+    // screens (the caller records the undo step), -1 when none is installed.
+    virtual int EditHmiText(CWnd*, CFBDView* view)
+    {
+        (void)view;
+        return -1;
+    }
+};
+
+// Editors of one layer that serve some requests themselves and hand every
+// other one to the editors installed before them.
+class CFBDElementEditorsLink : public CFBDElementEditors {
+public:
+    int EditElement(CWnd* parent, FbdElementEditRequest& request) override
+    {
+        return m_pNext ? m_pNext->EditElement(parent, request) : -1;
+    }
+    int EditComment(CWnd* parent, CString& text, CPoint screenPoint) override
+    {
+        return m_pNext ? m_pNext->EditComment(parent, text, screenPoint) : -1;
+    }
+    int ShowParameterList(CWnd* parent, CFBDView& view, BOOL selectedOnly) override
+    {
+        return m_pNext ? m_pNext->ShowParameterList(parent, view, selectedOnly) : -1;
+    }
+    int EditHmiText(CWnd* parent, CFBDView* view) override
+    {
+        return m_pNext ? m_pNext->EditHmiText(parent, view) : -1;
+    }
+    // Puts this link in front of the editors installed now (once).
+    void InstallInFront();
+
+private:
+    CFBDElementEditors* m_pNext = nullptr;
 };
 
 void SetFBDElementEditors(CFBDElementEditors* editors);

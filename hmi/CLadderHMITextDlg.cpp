@@ -3,8 +3,6 @@
 // OK stores screens, show flags and user glyphs together.
 #include "hmi/CLadderHMITextDlg.h"
 
-#include "hmi/CChineseInputDlg.h"
-#include "hmi/CPhoneNumberDlg.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
 #include "link/AppGlobals.h"
@@ -19,13 +17,11 @@
 
 namespace {
 
-const UINT_PTR BLINK_TIMER = 1;
-const UINT BLINK_PERIOD_MS = 400;
 const int H_MODE_BYTE = 1;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CLadderHMITextDlg, CDialog)
+BEGIN_MESSAGE_MAP(CLadderHMITextDlg, CHmiTextDlgBase)
     ON_WM_TIMER()
     ON_WM_PAINT()
     ON_WM_MOUSEMOVE()
@@ -54,7 +50,7 @@ BEGIN_MESSAGE_MAP(CLadderHMITextDlg, CDialog)
 END_MESSAGE_MAP()
 
 CLadderHMITextDlg::CLadderHMITextDlg(CLadderProgram* pProgram, CLADView* pView)
-    : CDialog(IDD_HMI_TEXT, nullptr), m_pView(pView), m_pProgram(pProgram)
+    : CHmiTextDlgBase(IDD_HMI_TEXT, LadderHmiLayout()), m_pView(pView), m_pProgram(pProgram)
 {
 }
 
@@ -78,9 +74,7 @@ void CLadderHMITextDlg::BuildPalette()
     CString brand;
     brand.LoadString(IDS_BRAND);
     options.bRenumberedBrand = brand == "MIRVEL";
-    m_pPalette = std::make_unique<CHmiPalette>(options);
-    m_pForms = std::make_unique<CLadderHmiForms>(*m_pProgram);
-    m_pEdit = std::make_unique<CHmiScreenEdit>(SCREENS, *m_pPalette, *m_pForms);
+    CreateEngine(SCREENS, options, std::make_unique<CLadderHmiForms>(*m_pProgram));
 }
 
 void CLadderHMITextDlg::LoadScreens()
@@ -113,7 +107,7 @@ BOOL CLadderHMITextDlg::OnInitDialog()
         name.Format("H%.2X", s + 1);
         tabs->InsertItem(s, name);
     }
-    SetTimer(BLINK_TIMER, BLINK_PERIOD_MS);
+    StartBlink();
     BuildPalette();
     LoadScreens();
     FillItemCombos();
@@ -146,61 +140,16 @@ void CLadderHMITextDlg::OnSelchangeScreenTab()
 
 // ---- phone number, clearing, other dialogs --------------------------------------
 
-void CLadderHMITextDlg::OnChangePhone()
-{
-    CString text;
-    GetDlgItemText(IDC_HMI_PHONE, text);
-    if (text.GetLength() > PHONE_EDIT_LIMIT)
-        SetDlgItemText(IDC_HMI_PHONE, m_strPhone);
-    else
-        m_strPhone = text;
-}
-
 void CLadderHMITextDlg::OnAddPhone()
 {
-    if (m_pEdit->m_nScreen >= PHONE_SCREENS) {
-        CString text;
-        text.LoadString(IDS_HMI_PHONE_SCREENS);
-        MessageBox(text);
+    if (!AskPhoneNumber(PHONE_SCREENS))
         return;
-    }
-    CPhoneNumberDlg dlg;
-    dlg.m_phoneNumber = m_strPhone;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_strPhone = dlg.m_phoneNumber;
     m_pEdit->AddPhoneNumber(m_strPhone);
     RepaintPreview();
 }
 
-void CLadderHMITextDlg::OnClearScreen()
-{
-    CString text;
-    text.LoadString(IDS_HMI_CLEAR_ASK);
-    if (MessageBox(text, nullptr, MB_ICONINFORMATION | MB_YESNO) == IDYES)
-        m_pEdit->ClearScreen();
-    RepaintPreview();
-}
-
-void CLadderHMITextDlg::OnAnalogSet()
-{
-    if (m_runAnalogSettings)
-        m_runAnalogSettings();
-}
-
-void CLadderHMITextDlg::OnEditGlyph()
-{
-    CChineseInputDlg dlg;
-    dlg.m_owner = this;
-    dlg.m_largeLayout = 0;
-    std::memcpy(dlg.m_glyphTable, m_userGlyphs, sizeof m_userGlyphs);
-    if (dlg.DoModal() == IDOK) {
-        std::memcpy(m_userGlyphs, dlg.m_glyphTable, sizeof m_userGlyphs);
-        if (dlg.m_bModified)
-            m_pEdit->m_bModified = TRUE;
-    }
-    Invalidate(FALSE);
-}
+void CLadderHMITextDlg::OnClearScreen() { ClearScreenAsking(IDS_HMI_CLEAR_ASK); }
+void CLadderHMITextDlg::OnEditGlyph() { EditUserGlyphs(); }
 
 // ---- OK and Cancel ---------------------------------------------------------------
 

@@ -119,6 +119,12 @@ void CHmiScreenEdit::Advance(int cells, int wrapAt)
 
 void CHmiScreenEdit::PutPaletteChar(int entry)
 {
+    if (m_nCharset == HMI_CHARSET_MULTILANG && m_bTypingKeepsPhoneRow && m_bPhoneInfo) {
+        if (m_nCursor == 0)
+            m_nCursor = 1;
+        if (m_nCursor < HMI_SCREEN_COLUMNS && (entry < '0' - 32 || entry > '9' - 32))
+            return;
+    }
     const int p = m_nCursor;
     if (m_nCharset == HMI_CHARSET_MULTILANG) {
         if (entry < 0 || entry >= HMI_MULTILANG_ENTRIES)
@@ -174,7 +180,10 @@ BOOL CHmiScreenEdit::TypeChar(int ch)
 {
     if (m_nCharset != HMI_CHARSET_MULTILANG || ch < 32 || ch > 246)
         return FALSE;
-    RemoveOverlaps(1);
+    if (m_bTypingKeepsPhoneRow && !IsRowFieldCode(Codes()[RowStart(m_nCursor)]))
+        ClearInlineFieldsAtCursor(1);
+    else
+        RemoveOverlaps(1);
     ClearGlyphAtCursor();
     PutPaletteChar(ch - 32);
     Advance(1);
@@ -216,8 +225,10 @@ void CHmiScreenEdit::ClearRowField(int mode)
     const BOOL allRtc = mode == 3 || RowStartsRtcPreset(row);
     if (IsRowFieldCode(first) && !RowStartsRtcPreset(row))
         ClearRow(row);
-    else if (first == HMI_CODE_PHONE_ROW)
+    else if (first == HMI_CODE_PHONE_ROW) {
         ClearRow(row);
+        m_bPhoneInfo = FALSE;
+    }
     if (allRtc)
         for (int r = 0; r < HMI_SCREEN_ROWS; ++r)
             if (RowStartsRtcPreset(r))
@@ -298,6 +309,8 @@ void CHmiScreenEdit::InsertRowField(const HmiFieldRequest& field)
     }
     RenderField(m_nScreen, row * HMI_SCREEN_COLUMNS, field.selector);
     m_bModified = TRUE;
+    if (!m_bFieldMovesCursor)
+        return;
     const int next = row + field.rows;
     m_nCursor = next >= HMI_SCREEN_ROWS ? 0 : next * HMI_SCREEN_COLUMNS;
 }
@@ -316,7 +329,8 @@ void CHmiScreenEdit::InsertInlineField(const HmiFieldRequest& field)
         Codes()[p + 4 + i] = '#';
     RenderField(m_nScreen, p, 1);
     m_bModified = TRUE;
-    Advance(field.width, field.wrapAt);
+    if (m_bFieldMovesCursor)
+        Advance(field.width, field.wrapAt);
 }
 
 void CHmiScreenEdit::BlankCursorRow()
@@ -336,11 +350,17 @@ void CHmiScreenEdit::AddPhoneNumber(const CString& number)
                 ClearRow(r);
     ClearRow(0);
     Codes()[0] = HMI_CODE_PHONE_ROW;
+    WritePhoneDigits(number);
+    m_nCursor = HMI_SCREEN_COLUMNS;
+}
+
+void CHmiScreenEdit::WritePhoneDigits(const CString& number)
+{
+    ClearCells(1, HMI_PHONE_DIGITS);
     for (int i = 0; i < number.GetLength() && i < HMI_PHONE_DIGITS; ++i) {
         Codes()[1 + i] = BYTE(number[i]);
         Glyphs()[1 + i] = BYTE(number[i]) + LCD_GLYPH_OFFSET;
     }
-    m_nCursor = HMI_SCREEN_COLUMNS;
     m_bModified = TRUE;
 }
 

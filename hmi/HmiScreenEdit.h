@@ -72,6 +72,14 @@ public:
     int m_nCursor = 0;
     int m_nCharset = HMI_CHARSET_MULTILANG;
     BOOL m_bModified = FALSE;
+    // Set while the shown screen is a phone screen; a cleared phone row
+    // resets it.
+    BOOL m_bPhoneInfo = FALSE;
+    // Series rules: whether an inserted field moves the cursor past it, and
+    // whether typing keeps a phone row (digits only in row 0, the number
+    // starting in cell 1) instead of removing it.
+    BOOL m_bFieldMovesCursor = TRUE;
+    BOOL m_bTypingKeepsPhoneRow = FALSE;
 
     int ScreenCount() const { return int(m_codes.size()); }
     int PaletteSize() const { return CHmiPalette::EntryCount(m_nCharset); }
@@ -102,6 +110,9 @@ public:
     // moves to the next row.
     void BlankCursorRow();
     void AddPhoneNumber(const CString& number);
+    // Cells 1-15 of the shown screen blank, then the number's characters
+    // from cell 1; cell 0 and the cursor stay.
+    void WritePhoneDigits(const CString& number);
     // The first of screens 0..count-1 holding a phone row with a code other
     // than 32-122 or a field code in rows 1-3; -1 when all are fine.
     int FirstBadPhoneScreen(int count) const;

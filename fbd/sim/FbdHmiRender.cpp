@@ -5,6 +5,7 @@
 // column has no second cell and shows blank, a field at a row's end is cut
 // at the end of the display.
 #include "fbd/sim/FbdHmiRender.h"
+#include "fbd/sim/FbdHmiCodes.h"
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
@@ -669,4 +670,14 @@ void RenderHMIScreen(const CFBDProgram& p, int screen, CFBDHmiRender& out)
         for (int r = 0; r < 4; ++r)
             renderer.Row(r);
     });
+}
+
+void RenderHMICodes(const CFBDProgram& p, const BYTE* codes, int glyphs[HMI_SCREEN_CELLS])
+{
+    CFBDHmiRender out;
+    std::fill(std::begin(out.lcd), std::end(out.lcd), int(LCD_GLYPH_BLANK));
+    CRenderer renderer(p, codes, out);
+    for (int r = 0; r < 4; ++r)
+        renderer.Row(r);
+    std::copy(std::begin(out.lcd), std::end(out.lcd), glyphs);
 }

@@ -11,6 +11,7 @@
 #include "platform/CTabCtrl.h"
 #include "platform/GuiInput.h"
 #include "tests/app/LadderWindowFixture.h"
+#include "tests/hmi/ChineseLocale.h"
 
 #include <cstdlib>
 #include <functional>
@@ -20,9 +21,7 @@ class HmiEditorFixture : public LadderWindowFixture {
 protected:
     void SetUp() override
     {
-        const char* lang = std::getenv("LC_ALL");
-        m_savedLang = lang ? lang : "";
-        setenv("LC_ALL", "zh_CN.UTF-8", 1);
+        m_locale.Enter();
         LadderWindowFixture::SetUp();
         OpenLadderStation();
         ASSERT_TRUE(app->OpenGlyphFont());
@@ -34,10 +33,7 @@ protected:
         delete g_pGlyphFontFile;
         g_pGlyphFontFile = nullptr;
         LadderWindowFixture::TearDown();
-        if (m_savedLang.empty())
-            unsetenv("LC_ALL");
-        else
-            setenv("LC_ALL", m_savedLang.c_str(), 1);
+        m_locale.Leave();
     }
 
     static CLadderHMITextDlg& Hmi(CDialog& d) { return static_cast<CLadderHMITextDlg&>(d); }
@@ -82,5 +78,5 @@ protected:
     }
 
 private:
-    std::string m_savedLang;
+    ChineseLocale m_locale;
 };
