@@ -67,6 +67,19 @@ public:
     void OnUndo();
     void OnRedo();
 
+    // ---- network and module settings (CFBDFrame_Network.cpp) ----
+    // The shown station's network role and four addresses, read before the
+    // Network Set dialog and written after it; the writes answer FALSE when
+    // nothing was written.
+    void ReadNetworkRole();
+    BOOL WriteNetworkRole();
+    void ReadNetworkSettings();
+    BOOL WriteNetworkSettings();
+    // A linked station's module ID and settings read from its controller
+    // before the module system window opens: 0 when an exchange failed,
+    // else the register sign setting read.
+    int OnModuleSystemSet();
+
     CFBDView* GetFbdView() const;
 
     // ---- bars ----
@@ -109,6 +122,8 @@ protected:
 
 
 private:
+    // The station shown, taken as the frame's program; null without one.
+    CFBDProgram* ShownProgram();
     void StepUndoHistory(BOOL bRedo);
     // The station shown, when it is linked; null else.
     CFBDProgram* LinkedProgram() const;
