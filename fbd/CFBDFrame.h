@@ -17,6 +17,7 @@
 
 class CFBDProgram;
 class CFBDView;
+struct StationToolWindows;
 
 // The six panes of the frame's status bar.
 enum EFbdStatusPane {
@@ -79,6 +80,9 @@ public:
     // before the module system window opens: 0 when an exchange failed,
     // else the register sign setting read.
     int OnModuleSystemSet();
+    // The station tool windows of the frame, made by the settings layer on
+    // first use.
+    std::shared_ptr<StationToolWindows> m_pToolWindows;
 
     CFBDView* GetFbdView() const;
 

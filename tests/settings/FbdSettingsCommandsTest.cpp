@@ -6,9 +6,12 @@
 #include "settings/CAnalogSetDlg.h"
 #include "settings/CNetworkSetDlg.h"
 #include "settings/FbdSimPopups.h"
+#include "settings/StationToolWindows.h"
 
 #include "app/AppProgramBaseUi.h"
 #include "app/CommandRules.h"
+#include "fbd/CAT.h"
+#include "fbd/CAinput.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
@@ -281,6 +284,65 @@ TEST_F(FbdSettingsTest, AClickOnAHighSpeedBlockWhileSimulatingOpensItsValuePopup
 
     clickAt(CPoint(600, 400));
     EXPECT_FALSE(popup.IsWindow());
+    program->m_bSimulating = 0;
+}
+
+// ---- the station tool windows ----
+
+TEST_F(FbdSettingsTest, ToolWindowsDriveTheFbdDiagramsInputs)
+{
+    auto add = [this](int type, const char* name) {
+        CItemBase* element = CFBDProgram::CreateElement(type);
+        element->m_strName = name;
+        program->m_ItemList.Add(element);
+        return element;
+    };
+    auto* hs1 = static_cast<CHSInput*>(add(ELEM_HSINPUT, "HS-I01"));
+    auto* hs2 = static_cast<CHSInput*>(add(ELEM_HSINPUT, "HS-I02"));
+    auto* ai1 = static_cast<CAinput*>(add(ELEM_AINPUT, "Ai01"));
+    auto* ai5 = static_cast<CAinput*>(add(ELEM_AINPUT, "Ai05"));
+    CItemBase* i09 = add(ELEM_INPUT, "I09");
+    CItemBase* i01 = add(ELEM_INPUT, "I01");
+    auto* at2 = static_cast<CAT*>(add(ELEM_AT, "AT02"));
+    program->m_nModelCode = 0x90;
+    // The tools are offered while the station simulates.
+    program->m_bSimulating = 1;
+    StationToolWindows& tools = ToolWindowsOf(*frame->m_pFbdFrame);
+
+    Command(ID_HIGH_SPEED_INPUT_TOOL);
+    ASSERT_TRUE(tools.highSpeed.IsWindow());
+    tools.highSpeed.SetDlgItemText(IDC_HS_VALUE1, "250");
+    tools.highSpeed.SetDlgItemText(IDC_HS_VALUE2, "40");
+    static_cast<CButton*>(tools.highSpeed.GetDlgItem(IDC_HS_SET))->Click();
+    EXPECT_EQ(250, hs1->m_nFrequency);
+    EXPECT_EQ(40, hs2->m_nFrequency);
+    EXPECT_EQ(250, program->m_HsInputValue[1]);
+
+    Command(ID_ANALOG_TOOL);
+    ASSERT_TRUE(tools.analog.IsWindow());
+    static_cast<CButton*>(tools.analog.GetDlgItem(IDC_ANALOG_ON_FIRST))->Click();
+    EXPECT_FLOAT_EQ(9.8f, program->m_fAiValue[1]);
+    EXPECT_FLOAT_EQ(9.8f, ai1->m_fAnalogValue);
+    EXPECT_EQ(1, i09->m_nValue);
+    SaveWindowImage(&tools.analog, ScreenshotPath("settings-fbd-analog-tool").c_str());
+
+    Command(ID_EXPAND_ANALOG_TOOL);
+    ASSERT_TRUE(tools.expandAnalog.IsWindow());
+    tools.expandAnalog.SetDlgItemText(IDC_CHANNEL_EDIT1, "5.00");
+    EXPECT_FLOAT_EQ(5.0f, ai5->m_fAnalogValue);
+    EXPECT_FLOAT_EQ(5.0f, program->m_fAiValue[5]);
+
+    Command(ID_AT_TOOL);
+    ASSERT_TRUE(tools.at.IsWindow());
+    tools.at.SetDlgItemText(IDC_CHANNEL_EDIT2, "-40.0");
+    EXPECT_EQ(-400, at2->m_nCurrent);
+    EXPECT_EQ(-400, program->m_nAtValue[2]);
+
+    Command(ID_INPUT_STATUS_TOOL);
+    ASSERT_TRUE(tools.inputStatus.IsWindow());
+    tools.inputStatus.SendMessage(WM_COMMAND, IDC_IST_INPUT_FIRST);
+    EXPECT_EQ(1, i01->m_nValue);
+    EXPECT_EQ(0u, LastCommandNotBuilt());
     program->m_bSimulating = 0;
 }
 
