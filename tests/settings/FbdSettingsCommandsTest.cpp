@@ -86,15 +86,9 @@ protected:
         return int(std::count(log.begin(), log.end(), letters));
     }
 
-    void SaveAndReopen(const std::string& path)
+    void ReopenStation(const std::string& path)
     {
-        ModalScript script;
-        script.FileDialog(path.c_str());
-        Command(ID_SAVE_PROJECT);
-        Command(ID_CLOSE_PROJECT);
-        script.FileDialog(path.c_str());
-        Command(ID_OPEN_PROJECT);
-        ASSERT_NE(nullptr, frame->GetDocument());
+        SaveAndReopen(path);
         ASSERT_TRUE(frame->SelectStation(1));
         program = frame->GetDocument()->GetCurrentFbdProgram();
         ASSERT_NE(nullptr, program);
@@ -137,7 +131,7 @@ TEST_F(FbdSettingsTest, AnalogSetStoresIntegersAndSurvivesAReload)
     EXPECT_EQ(1, program->m_nAnalogSetFlag[5]);
     EXPECT_TRUE(doc->IsModified());
 
-    SaveAndReopen(MakeTestDir("fbd_analog") + "/analog.hxp");
+    ReopenStation(MakeTestDir("fbd_analog") + "/analog.hxp");
     EXPECT_EQ(125, program->m_nAnalogGain[3]);
     EXPECT_EQ(-7, program->m_nAnalogOffset[3]);
     EXPECT_EQ(1, program->m_nAnalogSetFlag[8]);
