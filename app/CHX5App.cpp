@@ -23,6 +23,7 @@
 #include "platform/ToolkitTranslation.h"
 #include "print/LadderViewDialogs.h"
 #include "resource.h"
+#include "settings/FbdSimPopups.h"
 
 BEGIN_MESSAGE_MAP(CHX5App, CWinApp)
     ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, OnOpenRecentFile)
@@ -112,6 +113,7 @@ void CHX5App::RegisterDocumentTemplate()
     InstallLadderViewDialogs();
     InstallFbdBlockDialogs();
     InstallFbdHmiEditor();
+    InstallFbdSimPopups();
 }
 
 BOOL CHX5App::CreateMainFrame()

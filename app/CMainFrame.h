@@ -61,9 +61,6 @@ public:
     void ChildDestroyed(CMDIChildWnd* pChild) override;
     CProgramBase* GetActiveProgram() const;
     BOOL OpenSettingsWindow(CDialog& dlg, UINT nIDTemplate);
-    // Network Set's write to a linked ladder module, stopping a running
-    // controller first only after a Yes.
-    void WriteNetworkSettings(CLadderFrame& ladder, CProgramBase& program, BOOL writeRole);
     int GetActiveKind() const;
 
     // ---- project commands (CMainFrame_Project.cpp) ----
@@ -224,6 +221,8 @@ protected:
     afx_msg void OnCheckError();
     afx_msg void OnRTCSet();
     afx_msg void OnAnalogSet();
+    // FBD station settings (CMainFrame_FbdSettings.cpp).
+    afx_msg void OnFbdAnalogSet();
     afx_msg void OnPassword();
     afx_msg void OnLanguage();
     afx_msg void OnModuleSystemSet();

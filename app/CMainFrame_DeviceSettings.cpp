@@ -4,14 +4,15 @@
 #include "app/CMainFrame.h"
 
 #include "app/CHX5Doc.h"
+#include "fbd/CFBDFrame.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "link/LinkSequence.h"
+#include "link/StationCommands.h"
 #include "platform/CView.h"
 #include "resource.h"
 #include "settings/CAnalogSetDlg.h"
-#include "settings/StationSettingFields.h"
 
 namespace {
 
@@ -25,48 +26,6 @@ void PlaceOverMainWindow(const CWnd& main, CWnd& window)
     const int x = mainRect.left + mainRect.Width() / 2 - rect.Width() / 2;
     const int y = mainRect.top + mainRect.Height() / 2 - rect.Height() / 3;
     window.SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-}
-
-int DigitAt(const BYTE* reply, int pos) { return reply[pos] - '0'; }
-BOOL IsDecimal(BYTE c) { return c >= '0' && c <= '9'; }
-
-// A linked ladder station's module settings as the controller holds them:
-// its ID, the four system digits and the RS485/scan settings; stops at the
-// first failed exchange or impossible station number.
-void ReadModuleSystemSettings(CProgramBase& p)
-{
-    CRelayLink link;
-    BYTE frame[RELAY_BUFFER_SIZE];
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    link.m_nFrameStation = p.m_nFrameStation;
-    link.BuildIR(frame);
-    if (link.SendCommand(p, frame, CMD_IR, reply) == EXCHANGE_FAILED)
-        return;
-    // A station number must be two decimal digits: it addresses what follows.
-    if (!IsDecimal(reply[7]) || !IsDecimal(reply[8]))
-        return;
-    ModuleId(p) = DigitAt(reply, 7) * 10 + DigitAt(reply, 8);
-    link.m_nFrameStation = ModuleId(p);
-    link.BuildSR(frame);
-    if (link.SendCommand(p, frame, CMD_SR, reply) == EXCHANGE_FAILED)
-        return;
-    MRetainOff(p) = DigitAt(reply, 9);
-    RemoteIoMode(p) = DigitAt(reply, 10);
-    BacklightOn(p) = DigitAt(reply, 11);
-    CRetainOn(p) = DigitAt(reply, 12);
-    link.BuildSRM(frame);
-    if (link.SendCommand(p, frame, CMD_SRM, reply) == EXCHANGE_FAILED)
-        return;
-    Rs485FormatIndex(p) = DigitAt(reply, 8);
-    Rs485BaudIndex(p) = DigitAt(reply, 9);
-    WatchdogMode(p) = DigitAt(reply, 10);
-    // Byte 11 is the controller's contact layout: the station keeps its own,
-    // since its program text is laid out for it.
-    ScanTimeMs(p) = DigitAt(reply, 12) * 10 + DigitAt(reply, 13);
-    SignedDataRegisters(p) = DigitAt(reply, 14);
-    // The expansion count as the controller holds it, like the rest.
-    p.m_bExpansionCountKnown = FALSE;
-    EnsureExpansionCount(p, link);
 }
 
 } // namespace
@@ -116,8 +75,10 @@ void CMainFrame::OnModuleSystemSet()
     CProgramBase* program = GetActiveProgram();
     if (!program)
         return;
-    if (program->m_bLinked && program->m_nKind == 0)
+    if (program->m_bLinked && program->m_nKind == STATION_LADDER)
         ReadModuleSystemSettings(*program);
+    else if (program->m_nKind == STATION_FBD && m_pFbdFrame)
+        m_pFbdFrame->OnModuleSystemSet();
     m_dlgModuleSystemSet.m_program = program;
     CFrameWnd* frame = GetActiveStationFrame();
     m_dlgModuleSystemSet.m_pView = frame ? frame->GetActiveView() : nullptr;

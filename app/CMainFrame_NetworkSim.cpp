@@ -5,6 +5,7 @@
 
 #include "app/CHX5Doc.h"
 #include "controls/CMsgYesNoDlg.h"
+#include "fbd/CFBDFrame.h"
 #include "ladder/CLadderFrame.h"
 #include "link/AppGlobals.h"
 #include "link/CProgramBase.h"
@@ -102,22 +103,62 @@ BOOL NetworkWriteGate(BOOL bLinked, float firmwareVersion, const CString& brand)
     return version > 1160 || (version > 190 && brand == "TALVIR");
 }
 
+// The network exchanges of the station frame of the current station's kind.
+class NetworkFrame {
+public:
+    NetworkFrame(CLadderFrame* ladder, CFBDFrame* fbd) : m_ladder(ladder), m_fbd(fbd) {}
+    BOOL Exists() const { return m_ladder || m_fbd; }
+    void ReadAddresses() { m_ladder ? m_ladder->ReadIpSettings() : m_fbd->ReadNetworkSettings(); }
+    void ReadRole() { m_ladder ? m_ladder->ReadNetworkMode() : m_fbd->ReadNetworkRole(); }
+    BOOL WriteAddresses() { return m_ladder ? m_ladder->WriteIpSettings() : m_fbd->WriteNetworkSettings(); }
+    BOOL WriteRole() { return m_ladder ? m_ladder->WriteNetworkMode() : m_fbd->WriteNetworkRole(); }
+    void Stop() { m_ladder ? m_ladder->OnStop() : m_fbd->OnStop(); }
+
+private:
+    CLadderFrame* m_ladder;
+    CFBDFrame* m_fbd;
+};
+
+// Network Set's write to a linked module, stopping a running controller
+// first only after a Yes, and offering its run afterwards.
+void WriteNetworkSettings(NetworkFrame& frame, CProgramBase& program, BOOL writeRole)
+{
+    const BOOL stopped = program.m_bRelayRunning;
+    if (stopped) {
+        CString question;
+        question.LoadString(IDS_STOP_FOR_SETTINGS);
+        if (AfxMessageBox(question, MB_YESNO) != IDYES)
+            return;
+        frame.Stop();
+        if (program.m_bRelayRunning)
+            return;
+    }
+    if (!frame.WriteAddresses() || (writeRole && !frame.WriteRole()))
+        return;
+    if (!stopped)
+        return;
+    CMsgYesNoDlg ask;
+    ask.m_strText.LoadString(IDS_RUN_AFTER_SETTINGS);
+    if (ask.DoModal() == IDOK)
+        program.SendRun();
+}
+
 } // namespace
 
-// The linked ladder station's module settings are read before the dialog
-// and, with "Write" ticked, written back after it; a running controller
-// is stopped for that only after a Yes, and offered its run afterwards.
+// The linked station's module settings are read before the dialog and,
+// with "Write" ticked, written back after it through the station frame.
 void CMainFrame::OnNetworkSet()
 {
     CProgramBase* program = GetActiveProgram();
     if (!program)
         return;
-    CLadderFrame* ladder = program->m_nKind == STATION_LADDER ? m_pLadderFrame : nullptr;
-    const BOOL linked = program->m_bLinked && ladder;
+    NetworkFrame frame(program->m_nKind == STATION_LADDER ? m_pLadderFrame : nullptr,
+                       program->m_nKind == STATION_FBD ? m_pFbdFrame : nullptr);
+    const BOOL linked = program->m_bLinked && frame.Exists();
     if (linked) {
-        ladder->ReadIpSettings();
+        frame.ReadAddresses();
         if (program->HasNetworkExtras())
-            ladder->ReadNetworkMode();
+            frame.ReadRole();
     }
     CNetworkSetDlg dlg(this);
     FillNetworkDialog(*program, dlg);
@@ -133,27 +174,5 @@ void CMainFrame::OnNetworkSet()
     if (CHX5Doc* doc = GetDocument())
         doc->SetModifiedFlag();
     if (linked && dlg.m_writeAvailable && dlg.m_writeToModule && program->m_bLinked)
-        WriteNetworkSettings(*ladder, *program, dlg.m_roleAvailable);
-}
-
-void CMainFrame::WriteNetworkSettings(CLadderFrame& ladder, CProgramBase& program, BOOL writeRole)
-{
-    const BOOL stopped = program.m_bRelayRunning;
-    if (stopped) {
-        CString question;
-        question.LoadString(IDS_STOP_FOR_SETTINGS);
-        if (AfxMessageBox(question, MB_YESNO) != IDYES)
-            return;
-        ladder.OnStop();
-        if (program.m_bRelayRunning)
-            return;
-    }
-    if (!ladder.WriteIpSettings() || (writeRole && !ladder.WriteNetworkMode()))
-        return;
-    if (!stopped)
-        return;
-    CMsgYesNoDlg ask;
-    ask.m_strText.LoadString(IDS_RUN_AFTER_SETTINGS);
-    if (ask.DoModal() == IDOK)
-        program.SendRun();
+        WriteNetworkSettings(frame, *program, dlg.m_roleAvailable);
 }

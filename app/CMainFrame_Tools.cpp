@@ -1,11 +1,11 @@
 // The main frame's tool-window commands: each toggles one modeless window of
-// the current station's frame (close a visible one, show a hidden one,
-// create, fill and place a missing one), and the re-show of those windows
-// after a station switch.
+// the current station's frame, ladder or FBD (close a visible one, show a
+// hidden one, create, fill and place a missing one), and the re-show of
+// those windows after a station switch.
 #include "app/CMainFrame.h"
 
 #include "app/CHX5Doc.h"
-#include "controls/CommandNotBuilt.h"
+#include "fbd/CFBDFrame.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
@@ -18,6 +18,16 @@ const int TOOL_LEFT = 2;
 const int TOOL_TOP_OFFSET = 200;
 const int TOOL_AT_TOP = 300;
 
+// The tool windows of the current station's frame; null without one.
+StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame* fbd)
+{
+    if (doc.GetCurrentStationKind() == STATION_LADDER && ladder)
+        return &ToolWindowsOf(*ladder);
+    if (doc.GetCurrentStationKind() == STATION_FBD && fbd)
+        return &ToolWindowsOf(*fbd);
+    return nullptr;
+}
+
 } // namespace
 
 void CMainFrame::OnInputStatusTool()
@@ -25,18 +35,21 @@ void CMainFrame::OnInputStatusTool()
     CHX5Doc* doc = GetDocument();
     if (!doc || !doc->GetCurrentProgram())
         return;
-    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
-        ReportCommandNotBuilt(ID_INPUT_STATUS_TOOL);
+    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
+    if (!station)
         return;
-    }
-    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
+    StationToolWindows& tools = *station;
     const int result = ToggleToolWindow(tools.inputStatus, tools.inputStatusPlace, this);
     if (result != TOOL_FAILED)
         doc->GetCurrentProgram()->m_SimValues[SIMVAL_INPUT_TOOL_SHOWN] = result != TOOL_CLOSED;
     if (result != TOOL_CREATED)
         return;
-    m_pLadderFrame->m_pProgram = doc->GetCurrentLadProgram();
-    tools.inputStatus.UpdateFromLadder(m_pLadderFrame);
+    if (doc->GetCurrentStationKind() == STATION_LADDER) {
+        m_pLadderFrame->m_pProgram = doc->GetCurrentLadProgram();
+        tools.inputStatus.UpdateFromLadder(m_pLadderFrame);
+    } else {
+        tools.inputStatus.UpdateFromFBD(m_pFbdFrame);
+    }
     CRect client;
     GetClientRect(&client);
     ClientToScreen(&client);
@@ -49,11 +62,10 @@ void CMainFrame::OnHighSpeedInputTool()
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
     if (!program || (program->m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS))
         return;
-    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
-        ReportCommandNotBuilt(ID_HIGH_SPEED_INPUT_TOOL);
+    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
+    if (!station)
         return;
-    }
-    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
+    StationToolWindows& tools = *station;
     CHighSpeedInputToolDlg& tool = tools.highSpeed;
     const int result = ToggleToolWindow(tool, tools.highSpeedPlace, nullptr);
     if (result == TOOL_FAILED)
@@ -72,11 +84,10 @@ void CMainFrame::OnIOLinkStatusTool()
     CHX5Doc* doc = GetDocument();
     if (!doc || !doc->GetCurrentProgram())
         return;
-    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
-        ReportCommandNotBuilt(ID_IO_LINK_STATUS_TOOL);
+    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
+    if (!station)
         return;
-    }
-    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
+    StationToolWindows& tools = *station;
     if (ToggleToolWindow(tools.ioLink, tools.ioLinkPlace, nullptr) != TOOL_CREATED)
         return;
     tools.ioLink.RefreshLinkBits();
@@ -95,11 +106,10 @@ void CMainFrame::OnAnalogTool()
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
     if (!program || (program->m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS))
         return;
-    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
-        ReportCommandNotBuilt(ID_ANALOG_TOOL);
+    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
+    if (!station)
         return;
-    }
-    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
+    StationToolWindows& tools = *station;
     CAnalogInputToolDlg& tool = tools.analog;
     const int result = ToggleToolWindow(tool, tools.analogPlace, nullptr);
     if (result == TOOL_FAILED)
@@ -130,11 +140,10 @@ void CMainFrame::OnExpandAnalogTool()
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
     if (!program)
         return;
-    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
-        ReportCommandNotBuilt(ID_EXPAND_ANALOG_TOOL);
+    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
+    if (!station)
         return;
-    }
-    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
+    StationToolWindows& tools = *station;
     CExpandAnalogToolDlg& tool = tools.expandAnalog;
     const int result = ToggleToolWindow(tool, tools.expandAnalogPlace, this);
     if (result == TOOL_FAILED)
@@ -161,11 +170,10 @@ void CMainFrame::OnATTool()
     CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
     if (!program)
         return;
-    if (doc->GetCurrentStationKind() != STATION_LADDER || !m_pLadderFrame) {
-        ReportCommandNotBuilt(ID_AT_TOOL);
+    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
+    if (!station)
         return;
-    }
-    StationToolWindows& tools = ToolWindowsOf(*m_pLadderFrame);
+    StationToolWindows& tools = *station;
     const int result = ToggleToolWindow(tools.at, tools.atPlace, this);
     if (result == TOOL_FAILED)
         return;

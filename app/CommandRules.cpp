@@ -127,6 +127,7 @@ const RuleRow kRules[] = {
     {ID_CHECK_ERROR,          SCOPE_PROGRAM, kLinked, nullptr},
     {ID_RTC_SET,              SCOPE_FREE,    kDocument, kDocument},
     {ID_ANALOG_SET,           SCOPE_PROGRAM, kNotMonitoring, kNotMonitoring},
+    {ID_FBD_ANALOG_SET,       SCOPE_PROGRAM, nullptr,        kNotMonitoring},
     {ID_PASSWORD,             SCOPE_PROGRAM, kLinkedNoTransfer, kLinkedNoTransfer},
     {ID_LANGUAGE,             SCOPE_PROGRAM, kNoMonitorNoTransfer, kNoMonitorNoTransfer},
     {ID_MODULE_SYSTEM_SET,    SCOPE_PROGRAM, kNotMonitoring, kNotMonitoring},

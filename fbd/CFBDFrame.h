@@ -17,6 +17,7 @@
 
 class CFBDProgram;
 class CFBDView;
+struct StationToolWindows;
 
 // The six panes of the frame's status bar.
 enum EFbdStatusPane {
@@ -67,6 +68,22 @@ public:
     void OnUndo();
     void OnRedo();
 
+    // ---- network and module settings (CFBDFrame_Network.cpp) ----
+    // The shown station's network role and four addresses, read before the
+    // Network Set dialog and written after it; the writes answer FALSE when
+    // nothing was written.
+    void ReadNetworkRole();
+    BOOL WriteNetworkRole();
+    void ReadNetworkSettings();
+    BOOL WriteNetworkSettings();
+    // A linked station's module ID and settings read from its controller
+    // before the module system window opens: 0 when an exchange failed,
+    // else the register sign setting read.
+    int OnModuleSystemSet();
+    // The station tool windows of the frame, made by the settings layer on
+    // first use.
+    std::shared_ptr<StationToolWindows> m_pToolWindows;
+
     CFBDView* GetFbdView() const;
 
     // ---- bars ----
@@ -115,6 +132,8 @@ protected:
 
 
 private:
+    // The station shown, taken as the frame's program; null without one.
+    CFBDProgram* ShownProgram();
     void StepUndoHistory(BOOL bRedo);
     // The station shown, when it is linked; null else.
     CFBDProgram* LinkedProgram() const;

@@ -70,6 +70,7 @@ public:
 
     // ---- left button and placing (CFBDView_Place.cpp) ----
     void OnDiagramLButtonDown(UINT nFlags, CPoint point);
+    void ShowSimulationPopup(CFBDProgram& program, int highSpeedBlock, BOOL onNoBlock, CPoint point);
     // The diagram point of a client point.
     CPoint DiagramPointOf(CPoint client) const;
     // "%d-%c" of the page under a client point; empty on a border or margin.

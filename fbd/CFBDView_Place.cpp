@@ -15,6 +15,7 @@
 #include "fbd/CPWM.h"
 #include "fbd/CV.h"
 #include "fbd/ElementFactory.h"
+#include "fbd/FbdSimPopups.h"
 #include "link/CBlockNameTable.h"
 
 namespace {
@@ -122,7 +123,9 @@ void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
         frame->SetStatusPane(FBD_PANE_PAGE, page);
     if (program.m_bSimulating) {
         const int hit = program.m_ItemList.HitTest(m_ptLastPlace.x, m_ptLastPlace.y);
-        if (hit >= 0 && program.m_ItemList.GetAt(hit)->m_nType == ELEM_HSINPUT)
+        const BOOL highSpeed = hit >= 0 && program.m_ItemList.GetAt(hit)->m_nType == ELEM_HSINPUT;
+        ShowSimulationPopup(program, highSpeed ? hit : -1, hit < 0, point);
+        if (highSpeed)
             MarkDocumentModified();
         return;
     }
@@ -142,6 +145,21 @@ void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
     }
     m_ptMarqueeTo = point;
     m_ptMarqueeFrom = CPoint(point.x, point.y + GetScrollPosition().y);
+}
+
+// A high-speed input block's value popup opens at the click; a click on no
+// block closes it.
+void CFBDView::ShowSimulationPopup(CFBDProgram& program, int highSpeedBlock, BOOL onNoBlock, CPoint point)
+{
+    CFBDSimPopups* popups = GetFBDSimPopups();
+    if (!popups)
+        return;
+    if (highSpeedBlock >= 0) {
+        ClientToScreen(&point);
+        popups->OpenHighSpeedValue(*this, program, highSpeedBlock, point);
+    } else if (onNoBlock) {
+        popups->CloseHighSpeedValue();
+    }
 }
 
 BOOL CFBDView::IsPlaceableTool(int t)

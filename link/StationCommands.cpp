@@ -2,6 +2,7 @@
 #include "link/StationCommands.h"
 
 #include "link/StationExchange.h"
+#include "link/StationSettingFields.h"
 #include "link/StationTimers.h"
 #include "resource.h"
 
@@ -16,6 +17,9 @@ const int REPLY_FIRST_DATA = 7;
 const int SRS_ROLE = 8;
 const int SRI_FIRST = 8;
 const int ADDRESS_OCTETS = 16;
+
+int DigitAt(const BYTE* reply, int pos) { return reply[pos] - '0'; }
+BOOL IsDecimal(BYTE c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
@@ -153,5 +157,42 @@ BOOL ReadStationModel(CProgramBase& station, ModelReply& model)
         return FALSE;
     station.m_fFirmwareVersion = model.nMajor + model.nMinor * 0.1f;
     station.m_strRelayBrand = model.bUnitBrand ? "YRO" : "";
+    return TRUE;
+}
+
+BOOL ReadModuleSystemSettings(CProgramBase& p, int* controllerLayout)
+{
+    CRelayLink link;
+    BYTE frame[RELAY_BUFFER_SIZE];
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    link.m_nFrameStation = p.m_nFrameStation;
+    link.BuildIR(frame);
+    if (link.SendCommand(p, frame, CMD_IR, reply) == EXCHANGE_FAILED)
+        return FALSE;
+    // A station number must be two decimal digits: it addresses what follows.
+    if (!IsDecimal(reply[7]) || !IsDecimal(reply[8]))
+        return FALSE;
+    ModuleId(p) = DigitAt(reply, 7) * 10 + DigitAt(reply, 8);
+    link.m_nFrameStation = ModuleId(p);
+    link.BuildSR(frame);
+    if (link.SendCommand(p, frame, CMD_SR, reply) == EXCHANGE_FAILED)
+        return FALSE;
+    MRetainOff(p) = DigitAt(reply, 9);
+    RemoteIoMode(p) = DigitAt(reply, 10);
+    BacklightOn(p) = DigitAt(reply, 11);
+    CRetainOn(p) = DigitAt(reply, 12);
+    link.BuildSRM(frame);
+    if (link.SendCommand(p, frame, CMD_SRM, reply) == EXCHANGE_FAILED)
+        return FALSE;
+    Rs485FormatIndex(p) = DigitAt(reply, 8);
+    Rs485BaudIndex(p) = DigitAt(reply, 9);
+    WatchdogMode(p) = DigitAt(reply, 10);
+    if (controllerLayout)
+        *controllerLayout = DigitAt(reply, 11);
+    ScanTimeMs(p) = DigitAt(reply, 12) * 10 + DigitAt(reply, 13);
+    SignedDataRegisters(p) = DigitAt(reply, 14);
+    // The expansion count as the controller holds it, like the rest.
+    p.m_bExpansionCountKnown = FALSE;
+    EnsureExpansionCount(p, link);
     return TRUE;
 }

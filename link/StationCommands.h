@@ -53,6 +53,13 @@ BOOL WriteNetworkRole(CProgramBase& station, CStationCommandUi& ui);
 BOOL ReadNetworkAddresses(CProgramBase& station);
 BOOL WriteNetworkAddresses(CProgramBase& station);
 
+// "IR", "SR" and "SRM": the linked controller's module ID, its four system
+// digits and its RS485, watchdog, scan time and register sign settings,
+// then its expansion count. FALSE at the first failed exchange or a module
+// ID that is no two decimal digits; what was read before stays stored. The
+// controller's contact layout goes to `controllerLayout` when given.
+BOOL ReadModuleSystemSettings(CProgramBase& station, int* controllerLayout = nullptr);
+
 // "MR": the controller's model reply, checked, with the firmware version
 // and brand taken into the station. FALSE when the exchange failed or the
 // reply is one no controller sends.

@@ -3,6 +3,8 @@
 // the bit follows the value in one place and every path writes the program.
 #include "settings/CAnalogInputToolDlg.h"
 
+#include "fbd/CAinput.h"
+#include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
@@ -158,6 +160,22 @@ CSpinButtonCtrl& CAnalogInputToolDlg::Spin(int channel)
     return *static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_ANALOG_SPIN_FIRST + channel));
 }
 
+// The FBD diagram's shared input I09..I0C takes the channel's bit and its
+// analog input Ai01..Ai04 the voltage the simulation reads.
+void CAnalogInputToolDlg::PushToFbd(CFBDProgram& program, int channel, float value)
+{
+    program.m_fAiValue[channel + 1] = value;
+    if (CItemBase* input = FbdElementNamed(program, "I", channel + 9))
+        SetFbdElementState(*input, m_bitState[channel]);
+    if (auto* analog = dynamic_cast<CAinput*>(FbdElementNamed(program, "Ai", channel + 1)))
+        analog->m_fAnalogValue = value;
+    if (CFBDFrame* frame = m_station.pFbdFrame) {
+        ToolWindowsOf(*frame).inputStatus.UpdateFromFBD(frame);
+        if (CView* view = frame->GetActiveView())
+            view->Invalidate(TRUE);
+    }
+}
+
 void CAnalogInputToolDlg::PushToSimulation(int channel, float value)
 {
     CStationDocument* doc = m_station.Document();
@@ -166,6 +184,10 @@ void CAnalogInputToolDlg::PushToSimulation(int channel, float value)
         return;
     program->m_AnalogValues[channel + 1] = value;
     program->m_StatusImage[STATUS_I + 8 + channel] = m_bitState[channel];
+    if (doc->GetCurrentStationKind() == STATION_FBD) {
+        PushToFbd(*doc->GetCurrentFbdProgram(), channel, value);
+        return;
+    }
     if (doc->GetCurrentStationKind() != STATION_LADDER)
         return;
     CLadderProgram* ladder = doc->GetCurrentLadProgram();

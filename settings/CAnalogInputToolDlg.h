@@ -17,6 +17,8 @@ enum : int {
     ANALOG_BIT_OFF_HUNDREDTHS = 499,
 };
 
+class CFBDProgram;
+
 class CAnalogInputToolDlg : public CDialog {
 public:
     // The station frame and program the window works on.
@@ -31,6 +33,7 @@ public:
     void SetChannelValue(int channel, float value);
     // The channel's value and bit into the current station's program.
     void PushToSimulation(int channel, float value);
+    void PushToFbd(CFBDProgram& program, int channel, float value);
 
     float m_value[8] = {};
     int m_bitState[8] = {};

@@ -1,9 +1,11 @@
 // The analog set dialog: the ladder program's table holds each channel's
 // gain as a hundreds digit and packed BCD and its offset as a sign byte and
-// packed BCD; the dialog shows them as numbers and texts, refuses entries
-// outside the ranges silently, and sends changed channels when linked.
+// packed BCD; the FBD program holds gain, offset and sign as integers. The
+// dialog shows them as numbers and texts, refuses entries outside the
+// ranges silently, and sends the channels when linked.
 #include "settings/CAnalogSetDlg.h"
 
+#include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "platform/CDataExchange.h"
@@ -85,13 +87,34 @@ void CAnalogSetDlg::DoDataExchange(CDataExchange* pDX)
     m_bExchanging = FALSE;
 }
 
+CProgramBase* CAnalogSetDlg::Station() const
+{
+    if (m_bLadderStation)
+        return m_pProgram;
+    return m_pFbdProgram;
+}
+
 BOOL CAnalogSetDlg::OnInitDialog()
 {
     // On a shared line only the station's own controller may answer.
-    if (m_pProgram)
-        m_nFrameStation = m_pProgram->m_nFrameStation;
-    LoadFromTable();
+    if (CProgramBase* station = Station())
+        m_nFrameStation = station->m_nFrameStation;
+    if (m_bLadderStation)
+        LoadFromTable();
+    else
+        LoadFromFbd();
     return CDialog::OnInitDialog();
+}
+
+// The FBD station keeps the sign apart from the offset: a fresh station's
+// flag is clear, so its offsets read as minus 0.
+void CAnalogSetDlg::LoadFromFbd()
+{
+    for (int n = 0; n < ANALOG_SET_CHANNELS; ++n) {
+        m_nGain[n] = m_pFbdProgram->m_nAnalogGain[n + 1];
+        const int offset = m_pFbdProgram->m_nAnalogOffset[n + 1];
+        m_strOffset[n].Format("%s%d", m_pFbdProgram->m_nAnalogSetFlag[n + 1] ? "+" : "-", offset < 0 ? -offset : offset);
+    }
 }
 
 void CAnalogSetDlg::LoadFromTable()
@@ -158,6 +181,16 @@ void CAnalogSetDlg::StoreInTable()
     }
 }
 
+void CAnalogSetDlg::StoreInFbd()
+{
+    for (int n = 0; n < ANALOG_SET_CHANNELS; ++n) {
+        const CString& text = m_strOffset[n];
+        m_pFbdProgram->m_nAnalogGain[n + 1] = m_nGain[n];
+        m_pFbdProgram->m_nAnalogOffset[n + 1] = std::atoi(text);
+        m_pFbdProgram->m_nAnalogSetFlag[n + 1] = !text.IsEmpty() && text[0] == '-' ? 0 : 1;
+    }
+}
+
 void CAnalogSetDlg::BuildAnalogRequest(BYTE* frame, int n, const BYTE* r)
 {
     BuildAWHeader(frame);
@@ -169,6 +202,35 @@ void CAnalogSetDlg::BuildAnalogRequest(BYTE* frame, int n, const BYTE* r)
     frame[12] = BYTE('0' + (r[4] >> 4));
     frame[13] = BYTE('0' + (r[4] & 0x0F));
     AppendChecksum(frame, kAwRequestLength);
+}
+
+void CAnalogSetDlg::BuildFbdAnalogRequest(BYTE* frame, int n, const CFBDProgram& program)
+{
+    const int gain = program.m_nAnalogGain[n];
+    const int offset = program.m_nAnalogOffset[n];
+    const int magnitude = offset < 0 ? -offset : offset;
+    BuildAWHeader(frame);
+    frame[7] = BYTE(DigitChar(n));
+    frame[8] = BYTE(DigitChar(gain / 100));
+    frame[9] = BYTE(DigitChar(gain % 100 / 10));
+    frame[10] = BYTE(DigitChar(gain % 10));
+    frame[11] = program.m_nAnalogSetFlag[n] ? '+' : '-';
+    frame[12] = BYTE(DigitChar(magnitude / 10));
+    frame[13] = BYTE(DigitChar(magnitude % 10));
+    AppendChecksum(frame, kAwRequestLength);
+}
+
+// An FBD station's controller takes all eight channels whatever their
+// values; the first failed exchange ends the sending.
+void CAnalogSetDlg::SendFbdChannels()
+{
+    BYTE frame[RELAY_BUFFER_SIZE];
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    for (int n = 1; n <= ANALOG_SET_CHANNELS; ++n) {
+        BuildFbdAnalogRequest(frame, n, *m_pFbdProgram);
+        if (SendCommand(*m_pFbdProgram, frame, CMD_AW, reply) == EXCHANGE_FAILED)
+            return;
+    }
 }
 
 // Channels at gain 10 and offset +0 are the controller's defaults and are
@@ -194,8 +256,14 @@ void CAnalogSetDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    StoreInTable();
-    if (m_pProgram->m_bLinked)
-        SendChannels();
+    if (m_bLadderStation) {
+        StoreInTable();
+        if (m_pProgram->m_bLinked)
+            SendChannels();
+    } else {
+        StoreInFbd();
+        if (m_pFbdProgram->m_bLinked)
+            SendFbdChannels();
+    }
     EndDialog(IDOK);
 }

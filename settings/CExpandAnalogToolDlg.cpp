@@ -3,6 +3,9 @@
 // program; the mA edits feed it while the current column is shown.
 #include "settings/CExpandAnalogToolDlg.h"
 
+#include "fbd/CAinput.h"
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
@@ -167,12 +170,28 @@ BOOL CExpandAnalogToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return CDialog::OnCommand(wParam, lParam);
 }
 
+// The FBD diagram's expansion inputs Ai05..Ai08 take the voltage.
+void CExpandAnalogToolDlg::PushToFbd(CFBDProgram& program, int channel, float value)
+{
+    program.m_fAiValue[FIRST_EXPANSION_INPUT + channel] = value;
+    if (auto* analog = dynamic_cast<CAinput*>(FbdElementNamed(program, "Ai", FIRST_EXPANSION_INPUT + channel)))
+        analog->m_fAnalogValue = value;
+    if (CFBDFrame* frame = m_station.pFbdFrame)
+        if (CView* view = frame->GetActiveView())
+            view->Invalidate(TRUE);
+}
+
 void CExpandAnalogToolDlg::PushToSimulation(int channel, float value)
 {
     CProgramBase* program = m_station.Program();
     if (!program || channel < 0 || channel > 3)
         return;
     program->m_AnalogValues[FIRST_EXPANSION_INPUT + channel] = value;
+    CStationDocument* doc = m_station.Document();
+    if (CFBDProgram* fbd = doc ? doc->GetCurrentFbdProgram() : nullptr) {
+        PushToFbd(*fbd, channel, value);
+        return;
+    }
     CLadderProgram* ladder = m_station.Ladder();
     if (!ladder)
         return;

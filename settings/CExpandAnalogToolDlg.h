@@ -7,6 +7,8 @@
 #include "platform/CRect.h"
 #include "settings/ToolStation.h"
 
+class CFBDProgram;
+
 class CExpandAnalogToolDlg : public CDialog {
 public:
     // The station frame and program the window works on.
@@ -17,6 +19,7 @@ public:
     // handler then writes the program.
     void SetChannelValue(int channel, float value);
     void PushToSimulation(int channel, float value);
+    void PushToFbd(CFBDProgram& program, int channel, float value);
     afx_msg void OnToggleCurrent();
 
     float m_value[4] = {};

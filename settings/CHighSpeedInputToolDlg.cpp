@@ -4,6 +4,7 @@
 #include "settings/CHighSpeedInputToolDlg.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/CHSInput.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CStationDocument.h"
 #include "link/RelayExchangeHost.h"
@@ -57,5 +58,19 @@ void CHighSpeedInputToolDlg::OnSet()
         CLadderProgram* ladder = doc->GetCurrentLadProgram();
         ladder->m_HighSpeedPulseCount[1] = m_hsValue1;
         ladder->m_HighSpeedPulseCount[2] = m_hsValue2;
+    } else if (CFBDProgram* fbd = doc->GetCurrentFbdProgram()) {
+        SetFbdFrequencies(*fbd);
+    }
+}
+
+// HS-I01 takes the first value, every other high-speed input block the
+// second.
+void CHighSpeedInputToolDlg::SetFbdFrequencies(CFBDProgram& program)
+{
+    program.m_HsInputValue[1] = m_hsValue1;
+    program.m_HsInputValue[2] = m_hsValue2;
+    for (int i = 0; i < program.m_ItemList.GetCount(); ++i) {
+        if (auto* block = dynamic_cast<CHSInput*>(program.m_ItemList.GetAt(i)))
+            block->m_nFrequency = block->m_strName.Right(1) == "1" ? m_hsValue1 : m_hsValue2;
     }
 }

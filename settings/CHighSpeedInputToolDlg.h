@@ -6,6 +6,8 @@
 #include "platform/CDialog.h"
 #include "settings/ToolStation.h"
 
+class CFBDProgram;
+
 class CHighSpeedInputToolDlg : public CDialog {
 public:
     // The station frame and program the window works on.
@@ -23,6 +25,9 @@ protected:
     // Enter applies the values and keeps the window open; Escape is ignored.
     void OnOK() override { OnSet(); }
     void OnCancel() override {}
+
+private:
+    void SetFbdFrequencies(CFBDProgram& program);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,7 @@
 // cycle expect (cell states recomputed, force sent between two reads).
 #include "settings/CInputStatusToolDlg.h"
 
+#include "fbd/CAinput.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
@@ -336,12 +337,15 @@ BOOL CInputStatusToolDlg::ClickSharedInput(CProgramBase& program, UINT nID, cons
     return TRUE;
 }
 
+// An analog input element also takes its channel's simulated voltage.
 void CInputStatusToolDlg::SetFBDInputState(const char* prefix, int index, int state)
 {
-    if (m_station.Kind() != STATION_FBD)
+    CStationDocument* doc = m_station.Kind() == STATION_FBD ? m_station.Document() : nullptr;
+    CFBDProgram* program = doc ? doc->GetCurrentFbdProgram() : nullptr;
+    CItemBase* element = program ? FbdElementNamed(*program, prefix, index + 1) : nullptr;
+    if (!element)
         return;
-    // The FBD program has no element list yet: no element carries the name.
-    (void)prefix;
-    (void)index;
-    (void)state;
+    if (auto* analog = dynamic_cast<CAinput*>(element))
+        analog->m_fAnalogValue = program->m_fAiValue[index + 1];
+    SetFbdElementState(*element, state);
 }

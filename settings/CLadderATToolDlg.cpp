@@ -4,6 +4,9 @@
 // parameter references read.
 #include "settings/CLadderATToolDlg.h"
 
+#include "fbd/CAT.h"
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
@@ -12,6 +15,7 @@
 #include "platform/CDataExchange.h"
 #include "resource.h"
 #include "settings/ChannelControls.h"
+#include "settings/StationToolWindows.h"
 
 #include <cstdlib>
 
@@ -93,12 +97,31 @@ BOOL CLadderATToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return CDialog::OnCommand(wParam, lParam);
 }
 
+// The FBD diagram's temperature input AT01..AT04 and the station's
+// temperature table take the temperature in tenths.
+void CLadderATToolDlg::PushToFbd(CFBDProgram& program, int channel, float temperature)
+{
+    const int tenths = TemperatureTenths(temperature);
+    program.m_nAtValue[channel + 1] = tenths;
+    if (auto* at = dynamic_cast<CAT*>(FbdElementNamed(program, "AT", channel + 1)))
+        at->m_nCurrent = tenths;
+    if (CFBDFrame* frame = m_station.pFbdFrame)
+        if (CView* view = frame->GetActiveView())
+            view->Invalidate(TRUE);
+}
+
 // Signed data registers take a negative Fahrenheit value as it is, so that
 // the register never keeps a stale temperature; unsigned ones take 0.
 void CLadderATToolDlg::PushToSimulation(int channel, float temperature)
 {
     CStationDocument* doc = m_station.Document();
-    if (!doc || channel < 0 || channel > 3 || doc->GetCurrentStationKind() != STATION_LADDER)
+    if (!doc || channel < 0 || channel > 3)
+        return;
+    if (CFBDProgram* fbd = doc->GetCurrentFbdProgram()) {
+        PushToFbd(*fbd, channel, temperature);
+        return;
+    }
+    if (doc->GetCurrentStationKind() != STATION_LADDER)
         return;
     CLadderProgram* ladder = doc->GetCurrentLadProgram();
     if (!ladder)

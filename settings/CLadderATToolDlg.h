@@ -8,6 +8,8 @@
 #include "platform/CDialog.h"
 #include "settings/ToolStation.h"
 
+class CFBDProgram;
+
 class CLadderATToolDlg : public CDialog {
 public:
     // The station frame and program the window works on.
@@ -18,6 +20,7 @@ public:
     // handler then writes the program.
     void SetChannelValue(int channel, float temperature);
     void PushToSimulation(int channel, float temperature);
+    void PushToFbd(CFBDProgram& program, int channel, float temperature);
 
     float m_temperature[4] = {};
     int m_initialised = 0;

@@ -15,7 +15,7 @@
 #include "platform/CView.h"
 #include "platform/Shell.h"
 #include "resource.h"
-#include "settings/StationSettingFields.h"
+#include "link/StationSettingFields.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/Shell.h"
 #include "platform/Sync.h"
 #include "resource.h"
-#include "settings/StationSettingFields.h"
+#include "link/StationSettingFields.h"
 
 #include <ctime>
 

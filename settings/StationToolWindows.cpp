@@ -2,6 +2,9 @@
 // frame follows, kept in one place.
 #include "settings/StationToolWindows.h"
 
+#include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
@@ -12,9 +15,17 @@
 
 #include <vector>
 
+CFrameWnd* ToolStation::Frame() const
+{
+    if (pFrame)
+        return pFrame;
+    return pFbdFrame;
+}
+
 CStationDocument* ToolStation::Document() const
 {
-    return pFrame ? StationDocumentOf(pFrame->GetActiveDocument()) : nullptr;
+    CFrameWnd* frame = Frame();
+    return frame ? StationDocumentOf(frame->GetActiveDocument()) : nullptr;
 }
 
 CProgramBase* ToolStation::Program() const
@@ -154,6 +165,32 @@ StationToolWindows& ToolWindowsOf(CLadderFrame& frame)
             station->pFrame = &frame;
     }
     return *frame.m_pToolWindows;
+}
+
+StationToolWindows& ToolWindowsOf(CFBDFrame& frame)
+{
+    if (!frame.m_pToolWindows) {
+        frame.m_pToolWindows = std::make_shared<StationToolWindows>();
+        StationToolWindows& tools = *frame.m_pToolWindows;
+        for (ToolStation* station : {&tools.inputStatus.m_station, &tools.highSpeed.m_station,
+                                     &tools.ioLink.m_station, &tools.analog.m_station,
+                                     &tools.expandAnalog.m_station, &tools.at.m_station})
+            station->pFbdFrame = &frame;
+    }
+    return *frame.m_pToolWindows;
+}
+
+CItemBase* FbdElementNamed(const CFBDProgram& program, const char* prefix, int number)
+{
+    CString name;
+    name.Format("%s%02X", prefix, number);
+    return program.m_ItemList.FindByName(name);
+}
+
+void SetFbdElementState(CItemBase& element, int state)
+{
+    element.m_nPrevValue = element.m_nValue;
+    element.m_nValue = state;
 }
 
 int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent)

@@ -32,10 +32,20 @@ struct StationToolWindows {
     ToolWindowPlace atPlace;
 };
 
+class CFBDFrame;
+class CFBDProgram;
+class CItemBase;
 class CLadderFrame;
 
-// The tool windows of a ladder frame, made on first use.
+// The tool windows of a station frame, made on first use.
 StationToolWindows& ToolWindowsOf(CLadderFrame& frame);
+StationToolWindows& ToolWindowsOf(CFBDFrame& frame);
+
+// The first element of an FBD program named by a prefix and a number as two
+// upper-case hexadecimal digits ("I", 9 names I09); null when none is.
+CItemBase* FbdElementNamed(const CFBDProgram& program, const char* prefix, int number);
+// That element takes a new state, its old one kept as the previous state.
+void SetFbdElementState(CItemBase& element, int state);
 
 // The analog tool's channel follows a click on its shared input: its bit is
 // set against the new state and its ON or OFF button pressed.

@@ -4,13 +4,19 @@
 // through the main frame.
 #pragma once
 
+class CFBDFrame;
+class CFrameWnd;
 class CLadderFrame;
 class CLadderProgram;
 class CProgramBase;
 class CStationDocument;
 
 struct ToolStation {
+    // The ladder frame or the FBD frame that owns the window.
     CLadderFrame* pFrame = nullptr;
+    CFBDFrame* pFbdFrame = nullptr;
+
+    CFrameWnd* Frame() const;
 
     CStationDocument* Document() const;
     // The current station's program, null without one.

@@ -71,6 +71,18 @@ protected:
     // A command as a menu item or accelerator sends it.
     void Command(UINT nID) { frame->SendMessage(WM_COMMAND, nID); }
 
+    // Save through the File menu to a path, close, and open it again.
+    void SaveAndReopen(const std::string& path)
+    {
+        ModalScript script;
+        script.FileDialog(path.c_str());
+        Command(ID_SAVE_PROJECT);
+        Command(ID_CLOSE_PROJECT);
+        script.FileDialog(path.c_str());
+        Command(ID_OPEN_PROJECT);
+        ASSERT_NE(nullptr, frame->GetDocument());
+    }
+
     // Link through the port dialog with a line typed in (an emulator's
     // pseudo-terminal), taking the message that follows.
     void LinkOnLine(const std::string& line)

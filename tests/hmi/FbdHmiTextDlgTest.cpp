@@ -15,6 +15,7 @@
 #include "link/BuiltinGlyphs.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
+#include "platform/CFile.h"
 #include "platform/GuiInput.h"
 #include "platform/ImageFile.h"
 #include "tests/app/AppFixture.h"

@@ -7,7 +7,7 @@
 #include "ladder/CLadderProgram.h"
 #include "platform/CButton.h"
 #include "resource.h"
-#include "settings/StationSettingFields.h"
+#include "link/StationSettingFields.h"
 #include "tests/support/LinkedStationFixture.h"
 
 #include <cstdio>

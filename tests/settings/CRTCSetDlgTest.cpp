@@ -6,7 +6,7 @@
 #include "link/CProgramBase.h"
 #include "platform/CButton.h"
 #include "resource.h"
-#include "settings/StationSettingFields.h"
+#include "link/StationSettingFields.h"
 #include "tests/support/LinkedStationFixture.h"
 
 #include <cstdlib>

@@ -53,17 +53,6 @@ protected:
         d.GetDlgItemText(id, text);
         return text;
     }
-
-    void SaveAndReopen(const std::string& path)
-    {
-        ModalScript script;
-        script.FileDialog(path.c_str());
-        Command(ID_SAVE_PROJECT);
-        Command(ID_CLOSE_PROJECT);
-        script.FileDialog(path.c_str());
-        Command(ID_OPEN_PROJECT);
-        ASSERT_NE(nullptr, frame->GetDocument());
-    }
 };
 
 } // namespace

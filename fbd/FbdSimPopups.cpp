@@ -1,0 +1,18 @@
+// Where the simulation popups of the layer above are installed.
+#include "fbd/FbdSimPopups.h"
+
+namespace {
+
+CFBDSimPopups* g_pFbdSimPopups = nullptr;
+
+} // namespace
+
+void SetFBDSimPopups(CFBDSimPopups* popups)
+{
+    g_pFbdSimPopups = popups;
+}
+
+CFBDSimPopups* GetFBDSimPopups()
+{
+    return g_pFbdSimPopups;
+}

@@ -1,0 +1,42 @@
+// The high-speed value popup opened from a simulated FBD diagram.
+#include "settings/FbdSimPopups.h"
+
+#include "fbd/CFBDProgram.h"
+#include "fbd/CHSInput.h"
+#include "resource.h"
+
+void FbdSimPopups::OpenHighSpeedValue(CFBDView& view, CFBDProgram& program, int elemIndex, CPoint screenPoint)
+{
+    auto* block = dynamic_cast<CHSInput*>(program.m_ItemList.GetAt(elemIndex));
+    if (!block)
+        return;
+    CloseHighSpeedValue();
+    CAnalogValueDlg& dlg = m_highSpeedValue;
+    if (!dlg.Create(IDD_HS_VALUE, nullptr))
+        return;
+    dlg.m_view = &view;
+    dlg.m_program = &program;
+    dlg.m_elemType = block->m_nType;
+    dlg.m_elemIndex = elemIndex;
+    dlg.m_value = float(block->m_nFrequency);
+    dlg.SetupRange();
+    dlg.SetWindowPos(nullptr, screenPoint.x, screenPoint.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    dlg.ShowWindow(SW_SHOW);
+}
+
+void FbdSimPopups::CloseHighSpeedValue()
+{
+    if (m_highSpeedValue.IsWindow())
+        m_highSpeedValue.DestroyWindow();
+}
+
+FbdSimPopups& InstalledFbdSimPopups()
+{
+    static FbdSimPopups popups;
+    return popups;
+}
+
+void InstallFbdSimPopups()
+{
+    SetFBDSimPopups(&InstalledFbdSimPopups());
+}
