@@ -35,13 +35,10 @@ BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
     ON_UPDATE_COMMAND_UI(ID_CLEAR_COMMENTS,   OnUpdateClearComments)
     ON_UPDATE_COMMAND_UI(ID_EDIT_FIND,        OnUpdateFind)
     ON_COMMAND(ID_HMI_TEXT,                   OnHMIText)
-    ON_COMMAND(ID_SYMBOL,                     OnSymbol)
-    ON_COMMAND(ID_IO_DISPLAY_SET,             OnIODisplaySet)
     ON_COMMAND(ID_PANEL_VIEW,                 OnShowKeypadPanel)
     ON_COMMAND_RANGE(ID_SIM_QUIT, ID_SIM_QUIT, OnNotBuilt)
     ON_COMMAND_RANGE(ID_EDIT_PASTE, ID_EDIT_PASTE, OnNotBuilt)
     ON_COMMAND_RANGE(ID_EDIT_COPY, ID_EDIT_CUT, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_PROPERTIES, ID_PROPERTIES, OnNotBuilt)
     ON_COMMAND_RANGE(ID_DIAGRAM_VIEW, ID_DIAGRAM_VIEW, OnNotBuilt)
 END_MESSAGE_MAP()
 
@@ -165,8 +162,6 @@ void CFBDFrame::OnUpdateClearComments(CCmdUI* pCmdUI)
 void CFBDFrame::OnNotBuilt(UINT nID) { ReportCommandNotBuilt(nID); }
 void CFBDFrame::OnClearComments() { ReportCommandNotBuilt(ID_CLEAR_COMMENTS); }
 void CFBDFrame::OnHMIText() { ReportCommandNotBuilt(ID_HMI_TEXT); }
-void CFBDFrame::OnSymbol() { ReportCommandNotBuilt(ID_SYMBOL); }
-void CFBDFrame::OnIODisplaySet() { ReportCommandNotBuilt(ID_IO_DISPLAY_SET); }
 void CFBDFrame::OnShowKeypadPanel() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 
 void CFBDFrame::OnLink() { ReportCommandNotBuilt(ID_LINK); }
