@@ -32,8 +32,9 @@ void CParamBlockList::Select(int item)
 
 void CParamBlockList::OnLButtonDown(UINT, CPoint point)
 {
+    const int item = HitTest(point);
     SetFocus();
-    Select(HitTest(point));
+    Select(item);
 }
 
 void CParamBlockList::OnLButtonDblClk(UINT, CPoint point)

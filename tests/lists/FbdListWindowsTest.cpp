@@ -11,6 +11,7 @@
 #include "lists/CIODisplaySetDlg.h"
 #include "lists/CParamListDlg.h"
 #include "tests/support/ImageCheck.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ TEST_F(FbdListWindowsTest, ParameterListShowsRowsAndRebuildsAfterTheElementDialo
     ModalScript script;
     script.Dialog(IDD_PARAM_LIST, IDCANCEL, [&](CDialog& d) {
         auto& dlg = static_cast<CParamListDlg&>(d);
+        // The script runs before the dialog shows; the rows take their
+        // places once it is shown.
+        dlg.ShowWindow(SW_SHOW);
+        AfxPumpUntil([&] { return dlg.m_list.HitTest(RowPoint(dlg.m_list, 2)) == 2; }, 2000);
         ASSERT_EQ(4, dlg.m_list.GetItemCount());
         ASSERT_EQ(4u, dlg.m_rows.size());
         EXPECT_EQ(CString(""), InfoText(dlg));
@@ -66,7 +71,7 @@ TEST_F(FbdListWindowsTest, ParameterListShowsRowsAndRebuildsAfterTheElementDialo
             EXPECT_EQ(CString(order[row]), items.GetAt(dlg.m_rows[size_t(row)].m_nElemIndex)->m_strName);
 
         SimulateMouse(&dlg.m_list, WM_LBUTTONDOWN, RowPoint(dlg.m_list, 2));
-        EXPECT_EQ(CString("定时器\nmode:  1\n计时单位: 1秒\nPreset Value: 3\nLabel:\n delay"), InfoText(dlg));
+        EXPECT_EQ(Gbk("定时器\nmode:  1\n计时单位: 1秒\nPreset Value: 3\nLabel:\n delay"), InfoText(dlg));
         SimulateKey(&dlg.m_list, VK_DOWN);
         EXPECT_EQ(CString("And\nLabel:\n  gate"), InfoText(dlg));
         // Empty space leaves the text.
@@ -79,8 +84,8 @@ TEST_F(FbdListWindowsTest, ParameterListShowsRowsAndRebuildsAfterTheElementDialo
         EXPECT_EQ(1, editors.calls);
         ASSERT_EQ(4u, dlg.m_rows.size());
         EXPECT_EQ(4, dlg.m_list.GetItemCount());
-        EXPECT_EQ(CString("B001 Flash定时器模式1"), dlg.m_list.GetItemText(2, 0).Trim());
-        EXPECT_EQ(CString("定时器\nmode:  5\n计时单位: 1秒\nPreset Value: 3\nLabel:\n delay"), InfoText(dlg));
+        EXPECT_EQ(Gbk("B001 Flash定时器模式1"), dlg.m_list.GetItemText(2, 0).Trim());
+        EXPECT_EQ(Gbk("定时器\nmode:  5\n计时单位: 1秒\nPreset Value: 3\nLabel:\n delay"), InfoText(dlg));
     });
     Command(ID_PARAMETERS_LIST);
     EXPECT_EQ(std::vector<UINT>{IDD_PARAM_LIST}, script.dialogsShown);
@@ -113,9 +118,12 @@ TEST_F(FbdListWindowsTest, PropertiesListsOnlyTheSelectedElements)
 TEST_F(FbdListWindowsTest, FindSelectsTheBlockAndScrollsItToTheMiddle)
 {
     Add(ELEM_INPUT, "I01", "", CPoint(100, 100));
-    Add(ELEM_AINPUT, "Ai01", "", CPoint(900, 1200));
+    Add(ELEM_AINPUT, "Ai01", "", CPoint(1500, 1200));
     Add(ELEM_XINPUT, "X_High", "", CPoint(300, 50));
+    program->m_nPagesDown = 3;
+    program->m_nPagesAcross = 3;
     view->UpdateScrollSizes();
+    AfxPumpMessages();
     ModalScript script;
     script.Dialog(IDD_FBD_FIND, IDCANCEL, [&](CDialog& d) {
         auto& dlg = static_cast<CFBDFindDlg&>(d);
@@ -130,7 +138,7 @@ TEST_F(FbdListWindowsTest, FindSelectsTheBlockAndScrollsItToTheMiddle)
         view->GetClientRect(&client);
         const CPoint scroll = view->GetScrollPosition();
         const float zoom = program->m_fZoom;
-        EXPECT_NEAR(int(900 * zoom - client.Width() / 2), scroll.x, 1);
+        EXPECT_NEAR(int(1500 * zoom - client.Width() / 2), scroll.x, 1);
         EXPECT_NEAR(int(1200 * zoom - client.Height() / 2), scroll.y, 1);
 
         dlg.SetDlgItemText(IDC_FBD_FIND_TAG, "x_high");
@@ -166,7 +174,7 @@ TEST_F(FbdListWindowsTest, FindVisitsTopToBottomAndReportsTheEndInOneBox)
         Click(&dlg, IDC_FBD_FIND_NEXT);
         CErrorDlg* box = dlg.m_pMsgDlg.get();
         ASSERT_TRUE(box->IsWindow() && box->IsWindowVisible());
-        EXPECT_EQ(CString("查找完成！"), box->m_strText);
+        EXPECT_EQ(Gbk("查找完成！"), box->m_strText);
         EXPECT_EQ(std::deque<int>{0}, view->m_selItems);
         Click(&dlg, IDC_FBD_FIND_NEXT);
         EXPECT_EQ(box, dlg.m_pMsgDlg.get());

@@ -4,6 +4,7 @@
 #include "tests/lists/FbdListsFixture.h"
 
 #include "lists/ParamListRows.h"
+#include "tests/support/TestSupport.h"
 
 #include <functional>
 #include <string>
@@ -204,7 +205,7 @@ TEST_F(ParamListTextTest, EachKindAndModeShowsItsLayout)
         e->SetSymbol("Start");
         if (c.setUp)
             c.setUp(*e);
-        EXPECT_EQ(c.text, TextOf(*e)) << c.what;
+        EXPECT_EQ(std::string(Gbk(c.text).GetString()), TextOf(*e)) << c.what;
         delete e;
     }
 }
@@ -271,7 +272,7 @@ TEST_F(ParamListTextTest, ModeKindsCarryTheModeTextInTheirLabel)
     t->m_nMode = 2;
     CParamRow row;
     ASSERT_TRUE(FillParamRow(*t, 0, row));
-    EXPECT_EQ(CString("B003 Off-延时定时器模式1"), row.m_strLabel);
+    EXPECT_EQ(Gbk("B003 Off-延时定时器模式1"), row.m_strLabel);
     EXPECT_EQ(CString("3"), row.m_strText[0]);
     EXPECT_EQ(3, row.m_nMode);
     EXPECT_EQ(1, row.m_nPicture);
