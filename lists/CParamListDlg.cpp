@@ -16,7 +16,8 @@ const char* const kPictureLetters[] = {
     "V",  "As", "MD", "PI",  "MX",  "AR",  "DR",  "AT",  "AQ", "MU", "BL", "NI",   "NQ", "LG",
 };
 const int kPictureCount = int(sizeof kPictureLetters / sizeof kPictureLetters[0]);
-const int kPictureRoom = 40;  // pixels left of each label for its picture
+// The room left of each label where its picture is painted.
+const char kPictureRoom[] = "          ";
 
 } // namespace
 
@@ -81,7 +82,7 @@ void CParamBlockList::PaintOverItems(CDC* pDC)
         const int picture = m_pOwner->m_rows[size_t(i)].m_nPicture;
         if (picture < 0 || picture >= kPictureCount)
             continue;
-        CRect box(rect.left + 2, rect.top + 1, rect.left + kPictureRoom - 4, rect.bottom - 1);
+        CRect box(rect.left + 2, rect.top + 1, rect.left + GetStringWidth(kPictureRoom), rect.bottom - 1);
         pDC->FillRect(&box, &blue);
         pDC->DrawText(kPictureLetters[picture], &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
@@ -144,8 +145,7 @@ void CParamListDlg::FillBlockList()
         CParamRow row;
         if (!FillParamRow(*items.GetAt(index), index, row))
             continue;
-        // The picture is painted in the room the spaces leave.
-        m_list.InsertItem(m_list.GetItemCount(), "        " + row.m_strLabel);
+        m_list.InsertItem(m_list.GetItemCount(), kPictureRoom + row.m_strLabel);
         m_rows.push_back(row);
     }
 }
