@@ -349,22 +349,18 @@ void ComposeDr(const CParamRow& row, std::vector<CString>& lines)
     Close(row, lines, " ");
 }
 
-void ComposeArithmetic(const CParamRow& row, std::vector<CString>& lines)
+// The preset lines of AS and MD (three) and MX (four).
+void ComposePresets(const CParamRow& row, std::vector<CString>& lines, int count)
 {
-    Line(lines, IDS_FBD_PRE_VALUE1, row, 3);
-    Line(lines, IDS_FBD_PRE_VALUE2, row, 4);
-    Line(lines, IDS_FBD_PRE_VALUE3, row, 5);
+    static const UINT kLabels[] = {IDS_FBD_PRE_VALUE1, IDS_FBD_PRE_VALUE2, IDS_FBD_PRE_VALUE3,
+                                   IDS_FBD_PRE_VALUE4};
+    for (int k = 0; k < count; ++k)
+        Line(lines, kLabels[k], row, 3 + k);
     Close(row, lines, " ");
 }
 
-void ComposeMx(const CParamRow& row, std::vector<CString>& lines)
-{
-    Line(lines, IDS_FBD_PRE_VALUE1, row, 3);
-    Line(lines, IDS_FBD_PRE_VALUE2, row, 4);
-    Line(lines, IDS_FBD_PRE_VALUE3, row, 5);
-    Line(lines, IDS_FBD_PRE_VALUE4, row, 6);
-    Close(row, lines, " ");
-}
+void ComposeArithmetic(const CParamRow& row, std::vector<CString>& lines) { ComposePresets(row, lines, 3); }
+void ComposeMx(const CParamRow& row, std::vector<CString>& lines) { ComposePresets(row, lines, 4); }
 
 void ComposePid(const CParamRow& row, std::vector<CString>& lines)
 {
