@@ -113,6 +113,7 @@ void CHX5App::RegisterDocumentTemplate()
     InstallLadderViewDialogs();
     InstallFbdBlockDialogs();
     InstallFbdHmiEditor();
+    InstallFbdParamList();
     InstallFbdSimPopups();
 }
 

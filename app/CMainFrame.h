@@ -14,7 +14,10 @@
 #include "settings/CModuleSystemSetDlg.h"
 #include "settings/CRTCSetDlg.h"
 
+#include <memory>
+
 class CFBDFrame;
+class CFBDView;
 class CHX5Doc;
 class CLADView;
 class CLadderFrame;
@@ -94,6 +97,8 @@ public:
     CToolBar m_wndToolBar;
     CRTCSetDlg m_dlgRtcSet;
     CModuleSystemSetDlg m_dlgModuleSystemSet;
+    // The FBD station's modeless symbol window (CMainFrame_Lists.cpp).
+    std::unique_ptr<CDialog> m_pFbdSymbolDlg;
 
     // ---- routing (CMainFrame_Commands.cpp) ----
     // The device and editing commands that go to a station frame's method.
@@ -193,6 +198,17 @@ protected:
     afx_msg void OnNQOutputSet();
     afx_msg void OnIODisplaySet();
     afx_msg void OnThreeContact();
+    // ---- FBD lists and I/O display settings (CMainFrame_Lists.cpp) ----
+    afx_msg void OnParametersList();
+    afx_msg void OnProperties();
+    afx_msg void OnUpdateParametersList(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateProperties(CCmdUI* pCmdUI);
+    // The FBD view shown for the current FBD station, or null.
+    CFBDView* CurrentFbdView() const;
+    BOOL OpenFbdFind();
+    BOOL OpenFbdSymbols();
+    void OpenParamList(BOOL selectedOnly);
+    void CloseListWindows();
     afx_msg void OnFiveContact();
 
     // ---- operation commands ----

@@ -67,6 +67,10 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_NQ_OUTPUT_SET,                     OnNQOutputSet)
     ON_COMMAND(ID_IO_DISPLAY_SET,                    OnIODisplaySet)
     ON_UPDATE_COMMAND_UI(ID_IO_DISPLAY_SET,          OnUpdateByRule)
+    ON_COMMAND(ID_PARAMETERS_LIST,                   OnParametersList)
+    ON_UPDATE_COMMAND_UI(ID_PARAMETERS_LIST,         OnUpdateParametersList)
+    ON_COMMAND(ID_PROPERTIES,                        OnProperties)
+    ON_UPDATE_COMMAND_UI(ID_PROPERTIES,              OnUpdateProperties)
     ON_COMMAND(ID_THREE_CONTACT,                     OnThreeContact)
     ON_UPDATE_COMMAND_UI(ID_THREE_CONTACT,           OnUpdateByRule)
     ON_COMMAND(ID_FIVE_CONTACT,                      OnFiveContact)
@@ -235,11 +239,18 @@ void CMainFrame::OnCommandNotBuilt(UINT nID)
 void CMainFrame::OnUndo() { RouteToStationFrame(ID_EDIT_UNDO); }
 void CMainFrame::OnRedo() { RouteToStationFrame(ID_EDIT_REDO); }
 void CMainFrame::OnClearComments() { RouteToStationFrame(ID_CLEAR_COMMENTS); }
-void CMainFrame::OnFind() { RouteToStationFrame(ID_EDIT_FIND); }
+void CMainFrame::OnFind()
+{
+    if (!OpenFbdFind())
+        RouteToStationFrame(ID_EDIT_FIND);
+}
 void CMainFrame::OnReplace() { RouteToStationFrame(ID_EDIT_REPLACE); }
 void CMainFrame::OnHmiText() { RouteToStationFrame(ID_HMI_TEXT); }
-void CMainFrame::OnSymbol() { RouteToStationFrame(ID_SYMBOL); }
-void CMainFrame::OnIODisplaySet() { ReportCommandNotBuilt(ID_IO_DISPLAY_SET); }
+void CMainFrame::OnSymbol()
+{
+    if (!OpenFbdSymbols())
+        RouteToStationFrame(ID_SYMBOL);
+}
 
 // ---- operation ----
 

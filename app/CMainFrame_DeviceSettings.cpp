@@ -54,6 +54,7 @@ void CMainFrame::CloseSettingsWindows()
     m_dlgRtcSet.m_program = nullptr;
     m_dlgModuleSystemSet.m_program = nullptr;
     m_dlgModuleSystemSet.m_pView = nullptr;
+    CloseListWindows();
     // The password windows hold the station they were opened for.
     if (m_pLadderFrame) {
         m_pLadderFrame->DestroyPasswordWindows();

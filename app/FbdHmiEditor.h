@@ -1,8 +1,10 @@
-// The FBD view's editors with the HMI/Text editor in front: an H block's
-// double-click and the frame's HMI/Text command open it, every other
-// element goes on to the block dialogs installed before.
+// The windows of the layers above fbd/ that the FBD view opens through its
+// editors door, each put in front of the editors installed before it.
 #pragma once
 
 // Wraps the installed FBD element editors; call after the block dialogs
 // are installed.
 void InstallFbdHmiEditor();
+
+// The parameter list for the view's Properties command.
+void InstallFbdParamList();

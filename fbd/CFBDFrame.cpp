@@ -36,8 +36,6 @@ BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
     ON_UPDATE_COMMAND_UI(ID_CLEAR_COMMENTS,   OnUpdateClearComments)
     ON_UPDATE_COMMAND_UI(ID_EDIT_FIND,        OnUpdateFind)
     ON_COMMAND(ID_HMI_TEXT,                   OnHMIText)
-    ON_COMMAND(ID_SYMBOL,                     OnSymbol)
-    ON_COMMAND(ID_IO_DISPLAY_SET,             OnIODisplaySet)
     ON_COMMAND(ID_PANEL_VIEW,                 OnShowKeypadPanel)
     ON_COMMAND_RANGE(ID_SIM_QUIT, ID_SIM_QUIT, OnNotBuilt)
     ON_COMMAND(ID_EDIT_COPY,                  OnEditCopy)
@@ -187,8 +185,6 @@ void CFBDFrame::OnHMIText()
     view->MarkDocumentModified();
     view->Invalidate();
 }
-void CFBDFrame::OnSymbol() { ReportCommandNotBuilt(ID_SYMBOL); }
-void CFBDFrame::OnIODisplaySet() { ReportCommandNotBuilt(ID_IO_DISPLAY_SET); }
 void CFBDFrame::OnShowKeypadPanel() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 
 void CFBDFrame::OnLink() { ReportCommandNotBuilt(ID_LINK); }

@@ -116,8 +116,6 @@ protected:
     // ---- own command entries ----
     afx_msg void OnClearComments();
     afx_msg void OnHMIText();
-    afx_msg void OnSymbol();
-    afx_msg void OnIODisplaySet();
     afx_msg void OnShowKeypadPanel();
     afx_msg void OnNotBuilt(UINT nID);
     // ---- update handlers ----

@@ -259,6 +259,10 @@ public:
     static int HexPairToByte(char c0, char c1, char c2, char c3) { return ::HexPairToByte(c0, c1, c2, c3); }
     static int OperandKindFromPrefix(char c0, char c1) { return ::OperandKindFromPrefix(c0, c1); }
 
+    // The front panel's hidden I/O status pages (bit n hides page n). The
+    // ladder station file has no field for it: it lasts for the session.
+    int m_nHiddenIoPages = 0;
+
     // ---- members: layout ----
     int m_FrameValues[2];
     int m_nLineWidth;

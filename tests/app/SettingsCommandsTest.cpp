@@ -249,14 +249,15 @@ TEST_F(SettingsCommandsTest, ToolWindowItemsAreCheckedWhileShown)
 TEST_F(SettingsCommandsTest, SettingsWindowsStillToComeSaySo)
 {
     NewProject();
-    auto expectNotBuilt = [this](UINT id) {
+    {
+        // The I/O display settings are built: their dialog opens.
         ModalScript script;
-        script.MessageBox(IDOK);
+        script.Dialog(IDD_IO_DISPLAY_SET, IDCANCEL);
         ResetLastCommandNotBuilt();
-        Command(id);
-        EXPECT_EQ(id, LastCommandNotBuilt()) << id;
-    };
-    expectNotBuilt(ID_IO_DISPLAY_SET);
+        Command(ID_IO_DISPLAY_SET);
+        EXPECT_EQ(0u, LastCommandNotBuilt());
+        EXPECT_EQ(std::vector<UINT>{IDD_IO_DISPLAY_SET}, script.dialogsShown);
+    }
 
     Ladder()->m_bSimulating = 1;
     Ladder()->m_nModelCode &= ~MODEL_CODE_NO_ANALOG_TOOLS;
