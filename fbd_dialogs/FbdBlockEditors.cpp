@@ -6,7 +6,9 @@
 #include "fbd/AllElements.h"
 #include "fbd/BlockNumbers.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/ElementFactory.h"
 #include "fbd_dialogs/BlockNumberField.h"
+#include "fbd_dialogs/CAQBlockDlg.h"
 #include "fbd_dialogs/CCommentDlg.h"
 #include "fbd_dialogs/CCounterBlockDlg.h"
 #include "fbd_dialogs/CDRBlockDlg.h"
@@ -16,6 +18,7 @@
 #include "fbd_dialogs/CLogicBlockDlg.h"
 #include "fbd_dialogs/COperandBlockDlg.h"
 #include "fbd_dialogs/CPWMBlockDlg.h"
+#include "fbd_dialogs/CPresetBlockDlg.h"
 #include "fbd_dialogs/CRTCBlockDlg.h"
 #include "fbd_dialogs/CShiftBlockDlg.h"
 #include "fbd_dialogs/CTimerBlockDlg.h"
@@ -641,6 +644,153 @@ int OpenDr(EditContext& c)
     return result;
 }
 
+// ---- blocks with a column of presets -----------------------------------------
+
+// The name of number n of the element's kind: the table's name, or the kind
+// letter and the number for the numbered-only kinds.
+CString NumberedName(EditContext& c, const CBlockKindEntry* kind, int n)
+{
+    if (kind && n >= 1 && size_t(n) <= kind->m_names.size())
+        return kind->m_names[size_t(n) - 1];
+    const CElementKind* k = FindElementKind(c.item.m_nType);
+    return k && k->letter ? CString(k->letter) + NumberText(n) : c.item.m_strName;
+}
+
+// A numbered block gives back its number and takes the new one; its name
+// follows the number, so that no two blocks of a kind share a name.
+void MoveBlockNumber(EditContext& c, int& number, int newNumber)
+{
+    CBlockKindEntry* kind = c.Kind();
+    if (kind) {
+        CBlockNameTable::ReleaseNumber(*kind, number);
+        CBlockNameTable::MarkUsed(*kind, newNumber);
+    }
+    number = newNumber;
+    const CString name = NumberedName(c, kind, newNumber);
+    if (name != c.item.m_strName) {
+        c.program.RenameElement(c.item.m_strName, name);
+        c.item.SetName(name);
+    }
+}
+
+// Where the dialog's presets live in the element, with the input pin that
+// supplies each when wired.
+struct PresetBinding {
+    int count;
+    int* values[PRESET_FIELDS_MAX];
+    int pins[PRESET_FIELDS_MAX];
+    int* current;
+    int* number;
+    int* decimals;
+};
+
+PresetBinding BindArithmetic(CItemBase& item)
+{
+    CArithmeticFields& a = item.m_nType == ELEM_AS ? static_cast<CArithmeticFields&>(static_cast<CAS&>(item))
+                                                   : static_cast<CArithmeticFields&>(static_cast<CMD&>(item));
+    return {3, {&a.m_nV1, &a.m_nV2, &a.m_nV3}, {2, 3, 4}, &a.m_nCurrent, &a.m_nNumber, nullptr};
+}
+
+PresetBinding BindMx(CItemBase& item)
+{
+    CMX& m = static_cast<CMX&>(item);
+    return {4, {&m.m_nPreset[0], &m.m_nPreset[1], &m.m_nPreset[2], &m.m_nPreset[3]}, {4, 5, 6, 7},
+            &m.m_nCurrent, &m.m_nNumber, &m.m_nDecimals};
+}
+
+PresetBinding BindPid(CItemBase& item)
+{
+    CPID& p = static_cast<CPID&>(item);
+    return {6, {&p.m_nSV, &p.m_nPV, &p.m_nTs, &p.m_nKp, &p.m_nTi, &p.m_nTd}, {2, 3, 4, 5, 6, 7},
+            &p.m_nMV, &p.m_nNumber, &p.m_nDecimals};
+}
+
+template <class Dialog>
+std::unique_ptr<CPresetBlockDlg> MakePresetDialog(CWnd* parent)
+{
+    return std::make_unique<Dialog>(parent);
+}
+
+struct PresetKind {
+    int type;
+    std::unique_ptr<CPresetBlockDlg> (*make)(CWnd*);
+    PresetBinding (*bind)(CItemBase&);
+};
+
+const PresetKind kPresetKinds[] = {
+    {ELEM_AS, MakePresetDialog<CASBlockDlg>, BindArithmetic},
+    {ELEM_MD, MakePresetDialog<CMDBlockDlg>, BindArithmetic},
+    {ELEM_MX, MakePresetDialog<CMXBlockDlg>, BindMx},
+    {ELEM_PID, MakePresetDialog<CPIDBlockDlg>, BindPid},
+};
+
+void FillPresetDialog(EditContext& c, CPresetBlockDlg& d, const PresetBinding& b)
+{
+    d.m_bNameEnabled = !c.Live();
+    d.m_pKind = c.Kind();
+    d.m_strSymbol = c.item.m_strSymbol;
+    d.m_nCurrent = *b.current;
+    for (int i = 0; i < b.count; ++i) {
+        d.m_strValue[i].Format("%d", *b.values[i]);
+        d.m_bLinked[i] = IsInputPinConnected(c.program, c.item, b.pins[i]);
+    }
+    d.m_strNumber = NumberText(*b.number);
+    if (b.decimals)
+        d.m_nDecimals = *b.decimals;
+}
+
+int OpenPreset(EditContext& c)
+{
+    const PresetKind* kind = nullptr;
+    for (const PresetKind& k : kPresetKinds)
+        if (k.type == c.item.m_nType)
+            kind = &k;
+    const PresetBinding b = kind->bind(c.item);
+    std::unique_ptr<CPresetBlockDlg> d = kind->make(c.parent);
+    FillPresetDialog(c, *d, b);
+    const int result = d->DoModal();
+    if (result != IDOK)
+        return result;
+    c.item.SetSymbol(d->m_strSymbol);
+    if (d->m_bNameEnabled)
+        *b.current = d->m_nCurrent;
+    for (int i = 0; i < b.count; ++i)
+        *b.values[i] = std::atoi(d->m_strValue[i].GetString());
+    if (b.decimals)
+        *b.decimals = d->m_nDecimals;
+    MoveBlockNumber(c, *b.number, BlockNumberValue(d->m_strNumber));
+    return result;
+}
+
+// ---- analog output -----------------------------------------------------------
+
+int OpenAq(EditContext& c)
+{
+    CAQ& aq = static_cast<CAQ&>(c.item);
+    CFBDProgram& p = c.program;
+    CAQBlockDlg d(c.parent);
+    FillNameDialog(c, d);
+    for (int i = 0; i < CAQBlockDlg::CHANNELS; ++i) {
+        d.m_nModes[i] = p.m_nAqMode[i];
+        d.m_nPresets[i] = p.m_nAqPreset[i];
+    }
+    const int channel = CAQBlockDlg::ChannelOf(aq.m_strName);
+    d.m_nPreset = channel ? p.m_nAqPreset[channel - 1] : 0;
+    d.m_bLinked = IsInputPinConnected(p, aq, 1);
+    const int oldIndex = d.FindNameIndex(aq.m_strName);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    aq.SetSymbol(d.m_strSymbol);
+    aq.m_nPreset = CAQBlockDlg::OutputLevel(d.m_nPreset);
+    for (int i = 0; i < CAQBlockDlg::CHANNELS; ++i) {
+        p.m_nAqMode[i] = d.m_nModes[i];
+        p.m_nAqPreset[i] = d.m_nPresets[i];
+    }
+    MoveName(c, d.m_pKind, oldIndex, d.m_strName);
+    return result;
+}
+
 // ---- the table of kinds ------------------------------------------------------
 
 struct KindOpener {
@@ -663,6 +813,8 @@ const KindOpener kOpeners[] = {
     {ELEM_NOT, OpenLogic},       {ELEM_LG, OpenLg},           {ELEM_LINK, OpenLink},
     {ELEM_SHIFT, OpenShift},     {ELEM_FILTER, OpenFilter},   {ELEM_COUNTER, OpenCounter},
     {ELEM_DR, OpenDr},
+    {ELEM_AS, OpenPreset},       {ELEM_MD, OpenPreset},       {ELEM_MX, OpenPreset},
+    {ELEM_PID, OpenPreset},      {ELEM_AQ, OpenAq},
 };
 
 FbdBlockEditors g_fbdBlockEditors;
