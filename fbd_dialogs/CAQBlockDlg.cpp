@@ -95,6 +95,7 @@ void CAQBlockDlg::OnSelchangeMode()
     ShowFields();
 }
 
+// Only a refused key rewrites the edit; the caret stays where the user types.
 void CAQBlockDlg::OnChangePreset()
 {
     if (m_bShowing)
@@ -102,10 +103,13 @@ void CAQBlockDlg::OnChangePreset()
     const CString before = m_strPreset;
     UpdateData(TRUE);
     const int value = std::atoi(m_strPreset.GetString());
-    if (value < 0 || value > ModeMaximum(m_nMode))
+    if (value < 0 || value > ModeMaximum(m_nMode)) {
         m_strPreset = before;
+        ShowFields();
+        m_edPreset.SetSel(-1, -1);
+    }
     Describe();
-    ShowFields();
+    SetDlgItemText(IDC_FQ_DESC, m_strDesc);
 }
 
 BOOL CAQBlockDlg::ReadOwnFields()
