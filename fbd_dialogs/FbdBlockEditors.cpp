@@ -9,6 +9,7 @@
 #include "fbd/ElementFactory.h"
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/CAQBlockDlg.h"
+#include "fbd_dialogs/CAnalogCompareBlockDlg.h"
 #include "fbd_dialogs/CCommentDlg.h"
 #include "fbd_dialogs/CCounterBlockDlg.h"
 #include "fbd_dialogs/CDRBlockDlg.h"
@@ -791,6 +792,86 @@ int OpenAq(EditContext& c)
     return result;
 }
 
+// ---- analog comparator ---------------------------------------------------------
+
+// The pin that supplies each preset in the comparator's mode: Ax, Ay, Ref.
+void ComparatorPins(int mode, int pins[3])
+{
+    const BOOL alone = CAnalogCompareBlockDlg::ComparesAxAlone(mode);
+    pins[0] = 2;
+    pins[1] = alone ? 0 : 3;
+    pins[2] = alone ? 3 : 4;
+}
+
+// A change between the modes with and without Ay inserts or takes out the Ay
+// input before the reference, whose wire stays with it; the coil mode
+// keeps no value wires. The pins the block has tell whether it had Ay: a
+// new block may have the pins of Ax alone whatever its mode.
+enum : int { COMPARATOR_PINS_WITH_AY = 5 };
+
+void ReshapeComparatorPins(CFBDProgram& p, CAnalogCompare& g)
+{
+    const BOOL wasAlone = g.m_nPinCount < COMPARATOR_PINS_WITH_AY;
+    const BOOL alone = CAnalogCompareBlockDlg::ComparesAxAlone(g.m_nMode);
+    if (wasAlone && !alone) {
+        p.RenumberPin(g, 3, 4);
+        g.m_nPinCount = COMPARATOR_PINS_WITH_AY;
+        p.AddOrRemovePin(g, 3, TRUE, PIN_INPUT);
+    } else if (!wasAlone && alone) {
+        p.DisconnectPin(g, 3, PIN_INPUT);
+        g.m_nPinCount = COMPARATOR_PINS_WITH_AY - 1;
+        p.AddOrRemovePin(g, 3, FALSE, PIN_INPUT);
+        p.RenumberPin(g, 4, 3);
+    }
+    if (g.m_nMode == 5)
+        for (int n = 2; n <= 4; ++n)
+            p.DisconnectPin(g, n, PIN_INPUT);
+    p.PlacePins(g);
+}
+
+int OpenCompare(EditContext& c)
+{
+    CAnalogCompare& g = static_cast<CAnalogCompare&>(c.item);
+    CAnalogCompareBlockDlg d(c.parent);
+    d.m_bNameEnabled = !c.Live();
+    d.m_pKind = c.Kind();
+    d.m_strSymbol = g.m_strSymbol;
+    d.m_fCurAx = g.m_fAx;
+    d.m_fCurAy = g.m_fAy;
+    d.m_fAx = g.m_fPresetAx;
+    d.m_fAy = g.m_fPresetAy;
+    d.m_fRef = g.m_fRef;
+    d.m_nMode = g.m_nMode;
+    d.m_nSetting = g.m_nHidden;
+    int pins[3];
+    ComparatorPins(g.m_nMode, pins);
+    int* linked[3] = {&d.m_bLinkedAx, &d.m_bLinkedAy, &d.m_bLinkedRef};
+    float* presets[3] = {&d.m_fAx, &d.m_fAy, &d.m_fRef};
+    for (int i = 0; i < 3; ++i) {
+        *linked[i] = pins[i] && IsInputPinConnected(c.program, g, pins[i]);
+        if (*linked[i])
+            *presets[i] = 0;  // a wired input supplies the value
+    }
+    d.m_strNumber = NumberText(g.m_nNumber);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    g.m_nHidden = d.m_nSetting;
+    g.SetSymbol(d.m_strSymbol);
+    if (d.m_bNameEnabled) {
+        g.m_fAx = d.m_fCurAx;
+        g.m_fAy = d.m_fCurAy;
+    }
+    g.m_fRef = d.m_fRef;
+    g.m_fPresetAx = d.m_fAx;
+    g.m_fPresetAy = d.m_fAy;
+    g.m_nMode = d.m_nMode;
+    ReshapeComparatorPins(c.program, g);
+    MoveBlockNumber(c, g.m_nNumber, BlockNumberValue(d.m_strNumber));
+    c.hmiNamesChanged = TRUE;
+    return result;
+}
+
 // ---- the table of kinds ------------------------------------------------------
 
 struct KindOpener {
@@ -814,7 +895,7 @@ const KindOpener kOpeners[] = {
     {ELEM_SHIFT, OpenShift},     {ELEM_FILTER, OpenFilter},   {ELEM_COUNTER, OpenCounter},
     {ELEM_DR, OpenDr},
     {ELEM_AS, OpenPreset},       {ELEM_MD, OpenPreset},       {ELEM_MX, OpenPreset},
-    {ELEM_PID, OpenPreset},      {ELEM_AQ, OpenAq},
+    {ELEM_PID, OpenPreset},      {ELEM_AQ, OpenAq},           {ELEM_ANALOG_COMPARE, OpenCompare},
 };
 
 FbdBlockEditors g_fbdBlockEditors;
