@@ -175,33 +175,22 @@ BOOL CARBlockDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CARBlockDlg::OnChangeNumber()
 {
-    const CString before = m_strNumber;
-    if (!UpdateData(TRUE))
-        return;
-    FilterBlockNumberTyping(*this, IDC_FR2_NUMBER, m_strNumber, before, BlockNumberBound(m_pKind, LAST_AR));
+    FilterTypedNumber(IDC_FR2_NUMBER, m_strNumber, BlockNumberBound(m_pKind, LAST_AR));
 }
 
 void CARBlockDlg::OnChangeValue(int field)
 {
     const CString before = m_strValue[field];
     const int mode = m_nMode == MODE_STEPS ? MODE_STEPS : MODE_LEVELS;
-    if (!UpdateData(TRUE) || IsValueFieldText(m_strValue[field], kRules[mode][field]))
-        return;
-    const BOOL was = m_bShowing;
-    m_bShowing = TRUE;
-    RestoreValueField(*this, kEdits[field], m_strValue[field], before);
-    m_bShowing = was;
+    if (UpdateData(TRUE) && !IsValueFieldText(m_strValue[field], kRules[mode][field]))
+        PutBack(kEdits[field], m_strValue[field], before);
 }
 
 void CARBlockDlg::OnChangeDecimal(int editId, CString& field, BOOL (*isText)(const CString&))
 {
     const CString before = field;
-    if (!UpdateData(TRUE) || isText(field))
-        return;
-    const BOOL was = m_bShowing;
-    m_bShowing = TRUE;
-    RestoreValueField(*this, editId, field, before);
-    m_bShowing = was;
+    if (UpdateData(TRUE) && !isText(field))
+        PutBack(editId, field, before);
 }
 
 void CARBlockDlg::OnOK()

@@ -117,12 +117,7 @@ void CAnalogCompareBlockDlg::ShowModeLayout()
 
 void CAnalogCompareBlockDlg::OnChangeNumber()
 {
-    if (m_bShowing)
-        return;
-    const CString before = m_strNumber;
-    if (!UpdateData(TRUE))
-        return;
-    FilterBlockNumberTyping(*this, IDC_FG_NUMBER, m_strNumber, before, BlockNumberBound(m_pKind, 0xFF));
+    FilterTypedNumber(IDC_FG_NUMBER, m_strNumber, BlockNumberBound(m_pKind, 0xFF));
 }
 
 void CAnalogCompareBlockDlg::OnOK()

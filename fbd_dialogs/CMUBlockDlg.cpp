@@ -205,12 +205,7 @@ void CMUBlockDlg::OnChangeSlave()
 
 void CMUBlockDlg::OnChangeNumber()
 {
-    if (m_bShowing)
-        return;
-    const CString before = m_strNumber;
-    if (!UpdateData(TRUE))
-        return;
-    FilterBlockNumberTyping(*this, IDC_FM_NUMBER, m_strNumber, before, BlockNumberBound(m_pKind, LAST_MU));
+    FilterTypedNumber(IDC_FM_NUMBER, m_strNumber, BlockNumberBound(m_pKind, LAST_MU));
 }
 
 // Two hexadecimal keys typed into a register list choose a register.

@@ -81,21 +81,14 @@ BOOL CPresetBlockDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CPresetBlockDlg::OnChangeNumber()
 {
-    const CString before = m_strNumber;
-    if (!UpdateData(TRUE))
-        return;
-    FilterBlockNumberTyping(*this, IDC_FA_NUMBER, m_strNumber, before, BlockNumberBound(m_pKind, m_shape.numberLimit));
+    FilterTypedNumber(IDC_FA_NUMBER, m_strNumber, BlockNumberBound(m_pKind, m_shape.numberLimit));
 }
 
 void CPresetBlockDlg::OnChangeValue(int field)
 {
     const CString before = m_strValue[field];
-    if (!UpdateData(TRUE) || IsValueFieldText(m_strValue[field], m_shape.fields[field].rule))
-        return;
-    const BOOL was = m_bShowing;
-    m_bShowing = TRUE;
-    RestoreValueField(*this, m_shape.fields[field].editId, m_strValue[field], before);
-    m_bShowing = was;
+    if (UpdateData(TRUE) && !IsValueFieldText(m_strValue[field], m_shape.fields[field].rule))
+        PutBack(m_shape.fields[field].editId, m_strValue[field], before);
 }
 
 void CPresetBlockDlg::OnOK()
