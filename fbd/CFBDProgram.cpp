@@ -11,7 +11,7 @@
 CFBDProgram::CFBDProgram()
     : m_nUndoPosition(0), m_nUndoCount(0), m_nIODisplay(0), m_fZoom(0.8f), m_nPagesDown(1),
       m_nPagesAcross(1), m_bLiveDisplay(0), m_fAiValue(), m_nHsSetValue(), m_nAtValue(),
-      m_nAqValue(), m_nNaqValue(), m_nAnalogOffset(), m_nAnalogSetFlag(), m_fVValue(),
+      m_nAqValue(), m_nNaqValue(), m_nAnalogOffset(), m_nAnalogSetFlag(), m_fVValue(), m_nAqMode(), m_nAqPreset(),
       m_MiscWords(), m_nCounterRetentive(0), m_nSysSetting1B(0), m_nSysSetting1C(0),
       m_nSysSetting1D(0), m_nSysSetting2A(0), m_nSysSetting2B(0), m_nSysSetting2D(0),
       m_nSysSetting3A(0), m_nSysSetting3B(0), m_nSysSetting3D(0)

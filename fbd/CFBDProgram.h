@@ -252,6 +252,11 @@ public:
     int m_nAnalogSetFlag[ANALOG_CHANNELS + 1];
     float m_fVValue[ANALOG_CHANNELS + 1];          // value inputs
 
+    // ---- analog output channels AQ01 to AQ04: channel c at index c - 1 ----
+    enum : int { AQ_CHANNELS = 4 };
+    int m_nAqMode[AQ_CHANNELS];    // 0/2 voltage, 1/3 current; 0/1 reset, 2/3 hold at stop
+    int m_nAqPreset[AQ_CHANNELS];  // 12-bit preset, 0 to 4095
+
     // ---- settings the station body carries beyond the base -------------
     enum : int { PRINT_TITLES = 6, MISC_WORDS = 40, PRINT_TITLE_BYTES = 1000 };
     CString m_strVersionText;           // header of the body last read or written

@@ -9,6 +9,9 @@
 #include "platform/Shell.h"
 #include "resource.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 int BlockNumberValue(const CString& text)
 {
     int value = 0;
@@ -91,4 +94,62 @@ CString DoubleUsedText(const char* prefix, int n)
     CString text;
     text.Format(format.GetString(), n);
     return CString(prefix) + text;
+}
+
+CString NumberInUseText(const char* prefix, int n)
+{
+    if (prefix)
+        return DoubleUsedText(prefix, n);
+    CString text;
+    text.Format("Timer %.2X double used!", n);
+    return text;
+}
+
+int BlockNumberBound(const CBlockKindEntry* kind, int limit)
+{
+    return std::min(limit, kind ? int(kind->m_used.size()) : 0);
+}
+
+BOOL AcceptBlockNumber(CDialog& dlg, int editId, CString& number, int oldNumber,
+                       const CBlockKindEntry* kind, const char* prefix)
+{
+    const int n = TakeBlockNumber(dlg, editId, number);
+    if (n == oldNumber)
+        return TRUE;
+    if (!kind || size_t(n) > kind->m_used.size()) {
+        CString text;
+        text.LoadString(IDS_FBD_BLOCK_OVER_RANGE);
+        RefuseBlockNumber(dlg, editId, text);
+        return FALSE;
+    }
+    if (IsBlockNumberUsed(kind, n)) {
+        RefuseBlockNumber(dlg, editId, NumberInUseText(prefix, n));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL IsValueFieldText(const CString& text, const ValueFieldRule& rule)
+{
+    if (text.GetLength() > rule.maxLength)
+        return FALSE;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char ch = text[i];
+        if (!(ch >= '0' && ch <= '9') && !(rule.isSigned && ch == '-' && i == 0))
+            return FALSE;
+    }
+    const long value = std::atol(text.GetString());
+    return value >= rule.lowest && value <= rule.highest;
+}
+
+void RestoreValueField(CDialog& dlg, int editId, CString& field, const CString& before)
+{
+    CEdit* edit = static_cast<CEdit*>(dlg.GetDlgItem(editId));
+    int start = 0, end = 0;
+    if (edit)
+        edit->GetSel(start, end);
+    field = before;
+    dlg.SetDlgItemText(editId, before);
+    if (edit)
+        edit->SetSel(std::min(end, before.GetLength()), -1);
 }

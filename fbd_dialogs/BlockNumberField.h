@@ -34,3 +34,31 @@ void RefuseBlockNumber(CDialog& dlg, int editId, const CString& message);
 // The refusal text of a number in use: the kind prefix ("T ") and string
 // "%.2X is used twice" formatted with n.
 CString DoubleUsedText(const char* prefix, int n);
+
+// The refusal text of a number in use: prefix and string "%.2X is used
+// twice", or, without a prefix, "Timer %.2X double used!".
+CString NumberInUseText(const char* prefix, int n);
+
+// The OK check of a number edit: "0" and "00" become "01"; a number past the
+// kind's numbers (a kind the model lacks) is refused as over range and one
+// another block holds with NumberInUseText(prefix, n). TRUE when accepted.
+BOOL AcceptBlockNumber(CDialog& dlg, int editId, CString& number, int oldNumber,
+                       const CBlockKindEntry* kind, const char* prefix);
+
+// The typing bound of a number edit: the dialog's own limit, and never past
+// the numbers the kind holds.
+int BlockNumberBound(const CBlockKindEntry* kind, int limit);
+
+// What a typed value field may hold: its length, a '-' first when signed,
+// digits otherwise, and a value (an empty text or a lone '-' counts 0)
+// within the range.
+struct ValueFieldRule {
+    BOOL isSigned;
+    int maxLength;
+    long lowest, highest;
+};
+BOOL IsValueFieldText(const CString& text, const ValueFieldRule& rule);
+
+// Puts the text before a rejected keystroke back into the edit, selected
+// from where the caret stood to the end.
+void RestoreValueField(CDialog& dlg, int editId, CString& field, const CString& before);

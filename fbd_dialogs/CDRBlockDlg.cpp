@@ -28,15 +28,8 @@ CDRBlockDlg::CDRBlockDlg(CWnd* pParentWnd) : CBlockDlg(IDD_FBD_DR, pParentWnd)
 
 BOOL CDRBlockDlg::IsPresetText(const CString& text, BOOL isSigned)
 {
-    if (text.GetLength() > 6)
-        return FALSE;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char ch = text[i];
-        if (!(ch >= '0' && ch <= '9') && !(isSigned && ch == '-' && i == 0))
-            return FALSE;
-    }
-    const long value = std::atol(text.GetString());
-    return isSigned ? value >= -32768 && value <= 32767 : value >= 0 && value <= 65535;
+    const ValueFieldRule rule = isSigned ? ValueFieldRule{TRUE, 6, -32768, 32767} : ValueFieldRule{FALSE, 6, 0, 65535};
+    return IsValueFieldText(text, rule);
 }
 
 void CDRBlockDlg::DoDataExchange(CDataExchange* pDX)

@@ -6,7 +6,11 @@
 #include "fbd/AllElements.h"
 #include "fbd/BlockNumbers.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/ElementFactory.h"
 #include "fbd_dialogs/BlockNumberField.h"
+#include "fbd_dialogs/CAQBlockDlg.h"
+#include "fbd_dialogs/CARBlockDlg.h"
+#include "fbd_dialogs/CAnalogCompareBlockDlg.h"
 #include "fbd_dialogs/CCommentDlg.h"
 #include "fbd_dialogs/CCounterBlockDlg.h"
 #include "fbd_dialogs/CDRBlockDlg.h"
@@ -14,8 +18,10 @@
 #include "fbd_dialogs/CLGBlockDlg.h"
 #include "fbd_dialogs/CLinkBlockDlg.h"
 #include "fbd_dialogs/CLogicBlockDlg.h"
+#include "fbd_dialogs/CMUBlockDlg.h"
 #include "fbd_dialogs/COperandBlockDlg.h"
 #include "fbd_dialogs/CPWMBlockDlg.h"
+#include "fbd_dialogs/CPresetBlockDlg.h"
 #include "fbd_dialogs/CRTCBlockDlg.h"
 #include "fbd_dialogs/CShiftBlockDlg.h"
 #include "fbd_dialogs/CTimerBlockDlg.h"
@@ -641,6 +647,336 @@ int OpenDr(EditContext& c)
     return result;
 }
 
+// ---- blocks with a column of presets -----------------------------------------
+
+// The name of number n of the element's kind: the table's name, or the kind
+// letter and the number for the numbered-only kinds.
+CString NumberedName(EditContext& c, const CBlockKindEntry* kind, int n)
+{
+    if (kind && n >= 1 && size_t(n) <= kind->m_names.size())
+        return kind->m_names[size_t(n) - 1];
+    const CElementKind* k = FindElementKind(c.item.m_nType);
+    return k && k->letter ? CString(k->letter) + NumberText(n) : c.item.m_strName;
+}
+
+// A numbered block gives back its number and takes the new one; its name
+// follows the number, so that no two blocks of a kind share a name.
+void MoveBlockNumber(EditContext& c, int& number, int newNumber)
+{
+    CBlockKindEntry* kind = c.Kind();
+    if (kind) {
+        CBlockNameTable::ReleaseNumber(*kind, number);
+        CBlockNameTable::MarkUsed(*kind, newNumber);
+    }
+    number = newNumber;
+    const CString name = NumberedName(c, kind, newNumber);
+    if (name != c.item.m_strName) {
+        c.program.RenameElement(c.item.m_strName, name);
+        c.item.SetName(name);
+    }
+}
+
+// Where the dialog's presets live in the element, with the input pin that
+// supplies each when wired.
+struct PresetBinding {
+    int count;
+    int* values[PRESET_FIELDS_MAX];
+    int pins[PRESET_FIELDS_MAX];
+    int* current;
+    int* number;
+    int* decimals;
+};
+
+PresetBinding BindArithmetic(CItemBase& item)
+{
+    CArithmeticFields& a = item.m_nType == ELEM_AS ? static_cast<CArithmeticFields&>(static_cast<CAS&>(item))
+                                                   : static_cast<CArithmeticFields&>(static_cast<CMD&>(item));
+    return {3, {&a.m_nV1, &a.m_nV2, &a.m_nV3}, {2, 3, 4}, &a.m_nCurrent, &a.m_nNumber, nullptr};
+}
+
+PresetBinding BindMx(CItemBase& item)
+{
+    CMX& m = static_cast<CMX&>(item);
+    return {4, {&m.m_nPreset[0], &m.m_nPreset[1], &m.m_nPreset[2], &m.m_nPreset[3]}, {4, 5, 6, 7},
+            &m.m_nCurrent, &m.m_nNumber, &m.m_nDecimals};
+}
+
+PresetBinding BindPid(CItemBase& item)
+{
+    CPID& p = static_cast<CPID&>(item);
+    return {6, {&p.m_nSV, &p.m_nPV, &p.m_nTs, &p.m_nKp, &p.m_nTi, &p.m_nTd}, {2, 3, 4, 5, 6, 7},
+            &p.m_nMV, &p.m_nNumber, &p.m_nDecimals};
+}
+
+template <class Dialog>
+std::unique_ptr<CPresetBlockDlg> MakePresetDialog(CWnd* parent)
+{
+    return std::make_unique<Dialog>(parent);
+}
+
+struct PresetKind {
+    int type;
+    std::unique_ptr<CPresetBlockDlg> (*make)(CWnd*);
+    PresetBinding (*bind)(CItemBase&);
+};
+
+const PresetKind kPresetKinds[] = {
+    {ELEM_AS, MakePresetDialog<CASBlockDlg>, BindArithmetic},
+    {ELEM_MD, MakePresetDialog<CMDBlockDlg>, BindArithmetic},
+    {ELEM_MX, MakePresetDialog<CMXBlockDlg>, BindMx},
+    {ELEM_PID, MakePresetDialog<CPIDBlockDlg>, BindPid},
+};
+
+void FillPresetDialog(EditContext& c, CPresetBlockDlg& d, const PresetBinding& b)
+{
+    d.m_bNameEnabled = !c.Live();
+    d.m_pKind = c.Kind();
+    d.m_strSymbol = c.item.m_strSymbol;
+    d.m_nCurrent = *b.current;
+    for (int i = 0; i < b.count; ++i) {
+        d.m_strValue[i].Format("%d", *b.values[i]);
+        d.m_bLinked[i] = IsInputPinConnected(c.program, c.item, b.pins[i]);
+    }
+    d.m_strNumber = NumberText(*b.number);
+    if (b.decimals)
+        d.m_nDecimals = *b.decimals;
+}
+
+int OpenPreset(EditContext& c)
+{
+    const PresetKind* kind = nullptr;
+    for (const PresetKind& k : kPresetKinds)
+        if (k.type == c.item.m_nType)
+            kind = &k;
+    const PresetBinding b = kind->bind(c.item);
+    std::unique_ptr<CPresetBlockDlg> d = kind->make(c.parent);
+    FillPresetDialog(c, *d, b);
+    const int result = d->DoModal();
+    if (result != IDOK)
+        return result;
+    c.item.SetSymbol(d->m_strSymbol);
+    if (d->m_bNameEnabled)
+        *b.current = d->m_nCurrent;
+    for (int i = 0; i < b.count; ++i)
+        *b.values[i] = std::atoi(d->m_strValue[i].GetString());
+    if (b.decimals)
+        *b.decimals = d->m_nDecimals;
+    MoveBlockNumber(c, *b.number, BlockNumberValue(d->m_strNumber));
+    return result;
+}
+
+// ---- analog output -----------------------------------------------------------
+
+int OpenAq(EditContext& c)
+{
+    CAQ& aq = static_cast<CAQ&>(c.item);
+    CFBDProgram& p = c.program;
+    CAQBlockDlg d(c.parent);
+    FillNameDialog(c, d);
+    for (int i = 0; i < CAQBlockDlg::CHANNELS; ++i) {
+        d.m_nModes[i] = p.m_nAqMode[i];
+        d.m_nPresets[i] = p.m_nAqPreset[i];
+    }
+    const int channel = CAQBlockDlg::ChannelOf(aq.m_strName);
+    d.m_nPreset = channel ? p.m_nAqPreset[channel - 1] : 0;
+    d.m_bLinked = IsInputPinConnected(p, aq, 1);
+    const int oldIndex = d.FindNameIndex(aq.m_strName);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    aq.SetSymbol(d.m_strSymbol);
+    aq.m_nPreset = CAQBlockDlg::OutputLevel(d.m_nPreset);
+    for (int i = 0; i < CAQBlockDlg::CHANNELS; ++i) {
+        p.m_nAqMode[i] = d.m_nModes[i];
+        p.m_nAqPreset[i] = d.m_nPresets[i];
+    }
+    MoveName(c, d.m_pKind, oldIndex, d.m_strName);
+    return result;
+}
+
+// ---- analog comparator ---------------------------------------------------------
+
+// The pin that supplies each preset in the comparator's mode: Ax, Ay, Ref.
+void ComparatorPins(int mode, int pins[3])
+{
+    const BOOL alone = CAnalogCompareBlockDlg::ComparesAxAlone(mode);
+    pins[0] = 2;
+    pins[1] = alone ? 0 : 3;
+    pins[2] = alone ? 3 : 4;
+}
+
+// A change between the modes with and without Ay inserts or takes out the Ay
+// input before the reference, whose wire stays with it; the coil mode
+// keeps no value wires. The pins the block has tell whether it had Ay: a
+// new block may have the pins of Ax alone whatever its mode.
+enum : int { COMPARATOR_PINS_WITH_AY = 5 };
+
+void ReshapeComparatorPins(CFBDProgram& p, CAnalogCompare& g)
+{
+    const BOOL wasAlone = g.m_nPinCount < COMPARATOR_PINS_WITH_AY;
+    const BOOL alone = CAnalogCompareBlockDlg::ComparesAxAlone(g.m_nMode);
+    if (wasAlone && !alone) {
+        p.RenumberPin(g, 3, 4);
+        g.m_nPinCount = COMPARATOR_PINS_WITH_AY;
+        p.AddOrRemovePin(g, 3, TRUE, PIN_INPUT);
+    } else if (!wasAlone && alone) {
+        p.DisconnectPin(g, 3, PIN_INPUT);
+        g.m_nPinCount = COMPARATOR_PINS_WITH_AY - 1;
+        p.AddOrRemovePin(g, 3, FALSE, PIN_INPUT);
+        p.RenumberPin(g, 4, 3);
+    }
+    if (g.m_nMode == 5)
+        for (int n = 2; n <= 4; ++n)
+            p.DisconnectPin(g, n, PIN_INPUT);
+    p.PlacePins(g);
+}
+
+int OpenCompare(EditContext& c)
+{
+    CAnalogCompare& g = static_cast<CAnalogCompare&>(c.item);
+    CAnalogCompareBlockDlg d(c.parent);
+    d.m_bNameEnabled = !c.Live();
+    d.m_pKind = c.Kind();
+    d.m_strSymbol = g.m_strSymbol;
+    d.m_fCurAx = g.m_fAx;
+    d.m_fCurAy = g.m_fAy;
+    d.m_fAx = g.m_fPresetAx;
+    d.m_fAy = g.m_fPresetAy;
+    d.m_fRef = g.m_fRef;
+    d.m_nMode = g.m_nMode;
+    d.m_nSetting = g.m_nHidden;
+    int pins[3];
+    ComparatorPins(g.m_nMode, pins);
+    int* linked[3] = {&d.m_bLinkedAx, &d.m_bLinkedAy, &d.m_bLinkedRef};
+    float* presets[3] = {&d.m_fAx, &d.m_fAy, &d.m_fRef};
+    for (int i = 0; i < 3; ++i) {
+        *linked[i] = pins[i] && IsInputPinConnected(c.program, g, pins[i]);
+        if (*linked[i])
+            *presets[i] = 0;  // a wired input supplies the value
+    }
+    d.m_strNumber = NumberText(g.m_nNumber);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    g.m_nHidden = d.m_nSetting;
+    g.SetSymbol(d.m_strSymbol);
+    if (d.m_bNameEnabled) {
+        g.m_fAx = d.m_fCurAx;
+        g.m_fAy = d.m_fCurAy;
+    }
+    g.m_fRef = d.m_fRef;
+    g.m_fPresetAx = d.m_fAx;
+    g.m_fPresetAy = d.m_fAy;
+    g.m_nMode = d.m_nMode;
+    ReshapeComparatorPins(c.program, g);
+    MoveBlockNumber(c, g.m_nNumber, BlockNumberValue(d.m_strNumber));
+    c.hmiNamesChanged = TRUE;
+    return result;
+}
+
+// ---- Modbus --------------------------------------------------------------------
+
+enum : int { MODEL_HAS_LINK_PORT = 0x20 };  // the RS485 port the I/O link also uses
+
+int OpenMu(EditContext& c)
+{
+    CMU& mu = static_cast<CMU&>(c.item);
+    CMUBlockDlg d(c.parent);
+    d.m_bRs485 = (c.program.m_nModelCode & MODEL_HAS_LINK_PORT) != 0;
+    d.m_bNameEnabled = !c.Live();
+    d.m_pKind = c.Kind();
+    d.m_nSlave = mu.m_nSlaveId;
+    d.m_nMode = mu.m_nModeWord % 16;
+    d.m_nPort = mu.m_nModeWord / 16;
+    d.m_nAddrDR = mu.m_nAddrRegister;
+    d.m_nAddress = mu.m_nConstAddr;
+    d.m_nDataDR = mu.m_nDataRegister;
+    d.m_strSymbol = mu.m_strSymbol;
+    d.m_strNumber = NumberText(mu.m_nBlock);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    mu.SetSymbol(d.m_strSymbol);
+    mu.m_nSlaveId = d.m_nSlave;
+    mu.m_nModeWord = d.m_nPort * 16 + d.m_nMode;
+    mu.m_nAddrRegister = d.m_nAddrDR;
+    mu.m_nConstAddr = d.m_nAddress;
+    mu.m_nDataRegister = d.m_nDataDR;
+    MoveBlockNumber(c, mu.m_nBlock, BlockNumberValue(d.m_strNumber));
+    return result;
+}
+
+// ---- analog ramp -----------------------------------------------------------------
+
+// The ramp's integer presets in the dialog's order, each with its input pin.
+struct RampField { int* value; int pin; };
+
+void RampFields(CAR& ar, RampField (&fields)[CARBlockDlg::INT_FIELDS])
+{
+    fields[0] = {&ar.m_nLevel[0], 4};
+    fields[1] = {&ar.m_nLevel[1], 5};
+    fields[2] = {&ar.m_nLevel[2], 6};
+    fields[3] = {&ar.m_nLevel[3], 7};
+    fields[4] = {&ar.m_nRate, 8};
+    fields[5] = {&ar.m_nOffset, 10};
+}
+
+enum : int { RAMP_GAIN_PIN = 9, RAMP_STEPS = 2 };
+
+void FillRamp(EditContext& c, CAR& ar, CARBlockDlg& d, RampField (&fields)[CARBlockDlg::INT_FIELDS])
+{
+    d.m_bNameEnabled = !c.Live();
+    d.m_pKind = c.Kind();
+    d.m_strSymbol = ar.m_strSymbol;
+    d.m_nCurrent = ar.m_nCurrent;
+    for (int i = 0; i < CARBlockDlg::INT_FIELDS; ++i) {
+        d.m_strValue[i].Format("%d", *fields[i].value);
+        d.m_bLinked[i] = IsInputPinConnected(c.program, ar, fields[i].pin);
+    }
+    d.m_bLinkedGain = IsInputPinConnected(c.program, ar, RAMP_GAIN_PIN);
+    d.m_strGain.Format("%.2f", double(ar.m_fGain));
+    d.m_nMode = ar.m_nMode - 1;
+    d.m_strNumber = NumberText(ar.m_nNumber);
+    d.m_nDecimals = ar.m_nDecimals;
+    if (ar.m_nMode == RAMP_STEPS) {
+        CString ta;
+        ta.Format("%.1f", double(ar.m_fGain));
+        while (ta.GetLength() < 6)
+            ta = "0" + ta;
+        d.m_strTa = ta;
+    } else {
+        d.m_strTa = "0000.1";
+    }
+}
+
+int OpenRamp(EditContext& c)
+{
+    CAR& ar = static_cast<CAR&>(c.item);
+    CARBlockDlg d(c.parent);
+    RampField fields[CARBlockDlg::INT_FIELDS];
+    RampFields(ar, fields);
+    FillRamp(c, ar, d, fields);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    ar.SetSymbol(d.m_strSymbol);
+    if (d.m_bNameEnabled)
+        ar.m_nCurrent = d.m_nCurrent;
+    for (int i = 0; i < CARBlockDlg::INT_FIELDS; ++i)
+        *fields[i].value = std::atoi(d.m_strValue[i].GetString());
+    ar.m_fGain = float(std::atof(d.m_strGain.GetString()));
+    if (d.m_nMode + 1 == RAMP_STEPS) {
+        ar.m_fGain = float(std::atof(d.m_strTa.GetString()));
+        if (ar.m_fGain == 0.0f)
+            ar.m_fGain = 0.1f;  // a ramp time of 0 would never step
+    }
+    ar.m_nDecimals = d.m_nDecimals;
+    ar.m_nMode = d.m_nMode + 1;
+    ReshapePinsForMode(c.program, ar);
+    MoveBlockNumber(c, ar.m_nNumber, BlockNumberValue(d.m_strNumber));
+    return result;
+}
+
 // ---- the table of kinds ------------------------------------------------------
 
 struct KindOpener {
@@ -663,6 +999,9 @@ const KindOpener kOpeners[] = {
     {ELEM_NOT, OpenLogic},       {ELEM_LG, OpenLg},           {ELEM_LINK, OpenLink},
     {ELEM_SHIFT, OpenShift},     {ELEM_FILTER, OpenFilter},   {ELEM_COUNTER, OpenCounter},
     {ELEM_DR, OpenDr},
+    {ELEM_AS, OpenPreset},       {ELEM_MD, OpenPreset},       {ELEM_MX, OpenPreset},
+    {ELEM_PID, OpenPreset},      {ELEM_AQ, OpenAq},           {ELEM_ANALOG_COMPARE, OpenCompare},
+    {ELEM_MU, OpenMu},           {ELEM_AR, OpenRamp},
 };
 
 FbdBlockEditors g_fbdBlockEditors;

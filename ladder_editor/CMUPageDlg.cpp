@@ -52,6 +52,24 @@ void FillNumbers(CComboBox* list, int last)
 
 } // namespace
 
+CString MuFunctionName(int function)
+{
+    CString text;
+    if (function >= 1 && function <= 6)
+        text.LoadString(kFunctions[function - 1].text);
+    return text;
+}
+
+void MuHintLines(int function, BOOL addressInRegister, int a, int d, CString& first, CString& second)
+{
+    first = second = " ";
+    if (function < 1 || function > 6)
+        return;
+    const FunctionTexts& f = kFunctions[function - 1];
+    first = Formatted(addressInRegister ? f.hintRegister : f.hintConstant, a, a + 1);
+    second = Formatted(addressInRegister ? f.dataRegister : f.dataConstant, d, 0);
+}
+
 BEGIN_MESSAGE_MAP(CMUPage, CInstructionPage)
     ON_CBN_SELCHANGE(IDC_MU_FUNCTION, OnSelchangeFunction)
     ON_BN_CLICKED(IDC_MU_RS485, OnLinkRs485)
@@ -168,14 +186,8 @@ void CMUPage::ShowLiveValues()
 void CMUPage::ShowHints(int function)
 {
     const BYTE* r = Record();
-    CString first = " ", second = " ";
-    if (function >= 1 && function <= 6) {
-        const FunctionTexts& f = kFunctions[function - 1];
-        const int a = r[MU_ADDRESS + 1], d = r[MU_REGISTER];
-        const BOOL inRegister = m_nAddressForm == 1;
-        first = Formatted(inRegister ? f.hintRegister : f.hintConstant, a, a + 1);
-        second = Formatted(inRegister ? f.dataRegister : f.dataConstant, d, 0);
-    }
+    CString first, second;
+    MuHintLines(function, m_nAddressForm == 1, r[MU_ADDRESS + 1], r[MU_REGISTER], first, second);
     if (LoadBrandWord() == "TALVIR")
         first = second = " ";
     SetDlgItemText(IDC_MU_HINT1, first);

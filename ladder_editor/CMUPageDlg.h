@@ -6,6 +6,13 @@
 #include "controls/CValidEdit.h"
 #include "ladder_editor/CInstructionPage.h"
 
+// The name of Modbus function 1-6 (empty for another value).
+CString MuFunctionName(int function);
+// The two hint lines of a Modbus block of that function: the address line
+// for an address held in DR a or given as a constant, the data line for the
+// data in DR d; " " where the function has none.
+void MuHintLines(int function, BOOL addressInRegister, int a, int d, CString& first, CString& second);
+
 class CMUPage : public CInstructionPage {
 public:
     CMUPage();

@@ -207,6 +207,11 @@ TEST_F(FbdPlacingTest, TheInstalledDialogsProposeTheTakenNumber)
     }
     EXPECT_EQ(CString("01"), proposed);
     ASSERT_EQ(1, CountType(ELEM_TIMER));
-    Place(ID_FBD_PLACE_COMPARE, CPoint(300, 200));
+    {
+        ModalScript script;
+        script.Dialog(IDD_FBD_COMPARE, IDOK, [&](CDialog& d) { d.GetDlgItemText(IDC_FG_NUMBER, proposed); });
+        Place(ID_FBD_PLACE_COMPARE, CPoint(300, 200));
+    }
+    EXPECT_EQ(CString("01"), proposed);
     EXPECT_EQ(1, CountType(ELEM_ANALOG_COMPARE));
 }

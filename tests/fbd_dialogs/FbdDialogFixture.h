@@ -155,6 +155,39 @@ protected:
         static_cast<CEdit*>(d.GetDlgItem(id))->GetSel(start, end);
         return start == 0 && end == Text(d, id).GetLength();
     }
+    // Types over the edit key by key as the user does: the edit takes the
+    // focus with its text selected, and each character is a key of its own.
+    static void TypeKeys(CDialog& d, int id, const char* text)
+    {
+        ShowOnScreen(d);
+        d.GotoDlgCtrl(d.GetDlgItem(id));
+        static_cast<CEdit*>(d.GetDlgItem(id))->SetSel(0, -1);
+        for (const char* c = text; *c; ++c)
+            SimulateTextInput(d.GetDlgItem(id), std::string(1, *c).c_str());
+    }
+    // Keys at the end of the edit's text, as after a click behind it.
+    static void AppendKeys(CDialog& d, int id, const char* text)
+    {
+        ShowOnScreen(d);
+        d.GotoDlgCtrl(d.GetDlgItem(id));
+        static_cast<CEdit*>(d.GetDlgItem(id))->SetSel(-1, -1);
+        for (const char* c = text; *c; ++c)
+            SimulateTextInput(d.GetDlgItem(id), std::string(1, *c).c_str());
+    }
+    static void Backspace(CDialog& d, int id)
+    {
+        ShowOnScreen(d);
+        d.GotoDlgCtrl(d.GetDlgItem(id));
+        static_cast<CEdit*>(d.GetDlgItem(id))->SetSel(-1, -1);
+        SimulateKeyToFocus(&d, VK_BACK);
+    }
+    // Marks input pin `number` of the element as wired.
+    void WireInput(const CItemBase* item, int number)
+    {
+        const int index = program->FindPin(item->m_strName, number, PIN_INPUT);
+        ASSERT_GE(index, 0) << number;
+        program->m_PinList.GetAt(index).m_bConnected = 1;
+    }
     static void Press(CDialog& d, int id) { d.SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0); }
     static void Screenshot(CDialog& d, const char* name)
     {
