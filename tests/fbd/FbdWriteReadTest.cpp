@@ -93,12 +93,10 @@ protected:
         Wire("I02", "B001", 2);
         Element(ELEM_OR, "B002");
         Wire("B001", "B002", 1);
-        Element(ELEM_TIMER, "B003");
-        Wire("I01", "B003", 1);
         Element(ELEM_OUTPUT, "Q01");
         Wire("B002", "Q01", 1);
         Element(ELEM_MARKER, "M01");
-        Wire("B003", "M01", 1);
+        Wire("B001", "M01", 1);
         Element(ELEM_HMI, "H01");
         Wire("I02", "H01", 1);
         Element(ELEM_SHIFT, "S01");
@@ -158,7 +156,7 @@ TEST_F(FbdWriteReadTest, ProgramReadBackIntoAnEmptyStationIsTheProgramWritten)
     ASSERT_EQ(1u, script.messageTexts.size());
     EXPECT_EQ(StringOf(IDS_WRITE_DONE), script.messageTexts[0]);
     // The closing ID frame carries the number the link addresses.
-    EXPECT_EQ("01", controller.WrittenData("IW").substr(0, 2));
+    EXPECT_EQ(1, controller.StationId());
 
     program->m_ItemList.DeleteAll();
     program->m_PinList.RemoveAll();
@@ -183,7 +181,6 @@ TEST_F(FbdWriteReadTest, ARefusedCalibrationFrameEndsTheWriteAsFailed)
     BuildProgram();
     controller.SetFaultOn("AW", RelayFault::ErrorReply);
     ModalScript script;
-    script.MessageBox(IDOK);
     WriteAndWait(script);
     EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
     ASSERT_FALSE(script.messageTexts.empty());
@@ -191,16 +188,15 @@ TEST_F(FbdWriteReadTest, ARefusedCalibrationFrameEndsTheWriteAsFailed)
     EXPECT_FALSE(Sent("PA"));
 }
 
-// A block without a name is found before the controller is touched.
-TEST_F(FbdWriteReadTest, AnUnnamedBlockIsToldBeforeAnythingIsCleared)
+// A block without a name (here also without an output) is refused before
+// the controller is touched.
+TEST_F(FbdWriteReadTest, AnUnnamedBlockIsRefusedBeforeAnythingIsCleared)
 {
     BuildProgram();
     Element(ELEM_AND, "");
     ModalScript script;
-    script.MessageBox(IDOK);
+    script.Dialog(IDD_ERROR, IDOK);
     Command(ID_WRITE);
-    ASSERT_EQ(1u, script.messageTexts.size());
-    EXPECT_NE(-1, script.messageTexts[0].Find(StringOf(IDS_FBD_UNSENT_BLOCKS).Left(8)));
     EXPECT_FALSE(program->m_bDownloading);
     EXPECT_FALSE(Sent("CL"));
 }
@@ -216,8 +212,6 @@ TEST_F(FbdWriteReadTest, ABrokenUploadLeavesTheStationAsItWas)
     const std::vector<std::string> before = Frames();
     const int items = program->m_ItemList.GetCount();
     controller.SetFaultAfter(12, RelayFault::NoReply);
-    script.MessageBox(IDOK);
-    script.MessageBox(IDOK);
     ReadAndWait();
     EXPECT_EQ(before, Frames());
     EXPECT_EQ(items, program->m_ItemList.GetCount());

@@ -89,7 +89,7 @@ const RelayCommandLetters kCommands[] = {
     { 271, "HRAS" }, { 271, "HRMD" }, { 271, "HRMX" }, { 271, "HRDR" }, { 272, "HRAT" },
     { 272, "HRAQ" }, { 273, "HRPI" }, { 273, "HRAR" }, { 273, "HRNQ" },
     { 274, "BRT" }, { 274, "BRF" }, { 275, "BRC" }, { 276, "BRC" }, { 278, "HWDR" },
-    { 283, "SW" }, { 286, "SR" },
+    { 283, "SW" }, { 286, "SRV" },
     { 295, "SDW" }, { 296, "SDR" }, { 297, "SDC" }, { 298, "SDU" }, { 298, "SD" },
     { 306, "SWR" }, { 307, "SRR" }, { 308, "SWI" }, { 309, "SRI" }, { 310, "SWF" },
     { 311, "SWB" }, { 312, "SRB" }, { 313, "SWA" }, { 314, "SRA" }, { 315, "SWS" },

@@ -3,6 +3,7 @@
 // own letters; numbers never written answer as a cleared controller's.
 #include "tools/relay_emulator/CRelayController.h"
 
+#include "link/CRelayLink.h"
 #include "link/RelayCommandTable.h"
 #include "link/RelayFrame.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 const int kBlockNumbers = 260;
 const int kMapDigits = 65;
+const size_t RELAY_BUFFER_SIZE_PROBE = 200;
 
 std::vector<uint8_t> Framed(const uint8_t* request, const std::string& body, size_t length)
 {
@@ -74,8 +76,18 @@ bool CRelayController::FbdImageReply(const std::string& letters, const std::stri
     }
     const std::string* w = Written("fbd:" + name);
     const std::string echo = letters.substr(0, 2);
-    if (w)
+    if (w) {
         *reply = Framed(frame, echo + *w, w->size() + 10);
+        // A block record goes back at the length its kind's read has,
+        // which the link tells from the record itself.
+        if (letters == "DRB") {
+            std::vector<uint8_t> probe = *reply;
+            probe.resize(RELAY_BUFFER_SIZE_PROBE, 0);
+            const int index = FbdBlockRecordIndex(probe.data());
+            if (index > 0 && size_t(g_cmdReplyLength[index]) != reply->size())
+                *reply = Framed(frame, echo + *w, size_t(g_cmdReplyLength[index]));
+        }
+    }
     else
         *reply = Framed(frame, echo + empty, size_t(letters == "DRB" ? 28 : g_cmdReplyLength[ReadIndexOf(letters)]));
     return true;
