@@ -150,7 +150,6 @@ protected:
     void SelectFbdModel(CFBDProgram& program);
 
     // ---- link helpers (CMainFrame_Link.cpp) ----
-    void LinkFbdStation(CProgramBase& program);
 
     // ---- station file helpers (CMainFrame_StationFiles.cpp) ----
     void ImportLadderStation();

@@ -187,13 +187,7 @@ void CFBDFrame::OnHMIText()
 }
 void CFBDFrame::OnShowKeypadPanel() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 
-void CFBDFrame::OnLink() { ReportCommandNotBuilt(ID_LINK); }
-void CFBDFrame::OnRead() { ReportCommandNotBuilt(ID_READ); }
-void CFBDFrame::OnWrite() { ReportCommandNotBuilt(ID_WRITE); }
 void CFBDFrame::OnSimulator() { ReportCommandNotBuilt(ID_SIMULATOR); }
-void CFBDFrame::OnMonitor() { ReportCommandNotBuilt(ID_MONITOR); }
-void CFBDFrame::OnStop() { ReportCommandNotBuilt(ID_STOP); }
-void CFBDFrame::OnRun() { ReportCommandNotBuilt(ID_RUN); }
 void CFBDFrame::OnPause() { ReportCommandNotBuilt(ID_PAUSE); }
 
 // ---- the generic device commands, through the link layer's procedures ----
@@ -254,6 +248,8 @@ void CFBDFrame::OnIAPCancel()
 
 void CFBDFrame::OnTimer(UINT_PTR nIDEvent)
 {
+    if (OnDeviceTimer(nIDEvent))
+        return;
     if (nIDEvent != TIMER_SD_POLL) {
         CMDIChildWnd::OnTimer(nIDEvent);
         return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "link/CFrameCommandUi.h"
+#include "link/CRelayLink.h"
 #include "link/CStationPasswordWindows.h"
 #include "link/LinkSequence.h"
 #include "platform/CMDIChildWnd.h"
@@ -130,8 +131,33 @@ protected:
 
 
 private:
-    // The station shown, taken as the frame's program; null without one.
-    CFBDProgram* ShownProgram();
+    // ---- device operations: Link, Read, Write and their ticks ----
+    // The station of the active view becomes the frame's and the link's.
+    CFBDProgram* TakeActiveProgram();
+    BOOL Exchange(void (CRelayLink::*build)(BYTE*), int command);
+    BOOL ReadEditMode(BOOL& fbdMode);
+    BOOL CheckWritable(CFBDProgram& program);
+    BOOL PrepareController(CFBDProgram& program, BOOL& converted);
+    BOOL SaveBeforeRead();
+    void RestartLinkWatch();
+    void EndFailedWrite(UINT textId);
+    void RunDownload();
+    void RunUpload();
+    // The frame's ticks of the link watch and the transfers; FALSE for
+    // another timer.
+    BOOL OnDeviceTimer(UINT_PTR nIDEvent);
+    void OnLinkWatchTick(CFBDProgram& program);
+    BOOL KeepAlive(CFBDProgram& program);
+    void ReportOffline();
+    void RunMonitorWorker(CFBDProgram& program);
+    void StartMonitoring(CFBDProgram& program);
+    void StopMonitoring(CFBDProgram& program, BOOL sendStop);
+    void EndMonitoring(CFBDProgram& program);
+    BOOL OfferProgramRead(CFBDProgram& program, BOOL& upload);
+    CRelayLink m_link;
+    BYTE m_reply[RELAY_BUFFER_SIZE] = {};
+    BOOL m_bStoppedForWrite = FALSE;
+
     void StepUndoHistory(BOOL bRedo);
     // The station shown, when it is linked; null else.
     CFBDProgram* LinkedProgram() const;

@@ -8,44 +8,36 @@
 #include "fbd/CFBDView.h"
 #include "link/StationCommands.h"
 
-CFBDProgram* CFBDFrame::ShownProgram()
-{
-    CFBDView* view = GetFbdView();
-    if (CFBDProgram* program = view ? view->GetProgram() : nullptr)
-        m_pProgram = program;
-    return view ? m_pProgram : nullptr;
-}
-
 // The reads and the address write go out on an unlinked station too: the
 // exchange fails there and the link layer says so.
 void CFBDFrame::ReadNetworkRole()
 {
-    if (CFBDProgram* program = ShownProgram())
+    if (CFBDProgram* program = TakeActiveProgram())
         ::ReadNetworkRole(*program);
 }
 
 // An unlinked station writes nothing and shows nothing.
 BOOL CFBDFrame::WriteNetworkRole()
 {
-    CFBDProgram* program = ShownProgram();
+    CFBDProgram* program = TakeActiveProgram();
     return program && program->m_bLinked && ::WriteNetworkRole(*program, m_commandUi);
 }
 
 void CFBDFrame::ReadNetworkSettings()
 {
-    if (CFBDProgram* program = ShownProgram())
+    if (CFBDProgram* program = TakeActiveProgram())
         ReadNetworkAddresses(*program);
 }
 
 BOOL CFBDFrame::WriteNetworkSettings()
 {
-    CFBDProgram* program = ShownProgram();
+    CFBDProgram* program = TakeActiveProgram();
     return program && WriteNetworkAddresses(*program);
 }
 
 int CFBDFrame::OnModuleSystemSet()
 {
-    CFBDProgram* program = ShownProgram();
+    CFBDProgram* program = TakeActiveProgram();
     if (!program || !program->m_bLinked)
         return 0;
     // The controller's contact layout has no use in an FBD station, but the

@@ -251,6 +251,11 @@ public:
     int m_nAnalogOffset[ANALOG_CHANNELS + 1];
     int m_nAnalogSetFlag[ANALOG_CHANNELS + 1];
     float m_fVValue[ANALOG_CHANNELS + 1];          // value inputs
+    // Registers D0-E3, the presets the program image carries.
+    enum : int { AQ_REGISTERS = 20 };
+    int m_nAqRegisters[AQ_REGISTERS] = {};
+    // Monitoring ends: every live value it showed goes (CFBDProgram_Monitor.cpp).
+    void ClearLiveValues();
 
     // ---- analog output channels AQ01 to AQ04: channel c at index c - 1 ----
     enum : int { AQ_CHANNELS = 4 };

@@ -16,20 +16,3 @@ enum ELadderReplyByte : int {
 
 // The question of a string in the yes/no box; TRUE for Yes.
 BOOL AskFrameYesNo(UINT textId);
-
-// The station's progress window as the transfers' progress callback.
-class CFrameProgress : public CImageProgress {
-public:
-    explicit CFrameProgress(CProgressDlg* dlg) : m_dlg(dlg) {}
-
-    void ShowStage(UINT textId, int range) override
-    {
-        ProgramBaseUi().SetProgressStage(m_dlg, textId, range);
-    }
-
-    void SetPosition(int position) override { ProgramBaseUi().SetProgressPosition(m_dlg, position); }
-
-private:
-    CProgressDlg* m_dlg;
-};
-

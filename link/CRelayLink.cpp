@@ -454,33 +454,42 @@ int CRelayLink::SwitchAndResend(const BYTE* request, int* current, BYTE* reply, 
     return OkOrSkip(reply, *current);
 }
 
+int FbdBlockRecordIndex(const BYTE* reply)
+{
+    const BYTE a = reply[11];
+    const BYTE b = reply[12];
+    const BOOL shortBlock = reply[23] == RELAY_ETX;
+    if (a == '0' && b == '0')
+        return 0;
+    if (a == '0')
+        return b == 'B' ? 282 : 245;
+    if (a == '1') {
+        switch (b) {
+        case 'T': return (reply[20] == '7' || reply[20] == '8') ? 247 : shortBlock ? 287 : 246;
+        case 'C': return reply[20] == '8' ? 249 : shortBlock ? 287 : 248;
+        case 'R': return shortBlock ? 287 : 250;
+        case 'G': return shortBlock ? 287 : 251;
+        case 'F': return 300;
+        default: return -1;
+        }
+    }
+    if (a == '2') {
+        static const char kinds[] = "SDIXAR";
+        const char* kind = b ? std::strchr(kinds, b) : nullptr;
+        return kind ? 252 + int(kind - kinds) : -1;
+    }
+    return a == '3' && b == 'U' ? 280 : -1;
+}
+
 // A '#' reply of the FBD side: a result, or -1 to go on trying.
 int CRelayLink::ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply)
 {
     if (LettersAre(reply, "DR")) {
-        const BYTE a = reply[11];
-        const BYTE b = reply[12];
-        const BOOL shortBlock = reply[23] == RELAY_ETX;
-        if (a == '0' && b == '0')
+        const int index = FbdBlockRecordIndex(reply);
+        if (index == 0)
             return EXCHANGE_DONE;
-        if (a == '0')
-            *current = b == 'B' ? 282 : 245;
-        else if (a == '1') {
-            switch (b) {
-            case 'T': *current = (reply[20] == '7' || reply[20] == '8') ? 247 : shortBlock ? 287 : 246; break;
-            case 'C': *current = reply[20] == '8' ? 249 : shortBlock ? 287 : 248; break;
-            case 'R': *current = shortBlock ? 287 : 250; break;
-            case 'G': *current = shortBlock ? 287 : 251; break;
-            case 'F': *current = 300; break;
-            default: break;
-            }
-        } else if (a == '2') {
-            static const char kinds[] = "SDIXAR";
-            const char* kind = b ? strchr(kinds, b) : nullptr;
-            if (kind)
-                *current = 252 + int(kind - kinds);
-        } else if (a == '3' && b == 'U')
-            *current = 280;
+        if (index > 0)
+            *current = index;
         return OkOrRetry(reply, *current);
     }
     if (m_pHost->IsMonitoring() && LettersAre(request, "BRC")) {

@@ -45,6 +45,12 @@ extern CString g_relayErrorTexts[RELAY_ERROR_TEXT_COUNT];
 // on whichever thread lost it, cleared when monitoring starts.
 extern std::atomic<int> g_bLinkLostPosted;
 
+// The command index whose reply length a block record ("DR" reply) has,
+// told by its family and kind characters (columns 11 and 12) and, for the
+// short forms, by where its ETX lies; 0 for an empty block number, -1 for
+// a record of no known length.
+int FbdBlockRecordIndex(const BYTE* reply);
+
 class CRelayLink {
 public:
     CRelayLink();

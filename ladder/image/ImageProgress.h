@@ -3,6 +3,7 @@
 // (string ids) and positions.
 #pragma once
 
+#include "link/ProgramBaseUi.h"
 #include "platform/Types.h"
 
 class CImageProgress {
@@ -13,3 +14,20 @@ public:
     // The bar's position, with the window's text refreshed.
     virtual void SetPosition(int position) = 0;
 };
+
+// The station's progress window as the transfers' progress callback.
+class CFrameProgress : public CImageProgress {
+public:
+    explicit CFrameProgress(CProgressDlg* dlg) : m_dlg(dlg) {}
+
+    void ShowStage(UINT textId, int range) override
+    {
+        ProgramBaseUi().SetProgressStage(m_dlg, textId, range);
+    }
+
+    void SetPosition(int position) override { ProgramBaseUi().SetProgressPosition(m_dlg, position); }
+
+private:
+    CProgressDlg* m_dlg;
+};
+

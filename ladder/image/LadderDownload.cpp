@@ -11,6 +11,7 @@
 #include "ladder/image/LineImage.h"
 #include "link/ReplyDigits.h"
 #include "ladder/image/SettingsImage.h"
+#include "ladder/image/StationImageTail.h"
 #include "resource.h"
 
 namespace {
@@ -188,48 +189,13 @@ BOOL CDownload::SendOutputTables()
 
 BOOL CDownload::SendNetwork()
 {
-    if (!m_p.IsSeries3())
-        return TRUE;
-    for (int t = 0; t < MAPPING_TABLES; ++t) {
-        if (IsMappingTableSkipped(m_p, t))
-            continue;
-        for (int i = 0; i < MappingTableSize(t); ++i) {
-            if (!IsMappingEntrySent(m_p, t, i))
-                continue;
-            EncodeMappingEntry(m_p, t, i, m_link.m_nFrameStation, m_frame);
-            if (!Send(CMD_GWNI))
-                return FALSE;
-        }
-    }
-    const float v = m_p.m_fFirmwareVersion;
-    if (IsMailSent(v)) {
-        EncodeUnitTable(m_p, m_link.m_nFrameStation, m_frame);
-        if (!Send(CMD_SWB))
-            return FALSE;
-        EncodeMailSettings(m_p, m_link.m_nFrameStation, m_frame);
-        if (!Send(CMD_SWA))
-            return FALSE;
-    }
-    if (IsNetAddressSent(v)) {
-        EncodeNetAddresses(m_p, m_link.m_nFrameStation, m_frame);
-        if (!Send(CMD_SWI))
-            return FALSE;
-    }
-    return TRUE;
+    return SendNetworkImage(m_p, m_link);
 }
 
 BOOL CDownload::SendClosing()
 {
-    EncodeEndOfWrite(m_link.m_nFrameStation, m_frame);
-    if (!Send(CMD_CL))
+    if (!SendEndAndGlyphs(m_p, m_link, m_progress, CMD_CL, CMD_UW))
         return FALSE;
-    Stage(IDS_WRITE_GLYPHS, USER_GLYPH_COUNT);
-    for (int i = 0; i < USER_GLYPH_COUNT; ++i) {
-        Step(i);
-        EncodeUserGlyph(m_p, i, m_link.m_nFrameStation, m_frame);
-        if (!Send(CMD_UW))
-            return FALSE;
-    }
     if (!m_link.BuildPA(m_frame, m_p.m_nPassword & 0xFFFF) || !Send(CMD_PA))
         return FALSE;
     // The controller keeps the number the link addresses it by: a station

@@ -18,7 +18,7 @@ BOOL LacksPolish(const CProgramBase& p)
         && p.m_nMenuLanguage == LANGUAGE_POLISH;
 }
 
-BOOL Send(CLadderProgram& p, CRelayLink& link, const BYTE* frame, int command)
+BOOL Send(CProgramBase& p, CRelayLink& link, const BYTE* frame, int command)
 {
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     return link.SendCommand(p, frame, command, reply) != EXCHANGE_FAILED;
@@ -27,6 +27,10 @@ BOOL Send(CLadderProgram& p, CRelayLink& link, const BYTE* frame, int command)
 int Decimal(const BYTE* at) { return ImageNibble(at[0]) * 10 + ImageNibble(at[1]); }
 
 } // namespace
+
+const CSettingsCommands kLadderSettingsCommands = {CMD_SW, CMD_SWM, CMD_SWN, CMD_SWR,
+                                                   CMD_SW_EXT, CMD_CL, CMD_XW};
+const CSettingsCommands kFbdSettingsCommands = {208, 241, 242, CMD_SWR, 283, 152, 217};
 
 int SystemFrameLanguage(const CProgramBase& p, BOOL conversion)
 {
@@ -49,16 +53,17 @@ BOOL HasExtendedSettings(const CProgramBase& p)
     return p.IsSeries3() || p.m_fFirmwareVersion > 3.099f;
 }
 
-BOOL SendLadderSettings(CLadderProgram& p, CRelayLink& link, BOOL conversion)
+BOOL SendLadderSettings(CProgramBase& p, CRelayLink& link, BOOL conversion,
+                        const CSettingsCommands& commands)
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     link.BuildSW(frame, SystemFrameLanguage(p, conversion), p.m_nKind, p.m_nSysSetting1,
                  p.m_nSysSetting2, p.m_nSysSetting3, p.m_nSysSetting4);
-    if (!Send(p, link, frame, CMD_SW))
+    if (!Send(p, link, frame, commands.sw))
         return FALSE;
     link.BuildSWM(frame, p.m_nSysSetting10, p.m_nSysSetting11, p.m_nSysSetting7, p.m_bFiveContact,
                   p.m_nSysSetting9, p.m_nRegisterType);
-    if (!Send(p, link, frame, CMD_SWM))
+    if (!Send(p, link, frame, commands.swm))
         return FALSE;
     int* rule = p.m_DaylightRules[USER_RULE];
     if (!conversion) {
@@ -71,28 +76,28 @@ BOOL SendLadderSettings(CLadderProgram& p, CRelayLink& link, BOOL conversion)
         for (int i = 0; i < 5; ++i)
             block[1 + 5 * r + i] = p.m_DaylightRules[r][i];
     link.BuildSWN(frame, block);
-    if (!Send(p, link, frame, CMD_SWN))
+    if (!Send(p, link, frame, commands.swn))
         return FALSE;
     if (p.IsSeries3()) {
         link.BuildSWR(frame, p.m_nNetSetting2, p.m_nNetSetting3, p.m_nNetSetting1);
-        if (!Send(p, link, frame, CMD_SWR))
+        if (!Send(p, link, frame, commands.swr))
             return FALSE;
     }
     if (!HasExtendedSettings(p))
         return TRUE;
     link.BuildSWExt(frame, 'U', ExtendedFrameLanguage(p, conversion), p.m_nCharSet, 0,
                     p.m_nSysSetting5, 0, 0);
-    return Send(p, link, frame, CMD_SW_EXT);
+    return Send(p, link, frame, commands.swExt);
 }
 
-BOOL ClearRelayProgram(CLadderProgram& p, CRelayLink& link)
+BOOL ClearRelayProgram(CProgramBase& p, CRelayLink& link, const CSettingsCommands& commands)
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     link.BuildCL(frame);
-    return Send(p, link, frame, CMD_CL);
+    return Send(p, link, frame, commands.cl);
 }
 
-BOOL SendExpansionSettings(CLadderProgram& p, CRelayLink& link)
+BOOL SendExpansionSettings(CProgramBase& p, CRelayLink& link, const CSettingsCommands& commands)
 {
     // I/O alarm off in the low bit, the panel keys as inputs above it.
     const int alarmAndKeys = p.m_nSysSetting15 + 2 * p.m_nSysSetting12;
@@ -100,7 +105,7 @@ BOOL SendExpansionSettings(CLadderProgram& p, CRelayLink& link)
         return FALSE;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     link.BuildXW(frame, p.m_nSysSetting6, alarmAndKeys);
-    return Send(p, link, frame, CMD_XW);
+    return Send(p, link, frame, commands.xw);
 }
 
 void DecodeExtendedSettings(CProgramBase& p, const BYTE* reply)

@@ -18,16 +18,27 @@ int ExtendedFrameLanguage(const CProgramBase& program, BOOL conversion);
 // The extended settings go out to the HX5 series and firmware above 3.099.
 BOOL HasExtendedSettings(const CProgramBase& program);
 
+// The command indices the settings frames go out with: the two station
+// kinds send the same frames under their own indices.
+struct CSettingsCommands {
+    int sw, swm, swn, swr, swExt, cl, xw;
+};
+extern const CSettingsCommands kLadderSettingsCommands;
+extern const CSettingsCommands kFbdSettingsCommands;
+
 // "SW", "SWM", "SWN", "SWR" (HX5) and "SW" + 'U' in this order; FALSE at
 // the first failed exchange. The final settings first raise the summer and
 // winter months and the summer hour of the user rule from 0 to 1.
-BOOL SendLadderSettings(CLadderProgram& program, CRelayLink& link, BOOL conversion);
+BOOL SendLadderSettings(CProgramBase& program, CRelayLink& link, BOOL conversion,
+                        const CSettingsCommands& commands = kLadderSettingsCommands);
 
 // Clears the controller's program ("CL"); FALSE when it failed.
-BOOL ClearRelayProgram(CLadderProgram& program, CRelayLink& link);
+BOOL ClearRelayProgram(CProgramBase& program, CRelayLink& link,
+                       const CSettingsCommands& commands = kLadderSettingsCommands);
 // The expansion settings ("XW"): the unit count and the digit of the I/O
 // alarm and panel-key checks, recomputed here; the result of the exchange.
-BOOL SendExpansionSettings(CLadderProgram& program, CRelayLink& link);
+BOOL SendExpansionSettings(CProgramBase& program, CRelayLink& link,
+                           const CSettingsCommands& commands = kLadderSettingsCommands);
 
 // Adopts language, character set and state memory from the extended
 // settings reply. The fields were written as decimal digits and are read

@@ -13,6 +13,7 @@
 #include "ladder/image/LadderDownload.h"
 #include "ladder/image/LineImage.h"
 #include "ladder/image/SettingsImage.h"
+#include "ladder/image/StationImageTail.h"
 #include "ladder/image/UploadSnapshot.h"
 #include "resource.h"
 
@@ -22,7 +23,6 @@ const int LINE_BAR_THREE = 150;
 const int LINE_BAR_FIVE = 100;
 const int TIMER_BAR = 50;
 const int ARITH_BAR = 30;
-const int MAPPING_BAR = 176;
 const int PRESET_BAR = 16;
 
 int Digit(const BYTE* reply, int at) { return ImageNibble(reply[at]); }
@@ -198,45 +198,12 @@ BOOL CUpload::ReadRegisters()
 
 BOOL CUpload::ReadNetwork()
 {
-    if (!m_p.IsSeries3())
-        return TRUE;
-    static const int kBarFirst[MAPPING_TABLES] = { 0, 63, 128, 160 };
-    Stage(IDS_READ_BLOCKS, MAPPING_BAR);
-    for (int t = 0; t < MAPPING_TABLES; ++t) {
-        for (int i = 0; i < MappingTableSize(t); ++i) {
-            Step(kBarFirst[t] + i);
-            BuildMappingRead(t, i, m_station, m_frame);
-            if (!Exchange(CMD_GRNI) || !DecodeMappingEntry(m_p, t, i, m_reply))
-                return FALSE;
-        }
-    }
-    BuildImageRead(m_frame, m_station, "SRI", "", CMD_SRI);
-    if (!Exchange(CMD_SRI))
-        return FALSE;
-    DecodeNetAddresses(m_p, m_reply);
-    if (!IsMailSent(m_p.m_fFirmwareVersion))
-        return TRUE;
-    BuildImageRead(m_frame, m_station, "SRB", "", CMD_SRB);
-    if (!Exchange(CMD_SRB))
-        return FALSE;
-    DecodeUnitTable(m_p, m_reply);
-    BuildImageRead(m_frame, m_station, "SRA", "", CMD_SRA);
-    if (!Exchange(CMD_SRA))
-        return FALSE;
-    DecodeMailSettings(m_p, m_reply);
-    return TRUE;
+    return ReadNetworkImage(m_p, m_link, m_progress);
 }
 
 BOOL CUpload::ReadGlyphs()
 {
-    Stage(IDS_READ_GLYPHS, USER_GLYPH_COUNT);
-    for (int i = 0; i < USER_GLYPH_COUNT; ++i) {
-        Step(i);
-        BuildUserGlyphRead(i, m_station, m_frame);
-        if (!Exchange(CMD_UR) || !DecodeUserGlyph(m_p, i, m_reply))
-            return FALSE;
-    }
-    return TRUE;
+    return ReadUserGlyphs(m_p, m_link, m_progress, USER_GLYPH_COUNT, CMD_UR);
 }
 
 // The settings read at the end. The daylight-saving rule and the time zone

@@ -23,25 +23,56 @@ const int SETTING_COUNT = int(sizeof kSettings / sizeof kSettings[0]);
 
 } // namespace
 
-struct CUploadSnapshot::State {
-    std::vector<char> text;
-    std::vector<char> attributes;
-    std::vector<BYTE> tables[BLOCK_TABLE_COUNT];
-    std::vector<HmiScreen> screens;
-    std::vector<int> registerValues;
+struct CStationSettingsSnapshot::State {
     std::vector<BYTE> glyphs;
     int settings[SETTING_COUNT] = {};
     int dstRule[5] = {};
-    int lineWidth = 0;
-    int lineCapacity = 0;
-    int layoutLines = 0;
-    int rowCount = 0;
     CNetworkSettings network;
     CMailServerSettings mailUser;
     CMailUrlSettings mailUserUrl;
 };
 
-CUploadSnapshot::CUploadSnapshot(const CLadderProgram& p) : m_state(new State)
+CStationSettingsSnapshot::CStationSettingsSnapshot(const CProgramBase& p) : m_state(new State)
+{
+    State& s = *m_state;
+    s.glyphs.assign(&p.m_UserGlyphs[0][0], &p.m_UserGlyphs[0][0] + sizeof p.m_UserGlyphs);
+    for (int i = 0; i < SETTING_COUNT; ++i)
+        s.settings[i] = p.*kSettings[i];
+    std::memcpy(s.dstRule, p.m_DaylightRules[2], sizeof s.dstRule);
+    s.network = p;
+    s.mailUser = p.m_mailUser;
+    s.mailUserUrl = p.m_mailUserUrl;
+}
+
+CStationSettingsSnapshot::~CStationSettingsSnapshot() = default;
+
+void CStationSettingsSnapshot::Restore(CProgramBase& p) const
+{
+    const State& s = *m_state;
+    std::memcpy(&p.m_UserGlyphs[0][0], s.glyphs.data(), s.glyphs.size());
+    for (int i = 0; i < SETTING_COUNT; ++i)
+        p.*kSettings[i] = s.settings[i];
+    std::memcpy(p.m_DaylightRules[2], s.dstRule, sizeof s.dstRule);
+    static_cast<CNetworkSettings&>(p) = s.network;
+    p.m_mailUser = s.mailUser;
+    p.m_mailUserUrl = s.mailUserUrl;
+}
+
+struct CUploadSnapshot::State {
+    explicit State(const CProgramBase& p) : base(p) {}
+    std::vector<char> text;
+    std::vector<char> attributes;
+    std::vector<BYTE> tables[BLOCK_TABLE_COUNT];
+    std::vector<HmiScreen> screens;
+    std::vector<int> registerValues;
+    CStationSettingsSnapshot base;
+    int lineWidth = 0;
+    int lineCapacity = 0;
+    int layoutLines = 0;
+    int rowCount = 0;
+};
+
+CUploadSnapshot::CUploadSnapshot(const CLadderProgram& p) : m_state(new State(p))
 {
     State& s = *m_state;
     s.text.assign(p.m_LadderText, p.m_LadderText + LADDER_TEXT_BYTES);
@@ -52,17 +83,10 @@ CUploadSnapshot::CUploadSnapshot(const CLadderProgram& p) : m_state(new State)
     }
     s.screens.assign(p.m_HmiScreens, p.m_HmiScreens + LADDER_HMI_SCREENS);
     s.registerValues.assign(std::begin(p.m_RegisterValues), std::end(p.m_RegisterValues));
-    s.glyphs.assign(&p.m_UserGlyphs[0][0], &p.m_UserGlyphs[0][0] + sizeof p.m_UserGlyphs);
-    for (int i = 0; i < SETTING_COUNT; ++i)
-        s.settings[i] = p.*kSettings[i];
-    std::memcpy(s.dstRule, p.m_DaylightRules[2], sizeof s.dstRule);
     s.lineWidth = p.m_nLineWidth;
     s.lineCapacity = p.m_nLineCapacity;
     s.layoutLines = p.m_nLayoutLines;
     s.rowCount = p.m_nRowCount;
-    s.network = p;
-    s.mailUser = p.m_mailUser;
-    s.mailUserUrl = p.m_mailUserUrl;
 }
 
 CUploadSnapshot::~CUploadSnapshot() = default;
@@ -76,17 +100,11 @@ void CUploadSnapshot::Restore(CLadderProgram& p) const
         std::memcpy(p.BlockArea(EBlockTable(t)), s.tables[t].data(), s.tables[t].size());
     std::copy(s.screens.begin(), s.screens.end(), p.m_HmiScreens);
     std::copy(s.registerValues.begin(), s.registerValues.end(), p.m_RegisterValues);
-    std::memcpy(&p.m_UserGlyphs[0][0], s.glyphs.data(), s.glyphs.size());
-    for (int i = 0; i < SETTING_COUNT; ++i)
-        p.*kSettings[i] = s.settings[i];
-    std::memcpy(p.m_DaylightRules[2], s.dstRule, sizeof s.dstRule);
+    s.base.Restore(p);
     p.ApplyLayoutLimits();
     p.m_nLineWidth = s.lineWidth;
     p.m_nLineCapacity = s.lineCapacity;
     p.m_nLayoutLines = s.layoutLines;
     p.m_nRowCount = s.rowCount;
-    static_cast<CNetworkSettings&>(p) = s.network;
-    p.m_mailUser = s.mailUser;
-    p.m_mailUserUrl = s.mailUserUrl;
     p.MarkUsedBlocks();
 }

@@ -5,6 +5,23 @@
 #include <memory>
 
 class CLadderProgram;
+class CProgramBase;
+
+// What an upload writes into the part of a station every kind shares: the
+// glyphs, the settings the reads store, the network and mail records.
+class CStationSettingsSnapshot {
+public:
+    explicit CStationSettingsSnapshot(const CProgramBase& program);
+    ~CStationSettingsSnapshot();
+    CStationSettingsSnapshot(const CStationSettingsSnapshot&) = delete;
+    CStationSettingsSnapshot& operator=(const CStationSettingsSnapshot&) = delete;
+
+    void Restore(CProgramBase& program) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 class CUploadSnapshot {
 public:

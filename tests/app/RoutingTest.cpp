@@ -121,7 +121,7 @@ TEST_F(RoutingTest, DeviceCommandsReachTheFrameMethodOfTheStationKind)
     NewProject();
     AddStation(STATION_FBD, "fbd");
     // The ladder frame's Symbol command shows the view's symbol window; the
-    // FBD frame still answers Read as not built.
+    // FBD frame's Read refuses a second read while one is under way.
     ASSERT_TRUE(frame->SelectStation(0));
     Program(0)->m_bLinked = 1;
     Command(ID_SYMBOL);
@@ -132,12 +132,13 @@ TEST_F(RoutingTest, DeviceCommandsReachTheFrameMethodOfTheStationKind)
 
     ASSERT_TRUE(frame->SelectStation(1));
     Program(1)->m_bLinked = 1;
+    Program(1)->m_bUploading = 1;
     ModalScript script;
-    script.MessageBox(IDOK);
+    script.Dialog(IDD_ERROR, IDOK);
     ResetLastCommandNotBuilt();
     Command(ID_READ);
-    EXPECT_EQ(UINT(ID_READ), LastCommandNotBuilt());
-    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(0u, LastCommandNotBuilt());
+    Program(1)->m_bUploading = 0;
 }
 
 TEST_F(RoutingTest, WithoutAProjectRoutedItemsAreDisabledAndDoNothing)

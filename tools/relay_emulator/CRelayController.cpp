@@ -85,11 +85,11 @@ const RelayCommandLetters kCommands[] = {
     { 223, "ORQ" }, { 258, "ORY" }, { 259, "ORM" }, { 260, "ORN" }, { 261, "ORH" },
     { 264, "ORL" }, { 265, "ORS" }, { 266, "ORP" },
     { 240, "UW" }, { 241, "SWM" }, { 242, "SWN" }, { 243, "SRN" }, { 244, "SRM" },
-    { 245, "DRB" }, { 277, "DRB" }, { 262, "PWDR" }, { 263, "PRNQ" }, { 263, "PRAQ" },
+    { 245, "DRB" }, { 277, "DRB" }, { 262, "PWDR" }, { 262, "PW" }, { 223, "ORK" }, { 265, "ORO" }, { 263, "PRNQ" }, { 263, "PRAQ" },
     { 271, "HRAS" }, { 271, "HRMD" }, { 271, "HRMX" }, { 271, "HRDR" }, { 272, "HRAT" },
     { 272, "HRAQ" }, { 273, "HRPI" }, { 273, "HRAR" }, { 273, "HRNQ" },
     { 274, "BRT" }, { 274, "BRF" }, { 275, "BRC" }, { 276, "BRC" }, { 278, "HWDR" },
-    { 283, "SW" }, { 286, "SR" },
+    { 283, "SW" }, { 286, "SRV" },
     { 295, "SDW" }, { 296, "SDR" }, { 297, "SDC" }, { 298, "SDU" }, { 298, "SD" },
     { 306, "SWR" }, { 307, "SRR" }, { 308, "SWI" }, { 309, "SRI" }, { 310, "SWF" },
     { 311, "SWB" }, { 312, "SRB" }, { 313, "SWA" }, { 314, "SRA" }, { 315, "SWS" },
@@ -159,6 +159,11 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
         return ApplyFault(answer, frame);
     }
     std::string data;
+    std::vector<uint8_t> fbdReply;
+    if (!m_replyData.count(letters) && FbdImageReply(letters, request, frame, &fbdReply)) {
+        answer.bytes = fbdReply;
+        return ApplyFault(answer, frame);
+    }
     if (m_replyData.count(letters) || !ImageReadData(letters, request, &data))
         data = IsStateRead(letters) && !m_replyData.count(letters)
                  ? BlockValueReply(letters, request, replyLength)

@@ -139,6 +139,11 @@ private:
     int ImageReplyIndex(const std::string& letters, const std::string& request, int index) const;
     void NoteImageWrite(const std::string& letters, const std::string& request);
     const std::string* Written(const std::string& key) const;
+    // The FBD program image (CRelayController_FbdImage.cpp): block, coil
+    // and analog output records kept by name and served to their reads,
+    // with the block map; false for letters of no FBD image read.
+    bool FbdImageReply(const std::string& letters, const std::string& request,
+                       const uint8_t* frame, std::vector<uint8_t>* reply) const;
 
     mutable std::mutex m_mutex;
     int m_modelCode = 0x80;

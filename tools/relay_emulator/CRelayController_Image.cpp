@@ -80,6 +80,14 @@ void CRelayController::NoteImageWrite(const std::string& letters, const std::str
     // Calibration frames carry a one-digit channel.
     if (letters == "AW" && !request.empty())
         m_written["AW" + request.substr(0, 1)] = request;
+    // FBD records are kept by the name they carry: a block "B001", a coil
+    // "Q01", an analog output "AQ01".
+    if (letters == "DW" && request.size() >= 4)
+        m_written["fbd:" + request.substr(0, 4)] = request;
+    if (letters == "OW" && request.size() >= 3)
+        m_written["fbd:" + request.substr(0, 3)] = request;
+    if (letters == "PW" && request.size() >= 4)
+        m_written["fbd:" + request.substr(0, 4)] = request;
     // The system digits and the extended settings share the letters "SW".
     if (letters == "SW")
         m_written[!request.empty() && request[0] == 'U' ? "SW:U" : "SW:system"] = request;

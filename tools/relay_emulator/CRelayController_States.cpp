@@ -96,6 +96,10 @@ int CRelayController::ReplyIndex(const Command& command, const std::string& requ
         if (count == "04")
             return CMD_HR_FOUR;
     }
+    // The FBD register read of four values (the program image's presets).
+    if (letters == "HRDR" && command.index == 271 && request.size() >= 4
+        && request.substr(2, 2) == "04")
+        return 272;
     if (letters == "BRC" && command.index == CMD_BRC
         && m_counterGates.count(HexNumber(request)))
         return CMD_BRC_GATE;

@@ -1,0 +1,138 @@
+// The FBD frame's Monitor, Run and Stop: monitoring a linked controller
+// that runs its program (the worker exchanges, the GUI thread applies and
+// repaints), and the Run and Stop that go to the controller when linked
+// and to the simulation otherwise. Every failed exchange ends the command;
+// the link layer has then closed the port and the link watch tells it.
+#include "fbd/CFBDFrame.h"
+
+#include "controls/CErrorDlg.h"
+#include "controls/CMsgYesNoDlg.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView.h"
+#include "link/CMyThread.h"
+#include "link/StationTimers.h"
+#include "resource.h"
+
+namespace {
+
+enum : int { FBD_RU = CMD_FBD_BASE + CMD_RU, FBD_ST = CMD_FBD_BASE + CMD_ST };
+
+} // namespace
+
+void CFBDFrame::OnMonitor()
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (!program || !program->m_bLinked || program->m_bUploading || program->m_bDownloading)
+        return;
+    if (program->m_bMonitoring)
+        StopMonitoring(*program, TRUE);
+    else
+        StartMonitoring(*program);
+}
+
+void CFBDFrame::OnRun()
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (!program)
+        return;
+    if (!program->m_bLinked) {
+        if (!program->m_bSimulating)
+            OnSimulator();
+        return;
+    }
+    if (!program->m_bMonitoring && !program->m_bUploading && !program->m_bDownloading)
+        StartMonitoring(*program);
+}
+
+void CFBDFrame::OnStop()
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (!program)
+        return;
+    CFBDProgram& p = *program;
+    if (!p.m_bLinked) {
+        if (p.m_bSimulating)
+            OnSimulator();
+        return;
+    }
+    if (p.m_bMonitoring)
+        StopMonitoring(p, FALSE);
+    if (Exchange(&CRelayLink::BuildST, FBD_ST))
+        p.m_bRelayRunning = 0;
+    UpdateStatusPanes();
+}
+
+// The question whether to read the controller's program first. Yes orders
+// the upload, run after it; FALSE when the command ends here.
+BOOL CFBDFrame::OfferProgramRead(CFBDProgram& p, BOOL& upload)
+{
+    upload = FALSE;
+    CMsgYesNoDlg dlg;
+    dlg.m_strText.LoadString(IDS_READ_PROGRAM_FIRST);
+    if (dlg.DoModal() != IDOK)
+        return TRUE;
+    if (!m_passwords.Settle(*this, p, m_model.bPassword))
+        return FALSE;
+    p.ApplyModelCode(m_model.nModelCode, TRUE);
+    p.SetModel(p.m_nLinkedModel, p.m_nStationId);
+    p.m_bUploading = 1;
+    SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
+    upload = TRUE;
+    return TRUE;
+}
+
+// The controller's edit mode and model, the offer to read its program,
+// then its run command; monitoring starts only when all went through.
+void CFBDFrame::StartMonitoring(CFBDProgram& p)
+{
+    BOOL fbdMode = FALSE;
+    if (!ReadEditMode(fbdMode))
+        return;
+    if (!fbdMode) {
+        ShowErrorString(IDS_READ_FBD_MODE, this);
+        return;
+    }
+    if (!ReadStationModel(p, m_model))
+        return;
+    BOOL upload = FALSE;
+    if (!m_bStoppedForWrite && !OfferProgramRead(p, upload))
+        return;
+    m_bStoppedForWrite = FALSE;
+    if (upload) {
+        p.m_bRunAfterUpload = 1;
+        SetTimer(TIMER_RUN_AFTER_UPLOAD, PERIOD_RUN_AFTER_UPLOAD);
+    } else {
+        if (!Exchange(&CRelayLink::BuildRU, FBD_RU))
+            return;
+        p.m_bRelayRunning = 1;
+    }
+    p.m_bMonitoring = 1;
+    p.m_bLinkLost = 0;
+    KillTimer(TIMER_LINK_WATCH);
+    SetTimer(TIMER_MONITOR_START, PERIOD_MONITOR_START);
+    UpdateStatusPanes();
+    if (CFBDView* view = GetFbdView())
+        view->Invalidate();
+}
+
+// Monitoring ends: no new worker starts, a running one is waited for, and
+// only then the flag clears and the live values go.
+void CFBDFrame::EndMonitoring(CFBDProgram& p)
+{
+    KillTimer(TIMER_MONITOR_REFRESH);
+    KillTimer(TIMER_MONITOR_START);
+    EndMonitorWorker(p);
+    p.m_bMonitoring = 0;
+    p.ClearLiveValues();
+    UpdateStatusPanes();
+}
+
+void CFBDFrame::StopMonitoring(CFBDProgram& p, BOOL sendStop)
+{
+    EndMonitoring(p);
+    RestartLinkWatch();
+    if (sendStop && p.m_bLinked && Exchange(&CRelayLink::BuildST, FBD_ST))
+        p.m_bRelayRunning = 0;
+    if (CFBDView* view = GetFbdView())
+        view->Invalidate();
+}

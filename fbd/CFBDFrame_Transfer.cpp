@@ -1,0 +1,295 @@
+// The FBD frame's Write and Read commands and the two one-shot ticks that
+// run the whole download and the whole upload. The commands check the
+// program and the controller and send its settings; the image travels
+// through the FBD image transfer, with the station's progress window
+// behind its progress callback.
+#include "fbd/CFBDFrame.h"
+
+#include "controls/CErrorDlg.h"
+#include "controls/CMsgYesNoDlg.h"
+#include "fbd/CAR.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView.h"
+#include "fbd/EElemType.h"
+#include "fbd/image/FbdTransfer.h"
+#include "ladder/image/ImageProgress.h"
+#include "ladder/image/LadderSettingsFrames.h"
+#include "link/CStationDocument.h"
+#include "link/ProgramBaseUi.h"
+#include "link/ReplyDigits.h"
+#include "link/StationTimers.h"
+#include "platform/CWinApp.h"
+#include "platform/Shell.h"
+#include "resource.h"
+
+#include <cstring>
+
+namespace {
+
+// FBD command indices of the frame's exchanges.
+enum : int {
+    FBD_MR = 151,
+    FBD_ST = 153,
+    FBD_SR = 207,
+    FBD_SR_VERSION = 286,
+};
+
+// Bytes of the settings reply.
+enum : int { SR_LANGUAGE = 7, SR_EDIT_MODE = 8, SR_M_KEEP = 9 };
+
+BOOL AskYesNo(UINT textId)
+{
+    CMsgYesNoDlg dlg;
+    dlg.m_strText.LoadString(textId);
+    return dlg.DoModal() == IDOK;
+}
+
+// Older HX4 firmware has no ramp mode 2: the first AR block using it.
+const CAR* RampModeTwoBlock(const CFBDProgram& p)
+{
+    if (p.IsSeries3() || p.m_fFirmwareVersion >= 3.21f)
+        return nullptr;
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
+        const CItemBase* item = p.m_ItemList.GetAt(i);
+        if (item->m_nType == ELEM_AR && static_cast<const CAR*>(item)->m_nMode == 2)
+            return static_cast<const CAR*>(item);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BOOL CFBDFrame::Exchange(void (CRelayLink::*build)(BYTE*), int command)
+{
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    std::memset(m_reply, 0, sizeof m_reply);
+    (m_link.*build)(frame);
+    return m_link.SendCommand(*m_pProgram, frame, command, m_reply) != EXCHANGE_FAILED;
+}
+
+// The settings read: whether the controller edits an FBD program.
+BOOL CFBDFrame::ReadEditMode(BOOL& fbdMode)
+{
+    if (!Exchange(&CRelayLink::BuildSR, FBD_SR))
+        return FALSE;
+    fbdMode = m_reply[SR_EDIT_MODE] == '1';
+    return TRUE;
+}
+
+void CFBDFrame::RestartLinkWatch()
+{
+    KillTimer(TIMER_LINK_WATCH);
+    if (m_pProgram && m_pProgram->m_bLinked)
+        SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
+}
+
+// What the program itself must pass before anything is sent: complete,
+// every element carried by a record, no mode the firmware lacks.
+BOOL CFBDFrame::CheckWritable(CFBDProgram& p)
+{
+    if (!p.CheckComplete()) {
+        ShowErrorString(IDS_FBD_INCOMPLETE, this);
+        return FALSE;
+    }
+    const CString unsent = UnsentFbdElements(p, m_link.m_nFrameStation);
+    if (!unsent.IsEmpty()) {
+        CString text;
+        text.Format(LoadText(IDS_FBD_UNSENT_BLOCKS), unsent.GetString());
+        AfxMessageBox(text);
+        return FALSE;
+    }
+    if (p.IsSeries3() || p.m_fFirmwareVersion > 3.0f) {
+        BYTE frame[RELAY_BUFFER_SIZE] = {};
+        m_link.BuildSRValue(frame, 'V', FBD_SR_VERSION);
+        if (m_link.SendCommand(p, frame, FBD_SR_VERSION, m_reply) == EXCHANGE_FAILED)
+            return FALSE;
+        p.m_fFirmwareVersion =
+            VersionDigitsToFloat(char(m_reply[8]), char(m_reply[9]), char(m_reply[10]));
+    }
+    if (const CAR* ramp = RampModeTwoBlock(p)) {
+        CString text;
+        text.Format(LoadText(IDS_MODE_NOT_IN_VERSION), "AR", ramp->m_nNumber, 2);
+        AfxMessageBox(text);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The model, the run state (stopped after a Yes), the edit mode (switched
+// to FBD after a Yes, with the settings) and the password.
+BOOL CFBDFrame::PrepareController(CFBDProgram& p, BOOL& converted)
+{
+    converted = FALSE;
+    if (!Exchange(&CRelayLink::BuildMR, FBD_MR) || !ParseModelReply(m_reply, m_model))
+        return FALSE;
+    if (p.ApplyModelCode(m_model.nModelCode, TRUE) != MODEL_CODE_FITS) {
+        ShowErrorString(IDS_MODEL_MISMATCH, this);
+        return FALSE;
+    }
+    if (m_model.bRunning) {
+        if (!AskYesNo(IDS_STOP_TO_WRITE) || !Exchange(&CRelayLink::BuildST, FBD_ST))
+            return FALSE;
+        m_bStoppedForWrite = TRUE;
+        p.m_bRelayRunning = 0;
+    }
+    BOOL fbdMode = FALSE;
+    if (!ReadEditMode(fbdMode))
+        return FALSE;
+    if (!fbdMode) {
+        if (!AskYesNo(IDS_LADDER_TO_FBD) ||
+            !m_passwords.Settle(*this, p, m_model.bPassword, PASSWORD_UNLOCKS) ||
+            !SendLadderSettings(p, m_link, TRUE, kFbdSettingsCommands))
+            return FALSE;
+        converted = TRUE;
+    }
+    return converted || m_passwords.Settle(*this, p, m_model.bPassword, PASSWORD_UNLOCKS);
+}
+
+// The settings or the clear failed after the download began.
+void CFBDFrame::EndFailedWrite(UINT textId)
+{
+    if (m_pProgram) {
+        m_pProgram->m_bDownloading = 0;
+        ProgramBaseUi().HideProgressWindow(m_pProgram->m_pProgress);
+    }
+    AfxMessageBox(textId);
+    RestartLinkWatch();
+    if (CView* view = GetActiveView())
+        view->Invalidate();
+}
+
+void CFBDFrame::OnWrite()
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (!program || program->m_bUploading || program->m_bDownloading)
+        return;
+    CFBDProgram& p = *program;
+    m_bStoppedForWrite = FALSE;
+    if (p.m_bMonitoring) {
+        KillTimer(TIMER_LINK_WATCH);
+        ShowErrorString(IDS_WRITE_NEEDS_STOP, this);
+        RestartLinkWatch();
+        return;
+    }
+    BOOL converted = FALSE;
+    if (!CheckWritable(p) || !PrepareController(p, converted))
+        return;
+    KillTimer(TIMER_LINK_WATCH);
+    if (!m_bStoppedForWrite && !AskYesNo(IDS_WRITE_LOSES_DATA)) {
+        RestartLinkWatch();
+        return;
+    }
+    p.m_bDownloading = 1;
+    if (!ClearRelayProgram(p, m_link, kFbdSettingsCommands) ||
+        !SendLadderSettings(p, m_link, FALSE, kFbdSettingsCommands)) {
+        EndFailedWrite(IDS_FBD_WRITE_FAILED);
+        return;
+    }
+    SendExpansionSettings(p, m_link, kFbdSettingsCommands);
+    SetTimer(TIMER_DOWNLOAD, PERIOD_DOWNLOAD);
+    RestartLinkWatch();
+}
+
+// Unsaved changes are offered a save first: the upload replaces the diagram.
+BOOL CFBDFrame::SaveBeforeRead()
+{
+    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
+    if (!doc || !doc->IsModified() || !AskYesNo(IDS_SAVE_BEFORE_READ))
+        return TRUE;
+    if (CWnd* main = AfxGetMainWnd())
+        main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT, 0);
+    return TRUE;
+}
+
+void CFBDFrame::OnRead()
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (!program)
+        return;
+    CFBDProgram& p = *program;
+    if (p.m_bUploading || p.m_bDownloading) {
+        ShowErrorString(IDS_FBD_BUSY_UPLOADING, this);
+        return;
+    }
+    BOOL fbdMode = FALSE;
+    if (!ReadEditMode(fbdMode))
+        return;
+    if (!fbdMode) {
+        ShowErrorString(IDS_READ_FBD_MODE, this);
+        return;
+    }
+    BYTE settings[RELAY_BUFFER_SIZE];
+    std::memcpy(settings, m_reply, sizeof settings);
+    if (!ReadStationModel(p, m_model) || !m_passwords.Settle(*this, p, m_model.bPassword))
+        return;
+    if (m_model.bRunning) {
+        OnMonitor();
+        return;
+    }
+    KillTimer(TIMER_LINK_WATCH);
+    SaveBeforeRead();
+    p.ApplyModelCode(m_model.nModelCode, TRUE);
+    p.SetModel(p.m_nLinkedModel, p.m_nStationId);
+    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[SR_LANGUAGE]));
+    p.m_nSysSetting1 = settings[SR_M_KEEP] >= '0' ? settings[SR_M_KEEP] - '0' : 0;
+    if (HasExtendedSettings(p)) {
+        BYTE frame[RELAY_BUFFER_SIZE] = {};
+        m_link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
+        if (m_link.SendCommand(p, frame, CMD_SR_VALUE, m_reply) == EXCHANGE_FAILED)
+            return;
+        DecodeExtendedSettings(p, m_reply);
+        p.BuildCharMap();
+    }
+    RestartLinkWatch();
+    p.m_bUploading = 1;
+    SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
+}
+
+// The tick runs only on a station the project still holds.
+void CFBDFrame::RunDownload()
+{
+    KillTimer(TIMER_DOWNLOAD);
+    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
+    if (!m_pProgram || !doc || !doc->HoldsProgram(m_pProgram))
+        return;
+    CFBDProgram& p = *m_pProgram;
+    ProgramBaseUi().ShowTransferProgress(p.m_pProgress, this);
+    CFrameProgress progress(p.m_pProgress);
+    const EFbdTransferResult result = WriteFbdImage(p, m_link, &progress);
+    p.m_bDownloading = 0;
+    ProgramBaseUi().HideProgressWindow(p.m_pProgress);
+    if (result == FBD_TRANSFER_DONE) {
+        AfxMessageBox(IDS_WRITE_DONE);
+        if (m_bStoppedForWrite && AskYesNo(IDS_RUN_AFTER_SETTINGS))
+            OnRun();
+    } else {
+        AfxMessageBox(IDS_FBD_WRITE_FAILED);
+    }
+    if (CView* view = GetActiveView())
+        view->Invalidate();
+}
+
+void CFBDFrame::RunUpload()
+{
+    KillTimer(TIMER_UPLOAD);
+    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
+    if (!m_pProgram || !doc || !doc->HoldsProgram(m_pProgram))
+        return;
+    CFBDProgram& p = *m_pProgram;
+    ProgramBaseUi().ShowTransferProgress(p.m_pProgress, this);
+    CFrameProgress progress(p.m_pProgress);
+    const EFbdTransferResult result = ReadFbdImage(p, m_link, &progress);
+    ProgramBaseUi().HideProgressWindow(p.m_pProgress);
+    p.m_bUploading = 0;
+    if (result == FBD_TRANSFER_BAD_DATA)
+        ShowErrorString(IDS_FBD_MODULE_DATA_ERROR, this);
+    CFBDView* view = GetFbdView();
+    if (result == FBD_TRANSFER_DONE) {
+        doc->SetModifiedFlag();
+        if (view)
+            view->ClearSelection();
+        UpdateStatusPanes();
+    }
+    if (view)
+        view->Invalidate();
+}
