@@ -183,7 +183,7 @@ const Route kFrameRoutes[] = {
     {ID_RUN,                &CLadderFrame::OnRun,              &CFBDFrame::OnRun},
     {ID_STOP,               &CLadderFrame::OnStop,             &CFBDFrame::OnStop},
     {ID_PAUSE,              &CLadderFrame::OnPause,            &CFBDFrame::OnPause},
-    {ID_QUIT,               &CLadderFrame::OnQuit,             nullptr},
+    {ID_QUIT,               &CLadderFrame::OnQuit,             &CFBDFrame::OnQuit},
     {ID_READ,               &CLadderFrame::OnRead,             &CFBDFrame::OnRead},
     {ID_WRITE,              &CLadderFrame::OnWrite,            &CFBDFrame::OnWrite},
     {ID_COMPARE,            &CLadderFrame::OnCompare,          nullptr},

@@ -6,6 +6,7 @@
 #include "controls/CommandNotBuilt.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "fbd/sim/CFBDSimulator.h"
 #include "link/CModelType.h"
 #include "link/StationCommands.h"
 #include "link/StationFrameBars.h"
@@ -38,11 +39,22 @@ BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
     ON_COMMAND(ID_SYMBOL,                     OnSymbol)
     ON_COMMAND(ID_IO_DISPLAY_SET,             OnIODisplaySet)
     ON_COMMAND(ID_PANEL_VIEW,                 OnShowKeypadPanel)
-    ON_COMMAND_RANGE(ID_SIM_QUIT, ID_SIM_QUIT, OnNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_PANEL_VIEW,       OnUpdateShowKeypadPanel)
+    ON_COMMAND(ID_DIAGRAM_VIEW,               OnShowDiagram)
+    ON_UPDATE_COMMAND_UI(ID_DIAGRAM_VIEW,     OnUpdateShowDiagram)
+    ON_COMMAND(ID_SIM_QUIT,                   OnQuit)
+    ON_COMMAND(ID_SIM_PAUSE,                  OnPause)
+    ON_COMMAND(ID_SIM_POWER,                  OnPower)
+    ON_COMMAND(ID_ALIGN_AUTOMATIC,            OnAlignAutomatic)
+    ON_COMMAND(ID_ALIGN_TOP,                  OnAlignTop)
+    ON_COMMAND(ID_ALIGN_BOTTOM,               OnAlignBottom)
+    ON_COMMAND(ID_ALIGN_LEFT,                 OnAlignLeft)
+    ON_COMMAND(ID_ALIGN_RIGHT,                OnAlignRight)
+    ON_UPDATE_COMMAND_UI(ID_ALIGN_AUTOMATIC,  OnUpdateAlign)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ALIGN_TOP, ID_ALIGN_RIGHT, OnUpdateAlign)
     ON_COMMAND_RANGE(ID_EDIT_PASTE, ID_EDIT_PASTE, OnNotBuilt)
     ON_COMMAND_RANGE(ID_EDIT_COPY, ID_EDIT_CUT, OnNotBuilt)
     ON_COMMAND_RANGE(ID_PROPERTIES, ID_PROPERTIES, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_DIAGRAM_VIEW, ID_DIAGRAM_VIEW, OnNotBuilt)
 END_MESSAGE_MAP()
 
 CFBDFrame::CFBDFrame() : m_alive(std::make_shared<CFBDFrame*>(this))
@@ -157,26 +169,17 @@ void CFBDFrame::OnUpdateFind(CCmdUI* pCmdUI)
     pCmdUI->Enable(TRUE);
 }
 
-void CFBDFrame::OnUpdateClearComments(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(TRUE);
-}
-
 void CFBDFrame::OnNotBuilt(UINT nID) { ReportCommandNotBuilt(nID); }
-void CFBDFrame::OnClearComments() { ReportCommandNotBuilt(ID_CLEAR_COMMENTS); }
 void CFBDFrame::OnHMIText() { ReportCommandNotBuilt(ID_HMI_TEXT); }
 void CFBDFrame::OnSymbol() { ReportCommandNotBuilt(ID_SYMBOL); }
 void CFBDFrame::OnIODisplaySet() { ReportCommandNotBuilt(ID_IO_DISPLAY_SET); }
-void CFBDFrame::OnShowKeypadPanel() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 
 void CFBDFrame::OnLink() { ReportCommandNotBuilt(ID_LINK); }
 void CFBDFrame::OnRead() { ReportCommandNotBuilt(ID_READ); }
 void CFBDFrame::OnWrite() { ReportCommandNotBuilt(ID_WRITE); }
-void CFBDFrame::OnSimulator() { ReportCommandNotBuilt(ID_SIMULATOR); }
 void CFBDFrame::OnMonitor() { ReportCommandNotBuilt(ID_MONITOR); }
 void CFBDFrame::OnStop() { ReportCommandNotBuilt(ID_STOP); }
 void CFBDFrame::OnRun() { ReportCommandNotBuilt(ID_RUN); }
-void CFBDFrame::OnPause() { ReportCommandNotBuilt(ID_PAUSE); }
 
 // ---- the generic device commands, through the link layer's procedures ----
 
@@ -236,6 +239,8 @@ void CFBDFrame::OnIAPCancel()
 
 void CFBDFrame::OnTimer(UINT_PTR nIDEvent)
 {
+    if (OnSimulationTimer(nIDEvent))
+        return;
     if (nIDEvent != TIMER_SD_POLL) {
         CMDIChildWnd::OnTimer(nIDEvent);
         return;

@@ -16,6 +16,7 @@
 #include <memory>
 
 class CFBDProgram;
+class CFBDSimulator;
 class CFBDView;
 
 // The six panes of the frame's status bar.
@@ -69,6 +70,33 @@ public:
 
     CFBDView* GetFbdView() const;
 
+    // ---- simulation (CFBDFrame_Sim.cpp) ----
+    void OnPower();
+    void OnQuit();
+    // A press on element `index` of the simulated diagram: a bit input
+    // toggles and the diagram shows the next scan at once.
+    void PressSimulatedElement(int index);
+    // The running simulation, or null.
+    CFBDSimulator* Simulator() const { return m_pSimulator.get(); }
+
+    // ---- alignment (CFBDFrame_Align.cpp) ----
+    void OnAlignAutomatic();
+    void OnAlignTop();
+    void OnAlignBottom();
+    void OnAlignLeft();
+    void OnAlignRight();
+
+    // ---- forcing online (CFBDFrame_Maintenance.cpp) ----
+    // Sends one force request for the operand (its first three characters).
+    void ForceOperand(const CString& name, int state);
+    // Output recording of the panel's card menu: "SD" + the letter.
+    void SendSDCommand(char letter);
+
+    // ---- front panel (CFBDFrame_Panel.cpp) ----
+    void OnShowDiagram();
+    // Drops the split points whose label no pin names any more, in pairs.
+    void RemoveOrphanSplitPoints();
+
     // ---- bars ----
     CToolBar& PaletteBar(int palette);
     int& PaletteShown(int palette);
@@ -106,9 +134,25 @@ protected:
     // ---- update handlers ----
     afx_msg void OnUpdateFind(CCmdUI* pCmdUI);
     afx_msg void OnUpdateClearComments(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlign(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowKeypadPanel(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowDiagram(CCmdUI* pCmdUI);
 
 
 private:
+    // The station of the active view, taken as the frame's; null when none.
+    CFBDProgram* ActiveProgram();
+    void StartSimulation(CFBDProgram& program);
+    void StopSimulation(CFBDProgram& program);
+    void PrepareSimulationView();
+    void EndMonitoringForQuit(CFBDProgram& program);
+    BOOL OnSimulationTimer(UINT_PTR nIDEvent);
+    // The selection's shared edge: Top/Left (bLow) or Bottom/Right, on y
+    // (bVertical) or x.
+    void AlignSelection(BOOL bVertical, BOOL bLow);
+    void FinishEdit(CFBDProgram& program);
+    std::unique_ptr<CFBDSimulator> m_pSimulator;
+
     void StepUndoHistory(BOOL bRedo);
     // The station shown, when it is linked; null else.
     CFBDProgram* LinkedProgram() const;

@@ -124,6 +124,8 @@ void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
         const int hit = program.m_ItemList.HitTest(m_ptLastPlace.x, m_ptLastPlace.y);
         if (hit >= 0 && program.m_ItemList.GetAt(hit)->m_nType == ELEM_HSINPUT)
             MarkDocumentModified();
+        if (CFBDFrame* frame = GetFbdFrame(); frame && hit >= 0)
+            frame->PressSimulatedElement(hit);
         return;
     }
     if (program.m_bMonitoring)
