@@ -98,9 +98,6 @@ CFBDProgram* CFBDView::BindProgram()
     return m_pProgram;
 }
 
-// The diagram view has no emulated front panel of its own to lay out.
-void CFBDView::BuildPanelLayout(int, int, int) {}
-
 void CFBDView::UpdateScrollSizes()
 {
     if (!m_pProgram)
