@@ -175,7 +175,7 @@ const Route kFrameRoutes[] = {
     {ID_SD_TO_MODULE,       &CLadderFrame::OnCopySdToRelay,    &CFBDFrame::OnSDToRelay},
     {ID_SD_FORMAT,          &CLadderFrame::OnSdFormat,         &CFBDFrame::OnSDFormat},
     {ID_MODULE_READS_SD,    &CLadderFrame::OnRelayReadSd,      &CFBDFrame::OnRelayReadSD},
-    {ID_SD_OUTPUT_RECORD,   &CLadderFrame::StartSdOutputRecord, nullptr},
+    {ID_SD_OUTPUT_RECORD,   &CLadderFrame::StartSdOutputRecord, &CFBDFrame::OnSDOutputRecord},
     {ID_IAP_ENTER,          &CLadderFrame::OnIapEnter,         &CFBDFrame::OnIAPEnter},
     {ID_IAP_CANCEL,         &CLadderFrame::OnIapCancel,        &CFBDFrame::OnIAPCancel},
     {ID_MONITOR,            &CLadderFrame::OnMonitor,          &CFBDFrame::OnMonitor},

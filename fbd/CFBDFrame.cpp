@@ -277,6 +277,8 @@ void CFBDFrame::StepUndoHistory(BOOL bRedo)
     if (!program || !(bRedo ? program->Redo() : program->Undo()))
         return;
     view->ClearSelection();
+    view->m_nHoverItem = -1;
+    view->MarkDocumentModified();
     view->Invalidate();
     UpdateStatusPanes();
 }

@@ -87,10 +87,15 @@ public:
     void OnAlignRight();
 
     // ---- forcing online (CFBDFrame_Maintenance.cpp) ----
-    // Sends one force request for the operand (its first three characters).
+    // Sends one force request for the operand (its first three characters);
+    // the link watch pauses around it and resumes after a success.
     void ForceOperand(const CString& name, int state);
-    // Output recording of the panel's card menu: "SD" + the letter.
-    void SendSDCommand(char letter);
+    // A press on element `index` of the monitored diagram: a bit operand
+    // the controller takes from the PC flips there.
+    void PressMonitoredElement(int index);
+    // The card's output recording ("SDO"), followed as the other card
+    // operations.
+    void OnSDOutputRecord();
 
     // ---- front panel (CFBDFrame_Panel.cpp) ----
     void OnShowDiagram();
