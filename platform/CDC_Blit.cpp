@@ -47,16 +47,26 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
         p->restore();
         return FALSE;
     }
-    // A copy of the source part, so a DC may copy within its own bitmap; the
-    // source point is logical in the source DC.
+    // The source point is logical in the source DC.
     QPoint from = QPoint(xSrc, ySrc) + pSrcDC->m_pImpl->Offset();
-    QImage part = src->copy(from.x(), from.y(), qAbs(nSrcWidth), qAbs(nSrcHeight));
-    part.setDevicePixelRatio(1);
+    const QRect sourceRect(from.x(), from.y(), qAbs(nSrcWidth), qAbs(nSrcHeight));
     bool mirrorX = (nWidth < 0) != (nSrcWidth < 0);
     bool mirrorY = (nHeight < 0) != (nSrcHeight < 0);
-    if (mirrorX || mirrorY)
-        part = part.mirrored(mirrorX, mirrorY);
-    p->drawImage(dest, part);
+    // A DC copying within its own bitmap, or a mirrored copy, goes through a
+    // copy of the source part; any other transfer reads the source in place.
+    if (src == m_pImpl->image || mirrorX || mirrorY) {
+        QImage part = src->copy(sourceRect);
+        part.setDevicePixelRatio(1);
+        if (mirrorX || mirrorY)
+            part = part.mirrored(mirrorX, mirrorY);
+        p->drawImage(dest, part);
+    } else if (src->devicePixelRatio() == 1) {
+        p->drawImage(dest, *src, sourceRect);
+    } else {
+        QImage whole = *src;
+        whole.setDevicePixelRatio(1);
+        p->drawImage(dest, whole, sourceRect);
+    }
     p->restore();
     return TRUE;
 }

@@ -158,7 +158,23 @@ private:
     void PrepareSimElement(int index);
     void RefreshParameters(CItemBase& e);
     int Evaluate(int index);
-    int EvaluateDigital(int index, CItemBase& e, BOOL& handled);
+    CItemBase& ElementAt(int index);
+    // The digital rules, one per family of kinds.
+    int EvaluateSource(int index);
+    int EvaluateHigh(int index);
+    int EvaluateLow(int index);
+    int EvaluateCoil(int index);
+    int EvaluateAndFamily(int index);
+    int EvaluateOrFamily(int index);
+    int EvaluateXor(int index);
+    int EvaluateLatch(int index);
+    int EvaluateNot(int index);
+    int EvaluateEdge(int index);
+    int EvaluateBooleanTable(int index);
+    int EvaluateShift(int index);
+    int EvaluateSplit(int index);
+    int EvaluateModbus(int index);
+    int EvaluateRisingLink(int index);
 
     // Input reads of the rules: value recorded on the pin, previous value.
     int In(int element, int number, int unconnected, BOOL record = FALSE);
@@ -181,7 +197,13 @@ private:
     int EvaluatePulseTrain(int index);
     void RefreshTimer(CItemBase& e);
     void RefreshCounter(CItemBase& e);
-    void RefreshAnalog(CItemBase& e);
+    void RefreshCompare(CItemBase& e);
+    void RefreshArith(CItemBase& e);
+    void RefreshRegister(CItemBase& e);
+    void RefreshMux(CItemBase& e);
+    void RefreshPid(CItemBase& e);
+    void RefreshRamp(CItemBase& e);
+    void RefreshFilter(CItemBase& e);
     void RefreshOutputs(CItemBase& e);
     void RefreshPwm(CItemBase& e);
     // Reads a parameter pin: when it has a source, its value limited to
@@ -200,6 +222,26 @@ private:
     int PinValueAt(int element, int pin, int digits, int& value) const;
     BOOL ValueOfSource(const CItemBase& source, int peerId, int digits, BOOL split, int splitOutput,
                        int& value) const;
+    // The value a source hands its wires, one reader per family of kinds.
+    struct SourceQuery {
+        const CItemBase& source;
+        int peerId;    // the pin the wire reaches, for blocks with two outputs
+        int digits;    // the width of the field that shows the value
+        BOOL split;    // read through a split point
+        int splitOutput;
+    };
+    using SourceReader = BOOL (CFBDSimulator::*)(const SourceQuery& query, int& value) const;
+    BOOL ValueOfAnalogInput(const SourceQuery& query, int& value) const;
+    BOOL ValueOfScaledInput(const SourceQuery& query, int& value) const;
+    BOOL ValueOfTimer(const SourceQuery& query, int& value) const;
+    BOOL ValueOfCounter(const SourceQuery& query, int& value) const;
+    BOOL ValueOfSplit(const SourceQuery& query, int& value) const;
+    template <class Block>
+    BOOL ValueOfCurrent(const SourceQuery& query, int& value) const;
+    BOOL ValueOfAnalogOutput(const SourceQuery& query, int& value) const;
+    BOOL ValueOfPid(const SourceQuery& query, int& value) const;
+    BOOL ValueOfFilter(const SourceQuery& query, int& value) const;
+    BOOL ValueOfNetworkOutput(const SourceQuery& query, int& value) const;
     BOOL PwmOperand(const CString& element, int pin, int& value) const;
     int PwmSourceValue(int kind, int v, BOOL& found) const;
     // The element of that name (with `every`, each of that name) takes the

@@ -6,6 +6,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/KindTable.h"
 #include "link/SimKernels.h"
 
 #include <algorithm>
@@ -31,82 +32,94 @@ int ChannelOf(const CItemBase& e)
 
 void CFBDSimulator::RefreshParameters(CItemBase& e)
 {
-    switch (e.m_nType) {
-    case ELEM_TIMER: RefreshTimer(e); break;
-    case ELEM_COUNTER: RefreshCounter(e); break;
-    case ELEM_PWM: RefreshPwm(e); break;
-    case ELEM_AQ:
-    case ELEM_NAQ: RefreshOutputs(e); break;
-    default: RefreshAnalog(e); break;
-    }
+    // What each kind takes from its connected parameter pins before it is
+    // evaluated, one row per kind; kinds without a row take nothing.
+    using Refresher = void (CFBDSimulator::*)(CItemBase& e);
+    static const KindRow<Refresher> kRefreshers[] = {
+        {ELEM_TIMER, &CFBDSimulator::RefreshTimer},
+        {ELEM_COUNTER, &CFBDSimulator::RefreshCounter},
+        {ELEM_PWM, &CFBDSimulator::RefreshPwm},
+        {ELEM_AQ, &CFBDSimulator::RefreshOutputs},
+        {ELEM_NAQ, &CFBDSimulator::RefreshOutputs},
+        {ELEM_ANALOG_COMPARE, &CFBDSimulator::RefreshCompare},
+        {ELEM_AS, &CFBDSimulator::RefreshArith},
+        {ELEM_MD, &CFBDSimulator::RefreshArith},
+        {ELEM_DR, &CFBDSimulator::RefreshRegister},
+        {ELEM_MX, &CFBDSimulator::RefreshMux},
+        {ELEM_PID, &CFBDSimulator::RefreshPid},
+        {ELEM_AR, &CFBDSimulator::RefreshRamp},
+        {ELEM_FILTER, &CFBDSimulator::RefreshFilter},
+    };
+    static const KindTable<Refresher> kByType(kRefreshers);
+    if (const Refresher refresh = kByType[e.m_nType])
+        (this->*refresh)(e);
 }
 
-void CFBDSimulator::RefreshAnalog(CItemBase& e)
+void CFBDSimulator::RefreshCompare(CItemBase& e)
 {
-    switch (e.m_nType) {
-    case ELEM_ANALOG_COMPARE: {
-        CAnalogCompare& g = static_cast<CAnalogCompare&>(e);
-        TakePin(e, g.m_nMode <= 2 ? 4 : 3, 4, 0, 9999, g.m_fRef, 0.01);
-        TakePin(e, 2, 4, 0, 9999, g.m_fAx, 0.01);
-        if (g.m_nMode <= 2)
-            TakePin(e, 3, 4, 0, 9999, g.m_fAy, 0.01);
-        break;
-    }
-    case ELEM_AS:
-    case ELEM_MD: {
-        CArithmeticFields& a = e.m_nType == ELEM_AS ? static_cast<CArithmeticFields&>(static_cast<CAS&>(e))
-                                                    : static_cast<CArithmeticFields&>(static_cast<CMD&>(e));
-        TakePin(e, 2, 6, S16_MIN, S16_MAX, a.m_nV1);
-        TakePin(e, 3, 6, S16_MIN, S16_MAX, a.m_nV2);
-        TakePin(e, 4, 6, S16_MIN, S16_MAX, a.m_nV3);
-        break;
-    }
-    case ELEM_DR: {
-        CDR& d = static_cast<CDR&>(e);
-        if (IsPinConnected(e.m_strName, 2)) {
-            d.m_nPreset = GetPinAnalogValue(e.m_strName, 2, 6);
-            // A register above 200 is a system register: its input goes there.
-            if (d.m_nRegister > 200 && d.m_nRegister <= 240)
-                m_run.m_SystemRegisters[d.m_nRegister - CFBDRunValues::FIRST_SYSTEM_REGISTER] = d.m_nPreset;
-        }
-        break;
-    }
-    case ELEM_MX: {
-        CMX& x = static_cast<CMX&>(e);
-        for (int k = 0; k < 4; ++k)
-            TakePin(e, 4 + k, 6, S16_MIN, S16_MAX, x.m_nPreset[k]);
-        break;
-    }
-    case ELEM_PID: {
-        CPID& p = static_cast<CPID&>(e);
-        TakePin(e, 2, 6, S16_MIN, S16_MAX, p.m_nSV);
-        TakePin(e, 3, 6, S16_MIN, S16_MAX, p.m_nPV);
-        int* fields[] = { &p.m_nTs, &p.m_nKp, &p.m_nTi, &p.m_nTd };
-        for (int k = 0; k < 4; ++k)
-            TakePin(e, 4 + k, 6, 0, 9999, *fields[k]);
-        break;
-    }
-    case ELEM_AR: {
-        CAR& r = static_cast<CAR&>(e);
-        for (int k = 0; k < 3; ++k)
-            TakePin(e, 4 + k, 6, -10000, 20000, r.m_nLevel[k]);
-        TakePin(e, 7, 6, 0, 20000, r.m_nLevel[3]);
-        TakePin(e, 8, 6, 0, 10000, r.m_nRate);
-        TakePin(e, 9, 6, 0, 1000, r.m_fGain, 0.01);
-        TakePin(e, 10, 6, -10000, 10000, r.m_nOffset);
-        break;
-    }
-    case ELEM_FILTER: {
-        CFilter& f = static_cast<CFilter&>(e);
-        TakePin(e, 2, 4, 0, 9999, f.m_nPreset);
-        if (f.m_nMode == FILTER_MODE_AVERAGE)
-            TakePin(e, 3, 4, 0, 9999, f.m_nSn);
-        f.m_nCurSource = f.m_nPreset;
-        f.m_nCurSn = f.m_nSn;
-        break;
-    }
-    default: break;
-    }
+    CAnalogCompare& g = static_cast<CAnalogCompare&>(e);
+    TakePin(e, g.m_nMode <= 2 ? 4 : 3, 4, 0, 9999, g.m_fRef, 0.01);
+    TakePin(e, 2, 4, 0, 9999, g.m_fAx, 0.01);
+    if (g.m_nMode <= 2)
+        TakePin(e, 3, 4, 0, 9999, g.m_fAy, 0.01);
+}
+
+void CFBDSimulator::RefreshArith(CItemBase& e)
+{
+    CArithmeticFields& a = e.m_nType == ELEM_AS ? static_cast<CArithmeticFields&>(static_cast<CAS&>(e))
+                                                : static_cast<CArithmeticFields&>(static_cast<CMD&>(e));
+    TakePin(e, 2, 6, S16_MIN, S16_MAX, a.m_nV1);
+    TakePin(e, 3, 6, S16_MIN, S16_MAX, a.m_nV2);
+    TakePin(e, 4, 6, S16_MIN, S16_MAX, a.m_nV3);
+}
+
+void CFBDSimulator::RefreshRegister(CItemBase& e)
+{
+    CDR& d = static_cast<CDR&>(e);
+    if (!IsPinConnected(e.m_strName, 2))
+        return;
+    d.m_nPreset = GetPinAnalogValue(e.m_strName, 2, 6);
+    // A register above 200 is a system register: its input goes there.
+    if (d.m_nRegister > 200 && d.m_nRegister <= 240)
+        m_run.m_SystemRegisters[d.m_nRegister - CFBDRunValues::FIRST_SYSTEM_REGISTER] = d.m_nPreset;
+}
+
+void CFBDSimulator::RefreshMux(CItemBase& e)
+{
+    CMX& x = static_cast<CMX&>(e);
+    for (int k = 0; k < 4; ++k)
+        TakePin(e, 4 + k, 6, S16_MIN, S16_MAX, x.m_nPreset[k]);
+}
+
+void CFBDSimulator::RefreshPid(CItemBase& e)
+{
+    CPID& p = static_cast<CPID&>(e);
+    TakePin(e, 2, 6, S16_MIN, S16_MAX, p.m_nSV);
+    TakePin(e, 3, 6, S16_MIN, S16_MAX, p.m_nPV);
+    int* fields[] = { &p.m_nTs, &p.m_nKp, &p.m_nTi, &p.m_nTd };
+    for (int k = 0; k < 4; ++k)
+        TakePin(e, 4 + k, 6, 0, 9999, *fields[k]);
+}
+
+void CFBDSimulator::RefreshRamp(CItemBase& e)
+{
+    CAR& r = static_cast<CAR&>(e);
+    for (int k = 0; k < 3; ++k)
+        TakePin(e, 4 + k, 6, -10000, 20000, r.m_nLevel[k]);
+    TakePin(e, 7, 6, 0, 20000, r.m_nLevel[3]);
+    TakePin(e, 8, 6, 0, 10000, r.m_nRate);
+    TakePin(e, 9, 6, 0, 1000, r.m_fGain, 0.01);
+    TakePin(e, 10, 6, -10000, 10000, r.m_nOffset);
+}
+
+void CFBDSimulator::RefreshFilter(CItemBase& e)
+{
+    CFilter& f = static_cast<CFilter&>(e);
+    TakePin(e, 2, 4, 0, 9999, f.m_nPreset);
+    if (f.m_nMode == FILTER_MODE_AVERAGE)
+        TakePin(e, 3, 4, 0, 9999, f.m_nSn);
+    f.m_nCurSource = f.m_nPreset;
+    f.m_nCurSn = f.m_nSn;
 }
 
 // The analog outputs: a connected input sets the output and its constant;

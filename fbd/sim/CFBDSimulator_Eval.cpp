@@ -7,6 +7,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/KindTable.h"
 
 #include <cstdlib>
 
@@ -122,31 +123,6 @@ int CFBDSimulator::Prev(int element, int number, int unconnected) const
 
 // ---- rules --------------------------------------------------------------------
 
-int CFBDSimulator::Evaluate(int index)
-{
-    // The function blocks with an evaluation of their own, one row per kind;
-    // every other kind is a digital element.
-    static const struct {
-        int type;
-        int (CFBDSimulator::*evaluate)(int index);
-    } kBlockEvaluators[] = {
-        {ELEM_TIMER, &CFBDSimulator::EvaluateTimer},     {ELEM_COUNTER, &CFBDSimulator::EvaluateCounter},
-        {ELEM_ANALOG_COMPARE, &CFBDSimulator::EvaluateCompare},
-        {ELEM_AS, &CFBDSimulator::EvaluateArith},        {ELEM_MD, &CFBDSimulator::EvaluateArith},
-        {ELEM_DR, &CFBDSimulator::EvaluateRegister},     {ELEM_MX, &CFBDSimulator::EvaluateMux},
-        {ELEM_PID, &CFBDSimulator::EvaluatePid},         {ELEM_AR, &CFBDSimulator::EvaluateRamp},
-        {ELEM_FILTER, &CFBDSimulator::EvaluateFilter},   {ELEM_RTC, &CFBDSimulator::EvaluateClock},
-        {ELEM_PWM, &CFBDSimulator::EvaluatePwm},
-    };
-    CItemBase& e = *m_p.m_ItemList.GetAt(index);
-    for (const auto& row : kBlockEvaluators)
-        if (row.type == e.m_nType)
-            return (this->*row.evaluate)(index);
-    BOOL handled = TRUE;
-    const int result = EvaluateDigital(index, e, handled);
-    return handled ? result : 0;
-}
-
 namespace {
 
 // The three inputs of the AND family, recorded, with their previous values.
@@ -157,112 +133,173 @@ struct Gate3 {
     BOOL AllPrev() const { return prev[0] && prev[1] && prev[2]; }
 };
 
+using Evaluator = int (CFBDSimulator::*)(int index);
+
 } // namespace
 
-int CFBDSimulator::EvaluateDigital(int i, CItemBase& e, BOOL& handled)
+int CFBDSimulator::Evaluate(int index)
 {
-    switch (e.m_nType) {
-    case ELEM_INPUT:
-    case ELEM_XINPUT:
-    case ELEM_ZINPUT:
-    case ELEM_JINPUT: return e.m_nValue;
-    case ELEM_HIGH: return 1;
-    case ELEM_LOW: return 0;
-    case ELEM_OUTPUT:
-    case ELEM_YOUTPUT:
-    case ELEM_MARKER:
-    case ELEM_NMARKER:
-    case ELEM_HMI:
-    case ELEM_LINK:
-    case ELEM_KOUTPUT: {
-        // The first input, whatever its number.
-        for (int n = 0; n < m_inputCount[size_t(i)]; ++n)
-            if (InputPinIndex(i, n) >= 0)
-                return Connected(i, n) ? In(i, n, 0) : e.m_nValue;
-        return e.m_nValue;
+    // The rule of each kind, one row per kind; a kind without a row (the
+    // page pictures) evaluates to 0.
+    static const KindRow<Evaluator> kEvaluators[] = {
+        {ELEM_INPUT, &CFBDSimulator::EvaluateSource},
+        {ELEM_XINPUT, &CFBDSimulator::EvaluateSource},
+        {ELEM_ZINPUT, &CFBDSimulator::EvaluateSource},
+        {ELEM_JINPUT, &CFBDSimulator::EvaluateSource},
+        {ELEM_HIGH, &CFBDSimulator::EvaluateHigh},
+        {ELEM_LOW, &CFBDSimulator::EvaluateLow},
+        {ELEM_OUTPUT, &CFBDSimulator::EvaluateCoil},
+        {ELEM_YOUTPUT, &CFBDSimulator::EvaluateCoil},
+        {ELEM_MARKER, &CFBDSimulator::EvaluateCoil},
+        {ELEM_NMARKER, &CFBDSimulator::EvaluateCoil},
+        {ELEM_HMI, &CFBDSimulator::EvaluateCoil},
+        {ELEM_LINK, &CFBDSimulator::EvaluateCoil},
+        {ELEM_KOUTPUT, &CFBDSimulator::EvaluateCoil},
+        {ELEM_AND, &CFBDSimulator::EvaluateAndFamily},
+        {ELEM_AND_EDGE, &CFBDSimulator::EvaluateAndFamily},
+        {ELEM_NAND, &CFBDSimulator::EvaluateAndFamily},
+        {ELEM_NAND_EDGE, &CFBDSimulator::EvaluateAndFamily},
+        {ELEM_OR, &CFBDSimulator::EvaluateOrFamily},
+        {ELEM_NOR, &CFBDSimulator::EvaluateOrFamily},
+        {ELEM_XOR, &CFBDSimulator::EvaluateXor},
+        {ELEM_RS, &CFBDSimulator::EvaluateLatch},
+        {ELEM_NOT, &CFBDSimulator::EvaluateNot},
+        {ELEM_DIF, &CFBDSimulator::EvaluateEdge},
+        {ELEM_DDIF, &CFBDSimulator::EvaluateEdge},
+        {ELEM_PULSE, &CFBDSimulator::EvaluateEdge},
+        {ELEM_BL, &CFBDSimulator::EvaluateBooleanTable},
+        {ELEM_SHIFT, &CFBDSimulator::EvaluateShift},
+        {ELEM_SPLIT, &CFBDSimulator::EvaluateSplit},
+        {ELEM_MU, &CFBDSimulator::EvaluateModbus},
+        {ELEM_LG, &CFBDSimulator::EvaluateRisingLink},
+        {ELEM_TIMER, &CFBDSimulator::EvaluateTimer},
+        {ELEM_COUNTER, &CFBDSimulator::EvaluateCounter},
+        {ELEM_ANALOG_COMPARE, &CFBDSimulator::EvaluateCompare},
+        {ELEM_AS, &CFBDSimulator::EvaluateArith},
+        {ELEM_MD, &CFBDSimulator::EvaluateArith},
+        {ELEM_DR, &CFBDSimulator::EvaluateRegister},
+        {ELEM_MX, &CFBDSimulator::EvaluateMux},
+        {ELEM_PID, &CFBDSimulator::EvaluatePid},
+        {ELEM_AR, &CFBDSimulator::EvaluateRamp},
+        {ELEM_FILTER, &CFBDSimulator::EvaluateFilter},
+        {ELEM_RTC, &CFBDSimulator::EvaluateClock},
+        {ELEM_PWM, &CFBDSimulator::EvaluatePwm},
+    };
+    static const KindTable<Evaluator> kByType(kEvaluators);
+    const Evaluator evaluate = kByType[m_types[size_t(index)]];
+    return evaluate ? (this->*evaluate)(index) : 0;
+}
+
+CItemBase& CFBDSimulator::ElementAt(int index) { return *m_p.m_ItemList.GetAt(index); }
+
+int CFBDSimulator::EvaluateSource(int i) { return ElementAt(i).m_nValue; }
+int CFBDSimulator::EvaluateHigh(int) { return 1; }
+int CFBDSimulator::EvaluateLow(int) { return 0; }
+
+int CFBDSimulator::EvaluateCoil(int i)
+{
+    // The first input, whatever its number.
+    const int stored = ElementAt(i).m_nValue;
+    for (int n = 0; n < m_inputCount[size_t(i)]; ++n)
+        if (InputPinIndex(i, n) >= 0)
+            return Connected(i, n) ? In(i, n, 0) : stored;
+    return stored;
+}
+
+int CFBDSimulator::EvaluateAndFamily(int i)
+{
+    Gate3 g;
+    for (int n = 0; n < 3; ++n) {
+        g.prev[n] = Prev(i, n + 1, 1);
+        g.now[n] = In(i, n + 1, 1, TRUE);
     }
-    case ELEM_AND:
-    case ELEM_AND_EDGE:
-    case ELEM_NAND:
-    case ELEM_NAND_EDGE: {
-        Gate3 g;
-        for (int n = 0; n < 3; ++n) {
-            g.prev[n] = Prev(i, n + 1, 1);
-            g.now[n] = In(i, n + 1, 1, TRUE);
-        }
-        if (e.m_nType == ELEM_AND)
-            return g.AllNow();
-        if (e.m_nType == ELEM_NAND)
-            return !g.AllNow();
-        if (e.m_nType == ELEM_AND_EDGE)
-            return g.AllPrev() ? 0 : g.AllNow();
-        return g.AllPrev() && !g.AllNow();
+    const int type = m_types[size_t(i)];
+    if (type == ELEM_AND)
+        return g.AllNow();
+    if (type == ELEM_NAND)
+        return !g.AllNow();
+    if (type == ELEM_AND_EDGE)
+        return g.AllPrev() ? 0 : g.AllNow();
+    return g.AllPrev() && !g.AllNow();
+}
+
+int CFBDSimulator::EvaluateOrFamily(int i)
+{
+    const BOOL any = In(i, 1, 0) || In(i, 2, 0) || In(i, 3, 0);
+    return m_types[size_t(i)] == ELEM_OR ? any : !any;
+}
+
+int CFBDSimulator::EvaluateXor(int i) { return In(i, 1, 0) != In(i, 2, 0); }
+
+int CFBDSimulator::EvaluateLatch(int i)
+{
+    const int set = In(i, 1, 0), reset = In(i, 2, 0);
+    return reset ? 0 : set ? 1 : ElementAt(i).m_nPrevValue;
+}
+
+int CFBDSimulator::EvaluateNot(int i) { return In(i, 1, 1) == 0; }
+
+int CFBDSimulator::EvaluateEdge(int i)
+{
+    const int prev = Prev(i, 1, 0);
+    const int x = In(i, 1, 0, TRUE);
+    const int type = m_types[size_t(i)];
+    if (type == ELEM_DIF)
+        return prev == 0 && x != 0;
+    if (type == ELEM_DDIF)
+        return prev != 0 && x == 0;
+    const int was = ElementAt(i).m_nPrevValue;
+    return prev == 0 && x != 0 ? !was : was;
+}
+
+int CFBDSimulator::EvaluateBooleanTable(int i)
+{
+    int row = 0;
+    for (int n = 0; n < 4; ++n)
+        row += (In(i, n + 1, 0, TRUE) ? 1 : 0) << n;
+    return static_cast<CBL&>(ElementAt(i)).OutputFor(row) ? 1 : 0;
+}
+
+int CFBDSimulator::EvaluateShift(int i)
+{
+    const int enable = In(i, 1, 0);
+    const int prev = Prev(i, 2, 1);
+    const int pulse = In(i, 2, 0, TRUE);
+    if (!enable) {
+        m_run.m_nShiftPosition = 1;
+        return 0;
     }
-    case ELEM_OR:
-    case ELEM_NOR: {
-        const BOOL any = In(i, 1, 0) || In(i, 2, 0) || In(i, 3, 0);
-        return e.m_nType == ELEM_OR ? any : !any;
+    if (prev == 0 && pulse != 0) {
+        const int length = static_cast<CShift&>(ElementAt(i)).m_nCoilCount;
+        m_run.m_nShiftPosition = m_run.m_nShiftPosition >= length ? 1 : m_run.m_nShiftPosition + 1;
     }
-    case ELEM_XOR: return In(i, 1, 0) != In(i, 2, 0);
-    case ELEM_RS: {
-        const int set = In(i, 1, 0), reset = In(i, 2, 0);
-        return reset ? 0 : set ? 1 : e.m_nPrevValue;
+    return 1;
+}
+
+int CFBDSimulator::EvaluateSplit(int i)
+{
+    CItemBase& e = ElementAt(i);
+    if (static_cast<CSplitBlock&>(e).m_nSide == SPLIT_SOURCE_SIDE) {
+        const int pin = InputPinIndex(i, 1);
+        return pin < 0 ? 0 : int(SourceValueAt(SourceOfPin(pin)));
     }
-    case ELEM_NOT: return In(i, 1, 1) == 0;
-    case ELEM_DIF:
-    case ELEM_DDIF:
-    case ELEM_PULSE: {
-        const int prev = Prev(i, 1, 0);
-        const int x = In(i, 1, 0, TRUE);
-        if (e.m_nType == ELEM_DIF)
-            return prev == 0 && x != 0;
-        if (e.m_nType == ELEM_DDIF)
-            return prev != 0 && x == 0;
-        return prev == 0 && x != 0 ? !e.m_nPrevValue : e.m_nPrevValue;
-    }
-    case ELEM_BL: {
-        int index = 0;
-        for (int n = 0; n < 4; ++n)
-            index += (In(i, n + 1, 0, TRUE) ? 1 : 0) << n;
-        return static_cast<CBL&>(e).OutputFor(index) ? 1 : 0;
-    }
-    case ELEM_SHIFT: {
-        const int enable = In(i, 1, 0);
-        const int prev = Prev(i, 2, 1);
-        const int pulse = In(i, 2, 0, TRUE);
-        if (!enable) {
-            m_run.m_nShiftPosition = 1;
-            return 0;
-        }
-        if (prev == 0 && pulse != 0) {
-            const int length = static_cast<CShift&>(e).m_nCoilCount;
-            m_run.m_nShiftPosition = m_run.m_nShiftPosition >= length ? 1 : m_run.m_nShiftPosition + 1;
-        }
-        return 1;
-    }
-    case ELEM_SPLIT: {
-        const CSplitBlock& split = static_cast<CSplitBlock&>(e);
-        if (split.m_nSide == SPLIT_SOURCE_SIDE) {
-            const int pin = InputPinIndex(i, 1);
-            return pin < 0 ? 0 : int(SourceValueAt(SourceOfPin(pin)));
-        }
-        CString partner;
-        partner.Format("%d", std::atoi(e.m_strName.GetString()) - 1);
-        return int(GetOperandValue(partner));
-    }
-    case ELEM_MU: return In(i, 1, 0) != 0;
-    case ELEM_LG: {
-        const int k = InputPinIndex(i, 1);
-        if (k < 0 || !Link(k).connected)
-            return 0;
-        CItemPin* pin = &m_p.m_PinList.GetAt(k);
-        m_recorded.push_back(k);
-        const int x = In(i, 1, 0);
-        const int p = pin->m_nPrevValue;
-        pin->m_nPrevValue = pin->m_nValue;
-        pin->m_nValue = x;
-        return x != 0 && p == 0;
-    }
-    default: handled = FALSE; return 0;
-    }
+    CString partner;
+    partner.Format("%d", std::atoi(e.m_strName.GetString()) - 1);
+    return int(GetOperandValue(partner));
+}
+
+int CFBDSimulator::EvaluateModbus(int i) { return In(i, 1, 0) != 0; }
+
+int CFBDSimulator::EvaluateRisingLink(int i)
+{
+    const int k = InputPinIndex(i, 1);
+    if (k < 0 || !Link(k).connected)
+        return 0;
+    CItemPin* pin = &m_p.m_PinList.GetAt(k);
+    m_recorded.push_back(k);
+    const int x = In(i, 1, 0);
+    const int p = pin->m_nPrevValue;
+    pin->m_nPrevValue = pin->m_nValue;
+    pin->m_nValue = x;
+    return x != 0 && p == 0;
 }

@@ -7,6 +7,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/KindTable.h"
 #include "link/CBlockNameTable.h"
 
 #include <algorithm>
@@ -121,72 +122,120 @@ int CFBDSimulator::GetDRValue(int number) const
 BOOL CFBDSimulator::ValueOfSource(const CItemBase& s, int peerId, int digits, BOOL split, int splitOutput,
                                   int& value) const
 {
+    // What each kind hands its wires, one row per kind; a kind without a
+    // row hands no value.
+    static const KindRow<SourceReader> kReaders[] = {
+        {ELEM_AINPUT, &CFBDSimulator::ValueOfAnalogInput},
+        {ELEM_VINPUT, &CFBDSimulator::ValueOfScaledInput},
+        {ELEM_TIMER, &CFBDSimulator::ValueOfTimer},
+        {ELEM_COUNTER, &CFBDSimulator::ValueOfCounter},
+        {ELEM_SPLIT, &CFBDSimulator::ValueOfSplit},
+        {ELEM_AT, &CFBDSimulator::ValueOfCurrent<CAT>},
+        {ELEM_AQ, &CFBDSimulator::ValueOfAnalogOutput},
+        {ELEM_DR, &CFBDSimulator::ValueOfCurrent<CDR>},
+        {ELEM_AS, &CFBDSimulator::ValueOfCurrent<CAS>},
+        {ELEM_MD, &CFBDSimulator::ValueOfCurrent<CMD>},
+        {ELEM_NAINPUT, &CFBDSimulator::ValueOfCurrent<CNAinput>},
+        {ELEM_PID, &CFBDSimulator::ValueOfPid},
+        {ELEM_MX, &CFBDSimulator::ValueOfCurrent<CMX>},
+        {ELEM_AR, &CFBDSimulator::ValueOfCurrent<CAR>},
+        {ELEM_FILTER, &CFBDSimulator::ValueOfFilter},
+        {ELEM_NAQ, &CFBDSimulator::ValueOfNetworkOutput},
+    };
+    static const KindTable<SourceReader> kByType(kReaders);
+    const SourceReader read = kByType[s.m_nType];
+    return read && (this->*read)(SourceQuery{s, peerId, digits, split, splitOutput}, value);
+}
+
+BOOL CFBDSimulator::ValueOfAnalogInput(const SourceQuery& q, int& value) const
+{
+    const int n = ChannelOf(q.source.m_strName, CFBDProgram::ANALOG_CHANNELS);
+    if (n < 0)
+        return FALSE;
+    value = Hundredths(m_p.m_fAiValue[n]);
+    return TRUE;
+}
+
+BOOL CFBDSimulator::ValueOfScaledInput(const SourceQuery& q, int& value) const
+{
+    const int n = ChannelOf(q.source.m_strName, CFBDProgram::ANALOG_CHANNELS);
+    if (n < 0)
+        return FALSE;
     const CFBDProgram& p = m_p;
-    const int n = ChannelOf(s.m_strName, CFBDProgram::ANALOG_CHANNELS);
-    switch (s.m_nType) {
-    case ELEM_AINPUT:
-        if (n < 0)
-            return FALSE;
-        value = Hundredths(p.m_fAiValue[n]);
-        return TRUE;
-    case ELEM_VINPUT:
-        if (n < 0)
-            return FALSE;
-        value = ClampToField(Hundredths(double(p.m_nAnalogGain[n]) * p.m_fAiValue[n] + p.m_nAnalogOffset[n]),
-                             digits);
-        return TRUE;
-    case ELEM_TIMER: {
-        const auto pin = m_pinById.find(peerId);
-        int output = pin == m_pinById.end() ? -1 : std::atoi(m_p.m_PinList.GetAt(pin->second).m_strPinNumber);
-        if (split && output < 1)
-            output = std::max(1, splitOutput - 1);
-        if (output < 0 || output > 2)
-            return FALSE;
-        const CTimer& t = static_cast<const CTimer&>(s);
-        const BOOL second = output == 2;
-        const int unit = second ? t.m_nBase2 : t.m_nBase1;
-        const double time = second ? t.m_fCurrent2 : t.m_fCurrent1;
-        value = int(time * (unit == TIMEBASE_10MS ? 100 : unit == TIMEBASE_100MS ? 10 : 1) + 0.1);
-        return TRUE;
-    }
-    case ELEM_COUNTER: value = ClampWide(static_cast<const CCounter&>(s).m_nCurrent, digits); return TRUE;
-    case ELEM_SPLIT: {
-        if (split)
-            return FALSE; // one level of split points only
-        const CString& symbol = s.m_strSymbol;
-        const int slash = symbol.Find('/');
-        const CString name = slash < 0 ? symbol : symbol.Left(slash);
-        const int output = slash < 0 ? 0 : std::atoi(symbol.Mid(slash + 1));
-        const CItemBase* feeding = Element(name);
-        return feeding && ValueOfSource(*feeding, peerId, digits, TRUE, output, value);
-    }
-    case ELEM_AT: value = static_cast<const CAT&>(s).m_nCurrent; return TRUE;
-    case ELEM_AQ:
-        if (n < 0)
-            return FALSE;
-        value = p.m_nAqValue[n];
-        return TRUE;
-    case ELEM_DR: value = static_cast<const CDR&>(s).m_nCurrent; return TRUE;
-    case ELEM_AS: value = static_cast<const CAS&>(s).m_nCurrent; return TRUE;
-    case ELEM_MD: value = static_cast<const CMD&>(s).m_nCurrent; return TRUE;
-    case ELEM_NAINPUT: value = static_cast<const CNAinput&>(s).m_nCurrent; return TRUE;
-    case ELEM_PID: value = static_cast<const CPID&>(s).m_nMV; return TRUE;
-    case ELEM_MX: value = static_cast<const CMX&>(s).m_nCurrent; return TRUE;
-    case ELEM_AR: value = static_cast<const CAR&>(s).m_nCurrent; return TRUE;
-    case ELEM_FILTER: {
-        const int filtered = static_cast<const CFilter&>(s).m_nCurrent;
-        value = split ? filtered : ClampWide(filtered, digits);
-        return TRUE;
-    }
-    case ELEM_NAQ: {
-        const int k = ChannelOf(s.m_strName, CFBDProgram::NET_ANALOG_OUTPUTS);
-        if (k < 0)
-            return FALSE;
-        value = p.m_nNaqValue[k];
-        return TRUE;
-    }
-    default: return FALSE;
-    }
+    value = ClampToField(Hundredths(double(p.m_nAnalogGain[n]) * p.m_fAiValue[n] + p.m_nAnalogOffset[n]), q.digits);
+    return TRUE;
+}
+
+BOOL CFBDSimulator::ValueOfTimer(const SourceQuery& q, int& value) const
+{
+    const auto pin = m_pinById.find(q.peerId);
+    int output = pin == m_pinById.end() ? -1 : std::atoi(m_p.m_PinList.GetAt(pin->second).m_strPinNumber);
+    if (q.split && output < 1)
+        output = std::max(1, q.splitOutput - 1);
+    if (output < 0 || output > 2)
+        return FALSE;
+    const CTimer& t = static_cast<const CTimer&>(q.source);
+    const BOOL second = output == 2;
+    const int unit = second ? t.m_nBase2 : t.m_nBase1;
+    const double time = second ? t.m_fCurrent2 : t.m_fCurrent1;
+    value = int(time * (unit == TIMEBASE_10MS ? 100 : unit == TIMEBASE_100MS ? 10 : 1) + 0.1);
+    return TRUE;
+}
+
+BOOL CFBDSimulator::ValueOfCounter(const SourceQuery& q, int& value) const
+{
+    value = ClampWide(static_cast<const CCounter&>(q.source).m_nCurrent, q.digits);
+    return TRUE;
+}
+
+BOOL CFBDSimulator::ValueOfSplit(const SourceQuery& q, int& value) const
+{
+    if (q.split)
+        return FALSE; // one level of split points only
+    const CString& symbol = q.source.m_strSymbol;
+    const int slash = symbol.Find('/');
+    const CString name = slash < 0 ? symbol : symbol.Left(slash);
+    const int output = slash < 0 ? 0 : std::atoi(symbol.Mid(slash + 1));
+    const CItemBase* feeding = Element(name);
+    return feeding && ValueOfSource(*feeding, q.peerId, q.digits, TRUE, output, value);
+}
+
+template <class Block>
+BOOL CFBDSimulator::ValueOfCurrent(const SourceQuery& q, int& value) const
+{
+    value = static_cast<const Block&>(q.source).m_nCurrent;
+    return TRUE;
+}
+
+BOOL CFBDSimulator::ValueOfAnalogOutput(const SourceQuery& q, int& value) const
+{
+    const int n = ChannelOf(q.source.m_strName, CFBDProgram::ANALOG_CHANNELS);
+    if (n < 0)
+        return FALSE;
+    value = m_p.m_nAqValue[n];
+    return TRUE;
+}
+
+BOOL CFBDSimulator::ValueOfPid(const SourceQuery& q, int& value) const
+{
+    value = static_cast<const CPID&>(q.source).m_nMV;
+    return TRUE;
+}
+
+BOOL CFBDSimulator::ValueOfFilter(const SourceQuery& q, int& value) const
+{
+    const int filtered = static_cast<const CFilter&>(q.source).m_nCurrent;
+    value = q.split ? filtered : ClampWide(filtered, q.digits);
+    return TRUE;
+}
+
+BOOL CFBDSimulator::ValueOfNetworkOutput(const SourceQuery& q, int& value) const
+{
+    const int k = ChannelOf(q.source.m_strName, CFBDProgram::NET_ANALOG_OUTPUTS);
+    if (k < 0)
+        return FALSE;
+    value = m_p.m_nNaqValue[k];
+    return TRUE;
 }
 
 // The operand of a PWM block's stage: its width (pin 5) and period, taken
