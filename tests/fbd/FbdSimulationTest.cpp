@@ -1,8 +1,10 @@
-// Simulating an FBD station in its frame: Simulator on and off, presses on
-// inputs driving the outputs and wires, the scan timer, Pause, Power and
-// Quit, editing locked while it runs, and what a stop keeps.
+// The FBD station's run modes in its frame: Simulator on and off, presses
+// on inputs driving the outputs and wires, the scan timer, Pause, Power and
+// Quit, editing locked while it runs, what a stop keeps; and the emulated
+// front panel (Ctrl+K) and the way back to the diagram.
 #include "tests/fbd/FbdWindowFixture.h"
 
+#include "controls/CTextBoxDlg.h"
 #include "fbd/AllElements.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/sim/FbdSimReset.h"
@@ -39,6 +41,13 @@ protected:
     void PressOn(const char* name) { ClickAt(CPoint(Element(name)->m_ptPos.x + 20, Element(name)->m_ptPos.y + 20)); }
     int Q01() const { return Element("Q01")->m_nValue; }
     CString RunPane() const { return fbdFrame->GetStatusPane(FBD_PANE_RUN_STATE); }
+    BOOL Checked(UINT id)
+    {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(frame, TRUE);
+        return ui.m_nCheck != 0;
+    }
     static CString Text(UINT id)
     {
         CString text;
@@ -182,4 +191,51 @@ TEST_F(FbdSimulationTest, TheStopClearsLiveValuesButWhatTheControllerKeeps)
     EXPECT_EQ(0, program->m_StatusImage[STATUS_N + 126]);
     EXPECT_EQ(0, program->m_StatusImage[STATUS_Z + 3]);
     EXPECT_EQ(0.0f, program->m_AnalogValues[12]);
+}
+
+TEST_F(FbdSimulationTest, AnIncompleteProgramStaysInTheDiagram)
+{
+    Place(ID_FBD_PLACE_INPUT, CPoint(100, 100));
+    ModalScript script;
+    CString shown;
+    script.Dialog(0, IDOK, [&](CDialog& box) { shown = static_cast<CTextBoxDlg&>(box).m_strText; });
+    Command(ID_PANEL_VIEW);
+    EXPECT_EQ(1u, script.dialogsShown.size());
+    CString incomplete;
+    incomplete.LoadString(IDS_FBD_PANEL_INCOMPLETE);
+    EXPECT_EQ(incomplete, shown);
+    EXPECT_FALSE(program->m_bPanelMode);
+    EXPECT_TRUE(fbdFrame->m_wndEditBar.IsVisible());
+}
+
+TEST_F(FbdSimulationTest, ThePanelComesAndGoesAndNoKeepsTheDiagramAsItWas)
+{
+    PlaceInputToOutput();
+    const CPoint q01 = Element("Q01")->m_ptPos;
+    EXPECT_TRUE(Checked(ID_DIAGRAM_VIEW));
+    EXPECT_FALSE(Checked(ID_PANEL_VIEW));
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    EXPECT_TRUE(Checked(ID_PANEL_VIEW));
+    EXPECT_FALSE(fbdFrame->m_wndEditBar.IsVisible());
+    // Shown again: nothing more happens.
+    Command(ID_PANEL_VIEW);
+    EXPECT_TRUE(program->m_bPanelMode);
+
+    view->Invalidate();
+    ASSERT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath("fbd-panel").c_str()));
+
+    {
+        ModalScript script;
+        script.Dialog(0, IDCANCEL);
+        Command(ID_DIAGRAM_VIEW);
+        EXPECT_EQ(1u, script.dialogsShown.size());
+    }
+    EXPECT_FALSE(program->m_bPanelMode);
+    EXPECT_TRUE(fbdFrame->m_wndEditBar.IsVisible());
+    EXPECT_EQ(q01, Element("Q01")->m_ptPos);
+    EXPECT_EQ(1, program->m_WireList.GetCount());
+    // Back in the diagram: the diagram command does nothing.
+    Command(ID_DIAGRAM_VIEW);
+    EXPECT_FALSE(program->m_bPanelMode);
 }
