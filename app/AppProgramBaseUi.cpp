@@ -25,7 +25,7 @@ void CAppProgramBaseUi::ShowStationModel(CProgramBase& program)
 {
     CMainFrame* main = CMainFrame::Get();
     CLadderFrame* frame = main ? main->m_pLadderFrame : nullptr;
-    if (!frame || main->GetActiveProgram() != &program)
+    if (!frame || main->GetTakeActiveProgram() != &program)
         return;
     frame->SetStatusPane(3, program.StationModelName());
     CString id;
@@ -36,7 +36,7 @@ void CAppProgramBaseUi::ShowStationModel(CProgramBase& program)
 void CAppProgramBaseUi::ModelAdopted(CProgramBase& program, const CModelType&)
 {
     CMainFrame* main = CMainFrame::Get();
-    if (!main || main->GetActiveProgram() != &program || !program.m_pCurModelType)
+    if (!main || main->GetTakeActiveProgram() != &program || !program.m_pCurModelType)
         return;
     const CString& name = program.m_pCurModelType->m_strName;
     if (main->m_pLadderFrame && main->m_nShownKind == 0) {

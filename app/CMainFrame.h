@@ -62,7 +62,7 @@ public:
     void CloseProject();
     // A station frame going away is forgotten with every pointer to it.
     void ChildDestroyed(CMDIChildWnd* pChild) override;
-    CProgramBase* GetActiveProgram() const;
+    CProgramBase* GetTakeActiveProgram() const;
     BOOL OpenSettingsWindow(CDialog& dlg, UINT nIDTemplate);
     int GetActiveKind() const;
 

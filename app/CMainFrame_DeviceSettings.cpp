@@ -64,7 +64,7 @@ void CMainFrame::CloseSettingsWindows()
 
 void CMainFrame::OnRTCSet()
 {
-    CProgramBase* program = GetActiveProgram();
+    CProgramBase* program = GetTakeActiveProgram();
     if (!program)
         return;
     m_dlgRtcSet.m_program = program;
@@ -73,7 +73,7 @@ void CMainFrame::OnRTCSet()
 
 void CMainFrame::OnModuleSystemSet()
 {
-    CProgramBase* program = GetActiveProgram();
+    CProgramBase* program = GetTakeActiveProgram();
     if (!program)
         return;
     if (program->m_bLinked && program->m_nKind == STATION_LADDER)
@@ -90,7 +90,7 @@ void CMainFrame::OnModuleSystemSet()
 // sends everything itself. FBD stations keep theirs through the FBD frame.
 void CMainFrame::OnAnalogSet()
 {
-    CProgramBase* program = GetActiveProgram();
+    CProgramBase* program = GetTakeActiveProgram();
     if (!program || program->m_nKind != 0)
         return;
     CAnalogSetDlg dlg;

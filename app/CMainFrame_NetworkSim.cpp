@@ -19,7 +19,7 @@
 
 void CMainFrame::OnSimulatorControl()
 {
-    CProgramBase* program = GetActiveProgram();
+    CProgramBase* program = GetTakeActiveProgram();
     if (!program)
         return;
     CSimControlDlg dlg(this);
@@ -149,7 +149,7 @@ void WriteNetworkSettings(NetworkFrame& frame, CProgramBase& program, BOOL write
 // with "Write" ticked, written back after it through the station frame.
 void CMainFrame::OnNetworkSet()
 {
-    CProgramBase* program = GetActiveProgram();
+    CProgramBase* program = GetTakeActiveProgram();
     if (!program)
         return;
     NetworkFrame frame(program->m_nKind == STATION_LADDER ? m_pLadderFrame : nullptr,
@@ -167,7 +167,7 @@ void CMainFrame::OnNetworkSet()
     dlg.m_roleAvailable = CNetworkSetDlg::RoleGate(program->m_bLinked != 0, program->m_fFirmwareVersion, brand);
     if (dlg.DoModal() != IDOK)
         return;
-    program = GetActiveProgram();
+    program = GetTakeActiveProgram();
     if (!program)
         return;
     TakeNetworkDialog(dlg, *program);

@@ -93,7 +93,7 @@ CHX5Doc* CMainFrame::CreateProjectDocument()
 
 void CMainFrame::EndMonitorOrSimulation()
 {
-    CProgramBase* program = GetActiveProgram();
+    CProgramBase* program = GetTakeActiveProgram();
     if (program && program->m_bMonitoring)
         OnMonitor();
     else if (program && program->m_bSimulating)
@@ -455,14 +455,14 @@ void CMainFrame::OnHowTo()
 // reads is the active one (no switch while monitoring).
 LRESULT CMainFrame::OnHideProgress(WPARAM, LPARAM)
 {
-    if (CProgramBase* program = GetActiveProgram())
+    if (CProgramBase* program = GetTakeActiveProgram())
         ProgramBaseUi().HideProgressWindow(program->m_pProgress);
     return 0;
 }
 
 LRESULT CMainFrame::OnLinkLost(WPARAM, LPARAM)
 {
-    CProgramBase* program = GetActiveProgram();
+    CProgramBase* program = GetTakeActiveProgram();
     if (!program || !program->m_bMonitoring)
         return 0;
     OnMonitor();

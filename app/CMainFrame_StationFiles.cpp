@@ -80,7 +80,7 @@ BOOL WriteStationFile(Program& program, const CString& path)
 void CMainFrame::OnImportStation()
 {
     CHX5Doc* doc = GetDocument();
-    if (!doc || !GetActiveProgram())
+    if (!doc || !GetTakeActiveProgram())
         return;
     EndMonitorOrSimulation();
     if (doc->GetCurrentStationKind() == STATION_FBD)
@@ -182,7 +182,7 @@ void CMainFrame::StationBodyImported()
 void CMainFrame::OnExportStation()
 {
     CHX5Doc* doc = GetDocument();
-    if (!doc || !GetActiveProgram())
+    if (!doc || !GetTakeActiveProgram())
         return;
     if (doc->GetCurrentStationKind() == STATION_FBD)
         ExportFbdStation();

@@ -24,7 +24,7 @@ CLadderProgram* LadderStation(CProgramBase* program)
 
 void CMainFrame::OnDataRegisterSet()
 {
-    CLadderProgram* program = LadderStation(GetActiveProgram());
+    CLadderProgram* program = LadderStation(GetTakeActiveProgram());
     if (!program)
         return;
     CDRSetDlg dlg;
@@ -41,7 +41,7 @@ void CMainFrame::OnDataRegisterSet()
 
 void CMainFrame::OnAnalogOutputSet()
 {
-    CLadderProgram* program = LadderStation(GetActiveProgram());
+    CLadderProgram* program = LadderStation(GetTakeActiveProgram());
     if (!program)
         return;
     CAQOutputSetDlg dlg;
@@ -60,7 +60,7 @@ void CMainFrame::OnAnalogOutputSet()
 
 void CMainFrame::OnNQOutputSet()
 {
-    CLadderProgram* program = LadderStation(GetActiveProgram());
+    CLadderProgram* program = LadderStation(GetTakeActiveProgram());
     if (!program)
         return;
     CNetAQSetDlg dlg;

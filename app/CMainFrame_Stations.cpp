@@ -116,7 +116,7 @@ BOOL CMainFrame::SelectStation(int nIndex)
     if (!doc)
         return TRUE;
     CFrameWnd* active = GetActiveStationFrame();
-    if (CProgramBase* program = active && active->GetActiveView() ? GetActiveProgram() : nullptr) {
+    if (CProgramBase* program = active && active->GetActiveView() ? GetTakeActiveProgram() : nullptr) {
         if (program->m_bMonitoring) {
             AfxMessageBox(IDS_MONITOR_NO_SWITCH);
             return FALSE;
@@ -245,7 +245,7 @@ BOOL CMainFrame::ShowStationFrame(int nKind)
         m_nShownKind = nKind;
         frame->InitialUpdateFrame(GetDocument(), TRUE);
         if (nKind == STATION_FBD) {
-            m_pFbdFrame->SetStatusPane(3, ModelNameOf(GetActiveProgram()));
+            m_pFbdFrame->SetStatusPane(3, ModelNameOf(GetTakeActiveProgram()));
             if (CFBDView* view = m_pFbdFrame->GetFbdView())
                 view->SetFocus();
         } else {
@@ -353,7 +353,7 @@ void CMainFrame::ChildDestroyed(CMDIChildWnd* pChild)
     CMDIFrameWnd::ChildDestroyed(pChild);
 }
 
-CProgramBase* CMainFrame::GetActiveProgram() const
+CProgramBase* CMainFrame::GetTakeActiveProgram() const
 {
     CHX5Doc* doc = GetDocument();
     if (!doc)

@@ -7,6 +7,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CFBDView_Editors.h"
+#include "fbd/sim/CFBDSimulator.h"
 #include "link/CModelType.h"
 #include "link/StationCommands.h"
 #include "link/StationFrameBars.h"
@@ -37,14 +38,25 @@ BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
     ON_UPDATE_COMMAND_UI(ID_EDIT_FIND,        OnUpdateFind)
     ON_COMMAND(ID_HMI_TEXT,                   OnHMIText)
     ON_COMMAND(ID_PANEL_VIEW,                 OnShowKeypadPanel)
-    ON_COMMAND_RANGE(ID_SIM_QUIT, ID_SIM_QUIT, OnNotBuilt)
     ON_COMMAND(ID_EDIT_COPY,                  OnEditCopy)
     ON_COMMAND(ID_EDIT_CUT,                   OnEditCut)
     ON_COMMAND(ID_EDIT_PASTE,                 OnEditPaste)
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY,        OnUpdateEditCutCopy)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CUT,         OnUpdateEditCutCopy)
     ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE,       OnUpdateEditPaste)
-    ON_COMMAND_RANGE(ID_DIAGRAM_VIEW, ID_DIAGRAM_VIEW, OnNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_PANEL_VIEW,       OnUpdateShowKeypadPanel)
+    ON_COMMAND(ID_DIAGRAM_VIEW,               OnShowDiagram)
+    ON_UPDATE_COMMAND_UI(ID_DIAGRAM_VIEW,     OnUpdateShowDiagram)
+    ON_COMMAND(ID_SIM_QUIT,                   OnQuit)
+    ON_COMMAND(ID_SIM_PAUSE,                  OnPause)
+    ON_COMMAND(ID_SIM_POWER,                  OnPower)
+    ON_COMMAND(ID_ALIGN_AUTOMATIC,            OnAlignAutomatic)
+    ON_COMMAND(ID_ALIGN_TOP,                  OnAlignTop)
+    ON_COMMAND(ID_ALIGN_BOTTOM,               OnAlignBottom)
+    ON_COMMAND(ID_ALIGN_LEFT,                 OnAlignLeft)
+    ON_COMMAND(ID_ALIGN_RIGHT,                OnAlignRight)
+    ON_UPDATE_COMMAND_UI(ID_ALIGN_AUTOMATIC,  OnUpdateAlign)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ALIGN_TOP, ID_ALIGN_RIGHT, OnUpdateAlign)
 END_MESSAGE_MAP()
 
 CFBDFrame::CFBDFrame() : m_alive(std::make_shared<CFBDFrame*>(this))
@@ -159,13 +171,6 @@ void CFBDFrame::OnUpdateFind(CCmdUI* pCmdUI)
     pCmdUI->Enable(TRUE);
 }
 
-void CFBDFrame::OnUpdateClearComments(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(TRUE);
-}
-
-void CFBDFrame::OnNotBuilt(UINT nID) { ReportCommandNotBuilt(nID); }
-void CFBDFrame::OnClearComments() { ReportCommandNotBuilt(ID_CLEAR_COMMENTS); }
 // The installed HMI/Text editor on the active view's program; OK is one
 // undo step and marks the project modified.
 void CFBDFrame::OnHMIText()
@@ -185,10 +190,7 @@ void CFBDFrame::OnHMIText()
     view->MarkDocumentModified();
     view->Invalidate();
 }
-void CFBDFrame::OnShowKeypadPanel() { ReportCommandNotBuilt(ID_PANEL_VIEW); }
 
-void CFBDFrame::OnSimulator() { ReportCommandNotBuilt(ID_SIMULATOR); }
-void CFBDFrame::OnPause() { ReportCommandNotBuilt(ID_PAUSE); }
 
 // ---- the generic device commands, through the link layer's procedures ----
 
@@ -248,7 +250,7 @@ void CFBDFrame::OnIAPCancel()
 
 void CFBDFrame::OnTimer(UINT_PTR nIDEvent)
 {
-    if (OnDeviceTimer(nIDEvent))
+    if (OnDeviceTimer(nIDEvent) || OnSimulationTimer(nIDEvent))
         return;
     if (nIDEvent != TIMER_SD_POLL) {
         CMDIChildWnd::OnTimer(nIDEvent);
@@ -286,6 +288,8 @@ void CFBDFrame::StepUndoHistory(BOOL bRedo)
     if (!program || !(bRedo ? program->Redo() : program->Undo()))
         return;
     view->ClearSelection();
+    view->m_nHoverItem = -1;
+    view->MarkDocumentModified();
     view->Invalidate();
     UpdateStatusPanes();
 }

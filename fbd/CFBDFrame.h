@@ -17,6 +17,7 @@
 #include <memory>
 
 class CFBDProgram;
+class CFBDSimulator;
 class CFBDView;
 struct StationToolWindows;
 
@@ -87,6 +88,38 @@ public:
 
     CFBDView* GetFbdView() const;
 
+    // ---- simulation (CFBDFrame_Sim.cpp) ----
+    void OnPower();
+    void OnQuit();
+    // A press on element `index` of the simulated diagram: a bit input
+    // toggles and the diagram shows the next scan at once.
+    void PressSimulatedElement(int index);
+    // The running simulation, or null.
+    CFBDSimulator* Simulator() const { return m_pSimulator.get(); }
+
+    // ---- alignment (CFBDFrame_Align.cpp) ----
+    void OnAlignAutomatic();
+    void OnAlignTop();
+    void OnAlignBottom();
+    void OnAlignLeft();
+    void OnAlignRight();
+
+    // ---- forcing online (CFBDFrame_Maintenance.cpp) ----
+    // Sends one force request for the operand (its first three characters);
+    // the link watch pauses around it and resumes after a success.
+    void ForceOperand(const CString& name, int state);
+    // A press on element `index` of the monitored diagram: a bit operand
+    // the controller takes from the PC flips there.
+    void PressMonitoredElement(int index);
+    // The card's output recording ("SDO"), followed as the other card
+    // operations.
+    void OnSDOutputRecord();
+
+    // ---- front panel (CFBDFrame_Panel.cpp) ----
+    void OnShowDiagram();
+    // Drops the split points whose label no pin names any more, in pairs.
+    void RemoveOrphanSplitPoints();
+
     // ---- bars ----
     CToolBar& PaletteBar(int palette);
     int& PaletteShown(int palette);
@@ -118,7 +151,6 @@ protected:
     afx_msg void OnClearComments();
     afx_msg void OnHMIText();
     afx_msg void OnShowKeypadPanel();
-    afx_msg void OnNotBuilt(UINT nID);
     // ---- update handlers ----
     afx_msg void OnUpdateFind(CCmdUI* pCmdUI);
     afx_msg void OnUpdateClearComments(CCmdUI* pCmdUI);
@@ -128,7 +160,9 @@ protected:
     afx_msg void OnEditPaste();
     afx_msg void OnUpdateEditCutCopy(CCmdUI* pCmdUI);
     afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
-
+    afx_msg void OnUpdateAlign(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowKeypadPanel(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowDiagram(CCmdUI* pCmdUI);
 
 private:
     // ---- device operations: Link, Read, Write and their ticks ----
@@ -157,6 +191,16 @@ private:
     CRelayLink m_link;
     BYTE m_reply[RELAY_BUFFER_SIZE] = {};
     BOOL m_bStoppedForWrite = FALSE;
+    void StartSimulation(CFBDProgram& program);
+    void StopSimulation(CFBDProgram& program);
+    void PrepareSimulationView();
+    void EndMonitoringForQuit(CFBDProgram& program);
+    BOOL OnSimulationTimer(UINT_PTR nIDEvent);
+    // The selection's shared edge: Top/Left (bLow) or Bottom/Right, on y
+    // (bVertical) or x.
+    void AlignSelection(BOOL bVertical, BOOL bLow);
+    void FinishEdit(CFBDProgram& program);
+    std::unique_ptr<CFBDSimulator> m_pSimulator;
 
     void StepUndoHistory(BOOL bRedo);
     // The station shown, when it is linked; null else.

@@ -58,8 +58,6 @@ BEGIN_MESSAGE_MAP(CFBDView, CScrollView)
     ON_COMMAND(ID_ZOOM_IN,                   OnZoomIn)
     ON_COMMAND(ID_ZOOM_BACK,                 OnZoomBack)
     ON_COMMAND_RANGE(ID_TOOL_F, ID_TOOL_F,   OnNotBuilt)
-    ON_COMMAND_RANGE(ID_ALIGN_AUTOMATIC, ID_ALIGN_AUTOMATIC, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_ALIGN_TOP, ID_ALIGN_RIGHT, OnNotBuilt)
     ON_COMMAND(ID_PAGE_FORMAT,               OnPageFormat)
     ON_COMMAND(ID_PRINT_FBD_STATION,         OnPrintStation)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW,        OnPrintPreview)
@@ -104,9 +102,6 @@ CFBDProgram* CFBDView::BindProgram()
     m_pProgram = GetProgram();
     return m_pProgram;
 }
-
-// The diagram view has no emulated front panel of its own to lay out.
-void CFBDView::BuildPanelLayout(int, int, int) {}
 
 void CFBDView::UpdateScrollSizes()
 {

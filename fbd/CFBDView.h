@@ -6,6 +6,8 @@
 
 #include "fbd/EElemType.h"
 #include "fbd/FbdDiagramPainter.h"
+#include "panel/CPanelLcd.h"
+#include "panel/PanelLayout.h"
 #include "platform/CDialog.h"
 #include "platform/CScrollView.h"
 #include "platform/CToolTipCtrl.h"
@@ -115,6 +117,12 @@ public:
     // ---- front-panel state ----
     int m_nScreenWidth;
     int m_nScreenHeight;
+    // The emulated front panel in panel mode (CFBDView_Panel.cpp): its
+    // geometry, its LCD cells and the paint.
+    void DrawPanelFace(CDC* pDC);
+    PanelLayout m_panelLayout;
+    CPanelLcd m_panelLcd;
+    CSize m_panelArea;
 
     // ---- printing state ----
     int m_nPrintListPages = 0;

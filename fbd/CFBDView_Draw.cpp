@@ -17,6 +17,8 @@ void CFBDView::OnDraw(CDC* pDC)
     // side; the panel is painted by the panel code.
     if (!m_pProgram->m_bPanelMode)
         DrawDiagram(pDC);
+    else
+        DrawPanelFace(pDC);
 }
 
 FbdDiagramLayout CFBDView::CurrentLayout() const

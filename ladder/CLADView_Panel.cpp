@@ -11,18 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The brands whose HX5 faceplates form their own group.
-bool IsZulBrandGroup()
-{
-    CString brand;
-    brand.LoadString(IDS_BRAND);
-    return brand == "ZUL" || brand == "TALVIR";
-}
-
-} // namespace
-
 void CLADView::BuildPanelLayout(int, int, int)
 {
     m_pProgram = GetProgram();

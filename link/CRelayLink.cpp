@@ -265,6 +265,12 @@ void CRelayLink::BuildSDU(BYTE* frame) { Compose(frame, "SDU", "", CMD_SDU); }
 void CRelayLink::BuildSDValue(BYTE* frame, char value) { Compose(frame, "SD", Raw(value), CMD_SDU); }
 void CRelayLink::BuildSDA(BYTE* frame, char value) { Compose(frame, "SDA", Raw(value) + "00", CMD_SDA); }
 void CRelayLink::BuildSWF(BYTE* frame, int flag) { Compose(frame, "SWF", flag == 1 ? "1" : "0", CMD_SWF); }
+void CRelayLink::BuildCW(BYTE* frame, const CString& operand, int state, int command)
+{
+    std::string data(operand.GetString(), size_t(std::min(operand.GetLength(), 3)));
+    data.resize(3, ' ');
+    Compose(frame, "CW", data + (state ? "1" : "0"), command);
+}
 void CRelayLink::BuildSRS(BYTE* frame) { Compose(frame, "SRS", "", CMD_SRS); }
 void CRelayLink::BuildSWS(BYTE* frame, BOOL master)
 {

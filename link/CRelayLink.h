@@ -97,6 +97,9 @@ public:
     void BuildSDValue(BYTE* frame, char value);
     void BuildSDA(BYTE* frame, char value);
     void BuildSWF(BYTE* frame, int flag);
+    // "CW": the operand's first three characters ("I01", "M1F") forced on
+    // ('1') or off ('0'), under the station kind's command index.
+    void BuildCW(BYTE* frame, const CString& operand, int state, int command);
     // The network role: read, and written as 'M' (master) or 'S' (slave)
     // followed by seven bytes of value 0.
     void BuildSRS(BYTE* frame);

@@ -98,6 +98,13 @@ void SwitchFirmwareUpdate(CProgramBase& station, BOOL enter, CStationCommandUi& 
         ui.ShowMessage(LoadText(done ? IDS_IAP_CANCEL_OK : IDS_IAP_CANCEL_ERROR));
 }
 
+BOOL ForceStationOperand(CProgramBase& station, const CString& operand, int state, int command)
+{
+    CStationExchange exchange(station);
+    return exchange.SendBuilt(
+        [&](CRelayLink& link, BYTE* frame) { link.BuildCW(frame, operand, state, command); }, command);
+}
+
 BOOL ReadNetworkRole(CProgramBase& station)
 {
     CStationExchange exchange(station);

@@ -42,6 +42,9 @@ BOOL StartSdOperation(CProgramBase& station, int operation, CStationCommandUi& u
 // The card poll's tick: polls again while the card is busy, tells the end
 // or the card's error.
 void FollowSdOperation(CProgramBase& station, CStationCommandUi& ui);
+// "CW": forces one bit operand of the controller on or off (the command
+// index of the station's kind); FALSE when the exchange failed.
+BOOL ForceStationOperand(CProgramBase& station, const CString& operand, int state, int command);
 // "SWF": enters (or leaves) the firmware-update mode, told in a box.
 void SwitchFirmwareUpdate(CProgramBase& station, BOOL enter, CStationCommandUi& ui);
 

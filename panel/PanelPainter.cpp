@@ -104,6 +104,13 @@ PixelImage ComposePanel(const CProgramBase& p, const PanelView& v)
     return image;
 }
 
+bool IsZulBrandGroup()
+{
+    CString brand;
+    brand.LoadString(IDS_BRAND);
+    return brand == "ZUL" || brand == "TALVIR";
+}
+
 int PanelTextBase(int left, int width, bool fiveContact)
 {
     if (width < 800 && fiveContact)

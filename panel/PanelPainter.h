@@ -34,5 +34,7 @@ PixelImage ComposePanel(const CProgramBase& station, const PanelView& view);
 // Composes the frame, copies it to the DC at (0, 0) and draws the header
 // texts at the DC's top.
 void DrawPanel(CDC* dc, const CProgramBase& station, const PanelView& view);
+// The brands whose HX5 faceplates form their own group.
+bool IsZulBrandGroup();
 // The x base of the header texts for the widest client seen so far.
 int PanelTextBase(int left, int width, bool fiveContact);

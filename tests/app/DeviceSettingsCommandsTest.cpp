@@ -16,7 +16,7 @@ class DeviceSettingsCommandsTest : public AppFixture {};
 TEST_F(DeviceSettingsCommandsTest, ClockWindowOpensOnTheCurrentStationAndIsRecreated)
 {
     NewProject();
-    CProgramBase* program = frame->GetActiveProgram();
+    CProgramBase* program = frame->GetTakeActiveProgram();
     ASSERT_NE(nullptr, program);
     Command(ID_RTC_SET);
     CRTCSetDlg& dlg = frame->m_dlgRtcSet;
@@ -35,7 +35,7 @@ TEST_F(DeviceSettingsCommandsTest, ClockWindowOpensOnTheCurrentStationAndIsRecre
 TEST_F(DeviceSettingsCommandsTest, ModuleSystemWindowShowsTheStationsSettings)
 {
     NewProject();
-    CProgramBase* program = frame->GetActiveProgram();
+    CProgramBase* program = frame->GetTakeActiveProgram();
     ASSERT_NE(nullptr, program);
     program->m_nStationId = 23;
     Command(ID_MODULE_SYSTEM_SET);
@@ -63,7 +63,7 @@ TEST_F(DeviceSettingsCommandsTest, AnalogSetOpensOnTheLadderStation)
     Command(ID_ANALOG_SET);
     EXPECT_EQ((std::vector<UINT>{ IDD_ANALOG_SET, IDD_ANALOG_SET }), script.dialogsShown);
     EXPECT_EQ(0u, LastCommandNotBuilt());
-    auto* ladder = static_cast<CLadderProgram*>(frame->GetActiveProgram());
+    auto* ladder = static_cast<CLadderProgram*>(frame->GetTakeActiveProgram());
     EXPECT_EQ(0x20, ladder->m_AnalogInCal[1 + 30 + 2]);
     EXPECT_TRUE(doc->IsModified()) << "OK marks the project modified";
 }

@@ -113,3 +113,32 @@ TEST_F(FbdDeviceCommandsTest, APasswordTypedForACardCopyLeavesTheStationsOwn)
     EXPECT_EQ(0x12AB, program->m_nEnteredPassword);
     EXPECT_EQ(0x1111, program->m_nPassword);
 }
+
+// A force goes out as one "CW" with the operand's first three characters;
+// the link watch runs again after a success and stays off after a failure.
+TEST_F(FbdDeviceCommandsTest, ForcingAnOperandSendsOneForceRequest)
+{
+    CFBDFrame* fbd = frame->m_pFbdFrame;
+    ASSERT_NE(nullptr, fbd);
+    controller.SetFbdSide(true);
+    const int before = controller.RequestCount();
+    fbd->ForceOperand("M1F", 1);
+    EXPECT_EQ(before + 1, controller.RequestCount());
+    EXPECT_EQ("CW", controller.LastLetters());
+    EXPECT_EQ("M1F1", controller.WrittenData("CW"));
+    fbd->ForceOperand("I0A_long", 0);
+    EXPECT_EQ("I0A0", controller.WrittenData("CW"));
+    EXPECT_TRUE(program->m_bLinked);
+
+    controller.SetFault(RelayFault::NoReply);
+    fbd->ForceOperand("I01", 1);
+    EXPECT_FALSE(program->m_bLinked);
+}
+
+TEST_F(FbdDeviceCommandsTest, OutputRecordingStartsTheCardOperation)
+{
+    controller.SetReplyData("SDA", "100");
+    const std::vector<CString> shown = Messages(ID_SD_OUTPUT_RECORD);
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(StringOf(IDS_SD_DONE), shown[0]);
+}

@@ -120,7 +120,7 @@ TEST_F(MainFrameTest, SwitchingKindsReplacesTheFrameMenuAndBars)
     EXPECT_TRUE(frame->m_wndStationBar.IsVisible());
     EXPECT_TRUE(frame->m_wndFbdBar.IsVisible());
     EXPECT_EQ(StringOf(IDS_CREATE_FBD), frame->m_pFbdFrame->GetTitle());
-    EXPECT_EQ(static_cast<CProgramBase*>(doc->GetCurrentFbdProgram()), frame->GetActiveProgram());
+    EXPECT_EQ(static_cast<CProgramBase*>(doc->GetCurrentFbdProgram()), frame->GetTakeActiveProgram());
     EXPECT_EQ(STATION_FBD, frame->GetActiveKind());
     // The document survives the frame it was shown in.
     EXPECT_EQ(doc, frame->GetDocument());

@@ -106,7 +106,7 @@ TEST_F(RoutingTest, DeviceCommandsReachTheFrameMethodOfTheStationKind)
         {ID_PASSWORD, &CLadderFrame::OnPassword, &CFBDFrame::OnPasswordSet},
         {ID_MODULE_PASSWORD, &CLadderFrame::OnPasswordSettings, &CFBDFrame::OnModulePasswords},
         {ID_TREE_SIMULATOR, &CLadderFrame::OnSimulator, &CFBDFrame::OnSimulator},
-        {ID_QUIT, &CLadderFrame::OnQuit, nullptr},
+        {ID_QUIT, &CLadderFrame::OnQuit, &CFBDFrame::OnQuit},
         {ID_COMPARE, &CLadderFrame::OnCompare, nullptr},
         {ID_CLEAR_COMMENTS, &CLadderFrame::OnClearComments, nullptr},
     };

@@ -77,6 +77,10 @@ TEST(RelayFrame, BuildersGiveTheDocumentedBytes)
     link.BuildAWHeader(f);
     EXPECT_EQ(Bytes({ 0x02, 0x3F, 0x30, 0x37, 0x31, 'A', 'W', 0xEE }), std::vector<BYTE>(f, f + 8))
         << "the analog write header leaves data and checksum to its caller";
+    link.m_nFrameStation = 12;
+    link.BuildCW(f, "M1F", 1, 198);
+    EXPECT_EQ(Bytes({ 0x02, 0x3F, 0x31, 0x32, 0x31, 'C', 'W', 'M', '1', 'F', '1', '6', '4', 0x03 }),
+              Frame(f, 198)) << "the FBD force of station 12";
     link.m_nFrameStation = 123;
     link.BuildMR(f);
     EXPECT_EQ('C', f[2]);
@@ -113,6 +117,8 @@ TEST(RelayFrame, BuilderDataFields)
         { [&] { link.BuildSWF(f, 1); }, CMD_SWF, "SWF1" },
         { [&] { link.BuildSWF(f, 2); }, CMD_SWF, "SWF0" },
         { [&] { link.BuildWW(f, "12345678", "abcdefgh"); }, CMD_WW, "WW12345678abcdefgh" },
+        { [&] { link.BuildCW(f, "I0A", 0, 198); }, 198, "CWI0A0" },
+        { [&] { link.BuildCW(f, "M1F_x", 1, 198); }, 198, "CWM1F1" },
     };
     for (const Case& c : cases) {
         memset(f, 0, sizeof f);

@@ -1,0 +1,196 @@
+// The FBD frame's simulation commands: Simulator on and off, Pause, Power,
+// Quit, the scan timer and the presses on simulated inputs. The simulator
+// keeps its own clocks (timers, gates, PWM phases, rule delays) and runs
+// them inside Advance, so the frame's one scan timer drives it all.
+#include "fbd/CFBDFrame.h"
+
+#include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView.h"
+#include "fbd/CItemBase.h"
+#include "fbd/sim/CFBDSimulator.h"
+#include "fbd/sim/FbdSimReset.h"
+#include "link/CMyThread.h"
+#include "link/StationTimers.h"
+#include "resource.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The bit inputs a press switches while simulating.
+const int kToggledInputs[] = {ELEM_INPUT, ELEM_XINPUT, ELEM_ZINPUT, ELEM_JINPUT};
+
+bool IsToggledInput(int type)
+{
+    return std::find(std::begin(kToggledInputs), std::end(kToggledInputs), type) !=
+           std::end(kToggledInputs);
+}
+
+// The live-value display of every element and wire: simulated or monitored.
+void ShowLiveValues(CFBDProgram& program, int simulating, int monitoring)
+{
+    for (int i = 0; i < program.m_ItemList.GetCount(); ++i) {
+        CItemBase* e = program.m_ItemList.GetAt(i);
+        e->m_bSimulating = simulating;
+        e->m_bMonitoring = monitoring;
+    }
+    for (int w = 0; w < program.m_WireList.GetCount(); ++w) {
+        CWire& wire = program.m_WireList.GetAt(w);
+        wire.m_bSimulating = simulating;
+        wire.m_bMonitoring = monitoring;
+    }
+}
+
+CString Loaded(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+} // namespace
+
+void CFBDFrame::OnSimulator()
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (!program)
+        return;
+    if (program->m_bSimulating)
+        StopSimulation(*program);
+    else
+        StartSimulation(*program);
+    program->m_bSimPaused = 0;
+    if (CFBDView* view = GetFbdView())
+        view->Invalidate();
+}
+
+void CFBDFrame::StartSimulation(CFBDProgram& program)
+{
+    m_pSimulator = std::make_unique<CFBDSimulator>(program);
+    m_pSimulator->Start();
+    ShowLiveValues(program, 1, 0);
+    SetStatusPane(FBD_PANE_RUN_STATE, Loaded(IDS_STATUS_RUNNING));
+    PrepareSimulationView();
+    SetTimer(TIMER_SIM_SCAN, PERIOD_SIM_SCAN);
+}
+
+// No editing while simulating: the palettes go, a half-drawn wire or
+// placement is dropped and nothing stays selected.
+void CFBDFrame::PrepareSimulationView()
+{
+    for (int palette = FBD_PALETTE_IO; palette <= FBD_PALETTE_BLOCKS; ++palette) {
+        ShowBar(PaletteBar(palette), FALSE);
+        PaletteShown(palette) = 0;
+    }
+    if (CFBDView* view = GetFbdView()) {
+        view->m_bWireRubber = 0;
+        view->m_bPlacing = 0;
+        view->m_nTool = FBD_TOOL_SELECT;
+        view->ClearSelection();
+    }
+    RecalcLayout();
+}
+
+void CFBDFrame::StopSimulation(CFBDProgram& program)
+{
+    KillTimer(TIMER_SIM_SCAN);
+    if (m_pSimulator)
+        m_pSimulator->Stop();
+    m_pSimulator.reset();
+    program.m_bSimulating = 0;
+    program.m_bLiveDisplay = 0;
+    ShowLiveValues(program, 0, 0);
+    ResetAfterSimulation(program);
+    if (CFBDView* view = GetFbdView()) {
+        view->m_bWireRubber = 0;
+        view->m_bPlacing = 0;
+        view->m_nTool = FBD_TOOL_SELECT;
+    }
+    SetStatusPane(FBD_PANE_RUN_STATE, Loaded(IDS_STATUS_STOPPED));
+}
+
+BOOL CFBDFrame::OnSimulationTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != TIMER_SIM_SCAN)
+        return FALSE;
+    CFBDProgram* program = TakeActiveProgram();
+    // A tick for a station no longer simulated (or of a simulator made for
+    // another station) ends the timer.
+    if (!program || !program->m_bSimulating || !m_pSimulator) {
+        KillTimer(TIMER_SIM_SCAN);
+        return TRUE;
+    }
+    if (program->m_bSimPaused)
+        return TRUE;
+    m_pSimulator->Advance(PERIOD_SIM_SCAN);
+    if (CFBDView* view = GetFbdView())
+        view->Invalidate();
+    return TRUE;
+}
+
+void CFBDFrame::PressSimulatedElement(int index)
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (!program || !program->m_bSimulating || !m_pSimulator || index < 0 ||
+        index >= program->m_ItemList.GetCount())
+        return;
+    CItemBase& e = *program->m_ItemList.GetAt(index);
+    if (!IsToggledInput(e.m_nType))
+        return;
+    m_pSimulator->SetInput(e.m_strName, e.m_nValue ? 0 : 1);
+    // The outputs follow without waiting for the next tick.
+    if (!program->m_bSimPaused)
+        m_pSimulator->RunScan();
+    if (CFBDView* view = GetFbdView())
+        view->Invalidate();
+}
+
+void CFBDFrame::OnPause()
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (!program || !program->m_bSimulating)
+        return;
+    program->m_bSimPaused = !program->m_bSimPaused;
+    if (program->m_bSimPaused)
+        KillTimer(TIMER_SIM_SCAN);
+    else
+        SetTimer(TIMER_SIM_SCAN, PERIOD_SIM_SCAN);
+}
+
+void CFBDFrame::OnPower()
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (program && program->m_bSimulating)
+        OnSimulator();
+}
+
+void CFBDFrame::OnQuit()
+{
+    CFBDProgram* program = TakeActiveProgram();
+    if (!program)
+        return;
+    if (program->m_bSimulating)
+        OnSimulator();
+    if (program->m_bMonitoring)
+        EndMonitoringForQuit(*program);
+    if (CFBDView* view = GetFbdView())
+        view->Invalidate();
+}
+
+// Quit leaves the controller as it runs: no stop goes out, only the PC side
+// of monitoring ends and its values clear.
+void CFBDFrame::EndMonitoringForQuit(CFBDProgram& program)
+{
+    KillTimer(TIMER_LINK_WATCH);
+    KillTimer(TIMER_MONITOR_REFRESH);
+    EndMonitorWorker(program);
+    program.m_bMonitoring = 0;
+    program.m_bLiveDisplay = 0;
+    ShowLiveValues(program, 0, 0);
+    ResetAfterSimulation(program);
+    if (!program.m_bPanelMode)
+        ShowEditBar(TRUE);
+    SetStatusPane(FBD_PANE_RUN_STATE, Loaded(IDS_STATUS_STOPPED));
+    RecalcLayout();
+}
