@@ -120,10 +120,9 @@ void CHX5App::RegisterDocumentTemplate()
 BOOL CHX5App::CreateMainFrame()
 {
     CMainFrame* frame = new CMainFrame;
-    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
-        delete frame;
+    // A frame whose creation failed has destroyed and deleted itself.
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return FALSE;
-    }
     // A project file dropped on the main window is opened.
     frame->DragAcceptFiles();
     m_pMainWnd = frame;

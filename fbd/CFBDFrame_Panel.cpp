@@ -55,7 +55,7 @@ void CFBDFrame::OnShowKeypadPanel()
         SetTimer(TIMER_MONITOR_START, PERIOD_MONITOR_START);
     }
     if (!program->CheckComplete()) {
-        ShowErrorString(IDS_FBD_PANEL_INCOMPLETE, this);
+        ShowErrorString(IDS_FBD_INCOMPLETE, this);
         return;
     }
     program->m_bPanelMode = 1;

@@ -60,8 +60,8 @@ const UINT kCounterModes[] = {IDS_FC_MODE0, IDS_FC_MODE1, IDS_FC_MODE2, IDS_FC_M
                               IDS_FC_MODE5, IDS_FC_MODE6, IDS_FC_MODE7, IDS_FT_MODE_COIL, IDS_COUNTER_MODE9};
 const UINT kRtcModes[] = {IDS_FR_MODE_DAY, IDS_FR_MODE_WEEK, IDS_FR_MODE_MONTH,
                           IDS_FR_MODE_30S, IDS_FR_MODE_COIL, IDS_FR_MODE_SUN};
-const UINT kCompareModes[] = {IDS_PRINT_CMP_MODE0, IDS_PRINT_CMP_MODE1, IDS_PRINT_CMP_MODE2, IDS_PRINT_CMP_MODE3,
-                              IDS_PRINT_CMP_MODE4, IDS_PRINT_CMP_MODE5, IDS_PRINT_CMP_MODE6, IDS_PRINT_CMP_MODE7};
+const UINT kCompareModes[] = {IDS_FG_MODE0, IDS_FG_MODE1, IDS_FG_MODE2, IDS_FG_MODE3,
+                              IDS_FG_MODE4, IDS_FG_MODE5, IDS_FG_MODE6, IDS_FG_MODE7};
 const UINT kWeekdays[] = {IDS_FBD_SUNDAY,   IDS_FBD_MONDAY, IDS_FBD_TUESDAY, IDS_FBD_WEDNESDAY,
                           IDS_FBD_THURSDAY, IDS_FBD_FRIDAY, IDS_FBD_SATURDAY};
 
@@ -261,7 +261,7 @@ struct ListingEntry {
 
 const KindRow<ListingEntry> kListingRows[] = {
     {ELEM_INPUT, {IDS_FBD_INPUT_WORD, ":", nullptr}},
-    {ELEM_AINPUT, {IDS_PRINT_FBD_AINPUT, ":", nullptr}},
+    {ELEM_AINPUT, {IDS_PL_ANALOG_INPUT, ":", nullptr}},
     {ELEM_HSINPUT, {IDS_PRINT_FBD_HSINPUT, ":", nullptr}},
     {ELEM_OUTPUT, {IDS_FBD_OUTPUT, ":", nullptr}},
     {ELEM_XINPUT, {IDS_PRINT_FBD_X, ":", nullptr}},

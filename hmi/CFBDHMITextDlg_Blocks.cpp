@@ -172,9 +172,9 @@ const UINT kCounterModes[] = {IDS_FC_MODE0, IDS_FC_MODE1, IDS_FC_MODE2, IDS_FC_M
                               IDS_FC_MODE5, IDS_FC_MODE6, IDS_FC_MODE7, IDS_FT_MODE_COIL};
 const UINT kClockModes[] = {IDS_FR_MODE_DAY, IDS_FR_MODE_WEEK, IDS_FR_MODE_MONTH, IDS_FR_MODE_30S,
                             IDS_FR_MODE_COIL};
-const UINT kCompareModes[] = {IDS_FBD_HMI_CMP_MODE0, IDS_FBD_HMI_CMP_MODE1, IDS_FBD_HMI_CMP_MODE2,
-                              IDS_FBD_HMI_CMP_MODE3, IDS_FBD_HMI_CMP_MODE4, IDS_FBD_HMI_CMP_MODE5,
-                              IDS_FBD_HMI_CMP_MODE6, IDS_FBD_HMI_CMP_MODE7};
+const UINT kCompareModes[] = {IDS_FG_MODE0, IDS_FG_MODE1, IDS_FG_MODE2,
+                              IDS_FG_MODE3, IDS_FG_MODE4, IDS_FG_MODE5,
+                              IDS_FG_MODE6, IDS_FG_MODE7};
 
 struct BlockKind {
     int type;

@@ -187,7 +187,7 @@ void CFBDSymbolDlg::OnClose()
     CommitCellEdit();
     if (IsModified()) {
         CMsgYesNoCancelDlg ask(this);
-        ask.m_strText = LoadText(IDS_SYM_APPLY);
+        ask.m_strText = LoadText(IDS_FBD_HMI_APPLY_ASK);
         ask.DoModal();
         if (ask.m_nResult == MSG_RESULT_CANCEL)
             return;

@@ -41,9 +41,9 @@ const ModeRow kRtcModes[] = {
     {IDS_FR_MODE_30S, "4", 4},   {IDS_FR_MODE_COIL, "0", 4}, {IDS_FR_MODE_SUN, "5", 4},
 };
 const ModeRow kCompareModes[] = {
-    {IDS_PL_CMP_MODE1, "1", 6}, {IDS_PL_CMP_MODE2, "2", 6}, {IDS_PL_CMP_MODE3, "3", 6},
-    {IDS_PL_CMP_MODE4, "4", 5}, {IDS_PL_CMP_MODE5, "5", 5}, {IDS_PL_CMP_MODE0, "0", 5},
-    {IDS_PL_CMP_MODE6, "6", 5}, {IDS_PL_CMP_MODE7, "7", 5},
+    {IDS_FG_MODE0, "1", 6}, {IDS_FG_MODE1, "2", 6}, {IDS_FG_MODE2, "3", 6},
+    {IDS_FG_MODE3, "4", 5}, {IDS_FG_MODE4, "5", 5}, {IDS_FG_MODE5, "0", 5},
+    {IDS_FG_MODE6, "6", 5}, {IDS_FG_MODE7, "7", 5},
 };
 
 template <size_t N>

@@ -202,7 +202,7 @@ TEST_F(FbdSimulationTest, AnIncompleteProgramStaysInTheDiagram)
     Command(ID_PANEL_VIEW);
     EXPECT_EQ(1u, script.dialogsShown.size());
     CString incomplete;
-    incomplete.LoadString(IDS_FBD_PANEL_INCOMPLETE);
+    incomplete.LoadString(IDS_FBD_INCOMPLETE);
     EXPECT_EQ(incomplete, shown);
     EXPECT_FALSE(program->m_bPanelMode);
     EXPECT_TRUE(fbdFrame->m_wndEditBar.IsVisible());
