@@ -91,9 +91,10 @@ public:
     // ---- simulation (CFBDFrame_Sim.cpp) ----
     void OnPower();
     void OnQuit();
-    // A press on element `index` of the simulated diagram: a bit input
-    // toggles and the diagram shows the next scan at once.
-    void PressSimulatedElement(int index);
+    // Element `index` of the simulated diagram takes the value a click gave
+    // it, and the diagram shows the next scan at once; FALSE when no
+    // simulation runs.
+    BOOL SetSimulatedValue(int index, int value);
     // The running simulation, or null.
     CFBDSimulator* Simulator() const { return m_pSimulator.get(); }
 
@@ -108,7 +109,7 @@ public:
     // Sends one force request for the operand (its first three characters);
     // the link watch pauses around it and resumes after a success.
     void ForceOperand(const CString& name, int state);
-    // A press on element `index` of the monitored diagram: a bit operand
+    // A click on element `index` of the monitored diagram: a bit operand
     // the controller takes from the PC flips there.
     void PressMonitoredElement(int index);
     // The card's output recording ("SDO"), followed as the other card

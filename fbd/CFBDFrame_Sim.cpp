@@ -19,14 +19,6 @@
 namespace {
 
 // The bit inputs a press switches while simulating.
-const int kToggledInputs[] = {ELEM_INPUT, ELEM_XINPUT, ELEM_ZINPUT, ELEM_JINPUT};
-
-bool IsToggledInput(int type)
-{
-    return std::find(std::begin(kToggledInputs), std::end(kToggledInputs), type) !=
-           std::end(kToggledInputs);
-}
-
 // The live-value display of every element and wire: simulated or monitored.
 void ShowLiveValues(CFBDProgram& program, int simulating, int monitoring)
 {
@@ -129,21 +121,19 @@ BOOL CFBDFrame::OnSimulationTimer(UINT_PTR nIDEvent)
     return TRUE;
 }
 
-void CFBDFrame::PressSimulatedElement(int index)
+BOOL CFBDFrame::SetSimulatedValue(int index, int value)
 {
     CFBDProgram* program = TakeActiveProgram();
     if (!program || !program->m_bSimulating || !m_pSimulator || index < 0 ||
         index >= program->m_ItemList.GetCount())
-        return;
-    CItemBase& e = *program->m_ItemList.GetAt(index);
-    if (!IsToggledInput(e.m_nType))
-        return;
-    m_pSimulator->SetInput(e.m_strName, e.m_nValue ? 0 : 1);
+        return FALSE;
+    m_pSimulator->SetInput(program->m_ItemList.GetAt(index)->m_strName, value);
     // The outputs follow without waiting for the next tick.
     if (!program->m_bSimPaused)
         m_pSimulator->RunScan();
     if (CFBDView* view = GetFbdView())
         view->Invalidate();
+    return TRUE;
 }
 
 void CFBDFrame::OnPause()

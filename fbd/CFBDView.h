@@ -97,6 +97,8 @@ public:
     void EditElementProperties(int index);
     void EditCommentText();
     void ToggleSimulatedElement(CPoint diagram);
+    // A click on an operand of the monitored diagram forces it online.
+    void ForceMonitoredElement(CPoint diagram);
     // After a block's dialog changed its mode: its pins and the wires at
     // them for the new mode (CFBDView_Modes.cpp).
     void ReworkPinsForMode(CItemBase& item, int oldMode);

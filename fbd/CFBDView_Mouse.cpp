@@ -5,6 +5,7 @@
 #include "fbd/CFBDView.h"
 
 #include "fbd/CCommentBox.h"
+#include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView_Editors.h"
 #include "fbd/CItemBase.h"
@@ -66,14 +67,25 @@ void CFBDView::ToggleSimulatedElement(CPoint d)
         const int number = CFBDProgram::HexStringToInt(item.m_strName.Right(2));
         if (IsAnalogOnlyInput(program, item, number))
             return;
-        item.m_nPrevValue = item.m_nValue;
-        item.m_nValue = !item.m_nValue;
+        const int value = !item.m_nValue;
+        CFBDFrame* frame = GetFbdFrame();
+        if (!frame || !frame->SetSimulatedValue(hit, value)) {
+            item.m_nPrevValue = item.m_nValue;
+            item.m_nValue = value;
+        }
         const int entry = row.slot + number - 1;
         if (row.slot >= 0 && number >= 1 && entry < STATUS_IMAGE_SIZE)
             program.m_StatusImage[entry] = item.m_nValue;
         Invalidate();
         return;
     }
+}
+
+void CFBDView::ForceMonitoredElement(CPoint d)
+{
+    const int hit = m_pProgram->m_ItemList.HitTest(d.x, d.y);
+    if (CFBDFrame* frame = GetFbdFrame(); frame && hit >= 0)
+        frame->PressMonitoredElement(hit);
 }
 
 void CFBDView::OnMouseMove(UINT nFlags, CPoint point)
@@ -202,6 +214,8 @@ void CFBDView::OnDiagramLButtonUp(UINT, CPoint point)
     const CPoint diagram = DiagramPointOf(point), logical = LogicalPointOf(point);
     if (program.m_bSimulating && !program.m_bMonitoring)
         ToggleSimulatedElement(diagram);
+    if (program.m_bMonitoring)
+        ForceMonitoredElement(diagram);
     if (program.m_bMonitoring || program.m_bSimulating)
         return;
     if (!m_bPlacing && m_nTool != FBD_TOOL_SPLIT)

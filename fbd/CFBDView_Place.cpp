@@ -127,16 +127,10 @@ void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
         ShowSimulationPopup(program, highSpeed ? hit : -1, hit < 0, point);
         if (highSpeed)
             MarkDocumentModified();
-        if (CFBDFrame* frame = GetFbdFrame(); frame && hit >= 0)
-            frame->PressSimulatedElement(hit);
         return;
     }
-    if (program.m_bMonitoring) {
-        const int hit = program.m_ItemList.HitTest(m_ptLastPlace.x, m_ptLastPlace.y);
-        if (CFBDFrame* frame = GetFbdFrame(); frame && hit >= 0)
-            frame->PressMonitoredElement(hit);
+    if (program.m_bMonitoring)
         return;
-    }
     if (m_bPlacing) {
         if (IsPlaceableTool(m_nTool)) {
             // The press itself tells whether it lies where an element fits.

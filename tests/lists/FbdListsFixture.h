@@ -18,8 +18,9 @@
 
 #include <functional>
 
-// Element dialogs that run a change on the element and answer OK.
-class ChangingEditors : public CFBDElementEditors {
+// Element dialogs that run a change on the element and answer OK, in front
+// of the program's own editors (the parameter list stays reachable).
+class ChangingEditors : public CFBDElementEditorsLink {
 public:
     int EditElement(CWnd*, FbdElementEditRequest& request) override
     {
@@ -38,7 +39,7 @@ protected:
     {
         AppFixture::SetUp();
         m_pInstalled = GetFBDElementEditors();
-        SetFBDElementEditors(&editors);
+        editors.InstallInFront();
         NewProject();
         AddStation(STATION_FBD, "fbd");
         ASSERT_TRUE(frame->SelectStation(1));
