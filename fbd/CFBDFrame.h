@@ -176,6 +176,7 @@ private:
     BOOL SaveBeforeRead();
     void RestartLinkWatch();
     void EndFailedWrite(UINT textId);
+    CFBDProgram* TransferTarget(UINT_PTR timer);
     void RunDownload();
     void RunUpload();
     // The frame's ticks of the link watch and the transfers; FALSE for

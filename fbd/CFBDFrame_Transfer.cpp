@@ -245,14 +245,20 @@ void CFBDFrame::OnRead()
     SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
 }
 
-// The tick runs only on a station the project still holds.
+// A transfer tick runs once, and only on a station the project still holds.
+CFBDProgram* CFBDFrame::TransferTarget(UINT_PTR timer)
+{
+    KillTimer(timer);
+    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
+    return m_pProgram && doc && doc->HoldsProgram(m_pProgram) ? m_pProgram : nullptr;
+}
+
 void CFBDFrame::RunDownload()
 {
-    KillTimer(TIMER_DOWNLOAD);
-    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
-    if (!m_pProgram || !doc || !doc->HoldsProgram(m_pProgram))
+    CFBDProgram* target = TransferTarget(TIMER_DOWNLOAD);
+    if (!target)
         return;
-    CFBDProgram& p = *m_pProgram;
+    CFBDProgram& p = *target;
     ProgramBaseUi().ShowTransferProgress(p.m_pProgress, this);
     CFrameProgress progress(p.m_pProgress);
     const EFbdTransferResult result = WriteFbdImage(p, m_link, &progress);
@@ -271,11 +277,10 @@ void CFBDFrame::RunDownload()
 
 void CFBDFrame::RunUpload()
 {
-    KillTimer(TIMER_UPLOAD);
-    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
-    if (!m_pProgram || !doc || !doc->HoldsProgram(m_pProgram))
+    CFBDProgram* target = TransferTarget(TIMER_UPLOAD);
+    if (!target)
         return;
-    CFBDProgram& p = *m_pProgram;
+    CFBDProgram& p = *target;
     ProgramBaseUi().ShowTransferProgress(p.m_pProgress, this);
     CFrameProgress progress(p.m_pProgress);
     const EFbdTransferResult result = ReadFbdImage(p, m_link, &progress);
@@ -285,7 +290,7 @@ void CFBDFrame::RunUpload()
         ShowErrorString(IDS_FBD_MODULE_DATA_ERROR, this);
     CFBDView* view = GetFbdView();
     if (result == FBD_TRANSFER_DONE) {
-        doc->SetModifiedFlag();
+        GetActiveDocument()->SetModifiedFlag();
         if (view)
             view->ClearSelection();
         UpdateStatusPanes();
