@@ -6,6 +6,7 @@
 #include "fbd/CCounter.h"
 #include "fbd/CDR.h"
 #include "fbd/CItemBase.h"
+#include "fbd/KindTable.h"
 
 #include <cstdlib>
 
@@ -14,13 +15,13 @@ namespace {
 // Elements that are ends of the signal flow: complete when driven.
 BOOL IsOutputLike(int type)
 {
-    switch (type) {
-    case ELEM_OUTPUT: case ELEM_YOUTPUT: case ELEM_MARKER: case ELEM_NMARKER: case ELEM_HMI:
-    case ELEM_PWM: case ELEM_SHIFT: case ELEM_LINK: case ELEM_KOUTPUT: case ELEM_LG:
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    static const KindRow<BOOL> kEnds[] = {
+        {ELEM_OUTPUT, TRUE}, {ELEM_YOUTPUT, TRUE}, {ELEM_MARKER, TRUE}, {ELEM_NMARKER, TRUE},
+        {ELEM_HMI, TRUE},    {ELEM_PWM, TRUE},     {ELEM_SHIFT, TRUE},  {ELEM_LINK, TRUE},
+        {ELEM_KOUTPUT, TRUE}, {ELEM_LG, TRUE},
+    };
+    static const KindTable<BOOL> kByType(kEnds);
+    return kByType[type];
 }
 
 BOOL IsExempt(int type)

@@ -4,6 +4,7 @@
 #include "fbd/CFBDProgram.h"
 
 #include "fbd/AllElements.h"
+#include "fbd/KindTable.h"
 #include "link/CModelType.h"
 
 #include <algorithm>
@@ -66,17 +67,14 @@ const int kLargeSeriesOnly[] = {ELEM_AT, ELEM_AQ, ELEM_DR, ELEM_AS, ELEM_MD,
 // The key of the highest number an operand name raises, 0 for none.
 int NameKey(int type)
 {
-    switch (type) {
-    case ELEM_AINPUT: case ELEM_AT: case ELEM_HSINPUT: case ELEM_OUTPUT:
-    case ELEM_LINK: case ELEM_HMI:
-        return type;
-    case ELEM_MARKER: case ELEM_NMARKER:
-        return kCommonMarkers;
-    case ELEM_INPUT: case ELEM_ZINPUT: case ELEM_JINPUT:
-        return kCommonInputs;
-    default:
-        return 0;
-    }
+    static const KindRow<int> kKeys[] = {
+        {ELEM_AINPUT, ELEM_AINPUT},       {ELEM_AT, ELEM_AT},        {ELEM_HSINPUT, ELEM_HSINPUT},
+        {ELEM_OUTPUT, ELEM_OUTPUT},       {ELEM_LINK, ELEM_LINK},    {ELEM_HMI, ELEM_HMI},
+        {ELEM_MARKER, kCommonMarkers},    {ELEM_NMARKER, kCommonMarkers},
+        {ELEM_INPUT, kCommonInputs},      {ELEM_ZINPUT, kCommonInputs}, {ELEM_JINPUT, kCommonInputs},
+    };
+    static const KindTable<int> kByType(kKeys);
+    return kByType[type];
 }
 
 void TallyFields(const CItemBase& item, CFitTally& t)

@@ -22,13 +22,9 @@ enum : int {
 // Evaluation groups of the roots that come first, by their number.
 int RootGroup(int type)
 {
-    switch (type) {
-    case ELEM_MARKER: return 0;
-    case ELEM_NMARKER: return 1;
-    case ELEM_OUTPUT: return 2;
-    case ELEM_YOUTPUT: return 3;
-    default: return -1;
-    }
+    static const int kRootOrder[] = {ELEM_MARKER, ELEM_NMARKER, ELEM_OUTPUT, ELEM_YOUTPUT};
+    const int* found = std::find(std::begin(kRootOrder), std::end(kRootOrder), type);
+    return found == std::end(kRootOrder) ? -1 : int(found - std::begin(kRootOrder));
 }
 
 BOOL IsEndRoot(int type)

@@ -6,6 +6,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/CTimer.h"
+#include "fbd/KindTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,21 +29,35 @@ int Truncate(double v)
     return int(std::max(-2147483647.0, std::min(2147483647.0, v)));
 }
 
+// The integer a kind's value shows as, one rule per kind; kinds without a
+// rule show 0.
+using IntegerRule = int (*)(int mode, int mask, double v);
+
+int TimerInteger(int mode, int, double v)
+{
+    return mode == TIMEBASE_10MS ? Truncate(v * 100 + 0.1) : mode == TIMEBASE_100MS ? Truncate(v * 10 + 0.1)
+                                                                                     : Truncate(v);
+}
+
+int CounterInteger(int mode, int mask, double v)
+{
+    return mode == 8 && mask == 0 ? Truncate(v * 100 + 0.1) : Truncate(v);
+}
+
+int HundredthsInteger(int, int, double v) { return Truncate(v * 100 + 0.1); }
+int PlainInteger(int, int, double v) { return Truncate(v); }
+int RoundedInteger(int, int, double v) { return v >= 0 ? Truncate(v + 0.1) : Truncate(v - 0.1); }
+
 int IntegerFor(int type, int mode, int mask, float value)
 {
-    const double v = value;
-    switch (type) {
-    case ELEM_TIMER:
-        return mode == TIMEBASE_10MS ? Truncate(v * 100 + 0.1) : mode == TIMEBASE_100MS ? Truncate(v * 10 + 0.1)
-                                                                                         : Truncate(v);
-    case ELEM_COUNTER: return mode == 8 && mask == 0 ? Truncate(v * 100 + 0.1) : Truncate(v);
-    case ELEM_ANALOG_COMPARE: return Truncate(v * 100 + 0.1);
-    case ELEM_AT:
-    case ELEM_AQ:
-    case ELEM_NAQ: return Truncate(v);
-    case ELEM_DR: return v >= 0 ? Truncate(v + 0.1) : Truncate(v - 0.1);
-    default: return 0;
-    }
+    static const KindRow<IntegerRule> kRules[] = {
+        {ELEM_TIMER, TimerInteger}, {ELEM_COUNTER, CounterInteger}, {ELEM_ANALOG_COMPARE, HundredthsInteger},
+        {ELEM_AT, PlainInteger},    {ELEM_AQ, PlainInteger},        {ELEM_NAQ, PlainInteger},
+        {ELEM_DR, RoundedInteger},
+    };
+    static const KindTable<IntegerRule> kByType(kRules);
+    const IntegerRule rule = kByType[type];
+    return rule ? rule(mode, mask, value) : 0;
 }
 
 // The four cells of a scaled value of 0 or more (already below 10000).
