@@ -8,6 +8,7 @@ class CAnalogCompare : public CItemOf<CAnalogCompare> {
 public:
     CAnalogCompare();
     void ImageLayout(CFbdRecord& record) override;
+    int BlockMode() const override { return m_nMode; }
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     BOOL IsAnalogPin(int number, int direction) const override;

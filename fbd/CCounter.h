@@ -12,6 +12,7 @@ class CCounter : public CItemOf<CCounter> {
 public:
     CCounter();
     void ImageLayout(CFbdRecord& record) override;
+    int BlockMode() const override { return m_nMode; }
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     BOOL IsAnalogPin(int number, int direction) const override;

@@ -9,6 +9,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView_Editors.h"
 #include "fbd/CItemBase.h"
+#include "fbd/KindTable.h"
 
 namespace {
 
@@ -21,11 +22,12 @@ const UINT kCursorSplit = 576;
 // Inputs a click drives while simulating: their dialog stays shut then.
 bool IsSimulatedInput(const CItemBase& item)
 {
-    switch (item.m_nType) {
-    case ELEM_INPUT: case ELEM_JINPUT: case ELEM_XINPUT: case ELEM_AINPUT: case ELEM_HSINPUT:
-    case ELEM_ZINPUT: case ELEM_VINPUT: case ELEM_AT: case ELEM_NAINPUT: return true;
-    default: return false;
-    }
+    static const KindRow<bool> kInputs[] = {
+        {ELEM_INPUT, true},  {ELEM_JINPUT, true}, {ELEM_XINPUT, true}, {ELEM_AINPUT, true}, {ELEM_HSINPUT, true},
+        {ELEM_ZINPUT, true}, {ELEM_VINPUT, true}, {ELEM_AT, true},     {ELEM_NAINPUT, true},
+    };
+    static const KindTable<bool> kByType(kInputs);
+    return kByType[item.m_nType];
 }
 
 // What a click on an element does while simulating: its value turns over,

@@ -12,6 +12,7 @@
 #include "fbd/CFBDView_Editors.h"
 #include "fbd/CHSInput.h"
 #include "fbd/CItemBase.h"
+#include "fbd/KindTable.h"
 #include "fbd/CPWM.h"
 #include "fbd/CV.h"
 #include "fbd/ElementFactory.h"
@@ -59,22 +60,33 @@ bool TableEntry(const T (&table)[N], int number, T& out)
 
 // What an operand takes from its number besides its name: simulated values
 // of the analog and high-speed inputs, the output a PWM channel drives.
+using OperandExtra = void (*)(const CFBDProgram& program, CItemBase& item, int index);
+
 void ApplyOperandExtras(const CFBDProgram& program, CItemBase& item, int index)
 {
-    const int number = index + 1;
-    switch (item.m_nType) {
-    case ELEM_AINPUT: TableEntry(program.m_fAiValue, number, static_cast<CAinput&>(item).m_fAnalogValue); break;
-    case ELEM_HSINPUT: TableEntry(program.m_nHsSetValue, number, static_cast<CHSInput&>(item).m_nSetValue); break;
-    case ELEM_VINPUT: TableEntry(program.m_fVValue, number, static_cast<CV&>(item).m_fValue); break;
-    case ELEM_AT: TableEntry(program.m_nAtValue, number, static_cast<CAT&>(item).m_nCurrent); break;
-    case ELEM_PWM: {
-        CPWM& pwm = static_cast<CPWM&>(item);
-        pwm.m_nMode = 1;
-        pwm.m_nOutput = index == 0 ? 1 : 2;
-        break;
-    }
-    default: break;
-    }
+    static const KindRow<OperandExtra> kExtras[] = {
+        {ELEM_AINPUT,
+         [](const CFBDProgram& p, CItemBase& e, int i) {
+             TableEntry(p.m_fAiValue, i + 1, static_cast<CAinput&>(e).m_fAnalogValue);
+         }},
+        {ELEM_HSINPUT,
+         [](const CFBDProgram& p, CItemBase& e, int i) {
+             TableEntry(p.m_nHsSetValue, i + 1, static_cast<CHSInput&>(e).m_nSetValue);
+         }},
+        {ELEM_VINPUT,
+         [](const CFBDProgram& p, CItemBase& e, int i) { TableEntry(p.m_fVValue, i + 1, static_cast<CV&>(e).m_fValue); }},
+        {ELEM_AT,
+         [](const CFBDProgram& p, CItemBase& e, int i) { TableEntry(p.m_nAtValue, i + 1, static_cast<CAT&>(e).m_nCurrent); }},
+        {ELEM_PWM,
+         [](const CFBDProgram&, CItemBase& e, int i) {
+             CPWM& pwm = static_cast<CPWM&>(e);
+             pwm.m_nMode = 1;
+             pwm.m_nOutput = i == 0 ? 1 : 2;
+         }},
+    };
+    static const KindTable<OperandExtra> kByType(kExtras);
+    if (const OperandExtra extra = kByType[item.m_nType])
+        extra(program, item, index);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CHMI.h"
 #include "fbd/CItemBase.h"
+#include "fbd/KindTable.h"
 #include "link/CBlockNameTable.h"
 
 #include <algorithm>
@@ -314,27 +315,53 @@ private:
         Blank(line * HMI_COLUMNS, HMI_COLUMNS * (clockHeading ? 3 : 1));
     }
 
+    // Whether the block still shows the value the line's reference names,
+    // by the rule of its kind; kinds without a rule match by number. A
+    // rule may blank the line's second row of a value the mode dropped.
+    using ReferenceRule = bool (CHmiPurge::*)(CItemBase& item, int number, int d, int line);
+
     bool ReferenceMatches(CItemBase& item, int number, int d, int line)
     {
-        const int mode = FbdBlockMode(item);
-        switch (item.m_nType) {
-        case ELEM_TIMER:
-            return mode != 7 && (HasNumber(item, number) || (mode == 6 && item.SecondNumber() == number));
-        case ELEM_COUNTER:
-            if (!HasNumber(item, number) || mode == 8)
-                return false;
-            if (mode != 7 && d >= 2)
-                Blank(line * HMI_COLUMNS, HMI_COLUMNS);
-            return true;
-        case ELEM_RTC: return HasNumber(item, number) && mode != 4;
-        case ELEM_ANALOG_COMPARE:
-            if (!HasNumber(item, number) || mode == 5)
-                return false;
-            if (mode >= 3 && d == 2)
-                Blank(line * HMI_COLUMNS, HMI_COLUMNS);
-            return true;
-        default: return HasNumber(item, number);
-        }
+        static const KindRow<ReferenceRule> kRules[] = {
+            {ELEM_TIMER, &CHmiPurge::TimerMatches},
+            {ELEM_COUNTER, &CHmiPurge::CounterMatches},
+            {ELEM_RTC, &CHmiPurge::ClockMatches},
+            {ELEM_ANALOG_COMPARE, &CHmiPurge::CompareMatches},
+        };
+        static const KindTable<ReferenceRule> kByType(kRules);
+        const ReferenceRule rule = kByType[item.m_nType];
+        return rule ? (this->*rule)(item, number, d, line) : HasNumber(item, number);
+    }
+
+    bool TimerMatches(CItemBase& item, int number, int, int)
+    {
+        const int mode = item.BlockMode();
+        return mode != 7 && (HasNumber(item, number) || (mode == 6 && item.SecondNumber() == number));
+    }
+
+    bool CounterMatches(CItemBase& item, int number, int d, int line)
+    {
+        const int mode = item.BlockMode();
+        if (!HasNumber(item, number) || mode == 8)
+            return false;
+        if (mode != 7 && d >= 2)
+            Blank(line * HMI_COLUMNS, HMI_COLUMNS);
+        return true;
+    }
+
+    bool ClockMatches(CItemBase& item, int number, int, int)
+    {
+        return HasNumber(item, number) && item.BlockMode() != 4;
+    }
+
+    bool CompareMatches(CItemBase& item, int number, int d, int line)
+    {
+        const int mode = item.BlockMode();
+        if (!HasNumber(item, number) || mode == 5)
+            return false;
+        if (mode >= 3 && d == 2)
+            Blank(line * HMI_COLUMNS, HMI_COLUMNS);
+        return true;
     }
 
     // Searches the blocks of a type in list order: `stop` ends the search

@@ -13,6 +13,7 @@ class CFilter : public CItemOf<CFilter> {
 public:
     CFilter();
     void ImageLayout(CFbdRecord& record) override;
+    int BlockMode() const override { return m_nMode; }
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int ModeInputCount() const override;

@@ -71,6 +71,9 @@ public:
     virtual int ModeInputCount() const;
     // Controller program memory in words, for the current mode.
     virtual int ModeProgramWords() const;
+    // The mode of the blocks that have one (their dialog's mode code), 0
+    // for every other kind.
+    virtual int BlockMode() const { return 0; }
     // The block number field of numbered blocks, or null; a second number
     // the block holds in its present mode, or 0.
     virtual int* NumberField();

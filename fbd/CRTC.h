@@ -12,6 +12,7 @@ class CRTC : public CItemOf<CRTC> {
 public:
     CRTC();
     void ImageLayout(CFbdRecord& record) override;
+    int BlockMode() const override { return m_nMode; }
     void Fields(CElementFields& io);
     int ModeProgramWords() const override;
     int* NumberField() override;

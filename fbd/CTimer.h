@@ -15,6 +15,7 @@ class CTimer : public CItemOf<CTimer> {
 public:
     CTimer();
     void ImageLayout(CFbdRecord& record) override;
+    int BlockMode() const override { return m_nMode; }
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     BOOL IsAnalogPin(int number, int direction) const override;

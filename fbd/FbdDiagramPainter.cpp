@@ -172,15 +172,7 @@ CPoint JunctionBetween(const WirePath& W, const WirePath& X, CPoint S)
 
 int FbdBlockMode(const CItemBase& item)
 {
-    switch (item.m_nType) {
-    case ELEM_TIMER: return static_cast<const CTimer&>(item).m_nMode;
-    case ELEM_COUNTER: return static_cast<const CCounter&>(item).m_nMode;
-    case ELEM_RTC: return static_cast<const CRTC&>(item).m_nMode;
-    case ELEM_ANALOG_COMPARE: return static_cast<const CAnalogCompare&>(item).m_nMode;
-    case ELEM_AR: return static_cast<const CAR&>(item).m_nMode;
-    case ELEM_FILTER: return static_cast<const CFilter&>(item).m_nMode;
-    default: return 0;
-    }
+    return item.BlockMode();
 }
 
 // ---- layout ---------------------------------------------------------------
