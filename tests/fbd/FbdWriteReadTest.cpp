@@ -6,17 +6,20 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/CHX5Doc.h"
+#include "fbd/AllElements.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/EElemType.h"
 #include "fbd/image/FbdImage.h"
+#include "link/CBlockNameTable.h"
 #include "link/CPortDlg.h"
 #include "platform/GuiInput.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -107,6 +110,228 @@ protected:
         program->m_nAnalogOffset[2] = -4;
     }
 
+    template <class T>
+    T* Block(int type, const char* name)
+    {
+        return static_cast<T*>(Element(type, name));
+    }
+
+    // A timer of every mode, a counter of every mode, and one block of each
+    // other kind the write sends, with constants in their fields and inputs
+    // wired to digital, analog and block sources. Block names follow the
+    // element order, as the controller's block numbers give them back.
+    void AddEveryKind()
+    {
+        Element(ELEM_AINPUT, "Ai01");
+        Element(ELEM_AT, "AT01");
+        Element(ELEM_HSINPUT, "HS-I01");
+        Element(ELEM_HSINPUT, "HS-I02");
+        int block = 3;
+        // Each block feeds the next one's input 1, so every output drives
+        // something as the check before a write demands.
+        std::string prev = "B001";
+        auto feed = [this, &prev](const std::string& name) {
+            Wire(prev.c_str(), name.c_str(), 1);
+            prev = name;
+        };
+        auto next = [&block] {
+            static char name[8];
+            std::snprintf(name, sizeof name, "B%03d", block++);
+            return name;
+        };
+        const float presets[] = {1.5f, 0.07f, 12.f, 3.f, 9.99f, 0.5f, 2.f, 45.f, 7.f};
+        for (int mode = 0; mode <= 8; ++mode) {
+            const std::string name = next();
+            CTimer* t = Block<CTimer>(ELEM_TIMER, name.c_str());
+            t->m_nMode = mode;
+            t->m_nNumber = mode + 1;
+            t->m_nBase1 = mode % 4;
+            t->m_fPreset1 = presets[mode];
+            t->m_nPinCount = t->ModePinCount();
+            feed(name);
+            if (mode == TIMER_MODE_FLASH2) {
+                t->m_nNumber2 = 12;
+                t->m_nBase2 = 2;
+                t->m_fPreset2 = 5.f;
+                Wire("AT01", name.c_str(), 3);
+            } else if (mode == TIMER_MODE_STOPWATCH) {
+                Wire("I02", name.c_str(), 2);
+                Wire("B001", name.c_str(), 3);
+                Wire("Ai01", name.c_str(), 4);
+            } else if (mode == 1 || mode == 2 || mode == 3 || mode == 5) {
+                Wire("I02", name.c_str(), 2);
+            } else if (mode == 4) {
+                Wire("Ai01", name.c_str(), 2);
+            }
+        }
+        for (int mode = 0; mode <= 9; ++mode) {
+            const std::string name = next();
+            CCounter* c = Block<CCounter>(ELEM_COUNTER, name.c_str());
+            c->m_nMode = mode;
+            c->m_nNumber = mode + 1;
+            c->m_nPreset = 100 + mode;
+            c->m_fFixedTime = 1.25f;
+            c->m_nLower = 10;
+            c->m_nUpper = 2000;
+            c->m_nPinCount = c->ModePinCount();
+            if (mode == 6 || mode == 7) {
+                Wire(mode == 6 ? "HS-I01" : "HS-I02", name.c_str(), 1);
+                Wire(prev.c_str(), name.c_str(), 2);
+                prev = name;
+            } else {
+                feed(name);
+                Wire("I02", name.c_str(), 2);
+            }
+        }
+        for (int mode = 0; mode <= 5; ++mode) {
+            const std::string name = next();
+            CRTC* r = Block<CRTC>(ELEM_RTC, name.c_str());
+            r->m_nMode = mode;
+            r->m_nNumber = mode + 1;
+            if (mode == 5) {
+                // West, longitude 116, north, latitude 39, +15 minutes.
+                r->m_nOnWeekday = 1;
+                r->m_nOffWeekday = 116;
+                r->m_nOffDay = 1;
+                r->m_nOffHour = 39;
+                r->m_nOffMinute = 1;
+                r->m_nOffMonth = 15;
+            } else if (mode == 2) {
+                r->m_strOnYear = "24";
+                r->m_nOnMonth = 3;
+                r->m_nOffDay = 30;
+            } else {
+                r->m_nOnHour = 8;
+                r->m_nOnMinute = 30;
+                r->m_nOffMinute = 45;
+            }
+            r->m_nPinCount = r->ModePinCount();
+            feed(name);
+        }
+        for (int mode = 0; mode <= 7; ++mode) {
+            const std::string name = next();
+            CAnalogCompare* g = Block<CAnalogCompare>(ELEM_ANALOG_COMPARE, name.c_str());
+            g->m_nMode = mode;
+            g->m_nNumber = mode + 1;
+            g->m_fPresetAx = 1.5f;
+            g->m_fPresetAy = 2.25f;
+            g->m_fRef = 0.5f;
+            g->m_nPinCount = g->ModePinCount();
+            feed(name);
+            Wire("Ai01", name.c_str(), 2);
+        }
+        for (int mode = 1; mode <= 4; ++mode) {
+            const std::string name = next();
+            CFilter* f = Block<CFilter>(ELEM_FILTER, name.c_str());
+            f->m_nMode = mode;
+            f->m_nNumber = mode;
+            f->m_nSampling = 2;
+            f->m_nTimeBase = 3;
+            f->m_nPreset = 40;
+            f->m_nSn = 7;
+            f->m_nPinCount = f->ModePinCount();
+            feed(name);
+        }
+        CAS* as = Block<CAS>(ELEM_AS, next());
+        as->m_nNumber = 1;
+        as->m_nV1 = 5;
+        as->m_nV3 = -7;
+        feed(as->m_strName.GetString());
+        CMD* md = Block<CMD>(ELEM_MD, next());
+        md->m_nNumber = 1;
+        md->m_nV2 = 3;
+        feed(md->m_strName.GetString());
+        Wire("AT01", md->m_strName.GetString(), 2);
+        CPID* pid = Block<CPID>(ELEM_PID, next());
+        pid->m_nNumber = 1;
+        pid->m_nDecimals = 2;
+        pid->m_nSV = 100;
+        pid->m_nKp = 50;
+        feed(pid->m_strName.GetString());
+        Wire("Ai01", pid->m_strName.GetString(), 3);
+        CMX* mx = Block<CMX>(ELEM_MX, next());
+        mx->m_nNumber = 1;
+        mx->m_nPreset[2] = 77;
+        feed(mx->m_strName.GetString());
+        Wire("I02", mx->m_strName.GetString(), 2);
+        for (int mode = 1; mode <= 2; ++mode) {
+            CAR* ar = Block<CAR>(ELEM_AR, next());
+            ar->m_nMode = mode;
+            ar->m_nNumber = mode;
+            ar->m_nLevel[0] = 20;
+            ar->m_nRate = 5;
+            ar->m_fGain = 1.5f;
+            ar->m_nOffset = -3;
+            ar->m_nPinCount = ar->ModePinCount();
+            feed(ar->m_strName.GetString());
+        }
+        CDR* dr = Block<CDR>(ELEM_DR, next());
+        dr->m_nRegister = 2;
+        dr->m_nPreset = 123;
+        feed(dr->m_strName.GetString());
+        CMU* mu = Block<CMU>(ELEM_MU, next());
+        mu->m_nBlock = 1;
+        mu->m_nSlaveId = 17;
+        mu->m_nModeWord = 0x13;
+        mu->m_nConstAddr = 0x1234;
+        mu->m_nDataRegister = 5;
+        feed(mu->m_strName.GetString());
+        CBL* bl = Block<CBL>(ELEM_BL, next());
+        bl->m_nTruthTable = 0x8001;
+        feed(bl->m_strName.GetString());
+        Wire("I02", bl->m_strName.GetString(), 4);
+        const int gates[] = {ELEM_AND_EDGE, ELEM_NAND, ELEM_NAND_EDGE, ELEM_NOR,
+                             ELEM_XOR,      ELEM_RS,   ELEM_NOT,       ELEM_PULSE};
+        for (int type : gates) {
+            const std::string name = next();
+            Element(type, name.c_str());
+            feed(name);
+        }
+        Element(ELEM_AQ, "AQ01");
+        Wire("Ai01", "AQ01", 1);
+        Block<CNAQ>(ELEM_NAQ, "NQ01")->m_nPreset = 250;
+        Element(ELEM_KOUTPUT, "K01");
+        Wire("I01", "K01", 1);
+        Element(ELEM_NMARKER, "N01");
+        Wire("I02", "N01", 1);
+        Element(ELEM_YOUTPUT, "Y01");
+        Wire("I01", "Y01", 1);
+        CLink* link = Block<CLink>(ELEM_LINK, "L01");
+        link->m_nDirection = 1;
+        link->m_nFirstWord = 9;
+        Wire("I01", "L01", 1);
+        CPWM* pwm = Block<CPWM>(ELEM_PWM, "P01");
+        pwm->m_nMode = 1;
+        pwm->m_nWidth[0] = 100;
+        pwm->m_nPeriod[0] = 300;
+        pwm->m_nPinCount = pwm->ModePinCount();
+        Wire("I01", "P01", 1);
+        CPWM* train = Block<CPWM>(ELEM_PWM, "P02");
+        train->m_nMode = 2;
+        train->m_nWidth[0] = 500;
+        train->m_nPinCount = train->ModePinCount();
+        Wire("I02", "P02", 1);
+        Block<CLG>(ELEM_LG, "LG01")->m_nPreset = 123456;
+        Wire("I01", "LG01", 1);
+        Element(ELEM_MARKER, "M02");
+        Wire(prev.c_str(), "M02", 1);
+    }
+
+    // The first model that offers I/O links and PWM outputs, the station
+    // and the controller both set to it.
+    void UseModelWithLinksAndPwm()
+    {
+        for (int m = 0; m < program->m_nModelCount; ++m) {
+            program->m_nModel = m;
+            program->LoadModelTables();
+            if (!program->m_pBlockNames->m_L.m_used.empty() &&
+                !program->m_pBlockNames->m_P.m_used.empty())
+                break;
+        }
+        ASSERT_FALSE(program->m_pBlockNames->m_L.m_used.empty());
+        controller.SetModelCode(program->GetModelCode(program->m_nModel));
+    }
+
     std::vector<std::string> Frames() const
     {
         std::vector<std::string> frames;
@@ -172,6 +397,29 @@ TEST_F(FbdWriteReadTest, ProgramReadBackIntoAnEmptyStationIsTheProgramWritten)
     EXPECT_EQ(25, program->m_nAnalogGain[2]);
     EXPECT_EQ(-4, program->m_nAnalogOffset[2]);
     EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
+// Every block kind, every timer and counter mode and every output record
+// goes through the controller's read forms (a timer of modes 0-5 and 7 is
+// read back in 38 bytes, written in 34) and comes back as written.
+TEST_F(FbdWriteReadTest, EveryKindAndModeReadsBackAsWritten)
+{
+    UseModelWithLinksAndPwm();
+    BuildProgram();
+    AddEveryKind();
+    const std::vector<std::string> written = Frames();
+    ModalScript script;
+    WriteAndWait(script);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(StringOf(IDS_WRITE_DONE), script.messageTexts[0]);
+    const int items = program->m_ItemList.GetCount();
+
+    program->m_ItemList.DeleteAll();
+    program->m_PinList.RemoveAll();
+    program->m_WireList.RemoveAll();
+    ReadAndWait();
+    EXPECT_EQ(written, Frames());
+    EXPECT_EQ(items, program->m_ItemList.GetCount());
 }
 
 // A calibration frame the controller refuses ends the download unfinished:

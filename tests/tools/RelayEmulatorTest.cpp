@@ -308,3 +308,34 @@ TEST(RelayEmulator, RefusesOutOfRangeValuesAndProgramChangesWhileRunning)
     EXPECT_EQ(6, controller.Clock().month) << "a refused clock write changes nothing";
     EXPECT_EQ(0, controller.Password());
 }
+
+// A block is read back in its kind's read form, whatever length it was
+// written in: a short-layout timer written in 34 bytes answers in 38 with
+// '0' after its data; the others at the lengths of their reads.
+TEST(RelayEmulator, BlocksReadBackInTheirReadForm)
+{
+    CRelayController controller;
+    controller.SetFbdSide(true);
+    const struct {
+        const char* write;
+        int command;
+        const char* read;
+        const char* reply;
+    } cases[] = {
+        {"DWB0031T01I01 012    00015", 224, "DRB003",
+         "\x02#011DRB0031T01I01 012    000150000" "9B\x03"},
+        {"DWB0061T02I01 0710000703300012", 225, "DRB006",
+         "\x02#011DRB0061T02I01 0710000703300012" "EE\x03"},
+        {"DWB0091C01I01 01I02     0000010", 226, "DRB009",
+         "\x02#011DRB0091C01I01 01I02     0000010" "C4\x03"},
+        {"DWB0101C02    08I01 0010000001000000200", 227, "DRB010",
+         "\x02#011DRB0101C02    08I01 0010000001000000200" "3C\x03"},
+        {"DWB00101I01 B002 000", 221, "DRB001", "\x02#011DRB00101I01 B002 000" "CF\x03"},
+    };
+    for (const auto& c : cases) {
+        Ask(controller, c.write, c.command);
+        EXPECT_EQ(c.reply, Text(Ask(controller, c.read, CMD_DRB))) << c.read;
+    }
+    // The map marks blocks 1, 3, 6, 9 and 10.
+    EXPECT_EQ("5" "2" "3" "0", Text(Ask(controller, "DRB999", 277)).substr(7, 4));
+}

@@ -1,6 +1,7 @@
 // The controller's store of a written FBD program image: a record is read
-// back as it was written, at the same columns from 7 on, under the read's
-// own letters; numbers never written answer as a cleared controller's.
+// back at the same columns from 7 on as it was written, under the read's
+// own letters, a block in the length of its kind's read; numbers never
+// written answer as a cleared controller's.
 #include "tools/relay_emulator/CRelayController.h"
 
 #include "link/CRelayLink.h"
@@ -14,7 +15,6 @@ namespace {
 
 const int kBlockNumbers = 260;
 const int kMapDigits = 65;
-const size_t RELAY_BUFFER_SIZE_PROBE = 200;
 
 std::vector<uint8_t> Framed(const uint8_t* request, const std::string& body, size_t length)
 {
@@ -39,6 +39,34 @@ int ReadIndexOf(const std::string& letters)
         return 263;
     const char* at = std::strchr(kLetters, letters[2]);
     return at ? kIndices[at - kLetters] : 223;
+}
+
+// The length of the controller's block read reply by the record's family
+// and kind (columns 11, 12). The controller answers a block in its own read
+// form, which is not always the length it was written in: a timer of the
+// short layout (written in 34 bytes) comes back in 38, its data at the
+// written columns and '0' after them.
+size_t BlockReadLength(const std::string& record)
+{
+    struct CReadLength {
+        char family;
+        char kind;
+        int length;
+    };
+    static const CReadLength kLengths[] = {
+        {'0', 'B', 36}, {'1', 'T', 38}, {'1', 'R', 36}, {'1', 'G', 40}, {'1', 'F', 35},
+        {'2', 'S', 43}, {'2', 'D', 43}, {'2', 'I', 61}, {'2', 'X', 59}, {'2', 'A', 77},
+        {'2', 'R', 29}, {'3', 'U', 39},
+    };
+    // Columns 11, 12 and 20 of the frame are 4, 5 and 13 of the stored data.
+    const char family = record.size() > 4 ? record[4] : 0;
+    const char kind = record.size() > 5 ? record[5] : 0;
+    if (family == '1' && kind == 'C')
+        return record.size() > 13 && record[13] == '8' ? 47 : 39;
+    for (const CReadLength& l : kLengths)
+        if (l.family == family && l.kind == kind)
+            return size_t(l.length);
+    return 28;
 }
 
 } // namespace
@@ -76,18 +104,10 @@ bool CRelayController::FbdImageReply(const std::string& letters, const std::stri
     }
     const std::string* w = Written("fbd:" + name);
     const std::string echo = letters.substr(0, 2);
-    if (w) {
+    if (w && letters == "DRB")
+        *reply = Framed(frame, echo + *w, BlockReadLength(*w));
+    else if (w)
         *reply = Framed(frame, echo + *w, w->size() + 10);
-        // A block record goes back at the length its kind's read has,
-        // which the link tells from the record itself.
-        if (letters == "DRB") {
-            std::vector<uint8_t> probe = *reply;
-            probe.resize(RELAY_BUFFER_SIZE_PROBE, 0);
-            const int index = FbdBlockRecordIndex(probe.data());
-            if (index > 0 && size_t(g_cmdReplyLength[index]) != reply->size())
-                *reply = Framed(frame, echo + *w, size_t(g_cmdReplyLength[index]));
-        }
-    }
     else
         *reply = Framed(frame, echo + empty, size_t(letters == "DRB" ? 28 : g_cmdReplyLength[ReadIndexOf(letters)]));
     return true;
