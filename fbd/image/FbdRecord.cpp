@@ -39,7 +39,11 @@ CFbdRecord::CFbdRecord(BYTE* frame, const CFBDProgram& program, const CItemBase&
 {
 }
 
-CFbdRecord::CFbdRecord(const BYTE* frame, int length) : m_mode(DECODE), m_in(frame), m_length(length)
+// A received record is read up to its checksum: the columns after the data
+// of a short record are no fields of it.
+CFbdRecord::CFbdRecord(const BYTE* frame, int length)
+    : m_mode(DECODE), m_in(frame),
+      m_length(length >= 4 && frame[length - 1] == RELAY_ETX ? length - 3 : length)
 {
 }
 
@@ -100,7 +104,7 @@ void CFbdRecord::Hex(int column, int digits, int& value)
         CString text;
         text.Format("%.*X", digits, unsigned(value) & ((1u << (4 * digits)) - 1));
         Put(column, text);
-    } else if (m_mode == DECODE) {
+    } else if (m_mode == DECODE && !Absent(column)) {
         int v = 0;
         for (int i = 0; i < digits; ++i) {
             const int d = In(column + i) ? HexValue(m_in[column + i]) : -1;
@@ -115,7 +119,7 @@ void CFbdRecord::Digit(int column, int& value, int bias)
 {
     if (m_mode == ENCODE) {
         Char(column, char(HexDigit(value + bias)));
-    } else if (m_mode == DECODE) {
+    } else if (m_mode == DECODE && !Absent(column)) {
         const int v = In(column) ? HexValue(m_in[column]) : -1;
         m_valid &= v >= 0;
         value = v - bias;
@@ -127,7 +131,7 @@ void CFbdRecord::Code(int column, int& value, const char* codes)
     if (m_mode == ENCODE) {
         if (value >= 0 && value < int(std::strlen(codes)))
             Char(column, codes[value]);
-    } else if (m_mode == DECODE) {
+    } else if (m_mode == DECODE && !Absent(column)) {
         const char* at = In(column) && m_in[column] ? std::strchr(codes, m_in[column]) : nullptr;
         m_valid &= at != nullptr;
         value = at ? int(at - codes) : 0;
@@ -140,7 +144,7 @@ void CFbdRecord::Decimal(int first, int last, int& value, int precision)
         CString text;
         text.Format("%.*d", precision > 0 ? precision : 1, value);
         PutRight(last, text);
-    } else if (m_mode == DECODE) {
+    } else if (m_mode == DECODE && !Absent(first)) {
         int c = first;
         while (c < last && In(c) && (m_in[c] == '0' || m_in[c] == ' '))
             ++c;
@@ -161,7 +165,7 @@ void CFbdRecord::Text(int column, int width, CString& text)
         while (padded.GetLength() < width)
             padded += ' ';
         Put(column, padded);
-    } else if (m_mode == DECODE) {
+    } else if (m_mode == DECODE && !Absent(column)) {
         text.Empty();
         for (int c = column; c < column + width && In(c); ++c)
             text += char(m_in[c]);
@@ -171,6 +175,8 @@ void CFbdRecord::Text(int column, int width, CString& text)
 
 void CFbdRecord::Ticks(int first, int last, float& seconds, int base, int precision)
 {
+    if (Absent(first))
+        return;
     const float scale = kTicksPerUnit[base >= 0 && base <= 3 ? base : 0];
     // The tenth of a tick guards against a value just below a whole tick;
     // it leans away from zero so that a negative value keeps its size.

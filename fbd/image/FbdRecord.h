@@ -133,6 +133,9 @@ private:
     CString Source(int pin) const;
     CString Read(int column, EOperandRead read) const;
     BOOL In(int column) const { return column >= 0 && column < m_length; }
+    // A field a short record does not carry: read back as nothing, its
+    // element keeping the value it has.
+    BOOL Absent(int column) const { return m_mode == DECODE && !In(column); }
 
     EMode m_mode;
     BYTE* m_out = nullptr;

@@ -271,6 +271,20 @@ BOOL CFbdUpload::ReadBlockMap(std::vector<int>& numbers)
     return TRUE;
 }
 
+// What a block record's family and kind (columns 11, 12) make of it: a
+// kind of families 1 to 3 this program does not know is passed over, as is
+// a family outside 0 to 3; a gate family record of no known kind is bad
+// data.
+enum ERecordUse : int { RECORD_KEPT, RECORD_SKIPPED, RECORD_BAD };
+ERecordUse BlockRecordUse(char family, char kind)
+{
+    if (family < '0' || family > '3')
+        return RECORD_SKIPPED;
+    if (FbdBlockTypeOf(family, kind))
+        return RECORD_KEPT;
+    return family == '0' ? RECORD_BAD : RECORD_SKIPPED;
+}
+
 BOOL CFbdUpload::ReadBlocks()
 {
     std::vector<int> numbers;
@@ -282,7 +296,8 @@ BOOL CFbdUpload::ReadBlocks()
         m_link.BuildDRB(m_frame, n);
         if (!Send(CMD_DRB))
             return FALSE;
-        if (m_result == EXCHANGE_DONE && m_reply[11] == '0' && m_reply[12] == '0')
+        // An empty number answers with kind '0' and nothing after it.
+        if (m_reply[12] == '0')
             continue;
         char name[8];
         std::snprintf(name, sizeof name, "B%03d", n);
@@ -290,7 +305,11 @@ BOOL CFbdUpload::ReadBlocks()
             m_badData = TRUE;
             return FALSE;
         }
-        KeepRecord("DR");
+        switch (BlockRecordUse(char(m_reply[11]), char(m_reply[12]))) {
+        case RECORD_KEPT: KeepRecord("DR"); break;
+        case RECORD_SKIPPED: break;
+        case RECORD_BAD: m_badData = TRUE; return FALSE;
+        }
     }
     return TRUE;
 }

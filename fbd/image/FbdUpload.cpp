@@ -10,6 +10,11 @@
 #include "fbd/ElementFactory.h"
 #include "fbd/image/FbdRecord.h"
 #include "link/CBlockNameTable.h"
+#include "link/CRelayLink.h"
+#include "link/RelayCommandTable.h"
+#include "link/RelayFrame.h"
+
+#include <algorithm>
 
 #include <cstring>
 #include <memory>
@@ -71,6 +76,21 @@ BOOL NumbersInRange(CBlockNameTable* table, CItemBase& item)
     return !second || NumberInRange(table, item, second);
 }
 
+// A block record is whole at the length its frame is written in or at the
+// length the controller's read of its kind answers with (a timer of the
+// short layout is written in 34 bytes and read back in 38; a short record
+// of 24 carries the head alone).
+BOOL BlockLengthFits(const std::vector<BYTE>& b, int command)
+{
+    const int length = int(b.size());
+    if (length == RelayRequestLength(command))
+        return TRUE;
+    BYTE head[RELAY_BUFFER_SIZE] = {};
+    std::memcpy(head, b.data(), std::min(b.size(), sizeof head));
+    const int index = FbdBlockRecordIndex(head);
+    return index > 0 && length == RelayReplyLength(index) && b.back() == RELAY_ETX;
+}
+
 // The family whose command letters a record carries; the block family
 // for any other letters, whose kind columns then decide.
 const CFbdFrameFamily& FamilyOfLetters(char first, char second)
@@ -92,8 +112,12 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
         return nullptr;
     const CFbdFrameFamily& family = FamilyOfLetters(char(b[5]), char(b[6]));
     const BOOL byName = family.family != 0;
-    const int type = byName ? FbdBlockTypeOf(family.family, char(b[7]))
-                            : FbdBlockTypeOf(char(b[11]), char(b[12]));
+    // A block record's family is a digit; the letters of the other frame
+    // families name no block.
+    const BOOL blockFamily = CFbdRecord::IsBlockFamily(char(b[11]));
+    const int type = byName        ? FbdBlockTypeOf(family.family, char(b[7]))
+                     : blockFamily ? FbdBlockTypeOf(char(b[11]), char(b[12]))
+                                   : 0;
     const CString name(reinterpret_cast<const char*>(&b[7]), family.nameLength);
     if (!type || !family.isName(name))
         return nullptr;
@@ -108,7 +132,8 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
     item.SetName(elementName);
     const BOOL inRange = byName ? NumberInRange(table, item, CFBDProgram::HexStringToInt(name.Right(2)))
                               : NumbersInRange(table, item);
-    if (!reader.Valid() || !inRange)
+    const BOOL whole = byName || BlockLengthFits(b, reader.Command());
+    if (!reader.Valid() || !inRange || !whole)
         return nullptr;
     item.m_nPinCount = item.ModePinCount();
     const int outputs = reader.OutputCount();

@@ -15,6 +15,7 @@
 #include "fbd/image/FbdImage.h"
 #include "link/CBlockNameTable.h"
 #include "link/CPortDlg.h"
+#include "link/RelayFrame.h"
 #include "platform/GuiInput.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 
@@ -420,6 +421,38 @@ TEST_F(FbdWriteReadTest, EveryKindAndModeReadsBackAsWritten)
     ReadAndWait();
     EXPECT_EQ(written, Frames());
     EXPECT_EQ(items, program->m_ItemList.GetCount());
+}
+
+// Block records of kinds this program does not know: in families 1 to 3
+// they are passed over and the rest of the program reads back; an unknown
+// gate kind is bad data, and the station stays as it was.
+TEST_F(FbdWriteReadTest, UnknownBlockKindsArePassedOverOrRefusedByFamily)
+{
+    BuildProgram();
+    const std::vector<std::string> written = Frames();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    auto store = [this](const char* record) {
+        std::vector<uint8_t> frame(28, '0');
+        const std::string text = std::string("\x02?011DW") + record;
+        std::copy(text.begin(), text.end(), frame.begin());
+        RelayAppendChecksum(frame.data(), int(frame.size()));
+        controller.Answer(frame.data(), int(frame.size()));
+    };
+    store("B0201Z01I01 ");
+    store("B0211000");
+    ReadAndWait();
+    EXPECT_EQ(written, Frames());
+    EXPECT_EQ(nullptr, program->m_ItemList.FindByName("B020"));
+
+    store("B0220C");
+    ModalScript refused;
+    refused.Dialog(IDD_ERROR, IDOK);
+    ReadAndWait();
+    EXPECT_EQ(std::vector<UINT>{IDD_ERROR}, refused.dialogsShown);
+    EXPECT_EQ(written, Frames());
 }
 
 // A calibration frame the controller refuses ends the download unfinished:

@@ -3,10 +3,12 @@
 // program and written again; records that cannot be a block's are refused
 // with the program untouched.
 #include "fbd/image/FbdImage.h"
+#include "link/RelayFrame.h"
 #include "tests/fbd_model/PinFixture.h"
 #include "tests/link_model/ModelTestFiles.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -397,6 +399,55 @@ TEST_F(ProgramImageTest, RecordsThatCannotBeABlocksLeaveTheProgramUntouched)
     std::vector<CFbdFrame> cut = {image.frames[0]};
     cut[0].bytes.resize(12);
     EXPECT_FALSE(DecodeFbdImage(cut, target));
+}
+
+// What the controller's block read answers: a timer of the short layout in
+// 38 bytes, '0' after its data; a short record of 24 bytes that carries the
+// head alone (its other fields keep the new element's values); a record cut
+// to a length no read or write has is refused.
+TEST_F(ProgramImageTest, ControllerReadFormsDecode)
+{
+    auto record = [](const char* text) {
+        CFbdFrame f;
+        f.bytes.assign(text, text + std::strlen(text));
+        return f;
+    };
+    const CFbdFrame timer = record("\x02#011DRB0031T01I01 012    000150000" "9B\x03");
+    const CFbdFrame shortTimer = record("\x02#011DRB0041T02I02 05" "3A\x03");
+    const CFbdFrame shortCounter = record("\x02#011DRB0051C03I01 01" "26\x03");
+    CFBDProgram back;
+    Station(back);
+    ASSERT_TRUE(DecodeFbdImage({timer, shortTimer, shortCounter}, back));
+    const auto* t = dynamic_cast<const CTimer*>(back.m_ItemList.FindByName("B003"));
+    ASSERT_NE(nullptr, t);
+    EXPECT_EQ(0, t->m_nMode);
+    EXPECT_EQ(1, t->m_nNumber);
+    EXPECT_EQ(1, t->m_nBase1);
+    EXPECT_FLOAT_EQ(1.5f, t->m_fPreset1);
+    CFbdFrame written;
+    ASSERT_TRUE(EncodeFbdBlock(back, *t, 1, written));
+    EXPECT_EQ(Frame("\x02?011DWB0031T01I01 012    00015", "FC"), Text(written.bytes));
+
+    const CTimer fresh;
+    const auto* s = dynamic_cast<const CTimer*>(back.m_ItemList.FindByName("B004"));
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(4, s->m_nMode);
+    EXPECT_EQ(2, s->m_nNumber);
+    EXPECT_EQ(fresh.m_nBase1, s->m_nBase1);
+    EXPECT_FLOAT_EQ(fresh.m_fPreset1, s->m_fPreset1);
+    const auto* c = dynamic_cast<const CCounter*>(back.m_ItemList.FindByName("B005"));
+    ASSERT_NE(nullptr, c);
+    EXPECT_EQ(0, c->m_nMode);
+    EXPECT_EQ(3, c->m_nNumber);
+    // Both short records still read their input 1.
+    EXPECT_EQ(3, back.m_WireList.GetCount());
+
+    CFbdFrame cut = timer;
+    cut.bytes.erase(cut.bytes.begin() + 31, cut.bytes.begin() + 35);
+    cut.bytes.resize(30);
+    cut.bytes.push_back(RELAY_ETX);
+    EXPECT_FALSE(DecodeFbdImage({cut}, back));
+    EXPECT_NE(nullptr, back.m_ItemList.FindByName("B003"));
 }
 
 // Values in hundredths round to the nearest hundredth on either side of
