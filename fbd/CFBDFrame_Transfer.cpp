@@ -294,6 +294,9 @@ void CFBDFrame::RunUpload()
         if (view)
             view->ClearSelection();
         UpdateStatusPanes();
+        // The program stands; a high-speed input it names was left out.
+        if (p.m_bHsUnavailable)
+            ShowErrorString(IDS_FBD_ELEMENT_UNAVAILABLE, this);
     }
     if (view)
         view->Invalidate();

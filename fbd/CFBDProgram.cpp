@@ -59,6 +59,13 @@ void CFBDProgram::RecountOperandUsage()
     }
 }
 
+int CFBDProgram::GetElementNumber(const CString& name)
+{
+    if (!name.IsEmpty() && name[0] == 'B')
+        return std::atoi(name.Mid(1).GetString());
+    return HexStringToInt(name.Right(2));
+}
+
 int CFBDProgram::HexCharToInt(char c)
 {
     return HexDigitValue(c);

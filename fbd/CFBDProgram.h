@@ -187,8 +187,16 @@ public:
     // output), or " " when the input is unwired or fed by a bit operand.
     CString GetOperandCode(const CItemBase& block, int number) const;
     // After the block records of an upload (fbd/image/FbdUpload.cpp): the
-    // operand elements the inputs name, and each input's peer output.
+    // operand elements the inputs name, each booked in the model's table
+    // as placing it would, and each input's peer output. A high-speed input
+    // the model has none left of is not created: m_bHsUnavailable says so.
     void AddUploadedSources();
+    BOOL m_bHsUnavailable = FALSE;
+    // The operand number of an element name: the decimal digits after 'B'
+    // (B012 is 12), else the last two characters in hexadecimal (Q0A is 10,
+    // HS-I02 is 2); 0 without digits.
+    static int GetElementNumber(const CString& name);
+    BOOL BookUploadedSource(const CString& name);
     // The element feeding an input: through a split point, the name its
     // symbol records (maybe with "/pin"); otherwise the label itself.
     CString SourceNameOf(const CItemPin& input) const;

@@ -60,6 +60,34 @@ CString ElementNameOf(const CString& source)
     return source;
 }
 
+// The model's entry of an operand a source names, null for the kinds
+// without numbers (High, Low) and names of no operand kind.
+CBlockKindEntry* SourceEntry(CBlockNameTable* table, const CString& name)
+{
+    const CSourceKind* kind = SourceKindOf(name);
+    return table && kind ? BlockKindOf(*table, kind->type) : nullptr;
+}
+
+BOOL InEntry(const CBlockKindEntry& entry, int number)
+{
+    return number >= 1 && size_t(number) <= entry.m_used.size();
+}
+
+// Every operand the inputs name carries a number its kind's model offers;
+// a high-speed input is let through, the upload telling afterwards that
+// the model cannot give it.
+BOOL SourceNumbersFit(const std::vector<std::unique_ptr<CUploaded>>& blocks, CBlockNameTable* table)
+{
+    for (const auto& block : blocks)
+        for (const CItemPin& pin : block->pins) {
+            const CString name = ElementNameOf(pin.m_strSource);
+            CBlockKindEntry* entry = SourceEntry(table, name);
+            if (entry && name.Left(2) != "HS" && !InEntry(*entry, CFBDProgram::GetElementNumber(name)))
+                return FALSE;
+        }
+    return TRUE;
+}
+
 BOOL NumberInRange(CBlockNameTable* table, CItemBase& item, int number)
 {
     CBlockKindEntry* entry = table ? BlockKindOf(*table, item.m_nType) : nullptr;
@@ -130,7 +158,7 @@ std::unique_ptr<CUploaded> ReadRecord(const CFbdFrame& record, CBlockNameTable* 
     item.ImageLayout(reader);
     const CString elementName = reader.ElementName(name);
     item.SetName(elementName);
-    const BOOL inRange = byName ? NumberInRange(table, item, CFBDProgram::HexStringToInt(name.Right(2)))
+    const BOOL inRange = byName ? NumberInRange(table, item, CFBDProgram::GetElementNumber(name))
                               : NumbersInRange(table, item);
     const BOOL whole = byName || BlockLengthFits(b, reader.Command());
     if (!reader.Valid() || !inRange || !whole)
@@ -165,6 +193,9 @@ BOOL DecodeFbdImage(const std::vector<CFbdFrame>& records, CFBDProgram& program)
         nextId += int(block->pins.size());
         blocks.push_back(std::move(block));
     }
+    if (!SourceNumbersFit(blocks, program.m_pBlockNames))
+        return FALSE;
+    program.m_bHsUnavailable = FALSE;
     program.m_ItemList.DeleteAll();
     program.m_PinList.RemoveAll();
     program.m_WireList.RemoveAll();
@@ -183,8 +214,24 @@ BOOL DecodeFbdImage(const std::vector<CFbdFrame>& records, CFBDProgram& program)
 // Every source an input names gets its element when none carries the name
 // yet, and the input its peer: output 0, or the further output of a block
 // named in lower case.
+// Takes the number of an operand the upload creates, as placing it would:
+// FALSE when its kind has no such number free.
+BOOL CFBDProgram::BookUploadedSource(const CString& name)
+{
+    CBlockKindEntry* entry = SourceEntry(m_pBlockNames, name);
+    if (!entry)
+        return TRUE;
+    const int number = GetElementNumber(name);
+    if (!InEntry(*entry, number) || entry->m_used[size_t(number) - 1] || entry->m_freeCount <= 0)
+        return FALSE;
+    return CBlockNameTable::MarkUsed(*entry, number);
+}
+
 void CFBDProgram::AddUploadedSources()
 {
+    // The records' own elements hold their numbers before any operand is
+    // added.
+    RecountOperandUsage();
     for (int i = 0; i < m_PinList.GetCount(); ++i) {
         const CString source = m_PinList.GetAt(i).m_strSource;
         if (source.IsEmpty())
@@ -192,7 +239,12 @@ void CFBDProgram::AddUploadedSources()
         const CString name = ElementNameOf(source);
         if (!ElementExists(name)) {
             const CSourceKind* kind = SourceKindOf(name);
-            CItemBase* item = kind ? CreateElement(kind->type) : nullptr;
+            if (!kind || !BookUploadedSource(name)) {
+                // The input keeps the name it read and stays unwired.
+                m_bHsUnavailable |= kind && kind->type == ELEM_HSINPUT;
+                continue;
+            }
+            CItemBase* item = CreateElement(kind->type);
             if (!item)
                 continue;
             item->SetName(name);

@@ -455,6 +455,48 @@ TEST_F(FbdWriteReadTest, UnknownBlockKindsArePassedOverOrRefusedByFamily)
     EXPECT_EQ(written, Frames());
 }
 
+// Read into a model without high-speed inputs, a high-speed counter's
+// input is left out: the rest of the program stands and the user is told.
+TEST_F(FbdWriteReadTest, AHighSpeedInputTheModelLacksIsLeftOutAndTold)
+{
+    UseModelWithLinksAndPwm();
+    Element(ELEM_HSINPUT, "HS-I01");
+    Element(ELEM_INPUT, "I01");
+    CCounter* counter = Block<CCounter>(ELEM_COUNTER, "B001");
+    counter->m_nMode = 6;
+    counter->m_nNumber = 1;
+    counter->m_nPinCount = counter->ModePinCount();
+    Wire("HS-I01", "B001", 1);
+    Wire("I01", "B001", 2);
+    Element(ELEM_OUTPUT, "Q01");
+    Wire("B001", "Q01", 1);
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    program->m_ItemList.DeleteAll();
+    program->m_PinList.RemoveAll();
+    program->m_WireList.RemoveAll();
+    // The controller reads back as a model without high-speed inputs.
+    int plain = 0;
+    while (plain < program->m_nModelCount) {
+        program->m_nModel = plain;
+        program->LoadModelTables();
+        if (program->m_pBlockNames->m_HSI.m_used.empty())
+            break;
+        ++plain;
+    }
+    ASSERT_LT(plain, program->m_nModelCount);
+    controller.SetModelCode(program->GetModelCode(plain));
+    ModalScript told;
+    told.Dialog(IDD_ERROR, IDOK);
+    ReadAndWait();
+    EXPECT_EQ(std::vector<UINT>{IDD_ERROR}, told.dialogsShown);
+    EXPECT_NE(nullptr, program->m_ItemList.FindByName("B001"));
+    EXPECT_NE(nullptr, program->m_ItemList.FindByName("Q01"));
+    EXPECT_EQ(nullptr, program->m_ItemList.FindByName("HS-I01"));
+}
+
 // A calibration frame the controller refuses ends the download unfinished:
 // the password never goes and the user hears of the failure.
 TEST_F(FbdWriteReadTest, ARefusedCalibrationFrameEndsTheWriteAsFailed)

@@ -3,6 +3,8 @@
 // program and written again; records that cannot be a block's are refused
 // with the program untouched.
 #include "fbd/image/FbdImage.h"
+#include "fbd/BlockNumbers.h"
+#include "link/CBlockNameTable.h"
 #include "link/RelayFrame.h"
 #include "tests/fbd_model/PinFixture.h"
 #include "tests/link_model/ModelTestFiles.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
@@ -509,6 +512,89 @@ TEST_F(ProgramImageTest, BlocksThatCannotBeSentAreListed)
     ASSERT_EQ(2u, image.unsent.size());
     EXPECT_EQ(CString("B1"), image.unsent[0]);
     EXPECT_EQ(CString("Q001"), image.unsent[1]);
+}
+
+// An upload books every number its elements carry, as placing them by hand
+// does: the tables equal those of the program written, and the next block
+// or operand placed takes the next free number.
+TEST_F(ProgramImageTest, AnUploadBooksTheNumbersItsElementsCarry)
+{
+    BuildProgram();
+    Station(p);
+    p.RecountOperandUsage();
+    CFBDProgram back;
+    Station(back);
+    ASSERT_TRUE(DecodeFbdImage(EncodeFbdImage(p, 1).frames, back));
+    const std::vector<CBlockKindEntry*> placed = p.m_pBlockNames->Entries();
+    const std::vector<CBlockKindEntry*> read = back.m_pBlockNames->Entries();
+    for (size_t k = 0; k < placed.size(); ++k) {
+        EXPECT_EQ(placed[k]->m_used, read[k]->m_used) << "kind " << k;
+        EXPECT_EQ(placed[k]->m_freeCount, read[k]->m_freeCount) << "kind " << k;
+    }
+    EXPECT_EQ(1, back.m_pBlockNames->m_AT.m_used[1]);
+    const struct {
+        int type;
+        const char* name;
+    } next[] = {{ELEM_TIMER, "T05"}, {ELEM_COUNTER, "C03"}, {ELEM_INPUT, "I03"},
+                {ELEM_AT, "AT01"},   {ELEM_MARKER, "M02"},  {ELEM_AQ, "AQ02"}};
+    for (const auto& n : next) {
+        std::unique_ptr<CItemBase> item(CreateElementOfType(n.type));
+        ASSERT_TRUE(TakeBlockNumber(*back.m_pBlockNames, *item)) << n.name;
+        EXPECT_EQ(CString(n.name), item->m_strName);
+    }
+}
+
+// A high-speed input that a counter's record names is created and booked
+// where the model has one free; on a model without any it is left out,
+// the counter stays unwired there, and the upload says so.
+TEST_F(ProgramImageTest, AHighSpeedInputTheModelLacksIsLeftOutAndTold)
+{
+    // Model 1 is model 3 of the family without high-speed inputs.
+    const std::string typ = modeltest::TypBlock(3, "TM-3");
+    std::string none = modeltest::TypBlock(3, "TM-3-N");
+    none.replace(none.find("1KHz Input=2"), 12, "1KHz Input=0");
+    const std::string dir = modeltest::MakeModelDir("ProgramImageHs", 0, 2);
+    modeltest::WriteFile(dir + "/oDravu3.typ", typ + none);
+    Element(ELEM_HSINPUT, "HS-I01");
+    CCounter* c = Block<CCounter>(ELEM_COUNTER, "B001");
+    c->m_nMode = 6;
+    c->m_nNumber = 1;
+    c->m_nPinCount = c->ModePinCount();
+    Wire("HS-I01", 0, "B001", 1);
+    Wire("I01", 0, "B001", 2);
+    const std::vector<CFbdFrame> frames = EncodeFbdImage(p, 1).frames;
+
+    CFBDProgram with;
+    with.LoadModelTables();
+    ASSERT_TRUE(DecodeFbdImage(frames, with));
+    EXPECT_NE(nullptr, with.m_ItemList.FindByName("HS-I01"));
+    EXPECT_EQ(1, with.m_pBlockNames->m_HSI.m_used[0]);
+    EXPECT_EQ(2, with.m_WireList.GetCount());
+    EXPECT_FALSE(with.m_bHsUnavailable);
+
+    CFBDProgram without;
+    without.m_nModel = 1;
+    without.LoadModelTables();
+    ASSERT_TRUE(without.m_pBlockNames->m_HSI.m_used.empty());
+    ASSERT_TRUE(DecodeFbdImage(frames, without));
+    EXPECT_EQ(nullptr, without.m_ItemList.FindByName("HS-I01"));
+    EXPECT_NE(nullptr, without.m_ItemList.FindByName("B001"));
+    EXPECT_EQ(1, without.m_WireList.GetCount());
+    EXPECT_TRUE(without.m_bHsUnavailable);
+}
+
+// An operand number the model does not offer (input 9 on a model of four)
+// refuses the upload, the station keeping what it had.
+TEST_F(ProgramImageTest, AnOperandBeyondTheModelRefusesTheUpload)
+{
+    Element(ELEM_INPUT, "I09");
+    Block<CItemBase>(ELEM_AND, "B001");
+    Wire("I09", 0, "B001", 1);
+    CFBDProgram back;
+    Station(back);
+    back.m_ItemList.Add(CreateElementOfType(ELEM_OUTPUT));
+    EXPECT_FALSE(DecodeFbdImage(EncodeFbdImage(p, 1).frames, back));
+    EXPECT_EQ(1, back.m_ItemList.GetCount());
 }
 
 } // namespace
