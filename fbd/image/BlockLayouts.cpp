@@ -328,8 +328,9 @@ void CCounter::ImageLayout(CFbdRecord& r)
         r.Char(21, 'I');
         r.Operand(21, 1, RULE_H, READ_FULL, TAKE_LETTER);
         r.Slot(25, 3, 0, 0, FALSE, [&] { r.Ticks(25, 29, m_fFixedTime, 0); });
-        r.Slot(30, 4, 34, 36, FALSE, [&] { r.Decimal(30, 36, m_nLower); });
-        r.Slot(37, 5, 41, 43, FALSE, [&] { r.Decimal(37, 43, m_nUpper); });
+        // The upper (on) value is input 4, the lower (off) value input 5.
+        r.Slot(30, 4, 34, 36, FALSE, [&] { r.Decimal(30, 36, m_nUpper); });
+        r.Slot(37, 5, 41, 43, FALSE, [&] { r.Decimal(37, 43, m_nLower); });
         return;
     }
     r.Blanks(25, 28);

@@ -263,8 +263,9 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
         {"B008", 224, Frame("\x02?011DWB0081T04I01 012    1A01 ", "01")},
         // Counter mode 0: count and direction inputs, preset of six digits.
         {"B009", 226, Frame("\x02?011DWB0091C01I01 01I02     0000010", "E5")},
-        // Mode 7: "I" and the high-speed input's number, interval in 0.01 s.
-        {"B010", 227, Frame("\x02?011DWB0101C02    08I01 0010000001000000200", "5D")},
+        // Mode 7: "I" and the high-speed input's number, interval in 0.01 s,
+        // the upper value (200) before the lower (100).
+        {"B010", 227, Frame("\x02?011DWB0101C02    08I01 0010000002000000100", "5D")},
         // Comparator mode 3: Ax and the reference wired, Ay a constant.
         {"B011", 229, Frame("\x02?011DWB0111G01I01 0401A01 000501AT02", "89")},
         // Filter: a block trigger without its "B", the value wired.
