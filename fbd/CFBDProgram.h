@@ -196,6 +196,8 @@ public:
     // (B012 is 12), else the last two characters in hexadecimal (Q0A is 10,
     // HS-I02 is 2); 0 without digits.
     static int GetElementNumber(const CString& name);
+    // Marks the number of an operand the upload creates used; FALSE when
+    // its kind has that number taken or none free.
     BOOL BookUploadedSource(const CString& name);
     // The element feeding an input: through a split point, the name its
     // symbol records (maybe with "/pin"); otherwise the label itself.

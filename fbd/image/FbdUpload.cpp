@@ -15,7 +15,6 @@
 #include "link/RelayFrame.h"
 
 #include <algorithm>
-
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -211,9 +210,6 @@ BOOL DecodeFbdImage(const std::vector<CFbdFrame>& records, CFBDProgram& program)
     return TRUE;
 }
 
-// Every source an input names gets its element when none carries the name
-// yet, and the input its peer: output 0, or the further output of a block
-// named in lower case.
 // Takes the number of an operand the upload creates, as placing it would:
 // FALSE when its kind has no such number free.
 BOOL CFBDProgram::BookUploadedSource(const CString& name)
@@ -227,6 +223,9 @@ BOOL CFBDProgram::BookUploadedSource(const CString& name)
     return CBlockNameTable::MarkUsed(*entry, number);
 }
 
+// Every source an input names gets its element when none carries the name
+// yet, and the input its peer: output 0, or the further output of a block
+// named in lower case.
 void CFBDProgram::AddUploadedSources()
 {
     // The records' own elements hold their numbers before any operand is
