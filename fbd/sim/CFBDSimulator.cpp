@@ -5,6 +5,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/KindTable.h"
 #include "link/StationTimers.h"
 
 #include <algorithm>
@@ -33,6 +34,17 @@ BOOL IsEndRoot(int type)
            type == ELEM_SHIFT || type == ELEM_KOUTPUT;
 }
 
+// The edge inputs a run starts with primed on (first and last input
+// number, by kind), so an input that is already on when the run starts is
+// not taken for a rising edge in the first scan.
+struct PrimedInputs {
+    int first, last;
+};
+const KindRow<PrimedInputs> kPrimedInputs[] = {
+    {ELEM_AND_EDGE, {1, 3}},
+    {ELEM_COUNTER, {1, 1}},
+};
+
 } // namespace
 
 CFBDSimulator::CFBDSimulator(CFBDProgram& program) : m_p(program) {}
@@ -57,6 +69,7 @@ void CFBDSimulator::Start()
     m_nScans = 0;
     m_bAllPins = TRUE;
     m_recorded.clear();
+    ListPrimedPins();
     m_run.m_nShiftPosition = 1;
     m_run.m_nHsFrequency = m_p.m_nHsSetValue[1];
     m_run.m_bDrSigned = m_p.m_nRegisterType;
@@ -74,6 +87,20 @@ void CFBDSimulator::Start()
     SetTimer(TIMER_SIM_SCAN, SCAN_MS, SCAN_MS);
     SetTimer(TIMER_SIM_CLOCK, PERIOD_SIM_CLOCK, PERIOD_SIM_CLOCK);
     m_bRunning = TRUE;
+}
+
+void CFBDSimulator::ListPrimedPins()
+{
+    static const KindTable<PrimedInputs> kByType(kPrimedInputs);
+    m_primed.clear();
+    for (int i = 0; i < int(m_types.size()); ++i) {
+        const PrimedInputs inputs = kByType[m_types[size_t(i)]];
+        for (int n = inputs.first; n >= 1 && n <= inputs.last; ++n) {
+            const int k = InputPinIndex(i, n);
+            if (k >= 0)
+                m_primed.push_back(k);
+        }
+    }
 }
 
 void CFBDSimulator::Stop()

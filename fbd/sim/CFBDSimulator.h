@@ -149,6 +149,9 @@ private:
     void BuildOrder();
 
     // The scan's steps (CFBDSimulator_Scan.cpp).
+    void ListPrimedPins();
+    std::vector<int> TakePrimedPins();
+    void PrimeEdges(const std::vector<int>& pins);
     void PrepareScan();
     void KeepPinValues();
     void EvaluateOrder();
@@ -283,4 +286,5 @@ private:
     // pin's, in the first scan).
     std::vector<int> m_recorded;
     BOOL m_bAllPins = TRUE;
+    std::vector<int> m_primed; // edge input pins the first scan primes on
 };

@@ -26,8 +26,10 @@ void CFBDSimulator::RunScan()
 {
     int before[SIM_RULE_OUTPUTS];
     TakeRuleOutputs(m_p, before);
+    const std::vector<int> primed = TakePrimedPins(); // before the scan forgets the clicks
     PrepareScan();
     KeepPinValues();
+    PrimeEdges(primed);
     if (!m_order.empty()) {
         SimulateShiftRegister();
         SimulateIOLinks();
@@ -56,6 +58,31 @@ void CFBDSimulator::KeepPinValues()
         }
     }
     m_recorded.clear();
+}
+
+// The primed pins of the run's first scan (none later), less those fed
+// from an input clicked since the start: a click shows as an edge.
+std::vector<int> CFBDSimulator::TakePrimedPins()
+{
+    std::vector<int> primed;
+    primed.swap(m_primed);
+    primed.erase(std::remove_if(primed.begin(), primed.end(),
+                                [this](int k) {
+                                    const int source = SourceOfPin(k);
+                                    return source >= 0 && m_forced[size_t(source)];
+                                }),
+                 primed.end());
+    return primed;
+}
+
+// After the pins took their previous values: recorded, so the next scan
+// gives them their real previous value even when no rule reads them.
+void CFBDSimulator::PrimeEdges(const std::vector<int>& pins)
+{
+    for (int k : pins) {
+        m_p.m_PinList.GetAt(k).m_nPrevValue = 1;
+        m_recorded.push_back(k);
+    }
 }
 
 void CFBDSimulator::PrepareScan()
