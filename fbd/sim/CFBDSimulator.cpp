@@ -291,8 +291,12 @@ void CFBDSimulator::BuildLookups()
         link.connected = pin.m_bConnected;
     }
     m_imageNumber.assign(size_t(count), 0);
-    for (int i = 0; i < count; ++i)
-        m_imageNumber[size_t(i)] = CFBDProgram::HexStringToInt(m_p.m_ItemList.GetAt(i)->m_strName.Right(2));
+    m_pwmNamed.assign(size_t(count), 0);
+    for (int i = 0; i < count; ++i) {
+        const CString& name = m_p.m_ItemList.GetAt(i)->m_strName;
+        m_imageNumber[size_t(i)] = CFBDProgram::HexStringToInt(name.Right(2));
+        m_pwmNamed[size_t(i)] = char(IsPwmName(name));
+    }
     BuildWireSources();
     for (std::vector<int>& list : m_ofType)
         list.clear();

@@ -219,10 +219,19 @@ private:
     float OperandValueAt(int index);
     float SourceValueAt(int index);
 
-    // Pin value helpers (CFBDSimulator_PinValues.cpp). PinValue tells
-    // whether the input is unconnected, gives no value, or gives `value`.
-    int PinValue(const CString& element, int pin, int digits, int& value) const;
+    // Pin value helpers (CFBDSimulator_PinValues.cpp), by element index.
+    // PinValueOf tells whether the input is unconnected, gives no value, or
+    // gives `value`, reading a PWM block's stages as the name queries do;
+    // PinValueAt reads the pin alone.
+    int PinValueOf(int element, int pin, int digits, int& value) const;
     int PinValueAt(int element, int pin, int digits, int& value) const;
+    BOOL PinConnectedAt(int element, int pin) const;
+    BOOL PinBoolValueAt(int element, int pin, int digits, int& value) const;
+    int AnalogValueAt(int element, int pin, int digits) const;
+    // P01 and P02 answer their stage operands on every input.
+    static BOOL IsPwmName(const CString& name);
+    // The element whose parameters are being refreshed.
+    int PreparingIndex(const CItemBase& e) const;
     BOOL ValueOfSource(const CItemBase& source, int peerId, int digits, BOOL split, int splitOutput,
                        int& value) const;
     // The value a source hands its wires, one reader per family of kinds.
@@ -269,6 +278,7 @@ private:
     std::unordered_map<int, int> m_pinById;
     std::vector<PinLink> m_links;                // per pin
     std::vector<int> m_imageNumber;              // per element: hexadecimal number of its name's end
+    std::vector<char> m_pwmNamed;                // per element: named P01 or P02
     std::vector<int> m_wireSource;               // per wire: element whose value it carries, or -1
     std::vector<int> m_ofType[64];               // element indices by type code, in list order
     std::vector<int> m_types;                    // per element: its type code

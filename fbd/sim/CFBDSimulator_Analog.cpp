@@ -76,9 +76,10 @@ void CFBDSimulator::RefreshArith(CItemBase& e)
 void CFBDSimulator::RefreshRegister(CItemBase& e)
 {
     CDR& d = static_cast<CDR&>(e);
-    if (!IsPinConnected(e.m_strName, 2))
+    const int index = PreparingIndex(e);
+    if (!PinConnectedAt(index, 2))
         return;
-    d.m_nPreset = GetPinAnalogValue(e.m_strName, 2, 6);
+    d.m_nPreset = AnalogValueAt(index, 2, 6);
     // A register above 200 is a system register: its input goes there.
     if (d.m_nRegister > 200 && d.m_nRegister <= 240)
         m_run.m_SystemRegisters[d.m_nRegister - CFBDRunValues::FIRST_SYSTEM_REGISTER] = d.m_nPreset;
@@ -135,7 +136,8 @@ void CFBDSimulator::RefreshOutputs(CItemBase& e)
         mode = m_run.m_SystemRegisters[208 - CFBDRunValues::FIRST_SYSTEM_REGISTER + n - 1];
     int value = 0;
     int output = constant;
-    if (GetPinBoolValue(e.m_strName, 1, 6, value) && IsPinConnected(e.m_strName, 1)) {
+    const int index = PreparingIndex(e);
+    if (PinBoolValueAt(index, 1, 6, value) && PinConnectedAt(index, 1)) {
         if (aq)
             value = std::min(value, mode == 1 || mode == 3 ? 500 : 1000);
         output = constant = value;

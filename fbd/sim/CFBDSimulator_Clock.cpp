@@ -76,8 +76,9 @@ int CFBDSimulator::EvaluateClock(int i)
 void CFBDSimulator::RefreshPwm(CItemBase& e)
 {
     CPWM& p = static_cast<CPWM&>(e);
-    int w = GetPinAnalogValue(e.m_strName, 5, 6);
-    int t = GetPinAnalogValue(e.m_strName, 6, 6);
+    const int index = PreparingIndex(e);
+    int w = AnalogValueAt(index, 5, 6);
+    int t = AnalogValueAt(index, 6, 6);
     w = std::max(0, std::min(32767, w));
     t = std::max(1, std::min(p.IsPairMode() ? 32767 : 1000, t));
     p.m_nLivePeriod = t;

@@ -39,11 +39,6 @@ int ClampWide(int v, int digits)
     return digits == 4 && (v > 9999 || v < -999) ? 9999 : v;
 }
 
-BOOL IsPwmName(const CString& name)
-{
-    return name == "P01" || name == "P02";
-}
-
 // Channel number of an analog operand from its name's last character.
 int ChannelOf(const CString& name, int last)
 {
@@ -65,11 +60,12 @@ const ImageRow kRows[] = {
 
 } // namespace
 
-int CFBDSimulator::PinValue(const CString& element, int pin, int digits, int& value) const
+int CFBDSimulator::PinValueOf(int element, int pin, int digits, int& value) const
 {
-    if (IsPwmName(element) && PwmOperand(element, pin, value))
+    if (element >= 0 && m_pwmNamed[size_t(element)] &&
+        PwmOperand(m_p.m_ItemList.GetAt(element)->m_strName, pin, value))
         return PIN_VALUE;
-    return PinValueAt(ElementIndex(element), pin, digits, value);
+    return PinValueAt(element, pin, digits, value);
 }
 
 int CFBDSimulator::PinValueAt(int element, int pin, int digits, int& value) const
@@ -79,7 +75,7 @@ int CFBDSimulator::PinValueAt(int element, int pin, int digits, int& value) cons
         return PIN_NO_VALUE;
     const PinLink& link = Link(k);
     if (!link.named)
-        return IsPwmName(m_p.m_ItemList.GetAt(element)->m_strName) ? PIN_NO_VALUE : PIN_UNCONNECTED;
+        return m_pwmNamed[size_t(element)] ? PIN_NO_VALUE : PIN_UNCONNECTED;
     if (link.source < 0)
         return PIN_NO_VALUE;
     return ValueOfSource(*m_p.m_ItemList.GetAt(link.source), link.peerId, digits, FALSE, 0, value) ? PIN_VALUE
@@ -88,8 +84,13 @@ int CFBDSimulator::PinValueAt(int element, int pin, int digits, int& value) cons
 
 BOOL CFBDSimulator::GetPinBoolValue(const CString& element, int pin, int digits, int& value) const
 {
+    return PinBoolValueAt(ElementIndex(element), pin, digits, value);
+}
+
+BOOL CFBDSimulator::PinBoolValueAt(int element, int pin, int digits, int& value) const
+{
     int found = 0;
-    const int outcome = PinValue(element, pin, digits, found);
+    const int outcome = PinValueOf(element, pin, digits, found);
     if (outcome == PIN_VALUE)
         value = found;
     return outcome != PIN_UNCONNECTED;
@@ -97,14 +98,29 @@ BOOL CFBDSimulator::GetPinBoolValue(const CString& element, int pin, int digits,
 
 int CFBDSimulator::GetPinAnalogValue(const CString& element, int pin, int digits) const
 {
+    return AnalogValueAt(ElementIndex(element), pin, digits);
+}
+
+int CFBDSimulator::AnalogValueAt(int element, int pin, int digits) const
+{
     int value = 0;
-    return PinValue(element, pin, digits, value) == PIN_VALUE ? value : -1;
+    return PinValueOf(element, pin, digits, value) == PIN_VALUE ? value : -1;
 }
 
 BOOL CFBDSimulator::IsPinConnected(const CString& element, int pin) const
 {
-    const int k = InputPinIndex(ElementIndex(element), pin);
-    return k >= 0 && (Link(k).named || IsPwmName(element));
+    return PinConnectedAt(ElementIndex(element), pin);
+}
+
+BOOL CFBDSimulator::PinConnectedAt(int element, int pin) const
+{
+    const int k = InputPinIndex(element, pin);
+    return k >= 0 && (Link(k).named || m_pwmNamed[size_t(element)]);
+}
+
+BOOL CFBDSimulator::IsPwmName(const CString& name)
+{
+    return name == "P01" || name == "P02";
 }
 
 int CFBDSimulator::GetDRValue(int number) const

@@ -40,12 +40,15 @@ template <class T>
 void CFBDSimulator::TakePin(const CItemBase& e, int pin, int digits, int low, int high, T& field, double scale)
 {
     int v = 0;
-    const int index = m_nPreparing >= 0 && m_p.m_ItemList.GetAt(m_nPreparing) == &e ? m_nPreparing
-                                                                                     : ElementIndex(e.m_strName);
-    if (PinValueAt(index, pin, digits, v) != PIN_VALUE_FOUND)
+    if (PinValueAt(PreparingIndex(e), pin, digits, v) != PIN_VALUE_FOUND)
         return;
     v = std::max(low, std::min(high, v));
     field = T(double(v) * scale);
+}
+
+int CFBDSimulator::PreparingIndex(const CItemBase& e) const
+{
+    return m_nPreparing >= 0 && m_p.m_ItemList.GetAt(m_nPreparing) == &e ? m_nPreparing : ElementIndex(e.m_strName);
 }
 
 template void CFBDSimulator::TakePin<int>(const CItemBase&, int, int, int, int, int&, double);
