@@ -226,23 +226,24 @@ const std::vector<int>& CFBDSimulator::OfType(int type) const
     return type >= 0 && type < 64 ? m_ofType[type] : none;
 }
 
-int CFBDSimulator::InputPinIndex(int element, int number) const
-{
-    if (element < 0 || element >= int(m_inputCount.size()) || number < 0 ||
-        number >= m_inputCount[size_t(element)])
-        return -1;
-    return m_inputFlat[size_t(m_inputFirst[size_t(element)] + number)];
-}
-
 CItemPin* CFBDSimulator::InputPin(int element, int number) const
 {
     const int k = InputPinIndex(element, number);
-    return k < 0 ? nullptr : &m_p.m_PinList.GetAt(k);
+    return k < 0 ? nullptr : &PinAt(k);
 }
 
 void CFBDSimulator::BuildLookups()
 {
     const int count = m_p.m_ItemList.GetCount();
+    m_elements.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        m_elements[size_t(i)] = m_p.m_ItemList.GetAt(i);
+    m_pins.resize(size_t(m_p.m_PinList.GetCount()));
+    for (int k = 0; k < m_p.m_PinList.GetCount(); ++k)
+        m_pins[size_t(k)] = &m_p.m_PinList.GetAt(k);
+    m_wires.resize(size_t(m_p.m_WireList.GetCount()));
+    for (int w = 0; w < m_p.m_WireList.GetCount(); ++w)
+        m_wires[size_t(w)] = &m_p.m_WireList.GetAt(w);
     m_nameIndex.clear();
     m_nameIndex.reserve(size_t(count) * 2);
     m_nextSameName.assign(size_t(count), -1);

@@ -44,7 +44,7 @@ BOOL DateWindow(const CRTC& r, const ClockNow& now)
 
 int CFBDSimulator::EvaluateClock(int i)
 {
-    CRTC& r = static_cast<CRTC&>(*m_p.m_ItemList.GetAt(i));
+    CRTC& r = static_cast<CRTC&>(ElementAt(i));
     if (!In(i, 1, 0))
         return 0;
     const ClockNow now = ClockNowOf(m_p.m_bLinked, SimClock().Now());
@@ -87,7 +87,7 @@ void CFBDSimulator::RefreshPwm(CItemBase& e)
 
 int CFBDSimulator::EvaluatePwm(int i)
 {
-    CPWM& p = static_cast<CPWM&>(*m_p.m_ItemList.GetAt(i));
+    CPWM& p = static_cast<CPWM&>(ElementAt(i));
     if (p.IsPairMode())
         return EvaluatePulseWidth(i, p.m_strName.Right(1) == "1" ? 1 : 2);
     if (p.m_nMode == 2)
@@ -97,7 +97,7 @@ int CFBDSimulator::EvaluatePwm(int i)
 
 int CFBDSimulator::EvaluatePulseWidth(int i, int k)
 {
-    CPWM& p = static_cast<CPWM&>(*m_p.m_ItemList.GetAt(i));
+    CPWM& p = static_cast<CPWM&>(ElementAt(i));
     float& phase = m_run.m_fPwmPhase[k - 1];
     const int prev = Prev(i, 1, 0);
     const int enable = In(i, 1, 0, TRUE);
@@ -130,7 +130,7 @@ int CFBDSimulator::EvaluatePulseWidth(int i, int k)
 
 int CFBDSimulator::EvaluatePulseTrain(int i)
 {
-    CPWM& p = static_cast<CPWM&>(*m_p.m_ItemList.GetAt(i));
+    CPWM& p = static_cast<CPWM&>(ElementAt(i));
     float& phase = m_run.m_fPwmPhase[0];
     const int prev = Prev(i, 1, 0);
     const int enable = In(i, 1, 0, TRUE);

@@ -63,7 +63,7 @@ const ImageRow kRows[] = {
 int CFBDSimulator::PinValueOf(int element, int pin, int digits, int& value) const
 {
     if (element >= 0 && m_pwmNamed[size_t(element)] &&
-        PwmOperand(m_p.m_ItemList.GetAt(element)->m_strName, pin, value))
+        PwmOperand(ElementAt(element).m_strName, pin, value))
         return PIN_VALUE;
     return PinValueAt(element, pin, digits, value);
 }
@@ -78,7 +78,7 @@ int CFBDSimulator::PinValueAt(int element, int pin, int digits, int& value) cons
         return m_pwmNamed[size_t(element)] ? PIN_NO_VALUE : PIN_UNCONNECTED;
     if (link.source < 0)
         return PIN_NO_VALUE;
-    return ValueOfSource(*m_p.m_ItemList.GetAt(link.source), link.peerId, digits, FALSE, 0, value) ? PIN_VALUE
+    return ValueOfSource(ElementAt(link.source), link.peerId, digits, FALSE, 0, value) ? PIN_VALUE
                                                                                                   : PIN_NO_VALUE;
 }
 
@@ -185,7 +185,7 @@ BOOL CFBDSimulator::ValueOfScaledInput(const SourceQuery& q, int& value) const
 BOOL CFBDSimulator::ValueOfTimer(const SourceQuery& q, int& value) const
 {
     const auto pin = m_pinById.find(q.peerId);
-    int output = pin == m_pinById.end() ? -1 : std::atoi(m_p.m_PinList.GetAt(pin->second).m_strPinNumber);
+    int output = pin == m_pinById.end() ? -1 : std::atoi(PinAt(pin->second).m_strPinNumber);
     if (q.split && output < 1)
         output = std::max(1, q.splitOutput - 1);
     if (output < 0 || output > 2)
@@ -261,7 +261,7 @@ BOOL CFBDSimulator::ValueOfNetworkOutput(const SourceQuery& q, int& value) const
 BOOL CFBDSimulator::PwmOperand(const CString& element, int pin, int& value) const
 {
     for (int i = ElementIndex(element); i >= 0; i = m_nextSameName[size_t(i)]) {
-        const CItemBase* e = m_p.m_ItemList.GetAt(i);
+        const CItemBase* e = &ElementAt(i);
         if (e->m_nType != ELEM_PWM)
             continue;
         const CPWM& pwm = static_cast<const CPWM&>(*e);
@@ -323,7 +323,7 @@ int CFBDSimulator::PwmSourceValue(int kind, int v, BOOL& found) const
 void CFBDSimulator::WriteValue(const CString& name, int value, BOOL imposed, BOOL every)
 {
     for (int i = ElementIndex(name); i >= 0; i = every ? m_nextSameName[size_t(i)] : -1) {
-        CItemBase& e = *m_p.m_ItemList.GetAt(i);
+        CItemBase& e = ElementAt(i);
         e.m_nPrevValue = e.m_nValue;
         e.m_nValue = value;
         if (m_done[size_t(i)])
@@ -338,7 +338,7 @@ void CFBDSimulator::SimulateShiftRegister()
     const std::vector<int>& shifts = OfType(ELEM_SHIFT);
     if (shifts.empty())
         return;
-    const CShift* shift = static_cast<const CShift*>(m_p.m_ItemList.GetAt(shifts.front()));
+    const CShift* shift = static_cast<const CShift*>(&ElementAt(shifts.front()));
     if (shift->m_nValue == 0)
         return;
     const int kind = shift->m_nCoilKind;
@@ -359,7 +359,7 @@ void CFBDSimulator::SimulateIOLinks()
     if (!bits)
         return;
     for (int i : OfType(ELEM_LINK)) {
-        const CItemBase* e = m_p.m_ItemList.GetAt(i);
+        const CItemBase* e = &ElementAt(i);
         if (e->m_nValue == 0)
             continue;
         const CLink& link = static_cast<const CLink&>(*e);
