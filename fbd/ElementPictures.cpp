@@ -2,8 +2,8 @@
 // converted bitmaps are kept per resource picture, so a paint of a large
 // diagram does not convert the same picture hundreds of times; the lookup
 // itself still runs on every drawing, library first. Each picture also
-// keeps its copies stretched to the sizes it was last drawn at (one or two
-// per zoom), so a paint copies pixels instead of stretching every picture.
+// keeps its copies stretched to the sizes it was last drawn at, so a paint
+// copies pixels instead of stretching every picture.
 #include "fbd/ElementPictures.h"
 
 #include "fbd/ElementFactory.h"
@@ -28,8 +28,10 @@ struct PictureDC : Picture {
     std::map<std::pair<int, int>, std::unique_ptr<Picture>> stretched;
 };
 
-// A few zoom levels' worth of sizes per picture (plain and tall cells).
-const size_t kStretchedSizes = 8;
+// The sizes of the zoom shown and the one before it: going back and forth
+// between two zooms stretches nothing again, and a diagram of large pictures
+// at a high zoom keeps no more than two copies of each.
+const size_t kStretchedSizes = 2;
 
 // Stretching a white copy with AND gives the very pixels a stretch onto the
 // diagram takes from the picture.
