@@ -1,7 +1,9 @@
 // Pictures of the base-drawn elements and the picture drawing. The
 // converted bitmaps are kept per resource picture, so a paint of a large
 // diagram does not convert the same picture hundreds of times; the lookup
-// itself still runs on every drawing, library first.
+// itself still runs on every drawing, library first. Each picture also
+// keeps its copies stretched to the sizes it was last drawn at, so a paint
+// copies pixels instead of stretching every picture.
 #include "fbd/ElementPictures.h"
 
 #include "fbd/ElementFactory.h"
@@ -14,11 +16,42 @@
 
 namespace {
 
-struct PictureDC {
+struct Picture {
     CBitmap bitmap;
     CDC dc;
     CSize size;
 };
+
+struct PictureDC : Picture {
+    // Stretched copies by their size; a zoom change brings new sizes, and
+    // the copies of sizes no longer drawn go when there are too many.
+    std::map<std::pair<int, int>, std::unique_ptr<Picture>> stretched;
+};
+
+// The sizes of the zoom shown and the one before it: going back and forth
+// between two zooms stretches nothing again, and a diagram of large pictures
+// at a high zoom keeps no more than two copies of each.
+const size_t kStretchedSizes = 2;
+
+// Stretching a white copy with AND gives the very pixels a stretch onto the
+// diagram takes from the picture.
+Picture* StretchedCopy(PictureDC& picture, int cx, int cy)
+{
+    const std::pair<int, int> size(cx, cy);
+    const auto found = picture.stretched.find(size);
+    if (found != picture.stretched.end())
+        return found->second.get();
+    auto copy = std::make_unique<Picture>();
+    copy->size = CSize(cx, cy);
+    if (!copy->dc.CreateCompatibleDC(nullptr) || !copy->bitmap.CreateCompatibleBitmap(&copy->dc, cx, cy))
+        return nullptr;
+    copy->dc.SelectObject(&copy->bitmap);
+    copy->dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
+    copy->dc.StretchBlt(0, 0, cx, cy, &picture.dc, 0, 0, picture.size.cx, picture.size.cy, SRCAND);
+    if (picture.stretched.size() >= kStretchedSizes)
+        picture.stretched.clear();
+    return (picture.stretched[size] = std::move(copy)).get();
+}
 
 // Keyed by the resource picture, so a language library that brings its own
 // picture of an id gets a bitmap of its own.
@@ -60,6 +93,10 @@ BOOL DrawElementPicture(CDC* pDC, UINT id, int x, int y, int cx, int cy)
         pDC->SelectObject(oldPen);
         pDC->SelectObject(static_cast<CBrush*>(oldBrush));
         return FALSE;
+    }
+    if (cx > 0 && cy > 0 && pDC->IsOneToOne()) {
+        if (Picture* copy = StretchedCopy(*picture, cx, cy))
+            return pDC->BitBlt(x, y, cx, cy, &copy->dc, 0, 0, SRCAND);
     }
     return pDC->StretchBlt(x, y, cx, cy, &picture->dc, 0, 0, picture->size.cx, picture->size.cy,
                            SRCAND);

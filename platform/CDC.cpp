@@ -10,6 +10,10 @@
 
 #include <QFontMetrics>
 
+#include <map>
+#include <string>
+#include <tuple>
+
 namespace {
 
 CPen* StockPen(int index)
@@ -175,13 +179,46 @@ int CDC::Impl::DotsPerInchY() const
 }
 
 // A font of default height on a printer is as tall on paper as on screen.
+namespace {
+
+// A font with its screen metrics, by what a CFont asks for. A paint selects
+// the same few fonts for every element it draws, and converting and
+// resolving a font each time costs more than drawing its text.
+struct ScreenFont {
+    QFont font;
+    QFontMetrics metrics;
+};
+
+const ScreenFont& ScreenFontFor(const CFont& f)
+{
+    using Key = std::tuple<std::string, int, int, int, int, int>;
+    const size_t kFonts = 64;
+    thread_local std::map<Key, ScreenFont> fonts;
+    const Key key(f.m_strFace.Bytes(), f.m_nHeight, f.m_nWidth, f.m_nWeight, f.m_bItalic, f.m_bUnderline);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        if (fonts.size() >= kFonts)
+            fonts.clear();
+        const QFont font = ToQFont(f);
+        found = fonts.emplace(key, ScreenFont{font, QFontMetrics(font)}).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
 void CDC::Impl::SelectFont(CFont* pFont)
 {
     font = pFont;
-    qfont = ToQFont(*pFont);
-    if (printing && Device() && pFont->m_nHeight == 0)
-        qfont.setPixelSize(qfont.pixelSize() * DotsPerInchY() / 96);
+    const ScreenFont& screen = ScreenFontFor(*pFont);
+    qfont = screen.font;
     metrics.reset();
+    if (printing) {
+        if (Device() && pFont->m_nHeight == 0)
+            qfont.setPixelSize(qfont.pixelSize() * DotsPerInchY() / 96);
+    } else {
+        metrics.emplace(screen.metrics);
+    }
     if (painter)
         painter->setFont(qfont);
 }

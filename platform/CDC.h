@@ -166,6 +166,10 @@ public:
     // Sizes in dots, millimetres and dots per inch of the device (96 dpi on screen).
     int GetDeviceCaps(int nIndex) const;
     BOOL IsPrinting() const;
+    // One logical unit is one pixel of a screen image (no scale, printer
+    // or sheet preview): a picture stretched once for this DC looks the
+    // same as one stretched on every transfer.
+    BOOL IsOneToOne() const;
 
     // ---- text ----
     BOOL TextOut(int x, int y, const CString& str);

@@ -26,6 +26,61 @@ QPainter::CompositionMode ModeOf(DWORD rop)
     }
 }
 
+// The masked transfers (AND, OR) of a screen image onto a screen image,
+// one pixel per pixel: combined a row at a time, where the painter would
+// fetch, combine and store every pixel through its general composition.
+bool IsScreenImage(const QImage* image)
+{
+    return image && image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1;
+}
+
+bool CombinesRows(const CDC::Impl& d, const QImage* src, DWORD rop)
+{
+    // A shared target would be copied by the first row written, away from
+    // the painter.
+    return (rop == SRCAND || rop == SRCPAINT) && src != d.image && IsScreenImage(src) &&
+           IsScreenImage(d.image) && d.image->isDetached() && !d.printing && d.sheetDpi == 0 &&
+           d.painter->transform().type() <= QTransform::TxTranslate;
+}
+
+void CombineRows(QImage& dst, const QImage& src, QRect from, QPoint to, const QRect& clip, DWORD rop)
+{
+    // The part of the source inside its image, moved with the target as
+    // the painter does, then cut to the clip.
+    const QRect inside = from & src.rect();
+    to += inside.topLeft() - from.topLeft();
+    const QRect target = QRect(to, inside.size()) & clip & dst.rect();
+    if (target.isEmpty())
+        return;
+    const QPoint shift = inside.topLeft() - to;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(y)) + target.left();
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y + shift.y())) + target.left() + shift.x();
+        if (rop == SRCAND)
+            for (int x = 0; x < target.width(); ++x)
+                out[x] &= in[x];
+        else
+            for (int x = 0; x < target.width(); ++x)
+                out[x] |= in[x];
+    }
+}
+
+bool BlitByRows(CDC::Impl& d, const QImage* src, const QRect& from, const QRect& dest, DWORD rop)
+{
+    if (!CombinesRows(d, src, rop))
+        return false;
+    const QTransform& t = d.painter->transform();
+    const QPoint offset(qRound(t.dx()), qRound(t.dy()));
+    const QPoint to = dest.topLeft() + offset;
+    if (!d.painter->hasClipping()) {
+        CombineRows(*d.image, *src, from, to, d.image->rect(), rop);
+        return true;
+    }
+    for (const QRect& clip : d.painter->clipRegion().translated(offset))
+        CombineRows(*d.image, *src, from, to, clip, rop);
+    return true;
+}
+
 }  // namespace
 
 BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
@@ -52,6 +107,10 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     const QRect sourceRect(from.x(), from.y(), qAbs(nSrcWidth), qAbs(nSrcHeight));
     bool mirrorX = (nWidth < 0) != (nSrcWidth < 0);
     bool mirrorY = (nHeight < 0) != (nSrcHeight < 0);
+    if (!mirrorX && !mirrorY && dest.size() == sourceRect.size() && BlitByRows(*m_pImpl, src, sourceRect, dest, dwRop)) {
+        p->restore();
+        return TRUE;
+    }
     // A DC copying within its own bitmap, or a mirrored copy, goes through a
     // copy of the source part; any other transfer reads the source in place.
     if (src == m_pImpl->image || mirrorX || mirrorY) {

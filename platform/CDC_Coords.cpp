@@ -149,3 +149,10 @@ BOOL CDC::IsPrinting() const
 {
     return m_pImpl->printing;
 }
+
+BOOL CDC::IsOneToOne() const
+{
+    const Impl& d = *m_pImpl;
+    return d.painter && d.image && !d.printing && d.sheetDpi == 0 && d.image->devicePixelRatio() == 1 &&
+           d.painter->transform().type() <= QTransform::TxTranslate;
+}

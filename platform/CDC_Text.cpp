@@ -79,14 +79,18 @@ int CDC::DrawText(const CString& str, CRect* lpRect, UINT nFormat)
     if ((nFormat & DT_END_ELLIPSIS) && (nFormat & DT_SINGLELINE))
         s = fm.elidedText(s, Qt::ElideRight, r.Width());
     QRect box = ToQRect(r);
-    QRect br = fm.boundingRect(box, flags, s);
-    if (!d.painter)
-        return br.height();
-    if (d.bkMode == OPAQUE)
+    // Laying the text out costs as much as drawing it: a transparent
+    // background takes the extent from the drawing itself.
+    if (!d.painter || d.bkMode == OPAQUE) {
+        const QRect br = fm.boundingRect(box, flags, s);
+        if (!d.painter)
+            return br.height();
         d.painter->fillRect(br.intersected(box), ToQColor(d.bkColor));
+    }
     d.painter->setPen(ToQColor(d.textColor));
-    d.painter->drawText(box, flags, s);
-    return br.height();
+    QRect drawn;
+    d.painter->drawText(box, flags, s, &drawn);
+    return drawn.height();
 }
 
 CSize CDC::GetTextExtent(const CString& str) const

@@ -5,6 +5,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/KindTable.h"
 #include "link/StationTimers.h"
 
 #include <algorithm>
@@ -33,6 +34,17 @@ BOOL IsEndRoot(int type)
            type == ELEM_SHIFT || type == ELEM_KOUTPUT;
 }
 
+// The edge inputs a run starts with primed on (first and last input
+// number, by kind), so an input that is already on when the run starts is
+// not taken for a rising edge in the first scan.
+struct PrimedInputs {
+    int first, last;
+};
+const KindRow<PrimedInputs> kPrimedInputs[] = {
+    {ELEM_AND_EDGE, {1, 3}},
+    {ELEM_COUNTER, {1, 1}},
+};
+
 } // namespace
 
 CFBDSimulator::CFBDSimulator(CFBDProgram& program) : m_p(program) {}
@@ -57,6 +69,7 @@ void CFBDSimulator::Start()
     m_nScans = 0;
     m_bAllPins = TRUE;
     m_recorded.clear();
+    ListPrimedPins();
     m_run.m_nShiftPosition = 1;
     m_run.m_nHsFrequency = m_p.m_nHsSetValue[1];
     m_run.m_bDrSigned = m_p.m_nRegisterType;
@@ -74,6 +87,20 @@ void CFBDSimulator::Start()
     SetTimer(TIMER_SIM_SCAN, SCAN_MS, SCAN_MS);
     SetTimer(TIMER_SIM_CLOCK, PERIOD_SIM_CLOCK, PERIOD_SIM_CLOCK);
     m_bRunning = TRUE;
+}
+
+void CFBDSimulator::ListPrimedPins()
+{
+    static const KindTable<PrimedInputs> kByType(kPrimedInputs);
+    m_primed.clear();
+    for (int i = 0; i < int(m_types.size()); ++i) {
+        const PrimedInputs inputs = kByType[m_types[size_t(i)]];
+        for (int n = inputs.first; n >= 1 && n <= inputs.last; ++n) {
+            const int k = InputPinIndex(i, n);
+            if (k >= 0)
+                m_primed.push_back(k);
+        }
+    }
 }
 
 void CFBDSimulator::Stop()
@@ -199,23 +226,24 @@ const std::vector<int>& CFBDSimulator::OfType(int type) const
     return type >= 0 && type < 64 ? m_ofType[type] : none;
 }
 
-int CFBDSimulator::InputPinIndex(int element, int number) const
-{
-    if (element < 0 || element >= int(m_inputCount.size()) || number < 0 ||
-        number >= m_inputCount[size_t(element)])
-        return -1;
-    return m_inputFlat[size_t(m_inputFirst[size_t(element)] + number)];
-}
-
 CItemPin* CFBDSimulator::InputPin(int element, int number) const
 {
     const int k = InputPinIndex(element, number);
-    return k < 0 ? nullptr : &m_p.m_PinList.GetAt(k);
+    return k < 0 ? nullptr : &PinAt(k);
 }
 
 void CFBDSimulator::BuildLookups()
 {
     const int count = m_p.m_ItemList.GetCount();
+    m_elements.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        m_elements[size_t(i)] = m_p.m_ItemList.GetAt(i);
+    m_pins.resize(size_t(m_p.m_PinList.GetCount()));
+    for (int k = 0; k < m_p.m_PinList.GetCount(); ++k)
+        m_pins[size_t(k)] = &m_p.m_PinList.GetAt(k);
+    m_wires.resize(size_t(m_p.m_WireList.GetCount()));
+    for (int w = 0; w < m_p.m_WireList.GetCount(); ++w)
+        m_wires[size_t(w)] = &m_p.m_WireList.GetAt(w);
     m_nameIndex.clear();
     m_nameIndex.reserve(size_t(count) * 2);
     m_nextSameName.assign(size_t(count), -1);
@@ -264,8 +292,12 @@ void CFBDSimulator::BuildLookups()
         link.connected = pin.m_bConnected;
     }
     m_imageNumber.assign(size_t(count), 0);
-    for (int i = 0; i < count; ++i)
-        m_imageNumber[size_t(i)] = CFBDProgram::HexStringToInt(m_p.m_ItemList.GetAt(i)->m_strName.Right(2));
+    m_pwmNamed.assign(size_t(count), 0);
+    for (int i = 0; i < count; ++i) {
+        const CString& name = m_p.m_ItemList.GetAt(i)->m_strName;
+        m_imageNumber[size_t(i)] = CFBDProgram::HexStringToInt(name.Right(2));
+        m_pwmNamed[size_t(i)] = char(IsPwmName(name));
+    }
     BuildWireSources();
     for (std::vector<int>& list : m_ofType)
         list.clear();

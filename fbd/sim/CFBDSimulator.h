@@ -36,6 +36,7 @@ class CFBDProgram;
 enum : int { PIN_VALUE_FOUND = 2 };
 class CItemBase;
 class CItemPin;
+class CWire;
 
 // Run-time values of a simulated FBD station beyond its elements and status
 // image.
@@ -129,7 +130,18 @@ private:
     // Lookups built by Start.
     int ElementIndex(const CString& name) const;
     CItemBase* Element(const CString& name) const;
-    int InputPinIndex(int element, int number) const;
+    // The program's lists are deques; a scan reaches their entries
+    // thousands of times, so it keeps plain pointers to them.
+    CItemBase& ElementAt(int index) const { return *m_elements[size_t(index)]; }
+    CItemPin& PinAt(int k) const { return *m_pins[size_t(k)]; }
+    CWire& WireAt(int w) const { return *m_wires[size_t(w)]; }
+    int InputPinIndex(int element, int number) const
+    {
+        if (element < 0 || element >= int(m_inputCount.size()) || number < 0 ||
+            number >= m_inputCount[size_t(element)])
+            return -1;
+        return m_inputFlat[size_t(m_inputFirst[size_t(element)] + number)];
+    }
     CItemPin* InputPin(int element, int number) const;
     // What the scan needs of an input pin, kept apart from the pin list so
     // that a scan reads a compact array: the element its source names (-1
@@ -149,6 +161,9 @@ private:
     void BuildOrder();
 
     // The scan's steps (CFBDSimulator_Scan.cpp).
+    void ListPrimedPins();
+    std::vector<int> TakePrimedPins();
+    void PrimeEdges(const std::vector<int>& pins);
     void PrepareScan();
     void KeepPinValues();
     void EvaluateOrder();
@@ -158,7 +173,6 @@ private:
     void PrepareSimElement(int index);
     void RefreshParameters(CItemBase& e);
     int Evaluate(int index);
-    CItemBase& ElementAt(int index);
     // The digital rules, one per family of kinds.
     int EvaluateSource(int index);
     int EvaluateHigh(int index);
@@ -212,14 +226,28 @@ private:
     void TakePin(const CItemBase& e, int pin, int digits, int low, int high, T& field, double scale = 1);
     int m_nPreparing = -1; // the element whose parameters are being refreshed
 
-    // Evaluation by element index (CFBDSimulator_Eval.cpp).
-    float OperandValueAt(int index);
+    // Evaluation by element index (CFBDSimulator_Eval.cpp). An element
+    // already evaluated in this scan answers at once.
+    float OperandValueAt(int index)
+    {
+        return index >= 0 && m_done[size_t(index)] ? float(m_value[size_t(index)]) : EvaluateAt(index);
+    }
+    float EvaluateAt(int index);
     float SourceValueAt(int index);
 
-    // Pin value helpers (CFBDSimulator_PinValues.cpp). PinValue tells
-    // whether the input is unconnected, gives no value, or gives `value`.
-    int PinValue(const CString& element, int pin, int digits, int& value) const;
+    // Pin value helpers (CFBDSimulator_PinValues.cpp), by element index.
+    // PinValueOf tells whether the input is unconnected, gives no value, or
+    // gives `value`, reading a PWM block's stages as the name queries do;
+    // PinValueAt reads the pin alone.
+    int PinValueOf(int element, int pin, int digits, int& value) const;
     int PinValueAt(int element, int pin, int digits, int& value) const;
+    BOOL PinConnectedAt(int element, int pin) const;
+    BOOL PinBoolValueAt(int element, int pin, int digits, int& value) const;
+    int AnalogValueAt(int element, int pin, int digits) const;
+    // P01 and P02 answer their stage operands on every input.
+    static BOOL IsPwmName(const CString& name);
+    // The element whose parameters are being refreshed.
+    int PreparingIndex(const CItemBase& e) const;
     BOOL ValueOfSource(const CItemBase& source, int peerId, int digits, BOOL split, int splitOutput,
                        int& value) const;
     // The value a source hands its wires, one reader per family of kinds.
@@ -259,6 +287,9 @@ private:
     int m_nNow = 0; // ms since Start
     std::vector<Timer> m_timers;
     std::unordered_map<std::string, int> m_nameIndex;
+    std::vector<CItemBase*> m_elements;
+    std::vector<CItemPin*> m_pins;
+    std::vector<CWire*> m_wires;
     std::vector<int> m_inputFirst;               // per element: its first entry in m_inputFlat
     std::vector<int> m_inputCount;               // per element: input numbers 0..count-1 there
     std::vector<int> m_inputFlat;                // pin index by element and number (-1 none)
@@ -266,6 +297,7 @@ private:
     std::unordered_map<int, int> m_pinById;
     std::vector<PinLink> m_links;                // per pin
     std::vector<int> m_imageNumber;              // per element: hexadecimal number of its name's end
+    std::vector<char> m_pwmNamed;                // per element: named P01 or P02
     std::vector<int> m_wireSource;               // per wire: element whose value it carries, or -1
     std::vector<int> m_ofType[64];               // element indices by type code, in list order
     std::vector<int> m_types;                    // per element: its type code
@@ -283,4 +315,5 @@ private:
     // pin's, in the first scan).
     std::vector<int> m_recorded;
     BOOL m_bAllPins = TRUE;
+    std::vector<int> m_primed; // edge input pins the first scan primes on
 };

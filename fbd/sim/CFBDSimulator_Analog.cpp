@@ -76,9 +76,10 @@ void CFBDSimulator::RefreshArith(CItemBase& e)
 void CFBDSimulator::RefreshRegister(CItemBase& e)
 {
     CDR& d = static_cast<CDR&>(e);
-    if (!IsPinConnected(e.m_strName, 2))
+    const int index = PreparingIndex(e);
+    if (!PinConnectedAt(index, 2))
         return;
-    d.m_nPreset = GetPinAnalogValue(e.m_strName, 2, 6);
+    d.m_nPreset = AnalogValueAt(index, 2, 6);
     // A register above 200 is a system register: its input goes there.
     if (d.m_nRegister > 200 && d.m_nRegister <= 240)
         m_run.m_SystemRegisters[d.m_nRegister - CFBDRunValues::FIRST_SYSTEM_REGISTER] = d.m_nPreset;
@@ -135,7 +136,8 @@ void CFBDSimulator::RefreshOutputs(CItemBase& e)
         mode = m_run.m_SystemRegisters[208 - CFBDRunValues::FIRST_SYSTEM_REGISTER + n - 1];
     int value = 0;
     int output = constant;
-    if (GetPinBoolValue(e.m_strName, 1, 6, value) && IsPinConnected(e.m_strName, 1)) {
+    const int index = PreparingIndex(e);
+    if (PinBoolValueAt(index, 1, 6, value) && PinConnectedAt(index, 1)) {
         if (aq)
             value = std::min(value, mode == 1 || mode == 3 ? 500 : 1000);
         output = constant = value;
@@ -154,7 +156,7 @@ void CFBDSimulator::RefreshOutputs(CItemBase& e)
 
 int CFBDSimulator::EvaluateCompare(int i)
 {
-    CAnalogCompare& g = static_cast<CAnalogCompare&>(*m_p.m_ItemList.GetAt(i));
+    CAnalogCompare& g = static_cast<CAnalogCompare&>(ElementAt(i));
     const int enable = In(i, 1, 0);
     if (!Connected(i, 2))
         g.m_fAx = g.m_fPresetAx;
@@ -182,7 +184,7 @@ int CFBDSimulator::EvaluateCompare(int i)
 
 int CFBDSimulator::EvaluateArith(int i)
 {
-    CItemBase& e = *m_p.m_ItemList.GetAt(i);
+    CItemBase& e = ElementAt(i);
     CArithmeticFields& a = e.m_nType == ELEM_AS ? static_cast<CArithmeticFields&>(static_cast<CAS&>(e))
                                                 : static_cast<CArithmeticFields&>(static_cast<CMD&>(e));
     if (!In(i, 1, 0))
@@ -202,7 +204,7 @@ int CFBDSimulator::EvaluateArith(int i)
 
 int CFBDSimulator::EvaluateRegister(int i)
 {
-    CDR& d = static_cast<CDR&>(*m_p.m_ItemList.GetAt(i));
+    CDR& d = static_cast<CDR&>(ElementAt(i));
     if (!In(i, 1, 0)) {
         if (d.m_nRegister > 200 && d.m_nRegister <= 240)
             d.m_nCurrent = m_run.m_SystemRegisters[d.m_nRegister - CFBDRunValues::FIRST_SYSTEM_REGISTER];
@@ -219,7 +221,7 @@ int CFBDSimulator::EvaluateRegister(int i)
 
 int CFBDSimulator::EvaluateMux(int i)
 {
-    CMX& x = static_cast<CMX&>(*m_p.m_ItemList.GetAt(i));
+    CMX& x = static_cast<CMX&>(ElementAt(i));
     const int enable = In(i, 1, 0);
     const int s1 = In(i, 2, 0) != 0, s2 = In(i, 3, 0) != 0;
     // V0 neither, V1 S2 alone, V2 S1 alone, V3 both.
@@ -229,7 +231,7 @@ int CFBDSimulator::EvaluateMux(int i)
 
 int CFBDSimulator::EvaluatePid(int i)
 {
-    CPID& p = static_cast<CPID&>(*m_p.m_ItemList.GetAt(i));
+    CPID& p = static_cast<CPID&>(ElementAt(i));
     const int prev = Prev(i, 1, 0);
     const int enable = In(i, 1, 0, TRUE);
     int error = 0;
@@ -239,7 +241,7 @@ int CFBDSimulator::EvaluatePid(int i)
 
 int CFBDSimulator::EvaluateRamp(int i)
 {
-    CAR& r = static_cast<CAR&>(*m_p.m_ItemList.GetAt(i));
+    CAR& r = static_cast<CAR&>(ElementAt(i));
     const int enPrev = Prev(i, 1, 0), stPrev = Prev(i, 3, 0);
     const int en = In(i, 1, 0, TRUE), sel = In(i, 2, 0, TRUE), st = In(i, 3, 0, TRUE);
     r.Simulate(en, sel, st, enPrev, stPrev);
@@ -248,7 +250,7 @@ int CFBDSimulator::EvaluateRamp(int i)
 
 int CFBDSimulator::EvaluateFilter(int i)
 {
-    CFilter& f = static_cast<CFilter&>(*m_p.m_ItemList.GetAt(i));
+    CFilter& f = static_cast<CFilter&>(ElementAt(i));
     const int prev = Prev(i, 1, 0);
     if (!In(i, 1, 0, TRUE))
         return 0;

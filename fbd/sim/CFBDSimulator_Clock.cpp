@@ -44,7 +44,7 @@ BOOL DateWindow(const CRTC& r, const ClockNow& now)
 
 int CFBDSimulator::EvaluateClock(int i)
 {
-    CRTC& r = static_cast<CRTC&>(*m_p.m_ItemList.GetAt(i));
+    CRTC& r = static_cast<CRTC&>(ElementAt(i));
     if (!In(i, 1, 0))
         return 0;
     const ClockNow now = ClockNowOf(m_p.m_bLinked, SimClock().Now());
@@ -76,8 +76,9 @@ int CFBDSimulator::EvaluateClock(int i)
 void CFBDSimulator::RefreshPwm(CItemBase& e)
 {
     CPWM& p = static_cast<CPWM&>(e);
-    int w = GetPinAnalogValue(e.m_strName, 5, 6);
-    int t = GetPinAnalogValue(e.m_strName, 6, 6);
+    const int index = PreparingIndex(e);
+    int w = AnalogValueAt(index, 5, 6);
+    int t = AnalogValueAt(index, 6, 6);
     w = std::max(0, std::min(32767, w));
     t = std::max(1, std::min(p.IsPairMode() ? 32767 : 1000, t));
     p.m_nLivePeriod = t;
@@ -86,7 +87,7 @@ void CFBDSimulator::RefreshPwm(CItemBase& e)
 
 int CFBDSimulator::EvaluatePwm(int i)
 {
-    CPWM& p = static_cast<CPWM&>(*m_p.m_ItemList.GetAt(i));
+    CPWM& p = static_cast<CPWM&>(ElementAt(i));
     if (p.IsPairMode())
         return EvaluatePulseWidth(i, p.m_strName.Right(1) == "1" ? 1 : 2);
     if (p.m_nMode == 2)
@@ -96,7 +97,7 @@ int CFBDSimulator::EvaluatePwm(int i)
 
 int CFBDSimulator::EvaluatePulseWidth(int i, int k)
 {
-    CPWM& p = static_cast<CPWM&>(*m_p.m_ItemList.GetAt(i));
+    CPWM& p = static_cast<CPWM&>(ElementAt(i));
     float& phase = m_run.m_fPwmPhase[k - 1];
     const int prev = Prev(i, 1, 0);
     const int enable = In(i, 1, 0, TRUE);
@@ -129,7 +130,7 @@ int CFBDSimulator::EvaluatePulseWidth(int i, int k)
 
 int CFBDSimulator::EvaluatePulseTrain(int i)
 {
-    CPWM& p = static_cast<CPWM&>(*m_p.m_ItemList.GetAt(i));
+    CPWM& p = static_cast<CPWM&>(ElementAt(i));
     float& phase = m_run.m_fPwmPhase[0];
     const int prev = Prev(i, 1, 0);
     const int enable = In(i, 1, 0, TRUE);

@@ -25,15 +25,13 @@ float CFBDSimulator::GetOperandValue(const CString& name)
     return OperandValueAt(ElementIndex(name));
 }
 
-float CFBDSimulator::OperandValueAt(int index)
+// m_done mirrors m_bEvaluated, so an evaluated element is answered without
+// reading it (OperandValueAt).
+float CFBDSimulator::EvaluateAt(int index)
 {
     if (index < 0)
         return 0.0f;
-    // m_done mirrors m_bEvaluated, so an evaluated element is answered
-    // without reading it.
-    if (m_done[size_t(index)])
-        return float(m_value[size_t(index)]);
-    CItemBase& e = *m_p.m_ItemList.GetAt(index);
+    CItemBase& e = ElementAt(index);
     if (m_inProgress[size_t(index)])
         return float(e.m_nValue);
     if (e.m_bLinkWritten) {
@@ -68,7 +66,7 @@ float CFBDSimulator::SourceValueAt(int index)
     if (index < 0)
         return 0.0f;
     if (IsStoredValue(m_types[size_t(index)]))
-        return float(m_p.m_ItemList.GetAt(index)->m_nValue);
+        return float(ElementAt(index).m_nValue);
     return OperandValueAt(index);
 }
 
@@ -82,7 +80,7 @@ float CFBDSimulator::TicksToTimerUnit(int ticks, int unit)
 void CFBDSimulator::PrepareSimElement(int index)
 {
     m_nPreparing = index;
-    CItemBase& e = *m_p.m_ItemList.GetAt(index);
+    CItemBase& e = ElementAt(index);
     if (e.m_nType == ELEM_INPUT || e.m_nType == ELEM_XINPUT || e.m_nType == ELEM_ZINPUT) {
         if (m_forced[size_t(index)])
             m_forced[size_t(index)] = 0;
@@ -109,7 +107,7 @@ int CFBDSimulator::In(int element, int number, int unconnected, BOOL record)
         return unconnected;
     const int value = int(SourceValueAt(SourceOfPin(k)));
     if (record) {
-        m_p.m_PinList.GetAt(k).m_nValue = value;
+        PinAt(k).m_nValue = value;
         m_recorded.push_back(k);
     }
     return value;
@@ -118,7 +116,7 @@ int CFBDSimulator::In(int element, int number, int unconnected, BOOL record)
 int CFBDSimulator::Prev(int element, int number, int unconnected) const
 {
     const int k = InputPinIndex(element, number);
-    return k >= 0 && Link(k).connected ? m_p.m_PinList.GetAt(k).m_nPrevValue : unconnected;
+    return k >= 0 && Link(k).connected ? PinAt(k).m_nPrevValue : unconnected;
 }
 
 // ---- rules --------------------------------------------------------------------
@@ -189,8 +187,6 @@ int CFBDSimulator::Evaluate(int index)
     const Evaluator evaluate = kByType[m_types[size_t(index)]];
     return evaluate ? (this->*evaluate)(index) : 0;
 }
-
-CItemBase& CFBDSimulator::ElementAt(int index) { return *m_p.m_ItemList.GetAt(index); }
 
 int CFBDSimulator::EvaluateSource(int i) { return ElementAt(i).m_nValue; }
 int CFBDSimulator::EvaluateHigh(int) { return 1; }
@@ -295,7 +291,7 @@ int CFBDSimulator::EvaluateRisingLink(int i)
     const int k = InputPinIndex(i, 1);
     if (k < 0 || !Link(k).connected)
         return 0;
-    CItemPin* pin = &m_p.m_PinList.GetAt(k);
+    CItemPin* pin = &PinAt(k);
     m_recorded.push_back(k);
     const int x = In(i, 1, 0);
     const int p = pin->m_nPrevValue;

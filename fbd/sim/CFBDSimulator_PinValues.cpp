@@ -39,11 +39,6 @@ int ClampWide(int v, int digits)
     return digits == 4 && (v > 9999 || v < -999) ? 9999 : v;
 }
 
-BOOL IsPwmName(const CString& name)
-{
-    return name == "P01" || name == "P02";
-}
-
 // Channel number of an analog operand from its name's last character.
 int ChannelOf(const CString& name, int last)
 {
@@ -65,11 +60,12 @@ const ImageRow kRows[] = {
 
 } // namespace
 
-int CFBDSimulator::PinValue(const CString& element, int pin, int digits, int& value) const
+int CFBDSimulator::PinValueOf(int element, int pin, int digits, int& value) const
 {
-    if (IsPwmName(element) && PwmOperand(element, pin, value))
+    if (element >= 0 && m_pwmNamed[size_t(element)] &&
+        PwmOperand(ElementAt(element).m_strName, pin, value))
         return PIN_VALUE;
-    return PinValueAt(ElementIndex(element), pin, digits, value);
+    return PinValueAt(element, pin, digits, value);
 }
 
 int CFBDSimulator::PinValueAt(int element, int pin, int digits, int& value) const
@@ -79,17 +75,22 @@ int CFBDSimulator::PinValueAt(int element, int pin, int digits, int& value) cons
         return PIN_NO_VALUE;
     const PinLink& link = Link(k);
     if (!link.named)
-        return IsPwmName(m_p.m_ItemList.GetAt(element)->m_strName) ? PIN_NO_VALUE : PIN_UNCONNECTED;
+        return m_pwmNamed[size_t(element)] ? PIN_NO_VALUE : PIN_UNCONNECTED;
     if (link.source < 0)
         return PIN_NO_VALUE;
-    return ValueOfSource(*m_p.m_ItemList.GetAt(link.source), link.peerId, digits, FALSE, 0, value) ? PIN_VALUE
+    return ValueOfSource(ElementAt(link.source), link.peerId, digits, FALSE, 0, value) ? PIN_VALUE
                                                                                                   : PIN_NO_VALUE;
 }
 
 BOOL CFBDSimulator::GetPinBoolValue(const CString& element, int pin, int digits, int& value) const
 {
+    return PinBoolValueAt(ElementIndex(element), pin, digits, value);
+}
+
+BOOL CFBDSimulator::PinBoolValueAt(int element, int pin, int digits, int& value) const
+{
     int found = 0;
-    const int outcome = PinValue(element, pin, digits, found);
+    const int outcome = PinValueOf(element, pin, digits, found);
     if (outcome == PIN_VALUE)
         value = found;
     return outcome != PIN_UNCONNECTED;
@@ -97,14 +98,29 @@ BOOL CFBDSimulator::GetPinBoolValue(const CString& element, int pin, int digits,
 
 int CFBDSimulator::GetPinAnalogValue(const CString& element, int pin, int digits) const
 {
+    return AnalogValueAt(ElementIndex(element), pin, digits);
+}
+
+int CFBDSimulator::AnalogValueAt(int element, int pin, int digits) const
+{
     int value = 0;
-    return PinValue(element, pin, digits, value) == PIN_VALUE ? value : -1;
+    return PinValueOf(element, pin, digits, value) == PIN_VALUE ? value : -1;
 }
 
 BOOL CFBDSimulator::IsPinConnected(const CString& element, int pin) const
 {
-    const int k = InputPinIndex(ElementIndex(element), pin);
-    return k >= 0 && (Link(k).named || IsPwmName(element));
+    return PinConnectedAt(ElementIndex(element), pin);
+}
+
+BOOL CFBDSimulator::PinConnectedAt(int element, int pin) const
+{
+    const int k = InputPinIndex(element, pin);
+    return k >= 0 && (Link(k).named || m_pwmNamed[size_t(element)]);
+}
+
+BOOL CFBDSimulator::IsPwmName(const CString& name)
+{
+    return name == "P01" || name == "P02";
 }
 
 int CFBDSimulator::GetDRValue(int number) const
@@ -169,7 +185,7 @@ BOOL CFBDSimulator::ValueOfScaledInput(const SourceQuery& q, int& value) const
 BOOL CFBDSimulator::ValueOfTimer(const SourceQuery& q, int& value) const
 {
     const auto pin = m_pinById.find(q.peerId);
-    int output = pin == m_pinById.end() ? -1 : std::atoi(m_p.m_PinList.GetAt(pin->second).m_strPinNumber);
+    int output = pin == m_pinById.end() ? -1 : std::atoi(PinAt(pin->second).m_strPinNumber);
     if (q.split && output < 1)
         output = std::max(1, q.splitOutput - 1);
     if (output < 0 || output > 2)
@@ -245,7 +261,7 @@ BOOL CFBDSimulator::ValueOfNetworkOutput(const SourceQuery& q, int& value) const
 BOOL CFBDSimulator::PwmOperand(const CString& element, int pin, int& value) const
 {
     for (int i = ElementIndex(element); i >= 0; i = m_nextSameName[size_t(i)]) {
-        const CItemBase* e = m_p.m_ItemList.GetAt(i);
+        const CItemBase* e = &ElementAt(i);
         if (e->m_nType != ELEM_PWM)
             continue;
         const CPWM& pwm = static_cast<const CPWM&>(*e);
@@ -307,7 +323,7 @@ int CFBDSimulator::PwmSourceValue(int kind, int v, BOOL& found) const
 void CFBDSimulator::WriteValue(const CString& name, int value, BOOL imposed, BOOL every)
 {
     for (int i = ElementIndex(name); i >= 0; i = every ? m_nextSameName[size_t(i)] : -1) {
-        CItemBase& e = *m_p.m_ItemList.GetAt(i);
+        CItemBase& e = ElementAt(i);
         e.m_nPrevValue = e.m_nValue;
         e.m_nValue = value;
         if (m_done[size_t(i)])
@@ -322,7 +338,7 @@ void CFBDSimulator::SimulateShiftRegister()
     const std::vector<int>& shifts = OfType(ELEM_SHIFT);
     if (shifts.empty())
         return;
-    const CShift* shift = static_cast<const CShift*>(m_p.m_ItemList.GetAt(shifts.front()));
+    const CShift* shift = static_cast<const CShift*>(&ElementAt(shifts.front()));
     if (shift->m_nValue == 0)
         return;
     const int kind = shift->m_nCoilKind;
@@ -343,7 +359,7 @@ void CFBDSimulator::SimulateIOLinks()
     if (!bits)
         return;
     for (int i : OfType(ELEM_LINK)) {
-        const CItemBase* e = m_p.m_ItemList.GetAt(i);
+        const CItemBase* e = &ElementAt(i);
         if (e->m_nValue == 0)
             continue;
         const CLink& link = static_cast<const CLink&>(*e);

@@ -26,8 +26,10 @@ void CFBDSimulator::RunScan()
 {
     int before[SIM_RULE_OUTPUTS];
     TakeRuleOutputs(m_p, before);
+    const std::vector<int> primed = TakePrimedPins(); // before the scan forgets the clicks
     PrepareScan();
     KeepPinValues();
+    PrimeEdges(primed);
     if (!m_order.empty()) {
         SimulateShiftRegister();
         SimulateIOLinks();
@@ -44,25 +46,50 @@ void CFBDSimulator::RunScan()
 void CFBDSimulator::KeepPinValues()
 {
     if (m_bAllPins) {
-        for (int k = 0; k < m_p.m_PinList.GetCount(); ++k) {
-            CItemPin& pin = m_p.m_PinList.GetAt(k);
+        for (int k = 0; k < int(m_pins.size()); ++k) {
+            CItemPin& pin = PinAt(k);
             pin.m_nPrevValue = pin.m_nValue;
         }
         m_bAllPins = FALSE;
     } else {
         for (int k : m_recorded) {
-            CItemPin& pin = m_p.m_PinList.GetAt(k);
+            CItemPin& pin = PinAt(k);
             pin.m_nPrevValue = pin.m_nValue;
         }
     }
     m_recorded.clear();
 }
 
+// The primed pins of the run's first scan (none later), less those fed
+// from an input clicked since the start: a click shows as an edge.
+std::vector<int> CFBDSimulator::TakePrimedPins()
+{
+    std::vector<int> primed;
+    primed.swap(m_primed);
+    primed.erase(std::remove_if(primed.begin(), primed.end(),
+                                [this](int k) {
+                                    const int source = SourceOfPin(k);
+                                    return source >= 0 && m_forced[size_t(source)];
+                                }),
+                 primed.end());
+    return primed;
+}
+
+// After the pins took their previous values: recorded, so the next scan
+// gives them their real previous value even when no rule reads them.
+void CFBDSimulator::PrimeEdges(const std::vector<int>& pins)
+{
+    for (int k : pins) {
+        PinAt(k).m_nPrevValue = 1;
+        m_recorded.push_back(k);
+    }
+}
+
 void CFBDSimulator::PrepareScan()
 {
     std::fill(m_done.begin(), m_done.end(), 0);
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        CItemBase& e = *m_p.m_ItemList.GetAt(i);
+    for (int i = 0; i < int(m_elements.size()); ++i) {
+        CItemBase& e = ElementAt(i);
         e.m_bEvaluated = 0;
         if (e.m_bLinkWritten)
             e.m_bLinkWritten = 0;
@@ -91,7 +118,7 @@ void CFBDSimulator::EvaluateOrder()
 {
     for (int index : m_order) {
         const int value = int(OperandValueAt(index));
-        m_p.m_ItemList.GetAt(index)->m_nValue = value;
+        ElementAt(index).m_nValue = value;
         if (m_done[size_t(index)])
             m_value[size_t(index)] = value;
     }
@@ -99,11 +126,11 @@ void CFBDSimulator::EvaluateOrder()
 
 void CFBDSimulator::GiveWiresValues()
 {
-    const int count = std::min(m_p.m_WireList.GetCount(), int(m_wireSource.size()));
+    const int count = int(std::min(m_wires.size(), m_wireSource.size()));
     for (int w = 0; w < count; ++w) {
         const int source = m_wireSource[size_t(w)];
         const int value = source < 0 ? 0 : int(OperandValueAt(source));
-        m_p.m_WireList.GetAt(w).m_nValue = value;
+        WireAt(w).m_nValue = value;
         m_wireValues[size_t(w)] = value;
     }
 }
@@ -116,7 +143,7 @@ void CFBDSimulator::CopyToStatusImage()
                  { ELEM_MARKER, STATUS_M, 127 }, { ELEM_NMARKER, STATUS_N, 63 } };
     for (const auto& row : rows) {
         for (int i : OfType(row.type)) {
-            CItemBase& e = *m_p.m_ItemList.GetAt(i);
+            CItemBase& e = ElementAt(i);
             if (row.type >= ELEM_MARKER && m_p.m_bFirstScan)
                 e.m_nValue = 0;
             const int n = m_imageNumber[size_t(i)];

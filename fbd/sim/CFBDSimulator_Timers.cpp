@@ -40,12 +40,15 @@ template <class T>
 void CFBDSimulator::TakePin(const CItemBase& e, int pin, int digits, int low, int high, T& field, double scale)
 {
     int v = 0;
-    const int index = m_nPreparing >= 0 && m_p.m_ItemList.GetAt(m_nPreparing) == &e ? m_nPreparing
-                                                                                     : ElementIndex(e.m_strName);
-    if (PinValueAt(index, pin, digits, v) != PIN_VALUE_FOUND)
+    if (PinValueAt(PreparingIndex(e), pin, digits, v) != PIN_VALUE_FOUND)
         return;
     v = std::max(low, std::min(high, v));
     field = T(double(v) * scale);
+}
+
+int CFBDSimulator::PreparingIndex(const CItemBase& e) const
+{
+    return m_nPreparing >= 0 && &ElementAt(m_nPreparing) == &e ? m_nPreparing : ElementIndex(e.m_strName);
 }
 
 template void CFBDSimulator::TakePin<int>(const CItemBase&, int, int, int, int, int&, double);
@@ -73,7 +76,7 @@ void CFBDSimulator::RefreshCounter(CItemBase& e)
 
 int CFBDSimulator::EvaluateTimer(int i)
 {
-    CTimer& t = static_cast<CTimer&>(*m_p.m_ItemList.GetAt(i));
+    CTimer& t = static_cast<CTimer&>(ElementAt(i));
     int* w = t.m_nWork;
     const int mode = t.m_nMode;
     const BOOL hasReset = mode == 1 || mode == 2 || mode == 3 || mode == 5 || mode == 8;
@@ -211,7 +214,7 @@ int CFBDSimulator::EvaluateTimer(int i)
 void CFBDSimulator::AdvanceTimers()
 {
     for (int i : OfType(ELEM_TIMER)) {
-        CTimer& t = static_cast<CTimer&>(*m_p.m_ItemList.GetAt(i));
+        CTimer& t = static_cast<CTimer&>(ElementAt(i));
         if (t.m_nWork[RUNNING])
             t.m_nWork[TICKS] += 4;
         if (t.m_nMode == TIMER_MODE_FLASH2 && t.m_nWork[RUNNING2])
@@ -303,7 +306,7 @@ int CountPulses(CCounter& c, int reset, int enable, int pulses)
 
 int CFBDSimulator::EvaluateCounter(int i)
 {
-    CCounter& c = static_cast<CCounter&>(*m_p.m_ItemList.GetAt(i));
+    CCounter& c = static_cast<CCounter&>(ElementAt(i));
     const int mode = c.m_nMode;
     const int x1Prev = Prev(i, 1, 0), x2Prev = Prev(i, 2, 0);
     const int x1 = In(i, 1, 0, TRUE);
@@ -350,7 +353,7 @@ int CFBDSimulator::EvaluateCounter(int i)
 void CFBDSimulator::AdvanceGates()
 {
     for (int i : OfType(ELEM_COUNTER)) {
-        CCounter& c = static_cast<CCounter&>(*m_p.m_ItemList.GetAt(i));
+        CCounter& c = static_cast<CCounter&>(ElementAt(i));
         if (c.m_nMode == COUNTER_MODE_HS_COMPARE)
             c.m_fCurFixedTime += 0.5f;
     }

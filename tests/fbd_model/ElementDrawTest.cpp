@@ -2,9 +2,15 @@
 // picture by live state on screen and on paper, selection handles around the
 // drawn box, the split point's size, the blue text under a block.
 #include "fbd/AllElements.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/ElementPictures.h"
+#include "platform/ImageFile.h"
+#include "platform/PixelImage.h"
 #include "tests/fbd_model/FbdFixture.h"
 #include "resource.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -26,6 +32,20 @@ COLORREF FrameAt(CCanvas& canvas, const CItemBase& item)
 bool IsBluish(COLORREF c)
 {
     return GetBValue(c) > 150 && GetRValue(c) < 120 && GetGValue(c) < 120;
+}
+
+// Coloured bands, so a picture ANDed onto them shows where it is white.
+void Bands(CCanvas& canvas, int width, int height)
+{
+    for (int y = 0; y < height; y += 8)
+        canvas.DC()->FillSolidRect(0, y, width, 8, y % 16 ? RGB(200, 255, 180) : RGB(255, 210, 250));
+}
+
+bool SamePixels(const CDC& a, const CDC& b)
+{
+    const PixelImage x = CopyDCImage(a), y = CopyDCImage(b);
+    return x.Width() == y.Width() && x.Height() == y.Height() &&
+           std::equal(x.Bits(), x.Bits() + size_t(x.Width()) * size_t(x.Height()), y.Bits());
 }
 
 } // namespace
@@ -191,4 +211,45 @@ TEST_F(FbdFixture, APictureNoSetHoldsLeavesAGreyOutline)
     EXPECT_EQ(RGB(128, 128, 128), canvas.Pixel(10, 30));
     EXPECT_EQ(kWhite, canvas.Pixel(40, 40));
     EXPECT_TRUE(DrawElementPicture(canvas.DC(), IDB_ELEM_INPUT, 10, 10, 60, 60));
+}
+
+// Every element picture drawn at the sizes of several zooms, back and forth,
+// at odd positions and under a moved origin, gives the pixels of the
+// picture stretched straight onto the same background.
+TEST_F(FbdFixture, PicturesAtEveryZoomMatchAStretchOfThePicture)
+{
+    int count = 0;
+    const int* types = ElementTypes(&count);
+    std::vector<UINT> ids;
+    for (int k = 0; k < count; ++k)
+        if (const UINT* set = FindElementPictures(types[k]))
+            ids.insert(ids.end(), set, set + 3);
+    ASSERT_FALSE(ids.empty());
+    const struct {
+        int cx, cy;
+        CPoint at, origin;
+    } draws[] = {{60, 60, {10, 10}, {0, 0}},   {48, 48, {7, 13}, {0, 0}},  {75, 75, {3, 1}, {5, -2}},
+                 {30, 30, {21, 9}, {0, 0}},    {48, 48, {0, 0}, {11, 3}},  {120, 180, {5, 5}, {0, 0}},
+                 {37, 53, {13, 2}, {-4, 9}},   {60, 60, {1, 17}, {0, 0}},  {60, 90, {2, 4}, {0, 0}}};
+    const int w = 140, h = 200;
+    for (const auto& draw : draws) {
+        for (UINT id : ids) {
+            SCOPED_TRACE(::testing::Message() << "picture " << id << " at " << draw.cx << "x" << draw.cy);
+            CCanvas drawn(w, h), stretched(w, h);
+            Bands(drawn, w, h);
+            Bands(stretched, w, h);
+            drawn.DC()->SetViewportOrg(draw.origin);
+            stretched.DC()->SetViewportOrg(draw.origin);
+            ASSERT_TRUE(DrawElementPicture(drawn.DC(), id, draw.at.x, draw.at.y, draw.cx, draw.cy));
+            CBitmap picture;
+            ASSERT_TRUE(picture.LoadBitmap(id));
+            CDC source;
+            source.CreateCompatibleDC(nullptr);
+            source.SelectObject(&picture);
+            const CSize size = picture.GetSize();
+            stretched.DC()->StretchBlt(draw.at.x, draw.at.y, draw.cx, draw.cy, &source, 0, 0, size.cx, size.cy,
+                                       SRCAND);
+            ASSERT_TRUE(SamePixels(*drawn.DC(), *stretched.DC()));
+        }
+    }
 }

@@ -203,3 +203,49 @@ TEST_F(FbdSimScanTest, RuleActionsOnSharedAndExpansionInputs)
         sim.Stop();
     }
 }
+
+// Inputs already on when a run starts are no rising edge for the AND with
+// edge and the counter's count input, in the first run and after a
+// restart; an input switched on after the start is one.
+TEST_F(FbdSimScanTest, InputsOnAtTheStartAreNoEdge)
+{
+    for (const char* name : { "I01", "I02", "I03" })
+        Add(ELEM_INPUT, name);
+    Add(ELEM_AND_EDGE, "B001", 3);
+    for (int n = 1; n <= 3; ++n)
+        Join(n == 1 ? "I01" : n == 2 ? "I02" : "I03", "B001", n);
+    CCounter& c = Add<CCounter>(ELEM_COUNTER, "B002", 4);
+    c.m_nMode = 2;
+    c.m_nPreset = 9;
+    Join("I01", "B002", 1);
+    CCounter& clicked = Add<CCounter>(ELEM_COUNTER, "B003", 4);
+    clicked.m_nPreset = 9;
+    Join("I02", "B003", 1);
+    p.m_nCounterRetentive = 1;
+    for (const char* name : { "I01", "I02", "I03" })
+        sim.SetInput(name, 1);
+
+    sim.Start();
+    const std::vector<int> edges = Trace("B001", 2);
+    EXPECT_EQ(0, c.m_nCurrent);
+    sim.SetInput("I01", 0);
+    Scan();
+    sim.SetInput("I01", 1);
+    Scan();
+    EXPECT_EQ((std::vector<int>{ 0, 0 }), edges);
+    EXPECT_EQ(1, V("B001"));
+    EXPECT_EQ(1, c.m_nCurrent);
+    sim.Stop();
+
+    sim.Start();
+    sim.SetInput("I02", 0);
+    Scan();
+    EXPECT_EQ(0, V("B001"));
+    EXPECT_EQ(1, c.m_nCurrent) << "a count kept through the stop grows by no edge at the restart";
+    sim.Stop();
+
+    sim.Start();
+    sim.SetInput("I02", 1);
+    Scan();
+    EXPECT_EQ(1, clicked.m_nCurrent) << "a click after the start counts in the first scan";
+}
