@@ -166,7 +166,7 @@ void CAnalogInputToolDlg::PushToFbd(CFBDProgram& program, int channel, float val
 {
     program.m_fAiValue[channel + 1] = value;
     if (CItemBase* input = FbdElementNamed(program, "I", channel + 9))
-        SetFbdElementState(*input, m_bitState[channel]);
+        SetFbdElementState(m_station.pFbdFrame, *input, m_bitState[channel]);
     if (auto* analog = dynamic_cast<CAinput*>(FbdElementNamed(program, "Ai", channel + 1)))
         analog->m_fAnalogValue = value;
     if (CFBDFrame* frame = m_station.pFbdFrame) {
