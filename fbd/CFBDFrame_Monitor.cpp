@@ -9,6 +9,7 @@
 #include "controls/CMsgYesNoDlg.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "fbd/FbdSimPopups.h"
 #include "link/CMyThread.h"
 #include "link/StationTimers.h"
 #include "resource.h"
@@ -111,6 +112,7 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
     KillTimer(TIMER_LINK_WATCH);
     SetTimer(TIMER_MONITOR_START, PERIOD_MONITOR_START);
     UpdateStatusPanes();
+    CloseFbdHighSpeedValue();
     if (m_pToolRefresh)
         m_pToolRefresh->ReopenToolWindows(*this, FALSE);
     if (CFBDView* view = GetFbdView())

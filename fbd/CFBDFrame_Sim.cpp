@@ -92,8 +92,7 @@ void CFBDFrame::PrepareSimulationView()
 void CFBDFrame::StopSimulation(CFBDProgram& program)
 {
     KillTimer(TIMER_SIM_SCAN);
-    if (CFBDSimPopups* popups = GetFBDSimPopups())
-        popups->CloseHighSpeedValue();
+    CloseFbdHighSpeedValue();
     if (m_pToolRefresh)
         m_pToolRefresh->CloseToolWindows(*this, TRUE);
     if (m_pSimulator)

@@ -7,14 +7,13 @@
 #include "fbd/CAT.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
-#include "fbd/sim/CFBDSimulator.h"
 #include "platform/CDataExchange.h"
+#include "platform/CSpinButtonCtrl.h"
 #include "platform/CView.h"
 #include "resource.h"
 #include "settings/ChannelControls.h"
 #include "settings/StationToolWindows.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,7 +22,8 @@ namespace {
 const double MIN_TEMPERATURE = -100.0;
 const double MAX_TEMPERATURE = 600.0;
 const int POSITION_ZERO = 1000;
-const int POSITION_MAX = 7000;
+// Tenths of a degree + 1000 over -100.0..600.0; a page step is a degree.
+const ChannelScale kScale = {10, POSITION_ZERO, 7000, 1.0};
 const int FIRST_FAHRENHEIT_REGISTER = 202; // DRCA..DRCD
 // Where the program's analog values keep the four AT temperatures.
 const int FIRST_AT_VALUE = 9;
@@ -54,12 +54,9 @@ void PushTemperatureToFbd(CFBDProgram& program, CFBDFrame* frame, int channel, f
     program.m_nAtValue[channel + 1] = tenths;
     if (auto* at = dynamic_cast<CAT*>(FbdElementNamed(program, "AT", channel + 1)))
         at->m_nCurrent = tenths;
-    // The FBD station keeps its system registers in the running simulation.
-    if (CFBDSimulator* sim = frame ? frame->Simulator() : nullptr) {
-        const int fahrenheit = FbdFahrenheitTenths(temperature);
-        sim->m_run.m_SystemRegisters[FIRST_FAHRENHEIT_REGISTER + channel - CFBDRunValues::FIRST_SYSTEM_REGISTER] =
-            !program.m_nRegisterType && fahrenheit < 0 ? 0 : fahrenheit;
-    }
+    const int fahrenheit = FbdFahrenheitTenths(temperature);
+    SetFbdSystemRegister(frame, FIRST_FAHRENHEIT_REGISTER + channel,
+                         !program.m_nRegisterType && fahrenheit < 0 ? 0 : fahrenheit);
     if (CView* view = frame ? frame->GetActiveView() : nullptr)
         view->Invalidate(TRUE);
 }
@@ -78,20 +75,6 @@ void CATToolDlg::DoDataExchange(CDataExchange* pDX)
     }
 }
 
-CSpinButtonCtrl* CATToolDlg::Spin(int channel)
-{
-    return static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_CHANNEL_SPIN_FIRST + channel));
-}
-
-void CATToolDlg::ShowPosition(int channel)
-{
-    if (!IsWindow())
-        return;
-    m_slider[channel].SetPos(m_position[channel]);
-    if (CSpinButtonCtrl* spin = Spin(channel))
-        spin->SetPos32(m_position[channel]);
-}
-
 BOOL CATToolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -99,11 +82,10 @@ BOOL CATToolDlg::OnInitDialog()
         m_edit[ch].SetWindowText("000.0");
         m_edit[ch].SetMask("###.#");
         m_position[ch] = POSITION_ZERO;
-        m_slider[ch].SetRange(0, POSITION_MAX);
-        if (CSpinButtonCtrl* spin = Spin(ch))
-            spin->SetRange32(0, POSITION_MAX);
-        ShowPosition(ch);
     }
+    SetChannelRanges(*this, m_slider, kScale);
+    for (int ch = 0; ch < AT_TOOL_CHANNELS; ++ch)
+        ShowChannelPosition(*this, m_slider, ch, POSITION_ZERO);
     m_initialised = 1;
     return TRUE;
 }
@@ -113,7 +95,7 @@ void CATToolDlg::SetChannelValue(int channel, float temperature)
     if (channel < 0 || channel >= AT_TOOL_CHANNELS)
         return;
     m_position[channel] = int(temperature * 10 + 0.0001) + POSITION_ZERO;
-    ShowPosition(channel);
+    ShowChannelPosition(*this, m_slider, channel, m_position[channel]);
     if (IsWindow())
         m_edit[channel].SetWindowText(FormatChannelValue("%4.1f", temperature));
 }
@@ -133,7 +115,7 @@ void CATToolDlg::OnChangeAT(int channel)
     }
     m_temperature[channel] = float(value);
     m_position[channel] = int(value * 10 + PositionRounding() + POSITION_ZERO);
-    ShowPosition(channel);
+    ShowChannelPosition(*this, m_slider, channel, m_position[channel]);
     PushToSimulation(channel, m_temperature[channel]);
 }
 
@@ -142,30 +124,20 @@ BOOL CATToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const int id = int(LOWORD(DWORD(wParam)));
     const UINT code = HIWORD(DWORD(wParam));
     const int channel = ChannelOfEdit(id);
-    const int spun = id - IDC_CHANNEL_SPIN_FIRST;
+    const int spun = ChannelOfSpin(id);
     if (code == EN_CHANGE && channel >= 0) {
         OnChangeAT(channel);
-    } else if (code == UDN_DELTAPOS && spun >= 0 && spun < AT_TOOL_CHANNELS) {
-        const int position = Spin(spun)->GetPos32();
-        m_edit[spun].SetWindowText(FormatChannelValue("%4.1f", double(position - POSITION_ZERO) / 10));
+    } else if (code == UDN_DELTAPOS && spun >= 0) {
+        const double t = double(SpinPosition(*this, spun) - POSITION_ZERO) / 10;
+        m_edit[spun].SetWindowText(FormatChannelValue("%4.1f", t));
     }
     return CDialog::OnCommand(wParam, lParam);
 }
 
 void CATToolDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    CSliderCtrl* slider = CSliderCtrl::FromScrollBar(pScrollBar);
-    const int channel = slider ? slider->GetDlgCtrlID() - IDC_CHANNEL_SLIDER_FIRST : -1;
-    if (channel < 0 || channel >= AT_TOOL_CHANNELS)
-        return;
-    float t = m_temperature[channel];
-    if (nSBCode == SB_PAGELEFT)
-        t = float(std::max(MIN_TEMPERATURE, t - 1.0));
-    else if (nSBCode == SB_PAGERIGHT)
-        t = float(std::min(MAX_TEMPERATURE, t + 1.0));
-    else if (nSBCode == SB_THUMBTRACK || nSBCode == SB_THUMBPOSITION)
-        t = float(int(nPos) - POSITION_ZERO) / 10;
-    else
-        return;
-    SetChannelValue(channel, t);
+    const int channel = ChannelOfSlider(pScrollBar);
+    double t = channel >= 0 ? m_temperature[channel] : 0;
+    if (channel >= 0 && SliderValue(kScale, nSBCode, nPos, t))
+        SetChannelValue(channel, float(t));
 }

@@ -7,7 +7,6 @@
 #include "controls/CMultiMaskEdit.h"
 #include "platform/CDialog.h"
 #include "platform/CSliderCtrl.h"
-#include "platform/CSpinButtonCtrl.h"
 #include "settings/ToolStation.h"
 
 class CFBDFrame;
@@ -52,9 +51,6 @@ protected:
 
 private:
     void OnChangeAT(int channel);
-    // The channel's slider and spin at its position.
-    void ShowPosition(int channel);
-    CSpinButtonCtrl* Spin(int channel);
 };
 
 // Tenths of a degree C, rounded away from the nearest tenth's edge.

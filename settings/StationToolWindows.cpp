@@ -123,8 +123,7 @@ void CloseLadderToolWindows(StationToolWindows& tools, CProgramBase* program)
 void CloseFbdToolWindows(StationToolWindows& tools, CProgramBase& program, BOOL simulating)
 {
     int* flags = program.m_SimValues;
-    if (CFBDSimPopups* popups = GetFBDSimPopups())
-        popups->CloseHighSpeedValue();
+    CloseFbdHighSpeedValue();
     RecordShown(tools.inputStatus, flags[SIMVAL_INPUT_TOOL_SHOWN]);
     CloseTool(tools.inputStatus, tools.inputStatusPlace, nullptr);
     CloseTool(tools.ioLink, tools.ioLinkPlace, nullptr);
@@ -302,6 +301,14 @@ void SetFbdElementState(CFBDFrame* frame, CItemBase& element, int state)
         return;
     element.m_nPrevValue = element.m_nValue;
     element.m_nValue = state;
+}
+
+void SetFbdSystemRegister(CFBDFrame* frame, int number, int value)
+{
+    CFBDSimulator* sim = frame ? frame->Simulator() : nullptr;
+    const int k = number - CFBDRunValues::FIRST_SYSTEM_REGISTER;
+    if (sim && k >= 0 && k < CFBDRunValues::SYSTEM_REGISTERS)
+        sim->m_run.m_SystemRegisters[k] = value;
 }
 
 int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent)

@@ -59,6 +59,10 @@ CItemBase* FbdElementNamed(const CFBDProgram& program, const char* prefix, int n
 // the change as an edge.
 void SetFbdElementState(CFBDFrame* frame, CItemBase& element, int state);
 
+// System register `number` (DR201-DR240) of the frame's running FBD
+// simulation takes the value; nothing while the station is not simulated.
+void SetFbdSystemRegister(CFBDFrame* frame, int number, int value);
+
 // The analog tool's channel follows a click on its shared input: its bit is
 // set against the new state and its ON or OFF button pressed.
 void SwitchAnalogToolChannel(StationToolWindows& tools, int channel, int state);

@@ -169,6 +169,30 @@ TEST_F(FbdToolWindowsTest, TheFbdAtToolWritesTenthsAndFahrenheitIntoTheSystemReg
     Command(ID_SIMULATOR);
 }
 
+// The analog tools' raw and current registers live in the running
+// simulation as the AT tool's do.
+TEST_F(FbdToolWindowsTest, TheAnalogToolsWriteTheirRegistersIntoTheRun)
+{
+    program->m_nModelCode = 0x90;
+    Command(ID_SIMULATOR);
+    StationToolWindows& tools = Tools();
+    ASSERT_TRUE(Shown(tools.analog));
+    ASSERT_TRUE(Shown(tools.expandAnalog));
+    tools.analog.SetDlgItemText(IDC_ANALOG_EDIT_FIRST, "5.00");
+    tools.expandAnalog.SetDlgItemText(IDC_CHANNEL_EDIT1, "7.50");
+    const CFBDSimulator& sim = *fbdFrame->Simulator();
+    EXPECT_EQ(2048, sim.GetDRValue(232)); // DRE8: A1's converter value
+    EXPECT_EQ(3072, sim.GetDRValue(236)); // DREC: A5's
+    EXPECT_EQ(3000, sim.GetDRValue(228)) << "DRE4, with no 20 mA limit";
+    EXPECT_EQ(750, tools.expandAnalog.m_slider[0].GetPos());
+    SimulateKey(&tools.expandAnalog.m_slider[1], VK_END);
+    EXPECT_EQ(CString("9.99"), Text(tools.expandAnalog, IDC_CHANNEL_EDIT2));
+    EXPECT_EQ(4092, sim.GetDRValue(237));
+    EXPECT_TRUE(SaveWindowImage(&tools.expandAnalog, ScreenshotPath("fbd-tool-expand-analog").c_str()));
+    EXPECT_TRUE(SaveWindowImage(&tools.analog, ScreenshotPath("fbd-tool-analog").c_str()));
+    Command(ID_SIMULATOR);
+}
+
 class FbdMonitoredToolsTest : public FbdToolWindowsTest {
 protected:
     void SetUp() override
