@@ -53,6 +53,10 @@ TEST_F(FbdToolWindowsTest, TheSimulationTickShowsLiveValuesInTheOpenedTools)
     EXPECT_TRUE(Shown(tools.expandAnalog));
     EXPECT_TRUE(Shown(tools.at));
     EXPECT_NE(nullptr, dynamic_cast<CFBDATToolDlg*>(&tools.at));
+    CCmdUI ui; // the menu checks the shown tool
+    ui.m_nID = ID_INPUT_STATUS_TOOL;
+    ui.DoUpdate(frame, TRUE);
+    EXPECT_TRUE(ui.m_nCheck);
 
     Click(tools.inputStatus, IDC_IST_INPUT_FIRST);
     EXPECT_EQ(1, Element("I01")->m_nValue);
