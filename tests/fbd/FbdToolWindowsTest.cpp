@@ -8,14 +8,13 @@
 #include "app/AppProgramBaseUi.h"
 #include "fbd/AllElements.h"
 #include "fbd/sim/CFBDSimulator.h"
-#include "link/CPortDlg.h"
 #include "link/ProgramBaseUi.h"
 #include "link/StationTimers.h"
 #include "platform/CButton.h"
 #include "settings/FbdSimPopups.h"
 #include "settings/StationToolWindows.h"
+#include "tests/app/EmulatedController.h"
 #include "tests/support/ImageCheck.h"
-#include "tools/relay_emulator/CRelayEmulator.h"
 
 namespace {
 
@@ -203,25 +202,19 @@ protected:
     {
         FbdToolWindowsTest::SetUp();
         SetProgramBaseUi(&ui);
-        ASSERT_TRUE(emulator.StartPty());
-        g_serialPort.Close();
-        g_serialPort = CSerialEx();
-        controller.SetModelCode(program->GetModelCode(program->m_nModel));
-        controller.SetStationId(1);
-        LinkOnLine(emulator.PtyPath());
+        LinkOnLine(emulated.Start(*program));
         ASSERT_TRUE(program->m_bLinked);
     }
     void TearDown() override
     {
-        g_serialPort.Close();
-        emulator.Stop();
+        emulated.Stop();
         FbdToolWindowsTest::TearDown();
         SetProgramBaseUi(nullptr);
     }
 
     CAppProgramBaseUi ui;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
+    EmulatedController emulated;
+    CRelayController& controller = emulated.controller;
 };
 
 TEST_F(FbdMonitoredToolsTest, TheInputStatusToolForcesTheMonitoredOperands)
