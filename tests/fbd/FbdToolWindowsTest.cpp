@@ -72,6 +72,31 @@ TEST_F(FbdToolWindowsTest, TheSimulationTickShowsLiveValuesInTheOpenedTools)
     Command(ID_SIMULATOR);
 }
 
+// A simulation rule switches I09 when Q01 comes on: the analog tool's
+// channel 1 on that terminal switches with it.
+TEST_F(FbdToolWindowsTest, ARuleSwitchingASharedInputSwitchesTheAnalogToolChannel)
+{
+    PlaceInputToOutput();
+    program->m_nModelCode = 0x90;
+    CSimRule rule;
+    rule.m_nField1 = 0; // Q01
+    rule.m_nField2 = 0; // comes on
+    rule.m_nField6 = 8; // I09
+    rule.m_nField7 = 0; // switched on
+    program->m_SimRules.push_back(rule);
+    Command(ID_SIMULATOR);
+    StationToolWindows& tools = Tools();
+    ASSERT_TRUE(Shown(tools.analog));
+    Click(tools.inputStatus, IDC_IST_INPUT_FIRST);
+    Tick();
+    Tick();
+    EXPECT_EQ(1, program->m_StatusImage[STATUS_I + 8]);
+    EXPECT_EQ(1, tools.analog.m_bitState[0]);
+    EXPECT_EQ(CString("9.80"), Text(tools.analog, IDC_ANALOG_EDIT_FIRST));
+    EXPECT_FLOAT_EQ(9.8f, program->m_fAiValue[1]);
+    Command(ID_SIMULATOR);
+}
+
 TEST_F(FbdToolWindowsTest, StopRemembersTheShownToolsAndTheNextStartBringsThemBack)
 {
     auto* hs = Add(ELEM_HSINPUT, "HS-I01", CPoint(100, 300));
