@@ -74,7 +74,7 @@ TEST_F(FbdToolWindowsTest, TheSimulationTickShowsLiveValuesInTheOpenedTools)
 
 // A simulation rule switches I09 when Q01 comes on: the analog tool's
 // channel 1 on that terminal switches with it.
-TEST_F(FbdToolWindowsTest, ARuleSwitchingASharedInputSwitchesTheAnalogToolChannel)
+TEST_F(FbdToolWindowsTest, ASwitchedSharedInputSwitchesTheAnalogToolChannel)
 {
     PlaceInputToOutput();
     program->m_nModelCode = 0x90;
@@ -94,6 +94,11 @@ TEST_F(FbdToolWindowsTest, ARuleSwitchingASharedInputSwitchesTheAnalogToolChanne
     EXPECT_EQ(1, tools.analog.m_bitState[0]);
     EXPECT_EQ(CString("9.80"), Text(tools.analog, IDC_ANALOG_EDIT_FIRST));
     EXPECT_FLOAT_EQ(9.8f, program->m_fAiValue[1]);
+
+    // So does a click on I0A in the input status tool.
+    Click(tools.inputStatus, IDC_IST_INPUT_FIRST + 9);
+    EXPECT_EQ(1, tools.analog.m_bitState[1]);
+    EXPECT_EQ(CString("9.80"), Text(tools.analog, IDC_ANALOG_EDIT_FIRST + 1));
     Command(ID_SIMULATOR);
 }
 
