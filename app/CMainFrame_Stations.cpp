@@ -15,6 +15,7 @@
 #include "platform/CMenu.h"
 #include "platform/Shell.h"
 #include "resource.h"
+#include "settings/StationToolWindows.h"
 
 namespace {
 
@@ -245,6 +246,9 @@ BOOL CMainFrame::ShowStationFrame(int nKind)
         m_nShownKind = nKind;
         frame->InitialUpdateFrame(GetDocument(), TRUE);
         if (nKind == STATION_FBD) {
+            // The frame's tool windows exist (without windows) from the
+            // start, so the first simulation opens the ones it shows.
+            ToolWindowsOf(*m_pFbdFrame);
             m_pFbdFrame->SetStatusPane(3, ModelNameOf(GetTakeActiveProgram()));
             if (CFBDView* view = m_pFbdFrame->GetFbdView())
                 view->SetFocus();

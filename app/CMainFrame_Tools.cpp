@@ -28,6 +28,17 @@ StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame*
     return nullptr;
 }
 
+// The analog tool's channels from the station's values and input bits.
+void TakeAnalogValues(CAnalogInputToolDlg& tool, const CProgramBase& program)
+{
+    for (int ch = 0; ch < ANALOG_TOOL_CHANNELS; ++ch) {
+        tool.m_value[ch] = program.m_AnalogValues[ch + 1];
+        tool.m_bitState[ch] = program.m_StatusImage[STATUS_I + 8 + ch];
+        tool.UpdateChannelBit(ch, int(tool.m_value[ch] * 100 + 0.1));
+        tool.SetChannelValue(ch, tool.m_value[ch]);
+    }
+}
+
 } // namespace
 
 void CMainFrame::OnInputStatusTool()
@@ -115,15 +126,14 @@ void CMainFrame::OnAnalogTool()
     if (result == TOOL_FAILED)
         return;
     program->m_SimValues[SIMVAL_ANALOG_TOOL_SHOWN] = result != TOOL_CLOSED;
+    // An FBD station hides the tool between runs: shown again, it takes the
+    // values of the run now.
+    if (result == TOOL_SHOWN && doc->GetCurrentStationKind() == STATION_FBD)
+        TakeAnalogValues(tool, *program);
     if (result != TOOL_CREATED)
         return;
     ++tools.nAnalogCreated;
-    for (int ch = 0; ch < ANALOG_TOOL_CHANNELS; ++ch) {
-        tool.m_value[ch] = program->m_AnalogValues[ch + 1];
-        tool.m_bitState[ch] = program->m_StatusImage[STATUS_I + 8 + ch];
-        tool.UpdateChannelBit(ch, int(tool.m_value[ch] * 100 + 0.1));
-        tool.SetChannelValue(ch, tool.m_value[ch]);
-    }
+    TakeAnalogValues(tool, *program);
     // A window placed before keeps its place with the height it has now.
     CRect main, own;
     GetWindowRect(&main);

@@ -4,6 +4,7 @@
 
 #include "app/CHX5Doc.h"
 #include "app/CommandRules.h"
+#include "fbd/CFBDFrame.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "platform/CCmdUI.h"
@@ -45,6 +46,8 @@ StationFlags CMainFrame::CurrentFlags()
             TakeToolWindowFlags(*m_pLadderFrame->m_pToolWindows, flags);
         flags.bLadderToolbars = m_pLadderFrame->PaletteBarsShown();
     }
+    if (m_pFbdFrame && frame == m_pFbdFrame && m_pFbdFrame->m_pToolWindows)
+        TakeToolWindowFlags(*m_pFbdFrame->m_pToolWindows, flags);
     return flags;
 }
 

@@ -9,6 +9,7 @@
 #include "link/CRelayLink.h"
 #include "link/CStationPasswordWindows.h"
 #include "link/LinkSequence.h"
+#include "link/StationToolRefresh.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CStatusBar.h"
 #include "platform/CString.h"
@@ -85,6 +86,10 @@ public:
     // The station tool windows of the frame, made by the settings layer on
     // first use.
     std::shared_ptr<StationToolWindows> m_pToolWindows;
+    // Null until the tool windows exist.
+    CStationToolRefresh* m_pToolRefresh = nullptr;
+    // The input status and I/O link tools show the station's live values.
+    void RefreshToolWindows();
 
     CFBDView* GetFbdView() const;
 
@@ -198,6 +203,10 @@ private:
     void PrepareSimulationView();
     void EndMonitoringForQuit(CFBDProgram& program);
     BOOL OnSimulationTimer(UINT_PTR nIDEvent);
+    // I09..I0C share their terminals with the analog channels 1-4.
+    static const int kFirstSharedInput = 8;
+    static const int kSharedInputs = 4;
+    void FollowSharedInputs(const CFBDProgram& program, const int* before);
     // The selection's shared edge: Top/Left (bLow) or Bottom/Right, on y
     // (bVertical) or x.
     void AlignSelection(BOOL bVertical, BOOL bLow);

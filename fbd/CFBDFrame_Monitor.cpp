@@ -9,6 +9,7 @@
 #include "controls/CMsgYesNoDlg.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "fbd/FbdSimPopups.h"
 #include "link/CMyThread.h"
 #include "link/StationTimers.h"
 #include "resource.h"
@@ -111,6 +112,9 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
     KillTimer(TIMER_LINK_WATCH);
     SetTimer(TIMER_MONITOR_START, PERIOD_MONITOR_START);
     UpdateStatusPanes();
+    CloseFbdHighSpeedValue();
+    if (m_pToolRefresh)
+        m_pToolRefresh->ReopenToolWindows(*this, FALSE);
     if (CFBDView* view = GetFbdView())
         view->Invalidate();
 }
@@ -119,6 +123,8 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
 // only then the flag clears and the live values go.
 void CFBDFrame::EndMonitoring(CFBDProgram& p)
 {
+    if (m_pToolRefresh)
+        m_pToolRefresh->CloseToolWindows(*this, FALSE);
     KillTimer(TIMER_MONITOR_REFRESH);
     KillTimer(TIMER_MONITOR_START);
     EndMonitorWorker(p);

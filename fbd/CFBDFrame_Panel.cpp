@@ -9,6 +9,7 @@
 #include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
 #include "fbd/CSplitBlock.h"
+#include "fbd/FbdSimPopups.h"
 #include "ladder/CLadderFrame_Common.h"
 #include "link/StationTimers.h"
 #include "platform/CCmdUI.h"
@@ -59,6 +60,7 @@ void CFBDFrame::OnShowKeypadPanel()
         return;
     }
     program->m_bPanelMode = 1;
+    CloseFbdHighSpeedValue();
     HideAllBars();
     RecalcLayout();
     view->BuildPanelLayout(1, 0, 0);

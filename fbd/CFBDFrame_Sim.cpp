@@ -7,6 +7,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
+#include "fbd/FbdSimPopups.h"
 #include "fbd/sim/CFBDSimulator.h"
 #include "fbd/sim/FbdSimReset.h"
 #include "link/CMyThread.h"
@@ -65,6 +66,8 @@ void CFBDFrame::StartSimulation(CFBDProgram& program)
     SetStatusPane(FBD_PANE_RUN_STATE, Loaded(IDS_STATUS_RUNNING));
     PrepareSimulationView();
     SetTimer(TIMER_SIM_SCAN, PERIOD_SIM_SCAN);
+    if (m_pToolRefresh)
+        m_pToolRefresh->ReopenToolWindows(*this, TRUE);
 }
 
 // No editing while simulating: the palettes go, a half-drawn wire or
@@ -84,9 +87,14 @@ void CFBDFrame::PrepareSimulationView()
     RecalcLayout();
 }
 
+// The tool windows go first: the AT tool's return to 0 still reaches the
+// running simulation.
 void CFBDFrame::StopSimulation(CFBDProgram& program)
 {
     KillTimer(TIMER_SIM_SCAN);
+    CloseFbdHighSpeedValue();
+    if (m_pToolRefresh)
+        m_pToolRefresh->CloseToolWindows(*this, TRUE);
     if (m_pSimulator)
         m_pSimulator->Stop();
     m_pSimulator.reset();
@@ -115,10 +123,27 @@ BOOL CFBDFrame::OnSimulationTimer(UINT_PTR nIDEvent)
     }
     if (program->m_bSimPaused)
         return TRUE;
+    int shared[kSharedInputs];
+    std::copy_n(program->m_StatusImage + STATUS_I + kFirstSharedInput, kSharedInputs, shared);
     m_pSimulator->Advance(PERIOD_SIM_SCAN);
+    FollowSharedInputs(*program, shared);
+    RefreshToolWindows();
     if (CFBDView* view = GetFbdView())
         view->Invalidate();
     return TRUE;
+}
+
+// A simulation rule that switched one of I09..I0C switched the analog
+// tool's channel on that terminal too.
+void CFBDFrame::FollowSharedInputs(const CFBDProgram& program, const int* before)
+{
+    if (!m_pToolRefresh)
+        return;
+    for (int ch = 0; ch < kSharedInputs; ++ch) {
+        const int now = program.m_StatusImage[STATUS_I + kFirstSharedInput + ch];
+        if (now != before[ch])
+            m_pToolRefresh->SwitchAnalogChannel(*this, ch, now);
+    }
 }
 
 BOOL CFBDFrame::SetSimulatedValue(int index, int value)
@@ -172,6 +197,8 @@ void CFBDFrame::OnQuit()
 // of monitoring ends and its values clear.
 void CFBDFrame::EndMonitoringForQuit(CFBDProgram& program)
 {
+    if (m_pToolRefresh)
+        m_pToolRefresh->CloseToolWindows(*this, FALSE);
     KillTimer(TIMER_LINK_WATCH);
     KillTimer(TIMER_MONITOR_REFRESH);
     EndMonitorWorker(program);

@@ -74,9 +74,19 @@ void CFBDFrame::OnLinkWatchTick(CFBDProgram& program)
         return;
     if (program.m_bMonitoring) {
         RunMonitorWorker(program);
+        RefreshToolWindows();
         if (CFBDView* view = GetFbdView())
             view->Invalidate();
     }
+}
+
+// The same refresh path as the ladder frame's ticks.
+void CFBDFrame::RefreshToolWindows()
+{
+    if (!m_pToolRefresh)
+        return;
+    m_pToolRefresh->RefreshLinkBits(*this);
+    m_pToolRefresh->RefreshInputStatus(*this);
 }
 
 BOOL CFBDFrame::KeepAlive(CFBDProgram& program)

@@ -16,3 +16,9 @@ CFBDSimPopups* GetFBDSimPopups()
 {
     return g_pFbdSimPopups;
 }
+
+void CloseFbdHighSpeedValue()
+{
+    if (g_pFbdSimPopups)
+        g_pFbdSimPopups->CloseHighSpeedValue();
+}

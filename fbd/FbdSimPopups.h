@@ -22,3 +22,7 @@ public:
 
 void SetFBDSimPopups(CFBDSimPopups* popups);
 CFBDSimPopups* GetFBDSimPopups();
+// The installed popups' value popup closes, when one is open: the frame
+// calls it when the simulation stops, monitoring starts or the front panel
+// takes the view.
+void CloseFbdHighSpeedValue();

@@ -11,6 +11,7 @@
 #include "link/CStationPasswordWindows.h"
 #include "link/StationCommands.h"
 #include "link/StationTimers.h"
+#include "link/StationToolRefresh.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CStatusBar.h"
 #include "platform/CString.h"
@@ -28,27 +29,6 @@ class CLadderProgram;
 class CLadderSearchWindow;
 
 class CLadderFrame;
-
-// What the frame's ticks ask of its tool windows, which sit above it: the
-// tool windows' owner installs it when it makes them (ToolWindowsOf).
-class CLadderToolRefresh {
-public:
-    virtual ~CLadderToolRefresh() = default;
-    // Each does nothing for a window that is not open.
-    virtual void RefreshInputStatus(CLadderFrame& frame) = 0;
-    virtual void RefreshLinkBits(CLadderFrame& frame) = 0;
-    // The analog tool's channel 0-3 follows its shared input.
-    virtual void SwitchAnalogChannel(CLadderFrame& frame, int channel, int on) = 0;
-    // A simulation or monitoring run ends: which windows were visible is
-    // remembered, their places kept, the windows closed.
-    virtual void CloseToolWindows(CLadderFrame& frame) = 0;
-    // A run starts: the remembered windows open again (through the main
-    // window's commands); the simulator's panel mode has its own choice.
-    virtual void ReopenToolWindows(CLadderFrame& frame, BOOL simulating) = 0;
-    // While monitoring: the expansion analog and AT tools show the values
-    // the monitor read.
-    virtual void FeedMonitorValues(CLadderFrame& frame) = 0;
-};
 
 // The five panes of the frame's status bar.
 enum EStatusPane {
@@ -141,7 +121,7 @@ public:
     // on first use by ToolWindowsOf (the tool windows sit above this frame).
     std::shared_ptr<StationToolWindows> m_pToolWindows;
     // Null until the tool windows exist.
-    CLadderToolRefresh* m_pToolRefresh = nullptr;
+    CStationToolRefresh* m_pToolRefresh = nullptr;
     // The modeless compare window, made by the first Compare; the view
     // adapter it marks differences through.
     std::shared_ptr<CCompareDlg> m_pCompareDlg;

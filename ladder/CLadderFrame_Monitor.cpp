@@ -127,7 +127,7 @@ BOOL CLadderFrame::OfferProgramRead(CLadderProgram& p, BOOL& upload)
 void CLadderFrame::StopMonitoring(CLadderProgram& p, BOOL sendStop)
 {
     if (m_pToolRefresh)
-        m_pToolRefresh->CloseToolWindows(*this);
+        m_pToolRefresh->CloseToolWindows(*this, FALSE);
     EndMonitoring(p);
     p.ResetSimulationState();
     if (CLADView* view = GetLadderView())

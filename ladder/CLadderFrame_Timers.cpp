@@ -170,7 +170,7 @@ void CLadderFrame::StopSimulation(CLadderProgram& program)
         KillTimer(TIMER_SIM_RULE_BASE + n);
     if (m_pToolRefresh) {
         m_pProgram = &program;
-        m_pToolRefresh->CloseToolWindows(*this);
+        m_pToolRefresh->CloseToolWindows(*this, TRUE);
     }
     program.m_bSimulating = 0;
     program.m_bSimPaused = 0;

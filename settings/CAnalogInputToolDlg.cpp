@@ -160,13 +160,15 @@ CSpinButtonCtrl& CAnalogInputToolDlg::Spin(int channel)
     return *static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_ANALOG_SPIN_FIRST + channel));
 }
 
-// The FBD diagram's shared input I09..I0C takes the channel's bit and its
-// analog input Ai01..Ai04 the voltage the simulation reads.
+// The FBD diagram's shared input I09..I0C takes the channel's bit, its
+// analog input Ai01..Ai04 the voltage the simulation reads and DRE8..DREB
+// the converter's raw value.
 void CAnalogInputToolDlg::PushToFbd(CFBDProgram& program, int channel, float value)
 {
     program.m_fAiValue[channel + 1] = value;
+    SetFbdSystemRegister(m_station.pFbdFrame, FIRST_RAW_REGISTER + channel, AnalogRawValue(value));
     if (CItemBase* input = FbdElementNamed(program, "I", channel + 9))
-        SetFbdElementState(*input, m_bitState[channel]);
+        SetFbdElementState(m_station.pFbdFrame, *input, m_bitState[channel]);
     if (auto* analog = dynamic_cast<CAinput*>(FbdElementNamed(program, "Ai", channel + 1)))
         analog->m_fAnalogValue = value;
     if (CFBDFrame* frame = m_station.pFbdFrame) {

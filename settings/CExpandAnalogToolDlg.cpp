@@ -10,6 +10,8 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CStationDocument.h"
+#include "platform/CDataExchange.h"
+#include "platform/CSpinButtonCtrl.h"
 #include "resource.h"
 #include "settings/CAnalogInputToolDlg.h"
 #include "settings/ChannelControls.h"
@@ -27,6 +29,8 @@ const int FIRST_RAW_REGISTER = 236;     // DREC..DREF
 const int FIRST_CURRENT_REGISTER = 228; // DRE4..DRE7
 const int CURRENT_REGISTER_MAX = 2000;
 const int FIRST_EXPANSION_INPUT = 5;    // A5 in the program's analog values
+// Hundredths of a volt over 0.00..9.99; a page step is a volt.
+const ChannelScale kScale = {100, 0, 999, 1.0};
 
 int Position(double value)
 {
@@ -49,9 +53,17 @@ CExpandAnalogToolDlg::CExpandAnalogToolDlg(CWnd* pParentWnd)
 {
 }
 
+void CExpandAnalogToolDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int ch = 0; ch < 4; ++ch)
+        DDX_Control(pDX, IDC_CHANNEL_SLIDER_FIRST + ch, m_slider[ch]);
+}
+
 BOOL CExpandAnalogToolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetChannelRanges(*this, m_slider, kScale);
     CProgramBase* program = m_station.Program();
     m_showCurrent = program ? program->m_SimValues[SIMVAL_SHOW_CURRENT] : 0;
     for (int ch = 0; ch < 4; ++ch)
@@ -120,6 +132,7 @@ void CExpandAnalogToolDlg::SetChannelValue(int channel, float value)
         SetRegister(*ladder, FIRST_CURRENT_REGISTER + channel, std::min(p * 4, CURRENT_REGISTER_MAX));
     }
     m_position[channel] = p;
+    ShowChannelPosition(*this, m_slider, channel, p);
     if (IsWindow())
         SetDlgItemText(kChannelEditIds[channel], FormatChannelValue("%4.2f", value));
 }
@@ -132,6 +145,7 @@ void CExpandAnalogToolDlg::OnChangeAnalog(int channel)
     const double value = std::max(0.0, std::min(std::atof(text), double(MAX_VOLTS)));
     m_value[channel] = float(value);
     m_position[channel] = Position(value);
+    ShowChannelPosition(*this, m_slider, channel, m_position[channel]);
     const double milliamps = value / VOLTS_PER_MILLIAMP;
     CString current = FormatChannelValue("%4.2f", milliamps);
     if (current.GetLength() < 5)
@@ -155,28 +169,46 @@ void CExpandAnalogToolDlg::OnChangeCurrent(int channel)
     m_value[channel] = float(milliamps * VOLTS_PER_MILLIAMP);
     SetDlgItemText(kChannelEditIds[channel], FormatChannelValue("%4.2f", m_value[channel]));
     m_position[channel] = Position(m_value[channel]);
+    ShowChannelPosition(*this, m_slider, channel, m_position[channel]);
     PushToSimulation(channel, m_value[channel]);
 }
 
 BOOL CExpandAnalogToolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = int(LOWORD(DWORD(wParam)));
-    if (int(HIWORD(DWORD(wParam))) == EN_CHANGE) {
+    const UINT code = HIWORD(DWORD(wParam));
+    if (code == EN_CHANGE) {
         if (ChannelOfEdit(id) >= 0)
             OnChangeAnalog(ChannelOfEdit(id));
         else if (id >= IDC_EXP_CURRENT_FIRST && id < IDC_EXP_CURRENT_FIRST + 4)
             OnChangeCurrent(id - IDC_EXP_CURRENT_FIRST);
+    } else if (code == UDN_DELTAPOS && ChannelOfSpin(id) >= 0) {
+        const int channel = ChannelOfSpin(id);
+        SetDlgItemText(kChannelEditIds[channel], FormatChannelValue("%4.2f", SpinPosition(*this, channel) / 100.0));
     }
     return CDialog::OnCommand(wParam, lParam);
 }
 
-// The FBD diagram's expansion inputs Ai05..Ai08 take the voltage.
+void CExpandAnalogToolDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    const int channel = ChannelOfSlider(pScrollBar);
+    double value = channel >= 0 ? m_value[channel] : 0;
+    if (channel >= 0 && SliderValue(kScale, nSBCode, nPos, value))
+        SetChannelValue(channel, float(value));
+}
+
+// The FBD diagram's expansion inputs Ai05..Ai08 take the voltage, DREC..DREF
+// its raw value and DRE4..DRE7 its current in hundredths of a mA.
 void CExpandAnalogToolDlg::PushToFbd(CFBDProgram& program, int channel, float value)
 {
     program.m_fAiValue[FIRST_EXPANSION_INPUT + channel] = value;
+    CFBDFrame* frame = m_station.pFbdFrame;
+    SetFbdSystemRegister(frame, FIRST_RAW_REGISTER + channel, AnalogRawValue(value));
+    // The FBD station's current register has no 20 mA limit.
+    SetFbdSystemRegister(frame, FIRST_CURRENT_REGISTER + channel, int(value / VOLTS_PER_MILLIAMP * 100 + 0.5));
     if (auto* analog = dynamic_cast<CAinput*>(FbdElementNamed(program, "Ai", FIRST_EXPANSION_INPUT + channel)))
         analog->m_fAnalogValue = value;
-    if (CFBDFrame* frame = m_station.pFbdFrame)
+    if (frame)
         if (CView* view = frame->GetActiveView())
             view->Invalidate(TRUE);
 }

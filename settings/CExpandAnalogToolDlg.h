@@ -5,6 +5,7 @@
 
 #include "platform/CDialog.h"
 #include "platform/CRect.h"
+#include "platform/CSliderCtrl.h"
 #include "settings/ToolStation.h"
 
 class CFBDProgram;
@@ -27,10 +28,15 @@ public:
     CRect m_fullRect;
     CRect m_narrowRect;
     int m_position[4] = {};
+    // A slider per channel over 0.00 to 9.99 V, in hundredths.
+    CSliderCtrl m_slider[4];
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Page steps move a volt; the thumb sets its position's voltage.
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     // Enter and Escape leave the window open.
     void OnOK() override {}
     void OnCancel() override {}

@@ -315,6 +315,15 @@ void CInputStatusToolDlg::ClickFbd(CProgramBase& program, UINT nID, const Operan
     }
     const int state = Flip(program, nID, op);
     SetFBDInputState(CString(OperandLetter(op.row)), op.index, state);
+    if (program.m_bMonitoring)
+        ForceFbdOperand(OperandName(OperandLetter(op.row), op.index), state);
+}
+
+// The FBD frame pauses its link watch around the force; no cycle event.
+void CInputStatusToolDlg::ForceFbdOperand(const CString& operand, int state)
+{
+    if (CFBDFrame* frame = m_station.pFbdFrame)
+        frame->ForceOperand(operand, state);
 }
 
 BOOL CInputStatusToolDlg::ClickSharedInput(CProgramBase& program, UINT nID, const Operand& op)
@@ -330,10 +339,14 @@ BOOL CInputStatusToolDlg::ClickSharedInput(CProgramBase& program, UINT nID, cons
     }
     const int channel = op.index - SHARED_INPUT_FIRST;
     program.m_AnalogValues[channel + 1] = state ? ANALOG_ON_VOLTS : ANALOG_OFF_VOLTS;
-    if (m_pLadderFrame)
-        SwitchAnalogToolChannel(ToolWindowsOf(*m_pLadderFrame), channel, state);
+    if (m_station.pFrame)
+        SwitchAnalogToolChannel(ToolWindowsOf(*m_station.pFrame), channel, state);
+    else if (m_station.pFbdFrame)
+        SwitchAnalogToolChannel(ToolWindowsOf(*m_station.pFbdFrame), channel, state);
     SetFBDInputState("Ai", channel, state);
     SetFBDInputState("I", op.index, state);
+    if (m_station.Kind() == STATION_FBD && program.m_bMonitoring)
+        ForceFbdOperand(OperandName('I', op.index), state);
     return TRUE;
 }
 
@@ -347,5 +360,5 @@ void CInputStatusToolDlg::SetFBDInputState(const char* prefix, int index, int st
         return;
     if (auto* analog = dynamic_cast<CAinput*>(element))
         analog->m_fAnalogValue = program->m_fAiValue[index + 1];
-    SetFbdElementState(*element, state);
+    SetFbdElementState(m_station.pFbdFrame, *element, state);
 }

@@ -31,8 +31,8 @@ public:
     // happens while the window does not exist.
     void UpdateFromLadder(CLadderFrame* pFrame);
     void UpdateFromFBD(CFBDFrame* pFrame);
-    // Names the FBD element prefix + two hex digits of index + 1. The FBD
-    // model holds no elements yet, so no element is found.
+    // The FBD element named prefix + two hex digits of index + 1 takes the
+    // state (an analog input its channel's voltage too).
     void SetFBDInputState(const char* prefix, int index, int state);
 
     int m_mRange = 0;
@@ -70,6 +70,7 @@ private:
     // The I09..I0C terminals; FALSE when the click is left to default handling.
     BOOL ClickSharedInput(CProgramBase& program, UINT nID, const Operand& op);
     int Flip(CProgramBase& program, UINT nID, const Operand& op);
+    void ForceFbdOperand(const CString& operand, int state);
 
     CLadderFrame* m_pLadderFrame = nullptr;
     CFBDFrame* m_pFbdFrame = nullptr;

@@ -5,6 +5,8 @@
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/FbdSimPopups.h"
+#include "fbd/sim/CFBDSimulator.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
@@ -48,50 +50,31 @@ CLadderProgram* ToolStation::Ladder() const
 
 namespace {
 
-// Model code flag: the model has I/O link blocks, shown by their own tool
-// while monitoring.
+// Model code flags: the model has I/O link blocks, shown by their own tool
+// while monitoring; the model has no built-in analog channels to simulate.
 const int MODEL_CODE_IO_LINK = 0x20;
+const int MODEL_CODE_NO_ANALOG_TOOLS = 0x08;
 // Where the monitor leaves the expansion inputs (A5-A8) and the four AT
 // temperatures among the program's analog values.
 const int FIRST_EXPANSION_VALUE = 5;
 const int FIRST_AT_VALUE = 9;
 
-// The frame's ticks reach its tool windows through this. The live values
-// the tools read are written on the GUI thread too, so no lock is needed.
-class CToolRefresh : public CLadderToolRefresh {
-public:
-    void RefreshInputStatus(CLadderFrame& frame) override
-    {
-        CInputStatusToolDlg& tool = ToolWindowsOf(frame).inputStatus;
-        if (tool.IsWindow())
-            tool.UpdateFromLadder(&frame);
-    }
-    void RefreshLinkBits(CLadderFrame& frame) override
-    {
-        CIOLinkStatusToolDlg& tool = ToolWindowsOf(frame).ioLink;
-        if (tool.IsWindow())
-            tool.RefreshLinkBits();
-    }
-    void SwitchAnalogChannel(CLadderFrame& frame, int channel, int on) override
-    {
-        SwitchAnalogToolChannel(ToolWindowsOf(frame), channel, on);
-    }
-    void CloseToolWindows(CLadderFrame& frame) override;
-    void ReopenToolWindows(CLadderFrame& frame, BOOL simulating) override;
-    void FeedMonitorValues(CLadderFrame& frame) override
-    {
-        StationToolWindows& tools = ToolWindowsOf(frame);
-        CProgramBase* program = tools.at.m_station.Program();
-        if (!program)
-            return;
-        for (int ch = 0; ch < 4; ++ch) {
-            if (tools.expandAnalog.IsWindow())
-                tools.expandAnalog.SetChannelValue(ch, program->m_AnalogValues[FIRST_EXPANSION_VALUE + ch]);
-            if (tools.at.IsWindow())
-                tools.at.SetChannelValue(ch, program->m_AnalogValues[FIRST_AT_VALUE + ch]);
-        }
-    }
+// A station frame's tool windows and the program its ticks work on.
+struct FrameTools {
+    StationToolWindows* tools = nullptr;
+    CProgramBase* program = nullptr;
+    CLadderFrame* ladder = nullptr;
+    CFBDFrame* fbd = nullptr;
 };
+
+FrameTools ToolsOfFrame(CMDIChildWnd& frame)
+{
+    if (auto* ladder = dynamic_cast<CLadderFrame*>(&frame))
+        return {&ToolWindowsOf(*ladder), ladder->m_pProgram, ladder, nullptr};
+    if (auto* fbd = dynamic_cast<CFBDFrame*>(&frame))
+        return {&ToolWindowsOf(*fbd), fbd->m_pProgram, nullptr, fbd};
+    return {};
+}
 
 // A window that exists records whether it is visible; one that does not
 // keeps its remembered flag.
@@ -106,10 +89,23 @@ void CloseTool(CDialog& dlg, ToolWindowPlace& place, int* shownFlag)
     dlg.DestroyWindow();
 }
 
-void CToolRefresh::CloseToolWindows(CLadderFrame& frame)
+// An FBD station counts a window that does not exist as not shown.
+void RecordShown(const CDialog& dlg, int& shownFlag)
 {
-    StationToolWindows& tools = ToolWindowsOf(frame);
-    CProgramBase* program = frame.m_pProgram;
+    shownFlag = dlg.IsWindow() && dlg.IsWindowVisible();
+}
+
+void HideTool(CDialog& dlg, ToolWindowPlace& place)
+{
+    if (!dlg.IsWindow())
+        return;
+    dlg.GetWindowRect(&place.rect);
+    place.bPlaced = TRUE;
+    dlg.ShowWindow(SW_HIDE);
+}
+
+void CloseLadderToolWindows(StationToolWindows& tools, CProgramBase* program)
+{
     int ignored = 0;
     int* flags = program ? program->m_SimValues : nullptr;
     const BOOL panel = program && program->m_bPanelMode;
@@ -122,47 +118,161 @@ void CToolRefresh::CloseToolWindows(CLadderFrame& frame)
     CloseTool(tools.ioLink, tools.ioLinkPlace, nullptr);
 }
 
-void CToolRefresh::ReopenToolWindows(CLadderFrame& frame, BOOL simulating)
+// An FBD station keeps its analog and AT tools hidden between runs (the AT
+// temperatures back at 0); the others go, the value popup too.
+void CloseFbdToolWindows(StationToolWindows& tools, CProgramBase& program, BOOL simulating)
 {
-    CProgramBase* program = frame.m_pProgram;
-    CWnd* main = AfxGetMainWnd();
-    if (!program || !main)
+    int* flags = program.m_SimValues;
+    CloseFbdHighSpeedValue();
+    RecordShown(tools.inputStatus, flags[SIMVAL_INPUT_TOOL_SHOWN]);
+    CloseTool(tools.inputStatus, tools.inputStatusPlace, nullptr);
+    CloseTool(tools.ioLink, tools.ioLinkPlace, nullptr);
+    if (!simulating)
         return;
-    const int* flags = program->m_SimValues;
-    const BOOL panel = program->m_bPanelMode;
+    RecordShown(tools.at, flags[SIMVAL_AT_TOOL_SHOWN]);
+    RecordShown(tools.expandAnalog, flags[SIMVAL_EXPAND_TOOL_SHOWN]);
+    RecordShown(tools.analog, flags[SIMVAL_ANALOG_TOOL_SHOWN]);
+    RecordShown(tools.highSpeed, flags[SIMVAL_HS_TOOL_SHOWN]);
+    HideTool(tools.analog, tools.analogPlace);
+    CloseTool(tools.highSpeed, tools.highSpeedPlace, nullptr);
+    CloseTool(tools.expandAnalog, tools.expandAnalogPlace, nullptr);
+    HideTool(tools.at, tools.atPlace);
+    for (int ch = 0; ch < AT_TOOL_CHANNELS; ++ch) {
+        tools.at.m_temperature[ch] = 0;
+        tools.at.SetChannelValue(ch, 0);
+    }
+}
+
+void ReopenLadderToolWindows(StationToolWindows& tools, CProgramBase& program, CWnd& main, BOOL simulating)
+{
+    const int* flags = program.m_SimValues;
+    const BOOL panel = program.m_bPanelMode;
     if (flags[SIMVAL_INPUT_TOOL_SHOWN])
-        main->SendMessage(WM_COMMAND, ID_INPUT_STATUS_TOOL);
+        main.SendMessage(WM_COMMAND, ID_INPUT_STATUS_TOOL);
     if (simulating) {
-        StationToolWindows& tools = ToolWindowsOf(frame);
         if (panel && tools.inputStatus.IsWindow())
             tools.inputStatus.ShowWindow(SW_HIDE);
         if (panel || flags[SIMVAL_HS_TOOL_SHOWN])
-            main->SendMessage(WM_COMMAND, ID_HIGH_SPEED_INPUT_TOOL);
+            main.SendMessage(WM_COMMAND, ID_HIGH_SPEED_INPUT_TOOL);
         if (flags[SIMVAL_ANALOG_TOOL_SHOWN] && !panel)
-            main->SendMessage(WM_COMMAND, ID_ANALOG_TOOL);
-    } else if (program->m_nModelCode & MODEL_CODE_IO_LINK) {
-        main->SendMessage(WM_COMMAND, ID_IO_LINK_STATUS_TOOL);
+            main.SendMessage(WM_COMMAND, ID_ANALOG_TOOL);
+    } else if (program.m_nModelCode & MODEL_CODE_IO_LINK) {
+        main.SendMessage(WM_COMMAND, ID_IO_LINK_STATUS_TOOL);
     }
     if (flags[SIMVAL_EXPAND_TOOL_SHOWN])
-        main->SendMessage(WM_COMMAND, ID_EXPAND_ANALOG_TOOL);
+        main.SendMessage(WM_COMMAND, ID_EXPAND_ANALOG_TOOL);
     if (simulating && flags[SIMVAL_AT_TOOL_SHOWN])
-        main->SendMessage(WM_COMMAND, ID_AT_TOOL);
+        main.SendMessage(WM_COMMAND, ID_AT_TOOL);
 }
+
+// The high-speed input tool does not come back with an FBD simulation. The
+// AT tool's temperatures reach the new run's registers as it shows them.
+void ReopenFbdToolWindows(StationToolWindows& tools, CProgramBase& program, CWnd& main, BOOL simulating)
+{
+    const int* flags = program.m_SimValues;
+    if (flags[SIMVAL_INPUT_TOOL_SHOWN])
+        main.SendMessage(WM_COMMAND, ID_INPUT_STATUS_TOOL);
+    if (!simulating)
+        return;
+    if (flags[SIMVAL_ANALOG_TOOL_SHOWN] && !program.m_bPanelMode &&
+        !(program.m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS))
+        main.SendMessage(WM_COMMAND, ID_ANALOG_TOOL);
+    if (flags[SIMVAL_EXPAND_TOOL_SHOWN])
+        main.SendMessage(WM_COMMAND, ID_EXPAND_ANALOG_TOOL);
+    if (flags[SIMVAL_AT_TOOL_SHOWN])
+        main.SendMessage(WM_COMMAND, ID_AT_TOOL);
+    if (tools.at.IsWindow())
+        for (int ch = 0; ch < AT_TOOL_CHANNELS; ++ch)
+            tools.at.PushToSimulation(ch, tools.at.m_temperature[ch]);
+}
+
+// The frames' ticks and commands reach their tool windows through this.
+// The live values the tools read are written on the GUI thread too, so no
+// lock is needed.
+class CToolRefresh : public CStationToolRefresh {
+public:
+    void RefreshInputStatus(CMDIChildWnd& frame) override
+    {
+        const FrameTools f = ToolsOfFrame(frame);
+        if (!f.tools || !f.tools->inputStatus.IsWindow())
+            return;
+        if (f.fbd)
+            f.tools->inputStatus.UpdateFromFBD(f.fbd);
+        else
+            f.tools->inputStatus.UpdateFromLadder(f.ladder);
+    }
+    void RefreshLinkBits(CMDIChildWnd& frame) override
+    {
+        const FrameTools f = ToolsOfFrame(frame);
+        if (f.tools && f.tools->ioLink.IsWindow())
+            f.tools->ioLink.RefreshLinkBits();
+    }
+    void SwitchAnalogChannel(CMDIChildWnd& frame, int channel, int on) override
+    {
+        const FrameTools f = ToolsOfFrame(frame);
+        if (f.tools)
+            SwitchAnalogToolChannel(*f.tools, channel, on);
+    }
+    void CloseToolWindows(CMDIChildWnd& frame, BOOL simulating) override
+    {
+        const FrameTools f = ToolsOfFrame(frame);
+        if (f.tools && f.fbd && f.program)
+            CloseFbdToolWindows(*f.tools, *f.program, simulating);
+        else if (f.tools && f.ladder)
+            CloseLadderToolWindows(*f.tools, f.program);
+    }
+    void ReopenToolWindows(CMDIChildWnd& frame, BOOL simulating) override
+    {
+        const FrameTools f = ToolsOfFrame(frame);
+        CWnd* main = AfxGetMainWnd();
+        if (!f.tools || !f.program || !main)
+            return;
+        if (f.fbd)
+            ReopenFbdToolWindows(*f.tools, *f.program, *main, simulating);
+        else
+            ReopenLadderToolWindows(*f.tools, *f.program, *main, simulating);
+    }
+    void FeedMonitorValues(CMDIChildWnd& frame) override
+    {
+        const FrameTools f = ToolsOfFrame(frame);
+        CProgramBase* program = f.tools ? f.tools->at.m_station.Program() : nullptr;
+        if (!program)
+            return;
+        for (int ch = 0; ch < 4; ++ch) {
+            if (f.tools->expandAnalog.IsWindow())
+                f.tools->expandAnalog.SetChannelValue(ch, program->m_AnalogValues[FIRST_EXPANSION_VALUE + ch]);
+            if (f.tools->at.IsWindow())
+                f.tools->at.SetChannelValue(ch, program->m_AnalogValues[FIRST_AT_VALUE + ch]);
+        }
+    }
+};
 
 CToolRefresh g_toolRefresh;
 
+void BindToolStations(StationToolWindows& tools, CLadderFrame* ladder, CFBDFrame* fbd)
+{
+    for (ToolStation* station : {&tools.inputStatus.m_station, &tools.highSpeed.m_station,
+                                 &tools.ioLink.m_station, &tools.analog.m_station,
+                                 &tools.expandAnalog.m_station, &tools.at.m_station}) {
+        station->pFrame = ladder;
+        station->pFbdFrame = fbd;
+    }
+}
+
 } // namespace
+
+StationToolWindows::StationToolWindows(BOOL fbd)
+    : atTool(fbd ? std::unique_ptr<CATToolDlg>(new CFBDATToolDlg) : std::unique_ptr<CATToolDlg>(new CLadderATToolDlg)),
+      at(*atTool)
+{
+}
 
 StationToolWindows& ToolWindowsOf(CLadderFrame& frame)
 {
     if (!frame.m_pToolWindows) {
         frame.m_pToolRefresh = &g_toolRefresh;
-        frame.m_pToolWindows = std::make_shared<StationToolWindows>();
-        StationToolWindows& tools = *frame.m_pToolWindows;
-        for (ToolStation* station : {&tools.inputStatus.m_station, &tools.highSpeed.m_station,
-                                     &tools.ioLink.m_station, &tools.analog.m_station,
-                                     &tools.expandAnalog.m_station, &tools.at.m_station})
-            station->pFrame = &frame;
+        frame.m_pToolWindows = std::make_shared<StationToolWindows>(FALSE);
+        BindToolStations(*frame.m_pToolWindows, &frame, nullptr);
     }
     return *frame.m_pToolWindows;
 }
@@ -170,12 +280,9 @@ StationToolWindows& ToolWindowsOf(CLadderFrame& frame)
 StationToolWindows& ToolWindowsOf(CFBDFrame& frame)
 {
     if (!frame.m_pToolWindows) {
-        frame.m_pToolWindows = std::make_shared<StationToolWindows>();
-        StationToolWindows& tools = *frame.m_pToolWindows;
-        for (ToolStation* station : {&tools.inputStatus.m_station, &tools.highSpeed.m_station,
-                                     &tools.ioLink.m_station, &tools.analog.m_station,
-                                     &tools.expandAnalog.m_station, &tools.at.m_station})
-            station->pFbdFrame = &frame;
+        frame.m_pToolRefresh = &g_toolRefresh;
+        frame.m_pToolWindows = std::make_shared<StationToolWindows>(TRUE);
+        BindToolStations(*frame.m_pToolWindows, nullptr, &frame);
     }
     return *frame.m_pToolWindows;
 }
@@ -187,10 +294,21 @@ CItemBase* FbdElementNamed(const CFBDProgram& program, const char* prefix, int n
     return program.m_ItemList.FindByName(name);
 }
 
-void SetFbdElementState(CItemBase& element, int state)
+void SetFbdElementState(CFBDFrame* frame, CItemBase& element, int state)
 {
+    CFBDSimulator* sim = frame ? frame->Simulator() : nullptr;
+    if (sim && sim->IsRunning() && sim->SetInput(element.m_strName, state))
+        return;
     element.m_nPrevValue = element.m_nValue;
     element.m_nValue = state;
+}
+
+void SetFbdSystemRegister(CFBDFrame* frame, int number, int value)
+{
+    CFBDSimulator* sim = frame ? frame->Simulator() : nullptr;
+    const int k = number - CFBDRunValues::FIRST_SYSTEM_REGISTER;
+    if (sim && k >= 0 && k < CFBDRunValues::SYSTEM_REGISTERS)
+        sim->m_run.m_SystemRegisters[k] = value;
 }
 
 int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent)

@@ -9,7 +9,10 @@
 #include "settings/CHighSpeedInputToolDlg.h"
 #include "settings/CIOLinkStatusToolDlg.h"
 #include "settings/CInputStatusToolDlg.h"
+#include "settings/CFBDATToolDlg.h"
 #include "settings/CLadderATToolDlg.h"
+
+#include <memory>
 
 struct ToolWindowPlace {
     CRect rect;
@@ -17,6 +20,12 @@ struct ToolWindowPlace {
 };
 
 struct StationToolWindows {
+    // An FBD frame's AT tool is of the FBD class, a ladder frame's of the
+    // ladder class.
+    explicit StationToolWindows(BOOL fbd);
+    StationToolWindows(const StationToolWindows&) = delete;
+    StationToolWindows& operator=(const StationToolWindows&) = delete;
+
     CInputStatusToolDlg inputStatus;
     ToolWindowPlace inputStatusPlace;
     CHighSpeedInputToolDlg highSpeed;
@@ -28,7 +37,8 @@ struct StationToolWindows {
     int nAnalogCreated = 0;
     CExpandAnalogToolDlg expandAnalog;
     ToolWindowPlace expandAnalogPlace;
-    CLadderATToolDlg at;
+    std::unique_ptr<CATToolDlg> atTool;
+    CATToolDlg& at;
     ToolWindowPlace atPlace;
 };
 
@@ -44,8 +54,14 @@ StationToolWindows& ToolWindowsOf(CFBDFrame& frame);
 // The first element of an FBD program named by a prefix and a number as two
 // upper-case hexadecimal digits ("I", 9 names I09); null when none is.
 CItemBase* FbdElementNamed(const CFBDProgram& program, const char* prefix, int number);
-// That element takes a new state, its old one kept as the previous state.
-void SetFbdElementState(CItemBase& element, int state);
+// That element takes a new state, its old one kept as the previous state;
+// while the frame simulates, through the simulation, so the next scan sees
+// the change as an edge.
+void SetFbdElementState(CFBDFrame* frame, CItemBase& element, int state);
+
+// System register `number` (DR201-DR240) of the frame's running FBD
+// simulation takes the value; nothing while the station is not simulated.
+void SetFbdSystemRegister(CFBDFrame* frame, int number, int value);
 
 // The analog tool's channel follows a click on its shared input: its bit is
 // set against the new state and its ON or OFF button pressed.

@@ -16,26 +16,6 @@ namespace {
 
 class FbdSimulationTest : public FbdWindowFixture {
 protected:
-    CPoint PinAt(const char* name, int number, int direction) const
-    {
-        return program->m_PinList.GetAt(program->FindPin(name, number, direction)).m_ptPos;
-    }
-    void ClickPin(CPoint pin)
-    {
-        SimulateMouse(view, WM_MOUSEMOVE, ClientOf(pin));
-        ClickAt(pin);
-    }
-    // I01 wired to Q01.
-    void PlaceInputToOutput()
-    {
-        Place(ID_FBD_PLACE_INPUT, CPoint(100, 100));
-        Place(ID_FBD_PLACE_OUTPUT, CPoint(400, 100));
-        Command(ID_FBD_TOOL_WIRE);
-        ClickPin(PinAt("I01", 0, PIN_OUTPUT));
-        ClickPin(PinAt("Q01", 1, PIN_INPUT));
-        Command(ID_FBD_TOOL_SELECT);
-        ASSERT_EQ(1, program->m_WireList.GetCount());
-    }
     void Tick() { fbdFrame->SendMessage(WM_TIMER, TIMER_SIM_SCAN); }
     // A press in the middle of the element.
     void PressOn(const char* name) { ClickAt(CPoint(Element(name)->m_ptPos.x + 20, Element(name)->m_ptPos.y + 20)); }

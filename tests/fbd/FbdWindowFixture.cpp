@@ -95,3 +95,25 @@ int FbdWindowFixture::FreeCount(int type) const
     CBlockKindEntry* entry = BlockKindOf(*program->m_pBlockNames, type);
     return entry ? entry->m_freeCount : -1;
 }
+
+CPoint FbdWindowFixture::PinAt(const char* name, int number, int direction) const
+{
+    return program->m_PinList.GetAt(program->FindPin(name, number, direction)).m_ptPos;
+}
+
+void FbdWindowFixture::ClickPin(CPoint pin)
+{
+    SimulateMouse(view, WM_MOUSEMOVE, ClientOf(pin));
+    ClickAt(pin);
+}
+
+void FbdWindowFixture::PlaceInputToOutput()
+{
+    Place(ID_FBD_PLACE_INPUT, CPoint(100, 100));
+    Place(ID_FBD_PLACE_OUTPUT, CPoint(400, 100));
+    Command(ID_FBD_TOOL_WIRE);
+    ClickPin(PinAt("I01", 0, PIN_OUTPUT));
+    ClickPin(PinAt("Q01", 1, PIN_INPUT));
+    Command(ID_FBD_TOOL_SELECT);
+    ASSERT_EQ(1, program->m_WireList.GetCount());
+}

@@ -45,6 +45,12 @@ protected:
     std::vector<CString> PinsOf(const char* name) const;
     // Free numbers left of the element type's kind.
     int FreeCount(int type) const;
+    // Where the element's pin of that number and direction stands.
+    CPoint PinAt(const char* name, int number, int direction) const;
+    // The pointer over the pin, then a click on it.
+    void ClickPin(CPoint pin);
+    // I01 wired to Q01 with the view's tools.
+    void PlaceInputToOutput();
 
     CFBDFrame* fbdFrame = nullptr;
     CFBDView* view = nullptr;

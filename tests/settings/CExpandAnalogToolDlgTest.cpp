@@ -52,7 +52,7 @@ TEST_F(ChannelToolsTest, ExpansionCurrentColumnDrivesTheVolts)
 TEST_F(ChannelToolsTest, TemperaturesWriteTenthsAndFahrenheit)
 {
     Command(ID_AT_TOOL);
-    CLadderATToolDlg& tool = Tools().at;
+    CATToolDlg& tool = Tools().at;
     ASSERT_TRUE(tool.IsWindow());
     tool.SetDlgItemText(IDC_CHANNEL_EDIT1, "25.0");
     EXPECT_EQ(250, ladder->m_AnalogChannels[0].value);
@@ -71,7 +71,7 @@ TEST_F(ChannelToolsTest, TemperaturesWriteTenthsAndFahrenheit)
 TEST_F(ChannelToolsTest, TemperatureOutsideTheRangeIsRefused)
 {
     Command(ID_AT_TOOL);
-    CLadderATToolDlg& tool = Tools().at;
+    CATToolDlg& tool = Tools().at;
     tool.SetDlgItemText(IDC_CHANNEL_EDIT3, "120.0");
     tool.SetDlgItemText(IDC_CHANNEL_EDIT3, "650");
     EXPECT_EQ(CString("120.0"), ItemText(tool, IDC_CHANNEL_EDIT3));
@@ -81,7 +81,7 @@ TEST_F(ChannelToolsTest, TemperatureOutsideTheRangeIsRefused)
 TEST_F(ChannelToolsTest, TemperatureEditTakesOnlyWhatItsMaskAllows)
 {
     Command(ID_AT_TOOL);
-    CLadderATToolDlg& tool = Tools().at;
+    CATToolDlg& tool = Tools().at;
     ASSERT_TRUE(tool.IsWindow());
     tool.SetDlgItemText(IDC_CHANNEL_EDIT1, "25.0");
     CMultiMaskEdit& edit = tool.m_edit[0];

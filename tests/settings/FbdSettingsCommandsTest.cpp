@@ -22,6 +22,7 @@
 #include "platform/CMenu.h"
 #include "platform/GuiInput.h"
 #include "tests/app/AppFixture.h"
+#include "tests/app/EmulatedController.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/TestSupport.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
@@ -47,20 +48,14 @@ protected:
 
     void TearDown() override
     {
-        g_serialPort.Close();
-        emulator.Stop();
+        emulated.Stop();
         AppFixture::TearDown();
         SetProgramBaseUi(nullptr);
     }
 
     void Link()
     {
-        ASSERT_TRUE(emulator.StartPty());
-        g_serialPort.Close();
-        g_serialPort = CSerialEx();
-        controller.SetModelCode(program->GetModelCode(program->m_nModel));
-        controller.SetStationId(1);
-        LinkOnLine(emulator.PtyPath());
+        LinkOnLine(emulated.Start(*program));
         ASSERT_TRUE(program->m_bLinked);
     }
 
@@ -95,8 +90,8 @@ protected:
     }
 
     CAppProgramBaseUi ui;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
+    EmulatedController emulated;
+    CRelayController& controller = emulated.controller;
     CFBDProgram* program = nullptr;
 };
 

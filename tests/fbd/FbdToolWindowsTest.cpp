@@ -1,0 +1,280 @@
+// The station tool windows of an FBD station while it runs: the frame's
+// ticks refresh them, a simulation start opens the ones shown at the last
+// stop and the stop closes or hides them (the value popup too), the FBD
+// AT tool writes the FBD station's tables and its system registers, and
+// the input status tool forces the operands of a monitored station.
+#include "tests/fbd/FbdWindowFixture.h"
+
+#include "app/AppProgramBaseUi.h"
+#include "fbd/AllElements.h"
+#include "fbd/sim/CFBDSimulator.h"
+#include "link/ProgramBaseUi.h"
+#include "link/StationTimers.h"
+#include "platform/CButton.h"
+#include "settings/FbdSimPopups.h"
+#include "settings/StationToolWindows.h"
+#include "tests/app/EmulatedController.h"
+#include "tests/support/ImageCheck.h"
+
+namespace {
+
+class FbdToolWindowsTest : public FbdWindowFixture {
+protected:
+    CItemBase* Add(int type, const char* name, CPoint at)
+    {
+        CItemBase* element = CFBDProgram::CreateElement(type);
+        element->m_strName = name;
+        element->m_ptPos = at;
+        program->m_ItemList.Add(element);
+        return element;
+    }
+    void Tick() { fbdFrame->SendMessage(WM_TIMER, TIMER_SIM_SCAN); }
+    StationToolWindows& Tools() { return ToolWindowsOf(*fbdFrame); }
+    static BOOL Shown(const CWnd& w) { return w.IsWindow() && w.IsWindowVisible(); }
+    static CString Text(CDialog& w, int id)
+    {
+        CString text;
+        w.GetDlgItemText(id, text);
+        return text;
+    }
+    void Click(CWnd& w, int id) { static_cast<CButton*>(w.GetDlgItem(id))->Click(); }
+};
+
+TEST_F(FbdToolWindowsTest, TheSimulationTickShowsLiveValuesInTheOpenedTools)
+{
+    PlaceInputToOutput();
+    Command(ID_SIMULATOR);
+    ASSERT_TRUE(program->m_bSimulating);
+    // A new station remembers the input status, expansion analog and AT
+    // tools as shown; they open with the run.
+    StationToolWindows& tools = Tools();
+    ASSERT_TRUE(Shown(tools.inputStatus));
+    EXPECT_TRUE(Shown(tools.expandAnalog));
+    EXPECT_TRUE(Shown(tools.at));
+    EXPECT_NE(nullptr, dynamic_cast<CFBDATToolDlg*>(&tools.at));
+    CCmdUI ui; // the menu checks the shown tool
+    ui.m_nID = ID_INPUT_STATUS_TOOL;
+    ui.DoUpdate(frame, TRUE);
+    EXPECT_TRUE(ui.m_nCheck);
+
+    Click(tools.inputStatus, IDC_IST_INPUT_FIRST);
+    EXPECT_EQ(1, Element("I01")->m_nValue);
+    EXPECT_EQ(CString("0"), Text(tools.inputStatus, IDC_IST_OUTPUT_FIRST)) << "no scan yet";
+    Tick();
+    EXPECT_EQ(1, Element("Q01")->m_nValue);
+    EXPECT_EQ(CString("1"), Text(tools.inputStatus, IDC_IST_OUTPUT_FIRST));
+    EXPECT_TRUE(SaveWindowImage(&tools.inputStatus, ScreenshotPath("fbd-tool-input-status").c_str()));
+
+    Click(tools.inputStatus, IDC_IST_INPUT_FIRST);
+    Tick();
+    EXPECT_EQ(0, Element("Q01")->m_nValue);
+    EXPECT_EQ(CString("0"), Text(tools.inputStatus, IDC_IST_OUTPUT_FIRST));
+    Command(ID_SIMULATOR);
+}
+
+// A simulation rule switches I09 when Q01 comes on: the analog tool's
+// channel 1 on that terminal switches with it.
+TEST_F(FbdToolWindowsTest, ASwitchedSharedInputSwitchesTheAnalogToolChannel)
+{
+    PlaceInputToOutput();
+    program->m_nModelCode = 0x90;
+    CSimRule rule;
+    rule.m_nField1 = 0; // Q01
+    rule.m_nField2 = 0; // comes on
+    rule.m_nField6 = 8; // I09
+    rule.m_nField7 = 0; // switched on
+    program->m_SimRules.push_back(rule);
+    Command(ID_SIMULATOR);
+    StationToolWindows& tools = Tools();
+    ASSERT_TRUE(Shown(tools.analog));
+    Click(tools.inputStatus, IDC_IST_INPUT_FIRST);
+    Tick();
+    Tick();
+    EXPECT_EQ(1, program->m_StatusImage[STATUS_I + 8]);
+    EXPECT_EQ(1, tools.analog.m_bitState[0]);
+    EXPECT_EQ(CString("9.80"), Text(tools.analog, IDC_ANALOG_EDIT_FIRST));
+    EXPECT_FLOAT_EQ(9.8f, program->m_fAiValue[1]);
+
+    // So does a click on I0A in the input status tool.
+    Click(tools.inputStatus, IDC_IST_INPUT_FIRST + 9);
+    EXPECT_EQ(1, tools.analog.m_bitState[1]);
+    EXPECT_EQ(CString("9.80"), Text(tools.analog, IDC_ANALOG_EDIT_FIRST + 1));
+    Command(ID_SIMULATOR);
+}
+
+TEST_F(FbdToolWindowsTest, StopRemembersTheShownToolsAndTheNextStartBringsThemBack)
+{
+    auto* hs = Add(ELEM_HSINPUT, "HS-I01", CPoint(100, 300));
+    program->m_nModelCode = 0x90;
+    Command(ID_SIMULATOR);
+    StationToolWindows& tools = Tools();
+    // The model has analog channels: their tool opens with the run.
+    ASSERT_TRUE(Shown(tools.analog));
+    ASSERT_FALSE(tools.highSpeed.IsWindow());
+    Command(ID_INPUT_STATUS_TOOL); // closed by the user
+    Command(ID_HIGH_SPEED_INPUT_TOOL);
+    ASSERT_FALSE(tools.inputStatus.IsWindow());
+    ASSERT_TRUE(Shown(tools.highSpeed));
+    tools.at.SetDlgItemText(IDC_CHANNEL_EDIT1, "25.0");
+    ASSERT_EQ(250, program->m_nAtValue[1]);
+    ClickAt(hs->GetHitBox().CenterPoint());
+    CAnalogValueDlg& popup = InstalledFbdSimPopups().m_highSpeedValue;
+    ASSERT_TRUE(popup.IsWindow());
+
+    Command(ID_SIMULATOR);
+    ASSERT_FALSE(program->m_bSimulating);
+    EXPECT_FALSE(popup.IsWindow());
+    EXPECT_FALSE(tools.highSpeed.IsWindow());
+    EXPECT_FALSE(tools.expandAnalog.IsWindow());
+    // The analog and AT tools stay, hidden; the AT temperatures back at 0.
+    EXPECT_TRUE(tools.analog.IsWindow() && !tools.analog.IsWindowVisible());
+    EXPECT_TRUE(tools.at.IsWindow() && !tools.at.IsWindowVisible());
+    EXPECT_FLOAT_EQ(0.0f, tools.at.m_temperature[0]);
+    EXPECT_EQ(CString("0.0"), Text(tools.at, IDC_CHANNEL_EDIT1).Trim());
+    const int* shown = program->m_SimValues;
+    EXPECT_EQ(0, shown[SIMVAL_INPUT_TOOL_SHOWN]);
+    EXPECT_EQ(1, shown[SIMVAL_HS_TOOL_SHOWN]);
+    EXPECT_EQ(1, shown[SIMVAL_AT_TOOL_SHOWN]);
+
+    Command(ID_SIMULATOR);
+    EXPECT_TRUE(Shown(tools.at));
+    EXPECT_TRUE(Shown(tools.expandAnalog));
+    EXPECT_TRUE(Shown(tools.analog));
+    EXPECT_FALSE(tools.inputStatus.IsWindow()) << "closed before the stop";
+    EXPECT_FALSE(tools.highSpeed.IsWindow()) << "never comes back with a run";
+    Command(ID_SIMULATOR);
+}
+
+// The FBD station keeps DR201-DR240 in its running simulation: a DR202
+// block without an input shows the Fahrenheit value of AT1.
+TEST_F(FbdToolWindowsTest, TheFbdAtToolWritesTenthsAndFahrenheitIntoTheSystemRegister)
+{
+    Place(ID_FBD_PLACE_AT, CPoint(100, 100));
+    Place(ID_FBD_PLACE_DR, CPoint(400, 100));
+    auto* at1 = dynamic_cast<CAT*>(Element("AT01"));
+    CDR* dr = nullptr;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
+        if (auto* r = dynamic_cast<CDR*>(program->m_ItemList.GetAt(i)))
+            dr = r;
+    ASSERT_NE(nullptr, at1);
+    ASSERT_NE(nullptr, dr);
+    dr->m_nRegister = 202; // as typed in its dialog
+    const struct {
+        const char* typed;
+        int signedRegisters;
+        int tenths;
+        int fahrenheit;
+    } cases[] = {
+        {"25.0", 0, 250, 770},  {"0.0", 0, 0, 320},     {"-40.0", 0, -400, 0},
+        {"-40.0", 1, -400, -400}, {"37.7", 0, 377, 999}, {"600.0", 0, 6000, 11120},
+    };
+    for (const auto& c : cases) {
+        program->m_nRegisterType = c.signedRegisters;
+        Command(ID_SIMULATOR);
+        CATToolDlg& tool = Tools().at;
+        ASSERT_TRUE(Shown(tool));
+        tool.SetDlgItemText(IDC_CHANNEL_EDIT1, c.typed);
+        Tick();
+        EXPECT_EQ(c.tenths, program->m_nAtValue[1]) << c.typed;
+        EXPECT_EQ(c.tenths, at1->m_nCurrent) << c.typed;
+        EXPECT_EQ(c.fahrenheit, fbdFrame->Simulator()->GetDRValue(202)) << c.typed;
+        EXPECT_EQ(c.fahrenheit, dr->m_nCurrent) << c.typed;
+        EXPECT_EQ(1000 + c.tenths, tool.m_slider[0].GetPos()) << c.typed;
+        if (c.tenths == 250) {
+            EXPECT_TRUE(SaveWindowImage(&tool, ScreenshotPath("fbd-tool-at").c_str()));
+        }
+        Command(ID_SIMULATOR);
+    }
+
+    // The slider's keys reach the ends of the range; a typed 650 is refused.
+    program->m_nRegisterType = 1;
+    Command(ID_SIMULATOR);
+    CATToolDlg& tool = Tools().at;
+    SimulateKey(&tool.m_slider[0], VK_HOME);
+    Tick();
+    EXPECT_EQ(-1000, program->m_nAtValue[1]);
+    EXPECT_EQ(-1480, fbdFrame->Simulator()->GetDRValue(202));
+    SimulateKey(&tool.m_slider[0], VK_END);
+    EXPECT_EQ(6000, program->m_nAtValue[1]);
+    tool.SetDlgItemText(IDC_CHANNEL_EDIT1, "650.0");
+    EXPECT_EQ(CString("600.0"), Text(tool, IDC_CHANNEL_EDIT1));
+    EXPECT_EQ(6000, program->m_nAtValue[1]);
+    Command(ID_SIMULATOR);
+}
+
+// The analog tools' raw and current registers live in the running
+// simulation as the AT tool's do.
+TEST_F(FbdToolWindowsTest, TheAnalogToolsWriteTheirRegistersIntoTheRun)
+{
+    program->m_nModelCode = 0x90;
+    Command(ID_SIMULATOR);
+    StationToolWindows& tools = Tools();
+    ASSERT_TRUE(Shown(tools.analog));
+    ASSERT_TRUE(Shown(tools.expandAnalog));
+    tools.analog.SetDlgItemText(IDC_ANALOG_EDIT_FIRST, "5.00");
+    tools.expandAnalog.SetDlgItemText(IDC_CHANNEL_EDIT1, "7.50");
+    const CFBDSimulator& sim = *fbdFrame->Simulator();
+    EXPECT_EQ(2048, sim.GetDRValue(232)); // DRE8: A1's converter value
+    EXPECT_EQ(3072, sim.GetDRValue(236)); // DREC: A5's
+    EXPECT_EQ(3000, sim.GetDRValue(228)) << "DRE4, with no 20 mA limit";
+    EXPECT_EQ(750, tools.expandAnalog.m_slider[0].GetPos());
+    SimulateKey(&tools.expandAnalog.m_slider[1], VK_END);
+    EXPECT_EQ(CString("9.99"), Text(tools.expandAnalog, IDC_CHANNEL_EDIT2));
+    EXPECT_EQ(4092, sim.GetDRValue(237));
+    EXPECT_TRUE(SaveWindowImage(&tools.expandAnalog, ScreenshotPath("fbd-tool-expand-analog").c_str()));
+    EXPECT_TRUE(SaveWindowImage(&tools.analog, ScreenshotPath("fbd-tool-analog").c_str()));
+    Command(ID_SIMULATOR);
+}
+
+class FbdMonitoredToolsTest : public FbdToolWindowsTest {
+protected:
+    void SetUp() override
+    {
+        FbdToolWindowsTest::SetUp();
+        SetProgramBaseUi(&ui);
+        LinkOnLine(emulated.Start(*program));
+        ASSERT_TRUE(program->m_bLinked);
+    }
+    void TearDown() override
+    {
+        emulated.Stop();
+        FbdToolWindowsTest::TearDown();
+        SetProgramBaseUi(nullptr);
+    }
+
+    CAppProgramBaseUi ui;
+    EmulatedController emulated;
+    CRelayController& controller = emulated.controller;
+};
+
+TEST_F(FbdMonitoredToolsTest, TheInputStatusToolForcesTheMonitoredOperands)
+{
+    Add(ELEM_INPUT, "I01", CPoint(100, 100));
+    controller.SetReplyData("SR", "01"); // the controller edits FBD programs
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDCANCEL); // no read of the controller's program
+    Command(ID_MONITOR);
+    ASSERT_TRUE(program->m_bMonitoring);
+    StationToolWindows& tools = Tools();
+    ASSERT_TRUE(Shown(tools.inputStatus)) << "opens with monitoring";
+
+    Click(tools.inputStatus, IDC_IST_INPUT_FIRST);
+    EXPECT_EQ("I011", controller.WrittenData("CW"));
+    EXPECT_EQ(1, Element("I01")->m_nValue);
+    Click(tools.inputStatus, IDC_IST_MARKER_FIRST + 3);
+    EXPECT_EQ("M031", controller.WrittenData("CW"));
+    Click(tools.inputStatus, IDC_IST_INPUT_FIRST);
+    EXPECT_EQ("I010", controller.WrittenData("CW"));
+
+    // The link watch's tick shows what the monitor cycle left in the image.
+    program->m_StatusImage[STATUS_Q + 1] = 1;
+    fbdFrame->SendMessage(WM_TIMER, TIMER_LINK_WATCH);
+    EXPECT_EQ(CString("1"), Text(tools.inputStatus, IDC_IST_OUTPUT_FIRST + 1));
+
+    Command(ID_MONITOR);
+    EXPECT_FALSE(program->m_bMonitoring);
+    EXPECT_FALSE(tools.inputStatus.IsWindow());
+    EXPECT_EQ(1, program->m_SimValues[SIMVAL_INPUT_TOOL_SHOWN]);
+}
+
+} // namespace
