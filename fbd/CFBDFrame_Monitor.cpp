@@ -108,11 +108,30 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
     }
     p.m_bMonitoring = 1;
     p.m_bLinkLost = 0;
+    ShowMonitoredValues(p, upload);
     KillTimer(TIMER_LINK_WATCH);
     SetTimer(TIMER_MONITOR_START, PERIOD_MONITOR_START);
     UpdateStatusPanes();
     if (CFBDView* view = GetFbdView())
         view->Invalidate();
+}
+
+// The diagram shows what the cycles apply: each applied cycle repaints the
+// view while the frame lives. A diagram that the upload is about to replace
+// takes its display flags from the first cycle.
+void CFBDFrame::ShowMonitoredValues(CFBDProgram& p, BOOL upload)
+{
+    p.m_bLiveDisplay = 1;
+    if (!upload)
+        p.ShowLiveValues(0, 1);
+    const std::weak_ptr<CFBDFrame*> alive = m_alive;
+    p.m_onMonitorApplied = [alive]() {
+        if (const std::shared_ptr<CFBDFrame*> frame = alive.lock())
+            if (CFBDView* view = (*frame)->GetFbdView())
+                view->Invalidate();
+    };
+    if (CFBDView* view = GetFbdView())
+        view->BuildPanelLayout(1, 0, 0);
 }
 
 // Monitoring ends: no new worker starts, a running one is waited for, and
@@ -123,15 +142,20 @@ void CFBDFrame::EndMonitoring(CFBDProgram& p)
     KillTimer(TIMER_MONITOR_START);
     EndMonitorWorker(p);
     p.m_bMonitoring = 0;
+    p.m_onMonitorApplied = nullptr;
     p.ClearLiveValues();
+    if (CFBDView* view = GetFbdView())
+        view->BuildPanelLayout(1, 0, 0);
     UpdateStatusPanes();
 }
 
+// A controller found stopped or a lost link ended monitoring: no stop
+// command goes out then.
 void CFBDFrame::StopMonitoring(CFBDProgram& p, BOOL sendStop)
 {
     EndMonitoring(p);
     RestartLinkWatch();
-    if (sendStop && p.m_bLinked && Exchange(&CRelayLink::BuildST, FBD_ST))
+    if (sendStop && !p.m_bLinkLost && p.m_bLinked && Exchange(&CRelayLink::BuildST, FBD_ST))
         p.m_bRelayRunning = 0;
     if (CFBDView* view = GetFbdView())
         view->Invalidate();
