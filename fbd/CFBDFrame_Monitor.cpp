@@ -22,11 +22,13 @@ enum : int { FBD_RU = CMD_FBD_BASE + CMD_RU, FBD_ST = CMD_FBD_BASE + CMD_ST };
 void CFBDFrame::OnMonitor()
 {
     CFBDProgram* program = TakeActiveProgram();
-    if (!program || !program->m_bLinked || program->m_bUploading || program->m_bDownloading)
+    if (!program)
         return;
+    // Monitoring ends on a link already lost too: the main frame's lost-link
+    // handler ends it this way.
     if (program->m_bMonitoring)
         StopMonitoring(*program, TRUE);
-    else
+    else if (program->m_bLinked && !program->m_bUploading && !program->m_bDownloading)
         StartMonitoring(*program);
 }
 

@@ -33,6 +33,10 @@ protected:
         ASSERT_EQ(1, program->AutoArrange());
     }
 
+    // A controller already in FBD mode (its settings read says so), its
+    // program not written by the test.
+    void InFbdMode() { controller.SetReplyData("SR", "01"); }
+
     // Monitor, answering No to reading the controller's program first.
     void StartMonitor()
     {
@@ -127,4 +131,149 @@ TEST_F(FbdMonitorTest, WrittenProgramShowsTheControllersStatesUntilMonitorOff)
     EXPECT_FALSE(Named("I01")->m_bMonitoring);
     EXPECT_EQ(0, Status(STATUS_I));
     EXPECT_EQ(0, Status(STATUS_M));
+}
+
+// Each block kind takes its value from its own read: timers through their
+// time base (two for a two-timer block), counters with and without their
+// fixed time, the filter, the arithmetic and register blocks, the tables
+// of temperatures and PID outputs, the analog inputs and a block output.
+// A timer read answered with a broken checksum leaves that timer as it
+// was while the cycle goes on.
+TEST_F(FbdMonitorTest, BlockValuesComeFromTheirReadsAndABrokenReplyKeepsTheLastValue)
+{
+    InFbdMode();
+    auto* t1 = static_cast<CTimer*>(Element(ELEM_TIMER, "B002"));
+    t1->m_nBase1 = TIMEBASE_100MS;
+    t1->m_nNumber = 1;
+    auto* t2 = static_cast<CTimer*>(Element(ELEM_TIMER, "B003"));
+    t2->m_nMode = TIMER_MODE_FLASH2;
+    t2->m_nBase2 = TIMEBASE_1S;
+    t2->m_nNumber = 2;
+    t2->m_nNumber2 = 3;
+    auto* c1 = static_cast<CCounter*>(Element(ELEM_COUNTER, "B004"));
+    c1->m_nNumber = 1;
+    auto* c2 = static_cast<CCounter*>(Element(ELEM_COUNTER, "B005"));
+    c2->m_nMode = COUNTER_MODE_HS_COMPARE;
+    c2->m_nNumber = 2;
+    c2->m_fFixedTime = 5.0f;
+    auto* f = static_cast<CFilter*>(Element(ELEM_FILTER, "B006"));
+    f->m_nNumber = 1;
+    auto* as = static_cast<CAS*>(Element(ELEM_AS, "B007"));
+    as->m_nNumber = 1;
+    auto* dr = static_cast<CDR*>(Element(ELEM_DR, "B008"));
+    dr->m_nRegister = 5;
+    auto* pid = static_cast<CPID*>(Element(ELEM_PID, "B009"));
+    pid->m_nNumber = 16;
+    auto* at = static_cast<CAT*>(Element(ELEM_AT, "AT01"));
+    Element(ELEM_AINPUT, "Ai01");
+
+    controller.SetOperandState('B', 2, 1);
+    controller.SetBlockValue("T", 1, 250);
+    controller.SetBlockValue("T", 2, 150);
+    controller.SetBlockValue("T", 3, 7);
+    controller.SetBlockValue("C", 1, 42);
+    controller.SetCounterGate(2, 250);
+    controller.SetBlockValue("C", 2, 1234);
+    controller.SetBlockValue("F", 1, 321);
+    controller.SetBlockValue("AS", 1, -17);
+    controller.SetBlockValue("DR", 5, 77);
+    controller.SetBlockValue("PI", 16, 900);
+    controller.SetBlockValue("AT", 1, 253);
+    controller.SetBlockValue("AI", 1, 512);
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    ASSERT_TRUE(AfxPumpUntil([&] { return at->m_nCurrent == 253; }, 10000));
+    EXPECT_EQ(1, t1->m_nValue);
+    EXPECT_FLOAT_EQ(25.0f, t1->m_fCurrent1);
+    EXPECT_FLOAT_EQ(1.5f, t2->m_fCurrent1);
+    EXPECT_FLOAT_EQ(7.0f, t2->m_fCurrent2);
+    EXPECT_EQ(42, c1->m_nCurrent);
+    EXPECT_FLOAT_EQ(2.5f, c2->m_fCurFixedTime);
+    EXPECT_EQ(1234, c2->m_nCurrent);
+    EXPECT_EQ(321, f->m_nCurrent);
+    EXPECT_EQ(-17, as->m_nCurrent);
+    EXPECT_EQ(77, dr->m_nCurrent);
+    EXPECT_EQ(900, program->m_nPiValue[16]);
+    EXPECT_EQ(900, pid->m_nMV);
+    EXPECT_EQ(253, program->m_nAtValue[1]);
+    EXPECT_FLOAT_EQ(5.12f, program->m_fAiValue[1]);
+    EXPECT_FLOAT_EQ(5.12f, program->m_AnalogValues[1]);
+
+    controller.SetFaultOn("BRT", RelayFault::BadChecksum);
+    controller.SetBlockValue("T", 1, 999);
+    controller.SetBlockValue("C", 1, 43);
+    EXPECT_TRUE(AfxPumpUntil([&] { return c1->m_nCurrent == 43; }, 10000));
+    EXPECT_FLOAT_EQ(25.0f, t1->m_fCurrent1);
+    EXPECT_TRUE(program->m_bMonitoring);
+
+    Command(ID_MONITOR);
+    EXPECT_FLOAT_EQ(0.0f, t1->m_fCurrent1);
+    EXPECT_EQ(0, c1->m_nCurrent);
+    EXPECT_EQ(0, dr->m_nCurrent);
+    EXPECT_EQ(0, program->m_nPiValue[16]);
+    EXPECT_FLOAT_EQ(0.0f, program->m_fAiValue[1]);
+    EXPECT_EQ(0, program->m_nAtValue[1]);
+}
+
+// The operand areas a model lacks are not read: no PWM, log, network or
+// link reads for a model without them; all of them for one that has them.
+TEST_F(FbdMonitorTest, TheCycleReadsOnlyTheAreasTheModelHas)
+{
+    InFbdMode();
+    BuildLogic();
+    controller.SetOperandState('B', 1, 1);
+    CModelType& model = *program->m_pCurModelType;
+    const CModelType kept = model;
+    for (int has : {0, 1}) {
+        model.m_nPWM = model.m_nLG = model.m_nJ = model.m_nL = model.m_nShift = 2 * has;
+        StartMonitor();
+        const size_t from = LogSize();
+        ASSERT_TRUE(AfxPumpUntil([&] { return Sent("BRG", from); }, 10000));
+        for (const char* letters : {"CRP", "BRP", "CRO", "CRJ", "CRK", "CRL", "CRS"})
+            EXPECT_EQ(has == 1, Sent(letters, from)) << letters << " with model areas " << has;
+        for (const char* letters : {"CRB", "CRI", "CRQ", "CRM", "CRN", "CRH", "CRX", "CRZ", "CRY"})
+            EXPECT_TRUE(Sent(letters, from)) << letters;
+        Command(ID_MONITOR);
+        ASSERT_FALSE(program->m_bMonitoring);
+    }
+    model = kept;
+}
+
+// A controller switched to STOP ends monitoring from the main frame: the
+// station stays linked and no stop command goes out.
+TEST_F(FbdMonitorTest, AControllerInStopEndsMonitoringWithoutAStopCommand)
+{
+    InFbdMode();
+    BuildLogic();
+    controller.SetOperandState('I', 1, 1);
+    controller.SetOperandState('B', 1, 1);
+    StartMonitor();
+    ASSERT_TRUE(AppliedOnce());
+    const size_t before = LogSize();
+    controller.SetRunning(false);
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bMonitoring; }, 10000));
+    EXPECT_TRUE(program->m_bLinked);
+    EXPECT_FALSE(Sent("ST", before));
+    EXPECT_EQ(0, Status(STATUS_I));
+    EXPECT_EQ(0, Named("B001")->m_nValue);
+}
+
+// A controller that stops answering in the middle of a cycle: the link is
+// closed, monitoring ends and the user is told.
+TEST_F(FbdMonitorTest, ALinkLostMidCycleEndsMonitoringOffline)
+{
+    InFbdMode();
+    BuildLogic();
+    controller.SetOperandState('B', 1, 1);
+    StartMonitor();
+    ASSERT_TRUE(AppliedOnce());
+    ModalScript script;
+    script.MessageBox(IDOK);
+    const size_t before = LogSize();
+    controller.SetFaultOn("CRQ", RelayFault::NoReply);
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bMonitoring; }, 20000));
+    EXPECT_FALSE(program->m_bLinked);
+    EXPECT_FALSE(Sent("ST", before));
+    EXPECT_EQ(0, Named("B001")->m_nValue);
+    EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
 }
