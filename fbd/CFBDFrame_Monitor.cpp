@@ -9,9 +9,12 @@
 #include "controls/CMsgYesNoDlg.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "ladder/image/LadderSettingsFrames.h"
 #include "link/CMyThread.h"
 #include "link/StationTimers.h"
 #include "resource.h"
+
+#include <cstring>
 
 namespace {
 
@@ -73,7 +76,7 @@ BOOL CFBDFrame::OfferProgramRead(CFBDProgram& p, BOOL& upload)
     dlg.m_strText.LoadString(IDS_READ_PROGRAM_FIRST);
     if (dlg.DoModal() != IDOK)
         return TRUE;
-    if (!m_passwords.Settle(*this, p, m_model.bPassword))
+    if (!m_passwords.Settle(*this, p, m_model.bPassword) || !SaveBeforeRead())
         return FALSE;
     p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
@@ -94,12 +97,16 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
         ShowErrorString(IDS_READ_FBD_MODE, this);
         return;
     }
+    BYTE settings[RELAY_BUFFER_SIZE];
+    std::memcpy(settings, m_reply, sizeof settings);
     if (!ReadStationModel(p, m_model))
         return;
     BOOL upload = FALSE;
     if (!m_bStoppedForWrite && !OfferProgramRead(p, upload))
         return;
     m_bStoppedForWrite = FALSE;
+    if (!AdoptSystemSettings(p, m_link, settings))
+        return;
     if (upload) {
         p.m_bRunAfterUpload = 1;
         SetTimer(TIMER_RUN_AFTER_UPLOAD, PERIOD_RUN_AFTER_UPLOAD);
