@@ -277,3 +277,37 @@ TEST_F(FbdMonitorTest, ALinkLostMidCycleEndsMonitoringOffline)
     EXPECT_EQ(0, Named("B001")->m_nValue);
     EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
 }
+
+// Yes to reading the controller's program: a modified project is offered
+// for saving first, the diagram is read back from the controller, the run
+// command follows the upload, and the read diagram shows live values.
+TEST_F(FbdMonitorTest, YesReadsTheProgramThenRunsAndMonitorsIt)
+{
+    BuildLogic();
+    {
+        ModalScript script;
+        script.Dialog(IDD_MSG_YESNO, IDOK);
+        script.Dialog(IDD_MSG_YESNO, IDOK);
+        script.MessageBox(IDOK);
+        Command(ID_WRITE);
+        ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
+    }
+    program->m_ItemList.DeleteAll();
+    program->m_PinList.RemoveAll();
+    program->m_WireList.RemoveAll();
+    frame->GetDocument()->SetModifiedFlag(TRUE);
+    controller.SetOperandState('B', 1, 1);
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDOK);      // read the program first
+    script.Dialog(IDD_MSG_YESNO, IDCANCEL);  // not saved
+    const size_t before = LogSize();
+    Command(ID_MONITOR);
+    ASSERT_TRUE(program->m_bMonitoring);
+    EXPECT_EQ(2u, script.dialogsShown.size());
+    EXPECT_FALSE(Sent("RU", before));
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading && !program->m_bRunAfterUpload; }, 30000));
+    EXPECT_TRUE(Sent("RU", before));
+    ASSERT_TRUE(AppliedOnce());
+    EXPECT_TRUE(Named("B001")->m_bMonitoring);
+    EXPECT_TRUE(controller.IsRunning());
+}
