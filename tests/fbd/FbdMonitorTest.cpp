@@ -37,6 +37,17 @@ protected:
     // program not written by the test.
     void InFbdMode() { controller.SetReplyData("SR", "01"); }
 
+    // Write, with both questions (switch to FBD, data lost) answered Yes.
+    void WriteProgram()
+    {
+        ModalScript script;
+        script.Dialog(IDD_MSG_YESNO, IDOK);
+        script.Dialog(IDD_MSG_YESNO, IDOK);
+        script.MessageBox(IDOK);
+        Command(ID_WRITE);
+        AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000);
+    }
+
     // Monitor, answering No to reading the controller's program first.
     void StartMonitor()
     {
@@ -67,14 +78,8 @@ protected:
 TEST_F(FbdMonitorTest, WrittenProgramShowsTheControllersStatesUntilMonitorOff)
 {
     BuildLogic();
-    {
-        ModalScript script;
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
-    }
+    WriteProgram();
+    ASSERT_FALSE(program->m_bDownloading);
     controller.SetOperandState('I', 1, 1);
     controller.SetOperandState('I', 2, 1);
     controller.SetOperandState('Q', 1, 1);
@@ -284,14 +289,8 @@ TEST_F(FbdMonitorTest, ALinkLostMidCycleEndsMonitoringOffline)
 TEST_F(FbdMonitorTest, YesReadsTheProgramThenRunsAndMonitorsIt)
 {
     BuildLogic();
-    {
-        ModalScript script;
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
-    }
+    WriteProgram();
+    ASSERT_FALSE(program->m_bDownloading);
     program->m_ItemList.DeleteAll();
     program->m_PinList.RemoveAll();
     program->m_WireList.RemoveAll();
