@@ -194,6 +194,7 @@ private:
     void StartMonitoring(CFBDProgram& program);
     void StopMonitoring(CFBDProgram& program, BOOL sendStop);
     void EndMonitoring(CFBDProgram& program);
+    void ShowMonitoredValues(CFBDProgram& program, BOOL upload);
     BOOL OfferProgramRead(CFBDProgram& program, BOOL& upload);
     CRelayLink m_link;
     BYTE m_reply[RELAY_BUFFER_SIZE] = {};

@@ -10,9 +10,12 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/FbdSimPopups.h"
+#include "ladder/image/LadderSettingsFrames.h"
 #include "link/CMyThread.h"
 #include "link/StationTimers.h"
 #include "resource.h"
+
+#include <cstring>
 
 namespace {
 
@@ -23,11 +26,13 @@ enum : int { FBD_RU = CMD_FBD_BASE + CMD_RU, FBD_ST = CMD_FBD_BASE + CMD_ST };
 void CFBDFrame::OnMonitor()
 {
     CFBDProgram* program = TakeActiveProgram();
-    if (!program || !program->m_bLinked || program->m_bUploading || program->m_bDownloading)
+    if (!program)
         return;
+    // Monitoring ends on a link already lost too: the main frame's lost-link
+    // handler ends it this way.
     if (program->m_bMonitoring)
         StopMonitoring(*program, TRUE);
-    else
+    else if (program->m_bLinked && !program->m_bUploading && !program->m_bDownloading)
         StartMonitoring(*program);
 }
 
@@ -72,7 +77,7 @@ BOOL CFBDFrame::OfferProgramRead(CFBDProgram& p, BOOL& upload)
     dlg.m_strText.LoadString(IDS_READ_PROGRAM_FIRST);
     if (dlg.DoModal() != IDOK)
         return TRUE;
-    if (!m_passwords.Settle(*this, p, m_model.bPassword))
+    if (!m_passwords.Settle(*this, p, m_model.bPassword) || !SaveBeforeRead())
         return FALSE;
     p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
@@ -93,12 +98,16 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
         ShowErrorString(IDS_READ_FBD_MODE, this);
         return;
     }
+    BYTE settings[RELAY_BUFFER_SIZE];
+    std::memcpy(settings, m_reply, sizeof settings);
     if (!ReadStationModel(p, m_model))
         return;
     BOOL upload = FALSE;
     if (!m_bStoppedForWrite && !OfferProgramRead(p, upload))
         return;
     m_bStoppedForWrite = FALSE;
+    if (!AdoptSystemSettings(p, m_link, settings))
+        return;
     if (upload) {
         p.m_bRunAfterUpload = 1;
         SetTimer(TIMER_RUN_AFTER_UPLOAD, PERIOD_RUN_AFTER_UPLOAD);
@@ -109,6 +118,7 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
     }
     p.m_bMonitoring = 1;
     p.m_bLinkLost = 0;
+    ShowMonitoredValues(p, upload);
     KillTimer(TIMER_LINK_WATCH);
     SetTimer(TIMER_MONITOR_START, PERIOD_MONITOR_START);
     UpdateStatusPanes();
@@ -117,6 +127,24 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
         m_pToolRefresh->ReopenToolWindows(*this, FALSE);
     if (CFBDView* view = GetFbdView())
         view->Invalidate();
+}
+
+// The diagram shows what the cycles apply: each applied cycle repaints the
+// view while the frame lives. A diagram that the upload is about to replace
+// takes its display flags from the first cycle.
+void CFBDFrame::ShowMonitoredValues(CFBDProgram& p, BOOL upload)
+{
+    p.m_bLiveDisplay = 1;
+    if (!upload)
+        p.ShowLiveValues(0, 1);
+    const std::weak_ptr<CFBDFrame*> alive = m_alive;
+    p.m_onMonitorApplied = [alive]() {
+        if (const std::shared_ptr<CFBDFrame*> frame = alive.lock())
+            if (CFBDView* view = (*frame)->GetFbdView())
+                view->Invalidate();
+    };
+    if (CFBDView* view = GetFbdView())
+        view->BuildPanelLayout(1, 0, 0);
 }
 
 // Monitoring ends: no new worker starts, a running one is waited for, and
@@ -129,15 +157,20 @@ void CFBDFrame::EndMonitoring(CFBDProgram& p)
     KillTimer(TIMER_MONITOR_START);
     EndMonitorWorker(p);
     p.m_bMonitoring = 0;
+    p.m_onMonitorApplied = nullptr;
     p.ClearLiveValues();
+    if (CFBDView* view = GetFbdView())
+        view->BuildPanelLayout(1, 0, 0);
     UpdateStatusPanes();
 }
 
+// A controller found stopped or a lost link ended monitoring: no stop
+// command goes out then.
 void CFBDFrame::StopMonitoring(CFBDProgram& p, BOOL sendStop)
 {
     EndMonitoring(p);
     RestartLinkWatch();
-    if (sendStop && p.m_bLinked && Exchange(&CRelayLink::BuildST, FBD_ST))
+    if (sendStop && !p.m_bLinkLost && p.m_bLinked && Exchange(&CRelayLink::BuildST, FBD_ST))
         p.m_bRelayRunning = 0;
     if (CFBDView* view = GetFbdView())
         view->Invalidate();

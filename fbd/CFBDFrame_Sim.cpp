@@ -19,22 +19,6 @@
 
 namespace {
 
-// The bit inputs a press switches while simulating.
-// The live-value display of every element and wire: simulated or monitored.
-void ShowLiveValues(CFBDProgram& program, int simulating, int monitoring)
-{
-    for (int i = 0; i < program.m_ItemList.GetCount(); ++i) {
-        CItemBase* e = program.m_ItemList.GetAt(i);
-        e->m_bSimulating = simulating;
-        e->m_bMonitoring = monitoring;
-    }
-    for (int w = 0; w < program.m_WireList.GetCount(); ++w) {
-        CWire& wire = program.m_WireList.GetAt(w);
-        wire.m_bSimulating = simulating;
-        wire.m_bMonitoring = monitoring;
-    }
-}
-
 CString Loaded(UINT id)
 {
     CString text;
@@ -62,7 +46,7 @@ void CFBDFrame::StartSimulation(CFBDProgram& program)
 {
     m_pSimulator = std::make_unique<CFBDSimulator>(program);
     m_pSimulator->Start();
-    ShowLiveValues(program, 1, 0);
+    program.ShowLiveValues(1, 0);
     SetStatusPane(FBD_PANE_RUN_STATE, Loaded(IDS_STATUS_RUNNING));
     PrepareSimulationView();
     SetTimer(TIMER_SIM_SCAN, PERIOD_SIM_SCAN);
@@ -100,7 +84,7 @@ void CFBDFrame::StopSimulation(CFBDProgram& program)
     m_pSimulator.reset();
     program.m_bSimulating = 0;
     program.m_bLiveDisplay = 0;
-    ShowLiveValues(program, 0, 0);
+    program.ShowLiveValues(0, 0);
     ResetAfterSimulation(program);
     if (CFBDView* view = GetFbdView()) {
         view->m_bWireRubber = 0;
@@ -200,12 +184,7 @@ void CFBDFrame::EndMonitoringForQuit(CFBDProgram& program)
     if (m_pToolRefresh)
         m_pToolRefresh->CloseToolWindows(*this, FALSE);
     KillTimer(TIMER_LINK_WATCH);
-    KillTimer(TIMER_MONITOR_REFRESH);
-    EndMonitorWorker(program);
-    program.m_bMonitoring = 0;
-    program.m_bLiveDisplay = 0;
-    ShowLiveValues(program, 0, 0);
-    ResetAfterSimulation(program);
+    EndMonitoring(program);
     if (!program.m_bPanelMode)
         ShowEditBar(TRUE);
     SetStatusPane(FBD_PANE_RUN_STATE, Loaded(IDS_STATUS_STOPPED));

@@ -76,8 +76,37 @@ public:
     // Empties the used-number tables and marks every number and operand
     // name the elements hold, so the next placement takes a free one.
     void RecountOperandUsage();
-    // Monitor reads of FBD blocks come with their own cycle plan; until
-    // then the base's plan (no cycle) serves.
+
+    // ---- monitor cycle (FbdMonitorPlan.cpp, CFBDProgram_Monitor.cpp) ----
+    // The read of the controller's states and block values, planned here
+    // and applied here on the GUI thread after the worker's exchanges.
+    std::unique_ptr<CMonitorCycle> PlanMonitorCycle() override;
+    // The operand number of a name: after an upper-case 'B' the decimal
+    // number that follows, otherwise the hexadecimal value of the last two
+    // characters; conversion stops at the first other character.
+    static int GetElementNumber(const CString& name);
+    enum : int { MONITOR_AREA_BYTES = 200, MONITOR_TABLE = 30 };
+    // The last reply of each operand area read, by its letter ('A' at 0),
+    // with the reply's length (0: never read).
+    BYTE m_MonitorAreas[26][MONITOR_AREA_BYTES] = {};
+    int m_MonitorAreaLength[26] = {};
+    // The state of operand n (from 1) of an area: its reply character minus
+    // '0'; 0 for a number outside the reply's data.
+    int MonitorAreaState(char letter, int n) const;
+    // PID and ramp outputs read by the monitor, by block number (1-30).
+    int m_nPiValue[MONITOR_TABLE + 1] = {};
+    int m_nArValue[MONITOR_TABLE + 1] = {};
+    // Forces sent while monitoring: a cycle planned before one read the
+    // old state and does not apply its states.
+    unsigned m_nMonitorForces = 0;
+    // Told when a monitor cycle's values were applied (GUI thread); set by
+    // the window that shows the station, which clears it before it goes.
+    std::function<void()> m_onMonitorApplied;
+    // Wires and their target pins take the values of the elements feeding
+    // them, as the diagram shows them while monitoring.
+    void ShowMonitoredWires();
+    // The display flags of every element and wire: simulated, monitored.
+    void ShowLiveValues(int simulating, int monitoring);
 
     // ---- undo history and capacity (CFBDProgram_Undo.cpp) ------------
     // Records the present diagram as the newest snapshot, dropping the redo

@@ -46,6 +46,19 @@ BOOL LettersAre(const BYTE* frame, const char* letters)
     return memcmp(frame + RELAY_POS_LETTERS, letters, strlen(letters)) == 0;
 }
 
+// The counter read's length by where its ETX stands: besides the short
+// (16) and gate (20) forms, the plain (19) and timed (23) replies that the
+// monitor asks for, so that their checksum is checked over their own length.
+int FbdCounterReplyIndex(int etx)
+{
+    switch (etx) {
+    case 15: return CMD_FBD_BRC_SHORT;
+    case 18: return CMD_FBD_BRC;
+    case 22: return CMD_FBD_BRC_TIME;
+    default: return CMD_FBD_BRC_GATE;
+    }
+}
+
 // The first ETX among bytes 0 to limit - 1; limit when there is none.
 int FirstEtx(const BYTE* reply, int limit)
 {
@@ -499,7 +512,7 @@ int CRelayLink::ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply)
         return OkOrRetry(reply, *current);
     }
     if (m_pHost->IsMonitoring() && LettersAre(request, "BRC")) {
-        *current = FirstEtx(reply, 30) == 15 ? CMD_FBD_BRC_SHORT : CMD_FBD_BRC_GATE;
+        *current = FbdCounterReplyIndex(FirstEtx(reply, 30));
         return OkOrSkip(reply, *current);
     }
     if (*current == CMD_FBD_ORP && LettersAre(request, "ORP")) {

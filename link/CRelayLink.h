@@ -122,13 +122,6 @@ public:
     // The same for a station object, through its own host.
     int SendCommand(CProgramBase& station, const BYTE* request, int command, BYTE* reply);
 
-    int m_nFrameStation;
-    CSerialEx m_serial;
-
-private:
-    // Reads the controller's station ID into reply (bytes 7-8); 1 when a
-    // valid "IR" reply arrived.
-    int QueryModuleId(BYTE* reply);
     // Header, letters and data, finished with the checksum over the request
     // length of command; data that would not fit that length is left out.
     int Compose(BYTE* frame, const char* letters, const std::string& data, int command,
@@ -137,6 +130,14 @@ private:
     {
         return Compose(frame, letters, data, command, m_nFrameStation);
     }
+
+    int m_nFrameStation;
+    CSerialEx m_serial;
+
+private:
+    // Reads the controller's station ID into reply (bytes 7-8); 1 when a
+    // valid "IR" reply arrived.
+    int QueryModuleId(BYTE* reply);
     int RunExchange(const BYTE* request, int command, BYTE* reply, BOOL fbd, BOOL* keepLink);
     int ClassifyLadReply(const BYTE* request, int* current, BYTE* reply);
     int ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply);

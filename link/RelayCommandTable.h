@@ -120,6 +120,26 @@ enum ERelayCommand : int {
     CMD_FBD_BRP = 211,
     CMD_FBD_ORP = 266,
     CMD_FBD_BRP_LONG = 288,
+    // The FBD monitor cycle: the operand areas ("CR" + letter + "FF"), the
+    // block outputs, analog inputs and the block value reads.
+    CMD_FBD_CRSF = 194,
+    CMD_FBD_CRQF = 196,
+    CMD_FBD_CRIF = 197,
+    CMD_FBD_CRZF = 219,
+    CMD_FBD_CRBF = 267,
+    CMD_FBD_CRMF = 268,
+    CMD_FBD_CRHF = 269,
+    CMD_FBD_CRPF = 270,
+    CMD_FBD_CRJF = 294,
+    CMD_FBD_CRMF3 = 301,
+    CMD_FBD_CROF = 303,
+    CMD_FBD_BRG = 191,
+    CMD_FBD_BRT = 274,
+    CMD_FBD_BRC = 275,
+    CMD_FBD_BRC_TIME = 276,
+    CMD_FBD_HRDR = 271,
+    CMD_FBD_HRAT = 272,
+    CMD_FBD_HRPI = 273,
 };
 
 extern const int32_t g_cmdSendLength[RELAY_COMMAND_COUNT];

@@ -108,6 +108,10 @@ public:
     int GetDRValue(int number) const;
     void SimulateShiftRegister();
     void SimulateIOLinks();
+    // The presets a monitored block takes from its connected parameter pins,
+    // as a scan takes them; the analog outputs and PWM blocks, whose refresh
+    // writes live outputs, take nothing here (CFBDSimulator_Monitor.cpp).
+    void RefreshMonitoredPresets(CItemBase& e);
 
     // ---- live values ------------------------------------------------------
     // The value the wire at `index` carries after the last scan (0 outside

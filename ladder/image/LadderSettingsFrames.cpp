@@ -6,6 +6,9 @@
 #include "ladder/CLadderProgram.h"
 #include "link/LinkSequence.h"
 #include "ladder/image/ImageField.h"
+#include "link/ReplyDigits.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -113,4 +116,20 @@ void DecodeExtendedSettings(CProgramBase& p, const BYTE* reply)
     p.m_nMenuLanguage = Decimal(reply + 8);
     p.m_nCharSet = Decimal(reply + 10);
     p.m_nSysSetting5 = Decimal(reply + 14); // state memory
+}
+
+BOOL AdoptSystemSettings(CProgramBase& p, CRelayLink& link, const BYTE* settings)
+{
+    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[7]));
+    p.m_nSysSetting1 = std::max(0, settings[9] - '0');
+    if (!HasExtendedSettings(p))
+        return TRUE;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
+    if (link.SendCommand(p, frame, CMD_SR_VALUE, reply) == EXCHANGE_FAILED)
+        return FALSE;
+    DecodeExtendedSettings(p, reply);
+    p.BuildCharMap();
+    return TRUE;
 }

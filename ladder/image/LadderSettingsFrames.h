@@ -44,3 +44,9 @@ BOOL SendExpansionSettings(CProgramBase& program, CRelayLink& link,
 // settings reply. The fields were written as decimal digits and are read
 // the same way.
 void DecodeExtendedSettings(CProgramBase& program, const BYTE* reply);
+
+// The menu language (byte 7, a hexadecimal digit) and the M-keep digit
+// (byte 9) of a settings reply ("SR"), then, for controllers that have
+// them, the extended settings read with "SR" + 'U' over the link; FALSE
+// when that read failed.
+BOOL AdoptSystemSettings(CProgramBase& program, CRelayLink& link, const BYTE* settings);

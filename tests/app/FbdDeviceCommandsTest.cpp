@@ -2,7 +2,7 @@
 // link-layer procedures as the ladder frame: a linked FBD station's card
 // format follows the card to its end, its firmware-update switch says
 // whether the controller took it, and offline they send nothing.
-#include "tests/app/AppFixture.h"
+#include "tests/fbd/LinkedFbdFixture.h"
 
 #include "app/AppProgramBaseUi.h"
 #include "app/CHX5Doc.h"
@@ -27,32 +27,13 @@ CString StringOf(UINT nID)
     return text;
 }
 
-class FbdDeviceCommandsTest : public AppFixture {
+class FbdDeviceCommandsTest : public LinkedFbdFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        SetProgramBaseUi(&ui);
-        ASSERT_TRUE(emulator.StartPty());
-        g_serialPort.Close();
-        g_serialPort = CSerialEx();
-        NewProject();
-        AddStation(STATION_FBD, "fbd");
-        ASSERT_TRUE(frame->SelectStation(1));
-        program = frame->GetDocument()->GetCurrentFbdProgram();
-        ASSERT_NE(nullptr, program);
-        controller.SetModelCode(program->GetModelCode(program->m_nModel));
-        controller.SetStationId(1);
-        LinkOnLine(emulator.PtyPath());
-        ASSERT_TRUE(program->m_bLinked);
-    }
-
-    void TearDown() override
-    {
-        g_serialPort.Close();
-        emulator.Stop();
-        AppFixture::TearDown();
-        SetProgramBaseUi(nullptr);
+        LinkedFbdFixture::SetUp();
+        // The commands here run against a controller on the ladder side.
+        controller.SetFbdSide(false);
     }
 
     // The command's message boxes, answered OK.
@@ -64,13 +45,6 @@ protected:
         AfxPumpUntil([&] { return !script.messageTexts.empty(); }, 5000);
         return script.messageTexts;
     }
-
-    size_t LogSize() const { return controller.RequestLog().size(); }
-
-    CAppProgramBaseUi ui;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
-    CFBDProgram* program = nullptr;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // program read back into an emptied station encodes to the frames written;
 // a failed calibration frame, an unnamed block and a broken upload each
 // end with their message and leave the station as it was.
-#include "tests/app/AppFixture.h"
+#include "tests/fbd/LinkedFbdFixture.h"
 
 #include "app/CHX5Doc.h"
 #include "fbd/AllElements.h"
@@ -34,58 +34,8 @@ CString StringOf(UINT nID)
     return text;
 }
 
-class FbdWriteReadTest : public AppFixture {
+class FbdWriteReadTest : public LinkedFbdFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        controller.SetFbdSide(true);
-        ASSERT_TRUE(emulator.StartPty());
-        g_serialPort.Close();
-        g_serialPort = CSerialEx();
-        NewProject();
-        AddStation(STATION_FBD, "fbd");
-        ASSERT_TRUE(frame->SelectStation(1));
-        program = frame->GetDocument()->GetCurrentFbdProgram();
-        ASSERT_NE(nullptr, program);
-        controller.SetModelCode(program->GetModelCode(program->m_nModel));
-        controller.SetStationId(1);
-        LinkOnLine(emulator.PtyPath());
-        ASSERT_TRUE(program->m_bLinked);
-    }
-
-    void TearDown() override
-    {
-        g_serialPort.Close();
-        emulator.Stop();
-        AppFixture::TearDown();
-    }
-
-    CItemBase* Element(int type, const char* name)
-    {
-        CItemBase* item = CreateElementOfType(type);
-        item->SetName(name);
-        program->m_ItemList.Add(item);
-        return item;
-    }
-    CItemPin Pin(const char* elem, int number, int direction)
-    {
-        const int at = program->FindPin(elem, number, direction);
-        if (at >= 0)
-            return program->m_PinList.GetAt(at);
-        CItemPin pin;
-        pin.m_nId = program->m_PinList.GetMaxId() + 1;
-        pin.m_strElemName = elem;
-        pin.m_strPinNumber.Format("%d", number);
-        pin.m_nDirection = direction;
-        program->m_PinList.Add(pin);
-        return pin;
-    }
-    void Wire(const char* from, const char* to, int in)
-    {
-        program->Connect(Pin(from, 0, PIN_OUTPUT), Pin(to, in, PIN_INPUT), 1);
-    }
-
     // Blocks, an analog output, coils and the long and short output
     // records: every family of record the controller stores.
     void BuildProgram()
@@ -359,16 +309,6 @@ protected:
         ASSERT_TRUE(program->m_bUploading);
         EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading; }, 30000));
     }
-
-    BOOL Sent(const char* letters) const
-    {
-        const std::vector<std::string> log = controller.RequestLog();
-        return std::find(log.begin(), log.end(), letters) != log.end();
-    }
-
-    CRelayController controller;
-    CRelayEmulator emulator{controller};
-    CFBDProgram* program = nullptr;
 };
 
 } // namespace
@@ -504,7 +444,13 @@ TEST_F(FbdWriteReadTest, ARefusedCalibrationFrameEndsTheWriteAsFailed)
     BuildProgram();
     controller.SetFaultOn("AW", RelayFault::ErrorReply);
     ModalScript script;
-    WriteAndWait(script);
+    script.Dialog(IDD_MSG_YESNO, IDOK);
+    script.Dialog(IDD_MSG_YESNO, IDOK);
+    // The link's own box tells the refusal first.
+    script.Dialog(IDD_ERROR, IDOK);
+    script.MessageBox(IDOK);
+    Command(ID_WRITE);
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
     EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
     ASSERT_FALSE(script.messageTexts.empty());
     EXPECT_EQ(StringOf(IDS_FBD_WRITE_FAILED), script.messageTexts[0]);

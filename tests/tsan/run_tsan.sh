@@ -3,8 +3,8 @@
 # runs: the link model tests (the exchange under the connection mutex, the
 # serial and TCP connections), the monitor worker's tests, and the tests
 # that read live values while the worker runs: the instruction pages, the
-# tool windows and the ladder frame's monitor commands. Any report fails the
-# run.
+# tool windows, the ladder frame's monitor commands and the FBD monitor and
+# its frame ticks. Any report fails the run.
 # Usage: run_tsan.sh [main build dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -20,7 +20,7 @@ cmake -S "$root" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread \
   "${launcher[@]}" >/dev/null
 cmake --build "$tsan_build" --parallel "$(nproc)" \
-  --target tests_link_model tests_ladder_model tests_ladder_editor tests_settings tests_app
+  --target tests_link_model tests_ladder_model tests_ladder_editor tests_settings tests_app tests_fbd
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 suppressions=$root/tests/tsan/tsan.supp"
 export QT_QPA_PLATFORM=offscreen
 export HX5_TEST_TMP="$tsan_build/testtmp"
@@ -31,3 +31,4 @@ cd "$tsan_build/bin"
 ./tests_ladder_editor --gtest_brief=1 --gtest_filter='*PageTest*:*Live*'
 ./tests_settings --gtest_brief=1 --gtest_filter='*ToolTest*:*ToolsTest*'
 ./tests_app --gtest_brief=1 --gtest_filter='LadderMonitorCommandsTest*:LadderFrameTimersTest*'
+./tests_fbd --gtest_brief=1 --gtest_filter='FbdMonitor*:FbdFrameTimers*'

@@ -166,7 +166,8 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
     }
     if (m_replyData.count(letters) || !ImageReadData(letters, request, &data))
         data = IsStateRead(letters) && !m_replyData.count(letters)
-                 ? BlockValueReply(letters, request, replyLength)
+                 ? BlockValueReply(letters, request,
+                                   ImageReplyIndex(letters, request, ReplyIndex(*command, request)))
                  : DataFor(letters, request);
     // A wrong password is refused in the reply: its first data byte is '1'.
     if (letters == "PA")

@@ -84,12 +84,15 @@ public:
     // unless this says HX4: an HX4 controller with such a code has the wide
     // state areas; one with a lower code has the narrow ones.
     void SetHx4Series(bool hx4);
-    // The state (0-9) of operand `number` (from 1) of an area letter.
+    // The state (0-9) of operand `number` (from 1) of an area letter; 'B'
+    // are the FBD function blocks' outputs (1-260).
     void SetOperandState(char letter, int number, int state);
     // The live value of block `number` of a kind: "T", "C", "F" (the "BR"
     // reads), "AS", "MD", "PI", "MX", "AR", "DR", "AT", "AQ" (the "HR"
     // reads; DR numbers as the controller numbers its registers) and "AI"
-    // (analog inputs 1-8, hundredths of a volt).
+    // (analog inputs 1-8, hundredths of a volt); "NQ" (FBD network analog
+    // outputs); "PP", "PT", "PW" (the active pair from 0, period and width
+    // of FBD PWM block 1 or 2).
     void SetBlockValue(const std::string& kind, int number, int value);
     // A counter with a gate answers the long counter read, gate first.
     void SetCounterGate(int number, int gate);
@@ -125,7 +128,8 @@ private:
     static std::string ReplyEcho(const std::string& letters);
     std::string AreaStates(char letter, int count) const;
     std::string BlockValueReply(const std::string& letters, const std::string& request,
-                                int replyLength) const;
+                                int replyIndex) const;
+    std::string BlockOutputDigits() const;
     int Value(const std::string& kind, int number) const;
     std::vector<uint8_t> BuildReply(const uint8_t* request, const std::string& letters,
                                     const std::string& data, int replyLength, char idChar) const;

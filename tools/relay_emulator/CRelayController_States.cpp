@@ -24,7 +24,7 @@ bool IsStateLetters(const std::string& letters)
 
 bool IsHrValueRead(const std::string& letters)
 {
-    static const char* const kinds[] = { "AS", "MD", "PI", "MX", "AR", "DR", "AT", "AQ" };
+    static const char* const kinds[] = { "AS", "MD", "PI", "MX", "AR", "DR", "AT", "AQ", "NQ" };
     if (letters.size() != 4 || letters.compare(0, 2, "HR") != 0)
         return false;
     for (const char* kind : kinds)
@@ -103,6 +103,10 @@ int CRelayController::ReplyIndex(const Command& command, const std::string& requ
     if (letters == "BRC" && command.index == CMD_BRC
         && m_counterGates.count(HexNumber(request)))
         return CMD_BRC_GATE;
+    // An FBD counter of the timed mode answers its fixed time before the
+    // count; the request looks the same for every counter.
+    if (letters == "BRC" && (command.index == CMD_FBD_BRC || command.index == CMD_FBD_BRC_TIME))
+        return m_counterGates.count(HexNumber(request)) ? CMD_FBD_BRC_TIME : CMD_FBD_BRC;
     return command.index;
 }
 
@@ -150,13 +154,21 @@ int CRelayController::Value(const std::string& kind, int number) const
 // checksum so that every field lands at the byte the program reads.
 std::string CRelayController::BlockValueReply(const std::string& letters,
                                               const std::string& request,
-                                              int replyLength) const
+                                              int replyIndex) const
 {
+    const int replyLength = g_cmdReplyLength[replyIndex];
     std::string image(size_t(replyLength > 3 ? replyLength - 3 : 0), '0');
     const int number = HexNumber(request);
     Put(image, RELAY_POS_LETTERS, letters);
     Put(image, RELAY_POS_LETTERS + letters.size(), request);
-    if (IsStateLetters(letters)) {
+    if (letters == "CRB") {
+        Put(image, 7, BlockOutputDigits());
+    } else if (letters == "BRP" && replyIndex == CMD_FBD_BRP && number >= 1) {
+        // The FBD PWM status: the active pair (from '1'), period and width.
+        image[10] = char('1' + Value("PP", number) % 9);
+        Put(image, 11, Digits(Value("PT", number), 4));
+        Put(image, 15, Digits(Value("PW", number), 4));
+    } else if (IsStateLetters(letters)) {
         Put(image, 7, AreaStates(letters[2], replyLength - 10));
     } else if (letters == "BRG") {
         for (int k = 0; k < 8; ++k)
@@ -165,8 +177,8 @@ std::string CRelayController::BlockValueReply(const std::string& letters,
         Put(image, 11, Digits(Value(letters.substr(2), number), 4));
     } else if (letters == "BRC") {
         auto gate = m_counterGates.find(number);
-        if (gate != m_counterGates.end() && replyLength > 19) {
-            Put(image, 10, Digits(gate->second, 4));
+        if (replyLength > 19) {
+            Put(image, 10, Digits(gate == m_counterGates.end() ? 0 : gate->second, 4));
             Put(image, 14, Digits(Value("C", number), 6));
         } else {
             Put(image, 10, Digits(Value("C", number), 6));
@@ -180,6 +192,20 @@ std::string CRelayController::BlockValueReply(const std::string& letters,
         }
     }
     return image.substr(RELAY_POS_LETTERS + ReplyEcho(letters).size());
+}
+
+// Blocks 1-260 on or off, four to a hexadecimal digit, the lowest first.
+std::string CRelayController::BlockOutputDigits() const
+{
+    const std::string states = AreaStates('B', 260);
+    std::string digits(65, '0');
+    for (size_t k = 0; k < digits.size(); ++k) {
+        int digit = 0;
+        for (size_t bit = 0; bit < 4; ++bit)
+            digit |= (states[4 * k + bit] != '0') << bit;
+        digits[k] = "0123456789ABCDEF"[digit];
+    }
+    return digits;
 }
 
 void CRelayController::SetHx4Series(bool hx4)
