@@ -81,10 +81,6 @@ public:
     // The read of the controller's states and block values, planned here
     // and applied here on the GUI thread after the worker's exchanges.
     std::unique_ptr<CMonitorCycle> PlanMonitorCycle() override;
-    // The operand number of a name: after an upper-case 'B' the decimal
-    // number that follows, otherwise the hexadecimal value of the last two
-    // characters; conversion stops at the first other character.
-    static int GetElementNumber(const CString& name);
     enum : int { MONITOR_AREA_BYTES = 200, MONITOR_TABLE = 30 };
     // The last reply of each operand area read, by its letter ('A' at 0),
     // with the reply's length (0: never read).

@@ -594,9 +594,3 @@ std::unique_ptr<CMonitorCycle> CFBDProgram::PlanMonitorCycle()
     return cycle;
 }
 
-int CFBDProgram::GetElementNumber(const CString& name)
-{
-    if (!name.IsEmpty() && name[0] == 'B')
-        return int(std::strtol(name.GetString() + 1, nullptr, 10));
-    return HexStringToInt(name.Right(2));
-}
