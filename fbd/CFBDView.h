@@ -69,6 +69,8 @@ public:
     void ExtendSelectionToSplitPoints();
     void SortSelectionDescending();
     void PurgeHmiReferences(int number);
+    // Every HMI/Text block's screen, after names or modes changed.
+    void PurgeAllHmiReferences();
 
     // ---- left button and placing (CFBDView_Place.cpp) ----
     void OnDiagramLButtonDown(UINT nFlags, CPoint point);
@@ -99,9 +101,6 @@ public:
     void ToggleSimulatedElement(CPoint diagram);
     // A click on an operand of the monitored diagram forces it online.
     void ForceMonitoredElement(CPoint diagram);
-    // After a block's dialog changed its mode: its pins and the wires at
-    // them for the new mode (CFBDView_Modes.cpp).
-    void ReworkPinsForMode(CItemBase& item, int oldMode);
 
     // ---- clipboard (CFBDView_Clipboard.cpp) ----
     // Neither simulated nor monitored: the diagram may be edited.

@@ -329,11 +329,12 @@ void CFBDView::EditElementProperties(int index)
     request.program = m_pProgram;
     request.view = this;
     request.element = m_pProgram->m_ItemList.GetAt(index);
-    const int oldMode = FbdBlockMode(*request.element);
     if (editors->EditElement(this, request) != IDOK)
         return;
-    if (FbdBlockMode(*request.element) != oldMode)
-        ReworkPinsForMode(*request.element, oldMode);
+    // The dialog reworked the pins of a new mode; the screens may name
+    // values the block no longer has.
+    if (request.hmiNamesChanged)
+        PurgeAllHmiReferences();
     m_pProgram->PushUndo();
     Invalidate();
     MarkDocumentModified();
