@@ -2,6 +2,7 @@
 
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CWire.h"
 
 #include <cstdio>
 #include <cstring>
@@ -111,6 +112,24 @@ bool HasPinsInProgram(const CFBDProgram& program, const CItemBase& item)
     return false;
 }
 
+// A wire whose pin moved while the wire stayed on it (a renumbered input)
+// would end beside its pin: it is routed afresh from where its pins are.
+void RerouteWiresOffTheirPins(CFBDProgram& program, const CItemBase& item)
+{
+    for (int w = 0; w < program.m_WireList.GetCount(); ++w) {
+        CWire& wire = program.m_WireList.GetAt(w);
+        if (wire.m_strSourceName != item.m_strName && wire.m_strTargetName != item.m_strName)
+            continue;
+        CPoint s, t;
+        if (wire.m_route.empty() || !wire.FindEnds(program.m_PinList, s, t))
+            continue;
+        if (wire.m_route.front().y != s.y || wire.m_route.back().y != t.y) {
+            wire.m_route.clear();
+            program.RouteWire(w);
+        }
+    }
+}
+
 } // namespace
 
 void ReworkPinsForMode(CFBDProgram& program, CItemBase& item, int oldMode)
@@ -118,6 +137,8 @@ void ReworkPinsForMode(CFBDProgram& program, CItemBase& item, int oldMode)
     const CString steps = item.ModeChangeSteps(oldMode);
     const bool placed = HasPinsInProgram(program, item);
     item.m_nPinCount = item.ModePinCount();
-    if (placed && !steps.IsEmpty())
-        PinScript(program, item).Run(steps.GetString());
+    if (!placed || steps.IsEmpty())
+        return;
+    PinScript(program, item).Run(steps.GetString());
+    RerouteWiresOffTheirPins(program, item);
 }
