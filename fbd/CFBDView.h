@@ -215,6 +215,10 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    // The wheel scrolls the diagram and repaints all of it; the painter
+    // covers the whole client area, so there is no background to erase.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
 
     // ---- palette (CFBDView_Palette.cpp) ----
     void HidePalettes();
