@@ -96,6 +96,22 @@ int CAR::ModePinCount() const
     return m_nMode == 1 ? 12 : 11;
 }
 
+// Mode 2 lacks input 10; every wire is joined again from its pin's place.
+CString CAR::ModeChangeSteps(int oldMode) const
+{
+    const int oldTwo = oldMode == 1 ? 0 : 1, newTwo = m_nMode == 1 ? 0 : 1;
+    if (oldTwo == newTwo)
+        return CString();
+    CString steps = newTwo ? "remove 10" : "add 10";
+    const int last = newTwo ? 9 : 10;
+    for (int n = 0; n <= last; ++n) {
+        CString step;
+        step.Format("; take %d; rejoin", n);
+        steps += step;
+    }
+    return steps;
+}
+
 int* CAR::NumberField()
 {
     return &m_nNumber;

@@ -14,6 +14,7 @@ public:
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int ModePinCount() const override;
+    CString ModeChangeSteps(int oldMode) const override;
     int* NumberField() override;
 
     void CopyOwnFrom(const CAR& src);

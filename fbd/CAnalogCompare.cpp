@@ -97,6 +97,22 @@ int CAnalogCompare::ModePinCount() const
     }
 }
 
+// Ay sits before the reference, whose wire stays with it across the change;
+// the coil mode keeps no value wires. The block's pins tell whether it had
+// Ay: they agree with the old mode on every placed block.
+CString CAnalogCompare::ModeChangeSteps(int) const
+{
+    const bool hadAy = m_nPinCount >= 5, hasAy = ModePinCount() >= 5;
+    CString steps;
+    if (!hadAy && hasAy)
+        steps = "take 2; renumber 3 4; add 3; rejoin; take 1; rejoin";
+    else if (hadAy && !hasAy)
+        steps = "drop 3; take 2; remove 3; renumber 4 3; rejoin; take 1; rejoin";
+    if (m_nMode == 5)
+        steps += "; drop 2; drop 3; drop 4";
+    return steps;
+}
+
 int CAnalogCompare::ModeInputCount() const
 {
     return m_nMode == 3 || m_nMode == 4 || m_nMode == 6 || m_nMode == 7 ? 3 : 4;

@@ -15,6 +15,7 @@ public:
     BOOL TakesAnalogSource(int input) const override;
     BOOL IsBarredPin(int number, int direction) const override;
     int ModePinCount() const override;
+    CString ModeChangeSteps(int oldMode) const override;
     int ModeInputCount() const override;
     int ModeProgramWords() const override;
     int* NumberField() override;

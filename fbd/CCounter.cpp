@@ -106,6 +106,55 @@ int CCounter::ModePinCount() const
     return m_nMode == 7 ? 7 : m_nMode == 9 ? 5 : 6;
 }
 
+namespace {
+
+bool IsFourInputMode(int mode)
+{
+    return (mode >= 0 && mode <= 6) || mode == COUNTER_MODE_COIL;
+}
+
+// From mode 7 the fifth input goes first; the count of the fixed time
+// (input 3) moves to the preset input of the new mode.
+CString CounterStepsFromMode7(int newMode)
+{
+    if (newMode == COUNTER_MODE_HS_COMPARE)
+        return CString();
+    if (newMode == COUNTER_MODE_AB)
+        return "take 3; drop 4; drop 5; remove 5; remove 4; rejoin; take 1; rejoin; take 2; rejoin";
+    return "take 3; drop 4; drop 5; remove 5; rejoinTo 4; take 1; rejoin; take 2; rejoin";
+}
+
+const char* const kCounterFrom9ToFour =
+    "renumber 3 4; add 3; take 1; rejoin; take 2; rejoin; take 4; rejoin";
+
+CString CounterStepsBetweenOthers(int oldMode, int newMode)
+{
+    if (newMode == COUNTER_MODE_COIL) {
+        // From mode 9 the coil mode takes the four inputs of the others too,
+        // so its pins agree with its pin count.
+        CString steps = oldMode == COUNTER_MODE_AB ? kCounterFrom9ToFour : "";
+        return steps + (steps.IsEmpty() ? "" : "; ") + "drop 4; dropall out 1";
+    }
+    if (newMode == COUNTER_MODE_HS_COMPARE && IsFourInputMode(oldMode))
+        return "take 4; drop 3; add 5; rejoinTo 3; take 1; rejoin; take 2; rejoin";
+    if (newMode == COUNTER_MODE_AB && IsFourInputMode(oldMode))
+        return "drop 3; remove 2; take 1; rejoin; renumber 3 2; renumber 4 3; take 3; rejoin";
+    if (newMode == COUNTER_MODE_HS_COMPARE && oldMode == COUNTER_MODE_AB)
+        return "take 3; add 4; add 5; rejoin; take 1; rejoin; take 2; rejoin";
+    if (newMode >= 0 && newMode <= 6 && oldMode == COUNTER_MODE_AB)
+        return kCounterFrom9ToFour;
+    return CString();
+}
+
+} // namespace
+
+CString CCounter::ModeChangeSteps(int oldMode) const
+{
+    const CString first = oldMode == COUNTER_MODE_HS_COMPARE ? CounterStepsFromMode7(m_nMode) : CString();
+    const CString second = CounterStepsBetweenOthers(oldMode, m_nMode);
+    return first + (first.IsEmpty() || second.IsEmpty() ? "" : "; ") + second;
+}
+
 int CCounter::ModeInputCount() const
 {
     return m_nMode == 7 ? 5 : 4;

@@ -19,6 +19,7 @@ public:
     BOOL IsBarredPin(int number, int direction) const override;
     int ModeLoopInputs() const override;
     int ModePinCount() const override;
+    CString ModeChangeSteps(int oldMode) const override;
     int ModeInputCount() const override;
     int ModeProgramWords() const override;
     int* NumberField() override;

@@ -69,6 +69,8 @@ public:
     void ExtendSelectionToSplitPoints();
     void SortSelectionDescending();
     void PurgeHmiReferences(int number);
+    // Every HMI/Text block's screen, after names or modes changed.
+    void PurgeAllHmiReferences();
 
     // ---- left button and placing (CFBDView_Place.cpp) ----
     void OnDiagramLButtonDown(UINT nFlags, CPoint point);
@@ -99,9 +101,6 @@ public:
     void ToggleSimulatedElement(CPoint diagram);
     // A click on an operand of the monitored diagram forces it online.
     void ForceMonitoredElement(CPoint diagram);
-    // After a block's dialog changed its mode: its pins and the wires at
-    // them for the new mode (CFBDView_Modes.cpp).
-    void ReworkPinsForMode(CItemBase& item, int oldMode);
 
     // ---- clipboard (CFBDView_Clipboard.cpp) ----
     // Neither simulated nor monitored: the diagram may be edited.
@@ -216,6 +215,10 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    // The wheel scrolls the diagram and repaints all of it; the painter
+    // covers the whole client area, so there is no background to erase.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
 
     // ---- palette (CFBDView_Palette.cpp) ----
     void HidePalettes();

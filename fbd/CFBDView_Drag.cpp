@@ -18,6 +18,30 @@ bool IsTallBlock(int type)
     return type == ELEM_PID || type == ELEM_MX || type == ELEM_AR;
 }
 
+// The bottom of the selected elements' box, from their drawn tops less the
+// press (`drawn`, in selection order). A tall block counts from 60 below
+// its top and takes the lead only when it reaches 50 below the running
+// bottom; the box ends 60, or for a tall last leader 70, below where that
+// leader's height would put it.
+int SelectedElementsBottom(const CFBDProgram& program, const std::deque<int>& items,
+                           const std::vector<CPoint>& drawn, float zoom)
+{
+    const int half = int(60 * zoom);
+    int bottom = 0;
+    bool tallLeader = false;
+    for (size_t k = 0; k < items.size() && k < drawn.size(); ++k) {
+        const bool tall = IsTallBlock(program.m_ItemList.GetAt(items[k])->m_nType);
+        const int y = drawn[k].y;
+        if (k == 0 || (tall ? y + 50 > bottom : y > bottom)) {
+            bottom = tall ? y + half : y;
+            tallLeader = tall;
+        }
+    }
+    if (tallLeader)
+        bottom -= 50;
+    return bottom + int((tallLeader ? 120 : 60) * zoom);
+}
+
 } // namespace
 
 void CFBDView::PressSelectTool(CPoint diagram, CPoint logical)
@@ -115,11 +139,12 @@ void CFBDView::PrepareGroupDrag(CPoint d, CPoint l)
         const CItemBase& element = *program.m_ItemList.GetAt(i);
         const CPoint drawn(int(element.m_ptPos.x * zoom) + layout.offsetX - l.x,
                            int(element.m_ptPos.y * zoom) + layout.offsetY - l.y);
-        const int height = int((IsTallBlock(element.m_nType) ? 120 : 60) * zoom);
         m_dragLists[1].push_back(CPoint(element.m_ptPos.x - d.x, element.m_ptPos.y - d.y));
         m_dragLists[3].push_back(drawn);
-        extend(m_dragLists[1].back(), CPoint(drawn.x + int(60 * zoom), drawn.y + height));
+        extend(m_dragLists[1].back(), CPoint(drawn.x + int(60 * zoom), INT_MIN));
     }
+    if (!m_selItems.empty())
+        extend(CPoint(INT_MAX, INT_MAX), CPoint(INT_MIN, SelectedElementsBottom(program, m_selItems, m_dragLists[3], zoom)));
     for (int i : m_selComments) {
         const CCommentBox& comment = program.m_CommentList.GetAt(i);
         const CPoint corner(int(comment.m_ptPos.x * zoom) + layout.offsetX + comment.m_rcText.Width() - l.x,

@@ -93,3 +93,14 @@ void CFBDView::UpdateConnectionTip()
         m_tip.AddTool(this, text);
     m_bTipShown = 1;
 }
+
+BOOL CFBDView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    Invalidate();
+    return CScrollView::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+BOOL CFBDView::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}

@@ -18,6 +18,32 @@ const UINT kCursorWire = 158;
 const UINT kCursorComment = 248;
 const UINT kCursorElement = 249;
 const UINT kCursorSplit = 576;
+// Hands over the operands a click drives in the running diagram.
+const UINT kCursorToggle = 221;
+const UINT kCursorHighSpeed = 565;
+
+// The cursor over each kind while simulating; 0 keeps the one shown.
+UINT SimulationHoverCursor(const CItemBase& item)
+{
+    static const KindRow<UINT> kCursors[] = {
+        {ELEM_INPUT, kCursorToggle},   {ELEM_JINPUT, kCursorToggle},  {ELEM_XINPUT, kCursorToggle},
+        {ELEM_MARKER, kCursorToggle},  {ELEM_NMARKER, kCursorToggle}, {ELEM_HSINPUT, kCursorHighSpeed},
+    };
+    static const KindTable<UINT> kByType(kCursors);
+    return kByType[item.m_nType];
+}
+
+// An operand a block writes (its input is wired) follows that block: a
+// click does not turn it over.
+bool IsDrivenByBlock(const CFBDProgram& program, const CItemBase& item)
+{
+    for (int i = 0; i < program.m_PinList.GetCount(); ++i) {
+        const CItemPin& pin = program.m_PinList.GetAt(i);
+        if (pin.m_strElemName == item.m_strName && pin.m_nDirection == PIN_INPUT && pin.m_bConnected)
+            return true;
+    }
+    return false;
+}
 
 // Inputs a click drives while simulating: their dialog stays shut then.
 bool IsSimulatedInput(const CItemBase& item)
@@ -67,7 +93,7 @@ void CFBDView::ToggleSimulatedElement(CPoint d)
         if (row.type != item.m_nType)
             continue;
         const int number = CFBDProgram::HexStringToInt(item.m_strName.Right(2));
-        if (IsAnalogOnlyInput(program, item, number))
+        if (IsAnalogOnlyInput(program, item, number) || IsDrivenByBlock(program, item))
             return;
         const int value = !item.m_nValue;
         CFBDFrame* frame = GetFbdFrame();
@@ -127,6 +153,9 @@ void CFBDView::OnDiagramMouseMove(UINT nFlags, CPoint point)
     if (program.m_bSimulating) {
         if (nFlags != MK_LBUTTON)
             m_nHoverItem = program.m_ItemList.HitTest(diagram.x, diagram.y);
+        if (m_nHoverItem >= 0 && m_nHoverItem < program.m_ItemList.GetCount())
+            if (const UINT cursor = SimulationHoverCursor(*program.m_ItemList.GetAt(m_nHoverItem)))
+                SetCursor(cursor);
         return;
     }
     UINT cursor = IDC_ARROW;
@@ -329,11 +358,12 @@ void CFBDView::EditElementProperties(int index)
     request.program = m_pProgram;
     request.view = this;
     request.element = m_pProgram->m_ItemList.GetAt(index);
-    const int oldMode = FbdBlockMode(*request.element);
     if (editors->EditElement(this, request) != IDOK)
         return;
-    if (FbdBlockMode(*request.element) != oldMode)
-        ReworkPinsForMode(*request.element, oldMode);
+    // The dialog reworked the pins of a new mode; the screens may name
+    // values the block no longer has.
+    if (request.hmiNamesChanged)
+        PurgeAllHmiReferences();
     m_pProgram->PushUndo();
     Invalidate();
     MarkDocumentModified();

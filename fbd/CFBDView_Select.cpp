@@ -211,8 +211,7 @@ void CFBDView::DeleteSelection()
                 program.m_CommentList.RemoveAt(index);
         ClearSelection();
     }
-    for (int number = 1; number <= 31; ++number)
-        PurgeHmiReferences(number);
+    PurgeAllHmiReferences();
 }
 
 // ---- the HMI screens' references ------------------------------------------
@@ -459,4 +458,10 @@ void CFBDView::PurgeHmiReferences(int number)
         for (int line = 0; line < HMI_LINES; ++line)
             purge.PurgeLine(line);
     }
+}
+
+void CFBDView::PurgeAllHmiReferences()
+{
+    for (int number = 1; number <= 31; ++number)
+        PurgeHmiReferences(number);
 }

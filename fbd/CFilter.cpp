@@ -80,6 +80,15 @@ int CFilter::ModePinCount() const
     return m_nMode == 2 ? 5 : 4;
 }
 
+// The average's time input 3 comes and goes; the pins the block has tell
+// whether it had it.
+CString CFilter::ModeChangeSteps(int) const
+{
+    if ((m_nPinCount >= 5) == (ModePinCount() >= 5))
+        return CString();
+    return m_nMode == 2 ? "take 2; add 3; rejoin; take 1; rejoin" : "take 2; remove 3; rejoin; take 1; rejoin";
+}
+
 int CFilter::ModeProgramWords() const
 {
     return m_nMode == 1 ? 12 : 10;

@@ -18,6 +18,7 @@ public:
     CPoint PinOffset(int number, int direction) const override;
     int ModeInputCount() const override;
     int ModePinCount() const override;
+    CString ModeChangeSteps(int oldMode) const override;
     int ModeProgramWords() const override;
     int* NumberField() override;
 

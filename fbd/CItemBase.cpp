@@ -66,6 +66,11 @@ int CItemBase::ModePinCount() const
     return KindOf(*this).pins;
 }
 
+CString CItemBase::ModeChangeSteps(int) const
+{
+    return CString();
+}
+
 int CItemBase::ModeInputCount() const
 {
     return KindOf(*this).inputs;

@@ -74,6 +74,11 @@ public:
     // The mode of the blocks that have one (their dialog's mode code), 0
     // for every other kind.
     virtual int BlockMode() const { return 0; }
+    // The pin steps that give the element the pins of its present mode
+    // after a change from oldMode (fbd/PinRework.h); empty for the kinds
+    // whose pins never follow their mode. Read before m_nPinCount takes the
+    // new mode's count, so a block may judge its old pins by it.
+    virtual CString ModeChangeSteps(int oldMode) const;
     // The block number field of numbered blocks, or null; a second number
     // the block holds in its present mode, or 0.
     virtual int* NumberField();

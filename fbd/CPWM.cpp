@@ -107,6 +107,16 @@ int CPWM::ModePinCount() const
     return m_nMode == 1 || m_nMode == 3 ? 4 : 1;
 }
 
+// Inputs 2 to 4 come and go with the pair modes. Judged by the pins the
+// block has, so modes of the same pin count change no pins.
+CString CPWM::ModeChangeSteps(int) const
+{
+    const bool had = m_nPinCount > 1, has = ModePinCount() > 1;
+    if (had == has)
+        return CString();
+    return has ? "add 2; add 3; add 4" : "remove 2; remove 3; remove 4";
+}
+
 // Inputs spread as if there were five pins, whatever the mode.
 CPoint CPWM::PinOffset(int number, int) const
 {

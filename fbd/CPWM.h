@@ -24,7 +24,9 @@ public:
     CPWM();
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
+    int BlockMode() const override { return m_nMode; }
     int ModePinCount() const override;
+    CString ModeChangeSteps(int oldMode) const override;
     void ImageLayout(CFbdRecord& record) override;
 
     void CopyOwnFrom(const CPWM& src);

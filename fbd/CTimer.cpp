@@ -134,6 +134,55 @@ int CTimer::ModePinCount() const
     }
 }
 
+namespace {
+
+// Pin groups: A modes 0, 4, 7 (inputs 1-2, outputs 0-1); B modes 1, 2, 3, 5
+// (inputs 1-3); C mode 6 (inputs 1-3, outputs 0-2); D mode 8 (inputs 1-4).
+char TimerPinGroup(int mode)
+{
+    if (mode == TIMER_MODE_FLASH2)
+        return 'C';
+    if (mode == TIMER_MODE_STOPWATCH)
+        return 'D';
+    return mode == 1 || mode == 2 || mode == 3 || mode == 5 ? 'B' : 'A';
+}
+
+struct TimerGroupChange {
+    char to, from;
+    const char* steps;
+};
+
+const TimerGroupChange kTimerGroupChanges[] = {
+    {'C', 'A', "take 2; add 3; add out 2; rejoin; take 1; rejoin; reroute out 1; reroute out 0"},
+    {'C', 'B', "drop 2; add out 2; reroute out 1; reroute out 0"},
+    {'C', 'D', "drop 2; remove 3; renumber 4 3; take 1; rejoin; take 3; rejoin; add out 2; reroute out 1; reroute out 0"},
+    {'B', 'A', "take 2; renumber 2 3; add 2; rejoin; take 1; rejoin"},
+    {'B', 'C', "drop 2; dropall out 2; remove out 2; reroute out 1; reroute out 0"},
+    {'B', 'D', "remove 3; renumber 4 3; take 1; rejoin; take 2; rejoin; take 3; rejoin"},
+    {'D', 'A', "take 2; renumber 2 4; add 2; add 3; rejoin; take 1; rejoin; reroute out 1; reroute out 0"},
+    {'D', 'B', "take 3; renumber 3 4; add 3; rejoin; take 1; rejoin; take 2; rejoin; reroute out 1; reroute out 0"},
+    {'D', 'C', "remove 3; take 2; renumber 2 4; add 2; add 3; rejoin; take 1; rejoin; dropall out 2; remove out 2; reroute out 1; reroute out 0"},
+    {'A', 'B', "remove 2; renumber 3 2; take 1; rejoin"},
+    {'A', 'C', "remove 3; take 2; rejoin; take 1; rejoin; dropall out 2; remove out 2; reroute out 1; reroute out 0"},
+    {'A', 'D', "remove 2; remove 3; renumber 4 2; take 1; rejoin; take 2; rejoin"},
+};
+
+} // namespace
+
+// The group's script; the coil mode never keeps a wire on its preset input
+// or its second output, whatever mode it came from.
+CString CTimer::ModeChangeSteps(int oldMode) const
+{
+    CString steps;
+    const char from = TimerPinGroup(oldMode), to = TimerPinGroup(m_nMode);
+    for (const TimerGroupChange& change : kTimerGroupChanges)
+        if (change.from == from && change.to == to)
+            steps = change.steps;
+    if (m_nMode == TIMER_MODE_COIL)
+        steps += "; drop 2; dropall out 1";
+    return steps;
+}
+
 int CTimer::ModeInputCount() const
 {
     if (m_nMode == TIMER_MODE_STOPWATCH)

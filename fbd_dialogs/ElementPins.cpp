@@ -4,27 +4,6 @@
 
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
-#include "fbd/ElementFactory.h"
-
-#include <cstdlib>
-
-namespace {
-
-BOOL HasPinsInProgram(const CFBDProgram& p, const CItemBase& item)
-{
-    for (int i = 0; i < p.m_PinList.GetCount(); ++i)
-        if (p.m_PinList.GetAt(i).m_strElemName == item.m_strName)
-            return TRUE;
-    return FALSE;
-}
-
-BOOL InputsOnly(const CItemBase& item)
-{
-    const CElementKind* kind = FindElementKind(item.m_nType);
-    return kind && (kind->flags & KIND_INPUTS_ONLY);
-}
-
-} // namespace
 
 BOOL IsInputPinConnected(const CFBDProgram& program, const CItemBase& item, int number)
 {
@@ -40,33 +19,4 @@ BOOL IsElementFed(const CFBDProgram& program, const CItemBase& item)
             return TRUE;
     }
     return FALSE;
-}
-
-void ReshapePinsForMode(CFBDProgram& program, CItemBase& item)
-{
-    const int count = item.ModePinCount();
-    if (count == item.m_nPinCount)
-        return;
-    const BOOL inPlace = HasPinsInProgram(program, item);
-    const int first = InputsOnly(item) ? 1 : 0;
-    const int last = first + count - 1;  // the highest pin number of the mode
-    if (inPlace) {
-        for (int n = first + item.m_nPinCount - 1; n > last; --n) {
-            program.DisconnectPin(item, n, PIN_INPUT);
-            const int index = program.FindPin(item.m_strName, n, PIN_INPUT);
-            if (index >= 0)
-                program.m_PinList.RemoveAt(index);
-        }
-        for (int n = first + item.m_nPinCount; n <= last; ++n) {
-            CItemPin pin;
-            pin.m_nId = program.m_PinList.GetMaxId() + 1;
-            pin.m_strElemName = item.m_strName;
-            pin.m_nDirection = PIN_INPUT;
-            pin.m_strPinNumber.Format("%d", n);
-            program.m_PinList.Add(pin);
-        }
-    }
-    item.m_nPinCount = count;
-    if (inPlace)
-        program.PlacePins(item);
 }

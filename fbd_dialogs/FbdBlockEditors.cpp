@@ -7,6 +7,7 @@
 #include "fbd/BlockNumbers.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
+#include "fbd/PinRework.h"
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/CAQBlockDlg.h"
 #include "fbd_dialogs/CARBlockDlg.h"
@@ -287,8 +288,10 @@ int OpenTimer(EditContext& c)
     MoveNumbers(c, "T", oldNumbers, t.m_nMode == TIMER_MODE_FLASH2 ? 2 : 1, newNumbers, second ? 2 : 1);
     t.m_nNumber = n;
     t.m_nNumber2 = second;
+    const int oldMode = t.m_nMode;
     t.m_nMode = d.m_nMode;
-    ReshapePinsForMode(c.program, t);
+    ReworkPinsForMode(c.program, t, oldMode);
+    c.hmiNamesChanged = TRUE;
     return result;
 }
 
@@ -419,7 +422,7 @@ int OpenPwm(EditContext& c)
     p.m_nOutput = d.m_nOutputIndex + 1;
     p.m_nSelPair = d.m_nPair;
     if (p.m_nMode != oldMode)
-        ReshapePinsForMode(c.program, p);
+        ReworkPinsForMode(c.program, p, oldMode);
     CBlockKindEntry* kind = d.m_pKind;
     MoveName(c, kind, oldIndex, "P" + d.m_strNumber);
     // The shared modes take both outputs: no other PWM block may be placed.
@@ -528,10 +531,11 @@ int OpenFilter(EditContext& c)
     }
     f.m_nPreset = d.m_nSource;
     f.m_nSn = d.m_nSn;
+    const int oldMode = f.m_nMode;
     f.m_nMode = d.m_nMode + 1;
     f.m_nSampling = d.m_nSampling + 1;
     f.m_nTimeBase = d.m_nTimeBase + 1;
-    ReshapePinsForMode(c.program, f);
+    ReworkPinsForMode(c.program, f, oldMode);
     const int n = BlockNumberValue(d.m_strNumber);
     if (CBlockKindEntry* kind = c.Kind()) {
         CBlockNameTable::ReleaseNumber(*kind, f.m_nNumber);
@@ -612,7 +616,7 @@ int OpenCounter(EditContext& c)
     const BOOL oldFast = oldMode == 6 || oldMode == 7, newFast = k.m_nMode == 6 || k.m_nMode == 7;
     if (oldFast != newFast)
         c.program.DisconnectFirstInput(k.m_strName);
-    ReshapePinsForMode(c.program, k);
+    ReworkPinsForMode(c.program, k, oldMode);
     AdjustCountForMode(k, oldMode);
     c.program.ClampSimValueToPreset(k.m_strName);
     c.hmiNamesChanged = TRUE;
@@ -805,32 +809,6 @@ void ComparatorPins(int mode, int pins[3])
     pins[2] = alone ? 3 : 4;
 }
 
-// A change between the modes with and without Ay inserts or takes out the Ay
-// input before the reference, whose wire stays with it; the coil mode
-// keeps no value wires. The pins the block has tell whether it had Ay: a
-// new block may have the pins of Ax alone whatever its mode.
-enum : int { COMPARATOR_PINS_WITH_AY = 5 };
-
-void ReshapeComparatorPins(CFBDProgram& p, CAnalogCompare& g)
-{
-    const BOOL wasAlone = g.m_nPinCount < COMPARATOR_PINS_WITH_AY;
-    const BOOL alone = CAnalogCompareBlockDlg::ComparesAxAlone(g.m_nMode);
-    if (wasAlone && !alone) {
-        p.RenumberPin(g, 3, 4);
-        g.m_nPinCount = COMPARATOR_PINS_WITH_AY;
-        p.AddOrRemovePin(g, 3, TRUE, PIN_INPUT);
-    } else if (!wasAlone && alone) {
-        p.DisconnectPin(g, 3, PIN_INPUT);
-        g.m_nPinCount = COMPARATOR_PINS_WITH_AY - 1;
-        p.AddOrRemovePin(g, 3, FALSE, PIN_INPUT);
-        p.RenumberPin(g, 4, 3);
-    }
-    if (g.m_nMode == 5)
-        for (int n = 2; n <= 4; ++n)
-            p.DisconnectPin(g, n, PIN_INPUT);
-    p.PlacePins(g);
-}
-
 int OpenCompare(EditContext& c)
 {
     CAnalogCompare& g = static_cast<CAnalogCompare&>(c.item);
@@ -867,8 +845,9 @@ int OpenCompare(EditContext& c)
     g.m_fRef = d.m_fRef;
     g.m_fPresetAx = d.m_fAx;
     g.m_fPresetAy = d.m_fAy;
+    const int oldMode = g.m_nMode;
     g.m_nMode = d.m_nMode;
-    ReshapeComparatorPins(c.program, g);
+    ReworkPinsForMode(c.program, g, oldMode);
     MoveBlockNumber(c, g.m_nNumber, BlockNumberValue(d.m_strNumber));
     c.hmiNamesChanged = TRUE;
     return result;
@@ -971,8 +950,9 @@ int OpenRamp(EditContext& c)
             ar.m_fGain = 0.1f;  // a ramp time of 0 would never step
     }
     ar.m_nDecimals = d.m_nDecimals;
+    const int oldMode = ar.m_nMode;
     ar.m_nMode = d.m_nMode + 1;
-    ReshapePinsForMode(c.program, ar);
+    ReworkPinsForMode(c.program, ar, oldMode);
     MoveBlockNumber(c, ar.m_nNumber, BlockNumberValue(d.m_strNumber));
     return result;
 }

@@ -157,7 +157,7 @@ CPaintDC::CPaintDC(CWnd* pWnd)
     if (w->font)
         SelectObject(w->font);
     m_rcPaint = FromQRect(region.boundingRect());
-    m_pImpl->painter->fillRect(ToQRect(m_rcPaint), w->background);
+    WndBridge::EraseBackground(pWnd, this);
 }
 
 CPaintDC::~CPaintDC() = default;

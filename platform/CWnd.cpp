@@ -701,6 +701,7 @@ static QCursor CursorFor(UINT nCursor)
 
 void CWnd::SetCursor(UINT nCursor)
 {
+    m_pImpl->cursorId = nCursor;
     if (QWidget* w = m_pImpl->widget.data())
         w->setCursor(CursorFor(nCursor));
 }

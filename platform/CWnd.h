@@ -279,6 +279,10 @@ protected:
     // Called after the window is gone; frames and views delete themselves here.
     virtual void PostNcDestroy();
     virtual void OnPaint();
+    // The paint's first step: fills the part to paint with the window's
+    // background; nonzero when the background was erased. A window whose
+    // painting covers its whole client area may skip it.
+    virtual BOOL OnEraseBkgnd(CDC* pDC);
     virtual void OnSize(UINT nType, int cx, int cy);
     virtual void OnTimer(UINT_PTR nIDEvent);
     virtual void OnClose();

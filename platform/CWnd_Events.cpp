@@ -345,3 +345,12 @@ void CWnd::OnPaint()
 {
     CPaintDC dc(this);
 }
+
+BOOL CWnd::OnEraseBkgnd(CDC* pDC)
+{
+    CRect box;
+    pDC->GetClipBox(&box);
+    const QColor c = m_pImpl->background;
+    pDC->FillSolidRect(box, RGB(c.red(), c.green(), c.blue()));
+    return TRUE;
+}

@@ -204,6 +204,11 @@ BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta)
     return TRUE;
 }
 
+UINT WindowCursorId(CWnd* pWnd)
+{
+    return pWnd && pWnd->GetImpl() ? pWnd->GetImpl()->cursorId : 0;
+}
+
 BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath)
 {
     QWidget* w = CWnd::Impl::WidgetOf(pWnd);

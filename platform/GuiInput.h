@@ -40,6 +40,8 @@ void InspectNextModalWindow(const std::function<void(const CString& title, int w
 BOOL SimulateMouseLeave(CWnd* pWnd);
 // A wheel turn over a client point; zDelta 120 a notch away from the user.
 BOOL SimulateWheel(CWnd* pWnd, CPoint point, short zDelta);
+// The cursor (a standard IDC_ or a resource id) the window set last; 0 none.
+UINT WindowCursorId(CWnd* pWnd);
 // Local files dragged over the window and dropped at its centre. FALSE when
 // the window did not take the drop.
 BOOL SimulateDropFiles(CWnd* pWnd, const std::vector<CString>& paths);

@@ -53,5 +53,7 @@ void PaintToolPageFormat(PixelImage& image);
 
 // The ladder tool palette's buttons and the tool cursors (PalettePainters.cpp).
 void RegisterPalettePainters();
+// The FBD view's hand cursors (FbdCursorPainters.cpp).
+void RegisterFbdCursorPainters();
 // The page format dialog's pictures (PrintPainters.cpp).
 void RegisterPrintPainters();

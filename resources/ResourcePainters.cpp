@@ -60,6 +60,7 @@ void RegisterResourcePainters()
     for (const PainterRow& row : kPainters)
         RegisterResourcePainter(row.name, row.painter);
     RegisterPalettePainters();
+    RegisterFbdCursorPainters();
     RegisterPrintPainters();
     RegisterElementPainters();
 }

@@ -36,6 +36,7 @@ struct CWnd::Impl {
     QPointer<QScrollBar> scrollBars[2];  // SB_HORZ, SB_VERT
     bool retained = false;
     QColor background = QColor(255, 255, 255);
+    UINT cursorId = 0;  // the last SetCursor over the window, 0 none
     QImage surface;
     QRegion dirty;
     QRegion paintRegion;
@@ -119,6 +120,7 @@ class WndBridge {
 public:
     static int Create(CWnd* w, LPCREATESTRUCT cs) { return w->OnCreate(cs); }
     static void Paint(CWnd* w) { w->OnPaint(); }
+    static BOOL EraseBackground(CWnd* w, CDC* dc) { return w->OnEraseBkgnd(dc); }
     static void Destroyed(CWnd* w);
     static bool Dispatch(CWnd* w, QEvent* e);
     static bool DispatchKey(CWnd* w, QKeyEvent* ke);

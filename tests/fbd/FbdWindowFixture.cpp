@@ -2,6 +2,7 @@
 #include "tests/fbd/FbdWindowFixture.h"
 
 #include "fbd/BlockNumbers.h"
+#include "fbd/PinRework.h"
 #include "link/CBlockNameTable.h"
 
 int ScriptedBlockDialogs::EditElement(CWnd*, FbdElementEditRequest& request)
@@ -9,8 +10,12 @@ int ScriptedBlockDialogs::EditElement(CWnd*, FbdElementEditRequest& request)
     types.push_back(request.element->m_nType);
     if (answer != IDOK)
         return answer;
+    // As the block dialogs do, a new mode reworks the block's pins.
+    const int oldMode = request.element->BlockMode();
     if (setUp)
         setUp(*request.element);
+    if (request.element->BlockMode() != oldMode)
+        ReworkPinsForMode(*request.program, *request.element, oldMode);
     return IDOK;
 }
 
