@@ -1,6 +1,7 @@
-// The FBD view's hand cursors over the operands a click drives while the
-// diagram runs: a hand pointing up, its fingertip the hot spot; the one
-// over a high-speed input carries an "H".
+// The FBD view's own cursors. The hand cursors over the operands a click
+// drives while the diagram runs: a hand pointing up, its fingertip the hot
+// spot; the one over a high-speed input carries an "H". The split tool's
+// cursor and the two double arrows of a wire segment drag.
 #include "resources/Painters.h"
 
 #include "platform/Resources.h"
@@ -32,10 +33,47 @@ void PaintHandHighSpeed(PixelImage& im)
     im.Line(22, 20, 27, 20, kInk);
 }
 
+// An arrow along one axis with heads at both ends, centred on the hot spot.
+void PaintDoubleArrow(PixelImage& im, BOOL horizontal)
+{
+    const auto at = [horizontal](int along, int across) {
+        return horizontal ? CPoint(16 + along, 16 + across) : CPoint(16 + across, 16 + along);
+    };
+    const CPoint shaft[] = {at(-10, 0), at(10, 0)};
+    im.Line(shaft[0].x, shaft[0].y, shaft[1].x, shaft[1].y, kInk);
+    for (int end : {-1, 1})
+        for (int side : {-1, 1}) {
+            const CPoint tip = at(10 * end, 0), wing = at(6 * end, 4 * side);
+            im.Line(tip.x, tip.y, wing.x, wing.y, kInk);
+        }
+}
+
+void PaintMoveAcross(PixelImage& im)
+{
+    PaintDoubleArrow(im, TRUE);
+}
+
+void PaintMoveUpDown(PixelImage& im)
+{
+    PaintDoubleArrow(im, FALSE);
+}
+
+// Cross hairs with a junction dot: the split tool sets a split point where
+// it is pressed.
+void PaintSplit(PixelImage& im)
+{
+    im.Line(16, 4, 16, 28, kInk);
+    im.Line(4, 16, 28, 16, kInk);
+    im.FillEllipse(CRect(13, 13, 20, 20), kInk);
+}
+
 } // namespace
 
 void RegisterFbdCursorPainters()
 {
     RegisterResourcePainter("CurHand", PaintHand);
     RegisterResourcePainter("CurHandHs", PaintHandHighSpeed);
+    RegisterResourcePainter("CurSplit", PaintSplit);
+    RegisterResourcePainter("CurMoveAcross", PaintMoveAcross);
+    RegisterResourcePainter("CurMoveUpDown", PaintMoveUpDown);
 }

@@ -4,6 +4,7 @@
 #include "tests/fbd/FbdWindowFixture.h"
 
 #include "platform/CScrollView.h"
+#include "platform/Resources.h"
 #include "tests/support/ImageCheck.h"
 
 namespace {
@@ -139,3 +140,15 @@ TEST_F(FbdViewInputTest, SimulationShowsHandsOverClickableOperands)
 }
 
 } // namespace
+
+// Every cursor the view shows is a picture of its own, not the arrow the
+// platform falls back to for an id it lacks: the tools, the hands and the
+// segment drag's double arrows.
+TEST(FbdViewCursors, EveryCursorTheViewShowsIsAPicture)
+{
+    for (UINT id : {158u, 248u, 249u, 576u, 221u, 565u, 255u, 256u}) {
+        const CursorImage* cursor = ResourceLoadCursor(id);
+        ASSERT_NE(nullptr, cursor) << id;
+        EXPECT_FALSE(cursor->image.IsNull()) << id;
+    }
+}
