@@ -352,9 +352,7 @@ private:
     void CutWire(int w);
     static CString OperandCodeOf(const CItemBase& source);
     CString SplitSourceCode(const CString& symbol) const;
-    void LayOutChangedPins(const CItemBase& item, int number, BOOL add, int direction);
-    void MovePinsOf(const CItemBase& item, int direction, int first, int last, CPoint start,
-                    int step);
+    void LayOutChangedPins(const CItemBase& item);
     // Arrangement.
     void ArrangeLayout(std::vector<std::pair<CItemPin, CItemPin>>& cut);
     void ArrangeColumns(std::vector<CItemBase*> set);

@@ -6,8 +6,8 @@
 
 #include "fbd/CCounter.h"
 #include "fbd/CItemBase.h"
-#include "fbd/CTimer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -19,16 +19,10 @@ int NumberOf(const CItemPin& pin)
     return std::atoi(pin.m_strPinNumber.GetString());
 }
 
-int ModeOfTimer(const CItemBase& item)
+CPoint PinPlace(const CItemBase& item, int number, int direction)
 {
-    const CTimer* timer = dynamic_cast<const CTimer*>(&item);
-    return timer ? timer->m_nMode : -1;
-}
-
-int ModeOfCounter(const CItemBase& item)
-{
-    const CCounter* counter = dynamic_cast<const CCounter*>(&item);
-    return counter ? counter->m_nMode : -1;
+    const CPoint off = item.PinOffset(number, direction);
+    return CPoint(item.m_ptPos.x + off.x, item.m_ptPos.y + off.y);
 }
 
 } // namespace
@@ -55,62 +49,29 @@ void CFBDProgram::AddOrRemovePin(const CItemBase& item, int number, BOOL add, in
         if (index >= 0)
             m_PinList.RemoveAt(index);
     }
-    LayOutChangedPins(item, number, add, direction);
+    LayOutChangedPins(item);
 }
 
-void CFBDProgram::MovePinsOf(const CItemBase& item, int direction, int first, int last,
-                             CPoint start, int step)
+// The pins after one was added or removed, by the block's layout for its
+// current mode, the one placing uses: outputs by their number, inputs in
+// number order onto the input places (a gap closes until the inputs are
+// renumbered). The AR numbers its inputs from 0, the others from 1.
+void CFBDProgram::LayOutChangedPins(const CItemBase& item)
 {
+    std::vector<std::pair<int, int>> inputs; // number, list position
     for (int i = 0; i < m_PinList.GetCount(); ++i) {
         CItemPin& pin = m_PinList.GetAt(i);
-        const int n = NumberOf(pin);
-        if (pin.m_strElemName == item.m_strName && pin.m_nDirection == direction && n >= first &&
-            n <= last)
-            pin.m_ptPos = CPoint(start.x, start.y + step * (direction == PIN_OUTPUT ? n + 1 : n));
-    }
-}
-
-// The pins after one was added or removed. Inputs close up in number order
-// with even spacing; the PWM, AR and timer blocks keep their own steps.
-void CFBDProgram::LayOutChangedPins(const CItemBase& item, int number, BOOL add, int direction)
-{
-    const int x = item.m_ptPos.x, y = item.m_ptPos.y;
-    const int timerMode = ModeOfTimer(item);
-    if (item.m_nType == ELEM_PWM) {
-        if (add && m_PinList.GetCount() > 0)
-            m_PinList.GetAt(m_PinList.GetCount() - 1).m_ptPos = CPoint(x, y + 12 * number);
-        return;
-    }
-    if (item.m_nType == ELEM_AR) {
-        MovePinsOf(item, PIN_INPUT, 0, add ? 10 : 9, CPoint(x, y), add ? 11 : 12);
-        return;
-    }
-    if (timerMode >= 0 && direction == PIN_OUTPUT) {
-        const int m = timerMode == 6 ? 4 : 3;
-        MovePinsOf(item, PIN_OUTPUT, 0, m - 2, CPoint(x + ELEM_CELL, y), ELEM_CELL / m);
-        return;
-    }
-    int k = item.m_nPinCount - 1;
-    if (item.m_nType == ELEM_ANALOG_COMPARE)
-        k = item.m_nPinCount;
-    else if (timerMode == 6)
-        k = item.m_nPinCount - 2;
-    if (k <= 0)
-        return;
-    const int counterMode = ModeOfCounter(item);
-    int c = 0;
-    for (int s = 1; s <= k + 1; ++s) {
-        const int index = FindPin(item.m_strName, s, PIN_INPUT);
-        if (index < 0)
+        if (pin.m_strElemName != item.m_strName)
             continue;
-        ++c;
-        int dy = ELEM_CELL / k * c;
-        if (counterMode == 7 && s <= 5)
-            dy = item.PinOffset(s, PIN_INPUT).y;
-        else if (counterMode == 9)
-            dy = 15 * c;
-        m_PinList.GetAt(index).m_ptPos = CPoint(x, y + dy);
+        if (pin.m_nDirection == PIN_INPUT)
+            inputs.emplace_back(NumberOf(pin), i);
+        else
+            pin.m_ptPos = PinPlace(item, NumberOf(pin), PIN_OUTPUT);
     }
+    std::sort(inputs.begin(), inputs.end());
+    const int first = !inputs.empty() && inputs.front().first == 0 ? 0 : 1;
+    for (size_t c = 0; c < inputs.size(); ++c)
+        m_PinList.GetAt(inputs[c].second).m_ptPos = PinPlace(item, first + int(c), PIN_INPUT);
 }
 
 void CFBDProgram::RenumberPin(const CItemBase& item, int oldNumber, int newNumber)

@@ -140,5 +140,6 @@ void ReworkPinsForMode(CFBDProgram& program, CItemBase& item, int oldMode)
     if (!placed || steps.IsEmpty())
         return;
     PinScript(program, item).Run(steps.GetString());
+    program.PlacePins(item);
     RerouteWiresOffTheirPins(program, item);
 }

@@ -24,6 +24,9 @@ struct ElementPicture {
     int valueIn;
     int digitalOut;
     int valueOut;
+    // Input places down the whole picture as the block's pins lie, when the
+    // block spaces its inputs by a fixed count rather than by how many it has.
+    int inputPlaces = 0;
 };
 
 const ElementPicture kPictures[] = {
@@ -184,12 +187,12 @@ const ElementPicture kPictures[] = {
     {"ElemPid", PICTURE_BLOCK, 0, "PI", 1, 6, 1, 1},
     {"ElemPidSim", PICTURE_BLOCK, 1, "PI", 1, 6, 1, 1},
     {"ElemPidMon", PICTURE_BLOCK, 2, "PI", 1, 6, 1, 1},
-    {"ElemPwm", PICTURE_BLOCK, 0, "P", 4, 0, 0, 0},
-    {"ElemPwmSim", PICTURE_BLOCK, 1, "P", 4, 0, 0, 0},
-    {"ElemPwmMon", PICTURE_BLOCK, 2, "P", 4, 0, 0, 0},
-    {"ElemPwmPn", PICTURE_BLOCK, 0, "P", 1, 0, 0, 0},
-    {"ElemPwmPnSim", PICTURE_BLOCK, 1, "P", 1, 0, 0, 0},
-    {"ElemPwmPnMon", PICTURE_BLOCK, 2, "P", 1, 0, 0, 0},
+    {"ElemPwm", PICTURE_BLOCK, 0, "P", 4, 0, 0, 0, 5},
+    {"ElemPwmSim", PICTURE_BLOCK, 1, "P", 4, 0, 0, 0, 5},
+    {"ElemPwmMon", PICTURE_BLOCK, 2, "P", 4, 0, 0, 0, 5},
+    {"ElemPwmPn", PICTURE_BLOCK, 0, "P", 1, 0, 0, 0, 5},
+    {"ElemPwmPnSim", PICTURE_BLOCK, 1, "P", 1, 0, 0, 0, 5},
+    {"ElemPwmPnMon", PICTURE_BLOCK, 2, "P", 1, 0, 0, 0, 5},
     {"ElemFilter", PICTURE_BLOCK, 0, "F", 1, 1, 1, 1},
     {"ElemFilterSim", PICTURE_BLOCK, 1, "F", 1, 1, 1, 1},
     {"ElemFilterMon", PICTURE_BLOCK, 2, "F", 1, 1, 1, 1},
@@ -284,7 +287,8 @@ void DrawConnections(PixelImage& image, const ElementPicture& p, const CRect& bo
 {
     const int inputs = p.digitalIn + p.valueIn;
     for (int i = 0; i < inputs; ++i) {
-        const int y = box.top + (i + 1) * box.Height() / (inputs + 1);
+        const int y = p.inputPlaces ? (i + 1) * image.Height() / p.inputPlaces
+                                    : box.top + (i + 1) * box.Height() / (inputs + 1);
         if (i < p.digitalIn)
             image.Line(0, y, box.left - 1, y, kInk);
         else

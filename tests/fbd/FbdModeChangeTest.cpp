@@ -12,6 +12,7 @@
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ModalScript.h"
 
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -268,6 +269,74 @@ TEST_F(FbdModeChangeTest, BlocksKeepTheWiresOfThePinsTheNewModeHas)
     EXPECT_EQ((std::map<CString, int>{{trigger, 1}}), InputsFed(timer));
     EXPECT_LT(program->FindPin(timer->m_strName, 2, PIN_OUTPUT), 0);
     ExpectPinsOfMode(timer);
+}
+
+template <class Block>
+std::function<void(CItemBase&)> SetMode(int mode)
+{
+    return [mode](CItemBase& e) { static_cast<Block&>(e).m_nMode = mode; };
+}
+
+// A block changed to a mode has its pins where a block placed in that mode
+// has them: both go by the block's own layout for the mode.
+TEST_F(FbdModeChangeTest, ChangedBlocksHaveThePinsOfBlocksPlacedInTheNewMode)
+{
+    program->m_nModel = 8;  // a transistor model: it has PWM outputs
+    program->LoadModelTables();
+    struct Row {
+        UINT tool;
+        std::function<void(CItemBase&)> from, to;
+        const char* what;
+    };
+    const Row rows[] = {
+        {ID_FBD_PLACE_TIMER, SetMode<CTimer>(0), SetMode<CTimer>(1), "timer 0 to 1"},
+        {ID_FBD_PLACE_TIMER, SetMode<CTimer>(1), SetMode<CTimer>(8), "timer 1 to 8"},
+        {ID_FBD_PLACE_TIMER, SetMode<CTimer>(8), SetMode<CTimer>(6), "timer 8 to 6"},
+        {ID_FBD_PLACE_TIMER, SetMode<CTimer>(6), SetMode<CTimer>(0), "timer 6 to 0"},
+        {ID_FBD_PLACE_COUNTER, SetMode<CCounter>(0), SetMode<CCounter>(9), "counter 0 to 9"},
+        {ID_FBD_PLACE_COUNTER, SetMode<CCounter>(9), SetMode<CCounter>(7), "counter 9 to 7"},
+        {ID_FBD_PLACE_COUNTER, SetMode<CCounter>(7), SetMode<CCounter>(0), "counter 7 to 0"},
+        {ID_FBD_PLACE_COUNTER, SetMode<CCounter>(9), SetMode<CCounter>(1), "counter 9 to 1"},
+        {ID_FBD_PLACE_COMPARE, SetMode<CAnalogCompare>(0), SetMode<CAnalogCompare>(3), "compare 0 to 3"},
+        {ID_FBD_PLACE_COMPARE, SetMode<CAnalogCompare>(3), SetMode<CAnalogCompare>(5), "compare 3 to 5"},
+        {ID_FBD_PLACE_FILTER, SetMode<CFilter>(1), SetMode<CFilter>(2), "filter 1 to 2"},
+        {ID_FBD_PLACE_FILTER, SetMode<CFilter>(2), SetMode<CFilter>(3), "filter 2 to 3"},
+        {ID_FBD_PLACE_AR, SetMode<CAR>(1), SetMode<CAR>(2), "ramp 1 to 2"},
+        {ID_FBD_PLACE_AR, SetMode<CAR>(2), SetMode<CAR>(1), "ramp 2 to 1"},
+        // A PWM block is placed in mode 1 only: it reaches mode 2 by its dialog.
+        {ID_FBD_PLACE_PWM, SetMode<CPWM>(2), SetMode<CPWM>(1), "PWM 2 to 1"},
+    };
+    using Layout = std::map<std::pair<int, int>, CPoint>;
+    auto layoutOf = [this](const CItemBase* block) {
+        Layout pins;
+        for (int i = 0; i < program->m_PinList.GetCount(); ++i) {
+            const CItemPin& pin = program->m_PinList.GetAt(i);
+            if (pin.m_strElemName == block->m_strName)
+                pins[{pin.m_nDirection, std::atoi(pin.m_strPinNumber)}] =
+                    CPoint(pin.m_ptPos.x - block->m_ptPos.x, pin.m_ptPos.y - block->m_ptPos.y);
+        }
+        return pins;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // One at a time: the model may allow a single block of the kind.
+        const CItemBase* placed = PlaceBlock(row.tool, CPoint(100, 100), row.to);
+        const int mode = placed->BlockMode();
+        const Layout wanted = layoutOf(placed);
+        Command(ID_EDIT_SELECT_ALL);
+        Command(ID_EDIT_CUT);
+        CItemBase* changed = PlaceBlock(row.tool, CPoint(100, 100), row.from);
+        SetFBDElementEditors(&dialogs);
+        for (const auto& setUp : {row.from, row.to}) {
+            dialogs.setUp = setUp;
+            SimulateMouse(view, WM_LBUTTONDBLCLK, ClientOf(CPoint(120, 120)));
+        }
+        dialogs.setUp = nullptr;
+        ASSERT_EQ(mode, changed->BlockMode());
+        EXPECT_EQ(wanted, layoutOf(changed));
+        Command(ID_EDIT_SELECT_ALL);
+        Command(ID_EDIT_CUT);
+    }
 }
 
 } // namespace

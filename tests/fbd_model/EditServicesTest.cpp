@@ -39,16 +39,16 @@ TEST_F(EditServicesTest, AddedPinTakesTheNextIdAndInputsCloseUpInNumberOrder)
     Pin("C01", 3, PIN_INPUT);
     p.AddOrRemovePin(*c, 2, TRUE, PIN_INPUT);
     EXPECT_EQ(4, p.m_PinList.GetAt(p.m_PinList.GetCount() - 1).m_nId);
-    // k = 3 inputs over 60 units, in number order whatever the list order.
-    EXPECT_EQ(CPoint(100, 220), PosOf("C01", 1, PIN_INPUT));
-    EXPECT_EQ(CPoint(100, 240), PosOf("C01", 2, PIN_INPUT));
-    EXPECT_EQ(CPoint(100, 260), PosOf("C01", 3, PIN_INPUT));
+    // The counter's input places, in number order whatever the list order.
+    EXPECT_EQ(CPoint(100, 212), PosOf("C01", 1, PIN_INPUT));
+    EXPECT_EQ(CPoint(100, 224), PosOf("C01", 2, PIN_INPUT));
+    EXPECT_EQ(CPoint(100, 236), PosOf("C01", 3, PIN_INPUT));
 
     c->m_nPinCount = 3;
     p.AddOrRemovePin(*c, 1, FALSE, PIN_INPUT);
     EXPECT_EQ(-1, p.FindPin("C01", 1, PIN_INPUT));
-    EXPECT_EQ(CPoint(100, 230), PosOf("C01", 2, PIN_INPUT));
-    EXPECT_EQ(CPoint(100, 260), PosOf("C01", 3, PIN_INPUT));
+    EXPECT_EQ(CPoint(100, 212), PosOf("C01", 2, PIN_INPUT));
+    EXPECT_EQ(CPoint(100, 224), PosOf("C01", 3, PIN_INPUT));
 }
 
 TEST_F(EditServicesTest, ModeLayoutsAfterAnAddedOrRemovedPin)
@@ -66,7 +66,7 @@ TEST_F(EditServicesTest, ModeLayoutsAfterAnAddedOrRemovedPin)
     nine->m_nPinCount = 4;
     Pin("C03", 1, PIN_INPUT);
     p.AddOrRemovePin(*nine, 3, TRUE, PIN_INPUT);
-    EXPECT_EQ((std::vector<int>{-1, 15, -1, 30}), InputYs("C03", 3));
+    EXPECT_EQ((std::vector<int>{-1, 12, -1, 24}), InputYs("C03", 3));
 
     CTimer* t = Block<CTimer>(ELEM_TIMER, "T01", 100, 200);
     Pin("T01", 0, PIN_OUTPUT);
@@ -85,14 +85,15 @@ TEST_F(EditServicesTest, ModeLayoutsAfterAnAddedOrRemovedPin)
     p.AddOrRemovePin(*ar, 10, TRUE, PIN_INPUT);
     EXPECT_EQ(CPoint(0, 210), PosOf("B001", 10, PIN_INPUT));
     EXPECT_EQ(CPoint(0, 133), PosOf("B001", 3, PIN_INPUT));
+    ar->m_nPinCount = 11;
     p.AddOrRemovePin(*ar, 10, FALSE, PIN_INPUT);
-    EXPECT_EQ(CPoint(0, 136), PosOf("B001", 3, PIN_INPUT));
+    EXPECT_EQ(CPoint(0, 139), PosOf("B001", 3, PIN_INPUT));
 
     CItemBase* pwm = Block<CItemBase>(ELEM_PWM, "P01", 0, 300);
     const CItemPin enable = Pin("P01", 1, PIN_INPUT);
     p.m_PinList.GetAt(p.m_PinList.FindIndexById(enable.m_nId)).m_ptPos = CPoint(0, 312);
     p.AddOrRemovePin(*pwm, 3, TRUE, PIN_INPUT);
-    EXPECT_EQ(CPoint(0, 336), PosOf("P01", 3, PIN_INPUT));
+    EXPECT_EQ(CPoint(0, 324), PosOf("P01", 3, PIN_INPUT)) << "next below the enable input";
     p.AddOrRemovePin(*pwm, 3, FALSE, PIN_INPUT);
     EXPECT_EQ(CPoint(0, 312), At(enable).m_ptPos);
 }
