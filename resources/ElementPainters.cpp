@@ -282,12 +282,22 @@ void DrawFramedField(PixelImage& image, const CRect& box, COLORREF frame)
     image.FillRect(CRect(box.left + 4, box.top + 4, box.right - 4, box.bottom - 4), kField);
 }
 
+// The diagram stretches a picture onto a cell of 60 units and samples each
+// unit row at its middle: the picture row shown at unit row u.
+const int kCellUnits = 60;
+
+int RowShownAt(int u, int height)
+{
+    const int twice = 2 * kCellUnits;
+    return ((2 * u + 1) * height + twice - 1) / twice - 1;
+}
+
 // Connections spaced evenly down one side of the box, digital ones first.
 void DrawConnections(PixelImage& image, const ElementPicture& p, const CRect& box, COLORREF frame)
 {
     const int inputs = p.digitalIn + p.valueIn;
     for (int i = 0; i < inputs; ++i) {
-        const int y = p.inputPlaces ? (i + 1) * image.Height() / p.inputPlaces
+        const int y = p.inputPlaces ? RowShownAt((i + 1) * kCellUnits / p.inputPlaces, image.Height())
                                     : box.top + (i + 1) * box.Height() / (inputs + 1);
         if (i < p.digitalIn)
             image.Line(0, y, box.left - 1, y, kInk);

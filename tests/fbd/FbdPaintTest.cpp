@@ -5,6 +5,7 @@
 #include "tests/fbd/FbdWindowFixture.h"
 
 #include "fbd/CCounter.h"
+#include "fbd/CPWM.h"
 #include "fbd/CTimer.h"
 #include "fbd/ElementFactory.h"
 #include "platform/CDC.h"
@@ -184,6 +185,37 @@ TEST_F(FbdPaintTest, AWireToolOverAPinMarksItInBlue)
     const PixelImage image = Render(1090, 680, marks);
     // The mark is 16 units square round the output pin at (360, 230).
     EXPECT_TRUE(RectHas(image, CRect(352, 222, 369, 223), RGB(0, 0, 255), 8));
+}
+
+// A wire ends on the input stub the PWM picture draws, in the four-input
+// mode and in the one-input mode its dialog switches it to.
+TEST_F(FbdPaintTest, PwmWiresEndOnTheDrawnInputStubs)
+{
+    program->m_nModel = 8;  // a transistor model: it has PWM outputs
+    program->LoadModelTables();
+    Place(ID_FBD_PLACE_PWM, CPoint(400, 200));
+    for (int input = 1; input <= 4; ++input) {
+        Place(ID_FBD_PLACE_MARKER, CPoint(100, 100 * input));
+        CString marker;
+        marker.Format("M%02X", input);
+        Join(marker, "P01", input);
+    }
+    for (const int mode : {1, 2}) {
+        SetFBDElementEditors(&dialogs);
+        dialogs.setUp = [mode](CItemBase& e) { static_cast<CPWM&>(e).m_nMode = mode; };
+        Command(ID_FBD_TOOL_SELECT);
+        SimulateMouse(view, WM_LBUTTONDBLCLK, ClientOf(CPoint(430, 230)));
+        const CItemBase& pwm = *Element("P01");
+        ASSERT_EQ(mode, pwm.BlockMode());
+        const PixelImage image = Render(1090, 680);
+        SaveScreenshot(image, mode == 1 ? "fbd-pwm-stubs-four-inputs" : "fbd-pwm-stubs-one-input");
+        for (int input = 1; input <= pwm.m_nPinCount; ++input) {
+            const CPoint pin = Pin("P01", input, PIN_INPUT).m_ptPos;
+            SCOPED_TRACE(input);
+            EXPECT_TRUE(PixelIs(image, CPoint(pin.x - 3, pin.y), kBlack)) << "wire end";
+            EXPECT_TRUE(PixelIs(image, CPoint(pin.x + 4, pin.y), kBlack)) << "stub";
+        }
+    }
 }
 
 // What a user sees after placing two inputs, an AND, a timer and an output
