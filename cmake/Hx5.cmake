@@ -77,5 +77,7 @@ function(hx5_test_folder folder)
   add_dependencies(tests_${folder} hx5_data radizudodu)
   gtest_discover_tests(tests_${folder} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${HX5_BIN_DIR}
-    PROPERTIES ENVIRONMENT "HX5_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
+    PROPERTIES ENVIRONMENT "HX5_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp"
+    # A test that hangs fails instead of holding the run.
+               TIMEOUT 300)
 endfunction()

@@ -26,7 +26,16 @@ void CScrollView::SetScrollSizes(int nMapMode, CSize sizeTotal, const CSize& siz
                                  const CSize& sizeLine)
 {
     m_nMapMode = nMapMode;
-    m_totalDev = CSize(std::max(0, sizeTotal.cx), std::max(0, sizeTotal.cy));
+    const CSize total(std::max(0, sizeTotal.cx), std::max(0, sizeTotal.cy));
+    // A view that sets its sizes while it paints would otherwise lay out
+    // its bars and invalidate itself on every paint, repainting forever.
+    const bool unchanged = m_barsLaidOut && total == m_totalDev && sizePage == m_sizePageAsked
+                           && sizeLine == m_sizeLineAsked;
+    m_sizePageAsked = sizePage;
+    m_sizeLineAsked = sizeLine;
+    if (unchanged && IsWindow())
+        return;
+    m_totalDev = total;
     m_pageDev = sizePage;
     if (m_pageDev.cx <= 0)
         m_pageDev.cx = m_totalDev.cx / 10;
@@ -102,6 +111,7 @@ void CScrollView::UpdateBars()
         SetScrollRange(bar, 0, std::max(0, extents[bar] - 1), FALSE);
         SetScrollPos(bar, std::min(GetScrollPos(bar), MaxPosition(bar)), FALSE);
     }
+    m_barsLaidOut = true;
     Invalidate();
 }
 

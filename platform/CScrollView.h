@@ -48,4 +48,9 @@ private:
     CSize m_totalDev;
     CSize m_pageDev;
     CSize m_lineDev;
+    // The page and line sizes as last asked for, and whether the bars were
+    // laid out since: an unchanged request lays out nothing again.
+    CSize m_sizePageAsked;
+    CSize m_sizeLineAsked;
+    bool m_barsLaidOut = false;
 };

@@ -76,3 +76,19 @@ TEST_F(FbdFrameTimersTest, AControllerThatStopsAnsweringEndsMonitoringOffline)
     EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
     EXPECT_TRUE(Pane(FBD_PANE_ONLINE).Find(Text(IDS_OFFLINE)) >= 0);
 }
+
+// A line paced at 1200 baud, slower than the line's waits allow: the watch
+// finds the controller gone and tells it once; nothing spins or waits on.
+TEST_F(FbdFrameTimersTest, MonitoringOverATooSlowLineEndsOfflineInBoundedTime)
+{
+    emulator.SetBaudPace(1200);
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    ModalScript script;
+    script.MessageBox(IDOK);
+    Tick(TIMER_MONITOR_START);
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bMonitoring; }, 20000));
+    EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
+    EXPECT_TRUE(Pane(FBD_PANE_ONLINE).Find(Text(IDS_OFFLINE)) >= 0);
+    EXPECT_EQ(nullptr, program->m_pMonitorThread);
+}

@@ -20,6 +20,9 @@ public:
     CRect drawnClip;
     int draws = 0;
     CPoint clickedAt{ -1, -1 };
+    // Sets its unchanged sizes again on every draw, as a view that sizes
+    // itself to its drawing does.
+    bool resizeWhileDrawing = false;
 
     void Scroll(int bar, UINT code, UINT pos = 0)
     {
@@ -34,6 +37,8 @@ protected:
     void OnDraw(CDC* pDC) override
     {
         draws++;
+        if (resizeWhileDrawing)
+            SetScrollSizes(MM_TEXT, CSize(1000, 2000), CSize(100, 124), CSize(10, 62));
         drawnOrigin = pDC->GetViewportOrg();
         pDC->GetClipBox(&drawnClip);
         pDC->FillSolidRect(drawnClip, kPaper);
@@ -140,4 +145,19 @@ TEST_F(ScrollViewTest, WheelScrollsThreeLinesAtMostAPage)
     EXPECT_EQ(CPoint(0, 244), view->GetScrollPosition());
     SimulateWheel(view, CPoint(20, 20), 120);
     EXPECT_EQ(CPoint(0, 184), view->GetScrollPosition());
+}
+
+TEST_F(ScrollViewTest, UnchangedSizesSetWhileDrawingDoNotRepaintForever)
+{
+    view->resizeWhileDrawing = true;
+    view->Invalidate();
+    Paint();
+    const int before = view->draws;
+    AfxPumpUntil([] { return FALSE; }, 300);
+    EXPECT_LE(view->draws - before, 2);
+    // A real change still lays the bars out and repaints.
+    view->resizeWhileDrawing = false;
+    view->SetScrollSizes(MM_TEXT, CSize(100, 100));
+    Paint();
+    EXPECT_GT(view->draws, before);
 }
