@@ -83,7 +83,9 @@ TEST_F(FbdFrameTimersTest, AFailedKeepAliveEndsTheLinkAndOffersLinkAgain)
 {
     ModalScript script;
     script.MessageBox(IDOK);
-    controller.SetFault(RelayFault::NoReply);
+    // The clock read goes unanswered while the module still answers to its
+    // id, so the exchange itself keeps the port: the watch must end the link.
+    controller.SetFaultOn("BRR", RelayFault::NoReply);
     Tick(TIMER_LINK_WATCH);
     ASSERT_EQ(1u, script.messageTexts.size());
     EXPECT_EQ(CString("Offline!"), script.messageTexts[0]);
