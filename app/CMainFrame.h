@@ -127,6 +127,7 @@ protected:
     void ReopenLadderToolWindows(CLadderFrame* pFrame);
     void ShowStationBars(int nKind);
     BOOL LoadStationMenu(int nKind);
+    void MakeStationToolWindows(int nKind);
     CString StationFrameTitle(int nKind) const;
 
     // ---- project helpers ----

@@ -55,9 +55,12 @@ void CMainFrame::CloseSettingsWindows()
     m_dlgModuleSystemSet.m_program = nullptr;
     m_dlgModuleSystemSet.m_pView = nullptr;
     CloseListWindows();
-    // The password windows hold the station they were opened for.
+    // The password windows hold the station they were opened for, on
+    // either kind of station frame.
+    if (m_pFbdFrame)
+        m_pFbdFrame->m_passwords.Destroy();
     if (m_pLadderFrame) {
-        m_pLadderFrame->DestroyPasswordWindows();
+        m_pLadderFrame->m_passwords.Destroy();
         m_pLadderFrame->ForgetStationWindows();
     }
 }

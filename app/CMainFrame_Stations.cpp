@@ -245,10 +245,8 @@ BOOL CMainFrame::ShowStationFrame(int nKind)
         frame->SetTitle(StationFrameTitle(nKind));
         m_nShownKind = nKind;
         frame->InitialUpdateFrame(GetDocument(), TRUE);
+        MakeStationToolWindows(nKind);
         if (nKind == STATION_FBD) {
-            // The frame's tool windows exist (without windows) from the
-            // start, so the first simulation opens the ones it shows.
-            ToolWindowsOf(*m_pFbdFrame);
             m_pFbdFrame->SetStatusPane(3, ModelNameOf(GetTakeActiveProgram()));
             if (CFBDView* view = m_pFbdFrame->GetFbdView())
                 view->SetFocus();
@@ -266,6 +264,16 @@ BOOL CMainFrame::ShowStationFrame(int nKind)
     }
     RecalcLayout();
     return TRUE;
+}
+
+// A new station frame's tool windows exist (without windows) from the
+// start, so its first simulation or monitoring opens the ones it shows.
+void CMainFrame::MakeStationToolWindows(int nKind)
+{
+    if (nKind == STATION_FBD && m_pFbdFrame)
+        ToolWindowsOf(*m_pFbdFrame);
+    else if (nKind == STATION_LADDER && m_pLadderFrame)
+        ToolWindowsOf(*m_pLadderFrame);
 }
 
 BOOL CMainFrame::LoadStationMenu(int nKind)

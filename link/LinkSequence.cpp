@@ -293,11 +293,12 @@ int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged)
     clock.m_serial = program.m_serial;
     clock.m_nFrameStation = program.m_nFrameStation;
     CStationExchangeHost host(program);
-    if (!clock.ReadClock(host))
-        return LINK_WATCH_LOST;
     ModelReply model;
-    if (!exchange.ReadModel(model)) {
+    if (!clock.ReadClock(host) || !exchange.ReadModel(model)) {
+        // A lost link ends here, whichever read failed: the port closes and
+        // the station is no longer linked, so Link is offered again.
         exchange.Close();
+        program.m_bLinked = 0;
         return LINK_WATCH_LOST;
     }
     TakeModelReply(program, model);

@@ -77,8 +77,8 @@ enum ELinkWatch : int {
 };
 // Clock read, then model read: the run state, the version text and the
 // model follow the controller (`modelChanged` tells whether the model code
-// changed). A failed or impossible model reply closes the connection and
-// unlinks the station when the close succeeds.
+// changed). A failed clock read or a failed or impossible model reply
+// closes the connection and unlinks the station.
 int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged);
 
 // The controller's expansion count into the station ("XR", as the upload

@@ -1,6 +1,7 @@
 // The ladder frame's window commands from the menus: Clear Comments, the
 // switch between diagram and front panel, and the station tool windows
-// that a simulation run closes and the next one reopens where they were.
+// that the first simulation run opens, a run's end closes and the next run
+// reopens where they were.
 #include "tests/app/AppFixture.h"
 
 #include "app/CHX5Doc.h"
@@ -70,10 +71,17 @@ TEST_F(LadderWindowCommandsTest, ThePanelAndTheDiagramTakeTurns)
 
 TEST_F(LadderWindowCommandsTest, ToolWindowsOpenWhileSimulatingAndComeBackNextRun)
 {
+    ASSERT_FALSE(program->m_bPanelMode);
     Command(ID_RUN);
     ASSERT_TRUE(program->m_bSimulating);
-    Command(ID_INPUT_STATUS_TOOL);
+    // The shown-at-start flags are on for a new station: the very first run
+    // of the frame opens the tools they name.
     StationToolWindows& tools = ToolWindowsOf(*ladder);
+    // (The new station's model has no analog channels: no high-speed or
+    // analog tool.)
+    for (CDialog* tool : { static_cast<CDialog*>(&tools.inputStatus), static_cast<CDialog*>(&tools.expandAnalog),
+                           static_cast<CDialog*>(&tools.at) })
+        EXPECT_TRUE(tool->IsWindow() && tool->IsWindowVisible()) << tool->GetTemplateId();
     ASSERT_TRUE(tools.inputStatus.IsWindow());
     tools.inputStatus.MoveWindow(40, 60, 300, 200);
     Command(ID_STOP);

@@ -2,11 +2,13 @@
 // station linked to the relay emulator: an idle station is kept alive and
 // starts no worker; a monitored one starts cycle after cycle; nothing is
 // exchanged while a transfer owns the link; a controller that stops
-// answering ends monitoring with "Offline!".
+// answering ends monitoring with "Offline!", and ends the link of an idle
+// station so that Link is offered again.
 #include "tests/fbd/LinkedFbdFixture.h"
 
 #include "link/CMyThread.h"
 #include "link/StationTimers.h"
+#include "platform/CCmdUI.h"
 
 namespace {
 
@@ -91,4 +93,26 @@ TEST_F(FbdFrameTimersTest, MonitoringOverATooSlowLineEndsOfflineInBoundedTime)
     EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
     EXPECT_TRUE(Pane(FBD_PANE_ONLINE).Find(Text(IDS_OFFLINE)) >= 0);
     EXPECT_EQ(nullptr, program->m_pMonitorThread);
+}
+
+TEST_F(FbdFrameTimersTest, AFailedKeepAliveEndsTheLinkAndOffersLinkAgain)
+{
+    ModalScript script;
+    script.MessageBox(IDOK);
+    // The clock read goes unanswered while the module still answers to its
+    // id, so the exchange itself keeps the port: the watch must end the link.
+    controller.SetFaultOn("BRR", RelayFault::NoReply);
+    Tick(TIMER_LINK_WATCH);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(CString("Offline!"), script.messageTexts[0]);
+    EXPECT_TRUE(Pane(FBD_PANE_ONLINE).Find(Text(IDS_OFFLINE)) >= 0);
+    EXPECT_FALSE(program->m_bLinked);
+    EXPECT_FALSE(program->m_serial.IsOpen());
+    CCmdUI link;
+    link.m_nID = ID_LINK;
+    link.DoUpdate(frame, TRUE);
+    EXPECT_TRUE(link.m_bEnabled);
+    // The watch stays dead: a later tick tells nothing more.
+    Tick(TIMER_LINK_WATCH);
+    EXPECT_EQ(1u, script.messageTexts.size());
 }
