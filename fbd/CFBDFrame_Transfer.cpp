@@ -35,7 +35,6 @@ enum : int {
 };
 
 // Bytes of the settings reply.
-enum : int { SR_LANGUAGE = 7, SR_EDIT_MODE = 8, SR_M_KEEP = 9 };
 
 BOOL AskYesNo(UINT textId)
 {
@@ -230,16 +229,8 @@ void CFBDFrame::OnRead()
     SaveBeforeRead();
     p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[SR_LANGUAGE]));
-    p.m_nSysSetting1 = settings[SR_M_KEEP] >= '0' ? settings[SR_M_KEEP] - '0' : 0;
-    if (HasExtendedSettings(p)) {
-        BYTE frame[RELAY_BUFFER_SIZE] = {};
-        m_link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
-        if (m_link.SendCommand(p, frame, CMD_SR_VALUE, m_reply) == EXCHANGE_FAILED)
-            return;
-        DecodeExtendedSettings(p, m_reply);
-        p.BuildCharMap();
-    }
+    if (!AdoptSystemSettings(p, m_link, settings))
+        return;
     RestartLinkWatch();
     p.m_bUploading = 1;
     SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);

@@ -184,7 +184,6 @@ private:
     void ShowCompareResult(const std::deque<LadderDifference>& diffs);
 
     // ---- Write and Read (CLadderFrame_Transfer.cpp) ----
-    BOOL AdoptSystemSettings(const BYTE* settings);
     BOOL ReadLadderModeSettings(BYTE* settings);
     void TakeActiveProgram();
     BOOL Exchange(const BYTE* request, int command);

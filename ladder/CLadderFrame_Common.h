@@ -5,14 +5,9 @@
 #pragma once
 
 #include "ladder/image/ImageProgress.h"
+#include "ladder/image/LadderSettingsFrames.h"
 #include "link/ProgramBaseUi.h"
 #include "platform/Types.h"
-
-enum ELadderReplyByte : int {
-    SR_LANGUAGE = 7,
-    SR_EDIT_MODE = 8,
-    SR_M_KEEP = 9,
-};
 
 // The question of a string in the yes/no box; TRUE for Yes.
 BOOL AskFrameYesNo(UINT textId);

@@ -77,7 +77,7 @@ void CLadderFrame::StartMonitoring(CLadderProgram& p)
     if (!m_bWasRunningAtWrite && !OfferProgramRead(p, upload))
         return;
     m_bWasRunningAtWrite = 0;
-    if (!AdoptSystemSettings(settings))
+    if (!AdoptSystemSettings(p, m_link, settings))
         return;
     if (upload) {
         p.m_bRunAfterUpload = 1;

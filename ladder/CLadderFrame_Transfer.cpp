@@ -264,30 +264,11 @@ void CLadderFrame::OnRead()
     }
     p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    if (!AdoptSystemSettings(settings))
+    if (!AdoptSystemSettings(p, m_link, settings))
         return;
     RestartLinkWatch();
     p.m_bUploading = 1;
     SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
-}
-
-// The menu language and M-clear digit of the settings reply, then the
-// extended settings of controllers that have them; FALSE when that read
-// failed.
-BOOL CLadderFrame::AdoptSystemSettings(const BYTE* settings)
-{
-    CLadderProgram& p = *m_pProgram;
-    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[SR_LANGUAGE]));
-    p.m_nSysSetting1 = std::max(0, settings[SR_M_KEEP] - '0');
-    if (!HasExtendedSettings(p))
-        return TRUE;
-    BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildSRValue(frame, 'U', CMD_SR_VALUE);
-    if (!Exchange(frame, CMD_SR_VALUE))
-        return FALSE;
-    DecodeExtendedSettings(p, m_reply);
-    p.BuildCharMap();
-    return TRUE;
 }
 
 // Unsaved changes: Yes saves first, No reads over them, Cancel keeps them

@@ -120,8 +120,8 @@ void DecodeExtendedSettings(CProgramBase& p, const BYTE* reply)
 
 BOOL AdoptSystemSettings(CProgramBase& p, CRelayLink& link, const BYTE* settings)
 {
-    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[7]));
-    p.m_nSysSetting1 = std::max(0, settings[9] - '0');
+    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[SR_LANGUAGE]));
+    p.m_nSysSetting1 = std::max(0, settings[SR_M_KEEP] - '0');
     if (!HasExtendedSettings(p))
         return TRUE;
     BYTE frame[RELAY_BUFFER_SIZE] = {};

@@ -45,8 +45,15 @@ BOOL SendExpansionSettings(CProgramBase& program, CRelayLink& link,
 // the same way.
 void DecodeExtendedSettings(CProgramBase& program, const BYTE* reply);
 
-// The menu language (byte 7, a hexadecimal digit) and the M-keep digit
-// (byte 9) of a settings reply ("SR"), then, for controllers that have
+// Bytes of the system settings reply ("SR") that both station kinds read.
+enum ESettingsReplyByte : int {
+    SR_LANGUAGE = 7,
+    SR_EDIT_MODE = 8,
+    SR_M_KEEP = 9,
+};
+
+// The menu language (a hexadecimal digit) and the M-keep digit of a
+// settings reply ("SR"), then, for controllers that have
 // them, the extended settings read with "SR" + 'U' over the link; FALSE
 // when that read failed.
 BOOL AdoptSystemSettings(CProgramBase& program, CRelayLink& link, const BYTE* settings);
