@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test headless. With
-# --tsan (as CI runs it) the link and monitor tests then run once more,
-# built with the thread sanitizer in build/tsan.
+# Installs what is missing, builds and runs the tests headless. The long
+# runs (fuzzing, scripts under an X display) are left out unless --all is
+# given. With --tsan the link and monitor tests then run once more, built
+# with the thread sanitizer in build/tsan. CI passes both.
 set -euo pipefail
 cd "$(dirname "$0")"
 tsan=0
+all=0
 args=()
 for arg in "$@"; do
-  if [ "$arg" = "--tsan" ]; then tsan=1; else args+=("$arg"); fi
+  case "$arg" in
+    --tsan) tsan=1 ;;
+    --all) all=1 ;;
+    *) args+=("$arg") ;;
+  esac
 done
+if [ "$all" = 0 ]; then args+=(-LE 'fuzz|gui-script'); fi
 set -- "${args[@]+"${args[@]}"}"
 source scripts/setup.sh
 hx5_install
