@@ -4,6 +4,7 @@
 // drawing itself is CFbdDiagramPainter's.
 #pragma once
 
+#include "fbd/CCommentBox.h"
 #include "fbd/EElemType.h"
 #include "fbd/FbdDiagramPainter.h"
 #include "panel/CPanelLcd.h"
@@ -285,6 +286,15 @@ public:
     BOOL ReattachWireEnd(int w, int end, int pinIndex, BOOL force);
     // The four route points of the dragged wire less the press point.
     CPoint m_ptWireOffset[4];
+    // Wires joined and cut by the split tool (CFBDView_Split.cpp); neither
+    // checks, records an undo step or marks the document: the callers do.
+    // Joins the pin at index a (source) to the pin at index b.
+    void ConnectPins(int a, int b);
+    // Cuts the wire into two pieces that end and start at a new pair of
+    // split points.
+    void SplitWire(int w);
+    // The comment tool's work record: every new comment box is a copy of it.
+    CCommentBox m_comment;
 protected:
 
     DECLARE_MESSAGE_MAP()
@@ -298,6 +308,12 @@ private:
     void CommitPlacement(CItemBase* item);
     // The wire tool's press: FALSE when it ends the press at once.
     BOOL PressWireTool(CPoint logical);
+    // The comment and split tools' presses (CFBDView_Split.cpp).
+    BOOL PressCommentTool(CPoint diagram);
+    void PressSplitTool(CPoint diagram);
+    void PressSplitOnWire(CPoint diagram);
+    void SelectForSplit(int index);
+    void JoinSplitPair(int sourcePinId, int targetPinId);
     // Index of the first pin with the id, 0 when none has it.
     int FirstPinIndexOf(int id) const;
     // Mouse move cases; each returns the cursor to show.

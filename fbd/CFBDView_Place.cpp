@@ -151,9 +151,13 @@ void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
                 return;
         } else if (m_nTool == FBD_TOOL_WIRE && !PressWireTool(LogicalPointOf(point))) {
             return;
+        } else if (m_nTool == FBD_TOOL_COMMENT && m_bCursorSet && !PressCommentTool(m_ptLastPlace)) {
+            return;
         }
     } else if (m_nTool == FBD_TOOL_SELECT) {
         PressSelectTool(m_ptLastPlace, LogicalPointOf(point));
+    } else if (m_nTool == FBD_TOOL_SPLIT) {
+        PressSplitTool(m_ptLastPlace);
     }
     m_ptMarqueeTo = point;
     m_ptMarqueeFrom = CPoint(point.x, point.y + GetScrollPosition().y);

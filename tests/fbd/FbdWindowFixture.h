@@ -28,6 +28,21 @@ public:
     std::vector<int> types;
 };
 
+// Comment dialogs that answer from a script: the reply text with OK, or
+// another answer.
+class ScriptedCommentDialogs : public ScriptedBlockDialogs {
+public:
+    int EditComment(CWnd*, CString& text, CPoint) override
+    {
+        ++opened;
+        text = reply;
+        return commentAnswer;
+    }
+    CString reply;
+    int commentAnswer = IDOK;
+    int opened = 0;
+};
+
 class FbdWindowFixture : public AppFixture {
 protected:
     void SetUp() override;

@@ -44,19 +44,6 @@ protected:
     }
 };
 
-// Comment dialogs that answer with a fixed text.
-class ScriptedCommentDialogs : public ScriptedBlockDialogs {
-public:
-    int EditComment(CWnd*, CString& text, CPoint) override
-    {
-        ++opened;
-        text = reply;
-        return IDOK;
-    }
-    CString reply;
-    int opened = 0;
-};
-
 } // namespace
 
 TEST_F(FbdWiringTest, TwoPressesOnPinsDrawARoutedWireThatSurvivesASaveAndReload)
