@@ -109,10 +109,13 @@ void CFBDView::ToggleSimulatedElement(CPoint d)
     }
 }
 
+// An operand a block drives follows the controller's program: no force.
 void CFBDView::ForceMonitoredElement(CPoint d)
 {
     const int hit = m_pProgram->m_ItemList.HitTest(d.x, d.y);
-    if (CFBDFrame* frame = GetFbdFrame(); frame && hit >= 0)
+    if (hit < 0 || IsDrivenByBlock(*m_pProgram, *m_pProgram->m_ItemList.GetAt(hit)))
+        return;
+    if (CFBDFrame* frame = GetFbdFrame())
         frame->PressMonitoredElement(hit);
 }
 

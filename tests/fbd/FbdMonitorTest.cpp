@@ -310,3 +310,30 @@ TEST_F(FbdMonitorTest, YesReadsTheProgramThenRunsAndMonitorsIt)
     EXPECT_TRUE(Named("B001")->m_bMonitoring);
     EXPECT_TRUE(controller.IsRunning());
 }
+
+// A click on a monitored operand that a block drives forces nothing: it
+// follows the controller's program. A click on one nothing drives forces it.
+TEST_F(FbdMonitorTest, AClickForcesOnlyTheOperandsNoBlockDrives)
+{
+    BuildLogic();
+    WriteProgram();
+    ASSERT_FALSE(program->m_bDownloading);
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    CFBDView* view = frame->m_pFbdFrame->GetFbdView();
+    ASSERT_NE(nullptr, view);
+    auto click = [&](const char* name) {
+        const CPoint at = Named(name)->m_ptPos;
+        const FbdDiagramLayout l = view->CurrentLayout();
+        const CPoint client(l.X(at.x + 12), l.Y(at.y + 12));
+        SimulateMouse(view, WM_LBUTTONDOWN, client, MK_LBUTTON);
+        SimulateMouse(view, WM_LBUTTONUP, client);
+    };
+    const size_t before = LogSize();
+    click("M01");
+    EXPECT_FALSE(Sent("CW", before));
+    EXPECT_EQ(0, Named("M01")->m_nValue);
+    click("I01");
+    EXPECT_TRUE(Sent("CW", before));
+    EXPECT_EQ("I011", controller.WrittenData("CW"));
+}
