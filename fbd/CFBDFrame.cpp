@@ -25,6 +25,28 @@ const UINT kPaneIndicators[] = {IDS_PANE_LADDER_VERSION, IDS_PANE_STATUS, IDS_OF
 const UINT kPaneLabels[] = {IDS_PANE_VERSION, IDS_PANE_STATUS, 0, IDS_PANE_MODEL, IDS_PANE_PAGE,
                             IDS_PANE_CAPACITY};
 
+// The edit bar's own texts: its command ids also name ladder commands.
+const UINT kEditBarTexts[][2] = {
+    {ID_FBD_TOOL_SELECT, IDS_FBD_TIP_SELECT},
+    {ID_FBD_TOOL_WIRE, IDS_FBD_TIP_WIRE},
+    {ID_FBD_SHOW_IO_PALETTE, IDS_FBD_TIP_IO_PALETTE},
+    {ID_FBD_SHOW_LOGIC_PALETTE, IDS_FBD_TIP_LOGIC_PALETTE},
+    {ID_FBD_SHOW_BLOCK_PALETTE, IDS_FBD_TIP_BLOCK_PALETTE},
+    {ID_FBD_SHOW_ALL_PALETTES, IDS_FBD_TIP_ALL_PALETTES},
+    {ID_FBD_TOOL_SPLIT, IDS_FBD_TIP_SPLIT},
+    {ID_FBD_TOOLBAR_DELETE, IDS_FBD_TIP_DELETE},
+    {ID_FBD_TOOL_COMMENT, IDS_FBD_TIP_COMMENT},
+};
+
+void SetEditBarTexts(CToolBar& bar)
+{
+    for (const auto& row : kEditBarTexts) {
+        CString text;
+        text.LoadString(row[1]);
+        bar.SetButtonText(bar.CommandToIndex(row[0]), text);
+    }
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CFBDFrame, CMDIChildWnd)
@@ -78,6 +100,7 @@ int CFBDFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         !CreateStationBar(this, m_wndLogicPalette, IDR_FBD_LOGIC_PALETTE, FALSE) ||
         !CreateStationBar(this, m_wndBlockPalette, IDR_FBD_BLOCK_PALETTE, FALSE))
         return -1;
+    SetEditBarTexts(m_wndEditBar);
     m_wndStatusBar.ShowWindow(SW_SHOWNORMAL);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "fbd/CFBDProgram.h"
 #include "link/CModelType.h"
 #include "link/CStationDocument.h"
+#include "platform/CCmdUI.h"
 #include "platform/CDC.h"
 #include "platform/CWinApp.h"
 #include "resource.h"
@@ -57,7 +58,10 @@ BEGIN_MESSAGE_MAP(CFBDView, CScrollView)
     ON_COMMAND(ID_ZOOM_OUT,                  OnZoomOut)
     ON_COMMAND(ID_ZOOM_IN,                   OnZoomIn)
     ON_COMMAND(ID_ZOOM_BACK,                 OnZoomBack)
-    ON_COMMAND_RANGE(ID_TOOL_F, ID_TOOL_F,   OnNotBuilt)
+    // The FBD bar's function-block button has no FBD meaning: it stays off
+    // here, and a stray command stops at the view.
+    ON_COMMAND(ID_TOOL_F,                    OnNoFbdCommand)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_F,          OnUpdateNoFbdCommand)
     ON_COMMAND(ID_PAGE_FORMAT,               OnPageFormat)
     ON_COMMAND(ID_PRINT_FBD_STATION,         OnPrintStation)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW,        OnPrintPreview)
@@ -157,3 +161,6 @@ void CFBDView::OnNotBuilt(UINT nID)
 {
     ReportCommandNotBuilt(nID);
 }
+
+void CFBDView::OnNoFbdCommand() {}
+void CFBDView::OnUpdateNoFbdCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }

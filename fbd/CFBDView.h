@@ -257,6 +257,8 @@ protected:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     afx_msg void OnNotBuilt(UINT nID);
+    afx_msg void OnNoFbdCommand();
+    afx_msg void OnUpdateNoFbdCommand(CCmdUI* pCmdUI);
     // Clipboard and view commands.
     afx_msg void OnEditCopy();
     afx_msg void OnEditCut();

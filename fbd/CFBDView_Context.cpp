@@ -77,9 +77,13 @@ void CFBDView::ShowContextMenu(UINT menuId)
     }
     CPoint at;
     GetCursorPos(&at);
-    const UINT chosen = popup.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
+    // The main window owns the popup, so its items are brought up to date
+    // along the same route as the menu bar's (Undo and Redo are the main
+    // frame's).
+    CWnd* main = AfxGetMainWnd();
+    CWnd* target = main ? main : this;
+    const UINT chosen = popup.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, target);
     if (chosen == 0 || (popup.GetMenuState(chosen, MF_BYCOMMAND) & MF_GRAYED))
         return;
-    CWnd* target = AfxGetMainWnd();
-    (target ? target : this)->SendMessage(WM_COMMAND, chosen, 0);
+    target->SendMessage(WM_COMMAND, chosen, 0);
 }

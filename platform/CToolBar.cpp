@@ -124,6 +124,18 @@ CString CToolBar::GetButtonPrompt(int nIndex) const
     return a ? FromQString(a->statusTip()) : CString();
 }
 
+void CToolBar::SetButtonText(int nIndex, const CString& promptAndTip)
+{
+    QAction* a = ActionAt(this, nIndex);
+    if (!a)
+        return;
+    const int nl = promptAndTip.Find('\n');
+    a->setStatusTip(ToQString(nl < 0 ? promptAndTip : promptAndTip.Left(nl)));
+    const QString tip = ToQString(nl < 0 ? CString() : promptAndTip.Mid(nl + 1));
+    a->setText(tip);
+    a->setToolTip(tip);
+}
+
 BOOL CToolBar::IsButtonEnabled(int nIndex) const
 {
     QAction* a = ActionAt(this, nIndex);

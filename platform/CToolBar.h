@@ -30,6 +30,9 @@ public:
     CString GetButtonTip(int nIndex) const;
     // The status bar prompt shown while the pointer is over the button.
     CString GetButtonPrompt(int nIndex) const;
+    // A bar's own texts for a button whose command id has another meaning
+    // elsewhere: "prompt\ntip", as the string table holds command texts.
+    void SetButtonText(int nIndex, const CString& promptAndTip);
     BOOL IsButtonEnabled(int nIndex) const;
     BOOL IsButtonChecked(int nIndex) const;
     BOOL HasButtonPicture(int nIndex) const;

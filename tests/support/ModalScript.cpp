@@ -4,6 +4,7 @@
 #include "platform/CButton.h"
 #include "platform/CDialog.h"
 #include "platform/CFileDialog.h"
+#include "platform/CFrameWnd.h"
 #include "platform/CMenu.h"
 #include "platform/CPrintInfo.h"
 #include "platform/CPrintPreview.h"
@@ -173,8 +174,14 @@ int ModalScript::RunPrintPreview(CPrintPreview* pPreview)
     return a.result;
 }
 
-UINT ModalScript::TrackPopupMenu(CMenu* pPopup, CPoint screenPoint, CWnd*)
+UINT ModalScript::TrackPopupMenu(CMenu* pPopup, CPoint screenPoint, CWnd* pOwner)
 {
+    // As the toolkit's host: the owner's frame brings the items up to date.
+    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(pOwner);
+    if (!frame && pOwner)
+        frame = pOwner->GetParentFrame();
+    if (frame && pPopup)
+        frame->OnInitMenuPopup(pPopup, 0, FALSE);
     popupPoints.push_back(screenPoint);
     std::vector<UINT> enabled;
     for (UINT i = 0; pPopup && i < pPopup->GetMenuItemCount(); ++i) {
