@@ -37,7 +37,8 @@ void CFBDView::OnDiagramRButtonDown(UINT nFlags, CPoint point)
 }
 
 // Not on the selection: it goes, and the element under the point, else the
-// comment box, becomes the selection. A wire is never picked this way.
+// comment box, becomes the selection and its menu opens. A wire is never
+// picked this way.
 bool CFBDView::SelectUnderRightClick(CPoint d)
 {
     ClearSelection();
@@ -56,6 +57,7 @@ bool CFBDView::SelectUnderRightClick(CPoint d)
         m_selComments.push_back(comment);
         ++m_nSelComments;
         m_bHasSelection = 1;
+        return true;
     }
     return false;
 }

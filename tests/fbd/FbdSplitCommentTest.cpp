@@ -10,6 +10,7 @@
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ModalScript.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -237,7 +238,7 @@ TEST_F(FbdSplitCommentTest, SplitPressesThatChangeNothing)
 // The comment tool, chosen from the diagram's menu: over the pages it shows
 // its cursor; a press asks for the text and puts the box at the press, one
 // undo step. Cancel or an empty text adds nothing. The box is drawn, saved
-// and read back.
+// and read back; a right click on it offers Cut, Copy and Delete.
 TEST_F(FbdSplitCommentTest, TheCommentToolPutsACommentBoxWhereThePressIs)
 {
     ScriptedCommentDialogs comments;
@@ -289,6 +290,22 @@ TEST_F(FbdSplitCommentTest, TheCommentToolPutsACommentBoxWhereThePressIs)
     EXPECT_EQ(CString("pump start"), reloaded.m_CommentList.GetAt(0).m_strText);
     EXPECT_EQ(CPoint(300, 150), reloaded.m_CommentList.GetAt(0).m_ptPos);
 
+    // A right click on the box opens the selection's menu, whose Delete
+    // takes the box away.
+    {
+        ModalScript script;
+        script.PopupMenu(ID_DELETE);
+        SimulateMouse(view, WM_RBUTTONDOWN, ClientOf(CPoint(305, 155)), MK_RBUTTON);
+        SimulateMouse(view, WM_RBUTTONUP, ClientOf(CPoint(305, 155)));
+        ASSERT_EQ(1u, script.popupEnabled.size());
+        for (UINT id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_DELETE})
+            EXPECT_NE(script.popupEnabled[0].end(),
+                      std::find(script.popupEnabled[0].begin(), script.popupEnabled[0].end(), id))
+                << id;
+    }
+    EXPECT_EQ(0, program->m_CommentList.GetCount());
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(1, program->m_CommentList.GetCount());
     Command(ID_EDIT_UNDO);
     EXPECT_EQ(0, program->m_CommentList.GetCount());
 }
