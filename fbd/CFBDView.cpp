@@ -101,10 +101,35 @@ CFBDProgram* CFBDView::GetProgram() const
     return doc ? doc->GetCurrentFbdProgram() : nullptr;
 }
 
+// Another station now: the tool and the selection of the last one go down,
+// so that nothing begun there is finished here.
 CFBDProgram* CFBDView::BindProgram()
 {
-    m_pProgram = GetProgram();
+    CFBDProgram* program = GetProgram();
+    const bool switched = m_pProgram && program != m_pProgram;
+    m_pProgram = program;
+    if (switched)
+        PutToolDown();
     return m_pProgram;
+}
+
+void CFBDView::PutToolDown()
+{
+    m_bPlacing = 0;
+    m_nTool = FBD_TOOL_SELECT;
+    m_nPrevTool = -1;
+    m_bToolOneShot = 0;
+    m_bWireRubber = 0;
+    m_bWireArmed = 1;
+    m_nWireStartPin = 0;
+    m_nHoverPin = -1;
+    m_nHoverItem = -1;
+    m_bReattachWire = 0;
+    m_nDragWire = -1;
+    m_bDragWireSeg = 0;
+    m_bMoved = 0;
+    m_bDragArmed = 0;
+    ClearSelection();
 }
 
 void CFBDView::UpdateScrollSizes()

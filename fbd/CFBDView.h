@@ -36,6 +36,8 @@ public:
     CStationDocument* GetStationDocument() const;
     CFBDProgram* GetProgram() const;
     CFBDProgram* BindProgram();
+    // Back to the select tool with nothing under way and nothing selected.
+    void PutToolDown();
     // The whole diagram is painted on every paint: no visible part to keep.
     void CalcVisibleRect() {}
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);

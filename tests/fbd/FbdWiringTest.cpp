@@ -227,3 +227,36 @@ TEST_F(FbdWiringTest, DoubleClickOpensTheDialogOfWhatLiesUnderTheMouse)
     EXPECT_EQ(undo + 2, program->m_nUndoCount);
     EXPECT_EQ(1u, comments.types.size());
 }
+
+// A wire started on one station is not finished on another: the station
+// switch puts the tool down, and a press on the other station's pin adds
+// nothing there.
+TEST_F(FbdWiringTest, AStationSwitchPutsAStartedWireDown)
+{
+    AddStation(STATION_FBD, "fbd2");
+    ASSERT_TRUE(frame->SelectStation(2));
+    ASSERT_EQ(view, fbdFrame->GetFbdView());
+    CFBDProgram* second = frame->GetDocument()->GetCurrentFbdProgram();
+    ASSERT_NE(program, second);
+    std::swap(program, second);
+    Place(ID_FBD_PLACE_OUTPUT, CPoint(400, 300));
+    Place(ID_FBD_PLACE_AND, CPoint(100, 300));
+    Command(ID_FBD_TOOL_SELECT);
+    const CPoint q01 = PinAt("Q01", 1, PIN_INPUT);
+    const int undo = program->m_nUndoCount;
+    std::swap(program, second);
+
+    ASSERT_TRUE(frame->SelectStation(1));
+    PlaceInputAndGate();
+    Command(ID_FBD_TOOL_WIRE);
+    ClickPin(PinAt("B001", 0, PIN_OUTPUT));
+    ASSERT_TRUE(view->m_bWireRubber);
+
+    ASSERT_TRUE(frame->SelectStation(2));
+    EXPECT_EQ(FBD_TOOL_SELECT, view->m_nTool);
+    EXPECT_FALSE(view->m_bWireRubber);
+    ClickPin(q01);
+    EXPECT_EQ(0, second->m_WireList.GetCount());
+    EXPECT_EQ(undo, second->m_nUndoCount);
+    EXPECT_EQ(0, program->m_WireList.GetCount());
+}
