@@ -31,6 +31,22 @@ void CopyComments(const CCommentBoxList& from, CCommentBoxList& to)
         to.Add(from.GetAt(i));
 }
 
+// A step recorded during a run keeps the diagram, not what the run shows on
+// its wires and pins: an undo after the stop must not bring that back.
+void DropLiveDisplay(CWireList& wires, CItemPinList& pins)
+{
+    for (int w = 0; w < wires.GetCount(); ++w) {
+        CWire& wire = wires.GetAt(w);
+        wire.m_nValue = 0;
+        wire.m_bSimulating = 0;
+        wire.m_bMonitoring = 0;
+    }
+    for (int p = 0; p < pins.GetCount(); ++p) {
+        pins.GetAt(p).m_nValue = 0;
+        pins.GetAt(p).m_nPrevValue = 0;
+    }
+}
+
 } // namespace
 
 int CFBDProgram::CountFunctionBlocks() const
@@ -63,6 +79,7 @@ std::unique_ptr<CFBDSnapshot> CFBDProgram::TakeSnapshot() const
     snapshot->wires = m_WireList;
     CopyElements(m_ItemList, snapshot->elements);
     snapshot->pins = m_PinList;
+    DropLiveDisplay(snapshot->wires, snapshot->pins);
     snapshot->pagesDown = m_nPagesDown;
     snapshot->pagesAcross = m_nPagesAcross;
     return snapshot;
