@@ -8,6 +8,7 @@
 #include "fbd/CTimer.h"
 #include "tests/fbd_model/FbdStationFixture.h"
 #include "tests/support/ImageCheck.h"
+#include "platform/CDialog.h"
 #include "tests/support/ModalScript.h"
 
 #include <algorithm>
@@ -241,15 +242,15 @@ TEST_F(FbdSplitCommentTest, SplitPressesThatChangeNothing)
 // and read back; a right click on it offers Cut, Copy and Delete.
 TEST_F(FbdSplitCommentTest, TheCommentToolPutsACommentBoxWhereThePressIs)
 {
-    ScriptedCommentDialogs comments;
-    SetFBDElementEditors(&comments);
+    // The program's own comment dialog, its text typed in.
+    SetFBDElementEditors(m_pInstalled);
+    auto answer = [](ModalScript& script, int press, const char* text) {
+        script.Dialog(IDD_FBD_COMMENT, press,
+                      [text](CDialog& d) { d.GetDlgItem(IDC_FBD_COMMENT_TEXT)->SetWindowText(text); });
+    };
     Place(ID_FBD_PLACE_INPUT, CPoint(100, 100));
     Command(ID_FBD_TOOL_SELECT);
     const int undo = program->m_nUndoCount;
-    struct Refusal {
-        int answer;
-        const char* text;
-    };
     // The diagram's context menu chooses the tool.
     {
         ModalScript script;
@@ -258,22 +259,27 @@ TEST_F(FbdSplitCommentTest, TheCommentToolPutsACommentBoxWhereThePressIs)
         SimulateMouse(view, WM_RBUTTONUP, ClientOf(CPoint(600, 400)));
     }
     ASSERT_EQ(FBD_TOOL_COMMENT, view->m_nTool);
-    for (const Refusal& r : {Refusal{IDCANCEL, "not this"}, Refusal{IDOK, ""}}) {
-        comments.commentAnswer = r.answer;
-        comments.reply = r.text;
-        MoveTo(CPoint(300, 150));
-        ClickAt(CPoint(300, 150));
+    {
+        ModalScript script;
+        answer(script, IDCANCEL, "not this");
+        answer(script, IDOK, "");
+        for (int press = 0; press < 2; ++press) {
+            MoveTo(CPoint(300, 150));
+            ClickAt(CPoint(300, 150));
+        }
+        EXPECT_EQ(2u, script.dialogsShown.size());
     }
-    EXPECT_EQ(2, comments.opened);
     EXPECT_EQ(0, program->m_CommentList.GetCount());
     EXPECT_EQ(undo, program->m_nUndoCount);
 
     frame->GetDocument()->SetModifiedFlag(FALSE);
-    comments.commentAnswer = IDOK;
-    comments.reply = "pump start";
     MoveTo(CPoint(300, 150));
     EXPECT_EQ(248u, WindowCursorId(view));
-    ClickAt(CPoint(300, 150));
+    {
+        ModalScript script;
+        answer(script, IDOK, "pump start");
+        ClickAt(CPoint(300, 150));
+    }
     ASSERT_EQ(1, program->m_CommentList.GetCount());
     EXPECT_EQ(CString("pump start"), program->m_CommentList.GetAt(0).m_strText);
     EXPECT_EQ(CPoint(300, 150), program->m_CommentList.GetAt(0).m_ptPos);
