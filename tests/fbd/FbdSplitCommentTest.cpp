@@ -209,8 +209,8 @@ TEST_F(FbdSplitCommentTest, TheSplitToolJoinsAPairBackFromEitherEnd)
 }
 
 // Presses that cut nothing: on an ordinary element or on empty diagram the
-// selection only goes; a pair whose partner wire is gone is reported and
-// left as it is, the pressed split point selected.
+// selection only goes; a pair whose partner wire is gone, and a wire to an
+// element that is not there, are reported and left as they are.
 TEST_F(FbdSplitCommentTest, SplitPressesThatChangeNothing)
 {
     PlaceGatesWired();
@@ -233,6 +233,16 @@ TEST_F(FbdSplitCommentTest, SplitPressesThatChangeNothing)
     EXPECT_EQ(CString("error in onlbuttondown split!"), script.messageTexts[0]);
     EXPECT_EQ(2, CountType(ELEM_SPLIT));
     EXPECT_TRUE(Element("1001")->m_bSelected);
+    EXPECT_EQ(undo + 1, program->m_nUndoCount);
+
+    // A wire that names an element the diagram lacks is reported, not cut.
+    const CPoint plain = OnWire("B001", "B003");
+    program->m_WireList.GetAt(WireBetween("B001", "B003")).m_strTargetName = "B099";
+    script.MessageBox(IDOK);
+    SplitAt(plain);
+    ASSERT_EQ(2u, script.messageTexts.size());
+    EXPECT_EQ(CString("error on onlbuttondown split line"), script.messageTexts[1]);
+    EXPECT_EQ(2, CountType(ELEM_SPLIT));
     EXPECT_EQ(undo + 1, program->m_nUndoCount);
 }
 
