@@ -132,13 +132,15 @@ TEST_F(BlDialogTest, RunningStationFixesTheTableButNotTheSymbol)
     EXPECT_EQ(CString("table"), bl->m_strSymbol);
 }
 
-TEST_F(LogicDialogsTest, CommentDialogOpensAtThePointAndKeepsLineBreaks)
+TEST_F(LogicDialogsTest, CommentDialogOpensAtThePointWholeOnScreenAndKeepsLineBreaks)
 {
     CString text = "old";
+    CRect work;
     ModalScript script;
     script.Dialog(IDD_FBD_COMMENT, IDOK, [&](CDialog& d) {
         CRect rect;
         d.GetWindowRect(&rect);
+        d.GetWorkArea(&work);
         EXPECT_EQ(CPoint(40, 30), rect.TopLeft());
         EXPECT_EQ(CString("old"), Text(d, IDC_FBD_COMMENT_TEXT));
         Type(d, IDC_FBD_COMMENT_TEXT, "line 1\r\nline 2");
@@ -148,6 +150,17 @@ TEST_F(LogicDialogsTest, CommentDialogOpensAtThePointAndKeepsLineBreaks)
     EXPECT_NE(-1, text.Find("line 1"));
     EXPECT_NE(-1, text.Find("line 2"));
     EXPECT_NE(-1, text.Find('\n'));
+
+    // Near the screen's corner the dialog moves in just far enough to show
+    // whole, buttons included.
+    ModalScript corner;
+    corner.Dialog(IDD_FBD_COMMENT, IDOK, [&](CDialog& d) {
+        CRect rect;
+        d.GetWindowRect(&rect);
+        EXPECT_EQ(work.right, rect.right);
+        EXPECT_EQ(work.bottom, rect.bottom);
+    });
+    EXPECT_EQ(IDOK, GetFBDElementEditors()->EditComment(nullptr, text, CPoint(work.right - 5, work.bottom - 5)));
 
     ModalScript cancel;
     cancel.Dialog(IDD_FBD_COMMENT, IDCANCEL, [&](CDialog& d) { Type(d, IDC_FBD_COMMENT_TEXT, "lost"); });
