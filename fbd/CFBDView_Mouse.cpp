@@ -9,15 +9,11 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView_Editors.h"
 #include "fbd/CItemBase.h"
+#include "fbd/FbdToolCursors.h"
 #include "fbd/KindTable.h"
 
 namespace {
 
-// Cursor resources of the diagram tools.
-const UINT kCursorWire = 158;
-const UINT kCursorComment = 248;
-const UINT kCursorElement = 249;
-const UINT kCursorSplit = 576;
 // Hands over the operands a click drives in the running diagram.
 const UINT kCursorToggle = 221;
 const UINT kCursorHighSpeed = 565;

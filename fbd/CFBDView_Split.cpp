@@ -8,14 +8,12 @@
 #include "fbd/CFBDView_Editors.h"
 #include "fbd/CItemBase.h"
 #include "fbd/CSplitBlock.h"
+#include "fbd/FbdToolCursors.h"
 #include "platform/Shell.h"
 
 #include <cstdlib>
 
 namespace {
-
-const UINT kCursorComment = 248;
-const UINT kCursorSplit = 576;
 
 bool StartsWithDigit(const CString& name) { return !name.IsEmpty() && name[0] >= '1' && name[0] <= '9'; }
 
@@ -64,17 +62,13 @@ int LastItemNamed(const CItemList& items, const CString& name)
     return -1;
 }
 
-// The split point's pin, appended to the program after the largest id.
-void AddSplitPin(CFBDProgram& program, const CSplitBlock& split, int direction, CPoint at)
+// The split point's one pin, at its edge by the split's own layout, after
+// the largest id: an input already counts as fed, by the wire about to end
+// there.
+void AddSplitPin(CFBDProgram& program, const CSplitBlock& split, int direction)
 {
-    CItemPin pin;
-    pin.m_nId = program.m_PinList.GetMaxId() + 1;
-    pin.m_nDirection = direction;
-    pin.m_bConnected = direction == PIN_INPUT;
-    pin.m_strElemName = split.m_strName;
-    pin.m_strPinNumber = direction == PIN_INPUT ? "1" : "0";
-    pin.m_ptPos = at;
-    program.m_PinList.Add(pin);
+    program.AddOrRemovePin(split, direction == PIN_INPUT ? 1 : 0, TRUE, direction);
+    program.m_PinList.GetAt(program.m_PinList.GetCount() - 1).m_bConnected = direction == PIN_INPUT;
 }
 
 // The sending split point names the wire's old source: a block by its name
@@ -147,7 +141,7 @@ void CFBDView::SplitWire(int w)
     receiving->m_ptPos = CPoint(S.x + 12, S.y + 48 * earlier - 48);
     receiving->m_strSymbol = target.m_strElemName + "/" + target.m_strPinNumber;
     receiving->SetName(program.MakeUniqueName("1"));
-    AddSplitPin(program, *receiving, PIN_INPUT, CPoint(receiving->m_ptPos.x, receiving->m_ptPos.y + 12));
+    AddSplitPin(program, *receiving, PIN_INPUT);
     program.m_ItemList.Add(receiving);
     ReattachWireEnd(w, 1, program.m_PinList.GetCount() - 1, TRUE);
 
@@ -156,7 +150,7 @@ void CFBDView::SplitWire(int w)
     sending->m_ptPos = CPoint(T.x - SPLIT_WIDTH, T.y - 12);
     sending->m_strSymbol = SendingSymbol(source);
     sending->SetName(DecimalText(std::atoi(receiving->m_strName.GetString()) + 1));
-    AddSplitPin(program, *sending, PIN_OUTPUT, CPoint(sending->m_ptPos.x + SPLIT_WIDTH, sending->m_ptPos.y + 12));
+    AddSplitPin(program, *sending, PIN_OUTPUT);
     program.m_ItemList.Add(sending);
     program.Connect(program.m_PinList.GetAt(program.m_PinList.GetCount() - 1),
                     program.m_PinList.GetAt(program.m_PinList.FindIndexById(target.m_nId)), 1);

@@ -111,6 +111,8 @@ TEST_F(FbdSplitCommentTest, TheSplitToolCutsAWireIntoAPairOfSplitPoints)
     EXPECT_EQ(CString("B001"), Pin("1001", 1, PIN_INPUT).m_strSource);
     EXPECT_EQ(2, Pin("B001", 0, PIN_OUTPUT).m_nLinkCount);
     EXPECT_EQ(CPoint(T.x - 48 + 48, T.y), Pin("1002", 0, PIN_OUTPUT).m_ptPos);
+    EXPECT_EQ(CPoint(S.x + 12, S.y - 48 + 12), Pin("1001", 1, PIN_INPUT).m_ptPos);
+    EXPECT_TRUE(Pin("1001", 1, PIN_INPUT).m_bConnected);
     EXPECT_EQ(undo + 1, program->m_nUndoCount);
     EXPECT_TRUE(frame->GetDocument()->IsModified());
 
