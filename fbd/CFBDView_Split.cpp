@@ -62,13 +62,35 @@ int LastItemNamed(const CItemList& items, const CString& name)
     return -1;
 }
 
-// The split point's one pin, at its edge by the split's own layout, after
-// the largest id: an input already counts as fed, by the wire about to end
-// there.
-void AddSplitPin(CFBDProgram& program, const CSplitBlock& split, int direction)
+// A split point with its one pin, at its edge by the split's own layout and
+// after the largest id, appended to the program. The receiving side's input
+// already counts as fed, by the wire about to end there.
+const CSplitBlock& AddSplitPoint(CFBDProgram& program, int side, CPoint at, const CString& symbol,
+                                 const CString& name)
 {
-    program.AddOrRemovePin(split, direction == PIN_INPUT ? 1 : 0, TRUE, direction);
+    auto* split = new CSplitBlock;
+    split->m_nSide = side;
+    split->m_ptPos = at;
+    split->m_strSymbol = symbol;
+    split->SetName(name);
+    const int direction = side == SPLIT_SOURCE_SIDE ? PIN_INPUT : PIN_OUTPUT;
+    program.AddOrRemovePin(*split, direction == PIN_INPUT ? 1 : 0, TRUE, direction);
     program.m_PinList.GetAt(program.m_PinList.GetCount() - 1).m_bConnected = direction == PIN_INPUT;
+    program.m_ItemList.Add(split);
+    return *split;
+}
+
+// How many wires of the element already end at split points: each further
+// split of its outputs stands one row lower.
+int SplitsFedBy(const CFBDProgram& program, const CString& source)
+{
+    int count = 0;
+    for (int k = 0; k < program.m_WireList.GetCount(); ++k) {
+        const CWire& wire = program.m_WireList.GetAt(k);
+        const CString& target = wire.m_strTargetName;
+        count += wire.m_strSourceName == source && !target.IsEmpty() && target[0] == '1';
+    }
+    return count;
 }
 
 // The sending split point names the wire's old source: a block by its name
@@ -128,30 +150,13 @@ void CFBDView::SplitWire(int w)
         return;
     const CItemPin source = program.m_PinList.GetAt(s), target = program.m_PinList.GetAt(t);
     const CPoint S = source.m_ptPos, T = target.m_ptPos;
-    // Each further split of the same output stands one row lower.
-    int earlier = 0;
-    for (int k = 0; k < program.m_WireList.GetCount(); ++k) {
-        const CWire& other = program.m_WireList.GetAt(k);
-        earlier += other.m_strSourceName == source.m_strElemName && !other.m_strTargetName.IsEmpty() &&
-                   other.m_strTargetName[0] == '1';
-    }
-
-    auto* receiving = new CSplitBlock;
-    receiving->m_nSide = SPLIT_SOURCE_SIDE;
-    receiving->m_ptPos = CPoint(S.x + 12, S.y + 48 * earlier - 48);
-    receiving->m_strSymbol = target.m_strElemName + "/" + target.m_strPinNumber;
-    receiving->SetName(program.MakeUniqueName("1"));
-    AddSplitPin(program, *receiving, PIN_INPUT);
-    program.m_ItemList.Add(receiving);
+    const int rows = SplitsFedBy(program, source.m_strElemName);
+    const CSplitBlock& receiving =
+        AddSplitPoint(program, SPLIT_SOURCE_SIDE, CPoint(S.x + 12, S.y + 48 * rows - 48),
+                      target.m_strElemName + "/" + target.m_strPinNumber, program.MakeUniqueName("1"));
     ReattachWireEnd(w, 1, program.m_PinList.GetCount() - 1, TRUE);
-
-    auto* sending = new CSplitBlock;
-    sending->m_nSide = SPLIT_TARGET_SIDE;
-    sending->m_ptPos = CPoint(T.x - SPLIT_WIDTH, T.y - 12);
-    sending->m_strSymbol = SendingSymbol(source);
-    sending->SetName(DecimalText(std::atoi(receiving->m_strName.GetString()) + 1));
-    AddSplitPin(program, *sending, PIN_OUTPUT);
-    program.m_ItemList.Add(sending);
+    AddSplitPoint(program, SPLIT_TARGET_SIDE, CPoint(T.x - SPLIT_WIDTH, T.y - 12), SendingSymbol(source),
+                  DecimalText(std::atoi(receiving.m_strName.GetString()) + 1));
     program.Connect(program.m_PinList.GetAt(program.m_PinList.GetCount() - 1),
                     program.m_PinList.GetAt(program.m_PinList.FindIndexById(target.m_nId)), 1);
 }
