@@ -179,6 +179,7 @@ private:
     BOOL CheckWritable(CFBDProgram& program);
     BOOL PrepareController(CFBDProgram& program, BOOL& converted);
     BOOL SaveBeforeRead();
+    void EndSimulationForLink(CFBDProgram& program);
     void RestartLinkWatch();
     void EndFailedWrite(UINT textId);
     CFBDProgram* TransferTarget(UINT_PTR timer);

@@ -56,11 +56,10 @@ void CFBDFrame::OnStop()
     if (!program)
         return;
     CFBDProgram& p = *program;
-    if (!p.m_bLinked) {
-        if (p.m_bSimulating)
-            OnSimulator();
+    if (p.m_bSimulating)
+        OnSimulator();
+    if (!p.m_bLinked)
         return;
-    }
     if (p.m_bMonitoring)
         StopMonitoring(p, FALSE);
     if (Exchange(&CRelayLink::BuildST, FBD_ST))
@@ -102,6 +101,7 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
     std::memcpy(settings, m_reply, sizeof settings);
     if (!ReadStationModel(p, m_model))
         return;
+    EndSimulationForLink(p);
     BOOL upload = FALSE;
     if (!m_bStoppedForWrite && !OfferProgramRead(p, upload))
         return;

@@ -14,6 +14,7 @@
 #include "fbd/image/FbdTransfer.h"
 #include "ladder/image/ImageProgress.h"
 #include "ladder/image/LadderSettingsFrames.h"
+#include "link/CFrameCommandUi.h"
 #include "link/CStationDocument.h"
 #include "link/ProgramBaseUi.h"
 #include "link/ReplyDigits.h"
@@ -192,12 +193,18 @@ void CFBDFrame::OnWrite()
 // Unsaved changes are offered a save first: the upload replaces the diagram.
 BOOL CFBDFrame::SaveBeforeRead()
 {
-    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
-    if (!doc || !doc->IsModified() || !AskYesNo(IDS_SAVE_BEFORE_READ))
-        return TRUE;
-    if (CWnd* main = AfxGetMainWnd())
-        main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT, 0);
-    return TRUE;
+    return OfferSaveBeforeRead(GetActiveDocument());
+}
+
+// A running simulation works on the diagram an upload replaces: it ends
+// before anything is read.
+void CFBDFrame::EndSimulationForLink(CFBDProgram& p)
+{
+    if (!p.m_bSimulating)
+        return;
+    StopSimulation(p);
+    if (CFBDView* view = GetFbdView())
+        view->Invalidate();
 }
 
 void CFBDFrame::OnRead()
@@ -226,7 +233,11 @@ void CFBDFrame::OnRead()
         return;
     }
     KillTimer(TIMER_LINK_WATCH);
-    SaveBeforeRead();
+    if (!SaveBeforeRead()) {
+        RestartLinkWatch();
+        return;
+    }
+    EndSimulationForLink(p);
     p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
     if (!AdoptSystemSettings(p, m_link, settings))
@@ -272,6 +283,7 @@ void CFBDFrame::RunUpload()
     if (!target)
         return;
     CFBDProgram& p = *target;
+    EndSimulationForLink(p);
     ProgramBaseUi().ShowTransferProgress(p.m_pProgress, this);
     CFrameProgress progress(p.m_pProgress);
     const EFbdTransferResult result = ReadFbdImage(p, m_link, &progress);

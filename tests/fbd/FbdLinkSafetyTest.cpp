@@ -1,0 +1,155 @@
+// What the device commands of a linked FBD station do to the diagram the
+// user holds: a Read or a Monitor with a read never runs under a live
+// simulator, the Simulator command stays off while monitoring, a cancelled
+// or failed save ends the Read with the edits kept, and Stop ends a
+// simulation.
+#include "tests/fbd/LinkedFbdFixture.h"
+
+#include "fbd/CFBDView.h"
+#include "platform/CCmdUI.h"
+
+namespace {
+
+class FbdLinkSafetyTest : public LinkedFbdFixture {
+protected:
+    // I01 into the AND block B001 driving Q01, written to the controller.
+    void WriteLogic()
+    {
+        Element(ELEM_INPUT, "I01");
+        Element(ELEM_AND, "B001");
+        Element(ELEM_OUTPUT, "Q01");
+        Wire("I01", "B001", 1);
+        Wire("B001", "Q01", 1);
+        program->AutoArrange();
+        ModalScript script;
+        script.Dialog(IDD_MSG_YESNO, IDOK);
+        script.Dialog(IDD_MSG_YESNO, IDOK);
+        script.MessageBox(IDOK);
+        Command(ID_WRITE);
+        ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
+        frame->GetDocument()->SetModifiedFlag(FALSE);
+    }
+
+    // The simulator started on the linked station, as its Simulator command does.
+    void Simulate()
+    {
+        Command(ID_SIMULATOR);
+        ASSERT_TRUE(program->m_bSimulating);
+        ASSERT_NE(nullptr, frame->m_pFbdFrame->Simulator());
+    }
+
+    BOOL Enabled(UINT id)
+    {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(frame, TRUE);
+        return ui.m_bEnabled;
+    }
+};
+
+} // namespace
+
+// Run and Monitor on a linked station that simulates, answering Yes to
+// reading the controller's program first: the simulator is gone before the
+// upload replaces the elements it works on.
+TEST_F(FbdLinkSafetyTest, MonitorAndRunWithAReadEndTheSimulationFirst)
+{
+    WriteLogic();
+    for (UINT command : {ID_MONITOR, ID_RUN}) {
+        SCOPED_TRACE(command);
+        frame->GetDocument()->SetModifiedFlag(FALSE);
+        Simulate();
+        ModalScript script;
+        script.Dialog(IDD_MSG_YESNO, IDOK);  // read the program first
+        Command(command);
+        ASSERT_TRUE(program->m_bMonitoring);
+        EXPECT_TRUE(program->m_bUploading);
+        EXPECT_FALSE(program->m_bSimulating);
+        EXPECT_EQ(nullptr, frame->m_pFbdFrame->Simulator());
+        ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading; }, 30000));
+        EXPECT_NE(nullptr, program->m_ItemList.FindByName("B001"));
+        Command(ID_MONITOR);
+        ASSERT_FALSE(program->m_bMonitoring);
+    }
+}
+
+TEST_F(FbdLinkSafetyTest, TheSimulatorCannotStartWhileMonitoring)
+{
+    WriteLogic();
+    EXPECT_TRUE(Enabled(ID_SIMULATOR));
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDCANCEL);  // monitor the diagram as it is
+    Command(ID_MONITOR);
+    ASSERT_TRUE(program->m_bMonitoring);
+    EXPECT_FALSE(Enabled(ID_SIMULATOR));
+    // Its key reaches the frame all the same: nothing starts.
+    frame->m_pFbdFrame->OnSimulator();
+    EXPECT_FALSE(program->m_bSimulating);
+    EXPECT_EQ(nullptr, frame->m_pFbdFrame->Simulator());
+}
+
+// The save question before a Read: Cancel, or Yes with a save that did
+// not happen (its file dialog cancelled), ends the Read with the edits and
+// the undo history kept; No reads over them.
+TEST_F(FbdLinkSafetyTest, ACancelledOrFailedSaveEndsTheRead)
+{
+    WriteLogic();
+    struct Case {
+        const char* what;
+        int press;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"cancel", IDCANCEL, false},
+        {"yes, save not made", IDOK, false},
+        {"no", IDC_BUTTON_NO, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!program->m_ItemList.FindByName("M09"))
+            Element(ELEM_MARKER, "M09");
+        program->PushUndo();
+        const int undo = program->m_nUndoPosition;
+        frame->GetDocument()->SetModifiedFlag(TRUE);
+        ModalScript script;
+        script.Dialog(IDD_MSG_YESNOCANCEL, c.press);
+        if (c.press == IDOK)
+            script.FileDialog("");
+        const size_t before = LogSize();
+        Command(ID_READ);
+        EXPECT_EQ(std::vector<UINT>{IDD_MSG_YESNOCANCEL}, script.dialogsShown);
+        EXPECT_EQ(c.reads, bool(program->m_bUploading));
+        AfxPumpUntil([this] { return !program->m_bUploading; }, 30000);
+        EXPECT_EQ(c.reads, Sent("DRB", before));
+        EXPECT_EQ(c.reads, program->m_ItemList.FindByName("M09") == nullptr);
+        if (!c.reads) {
+            EXPECT_TRUE(frame->GetDocument()->IsModified());
+            EXPECT_EQ(undo, program->m_nUndoPosition);
+        }
+    }
+}
+
+TEST_F(FbdLinkSafetyTest, MonitorsReadEndsAtACancelledSave)
+{
+    WriteLogic();
+    Element(ELEM_MARKER, "M09");
+    frame->GetDocument()->SetModifiedFlag(TRUE);
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDOK);  // read the program first
+    script.Dialog(IDD_MSG_YESNOCANCEL, IDCANCEL);
+    const size_t before = LogSize();
+    Command(ID_MONITOR);
+    EXPECT_FALSE(program->m_bMonitoring);
+    EXPECT_FALSE(program->m_bUploading);
+    EXPECT_FALSE(Sent("RU", before));
+    EXPECT_NE(nullptr, program->m_ItemList.FindByName("M09"));
+}
+
+TEST_F(FbdLinkSafetyTest, StopWhileSimulatingStopsTheSimulator)
+{
+    WriteLogic();
+    Simulate();
+    Command(ID_STOP);
+    EXPECT_FALSE(program->m_bSimulating);
+    EXPECT_EQ(nullptr, frame->m_pFbdFrame->Simulator());
+}
