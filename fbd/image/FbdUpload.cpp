@@ -243,7 +243,9 @@ void CFBDProgram::AddUploadedSources()
                 m_bHsUnavailable |= kind && kind->type == ELEM_HSINPUT;
                 continue;
             }
-            CItemBase* item = CreateElement(kind->type);
+            // Every source kind is made here, the network inputs too, which
+            // the editor's own factory leaves to the palette.
+            CItemBase* item = CreateElementOfType(kind->type);
             if (!item)
                 continue;
             item->SetName(name);

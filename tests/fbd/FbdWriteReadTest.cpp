@@ -10,6 +10,7 @@
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CWire.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/EElemType.h"
 #include "fbd/image/FbdImage.h"
@@ -283,6 +284,40 @@ protected:
         controller.SetModelCode(program->GetModelCode(program->m_nModel));
     }
 
+    // The first model that offers J and NI network inputs.
+    void UseModelWithNetworkInputs()
+    {
+        for (int m = 0; m < program->m_nModelCount; ++m) {
+            program->m_nModel = m;
+            program->LoadModelTables();
+            if (!program->m_pBlockNames->m_J.m_used.empty() &&
+                !program->m_pBlockNames->m_NI.m_used.empty())
+                break;
+        }
+        ASSERT_FALSE(program->m_pBlockNames->m_NI.m_used.empty());
+        controller.SetModelCode(program->GetModelCode(program->m_nModel));
+    }
+
+    void EmptyStation()
+    {
+        program->m_ItemList.DeleteAll();
+        program->m_PinList.RemoveAll();
+        program->m_WireList.RemoveAll();
+    }
+
+    // The wire that leaves this element's output `pin` for `target`.
+    const CWire* WireOf(const char* source, int pin, const char* target) const
+    {
+        const int out = program->FindPin(source, pin, PIN_OUTPUT);
+        for (int w = 0; out >= 0 && w < program->m_WireList.GetCount(); ++w) {
+            const CWire& wire = program->m_WireList.GetAt(w);
+            if (wire.m_strSourceName == source && wire.m_strTargetName == target &&
+                wire.m_nSourcePin == program->m_PinList.GetAt(out).m_nId)
+                return &wire;
+        }
+        return nullptr;
+    }
+
     std::vector<std::string> Frames() const
     {
         std::vector<std::string> frames;
@@ -497,4 +532,38 @@ TEST_F(FbdWriteReadTest, ReadFromALadderModeControllerIsRefused)
     EXPECT_FALSE(program->m_bUploading);
     EXPECT_FALSE(Sent("DRB"));
     EXPECT_EQ(before, Frames());
+}
+
+// Network inputs read by blocks: the Read creates the J and NI elements
+// and wires the inputs they fed, so the program writes back the same.
+TEST_F(FbdWriteReadTest, NetworkInputsComeBackAsElementsWiredToTheirBlocks)
+{
+    UseModelWithNetworkInputs();
+    Element(ELEM_JINPUT, "J01");
+    Element(ELEM_NAINPUT, "NI01");
+    Element(ELEM_INPUT, "I01");
+    Element(ELEM_AND, "B001");
+    Wire("J01", "B001", 1);
+    Wire("I01", "B001", 2);
+    CAnalogCompare* g = Block<CAnalogCompare>(ELEM_ANALOG_COMPARE, "B002");
+    g->m_nNumber = 1;
+    g->m_nPinCount = g->ModePinCount();
+    Wire("B001", "B002", 1);
+    Wire("NI01", "B002", 2);
+    Element(ELEM_OUTPUT, "Q01");
+    Wire("B002", "Q01", 1);
+    const std::vector<std::string> written = Frames();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    EmptyStation();
+    ReadAndWait();
+    EXPECT_EQ(written, Frames());
+    for (const char* name : {"J01", "NI01"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(nullptr, program->m_ItemList.FindByName(name));
+    }
+    EXPECT_NE(nullptr, WireOf("J01", 0, "B001"));
+    EXPECT_NE(nullptr, WireOf("NI01", 0, "B002"));
 }
