@@ -216,6 +216,7 @@ public:
     // as placing it would, and each input's peer output. A high-speed input
     // the model has none left of is not created: m_bHsUnavailable says so.
     void AddUploadedSources();
+    int UploadedOutputNumber(const CItemPin& input, const CString& name) const;
     BOOL m_bHsUnavailable = FALSE;
     // The operand number of an element name: the decimal digits after 'B'
     // (B012 is 12), else the last two characters in hexadecimal (Q0A is 10,

@@ -223,6 +223,20 @@ BOOL CFBDProgram::BookUploadedSource(const CString& name)
     return CBlockNameTable::MarkUsed(*entry, number);
 }
 
+// The output of the named source an input reads: the further output of a
+// block named in lower case; the value output 1 of a block that feeds an
+// analog input; output 0 of every other source.
+int CFBDProgram::UploadedOutputNumber(const CItemPin& input, const CString& name) const
+{
+    if (input.m_strSource[0] == 'b')
+        return 2;
+    const CItemBase* reader = m_ItemList.FindByName(input.m_strElemName);
+    const CItemBase* source = m_ItemList.FindByName(name);
+    const CElementKind* kind = source ? FindElementKind(source->m_nType) : nullptr;
+    const BOOL analogSource = kind && (kind->flags & KIND_ANALOG_SOURCE);
+    return reader && source && !analogSource && IsAnalogPin(input, *reader) ? 1 : 0;
+}
+
 // Every source an input names gets its element when none carries the name
 // yet, and the input its peer: output 0, or the further output of a block
 // named in lower case.
@@ -255,7 +269,7 @@ void CFBDProgram::AddUploadedSources()
                 m_PinList.Add(m_PanelPins.GetAt(k));
             m_PanelPins.RemoveAll();
         }
-        const int out = FindPin(name, source[0] == 'b' ? 2 : 0, PIN_OUTPUT);
+        const int out = FindPin(name, UploadedOutputNumber(m_PinList.GetAt(i), name), PIN_OUTPUT);
         CItemPin& pin = m_PinList.GetAt(i);
         pin.m_strSource = name;
         pin.m_nPeerId = out >= 0 ? m_PinList.GetAt(out).m_nId : 0;

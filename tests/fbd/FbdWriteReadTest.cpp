@@ -567,3 +567,33 @@ TEST_F(FbdWriteReadTest, NetworkInputsComeBackAsElementsWiredToTheirBlocks)
     EXPECT_NE(nullptr, WireOf("J01", 0, "B001"));
     EXPECT_NE(nullptr, WireOf("NI01", 0, "B002"));
 }
+
+// An analog input fed by a block reads the block's value output 1; a
+// digital input of the same block's output 0 stays on output 0.
+TEST_F(FbdWriteReadTest, AnAnalogInputFedByABlockIsWiredToItsValueOutput)
+{
+    Element(ELEM_INPUT, "I01");
+    CAS* as = Block<CAS>(ELEM_AS, "B001");
+    as->m_nNumber = 1;
+    Wire("I01", "B001", 1);
+    CAnalogCompare* g = Block<CAnalogCompare>(ELEM_ANALOG_COMPARE, "B002");
+    g->m_nNumber = 1;
+    g->m_nPinCount = g->ModePinCount();
+    Wire("B001", "B002", 1);
+    program->Connect(Pin("B001", 1, PIN_OUTPUT), Pin("B002", 2, PIN_INPUT), 1);
+    Element(ELEM_OUTPUT, "Q01");
+    Wire("B002", "Q01", 1);
+    ASSERT_NE(nullptr, WireOf("B001", 1, "B002"));
+    const int wires = program->m_WireList.GetCount();
+    const std::vector<std::string> written = Frames();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    EmptyStation();
+    ReadAndWait();
+    EXPECT_EQ(written, Frames());
+    EXPECT_NE(nullptr, WireOf("B001", 1, "B002"));
+    EXPECT_NE(nullptr, WireOf("B001", 0, "B002"));
+    EXPECT_EQ(wires, program->m_WireList.GetCount());
+}
