@@ -300,6 +300,8 @@ void CFBDFrame::RunUpload()
         // The program stands; a high-speed input it names was left out.
         if (p.m_bHsUnavailable)
             ShowErrorString(IDS_FBD_ELEMENT_UNAVAILABLE, this);
+        if (p.m_nArrangeError)
+            AfxMessageBox(p.m_nArrangeError);
     }
     if (view)
         view->Invalidate();

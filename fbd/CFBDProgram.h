@@ -237,6 +237,9 @@ public:
     // wires; 1 when it fits 8 pages each way, else 0 with m_nArrangeError
     // naming the message to show.
     int AutoArrange();
+    // The arrangement of an upload: 0 with m_nArrangeError when the diagram
+    // overflows the pages; the wires are kept either way.
+    int ArrangeUpload();
     UINT m_nArrangeError = 0;
     int m_nArrangeNextRow = 0;
 
@@ -362,6 +365,7 @@ private:
     std::vector<CItemBase*> FlowEnds();
     void RecountLinks();
     void RebuildWiresFromLabels();
+    void PlaceOverflow();
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const CFBDSnapshot& snapshot);

@@ -205,7 +205,7 @@ BOOL DecodeFbdImage(const std::vector<CFbdFrame>& records, CFBDProgram& program)
     }
     program.AddUploadedSources();
     program.RecountOperandUsage();
-    program.AutoArrange();
+    program.ArrangeUpload();
     program.ResetUndoHistory();
     return TRUE;
 }

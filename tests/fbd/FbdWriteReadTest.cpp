@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -596,4 +597,61 @@ TEST_F(FbdWriteReadTest, AnAnalogInputFedByABlockIsWiredToItsValueOutput)
     EXPECT_NE(nullptr, WireOf("B001", 1, "B002"));
     EXPECT_NE(nullptr, WireOf("B001", 0, "B002"));
     EXPECT_EQ(wires, program->m_WireList.GetCount());
+}
+
+// A Read into an emptied station lays the diagram out by its flow: no two
+// elements on one spot, every element on the pages.
+TEST_F(FbdWriteReadTest, TheReadDiagramIsArrangedOnThePages)
+{
+    BuildProgram();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    EmptyStation();
+    ReadAndWait();
+    ASSERT_GT(program->m_ItemList.GetCount(), 5);
+    std::set<std::pair<int, int>> spots;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+        const CItemBase& item = *program->m_ItemList.GetAt(i);
+        SCOPED_TRACE(item.m_strName.GetString());
+        EXPECT_TRUE(spots.insert({item.m_ptPos.x, item.m_ptPos.y}).second);
+        EXPECT_LT(item.m_ptPos.x, program->m_nPagesAcross * FBD_PAGE_WIDTH);
+        EXPECT_LT(item.m_ptPos.y, program->m_nPagesDown * FBD_PAGE_HEIGHT);
+    }
+}
+
+// 45 markers, each driven by its own NOT block, need 45 rows of the
+// rightmost column, more than 8 pages hold: the Read says so, keeps every
+// wire and puts what does not fit on the last page.
+TEST_F(FbdWriteReadTest, AReadThatOverflowsThePagesTellsAndKeepsTheWires)
+{
+    Element(ELEM_INPUT, "I01");
+    for (int k = 1; k <= 45; ++k) {
+        char block[8], marker[8];
+        std::snprintf(block, sizeof block, "B%03d", k);
+        std::snprintf(marker, sizeof marker, "M%02X", k);
+        Element(ELEM_NOT, block);
+        Element(ELEM_MARKER, marker);
+        Wire("I01", block, 1);
+        Wire(block, marker, 1);
+    }
+    const int wires = program->m_WireList.GetCount();
+    const std::vector<std::string> written = Frames();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    EmptyStation();
+    ModalScript told;
+    told.MessageBox(IDOK);
+    ReadAndWait();
+    EXPECT_EQ(std::vector<CString>{StringOf(IDS_FBD_ARRANGE_TOO_MANY)}, told.messageTexts);
+    EXPECT_EQ(written, Frames());
+    EXPECT_EQ(wires, program->m_WireList.GetCount());
+    EXPECT_EQ(8, program->m_nPagesDown);
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+        const CItemBase& item = *program->m_ItemList.GetAt(i);
+        EXPECT_LT(item.m_ptPos.y + 64, 8 * FBD_PAGE_HEIGHT) << item.m_strName.GetString();
+    }
 }
