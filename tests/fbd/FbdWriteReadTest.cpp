@@ -655,3 +655,24 @@ TEST_F(FbdWriteReadTest, AReadThatOverflowsThePagesTellsAndKeepsTheWires)
         EXPECT_LT(item.m_ptPos.y + 64, 8 * FBD_PAGE_HEIGHT) << item.m_strName.GetString();
     }
 }
+
+// Both settings blocks of an FBD Write (the switch to FBD mode and the
+// final settings) send the extended settings right after the system digits.
+TEST_F(FbdWriteReadTest, SettingsBlocksGoOutWithTheExtendedSettingsSecond)
+{
+    ASSERT_TRUE(program->IsSeries3());
+    BuildProgram();
+    ModalScript script;
+    WriteAndWait(script);
+    std::vector<std::string> settings;
+    for (const std::string& letters : controller.RequestLog())
+        if (letters.compare(0, 2, "SW") == 0)
+            settings.push_back(letters);
+    // The log names both "SW" frames alike; the network blocks follow.
+    const std::vector<std::string> block = {"SW", "SW", "SWM", "SWN", "SWR"};
+    std::vector<std::string> twice = block;
+    twice.insert(twice.end(), block.begin(), block.end());
+    ASSERT_GE(settings.size(), twice.size());
+    settings.resize(twice.size());
+    EXPECT_EQ(twice, settings);
+}
