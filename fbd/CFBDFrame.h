@@ -180,6 +180,7 @@ private:
     BOOL PrepareController(CFBDProgram& program, BOOL& converted);
     BOOL SaveBeforeRead();
     void EndSimulationForLink(CFBDProgram& program);
+    void TellFailedRead(CFBDProgram& program, int toldBefore);
     void RestartLinkWatch();
     void EndFailedWrite(UINT textId);
     CFBDProgram* TransferTarget(UINT_PTR timer);

@@ -286,11 +286,14 @@ void CFBDFrame::RunUpload()
     EndSimulationForLink(p);
     ProgramBaseUi().ShowTransferProgress(p.m_pProgress, this);
     CFrameProgress progress(p.m_pProgress);
+    const int told = p.m_nLinkErrorsTold;
     const EFbdTransferResult result = ReadFbdImage(p, m_link, &progress);
     ProgramBaseUi().HideProgressWindow(p.m_pProgress);
     p.m_bUploading = 0;
     if (result == FBD_TRANSFER_BAD_DATA)
         ShowErrorString(IDS_FBD_MODULE_DATA_ERROR, this);
+    else if (result == FBD_TRANSFER_LINK_FAILED)
+        TellFailedRead(p, told);
     CFBDView* view = GetFbdView();
     if (result == FBD_TRANSFER_DONE) {
         GetActiveDocument()->SetModifiedFlag();
@@ -305,4 +308,14 @@ void CFBDFrame::RunUpload()
     }
     if (view)
         view->Invalidate();
+}
+
+// The station stays as it was; the user hears why: the link gone, or the
+// controller there but not answering, unless the link layer told it.
+void CFBDFrame::TellFailedRead(CFBDProgram& p, int toldBefore)
+{
+    if (!p.m_bLinked)
+        ReportOffline();
+    else if (p.m_nLinkErrorsTold == toldBefore)
+        ShowErrorString(IDS_COMM_ERROR, this);
 }

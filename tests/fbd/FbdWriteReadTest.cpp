@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -506,21 +507,60 @@ TEST_F(FbdWriteReadTest, AnUnnamedBlockIsRefusedBeforeAnythingIsCleared)
     EXPECT_FALSE(Sent("CL"));
 }
 
-// The controller goes silent in the middle of the block reads: the station
-// keeps every element, wire and setting it had.
-TEST_F(FbdWriteReadTest, ABrokenUploadLeavesTheStationAsItWas)
+// The Read fails in the middle of the block reads: the station keeps every
+// element, wire and setting it had, and the user is told. A controller that
+// still answers its ID query did not answer: a communication error; a
+// controller gone or a line cut ends the link: "Offline!"; an error reply
+// is told by the link itself, which then closes the port.
+TEST_F(FbdWriteReadTest, AFailedReadLeavesTheStationAsItWasAndTellsWhy)
 {
     BuildProgram();
-    ModalScript script;
-    WriteAndWait(script);
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
     program->m_UserGlyphs[2][7] = 0x11;
     const std::vector<std::string> before = Frames();
     const int items = program->m_ItemList.GetCount();
-    controller.SetFaultAfter(12, RelayFault::NoReply);
-    ReadAndWait();
-    EXPECT_EQ(before, Frames());
-    EXPECT_EQ(items, program->m_ItemList.GetCount());
-    EXPECT_EQ(0x11, program->m_UserGlyphs[2][7]);
+    struct Case {
+        const char* what;
+        std::function<void(CRelayController&)> fault;
+        bool errorBox;
+        bool offline;
+    };
+    const Case cases[] = {
+        {"block reads unanswered", [](CRelayController& c) { c.SetFaultOn("DRB", RelayFault::NoReply); }, true, false},
+        {"block reads garbled", [](CRelayController& c) { c.SetFaultOn("DRB", RelayFault::BadChecksum); }, true, false},
+        {"block reads refused", [](CRelayController& c) { c.SetFaultOn("DRB", RelayFault::ErrorReply); }, true, true},
+        {"controller silent", [](CRelayController& c) { c.SetFaultAfter(12, RelayFault::NoReply); }, false, true},
+        {"controller garbled", [](CRelayController& c) { c.SetFaultAfter(12, RelayFault::BadChecksum); }, false, true},
+        {"line cut", [](CRelayController& c) { c.SetFaultAfter(12, RelayFault::DropLink); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!program->m_bLinked) {
+            g_serialPort.Close();
+            g_serialPort = CSerialEx();
+            emulator.Stop();
+            ASSERT_TRUE(emulator.StartPty());
+            LinkOnLine(emulator.PtyPath());
+            ASSERT_TRUE(program->m_bLinked);
+        }
+        c.fault(controller);
+        ModalScript told;
+        if (c.errorBox)
+            told.Dialog(IDD_ERROR, IDOK);
+        if (c.offline)
+            told.MessageBox(IDOK);
+        ReadAndWait();
+        controller.ClearFault();
+        EXPECT_EQ(c.errorBox ? std::vector<UINT>{IDD_ERROR} : std::vector<UINT>{}, told.dialogsShown);
+        EXPECT_EQ(c.offline ? std::vector<CString>{"Offline!"} : std::vector<CString>{}, told.messageTexts);
+        EXPECT_EQ(!c.offline, bool(program->m_bLinked));
+        EXPECT_EQ(before, Frames());
+        EXPECT_EQ(items, program->m_ItemList.GetCount());
+        EXPECT_EQ(0x11, program->m_UserGlyphs[2][7]);
+    }
 }
 
 TEST_F(FbdWriteReadTest, ReadFromALadderModeControllerIsRefused)
