@@ -7,6 +7,8 @@
 
 #include "fbd/CFBDView.h"
 #include "platform/CCmdUI.h"
+#include "platform/CFile.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -152,4 +154,34 @@ TEST_F(FbdLinkSafetyTest, StopWhileSimulatingStopsTheSimulator)
     Command(ID_STOP);
     EXPECT_FALSE(program->m_bSimulating);
     EXPECT_EQ(nullptr, frame->m_pFbdFrame->Simulator());
+}
+
+// A station file saved for controller 7, imported while linked to
+// controller 1: the link still addresses controller 1, so a request it
+// leaves unanswered asks no "replace station ID?" and keeps the link.
+TEST_F(FbdLinkSafetyTest, ImportWhileLinkedKeepsTheLinkedStationId)
+{
+    WriteLogic();
+    const std::string path = MakeTestDir("fbd_import_linked") + "/other.mfb";
+    program->m_nStationId = 7;
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(program->Save(&file));
+    }
+    program->m_nStationId = 1;
+    {
+        ModalScript script;
+        script.FileDialog(path.c_str());
+        Command(ID_IMPORT_STATION);
+    }
+    EXPECT_EQ(1, program->m_nStationId);
+    controller.SetFaultOn("DRB", RelayFault::NoReply);
+    ModalScript told;
+    told.Dialog(IDD_ERROR, IDOK);
+    frame->GetDocument()->SetModifiedFlag(FALSE);
+    Command(ID_READ);
+    AfxPumpUntil([this] { return !program->m_bUploading; }, 30000);
+    EXPECT_EQ(std::vector<UINT>{IDD_ERROR}, told.dialogsShown);
+    EXPECT_TRUE(program->m_bLinked);
 }
