@@ -154,6 +154,8 @@ void CFBDFrame::EndFailedWrite(UINT textId)
     }
     AfxMessageBox(textId);
     RestartLinkWatch();
+    // A refused exchange may have closed the port: the panes say so.
+    UpdateStatusPanes();
     if (CView* view = GetActiveView())
         view->Invalidate();
 }
@@ -272,6 +274,7 @@ void CFBDFrame::RunDownload()
             OnRun();
     } else {
         AfxMessageBox(IDS_FBD_WRITE_FAILED);
+        UpdateStatusPanes();
     }
     if (CView* view = GetActiveView())
         view->Invalidate();

@@ -185,3 +185,20 @@ TEST_F(FbdLinkSafetyTest, ImportWhileLinkedKeepsTheLinkedStationId)
     EXPECT_EQ(std::vector<UINT>{IDD_ERROR}, told.dialogsShown);
     EXPECT_TRUE(program->m_bLinked);
 }
+
+// The controller refuses the clear of a Write: its error reply closes the
+// port, and the online pane says so.
+TEST_F(FbdLinkSafetyTest, ARefusedClearLeavesThePaneOffline)
+{
+    WriteLogic();
+    EXPECT_EQ(" " + LoadText(IDS_ONLINE), frame->m_pFbdFrame->GetStatusPane(FBD_PANE_ONLINE));
+    controller.SetFaultOn("CL", RelayFault::ErrorReply);
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDOK);  // the data on the controller is lost
+    script.Dialog(IDD_ERROR, IDOK);      // the link tells the refusal
+    script.MessageBox(IDOK);             // the Write failed
+    Command(ID_WRITE);
+    EXPECT_FALSE(program->m_bDownloading);
+    EXPECT_FALSE(program->m_bLinked);
+    EXPECT_EQ(" " + LoadText(IDS_OFFLINE), frame->m_pFbdFrame->GetStatusPane(FBD_PANE_ONLINE));
+}
