@@ -181,6 +181,7 @@ private:
     BOOL SaveBeforeRead();
     void EndSimulationForLink(CFBDProgram& program);
     void TellFailedRead(CFBDProgram& program, int toldBefore);
+    void EnableFileMenu(BOOL enable);
     void RestartLinkWatch();
     void EndFailedWrite(UINT textId);
     CFBDProgram* TransferTarget(UINT_PTR timer);

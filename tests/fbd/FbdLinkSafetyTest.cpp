@@ -8,6 +8,7 @@
 #include "fbd/CFBDView.h"
 #include "platform/CCmdUI.h"
 #include "platform/CFile.h"
+#include "platform/CMenu.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -201,4 +202,37 @@ TEST_F(FbdLinkSafetyTest, ARefusedClearLeavesThePaneOffline)
     EXPECT_FALSE(program->m_bDownloading);
     EXPECT_FALSE(program->m_bLinked);
     EXPECT_EQ(" " + LoadText(IDS_OFFLINE), frame->m_pFbdFrame->GetStatusPane(FBD_PANE_ONLINE));
+}
+
+// While monitoring, HMI/Text and the File menu are off; they come back when
+// monitoring ends.
+TEST_F(FbdLinkSafetyTest, MonitoringTurnsOffHmiTextAndTheFileMenu)
+{
+    WriteLogic();
+    auto fileMenuOn = [this] {
+        return (frame->GetMenu()->GetMenuState(0, MF_BYPOSITION) & MF_GRAYED) == 0;
+    };
+    EXPECT_TRUE(Enabled(ID_HMI_TEXT));
+    EXPECT_TRUE(fileMenuOn());
+    {
+        ModalScript script;
+        script.Dialog(IDD_MSG_YESNO, IDCANCEL);  // monitor the diagram as it is
+        Command(ID_MONITOR);
+    }
+    ASSERT_TRUE(program->m_bMonitoring);
+    EXPECT_FALSE(Enabled(ID_HMI_TEXT));
+    EXPECT_FALSE(fileMenuOn());
+    {
+        // Sent to the frame all the same: no editor opens (the script
+        // answers none) and no step is recorded.
+        ModalScript none;
+        const int undo = program->m_nUndoCount;
+        frame->m_pFbdFrame->SendMessage(WM_COMMAND, ID_HMI_TEXT);
+        EXPECT_TRUE(none.dialogsShown.empty());
+        EXPECT_EQ(undo, program->m_nUndoCount);
+    }
+    Command(ID_MONITOR);
+    ASSERT_FALSE(program->m_bMonitoring);
+    EXPECT_TRUE(Enabled(ID_HMI_TEXT));
+    EXPECT_TRUE(fileMenuOn());
 }
