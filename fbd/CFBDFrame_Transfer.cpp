@@ -11,6 +11,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/EElemType.h"
+#include "fbd/FirmwareChecks.h"
 #include "fbd/image/FbdTransfer.h"
 #include "ladder/image/ImageProgress.h"
 #include "ladder/image/LadderSettingsFrames.h"
@@ -110,6 +111,10 @@ BOOL CFBDFrame::CheckWritable(CFBDProgram& p)
         CString text;
         text.Format(LoadText(IDS_MODE_NOT_IN_VERSION), "AR", ramp->m_nNumber, 2);
         AfxMessageBox(text);
+        return FALSE;
+    }
+    if (const UINT refusal = OldFirmwareRefusal(p)) {
+        AfxMessageBox(refusal);
         return FALSE;
     }
     return TRUE;

@@ -5,6 +5,7 @@
 // simulation.
 #include "tests/fbd/LinkedFbdFixture.h"
 
+#include "fbd/AllElements.h"
 #include "fbd/CFBDView.h"
 #include "platform/CCmdUI.h"
 #include "platform/CFile.h"
@@ -235,4 +236,25 @@ TEST_F(FbdLinkSafetyTest, MonitoringTurnsOffHmiTextAndTheFileMenu)
     ASSERT_FALSE(program->m_bMonitoring);
     EXPECT_TRUE(Enabled(ID_HMI_TEXT));
     EXPECT_TRUE(fileMenuOn());
+}
+
+// A Write to an HX4 controller of firmware 2.5 refuses a PID block before
+// the controller is touched, with the message that names the limit.
+TEST_F(FbdLinkSafetyTest, OldFirmwareRefusesTheWriteOfABlockItLacks)
+{
+    Element(ELEM_INPUT, "I01");
+    CPID* pid = static_cast<CPID*>(Element(ELEM_PID, "B001"));
+    pid->m_nNumber = 1;
+    Element(ELEM_OUTPUT, "Q01");
+    Wire("I01", "B001", 1);
+    Wire("B001", "Q01", 1);
+    program->m_nSeries = 1;
+    program->m_fFirmwareVersion = 2.5f;
+    ModalScript script;
+    script.MessageBox(IDOK);
+    const size_t before = LogSize();
+    Command(ID_WRITE);
+    EXPECT_EQ(std::vector<CString>{LoadText(IDS_FW_ANALOG_BLOCKS)}, script.messageTexts);
+    EXPECT_FALSE(program->m_bDownloading);
+    EXPECT_EQ(before, LogSize());
 }
