@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -320,6 +321,30 @@ protected:
         return nullptr;
     }
 
+    std::set<std::string> ElementNames() const
+    {
+        std::set<std::string> names;
+        for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
+            names.insert(program->m_ItemList.GetAt(i)->m_strName.GetString());
+        return names;
+    }
+
+    // Each wire as "source/output>target/input".
+    std::set<std::string> WireEnds() const
+    {
+        auto pinNumber = [this](int id) {
+            const int at = program->m_PinList.FindIndexById(id);
+            return at < 0 ? std::string("?") : std::string(program->m_PinList.GetAt(at).m_strPinNumber.GetString());
+        };
+        std::set<std::string> ends;
+        for (int w = 0; w < program->m_WireList.GetCount(); ++w) {
+            const CWire& wire = program->m_WireList.GetAt(w);
+            ends.insert(std::string(wire.m_strSourceName.GetString()) + "/" + pinNumber(wire.m_nSourcePin) + ">" +
+                        wire.m_strTargetName.GetString() + "/" + pinNumber(wire.m_nTargetPin));
+        }
+        return ends;
+    }
+
     std::vector<std::string> Frames() const
     {
         std::vector<std::string> frames;
@@ -385,19 +410,34 @@ TEST_F(FbdWriteReadTest, EveryKindAndModeReadsBackAsWritten)
     UseModelWithLinksAndPwm();
     BuildProgram();
     AddEveryKind();
+    // The network inputs, where the model has them, feed a gate and an
+    // analog output of their own.
+    const CBlockNameTable& names = *program->m_pBlockNames;
+    if (!names.m_J.m_used.empty() && !names.m_NI.m_used.empty() && names.m_AQ.m_used.size() > 1) {
+        Element(ELEM_JINPUT, "J01");
+        Element(ELEM_NAINPUT, "NI01");
+        Element(ELEM_AQ, "AQ02");
+        Wire("J01", "B002", 2);
+        Wire("NI01", "AQ02", 1);
+    }
     const std::vector<std::string> written = Frames();
+    const std::set<std::string> elements = ElementNames();
+    const std::set<std::string> wires = WireEnds();
     ModalScript script;
     WriteAndWait(script);
     ASSERT_EQ(1u, script.messageTexts.size());
     EXPECT_EQ(StringOf(IDS_WRITE_DONE), script.messageTexts[0]);
-    const int items = program->m_ItemList.GetCount();
 
-    program->m_ItemList.DeleteAll();
-    program->m_PinList.RemoveAll();
-    program->m_WireList.RemoveAll();
+    EmptyStation();
     ReadAndWait();
     EXPECT_EQ(written, Frames());
-    EXPECT_EQ(items, program->m_ItemList.GetCount());
+    EXPECT_EQ(elements, ElementNames());
+    const std::set<std::string> back = WireEnds();
+    std::vector<std::string> lost, gained;
+    std::set_difference(wires.begin(), wires.end(), back.begin(), back.end(), std::back_inserter(lost));
+    std::set_difference(back.begin(), back.end(), wires.begin(), wires.end(), std::back_inserter(gained));
+    EXPECT_EQ(std::vector<std::string>{}, lost);
+    EXPECT_EQ(std::vector<std::string>{}, gained);
 }
 
 // Block records of kinds this program does not know: in families 1 to 3
