@@ -4,6 +4,7 @@
 // a failed calibration frame, an unnamed block and a broken upload each
 // end with their message and leave the station as it was.
 #include "tests/fbd/LinkedFbdFixture.h"
+#include "tests/support/ImageCheck.h"
 
 #include "app/CHX5Doc.h"
 #include "fbd/AllElements.h"
@@ -683,7 +684,9 @@ TEST_F(FbdWriteReadTest, AnAnalogInputFedByABlockIsWiredToItsValueOutput)
 // elements on one spot, every element on the pages.
 TEST_F(FbdWriteReadTest, TheReadDiagramIsArrangedOnThePages)
 {
+    UseModelWithLinksAndPwm();
     BuildProgram();
+    AddEveryKind();
     {
         ModalScript script;
         WriteAndWait(script);
@@ -699,6 +702,9 @@ TEST_F(FbdWriteReadTest, TheReadDiagramIsArrangedOnThePages)
         EXPECT_LT(item.m_ptPos.x, program->m_nPagesAcross * FBD_PAGE_WIDTH);
         EXPECT_LT(item.m_ptPos.y, program->m_nPagesDown * FBD_PAGE_HEIGHT);
     }
+    frame->m_pFbdFrame->MoveWindow(0, 0, 1200, 900);
+    AfxPumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(SaveWindowImage(frame->m_pFbdFrame, ScreenshotPath("fbd-read-arranged").c_str()));
 }
 
 // 45 markers, each driven by its own NOT block, need 45 rows of the
