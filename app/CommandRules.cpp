@@ -93,7 +93,7 @@ const RuleRow kRules[] = {
     {ID_CLEAR_COMMENTS,       SCOPE_PROGRAM, RULE(Enable(!f.bPanelMode && !f.bMonitoring && f.bCommentRows)), nullptr},
     {ID_EDIT_FIND,            SCOPE_PROGRAM, kIdle, nullptr},
     {ID_EDIT_REPLACE,         SCOPE_PROGRAM, kIdle, nullptr},
-    {ID_HMI_TEXT,             SCOPE_PROGRAM, kNotMonitoring, nullptr},
+    {ID_HMI_TEXT,             SCOPE_PROGRAM, kNotMonitoring, kNotMonitoring},
     {ID_DATA_REGISTER_SET,    SCOPE_PROGRAM, kNotMonitoring, nullptr},
     {ID_ANALOG_OUTPUT_SET,    SCOPE_PROGRAM, kNotMonitoring, nullptr},
     {ID_IO_DISPLAY_SET,       SCOPE_PROGRAM, kProgram, kProgram},

@@ -1,7 +1,9 @@
-// Automatic arrangement of a 500-block diagram: 50 chains of ten blocks
-// (an input, eight NOT blocks, an output), so every column of the layout
-// holds 50 blocks, the most one column may take, and the chains wrap into
-// a second band. Each run arranges a fresh copy.
+// Automatic arrangement of diagrams made of chains of ten blocks (an input,
+// eight NOT blocks, an output), each wrapping into a second band of rows:
+// 20 chains (200 blocks) fill the 8 pages down to row 39; 50 chains (500
+// blocks, 50 to a column, the most one column takes) reach row 99 and
+// overflow the pages, which the arrangement refuses. Each run arranges a
+// fresh copy.
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
@@ -9,10 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
-const int kChains = 50;
 const int kChainLength = 10;
 
 void AddElement(CFBDProgram& p, int type, const CString& name, int index)
@@ -32,11 +34,11 @@ void Join(CFBDProgram& p, const CString& from, const CString& to, int input)
               p.m_PinList.GetAt(p.FindPin(to, input, PIN_INPUT)), 1);
 }
 
-std::unique_ptr<CFBDProgram> ChainsDiagram()
+std::unique_ptr<CFBDProgram> ChainsDiagram(int chains)
 {
     auto p = std::make_unique<CFBDProgram>();
     int index = 0;
-    for (int c = 0; c < kChains; ++c) {
+    for (int c = 0; c < chains; ++c) {
         CString names[kChainLength];
         for (int k = 0; k < kChainLength; ++k) {
             names[k].Format("B%03d", c * kChainLength + k + 1);
@@ -49,22 +51,40 @@ std::unique_ptr<CFBDProgram> ChainsDiagram()
     return p;
 }
 
-void BM_ArrangeFiveHundredBlocks(benchmark::State& state)
+// Arranges `chains` chains per run; the result and the rows reached must be
+// the ones expected, or the run reports an error.
+void ArrangeChains(benchmark::State& state, int chains, int result, int lastRow)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<CFBDProgram> p = ChainsDiagram();
+        std::unique_ptr<CFBDProgram> p = ChainsDiagram(chains);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(p->AutoArrange());
+        const int arranged = p->AutoArrange();
+        benchmark::DoNotOptimize(arranged);
         state.PauseTiming();
-        // Laid out whole: the second band ends in row 99.
-        if (p->m_nArrangeNextRow != 100)
-            state.SkipWithError("the layout stopped early");
+        if (arranged != result || p->m_nArrangeNextRow != lastRow) {
+            const std::string got = "the layout ended with " + std::to_string(arranged) +
+                                    " at row " + std::to_string(p->m_nArrangeNextRow);
+            state.SkipWithError(got.c_str());
+            break;
+        }
         p.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ArrangeFiveHundredBlocks)->Unit(benchmark::kMillisecond);
+
+void BM_ArrangeTwoHundredBlocksThatFit(benchmark::State& state)
+{
+    ArrangeChains(state, 20, 1, 40);
+}
+BENCHMARK(BM_ArrangeTwoHundredBlocksThatFit)->Unit(benchmark::kMillisecond);
+
+// Laid out whole (row 99), then refused: 20 pages down.
+void BM_ArrangeFiveHundredBlocksThatOverflow(benchmark::State& state)
+{
+    ArrangeChains(state, 50, 0, 100);
+}
+BENCHMARK(BM_ArrangeFiveHundredBlocksThatOverflow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

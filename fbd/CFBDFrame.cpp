@@ -195,12 +195,13 @@ void CFBDFrame::OnUpdateFind(CCmdUI* pCmdUI)
 }
 
 // The installed HMI/Text editor on the active view's program; OK is one
-// undo step and marks the project modified.
+// undo step and marks the project modified. Not while monitoring: the
+// controller's program is shown then, not edited.
 void CFBDFrame::OnHMIText()
 {
     CFBDView* view = GetFbdView();
     CFBDElementEditors* editors = GetFBDElementEditors();
-    if (!view || !view->GetProgram())
+    if (!view || !view->GetProgram() || view->GetProgram()->m_bMonitoring)
         return;
     const int result = editors ? editors->EditHmiText(this, view) : -1;
     if (result < 0) {

@@ -179,6 +179,9 @@ private:
     BOOL CheckWritable(CFBDProgram& program);
     BOOL PrepareController(CFBDProgram& program, BOOL& converted);
     BOOL SaveBeforeRead();
+    void EndSimulationForLink(CFBDProgram& program);
+    void TellFailedRead(CFBDProgram& program, int toldBefore);
+    void EnableFileMenu(BOOL enable);
     void RestartLinkWatch();
     void EndFailedWrite(UINT textId);
     CFBDProgram* TransferTarget(UINT_PTR timer);

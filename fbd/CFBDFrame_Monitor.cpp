@@ -13,6 +13,8 @@
 #include "ladder/image/LadderSettingsFrames.h"
 #include "link/CMyThread.h"
 #include "link/StationTimers.h"
+#include "platform/CMenu.h"
+#include "platform/CWinApp.h"
 #include "resource.h"
 
 #include <cstring>
@@ -56,11 +58,10 @@ void CFBDFrame::OnStop()
     if (!program)
         return;
     CFBDProgram& p = *program;
-    if (!p.m_bLinked) {
-        if (p.m_bSimulating)
-            OnSimulator();
+    if (p.m_bSimulating)
+        OnSimulator();
+    if (!p.m_bLinked)
         return;
-    }
     if (p.m_bMonitoring)
         StopMonitoring(p, FALSE);
     if (Exchange(&CRelayLink::BuildST, FBD_ST))
@@ -102,6 +103,7 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
     std::memcpy(settings, m_reply, sizeof settings);
     if (!ReadStationModel(p, m_model))
         return;
+    EndSimulationForLink(p);
     BOOL upload = FALSE;
     if (!m_bStoppedForWrite && !OfferProgramRead(p, upload))
         return;
@@ -117,6 +119,7 @@ void CFBDFrame::StartMonitoring(CFBDProgram& p)
         p.m_bRelayRunning = 1;
     }
     p.m_bMonitoring = 1;
+    EnableFileMenu(FALSE);
     p.m_bLinkLost = 0;
     ShowMonitoredValues(p, upload);
     KillTimer(TIMER_LINK_WATCH);
@@ -157,6 +160,7 @@ void CFBDFrame::EndMonitoring(CFBDProgram& p)
     KillTimer(TIMER_MONITOR_START);
     EndMonitorWorker(p);
     p.m_bMonitoring = 0;
+    EnableFileMenu(TRUE);
     p.m_onMonitorApplied = nullptr;
     p.ClearLiveValues();
     if (CFBDView* view = GetFbdView())
@@ -174,4 +178,16 @@ void CFBDFrame::StopMonitoring(CFBDProgram& p, BOOL sendStop)
         p.m_bRelayRunning = 0;
     if (CFBDView* view = GetFbdView())
         view->Invalidate();
+}
+
+// The project's files stay as they are while monitoring: the File menu of
+// the menu bar is off.
+void CFBDFrame::EnableFileMenu(BOOL enable)
+{
+    CFrameWnd* main = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    CMenu* bar = main ? main->GetMenu() : nullptr;
+    if (!bar)
+        return;
+    bar->EnableMenuItem(0, MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
+    main->DrawMenuBar();
 }

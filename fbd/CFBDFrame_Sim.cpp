@@ -35,7 +35,7 @@ void CFBDFrame::OnSimulator()
         return;
     if (program->m_bSimulating)
         StopSimulation(*program);
-    else
+    else if (!program->m_bMonitoring && !program->m_bUploading && !program->m_bDownloading)
         StartSimulation(*program);
     program->m_bSimPaused = 0;
     if (CFBDView* view = GetFbdView())

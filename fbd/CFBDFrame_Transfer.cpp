@@ -11,9 +11,11 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/EElemType.h"
+#include "fbd/FirmwareChecks.h"
 #include "fbd/image/FbdTransfer.h"
 #include "ladder/image/ImageProgress.h"
 #include "ladder/image/LadderSettingsFrames.h"
+#include "link/CFrameCommandUi.h"
 #include "link/CStationDocument.h"
 #include "link/ProgramBaseUi.h"
 #include "link/ReplyDigits.h"
@@ -111,6 +113,10 @@ BOOL CFBDFrame::CheckWritable(CFBDProgram& p)
         AfxMessageBox(text);
         return FALSE;
     }
+    if (const UINT refusal = OldFirmwareRefusal(p)) {
+        AfxMessageBox(refusal);
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -153,6 +159,8 @@ void CFBDFrame::EndFailedWrite(UINT textId)
     }
     AfxMessageBox(textId);
     RestartLinkWatch();
+    // A refused exchange may have closed the port: the panes say so.
+    UpdateStatusPanes();
     if (CView* view = GetActiveView())
         view->Invalidate();
 }
@@ -192,12 +200,18 @@ void CFBDFrame::OnWrite()
 // Unsaved changes are offered a save first: the upload replaces the diagram.
 BOOL CFBDFrame::SaveBeforeRead()
 {
-    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
-    if (!doc || !doc->IsModified() || !AskYesNo(IDS_SAVE_BEFORE_READ))
-        return TRUE;
-    if (CWnd* main = AfxGetMainWnd())
-        main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT, 0);
-    return TRUE;
+    return OfferSaveBeforeRead(GetActiveDocument());
+}
+
+// A running simulation works on the diagram an upload replaces: it ends
+// before anything is read.
+void CFBDFrame::EndSimulationForLink(CFBDProgram& p)
+{
+    if (!p.m_bSimulating)
+        return;
+    StopSimulation(p);
+    if (CFBDView* view = GetFbdView())
+        view->Invalidate();
 }
 
 void CFBDFrame::OnRead()
@@ -226,7 +240,11 @@ void CFBDFrame::OnRead()
         return;
     }
     KillTimer(TIMER_LINK_WATCH);
-    SaveBeforeRead();
+    if (!SaveBeforeRead()) {
+        RestartLinkWatch();
+        return;
+    }
+    EndSimulationForLink(p);
     p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
     if (!AdoptSystemSettings(p, m_link, settings))
@@ -261,6 +279,7 @@ void CFBDFrame::RunDownload()
             OnRun();
     } else {
         AfxMessageBox(IDS_FBD_WRITE_FAILED);
+        UpdateStatusPanes();
     }
     if (CView* view = GetActiveView())
         view->Invalidate();
@@ -272,13 +291,17 @@ void CFBDFrame::RunUpload()
     if (!target)
         return;
     CFBDProgram& p = *target;
+    EndSimulationForLink(p);
     ProgramBaseUi().ShowTransferProgress(p.m_pProgress, this);
     CFrameProgress progress(p.m_pProgress);
+    const int told = p.m_nLinkErrorsTold;
     const EFbdTransferResult result = ReadFbdImage(p, m_link, &progress);
     ProgramBaseUi().HideProgressWindow(p.m_pProgress);
     p.m_bUploading = 0;
     if (result == FBD_TRANSFER_BAD_DATA)
         ShowErrorString(IDS_FBD_MODULE_DATA_ERROR, this);
+    else if (result == FBD_TRANSFER_LINK_FAILED)
+        TellFailedRead(p, told);
     CFBDView* view = GetFbdView();
     if (result == FBD_TRANSFER_DONE) {
         GetActiveDocument()->SetModifiedFlag();
@@ -288,7 +311,19 @@ void CFBDFrame::RunUpload()
         // The program stands; a high-speed input it names was left out.
         if (p.m_bHsUnavailable)
             ShowErrorString(IDS_FBD_ELEMENT_UNAVAILABLE, this);
+        if (p.m_nArrangeError)
+            AfxMessageBox(p.m_nArrangeError);
     }
     if (view)
         view->Invalidate();
+}
+
+// The station stays as it was; the user hears why: the link gone, or the
+// controller there but not answering, unless the link layer told it.
+void CFBDFrame::TellFailedRead(CFBDProgram& p, int toldBefore)
+{
+    if (!p.m_bLinked)
+        ReportOffline();
+    else if (p.m_nLinkErrorsTold == toldBefore)
+        ShowErrorString(IDS_COMM_ERROR, this);
 }

@@ -216,6 +216,7 @@ public:
     // as placing it would, and each input's peer output. A high-speed input
     // the model has none left of is not created: m_bHsUnavailable says so.
     void AddUploadedSources();
+    int UploadedOutputNumber(const CItemPin& input, const CString& name) const;
     BOOL m_bHsUnavailable = FALSE;
     // The operand number of an element name: the decimal digits after 'B'
     // (B012 is 12), else the last two characters in hexadecimal (Q0A is 10,
@@ -236,6 +237,9 @@ public:
     // wires; 1 when it fits 8 pages each way, else 0 with m_nArrangeError
     // naming the message to show.
     int AutoArrange();
+    // The arrangement of an upload: 0 with m_nArrangeError when the diagram
+    // overflows the pages; the wires are kept either way.
+    int ArrangeUpload();
     UINT m_nArrangeError = 0;
     int m_nArrangeNextRow = 0;
 
@@ -361,6 +365,7 @@ private:
     std::vector<CItemBase*> FlowEnds();
     void RecountLinks();
     void RebuildWiresFromLabels();
+    void PlaceOverflow();
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const CFBDSnapshot& snapshot);

@@ -90,6 +90,39 @@ int CFBDProgram::AutoArrange()
     return m_nArrangeError ? 0 : 1;
 }
 
+// An uploaded diagram is wired from its labels first, so that the
+// arrangement follows its flow. What does not fit the pages goes onto the
+// last page, and every wire stays.
+int CFBDProgram::ArrangeUpload()
+{
+    RebuildWiresFromLabels();
+    if (AutoArrange())
+        return 1;
+    PlaceOverflow();
+    RebuildWiresFromLabels();
+    return 0;
+}
+
+void CFBDProgram::PlaceOverflow()
+{
+    const CPoint lastPage((kMaxPages - 1) * FBD_PAGE_WIDTH, (kMaxPages - 1) * FBD_PAGE_HEIGHT);
+    const int cells = kColumns * 5;
+    int cell = 0;
+    for (int i = 0; i < m_ItemList.GetCount(); ++i) {
+        CItemBase& item = *m_ItemList.GetAt(i);
+        const BOOL fits = item.m_bArranged && item.m_ptPos.x + 64 < kMaxPages * FBD_PAGE_WIDTH &&
+                          item.m_ptPos.y + 64 < kMaxPages * FBD_PAGE_HEIGHT;
+        if (fits)
+            continue;
+        const CPoint at = GridPoint(cell / kColumns % 5, cell % kColumns);
+        item.m_ptPos = CPoint(lastPage.x + at.x, lastPage.y + at.y);
+        PlacePins(item);
+        cell = (cell + 1) % cells;
+    }
+    m_nPagesDown = kMaxPages;
+    m_nPagesAcross = kMaxPages;
+}
+
 void CFBDProgram::RecountLinks()
 {
     std::unordered_map<int, int> outputById;

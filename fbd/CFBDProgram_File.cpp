@@ -74,7 +74,11 @@ CString LoadFixedText(CArchive& ar)
 int CFBDProgram::Load(CFile* file)
 {
     CArchive ar(file, CArchive::load);
+    // A linked station keeps the number its controller answers at.
+    const int linkedId = m_nStationId;
     const BOOL ok = LoadBody(ar);
+    if (m_bLinked)
+        m_nStationId = linkedId;
     ar.Close();
     return ok && !ar.IsFailed() ? FBD_LOAD_OK : FBD_LOAD_FAILED;
 }

@@ -3,6 +3,7 @@
 // commands reach the frame's methods; those of later subsystems report
 // that they are still to be built.
 #include "fbd/CFBDView.h"
+#include "platform/CCmdUI.h"
 
 #include "controls/CommandNotBuilt.h"
 #include "controls/FrameCommands.h"
@@ -48,6 +49,7 @@ BEGIN_MESSAGE_MAP(CFBDView, CScrollView)
     ON_COMMAND(ID_RUN,                       OnRun)
     ON_COMMAND(ID_STOP,                      OnStop)
     ON_COMMAND(ID_SIMULATOR,                 OnSimulator)
+    ON_UPDATE_COMMAND_UI(ID_SIMULATOR,       OnUpdateSimulator)
     ON_COMMAND(ID_EDIT_COPY,                 OnEditCopy)
     ON_COMMAND(ID_EDIT_CUT,                  OnEditCut)
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY,       OnUpdateEditCopy)
@@ -182,6 +184,12 @@ void CFBDView::OnMonitor() { ForwardToFrame(*this, &CFBDFrame::OnMonitor); }
 void CFBDView::OnRun() { ForwardToFrame(*this, &CFBDFrame::OnRun); }
 void CFBDView::OnStop() { ForwardToFrame(*this, &CFBDFrame::OnStop); }
 void CFBDView::OnSimulator() { ForwardToFrame(*this, &CFBDFrame::OnSimulator); }
+// No simulation on top of monitoring or a transfer.
+void CFBDView::OnUpdateSimulator(CCmdUI* pCmdUI)
+{
+    const CFBDProgram* p = GetProgram();
+    pCmdUI->Enable(p && !p->m_bMonitoring && !p->m_bUploading && !p->m_bDownloading);
+}
 void CFBDView::OnNotBuilt(UINT nID)
 {
     ReportCommandNotBuilt(nID);

@@ -251,6 +251,7 @@ protected:
     afx_msg void OnRun();
     afx_msg void OnStop();
     afx_msg void OnSimulator();
+    afx_msg void OnUpdateSimulator(CCmdUI* pCmdUI);
     afx_msg void OnPageFormat();
     afx_msg void OnPrintStation();
     afx_msg void OnPrintPreview();

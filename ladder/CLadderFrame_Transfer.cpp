@@ -7,7 +7,6 @@
 #include "ladder/CLadderFrame_Common.h"
 
 #include "controls/CErrorDlg.h"
-#include "controls/CMsgYesNoCancelDlg.h"
 #include "controls/CMsgYesNoDlg.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
@@ -15,6 +14,7 @@
 #include "ladder/image/LadderDownload.h"
 #include "ladder/image/LadderSettingsFrames.h"
 #include "ladder/image/LadderUpload.h"
+#include "link/CFrameCommandUi.h"
 #include "link/ReplyDigits.h"
 #include "link/CStationDocument.h"
 #include "link/ProgramBaseUi.h"
@@ -271,24 +271,9 @@ void CLadderFrame::OnRead()
     SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
 }
 
-// Unsaved changes: Yes saves first, No reads over them, Cancel keeps them
-// and ends the Read. A save that did not happen ends it too, since the
-// upload would replace the program the user meant to keep.
 BOOL CLadderFrame::SaveBeforeRead()
 {
-    CStationDocument* doc = StationDocumentOf(GetActiveDocument());
-    if (!doc || !doc->IsModified())
-        return TRUE;
-    CMsgYesNoCancelDlg dlg;
-    dlg.m_strText.LoadString(IDS_SAVE_BEFORE_READ);
-    dlg.DoModal();
-    if (dlg.m_nResult == MSG_RESULT_NO)
-        return TRUE;
-    CWnd* main = AfxGetMainWnd();
-    if (dlg.m_nResult != MSG_RESULT_YES || !main)
-        return FALSE;
-    main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT, 0);
-    return !doc->IsModified();
+    return OfferSaveBeforeRead(GetActiveDocument());
 }
 
 void CLadderFrame::ShowTransferProgress()

@@ -1,7 +1,11 @@
 // Boxes and timers of a station frame for the generic device commands.
 #include "link/CFrameCommandUi.h"
 
+#include "controls/CMsgYesNoCancelDlg.h"
+#include "link/CStationDocument.h"
 #include "platform/CFrameWnd.h"
+#include "platform/CWinApp.h"
+#include "resource.h"
 #include "platform/Shell.h"
 
 void CFrameCommandUi::ShowMessage(const CString& text)
@@ -13,4 +17,21 @@ void CFrameCommandUi::SetStationTimer(UINT timer, UINT period)
 {
     if (m_pFrame)
         m_pFrame->SetTimer(timer, period);
+}
+
+BOOL OfferSaveBeforeRead(CDocument* activeDocument)
+{
+    CStationDocument* doc = StationDocumentOf(activeDocument);
+    if (!doc || !doc->IsModified())
+        return TRUE;
+    CMsgYesNoCancelDlg dlg;
+    dlg.m_strText.LoadString(IDS_SAVE_BEFORE_READ);
+    dlg.DoModal();
+    if (dlg.m_nResult == MSG_RESULT_NO)
+        return TRUE;
+    CWnd* main = AfxGetMainWnd();
+    if (dlg.m_nResult != MSG_RESULT_YES || !main)
+        return FALSE;
+    main->SendMessage(WM_COMMAND, ID_SAVE_PROJECT, 0);
+    return !doc->IsModified();
 }

@@ -4,6 +4,7 @@
 
 #include "link/StationCommands.h"
 
+class CDocument;
 class CFrameWnd;
 
 class CFrameCommandUi : public CStationCommandUi {
@@ -16,3 +17,8 @@ public:
 private:
     CFrameWnd* m_pFrame;
 };
+
+// Unsaved changes before a Read: Yes saves first, No reads over them, Cancel
+// keeps them. FALSE ends the Read: cancelled, or a save that did not happen,
+// since the upload would replace the program the user meant to keep.
+BOOL OfferSaveBeforeRead(CDocument* activeDocument);

@@ -193,6 +193,9 @@ public:
     int m_bDownloading;
     int m_bUploading;
     int m_bLinkLost;
+    // Failures the link layer has told the user of: a command that ends on
+    // a failed exchange tells it only when this did not move.
+    int m_nLinkErrorsTold = 0;
     int m_nModelCount;
     CBlockNameTable* m_pBlockNames;
     CString m_strFirmware;

@@ -71,6 +71,7 @@ void CStationExchangeHost::PostLinkLost()
 
 void CStationExchangeHost::ShowError(const CString& text)
 {
+    ++m_station.m_nLinkErrorsTold;
     ProgramBaseUi().ShowErrorText(text);
 }
 

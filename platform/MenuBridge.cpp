@@ -74,6 +74,7 @@ void FillMenuBar(QMenuBar* bar, CFrameWnd* frame, CMenu* menu)
             continue;
         }
         QMenu* qmenu = bar->addMenu(ToQString(item.text));
+        qmenu->menuAction()->setEnabled(!(item.state & (MF_GRAYED | MF_DISABLED)));
         CMenu* popup = menu->GetSubMenu(int(i));
         QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [qmenu, frame, popup]() {
             frame->OnInitMenuPopup(popup, 0, FALSE);

@@ -96,14 +96,14 @@ const CSourceCodes kLogCodes = {{nullptr, "V", "A", "AT", "AQ", "B"}, SOURCE_B,
 // source's code ("B" and three decimal digits, the others two hexadecimal
 // ones), blank-padded to the end of the field.
 void SourceSlot(CFbdRecord& r, int flag, int last, const CSourceCodes& codes, int& kind,
-                int& value)
+                int& value, int zeroFilled = 0)
 {
     int fromSource = kind != 0 ? 1 : 0;
     r.Digit(flag, fromSource);
     r.Reject(fromSource > 1);
     if (!fromSource) {
         kind = 0;
-        r.Decimal(flag + 1, last, value);
+        r.Decimal(flag + 1, last, value, zeroFilled);
         return;
     }
     CString code;
@@ -222,7 +222,8 @@ void CLG::ImageLayout(CFbdRecord& r)
     r.Blanks(10, 17);
     r.Operand(10, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
     r.Char(14, '1');
-    SourceSlot(r, 15, 21, kLogCodes, m_nPresetKind, m_nPreset);
+    // A constant fills its six columns with leading '0's.
+    SourceSlot(r, 15, 21, kLogCodes, m_nPresetKind, m_nPreset, 6);
 }
 
 // Two inputs, the length of the run, and its first coil as letter and

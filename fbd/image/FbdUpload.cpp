@@ -205,7 +205,7 @@ BOOL DecodeFbdImage(const std::vector<CFbdFrame>& records, CFBDProgram& program)
     }
     program.AddUploadedSources();
     program.RecountOperandUsage();
-    program.AutoArrange();
+    program.ArrangeUpload();
     program.ResetUndoHistory();
     return TRUE;
 }
@@ -221,6 +221,20 @@ BOOL CFBDProgram::BookUploadedSource(const CString& name)
     if (!InEntry(*entry, number) || entry->m_used[size_t(number) - 1] || entry->m_freeCount <= 0)
         return FALSE;
     return CBlockNameTable::MarkUsed(*entry, number);
+}
+
+// The output of the named source an input reads: the further output of a
+// block named in lower case; the value output 1 of a block that feeds an
+// analog input; output 0 of every other source.
+int CFBDProgram::UploadedOutputNumber(const CItemPin& input, const CString& name) const
+{
+    if (input.m_strSource[0] == 'b')
+        return 2;
+    const CItemBase* reader = m_ItemList.FindByName(input.m_strElemName);
+    const CItemBase* source = m_ItemList.FindByName(name);
+    const CElementKind* kind = source ? FindElementKind(source->m_nType) : nullptr;
+    const BOOL analogSource = kind && (kind->flags & KIND_ANALOG_SOURCE);
+    return reader && source && !analogSource && IsAnalogPin(input, *reader) ? 1 : 0;
 }
 
 // Every source an input names gets its element when none carries the name
@@ -243,7 +257,9 @@ void CFBDProgram::AddUploadedSources()
                 m_bHsUnavailable |= kind && kind->type == ELEM_HSINPUT;
                 continue;
             }
-            CItemBase* item = CreateElement(kind->type);
+            // Every source kind is made here, the network inputs too, which
+            // the editor's own factory leaves to the palette.
+            CItemBase* item = CreateElementOfType(kind->type);
             if (!item)
                 continue;
             item->SetName(name);
@@ -253,7 +269,7 @@ void CFBDProgram::AddUploadedSources()
                 m_PinList.Add(m_PanelPins.GetAt(k));
             m_PanelPins.RemoveAll();
         }
-        const int out = FindPin(name, source[0] == 'b' ? 2 : 0, PIN_OUTPUT);
+        const int out = FindPin(name, UploadedOutputNumber(m_PinList.GetAt(i), name), PIN_OUTPUT);
         CItemPin& pin = m_PinList.GetAt(i);
         pin.m_strSource = name;
         pin.m_nPeerId = out >= 0 ? m_PinList.GetAt(out).m_nId : 0;

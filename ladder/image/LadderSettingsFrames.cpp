@@ -29,11 +29,23 @@ BOOL Send(CProgramBase& p, CRelayLink& link, const BYTE* frame, int command)
 
 int Decimal(const BYTE* at) { return ImageNibble(at[0]) * 10 + ImageNibble(at[1]); }
 
+// "SW" + 'U', to the controllers that take it.
+BOOL SendExtendedSettings(CProgramBase& p, CRelayLink& link, BOOL conversion,
+                          const CSettingsCommands& commands)
+{
+    if (!HasExtendedSettings(p))
+        return TRUE;
+    BYTE frame[RELAY_BUFFER_SIZE] = {};
+    link.BuildSWExt(frame, 'U', ExtendedFrameLanguage(p, conversion), p.m_nCharSet, 0,
+                    p.m_nSysSetting5, 0, 0);
+    return Send(p, link, frame, commands.swExt);
+}
+
 } // namespace
 
 const CSettingsCommands kLadderSettingsCommands = {CMD_SW, CMD_SWM, CMD_SWN, CMD_SWR,
-                                                   CMD_SW_EXT, CMD_CL, CMD_XW};
-const CSettingsCommands kFbdSettingsCommands = {208, 241, 242, CMD_SWR, 283, 152, 217};
+                                                   CMD_SW_EXT, CMD_CL, CMD_XW, FALSE};
+const CSettingsCommands kFbdSettingsCommands = {208, 241, 242, CMD_SWR, 283, 152, 217, TRUE};
 
 int SystemFrameLanguage(const CProgramBase& p, BOOL conversion)
 {
@@ -64,6 +76,8 @@ BOOL SendLadderSettings(CProgramBase& p, CRelayLink& link, BOOL conversion,
                  p.m_nSysSetting2, p.m_nSysSetting3, p.m_nSysSetting4);
     if (!Send(p, link, frame, commands.sw))
         return FALSE;
+    if (commands.extendedAfterSystem && !SendExtendedSettings(p, link, conversion, commands))
+        return FALSE;
     link.BuildSWM(frame, p.m_nSysSetting10, p.m_nSysSetting11, p.m_nSysSetting7, p.m_bFiveContact,
                   p.m_nSysSetting9, p.m_nRegisterType);
     if (!Send(p, link, frame, commands.swm))
@@ -86,11 +100,7 @@ BOOL SendLadderSettings(CProgramBase& p, CRelayLink& link, BOOL conversion,
         if (!Send(p, link, frame, commands.swr))
             return FALSE;
     }
-    if (!HasExtendedSettings(p))
-        return TRUE;
-    link.BuildSWExt(frame, 'U', ExtendedFrameLanguage(p, conversion), p.m_nCharSet, 0,
-                    p.m_nSysSetting5, 0, 0);
-    return Send(p, link, frame, commands.swExt);
+    return commands.extendedAfterSystem || SendExtendedSettings(p, link, conversion, commands);
 }
 
 BOOL ClearRelayProgram(CProgramBase& p, CRelayLink& link, const CSettingsCommands& commands)

@@ -19,14 +19,17 @@ int ExtendedFrameLanguage(const CProgramBase& program, BOOL conversion);
 BOOL HasExtendedSettings(const CProgramBase& program);
 
 // The command indices the settings frames go out with: the two station
-// kinds send the same frames under their own indices.
+// kinds send the same frames under their own indices. An FBD station sends
+// the extended settings right after "SW", a ladder station last.
 struct CSettingsCommands {
     int sw, swm, swn, swr, swExt, cl, xw;
+    BOOL extendedAfterSystem;
 };
 extern const CSettingsCommands kLadderSettingsCommands;
 extern const CSettingsCommands kFbdSettingsCommands;
 
-// "SW", "SWM", "SWN", "SWR" (HX5) and "SW" + 'U' in this order; FALSE at
+// "SW", "SWM", "SWN", "SWR" (HX5) and "SW" + 'U' in this order (the FBD
+// commands: "SW" + 'U' second); FALSE at
 // the first failed exchange. The final settings first raise the summer and
 // winter months and the summer hour of the user rule from 0 to 1.
 BOOL SendLadderSettings(CProgramBase& program, CRelayLink& link, BOOL conversion,

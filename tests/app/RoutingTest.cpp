@@ -290,7 +290,8 @@ const RuleRow kRuleRows[] = {
     {"five contact checked", ID_FIVE_CONTACT, With(Ladder(), &StationFlags::bFiveContact), 1, 1},
     {"three contact unchecked", ID_THREE_CONTACT, With(Ladder(), &StationFlags::bFiveContact), 1, 0},
     {"three contact simulated", ID_THREE_CONTACT, With(Ladder(), &StationFlags::bSimulating), 0, 1},
-    {"hmi text for fbd left alone", ID_HMI_TEXT, With(Fbd(), &StationFlags::bMonitoring), -1, -1},
+    {"hmi text for fbd off while monitoring", ID_HMI_TEXT, With(Fbd(), &StationFlags::bMonitoring), 0, -1},
+    {"hmi text for fbd while idle", ID_HMI_TEXT, Fbd(), 1, -1},
     {"print needs a station frame", ID_FILE_PRINT, Ladder(), 1, -1},
     {"how to always", ID_HOW_TO, NoDocument(), 1, -1},
 };

@@ -298,7 +298,7 @@ TEST_F(FbdMonitorTest, YesReadsTheProgramThenRunsAndMonitorsIt)
     controller.SetOperandState('B', 1, 1);
     ModalScript script;
     script.Dialog(IDD_MSG_YESNO, IDOK);      // read the program first
-    script.Dialog(IDD_MSG_YESNO, IDCANCEL);  // not saved
+    script.Dialog(IDD_MSG_YESNOCANCEL, IDC_BUTTON_NO);  // not saved
     const size_t before = LogSize();
     Command(ID_MONITOR);
     ASSERT_TRUE(program->m_bMonitoring);

@@ -4,12 +4,14 @@
 // a failed calibration frame, an unnamed block and a broken upload each
 // end with their message and leave the station as it was.
 #include "tests/fbd/LinkedFbdFixture.h"
+#include "tests/support/ImageCheck.h"
 
 #include "app/CHX5Doc.h"
 #include "fbd/AllElements.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CWire.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/EElemType.h"
 #include "fbd/image/FbdImage.h"
@@ -22,6 +24,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -283,6 +288,64 @@ protected:
         controller.SetModelCode(program->GetModelCode(program->m_nModel));
     }
 
+    // The first model that offers J and NI network inputs.
+    void UseModelWithNetworkInputs()
+    {
+        for (int m = 0; m < program->m_nModelCount; ++m) {
+            program->m_nModel = m;
+            program->LoadModelTables();
+            if (!program->m_pBlockNames->m_J.m_used.empty() &&
+                !program->m_pBlockNames->m_NI.m_used.empty())
+                break;
+        }
+        ASSERT_FALSE(program->m_pBlockNames->m_NI.m_used.empty());
+        controller.SetModelCode(program->GetModelCode(program->m_nModel));
+    }
+
+    void EmptyStation()
+    {
+        program->m_ItemList.DeleteAll();
+        program->m_PinList.RemoveAll();
+        program->m_WireList.RemoveAll();
+    }
+
+    // The wire that leaves this element's output `pin` for `target`.
+    const CWire* WireOf(const char* source, int pin, const char* target) const
+    {
+        const int out = program->FindPin(source, pin, PIN_OUTPUT);
+        for (int w = 0; out >= 0 && w < program->m_WireList.GetCount(); ++w) {
+            const CWire& wire = program->m_WireList.GetAt(w);
+            if (wire.m_strSourceName == source && wire.m_strTargetName == target &&
+                wire.m_nSourcePin == program->m_PinList.GetAt(out).m_nId)
+                return &wire;
+        }
+        return nullptr;
+    }
+
+    std::set<std::string> ElementNames() const
+    {
+        std::set<std::string> names;
+        for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
+            names.insert(program->m_ItemList.GetAt(i)->m_strName.GetString());
+        return names;
+    }
+
+    // Each wire as "source/output>target/input".
+    std::set<std::string> WireEnds() const
+    {
+        auto pinNumber = [this](int id) {
+            const int at = program->m_PinList.FindIndexById(id);
+            return at < 0 ? std::string("?") : std::string(program->m_PinList.GetAt(at).m_strPinNumber.GetString());
+        };
+        std::set<std::string> ends;
+        for (int w = 0; w < program->m_WireList.GetCount(); ++w) {
+            const CWire& wire = program->m_WireList.GetAt(w);
+            ends.insert(std::string(wire.m_strSourceName.GetString()) + "/" + pinNumber(wire.m_nSourcePin) + ">" +
+                        wire.m_strTargetName.GetString() + "/" + pinNumber(wire.m_nTargetPin));
+        }
+        return ends;
+    }
+
     std::vector<std::string> Frames() const
     {
         std::vector<std::string> frames;
@@ -348,19 +411,34 @@ TEST_F(FbdWriteReadTest, EveryKindAndModeReadsBackAsWritten)
     UseModelWithLinksAndPwm();
     BuildProgram();
     AddEveryKind();
+    // The network inputs, where the model has them, feed a gate and an
+    // analog output of their own.
+    const CBlockNameTable& names = *program->m_pBlockNames;
+    if (!names.m_J.m_used.empty() && !names.m_NI.m_used.empty() && names.m_AQ.m_used.size() > 1) {
+        Element(ELEM_JINPUT, "J01");
+        Element(ELEM_NAINPUT, "NI01");
+        Element(ELEM_AQ, "AQ02");
+        Wire("J01", "B002", 2);
+        Wire("NI01", "AQ02", 1);
+    }
     const std::vector<std::string> written = Frames();
+    const std::set<std::string> elements = ElementNames();
+    const std::set<std::string> wires = WireEnds();
     ModalScript script;
     WriteAndWait(script);
     ASSERT_EQ(1u, script.messageTexts.size());
     EXPECT_EQ(StringOf(IDS_WRITE_DONE), script.messageTexts[0]);
-    const int items = program->m_ItemList.GetCount();
 
-    program->m_ItemList.DeleteAll();
-    program->m_PinList.RemoveAll();
-    program->m_WireList.RemoveAll();
+    EmptyStation();
     ReadAndWait();
     EXPECT_EQ(written, Frames());
-    EXPECT_EQ(items, program->m_ItemList.GetCount());
+    EXPECT_EQ(elements, ElementNames());
+    const std::set<std::string> back = WireEnds();
+    std::vector<std::string> lost, gained;
+    std::set_difference(wires.begin(), wires.end(), back.begin(), back.end(), std::back_inserter(lost));
+    std::set_difference(back.begin(), back.end(), wires.begin(), wires.end(), std::back_inserter(gained));
+    EXPECT_EQ(std::vector<std::string>{}, lost);
+    EXPECT_EQ(std::vector<std::string>{}, gained);
 }
 
 // Block records of kinds this program does not know: in families 1 to 3
@@ -470,21 +548,60 @@ TEST_F(FbdWriteReadTest, AnUnnamedBlockIsRefusedBeforeAnythingIsCleared)
     EXPECT_FALSE(Sent("CL"));
 }
 
-// The controller goes silent in the middle of the block reads: the station
-// keeps every element, wire and setting it had.
-TEST_F(FbdWriteReadTest, ABrokenUploadLeavesTheStationAsItWas)
+// The Read fails in the middle of the block reads: the station keeps every
+// element, wire and setting it had, and the user is told. A controller that
+// still answers its ID query did not answer: a communication error; a
+// controller gone or a line cut ends the link: "Offline!"; an error reply
+// is told by the link itself, which then closes the port.
+TEST_F(FbdWriteReadTest, AFailedReadLeavesTheStationAsItWasAndTellsWhy)
 {
     BuildProgram();
-    ModalScript script;
-    WriteAndWait(script);
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
     program->m_UserGlyphs[2][7] = 0x11;
     const std::vector<std::string> before = Frames();
     const int items = program->m_ItemList.GetCount();
-    controller.SetFaultAfter(12, RelayFault::NoReply);
-    ReadAndWait();
-    EXPECT_EQ(before, Frames());
-    EXPECT_EQ(items, program->m_ItemList.GetCount());
-    EXPECT_EQ(0x11, program->m_UserGlyphs[2][7]);
+    struct Case {
+        const char* what;
+        std::function<void(CRelayController&)> fault;
+        bool errorBox;
+        bool offline;
+    };
+    const Case cases[] = {
+        {"block reads unanswered", [](CRelayController& c) { c.SetFaultOn("DRB", RelayFault::NoReply); }, true, false},
+        {"block reads garbled", [](CRelayController& c) { c.SetFaultOn("DRB", RelayFault::BadChecksum); }, true, false},
+        {"block reads refused", [](CRelayController& c) { c.SetFaultOn("DRB", RelayFault::ErrorReply); }, true, true},
+        {"controller silent", [](CRelayController& c) { c.SetFaultAfter(12, RelayFault::NoReply); }, false, true},
+        {"controller garbled", [](CRelayController& c) { c.SetFaultAfter(12, RelayFault::BadChecksum); }, false, true},
+        {"line cut", [](CRelayController& c) { c.SetFaultAfter(12, RelayFault::DropLink); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!program->m_bLinked) {
+            g_serialPort.Close();
+            g_serialPort = CSerialEx();
+            emulator.Stop();
+            ASSERT_TRUE(emulator.StartPty());
+            LinkOnLine(emulator.PtyPath());
+            ASSERT_TRUE(program->m_bLinked);
+        }
+        c.fault(controller);
+        ModalScript told;
+        if (c.errorBox)
+            told.Dialog(IDD_ERROR, IDOK);
+        if (c.offline)
+            told.MessageBox(IDOK);
+        ReadAndWait();
+        controller.ClearFault();
+        EXPECT_EQ(c.errorBox ? std::vector<UINT>{IDD_ERROR} : std::vector<UINT>{}, told.dialogsShown);
+        EXPECT_EQ(c.offline ? std::vector<CString>{"Offline!"} : std::vector<CString>{}, told.messageTexts);
+        EXPECT_EQ(!c.offline, bool(program->m_bLinked));
+        EXPECT_EQ(before, Frames());
+        EXPECT_EQ(items, program->m_ItemList.GetCount());
+        EXPECT_EQ(0x11, program->m_UserGlyphs[2][7]);
+    }
 }
 
 TEST_F(FbdWriteReadTest, ReadFromALadderModeControllerIsRefused)
@@ -497,4 +614,151 @@ TEST_F(FbdWriteReadTest, ReadFromALadderModeControllerIsRefused)
     EXPECT_FALSE(program->m_bUploading);
     EXPECT_FALSE(Sent("DRB"));
     EXPECT_EQ(before, Frames());
+}
+
+// Network inputs read by blocks: the Read creates the J and NI elements
+// and wires the inputs they fed, so the program writes back the same.
+TEST_F(FbdWriteReadTest, NetworkInputsComeBackAsElementsWiredToTheirBlocks)
+{
+    UseModelWithNetworkInputs();
+    Element(ELEM_JINPUT, "J01");
+    Element(ELEM_NAINPUT, "NI01");
+    Element(ELEM_INPUT, "I01");
+    Element(ELEM_AND, "B001");
+    Wire("J01", "B001", 1);
+    Wire("I01", "B001", 2);
+    CAnalogCompare* g = Block<CAnalogCompare>(ELEM_ANALOG_COMPARE, "B002");
+    g->m_nNumber = 1;
+    g->m_nPinCount = g->ModePinCount();
+    Wire("B001", "B002", 1);
+    Wire("NI01", "B002", 2);
+    Element(ELEM_OUTPUT, "Q01");
+    Wire("B002", "Q01", 1);
+    const std::vector<std::string> written = Frames();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    EmptyStation();
+    ReadAndWait();
+    EXPECT_EQ(written, Frames());
+    for (const char* name : {"J01", "NI01"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(nullptr, program->m_ItemList.FindByName(name));
+    }
+    EXPECT_NE(nullptr, WireOf("J01", 0, "B001"));
+    EXPECT_NE(nullptr, WireOf("NI01", 0, "B002"));
+}
+
+// An analog input fed by a block reads the block's value output 1; a
+// digital input of the same block's output 0 stays on output 0.
+TEST_F(FbdWriteReadTest, AnAnalogInputFedByABlockIsWiredToItsValueOutput)
+{
+    Element(ELEM_INPUT, "I01");
+    CAS* as = Block<CAS>(ELEM_AS, "B001");
+    as->m_nNumber = 1;
+    Wire("I01", "B001", 1);
+    CAnalogCompare* g = Block<CAnalogCompare>(ELEM_ANALOG_COMPARE, "B002");
+    g->m_nNumber = 1;
+    g->m_nPinCount = g->ModePinCount();
+    Wire("B001", "B002", 1);
+    program->Connect(Pin("B001", 1, PIN_OUTPUT), Pin("B002", 2, PIN_INPUT), 1);
+    Element(ELEM_OUTPUT, "Q01");
+    Wire("B002", "Q01", 1);
+    ASSERT_NE(nullptr, WireOf("B001", 1, "B002"));
+    const int wires = program->m_WireList.GetCount();
+    const std::vector<std::string> written = Frames();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    EmptyStation();
+    ReadAndWait();
+    EXPECT_EQ(written, Frames());
+    EXPECT_NE(nullptr, WireOf("B001", 1, "B002"));
+    EXPECT_NE(nullptr, WireOf("B001", 0, "B002"));
+    EXPECT_EQ(wires, program->m_WireList.GetCount());
+}
+
+// A Read into an emptied station lays the diagram out by its flow: no two
+// elements on one spot, every element on the pages.
+TEST_F(FbdWriteReadTest, TheReadDiagramIsArrangedOnThePages)
+{
+    UseModelWithLinksAndPwm();
+    BuildProgram();
+    AddEveryKind();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    EmptyStation();
+    ReadAndWait();
+    ASSERT_GT(program->m_ItemList.GetCount(), 5);
+    std::set<std::pair<int, int>> spots;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+        const CItemBase& item = *program->m_ItemList.GetAt(i);
+        SCOPED_TRACE(item.m_strName.GetString());
+        EXPECT_TRUE(spots.insert({item.m_ptPos.x, item.m_ptPos.y}).second);
+        EXPECT_LT(item.m_ptPos.x, program->m_nPagesAcross * FBD_PAGE_WIDTH);
+        EXPECT_LT(item.m_ptPos.y, program->m_nPagesDown * FBD_PAGE_HEIGHT);
+    }
+    frame->m_pFbdFrame->MoveWindow(0, 0, 1200, 900);
+    AfxPumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(SaveWindowImage(frame->m_pFbdFrame, ScreenshotPath("fbd-read-arranged").c_str()));
+}
+
+// 45 markers, each driven by its own NOT block, need 45 rows of the
+// rightmost column, more than 8 pages hold: the Read says so, keeps every
+// wire and puts what does not fit on the last page.
+TEST_F(FbdWriteReadTest, AReadThatOverflowsThePagesTellsAndKeepsTheWires)
+{
+    Element(ELEM_INPUT, "I01");
+    for (int k = 1; k <= 45; ++k) {
+        char block[8], marker[8];
+        std::snprintf(block, sizeof block, "B%03d", k);
+        std::snprintf(marker, sizeof marker, "M%02X", k);
+        Element(ELEM_NOT, block);
+        Element(ELEM_MARKER, marker);
+        Wire("I01", block, 1);
+        Wire(block, marker, 1);
+    }
+    const int wires = program->m_WireList.GetCount();
+    const std::vector<std::string> written = Frames();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    EmptyStation();
+    ModalScript told;
+    told.MessageBox(IDOK);
+    ReadAndWait();
+    EXPECT_EQ(std::vector<CString>{StringOf(IDS_FBD_ARRANGE_TOO_MANY)}, told.messageTexts);
+    EXPECT_EQ(written, Frames());
+    EXPECT_EQ(wires, program->m_WireList.GetCount());
+    EXPECT_EQ(8, program->m_nPagesDown);
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+        const CItemBase& item = *program->m_ItemList.GetAt(i);
+        EXPECT_LT(item.m_ptPos.y + 64, 8 * FBD_PAGE_HEIGHT) << item.m_strName.GetString();
+    }
+}
+
+// Both settings blocks of an FBD Write (the switch to FBD mode and the
+// final settings) send the extended settings right after the system digits.
+TEST_F(FbdWriteReadTest, SettingsBlocksGoOutWithTheExtendedSettingsSecond)
+{
+    ASSERT_TRUE(program->IsSeries3());
+    BuildProgram();
+    ModalScript script;
+    WriteAndWait(script);
+    std::vector<std::string> settings;
+    for (const std::string& letters : controller.RequestLog())
+        if (letters.compare(0, 2, "SW") == 0)
+            settings.push_back(letters);
+    // The log names both "SW" frames alike; the network blocks follow.
+    const std::vector<std::string> block = {"SW", "SW", "SWM", "SWN", "SWR"};
+    std::vector<std::string> twice = block;
+    twice.insert(twice.end(), block.begin(), block.end());
+    ASSERT_GE(settings.size(), twice.size());
+    settings.resize(twice.size());
+    EXPECT_EQ(twice, settings);
 }

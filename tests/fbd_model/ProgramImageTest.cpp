@@ -221,7 +221,7 @@ protected:
         pwm->m_nPeriod[0] = 7;
         Wire("I01", 0, "P02", 1);
         Wire("B001", 0, "P02", 2);
-        Block<CLG>(ELEM_LG, "LG01")->m_nPreset = 123456;
+        Block<CLG>(ELEM_LG, "LG01")->m_nPreset = 1500;
         Wire("I01", 0, "LG01", 1);
         CLG* logged = Block<CLG>(ELEM_LG, "LG02");
         logged->m_nPresetKind = SOURCE_B;
@@ -311,9 +311,9 @@ TEST_F(ProgramImageTest, BlockFramesMatchTheLayoutsAndReadBackUnchanged)
                "000000000001000000000001000000000001000000000001"
                "000000000001000000000001000000000001",
                "70")},
-        // Log blocks last, named "O" and their number: a constant of six
-        // digits, or a block source.
-        {"LG01", 239, Frame("\x02?011OWO01I01 10123456", "89")},
+        // Log blocks last, named "O" and their number: a constant in six
+        // '0'-filled digits, or a block source.
+        {"LG01", 239, Frame("\x02?011OWO01I01 10001500", "7A")},
         {"LG02", 239, Frame("\x02?011OWO02    11B005  ", "23")},
         // Shift: two inputs, eight coils from M05.
         {"S01", 239, Frame("\x02?011OWS01I01 B0018M05", "B4")},

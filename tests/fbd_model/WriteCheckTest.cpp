@@ -3,6 +3,11 @@
 // operand codes by which the image names analog sources.
 #include "tests/fbd_model/PinFixture.h"
 
+#include "fbd/FirmwareChecks.h"
+#include "resource.h"
+
+#include <functional>
+
 namespace {
 
 class WriteCheckTest : public PinFixture {
@@ -93,3 +98,79 @@ TEST_F(WriteCheckTest, OperandCodesNameTheAnalogSources)
 }
 
 } // namespace
+
+// Older HX4 firmware refuses, with its own message, the first element it
+// cannot run; the same element passes from the version that brought it,
+// and a station of the newer series is never refused.
+TEST(FirmwareCheckTest, OlderFirmwareRefusesWhatItCannotRun)
+{
+    struct Case {
+        const char* what;
+        int type;
+        const char* name;
+        std::function<void(CItemBase&)> set;
+        float refusedAt, passesAt;
+        UINT textId;
+    };
+    auto mode = [](int m) {
+        return [m](CItemBase& item) {
+            if (auto* t = dynamic_cast<CTimer*>(&item)) t->m_nMode = m;
+            if (auto* c = dynamic_cast<CCounter*>(&item)) c->m_nMode = m;
+            if (auto* r = dynamic_cast<CRTC*>(&item)) r->m_nMode = m;
+            if (auto* g = dynamic_cast<CAnalogCompare*>(&item)) g->m_nMode = m;
+            if (auto* w = dynamic_cast<CPWM*>(&item)) w->m_nMode = m;
+        };
+    };
+    auto number = [](int n, int m) {
+        return [n, m](CItemBase& item) {
+            if (auto* t = dynamic_cast<CTimer*>(&item)) { t->m_nNumber = n; t->m_nMode = m; }
+            if (auto* c = dynamic_cast<CCounter*>(&item)) c->m_nNumber = n;
+            if (auto* r = dynamic_cast<CRTC*>(&item)) r->m_nNumber = n;
+            if (auto* g = dynamic_cast<CAnalogCompare*>(&item)) g->m_nNumber = n;
+        };
+    };
+    auto nothing = [](CItemBase&) {};
+    const Case cases[] = {
+        {"timer mode 7", ELEM_TIMER, "B001", mode(7), 1.8f, 1.9f, IDS_FW_TIMER_MODE_ZERO},
+        {"clock mode 4", ELEM_RTC, "B001", mode(4), 1.8f, 1.9f, IDS_FW_CLOCK_MODE_ZERO},
+        {"comparator mode 5", ELEM_ANALOG_COMPARE, "B001", mode(5), 1.8f, 1.9f, IDS_FW_COMPARE_MODE_ZERO},
+        {"block 100", ELEM_AND, "B100", nothing, 2.9f, 3.0f, IDS_FW_BLOCK_NUMBER},
+        {"PID block", ELEM_PID, "B001", nothing, 2.9f, 3.0f, IDS_FW_ANALOG_BLOCKS},
+        {"AT input", ELEM_AT, "AT01", nothing, 2.9f, 3.0f, IDS_FW_ANALOG_BLOCKS},
+        {"timer 16", ELEM_TIMER, "B001", number(16, 0), 2.9f, 3.0f, IDS_FW_TIMER_NUMBER},
+        {"timer 15 in mode 6", ELEM_TIMER, "B001", number(15, 6), 2.9f, 3.0f, IDS_FW_TIMER_NUMBER},
+        {"counter mode 8", ELEM_COUNTER, "B001", mode(8), 2.9f, 3.0f, IDS_FW_COUNTER_MODE},
+        {"counter 16", ELEM_COUNTER, "B001", number(16, 0), 2.9f, 3.0f, IDS_FW_COUNTER_NUMBER},
+        {"clock 16", ELEM_RTC, "B001", number(16, 0), 2.9f, 3.0f, IDS_FW_CLOCK_NUMBER},
+        {"comparator 16", ELEM_ANALOG_COMPARE, "B001", number(16, 0), 2.9f, 3.0f, IDS_FW_COMPARE_NUMBER},
+        {"comparator mode 6", ELEM_ANALOG_COMPARE, "B001", mode(6), 2.9f, 3.0f, IDS_FW_COMPARE_MODE},
+        {"HMI 16", ELEM_HMI, "H10", nothing, 2.9f, 3.0f, IDS_FW_HMI_NUMBER},
+        {"PWM 2", ELEM_PWM, "P02", nothing, 2.9f, 3.0f, IDS_FW_PWM_NUMBER},
+        {"PWM mode 2", ELEM_PWM, "P01", mode(2), 2.9f, 3.0f, IDS_FW_PWM_MODE},
+        {"PWM period from V", ELEM_PWM, "P01",
+         [](CItemBase& item) { static_cast<CPWM&>(item).m_nPeriodSrc[3] = PWM_SOURCE_V; }, 2.9f, 3.0f,
+         IDS_FW_PWM_OPERANDS},
+        {"marker 16", ELEM_MARKER, "M10", nothing, 2.9f, 3.0f, IDS_FW_MARKER_NUMBER},
+        {"N marker 16", ELEM_NMARKER, "N10", nothing, 2.9f, 3.0f, IDS_FW_NMARKER_NUMBER},
+        {"shift into M", ELEM_SHIFT, "S01",
+         [](CItemBase& item) { static_cast<CShift&>(item).m_nCoilKind = SHIFT_COIL_M; }, 2.9f, 3.0f,
+         IDS_FW_SHIFT_COILS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFBDProgram p;
+        p.m_nSeries = 1;
+        ASSERT_FALSE(p.IsSeries3());
+        CItemBase* item = CreateElementOfType(c.type);
+        item->SetName(c.name);
+        c.set(*item);
+        p.m_ItemList.Add(item);
+        p.m_fFirmwareVersion = c.refusedAt;
+        EXPECT_EQ(c.textId, OldFirmwareRefusal(p));
+        p.m_fFirmwareVersion = c.passesAt;
+        EXPECT_EQ(0u, OldFirmwareRefusal(p));
+        p.m_fFirmwareVersion = c.refusedAt;
+        p.m_nSeries = 0;
+        EXPECT_EQ(0u, OldFirmwareRefusal(p)) << "newer series";
+    }
+}
