@@ -139,12 +139,12 @@ private:
     // valid "IR" reply arrived.
     int QueryModuleId(BYTE* reply);
     int RunExchange(const BYTE* request, int command, BYTE* reply, BOOL fbd, BOOL* keepLink);
-    int ClassifyLadReply(const BYTE* request, int* current, BYTE* reply);
+    int ClassifyLadReply(const BYTE* request, int command, int* current, BYTE* reply);
     int ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply);
     int LadLastTry(const BYTE* reply);
     int FbdLastTry(const BYTE* reply, BOOL* keepLink);
     void ReportLinkLost(BOOL fbd);
-    int SwitchAndResend(const BYTE* request, int* current, BYTE* reply, int next);
+    int TakeMonitorShape(int command, int* current, const BYTE* reply, int shape);
     int Release(int result);
 
     // The host of the exchange in progress.
