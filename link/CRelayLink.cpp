@@ -347,23 +347,30 @@ int CRelayLink::ReadClock(CRelayExchangeHost& host)
     BYTE frame[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     Compose(frame, "BRR", "01", CMD_BRR);
-    if (SendCommand(host, frame, CMD_BRR, reply) == EXCHANGE_FAILED || reply[23] != RELAY_ETX)
+    if (SendCommand(host, frame, CMD_BRR, reply) == EXCHANGE_FAILED)
         return 0;
-    g_bClockFlag = reply[7] == '1' ? 0 : 1;
+    return ParseClockReply(reply, RelayClockTime, &g_bClockFlag);
+}
+
+BOOL ParseClockReply(const BYTE* reply, RelayClock& clock, int* noClock)
+{
+    if (reply[23] != RELAY_ETX)
+        return FALSE;
+    *noClock = reply[7] == '1' ? 0 : 1;
     if (reply[8] >= '0' && reply[8] <= '6')
-        RelayClockTime.weekday = reply[8] - '0';
+        clock.weekday = reply[8] - '0';
     struct Field { int pos; int limit; int* value; };
     const Field fields[] = {
-        { 9, 24, &RelayClockTime.hour }, { 11, 60, &RelayClockTime.minute },
-        { 13, 60, &RelayClockTime.second }, { 15, 100, &RelayClockTime.year },
-        { 17, 13, &RelayClockTime.month }, { 19, 32, &RelayClockTime.day },
+        { 9, 24, &clock.hour }, { 11, 60, &clock.minute },
+        { 13, 60, &clock.second }, { 15, 100, &clock.year },
+        { 17, 13, &clock.month }, { 19, 32, &clock.day },
     };
     for (const Field& f : fields) {
         int v = DecimalPair(reply[f.pos], reply[f.pos + 1]);
         if (v >= 0 && v < f.limit)
             *f.value = v;
     }
-    return 1;
+    return TRUE;
 }
 
 int CRelayLink::SendCommand(CRelayExchangeHost& host, const BYTE* request, int command,

@@ -34,6 +34,11 @@ struct RelayClock {
     int second;
 };
 
+// The clock read reply ("BRR", ETX at 23) into clock: each field that is
+// two decimal digits within its range; *noClock from the RTC digit (byte
+// 7). FALSE, with nothing taken, for a reply of another length.
+BOOL ParseClockReply(const BYTE* reply, RelayClock& clock, int* noClock);
+
 class CProgramBase;
 class CRelayExchangeHost;
 
