@@ -60,7 +60,9 @@ void DecodeBlockOutputs(const BYTE* reply, int table[FBD_BLOCK_TABLE])
 FbdPwmStatus DecodePwmStatus(const BYTE* reply)
 {
     FbdPwmStatus s;
-    s.pair = reply[10] == '0' ? 0 : reply[10] - '1';
+    // Pairs '1'-'8'; '0' or any other byte names the first, so no reply
+    // can point the PWM arrays past their eight pairs.
+    s.pair = reply[10] >= '1' && reply[10] <= '8' ? reply[10] - '1' : 0;
     if (reply[21] == RELAY_ETX) {
         s.period = ReplyNumber(reply, 11, 14);
         s.width = ReplyNumber(reply, 15, 18);

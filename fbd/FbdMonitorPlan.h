@@ -37,8 +37,8 @@ int ReplyNumber(const BYTE* reply, int first, int last);
 // character is skipped. Every other entry is 0.
 void DecodeBlockOutputs(const BYTE* reply, int table[FBD_BLOCK_TABLE]);
 
-// A PWM block's status from its "BRP" reply: the active pair, the period T
-// and the pulse width t.
+// A PWM block's status from its "BRP" reply: the active pair (0-7), the
+// period T and the pulse width t.
 struct FbdPwmStatus {
     int pair = 0;
     int period = 0;

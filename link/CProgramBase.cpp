@@ -10,6 +10,8 @@
 #include "link/ProgramBaseUi.h"
 #include "platform/Settings.h"
 
+#include "resource.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -47,6 +49,20 @@ const char kDefaultMailCode[] = "hxfivealarmsmtpa";
 
 const int kDaylightRuleDefaults[3][5] = {{3, 0, 1, 10, 0}, {3, 2, 2, 11, 1}, {1, 1, 1, 1, 1}};
 const int kSimValueDefaults[9] = {0, 1, 1, 1, 1, 1, 1, 1, 0};
+
+// The "DefaultPort" setting when it names a port; else the built-in port,
+// said once per refused value (every new station reads the setting again).
+int DefaultMailPortSetting()
+{
+    static int s_lastRefused = 0;
+    const int port = GetProfileInt("Mail", "DefaultPort", kDefaultMailPort);
+    if (port >= MAIL_PORT_MIN && port <= MAIL_PORT_MAX)
+        return port;
+    if (port != s_lastRefused)
+        ProgramBaseUi().ShowMessage(LoadText(IDS_MAIL_DEFAULT_PORT_ILLEGAL));
+    s_lastRefused = port;
+    return kDefaultMailPort;
+}
 
 template <typename T, size_t N>
 void Fill(T (&array)[N], T value)
@@ -202,7 +218,7 @@ void CProgramBase::InitNetworkSettings()
         m_mailDefault.m_strServerIp = kDefaultMailServer;
         ParseIpv4(kDefaultMailServer, m_mailDefault.m_serverIp);
     }
-    m_mailDefault.m_nPort = GetProfileInt("Mail", "DefaultPort", kDefaultMailPort);
+    m_mailDefault.m_nPort = DefaultMailPortSetting();
     m_mailDefault.m_strSender = GetProfileString("Mail", "DefaultSender", kDefaultMailSender);
     m_mailDefault.m_strPassword = GetProfileString("Mail", "DefaultCode", kDefaultMailCode);
     ParseIpv4("0.0.0.0", m_ipAddress);

@@ -24,6 +24,11 @@ namespace {
 // The waits are GetLinkTimeouts(): the connection wait is longer than any
 // one exchange with all its tries, so only a stuck holder times out.
 const int RELAY_TRIES = 3;
+// Classification answers for a monitored block read: the reply had the
+// other shape, so the next try asks under that shape's length; or it
+// changed shape again after that, so no try is left to trust.
+const int RETRY_OTHER_SHAPE = -2;
+const int SHAPE_CHANGED_AGAIN = -3;
 const int IR_REPLY_LENGTH = 14;
 
 std::string Digit(int v)
@@ -66,6 +71,19 @@ int FirstEtx(const BYTE* reply, int limit)
         if (reply[i] == RELAY_ETX)
             return i;
     return limit;
+}
+
+// The shape a monitored ladder counter or PWM block read answered in, by
+// where its ETX stands among the bytes read under the current index; 0 for
+// a request that is neither or an index outside the pair.
+int LadMonitorReplyShape(const BYTE* request, int current, const BYTE* reply)
+{
+    const int etx = FirstEtx(reply, RelayReplyLength(current));
+    if ((current == CMD_BRC || current == CMD_BRC_GATE) && LettersAre(request, "BRC"))
+        return etx == RelayReplyLength(CMD_BRC) - 1 ? CMD_BRC : CMD_BRC_GATE;
+    if ((current == CMD_BRP_SHORT || current == CMD_BRP_BLOCK) && LettersAre(request, "BRP"))
+        return etx == RelayReplyLength(CMD_BRP_BLOCK) - 1 ? CMD_BRP_BLOCK : CMD_BRP_SHORT;
+    return 0;
 }
 
 BOOL IsErrorReply(const BYTE* reply)
@@ -329,23 +347,30 @@ int CRelayLink::ReadClock(CRelayExchangeHost& host)
     BYTE frame[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     Compose(frame, "BRR", "01", CMD_BRR);
-    if (SendCommand(host, frame, CMD_BRR, reply) == EXCHANGE_FAILED || reply[23] != RELAY_ETX)
+    if (SendCommand(host, frame, CMD_BRR, reply) == EXCHANGE_FAILED)
         return 0;
-    g_bClockFlag = reply[7] == '1' ? 0 : 1;
+    return ParseClockReply(reply, RelayClockTime, &g_bClockFlag);
+}
+
+BOOL ParseClockReply(const BYTE* reply, RelayClock& clock, int* noClock)
+{
+    if (reply[23] != RELAY_ETX)
+        return FALSE;
+    *noClock = reply[7] == '1' ? 0 : 1;
     if (reply[8] >= '0' && reply[8] <= '6')
-        RelayClockTime.weekday = reply[8] - '0';
+        clock.weekday = reply[8] - '0';
     struct Field { int pos; int limit; int* value; };
     const Field fields[] = {
-        { 9, 24, &RelayClockTime.hour }, { 11, 60, &RelayClockTime.minute },
-        { 13, 60, &RelayClockTime.second }, { 15, 100, &RelayClockTime.year },
-        { 17, 13, &RelayClockTime.month }, { 19, 32, &RelayClockTime.day },
+        { 9, 24, &clock.hour }, { 11, 60, &clock.minute },
+        { 13, 60, &clock.second }, { 15, 100, &clock.year },
+        { 17, 13, &clock.month }, { 19, 32, &clock.day },
     };
     for (const Field& f : fields) {
         int v = DecimalPair(reply[f.pos], reply[f.pos + 1]);
         if (v >= 0 && v < f.limit)
             *f.value = v;
     }
-    return 1;
+    return TRUE;
 }
 
 int CRelayLink::SendCommand(CRelayExchangeHost& host, const BYTE* request, int command,
@@ -391,7 +416,9 @@ int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL 
     const int requestLength = RelayRequestLength(command);
     int current = command;
     for (int attempt = 0; attempt < RELAY_TRIES; ++attempt) {
-        reply[0] = reply[1] = 0;
+        // Bytes this try does not read stay 0, so no stale ETX decides a
+        // reply's length.
+        memset(reply, 0, size_t(RelayReplyLength(current)));
         if (fbd && current != command)
             Sleep(GetLinkTimeouts().switchedIndexPauseMs);
         m_serial.clear();
@@ -404,9 +431,13 @@ int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL 
         }
         if (reply[0] != 0 && reply[1] == RELAY_ACK) {
             int result = fbd ? ClassifyFbdReply(request, &current, reply)
-                             : ClassifyLadReply(request, &current, reply);
+                             : ClassifyLadReply(request, command, &current, reply);
             if (result >= 0)
                 return Release(result);
+            if (result == RETRY_OTHER_SHAPE)
+                continue;
+            if (result == SHAPE_CHANGED_AGAIN)
+                break;
         }
         if (host->IsMonitoring() && LettersAre(request, "BR"))
             return Release(EXCHANGE_SKIP);
@@ -429,7 +460,7 @@ static int OkOrSkip(const BYTE* reply, int command)
 }
 
 // A '#' reply of the ladder side: a result, or -1 to go on trying.
-int CRelayLink::ClassifyLadReply(const BYTE* request, int* current, BYTE* reply)
+int CRelayLink::ClassifyLadReply(const BYTE* request, int command, int* current, BYTE* reply)
 {
     if (LettersAre(reply, "FR")) {
         // A PWM block outside the pulse-train modes (1 and 3) answers in the
@@ -453,24 +484,24 @@ int CRelayLink::ClassifyLadReply(const BYTE* request, int* current, BYTE* reply)
             }
         }
     }
-    BOOL monitoring = m_pHost->IsMonitoring();
-    if (monitoring && LettersAre(request, "BRC"))
-        return SwitchAndResend(request, current, reply, FirstEtx(reply, 30) == 18 ? CMD_BRC : CMD_BRC_GATE);
-    if (monitoring && LettersAre(request, "BRP"))
-        return SwitchAndResend(request, current, reply, FirstEtx(reply, 30) == 21 ? CMD_BRP_BLOCK : CMD_BRP_SHORT);
+    const int shape = m_pHost->IsMonitoring() ? LadMonitorReplyShape(request, *current, reply) : 0;
+    if (shape)
+        return TakeMonitorShape(command, current, reply, shape);
     return OkOrRetry(reply, *current);
 }
 
-// The block-value reply told its real length: read it again under that
-// index (a nested exchange on the same thread) and take it or skip it.
-int CRelayLink::SwitchAndResend(const BYTE* request, int* current, BYTE* reply, int next)
+// A monitored block read answers in one of two shapes. The reply under the
+// asked shape is taken or skipped; under the other one the request goes out
+// again under that shape's length, once: a controller that changes shape
+// again ends the exchange as a lost link.
+int CRelayLink::TakeMonitorShape(int command, int* current, const BYTE* reply, int shape)
 {
-    if (next != *current) {
-        *current = next;
-        m_serial.clear();
-        SendCommand(*m_pHost, request, next, reply);
-    }
-    return OkOrSkip(reply, *current);
+    if (shape == *current)
+        return OkOrSkip(reply, *current);
+    if (*current != command)
+        return SHAPE_CHANGED_AGAIN;
+    *current = shape;
+    return RETRY_OTHER_SHAPE;
 }
 
 int FbdBlockRecordIndex(const BYTE* reply)
@@ -512,7 +543,7 @@ int CRelayLink::ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply)
         return OkOrRetry(reply, *current);
     }
     if (m_pHost->IsMonitoring() && LettersAre(request, "BRC")) {
-        *current = FbdCounterReplyIndex(FirstEtx(reply, 30));
+        *current = FbdCounterReplyIndex(FirstEtx(reply, RelayReplyLength(*current)));
         return OkOrSkip(reply, *current);
     }
     if (*current == CMD_FBD_ORP && LettersAre(request, "ORP")) {

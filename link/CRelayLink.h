@@ -34,6 +34,11 @@ struct RelayClock {
     int second;
 };
 
+// The clock read reply ("BRR", ETX at 23) into clock: each field that is
+// two decimal digits within its range; *noClock from the RTC digit (byte
+// 7). FALSE, with nothing taken, for a reply of another length.
+BOOL ParseClockReply(const BYTE* reply, RelayClock& clock, int* noClock);
+
 class CProgramBase;
 class CRelayExchangeHost;
 
@@ -139,12 +144,12 @@ private:
     // valid "IR" reply arrived.
     int QueryModuleId(BYTE* reply);
     int RunExchange(const BYTE* request, int command, BYTE* reply, BOOL fbd, BOOL* keepLink);
-    int ClassifyLadReply(const BYTE* request, int* current, BYTE* reply);
+    int ClassifyLadReply(const BYTE* request, int command, int* current, BYTE* reply);
     int ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply);
     int LadLastTry(const BYTE* reply);
     int FbdLastTry(const BYTE* reply, BOOL* keepLink);
     void ReportLinkLost(BOOL fbd);
-    int SwitchAndResend(const BYTE* request, int* current, BYTE* reply, int next);
+    int TakeMonitorShape(int command, int* current, const BYTE* reply, int shape);
     int Release(int result);
 
     // The host of the exchange in progress.

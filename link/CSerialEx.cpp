@@ -6,9 +6,12 @@
 #include "platform/Settings.h"
 #include "platform/Sync.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -103,11 +106,21 @@ void CSerialEx::SearchDevices(std::vector<CSearchResult>& results,
         ShowSearchMessage("communicate failed!");
         return;
     }
+    ListenForUnits(socket, options, results);
+}
+
+// Each new unit restarts the quiet window, never beyond the overall limit;
+// a unit answering again, or any other datagram, changes nothing.
+void CSerialEx::ListenForUnits(CUdpSocket& socket, const UnitSearchOptions& options,
+                               std::vector<CSearchResult>& results)
+{
     typedef std::chrono::steady_clock Clock;
     const auto window = std::chrono::milliseconds(options.quietWindowMs);
-    Clock::time_point quietUntil = Clock::now() + window;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(options.overallLimitMs);
+    Clock::time_point quietUntil = std::min(end, Clock::now() + window);
+    std::set<std::string> seen;
     BYTE reply[1024];
-    for (;;) {
+    while (results.size() < options.maxUnits) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(quietUntil - Clock::now());
         if (left.count() <= 0)
             break;
@@ -118,7 +131,10 @@ void CSerialEx::SearchDevices(std::vector<CSearchResult>& results,
             break;
         if (n < UNIT_REPLY_MIN_LENGTH || reply[3] != UNIT_SEARCH_REPLY_TAG)
             continue;
-        results.push_back(UnitFromReply(reply, from, ip));
-        quietUntil = Clock::now() + window;
+        CSearchResult unit = UnitFromReply(reply, from, ip);
+        if (!seen.insert(std::string(unit.m_strMac.GetString())).second)
+            continue;
+        results.push_back(unit);
+        quietUntil = std::min(end, Clock::now() + window);
     }
 }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CUdpSocket;
+
 constexpr int UNIT_SEARCH_PORT = 30718;
 constexpr BYTE UNIT_SEARCH_REPLY_TAG = 0xF7;
 constexpr DWORD SERIAL_EX_READ_LIMIT = 160;
@@ -28,6 +30,10 @@ struct UnitSearchOptions {
     int localPort = UNIT_SEARCH_PORT;    // where the search listens
     DWORD initialWaitMs = 1000;
     DWORD quietWindowMs = 1000;
+    // However many answers come, the search ends this long after its
+    // request or once this many units are listed.
+    DWORD overallLimitMs = 5000;
+    size_t maxUnits = 64;
 };
 
 // What the search shows the user; the application sets it, tests leave it.
@@ -52,7 +58,8 @@ public:
                  void* overlapped = nullptr, DWORD timeoutMs = INFINITE_WAIT) override;
 
     // On entry at most one element, whose m_strIp names the adapter to
-    // search from; on return the units found, in the order of their replies.
+    // search from; on return the units found, in the order of their first
+    // replies, each unit (MAC address) once.
     virtual void SearchDevices(std::vector<CSearchResult>& results);
     void SearchDevices(std::vector<CSearchResult>& results,
                        const UnitSearchOptions& options);
@@ -61,4 +68,8 @@ public:
 
     // The link library is built in; the handle marks a loaded object.
     void* m_hModule = nullptr;
+
+private:
+    static void ListenForUnits(CUdpSocket& socket, const UnitSearchOptions& options,
+                               std::vector<CSearchResult>& results);
 };

@@ -115,6 +115,15 @@ void CMonitorCycle::Exchange()
     m_link.m_serial.UnlockConnection();
 }
 
+void CMonitorCycle::Replay(const Answer& answer)
+{
+    for (Step& step : m_steps) {
+        step.exchanged = TRUE;
+        if (!step.frame.empty())
+            step.result = answer(step.command, step.reply.data());
+    }
+}
+
 void CMonitorCycle::ApplyLinkOutcome(CProgramBase& station)
 {
     if (m_bClosed)

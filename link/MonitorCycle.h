@@ -47,6 +47,11 @@ public:
 
     // Worker thread: exchanges the frames in order under the rules.
     void Exchange();
+    // In place of Exchange, without a line: every step with a frame takes
+    // the result and reply bytes `answer` gives it (replies of recorded or
+    // made-up controllers, as the fuzz targets feed them).
+    typedef std::function<int(int command, BYTE* reply)> Answer;
+    void Replay(const Answer& answer);
     // After Exchange: TRUE unless a failure or a STOP ended the cycle.
     BOOL Completed() const { return m_bCompleted; }
 

@@ -32,6 +32,10 @@ public:
     BYTE m_ip[4] = {0, 0, 0, 0};
 };
 
+// The ports a mail server account may name; 0 in an account never set.
+constexpr int MAIL_PORT_MIN = 1;
+constexpr int MAIL_PORT_MAX = 65535;
+
 // A mail server account.
 class CMailServerSettings {
 public:

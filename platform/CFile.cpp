@@ -21,7 +21,9 @@ int OpenFlagsFor(UINT flags)
         os |= O_WRONLY;
     else
         os |= O_RDONLY;
-    if (flags & CFile::modeCreate) {
+    if (flags & CFile::modeCreateNew)
+        os |= O_CREAT | O_EXCL | O_NOFOLLOW;
+    else if (flags & CFile::modeCreate) {
         os |= O_CREAT;
         if (!(flags & CFile::modeNoTruncate))
             os |= O_TRUNC;
@@ -132,7 +134,7 @@ BOOL CFile::SetLength(ULONGLONG length)
 
 BOOL CFile::Flush()
 {
-    return m_fd >= 0;
+    return m_fd >= 0 && ::fsync(m_fd) == 0;
 }
 
 CString CFile::GetFileName() const

@@ -16,6 +16,9 @@ public:
         modeNoTruncate = 0x2000, // ...unless this is given as well
         typeText = 0x4000,       // meaningful to CStdioFile only
         typeBinary = 0x8000,
+        // Creates a file that does not exist yet; refuses any existing
+        // entry, a symbolic link among them.
+        modeCreateNew = 0x10000,
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
 
@@ -39,6 +42,7 @@ public:
     virtual ULONGLONG GetPosition() const;
     ULONGLONG GetLength() const;
     BOOL SetLength(ULONGLONG length);
+    // Writes what the file holds through to the disk.
     virtual BOOL Flush();
 
     // The path as given to Open, and its last component.

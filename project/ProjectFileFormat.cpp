@@ -123,14 +123,13 @@ int ProjectBrandFlag(const CString& brandWord)
     return PROJECT_BRAND_DEFAULT;
 }
 
-BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
-                      BOOL* pNameCut)
+namespace {
+
+BOOL WriteProjectTo(CProjectFile& file, const ProjectStationList& stations, int brandFlag,
+                    BOOL* pNameCut)
 {
     if (pNameCut)
         *pNameCut = FALSE;
-    CProjectFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
-        return FALSE;
     BYTE header[PROJECT_FILE_HEADER_BYTES];
     PutInt(header, PROJECT_FILE_MAGIC);
     PutInt(header + 4, PROJECT_FILE_VERSION);
@@ -139,6 +138,21 @@ BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, i
     BOOL ok = file.WriteScrambled(header, sizeof header);
     for (size_t i = 0; ok && i < stations.size(); ++i)
         ok = WriteStationHeader(file, stations[i], pNameCut) && WriteStationBody(file, stations[i]);
+    return ok;
+}
+
+} // namespace
+
+BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
+                      BOOL* pNameCut)
+{
+    CProjectFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
+        if (pNameCut)
+            *pNameCut = FALSE;
+        return FALSE;
+    }
+    const BOOL ok = WriteProjectTo(file, stations, brandFlag, pNameCut);
     const BOOL written = file.Finish();
     return ok && written;
 }
@@ -147,9 +161,18 @@ BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations,
                         BOOL* pNameCut)
 {
     const CString temp = path + ".part";
-    BOOL saved = WriteProjectFile(temp, stations, brandFlag, pNameCut);
-    if (saved)
-        saved = CFile::Rename(temp, path);
+    // A file left there by a crash goes, and so does a link planted there
+    // (only the link): the new file is created afresh, never opened through
+    // whatever stands at that name. On disk before it replaces the project.
+    CFile::Remove(temp);
+    CProjectFile file;
+    if (!file.Open(temp, CFile::modeCreateNew | CFile::modeWrite)) {
+        if (pNameCut)
+            *pNameCut = FALSE;
+        return FALSE;
+    }
+    BOOL saved = WriteProjectTo(file, stations, brandFlag, pNameCut) && file.Flush();
+    saved = file.Finish() && saved && CFile::Rename(temp, path);
     if (!saved)
         CFile::Remove(temp);
     return saved;

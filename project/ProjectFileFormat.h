@@ -28,9 +28,10 @@ int ProjectBrandFlag(const CString& brandWord);
 BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
                       BOOL* pNameCut = nullptr);
 
-// The project's save: the file is written beside `path` and renamed over it
-// at the end, so a save that fails half way leaves the last saved project
-// as it was (and leaves nothing beside it).
+// The project's save: the file is created anew beside `path` (never through
+// a file or link already there), written to the disk and renamed over the
+// project at the end, so a save that fails half way or a crash leaves the
+// last saved project as it was (and a failed save leaves nothing beside it).
 BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
                         BOOL* pNameCut = nullptr);
 

@@ -61,6 +61,19 @@ CMailSetDlg::~CMailSetDlg()
         CancelHostLookup(m_nLookup);
 }
 
+// The port a text names: its digits as a number; past the largest port
+// for anything else (the controller takes four hexadecimal digits).
+int CMailSetDlg::PortOfText(const CString& text)
+{
+    int port = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] < '0' || text[i] > '9' || port > MAIL_PORT_MAX)
+            return MAIL_PORT_MAX + 1;
+        port = port * 10 + (text[i] - '0');
+    }
+    return port;
+}
+
 BOOL CMailSetDlg::IsInvalidAddress(const CString& text)
 {
     const int at = text.Find('@');
@@ -224,10 +237,15 @@ BOOL CMailSetDlg::TakeOverSettings()
         }
         m_server.m_strReceiver = m_receiverText;
     }
+    const int port = PortOfText(m_portText);
+    if (port > MAIL_PORT_MAX) {
+        AfxMessageBox(LoadText(IDS_MAIL_PORT_ILLEGAL), MB_OK);
+        return FALSE;
+    }
     BYTE* ip = m_server.m_serverIp;
     m_ipCtrl.GetAddress(ip[0], ip[1], ip[2], ip[3]);
     m_server.m_strServerIp.Format("%u.%u.%u.%u", ip[0], ip[1], ip[2], ip[3]);
-    m_server.m_nPort = std::atoi(m_portText);
+    m_server.m_nPort = port;
     m_server.m_strPassword = m_codeText;
     const int selected = m_addressCombo.GetCurSel();
     if (selected >= 0) {

@@ -19,6 +19,7 @@ public:
     // TRUE when the text is not a mail address: a dotted name of letters,
     // digits, '_' and '-', an '@', and another such name.
     static BOOL IsInvalidAddress(const CString& text);
+    static int PortOfText(const CString& text);
 
     // Reads the page into m_server and m_urlSettings; FALSE (after its
     // message) when the sender or receiver is no address.

@@ -67,6 +67,10 @@ TEST(FbdMonitorDecode, PwmStatusInTheShortAndTheLongReply)
     EXPECT_EQ(100, s.width);
     EXPECT_EQ(2, DecodePwmStatus(Reply("BRP01305000100", 22).data()).pair);
     EXPECT_EQ(0, DecodePwmStatus(Reply("BRP01005000100", 22).data()).pair);
+    EXPECT_EQ(7, DecodePwmStatus(Reply("BRP01805000100", 22).data()).pair);
+    // A pair byte outside '0'-'8' names the first pair, never a ninth.
+    for (const char* bad : { "BRP01905000100", "BRP01/05000100", "BRP01\xff" "05000100", "BRP01z05000100" })
+        EXPECT_EQ(0, DecodePwmStatus(Reply(bad, 22).data()).pair) << bad;
     // 23 bytes: t at 11-15, T at 16-20.
     s = DecodePwmStatus(Reply("BRP0120012302000", 23).data());
     EXPECT_EQ(1, s.pair);

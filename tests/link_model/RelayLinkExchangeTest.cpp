@@ -294,9 +294,9 @@ TEST_P(RelayLinkExchange, MutexIsHeldAcrossTries)
     EXPECT_EQ(expected, controller.RequestLog());
 }
 
-// A monitor block read whose reply shows the other length is read again
-// by a nested exchange on the same thread; every lock is given back.
-TEST_P(RelayLinkExchange, NestedExchangeReentersTheMutex)
+// A monitor block read whose reply shows the other shape is read again
+// under that shape's length, in the same exchange; every lock is given back.
+TEST_P(RelayLinkExchange, MonitorCounterReadIsReadAgainUnderItsShape)
 {
     host.monitoring = TRUE;
     BuildInline(request, "BRC00", 136);
@@ -311,6 +311,33 @@ TEST_P(RelayLinkExchange, NestedExchangeReentersTheMutex)
         return owned;
     });
     EXPECT_TRUE(locker.get());
+}
+
+// A controller whose counter replies keep changing shape gets one re-send
+// under the other length; then the link counts as lost, and the worker
+// never recurses or holds the connection for long.
+TEST_P(RelayLinkExchange, CounterShapesThatKeepChangingEndAsALostLink)
+{
+    host.monitoring = TRUE;
+    controller.SetAlternatingCounterShapes(true);
+    BuildInline(request, "BRC01", CMD_BRC);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(EXCHANGE_FAILED, link.SendCommand(host, request, CMD_BRC, reply));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(Repeat("BRC", 2), controller.RequestLog());
+    EXPECT_FALSE(host.linked);
+    EXPECT_EQ(1, host.linkLost);
+    EXPECT_EQ(1, host.lostPosted);
+    EXPECT_FALSE(host.connection.IsConnectionOwnedByCurrentThread());
+}
+
+// The ladder PWM state read has one length of its own: it goes out once.
+TEST_P(RelayLinkExchange, MonitorPwmStateReadIsSentOnce)
+{
+    host.monitoring = TRUE;
+    BuildInline(request, "BRP01", CMD_BRP_STATE);
+    EXPECT_EQ(EXCHANGE_OK, link.SendCommand(host, request, CMD_BRP_STATE, reply));
+    EXPECT_EQ(Repeat("BRP", 1), controller.RequestLog());
 }
 
 TEST_P(RelayLinkExchange, ClockWriteAndRead)

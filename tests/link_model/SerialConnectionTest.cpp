@@ -6,9 +6,12 @@
 #include "platform/CUdpSocket.h"
 #include "platform/Sync.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <set>
+#include <string>
 #include <thread>
 
 namespace {
@@ -235,10 +238,9 @@ TEST_F(UnitSearch, CollectsRepliesInOrderAndIgnoresOthers)
     units[0].m_strIp = "127.0.0.1";
     serial.SearchDevices(units, options);
     answer.join();
-    ASSERT_EQ(3u, units.size());
+    ASSERT_EQ(2u, units.size()) << "a unit that answers twice is listed once";
     EXPECT_EQ(CString("00-20-4a-bc-0d-01"), units[0].m_strMac);
     EXPECT_EQ(CString("00-20-4a-bc-0d-ef"), units[1].m_strMac);
-    EXPECT_EQ(units[0].m_strMac, units[2].m_strMac) << "a unit that answers twice is listed twice";
     EXPECT_EQ(CString("127.0.0.1"), units[0].m_strIp);
     EXPECT_TRUE(units[0].m_strName.IsEmpty());
     EXPECT_EQ(2, units[0].m_addr[0]) << "AF_INET";
@@ -257,6 +259,65 @@ TEST_F(UnitSearch, QuietWindowRestartsAfterEachReply)
     EXPECT_EQ(3u, units.size());
     EXPECT_GE(spent, 3 * 200 + 300 - 50);
     EXPECT_LT(spent, 3 * 200 + 300 + 400);
+}
+
+// A peer that answers without end, as one unit or as ever new ones, fast
+// or slow: the search still ends in bounded time with a bounded list of
+// distinct units.
+TEST_F(UnitSearch, FloodingPeerCannotKeepTheSearchGoing)
+{
+    struct Case {
+        const char* name;
+        bool newUnitEachTime;
+        DWORD gapMs;
+        size_t maxUnits;
+        size_t expectedAtMost;
+        long long endsWithinMs;
+    };
+    const Case cases[] = {
+        { "one unit, fast", false, 1, 64, 1, 300 + 400 },
+        { "new units, fast", true, 1, 16, 16, 400 },
+        { "new units, within the quiet window", true, 100, 64, 12, 1000 + 400 },
+    };
+    options.overallLimitMs = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.maxUnits = c.maxUnits;
+        std::atomic<bool> stop{ false };
+        std::thread flood([&] {
+            BYTE request[64];
+            BYTE from[16];
+            CString ip;
+            if (unit.ReceiveFrom(request, sizeof request, 2000, from, &ip) != 4)
+                return;
+            const int port = (from[2] << 8) | from[3];
+            for (int k = 0; !stop && k < 4000; ++k) {
+                std::vector<BYTE> r = Reply(0xF7, BYTE(c.newUnitEachTime ? k : 7));
+                r[28] = BYTE(c.newUnitEachTime ? k >> 8 : 0);
+                unit.SendTo(ip, port, r.data(), int(r.size()));
+                Sleep(c.gapMs);
+            }
+        });
+        CSerialEx serial;
+        std::vector<CSearchResult> units;
+        const Clock::time_point start = Clock::now();
+        serial.SearchDevices(units, options);
+        const long long spent = MillisecondsSince(start);
+        stop = true;
+        flood.join();
+        EXPECT_LT(spent, c.endsWithinMs);
+        EXPECT_GE(units.size(), 1u);
+        EXPECT_LE(units.size(), c.expectedAtMost);
+        std::set<std::string> macs;
+        for (const CSearchResult& u : units)
+            macs.insert(std::string(u.m_strMac.GetString()));
+        EXPECT_EQ(units.size(), macs.size());
+        // Whatever the peer left in flight is read by no one else.
+        BYTE rest[64];
+        BYTE from[16];
+        while (unit.ReceiveFrom(rest, sizeof rest, 0, from, nullptr) >= 0) {
+        }
+    }
 }
 
 TEST_F(UnitSearch, NoUnitGivesAnEmptyList)

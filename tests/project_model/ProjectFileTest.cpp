@@ -417,4 +417,36 @@ TEST(ProjectFileStream, ReplacingSaveKeepsTheLastProjectWhenItFails)
     DeleteStationPrograms(stations);
 }
 
+// Whatever stands at the name beside the project (a link planted there, a
+// file a crash left) is never written through: the victim of the link keeps
+// its bytes, the project is saved whole, and nothing is left beside it.
+TEST(ProjectFileStream, SaveNeverWritesThroughWhatStandsBesideTheProject)
+{
+    ladder_fixture::UseProgramDirectory();
+    const std::string dir = MakeTestDir("ProjectFileBeside");
+    const CString path = FromOsPath(dir + "/p.hxp");
+    ProjectStationList stations(1);
+    stations[0].strName = "One";
+    stations[0].pProgram = ladder_fixture::FullStation(0, 0).release();
+    std::ofstream(dir + "/victim") << "not a project";
+    for (bool link : { true, false }) {
+        SCOPED_TRACE(link ? "planted link" : "left-over file");
+        std::filesystem::remove(dir + "/p.hxp.part");
+        if (link)
+            std::filesystem::create_symlink(dir + "/victim", dir + "/p.hxp.part");
+        else
+            std::ofstream(dir + "/p.hxp.part") << "half a project";
+        ASSERT_TRUE(ReplaceProjectFile(path, stations, PROJECT_BRAND_DEFAULT));
+        EXPECT_EQ("not a project", ladder_fixture::ReadAll(dir + "/victim"));
+        EXPECT_FALSE(std::filesystem::is_symlink(dir + "/p.hxp"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir + "/p.hxp.part")));
+        ProjectStationList read;
+        int brand = 0;
+        ASSERT_TRUE(ReadProjectFile(path, read, &brand));
+        EXPECT_EQ(1u, read.size());
+        DeleteStationPrograms(read);
+    }
+    DeleteStationPrograms(stations);
+}
+
 } // namespace

@@ -4,7 +4,9 @@
 #include "settings/CMailSetDlg.h"
 #include "settings/CNetworkSetDlg.h"
 
+#include "app/AppProgramBaseUi.h"
 #include "link/CProgramBase.h"
+#include "link/ProgramBaseUi.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/GuiInput.h"
@@ -180,4 +182,44 @@ TEST_F(MailSetDlgTest, DefaultAccountIsASetting)
     EXPECT_EQ(CString("qwertyuiopasdfgh"), Station()->m_mailDefault.m_strPassword);
     EXPECT_EQ(7, Station()->m_mailDefault.m_serverIp[3]);
     DeleteProfileEntry("Mail", nullptr);
+}
+
+// A port the controller cannot take (it gets four hexadecimal digits) is
+// refused where it is read: typed into the page, or found in the settings.
+TEST_F(MailSetDlgTest, MailPortTheControllerCannotTakeIsRefusedWithAMessage)
+{
+    CHX5Doc* doc = NewProject();
+    CProgramBase& p = *Station();
+    p.m_bMailUserDefined = 1;
+    p.m_mailUser.m_nPort = 465;
+    ModalScript script;
+    for (const char* typed : { "70000", "65536", "4x5", "-1" }) {
+        SCOPED_TRACE(typed);
+        script.messageTexts.clear();
+        script.Dialog(IDD_NETWORK_SET, IDOK, [&](CDialog& d) {
+            CMailSetDlg& page = OpenMailPage(d);
+            Click(page, IDC_MAIL_USER);
+            page.SetDlgItemText(IDC_MAIL_PORT, typed);
+        });
+        script.MessageBox(IDOK);
+        Command(ID_NETWORK_SET);
+        ASSERT_EQ(1u, script.messageTexts.size());
+        EXPECT_EQ(CString("The mail port must be a number from 0 to 65535."), script.messageTexts[0]);
+        EXPECT_EQ(465, p.m_mailUser.m_nPort);
+    }
+    doc->SetModifiedFlag(FALSE);
+
+    // The program's own message path, as the running program has it.
+    CAppProgramBaseUi ui;
+    SetProgramBaseUi(&ui);
+    WriteProfileInt("Mail", "DefaultPort", 70000);
+    script.messageTexts.clear();
+    script.MessageBox(IDOK);
+    AddStation(STATION_LADDER, "second");
+    DeleteProfileEntry("Mail", nullptr);
+    SetProgramBaseUi(nullptr);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(CString("The default mail port in the settings is not a port from 1 to 65535: port 587 is used."),
+              script.messageTexts[0]);
+    EXPECT_EQ(587, Program(1)->m_mailDefault.m_nPort);
 }

@@ -3,8 +3,10 @@
 #include "link/CRelayLink.h"
 #include "tools/relay_emulator/CRelayController.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
+#include "tools/relay_emulator/CUnitSearchResponder.h"
 
 #include "platform/CSerial.h"
+#include "platform/CUdpSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -338,4 +340,29 @@ TEST(RelayEmulator, BlocksReadBackInTheirReadForm)
     }
     // The map marks blocks 1, 3, 6, 9 and 10.
     EXPECT_EQ("5" "2" "3" "0", Text(Ask(controller, "DRB999", 277)).substr(7, 4));
+}
+
+// The unit-search responder answers the search on loopback and, unless
+// asked, is tied to loopback: running it never answers the network.
+TEST(RelayEmulator, UnitSearchResponderKeepsToLoopbackUnlessAsked)
+{
+    for (bool everyInterface : { false, true }) {
+        SCOPED_TRACE(everyInterface ? "every interface" : "default");
+        CUnitSearchResponder responder;
+        ASSERT_TRUE(responder.Start(0, everyInterface));
+        const std::string bound = responder.BoundTo();
+        if (everyInterface)
+            EXPECT_EQ("", bound);
+        else
+            EXPECT_TRUE(bound == "lo" || bound == "127.0.0.1") << bound;
+        CUdpSocket asker;
+        ASSERT_TRUE(asker.Open("127.0.0.1", 0, FALSE));
+        const BYTE request[4] = { 0x00, 0x00, 0x00, 0xF6 };
+        ASSERT_TRUE(asker.SendTo("127.0.0.1", responder.Port(), request, 4));
+        BYTE reply[64];
+        BYTE from[16];
+        ASSERT_EQ(30, asker.ReceiveFrom(reply, sizeof reply, 2000, from, nullptr));
+        EXPECT_EQ(0xF7, reply[3]);
+        EXPECT_EQ(0, std::memcmp(reply + 24, CUnitSearchResponder::kMac, 6));
+    }
 }

@@ -149,6 +149,8 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
     }
     m_lastLetters = letters;
     m_log.push_back(letters);
+    if (m_alternateCounterShapes && letters == "BRC")
+        m_longCounterShape = !m_longCounterShape;
     const size_t start = RELAY_POS_LETTERS + letters.size();
     const std::string request(reinterpret_cast<const char*>(frame) + start,
                               size_t(length - 3) - start);
@@ -409,6 +411,13 @@ void CRelayController::SetModuleCodes(const std::string& first, const std::strin
 }
 void CRelayController::SetFbdSide(bool fbd) { std::lock_guard<std::mutex> l(m_mutex); m_fbdSide = fbd; }
 void CRelayController::SetLongHrReply(bool longReply) { std::lock_guard<std::mutex> l(m_mutex); m_longHrReply = longReply; }
+
+void CRelayController::SetAlternatingCounterShapes(bool alternate)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_alternateCounterShapes = alternate;
+    m_longCounterShape = false;
+}
 
 void CRelayController::SetReplyData(const std::string& letters, const std::string& data)
 {

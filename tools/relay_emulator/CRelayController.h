@@ -96,6 +96,9 @@ public:
     void SetBlockValue(const std::string& kind, int number, int value);
     // A counter with a gate answers the long counter read, gate first.
     void SetCounterGate(int number, int gate);
+    // A faulty controller: every ladder counter read answers in the other
+    // shape than the one before, the long one first.
+    void SetAlternatingCounterShapes(bool alternate);
 
     // The fault applies to the next count requests (-1: until cleared).
     void SetFault(RelayFault fault, int count = -1, char errorCode = '1');
@@ -161,6 +164,8 @@ private:
     std::string m_moduleCodes = "   hxfiv        ";
     bool m_fbdSide = false;
     bool m_longHrReply = false;
+    bool m_alternateCounterShapes = false;
+    bool m_longCounterShape = false;
     RelayFault m_fault = RelayFault::None;
     int m_faultCount = 0;
     int m_faultDelay = 0;

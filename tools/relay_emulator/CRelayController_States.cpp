@@ -101,7 +101,7 @@ int CRelayController::ReplyIndex(const Command& command, const std::string& requ
         && request.substr(2, 2) == "04")
         return 272;
     if (letters == "BRC" && command.index == CMD_BRC
-        && m_counterGates.count(HexNumber(request)))
+        && (m_alternateCounterShapes ? m_longCounterShape : m_counterGates.count(HexNumber(request)) > 0))
         return CMD_BRC_GATE;
     // An FBD counter of the timed mode answers its fixed time before the
     // count; the request looks the same for every counter.

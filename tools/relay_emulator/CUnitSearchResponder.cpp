@@ -18,6 +18,7 @@ const uint8_t SEARCH_REQUEST_TAG = 0xF6;
 const uint8_t SEARCH_REPLY_TAG = 0xF7;
 const int SEARCH_REPLY_LENGTH = 30;
 const int SEARCH_REPLY_MAC_OFFSET = 24;
+const char kLoopbackDevice[] = "lo";
 
 void CloseFd(int& fd)
 {
@@ -35,7 +36,7 @@ CUnitSearchResponder::~CUnitSearchResponder()
     Stop();
 }
 
-bool CUnitSearchResponder::Start(int port)
+bool CUnitSearchResponder::Start(int port, bool everyInterface)
 {
     if (m_thread.joinable())
         return false;
@@ -43,15 +44,20 @@ bool CUnitSearchResponder::Start(int port)
     if (m_fd < 0)
         return false;
     // The program binds the same port to hear the replies; both sides
-    // share it. A wildcard bind hears the search broadcast over loopback.
+    // share it. A wildcard bind hears the search broadcast over loopback;
+    // tied to the loopback interface it hears nothing from the network.
+    // Where the interface cannot be named, the loopback address is bound
+    // (unicast searches to 127.0.0.1 only).
     int one = 1;
     setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     setsockopt(m_fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
+    const bool onLoopback = !everyInterface
+        && setsockopt(m_fd, SOL_SOCKET, SO_BINDTODEVICE, kLoopbackDevice, sizeof kLoopbackDevice) == 0;
     sockaddr_in addr;
     memset(&addr, 0, sizeof addr);
     addr.sin_family = AF_INET;
     addr.sin_port = htons(uint16_t(port));
-    addr.sin_addr.s_addr = htonl(INADDR_ANY);
+    addr.sin_addr.s_addr = htonl(everyInterface || onLoopback ? INADDR_ANY : INADDR_LOOPBACK);
     socklen_t size = sizeof addr;
     if (bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
         || getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &size) != 0
@@ -62,6 +68,20 @@ bool CUnitSearchResponder::Start(int port)
     m_port = ntohs(addr.sin_port);
     m_thread = std::thread(&CUnitSearchResponder::Run, this);
     return true;
+}
+
+std::string CUnitSearchResponder::BoundTo() const
+{
+    char device[32] = {};
+    socklen_t length = sizeof device;
+    if (getsockopt(m_fd, SOL_SOCKET, SO_BINDTODEVICE, device, &length) == 0 && device[0])
+        return device;
+    sockaddr_in addr;
+    socklen_t size = sizeof addr;
+    if (getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &size) == 0
+        && addr.sin_addr.s_addr == htonl(INADDR_LOOPBACK))
+        return "127.0.0.1";
+    return std::string();
 }
 
 void CUnitSearchResponder::Stop()

@@ -27,7 +27,8 @@ void PrintUsage()
            "  --pty            serve on a new pseudo-terminal (default); its path is printed\n"
            "  --tcp PORT       serve on TCP 127.0.0.1:PORT (0: any free port)\n"
            "  --search-port N  with --tcp, answer the network-unit search on UDP port N\n"
-           "                   (default 30718; 0: do not answer)\n"
+           "                   (default 30718; 0: do not answer), on the loopback interface\n"
+           "  --search-all-interfaces  answer the search on every interface (the network too)\n"
            "  --model HEX      model code, two hex digits (default 80)\n"
            "  --firmware X.Y   firmware version digits (default 3.5)\n"
            "  --station N      station ID 0-99 (default 1)\n"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     int port = 0;
     int baud = 0;
     int searchPort = 30718;
+    bool searchEverywhere = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -74,6 +76,8 @@ int main(int argc, char** argv)
             tcp = true, port = atoi(argv[++i]);
         else if (arg == "--search-port" && value)
             searchPort = atoi(argv[++i]);
+        else if (arg == "--search-all-interfaces")
+            searchEverywhere = true;
         else if (arg == "--model" && value)
             controller.SetModelCode(int(strtol(argv[++i], nullptr, 16)));
         else if (arg == "--firmware" && value && strlen(value) >= 3)
@@ -105,7 +109,7 @@ int main(int argc, char** argv)
     }
     CUnitSearchResponder search;
     if (tcp && searchPort > 0) {
-        if (search.Start(searchPort))
+        if (search.Start(searchPort, searchEverywhere))
             printf("relay_emulator: answering the unit search on UDP port %d\n", search.Port());
         else
             fprintf(stderr, "relay_emulator: cannot answer the unit search on UDP port %d\n",
