@@ -95,7 +95,9 @@ void CFBDView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CScrollView::OnLButtonDown(nFlags, point);
     CFBDProgram* program = BindProgram();
-    if (program && !program->m_bPanelMode)
+    if (program && program->m_bPanelMode)
+        m_panel.ViewButtonDown(*this, point);
+    else if (program)
         OnDiagramLButtonDown(nFlags, point);
 }
 

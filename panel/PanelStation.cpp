@@ -12,6 +12,11 @@ int ExpansionGroupCount(const CProgramBase& station)
     return station.m_nSysSetting6;
 }
 
+int ReportedExpansionGroupCount(const CProgramBase& station)
+{
+    return station.m_bExpansionCountKnown ? station.m_nSysSetting6 : 0;
+}
+
 bool UpdateActiveHmiScreens(CProgramBase& station)
 {
     enum : int { HMI_SCREENS = 31 };

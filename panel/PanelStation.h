@@ -8,6 +8,8 @@ class CProgramBase;
 bool KeyInputsEnabled(const CProgramBase& station);
 // The expansion I/O groups attached (0-3).
 int ExpansionGroupCount(const CProgramBase& station);
+// The expansion groups the controller reported (0 while it has not).
+int ReportedExpansionGroupCount(const CProgramBase& station);
 
 // Counts the HMI screens whose H coil is on into m_nActiveHmiScreens and
 // makes the last of them the screen the status mode shows (none: the

@@ -77,7 +77,7 @@ TEST_F(StatusScreenTest, PagesBySeries)
     p->m_AnalogValues[9] = -5.2f;
     p->m_StatusImage[STATUS_M + 0x1A - 1] = 1;
     struct { int series, page; const char* line0; } rows[] = {
-        {0, 1, "X.123456789AB   "},
+        {0, 1, "X.12345678ABC   "}, // X09-X0B as A-C in columns 10-12
         {0, 2, "M0. 123456789   "},
         {0, 14, " A01=03.25V     "},
         {0, 16, " AT01=-0005.2?C "},
