@@ -41,6 +41,7 @@ protected:
 
 TEST_F(FbdPanelWindowTest, StatusScreenAndKeysWhileSimulatingThenTheDiagramAgain)
 {
+    ASSERT_TRUE(app->OpenGlyphFont());
     PlaceInputToOutput();
     Command(ID_PANEL_VIEW);
     ASSERT_TRUE(program->m_bPanelMode);
