@@ -31,6 +31,8 @@ void CFBDView::AttachPanel()
                            document->SetModifiedFlag(TRUE);
                    }),
                    *m_pProgram);
+    // The station's own place in the menu, shown anew.
+    m_panel.Machine()->Refresh();
 }
 
 void CFBDView::OnPanelModeChanged()
@@ -67,6 +69,8 @@ void CFBDView::DrawPanelFace(CDC* pDC)
 void CFBDView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     CFBDProgram* program = BindProgram();
+    if (program && program->m_bPanelMode)
+        AttachPanel();
     if (!program || !program->m_bPanelMode || !m_panel.ViewKeyDown(*this, nChar))
         CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
@@ -79,8 +83,14 @@ void CFBDView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     CScrollView::OnKeyUp(nChar, nRepCnt, nFlags);
 }
 
+// The panel input goes to the station the view shows now.
 void CFBDView::OnTimer(UINT_PTR nIDEvent)
 {
+    CFBDProgram* program = BindProgram();
+    if (program && program->m_bPanelMode)
+        AttachPanel();
+    else
+        m_panel.Detach();
     if (!m_panel.ViewTimer(*this, nIDEvent))
         CScrollView::OnTimer(nIDEvent);
 }

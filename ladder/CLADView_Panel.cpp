@@ -37,6 +37,8 @@ void CLADView::AttachPanel()
                            document->SetModifiedFlag(TRUE);
                    }),
                    *m_pProgram);
+    // The station's own place in the menu, shown anew.
+    m_panel.Machine()->Refresh();
 }
 
 void CLADView::ShowPanelStatusScreen()
@@ -94,6 +96,7 @@ void CLADView::DrawPanel(CDC* pDC)
     GetClientRect(&client);
     if (client.Width() > m_rcView.Width())
         m_rcView = client;
+    AttachPanel();
     PanelView view;
     PanelScreen screen;
     m_panel.Describe(view, screen);
@@ -107,18 +110,26 @@ void CLADView::DrawPanel(CDC* pDC)
     ::DrawPanel(pDC, *m_pProgram, view);
 }
 
+// The panel input goes to the station the view shows now.
 BOOL CLADView::PanelButtonDown(CPoint point)
 {
+    AttachPanel();
     return m_panel.ViewButtonDown(*this, point);
 }
 
 void CLADView::PanelButtonUp(CPoint point)
 {
+    AttachPanel();
     m_panel.ViewButtonUp(*this, point);
 }
 
 void CLADView::OnTimer(UINT_PTR nIDEvent)
 {
+    m_pProgram = GetProgram();
+    if (m_pProgram && m_pProgram->m_bPanelMode)
+        AttachPanel();
+    else
+        m_panel.Detach();
     if (!m_panel.ViewTimer(*this, nIDEvent))
         CScrollView::OnTimer(nIDEvent);
 }

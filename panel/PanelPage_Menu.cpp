@@ -90,6 +90,13 @@ public:
         return rows;
     }
 
+    // The list again (a station shown anew); a message over it stays.
+    void Refresh(CPanelMachine& m) const override
+    {
+        if (!m.State().m_bPanelMessageShown)
+            Show(m);
+    }
+
     int TopLine(const CPanelMachine& m) const override { return m.Lcd().m_nLcdTopLine; }
     int CursorStyle(const CPanelMachine&) const override { return PANEL_CURSOR_BLOCK; }
 };

@@ -177,6 +177,9 @@ TEST_F(PanelKeysWindowTest, MouseAndKeypadDriveTheSimulatedLadderPanel)
     SimulateMouse(view, WM_LBUTTONUP, at);
     EXPECT_EQ(1, program->m_StatusImage[STATUS_I]);
     Command(ID_SIMULATOR);
+    Command(ID_PANEL_VIEW);
+    EXPECT_FALSE(program->m_bPanelMode) << "the panel command (Ctrl+K) again: the diagram";
+    EXPECT_EQ(nullptr, view->m_panel.Machine());
 }
 
 TEST_F(PanelKeysWindowTest, TheModeTextIsErasedBeforeItIsDrawnAgain)

@@ -5,7 +5,10 @@
 // edit door.
 #include "tests/panel_model/PanelFixture.h"
 
+#include "fbd/CAQ.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/EElemType.h"
+#include "fbd/ElementFactory.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation.h"
 #include "panel/LadderPanelStation.h"
@@ -303,6 +306,24 @@ TEST(PanelMachineTest, TheEditDoorRecordsOneUndoStepAndMarksTheProject)
     edit.value = 256;
     EXPECT_FALSE(s.station->ApplyParameter(edit)) << "a byte's range";
     EXPECT_EQ(1, s.modified);
+}
+
+TEST(PanelMachineTest, AnFbdEditSetsTheValueAndMarksThePanelEdited)
+{
+    ScriptStation s(FBD);
+    CItemBase* aq = CreateElementOfType(ELEM_AQ);
+    aq->SetName("AQ02");
+    s.fbd->m_ItemList.Add(aq);
+    PanelEdit edit;
+    edit.table = ELEM_AQ;
+    edit.number = 2;
+    edit.value = 750;
+    EXPECT_TRUE(s.station->ApplyParameter(edit));
+    EXPECT_EQ(750, static_cast<CAQ*>(aq)->m_nPreset);
+    EXPECT_EQ(1, s.fbd->m_bPanelEdited) << "leaving the panel pushes the undo step";
+    EXPECT_EQ(1, s.modified);
+    edit.number = 3;
+    EXPECT_FALSE(s.station->ApplyParameter(edit)) << "no AQ03";
 }
 
 TEST(PanelFieldEditorTest, WalksAreBoundedAndValuesWrap)
