@@ -98,6 +98,21 @@ TEST_F(StatusScreenTest, PagesBySeries)
     EXPECT_EQ(LCD_GLYPH_LETTER_A - LCD_GLYPH_INVERT_DELTA, lcd.Cell(Cell(3, 3)));
 }
 
+TEST_F(StatusScreenTest, ExpansionGroupsAttachedAndReported)
+{
+    p->m_nPanelStatusPage = 1;
+    p->m_nSysSetting6 = 2;
+    panel.LcdShowStatusScreen();
+    EXPECT_EQ(LCD_GLYPH_EXPANSION_UNIT, lcd.Cell(Cell(2, 4)));
+    EXPECT_EQ(LCD_GLYPH_EXPANSION_UNIT, lcd.Cell(Cell(2, 5)));
+    EXPECT_EQ(LCD_GLYPH_BLANK, lcd.Cell(Cell(2, 6)));
+    p->m_bExpansionCountKnown = TRUE; // the controller reported its groups
+    panel.LcdShowStatusScreen();
+    EXPECT_EQ(LCD_GLYPH_REPORTED_UNIT, lcd.Cell(Cell(2, 4)));
+    EXPECT_EQ(LCD_GLYPH_REPORTED_UNIT, lcd.Cell(Cell(2, 5)));
+    EXPECT_EQ(LCD_GLYPH_BLANK, lcd.Cell(Cell(2, 6)));
+}
+
 TEST_F(StatusScreenTest, TheActiveHmiScreenTakesTheStatusScreen)
 {
     std::memcpy(p->m_HmiScreens[2].codes, "THIRD SCREEN    ", 16);
