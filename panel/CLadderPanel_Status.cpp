@@ -18,10 +18,9 @@ bool CLadderPanel::IsLive() const
     return m_p.m_bSimulating || m_p.m_bMonitoring;
 }
 
-// The simulated relay runs while simulating; a monitored one as it reports.
 bool CLadderPanel::IsRunning() const
 {
-    return m_p.m_bSimulating || (m_p.m_bMonitoring && m_p.m_bRelayRunning);
+    return IsStationRunning(m_p);
 }
 
 PanelClock CLadderPanel::Clock() const

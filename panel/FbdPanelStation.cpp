@@ -58,10 +58,9 @@ bool FbdPanelStation::IsSimulating() const { return m_p.m_bSimulating != 0; }
 bool FbdPanelStation::IsMonitoring() const { return m_p.m_bMonitoring != 0; }
 bool FbdPanelStation::IsLinked() const { return m_p.m_bLinked != 0; }
 
-// The simulated relay runs while simulating; a monitored one as it reports.
 bool FbdPanelStation::IsRunning() const
 {
-    return m_p.m_bSimulating || (m_p.m_bMonitoring && m_p.m_bRelayRunning);
+    return IsStationRunning(m_p);
 }
 
 PanelClock FbdPanelStation::Clock() const

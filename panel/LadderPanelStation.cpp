@@ -60,8 +60,7 @@ bool LadderPanelStation::IsLinked() const { return m_p.m_bLinked != 0; }
 
 bool LadderPanelStation::IsRunning() const
 {
-    CPanelLcd scratch;
-    return CLadderPanel(m_p, scratch).IsRunning();
+    return IsStationRunning(m_p);
 }
 
 PanelClock LadderPanelStation::Clock() const

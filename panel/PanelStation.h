@@ -6,6 +6,9 @@ class CProgramBase;
 
 // The arrow keys act as the key inputs Z01-Z04 on the status screen.
 bool KeyInputsEnabled(const CProgramBase& station);
+// The emulated relay runs: always while simulating, and as the controller
+// reports while monitoring; offline it is stopped.
+bool IsStationRunning(const CProgramBase& station);
 // The expansion I/O groups attached (0-3).
 int ExpansionGroupCount(const CProgramBase& station);
 // The expansion groups the controller reported (0 while it has not).
