@@ -42,9 +42,19 @@ set(HX5_WINDOWS_fbd
     FbdClipboard
     FbdDiagramPainter)
 set(HX5_WINDOWS_panel
+    PanelHost
     PanelLayout
     PanelPainter
     PanelPictures)
+# The panel model files that know the program classes (ladder/, fbd/): the
+# two station adapters and the ladder adapter's page builders. The machine,
+# its pages and every other panel model file reach a station through
+# IPanelStation only.
+set(HX5_PANEL_STATION_ADAPTERS
+    LadderPanelStation
+    FbdPanelStation
+    CLadderPanel
+    BlockPages)
 set(HX5_WINDOWS_hmi
     CChineseInputDlg
     CFBDHMITextDlg

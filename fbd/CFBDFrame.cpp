@@ -175,9 +175,9 @@ void CFBDFrame::ShowEditBar(BOOL bShow)
     ShowBar(m_wndEditBar, bShow);
 }
 
-void CFBDFrame::HideAllBars()
+// The panel keeps the edit bar: its "Show the diagram" button leads back.
+void CFBDFrame::HidePaletteBars()
 {
-    ShowEditBar(FALSE);
     for (int palette = FBD_PALETTE_IO; palette <= FBD_PALETTE_BLOCKS; ++palette) {
         ShowBar(PaletteBar(palette), FALSE);
         PaletteShown(palette) = 0;

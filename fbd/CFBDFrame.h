@@ -131,8 +131,9 @@ public:
     int& PaletteShown(int palette);
     void ShowBar(CToolBar& bar, BOOL bShow);
     void ShowEditBar(BOOL bShow);
-    // The panel shows no editing bars: all four go, the palette flags clear.
-    void HideAllBars();
+    // The panel shows no palettes (their flags clear); the edit bar stays for
+    // its "Show the diagram" button.
+    void HidePaletteBars();
 
     CToolBar m_wndEditBar;
     CToolBar m_wndIoPalette;

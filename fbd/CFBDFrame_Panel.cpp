@@ -50,6 +50,7 @@ void CFBDFrame::OnShowKeypadPanel()
     if (!program || !view || program->m_bPanelMode)
         return;
     program->BuildCharMap();
+    program->m_bPanelEdited = 0;
     // Monitoring pauses while the panel comes up and resumes by itself.
     if (program->m_bMonitoring) {
         KillTimer(TIMER_LINK_WATCH);
@@ -61,10 +62,10 @@ void CFBDFrame::OnShowKeypadPanel()
     }
     program->m_bPanelMode = 1;
     CloseFbdHighSpeedValue();
-    HideAllBars();
+    HidePaletteBars();
+    ShowEditBar(TRUE);
     RecalcLayout();
-    view->BuildPanelLayout(1, 0, 0);
-    view->Invalidate();
+    view->OnPanelModeChanged();
 }
 
 void CFBDFrame::OnShowDiagram()
@@ -75,7 +76,6 @@ void CFBDFrame::OnShowDiagram()
         return;
     RemoveOrphanSplitPoints();
     view->MarkDocumentModified();
-    view->KillTimer(TIMER_PANEL_BLINK);
     KillTimer(TIMER_LINK_WATCH);
     program->RepairWires();
     if (AskFrameYesNo(IDS_FBD_REPLACE_ALL_ITEMS))
@@ -86,6 +86,12 @@ void CFBDFrame::OnShowDiagram()
     program->m_nPanelScreenMode = PANEL_MODE_STATUS;
     program->m_nPanelEditState = PANEL_EDIT_RESET;
     program->m_nPanelMenuItem = PANEL_ITEM_MAIN;
+    program->m_nSetSubPage = 1;
+    // What the panel changed is one undo step.
+    if (program->m_bPanelEdited)
+        program->PushUndo();
+    program->m_bPanelEdited = 0;
+    view->OnPanelModeChanged();
     if (!program->m_bMonitoring)
         ShowEditBar(TRUE);
     RecalcLayout();

@@ -38,8 +38,11 @@ void CFBDFrame::OnSimulator()
     else if (!program->m_bMonitoring && !program->m_bUploading && !program->m_bDownloading)
         StartSimulation(*program);
     program->m_bSimPaused = 0;
-    if (CFBDView* view = GetFbdView())
+    if (CFBDView* view = GetFbdView()) {
+        if (program->m_bPanelMode)
+            view->OnPanelModeChanged(); // the live faceplate and its status screen
         view->Invalidate();
+    }
 }
 
 void CFBDFrame::StartSimulation(CFBDProgram& program)

@@ -162,8 +162,8 @@ void CFBDView::OnActivateView(BOOL, CView* pActivateView, CView*)
     if (!pActivateView || !frame || !program)
         return;
     if (program->m_bPanelMode)
-        frame->HideAllBars();
-    else if (!program->m_bMonitoring)
+        frame->HidePaletteBars();
+    if (program->m_bPanelMode || !program->m_bMonitoring)
         frame->ShowEditBar(TRUE);
     frame->ShowStationPanes(*program);
     frame->RecalcLayout();

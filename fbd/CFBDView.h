@@ -7,8 +7,7 @@
 #include "fbd/CCommentBox.h"
 #include "fbd/EElemType.h"
 #include "fbd/FbdDiagramPainter.h"
-#include "panel/CPanelLcd.h"
-#include "panel/PanelLayout.h"
+#include "panel/PanelHost.h"
 #include "platform/CDialog.h"
 #include "platform/CScrollView.h"
 #include "platform/CToolTipCtrl.h"
@@ -41,6 +40,10 @@ public:
     // The whole diagram is painted on every paint: no visible part to keep.
     void CalcVisibleRect() {}
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
+    // What a switch of panel, simulation or monitoring needs: the geometry
+    // of the new mode and, in panel mode, the status screen and the tick.
+    void OnPanelModeChanged();
+    CPanelHost m_panel;
     void OnInitialUpdate() override;
     // The frame's bars and panes for the station shown (the initial update
     // calls it; the frame refreshes the panes on each station change).
@@ -122,10 +125,9 @@ public:
     int m_nScreenWidth;
     int m_nScreenHeight;
     // The emulated front panel in panel mode (CFBDView_Panel.cpp): its
-    // geometry, its LCD cells and the paint.
+    // geometry, the panel host over the station and the paint.
     void DrawPanelFace(CDC* pDC);
-    PanelLayout m_panelLayout;
-    CPanelLcd m_panelLcd;
+    void AttachPanel();
     CSize m_panelArea;
 
     // ---- printing state ----
@@ -216,6 +218,9 @@ protected:
     // ---- mouse ----
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     // The wheel scrolls the diagram and repaints all of it; the painter

@@ -128,7 +128,11 @@ void CFBDView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CScrollView::OnLButtonUp(nFlags, point);
     CFBDProgram* program = BindProgram();
-    if (program && !program->m_bPanelMode)
+    if (program && program->m_bPanelMode) {
+        AttachPanel();
+        m_panel.ViewButtonUp(*this, point);
+    }
+    else if (program)
         OnDiagramLButtonUp(nFlags, point);
 }
 

@@ -1,10 +1,11 @@
 // The FBD view as host of the emulated front panel: the panel's geometry
-// for the station's model and its paint, with the I/O LEDs of the
-// simulated or monitored controller. The painter is the panel's.
+// for the station's model, the panel host over the station, its input, its
+// tick and its paint. The pages and the painter are the panel's.
 #include "fbd/CFBDView.h"
 
 #include "fbd/CFBDProgram.h"
-#include "panel/PanelPainter.h"
+#include "panel/FbdPanelStation.h"
+#include "platform/CDocument.h"
 #include "platform/CDC.h"
 
 #include <algorithm>
@@ -15,23 +16,81 @@ void CFBDView::BuildPanelLayout(int, int, int)
         return;
     if (m_panelArea.cx == 0)
         m_panelArea = PanelAreaForScreen(PANEL_SCREEN_WIDTH, PANEL_SCREEN_HEIGHT);
-    ::BuildPanelLayout(m_panelLayout, *m_pProgram, m_panelArea, PANEL_SCREEN_WIDTH);
+    ::BuildPanelLayout(m_panel.Layout(), *m_pProgram, m_panelArea, PANEL_SCREEN_WIDTH);
     if (m_pProgram->m_bPanelMode)
         SetScrollSizes(MM_TEXT, CSize(m_panelArea.cx + 1, m_panelArea.cy + 40));
 }
 
+void CFBDView::AttachPanel()
+{
+    if (!m_pProgram || m_panel.IsAttachedTo(m_pProgram))
+        return;
+    CDocument* document = GetDocument();
+    m_panel.Attach(std::make_unique<FbdPanelStation>(*m_pProgram, [document] {
+                       if (document)
+                           document->SetModifiedFlag(TRUE);
+                   }),
+                   *m_pProgram);
+    // The station's own place in the menu, shown anew.
+    m_panel.Machine()->Refresh();
+}
+
+void CFBDView::OnPanelModeChanged()
+{
+    BuildPanelLayout(1, 0, 0);
+    if (m_pProgram && m_pProgram->m_bPanelMode) {
+        AttachPanel();
+        m_panel.Machine()->Show();
+        StartPanelTicks(*this);
+    } else {
+        StopPanelTicks(*this);
+        m_panel.Detach();
+    }
+    Invalidate();
+}
+
 void CFBDView::DrawPanelFace(CDC* pDC)
 {
-    if (m_panelLayout.m_lcdCellRects.empty())
+    if (m_panel.Layout().m_lcdCellRects.empty())
         BuildPanelLayout(1, 0, 0);
+    AttachPanel();
     CRect client;
     GetClientRect(&client);
     PanelView face;
-    face.layout = &m_panelLayout;
-    face.lcd = &m_panelLcd;
+    PanelScreen screen;
+    m_panel.Describe(face, screen);
     face.area = m_panelArea;
     face.zulBrandGroup = IsZulBrandGroup();
     face.showCapacity = false;
     face.textBase = PanelTextBase(client.left, client.Width(), false);
     ::DrawPanel(pDC, *m_pProgram, face);
+}
+
+void CFBDView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CFBDProgram* program = BindProgram();
+    if (program && program->m_bPanelMode)
+        AttachPanel();
+    if (!program || !program->m_bPanelMode || !m_panel.ViewKeyDown(*this, nChar))
+        CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CFBDView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CFBDProgram* program = BindProgram();
+    if (program && program->m_bPanelMode)
+        m_panel.ViewKeyUp(*this, nChar);
+    CScrollView::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+// The panel input goes to the station the view shows now.
+void CFBDView::OnTimer(UINT_PTR nIDEvent)
+{
+    CFBDProgram* program = BindProgram();
+    if (program && program->m_bPanelMode)
+        AttachPanel();
+    else
+        m_panel.Detach();
+    if (!m_panel.ViewTimer(*this, nIDEvent))
+        CScrollView::OnTimer(nIDEvent);
 }

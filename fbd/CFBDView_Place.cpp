@@ -95,7 +95,11 @@ void CFBDView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CScrollView::OnLButtonDown(nFlags, point);
     CFBDProgram* program = BindProgram();
-    if (program && !program->m_bPanelMode)
+    if (program && program->m_bPanelMode) {
+        AttachPanel();
+        m_panel.ViewButtonDown(*this, point);
+    }
+    else if (program)
         OnDiagramLButtonDown(nFlags, point);
 }
 

@@ -58,7 +58,7 @@ void CFBDView::PrintHMIScreens(CDC* pDC, int, int marginR, int marginL, int marg
         for (int k = 0; k < HMI_SCREEN_CELLS;) {
             const int x = box.X(4 * (k % CELLS_A_LINE) + 6), y = box.Y(10 + 7 * (k / CELLS_A_LINE));
             const int code = render.lcd[k];
-            if ((code == LCD_GLYPH_WIDE_PREFIX || code == LCD_GLYPH_USER_PREFIX) && k + 1 < HMI_SCREEN_CELLS) {
+            if ((code == LCD_GLYPH_WIDE_BUILTIN || code == LCD_GLYPH_WIDE_USER) && k + 1 < HMI_SCREEN_CELLS) {
                 PrintGlyph(pDC, x, y, code, render.lcd[k + 1], scale);
                 k += 2;
             } else {

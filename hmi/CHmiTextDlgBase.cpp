@@ -87,7 +87,7 @@ const BYTE* CHmiTextDlgBase::GlyphPattern(int marker, int index) const
 {
     if (!g_pGlyphFontFile)
         return nullptr;
-    if (marker == LCD_GLYPH_USER_MARK)
+    if (marker == LCD_GLYPH_WIDE_USER)
         return index >= 0 && index < USER_GLYPH_CELLS ? m_userGlyphs[index] : nullptr;
     return BuiltinGlyph(index);
 }
@@ -103,7 +103,7 @@ void CHmiTextDlgBase::DrawPreview(CDC& dc)
     for (int cell = 0; cell < HMI_SCREEN_CELLS; ++cell) {
         const CRect r = HmiPreviewCellRect(m_layout, cell);
         const int glyph = m_pEdit->Glyph(cell);
-        if ((glyph == LCD_GLYPH_BUILTIN_MARK || glyph == LCD_GLYPH_USER_MARK) && cell % HMI_SCREEN_COLUMNS < 15) {
+        if ((glyph == LCD_GLYPH_WIDE_BUILTIN || glyph == LCD_GLYPH_WIDE_USER) && cell % HMI_SCREEN_COLUMNS < 15) {
             DrawWideGlyph(dc, r.left, r.top, glyph, m_pEdit->Glyph(cell + 1), LCD_WIDE_WIDTH, LCD_CELL_HEIGHT, 1);
             ++cell;
             continue;
@@ -125,9 +125,9 @@ void CHmiTextDlgBase::DrawPalette(CDC& dc)
         }
         const CRect r = HmiGlyphCellRect(m_layout, k);
         if (charset == HMI_CHARSET_CHINESE)
-            DrawWideGlyph(dc, r.left, r.top, LCD_GLYPH_BUILTIN_MARK, CHmiPalette::ChineseGlyph(k), 20, 18, 1);
+            DrawWideGlyph(dc, r.left, r.top, LCD_GLYPH_WIDE_BUILTIN, CHmiPalette::ChineseGlyph(k), 20, 18, 1);
         else
-            DrawWideGlyph(dc, r.left, r.top, LCD_GLYPH_USER_MARK, k, 20, 18, 1);
+            DrawWideGlyph(dc, r.left, r.top, LCD_GLYPH_WIDE_USER, k, 20, 18, 1);
     }
 }
 

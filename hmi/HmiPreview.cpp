@@ -9,18 +9,15 @@
 
 namespace {
 
-const int LCD_GLYPH_UP_ARROW_CODE = 496;
-const int LCD_GLYPH_DOWN_ARROW_CODE = 497;
-
 // The character a glyph code stands for when it has no picture; 0 for none.
 char GlyphCharacter(int glyph)
 {
     const int ch = glyph - LCD_GLYPH_OFFSET;
     if (ch > ' ' && ch < 0x7F)
         return char(ch);
-    if (glyph == LCD_GLYPH_UP_ARROW_CODE)
+    if (glyph == LCD_GLYPH_UP_ARROW)
         return '^';
-    if (glyph == LCD_GLYPH_DOWN_ARROW_CODE)
+    if (glyph == LCD_GLYPH_DOWN_ARROW)
         return 'v';
     return 0;
 }

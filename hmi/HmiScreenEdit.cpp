@@ -137,12 +137,12 @@ void CHmiScreenEdit::PutPaletteChar(int entry)
         return;
     if (m_nCharset == HMI_CHARSET_CHINESE) {
         Codes()[p] = HMI_CODE_CHINESE_GLYPH;
-        Glyphs()[p] = LCD_GLYPH_BUILTIN_MARK;
+        Glyphs()[p] = LCD_GLYPH_WIDE_BUILTIN;
         Codes()[p + 1] = m_palette.ChineseCode(entry);
         Glyphs()[p + 1] = CHmiPalette::ChineseGlyph(entry);
     } else {
         Codes()[p] = HMI_CODE_USER_GLYPH;
-        Glyphs()[p] = LCD_GLYPH_USER_MARK;
+        Glyphs()[p] = LCD_GLYPH_WIDE_USER;
         Codes()[p + 1] = BYTE(entry + HMI_USER_GLYPH_CODE_BASE);
         Glyphs()[p + 1] = entry;
     }
@@ -423,7 +423,7 @@ void CHmiScreenEdit::DecodeGlyphPair(int s, int cell)
     const int limit = builtin ? BUILTIN_GLYPH_COUNT : USER_GLYPH_LIMIT;
     if (index < 0 || index >= limit)
         return;
-    g[cell] = builtin ? LCD_GLYPH_BUILTIN_MARK : LCD_GLYPH_USER_MARK;
+    g[cell] = builtin ? LCD_GLYPH_WIDE_BUILTIN : LCD_GLYPH_WIDE_USER;
     g[cell + 1] = index;
 }
 

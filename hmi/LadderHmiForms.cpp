@@ -35,13 +35,13 @@ void PutText(HmiGlyphScreen& g, int cell, const char* text)
 void PutTwoLetterHead(HmiGlyphScreen& g, BYTE code, int cell, const char* name, int number)
 {
     if (code == HMI_CODE_INLINE)
-        Put(g, cell, LCD_GLYPH_HASH);
+        Put(g, cell, LCD_GLYPH_PLACEHOLDER);
     PutText(g, cell + 1, name);
     Put(g, cell + 3, G(DigitToHexChar((number / 16) & 0x0F)));
     Put(g, cell + 4, G(DigitToHexChar(number % 16)));
 }
 
-bool IsDigitGlyph(int glyph)
+bool IsValueGlyph(int glyph)
 {
     return glyph < G('A') && glyph != LCD_GLYPH_BLANK;
 }
@@ -70,10 +70,10 @@ void CLadderHmiForms::RenderRegister(BYTE code, int number, int cell, HmiGlyphSc
 {
     PutTwoLetterHead(g, code, cell, "DR", number);
     if (code == HMI_CODE_INLINE) {
-        Put(g, cell + 5, LCD_GLYPH_HASH);
+        Put(g, cell + 5, LCD_GLYPH_PLACEHOLDER);
         return;
     }
-    Put(g, cell + 5, LCD_GLYPH_EQUALS);
+    Put(g, cell + 5, LCD_GLYPH_SEPARATOR);
     if (code == HMI_CODE_VALUE_ROW) {
         PutText(g, cell + 6, "######");
         return;
@@ -90,10 +90,10 @@ void CLadderHmiForms::RenderAnalogOutput(BYTE code, int number, int cell, HmiGly
 {
     PutTwoLetterHead(g, code, cell, "AQ", number);
     if (code == HMI_CODE_INLINE) {
-        Put(g, cell + 5, LCD_GLYPH_HASH);
+        Put(g, cell + 5, LCD_GLYPH_PLACEHOLDER);
         return;
     }
-    Put(g, cell + 5, LCD_GLYPH_EQUALS);
+    Put(g, cell + 5, LCD_GLYPH_SEPARATOR);
     int out[HMI_VALUE_CELLS];
     for (int& o : out)
         o = LCD_GLYPH_BLANK;
@@ -103,7 +103,7 @@ void CLadderHmiForms::RenderAnalogOutput(BYTE code, int number, int cell, HmiGly
     } else {
         Put(g, cell + 6, out[0]);
         Put(g, cell + 7, out[1]);
-        const int at = IsDigitGlyph(out[0]) ? cell + 9 : cell + 8;
+        const int at = IsValueGlyph(out[0]) ? cell + 9 : cell + 8;
         if (at == cell + 9)
             Put(g, cell + 8, G('.'));
         Put(g, at, out[2]);
@@ -120,7 +120,7 @@ void CLadderHmiForms::RenderTemperature(BYTE code, int number, int cell, HmiGlyp
         PutText(g, cell + 5, "##");
         return;
     }
-    Put(g, cell + 5, LCD_GLYPH_EQUALS);
+    Put(g, cell + 5, LCD_GLYPH_SEPARATOR);
     PutText(g, cell + 6, "#####.#");
     Put(g, cell + 13, DEGREE_SIGN_GLYPH);
     Put(g, cell + 14, G('C'));
@@ -140,7 +140,7 @@ void CLadderHmiForms::Render(const HmiCodeScreen& codes, char letter, int number
     }
     if (code == HMI_CODE_INLINE && letter == 'C') {
         // #Cnn## in every mode but 8, whose inline field is #Cnn.
-        Put(glyphs, cell, LCD_GLYPH_HASH);
+        Put(glyphs, cell, LCD_GLYPH_PLACEHOLDER);
         Put(glyphs, cell + 1, G('C'));
         Put(glyphs, cell + 2, G(DigitToHexChar((number / 16) & 0x0F)));
         Put(glyphs, cell + 3, G(DigitToHexChar(number % 16)));

@@ -10,8 +10,7 @@
 #include "ladder/LadderRowBlock.h"
 #include "link/DigitConverters.h"
 #include "link/ParamText.h"
-#include "panel/CPanelLcd.h"
-#include "panel/PanelLayout.h"
+#include "panel/PanelHost.h"
 #include "platform/CButton.h"
 #include "platform/CScrollView.h"
 
@@ -205,26 +204,21 @@ public:
     int m_nDragRow;
     ELadderTool m_nTool;
     HmiGlyphScreens m_hmiGlyphs;
-    // The emulated panel's blink phase, turned by the frame's blink timer.
-    int m_bBlinkPhase = 0;
-
     // ---- emulated front panel (CLADView_Panel.cpp) ----
-    // The status screen of the station's panel, fresh.
+    // The station's panel shows its current page again (values changed).
     void ShowPanelStatusScreen();
     // What a switch of panel, simulation or monitoring needs: the geometry
-    // of the new mode and, in panel mode, the status screen.
+    // of the new mode and, in panel mode, the status screen and the tick.
     void OnPanelModeChanged();
     void DrawPanel(CDC* pDC);
     // The function block item of the panel menu: the page of one block at
     // the top of the LCD, the cursor on its kind letter.
     void OpenPanelBlockPage(char prefix, char letter, int number);
-    PanelLayout m_panelLayout;
-    CPanelLcd m_panelLcd;
+    // The panel's tick paused (a transfer runs) or running again.
+    void SetPanelTicking(BOOL on);
+    CPanelHost m_panel;
     // The area the faceplate is centred in, fixed at construction.
     CSize m_panelArea;
-    int m_bKeyDown = 0;
-    int m_nPressedKey = PANEL_KEY_NONE;
-    int m_nPressedAnalogButton = -1;
     int m_analogCursorDigit[PANEL_ANALOG_CHANNELS] = {};
 
 protected:
@@ -243,6 +237,7 @@ protected:
     void OnRButtonUp(UINT nFlags, CPoint point) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnDestroy() override;
 
@@ -277,9 +272,11 @@ protected:
     afx_msg void OnUpdateStoppedOnly(CCmdUI* pCmdUI);
 
 private:
-    void RefreshLivePanelPages();
+    // The panel's station adapter over this view's program, made anew when
+    // the view shows another station.
+    void AttachPanel();
     BOOL PanelButtonDown(CPoint point);
-    void PanelButtonUp();
+    void PanelButtonUp(CPoint point);
     void ApplyHorizontalLink(int offset, int column, int row);
     void ApplyVerticalLink(int link, int row);
     void ApplyDelete(int offset, int link, int column, int row);

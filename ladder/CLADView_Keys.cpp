@@ -62,12 +62,16 @@ BOOL CLADView::PreTranslateMessage(MSG* pMsg)
 void CLADView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     m_bShiftDown = 0;
+    if (m_pProgram && m_pProgram->m_bPanelMode)
+        m_panel.ViewKeyUp(*this, nChar);
     CScrollView::OnKeyUp(nChar, nRepCnt, nFlags);
 }
 
 void CLADView::OnKeyDown(UINT nChar, UINT, UINT)
 {
     m_pProgram = GetProgram();
+    if (m_pProgram && m_pProgram->m_bPanelMode)
+        m_panel.ViewKeyDown(*this, nChar);
     if (!m_pProgram || m_pProgram->m_bPanelMode)
         return;
     if (GetKeyState(VK_SHIFT) < 0)

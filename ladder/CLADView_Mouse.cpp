@@ -77,7 +77,7 @@ void CLADView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CScrollView::OnLButtonUp(nFlags, point);
     if (m_pProgram && m_pProgram->m_bPanelMode)
-        PanelButtonUp();
+        PanelButtonUp(point);
     else if (m_pProgram)
         SetCursor(ToolCursorAt(Offset(point, GetScrollPosition())));
 }

@@ -1,12 +1,12 @@
-// The ladder view as host of the emulated front panel: its geometry, its
-// LCD cell store, the pages refreshed while the station runs, the painting
-// and the keys shown pressed under the mouse. The pages and the painter are
-// the panel's; the view passes them its station and its state.
+// The ladder view as host of the emulated front panel: the geometry, the
+// panel host over the station, the mouse, keypad and Ctrl turned into panel
+// input, the tick, and the paint. The pages and the painter are the panel's.
 #include "ladder/CLADView.h"
 
 #include "ladder/CLadderProgram.h"
-#include "panel/CLadderPanel.h"
-#include "panel/PanelPainter.h"
+#include "link/StationTimers.h"
+#include "panel/LadderPanelStation.h"
+#include "platform/CDocument.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ void CLADView::BuildPanelLayout(int, int, int)
     m_pProgram = GetProgram();
     if (!m_pProgram)
         return;
-    ::BuildPanelLayout(m_panelLayout, *m_pProgram, m_panelArea, PANEL_SCREEN_WIDTH);
+    ::BuildPanelLayout(m_panel.Layout(), *m_pProgram, m_panelArea, PANEL_SCREEN_WIDTH);
     if (m_pProgram->m_bPanelMode) {
         CRect client;
         GetClientRect(&client);
@@ -27,60 +27,61 @@ void CLADView::BuildPanelLayout(int, int, int)
     }
 }
 
+void CLADView::AttachPanel()
+{
+    if (!m_pProgram || m_panel.IsAttachedTo(m_pProgram))
+        return;
+    CDocument* document = GetDocument();
+    m_panel.Attach(std::make_unique<LadderPanelStation>(*m_pProgram, [document] {
+                       if (document)
+                           document->SetModifiedFlag(TRUE);
+                   }),
+                   *m_pProgram);
+    // The station's own place in the menu, shown anew.
+    m_panel.Machine()->Refresh();
+}
+
 void CLADView::ShowPanelStatusScreen()
 {
     m_pProgram = GetProgram();
-    if (!m_pProgram)
+    if (!m_pProgram || !m_pProgram->m_bPanelMode)
         return;
-    CLadderPanel(*m_pProgram, m_panelLcd).LcdShowStatusScreen();
-    m_panelLcd.m_nCursorGlyph = m_panelLcd.Cell(m_pProgram->m_nPanelCursor);
+    AttachPanel();
+    CarryOutPanelEffects(*this, m_panel.Machine()->Refresh());
 }
 
 void CLADView::OnPanelModeChanged()
 {
     BuildPanelLayout(1, 0, 0);
-    if (m_pProgram && m_pProgram->m_bPanelMode)
-        ShowPanelStatusScreen();
+    if (m_pProgram && m_pProgram->m_bPanelMode) {
+        AttachPanel();
+        m_panel.Machine()->Show();
+        StartPanelTicks(*this);
+    } else {
+        StopPanelTicks(*this);
+        m_panel.Detach();
+    }
     Invalidate();
+}
+
+void CLADView::SetPanelTicking(BOOL on)
+{
+    if (on && m_pProgram && m_pProgram->m_bPanelMode)
+        StartPanelTicks(*this);
+    else
+        StopPanelTicks(*this);
 }
 
 void CLADView::OpenPanelBlockPage(char prefix, char letter, int number)
 {
     m_pProgram = GetProgram();
-    if (!m_pProgram)
+    if (!m_pProgram || !m_pProgram->m_bPanelMode)
         return;
-    CLadderProgram& p = *m_pProgram;
-    p.m_nPanelScreenMode = PANEL_MODE_MENU;
-    p.m_nPanelMenuItem = PANEL_ITEM_FUN_BLOCK;
-    p.m_nPanelEditState = PANEL_EDIT_PAGE;
-    p.m_bPanelPidArPage = 0;
-    m_panelLcd.ClearRange(0, LCD_PAGE_CELLS);
-    m_panelLcd.m_nLcdTopLine = 0;
-    m_panelLcd.m_bBlockPageAtTop = 1;
-    CLadderPanel(p, m_panelLcd).LcdShowFunctionBlockPage(prefix, letter, number);
-    p.m_nPanelCursor = 2 * LCD_COLUMNS + 13;
-    m_panelLcd.m_nCursorGlyph = m_panelLcd.Cell(p.m_nPanelCursor);
+    AttachPanel();
+    auto* station = static_cast<LadderPanelStation*>(m_panel.Station());
+    CPanelMachine& machine = *m_panel.Machine();
+    machine.PlaceCursor(station->OpenBlockPage(machine.Lcd(), prefix, letter, number));
     Invalidate();
-}
-
-// While the station runs, the open block page and the status screen show
-// fresh values at every paint.
-void CLADView::RefreshLivePanelPages()
-{
-    CLadderProgram& p = *m_pProgram;
-    CLadderPanel panel(p, m_panelLcd);
-    const bool blockPage = p.m_nPanelScreenMode == PANEL_MODE_MENU
-                           && (p.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK
-                               || (p.m_nPanelMenuItem == PANEL_ITEM_LADDER && p.m_nPanelEditState == PANEL_EDIT_PAGE));
-    if (blockPage) {
-        m_panelLcd.Put(p.m_nPanelCursor, m_panelLcd.m_nCursorGlyph);
-        panel.RedisplayBlockPage();
-        m_panelLcd.m_nCursorGlyph = m_panelLcd.Cell(p.m_nPanelCursor);
-        return;
-    }
-    if (!p.m_bPanelHmiFieldMode && p.m_nPanelScreenMode == PANEL_MODE_STATUS && p.m_nActiveHmiScreens == 0
-        && p.m_nPanelStatusPage >= 0 && p.m_nPanelStatusPage <= 8)
-        panel.LcdShowStatusScreen();
 }
 
 void CLADView::DrawPanel(CDC* pDC)
@@ -91,20 +92,15 @@ void CLADView::DrawPanel(CDC* pDC)
     for (CButton* button : m_symbolButtons)
         if (button && button->IsWindowVisible())
             button->ShowWindow(SW_HIDE);
-    if (m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring)
-        RefreshLivePanelPages();
     CRect client;
     GetClientRect(&client);
     if (client.Width() > m_rcView.Width())
         m_rcView = client;
+    AttachPanel();
     PanelView view;
-    view.layout = &m_panelLayout;
-    view.lcd = &m_panelLcd;
+    PanelScreen screen;
+    m_panel.Describe(view, screen);
     view.area = m_panelArea;
-    view.blinkOn = m_bBlinkPhase;
-    view.keyDown = m_bKeyDown;
-    view.pressedKey = m_nPressedKey;
-    view.pressedAnalogButton = m_nPressedAnalogButton;
     for (int n = 0; n < PANEL_ANALOG_CHANNELS; ++n)
         view.analogCursorDigit[n] = m_analogCursorDigit[n];
     view.zulBrandGroup = IsZulBrandGroup();
@@ -114,31 +110,26 @@ void CLADView::DrawPanel(CDC* pDC)
     ::DrawPanel(pDC, *m_pProgram, view);
 }
 
+// The panel input goes to the station the view shows now.
 BOOL CLADView::PanelButtonDown(CPoint point)
 {
-    const CPoint scroll = GetScrollPosition();
-    const CPoint at(point.x + scroll.x, point.y + scroll.y);
-    const int key = HitTestPanelKey(m_panelLayout, at);
-    for (int n = 0; n < m_panelLayout.m_nAnalogChannels; ++n)
-        for (int b = 0; b < PANEL_ANALOG_BUTTONS; ++b)
-            if (m_panelLayout.m_analogButtonRects[n][b].PtInRect(at))
-                m_nPressedAnalogButton = 3 * n + b;
-    if (key == PANEL_KEY_NONE && m_nPressedAnalogButton < 0)
-        return FALSE;
-    m_bKeyDown = key != PANEL_KEY_NONE;
-    m_nPressedKey = key;
-    SetCapture();
-    Invalidate();
-    return TRUE;
+    AttachPanel();
+    return m_panel.ViewButtonDown(*this, point);
 }
 
-void CLADView::PanelButtonUp()
+void CLADView::PanelButtonUp(CPoint point)
 {
-    if (!m_bKeyDown && m_nPressedAnalogButton < 0)
-        return;
-    m_bKeyDown = 0;
-    m_nPressedKey = PANEL_KEY_NONE;
-    m_nPressedAnalogButton = -1;
-    ReleaseCapture();
-    Invalidate();
+    AttachPanel();
+    m_panel.ViewButtonUp(*this, point);
+}
+
+void CLADView::OnTimer(UINT_PTR nIDEvent)
+{
+    m_pProgram = GetProgram();
+    if (m_pProgram && m_pProgram->m_bPanelMode)
+        AttachPanel();
+    else
+        m_panel.Detach();
+    if (!m_panel.ViewTimer(*this, nIDEvent))
+        CScrollView::OnTimer(nIDEvent);
 }

@@ -161,7 +161,6 @@ private:
     BOOL KeepAlive(CLadderProgram& program);
     void RunMonitorWorker(CLadderProgram& program);
     void OnRestartWatchTick(CLadderProgram& program);
-    void OnPanelBlinkTick();
     void OnMonitorRefreshTick(CLadderProgram& program);
     void OnRunAfterUploadTick(CLadderProgram& program);
     void OnSdPollTick(CLadderProgram& program);

@@ -107,7 +107,6 @@ void CLadderFrame::OnTimer(UINT_PTR nIDEvent)
     case TIMER_SIM_ELAPSED_B: AdvancePwmPhase(*program, 1); Invalidate(); break;
     case TIMER_LINK_WATCH: OnLinkWatchTick(*program); break;
     case TIMER_RESTART_WATCH: OnRestartWatchTick(*program); break;
-    case TIMER_PANEL_BLINK: OnPanelBlinkTick(); break;
     case TIMER_UPLOAD:
     case TIMER_DOWNLOAD: OnTransferTimer(nIDEvent); break;
     case TIMER_RUN_AFTER_UPLOAD: OnRunAfterUploadTick(*program); break;
@@ -151,8 +150,6 @@ void CLadderFrame::StartSimulation(CLadderProgram& program)
     program.m_bFirstScan = 1;
     SetTimer(TIMER_SIM_SCAN, PERIOD_SIM_SCAN);
     SetTimer(TIMER_SIM_CLOCK, PERIOD_SIM_CLOCK);
-    if (program.m_bPanelMode)
-        SetTimer(TIMER_PANEL_BLINK, PERIOD_PANEL_BLINK_SIMULATOR);
     SetStatusPane(1, LoadText(IDS_STATUS_RUNNING));
     if (m_pToolRefresh)
         m_pToolRefresh->ReopenToolWindows(*this, TRUE);
@@ -313,14 +310,6 @@ void CLadderFrame::FollowActiveHmiScreens(CLadderProgram& program)
     if (UpdateActiveHmiScreens(program) && program.m_bPanelMode)
         if (CLADView* view = GetLadderView())
             view->ShowPanelStatusScreen();
-}
-
-// The panel's blinking cursor and markers: the view's phase turns.
-void CLadderFrame::OnPanelBlinkTick()
-{
-    if (CLADView* view = GetLadderView())
-        view->m_bBlinkPhase = !view->m_bBlinkPhase;
-    Invalidate();
 }
 
 void CLadderFrame::OnMonitorRefreshTick(CLadderProgram& program)

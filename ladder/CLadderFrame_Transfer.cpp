@@ -89,8 +89,8 @@ void CLadderFrame::EndFailedWrite()
     p.m_bDownloading = 0;
     HideTransferProgress();
     AfxMessageBox("Write failed!");
-    if (p.m_bPanelMode)
-        SetTimer(TIMER_PANEL_BLINK, PERIOD_PANEL_BLINK);
+    if (CLADView* view = GetLadderView())
+        view->SetPanelTicking(TRUE);
     SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
     if (CView* view = GetActiveView())
         view->Invalidate();
@@ -179,16 +179,16 @@ void CLadderFrame::OnWrite()
         return;
     }
     p.m_bDownloading = 1;
-    if (p.m_bPanelMode)
-        KillTimer(TIMER_PANEL_BLINK);
+    if (CLADView* view = GetLadderView())
+        view->SetPanelTicking(FALSE);
     if (!SendLadderSettings(p, m_link, FALSE) || !ClearRelayProgram(p, m_link)) {
         EndFailedWrite();
         return;
     }
     SendExpansionSettings(p, m_link);
     SetTimer(TIMER_DOWNLOAD, PERIOD_DOWNLOAD);
-    if (p.m_bPanelMode)
-        SetTimer(TIMER_PANEL_BLINK, PERIOD_PANEL_BLINK);
+    if (CLADView* view = GetLadderView())
+        view->SetPanelTicking(TRUE);
     RestartLinkWatch();
 }
 

@@ -53,7 +53,6 @@ void CLadderFrame::OnPanelView()
     }
     p.m_bPanelMode = 1;
     ShowDisplayOfMode(*view);
-    SetTimer(TIMER_PANEL_BLINK, PERIOD_PANEL_BLINK);
 }
 
 void CLadderFrame::OnDiagramView()
@@ -64,7 +63,6 @@ void CLadderFrame::OnDiagramView()
         return;
     CLadderProgram& p = *m_pProgram;
     MarkModified();
-    KillTimer(TIMER_PANEL_BLINK);
     KillTimer(TIMER_LINK_WATCH);
     if (p.m_bLinked)
         SetTimer(TIMER_LINK_WATCH, p.m_bMonitoring ? PERIOD_LINK_WATCH_MONITOR : PERIOD_LINK_WATCH);

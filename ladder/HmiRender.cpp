@@ -260,7 +260,7 @@ Rec RecordOf(const CLadderProgram& p, char letter, int number)
     return Rec{table == BLOCK_TABLE_COUNT ? nullptr : p.BlockRecord(table, number)};
 }
 
-bool IsDigitGlyph(int code)
+bool IsValueGlyph(int code)
 {
     return code < G('A') && code != BLANK;
 }
@@ -280,7 +280,7 @@ void PutOut(const Screen& s, int at, const int* out, int from, int count)
 void PutPointed(const Screen& s, int d, const int* out, int pointAfter)
 {
     PutOut(s, d + 5, out, 0, 2);
-    if (!IsDigitGlyph(out[0])) {
+    if (!IsValueGlyph(out[0])) {
         PutOut(s, d + 7, out, 2, 2);
         return;
     }
@@ -315,7 +315,7 @@ void PlaceCounterPreset(const Screen& s, int d, Rec r, int format, const int* ou
         PutOut(s, d + 5, out, 0, 6);
     } else if (mode == 8 && format == 1) {
         PutOut(s, d + 5, out, 0, 2);
-        s.Put(d + 7, IsDigitGlyph(out[0]) ? G('.') : BLANK);
+        s.Put(d + 7, IsValueGlyph(out[0]) ? G('.') : BLANK);
         PutOut(s, d + 8, out, 2, 2);
         PutUnit(s, d, "Sec");
     } else if (mode == 8 && (format == 2 || format == 3)) {
@@ -378,7 +378,7 @@ void PlacePreset(const CLadderProgram& p, const Screen& s, int d, char letter, i
 void PutHashes(const Screen& s, int from, int to)
 {
     for (int c = from; c <= to; ++c)
-        s.Put(c, LCD_GLYPH_HASH);
+        s.Put(c, LCD_GLYPH_PLACEHOLDER);
 }
 
 void PlaceTimerMask(const Screen& s, int d, int base)
@@ -390,7 +390,7 @@ void PlaceTimerMask(const Screen& s, int d, int base)
     } else if (base == 2) {
         PutHashes(s, d + 5, d + 7);
         s.Put(d + 8, G('.'));
-        s.Put(d + 9, LCD_GLYPH_HASH);
+        s.Put(d + 9, LCD_GLYPH_PLACEHOLDER);
     } else if (base == 3 || base == 4) {
         PutHashes(s, d + 5, d + 8);
         s.Put(d + 9, BLANK);
@@ -422,7 +422,7 @@ void PlaceMask(const CLadderProgram& p, const Screen& s, int d, char letter, int
         break;
     }
     case 'A':
-        s.Put(d + 5, LCD_GLYPH_HASH);
+        s.Put(d + 5, LCD_GLYPH_PLACEHOLDER);
         s.Put(d + 6, G('.'));
         PutHashes(s, d + 7, d + 8);
         s.Put(d + 9, G('V'));
@@ -439,15 +439,15 @@ void FrameInline(const Screen& s, int d, char letter)
 {
     switch (letter) {
     case 'D': case 'C':
-        s.Put(d, LCD_GLYPH_HASH);
+        s.Put(d, LCD_GLYPH_PLACEHOLDER);
         PutHashes(s, d + 4, d + 6);
         break;
     case 'T': case 'A':
-        s.Put(d, LCD_GLYPH_HASH);
-        s.Put(d + 4, LCD_GLYPH_HASH);
+        s.Put(d, LCD_GLYPH_PLACEHOLDER);
+        s.Put(d + 4, LCD_GLYPH_PLACEHOLDER);
         break;
     case 'I': case 'Z': case 'X': case 'M':
-        s.Put(d, LCD_GLYPH_HASH);
+        s.Put(d, LCD_GLYPH_PLACEHOLDER);
         break;
     default:
         break;
@@ -481,7 +481,7 @@ int InlineSkip(char letter)
 // its second cell lies past the screen.
 void PutGlyphEscape(const Screen& s, int cell, int marker, int index)
 {
-    const int limit = marker == LCD_GLYPH_BUILTIN_MARK ? BUILTIN_GLYPH_COUNT : USER_GLYPH_LIMIT;
+    const int limit = marker == LCD_GLYPH_WIDE_BUILTIN ? BUILTIN_GLYPH_COUNT : USER_GLYPH_LIMIT;
     const bool valid = index >= 0 && index < limit && cell + 1 < HMI_RENDER_CELLS;
     s.Put(cell, valid ? marker : BLANK);
     s.Put(cell + 1, valid ? index : BLANK);
@@ -501,9 +501,9 @@ void RenderTextRow(const CLadderProgram& p, const HmiScreen& screen, int b, int 
         } else if (v == HMI_ESCAPE || v == 254) {
             const int next = CodeAt(screen, b + j + 1);
             if (v == HMI_ESCAPE)
-                PutGlyphEscape(out, b + j, LCD_GLYPH_BUILTIN_MARK, next);
+                PutGlyphEscape(out, b + j, LCD_GLYPH_WIDE_BUILTIN, next);
             else
-                PutGlyphEscape(out, b + j, LCD_GLYPH_USER_MARK, next - 5);
+                PutGlyphEscape(out, b + j, LCD_GLYPH_WIDE_USER, next - 5);
             ++j;
         } else {
             out.Put(b + j, HmiCharToGlyph(p, v));
@@ -568,7 +568,7 @@ void RenderHmiFieldCells(const CLadderProgram& p, BYTE code, char letter, int nu
         FrameInline(s, cell, letter);
         return;
     }
-    s.Put(cell + 4, LCD_GLYPH_EQUALS);
+    s.Put(cell + 4, LCD_GLYPH_SEPARATOR);
     if (code == HMI_ROW_FIELD)
         PlacePreset(p, s, cell, letter, number, format);
     else

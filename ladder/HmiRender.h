@@ -19,16 +19,6 @@ enum : int {
     USER_GLYPH_LIMIT = 60,
 };
 
-// Glyph codes beyond the character glyphs.
-enum : int {
-    LCD_GLYPH_HASH = '#' + LCD_GLYPH_OFFSET,
-    LCD_GLYPH_EQUALS = '=' + LCD_GLYPH_OFFSET,
-    LCD_GLYPH_UP_ARROW = 496,
-    LCD_GLYPH_DOWN_ARROW = 497,
-    LCD_GLYPH_USER_MARK = 1210,    // the next cell holds a user glyph index
-    LCD_GLYPH_BUILTIN_MARK = 1216, // the next cell holds a built-in glyph index
-};
-
 typedef int HmiGlyphScreens[HMI_RENDER_SCREENS][HMI_RENDER_CELLS];
 
 // Sets every cell of every screen to the blank glyph.

@@ -138,10 +138,7 @@ CProgramBase::~CProgramBase()
 void CProgramBase::InitDefaults()
 {
     m_pMonitorThread = nullptr;
-    m_nPanelState0 = 0;
     m_bRelayRunning = 0;
-    Fill(m_PanelStateA, 0);
-    Fill(m_PanelStateB, 1);
     m_nSdOperation = 0;
     m_nNetworkRole = 1;
     m_fFirmwareVersion = 0.1f;
@@ -150,7 +147,6 @@ void CProgramBase::InitDefaults()
     m_bMonitoring = m_bDownloading = m_bUploading = m_bLinkLost = 0;
     m_nModelCount = 0;
     m_pBlockNames = nullptr;
-    m_nPanelState1 = 1;
     m_nPassword = 0;
     Fill(m_TransferFlags, 0);
     m_nMenuLanguage = 1;
@@ -158,10 +154,8 @@ void CProgramBase::InitDefaults()
     m_nSysSetting2 = 1;
     m_nSysSetting3 = m_nSysSetting4 = m_nSysSetting5 = 0;
     m_bFiveContact = 0;
-    Fill(m_PanelStateF, 0);
     Fill(m_PanelDigits, 0);
     Fill(m_HmiEditCells, 0);
-    Fill(m_PanelStateG, 0);
     m_nFindIdOption = 0;
     m_nLinkStation = 1;
     m_nSearchFirst = m_nSearchLast = 0;

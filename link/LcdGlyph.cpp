@@ -33,3 +33,8 @@ LcdGlyphCode CharToLcdGlyph(char ch)
 {
     return HasOwnGlyph(ch) ? LcdGlyphCode(ch) + LCD_GLYPH_OFFSET : LCD_GLYPH_BLANK;
 }
+
+int DigitGlyph(int digit)
+{
+    return LCD_GLYPH_DIGIT0 + (digit < 0 ? 0 : digit > 9 ? 9 : digit);
+}

@@ -16,27 +16,62 @@ enum : int {
 
 // PanelScreenMode.
 enum : int { PANEL_MODE_STATUS = 1, PANEL_MODE_MENU = 2 };
-// PanelMenuItem values the pages test.
-enum : int { PANEL_ITEM_MAIN = 0, PANEL_ITEM_LADDER = 1, PANEL_ITEM_FUN_BLOCK = 2, PANEL_ITEM_DATA_REGISTER = 5 };
-// PanelEditState values the pages test.
-enum : int { PANEL_EDIT_RESET = -1, PANEL_EDIT_NONE = 0, PANEL_EDIT_PAGE = 3 };
+// PanelMenuItem: 0 the main menu list, else the entered line + 1 (named
+// after the ladder station's STOP layout; the FBD and RUN layouts give the
+// same numbers other meanings).
+enum : int {
+    PANEL_ITEM_MAIN = 0, PANEL_ITEM_LADDER, PANEL_ITEM_FUN_BLOCK, PANEL_ITEM_PARAMETER, PANEL_ITEM_RUN_STOP,
+    PANEL_ITEM_DATA_REGISTER, PANEL_ITEM_CLEAR_PROG, PANEL_ITEM_WRITE, PANEL_ITEM_READ, PANEL_ITEM_SET,
+    PANEL_ITEM_SET_RTC, PANEL_ITEM_ANALOG_SET, PANEL_ITEM_PASSWORD, PANEL_ITEM_LANGUAGE, PANEL_ITEM_INITIAL,
+    PANEL_ITEM_OUTPUT_RECORD, PANEL_ITEM_FORMAT_CARD, PANEL_ITEM_NETCONFIG, PANEL_ITEM_NET_IO_SET,
+    PANEL_ITEM_MODBUS_SET, PANEL_ITEM_MAIL_DATA,
+};
+// PanelEditState: the sub-state within the screen mode and item.
+enum : int {
+    PANEL_EDIT_RESET = -1,          // the status screen was (re)entered
+    PANEL_EDIT_NONE = 0,
+    PANEL_EDIT_LADDER_CELL = 1,     // FBD: the first stage of an edit (select)
+    PANEL_EDIT_FIELD = 2,           // FBD: the second stage of an edit
+    PANEL_EDIT_PAGE = 3,
+    PANEL_EDIT_BLOCK_FIELD = 4,
+    PANEL_EDIT_BLOCK_KIND = 5,
+    PANEL_EDIT_VALUE = 10,
+    PANEL_EDIT_CONFIRM_DEL_LINE = 88,
+    PANEL_EDIT_CONFIRM_CLEAR_BLOCK = 89,
+    PANEL_EDIT_SEL_PRESS = 9999,    // SEL pressed on the status screen while monitoring
+};
 // PanelLanguage.
 enum : int {
     PANEL_LANG_ENGLISH = 1, PANEL_LANG_FRENCH, PANEL_LANG_SPANISH, PANEL_LANG_ITALIAN, PANEL_LANG_GERMAN,
     PANEL_LANG_PORTUGUESE, PANEL_LANG_CHINESE, PANEL_LANG_POLISH, PANEL_LANG_RUSSIAN, PANEL_LANG_TURKISH,
 };
-// m_nPanelHmiScreen: 1-31 an HMI screen; this and above, an I/O status page.
+// m_nPanelHmiScreen: 1-31 an HMI screen; this value, the status pages, whose
+// number is m_nPanelStatusPage alone (so every page of either series is
+// reachable).
 enum : int { PANEL_HMI_SCREEN_NONE = 32 };
 
+// One name set for both station kinds (docs/NAMES.md maps the FBD names onto
+// it): a member here is the one place of its value, never a second copy.
 struct CPanelState {
-    // State words the station keeps whose use is not named yet.
-    int m_nPanelState0 = 0;
-    int m_PanelStateA[6] = {};
-    int m_PanelStateB[5] = {1, 1, 1, 1, 1};
-    int m_nPanelState1 = 1;
-    CString m_strPanelText;
-    int m_PanelStateF[3] = {};
-    int m_PanelStateG[5] = {};
+    // The panel key that was last pressed is SEL and is still held; the keys
+    // that combine with SEL read it (DEL clears a line, OK opens the clock).
+    int m_bSelHeld = 0;
+    // The clock page was opened from the status screen by SEL held with OK;
+    // leaving it returns to the status screen.
+    int m_bClockShortcut = 0;
+    // A transient message stands on the LCD and the saved screen comes back
+    // when its time is up.
+    int m_bRestorePending = 0;
+    // The page (1-3) of the system settings item.
+    int m_nSetSubPage = 1;
+    // The status screen browses the HMI screens (an FBD station's SEL hold).
+    int m_bPanelHmiBrowse = 0;
+    // Something was changed on the panel since it was entered: leaving it
+    // pushes one undo step for all of it.
+    int m_bPanelEdited = 0;
+    // Step size of each analog input's buttons: 0 = 1.00 V, 2 = 0.10 V,
+    // 3 = 0.01 V.
+    int m_nAnalogStepMode[4] = {};
     // Digit cells of the panel's value editors (the IP pages use 16-47).
     int m_PanelDigits[PANEL_DIGIT_COUNT] = {};
     // Per LCD cell: the cell belongs to an editable field of the HMI screen.

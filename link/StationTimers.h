@@ -12,7 +12,7 @@ enum EStationTimer : UINT {
     TIMER_FREQUENCY_GATE = 5, // the counters' frequency gate in simulation
     TIMER_LINK_WATCH = 6,
     TIMER_RESTART_WATCH = 7,
-    TIMER_PANEL_BLINK = 10,
+    TIMER_PANEL_BLINK = 10, // the view's panel tick, both station kinds
     TIMER_UPLOAD = 11,
     TIMER_DOWNLOAD = 12,
     TIMER_RUN_AFTER_UPLOAD = 13,
@@ -34,8 +34,6 @@ enum EStationTimerPeriod : UINT {
     PERIOD_LINK_WATCH_MONITOR = 100,
     PERIOD_RESTART_WATCH = 25,
     PERIOD_RESTART_WATCH_MONITOR = 20,
-    PERIOD_PANEL_BLINK = 400,
-    PERIOD_PANEL_BLINK_SIMULATOR = 700,
     PERIOD_UPLOAD = 200,
     PERIOD_DOWNLOAD = 400,
     PERIOD_RUN_AFTER_UPLOAD = 400,

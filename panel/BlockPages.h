@@ -8,6 +8,15 @@
 
 class CLadderProgram;
 
+// The run-time state of block `number` (1-count) in its table; outside
+// 1-count a zero state, as the record side reads a missing record.
+template <class T>
+const T& LiveState(const T* states, int count, int number)
+{
+    static const T zero{};
+    return number >= 1 && number <= count ? states[number - 1] : zero;
+}
+
 // One block page being drawn: the panel, the page's writer, the block and
 // its parameter record (never null: a missing record reads as zeros).
 struct BlockPage {

@@ -40,7 +40,7 @@ void BuildComparatorPage(BlockPage& page)
         return;
     }
     if (page.live) {
-        const SimCompareState& v = page.Program().m_SimCompares[(page.number - 1) % SIM_COMPARE_COUNT];
+        const SimCompareState& v = LiveState(page.Program().m_SimCompares, SIM_COMPARE_COUNT, page.number);
         const int values[3] = {v.a, v.b, v.c};
         for (int line = 1; line <= 3; ++line) {
             page.Pointed(line, 5, PadNumber(values[line - 1], 4));
@@ -71,7 +71,7 @@ void BuildFilterPage(BlockPage& page)
     page.Name(false);
     page.Digit(0, 4, mode);
     page.w.Glyph(2, 3, LCD_GLYPH_EDGE);
-    const SimFilterState& v = page.Program().m_SimFilters[(page.number - 1) % SIM_FILTER_COUNT];
+    const SimFilterState& v = LiveState(page.Program().m_SimFilters, SIM_FILTER_COUNT, page.number);
     if (mode == 1 || mode == 2) {
         page.w.Glyph(1, 3, LCD_GLYPH_INPUT_MARK);
         page.Digit(1, 2, page.Low());
@@ -106,8 +106,8 @@ void BuildArithPage(BlockPage& page)
     page.Output(page.At(10), page.At(11));
     if (page.live) {
         const bool md = page.letter == 'D';
-        const SimArithState& v = (md ? page.Program().m_SimMulDiv : page.Program().m_SimAddSub)
-                                     [(page.number - 1) % SIM_ARITH_COUNT];
+        const SimArithState& v = LiveState(md ? page.Program().m_SimMulDiv : page.Program().m_SimAddSub,
+                                                     SIM_ARITH_COUNT, page.number);
         const int values[4] = {v.output, v.a, v.b, v.c};
         for (int line = 0; line < 4; ++line)
             page.RuntimeValue(line, values[line]);
@@ -127,7 +127,7 @@ void BuildMuxPage(BlockPage& page)
     page.Input(1, page.At(14), page.At(15));
     page.Input(2, page.At(16), page.At(17));
     if (page.live) {
-        const SimMuxState& v = page.Program().m_SimMux[(page.number - 1) % SIM_SMALL_COUNT];
+        const SimMuxState& v = LiveState(page.Program().m_SimMux, SIM_SMALL_COUNT, page.number);
         const int values[4] = {v.value1, v.value2, v.value3, v.value4};
         for (int line = 0; line < 4; ++line)
             page.RuntimeValue(line, values[line]);
@@ -145,9 +145,11 @@ void BuildLogPage(BlockPage& page)
     page.w.Glyph(2, 3, LCD_GLYPH_EDGE);
     page.Name(true);
     if (page.live) {
-        const int index = SIM_REGISTER_COUNT + (page.number - 1) % SIM_SMALL_COUNT;
-        page.w.Text(1, 5, PadNumber(page.Program().m_RegisterValues[index], 5), 0, 5);
-        page.w.Text(2, 5, PadNumber(page.Program().m_SimRegisters[index].preset, 5), 0, 5);
+        const CLadderProgram& p = page.Program();
+        const int value = LiveState(p.m_RegisterValues + SIM_REGISTER_COUNT, SIM_SMALL_COUNT, page.number);
+        const SimRegisterState& state = LiveState(p.m_SimRegisters + SIM_REGISTER_COUNT, SIM_SMALL_COUNT, page.number);
+        page.w.Text(1, 5, PadNumber(value, 5), 0, 5);
+        page.w.Text(2, 5, PadNumber(state.preset, 5), 0, 5);
         page.panel.SetCursor(page.w.At(2, 5));
         return;
     }

@@ -62,7 +62,7 @@ void PlainFive(BlockPage& page, int line, int value)
 
 void PidValues(BlockPage& page, int pageNumber)
 {
-    const SimPidState& v = page.Program().m_SimPid[(page.number - 1) % SIM_SMALL_COUNT];
+    const SimPidState& v = LiveState(page.Program().m_SimPid, SIM_SMALL_COUNT, page.number);
     if (page.live && pageNumber == 1) {
         page.RuntimeValue(0, v.output);
         page.RuntimeValue(1, v.sv);
@@ -89,7 +89,7 @@ void PidValues(BlockPage& page, int pageNumber)
 
 void RampLive(BlockPage& page, int pageNumber, int mode)
 {
-    const SimRampState& v = page.Program().m_SimRamp[(page.number - 1) % SIM_SMALL_COUNT];
+    const SimRampState& v = LiveState(page.Program().m_SimRamp, SIM_SMALL_COUNT, page.number);
     if (pageNumber == 1) {
         const int values[4] = {v.output, v.level1, v.level2, v.level3};
         for (int line = 0; line < 4; ++line)

@@ -37,13 +37,13 @@ void BuildRegisterPage(BlockPage& page)
     page.Hex2(2, 2, page.number);
     page.w.Glyph(2, 4, LCD_GLYPH_SEPARATOR);
     if (page.live) {
-        const int index = (page.number - 1) % SIM_REGISTER_COUNT;
-        const CString t = PadNumber(page.Program().m_RegisterValues[index], 5);
+        const int index = page.number - 1;
+        const CString t = PadNumber(LiveState(page.Program().m_RegisterValues, SIM_REGISTER_COUNT, page.number), 5);
         const bool negative = t[0] == '-';
         page.w.Glyph(2, 5, negative ? LCD_GLYPH_MINUS_SIGN : LCD_GLYPH_BLANK);
         page.w.Text(2, 6, t, negative ? 1 : 0, 5);
         const int slot = STATUS_DR + index;
-        if (slot < STATUS_MU && page.Program().m_StatusImage[slot]) {
+        if (index >= 0 && slot < STATUS_MU && page.Program().m_StatusImage[slot]) {
             for (int c = 5; c <= 10; ++c)
                 page.w.Glyph(1, c + 1, page.w.Get(2, c));
         } else {
@@ -87,7 +87,7 @@ void BuildLinkPage(BlockPage& page)
     page.w.Text(3, 5, range, 0, 2);
     page.w.Glyph(3, 7, LCD_GLYPH_RANGE_ARROW);
     page.w.Text(3, 8, range, 2, 2);
-    const int direction = LCD_GLYPH_DIRECTION_EVEN + mode % 2;
+    const int direction = LCD_GLYPH_UP_ARROW + mode % 2;
     page.w.Glyph(2, 5, direction);
     page.w.Glyph(2, 8, direction);
     page.panel.SetCursor(page.w.At(1, 4));
@@ -103,7 +103,7 @@ void BuildPwmPage(BlockPage& page)
     page.Digit(1, 14, 0);
     page.Digit(1, 15, page.At(56));
     if (page.live) {
-        const int inUse = page.Program().m_SimPwm[(page.number - 1) % SIM_PWM_COUNT].selection;
+        const int inUse = LiveState(page.Program().m_SimPwm, SIM_PWM_COUNT, page.number).selection;
         if (inUse > 0)
             page.w.Text(1, 5, PadNumber(inUse, 1));
     }
@@ -159,7 +159,7 @@ void BuildModbusPage(BlockPage& page)
     page.Name(true);
     char text[16];
     if (page.live) {
-        const SimMuState& v = page.Program().m_SimMu[(page.number - 1) % SIM_SMALL_COUNT];
+        const SimMuState& v = LiveState(page.Program().m_SimMu, SIM_SMALL_COUNT, page.number);
         page.Hex2(1, 7, v.number);
         std::snprintf(text, sizeof text, "%.4X", v.p1 & 0xFFFF);
         page.w.Text(2, 5, text);

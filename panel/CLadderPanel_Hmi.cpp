@@ -184,7 +184,7 @@ void HmiScreenWriter::WholeCounter(int line, int marker, int number, int sub)
     if (mode == 8 && sub == 1)
         m_w.Text(line, 10, "Sec");
     else if (mode == 8 && (sub == 2 || sub == 3))
-        m_w.Glyph(line, 12, sub == 2 ? LCD_GLYPH_DIRECTION_EVEN : LCD_GLYPH_DIRECTION_ODD);
+        m_w.Glyph(line, 12, sub == 2 ? LCD_GLYPH_UP_ARROW : LCD_GLYPH_DOWN_ARROW);
 }
 
 // Returns the record lines the field takes (three for a preset field).

@@ -8,32 +8,10 @@
 #include "link/CProgramBase.h"
 #include "link/ParamText.h"
 #include "panel/PanelStation.h"
+#include "panel/PanelWeekdays.h"
+#include "panel/StatusRows.h"
 
 #include <algorithm>
-
-namespace {
-
-// The four-cell abbreviations of the English menus and the two-letter ones
-// of the other Latin-alphabet menus, Sunday first.
-const char* const kEnglishDays[7] = {"Sun.", "Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat."};
-const char* const kShortDays[][7] = {
-    {"DI", "LU", "MA", "ME", "JE", "VE", "SA"}, // French
-    {"DO", "LU", "MA", "MI", "JU", "VI", "SA"}, // Spanish
-    {"DO", "LU", "MA", "ME", "GI", "VE", "SA"}, // Italian
-    {"SO", "MO", "DI", "MI", "DO", "FR", "SA"}, // German
-    {"DO", "SE", "TE", "QU", "QI", "SE", "SA"}, // Portuguese
-};
-const char* const kPolishDays[7] = {"ND", "PN", "WT", "SR", "CZ", "PT", "SO"};
-const char* const kTurkishDays[7] = {"PZ", "PT", "SA", "CA", "PE", "CU", "CT"};
-// Russian: two Cyrillic capitals each, as offsets from А (ВС ПН ВТ СР ЧТ ПТ СБ).
-const int kRussianDays[7][2] = {{2, 18}, {16, 14}, {2, 19}, {18, 17}, {24, 19}, {16, 19}, {18, 1}};
-// Chinese: the wide glyphs of 星 and the day's character in the menu table.
-const int kChineseWeek = 39;
-const int kChineseDays[7] = {36, 40, 41, 42, 43, 44, 45};
-
-enum : int { STATUS_PAGE_BLANK_LIMIT = 17 };
-
-} // namespace
 
 bool CLadderPanel::IsLive() const
 {
@@ -42,7 +20,7 @@ bool CLadderPanel::IsLive() const
 
 bool CLadderPanel::IsRunning() const
 {
-    return IsLive();
+    return IsStationRunning(m_p);
 }
 
 PanelClock CLadderPanel::Clock() const
@@ -52,41 +30,12 @@ PanelClock CLadderPanel::Clock() const
 
 void CLadderPanel::LcdPutWeekdayName(int weekday, int first, int second)
 {
-    if (weekday < 0 || weekday > 6)
-        return;
-    const int language = m_p.m_nMenuLanguage;
-    if (language == PANEL_LANG_ENGLISH) {
-        for (int i = 0; i < 4; ++i)
-            m_lcd.Put(first + i, CharToLcdGlyph(kEnglishDays[weekday][i]));
-    } else if (language == PANEL_LANG_CHINESE) {
-        m_lcd.Put(first, LCD_GLYPH_WIDE_BUILTIN);
-        m_lcd.Put(first + 1, kChineseWeek);
-        m_lcd.Put(first + 2, LCD_GLYPH_WIDE_BUILTIN);
-        m_lcd.Put(first + 3, kChineseDays[weekday]);
-    } else {
-        LcdPutWeekdayAbbrev(weekday, first, second);
-    }
+    ::LcdPutWeekdayName(m_lcd, m_p.m_nMenuLanguage, weekday, first, second);
 }
 
 void CLadderPanel::LcdPutWeekdayAbbrev(int weekday, int first, int second)
 {
-    if (weekday < 0 || weekday > 6)
-        return;
-    const int language = m_p.m_nMenuLanguage;
-    if (language == PANEL_LANG_RUSSIAN) {
-        m_lcd.Put(first, LCD_GLYPH_CYRILLIC_FIRST + kRussianDays[weekday][0]);
-        m_lcd.Put(second, LCD_GLYPH_CYRILLIC_FIRST + kRussianDays[weekday][1]);
-        return;
-    }
-    const char* text = kEnglishDays[weekday];
-    if (language >= PANEL_LANG_FRENCH && language <= PANEL_LANG_PORTUGUESE)
-        text = kShortDays[language - PANEL_LANG_FRENCH][weekday];
-    else if (language == PANEL_LANG_POLISH)
-        text = kPolishDays[weekday];
-    else if (language == PANEL_LANG_TURKISH)
-        text = kTurkishDays[weekday];
-    m_lcd.Put(first, CharToLcdGlyph(text[0]));
-    m_lcd.Put(second, CharToLcdGlyph(text[1]));
+    ::LcdPutWeekdayAbbrev(m_lcd, m_p.m_nMenuLanguage, weekday, first, second);
 }
 
 void CLadderPanel::LcdShowStatusScreen()
@@ -121,51 +70,15 @@ void CLadderPanel::LcdShowStatusScreen()
     }
 }
 
-namespace {
-
-int StateGlyph(const CLadderProgram& p, int slot, int glyph, bool invertable = true)
-{
-    return invertable && slot >= 0 && slot < STATUS_IMAGE_SIZE && p.m_StatusImage[slot]
-               ? glyph - LCD_GLYPH_INVERT_DELTA : glyph;
-}
-
-// The glyph of operand digit k (1-15) of a row: 1-9, then A-F.
-int RowDigitGlyph(int k)
-{
-    return k < 10 ? DigitGlyph(k) : LCD_GLYPH_LETTER_A + k - 10;
-}
-
-// A row of states: letter, dot, then `count` digits from column 2.
-void StateRow(CPanelLcd& lcd, const CLadderProgram& p, int line, char letter, int slot, int count, bool invert = true)
-{
-    LcdWriter w(lcd, 0);
-    w.Char(line, 0, letter);
-    w.Glyph(line, 1, LCD_GLYPH_DOT);
-    for (int k = 1; k <= count; ++k)
-        w.Glyph(line, 1 + k, StateGlyph(p, slot + k - 1, RowDigitGlyph(k), invert));
-}
-
-// The analog value text of the status pages: two decimals and at least two
-// integer digits, five characters shown.
-CString AnalogText(float value)
-{
-    CString t = FormatFixedDecimals(value, 1, 2);
-    const int dot = t.Find('.');
-    if (dot == 1)
-        t = "0" + t;
-    return t;
-}
-
-} // namespace
 
 void CLadderPanel::StatusIoPage()
 {
     LcdWriter w(m_lcd, 0);
-    StateRow(m_lcd, m_p, 0, 'I', STATUS_I, 12);
+    StatusStateRow(m_lcd, m_p.m_StatusImage, 0, 'I', STATUS_I, 12);
     const bool keys = KeyInputsEnabled(m_p);
-    StateRow(m_lcd, m_p, 1, 'Z', STATUS_Z, 4, keys);
+    StatusStateRow(m_lcd, m_p.m_StatusImage, 1, 'Z', STATUS_Z, 4, keys);
     w.Glyph(1, 14, keys ? LCD_GLYPH_KEYS_ON : LCD_GLYPH_KEYS_OFF);
-    StateRow(m_lcd, m_p, 2, 'Q', STATUS_Q, 8);
+    StatusStateRow(m_lcd, m_p.m_StatusImage, 2, 'Q', STATUS_Q, 8);
     w.Text(3, 0, IsLive() ? "RUN" : "STOP");
     const PanelClock c = Clock();
     LcdPutWeekdayName(c.weekday, w.At(3, 5), w.At(3, 6));
@@ -177,13 +90,16 @@ void CLadderPanel::StatusIoPage()
 void CLadderPanel::StatusExpansionPage()
 {
     LcdWriter w(m_lcd, 0);
-    StateRow(m_lcd, m_p, 0, 'X', STATUS_X, 11);
-    StateRow(m_lcd, m_p, 1, 'Y', STATUS_Y, 11);
+    StatusExpansionRow(m_lcd, m_p.m_StatusImage, 0, 'X', STATUS_X);
+    StatusExpansionRow(m_lcd, m_p.m_StatusImage, 1, 'Y', STATUS_Y);
     w.Text(2, 0, "EXT");
     w.Glyph(2, 3, LCD_GLYPH_DOT);
     const int groups = std::min(3, std::max(0, ExpansionGroupCount(m_p)));
     for (int k = 0; k < groups; ++k)
         w.Glyph(2, 4 + k, LCD_GLYPH_EXPANSION_UNIT);
+    const int reported = std::min(3, std::max(0, ReportedExpansionGroupCount(m_p)));
+    for (int k = 0; k < reported; ++k)
+        w.Glyph(2, 4 + k, LCD_GLYPH_REPORTED_UNIT);
     const PanelClock c = Clock();
     w.Text(3, 4, PadNumber(c.year, 4));
     w.Glyph(3, 8, LCD_GLYPH_DOT);
@@ -194,22 +110,7 @@ void CLadderPanel::StatusExpansionPage()
 
 void CLadderPanel::StatusOperandGrid(char letter, int slot, int high)
 {
-    LcdWriter w(m_lcd, 0);
-    w.Char(0, 0, letter);
-    for (int line = 0; line < LCD_LINES; ++line) {
-        const int digit = high + (line >= 2 ? 1 : 0);
-        w.Glyph(line, 1, DigitGlyph(digit));
-        w.Glyph(line, 2, LCD_GLYPH_DOT);
-        const bool letters = line % 2 == 1;
-        for (int k = 0; k < (letters ? 6 : 10); ++k) {
-            const int low = letters ? 10 + k : k;
-            const int number = 16 * digit + low;
-            if (number == 0)
-                continue;
-            const int glyph = letters ? LCD_GLYPH_LETTER_A + k : DigitGlyph(k);
-            w.Glyph(line, 3 + k, StateGlyph(m_p, slot + number - 1, glyph));
-        }
-    }
+    StatusMarkerGrid(m_lcd, m_p.m_StatusImage, letter, slot, high);
 }
 
 void CLadderPanel::StatusAnalogPage(int first)
@@ -224,7 +125,7 @@ void CLadderPanel::StatusAnalogPage(int first)
         float value = m_p.m_AnalogValues[channel];
         if (current)
             value = std::min(20.0f, value / 0.25f);
-        w.Text(line, 5, AnalogText(value), 0, 5);
+        w.Text(line, 5, StatusAnalogText(value), 0, 5);
         w.Text(line, 10, current ? "mA" : "V");
     }
 }
@@ -257,7 +158,7 @@ void CLadderPanel::StatusOutputPage()
         // voltage output.
         w.Char(line, 11, 'V');
         if (IsLive()) {
-            w.Text(line, 6, AnalogText(m_p.m_AqMonitorValues[line]), 0, 5);
+            w.Text(line, 6, StatusAnalogText(m_p.m_AqMonitorValues[line]), 0, 5);
             continue;
         }
         const BYTE* r = m_p.BlockRecord(BLOCK_AQ, line + 1);

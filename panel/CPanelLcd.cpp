@@ -1,7 +1,9 @@
 // The LCD cell store and the two text helpers every page shares.
 #include "panel/CPanelLcd.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 
 int CPanelLcd::Cell(int index) const
@@ -24,6 +26,16 @@ void CPanelLcd::ClearRange(int first, int count)
 {
     for (int i = first; i < first + count; ++i)
         Put(i, LCD_GLYPH_BLANK);
+}
+
+void CPanelLcd::SaveScreen()
+{
+    std::copy(std::begin(m_LcdCells), std::end(m_LcdCells), m_LcdSavedCells);
+}
+
+void CPanelLcd::RestoreScreen()
+{
+    std::copy(std::begin(m_LcdSavedCells), std::end(m_LcdSavedCells), m_LcdCells);
 }
 
 int LcdWriter::Get(int line, int column) const

@@ -5,7 +5,7 @@
 // writes outside the store are dropped, reads outside it give the blank.
 #pragma once
 
-#include "panel/PanelGlyphs.h"
+#include "link/LcdGlyph.h"
 #include "platform/CString.h"
 
 enum : int {
@@ -17,7 +17,11 @@ enum : int {
 
 class CPanelLcd {
 public:
-    CPanelLcd() { Clear(); }
+    CPanelLcd()
+    {
+        Clear();
+        SaveScreen();
+    }
 
     int Cell(int index) const;
     void Put(int index, int glyph);
@@ -32,12 +36,24 @@ public:
     // First cell of the visible four lines.
     int VisibleBase() const { return LCD_COLUMNS * m_nLcdTopLine; }
 
+    // A transient message keeps the screen it covers and puts it back.
+    void SaveScreen();
+    void RestoreScreen();
+
+    // The store line shown at the top: of the main menu and the LCD ladder
+    // display, of the list pages (languages, network list, mail data) and
+    // of the data register list.
     int m_nLcdTopLine = 0;
+    int m_nListTopLine = 0;
+    int m_nRegisterTopLine = 0;
     int m_bBlockPageAtTop = 0;
+    // The glyph the page wrote in the cursor cell; the blink shows it in
+    // turn with the solid block.
     int m_nCursorGlyph = LCD_GLYPH_BLANK;
 
 private:
     int m_LcdCells[LCD_STORE_CELLS];
+    int m_LcdSavedCells[LCD_STORE_CELLS];
 };
 
 // Writes one page line at a time: cells are named by line and column from a

@@ -6,18 +6,14 @@
 // tests only read it.
 #pragma once
 
+#include "panel/PanelKeys.h"
 #include "platform/CRect.h"
 
 #include <vector>
 
 class CProgramBase;
 
-// PanelKey: the index of a key region; -1 no key.
 enum : int {
-    PANEL_KEY_NONE = -1,
-    PANEL_KEY_DEL = 0, PANEL_KEY_SEL, PANEL_KEY_ESC, PANEL_KEY_OK,
-    PANEL_KEY_UP, PANEL_KEY_DOWN, PANEL_KEY_LEFT, PANEL_KEY_RIGHT,
-    PANEL_KEY_COUNT,
     PANEL_ANALOG_CHANNELS = 4,
     PANEL_ANALOG_DIGITS = 4,
     PANEL_ANALOG_BUTTONS = 3,
@@ -67,7 +63,7 @@ CSize PanelAreaForScreen(int screenWidth, int screenHeight);
 // screen width matters only when it is 800.
 void BuildPanelLayout(PanelLayout& layout, const CProgramBase& station, CSize area, int screenWidth);
 
-// The key whose region holds the point, testing DEL to Right in order; -1.
+// The PanelKey whose region holds the point, testing DEL to Right in order.
 int HitTestPanelKey(const PanelLayout& layout, CPoint point);
 // The first rectangle of a list that holds the point; -1 when none.
 int HitTestRectList(const std::vector<CRect>& rects, CPoint point);

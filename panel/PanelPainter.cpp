@@ -50,28 +50,32 @@ void PaintAnalog(PixelImage& image, const CProgramBase& p, const PanelView& v)
     }
 }
 
-// The 64 cells of the visible page; a wide glyph covers its cell and the
-// next, and an index outside its table leaves both cells blank.
+// The 64 cells of the shown lines; a wide glyph covers its cell and the
+// next, and an index outside its table leaves both cells blank. The
+// underline bar marks the cell being edited.
 void PaintLcd(PixelImage& image, const CProgramBase& p, const PanelView& v)
 {
     const PanelLayout& l = *v.layout;
-    const int base = v.lcd->VisibleBase();
-    for (int i = 0; i < LCD_PAGE_CELLS && i < int(l.m_lcdCellRects.size()); ++i) {
-        const int glyph = v.lcd->Cell(base + i);
+    const PanelScreen& screen = *v.screen;
+    const int cells = std::min(int(LCD_PAGE_CELLS), int(l.m_lcdCellRects.size()));
+    for (int i = 0; i < cells; ++i) {
+        const int glyph = screen.cells[i];
         const CRect& cell = l.m_lcdCellRects[i];
         if (glyph == LCD_GLYPH_WIDE_BUILTIN || glyph == LCD_GLYPH_WIDE_USER) {
-            const int index = i + 1 < LCD_PAGE_CELLS ? v.lcd->Cell(base + i + 1) : -1;
-            const BYTE* bytes = nullptr;
-            if (glyph == LCD_GLYPH_WIDE_BUILTIN)
-                bytes = BuiltinGlyph(index);
-            else if (index >= 0 && index < USER_GLYPH_COUNT)
-                bytes = p.m_UserGlyphs[index];
-            if (bytes)
-                PaintWideGlyph(image, cell.left, cell.top, bytes);
+            const int index = i + 1 < LCD_PAGE_CELLS ? screen.cells[i + 1] : -1;
+            if (IsWideGlyphIndex(glyph, index)) {
+                const BYTE* bytes = glyph == LCD_GLYPH_WIDE_BUILTIN ? BuiltinGlyph(index) : p.m_UserGlyphs[index];
+                if (bytes)
+                    PaintWideGlyph(image, cell.left, cell.top, bytes);
+            }
             ++i;
             continue;
         }
         PaintLcdGlyph(image, cell.left, cell.top, glyph);
+    }
+    if (screen.underline >= 0 && screen.underline < cells) {
+        const CRect& cell = l.m_lcdCellRects[screen.underline];
+        image.FillRect(CRect(cell.left, cell.top + 18, cell.left + 8, cell.top + 20), PANEL_LCD_INK);
     }
 }
 
@@ -81,7 +85,7 @@ PixelImage ComposePanel(const CProgramBase& p, const PanelView& v)
 {
     PixelImage image(v.area.cx + 1, v.area.cy + 38);
     image.FillRect(CRect(0, 0, image.Width(), image.Height()), RGB(255, 255, 255));
-    if (!v.layout || !v.lcd)
+    if (!v.layout || !v.screen)
         return image;
     const PanelLayout& l = *v.layout;
     const bool live = IsLive(p);
@@ -150,6 +154,9 @@ void DrawPanel(CDC* dc, const CProgramBase& p, const PanelView& v)
         dc->TextOut(v.textBase + 175, y, text);
     }
     dc->SetTextColor(RGB(0, 0, 255));
+    // The mode text changes with the run state: its place is cleared first
+    // so that no earlier text shows through.
+    dc->FillSolidRect(CRect(v.textBase + 550, y, v.textBase + 800, y + 16), RGB(255, 255, 255));
     text.LoadString(IDS_LABEL_PC_MODE);
     dc->TextOut(v.textBase + 550, y, text);
     text.LoadString(p.m_bSimulating ? IDS_MODE_SIMULATOR : p.m_bMonitoring ? IDS_MODE_MONITOR : IDS_MODE_PROGRAM);

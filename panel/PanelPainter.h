@@ -5,7 +5,7 @@
 // it is tested at chosen pixels without a window.
 #pragma once
 
-#include "panel/CPanelLcd.h"
+#include "panel/CPanelMachine.h"
 #include "panel/PanelLayout.h"
 #include "platform/PixelImage.h"
 
@@ -15,7 +15,8 @@ class CProgramBase;
 // What one paint reads besides the station: the host view's panel state.
 struct PanelView {
     const PanelLayout* layout = nullptr;
-    const CPanelLcd* lcd = nullptr;
+    // The four LCD lines as the machine shows them.
+    const PanelScreen* screen = nullptr;
     CSize area;
     int blinkOn = 0;
     int keyDown = 0;

@@ -3,7 +3,7 @@
 
 #include "link/BuiltinGlyphs.h"
 #include "link/CProgramBase.h"
-#include "panel/PanelGlyphs.h"
+#include "link/LcdGlyph.h"
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
 

@@ -7,9 +7,19 @@ bool KeyInputsEnabled(const CProgramBase& station)
     return station.m_nSysSetting12 != 0;
 }
 
+bool IsStationRunning(const CProgramBase& station)
+{
+    return station.m_bSimulating || (station.m_bMonitoring && station.m_bRelayRunning);
+}
+
 int ExpansionGroupCount(const CProgramBase& station)
 {
     return station.m_nSysSetting6;
+}
+
+int ReportedExpansionGroupCount(const CProgramBase& station)
+{
+    return station.m_bExpansionCountKnown ? station.m_nSysSetting6 : 0;
 }
 
 bool UpdateActiveHmiScreens(CProgramBase& station)

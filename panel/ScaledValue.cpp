@@ -1,6 +1,6 @@
 #include "panel/ScaledValue.h"
 
-#include "panel/PanelGlyphs.h"
+#include "link/LcdGlyph.h"
 
 #include <cstdlib>
 

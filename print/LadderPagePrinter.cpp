@@ -270,7 +270,7 @@ void PrintHmiScreen(const Page& pg, CLADView& view, int screen, int column, int 
         const int x = pg.s.X(37 + 90 * column + 4 * (k % 16));
         const int y = pg.s.Y(25 + 35 * band + 6 * (k / 16));
         const int code = cells[k];
-        if ((code == LCD_GLYPH_BUILTIN_MARK || code == LCD_GLYPH_USER_MARK) && k + 1 < HMI_RENDER_CELLS) {
+        if ((code == LCD_GLYPH_WIDE_BUILTIN || code == LCD_GLYPH_WIDE_USER) && k + 1 < HMI_RENDER_CELLS) {
             view.DrawGlyph(pg.dc, x, y, code, cells[k + 1], dot);
             ++k;
         } else {

@@ -211,7 +211,7 @@ void CRenderer::BitLine(int base, char letter, int number)
     if (m_out.shown || letter == 'J')
         return;
     if (!Live()) {
-        Fill(base + 5, base + 7, LCD_GLYPH_NOT_AVAILABLE);
+        Fill(base + 5, base + 7, LCD_GLYPH_PLACEHOLDER);
         return;
     }
     int state[LCD_DIGIT_CELLS] = {};
@@ -278,7 +278,7 @@ void CRenderer::CounterLine(int base, int number, BOOL setting, int selector)
             } else if (Live()) {
                 Text(base + 5, c.m_nValue ? ON_WORD : OFF_WORD);
             } else {
-                Fill(base + 5, base + 7, LCD_GLYPH_NOT_AVAILABLE);
+                Fill(base + 5, base + 7, LCD_GLYPH_PLACEHOLDER);
             }
             return;
         }
@@ -289,7 +289,7 @@ void CRenderer::CounterLine(int base, int number, BOOL setting, int selector)
             ValueToGlyphDigits(m_p, ELEM_COUNTER, 8, 0, d, c.m_fFixedTime);
         } else {
             if (gate)
-                Put(base + 12, selector == 2 ? LCD_GLYPH_COUNTER_ON : LCD_GLYPH_COUNTER_OFF);
+                Put(base + 12, selector == 2 ? LCD_GLYPH_UP_ARROW : LCD_GLYPH_DOWN_ARROW);
             const int value = gate ? (selector == 2 ? c.m_nUpper : c.m_nLower) : c.m_nPreset;
             ValueToGlyphDigits(m_p, ELEM_COUNTER, 0, 0, d, float(value));
         }
@@ -323,13 +323,13 @@ void CRenderer::ClockLine(int base, int number, BOOL setting, int selector)
             Label(base, CLOCK_LABEL, number);
             const ClockNow now = ShownTime();
             if (dates) {
-                Fill(base + 5, base + 12, LCD_GLYPH_NOT_AVAILABLE);
+                Fill(base + 5, base + 12, LCD_GLYPH_PLACEHOLDER);
                 Put(base + 7, LCD_GLYPH_DOT);
                 Put(base + 10, LCD_GLYPH_DOT);
                 if (Live())
                     TwoDigits(base + 5, now.year), TwoDigits(base + 8, now.month), TwoDigits(base + 11, now.day);
             } else {
-                Fill(base + 5, base + 12, LCD_GLYPH_NOT_AVAILABLE);
+                Fill(base + 5, base + 12, LCD_GLYPH_PLACEHOLDER);
                 Put(base + 7, LCD_GLYPH_BLANK);
                 Put(base + 10, LCD_GLYPH_COLON);
                 if (Live())
@@ -343,7 +343,7 @@ void CRenderer::ClockLine(int base, int number, BOOL setting, int selector)
             if (selector == 1) {
                 const int start = std::atoi(r.m_strOnYear), end = std::atoi(r.m_strOffYear);
                 TwoDigits(base + 5, start);
-                Put(base + 7, LCD_GLYPH_MINUS);
+                Put(base + 7, LCD_GLYPH_DASH);
                 TwoDigits(base + 8, end);
                 const int digits[] = { start / 10 % 10, start % 10, end / 10 % 10, end % 10 };
                 const int cells[] = { 5, 6, 8, 9 };
@@ -373,7 +373,7 @@ void CRenderer::ClockLine(int base, int number, BOOL setting, int selector)
             return;
         }
         if (selector == 1) {
-            Put(base + 7, LCD_GLYPH_MINUS);
+            Put(base + 7, LCD_GLYPH_DASH);
         } else {
             const BOOL on = selector == 2;
             TwoDigits(base + 5, on ? r.m_nOnHour : r.m_nOffHour);
@@ -448,7 +448,7 @@ void CRenderer::OutputLine(int base, int number, BOOL setting)
         if (setting && code != " " && !Live())
             CodeFrom(base + 6, code);
         else if (!setting && !Live())
-            Fill(base + 6, base + 10, LCD_GLYPH_NOT_AVAILABLE), Put(base + 8, LCD_GLYPH_DOT);
+            Fill(base + 6, base + 10, LCD_GLYPH_PLACEHOLDER), Put(base + 8, LCD_GLYPH_DOT);
         else
             Pointed(base + 6, d, 4, 2);
         if (setting)
@@ -509,7 +509,7 @@ void CRenderer::Row(int r)
                 break;
             }
             const BOOL wide = b == HMI_CODE_WIDE_GLYPH;
-            Put(base + c, wide ? LCD_GLYPH_WIDE_PREFIX : LCD_GLYPH_USER_PREFIX);
+            Put(base + c, wide ? LCD_GLYPH_WIDE_BUILTIN : LCD_GLYPH_WIDE_USER);
             Put(base + c + 1, wide ? Byte(base + c + 1) : Byte(base + c + 1) - 5);
             c += 2;
         } else if (b == HMI_CODE_FIELD) {
@@ -528,12 +528,12 @@ int CRenderer::Field(int at, int)
     const char hi = char(Byte(at + 2)), lo = char(Byte(at + 3));
     const int number = UpperHexDigitValue(hi) * 16 + UpperHexDigitValue(lo);
     auto offline = [&](const char* label, int trailing) {
-        Put(at, LCD_GLYPH_NOT_AVAILABLE);
+        Put(at, LCD_GLYPH_PLACEHOLDER);
         Text(at + 1, label);
         const int c = at + 1 + int(std::strlen(label));
         Put(c, CharToLcdGlyph(hi));
         Put(c + 1, CharToLcdGlyph(lo));
-        Fill(c + 2, c + 1 + trailing, LCD_GLYPH_NOT_AVAILABLE);
+        Fill(c + 2, c + 1 + trailing, LCD_GLYPH_PLACEHOLDER);
     };
     int d[LCD_DIGIT_CELLS] = {};
     switch (letter) {
@@ -542,11 +542,11 @@ int CRenderer::Field(int at, int)
             AnalogToGlyphDigits(m_p, "A", HexDigitValue(lo), d);
             Digits(at, d, 4);
         } else {
-            Put(at, LCD_GLYPH_NOT_AVAILABLE);
+            Put(at, LCD_GLYPH_PLACEHOLDER);
             Text(at + 1, ANALOG_LABEL);
             Put(at + 2, CharToGlyph(BYTE(hi)));
             Put(at + 3, CharToGlyph(BYTE(lo)));
-            Put(at + 4, LCD_GLYPH_NOT_AVAILABLE);
+            Put(at + 4, LCD_GLYPH_PLACEHOLDER);
         }
         return 5;
     case 'C': {
@@ -591,7 +591,7 @@ int CRenderer::Field(int at, int)
         if (!ElementOfTypeExists(m_p, name, BitType(letter)) || (marker && m_out.shown))
             return 4;
         if (!Live()) {
-            Put(at, LCD_GLYPH_NOT_AVAILABLE);
+            Put(at, LCD_GLYPH_PLACEHOLDER);
             Put(at + 1, CharToGlyph(BYTE(letter)));
             Put(at + 2, CharToGlyph(BYTE(hi)));
             Put(at + 3, CharToGlyph(BYTE(lo)));

@@ -103,7 +103,7 @@ void PositiveAnalog(int* c, double v)
 // Minus and one decimal below 10, minus and the whole number to 99.
 void NegativeAnalog(int* c, double v)
 {
-    c[0] = LCD_GLYPH_MINUS;
+    c[0] = LCD_GLYPH_DASH;
     const double a = std::fabs(v);
     if (a < 10) {
         const int f = Truncate(std::fabs(v * 100)) + 5;
@@ -122,10 +122,6 @@ void NegativeAnalog(int* c, double v)
 
 } // namespace
 
-int DigitGlyph(int digit)
-{
-    return LCD_GLYPH_DIGIT_0 + std::max(0, std::min(9, digit));
-}
 
 BOOL HasAnalogComparator(const CFBDProgram& p)
 {
@@ -158,7 +154,7 @@ void ValueToGlyphDigits(const CFBDProgram& p, int type, int mode, int mask, int 
         PutDigits(cells, 0, 4, m);
     }
     if (mask == 1 && !p.m_bSimulating && !p.m_bMonitoring)
-        std::fill(cells, cells + LCD_DIGIT_CELLS, int(LCD_GLYPH_NOT_AVAILABLE));
+        std::fill(cells, cells + LCD_DIGIT_CELLS, int(LCD_GLYPH_PLACEHOLDER));
 }
 
 void AnalogToGlyphDigits(const CFBDProgram& p, const CString& name, int channel, int cells[LCD_DIGIT_CELLS])

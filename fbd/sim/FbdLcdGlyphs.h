@@ -10,19 +10,7 @@
 
 class CFBDProgram;
 
-enum : int {
-    LCD_DIGIT_CELLS = 6,
-    LCD_GLYPH_DIGIT_0 = '0' + LCD_GLYPH_OFFSET, // 295; digit d is 295 + d
-    LCD_GLYPH_NOT_AVAILABLE = 282,              // a value not shown
-    LCD_GLYPH_MINUS = '-' + LCD_GLYPH_OFFSET,   // 292
-    LCD_GLYPH_DOT = '.' + LCD_GLYPH_OFFSET,     // 293
-    LCD_GLYPH_COLON = 305,
-    LCD_GLYPH_SEPARATOR = 308,
-    LCD_GLYPH_DEGREE = 970,
-};
-
-// The glyph of a decimal digit, limited to 0-9.
-int DigitGlyph(int digit);
+enum : int { LCD_DIGIT_CELLS = 6 };
 
 BOOL HasAnalogComparator(const CFBDProgram& p);
 BOOL ElementOfTypeExists(const CFBDProgram& p, const CString& name, int type);

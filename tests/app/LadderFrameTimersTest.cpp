@@ -19,16 +19,21 @@ protected:
 
 } // namespace
 
-TEST_F(LadderFrameTimersTest, BlinkTickTurnsTheViewsPhase)
+TEST_F(LadderFrameTimersTest, ThePanelTickOfTheViewTurnsTheBlink)
 {
     NewProject();
     CLADView* view = LadderFrame().GetLadderView();
     ASSERT_NE(nullptr, view);
-    const int before = view->m_bBlinkPhase;
+    Command(ID_PANEL_VIEW);
+    ASSERT_NE(nullptr, view->m_panel.Machine());
+    EXPECT_FALSE(view->m_panel.Machine()->BlinkOn());
+    for (int n = 0; n < PANEL_BLINK_MS / PANEL_TICK_MS; ++n)
+        view->SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
+    EXPECT_TRUE(view->m_panel.Machine()->BlinkOn());
     LadderFrame().SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
-    EXPECT_EQ(!before, view->m_bBlinkPhase);
-    LadderFrame().SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
-    EXPECT_EQ(before, view->m_bBlinkPhase);
+    EXPECT_TRUE(view->m_panel.Machine()->BlinkOn()) << "the frame has no panel timer";
+    Command(ID_PANEL_VIEW);
+    EXPECT_EQ(nullptr, view->m_panel.Machine()) << "the diagram again: no machine";
 }
 
 TEST_F(LadderFrameTimersTest, MonitorFeedShowsExpansionAndAtValues)

@@ -163,7 +163,7 @@ TEST_F(LadderWindowTest, SixteenByteGlyphsDrawFromTheStationAndBlankOutsideTheTa
     ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 100, 40));
     dc.SelectObject(&bitmap);
     dc.FillSolidRect(CRect(0, 0, 100, 40), RGB(0, 128, 0));
-    view->DrawGlyph(&dc, 0, 0, LCD_GLYPH_USER_MARK, 3, 1.0f);
+    view->DrawGlyph(&dc, 0, 0, LCD_GLYPH_WIDE_USER, 3, 1.0f);
     EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(2, 2));
     EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(17, 17));
     EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(3, 2));
@@ -171,7 +171,7 @@ TEST_F(LadderWindowTest, SixteenByteGlyphsDrawFromTheStationAndBlankOutsideTheTa
     // Indices outside the tables draw a blank square, never a stray read.
     for (int index : {-1, 60, 200}) {
         dc.FillSolidRect(CRect(0, 0, 100, 40), RGB(0, 128, 0));
-        view->DrawGlyph(&dc, 30, 0, index == 200 ? LCD_GLYPH_BUILTIN_MARK : LCD_GLYPH_USER_MARK, index, 1.0f);
+        view->DrawGlyph(&dc, 30, 0, index == 200 ? LCD_GLYPH_WIDE_BUILTIN : LCD_GLYPH_WIDE_USER, index, 1.0f);
         EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(32, 2)) << index;
         EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(47, 17)) << index;
     }

@@ -197,7 +197,7 @@ TEST_F(FbdSimulationTest, ThePanelComesAndGoesAndNoKeepsTheDiagramAsItWas)
     Command(ID_PANEL_VIEW);
     ASSERT_TRUE(program->m_bPanelMode);
     EXPECT_TRUE(Checked(ID_PANEL_VIEW));
-    EXPECT_FALSE(fbdFrame->m_wndEditBar.IsVisible());
+    EXPECT_TRUE(fbdFrame->m_wndEditBar.IsVisible()) << "the edit bar's diagram button leads back";
     // Shown again: nothing more happens.
     Command(ID_PANEL_VIEW);
     EXPECT_TRUE(program->m_bPanelMode);

@@ -211,14 +211,14 @@ TEST_F(FbdHmiRenderTest, TwoCellGlyphsAtTheEndOfARow)
     SetRow(0, std::string("\xFF\x07") + "abcdefghijklm\xFE");
     SetRow(3, std::string(15, 'z') + "\xFF");
     Render();
-    EXPECT_EQ(LCD_GLYPH_WIDE_PREFIX, out.lcd[0]);
+    EXPECT_EQ(LCD_GLYPH_WIDE_BUILTIN, out.lcd[0]);
     EXPECT_EQ(7, out.lcd[1]);
     EXPECT_EQ(LCD_GLYPH_BLANK, out.lcd[15]);
     EXPECT_EQ(LCD_GLYPH_BLANK, out.lcd[63]);
     EXPECT_EQ(LCD_GLYPH_BLANK, out.lcd[16]);
     SetRow(1, std::string("\xFE\x09"));
     Render();
-    EXPECT_EQ(LCD_GLYPH_USER_PREFIX, out.lcd[16]);
+    EXPECT_EQ(LCD_GLYPH_WIDE_USER, out.lcd[16]);
     EXPECT_EQ(4, out.lcd[17]);
 }
 

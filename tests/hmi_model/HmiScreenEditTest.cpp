@@ -135,7 +135,7 @@ TEST_F(HmiScreenEditTest, PaletteWritesMoveTheCursorAndWrap)
     ASSERT_TRUE(edit.ClickPalette(59));
     EXPECT_EQ(HMI_CODE_USER_GLYPH, edit.Code(20));
     EXPECT_EQ(64, edit.Code(21));
-    EXPECT_EQ(LCD_GLYPH_USER_MARK, edit.Glyph(20));
+    EXPECT_EQ(LCD_GLYPH_WIDE_USER, edit.Glyph(20));
     EXPECT_EQ(59, edit.Glyph(21));
     EXPECT_EQ(22, edit.m_nCursor);
     EXPECT_FALSE(edit.ClickPalette(60)) << "past the user palette";
@@ -197,7 +197,7 @@ TEST_F(HmiScreenEditTest, InlineFieldsClearTheRowsOthersAndHalfGlyphs)
     EXPECT_EQ(std::string("   \xF2T05#") + std::string(8, ' '), Codes(16, 16))
         << "the M field went, the glyph whose first half the field ended on went";
     EXPECT_EQ(24, edit.m_nCursor);
-    EXPECT_EQ(LCD_GLYPH_HASH, edit.Glyph(19));
+    EXPECT_EQ(LCD_GLYPH_PLACEHOLDER, edit.Glyph(19));
     EXPECT_EQ(G('T'), edit.Glyph(20));
 
     edit.MoveCursor(55);
@@ -251,14 +251,14 @@ TEST_F(HmiScreenEditTest, DecodingBoundsGlyphIndicesAndResumesAfterFields)
     std::copy(std::begin(row1), std::end(row1), s.begin() + 16);
     edit.DecodeScreens();
     EXPECT_EQ(LCD_GLYPH_BLANK, edit.Glyph(0)) << "built-in index 200";
-    EXPECT_EQ(LCD_GLYPH_BUILTIN_MARK, edit.Glyph(2));
+    EXPECT_EQ(LCD_GLYPH_WIDE_BUILTIN, edit.Glyph(2));
     EXPECT_EQ(90, edit.Glyph(3));
     EXPECT_EQ(LCD_GLYPH_BLANK, edit.Glyph(4)) << "user index -1";
-    EXPECT_EQ(LCD_GLYPH_USER_MARK, edit.Glyph(6));
+    EXPECT_EQ(LCD_GLYPH_WIDE_USER, edit.Glyph(6));
     EXPECT_EQ(59, edit.Glyph(7));
     EXPECT_EQ(G('A'), edit.Glyph(9));
     EXPECT_EQ(LCD_GLYPH_BLANK, edit.Glyph(15)) << "a pair cannot start in column 15";
-    EXPECT_EQ(LCD_GLYPH_HASH, edit.Glyph(16));
+    EXPECT_EQ(LCD_GLYPH_PLACEHOLDER, edit.Glyph(16));
     EXPECT_EQ(G('A'), edit.Glyph(17));
     EXPECT_EQ(G('Q'), edit.Glyph(18));
     EXPECT_EQ(G('X'), edit.Glyph(22)) << "the character right after the AQ field";

@@ -34,7 +34,7 @@ protected:
                 text += char(code - LCD_GLYPH_OFFSET);
             else if (code == LCD_GLYPH_UP_ARROW || code == LCD_GLYPH_DOWN_ARROW)
                 text += code == LCD_GLYPH_UP_ARROW ? '^' : 'v';
-            else if (code == LCD_GLYPH_BUILTIN_MARK || code == LCD_GLYPH_USER_MARK)
+            else if (code == LCD_GLYPH_WIDE_BUILTIN || code == LCD_GLYPH_WIDE_USER)
                 text += '@';
             else
                 text += '?';
@@ -164,9 +164,9 @@ TEST_F(HmiRenderTest, GlyphEscapesAndDamagedScreensStayInBounds)
     Put(3, 0, kPreset + "T99 1          ");
     Record(BLOCK_R, 1)[0] = 0x10;
     BuildHmiGlyphs(*p, glyphs);
-    EXPECT_EQ(LCD_GLYPH_BUILTIN_MARK, glyphs[0][0]);
+    EXPECT_EQ(LCD_GLYPH_WIDE_BUILTIN, glyphs[0][0]);
     EXPECT_EQ(5, glyphs[0][1]);
-    EXPECT_EQ(LCD_GLYPH_USER_MARK, glyphs[0][2]);
+    EXPECT_EQ(LCD_GLYPH_WIDE_USER, glyphs[0][2]);
     EXPECT_EQ(2, glyphs[0][3]);
     EXPECT_EQ("@?@?      ", Cells(0, 0, 10));
     EXPECT_EQ("#T", Cells(0, 62, 2));

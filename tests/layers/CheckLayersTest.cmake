@@ -35,6 +35,8 @@ set(rows
   "ladder/PlantedModel.cpp|#include \"../app/CHX5Doc.h\"|ladder/PlantedModel.cpp includes ../app/CHX5Doc.h: `..` is not allowed"
   "tests/ladder_model/PlantedTest.cpp|#include \"app/CHX5Doc.h\"|tests/ladder_model/PlantedTest.cpp (ladder_model) includes app/CHX5Doc.h (app)"
   "tests/ladder_model/PlantedTest.cpp|#include \"tests/support/StationToolFixture.h\"|tests/ladder_model/PlantedTest.cpp (ladder_model) includes tests/support/StationToolFixture.h (app)"
+  "panel/PlantedPage.cpp|#include \"fbd/CFBDProgram.h\"|panel/PlantedPage.cpp (panel_model) includes fbd/CFBDProgram.h (fbd_model)"
+  "panel/PlantedPage.cpp|#include \"platform/CWnd.h\"|panel/PlantedPage.cpp (panel_model) includes platform/CWnd.h (platform)"
   "bench/PlantedBench.cpp|#include \"../ladder/CLadderProgram.h\"|bench/PlantedBench.cpp includes ../ladder/CLadderProgram.h: `..` is not allowed")
 foreach(row IN LISTS rows)
   string(REPLACE "|" ";" fields "${row}")

@@ -23,13 +23,16 @@ protected:
         p->m_bSimulating = live;
         BuildPanelLayout(layout, *p, CSize(1020, 612), 1024);
         view.layout = &layout;
-        view.lcd = &lcd;
+        for (int i = 0; i < LCD_PAGE_CELLS; ++i)
+            screen.cells[i] = lcd.Cell(i);
+        view.screen = &screen;
         view.area = CSize(1020, 612);
         return ComposePanel(*p, view);
     }
     std::unique_ptr<CLadderProgram> p{new CLadderProgram};
     PanelLayout layout;
     CPanelLcd lcd;
+    PanelScreen screen;
     PanelView view;
 };
 
@@ -109,6 +112,16 @@ TEST_F(PanelPainterTest, StrokeGlyphsAndTwoCellGlyphsWithinTheirTables)
     // The glyph of cell 2 is 20 wide and reaches 4 pixels into cell 4.
     EXPECT_FALSE(RectHas(image, CRect(c4.left + 4, c4.top, c4.left + 16, c4.top + 18), PANEL_LCD_INK));
     EXPECT_FALSE(RectHas(image, CRect(c6.left, c6.top, c6.left + 16, c6.top + 18), PANEL_LCD_INK));
+
+    // A negative index draws blank too; the underline marks its cell only.
+    lcd.Put(2, LCD_GLYPH_WIDE_BUILTIN);
+    lcd.Put(3, -1);
+    screen.underline = 8;
+    const PixelImage next = Compose(0x00, false);
+    EXPECT_FALSE(RectHas(next, CRect(c2.left, c2.top, c2.left + 20, c2.top + 18), PANEL_LCD_INK));
+    const CRect c8 = layout.m_lcdCellRects[8];
+    EXPECT_EQ(PANEL_LCD_INK, next.ColorAt(c8.left + 4, c8.top + 19)) << "the underline bar";
+    EXPECT_FALSE(RectHas(next, CRect(c2.left, c2.top + 18, c2.left + 8, c2.top + 20), PANEL_LCD_INK));
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "panel/PanelPictures.h"
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
+#include "platform/GuiInput.h"
 #include "tests/support/ImageCheck.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -37,7 +39,7 @@ protected:
     {
         std::string text;
         for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panelLcd.Cell(view->m_panelLcd.VisibleBase() + LCD_COLUMNS * line + c));
+            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
         return text;
     }
 
@@ -86,9 +88,9 @@ TEST_F(PanelWindowTest, StatusHmiAndTimerPagesWhileSimulating)
     CBitmap* shot = nullptr;
     PaintBoth("panel-status");
     shot = bitmap.get();
-    const CRect led = view->m_panelLayout.m_inputLedRects[0];
+    const CRect led = view->m_panel.Layout().m_inputLedRects[0];
     EXPECT_EQ(PANEL_LED_OFF, shot->GetPixel(led.left + 4, led.top + 4));
-    const CRect r = view->m_panelLayout.m_lcdCellRects[48]; // the R of RUN
+    const CRect r = view->m_panel.Layout().m_lcdCellRects[48]; // the R of RUN
     int ink = 0;
     for (int y = r.top; y < r.top + 18; ++y)
         for (int x = r.left; x < r.left + 8; ++x)
@@ -112,6 +114,94 @@ TEST_F(PanelWindowTest, StatusHmiAndTimerPagesWhileSimulating)
 
     Command(ID_PANEL_VIEW);
     EXPECT_FALSE(program->m_bPanelMode) << "Ctrl+K back to the diagram";
+    Command(ID_SIMULATOR);
+}
+
+} // namespace
+
+namespace {
+
+class PanelKeysWindowTest : public PanelWindowTest {
+protected:
+    CPoint ClientOfKey(int key) const
+    {
+        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
+        const CPoint scroll = view->GetScrollPosition();
+        return CPoint(at.x - scroll.x, at.y - scroll.y);
+    }
+    void Click(int key)
+    {
+        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
+        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
+    }
+};
+
+TEST_F(PanelKeysWindowTest, MouseAndKeypadDriveTheSimulatedLadderPanel)
+{
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    Command(ID_SIMULATOR);
+    ASSERT_TRUE(program->m_bSimulating);
+    EXPECT_EQ("RUN", LcdLine(3).substr(0, 3));
+
+    Click(PANEL_KEY_UP);
+    EXPECT_EQ(1, program->m_nPanelStatusPage) << "Up by the mouse: the next status page";
+    EXPECT_EQ("X.12345678ABC   ", LcdLine(0));
+
+    // The keypad's 2 puts the pointer on Down and shows it pressed; the
+    // click there acts.
+    SimulateKey(view, VK_NUMPAD2);
+    EXPECT_EQ(PANEL_KEY_DOWN, view->m_panel.Machine()->PressedKey());
+    Paint("panel-keys-ladder", 1);
+    Click(PANEL_KEY_DOWN);
+    EXPECT_EQ(0, program->m_nPanelStatusPage);
+    EXPECT_FALSE(view->m_panel.Machine()->KeyDown());
+
+    Click(PANEL_KEY_ESC);
+    EXPECT_EQ(PANEL_MODE_MENU, program->m_nPanelScreenMode);
+    Click(PANEL_KEY_DOWN);
+    Click(PANEL_KEY_DOWN);
+    EXPECT_EQ(32, program->m_nPanelCursor);
+    EXPECT_EQ(" PARAMETER      ", LcdLine(2).replace(0, 1, " "));
+    EXPECT_EQ(" STOP           ", LcdLine(3)) << "the simulated relay runs: the RUN menu";
+    for (int n = 0; n < PANEL_BLINK_MS / PANEL_TICK_MS; ++n)
+        view->SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
+    EXPECT_EQ(LCD_GLYPH_SOLID, view->m_panel.Machine()->Screen().cells[32]) << "the view's tick blinks the cursor";
+    PaintBoth("panel-keys-ladder-menu");
+
+    // A click on the first input LED toggles I01.
+    const CRect led = view->m_panel.Layout().m_inputLedRects[0];
+    const CPoint scroll = view->GetScrollPosition();
+    const CPoint at(led.left + 4 - scroll.x, led.top + 4 - scroll.y);
+    SimulateMouse(view, WM_LBUTTONDOWN, at);
+    SimulateMouse(view, WM_LBUTTONUP, at);
+    EXPECT_EQ(1, program->m_StatusImage[STATUS_I]);
+    Command(ID_SIMULATOR);
+    Command(ID_PANEL_VIEW);
+    EXPECT_FALSE(program->m_bPanelMode) << "the panel command (Ctrl+K) again: the diagram";
+    EXPECT_EQ(nullptr, view->m_panel.Machine());
+}
+
+TEST_F(PanelKeysWindowTest, TheModeTextIsErasedBeforeItIsDrawnAgain)
+{
+    // A window wider than the faceplate puts the mode text beside it, where
+    // no picture covers the text of the paint before.
+    ladderFrame->MoveWindow(0, 0, 1900, 800);
+    Command(ID_PANEL_VIEW);
+    auto header = [&](CBitmap* shot) {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 1800; ++x)
+                pixels.push_back(shot->GetPixel(x, y));
+        return pixels;
+    };
+    Paint("panel-mode-program", 1);
+    // The simulator's text painted over the program's, the bitmap kept.
+    Command(ID_SIMULATOR);
+    view->OnDraw(dc.get());
+    const std::vector<COLORREF> over = header(bitmap.get());
+    const std::vector<COLORREF> fresh = header(Paint("panel-mode-simulator", 1));
+    EXPECT_TRUE(over == fresh) << "no trace of the earlier mode text";
     Command(ID_SIMULATOR);
 }
 

@@ -31,8 +31,8 @@ inline char CellChar(int g)
     case LCD_GLYPH_COLON: return ':';
     case LCD_GLYPH_PLACEHOLDER: return '#';
     case LCD_GLYPH_RANGE_ARROW: return '}';
-    case LCD_GLYPH_DIRECTION_EVEN: return '^';
-    case LCD_GLYPH_DIRECTION_ODD: return 'v';
+    case LCD_GLYPH_UP_ARROW: return '^';
+    case LCD_GLYPH_DOWN_ARROW: return 'v';
     case LCD_GLYPH_RAMP_CORNER: return '/';
     case LCD_GLYPH_WIDE_BUILTIN: case LCD_GLYPH_WIDE_USER: return '@';
     default: break;

@@ -77,7 +77,7 @@ TEST_F(StatusScreenTest, PagesBySeries)
     p->m_AnalogValues[9] = -5.2f;
     p->m_StatusImage[STATUS_M + 0x1A - 1] = 1;
     struct { int series, page; const char* line0; } rows[] = {
-        {0, 1, "X.123456789AB   "},
+        {0, 1, "X.12345678ABC   "}, // X09-X0B as A-C in columns 10-12
         {0, 2, "M0. 123456789   "},
         {0, 14, " A01=03.25V     "},
         {0, 16, " AT01=-0005.2?C "},
@@ -96,6 +96,21 @@ TEST_F(StatusScreenTest, PagesBySeries)
     panel.LcdShowStatusScreen();
     EXPECT_EQ(" 1.?BCDEF       ", Line(3)) << "M1A on";
     EXPECT_EQ(LCD_GLYPH_LETTER_A - LCD_GLYPH_INVERT_DELTA, lcd.Cell(Cell(3, 3)));
+}
+
+TEST_F(StatusScreenTest, ExpansionGroupsAttachedAndReported)
+{
+    p->m_nPanelStatusPage = 1;
+    p->m_nSysSetting6 = 2;
+    panel.LcdShowStatusScreen();
+    EXPECT_EQ(LCD_GLYPH_EXPANSION_UNIT, lcd.Cell(Cell(2, 4)));
+    EXPECT_EQ(LCD_GLYPH_EXPANSION_UNIT, lcd.Cell(Cell(2, 5)));
+    EXPECT_EQ(LCD_GLYPH_BLANK, lcd.Cell(Cell(2, 6)));
+    p->m_bExpansionCountKnown = TRUE; // the controller reported its groups
+    panel.LcdShowStatusScreen();
+    EXPECT_EQ(LCD_GLYPH_REPORTED_UNIT, lcd.Cell(Cell(2, 4)));
+    EXPECT_EQ(LCD_GLYPH_REPORTED_UNIT, lcd.Cell(Cell(2, 5)));
+    EXPECT_EQ(LCD_GLYPH_BLANK, lcd.Cell(Cell(2, 6)));
 }
 
 TEST_F(StatusScreenTest, TheActiveHmiScreenTakesTheStatusScreen)

@@ -1,0 +1,121 @@
+// The emulated front panel of one shown station, for both station kinds:
+// keys and ticks in, LCD cells and an effects record out. It holds the LCD
+// store and the blink phase; the menu state stays in the station's
+// CPanelState, so a machine rebuilt on a station switch finds the station's
+// place in the menu. It never calls a window: what a window must do (paint,
+// pause the monitor, show a message, send a frame, force a bit) comes back
+// in PanelEffects for the view and the frame to carry out.
+#pragma once
+
+#include "panel/CPanelLcd.h"
+#include "panel/IPanelStation.h"
+#include "panel/PanelKeys.h"
+#include "platform/CString.h"
+
+#include <vector>
+
+// The panel's own timers: deadlines the machine counts down on its ticks
+// (the host runs one periodic tick timer, TIMER_PANEL_BLINK, on the view).
+enum PanelTimer : int {
+    PANEL_TIMER_SEL_HOLD,       // SEL pressed on the status screen
+    PANEL_TIMER_MESSAGE,        // a message page in place of the menu
+    PANEL_TIMER_RESTORE_SCREEN, // the ladder display's header over the program
+    PANEL_TIMER_RESTORE_LINE,   // a message over the ladder display's element
+    PANEL_TIMER_RESTORE_EDIT,   // a transient message over the screen
+    PANEL_TIMER_COUNT,
+};
+
+enum : int {
+    PANEL_TICK_MS = 100,  // the host's tick
+    PANEL_BLINK_MS = 400, // the cursor and colon blink, simulating or not
+    PANEL_MESSAGE_MS = 1000,
+    PANEL_SEL_HOLD_MS = 25,
+    PANEL_SEL_HOLD_MONITOR_MS = 20,
+    PANEL_STATUS_CURSOR_IO = 45, // the cursor cell of status page 0
+};
+
+struct PanelEffects {
+    bool repaint = false;
+    // The frame stops its monitor timer, and starts it again.
+    bool pauseMonitor = false;
+    bool resumeMonitor = false;
+    // A message for the frame to show.
+    CString message;
+    // A frame for the frame to send to the controller.
+    std::vector<unsigned char> frame;
+    // A status bit the panel forced (the simulation's image holds it now).
+    int forcedSlot = -1;
+    int forcedValue = 0;
+
+    PanelEffects& operator|=(const PanelEffects& other);
+};
+
+// The four LCD lines as shown: the cells with the blink applied, and the
+// visible cell that gets the underline bar (-1 none).
+struct PanelScreen {
+    int cells[LCD_PAGE_CELLS];
+    int underline = -1;
+};
+
+class CPanelMachine {
+public:
+    explicit CPanelMachine(IPanelStation& station);
+
+    // Entering the panel: the status screen, the blink from its off phase.
+    PanelEffects Show();
+    // A key shown pressed (mouse press or keypad); an arrow drives its key
+    // input on the status screen.
+    PanelEffects OnPress(int key);
+    // The release on a key: the key acts.
+    PanelEffects OnKey(int key);
+    // The release when the press showed a key but the release is on none.
+    PanelEffects OnRelease();
+    // `ms` milliseconds passed: blink, deadlines, live values.
+    PanelEffects OnTick(int ms);
+    // Ctrl held or let go on the status screen: held, a click on an arrow
+    // toggles its key input; let go, all four go off.
+    PanelEffects OnZKeysLatch(bool latched);
+    // Clicks on the input LEDs (I, then the expansion X) and the analog
+    // buttons (0 step size, 1 down, 2 up) of a simulated station.
+    PanelEffects OnInputLed(int index);
+    PanelEffects OnExpansionLed(int index);
+    PanelEffects OnAnalogButton(int channel, int button);
+    // Shows the current page again from the station (values changed).
+    PanelEffects Refresh();
+
+    PanelScreen Screen() const;
+    const CPanelLcd& Lcd() const { return m_lcd; }
+    CPanelLcd& Lcd() { return m_lcd; }
+    bool BlinkOn() const { return m_bBlinkOn; }
+    bool KeyDown() const { return m_nPressedKey != PANEL_KEY_NONE; }
+    int PressedKey() const { return m_nPressedKey; }
+    IPanelStation& Station() const { return m_station; }
+    CPanelState& State() const { return m_station.State(); }
+    // The page the station's state stands on.
+    int PageId() const;
+
+    // ---- what the pages use ----
+    // Puts the cursor on a cell and takes the glyph the page wrote there.
+    void PlaceCursor(int cell);
+    // Puts the glyph back at the old cursor, then places the cursor.
+    void MoveCursor(int cell);
+    void Arm(int timer, int ms);
+    void Kill(int timer);
+    bool Armed(int timer) const;
+    // Restarts the blink from its off phase.
+    void RestartBlink();
+    PanelEffects& Effects() { return m_effects; }
+
+private:
+    PanelEffects Take();
+    void Expire(int timer);
+    void ReleaseKeyInputs(int key);
+
+    IPanelStation& m_station;
+    CPanelLcd m_lcd;
+    PanelEffects m_effects;
+    bool m_bBlinkOn = false;
+    int m_nBlinkElapsed = 0;
+    int m_nPressedKey = PANEL_KEY_NONE;
+    int m_deadlines[PANEL_TIMER_COUNT] = {};
+};

@@ -1,0 +1,73 @@
+// The emulated panel as a station view hosts it, one for both station kinds:
+// the geometry, the station adapter and the machine. The view hands it the
+// mouse and the keys (it turns them into panel keys, LED clicks and analog
+// buttons), its timer ticks and its paints; what the machine asks of the
+// windows comes back as effects that CarryOutPanelEffects does.
+#pragma once
+
+#include "panel/CPanelMachine.h"
+#include "panel/PanelLayout.h"
+#include "panel/PanelPainter.h"
+#include "platform/CScrollView.h"
+
+#include <memory>
+
+class CDC;
+class CProgramBase;
+
+class CPanelHost {
+public:
+    // A machine over the station (a new one when the station changed).
+    void Attach(std::unique_ptr<IPanelStation> station, const CProgramBase& program);
+    void Detach();
+    bool IsAttachedTo(const CProgramBase* program) const { return m_machine && m_program == program; }
+    CPanelMachine* Machine() { return m_machine.get(); }
+    IPanelStation* Station() { return m_station.get(); }
+    PanelLayout& Layout() { return m_layout; }
+    const PanelLayout& Layout() const { return m_layout; }
+
+    // The left button went down or up at a logical point of the view.
+    PanelEffects MouseDown(CPoint logical);
+    PanelEffects MouseUp(CPoint logical);
+    // A digit of the numeric keypad: the key it stands for shows pressed and
+    // its centre is where the pointer goes (FALSE: no key, for 5).
+    PanelEffects KeypadDigit(int digit, CPoint& centre, bool& onKey);
+    // Ctrl went down or up.
+    PanelEffects ControlKey(bool down);
+    PanelEffects Tick();
+
+    // The view's own messages in panel mode (client points, virtual keys,
+    // timer ids), each with its effects carried out on the view: a press
+    // captures the mouse, the keypad moves the pointer onto its key, the
+    // panel tick is TIMER_PANEL_BLINK. FALSE when the message is not the
+    // panel's.
+    BOOL ViewButtonDown(CScrollView& view, CPoint client);
+    void ViewButtonUp(CScrollView& view, CPoint client);
+    BOOL ViewKeyDown(CScrollView& view, UINT nChar);
+    void ViewKeyUp(CScrollView& view, UINT nChar);
+    BOOL ViewTimer(CScrollView& view, UINT_PTR id);
+
+    // Fills what the painter reads from the host: the screen, the pressed
+    // key and analog button, the blink.
+    void Describe(PanelView& view, PanelScreen& screen) const;
+    int PressedAnalogButton() const { return m_nPressedAnalogButton; }
+
+private:
+    std::unique_ptr<IPanelStation> m_station;
+    std::unique_ptr<CPanelMachine> m_machine;
+    const CProgramBase* m_program = nullptr;
+    PanelLayout m_layout;
+    int m_nPressedAnalogButton = -1;
+};
+
+// The panel tick: one view timer for both station kinds (TIMER_PANEL_BLINK,
+// every PANEL_TICK_MS); the machine counts its blink and deadlines on it.
+void StartPanelTicks(CScrollView& view);
+void StopPanelTicks(CScrollView& view);
+
+// What the effects ask of the windows: the view repainted with erase, the
+// frame's monitor watch stopped and restarted, a message shown.
+void CarryOutPanelEffects(CScrollView& view, const PanelEffects& effects);
+
+// The numeric keypad's digit of a virtual key, -1 for any other key.
+int KeypadDigitOfKey(UINT virtualKey);

@@ -1,0 +1,104 @@
+// The status screen: the I/O status pages or the active HMI screen. Up and
+// Down step the pages while the arrows are free (not key inputs), Left and
+// Right switch the unit of the analog and temperature pages, ESC opens the
+// menu.
+#include "panel/CPanelMachine.h"
+#include "panel/PanelPage.h"
+
+namespace {
+
+// The arrows step pages: not key inputs (or SEL held), no HMI screen active,
+// no HMI field edited.
+bool ArrowsFree(const CPanelMachine& m)
+{
+    const CPanelState& s = m.State();
+    return (!m.Station().KeyInputsEnabled() || s.m_bSelHeld) && s.m_nActiveHmiScreens == 0
+           && !s.m_bPanelHmiFieldMode;
+}
+
+void StepPage(CPanelMachine& m, int step)
+{
+    CPanelState& s = m.State();
+    const int last = m.Station().LastStatusPage();
+    int page = s.m_nPanelStatusPage + step;
+    page = page > last ? 0 : page < 0 ? last : page;
+    s.m_nPanelStatusPage = page;
+    s.m_nPanelHmiScreen = PANEL_HMI_SCREEN_NONE;
+}
+
+bool OnScalePage(const CPanelMachine& m)
+{
+    const int page = m.State().m_nPanelStatusPage;
+    return ArrowsFree(m) && (page == m.Station().AnalogScalePage() || page == m.Station().TemperaturePage());
+}
+
+void SwitchUnit(CPanelMachine& m)
+{
+    CPanelState& s = m.State();
+    if (s.m_nPanelStatusPage == m.Station().AnalogScalePage())
+        s.m_bAnalogPageAltScale = !s.m_bAnalogPageAltScale;
+    else
+        s.m_bTempPageFahrenheit = !s.m_bTempPageFahrenheit;
+}
+
+bool PasswordStored(const CPanelMachine& m)
+{
+    return m.Station().Password() != 0;
+}
+
+void OpenMenu(CPanelMachine& m)
+{
+    CPanelState& s = m.State();
+    s.m_nPanelScreenMode = PANEL_MODE_MENU;
+    s.m_nPanelMenuItem = PANEL_ITEM_MAIN;
+    s.m_nPanelEditState = PANEL_EDIT_NONE;
+    s.m_nPanelCursor = 0;
+    m.Lcd().m_nLcdTopLine = 0;
+}
+
+class StatusPage : public CPanelPage {
+public:
+    void Show(CPanelMachine& m) const override
+    {
+        m.Station().LcdShowStatusScreen(m.Lcd());
+        m.PlaceCursor(m.State().m_nPanelCursor);
+    }
+
+    const std::vector<PanelTransition>& Transitions() const override
+    {
+        static const std::vector<PanelTransition> rows = {
+            {PANEL_KEY_UP, ArrowsFree, [](CPanelMachine& m) { StepPage(m, 1); }, PANEL_PAGE_STATUS},
+            {PANEL_KEY_DOWN, ArrowsFree, [](CPanelMachine& m) { StepPage(m, -1); }, PANEL_PAGE_STATUS},
+            {PANEL_KEY_LEFT, OnScalePage, SwitchUnit, PANEL_PAGE_STATUS},
+            {PANEL_KEY_RIGHT, OnScalePage, SwitchUnit, PANEL_PAGE_STATUS},
+            // The password page that guards the menu comes with the menu's
+            // own pages; until then a stored password keeps the menu shut.
+            {PANEL_KEY_ESC, PasswordStored, nullptr, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, nullptr, OpenMenu, PANEL_PAGE_MAIN_MENU},
+        };
+        return rows;
+    }
+
+    void Refresh(CPanelMachine& m) const override
+    {
+        const CPanelState& s = m.State();
+        if (!s.m_bPanelHmiFieldMode && !s.m_bPanelPasswordItemPage && !s.m_bPanelPasswordEntry)
+            Show(m);
+    }
+
+    // The clock's colon blinks on the I/O page.
+    void Decorate(const CPanelMachine& m, PanelScreen& screen) const override
+    {
+        const CPanelState& s = m.State();
+        if (s.m_nPanelStatusPage == 0 && s.m_nActiveHmiScreens == 0 && !s.m_bPanelPasswordEntry)
+            screen.cells[3 * LCD_COLUMNS + 12] = m.BlinkOn() ? LCD_GLYPH_COLON : LCD_GLYPH_BLANK;
+    }
+};
+
+} // namespace
+
+const CPanelPage& StatusPanelPage()
+{
+    static const StatusPage page;
+    return page;
+}

@@ -1,0 +1,64 @@
+// The weekday names of the status screens and clock pages, both station
+// kinds, in the ten menu languages.
+#include "panel/PanelWeekdays.h"
+
+#include "link/PanelState.h"
+
+namespace {
+
+// The four-cell abbreviations of the English menus and the two-letter ones
+// of the other Latin-alphabet menus, Sunday first.
+const char* const kEnglishDays[7] = {"Sun.", "Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat."};
+const char* const kShortDays[][7] = {
+    {"DI", "LU", "MA", "ME", "JE", "VE", "SA"}, // French
+    {"DO", "LU", "MA", "MI", "JU", "VI", "SA"}, // Spanish
+    {"DO", "LU", "MA", "ME", "GI", "VE", "SA"}, // Italian
+    {"SO", "MO", "DI", "MI", "DO", "FR", "SA"}, // German
+    {"DO", "SE", "TE", "QU", "QI", "SE", "SA"}, // Portuguese
+};
+const char* const kPolishDays[7] = {"ND", "PN", "WT", "SR", "CZ", "PT", "SO"};
+const char* const kTurkishDays[7] = {"PZ", "PT", "SA", "CA", "PE", "CU", "CT"};
+// Russian: two Cyrillic capitals each, as offsets from А (ВС ПН ВТ СР ЧТ ПТ СБ).
+const int kRussianDays[7][2] = {{2, 18}, {16, 14}, {2, 19}, {18, 17}, {24, 19}, {16, 19}, {18, 1}};
+// Chinese: the wide glyphs of 星 and the day's character in the menu table.
+const int kChineseWeek = 39;
+const int kChineseDays[7] = {36, 40, 41, 42, 43, 44, 45};
+
+} // namespace
+
+void LcdPutWeekdayName(CPanelLcd& lcd, int language, int weekday, int first, int second)
+{
+    if (weekday < 0 || weekday > 6)
+        return;
+    if (language == PANEL_LANG_ENGLISH) {
+        for (int i = 0; i < 4; ++i)
+            lcd.Put(first + i, CharToLcdGlyph(kEnglishDays[weekday][i]));
+    } else if (language == PANEL_LANG_CHINESE) {
+        lcd.Put(first, LCD_GLYPH_WIDE_BUILTIN);
+        lcd.Put(first + 1, kChineseWeek);
+        lcd.Put(first + 2, LCD_GLYPH_WIDE_BUILTIN);
+        lcd.Put(first + 3, kChineseDays[weekday]);
+    } else {
+        LcdPutWeekdayAbbrev(lcd, language, weekday, first, second);
+    }
+}
+
+void LcdPutWeekdayAbbrev(CPanelLcd& lcd, int language, int weekday, int first, int second)
+{
+    if (weekday < 0 || weekday > 6)
+        return;
+    if (language == PANEL_LANG_RUSSIAN) {
+        lcd.Put(first, LCD_GLYPH_CYRILLIC_FIRST + kRussianDays[weekday][0]);
+        lcd.Put(second, LCD_GLYPH_CYRILLIC_FIRST + kRussianDays[weekday][1]);
+        return;
+    }
+    const char* text = kEnglishDays[weekday];
+    if (language >= PANEL_LANG_FRENCH && language <= PANEL_LANG_PORTUGUESE)
+        text = kShortDays[language - PANEL_LANG_FRENCH][weekday];
+    else if (language == PANEL_LANG_POLISH)
+        text = kPolishDays[weekday];
+    else if (language == PANEL_LANG_TURKISH)
+        text = kTurkishDays[weekday];
+    lcd.Put(first, CharToLcdGlyph(text[0]));
+    lcd.Put(second, CharToLcdGlyph(text[1]));
+}

@@ -1,0 +1,10 @@
+// The weekday names the panel pages write, in the menu language.
+#pragma once
+
+#include "panel/CPanelLcd.h"
+
+// The weekday (0 Sunday) from cell `first`: four cells in English and
+// Chinese, else the two-cell abbreviation into `first` and `second`.
+void LcdPutWeekdayName(CPanelLcd& lcd, int language, int weekday, int first, int second);
+// The two-cell abbreviation into two given cells.
+void LcdPutWeekdayAbbrev(CPanelLcd& lcd, int language, int weekday, int first, int second);

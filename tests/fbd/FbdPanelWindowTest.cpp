@@ -1,0 +1,94 @@
+// An FBD station switched to its front panel as a user does it: the panel
+// command, the status screen on the LCD, keys by the mouse and the keypad
+// while simulating, and the way back through the edit bar's diagram button
+// and the View menu's item.
+#include "tests/fbd/FbdWindowFixture.h"
+
+#include "link/StationTimers.h"
+#include "platform/CMenu.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/ModalScript.h"
+
+namespace {
+
+class FbdPanelWindowTest : public FbdWindowFixture {
+protected:
+    std::string LcdLine(int line) const
+    {
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c)
+            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
+        return text;
+    }
+    CPoint ClientOfKey(int key) const
+    {
+        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
+        const CPoint scroll = view->GetScrollPosition();
+        return CPoint(at.x - scroll.x, at.y - scroll.y);
+    }
+    void Click(int key)
+    {
+        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
+        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
+    }
+    void Shot(const char* name)
+    {
+        view->Invalidate();
+        AfxPumpMessages(50);
+        EXPECT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath(name).c_str()));
+    }
+};
+
+TEST_F(FbdPanelWindowTest, StatusScreenAndKeysWhileSimulatingThenTheDiagramAgain)
+{
+    ASSERT_TRUE(app->OpenGlyphFont());
+    PlaceInputToOutput();
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    ASSERT_NE(nullptr, view->m_panel.Machine());
+    EXPECT_EQ("STOP", LcdLine(3).substr(0, 4)) << "the status screen, not an empty LCD";
+    EXPECT_TRUE(fbdFrame->m_wndEditBar.IsVisible()) << "its diagram button leads back";
+
+    Command(ID_SIMULATOR);
+    ASSERT_TRUE(program->m_bSimulating);
+    EXPECT_EQ("RUN", LcdLine(3).substr(0, 3));
+    program->m_StatusImage[STATUS_I] = 1;
+    view->SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
+    EXPECT_LT(view->m_panel.Machine()->Screen().cells[2], LCD_GLYPH_BLANK) << "I01 on shows inverted at the tick";
+    Shot("fbd-panel-status");
+
+    Click(PANEL_KEY_DOWN);
+    EXPECT_EQ(9, program->m_nPanelStatusPage) << "Down from page 0: the last page";
+    SimulateKey(view, VK_NUMPAD8);
+    EXPECT_EQ(PANEL_KEY_UP, view->m_panel.Machine()->PressedKey()) << "the keypad's 8 is Up";
+    Shot("panel-keys-fbd");
+    Click(PANEL_KEY_UP);
+    EXPECT_EQ(0, program->m_nPanelStatusPage);
+    Click(PANEL_KEY_ESC);
+    EXPECT_EQ(PANEL_MODE_MENU, program->m_nPanelScreenMode);
+    EXPECT_EQ("FBD", LcdLine(0).substr(1, 3));
+    Command(ID_SIMULATOR);
+
+    // The View menu of an FBD station offers both faces.
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_FBD_MENU));
+    bool panelItem = false, diagramItem = false;
+    for (int i = 0; i < int(menu.GetMenuItemCount()); ++i)
+        if (CMenu* popup = menu.GetSubMenu(i))
+            for (int k = 0; k < int(popup->GetMenuItemCount()); ++k) {
+                panelItem = panelItem || popup->GetMenuItemID(k) == ID_PANEL_VIEW;
+                diagramItem = diagramItem || popup->GetMenuItemID(k) == ID_DIAGRAM_VIEW;
+            }
+    EXPECT_TRUE(panelItem);
+    EXPECT_TRUE(diagramItem);
+
+    {
+        ModalScript script;
+        script.Dialog(0, IDCANCEL);
+        Command(ID_DIAGRAM_VIEW);
+    }
+    EXPECT_FALSE(program->m_bPanelMode);
+    EXPECT_EQ(nullptr, view->m_panel.Machine());
+}
+
+} // namespace
