@@ -508,6 +508,7 @@ int OpenFilter(EditContext& c)
     CFilter& f = static_cast<CFilter&>(c.item);
     CFilterBlockDlg d(c.parent);
     const BOOL editable = !c.Live();
+    d.m_bNameEnabled = editable;
     d.m_pKind = c.Kind();
     d.m_strSymbol = f.m_strSymbol;
     d.m_nCurSource = f.m_nCurSource;
