@@ -143,12 +143,14 @@ TEST_F(FbdSimTest, CounterModesScanByScan)
         CCounter& c = Add<CCounter>(ELEM_COUNTER, "B001", 4);
         c.m_nMode = row.mode;
         c.m_nPreset = row.preset;
-        c.m_nCurrent = row.start;
         for (const char* name : { "I01", "I02", "I03" }) {
             Add(ELEM_INPUT, name);
             Join(name, "B001", name[2] - '0');
         }
+        // The first scan applies the start rule; the row runs from its count after it.
         sim.Start();
+        Scan();
+        c.m_nCurrent = row.start;
         std::vector<int> outputs, counts;
         for (const char* k = row.inputs; *k; ++k) {
             sim.SetInput("I01", *k == 'c' || *k == 'd');
@@ -188,6 +190,22 @@ TEST_F(FbdSimTest, CounterStartRuleAfterAStop)
         EXPECT_EQ(row.count, c.m_nCurrent);
         sim.Stop();
     }
+}
+
+// A counter fresh from the file applies the start rule on its first run as
+// after a stop: counting down, it starts at its preset with its output off.
+TEST_F(FbdSimTest, DownCounterStartsItsFirstRunAtThePreset)
+{
+    CCounter& c = Add<CCounter>(ELEM_COUNTER, "B001", 4);
+    c.m_nPreset = 5;
+    for (const char* name : { "I01", "I02" }) {
+        Add(ELEM_INPUT, name);
+        Join(name, "B001", name[2] - '0');
+    }
+    sim.SetInput("I02", 1);
+    sim.Start();
+    EXPECT_EQ((std::vector<int>{ 0, 0 }), Trace("B001", 2));
+    EXPECT_EQ(5, c.m_nCurrent);
 }
 
 // Mode 6 counts a frequency: 1 Hz over a 0.4 s scan truncates to 0 and
