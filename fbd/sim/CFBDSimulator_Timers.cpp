@@ -70,7 +70,8 @@ void CFBDSimulator::RefreshCounter(CItemBase& e)
         TakePin(e, 4, 6, 0, 999999, c.m_nUpper);
         TakePin(e, 5, 6, 0, 999999, c.m_nLower);
     } else {
-        TakePin(e, 4, 6, 0, 999999, c.m_nPreset);
+        // Mode 9 has three inputs: its third ("Pre") carries the preset.
+        TakePin(e, c.m_nMode == COUNTER_MODE_AB ? 3 : 4, 6, 0, 999999, c.m_nPreset);
     }
 }
 

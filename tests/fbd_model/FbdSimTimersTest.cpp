@@ -247,6 +247,24 @@ TEST_F(FbdSimTest, HighSpeedCounterHeldByItsReset)
     EXPECT_EQ(8, c.m_nCurrent);
 }
 
+// Mode 9 takes a wired preset from its third input, the one it has for it.
+TEST_F(FbdSimTest, HighSpeedCounterTakesItsWiredPresetFromInputThree)
+{
+    CCounter& c = Add<CCounter>(ELEM_COUNTER, "B001", 3);
+    c.m_nMode = COUNTER_MODE_AB;
+    c.m_nPreset = 100;
+    Add<CDR>(ELEM_DR, "B002", 2).m_nCurrent = 6;
+    Add(ELEM_INPUT, "I01");
+    Join("I01", "B001", 1);
+    Join("B002", "B001", 3);
+    sim.SetInput("I01", 1);
+    sim.Start();
+    sim.m_run.m_nHsFrequency = 10;
+    EXPECT_EQ((std::vector<int>{ 0, 1 }), Trace("B001", 2));
+    EXPECT_EQ(6, c.m_nPreset);
+    EXPECT_EQ(6, c.m_nCurrent);
+}
+
 // Mode 7: the gate clock adds 0.5 s every 500 ms from the rising enable;
 // at the gate time the frequency x gate time is compared with the
 // thresholds (on 8, off 5).
