@@ -27,6 +27,21 @@ CFBDProgram::~CFBDProgram()
     m_ItemList.DeleteAll();
 }
 
+int CFBDProgram::ImageRegister(int index) const
+{
+    if (index >= 0 && index < AQ_CHANNELS)
+        return m_nAqMode[index];
+    return index >= 0 && index < AQ_REGISTERS ? m_nAqRegisters[index] : 0;
+}
+
+void CFBDProgram::SetImageRegister(int index, int value)
+{
+    if (index >= 0 && index < AQ_CHANNELS)
+        m_nAqMode[index] = value;
+    else if (index >= 0 && index < AQ_REGISTERS)
+        m_nAqRegisters[index] = value;
+}
+
 void CFBDProgram::LoadModelTablesKeepingNumbers()
 {
     const CBlockNameTable previous = *m_pBlockNames;

@@ -286,9 +286,13 @@ public:
     int m_nAnalogOffset[ANALOG_CHANNELS + 1];
     int m_nAnalogSetFlag[ANALOG_CHANNELS + 1];
     float m_fVValue[ANALOG_CHANNELS + 1];          // value inputs
-    // Registers D0-E3, the presets the program image carries.
+    // Registers D0-E3, the presets the program image carries. D0-D3 are the
+    // analog output modes, kept in m_nAqMode: read and write them through
+    // ImageRegister and SetImageRegister.
     enum : int { AQ_REGISTERS = 20 };
     int m_nAqRegisters[AQ_REGISTERS] = {};
+    int ImageRegister(int index) const;
+    void SetImageRegister(int index, int value);
     // Monitoring ends: every live value it showed goes (CFBDProgram_Monitor.cpp).
     void ClearLiveValues();
 
