@@ -2,6 +2,7 @@
 // small name and number conversions that belong to no other group.
 #include "fbd/CFBDProgram.h"
 
+#include "fbd/CHSInput.h"
 #include "fbd/CItemBase.h"
 #include "fbd/BlockNumbers.h"
 #include "link/CBlockNameTable.h"
@@ -40,6 +41,15 @@ void CFBDProgram::SetImageRegister(int index, int value)
         m_nAqMode[index] = value;
     else if (index >= 0 && index < AQ_REGISTERS)
         m_nAqRegisters[index] = value;
+}
+
+void CFBDProgram::SetHsInputValue(CItemBase& block, int hz)
+{
+    if (auto* input = dynamic_cast<CHSInput*>(&block))
+        input->m_nSetValue = hz;
+    const int n = ValueIndexOf(block.m_strName, 1, false, HS_INPUTS);
+    if (n > 0)
+        m_nHsSetValue[n] = hz;
 }
 
 void CFBDProgram::LoadModelTablesKeepingNumbers()

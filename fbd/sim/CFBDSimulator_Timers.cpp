@@ -345,8 +345,11 @@ int CFBDSimulator::EvaluateCounter(int i)
         return result;
     }
     case COUNTER_MODE_COIL: return x1 != 0;
-    case COUNTER_MODE_AB:
-        return CountPulses(c, x2, x1, m_run.m_nHsFrequency ? PulsesPerScan(m_run.m_nHsFrequency) : 0);
+    case COUNTER_MODE_AB: {
+        // High-speed input 1 as the tools set it, read at every scan.
+        const int hz = m_p.m_nHsSetValue[1];
+        return CountPulses(c, x2, x1, hz ? PulsesPerScan(hz) : 0);
+    }
     default: return CountEdges(c, x1Prev, x1, x2, reset, m_p.m_nCounterRetentive);
     }
 }

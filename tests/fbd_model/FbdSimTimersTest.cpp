@@ -238,13 +238,39 @@ TEST_F(FbdSimTest, HighSpeedCounterHeldByItsReset)
     Join("I02", "B001", 2);
     sim.SetInput("I01", 1);
     sim.SetInput("I02", 1);
+    p.m_nHsSetValue[1] = 10;
     sim.Start();
-    sim.m_run.m_nHsFrequency = 10;
     EXPECT_EQ((std::vector<int>{ 0, 0 }), Trace("B001", 2));
     EXPECT_EQ(0, c.m_nCurrent);
     sim.SetInput("I02", 0);
     EXPECT_EQ((std::vector<int>{ 0, 1, 1 }), Trace("B001", 3));
     EXPECT_EQ(8, c.m_nCurrent);
+}
+
+// The value the high-speed tools set while the simulation runs reaches the
+// next scan: 100 Hz adds 40 a scan in mode 6 (fed by HS-I01) and in mode 9.
+TEST_F(FbdSimTest, HighSpeedValueSetWhileRunningDrivesTheCounters)
+{
+    for (const char* name : { "B001", "B002" }) {
+        CCounter& c = Add<CCounter>(ELEM_COUNTER, name, 4);
+        c.m_nMode = name[3] == '1' ? 6 : COUNTER_MODE_AB;
+        c.m_nPreset = 999;
+    }
+    CHSInput& hs = Add<CHSInput>(ELEM_HSINPUT, "HS-I01");
+    Add(ELEM_INPUT, "I01");
+    Join("HS-I01", "B001", 1);
+    Join("I01", "B001", 2);
+    Join("I01", "B002", 1);
+    sim.SetInput("I01", 1);
+    p.SetHsInputValue(hs, 10);
+    sim.Start();
+    Scan();
+    const int before[2] = { static_cast<CCounter&>(E("B001")).m_nCurrent, static_cast<CCounter&>(E("B002")).m_nCurrent };
+    EXPECT_EQ(4, before[1]);
+    p.SetHsInputValue(hs, 100);
+    Scan();
+    EXPECT_EQ(before[0] + 40, static_cast<CCounter&>(E("B001")).m_nCurrent);
+    EXPECT_EQ(before[1] + 40, static_cast<CCounter&>(E("B002")).m_nCurrent);
 }
 
 // Mode 9 takes a wired preset from its third input, the one it has for it.
@@ -258,8 +284,8 @@ TEST_F(FbdSimTest, HighSpeedCounterTakesItsWiredPresetFromInputThree)
     Join("I01", "B001", 1);
     Join("B002", "B001", 3);
     sim.SetInput("I01", 1);
+    p.m_nHsSetValue[1] = 10;
     sim.Start();
-    sim.m_run.m_nHsFrequency = 10;
     EXPECT_EQ((std::vector<int>{ 0, 1 }), Trace("B001", 2));
     EXPECT_EQ(6, c.m_nPreset);
     EXPECT_EQ(6, c.m_nCurrent);
