@@ -4,6 +4,7 @@
 
 #include "fbd/CHSInput.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CPWM.h"
 #include "fbd/BlockNumbers.h"
 #include "link/CBlockNameTable.h"
 
@@ -67,6 +68,7 @@ void CFBDProgram::RecountOperandUsage()
         entry->m_used.assign(entry->m_used.size(), 0);
         entry->m_freeCount = int(entry->m_used.size());
     }
+    CBlockKindEntry* sharedPwm = nullptr;  // the PWM kind, when a block drives both outputs
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         CItemBase& item = *m_ItemList.GetAt(i);
         CBlockKindEntry* entry = BlockKindOf(*m_pBlockNames, item.m_nType);
@@ -81,7 +83,12 @@ void CFBDProgram::RecountOperandUsage()
         }
         if (const int second = item.SecondNumber())
             CBlockNameTable::MarkUsed(*entry, second);
+        const auto* pwm = dynamic_cast<const CPWM*>(&item);
+        if (pwm && CPWM::IsSharedMode(pwm->m_nMode))
+            sharedPwm = entry;
     }
+    if (sharedPwm)
+        sharedPwm->m_freeCount = 0;
 }
 
 int CFBDProgram::GetElementNumber(const CString& name)

@@ -378,8 +378,6 @@ int OpenRtc(EditContext& c)
 
 // ---- PWM -------------------------------------------------------------------
 
-BOOL IsSharedPwmMode(int mode) { return mode >= 3 && mode <= 5; }
-
 int CountFree(const CBlockKindEntry& kind)
 {
     int free = 0;
@@ -424,9 +422,9 @@ int OpenPwm(EditContext& c)
     CBlockKindEntry* kind = d.m_pKind;
     MoveName(c, kind, oldIndex, "P" + d.m_strNumber);
     // The shared modes take both outputs: no other PWM block may be placed.
-    if (kind && IsSharedPwmMode(p.m_nMode))
+    if (kind && CPWM::IsSharedMode(p.m_nMode))
         kind->m_freeCount = 0;
-    else if (kind && IsSharedPwmMode(oldMode))
+    else if (kind && CPWM::IsSharedMode(oldMode))
         kind->m_freeCount = CountFree(*kind);
     return result;
 }
