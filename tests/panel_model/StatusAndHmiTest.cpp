@@ -134,9 +134,17 @@ TEST_F(StatusScreenTest, TheActiveHmiScreenTakesTheStatusScreen)
     std::memcpy(p->m_HmiScreens[2].codes, "THIRD SCREEN    ", 16);
     std::memcpy(p->m_HmiScreens[0].codes, "FIRST SCREEN    ", 16);
     p->m_StatusImage[STATUS_H + 2] = 1;
-    UpdateActiveHmiScreens(*p); // what the simulation tick does
+    EXPECT_TRUE(UpdateActiveHmiScreens(*p)); // what the simulation tick does, repainting on TRUE
     panel.LcdShowStatusScreen();
     EXPECT_EQ("THIRD SCREEN    ", Line(0)) << "the active screen, not screen 1";
+    EXPECT_FALSE(UpdateActiveHmiScreens(*p)) << "nothing changed";
+
+    // H03 off and H01 on in one scan: the count stays, the screen changes.
+    p->m_StatusImage[STATUS_H + 2] = 0;
+    p->m_StatusImage[STATUS_H] = 1;
+    EXPECT_TRUE(UpdateActiveHmiScreens(*p));
+    panel.LcdShowStatusScreen();
+    EXPECT_EQ("FIRST SCREEN    ", Line(0));
 }
 
 TEST_F(HmiScreenTest, FieldsShowPlaceholdersUntilTheStationRuns)
