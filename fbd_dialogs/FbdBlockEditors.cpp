@@ -373,6 +373,7 @@ int OpenRtc(EditContext& c)
     r.m_nMode = d.m_nMode;
     CopyRtcValues(r, d, d.m_nMode, FALSE);
     MoveBlockNumber(c, r.m_nNumber, BlockNumberValue(d.m_strNumber));
+    c.hmiNamesChanged = TRUE;  // screens may show a number or a mode the clock no longer has
     return result;
 }
 

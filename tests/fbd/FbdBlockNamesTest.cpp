@@ -4,6 +4,9 @@
 #include "tests/fbd/FbdWindowFixture.h"
 
 #include "fbd/CFilter.h"
+#include "fbd/CHMI.h"
+#include "fbd/CRTC.h"
+#include "platform/CComboBox.h"
 #include "fbd/CTimer.h"
 #include "fbd/image/FbdTransfer.h"
 #include "lists/ParamListRows.h"
@@ -13,6 +16,7 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -96,6 +100,44 @@ TEST_F(FbdBlockNamesTest, ReopenedDialogsKeepTheNameAndMoveOnlyTheNumber)
     EXPECT_EQ(0, second->m_nPreset);
     EXPECT_EQ(4, PinsNamed(back, "B004"));
     EXPECT_EQ(5, static_cast<const CTimer*>(back.m_ItemList.FindByName("B001"))->m_nNumber);
+}
+
+// A clock given another number, or switched to mode 4 (which shows no
+// value), takes the HMI lines that showed it with it.
+TEST_F(FbdBlockNamesTest, ClockDialogRemovesTheHmiLinesThatNoLongerShowIt)
+{
+    SetFBDElementEditors(m_pInstalled);
+    struct Case { const char* number; const char* mode; } cases[] = {{"2", nullptr}, {nullptr, "0"}};
+    for (const Case& t : cases) {
+        {
+            ModalScript script;
+            script.Dialog(IDD_FBD_RTC, IDOK);
+            Place(ID_FBD_PLACE_RTC, CPoint(100, 200));
+        }
+        Place(ID_FBD_PLACE_HMI, CPoint(400, 200));
+        auto* clock = static_cast<CRTC*>(Element("B001"));
+        auto* screen = static_cast<CHMI*>(Element("H01"));
+        ASSERT_TRUE(clock && screen);
+        ASSERT_EQ(1, clock->m_nNumber);
+        std::memcpy(screen->m_chScreen + HMI_COLUMNS, "\xF1R01 1         ", HMI_COLUMNS);
+        ModalScript script;
+        script.Dialog(IDD_FBD_RTC, IDOK, [&](CDialog& d) {
+            if (t.number)
+                d.SetDlgItemText(IDC_FR_NUMBER, t.number);
+            if (t.mode) {
+                auto* modes = static_cast<CComboBox*>(d.GetDlgItem(IDC_FR_MODE));
+                modes->SetCurSel(modes->FindStringExact(-1, t.mode));
+                d.SendMessage(WM_COMMAND, MAKELONG(IDC_FR_MODE, CBN_SELCHANGE), 0);
+            }
+        });
+        DoubleClick(CPoint(110, 210));
+        EXPECT_EQ(std::string(HMI_COLUMNS, ' '),
+                  std::string(reinterpret_cast<const char*>(screen->m_chScreen + HMI_COLUMNS), HMI_COLUMNS))
+            << (t.number ? "number" : "mode 4");
+        program->m_ItemList.DeleteAll();
+        program->m_PinList.RemoveAll();
+        program->RecountOperandUsage();
+    }
 }
 
 } // namespace
