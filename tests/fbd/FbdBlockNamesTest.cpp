@@ -140,4 +140,31 @@ TEST_F(FbdBlockNamesTest, ClockDialogRemovesTheHmiLinesThatNoLongerShowIt)
     }
 }
 
+// A station saved while the dialogs still renamed blocks holds a timer
+// named T01: loading it gives the timer a block name again, with its pins
+// and wire, so the lists offer it and the Write takes it.
+TEST_F(FbdBlockNamesTest, ABlockNamedByItsNumberInAFileIsNamedAgainOnLoad)
+{
+    Place(ID_FBD_PLACE_TIMER, CPoint(100, 200));
+    Place(ID_FBD_PLACE_OUTPUT, CPoint(400, 200));
+    Command(ID_FBD_TOOL_WIRE);
+    ClickPin(PinAt("B001", 0, PIN_OUTPUT));
+    ClickPin(PinAt("Q01", 1, PIN_INPUT));
+    ASSERT_EQ(1, program->m_WireList.GetCount());
+    program->RenameElement("B001", "T01");  // as the older dialogs left it
+    Element("B001")->SetName("T01");
+    const std::string path = MakeTestDir("fbd_block_names") + "/old.fbd";
+    ASSERT_TRUE(fbd_station::SaveFbd(*program, path));
+    CFBDProgram back;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(back, path));
+    EXPECT_EQ(nullptr, back.m_ItemList.FindByName("T01"));
+    const auto* timer = static_cast<const CTimer*>(back.m_ItemList.FindByName("B001"));
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(1, timer->m_nNumber);
+    EXPECT_EQ(CString("B001"), back.m_WireList.GetAt(0).m_strSourceName);
+    EXPECT_GE(back.FindPin("B001", 0, PIN_OUTPUT), 0);
+    EXPECT_EQ(CString(), UnsentFbdElements(back, 0));
+}
+
 } // namespace
+
