@@ -9,6 +9,8 @@ IMPLEMENT_DYNCREATE(CNAQ, CItemBase)
 
 namespace {
 
+const int AQ_FULL_SCALE = 4095;  // the 12-bit preset of 10.00
+
 // Entry n (1 to count) of an output table in hundredths, or the blank value.
 CString OutputValueLine(const CString& name, const int* table, int count)
 {
@@ -23,6 +25,26 @@ CAQ::CAQ() : m_nPreset(0)
 {
     m_nType = ELEM_AQ;
     m_nPinCount = 2;
+}
+
+int CAQ::OutputLevel(int preset)
+{
+    return (preset * 2000 + AQ_FULL_SCALE) / (2 * AQ_FULL_SCALE);
+}
+
+// The nearest preset: it gives the level back, as 4095 steps are finer
+// than 1000.
+int CAQ::PresetOfLevel(int level)
+{
+    const int clamped = level < 0 ? 0 : level > 1000 ? 1000 : level;
+    return (clamped * 2 * AQ_FULL_SCALE + 1000) / 2000;
+}
+
+void CAQ::AfterLoad(CFBDProgram& program)
+{
+    const int c = CFBDProgram::ValueIndexOf(m_strName, 2, false, CFBDProgram::AQ_CHANNELS);
+    if (c > 0)
+        program.m_nAqPreset[c - 1] = PresetOfLevel(m_nPreset);
 }
 
 CString CAQ::BuildText() const

@@ -9,13 +9,21 @@ class CAQ : public CItemOf<CAQ> {
 public:
     CAQ();
     void Fields(CElementFields& io);
+    // The stored level gives its channel's preset to the program's table,
+    // which the block dialog shows and writes back.
+    void AfterLoad(CFBDProgram& program) override;
     void ImageLayout(CFbdRecord& record) override;
     CString BuildText() const;
     void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
     void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
                    float zoom) override;
 
-    int m_nPreset; // stored, not copied
+    // The output level of a 12-bit preset in hundredths of full scale:
+    // p x 1000 / 4095, halves rounded upward; and the preset of a level.
+    static int OutputLevel(int preset);
+    static int PresetOfLevel(int level);
+
+    int m_nPreset; // the output level in hundredths; stored, not copied
 };
 
 class CNAQ : public CItemOf<CNAQ> {

@@ -6,7 +6,7 @@
 #include "resource.h"
 
 CCounter::CCounter()
-    : m_nCurrent(0), m_nPreset(0), m_nMode(0), m_nWorkA(0), m_fFixedTime(0), m_nWorkB(0),
+    : m_nCurrent(0), m_nPreset(0), m_nMode(0), m_nWorkA(1), m_fFixedTime(0), m_nWorkB(0),
       m_nLower(0), m_nWorkC(0), m_nUpper(0), m_nWorkD(0), m_nSpare(0), m_fCurFixedTime(0),
       m_nOne(1), m_nNumber(0)
 {

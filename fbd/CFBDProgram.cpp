@@ -2,7 +2,9 @@
 // small name and number conversions that belong to no other group.
 #include "fbd/CFBDProgram.h"
 
+#include "fbd/CHSInput.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CPWM.h"
 #include "fbd/BlockNumbers.h"
 #include "link/CBlockNameTable.h"
 
@@ -27,6 +29,30 @@ CFBDProgram::~CFBDProgram()
     m_ItemList.DeleteAll();
 }
 
+int CFBDProgram::ImageRegister(int index) const
+{
+    if (index >= 0 && index < AQ_CHANNELS)
+        return m_nAqMode[index];
+    return index >= 0 && index < AQ_REGISTERS ? m_nAqRegisters[index] : 0;
+}
+
+void CFBDProgram::SetImageRegister(int index, int value)
+{
+    if (index >= 0 && index < AQ_CHANNELS)
+        m_nAqMode[index] = value;
+    else if (index >= 0 && index < AQ_REGISTERS)
+        m_nAqRegisters[index] = value;
+}
+
+void CFBDProgram::SetHsInputValue(CItemBase& block, int hz)
+{
+    if (auto* input = dynamic_cast<CHSInput*>(&block))
+        input->m_nSetValue = hz;
+    const int n = ValueIndexOf(block.m_strName, 1, false, HS_INPUTS);
+    if (n > 0)
+        m_nHsSetValue[n] = hz;
+}
+
 void CFBDProgram::LoadModelTablesKeepingNumbers()
 {
     const CBlockNameTable previous = *m_pBlockNames;
@@ -42,6 +68,7 @@ void CFBDProgram::RecountOperandUsage()
         entry->m_used.assign(entry->m_used.size(), 0);
         entry->m_freeCount = int(entry->m_used.size());
     }
+    CBlockKindEntry* sharedPwm = nullptr;  // the PWM kind, when a block drives both outputs
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         CItemBase& item = *m_ItemList.GetAt(i);
         CBlockKindEntry* entry = BlockKindOf(*m_pBlockNames, item.m_nType);
@@ -56,7 +83,12 @@ void CFBDProgram::RecountOperandUsage()
         }
         if (const int second = item.SecondNumber())
             CBlockNameTable::MarkUsed(*entry, second);
+        const auto* pwm = dynamic_cast<const CPWM*>(&item);
+        if (pwm && CPWM::IsSharedMode(pwm->m_nMode))
+            sharedPwm = entry;
     }
+    if (sharedPwm)
+        sharedPwm->m_freeCount = 0;
 }
 
 int CFBDProgram::GetElementNumber(const CString& name)

@@ -282,7 +282,7 @@ public:
     // ---- value tables, indexed by the element number (entry 0 unused) ----
     enum : int { ANALOG_CHANNELS = 8, NET_ANALOG_OUTPUTS = 15, HS_INPUTS = 2 };
     float m_fAiValue[ANALOG_CHANNELS + 1];         // analog inputs, volts
-    int m_nHsSetValue[HS_INPUTS + 1];              // high-speed input set values
+    int m_nHsSetValue[HS_INPUTS + 1];              // high-speed input set values (Hz)
     int m_nAtValue[ANALOG_CHANNELS + 1];           // temperatures, tenths of a degree
     int m_nAqValue[ANALOG_CHANNELS + 1];           // analog outputs, hundredths
     int m_nNaqValue[NET_ANALOG_OUTPUTS + 1];       // network analog outputs, hundredths
@@ -290,9 +290,18 @@ public:
     int m_nAnalogOffset[ANALOG_CHANNELS + 1];
     int m_nAnalogSetFlag[ANALOG_CHANNELS + 1];
     float m_fVValue[ANALOG_CHANNELS + 1];          // value inputs
-    // Registers D0-E3, the presets the program image carries.
+    // Registers D0-E3, the presets the program image carries. D0-D3 are the
+    // analog output modes, kept in m_nAqMode: read and write them through
+    // ImageRegister and SetImageRegister.
     enum : int { AQ_REGISTERS = 20 };
     int m_nAqRegisters[AQ_REGISTERS] = {};
+    int ImageRegister(int index) const;
+    // A high-speed input's value, as its dialog, the high-speed input tool
+    // and the simulation's value popup set it: the block's set value, which
+    // the scan reads, and the table entry of its number (the name's last
+    // digit, 1 or 2), which the mode-9 counters read.
+    void SetHsInputValue(CItemBase& block, int hz);
+    void SetImageRegister(int index, int value);
     // Monitoring ends: every live value it showed goes (CFBDProgram_Monitor.cpp).
     void ClearLiveValues();
 

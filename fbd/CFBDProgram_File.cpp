@@ -4,6 +4,8 @@
 // model and a version that read back whole; the reader checks every count
 // and index it uses and reports a body it cannot take as a failure.
 #include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 
 #include "link/AppGlobals.h"
 #include "link/StationRecordsFile.h"
@@ -265,8 +267,34 @@ BOOL CFBDProgram::LoadBody(CArchive& ar)
     return TRUE;
 }
 
+// A function block is named "B" and three digits, its number apart. Files
+// from before that rule held in every dialog may carry a block named by its
+// number (T01, C01 ...), which the lists leave out and the Write refuses: it
+// takes the next free block name, its pins and wires with it. A name two
+// elements share is left alone, as nothing tells their pins apart.
+static void RenameStrayBlocks(CFBDProgram& p)
+{
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
+        CItemBase& item = *p.m_ItemList.GetAt(i);
+        const CString& name = item.m_strName;
+        const CElementKind* kind = FindElementKind(item.m_nType);
+        if (!kind || !(kind->flags & KIND_FUNCTION_BLOCK) || CString(kind->prefix) != "B" || name.IsEmpty() ||
+            name[0] == 'B')
+            continue;
+        int sharing = 0;
+        for (int k = 0; k < p.m_ItemList.GetCount(); ++k)
+            sharing += p.m_ItemList.GetAt(k)->m_strName == name;
+        if (sharing != 1)
+            continue;
+        const CString fresh = p.MakeUniqueName("B");
+        p.RenameElement(name, fresh);
+        item.SetName(fresh);
+    }
+}
+
 void CFBDProgram::FinishLoad()
 {
+    RenameStrayBlocks(*this);
     RecountOperandUsage();
     ResetUndoHistory();
 }

@@ -101,7 +101,7 @@ void CFBDProgram::ClearLiveValues()
             clear(e);
     }
     ShowLiveValues(0, 0);
-    std::fill(std::begin(m_fAiValue), std::end(m_fAiValue), 0.0f);
+    std::fill(std::begin(m_nAqValue), std::end(m_nAqValue), 0);  // held ones too: they were the controller's
     std::fill(std::begin(m_fVValue), std::end(m_fVValue), 0.0f);
     std::fill(std::begin(m_nPiValue), std::end(m_nPiValue), 0);
     std::fill(std::begin(m_nArValue), std::end(m_nArValue), 0);

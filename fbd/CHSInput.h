@@ -18,7 +18,5 @@ public:
     void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
                    float zoom) override;
 
-    int m_nSetValue; // 1 when new
-    // The simulated input frequency (Hz) the simulation value popup sets.
-    int m_nFrequency = 0;
+    int m_nSetValue; // 1 when new; the frequency (Hz) the simulation reads
 };

@@ -33,6 +33,8 @@ public:
     bool SameOwnData(const CPWM& other) const;
     // Modes 1 and 3 modulate with the eight pairs; 2, 4 and 5 are PN/PF.
     BOOL IsPairMode() const { return m_nMode == 1 || m_nMode == 3; }
+    // Modes 3-5 drive both outputs: no second PWM block may be placed.
+    static BOOL IsSharedMode(int mode) { return mode >= 3 && mode <= 5; }
     // The lines drawn while live (empty otherwise); a pair mode keeps them in
     // the parameter text.
     CString BuildLiveText();

@@ -2,6 +2,7 @@
 // and preset 0 and gives nothing back.
 #include "fbd_dialogs/CAQBlockDlg.h"
 
+#include "fbd/CAQ.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
 
@@ -40,7 +41,7 @@ int CAQBlockDlg::ChannelOf(const CString& name)
 
 int CAQBlockDlg::OutputLevel(int preset)
 {
-    return (preset * 2000 + MAX_VOLTAGE) / (2 * MAX_VOLTAGE);
+    return CAQ::OutputLevel(preset);
 }
 
 int CAQBlockDlg::ModeMaximum(int mode)

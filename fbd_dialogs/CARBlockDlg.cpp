@@ -113,6 +113,7 @@ BOOL CARBlockDlg::OnInitDialog()
     m_edTa.EnableWindow(!m_bLinkedGain);
     decimals->SetCurSel(m_nDecimals);
     decimals->EnableWindow(m_bNameEnabled);
+    modes->EnableWindow(m_bNameEnabled);
     GetDlgItem(IDC_FR2_NUMBER)->EnableWindow(m_bNameEnabled);
     ShowFields();
     ShowModeLayout();

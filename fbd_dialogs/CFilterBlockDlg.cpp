@@ -60,6 +60,8 @@ BOOL CFilterBlockDlg::OnInitDialog()
         combo(IDC_FF_SAMPLING)->AddString(item);
     }
     m_nOldNumber = BlockNumberValue(m_strNumber);
+    for (int id : {IDC_FF_NUMBER, IDC_FF_MODE})
+        GetDlgItem(id)->EnableWindow(m_bNameEnabled);
     m_edSource.SetMask("####");
     m_edSn.SetMask("####");
     m_strSource.Format("%d", m_nSource);

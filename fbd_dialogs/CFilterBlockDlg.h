@@ -20,6 +20,7 @@ public:
     int m_nCurSource = 0, m_nCurSn = 0;
     int m_nSampling = 0, m_nTimeBase = 0;
     int m_nOldNumber = 0;
+    BOOL m_bNameEnabled = TRUE;  // FALSE while simulated or monitored: number and mode stay
     CBlockKindEntry* m_pKind = nullptr;  // the filters of the block name table
 
 protected:

@@ -98,6 +98,8 @@ BOOL CPWMBlockDlg::OnInitDialog()
             combo(id)->AddString(kind);
     m_nFreeCount = m_pKind ? m_pKind->m_freeCount : 0;
     m_cbName.EnableWindow(m_bNameEnabled);
+    // A new mode reworks pins and wires: not under a running simulation.
+    GetDlgItem(IDC_FP_MODE)->EnableWindow(m_bNameEnabled);
     m_nOldModeIndex = m_nModeIndex;
     SetMasks();
     FillList();

@@ -6,7 +6,6 @@
 #include "fbd/AllElements.h"
 #include "fbd/BlockNumbers.h"
 #include "fbd/CFBDProgram.h"
-#include "fbd/ElementFactory.h"
 #include "fbd/PinRework.h"
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/CAQBlockDlg.h"
@@ -216,10 +215,10 @@ CString NumberText(int n)
     return text;
 }
 
-// A numbered-only block (T, R) gives back its numbers and takes the new
-// ones; its name is the kind prefix and the first number.
-void MoveNumbers(EditContext& c, const char* prefix, const int* oldNumbers, int oldCount, const int* newNumbers,
-                 int newCount)
+// A numbered block gives back its numbers and takes the new ones. Its name
+// ("B" and three digits) stays: pins, wires, the lists and the Write find
+// the block by it, and the number is a field of its own.
+void MoveNumbers(EditContext& c, const int* oldNumbers, int oldCount, const int* newNumbers, int newCount)
 {
     CBlockKindEntry* kind = c.Kind();
     if (!kind)
@@ -228,11 +227,12 @@ void MoveNumbers(EditContext& c, const char* prefix, const int* oldNumbers, int 
         CBlockNameTable::ReleaseNumber(*kind, oldNumbers[i]);
     for (int i = 0; i < newCount; ++i)
         CBlockNameTable::MarkUsed(*kind, newNumbers[i]);
-    const CString name = prefix + NumberText(newNumbers[0]);
-    if (name != c.item.m_strName) {
-        c.program.RenameElement(c.item.m_strName, name);
-        c.item.SetName(name);
-    }
+}
+
+void MoveBlockNumber(EditContext& c, int& number, int newNumber)
+{
+    MoveNumbers(c, &number, 1, &newNumber, 1);
+    number = newNumber;
 }
 
 // The input that supplies the Ton preset in each timer mode.
@@ -285,7 +285,7 @@ int OpenTimer(EditContext& c)
     const int second = d.m_nMode == TIMER_MODE_FLASH2 ? d.SecondTimerNumber(n) : 0;
     const int oldNumbers[2] = {t.m_nNumber, t.m_nNumber2};
     const int newNumbers[2] = {n, second};
-    MoveNumbers(c, "T", oldNumbers, t.m_nMode == TIMER_MODE_FLASH2 ? 2 : 1, newNumbers, second ? 2 : 1);
+    MoveNumbers(c, oldNumbers, t.m_nMode == TIMER_MODE_FLASH2 ? 2 : 1, newNumbers, second ? 2 : 1);
     t.m_nNumber = n;
     t.m_nNumber2 = second;
     const int oldMode = t.m_nMode;
@@ -372,15 +372,12 @@ int OpenRtc(EditContext& c)
     r.SetSymbol(d.m_strSymbol);
     r.m_nMode = d.m_nMode;
     CopyRtcValues(r, d, d.m_nMode, FALSE);
-    const int n = BlockNumberValue(d.m_strNumber);
-    MoveNumbers(c, "R", &r.m_nNumber, 1, &n, 1);
-    r.m_nNumber = n;
+    MoveBlockNumber(c, r.m_nNumber, BlockNumberValue(d.m_strNumber));
+    c.hmiNamesChanged = TRUE;  // screens may show a number or a mode the clock no longer has
     return result;
 }
 
 // ---- PWM -------------------------------------------------------------------
-
-BOOL IsSharedPwmMode(int mode) { return mode >= 3 && mode <= 5; }
 
 int CountFree(const CBlockKindEntry& kind)
 {
@@ -426,9 +423,9 @@ int OpenPwm(EditContext& c)
     CBlockKindEntry* kind = d.m_pKind;
     MoveName(c, kind, oldIndex, "P" + d.m_strNumber);
     // The shared modes take both outputs: no other PWM block may be placed.
-    if (kind && IsSharedPwmMode(p.m_nMode))
+    if (kind && CPWM::IsSharedMode(p.m_nMode))
         kind->m_freeCount = 0;
-    else if (kind && IsSharedPwmMode(oldMode))
+    else if (kind && CPWM::IsSharedMode(oldMode))
         kind->m_freeCount = CountFree(*kind);
     return result;
 }
@@ -510,6 +507,7 @@ int OpenFilter(EditContext& c)
     CFilter& f = static_cast<CFilter&>(c.item);
     CFilterBlockDlg d(c.parent);
     const BOOL editable = !c.Live();
+    d.m_bNameEnabled = editable;
     d.m_pKind = c.Kind();
     d.m_strSymbol = f.m_strSymbol;
     d.m_nCurSource = f.m_nCurSource;
@@ -536,12 +534,7 @@ int OpenFilter(EditContext& c)
     f.m_nSampling = d.m_nSampling + 1;
     f.m_nTimeBase = d.m_nTimeBase + 1;
     ReworkPinsForMode(c.program, f, oldMode);
-    const int n = BlockNumberValue(d.m_strNumber);
-    if (CBlockKindEntry* kind = c.Kind()) {
-        CBlockNameTable::ReleaseNumber(*kind, f.m_nNumber);
-        CBlockNameTable::MarkUsed(*kind, n);
-    }
-    f.m_nNumber = n;
+    MoveBlockNumber(c, f.m_nNumber, BlockNumberValue(d.m_strNumber));
     return result;
 }
 
@@ -608,9 +601,7 @@ int OpenCounter(EditContext& c)
     k.m_fFixedTime = d.m_fInterval;
     k.m_nUpper = d.m_nOnValue;
     k.m_nLower = d.m_nOffValue;
-    const int n = BlockNumberValue(d.m_strNumber);
-    MoveNumbers(c, "C", &k.m_nNumber, 1, &n, 1);
-    k.m_nNumber = n;
+    MoveBlockNumber(c, k.m_nNumber, BlockNumberValue(d.m_strNumber));
     const int oldMode = k.m_nMode;
     k.m_nMode = d.m_nMode;
     const BOOL oldFast = oldMode == 6 || oldMode == 7, newFast = k.m_nMode == 6 || k.m_nMode == 7;
@@ -644,41 +635,12 @@ int OpenDr(EditContext& c)
     if (d.m_bNameEnabled)
         dr.m_nCurrent = d.m_nCurrent;
     dr.m_nPreset = std::atoi(d.m_strPreset.GetString());
-    const int n = BlockNumberValue(d.m_strNumber);
-    MoveNumbers(c, "DR", &dr.m_nRegister, 1, &n, 1);
-    dr.m_nRegister = n;
+    MoveBlockNumber(c, dr.m_nRegister, BlockNumberValue(d.m_strNumber));
     c.hmiNamesChanged = TRUE;
     return result;
 }
 
 // ---- blocks with a column of presets -----------------------------------------
-
-// The name of number n of the element's kind: the table's name, or the kind
-// letter and the number for the numbered-only kinds.
-CString NumberedName(EditContext& c, const CBlockKindEntry* kind, int n)
-{
-    if (kind && n >= 1 && size_t(n) <= kind->m_names.size())
-        return kind->m_names[size_t(n) - 1];
-    const CElementKind* k = FindElementKind(c.item.m_nType);
-    return k && k->letter ? CString(k->letter) + NumberText(n) : c.item.m_strName;
-}
-
-// A numbered block gives back its number and takes the new one; its name
-// follows the number, so that no two blocks of a kind share a name.
-void MoveBlockNumber(EditContext& c, int& number, int newNumber)
-{
-    CBlockKindEntry* kind = c.Kind();
-    if (kind) {
-        CBlockNameTable::ReleaseNumber(*kind, number);
-        CBlockNameTable::MarkUsed(*kind, newNumber);
-    }
-    number = newNumber;
-    const CString name = NumberedName(c, kind, newNumber);
-    if (name != c.item.m_strName) {
-        c.program.RenameElement(c.item.m_strName, name);
-        c.item.SetName(name);
-    }
-}
 
 // Where the dialog's presets live in the element, with the input pin that
 // supplies each when wired.

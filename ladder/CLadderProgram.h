@@ -309,6 +309,12 @@ public:
     // 12-bit output value, by channel - 1.
     int m_AqMode[4] = {};
     int m_AqPresetRaw[4] = {};
+    // Output `channel` (1-4) is set to a current mode: shown in mA, four
+    // times its volt value.
+    BOOL IsCurrentAqOutput(int channel) const
+    {
+        return channel >= 1 && channel <= 4 && (m_AqMode[channel - 1] == 1 || m_AqMode[channel - 1] == 3);
+    }
     // BlockArea of each table, taken once at construction.
     BYTE* m_BlockAreas[BLOCK_TABLE_COUNT];
 

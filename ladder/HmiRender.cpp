@@ -134,12 +134,6 @@ int CounterExtra(const CLadderProgram& p, int number)
     return number >= 1 && number <= 31 ? p.m_CounterParams[350 + number] : 0;
 }
 
-// The output range of AQ channel n: the program keeps none per channel, so
-// every channel reads as range 1 (volts).
-int AqRangeSetting(const CLadderProgram&, int)
-{
-    return 1;
-}
 
 void CounterValue(const CLadderProgram& p, Rec r, int number, int format, int* out)
 {
@@ -231,8 +225,7 @@ void RegisterValue(Rec r, int* out)
 
 void AnalogOutputValue(const CLadderProgram& p, Rec r, int number, int* out)
 {
-    const int range = AqRangeSetting(p, number);
-    const bool amperes = range == 2 || range == 4;
+    const bool amperes = p.IsCurrentAqOutput(number);
     CString text = KindByteRef(r[0], r[1]);
     if (text.IsEmpty())
         text = Text("%.4d", KindByteMagnitude(r) * (amperes ? 4 : 1));

@@ -263,8 +263,6 @@ public:
     // Fixed-width texts, NUL-terminated in their last byte.
     char m_StateTexts[STATE_TEXT_COUNT][STATE_TEXT_LENGTH];
     int m_SimValues[9];
-    // The simulated frequency (Hz) of high-speed inputs 1 and 2; entry 0 unused.
-    int m_HsInputValue[3] = {};
     int m_SimControl[5];
     std::vector<CSimRule> m_SimRules;
 

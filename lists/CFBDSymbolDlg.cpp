@@ -159,8 +159,10 @@ void CFBDSymbolDlg::ApplySymbols()
             }
         }
     }
-    if (changed)
+    if (changed) {
+        m_pProgram->PushUndo();
         m_pView->MarkDocumentModified();
+    }
     m_pView->Invalidate();
 }
 

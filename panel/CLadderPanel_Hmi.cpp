@@ -48,6 +48,7 @@ private:
     void WholeComparator(int line, int marker, int number, int sub);
     void WholeRegister(int line, int marker, int number, int sub);
     void WholeOutput(int line, int marker, int number, int sub);
+    int OutputHundredths(int number) const;
     int Inline(int line, int column, int at);
     void InlineAnalog(int line, int column, int channel);
 
@@ -277,14 +278,25 @@ void HmiScreenWriter::WholeRegister(int line, int marker, int number, int sub)
     }
 }
 
+// The live value of output `number` in hundredths of its unit: a current
+// output shows mA, four times its volts.
+int HmiScreenWriter::OutputHundredths(int number) const
+{
+    const int n = int(m_p.m_AqMonitorValues[number - 1] * 100 + 0.5f);
+    return m_p.IsCurrentAqOutput(number) ? n * 4 : n;
+}
+
 void HmiScreenWriter::WholeOutput(int line, int marker, int number, int sub)
 {
-    // The program keeps no output mode per channel: every AQ is a voltage.
-    m_w.Char(line, 11, 'V');
-    m_w.Glyph(line, 12, LCD_GLYPH_BLANK);
+    const BOOL current = m_p.IsCurrentAqOutput(number);
+    m_w.Char(line, 11, current ? 'm' : 'V');
+    if (current)
+        m_w.Char(line, 12, 'A');
+    else
+        m_w.Glyph(line, 12, LCD_GLYPH_BLANK);
     if (EditedLine(line) || number < 1 || number > SIM_AQ_COUNT)
         return;
-    const int n = int(m_p.m_AqMonitorValues[number - 1] * 100 + 0.5f);
+    const int n = OutputHundredths(number);
     int g[HMI_VALUE_CELLS];
     if (marker == HMI_ROW_FIELD && !Running()) {
         HmiRecordValue(m_p, 'O', number, sub, g);
@@ -435,7 +447,7 @@ int HmiScreenWriter::Inline(int line, int column, int at)
         return 6;
     case 'O':
         if (Running() && lastDigit >= 1 && lastDigit <= SIM_AQ_COUNT) {
-            Scaled(SCALED_OUTPUT, 1, true, float(int(m_p.m_AqMonitorValues[lastDigit - 1] * 100 + 0.5f)), g);
+            Scaled(SCALED_OUTPUT, 1, true, float(OutputHundredths(lastDigit)), g);
             Put(line, column, g, 2);
             m_w.Glyph(line, column + 2, LCD_GLYPH_DOT);
             Put(line, column + 3, g + 2, 2);

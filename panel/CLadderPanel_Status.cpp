@@ -12,6 +12,7 @@
 #include "panel/StatusRows.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 bool CLadderPanel::IsLive() const
 {
@@ -154,17 +155,19 @@ void CLadderPanel::StatusOutputPage()
         w.Text(line, 1, "AQ0");
         w.Glyph(line, 4, DigitGlyph(line + 1));
         w.Glyph(line, 5, LCD_GLYPH_SEPARATOR);
-        // The program keeps no output mode per channel: every AQ is a
-        // voltage output.
-        w.Char(line, 11, 'V');
+        const BOOL current = m_p.IsCurrentAqOutput(line + 1);
+        w.Text(line, 11, current ? "mA" : "V");
         if (IsLive()) {
-            w.Text(line, 6, StatusAnalogText(m_p.m_AqMonitorValues[line]), 0, 5);
+            const float v = m_p.m_AqMonitorValues[line];
+            w.Text(line, 6, StatusAnalogText(current ? int(v * 100 + 0.5f) / 25.0f : v), 0, 5);
             continue;
         }
         const BYTE* r = m_p.BlockRecord(BLOCK_AQ, line + 1);
         if (!r)
             continue;
-        const CString t = FormatParam(r + 1, 6, 2).Right(4);
+        CString t = FormatParam(r + 1, 6, 2).Right(4);
+        if (current && r[1] == 0)
+            t.Format("%.4d", int(std::atoi(t.GetString()) / 0.25));
         if (r[1] == 0) {
             w.Text(line, 6, t, 0, 2);
             w.Glyph(line, 8, LCD_GLYPH_DOT);

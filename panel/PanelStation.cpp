@@ -31,11 +31,14 @@ bool UpdateActiveHmiScreens(CProgramBase& station)
             ++count;
             last = n;
         }
+    // One screen going off as another comes on keeps the count: the screen
+    // to show tells the change.
+    const int shownBefore = station.m_nPanelHmiScreen;
     const bool changed = count != station.m_nActiveHmiScreens;
     station.m_nActiveHmiScreens = count;
     if (count > 0)
         station.m_nPanelHmiScreen = last;
     else if (station.m_nPanelHmiScreen < PANEL_HMI_SCREEN_NONE)
         station.m_nPanelHmiScreen = PANEL_HMI_SCREEN_NONE;
-    return changed;
+    return changed || (count > 0 && station.m_nPanelHmiScreen != shownBefore);
 }

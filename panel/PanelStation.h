@@ -16,5 +16,5 @@ int ReportedExpansionGroupCount(const CProgramBase& station);
 
 // Counts the HMI screens whose H coil is on into m_nActiveHmiScreens and
 // makes the last of them the screen the status mode shows (none: the
-// status pages); TRUE when the count changed.
+// status pages); TRUE when the count or the screen to show changed.
 bool UpdateActiveHmiScreens(CProgramBase& station);

@@ -53,11 +53,7 @@ void CAnalogValueDlg::WriteBack()
     auto* block = dynamic_cast<CHSInput*>(m_program->m_ItemList.GetAt(m_elemIndex));
     if (!block)
         return;
-    const int hz = int(m_value);
-    block->m_nFrequency = hz;
-    const int n = CFBDProgram::HexStringToInt(block->m_strName.Right(2));
-    if (n == 1 || n == 2)
-        m_program->m_HsInputValue[n] = hz;
+    m_program->SetHsInputValue(*block, int(m_value));
 }
 
 // Page steps move by 100 Hz; a move of the thumb (the toolkit reports each

@@ -67,10 +67,10 @@ void CHighSpeedInputToolDlg::OnSet()
 // second.
 void CHighSpeedInputToolDlg::SetFbdFrequencies(CFBDProgram& program)
 {
-    program.m_HsInputValue[1] = m_hsValue1;
-    program.m_HsInputValue[2] = m_hsValue2;
+    program.m_nHsSetValue[1] = m_hsValue1;
+    program.m_nHsSetValue[2] = m_hsValue2;
     for (int i = 0; i < program.m_ItemList.GetCount(); ++i) {
         if (auto* block = dynamic_cast<CHSInput*>(program.m_ItemList.GetAt(i)))
-            block->m_nFrequency = block->m_strName.Right(1) == "1" ? m_hsValue1 : m_hsValue2;
+            program.SetHsInputValue(*block, block->m_strName.Right(1) == "1" ? m_hsValue1 : m_hsValue2);
     }
 }

@@ -18,7 +18,7 @@ void FbdSimPopups::OpenHighSpeedValue(CFBDView& view, CFBDProgram& program, int 
     dlg.m_program = &program;
     dlg.m_elemType = block->m_nType;
     dlg.m_elemIndex = elemIndex;
-    dlg.m_value = float(block->m_nFrequency);
+    dlg.m_value = float(block->m_nSetValue);
     dlg.SetupRange();
     dlg.SetWindowPos(nullptr, screenPoint.x, screenPoint.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     dlg.ShowWindow(SW_SHOW);

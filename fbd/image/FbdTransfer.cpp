@@ -152,7 +152,7 @@ BOOL CFbdDownload::SendRegisters(int first, int frames, char negativeSign)
         BeginImageFrame(m_frame, m_station, "HWDR");
         std::snprintf(reinterpret_cast<char*>(m_frame + 9), 5, "%02X04", base & 0xFF);
         for (int k = 0; k < REGISTERS_PER_FRAME; ++k) {
-            int value = m_p.m_nAqRegisters[base - REGISTER_FIRST + k];
+            int value = m_p.ImageRegister(base - REGISTER_FIRST + k);
             if (value < 0 && !repeat && !m_p.m_nRegisterType)
                 value = 0;
             char digits[16];
@@ -462,7 +462,8 @@ EFbdTransferResult CFbdUpload::ReadRecords()
 
 void CFbdUpload::Apply()
 {
-    std::copy(std::begin(m_values.registers), std::end(m_values.registers), m_p.m_nAqRegisters);
+    for (int r = 0; r < CFBDProgram::AQ_REGISTERS; ++r)
+        m_p.SetImageRegister(r, m_values.registers[r]);
     for (int c = 1; c <= CFBDProgram::ANALOG_CHANNELS; ++c) {
         if (!m_values.analogRead[c])
             continue;

@@ -199,6 +199,7 @@ BOOL DecodeFbdImage(const std::vector<CFbdFrame>& records, CFBDProgram& program)
     program.m_PinList.RemoveAll();
     program.m_WireList.RemoveAll();
     for (auto& block : blocks) {
+        block->item->AfterLoad(program);  // as a loaded record hands its values on
         program.m_ItemList.Add(block->item.release());
         for (const CItemPin& pin : block->pins)
             program.m_PinList.Add(pin);

@@ -71,7 +71,6 @@ void CFBDSimulator::Start()
     m_recorded.clear();
     ListPrimedPins();
     m_run.m_nShiftPosition = 1;
-    m_run.m_nHsFrequency = m_p.m_nHsSetValue[1];
     m_run.m_bDrSigned = m_p.m_nRegisterType;
     m_p.m_bSimulating = 1;
     m_p.m_bLiveDisplay = 1;

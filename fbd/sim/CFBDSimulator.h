@@ -46,7 +46,6 @@ struct CFBDRunValues {
     int m_nShiftPosition = 1;   // the shift register's on output, 1 to its length
     float m_fPwmPhase[2] = {};  // seconds into the period of P01 and P02
     int m_nPtoPulsesOut = 0;    // pulses put out on Q01 since the pulse-train enable rose
-    int m_nHsFrequency = 0;     // simulated HS-I01 frequency in Hz
     int m_bDrSigned = 0;        // data registers hold signed values
 };
 

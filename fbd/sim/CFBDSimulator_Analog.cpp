@@ -124,7 +124,8 @@ void CFBDSimulator::RefreshFilter(CItemBase& e)
 }
 
 // The analog outputs: a connected input sets the output and its constant;
-// AQ outputs are limited by their output mode and give their 12-bit code.
+// AQ outputs are limited by their channel's output mode (the station's, which
+// DR208-DR211 show) and give their 12-bit code.
 void CFBDSimulator::RefreshOutputs(CItemBase& e)
 {
     const BOOL aq = e.m_nType == ELEM_AQ;
@@ -132,8 +133,10 @@ void CFBDSimulator::RefreshOutputs(CItemBase& e)
     const int n = ChannelOf(e);
     const int limit = aq ? CFBDProgram::ANALOG_CHANNELS : CFBDProgram::NET_ANALOG_OUTPUTS;
     int mode = 0;
-    if (aq && n >= 1 && n <= 4)
-        mode = m_run.m_SystemRegisters[208 - CFBDRunValues::FIRST_SYSTEM_REGISTER + n - 1];
+    if (aq && n >= 1 && n <= CFBDProgram::AQ_CHANNELS) {
+        mode = m_p.m_nAqMode[n - 1];
+        m_run.m_SystemRegisters[208 - CFBDRunValues::FIRST_SYSTEM_REGISTER + n - 1] = mode;
+    }
     int value = 0;
     int output = constant;
     const int index = PreparingIndex(e);

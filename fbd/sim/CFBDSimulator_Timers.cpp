@@ -70,7 +70,8 @@ void CFBDSimulator::RefreshCounter(CItemBase& e)
         TakePin(e, 4, 6, 0, 999999, c.m_nUpper);
         TakePin(e, 5, 6, 0, 999999, c.m_nLower);
     } else {
-        TakePin(e, 4, 6, 0, 999999, c.m_nPreset);
+        // Mode 9 has three inputs: its third ("Pre") carries the preset.
+        TakePin(e, c.m_nMode == COUNTER_MODE_AB ? 3 : 4, 6, 0, 999999, c.m_nPreset);
     }
 }
 
@@ -344,8 +345,11 @@ int CFBDSimulator::EvaluateCounter(int i)
         return result;
     }
     case COUNTER_MODE_COIL: return x1 != 0;
-    case COUNTER_MODE_AB:
-        return CountPulses(c, x2, x1, m_run.m_nHsFrequency ? PulsesPerScan(m_run.m_nHsFrequency) : 0);
+    case COUNTER_MODE_AB: {
+        // High-speed input 1 as the tools set it, read at every scan.
+        const int hz = m_p.m_nHsSetValue[1];
+        return CountPulses(c, x2, x1, hz ? PulsesPerScan(hz) : 0);
+    }
     default: return CountEdges(c, x1Prev, x1, x2, reset, m_p.m_nCounterRetentive);
     }
 }

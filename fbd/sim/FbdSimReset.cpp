@@ -4,6 +4,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "link/StationSettings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -103,6 +104,18 @@ void ClearImage(CFBDProgram& program, int first, int count)
     std::fill(program.m_StatusImage + first, program.m_StatusImage + first + count, 0);
 }
 
+// Outputs set to reset at a stop (modes 0 and 1) go to 0; those set to hold
+// (2 and 3) keep their value, as the controller's do.
+void ClearAnalogOutputs(CFBDProgram& program)
+{
+    for (int c = 1; c <= CFBDProgram::AQ_CHANNELS; ++c) {
+        const int mode = program.m_nAqMode[c - 1];
+        if (mode != 2 && mode != 3)
+            program.m_nAqValue[c] = 0;
+    }
+    std::fill(std::begin(program.m_nNaqValue), std::end(program.m_nNaqValue), 0);
+}
+
 void ClearSimulatedIo(CFBDProgram& program)
 {
     ClearImage(program, STATUS_I, STATUS_Q - STATUS_I); // I and X
@@ -110,10 +123,13 @@ void ClearSimulatedIo(CFBDProgram& program)
     ClearImage(program, STATUS_M, kMarkers);
     ClearImage(program, STATUS_N, kMarkers);
     ClearImage(program, STATUS_Z, STATUS_AS - STATUS_Z);
+    // The voltages the analog tools set and the scan reads.
     std::fill(std::begin(program.m_AnalogValues), std::end(program.m_AnalogValues), 0.0f);
+    std::fill(std::begin(program.m_fAiValue), std::end(program.m_fAiValue), 0.0f);
     std::fill(std::begin(program.m_nAtValue), std::end(program.m_nAtValue), 0);
-    std::fill(std::begin(program.m_nAqValue), std::end(program.m_nAqValue), 0);
-    std::fill(std::begin(program.m_nNaqValue), std::end(program.m_nNaqValue), 0);
+    ClearAnalogOutputs(program);
+    if (CLinkBitTable* bits = program.m_pLinkBits.get())
+        std::fill(std::begin(bits->m_Bits), std::end(bits->m_Bits), 0);
 }
 
 } // namespace

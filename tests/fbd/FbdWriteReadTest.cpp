@@ -62,6 +62,7 @@ protected:
         Wire("I01", "S01", 1);
         program->m_UserGlyphs[2][7] = 0x3C;
         program->m_nAqRegisters[5] = -123;
+        program->m_nAqMode[1] = 3;  // AQ02 as its block dialog sets it: current, held at stop
         program->m_nAnalogGain[2] = 25;
         program->m_nAnalogOffset[2] = -4;
     }
@@ -392,12 +393,14 @@ TEST_F(FbdWriteReadTest, ProgramReadBackIntoAnEmptyStationIsTheProgramWritten)
     program->m_WireList.RemoveAll();
     program->m_UserGlyphs[2][7] = 0;
     program->m_nAqRegisters[5] = 0;
+    program->m_nAqMode[1] = 0;
     program->m_nAnalogGain[2] = 10;
     program->m_nAnalogOffset[2] = 0;
     ReadAndWait();
     EXPECT_EQ(written, Frames());
     EXPECT_EQ(0x3C, program->m_UserGlyphs[2][7]);
     EXPECT_EQ(-123, program->m_nAqRegisters[5]);
+    EXPECT_EQ(3, program->m_nAqMode[1]) << "the mode travels as register D1";
     EXPECT_EQ(25, program->m_nAnalogGain[2]);
     EXPECT_EQ(-4, program->m_nAnalogOffset[2]);
     EXPECT_TRUE(frame->GetDocument()->IsModified());

@@ -3,6 +3,7 @@
 // by the mode, and OK gives back the chosen channel's settings only.
 #include "FbdDialogFixture.h"
 
+#include "fbd/image/FbdImage.h"
 #include "fbd_dialogs/CAQBlockDlg.h"
 
 namespace {
@@ -51,6 +52,35 @@ TEST_F(AqDialogTest, ChannelsShowTheirOwnSettingsAndOkStoresTheChosenOne)
     const CAQ* loaded = static_cast<const CAQ*>(Named(*back, "AQ03"));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(488, loaded->m_nPreset);
+}
+
+// The channel's preset comes back from the stored level when the station is
+// read again (from its file or from the controller): OK after changing only
+// the symbol keeps the level.
+TEST_F(AqDialogTest, ReloadedStationShowsTheStoredPresetAndOkKeepsIt)
+{
+    CAQ* aq = static_cast<CAQ*>(Place(ELEM_AQ));
+    {
+        ModalScript script;
+        script.Dialog(IDD_FBD_AQ, IDOK, [&](CDialog& d) { TypeKeys(d, IDC_FQ_PRESET, "4095"); });
+        ASSERT_EQ(IDOK, Edit(aq));
+    }
+    ASSERT_EQ(1000, aq->m_nPreset);
+    const auto fromFile = Reloaded("aq-again.mfb");
+    auto fromController = NewProgram(0);
+    ASSERT_TRUE(DecodeFbdImage(EncodeFbdImage(*program, 1).frames, *fromController));
+    for (CFBDProgram* back : {fromFile.get(), fromController.get()}) {
+        CAQ* loaded = static_cast<CAQ*>(back->m_ItemList.FindByName("AQ01"));
+        ASSERT_TRUE(loaded);
+        ModalScript script;
+        script.Dialog(IDD_FBD_AQ, IDOK, [&](CDialog& d) {
+            EXPECT_EQ(CString("4095"), Text(d, IDC_FQ_PRESET));
+            TypeKeys(d, IDC_FBD_SYMBOL_1004, "valve");
+        });
+        ASSERT_EQ(IDOK, Edit(loaded, back));
+        EXPECT_EQ(1000, loaded->m_nPreset);
+        EXPECT_EQ(CString("valve"), loaded->m_strSymbol);
+    }
 }
 
 TEST_F(AqDialogTest, OutputLevelRoundsHalvesUp)

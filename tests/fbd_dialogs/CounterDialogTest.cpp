@@ -41,12 +41,12 @@ TEST_F(CounterDialogTest, ComparisonModeFieldsAreSavedAndReloaded)
     EXPECT_EQ(300, k->m_nUpper);
     EXPECT_EQ(20, k->m_nLower);
     EXPECT_EQ(10, k->m_nNumber);
-    EXPECT_EQ(CString("C0A"), k->m_strName);
+    EXPECT_EQ(CString("B001"), k->m_strName) << "the number is not the name";
     EXPECT_EQ(7, k->m_nPinCount);
     EXPECT_EQ(0, Kind(ELEM_COUNTER).m_used[0]);
     EXPECT_EQ(1, Kind(ELEM_COUNTER).m_used[9]);
     const auto back = Reloaded("counter.mfb");
-    const CCounter* loaded = static_cast<const CCounter*>(Named(*back, "C0A"));
+    const CCounter* loaded = static_cast<const CCounter*>(Named(*back, "B001"));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(7, loaded->m_nMode);
     EXPECT_EQ(300, loaded->m_nUpper);

@@ -33,11 +33,11 @@ TEST_F(DrDialogTest, NumberShowsReservedTextAndPresetIsSaved)
     EXPECT_EQ(0xCA, dr->m_nRegister);
     EXPECT_EQ(1234, dr->m_nPreset);
     EXPECT_EQ(CString("level"), dr->m_strSymbol);
-    EXPECT_EQ(CString("DRCA"), dr->m_strName);
+    EXPECT_EQ(CString("B001"), dr->m_strName) << "the number is not the name";
     EXPECT_EQ(0, Kind(ELEM_DR).m_used[0]);
     EXPECT_EQ(1, Kind(ELEM_DR).m_used[0xCA - 1]);
     const auto back = Reloaded("dr.mfb");
-    const CDR* loaded = static_cast<const CDR*>(Named(*back, "DRCA"));
+    const CDR* loaded = static_cast<const CDR*>(Named(*back, "B001"));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(1234, loaded->m_nPreset);
     EXPECT_EQ(0xCA, loaded->m_nRegister);

@@ -49,14 +49,16 @@ protected:
     }
 
     // A new element from the palette's factory with the first free number of its kind and
-    // its pins in the program, as placing it leaves it.
+    // its pins in the program, as placing it leaves it: a function block is named "B" and
+    // three digits, its number apart.
     CItemBase* Place(int type, CFBDProgram* p = nullptr)
     {
         p = p ? p : program.get();
         CItemBase* item = CreateElementOfType(type);
         TakeBlockNumber(*p->m_pBlockNames, *item);
-        if (item->m_strName.IsEmpty())
-            item->SetName(p->MakeUniqueName(CFBDProgram::GetTypePrefix(type)));
+        const CString prefix = CFBDProgram::GetTypePrefix(type);
+        if (item->m_strName.IsEmpty() || prefix == "B")
+            item->SetName(p->MakeUniqueName(prefix));
         item->m_ptPos = CPoint(120 + 90 * p->m_ItemList.GetCount(), 200);
         p->m_ItemList.Add(item);
         p->BuildPanelPinList(item);

@@ -75,4 +75,34 @@ TEST_F(FilterDialogTest, NumberOfAnotherFilterIsRefused)
     EXPECT_EQ(1, Kind(ELEM_FILTER).m_used[2]);
 }
 
+// A new mode reworks the block's pins and wires: while the station is
+// simulated the mode lists of the blocks that do so stay as they are.
+TEST_F(FilterDialogTest, ModeListsOfFilterPwmAndRampAreLockedWhileSimulating)
+{
+    struct Case { int type; UINT dialog; int modeList; } cases[] = {
+        {ELEM_FILTER, IDD_FBD_FILTER, IDC_FF_MODE},
+        {ELEM_PWM, IDD_FBD_PWM, IDC_FP_MODE},
+        {ELEM_AR, IDD_FBD_AR, IDC_FR2_MODE},
+    };
+    for (const Case& t : cases) {
+        CItemBase* item = Place(t.type);
+        {
+            ModalScript placing;
+            placing.Dialog(t.dialog, IDOK, [&](CDialog& d) { EXPECT_TRUE(Enabled(d, t.modeList)) << t.type; });
+            ASSERT_EQ(IDOK, Edit(item));
+        }
+        const int mode = item->BlockMode(), pins = item->m_nPinCount;
+        program->m_bSimulating = 1;
+        ModalScript script;
+        script.Dialog(t.dialog, IDOK, [&](CDialog& d) {
+            EXPECT_FALSE(Enabled(d, t.modeList)) << t.type;
+            EXPECT_TRUE(t.type != ELEM_FILTER || !Enabled(d, IDC_FF_NUMBER));
+        });
+        EXPECT_EQ(IDOK, Edit(item));
+        program->m_bSimulating = 0;
+        EXPECT_EQ(mode, item->BlockMode()) << t.type;
+        EXPECT_EQ(pins, item->m_nPinCount) << t.type;
+    }
+}
+
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using PresetDialogsTest = FbdDialogTest;
 
-TEST_F(PresetDialogsTest, AsPresetsAndNumberAreSavedAndRenameTheBlock)
+TEST_F(PresetDialogsTest, AsPresetsAndNumberAreSavedAndTheNameStays)
 {
     CAS* as = static_cast<CAS*>(Place(ELEM_AS));
     Place(ELEM_AS);  // AS02
@@ -36,13 +36,13 @@ TEST_F(PresetDialogsTest, AsPresetsAndNumberAreSavedAndRenameTheBlock)
     EXPECT_EQ(32767, as->m_nV2);
     EXPECT_EQ(0, as->m_nV3);
     EXPECT_EQ(3, as->m_nNumber);
-    EXPECT_EQ(CString("AS03"), as->m_strName);
+    EXPECT_EQ(CString("B001"), as->m_strName) << "the number is not the name";
     EXPECT_EQ(CString("sum"), as->m_strSymbol);
     EXPECT_EQ(0, Kind(ELEM_AS).m_used[0]);
     EXPECT_EQ(1, Kind(ELEM_AS).m_used[1]);
     EXPECT_EQ(1, Kind(ELEM_AS).m_used[2]);
     const auto back = Reloaded("as.mfb");
-    const CAS* loaded = static_cast<const CAS*>(Named(*back, "AS03"));
+    const CAS* loaded = static_cast<const CAS*>(Named(*back, "B001"));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(-32768, loaded->m_nV1);
     EXPECT_EQ(32767, loaded->m_nV2);
@@ -104,9 +104,7 @@ TEST_F(PresetDialogsTest, PidNumberStopsAt1EAndTsCannotBeEmptied)
     EXPECT_EQ(IDOK, Edit(pid));
     EXPECT_EQ(2, pid->m_nTs);
     EXPECT_EQ(last, pid->m_nNumber);
-    CString name;
-    name.Format("PID%.2X", last);
-    EXPECT_EQ(name, pid->m_strName);
+    EXPECT_EQ(CString("B001"), pid->m_strName);
 }
 
 // The model offers fewer MD blocks than the edit's 250: numbers past them

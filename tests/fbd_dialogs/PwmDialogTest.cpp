@@ -147,6 +147,9 @@ TEST_F(PwmDialogTest, SharedModesOnlyForTheFirstNumberAndCancelKeepsTheFreeCount
     EXPECT_EQ(IDOK, Edit(p));
     EXPECT_EQ(4, p->m_nMode);
     EXPECT_EQ(0, kind.m_freeCount);
+    // Read again, the shared mode still takes both outputs.
+    const auto reloaded = Reloaded("pwm-shared.mfb");
+    EXPECT_EQ(0, BlockKindOf(*reloaded->m_pBlockNames, ELEM_PWM)->m_freeCount);
 
     ModalScript back;
     back.Dialog(IDD_FBD_PWM, IDOK, [&](CDialog& d) {

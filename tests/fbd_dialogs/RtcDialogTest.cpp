@@ -53,7 +53,7 @@ TEST_F(RtcDialogTest, DateModeStoresTheDatesAndRefusesImpossibleOnes)
     EXPECT_EQ(3, r->m_nOffMonth);
     EXPECT_EQ(15, r->m_nOffDay);
     const auto back = Reloaded("rtc.mfb");
-    const CRTC* loaded = static_cast<const CRTC*>(Named(*back, "R01"));
+    const CRTC* loaded = static_cast<const CRTC*>(Named(*back, r->m_strName));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(RTC_MODE_MONTH, loaded->m_nMode);
     EXPECT_EQ(29, loaded->m_nOnDay);

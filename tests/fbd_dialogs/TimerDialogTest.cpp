@@ -47,13 +47,13 @@ TEST_F(TimerDialogTest, ValuesGoBackToTheTimerAndSurviveTheStationFile)
     EXPECT_EQ(TIMEBASE_100MS, t->m_nBase1);
     EXPECT_FLOAT_EQ(123.4f, t->m_fPreset1);
     EXPECT_EQ(10, t->m_nNumber);
-    EXPECT_EQ(CString("T0A"), t->m_strName);
+    EXPECT_EQ(CString("B001"), t->m_strName) << "the number is not the name";
     EXPECT_EQ(CString("delay"), t->m_strSymbol);
     EXPECT_EQ(0, Kind(ELEM_TIMER).m_used[0]);
     EXPECT_EQ(1, Kind(ELEM_TIMER).m_used[9]);
 
     const auto back = Reloaded("timer.mfb");
-    const CTimer* loaded = static_cast<const CTimer*>(Named(*back, "T0A"));
+    const CTimer* loaded = static_cast<const CTimer*>(Named(*back, "B001"));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(2, loaded->m_nMode);
     EXPECT_EQ(10, loaded->m_nNumber);

@@ -4,6 +4,9 @@
 // from connected pins.
 #include "tests/fbd_model/FbdSimFixture.h"
 
+#include "fbd/sim/FbdSimReset.h"
+#include "link/StationSettings.h"
+
 namespace {
 
 class FbdSimAnalogTest : public FbdSimTest {
@@ -264,10 +267,11 @@ TEST_F(FbdSimAnalogTest, AnalogOutputsByTheirOutputMode)
         Add(row.type, row.type == ELEM_AQ ? "AQ01" : "NAQ01", 1);
         Add<CDR>(ELEM_DR, "B002", 2).m_nCurrent = row.fed;
         Join("B002", row.type == ELEM_AQ ? "AQ01" : "NAQ01", 1);
+        p.m_nAqMode[0] = row.mode;  // the channel's mode, as the block dialog sets it
         sim.Start();
-        sim.m_run.m_SystemRegisters[7] = row.mode; // DR208: AQ1's output mode
         Scan();
         if (row.type == ELEM_AQ) {
+            EXPECT_EQ(row.mode, sim.m_run.m_SystemRegisters[7]); // DR208 shows it
             EXPECT_EQ(row.output, p.m_nAqValue[1]);
             EXPECT_EQ(row.code, sim.m_run.m_SystemRegisters[11]); // DR212
         } else {
@@ -292,3 +296,37 @@ TEST_F(FbdSimAnalogTest, AnalogOutputKeepsTheValueItWasLastFed)
     EXPECT_EQ(456, aq.m_nPreset);
     EXPECT_EQ(456, p.m_nAqValue[2]);
 }
+
+// A stop clears what the controller clears: outputs set to reset, the
+// analog voltages and the I/O link bits; an output set to hold keeps its
+// value.
+TEST_F(FbdSimAnalogTest, StopKeepsHeldOutputsAndClearsTheRest)
+{
+    for (const char* name : { "AQ01", "AQ02" })
+        Add(ELEM_AQ, name, 1);
+    Add<CDR>(ELEM_DR, "B002", 2).m_nCurrent = 400;
+    Join("B002", "AQ01", 1);
+    Join("B002", "AQ02", 1);
+    p.m_nAqMode[0] = 3;  // current, held at stop
+    p.m_nAqMode[1] = 0;  // voltage, reset at stop
+    CLink& link = Add<CLink>(ELEM_LINK, "L01", 1, 0);
+    link.m_nDirection = LINK_SEND;
+    link.m_nOperandKind = 0;  // I
+    link.m_nFirstOperand = link.m_nFirstWord = link.m_nPointCount = 1;
+    Add(ELEM_HIGH, "B009");
+    Join("B009", "L01", 1);
+    p.m_StatusImage[STATUS_I] = 1;
+    p.m_fAiValue[1] = 5.0f;  // as the analog input tool sets it
+    sim.Start();
+    Scan();  // the link takes its enable
+    Scan();
+    ASSERT_EQ(1, p.m_pLinkBits->GetBit(1));
+    ASSERT_EQ(400, p.m_nAqValue[2]);
+    sim.Stop();
+    ResetAfterSimulation(p);
+    EXPECT_EQ(400, p.m_nAqValue[1]);
+    EXPECT_EQ(0, p.m_nAqValue[2]);
+    EXPECT_EQ(0.0f, p.m_fAiValue[1]);
+    EXPECT_EQ(0, p.m_pLinkBits->GetBit(1));
+}
+

@@ -143,12 +143,14 @@ TEST_F(FbdSimTest, CounterModesScanByScan)
         CCounter& c = Add<CCounter>(ELEM_COUNTER, "B001", 4);
         c.m_nMode = row.mode;
         c.m_nPreset = row.preset;
-        c.m_nCurrent = row.start;
         for (const char* name : { "I01", "I02", "I03" }) {
             Add(ELEM_INPUT, name);
             Join(name, "B001", name[2] - '0');
         }
+        // The first scan applies the start rule; the row runs from its count after it.
         sim.Start();
+        Scan();
+        c.m_nCurrent = row.start;
         std::vector<int> outputs, counts;
         for (const char* k = row.inputs; *k; ++k) {
             sim.SetInput("I01", *k == 'c' || *k == 'd');
@@ -190,6 +192,22 @@ TEST_F(FbdSimTest, CounterStartRuleAfterAStop)
     }
 }
 
+// A counter fresh from the file applies the start rule on its first run as
+// after a stop: counting down, it starts at its preset with its output off.
+TEST_F(FbdSimTest, DownCounterStartsItsFirstRunAtThePreset)
+{
+    CCounter& c = Add<CCounter>(ELEM_COUNTER, "B001", 4);
+    c.m_nPreset = 5;
+    for (const char* name : { "I01", "I02" }) {
+        Add(ELEM_INPUT, name);
+        Join(name, "B001", name[2] - '0');
+    }
+    sim.SetInput("I02", 1);
+    sim.Start();
+    EXPECT_EQ((std::vector<int>{ 0, 0 }), Trace("B001", 2));
+    EXPECT_EQ(5, c.m_nCurrent);
+}
+
 // Mode 6 counts a frequency: 1 Hz over a 0.4 s scan truncates to 0 and
 // counts as 1.
 TEST_F(FbdSimTest, FrequencyCounterAddsAtLeastOnePerScan)
@@ -220,13 +238,57 @@ TEST_F(FbdSimTest, HighSpeedCounterHeldByItsReset)
     Join("I02", "B001", 2);
     sim.SetInput("I01", 1);
     sim.SetInput("I02", 1);
+    p.m_nHsSetValue[1] = 10;
     sim.Start();
-    sim.m_run.m_nHsFrequency = 10;
     EXPECT_EQ((std::vector<int>{ 0, 0 }), Trace("B001", 2));
     EXPECT_EQ(0, c.m_nCurrent);
     sim.SetInput("I02", 0);
     EXPECT_EQ((std::vector<int>{ 0, 1, 1 }), Trace("B001", 3));
     EXPECT_EQ(8, c.m_nCurrent);
+}
+
+// The value the high-speed tools set while the simulation runs reaches the
+// next scan: 100 Hz adds 40 a scan in mode 6 (fed by HS-I01) and in mode 9.
+TEST_F(FbdSimTest, HighSpeedValueSetWhileRunningDrivesTheCounters)
+{
+    for (const char* name : { "B001", "B002" }) {
+        CCounter& c = Add<CCounter>(ELEM_COUNTER, name, 4);
+        c.m_nMode = name[3] == '1' ? 6 : COUNTER_MODE_AB;
+        c.m_nPreset = 999;
+    }
+    CHSInput& hs = Add<CHSInput>(ELEM_HSINPUT, "HS-I01");
+    Add(ELEM_INPUT, "I01");
+    Join("HS-I01", "B001", 1);
+    Join("I01", "B001", 2);
+    Join("I01", "B002", 1);
+    sim.SetInput("I01", 1);
+    p.SetHsInputValue(hs, 10);
+    sim.Start();
+    Scan();
+    const int before[2] = { static_cast<CCounter&>(E("B001")).m_nCurrent, static_cast<CCounter&>(E("B002")).m_nCurrent };
+    EXPECT_EQ(4, before[1]);
+    p.SetHsInputValue(hs, 100);
+    Scan();
+    EXPECT_EQ(before[0] + 40, static_cast<CCounter&>(E("B001")).m_nCurrent);
+    EXPECT_EQ(before[1] + 40, static_cast<CCounter&>(E("B002")).m_nCurrent);
+}
+
+// Mode 9 takes a wired preset from its third input, the one it has for it.
+TEST_F(FbdSimTest, HighSpeedCounterTakesItsWiredPresetFromInputThree)
+{
+    CCounter& c = Add<CCounter>(ELEM_COUNTER, "B001", 3);
+    c.m_nMode = COUNTER_MODE_AB;
+    c.m_nPreset = 100;
+    Add<CDR>(ELEM_DR, "B002", 2).m_nCurrent = 6;
+    Add(ELEM_INPUT, "I01");
+    Join("I01", "B001", 1);
+    Join("B002", "B001", 3);
+    sim.SetInput("I01", 1);
+    p.m_nHsSetValue[1] = 10;
+    sim.Start();
+    EXPECT_EQ((std::vector<int>{ 0, 1 }), Trace("B001", 2));
+    EXPECT_EQ(6, c.m_nPreset);
+    EXPECT_EQ(6, c.m_nCurrent);
 }
 
 // Mode 7: the gate clock adds 0.5 s every 500 ms from the rising enable;

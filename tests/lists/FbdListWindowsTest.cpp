@@ -211,6 +211,7 @@ TEST_F(FbdSymbolWindowTest, OkWritesTheSymbolsIntoEveryElementOfTheName)
     Add(ELEM_SPLIT, "");
     Add(ELEM_AND, "B001");
     Add(ELEM_INPUT, "I01", "other");
+    program->PushUndo();  // the history as placing them leaves it
     frame->GetDocument()->SetModifiedFlag(FALSE);
     Command(ID_SYMBOL);
     CFBDSymbolDlg* dlg = Window();
@@ -230,6 +231,15 @@ TEST_F(FbdSymbolWindowTest, OkWritesTheSymbolsIntoEveryElementOfTheName)
     EXPECT_EQ(CString("pump"), program->m_ItemList.GetAt(0)->m_strSymbol);
     EXPECT_EQ(CString("pump"), program->m_ItemList.GetAt(3)->m_strSymbol);
     EXPECT_EQ(0u, LastCommandNotBuilt());
+
+    // The symbols are one undo step.
+    Command(ID_EDIT_UNDO);
+    ASSERT_EQ(4, program->m_ItemList.GetCount());
+    EXPECT_EQ(CString("old"), program->m_ItemList.GetAt(0)->m_strSymbol);
+    EXPECT_EQ(CString(""), program->m_ItemList.GetAt(2)->m_strSymbol);
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(CString("gate"), program->m_ItemList.GetAt(2)->m_strSymbol);
+    EXPECT_EQ(CString("pump"), program->m_ItemList.GetAt(3)->m_strSymbol);
 }
 
 TEST_F(FbdSymbolWindowTest, CloseBoxAsksAndCancelButtonDropsTheEdits)

@@ -113,14 +113,53 @@ TEST_F(StatusScreenTest, ExpansionGroupsAttachedAndReported)
     EXPECT_EQ(LCD_GLYPH_BLANK, lcd.Cell(Cell(2, 6)));
 }
 
+// The output mode that Analog Output Set stores decides the unit: a current
+// output shows mA, four times the volt value, on page 17 and in the HMI
+// field, its preset and its live value alike.
+TEST_F(StatusScreenTest, CurrentOutputsShowMilliamperes)
+{
+    SetRecord(BLOCK_AQ, 2, {0x00, 0x00, 0x05, 0x00});  // constant 0500
+    std::memcpy(p->m_HmiScreens[0].codes, "\xF0O02 1          ", 16);
+    struct { int mode; const char* page; const char* field; const char* live; } rows[] = {
+        {0, " AQ02=05.00V    ", " AQ02=05.00V    ", " AQ02=02.50V    "},
+        {1, " AQ02=20.00mA   ", " AQ02=20.00mA   ", " AQ02=10.00mA   "},
+        {2, " AQ02=05.00V    ", " AQ02=05.00V    ", " AQ02=02.50V    "},
+        {3, " AQ02=20.00mA   ", " AQ02=20.00mA   ", " AQ02=10.00mA   "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mode);
+        p->m_bSimulating = 0;
+        p->m_AqMode[1] = row.mode;
+        p->m_nPanelStatusPage = 17;
+        panel.LcdShowStatusScreen();
+        EXPECT_EQ(row.page, Line(1));
+        panel.LcdShowHmiScreen(1);
+        EXPECT_EQ(row.field, Line(0));
+        Live();
+        p->m_AqMonitorValues[1] = 2.5f;
+        panel.LcdShowStatusScreen();
+        EXPECT_EQ(row.live, Line(1));
+        panel.LcdShowHmiScreen(1);
+        EXPECT_EQ(row.live, Line(0));
+    }
+}
+
 TEST_F(StatusScreenTest, TheActiveHmiScreenTakesTheStatusScreen)
 {
     std::memcpy(p->m_HmiScreens[2].codes, "THIRD SCREEN    ", 16);
     std::memcpy(p->m_HmiScreens[0].codes, "FIRST SCREEN    ", 16);
     p->m_StatusImage[STATUS_H + 2] = 1;
-    UpdateActiveHmiScreens(*p); // what the simulation tick does
+    EXPECT_TRUE(UpdateActiveHmiScreens(*p)); // what the simulation tick does, repainting on TRUE
     panel.LcdShowStatusScreen();
     EXPECT_EQ("THIRD SCREEN    ", Line(0)) << "the active screen, not screen 1";
+    EXPECT_FALSE(UpdateActiveHmiScreens(*p)) << "nothing changed";
+
+    // H03 off and H01 on in one scan: the count stays, the screen changes.
+    p->m_StatusImage[STATUS_H + 2] = 0;
+    p->m_StatusImage[STATUS_H] = 1;
+    EXPECT_TRUE(UpdateActiveHmiScreens(*p));
+    panel.LcdShowStatusScreen();
+    EXPECT_EQ("FIRST SCREEN    ", Line(0));
 }
 
 TEST_F(HmiScreenTest, FieldsShowPlaceholdersUntilTheStationRuns)

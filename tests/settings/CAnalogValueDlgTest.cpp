@@ -26,7 +26,7 @@ protected:
     {
         auto* block = static_cast<CHSInput*>(CFBDProgram::CreateElement(ELEM_HSINPUT));
         block->SetName(name);
-        block->m_nFrequency = frequency;
+        block->m_nSetValue = frequency;
         program.m_ItemList.Add(block);
         return block;
     }
@@ -40,7 +40,7 @@ protected:
         popup.m_program = &program;
         popup.m_elemType = ELEM_HSINPUT;
         popup.m_elemIndex = index;
-        popup.m_value = float(static_cast<CHSInput*>(program.m_ItemList.GetAt(index))->m_nFrequency);
+        popup.m_value = float(static_cast<CHSInput*>(program.m_ItemList.GetAt(index))->m_nSetValue);
         popup.SetupRange();
         popup.ShowWindow(SW_SHOW);
     }
@@ -72,22 +72,22 @@ TEST_F(AnalogValueDlgTest, OpensAtTheBlocksFrequencyAndWritesEveryChange)
     for (UINT key : { UINT(VK_END), UINT(VK_BACK), UINT(VK_BACK), UINT(VK_BACK), UINT('1'), UINT('5'), UINT('0'), UINT('0') })
         ASSERT_TRUE(SimulateKey(&popup.m_edit, key));
     EXPECT_EQ(CString("150"), EditText());
-    EXPECT_EQ(150, second->m_nFrequency);
-    EXPECT_EQ(150, program.m_HsInputValue[2]);
+    EXPECT_EQ(150, second->m_nSetValue);
+    EXPECT_EQ(150, program.m_nHsSetValue[2]);
     EXPECT_EQ(150, popup.m_slider.GetPos());
 
     // The slider's keys: the end of the track, then one step down.
     ASSERT_TRUE(SimulateKey(&popup.m_slider, VK_END));
-    EXPECT_EQ(1000, second->m_nFrequency);
+    EXPECT_EQ(1000, second->m_nSetValue);
     EXPECT_EQ(CString("1000"), EditText());
     ASSERT_TRUE(SimulateKey(&popup.m_slider, VK_LEFT));
-    EXPECT_EQ(999, program.m_HsInputValue[2]);
+    EXPECT_EQ(999, program.m_nHsSetValue[2]);
 
     // The spin's arrows.
     popup.m_spin.Step(-1);
-    EXPECT_EQ(998, second->m_nFrequency);
+    EXPECT_EQ(998, second->m_nSetValue);
     EXPECT_EQ(CString("998"), EditText());
-    EXPECT_EQ(0, program.m_HsInputValue[1]);
+    EXPECT_EQ(0, program.m_nHsSetValue[1]);
 }
 
 // A block whose number is not 1 or 2 names no table entry.
@@ -96,7 +96,7 @@ TEST_F(AnalogValueDlgTest, OnlyInputsOneAndTwoReachTheTable)
     CHSInput* block = AddBlock("HS0F", 0);
     Open(0);
     ASSERT_TRUE(SimulateKey(&popup.m_slider, VK_END));
-    EXPECT_EQ(1000, block->m_nFrequency);
-    for (int value : program.m_HsInputValue)
+    EXPECT_EQ(1000, block->m_nSetValue);
+    for (int value : program.m_nHsSetValue)
         EXPECT_EQ(0, value);
 }

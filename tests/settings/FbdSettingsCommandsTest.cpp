@@ -268,8 +268,8 @@ TEST_F(FbdSettingsTest, AClickOnAHighSpeedBlockWhileSimulatingOpensItsValuePopup
     ASSERT_TRUE(popup.IsWindow());
     EXPECT_EQ(index, popup.m_elemIndex);
     Type(popup, IDC_HSV_EDIT, "\b450");
-    EXPECT_EQ(450, static_cast<CHSInput*>(block)->m_nFrequency);
-    EXPECT_EQ(450, program->m_HsInputValue[2]);
+    EXPECT_EQ(450, static_cast<CHSInput*>(block)->m_nSetValue);
+    EXPECT_EQ(450, program->m_nHsSetValue[2]);
 
     clickAt(CPoint(600, 400));
     EXPECT_FALSE(popup.IsWindow());
@@ -303,9 +303,9 @@ TEST_F(FbdSettingsTest, ToolWindowsDriveTheFbdDiagramsInputs)
     tools.highSpeed.SetDlgItemText(IDC_HS_VALUE1, "250");
     tools.highSpeed.SetDlgItemText(IDC_HS_VALUE2, "40");
     static_cast<CButton*>(tools.highSpeed.GetDlgItem(IDC_HS_SET))->Click();
-    EXPECT_EQ(250, hs1->m_nFrequency);
-    EXPECT_EQ(40, hs2->m_nFrequency);
-    EXPECT_EQ(250, program->m_HsInputValue[1]);
+    EXPECT_EQ(250, hs1->m_nSetValue);
+    EXPECT_EQ(40, hs2->m_nSetValue);
+    EXPECT_EQ(250, program->m_nHsSetValue[1]);
 
     Command(ID_ANALOG_TOOL);
     ASSERT_TRUE(tools.analog.IsWindow());
