@@ -14,12 +14,15 @@ public:
     int m_bModified = 0;
     CWnd* m_owner = nullptr;
     int m_largeLayout = 0;
+    // The cells offered: the user glyphs the opener's station keeps.
+    int m_glyphCount = USER_GLYPH_CELLS;
     int m_blinkOn = 0;
     UserGlyphTable m_glyphTable = {};
     CRect m_cellRects[USER_GLYPH_CELLS];
     int m_currentCell = 0;
     CString m_inputText;
 
+    int CellCount() const;
     // The cell under a client point; -1 when none.
     int CellAt(CPoint point) const;
 

@@ -9,10 +9,12 @@
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "hmi/CChineseInputDlg.h"
 #include "hmi/CFBDHMITextDlg.h"
 #include "hmi/HmiPreview.h"
 #include "link/AppGlobals.h"
 #include "link/BuiltinGlyphs.h"
+#include "link/MenuGlyphs.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CFile.h"
@@ -21,6 +23,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/hmi/ChineseLocale.h"
 #include "tests/support/ImageCheck.h"
+#include "tests/support/TestSupport.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -341,6 +344,59 @@ TEST_F(FbdHmiTextDlgTest, ClockPresetsCounterFieldsAndTheFieldUnderTheCursor)
     script.MessageBox(IDYES);
     Command(ID_HMI_TEXT);
     EXPECT_EQ(1u, script.dialogsShown.size());
+}
+
+// The station keeps 40 user glyphs (file and Read): the palette and the
+// Chinese input offer those 40 and wrap inside them, so nothing typed or
+// placed is lost on save and reload.
+TEST_F(FbdHmiTextDlgTest, UserGlyphsOfferTheFortyTheStationKeeps)
+{
+    Screen("H01");
+    ModalScript script;
+    int paletteSize = -1, beyondPalette = 0, beyondCells = 0, afterAdd = -1;
+    script.Dialog(IDD_FBD_HMI_TEXT, IDOK, [&](CDialog& d) {
+        Shown(d);
+        Click(d, IDC_FBD_HMI_CHARSET_USERGLYPH);
+        paletteSize = Edit(d).PaletteSize();
+        beyondPalette = Hmi(d).PaletteEntryAt(CFBDHMITextDlg::GlyphCellRect(45).CenterPoint());
+        ClickAt(d, CFBDHMITextDlg::GlyphCellRect(45)); // writes nothing
+        ClickAt(d, CFBDHMITextDlg::GlyphCellRect(39));
+        Click(d, IDC_HMI_GLYPH_EDIT);
+    });
+    script.Dialog(IDD_CHINESE_INPUT, IDOK, [&](CDialog& c) {
+        auto& input = static_cast<CChineseInputDlg&>(c);
+        beyondCells = input.CellAt(input.m_cellRects[45].CenterPoint());
+        SimulateMouse(&c, WM_LBUTTONDOWN, input.m_cellRects[39].CenterPoint());
+        c.SetDlgItemText(IDC_CHINESE_TEXT, Gbk("中文"));
+        Click(c, IDC_CHINESE_ADD);
+        afterAdd = input.m_currentCell;
+        c.UpdateWindow();
+        ASSERT_TRUE(SaveWindowImage(&c, ScreenshotPath("hmi-chinese-input-fbd-forty").c_str()));
+    });
+    Command(ID_HMI_TEXT);
+    EXPECT_EQ(40, paletteSize);
+    EXPECT_EQ(-1, beyondPalette);
+    EXPECT_EQ(-1, beyondCells);
+    EXPECT_EQ(1, afterAdd) << "the cell after 39 is 0";
+
+    SaveAndReopen(MakeTestDir("FbdHmiForty") + "/forty.hxp");
+    ASSERT_TRUE(frame->SelectStation(1));
+    program = frame->GetDocument()->GetCurrentFbdProgram();
+    ASSERT_NE(nullptr, program);
+    auto glyph = [](const char* utf8) {
+        const CString gb = Gbk(utf8);
+        BYTE g[32] = {};
+        EXPECT_TRUE(ReadFontGlyph(BYTE(gb[0]), BYTE(gb[1]), g));
+        return std::string(reinterpret_cast<const char*>(g), 32);
+    };
+    EXPECT_EQ(glyph("中"), std::string(reinterpret_cast<const char*>(program->m_UserGlyphs[39]), 32));
+    EXPECT_EQ(glyph("文"), std::string(reinterpret_cast<const char*>(program->m_UserGlyphs[0]), 32));
+    const CHMI* h01 = nullptr;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
+        if (program->m_ItemList.GetAt(i)->m_strName == "H01")
+            h01 = static_cast<const CHMI*>(program->m_ItemList.GetAt(i));
+    ASSERT_NE(nullptr, h01);
+    EXPECT_EQ(std::string("\xFE\x2C"), Bytes(*h01).substr(0, 2)) << "user glyph 39 placed at the cursor";
 }
 
 TEST_F(FbdHmiTextDlgTest, DoubleClickOnAnHBlockOpensItsScreen)
