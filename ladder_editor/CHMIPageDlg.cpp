@@ -83,7 +83,7 @@ void CHMIPage::OnEdit()
     request.screen = m_nNumber;
     for (int s = 0; s < SCREENS; ++s) {
         const BYTE* r = RecordInTable(m_table.data(), BLOCK_H, s + 1);
-        request.showFlags[s] = r && (r[kModeByte] >> 4) == MODE_SHOWN;
+        request.showFlags[s] = r && IsHmiModeShown(r[kModeByte]);
     }
     const int result = editors ? editors->EditHmiText(this, request) : -1;
     if (result < 0) {
