@@ -399,28 +399,60 @@ TEST_F(FbdHmiTextDlgTest, UserGlyphsOfferTheFortyTheStationKeeps)
     EXPECT_EQ(std::string("\xFE\x2C"), Bytes(*h01).substr(0, 2)) << "user glyph 39 placed at the cursor";
 }
 
-TEST_F(FbdHmiTextDlgTest, DoubleClickOnAnHBlockOpensItsScreen)
+// The double-click opens the H block's own dialog, so the block can take
+// another number (its screen goes with it); the selection's menu opens the
+// HMI/Text editor on that block.
+TEST_F(FbdHmiTextDlgTest, AnHBlocksDialogRenamesItAndItsMenuOpensItsScreen)
 {
     Screen("H01");
     CHMI& h02 = Screen("H02");
     h02.m_ptPos = CPoint(300, 200);
+    h02.m_chScreen[0] = 'k';
     program->ResetUndoHistory();
-    ModalScript script;
-    int shown = -1;
-    script.Dialog(IDD_FBD_HMI_TEXT, IDOK, [&](CDialog& d) {
-        shown = Edit(d).m_nScreen;
-        Keys(d, {{'9', 0}});
-    });
     const FbdDiagramLayout l = view->CurrentLayout();
     const CPoint center = h02.GetHitBox().CenterPoint();
     const CPoint client(l.X(center.x), l.Y(center.y));
+    ModalScript script;
+    script.Dialog(IDD_FBD_HMI, IDOK, [](CDialog& d) {
+        auto* names = static_cast<CComboBox*>(d.GetDlgItem(IDC_FBD_NAME));
+        const int h05 = names->FindStringExact(-1, "H05");
+        ASSERT_GE(h05, 0);
+        names->SetCurSel(h05);
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_FBD_NAME, CBN_SELCHANGE), 0);
+    });
     SimulateMouse(view, WM_LBUTTONDOWN, client);
     SimulateMouse(view, WM_LBUTTONUP, client);
     SimulateMouse(view, WM_LBUTTONDBLCLK, client);
-    ASSERT_EQ(1u, script.dialogsShown.size());
-    EXPECT_EQ(1, shown);
-    EXPECT_EQ('9', h02.m_chScreen[0]);
+    ASSERT_EQ(std::vector<UINT>({IDD_FBD_HMI}), script.dialogsShown);
+    EXPECT_EQ(CString("H05"), h02.m_strName);
     EXPECT_TRUE(program->CanUndo());
+
+    CString shownName;
+    script.PopupMenu(ID_HMI_TEXT);
+    script.Dialog(IDD_FBD_HMI_TEXT, IDOK, [&](CDialog& d) {
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_FBD_HMI_SCREEN))->GetLBText(Edit(d).m_nScreen, shownName);
+        Keys(d, {{'9', 0}});
+    });
+    SimulateMouse(view, WM_RBUTTONDOWN, client, MK_RBUTTON);
+    SimulateMouse(view, WM_RBUTTONUP, client, 0);
+    ASSERT_EQ(std::vector<UINT>({IDD_FBD_HMI, IDD_FBD_HMI_TEXT}), script.dialogsShown);
+    EXPECT_EQ(CString("H05"), shownName);
+
+    SaveAndReopen(MakeTestDir("FbdHmiRename") + "/rename.hxp");
+    ASSERT_TRUE(frame->SelectStation(1));
+    program = frame->GetDocument()->GetCurrentFbdProgram();
+    ASSERT_NE(nullptr, program);
+    std::string names;
+    const CHMI* h05 = nullptr;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+        const CItemBase* item = program->m_ItemList.GetAt(i);
+        names += std::string(item->m_strName.GetString()) + " ";
+        if (item->m_strName == "H05")
+            h05 = static_cast<const CHMI*>(item);
+    }
+    EXPECT_EQ("H01 H05 ", names);
+    ASSERT_NE(nullptr, h05);
+    EXPECT_EQ('9', h05->m_chScreen[0]);
 }
 
 } // namespace
