@@ -1,6 +1,7 @@
-// The 60 user glyphs of the HMI/Text screens: Chinese text typed in the
-// edit becomes glyphs from the 16 x 16 font, one cell after the other from
-// the current cell (chosen with the mouse); Clear empties a cell.
+// The user glyphs of the HMI/Text screens (60, or the 40 an FBD station
+// keeps): Chinese text typed in the edit becomes glyphs from the 16 x 16
+// font, one cell after the other from the current cell (chosen with the
+// mouse); Clear empties a cell.
 #pragma once
 
 #include "hmi/ChineseGlyphInput.h"

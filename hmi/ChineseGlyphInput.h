@@ -1,7 +1,7 @@
-// The model of the Chinese character input: the 60 user glyph cells filled
-// from GB2312 text through the 16 x 16 glyph font, the Big5-to-GB table for
-// text typed on a Traditional-Chinese system, and the system language that
-// chooses between them.
+// The model of the Chinese character input: the user glyph cells (60 at
+// most) filled from GB2312 text through the 16 x 16 glyph font, the
+// Big5-to-GB table for text typed on a Traditional-Chinese system, and the
+// system language that chooses between them.
 #pragma once
 
 #include "platform/CString.h"
