@@ -166,7 +166,8 @@ BOOL SetPackedCellDigits(BYTE* cell, int digits, int value);
 //   bytes 4, 5 direction input letter, number; mode 8: Off preset bytes 0, 1
 //   bytes 6, 7 reset input letter, number; mode 8: preset byte 2, Off byte 2
 //   byte 8     preset byte 2; mode 8: interval bytes 0, 1 (bytes 8, 9)
-// and the interval's third byte of counter n (zero-based) is table byte 350 + n.
+// and the interval's third byte of counter n (zero-based) is table byte 351 + n,
+// the counter's extra byte (350 + its number).
 enum : int {
     COUNTER_MODE_INPUT = 1,
     COUNTER_PRESET = 2,
