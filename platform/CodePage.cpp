@@ -133,12 +133,13 @@ BOOL IsLeadByte(BYTE b)
 CString CutToWholeChars(const CString& text, int bytes)
 {
     const std::string& all = text.Bytes();
-    if (all.size() <= size_t(bytes < 0 ? 0 : bytes))
+    const size_t limit = size_t(bytes < 0 ? 0 : bytes);
+    if (all.size() <= limit)
         return text;
     size_t length = 0;
-    while (length < size_t(bytes)) {
+    while (length < limit) {
         const size_t step = IsLeadByte(BYTE(all[length])) ? 2 : 1;
-        if (length + step > size_t(bytes))
+        if (length + step > limit)
             break;
         length += step;
     }
