@@ -10,27 +10,21 @@
 
 namespace {
 
+// An H block's own dialog (name, symbol, mode) opens like every element's;
+// the HMI/Text command opens the editor on the H block selected alone.
 class FbdHmiEditors : public CFBDElementEditorsLink {
 public:
-    // A placed H block is not yet in the program: its screen is edited
-    // once it stands in the diagram.
-    int EditElement(CWnd* parent, FbdElementEditRequest& request) override
-    {
-        if (request.element && request.element->m_nType == ELEM_HMI && !request.placing && request.view)
-            return RunEditor(request.view, IndexOf(*request.view, request.element));
-        return CFBDElementEditorsLink::EditElement(parent, request);
-    }
-
-    int EditHmiText(CWnd*, CFBDView* view) override { return RunEditor(view, -1); }
+    int EditHmiText(CWnd*, CFBDView* view) override { return RunEditor(view, SelectedHmiBlock(*view)); }
 
 private:
-    static int IndexOf(CFBDView& view, const CItemBase* element)
+    static int SelectedHmiBlock(const CFBDView& view)
     {
-        const CItemList& items = view.GetProgram()->m_ItemList;
-        for (int i = 0; i < items.GetCount(); ++i)
-            if (items.GetAt(i) == element)
-                return i;
-        return -1;
+        const CFBDProgram* program = view.GetProgram();
+        if (!program || view.m_selItems.size() != 1)
+            return -1;
+        const int index = view.m_selItems.front();
+        const CItemList& items = program->m_ItemList;
+        return index >= 0 && index < items.GetCount() && items.GetAt(index)->m_nType == ELEM_HMI ? index : -1;
     }
 
     static int RunEditor(CFBDView* view, int startBlock)

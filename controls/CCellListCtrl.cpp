@@ -57,6 +57,14 @@ void CCellListCtrl::OnEndLabelEdit(int nItem, int nSubItem, const char* pszText)
             parent->SendMessage(WM_CELLLIST_CELLEMPTY, WPARAM(nItem), LPARAM(nSubItem));
 }
 
+BOOL CCellListCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == CELLLIST_EDIT_ID && HIWORD(wParam) == EN_CHANGE)
+        if (auto* edit = dynamic_cast<CListCellTextEdit*>(GetDlgItem(CELLLIST_EDIT_ID)))
+            edit->KeepByteLimit();
+    return CListCtrl::OnCommand(wParam, lParam);
+}
+
 BOOL CCellListCtrl::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->hwnd == this && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB)

@@ -37,6 +37,8 @@ public:
     int m_nCellMode = CELLLIST_NORMAL;
 
 protected:
+    // The editor's text changes come here: its byte limit is kept.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
 
@@ -53,6 +55,11 @@ public:
     BOOL CreateOver(const CRect& rect, int nFormat);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A limit in bytes of the system's text (a Chinese character counts
+    // two), however the text comes in; 0 for none. Text beyond it is cut
+    // after its last whole character.
+    void LimitBytes(int nBytes) { m_nByteLimit = nBytes; }
+    void KeepByteLimit();
 
     CCellListCtrl* m_pList;
     int m_nItem;
@@ -73,4 +80,5 @@ private:
     // Widens the editor to its text, at most to the list's right edge.
     void WidenToText();
     bool m_bEnded = false;
+    int m_nByteLimit = 0;
 };

@@ -3,6 +3,7 @@
 #include "controls/CCellListCtrl.h"
 
 #include "platform/CDC.h"
+#include "platform/CodePage.h"
 #include "resources/WindowMessages.h"
 
 #include <algorithm>
@@ -111,6 +112,19 @@ void CListCellTextEdit::OnChar(UINT nChar, UINT, UINT)
     Default();
     if (nChar >= 0x20)
         PostMessage(WM_LISTEDIT_WIDEN);
+}
+
+void CListCellTextEdit::KeepByteLimit()
+{
+    if (m_nByteLimit <= 0 || m_bEnded)
+        return;
+    CString text;
+    GetWindowText(text);
+    if (text.GetLength() <= m_nByteLimit)
+        return;
+    const CString kept = CutToWholeChars(text, m_nByteLimit);
+    SetWindowText(kept);
+    SetSel(kept.GetLength(), kept.GetLength());
 }
 
 void CListCellTextEdit::WidenToText()

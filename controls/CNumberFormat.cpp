@@ -2,6 +2,7 @@
 // character and Delete handling with the caret kept beside its digit.
 #include "controls/CNumberFormat.h"
 
+#include "controls/LocaleNumbers.h"
 #include "platform/Types.h"
 
 #include <cstdlib>
@@ -12,6 +13,26 @@ CNumberFormat::CNumberFormat(int maxWhole, int maxDecimals)
       m_nMaxDecimals(maxDecimals < 0 ? 0 : maxDecimals),
       m_bNegative(maxWhole >= 0)
 {
+    const LocaleNumberSettings locale = CurrentLocaleNumbers();
+    KeepGiven(m_cNegative, locale.negativeSign);
+    KeepGiven(m_cPoint, locale.decimalPoint);
+    KeepGiven(m_cSeparator, locale.groupSeparator);
+}
+
+void CNumberFormat::UseCurrencySettings()
+{
+    m_nDigitsPerGroup = 3;
+    m_nMaxDecimals = 2;
+    m_strPrefix = "$";
+    const LocaleNumberSettings locale = CurrentLocaleNumbers();
+    if (!locale.currency.IsEmpty())
+        m_strPrefix = locale.currency;
+    if (locale.currencyGrouping >= 0)
+        m_nDigitsPerGroup = locale.currencyGrouping;
+    if (locale.currencyDigits >= 0)
+        m_nMaxDecimals = locale.currencyDigits;
+    KeepGiven(m_cPoint, locale.currencyPoint);
+    KeepGiven(m_cSeparator, locale.currencySeparator);
 }
 
 // ---- settings ----

@@ -1,7 +1,8 @@
 // Signed or unsigned decimal numbers with a limited count of whole digits and
-// decimal places, an optional prefix and optional digit grouping. Numbers
-// are written in the "C" locale, so sign, point and separator are "-", "."
-// and ",". The integer edits of the instruction pages use it without places.
+// decimal places, an optional prefix and optional digit grouping. Sign,
+// point and separator come from the locale the program runs in, which is
+// "C" (so "-", "." and ","): numbers are written the same on every machine.
+// The integer edits of the instruction pages use it without places.
 #pragma once
 
 #include "controls/CEditFormat.h"
@@ -36,6 +37,14 @@ public:
     void OnKeyDown(unsigned vk) override;
 
 protected:
+    // Amounts: groups of 3, 2 places and the prefix "$", then whatever the
+    // locale's currency settings give instead.
+    void UseCurrencySettings();
+    static void KeepGiven(char& setting, char given)
+    {
+        if (given)
+            setting = given;
+    }
     // Digits, signs and points of a text in order; standard: as "-" and ".".
     CString ExtractNumber(const CString& text, bool bStandard) const;
     int CountGroupSeparators(const CString& text) const;

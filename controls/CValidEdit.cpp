@@ -244,6 +244,18 @@ long CIntegerEdit::GetNumber() const
     return atol(GetText());
 }
 
+CCurrencyEdit::CCurrencyEdit() : CNumberEdit(9, 4)
+{
+    UseCurrencySettings();
+}
+
+CAlnumEdit::CAlnumEdit(int maxLength, const CString& refused) : CAlnumFormat(maxLength, refused)
+{
+    EditMessageMap map;
+    map.keyDownToFormat = false;
+    UseFormat(this, map);
+}
+
 namespace {
 
 EditMessageMap DateMap()

@@ -4,6 +4,7 @@
 // command and text set to the model and shows what the model leaves.
 #pragma once
 
+#include "controls/CAlnumFormat.h"
 #include "controls/CDateFormat.h"
 #include "controls/CEditFormat.h"
 #include "controls/CMaskFormat.h"
@@ -103,6 +104,21 @@ public:
     explicit CIntegerEdit(int maxWhole = 9);
     // The text's leading number with an optional sign; 0 when there is none.
     long GetNumber() const;
+};
+
+// Amounts: a number edit of 9 whole digits set up from the locale's
+// currency settings; no dialog uses one yet.
+class CCurrencyEdit : public CNumberEdit {
+public:
+    CCurrencyEdit();
+};
+
+// Free text of a maximum length without the refused characters; the keys
+// are the edit control's own.
+class CAlnumEdit : public CValidEdit, public CAlnumFormat {
+public:
+    explicit CAlnumEdit(int maxLength = 0, const CString& refused = CString());
+    using CAlnumFormat::GetValidText;
 };
 
 // Dates with the checks of the format's flags when the edit loses the focus.

@@ -23,6 +23,8 @@ class CFile;
 
 // A program holds at most this many function blocks.
 enum : int { FBD_BLOCK_CAPACITY = 500 };
+// The user glyphs an FBD station keeps: its file and a Read hold 40.
+enum : int { FBD_USER_GLYPHS = 40 };
 
 // Load results: the body was read whole; or it was refused (a count, type
 // code, index or length out of range, or data cut short) and nothing of it

@@ -17,7 +17,7 @@
 
 namespace {
 
-const int kStoredGlyphs = 40;
+const int kStoredGlyphs = FBD_USER_GLYPHS;
 const int kRouteStored = 4;
 const int kMaxPages = 8;
 

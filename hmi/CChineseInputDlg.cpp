@@ -57,9 +57,14 @@ BOOL CChineseInputDlg::OnInitDialog()
     return TRUE;
 }
 
+int CChineseInputDlg::CellCount() const
+{
+    return m_glyphCount < 1 || m_glyphCount > USER_GLYPH_CELLS ? USER_GLYPH_CELLS : m_glyphCount;
+}
+
 int CChineseInputDlg::CellAt(CPoint point) const
 {
-    for (int i = 0; i < USER_GLYPH_CELLS; ++i)
+    for (int i = 0; i < CellCount(); ++i)
         if (m_cellRects[i].PtInRect(point))
             return i;
     return -1;
@@ -68,7 +73,7 @@ int CChineseInputDlg::CellAt(CPoint point) const
 void CChineseInputDlg::OnPaint()
 {
     CPaintDC dc(this);
-    for (int i = 0; i < USER_GLYPH_CELLS; ++i)
+    for (int i = 0; i < CellCount(); ++i)
         DrawGlyphPattern(dc, m_cellRects[i].left, m_cellRects[i].top, m_glyphTable[i], CELL_SIZE, CELL_SIZE, 2, 2,
                          WHITE, BLACK);
     DrawCursorBar(dc);
@@ -126,7 +131,7 @@ void CChineseInputDlg::OnChangeText()
 void CChineseInputDlg::OnClearCell()
 {
     m_bModified = 1;
-    ClearGlyphCell(m_glyphTable, m_currentCell);
+    ClearGlyphCell(m_glyphTable, m_currentCell, CellCount());
     Invalidate(FALSE);
 }
 
@@ -151,7 +156,7 @@ void CChineseInputDlg::OnAddText()
     GetDlgItemText(IDC_CHINESE_TEXT, m_inputText);
     if (!ConvertTypedText())
         return;
-    if (AddTextGlyphs(m_inputText, m_glyphTable, m_currentCell) > 0)
+    if (AddTextGlyphs(m_inputText, m_glyphTable, m_currentCell, CellCount()) > 0)
         m_bModified = 1;
     m_inputText.Empty();
     UpdateData(FALSE);

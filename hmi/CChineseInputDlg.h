@@ -1,6 +1,7 @@
-// The 60 user glyphs of the HMI/Text screens: Chinese text typed in the
-// edit becomes glyphs from the 16 x 16 font, one cell after the other from
-// the current cell (chosen with the mouse); Clear empties a cell.
+// The user glyphs of the HMI/Text screens (60, or the 40 an FBD station
+// keeps): Chinese text typed in the edit becomes glyphs from the 16 x 16
+// font, one cell after the other from the current cell (chosen with the
+// mouse); Clear empties a cell.
 #pragma once
 
 #include "hmi/ChineseGlyphInput.h"
@@ -14,12 +15,15 @@ public:
     int m_bModified = 0;
     CWnd* m_owner = nullptr;
     int m_largeLayout = 0;
+    // The cells offered: the user glyphs the opener's station keeps.
+    int m_glyphCount = USER_GLYPH_CELLS;
     int m_blinkOn = 0;
     UserGlyphTable m_glyphTable = {};
     CRect m_cellRects[USER_GLYPH_CELLS];
     int m_currentCell = 0;
     CString m_inputText;
 
+    int CellCount() const;
     // The cell under a client point; -1 when none.
     int CellAt(CPoint point) const;
 

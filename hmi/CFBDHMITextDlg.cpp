@@ -91,6 +91,7 @@ HmiPaletteOptions CFBDHMITextDlg::PaletteOptions() const
     CString brand;
     brand.LoadString(IDS_BRAND);
     options.bRenumberedBrand = brand == "MIRVEL";
+    options.userGlyphs = FBD_USER_GLYPHS;
     return options;
 }
 

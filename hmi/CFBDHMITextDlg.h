@@ -2,9 +2,10 @@
 // "H1F") of the program, in number order, edited on a working copy through
 // the shared preview, palettes and typing engine, with fields of the
 // program's blocks chosen in a block list and a parameter list. OK writes
-// the screens, show flags and the 60 user glyphs back; the opener records
-// the undo step and marks the project modified. Split: _Blocks (block and
-// parameter lists, field insertion, selecting the field under the cursor).
+// the screens, show flags and the user glyphs (the 40 the station keeps)
+// back; the opener records the undo step and marks the project modified.
+// Split: _Blocks (block and parameter lists, field insertion, selecting the
+// field under the cursor).
 #pragma once
 
 #include "hmi/CHmiItemList.h"

@@ -88,7 +88,7 @@ const BYTE* CHmiTextDlgBase::GlyphPattern(int marker, int index) const
     if (!g_pGlyphFontFile)
         return nullptr;
     if (marker == LCD_GLYPH_WIDE_USER)
-        return index >= 0 && index < USER_GLYPH_CELLS ? m_userGlyphs[index] : nullptr;
+        return index >= 0 && index < m_pPalette->UserGlyphCount() ? m_userGlyphs[index] : nullptr;
     return BuiltinGlyph(index);
 }
 
@@ -266,6 +266,7 @@ void CHmiTextDlgBase::EditUserGlyphs()
     CChineseInputDlg dlg;
     dlg.m_owner = this;
     dlg.m_largeLayout = 0;
+    dlg.m_glyphCount = m_pPalette->UserGlyphCount();
     std::memcpy(dlg.m_glyphTable, m_userGlyphs, sizeof m_userGlyphs);
     if (dlg.DoModal() == IDOK) {
         std::memcpy(m_userGlyphs, dlg.m_glyphTable, sizeof m_userGlyphs);

@@ -82,7 +82,7 @@ void CLadderHMITextDlg::LoadScreens()
     for (int s = 0; s < SCREENS; ++s) {
         std::memcpy(m_pEdit->m_codes[size_t(s)].data(), m_pProgram->m_HmiScreens[s].codes, HMI_SCREEN_CELLS);
         const BYTE* h = m_pProgram->BlockRecord(BLOCK_H, s + 1);
-        if (h && h[H_MODE_BYTE] == H_MODE_SHOWN)
+        if (h && IsHmiModeShown(h[H_MODE_BYTE]))
             m_showFlags[s] = 1;
     }
     static_assert(sizeof m_userGlyphs == sizeof m_pProgram->m_UserGlyphs, "one user glyph layout");
@@ -173,7 +173,7 @@ BOOL CLadderHMITextDlg::StoreScreens()
     m_showFlags[m_pEdit->m_nScreen] = m_bShow;
     for (int s = 0; s < SCREENS; ++s)
         if (BYTE* h = m_pProgram->BlockRecord(BLOCK_H, s + 1))
-            h[H_MODE_BYTE] = m_showFlags[s] ? H_MODE_SHOWN : H_MODE_HIDDEN;
+            h[H_MODE_BYTE] = HmiModeWithShow(h[H_MODE_BYTE], m_showFlags[s]);
     std::memcpy(m_pProgram->m_UserGlyphs, m_userGlyphs, sizeof m_userGlyphs);
     if (m_pView) {
         m_pView->MarkDocumentModified();

@@ -27,8 +27,6 @@ public:
         SCREENS = 31,
         PHONE_SCREENS = 20, // H01-H14
         PHONE_EDIT_LIMIT = 11,
-        H_MODE_SHOWN = 0x10,
-        H_MODE_HIDDEN = 0x20,
     };
     CLadderHMITextDlg(CLadderProgram* pProgram, CLADView* pView);
     ~CLadderHMITextDlg() override;

@@ -12,9 +12,16 @@
 
 namespace {
 
-void AdvanceCell(int& cell)
+const BYTE GBK_LEAD_FIRST = 0x81;
+
+int CellCount(int cells)
 {
-    cell = cell >= USER_GLYPH_CELLS - 1 || cell < 0 ? 0 : cell + 1;
+    return cells < 1 || cells > USER_GLYPH_CELLS ? USER_GLYPH_CELLS : cells;
+}
+
+void AdvanceCell(int& cell, int cells)
+{
+    cell = cell >= cells - 1 || cell < 0 ? 0 : cell + 1;
 }
 
 const char* LocaleName()
@@ -39,33 +46,35 @@ int SystemDefaultLanguageId()
     return LANGID_CHINESE_SIMPLIFIED;
 }
 
-int AddTextGlyphs(const CString& text, UserGlyphTable& glyphs, int& currentCell)
+int AddTextGlyphs(const CString& text, UserGlyphTable& glyphs, int& currentCell, int cells)
 {
+    cells = CellCount(cells);
     int added = 0;
     const int n = text.GetLength();
     for (int i = 0; i < n; ++i) {
         const BYTE lead = BYTE(text[i]);
-        if (lead <= 0xA0)
+        if (lead < GBK_LEAD_FIRST)
             continue;
         if (i + 1 >= n)
             break;
         const BYTE trail = BYTE(text[++i]);
-        if (currentCell < 0 || currentCell >= USER_GLYPH_CELLS)
+        if (currentCell < 0 || currentCell >= cells)
             currentCell = 0;
         if (!ReadFontGlyph(lead, trail, glyphs[currentCell]))
             continue;
-        AdvanceCell(currentCell);
+        AdvanceCell(currentCell, cells);
         ++added;
     }
     return added;
 }
 
-void ClearGlyphCell(UserGlyphTable& glyphs, int& currentCell)
+void ClearGlyphCell(UserGlyphTable& glyphs, int& currentCell, int cells)
 {
-    if (currentCell < 0 || currentCell >= USER_GLYPH_CELLS)
+    cells = CellCount(cells);
+    if (currentCell < 0 || currentCell >= cells)
         currentCell = 0;
     std::memset(glyphs[currentCell], 0, USER_GLYPH_BYTES);
-    AdvanceCell(currentCell);
+    AdvanceCell(currentCell, cells);
 }
 
 EBig5Table ConvertBig5ToGb(const CString& tablePath, CString& text)

@@ -1,7 +1,7 @@
-// The model of the Chinese character input: the 60 user glyph cells filled
-// from GB2312 text through the 16 x 16 glyph font, the Big5-to-GB table for
-// text typed on a Traditional-Chinese system, and the system language that
-// chooses between them.
+// The model of the Chinese character input: the user glyph cells (60 at
+// most) filled from GB2312 text through the 16 x 16 glyph font, the
+// Big5-to-GB table for text typed on a Traditional-Chinese system, and the
+// system language that chooses between them.
 #pragma once
 
 #include "platform/CString.h"
@@ -23,14 +23,15 @@ typedef BYTE UserGlyphTable[USER_GLYPH_CELLS][USER_GLYPH_BYTES];
 int SystemDefaultLanguageId();
 
 // Puts the glyph of each GB2312 character of `text` into the cell
-// `currentCell`, advancing it (59 wraps to 0). Only byte pairs A1-FE A1-FE
-// whose glyph lies inside the font file are taken; other bytes, a pair with
-// a bad second byte and a trailing lead byte add nothing. Returns the
-// number of glyphs added.
-int AddTextGlyphs(const CString& text, UserGlyphTable& glyphs, int& currentCell);
+// `currentCell`, advancing it (the last of the first `cells` cells wraps to
+// 0). Text is GBK: a byte from 0x81 on starts a two-byte character. Only
+// characters A1-FE A1-FE whose glyph lies inside the font file are taken;
+// other characters (GBK ones outside GB2312 among them), single bytes and a
+// trailing lead byte add nothing. Returns the number of glyphs added.
+int AddTextGlyphs(const CString& text, UserGlyphTable& glyphs, int& currentCell, int cells = USER_GLYPH_CELLS);
 
-// Empties the current cell and advances it (59 wraps to 0).
-void ClearGlyphCell(UserGlyphTable& glyphs, int& currentCell);
+// Empties the current cell and advances it (the last of `cells` wraps to 0).
+void ClearGlyphCell(UserGlyphTable& glyphs, int& currentCell, int cells = USER_GLYPH_CELLS);
 
 enum EBig5Table {
     BIG5_TABLE_READ,

@@ -37,6 +37,9 @@ const PaletteEntry kSymbols[] = {
 } // namespace
 
 CHmiPalette::CHmiPalette(const HmiPaletteOptions& options)
+    : m_userGlyphs(options.userGlyphs < 0                        ? 0
+                   : options.userGlyphs > HMI_USER_GLYPH_ENTRIES ? HMI_USER_GLYPH_ENTRIES
+                                                                 : options.userGlyphs)
 {
     for (const PaletteRange& r : kRanges)
         for (int k = r.first; k <= r.last; ++k) {
@@ -62,11 +65,11 @@ CHmiPalette::CHmiPalette(const HmiPaletteOptions& options)
             m_chineseCodes[j] = BYTE(87 + (j - 62));
 }
 
-int CHmiPalette::EntryCount(int charset)
+int CHmiPalette::EntryCount(int charset) const
 {
     switch (charset) {
     case HMI_CHARSET_CHINESE: return HMI_CHINESE_ENTRIES;
-    case HMI_CHARSET_USERGLYPH: return HMI_USER_GLYPH_ENTRIES;
+    case HMI_CHARSET_USERGLYPH: return m_userGlyphs;
     default: return HMI_MULTILANG_ENTRIES;
     }
 }

@@ -25,6 +25,7 @@ struct HmiPaletteOptions {
     BOOL bNewGlyphs = FALSE;     // linked, or a version above 27
     BOOL bExtraLanguage = FALSE; // the second set of replacement glyphs
     BOOL bRenumberedBrand = FALSE; // entries 62-65 of the Chinese palette store 87-90
+    int userGlyphs = HMI_USER_GLYPH_ENTRIES; // the user glyphs the station keeps
 };
 
 class CHmiPalette {
@@ -36,7 +37,8 @@ public:
     // Built-in glyph index shown by Chinese entry j (2 and 3 are skipped).
     static int ChineseGlyph(int j) { return j < 2 ? j : j + 2; }
     BYTE ChineseCode(int j) const { return m_chineseCodes[j]; }
-    static int EntryCount(int charset);
+    int EntryCount(int charset) const;
+    int UserGlyphCount() const { return m_userGlyphs; }
     // The glyph of a one-cell screen code: the first multilang entry with
     // that code, the blank glyph when none has it.
     int GlyphForCode(BYTE code) const;
@@ -45,6 +47,7 @@ private:
     BYTE m_multiCodes[HMI_MULTILANG_ENTRIES];
     int m_multiGlyphs[HMI_MULTILANG_ENTRIES];
     BYTE m_chineseCodes[HMI_CHINESE_ENTRIES];
+    int m_userGlyphs;
 };
 
 // TRUE when the last two characters of a version text read as a two-digit

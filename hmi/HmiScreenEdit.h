@@ -82,7 +82,7 @@ public:
     BOOL m_bTypingKeepsPhoneRow = FALSE;
 
     int ScreenCount() const { return int(m_codes.size()); }
-    int PaletteSize() const { return CHmiPalette::EntryCount(m_nCharset); }
+    int PaletteSize() const { return m_palette.EntryCount(m_nCharset); }
     BYTE Code(int cell) const { return m_codes[m_nScreen][cell]; }
     int Glyph(int cell) const { return m_glyphs[m_nScreen][cell]; }
     void SetScreen(int screen);

@@ -229,7 +229,7 @@ void CLadderFrame::OnHmiText()
     request.view = view;
     for (int s = 0; s < 31; ++s) {
         const BYTE* h = program->BlockRecord(BLOCK_H, s + 1);
-        request.showFlags[s] = h && h[1] == 0x10;
+        request.showFlags[s] = h && IsHmiModeShown(h[1]);
     }
     if (!editors || editors->EditHmiText(view, request) < 0)
         ReportCommandNotBuilt(ID_HMI_TEXT);

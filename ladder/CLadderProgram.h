@@ -59,6 +59,16 @@ struct HmiScreen {
     BYTE codes[HMI_SCREEN_BYTES];
 };
 
+// Byte 1 of an H record: the mode in its high nibble (0x10 shown, 0x20 not
+// shown), the low nibble the screen's own. The show bit alone decides.
+enum : BYTE { H_MODE_SHOW_BIT = 0x10, H_MODE_HIDE_BIT = 0x20 };
+inline BOOL IsHmiModeShown(BYTE modeByte) { return (modeByte & H_MODE_SHOW_BIT) != 0; }
+// The mode byte with the show flag set as asked, the low nibble kept.
+inline BYTE HmiModeWithShow(BYTE modeByte, BOOL shown)
+{
+    return BYTE((modeByte & 0x0F) | (shown ? H_MODE_SHOW_BIT : H_MODE_HIDE_BIT));
+}
+
 // The print title block, eight NUL-terminated fields.
 struct PrintTitleRecord {
     char title[27];

@@ -172,19 +172,23 @@ BOOL OldLineInUse(const char* line, const char* attributes)
 
 namespace {
 
-// The first screen field of H01-H0F that an old controller cannot show.
+const int OLD_SCREENS = 15;
+
+// The first screen field of H01-H0F (records 0-14) that an old controller
+// cannot show, named with its screen's number.
 CString OldScreenFault(const CLadderProgram& p)
 {
-    for (int s = 1; s <= 15; ++s) {
-        const BYTE* codes = p.m_HmiScreens[s].codes;
+    for (int record = 0; record < OLD_SCREENS; ++record) {
+        const BYTE* codes = p.m_HmiScreens[record].codes;
+        const unsigned screen = unsigned(record + 1);
         for (int i = 0; i + 4 < HMI_SCREEN_BYTES; ++i) {
             if (!IsFieldCode(codes[i]))
                 continue;
             CString text;
             if (codes[i + 1] == 'M' && codes[i + 2] != '0')
-                text.Format("%s(H%X)", CString(reinterpret_cast<const char*>(codes + i + 1), 3).GetString(), unsigned(s));
+                text.Format("%s(H%X)", CString(reinterpret_cast<const char*>(codes + i + 1), 3).GetString(), screen);
             else if (codes[i + 1] == 'D')
-                text.Format("DR%s(H%X)", CString(reinterpret_cast<const char*>(codes + i + 2), 2).GetString(), unsigned(s));
+                text.Format("DR%s(H%X)", CString(reinterpret_cast<const char*>(codes + i + 2), 2).GetString(), screen);
             if (!text.IsEmpty())
                 return text;
         }

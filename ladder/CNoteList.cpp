@@ -57,16 +57,7 @@ namespace {
 // At most NOTE_TEXT_MAX bytes, never ending inside a two-byte character.
 CString CutNoteText(const std::string& bytes)
 {
-    if (bytes.size() <= size_t(NOTE_TEXT_MAX))
-        return CString(bytes);
-    size_t length = 0;
-    while (length < size_t(NOTE_TEXT_MAX)) {
-        const size_t step = IsLeadByte(BYTE(bytes[length])) ? 2 : 1;
-        if (length + step > size_t(NOTE_TEXT_MAX))
-            break;
-        length += step;
-    }
-    return CString(bytes.substr(0, length));
+    return CutToWholeChars(CString(bytes), NOTE_TEXT_MAX);
 }
 
 } // namespace

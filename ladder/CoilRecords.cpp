@@ -336,13 +336,17 @@ void CounterCellBytes(BYTE* table, int n, ECounterCell cell, BYTE* bytes[3])
     case COUNTER_CELL_INTERVAL:
         bytes[0] = r + COUNTER_PRESET_LAST;
         bytes[1] = r + COUNTER_PRESET_LAST + 1;
-        bytes[2] = table + COUNTER_INTERVAL_LAST + n;
+        bytes[2] = table + COUNTER_INTERVAL_LAST + n + 1; // counter n + 1's extra byte
         break;
     }
 }
 
 void GetCounterCell(const BYTE* table, int n, ECounterCell cell, BYTE value[3])
 {
+    if (!RecordInTable(table, BLOCK_C, n + 1)) {
+        value[0] = value[1] = value[2] = 0;
+        return;
+    }
     BYTE* bytes[3];
     CounterCellBytes(const_cast<BYTE*>(table), n, cell, bytes);
     for (int i = 0; i < 3; ++i)

@@ -166,7 +166,8 @@ BOOL SetPackedCellDigits(BYTE* cell, int digits, int value);
 //   bytes 4, 5 direction input letter, number; mode 8: Off preset bytes 0, 1
 //   bytes 6, 7 reset input letter, number; mode 8: preset byte 2, Off byte 2
 //   byte 8     preset byte 2; mode 8: interval bytes 0, 1 (bytes 8, 9)
-// and the interval's third byte of counter n (zero-based) is table byte 350 + n.
+// and the interval's third byte of counter n (zero-based) is table byte 351 + n,
+// the counter's extra byte (350 + its number).
 enum : int {
     COUNTER_MODE_INPUT = 1,
     COUNTER_PRESET = 2,
@@ -179,7 +180,9 @@ enum : int { COUNTER_MODE_COIL = 0, COUNTER_MODE_HS = 7, COUNTER_MODE_HS_COMPARE
 enum ECounterCell { COUNTER_CELL_PRESET, COUNTER_CELL_OFF_PRESET, COUNTER_CELL_INTERVAL };
 
 // The three bytes of a cell of counter n (zero-based) inside a copy of the
-// whole counter table, where the record's mode puts them.
+// whole counter table, where the record's mode puts them; the interval's
+// third byte is the counter's extra byte, table byte 350 + its number.
+// GetCounterCell gives zeros for a counter the table lacks.
 void CounterCellBytes(BYTE* table, int n, ECounterCell cell, BYTE* bytes[3]);
 void GetCounterCell(const BYTE* table, int n, ECounterCell cell, BYTE value[3]);
 void SetCounterCell(BYTE* table, int n, ECounterCell cell, const BYTE value[3]);

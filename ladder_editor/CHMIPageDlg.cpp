@@ -8,6 +8,7 @@
 #include "ladder/CLADView_Editors.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "ladder_editor/PageFields.h"
 #include "link/OperandKind.h"
 #include "platform/CComboBox.h"
 #include "resource.h"
@@ -35,7 +36,14 @@ BOOL CHMIPage::OnInitDialog()
     modes->ResetContent();
     modes->AddString("1");
     modes->AddString("2");
+    m_rcPicture = AnalogPictureArea(*this, IDC_H_PICTURE);
+    GetDlgItem(IDC_H_PICTURE)->ShowWindow(SW_HIDE); // the grid is painted in its place
     return TRUE;
+}
+
+void CHMIPage::OnPaint()
+{
+    PaintPictureGrid(m_rcPicture);
 }
 
 std::vector<int> CHMIPage::LockedControls() const
@@ -55,6 +63,8 @@ void CHMIPage::ShowRecord()
     else if (m_nMode == MODE_NOT_SHOWN)
         text.LoadString(IDS_HMI_NOT_SHOWN);
     SetDlgItemText(IDC_H_MODE_TEXT, text);
+    if (IsRetitlingBrand())
+        SetDlgItemText(IDC_PAGE_NUMBER_GROUP, LoadText(IDS_CONTACT_TITLE_H));
 }
 
 void CHMIPage::OnSelchangeMode()
@@ -83,7 +93,7 @@ void CHMIPage::OnEdit()
     request.screen = m_nNumber;
     for (int s = 0; s < SCREENS; ++s) {
         const BYTE* r = RecordInTable(m_table.data(), BLOCK_H, s + 1);
-        request.showFlags[s] = r && (r[kModeByte] >> 4) == MODE_SHOWN;
+        request.showFlags[s] = r && IsHmiModeShown(r[kModeByte]);
     }
     const int result = editors ? editors->EditHmiText(this, request) : -1;
     if (result < 0) {

@@ -1,6 +1,6 @@
 // The H page: which of the 31 HMI/Text screens an H coil shows, whether that
 // screen is shown at all (mode 1) or not (mode 2), and the way to the screen
-// editor for it.
+// editor for it, over the grid picture of the analog pages.
 #pragma once
 
 #include "ladder_editor/CInstructionPage.h"
@@ -15,9 +15,11 @@ public:
     CHMIPage();
 
     int m_nMode = 0;
+    CRect m_rcPicture; // the grid picture, 302 x 115 from the placeholder's corner
 
 protected:
     BOOL OnInitDialog() override;
+    void OnPaint() override;
     void ShowRecord() override;
     std::vector<int> LockedControls() const override;
 

@@ -8,6 +8,7 @@
 #include "ladder/LadderCoilCells.h"
 #include "ladder_editor/CSymbolTextDlg.h"
 #include "ladder_editor/ModePictures.h"
+#include "link/AppGlobals.h"
 #include "platform/CDC.h"
 #include "platform/CComboBox.h"
 #include "platform/CDC.h"
@@ -63,9 +64,7 @@ int TwoKeyListEntry(CComboBox& combo, int largest, int key, int& firstKey)
 
 BOOL IsRetitlingBrand()
 {
-    CString brand;
-    brand.LoadString(IDS_BRAND);
-    return brand == "BUX";
+    return LoadBrandWord() == "BUX";
 }
 
 namespace {

@@ -17,7 +17,7 @@ namespace {
 
 const UINT_PTR kRefreshTimer = 0;
 const UINT kRefreshMs = 500;
-const int kSymbolChars = 12;
+const int kSymbolBytes = 12;
 
 } // namespace
 
@@ -221,7 +221,7 @@ LRESULT CLadderSymbolDlg::OnListClick(WPARAM, LPARAM lParam)
     if (row < 0 || column != SYMCOL_SYMBOL)
         return 0;
     if (CListCellTextEdit* editor = m_list.EditCell(row, SYMCOL_SYMBOL))
-        editor->LimitText(kSymbolChars);
+        editor->LimitBytes(kSymbolBytes);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "panel/BlockPages.h"
 
 #include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
 #include "link/CProgramBase.h"
 #include "link/DigitConverters.h"
 #include "link/ParamText.h"
@@ -85,8 +86,8 @@ void CounterEdit(BlockPage& page, int mode)
     }
     page.w.Text(1, 0, "I0");
     page.Digit(1, 2, page.Low());
-    // The program keeps no separate counter extension table: its byte is 0.
-    const BYTE cell[3] = {page.At(8), page.At(9), 0};
+    BYTE cell[3];
+    GetCounterCell(page.Program().m_CounterParams, page.number - 1, COUNTER_CELL_INTERVAL, cell);
     const CString first = FormatParam(cell, 4, 1);
     page.w.Text(1, 5, first, 0, 2);
     if (first.GetLength() == 4 && first[0] >= '0' && first[0] <= '9') {

@@ -130,6 +130,22 @@ BOOL IsLeadByte(BYTE b)
     return b >= 0x81 && b <= 0xFE;
 }
 
+CString CutToWholeChars(const CString& text, int bytes)
+{
+    const std::string& all = text.Bytes();
+    const size_t limit = size_t(bytes < 0 ? 0 : bytes);
+    if (all.size() <= limit)
+        return text;
+    size_t length = 0;
+    while (length < limit) {
+        const size_t step = IsLeadByte(BYTE(all[length])) ? 2 : 1;
+        if (length + step > limit)
+            break;
+        length += step;
+    }
+    return CString(all.substr(0, length));
+}
+
 BOOL IsAsciiDigit(BYTE b)
 {
     return b >= '0' && b <= '9';

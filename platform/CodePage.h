@@ -26,5 +26,7 @@ BOOL WindowTextFitsCodePage(const CWnd* pWnd);
 
 // Multibyte helpers over GBK bytes.
 BOOL IsLeadByte(BYTE b);
+// At most `bytes` bytes of the text, never ending inside a two-byte character.
+CString CutToWholeChars(const CString& text, int bytes);
 BOOL IsAsciiDigit(BYTE b);
 BOOL IsPrintableAscii(BYTE b);

@@ -3,6 +3,7 @@
 #include "print/LadderPrintLists.h"
 
 #include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
 #include "ladder/LadderLines.h"
 #include "link/DigitConverters.h"
 #include "link/OperandKind.h"
@@ -120,7 +121,7 @@ CString TimerLine(int number, const BYTE* r)
     return line;
 }
 
-CString CounterLine(int number, const BYTE* r)
+CString CounterLine(const CLadderProgram& program, int number, const BYTE* r)
 {
     const int mode = RecordMode(r);
     const CString input = CString("I0") + CString(char(48 + (r[1] & 0x0F)), 1);
@@ -132,9 +133,11 @@ CString CounterLine(int number, const BYTE* r)
         return line + Cell(r[2], r[3], r[8], 6) + " " + LoadText(IDS_PRINT_RESET) +
                Input(r + 6, true) + "," + LoadText(IDS_PRINT_INPUT) + input;
     if (mode == 8) {
-        CString interval = Cell(r[8], r[9], 0, 4);
-        if (interval.GetLength() == 4)
-            interval.Insert(2, '.');
+        BYTE cell[3];
+        GetCounterCell(program.m_CounterParams, number - 1, COUNTER_CELL_INTERVAL, cell);
+        CString interval = Cell(cell[0], cell[1], cell[2], 4);
+        if (interval.GetLength() == 4 && interval[0] >= '0' && interval[0] <= '9')
+            interval.Insert(2, '.'); // a value, not a reference's name
         return line + interval + " " + Cell(r[2], r[3], r[6], 6) + " " + Cell(r[4], r[5], r[7], 6) +
                ",I:" + input;
     }
@@ -282,7 +285,7 @@ std::vector<CString> ComposeLines(const CLadderProgram& program, int kind, int n
             lines.push_back(TimerLine(number + 1, pair));
         return lines;
     }
-    case OPKIND_C: return {CounterLine(number, r)};
+    case OPKIND_C: return {CounterLine(program, number, r)};
     case OPKIND_R: return {ClockLine(number, r)};
     case OPKIND_G: return {CompareLine(number, r)};
     case OPKIND_H: return {Head("H", number, kind, RecordMode(r)) + " "};

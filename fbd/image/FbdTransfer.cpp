@@ -50,7 +50,7 @@ const int REGISTER_FIRST = 0xD0;
 const int REGISTER_FRAMES = 5;
 const int REGISTERS_PER_FRAME = 4;
 const int REGISTER_REPEAT = 0xD4;
-const int UPLOADED_GLYPHS = 40;
+const int UPLOADED_GLYPHS = FBD_USER_GLYPHS;
 
 // One coil list the upload reads: the element kind, the letter the read
 // names, the index its request is built with and the one it is sent

@@ -28,6 +28,17 @@ dialog 600
   button 1 "OK" 100 100 40 14 defbutton
   button 2 "Cancel" 150 100 40 14
 end
+
+dialog 601
+  caption "Amount and name"
+  font "Tahoma" 9
+  style caption sysmenu modalframe
+  rect 0 0 200 80
+  edit 1001 "" 10 10 80 12
+  edit 1002 "" 10 26 80 12
+  button 1 "OK" 100 60 40 14 defbutton
+  button 2 "Cancel" 150 60 40 14
+end
 )";
 
 class EditsDlg : public CDialog {
@@ -61,6 +72,26 @@ protected:
         m_hex.SetMask("####");
         m_integer.SetMask("#####");
         return TRUE;
+    }
+};
+
+// The ten characters the free-text mode refuses.
+const char* const kRefused = "%'*\"+?><:\\";
+
+class AmountNameDlg : public CDialog {
+public:
+    AmountNameDlg() : CDialog(601) {}
+    CCurrencyEdit m_amount;
+    CAlnumEdit m_name{4, kRefused};
+    CString m_amountText, m_nameText;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, 1001, m_amount);
+        DDX_Control(pDX, 1002, m_name);
+        DDX_Text(pDX, 1001, m_amountText);
+        DDX_Text(pDX, 1002, m_nameText);
     }
 };
 
@@ -140,4 +171,48 @@ TEST_F(ValidEditDialogTest, SelectAllThenTypingReplacesTheValue)
     });
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(dlg.m_decimalText, "56");
+}
+
+// An amount takes the currency settings of the program's locale ("C": none
+// given, so "$", groups of three and two places); a name keeps four
+// characters, overwrites when full and refuses the reserved characters.
+TEST_F(ValidEditDialogTest, AmountsAndNamesFollowTheirFormats)
+{
+    AmountNameDlg dlg;
+    ModalScript script;
+    double value = 0;
+    CString pastedAmount, pastedName, overwritten, full;
+    script.Dialog(601, IDOK, [&](CDialog&) {
+        SetClipboardText("12a34.567");
+        dlg.m_amount.SetFocus();
+        dlg.m_amount.SendMessage(WM_PASTE);
+        pastedAmount = dlg.m_amount.GetText();
+        dlg.m_amount.SetText("");
+        Keys(&dlg.m_amount, "1234567.891");
+        value = dlg.m_amount.GetValue();
+
+        SetClipboardText("a*b?cdef");
+        dlg.m_name.SetFocus();
+        dlg.m_name.SendMessage(WM_PASTE);
+        pastedName = dlg.m_name.GetText();
+        dlg.m_name.SetText("");
+        Keys(&dlg.m_name, "AB");
+        ASSERT_TRUE(SimulateKey(&dlg.m_name, VK_MULTIPLY)); // refused: nothing
+        Keys(&dlg.m_name, "CD");
+        dlg.m_name.SetSel(1, 1);
+        Keys(&dlg.m_name, "X");
+        overwritten = dlg.m_name.GetText();
+        dlg.m_name.SetSel(4, 4);
+        Keys(&dlg.m_name, "Y");
+        full = dlg.m_name.GetText();
+        Keys(&dlg.m_name, "\b");
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(std::string(pastedAmount), "$1,234.56");
+    EXPECT_EQ(std::string(dlg.m_amountText), "$1,234,567.89");
+    EXPECT_DOUBLE_EQ(1234567.89, value);
+    EXPECT_EQ(std::string(pastedName), "ab");
+    EXPECT_EQ(std::string(overwritten), "axcd");
+    EXPECT_EQ(std::string(full), "axcd");
+    EXPECT_EQ(std::string(dlg.m_nameText), "axc");
 }

@@ -65,6 +65,29 @@ TEST_F(ChineseInputAndPhoneTest, TypedCharactersBecomeUserGlyphsStoredOnOk)
     EXPECT_EQ(std::string("\xFE\x1E"), ScreenBytes(0, 0, 2)) << "user glyph 25 placed at the cursor";
 }
 
+// A GBK character outside GB2312 has no glyph; its two bytes go together,
+// so the characters after it keep their pairs.
+TEST_F(ChineseInputAndPhoneTest, CharactersAfterAGbkOnlyCharacterKeepTheirGlyphs)
+{
+    ModalScript script;
+    int current = -1;
+    script.Dialog(IDD_HMI_TEXT, IDOK, [](CDialog& d) {
+        Click(d, IDC_HMI_CHARSET_USERGLYPH);
+        Click(d, IDC_HMI_GLYPH_EDIT);
+    });
+    script.Dialog(IDD_CHINESE_INPUT, IDOK, [&](CDialog& c) {
+        c.SetDlgItemText(IDC_CHINESE_TEXT, Gbk("書中丂文"));
+        Click(c, IDC_CHINESE_ADD);
+        current = static_cast<CChineseInputDlg&>(c).m_currentCell;
+    });
+    RunEditorCommand();
+    EXPECT_EQ(2, current);
+    SaveAndReload("ChineseGbkPairs");
+    EXPECT_EQ(GlyphOf("中"), Cell(program->m_UserGlyphs, 0));
+    EXPECT_EQ(GlyphOf("文"), Cell(program->m_UserGlyphs, 1));
+    EXPECT_EQ(std::string(32, '\0'), Cell(program->m_UserGlyphs, 2));
+}
+
 TEST_F(ChineseInputAndPhoneTest, CancelInTheChineseInputKeepsTheEditorsGlyphs)
 {
     ModalScript script;

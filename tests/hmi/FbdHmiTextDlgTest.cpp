@@ -9,10 +9,12 @@
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "hmi/CChineseInputDlg.h"
 #include "hmi/CFBDHMITextDlg.h"
 #include "hmi/HmiPreview.h"
 #include "link/AppGlobals.h"
 #include "link/BuiltinGlyphs.h"
+#include "link/MenuGlyphs.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CFile.h"
@@ -21,6 +23,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/hmi/ChineseLocale.h"
 #include "tests/support/ImageCheck.h"
+#include "tests/support/TestSupport.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -343,28 +346,113 @@ TEST_F(FbdHmiTextDlgTest, ClockPresetsCounterFieldsAndTheFieldUnderTheCursor)
     EXPECT_EQ(1u, script.dialogsShown.size());
 }
 
-TEST_F(FbdHmiTextDlgTest, DoubleClickOnAnHBlockOpensItsScreen)
+// The station keeps 40 user glyphs (file and Read): the palette and the
+// Chinese input offer those 40 and wrap inside them, so nothing typed or
+// placed is lost on save and reload.
+TEST_F(FbdHmiTextDlgTest, UserGlyphsOfferTheFortyTheStationKeeps)
+{
+    Screen("H01");
+    ModalScript script;
+    int paletteSize = -1, beyondPalette = 0, beyondCells = 0, afterAdd = -1;
+    script.Dialog(IDD_FBD_HMI_TEXT, IDOK, [&](CDialog& d) {
+        Shown(d);
+        Click(d, IDC_FBD_HMI_CHARSET_USERGLYPH);
+        paletteSize = Edit(d).PaletteSize();
+        beyondPalette = Hmi(d).PaletteEntryAt(CFBDHMITextDlg::GlyphCellRect(45).CenterPoint());
+        ClickAt(d, CFBDHMITextDlg::GlyphCellRect(45)); // writes nothing
+        ClickAt(d, CFBDHMITextDlg::GlyphCellRect(39));
+        Click(d, IDC_HMI_GLYPH_EDIT);
+    });
+    script.Dialog(IDD_CHINESE_INPUT, IDOK, [&](CDialog& c) {
+        auto& input = static_cast<CChineseInputDlg&>(c);
+        beyondCells = input.CellAt(input.m_cellRects[45].CenterPoint());
+        SimulateMouse(&c, WM_LBUTTONDOWN, input.m_cellRects[39].CenterPoint());
+        c.SetDlgItemText(IDC_CHINESE_TEXT, Gbk("中文"));
+        Click(c, IDC_CHINESE_ADD);
+        afterAdd = input.m_currentCell;
+        c.UpdateWindow();
+        ASSERT_TRUE(SaveWindowImage(&c, ScreenshotPath("hmi-chinese-input-fbd-forty").c_str()));
+    });
+    Command(ID_HMI_TEXT);
+    EXPECT_EQ(40, paletteSize);
+    EXPECT_EQ(-1, beyondPalette);
+    EXPECT_EQ(-1, beyondCells);
+    EXPECT_EQ(1, afterAdd) << "the cell after 39 is 0";
+
+    SaveAndReopen(MakeTestDir("FbdHmiForty") + "/forty.hxp");
+    ASSERT_TRUE(frame->SelectStation(1));
+    program = frame->GetDocument()->GetCurrentFbdProgram();
+    ASSERT_NE(nullptr, program);
+    auto glyph = [](const char* utf8) {
+        const CString gb = Gbk(utf8);
+        BYTE g[32] = {};
+        EXPECT_TRUE(ReadFontGlyph(BYTE(gb[0]), BYTE(gb[1]), g));
+        return std::string(reinterpret_cast<const char*>(g), 32);
+    };
+    EXPECT_EQ(glyph("中"), std::string(reinterpret_cast<const char*>(program->m_UserGlyphs[39]), 32));
+    EXPECT_EQ(glyph("文"), std::string(reinterpret_cast<const char*>(program->m_UserGlyphs[0]), 32));
+    const CHMI* h01 = nullptr;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
+        if (program->m_ItemList.GetAt(i)->m_strName == "H01")
+            h01 = static_cast<const CHMI*>(program->m_ItemList.GetAt(i));
+    ASSERT_NE(nullptr, h01);
+    EXPECT_EQ(std::string("\xFE\x2C"), Bytes(*h01).substr(0, 2)) << "user glyph 39 placed at the cursor";
+}
+
+// The double-click opens the H block's own dialog, so the block can take
+// another number (its screen goes with it); the selection's menu opens the
+// HMI/Text editor on that block.
+TEST_F(FbdHmiTextDlgTest, AnHBlocksDialogRenamesItAndItsMenuOpensItsScreen)
 {
     Screen("H01");
     CHMI& h02 = Screen("H02");
     h02.m_ptPos = CPoint(300, 200);
+    h02.m_chScreen[0] = 'k';
     program->ResetUndoHistory();
-    ModalScript script;
-    int shown = -1;
-    script.Dialog(IDD_FBD_HMI_TEXT, IDOK, [&](CDialog& d) {
-        shown = Edit(d).m_nScreen;
-        Keys(d, {{'9', 0}});
-    });
     const FbdDiagramLayout l = view->CurrentLayout();
     const CPoint center = h02.GetHitBox().CenterPoint();
     const CPoint client(l.X(center.x), l.Y(center.y));
+    ModalScript script;
+    script.Dialog(IDD_FBD_HMI, IDOK, [](CDialog& d) {
+        auto* names = static_cast<CComboBox*>(d.GetDlgItem(IDC_FBD_NAME));
+        const int h05 = names->FindStringExact(-1, "H05");
+        ASSERT_GE(h05, 0);
+        names->SetCurSel(h05);
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_FBD_NAME, CBN_SELCHANGE), 0);
+    });
     SimulateMouse(view, WM_LBUTTONDOWN, client);
     SimulateMouse(view, WM_LBUTTONUP, client);
     SimulateMouse(view, WM_LBUTTONDBLCLK, client);
-    ASSERT_EQ(1u, script.dialogsShown.size());
-    EXPECT_EQ(1, shown);
-    EXPECT_EQ('9', h02.m_chScreen[0]);
+    ASSERT_EQ(std::vector<UINT>({IDD_FBD_HMI}), script.dialogsShown);
+    EXPECT_EQ(CString("H05"), h02.m_strName);
     EXPECT_TRUE(program->CanUndo());
+
+    CString shownName;
+    script.PopupMenu(ID_HMI_TEXT);
+    script.Dialog(IDD_FBD_HMI_TEXT, IDOK, [&](CDialog& d) {
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_FBD_HMI_SCREEN))->GetLBText(Edit(d).m_nScreen, shownName);
+        Keys(d, {{'9', 0}});
+    });
+    SimulateMouse(view, WM_RBUTTONDOWN, client, MK_RBUTTON);
+    SimulateMouse(view, WM_RBUTTONUP, client, 0);
+    ASSERT_EQ(std::vector<UINT>({IDD_FBD_HMI, IDD_FBD_HMI_TEXT}), script.dialogsShown);
+    EXPECT_EQ(CString("H05"), shownName);
+
+    SaveAndReopen(MakeTestDir("FbdHmiRename") + "/rename.hxp");
+    ASSERT_TRUE(frame->SelectStation(1));
+    program = frame->GetDocument()->GetCurrentFbdProgram();
+    ASSERT_NE(nullptr, program);
+    std::string names;
+    const CHMI* h05 = nullptr;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+        const CItemBase* item = program->m_ItemList.GetAt(i);
+        names += std::string(item->m_strName.GetString()) + " ";
+        if (item->m_strName == "H05")
+            h05 = static_cast<const CHMI*>(item);
+    }
+    EXPECT_EQ("H01 H05 ", names);
+    ASSERT_NE(nullptr, h05);
+    EXPECT_EQ('9', h05->m_chScreen[0]);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/GuiInput.h"
 #include "tests/app/LadderWindowFixture.h"
 #include "tests/hmi/ChineseLocale.h"
+#include "tests/support/TestSupport.h"
 
 #include <cstdlib>
 #include <functional>
@@ -75,6 +76,15 @@ protected:
     std::string ScreenBytes(int screen, int from = 0, int count = 64) const
     {
         return std::string(reinterpret_cast<const char*>(program->m_HmiScreens[screen].codes) + from, size_t(count));
+    }
+
+    // The project saved under `name`, closed and opened again; `program`
+    // is the reopened ladder station.
+    void SaveAndReload(const std::string& name)
+    {
+        SaveAndReopen(MakeTestDir(name) + "/" + name + ".hxp");
+        program = static_cast<CLadderProgram*>(Program(0));
+        ASSERT_NE(nullptr, program);
     }
 
 private:

@@ -154,6 +154,31 @@ TEST_F(LadderHmiTextDlgTest, ClearAsksAndCancelAsksOnlyAfterChanges)
     EXPECT_FALSE(frame->GetDocument()->IsModified());
 }
 
+// The show bit alone decides the check; OK writes the mode back with the
+// record's low nibble as it was.
+TEST_F(LadderHmiTextDlgTest, TheShowBitAloneDecidesTheCheckAndOkKeepsTheModeByte)
+{
+    const BYTE modes[] = {0x11, 0x21, 0x1F};
+    for (int s = 0; s < 3; ++s)
+        program->BlockRecord(BLOCK_H, s + 1)[1] = modes[s];
+    ModalScript script;
+    int checks[3] = {-1, -1, -1};
+    script.Dialog(IDD_HMI_TEXT, IDOK, [&](CDialog& d) {
+        for (int s = 0; s < 3; ++s) {
+            ChooseTab(d, s);
+            checks[s] = int(static_cast<CButton*>(d.GetDlgItem(IDC_HMI_SHOW))->GetCheck());
+        }
+        Keys(d, {{'Q', 0}});
+    });
+    RunEditorCommand();
+    EXPECT_EQ(1, checks[0]);
+    EXPECT_EQ(0, checks[1]);
+    EXPECT_EQ(1, checks[2]);
+    SaveAndReload("HmiModeByte");
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(modes[s], program->BlockRecord(BLOCK_H, s + 1)[1]) << "H0" << s + 1;
+}
+
 TEST_F(LadderHmiTextDlgTest, TheHPageOpensTheEditorOnItsScreen)
 {
     program->BlockRecord(BLOCK_H, 5)[1] = 0x10;

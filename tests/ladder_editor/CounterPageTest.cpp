@@ -10,7 +10,10 @@
 #include "ladder/CoilRecords.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
+#include "link/ParamText.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
+#include "tests/ladder_model/LadderFixture.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ImageCheck.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +99,34 @@ TEST_F(CounterPageTest, TheConstantPresetAndInputsAreWrittenOnOk)
     });
     const BYTE expected[] = {0x83, 0x10, 0x00, 0x01, 'M', 0x7F, 'I', 0x0C, 0x23, 0};
     EXPECT_EQ(0, std::memcmp(Record(3), expected, sizeof expected));
+}
+
+// A reference interval of mode 8 keeps its third byte in the counter's
+// extra byte (table byte 350 + its number), where the image and the
+// simulation read it, through OK and a save and reload.
+TEST_F(CounterPageTest, AnIntervalReferenceKeepsItsNumberInTheCountersExtraByte)
+{
+    Run(2, [](CInstructionPage& page) {
+        ChooseItem(page, IDC_C_MODE, "8");
+        ChooseItem(page, IDC_C_INTERVAL_SOURCE, "AT");
+        page.SetDlgItemText(IDC_C_INTERVAL_NUMBER, "03");
+    });
+    EXPECT_EQ(0xA0, Record(2)[8]);
+    EXPECT_EQ(1, Record(2)[9]);
+    EXPECT_EQ(3, program->m_CounterParams[352]);
+    EXPECT_EQ(0, program->m_CounterParams[351]) << "counter 1's byte untouched";
+    const std::string path = MakeTestDir("counter-interval") + "/counter.lad";
+    ASSERT_TRUE(ladder_fixture::SaveStation(*program, path));
+    CLadderProgram loaded;
+    loaded.m_nSeries = program->m_nSeries;
+    ASSERT_EQ(LADDER_LOAD_OK, ladder_fixture::LoadStation(loaded, path));
+    BYTE cell[3];
+    GetCounterCell(loaded.m_CounterParams, 1, COUNTER_CELL_INTERVAL, cell);
+    EXPECT_EQ(CString("AT03"), FormatParam(cell, 4, 1));
+    Run(2, [](CInstructionPage& page) {
+        EXPECT_EQ(CString("AT"), ChosenItem(page, IDC_C_INTERVAL_SOURCE));
+        EXPECT_EQ(CString("03"), ControlText(page, IDC_C_INTERVAL_NUMBER));
+    }, IDCANCEL);
 }
 
 TEST_F(CounterPageTest, TheCompareModeMovesThePresetAndBringsOffPresetAndInterval)

@@ -2,14 +2,17 @@
 // changed, the low nibble kept, a change of number bringing the saved record
 // back, the H symbol, the lock while simulating, and OK writing the table.
 #include "ladder_editor/CContactCoilDlg.h"
+#include "ladder_editor/CHMIPageDlg.h"
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "platform/CWinApp.h"
 #include "platform/GuiInput.h"
+#include "platform/ImageFile.h"
 #include "tests/ladder_editor/CoilPageDriver.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,29 @@ TEST_F(HmiPageTest, SymbolOfTheHOperandAndLockWhileSimulating)
     EXPECT_EQ(CString("Alarm"), symbol);
     EXPECT_FALSE(modeEnabled);
     EXPECT_FALSE(numberEnabled);
+}
+
+// The page paints the dotted grid of the analog pages in its picture area;
+// the retitling brand names the number group after the H screens.
+TEST_F(HmiPageTest, TheGridPictureAndTheRetitledNumberGroup)
+{
+    CString plain;
+    Run(1, [&](CInstructionPage& page) { plain = ControlText(page, IDC_PAGE_NUMBER_GROUP); }, IDCANCEL);
+    EXPECT_EQ(Gbk("选择接点编号"), plain);
+    OverrideBrandWord("BUX");
+    Run(1, [](CInstructionPage& page) {
+        EXPECT_EQ(LoadText(IDS_CONTACT_TITLE_H), ControlText(page, IDC_PAGE_NUMBER_GROUP));
+        const CRect area = static_cast<CHMIPage&>(page).m_rcPicture;
+        EXPECT_EQ(CSize(302, 115), area.Size());
+        page.UpdateWindow();
+        const std::string shot = ScreenshotPath("coil-page-h-grid");
+        ASSERT_TRUE(SaveWindowImage(&page, shot.c_str()));
+        PixelImage image;
+        ASSERT_TRUE(ReadImageFile(shot.c_str(), image));
+        const COLORREF dot = RGB(128, 128, 128);
+        for (CPoint at : {CPoint(2, 2), CPoint(2 + 8 * 37, 2 + 8 * 14), CPoint(2 + 8 * 20, 2 + 8 * 6)})
+            EXPECT_TRUE(PixelIs(image, CPoint(area.left + at.x, area.top + at.y), dot, 24)) << at.x << "," << at.y;
+    }, IDCANCEL);
 }
 
 } // namespace

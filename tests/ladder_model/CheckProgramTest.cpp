@@ -119,6 +119,34 @@ TEST_F(CheckProgram, LimitsOfFirmwareBelowTwoPointFive)
     EXPECT_EQ(1, p->CheckLimitsForFirmware(TRUE));
 }
 
+// Screens H01-H0F (records 0-14) are the ones an old controller shows;
+// a field it cannot fill there is named with its screen's number.
+TEST_F(CheckProgram, OldFirmwareChecksScreensH01ToH0FByTheirNumbers)
+{
+    struct Case {
+        int record;
+        const char* field;
+        const char* fault; // empty: the screen may go
+    };
+    const Case cases[] = {
+        {0, "M12", "M12(H1)"},  {14, "M12", "M12(HF)"}, {15, "M12", ""},
+        {1, "D05", "DR05(H2)"}, {1, "M02", ""},
+    };
+    for (const Case& c : cases) {
+        std::memset(p->m_HmiScreens, ' ', sizeof p->m_HmiScreens);
+        BYTE* codes = p->m_HmiScreens[c.record].codes;
+        codes[16] = HMI_INLINE_FIELD;
+        std::memcpy(codes + 17, c.field, 3);
+        const size_t before = host.messages.size();
+        const int passed = p->CheckLimitsForFirmware(TRUE);
+        EXPECT_EQ(*c.fault ? 0 : 1, passed) << c.record << " " << c.field;
+        if (*c.fault)
+            EXPECT_EQ(Gbk("无法将") + c.fault + Gbk("写入至版本低于3.0之HX4!"), LastMessage());
+        else
+            EXPECT_EQ(before, host.messages.size());
+    }
+}
+
 TEST_F(CheckProgram, LineFromTwoHundredStopsWithItsMessage)
 {
     std::memcpy(p->m_LadderText + 210 * 16, "I01-", 4);

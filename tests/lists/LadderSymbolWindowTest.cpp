@@ -116,6 +116,25 @@ TEST_F(LadderSymbolWindowTest, TypedSymbolsAreStoredOnATypeChangeAndOkAndReachTh
     EXPECT_EQ(1, view->m_bShowOperands);
 }
 
+// The symbol cell keeps 12 bytes, a Chinese character counting two, and
+// never cuts one in half.
+TEST_F(LadderSymbolWindowTest, TheSymbolCellKeepsTwelveBytesOfWholeCharacters)
+{
+    CLadderSymbolDlg* dlg = OpenSymbols();
+    ASSERT_NE(nullptr, dlg);
+    TypeSymbol(dlg, 1, "中文中文中文中文");
+    TypeSymbol(dlg, 2, "a中文中文中文");
+    Click(dlg, IDC_SYM_OK);
+    EXPECT_EQ(Gbk("中文中文中文"), Stored(NOTE_I, 1));
+    EXPECT_EQ(Gbk("a中文中文中"), Stored(NOTE_I, 2));
+    const std::string path = MakeTestDir("lists-symbol-bytes") + "/symbols.lad";
+    ASSERT_TRUE(ladder_fixture::SaveStation(*program, path));
+    CLadderProgram loaded;
+    ASSERT_EQ(LADDER_LOAD_OK, ladder_fixture::LoadStation(loaded, path));
+    EXPECT_EQ(Gbk("中文中文中文"), loaded.GetSymbols()->GetNote("I02"));
+    EXPECT_EQ(Gbk("a中文中文中"), loaded.GetSymbols()->GetNote("I03"));
+}
+
 TEST_F(LadderSymbolWindowTest, TypesOfferedFollowTheModelAndSeries)
 {
     const auto offered = [this](int type) {

@@ -173,3 +173,18 @@ TEST(CodePageTest, SingleCharacterTables)
     EXPECT_FALSE(IsLeadByte(0x80));
     EXPECT_FALSE(IsLeadByte(0xFF));
 }
+
+// A text cut to a count of bytes ends on a whole character; a count below
+// zero gives nothing rather than reading past the text.
+TEST(CodePageTest, CutsEndOnWholeCharacters)
+{
+    const CString text("a\xd6\xd0\xce\xc4");  // a, then two two-byte characters
+    struct Case {
+        int bytes;
+        const char* kept;
+    };
+    const Case cases[] = {{5, "a\xd6\xd0\xce\xc4"}, {9, "a\xd6\xd0\xce\xc4"}, {4, "a\xd6\xd0"},
+                          {2, "a"},                 {0, ""},                    {-1, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CString(c.kept), CutToWholeChars(text, c.bytes)) << c.bytes;
+}

@@ -12,6 +12,7 @@
 #include "tests/support/ImageCheck.h"
 #include "tests/support/TestSupport.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -152,6 +153,15 @@ TEST_F(LadderPrintTest, LineTextsOfTheBlockKinds)
             r[4] = 'I', r[5] = 0x0A;
         };
     };
+    // Counter 2 in mode 8 with its interval cell: bytes 8, 9 and extra byte 352.
+    auto interval = [](std::array<BYTE, 2> head, BYTE extra) {
+        return [=](CLadderProgram& p) {
+            BYTE* r = p.BlockRecord(BLOCK_C, 2);
+            r[1] = 0x81;
+            r[8] = head[0], r[9] = head[1];
+            p.m_CounterParams[352] = extra;
+        };
+    };
     const Case cases[] = {
         {"-T01", timer(1, 1), "T01;1:On-延时定时器模式1;12.34 sec"},
         {"-T01", timer(2, 1), "T01;1:On-延时定时器模式1;123.4 sec"},
@@ -166,6 +176,8 @@ TEST_F(LadderPrintTest, LineTextsOfTheBlockKinds)
          },
          "R01;1:天间隔动作模式;MO-FR 08:00 17:30"},
         {"-C01", [](CLadderProgram& p) { p.BlockRecord(BLOCK_C, 1)[1] = 0x90; }, "C01;9:AB相计数;"},
+        {"-C02", interval({0xA0, 1}, 1), ";AT01 "}, // third byte in the counter's extra byte
+        {"-C02", interval({0x01, 0x50}, 0), ";01.50 "},
         {"-G01", [](CLadderProgram& p) { p.BlockRecord(BLOCK_G, 1)[1] = 0; }, "G01;0:线圈模式; ;"},
         {"AS01",
          [](CLadderProgram& p) {
