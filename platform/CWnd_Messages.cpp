@@ -183,6 +183,12 @@ BOOL WaitWhilePumping(const std::function<BOOL()>& done, DWORD timeoutMs)
     return TRUE;
 }
 
+void LetWindowsPaint()
+{
+    if (OnGuiThread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 // ---- timers ----
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)

@@ -17,6 +17,7 @@
 #include "link/CPortDlg.h"
 #include "link/RelayFrame.h"
 #include "platform/GuiInput.h"
+#include "tests/support/ProgressSampler.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 
 #include <algorithm>
@@ -497,4 +498,27 @@ TEST_F(FbdWriteReadTest, ReadFromALadderModeControllerIsRefused)
     EXPECT_FALSE(program->m_bUploading);
     EXPECT_FALSE(Sent("DRB"));
     EXPECT_EQ(before, Frames());
+}
+
+// On a slow line the Write and the Read show their progress window with the
+// bar moving while they run; a failed Write takes it down before it tells.
+TEST_F(FbdWriteReadTest, ASlowWriteAndReadShowTheirProgressWhileTheyRun)
+{
+    BuildProgram();
+    emulator.SetBaudPace(115200);
+    {
+        ProgressSampler sampler(program->m_pProgress, "progress-fbd-write");
+        ModalScript script;
+        WriteAndWait(script);
+        EXPECT_GT(sampler.samples, 1);
+        EXPECT_GT(sampler.maxPos, 0);
+        EXPECT_FALSE(program->m_pProgress->IsWindowVisible());
+    }
+    {
+        ProgressSampler sampler(program->m_pProgress, "progress-fbd-read");
+        ReadAndWait();
+        EXPECT_GT(sampler.samples, 1);
+        EXPECT_GT(sampler.maxPos, 0);
+        EXPECT_FALSE(program->m_pProgress->IsWindowVisible());
+    }
 }
