@@ -828,3 +828,29 @@ TEST_F(LadderEditingTest, NothingToUndoAfterAnOpenOrAnImport)
 }
 
 } // namespace
+
+// The number typed into the contact editor is the contact's: the kind's
+// letter, then the digits and Enter, as a user types them without touching the mouse.
+TEST_F(LadderEditingTest, DigitsTypedIntoTheContactEditorAreItsNumber)
+{
+    Open();
+    const struct {
+        UINT kind;
+        const char* keys;
+        const char* cell;
+    } rows[] = { { 'I', "3", "I03" }, { 'I', "0C", "I0C" }, { 'M', "1A", "M1A" } };
+    int line = 0;
+    for (const auto& row : rows) {
+        Select(0, line);
+        ModalScript script;
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, [&](CDialog& dlg) {
+            for (const char* k = row.keys; *k; ++k)
+                SimulateKeyToFocus(&dlg, UINT(*k));
+            SimulateKeyToFocus(&dlg, VK_RETURN);
+            EXPECT_FALSE(dlg.IsWindowVisible()) << "one Enter ends the editor";
+        });
+        Key(row.kind);
+        EXPECT_EQ(row.cell, Line(line).substr(0, 3)) << row.keys;
+        ++line;
+    }
+}
