@@ -111,10 +111,8 @@ void CFBDFrame::ShowStationPanes(CFBDProgram& program)
 {
     m_pProgram = &program;
     SetStatusPane(FBD_PANE_VERSION, program.m_bLinked ? program.m_strFirmware : CString("*.*"));
+    SetStatusPane(FBD_PANE_RUN_STATE, StationRunStateText(program));
     CString text;
-    text.LoadString(program.m_bMonitoring || program.m_bSimulating ? IDS_STATUS_RUNNING
-                                                                   : IDS_STATUS_STOPPED);
-    SetStatusPane(FBD_PANE_RUN_STATE, text);
     text.LoadString(program.m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
     SetStatusPane(FBD_PANE_ONLINE, text);
     SetStatusPane(FBD_PANE_MODEL, program.m_pCurModelType ? program.m_pCurModelType->m_strName

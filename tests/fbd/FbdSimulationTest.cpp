@@ -100,11 +100,13 @@ TEST_F(FbdSimulationTest, PauseFreezesTheScanAndPowerAndQuitEndTheRun)
     Command(ID_SIMULATOR);
     Command(ID_SIM_PAUSE);
     EXPECT_TRUE(program->m_bSimPaused);
+    EXPECT_EQ(" Status:" + Text(IDS_STATUS_PAUSED), RunPane());
     PressOn("I01");
     Tick();
     EXPECT_EQ(0, Q01()) << "paused: no scan";
     Command(ID_SIM_PAUSE);
     EXPECT_FALSE(program->m_bSimPaused);
+    EXPECT_EQ(" Status:" + Text(IDS_STATUS_RUNNING), RunPane());
     Tick();
     EXPECT_EQ(1, Q01());
 
