@@ -365,6 +365,48 @@ CRect ClearOf(CRect rect, const std::vector<CRect>& taken, const CRect& screen)
     return rect;
 }
 
+bool MeetsAny(const CRect& rect, const std::vector<CRect>& taken)
+{
+    for (const CRect& r : taken) {
+        CRect overlap;
+        if (overlap.IntersectRect(rect, r))
+            return true;
+    }
+    return false;
+}
+
+// The place on the screen nearest to `rect` where a rectangle of its size
+// meets none of `taken`; FALSE when the screen has no such place.
+BOOL NearestFreePlace(CRect& rect, const std::vector<CRect>& taken, const CRect& screen)
+{
+    const int step = 8;
+    std::vector<int> xs, ys;
+    for (int x = screen.left; x + rect.Width() <= screen.right; x += step)
+        xs.push_back(x);
+    for (int y = screen.top; y + rect.Height() <= screen.bottom; y += step)
+        ys.push_back(y);
+    xs.push_back(screen.right - rect.Width());
+    ys.push_back(screen.bottom - rect.Height());
+    BOOL found = FALSE;
+    long long best = 0;
+    CRect nearest;
+    for (int y : ys) {
+        for (int x : xs) {
+            const CRect candidate(CPoint(x, y), rect.Size());
+            const long long dx = x - rect.left, dy = y - rect.top;
+            if ((found && dx * dx + dy * dy >= best) || !screen.PtInRect(candidate.TopLeft()) ||
+                MeetsAny(candidate, taken))
+                continue;
+            found = TRUE;
+            best = dx * dx + dy * dy;
+            nearest = candidate;
+        }
+    }
+    if (found)
+        rect = nearest;
+    return found;
+}
+
 // The rectangle moved (not resized, unless larger) into the screen.
 CRect OnScreen(CRect rect, const CRect& screen)
 {
@@ -394,7 +436,16 @@ void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& p
     } else {
         CRect own;
         dlg.GetWindowRect(&own);
-        rect = ClearOf(CRect(defaultPos, own.Size()), OtherOpenTools(tools, dlg), screen);
+        const std::vector<CRect> others = OtherOpenTools(tools, dlg);
+        std::vector<CRect> taken = others;
+        taken.insert(taken.end(), tools.keepClear.begin(), tools.keepClear.end());
+        // The gap also takes up what the window's frame adds to its size.
+        for (CRect& r : taken)
+            r.InflateRect(kToolGap, kToolGap);
+        rect = OnScreen(CRect(defaultPos, own.Size()), screen);
+        // Without room clear of the work areas, clear of the other tools.
+        if (!NearestFreePlace(rect, taken, screen))
+            rect = ClearOf(CRect(defaultPos, own.Size()), others, screen);
     }
     dlg.MoveWindow(OnScreen(rect, screen));
     place.bPlaced = TRUE;

@@ -278,3 +278,92 @@ TEST_F(FbdMonitoredToolsTest, TheInputStatusToolForcesTheMonitoredOperands)
 }
 
 } // namespace
+
+namespace {
+
+CRect RectOf(const CWnd& w)
+{
+    CRect rect;
+    w.GetWindowRect(&rect);
+    return rect;
+}
+
+// A first run with tool windows to open, the main window filling the
+// screen and the diagram zoomed out so that this small test screen has room
+// beside its pages.
+class FbdToolPlacementTest : public FbdToolWindowsTest {
+protected:
+    void StartWith(std::initializer_list<int> shownFlags)
+    {
+        frame->GetWorkArea(&screen);
+        frame->MoveWindow(screen);
+        frame->RecalcLayout();
+        program->m_fZoom = 0.2097152f;
+        view->UpdateScrollSizes();
+        program->m_nModelCode = 0x90;
+        for (int flag : { SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN })
+            program->m_SimValues[flag] = 0;
+        for (int flag : shownFlags)
+            program->m_SimValues[flag] = 1;
+        Command(ID_SIMULATOR);
+    }
+
+    // Each window on the screen, clear of the project tree, the status
+    // panes, the diagram's pages and the other windows.
+    void ExpectClearPlaces(const std::vector<std::pair<const char*, CDialog*>>& windows)
+    {
+        const FbdDiagramLayout l = view->CurrentLayout();
+        CRect pages(l.offsetX - l.scrollX, l.offsetY - l.scrollY, l.offsetX - l.scrollX + int(l.width),
+                    l.offsetY - l.scrollY + int(l.height));
+        view->ClientToScreen(&pages);
+        const CRect viewRect = RectOf(*view), stationRect = RectOf(*fbdFrame);
+        const std::vector<std::pair<const char*, CRect>> areas = {
+            { "tree", RectOf(frame->m_wndDockBar) },
+            { "main panes", RectOf(frame->m_wndStatusBar) },
+            { "station panes", CRect(stationRect.left, viewRect.bottom, stationRect.right, stationRect.bottom) },
+            { "pages", pages },
+        };
+        for (size_t i = 0; i < windows.size(); ++i) {
+            ASSERT_TRUE(Shown(*windows[i].second)) << windows[i].first;
+            const CRect rect = RectOf(*windows[i].second);
+            CRect inside;
+            inside.IntersectRect(rect, screen);
+            EXPECT_EQ(rect, inside) << windows[i].first << " leaves the screen";
+            for (const auto& [name, area] : areas) {
+                CRect overlap;
+                EXPECT_FALSE(overlap.IntersectRect(rect, area)) << windows[i].first << " covers the " << name;
+            }
+            for (size_t j = i + 1; j < windows.size(); ++j) {
+                CRect overlap;
+                EXPECT_FALSE(overlap.IntersectRect(rect, RectOf(*windows[j].second)))
+                    << windows[i].first << " and " << windows[j].first;
+            }
+        }
+        Command(ID_SIMULATOR);
+    }
+
+    CRect screen;
+};
+
+}  // namespace
+
+// The two the project tree was under, each on its own (this test screen
+// has no room for both beside the pages).
+TEST_F(FbdToolPlacementTest, TheInputStatusToolOpensClearOfTheWorkAreas)
+{
+    StartWith({ SIMVAL_INPUT_TOOL_SHOWN });
+    ExpectClearPlaces({ { "input status", &Tools().inputStatus } });
+}
+
+TEST_F(FbdToolPlacementTest, TheAtToolOpensClearOfTheWorkAreas)
+{
+    StartWith({ SIMVAL_AT_TOOL_SHOWN });
+    ExpectClearPlaces({ { "AT", &Tools().at } });
+}
+
+TEST_F(FbdToolPlacementTest, AnalogAndExpansionAnalogToolsOpenClearOfTheWorkAreas)
+{
+    StartWith({ SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN });
+    StationToolWindows& tools = Tools();
+    ExpectClearPlaces({ { "analog", &tools.analog }, { "expansion analog", &tools.expandAnalog } });
+}
