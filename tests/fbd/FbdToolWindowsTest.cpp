@@ -367,3 +367,18 @@ TEST_F(FbdToolPlacementTest, AnalogAndExpansionAnalogToolsOpenClearOfTheWorkArea
     StationToolWindows& tools = Tools();
     ExpectClearPlaces({ { "analog", &tools.analog }, { "expansion analog", &tools.expandAnalog } });
 }
+
+// The AT tool reads 0 alike in the first run and in the next.
+TEST_F(FbdToolWindowsTest, TheAtToolShowsZeroAlikeInEveryRun)
+{
+    program->m_SimValues[SIMVAL_AT_TOOL_SHOWN] = 1;
+    std::vector<CString> shown;
+    for (int run = 0; run < 2; ++run) {
+        Command(ID_SIMULATOR);
+        ASSERT_TRUE(Shown(Tools().at)) << run;
+        shown.push_back(Text(Tools().at, IDC_CHANNEL_EDIT1));
+        Command(ID_SIMULATOR);
+    }
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(CString("0.0"), shown[0].Trim());
+}
