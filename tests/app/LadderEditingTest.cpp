@@ -854,3 +854,35 @@ TEST_F(LadderEditingTest, DigitsTypedIntoTheContactEditorAreItsNumber)
         ++line;
     }
 }
+
+// The symbol window opens framed, beside the ladder and on the screen, with
+// every column head shown whole in both language sets.
+TEST_F(LadderEditingTest, TheSymbolWindowOpensFramedWithItsHeadsWhole)
+{
+    Open();
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) {
+            ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
+            view->m_pSymbolDlg.reset();
+        }
+        view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_T);
+        auto* dlg = dynamic_cast<CLadderSymbolDlg*>(view->m_pSymbolDlg.get());
+        ASSERT_NE(nullptr, dlg);
+        ASSERT_TRUE(dlg->IsShown());
+        EXPECT_FALSE(dlg->GetStyle() & WS_CHILD) << "a window of its own, with its frame";
+        for (int column = 1; column < dlg->m_list.GetColumnCount(); ++column) {
+            const CString head = dlg->m_list.GetColumnHeading(column);
+            EXPECT_LE(dlg->m_list.GetStringWidth(head) + 8, dlg->m_list.GetColumnWidth(column)) << head.GetString();
+        }
+        CRect own, screen, client;
+        dlg->GetWindowRect(&own);
+        dlg->GetWorkArea(&screen);
+        CRect inside;
+        inside.IntersectRect(own, screen);
+        EXPECT_EQ(own, inside) << "on the screen";
+        EXPECT_TRUE(dlg->GetDlgItem(IDC_SYM_TYPE)->IsWindowEnabled());
+        SaveWindowImage(dlg, ScreenshotPath(language ? "ladder-symbol-window-english" : "ladder-symbol-window").c_str());
+        dlg->Hide();
+    }
+    UnloadLanguageLibrary();
+}
