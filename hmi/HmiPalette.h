@@ -37,6 +37,10 @@ public:
     static int ChineseGlyph(int j) { return j < 2 ? j : j + 2; }
     BYTE ChineseCode(int j) const { return m_chineseCodes[j]; }
     static int EntryCount(int charset);
+    // The entries the editors' palette offers: of the multilang palette the
+    // leading ones whose code is a printable ASCII character, the ones the
+    // editors can draw; every entry of the others.
+    int OfferedCount(int charset) const;
     // The glyph of a one-cell screen code: the first multilang entry with
     // that code, the blank glyph when none has it.
     int GlyphForCode(BYTE code) const;
