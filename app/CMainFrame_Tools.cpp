@@ -6,7 +6,9 @@
 
 #include "app/CHX5Doc.h"
 #include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
+#include "fbd/CItemBase.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
@@ -32,22 +34,30 @@ CRect ShownRect(const CWnd& wnd)
     return rect;
 }
 
-// The pages of the FBD diagram as they show in the view, on the screen.
+// The part of the FBD diagram that holds its elements, as it shows in the
+// view, on the screen; empty for a diagram without elements.
 CRect DiagramOnScreen(CFBDView& view)
 {
-    const FbdDiagramLayout l = view.CurrentLayout();
-    CRect pages(l.offsetX - l.scrollX, l.offsetY - l.scrollY, l.offsetX - l.scrollX + int(l.width),
-                l.offsetY - l.scrollY + int(l.height));
-    CRect client, shown;
-    view.GetClientRect(&client);
-    if (!shown.IntersectRect(pages, client))
+    const CFBDProgram* program = view.GetProgram();
+    if (!program)
         return CRect();
-    view.ClientToScreen(&shown);
-    return shown;
+    const FbdDiagramLayout l = view.CurrentLayout();
+    CRect used;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+        const CRect box = program->m_ItemList.GetAt(i)->GetHitBox();
+        const CRect shown(l.X(box.left), l.Y(box.top), l.X(box.right), l.Y(box.bottom));
+        used.UnionRect(used.IsRectEmpty() ? shown : used, shown);
+    }
+    CRect client, visible;
+    view.GetClientRect(&client);
+    if (!visible.IntersectRect(used, client))
+        return CRect();
+    view.ClientToScreen(&visible);
+    return visible;
 }
 
 // What the tool windows open clear of: the project tree, the status panes
-// of the main window and of the station frame, and the diagram.
+// of the main window and of the station frame, and the diagram's elements.
 std::vector<CRect> WorkAreas(CMainFrame& main, CFrameWnd& station, CView* view, CFBDView* diagram)
 {
     std::vector<CRect> areas = { ShownRect(main.m_wndDockBar), ShownRect(main.m_wndStatusBar) };

@@ -375,9 +375,21 @@ bool MeetsAny(const CRect& rect, const std::vector<CRect>& taken)
     return false;
 }
 
-// The place on the screen nearest to `rect` where a rectangle of its size
-// meets none of `taken`; FALSE when the screen has no such place.
-BOOL NearestFreePlace(CRect& rect, const std::vector<CRect>& taken, const CRect& screen)
+long long CoveredArea(const CRect& rect, const std::vector<CRect>& areas)
+{
+    long long covered = 0;
+    for (const CRect& r : areas) {
+        CRect overlap;
+        if (overlap.IntersectRect(rect, r))
+            covered += (long long)overlap.Width() * overlap.Height();
+    }
+    return covered;
+}
+
+// The place on the screen for a rectangle of `rect`'s size that meets none
+// of `taken`, covers the least of `soft` and lies nearest to `rect`; FALSE
+// when the screen has no place clear of `taken`.
+BOOL BestFreePlace(CRect& rect, const std::vector<CRect>& taken, const std::vector<CRect>& soft, const CRect& screen)
 {
     const int step = 8;
     std::vector<int> xs, ys;
@@ -388,17 +400,20 @@ BOOL NearestFreePlace(CRect& rect, const std::vector<CRect>& taken, const CRect&
     xs.push_back(screen.right - rect.Width());
     ys.push_back(screen.bottom - rect.Height());
     BOOL found = FALSE;
-    long long best = 0;
+    long long bestCovered = 0, bestDistance = 0;
     CRect nearest;
     for (int y : ys) {
         for (int x : xs) {
             const CRect candidate(CPoint(x, y), rect.Size());
+            if (!screen.PtInRect(candidate.TopLeft()) || MeetsAny(candidate, taken))
+                continue;
             const long long dx = x - rect.left, dy = y - rect.top;
-            if ((found && dx * dx + dy * dy >= best) || !screen.PtInRect(candidate.TopLeft()) ||
-                MeetsAny(candidate, taken))
+            const long long covered = CoveredArea(candidate, soft), distance = dx * dx + dy * dy;
+            if (found && (covered > bestCovered || (covered == bestCovered && distance >= bestDistance)))
                 continue;
             found = TRUE;
-            best = dx * dx + dy * dy;
+            bestCovered = covered;
+            bestDistance = distance;
             nearest = candidate;
         }
     }
@@ -437,14 +452,16 @@ void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& p
         CRect own;
         dlg.GetWindowRect(&own);
         const std::vector<CRect> others = OtherOpenTools(tools, dlg);
-        std::vector<CRect> taken = others;
-        taken.insert(taken.end(), tools.keepClear.begin(), tools.keepClear.end());
+        std::vector<CRect> taken = others, areas = tools.keepClear;
         // The gap also takes up what the window's frame adds to its size.
         for (CRect& r : taken)
             r.InflateRect(kToolGap, kToolGap);
+        for (CRect& r : areas)
+            r.InflateRect(kToolGap, kToolGap);
+        // Clear of the other tools, covering the least of the work areas:
+        // nothing of them where the screen has room.
         rect = OnScreen(CRect(defaultPos, own.Size()), screen);
-        // Without room clear of the work areas, clear of the other tools.
-        if (!NearestFreePlace(rect, taken, screen))
+        if (!BestFreePlace(rect, taken, areas, screen))
             rect = ClearOf(CRect(defaultPos, own.Size()), others, screen);
     }
     dlg.MoveWindow(OnScreen(rect, screen));

@@ -289,8 +289,8 @@ CRect RectOf(const CWnd& w)
 }
 
 // A first run with tool windows to open, the main window filling the
-// screen and the diagram zoomed out so that this small test screen has room
-// beside its pages.
+// screen and a diagram with an input at the left and an output at the top
+// right of its page.
 class FbdToolPlacementTest : public FbdToolWindowsTest {
 protected:
     void StartWith(std::initializer_list<int> shownFlags)
@@ -298,8 +298,10 @@ protected:
         frame->GetWorkArea(&screen);
         frame->MoveWindow(screen);
         frame->RecalcLayout();
-        program->m_fZoom = 0.2097152f;
+        program->m_fZoom = 0.8f;
         view->UpdateScrollSizes();
+        Add(ELEM_INPUT, "I01", CPoint(60, 80));
+        Add(ELEM_OUTPUT, "Q01", CPoint(700, 60));
         program->m_nModelCode = 0x90;
         for (int flag : { SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN })
             program->m_SimValues[flag] = 0;
@@ -308,20 +310,30 @@ protected:
         Command(ID_SIMULATOR);
     }
 
+    // The elements of the diagram as they show, on the screen.
+    CRect ElementsOnScreen() const
+    {
+        CRect used;
+        for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+            const CRect box = program->m_ItemList.GetAt(i)->GetHitBox();
+            const CPoint from = ClientOf(box.TopLeft()), to = ClientOf(box.BottomRight());
+            CRect shown(from.x, from.y, to.x, to.y);
+            view->ClientToScreen(&shown);
+            used.UnionRect(used.IsRectEmpty() ? shown : used, shown);
+        }
+        return used;
+    }
+
     // Each window on the screen, clear of the project tree, the status
-    // panes, the diagram's pages and the other windows.
+    // panes, the diagram's elements and the other windows.
     void ExpectClearPlaces(const std::vector<std::pair<const char*, CDialog*>>& windows)
     {
-        const FbdDiagramLayout l = view->CurrentLayout();
-        CRect pages(l.offsetX - l.scrollX, l.offsetY - l.scrollY, l.offsetX - l.scrollX + int(l.width),
-                    l.offsetY - l.scrollY + int(l.height));
-        view->ClientToScreen(&pages);
         const CRect viewRect = RectOf(*view), stationRect = RectOf(*fbdFrame);
         const std::vector<std::pair<const char*, CRect>> areas = {
             { "tree", RectOf(frame->m_wndDockBar) },
             { "main panes", RectOf(frame->m_wndStatusBar) },
             { "station panes", CRect(stationRect.left, viewRect.bottom, stationRect.right, stationRect.bottom) },
-            { "pages", pages },
+            { "elements", ElementsOnScreen() },
         };
         for (size_t i = 0; i < windows.size(); ++i) {
             ASSERT_TRUE(Shown(*windows[i].second)) << windows[i].first;
@@ -347,18 +359,11 @@ protected:
 
 }  // namespace
 
-// The two the project tree was under, each on its own (this test screen
-// has no room for both beside the pages).
-TEST_F(FbdToolPlacementTest, TheInputStatusToolOpensClearOfTheWorkAreas)
+TEST_F(FbdToolPlacementTest, InputStatusAndAtToolsOpenClearOfTheWorkAreas)
 {
-    StartWith({ SIMVAL_INPUT_TOOL_SHOWN });
-    ExpectClearPlaces({ { "input status", &Tools().inputStatus } });
-}
-
-TEST_F(FbdToolPlacementTest, TheAtToolOpensClearOfTheWorkAreas)
-{
-    StartWith({ SIMVAL_AT_TOOL_SHOWN });
-    ExpectClearPlaces({ { "AT", &Tools().at } });
+    StartWith({ SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN });
+    StationToolWindows& tools = Tools();
+    ExpectClearPlaces({ { "input status", &tools.inputStatus }, { "AT", &tools.at } });
 }
 
 TEST_F(FbdToolPlacementTest, AnalogAndExpansionAnalogToolsOpenClearOfTheWorkAreas)
