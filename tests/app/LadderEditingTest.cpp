@@ -874,7 +874,7 @@ TEST_F(LadderEditingTest, TheSymbolWindowOpensFramedWithItsHeadsWhole)
             const CString head = dlg->m_list.GetColumnHeading(column);
             EXPECT_LE(dlg->m_list.GetStringWidth(head) + 8, dlg->m_list.GetColumnWidth(column)) << head.GetString();
         }
-        CRect own, screen, client;
+        CRect own, screen;
         dlg->GetWindowRect(&own);
         dlg->GetWorkArea(&screen);
         CRect inside;
