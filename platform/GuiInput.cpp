@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -218,6 +219,15 @@ void InspectNextModalWindow(const std::function<void(const CString& title, int w
         modal->close();
     });
     timer->start(10);
+}
+
+BOOL PostCloseRequest(CWnd* pWnd)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    if (!w)
+        return FALSE;
+    QCoreApplication::postEvent(w->window(), new QCloseEvent);
+    return TRUE;
 }
 
 BOOL SimulateMouseLeave(CWnd* pWnd)

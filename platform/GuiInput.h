@@ -42,6 +42,9 @@ BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath);
 // Once the next toolkit modal window (a message box, a file dialog) is up:
 // calls inspect with its title and its frame's width, then closes it.
 void InspectNextModalWindow(const std::function<void(const CString& title, int width)>& inspect);
+// The window manager asking a top-level window to close (its close box),
+// queued as the toolkit queues it.
+BOOL PostCloseRequest(CWnd* pWnd);
 // The mouse leaving the window, as the toolkit reports it.
 BOOL SimulateMouseLeave(CWnd* pWnd);
 // A wheel turn over a client point; zDelta 120 a notch away from the user.

@@ -104,7 +104,8 @@ BOOL WaitWhilePumping(const std::function<BOOL()>& done, DWORD timeoutMs);
 
 // During long blocking work on the GUI thread: lets windows shown or changed
 // meanwhile (a progress window) reach the screen, with timers and queued
-// messages; the user's keys and clicks wait until the work has ended.
+// messages; the user's keys and clicks wait until the work has ended, and a
+// request to close a window is refused meanwhile.
 void LetWindowsPaint();
 
 void Sleep(DWORD ms);
