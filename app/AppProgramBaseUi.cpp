@@ -14,6 +14,7 @@
 #include "link/CProgramBase.h"
 #include "platform/CWinApp.h"
 #include "platform/Shell.h"
+#include "platform/Sync.h"
 #include "resource.h"
 
 void CAppProgramBaseUi::ShowErrorString(UINT stringId)
@@ -86,6 +87,24 @@ void CAppProgramBaseUi::HideProgressWindow(CProgressDlg* progress)
     }
 }
 
+namespace {
+
+// A transfer blocks the GUI thread for its whole length: the progress window
+// gets its turn to paint now and then, not at every step of a fast line.
+const DWORD kProgressPaintMs = 40;
+DWORD g_lastProgressPaint = 0;
+
+void PaintProgress(BOOL bNow)
+{
+    const DWORD now = GetTickCount();
+    if (!bNow && now - g_lastProgressPaint < kProgressPaintMs)
+        return;
+    g_lastProgressPaint = now;
+    LetWindowsPaint();
+}
+
+} // namespace
+
 void CAppProgramBaseUi::ShowTransferProgress(CProgressDlg* progress, CWnd* frame)
 {
     if (!progress || !progress->IsWindow())
@@ -99,9 +118,13 @@ void CAppProgramBaseUi::ShowTransferProgress(CProgressDlg* progress, CWnd* frame
     if (frame)
         frame->GetClientRect(&client);
     progress->GetWindowRect(&own);
-    progress->MoveWindow(client.Width() / 3, client.Height() - client.Height() / 5, own.Width(),
-                         own.Height(), TRUE);
+    // The window stands over the frame: its place is in the frame's client.
+    CPoint at(client.Width() / 3, client.Height() - client.Height() / 5);
+    if (frame && !progress->GetParent())
+        frame->ClientToScreen(&at);
+    progress->MoveWindow(at.x, at.y, own.Width(), own.Height(), TRUE);
     progress->ShowWindow(SW_SHOW);
+    PaintProgress(TRUE);
 }
 
 void CAppProgramBaseUi::SetProgressStage(CProgressDlg* progress, UINT textId, int range)
@@ -111,6 +134,7 @@ void CAppProgramBaseUi::SetProgressStage(CProgressDlg* progress, UINT textId, in
     progress->m_strText.LoadString(textId);
     progress->m_progress.SetRange32(0, range);
     progress->UpdateData(FALSE);
+    PaintProgress(TRUE);
 }
 
 void CAppProgramBaseUi::SetProgressPosition(CProgressDlg* progress, int position)
@@ -119,6 +143,7 @@ void CAppProgramBaseUi::SetProgressPosition(CProgressDlg* progress, int position
         return;
     progress->m_progress.SetPos(position);
     progress->UpdateData(FALSE);
+    PaintProgress(FALSE);
 }
 
 void CAppProgramBaseUi::PostLinkLost()

@@ -153,20 +153,22 @@ void CMainFrame::ApplyNewStationModel(CProgramBase* program, const CHX5Doc& doc)
 
 void CMainFrame::OnNewProject()
 {
+    // The open project stays in view behind the dialog and closes only when
+    // the user has chosen the new one.
     if (GetDocument()) {
         EndMonitorOrSimulation();
         if (AskSaveModified() == SAVE_CANCELLED)
             return;
-        CloseProject();
     }
-    // The new project has no file: its frame must not take the old name.
-    m_strProjectPath.Empty();
-    m_strStationName = kDefaultStationName;
     CNewProjectDlg dlg(this);
     CFile importFile;
     CFile* file = nullptr;
-    if (!AskNewStation(m_strStationName, dlg, importFile, file))
+    if (!AskNewStation(kDefaultStationName, dlg, importFile, file))
         return;
+    if (GetDocument())
+        CloseProject();
+    // The new project has no file: its frame must not take the old name.
+    m_strProjectPath.Empty();
     CHX5Doc* doc = CreateProjectDocument();
     if (!doc)
         return;
@@ -365,9 +367,10 @@ void CMainFrame::OnFileSave()
     SaveProjectAs(m_strProjectPath.IsEmpty(), FALSE);
 }
 
+// The project as saved is the project on screen: Close after it asks nothing.
 void CMainFrame::OnSaveAs()
 {
-    SaveProjectAs(TRUE, FALSE);
+    SaveProjectAs(TRUE, TRUE);
 }
 
 void CMainFrame::OnSaveAsCopy()

@@ -284,6 +284,7 @@ BOOL CMainFrame::LoadStationMenu(int nKind)
     if (!menu.LoadMenu(id))
         return FALSE;
     SetMenu(&menu);
+    LoadMenuAccelerators(id);
     DrawMenuBar();
     menu.Detach();
     return TRUE;

@@ -6,11 +6,18 @@
 
 #include "app/CHX5Doc.h"
 #include "fbd/CFBDFrame.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView.h"
+#include "fbd/CItemBase.h"
+#include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "resource.h"
 #include "settings/StationToolWindows.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -18,13 +25,70 @@ const int TOOL_LEFT = 2;
 const int TOOL_TOP_OFFSET = 200;
 const int TOOL_AT_TOP = 300;
 
-// The tool windows of the current station's frame; null without one.
+// The screen rectangle of a window shown, empty for one hidden or missing.
+CRect ShownRect(const CWnd& wnd)
+{
+    CRect rect;
+    if (wnd.IsWindow() && wnd.IsWindowVisible())
+        wnd.GetWindowRect(&rect);
+    return rect;
+}
+
+// The part of the FBD diagram that holds its elements, as it shows in the
+// view, on the screen; empty for a diagram without elements.
+CRect DiagramOnScreen(CFBDView& view)
+{
+    const CFBDProgram* program = view.GetProgram();
+    if (!program)
+        return CRect();
+    const FbdDiagramLayout l = view.CurrentLayout();
+    CRect used;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+        const CRect box = program->m_ItemList.GetAt(i)->GetHitBox();
+        const CRect shown(l.X(box.left), l.Y(box.top), l.X(box.right), l.Y(box.bottom));
+        used.UnionRect(used.IsRectEmpty() ? shown : used, shown);
+    }
+    CRect client, visible;
+    view.GetClientRect(&client);
+    if (!visible.IntersectRect(used, client))
+        return CRect();
+    view.ClientToScreen(&visible);
+    return visible;
+}
+
+// What the tool windows open clear of: the project tree, the status panes
+// of the main window and of the station frame, and the diagram's elements.
+std::vector<CRect> WorkAreas(CMainFrame& main, CFrameWnd& station, CView* view, CFBDView* diagram)
+{
+    std::vector<CRect> areas = { ShownRect(main.m_wndDockBar), ShownRect(main.m_wndStatusBar) };
+    if (view) {
+        CRect frame = ShownRect(station), own = ShownRect(*view);
+        areas.push_back(CRect(frame.left, own.bottom, frame.right, frame.bottom));
+    }
+    if (diagram)
+        areas.push_back(DiagramOnScreen(*diagram));
+    areas.erase(std::remove_if(areas.begin(), areas.end(), [](const CRect& r) { return r.IsRectEmpty(); }),
+                areas.end());
+    return areas;
+}
+
+// The tool windows of the current station's frame, told the work areas to
+// keep clear of; null without a frame.
 StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame* fbd)
 {
-    if (doc.GetCurrentStationKind() == STATION_LADDER && ladder)
-        return &ToolWindowsOf(*ladder);
-    if (doc.GetCurrentStationKind() == STATION_FBD && fbd)
-        return &ToolWindowsOf(*fbd);
+    CMainFrame* main = CMainFrame::Get();
+    if (doc.GetCurrentStationKind() == STATION_LADDER && ladder) {
+        StationToolWindows& tools = ToolWindowsOf(*ladder);
+        if (main)
+            tools.keepClear = WorkAreas(*main, *ladder, ladder->GetLadderView(), nullptr);
+        return &tools;
+    }
+    if (doc.GetCurrentStationKind() == STATION_FBD && fbd) {
+        StationToolWindows& tools = ToolWindowsOf(*fbd);
+        if (main)
+            tools.keepClear = WorkAreas(*main, *fbd, fbd->GetFbdView(), fbd->GetFbdView());
+        return &tools;
+    }
     return nullptr;
 }
 

@@ -216,7 +216,8 @@ StationFlags StationFlagsOf(const CHX5Doc* pDoc)
     f.bPanelMode = program->m_bPanelMode;
     f.bHx5Series = program->IsSeries3();
     f.nModelCode = program->m_nModelCode;
-    f.bPaused = program->m_SimControl[SIM_CONTROL_PAUSE];
+    // Paused as both station frames pause it: the menu's check shows it.
+    f.bPaused = program->m_bSimPaused || program->m_SimControl[SIM_CONTROL_PAUSE];
     if (const CLadderProgram* lad = pDoc->GetCurrentLadProgram()) {
         f.nUndoDepth = lad->m_UndoRing.m_nUndoDepth;
         f.nUndoSlot = lad->m_UndoRing.m_nUndoSlot;

@@ -72,6 +72,8 @@ BEGIN_MESSAGE_MAP(CFBDFrame, CMDIChildWnd)
     ON_COMMAND(ID_SIM_QUIT,                   OnQuit)
     ON_COMMAND(ID_SIM_PAUSE,                  OnPause)
     ON_COMMAND(ID_SIM_POWER,                  OnPower)
+    ON_UPDATE_COMMAND_UI(ID_SIM_PAUSE,        OnUpdateSimPause)
+    ON_UPDATE_COMMAND_UI(ID_SIM_POWER,        OnUpdateSimPower)
     ON_COMMAND(ID_ALIGN_AUTOMATIC,            OnAlignAutomatic)
     ON_COMMAND(ID_ALIGN_TOP,                  OnAlignTop)
     ON_COMMAND(ID_ALIGN_BOTTOM,               OnAlignBottom)
@@ -134,10 +136,8 @@ void CFBDFrame::ShowStationPanes(CFBDProgram& program)
 {
     m_pProgram = &program;
     SetStatusPane(FBD_PANE_VERSION, program.m_bLinked ? program.m_strFirmware : CString("*.*"));
+    SetStatusPane(FBD_PANE_RUN_STATE, StationRunStateText(program));
     CString text;
-    text.LoadString(program.m_bMonitoring || program.m_bSimulating ? IDS_STATUS_RUNNING
-                                                                   : IDS_STATUS_STOPPED);
-    SetStatusPane(FBD_PANE_RUN_STATE, text);
     text.LoadString(program.m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
     SetStatusPane(FBD_PANE_ONLINE, text);
     SetStatusPane(FBD_PANE_MODEL, program.m_pCurModelType ? program.m_pCurModelType->m_strName
@@ -192,6 +192,23 @@ CFBDView* CFBDFrame::GetFbdView() const
 void CFBDFrame::OnUpdateFind(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
+}
+
+// The toolbar's Pause and Power act on a running simulation only, as the
+// menu's do.
+void CFBDFrame::OnUpdateSimPause(CCmdUI* pCmdUI)
+{
+    CFBDView* view = GetFbdView();
+    const CFBDProgram* program = view ? view->GetProgram() : nullptr;
+    pCmdUI->Enable(program && program->m_bSimulating);
+    pCmdUI->SetCheck(program && program->m_bSimPaused);
+}
+
+void CFBDFrame::OnUpdateSimPower(CCmdUI* pCmdUI)
+{
+    CFBDView* view = GetFbdView();
+    const CFBDProgram* program = view ? view->GetProgram() : nullptr;
+    pCmdUI->Enable(program && program->m_bSimulating);
 }
 
 // The installed HMI/Text editor on the active view's program; OK is one

@@ -161,6 +161,8 @@ protected:
     // ---- update handlers ----
     afx_msg void OnUpdateFind(CCmdUI* pCmdUI);
     afx_msg void OnUpdateClearComments(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSimPause(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSimPower(CCmdUI* pCmdUI);
     // ---- clipboard (CFBDFrame_Clipboard.cpp) ----
     afx_msg void OnEditCopy();
     afx_msg void OnEditCut();

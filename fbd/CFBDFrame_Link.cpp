@@ -10,11 +10,18 @@
 
 namespace {
 
+const int kLinkIdPane = 4;
+
 class CFbdLinkUi : public CFrameLinkUi {
 public:
     explicit CFbdLinkUi(CFBDFrame* frame) : CFrameLinkUi(frame), m_pFbd(frame) {}
 
-    void SetPane(int pane, const CString& text) override { m_pFbd->SetStatusPane(pane, text); }
+    // The FBD frame has no ID pane: its fifth pane shows the page.
+    void SetPane(int pane, const CString& text) override
+    {
+        if (pane != kLinkIdPane)
+            m_pFbd->SetStatusPane(pane, text);
+    }
     void StartMonitor() override { m_pFbd->OnMonitor(); }
     void RestartLinkWatch(CProgramBase& program) override
     {

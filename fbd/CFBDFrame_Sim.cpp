@@ -158,6 +158,7 @@ void CFBDFrame::OnPause()
         KillTimer(TIMER_SIM_SCAN);
     else
         SetTimer(TIMER_SIM_SCAN, PERIOD_SIM_SCAN);
+    SetStatusPane(FBD_PANE_RUN_STATE, StationRunStateText(*program));
 }
 
 void CFBDFrame::OnPower()

@@ -14,7 +14,7 @@ namespace {
 enum : int { COIL_MODE = 5, MODES = 8 };
 const UINT kModeTexts[MODES] = {IDS_FG_MODE0, IDS_FG_MODE1, IDS_FG_MODE2, IDS_FG_MODE3,
                                 IDS_FG_MODE4, IDS_FG_MODE5, IDS_FG_MODE6, IDS_FG_MODE7};
-const int kAyControls[] = {IDC_FG_CUR_AY, IDC_FG_CUR_AY_LABEL, IDC_FG_AY, IDC_FG_AY_LABEL};
+const int kAyControls[] = {IDC_FG_CUR_AY, IDC_FG_CUR_AY_LABEL, IDC_FG_AY};
 
 } // namespace
 

@@ -14,6 +14,9 @@ namespace {
 
 enum : int { MODE_1KHZ = 6, MODE_1KHZ_COMPARE = 7, MODE_COIL = 8, MODE_AB = 9, FLAG_NO_HIGH_SPEED = 8 };
 
+// The fields of the comparing mode with their labels, shown and hidden together.
+const int kComparisonControls[] = {IDC_FC_INTERVAL, IDC_FC_ON, IDC_FC_OFF, IDC_FC_INTERVAL_LABEL,
+                                   IDC_FC_ON_LABEL, IDC_FC_OFF_LABEL};
 const UINT kModeTexts[10] = {IDS_FC_MODE0, IDS_FC_MODE1, IDS_FC_MODE2, IDS_FC_MODE3, IDS_FC_MODE4,
                              IDS_FC_MODE5, IDS_FC_MODE6, IDS_FC_MODE7, IDS_FT_MODE_COIL, IDS_COUNTER_MODE9};
 
@@ -115,7 +118,7 @@ BOOL CCounterBlockDlg::OnInitDialog()
 
 void CCounterBlockDlg::ShowComparisonFields()
 {
-    for (int id : {IDC_FC_INTERVAL, IDC_FC_ON, IDC_FC_OFF})
+    for (int id : kComparisonControls)
         GetDlgItem(id)->ShowWindow(SW_SHOW);
     m_edInterval.EnableWindow(!m_bLinked[0]);
     m_edOn.EnableWindow(!m_bLinked[1]);
@@ -131,7 +134,7 @@ void CCounterBlockDlg::ShowComparisonFields()
 
 void CCounterBlockDlg::ShowPresetField()
 {
-    for (int id : {IDC_FC_INTERVAL, IDC_FC_ON, IDC_FC_OFF})
+    for (int id : kComparisonControls)
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     m_edPreset.EnableWindow(!m_bLinked[0]);
     m_edPreset.SetMask("######");

@@ -7,6 +7,7 @@
 #include "ladder/HmiRender.h"
 #include "link/AppGlobals.h"
 #include "link/BuiltinGlyphs.h"
+#include "link/LcdGlyph.h"
 #include "platform/CDC.h"
 #include "platform/Shell.h"
 #include "resource.h"
@@ -66,7 +67,7 @@ int CHmiTextDlgBase::PaletteEntryAt(CPoint point) const
     if (!m_pEdit)
         return -1;
     const BOOL multi = m_pEdit->m_nCharset == HMI_CHARSET_MULTILANG;
-    for (int k = 0; k < m_pEdit->PaletteSize(); ++k)
+    for (int k = 0; k < m_pPalette->OfferedCount(m_pEdit->m_nCharset); ++k)
         if ((multi ? HmiMultilangCellRect(m_layout, k) : HmiGlyphCellRect(m_layout, k)).PtInRect(point))
             return k;
     return -1;
@@ -117,10 +118,11 @@ void CHmiTextDlgBase::DrawPalette(CDC& dc)
 {
     dc.FillSolidRect(m_layout.paletteArea, BACKGROUND);
     const int charset = m_pEdit->m_nCharset;
-    for (int k = 0; k < m_pEdit->PaletteSize(); ++k) {
+    for (int k = 0; k < m_pPalette->OfferedCount(charset); ++k) {
         if (charset == HMI_CHARSET_MULTILANG) {
+            // The character of the entry's code, as typed.
             const CRect r = HmiMultilangCellRect(m_layout, k);
-            DrawLcdCell(dc, r.left, r.top, m_pPalette->MultiGlyph(k), 10, 16);
+            DrawLcdCell(dc, r.left, r.top, LCD_GLYPH_OFFSET + m_pPalette->MultiCode(k), 10, 16);
             continue;
         }
         const CRect r = HmiGlyphCellRect(m_layout, k);

@@ -74,6 +74,16 @@ int CHmiPalette::EntryCount(int charset) const
     }
 }
 
+int CHmiPalette::OfferedCount(int charset) const
+{
+    if (charset != HMI_CHARSET_MULTILANG)
+        return EntryCount(charset);
+    int k = 0;
+    while (k < HMI_MULTILANG_ENTRIES && m_multiCodes[k] >= ' ' && m_multiCodes[k] < 0x7F)
+        ++k;
+    return k;
+}
+
 int CHmiPalette::GlyphForCode(BYTE code) const
 {
     for (int k = 0; k < HMI_MULTILANG_ENTRIES; ++k)

@@ -39,6 +39,10 @@ public:
     BYTE ChineseCode(int j) const { return m_chineseCodes[j]; }
     int EntryCount(int charset) const;
     int UserGlyphCount() const { return m_userGlyphs; }
+    // The entries the editors' palette offers: of the multilang palette the
+    // leading ones whose code is a printable ASCII character, the ones the
+    // editors can draw; every entry of the others.
+    int OfferedCount(int charset) const;
     // The glyph of a one-cell screen code: the first multilang entry with
     // that code, the blank glyph when none has it.
     int GlyphForCode(BYTE code) const;

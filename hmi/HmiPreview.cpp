@@ -55,7 +55,7 @@ void DrawLcdCell(CDC& dc, int x, int y, int glyph, int width, int height)
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(HmiLcdInk());
     CRect box(x, y, x + width, y + height);
-    dc.DrawText(CString(ch), &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.DrawText(CString(ch), &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     dc.SelectObject(old);
 }
 

@@ -106,13 +106,9 @@ CString CLadderFrame::GetStatusPane(int pane) const
     return pane >= 0 && pane < kPaneCount ? m_paneTexts[pane] : CString();
 }
 
-// The status pane's word for what the station does: a paused simulation
-// says so rather than "Run".
 CString CLadderFrame::RunStateText(const CLadderProgram& program)
 {
-    if (program.m_bSimulating && program.m_bSimPaused)
-        return LoadText(IDS_STATUS_PAUSED);
-    return LoadText(program.m_bMonitoring || program.m_bSimulating ? IDS_STATUS_RUNNING : IDS_STATUS_STOPPED);
+    return StationRunStateText(program);
 }
 
 void CLadderFrame::UpdateStatusPanes()

@@ -77,7 +77,12 @@ BOOL CEditContactDlg::OnInitDialog()
     m_tooltip.AddTool(GetDlgItem(IDC_CONTACT_SYMBOL), m_strSymbol);
     const char code[4] = {' ', char(std::toupper(static_cast<unsigned char>(letter))), m_cell[1], m_cell[2]};
     m_strSymbol = CellSymbol(code);
-    return TRUE;
+    // The editor opens on the number: digits typed at once choose it.
+    CWnd* list = GetDlgItem(IDC_CONTACT_NUMBER);
+    if (kind.items == 0 || !list)
+        return TRUE;
+    GotoDlgCtrl(list);
+    return FALSE;
 }
 
 // Letter, range and list of a kind; the Z kind shows its own range and the

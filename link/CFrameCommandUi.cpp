@@ -2,11 +2,24 @@
 #include "link/CFrameCommandUi.h"
 
 #include "controls/CMsgYesNoCancelDlg.h"
+#include "link/CProgramBase.h"
 #include "link/CStationDocument.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CWinApp.h"
-#include "resource.h"
 #include "platform/Shell.h"
+#include "resource.h"
+
+CString StationRunStateText(const CProgramBase& program)
+{
+    UINT id = IDS_STATUS_STOPPED;
+    if (program.m_bSimulating && program.m_bSimPaused)
+        id = IDS_STATUS_PAUSED;
+    else if (program.m_bMonitoring || program.m_bSimulating)
+        id = IDS_STATUS_RUNNING;
+    CString text;
+    text.LoadString(id);
+    return text;
+}
 
 void CFrameCommandUi::ShowMessage(const CString& text)
 {

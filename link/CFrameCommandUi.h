@@ -6,6 +6,11 @@
 
 class CDocument;
 class CFrameWnd;
+class CProgramBase;
+
+// The status pane's word for what a station does, alike on both kinds: a
+// paused simulation says so rather than "Run".
+CString StationRunStateText(const CProgramBase& program);
 
 class CFrameCommandUi : public CStationCommandUi {
 public:

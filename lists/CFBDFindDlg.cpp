@@ -10,6 +10,11 @@
 
 #include <utility>
 
+namespace {
+// Room kept between the box and the block it found.
+const int kClearGap = 8;
+} // namespace
+
 BEGIN_MESSAGE_MAP(CFBDFindDlg, CDialog)
     ON_BN_CLICKED(IDC_FBD_FIND_BY_TAG, OnTagMode)
     ON_BN_CLICKED(IDC_FBD_FIND_BY_SYMBOL, OnSymbolMode)
@@ -153,6 +158,34 @@ void CFBDFindDlg::ShowHit(int index)
     m_pView->ScrollToPosition(CPoint(int(e->m_ptPos.x * zoom - client.Width() / 2),
                                      int(e->m_ptPos.y * zoom - client.Height() / 2)));
     m_pView->Invalidate();
+    MoveClearOf(*e);
+}
+
+// The box never hides the block it found: when it covers it, it moves above
+// the block, or else below, left or right of it, wherever the screen has room.
+void CFBDFindDlg::MoveClearOf(const CItemBase& element)
+{
+    const FbdDiagramLayout l = m_pView->CurrentLayout();
+    const CRect box = element.GetHitBox();
+    CRect hit(l.X(box.left), l.Y(box.top), l.X(box.right), l.Y(box.bottom));
+    m_pView->ClientToScreen(&hit);
+    hit.InflateRect(kClearGap, kClearGap);
+    CRect own, overlap, screen;
+    GetWindowRect(&own);
+    if (!overlap.IntersectRect(own, hit))
+        return;
+    GetWorkArea(&screen);
+    const CPoint places[] = { CPoint(own.left, hit.top - own.Height()), CPoint(own.left, hit.bottom),
+                              CPoint(hit.left - own.Width(), own.top), CPoint(hit.right, own.top) };
+    for (const CPoint& at : places) {
+        const CRect place(at, own.Size());
+        CRect inside;
+        inside.IntersectRect(place, screen);
+        if (inside == place) {
+            MoveWindow(place);
+            return;
+        }
+    }
 }
 
 // One box for the whole search: shown again, never a second one.

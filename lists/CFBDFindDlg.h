@@ -12,6 +12,7 @@
 class CErrorDlg;
 class CFBDProgram;
 class CFBDView;
+class CItemBase;
 
 class CFBDFindDlg : public CDialog {
 public:
@@ -46,6 +47,7 @@ private:
     int ElementCount() const;
     BOOL Matches(int position) const;
     void ShowHit(int index);
+    void MoveClearOf(const CItemBase& element);
     void ShowDone();
 };
 

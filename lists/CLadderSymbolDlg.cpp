@@ -11,6 +11,7 @@
 #include "platform/CDataExchange.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -18,6 +19,12 @@ namespace {
 const UINT_PTR kRefreshTimer = 0;
 const UINT kRefreshMs = 500;
 const int kSymbolBytes = 12;
+// The view's heading strip, and the window's distance to it and the edge.
+const int kHeadingStrip = 20;
+const int kEdgeGap = 8;
+// Room around a column head's text.
+const int kHeadRoom = 12;
+const int kScrollBarRoom = 20;
 
 } // namespace
 
@@ -60,14 +67,34 @@ void CLadderSymbolDlg::Show(CLADView* view, CLadderProgram* program, int type)
     if (!IsWindow()) {
         if (!Create(IDD_LADDER_SYMBOL, view))
             return;
-        // At the right of the view, clear of the legend and the grid's start.
-        CRect window, client;
-        GetWindowRect(&window);
-        view->GetClientRect(&client);
-        MoveWindow(client.right - window.Width() - 8, 8, window.Width(), window.Height());
+        PlaceBesideView(*view);
     }
     Populate();
     ShowWindow(SW_SHOW);
+}
+
+// A framed window of its own at the right of the view, below the view's
+// heading strip (capacity and PC mode), kept on the screen.
+void CLadderSymbolDlg::PlaceBesideView(CWnd& view)
+{
+    CRect window, client, screen;
+    GetWindowRect(&window);
+    view.GetClientRect(&client);
+    view.ClientToScreen(&client);
+    GetWorkArea(&screen);
+    // The gap also takes up what the window's frame adds to its size.
+    screen.DeflateRect(kEdgeGap / 2, kEdgeGap / 2);
+    CRect place(CPoint(client.right - window.Width() - kEdgeGap, client.top + kHeadingStrip + kEdgeGap),
+                 window.Size());
+    if (place.right > screen.right)
+        place.OffsetRect(screen.right - place.right, 0);
+    if (place.bottom > screen.bottom)
+        place.OffsetRect(0, screen.bottom - place.bottom);
+    if (place.left < screen.left)
+        place.OffsetRect(screen.left - place.left, 0);
+    if (place.top < screen.top)
+        place.OffsetRect(0, screen.top - place.top);
+    MoveWindow(place);
 }
 
 // Typed texts not stored go with the station; nothing of it is read again.
@@ -133,13 +160,20 @@ void CLadderSymbolDlg::InsertColumns()
         m_list.DeleteColumn(0);
     CRect client;
     m_list.GetClientRect(&client);
-    const int width = client.Width();
+    // The rows always outnumber the lines shown: the vertical scroll bar
+    // takes its part of the width.
+    const int width = client.Width() - kScrollBarRoom;
+    // Each head shows whole; the symbol column takes what is left.
+    auto fitted = [&](UINT head) {
+        return std::max(width / 5, m_list.GetStringWidth(LoadText(head)) + kHeadRoom);
+    };
+    const int name = fitted(IDS_COLUMN_OPERAND), used = fitted(IDS_LEGEND_USED), status = fitted(IDS_COLUMN_STATUS_ON);
+    const int symbol = std::max(width - name - used - status, fitted(IDS_LABEL_SYMBOL));
     m_list.InsertColumn(0, "", LVCFMT_CENTER, 0);
-    m_list.InsertColumn(SYMCOL_NAME, LoadText(IDS_COLUMN_OPERAND), LVCFMT_LEFT, width / 5);
-    m_list.InsertColumn(SYMCOL_SYMBOL, LoadText(IDS_LABEL_SYMBOL), LVCFMT_LEFT, 2 * width / 5);
-    m_list.InsertColumn(SYMCOL_USED, LoadText(IDS_LEGEND_USED), LVCFMT_LEFT, width / 5);
-    const int rest = width - 4 * width / 5;
-    m_list.InsertColumn(SYMCOL_STATUS, LoadText(IDS_COLUMN_STATUS_ON), LVCFMT_LEFT, rest > 40 ? rest : 80);
+    m_list.InsertColumn(SYMCOL_NAME, LoadText(IDS_COLUMN_OPERAND), LVCFMT_LEFT, name);
+    m_list.InsertColumn(SYMCOL_SYMBOL, LoadText(IDS_LABEL_SYMBOL), LVCFMT_LEFT, symbol);
+    m_list.InsertColumn(SYMCOL_USED, LoadText(IDS_LEGEND_USED), LVCFMT_LEFT, used);
+    m_list.InsertColumn(SYMCOL_STATUS, LoadText(IDS_COLUMN_STATUS_ON), LVCFMT_LEFT, status);
 }
 
 // One row per operand number, its symbol, and a mark for each one used.

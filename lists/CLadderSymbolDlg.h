@@ -35,6 +35,7 @@ public:
 
     // The type list, the columns, the display choice and the rows of
     // m_nType; restarts the refresh timer.
+    void PlaceBesideView(CWnd& view);
     void Populate();
     void FillRows(int type);
     // Writes the symbol column into the symbol table for m_nType; TRUE when

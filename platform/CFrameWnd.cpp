@@ -315,6 +315,19 @@ void CFrameWnd::LoadAccelerators(UINT nIDResource)
         AddAcceleratorAction(w, this, entry.key, entry.modifiers, entry.command);
 }
 
+void CFrameWnd::LoadMenuAccelerators(UINT nIDResource)
+{
+    QWidget* w = GetImpl()->widget.data();
+    if (!w)
+        return;
+    RemoveMenuAccelerators(w);
+    const AcceleratorTable* table = ResourceFindAccelerators(nIDResource);
+    if (!table)
+        return;
+    for (const AccelEntry& entry : table->entries)
+        AddAcceleratorAction(w, this, entry.key, entry.modifiers, entry.command, true);
+}
+
 // ---- life cycle ----
 
 void CFrameWnd::OnClose()

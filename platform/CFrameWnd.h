@@ -79,6 +79,9 @@ public:
     // The window shares the menu's data; a null menu removes the menu bar.
     BOOL SetMenu(CMenu* pMenu);
     CMenu* GetMenu() const override;
+    // The shortcuts a menu shows beyond the frame's own: the accelerator
+    // table of the same id (none when there is none) replaces the last one.
+    void LoadMenuAccelerators(UINT nIDResource);
     void DrawMenuBar();
     // Runs the update handlers of a popup's items (as before it opens).
     virtual void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);

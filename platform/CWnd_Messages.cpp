@@ -183,6 +183,33 @@ BOOL WaitWhilePumping(const std::function<BOOL()>& done, DWORD timeoutMs)
     return TRUE;
 }
 
+namespace {
+
+// A window closed while blocking work runs would take away what that work
+// uses: the request is refused, and the user may close it afterwards.
+class CloseHeldBack : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+void LetWindowsPaint()
+{
+    if (!OnGuiThread())
+        return;
+    CloseHeldBack filter;
+    QCoreApplication::instance()->installEventFilter(&filter);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::instance()->removeEventFilter(&filter);
+}
+
 // ---- timers ----
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)

@@ -5,7 +5,9 @@
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -156,6 +158,43 @@ BOOL SimulateKeyToFocus(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
     return SendKeyTo(FocusWithin(pWnd), nVirtKey, nFlags);
 }
 
+namespace {
+
+QAction* ShortcutFor(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    const int key = QtKeyOf(nVirtKey);
+    if (!w || !key)
+        return nullptr;
+    const QKeySequence pressed(key | int(ModifiersOf(nFlags)));
+    QAction* match = nullptr;
+    for (QAction* action : w->window()->actions()) {
+        if (!action->isEnabled() || !action->shortcuts().contains(pressed))
+            continue;
+        if (match)
+            return nullptr;
+        match = action;
+    }
+    return match;
+}
+
+}  // namespace
+
+BOOL SimulateShortcut(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
+{
+    QAction* action = ShortcutFor(pWnd, nVirtKey, nFlags);
+    if (!action)
+        return FALSE;
+    action->trigger();
+    return TRUE;
+}
+
+UINT ShortcutCommandOf(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
+{
+    QAction* action = ShortcutFor(pWnd, nVirtKey, nFlags);
+    return action ? action->data().toUInt() : 0;
+}
+
 BOOL SimulateTextInput(CWnd* pWnd, const char* lpszUtf8)
 {
     QWidget* w = FocusWithin(pWnd);
@@ -180,6 +219,15 @@ void InspectNextModalWindow(const std::function<void(const CString& title, int w
         modal->close();
     });
     timer->start(10);
+}
+
+BOOL PostCloseRequest(CWnd* pWnd)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    if (!w)
+        return FALSE;
+    QCoreApplication::postEvent(w->window(), new QCloseEvent);
+    return TRUE;
 }
 
 BOOL SimulateMouseLeave(CWnd* pWnd)

@@ -28,6 +28,12 @@ BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
 // The same key delivered where the toolkit sends typed keys: to the child
 // of the window that holds the focus (the window itself when none does).
 BOOL SimulateKeyToFocus(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
+// A key no control takes first, as the toolkit's shortcut map meets it: the
+// one enabled shortcut of the window's top-level window for it runs. FALSE
+// when none matches, or more than one (the toolkit then runs none).
+BOOL SimulateShortcut(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
+// The command that key would send there without running it; 0 likewise.
+UINT ShortcutCommandOf(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
 // Characters typed as an input method commits them (UTF-8: any character,
 // also ones no key of the keyboard has), to the window's focused child.
 BOOL SimulateTextInput(CWnd* pWnd, const char* lpszUtf8);
@@ -36,6 +42,9 @@ BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath);
 // Once the next toolkit modal window (a message box, a file dialog) is up:
 // calls inspect with its title and its frame's width, then closes it.
 void InspectNextModalWindow(const std::function<void(const CString& title, int width)>& inspect);
+// The window manager asking a top-level window to close (its close box),
+// queued as the toolkit queues it.
+BOOL PostCloseRequest(CWnd* pWnd);
 // The mouse leaving the window, as the toolkit reports it.
 BOOL SimulateMouseLeave(CWnd* pWnd);
 // A wheel turn over a client point; zDelta 120 a notch away from the user.

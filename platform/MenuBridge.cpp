@@ -127,7 +127,22 @@ static int QtKeyOf(UINT vk)
     }
 }
 
-void AddAcceleratorAction(QWidget* window, CWnd* target, UINT key, BYTE modifiers, UINT command)
+namespace {
+const char kMenuOwned[] = "hx5MenuOwned";
+}  // namespace
+
+void RemoveMenuAccelerators(QWidget* window)
+{
+    for (QAction* action : window->actions()) {
+        if (!action->property(kMenuOwned).toBool())
+            continue;
+        window->removeAction(action);
+        delete action;
+    }
+}
+
+void AddAcceleratorAction(QWidget* window, CWnd* target, UINT key, BYTE modifiers, UINT command,
+                          bool bMenuOwned)
 {
     int qtKey = QtKeyOf(key);
     if (!qtKey)
@@ -140,6 +155,8 @@ void AddAcceleratorAction(QWidget* window, CWnd* target, UINT key, BYTE modifier
     if (modifiers & ResAccel::Alt)
         combo |= Qt::AltModifier;
     auto* action = new QAction(window);
+    action->setProperty(kMenuOwned, bMenuOwned);
+    action->setData(command);
     action->setShortcut(QKeySequence(combo));
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);

@@ -122,13 +122,21 @@ BOOL CRecentFileList::GetDisplayName(CString& name, int index, const CString& cu
     if (!dir.IsEmpty() && NormalizeSeparators(PathDirectory(path)) == dir)
         name = PathFileName(path);
     else
-        name = AbbreviatePath(path, m_maxDisplayLength, atLeastName);
+        name = AbbreviatePath(path, m_maxDisplayLength, atLeastName, AnyTooLong());
     return TRUE;
 }
 
-CString AbbreviatePath(const CString& path, int maxLength, BOOL atLeastName)
+BOOL CRecentFileList::AnyTooLong() const
 {
-    if (path.GetLength() <= maxLength)
+    for (const CString& entry : m_entries)
+        if (entry.GetLength() > m_maxDisplayLength)
+            return TRUE;
+    return FALSE;
+}
+
+CString AbbreviatePath(const CString& path, int maxLength, BOOL atLeastName, BOOL bAlways)
+{
+    if (!bAlways && path.GetLength() <= maxLength)
         return path;
     // The root is the first component with its separators: "/home/", "C:\".
     int rootEnd = FindSeparator(path, 0);
@@ -142,6 +150,8 @@ CString AbbreviatePath(const CString& path, int maxLength, BOOL atLeastName)
                 return candidate;
         }
     }
+    if (path.GetLength() <= maxLength)
+        return path;
     CString name = PathFileName(path);
     if (atLeastName || name.GetLength() <= maxLength)
         return name;

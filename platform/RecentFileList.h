@@ -29,12 +29,15 @@ public:
 
     // The entry as a menu shows it: the file name alone when it lies in
     // currentDir, otherwise the path shortened to the display length with
-    // "..." in place of middle directories. FALSE for an unused place.
+    // "..." in place of middle directories. When any entry is too long to
+    // show whole, every entry with a middle directory is shown so, in one
+    // style down the menu. FALSE for an unused place.
     BOOL GetDisplayName(CString& name, int index, const CString& currentDir = CString(),
                         BOOL atLeastName = TRUE) const;
 
 private:
     CString EntryName(int index) const;
+    BOOL AnyTooLong() const;
 
     UINT m_firstCommandId;
     CString m_section;
@@ -45,5 +48,6 @@ private:
 
 // A path shortened to at most maxLength bytes: the root, "...", and as many
 // trailing components as fit; the file name alone (cut if need be when
-// atLeastName is FALSE) when even that is too long.
-CString AbbreviatePath(const CString& path, int maxLength, BOOL atLeastName);
+// atLeastName is FALSE) when even that is too long. bAlways shortens a path
+// that would fit too, when it has a middle directory to leave out.
+CString AbbreviatePath(const CString& path, int maxLength, BOOL atLeastName, BOOL bAlways = FALSE);

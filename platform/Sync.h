@@ -102,6 +102,12 @@ BOOL PostTaskToGuiThread(std::function<void()> task);
 // running queued messages, timers and paints meanwhile. Returns done().
 BOOL WaitWhilePumping(const std::function<BOOL()>& done, DWORD timeoutMs);
 
+// During long blocking work on the GUI thread: lets windows shown or changed
+// meanwhile (a progress window) reach the screen, with timers and queued
+// messages; the user's keys and clicks wait until the work has ended, and a
+// request to close a window is refused meanwhile.
+void LetWindowsPaint();
+
 void Sleep(DWORD ms);
 // Milliseconds on a monotonic clock; wraps after 49.7 days like the original.
 DWORD GetTickCount();

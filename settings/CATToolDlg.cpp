@@ -79,8 +79,9 @@ BOOL CATToolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     for (int ch = 0; ch < AT_TOOL_CHANNELS; ++ch) {
-        m_edit[ch].SetWindowText("000.0");
         m_edit[ch].SetMask("###.#");
+        // Zero reads as every later value does, in the first run as in the next.
+        m_edit[ch].SetWindowText(FormatChannelValue("%4.1f", 0.0f));
         m_position[ch] = POSITION_ZERO;
     }
     SetChannelRanges(*this, m_slider, kScale);

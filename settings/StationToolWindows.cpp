@@ -365,6 +365,63 @@ CRect ClearOf(CRect rect, const std::vector<CRect>& taken, const CRect& screen)
     return rect;
 }
 
+bool MeetsAny(const CRect& rect, const std::vector<CRect>& taken)
+{
+    for (const CRect& r : taken) {
+        CRect overlap;
+        if (overlap.IntersectRect(rect, r))
+            return true;
+    }
+    return false;
+}
+
+long long CoveredArea(const CRect& rect, const std::vector<CRect>& areas)
+{
+    long long covered = 0;
+    for (const CRect& r : areas) {
+        CRect overlap;
+        if (overlap.IntersectRect(rect, r))
+            covered += (long long)overlap.Width() * overlap.Height();
+    }
+    return covered;
+}
+
+// The place on the screen for a rectangle of `rect`'s size that meets none
+// of `taken`, covers the least of `soft` and lies nearest to `rect`; FALSE
+// when the screen has no place clear of `taken`.
+BOOL BestFreePlace(CRect& rect, const std::vector<CRect>& taken, const std::vector<CRect>& soft, const CRect& screen)
+{
+    const int step = 8;
+    std::vector<int> xs, ys;
+    for (int x = screen.left; x + rect.Width() <= screen.right; x += step)
+        xs.push_back(x);
+    for (int y = screen.top; y + rect.Height() <= screen.bottom; y += step)
+        ys.push_back(y);
+    xs.push_back(screen.right - rect.Width());
+    ys.push_back(screen.bottom - rect.Height());
+    BOOL found = FALSE;
+    long long bestCovered = 0, bestDistance = 0;
+    CRect nearest;
+    for (int y : ys) {
+        for (int x : xs) {
+            const CRect candidate(CPoint(x, y), rect.Size());
+            if (!screen.PtInRect(candidate.TopLeft()) || MeetsAny(candidate, taken))
+                continue;
+            const long long dx = x - rect.left, dy = y - rect.top;
+            const long long covered = CoveredArea(candidate, soft), distance = dx * dx + dy * dy;
+            if (found && (covered > bestCovered || (covered == bestCovered && distance >= bestDistance)))
+                continue;
+            found = TRUE;
+            bestCovered = covered;
+            bestDistance = distance;
+            nearest = candidate;
+        }
+    }
+    if (found)
+        rect = nearest;
+    return found;
+}
+
 // The rectangle moved (not resized, unless larger) into the screen.
 CRect OnScreen(CRect rect, const CRect& screen)
 {
@@ -394,7 +451,18 @@ void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& p
     } else {
         CRect own;
         dlg.GetWindowRect(&own);
-        rect = ClearOf(CRect(defaultPos, own.Size()), OtherOpenTools(tools, dlg), screen);
+        const std::vector<CRect> others = OtherOpenTools(tools, dlg);
+        std::vector<CRect> taken = others, areas = tools.keepClear;
+        // The gap also takes up what the window's frame adds to its size.
+        for (CRect& r : taken)
+            r.InflateRect(kToolGap, kToolGap);
+        for (CRect& r : areas)
+            r.InflateRect(kToolGap, kToolGap);
+        // Clear of the other tools, covering the least of the work areas:
+        // nothing of them where the screen has room.
+        rect = OnScreen(CRect(defaultPos, own.Size()), screen);
+        if (!BestFreePlace(rect, taken, areas, screen))
+            rect = ClearOf(CRect(defaultPos, own.Size()), others, screen);
     }
     dlg.MoveWindow(OnScreen(rect, screen));
     place.bPlaced = TRUE;

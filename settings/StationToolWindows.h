@@ -13,6 +13,7 @@
 #include "settings/CLadderATToolDlg.h"
 
 #include <memory>
+#include <vector>
 
 struct ToolWindowPlace {
     CRect rect;
@@ -40,6 +41,9 @@ struct StationToolWindows {
     std::unique_ptr<CATToolDlg> atTool;
     CATToolDlg& at;
     ToolWindowPlace atPlace;
+    // Screen areas a window opening for the first time stays clear of where
+    // the screen has room: the project tree, the status panes, the diagram.
+    std::vector<CRect> keepClear;
 };
 
 class CFBDFrame;

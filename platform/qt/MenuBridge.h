@@ -36,4 +36,8 @@ void FillMenuBar(QMenuBar* bar, CFrameWnd* frame, CMenu* menu);
 // unless `chosen` is given (then the id is stored there).
 void FillPopup(QMenu* qmenu, CFrameWnd* frame, CMenu* popup, CWnd* target, UINT* chosen);
 void ApplyCmdUIToMenu(const CCmdUI& state);
-void AddAcceleratorAction(QWidget* window, CWnd* target, UINT key, BYTE modifiers, UINT command);
+// A window shortcut sending `command`; a menu's own ones (bMenuOwned) go
+// again with RemoveMenuAccelerators when another menu takes its place.
+void AddAcceleratorAction(QWidget* window, CWnd* target, UINT key, BYTE modifiers, UINT command,
+                          bool bMenuOwned = false);
+void RemoveMenuAccelerators(QWidget* window);

@@ -7,6 +7,7 @@
 #include "app/AppStartup.h"
 #include "controls/CErrorDlg.h"
 #include "platform/CFile.h"
+#include "platform/CMenu.h"
 #include "platform/GuiInput.h"
 #include "platform/RecentFileList.h"
 #include "platform/Settings.h"
@@ -147,3 +148,18 @@ TEST_F(AppInstanceTest, StartUpOpensTheProjectOnTheCommandLineOnce)
 }
 
 } // namespace
+
+// The File menu's recent projects read in one style: when one path is too
+// long to show whole, the others leave out their middle folders too.
+TEST_F(AppInstanceTest, RecentProjectsAreShortenedAlike)
+{
+    app->AddToRecentFileList("/home/u/a.hxp");
+    app->AddToRecentFileList("/home/user/projects/plant/line-one/pump.hxp");
+    CMenu* file = frame->GetMenu()->GetSubMenu(0);
+    frame->OnInitMenuPopup(file, 0, FALSE);
+    CString first, second;
+    file->GetMenuString(ID_FILE_MRU_FILE1, first, MF_BYCOMMAND);
+    file->GetMenuString(ID_FILE_MRU_FILE1 + 1, second, MF_BYCOMMAND);
+    EXPECT_EQ(CString("&1 /home/.../line-one/pump.hxp"), first);
+    EXPECT_EQ(CString("&2 /home/.../a.hxp"), second);
+}

@@ -80,7 +80,9 @@ void SaveDialogPicture(UINT dialogId, const std::string& name)
     dialog.DestroyWindow();
 }
 
-const UINT kDialogs[] = { IDD_ANALOG_SET, IDD_MODULE_SYSTEM_SET, IDD_SELECT_MODEL };
+const UINT kDialogs[] = { IDD_ANALOG_SET, IDD_MODULE_SYSTEM_SET, IDD_SELECT_MODEL, IDD_IO_DISPLAY_SET,
+                          IDD_HMI_TEXT, IDD_FBD_HMI_TEXT, IDD_FBD_COMPARE, IDD_FBD_COUNTER, IDD_FBD_FIND,
+                          IDD_LADDER_FIND, IDD_LADDER_REPLACE, IDD_PARAM_LIST, IDD_FBD_SYMBOL, IDD_LADDER_SYMBOL };
 
 // Small dialogs and tool windows, whose captions and buttons are measured too.
 const UINT kSmallWindows[] = { IDD_PASSWORD_ENTRY, IDD_PASSWORD_CHANGE, IDD_PASSWORD_SET, IDD_MODULE_PASSWORD,
@@ -101,6 +103,10 @@ TEST_F(DialogLabelsTest, SettingsDialogLabelsFitInBothSets)
         EXPECT_EQ("", ClippedLabels(id)) << "English set, dialog " << id;
     SaveDialogPicture(IDD_ANALOG_SET, "analog-set-english");
     SaveDialogPicture(IDD_MODULE_SYSTEM_SET, "module-system-set-english");
+    SaveDialogPicture(IDD_IO_DISPLAY_SET, "io-display-set-english");
+    SaveDialogPicture(IDD_HMI_TEXT, "ladder-hmi-text-english");
+    SaveDialogPicture(IDD_FBD_HMI_TEXT, "fbd-hmi-text-english");
+    SaveDialogPicture(IDD_FBD_FIND, "fbd-find-english");
     UnloadLanguageLibrary();
 }
 

@@ -828,3 +828,61 @@ TEST_F(LadderEditingTest, NothingToUndoAfterAnOpenOrAnImport)
 }
 
 } // namespace
+
+// The number typed into the contact editor is the contact's: the kind's
+// letter, then the digits and Enter, as a user types them without touching the mouse.
+TEST_F(LadderEditingTest, DigitsTypedIntoTheContactEditorAreItsNumber)
+{
+    Open();
+    const struct {
+        UINT kind;
+        const char* keys;
+        const char* cell;
+    } rows[] = { { 'I', "3", "I03" }, { 'I', "0C", "I0C" }, { 'M', "1A", "M1A" } };
+    int line = 0;
+    for (const auto& row : rows) {
+        Select(0, line);
+        ModalScript script;
+        script.Dialog(IDD_EDIT_CONTACT, IDOK, [&](CDialog& dlg) {
+            for (const char* k = row.keys; *k; ++k)
+                SimulateKeyToFocus(&dlg, UINT(*k));
+            SimulateKeyToFocus(&dlg, VK_RETURN);
+            EXPECT_FALSE(dlg.IsWindowVisible()) << "one Enter ends the editor";
+        });
+        Key(row.kind);
+        EXPECT_EQ(row.cell, Line(line).substr(0, 3)) << row.keys;
+        ++line;
+    }
+}
+
+// The symbol window opens framed, beside the ladder and on the screen, with
+// every column head shown whole in both language sets.
+TEST_F(LadderEditingTest, TheSymbolWindowOpensFramedWithItsHeadsWhole)
+{
+    Open();
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) {
+            ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
+            view->m_pSymbolDlg.reset();
+        }
+        view->SendMessage(WM_COMMAND, ID_SYMBOL_LIST_T);
+        auto* dlg = dynamic_cast<CLadderSymbolDlg*>(view->m_pSymbolDlg.get());
+        ASSERT_NE(nullptr, dlg);
+        ASSERT_TRUE(dlg->IsShown());
+        EXPECT_FALSE(dlg->GetStyle() & WS_CHILD) << "a window of its own, with its frame";
+        for (int column = 1; column < dlg->m_list.GetColumnCount(); ++column) {
+            const CString head = dlg->m_list.GetColumnHeading(column);
+            EXPECT_LE(dlg->m_list.GetStringWidth(head) + 8, dlg->m_list.GetColumnWidth(column)) << head.GetString();
+        }
+        CRect own, screen;
+        dlg->GetWindowRect(&own);
+        dlg->GetWorkArea(&screen);
+        CRect inside;
+        inside.IntersectRect(own, screen);
+        EXPECT_EQ(own, inside) << "on the screen";
+        EXPECT_TRUE(dlg->GetDlgItem(IDC_SYM_TYPE)->IsWindowEnabled());
+        SaveWindowImage(dlg, ScreenshotPath(language ? "ladder-symbol-window-english" : "ladder-symbol-window").c_str());
+        dlg->Hide();
+    }
+    UnloadLanguageLibrary();
+}

@@ -8,6 +8,7 @@
 #include "ladder/CLADView.h"
 #include "platform/GuiInput.h"
 #include "tests/support/ImageCheck.h"
+#include "tests/support/ProgressSampler.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstring>
@@ -123,3 +124,25 @@ TEST_F(LadderViewPaintTest, AFailedWriteTakesItsProgressDownBeforeSayingSo)
 }
 
 } // namespace
+
+// On a slow line the Write and the Read show their progress window with the
+// bar moving while they run (the transfer lets it paint), and take it down
+// when they end.
+TEST_F(LadderViewPaintTest, ASlowWriteAndReadShowTheirProgressWhileTheyRun)
+{
+    emulator.SetBaudPace(115200);
+    for (UINT command : { UINT(ID_WRITE), UINT(ID_READ) }) {
+        ProgressSampler sampler(program->m_pProgress,
+                                command == ID_WRITE ? "progress-ladder-write" : "progress-ladder-read");
+        ModalScript script;
+        if (command == ID_WRITE)
+            script.Dialog(IDD_MSG_YESNO, IDOK).MessageBox(IDOK);
+        frame->GetDocument()->SetModifiedFlag(FALSE);
+        Command(command);
+        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading && !program->m_bUploading; }, 60000));
+        EXPECT_GT(sampler.samples, 1) << command;
+        EXPECT_GT(sampler.maxPos, 0) << command;
+        EXPECT_FALSE(sampler.text.IsEmpty()) << command;
+        EXPECT_FALSE(program->m_pProgress->IsWindowVisible()) << command;
+    }
+}

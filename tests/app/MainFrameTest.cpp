@@ -11,6 +11,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CMenu.h"
+#include "platform/GuiInput.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "tests/support/TestSupport.h"
@@ -245,3 +246,83 @@ TEST_F(MainFrameTest, ClosingAsksAboutAModifiedProject)
 }
 
 } // namespace
+
+namespace {
+
+// The key a menu text shows after its tab ("Ctrl+N", "F1", "Del", " Space"),
+// as a virtual key and its flags; FALSE when the text shows none.
+bool ShownKey(const CString& text, UINT& vk, UINT& flags)
+{
+    const int tab = text.Find('\t');
+    if (tab < 0)
+        return false;
+    CString key = text.Mid(tab + 1);
+    key.Trim();
+    flags = 0;
+    if (key.Left(5) == "Ctrl+") {
+        flags = MK_CONTROL;
+        key = key.Mid(5);
+    }
+    vk = key == "Del" ? VK_DELETE : key == "Space" ? VK_SPACE : key.GetLength() == 1 ? UINT(key[0]) : 0;
+    if (key.GetLength() >= 2 && key[0] == 'F')
+        vk = VK_F1 + UINT(atoi(key.Mid(1).GetString())) - 1;
+    return vk != 0;
+}
+
+// Save and Open have a key of their own id that runs the same command.
+UINT SameCommand(UINT id)
+{
+    return id == ID_FILE_SAVE ? ID_SAVE_PROJECT : id == ID_FILE_OPEN ? ID_OPEN_PROJECT : id;
+}
+
+// Returns how many items show a key.
+int ExpectShownKeysWork(CMainFrame* frame, CMenu* menu, const char* kind)
+{
+    int shown = 0;
+    for (UINT i = 0; menu && i < menu->GetMenuItemCount(); ++i) {
+        if (CMenu* sub = menu->GetSubMenu(int(i))) {
+            shown += ExpectShownKeysWork(frame, sub, kind);
+            continue;
+        }
+        CString text;
+        menu->GetMenuString(i, text, MF_BYPOSITION);
+        UINT vk = 0, flags = 0;
+        if (!ShownKey(text, vk, flags))
+            continue;
+        ++shown;
+        EXPECT_EQ(menu->GetMenuItemID(int(i)), SameCommand(ShortcutCommandOf(frame, vk, flags)))
+            << kind << ": " << text.GetString();
+    }
+    return shown;
+}
+
+} // namespace
+
+// Every key a menu shows beside an item sends that item's command on the
+// station kind whose menu shows it; Ctrl with a letter that the ladder menu
+// does not show stays the ladder view's letter.
+TEST_F(MainFrameTest, EveryShortcutAMenuShowsSendsItsCommand)
+{
+    NewProject();
+    AddStation(STATION_FBD, "fbd");
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) {
+            ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
+        }
+        ASSERT_TRUE(frame->SelectStation(1));
+        EXPECT_LT(10, ExpectShownKeysWork(frame, frame->GetMenu(), "FBD"));
+        ASSERT_TRUE(frame->SelectStation(0));
+        EXPECT_LT(10, ExpectShownKeysWork(frame, frame->GetMenu(), "ladder"));
+        EXPECT_EQ(0u, ShortcutCommandOf(frame, 'M', MK_CONTROL));
+        EXPECT_EQ(0u, ShortcutCommandOf(frame, 'I', MK_CONTROL));
+    }
+    UnloadLanguageLibrary();
+    ASSERT_TRUE(frame->SelectStation(1));
+
+    // Ctrl+I on the FBD station switches its simulation on and off.
+    CProgramBase* fbd = Program(1);
+    ASSERT_TRUE(SimulateShortcut(frame, 'I', MK_CONTROL));
+    EXPECT_TRUE(fbd->m_bSimulating);
+    ASSERT_TRUE(SimulateShortcut(frame, 'I', MK_CONTROL));
+    EXPECT_FALSE(fbd->m_bSimulating);
+}

@@ -174,6 +174,48 @@ TEST_F(ProjectCommandsTest, CancelInTheSaveQuestionOrTheFileDialogLeavesTheProje
     EXPECT_EQ(doc, frame->GetDocument());
 }
 
+// New keeps the open project in view behind its dialog: Cancel there leaves
+// it whole, and it is replaced only when the dialog's OK makes the new one.
+TEST_F(ProjectCommandsTest, NewClosesTheOpenProjectOnlyWhenTheNewOneIsMade)
+{
+    CHX5Doc* doc = NewProject();
+    AddStation(STATION_LADDER, "second");
+    doc->SetModifiedFlag();
+    ModalScript script;
+    script.MessageBox(IDNO).Dialog(IDD_NEW_PROJECT, IDCANCEL, [&](CDialog&) {
+        EXPECT_EQ(doc, frame->GetDocument());
+        EXPECT_EQ(2u, frame->m_wndStationTree.GetCount() - 1);
+    });
+    Command(ID_NEW_PROJECT);
+    ASSERT_EQ(doc, frame->GetDocument());
+    EXPECT_EQ(2u, doc->GetStationList().size());
+    EXPECT_EQ(std::vector<CString>({ "Station", "second" }), TreeStations(frame->m_wndStationTree));
+    EXPECT_NE(nullptr, frame->m_pLadderFrame);
+    EXPECT_EQ(1u, script.messageTexts.size());
+
+    script.MessageBox(IDNO).Dialog(IDD_NEW_PROJECT, IDOK, [](CDialog& d) {
+        d.SetDlgItemText(IDC_STATION_NAME, "Fresh");
+    });
+    Command(ID_NEW_PROJECT);
+    ASSERT_NE(nullptr, frame->GetDocument());
+    EXPECT_EQ(1u, frame->GetDocument()->GetStationList().size());
+    EXPECT_EQ(std::vector<CString>({ "Fresh" }), TreeStations(frame->m_wndStationTree));
+}
+
+// Save As leaves nothing unsaved: Close right after it asks no question.
+TEST_F(ProjectCommandsTest, CloseAfterSaveAsAsksNothing)
+{
+    CHX5Doc* doc = NewProject();
+    doc->SetModifiedFlag();
+    ModalScript script;
+    script.FileDialog((dir + "/as.hxp").c_str());
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_GT(FileSize(dir + "/as.hxp"), 0);
+    Command(ID_CLOSE_PROJECT);
+    EXPECT_TRUE(script.messageTexts.empty());
+    EXPECT_EQ(nullptr, frame->GetDocument());
+}
+
 // Ctrl+S on a ladder station saves the project, as the Save item says; the
 // FBD menu's Close closes it, as the ladder menu's does.
 TEST_F(ProjectCommandsTest, SaveAcceleratorAndFbdCloseWorkOnEveryStationKind)

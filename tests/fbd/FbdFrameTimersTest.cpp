@@ -116,3 +116,11 @@ TEST_F(FbdFrameTimersTest, AFailedKeepAliveEndsTheLinkAndOffersLinkAgain)
     Tick(TIMER_LINK_WATCH);
     EXPECT_EQ(1u, script.messageTexts.size());
 }
+
+// The Link tells the station number in the ladder frame's ID pane; the FBD
+// frame's pane at that place names the page and keeps doing so.
+TEST_F(FbdFrameTimersTest, TheLinkLeavesThePagePaneNamingThePage)
+{
+    EXPECT_EQ(Text(IDS_PANE_PAGE), Pane(FBD_PANE_PAGE));
+    EXPECT_TRUE(Pane(FBD_PANE_ONLINE).Find(Text(IDS_ONLINE)) >= 0);
+}

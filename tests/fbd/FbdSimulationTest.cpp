@@ -9,6 +9,7 @@
 #include "fbd/ElementFactory.h"
 #include "fbd/sim/FbdSimReset.h"
 #include "link/StationTimers.h"
+#include "platform/CToolBar.h"
 #include "platform/ImageFile.h"
 #include "tests/support/ImageCheck.h"
 
@@ -100,11 +101,13 @@ TEST_F(FbdSimulationTest, PauseFreezesTheScanAndPowerAndQuitEndTheRun)
     Command(ID_SIMULATOR);
     Command(ID_SIM_PAUSE);
     EXPECT_TRUE(program->m_bSimPaused);
+    EXPECT_EQ(" Status:" + Text(IDS_STATUS_PAUSED), RunPane());
     PressOn("I01");
     Tick();
     EXPECT_EQ(0, Q01()) << "paused: no scan";
     Command(ID_SIM_PAUSE);
     EXPECT_FALSE(program->m_bSimPaused);
+    EXPECT_EQ(" Status:" + Text(IDS_STATUS_RUNNING), RunPane());
     Tick();
     EXPECT_EQ(1, Q01());
 
@@ -118,6 +121,36 @@ TEST_F(FbdSimulationTest, PauseFreezesTheScanAndPowerAndQuitEndTheRun)
         EXPECT_FALSE(program->m_bSimPaused) << id;
         EXPECT_EQ(0, Q01()) << id;
     }
+}
+
+// The station toolbar's Pause and Power are enabled and checked as the
+// Operation menu's Pause and Power: only while a simulation runs.
+TEST_F(FbdSimulationTest, ToolbarPauseAndPowerFollowTheMenu)
+{
+    PlaceInputToOutput();
+    CToolBar& bar = frame->m_wndStationBar;
+    auto expectAlike = [&](const char* when) {
+        bar.OnUpdateCmdUI(frame, TRUE);
+        for (auto [button, item] : {std::pair<UINT, UINT>{ID_SIM_PAUSE, ID_PAUSE}, {ID_SIM_POWER, ID_POWER}}) {
+            CCmdUI ui;
+            ui.m_nID = item;
+            ui.DoUpdate(frame, TRUE);
+            const int index = bar.CommandToIndex(button);
+            ASSERT_GE(index, 0);
+            EXPECT_EQ(ui.m_bEnabled, bar.IsButtonEnabled(index)) << when << " " << button;
+            EXPECT_EQ(ui.m_nCheck != 0, bar.IsButtonChecked(index) != 0) << when << " " << button;
+        }
+    };
+    expectAlike("nothing runs");
+    EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(ID_SIM_PAUSE)));
+    Command(ID_SIMULATOR);
+    expectAlike("simulating");
+    EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(ID_SIM_POWER)));
+    Command(ID_SIM_PAUSE);
+    expectAlike("paused");
+    EXPECT_TRUE(Checked(ID_PAUSE));
+    Command(ID_SIMULATOR);
+    expectAlike("stopped");
 }
 
 // The stop keeps what the controller keeps through a stop: system data

@@ -278,3 +278,112 @@ TEST_F(FbdMonitoredToolsTest, TheInputStatusToolForcesTheMonitoredOperands)
 }
 
 } // namespace
+
+namespace {
+
+CRect RectOf(const CWnd& w)
+{
+    CRect rect;
+    w.GetWindowRect(&rect);
+    return rect;
+}
+
+// A first run with tool windows to open, the main window filling the
+// screen and a diagram with an input at the left and an output at the top
+// right of its page.
+class FbdToolPlacementTest : public FbdToolWindowsTest {
+protected:
+    void StartWith(std::initializer_list<int> shownFlags)
+    {
+        frame->GetWorkArea(&screen);
+        frame->MoveWindow(screen);
+        frame->RecalcLayout();
+        program->m_fZoom = 0.8f;
+        view->UpdateScrollSizes();
+        Add(ELEM_INPUT, "I01", CPoint(60, 80));
+        Add(ELEM_OUTPUT, "Q01", CPoint(700, 60));
+        program->m_nModelCode = 0x90;
+        for (int flag : { SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN })
+            program->m_SimValues[flag] = 0;
+        for (int flag : shownFlags)
+            program->m_SimValues[flag] = 1;
+        Command(ID_SIMULATOR);
+    }
+
+    // The elements of the diagram as they show, on the screen.
+    CRect ElementsOnScreen() const
+    {
+        CRect used;
+        for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
+            const CRect box = program->m_ItemList.GetAt(i)->GetHitBox();
+            const CPoint from = ClientOf(box.TopLeft()), to = ClientOf(box.BottomRight());
+            CRect shown(from.x, from.y, to.x, to.y);
+            view->ClientToScreen(&shown);
+            used.UnionRect(used.IsRectEmpty() ? shown : used, shown);
+        }
+        return used;
+    }
+
+    // Each window on the screen, clear of the project tree, the status
+    // panes, the diagram's elements and the other windows.
+    void ExpectClearPlaces(const std::vector<std::pair<const char*, CDialog*>>& windows)
+    {
+        const CRect viewRect = RectOf(*view), stationRect = RectOf(*fbdFrame);
+        const std::vector<std::pair<const char*, CRect>> areas = {
+            { "tree", RectOf(frame->m_wndDockBar) },
+            { "main panes", RectOf(frame->m_wndStatusBar) },
+            { "station panes", CRect(stationRect.left, viewRect.bottom, stationRect.right, stationRect.bottom) },
+            { "elements", ElementsOnScreen() },
+        };
+        for (size_t i = 0; i < windows.size(); ++i) {
+            ASSERT_TRUE(Shown(*windows[i].second)) << windows[i].first;
+            const CRect rect = RectOf(*windows[i].second);
+            CRect inside;
+            inside.IntersectRect(rect, screen);
+            EXPECT_EQ(rect, inside) << windows[i].first << " leaves the screen";
+            for (const auto& [name, area] : areas) {
+                CRect overlap;
+                EXPECT_FALSE(overlap.IntersectRect(rect, area)) << windows[i].first << " covers the " << name;
+            }
+            for (size_t j = i + 1; j < windows.size(); ++j) {
+                CRect overlap;
+                EXPECT_FALSE(overlap.IntersectRect(rect, RectOf(*windows[j].second)))
+                    << windows[i].first << " and " << windows[j].first;
+            }
+        }
+        Command(ID_SIMULATOR);
+    }
+
+    CRect screen;
+};
+
+}  // namespace
+
+TEST_F(FbdToolPlacementTest, InputStatusAndAtToolsOpenClearOfTheWorkAreas)
+{
+    StartWith({ SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN });
+    StationToolWindows& tools = Tools();
+    ExpectClearPlaces({ { "input status", &tools.inputStatus }, { "AT", &tools.at } });
+}
+
+TEST_F(FbdToolPlacementTest, AnalogAndExpansionAnalogToolsOpenClearOfTheWorkAreas)
+{
+    StartWith({ SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN });
+    StationToolWindows& tools = Tools();
+    ExpectClearPlaces({ { "analog", &tools.analog }, { "expansion analog", &tools.expandAnalog } });
+}
+
+// The AT tool reads 0 alike in the first run and in the next.
+TEST_F(FbdToolWindowsTest, TheAtToolShowsZeroAlikeInEveryRun)
+{
+    program->m_SimValues[SIMVAL_AT_TOOL_SHOWN] = 1;
+    std::vector<CString> shown;
+    for (int run = 0; run < 2; ++run) {
+        Command(ID_SIMULATOR);
+        ASSERT_TRUE(Shown(Tools().at)) << run;
+        shown.push_back(Text(Tools().at, IDC_CHANNEL_EDIT1));
+        Command(ID_SIMULATOR);
+    }
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(CString("0.0"), shown[0].Trim());
+}

@@ -19,6 +19,7 @@
 #include "link/CPortDlg.h"
 #include "link/RelayFrame.h"
 #include "platform/GuiInput.h"
+#include "tests/support/ProgressSampler.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 
 #include <algorithm>
@@ -764,4 +765,26 @@ TEST_F(FbdWriteReadTest, SettingsBlocksGoOutWithTheExtendedSettingsSecond)
     ASSERT_GE(settings.size(), twice.size());
     settings.resize(twice.size());
     EXPECT_EQ(twice, settings);
+}
+// On a slow line the Write and the Read show their progress window with the
+// bar moving while they run; a failed Write takes it down before it tells.
+TEST_F(FbdWriteReadTest, ASlowWriteAndReadShowTheirProgressWhileTheyRun)
+{
+    BuildProgram();
+    emulator.SetBaudPace(115200);
+    {
+        ProgressSampler sampler(program->m_pProgress, "progress-fbd-write");
+        ModalScript script;
+        WriteAndWait(script);
+        EXPECT_GT(sampler.samples, 1);
+        EXPECT_GT(sampler.maxPos, 0);
+        EXPECT_FALSE(program->m_pProgress->IsWindowVisible());
+    }
+    {
+        ProgressSampler sampler(program->m_pProgress, "progress-fbd-read");
+        ReadAndWait();
+        EXPECT_GT(sampler.samples, 1);
+        EXPECT_GT(sampler.maxPos, 0);
+        EXPECT_FALSE(program->m_pProgress->IsWindowVisible());
+    }
 }

@@ -3,6 +3,9 @@
 // across a change of the inputs, and the number bounded by the model.
 #include "FbdDialogFixture.h"
 
+#include "platform/Resources.h"
+#include "platform/ResourceTypes.h"
+
 namespace {
 
 class CompareDialogTest : public FbdDialogTest {
@@ -52,11 +55,12 @@ TEST_F(CompareDialogTest, ModesShowTheirFieldsAndPresetsAreSaved)
         EXPECT_EQ(CString("12.50"), Text(d, IDC_FG_REF));
         Choose(d, IDC_FG_MODE, "4");  // mode 3: Ax alone
         EXPECT_EQ(LoadedString(IDS_FG_MODE3), Text(d, IDC_FG_DESC));
-        for (int id : {IDC_FG_AY, IDC_FG_AY_LABEL, IDC_FG_CUR_AY, IDC_FG_CUR_AY_LABEL})
+        for (int id : {IDC_FG_AY, IDC_FG_CUR_AY, IDC_FG_CUR_AY_LABEL})
             EXPECT_FALSE(Shown(d, id)) << id;
         EXPECT_TRUE(Enabled(d, IDC_FG_AX));
         Choose(d, IDC_FG_MODE, "2");  // mode 1: Ax <= Ay
         EXPECT_TRUE(Shown(d, IDC_FG_AY));
+        EXPECT_TRUE(Shown(d, IDC_FG_CUR_AY_LABEL));
         EXPECT_TRUE(Enabled(d, IDC_FG_AY));
         Type(d, IDC_FG_AY, "07.25");
         TypeKeys(d, IDC_FBD_SYMBOL, "level");
@@ -120,3 +124,30 @@ TEST_F(CompareDialogTest, WiredAxShowsZeroAndNumbersStopAtTheModelsComparators)
 }
 
 } // namespace
+
+// The preset fields of Ax and Ay have the column heads above them and
+// nothing between them, in both language sets.
+TEST_F(CompareDialogTest, NoLabelStandsBetweenTheAxAndAyFields)
+{
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) {
+            ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
+        }
+        const DialogTemplate* t = ResourceFindDialog(IDD_FBD_COMPARE);
+        ASSERT_NE(nullptr, t);
+        CRect ax, ay;
+        for (const DialogItemTemplate& item : t->items) {
+            if (item.id == IDC_FG_AX)
+                ax = item.rect;
+            if (item.id == IDC_FG_AY)
+                ay = item.rect;
+        }
+        const CRect gap(ax.right, ax.top, ay.left, ax.bottom);
+        for (const DialogItemTemplate& item : t->items) {
+            CRect overlap;
+            EXPECT_FALSE(item.kind == ControlKind::Static && overlap.IntersectRect(item.rect, gap))
+                << language << ": " << item.text.GetString();
+        }
+    }
+    UnloadLanguageLibrary();
+}

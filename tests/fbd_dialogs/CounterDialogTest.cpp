@@ -20,9 +20,14 @@ TEST_F(CounterDialogTest, ComparisonModeFieldsAreSavedAndReloaded)
     script.Dialog(IDD_FBD_COUNTER, IDOK, [&](CDialog& d) {
         EXPECT_EQ(CString("1"), Chosen(d, IDC_FC_MODE));
         EXPECT_EQ(CString("000100"), Text(d, IDC_FC_PRESET));
-        EXPECT_FALSE(Shown(d, IDC_FC_INTERVAL));
+        // The comparing fields and their labels come and go together.
+        for (int id : {IDC_FC_INTERVAL, IDC_FC_ON, IDC_FC_OFF, IDC_FC_INTERVAL_LABEL, IDC_FC_ON_LABEL, IDC_FC_OFF_LABEL})
+            EXPECT_FALSE(Shown(d, id)) << id;
+        Screenshot(d, "fbd-dialog-counter-mode1");
         EXPECT_EQ(LoadedString(IDS_FC_MODE0), Text(d, IDC_FC_DESC));
         Choose(d, IDC_FC_MODE, "8");
+        for (int id : {IDC_FC_INTERVAL_LABEL, IDC_FC_ON_LABEL, IDC_FC_OFF_LABEL})
+            EXPECT_TRUE(Shown(d, id)) << id;
         EXPECT_TRUE(Shown(d, IDC_FC_INTERVAL));
         EXPECT_TRUE(Shown(d, IDC_FC_ON));
         EXPECT_FALSE(Enabled(d, IDC_FC_PRESET));

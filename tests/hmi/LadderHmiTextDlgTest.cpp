@@ -208,3 +208,51 @@ TEST_F(LadderHmiTextDlgTest, TheHPageOpensTheEditorOnItsScreen)
 }
 
 } // namespace
+
+namespace {
+
+// Pixels of the rectangle in the image that are of the colour, or (with
+// `other`) that are far from it: the strokes of a character on its paper.
+int PixelsOf(const PixelImage& image, const CRect& r, COLORREF color, bool other = false)
+{
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            count += PixelIs(image, CPoint(x, y), color, other ? 60 : 4) != other ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// The multilang palette offers the characters it can show, each drawn in its
+// cell ("&" after "%" too), and no empty boxes after them; a click on a cell
+// types its character.
+TEST_F(LadderHmiTextDlgTest, TheMultilangPaletteShowsEveryCharacterItOffers)
+{
+    ModalScript script;
+    script.Dialog(IDD_HMI_TEXT, IDCANCEL, [](CDialog& d) {
+        Click(d, IDC_HMI_CHARSET_MULTILANG);
+        d.UpdateWindow();
+        const std::string shot = ScreenshotPath("hmi-multilang-palette-ladder");
+        ASSERT_TRUE(SaveWindowImage(&d, shot.c_str()));
+        PixelImage image;
+        ASSERT_TRUE(ReadImageFile(shot.c_str(), image));
+        int offered = 0;
+        for (int k = 1; k < 215; ++k) {
+            const CRect cell = CLadderHMITextDlg::MultilangCellRect(k);
+            if (PixelsOf(image, cell, HmiLcdPaper()) == 0)
+                continue;
+            ++offered;
+            const CRect paper(cell.left, cell.top, cell.right - 1, cell.bottom);
+            EXPECT_GT(PixelsOf(image, paper, HmiLcdPaper(), true), 1) << "entry " << k << " shows nothing";
+        }
+        EXPECT_EQ(94, offered) << "the printable characters after the blank";
+        ClickAt(d, CLadderHMITextDlg::PreviewCellRect(0));
+        ClickAt(d, CLadderHMITextDlg::MultilangCellRect(6));
+        EXPECT_EQ('&', Edit(d).Code(0));
+        ClickAt(d, CLadderHMITextDlg::MultilangCellRect(120));
+        EXPECT_EQ(1, Edit(d).m_nCursor) << "a place with no cell types nothing";
+    });
+    script.MessageBox(IDNO); // the typed "&" is not kept
+    RunEditorCommand();
+}

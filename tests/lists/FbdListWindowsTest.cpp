@@ -115,7 +115,7 @@ TEST_F(FbdListWindowsTest, PropertiesListsOnlyTheSelectedElements)
     EXPECT_EQ(1u, script.dialogsShown.size());
 }
 
-TEST_F(FbdListWindowsTest, FindSelectsTheBlockAndScrollsItToTheMiddle)
+TEST_F(FbdListWindowsTest, FindSelectsTheBlockScrollsItToTheMiddleAndStandsClearOfIt)
 {
     Add(ELEM_INPUT, "I01", "", CPoint(100, 100));
     Add(ELEM_AINPUT, "Ai01", "", CPoint(1500, 1200));
@@ -131,6 +131,13 @@ TEST_F(FbdListWindowsTest, FindSelectsTheBlockAndScrollsItToTheMiddle)
         CWnd* tag = dlg.GetDlgItem(IDC_FBD_FIND_TAG);
         tag->SetFocus();
         SimulateTextInput(tag, "ai01");
+        // The box where the hit will come: over the middle of the view.
+        CRect middle, box0;
+        view->GetClientRect(&middle);
+        view->ClientToScreen(&middle);
+        dlg.GetWindowRect(&box0);
+        dlg.MoveWindow(CRect(CPoint(middle.CenterPoint().x - box0.Width() / 2, middle.CenterPoint().y - box0.Height() / 2),
+                             box0.Size()));
         Click(&dlg, IDC_FBD_FIND_NEXT);
         EXPECT_EQ(std::deque<int>{1}, view->m_selItems);
         EXPECT_TRUE(program->m_ItemList.GetAt(1)->m_bSelected);
@@ -140,6 +147,13 @@ TEST_F(FbdListWindowsTest, FindSelectsTheBlockAndScrollsItToTheMiddle)
         const float zoom = program->m_fZoom;
         EXPECT_NEAR(int(1500 * zoom - client.Width() / 2), scroll.x, 1);
         EXPECT_NEAR(int(1200 * zoom - client.Height() / 2), scroll.y, 1);
+        // The box stands clear of the block it found.
+        const FbdDiagramLayout l = view->CurrentLayout();
+        const CRect box = program->m_ItemList.GetAt(1)->GetHitBox();
+        CRect hit(l.X(box.left), l.Y(box.top), l.X(box.right), l.Y(box.bottom)), own, overlap;
+        view->ClientToScreen(&hit);
+        dlg.GetWindowRect(&own);
+        EXPECT_FALSE(overlap.IntersectRect(own, hit));
 
         dlg.SetDlgItemText(IDC_FBD_FIND_TAG, "x_high");
         Click(&dlg, IDC_FBD_FIND_UP);

@@ -12,6 +12,8 @@
 #include "platform/CToolBar.h"
 #include "platform/CTreeCtrl.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
+#include "platform/Sync.h"
 #include "platform/Resources.h"
 #include "resources/ProgramResources.h"
 #include "tests/support/ModalScript.h"
@@ -259,4 +261,24 @@ TEST_F(WndFrameTest, PopupMenuChoiceGoesToItsOwnerThroughTheHost)
     EXPECT_EQ(806u, frame->commands[0]);
     EXPECT_FALSE(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RIGHTBUTTON, 10, 10, frame));
     EXPECT_EQ(1u, frame->commands.size());
+}
+
+// While blocking work lets the windows paint, a close request from the
+// window manager is refused; afterwards the next one reaches the window.
+TEST_F(WndFrameTest, ACloseRequestWaitsUntilBlockingWorkHasEnded)
+{
+    struct CountingFrame : TestFrame {
+        int closes = 0;
+        void OnClose() override { ++closes; }
+    };
+    auto* other = new CountingFrame;
+    ASSERT_TRUE(other->LoadFrame(700));
+    other->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(PostCloseRequest(other));
+    LetWindowsPaint();
+    EXPECT_EQ(0, other->closes);
+    ASSERT_TRUE(PostCloseRequest(other));
+    AfxPumpMessages();
+    EXPECT_EQ(1, other->closes);
+    other->DestroyWindow();
 }
