@@ -2,6 +2,7 @@
 // arithmetic blocks, every block fed by the one before it and the analog
 // inputs wired to the arithmetic blocks' values. Each run encodes every
 // block frame; the budget is 5 ms.
+#include "bench/FbdBenchPins.h"
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
@@ -22,21 +23,6 @@ void AddElement(CFBDProgram& p, int type, const CString& name)
     p.m_ItemList.Add(item);
 }
 
-CItemPin& PinOf(CFBDProgram& p, const CString& element, int number, int direction)
-{
-    int index = p.FindPin(element, number, direction);
-    if (index < 0) {
-        CItemPin pin;
-        pin.m_nId = p.m_PinList.GetMaxId() + 1;
-        pin.m_strElemName = element;
-        pin.m_strPinNumber.Format("%d", number);
-        pin.m_nDirection = direction;
-        p.m_PinList.Add(pin);
-        index = p.m_PinList.GetCount() - 1;
-    }
-    return p.m_PinList.GetAt(index);
-}
-
 std::unique_ptr<CFBDProgram> MixedDiagram()
 {
     static const int kTypes[] = {ELEM_AND, ELEM_OR, ELEM_TIMER, ELEM_AS, ELEM_DR};
@@ -49,9 +35,9 @@ std::unique_ptr<CFBDProgram> MixedDiagram()
         name.Format("B%03d", i);
         const int type = kTypes[i % 5];
         AddElement(*p, type, name);
-        p->Connect(PinOf(*p, previous, 0, PIN_OUTPUT), PinOf(*p, name, 1, PIN_INPUT), 1);
+        p->Connect(BenchPinOf(*p, previous, 0, PIN_OUTPUT), BenchPinOf(*p, name, 1, PIN_INPUT), 1);
         if (type == ELEM_AS)
-            p->Connect(PinOf(*p, "Ai01", 0, PIN_OUTPUT), PinOf(*p, name, 2, PIN_INPUT), 1);
+            p->Connect(BenchPinOf(*p, "Ai01", 0, PIN_OUTPUT), BenchPinOf(*p, name, 2, PIN_INPUT), 1);
         previous = name;
     }
     return p;

@@ -12,11 +12,10 @@
 #include "ladder/image/LadderUpload.h"
 #include "ladder/image/LineImage.h"
 #include "ladder/image/SettingsImage.h"
-#include "tools/relay_emulator/CRelayEmulator.h"
+#include "bench/PacedLine.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -99,34 +98,11 @@ void BM_BuildLargestImage(benchmark::State& state)
     state.counters["frame_bytes"] = BuildImage(*p);
 }
 
-// A station linked to the paced emulator over a pseudo-terminal.
-struct PacedLine {
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
-    CSerialEx connection;
-    CRelayLink link;
-
-    bool Open()
-    {
-        controller.SetModelCode(0xA4);
-        if (!emulator.StartPty() || connection.Open(emulator.PtyPath().c_str()) != 0)
-            return false;
-        emulator.SetBaudPace(BAUD);
-        return true;
-    }
-
-    ~PacedLine()
-    {
-        connection.Close();
-        emulator.Stop();
-    }
-};
-
 template <class Transfer>
 void RunPaced(benchmark::State& state, Transfer transfer)
 {
     PacedLine line;
-    if (!line.Open()) {
+    if (!line.Open(0xA4, BAUD)) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
@@ -137,20 +113,7 @@ void RunPaced(benchmark::State& state, Transfer transfer)
         state.SkipWithError("download failed");
         return;
     }
-    double elapsed = 0;
-    double wire = 0;
-    for (auto _ : state) {
-        const uint64_t before = line.emulator.SentBytes();
-        const auto start = std::chrono::steady_clock::now();
-        if (!transfer(*p, line.link)) {
-            state.SkipWithError("transfer failed");
-            break;
-        }
-        elapsed += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        wire += double(line.emulator.SentBytes() - before) * 10.0 / BAUD;
-    }
-    state.counters["elapsed_over_wire"] = wire > 0 ? elapsed / wire : 0;
-    state.counters["wire_s"] = wire / double(state.iterations());
+    TimePacedTransfers(state, line, BAUD, [&] { return transfer(*p, line.link); });
 }
 
 void BM_DownloadAt19200(benchmark::State& state)

@@ -510,8 +510,8 @@ void CFbdDiagramPainter::DrawPinMark(CDC* pDC, int pinId) const
 
 CPoint CFbdDiagramPainter::PinPosition(int id) const
 {
-    const int index = m_program.m_PinList.FindIndexById(id);
-    return index >= 0 ? m_program.m_PinList.GetAt(index).m_ptPos : CPoint();
+    const auto found = m_pinAt.find(id);
+    return found != m_pinAt.end() ? found->second : CPoint();
 }
 
 CPoint CFbdDiagramPainter::JunctionOf(int w, int x) const
@@ -538,16 +538,23 @@ void CFbdDiagramPainter::DrawJunctionDots(CDC* pDC)
         list.clear();
     const CItemPinList& pins = m_program.m_PinList;
     const CWireList& wires = m_program.m_WireList;
+    // The wires of every source pin and the pins' places, in one pass each.
+    std::unordered_map<int, std::vector<int>> fans;
+    for (int w = 0; w < wires.GetCount(); ++w)
+        fans[wires.GetAt(w).m_nSourcePin].push_back(w);
+    m_pinAt.clear();
+    for (int p = 0; p < pins.GetCount(); ++p)
+        m_pinAt[pins.GetAt(p).m_nId] = pins.GetAt(p).m_ptPos;
     CBrush black(kBlack);
     CBrush* oldBrush = pDC->SelectObject(&black);
     for (int p = 0; p < pins.GetCount(); ++p) {
         const CItemPin& pin = pins.GetAt(p);
         if (pin.m_nDirection != PIN_OUTPUT || pin.m_nLinkCount <= 1)
             continue;
-        std::vector<int> fan;
-        for (int w = 0; w < wires.GetCount(); ++w)
-            if (wires.GetAt(w).m_nSourcePin == pin.m_nId)
-                fan.push_back(w);
+        const auto wired = fans.find(pin.m_nId);
+        if (wired == fans.end())
+            continue;
+        const std::vector<int>& fan = wired->second;
         for (size_t i = 1; i < fan.size(); ++i)
             for (size_t j = 0; j < i; ++j) {
                 const CPoint P = JunctionOf(fan[i], fan[j]);

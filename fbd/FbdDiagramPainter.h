@@ -9,6 +9,7 @@
 #include "platform/CRect.h"
 #include "platform/CString.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CDC;
@@ -100,6 +101,8 @@ private:
     CFBDProgram& m_program;
     FbdDiagramLayout m_layout;
     std::vector<CPoint> m_junctions[FBD_JUNCTION_LISTS];
+    // Pin positions by id while the junction dots are worked out.
+    std::unordered_map<int, CPoint> m_pinAt;
 };
 
 // The stored mode of the blocks whose pins and labels follow a mode (timer,

@@ -422,7 +422,7 @@ int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL 
         if (fbd && current != command)
             Sleep(GetLinkTimeouts().switchedIndexPauseMs);
         m_serial.clear();
-        if (m_serial.CommandSend(request, requestLength, reply, RelayReplyLength(current)) != 0) {
+        if (SendAndRead(request, requestLength, reply, current, fbd) != 0) {
             // A line that died is not tried again; while monitoring the main
             // frame must still hear of it, or monitoring runs on a dead link.
             Release(EXCHANGE_FAILED);
@@ -445,6 +445,27 @@ int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL 
             return Release(EXCHANGE_FAILED);
     }
     return fbd ? FbdLastTry(reply, keepLink) : LadLastTry(reply);
+}
+
+// An FBD block record is read in one exchange whatever its length: as far
+// as the shortest record goes, then the rest its kind (columns 11 and 12)
+// gives. Reading the longest would wait out the read gap after a shorter
+// record, and reading it again under its own length costs a whole reply.
+int CRelayLink::SendAndRead(const BYTE* request, int requestLength, BYTE* reply, int index, BOOL fbd)
+{
+    if (!fbd || index != CMD_DRB)
+        return m_serial.CommandSend(request, requestLength, reply, RelayReplyLength(index));
+    const int head = RelayReplyLength(CMD_FBD_DRB_SHORT);
+    if (const int rc = m_serial.CommandSend(request, requestLength, reply, head))
+        return rc;
+    if (reply[0] == 0 || reply[1] != RELAY_ACK || !LettersAre(reply, "DR"))
+        return 0;
+    const int kind = FbdBlockRecordIndex(reply);
+    const int whole = RelayReplyLength(kind > 0 ? kind : index);
+    if (whole <= head)
+        return 0;
+    DWORD got = 0;
+    return m_serial.Read(reply + head, DWORD(whole - head), &got);
 }
 
 // The checksum over the reply length of the index: 3 on a match, else -1

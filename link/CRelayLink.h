@@ -144,6 +144,9 @@ private:
     // valid "IR" reply arrived.
     int QueryModuleId(BYTE* reply);
     int RunExchange(const BYTE* request, int command, BYTE* reply, BOOL fbd, BOOL* keepLink);
+    // Sends the request and reads the reply of the index; 0 when the
+    // exchange ran (the reply may still be short).
+    int SendAndRead(const BYTE* request, int requestLength, BYTE* reply, int index, BOOL fbd);
     int ClassifyLadReply(const BYTE* request, int command, int* current, BYTE* reply);
     int ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply);
     int LadLastTry(const BYTE* reply);

@@ -34,6 +34,7 @@ enum ERelayCommand : int {
     CMD_SR_VALUE = 144,
     CMD_SR_VERSION = 145,
     CMD_DRB = 245,
+    CMD_FBD_DRB_SHORT = 287,  // the shortest FBD block record
     CMD_PR = 263,
     CMD_SDW = 295,
     CMD_SDR = 296,

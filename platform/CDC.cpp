@@ -79,6 +79,25 @@ QPoint StopBefore(QPoint from, QPoint to)
                   from.y() + qRound(double(dy) * (steps - 1) / steps));
 }
 
+// A thin solid line along a row or a column of an image, from `from` to
+// `stop` both included, filled as the pixels the line drawing gives: it
+// steps and blends pixel by pixel for the same result.
+bool FillStraightThinLine(CDC::Impl& d, QPoint from, QPoint stop)
+{
+    if (from.x() != stop.x() && from.y() != stop.y())
+        return false;
+    QPainter& p = *d.painter;
+    if (!d.image || d.printing || d.sheetDpi || d.image->devicePixelRatio() != 1 || !d.pen ||
+        d.pen->m_nStyle != PS_SOLID || p.transform().type() > QTransform::TxTranslate ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        p.testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QPoint first(qMin(from.x(), stop.x()), qMin(from.y(), stop.y()));
+    const QPoint last(qMax(from.x(), stop.x()), qMax(from.y(), stop.y()));
+    p.fillRect(QRect(first, last), p.pen().color());
+    return true;
+}
+
 }  // namespace
 
 COLORREF GetSysColor(int nIndex)
@@ -451,9 +470,11 @@ BOOL CDC::LineTo(int x, int y)
     bool thin = !m_pImpl->pen || m_pImpl->pen->m_nWidth <= 1;
     if (from == to)
         return TRUE;
-    if (thin)
-        m_pImpl->painter->drawLine(from, StopBefore(from, to));
-    else
+    if (thin) {
+        const QPoint stop = StopBefore(from, to);
+        if (!FillStraightThinLine(*m_pImpl, from, stop))
+            m_pImpl->painter->drawLine(from, stop);
+    } else
         m_pImpl->painter->drawLine(from, to);
     return TRUE;
 }

@@ -7,6 +7,8 @@
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
 
+#include <cstring>
+
 namespace {
 
 bool NeedsSource(DWORD rop)
@@ -43,6 +45,22 @@ bool CombinesRows(const CDC::Impl& d, const QImage* src, DWORD rop)
            d.painter->transform().type() <= QTransform::TxTranslate;
 }
 
+// One row, two pixels at a time.
+template <class Op>
+void CombineRow(QRgb* out, const QRgb* in, int count, Op op)
+{
+    int x = 0;
+    for (; x + 2 <= count; x += 2) {
+        quint64 a, b;
+        std::memcpy(&a, out + x, sizeof a);
+        std::memcpy(&b, in + x, sizeof b);
+        a = op(a, b);
+        std::memcpy(out + x, &a, sizeof a);
+    }
+    if (x < count)
+        out[x] = QRgb(op(out[x], in[x]));
+}
+
 void CombineRows(QImage& dst, const QImage& src, QRect from, QPoint to, const QRect& clip, DWORD rop)
 {
     // The part of the source inside its image, moved with the target as
@@ -53,15 +71,15 @@ void CombineRows(QImage& dst, const QImage& src, QRect from, QPoint to, const QR
     if (target.isEmpty())
         return;
     const QPoint shift = inside.topLeft() - to;
+    const auto And = [](quint64 a, quint64 b) { return a & b; };
+    const auto Or = [](quint64 a, quint64 b) { return a | b; };
     for (int y = target.top(); y <= target.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(dst.scanLine(y)) + target.left();
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y + shift.y())) + target.left() + shift.x();
         if (rop == SRCAND)
-            for (int x = 0; x < target.width(); ++x)
-                out[x] &= in[x];
+            CombineRow(out, in, target.width(), And);
         else
-            for (int x = 0; x < target.width(); ++x)
-                out[x] |= in[x];
+            CombineRow(out, in, target.width(), Or);
     }
 }
 

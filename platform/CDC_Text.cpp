@@ -4,6 +4,7 @@
 
 #include "platform/qt/DCImpl.h"
 #include "platform/qt/QtBridge.h"
+#include "platform/qt/TextLines.h"
 
 #include <QFontMetrics>
 
@@ -56,7 +57,9 @@ BOOL CDC::TextOut(int x, int y, const CString& str)
     if (d.bkMode == OPAQUE)
         d.painter->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(d.bkColor));
     d.painter->setPen(ToQColor(d.textColor));
-    d.painter->drawText(QPoint(x, y + fm.ascent()), s);
+    const QPoint baseline(x, y + fm.ascent());
+    if (!DrawKeptLine(*d.painter, s, baseline))
+        d.painter->drawText(baseline, s);
     return TRUE;
 }
 
@@ -88,6 +91,9 @@ int CDC::DrawText(const CString& str, CRect* lpRect, UINT nFormat)
         d.painter->fillRect(br.intersected(box), ToQColor(d.bkColor));
     }
     d.painter->setPen(ToQColor(d.textColor));
+    int height = 0;
+    if (DrawKeptTextInBox(*d.painter, s, box, flags, &height))
+        return height;
     QRect drawn;
     d.painter->drawText(box, flags, s, &drawn);
     return drawn.height();
