@@ -45,7 +45,7 @@ void TimerEdit(BlockPage& page, int base)
 
 void TimerMonitor(BlockPage& page, int base)
 {
-    const SimTimerState& v = page.Program().m_SimTimers[(page.number - 1) % SIM_TIMER_COUNT];
+    const SimTimerState& v = LiveState(page.Program().m_SimTimers, SIM_TIMER_COUNT, page.number);
     const CString a = PadNumber(v.current, 4), p = PadNumber(v.preset, 4);
     page.w.Text(1, 4, a, 0, 2);
     page.w.Text(2, 4, p, 0, 2);
@@ -103,7 +103,7 @@ void CounterEdit(BlockPage& page, int mode)
 
 void CounterMonitor(BlockPage& page, int mode)
 {
-    const SimCounterState& v = page.Program().m_SimCounters[(page.number - 1) % SIM_COUNTER_COUNT];
+    const SimCounterState& v = LiveState(page.Program().m_SimCounters, SIM_COUNTER_COUNT, page.number);
     if (mode >= 1 && mode <= 7) {
         CounterInputs(page, mode);
         page.w.Text(1, 4, PadNumber(v.current, 6), 0, 6);

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -137,6 +138,27 @@ BOOL SendKeyTo(QWidget* w, UINT nVirtKey, UINT nFlags)
 BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
 {
     return SendKeyTo(CWnd::Impl::WidgetOf(pWnd), nVirtKey, nFlags);
+}
+
+// The toolkit's own entry to its shortcut map (the one its test library
+// uses): offers a key press to the window's focused widget as a shortcut
+// override and, when nothing claims it, to the shortcuts; true when one of
+// them took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+BOOL SimulateTypedChord(CWnd* pWnd, UINT nVirtKey, UINT nFlags)
+{
+    QWidget* w = CWnd::Impl::WidgetOf(pWnd);
+    const int key = QtKeyOf(nVirtKey);
+    if (!w || !key || QApplication::focusWidget() != w || QApplication::activeWindow() != w->window())
+        return FALSE;
+    const Qt::KeyboardModifiers mods = ModifiersOf(nFlags);
+    if (!qt_sendShortcutOverrideEvent(w->window()->windowHandle(), 0, key, mods, QString(), false, 1))
+        return SendKeyTo(w, nVirtKey, nFlags);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, QString());
+    QApplication::sendEvent(w, &release);
+    return TRUE;
 }
 
 namespace {

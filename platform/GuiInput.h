@@ -25,6 +25,12 @@ BOOL SimulateMouse(CWnd* pWnd, UINT message, CPoint point, UINT nFlags = 0);
 // A key press and release with its text (an ASCII character for letters,
 // digits, space, Enter, Back, Escape, the point 0xBE and the minus 0xBD); nFlags MK_SHIFT and MK_CONTROL.
 BOOL SimulateKey(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
+// A Ctrl or Alt chord typed while the window holds the keyboard (the focused
+// widget of the active window), as the toolkit delivers it: the window's
+// shortcuts (the frames' accelerators) take it unless the window claims it
+// first; then it goes on as SimulateKey's. FALSE when the window does not
+// hold the keyboard.
+BOOL SimulateTypedChord(CWnd* pWnd, UINT nVirtKey, UINT nFlags);
 // The same key delivered where the toolkit sends typed keys: to the child
 // of the window that holds the focus (the window itself when none does).
 BOOL SimulateKeyToFocus(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);

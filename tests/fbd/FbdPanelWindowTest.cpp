@@ -91,4 +91,24 @@ TEST_F(FbdPanelWindowTest, StatusScreenAndKeysWhileSimulatingThenTheDiagramAgain
     EXPECT_EQ(nullptr, view->m_panel.Machine());
 }
 
+// Ctrl+K typed into the diagram reaches the frame's accelerator; typed on
+// the panel it changes nothing, the edit bar's diagram button leads back.
+TEST_F(FbdPanelWindowTest, CtrlKTypedInTheViewShowsThePanel)
+{
+    PlaceInputToOutput();
+    ModalScript script;
+    view->SetFocus();
+    ASSERT_TRUE(AfxPumpUntil([&] { return CWnd::GetActiveWindow() == frame && CWnd::GetFocus() == view; }, 2000))
+        << "the diagram holds the keyboard";
+    ASSERT_TRUE(SimulateTypedChord(view, 'K', MK_CONTROL));
+    ASSERT_TRUE(program->m_bPanelMode);
+    ASSERT_NE(nullptr, view->m_panel.Machine());
+    EXPECT_EQ("STOP", LcdLine(3).substr(0, 4));
+    ASSERT_TRUE(SimulateTypedChord(view, 'K', MK_CONTROL));
+    EXPECT_TRUE(program->m_bPanelMode);
+    script.Dialog(0, IDCANCEL);
+    Command(ID_DIAGRAM_VIEW);
+    EXPECT_FALSE(program->m_bPanelMode);
+}
+
 } // namespace

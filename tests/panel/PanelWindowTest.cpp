@@ -11,6 +11,7 @@
 #include "platform/CGdiObject.h"
 #include "platform/GuiInput.h"
 #include "tests/support/ImageCheck.h"
+#include "tests/support/ModalScript.h"
 
 #include <algorithm>
 #include <cstring>
@@ -180,6 +181,25 @@ TEST_F(PanelKeysWindowTest, MouseAndKeypadDriveTheSimulatedLadderPanel)
     Command(ID_PANEL_VIEW);
     EXPECT_FALSE(program->m_bPanelMode) << "the panel command (Ctrl+K) again: the diagram";
     EXPECT_EQ(nullptr, view->m_panel.Machine());
+}
+
+// Ctrl+K typed into the diagram reaches the frame's accelerator, not the
+// view's letter keys (K would open an element's editor there); typed again
+// on the panel it brings the diagram back.
+TEST_F(PanelKeysWindowTest, CtrlKTypedInTheViewTakesTurnsWithTheDiagram)
+{
+    ModalScript noDialog;
+    view->SetFocus();
+    ASSERT_TRUE(AfxPumpUntil([&] { return CWnd::GetActiveWindow() == frame && CWnd::GetFocus() == view; }, 2000))
+        << "the diagram holds the keyboard";
+    ASSERT_TRUE(SimulateTypedChord(view, 'K', MK_CONTROL));
+    ASSERT_TRUE(program->m_bPanelMode);
+    ASSERT_NE(nullptr, view->m_panel.Machine());
+    EXPECT_EQ("STOP", LcdLine(3).substr(0, 4));
+    ASSERT_TRUE(SimulateTypedChord(view, 'K', MK_CONTROL));
+    EXPECT_FALSE(program->m_bPanelMode);
+    EXPECT_EQ(nullptr, view->m_panel.Machine());
+    EXPECT_TRUE(noDialog.dialogsShown.empty());
 }
 
 TEST_F(PanelKeysWindowTest, TheModeTextIsErasedBeforeItIsDrawnAgain)

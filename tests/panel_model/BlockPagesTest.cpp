@@ -368,3 +368,26 @@ TEST_F(BlockPagesTest, UnknownLettersPageFlagAndCursorBounds)
 }
 
 } // namespace
+
+namespace {
+
+// A data register number outside the run-time table (0, or past the last
+// register) shows zeros live, as its missing record does on the edit side:
+// never the first or the last register's value, nor what lies beside the
+// table.
+TEST_F(BlockPagesTest, LiveRegisterValuesOutsideTheTableAreZeros)
+{
+    Live();
+    p->m_RegisterValues[0] = 12345;
+    p->m_RegisterValues[SIM_REGISTER_COUNT - 1] = 23456;
+    std::memset(Record(BLOCK_DR, 2), 0, CLadderProgram::BlockRecordBytes(BLOCK_DR));
+    Show('D', 'R', 2);
+    const std::string zero = Line(2).substr(4);
+    EXPECT_EQ("= 00000", zero.substr(0, 7)) << "register 2 holds nothing";
+    for (int number : {0, SIM_REGISTER_COUNT + 1}) {
+        Show('D', 'R', number);
+        EXPECT_EQ(zero, Line(2).substr(4)) << "register " << number;
+    }
+}
+
+} // namespace
