@@ -3,7 +3,7 @@
 // screen as shown.
 #include "panel/CPanelMachine.h"
 
-#include "link/CProgramBase.h"
+#include "link/StatusImage.h"
 #include "panel/PanelPage.h"
 
 #include <algorithm>
