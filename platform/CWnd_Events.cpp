@@ -2,6 +2,7 @@
 // points, keys as virtual-key codes and GBK characters, focus, sizing,
 // closing, timers, and painting from the retained client surface.
 #include "platform/CDC.h"
+#include "platform/CFrameWnd.h"
 #include "platform/CWnd.h"
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/WndImpl.h"
@@ -132,6 +133,18 @@ bool WndBridge::DispatchDrop(CWnd* w, QDropEvent* de)
     return true;
 }
 
+namespace {
+
+// A frame's ticks drive the link, the simulation and the questions they ask:
+// none runs while blocking work only lets the windows paint. A window's own
+// ticks (a progress or tool window following that work) go on.
+bool TickHeldBack(CWnd* w)
+{
+    return WorkHeldBack() && dynamic_cast<CFrameWnd*>(w);
+}
+
+} // namespace
+
 bool WndBridge::Dispatch(CWnd* w, QEvent* e)
 {
     CWnd::Impl* impl = w->m_pImpl;
@@ -141,7 +154,8 @@ bool WndBridge::Dispatch(CWnd* w, QEvent* e)
         int qtId = static_cast<QTimerEvent*>(e)->timerId();
         for (auto it = impl->timers.cbegin(); it != impl->timers.cend(); ++it)
             if (it.value() == qtId) {
-                w->OnTimer(it.key());
+                if (!TickHeldBack(w))
+                    w->OnTimer(it.key());
                 return true;
             }
         return false;

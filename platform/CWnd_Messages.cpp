@@ -17,6 +17,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_THREAD__)
 #include <sanitizer/tsan_interface.h>
@@ -95,6 +96,25 @@ public:
     std::function<void()> task;
 };
 
+// Posted messages and tasks that arrive while blocking work only lets the
+// windows paint: each would run a command or a handler in the middle of that
+// work. They are posted again, in their order, once it has ended.
+int g_paintOnlyDepth = 0;
+std::vector<QEvent*> g_heldBack;
+
+bool HoldBack(QEvent* e)
+{
+    if (e->type() == PostedTask::Kind()) {
+        g_heldBack.push_back(new PostedTask(static_cast<PostedTask*>(e)->task));
+        return true;
+    }
+    if (e->type() != PostedMessage::Kind())
+        return false;
+    auto* pm = static_cast<PostedMessage*>(e);
+    g_heldBack.push_back(new PostedMessage(pm->wnd, pm->generation, pm->message, pm->wParam, pm->lParam));
+    return true;
+}
+
 // Lives on the GUI thread; posted messages go through it so a worker never
 // touches a widget, and a message for a window gone meanwhile is dropped.
 class MessagePump : public QObject {
@@ -102,6 +122,8 @@ public:
     bool event(QEvent* e) override
     {
         MarkReceived(e);
+        if (WorkHeldBack() && HoldBack(e))
+            return true;
         if (e->type() == PostedTask::Kind()) {
             static_cast<PostedTask*>(e)->task();
             return true;
@@ -198,7 +220,20 @@ protected:
     }
 };
 
+void PostHeldBackWork()
+{
+    std::vector<QEvent*> held;
+    held.swap(g_heldBack);
+    for (QEvent* e : held)
+        PostToPump(Pump(), e);
+}
+
 } // namespace
+
+bool WorkHeldBack()
+{
+    return g_paintOnlyDepth > 0;
+}
 
 void LetWindowsPaint()
 {
@@ -206,8 +241,12 @@ void LetWindowsPaint()
         return;
     CloseHeldBack filter;
     QCoreApplication::instance()->installEventFilter(&filter);
+    ++g_paintOnlyDepth;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --g_paintOnlyDepth;
     QCoreApplication::instance()->removeEventFilter(&filter);
+    if (g_paintOnlyDepth == 0)
+        PostHeldBackWork();
 }
 
 // ---- timers ----

@@ -103,6 +103,9 @@ void CaretWindowGone(CWnd* owner);
 // Creates the receiver of posted messages on the GUI thread (toolkit start).
 void WndInitMessagePump();
 bool OnGuiThread();
+// TRUE while blocking work only lets the windows paint: a frame's timers
+// skip their ticks and posted messages wait until the work has ended.
+bool WorkHeldBack();
 // Queues a message for a window to the GUI thread; safe from any thread.
 // Queues a message for a window on the GUI thread, from any thread; FALSE
 // when the window has no widget or the toolkit is not running.

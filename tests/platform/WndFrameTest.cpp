@@ -282,3 +282,34 @@ TEST_F(WndFrameTest, ACloseRequestWaitsUntilBlockingWorkHasEnded)
     EXPECT_EQ(1, other->closes);
     other->DestroyWindow();
 }
+
+// While blocking work lets the windows paint, a frame's timers skip their
+// ticks and posted messages and tasks wait: none may run a command or touch
+// the link in the middle of that work. Afterwards they arrive, in order.
+TEST_F(WndFrameTest, FrameTicksAndPostedWorkWaitUntilBlockingWorkHasEnded)
+{
+    struct BusyFrame : TestFrame {
+        std::vector<UINT> seen;
+        void OnTimer(UINT_PTR) override { seen.push_back(0); }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_USER + 9)
+                seen.push_back(UINT(wParam));
+            return TestFrame::WindowProc(message, wParam, lParam);
+        }
+    };
+    auto* busy = new BusyFrame;
+    ASSERT_TRUE(busy->LoadFrame(700));
+    ASSERT_TRUE(busy->SetTimer(1, 5));
+    ASSERT_TRUE(busy->PostMessage(WM_USER + 9, 1));
+    ASSERT_TRUE(PostTaskToGuiThread([busy] { busy->seen.push_back(2); }));
+    ASSERT_TRUE(busy->PostMessage(WM_USER + 9, 3));
+    Sleep(20);
+    for (int i = 0; i < 3; ++i)
+        LetWindowsPaint();
+    EXPECT_TRUE(busy->seen.empty());
+    busy->KillTimer(1);
+    AfxPumpMessages();
+    EXPECT_EQ((std::vector<UINT>{ 1, 2, 3 }), busy->seen);
+    busy->DestroyWindow();
+}
