@@ -9,6 +9,7 @@
 #include "ladder/image/ImageField.h"
 #include "ladder/image/ImageFrame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -329,8 +330,10 @@ int EncodeMailSettings(const CProgramBase& program, int station, BYTE* frame)
                                                                 : account.m_serverIp;
     BeginImageFrame(frame, station, "SWA");
     PutHexBytes(frame + 8, ip, 4);
+    // Four hexadecimal digits: a port beyond them is never cut to another.
+    const int wirePort = std::min(std::max(account.m_nPort, 0), MAIL_PORT_MAX);
     char port[16];
-    std::snprintf(port, sizeof port, "%.4X", account.m_nPort);
+    std::snprintf(port, sizeof port, "%.4X", wirePort);
     std::memcpy(frame + 16, port, 4);
     PutPadded(frame + 20, account.m_strSender, 48);
     PutPadded(frame + 68, account.m_strPassword, 18);

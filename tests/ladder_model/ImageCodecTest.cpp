@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -428,6 +429,13 @@ TEST(ImageSettingsTest, MailAccountsAndUnitTable)
     p->m_mailUserUrl.m_nMode = 1;
     std::string body = Body(frame, EncodeMailSettings(*p, STATION, frame));
     EXPECT_EQ("SWA" "0A000002" "024B", body.substr(0, 15));
+    // A port beyond four hexadecimal digits is never cut to another port.
+    for (const auto& row : { std::make_pair(70000, "FFFF"), std::make_pair(-5, "0000") }) {
+        p->m_mailUser.m_nPort = row.first;
+        EXPECT_EQ(row.second, Body(frame, EncodeMailSettings(*p, STATION, frame)).substr(11, 4));
+    }
+    p->m_mailUser.m_nPort = 587;
+    body = Body(frame, EncodeMailSettings(*p, STATION, frame));
     EXPECT_EQ(std::string(48, 's'), body.substr(15, 48));
     EXPECT_EQ("abc" + std::string(15, ' '), body.substr(63, 18));
     EXPECT_EQ("ops@example.com", body.substr(81, 15));
