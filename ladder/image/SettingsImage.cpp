@@ -135,9 +135,22 @@ int BuildAnalogChannelRead(int channel, int station, BYTE* frame)
     return BuildImageRead(frame, station, "AR", selector, CMD_AR);
 }
 
-void DecodeAnalogChannel(CLadderProgram& program, int channel, const BYTE* reply)
+// Gain (three digits), sign, offset (two digits): a digit place holding
+// anything else is no calibration.
+BOOL IsCalibrationReply(const BYTE* reply)
 {
+    for (int pos : { 7, 8, 9, 11, 12 })
+        if (reply[pos] < '0' || reply[pos] > '9')
+            return FALSE;
+    return TRUE;
+}
+
+BOOL DecodeAnalogChannel(CLadderProgram& program, int channel, const BYTE* reply)
+{
+    if (channel < 1 || channel > ANALOG_CHANNELS || !IsCalibrationReply(reply))
+        return FALSE;
     DecodeImageFields(kCalibration, reply + 7, CellOf(program, BLOCK_AI_CAL, channel));
+    return TRUE;
 }
 
 void ResetAnalogChannel(CLadderProgram& program, int channel)

@@ -381,6 +381,17 @@ TEST(ImageSettingsTest, FramesOfTheSettingsStages)
     EXPECT_TRUE(IsAnalogChannelSent(*p, 3));
     EXPECT_FALSE(IsAnalogChannelSent(*p, 4));
     EXPECT_EQ("AW3" "125-07", Body(frame, EncodeAnalogChannel(*p, 3, STATION, frame)));
+    // Its read twin: a digit place holding anything else takes nothing.
+    for (const auto& row : { std::make_pair("125-07", true), std::make_pair("1F5-07", false),
+                             std::make_pair("125-0 ", false), std::make_pair(":25+07", false) }) {
+        SCOPED_TRACE(row.first);
+        const std::string text = std::string("\x02#011AR") + row.first;
+        BYTE reply[RELAY_BUFFER_SIZE] = {};
+        std::memcpy(reply, text.data(), text.size());
+        auto q = Station();
+        EXPECT_EQ(row.second ? TRUE : FALSE, DecodeAnalogChannel(*q, 3, reply));
+        EXPECT_EQ(row.second ? 0x25 : 0x10, Rec(*q, BLOCK_AI_CAL, 3)[1]);
+    }
 
     p->m_RegisterValues[207] = -7;
     p->m_RegisterValues[208] = 123456;
