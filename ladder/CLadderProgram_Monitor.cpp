@@ -9,6 +9,7 @@
 #include "ladder/LadderLines.h"
 #include "ladder/LadderMonitorRead.h"
 #include "link/OperandKind.h"
+#include "link/RelayFrame.h"
 #include "link/RelayCommandTable.h"
 
 #include <algorithm>
@@ -48,10 +49,23 @@ void PlanValue(CMonitorCycle& cycle, CLadderProgram& p, const char* letters, con
                        std::move(decode));
 }
 
+// A block value read whose reply echoes the request's letters and selector:
+// a reply naming another block or kind is refused like a failed read, and
+// the value shown stays as it was.
+void PlanEchoedValue(CMonitorCycle& cycle, CLadderProgram& p, const char* letters,
+                     const std::string& data, int command, CMonitorCycle::Decode decode)
+{
+    const std::string echo = letters + data;
+    PlanValue(cycle, p, letters, data, command, [echo, decode](int result, const BYTE* reply) {
+        const BOOL named = std::equal(echo.begin(), echo.end(), reply + RELAY_POS_LETTERS);
+        decode(named ? result : EXCHANGE_FAILED, reply);
+    });
+}
+
 // "HR" + kind + number + "01": the signed value.
 void PlanHrValue(CMonitorCycle& cycle, CLadderProgram& p, const char* kind, int number, int* value)
 {
-    PlanValue(cycle, p, kind, HexNumber(number) + "01", CMD_HR_ONE, [value](int result, const BYTE* reply) {
+    PlanEchoedValue(cycle, p, kind, HexNumber(number) + "01", CMD_HR_ONE, [value](int result, const BYTE* reply) {
         if (HasValue(result))
             *value = ReplyDecimal(reply, 14, 5, TRUE);
     });
@@ -60,7 +74,7 @@ void PlanHrValue(CMonitorCycle& cycle, CLadderProgram& p, const char* kind, int 
 void PlanTimer(CMonitorCycle& cycle, CLadderProgram& p, int n)
 {
     int* current = &p.m_SimTimers[n - 1].current;
-    PlanValue(cycle, p, "BRT", HexNumber(n), CMD_BRT, [current](int result, const BYTE* reply) {
+    PlanEchoedValue(cycle, p, "BRT", HexNumber(n), CMD_BRT, [current](int result, const BYTE* reply) {
         if (HasValue(result))
             *current = ReplyDecimal(reply, 11, 4, FALSE);
     });
@@ -77,7 +91,7 @@ void PlanTimerPair(CMonitorCycle& cycle, CLadderProgram& p, int n)
 void PlanCounter(CMonitorCycle& cycle, CLadderProgram& p, int n)
 {
     SimCounterState* c = &p.m_SimCounters[n - 1];
-    PlanValue(cycle, p, "BRC", HexNumber(n), CMD_BRC, [c](int result, const BYTE* reply) {
+    PlanEchoedValue(cycle, p, "BRC", HexNumber(n), CMD_BRC, [c](int result, const BYTE* reply) {
         if (!HasValue(result))
             return;
         if (reply[22] == RELAY_ETX) {
@@ -111,7 +125,7 @@ void PlanPwm(CMonitorCycle& cycle, CLadderProgram& p, int n)
 void PlanFilter(CMonitorCycle& cycle, CLadderProgram& p, int n)
 {
     int* output = &p.m_SimFilters[n - 1].output;
-    PlanValue(cycle, p, "BRF", HexNumber(n), CMD_BRT, [output](int result, const BYTE* reply) {
+    PlanEchoedValue(cycle, p, "BRF", HexNumber(n), CMD_BRT, [output](int result, const BYTE* reply) {
         if (HasValue(result))
             *output = ReplyDecimal(reply, 11, 4, FALSE);
     });
@@ -151,7 +165,7 @@ void PlanCoilValue(CMonitorCycle& cycle, CLadderProgram& p, char prefix, char le
 void PlanFour(CMonitorCycle& cycle, CLadderProgram& p, const char* kind, const std::string& first, BOOL wide,
               std::function<void(const int values[4])> take)
 {
-    PlanValue(cycle, p, kind, first + "04", CMD_HR_FOUR, [wide, take](int result, const BYTE* reply) {
+    PlanEchoedValue(cycle, p, kind, first + "04", CMD_HR_FOUR, [wide, take](int result, const BYTE* reply) {
         if (result == EXCHANGE_FAILED)
             return;
         int values[4];

@@ -43,7 +43,7 @@ const int kVersionTextLength = 14;
 // documentation address, since the real account is a setting of each
 // delivered build.
 const char kDefaultMailServer[] = "192.0.2.25";
-const int kDefaultMailPort = 587;
+const int kDefaultMailPort = MAIL_PORT_USUAL;
 const char kDefaultMailSender[] = "relay-alarm@example.com";
 const char kDefaultMailCode[] = "hxfivealarmsmtpa";
 

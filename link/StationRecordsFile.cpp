@@ -3,8 +3,11 @@
 #include "link/StationRecordsFile.h"
 
 #include "link/CProgramBase.h"
+#include "link/ProgramBaseUi.h"
 #include "link/StationTimers.h"
 #include "platform/CArchive.h"
+
+#include "resource.h"
 
 #include <utility>
 
@@ -90,11 +93,23 @@ void SerializeIpEntry(CArchive& ar, CIpEntry& e)
     SerializeText(ar, e.m_strIp);
 }
 
+// A stored port the controller cannot take (it gets four hexadecimal
+// digits) is said and replaced by the usual mail port; 0 stays "never set".
+void RefuseIllegalMailPort(CMailServerSettings& m)
+{
+    if (m.m_nPort >= 0 && m.m_nPort <= MAIL_PORT_MAX)
+        return;
+    m.m_nPort = MAIL_PORT_USUAL;
+    ProgramBaseUi().ShowMessage(LoadText(IDS_MAIL_FILE_PORT_ILLEGAL));
+}
+
 void SerializeMailServer(CArchive& ar, CMailServerSettings& m)
 {
     SerializeIp(ar, m.m_serverIp);
     SerializeText(ar, m.m_strServerIp);
     SerializeInt(ar, m.m_nPort);
+    if (!ar.IsStoring() && !ar.IsFailed())
+        RefuseIllegalMailPort(m);
     for (CString* text : {&m.m_strSender, &m.m_strPassword, &m.m_strReceiver})
         SerializeText(ar, *text);
 }

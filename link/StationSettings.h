@@ -35,6 +35,8 @@ public:
 // The ports a mail server account may name; 0 in an account never set.
 constexpr int MAIL_PORT_MIN = 1;
 constexpr int MAIL_PORT_MAX = 65535;
+// The port taken where a stored one is refused.
+constexpr int MAIL_PORT_USUAL = 587;
 
 // A mail server account.
 class CMailServerSettings {

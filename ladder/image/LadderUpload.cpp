@@ -156,9 +156,8 @@ BOOL CUpload::ReadAnalog()
     for (int n = 1; n <= channels; ++n) {
         Step(n);
         BuildAnalogChannelRead(n, m_station, m_frame);
-        if (!Exchange(CMD_AR))
+        if (!Exchange(CMD_AR) || !DecodeAnalogChannel(m_p, n, m_reply))
             return FALSE;
-        DecodeAnalogChannel(m_p, n, m_reply);
     }
     for (int n = channels + 1; n <= ANALOG_CHANNELS; ++n)
         ResetAnalogChannel(m_p, n);

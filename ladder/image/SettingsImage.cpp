@@ -9,6 +9,7 @@
 #include "ladder/image/ImageField.h"
 #include "ladder/image/ImageFrame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,9 +135,22 @@ int BuildAnalogChannelRead(int channel, int station, BYTE* frame)
     return BuildImageRead(frame, station, "AR", selector, CMD_AR);
 }
 
-void DecodeAnalogChannel(CLadderProgram& program, int channel, const BYTE* reply)
+// Gain (three digits), sign, offset (two digits): a digit place holding
+// anything else is no calibration.
+BOOL IsCalibrationReply(const BYTE* reply)
 {
+    for (int pos : { 7, 8, 9, 11, 12 })
+        if (reply[pos] < '0' || reply[pos] > '9')
+            return FALSE;
+    return TRUE;
+}
+
+BOOL DecodeAnalogChannel(CLadderProgram& program, int channel, const BYTE* reply)
+{
+    if (channel < 1 || channel > ANALOG_CHANNELS || !IsCalibrationReply(reply))
+        return FALSE;
     DecodeImageFields(kCalibration, reply + 7, CellOf(program, BLOCK_AI_CAL, channel));
+    return TRUE;
 }
 
 void ResetAnalogChannel(CLadderProgram& program, int channel)
@@ -329,8 +343,10 @@ int EncodeMailSettings(const CProgramBase& program, int station, BYTE* frame)
                                                                 : account.m_serverIp;
     BeginImageFrame(frame, station, "SWA");
     PutHexBytes(frame + 8, ip, 4);
+    // Four hexadecimal digits: a port beyond them is never cut to another.
+    const int wirePort = std::min(std::max(account.m_nPort, 0), MAIL_PORT_MAX);
     char port[16];
-    std::snprintf(port, sizeof port, "%.4X", account.m_nPort);
+    std::snprintf(port, sizeof port, "%.4X", wirePort);
     std::memcpy(frame + 16, port, 4);
     PutPadded(frame + 20, account.m_strSender, 48);
     PutPadded(frame + 68, account.m_strPassword, 18);

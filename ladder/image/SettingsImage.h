@@ -28,7 +28,8 @@ int AnalogChannelCount(const CProgramBase& program);
 BOOL IsAnalogChannelSent(const CLadderProgram& program, int channel);
 int EncodeAnalogChannel(const CLadderProgram& program, int channel, int station, BYTE* frame);
 int BuildAnalogChannelRead(int channel, int station, BYTE* frame);
-void DecodeAnalogChannel(CLadderProgram& program, int channel, const BYTE* reply);
+// FALSE, with nothing taken, for a reply whose digit places are not digits.
+BOOL DecodeAnalogChannel(CLadderProgram& program, int channel, const BYTE* reply);
 // Channels beyond the count read: gain 010, offset +00.
 void ResetAnalogChannel(CLadderProgram& program, int channel);
 

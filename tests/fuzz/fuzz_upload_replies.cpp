@@ -68,7 +68,7 @@ BOOL ReadLadder(CLadderProgram& p, int reader, int n, const BYTE* reply)
     switch (reader) {
     case READ_LINE: return DecodeLineBlock(p, n, reply);
     case READ_HMI: return DecodeHmiScreen(p, n, reply);
-    case READ_ANALOG: DecodeAnalogChannel(p, n % 8 + 1, reply); return TRUE;
+    case READ_ANALOG: return DecodeAnalogChannel(p, n % 8 + 1, reply);
     case READ_REGISTER: return DecodeRegisterRead(p, n, reply);
     case READ_AQ_TABLE: return DecodeOutputTable(p, FALSE, reply);
     case READ_NQ_TABLE: return DecodeOutputTable(p, TRUE, reply);

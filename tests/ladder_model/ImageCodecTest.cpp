@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -380,6 +381,17 @@ TEST(ImageSettingsTest, FramesOfTheSettingsStages)
     EXPECT_TRUE(IsAnalogChannelSent(*p, 3));
     EXPECT_FALSE(IsAnalogChannelSent(*p, 4));
     EXPECT_EQ("AW3" "125-07", Body(frame, EncodeAnalogChannel(*p, 3, STATION, frame)));
+    // Its read twin: a digit place holding anything else takes nothing.
+    for (const auto& row : { std::make_pair("125-07", true), std::make_pair("1F5-07", false),
+                             std::make_pair("125-0 ", false), std::make_pair(":25+07", false) }) {
+        SCOPED_TRACE(row.first);
+        const std::string text = std::string("\x02#011AR") + row.first;
+        BYTE reply[RELAY_BUFFER_SIZE] = {};
+        std::memcpy(reply, text.data(), text.size());
+        auto q = Station();
+        EXPECT_EQ(row.second ? TRUE : FALSE, DecodeAnalogChannel(*q, 3, reply));
+        EXPECT_EQ(row.second ? 0x25 : 0x10, Rec(*q, BLOCK_AI_CAL, 3)[1]);
+    }
 
     p->m_RegisterValues[207] = -7;
     p->m_RegisterValues[208] = 123456;
@@ -428,6 +440,13 @@ TEST(ImageSettingsTest, MailAccountsAndUnitTable)
     p->m_mailUserUrl.m_nMode = 1;
     std::string body = Body(frame, EncodeMailSettings(*p, STATION, frame));
     EXPECT_EQ("SWA" "0A000002" "024B", body.substr(0, 15));
+    // A port beyond four hexadecimal digits is never cut to another port.
+    for (const auto& row : { std::make_pair(70000, "FFFF"), std::make_pair(-5, "0000") }) {
+        p->m_mailUser.m_nPort = row.first;
+        EXPECT_EQ(row.second, Body(frame, EncodeMailSettings(*p, STATION, frame)).substr(11, 4));
+    }
+    p->m_mailUser.m_nPort = 587;
+    body = Body(frame, EncodeMailSettings(*p, STATION, frame));
     EXPECT_EQ(std::string(48, 's'), body.substr(15, 48));
     EXPECT_EQ("abc" + std::string(15, ' '), body.substr(63, 18));
     EXPECT_EQ("ops@example.com", body.substr(81, 15));

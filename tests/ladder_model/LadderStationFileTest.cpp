@@ -310,6 +310,35 @@ TEST_F(LadderStationFileTest, InvalidDaylightSavingModeBecomesModeThree)
     EXPECT_EQ(5, b.m_DaylightRules[2][4]);
 }
 
+// The mail port goes to the controller as four hexadecimal digits: a stored
+// port beyond them is refused with a message and the usual port taken.
+TEST_F(LadderStationFileTest, StoredMailPortBeyondFourHexDigitsIsRefused)
+{
+    CLadderProgram a;
+    a.m_mailUser.m_nPort = 0x5A3C1E;  // a marker to find the field by
+    const std::string saved = SaveBytes(a);
+    const std::string marker("\x1E\x3C\x5A\0", 4);
+    const size_t at = saved.find(marker);
+    ASSERT_NE(std::string::npos, at);
+    ASSERT_EQ(std::string::npos, saved.find(marker, at + 1));
+    struct Row { int stored; int loaded; bool said; };
+    const Row rows[] = { { 70000, 587, true }, { -1, 587, true }, { 65536, 587, true },
+                         { 65535, 65535, false }, { 0, 0, false }, { 25, 25, false } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored);
+        std::string bytes = saved;
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((unsigned(row.stored) >> (8 * i)) & 0xFF);
+        CLadderProgram b;
+        modeltest::RecordingUi ui;
+        ASSERT_EQ(LADDER_LOAD_OK, LoadBytes(b, bytes));
+        EXPECT_EQ(row.loaded, b.m_mailUser.m_nPort);
+        const std::vector<std::string> said{
+            "The mail port in the station file is not a port from 0 to 65535: port 587 is used." };
+        EXPECT_EQ(row.said ? said : std::vector<std::string>(), ui.messages);
+    }
+}
+
 TEST_F(LadderStationFileTest, FiveContactBodyCountsCommentRows)
 {
     auto a = FullStation(0, 1);

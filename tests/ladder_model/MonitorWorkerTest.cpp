@@ -120,6 +120,33 @@ TEST_F(MonitorWorker, CycleFillsTheBlockValues)
     EXPECT_EQ(65535, p->m_RegisterValues[4]);
 }
 
+// A block value reply names the block it answers for: one naming another
+// block or kind is refused, and the value shown stays as it was.
+TEST_F(MonitorWorker, ValueReplyNamingAnotherBlockIsRefused)
+{
+    std::memcpy(p->m_LadderText + 44, "AS03", 4);
+    controller.SetRunning(true);
+    struct Row {
+        const char* letters;
+        const char* data;
+        bool taken;
+    };
+    const Row rows[] = {
+        { "BRT", "0100123", true }, { "BRT", "0200123", false },
+        { "HRAS", "0301-31000", true }, { "HRAS", "0401-31000", false },
+        { "HRAS", "03FF-31000", false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.letters) + row.data);
+        controller.SetReplyData(row.letters, row.data);
+        p->m_SimTimers[0].current = 7;
+        p->m_SimAddSub[2].output = 7;
+        EXPECT_EQ(0u, RunOneCycle(p.get()));
+        const int shown = row.letters[0] == 'B' ? p->m_SimTimers[0].current : p->m_SimAddSub[2].output;
+        EXPECT_EQ(row.taken ? (row.letters[0] == 'B' ? 123 : -31000) : 7, shown);
+    }
+}
+
 namespace {
 
 struct StateLayout {

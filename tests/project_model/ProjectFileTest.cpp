@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/resource.h>
 
 using namespace ladder_fixture;
 
@@ -395,6 +398,29 @@ TEST(ProjectFileStream, ReadAheadKeepsPositionsAndSeeks)
     EXPECT_EQ(bytes.substr(70002), rest.substr(0, bytes.size() - 70002));
 }
 
+// While it stands, no file of this process grows past the size: writes
+// beyond it fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(size_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before;
+    void (*m_signal)(int);
+};
+
 // A save goes to a file beside the project and replaces it only when whole:
 // a save that cannot be written leaves the last saved project as it was.
 TEST(ProjectFileStream, ReplacingSaveKeepsTheLastProjectWhenItFails)
@@ -410,8 +436,17 @@ TEST(ProjectFileStream, ReplacingSaveKeepsTheLastProjectWhenItFails)
     EXPECT_FALSE(first.empty());
     EXPECT_FALSE(std::ifstream(dir + "/p.hxp.part").good());
 
-    std::filesystem::create_directory(dir + "/p.hxp.part"); // the file beside cannot be made
+    // A disk that fills up half way: the bytes that fail to go out fail
+    // the save before the rename.
     stations[0].strName = "Two";
+    {
+        FileSizeLimit full(first.size() / 2);
+        EXPECT_FALSE(ReplaceProjectFile(path, stations, PROJECT_BRAND_DEFAULT));
+    }
+    EXPECT_EQ(first, ladder_fixture::ReadAll(dir + "/p.hxp"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/p.hxp.part"));
+
+    std::filesystem::create_directory(dir + "/p.hxp.part"); // the file beside cannot be made
     EXPECT_FALSE(ReplaceProjectFile(path, stations, PROJECT_BRAND_DEFAULT));
     EXPECT_EQ(first, ladder_fixture::ReadAll(dir + "/p.hxp"));
     DeleteStationPrograms(stations);
