@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -267,30 +269,102 @@ BOOL CFBDProgram::LoadBody(CArchive& ar)
     return TRUE;
 }
 
+namespace {
+
 // A function block is named "B" and three digits, its number apart. Files
 // from before that rule held in every dialog may carry a block named by its
-// number (T01, C01 ...), which the lists leave out and the Write refuses: it
-// takes the next free block name, its pins and wires with it. A name two
-// elements share is left alone, as nothing tells their pins apart.
-static void RenameStrayBlocks(CFBDProgram& p)
+// number (T01, C01 ...), which the lists leave out and the Write refuses.
+bool IsStrayBlock(const CItemBase& item)
+{
+    const CElementKind* kind = FindElementKind(item.m_nType);
+    return kind && (kind->flags & KIND_FUNCTION_BLOCK) && CString(kind->prefix) == "B" &&
+           !item.m_strName.IsEmpty() && item.m_strName[0] != 'B';
+}
+
+// The one block among those sharing a name whose place for the pin is where
+// the pin sits; -1 when none or several are.
+int PinOwner(const std::vector<CItemBase*>& sharing, const CItemPin& pin)
+{
+    int owner = -1;
+    for (size_t k = 0; k < sharing.size(); ++k) {
+        const CItemBase& item = *sharing[k];
+        const CPoint off = item.PinOffset(std::atoi(pin.m_strPinNumber.GetString()), pin.m_nDirection);
+        if (CPoint(item.m_ptPos.x + off.x, item.m_ptPos.y + off.y) != pin.m_ptPos)
+            continue;
+        if (owner >= 0)
+            return -1;
+        owner = int(k);
+    }
+    return owner;
+}
+
+// Wires and fed input pins name an element: they take the name of the pin
+// they hold on to.
+void FollowPinNames(CFBDProgram& p, const CString& oldName)
+{
+    auto nameOf = [&p](int pinId, const CString& fallback) {
+        const int k = p.m_PinList.FindIndexById(pinId);
+        return k >= 0 ? p.m_PinList.GetAt(k).m_strElemName : fallback;
+    };
+    for (int w = 0; w < p.m_WireList.GetCount(); ++w) {
+        CWire& wire = p.m_WireList.GetAt(w);
+        if (wire.m_strSourceName == oldName)
+            wire.m_strSourceName = nameOf(wire.m_nSourcePin, oldName);
+        if (wire.m_strTargetName == oldName)
+            wire.m_strTargetName = nameOf(wire.m_nTargetPin, oldName);
+    }
+    for (int i = 0; i < p.m_PinList.GetCount(); ++i) {
+        CItemPin& pin = p.m_PinList.GetAt(i);
+        if (pin.m_strSource == oldName)
+            pin.m_strSource = nameOf(pin.m_nPeerId, oldName);
+    }
+}
+
+// Blocks that came to share a stray name (a later block of the kind was
+// given the same one) are told apart by where their pins sit, and each
+// takes a block name of its own. A pin on none or several of them leaves
+// the name as it is: nothing then tells their pins apart.
+void SplitSharedName(CFBDProgram& p, const CString& name, const std::vector<CItemBase*>& sharing)
+{
+    std::vector<std::pair<int, int>> owners;  // pin index, block
+    for (int i = 0; i < p.m_PinList.GetCount(); ++i) {
+        if (p.m_PinList.GetAt(i).m_strElemName != name)
+            continue;
+        const int owner = PinOwner(sharing, p.m_PinList.GetAt(i));
+        if (owner < 0)
+            return;
+        owners.emplace_back(i, owner);
+    }
+    for (CItemBase* item : sharing)
+        item->SetName(p.MakeUniqueName("B"));
+    for (const auto& [pin, owner] : owners)
+        p.m_PinList.GetAt(pin).m_strElemName = sharing[size_t(owner)]->m_strName;
+    FollowPinNames(p, name);
+}
+
+// Each stray block takes the next free block name, its pins and wires with it.
+void RenameStrayBlocks(CFBDProgram& p)
 {
     for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
         CItemBase& item = *p.m_ItemList.GetAt(i);
-        const CString& name = item.m_strName;
-        const CElementKind* kind = FindElementKind(item.m_nType);
-        if (!kind || !(kind->flags & KIND_FUNCTION_BLOCK) || CString(kind->prefix) != "B" || name.IsEmpty() ||
-            name[0] == 'B')
+        if (!IsStrayBlock(item))
             continue;
-        int sharing = 0;
+        const CString name = item.m_strName;
+        std::vector<CItemBase*> sharing;
         for (int k = 0; k < p.m_ItemList.GetCount(); ++k)
-            sharing += p.m_ItemList.GetAt(k)->m_strName == name;
-        if (sharing != 1)
+            if (p.m_ItemList.GetAt(k)->m_strName == name)
+                sharing.push_back(p.m_ItemList.GetAt(k));
+        if (sharing.size() > 1) {
+            SplitSharedName(p, name, sharing);
             continue;
+        }
         const CString fresh = p.MakeUniqueName("B");
         p.RenameElement(name, fresh);
         item.SetName(fresh);
     }
 }
+
+} // namespace
 
 void CFBDProgram::FinishLoad()
 {

@@ -166,5 +166,42 @@ TEST_F(FbdBlockNamesTest, ABlockNamedByItsNumberInAFileIsNamedAgainOnLoad)
     EXPECT_EQ(CString(), UnsentFbdElements(back, 0));
 }
 
+// Two filters of such a file that came to share the name F01 (the second
+// placed took the first's old name) are told apart on load by where their
+// pins sit: each gets a block name, its own pins and the wire it drives.
+TEST_F(FbdBlockNamesTest, BlocksSharingANumberNameInAFileAreToldApartOnLoad)
+{
+    for (CPoint at : {CPoint(100, 200), CPoint(100, 400)})
+        Place(ID_FBD_PLACE_FILTER, at);
+    Place(ID_FBD_PLACE_OUTPUT, CPoint(400, 400));
+    Command(ID_FBD_TOOL_WIRE);
+    ClickPin(PinAt("B002", 0, PIN_OUTPUT));
+    ClickPin(PinAt("Q01", 1, PIN_INPUT));
+    ASSERT_EQ(1, program->m_WireList.GetCount());
+    static_cast<CFilter*>(Element("B001"))->m_nPreset = 77;
+    for (const char* name : {"B001", "B002"}) {  // as the older dialogs left them
+        CItemBase* filter = Element(name);
+        program->RenameElement(name, "F01");
+        filter->SetName("F01");
+    }
+    const std::string path = MakeTestDir("fbd_block_names") + "/shared.fbd";
+    ASSERT_TRUE(fbd_station::SaveFbd(*program, path));
+    CFBDProgram back;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(back, path));
+
+    EXPECT_EQ(nullptr, back.m_ItemList.FindByName("F01"));
+    const auto* upper = static_cast<const CFilter*>(back.m_ItemList.GetAt(0));
+    const auto* lower = static_cast<const CFilter*>(back.m_ItemList.GetAt(1));
+    ASSERT_NE(upper->m_strName, lower->m_strName);
+    EXPECT_EQ(77, upper->m_nPreset);
+    EXPECT_EQ(upper->m_nPinCount, PinsNamed(back, upper->m_strName.GetString()));
+    EXPECT_EQ(lower->m_nPinCount, PinsNamed(back, lower->m_strName.GetString()));
+    EXPECT_EQ(lower->m_strName, back.m_WireList.GetAt(0).m_strSourceName);
+    const int fed = back.FindPin("Q01", 1, PIN_INPUT);
+    ASSERT_GE(fed, 0);
+    EXPECT_EQ(lower->m_strName, back.m_PinList.GetAt(fed).m_strSource);
+    EXPECT_EQ(CString(), UnsentFbdElements(back, 0));
+}
+
 } // namespace
 
