@@ -36,16 +36,12 @@ BOOL SendExtendedSettings(CProgramBase& p, CRelayLink& link, BOOL conversion,
     if (!HasExtendedSettings(p))
         return TRUE;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    link.BuildSWExt(frame, 'U', ExtendedFrameLanguage(p, conversion), p.m_nCharSet, 0,
+    link.BuildSWExt(frame, 'U', commands.extendedLanguage(p, conversion), p.m_nCharSet, 0,
                     p.m_nSysSetting5, 0, 0);
     return Send(p, link, frame, commands.swExt);
 }
 
 } // namespace
-
-const CSettingsCommands kLadderSettingsCommands = {CMD_SW, CMD_SWM, CMD_SWN, CMD_SWR,
-                                                   CMD_SW_EXT, CMD_CL, CMD_XW, FALSE};
-const CSettingsCommands kFbdSettingsCommands = {208, 241, 242, CMD_SWR, 283, 152, 217, TRUE};
 
 int SystemFrameLanguage(const CProgramBase& p, BOOL conversion)
 {
@@ -63,6 +59,31 @@ int ExtendedFrameLanguage(const CProgramBase& p, BOOL conversion)
     return LacksPolish(p) ? 0 : p.m_nMenuLanguage;
 }
 
+namespace {
+
+// An FBD station's "SW" always carries the menu language.
+int FbdSystemFrameLanguage(const CProgramBase& p, BOOL)
+{
+    return p.m_nMenuLanguage;
+}
+
+// Its extended settings take 0 for Polish where the firmware lacks it, save
+// the final settings of an HX5 controller, which take the menu language.
+int FbdExtendedFrameLanguage(const CProgramBase& p, BOOL modeSwitch)
+{
+    if (!modeSwitch && p.IsSeries3())
+        return p.m_nMenuLanguage;
+    return LacksPolish(p) ? 0 : p.m_nMenuLanguage;
+}
+
+} // namespace
+
+const CSettingsCommands kLadderSettingsCommands = {
+    CMD_SW, CMD_SWM, CMD_SWN, CMD_SWR, CMD_SW_EXT, CMD_CL, CMD_XW, FALSE,
+    SystemFrameLanguage, ExtendedFrameLanguage};
+const CSettingsCommands kFbdSettingsCommands = {
+    208, 241, 242, CMD_SWR, 283, 152, 217, TRUE, FbdSystemFrameLanguage, FbdExtendedFrameLanguage};
+
 BOOL HasExtendedSettings(const CProgramBase& p)
 {
     return p.IsSeries3() || p.m_fFirmwareVersion > 3.099f;
@@ -72,7 +93,7 @@ BOOL SendLadderSettings(CProgramBase& p, CRelayLink& link, BOOL conversion,
                         const CSettingsCommands& commands)
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    link.BuildSW(frame, SystemFrameLanguage(p, conversion), p.m_nKind, p.m_nSysSetting1,
+    link.BuildSW(frame, commands.systemLanguage(p, conversion), p.m_nKind, p.m_nSysSetting1,
                  p.m_nSysSetting2, p.m_nSysSetting3, p.m_nSysSetting4);
     if (!Send(p, link, frame, commands.sw))
         return FALSE;

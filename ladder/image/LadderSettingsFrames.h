@@ -10,20 +10,24 @@ class CLadderProgram;
 class CProgramBase;
 class CRelayLink;
 
-// The menu language "SW" carries: 0 in place of languages older HX4
+// The menu language a ladder station's "SW" carries: 0 in place of languages older HX4
 // firmware lacks (the conversion to ladder mode always sends it).
 int SystemFrameLanguage(const CProgramBase& program, BOOL conversion);
-// The menu language of the extended settings.
+// The menu language of a ladder station's extended settings.
 int ExtendedFrameLanguage(const CProgramBase& program, BOOL conversion);
 // The extended settings go out to the HX5 series and firmware above 3.099.
 BOOL HasExtendedSettings(const CProgramBase& program);
 
 // The command indices the settings frames go out with: the two station
 // kinds send the same frames under their own indices. An FBD station sends
-// the extended settings right after "SW", a ladder station last.
+// the extended settings right after "SW", a ladder station last. Each kind
+// has its own language rules for "SW" and "SW" + 'U' (`conversion`: the
+// settings that switch the controller's edit mode).
 struct CSettingsCommands {
     int sw, swm, swn, swr, swExt, cl, xw;
     BOOL extendedAfterSystem;
+    int (*systemLanguage)(const CProgramBase&, BOOL conversion);
+    int (*extendedLanguage)(const CProgramBase&, BOOL conversion);
 };
 extern const CSettingsCommands kLadderSettingsCommands;
 extern const CSettingsCommands kFbdSettingsCommands;

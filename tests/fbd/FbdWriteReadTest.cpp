@@ -367,6 +367,18 @@ protected:
         EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
     }
 
+    // A new line to the emulator and the link made again over it: the
+    // station takes the controller's identity anew.
+    void LinkAfresh()
+    {
+        g_serialPort.Close();
+        g_serialPort = CSerialEx();
+        emulator.Stop();
+        ASSERT_TRUE(emulator.StartPty());
+        LinkOnLine(emulator.PtyPath());
+        ASSERT_TRUE(program->m_bLinked);
+    }
+
     void ReadAndWait()
     {
         frame->GetDocument()->SetModifiedFlag(FALSE);
@@ -584,12 +596,7 @@ TEST_F(FbdWriteReadTest, AFailedReadLeavesTheStationAsItWasAndTellsWhy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!program->m_bLinked) {
-            g_serialPort.Close();
-            g_serialPort = CSerialEx();
-            emulator.Stop();
-            ASSERT_TRUE(emulator.StartPty());
-            LinkOnLine(emulator.PtyPath());
-            ASSERT_TRUE(program->m_bLinked);
+            ASSERT_NO_FATAL_FAILURE(LinkAfresh());
         }
         c.fault(controller);
         ModalScript told;
@@ -766,6 +773,56 @@ TEST_F(FbdWriteReadTest, SettingsBlocksGoOutWithTheExtendedSettingsSecond)
     settings.resize(twice.size());
     EXPECT_EQ(twice, settings);
 }
+// The language each settings block of an FBD Write gives the controller:
+// "SW" always the menu language; "SW" + 'U' 0 for Polish where firmware
+// below 3.2 of another brand lacks it, except in the final block of an HX5
+// controller, which always takes the menu language.
+TEST_F(FbdWriteReadTest, SettingsBlocksCarryTheLanguageTheControllerTakes)
+{
+    BuildProgram();
+    struct Case {
+        bool hx4;
+        char minor, third, brand;
+        int language;
+        std::vector<std::string> expected;  // "SW" and "SW" + 'U' of each block
+    };
+    const Case cases[] = {
+        {false, '1', '9', '1', 8, {"8", "U00", "8", "U08"}},
+        {false, '2', '0', '1', 8, {"8", "U08", "8", "U08"}},
+        {false, '1', '9', '2', 8, {"8", "U08", "8", "U08"}},
+        {false, '1', '9', '1', 9, {"9", "U09", "9", "U09"}},
+        {true, '1', '9', '1', 8, {"8", "U00", "8", "U00"}},
+        {true, '1', '9', '2', 8, {"8", "U08", "8", "U08"}},
+        // Read as single precision, 3.10 lies below 3.1 but above 3.099.
+        {true, '1', '0', '1', 9, {"9", "U09", "9", "U09"}},
+    };
+    // The controller stays in ladder mode: every Write switches it first.
+    controller.SetReplyData("SR", "0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.hx4 ? "HX4 3." : "HX5 3.") << c.minor << c.third
+                                        << " brand " << c.brand << " language " << c.language);
+        program->m_nSeries = c.hx4 ? 1 : 0;
+        controller.SetHx4Series(c.hx4);
+        controller.SetModelCode(program->GetModelCode(program->m_nModel));
+        controller.SetFirmware('3', c.minor, c.third);
+        controller.SetBrandMarker(c.brand);
+        ASSERT_NO_FATAL_FAILURE(LinkAfresh());
+        ASSERT_EQ(c.brand == '2', program->m_strRelayBrand == "YRO");
+        ASSERT_EQ(c.hx4, !program->IsSeries3());
+        program->m_nMenuLanguage = c.language;
+        const size_t from = LogSize();
+        ModalScript script;
+        WriteAndWait(script);
+        const std::vector<std::string> letters = controller.RequestLog();
+        const std::vector<std::string> data = controller.RequestDataLog();
+        std::vector<std::string> sent;
+        for (size_t i = from; i < letters.size(); ++i)
+            if (letters[i] == "SW")
+                sent.push_back(data[i].substr(0, data[i][0] == 'U' ? 3 : 1));
+        EXPECT_EQ(c.expected, sent);
+    }
+}
+
 // On a slow line the Write and the Read show their progress window with the
 // bar moving while they run; a failed Write takes it down before it tells.
 TEST_F(FbdWriteReadTest, ASlowWriteAndReadShowTheirProgressWhileTheyRun)

@@ -154,6 +154,7 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
     const size_t start = RELAY_POS_LETTERS + letters.size();
     const std::string request(reinterpret_cast<const char*>(frame) + start,
                               size_t(length - 3) - start);
+    m_requestData.push_back(request);
     const int replyLength =
         g_cmdReplyLength[ImageReplyIndex(letters, request, ReplyIndex(*command, request))];
     if (const char code = RefusalCode(letters, request)) {
@@ -457,6 +458,12 @@ std::vector<std::string> CRelayController::RequestLog() const
 {
     std::lock_guard<std::mutex> l(m_mutex);
     return m_log;
+}
+
+std::vector<std::string> CRelayController::RequestDataLog() const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_requestData;
 }
 
 std::string CRelayController::WrittenData(const std::string& letters) const

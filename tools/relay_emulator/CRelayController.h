@@ -114,6 +114,8 @@ public:
     std::string LastLetters() const;
     // The letters of every request answered or swallowed, in order.
     std::vector<std::string> RequestLog() const;
+    // The data characters after the letters of each request of that log.
+    std::vector<std::string> RequestDataLog() const;
     std::string WrittenData(const std::string& letters) const;
 
 private:
@@ -174,6 +176,7 @@ private:
     int m_requestCount = 0;
     std::string m_lastLetters;
     std::vector<std::string> m_log;
+    std::vector<std::string> m_requestData;
     std::map<std::string, std::string> m_replyData;
     std::map<std::string, std::string> m_written;
     bool m_hx4 = false;
