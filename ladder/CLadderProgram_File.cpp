@@ -59,7 +59,11 @@ int BoundedLength(const char* text, int width)
 void StoreCountedText(CArchive& ar, const char* text, int width)
 {
     // Most of the 6000 comment lines are empty.
-    const int length = text[0] ? BoundedLength(text, width) : 0;
+    if (!text[0]) {
+        ar << BYTE(0);
+        return;
+    }
+    const int length = BoundedLength(text, width);
     ar << BYTE(length);
     ar.Write(text, length);
 }
