@@ -59,19 +59,24 @@ int BoundedLength(const char* text, int width)
 void StoreCountedText(CArchive& ar, const char* text, int width)
 {
     // Most of the 6000 comment lines are empty.
-    const int length = text[0] ? BoundedLength(text, width) : 0;
+    if (!text[0]) {
+        ar << BYTE(0);
+        return;
+    }
+    const int length = BoundedLength(text, width);
     ar << BYTE(length);
     ar.Write(text, length);
 }
 
-// Reads what StoreCountedText wrote; the field keeps at most width - 1
-// characters and is always terminated.
-void LoadCountedText(CArchive& ar, char* field, int width)
+// Reads what StoreCountedText wrote into a field already cleared; the field
+// keeps at most width - 1 characters and stays terminated.
+void ReadCountedText(CArchive& ar, char* field, int width)
 {
     BYTE length = 0;
     ar >> length;
     const int count = std::min<int>(length, width);
-    std::memset(field, 0, width);
+    if (count == 0)
+        return; // most comment lines are empty
     if (count < width) {
         ar.Read(field, count);
         return;
@@ -79,6 +84,21 @@ void LoadCountedText(CArchive& ar, char* field, int width)
     char buffer[256];
     ar.Read(buffer, count);
     std::memcpy(field, buffer, width - 1);
+}
+
+void LoadCountedText(CArchive& ar, char* field, int width)
+{
+    std::memset(field, 0, width);
+    ReadCountedText(ar, field, width);
+}
+
+// The comment lines of the first `rows` rows, cleared as one block.
+void LoadRowComments(CArchive& ar, char (*comments)[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH], int rows)
+{
+    std::memset(comments, 0, sizeof comments[0] * rows);
+    for (int r = 0; r < rows; ++r)
+        for (int line = 0; line < LADDER_COMMENT_LINES; ++line)
+            ReadCountedText(ar, comments[r][line], LADDER_COMMENT_WIDTH);
 }
 
 // A password stored as "%04X" is read back as hexadecimal; digit-only
@@ -380,9 +400,7 @@ BOOL CLadderProgram::LoadProgramGroups(CArchive& ar)
     FixTimerFieldRows();
     m_pSymbols->RemoveAll();
     const BOOL symbolsRead = m_pSymbols->Load(ar);
-    for (int r = 0; r < rows; ++r)
-        for (int line = 0; line < LADDER_COMMENT_LINES; ++line)
-            LoadCountedText(ar, m_RowComments[r][line], LADDER_COMMENT_WIDTH);
+    LoadRowComments(ar, m_RowComments, rows);
     for (int f = 0; f < 8; ++f)
         LoadCountedText(ar, PrintTitleField(m_PrintTitle, f), PRINT_TITLE_WIDTHS[f]);
     ar.Read(m_UserGlyphs, sizeof m_UserGlyphs);

@@ -195,20 +195,33 @@ void MarkLegend(CString& legend, int place)
         legend.SetAt(place, '*');
 }
 
+// Coils of the kinds AR, DR, PI, MX and MD mark no legend; a contact has
+// no prefix and never matches.
+BOOL IsUnmarkedCoil(char prefix, char letter)
+{
+    switch (prefix) {
+    case 'A': case 'D': return letter == 'R';
+    case 'P': return letter == 'I';
+    case 'M': return letter == 'X' || letter == 'D';
+    default: return FALSE;
+    }
+}
+
 } // namespace
 
 void CLadderProgram::MarkUsedOperand(int a)
 {
     if (a < 0 || a + 2 >= LADDER_TEXT_BYTES || m_nLineWidth <= 0)
         return;
+    const char letter = Upper(m_LadderText[a]);
+    // Most cells of a program are empty: they mark nothing.
+    if (letter == ' ' || letter == 0)
+        return;
     const BOOL coil = a % m_nLineWidth == m_nLineWidth - 3;
     const char prefix = coil ? Upper(m_LadderText[a - 1]) : 0;
-    const char letter = Upper(m_LadderText[a]);
     const int n = OperandNumber(m_LadderText[a + 1], m_LadderText[a + 2]);
-    const char pair[3] = {prefix, letter, 0};
-    for (const char* skip : {"AR", "DR", "PI", "MX", "MD"})
-        if (pair[0] == skip[0] && pair[1] == skip[1])
-            return;
+    if (IsUnmarkedCoil(prefix, letter))
+        return;
     const int index = LegendIndex(letter);
     CString* legend = index >= 0 ? &m_UsedLegend[index] : nullptr;
     switch (letter) {
