@@ -160,6 +160,10 @@ BOOL EndMonitorWorker(CProgramBase& station)
     CMyThread* worker = station.m_pMonitorThread;
     if (!worker)
         return TRUE;
+    // The wait below pumps messages, so a timer may ask again: the first
+    // caller still waits for this worker and alone may delete it.
+    if (g_endingStations.count(&station))
+        return FALSE;
     g_endingStations.insert(&station);
     const BOOL ended = worker->WaitForEnd(GetLinkTimeouts().workerEndMs);
     g_endingStations.erase(&station);

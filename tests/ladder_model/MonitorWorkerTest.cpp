@@ -15,6 +15,8 @@
 #include "ladder/LadderMonitorRead.h"
 #include "link/CMyThread.h"
 #include "link/ProgramBaseUi.h"
+#include "platform/CWinApp.h"
+#include "platform/Sync.h"
 
 #include <cstring>
 #include <memory>
@@ -246,6 +248,22 @@ TEST_F(MonitorWorker, NothingReachesTheStationBeforeTheCycleIsApplied)
     EXPECT_EQ(0, p->m_bLinked);
     EXPECT_EQ(1, ui.lost);
     EndMonitorWorker(*p);
+}
+
+// The wait for a worker's end pumps messages, and a tick may ask for the
+// end again meanwhile: the second ask leaves the worker to the first, which
+// alone deletes it.
+TEST_F(MonitorWorker, AnEndAskedForDuringTheWaitLeavesTheWorkerToTheFirst)
+{
+    ASSERT_TRUE(AfxInitToolkit());
+    controller.SetRunning(true);
+    controller.SetFault(RelayFault::NoReply);
+    ASSERT_TRUE(StartMonitorCycle(*p));
+    int inner = -1;
+    ASSERT_TRUE(PostTaskToGuiThread([&] { inner = EndMonitorWorker(*p); }));
+    EndMonitorWorker(*p);
+    EXPECT_EQ(FALSE, inner);
+    EXPECT_EQ(nullptr, p->m_pMonitorThread);
 }
 
 // Monitoring is switched off while a cycle runs: the cycle's exchanges stay
