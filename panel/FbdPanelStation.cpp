@@ -8,15 +8,8 @@
 
 namespace {
 
-struct FbdMenuRow {
-    const char* stop5;
-    const char* run5;
-    const char* stop4;
-    const char* run4;
-};
-
 // The FBD station's main menu by line (the item is the line + 1).
-const FbdMenuRow kFbdMenu[] = {
+const PanelMenuRow kFbdMenu[] = {
     {"FBD", "FBD", "FBD", "FBD"},
     {"PARAMETER", "PARAMETER", "PARAMETER", "PARAMETER"},
     {"RUN", "STOP", "RUN", "STOP"},
@@ -43,64 +36,8 @@ const int kFbdMenuLines = int(sizeof kFbdMenu / sizeof kFbdMenu[0]);
 } // namespace
 
 FbdPanelStation::FbdPanelStation(CFBDProgram& program, std::function<void()> markModified)
-    : m_p(program), m_markModified(std::move(markModified))
+    : ProgramPanelStation(program, kFbdMenu, kFbdMenuLines, std::move(markModified)), m_p(program)
 {
-}
-
-CPanelState& FbdPanelStation::State() { return m_p; }
-bool FbdPanelStation::IsSeries3() const { return m_p.IsSeries3(); }
-int FbdPanelStation::MenuLanguage() const { return m_p.m_nMenuLanguage; }
-int FbdPanelStation::Password() const { return m_p.m_nPassword; }
-int FbdPanelStation::ModelCode() const { return m_p.m_nModelCode; }
-int FbdPanelStation::ExpansionGroups() const { return ExpansionGroupCount(m_p); }
-bool FbdPanelStation::KeyInputsEnabled() const { return ::KeyInputsEnabled(m_p); }
-bool FbdPanelStation::IsSimulating() const { return m_p.m_bSimulating != 0; }
-bool FbdPanelStation::IsMonitoring() const { return m_p.m_bMonitoring != 0; }
-bool FbdPanelStation::IsLinked() const { return m_p.m_bLinked != 0; }
-
-bool FbdPanelStation::IsRunning() const
-{
-    return IsStationRunning(m_p);
-}
-
-PanelClock FbdPanelStation::Clock() const
-{
-    return m_p.m_bLinked ? RelayPanelClock() : m_pcClock();
-}
-
-int FbdPanelStation::StatusBit(int slot) const
-{
-    return slot >= 0 && slot < STATUS_IMAGE_SIZE ? m_p.m_StatusImage[slot] : 0;
-}
-
-void FbdPanelStation::SetStatusBit(int slot, int value)
-{
-    if (slot >= 0 && slot < STATUS_IMAGE_SIZE)
-        m_p.m_StatusImage[slot] = value;
-}
-
-float FbdPanelStation::AnalogInput(int n) const
-{
-    return n >= 0 && n < 4 ? m_p.m_AnalogValues[n + 1] : 0.0f;
-}
-
-void FbdPanelStation::SetAnalogInput(int n, float volts)
-{
-    if (n >= 0 && n < 4)
-        m_p.m_AnalogValues[n + 1] = volts;
-}
-
-int FbdPanelStation::MenuLineCount() const
-{
-    return kFbdMenuLines;
-}
-
-PanelMenuLine FbdPanelStation::MenuLine(int line) const
-{
-    if (line < 0 || line >= kFbdMenuLines)
-        return {nullptr, nullptr};
-    const FbdMenuRow& row = kFbdMenu[line];
-    return m_p.IsSeries3() ? PanelMenuLine{row.stop5, row.run5} : PanelMenuLine{row.stop4, row.run4};
 }
 
 // The panel's changes to the diagram are one undo step, pushed when the
@@ -121,8 +58,3 @@ bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
     return false;
 }
 
-void FbdPanelStation::MarkModified()
-{
-    if (m_markModified)
-        m_markModified();
-}

@@ -6,16 +6,8 @@
 
 namespace {
 
-// The main menu of a ladder station by line: STOP and RUN labels of the HX5
-// series, then the HX4 labels where they differ.
-struct LadderMenuRow {
-    const char* stop5;
-    const char* run5;
-    const char* stop4;
-    const char* run4;
-};
-
-const LadderMenuRow kLadderMenu[] = {
+// The main menu of a ladder station by line.
+const PanelMenuRow kLadderMenu[] = {
     {"LADDER", "LADDER", "LADDER", "LADDER"},
     {"FUN.BLOCK", "FUN.BLOCK", "FUN.BLOCK", "FUN.BLOCK"},
     {"PARAMETER", "PARAMETER", "PARAMETER", "PARAMETER"},
@@ -43,51 +35,8 @@ const int kLadderMenuLines = int(sizeof kLadderMenu / sizeof kLadderMenu[0]);
 } // namespace
 
 LadderPanelStation::LadderPanelStation(CLadderProgram& program, std::function<void()> markModified)
-    : m_p(program), m_markModified(std::move(markModified))
+    : ProgramPanelStation(program, kLadderMenu, kLadderMenuLines, std::move(markModified)), m_p(program)
 {
-}
-
-CPanelState& LadderPanelStation::State() { return m_p; }
-bool LadderPanelStation::IsSeries3() const { return m_p.IsSeries3(); }
-int LadderPanelStation::MenuLanguage() const { return m_p.m_nMenuLanguage; }
-int LadderPanelStation::Password() const { return m_p.m_nPassword; }
-int LadderPanelStation::ModelCode() const { return m_p.m_nModelCode; }
-int LadderPanelStation::ExpansionGroups() const { return ExpansionGroupCount(m_p); }
-bool LadderPanelStation::KeyInputsEnabled() const { return ::KeyInputsEnabled(m_p); }
-bool LadderPanelStation::IsSimulating() const { return m_p.m_bSimulating != 0; }
-bool LadderPanelStation::IsMonitoring() const { return m_p.m_bMonitoring != 0; }
-bool LadderPanelStation::IsLinked() const { return m_p.m_bLinked != 0; }
-
-bool LadderPanelStation::IsRunning() const
-{
-    return IsStationRunning(m_p);
-}
-
-PanelClock LadderPanelStation::Clock() const
-{
-    return m_p.m_bLinked ? RelayPanelClock() : m_pcClock();
-}
-
-int LadderPanelStation::StatusBit(int slot) const
-{
-    return slot >= 0 && slot < STATUS_IMAGE_SIZE ? m_p.m_StatusImage[slot] : 0;
-}
-
-void LadderPanelStation::SetStatusBit(int slot, int value)
-{
-    if (slot >= 0 && slot < STATUS_IMAGE_SIZE)
-        m_p.m_StatusImage[slot] = value;
-}
-
-float LadderPanelStation::AnalogInput(int n) const
-{
-    return n >= 0 && n < 4 ? m_p.m_AnalogValues[n + 1] : 0.0f;
-}
-
-void LadderPanelStation::SetAnalogInput(int n, float volts)
-{
-    if (n >= 0 && n < 4)
-        m_p.m_AnalogValues[n + 1] = volts;
 }
 
 // The HX4 series shows pages 0-13: its 10-13 are the HX5 pages 14-17.
@@ -128,19 +77,6 @@ int LadderPanelStation::OpenBlockPage(CPanelLcd& lcd, char prefix, char letter, 
     return 2 * LCD_COLUMNS + 13;
 }
 
-int LadderPanelStation::MenuLineCount() const
-{
-    return kLadderMenuLines;
-}
-
-PanelMenuLine LadderPanelStation::MenuLine(int line) const
-{
-    if (line < 0 || line >= kLadderMenuLines)
-        return {nullptr, nullptr};
-    const LadderMenuRow& row = kLadderMenu[line];
-    return m_p.IsSeries3() ? PanelMenuLine{row.stop5, row.run5} : PanelMenuLine{row.stop4, row.run4};
-}
-
 bool LadderPanelStation::ApplyParameter(const PanelEdit& edit)
 {
     if (edit.table < 0 || edit.table >= BLOCK_TABLE_COUNT)
@@ -155,8 +91,3 @@ bool LadderPanelStation::ApplyParameter(const PanelEdit& edit)
     return true;
 }
 
-void LadderPanelStation::MarkModified()
-{
-    if (m_markModified)
-        m_markModified();
-}
