@@ -5,6 +5,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <functional>
+#include <vector>
+
 class CWnd;
 
 enum : DWORD {
@@ -53,3 +56,15 @@ private:
     CString m_strPathName;
     CString m_strInitialFolder;
 };
+
+// A detail column of the toolkit's own file dialog: its width and the width
+// its header and entries need.
+struct FileDialogColumn {
+    CString title;
+    int width = 0;
+    int needed = 0;
+};
+// Tests look into the toolkit's own file dialog through this: called once
+// its folder is listed, it returns the file to choose, or empty to cancel.
+using FileDialogProbe = std::function<CString(const std::vector<FileDialogColumn>&)>;
+void SetFileDialogProbe(FileDialogProbe probe);

@@ -17,9 +17,13 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -82,6 +86,82 @@ QString FilterOf(const CString& filter)
     return out.join(QLatin1String(";;"));
 }
 
+FileDialogProbe& Probe()
+{
+    static FileDialogProbe probe;
+    return probe;
+}
+
+// The toolkit's own dialog sizes its detail columns for short texts and
+// cuts sizes, types and dates: they follow their contents instead.
+void FitDetailColumns(QTreeView* tree)
+{
+    for (int column = 1; column < tree->model()->columnCount(); ++column)
+        tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+std::vector<FileDialogColumn> DetailColumnsOf(QTreeView* tree)
+{
+    std::vector<FileDialogColumn> columns;
+    QHeaderView* header = tree->header();
+    auto* view = static_cast<QAbstractItemView*>(tree);
+    for (int column = 1; column < tree->model()->columnCount(); ++column) {
+        int needed = qMax(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        columns.push_back({ FromQString(tree->model()->headerData(column, Qt::Horizontal).toString()),
+                            header->sectionSize(column), needed });
+    }
+    return columns;
+}
+
+// Hands the dialog to the test probe once its folder is listed; the probe
+// chooses a file or cancels.
+void ProbeWhenListed(QFileDialog& dialog, QTreeView* tree)
+{
+    if (!Probe())
+        return;
+    auto* poll = new QTimer(&dialog);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [&dialog, tree, poll] {
+        if (!dialog.isVisible() || tree->model()->rowCount(tree->rootIndex()) == 0)
+            return;
+        poll->stop();
+        QString chosen = ToQString(Probe()(DetailColumnsOf(tree)));
+        if (chosen.isEmpty()) {
+            dialog.reject();
+            return;
+        }
+        // As a user would: the name typed into the file name box, then accept.
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(chosen);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    poll->start(20);
+}
+
+QString RunToolkitFileDialog(QWidget* parent, CFileDialog* pDlg)
+{
+    QString title = ToQString(pDlg->m_ofn.lpstrTitle ? CString(pDlg->m_ofn.lpstrTitle) : CString());
+    QFileDialog dialog(parent, title, ToQString(pDlg->GetStartPath()), FilterOf(pDlg->GetFilter()));
+    // Open picks an existing file; save any name, asking before overwriting.
+    dialog.setAcceptMode(pDlg->IsOpenDialog() ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(pDlg->IsOpenDialog() ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (auto* tree = dialog.findChild<QTreeView*>()) {
+        FitDetailColumns(tree);
+        ProbeWhenListed(dialog, tree);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void SetFileDialogProbe(FileDialogProbe probe)
+{
+    Probe() = std::move(probe);
+}
+
+namespace {
+
 class ToolkitModalHost : public ModalHost {
 public:
     int RunDialog(CDialog* pDlg) override { return pDlg->RunModalLoop(); }
@@ -101,12 +181,7 @@ public:
     {
         QWidget* parent = CWnd::Impl::WidgetOf(AfxGetMainWnd());
         ActiveWindowKeeper keeper(parent);
-        QString title = ToQString(pDlg->m_ofn.lpstrTitle ? CString(pDlg->m_ofn.lpstrTitle) : CString());
-        QString start = ToQString(pDlg->GetStartPath());
-        QString filter = FilterOf(pDlg->GetFilter());
-        QString chosen = pDlg->IsOpenDialog()
-                             ? QFileDialog::getOpenFileName(parent, title, start, filter)
-                             : QFileDialog::getSaveFileName(parent, title, start, filter);
+        QString chosen = RunToolkitFileDialog(parent, pDlg);
         if (chosen.isEmpty())
             return IDCANCEL;
         pDlg->SetPathName(FromQString(chosen));

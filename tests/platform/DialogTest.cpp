@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 const char* const kScript = R"(
@@ -253,6 +256,38 @@ TEST_F(DialogTest, MessageBoxesAndFileDialogsGoThroughTheHost)
 
     ShellOpenDocument("/opt/lad.chm");
     ASSERT_EQ(1u, script.documentsOpened.size());
+}
+
+// The toolkit's own file dialog, listing a folder with a 13 KiB project:
+// open takes the existing file, save a new name, and the size, type and
+// date columns are as wide as what they show.
+TEST_F(DialogTest, ToolkitFileDialogShowsWholeDetailColumns)
+{
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / "hx_file_dialog_columns";
+    fs::create_directories(folder);
+    std::string existing = (folder / "station.hxp").string();
+    std::ofstream(existing) << std::string(13500, 'x');
+    struct Case {
+        BOOL open;
+        std::string chosen;
+    } cases[] = { { TRUE, existing }, { FALSE, (folder / "new.hxp").string() } };
+    for (const Case& c : cases) {
+        std::vector<FileDialogColumn> seen;
+        SetFileDialogProbe([&](const std::vector<FileDialogColumn>& columns) {
+            seen = columns;
+            return CString(c.chosen.c_str());
+        });
+        CFileDialog dlg(c.open, "hxp", nullptr, OFN_OVERWRITEPROMPT, "Project (*.hxp)|*.hxp||");
+        dlg.SetInitialFolder(folder.string().c_str());
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        SetFileDialogProbe(nullptr);
+        EXPECT_EQ(CString(c.chosen.c_str()), dlg.GetPathName());
+        ASSERT_EQ(3u, seen.size());
+        for (const FileDialogColumn& column : seen)
+            EXPECT_GE(column.width, column.needed) << column.title.GetString();
+    }
+    fs::remove_all(folder);
 }
 
 namespace {
