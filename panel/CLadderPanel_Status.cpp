@@ -116,19 +116,8 @@ void CLadderPanel::StatusOperandGrid(char letter, int slot, int high)
 
 void CLadderPanel::StatusAnalogPage(int first)
 {
-    LcdWriter w(m_lcd, 0);
     const bool current = first == 5 && m_p.m_bAnalogPageAltScale;
-    for (int line = 0; line < LCD_LINES; ++line) {
-        const int channel = first + line;
-        w.Text(line, 1, "A0");
-        w.Glyph(line, 3, DigitGlyph(channel));
-        w.Glyph(line, 4, LCD_GLYPH_SEPARATOR);
-        float value = m_p.m_AnalogValues[channel];
-        if (current)
-            value = std::min(20.0f, value / 0.25f);
-        w.Text(line, 5, StatusAnalogText(value), 0, 5);
-        w.Text(line, 10, current ? "mA" : "V");
-    }
+    StatusAnalogRows(m_lcd, m_p.m_AnalogValues, first, current, 20.0f);
 }
 
 void CLadderPanel::StatusTemperaturePage()

@@ -64,3 +64,22 @@ CString StatusAnalogText(float value)
         t = "0" + t;
     return t;
 }
+
+void StatusAnalogRows(CPanelLcd& lcd, const float* values, int first, bool current, float maxMilliamps)
+{
+    LcdWriter w(lcd, 0);
+    for (int line = 0; line < LCD_LINES; ++line) {
+        const int channel = first + line;
+        w.Text(line, 1, "A0");
+        w.Glyph(line, 3, DigitGlyph(channel));
+        w.Glyph(line, 4, LCD_GLYPH_SEPARATOR);
+        float value = values[channel];
+        if (current) {
+            value /= 0.25f;
+            if (maxMilliamps > 0 && value > maxMilliamps)
+                value = maxMilliamps;
+        }
+        w.Text(line, 5, StatusAnalogText(value), 0, 5);
+        w.Text(line, 10, current ? "mA" : "V");
+    }
+}

@@ -19,3 +19,7 @@ void StatusExpansionRow(CPanelLcd& lcd, const int* image, int line, char letter,
 void StatusMarkerGrid(CPanelLcd& lcd, const int* image, char letter, int slot, int high);
 // Two decimals and at least two integer digits: 3.25 gives 03.25.
 CString StatusAnalogText(float value);
+// Four lines A0n=value of the analog inputs first..first + 3 (values
+// indexed by channel), in volts, or in milliamperes, capped at `maxMilliamps`
+// when above 0, where `current`.
+void StatusAnalogRows(CPanelLcd& lcd, const float* values, int first, bool current, float maxMilliamps);
