@@ -16,7 +16,7 @@ void CFBDView::BuildPanelLayout(int, int, int)
         return;
     if (m_panelArea.cx == 0)
         m_panelArea = PanelAreaForScreen(PANEL_SCREEN_WIDTH, PANEL_SCREEN_HEIGHT);
-    ::BuildPanelLayout(m_panel.Layout(), *m_pProgram, m_panelArea, PANEL_SCREEN_WIDTH);
+    ::BuildPanelLayout(m_panel.Layout(), *m_pProgram, m_panelArea, PANEL_SCREEN_WIDTH, FBD_LCD_SHAPE);
     if (m_pProgram->m_bPanelMode)
         SetScrollSizes(MM_TEXT, CSize(m_panelArea.cx + 1, m_panelArea.cy + 40));
 }

@@ -47,7 +47,7 @@ void CLADView::ShowPanelStatusScreen()
     if (!m_pProgram || !m_pProgram->m_bPanelMode)
         return;
     AttachPanel();
-    CarryOutPanelEffects(*this, m_panel.Machine()->Refresh());
+    m_panel.CarryOut(*this, m_panel.Machine()->Refresh());
 }
 
 void CLADView::OnPanelModeChanged()

@@ -98,6 +98,15 @@ void SwitchFirmwareUpdate(CProgramBase& station, BOOL enter, CStationCommandUi& 
         ui.ShowMessage(LoadText(done ? IDS_IAP_CANCEL_OK : IDS_IAP_CANCEL_ERROR));
 }
 
+BOOL SendStationRequest(CProgramBase& station, const BYTE* request, int length, int command)
+{
+    if (length <= 0 || length > RELAY_BUFFER_SIZE)
+        return FALSE;
+    CStationExchange exchange(station);
+    return exchange.SendBuilt([&](CRelayLink&, BYTE* frame) { std::copy(request, request + length, frame); },
+                              command);
+}
+
 BOOL ForceStationOperand(CProgramBase& station, const CString& operand, int state, int command)
 {
     CStationExchange exchange(station);

@@ -45,6 +45,9 @@ void FollowSdOperation(CProgramBase& station, CStationCommandUi& ui);
 // "CW": forces one bit operand of the controller on or off (the command
 // index of the station's kind); FALSE when the exchange failed.
 BOOL ForceStationOperand(CProgramBase& station, const CString& operand, int state, int command);
+// One request built elsewhere (the panel's block writes), sent to the
+// station's controller; FALSE when the exchange failed.
+BOOL SendStationRequest(CProgramBase& station, const BYTE* request, int length, int command);
 // "SWF": enters (or leaves) the firmware-update mode, told in a box.
 void SwitchFirmwareUpdate(CProgramBase& station, BOOL enter, CStationCommandUi& ui);
 

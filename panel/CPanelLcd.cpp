@@ -8,18 +8,18 @@
 
 int CPanelLcd::Cell(int index) const
 {
-    return index >= 0 && index < LCD_STORE_CELLS ? m_LcdCells[index] : LCD_GLYPH_BLANK;
+    return index >= 0 && index < StoreCells() ? m_LcdCells[size_t(index)] : LCD_GLYPH_BLANK;
 }
 
 void CPanelLcd::Put(int index, int glyph)
 {
-    if (index >= 0 && index < LCD_STORE_CELLS)
-        m_LcdCells[index] = glyph;
+    if (index >= 0 && index < StoreCells())
+        m_LcdCells[size_t(index)] = glyph;
 }
 
 void CPanelLcd::Clear()
 {
-    ClearRange(0, LCD_STORE_CELLS);
+    ClearRange(0, StoreCells());
 }
 
 void CPanelLcd::ClearRange(int first, int count)
@@ -30,12 +30,12 @@ void CPanelLcd::ClearRange(int first, int count)
 
 void CPanelLcd::SaveScreen()
 {
-    std::copy(std::begin(m_LcdCells), std::end(m_LcdCells), m_LcdSavedCells);
+    m_LcdSavedCells = m_LcdCells;
 }
 
 void CPanelLcd::RestoreScreen()
 {
-    std::copy(std::begin(m_LcdSavedCells), std::end(m_LcdSavedCells), m_LcdCells);
+    m_LcdCells = m_LcdSavedCells;
 }
 
 int LcdWriter::Get(int line, int column) const

@@ -3,25 +3,50 @@
 // through it), with the first line shown, the block-page origin flag and the
 // glyph the blinking cursor hides. Every page builder writes through it;
 // writes outside the store are dropped, reads outside it give the blank.
+// How large the store is and how many lines of cells the faceplate places
+// is the station kind's (PanelLcdShape).
 #pragma once
 
 #include "link/LcdGlyph.h"
 #include "platform/CString.h"
 
+#include <vector>
+
 enum : int {
     LCD_COLUMNS = 16,
-    LCD_LINES = 4,
+    LCD_LINES = 4, // the lines the glass shows
     LCD_PAGE_CELLS = LCD_COLUMNS * LCD_LINES,
-    LCD_STORE_CELLS = 5000,
 };
+
+// The LCD of a station kind: the lines of cell places the faceplate lays out
+// (the four shown and those below them a cursor bar may still reach), the
+// cells of the store, and where the first cell sits from the faceplate's
+// left edge (beside it, when the display is a separate unit).
+struct PanelLcdShape {
+    int lines;
+    int storeCells;
+    int left;
+    int leftSeparate;
+};
+
+// A ladder station: four lines, 5000 cells.
+constexpr PanelLcdShape LADDER_LCD_SHAPE{LCD_LINES, 5000, 18, -118};
+// An FBD station: seven lines of places (three below the glass), 4000 cells.
+constexpr PanelLcdShape FBD_LCD_SHAPE{7, 4000, 17, -119};
 
 class CPanelLcd {
 public:
-    CPanelLcd()
+    explicit CPanelLcd(const PanelLcdShape& shape = LADDER_LCD_SHAPE)
+        : m_shape(shape), m_LcdCells(size_t(shape.storeCells > 0 ? shape.storeCells : 0), LCD_GLYPH_BLANK),
+          m_LcdSavedCells(m_LcdCells)
     {
-        Clear();
-        SaveScreen();
     }
+
+    const PanelLcdShape& Shape() const { return m_shape; }
+    int StoreCells() const { return int(m_LcdCells.size()); }
+    // The cells of the lines the faceplate places (a cursor beyond them has
+    // nowhere to be drawn).
+    int PlacedCells() const { return LCD_COLUMNS * m_shape.lines; }
 
     int Cell(int index) const;
     void Put(int index, int glyph);
@@ -52,8 +77,9 @@ public:
     int m_nCursorGlyph = LCD_GLYPH_BLANK;
 
 private:
-    int m_LcdCells[LCD_STORE_CELLS];
-    int m_LcdSavedCells[LCD_STORE_CELLS];
+    PanelLcdShape m_shape;
+    std::vector<int> m_LcdCells;
+    std::vector<int> m_LcdSavedCells;
 };
 
 // Writes one page line at a time: cells are named by line and column from a

@@ -17,7 +17,7 @@ PanelEffects& PanelEffects::operator|=(const PanelEffects& other)
     resumeMonitor = resumeMonitor || other.resumeMonitor;
     if (!other.message.IsEmpty())
         message = other.message;
-    frame.insert(frame.end(), other.frame.begin(), other.frame.end());
+    frames.insert(frames.end(), other.frames.begin(), other.frames.end());
     if (other.forcedSlot >= 0) {
         forcedSlot = other.forcedSlot;
         forcedValue = other.forcedValue;
@@ -34,7 +34,7 @@ const CPanelPage& PanelPageOf(int id)
     }
 }
 
-CPanelMachine::CPanelMachine(IPanelStation& station) : m_station(station) {}
+CPanelMachine::CPanelMachine(IPanelStation& station) : m_station(station), m_lcd(station.LcdShape()) {}
 
 PanelEffects CPanelMachine::Take()
 {
@@ -72,6 +72,17 @@ PanelEffects CPanelMachine::Refresh()
     PanelPageOf(PageId()).Refresh(*this);
     m_effects.repaint = true;
     return Take();
+}
+
+bool CPanelMachine::ApplyParameter(const PanelEdit& edit)
+{
+    if (!m_station.ApplyParameter(edit))
+        return false;
+    PanelFrame frame;
+    if (m_station.IsMonitoring() && m_station.IsLinked() && m_station.ParameterWriteFrame(edit, frame))
+        m_effects.frames.push_back(frame);
+    m_effects.repaint = true;
+    return true;
 }
 
 void CPanelMachine::PlaceCursor(int cell)
@@ -360,15 +371,16 @@ PanelScreen CPanelMachine::Screen() const
     const CPanelState& s = State();
     if (s.m_bPanelMessageShown || !m_bBlinkOn)
         return screen;
+    // The block shows on the glass only; the bar goes under any placed
+    // cell, below the glass too on a kind that places more lines.
     const int shown = s.m_nPanelCursor - base;
-    const bool visible = shown >= 0 && shown < LCD_PAGE_CELLS;
     switch (page.CursorStyle(*this)) {
     case PANEL_CURSOR_BLOCK:
-        if (visible)
+        if (shown >= 0 && shown < LCD_PAGE_CELLS)
             screen.cells[shown] = LCD_GLYPH_SOLID;
         break;
     case PANEL_CURSOR_UNDERLINE:
-        screen.underline = visible ? shown : -1;
+        screen.underline = shown >= 0 && shown < m_lcd.PlacedCells() ? shown : -1;
         break;
     default: break;
     }

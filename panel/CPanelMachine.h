@@ -41,8 +41,8 @@ struct PanelEffects {
     bool resumeMonitor = false;
     // A message for the frame to show.
     CString message;
-    // A frame for the frame to send to the controller.
-    std::vector<unsigned char> frame;
+    // Requests for the host to send to the controller, in order.
+    std::vector<PanelFrame> frames;
     // A status bit the panel forced (the simulation's image holds it now).
     int forcedSlot = -1;
     int forcedValue = 0;
@@ -51,7 +51,8 @@ struct PanelEffects {
 };
 
 // The four LCD lines as shown: the cells with the blink applied, and the
-// visible cell that gets the underline bar (-1 none).
+// placed cell that gets the underline bar (-1 none; it may lie below the
+// four lines on a kind whose faceplate places more).
 struct PanelScreen {
     int cells[LCD_PAGE_CELLS];
     int underline = -1;
@@ -82,6 +83,10 @@ public:
     PanelEffects OnAnalogButton(int channel, int button);
     // Shows the current page again from the station (values changed).
     PanelEffects Refresh();
+    // A page's edit: the station applies it (one undo step, the project
+    // modified) and, while the station is monitored, the write to the
+    // controller goes into the effects. FALSE when the station refused it.
+    bool ApplyParameter(const PanelEdit& edit);
 
     PanelScreen Screen() const;
     const CPanelLcd& Lcd() const { return m_lcd; }
@@ -106,8 +111,11 @@ public:
     void RestartBlink();
     PanelEffects& Effects() { return m_effects; }
 
-private:
+    // What the calls since the last one ask of the windows (the key and
+    // tick calls return it themselves).
     PanelEffects Take();
+
+private:
     void Expire(int timer);
     void ReleaseKeyInputs(int key);
 

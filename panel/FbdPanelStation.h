@@ -19,6 +19,7 @@ class FbdPanelStation : public ProgramPanelStation {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
 
+    PanelLcdShape LcdShape() const override { return FBD_LCD_SHAPE; }
     int LastStatusPage() const override { return FBD_STATUS_PAGE_LAST; }
     int AnalogScalePage() const override { return FBD_STATUS_PAGE_ANALOG_HIGH; }
     int TemperaturePage() const override { return FBD_STATUS_PAGE_TEMPERATURE; }

@@ -9,6 +9,8 @@
 #include "panel/CPanelLcd.h"
 #include "panel/PanelClock.h"
 
+#include <vector>
+
 // One change the panel makes to the station's program: the kind's own
 // table (block table or element kind), the block or element number, the
 // field and its new value.
@@ -17,6 +19,13 @@ struct PanelEdit {
     int number = 0;
     int field = 0;
     int value = 0;
+};
+
+// A request for the controller, built for the station's frame number, and
+// its command index (the link's request and reply lengths).
+struct PanelFrame {
+    std::vector<unsigned char> bytes;
+    int command = 0;
 };
 
 // The menu of a station kind: the label of each line by RUN or STOP, as a
@@ -38,6 +47,8 @@ public:
     virtual int MenuLanguage() const = 0;
     virtual int Password() const = 0;
     virtual int ModelCode() const = 0;
+    // The kind's LCD: lines of cell places and cells of the store.
+    virtual PanelLcdShape LcdShape() const = 0;
     // Expansion input groups attached (0-3).
     virtual int ExpansionGroups() const = 0;
     // The arrow keys act as the key inputs Z01-Z04 on the status screen.
@@ -78,9 +89,14 @@ public:
     virtual PanelMenuLine MenuLine(int line) const = 0;
 
     // ---- the edit door ----
-    // Applies one change: records one undo step, marks the project modified
-    // and, while monitoring, writes it to the controller. FALSE when refused.
+    // Applies one change to the program: records one undo step and marks
+    // the project modified. FALSE when refused. The machine's
+    // ApplyParameter goes through here and, while monitoring, sends the
+    // write below.
     virtual bool ApplyParameter(const PanelEdit& edit) = 0;
+    // The request that writes the changed block to the controller; FALSE
+    // when the change has none.
+    virtual bool ParameterWriteFrame(const PanelEdit&, PanelFrame&) const { return false; }
     // Marks the project modified (a simulated value changed on the panel).
     virtual void MarkModified() = 0;
 };

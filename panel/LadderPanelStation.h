@@ -13,6 +13,7 @@ class LadderPanelStation : public ProgramPanelStation {
 public:
     explicit LadderPanelStation(CLadderProgram& program, std::function<void()> markModified = {});
 
+    PanelLcdShape LcdShape() const override { return LADDER_LCD_SHAPE; }
     int LastStatusPage() const override;
     int AnalogScalePage() const override;
     int TemperaturePage() const override;
@@ -20,6 +21,7 @@ public:
     void RedisplayItemPage(CPanelLcd& lcd) override;
     // `table` an EBlockTable, `field` a byte of the block's record.
     bool ApplyParameter(const PanelEdit& edit) override;
+    bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
 
     // The function block item's page of one block at the top of the LCD;
     // the cell the cursor starts on.

@@ -1,12 +1,13 @@
 #include "panel/PanelHost.h"
 
 #include "link/CProgramBase.h"
+#include "link/StationCommands.h"
 #include "link/StationTimers.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CScrollView.h"
 #include "platform/Shell.h"
 
-void CPanelHost::Attach(std::unique_ptr<IPanelStation> station, const CProgramBase& program)
+void CPanelHost::Attach(std::unique_ptr<IPanelStation> station, CProgramBase& program)
 {
     m_station = std::move(station);
     m_machine = std::make_unique<CPanelMachine>(*m_station);
@@ -108,13 +109,36 @@ CPoint LogicalOf(const CScrollView& view, CPoint client)
 
 } // namespace
 
+int CPanelHost::SendFrames(const PanelEffects& effects)
+{
+    int sent = 0;
+    for (const PanelFrame& frame : effects.frames)
+        if (m_program && m_program->m_bLinked
+            && SendStationRequest(*m_program, frame.bytes.data(), int(frame.bytes.size()), frame.command))
+            ++sent;
+    return sent;
+}
+
+void CPanelHost::CarryOut(CScrollView& view, const PanelEffects& effects)
+{
+    if (!effects.frames.empty()) {
+        CFrameWnd* frame = view.GetParentFrame();
+        if (frame)
+            frame->KillTimer(TIMER_LINK_WATCH);
+        SendFrames(effects);
+        if (frame && m_program && m_program->m_bLinked && !effects.pauseMonitor)
+            frame->SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH, nullptr);
+    }
+    CarryOutPanelEffects(view, effects);
+}
+
 BOOL CPanelHost::ViewButtonDown(CScrollView& view, CPoint client)
 {
     const PanelEffects effects = MouseDown(LogicalOf(view, client));
     if (!m_machine || (!m_machine->KeyDown() && m_nPressedAnalogButton < 0))
         return FALSE;
     view.SetCapture();
-    CarryOutPanelEffects(view, effects);
+    CarryOut(view, effects);
     return TRUE;
 }
 
@@ -122,13 +146,13 @@ void CPanelHost::ViewButtonUp(CScrollView& view, CPoint client)
 {
     const PanelEffects effects = MouseUp(LogicalOf(view, client));
     view.ReleaseCapture();
-    CarryOutPanelEffects(view, effects);
+    CarryOut(view, effects);
 }
 
 BOOL CPanelHost::ViewKeyDown(CScrollView& view, UINT nChar)
 {
     if (nChar == VK_CONTROL) {
-        CarryOutPanelEffects(view, ControlKey(true));
+        CarryOut(view, ControlKey(true));
         return TRUE;
     }
     const int digit = KeypadDigitOfKey(nChar);
@@ -143,21 +167,21 @@ BOOL CPanelHost::ViewKeyDown(CScrollView& view, UINT nChar)
         view.ClientToScreen(&screen);
         SetCursorPos(screen.x, screen.y);
     }
-    CarryOutPanelEffects(view, effects);
+    CarryOut(view, effects);
     return TRUE;
 }
 
 void CPanelHost::ViewKeyUp(CScrollView& view, UINT nChar)
 {
     if (nChar == VK_CONTROL)
-        CarryOutPanelEffects(view, ControlKey(false));
+        CarryOut(view, ControlKey(false));
 }
 
 BOOL CPanelHost::ViewTimer(CScrollView& view, UINT_PTR id)
 {
     if (id != TIMER_PANEL_BLINK)
         return FALSE;
-    CarryOutPanelEffects(view, Tick());
+    CarryOut(view, Tick());
     return TRUE;
 }
 

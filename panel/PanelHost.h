@@ -18,7 +18,7 @@ class CProgramBase;
 class CPanelHost {
 public:
     // A machine over the station (a new one when the station changed).
-    void Attach(std::unique_ptr<IPanelStation> station, const CProgramBase& program);
+    void Attach(std::unique_ptr<IPanelStation> station, CProgramBase& program);
     void Detach();
     bool IsAttachedTo(const CProgramBase* program) const { return m_machine && m_program == program; }
     CPanelMachine* Machine() { return m_machine.get(); }
@@ -47,6 +47,13 @@ public:
     void ViewKeyUp(CScrollView& view, UINT nChar);
     BOOL ViewTimer(CScrollView& view, UINT_PTR id);
 
+    // Sends the requests of the effects to the station's controller, in
+    // order; the count the controller took.
+    int SendFrames(const PanelEffects& effects);
+    // The effects carried out on the view and its frame: the requests sent
+    // with the monitor watch stopped meanwhile, then CarryOutPanelEffects.
+    void CarryOut(CScrollView& view, const PanelEffects& effects);
+
     // Fills what the painter reads from the host: the screen, the pressed
     // key and analog button, the blink.
     void Describe(PanelView& view, PanelScreen& screen) const;
@@ -55,7 +62,7 @@ public:
 private:
     std::unique_ptr<IPanelStation> m_station;
     std::unique_ptr<CPanelMachine> m_machine;
-    const CProgramBase* m_program = nullptr;
+    CProgramBase* m_program = nullptr;
     PanelLayout m_layout;
     int m_nPressedAnalogButton = -1;
 };

@@ -145,7 +145,8 @@ CSize PanelAreaForScreen(int screenWidth, int screenHeight)
     return CSize(screenWidth - 200, screenHeight - 100);
 }
 
-void BuildPanelLayout(PanelLayout& l, const CProgramBase& station, CSize area, int screenWidth)
+void BuildPanelLayout(PanelLayout& l, const CProgramBase& station, CSize area, int screenWidth,
+                      const PanelLcdShape& shape)
 {
     l = PanelLayout();
     l.m_nModelFlags = station.m_nModelCode & 0x7F;
@@ -162,10 +163,10 @@ void BuildPanelLayout(PanelLayout& l, const CProgramBase& station, CSize area, i
             o.x += 70;
     }
     l.m_faceplate = CRect(o, size);
-    const CPoint lcd = separate ? CPoint(o.x - 118, o.y + (l.m_bLive ? 139 : 129))
-                                : CPoint(o.x + 18, o.y + (l.m_bLive ? 156 : 147));
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 16; ++c)
+    const CPoint lcd = separate ? CPoint(o.x + shape.leftSeparate, o.y + (l.m_bLive ? 139 : 129))
+                                : CPoint(o.x + shape.left, o.y + (l.m_bLive ? 156 : 147));
+    for (int r = 0; r < shape.lines; ++r)
+        for (int c = 0; c < LCD_COLUMNS; ++c)
             l.m_lcdCellRects.push_back(Box(lcd.x + 8 * c, lcd.y + 21 * r, 10, 21));
     for (int k = 0; k < PANEL_KEY_COUNT; ++k) {
         const KeyRow& row = kKeys[l.m_bLive ? 1 : 0][separate ? 1 : 0][k];

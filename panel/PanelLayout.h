@@ -1,11 +1,12 @@
 // The emulated front panel's geometry for one station: key regions, the
-// pressed-key and pointer points, the 64 LCD cell rectangles, the LED
+// pressed-key and pointer points, the LCD cell rectangles (four lines or more), the LED
 // rectangles and the analog read-outs, by the station's model flags and by
 // whether it is simulated or monitored. The host view keeps one and rebuilds
 // it on every switch of mode, model or station; the painter and the hit
 // tests only read it.
 #pragma once
 
+#include "panel/CPanelLcd.h"
 #include "panel/PanelKeys.h"
 #include "platform/CRect.h"
 
@@ -60,8 +61,10 @@ struct PanelLayout {
 CSize PanelAreaForScreen(int screenWidth, int screenHeight);
 
 // Replaces the whole geometry for the station in an area of that size; the
-// screen width matters only when it is 800.
-void BuildPanelLayout(PanelLayout& layout, const CProgramBase& station, CSize area, int screenWidth);
+// screen width matters only when it is 800. The LCD's cell places follow
+// the station kind's shape.
+void BuildPanelLayout(PanelLayout& layout, const CProgramBase& station, CSize area, int screenWidth,
+                      const PanelLcdShape& lcd = LADDER_LCD_SHAPE);
 
 // The PanelKey whose region holds the point, testing DEL to Right in order.
 int HitTestPanelKey(const PanelLayout& layout, CPoint point);

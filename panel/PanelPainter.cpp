@@ -52,7 +52,8 @@ void PaintAnalog(PixelImage& image, const CProgramBase& p, const PanelView& v)
 
 // The 64 cells of the shown lines; a wide glyph covers its cell and the
 // next, and an index outside its table leaves both cells blank. The
-// underline bar marks the cell being edited.
+// underline bar marks the cell being edited, on any placed line (a kind
+// may place lines below the glass); beyond them it is not drawn.
 void PaintLcd(PixelImage& image, const CProgramBase& p, const PanelView& v)
 {
     const PanelLayout& l = *v.layout;
@@ -73,7 +74,7 @@ void PaintLcd(PixelImage& image, const CProgramBase& p, const PanelView& v)
         }
         PaintLcdGlyph(image, cell.left, cell.top, glyph);
     }
-    if (screen.underline >= 0 && screen.underline < cells) {
+    if (screen.underline >= 0 && screen.underline < int(l.m_lcdCellRects.size())) {
         const CRect& cell = l.m_lcdCellRects[screen.underline];
         image.FillRect(CRect(cell.left, cell.top + 18, cell.left + 8, cell.top + 20), PANEL_LCD_INK);
     }

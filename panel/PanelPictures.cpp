@@ -5,6 +5,7 @@
 #include "link/MenuGlyphs.h"
 #include "link/LcdGlyph.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -207,9 +208,11 @@ void PaintFaceplate(PixelImage& image, const PanelLayout& layout, int pictureId,
     image.FillRect(CRect(body.left + 6, body.top + 52, body.right - 6, body.top + 64), band);
     if (pictureId >= 3000)
         image.FillRect(CRect(body.right - 60, body.top + 52, body.right - 6, body.top + 64), RGB(200, 160, 40));
-    // The LCD window around the cells, unless a separate display holds it.
+    // The LCD window around the four shown lines (places below them are not
+    // glass), unless a separate display holds it.
     if (!(layout.m_nModelFlags & PANEL_FLAG_SEPARATE_DISPLAY) && !layout.m_lcdCellRects.empty()) {
-        const CRect first = layout.m_lcdCellRects.front(), last = layout.m_lcdCellRects.back();
+        const size_t shown = std::min(layout.m_lcdCellRects.size(), size_t(LCD_PAGE_CELLS));
+        const CRect first = layout.m_lcdCellRects.front(), last = layout.m_lcdCellRects[shown - 1];
         image.FillRect(CRect(first.left - 4, first.top - 4, last.left + 12, last.bottom + 2), PANEL_LCD_BACK);
         image.Rectangle(CRect(first.left - 5, first.top - 5, last.left + 13, last.bottom + 3), kKeyEdge);
     }

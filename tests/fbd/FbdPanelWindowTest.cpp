@@ -4,6 +4,9 @@
 // and the View menu's item.
 #include "tests/fbd/FbdWindowFixture.h"
 
+#include "fbd/CAQ.h"
+#include "fbd/EElemType.h"
+#include "fbd/ElementFactory.h"
 #include "link/StationTimers.h"
 #include "platform/CMenu.h"
 #include "tests/support/ImageCheck.h"
@@ -89,6 +92,31 @@ TEST_F(FbdPanelWindowTest, StatusScreenAndKeysWhileSimulatingThenTheDiagramAgain
     }
     EXPECT_FALSE(program->m_bPanelMode);
     EXPECT_EQ(nullptr, view->m_panel.Machine());
+}
+
+// Edits made on the panel mark the project at once and are one undo step,
+// pushed when the diagram comes back.
+TEST_F(FbdPanelWindowTest, PanelEditsAreOneUndoStepWhenTheDiagramComesBack)
+{
+    PlaceInputToOutput();
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    CItemBase* aq = CreateElementOfType(ELEM_AQ);
+    aq->SetName("AQ01");
+    program->m_ItemList.Add(aq);
+    view->GetDocument()->SetModifiedFlag(FALSE);
+    const int undo = program->m_nUndoPosition;
+    ASSERT_TRUE(view->m_panel.Machine()->ApplyParameter({ELEM_AQ, 1, 0, 300}));
+    ASSERT_TRUE(view->m_panel.Machine()->ApplyParameter({ELEM_AQ, 1, 0, 400}));
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+    EXPECT_EQ(undo, program->m_nUndoPosition) << "nothing pushed while the panel shows";
+    {
+        ModalScript script;
+        script.Dialog(0, IDCANCEL);
+        Command(ID_DIAGRAM_VIEW);
+    }
+    EXPECT_EQ(undo + 1, program->m_nUndoPosition) << "both edits: one step";
+    EXPECT_EQ(400, static_cast<CAQ*>(aq)->m_nPreset);
 }
 
 // Ctrl+K typed into the diagram reaches the frame's accelerator; typed on

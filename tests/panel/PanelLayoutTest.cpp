@@ -50,6 +50,29 @@ TEST_F(PanelLayoutTest, FaceplateAndLcdByModeAndFlags)
     }
 }
 
+// An FBD station's faceplate places seven lines of cells, the three below
+// the glass continuing at the same pitch, one pixel further left.
+TEST_F(PanelLayoutTest, TheFbdLcdPlacesSevenLines)
+{
+    struct Row {
+        int flags;
+        bool live;
+        CPoint lcd;
+    } rows[] = {
+        {0x00, false, CPoint(395, 264)}, {0x10, true, CPoint(302, 262)}, {0x02, true, CPoint(192, 256)},
+    };
+    for (const Row& row : rows) {
+        p->m_nModelCode = row.flags;
+        p->m_bSimulating = row.live;
+        PanelLayout l;
+        BuildPanelLayout(l, *p, kArea, 1024, FBD_LCD_SHAPE);
+        ASSERT_EQ(112u, l.m_lcdCellRects.size()) << std::hex << row.flags;
+        EXPECT_EQ(row.lcd, l.m_lcdCellRects[0].TopLeft()) << std::hex << row.flags;
+        EXPECT_EQ(CRect(row.lcd.x + 8 * 15, row.lcd.y + 126, row.lcd.x + 130, row.lcd.y + 147),
+                  l.m_lcdCellRects[111]) << "line 6, column 15";
+    }
+}
+
 TEST_F(PanelLayoutTest, LedsAndAnalogReadoutsOnlyInLiveMode)
 {
     const PanelLayout editing = Build(0x10, false);

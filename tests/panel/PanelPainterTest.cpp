@@ -17,11 +17,11 @@ const COLORREF kWhite = RGB(255, 255, 255);
 
 class PanelPainterTest : public ::testing::Test {
 protected:
-    PixelImage Compose(int flags, bool live)
+    PixelImage Compose(int flags, bool live, const PanelLcdShape& shape = LADDER_LCD_SHAPE)
     {
         p->m_nModelCode = flags;
         p->m_bSimulating = live;
-        BuildPanelLayout(layout, *p, CSize(1020, 612), 1024);
+        BuildPanelLayout(layout, *p, CSize(1020, 612), 1024, shape);
         view.layout = &layout;
         for (int i = 0; i < LCD_PAGE_CELLS; ++i)
             screen.cells[i] = lcd.Cell(i);
@@ -122,6 +122,26 @@ TEST_F(PanelPainterTest, StrokeGlyphsAndTwoCellGlyphsWithinTheirTables)
     const CRect c8 = layout.m_lcdCellRects[8];
     EXPECT_EQ(PANEL_LCD_INK, next.ColorAt(c8.left + 4, c8.top + 19)) << "the underline bar";
     EXPECT_FALSE(RectHas(next, CRect(c2.left, c2.top + 18, c2.left + 8, c2.top + 20), PANEL_LCD_INK));
+}
+
+// The FBD faceplate: glyphs on the four lines of glass, the bar under any of
+// the seven placed lines, none beyond them; the glass ends after line 3.
+TEST_F(PanelPainterTest, TheFbdBarReachesTheSevenPlacedLinesOnly)
+{
+    struct { int underline; int cell; bool drawn; } rows[] = {
+        {20, 20, true}, {100, 100, true}, {111, 111, true}, {112, 111, false}, {-1, 0, false},
+    };
+    for (const auto& row : rows) {
+        screen.underline = row.underline;
+        const PixelImage image = Compose(0x00, false, FBD_LCD_SHAPE);
+        ASSERT_EQ(112u, layout.m_lcdCellRects.size());
+        const CRect c = layout.m_lcdCellRects[row.cell];
+        EXPECT_EQ(row.drawn, bool(RectHas(image, CRect(c.left, c.top + 18, c.left + 8, c.top + 20), PANEL_LCD_INK)))
+            << "bar under cell " << row.underline;
+    }
+    const CRect below = layout.m_lcdCellRects[5 * LCD_COLUMNS + 4];
+    EXPECT_NE(PANEL_LCD_BACK, Compose(0x00, false, FBD_LCD_SHAPE).ColorAt(below.left + 4, below.top + 8))
+        << "line 5 is below the glass";
 }
 
 } // namespace

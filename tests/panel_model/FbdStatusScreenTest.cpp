@@ -41,7 +41,7 @@ protected:
 
     CFBDProgram p;
     FbdPanelStation station;
-    CPanelLcd lcd;
+    CPanelLcd lcd{FBD_LCD_SHAPE};
 };
 
 struct StatusRow {
@@ -92,6 +92,17 @@ TEST_F(FbdStatusScreenTest, PagesAsTheyShowTheStation)
         EXPECT_EQ(PANEL_MODE_STATUS, p.m_nPanelScreenMode);
         EXPECT_EQ(row.page == 0 ? 45 : 0, p.m_nPanelCursor) << row.what;
     }
+}
+
+// A status page blanks its 232 cells of the 4000 and nothing after them.
+TEST_F(FbdStatusScreenTest, APageBlanksItsCellsOnly)
+{
+    EXPECT_EQ(4000, lcd.StoreCells());
+    lcd.Put(FBD_STATUS_CELLS - 1, LCD_GLYPH_DOT);
+    lcd.Put(FBD_STATUS_CELLS, LCD_GLYPH_DOT);
+    Show(6);
+    EXPECT_EQ(LCD_GLYPH_BLANK, lcd.Cell(FBD_STATUS_CELLS - 1));
+    EXPECT_EQ(LCD_GLYPH_DOT, lcd.Cell(FBD_STATUS_CELLS));
 }
 
 TEST_F(FbdStatusScreenTest, InvertedStatesOfInputsAndMarkers)

@@ -13,7 +13,10 @@
 #include "panel/FbdPanelStation.h"
 #include "panel/LadderPanelStation.h"
 #include "panel/PanelFieldEditor.h"
+#include "ladder/CoilRecords.h"
+#include "link/RelayCommandTable.h"
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 
@@ -176,6 +179,57 @@ TEST(PanelMachineTest, TheCursorAndTheClockColonBlink)
         EXPECT_EQ(std::string::npos, s.Line(line).find('*')) << line;
 }
 
+// The store of each kind: its last cell holds a glyph, a write past it is
+// dropped and reads back blank; a saved screen comes back whole.
+TEST(PanelLcdTest, StoreAndPlacedLinesByStationKind)
+{
+    struct { const char* what; PanelLcdShape shape; int lastCell; int placed; } rows[] = {
+        {"ladder", LADDER_LCD_SHAPE, 4999, 64},
+        {"FBD", FBD_LCD_SHAPE, 3999, 112},
+    };
+    for (const auto& row : rows) {
+        CPanelLcd lcd(row.shape);
+        EXPECT_EQ(row.placed, lcd.PlacedCells()) << row.what;
+        struct { int cell; int stored; } puts[] = {
+            {row.lastCell, LCD_GLYPH_DOT}, {row.lastCell + 1, LCD_GLYPH_BLANK}, {-1, LCD_GLYPH_BLANK},
+            {231, LCD_GLYPH_DOT},
+        };
+        for (const auto& put : puts) {
+            lcd.Put(put.cell, LCD_GLYPH_DOT);
+            EXPECT_EQ(put.stored, lcd.Cell(put.cell)) << row.what << " cell " << put.cell;
+        }
+        lcd.SaveScreen();
+        lcd.Clear();
+        EXPECT_EQ(LCD_GLYPH_BLANK, lcd.Cell(row.lastCell));
+        lcd.RestoreScreen();
+        EXPECT_EQ(LCD_GLYPH_DOT, lcd.Cell(row.lastCell)) << row.what << ": the saved screen";
+    }
+}
+
+// The machine gives the bar under any placed cell: an FBD cursor below the
+// glass (lines 4-6 from the top line) keeps its bar there, one beyond the
+// seventh line or on a ladder station below the glass has none; the block
+// cursor shows on the glass only.
+TEST(PanelMachineTest, TheUnderlineReachesThePlacedLinesOfTheKind)
+{
+    struct { Kind kind; int topLine; int cursor; int underline; } rows[] = {
+        {LADDER, 0, 20, 20}, {LADDER, 0, 70, -1}, {FBD, 0, 20, 20}, {FBD, 0, 100, 100},
+        {FBD, 0, 111, 111}, {FBD, 0, 112, -1}, {FBD, 0, -1, -1}, {FBD, 10, 160 + 90, 90}, {FBD, 10, 150, -1},
+    };
+    for (const auto& row : rows) {
+        ScriptStation s(row.kind);
+        s.machine->Show();
+        s.base->m_nPanelScreenMode = PANEL_MODE_MENU;
+        s.base->m_nPanelMenuItem = PANEL_ITEM_DATA_REGISTER;
+        s.base->m_nPanelEditState = PANEL_EDIT_VALUE;
+        s.machine->Lcd().m_nRegisterTopLine = row.topLine;
+        s.base->m_nPanelCursor = row.cursor;
+        s.machine->OnTick(PANEL_BLINK_MS);
+        ASSERT_TRUE(s.machine->BlinkOn());
+        EXPECT_EQ(row.underline, s.machine->Screen().underline) << row.kind << " cursor " << row.cursor;
+    }
+}
+
 TEST(PanelMachineTest, ArrowsDriveTheKeyInputsOnTheStatusScreen)
 {
     ScriptStation s(LADDER);
@@ -306,6 +360,44 @@ TEST(PanelMachineTest, TheEditDoorRecordsOneUndoStepAndMarksTheProject)
     edit.value = 256;
     EXPECT_FALSE(s.station->ApplyParameter(edit)) << "a byte's range";
     EXPECT_EQ(1, s.modified);
+}
+
+// Through the machine: one undo step and the project marked either way;
+// while the station is monitored (and linked) the block goes to the
+// controller as one "PW" request for the station's frame number.
+TEST(PanelMachineTest, AMonitoredEditSendsTheBlockToTheController)
+{
+    struct Row {
+        const char* what;
+        int table, number, field, value;
+        bool monitoring;
+        const char* sent; // letters and data of the request, null: none
+    } rows[] = {
+        {"offline: nothing sent", BLOCK_T, 3, TIMER_PRESET + 1, 0x23, false, nullptr},
+        {"a timer's preset", BLOCK_T, 3, TIMER_PRESET + 1, 0x23, true, "PWT0300123"},
+        {"timer 0B", BLOCK_T, 11, TIMER_PRESET, 0x45, true, "PWT0B04500"},
+        {"a counter's preset", BLOCK_C, 5, COUNTER_PRESET + 1, 0x10, true, "PWC05001000"},
+        {"a comparator has no write yet", BLOCK_G, 1, 2, 0x10, true, nullptr},
+    };
+    for (const Row& row : rows) {
+        ScriptStation s(LADDER);
+        s.ladder->m_nFrameStation = 7;
+        s.ladder->m_bMonitoring = s.ladder->m_bLinked = row.monitoring;
+        const int depth = s.ladder->m_UndoRing.m_nUndoDepth;
+        if (row.table == BLOCK_T && row.number == 3)
+            s.ladder->BlockRecord(BLOCK_T, 3)[TIMER_PRESET] = 0x01;
+        EXPECT_TRUE(s.machine->ApplyParameter({row.table, row.number, row.field, row.value})) << row.what;
+        EXPECT_EQ(depth + 1, s.ladder->m_UndoRing.m_nUndoDepth) << row.what;
+        EXPECT_EQ(1, s.modified) << row.what;
+        const PanelEffects e = s.machine->Take();
+        ASSERT_EQ(row.sent ? 1u : 0u, e.frames.size()) << row.what;
+        if (!row.sent)
+            continue;
+        const std::vector<unsigned char>& f = e.frames[0].bytes;
+        ASSERT_EQ(size_t(RelayRequestLength(e.frames[0].command)), f.size()) << row.what;
+        EXPECT_EQ("07", std::string(f.begin() + 2, f.begin() + 4)) << row.what << ": the station's frame number";
+        EXPECT_EQ(row.sent, std::string(f.begin() + 5, f.begin() + 5 + std::strlen(row.sent))) << row.what;
+    }
 }
 
 TEST(PanelMachineTest, AnFbdEditSetsTheValueAndMarksThePanelEdited)
