@@ -47,14 +47,19 @@ set(HX5_WINDOWS_panel
     PanelPainter
     PanelPictures)
 # The panel model files that know the program classes (ladder/, fbd/): the
-# two station adapters and the ladder adapter's page builders. The machine,
-# its pages and every other panel model file reach a station through
-# IPanelStation only.
+# two station adapters, and the ladder HMI screens' writer until the one HMI
+# renderer takes its place. The machine, its pages and every other panel
+# model file reach a station through IPanelStation, the ladder page builders
+# through the records view the ladder adapter fills (LadderPanelRecords).
 set(HX5_PANEL_STATION_ADAPTERS
     LadderPanelStation
     FbdPanelStation
-    CLadderPanel
-    BlockPages)
+    CLadderPanel_Hmi)
+# Headers of ladder/ that hold plain records and no program class: the page
+# builders may read them.
+set(HX5_PANEL_RECORD_HEADERS
+    ladder/LadderSimState.h
+    ladder/HmiRender.h)
 set(HX5_WINDOWS_hmi
     CChineseInputDlg
     CFBDHMITextDlg

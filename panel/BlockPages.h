@@ -6,8 +6,6 @@
 #include "panel/CLadderPanel.h"
 #include "platform/Types.h"
 
-class CLadderProgram;
-
 // The run-time state of block `number` (1-count) in its table; outside
 // 1-count a zero state, as the record side reads a missing record.
 template <class T>
@@ -28,7 +26,8 @@ struct BlockPage {
     const BYTE* r;
     bool live;
 
-    CLadderProgram& Program() { return panel.Program(); }
+    // What the page reads of the station, the ladder adapter's view.
+    const LadderPanelRecords& Data() const { return panel.Records(); }
     BYTE At(int byte) const { return r[byte]; }
     int Mode() const { return r[1] >> 4; }
     int Low() const { return r[1] & 0x0F; }
@@ -60,7 +59,6 @@ typedef void (*BlockPageBuilder)(BlockPage& page);
 struct BlockPageKind {
     char letter;
     char prefix; // 0 any
-    int table;   // EBlockTable of the records
     bool twoLetters;
     BlockPageBuilder build;
 };

@@ -1,7 +1,6 @@
 // The pages of the analog comparator, filter, AS, MD, MX and LG blocks.
 #include "panel/BlockPages.h"
 
-#include "ladder/CLadderProgram.h"
 #include "link/ParamText.h"
 
 #include <cstdio>
@@ -40,7 +39,7 @@ void BuildComparatorPage(BlockPage& page)
         return;
     }
     if (page.live) {
-        const SimCompareState& v = LiveState(page.Program().m_SimCompares, SIM_COMPARE_COUNT, page.number);
+        const SimCompareState& v = LiveState(page.Data().simCompares, SIM_COMPARE_COUNT, page.number);
         const int values[3] = {v.a, v.b, v.c};
         for (int line = 1; line <= 3; ++line) {
             page.Pointed(line, 5, PadNumber(values[line - 1], 4));
@@ -71,7 +70,7 @@ void BuildFilterPage(BlockPage& page)
     page.Name(false);
     page.Digit(0, 4, mode);
     page.w.Glyph(2, 3, LCD_GLYPH_EDGE);
-    const SimFilterState& v = LiveState(page.Program().m_SimFilters, SIM_FILTER_COUNT, page.number);
+    const SimFilterState& v = LiveState(page.Data().simFilters, SIM_FILTER_COUNT, page.number);
     if (mode == 1 || mode == 2) {
         page.w.Glyph(1, 3, LCD_GLYPH_INPUT_MARK);
         page.Digit(1, 2, page.Low());
@@ -106,7 +105,7 @@ void BuildArithPage(BlockPage& page)
     page.Output(page.At(10), page.At(11));
     if (page.live) {
         const bool md = page.letter == 'D';
-        const SimArithState& v = LiveState(md ? page.Program().m_SimMulDiv : page.Program().m_SimAddSub,
+        const SimArithState& v = LiveState(md ? page.Data().simMulDiv : page.Data().simAddSub,
                                                      SIM_ARITH_COUNT, page.number);
         const int values[4] = {v.output, v.a, v.b, v.c};
         for (int line = 0; line < 4; ++line)
@@ -127,7 +126,7 @@ void BuildMuxPage(BlockPage& page)
     page.Input(1, page.At(14), page.At(15));
     page.Input(2, page.At(16), page.At(17));
     if (page.live) {
-        const SimMuxState& v = LiveState(page.Program().m_SimMux, SIM_SMALL_COUNT, page.number);
+        const SimMuxState& v = LiveState(page.Data().simMux, SIM_SMALL_COUNT, page.number);
         const int values[4] = {v.value1, v.value2, v.value3, v.value4};
         for (int line = 0; line < 4; ++line)
             page.RuntimeValue(line, values[line]);
@@ -145,9 +144,9 @@ void BuildLogPage(BlockPage& page)
     page.w.Glyph(2, 3, LCD_GLYPH_EDGE);
     page.Name(true);
     if (page.live) {
-        const CLadderProgram& p = page.Program();
-        const int value = LiveState(p.m_RegisterValues + SIM_REGISTER_COUNT, SIM_SMALL_COUNT, page.number);
-        const SimRegisterState& state = LiveState(p.m_SimRegisters + SIM_REGISTER_COUNT, SIM_SMALL_COUNT, page.number);
+        const LadderPanelRecords& p = page.Data();
+        const int value = LiveState(p.registerValues + SIM_REGISTER_COUNT, SIM_SMALL_COUNT, page.number);
+        const SimRegisterState& state = LiveState(p.simRegisters + SIM_REGISTER_COUNT, SIM_SMALL_COUNT, page.number);
         page.w.Text(1, 5, PadNumber(value, 5), 0, 5);
         page.w.Text(2, 5, PadNumber(state.preset, 5), 0, 5);
         page.panel.SetCursor(page.w.At(2, 5));

@@ -3,7 +3,6 @@
 // page digit at L3C15 (the only record of the page shown).
 #include "panel/BlockPages.h"
 
-#include "ladder/CLadderProgram.h"
 #include "link/ParamText.h"
 
 #include <cmath>
@@ -62,7 +61,7 @@ void PlainFive(BlockPage& page, int line, int value)
 
 void PidValues(BlockPage& page, int pageNumber)
 {
-    const SimPidState& v = LiveState(page.Program().m_SimPid, SIM_SMALL_COUNT, page.number);
+    const SimPidState& v = LiveState(page.Data().simPid, SIM_SMALL_COUNT, page.number);
     if (page.live && pageNumber == 1) {
         page.RuntimeValue(0, v.output);
         page.RuntimeValue(1, v.sv);
@@ -89,7 +88,7 @@ void PidValues(BlockPage& page, int pageNumber)
 
 void RampLive(BlockPage& page, int pageNumber, int mode)
 {
-    const SimRampState& v = LiveState(page.Program().m_SimRamp, SIM_SMALL_COUNT, page.number);
+    const SimRampState& v = LiveState(page.Data().simRamp, SIM_SMALL_COUNT, page.number);
     if (pageNumber == 1) {
         const int values[4] = {v.output, v.level1, v.level2, v.level3};
         for (int line = 0; line < 4; ++line)
@@ -144,7 +143,7 @@ void RampEdit(BlockPage& page, int pageNumber, int mode)
 
 void BuildPidPage(BlockPage& page)
 {
-    page.Program().m_bPanelPidArPage = 1;
+    page.Data().station.m_bPanelPidArPage = 1;
     page.NarrowBox(true);
     page.w.Glyph(2, 3, LCD_GLYPH_EDGE);
     page.Name(true);
@@ -156,7 +155,7 @@ void BuildPidPage(BlockPage& page)
 
 void BuildRampPage(BlockPage& page)
 {
-    page.Program().m_bPanelPidArPage = 1;
+    page.Data().station.m_bPanelPidArPage = 1;
     page.w.Glyph(0, 3, LCD_GLYPH_RAMP_CORNER);
     page.NarrowBox(true);
     page.w.Glyph(1, 3, LCD_GLYPH_INPUT_MARK);
@@ -183,7 +182,7 @@ void CLadderPanel::LcdShowPidArPage(int kind)
     const int high = HexDigitValue(LcdGlyphToChar(w.Get(2, 14)));
     const int low = HexDigitValue(LcdGlyphToChar(w.Get(2, 15)));
     const int number = 16 * (high < 0 ? 0 : high) + (low < 0 ? 0 : low);
-    const BYTE* record = m_p.BlockRecord(ar ? BLOCK_AR : BLOCK_PI, number);
+    const BYTE* record = m_r.record(ar ? 'A' : 0, ar ? 'R' : 'I', number);
     static const BYTE kZeros[30] = {};
     BlockPage page{*this, w, ar ? 'A' : 'P', ar ? 'R' : 'I', number, record ? record : kZeros, IsLive()};
     for (int line = 0; line < LCD_LINES; ++line)

@@ -2,7 +2,6 @@
 // HMI blocks.
 #include "panel/BlockPages.h"
 
-#include "ladder/CLadderProgram.h"
 #include "link/DigitConverters.h"
 
 #include <cstdio>
@@ -38,12 +37,12 @@ void BuildRegisterPage(BlockPage& page)
     page.w.Glyph(2, 4, LCD_GLYPH_SEPARATOR);
     if (page.live) {
         const int index = page.number - 1;
-        const CString t = PadNumber(LiveState(page.Program().m_RegisterValues, SIM_REGISTER_COUNT, page.number), 5);
+        const CString t = PadNumber(LiveState(page.Data().registerValues, SIM_REGISTER_COUNT, page.number), 5);
         const bool negative = t[0] == '-';
         page.w.Glyph(2, 5, negative ? LCD_GLYPH_MINUS_SIGN : LCD_GLYPH_BLANK);
         page.w.Text(2, 6, t, negative ? 1 : 0, 5);
         const int slot = STATUS_DR + index;
-        if (index >= 0 && slot < STATUS_MU && page.Program().m_StatusImage[slot]) {
+        if (index >= 0 && slot < STATUS_MU && page.Data().station.m_StatusImage[slot]) {
             for (int c = 5; c <= 10; ++c)
                 page.w.Glyph(1, c + 1, page.w.Get(2, c));
         } else {
@@ -79,7 +78,7 @@ void BuildLinkPage(BlockPage& page)
     page.Hex2(1, 8, page.At(3) + count - 1);
     int first;
     if (mode == 1)
-        first = 8 * (page.Program().m_nStationId % 8) + 1;
+        first = 8 * (page.Data().station.m_nStationId % 8) + 1;
     else
         first = BcdToInt(page.At(4));
     const CString range = Format2("%.2d%.2d", first, first + count - 1);
@@ -103,7 +102,7 @@ void BuildPwmPage(BlockPage& page)
     page.Digit(1, 14, 0);
     page.Digit(1, 15, page.At(56));
     if (page.live) {
-        const int inUse = LiveState(page.Program().m_SimPwm, SIM_PWM_COUNT, page.number).selection;
+        const int inUse = LiveState(page.Data().simPwm, SIM_PWM_COUNT, page.number).selection;
         if (inUse > 0)
             page.w.Text(1, 5, PadNumber(inUse, 1));
     }
@@ -144,7 +143,7 @@ void BuildShiftPage(BlockPage& page)
     page.w.Glyph(2, 7, LCD_GLYPH_MINUS_SIGN);
     page.w.Char(2, 8, output);
     page.Hex2(2, 9, page.At(3) + count - 1);
-    const SimSequencerState& s = page.Program().m_SimSequencer;
+    const SimSequencerState& s = *page.Data().simSequencer;
     if (page.live && s.enable && s.position > 0) {
         page.w.Char(1, 4, output);
         page.Hex2(1, 5, page.At(3) + s.position - 1);
@@ -159,7 +158,7 @@ void BuildModbusPage(BlockPage& page)
     page.Name(true);
     char text[16];
     if (page.live) {
-        const SimMuState& v = LiveState(page.Program().m_SimMu, SIM_SMALL_COUNT, page.number);
+        const SimMuState& v = LiveState(page.Data().simMu, SIM_SMALL_COUNT, page.number);
         page.Hex2(1, 7, v.number);
         std::snprintf(text, sizeof text, "%.4X", v.p1 & 0xFFFF);
         page.w.Text(2, 5, text);

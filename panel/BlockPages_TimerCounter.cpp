@@ -1,8 +1,6 @@
 // The timer, counter and clock switch pages.
 #include "panel/BlockPages.h"
 
-#include "ladder/CLadderProgram.h"
-#include "ladder/CoilRecords.h"
 #include "link/CProgramBase.h"
 #include "link/DigitConverters.h"
 #include "link/ParamText.h"
@@ -45,7 +43,7 @@ void TimerEdit(BlockPage& page, int base)
 
 void TimerMonitor(BlockPage& page, int base)
 {
-    const SimTimerState& v = LiveState(page.Program().m_SimTimers, SIM_TIMER_COUNT, page.number);
+    const SimTimerState& v = LiveState(page.Data().simTimers, SIM_TIMER_COUNT, page.number);
     const CString a = PadNumber(v.current, 4), p = PadNumber(v.preset, 4);
     page.w.Text(1, 4, a, 0, 2);
     page.w.Text(2, 4, p, 0, 2);
@@ -87,7 +85,7 @@ void CounterEdit(BlockPage& page, int mode)
     page.w.Text(1, 0, "I0");
     page.Digit(1, 2, page.Low());
     BYTE cell[3];
-    GetCounterCell(page.Program().m_CounterParams, page.number - 1, COUNTER_CELL_INTERVAL, cell);
+    page.Data().counterInterval(page.number, cell);
     const CString first = FormatParam(cell, 4, 1);
     page.w.Text(1, 5, first, 0, 2);
     if (first.GetLength() == 4 && first[0] >= '0' && first[0] <= '9') {
@@ -103,7 +101,7 @@ void CounterEdit(BlockPage& page, int mode)
 
 void CounterMonitor(BlockPage& page, int mode)
 {
-    const SimCounterState& v = LiveState(page.Program().m_SimCounters, SIM_COUNTER_COUNT, page.number);
+    const SimCounterState& v = LiveState(page.Data().simCounters, SIM_COUNTER_COUNT, page.number);
     if (mode >= 1 && mode <= 7) {
         CounterInputs(page, mode);
         page.w.Text(1, 4, PadNumber(v.current, 6), 0, 6);
@@ -119,7 +117,7 @@ void CounterMonitor(BlockPage& page, int mode)
     page.w.Text(2, 3, PadNumber(v.onLevel, 6), 0, 6);
     page.w.Text(3, 3, PadNumber(v.offLevel, 6), 0, 6);
     const int slot = STATUS_C + page.number - 1;
-    const bool on = slot < STATUS_H && page.Program().m_StatusImage[slot] != 0;
+    const bool on = slot < STATUS_H && page.Data().station.m_StatusImage[slot] != 0;
     page.w.Text(0, 6, on ? "ON" : "OFF");
 }
 

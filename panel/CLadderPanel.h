@@ -7,6 +7,7 @@
 
 #include "ladder/HmiRender.h"
 #include "panel/CPanelLcd.h"
+#include "panel/LadderPanelRecords.h"
 #include "panel/PanelClock.h"
 
 class CLadderProgram;
@@ -20,7 +21,8 @@ enum : int {
 
 class CLadderPanel {
 public:
-    CLadderPanel(CLadderProgram& program, CPanelLcd& lcd) : m_p(program), m_lcd(lcd) {}
+    // The records view comes from the ladder adapter (LadderPanelStation).
+    CLadderPanel(CLadderProgram& program, CPanelLcd& lcd);
 
     // ---- status screen (CLadderPanel_Status.cpp) ----
     void LcdShowStatusScreen();
@@ -43,6 +45,7 @@ public:
     PanelClockSource m_pcClock = PcPanelClock;
 
     CLadderProgram& Program() { return m_p; }
+    const LadderPanelRecords& Records() const { return m_r; }
     CPanelLcd& Lcd() { return m_lcd; }
     // The station is simulated or monitored: live values, monitor variants.
     bool IsLive() const;
@@ -63,7 +66,8 @@ private:
     void StatusOutputPage();
     void CopyClockField(int screen, int line);
 
-    CLadderProgram& m_p;
+    CLadderProgram& m_p; // the HMI screens' writer reads the program itself
+    LadderPanelRecords m_r;
     CPanelLcd& m_lcd;
     HmiGlyphScreens m_hmiGlyphs;
 };

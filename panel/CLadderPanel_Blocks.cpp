@@ -3,7 +3,6 @@
 // of the page that the LCD shows.
 #include "panel/BlockPages.h"
 
-#include "ladder/CLadderProgram.h"
 #include "link/DigitConverters.h"
 #include "link/ParamText.h"
 
@@ -14,23 +13,23 @@ namespace {
 const BYTE kZeroRecord[100] = {};
 
 const BlockPageKind kKinds[] = {
-    {'R', 'A', BLOCK_AR, true, BuildRampPage},
-    {'R', 'D', BLOCK_DR, false, BuildRegisterPage},
-    {'R', 0, BLOCK_R, false, BuildClockPage},
-    {'G', 'L', BLOCK_LG, true, BuildLogPage},
-    {'G', 0, BLOCK_G, false, BuildComparatorPage},
-    {'S', 'A', BLOCK_AS, true, BuildArithPage},
-    {'S', 0, BLOCK_S, false, BuildShiftPage},
-    {'C', 0, BLOCK_C, false, BuildCounterPage},
-    {'T', 0, BLOCK_T, false, BuildTimerPage},
-    {'F', 0, BLOCK_F, false, BuildFilterPage},
-    {'D', 0, BLOCK_MD, true, BuildArithPage},
-    {'X', 0, BLOCK_MX, true, BuildMuxPage},
-    {'I', 0, BLOCK_PI, true, BuildPidPage},
-    {'L', 0, BLOCK_L, false, BuildLinkPage},
-    {'P', 0, BLOCK_P, false, BuildPwmPage},
-    {'U', 0, BLOCK_MU, true, BuildModbusPage},
-    {'H', 0, BLOCK_H, false, BuildHmiBlockPage},
+    {'R', 'A', true, BuildRampPage},
+    {'R', 'D', false, BuildRegisterPage},
+    {'R', 0, false, BuildClockPage},
+    {'G', 'L', true, BuildLogPage},
+    {'G', 0, false, BuildComparatorPage},
+    {'S', 'A', true, BuildArithPage},
+    {'S', 0, false, BuildShiftPage},
+    {'C', 0, false, BuildCounterPage},
+    {'T', 0, false, BuildTimerPage},
+    {'F', 0, false, BuildFilterPage},
+    {'D', 0, true, BuildArithPage},
+    {'X', 0, true, BuildMuxPage},
+    {'I', 0, true, BuildPidPage},
+    {'L', 0, false, BuildLinkPage},
+    {'P', 0, false, BuildPwmPage},
+    {'U', 0, true, BuildModbusPage},
+    {'H', 0, false, BuildHmiBlockPage},
 };
 
 // The number of a block page from the two hex digit cells at L2C14-C15.
@@ -156,7 +155,7 @@ void CLadderPanel::LcdShowFunctionBlockPage(char prefix, char letter, int number
         return;
     // A number beyond the kind's table draws the page of an all-zero
     // record rather than reading past the table.
-    if (const BYTE* record = m_p.BlockRecord(EBlockTable(kind->table), number))
+    if (const BYTE* record = m_r.record(prefix, letter, number))
         page.r = record;
     kind->build(page);
 }
@@ -176,22 +175,22 @@ int CLadderPanel::ForwardScan(int start) const
 
 void CLadderPanel::SetCursor(int cell)
 {
-    m_p.m_nPanelCursor = cell;
+    m_r.station.m_nPanelCursor = cell;
 }
 
 void CLadderPanel::RedisplayBlockPage()
 {
     LcdWriter w(m_lcd, m_lcd.PageBase());
-    if (m_p.m_bPanelPidArPage) {
+    if (m_r.station.m_bPanelPidArPage) {
         const int digit = w.Get(3, 15);
         w.Glyph(3, 15, digit == LCD_GLYPH_PAGE1 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
         LcdShowPidArPage(LcdGlyphToChar(w.Get(2, 13)) == 'R' ? PANEL_KIND_AR : PANEL_KIND_PI);
         return;
     }
-    const int cursor = m_p.m_nPanelCursor;
+    const int cursor = m_r.station.m_nPanelCursor;
     if (w.Get(2, 12) == LCD_GLYPH_BLANK && w.Get(2, 13) == LCD_GLYPH_BLANK)
         LcdShowFunctionBlockPage('D', 'R', NumberAt(w, 2, 2));
     else
         LcdShowFunctionBlockPage(LcdGlyphToChar(w.Get(2, 12)), LcdGlyphToChar(w.Get(2, 13)), NumberAt(w, 2, 14));
-    m_p.m_nPanelCursor = cursor;
+    m_r.station.m_nPanelCursor = cursor;
 }

@@ -4,7 +4,6 @@
 // and the weekday names in the menu language.
 #include "panel/CLadderPanel.h"
 
-#include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "link/ParamText.h"
 #include "panel/PanelStation.h"
@@ -16,43 +15,43 @@
 
 bool CLadderPanel::IsLive() const
 {
-    return m_p.m_bSimulating || m_p.m_bMonitoring;
+    return m_r.station.m_bSimulating || m_r.station.m_bMonitoring;
 }
 
 bool CLadderPanel::IsRunning() const
 {
-    return IsStationRunning(m_p);
+    return IsStationRunning(m_r.station);
 }
 
 PanelClock CLadderPanel::Clock() const
 {
-    return m_p.m_bLinked ? RelayPanelClock() : m_pcClock();
+    return m_r.station.m_bLinked ? RelayPanelClock() : m_pcClock();
 }
 
 void CLadderPanel::LcdPutWeekdayName(int weekday, int first, int second)
 {
-    ::LcdPutWeekdayName(m_lcd, m_p.m_nMenuLanguage, weekday, first, second);
+    ::LcdPutWeekdayName(m_lcd, m_r.station.m_nMenuLanguage, weekday, first, second);
 }
 
 void CLadderPanel::LcdPutWeekdayAbbrev(int weekday, int first, int second)
 {
-    ::LcdPutWeekdayAbbrev(m_lcd, m_p.m_nMenuLanguage, weekday, first, second);
+    ::LcdPutWeekdayAbbrev(m_lcd, m_r.station.m_nMenuLanguage, weekday, first, second);
 }
 
 void CLadderPanel::LcdShowStatusScreen()
 {
-    m_p.m_nPanelScreenMode = PANEL_MODE_STATUS;
+    m_r.station.m_nPanelScreenMode = PANEL_MODE_STATUS;
     m_lcd.m_bBlockPageAtTop = 0;
     m_lcd.Clear();
-    m_p.m_nPanelCursor = 0;
+    m_r.station.m_nPanelCursor = 0;
     // The screen shown is the active one the simulation tick chose, not
     // always the first.
-    if (m_p.m_nActiveHmiScreens > 0 && m_p.m_nPanelHmiScreen >= 1 && m_p.m_nPanelHmiScreen < PANEL_HMI_SCREEN_NONE) {
-        LcdShowHmiScreen(m_p.m_nPanelHmiScreen);
+    if (m_r.station.m_nActiveHmiScreens > 0 && m_r.station.m_nPanelHmiScreen >= 1 && m_r.station.m_nPanelHmiScreen < PANEL_HMI_SCREEN_NONE) {
+        LcdShowHmiScreen(m_r.station.m_nPanelHmiScreen);
         return;
     }
-    int page = m_p.m_nPanelStatusPage;
-    if (!m_p.IsSeries3())
+    int page = m_r.station.m_nPanelStatusPage;
+    if (!m_r.station.IsSeries3())
         page = page == 4 || page == 5 ? page + 2 : page > 5 ? page + 4 : page;
     switch (page) {
     case 0: StatusIoPage(); break;
@@ -75,30 +74,30 @@ void CLadderPanel::LcdShowStatusScreen()
 void CLadderPanel::StatusIoPage()
 {
     LcdWriter w(m_lcd, 0);
-    StatusStateRow(m_lcd, m_p.m_StatusImage, 0, 'I', STATUS_I, 12);
-    const bool keys = KeyInputsEnabled(m_p);
-    StatusStateRow(m_lcd, m_p.m_StatusImage, 1, 'Z', STATUS_Z, 4, keys);
+    StatusStateRow(m_lcd, m_r.station.m_StatusImage, 0, 'I', STATUS_I, 12);
+    const bool keys = KeyInputsEnabled(m_r.station);
+    StatusStateRow(m_lcd, m_r.station.m_StatusImage, 1, 'Z', STATUS_Z, 4, keys);
     w.Glyph(1, 14, keys ? LCD_GLYPH_KEYS_ON : LCD_GLYPH_KEYS_OFF);
-    StatusStateRow(m_lcd, m_p.m_StatusImage, 2, 'Q', STATUS_Q, 8);
+    StatusStateRow(m_lcd, m_r.station.m_StatusImage, 2, 'Q', STATUS_Q, 8);
     w.Text(3, 0, IsLive() ? "RUN" : "STOP");
     const PanelClock c = Clock();
     LcdPutWeekdayName(c.weekday, w.At(3, 5), w.At(3, 6));
     w.Text(3, 10, PadNumber(c.hour, 2));
     w.Text(3, 13, PadNumber(c.minute, 2));
-    m_p.m_nPanelCursor = 45;
+    m_r.station.m_nPanelCursor = 45;
 }
 
 void CLadderPanel::StatusExpansionPage()
 {
     LcdWriter w(m_lcd, 0);
-    StatusExpansionRow(m_lcd, m_p.m_StatusImage, 0, 'X', STATUS_X);
-    StatusExpansionRow(m_lcd, m_p.m_StatusImage, 1, 'Y', STATUS_Y);
+    StatusExpansionRow(m_lcd, m_r.station.m_StatusImage, 0, 'X', STATUS_X);
+    StatusExpansionRow(m_lcd, m_r.station.m_StatusImage, 1, 'Y', STATUS_Y);
     w.Text(2, 0, "EXT");
     w.Glyph(2, 3, LCD_GLYPH_DOT);
-    const int groups = std::min(3, std::max(0, ExpansionGroupCount(m_p)));
+    const int groups = std::min(3, std::max(0, ExpansionGroupCount(m_r.station)));
     for (int k = 0; k < groups; ++k)
         w.Glyph(2, 4 + k, LCD_GLYPH_EXPANSION_UNIT);
-    const int reported = std::min(3, std::max(0, ReportedExpansionGroupCount(m_p)));
+    const int reported = std::min(3, std::max(0, ReportedExpansionGroupCount(m_r.station)));
     for (int k = 0; k < reported; ++k)
         w.Glyph(2, 4 + k, LCD_GLYPH_REPORTED_UNIT);
     const PanelClock c = Clock();
@@ -111,13 +110,13 @@ void CLadderPanel::StatusExpansionPage()
 
 void CLadderPanel::StatusOperandGrid(char letter, int slot, int high)
 {
-    StatusMarkerGrid(m_lcd, m_p.m_StatusImage, letter, slot, high);
+    StatusMarkerGrid(m_lcd, m_r.station.m_StatusImage, letter, slot, high);
 }
 
 void CLadderPanel::StatusAnalogPage(int first)
 {
-    const bool current = first == 5 && m_p.m_bAnalogPageAltScale;
-    StatusAnalogRows(m_lcd, m_p.m_AnalogValues, first, current, 20.0f);
+    const bool current = first == 5 && m_r.station.m_bAnalogPageAltScale;
+    StatusAnalogRows(m_lcd, m_r.station.m_AnalogValues, first, current, 20.0f);
 }
 
 void CLadderPanel::StatusTemperaturePage()
@@ -127,13 +126,13 @@ void CLadderPanel::StatusTemperaturePage()
         w.Text(line, 1, "AT0");
         w.Glyph(line, 4, DigitGlyph(line + 1));
         w.Glyph(line, 5, LCD_GLYPH_SEPARATOR);
-        float t = m_p.m_AnalogValues[9 + line];
-        if (m_p.m_bTempPageFahrenheit)
+        float t = m_r.station.m_AnalogValues[9 + line];
+        if (m_r.station.m_bTempPageFahrenheit)
             t = (t - 10) * 9 / 5 + 50;
         const CString text = FormatFixedDecimals(t, 4, 1);
         w.Text(line, 13 - text.GetLength(), text);
         w.Glyph(line, 13, LCD_GLYPH_DEGREE);
-        w.Char(line, 14, m_p.m_bTempPageFahrenheit ? 'F' : 'C');
+        w.Char(line, 14, m_r.station.m_bTempPageFahrenheit ? 'F' : 'C');
     }
 }
 
@@ -144,14 +143,14 @@ void CLadderPanel::StatusOutputPage()
         w.Text(line, 1, "AQ0");
         w.Glyph(line, 4, DigitGlyph(line + 1));
         w.Glyph(line, 5, LCD_GLYPH_SEPARATOR);
-        const BOOL current = m_p.IsCurrentAqOutput(line + 1);
+        const BOOL current = m_r.currentOutput(line + 1);
         w.Text(line, 11, current ? "mA" : "V");
         if (IsLive()) {
-            const float v = m_p.m_AqMonitorValues[line];
+            const float v = m_r.aqMonitorValues[line];
             w.Text(line, 6, StatusAnalogText(current ? int(v * 100 + 0.5f) / 25.0f : v), 0, 5);
             continue;
         }
-        const BYTE* r = m_p.BlockRecord(BLOCK_AQ, line + 1);
+        const BYTE* r = m_r.record('A', 'Q', line + 1);
         if (!r)
             continue;
         CString t = FormatParam(r + 1, 6, 2).Right(4);
