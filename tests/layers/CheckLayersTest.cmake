@@ -37,6 +37,8 @@ set(rows
   "tests/ladder_model/PlantedTest.cpp|#include \"tests/support/StationToolFixture.h\"|tests/ladder_model/PlantedTest.cpp (ladder_model) includes tests/support/StationToolFixture.h (app)"
   "panel/PlantedPage.cpp|#include \"fbd/CFBDProgram.h\"|panel/PlantedPage.cpp (panel_model) includes fbd/CFBDProgram.h (fbd_model)"
   "panel/PlantedPage.cpp|#include \"platform/CWnd.h\"|panel/PlantedPage.cpp (panel_model) includes platform/CWnd.h (platform)"
+  "panel/BlockPages_Planted.cpp|#include \"ladder/CoilRecords.h\"|panel/BlockPages_Planted.cpp (panel_model) includes ladder/CoilRecords.h (ladder_model)"
+  "panel/CLadderPanel_Planted.cpp|#include \"ladder/CLadderProgram.h\"|panel/CLadderPanel_Planted.cpp (panel_model) includes ladder/CLadderProgram.h (ladder_model)"
   "bench/PlantedBench.cpp|#include \"../ladder/CLadderProgram.h\"|bench/PlantedBench.cpp includes ../ladder/CLadderProgram.h: `..` is not allowed")
 foreach(row IN LISTS rows)
   string(REPLACE "|" ";" fields "${row}")
