@@ -2,7 +2,7 @@
 // offers the clock window when the view takes the station up (once), and the
 // transfer progress window is hidden by the transfer that showed it, not by
 // the next paint.
-#include "tests/app/LinkedLadderFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "app/CProgressDlg.h"
 #include "ladder/CLADView.h"
