@@ -80,38 +80,39 @@ endfunction()
 # The includes of a file, each as "<kind>:<text>": "file:<path below the
 # root>" for one the compiler finds in the tree, "outside:<include>" for one
 # it finds elsewhere (a generated or a system header), "refused:<report>"
-# for one the check will not read, the report following the file's path. Continued lines are joined first, as the
-# compiler joins them, and marked so that a continued include is seen.
+# for one the check will not read, the report following the file's path.
+# Continued lines are joined first, as the compiler joins them, and marked
+# so that a continued include is seen. `%:` and `??=` introduce a directive
+# as `#` does, `??/` continues a line as a backslash does.
 function(read_includes relpath out_var)
   file(READ ${root}/${relpath} text)
   string(REPLACE "\r" "" text "${text}")
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "[" "<bracket>" text "${text}")
   string(REPLACE "]" "<bracket>" text "${text}")
-  string(REGEX REPLACE "\\\\[ \t]*\n" "<continued>" text "\n${text}")
+  string(REGEX REPLACE "(\\\\|\\?\\?/)[ \t]*\n" "<continued>" text "\n${text}")
   get_filename_component(dir ${relpath} DIRECTORY)
   set(result)
   # A directive behind a block comment on its line is still a directive.
-  string(REGEX MATCHALL "\\*/[ \t]*(#|%:)[^\n]*" hidden "${text}")
+  string(REGEX MATCHALL "\\*/[ \t]*(#|%:|\\?\\?=)[^\n]*" hidden "${text}")
   foreach(line IN LISTS hidden)
     string(REPLACE "<continued>" "" joined "${line}")
     if(joined MATCHES "(include|import)")
       list(APPEND result "refused:: a directive behind a comment: ${joined}")
     endif()
   endforeach()
-  string(REGEX MATCHALL "\n[ \t]*(#|%:)[^\n]*" directives "${text}")
+  string(REGEX MATCHALL "\n[ \t]*(#|%:|\\?\\?=)[^\n]*" directives "${text}")
   foreach(line IN LISTS directives)
     string(REGEX REPLACE "^\n[ \t]*" "" line "${line}")
-    string(REGEX MATCH "^(#|%:)[ \t]*([A-Za-z_]*)" head "${line}")
+    string(REGEX MATCH "^(#|%:|\\?\\?=)[ \t]*([A-Za-z_]*)" head "${line}")
     set(name "${CMAKE_MATCH_2}")
     string(REPLACE "<continued>" "\\ " shown "${line}")
-    if(name MATCHES "^(define|undef|if|ifdef|ifndef|elif|else|endif|pragma|error|warning|line)$")
+    if(name MATCHES "^(define|undef|if|ifdef|ifndef|elif|else|endif|pragma|error|warning|line)$"
+       OR line MATCHES "^(#|%:|\\?\\?=)[ \t]*$")
       continue()
     endif()
-    if(name STREQUAL "")
-      if(NOT line MATCHES "^(#|%:)[ \t]*$")
-        list(APPEND result "refused:: a directive the check cannot read: ${shown}")
-      endif()
+    if(NOT name MATCHES "^(include|include_next|import)$")
+      list(APPEND result "refused:: a directive the check cannot read: ${shown}")
       continue()
     endif()
     if(NOT line MATCHES "^#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)[ \t]*(//.*|/\\*.*)?$"

@@ -97,10 +97,12 @@ planted("ladder/PlantedModel.cpp: a directive behind a comment: */ #include \"ap
         ladder/PlantedModel.cpp "/* why\n */ #include \"app/CMainFrame.h\"")
 planted("ladder/PlantedModel.cpp: not a plain include: #include \\ \"app/CMainFrame.h\""
         ladder/PlantedModel.cpp "#include \\\n\"app/CMainFrame.h\"")
-planted("ladder/PlantedModel.cpp: not a plain include: #inc\\ lude \"app/CMainFrame.h\""
+planted("ladder/PlantedModel.cpp: a directive the check cannot read: #inc\\ lude \"app/CMainFrame.h\""
         ladder/PlantedModel.cpp "#inc\\\nlude \"app/CMainFrame.h\"")
 planted("ladder/PlantedModel.cpp: not a plain include: %:include \"app/CMainFrame.h\""
         ladder/PlantedModel.cpp "%:include \"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp: not a plain include: ??=include \"app/CMainFrame.h\""
+        ladder/PlantedModel.cpp "??=include \"app/CMainFrame.h\"")
 
 # Laundering: through a folder the layers do not know, tools/, a file of
 # another extension, a symbolic link.
