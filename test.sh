@@ -19,7 +19,8 @@ if [ "$all" = 0 ]; then args+=(-LE 'fuzz|gui-script'); fi
 set -- "${args[@]+"${args[@]}"}"
 source scripts/setup.sh
 hx5_install
-# Includes go to the own layer or below (cmake/Layers.cmake); fail early.
+# Includes and link lines go to the own layer or below (cmake/Layers.cmake);
+# fail early.
 cmake -P cmake/CheckLayers.cmake
 hx5_build
 export QT_QPA_PLATFORM=offscreen

@@ -172,7 +172,7 @@ void CMainFrame::PublishCurrentStation()
     }
     if (doc->GetCurrentStationKind() == STATION_LADDER) {
         if (CLADView* view = m_pLadderFrame ? m_pLadderFrame->GetLadderView() : nullptr)
-            view->m_pProgram = view->GetProgram();
+            view->AttachProgram();
     } else if (CFBDView* view = m_pFbdFrame ? m_pFbdFrame->GetFbdView() : nullptr) {
         view->BindProgram();
     }

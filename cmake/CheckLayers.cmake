@@ -1,10 +1,20 @@
-# The include-direction check, run by test.sh as `cmake -P`: every include of
-# the system code, its tests and benchmarks must point at its own layer or one
-# below it (cmake/Layers.cmake), and model code must not include a platform
-# header that brings in windows. Quoted includes are resolved as the compiler
-# does (the including file's folder first, then the root), angle includes
-# against the root; an include that climbs with `..` is refused outright.
-# Prints each offending include and fails.
+# The layer check, run by test.sh as `cmake -P` before the build: every
+# include of the system code, its tests, benchmarks and tools must point at
+# its own layer or one below it (cmake/Layers.cmake), model code must not
+# include a platform header that brings in windows, and the link lines of the
+# CMake files must keep the same order. Prints each offence and fails.
+#
+# It reads every file of every folder, whatever its extension, so nothing
+# reaches the compiler unread:
+# - a top folder the layers do not know is refused, and so is an include
+#   into one (or into data/, docs/, the root), into tests/, bench/ or tools/
+#   from system code, or of a file that is not C++ source;
+# - an include must be plain, `#include "path"` or `#include <path>`: one
+#   naming a macro, one with a comment before the path, a directive behind a
+#   comment and a continued include line are refused, as is a path with `..`;
+# - quoted includes are resolved as the compiler does (the including file's
+#   folder first, then the root), angle includes against the root;
+# - symbolic links are refused: a file is judged where it stands.
 #   -DHX5_LAYER_ROOT=<dir>  checks another tree (the check's own test does)
 cmake_minimum_required(VERSION 3.24)
 if(HX5_LAYER_ROOT)
@@ -12,52 +22,21 @@ if(HX5_LAYER_ROOT)
 else()
   get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 endif()
-include(${root}/cmake/Layers.cmake)
+include(${root}/cmake/LayerOrder.cmake)
+hx5_layer_ranks()
 
-# Ranks from the bottom up. Model units sit below controls/, which sits below
-# the window units; controls/ and the model do not include each other.
-set(RANK_platform 0)
-set(RANK_resources 1)
-set(rank 2)
-foreach(folder IN LISTS HX5_MODEL_FOLDERS)
-  set(RANK_${folder}_model ${rank})
-  math(EXPR rank "${rank} + 1")
-endforeach()
-set(RANK_controls ${rank})
-math(EXPR rank "${rank} + 1")
-foreach(folder IN LISTS HX5_WINDOW_FOLDERS)
-  set(RANK_${folder} ${rank})
-  math(EXPR rank "${rank} + 1")
-endforeach()
-set(folders platform resources controls ${HX5_MODEL_FOLDERS} ${HX5_WINDOW_FOLDERS})
-list(REMOVE_DUPLICATES folders)
-list(GET HX5_MODEL_FOLDERS -1 top_model)
+set(layer_folders platform resources controls ${HX5_MODEL_FOLDERS} ${HX5_WINDOW_FOLDERS})
+list(REMOVE_DUPLICATES layer_folders)
+# Top folders that hold code outside the layers, and those that hold none.
+set(code_folders ${layer_folders} bench tests tools)
+set(other_folders cmake data docs scripts)
+# Extensions of what the compiler reads; every other file is not included.
+set(source_extensions c cc cpp cxx c++ h hh hpp hxx h++ inl ipp tpp tcc txx inc def)
 
-# The unit of a test folder: the library its executable links
-# (cmake/Hx5.cmake, tests/CMakeLists.txt). Window tests link the application.
-function(test_unit folder out_var)
-  set(unit "")
-  string(REGEX REPLACE "_model$" "" model_folder "${folder}")
-  if(folder STREQUAL "platform")
-    set(unit resources) # the platform tests link the resources too
-  elseif(folder STREQUAL "controls")
-    set(unit ${folder})
-  elseif(folder MATCHES "_model$" AND model_folder IN_LIST HX5_MODEL_FOLDERS)
-    set(unit ${folder})
-  elseif(folder IN_LIST HX5_WINDOW_FOLDERS)
-    set(unit app)
-  elseif(folder STREQUAL "tools")
-    set(unit link_model) # the relay emulator sits on link/'s model
-  elseif(folder STREQUAL "fuzz")
-    set(unit ${top_model}_model)
-  elseif(folder STREQUAL "support")
-    set(unit platform) # headers get theirs from what they include, below
-  endif()
-  set(${out_var} "${unit}" PARENT_SCOPE)
-endfunction()
+set(failures)
 
 # The unit (layer library) of a file given by its path below the root; empty
-# for files outside the layers (generated headers, build tools).
+# for a file outside the layers' code.
 function(unit_of relpath out_var)
   string(REGEX MATCH "^[^/]+" folder "${relpath}")
   set(unit "")
@@ -68,48 +47,156 @@ function(unit_of relpath out_var)
     else()
       set(unit ${folder}_model)
     endif()
-  elseif(folder IN_LIST folders)
+  elseif(folder IN_LIST layer_folders)
     set(unit ${folder})
   elseif(folder STREQUAL "bench")
     set(unit app) # benchmarks link the whole program
   elseif(relpath MATCHES "^tools/relay_emulator/")
     set(unit link_model)
+  elseif(relpath MATCHES "^tools/")
+    set(unit platform) # the build's generators compile platform sources
   elseif(relpath MATCHES "^tests/([^/]+)/")
     if(DEFINED SUPPORT_UNIT_${relpath})
       set(unit ${SUPPORT_UNIT_${relpath}})
     else()
-      test_unit(${CMAKE_MATCH_1} unit)
+      hx5_test_unit(${CMAKE_MATCH_1} unit)
     endif()
   endif()
   set(${out_var} "${unit}" PARENT_SCOPE)
 endfunction()
 
-# The includes of a file as paths below the root, each resolved as the
-# compiler would find it; an include found in neither place (a generated or
-# a system header) is left out. An include naming `..` comes back as
-# "..:<include>" for the caller to refuse.
-function(resolved_includes relpath out_var)
-  file(STRINGS ${root}/${relpath} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+function(is_source relpath out_var)
+  get_filename_component(name ${relpath} NAME)
+  set(result FALSE)
+  if(name MATCHES "\\.([^.]+)$")
+    string(TOLOWER "${CMAKE_MATCH_1}" ext)
+    if(ext IN_LIST source_extensions)
+      set(result TRUE)
+    endif()
+  endif()
+  set(${out_var} ${result} PARENT_SCOPE)
+endfunction()
+
+# The includes of a file, each as "<kind>:<text>": "file:<path below the
+# root>" for one the compiler finds in the tree, "outside:<include>" for one
+# it finds elsewhere (a generated or a system header), "refused:<report>"
+# for one the check will not read, the report following the file's path.
+# Continued lines are joined first, as the compiler joins them, and marked
+# so that a continued include is seen. `%:` and `??=` introduce a directive
+# as `#` does, `??/` continues a line as a backslash does.
+function(read_includes relpath out_var)
+  file(READ ${root}/${relpath} text)
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REPLACE "[" "<bracket>" text "${text}")
+  string(REPLACE "]" "<bracket>" text "${text}")
+  string(REGEX REPLACE "(\\\\|\\?\\?/)[ \t]*\n" "<continued>" text "\n${text}")
   get_filename_component(dir ${relpath} DIRECTORY)
   set(result)
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">].*" "\\1;\\2" parts "${line}")
+  # A directive behind a block comment on its line is still a directive.
+  string(REGEX MATCHALL "\\*/[ \t]*(#|%:|\\?\\?=)[^\n]*" hidden "${text}")
+  foreach(line IN LISTS hidden)
+    string(REPLACE "<continued>" "" joined "${line}")
+    if(joined MATCHES "(include|import)")
+      list(APPEND result "refused:: a directive behind a comment: ${joined}")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "\n[ \t]*(#|%:|\\?\\?=)[^\n]*" directives "${text}")
+  foreach(line IN LISTS directives)
+    string(REGEX REPLACE "^\n[ \t]*" "" line "${line}")
+    string(REGEX MATCH "^(#|%:|\\?\\?=)[ \t]*([A-Za-z_]*)" head "${line}")
+    set(name "${CMAKE_MATCH_2}")
+    string(REPLACE "<continued>" "\\ " shown "${line}")
+    if(name MATCHES "^(define|undef|if|ifdef|ifndef|elif|else|endif|pragma|error|warning|line)$"
+       OR line MATCHES "^(#|%:|\\?\\?=)[ \t]*$")
+      continue()
+    endif()
+    if(NOT name MATCHES "^(include|include_next|import)$")
+      list(APPEND result "refused:: a directive the check cannot read: ${shown}")
+      continue()
+    endif()
+    if(NOT line MATCHES "^#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)[ \t]*(//.*|/\\*.*)?$"
+       OR line MATCHES "<continued>")
+      list(APPEND result "refused:: not a plain include: ${shown}")
+      continue()
+    endif()
+    string(REGEX REPLACE "^#[ \t]*include[ \t]*([\"<])([^\">]+)[\">].*" "\\1;\\2" parts "${line}")
     list(GET parts 0 quote)
     list(GET parts 1 inc)
     if(inc MATCHES "(^|/)\\.\\.(/|$)")
-      list(APPEND result "..:${inc}")
+      list(APPEND result "refused: includes ${inc}: `..` is not allowed")
     elseif(quote STREQUAL "\"" AND EXISTS ${root}/${dir}/${inc})
-      list(APPEND result ${dir}/${inc})
+      list(APPEND result "file:${dir}/${inc}")
     elseif(EXISTS ${root}/${inc})
-      list(APPEND result ${inc})
+      list(APPEND result "file:${inc}")
+    else()
+      list(APPEND result "outside:${inc}")
     endif()
   endforeach()
   set(${out_var} ${result} PARENT_SCOPE)
 endfunction()
 
+# The files a file includes that are in the tree, for the fixed points below.
+function(included_files relpath out_var)
+  set(files)
+  if(DEFINED INCLUDES_${relpath})
+    set(incs ${INCLUDES_${relpath}})
+  else()
+    read_includes(${relpath} incs)
+  endif()
+  foreach(inc IN LISTS incs)
+    if(inc MATCHES "^file:(.*)")
+      list(APPEND files ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
+# Every top folder is known; a build tree (it holds CMakeCache.txt) and the
+# hidden folders are not the system's.
+file(GLOB entries RELATIVE ${root} ${root}/*)
+foreach(entry IN LISTS entries)
+  if(NOT IS_DIRECTORY ${root}/${entry} OR entry MATCHES "^\\." OR EXISTS ${root}/${entry}/CMakeCache.txt)
+    continue()
+  endif()
+  if(NOT entry IN_LIST code_folders AND NOT entry IN_LIST other_folders)
+    list(APPEND failures "  ${entry}/ is a folder the layers do not know (cmake/Layers.cmake, docs/LAYERS.md)")
+  endif()
+endforeach()
+
+# The folders without code hold no source the compiler could read.
+foreach(folder IN LISTS other_folders)
+  file(GLOB_RECURSE found RELATIVE ${root} ${root}/${folder}/*)
+  foreach(path IN LISTS found)
+    is_source(${path} source)
+    if(source OR IS_SYMLINK ${root}/${path})
+      list(APPEND failures "  ${path}: ${folder}/ holds no layer")
+    endif()
+  endforeach()
+endforeach()
+
+# Every file of the code folders, each read once.
+set(sources)
+foreach(folder IN LISTS code_folders)
+  file(GLOB_RECURSE found RELATIVE ${root} LIST_DIRECTORIES TRUE ${root}/${folder}/*)
+  foreach(path IN LISTS found)
+    if(IS_SYMLINK ${root}/${path})
+      list(APPEND failures "  ${path} is a symbolic link: a file is judged where it stands")
+      continue()
+    endif()
+    is_source(${path} source)
+    if(source AND NOT IS_DIRECTORY ${root}/${path})
+      list(APPEND sources ${path})
+      read_includes(${path} incs)
+      set(INCLUDES_${path} ${incs})
+    endif()
+  endforeach()
+endforeach()
+
 # Platform headers that bring in windows: CWnd.h and every platform header
 # that includes one of them, directly or through others.
-file(GLOB platform_headers RELATIVE ${root} ${root}/platform/*.h)
+set(platform_headers ${sources})
+list(FILTER platform_headers INCLUDE REGEX "^platform/")
 set(window_headers platform/CWnd.h)
 set(grew TRUE)
 while(grew)
@@ -118,7 +205,7 @@ while(grew)
     if(header IN_LIST window_headers)
       continue()
     endif()
-    resolved_includes(${header} incs)
+    included_files(${header} incs)
     foreach(inc IN LISTS incs)
       if(inc IN_LIST window_headers)
         list(APPEND window_headers ${header})
@@ -129,20 +216,21 @@ while(grew)
   endforeach()
 endwhile()
 
-# The shared test fixtures are headers that any test folder may include: each
+# The shared test fixtures are files that any test folder may include: each
 # sits at the highest layer of what it includes, so a model test including a
 # fixture that reaches the application is caught at the model test.
-file(GLOB support_headers RELATIVE ${root} ${root}/tests/support/*.h)
+set(support_files ${sources})
+list(FILTER support_files INCLUDE REGEX "^tests/support/")
 set(grew TRUE)
 while(grew)
   set(grew FALSE)
-  foreach(header IN LISTS support_headers)
-    unit_of(${header} own)
-    resolved_includes(${header} incs)
+  foreach(file IN LISTS support_files)
+    unit_of(${file} own)
+    included_files(${file} incs)
     foreach(inc IN LISTS incs)
       unit_of(${inc} target)
       if(NOT target STREQUAL "" AND RANK_${target} GREATER RANK_${own})
-        set(SUPPORT_UNIT_${header} ${target})
+        set(SUPPORT_UNIT_${file} ${target})
         set(own ${target})
         set(grew TRUE)
       endif()
@@ -150,39 +238,30 @@ while(grew)
   endforeach()
 endwhile()
 
-# Every file of the layers, their tests and the benchmarks.
-set(sources)
-foreach(folder IN LISTS folders ITEMS bench tests tools/relay_emulator)
-  file(GLOB_RECURSE found RELATIVE ${root} ${root}/${folder}/*.h ${root}/${folder}/*.cpp)
-  list(APPEND sources ${found})
-endforeach()
-list(REMOVE_DUPLICATES sources)
-
-set(failures)
-foreach(src IN LISTS sources)
-  unit_of(${src} own)
-  if(own STREQUAL "")
-    continue()
-  endif()
-  resolved_includes(${src} incs)
-  foreach(inc IN LISTS incs)
-    if(inc MATCHES "^\\.\\.:(.*)")
-      list(APPEND failures "  ${src} includes ${CMAKE_MATCH_1}: `..` is not allowed")
-      continue()
-    endif()
-    unit_of(${inc} target)
-    if(target STREQUAL "")
-      continue()
-    endif()
-    set(bad FALSE)
-    if(RANK_${target} GREATER RANK_${own})
+# Why an include of `inc` (a file in the tree) by `src` of unit `own` is
+# refused, or empty when it is not.
+function(refusal src own inc out_var)
+  string(REGEX MATCH "^[^/]+" src_folder "${src}")
+  string(REGEX MATCH "^[^/]+" inc_folder "${inc}")
+  is_source(${inc} source)
+  unit_of(${inc} target)
+  set(why "")
+  if(NOT inc MATCHES "/")
+    set(why "a file at the root, outside every layer")
+  elseif(NOT inc_folder IN_LIST code_folders)
+    set(why "${inc_folder}/ holds no layer")
+  elseif(NOT source)
+    set(why "not a C++ source or header")
+  elseif(src_folder IN_LIST layer_folders AND inc_folder MATCHES "^(tests|bench|tools)$")
+    set(why "system code does not include ${inc_folder}/")
+  elseif(target STREQUAL "")
+    set(why "outside the layers")
+  else()
+    hx5_unit_refused(${own} ${target} bad)
+    if(NOT bad AND own MATCHES "_model$" AND inc IN_LIST window_headers)
       set(bad TRUE)
-    elseif(own STREQUAL "controls" AND target MATCHES "_model$")
-      set(bad TRUE)
-    elseif(own MATCHES "_model$" AND inc IN_LIST window_headers)
-      set(bad TRUE)
-    elseif(src MATCHES "^panel/" AND own STREQUAL "panel_model" AND target MATCHES "^(ladder|fbd)_model$"
-           AND NOT inc IN_LIST HX5_PANEL_RECORD_HEADERS)
+    elseif(NOT bad AND src MATCHES "^panel/" AND own STREQUAL "panel_model"
+           AND target MATCHES "^(ladder|fbd)_model$" AND NOT inc IN_LIST HX5_PANEL_RECORD_HEADERS)
       get_filename_component(base ${src} NAME_WE)
       set(bad TRUE)
       foreach(name IN LISTS HX5_PANEL_STATION_ADAPTERS)
@@ -192,13 +271,74 @@ foreach(src IN LISTS sources)
       endforeach()
     endif()
     if(bad)
-      list(APPEND failures "  ${src} (${own}) includes ${inc} (${target})")
+      set(why "(${target})")
+    endif()
+  endif()
+  set(${out_var} "${why}" PARENT_SCOPE)
+endfunction()
+
+foreach(src IN LISTS sources)
+  unit_of(${src} own)
+  if(own STREQUAL "")
+    list(APPEND failures "  ${src} sits in no layer")
+    continue()
+  endif()
+  foreach(inc IN LISTS INCLUDES_${src})
+    if(inc MATCHES "^refused:(.*)")
+      list(APPEND failures "  ${src}${CMAKE_MATCH_1}")
+    elseif(inc MATCHES "^file:(.*)")
+      set(path ${CMAKE_MATCH_1})
+      refusal(${src} ${own} ${path} why)
+      if(why MATCHES "^\\(")
+        list(APPEND failures "  ${src} (${own}) includes ${path} ${why}")
+      elseif(NOT why STREQUAL "")
+        list(APPEND failures "  ${src} includes ${path}: ${why}")
+      endif()
     endif()
   endforeach()
 endforeach()
 
+# The link lines: every target_link_libraries of the CMake files whose
+# target and libraries are named outright, judged by what each target
+# reaches. Link lines built from variables (cmake/Hx5.cmake) are judged by
+# the build on its real targets when it is configured.
+set(cmake_files)
+foreach(folder IN LISTS code_folders other_folders)
+  file(GLOB_RECURSE found RELATIVE ${root} ${root}/${folder}/CMakeLists.txt ${root}/${folder}/*.cmake)
+  list(APPEND cmake_files ${found})
+endforeach()
+if(EXISTS ${root}/CMakeLists.txt)
+  list(APPEND cmake_files CMakeLists.txt)
+endif()
+set(edges)
+foreach(file IN LISTS cmake_files)
+  file(READ ${root}/${file} text)
+  string(REPLACE ";" " " text "${text}")
+  string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+  string(REGEX MATCHALL "(target_)?link_libraries[ \t\n]*\\([^)]*\\)" calls "${text}")
+  foreach(call IN LISTS calls)
+    string(REGEX REPLACE "^[a-z_]*[ \t\n]*\\(|\\)$" "" args "${call}")
+    string(REGEX MATCHALL "[^ \t\n]+" args "${args}")
+    if(NOT call MATCHES "^target_")
+      list(APPEND failures "  ${file}: link_libraries links every target of a folder, past the layers")
+      continue()
+    endif()
+    list(POP_FRONT args target)
+    if(target MATCHES "\\$")
+      continue()
+    endif()
+    foreach(lib IN LISTS args)
+      if(lib MATCHES "^[A-Za-z0-9_]+$" AND NOT lib MATCHES "^(PUBLIC|PRIVATE|INTERFACE)$")
+        list(APPEND edges "${target}>${lib}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+hx5_link_failures("${edges}" link_failures)
+list(APPEND failures ${link_failures})
+
 if(failures)
   list(JOIN failures "\n" text)
-  message(FATAL_ERROR "Includes against the layers (see docs/LAYERS.md):\n${text}")
+  message(FATAL_ERROR "Against the layers (see docs/LAYERS.md):\n${text}")
 endif()
-message(STATUS "Include directions: every system folder, test and benchmark includes only its own layer and those below")
+message(STATUS "Layers: every file of every folder includes, and every named link line links, only its own layer and those below")

@@ -1,5 +1,7 @@
 # Build helpers shared by every folder of the project.
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LayerOrder.cmake)
+hx5_layer_ranks()
 
 # The sources of a folder's model part (model TRUE) or window part.
 function(hx5_layer_sources folder model out_var)

@@ -138,6 +138,10 @@ CLadderProgram* CLADView::GetProgram() const
 void CLADView::AttachProgram()
 {
     m_pProgram = GetProgram();
+    FitViewToClient();
+    ArrangeSymbolButtons();
+    if (m_pProgram && m_pProgram->m_bPanelMode)
+        AttachPanel();
 }
 
 BOOL CLADView::IsThreeContact() const
@@ -166,6 +170,7 @@ void CLADView::OnInitialUpdate()
         ShowPaletteBars(!m_pProgram->m_bPanelMode);
     }
     CScrollView::OnInitialUpdate();
+    AttachProgram();
     OfferClockAfterDaylightError();
 }
 
@@ -182,7 +187,7 @@ void CLADView::OfferClockAfterDaylightError()
 }
 
 // The "More..." button and the seven "..." buttons of the legend, created
-// hidden once; the legend painter places and shows them.
+// hidden once; ArrangeSymbolButtons places and shows them.
 void CLADView::CreateSymbolButtons()
 {
     static const UINT kIds[8] = {ID_SYMBOL_LIST_M, ID_SYMBOL_LIST_N, ID_SYMBOL_LIST_T, ID_SYMBOL_LIST_MORE,

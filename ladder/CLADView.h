@@ -1,5 +1,5 @@
 // The editor view of a ladder station: shows the program of the document's
-// current station (re-read at every paint) as the ladder diagram with its
+// current station (taken up by AttachProgram) as the ladder diagram with its
 // legend and function-block boxes, scrolls by whole rows, arms the palette's
 // tools and tells the station which lines are in view. Split by concern over
 // CLADView_*.cpp; the drawing itself is CLadderPainter's.
@@ -61,6 +61,10 @@ public:
     CStationDocument* GetStationDocument() const;
     // The document's current ladder program, null for another station kind.
     CLadderProgram* GetProgram() const;
+    // Follows the document's current station: its program, the drawing
+    // width, the legend's buttons for its layout and mode, and the front
+    // panel in panel mode. Every station switch ends here; the paint only
+    // reads what it set.
     void AttachProgram();
     // The ladder view keeps no per-station state to refresh on a switch.
     void OnStationActivated() {}
@@ -224,11 +228,14 @@ public:
 protected:
     CLadderFrame* GetLadderFrame() const;
     void CreateSymbolButtons();
-    void PlaceSymbolButtons(const LadderPaintState& state);
+    void FitViewToClient();
+    void ArrangeSymbolButtons();
     void ShowPaletteBars(BOOL bShow);
     void DrawDiagram(CDC* pTarget);
 
     // ---- message handlers ----
+    void OnSize(UINT nType, int cx, int cy) override;
+    BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;

@@ -1,7 +1,8 @@
-// The view's paint: the program of the current station drawn by the ladder
-// painter into one off-screen bitmap per paint and the legend's symbol-list
-// buttons placed beside it. Painting changes no state of the station, so
-// printing can paint through the same painter.
+// The view's paint: the program the view follows drawn by the ladder painter
+// into one off-screen bitmap per paint. Painting only reads: the program,
+// the drawing width and the legend's symbol-list buttons are set where they
+// change (AttachProgram, resize, scroll), so printing can paint through the
+// same painter.
 #include "ladder/CLADView.h"
 
 #include "ladder/CLadderProgram.h"
@@ -25,8 +26,8 @@ const int kNButton = 1;
 
 void CLADView::OnDraw(CDC* pDC)
 {
-    m_pProgram = GetProgram();
-    if (!m_pProgram)
+    // Drawn only while the program followed is still the document's.
+    if (!m_pProgram || m_pProgram != GetProgram())
         return;
     if (m_pProgram->m_bPanelMode) {
         CRect clip;
@@ -54,19 +55,9 @@ void CLADView::DrawLadderFive(CDC* pTarget)
 // Both layouts are one algorithm with the layout's constants.
 void CLADView::DrawDiagram(CDC* pTarget)
 {
-    CRect client;
-    GetClientRect(&client);
-    const BOOL wider = client.Width() > m_rcView.Width();
-    if (wider)
-        m_rcView = client;
     COffscreenDC offscreen(pTarget);
-    const LadderPaintState state = PaintState();
-    CLadderPainter painter(offscreen.GetDC(), state);
+    CLadderPainter painter(offscreen.GetDC(), PaintState());
     painter.PaintDiagram(offscreen.ClipBox());
-    PlaceSymbolButtons(state);
-    // Parts outside this paint's clip still show the old origin.
-    if (wider)
-        Invalidate(FALSE);
 }
 
 void CLADView::DrawCells(CDC* pDC)
@@ -117,15 +108,32 @@ int CLADView::GridOrigin() const
     return LadderGridOrigin(m_rcView.left, m_rcView.Width(), m_pProgram && m_pProgram->m_bFiveContact);
 }
 
-void CLADView::PlaceSymbolButtons(const LadderPaintState& state)
+// The drawing grows to the window's width (it never shrinks); the parts
+// already painted still show the old origin, so all is painted anew.
+void CLADView::FitViewToClient()
 {
-    if (!m_bShowLegend) {
+    CRect client;
+    GetClientRect(&client);
+    if (client.Width() <= m_rcView.Width())
+        return;
+    m_rcView = client;
+    Invalidate(FALSE);
+}
+
+// The legend's "..." buttons beside the legend at the horizontal scroll;
+// hidden on the front panel and without the legend. The N button is never
+// shown.
+void CLADView::ArrangeSymbolButtons()
+{
+    if (!m_pProgram)
+        return;
+    if (m_pProgram->m_bPanelMode || !m_bShowLegend) {
         for (CButton* button : m_symbolButtons)
-            if (button)
+            if (button && button->IsWindowVisible())
                 button->ShowWindow(SW_HIDE);
         return;
     }
-    const int x = state.left - state.scroll.x;
+    const int x = m_rcView.left - GetScrollPosition().x;
     for (const ButtonPlace& place : kListButtons) {
         if (CButton* button = m_symbolButtons[place.index]) {
             button->MoveWindow(x + 165, place.y, 15, 14);
@@ -138,4 +146,19 @@ void CLADView::PlaceSymbolButtons(const LadderPaintState& state)
     }
     if (m_symbolButtons[kNButton])
         m_symbolButtons[kNButton]->ShowWindow(SW_HIDE);
+}
+
+void CLADView::OnSize(UINT nType, int cx, int cy)
+{
+    CScrollView::OnSize(nType, cx, cy);
+    FitViewToClient();
+    ArrangeSymbolButtons();
+}
+
+BOOL CLADView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
+{
+    const BOOL moved = CScrollView::OnScrollBy(sizeScroll, bDoScroll);
+    if (moved && bDoScroll)
+        ArrangeSymbolButtons();
+    return moved;
 }

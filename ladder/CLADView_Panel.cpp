@@ -24,6 +24,9 @@ void CLADView::BuildPanelLayout(int, int, int)
             m_rcView = client;
         SetScrollSizes(MM_TEXT, CSize(std::max(m_rcView.Width(), m_panelArea.cx + 1),
                                       std::max(m_rcView.Height(), m_panelArea.cy + 40)));
+        // The bars may have come or gone, and the client width with them.
+        FitViewToClient();
+        ArrangeSymbolButtons();
     }
 }
 
@@ -61,6 +64,8 @@ void CLADView::OnPanelModeChanged()
         StopPanelTicks(*this);
         m_panel.Detach();
     }
+    FitViewToClient();
+    ArrangeSymbolButtons();
     Invalidate();
 }
 
@@ -86,17 +91,9 @@ void CLADView::OpenPanelBlockPage(char prefix, char letter, int number)
 
 void CLADView::DrawPanel(CDC* pDC)
 {
-    if (!m_pProgram)
+    // The panel is attached where the mode or the station changes.
+    if (!m_pProgram || !m_panel.IsAttachedTo(m_pProgram))
         return;
-    // The diagram's "..." buttons have no place on the panel.
-    for (CButton* button : m_symbolButtons)
-        if (button && button->IsWindowVisible())
-            button->ShowWindow(SW_HIDE);
-    CRect client;
-    GetClientRect(&client);
-    if (client.Width() > m_rcView.Width())
-        m_rcView = client;
-    AttachPanel();
     PanelView view;
     PanelScreen screen;
     m_panel.Describe(view, screen);

@@ -2,7 +2,7 @@
 // (the relay emulator, written by the station's own Write): the compare
 // window lists each difference, the station is never changed, and an FBD
 // controller, another layout or a broken line end the command.
-#include "tests/app/LinkedLadderFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "ladder/CoilRecords.h"
 #include "ladder/CLADView.h"

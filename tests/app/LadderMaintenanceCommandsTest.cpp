@@ -3,7 +3,7 @@
 // the storage-card commands ask for the password only where it guards the
 // program and follow the card to its end, and the firmware-update mode
 // says whether the controller took it.
-#include "tests/app/LinkedLadderFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 #include "platform/GuiInput.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // emulator: the live states reach the status image and the cells, Stop
 // stops the controller while Quit leaves it running, an FBD controller and
 // the emulator's faults end the command with the station intact.
-#include "tests/app/LinkedLadderFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "app/CProgressDlg.h"
 #include "ladder/CLADView.h"

@@ -2,7 +2,7 @@
 // relay emulator: the module's addresses and role are read into the dialog,
 // written back with "Write" ticked (a running controller only after a Yes),
 // and the module settings never change the station's contact layout.
-#include "tests/app/LinkedLadderFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "platform/CButton.h"
 #include "settings/CNetworkSetDlg.h"

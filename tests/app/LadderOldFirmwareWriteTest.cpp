@@ -2,7 +2,7 @@
 // against the relay emulator: screens H01-H0F are the ones such a
 // controller shows, and a field it cannot fill there stops the Write with
 // the screen's own number; the same field on H10 goes through.
-#include "tests/app/AppFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "app/AppProgramBaseUi.h"
 #include "app/CHX5Doc.h"
@@ -18,37 +18,29 @@
 
 namespace {
 
-class LadderOldFirmwareWriteTest : public AppFixture {
+class LadderOldFirmwareWriteTest : public LinkedLadderStation {
 protected:
-    void SetUp() override
+    // Check messages in boxes, as the program installs them.
+    LadderOldFirmwareWriteTest() : LinkedLadderStation(true) {}
+
+    void OpenProject() override
     {
-        AppFixture::SetUp();
-        SetProgramBaseUi(&ui); // as the program installs it: check messages in boxes
-        ASSERT_TRUE(emulator.StartPty());
-        g_serialPort.Close();
-        g_serialPort = CSerialEx();
         ModalScript script;
         script.Dialog(IDD_NEW_PROJECT, IDOK, [](CDialog& d) {
             static_cast<CButton*>(d.GetDlgItem(IDC_SERIES_HX4))->Click();
         });
         Command(ID_NEW_PROJECT);
-        program = frame->GetDocument()->GetCurrentLadProgram();
-        ASSERT_NE(nullptr, program);
-        ASSERT_FALSE(program->IsSeries3());
-        controller.SetModelCode(program->GetModelCode(program->m_nModel));
-        controller.SetStationId(1);
-        controller.SetFirmware('2', '3');
-        LinkOnLine(emulator.PtyPath());
-        ASSERT_TRUE(program->m_bLinked);
-        std::memcpy(program->m_LadderText, "I01-----   \0\x07Q01", 16);
     }
 
-    void TearDown() override
+    void SetUp() override
     {
-        g_serialPort.Close();
-        emulator.Stop();
-        SetProgramBaseUi(nullptr);
-        AppFixture::TearDown();
+        LinkedLadderStation::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_FALSE(program->IsSeries3());
+        controller.SetFirmware('2', '3');
+        Link();
+        std::memcpy(program->m_LadderText, "I01-----   \0\x07Q01", 16);
     }
 
     // An inline M12 field in row 1 of screen record `record` alone.
@@ -59,11 +51,6 @@ protected:
         codes[16] = HMI_INLINE_FIELD;
         std::memcpy(codes + 17, "M12", 3);
     }
-
-    CAppProgramBaseUi ui;
-    CRelayController controller;
-    CRelayEmulator emulator{controller};
-    CLadderProgram* program = nullptr;
 };
 
 TEST_F(LadderOldFirmwareWriteTest, ScreenFieldsOfH01ToH0FStopTheWriteByTheirNumbers)

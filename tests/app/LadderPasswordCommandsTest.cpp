@@ -3,7 +3,7 @@
 // password and the change window on one with, each sending "PA" to the
 // station's controller and keeping the password only as the controller
 // took it; the module code dialog reads and writes the two module codes.
-#include "tests/app/LinkedLadderFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "link/CModulePasswordDlg.h"
 #include "link/CPasswordChangeDlg.h"

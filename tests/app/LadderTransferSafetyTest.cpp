@@ -3,7 +3,7 @@
 // station number the closing frame gives the controller, a password typed
 // during a Write, the HMI screens on the wire, and a Write whose settings
 // or clear failed.
-#include "tests/app/LinkedLadderFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "controls/CErrorDlg.h"
 #include "ladder/CLADView.h"

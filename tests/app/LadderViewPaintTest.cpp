@@ -1,8 +1,9 @@
-// The ladder view's paint changes nothing: a refused daylight-saving record
-// offers the clock window when the view takes the station up (once), and the
-// transfer progress window is hidden by the transfer that showed it, not by
-// the next paint.
-#include "tests/app/LinkedLadderFixture.h"
+// The ladder view's paint changes nothing: the legend's buttons and the
+// drawing width follow a resize and a scroll, not the paint; a refused
+// daylight-saving record offers the clock window when the view takes the
+// station up (once), and the transfer progress window is hidden by the
+// transfer that showed it, not by the next paint.
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "app/CProgressDlg.h"
 #include "ladder/CLADView.h"
@@ -89,6 +90,55 @@ TEST_F(LadderViewPaintTest, PaintingLeavesTheStationAsItWas)
     EXPECT_EQ(1, program->m_bDstDataError);
     EXPECT_TRUE(program->m_pProgress->IsWindowVisible());
     EXPECT_FALSE(frame->m_dlgRtcSet.IsWindow() && frame->m_dlgRtcSet.IsWindowVisible());
+}
+
+// The legend's "More..." button in the view's client coordinates.
+CRect MoreButtonPlace(CLADView& view)
+{
+    CRect rect;
+    view.m_symbolButtons[3]->GetWindowRect(&rect);
+    view.ScreenToClient(&rect);
+    return rect;
+}
+
+TEST_F(LadderViewPaintTest, ButtonsAndWidthFollowResizeAndScrollNotThePaint)
+{
+    CLADView* view = frame->m_pLadderFrame->GetLadderView();
+    ASSERT_NE(nullptr, view);
+    ASSERT_NE(nullptr, view->m_symbolButtons[3]);
+    AfxPumpMessages(50);
+    const CRect placed = MoreButtonPlace(*view);
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_GE(view->m_rcView.Width(), client.Width()) << "the width never shrinks";
+
+    // A paint puts back neither a moved button nor a narrowed width.
+    view->m_symbolButtons[3]->MoveWindow(300, 20, 40, 20);
+    const CRect narrowed(0, 0, 10, 10);
+    view->m_rcView = narrowed;
+    Paint("ladder-view-paint-moves-nothing");
+    EXPECT_EQ(CRect(300, 20, 340, 40), MoreButtonPlace(*view));
+    EXPECT_EQ(narrowed, view->m_rcView);
+    EXPECT_EQ(program, view->m_pProgram);
+
+    // A resize grows the width to the window and places the button again.
+    CRect outer;
+    frame->m_pLadderFrame->GetWindowRect(&outer);
+    frame->m_pLadderFrame->MoveWindow(0, 0, outer.Width() + 40, outer.Height());
+    AfxPumpMessages(50);
+    view->GetClientRect(&client);
+    EXPECT_EQ(client.Width(), view->m_rcView.Width());
+    EXPECT_EQ(placed, MoreButtonPlace(*view));
+
+    // A scroll to the right takes the button along.
+    frame->m_pLadderFrame->MoveWindow(0, 0, 700, outer.Height());
+    AfxPumpMessages(50);
+    view->ScrollToPosition(CPoint(40, 0));
+    AfxPumpMessages(50);
+    const int scrolled = view->GetScrollPosition().x;
+    ASSERT_GT(scrolled, 0);
+    EXPECT_EQ(placed.left - scrolled, MoreButtonPlace(*view).left);
+    Paint("ladder-view-scrolled-right");
 }
 
 TEST_F(LadderViewPaintTest, RefusedDaylightRecordOffersTheClockOnceOnImport)

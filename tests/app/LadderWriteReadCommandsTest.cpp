@@ -4,7 +4,7 @@
 // so; unsaved changes are saved, kept or read over as the user answers;
 // a controller nobody wrote to is read and compared as its empty program,
 // and a compare leaves the link open.
-#include "tests/app/AppFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "app/CHX5Doc.h"
 #include "app/CProgressDlg.h"
@@ -37,34 +37,15 @@ std::string Bytes(const void* data, size_t size)
     return std::string(static_cast<const char*>(data), size);
 }
 
-class LadderWriteReadCommandsTest : public AppFixture {
+class LadderWriteReadCommandsTest : public LinkedLadderStation {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(emulator.StartPty());
-        g_serialPort.Close();
-        g_serialPort = CSerialEx();
-        NewProject();
-        program = frame->GetDocument()->GetCurrentLadProgram();
-        ASSERT_NE(nullptr, program);
-        controller.SetModelCode(program->GetModelCode(program->m_nModel));
-        controller.SetStationId(1);
+        LinkedLadderStation::SetUp();
+        if (HasFatalFailure())
+            return;
         Link();
         FillProgram();
-    }
-
-    void TearDown() override
-    {
-        g_serialPort.Close();
-        emulator.Stop();
-        AppFixture::TearDown();
-    }
-
-    void Link()
-    {
-        LinkOnLine(emulator.PtyPath());
-        ASSERT_TRUE(program->m_bLinked);
     }
 
     void FillProgram()
@@ -106,10 +87,6 @@ protected:
              + Bytes(program->m_AddSubParams, sizeof program->m_AddSubParams)
              + Bytes(program->m_UserGlyphs, sizeof program->m_UserGlyphs);
     }
-
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
-    CLadderProgram* program = nullptr;
 };
 
 TEST_F(LadderWriteReadCommandsTest, ProgramReadBackIsTheProgramWritten)

@@ -3,7 +3,7 @@
 // does not keep, goes out on Write only as the user set it or the controller
 // gave it; after Module System Set gives the controller a new ID, every
 // window and command addresses the new one.
-#include "tests/app/LinkedLadderFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "link/CPasswordChangeDlg.h"
 #include "platform/CButton.h"

@@ -2,7 +2,7 @@
 // port dialog opens the line, the controller is identified and the station
 // linked; a unit of the other series is refused; the second run after a
 // model change, and a failed one, leave no re-link pending.
-#include "tests/app/AppFixture.h"
+#include "tests/support/LinkedLadderFixture.h"
 
 #include "controls/CErrorDlg.h"
 #include "ladder/CLadderFrame.h"
@@ -28,28 +28,8 @@ CString StringOf(UINT nID)
     return text;
 }
 
-class ProjectCommandsLinkTest : public AppFixture {
+class ProjectCommandsLinkTest : public LinkedLadderStation {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(emulator.StartPty());
-        g_serialPort.Close();
-        g_serialPort = CSerialEx();
-        NewProject();
-        program = frame->GetDocument()->GetCurrentLadProgram();
-        ASSERT_NE(nullptr, program);
-        controller.SetModelCode(program->GetModelCode(program->m_nModel));
-        controller.SetStationId(1);
-    }
-
-    void TearDown() override
-    {
-        g_serialPort.Close();
-        emulator.Stop();
-        AppFixture::TearDown();
-    }
-
     // The port dialog answered with the emulator's line typed in and, for a
     // search, the find-ID mode over a range of station numbers.
     void ScriptPortDialog(ModalScript& script, int first = -1, int last = -1)
@@ -65,19 +45,6 @@ protected:
             d.SetDlgItemInt(IDC_PORT_LAST_ID, UINT(last));
         });
     }
-
-    void Link()
-    {
-        ModalScript script;
-        ScriptPortDialog(script);
-        script.MessageBox(IDOK);
-        Command(ID_LINK);
-        ASSERT_TRUE(program->m_bLinked);
-    }
-
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
-    CLadderProgram* program = nullptr;
 };
 
 TEST_F(ProjectCommandsLinkTest, LinkOpensThePortAndIdentifiesTheController)

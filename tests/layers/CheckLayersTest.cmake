@@ -1,61 +1,175 @@
-# The include-direction check (cmake/CheckLayers.cmake) against a copy of the
-# tree: it passes on the tree as it stands and fails on each include planted
-# below, naming the file and the include.
+# The layer check (cmake/CheckLayers.cmake): it passes the tree as it stands,
+# and on a small tree of stand-in files it refuses each planted include or
+# link line, naming it. The build's own link check (cmake/LayerOrder.cmake)
+# refuses a planted link on real targets of a small project.
 #   cmake -DHX5_SOURCE_DIR=<root> -DHX5_WORK_DIR=<scratch> -P CheckLayersTest.cmake
 cmake_minimum_required(VERSION 3.24)
-set(copy ${HX5_WORK_DIR}/tree)
-file(REMOVE_RECURSE ${copy})
-file(GLOB entries RELATIVE ${HX5_SOURCE_DIR} ${HX5_SOURCE_DIR}/*)
-foreach(entry IN LISTS entries)
-  if(IS_DIRECTORY ${HX5_SOURCE_DIR}/${entry} AND NOT entry MATCHES "^(build.*|\\..*)$")
-    file(COPY ${HX5_SOURCE_DIR}/${entry} DESTINATION ${copy}
-         FILES_MATCHING PATTERN "*.h" PATTERN "*.cpp" PATTERN "*.cmake")
-  endif()
-endforeach()
+set(failed FALSE)
 
-function(run_check out_result out_text)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DHX5_LAYER_ROOT=${copy}
-                          -P ${copy}/cmake/CheckLayers.cmake
+function(run_check root out_result out_text)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DHX5_LAYER_ROOT=${root}
+                          -P ${root}/cmake/CheckLayers.cmake
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(${out_result} ${result} PARENT_SCOPE)
   set(${out_text} "${out}${err}" PARENT_SCOPE)
 endfunction()
 
-set(failed FALSE)
-run_check(result text)
+run_check(${HX5_SOURCE_DIR} result text)
 if(NOT result EQUAL 0)
   message(SEND_ERROR "The check refuses the tree itself:\n${text}")
   set(failed TRUE)
 endif()
 
-# Each row: the planted file, its include line, what the report must say.
-set(rows
-  "ladder/PlantedModel.cpp|#include \"CLADView.h\"|ladder/PlantedModel.cpp (ladder_model) includes ladder/CLADView.h (ladder)"
-  "ladder/PlantedModel.cpp|#include <app/CMainFrame.h>|ladder/PlantedModel.cpp (ladder_model) includes app/CMainFrame.h (app)"
-  "ladder/PlantedModel.cpp|#include \"../app/CHX5Doc.h\"|ladder/PlantedModel.cpp includes ../app/CHX5Doc.h: `..` is not allowed"
-  "tests/ladder_model/PlantedTest.cpp|#include \"app/CHX5Doc.h\"|tests/ladder_model/PlantedTest.cpp (ladder_model) includes app/CHX5Doc.h (app)"
-  "tests/ladder_model/PlantedTest.cpp|#include \"tests/support/StationToolFixture.h\"|tests/ladder_model/PlantedTest.cpp (ladder_model) includes tests/support/StationToolFixture.h (app)"
-  "panel/PlantedPage.cpp|#include \"fbd/CFBDProgram.h\"|panel/PlantedPage.cpp (panel_model) includes fbd/CFBDProgram.h (fbd_model)"
-  "panel/PlantedPage.cpp|#include \"platform/CWnd.h\"|panel/PlantedPage.cpp (panel_model) includes platform/CWnd.h (platform)"
-  "panel/BlockPages_Planted.cpp|#include \"ladder/CoilRecords.h\"|panel/BlockPages_Planted.cpp (panel_model) includes ladder/CoilRecords.h (ladder_model)"
-  "panel/CLadderPanel_Planted.cpp|#include \"ladder/CLadderProgram.h\"|panel/CLadderPanel_Planted.cpp (panel_model) includes ladder/CLadderProgram.h (ladder_model)"
-  "bench/PlantedBench.cpp|#include \"../ladder/CLadderProgram.h\"|bench/PlantedBench.cpp includes ../ladder/CLadderProgram.h: `..` is not allowed")
-foreach(row IN LISTS rows)
-  string(REPLACE "|" ";" fields "${row}")
-  list(GET fields 0 planted)
-  list(GET fields 1 line)
-  list(GET fields 2 expected)
-  file(WRITE ${copy}/${planted} "${line}\n")
-  run_check(result text)
-  file(REMOVE ${copy}/${planted})
+# The small tree: the real layer definitions and check, and empty stand-ins
+# for the files the planted lines name.
+set(tree ${HX5_WORK_DIR}/tree)
+file(REMOVE_RECURSE ${HX5_WORK_DIR})
+foreach(name Layers LayerOrder CheckLayers)
+  configure_file(${HX5_SOURCE_DIR}/cmake/${name}.cmake ${tree}/cmake/${name}.cmake COPYONLY)
+endforeach()
+foreach(stand_in ladder/CLADView.h ladder/CLadderProgram.h ladder/CoilRecords.h app/CMainFrame.h app/CHX5Doc.h
+                 fbd/CFBDProgram.h platform/CWnd.h tools/relay_emulator/CRelayEmulator.h)
+  file(WRITE ${tree}/${stand_in} "")
+endforeach()
+file(WRITE ${tree}/tests/support/StationToolFixture.h "#include \"app/CMainFrame.h\"\n")
+file(WRITE ${tree}/data/models.csv "")
+run_check(${tree} result text)
+if(NOT result EQUAL 0)
+  message(SEND_ERROR "The check refuses the stand-in tree:\n${text}")
+  set(failed TRUE)
+endif()
+
+# planted(<expected report> <file> <text> [<file> <text>]...): the check on
+# the small tree with the files written fails, naming the expected report.
+function(planted expected)
+  set(files)
+  set(new_folders)
+  while(ARGN)
+    list(POP_FRONT ARGN file content)
+    string(REGEX MATCH "^[^/]+" folder "${file}")
+    if(NOT EXISTS ${tree}/${folder})
+      list(APPEND new_folders ${tree}/${folder})
+    endif()
+    file(WRITE ${tree}/${file} "${content}\n")
+    list(APPEND files ${file})
+    string(APPEND shown "  ${file}: ${content}\n")
+  endwhile()
+  run_check(${tree} result text)
+  foreach(file IN LISTS files)
+    file(REMOVE ${tree}/${file})
+  endforeach()
+  if(new_folders)
+    file(REMOVE_RECURSE ${new_folders})
+  endif()
   string(FIND "${text}" "${expected}" at)
   if(result EQUAL 0 OR at EQUAL -1)
-    message(SEND_ERROR "Planted `${line}` in ${planted}: expected a failure naming\n  ${expected}\ngot (${result}):\n${text}")
-    set(failed TRUE)
+    message(SEND_ERROR "Planted\n${shown}expected a failure naming\n  ${expected}\ngot (${result}):\n${text}")
+    set(failed TRUE PARENT_SCOPE)
   endif()
+endfunction()
+
+# Includes upward, as the compiler finds them.
+planted("ladder/PlantedModel.cpp (ladder_model) includes ladder/CLADView.h (ladder)"
+        ladder/PlantedModel.cpp "#include \"CLADView.h\"")
+planted("ladder/PlantedModel.cpp (ladder_model) includes app/CMainFrame.h (app)"
+        ladder/PlantedModel.cpp "#include <app/CMainFrame.h>")
+planted("tests/ladder_model/PlantedTest.cpp (ladder_model) includes app/CHX5Doc.h (app)"
+        tests/ladder_model/PlantedTest.cpp "#include \"app/CHX5Doc.h\"")
+planted("tests/ladder_model/PlantedTest.cpp (ladder_model) includes tests/support/StationToolFixture.h (app)"
+        tests/ladder_model/PlantedTest.cpp "#include \"tests/support/StationToolFixture.h\"")
+planted("panel/PlantedPage.cpp (panel_model) includes fbd/CFBDProgram.h (fbd_model)"
+        panel/PlantedPage.cpp "#include \"fbd/CFBDProgram.h\"")
+planted("panel/PlantedPage.cpp (panel_model) includes platform/CWnd.h (platform)"
+        panel/PlantedPage.cpp "#include \"platform/CWnd.h\"")
+planted("panel/BlockPages_Planted.cpp (panel_model) includes ladder/CoilRecords.h (ladder_model)"
+        panel/BlockPages_Planted.cpp "#include \"ladder/CoilRecords.h\"")
+planted("panel/CLadderPanel_Planted.cpp (panel_model) includes ladder/CLadderProgram.h (ladder_model)"
+        panel/CLadderPanel_Planted.cpp "#include \"ladder/CLadderProgram.h\"")
+planted("ladder/PlantedModel.cpp includes ../app/CHX5Doc.h: `..` is not allowed"
+        ladder/PlantedModel.cpp "#include \"../app/CHX5Doc.h\"")
+planted("bench/PlantedBench.cpp includes ../ladder/CLadderProgram.h: `..` is not allowed"
+        bench/PlantedBench.cpp "#include \"../ladder/CLadderProgram.h\"")
+
+# Include lines the check cannot read are refused, not skipped.
+planted("ladder/PlantedModel.cpp: not a plain include: #include PLANTED_HEADER"
+        ladder/PlantedModel.cpp "#define PLANTED_HEADER \"app/CMainFrame.h\"\n#include PLANTED_HEADER")
+planted("ladder/PlantedModel.cpp: not a plain include: #include /* why */ \"app/CMainFrame.h\""
+        ladder/PlantedModel.cpp "#include /* why */ \"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp: a directive the check cannot read: # /* why */ include"
+        ladder/PlantedModel.cpp "# /* why */ include \"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp: a directive behind a comment: */ #include \"app/CMainFrame.h\""
+        ladder/PlantedModel.cpp "/* why\n */ #include \"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp: not a plain include: #include \\ \"app/CMainFrame.h\""
+        ladder/PlantedModel.cpp "#include \\\n\"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp: a directive the check cannot read: #inc\\ lude \"app/CMainFrame.h\""
+        ladder/PlantedModel.cpp "#inc\\\nlude \"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp: not a plain include: %:include \"app/CMainFrame.h\""
+        ladder/PlantedModel.cpp "%:include \"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp: not a plain include: ??=include \"app/CMainFrame.h\""
+        ladder/PlantedModel.cpp "??=include \"app/CMainFrame.h\"")
+
+# Laundering: through a folder the layers do not know, tools/, a file of
+# another extension, a symbolic link.
+planted("shim/ is a folder the layers do not know"
+        shim/Bridge.h "#include \"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp includes shim/Bridge.h: shim/ holds no layer"
+        ladder/PlantedModel.cpp "#include \"shim/Bridge.h\"" shim/Bridge.h "// stand-in")
+planted("ladder/PlantedModel.cpp includes data/Bridge.h: data/ holds no layer"
+        ladder/PlantedModel.cpp "#include \"data/Bridge.h\"" data/Bridge.h "// stand-in")
+planted("ladder/PlantedModel.cpp includes tools/relay_emulator/CRelayEmulator.h: system code does not include tools/"
+        ladder/PlantedModel.cpp "#include \"tools/relay_emulator/CRelayEmulator.h\"")
+planted("tools/datagen/Bridge.h (platform) includes app/CMainFrame.h (app)"
+        tools/datagen/Bridge.h "#include \"app/CMainFrame.h\"")
+planted("ladder/Bridge.inl (ladder_model) includes app/CMainFrame.h (app)"
+        ladder/PlantedModel.cpp "#include \"Bridge.inl\"" ladder/Bridge.inl "#include \"app/CMainFrame.h\"")
+planted("ladder/Bridge.hpp (ladder_model) includes app/CMainFrame.h (app)"
+        ladder/PlantedModel.cpp "#include \"Bridge.hpp\"" ladder/Bridge.hpp "#include \"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp includes ladder/Bridge.txt: not a C++ source or header"
+        ladder/PlantedModel.cpp "#include \"Bridge.txt\"" ladder/Bridge.txt "#include \"app/CMainFrame.h\"")
+file(CREATE_LINK ${tree}/app/CMainFrame.h ${tree}/ladder/Bridge.h SYMBOLIC)
+planted("ladder/Bridge.h is a symbolic link")
+file(REMOVE ${tree}/ladder/Bridge.h)
+
+# Link lines keep the same order, also through a target outside the layers.
+# (The command names are spliced, so that this file's own text holds none.)
+set(links target_link_libraries)
+set(links_all link_libraries)
+planted("hx5_ladder_model (ladder_model) links hx5_app (app)"
+        ladder/CMakeLists.txt "${links}(hx5_ladder_model\n  PUBLIC hx5_link_model hx5_app)")
+planted("hx5_controls (controls) links hx5_link_model (link_model)"
+        controls/CMakeLists.txt "${links}(hx5_controls PRIVATE hx5_link_model)")
+planted("hx5_ladder_model (ladder_model) links hx5_app (app) through hx5_shim"
+        ladder/Shim.cmake "${links}(hx5_shim PUBLIC hx5_app)\n${links}(hx5_ladder_model PUBLIC hx5_shim)")
+planted("tests_ladder_model (ladder_model) links hx5_fbd_model (fbd_model)"
+        tests/CMakeLists.txt "${links}(tests_ladder_model PRIVATE hx5_fbd_model)")
+planted("ladder/Shim.cmake: link_libraries links every target of a folder"
+        ladder/Shim.cmake "${links_all}(hx5_app)")
+
+# The build's check on a project of empty libraries, one linked upward
+# through a variable and a target outside the layers.
+set(project ${HX5_WORK_DIR}/project)
+file(WRITE ${project}/CMakeLists.txt "cmake_minimum_required(VERSION 3.24)
+project(planted NONE)
+include(${HX5_SOURCE_DIR}/cmake/LayerOrder.cmake)
+hx5_layer_ranks()
+foreach(name hx5_platform hx5_link_model hx5_ladder_model hx5_app hx5_shim)
+  add_library(\${name} INTERFACE)
 endforeach()
-file(REMOVE_RECURSE ${copy})
-if(failed)
-  message(FATAL_ERROR "The layer check let a planted include through")
+set(upward hx5_app)
+${links}(hx5_shim INTERFACE \${upward})
+${links}(hx5_ladder_model INTERFACE hx5_link_model hx5_shim)
+hx5_check_target_links()
+")
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${project} -B ${project}/build
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${out}${err}" "hx5_ladder_model (ladder_model) links hx5_app (app) through hx5_shim" at)
+if(result EQUAL 0 OR at EQUAL -1)
+  message(SEND_ERROR "The build let a link upward through:\n${out}${err}")
+  set(failed TRUE)
 endif()
-message(STATUS "The layer check passes the tree and refuses every planted include")
+
+file(REMOVE_RECURSE ${HX5_WORK_DIR})
+if(failed)
+  message(FATAL_ERROR "The layer check let a planted include or link through")
+endif()
+message(STATUS "The layer check passes the tree and refuses every planted include and link")

@@ -1,6 +1,8 @@
-// A ladder station linked to the relay emulator over a pseudo-terminal,
-// with a small program of one contact line: the fixture of the ladder
-// frame's device commands, driven through the main frame's menu commands.
+// A ladder station of a new project and the relay emulator on a
+// pseudo-terminal, answering as station 1 of the station's model: the one
+// set-up of the tests that link a ladder station through the main frame's
+// Link command. LinkedLadderFixture links it over a small program of one
+// contact line, for the ladder frame's device commands.
 #pragma once
 
 #include "tests/app/AppFixture.h"
@@ -23,21 +25,64 @@
 #include <string>
 #include <vector>
 
-class LinkedLadderFixture : public AppFixture {
+class LinkedLadderStation : public AppFixture {
 protected:
+    // withProgramUi: the program's own link-layer windows, installed as the
+    // application installs them, before the project opens.
+    explicit LinkedLadderStation(bool withProgramUi = false) : m_withProgramUi(withProgramUi) {}
+
     void SetUp() override
     {
         AppFixture::SetUp();
-        // The program's own link-layer windows, as the application installs them.
-        SetProgramBaseUi(&ui);
+        if (m_withProgramUi)
+            SetProgramBaseUi(&ui);
         ASSERT_TRUE(emulator.StartPty());
         g_serialPort.Close();
         g_serialPort = CSerialEx();
-        NewProject();
+        OpenProject();
         program = frame->GetDocument()->GetCurrentLadProgram();
         ASSERT_NE(nullptr, program);
         controller.SetModelCode(program->GetModelCode(program->m_nModel));
         controller.SetStationId(1);
+    }
+
+    void TearDown() override
+    {
+        g_serialPort.Close();
+        emulator.Stop();
+        AppFixture::TearDown();
+        if (m_withProgramUi)
+            SetProgramBaseUi(nullptr);
+    }
+
+    // The project the station is the first of: a new one of the default series.
+    virtual void OpenProject() { NewProject(); }
+
+    // The Link command on the emulator's line, its report answered.
+    void Link()
+    {
+        LinkOnLine(emulator.PtyPath());
+        ASSERT_TRUE(program->m_bLinked);
+    }
+
+    CAppProgramBaseUi ui;
+    CRelayController controller;
+    CRelayEmulator emulator{ controller };
+    CLadderProgram* program = nullptr;
+
+private:
+    bool m_withProgramUi;
+};
+
+class LinkedLadderFixture : public LinkedLadderStation {
+protected:
+    LinkedLadderFixture() : LinkedLadderStation(true) {}
+
+    void SetUp() override
+    {
+        LinkedLadderStation::SetUp();
+        if (HasFatalFailure())
+            return;
         // I01 and I02 in series drive Q01; M05 drives T01.
         std::memcpy(program->m_LadderText, "I01-I02-----\x07Q01", 16);
         std::memcpy(program->m_LadderText + 16, "M05---------\x07T01", 16);
@@ -54,16 +99,7 @@ protected:
             ModalScript script;
             frame->m_pLadderFrame->OnQuit();
         }
-        g_serialPort.Close();
-        emulator.Stop();
-        AppFixture::TearDown();
-        SetProgramBaseUi(nullptr);
-    }
-
-    void Link()
-    {
-        LinkOnLine(emulator.PtyPath());
-        ASSERT_TRUE(program->m_bLinked);
+        LinkedLadderStation::TearDown();
     }
 
     // Monitor with No to the question whether to read the program first.
@@ -81,9 +117,4 @@ protected:
         return std::find(log.begin() + std::min(from, log.size()), log.end(), letters) != log.end();
     }
     size_t LogSize() const { return controller.RequestLog().size(); }
-
-    CAppProgramBaseUi ui;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
-    CLadderProgram* program = nullptr;
 };
