@@ -39,6 +39,26 @@ int ReplyNumber(const BYTE* reply, int first, int last)
     return std::atoi(text);
 }
 
+BOOL ReplyDecimal(const BYTE* reply, int first, int last, int* value)
+{
+    int k = first;
+    while (k <= last && reply[k] == ' ')
+        ++k;
+    const BOOL negative = k <= last && reply[k] == '-';
+    if (k <= last && (reply[k] == '-' || reply[k] == '+'))
+        ++k;
+    if (k > last)
+        return FALSE;
+    int n = 0;
+    for (; k <= last; ++k) {
+        if (reply[k] < '0' || reply[k] > '9' || n > 99999999)
+            return FALSE;
+        n = n * 10 + (reply[k] - '0');
+    }
+    *value = negative ? -n : n;
+    return TRUE;
+}
+
 void DecodeBlockOutputs(const BYTE* reply, int table[FBD_BLOCK_TABLE])
 {
     std::fill(table, table + FBD_BLOCK_TABLE, 0);
@@ -347,10 +367,14 @@ void CFbdMonitorPlanner::PlanValues()
 {
     CFBDProgram* p = &m_p;
     Send("BRG", "01", CMD_FBD_BRG, FBD_MONITOR_VALUES, STEP_FAIL_ENDS_GROUP, [p](int result, const BYTE* reply) {
+        int hundredths[CFBDProgram::ANALOG_CHANNELS + 1] = {};
         if (result == EXCHANGE_FAILED)
             return;
+        for (int i = 1; i <= CFBDProgram::ANALOG_CHANNELS; ++i)
+            if (!ReplyDecimal(reply, 7 + 4 * (i - 1), 10 + 4 * (i - 1), &hundredths[i]))
+                return;
         for (int i = 1; i <= CFBDProgram::ANALOG_CHANNELS; ++i) {
-            const float volts = float(ReplyNumber(reply, 7 + 4 * (i - 1), 10 + 4 * (i - 1)) / 100.0);
+            const float volts = float(hundredths[i] / 100.0);
             p->m_AnalogValues[i] = volts;
             p->m_fAiValue[i] = volts;
         }
@@ -394,9 +418,9 @@ void CFbdMonitorPlanner::PlanTimerValue(int index, const CString& name, int numb
     Send("BRT", Hex2(number), CMD_FBD_BRT, FBD_MONITOR_VALUES, STEP_FAIL_ENDS_GROUP,
          [p, index, name, second](int result, const BYTE* reply) {
              CTimer* t = Still<CTimer>(*p, index, ELEM_TIMER, name);
-             if (!t || !HasBlockValue(result))
+             int value = 0;
+             if (!t || !HasBlockValue(result) || !ReplyDecimal(reply, 11, 14, &value))
                  return;
-             const int value = ReplyNumber(reply, 11, 14);
              if (second)
                  t->m_fCurrent2 = ByTimeBase(value, t->m_nBase2);
              else
@@ -424,10 +448,16 @@ void CFbdMonitorPlanner::PlanCounter(int index, CItemBase& e)
              CCounter* c = Still<CCounter>(*p, index, ELEM_COUNTER, name);
              if (!c || !HasBlockValue(result))
                  return;
-             if (timed)
-                 c->m_fCurFixedTime = float(ReplyNumber(reply, 10, 13) / 100.0);
              const BYTE* end = std::find(reply, reply + 20, BYTE(RELAY_ETX));
-             c->m_nCurrent = end - reply == 18 ? ReplyNumber(reply, 10, 15) : ReplyNumber(reply, 14, 19);
+             const BOOL plain = end - reply == 18;
+             int fixed = 0;
+             int count = 0;
+             if ((timed && !ReplyDecimal(reply, 10, 13, &fixed))
+                 || !ReplyDecimal(reply, plain ? 10 : 14, plain ? 15 : 19, &count))
+                 return;
+             if (timed)
+                 c->m_fCurFixedTime = float(fixed / 100.0);
+             c->m_nCurrent = count;
          });
 }
 
@@ -437,9 +467,10 @@ void CFbdMonitorPlanner::PlanFilter(int index, CItemBase& e)
     const CString name = e.m_strName;
     Send("BRF", Hex2(BlockNumberOf(e)), CMD_FBD_BRT, FBD_MONITOR_VALUES, STEP_FAIL_ENDS_GROUP,
          [p, index, name](int result, const BYTE* reply) {
-             if (CFilter* f = Still<CFilter>(*p, index, ELEM_FILTER, name))
-                 if (HasBlockValue(result))
-                     f->m_nCurrent = ReplyNumber(reply, 10, 14);
+             CFilter* f = Still<CFilter>(*p, index, ELEM_FILTER, name);
+             int value = 0;
+             if (f && HasBlockValue(result) && ReplyDecimal(reply, 10, 14, &value))
+                 f->m_nCurrent = value;
          });
 }
 
@@ -499,10 +530,14 @@ void CFbdMonitorPlanner::PlanTable(const char* letters, const char* range, int f
     const int command = count == 4 ? CMD_FBD_HRAT : CMD_FBD_HRPI;
     Send(letters, range, command, FBD_MONITOR_VALUES, STEP_FAIL_ENDS_GROUP,
          [table, size, first, count](int result, const BYTE* reply) {
-             if (result == EXCHANGE_FAILED)
+             int values[15] = {};
+             if (result == EXCHANGE_FAILED || count > 15)
                  return;
+             for (int q = 0; q < count; ++q)
+                 if (!ReplyDecimal(reply, 13 + 6 * q, 18 + 6 * q, &values[q]))
+                     return;
              for (int q = 0; q < count && first + q < size; ++q)
-                 table[first + q] = ReplyNumber(reply, 13 + 6 * q, 18 + 6 * q);
+                 table[first + q] = values[q];
          });
 }
 
@@ -534,8 +569,9 @@ void CFbdMonitorPlanner::PlanHrValue(int index, CItemBase& e)
     Send(kHrLetters[type], Hex2(BlockNumberOf(e)) + "01", CMD_FBD_HRDR, FBD_MONITOR_VALUES, STEP_FAIL_ENDS_GROUP,
          [p, index, name, type](int result, const BYTE* reply) {
              CItemBase* block = Still<CItemBase>(*p, index, type, name);
-             if (block && result != EXCHANGE_FAILED)
-                 *kValueField[type](*block) = ReplyNumber(reply, 13, 18);
+             int value = 0;
+             if (block && result != EXCHANGE_FAILED && ReplyDecimal(reply, 13, 18, &value))
+                 *kValueField[type](*block) = value;
          });
 }
 

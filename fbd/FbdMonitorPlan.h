@@ -31,6 +31,9 @@ void FormatHexField(int value, char* buffer, int width);
 // The decimal number in reply bytes first..last, read as a leading-digit
 // conversion: blanks, a sign, then digits up to the first other character.
 int ReplyNumber(const BYTE* reply, int first, int last);
+// The block reads take a field only when it is wholly a number: blanks, a
+// sign, then digits to its last byte. FALSE, value untouched, otherwise.
+BOOL ReplyDecimal(const BYTE* reply, int first, int last, int* value);
 
 // The block output table from a "CRBFF" reply: its 65 hexadecimal digits
 // (bytes 7-71), four blocks each, least significant bit first; any other

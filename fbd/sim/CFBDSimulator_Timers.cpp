@@ -11,6 +11,7 @@
 #include "link/StationTimers.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -75,141 +76,190 @@ void CFBDSimulator::RefreshCounter(CItemBase& e)
     }
 }
 
+namespace {
+
+// What one scan of a timer works from: its inputs now and at the last scan,
+// the elapsed time and the preset in its time unit.
+struct TimerStep {
+    CTimer& t;
+    int* w;
+    int in, inPrev, r, rPrev;
+    float e, p;
+};
+
+// Modes 0 and 7: on while the input has been on for the preset.
+int OnDelay(TimerStep& s)
+{
+    s.w[RUNNING] = s.in && s.e < s.p;
+    if (s.in && s.e >= s.p) {
+        s.t.m_fCurrent1 = s.p;
+        return 1;
+    }
+    if (!s.in)
+        s.w[TICKS] = 0;
+    return 0;
+}
+
+// Modes 1 and 8: as on-delay, but the time holds while the input is off
+// and only the reset clears it.
+int ResetOnDelay(TimerStep& s)
+{
+    if (s.r) {
+        s.w[RUNNING] = 0;
+        s.w[TICKS] = 0;
+    } else {
+        s.w[RUNNING] = s.in;
+    }
+    if (s.e >= s.p && s.in && !s.r) {
+        s.w[RUNNING] = 0;
+        s.t.m_fCurrent1 = s.p;
+        return 1;
+    }
+    return 0;
+}
+
+// Modes 2 and 3: on for the preset after the input falls; mode 2 also
+// while the input is on.
+int OffDelay(TimerStep& s)
+{
+    int* w = s.w;
+    if (Rising(s.inPrev, s.in) || Rising(s.rPrev, s.r)) {
+        w[TICKS] = 0;
+        w[RUNNING] = 0;
+    }
+    if (Falling(s.inPrev, s.in) && !s.r && !s.rPrev)
+        w[RUNNING] = 1;
+    if (s.t.m_nMode == 2 && s.in)
+        return !s.r;
+    if (w[RUNNING] && s.e < s.p)
+        return 1;
+    w[RUNNING] = 0;
+    w[TICKS] = 0;
+    s.t.m_fCurrent1 = 0;
+    return 0;
+}
+
+// Mode 4: flashes with the preset as half period while the input is on.
+int Flash(TimerStep& s)
+{
+    if (Rising(s.inPrev, s.in)) {
+        s.w[RUNNING] = 1;
+        s.t.m_nPrevValue = 1;
+    } else if (Falling(s.inPrev, s.in)) {
+        s.w[RUNNING] = 0;
+        s.w[TICKS] = 0;
+        s.t.m_nPrevValue = 0;
+    }
+    int result = s.t.m_nPrevValue;
+    if (s.in && s.e >= s.p) {
+        result = !result;
+        s.w[TICKS] = 0;
+        s.t.m_fCurrent1 = s.p;
+    }
+    return result;
+}
+
+// Mode 5: the input starts the flashing, only the reset stops it.
+int ResetFlash(TimerStep& s)
+{
+    if (s.in && !s.r && !s.w[RUNNING]) {
+        s.w[RUNNING] = 1;
+        s.t.m_nPrevValue = 1;
+    }
+    if (s.r) {
+        s.w[RUNNING] = 0;
+        s.w[TICKS] = 0;
+        return 0;
+    }
+    int result = s.t.m_nPrevValue;
+    if (s.w[RUNNING] && s.e >= s.p) {
+        result = !result;
+        s.w[TICKS] = 0;
+        s.t.m_fCurrent1 = s.p;
+    }
+    return result;
+}
+
+// Mode 6: on for the first preset, off for the second, while the input is
+// on.
+int TwoTimeFlash(TimerStep& s)
+{
+    CTimer& t = s.t;
+    int* w = s.w;
+    const float e2 = CFBDSimulator::TicksToTimerUnit(w[TICKS2], t.m_nBase2);
+    float p = s.p;
+    float p2 = t.m_fPreset2;
+    t.m_fCurrent2 = std::min(e2, p2);
+    if (Rising(s.inPrev, s.in)) {
+        w[RUNNING] = 1;
+        w[RUNNING2] = 0;
+    } else if (Falling(s.inPrev, s.in)) {
+        w[TICKS] = w[TICKS2] = w[RUNNING] = w[RUNNING2] = 0;
+    }
+    if (!s.in)
+        return 0;
+    int result = t.m_nPrevValue;
+    // Presets below one scan would never be seen: they run as 0.5 s.
+    if (p < 0.4f)
+        p = 0.5f;
+    if (p2 < 0.4f)
+        p2 = 0.5f;
+    if (w[RUNNING]) {
+        if (s.e < p)
+            return 1;
+        w[TICKS2] = 0;
+        w[RUNNING] = 0;
+        w[RUNNING2] = 1;
+        t.m_fCurrent1 = t.m_fPreset1;
+    } else if (w[RUNNING2]) {
+        if (e2 < p2)
+            return 0;
+        w[TICKS] = w[TICKS2] = 0;
+        w[RUNNING] = 1;
+        w[RUNNING2] = 0;
+        t.m_fCurrent2 = t.m_fPreset2;
+    }
+    return result;
+}
+
+int NoTimer(TimerStep&) { return 0; }
+
+// One row per timer mode: its scan and whether it has a reset input.
+struct TimerModeRow {
+    int (*scan)(TimerStep&);
+    BOOL hasReset;
+};
+const TimerModeRow kTimerModes[] = {
+    { OnDelay, FALSE },    { ResetOnDelay, TRUE }, { OffDelay, TRUE },
+    { OffDelay, TRUE },    { Flash, FALSE },       { ResetFlash, TRUE },
+    { TwoTimeFlash, FALSE }, { OnDelay, FALSE },   { ResetOnDelay, TRUE },
+};
+
+const TimerModeRow& TimerMode(int mode)
+{
+    static const TimerModeRow kNone = { NoTimer, FALSE };
+    return mode >= 0 && mode < int(std::size(kTimerModes)) ? kTimerModes[mode] : kNone;
+}
+
+} // namespace
+
 int CFBDSimulator::EvaluateTimer(int i)
 {
     CTimer& t = static_cast<CTimer&>(ElementAt(i));
-    int* w = t.m_nWork;
     const int mode = t.m_nMode;
-    const BOOL hasReset = mode == 1 || mode == 2 || mode == 3 || mode == 5 || mode == 8;
-    const int inPrev = Prev(i, 1, 0), rPrev = hasReset ? Prev(i, 2, 0) : 0;
-    const int holdPrev = mode == 8 ? Prev(i, 3, 0) : 0;
+    const TimerModeRow& row = TimerMode(mode);
+    const BOOL stopwatch = mode == TIMER_MODE_STOPWATCH;
+    const int inPrev = Prev(i, 1, 0), rPrev = row.hasReset ? Prev(i, 2, 0) : 0;
+    const int holdPrev = stopwatch ? Prev(i, 3, 0) : 0;
     const int in = In(i, 1, 0, TRUE);
-    const int r = hasReset ? In(i, 2, 0, TRUE) : 0;
-    if (mode == 8)
+    const int r = row.hasReset ? In(i, 2, 0, TRUE) : 0;
+    if (stopwatch)
         In(i, 3, 0, TRUE);
-    const float e = TicksToTimerUnit(w[TICKS], t.m_nBase1);
-    float p = t.m_fPreset1;
-    if (mode != 8 || holdPrev == 0)
-        t.m_fCurrent1 = std::min(e, p);
-    int result = 0;
-    switch (mode) {
-    case 0:
-    case 7:
-        w[RUNNING] = in && e < p;
-        if (in && e >= p) {
-            result = 1;
-            t.m_fCurrent1 = p;
-        } else if (!in) {
-            w[TICKS] = 0;
-        }
-        break;
-    case 1:
-    case 8:
-        if (r) {
-            w[RUNNING] = 0;
-            w[TICKS] = 0;
-        } else {
-            w[RUNNING] = in;
-        }
-        if (e >= p && in && !r) {
-            result = 1;
-            w[RUNNING] = 0;
-            t.m_fCurrent1 = p;
-        }
-        break;
-    case 2:
-    case 3:
-        if (Rising(inPrev, in) || Rising(rPrev, r)) {
-            w[TICKS] = 0;
-            w[RUNNING] = 0;
-        }
-        if (Falling(inPrev, in) && !r && !rPrev)
-            w[RUNNING] = 1;
-        if (mode == 2 && in) {
-            result = !r;
-        } else if (w[RUNNING] && e < p) {
-            result = 1;
-        } else {
-            w[RUNNING] = 0;
-            w[TICKS] = 0;
-            t.m_fCurrent1 = 0;
-        }
-        break;
-    case 4:
-        if (Rising(inPrev, in)) {
-            w[RUNNING] = 1;
-            t.m_nPrevValue = 1;
-        } else if (Falling(inPrev, in)) {
-            w[RUNNING] = 0;
-            w[TICKS] = 0;
-            t.m_nPrevValue = 0;
-        }
-        result = t.m_nPrevValue;
-        if (in && e >= p) {
-            result = !result;
-            w[TICKS] = 0;
-            t.m_fCurrent1 = p;
-        }
-        break;
-    case 5:
-        if (in && !r && !w[RUNNING]) {
-            w[RUNNING] = 1;
-            t.m_nPrevValue = 1;
-        }
-        if (r) {
-            w[RUNNING] = 0;
-            w[TICKS] = 0;
-            break;
-        }
-        result = t.m_nPrevValue;
-        if (w[RUNNING] && e >= p) {
-            result = !result;
-            w[TICKS] = 0;
-            t.m_fCurrent1 = p;
-        }
-        break;
-    case TIMER_MODE_FLASH2: {
-        const float e2 = TicksToTimerUnit(w[TICKS2], t.m_nBase2);
-        float p2 = t.m_fPreset2;
-        t.m_fCurrent2 = std::min(e2, p2);
-        if (Rising(inPrev, in)) {
-            w[RUNNING] = 1;
-            w[RUNNING2] = 0;
-        } else if (Falling(inPrev, in)) {
-            w[TICKS] = w[TICKS2] = w[RUNNING] = w[RUNNING2] = 0;
-        }
-        if (!in)
-            break;
-        result = t.m_nPrevValue;
-        // Presets below one scan would never be seen: they run as 0.5 s.
-        if (p < 0.4f)
-            p = 0.5f;
-        if (p2 < 0.4f)
-            p2 = 0.5f;
-        if (w[RUNNING]) {
-            if (e < p) {
-                result = 1;
-            } else {
-                w[TICKS2] = 0;
-                w[RUNNING] = 0;
-                w[RUNNING2] = 1;
-                t.m_fCurrent1 = t.m_fPreset1;
-            }
-        } else if (w[RUNNING2]) {
-            if (e2 < p2) {
-                result = 0;
-            } else {
-                w[TICKS] = w[TICKS2] = 0;
-                w[RUNNING] = 1;
-                w[RUNNING2] = 0;
-                t.m_fCurrent2 = t.m_fPreset2;
-            }
-        }
-        break;
-    }
-    default: break;
-    }
-    return result;
+    TimerStep step = { t, t.m_nWork, in, inPrev, r, rPrev, TicksToTimerUnit(t.m_nWork[TICKS], t.m_nBase1),
+                       t.m_fPreset1 };
+    if (!stopwatch || holdPrev == 0)
+        t.m_fCurrent1 = std::min(step.e, step.p);
+    return row.scan(step);
 }
 
 void CFBDSimulator::AdvanceTimers()

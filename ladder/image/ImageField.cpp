@@ -275,6 +275,46 @@ BYTE ImagePair(const BYTE* chars)
     return BYTE(ImageNibble(chars[0]) * 16 + ImageNibble(chars[1]));
 }
 
+namespace {
+
+template <typename Test>
+BOOL AllChars(const BYTE* at, int count, Test test)
+{
+    for (int i = 0; i < count; ++i)
+        if (!test(at[i]))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL IsDecimal(BYTE c) { return c >= '0' && c <= '9'; }
+BOOL IsHex(BYTE c) { return IsDecimal(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+} // namespace
+
+BOOL AreHexChars(const BYTE* at, int count) { return AllChars(at, count, IsHex); }
+BOOL AreDecimalChars(const BYTE* at, int count) { return AllChars(at, count, IsDecimal); }
+
+BOOL AreNibbleChars(const BYTE* at, int count)
+{
+    return AllChars(at, count, [](BYTE c) { return IsHex(c) || (c >= ':' && c <= '?'); });
+}
+
+BOOL AreTextChars(const BYTE* at, int count)
+{
+    return AllChars(at, count, [](BYTE c) { return c >= 0x20 && c != 0x7F; });
+}
+
+BOOL IsWideParamWellFormed(const ImageField& field, const BYTE* at)
+{
+    if (at[0] == '1')
+        return ParamTextToWideRefCode(RefText(at + 1).chars) >= 0;
+    if (at[0] != '0')
+        return FALSE;
+    if (field.kind != IF_S7)
+        return AreNibbleChars(at + 1, 5);
+    return (at[1] == '0' || at[1] == '-') && AreNibbleChars(at + 2, 5);
+}
+
 int ImageFieldWidth(const ImageField& field)
 {
     switch (field.kind) {

@@ -59,3 +59,14 @@ void DecodeImageFields(const ImageField* fields, const BYTE* frame, BYTE* record
 int ImageNibble(BYTE c);
 // Two received digits as one byte, high digit first.
 BYTE ImagePair(const BYTE* chars);
+
+// Checks of count received characters before a decoder takes them: all
+// hexadecimal digits (either case), all decimal digits, all characters
+// ImageNibble reads, or text (no control character, so no early ETX).
+BOOL AreHexChars(const BYTE* at, int count);
+BOOL AreDecimalChars(const BYTE* at, int count);
+BOOL AreNibbleChars(const BYTE* at, int count);
+BOOL AreTextChars(const BYTE* at, int count);
+// A value field (IF_S7, IF_U6) as a decoder can take it: flag '0' and its
+// digits, or flag '1' and a reference text the converters read.
+BOOL IsWideParamWellFormed(const ImageField& field, const BYTE* at);

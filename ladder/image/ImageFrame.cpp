@@ -44,3 +44,11 @@ int ImageNumberAt(const BYTE* at)
 {
     return ImagePair(at);
 }
+
+BOOL IsImageReply(const BYTE* reply, int command)
+{
+    const int n = RelayReplyLength(command);
+    if (n <= RELAY_POS_LETTERS || reply[n - 1] != RELAY_ETX)
+        return FALSE;
+    return std::memchr(reply, RELAY_ETX, size_t(n - 1)) == nullptr;
+}

@@ -14,5 +14,8 @@ int FinishImageFrame(BYTE* frame, int command);
 // A read request: letters, an optional selector text, checksum and ETX.
 int BuildImageRead(BYTE* frame, int station, const char* letters, const char* selector,
                    int command);
+// A reply of command's length: ETX there and nowhere before. (A write
+// frame and the reply of its read twin share their positions.)
+BOOL IsImageReply(const BYTE* reply, int command);
 // The two hexadecimal digits of a reply (the inverse of PutImageNumber).
 int ImageNumberAt(const BYTE* at);

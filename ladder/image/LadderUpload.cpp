@@ -13,6 +13,7 @@
 #include "ladder/image/LadderDownload.h"
 #include "ladder/image/LineImage.h"
 #include "ladder/image/SettingsImage.h"
+#include "ladder/image/SettingsReplies.h"
 #include "ladder/image/StationImageTail.h"
 #include "ladder/image/UploadSnapshot.h"
 #include "resource.h"
@@ -24,9 +25,6 @@ const int LINE_BAR_FIVE = 100;
 const int TIMER_BAR = 50;
 const int ARITH_BAR = 30;
 const int PRESET_BAR = 16;
-
-int Digit(const BYTE* reply, int at) { return ImageNibble(reply[at]); }
-int TwoDigits(const BYTE* reply, int at) { return Digit(reply, at) * 10 + Digit(reply, at + 1); }
 
 class CUpload {
 public:
@@ -77,30 +75,10 @@ void CUpload::Step(int position)
         m_progress->SetPosition(position);
 }
 
-// Settings block M: RS-485 format and rate, watchdog, layout, scan time
-// and register sign. A layout digit other than 0 or 1 is refused.
 BOOL CUpload::ReadBlockM(BOOL final)
 {
     m_link.BuildSRM(m_frame);
-    if (!Exchange(CMD_SRM))
-        return FALSE;
-    const BYTE* r = m_reply;
-    const int five = Digit(r, 11);
-    if (five > 1)
-        return FALSE;
-    const int before = m_p.m_bFiveContact;
-    m_p.m_nSysSetting10 = Digit(r, 8);  // RS-485 format
-    m_p.m_nSysSetting11 = Digit(r, 9);  // RS-485 rate
-    m_p.m_nSysSetting7 = Digit(r, 10);  // watchdog
-    m_p.m_bFiveContact = five;
-    m_p.m_nSysSetting9 = TwoDigits(r, 12); // scan time, ms
-    m_p.m_nRegisterType = Digit(r, 14);
-    if (final || before != five) {
-        m_p.ApplyLayoutLimits();
-        if (!final)
-            m_p.m_nRowCount = m_p.m_nLineCapacity;
-    }
-    return TRUE;
+    return Exchange(CMD_SRM) && DecodeBlockM(m_p, m_reply, final);
 }
 
 BOOL CUpload::ReadLines()
@@ -206,46 +184,24 @@ BOOL CUpload::ReadGlyphs()
 }
 
 // The settings read at the end. The daylight-saving rule and the time zone
-// are optional: their failure leaves the values as they were.
+// are optional: their failure, or a reply refused, leaves the values as
+// they were.
 BOOL CUpload::ReadSettings()
 {
     m_link.BuildSR(m_frame);
-    if (!Exchange(CMD_SR))
-        return FALSE;
-    m_p.m_nSysSetting1 = Digit(m_reply, 9);  // M markers kept off
-    m_p.m_nSysSetting2 = Digit(m_reply, 10); // remote I/O mode
-    m_p.m_nSysSetting3 = Digit(m_reply, 11); // backlight
-    m_p.m_nSysSetting4 = Digit(m_reply, 12); // counters kept
-    if (!ReadBlockM(TRUE))
+    if (!Exchange(CMD_SR) || !DecodeSystemDigits(m_p, m_reply) || !ReadBlockM(TRUE))
         return FALSE;
     m_link.BuildSRN(m_frame);
-    if (Exchange(CMD_SRN)) {
-        int* rule = m_p.m_DaylightRules[2];
-        rule[0] = TwoDigits(m_reply, 25); // summer month
-        rule[1] = Digit(m_reply, 27);     // summer week
-        rule[3] = TwoDigits(m_reply, 28); // winter month
-        rule[4] = Digit(m_reply, 30);     // winter week
-        rule[2] = TwoDigits(m_reply, 31); // summer hour
-    }
+    if (Exchange(CMD_SRN))
+        DecodeDaylightRule(m_p, m_reply);
     m_link.BuildSRR(m_frame);
-    if (m_p.IsSeries3() && Exchange(CMD_SRR)) {
-        m_p.m_nNetSetting2 = Digit(m_reply, 8);      // time zone sign
-        m_p.m_nNetSetting3 = TwoDigits(m_reply, 9);  // time zone hours
-        m_p.m_nNetSetting1 = Digit(m_reply, 11);     // time zone on
-    }
+    if (m_p.IsSeries3() && Exchange(CMD_SRR))
+        DecodeTimeZone(m_p, m_reply);
     m_link.BuildXR(m_frame);
-    if (!Exchange(CMD_XR))
+    if (!Exchange(CMD_XR) || !DecodeExpansionDigits(m_p, m_reply))
         return FALSE;
-    const int alarmZ = Digit(m_reply, 8);
-    m_p.m_nSysSetting6 = Digit(m_reply, 7); // expansion units
-    m_p.m_bExpansionCountKnown = TRUE;
-    m_p.m_nSysSetting15 = alarmZ % 2;       // I/O alarm off
-    m_p.m_nSysSetting12 = alarmZ / 2;       // panel keys as inputs
     m_link.BuildER(m_frame);
-    if (!Exchange(CMD_ER))
-        return FALSE;
-    m_p.m_nSysSetting13 = Digit(m_reply, 8); // error state
-    return TRUE;
+    return Exchange(CMD_ER) && DecodeErrorState(m_p, m_reply);
 }
 
 BOOL CUpload::Run()

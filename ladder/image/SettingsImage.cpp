@@ -231,6 +231,11 @@ BOOL DecodeOutputTable(CLadderProgram& program, BOOL nq, const BYTE* reply)
 {
     const EBlockTable table = nq ? BLOCK_NQ : BLOCK_AQ;
     const int count = nq ? NQ_OUTPUTS : AQ_OUTPUTS;
+    if (!IsImageReply(reply, nq ? CMD_PRNQ : CMD_PRAQ))
+        return FALSE;
+    for (int n = 1; n <= count; ++n)
+        if (!IsWideParamWellFormed(kValueField[0], reply + FIELDS_AT + VALUE_FIELD_CHARS * (n - 1)))
+            return FALSE;
     for (int n = 1; n <= count; ++n)
         DecodeImageFields(kValueField, reply + FIELDS_AT + VALUE_FIELD_CHARS * (n - 1),
                           CellOf(program, table, n));
@@ -323,8 +328,11 @@ int EncodeUnitTable(const CProgramBase& program, int station, BYTE* frame)
     return FinishImageFrame(frame, CMD_SWB);
 }
 
-void DecodeUnitTable(CProgramBase& program, const BYTE* reply)
+BOOL DecodeUnitTable(CProgramBase& program, const BYTE* reply)
 {
+    if (!IsImageReply(reply, CMD_SRB) || !AreDecimalChars(reply + 8, 1)
+        || !AreHexChars(reply + 10, 10 * IP_ENTRY_COUNT))
+        return FALSE;
     program.m_nNetMode = reply[8] == '0' ? 0 : 1;
     for (int i = 0; i < IP_ENTRY_COUNT; ++i) {
         CIpEntry& unit = program.m_IpEntries[i];
@@ -333,6 +341,7 @@ void DecodeUnitTable(CProgramBase& program, const BYTE* reply)
         GetHexBytes(at + 2, unit.m_ip, 4);
         unit.m_strIp = IpText(unit.m_ip);
     }
+    return TRUE;
 }
 
 int EncodeMailSettings(const CProgramBase& program, int station, BYTE* frame)
@@ -354,8 +363,18 @@ int EncodeMailSettings(const CProgramBase& program, int station, BYTE* frame)
     return FinishImageFrame(frame, CMD_SWA);
 }
 
-void DecodeMailSettings(CProgramBase& program, const BYTE* reply)
+// Server address and port in hexadecimal, then sender, code and receiver
+// as text padded with blanks.
+static BOOL IsMailReply(const BYTE* reply)
 {
+    return IsImageReply(reply, CMD_SRA) && AreHexChars(reply + 8, 12)
+        && AreTextChars(reply + 20, 48 + 18 + 48);
+}
+
+BOOL DecodeMailSettings(CProgramBase& program, const BYTE* reply)
+{
+    if (!IsMailReply(reply))
+        return FALSE;
     const CString code = GetTrimmed(reply + 68, 18);
     if (code == program.m_mailDefault.m_strPassword) {
         program.m_bMailUserDefined = 0;
@@ -369,6 +388,7 @@ void DecodeMailSettings(CProgramBase& program, const BYTE* reply)
         program.m_mailUserUrl.m_nMode = 0;
     }
     program.m_mailUser.m_strReceiver = GetTrimmed(reply + 86, 48);
+    return TRUE;
 }
 
 int EncodeNetAddresses(const CProgramBase& program, int station, BYTE* frame)
@@ -381,12 +401,15 @@ int EncodeNetAddresses(const CProgramBase& program, int station, BYTE* frame)
     return FinishImageFrame(frame, CMD_SWI);
 }
 
-void DecodeNetAddresses(CProgramBase& program, const BYTE* reply)
+BOOL DecodeNetAddresses(CProgramBase& program, const BYTE* reply)
 {
+    if (!IsImageReply(reply, CMD_SRI) || !AreHexChars(reply + 8, 32))
+        return FALSE;
     GetHexBytes(reply + 8, program.m_ipAddress, 4);
     GetHexBytes(reply + 16, program.m_ipMask, 4);
     GetHexBytes(reply + 24, program.m_ipGateway, 4);
     GetHexBytes(reply + 32, program.m_ipMaster, 4);
+    return TRUE;
 }
 
 // Firmware versions are single precision; the gates compare them widened

@@ -56,13 +56,15 @@ int EncodeMappingEntry(const CProgramBase& program, int t, int i, int station, B
 int BuildMappingRead(int t, int i, int station, BYTE* frame);
 BOOL DecodeMappingEntry(CProgramBase& program, int t, int i, const BYTE* reply);
 
-// Modbus mode and unit table, mail settings, network addresses.
+// Modbus mode and unit table, mail settings, network addresses. A decoder
+// refuses, taking nothing, a reply not of its command's length and letters
+// or with a character its field cannot hold; so do the output tables.
 int EncodeUnitTable(const CProgramBase& program, int station, BYTE* frame);
-void DecodeUnitTable(CProgramBase& program, const BYTE* reply);
+BOOL DecodeUnitTable(CProgramBase& program, const BYTE* reply);
 int EncodeMailSettings(const CProgramBase& program, int station, BYTE* frame);
-void DecodeMailSettings(CProgramBase& program, const BYTE* reply);
+BOOL DecodeMailSettings(CProgramBase& program, const BYTE* reply);
 int EncodeNetAddresses(const CProgramBase& program, int station, BYTE* frame);
-void DecodeNetAddresses(CProgramBase& program, const BYTE* reply);
+BOOL DecodeNetAddresses(CProgramBase& program, const BYTE* reply);
 // The gates of the download and the upload on the HX5 series.
 BOOL IsMailSent(float firmware);
 BOOL IsNetAddressSent(float firmware);

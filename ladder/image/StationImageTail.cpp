@@ -109,20 +109,15 @@ BOOL ReadNetworkImage(CProgramBase& p, CRelayLink& link, CImageProgress* progres
         }
     }
     BuildImageRead(x.frame, x.m_station, "SRI", "", CMD_SRI);
-    if (!x.Send(CMD_SRI))
+    if (!x.Send(CMD_SRI) || !DecodeNetAddresses(p, x.reply))
         return FALSE;
-    DecodeNetAddresses(p, x.reply);
     if (!IsMailSent(p.m_fFirmwareVersion))
         return TRUE;
     BuildImageRead(x.frame, x.m_station, "SRB", "", CMD_SRB);
-    if (!x.Send(CMD_SRB))
+    if (!x.Send(CMD_SRB) || !DecodeUnitTable(p, x.reply))
         return FALSE;
-    DecodeUnitTable(p, x.reply);
     BuildImageRead(x.frame, x.m_station, "SRA", "", CMD_SRA);
-    if (!x.Send(CMD_SRA))
-        return FALSE;
-    DecodeMailSettings(p, x.reply);
-    return TRUE;
+    return x.Send(CMD_SRA) && DecodeMailSettings(p, x.reply);
 }
 
 BOOL ReadUserGlyphs(CProgramBase& p, CRelayLink& link, CImageProgress* progress, int count,

@@ -220,6 +220,33 @@ TEST_F(FbdMonitorTest, BlockValuesComeFromTheirReadsAndABrokenReplyKeepsTheLastV
     EXPECT_EQ(0, program->m_nAtValue[1]);
 }
 
+// A timer read whose value field is garbled or cut by an early ETX is
+// refused: the timer keeps the value it had while the cycle goes on.
+TEST_F(FbdMonitorTest, AGarbledTimerValueKeepsTheLastValue)
+{
+    InFbdMode();
+    auto* t = static_cast<CTimer*>(Element(ELEM_TIMER, "B002"));
+    t->m_nBase1 = TIMEBASE_100MS;
+    t->m_nNumber = 1;
+    auto* c = static_cast<CCounter*>(Element(ELEM_COUNTER, "B004"));
+    c->m_nNumber = 1;
+    controller.SetBlockValue("T", 1, 250);
+    controller.SetBlockValue("C", 1, 42);
+    StartMonitor();
+    ASSERT_TRUE(AfxPumpUntil([&] { return c->m_nCurrent == 42; }, 10000));
+    EXPECT_FLOAT_EQ(25.0f, t->m_fCurrent1);
+    int count = 43;
+    for (const char* garbled : { "010" "9Z99", "010" "99\x03" "9", "010" "    " }) {
+        controller.SetReplyData("BRT", garbled);
+        controller.SetBlockValue("C", 1, count);
+        EXPECT_TRUE(AfxPumpUntil([&] { return c->m_nCurrent == count; }, 10000)) << garbled;
+        EXPECT_FLOAT_EQ(25.0f, t->m_fCurrent1) << garbled;
+        ++count;
+    }
+    EXPECT_TRUE(program->m_bMonitoring);
+    Command(ID_MONITOR);
+}
+
 // The operand areas a model lacks are not read: no PWM, log, network or
 // link reads for a model without them; all of them for one that has them.
 TEST_F(FbdMonitorTest, TheCycleReadsOnlyTheAreasTheModelHas)

@@ -114,3 +114,25 @@ TEST(FbdMonitorDecode, AreaStatesStayInsideTheReplyData)
     EXPECT_EQ(0, p.MonitorAreaState('Q', 0));
     EXPECT_EQ(0, p.MonitorAreaState('I', 1));
 }
+
+// A block value is taken only from a field that is wholly a number; a cut,
+// padded or garbled field is refused and the value left alone.
+TEST(FbdMonitorDecode, BlockValueFieldsMustBeWhollyNumbers)
+{
+    const struct {
+        const char* field;
+        BOOL taken;
+        int value;
+    } rows[] = {
+        {"000250", TRUE, 250}, {"-00017", TRUE, -17}, {"   042", TRUE, 42}, {"+00005", TRUE, 5},
+        {"0012AB", FALSE, 0},  {"12\x03" "000", FALSE, 0}, {"      ", FALSE, 0}, {"--0001", FALSE, 0},
+        {"00 012", FALSE, 0},  {"\0\0\0\0\0\0", FALSE, 0},
+    };
+    for (const auto& row : rows) {
+        BYTE reply[32] = {};
+        std::memcpy(reply + 13, row.field, 6);
+        int value = 77;
+        EXPECT_EQ(row.taken, ReplyDecimal(reply, 13, 18, &value)) << row.field;
+        EXPECT_EQ(row.taken ? row.value : 77, value) << row.field;
+    }
+}

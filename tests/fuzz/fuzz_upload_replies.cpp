@@ -12,6 +12,7 @@
 #include "ladder/image/LadderSettingsFrames.h"
 #include "ladder/image/LineImage.h"
 #include "ladder/image/SettingsImage.h"
+#include "ladder/image/SettingsReplies.h"
 #include "link/CRelayLink.h"
 #include "platform/CFile.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -58,11 +59,12 @@ std::string Saved(CFBDProgram& program)
 enum EReader : int {
     READ_LINE = IMG_BLOCK_COUNT, READ_HMI, READ_ANALOG, READ_REGISTER, READ_AQ_TABLE, READ_NQ_TABLE,
     READ_PRESETS, READ_MAPPING, READ_UNITS, READ_MAIL, READ_NET, READ_GLYPH, READ_EXTENDED,
-    READ_FBD, READ_COUNT,
+    READ_FBD, READ_SYSTEM, READ_BLOCK_M, READ_DAYLIGHT, READ_TIME_ZONE, READ_EXPANSION,
+    READ_ERROR_STATE, READ_COUNT,
 };
 
-// One ladder reader on the reply; FALSE when it refused it. The readers
-// without a verdict take what they understand and always "succeed".
+// One ladder reader on the reply; FALSE when it refused it. The reader
+// without a verdict takes what it understands and always "succeeds".
 BOOL ReadLadder(CLadderProgram& p, int reader, int n, const BYTE* reply)
 {
     switch (reader) {
@@ -74,11 +76,17 @@ BOOL ReadLadder(CLadderProgram& p, int reader, int n, const BYTE* reply)
     case READ_NQ_TABLE: return DecodeOutputTable(p, TRUE, reply);
     case READ_PRESETS: return DecodePresetFrame(p, n, reply);
     case READ_MAPPING: return DecodeMappingEntry(p, n % MAPPING_TABLES, n / MAPPING_TABLES, reply);
-    case READ_UNITS: DecodeUnitTable(p, reply); return TRUE;
-    case READ_MAIL: DecodeMailSettings(p, reply); return TRUE;
-    case READ_NET: DecodeNetAddresses(p, reply); return TRUE;
+    case READ_UNITS: return DecodeUnitTable(p, reply);
+    case READ_MAIL: return DecodeMailSettings(p, reply);
+    case READ_NET: return DecodeNetAddresses(p, reply);
     case READ_GLYPH: return DecodeUserGlyph(p, n, reply);
     case READ_EXTENDED: DecodeExtendedSettings(p, reply); return TRUE;
+    case READ_SYSTEM: return DecodeSystemDigits(p, reply);
+    case READ_BLOCK_M: return DecodeBlockM(p, reply, n & 1);
+    case READ_DAYLIGHT: return DecodeDaylightRule(p, reply);
+    case READ_TIME_ZONE: return DecodeTimeZone(p, reply);
+    case READ_EXPANSION: return DecodeExpansionDigits(p, reply);
+    case READ_ERROR_STATE: return DecodeErrorState(p, reply);
     default: {
         const EImageBlock kind = EImageBlock(reader);
         const int count = ImageBlockCount(kind);

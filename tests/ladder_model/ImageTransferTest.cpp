@@ -534,3 +534,35 @@ TEST_F(ImageTransferTest, ReplyNamingAnotherRecordFailsTheRead)
 }
 
 } // namespace
+
+namespace {
+
+// A controller whose settings reply holds a character its field cannot
+// hold: the Read fails and the station keeps everything it had.
+TEST_F(ImageTransferTest, MalformedSettingsRepliesFailTheRead)
+{
+    const struct {
+        const char* letters;
+        const char* data;
+    } cases[] = {
+        { "SRI", "C0A8000GFFFFFF00C0A80001C0A80002" },
+        { "SRB", "10" "1FC0A8000X" },
+        { "SRA", "0A00000Z024B" },
+        { "PRAQ", "01040000X23" },
+        { "XR", "A1" },
+        { "SRM", "12#1301" },
+    };
+    UseController({ 0, 0 });
+    auto source = FullProgram({ 0, 0 });
+    ASSERT_TRUE(Write(*source));
+    for (const auto& c : cases) {
+        controller.SetReplyData(c.letters, c.data);
+        auto station = FullProgram({ 0, 1 }, 2, 1);
+        const std::string before = StationImage(*station);
+        EXPECT_FALSE(ReadLadderImage(*station, link, nullptr)) << c.letters;
+        EXPECT_EQ(before, StationImage(*station)) << c.letters;
+        controller.ClearReplyData(c.letters);
+    }
+}
+
+} // namespace

@@ -427,6 +427,12 @@ void CRelayController::SetReplyData(const std::string& letters, const std::strin
     m_replyData[letters] = data;
 }
 
+void CRelayController::ClearReplyData(const std::string& letters)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_replyData.erase(letters);
+}
+
 void CRelayController::SetFault(RelayFault fault, int count, char errorCode)
 {
     std::lock_guard<std::mutex> l(m_mutex);

@@ -79,6 +79,8 @@ public:
     // The data characters after the letters of every reply to letters
     // (padded with '0' or cut to the reply length).
     void SetReplyData(const std::string& letters, const std::string& data);
+    // The letters' replies are built from the controller's state again.
+    void ClearReplyData(const std::string& letters);
 
     // What the monitor reads. A model code from 0x80 is an HX5 controller
     // unless this says HX4: an HX4 controller with such a code has the wide
