@@ -322,12 +322,10 @@ void CMainFrame::RefreshActiveView()
         }
     } else if (CFBDView* view = DYNAMIC_DOWNCAST(CFBDView, active)) {
         view->BindProgram();
-        if (m_bPrintAll) {
+        if (m_bPrintAll)
             view->SendMessage(WM_COMMAND, ID_PRINT_FBD_STATION);
-        } else {
+        else
             view->Invalidate();
-            view->CalcVisibleRect();
-        }
     }
 }
 

@@ -91,7 +91,7 @@ void CFBDFrame::AlignSelection(BOOL bVertical, BOOL bLow)
         if (d == 0)
             continue;
         Coord(e.m_ptPos, bVertical) += d;
-        view->MoveElement(bVertical ? 0 : d, bVertical ? d : 0, index, FALSE);
+        program->MoveElement(bVertical ? 0 : d, bVertical ? d : 0, index, FALSE);
         moved = TRUE;
     }
     if (moved)

@@ -31,6 +31,19 @@ enum : int { FBD_USER_GLYPHS = 40 };
 // may be used.
 enum : int { FBD_LOAD_FAILED = 0, FBD_LOAD_OK = 1 };
 
+// What the placing door did: placed the element; placed nothing, the kind
+// being none an element tool places; or refused it (no room, no free
+// number, the dialog cancelled), leaving everything as it was.
+enum : int { FBD_PLACE_DONE = 0, FBD_PLACE_NO_KIND = 1, FBD_PLACE_REFUSED = 2 };
+
+// The positions in the program's lists of what a deletion takes.
+struct FbdSelection {
+    std::deque<int> items;
+    std::deque<int> comments;
+    std::deque<int> wires;
+    void Clear();
+};
+
 // One undo step: the whole diagram as it was after an edit. The element
 // list owns clones of the elements.
 struct CFBDSnapshot {
@@ -126,6 +139,60 @@ public:
     // Told the capacity text after every recorded step; set by the window
     // that shows the capacity pane, which must outlive the call or clear it.
     std::function<void(const CString&)> m_onCapacityText;
+
+    // ---- the edits a user makes, one door each (CFBDProgram_Place.cpp,
+    // CFBDProgram_Delete.cpp, CFBDProgram_Doors.cpp, CFBDProgram_Move.cpp) --
+    // The view's tools and the test fixtures edit through these: each
+    // checks, applies and ends in CommitEdit.
+    // One undo step (the capacity recounted) and the modified mark.
+    void CommitEdit();
+    // Told by CommitEdit; set by the window that shows the station, which
+    // clears it before it goes.
+    std::function<void()> m_onModified;
+    // Asks for an element's parameters in its dialog: IDOK when they were
+    // written, IDCANCEL, or -1 when no dialog serves the kind. `placing`
+    // while the element is being placed; `hmiNamesChanged` set when the
+    // HMI screens may name what the element no longer has.
+    using ParameterAsk = std::function<int(CItemBase& element, BOOL placing, BOOL& hmiNamesChanged)>;
+    // An element of the kind at the point (diagram units): its number, its
+    // dialog (through `ask`, which may be empty), its pins (FBD_PLACE_*).
+    int PlaceElement(int type, CPoint at, const ParameterAsk& ask, CItemBase** placed = nullptr);
+    // Joins the pins at the two pin-list positions through CheckConnection.
+    void WirePins(int a, int b);
+    // The element's dialog; TRUE when it changed the element.
+    BOOL EditParameters(int index, const ParameterAsk& ask);
+    void AddComment(const CCommentBox& box);
+    // FALSE, nothing recorded, when the text is the one the box has.
+    BOOL SetCommentText(int index, const CString& text);
+    // Deletes what the selection holds with the split points' partners;
+    // EraseSelection does it without the undo step, for an edit that goes on.
+    // The selection is emptied.
+    void DeleteSelection(FbdSelection& selection);
+    void EraseSelection(FbdSelection& selection);
+    // Moves the pins of an element whose position was just shifted by
+    // (dx, dy) and re-routes the wires at them; a group move leaves the
+    // wires between two selected elements to the caller. No undo step: a
+    // drag ends in CommitEdit.
+    void MoveElement(int dx, int dy, int index, BOOL bGroup);
+    // Moves one end of wire w (end 1 target, 0 source) to the pin at
+    // pinIndex; FALSE, nothing changed, when the check refuses. Neither this
+    // nor the two below records an undo step (CFBDProgram_Split.cpp).
+    BOOL ReattachWireEnd(int w, int end, int pinIndex, BOOL force);
+    // Joins the pin at index a (source) to the pin at index b, unchecked.
+    void ConnectPins(int a, int b);
+    // Cuts the wire into two pieces that end and start at a new pair of
+    // split points.
+    void SplitWire(int w);
+    // Every HMI/Text block's screen (or that of H<number>) forgets the
+    // blocks and operands no longer there (FbdHmiReferences.cpp).
+    void PurgeHmiReferences(int number);
+    void PurgeAllHmiReferences();
+    BOOL HasElement(const CString& name, int type) const;
+    // The high-speed counter channels the counters of the program use.
+    int CountHsCounterChannels() const;
+    // The channels one element takes: a counter's 1 kHz modes one, its A/B
+    // mode two.
+    static int HsCounterChannelsOf(const CItemBase& item);
 
     // ---- element factory and default names (CFBDProgram_Factory.cpp) --
     // A new element of the type with its defaults (the caller owns it), or
@@ -377,6 +444,16 @@ private:
     void RecountLinks();
     void RebuildWiresFromLabels();
     void PlaceOverflow();
+    // Placing and deleting.
+    BOOL CheckAndNumber(CItemBase& item, const ParameterAsk& ask);
+    BOOL NumberOperand(CItemBase& item);
+    BOOL NumberBlock(CItemBase& item, const ParameterAsk& ask);
+    void AddPins(CItemBase& item);
+    void SelectElementsNamed(const CString& name, FbdSelection& selection);
+    void ExtendSelectionToSplitPoints(FbdSelection& selection);
+    void RemoveWire(int index);
+    void RemoveElement(int index);
+    void ReturnNumber(CItemBase& item);
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const CFBDSnapshot& snapshot);

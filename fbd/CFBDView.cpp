@@ -88,8 +88,6 @@ CFBDView::CFBDView()
     g_nPageHeight = FBD_PAGE_HEIGHT;
 }
 
-// A placement either hands its element to the program or deletes it, so
-// the view owns no element when it goes.
 CFBDView::~CFBDView() = default;
 
 CStationDocument* CFBDView::GetStationDocument() const
@@ -112,6 +110,13 @@ CFBDProgram* CFBDView::BindProgram()
     m_pProgram = program;
     if (switched)
         PutToolDown();
+    if (program) {
+        const std::weak_ptr<CFBDView*> alive = m_alive;
+        program->m_onModified = [alive]() {
+            if (const std::shared_ptr<CFBDView*> view = alive.lock())
+                (*view)->MarkDocumentModified();
+        };
+    }
     return m_pProgram;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fbd/CCommentBox.h"
+#include "fbd/CFBDProgram.h"
 #include "fbd/EElemType.h"
 #include "fbd/FbdDiagramPainter.h"
 #include "panel/PanelHost.h"
@@ -17,7 +18,6 @@
 #include <vector>
 
 class CFBDFrame;
-class CFBDProgram;
 class CItemBase;
 class CStationDocument;
 
@@ -37,8 +37,6 @@ public:
     CFBDProgram* BindProgram();
     // Back to the select tool with nothing under way and nothing selected.
     void PutToolDown();
-    // The whole diagram is painted on every paint: no visible part to keep.
-    void CalcVisibleRect() {}
     void BuildPanelLayout(int nMode, int nArg1, int nArg2);
     // What a switch of panel, simulation or monitoring needs: the geometry
     // of the new mode and, in panel mode, the status screen and the tick.
@@ -58,39 +56,27 @@ public:
     FbdDiagramLayout CurrentLayout() const;
     FbdEditorMarks EditorMarks() const;
 
-    // ---- element factory and lookups (CFBDView_Elements.cpp) ----
-    void CreateNewItem(int type);
+    // ---- lookups (CFBDView_Elements.cpp) ----
     BOOL HasAnalogComparator() const;
-    BOOL HasElement(const CString& name, int type) const;
-    static int HexCharToInt(char c);
     static BOOL IsPointNear(int x, int y, int cx, int cy);
-    // Moves the pins of an element whose position was just shifted by
-    // (dx, dy) and re-routes the wires at them.
-    void MoveElement(int dx, int dy, int index, BOOL bGroup);
 
-    // ---- selection and deletion (CFBDView_Select.cpp) ----
+    // ---- selection and deletion (CFBDView_Selection.cpp) ----
     void ClearSelection();
     afx_msg void OnSelectAll();
+    // Deletes the selection through the program's door, without the undo
+    // step: the callers record it.
     void DeleteSelection();
-    void ExtendSelectionToSplitPoints();
-    void SortSelectionDescending();
-    void PurgeHmiReferences(int number);
-    // Every HMI/Text block's screen, after names or modes changed.
-    void PurgeAllHmiReferences();
 
-    // ---- left button and placing (CFBDView_Place.cpp) ----
+    // ---- left button (CFBDView_Press.cpp) ----
     void OnDiagramLButtonDown(UINT nFlags, CPoint point);
     void ShowSimulationPopup(CFBDProgram& program, int highSpeedBlock, BOOL onNoBlock, CPoint point);
     // The diagram point of a client point.
     CPoint DiagramPointOf(CPoint client) const;
     // "%d-%c" of the page under a client point; empty on a border or margin.
     CString PageNameAt(CPoint client) const;
-    // The high-speed counter channels the counters of the program use.
-    int CountHsCounterChannels() const;
-    // The channels one element takes: a counter's 1 kHz modes one, its A/B
-    // mode two.
-    static int HsCounterChannelsOf(const CItemBase& item);
     void MarkDocumentModified();
+    // The element dialogs as the program's doors ask for parameters.
+    CFBDProgram::ParameterAsk ParameterAsk();
     // An element tool: a press places an element of the kind.
     static BOOL IsPlaceableTool(int tool);
 
@@ -188,8 +174,6 @@ public:
     int m_bPlacing = 0;
     int m_bMoved = 0;
     int m_bAllPalettes = 0;
-    // The element the factory made last; the program owns it once placed.
-    CItemBase* m_pNewItem = nullptr;
     CPoint m_ptLastPlace;
     int m_bWireArmed = 1;
     int m_bToolOneShot = 0;
@@ -204,6 +188,8 @@ public:
     std::vector<CPoint> m_dragLists[4];
     CPoint m_ptDragMin;
     CPoint m_ptDragMax;
+    // Lives as long as the view: the program's modified hook holds it weakly.
+    std::shared_ptr<CFBDView*> m_alive = std::make_shared<CFBDView*>(this);
     // The modeless page format window, from command 32918 to the next one.
     std::unique_ptr<CDialog> m_pageFormatDlg;
 
@@ -291,18 +277,8 @@ protected:
     UINT DragWireSegment(CPoint diagram, CPoint logical);
     void EndReattach();
 public:
-    // Moves one end of wire w (end 1 target, 0 source) to the pin at
-    // pinIndex; FALSE, nothing changed, when the check refuses.
-    BOOL ReattachWireEnd(int w, int end, int pinIndex, BOOL force);
     // The four route points of the dragged wire less the press point.
     CPoint m_ptWireOffset[4];
-    // Wires joined and cut by the split tool (CFBDView_Split.cpp); neither
-    // checks, records an undo step or marks the document: the callers do.
-    // Joins the pin at index a (source) to the pin at index b.
-    void ConnectPins(int a, int b);
-    // Cuts the wire into two pieces that end and start at a new pair of
-    // split points.
-    void SplitWire(int w);
     // The comment tool's work record: every new comment box is a copy of it.
     CCommentBox m_comment;
 protected:
@@ -310,12 +286,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Placing (CFBDView_Place.cpp).
+    // Placing (CFBDView_Press.cpp): FALSE when the placement was refused.
     BOOL PlaceElementAt(CPoint at);
-    BOOL NumberOperand(CItemBase& item);
-    BOOL NumberBlock(CItemBase& item);
-    void AddPins(CItemBase& item);
-    void CommitPlacement(CItemBase* item);
     // The wire tool's press: FALSE when it ends the press at once.
     BOOL PressWireTool(CPoint logical);
     // The comment and split tools' presses (CFBDView_Split.cpp).
@@ -339,10 +311,4 @@ private:
     void MoveSelection(CPoint diagram, CPoint logical);
     // Adds what the marquee rectangle covers to the selection.
     void SelectInRect(const CRect& rect);
-    BOOL AbandonPlacement();
-    // Deletion (CFBDView_Select.cpp).
-    void SelectElementsNamed(const CString& name);
-    void RemoveWire(int index);
-    void RemoveElement(int index);
-    void ReturnNumber(CItemBase& item);
 };

@@ -34,8 +34,7 @@ void CFBDView::CutSelection()
         return;
     CopySelection(false);
     DeleteSelection();
-    m_pProgram->PushUndo();
-    MarkDocumentModified();
+    m_pProgram->CommitEdit();
     Invalidate();
 }
 

@@ -191,7 +191,7 @@ void CFBDView::MoveSelection(CPoint m, CPoint l)
         const CPoint old = element.m_ptPos;
         element.m_ptPos = CPoint(target.x + m_dragLists[1][k].x, target.y + m_dragLists[1][k].y);
         shift = CPoint(element.m_ptPos.x - old.x, element.m_ptPos.y - old.y);
-        MoveElement(shift.x, shift.y, m_selItems[k], TRUE);
+        m_pProgram->MoveElement(shift.x, shift.y, m_selItems[k], TRUE);
     }
     for (int w : m_selWires) {
         CWire& wire = program.m_WireList.GetAt(w);

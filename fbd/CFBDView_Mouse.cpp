@@ -265,16 +265,14 @@ void CFBDView::EndEditGesture(CPoint diagram)
     if (m_bMoved) {
         // A drag that ends where it began changed nothing.
         if (diagram != m_ptLastPlace) {
-            m_pProgram->PushUndo();
-            MarkDocumentModified();
+            m_pProgram->CommitEdit();
         }
         m_bMoved = 0;
     } else if (m_bDragWireSeg) {
         // Even a segment dropped where it was is one undo step.
         m_bDragWireSeg = 0;
         m_nDragWireSegment = 0;
-        m_pProgram->PushUndo();
-        MarkDocumentModified();
+        m_pProgram->CommitEdit();
     } else if (m_bReattachWire) {
         EndReattach();
     } else {
@@ -354,22 +352,8 @@ void CFBDView::OnLButtonDblClk(UINT, CPoint point)
 
 void CFBDView::EditElementProperties(int index)
 {
-    CFBDElementEditors* editors = GetFBDElementEditors();
-    if (!editors || !m_pProgram || index < 0 || index >= m_pProgram->m_ItemList.GetCount())
-        return;
-    FbdElementEditRequest request;
-    request.program = m_pProgram;
-    request.view = this;
-    request.element = m_pProgram->m_ItemList.GetAt(index);
-    if (editors->EditElement(this, request) != IDOK)
-        return;
-    // The dialog reworked the pins of a new mode; the screens may name
-    // values the block no longer has.
-    if (request.hmiNamesChanged)
-        PurgeAllHmiReferences();
-    m_pProgram->PushUndo();
-    Invalidate();
-    MarkDocumentModified();
+    if (GetFBDElementEditors() && m_pProgram && m_pProgram->EditParameters(index, ParameterAsk()))
+        Invalidate();
 }
 
 void CFBDView::EditCommentText()
@@ -377,15 +361,10 @@ void CFBDView::EditCommentText()
     CFBDElementEditors* editors = GetFBDElementEditors();
     if (!editors || m_selComments.empty())
         return;
-    CCommentBox& box = m_pProgram->m_CommentList.GetAt(m_selComments.front());
+    const int index = m_selComments.front();
     CPoint at;
     GetCursorPos(&at);
-    CString text = box.m_strText;
-    // The same text again is no change: no undo step, no modified mark.
-    if (editors->EditComment(this, text, at) != IDOK || text == box.m_strText)
-        return;
-    box.m_strText = text;
-    m_pProgram->PushUndo();
-    Invalidate();
-    MarkDocumentModified();
+    CString text = m_pProgram->m_CommentList.GetAt(index).m_strText;
+    if (editors->EditComment(this, text, at) == IDOK && m_pProgram->SetCommentText(index, text))
+        Invalidate();
 }

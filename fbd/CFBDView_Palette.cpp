@@ -215,8 +215,7 @@ void CFBDView::OnToolbarDelete()
     if (!BindProgram())
         return;
     DeleteSelection();
-    m_pProgram->PushUndo();
-    MarkDocumentModified();
+    m_pProgram->CommitEdit();
     Invalidate();
 }
 

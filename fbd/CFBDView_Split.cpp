@@ -62,48 +62,6 @@ int LastItemNamed(const CItemList& items, const CString& name)
     return -1;
 }
 
-// A split point with its one pin, at its edge by the split's own layout and
-// after the largest id, appended to the program. The receiving side's input
-// already counts as fed, by the wire about to end there.
-const CSplitBlock& AddSplitPoint(CFBDProgram& program, int side, CPoint at, const CString& symbol,
-                                 const CString& name)
-{
-    auto* split = new CSplitBlock;
-    split->m_nSide = side;
-    split->m_ptPos = at;
-    split->m_strSymbol = symbol;
-    split->SetName(name);
-    const int direction = side == SPLIT_SOURCE_SIDE ? PIN_INPUT : PIN_OUTPUT;
-    program.AddOrRemovePin(*split, direction == PIN_INPUT ? 1 : 0, TRUE, direction);
-    program.m_PinList.GetAt(program.m_PinList.GetCount() - 1).m_bConnected = direction == PIN_INPUT;
-    program.m_ItemList.Add(split);
-    return *split;
-}
-
-// How many wires of the element already end at split points: each further
-// split of its outputs stands one row lower.
-int SplitsFedBy(const CFBDProgram& program, const CString& source)
-{
-    int count = 0;
-    for (int k = 0; k < program.m_WireList.GetCount(); ++k) {
-        const CWire& wire = program.m_WireList.GetAt(k);
-        const CString& target = wire.m_strTargetName;
-        count += wire.m_strSourceName == source && !target.IsEmpty() && target[0] == '1';
-    }
-    return count;
-}
-
-// The sending split point names the wire's old source: a block by its name
-// and, for its further outputs, "/" and the output as the block counts it.
-CString SendingSymbol(const CItemPin& source)
-{
-    const CString& name = source.m_strElemName;
-    if (name.IsEmpty() || name[0] != 'B')
-        return name;
-    const int number = std::atoi(source.m_strPinNumber.GetString());
-    return number < 2 ? name : name + "/" + DecimalText(number + 1);
-}
-
 } // namespace
 
 // ---- comment tool -----------------------------------------------------------
@@ -120,45 +78,9 @@ BOOL CFBDView::PressCommentTool(CPoint diagram)
         return FALSE;
     m_comment.m_strText = text;
     m_comment.m_ptPos = diagram;
-    m_pProgram->m_CommentList.Add(m_comment);
-    m_pProgram->PushUndo();
+    m_pProgram->AddComment(m_comment);
     Invalidate();
-    MarkDocumentModified();
     return TRUE;
-}
-
-// ---- wires joined and cut ---------------------------------------------------
-
-// No connection check: the caller has decided that the pins may be joined.
-void CFBDView::ConnectPins(int a, int b)
-{
-    CItemPinList& pins = m_pProgram->m_PinList;
-    if (a < 0 || b < 0 || a >= pins.GetCount() || b >= pins.GetCount())
-        return;
-    m_pProgram->Connect(CItemPin(pins.GetAt(a)), CItemPin(pins.GetAt(b)), 1);
-}
-
-void CFBDView::SplitWire(int w)
-{
-    CFBDProgram& program = *m_pProgram;
-    if (w < 0 || w >= program.m_WireList.GetCount())
-        return;
-    const CWire wire = program.m_WireList.GetAt(w);
-    const int s = program.m_PinList.FindIndexById(wire.m_nSourcePin);
-    const int t = program.m_PinList.FindIndexById(wire.m_nTargetPin);
-    if (s < 0 || t < 0)
-        return;
-    const CItemPin source = program.m_PinList.GetAt(s), target = program.m_PinList.GetAt(t);
-    const CPoint S = source.m_ptPos, T = target.m_ptPos;
-    const int rows = SplitsFedBy(program, source.m_strElemName);
-    const CSplitBlock& receiving =
-        AddSplitPoint(program, SPLIT_SOURCE_SIDE, CPoint(S.x + 12, S.y + 48 * rows - 48),
-                      target.m_strElemName + "/" + target.m_strPinNumber, program.MakeUniqueName("1"));
-    ReattachWireEnd(w, 1, program.m_PinList.GetCount() - 1, TRUE);
-    AddSplitPoint(program, SPLIT_TARGET_SIDE, CPoint(T.x - SPLIT_WIDTH, T.y - 12), SendingSymbol(source),
-                  DecimalText(std::atoi(receiving.m_strName.GetString()) + 1));
-    program.Connect(program.m_PinList.GetAt(program.m_PinList.GetCount() - 1),
-                    program.m_PinList.GetAt(program.m_PinList.FindIndexById(target.m_nId)), 1);
 }
 
 // ---- split tool -------------------------------------------------------------
@@ -177,10 +99,9 @@ void CFBDView::JoinSplitPair(int sourcePinId, int targetPinId)
 {
     DeleteSelection();
     CItemPinList& pins = m_pProgram->m_PinList;
-    ConnectPins(pins.FindIndexById(sourcePinId), pins.FindIndexById(targetPinId));
-    m_pProgram->PushUndo();
+    m_pProgram->ConnectPins(pins.FindIndexById(sourcePinId), pins.FindIndexById(targetPinId));
+    m_pProgram->CommitEdit();
     Invalidate();
-    MarkDocumentModified();
 }
 
 void CFBDView::PressSplitTool(CPoint d)
@@ -237,8 +158,7 @@ void CFBDView::PressSplitOnWire(CPoint d)
         JoinSplitPair(ends.sourcePin, ends.targetPin);
         return;
     }
-    SplitWire(w);
-    m_pProgram->PushUndo();
+    m_pProgram->SplitWire(w);
+    m_pProgram->CommitEdit();
     Invalidate();
-    MarkDocumentModified();
 }

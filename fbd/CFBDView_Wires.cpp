@@ -175,35 +175,6 @@ UINT CFBDView::DragWireSegment(CPoint m, CPoint l)
     return cursor;
 }
 
-// Moves one end of the wire to the pin: its target end to another input, its
-// source end to another output, when the connection check allows it (or
-// when forced). The wire is joined again and routed from its new end.
-BOOL CFBDView::ReattachWireEnd(int w, int end, int pinIndex, BOOL force)
-{
-    CFBDProgram& program = *m_pProgram;
-    if (w < 0 || w >= program.m_WireList.GetCount() || pinIndex < 0 ||
-        pinIndex >= program.m_PinList.GetCount())
-        return FALSE;
-    const CWire& wire = program.m_WireList.GetAt(w);
-    const int si = program.m_PinList.FindIndexById(wire.m_nSourcePin);
-    const int ti = program.m_PinList.FindIndexById(wire.m_nTargetPin);
-    if (si < 0 || ti < 0)
-        return FALSE;
-    const CItemPin source = program.m_PinList.GetAt(si), target = program.m_PinList.GetAt(ti);
-    const CItemPin pin = program.m_PinList.GetAt(pinIndex);
-    const bool moveTarget = end == 1;
-    if (pin.m_nId == (moveTarget ? target.m_nId : source.m_nId) ||
-        pin.m_nDirection != (moveTarget ? PIN_INPUT : PIN_OUTPUT))
-        return FALSE;
-    const CItemPin& newSource = moveTarget ? source : pin;
-    const CItemPin& newTarget = moveTarget ? pin : target;
-    if (!force && !program.CheckConnection(newSource, newTarget, 1, moveTarget ? 1 : 0))
-        return FALSE;
-    RemoveWire(w);
-    program.Connect(newSource, newTarget, 1);
-    return TRUE;
-}
-
 // The end of a wire-end drag: on a pin, one undo step whether or not the
 // check let the end move; off any pin, nothing.
 void CFBDView::EndReattach()
@@ -213,9 +184,8 @@ void CFBDView::EndReattach()
         return;
     const int index = m_pProgram->m_PinList.FindIndexById(m_nHoverPin);
     if (index >= 0)
-        ReattachWireEnd(m_nDragWire, m_nReattachEnd, index, FALSE);
+        m_pProgram->ReattachWireEnd(m_nDragWire, m_nReattachEnd, index, FALSE);
     ClearSelection();
-    m_pProgram->PushUndo();
-    MarkDocumentModified();
+    m_pProgram->CommitEdit();
     Invalidate();
 }

@@ -306,13 +306,13 @@ PasteDemand AddUpDemand(const CItemList& items, CFBDProgram& program)
     d.blocks = program.CountFunctionBlocks();
     d.words = program.CalcProgramSize();
     for (int i = 0; i < program.m_ItemList.GetCount(); ++i)
-        d.channels += CFBDView::HsCounterChannelsOf(*program.m_ItemList.GetAt(i));
+        d.channels += CFBDProgram::HsCounterChannelsOf(*program.m_ItemList.GetAt(i));
     CBlockNameTable* table = program.m_pBlockNames;
     for (int i = 0; i < items.GetCount(); ++i) {
         const CItemBase& item = *items.GetAt(i);
         if (CBlockKindEntry* entry = table ? BlockKindOf(*table, item.m_nType) : nullptr)
             d.numbers[entry] += NumbersTaken(item);
-        d.channels += CFBDView::HsCounterChannelsOf(item);
+        d.channels += CFBDProgram::HsCounterChannelsOf(item);
         if (const PasteCost* cost = PasteCostOf(item.m_nType)) {
             d.blocks += cost->blocks;
             d.words += cost->modeWords ? cost->modeWords(FbdBlockMode(item)) : cost->words;
@@ -504,8 +504,7 @@ int FbdClipboard::Paste(CFBDView& view, CFBDProgram& program, CPoint shift, bool
     run.PasteComments();
     run.PasteWires();
     FitPages(program);
-    program.PushUndo();
-    view.MarkDocumentModified();
+    program.CommitEdit();
     view.Invalidate();
     return FBD_PASTE_DONE;
 }

@@ -148,11 +148,11 @@ TEST_F(FbdModeChangeTest, CounterLeavingTheComparisonModeMovesAndDropsItsWires)
     const CString upper = FeedInput(CPoint(100, 380), counter, 4);
     const CString lower = FeedInput(CPoint(100, 480), counter, 5);
     ASSERT_EQ(5u, InputsFed(counter).size());
-    const int channels = view->CountHsCounterChannels();
+    const int channels = view->GetProgram()->CountHsCounterChannels();
 
     ChooseModeInDialog(counter, IDD_FBD_COUNTER, IDC_FC_MODE, "1");  // mode 0
     EXPECT_EQ(0, counter->BlockMode());
-    EXPECT_EQ(channels - 1, view->CountHsCounterChannels());
+    EXPECT_EQ(channels - 1, view->GetProgram()->CountHsCounterChannels());
     EXPECT_LT(program->FindPin(counter->m_strName, 5, PIN_INPUT), 0);
     const std::map<CString, int> expected = {{reset, 2}, {fixed, 4}};
     EXPECT_EQ(expected, InputsFed(counter));

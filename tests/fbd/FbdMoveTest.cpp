@@ -29,7 +29,7 @@ protected:
         for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
             if (program->m_ItemList.GetAt(i)->m_strName == name) {
                 program->m_ItemList.GetAt(i)->m_ptPos.Offset(dx, dy);
-                view->MoveElement(dx, dy, i, group);
+                view->GetProgram()->MoveElement(dx, dy, i, group);
             }
     }
 

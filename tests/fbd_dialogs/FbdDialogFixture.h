@@ -1,7 +1,6 @@
-// An FBD program of a real model with elements placed as the view places
-// them (factory element, first free number, pins), the block dialogs
-// installed as start-up installs them, and helpers to drive a dialog by
-// control id through the modal host.
+// An FBD program of a real model with elements placed through the program's
+// placing door, the block dialogs installed as start-up installs them, and
+// helpers to drive a dialog by control id through the modal host.
 #pragma once
 
 #include "tests/fbd_model/FbdStationFixture.h"
@@ -48,17 +47,25 @@ protected:
         return p;
     }
 
-    // A new element from the palette's factory with the first free number of its kind and
-    // its pins in the program, as placing it leaves it: a function block is named "B" and
-    // three digits, its number apart.
+    // An element placed through the program's placing door as a click of its tool places
+    // it, its dialog left unopened: the first free number of its kind, its pins, one undo
+    // step. A function block is named "B" and three digits, its number apart.
     CItemBase* Place(int type, CFBDProgram* p = nullptr)
     {
         p = p ? p : program.get();
+        CItemBase* item = nullptr;
+        const CPoint at(120 + 90 * p->m_ItemList.GetCount(), 200);
+        EXPECT_EQ(FBD_PLACE_DONE, p->PlaceElement(type, at, CFBDProgram::ParameterAsk(), &item)) << type;
+        return item;
+    }
+
+    // An element of a kind the model offers no more of, which no click places: as a
+    // station file of another model brings it, named and pinned, its number unbooked.
+    CItemBase* Unoffered(int type, CFBDProgram* p = nullptr)
+    {
+        p = p ? p : program.get();
         CItemBase* item = CreateElementOfType(type);
-        TakeBlockNumber(*p->m_pBlockNames, *item);
-        const CString prefix = CFBDProgram::GetTypePrefix(type);
-        if (item->m_strName.IsEmpty() || prefix == "B")
-            item->SetName(p->MakeUniqueName(prefix));
+        item->SetName(p->MakeUniqueName(CFBDProgram::GetTypePrefix(type)));
         item->m_ptPos = CPoint(120 + 90 * p->m_ItemList.GetCount(), 200);
         p->m_ItemList.Add(item);
         p->BuildPanelPinList(item);

@@ -9,7 +9,7 @@ using LinkDialogTest = FbdDialogTest;
 
 TEST_F(LinkDialogTest, SendingUsesTheStationsOwnBlockReceivingTheChosenOne)
 {
-    CLink* link = static_cast<CLink*>(Place(ELEM_LINK));
+    CLink* link = static_cast<CLink*>(Unoffered(ELEM_LINK));
     program->m_nStationId = 3;
     ModalScript script;
     script.Dialog(IDD_FBD_LINK, IDOK, [&](CDialog& d) {
@@ -44,7 +44,7 @@ TEST_F(LinkDialogTest, SendingUsesTheStationsOwnBlockReceivingTheChosenOne)
 // refused; the model's Q capacity bounds the Q run.
 TEST_F(LinkDialogTest, RunsOutsideTheCoilsOrTheTableAreRefused)
 {
-    CLink* link = static_cast<CLink*>(Place(ELEM_LINK));
+    CLink* link = static_cast<CLink*>(Unoffered(ELEM_LINK));
     const int outputs = int(Kind(ELEM_OUTPUT).m_used.size());
     CString fits, past;
     fits.Format("%X", outputs - 3);

@@ -161,7 +161,7 @@ TEST_F(PwmDialogTest, SharedModesOnlyForTheFirstNumberAndCancelKeepsTheFreeCount
 
     auto hx4 = NewProgram(1);
     hx4->m_nModel = 8;
-    CPWM* old = static_cast<CPWM*>(Place(ELEM_PWM, hx4.get()));
+    CPWM* old = static_cast<CPWM*>(Unoffered(ELEM_PWM, hx4.get()));
     ModalScript series;
     series.Dialog(IDD_FBD_PWM, IDCANCEL, [&](CDialog& d) { EXPECT_EQ(CString("1,2"), Items(d, IDC_FP_MODE)); });
     Edit(old, hx4.get());
