@@ -22,6 +22,8 @@ hx5_install
 # Includes and link lines go to the own layer or below (cmake/Layers.cmake);
 # fail early.
 cmake -P cmake/CheckLayers.cmake
+# Kinds are read from their row, not switched on outside the kind table.
+cmake -P cmake/CheckKindSwitches.cmake
 hx5_build
 export QT_QPA_PLATFORM=offscreen
 root=$PWD

@@ -25,23 +25,10 @@ bool IsOperandType(int t)
     return (t >= 2 && t <= 13) || t == 32 || t == 33 || t == 37 || t == 38 || (t >= 60 && t <= 64);
 }
 
-bool HasBlockDialog(int t)
+bool HasKindFlag(int type, unsigned flag)
 {
-    return (t >= 20 && t <= 23) || t == 39 || (t >= 50 && t <= 54) || (t >= 57 && t <= 59);
-}
-
-// Blocks whose pin 1 is a second output and whose inputs are numbered from
-// pin 2 on as 1, 2 ...
-bool HasSecondOutput(int t)
-{
-    return t == ELEM_COUNTER || t == ELEM_DR || t == ELEM_AS || t == ELEM_MD || t == ELEM_FILTER ||
-           t == ELEM_PID || t == ELEM_MX || t == ELEM_AR || t == ELEM_TIMER;
-}
-
-bool NumbersInputsFromSecondPin(int t)
-{
-    return t == ELEM_COUNTER || t == ELEM_DR || (t >= ELEM_AS && t <= ELEM_AR) || t == ELEM_MU ||
-           t == ELEM_FILTER;
+    const CElementKind* kind = FindElementKind(type);
+    return kind && (kind->flags & flag);
 }
 
 // A value table entry of the number the element took (entry 0 unused).
@@ -118,7 +105,7 @@ BOOL CFBDProgram::CheckAndNumber(CItemBase& item, const ParameterAsk& ask)
         return TRUE;
     if (CountFunctionBlocks() >= FBD_BLOCK_CAPACITY || CalcProgramSize() >= kProgramWordLimit)
         return FALSE;
-    return !HasBlockDialog(type) || NumberBlock(item, ask);
+    return !HasKindFlag(type, KIND_BLOCK_DIALOG) || NumberBlock(item, ask);
 }
 
 // The lowest free number of the kind names the operand.
@@ -173,23 +160,20 @@ void CFBDProgram::AddPins(CItemBase& item)
         pin.m_ptPos = CPoint(item.m_ptPos.x + offset.x, item.m_ptPos.y + offset.y);
         m_PinList.Add(pin);
     };
-    if (type == ELEM_HMI || type == ELEM_LINK || type == ELEM_KOUTPUT || type == ELEM_NAQ || type == ELEM_LG) {
-        add(base + 1, PIN_INPUT, 1);
-        return;
-    }
     const int n = item.m_nPinCount;
-    if (type == ELEM_PWM || type == ELEM_SHIFT) {
-        for (int k = 1; k <= n; ++k)
+    if (HasKindFlag(type, KIND_NO_OUTPUT)) {
+        const int inputs = HasKindFlag(type, KIND_INPUTS_ONLY) ? n : 1;
+        for (int k = 1; k <= inputs; ++k)
             add(base + k, PIN_INPUT, k);
         return;
     }
     const bool flash = type == ELEM_TIMER && mode == 6;
     for (int k = 0; k < n; ++k) {
-        const bool output = k == 0 || (k == 1 && HasSecondOutput(type)) || (k == 2 && flash);
+        const bool output = k == 0 || (k == 1 && HasKindFlag(type, KIND_SECOND_OUTPUT)) || (k == 2 && flash);
         int number = k;
         if (flash)
             number = k >= 3 ? k - 2 : k;
-        else if (k >= 2 && (type == ELEM_TIMER || NumbersInputsFromSecondPin(type)))
+        else if (k >= 2 && HasKindFlag(type, KIND_INPUTS_FROM_PIN2))
             number = k - 1;
         add(base + k + 1, output ? PIN_OUTPUT : PIN_INPUT, number);
     }

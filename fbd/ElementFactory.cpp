@@ -6,6 +6,8 @@
 #include "link/CBlockNameTable.h"
 #include "resource.h"
 
+#include <cstring>
+
 namespace {
 
 template <class TItem>
@@ -23,6 +25,9 @@ const unsigned AIO = KIND_ANALOG_IO;
 const unsigned CC = KIND_CLASS_CHECKED;
 const unsigned LN = KIND_LOOP_NODE;
 const unsigned NO = KIND_NO_OUTPUT;
+const unsigned O2 = KIND_SECOND_OUTPUT;
+const unsigned P2 = KIND_INPUTS_FROM_PIN2;
+const unsigned DLG = KIND_BLOCK_DIALOG;
 const int C = ELEM_CELL, TC = ELEM_TALL_CELL;
 
 #define PICS(name) {IDB_ELEM_##name, IDB_ELEM_##name##_SIM, IDB_ELEM_##name##_MON}
@@ -50,10 +55,10 @@ const CElementKind kKinds[] = {
     {ELEM_RS, Make<CRSTrigger>, 3, 0, 2, 6, FB | PM | LN, nullptr, 0, "B", PICS(RS), C, C, {0, 0}, -1, 2},
     {ELEM_DIF, Make<CDif>, 2, 0, 1, 0, PM | LN, nullptr, 0, "B", PICS(DIF), C, C, {0, 0}, -1, 0},
     {ELEM_DDIF, Make<CDdif>, 2, 0, 1, 0, PM | LN, nullptr, 0, "B", PICS(DDIF), C, C, {0, 0}, -1, 0},
-    {ELEM_TIMER, Make<CTimer>, 2, 0, 3, 10, FB | PM | CC | LN, &T::m_T, 'T', "B", OWN, C, C, {0, 0}, -1, 0},
-    {ELEM_COUNTER, Make<CCounter>, 4, 0, 4, 14, FB | PM | CC | LN, &T::m_C, 'C', "B", OWN, C, C, {0, 0}, -1, 0},
-    {ELEM_RTC, Make<CRTC>, 2, 0, 1, 11, FB | PM | LN, &T::m_R, 'R', "B", OWN, C, C, {0, 0}, -1, 1},
-    {ELEM_ANALOG_COMPARE, Make<CAnalogCompare>, 4, 0, 4, 12, FB | PM | CC | LN, &T::m_G, 'G', "B", OWN, C, C, {0, 0}, -1, 1},
+    {ELEM_TIMER, Make<CTimer>, 2, 0, 3, 10, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_T, 'T', "B", OWN, C, C, {0, 0}, -1, 0},
+    {ELEM_COUNTER, Make<CCounter>, 4, 0, 4, 14, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_C, 'C', "B", OWN, C, C, {0, 0}, -1, 0},
+    {ELEM_RTC, Make<CRTC>, 2, 0, 1, 11, FB | PM | LN | DLG, &T::m_R, 'R', "B", OWN, C, C, {0, 0}, -1, 1},
+    {ELEM_ANALOG_COMPARE, Make<CAnalogCompare>, 4, 0, 4, 12, FB | PM | CC | LN | DLG, &T::m_G, 'G', "B", OWN, C, C, {0, 0}, -1, 1},
     {ELEM_AND, Make<CAnd>, 4, 0, 3, 8, FB | PM | LN, nullptr, 0, "B", PICS(AND), C, C, {0, 0}, -1, 3},
     {ELEM_AND_EDGE, Make<CAndEdge>, 4, 0, 3, 8, FB | PM | LN, nullptr, 0, "B", PICS(AND_EDGE), C, C, {0, 0}, -1, 3},
     {ELEM_NAND, Make<CNAnd>, 4, 0, 3, 8, FB | PM | LN, nullptr, 0, "B", PICS(NAND), C, C, {0, 0}, -1, 3},
@@ -67,15 +72,15 @@ const CElementKind kKinds[] = {
     {ELEM_SPLIT, Make<CSplitBlock>, 1, 0, 1, 0, LN, nullptr, 0, "B", OWN, SPLIT_WIDTH, SPLIT_HEIGHT, {0, 0}, -1, 0},
     {ELEM_AT, Make<CAT>, 1, 0, 1, 0, PM | AS | AIO | LN, &T::m_AT, 0, "AT", OWN, C, C, {0, 0}, 0, 0},
     {ELEM_AQ, Make<CAQ>, 2, 0, 1, 0, PM | AS | CC | LN, &T::m_AQ, 0, "AQ", OWN, C, C, {1, 1}, 0, 0},
-    {ELEM_DR, Make<CDR>, 4, 0, 2, 6, FB | PM | CC | LN, &T::m_DR, 0, "B", OWN, C, C, {2, 2}, 1, 1},
-    {ELEM_AS, Make<CAS>, 6, 0, 4, 11, FB | PM | CC | LN, &T::m_AS, 0, "B", OWN, C, C, {2, 4}, 1, 1},
-    {ELEM_MD, Make<CMD>, 6, 0, 4, 11, FB | PM | CC | LN, &T::m_MD, 0, "B", OWN, C, C, {2, 4}, 1, 1},
-    {ELEM_PID, Make<CPID>, 9, 0, 7, 17, FB | PM | CC | LN, &T::m_PID, 0, "B", OWN, C, TC, {2, 7}, 1, 1},
-    {ELEM_MX, Make<CMX>, 9, 0, 7, 17, FB | PM | CC | LN, &T::m_MX, 0, "B", OWN, C, TC, {4, 7}, 1, 3},
-    {ELEM_AR, Make<CAR>, 12, 0, 10, 23, FB | PM | CC | LN, &T::m_AR, 0, "B", OWN, C, TC, {4, 10}, 1, 3},
-    {ELEM_MU, Make<CMU>, 2, 0, 1, 12, FB | LN, &T::m_MU, 0, "B", OWN, C, C, {0, 0}, -1, 1},
-    {ELEM_BL, Make<CBL>, 5, 0, 1, 12, FB | LN, nullptr, 0, "B", PICS(BL), C, C, {0, 0}, -1, 4},
-    {ELEM_FILTER, Make<CFilter>, 5, 0, 2, 10, FB | CC, &T::m_F, 0, "B", OWN, C, C, {2, 3}, 1, 0},
+    {ELEM_DR, Make<CDR>, 4, 0, 2, 6, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_DR, 0, "B", OWN, C, C, {2, 2}, 1, 1},
+    {ELEM_AS, Make<CAS>, 6, 0, 4, 11, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_AS, 0, "B", OWN, C, C, {2, 4}, 1, 1},
+    {ELEM_MD, Make<CMD>, 6, 0, 4, 11, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_MD, 0, "B", OWN, C, C, {2, 4}, 1, 1},
+    {ELEM_PID, Make<CPID>, 9, 0, 7, 17, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_PID, 0, "B", OWN, C, TC, {2, 7}, 1, 1},
+    {ELEM_MX, Make<CMX>, 9, 0, 7, 17, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_MX, 0, "B", OWN, C, TC, {4, 7}, 1, 3},
+    {ELEM_AR, Make<CAR>, 12, 0, 10, 23, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_AR, 0, "B", OWN, C, TC, {4, 10}, 1, 3},
+    {ELEM_MU, Make<CMU>, 2, 0, 1, 12, FB | LN | P2 | DLG, &T::m_MU, 0, "B", OWN, C, C, {0, 0}, -1, 1},
+    {ELEM_BL, Make<CBL>, 5, 0, 1, 12, FB | LN | DLG, nullptr, 0, "B", PICS(BL), C, C, {0, 0}, -1, 4},
+    {ELEM_FILTER, Make<CFilter>, 5, 0, 2, 10, FB | CC | O2 | P2 | DLG, &T::m_F, 0, "B", OWN, C, C, {2, 3}, 1, 0},
     {ELEM_JINPUT, Make<CJINPUT>, 1, 0, 1, 0, 0, &T::m_J, 0, "J", PICS(JINPUT), C, C, {0, 0}, -1, 0},
     {ELEM_KOUTPUT, Make<CKOutput>, 1, 2, 1, 0, PM | NO, &T::m_K, 0, "K", PICS(KOUTPUT), C, C, {0, 0}, -1, 0},
     {ELEM_NAINPUT, Make<CNAinput>, 1, 0, 1, 0, AS | AIO, &T::m_NI, 0, "NI", OWN, C, C, {0, 0}, 0, 0},
@@ -132,4 +137,26 @@ const int* ElementTypes(int* count)
         types[i] = kKinds[i].type;
     *count = kKindCount;
     return types;
+}
+
+int ElementTypeOfPrefix(const char* prefix)
+{
+    for (const CElementKind& kind : kKinds)
+        if (std::strcmp(kind.prefix, prefix) == 0)
+            return kind.type;
+    return 0;
+}
+
+int BitOperandTypeOfLetter(char letter)
+{
+    const char prefix[] = {letter, 0};
+    return letter && std::strchr("IJMNXZ", letter) ? ElementTypeOfPrefix(prefix) : 0;
+}
+
+int ElementTypeOfNumberLetter(char letter)
+{
+    for (const CElementKind& kind : kKinds)
+        if (letter && kind.letter == letter)
+            return kind.type;
+    return 0;
 }

@@ -22,6 +22,9 @@ enum : unsigned {
     KIND_CLASS_CHECKED = 32, // its joins get the analog/digital class check
     KIND_LOOP_NODE = 64,     // a function block a loop search may pass (codes 16 to 58)
     KIND_NO_OUTPUT = 128,    // ends the signal flow: no output pin (H, P, S, L, K, NQ, LG)
+    KIND_SECOND_OUTPUT = 256, // a placed block's pin 1 is a second output
+    KIND_INPUTS_FROM_PIN2 = 512, // a placed block numbers its inputs from pin 2 on as 1, 2 ...
+    KIND_BLOCK_DIALOG = 1024, // placing the block numbers it and opens its dialog
 };
 
 struct CElementKind {
@@ -58,3 +61,10 @@ int PinCountForMode(const CItemBase& item);
 int InputPinCount(const CItemBase* item);
 // Every type code that names an element kind, in code order.
 const int* ElementTypes(int* count);
+// The kind whose row prefix is `prefix`, or 0 when none is.
+int ElementTypeOfPrefix(const char* prefix);
+// The kind of a bit operand a text line names by its letter (I, J, M, N, X,
+// Z), or 0 for any other letter.
+int BitOperandTypeOfLetter(char letter);
+// The kind a numbered-only block's name letter names (T, C, R, G), or 0.
+int ElementTypeOfNumberLetter(char letter);

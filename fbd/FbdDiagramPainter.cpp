@@ -10,6 +10,7 @@
 #include "fbd/CItemBase.h"
 #include "fbd/CRTC.h"
 #include "fbd/CTimer.h"
+#include "fbd/ElementFactory.h"
 #include "platform/CDC.h"
 #include "resource.h"
 
@@ -369,7 +370,8 @@ void CFbdDiagramPainter::DrawElementCaption(CDC* pDC, int index) const
     if (index < 0 || index >= m_program.m_ItemList.GetCount())
         return;
     const CItemBase& item = *m_program.m_ItemList.GetAt(index);
-    const bool tall = item.m_nType == ELEM_PID || item.m_nType == ELEM_MX || item.m_nType == ELEM_AR;
+    const CElementKind* kind = FindElementKind(item.m_nType);
+    const bool tall = kind && kind->cy == ELEM_TALL_CELL;
     const CPoint at(item.m_ptPos.x, item.m_ptPos.y + (tall ? 110 : 50));
     DrawLabelBox(pDC, m_layout.X(at.x), m_layout.Y(at.y), ElementCaption(item.m_nType));
 }

@@ -5,6 +5,7 @@
 
 #include "fbd/CHMI.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/KindTable.h"
 
 #include <functional>
@@ -51,29 +52,10 @@ private:
             m_screen[i] = ' ';
     }
 
-    static int TypeOfOperandLetter(char letter)
-    {
-        switch (letter) {
-        case 'I': return ELEM_INPUT;
-        case 'J': return ELEM_JINPUT;
-        case 'M': return ELEM_MARKER;
-        case 'N': return ELEM_NMARKER;
-        case 'X': return ELEM_XINPUT;
-        case 'Z': return ELEM_ZINPUT;
-        default: return 0;
-        }
-    }
-
+    // HMI lines name blocks by their letter; DR lines by 'D'.
     static int TypeOfBlockLetter(char letter)
     {
-        switch (letter) {
-        case 'T': return ELEM_TIMER;
-        case 'C': return ELEM_COUNTER;
-        case 'R': return ELEM_RTC;
-        case 'G': return ELEM_ANALOG_COMPARE;
-        case 'D': return ELEM_DR;
-        default: return 0;
-        }
+        return letter == 'D' ? ELEM_DR : ElementTypeOfNumberLetter(letter);
     }
 
     static bool HasNumber(CItemBase& item, int number)
@@ -96,7 +78,7 @@ private:
     {
         BYTE* text = m_screen + line * HMI_COLUMNS;
         const char letter = char(text[1]);
-        if (const int type = TypeOfOperandLetter(letter)) {
+        if (const int type = BitOperandTypeOfLetter(letter)) {
             if (!OperandExists(text + 1, type))
                 Blank(line * HMI_COLUMNS, HMI_COLUMNS);
             return;
@@ -230,7 +212,7 @@ private:
             return 5;
         }
         default:
-            if (const int type = TypeOfOperandLetter(letter)) {
+            if (const int type = BitOperandTypeOfLetter(letter)) {
                 if (!OperandExists(m_screen + at + 1, type))
                     Blank(at, 4);
                 return 3;

@@ -9,6 +9,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/sim/FbdLcdGlyphs.h"
 #include "link/CRelayLink.h"
 #include "link/ReplyDigits.h"
@@ -145,19 +146,6 @@ BOOL EndsWithDigit(const CItemBase& e, int number)
     return !name.IsEmpty() && name[name.GetLength() - 1] == DigitToChar(number % 16);
 }
 
-int BitType(char letter)
-{
-    switch (letter) {
-    case 'I': return ELEM_INPUT;
-    case 'J': return ELEM_JINPUT;
-    case 'M': return ELEM_MARKER;
-    case 'N': return ELEM_NMARKER;
-    case 'X': return ELEM_XINPUT;
-    case 'Z': return ELEM_ZINPUT;
-    default: return -1;
-    }
-}
-
 } // namespace
 
 // ---- value lines ----------------------------------------------------------------
@@ -167,7 +155,7 @@ void CRenderer::ValueLine(int base)
     const char letter = char(Byte(base + 1));
     const BOOL setting = Byte(base) == HMI_CODE_PARAM_LINE;
     const int selector = Byte(base + 5) - '0';
-    if (letter == 'A' || BitType(letter) >= 0) {
+    if (letter == 'A' || BitOperandTypeOfLetter(letter)) {
         const int number = HexDigitValue(char(Byte(base + 2))) * 16 + HexDigitValue(char(Byte(base + 3)));
         if (letter == 'A')
             AnalogLine(base, number);
@@ -205,7 +193,7 @@ void CRenderer::BitLine(int base, char letter, int number)
 {
     CString name;
     name.Format("%c%c%c", letter, char(Byte(base + 2)), char(Byte(base + 3)));
-    if (!ElementOfTypeExists(m_p, name, BitType(letter)))
+    if (!ElementOfTypeExists(m_p, name, BitOperandTypeOfLetter(letter)))
         return;
     Label(base, CString(letter).GetString(), number);
     if (m_out.shown || letter == 'J')
@@ -588,7 +576,7 @@ int CRenderer::Field(int at, int)
         CString name;
         name.Format("%c%c%c", letter, hi, lo);
         const BOOL marker = letter == 'M' || letter == 'N';
-        if (!ElementOfTypeExists(m_p, name, BitType(letter)) || (marker && m_out.shown))
+        if (!ElementOfTypeExists(m_p, name, BitOperandTypeOfLetter(letter)) || (marker && m_out.shown))
             return 4;
         if (!Live()) {
             Put(at, LCD_GLYPH_PLACEHOLDER);

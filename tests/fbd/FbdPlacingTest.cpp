@@ -44,6 +44,35 @@ TEST_F(FbdPlacingTest, GateAndTimerTakeBlockNamesNumbersAndPinsAtTheirOffsets)
     EXPECT_EQ(CString("Capacity:498"), fbdFrame->GetStatusPane(FBD_PANE_CAPACITY));
 }
 
+// The kind's row decides a placed element's pins: inputs only, one input,
+// a second output, inputs numbered from pin 2.
+TEST_F(FbdPlacingTest, EachKindGetsThePinsItsRowDescribes)
+{
+    struct Row { UINT tool; int type; Pins pins; };
+    const Row rows[] = {
+        {ID_FBD_PLACE_SHIFT, ELEM_SHIFT, {"1/in", "2/in"}},
+        {ID_FBD_PLACE_HMI, ELEM_HMI, {"1/in"}},
+        {ID_FBD_PLACE_KOUTPUT, ELEM_KOUTPUT, {"1/in"}},
+        {ID_FBD_PLACE_RS, ELEM_RS, {"0/out", "1/in", "2/in"}},
+        {ID_FBD_PLACE_MU, ELEM_MU, {"0/out", "1/in"}},
+        {ID_FBD_PLACE_DR, ELEM_DR, {"0/out", "1/out", "1/in", "2/in"}},
+        {ID_FBD_PLACE_COUNTER, ELEM_COUNTER, {"0/out", "1/out", "1/in", "2/in", "3/in", "4/in"}},
+    };
+    int at = 0;
+    for (const Row& row : rows) {
+        const int count = program->m_ItemList.GetCount();
+        Place(row.tool, CPoint(100 + at % 4 * 200, 100 + at / 4 * 200));
+        ++at;
+        ASSERT_EQ(count + 1, program->m_ItemList.GetCount()) << row.type;
+        const CItemBase& placed = *program->m_ItemList.GetAt(count);
+        EXPECT_EQ(row.type, placed.m_nType);
+        Pins pins;
+        for (const CString& pin : PinsOf(placed.m_strName.GetString()))
+            pins.push_back(pin.Left(pin.Find('@')));
+        EXPECT_EQ(row.pins, pins) << row.type;
+    }
+}
+
 TEST_F(FbdPlacingTest, OperandsTakeTheLowestFreeNumberAndStopWhenNoneIsLeft)
 {
     Place(ID_FBD_PLACE_INPUT, CPoint(100, 100));

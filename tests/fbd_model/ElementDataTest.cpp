@@ -351,3 +351,21 @@ TEST(ElementDataTest, UploadedSourceCodesDecodeToKindAndNumber)
     EXPECT_EQ(0, CPWM::ParseSourceText("", untouched));
     EXPECT_EQ(42, untouched);
 }
+
+// A letter of a text line or a block name finds its kind through the row;
+// any other letter finds none (0).
+TEST(ElementDataTest, LettersFindTheirKindThroughTheRow)
+{
+    struct Row { char letter; int bit; int numbered; };
+    const Row rows[] = {{'I', ELEM_INPUT, 0},  {'J', ELEM_JINPUT, 0},  {'M', ELEM_MARKER, 0},
+                        {'N', ELEM_NMARKER, 0}, {'X', ELEM_XINPUT, 0},  {'Z', ELEM_ZINPUT, 0},
+                        {'Q', 0, 0},            {'A', 0, 0},            {'T', 0, ELEM_TIMER},
+                        {'C', 0, ELEM_COUNTER}, {'R', 0, ELEM_RTC},     {'G', 0, ELEM_ANALOG_COMPARE},
+                        {'D', 0, 0},            {'i', 0, 0},            {0, 0, 0}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.bit, BitOperandTypeOfLetter(row.letter)) << row.letter;
+        EXPECT_EQ(row.numbered, ElementTypeOfNumberLetter(row.letter)) << row.letter;
+    }
+    EXPECT_EQ(ELEM_HSINPUT, ElementTypeOfPrefix("HS-I"));
+    EXPECT_EQ(0, ElementTypeOfPrefix("T"));
+}

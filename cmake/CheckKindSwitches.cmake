@@ -1,0 +1,65 @@
+# The kind-switch check, run by test.sh as `cmake -P`: a fixed property of an
+# FBD element kind is read from its row (fbd/ElementFactory.cpp) or asked of
+# its class, so `m_nType ==` and `case ELEM_` may appear only in the kind
+# table, the simulator's tables (fbd/sim/, fbd/KindTable.h) and the element
+# classes (the headers fbd/AllElements.h includes, and their sources). Files
+# that still switch wait in cmake/KindSwitchWaiting.txt with the number of
+# switches they hold; a file gaining one, or any other file holding one, is
+# refused. Prints each offending file and fails.
+#   -DHX5_KIND_ROOT=<dir>  checks another tree (the check's own test does)
+cmake_minimum_required(VERSION 3.24)
+if(HX5_KIND_ROOT)
+  get_filename_component(root ${HX5_KIND_ROOT} ABSOLUTE)
+else()
+  get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+endif()
+
+# The element classes: what fbd/AllElements.h names, with their sources.
+set(allowed fbd/ElementFactory.cpp fbd/ElementFactory.h fbd/KindTable.h fbd/AllElements.h
+            fbd/CItemBase.cpp fbd/CItemBase.h)
+file(STRINGS ${root}/fbd/AllElements.h class_includes REGEX "^#include \"fbd/")
+foreach(line IN LISTS class_includes)
+  string(REGEX REPLACE "^#include \"(fbd/[^\"]+)\\.h\".*" "\\1" stem "${line}")
+  list(APPEND allowed ${stem}.h ${stem}.cpp)
+endforeach()
+
+# Files still switching, each with its count: "path count" a line.
+file(STRINGS ${root}/cmake/KindSwitchWaiting.txt waiting_lines REGEX "^[^#]")
+foreach(line IN LISTS waiting_lines)
+  string(REGEX MATCH "^([^ ]+) +([0-9]+)" _ "${line}")
+  set(WAIT_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+endforeach()
+
+# The ladder's own element codes are not FBD kinds: its folders are left out.
+set(folders app controls fbd fbd_dialogs hmi link lists panel platform print project settings)
+set(sources)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE found RELATIVE ${root} ${root}/${folder}/*)
+  list(APPEND sources ${found})
+endforeach()
+list(FILTER sources INCLUDE REGEX "\\.(h|hpp|cpp|inl|cc|cxx)$")
+list(FILTER sources EXCLUDE REGEX "^fbd/sim/")
+
+set(bad)
+foreach(source IN LISTS sources)
+  if(source IN_LIST allowed)
+    continue()
+  endif()
+  file(STRINGS ${root}/${source} hits REGEX "m_nType[ \t]*==|case[ \t]+ELEM_")
+  list(LENGTH hits count)
+  if(count EQUAL 0)
+    continue()
+  endif()
+  if(DEFINED WAIT_${source})
+    if(count GREATER WAIT_${source})
+      list(APPEND bad "${source}: ${count} kind switches, ${WAIT_${source}} allowed while it waits")
+    endif()
+  else()
+    list(APPEND bad "${source}: switches on the kind (${count}); read the kind's row instead")
+  endif()
+endforeach()
+
+if(bad)
+  list(JOIN bad "\n  " text)
+  message(FATAL_ERROR "Kind switches outside the kind table:\n  ${text}")
+endif()

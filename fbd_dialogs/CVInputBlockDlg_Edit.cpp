@@ -1,0 +1,41 @@
+// The V dialog: the value of its analog channel and the Ai it follows.
+#include "fbd_dialogs/CVInputBlockDlg.h"
+
+#include "fbd/AllElements.h"
+#include "fbd_dialogs/BlockEdit.h"
+
+#include <cstdlib>
+
+namespace blockedit {
+
+int OpenV(EditContext& c)
+{
+    CVInputBlockDlg d(c.parent);
+    FillNameDialog(c, d);
+    d.m_pProgram = &c.program;
+    const int n = CVInputBlockDlg::ChannelOf(c.item.m_strName);
+    if (n) {
+        const CFBDProgram& p = c.program;
+        d.m_strResult.Format("%4.2f", double(p.m_nAnalogGain[n]) * double(p.m_fAiValue[n]) + double(p.m_nAnalogOffset[n]));
+        d.m_fValue = p.m_fAiValue[n];
+    }
+    const int oldIndex = d.FindNameIndex(c.item.m_strName);
+    const int result = d.DoModal();
+    if (result != IDOK)
+        return result;
+    c.item.SetSymbol(d.m_strSymbol);
+    const float value = float(std::atof(d.m_strValueText.GetString()));
+    static_cast<CV&>(c.item).m_fValue = float(d.m_nGain) * value + float(std::atoi(d.m_strOffset.GetString()));
+    const CString ai = "Ai" + d.m_strName.Mid(1, 2);
+    for (int i = 0; i < c.program.m_ItemList.GetCount(); ++i)
+        if (auto* input = dynamic_cast<CAinput*>(c.program.m_ItemList.GetAt(i))) {
+            if (input->m_strName == ai) {
+                input->m_fAnalogValue = value;
+                break;
+            }
+        }
+    MoveName(c, d.m_pKind, oldIndex, d.m_strName);
+    return result;
+}
+
+} // namespace blockedit

@@ -1,0 +1,69 @@
+# The kind-switch check (cmake/CheckKindSwitches.cmake) against a copy of the
+# tree: it passes on the tree as it stands and refuses each switch planted
+# below, naming the file.
+#   cmake -DHX5_SOURCE_DIR=<root> -DHX5_WORK_DIR=<scratch> -P CheckKindSwitchesTest.cmake
+cmake_minimum_required(VERSION 3.24)
+set(copy ${HX5_WORK_DIR}/tree)
+file(REMOVE_RECURSE ${copy})
+foreach(entry app controls fbd fbd_dialogs hmi link lists panel platform print project settings cmake)
+  file(COPY ${HX5_SOURCE_DIR}/${entry} DESTINATION ${copy}
+       FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp" PATTERN "*.inl" PATTERN "*.cpp" PATTERN "*.cmake"
+       PATTERN "*.txt")
+endforeach()
+
+function(run_check out_result out_text)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DHX5_KIND_ROOT=${copy}
+                          -P ${copy}/cmake/CheckKindSwitches.cmake
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${out_result} ${result} PARENT_SCOPE)
+  set(${out_text} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+set(failed FALSE)
+run_check(result text)
+if(NOT result EQUAL 0)
+  message(SEND_ERROR "The check refuses the tree itself:\n${text}")
+  set(failed TRUE)
+endif()
+
+# Each row: the planted file, the line, what the report must say. A file that
+# waits may not gain a switch; a file of the simulator or an element class may
+# ("-": the check lets it pass).
+set(rows
+  "lists/PlantedRows.cpp|bool A(const CItemBase& e) { return e.m_nType == ELEM_TIMER }|lists/PlantedRows.cpp: switches on the kind"
+  "print/PlantedPrint.h|switch (t) { case ELEM_PID: break }|print/PlantedPrint.h: switches on the kind"
+  "fbd/PlantedSpaced.inl|if (item.m_nType\t== 3) {}|fbd/PlantedSpaced.inl: switches on the kind"
+  "fbd/FirmwareChecks.cpp|bool B(const CItemBase& e) { return e.m_nType == ELEM_MU }|fbd/FirmwareChecks.cpp: 9 kind switches, 8 allowed"
+  "fbd/sim/PlantedSim.cpp|bool C(const CItemBase& e) { return e.m_nType == ELEM_MU }|-"
+  "fbd/CTimer.cpp|bool D(const CItemBase& e) { return e.m_nType == ELEM_MU }|-")
+foreach(row IN LISTS rows)
+  string(REPLACE "|" ";" parts "${row}")
+  list(GET parts 0 file)
+  list(GET parts 1 line)
+  list(GET parts 2 expected)
+  set(path ${copy}/${file})
+  set(kept "")
+  if(EXISTS ${path})
+    file(READ ${path} kept)
+  endif()
+  file(WRITE ${path} "${kept}\n${line}\n")
+  run_check(result text)
+  if(expected STREQUAL "-")
+    if(NOT result EQUAL 0)
+      message(SEND_ERROR "${file}: refused where a switch is allowed:\n${text}")
+      set(failed TRUE)
+    endif()
+  elseif(result EQUAL 0 OR NOT text MATCHES "${expected}")
+    message(SEND_ERROR "${file}: `${line}` not refused as expected (${expected}):\n${text}")
+    set(failed TRUE)
+  endif()
+  if(kept STREQUAL "")
+    file(REMOVE ${path})
+  else()
+    file(WRITE ${path} "${kept}")
+  endif()
+endforeach()
+
+if(failed)
+  message(FATAL_ERROR "The kind-switch check let a planted switch through")
+endif()
