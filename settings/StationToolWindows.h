@@ -94,5 +94,6 @@ int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent);
 // At the remembered rectangle when placed before, else at the default
 // position with its own size; then shown and marked as placed.
 // A tool window where it last stood, else at its default place moved clear
-// of the station's other open tool windows; either way on the screen.
+// of the station's other open tool windows (with no room left between them,
+// all line up in columns at the screen's right edge); either way on the screen.
 void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos);
