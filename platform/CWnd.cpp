@@ -1,7 +1,7 @@
 // The window base: creation and destruction, state, geometry, painting
 // requests, timers, focus, capture, cursors and messages over a widget.
 #include "platform/CWnd.h"
-#include "platform/GuiInput.h"
+#include "platform/SimulatedScreen.h"
 
 #include "platform/CFrameWnd.h"
 #include "platform/CodePage.h"

@@ -43,10 +43,6 @@ UINT ShortcutCommandOf(CWnd* pWnd, UINT nVirtKey, UINT nFlags = 0);
 // Characters typed as an input method commits them (UTF-8: any character,
 // also ones no key of the keyboard has), to the window's focused child.
 BOOL SimulateTextInput(CWnd* pWnd, const char* lpszUtf8);
-// The work area every window reports (CWnd::GetWorkArea), as a smaller or
-// scaled display gives it (150 % of 1280 x 800 leaves 853 x 533); an empty
-// rectangle gives back the screen's own.
-void SimulateWorkArea(const CRect& area);
 // The window as it shows now, written as a PNG file; FALSE when it cannot be.
 BOOL SaveWindowImage(CWnd* pWnd, const char* lpszPath);
 // Once the next toolkit modal window (a message box, a file dialog) is up:

@@ -6,6 +6,7 @@
 #include "tests/fbd/FbdWindowFixture.h"
 
 #include "ladder/CLadderFrame.h"
+#include "platform/SimulatedScreen.h"
 
 #include "app/AppProgramBaseUi.h"
 #include "fbd/AllElements.h"
