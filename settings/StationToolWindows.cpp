@@ -521,7 +521,11 @@ void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& p
         // Clear of the other tools, covering the least of the work areas:
         // nothing of them where the screen has room.
         rect = OnScreen(CRect(defaultPos, own.Size()), screen);
-        if (!BestFreePlace(rect, taken, areas, screen) && !StackWithOthers(open, others, own, rect, screen))
+        CRect stack;
+        if (!stack.IntersectRect(tools.stackArea, screen))
+            stack = screen;
+        if (!BestFreePlace(rect, taken, areas, screen) && !StackWithOthers(open, others, own, rect, stack) &&
+            !StackWithOthers(open, others, own, rect, screen))
             rect = ClearOf(CRect(defaultPos, own.Size()), others, screen);
     }
     dlg.MoveWindow(OnScreen(rect, screen));

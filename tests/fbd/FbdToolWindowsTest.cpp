@@ -306,7 +306,7 @@ protected:
 
     // The station of that kind shown and simulated on a work area of that
     // size (the screen's own when empty), the named tools opening at start.
-    void StartOn(int kind, const CRect& workArea, std::initializer_list<int> shownFlags)
+    void StartOn(int kind, const CRect& workArea, std::initializer_list<int> shownFlags, int modelCode = 0x90)
     {
         SimulateWorkArea(workArea);
         frame->GetWorkArea(&screen);
@@ -321,7 +321,7 @@ protected:
             Add(ELEM_INPUT, "I01", CPoint(60, 80));
             Add(ELEM_OUTPUT, "Q01", CPoint(700, 60));
         }
-        station->m_nModelCode = 0x90;
+        station->m_nModelCode = modelCode;
         for (int flag : { SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN })
             station->m_SimValues[flag] = 0;
         for (int flag : shownFlags)
@@ -416,6 +416,10 @@ struct ScreenCase {
     int kind;
     int width, height;
     bool clearOfAreas;
+    // Below the main window's menu and bars, so Stop and Pause stay at hand.
+    bool belowBars;
+    // 0x90 has four analog channels, 0x80 two (a shorter analog tool).
+    int modelCode;
 };
 
 class ToolPlacementOnScreens : public FbdToolPlacementTest, public testing::WithParamInterface<ScreenCase> {};
@@ -424,23 +428,32 @@ TEST_P(ToolPlacementOnScreens, AllFourToolsOpenWholeAndApart)
 {
     const ScreenCase c = GetParam();
     StartOn(c.kind, CRect(0, 0, c.width, c.height),
-            { SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN });
+            { SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN },
+            c.modelCode);
     StationToolWindows& tools = c.kind == STATION_FBD ? Tools() : ToolWindowsOf(*frame->m_pLadderFrame);
+    CRect station;
+    (c.kind == STATION_FBD ? static_cast<CWnd*>(fbdFrame) : frame->m_pLadderFrame)->GetWindowRect(&station);
+    for (CDialog* tool : { static_cast<CDialog*>(&tools.inputStatus), static_cast<CDialog*>(&tools.analog),
+                           static_cast<CDialog*>(&tools.expandAnalog), static_cast<CDialog*>(&tools.at) })
+        EXPECT_TRUE(!c.belowBars || RectOf(*tool).top >= station.top) << tool->GetTemplateId();
     ExpectPlaces({ { "input status", &tools.inputStatus }, { "analog", &tools.analog },
                    { "expansion analog", &tools.expandAnalog }, { "AT", &tools.at } },
                  c.clearOfAreas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToolPlacementOnScreens,
-                         testing::Values(ScreenCase{ STATION_LADDER, 1920, 1080, true },
-                                         ScreenCase{ STATION_FBD, 1920, 1080, true },
-                                         ScreenCase{ STATION_LADDER, 1280, 800, true },
-                                         ScreenCase{ STATION_FBD, 1280, 800, true },
-                                         ScreenCase{ STATION_LADDER, 853, 533, false },
-                                         ScreenCase{ STATION_FBD, 853, 533, false }),
+                         testing::Values(ScreenCase{ STATION_LADDER, 1920, 1080, true, true, 0x90 },
+                                         ScreenCase{ STATION_FBD, 1920, 1080, true, true, 0x90 },
+                                         ScreenCase{ STATION_LADDER, 1280, 800, true, true, 0x90 },
+                                         ScreenCase{ STATION_FBD, 1280, 800, true, true, 0x90 },
+                                         // Five tools (the high-speed one too) need the bars' height.
+                                         ScreenCase{ STATION_LADDER, 853, 533, false, false, 0x90 },
+                                         ScreenCase{ STATION_FBD, 853, 533, false, false, 0x90 },
+                                         ScreenCase{ STATION_FBD, 853, 533, false, true, 0x80 }),
                          [](const testing::TestParamInfo<ScreenCase>& info) {
                              return std::string(info.param.kind == STATION_FBD ? "Fbd" : "Ladder") + "_"
-                                  + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                                  + std::to_string(info.param.width) + "x" + std::to_string(info.param.height)
+                                  + (info.param.modelCode == 0x80 ? "_TwoAnalogChannels" : "");
                          });
 
 // The AT tool reads 0 alike in the first run and in the next.
