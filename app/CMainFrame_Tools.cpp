@@ -72,6 +72,17 @@ std::vector<CRect> WorkAreas(CMainFrame& main, CFrameWnd& station, CView* view, 
     return areas;
 }
 
+// Below the main window's bars and above the station's panes, on the screen.
+CRect StackArea(CFrameWnd& station, CView* view)
+{
+    const CRect frame = ShownRect(station), own = view ? ShownRect(*view) : CRect();
+    if (frame.IsRectEmpty() || own.IsRectEmpty())
+        return CRect();
+    CRect screen;
+    station.GetWorkArea(&screen);
+    return CRect(screen.left, frame.top, screen.right, own.bottom);
+}
+
 // The tool windows of the current station's frame, told the work areas to
 // keep clear of; null without a frame.
 StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame* fbd)
@@ -81,12 +92,14 @@ StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame*
         StationToolWindows& tools = ToolWindowsOf(*ladder);
         if (main)
             tools.keepClear = WorkAreas(*main, *ladder, ladder->GetLadderView(), nullptr);
+        tools.stackArea = StackArea(*ladder, ladder->GetLadderView());
         return &tools;
     }
     if (doc.GetCurrentStationKind() == STATION_FBD && fbd) {
         StationToolWindows& tools = ToolWindowsOf(*fbd);
         if (main)
             tools.keepClear = WorkAreas(*main, *fbd, fbd->GetFbdView(), fbd->GetFbdView());
+        tools.stackArea = StackArea(*fbd, fbd->GetFbdView());
         return &tools;
     }
     return nullptr;

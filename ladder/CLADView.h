@@ -99,6 +99,9 @@ public:
     // The display state the painter reads.
     LadderPaintState PaintState() const;
     int GridOrigin() const;
+    // The width the grid is laid out for: the view's, but never so narrow
+    // that the row numbers meet the legend.
+    int LayoutWidth() const;
 
     // ---- printing (CLADView_Print.cpp; the pages are the installed printer's) ----
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;

@@ -8,6 +8,8 @@
 #include "ladder/CLadderProgram.h"
 #include "platform/COffscreenDC.h"
 
+#include <algorithm>
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -21,6 +23,11 @@ struct ButtonPlace {
 const ButtonPlace kListButtons[] = {{0, 241}, {2, 275}, {4, 309}, {5, 343}, {6, 377}, {7, 411}};
 const int kMoreButton = 3;
 const int kNButton = 1;
+
+// The grid is laid out for at least this width, so that on a narrow view
+// (a small or scaled screen) the row numbers stay right of the legend and
+// its "..." buttons instead of under them.
+const int kLegendClearWidth = 750;
 
 } // namespace
 
@@ -89,7 +96,7 @@ LadderPaintState CLADView::PaintState() const
     s.program = m_pProgram;
     s.selection = &m_cellSel;
     s.left = m_rcView.left;
-    s.width = m_rcView.Width();
+    s.width = LayoutWidth();
     s.scroll = const_cast<CLADView*>(this)->GetScrollPosition();
     s.showLegend = m_bShowLegend;
     s.showCapacity = m_bShowCapacity;
@@ -105,7 +112,12 @@ LadderPaintState CLADView::PaintState() const
 
 int CLADView::GridOrigin() const
 {
-    return LadderGridOrigin(m_rcView.left, m_rcView.Width(), m_pProgram && m_pProgram->m_bFiveContact);
+    return LadderGridOrigin(m_rcView.left, LayoutWidth(), m_pProgram && m_pProgram->m_bFiveContact);
+}
+
+int CLADView::LayoutWidth() const
+{
+    return std::max(m_rcView.Width(), kLegendClearWidth);
 }
 
 // The drawing grows to the window's width (it never shrinks); the parts

@@ -1,6 +1,7 @@
 // The window base: creation and destruction, state, geometry, painting
 // requests, timers, focus, capture, cursors and messages over a widget.
 #include "platform/CWnd.h"
+#include "platform/SimulatedScreen.h"
 
 #include "platform/CFrameWnd.h"
 #include "platform/CodePage.h"
@@ -514,8 +515,22 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     return TRUE;
 }
 
+namespace {
+// A work area headless tests give in place of the screen's; empty when none.
+CRect g_simulatedWorkArea;
+} // namespace
+
+void SimulateWorkArea(const CRect& area)
+{
+    g_simulatedWorkArea = area;
+}
+
 void CWnd::GetWorkArea(CRect* lpRect) const
 {
+    if (!g_simulatedWorkArea.IsRectEmpty()) {
+        *lpRect = g_simulatedWorkArea;
+        return;
+    }
     QWidget* w = m_pImpl->widget.data();
     QScreen* screen = w ? w->screen() : QGuiApplication::primaryScreen();
     *lpRect = FromQRect(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));

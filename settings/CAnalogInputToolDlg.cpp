@@ -56,8 +56,9 @@ void CAnalogInputToolDlg::DoDataExchange(CDataExchange* pDX)
     }
 }
 
-// Models whose flags lack 0x10 have channels 1 and 2 only: the lower half
-// of the window is cut off.
+// Models whose flags lack 0x10 have channels 1 and 2 only: the window ends
+// where channel 3's group begins (as far above its field as channel 1's
+// group is above its own), so nothing of that group shows.
 BOOL CAnalogInputToolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -71,10 +72,12 @@ BOOL CAnalogInputToolDlg::OnInitDialog()
     CProgramBase* program = m_station.Program();
     const int flags = program ? program->m_nModelCode : 0;
     if (!(flags & FLAG_FOUR_CHANNELS)) {
-        CRect window, client;
+        CRect window, client, first, third;
         GetWindowRect(&window);
         GetClientRect(&client);
-        window.bottom -= client.Height() / 2;
+        m_edit[0].GetWindowRect(&first);
+        m_edit[2].GetWindowRect(&third);
+        window.bottom -= client.Height() - (third.top - first.top);
         MoveWindow(window);
     }
     return TRUE;

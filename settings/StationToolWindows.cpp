@@ -15,6 +15,7 @@
 #include "platform/CWinApp.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <vector>
 
 CFrameWnd* ToolStation::Frame() const
@@ -329,20 +330,63 @@ namespace {
 
 const int kToolGap = 4;
 
-// The screen rectangles of the station's tool windows that are open, but `dlg`.
-std::vector<CRect> OtherOpenTools(StationToolWindows& tools, const CDialog& dlg)
+// The station's tool windows that are open, but `dlg`.
+std::vector<CDialog*> OtherOpenToolWindows(StationToolWindows& tools, const CDialog& dlg)
 {
-    std::vector<CRect> taken;
+    std::vector<CDialog*> open;
     for (CDialog* other : { static_cast<CDialog*>(&tools.inputStatus), static_cast<CDialog*>(&tools.highSpeed),
                             static_cast<CDialog*>(&tools.ioLink), static_cast<CDialog*>(&tools.analog),
                             static_cast<CDialog*>(&tools.expandAnalog), static_cast<CDialog*>(&tools.at) }) {
-        if (other == &dlg || !other->IsWindow() || !other->IsWindowVisible())
-            continue;
-        CRect rect;
-        other->GetWindowRect(&rect);
-        taken.push_back(rect);
+        if (other != &dlg && other->IsWindow() && other->IsWindowVisible())
+            open.push_back(other);
     }
-    return taken;
+    return open;
+}
+
+std::vector<CRect> RectsOf(const std::vector<CDialog*>& windows)
+{
+    std::vector<CRect> rects;
+    for (CDialog* w : windows) {
+        CRect rect;
+        w->GetWindowRect(&rect);
+        rects.push_back(rect);
+    }
+    return rects;
+}
+
+// Rectangles of these sizes in columns from the screen's right edge, the
+// tallest first, each into the first column with room left below; FALSE
+// when they need more than the screen.
+BOOL StackFromRightEdge(std::vector<CRect>& rects, const CRect& screen)
+{
+    std::vector<size_t> order(rects.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&rects](size_t a, size_t b) { return rects[a].Height() > rects[b].Height(); });
+    struct Column {
+        int width = 0, bottom = 0;
+        std::vector<size_t> members;
+    };
+    std::vector<Column> columns;
+    for (size_t i : order) {
+        auto column = std::find_if(columns.begin(), columns.end(), [&](const Column& c) {
+            return c.bottom + 2 * kToolGap + rects[i].Height() <= screen.Height();
+        });
+        if (column == columns.end())
+            column = columns.insert(columns.end(), Column{ 0, -2 * kToolGap, {} });
+        rects[i] = CRect(CPoint(0, column->bottom + 2 * kToolGap), rects[i].Size());
+        column->bottom = rects[i].bottom;
+        column->width = std::max(column->width, rects[i].Width());
+        column->members.push_back(i);
+    }
+    int right = screen.right;
+    for (const Column& column : columns) {
+        for (size_t i : column.members)
+            rects[i].OffsetRect(right - rects[i].Width(), screen.top);
+        right -= column.width + 2 * kToolGap;
+    }
+    return right + 2 * kToolGap >= screen.left;
 }
 
 // Steps a rectangle down past the windows it overlaps, on to the next
@@ -422,6 +466,21 @@ BOOL BestFreePlace(CRect& rect, const std::vector<CRect>& taken, const std::vect
     return found;
 }
 
+// With no free place left between them, the open tools and the new one
+// (`own`'s size) line up in columns at the screen's right edge, the others
+// moved there; FALSE when even those columns need more than the screen.
+BOOL StackWithOthers(const std::vector<CDialog*>& open, std::vector<CRect> rects, const CRect& own, CRect& rect,
+                     const CRect& screen)
+{
+    rects.push_back(own);
+    if (!StackFromRightEdge(rects, screen))
+        return FALSE;
+    for (size_t i = 0; i < open.size(); ++i)
+        open[i]->MoveWindow(rects[i]);
+    rect = rects.back();
+    return TRUE;
+}
+
 // The rectangle moved (not resized, unless larger) into the screen.
 CRect OnScreen(CRect rect, const CRect& screen)
 {
@@ -451,7 +510,8 @@ void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& p
     } else {
         CRect own;
         dlg.GetWindowRect(&own);
-        const std::vector<CRect> others = OtherOpenTools(tools, dlg);
+        const std::vector<CDialog*> open = OtherOpenToolWindows(tools, dlg);
+        const std::vector<CRect> others = RectsOf(open);
         std::vector<CRect> taken = others, areas = tools.keepClear;
         // The gap also takes up what the window's frame adds to its size.
         for (CRect& r : taken)
@@ -461,7 +521,11 @@ void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& p
         // Clear of the other tools, covering the least of the work areas:
         // nothing of them where the screen has room.
         rect = OnScreen(CRect(defaultPos, own.Size()), screen);
-        if (!BestFreePlace(rect, taken, areas, screen))
+        CRect stack;
+        if (!stack.IntersectRect(tools.stackArea, screen))
+            stack = screen;
+        if (!BestFreePlace(rect, taken, areas, screen) && !StackWithOthers(open, others, own, rect, stack) &&
+            !StackWithOthers(open, others, own, rect, screen))
             rect = ClearOf(CRect(defaultPos, own.Size()), others, screen);
     }
     dlg.MoveWindow(OnScreen(rect, screen));

@@ -44,6 +44,9 @@ struct StationToolWindows {
     // Screen areas a window opening for the first time stays clear of where
     // the screen has room: the project tree, the status panes, the diagram.
     std::vector<CRect> keepClear;
+    // Where the tools line up when the screen has no free place left: below
+    // the main window's bars and above the station's panes (empty: anywhere).
+    CRect stackArea;
 };
 
 class CFBDFrame;
@@ -94,5 +97,6 @@ int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent);
 // At the remembered rectangle when placed before, else at the default
 // position with its own size; then shown and marked as placed.
 // A tool window where it last stood, else at its default place moved clear
-// of the station's other open tool windows; either way on the screen.
+// of the station's other open tool windows (with no room left between them,
+// all line up in columns at the screen's right edge); either way on the screen.
 void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos);

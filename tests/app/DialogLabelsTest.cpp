@@ -70,7 +70,7 @@ std::string ClippedLabels(UINT dialogId, bool buttonsAndCaption = false)
     return clipped;
 }
 
-// The dialog as the English set shows it, under build/screenshots.
+// The dialog as the set loaded now shows it, under build/screenshots.
 void SaveDialogPicture(UINT dialogId, const std::string& name)
 {
     CDialog dialog(dialogId);
@@ -98,6 +98,10 @@ TEST_F(DialogLabelsTest, SettingsDialogLabelsFitInBothSets)
 {
     for (UINT id : kDialogs)
         EXPECT_EQ("", ClippedLabels(id)) << "own set, dialog " << id;
+    SaveDialogPicture(IDD_IO_DISPLAY_SET, "io-display-set-chinese");
+    SaveDialogPicture(IDD_HMI_TEXT, "ladder-hmi-text-chinese");
+    SaveDialogPicture(IDD_FBD_HMI_TEXT, "fbd-hmi-text-chinese");
+    SaveDialogPicture(IDD_FBD_FIND, "fbd-find-chinese");
     ASSERT_TRUE(LoadLanguageLibrary("libradizudodu.so"));
     for (UINT id : kDialogs)
         EXPECT_EQ("", ClippedLabels(id)) << "English set, dialog " << id;

@@ -9,7 +9,11 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CCmdUI.h"
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
 #include "platform/GuiInput.h"
+#include "platform/ImageFile.h"
+#include "tests/support/ImageCheck.h"
 
 #include <cstring>
 
@@ -178,3 +182,36 @@ TEST_F(LadderWindowTest, SixteenByteGlyphsDrawFromTheStationAndBlankOutsideTheTa
 }
 
 } // namespace
+
+// A narrow view (a small or 150 % screen) keeps the row numbers right of the
+// legend's "..." buttons, and a wide one lays the grid out as before.
+TEST_F(LadderWindowTest, RowNumbersStayClearOfTheLegendButtonsOnANarrowView)
+{
+    Open();
+    const int wideOrigin = view->GridOrigin();
+    EXPECT_EQ(view->m_rcView.left + view->m_rcView.Width() / 3, wideOrigin);
+    for (const int width : {640, 500}) {
+        view->m_rcView = CRect(0, 0, width, 600);
+        ladderFrame->MoveWindow(0, 0, width + 40, 700);
+        view->OnVScroll(SB_TOP, 0, nullptr);
+        CDC dc;
+        CBitmap bitmap;
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, 1000, 600);
+        dc.SelectObject(&bitmap);
+        dc.FillSolidRect(CRect(0, 0, 1000, 600), RGB(255, 255, 255));
+        view->OnDraw(&dc);
+        const int numbersLeft = view->GridOrigin() - 60 - view->GetScrollPosition().x;
+        for (const UINT id : {ID_SYMBOL_LIST_M, ID_SYMBOL_LIST_T, ID_SYMBOL_LIST_C, ID_SYMBOL_LIST_R,
+                              ID_SYMBOL_LIST_G, ID_SYMBOL_LIST_H}) {
+            CWnd* button = view->GetDlgItem(id);
+            ASSERT_NE(nullptr, button) << id;
+            CRect rect;
+            button->GetWindowRect(&rect);
+            view->ScreenToClient(&rect);
+            EXPECT_LT(rect.right, numbersLeft) << width << " " << id;
+        }
+        if (width == 640)
+            SaveScreenshot(CopyDCImage(dc), "ladder_view_narrow_legend_and_row_numbers");
+    }
+}

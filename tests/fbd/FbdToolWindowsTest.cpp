@@ -5,6 +5,9 @@
 // the input status tool forces the operands of a monitored station.
 #include "tests/fbd/FbdWindowFixture.h"
 
+#include "ladder/CLadderFrame.h"
+#include "platform/SimulatedScreen.h"
+
 #include "app/AppProgramBaseUi.h"
 #include "fbd/AllElements.h"
 #include "fbd/sim/CFBDSimulator.h"
@@ -289,28 +292,45 @@ CRect RectOf(const CWnd& w)
 }
 
 // A first run with tool windows to open, the main window filling the
-// screen and a diagram with an input at the left and an output at the top
-// right of its page.
+// screen and, on the FBD station, a diagram with an input at the left and
+// an output at the top right of its page.
 class FbdToolPlacementTest : public FbdToolWindowsTest {
 protected:
-    void StartWith(std::initializer_list<int> shownFlags)
+    void TearDown() override
     {
-        frame->GetWorkArea(&screen);
-        frame->MoveWindow(screen);
-        frame->RecalcLayout();
-        program->m_fZoom = 0.8f;
-        view->UpdateScrollSizes();
-        Add(ELEM_INPUT, "I01", CPoint(60, 80));
-        Add(ELEM_OUTPUT, "Q01", CPoint(700, 60));
-        program->m_nModelCode = 0x90;
-        for (int flag : { SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN })
-            program->m_SimValues[flag] = 0;
-        for (int flag : shownFlags)
-            program->m_SimValues[flag] = 1;
-        Command(ID_SIMULATOR);
+        SimulateWorkArea(CRect());
+        FbdToolWindowsTest::TearDown();
     }
 
-    // The elements of the diagram as they show, on the screen.
+    void StartWith(std::initializer_list<int> shownFlags) { StartOn(STATION_FBD, CRect(), shownFlags); }
+
+    // The station of that kind shown and simulated on a work area of that
+    // size (the screen's own when empty), the named tools opening at start.
+    void StartOn(int kind, const CRect& workArea, std::initializer_list<int> shownFlags, int modelCode = 0x90)
+    {
+        SimulateWorkArea(workArea);
+        frame->GetWorkArea(&screen);
+        frame->MoveWindow(screen);
+        ASSERT_TRUE(frame->SelectStation(kind == STATION_FBD ? 1 : 0));
+        frame->RecalcLayout();
+        CProgramBase* station = frame->GetDocument()->GetCurrentProgram();
+        ASSERT_NE(nullptr, station);
+        if (kind == STATION_FBD) {
+            program->m_fZoom = 0.8f;
+            view->UpdateScrollSizes();
+            Add(ELEM_INPUT, "I01", CPoint(60, 80));
+            Add(ELEM_OUTPUT, "Q01", CPoint(700, 60));
+        }
+        station->m_nModelCode = modelCode;
+        for (int flag : { SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN })
+            station->m_SimValues[flag] = 0;
+        for (int flag : shownFlags)
+            station->m_SimValues[flag] = 1;
+        Command(ID_SIMULATOR);
+        ASSERT_TRUE(station->m_bSimulating);
+    }
+
+    // The elements of the FBD diagram as they show, on the screen.
     CRect ElementsOnScreen() const
     {
         CRect used;
@@ -324,28 +344,42 @@ protected:
         return used;
     }
 
-    // Each window on the screen, clear of the project tree, the status
-    // panes, the diagram's elements and the other windows.
-    void ExpectClearPlaces(const std::vector<std::pair<const char*, CDialog*>>& windows)
+    // The project tree, the status panes of the main window and of the
+    // station's frame, and the FBD diagram's elements, on the screen.
+    std::vector<std::pair<const char*, CRect>> WorkAreasShown()
     {
-        const CRect viewRect = RectOf(*view), stationRect = RectOf(*fbdFrame);
-        const std::vector<std::pair<const char*, CRect>> areas = {
+        CFrameWnd* station = frame->GetDocument()->GetCurrentStationKind() == STATION_FBD
+                                 ? static_cast<CFrameWnd*>(fbdFrame) : static_cast<CFrameWnd*>(frame->m_pLadderFrame);
+        CView* stationView = station->GetActiveView();
+        const CRect viewRect = stationView ? RectOf(*stationView) : CRect(), stationRect = RectOf(*station);
+        std::vector<std::pair<const char*, CRect>> areas = {
             { "tree", RectOf(frame->m_wndDockBar) },
             { "main panes", RectOf(frame->m_wndStatusBar) },
             { "station panes", CRect(stationRect.left, viewRect.bottom, stationRect.right, stationRect.bottom) },
-            { "elements", ElementsOnScreen() },
         };
+        if (station == fbdFrame)
+            areas.push_back({ "elements", ElementsOnScreen() });
+        return areas;
+    }
+
+    // Each window on the screen; clear of the work areas and of the other
+    // windows as asked. The run stops after.
+    void ExpectPlaces(const std::vector<std::pair<const char*, CDialog*>>& windows, bool clearOfAreas = true,
+                      bool clearOfEachOther = true)
+    {
+        const auto areas = WorkAreasShown();
         for (size_t i = 0; i < windows.size(); ++i) {
             ASSERT_TRUE(Shown(*windows[i].second)) << windows[i].first;
             const CRect rect = RectOf(*windows[i].second);
             CRect inside;
             inside.IntersectRect(rect, screen);
             EXPECT_EQ(rect, inside) << windows[i].first << " leaves the screen";
-            for (const auto& [name, area] : areas) {
+            for (size_t a = 0; a < areas.size() && clearOfAreas; ++a) {
                 CRect overlap;
-                EXPECT_FALSE(overlap.IntersectRect(rect, area)) << windows[i].first << " covers the " << name;
+                EXPECT_FALSE(overlap.IntersectRect(rect, areas[a].second))
+                    << windows[i].first << " covers the " << areas[a].first;
             }
-            for (size_t j = i + 1; j < windows.size(); ++j) {
+            for (size_t j = i + 1; j < windows.size() && clearOfEachOther; ++j) {
                 CRect overlap;
                 EXPECT_FALSE(overlap.IntersectRect(rect, RectOf(*windows[j].second)))
                     << windows[i].first << " and " << windows[j].first;
@@ -353,6 +387,7 @@ protected:
         }
         Command(ID_SIMULATOR);
     }
+    void ExpectClearPlaces(const std::vector<std::pair<const char*, CDialog*>>& windows) { ExpectPlaces(windows); }
 
     CRect screen;
 };
@@ -372,6 +407,54 @@ TEST_F(FbdToolPlacementTest, AnalogAndExpansionAnalogToolsOpenClearOfTheWorkArea
     StationToolWindows& tools = Tools();
     ExpectClearPlaces({ { "analog", &tools.analog }, { "expansion analog", &tools.expandAnalog } });
 }
+
+// All four tools at once on a full HD screen, on 1280 x 800 and on what
+// 150 % scaling leaves of 1280 x 800, for both station kinds: always whole
+// on the screen; clear of each other and of the work areas where the
+// screen has room for that.
+struct ScreenCase {
+    int kind;
+    int width, height;
+    bool clearOfAreas;
+    // Below the main window's menu and bars, so Stop and Pause stay at hand.
+    bool belowBars;
+    // 0x90 has four analog channels, 0x80 two (a shorter analog tool).
+    int modelCode;
+};
+
+class ToolPlacementOnScreens : public FbdToolPlacementTest, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ToolPlacementOnScreens, AllFourToolsOpenWholeAndApart)
+{
+    const ScreenCase c = GetParam();
+    StartOn(c.kind, CRect(0, 0, c.width, c.height),
+            { SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_ANALOG_TOOL_SHOWN, SIMVAL_EXPAND_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN },
+            c.modelCode);
+    StationToolWindows& tools = c.kind == STATION_FBD ? Tools() : ToolWindowsOf(*frame->m_pLadderFrame);
+    CRect station;
+    (c.kind == STATION_FBD ? static_cast<CWnd*>(fbdFrame) : frame->m_pLadderFrame)->GetWindowRect(&station);
+    for (CDialog* tool : { static_cast<CDialog*>(&tools.inputStatus), static_cast<CDialog*>(&tools.analog),
+                           static_cast<CDialog*>(&tools.expandAnalog), static_cast<CDialog*>(&tools.at) })
+        EXPECT_TRUE(!c.belowBars || RectOf(*tool).top >= station.top) << tool->GetTemplateId();
+    ExpectPlaces({ { "input status", &tools.inputStatus }, { "analog", &tools.analog },
+                   { "expansion analog", &tools.expandAnalog }, { "AT", &tools.at } },
+                 c.clearOfAreas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToolPlacementOnScreens,
+                         testing::Values(ScreenCase{ STATION_LADDER, 1920, 1080, true, true, 0x90 },
+                                         ScreenCase{ STATION_FBD, 1920, 1080, true, true, 0x90 },
+                                         ScreenCase{ STATION_LADDER, 1280, 800, true, true, 0x90 },
+                                         ScreenCase{ STATION_FBD, 1280, 800, true, true, 0x90 },
+                                         // Five tools (the high-speed one too) need the bars' height.
+                                         ScreenCase{ STATION_LADDER, 853, 533, false, false, 0x90 },
+                                         ScreenCase{ STATION_FBD, 853, 533, false, false, 0x90 },
+                                         ScreenCase{ STATION_FBD, 853, 533, false, true, 0x80 }),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                             return std::string(info.param.kind == STATION_FBD ? "Fbd" : "Ladder") + "_"
+                                  + std::to_string(info.param.width) + "x" + std::to_string(info.param.height)
+                                  + (info.param.modelCode == 0x80 ? "_TwoAnalogChannels" : "");
+                         });
 
 // The AT tool reads 0 alike in the first run and in the next.
 TEST_F(FbdToolWindowsTest, TheAtToolShowsZeroAlikeInEveryRun)
