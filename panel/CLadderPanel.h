@@ -61,9 +61,7 @@ private:
     void StatusAnalogPage(int first);
     void StatusTemperaturePage();
     void StatusOutputPage();
-    void CopyClockField(int screen, int line);
 
     CLadderProgram& m_p;
     CPanelLcd& m_lcd;
-    HmiGlyphScreens m_hmiGlyphs;
 };
