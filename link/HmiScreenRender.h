@@ -76,12 +76,9 @@ private:
 // value row or inline), its letter, the two characters of its number and
 // the selector after them (whole rows; 0 past the screen).
 struct HmiField {
-    int cell = 0;
-    int row = 0;
+    int cell = 0, row = 0;
     BYTE code = 0;
-    char letter = 0;
-    char hi = 0;
-    char lo = 0;
+    char letter = 0, hi = 0, lo = 0;
     BYTE selector = 0;
 };
 
