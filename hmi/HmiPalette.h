@@ -17,7 +17,6 @@ enum : int {
     HMI_MULTILANG_ENTRIES = 215,
     HMI_CHINESE_ENTRIES = 85,
     HMI_USER_GLYPH_ENTRIES = 60,
-    HMI_USER_GLYPH_CODE_BASE = 5, // a user glyph's second cell holds 5 + its index
 };
 
 // What picks the glyphs of the multilang palette and the Chinese codes.

@@ -388,62 +388,31 @@ void CHmiScreenEdit::DecodeScreens()
         DecodeScreen(s);
 }
 
+// The editors' preview renders the working copy through the one screen
+// renderer, its fields by the station's forms.
 void CHmiScreenEdit::DecodeScreen(int s)
 {
-    m_glyphs[size_t(s)].fill(LCD_GLYPH_BLANK);
+    HmiGlyphScreen& glyphs = m_glyphs[size_t(s)];
+    glyphs.fill(LCD_GLYPH_BLANK);
     const HmiCodeScreen& c = m_codes[size_t(s)];
-    for (int row = 0; row < HMI_SCREEN_ROWS; ++row) {
-        const int at = row * HMI_SCREEN_COLUMNS;
-        const BYTE first = c[at];
-        if (IsRowFieldCode(first)) {
-            const int selector = SelectorAt(c, at + 5);
-            RenderField(s, at, selector);
-            if (first == HMI_CODE_PRESET_ROW && c[at + 1] == 'R' && selector == 1)
-                row += 2;
-        } else if (first == HMI_CODE_PHONE_ROW) {
-            for (int j = 1; j < HMI_SCREEN_COLUMNS; ++j)
-                m_glyphs[size_t(s)][at + j] = m_palette.GlyphForCode(c[at + j]);
-        } else {
-            DecodeTextRow(s, row);
-        }
-    }
-}
-
-// A glyph pair whose index lies outside its table, or whose second cell
-// would fall into the next row, shows as blanks.
-void CHmiScreenEdit::DecodeGlyphPair(int s, int cell)
-{
-    const BYTE code = m_codes[size_t(s)][cell];
-    HmiGlyphScreen& g = m_glyphs[size_t(s)];
-    if (ColumnOf(cell) == HMI_SCREEN_COLUMNS - 1)
-        return;
-    const int next = m_codes[size_t(s)][cell + 1];
-    const BOOL builtin = code == HMI_CODE_CHINESE_GLYPH;
-    const int index = builtin ? next : next - HMI_USER_GLYPH_CODE_BASE;
-    const int limit = builtin ? BUILTIN_GLYPH_COUNT : USER_GLYPH_LIMIT;
-    if (index < 0 || index >= limit)
-        return;
-    g[cell] = builtin ? LCD_GLYPH_WIDE_BUILTIN : LCD_GLYPH_WIDE_USER;
-    g[cell + 1] = index;
-}
-
-void CHmiScreenEdit::DecodeTextRow(int s, int row)
-{
-    const HmiCodeScreen& c = m_codes[size_t(s)];
-    const int start = row * HMI_SCREEN_COLUMNS;
-    for (int cell = start; cell < start + HMI_SCREEN_COLUMNS;) {
-        const BYTE code = c[cell];
-        if (code == HMI_CODE_INLINE) {
-            RenderField(s, cell, SelectorAt(c, cell + 5));
-            cell += InlineWidthAt(s, cell);
-        } else if (IsGlyphCode(code)) {
-            DecodeGlyphPair(s, cell);
-            cell += 2;
-        } else {
-            m_glyphs[size_t(s)][cell] = m_palette.GlyphForCode(code);
-            ++cell;
-        }
-    }
+    int charMap[256];
+    for (int code = 0; code < 256; ++code)
+        charMap[code] = m_palette.GlyphForCode(BYTE(code));
+    HmiStationKind kind;
+    kind.charMap = charMap;
+    kind.rowField = [&](const HmiCells&, const HmiField& f) {
+        const int selector = SelectorAt(c, f.cell + 5);
+        RenderField(s, f.cell, selector);
+        return f.code == HMI_CODE_PRESET_ROW && f.letter == 'R' && selector == 1 ? 3 : 1;
+    };
+    kind.inlineField = [&](const HmiCells&, const HmiField& f) {
+        RenderField(s, f.cell, SelectorAt(c, f.cell + 5));
+        return InlineWidthAt(s, f.cell);
+    };
+    kind.phoneRow = [&](const HmiCells& cells, const BYTE* codes, int row) {
+        PutHmiPhoneDigits(cells, codes, row, charMap);
+    };
+    RenderHmiScreenCodes(c.data(), kind, glyphs.data());
 }
 
 int HmiKeyCharacter(UINT vk, BOOL shift, BOOL capsLock)

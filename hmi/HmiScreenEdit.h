@@ -7,28 +7,14 @@
 #pragma once
 
 #include "hmi/HmiPalette.h"
+#include "link/HmiScreenRender.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
 #include <array>
 #include <vector>
 
-enum : BYTE {
-    HMI_CODE_BLANK = 0x20,
-    HMI_CODE_PRESET_ROW = 240,
-    HMI_CODE_VALUE_ROW = 241,
-    HMI_CODE_INLINE = 242,
-    HMI_CODE_PHONE_ROW = 243,
-    HMI_CODE_USER_GLYPH = 254,
-    HMI_CODE_CHINESE_GLYPH = 255,
-};
-
-enum : int {
-    HMI_SCREEN_CELLS = 64,
-    HMI_SCREEN_COLUMNS = 16,
-    HMI_SCREEN_ROWS = 4,
-    HMI_PHONE_DIGITS = 15,
-};
+enum : int { HMI_PHONE_DIGITS = 15 };
 
 typedef std::array<BYTE, HMI_SCREEN_CELLS> HmiCodeScreen;
 typedef std::array<int, HMI_SCREEN_CELLS> HmiGlyphScreen;
@@ -132,8 +118,6 @@ private:
     void RenderField(int screen, int cell, int selector);
     int InlineWidthAt(int screen, int cell) const;
     BOOL RowStartsRtcPreset(int row) const;
-    void DecodeTextRow(int screen, int row);
-    void DecodeGlyphPair(int screen, int cell);
 
     const CHmiPalette& m_palette;
     const CHmiFieldForms& m_forms;

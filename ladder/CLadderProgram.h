@@ -10,6 +10,7 @@
 #include "ladder/ParamCell.h"
 #include "ladder/RelayImageHelpers.h"
 #include "link/CProgramBase.h"
+#include "link/HmiScreenRender.h"
 
 class CArchive;
 class CElemNote;
@@ -40,15 +41,6 @@ enum : int {
     HX5_ROW_CAPACITY = 1500,
     HX4_TEXT_BYTES = 4800,
     HX4_ROW_CAPACITY = 800,
-};
-
-// HMI/Text field codes of a screen row.
-enum : BYTE {
-    HMI_ROW_FIELD = 240,
-    HMI_ROW_FIELD_ALT = 241,
-    HMI_INLINE_FIELD = 242,
-    HMI_SPECIAL_ROW = 243,
-    HMI_ESCAPE = 255,
 };
 
 // One HMI/Text screen: 4 rows of 16 codes; bytes 64-69 are not stored.

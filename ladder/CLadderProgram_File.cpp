@@ -519,7 +519,7 @@ void CLadderProgram::FixTimerFieldRows()
     for (int s = 0; s < 15; ++s)
         for (int r = 0; r < 4; ++r) {
             BYTE* row = m_HmiScreens[s].codes + r * 16;
-            if (row[0] == HMI_INLINE_FIELD && row[1] == 'T')
+            if (row[0] == HMI_CODE_INLINE && row[1] == 'T')
                 row[5] = ' ';
         }
 }

@@ -38,7 +38,7 @@ BOOL IsOversizedOperand(const BYTE* operand)
 
 BOOL IsFieldCode(BYTE b)
 {
-    return b == HMI_ROW_FIELD || b == HMI_ROW_FIELD_ALT || b == HMI_INLINE_FIELD;
+    return b == HMI_CODE_PRESET_ROW || b == HMI_CODE_VALUE_ROW || b == HMI_CODE_INLINE;
 }
 
 } // namespace

@@ -154,9 +154,9 @@ void PurgeRowField(const CLadderProgram& program, BYTE* screen, BYTE* row)
             BlankRow(row);
         return;
     }
-    if (letter == 'R' && row[0] == HMI_ROW_FIELD) {
+    if (letter == 'R' && row[0] == HMI_CODE_PRESET_ROW) {
         for (int r = 0; r < 4; ++r)
-            if (screen[r * 16] == HMI_ROW_FIELD && screen[r * 16 + 1] == 'R')
+            if (screen[r * 16] == HMI_CODE_PRESET_ROW && screen[r * 16 + 1] == 'R')
                 BlankRow(screen + r * 16);
         return;
     }
@@ -166,7 +166,7 @@ void PurgeRowField(const CLadderProgram& program, BYTE* screen, BYTE* row)
 void PurgeInlineFields(const CLadderProgram& program, BYTE* row)
 {
     for (int i = 0; i < 16; ++i) {
-        if (row[i] != HMI_INLINE_FIELD || i + 3 >= 16)
+        if (row[i] != HMI_CODE_INLINE || i + 3 >= 16)
             continue;
         BYTE* field = row + i;
         const BYTE letter = field[1];
@@ -193,7 +193,7 @@ void CLadderProgram::PurgeHmiReferences()
         BYTE* screen = m_HmiScreens[s].codes;
         for (int r = 0; r < 4; ++r) {
             BYTE* row = screen + r * 16;
-            if (row[0] == HMI_ROW_FIELD || row[0] == HMI_ROW_FIELD_ALT)
+            if (row[0] == HMI_CODE_PRESET_ROW || row[0] == HMI_CODE_VALUE_ROW)
                 PurgeRowField(*this, screen, row);
             else
                 PurgeInlineFields(*this, row);

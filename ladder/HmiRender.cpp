@@ -1,7 +1,8 @@
-// Rendering of HMI/Text screens into LCD glyph codes: text rows through the
-// station's character map, 16 x 16 glyph escapes, and the preset, mask and
-// inline forms of the variable fields of timers, counters, clock switches,
-// comparators, data registers and analog outputs.
+// Ladder HMI/Text screens as the records hold them, through the one screen
+// renderer (link/HmiScreenRender): text rows through the station's character
+// map, and the preset, mask and inline forms of the variable fields of
+// timers, counters, clock switches, comparators, data registers and analog
+// outputs.
 #include "ladder/HmiRender.h"
 
 #include "ladder/CLadderProgram.h"
@@ -25,21 +26,6 @@ struct Rec {
     const BYTE* r;
     bool ok() const { return r != nullptr; }
     BYTE operator[](int k) const { return r ? r[k + 1] : 0; }
-};
-
-// One screen of the glyph buffer; writes past its 64 cells are dropped.
-struct Screen {
-    int* cells;
-    void Put(int cell, int code) const
-    {
-        if (cell >= 0 && cell < HMI_RENDER_CELLS)
-            cells[cell] = code;
-    }
-    void PutText(int cell, const char* text) const
-    {
-        for (int i = 0; text[i]; ++i)
-            Put(cell + i, G(text[i]));
-    }
 };
 
 CString Text(const char* format, int value)
@@ -258,42 +244,36 @@ bool IsValueGlyph(int code)
     return code < G('A') && code != BLANK;
 }
 
-void PutUnit(const Screen& s, int d, const char* unit)
+void PutUnit(const HmiCells& s, int d, const char* unit)
 {
-    s.PutText(d + 10, unit);
-}
-
-void PutOut(const Screen& s, int at, const int* out, int from, int count)
-{
-    for (int k = 0; k < count; ++k)
-        s.Put(at + k, out[from + k]);
+    s.Text(d + 10, unit);
 }
 
 // Two digits, the point when the first is a digit glyph, two more digits.
-void PutPointed(const Screen& s, int d, const int* out, int pointAfter)
+void PutPointed(const HmiCells& s, int d, const int* out, int pointAfter)
 {
-    PutOut(s, d + 5, out, 0, 2);
+    s.Copy(d + 5, out, 2);
     if (!IsValueGlyph(out[0])) {
-        PutOut(s, d + 7, out, 2, 2);
+        s.Copy(d + 7, out + 2, 2);
         return;
     }
     if (pointAfter == 2) {
-        s.Put(d + 7, G('.'));
-        PutOut(s, d + 8, out, 2, 2);
+        s.Put(d + 7, LCD_GLYPH_DOT);
+        s.Copy(d + 8, out + 2, 2);
     } else {
         s.Put(d + 7, out[2]);
-        s.Put(d + 8, G('.'));
+        s.Put(d + 8, LCD_GLYPH_DOT);
         s.Put(d + 9, out[3]);
     }
 }
 
-void PlaceTimerPreset(const Screen& s, int d, Rec r, const int* out)
+void PlaceTimerPreset(const HmiCells& s, int d, Rec r, const int* out)
 {
     const int base = r[0] & 0x0F;
     if (base == 1 || base == 2) {
         PutPointed(s, d, out, base == 1 ? 2 : 3);
     } else if (base == 3 || base == 4) {
-        PutOut(s, d + 5, out, 0, 4);
+        s.Copy(d + 5, out, 4);
         s.Put(d + 9, BLANK);
     } else {
         return;
@@ -301,54 +281,55 @@ void PlaceTimerPreset(const Screen& s, int d, Rec r, const int* out)
     PutUnit(s, d, base == 4 ? "Min" : "Sec");
 }
 
-void PlaceCounterPreset(const Screen& s, int d, Rec r, int format, const int* out)
+void PlaceCounterPreset(const HmiCells& s, int d, Rec r, int format, const int* out)
 {
     const int mode = r[0] >> 4;
     if (mode < 8) {
-        PutOut(s, d + 5, out, 0, 6);
+        s.Copy(d + 5, out, 6);
     } else if (mode == 8 && format == 1) {
-        PutOut(s, d + 5, out, 0, 2);
-        s.Put(d + 7, IsValueGlyph(out[0]) ? G('.') : BLANK);
-        PutOut(s, d + 8, out, 2, 2);
+        s.Copy(d + 5, out, 2);
+        s.Put(d + 7, IsValueGlyph(out[0]) ? LCD_GLYPH_DOT : BLANK);
+        s.Copy(d + 8, out + 2, 2);
         PutUnit(s, d, "Sec");
     } else if (mode == 8 && (format == 2 || format == 3)) {
-        PutOut(s, d + 5, out, 0, 6);
+        s.Copy(d + 5, out, 6);
         s.Put(d + 11, format == 2 ? LCD_GLYPH_UP_ARROW : LCD_GLYPH_DOWN_ARROW);
     }
 }
 
-void PlaceClockPreset(const Screen& s, int d, Rec r, const int* out)
+// A clock switch's preset takes three rows: the range, the ON time and the
+// OFF time.
+void PlaceClockPreset(const HmiCells& s, int d, Rec r, const int* out)
 {
     const int mode = r[0] >> 4;
     if (mode >= 1 && mode <= 3) {
-        const int sep = mode == 3 ? G('.') : G(':');
-        PutOut(s, d + 5, out, 0, 2);
-        s.Put(d + 7, G('-'));
-        PutOut(s, d + 8, out, 2, 2);
-        PutOut(s, d + 21, out, 4, 2);
+        const int sep = mode == 3 ? LCD_GLYPH_DOT : LCD_GLYPH_COLON;
+        s.Copy(d + 5, out, 2);
+        s.Put(d + 7, LCD_GLYPH_DASH);
+        s.Copy(d + 8, out + 2, 2);
+        s.Copy(d + 21, out + 4, 2);
         s.Put(d + 23, sep);
-        PutOut(s, d + 24, out, 6, 2);
-        s.PutText(d + 26, "ON");
-        PutOut(s, d + 37, out, 8, 2);
+        s.Copy(d + 24, out + 6, 2);
+        s.Text(d + 26, "ON");
+        s.Copy(d + 37, out + 8, 2);
         s.Put(d + 39, sep);
-        PutOut(s, d + 40, out, 10, 2);
-        s.PutText(d + 42, "OFF");
+        s.Copy(d + 40, out + 10, 2);
+        s.Text(d + 42, "OFF");
     } else if (mode == 4) {
-        PutOut(s, d + 8, out, 0, 2);
-        PutOut(s, d + 21, out, 2, 2);
-        s.Put(d + 23, G(':'));
-        PutOut(s, d + 24, out, 4, 2);
-        s.Put(d + 39, G(':'));
-        PutOut(s, d + 40, out, 6, 2);
+        s.Copy(d + 8, out, 2);
+        s.Copy(d + 21, out + 2, 2);
+        s.Put(d + 23, LCD_GLYPH_COLON);
+        s.Copy(d + 24, out + 4, 2);
+        s.Put(d + 39, LCD_GLYPH_COLON);
+        s.Copy(d + 40, out + 6, 2);
     }
 }
 
-void PlacePreset(const CLadderProgram& p, const Screen& s, int d, char letter, int number, int format)
+void PlacePreset(const CLadderProgram& p, const HmiCells& s, int d, char letter, int number, int format)
 {
     const Rec r = RecordOf(p, letter, number);
     if (letter == 'R' && (format == 2 || format == 3))
-        for (int k = 1; k <= 3; ++k)
-            s.Put(d + k, BLANK);
+        s.Fill(d + 1, d + 3, BLANK);
     if (!r.ok())
         return;
     int out[HMI_VALUE_CELLS];
@@ -356,7 +337,7 @@ void PlacePreset(const CLadderProgram& p, const Screen& s, int d, char letter, i
         cell = BLANK;
     RenderHmiValue(p, letter, number, format, out);
     switch (letter) {
-    case 'D': PutOut(s, d + 5, out, 0, 6); break;
+    case 'D': s.Copy(d + 5, out, 6); break;
     case 'T': PlaceTimerPreset(s, d, r, out); break;
     case 'C': PlaceCounterPreset(s, d, r, format, out); break;
     case 'R': PlaceClockPreset(s, d, r, out); break;
@@ -368,21 +349,20 @@ void PlacePreset(const CLadderProgram& p, const Screen& s, int d, char letter, i
     }
 }
 
-void PutHashes(const Screen& s, int from, int to)
+void PutHashes(const HmiCells& s, int from, int to)
 {
-    for (int c = from; c <= to; ++c)
-        s.Put(c, LCD_GLYPH_PLACEHOLDER);
+    s.Fill(from, to, LCD_GLYPH_PLACEHOLDER);
 }
 
-void PlaceTimerMask(const Screen& s, int d, int base)
+void PlaceTimerMask(const HmiCells& s, int d, int base)
 {
     if (base == 1) {
         PutHashes(s, d + 5, d + 6);
-        s.Put(d + 7, G('.'));
+        s.Put(d + 7, LCD_GLYPH_DOT);
         PutHashes(s, d + 8, d + 9);
     } else if (base == 2) {
         PutHashes(s, d + 5, d + 7);
-        s.Put(d + 8, G('.'));
+        s.Put(d + 8, LCD_GLYPH_DOT);
         s.Put(d + 9, LCD_GLYPH_PLACEHOLDER);
     } else if (base == 3 || base == 4) {
         PutHashes(s, d + 5, d + 8);
@@ -393,7 +373,7 @@ void PlaceTimerMask(const Screen& s, int d, int base)
     PutUnit(s, d, base == 4 ? "Min" : "Sec");
 }
 
-void PlaceMask(const CLadderProgram& p, const Screen& s, int d, char letter, int number)
+void PlaceMask(const CLadderProgram& p, const HmiCells& s, int d, char letter, int number)
 {
     switch (letter) {
     case 'D':
@@ -410,13 +390,13 @@ void PlaceMask(const CLadderProgram& p, const Screen& s, int d, char letter, int
         const Rec r = RecordOf(p, 'R', number);
         PutHashes(s, d + 5, d + 12);
         const bool date = r.ok() && (r[0] >> 4) == 3;
-        s.Put(d + 7, date ? G('.') : BLANK);
-        s.Put(d + 10, date ? G('.') : G(':'));
+        s.Put(d + 7, date ? LCD_GLYPH_DOT : BLANK);
+        s.Put(d + 10, date ? LCD_GLYPH_DOT : LCD_GLYPH_COLON);
         break;
     }
     case 'A':
         s.Put(d + 5, LCD_GLYPH_PLACEHOLDER);
-        s.Put(d + 6, G('.'));
+        s.Put(d + 6, LCD_GLYPH_DOT);
         PutHashes(s, d + 7, d + 8);
         s.Put(d + 9, G('V'));
         break;
@@ -428,7 +408,7 @@ void PlaceMask(const CLadderProgram& p, const Screen& s, int d, char letter, int
     }
 }
 
-void FrameInline(const Screen& s, int d, char letter)
+void FrameInline(const HmiCells& s, int d, char letter)
 {
     switch (letter) {
     case 'D': case 'C':
@@ -447,17 +427,6 @@ void FrameInline(const Screen& s, int d, char letter)
     }
 }
 
-// A byte of a screen's 64 codes; 0 past them.
-BYTE CodeAt(const HmiScreen& screen, int i)
-{
-    return i >= 0 && i < HMI_RENDER_CELLS ? screen.codes[i] : 0;
-}
-
-int FieldNumber(const HmiScreen& screen, int at)
-{
-    return Base36DigitValue(char(CodeAt(screen, at))) * 16 + Base36DigitValue(char(CodeAt(screen, at + 1)));
-}
-
 // How far an inline field of a letter moves the text row on.
 int InlineSkip(char letter)
 {
@@ -470,38 +439,57 @@ int InlineSkip(char letter)
     }
 }
 
-// A two-cell 16 x 16 glyph, or blanks when its index is outside its table or
-// its second cell lies past the screen.
-void PutGlyphEscape(const Screen& s, int cell, int marker, int index)
+// The field's letter, number and form: its preset, its mask or its inline
+// frame.
+void PlaceField(const CLadderProgram& p, const HmiCells& s, BYTE code, char letter, int number, int format,
+                int cell)
 {
-    const int limit = marker == LCD_GLYPH_WIDE_BUILTIN ? BUILTIN_GLYPH_COUNT : USER_GLYPH_LIMIT;
-    const bool valid = index >= 0 && index < limit && cell + 1 < HMI_RENDER_CELLS;
-    s.Put(cell, valid ? marker : BLANK);
-    s.Put(cell + 1, valid ? index : BLANK);
+    if (code != HMI_CODE_PRESET_ROW && code != HMI_CODE_VALUE_ROW && code != HMI_CODE_INLINE)
+        return;
+    s.Put(cell + 1, G(letter));
+    s.Put(cell + 2, G(DigitToHexChar((number / 16) & 0x0F)));
+    s.Put(cell + 3, G(DigitToHexChar(number % 16)));
+    if (code == HMI_CODE_INLINE) {
+        FrameInline(s, cell, letter);
+        return;
+    }
+    s.Put(cell + 4, LCD_GLYPH_SEPARATOR);
+    if (code == HMI_CODE_PRESET_ROW)
+        PlacePreset(p, s, cell, letter, number, format);
+    else
+        PlaceMask(p, s, cell, letter, number);
 }
 
-void RenderTextRow(const CLadderProgram& p, const HmiScreen& screen, int b, int s,
-                   HmiGlyphScreens& glyphs)
+int FieldNumber(const HmiField& f)
 {
-    const Screen out{glyphs[s]};
-    for (int j = 0; j < 16; ++j) {
-        const BYTE v = CodeAt(screen, b + j);
-        if (v == HMI_INLINE_FIELD) {
-            const char letter = char(CodeAt(screen, b + j + 1));
-            RenderHmiField(p, letter, FieldNumber(screen, b + j + 2),
-                           Base36DigitValue(char(CodeAt(screen, b + j + 5))), b + j, s, glyphs);
-            j += InlineSkip(letter);
-        } else if (v == HMI_ESCAPE || v == 254) {
-            const int next = CodeAt(screen, b + j + 1);
-            if (v == HMI_ESCAPE)
-                PutGlyphEscape(out, b + j, LCD_GLYPH_WIDE_BUILTIN, next);
-            else
-                PutGlyphEscape(out, b + j, LCD_GLYPH_WIDE_USER, next - 5);
-            ++j;
-        } else {
-            out.Put(b + j, HmiCharToGlyph(p, v));
-        }
-    }
+    return Base36DigitValue(f.hi) * 16 + Base36DigitValue(f.lo);
+}
+
+int FieldFormat(const HmiField& f)
+{
+    return Base36DigitValue(char(f.selector));
+}
+
+// Ladder screens as the view, printing and the editors show them: the
+// records' presets and masks, never live values.
+HmiStationKind RecordKind(const CLadderProgram& p)
+{
+    HmiStationKind kind;
+    kind.charMap = p.m_CharMap;
+    kind.rowField = [&p](const HmiCells& s, const HmiField& f) {
+        const int format = FieldFormat(f);
+        PlaceField(p, s, f.code, f.letter, FieldNumber(f), format, f.cell);
+        // The three rows of a clock switch's range end the screen.
+        return f.letter == 'R' && format == 1 && f.code == HMI_CODE_PRESET_ROW ? int(HMI_SCREEN_ROWS) : 1;
+    };
+    kind.inlineField = [&p](const HmiCells& s, const HmiField& f) {
+        PlaceField(p, s, f.code, f.letter, FieldNumber(f), FieldFormat(f), f.cell);
+        return InlineSkip(f.letter) + 1;
+    };
+    kind.phoneRow = [&p](const HmiCells& s, const BYTE* codes, int row) {
+        PutHmiPhoneDigits(s, codes, row, p.m_CharMap);
+    };
+    return kind;
 }
 
 } // namespace
@@ -541,52 +529,21 @@ void RenderHmiValue(const CLadderProgram& p, char letter, int number, int format
 void RenderHmiField(const CLadderProgram& p, char letter, int number, int format, int cell,
                     int screen, HmiGlyphScreens& glyphs)
 {
-    if (screen < 0 || screen >= HMI_RENDER_SCREENS || cell < 0 || cell >= HMI_RENDER_CELLS)
+    if (screen < 0 || screen >= HMI_RENDER_SCREENS || cell < 0 || cell >= HMI_SCREEN_CELLS)
         return;
     RenderHmiFieldCells(p, p.m_HmiScreens[screen].codes[cell], letter, number, format, cell, glyphs[screen]);
 }
 
 void RenderHmiFieldCells(const CLadderProgram& p, BYTE code, char letter, int number, int format, int cell,
-                         int cells[HMI_RENDER_CELLS])
+                         int cells[HMI_SCREEN_CELLS])
 {
-    if (cell < 0 || cell >= HMI_RENDER_CELLS)
-        return;
-    if (code != HMI_ROW_FIELD && code != HMI_ROW_FIELD_ALT && code != HMI_INLINE_FIELD)
-        return;
-    const Screen s{cells};
-    s.Put(cell + 1, G(letter));
-    s.Put(cell + 2, G(DigitToHexChar((number / 16) & 0x0F)));
-    s.Put(cell + 3, G(DigitToHexChar(number % 16)));
-    if (code == HMI_INLINE_FIELD) {
-        FrameInline(s, cell, letter);
-        return;
-    }
-    s.Put(cell + 4, LCD_GLYPH_SEPARATOR);
-    if (code == HMI_ROW_FIELD)
-        PlacePreset(p, s, cell, letter, number, format);
-    else
-        PlaceMask(p, s, cell, letter, number);
+    if (cell >= 0 && cell < HMI_SCREEN_CELLS)
+        PlaceField(p, HmiCells(cells), code, letter, number, format, cell);
 }
 
 void BuildHmiGlyphs(const CLadderProgram& p, HmiGlyphScreens& glyphs)
 {
-    for (int s = 0; s < HMI_RENDER_SCREENS; ++s) {
-        const HmiScreen& screen = p.m_HmiScreens[s];
-        for (int row = 0; row < 4; ++row) {
-            const int b = row * 16;
-            const BYTE first = screen.codes[b];
-            if (first == HMI_ROW_FIELD || first == HMI_ROW_FIELD_ALT) {
-                const char letter = char(screen.codes[b + 1]);
-                const int format = Base36DigitValue(char(screen.codes[b + 5]));
-                RenderHmiField(p, letter, FieldNumber(screen, b + 2), format, b, s, glyphs);
-                if (letter == 'R' && format == 1 && first == HMI_ROW_FIELD)
-                    break;
-            } else if (first == HMI_SPECIAL_ROW) {
-                for (int j = 1; j < 16; ++j)
-                    glyphs[s][b + j] = HmiCharToGlyph(p, screen.codes[b + j]);
-            } else {
-                RenderTextRow(p, screen, b, s, glyphs);
-            }
-        }
-    }
+    const HmiStationKind kind = RecordKind(p);
+    for (int s = 0; s < HMI_RENDER_SCREENS; ++s)
+        RenderHmiScreenCodes(p.m_HmiScreens[s].codes, kind, glyphs[s]);
 }

@@ -1,11 +1,12 @@
-// HMI/Text screens of a ladder station turned into LCD glyph codes: the whole
-// set of 31 screens for printing, one variable field for the panel's HMI
-// page, and the preset of one block as a short run of glyphs. Cells beyond a
+// HMI/Text screens of a ladder station turned into LCD glyph codes through
+// the one screen renderer (link/HmiScreenRender): the whole set of 31
+// screens for the view and printing, one variable field for the editors,
+// and the preset of one block as a short run of glyphs. Cells beyond a
 // screen's 64 and glyph indices outside their tables are dropped (blank), so
 // a damaged screen never reads or writes out of bounds.
 #pragma once
 
-#include "link/LcdGlyph.h"
+#include "link/HmiScreenRender.h"
 #include "platform/Types.h"
 
 class CLadderProgram;
@@ -13,13 +14,10 @@ class CProgramBase;
 
 enum : int {
     HMI_RENDER_SCREENS = 31,
-    HMI_RENDER_CELLS = 64,
     HMI_VALUE_CELLS = 15,
-    BUILTIN_GLYPH_COUNT = 128,
-    USER_GLYPH_LIMIT = 60,
 };
 
-typedef int HmiGlyphScreens[HMI_RENDER_SCREENS][HMI_RENDER_CELLS];
+typedef int HmiGlyphScreens[HMI_RENDER_SCREENS][HMI_SCREEN_CELLS];
 
 // Sets every cell of every screen to the blank glyph.
 void ClearHmiGlyphs(HmiGlyphScreens& glyphs);
@@ -33,7 +31,7 @@ void RenderHmiField(const CLadderProgram& program, char letter, int number, int 
 // The same for a screen held apart from the program (an editor's working
 // copy): `code` is the field's code (240-242), `cells` the screen's glyphs.
 void RenderHmiFieldCells(const CLadderProgram& program, BYTE code, char letter, int number, int format,
-                         int cell, int cells[HMI_RENDER_CELLS]);
+                         int cell, int cells[HMI_SCREEN_CELLS]);
 // The preset of block letter + number (from 1) as glyphs into out; cells the
 // letter does not use are left as they are.
 void RenderHmiValue(const CLadderProgram& program, char letter, int number, int format,

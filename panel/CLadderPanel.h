@@ -64,10 +64,8 @@ private:
     void StatusAnalogPage(int first);
     void StatusTemperaturePage();
     void StatusOutputPage();
-    void CopyClockField(int screen, int line);
 
     CLadderProgram& m_p; // the HMI screens' writer reads the program itself
     LadderPanelRecords m_r;
     CPanelLcd& m_lcd;
-    HmiGlyphScreens m_hmiGlyphs;
 };

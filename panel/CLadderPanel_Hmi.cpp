@@ -1,7 +1,9 @@
-// An HMI/Text screen of the ladder program on the LCD: text lines with
-// inline fields and two-cell glyphs, whole-line preset and current fields,
-// and the phone line, with live values while simulated or monitored. While
-// a field is edited its line keeps the digits being typed.
+// An HMI/Text screen of the ladder program on the LCD, through the one
+// screen renderer (link/HmiScreenRender) with the live side of a ladder
+// station: whole-line preset and current fields and inline fields show the
+// simulated or monitored values while running, the records' presets
+// otherwise; the phone line. While a field is edited its line keeps the
+// digits being typed.
 #include "panel/CLadderPanel.h"
 
 #include "ladder/CLadderProgram.h"
@@ -10,26 +12,37 @@
 #include "panel/ScaledValue.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-enum : int { HMI_LINE_BYTES = 16, PHONE_GLYPH_OFFSET = 247 };
+enum : int { CLOCK_PRESET_CELLS = 48 };
 
-// One screen being rendered: the panel, the record and where the value
-// cells of an edited line must be kept.
-class HmiScreenWriter {
+// A weekday the clock line shows, written into the LCD after the screen:
+// its glyphs come from the menu language's table of the panel.
+struct WeekdayCells {
+    int weekday;
+    int first;
+};
+
+// One field being rendered: the panel, the cells it may write and where
+// the value cells of an edited line must be kept.
+class HmiFieldWriter {
 public:
-    HmiScreenWriter(CLadderPanel& panel, const BYTE* record)
-        : m_panel(panel), m_p(panel.Program()), m_w(panel.Lcd(), 0), m_r(record)
+    HmiFieldWriter(CLadderPanel& panel, const HmiCells& cells, std::vector<WeekdayCells>& weekdays)
+        : m_panel(panel), m_p(panel.Program()), m_c(cells), m_weekdays(weekdays)
     {
     }
 
-    int WholeLine(int line);
-    void TextLine(int line);
-    void PhoneLine();
+    int WholeLine(const HmiField& f);
+    int Inline(const HmiField& f);
+    void PhoneLine(const BYTE* codes);
 
 private:
-    BYTE Byte(int index) const { return index >= 0 && index < HMI_SCREEN_BYTES ? m_r[index] : 0; }
+    static int At(int line, int column) { return LCD_COLUMNS * line + column; }
+    void Glyph(int line, int column, int glyph) const { m_c.Put(At(line, column), glyph); }
+    void Char(int line, int column, char ch) const { Glyph(line, column, CharToLcdGlyph(ch)); }
+    void Text(int line, int column, const char* text) const { m_c.Text(At(line, column), text); }
     bool Editing() const { return m_p.m_bPanelHmiFieldEditing != 0; }
     bool EditedLine(int line) const { return Editing() && m_p.m_nPanelCursor / LCD_COLUMNS == line; }
     bool Live() const { return m_panel.IsLive(); }
@@ -38,29 +51,29 @@ private:
     {
         LcdPutScaledValue(kind, sub, placeholder, Live(), out, value);
     }
-    void Put(int line, int column, const int* glyphs, int count);
-    void Label(int line, int column, const char* letters, int first);
+    void Put(int line, int column, const int* glyphs, int count) const { m_c.Copy(At(line, column), glyphs, count); }
+    void Label(const HmiField& f, const char* letters) const { m_c.Label(At(f.row, 1), letters, f.hi, f.lo); }
     void State(int line, int column, char letter, int number, bool bitField);
     void ByTimeBase(int line, int column, const int* g, int base);
     void WholeTimer(int line, int marker, int number, int sub);
     void WholeCounter(int line, int marker, int number, int sub);
-    int WholeClock(int line, int marker, int number, int sub);
+    int WholeClock(const HmiField& f, int number, int sub);
+    void ClockPreset(int line, int number);
     void WholeComparator(int line, int marker, int number, int sub);
     void WholeRegister(int line, int marker, int number, int sub);
     void WholeOutput(int line, int marker, int number, int sub);
     int OutputHundredths(int number) const;
-    int Inline(int line, int column, int at);
     void InlineAnalog(int line, int column, int channel);
 
     CLadderPanel& m_panel;
     CLadderProgram& m_p;
-    LcdWriter m_w;
-    const BYTE* m_r;
+    HmiCells m_c;
+    std::vector<WeekdayCells>& m_weekdays;
 };
 
-int HexValue(BYTE c)
+int HexValue(char c)
 {
-    const int v = HexDigitValue(char(c));
+    const int v = HexDigitValue(c);
     return v < 0 ? 0 : v;
 }
 
@@ -78,60 +91,33 @@ bool DigitLike(int g)
 
 } // namespace
 
-void HmiScreenWriter::Put(int line, int column, const int* glyphs, int count)
-{
-    for (int i = 0; i < count; ++i)
-        m_w.Glyph(line, column + i, glyphs[i]);
-}
-
-// Label letters from column, then the two number characters of the record
-// line and the separator.
-void HmiScreenWriter::Label(int line, int column, const char* letters, int first)
-{
-    int c = column;
-    for (const char* l = letters; *l; ++l)
-        m_w.Char(line, c++, *l);
-    m_w.Char(line, c++, char(Byte(first + 2)));
-    m_w.Char(line, c++, char(Byte(first + 3)));
-    m_w.Glyph(line, c, LCD_GLYPH_SEPARATOR);
-}
-
-void HmiScreenWriter::State(int line, int column, char letter, int number, bool bitField)
+void HmiFieldWriter::State(int line, int column, char letter, int number, bool bitField)
 {
     const bool on = m_p.GetOperandState(letter, number - 1) != 0;
-    m_w.Text(line, column, on ? "ON " : "OFF");
-    if (bitField) {
-        const int cell = m_w.At(line, column);
-        if (cell >= 0 && cell < PANEL_HMI_CELLS)
-            m_p.m_HmiBitFieldCells[cell] = 1;
-    }
+    Text(line, column, on ? "ON " : "OFF");
+    const int cell = At(line, column);
+    if (bitField && cell >= 0 && cell < PANEL_HMI_CELLS)
+        m_p.m_HmiBitFieldCells[cell] = 1;
 }
 
-void HmiScreenWriter::ByTimeBase(int line, int column, const int* g, int base)
+void HmiFieldWriter::ByTimeBase(int line, int column, const int* g, int base)
 {
-    if (base == 1) {
-        Put(line, column, g, 2);
-        m_w.Glyph(line, column + 2, LCD_GLYPH_DOT);
-        Put(line, column + 3, g + 2, 2);
-    } else if (base == 2) {
-        Put(line, column, g, 3);
-        m_w.Glyph(line, column + 3, LCD_GLYPH_DOT);
-        Put(line, column + 4, g + 3, 1);
-    } else {
+    if (base == 1 || base == 2)
+        m_c.Pointed(At(line, column), g, 4, base == 1 ? 2 : 3);
+    else
         Put(line, column, g, 4);
-    }
 }
 
-void HmiScreenWriter::WholeTimer(int line, int marker, int number, int sub)
+void HmiFieldWriter::WholeTimer(int line, int marker, int number, int sub)
 {
     const BYTE* r = m_p.BlockRecord(BLOCK_T, number);
     const int base = r ? r[1] & 0x0F : 0;
-    m_w.Text(line, 10, base == 4 ? "Min" : "Sec");
+    Text(line, 10, base == 4 ? "Min" : "Sec");
     if (EditedLine(line) || !r)
         return;
     int g[HMI_VALUE_CELLS];
     const SimTimerState& v = m_p.m_SimTimers[number - 1];
-    if (marker == HMI_ROW_FIELD && !Running()) {
+    if (marker == HMI_CODE_PRESET_ROW && !Running()) {
         HmiRecordValue(m_p, 'T', number, sub, g);
         Put(line, 5, g, 2);
         if (DigitLike(g[0]))
@@ -140,12 +126,12 @@ void HmiScreenWriter::WholeTimer(int line, int marker, int number, int sub)
             Put(line, 7, g + 2, 2);
         return;
     }
-    const bool current = marker != HMI_ROW_FIELD;
+    const bool current = marker != HMI_CODE_PRESET_ROW;
     Scaled(SCALED_TIMER, base, current, float(current ? v.current : v.preset), g);
     ByTimeBase(line, 5, g, base);
 }
 
-void HmiScreenWriter::WholeCounter(int line, int marker, int number, int sub)
+void HmiFieldWriter::WholeCounter(int line, int marker, int number, int sub)
 {
     const BYTE* r = m_p.BlockRecord(BLOCK_C, number);
     if (EditedLine(line) || !r)
@@ -153,13 +139,12 @@ void HmiScreenWriter::WholeCounter(int line, int marker, int number, int sub)
     const int mode = r[1] >> 4;
     const SimCounterState& c = m_p.m_SimCounters[number - 1];
     int g[HMI_VALUE_CELLS];
-    if (marker != HMI_ROW_FIELD) {
-        if (mode == 8 && !Running() && !Live()) {
-            for (int col = 5; col <= 7; ++col)
-                m_w.Glyph(line, col, LCD_GLYPH_PLACEHOLDER);
-        } else if (mode == 8) {
+    if (marker != HMI_CODE_PRESET_ROW) {
+        if (mode == 8 && !Running() && !Live())
+            m_c.Placeholders(At(line, 5), 3);
+        else if (mode == 8)
             State(line, 5, 'C', number, false);
-        } else {
+        else {
             Scaled(SCALED_COUNTER, sub, true, float(c.current), g);
             Put(line, 5, g, 6);
         }
@@ -170,9 +155,7 @@ void HmiScreenWriter::WholeCounter(int line, int marker, int number, int sub)
         if (mode == 8 && sub == 1) {
             if (Running())
                 Scaled(SCALED_COUNTER, 8, false, float(c.gate), g);
-            Put(line, 5, g, 2);
-            m_w.Glyph(line, 7, LCD_GLYPH_DOT);
-            Put(line, 8, g + 2, 2);
+            m_c.Pointed(At(line, 5), g, 4, 2);
         } else {
             const int value = mode == 8 && sub == 2 ? c.onLevel : mode == 8 && sub == 3 ? c.offLevel : c.preset;
             if (Running())
@@ -183,51 +166,68 @@ void HmiScreenWriter::WholeCounter(int line, int marker, int number, int sub)
         Put(line, 5, g, 4);
     }
     if (mode == 8 && sub == 1)
-        m_w.Text(line, 10, "Sec");
+        Text(line, 10, "Sec");
     else if (mode == 8 && (sub == 2 || sub == 3))
-        m_w.Glyph(line, 12, sub == 2 ? LCD_GLYPH_UP_ARROW : LCD_GLYPH_DOWN_ARROW);
+        Glyph(line, 12, sub == 2 ? LCD_GLYPH_UP_ARROW : LCD_GLYPH_DOWN_ARROW);
+}
+
+// A clock switch preset field takes three lines: its settings as the HMI
+// editor renders them, from its line on, unless one of them is edited.
+void HmiFieldWriter::ClockPreset(int line, int number)
+{
+    const int cursorLine = m_p.m_nPanelCursor / LCD_COLUMNS;
+    if (Editing() && cursorLine >= line && cursorLine <= line + 2)
+        return;
+    int cells[HMI_SCREEN_CELLS];
+    for (int& cell : cells)
+        cell = LCD_GLYPH_BLANK;
+    const int first = At(line, 0);
+    RenderHmiFieldCells(m_p, HMI_CODE_PRESET_ROW, 'R', number, 1, first, cells);
+    for (int cell = first; cell < first + CLOCK_PRESET_CELLS && cell < HMI_SCREEN_CELLS; ++cell)
+        m_c.Put(cell, cells[cell]);
 }
 
 // Returns the record lines the field takes (three for a preset field).
-int HmiScreenWriter::WholeClock(int line, int marker, int number, int sub)
+int HmiFieldWriter::WholeClock(const HmiField& f, int number, int sub)
 {
+    const int line = f.row;
+    const int marker = f.code;
     const int first = sub == 1 ? line : 0;
     if (Editing() && m_p.m_nPanelCursor / LCD_COLUMNS >= first && m_p.m_nPanelCursor / LCD_COLUMNS <= first + 2)
-        return marker == HMI_ROW_FIELD ? 3 : 1;
+        return marker == HMI_CODE_PRESET_ROW ? 3 : 1;
     if (sub == 1)
-        Label(line, 1, "R", 16 * line);
-    if (marker == HMI_ROW_FIELD)
+        Label(f, "R");
+    if (marker == HMI_CODE_PRESET_ROW)
         return 3;
     const BYTE* r = m_p.BlockRecord(BLOCK_R, number);
     const bool dateMode = r && (r[1] >> 4) == 3;
     if (!Running()) {
-        for (int col = 5; col <= 12; ++col)
-            m_w.Glyph(line, col, LCD_GLYPH_PLACEHOLDER);
-        m_w.Glyph(line, 7, dateMode ? LCD_GLYPH_DOT : LCD_GLYPH_BLANK);
-        m_w.Glyph(line, 10, dateMode ? LCD_GLYPH_DOT : LCD_GLYPH_COLON);
+        m_c.Placeholders(At(line, 5), 8);
+        Glyph(line, 7, dateMode ? LCD_GLYPH_DOT : LCD_GLYPH_BLANK);
+        Glyph(line, 10, dateMode ? LCD_GLYPH_DOT : LCD_GLYPH_COLON);
         return 1;
     }
     const PanelClock c = m_panel.Clock();
     if (dateMode) {
-        m_w.Text(line, 5, PadNumber(c.year % 100, 2));
-        m_w.Glyph(line, 7, LCD_GLYPH_DOT);
-        m_w.Text(line, 8, PadNumber(c.month, 2));
-        m_w.Glyph(line, 10, LCD_GLYPH_DOT);
-        m_w.Text(line, 11, PadNumber(c.day, 2));
+        m_c.TwoDigits(At(line, 5), c.year % 100);
+        Glyph(line, 7, LCD_GLYPH_DOT);
+        m_c.TwoDigits(At(line, 8), c.month);
+        Glyph(line, 10, LCD_GLYPH_DOT);
+        m_c.TwoDigits(At(line, 11), c.day);
     } else {
-        m_panel.LcdPutWeekdayAbbrev(c.weekday, m_w.At(line, 5), m_w.At(line, 6));
-        m_w.Glyph(line, 7, LCD_GLYPH_BLANK);
-        m_w.Text(line, 8, PadNumber(c.hour, 2));
-        m_w.Glyph(line, 10, LCD_GLYPH_COLON);
-        m_w.Text(line, 11, PadNumber(c.minute, 2));
+        m_weekdays.push_back({c.weekday, At(line, 5)});
+        Glyph(line, 7, LCD_GLYPH_BLANK);
+        m_c.TwoDigits(At(line, 8), c.hour);
+        Glyph(line, 10, LCD_GLYPH_COLON);
+        m_c.TwoDigits(At(line, 11), c.minute);
     }
     return 1;
 }
 
-void HmiScreenWriter::WholeComparator(int line, int marker, int number, int sub)
+void HmiFieldWriter::WholeComparator(int line, int marker, int number, int sub)
 {
     const BYTE* r = m_p.BlockRecord(BLOCK_G, number);
-    m_w.Char(line, 10, 'V');
+    Char(line, 10, 'V');
     if (EditedLine(line) || !r)
         return;
     const int mode = r[1] >> 4;
@@ -235,35 +235,30 @@ void HmiScreenWriter::WholeComparator(int line, int marker, int number, int sub)
     int value = v.c;
     if (sub == 1) {
         value = v.a;
-        m_w.Char(line, 12, 'x');
+        Char(line, 12, 'x');
     } else if (sub == 2 && mode >= 1 && mode <= 3) {
         value = v.b;
-        m_w.Char(line, 12, 'y');
+        Char(line, 12, 'y');
     }
     int g[HMI_VALUE_CELLS];
     if (!Running()) {
         HmiRecordValue(m_p, 'G', number, sub, g);
-        Put(line, 5, g, 2);
-        if (DigitLike(g[0])) {
-            m_w.Glyph(line, 7, LCD_GLYPH_DOT);
-            Put(line, 8, g + 2, 2);
-        } else {
-            Put(line, 7, g + 2, 2);
-        }
+        if (DigitLike(g[0]))
+            m_c.Pointed(At(line, 5), g, 4, 2);
+        else
+            Put(line, 5, g, 4);
         return;
     }
-    Scaled(SCALED_COMPARATOR, 0, marker != HMI_ROW_FIELD, float(value), g);
-    Put(line, 5, g, 2);
-    m_w.Glyph(line, 7, LCD_GLYPH_DOT);
-    Put(line, 8, g + 2, 2);
+    Scaled(SCALED_COMPARATOR, 0, marker != HMI_CODE_PRESET_ROW, float(value), g);
+    m_c.Pointed(At(line, 5), g, 4, 2);
 }
 
-void HmiScreenWriter::WholeRegister(int line, int marker, int number, int sub)
+void HmiFieldWriter::WholeRegister(int line, int marker, int number, int sub)
 {
     if (EditedLine(line) || number < 1 || number > SIM_REGISTER_COUNT)
         return;
     int g[HMI_VALUE_CELLS];
-    if (marker != HMI_ROW_FIELD) {
+    if (marker != HMI_CODE_PRESET_ROW) {
         Scaled(SCALED_REGISTER, sub, true, float(m_p.m_RegisterValues[number - 1]), g);
         Put(line, 6, g, 6);
         return;
@@ -280,147 +275,125 @@ void HmiScreenWriter::WholeRegister(int line, int marker, int number, int sub)
 
 // The live value of output `number` in hundredths of its unit: a current
 // output shows mA, four times its volts.
-int HmiScreenWriter::OutputHundredths(int number) const
+int HmiFieldWriter::OutputHundredths(int number) const
 {
     const int n = int(m_p.m_AqMonitorValues[number - 1] * 100 + 0.5f);
     return m_p.IsCurrentAqOutput(number) ? n * 4 : n;
 }
 
-void HmiScreenWriter::WholeOutput(int line, int marker, int number, int sub)
+void HmiFieldWriter::WholeOutput(int line, int marker, int number, int sub)
 {
     const BOOL current = m_p.IsCurrentAqOutput(number);
-    m_w.Char(line, 11, current ? 'm' : 'V');
-    if (current)
-        m_w.Char(line, 12, 'A');
-    else
-        m_w.Glyph(line, 12, LCD_GLYPH_BLANK);
+    Char(line, 11, current ? 'm' : 'V');
+    Glyph(line, 12, current ? CharToLcdGlyph('A') : LCD_GLYPH_BLANK);
     if (EditedLine(line) || number < 1 || number > SIM_AQ_COUNT)
         return;
-    const int n = OutputHundredths(number);
     int g[HMI_VALUE_CELLS];
-    if (marker == HMI_ROW_FIELD && !Running()) {
+    if (marker == HMI_CODE_PRESET_ROW && !Running()) {
         HmiRecordValue(m_p, 'O', number, sub, g);
-        Put(line, 6, g, 2);
-        if (g[0] < LCD_GLYPH_LETTER_A && g[1] < LCD_GLYPH_LETTER_A) {
-            m_w.Glyph(line, 8, LCD_GLYPH_DOT);
-            Put(line, 9, g + 2, 2);
-        } else {
-            Put(line, 8, g + 2, 2);
-        }
+        if (g[0] < LCD_GLYPH_LETTER_A && g[1] < LCD_GLYPH_LETTER_A)
+            m_c.Pointed(At(line, 6), g, 4, 2);
+        else
+            Put(line, 6, g, 4);
         return;
     }
-    Scaled(SCALED_OUTPUT, sub, marker != HMI_ROW_FIELD, float(n), g);
-    Put(line, 6, g, 2);
-    m_w.Glyph(line, 8, LCD_GLYPH_DOT);
-    Put(line, 9, g + 2, 2);
+    Scaled(SCALED_OUTPUT, sub, marker != HMI_CODE_PRESET_ROW, float(OutputHundredths(number)), g);
+    m_c.Pointed(At(line, 6), g, 4, 2);
 }
 
-int HmiScreenWriter::WholeLine(int line)
+int HmiFieldWriter::WholeLine(const HmiField& f)
 {
-    const int first = HMI_LINE_BYTES * line;
-    const int marker = Byte(first);
-    const char kind = char(Byte(first + 1));
-    const int number = 16 * HexValue(Byte(first + 2)) + HexValue(Byte(first + 3));
-    const int sub = Byte(first + 5) - '0';
+    const int line = f.row;
+    const int marker = f.code;
+    const char kind = f.letter;
+    const int number = 16 * HexValue(f.hi) + HexValue(f.lo);
+    const int sub = f.selector - '0';
     int g[HMI_VALUE_CELLS];
     switch (kind) {
     case 'A':
-        Label(line, 1, "A", first);
-        m_w.Char(line, 10, 'V');
+        Label(f, "A");
+        Char(line, 10, 'V');
         if (!EditedLine(line) && number >= 1 && number <= 8) {
             Scaled(SCALED_ANALOG, sub, true, m_p.m_AnalogValues[number], g);
-            Put(line, 5, g, 2);
-            m_w.Glyph(line, 7, LCD_GLYPH_DOT);
-            Put(line, 8, g + 2, 2);
+            m_c.Pointed(At(line, 5), g, 4, 2);
         }
         return 1;
     case 'I': case 'Z': case 'X': case 'M': case 'N': {
-        Label(line, 1, kind == 'I' ? "I" : kind == 'Z' ? "Z" : kind == 'X' ? "X" : kind == 'M' ? "M" : "N", first);
+        const char letters[2] = {kind, 0};
+        Label(f, letters);
         const bool bit = kind == 'M' || kind == 'N';
         if (Editing())
             return 1;
         if (Running()) {
             State(line, 5, kind, number, bit);
         } else {
-            for (int col = 5; col <= 7; ++col)
-                m_w.Glyph(line, col, LCD_GLYPH_PLACEHOLDER);
-            if (bit && m_w.At(line, 5) < PANEL_HMI_CELLS)
-                m_p.m_HmiBitFieldCells[m_w.At(line, 5)] = 0;
+            m_c.Placeholders(At(line, 5), 3);
+            if (bit && At(line, 5) < PANEL_HMI_CELLS)
+                m_p.m_HmiBitFieldCells[At(line, 5)] = 0;
         }
         return 1;
     }
-    case 'T': Label(line, 1, "T", first); WholeTimer(line, marker, number, sub); return 1;
-    case 'C': Label(line, 1, "C", first); WholeCounter(line, marker, number, sub); return 1;
-    case 'R': return WholeClock(line, marker, number, sub);
-    case 'G': Label(line, 1, "G", first); WholeComparator(line, marker, number, sub); return 1;
-    case 'D': Label(line, 1, "DR", first); WholeRegister(line, marker, number, sub); return 1;
-    case 'O': Label(line, 1, "AQ", first); WholeOutput(line, marker, number, sub); return 1;
+    case 'T': Label(f, "T"); WholeTimer(line, marker, number, sub); return 1;
+    case 'C': Label(f, "C"); WholeCounter(line, marker, number, sub); return 1;
+    case 'R': {
+        const int taken = WholeClock(f, number, sub);
+        if (marker == HMI_CODE_PRESET_ROW && taken == 3)
+            ClockPreset(line, number);
+        return taken;
+    }
+    case 'G': Label(f, "G"); WholeComparator(line, marker, number, sub); return 1;
+    case 'D': Label(f, "DR"); WholeRegister(line, marker, number, sub); return 1;
+    case 'O': Label(f, "AQ"); WholeOutput(line, marker, number, sub); return 1;
     case 'W':
-        Label(line, 1, "AT", first);
-        m_w.Glyph(line, 13, LCD_GLYPH_DEGREE);
-        m_w.Char(line, 14, 'C');
-        if (marker == HMI_ROW_FIELD_ALT && !EditedLine(line) && number >= 1 && number <= 4) {
+        Label(f, "AT");
+        Glyph(line, 13, LCD_GLYPH_DEGREE);
+        Char(line, 14, 'C');
+        if (marker == HMI_CODE_VALUE_ROW && !EditedLine(line) && number >= 1 && number <= 4) {
             Scaled(SCALED_TEMPERATURE, sub, true, float(m_p.m_AnalogChannels[number - 1].value), g);
-            Put(line, 6, g, 5);
-            m_w.Glyph(line, 11, LCD_GLYPH_DOT);
-            Put(line, 12, g + 5, 1);
+            m_c.Pointed(At(line, 6), g, 6, 5);
         }
         return 1;
     default: return 1;
     }
 }
 
-void HmiScreenWriter::PhoneLine()
+void HmiFieldWriter::PhoneLine(const BYTE* codes)
 {
-    if (Running()) {
-        m_w.Text(0, 0, "PHONE");
-        return;
-    }
-    for (int c = 1; c < HMI_LINE_BYTES; ++c)
-        m_w.Glyph(0, c, Byte(c) + PHONE_GLYPH_OFFSET);
+    if (Running())
+        Text(0, 0, "PHONE");
+    else
+        PutHmiPhoneDigits(m_c, codes, 0);
 }
 
-void HmiScreenWriter::InlineAnalog(int line, int column, int channel)
+void HmiFieldWriter::InlineAnalog(int line, int column, int channel)
 {
     const int v = channel >= 1 && channel <= 8 ? int(m_p.m_AnalogValues[channel] * 100) : 0;
     int d[HMI_VALUE_CELLS];
     Scaled(SCALED_ANALOG_INLINE, 0, false, float(std::abs(v)), d);
     int c = column;
     if (v < 0)
-        m_w.Glyph(line, c++, LCD_GLYPH_DASH);
+        Glyph(line, c++, LCD_GLYPH_DASH);
     const int magnitude = std::abs(v);
     if (magnitude >= 100000) {
         Put(line, c, d, 4);
-        m_w.Glyph(line, c + 4, LCD_GLYPH_BLANK);
+        Glyph(line, c + 4, LCD_GLYPH_BLANK);
     } else if (magnitude >= 10000) {
-        Put(line, c, d + 1, 3);
-        m_w.Glyph(line, c + 3, LCD_GLYPH_DOT);
-        Put(line, c + 4, d + 4, 1);
+        m_c.Pointed(At(line, c), d + 1, 4, 3);
     } else {
-        Put(line, c, d + 2, 2);
-        m_w.Glyph(line, c + 2, LCD_GLYPH_DOT);
-        Put(line, c + 3, d + 4, 2);
+        m_c.Pointed(At(line, c), d + 2, 4, 2);
     }
 }
 
-// One inline field at record byte `at`, shown from `column`; returns the
-// bytes it takes.
-int HmiScreenWriter::Inline(int line, int column, int at)
+// One inline field; returns the codes it takes.
+int HmiFieldWriter::Inline(const HmiField& f)
 {
-    const char kind = char(Byte(at + 1));
-    const BYTE n1 = Byte(at + 2), n2 = Byte(at + 3);
-    const int hexNumber = 16 * UpperHexDigitValue(char(n1)) + UpperHexDigitValue(char(n2));
-    const int lastDigit = UpperHexDigitValue(char(n2));
-    auto head = [&](const char* letters, int placeholders) {
-        m_w.Glyph(line, column, LCD_GLYPH_PLACEHOLDER);
-        int c = column + 1;
-        for (const char* l = letters; *l; ++l)
-            m_w.Char(line, c++, *l);
-        m_w.Char(line, c++, char(n1));
-        m_w.Char(line, c++, char(n2));
-        for (int k = 0; k < placeholders; ++k)
-            m_w.Glyph(line, c++, LCD_GLYPH_PLACEHOLDER);
-    };
+    const int line = f.row;
+    const int column = f.cell % LCD_COLUMNS;
+    const int at = f.cell;
+    const char kind = f.letter;
+    const int hexNumber = 16 * UpperHexDigitValue(f.hi) + UpperHexDigitValue(f.lo);
+    const int lastDigit = UpperHexDigitValue(f.lo);
+    auto head = [&](const char* letters, int placeholders) { m_c.Head(at, letters, f.hi, f.lo, placeholders); };
     int g[HMI_VALUE_CELLS];
     switch (kind) {
     case 'A':
@@ -432,7 +405,7 @@ int HmiScreenWriter::Inline(int line, int column, int at)
     case 'C':
         if (Running() && hexNumber >= 1 && hexNumber <= SIM_COUNTER_COUNT) {
             Scaled(SCALED_COUNTER, 1, true, float(m_p.m_SimCounters[hexNumber - 1].current), g);
-            Put(line, column, g, 6);
+            m_c.Copy(at, g, 6);
         } else {
             head("C", 2);
         }
@@ -440,7 +413,7 @@ int HmiScreenWriter::Inline(int line, int column, int at)
     case 'D':
         if (Running() && hexNumber >= 1 && hexNumber <= SIM_REGISTER_COUNT) {
             Scaled(SCALED_REGISTER, 1, true, float(m_p.m_RegisterValues[hexNumber - 1]), g);
-            Put(line, column, g, 6);
+            m_c.Copy(at, g, 6);
         } else {
             head("DR", 1);
         }
@@ -448,9 +421,7 @@ int HmiScreenWriter::Inline(int line, int column, int at)
     case 'O':
         if (Running() && lastDigit >= 1 && lastDigit <= SIM_AQ_COUNT) {
             Scaled(SCALED_OUTPUT, 1, true, float(OutputHundredths(lastDigit)), g);
-            Put(line, column, g, 2);
-            m_w.Glyph(line, column + 2, LCD_GLYPH_DOT);
-            Put(line, column + 3, g + 2, 2);
+            m_c.Pointed(at, g, 4, 2);
         } else {
             head("AQ", 1);
         }
@@ -464,7 +435,7 @@ int HmiScreenWriter::Inline(int line, int column, int at)
             Scaled(SCALED_TIMER, base, true, float(m_p.m_SimTimers[hexNumber - 1].current), g);
             ByTimeBase(line, column, g, base);
             if (base != 1 && base != 2)
-                m_w.Glyph(line, column + 4, LCD_GLYPH_BLANK);
+                Glyph(line, column + 4, LCD_GLYPH_BLANK);
         } else {
             head("T", 1);
         }
@@ -473,9 +444,7 @@ int HmiScreenWriter::Inline(int line, int column, int at)
     case 'W':
         if (Running() && lastDigit >= 1 && lastDigit <= 4) {
             Scaled(SCALED_TEMPERATURE, 1, true, float(m_p.m_AnalogChannels[lastDigit - 1].value), g);
-            Put(line, column, g, 5);
-            m_w.Glyph(line, column + 5, LCD_GLYPH_DOT);
-            Put(line, column + 6, g + 5, 1);
+            m_c.Pointed(at, g, 6, 5);
         } else {
             head("AT", 2);
         }
@@ -484,7 +453,7 @@ int HmiScreenWriter::Inline(int line, int column, int at)
         const bool bit = kind == 'M' || kind == 'N';
         if (bit && Editing())
             return 4;
-        const int number = 16 * Base36DigitValue(char(n1)) + Base36DigitValue(char(n2));
+        const int number = 16 * Base36DigitValue(f.hi) + Base36DigitValue(f.lo);
         if (Running()) {
             State(line, column, kind, number, bit);
         } else {
@@ -498,24 +467,6 @@ int HmiScreenWriter::Inline(int line, int column, int at)
     }
 }
 
-void HmiScreenWriter::TextLine(int line)
-{
-    const int first = HMI_LINE_BYTES * line;
-    for (int i = 0; i < HMI_LINE_BYTES;) {
-        const BYTE b = Byte(first + i);
-        if (b == HMI_ESCAPE || b == 0xFE) {
-            m_w.Glyph(line, i, b == HMI_ESCAPE ? LCD_GLYPH_WIDE_BUILTIN : LCD_GLYPH_WIDE_USER);
-            m_w.Glyph(line, i + 1, b == HMI_ESCAPE ? Byte(first + i + 1) : Byte(first + i + 1) - 5);
-            i += 2;
-        } else if (b == HMI_INLINE_FIELD) {
-            i += Inline(line, i, first + i);
-        } else {
-            m_w.Glyph(line, i, m_p.m_CharMap[b]);
-            ++i;
-        }
-    }
-}
-
 void CLadderPanel::LcdShowHmiScreen(int screen)
 {
     if (screen < 1 || screen > HMI_RENDER_SCREENS)
@@ -525,40 +476,18 @@ void CLadderPanel::LcdShowHmiScreen(int screen)
         for (int& flag : m_p.m_HmiEditCells)
             flag = 0;
     }
-    const BYTE* record = m_p.m_HmiScreens[screen - 1].codes;
-    HmiScreenWriter writer(*this, record);
-    for (int line = 0; line < LCD_LINES;) {
-        const BYTE marker = record[HMI_LINE_BYTES * line];
-        if (marker == HMI_ROW_FIELD || marker == HMI_ROW_FIELD_ALT) {
-            const char kind = char(record[HMI_LINE_BYTES * line + 1]);
-            const int taken = writer.WholeLine(line);
-            if (kind == 'R' && marker == HMI_ROW_FIELD && taken == 3)
-                CopyClockField(screen, line);
-            line += taken;
-        } else if (marker == HMI_SPECIAL_ROW) {
-            writer.PhoneLine();
-            ++line;
-        } else {
-            writer.TextLine(line);
-            ++line;
-        }
-    }
-}
-
-// A clock switch preset field takes three lines: its settings as the HMI
-// editor renders them, from its line on, never past the last cell.
-void CLadderPanel::CopyClockField(int screen, int line)
-{
-    if (m_p.m_bPanelHmiFieldEditing) {
-        const int cursorLine = m_p.m_nPanelCursor / LCD_COLUMNS;
-        if (cursorLine >= line && cursorLine <= line + 2)
-            return;
-    }
-    const BYTE* record = m_p.m_HmiScreens[screen - 1].codes;
-    const int first = HMI_LINE_BYTES * line;
-    const int number = 16 * HexValue(record[first + 2]) + HexValue(record[first + 3]);
-    ClearHmiGlyphs(m_hmiGlyphs);
-    RenderHmiField(m_p, 'R', number, 1, first, screen - 1, m_hmiGlyphs);
-    for (int cell = first; cell < first + 48 && cell < LCD_PAGE_CELLS; ++cell)
-        m_lcd.Put(cell, m_hmiGlyphs[screen - 1][cell]);
+    int cells[HMI_SCREEN_CELLS];
+    for (int cell = 0; cell < HMI_SCREEN_CELLS; ++cell)
+        cells[cell] = m_lcd.Cell(cell);
+    std::vector<WeekdayCells> weekdays;
+    HmiStationKind kind;
+    kind.charMap = m_p.m_CharMap;
+    kind.rowField = [&](const HmiCells& c, const HmiField& f) { return HmiFieldWriter(*this, c, weekdays).WholeLine(f); };
+    kind.inlineField = [&](const HmiCells& c, const HmiField& f) { return HmiFieldWriter(*this, c, weekdays).Inline(f); };
+    kind.phoneRow = [&](const HmiCells& c, const BYTE* codes, int) { HmiFieldWriter(*this, c, weekdays).PhoneLine(codes); };
+    RenderHmiScreenCodes(m_p.m_HmiScreens[screen - 1].codes, kind, cells);
+    for (int cell = 0; cell < HMI_SCREEN_CELLS; ++cell)
+        m_lcd.Put(cell, cells[cell]);
+    for (const WeekdayCells& w : weekdays)
+        LcdPutWeekdayAbbrev(w.weekday, w.first, w.first + 1);
 }

@@ -266,11 +266,11 @@ void PrintHmiScreen(const Page& pg, CLADView& view, int screen, int column, int 
     pg.Text(17 + 90 * column, 25 + 35 * band, label);
     const float dot = float(0.3 * pg.s.sy);
     const int* cells = view.m_hmiGlyphs[screen];
-    for (int k = 0; k < HMI_RENDER_CELLS; ++k) {
+    for (int k = 0; k < HMI_SCREEN_CELLS; ++k) {
         const int x = pg.s.X(37 + 90 * column + 4 * (k % 16));
         const int y = pg.s.Y(25 + 35 * band + 6 * (k / 16));
         const int code = cells[k];
-        if ((code == LCD_GLYPH_WIDE_BUILTIN || code == LCD_GLYPH_WIDE_USER) && k + 1 < HMI_RENDER_CELLS) {
+        if ((code == LCD_GLYPH_WIDE_BUILTIN || code == LCD_GLYPH_WIDE_USER) && k + 1 < HMI_SCREEN_CELLS) {
             view.DrawGlyph(pg.dc, x, y, code, cells[k + 1], dot);
             ++k;
         } else {

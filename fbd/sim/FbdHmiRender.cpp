@@ -1,9 +1,7 @@
-// The HMI screen renderer of FBD stations: text rows through the station's
-// character map, two-cell glyphs, embedded fields and the value lines of
-// bits, analog inputs and blocks. Nothing is read or written outside the
-// 64 bytes of the screen and the 64 cells: a two-cell glyph in the last
-// column has no second cell and shows blank, a field at a row's end is cut
-// at the end of the display.
+// The FBD station's side of the one HMI screen renderer
+// (link/HmiScreenRender): the embedded fields and the value lines of bits,
+// analog inputs and blocks, read from the diagram's elements. The renderer
+// walks the rows; a field at a row's end is cut at the row's end.
 #include "fbd/sim/FbdHmiRender.h"
 #include "fbd/sim/FbdHmiCodes.h"
 
@@ -17,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -39,34 +36,23 @@ const char* const PHONE_CAPTION = "Phone";
 
 class CRenderer {
 public:
-    CRenderer(const CFBDProgram& p, const BYTE* screen, CFBDHmiRender& out) : m_p(p), m_s(screen), m_out(out) {}
+    CRenderer(const CFBDProgram& p, const BYTE* screen, CFBDHmiRender& out, const HmiCells& cells)
+        : m_p(p), m_s(screen), m_out(out), m_c(cells)
+    {
+    }
 
-    void Row(int r);
+    void ValueLine(int base);
+    // One embedded field at cell `at`; returns the columns it takes.
+    int Field(int at);
     void Phone();
 
 private:
     // ---- cells ----
-    void Put(int cell, int glyph)
-    {
-        if (cell >= 0 && cell < HMI_SCREEN_CELLS)
-            m_out.lcd[cell] = glyph;
-    }
-    void Text(int cell, const char* text)
-    {
-        for (int k = 0; text[k]; ++k)
-            Put(cell + k, CharToLcdGlyph(text[k]));
-    }
-    void Fill(int from, int to, int glyph)
-    {
-        for (int c = from; c <= to; ++c)
-            Put(c, glyph);
-    }
-    void Digits(int cell, const int* digits, int count)
-    {
-        for (int k = 0; k < count; ++k)
-            Put(cell + k, digits[k]);
-    }
-    void TwoDigits(int cell, int v) { Put(cell, DigitGlyph(v / 10 % 10)), Put(cell + 1, DigitGlyph(v % 10)); }
+    void Put(int cell, int glyph) { m_c.Put(cell, glyph); }
+    void Text(int cell, const char* text) { m_c.Text(cell, text); }
+    void Fill(int from, int to, int glyph) { m_c.Fill(from, to, glyph); }
+    void Digits(int cell, const int* digits, int count) { m_c.Copy(cell, digits, count); }
+    void TwoDigits(int cell, int v) { m_c.TwoDigits(cell, v); }
     void Edit(int cell)
     {
         if (cell >= 0 && cell < HMI_SCREEN_CELLS)
@@ -82,25 +68,14 @@ private:
     {
         return m_out.systemRegisters ? m_out.systemRegisters[number - 201] : 0;
     }
-    // The label of a value line: one cell and the two digit glyphs of the
-    // number at cells 1-3 and the separator, or two cells for wide labels.
+    // The label of a value line: the letters, the two hexadecimal digits of
+    // the number and the separator, from cell 1.
     void Label(int base, const char* label, int number)
     {
-        Text(base + 1, label);
-        const int at = base + 1 + int(std::strlen(label));
-        Put(at, CharToLcdGlyph(DigitToChar(number / 16 % 16)));
-        Put(at + 1, CharToLcdGlyph(DigitToChar(number % 16)));
-        Put(at + 2, LCD_GLYPH_SEPARATOR);
+        m_c.Label(base + 1, label, DigitToChar(number / 16 % 16), DigitToChar(number % 16));
     }
     // A value of `count` cells with a point after `whole` of them.
-    void Pointed(int cell, const int* digits, int count, int whole)
-    {
-        for (int k = 0, c = cell; k < count; ++k, ++c) {
-            if (k == whole)
-                Put(c++, LCD_GLYPH_DOT);
-            Put(c, digits[k]);
-        }
-    }
+    void Pointed(int cell, const int* digits, int count, int whole) { m_c.Pointed(cell, digits, count, whole); }
     // An operand code ending at cell `last`.
     void CodeEndingAt(int last, const CString& code)
     {
@@ -110,7 +85,6 @@ private:
     void CodeFrom(int first, const CString& code) { CodeEndingAt(first + code.GetLength() - 1, code); }
 
     // ---- lines ----
-    void ValueLine(int base);
     void BitLine(int base, char letter, int number);
     void AnalogLine(int base, int number);
     void TimerLine(int base, int number, BOOL setting, int selector);
@@ -123,12 +97,10 @@ private:
     void TimerDigits(int cell, float value, int unit, int mask, BOOL field);
     ClockNow ShownTime() const;
 
-    // ---- text rows ----
-    int Field(int c, int row);
-
     const CFBDProgram& m_p;
     const BYTE* m_s;
     CFBDHmiRender& m_out;
+    HmiCells m_c;
 };
 
 template <class T>
@@ -153,7 +125,7 @@ BOOL EndsWithDigit(const CItemBase& e, int number)
 void CRenderer::ValueLine(int base)
 {
     const char letter = char(Byte(base + 1));
-    const BOOL setting = Byte(base) == HMI_CODE_PARAM_LINE;
+    const BOOL setting = Byte(base) == HMI_CODE_PRESET_ROW;
     const int selector = Byte(base + 5) - '0';
     if (letter == 'A' || BitOperandTypeOfLetter(letter)) {
         const int number = HexDigitValue(char(Byte(base + 2))) * 16 + HexDigitValue(char(Byte(base + 3)));
@@ -473,56 +445,15 @@ void CRenderer::Phone()
         Fill(16, HMI_SCREEN_CELLS - 1, LCD_GLYPH_BLANK);
         return;
     }
-    for (int c = 1; c < 16; ++c)
-        Put(c, CharToGlyph(Byte(c)));
+    PutHmiPhoneDigits(m_c, m_s, 0);
 }
 
-void CRenderer::Row(int r)
-{
-    const int base = r * 16;
-    const BYTE first = Byte(base);
-    if (first == HMI_CODE_PARAM_LINE || first == HMI_CODE_VALUE_LINE) {
-        ValueLine(base);
-        return;
-    }
-    if (first == HMI_CODE_PHONE) {
-        Phone();
-        return;
-    }
-    for (int c = 0; c < 16;) {
-        const BYTE b = Byte(base + c);
-        if (b == HMI_CODE_WIDE_GLYPH || b == HMI_CODE_USER_GLYPH) {
-            if (c == 15) {
-                Put(base + c, LCD_GLYPH_BLANK); // no room for the second cell
-                break;
-            }
-            const BOOL wide = b == HMI_CODE_WIDE_GLYPH;
-            Put(base + c, wide ? LCD_GLYPH_WIDE_BUILTIN : LCD_GLYPH_WIDE_USER);
-            Put(base + c + 1, wide ? Byte(base + c + 1) : Byte(base + c + 1) - 5);
-            c += 2;
-        } else if (b == HMI_CODE_FIELD) {
-            c += Field(base + c, r);
-        } else {
-            Put(base + c, m_p.m_CharMap[b]);
-            ++c;
-        }
-    }
-}
-
-// One embedded field at cell `at`; returns the columns it takes.
-int CRenderer::Field(int at, int)
+int CRenderer::Field(int at)
 {
     const char letter = char(Byte(at + 1));
     const char hi = char(Byte(at + 2)), lo = char(Byte(at + 3));
     const int number = UpperHexDigitValue(hi) * 16 + UpperHexDigitValue(lo);
-    auto offline = [&](const char* label, int trailing) {
-        Put(at, LCD_GLYPH_PLACEHOLDER);
-        Text(at + 1, label);
-        const int c = at + 1 + int(std::strlen(label));
-        Put(c, CharToLcdGlyph(hi));
-        Put(c + 1, CharToLcdGlyph(lo));
-        Fill(c + 2, c + 1 + trailing, LCD_GLYPH_PLACEHOLDER);
-    };
+    auto offline = [&](const char* label, int trailing) { m_c.Head(at, label, hi, lo, trailing); };
     int d[LCD_DIGIT_CELLS] = {};
     switch (letter) {
     case 'A':
@@ -642,6 +573,27 @@ int CRenderer::Field(int at, int)
     }
 }
 
+namespace {
+
+// The FBD station as the renderer sees it: its character map and its
+// elements' fields.
+void RenderCodes(const CFBDProgram& p, const BYTE* codes, CFBDHmiRender& out)
+{
+    HmiStationKind kind;
+    kind.charMap = p.m_CharMap;
+    kind.rowField = [&](const HmiCells& cells, const HmiField& f) {
+        CRenderer(p, codes, out, cells).ValueLine(f.cell);
+        return 1;
+    };
+    kind.inlineField = [&](const HmiCells& cells, const HmiField& f) {
+        return CRenderer(p, codes, out, cells).Field(f.cell);
+    };
+    kind.phoneRow = [&](const HmiCells& cells, const BYTE*, int) { CRenderer(p, codes, out, cells).Phone(); };
+    RenderHmiScreenCodes(codes, kind, out.lcd);
+}
+
+} // namespace
+
 void RenderHMIScreen(const CFBDProgram& p, int screen, CFBDHmiRender& out)
 {
     std::fill(std::begin(out.editCells), std::end(out.editCells), 0);
@@ -652,11 +604,8 @@ void RenderHMIScreen(const CFBDProgram& p, int screen, CFBDHmiRender& out)
     CString name;
     name.Format("H%.2X", unsigned(screen));
     ForEach(p, ELEM_HMI, [&](const CItemBase& e) {
-        if (e.m_strName != name)
-            return;
-        CRenderer renderer(p, static_cast<const CHMI&>(e).m_chScreen, out);
-        for (int r = 0; r < 4; ++r)
-            renderer.Row(r);
+        if (e.m_strName == name)
+            RenderCodes(p, static_cast<const CHMI&>(e).m_chScreen, out);
     });
 }
 
@@ -664,8 +613,6 @@ void RenderHMICodes(const CFBDProgram& p, const BYTE* codes, int glyphs[HMI_SCRE
 {
     CFBDHmiRender out;
     std::fill(std::begin(out.lcd), std::end(out.lcd), int(LCD_GLYPH_BLANK));
-    CRenderer renderer(p, codes, out);
-    for (int r = 0; r < 4; ++r)
-        renderer.Row(r);
+    RenderCodes(p, codes, out);
     std::copy(std::begin(out.lcd), std::end(out.lcd), glyphs);
 }

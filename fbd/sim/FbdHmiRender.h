@@ -1,11 +1,13 @@
 // An HMI block's screen (4 x 16 bytes of text, value lines and embedded
-// fields) rendered into the 64 LCD glyph cells of the relay display, with
+// fields) rendered into the 64 LCD glyph cells of the relay display by the
+// one screen renderer (link/HmiScreenRender), with
 // the cells where an editable field begins, for the HMI/Text editor's
 // preview, printing and the front panel. Values show live while `active`
 // (simulating or monitoring), else placeholders; settings wired from
 // another block show that block's operand code offline.
 #pragma once
 
+#include "link/HmiScreenRender.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -13,16 +15,6 @@
 
 class CFBDProgram;
 class CItemBase;
-
-enum : int {
-    HMI_SCREEN_CELLS = 64,
-    HMI_CODE_PARAM_LINE = 240,
-    HMI_CODE_VALUE_LINE = 241,
-    HMI_CODE_FIELD = 242,
-    HMI_CODE_PHONE = 243,
-    HMI_CODE_USER_GLYPH = 254,
-    HMI_CODE_WIDE_GLYPH = 255,
-};
 
 struct CFBDHmiRender {
     // ---- what the caller sets ----

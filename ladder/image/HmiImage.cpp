@@ -40,7 +40,7 @@ int EncodeHmiScreen(CLadderProgram& program, int n, int station, BYTE* frame)
     frame[MODE_AT] = BYTE('0' + (ModeByte(program, n) >> 4));
     BYTE* codes = program.m_HmiScreens[n - 1].codes;
     for (int k = 1; k < HMI_SCREEN_CODES; ++k)
-        if (codes[k] == 0 && codes[k - 1] != HMI_ESCAPE)
+        if (codes[k] == 0 && codes[k - 1] != HMI_CODE_CHINESE_GLYPH)
             codes[k] = ' ';
     std::memcpy(frame + CODES_AT, codes, HMI_SCREEN_CODES);
     return FinishImageFrame(frame, CMD_FWH);
@@ -61,7 +61,7 @@ BOOL DecodeHmiScreen(CLadderProgram& program, int n, const BYTE* reply)
     BYTE* codes = program.m_HmiScreens[n - 1].codes;
     for (int k = 0; k < HMI_SCREEN_CODES; ++k) {
         const BYTE c = reply[CODES_AT + k];
-        codes[k] = c == 0 && k > 0 && codes[k - 1] != HMI_ESCAPE ? BYTE(' ') : c;
+        codes[k] = c == 0 && k > 0 && codes[k - 1] != HMI_CODE_CHINESE_GLYPH ? BYTE(' ') : c;
     }
     return TRUE;
 }

@@ -48,7 +48,7 @@ protected:
     {
         std::memset(program->m_HmiScreens, ' ', sizeof program->m_HmiScreens);
         BYTE* codes = program->m_HmiScreens[record].codes;
-        codes[16] = HMI_INLINE_FIELD;
+        codes[16] = HMI_CODE_INLINE;
         std::memcpy(codes + 17, "M12", 3);
     }
 };

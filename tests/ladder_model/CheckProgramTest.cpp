@@ -135,7 +135,7 @@ TEST_F(CheckProgram, OldFirmwareChecksScreensH01ToH0FByTheirNumbers)
     for (const Case& c : cases) {
         std::memset(p->m_HmiScreens, ' ', sizeof p->m_HmiScreens);
         BYTE* codes = p->m_HmiScreens[c.record].codes;
-        codes[16] = HMI_INLINE_FIELD;
+        codes[16] = HMI_CODE_INLINE;
         std::memcpy(codes + 17, c.field, 3);
         const size_t before = host.messages.size();
         const int passed = p->CheckLimitsForFirmware(TRUE);
