@@ -67,7 +67,7 @@ bool OpenFbdLine(PacedLine& line, CFBDProgram& p)
         return false;
     p.m_serial = line.connection;
     p.m_bLinked = TRUE;
-    line.link.m_nFrameStation = 1;
+    line.link.m_nStationId = 1;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "link/CRelayLink.h"
 #include "link/CStationPasswordWindows.h"
 #include "link/LinkSequence.h"
+#include "link/StationMonitorFlow.h"
 #include "link/StationToolRefresh.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CStatusBar.h"
@@ -35,7 +36,7 @@ enum EFbdStatusPane {
 // The three element palettes, as the view's palette commands name them.
 enum EFbdPalette { FBD_PALETTE_IO = 0, FBD_PALETTE_LOGIC = 1, FBD_PALETTE_BLOCKS = 2 };
 
-class CFBDFrame : public CMDIChildWnd {
+class CFBDFrame : public CMDIChildWnd, private CMonitorFlowUi {
     DECLARE_DYNCREATE(CFBDFrame)
 public:
     CFBDFrame();
@@ -197,14 +198,24 @@ private:
     BOOL KeepAlive(CFBDProgram& program);
     void ReportOffline();
     void RunMonitorWorker(CFBDProgram& program);
-    void StartMonitoring(CFBDProgram& program);
-    void StopMonitoring(CFBDProgram& program, BOOL sendStop);
     void EndMonitoring(CFBDProgram& program);
     void ShowMonitoredValues(CFBDProgram& program, BOOL upload);
-    BOOL OfferProgramRead(CFBDProgram& program, BOOL& upload);
+    // ---- the FBD's part of the monitor flow (CFBDFrame_Monitor.cpp) ----
+    BOOL PrepareMonitoring(CProgramBase& station, BYTE* settings) override;
+    BOOL AskReadProgramFirst() override;
+    BOOL SettleBeforeRead(CProgramBase& station) override;
+    int ControllerModelCode() const override;
+    BOOL AdoptSettings(CProgramBase& station, const BYTE* settings) override;
+    BOOL SendStationCommand(Builder build, int command) override;
+    void SetStationTimer(UINT timer, UINT period) override;
+    void KillStationTimer(UINT timer) override;
+    void ShowMonitoringStarted(CProgramBase& station, BOOL upload) override;
+    void EndKindMonitoring(CProgramBase& station) override;
+    void ShowMonitoringEnded(CProgramBase& station) override;
+    void StartStationSimulation(CProgramBase& station) override;
+    void StopStationSimulation(CProgramBase& station) override;
     CRelayLink m_link;
     BYTE m_reply[RELAY_BUFFER_SIZE] = {};
-    BOOL m_bStoppedForWrite = FALSE;
     void StartSimulation(CFBDProgram& program);
     void StopSimulation(CFBDProgram& program);
     void PrepareSimulationView();

@@ -57,6 +57,6 @@ CFBDProgram* CFBDFrame::TakeActiveProgram()
     CFBDView* view = GetFbdView();
     m_pProgram = view ? view->GetProgram() : nullptr;
     if (m_pProgram)
-        m_link.m_nFrameStation = m_pProgram->m_nFrameStation;
+        m_link.m_nStationId = m_pProgram->m_nStationId;
     return m_pProgram;
 }

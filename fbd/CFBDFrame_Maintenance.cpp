@@ -31,7 +31,7 @@ void CFBDFrame::ForceOperand(const CString& name, int state)
     // No monitor cycle starts while the force is under way, and a cycle
     // planned before it does not undo the forced state.
     KillTimer(TIMER_LINK_WATCH);
-    ++program->m_nMonitorForces;
+    program->NoteMonitorForce();
     if (ForceStationOperand(*program, name, state, kFbdForceCommand) && program->m_bLinked)
         SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
 }

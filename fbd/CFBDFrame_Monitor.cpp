@@ -1,8 +1,8 @@
-// The FBD frame's Monitor, Run and Stop: monitoring a linked controller
-// that runs its program (the worker exchanges, the GUI thread applies and
-// repaints), and the Run and Stop that go to the controller when linked
-// and to the simulation otherwise. Every failed exchange ends the command;
-// the link layer has then closed the port and the link watch tells it.
+// The FBD frame's Monitor, Run and Stop: the flow is the station's
+// (link/StationMonitorFlow.h); this file gives what is the FBD's in it:
+// the FBD edit mode and model reads before monitoring, the live values the
+// diagram shows (each applied cycle repaints the view), the File menu and
+// the panes.
 #include "fbd/CFBDFrame.h"
 
 #include "controls/CErrorDlg.h"
@@ -19,37 +19,16 @@
 
 #include <cstring>
 
-namespace {
-
-enum : int { FBD_RU = CMD_FBD_BASE + CMD_RU, FBD_ST = CMD_FBD_BASE + CMD_ST };
-
-} // namespace
-
 void CFBDFrame::OnMonitor()
 {
-    CFBDProgram* program = TakeActiveProgram();
-    if (!program)
-        return;
-    // Monitoring ends on a link already lost too: the main frame's lost-link
-    // handler ends it this way.
-    if (program->m_bMonitoring)
-        StopMonitoring(*program, TRUE);
-    else if (program->m_bLinked && !program->m_bUploading && !program->m_bDownloading)
-        StartMonitoring(*program);
+    if (CFBDProgram* program = TakeActiveProgram())
+        ToggleMonitoring(*program, *this);
 }
 
 void CFBDFrame::OnRun()
 {
-    CFBDProgram* program = TakeActiveProgram();
-    if (!program)
-        return;
-    if (!program->m_bLinked) {
-        if (!program->m_bSimulating)
-            OnSimulator();
-        return;
-    }
-    if (!program->m_bMonitoring && !program->m_bUploading && !program->m_bDownloading)
-        StartMonitoring(*program);
+    if (CFBDProgram* program = TakeActiveProgram())
+        RunStation(*program, *this);
 }
 
 void CFBDFrame::OnStop()
@@ -57,79 +36,99 @@ void CFBDFrame::OnStop()
     CFBDProgram* program = TakeActiveProgram();
     if (!program)
         return;
-    CFBDProgram& p = *program;
-    if (p.m_bSimulating)
-        OnSimulator();
-    if (!p.m_bLinked)
-        return;
-    if (p.m_bMonitoring)
-        StopMonitoring(p, FALSE);
-    if (Exchange(&CRelayLink::BuildST, FBD_ST))
-        p.m_bRelayRunning = 0;
-    UpdateStatusPanes();
+    const BOOL linked = program->m_bLinked;
+    StopStation(*program, *this);
+    if (linked)
+        UpdateStatusPanes();
 }
 
-// The question whether to read the controller's program first. Yes orders
-// the upload, run after it; FALSE when the command ends here.
-BOOL CFBDFrame::OfferProgramRead(CFBDProgram& p, BOOL& upload)
+// ---- the FBD's part of the monitor flow ----
+
+BOOL CFBDFrame::PrepareMonitoring(CProgramBase& station, BYTE* settings)
 {
-    upload = FALSE;
-    CMsgYesNoDlg dlg;
-    dlg.m_strText.LoadString(IDS_READ_PROGRAM_FIRST);
-    if (dlg.DoModal() != IDOK)
-        return TRUE;
-    if (!m_passwords.Settle(*this, p, m_model.bPassword) || !SaveBeforeRead())
+    CFBDProgram& p = static_cast<CFBDProgram&>(station);
+    BOOL fbdMode = FALSE;
+    if (!ReadEditMode(fbdMode))
         return FALSE;
-    p.ApplyModelCode(m_model.nModelCode, TRUE);
-    p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    p.m_bUploading = 1;
-    SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
-    upload = TRUE;
+    if (!fbdMode) {
+        ShowErrorString(IDS_READ_FBD_MODE, this);
+        return FALSE;
+    }
+    std::memcpy(settings, m_reply, sizeof m_reply);
+    if (!ReadStationModel(p, m_model))
+        return FALSE;
+    EndSimulationForLink(p);
     return TRUE;
 }
 
-// The controller's edit mode and model, the offer to read its program,
-// then its run command; monitoring starts only when all went through.
-void CFBDFrame::StartMonitoring(CFBDProgram& p)
+BOOL CFBDFrame::AskReadProgramFirst()
 {
-    BOOL fbdMode = FALSE;
-    if (!ReadEditMode(fbdMode))
-        return;
-    if (!fbdMode) {
-        ShowErrorString(IDS_READ_FBD_MODE, this);
-        return;
-    }
-    BYTE settings[RELAY_BUFFER_SIZE];
-    std::memcpy(settings, m_reply, sizeof settings);
-    if (!ReadStationModel(p, m_model))
-        return;
-    EndSimulationForLink(p);
-    BOOL upload = FALSE;
-    if (!m_bStoppedForWrite && !OfferProgramRead(p, upload))
-        return;
-    m_bStoppedForWrite = FALSE;
-    if (!AdoptSystemSettings(p, m_link, settings))
-        return;
-    if (upload) {
-        p.m_bRunAfterUpload = 1;
-        SetTimer(TIMER_RUN_AFTER_UPLOAD, PERIOD_RUN_AFTER_UPLOAD);
-    } else {
-        if (!Exchange(&CRelayLink::BuildRU, FBD_RU))
-            return;
-        p.m_bRelayRunning = 1;
-    }
-    p.m_bMonitoring = 1;
+    CMsgYesNoDlg dlg;
+    dlg.m_strText.LoadString(IDS_READ_PROGRAM_FIRST);
+    return dlg.DoModal() == IDOK;
+}
+
+BOOL CFBDFrame::SettleBeforeRead(CProgramBase& station)
+{
+    return m_passwords.Settle(*this, station, m_model.bPassword) && SaveBeforeRead();
+}
+
+int CFBDFrame::ControllerModelCode() const
+{
+    return m_model.nModelCode;
+}
+
+BOOL CFBDFrame::AdoptSettings(CProgramBase& station, const BYTE* settings)
+{
+    return AdoptSystemSettings(station, m_link, settings);
+}
+
+BOOL CFBDFrame::SendStationCommand(Builder build, int command)
+{
+    return Exchange(build, CMD_FBD_BASE + command);
+}
+
+void CFBDFrame::SetStationTimer(UINT timer, UINT period)
+{
+    SetTimer(timer, period);
+}
+
+void CFBDFrame::KillStationTimer(UINT timer)
+{
+    KillTimer(timer);
+}
+
+void CFBDFrame::ShowMonitoringStarted(CProgramBase& station, BOOL upload)
+{
     EnableFileMenu(FALSE);
-    p.m_bLinkLost = 0;
-    ShowMonitoredValues(p, upload);
-    KillTimer(TIMER_LINK_WATCH);
-    SetTimer(TIMER_MONITOR_START, PERIOD_MONITOR_START);
+    ShowMonitoredValues(static_cast<CFBDProgram&>(station), upload);
     UpdateStatusPanes();
     CloseFbdHighSpeedValue();
     if (m_pToolRefresh)
         m_pToolRefresh->ReopenToolWindows(*this, FALSE);
     if (CFBDView* view = GetFbdView())
         view->Invalidate();
+}
+
+void CFBDFrame::EndKindMonitoring(CProgramBase& station)
+{
+    EndMonitoring(static_cast<CFBDProgram&>(station));
+}
+
+void CFBDFrame::ShowMonitoringEnded(CProgramBase&)
+{
+    if (CFBDView* view = GetFbdView())
+        view->Invalidate();
+}
+
+void CFBDFrame::StartStationSimulation(CProgramBase&)
+{
+    OnSimulator();
+}
+
+void CFBDFrame::StopStationSimulation(CProgramBase&)
+{
+    OnSimulator();
 }
 
 // The diagram shows what the cycles apply: each applied cycle repaints the
@@ -156,28 +155,12 @@ void CFBDFrame::EndMonitoring(CFBDProgram& p)
 {
     if (m_pToolRefresh)
         m_pToolRefresh->CloseToolWindows(*this, FALSE);
-    KillTimer(TIMER_MONITOR_REFRESH);
-    KillTimer(TIMER_MONITOR_START);
-    EndMonitorWorker(p);
-    p.m_bMonitoring = 0;
+    EndStationMonitor(p, *this);
     EnableFileMenu(TRUE);
-    p.m_onMonitorApplied = nullptr;
     p.ClearLiveValues();
     if (CFBDView* view = GetFbdView())
         view->BuildPanelLayout(1, 0, 0);
     UpdateStatusPanes();
-}
-
-// A controller found stopped or a lost link ended monitoring: no stop
-// command goes out then.
-void CFBDFrame::StopMonitoring(CFBDProgram& p, BOOL sendStop)
-{
-    EndMonitoring(p);
-    RestartLinkWatch();
-    if (sendStop && !p.m_bLinkLost && p.m_bLinked && Exchange(&CRelayLink::BuildST, FBD_ST))
-        p.m_bRelayRunning = 0;
-    if (CFBDView* view = GetFbdView())
-        view->Invalidate();
 }
 
 // The project's files stay as they are while monitoring: the File menu of

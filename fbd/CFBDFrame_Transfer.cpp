@@ -92,7 +92,7 @@ BOOL CFBDFrame::CheckWritable(CFBDProgram& p)
         ShowErrorString(IDS_FBD_INCOMPLETE, this);
         return FALSE;
     }
-    const CString unsent = UnsentFbdElements(p, m_link.m_nFrameStation);
+    const CString unsent = UnsentFbdElements(p, m_link.m_nStationId);
     if (!unsent.IsEmpty()) {
         CString text;
         text.Format(LoadText(IDS_FBD_UNSENT_BLOCKS), unsent.GetString());
@@ -134,7 +134,7 @@ BOOL CFBDFrame::PrepareController(CFBDProgram& p, BOOL& converted)
     if (m_model.bRunning) {
         if (!AskYesNo(IDS_STOP_TO_WRITE) || !Exchange(&CRelayLink::BuildST, FBD_ST))
             return FALSE;
-        m_bStoppedForWrite = TRUE;
+        p.m_bStoppedForWrite = 1;
         p.m_bRelayRunning = 0;
     }
     BOOL fbdMode = FALSE;
@@ -171,7 +171,7 @@ void CFBDFrame::OnWrite()
     if (!program || program->m_bUploading || program->m_bDownloading)
         return;
     CFBDProgram& p = *program;
-    m_bStoppedForWrite = FALSE;
+    p.m_bStoppedForWrite = 0;
     if (p.m_bMonitoring) {
         KillTimer(TIMER_LINK_WATCH);
         ShowErrorString(IDS_WRITE_NEEDS_STOP, this);
@@ -182,7 +182,7 @@ void CFBDFrame::OnWrite()
     if (!CheckWritable(p) || !PrepareController(p, converted))
         return;
     KillTimer(TIMER_LINK_WATCH);
-    if (!m_bStoppedForWrite && !AskYesNo(IDS_WRITE_LOSES_DATA)) {
+    if (!p.m_bStoppedForWrite && !AskYesNo(IDS_WRITE_LOSES_DATA)) {
         RestartLinkWatch();
         return;
     }
@@ -275,7 +275,7 @@ void CFBDFrame::RunDownload()
     ProgramBaseUi().HideProgressWindow(p.m_pProgress);
     if (result == FBD_TRANSFER_DONE) {
         AfxMessageBox(IDS_WRITE_DONE);
-        if (m_bStoppedForWrite && AskYesNo(IDS_RUN_AFTER_SETTINGS))
+        if (p.m_bStoppedForWrite && AskYesNo(IDS_RUN_AFTER_SETTINGS))
             OnRun();
     } else {
         AfxMessageBox(IDS_FBD_WRITE_FAILED);

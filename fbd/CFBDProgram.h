@@ -107,12 +107,6 @@ public:
     // PID and ramp outputs read by the monitor, by block number (1-30).
     int m_nPiValue[MONITOR_TABLE + 1] = {};
     int m_nArValue[MONITOR_TABLE + 1] = {};
-    // Forces sent while monitoring: a cycle planned before one read the
-    // old state and does not apply its states.
-    unsigned m_nMonitorForces = 0;
-    // Told when a monitor cycle's values were applied (GUI thread); set by
-    // the window that shows the station, which clears it before it goes.
-    std::function<void()> m_onMonitorApplied;
     // Wires and their target pins take the values of the elements feeding
     // them, as the diagram shows them while monitoring.
     void ShowMonitoredWires();

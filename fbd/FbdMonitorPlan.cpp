@@ -244,7 +244,6 @@ public:
     void PlanStates();
     void PlanValues();
     void PlanPresets();
-    void PlanRepaint();
 
 private:
     typedef void (CFbdMonitorPlanner::*ElementPlan)(int index, CItemBase& e);
@@ -610,15 +609,6 @@ void CFbdMonitorPlanner::PlanPresets()
     });
 }
 
-void CFbdMonitorPlanner::PlanRepaint()
-{
-    CFBDProgram* p = &m_p;
-    m_cycle.Local(FBD_MONITOR_DONE, [p](int, const BYTE*) {
-        if (p->m_onMonitorApplied)
-            p->m_onMonitorApplied();
-    });
-}
-
 } // namespace
 
 std::unique_ptr<CMonitorCycle> CFBDProgram::PlanMonitorCycle()
@@ -628,7 +618,6 @@ std::unique_ptr<CMonitorCycle> CFBDProgram::PlanMonitorCycle()
     planner.PlanStates();
     planner.PlanValues();
     planner.PlanPresets();
-    planner.PlanRepaint();
     return cycle;
 }
 

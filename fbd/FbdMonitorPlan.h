@@ -10,13 +10,13 @@
 #include "platform/Types.h"
 
 // The groups of a cycle: a failed state read ends the whole cycle, a failed
-// value read ends the values, and the preset refresh and the repaint follow
-// whatever the values did.
+// value read ends the values, and the preset refresh follows whatever the
+// values did. A cycle that reached its end is told to the window
+// (m_onMonitorApplied).
 enum EFbdMonitorGroup : int {
     FBD_MONITOR_STATES = 0,
     FBD_MONITOR_VALUES = 1,
     FBD_MONITOR_PRESETS = 2,
-    FBD_MONITOR_DONE = 3,
 };
 
 // The block output table: indexed by block number, entry 0 unused; the

@@ -123,7 +123,7 @@ void CLadderFrame::UpdateStatusPanes()
     text.LoadString(m_pProgram->m_bLinked ? IDS_ONLINE : IDS_OFFLINE);
     SetStatusPane(PANE_LINK, text);
     SetStatusPane(PANE_MODEL, m_pProgram->StationModelName());
-    text.Format("%.2d", m_pProgram->m_nLinkStation);
+    text.Format("%.2d", m_pProgram->m_nStationId);
     SetStatusPane(PANE_ID, text);
 }
 

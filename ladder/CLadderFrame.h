@@ -10,6 +10,7 @@
 #include "link/CRelayLink.h"
 #include "link/CStationPasswordWindows.h"
 #include "link/StationCommands.h"
+#include "link/StationMonitorFlow.h"
 #include "link/StationTimers.h"
 #include "link/StationToolRefresh.h"
 #include "platform/CMDIChildWnd.h"
@@ -39,7 +40,7 @@ enum EStatusPane {
     PANE_ID = 4,
 };
 
-class CLadderFrame : public CMDIChildWnd {
+class CLadderFrame : public CMDIChildWnd, private CMonitorFlowUi {
     DECLARE_DYNCREATE(CLadderFrame)
 public:
     CLadderFrame();
@@ -165,10 +166,20 @@ private:
     void OnRunAfterUploadTick(CLadderProgram& program);
     void OnSdPollTick(CLadderProgram& program);
 
-    // ---- Monitor (CLadderFrame_Monitor.cpp) ----
-    void StartMonitoring(CLadderProgram& p);
-    BOOL OfferProgramRead(CLadderProgram& p, BOOL& upload);
-    void StopMonitoring(CLadderProgram& p, BOOL sendStop);
+    // ---- the ladder's part of the monitor flow (CLadderFrame_Monitor.cpp) ----
+    BOOL PrepareMonitoring(CProgramBase& station, BYTE* settings) override;
+    BOOL AskReadProgramFirst() override;
+    BOOL SettleBeforeRead(CProgramBase& station) override;
+    int ControllerModelCode() const override;
+    BOOL AdoptSettings(CProgramBase& station, const BYTE* settings) override;
+    BOOL SendStationCommand(Builder build, int command) override;
+    void SetStationTimer(UINT timer, UINT period) override;
+    void KillStationTimer(UINT timer) override;
+    void ShowMonitoringStarted(CProgramBase& station, BOOL upload) override;
+    void EndKindMonitoring(CProgramBase& station) override;
+    void ShowMonitoringEnded(CProgramBase& station) override;
+    void StartStationSimulation(CProgramBase& station) override;
+    void StopStationSimulation(CProgramBase& station) override;
 
     // ---- window commands (CLadderFrame_Window.cpp) ----
     void MarkModified();
@@ -209,8 +220,6 @@ private:
     // The last model read of the controller.
     ModelReply m_model;
     CFrameCommandUi m_commandUi{this};
-    // This Write stopped a running controller: offer to run it afterwards.
-    int m_bWasRunningAtWrite = 0;
 
     static const int kPaneCount = 5;
     CString m_paneTexts[kPaneCount];

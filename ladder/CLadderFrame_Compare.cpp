@@ -63,8 +63,7 @@ std::unique_ptr<CLadderProgram> ScratchStation(const CLadderProgram& p)
     scratch->m_serial = p.m_serial;
     scratch->m_bLinked = p.m_bLinked;
     scratch->m_bTcpIp = p.m_bTcpIp;
-    scratch->m_nLinkStation = p.m_nLinkStation;
-    scratch->m_nFrameStation = p.m_nFrameStation;
+    scratch->m_nStationId = p.m_nStationId;
     scratch->m_nPassword = p.m_nPassword;
     return scratch;
 }

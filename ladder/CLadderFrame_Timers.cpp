@@ -206,7 +206,7 @@ void CLadderFrame::OnQuit()
         StopSimulation(*program);
     // The controller keeps running: no stop command goes out.
     if (program->m_bMonitoring)
-        StopMonitoring(*program, FALSE);
+        StopStationMonitoring(*program, *this, FALSE);
     KillTimer(TIMER_MONITOR_REFRESH);
     SetStatusPane(1, LoadText(IDS_STATUS_STOPPED));
     if (CLADView* view = GetLadderView())
@@ -222,10 +222,8 @@ void CLadderFrame::OnQuit()
 // here, since the lost-link message then finds monitoring over.
 void CLadderFrame::EndMonitoring(CLadderProgram& program)
 {
-    KillTimer(TIMER_MONITOR_REFRESH);
     const BOOL wasLinked = program.m_bLinked;
-    EndMonitorWorker(program);
-    program.m_bMonitoring = 0;
+    EndStationMonitor(program, *this);
     SetStatusPane(1, LoadText(IDS_STATUS_STOPPED));
     if (wasLinked && !program.m_bLinked)
         ReportOffline();
@@ -329,9 +327,7 @@ void CLadderFrame::OnMonitorRefreshTick(CLadderProgram& program)
 void CLadderFrame::OnRunAfterUploadTick(CLadderProgram& program)
 {
     KillTimer(TIMER_RUN_AFTER_UPLOAD);
-    CRelayLink link;
-    link.m_serial = program.m_serial;
-    link.m_nFrameStation = program.m_nFrameStation;
+    CRelayLink link = program.BoundLink();
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     link.BuildRU(frame);

@@ -112,7 +112,7 @@ void CLadderFrame::TakeActiveProgram()
 {
     UpdateStatusPanes();
     if (m_pProgram)
-        m_link.m_nFrameStation = m_pProgram->m_nFrameStation;
+        m_link.m_nStationId = m_pProgram->m_nStationId;
 }
 
 // The program checks of an HX4 station: features, modes and limits of
@@ -153,7 +153,7 @@ void CLadderFrame::OnWrite()
     if (!m_pProgram)
         return;
     CLadderProgram& p = *m_pProgram;
-    m_bWasRunningAtWrite = 0;
+    p.m_bStoppedForWrite = 0;
     if (p.m_bMonitoring) {
         KillTimer(TIMER_LINK_WATCH);
         ShowErrorString(IDS_WRITE_NEEDS_STOP, this);
@@ -174,7 +174,7 @@ void CLadderFrame::OnWrite()
         return;
     KillTimer(TIMER_LINK_WATCH);
     if ((p.m_bFiveContact && !AskFrameYesNo(IDS_WRITE_FIVE_CONTACT))
-        || (!m_bWasRunningAtWrite && !AskFrameYesNo(IDS_WRITE_LOSES_DATA))) {
+        || (!p.m_bStoppedForWrite && !AskFrameYesNo(IDS_WRITE_LOSES_DATA))) {
         RestartLinkWatch();
         return;
     }
@@ -202,7 +202,7 @@ BOOL CLadderFrame::StopRunningRelay()
         return TRUE;
     if (!AskFrameYesNo(IDS_STOP_TO_WRITE))
         return FALSE;
-    m_bWasRunningAtWrite = 1;
+    p.m_bStoppedForWrite = 1;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     m_link.BuildST(frame);
     if (!Exchange(frame, CMD_ST))
@@ -304,7 +304,7 @@ void CLadderFrame::RunDownload()
         AfxMessageBox("Write failed!");
     } else {
         AfxMessageBox(IDS_WRITE_DONE);
-        if (m_bWasRunningAtWrite && AskFrameYesNo(IDS_RUN_AFTER_SETTINGS))
+        if (p.m_bStoppedForWrite && AskFrameYesNo(IDS_RUN_AFTER_SETTINGS))
             OnRun();
     }
     if (view)

@@ -5,7 +5,6 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderLines.h"
-#include "ladder/LadderSimHost.h"
 #include "ladder/LadderSimScan.h"
 #include "link/ProgramBaseUi.h"
 #include "link/RelayCommandTable.h"
@@ -16,9 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Forces made by the input status tool so far (GUI thread only).
-unsigned g_nMonitorForces = 0;
 
 const int MODEL_HAS_PWM = 0x04;
 const int MODEL_HAS_IO_LINK = 0x20;
@@ -114,11 +110,6 @@ int ReplyDecimal(const BYTE* reply, int pos, int digits, BOOL isSigned)
     return isSigned && pos > 0 && reply[pos - 1] == '-' ? -value : value;
 }
 
-void NoteMonitorForce()
-{
-    ++g_nMonitorForces;
-}
-
 void PlanMonitorRequest(CMonitorCycle& cycle, const CLadderProgram& p, const char* letters,
                         const std::string& data, int command, int group, EMonitorStepRule rule,
                         CMonitorCycle::Decode decode)
@@ -127,11 +118,7 @@ void PlanMonitorRequest(CMonitorCycle& cycle, const CLadderProgram& p, const cha
     if (n < RELAY_FRAME_OVERHEAD || n > RELAY_BUFFER_SIZE)
         return;
     BYTE request[RELAY_BUFFER_SIZE] = {};
-    request[0] = RELAY_STX;
-    request[RELAY_POS_STATUS] = RELAY_REQUEST;
-    request[RELAY_POS_STATION] = BYTE('0' + p.m_nLinkStation / 10 % 10);
-    request[RELAY_POS_STATION + 1] = BYTE('0' + p.m_nLinkStation % 10);
-    request[RELAY_POS_ID] = g_strFrameId.GetLength() > 0 ? BYTE(g_strFrameId[0]) : BYTE('1');
+    WriteRequestHeader(request, p.m_nStationId);
     const std::string body = std::string(letters) + data;
     for (int i = RELAY_POS_LETTERS; i < n - 3; ++i)
         request[i] = size_t(i - RELAY_POS_LETTERS) < body.size() ? BYTE(body[size_t(i - RELAY_POS_LETTERS)]) : BYTE('0');
@@ -184,11 +171,11 @@ void PlanRealtimeStates(CMonitorCycle& cycle, CLadderProgram& p)
     if (widePwm)
         PlanMonitorRequest(cycle, p, "BRP", "01", CMD_BRP_STATE, MONITOR_GROUP_STATES, STEP_FAIL_ENDS_CYCLE,
                            [pwmState](int, const BYTE* reply) { *pwmState = StateOf(reply[7]); });
-    const unsigned forces = g_nMonitorForces;
+    const unsigned forces = p.m_nMonitorForces;
     cycle.Local(MONITOR_GROUP_STATES, [program, reads, replies, widePwm, pwmState, forces](int, const BYTE*) {
         CLadderProgram& q = *program;
         q.m_bRelayRunning = 1;
-        if (forces != g_nMonitorForces)
+        if (forces != q.m_nMonitorForces)
             return;
         for (size_t k = 0; k < reads.size(); ++k)
             StoreArea(q, reads[k], (*replies)[k].data(), int((*replies)[k].size()));
@@ -196,6 +183,5 @@ void PlanRealtimeStates(CMonitorCycle& cycle, CLadderProgram& p)
             WriteSlot(q, StatusRange('P'), 0, *pwmState);
         q.UpdateCellStates(2);
         WorkOutPowerFlow(q);
-        LadderSimHost().RepaintFrame();
     });
 }

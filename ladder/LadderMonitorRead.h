@@ -37,10 +37,6 @@ void PlanMonitorRequest(CMonitorCycle& cycle, const CLadderProgram& p, const cha
 int ExchangeMonitorRequest(CLadderProgram& p, const char* letters, const std::string& data, int command,
                            BYTE* reply);
 
-// The input status tool forced an operand (GUI thread): a cycle planned
-// before the force read the old state, so its states are not applied.
-void NoteMonitorForce();
-
 // `digits` decimal digits from reply[pos]; a character that is not a digit
 // counts 0. Signed: negated when reply[pos - 1] is '-'.
 int ReplyDecimal(const BYTE* reply, int pos, int digits, BOOL isSigned);

@@ -20,7 +20,6 @@ void CLadderSimHost::KillFrameTimer(int) {}
 void CLadderSimHost::RefreshInputStatus() {}
 void CLadderSimHost::RefreshLinkBits() {}
 void CLadderSimHost::SwitchAnalogToolChannel(int, int) {}
-void CLadderSimHost::RepaintFrame() {}
 
 CLadderSimHost& LadderSimHost()
 {

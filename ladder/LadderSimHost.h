@@ -23,8 +23,6 @@ public:
     // The analog tool window's channel 0-3 follows a rule that switched its
     // shared input.
     virtual void SwitchAnalogToolChannel(int channel, int on);
-    // Repaints the active ladder frame; posted from the monitor worker.
-    virtual void RepaintFrame();
 };
 
 // The host in use: the installed one, else the default.

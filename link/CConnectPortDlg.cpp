@@ -20,7 +20,7 @@ BOOL IsErrorReply(const BYTE* reply)
 } // namespace
 
 CConnectPortDlg::CConnectPortDlg(CWnd* pParentWnd)
-    : CDialog(IDD_CONNECT_PORT, pParentWnd), m_nLinkStation(m_link.m_nFrameStation)
+    : CDialog(IDD_CONNECT_PORT, pParentWnd), m_nOwnStation(m_link.m_nStationId)
 {
 }
 
@@ -65,9 +65,9 @@ void CConnectPortDlg::ProbeStep()
     }
     if (m_progress.IsWindow())
         m_progress.SetPos(m_nProbe - m_nFirst);
-    m_link.m_nFrameStation = m_nProbe;
+    m_link.m_nStationId = m_nProbe;
     m_link.BuildMR(m_frame);
-    m_link.m_nFrameStation = m_nLinkStation;
+    m_link.m_nStationId = m_nOwnStation;
     if (IsErrorReply(m_reply)) {
         Finish(0);
         return;

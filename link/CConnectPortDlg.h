@@ -43,5 +43,5 @@ private:
     void ProbeLinkStation();
     BOOL Probe();
 
-    int m_nLinkStation;
+    int m_nOwnStation;
 };

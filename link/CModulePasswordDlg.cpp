@@ -3,6 +3,7 @@
 #include "link/CModulePasswordDlg.h"
 
 #include "link/PasswordText.h"
+#include "link/RelayFrame.h"
 #include "platform/CDataExchange.h"
 #include "platform/CEdit.h"
 #include "platform/Shell.h"
@@ -13,8 +14,6 @@ namespace {
 // "WR" reply: the first code in bytes 7-14, the second in 15-22.
 const int WR_FIRST_CODE = 7;
 const int WR_SECOND_CODE = 15;
-// "MR" reply byte 7: '1' while the controller runs its program.
-const int MR_RUNNING = 7;
 
 } // namespace
 

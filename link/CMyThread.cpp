@@ -129,8 +129,11 @@ void ApplyFinishedMonitorCycle(CProgramBase& station)
     if (!cycle)
         return;
     cycle->ApplyLinkOutcome(station);
-    if (station.m_bMonitoring)
-        cycle->ApplyReplies();
+    if (!station.m_bMonitoring)
+        return;
+    cycle->ApplyReplies();
+    if (cycle->ReachedEnd() && station.m_onMonitorApplied)
+        station.m_onMonitorApplied();
 }
 
 BOOL StartMonitorCycle(CProgramBase& station)

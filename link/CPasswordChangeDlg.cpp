@@ -5,16 +5,11 @@
 #include "controls/CErrorDlg.h"
 #include "link/CProgramBase.h"
 #include "link/PasswordText.h"
+#include "link/RelayFrame.h"
 #include "platform/CDataExchange.h"
 #include "platform/CEdit.h"
 #include "resource.h"
 
-namespace {
-
-// Reply byte of "MR": '1' when the controller holds a password.
-const int MR_PASSWORD = 12;
-
-} // namespace
 
 BEGIN_MESSAGE_MAP(CPasswordChangeDlg, CDialog)
     ON_EN_CHANGE(IDC_OLD_PASSWORD, OnChangeOldPassword)

@@ -19,7 +19,7 @@ CPasswordWindow::CPasswordWindow(UINT nIDTemplate) : CDialog(nIDTemplate)
 CRelayLink& CPasswordWindow::Link()
 {
     if (m_program)
-        m_link.m_nFrameStation = m_program->m_nFrameStation;
+        m_link.m_nStationId = m_program->m_nStationId;
     return m_link;
 }
 

@@ -157,7 +157,6 @@ void CProgramBase::InitDefaults()
     Fill(m_PanelDigits, 0);
     Fill(m_HmiEditCells, 0);
     m_nFindIdOption = 0;
-    m_nLinkStation = 1;
     m_nSearchFirst = m_nSearchLast = 0;
     m_bModelConflict = m_bRelinkPending = 0;
     m_nLinkedModel = 0;

@@ -14,6 +14,7 @@
 #include "link/StatusImage.h"
 #include "platform/CString.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -159,7 +160,6 @@ public:
     float m_fFirmwareVersion;
     int m_nModel;
     CString m_strRelayBrand;
-    int m_nStationId;
     int m_bMonitoring;
     int m_bDownloading;
     int m_bUploading;
@@ -184,7 +184,6 @@ public:
     int m_bFiveContact;
     char m_VersionLine[VERSION_LINE_LENGTH];
     int m_nFindIdOption;
-    int m_nLinkStation;
     int m_nSearchFirst;
     int m_nSearchLast;
     int m_bModelConflict;
@@ -230,6 +229,16 @@ public:
     // The run command is due after the upload that Monitor started; no
     // monitor worker starts until it went out.
     int m_bRunAfterUpload = 0;
+    // This station's Write stopped a running controller: its run is offered
+    // afterwards, and the next Monitor does not offer to read the program.
+    int m_bStoppedForWrite = 0;
+    // Forces sent while monitoring: a cycle planned before one read the
+    // old state and does not apply its states.
+    unsigned m_nMonitorForces = 0;
+    void NoteMonitorForce() { ++m_nMonitorForces; }
+    // Told when a monitor cycle's values were all applied (GUI thread); set
+    // by the window that shows the station, which clears it before it goes.
+    std::function<void()> m_onMonitorApplied;
     int m_StatusImage[STATUS_IMAGE_SIZE];
     // Fixed-width texts, NUL-terminated in their last byte.
     char m_StateTexts[STATE_TEXT_COUNT][STATE_TEXT_LENGTH];

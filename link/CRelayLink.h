@@ -6,6 +6,7 @@
 #include "link/CSerialEx.h"
 #include "link/RelayCommandTable.h"
 #include "link/RelayFrame.h"
+#include "link/RelayReplyRules.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -42,7 +43,6 @@ BOOL ParseClockReply(const BYTE* reply, RelayClock& clock, int* noClock);
 class CProgramBase;
 class CRelayExchangeHost;
 
-extern CString g_strFrameId;
 extern RelayClock RelayClockTime;
 extern int g_bClockFlag;
 extern CString g_relayErrorTexts[RELAY_ERROR_TEXT_COUNT];
@@ -50,18 +50,14 @@ extern CString g_relayErrorTexts[RELAY_ERROR_TEXT_COUNT];
 // on whichever thread lost it, cleared when monitoring starts.
 extern std::atomic<int> g_bLinkLostPosted;
 
-// The command index whose reply length a block record ("DR" reply) has,
-// told by its family and kind characters (columns 11 and 12) and, for the
-// short forms, by where its ETX lies; 0 for an empty block number, -1 for
-// a record of no known length.
-int FbdBlockRecordIndex(const BYTE* reply);
+// One of the shared error texts, read under their lock.
+CString RelayErrorText(int index);
 
 class CRelayLink {
 public:
     CRelayLink();
     virtual ~CRelayLink();
 
-    static BYTE HexDigit(int value) { return ::HexDigit(value); }
     static void AppendChecksum(BYTE* frame, int n) { RelayAppendChecksum(frame, n); }
 
     // Builders: each writes a complete request for its command index.
@@ -133,13 +129,22 @@ public:
                 int station) const;
     int Compose(BYTE* frame, const char* letters, const std::string& data, int command) const
     {
-        return Compose(frame, letters, data, command, m_nFrameStation);
+        return Compose(frame, letters, data, command, m_nStationId);
     }
 
-    int m_nFrameStation;
+    // The controller's station number, written into every request; 1 at
+    // construction. A station's own (the program base) is its module ID.
+    int m_nStationId;
     CSerialEx m_serial;
 
+    // A link bound to this one's station: its number and its connection.
+    CRelayLink BoundLink() const;
+
 private:
+    static const int kTries = 3;
+    // The data fields of the builders: one digit (HexDigit), two decimal.
+    static std::string Digit(int v);
+    static std::string TwoDigits(int v);
     // Reads the controller's station ID into reply (bytes 7-8); 1 when a
     // valid "IR" reply arrived.
     int QueryModuleId(BYTE* reply);
@@ -147,12 +152,9 @@ private:
     // Sends the request and reads the reply of the index; 0 when the
     // exchange ran (the reply may still be short).
     int SendAndRead(const BYTE* request, int requestLength, BYTE* reply, int index, BOOL fbd);
-    int ClassifyLadReply(const BYTE* request, int command, int* current, BYTE* reply);
-    int ClassifyFbdReply(const BYTE* request, int* current, BYTE* reply);
     int LadLastTry(const BYTE* reply);
     int FbdLastTry(const BYTE* reply, BOOL* keepLink);
     void ReportLinkLost(BOOL fbd);
-    int TakeMonitorShape(int command, int* current, const BYTE* reply, int shape);
     int Release(int result);
 
     // The host of the exchange in progress.

@@ -98,8 +98,7 @@ BOOL CStationPasswordWindows::Settle(CFrameWnd& frame, CProgramBase& station, BO
         return TRUE;
     // Refused: the user types the password; Cancel ends the command.
     frame.KillTimer(TIMER_LINK_WATCH);
-    CRelayLink link;
-    link.m_nFrameStation = station.m_nFrameStation;
+    CRelayLink link = station.BoundLink();
     CPasswordEntryDlg dlg(&link, &station, &frame);
     dlg.m_bAllowClearAll = use == PASSWORD_UNLOCKS;
     const BOOL ok = dlg.DoModal() == IDOK;

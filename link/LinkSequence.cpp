@@ -18,13 +18,6 @@ const float HX4_VERSION_READ_ABOVE = 3.0f;
 
 // Reply positions.
 enum : int {
-    MR_BRAND = 4,
-    MR_RUNNING = 7,
-    MR_MAJOR = 8,
-    MR_MINOR = 9,
-    MR_CODE_HIGH = 10,
-    MR_CODE_LOW = 11,
-    MR_PASSWORD = 12,
     IR_TENS = 7,
     IR_UNITS = 8,
     VERSION_X = 8,
@@ -102,8 +95,6 @@ BOOL IdentifyController(CProgramBase& program, CStationExchange& exchange, CLink
         return FALSE;
     }
     exchange.SetStation(station);
-    program.m_nStationId = station;
-    program.m_nLinkStation = station;
     if (!exchange.Send(&CRelayLink::BuildSR, CMD_SR) || !exchange.ReadModel(model)) {
         FailWithCommError(exchange, ui);
         return FALSE;
@@ -211,7 +202,7 @@ BOOL RunFirstLink(CProgramBase& program, CLinkUi& ui)
     if (program.ApplyModelCode(model.nModelCode, FALSE) != MODEL_CODE_FITS) {
         program.m_bModelConflict = 1;
         program.m_bRelinkPending = 1;
-        program.SetModel(program.m_nLinkedModel, program.m_nLinkStation);
+        program.SetModel(program.m_nLinkedModel, program.m_nStationId);
         return RunRelink(program, ui);
     }
     program.m_bLinked = 1;
@@ -220,7 +211,7 @@ BOOL RunFirstLink(CProgramBase& program, CLinkUi& ui)
     program.UpdateLinkCoils();
     ui.SetPane(0, program.m_strFirmware);
     CString id;
-    id.Format("%.2d", program.m_nLinkStation);
+    id.Format("%.2d", program.m_nStationId);
     ui.SetPane(4, id);
     if (!ReadFirmwareVersion(program, exchange, ui, TRUE))
         return program.m_bLinked;
@@ -289,9 +280,7 @@ int KeepLinkAlive(CProgramBase& program, BOOL& modelChanged)
 {
     modelChanged = FALSE;
     CStationExchange exchange(program);
-    CRelayLink clock;
-    clock.m_serial = program.m_serial;
-    clock.m_nFrameStation = program.m_nFrameStation;
+    CRelayLink clock = program.BoundLink();
     CStationExchangeHost host(program);
     ModelReply model;
     if (!clock.ReadClock(host) || !exchange.ReadModel(model)) {
@@ -341,9 +330,7 @@ CString SdCardErrorText(int status)
 
 int PollSdCard(CProgramBase& program, int operation)
 {
-    CRelayLink link;
-    link.m_serial = program.m_serial;
-    link.m_nFrameStation = program.m_nFrameStation;
+    CRelayLink link = program.BoundLink();
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     link.BuildSDA(frame, char('0' + operation));

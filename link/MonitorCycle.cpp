@@ -46,8 +46,7 @@ CMonitorCycle::CMonitorCycle(const CProgramBase& station)
     : m_nKind(station.m_nKind), m_nStationId(station.m_nStationId),
       m_bMonitoring(station.m_bMonitoring != 0), m_bLinked(station.m_bLinked != 0)
 {
-    m_link.m_serial = station.m_serial;
-    m_link.m_nFrameStation = station.m_nFrameStation;
+    m_link = station.BoundLink();
 }
 
 void CMonitorCycle::Request(const BYTE* frame, int command, int group, EMonitorStepRule rule, Decode decode)
@@ -78,7 +77,7 @@ BOOL CMonitorCycle::RunStep(CRelayExchangeHost& host, Step& step)
     if (step.frame.empty())
         return TRUE;
     step.result = m_link.SendCommand(host, step.frame.data(), step.command, step.reply.data());
-    if (step.rule == STEP_RUNNING_OR_END && step.result != EXCHANGE_FAILED && step.reply[7] == '0')
+    if (step.rule == STEP_RUNNING_OR_END && step.result != EXCHANGE_FAILED && step.reply[MR_RUNNING] == '0')
         return FALSE;
     const BOOL failed = step.result == EXCHANGE_FAILED;
     return !(failed && (step.rule == STEP_FAIL_ENDS_CYCLE || step.rule == STEP_RUNNING_OR_END));
@@ -89,9 +88,12 @@ void CMonitorCycle::Exchange()
     CWorkerHost host(*this);
     int skippedGroup = -1;
     const Step* previous = nullptr;
+    m_bReachedEnd = TRUE;
     for (Step& step : m_steps) {
-        if (!m_bLinked)
+        if (!m_bLinked) {
+            m_bReachedEnd = FALSE;
             break;
+        }
         if (step.group == skippedGroup)
             continue;
         const BOOL previousFailed =
@@ -105,6 +107,7 @@ void CMonitorCycle::Exchange()
         }
         if (!RunStep(host, step)) {
             m_bCompleted = FALSE;
+            m_bReachedEnd = FALSE;
             break;
         }
         if (step.result == EXCHANGE_FAILED && step.rule == STEP_FAIL_ENDS_GROUP)
@@ -117,6 +120,7 @@ void CMonitorCycle::Exchange()
 
 void CMonitorCycle::Replay(const Answer& answer)
 {
+    m_bReachedEnd = TRUE;
     for (Step& step : m_steps) {
         step.exchanged = TRUE;
         if (!step.frame.empty())

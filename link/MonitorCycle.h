@@ -54,6 +54,9 @@ public:
     void Replay(const Answer& answer);
     // After Exchange: TRUE unless a failure or a STOP ended the cycle.
     BOOL Completed() const { return m_bCompleted; }
+    // After Exchange: TRUE when its last step was reached (nothing ended
+    // the cycle early, not even a closed link).
+    BOOL ReachedEnd() const { return m_bReachedEnd; }
 
     // GUI thread, once the worker has ended. The link's outcome (closed,
     // lost, transfers ended, boxes) goes to the station first; the lost
@@ -84,6 +87,7 @@ private:
     int m_nStationId;
     BOOL m_bMonitoring;
     BOOL m_bCompleted = TRUE;
+    BOOL m_bReachedEnd = FALSE;
     // The link's outcome, written by the worker's exchanges.
     BOOL m_bLinked;
     BOOL m_bClosed = FALSE;

@@ -8,6 +8,15 @@ BYTE HexDigit(int value)
     return BYTE(value < 10 ? value + '0' : value + 0x37);
 }
 
+void WriteRequestHeader(BYTE* frame, int station)
+{
+    frame[0] = RELAY_STX;
+    frame[RELAY_POS_STATUS] = RELAY_REQUEST;
+    frame[RELAY_POS_STATION] = HexDigit(station / 10);
+    frame[RELAY_POS_STATION + 1] = HexDigit(station % 10);
+    frame[RELAY_POS_ID] = RELAY_FRAME_ID;
+}
+
 BYTE RelayChecksum(const BYTE* frame, int n)
 {
     BYTE sum = 0;

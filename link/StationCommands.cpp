@@ -178,10 +178,9 @@ BOOL ReadStationModel(CProgramBase& station, ModelReply& model)
 
 BOOL ReadModuleSystemSettings(CProgramBase& p, int* controllerLayout)
 {
-    CRelayLink link;
+    CRelayLink link = p.BoundLink();
     BYTE frame[RELAY_BUFFER_SIZE];
     BYTE reply[RELAY_BUFFER_SIZE] = {};
-    link.m_nFrameStation = p.m_nFrameStation;
     link.BuildIR(frame);
     if (link.SendCommand(p, frame, CMD_IR, reply) == EXCHANGE_FAILED)
         return FALSE;
@@ -189,7 +188,7 @@ BOOL ReadModuleSystemSettings(CProgramBase& p, int* controllerLayout)
     if (!IsDecimal(reply[7]) || !IsDecimal(reply[8]))
         return FALSE;
     ModuleId(p) = DigitAt(reply, 7) * 10 + DigitAt(reply, 8);
-    link.m_nFrameStation = ModuleId(p);
+    link.m_nStationId = ModuleId(p);
     link.BuildSR(frame);
     if (link.SendCommand(p, frame, CMD_SR, reply) == EXCHANGE_FAILED)
         return FALSE;

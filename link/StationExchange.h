@@ -1,5 +1,5 @@
 // One exchange of a station over its own connection: the request built for
-// the station's frame number, the reply kept. The Link sequence, the link
+// the station's number, the reply kept. The Link sequence, the link
 // watch and the generic device commands share it.
 #pragma once
 
@@ -12,9 +12,9 @@
 
 class CStationExchange {
 public:
-    explicit CStationExchange(CProgramBase& program) : m_program(program)
+    explicit CStationExchange(CProgramBase& program)
+        : m_program(program), m_link(program.BoundLink())
     {
-        m_link.m_nFrameStation = program.m_nFrameStation;
     }
 
     BOOL Send(void (CRelayLink::*build)(BYTE*), int command)
@@ -47,8 +47,8 @@ public:
 
     void SetStation(int station)
     {
-        m_link.m_nFrameStation = station;
-        m_program.m_nFrameStation = station;
+        m_link.m_nStationId = station;
+        m_program.m_nStationId = station;
     }
 
     // A station whose port closed is not linked.

@@ -26,7 +26,6 @@ inline int* DstRule(CProgramBase& p, int mode) { return p.m_DaylightRules[mode -
 
 // Module system settings: the four "SR" digits, then the rest.
 inline int& ModuleId(CProgramBase& p) { return p.m_nStationId; }
-inline int& LinkedId(CProgramBase& p) { return p.m_nLinkStation; }
 inline int& MRetainOff(CProgramBase& p) { return p.m_nSysSetting1; }
 inline int& RemoteIoMode(CProgramBase& p) { return p.m_nSysSetting2; }
 inline int& BacklightOn(CProgramBase& p) { return p.m_nSysSetting3; }

@@ -98,7 +98,7 @@ BOOL CAnalogSetDlg::OnInitDialog()
 {
     // On a shared line only the station's own controller may answer.
     if (CProgramBase* station = Station())
-        m_nFrameStation = station->m_nFrameStation;
+        m_nStationId = station->m_nStationId;
     if (m_bLadderStation)
         LoadFromTable();
     else

@@ -82,7 +82,7 @@ int ForceLadderOperand(CLadderProgram& program, const char* operand, int state)
     BYTE reply[RELAY_BUFFER_SIZE] = {};
     std::string data(operand, 3);
     data += state ? '1' : '0';
-    NoteMonitorForce();
+    program.NoteMonitorForce();
     return ExchangeMonitorRequest(program, "CW", data, CMD_FORCE_BIT, reply);
 }
 

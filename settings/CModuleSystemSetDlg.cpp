@@ -42,7 +42,7 @@ END_MESSAGE_MAP()
 
 CModuleSystemSetDlg::CModuleSystemSetDlg() : CDialog(IDD_MODULE_SYSTEM_SET)
 {
-    m_link.m_nFrameStation = 1;
+    m_link.m_nStationId = 1;
 }
 
 int CModuleSystemSetDlg::RememberedMarkers(int stateMemory, int memoryRange)
@@ -123,7 +123,7 @@ BOOL CModuleSystemSetDlg::OnInitDialog()
     if (!m_program)
         m_program = g_pActiveProgram;
     // On a shared line only the station's own controller may answer.
-    m_link.m_nFrameStation = m_program->m_nFrameStation;
+    m_link.m_nStationId = m_program->m_nStationId;
     GetDlgItem(IDC_MSS_READ)->EnableWindow(FALSE);
     LoadFromProgram();
     ShowRememberedMarkers();
@@ -235,7 +235,6 @@ void CModuleSystemSetDlg::StoreInProgram()
     ScanTimeMs(p) = m_scanTimeMode == 0 ? 0 : m_scanTime;
     StateMemoryCode(p) = m_stateMemory == 0 ? 0
                        : m_stateMemory == 1 ? m_memoryRange + 1 : m_memoryRange + kStateMemoryNFirst;
-    LinkedId(p) = m_newId;
 }
 
 void CModuleSystemSetDlg::RepaintPanel()
@@ -260,8 +259,7 @@ BOOL CModuleSystemSetDlg::WriteToController()
         return FALSE;
     // The controller answers to its new ID from now on, and so does the
     // station's link.
-    m_link.m_nFrameStation = ModuleId(p);
-    p.m_nFrameStation = ModuleId(p);
+    m_link.m_nStationId = ModuleId(p);
     m_link.BuildSW(frame, p.m_nMenuLanguage, p.m_nKind, m_mRetain ? 0 : 1, m_remoteIo + 1, m_backlight,
                    m_cRetain);
     if (!Exchange(frame, CMD_SW))

@@ -56,7 +56,7 @@ CRTCSetDlg::CRTCSetDlg()
       m_month(RelayClockTime.month),
       m_year(RelayClockTime.year)
 {
-    m_link.m_nFrameStation = 1;
+    m_link.m_nStationId = 1;
 }
 
 BOOL CRTCSetDlg::IsLeapYear(int year)
@@ -148,7 +148,7 @@ BOOL CRTCSetDlg::OnInitDialog()
         m_program = g_pActiveProgram;
     CProgramBase& p = *m_program;
     // On a shared line only the station's own controller may answer.
-    m_link.m_nFrameStation = p.m_nFrameStation;
+    m_link.m_nStationId = p.m_nStationId;
     const BOOL online = p.m_bLinked != 0;
     if (online)
         ReadFromController();

@@ -8,11 +8,7 @@
 
 int BeginImageFrame(BYTE* frame, int station, const char* letters)
 {
-    frame[0] = RELAY_STX;
-    frame[1] = RELAY_REQUEST;
-    frame[2] = HexDigit(station / 10);
-    frame[3] = HexDigit(station % 10);
-    frame[4] = BYTE(g_strFrameId.GetLength() > 0 ? g_strFrameId[0] : '1');
+    WriteRequestHeader(frame, station);
     const int n = int(std::strlen(letters));
     std::memcpy(frame + RELAY_POS_LETTERS, letters, size_t(n));
     return RELAY_POS_LETTERS + n;

@@ -48,7 +48,7 @@ TEST_F(DeviceSettingsCommandsTest, ModuleSystemWindowShowsTheStationsSettings)
     EXPECT_EQ(0u, LastCommandNotBuilt());
     dlg.SendMessage(WM_COMMAND, IDOK);
     EXPECT_FALSE(dlg.IsWindowVisible());
-    EXPECT_EQ(23, program->m_nLinkStation);
+    EXPECT_EQ(23, program->m_nStationId);
 }
 
 TEST_F(DeviceSettingsCommandsTest, AnalogSetOpensOnTheLadderStation)

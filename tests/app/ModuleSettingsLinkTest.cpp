@@ -89,7 +89,7 @@ TEST_F(ModuleSettingsLinkTest, AfterANewIdEveryWindowAddressesIt)
     Press(settings, IDOK);
     ASSERT_EQ(5, controller.StationId());
     EXPECT_TRUE(program->m_bLinked);
-    EXPECT_EQ(5, program->m_nFrameStation);
+    EXPECT_EQ(5, program->m_nStationId);
 
     // The password window.
     Command(ID_PASSWORD);

@@ -99,7 +99,7 @@ TEST_F(ProjectCommandsLinkTest, FindIdModeSearchesTheRangeForTheController)
     EXPECT_EQ(9, program->m_nSearchLast);
     EXPECT_TRUE(program->m_bLinked);
     EXPECT_EQ(7, program->m_nStationId);
-    EXPECT_EQ(7, program->m_nLinkStation);
+    EXPECT_EQ(7, program->m_nStationId);
     EXPECT_EQ(CString("ID:07"), frame->m_pLadderFrame->GetStatusPane(4));
 }
 

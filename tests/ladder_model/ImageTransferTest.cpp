@@ -308,7 +308,7 @@ protected:
             // dialog, not with the program.
             BYTE frame[RELAY_BUFFER_SIZE];
             BYTE reply[RELAY_BUFFER_SIZE];
-            EncodeNetAddresses(p, link.m_nFrameStation, frame);
+            EncodeNetAddresses(p, link.m_nStationId, frame);
             if (!link.SendCommand(p, frame, CMD_SWI, reply))
                 return FALSE;
         }

@@ -65,7 +65,7 @@ protected:
         p->m_nKind = STATION_LADDER;
         p->m_bLinked = 1;
         p->m_bMonitoring = 1;
-        p->m_nLinkStation = 1;
+        p->m_nStationId = 1;
         p->m_MonitorValues[0] = 0;
         p->m_MonitorValues[1] = 12;
         std::memcpy(p->m_LadderText + 12, " T01", 4);
@@ -293,7 +293,7 @@ TEST_F(MonitorWorker, ACycleReadBeforeAForceLeavesTheForcedState)
     emulator.SetBaudPace(19200);
     ASSERT_TRUE(StartMonitorCycle(*p));
     p->m_StatusImage[STATUS_I] = 1;
-    NoteMonitorForce();
+    p->NoteMonitorForce();
     ASSERT_TRUE(WorkerEnded(*p));
     ApplyFinishedMonitorCycle(*p);
     EXPECT_EQ(1, p->m_StatusImage[STATUS_I]);
@@ -394,7 +394,7 @@ TEST_F(MonitorWorker, StationsSwitchAndGoWhileCyclesRun)
     other->m_serial = p->m_serial;
     other->m_nKind = STATION_LADDER;
     other->m_bLinked = 1;
-    other->m_nLinkStation = other->m_nFrameStation = 1;
+    other->m_nStationId = 1;
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(StartMonitorCycle(*p));
         // A switch, and a station added and deleted, while the cycle runs.
@@ -424,7 +424,7 @@ TEST_F(MonitorWorker, StationsSwitchAndGoWhileCyclesRun)
     monitored->m_nModelCode = 0x80;
     monitored->ApplyLayoutLimits();
     monitored->m_bLinked = monitored->m_bMonitoring = 1;
-    monitored->m_nLinkStation = monitored->m_nFrameStation = 1;
+    monitored->m_nStationId = 1;
     ASSERT_TRUE(StartMonitorCycle(*monitored));
     PublishActiveStation(other.get());
     EXPECT_TRUE(EndMonitorWorker(*monitored));

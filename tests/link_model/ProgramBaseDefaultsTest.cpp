@@ -18,7 +18,7 @@ TEST(ProgramBaseDefaults, NewObjectStartsFromTheDocumentedDefaults)
     EXPECT_FLOAT_EQ(0.1f, p.m_fFirmwareVersion);
     EXPECT_EQ(-1, p.m_nKind);
     EXPECT_EQ(1, p.m_nStationId);
-    EXPECT_EQ(1, p.m_nLinkStation);
+    EXPECT_EQ(1, p.m_nStationId);
     EXPECT_EQ(1, p.m_nNetworkRole);
     EXPECT_EQ(1, p.m_nMenuLanguage);
     EXPECT_EQ(-1, p.m_nPanelEditState);

@@ -65,11 +65,11 @@ TEST(RelayFrame, BuildersGiveTheDocumentedBytes)
     BYTE f[RELAY_BUFFER_SIZE];
     link.BuildMR(f);
     EXPECT_EQ(Bytes({ 0x02, 0x3F, 0x30, 0x31, 0x31, 0x4D, 0x52, 0x37, 0x32, 0x03 }), Frame(f, CMD_MR));
-    link.m_nFrameStation = 12;
+    link.m_nStationId = 12;
     link.BuildXW(f, 0, 10);
     EXPECT_EQ(Bytes({ 0x02, 0x3F, 0x31, 0x32, 0x31, 0x58, 0x57, 0x30, 0x41, 0x46, 0x35, 0x03 }),
               Frame(f, CMD_XW));
-    link.m_nFrameStation = 7;
+    link.m_nStationId = 7;
     link.BuildIR(f);
     EXPECT_EQ('0', f[2]);
     EXPECT_EQ('1', f[3]) << "the ID read always goes to station 01";
@@ -77,11 +77,11 @@ TEST(RelayFrame, BuildersGiveTheDocumentedBytes)
     link.BuildAWHeader(f);
     EXPECT_EQ(Bytes({ 0x02, 0x3F, 0x30, 0x37, 0x31, 'A', 'W', 0xEE }), std::vector<BYTE>(f, f + 8))
         << "the analog write header leaves data and checksum to its caller";
-    link.m_nFrameStation = 12;
+    link.m_nStationId = 12;
     link.BuildCW(f, "M1F", 1, 198);
     EXPECT_EQ(Bytes({ 0x02, 0x3F, 0x31, 0x32, 0x31, 'C', 'W', 'M', '1', 'F', '1', '6', '4', 0x03 }),
               Frame(f, 198)) << "the FBD force of station 12";
-    link.m_nFrameStation = 123;
+    link.m_nStationId = 123;
     link.BuildMR(f);
     EXPECT_EQ('C', f[2]);
     EXPECT_EQ('3', f[3]);

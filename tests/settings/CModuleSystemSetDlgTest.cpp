@@ -144,7 +144,7 @@ TEST_F(ModuleSystemSetDlgTest, OfflineOkStoresTheSettingsAndSendsNothing)
     Click(IDOK);
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_EQ(12, ModuleId(program));
-    EXPECT_EQ(12, LinkedId(program));
+    EXPECT_EQ(12, program.m_nStationId);
     EXPECT_EQ(3, RemoteIoMode(program));
     EXPECT_EQ(0, IoAlarmOff(program));
     EXPECT_EQ(0, controller.RequestCount());
@@ -190,8 +190,8 @@ TEST_F(ModuleSystemSetDlgTest, LinkedOkStopsAndWritesTheFiveRequestsToTheNewId)
     // The count was not set since the station opened: the controller's is asked.
     const std::vector<std::string> expected = { "ST", "IW", "SW", "SWM", "SW", "XR", "XW" };
     EXPECT_EQ(expected, controller.RequestLog());
-    EXPECT_EQ(7, dlg.m_link.m_nFrameStation);
-    EXPECT_EQ(7, program.m_nFrameStation);
+    EXPECT_EQ(7, dlg.m_link.m_nStationId);
+    EXPECT_EQ(7, program.m_nStationId);
     EXPECT_EQ("0300000", controller.WrittenData("SWM"));
     EXPECT_EQ("03", controller.WrittenData("XW"));
 }

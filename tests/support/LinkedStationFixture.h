@@ -21,7 +21,7 @@ protected:
     void Link()
     {
         controller.SetStationId(kLinkedId);
-        program.m_nStationId = program.m_nLinkStation = program.m_nFrameStation = kLinkedId;
+        program.m_nStationId = kLinkedId;
         ASSERT_TRUE(emulator.StartTcp());
         ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
         program.m_bLinked = 1;
