@@ -62,7 +62,7 @@ bool LadderPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& 
     }
     CRelayLink link;
     out.bytes.assign(RELAY_BUFFER_SIZE, 0);
-    const int length = link.Compose(out.bytes.data(), "PW", data, out.command, m_p.m_nFrameStation);
+    const int length = link.Compose(out.bytes.data(), "PW", data, out.command, m_p.m_nStationId);
     out.bytes.resize(size_t(length));
     return length > 0;
 }

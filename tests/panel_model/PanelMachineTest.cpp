@@ -381,7 +381,7 @@ TEST(PanelMachineTest, AMonitoredEditSendsTheBlockToTheController)
     };
     for (const Row& row : rows) {
         ScriptStation s(LADDER);
-        s.ladder->m_nFrameStation = 7;
+        s.ladder->m_nStationId = 7;
         s.ladder->m_bMonitoring = s.ladder->m_bLinked = row.monitoring;
         const int depth = s.ladder->m_UndoRing.m_nUndoDepth;
         if (row.table == BLOCK_T && row.number == 3)
