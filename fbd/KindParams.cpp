@@ -242,6 +242,16 @@ double ParamValue(const CItemBase& item, const char* key, int index)
     return ref ? std::visit(ToDouble(), *ref) : 0;
 }
 
+int ParamInt(const CItemBase& item, const char* key, int index)
+{
+    return int(ParamValue(item, key, index));
+}
+
+float ParamReal(const CItemBase& item, const char* key, int index)
+{
+    return float(ParamValue(item, key, index));
+}
+
 CString ParamText(const CItemBase& item, const char* key, int index)
 {
     const std::vector<FieldRef> refs = RefsOf(item);

@@ -48,6 +48,9 @@ int WalkedFieldCount(const CItemBase& item);
 // The value of `key` (its `index`th for an array), read through the walk;
 // 0 for a key the kind does not describe.
 double ParamValue(const CItemBase& item, const char* key, int index = 0);
+// The value as the integer or the real the field holds.
+int ParamInt(const CItemBase& item, const char* key, int index = 0);
+float ParamReal(const CItemBase& item, const char* key, int index = 0);
 // The text of a PARAM_TEXT field, or the value as its form writes it:
 // "%d" for integers, "%X" for hex, "%f" for reals.
 CString ParamText(const CItemBase& item, const char* key, int index = 0);

@@ -87,17 +87,6 @@ CString UnitText(int unit)
     return CString(kUnits[unit]) + LoadText(unit == 3 ? IDS_FT_MINUTES : IDS_FT_SECONDS);
 }
 
-// A field's value through the kind's parameter description.
-int Value(const CItemBase& e, const char* key, int index = 0)
-{
-    return int(ParamValue(e, key, index));
-}
-
-float Real(const CItemBase& e, const char* key)
-{
-    return float(ParamValue(e, key));
-}
-
 // Where a field's text lands in the row: the description writes it in its
 // own form ("%d", "%X").
 struct SlotOf {
@@ -121,18 +110,18 @@ void FillHsInput(const CItemBase& e, CParamRow& row)
 
 void FillPwm(const CItemBase& e, CParamRow& row)
 {
-    row.m_nMode = Value(e, "mode");
+    row.m_nMode = ParamInt(e, "mode");
     row.m_strText[0] = Num(row.m_nMode);
     for (int k = 0; k < PWM_PAIRS; ++k) {
-        row.m_strText[12 + k] = FormatOperandOrConstant(Value(e, "periodSource", k), Value(e, "period", k));
-        row.m_strText[20 + k] = FormatOperandOrConstant(Value(e, "widthSource", k), Value(e, "width", k));
+        row.m_strText[12 + k] = FormatOperandOrConstant(ParamInt(e, "periodSource", k), ParamInt(e, "period", k));
+        row.m_strText[20 + k] = FormatOperandOrConstant(ParamInt(e, "widthSource", k), ParamInt(e, "width", k));
     }
 }
 
 void FillShift(const CItemBase& e, CParamRow& row)
 {
     static const char* const kAreas[] = {"Q", "Y", "M", "N"};
-    const int kind = Value(e, "coilKind");
+    const int kind = ParamInt(e, "coilKind");
     row.m_strText[41] = kind >= 0 && kind < 4 ? kAreas[kind] : "?";
     static const SlotOf kSlots[] = {{"coilCount", 0, 42}};
     FillSlots(e, kSlots, row);
@@ -143,8 +132,8 @@ void FillLink(const CItemBase& e, CParamRow& row)
     // The letters in the order of the link block's own dialog, so that
     // every coil kind it stores shows the letter it was chosen as.
     static const char* const kKinds[] = {"I", "X", "Q", "Y", "M", "N"};
-    row.m_strText[0] = LoadText(Value(e, "direction") == LINK_RECEIVE ? IDS_PL_RECEIVE : IDS_PL_SEND);
-    const int kind = Value(e, "operandKind");
+    row.m_strText[0] = LoadText(ParamInt(e, "direction") == LINK_RECEIVE ? IDS_PL_RECEIVE : IDS_PL_SEND);
+    const int kind = ParamInt(e, "operandKind");
     row.m_strText[30] = CString(kind >= 0 && kind < 6 ? kKinds[kind] : "?") + ParamText(e, "firstOperand");
     static const SlotOf kSlots[] = {{"pointCount", 0, 29}, {"firstWord", 0, 31}};
     FillSlots(e, kSlots, row);
@@ -152,11 +141,11 @@ void FillLink(const CItemBase& e, CParamRow& row)
 
 void FillTimer(const CItemBase& e, CParamRow& row)
 {
-    const int mode = Value(e, "mode");
+    const int mode = ParamInt(e, "mode");
     FillMode(ModeOf(kTimerModes, mode), mode, 0, e, row);
     row.m_nMode = mode + 1;
-    const int base1 = Value(e, "base1"), base2 = Value(e, "base2");
-    const float preset1 = Real(e, "preset1"), preset2 = Real(e, "preset2");
+    const int base1 = ParamInt(e, "base1"), base2 = ParamInt(e, "base2");
+    const float preset1 = ParamReal(e, "preset1"), preset2 = ParamReal(e, "preset2");
     row.m_strText[1] = UnitText(base1);
     row.m_strText[2] = UnitText(base2);
     row.m_strText[3] = FormatTimerPreset(double(preset1) + 0.001, base1, preset1);
@@ -165,12 +154,12 @@ void FillTimer(const CItemBase& e, CParamRow& row)
 
 void FillCounter(const CItemBase& e, CParamRow& row)
 {
-    const int mode = Value(e, "mode");
+    const int mode = ParamInt(e, "mode");
     FillMode(ModeOf(kCounterModes, mode), mode, 2, e, row);
     row.m_nMode = mode + 1;
     static const SlotOf kSlots[] = {{"preset", 0, 3}, {"upper", 0, 33}, {"lower", 0, 34}};
     FillSlots(e, kSlots, row);
-    row.m_strText[32] = FormatShortReal(Real(e, "fixedTime"));
+    row.m_strText[32] = FormatShortReal(ParamReal(e, "fixedTime"));
 }
 
 CString Weekday(int day)
@@ -186,10 +175,10 @@ CString Pair(const CItemBase& e, const char* first, const char* mark, const char
 
 void FillRtc(const CItemBase& e, CParamRow& row)
 {
-    const int mode = Value(e, "mode");
+    const int mode = ParamInt(e, "mode");
     FillMode(ModeOf(kRtcModes, mode), mode, 4, e, row);
     row.m_nMode = mode + 1;
-    row.m_strText[35] = Weekday(Value(e, "onWeekday")) + "-" + Weekday(Value(e, "offWeekday"));
+    row.m_strText[35] = Weekday(ParamInt(e, "onWeekday")) + "-" + Weekday(ParamInt(e, "offWeekday"));
     row.m_strText[36] = Pair(e, "onHour", ":", "onMinute");
     row.m_strText[37] = Pair(e, "offHour", ":", "offMinute");
     row.m_strText[38] = Pair(e, "onYear", "-", "offYear");
@@ -199,9 +188,9 @@ void FillRtc(const CItemBase& e, CParamRow& row)
 
 void FillCompare(const CItemBase& e, CParamRow& row)
 {
-    const int mode = Value(e, "mode");
+    const int mode = ParamInt(e, "mode");
     FillMode(ModeOf(kCompareModes, mode), mode, 5, e, row);
-    row.m_strText[3] = CutReal(double(Real(e, "reference")) + 0.001, 5);
+    row.m_strText[3] = CutReal(double(ParamReal(e, "reference")) + 0.001, 5);
 }
 
 // In the order the listing shows them.
@@ -231,7 +220,7 @@ void FillMx(const CItemBase& e, CParamRow& row)
 void FillAr(const CItemBase& e, CParamRow& row)
 {
     FillSlots(e, kArSlots, row);
-    row.m_strText[54] = FormatShortReal(Real(e, "gain")); // the gain is cut short
+    row.m_strText[54] = FormatShortReal(ParamReal(e, "gain")); // the gain is cut short
 }
 
 void FillMu(const CItemBase& e, CParamRow& row)
