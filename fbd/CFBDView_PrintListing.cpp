@@ -5,6 +5,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CFBDView_PrintGrid.h"
+#include "fbd/KindParams.h"
 #include "fbd/KindTable.h"
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
@@ -101,153 +102,158 @@ void HmiTexts(const CItemBase& item, BlockTexts& t)
              LoadText(hmi.m_nMode == HMI_MODE_SHOWN ? IDS_FBD_HMI_SHOWN : IDS_FBD_HMI_HIDDEN) + ")";
 }
 
+// The kinds below read their fields through the kind's parameter
+// description; the listing keeps its own labels and number forms.
+int Int(const CItemBase& item, const char* key, int index = 0)
+{
+    return ParamInt(item, key, index);
+}
+
+CString PwmPair(const CItemBase& item, const char* value, const char* source, int k)
+{
+    return PwmValue(Int(item, value, k), Int(item, source, k));
+}
+
 void PwmTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CPWM& pwm = static_cast<const CPWM&>(item);
-    if (pwm.m_nMode == 1) {
+    if (Int(item, "mode") == 1) {
         t.kind = LoadText(IDS_PRINT_FBD_PWM1);
         for (int k = 0; k < PWM_PAIRS; ++k) {
-            CString period = PwmValue(pwm.m_nPeriod[k], pwm.m_nPeriodSrc[k]);
+            CString period = PwmPair(item, "period", "periodSource", k);
             while (period.GetLength() < 6)
                 period += " ";
-            t.params.push_back(Fmt("pwm%d: ", k + 1) + period + PwmValue(pwm.m_nWidth[k], pwm.m_nWidthSrc[k]));
+            t.params.push_back(Fmt("pwm%d: ", k + 1) + period + PwmPair(item, "width", "widthSource", k));
         }
         return;
     }
     t.kind = LoadText(IDS_PRINT_FBD_PWM2);
-    t.params.push_back("PE=" + PwmValue(pwm.m_nPeriod[0], pwm.m_nPeriodSrc[0]));
-    t.params.push_back("PH=" + PwmValue(pwm.m_nWidth[0], pwm.m_nWidthSrc[0]));
+    t.params.push_back("PE=" + PwmPair(item, "period", "periodSource", 0));
+    t.params.push_back("PH=" + PwmPair(item, "width", "widthSource", 0));
 }
 
 void ShiftTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CShift& shift = static_cast<const CShift&>(item);
     static const char* const kAreas[] = {"Q", "Y", "M", "N"};
-    const int area = shift.m_nCoilKind;
-    t.params.push_back(CString(area >= 0 && area < 4 ? kAreas[area] : "") + "  " +
-                       Fmt("%d", shift.m_nFirstCoil));
+    const int area = Int(item, "coilKind");
+    t.params.push_back(CString(area >= 0 && area < 4 ? kAreas[area] : "") + "  " + Fmt("%d", Int(item, "firstCoil")));
 }
 
 void TimerTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CTimer& timer = static_cast<const CTimer&>(item);
+    const int mode = Int(item, "mode");
     t.kindColumn = 23;
-    t.kind = LoadText(IDS_CONTACT_TITLE_T) + "(" + ModeName(kTimerModes, timer.m_nMode) + "):";
-    t.params.push_back(TimeText(timer.m_fPreset1, timer.m_nBase1));
-    if (timer.m_nMode == 6)
-        t.second = TimeText(timer.m_fPreset2, timer.m_nBase2);
+    t.kind = LoadText(IDS_CONTACT_TITLE_T) + "(" + ModeName(kTimerModes, mode) + "):";
+    t.params.push_back(TimeText(ParamReal(item, "preset1"), Int(item, "base1")));
+    if (mode == 6)
+        t.second = TimeText(ParamReal(item, "preset2"), Int(item, "base2"));
 }
 
 void CounterTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CCounter& counter = static_cast<const CCounter&>(item);
+    const int mode = Int(item, "mode");
     t.kindColumn = 23;
     t.paramColumn = 231;
-    t.kind = LoadText(IDS_CONTACT_TITLE_C) + "(" + ModeName(kCounterModes, counter.m_nMode) + "):";
-    if (counter.m_nMode == 7) {
-        const float fixed = counter.m_fFixedTime;
-        t.params.push_back(Fixed(fixed, fixed >= 10 ? 5 : 4) + "S  " + Fmt("%d", counter.m_nUpper) + "  " +
-                           Fmt("%d", counter.m_nLower));
+    t.kind = LoadText(IDS_CONTACT_TITLE_C) + "(" + ModeName(kCounterModes, mode) + "):";
+    if (mode == 7) {
+        const float fixed = ParamReal(item, "fixedTime");
+        t.params.push_back(Fixed(fixed, fixed >= 10 ? 5 : 4) + "S  " + Fmt("%d", Int(item, "upper")) + "  " +
+                           Fmt("%d", Int(item, "lower")));
     } else {
-        t.params.push_back(Fmt("%d", counter.m_nPreset));
+        t.params.push_back(Fmt("%d", Int(item, "preset")));
     }
 }
 
 void RtcTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CRTC& rtc = static_cast<const CRTC&>(item);
-    t.kind = LoadText(IDS_CONTACT_TITLE_R) + "(" + ModeName(kRtcModes, rtc.m_nMode) + ")";
+    const int mode = Int(item, "mode");
+    t.kind = LoadText(IDS_CONTACT_TITLE_R) + "(" + ModeName(kRtcModes, mode) + ")";
     CString line;
-    if (rtc.m_nMode == 0 || rtc.m_nMode == 1)
-        line.Format("%s-%s  %d:%d  %d:%d", ModeName(kWeekdays, rtc.m_nOnWeekday).GetString(),
-                    ModeName(kWeekdays, rtc.m_nOffWeekday).GetString(), rtc.m_nOnHour, rtc.m_nOnMinute,
-                    rtc.m_nOffHour, rtc.m_nOffMinute);
-    else if (rtc.m_nMode == 2)
-        line.Format("%s-%s  %d.%d  %d.%d", rtc.m_strOnYear.GetString(), rtc.m_strOffYear.GetString(),
-                    rtc.m_nOnMonth, rtc.m_nOnDay, rtc.m_nOffMonth, rtc.m_nOffDay);
+    if (mode == 0 || mode == 1)
+        line.Format("%s-%s  %d:%d  %d:%d", ModeName(kWeekdays, Int(item, "onWeekday")).GetString(),
+                    ModeName(kWeekdays, Int(item, "offWeekday")).GetString(), Int(item, "onHour"),
+                    Int(item, "onMinute"), Int(item, "offHour"), Int(item, "offMinute"));
+    else if (mode == 2)
+        line.Format("%s-%s  %d.%d  %d.%d", ParamText(item, "onYear").GetString(),
+                    ParamText(item, "offYear").GetString(), Int(item, "onMonth"), Int(item, "onDay"),
+                    Int(item, "offMonth"), Int(item, "offDay"));
     if (!line.IsEmpty())
         t.params.push_back(line);
 }
 
 void CompareTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CAnalogCompare& cmp = static_cast<const CAnalogCompare&>(item);
-    t.kind = LoadText(IDS_CONTACT_TITLE_G) + "(" + ModeName(kCompareModes, cmp.m_nMode) + "):";
-    t.params.push_back(Fixed(cmp.m_fRef, 4) + "V");
+    t.kind = LoadText(IDS_CONTACT_TITLE_G) + "(" + ModeName(kCompareModes, Int(item, "mode")) + "):";
+    t.params.push_back(Fixed(ParamReal(item, "reference"), 4) + "V");
 }
 
 void DrTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CDR& dr = static_cast<const CDR&>(item);
-    t.kind = Numbered(IDS_PRINT_FBD_DR, dr.m_nRegister);
-    t.params.push_back(Fmt("%.6d", dr.m_nPreset));
+    t.kind = Numbered(IDS_PRINT_FBD_DR, Int(item, "number"));
+    t.params.push_back(Fmt("%.6d", Int(item, "preset")));
 }
 
-void ArithmeticTexts(const CArithmeticFields& f, UINT label, BlockTexts& t)
+// Labels and fields in the order the listing prints them.
+struct LabelledField {
+    UINT label;
+    const char* suffix;
+    const char* key;
+    int index;
+};
+
+template <size_t N>
+void LabelledTexts(const CItemBase& item, UINT kind, const LabelledField (&fields)[N], BlockTexts& t)
 {
-    t.kind = Numbered(label, f.m_nNumber);
-    t.params = {"V1:" + Fmt("%d", f.m_nV1), "V2:" + Fmt("%d", f.m_nV2), "V3:" + Fmt("%d", f.m_nV3)};
+    t.kind = Numbered(kind, Int(item, "number"));
+    for (const LabelledField& f : fields)
+        t.params.push_back((f.label ? LoadText(f.label) : CString()) + f.suffix +
+                           Fmt("%d", Int(item, f.key, f.index)));
 }
 
-void AsTexts(const CItemBase& item, BlockTexts& t)
-{
-    ArithmeticTexts(static_cast<const CAS&>(item), IDS_PRINT_FBD_AS, t);
-}
+const LabelledField kArithmetic[] = {{0, "V1:", "v1", 0}, {0, "V2:", "v2", 0}, {0, "V3:", "v3", 0}};
 
-void MdTexts(const CItemBase& item, BlockTexts& t)
-{
-    ArithmeticTexts(static_cast<const CMD&>(item), IDS_PRINT_FBD_MD, t);
-}
+void AsTexts(const CItemBase& item, BlockTexts& t) { LabelledTexts(item, IDS_PRINT_FBD_AS, kArithmetic, t); }
+void MdTexts(const CItemBase& item, BlockTexts& t) { LabelledTexts(item, IDS_PRINT_FBD_MD, kArithmetic, t); }
 
 void PidTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CPID& pid = static_cast<const CPID&>(item);
-    t.kind = Numbered(IDS_PRINT_FBD_PID, pid.m_nNumber);
-    const struct {
-        UINT label;
-        int value;
-    } kRows[] = {{IDS_FBD_PIN_TARGET, pid.m_nSV},     {IDS_FBD_PIN_TEST, pid.m_nPV},
-                 {IDS_FBD_PIN_SAMPLING, pid.m_nTs},   {IDS_FBD_PIN_GAIN_P, pid.m_nKp},
-                 {IDS_FBD_PIN_INTEGRAL, pid.m_nTi},   {IDS_FBD_PIN_DIFFERENTIAL, pid.m_nTd}};
-    for (const auto& row : kRows)
-        t.params.push_back(LoadText(row.label) + ":" + Fmt("%d", row.value));
+    static const LabelledField kFields[] = {
+        {IDS_FBD_PIN_TARGET, ":", "sv", 0},   {IDS_FBD_PIN_TEST, ":", "pv", 0},
+        {IDS_FBD_PIN_SAMPLING, ":", "ts", 0}, {IDS_FBD_PIN_GAIN_P, ":", "kp", 0},
+        {IDS_FBD_PIN_INTEGRAL, ":", "ti", 0}, {IDS_FBD_PIN_DIFFERENTIAL, ":", "td", 0}};
+    LabelledTexts(item, IDS_PRINT_FBD_PID, kFields, t);
 }
 
 void MxTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CMX& mx = static_cast<const CMX&>(item);
-    t.kind = Numbered(IDS_PRINT_FBD_MX, mx.m_nNumber);
-    for (int k = 0; k < 4; ++k)
-        t.params.push_back(Fmt("V%d:", k + 1) + Fmt("%d", mx.m_nPreset[k]));
+    static const LabelledField kFields[] = {
+        {0, "V1:", "preset", 0}, {0, "V2:", "preset", 1}, {0, "V3:", "preset", 2}, {0, "V4:", "preset", 3}};
+    LabelledTexts(item, IDS_PRINT_FBD_MX, kFields, t);
 }
 
 void ArTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CAR& ar = static_cast<const CAR&>(item);
-    t.kind = Numbered(IDS_PRINT_FBD_AR, ar.m_nNumber);
+    static const LabelledField kFields[] = {
+        {IDS_FBD_LEVEL, "1:", "level1", 0},   {IDS_FBD_LEVEL, "2:", "level2", 0},
+        {IDS_FBD_PIN_MAXL, ":", "maxLevel", 0}, {IDS_FBD_PIN_STSP, ":", "startStop", 0},
+        {IDS_FBD_PIN_RATE, ":", "rate", 0}};
+    LabelledTexts(item, IDS_PRINT_FBD_AR, kFields, t);
     CString gain;
-    gain.Format("%.2f", ar.m_fGain);
-    t.params = {LoadText(IDS_FBD_LEVEL) + "1:" + Fmt("%d", ar.m_nLevel[0]),
-                LoadText(IDS_FBD_LEVEL) + "2:" + Fmt("%d", ar.m_nLevel[1]),
-                LoadText(IDS_FBD_PIN_MAXL) + ":" + Fmt("%d", ar.m_nLevel[2]),
-                LoadText(IDS_FBD_PIN_STSP) + ":" + Fmt("%d", ar.m_nLevel[3]),
-                LoadText(IDS_FBD_PIN_RATE) + ":" + Fmt("%d", ar.m_nRate),
-                LoadText(IDS_FBD_PIN_GAIN) + ":" + gain,
-                LoadText(IDS_FBD_PIN_OFFSET) + ":" + Fmt("%d", ar.m_nOffset)};
+    gain.Format("%.2f", double(ParamReal(item, "gain")));
+    t.params.push_back(LoadText(IDS_FBD_PIN_GAIN) + ":" + gain);
+    t.params.push_back(LoadText(IDS_FBD_PIN_OFFSET) + ":" + Fmt("%d", Int(item, "offset")));
 }
 
 void MuTexts(const CItemBase& item, BlockTexts& t)
 {
-    const CMU& mu = static_cast<const CMU&>(item);
-    t.kind = Numbered(IDS_PRINT_FBD_MODBUS, mu.m_nBlock);
-    t.params = {"ID:" + Fmt("%.2X", mu.m_nSlaveId), LoadText(IDS_FBD_ADD) + Fmt("%X", mu.m_nConstAddr),
-                LoadText(IDS_FBD_DATA) + Fmt("DR%.2X", mu.m_nDataRegister)};
+    t.kind = Numbered(IDS_PRINT_FBD_MODBUS, Int(item, "number"));
+    t.params = {"ID:" + Fmt("%.2X", Int(item, "slaveId")), LoadText(IDS_FBD_ADD) + Fmt("%X", Int(item, "constAddr")),
+                LoadText(IDS_FBD_DATA) + Fmt("DR%.2X", Int(item, "dataRegister"))};
 }
 
 void BlTexts(const CItemBase& item, BlockTexts& t)
 {
     t.kind = LoadText(IDS_PRINT_FBD_BOOLEAN);
-    t.params.push_back(Fmt("%.4X", static_cast<const CBL&>(item).m_nTruthTable));
+    t.params.push_back(Fmt("%.4X", Int(item, "truthTable")));
 }
 
 // One row per listed kind: the kind word and what follows it, and the

@@ -2,20 +2,21 @@
 #include "fbd_dialogs/CLinkBlockDlg.h"
 
 #include "fbd/AllElements.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/BlockEdit.h"
 
 namespace blockedit {
 
 int OpenLink(EditContext& c)
 {
-    CLink& link = static_cast<CLink&>(c.item);
+    CItemBase& link = c.item;
     CLinkBlockDlg d(c.parent);
     FillNameDialog(c, d);
-    d.m_nDirection = link.m_nDirection;
-    d.m_nKind = link.m_nOperandKind;
-    d.m_nStart = link.m_nFirstOperand;
-    d.m_nWStart = link.m_nFirstWord;
-    d.m_nPoints = link.m_nPointCount;
+    d.m_nDirection = ParamInt(link, "direction");
+    d.m_nKind = ParamInt(link, "operandKind");
+    d.m_nStart = ParamInt(link, "firstOperand");
+    d.m_nWStart = ParamInt(link, "firstWord");
+    d.m_nPoints = ParamInt(link, "pointCount");
     d.m_nOwnWBlock = CLinkBlockDlg::OwnWBlockOf(c.program.m_nStationId);
     static const int kCoilTypes[6] = {ELEM_INPUT, ELEM_XINPUT, ELEM_OUTPUT, ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER};
     for (int k = 0; k < 6; ++k)
@@ -25,11 +26,11 @@ int OpenLink(EditContext& c)
     if (result != IDOK)
         return result;
     link.SetSymbol(d.m_strSymbol);
-    link.m_nDirection = d.m_nDirection;
-    link.m_nOperandKind = d.m_nKind;
-    link.m_nFirstOperand = d.m_nStart;
-    link.m_nFirstWord = d.m_nWStart;
-    link.m_nPointCount = d.m_nPoints;
+    SetParamValue(link, "direction", d.m_nDirection);
+    SetParamValue(link, "operandKind", d.m_nKind);
+    SetParamValue(link, "firstOperand", d.m_nStart);
+    SetParamValue(link, "firstWord", d.m_nWStart);
+    SetParamValue(link, "pointCount", d.m_nPoints);
     MoveName(c, d.m_pKind, oldIndex, d.m_strName);
     return result;
 }

@@ -6,6 +6,8 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/KindParams.h"
 #include "hmi/FbdHmiForms.h"
 #include "link/CModelType.h"
 #include "resource.h"
@@ -69,9 +71,9 @@ ParamRows NMarkerRows(const CItemBase& e) { return BitRows(e, IDS_FBD_HMI_N); }
 
 ParamRows TimerRows(const CItemBase& e)
 {
-    const auto& t = static_cast<const CTimer&>(e);
-    const int n = t.m_nNumber, n2 = t.m_nNumber2;
-    if (t.m_nMode == TIMER_MODE_FLASH2)
+    const int mode = ParamInt(e, "mode");
+    const int n = ParamInt(e, "number"), n2 = ParamInt(e, "number2");
+    if (mode == TIMER_MODE_FLASH2)
         return {{LoadText(IDS_FBD_HMI_CURRENT_ON), Inline('T', n, 5)},
                 {LoadText(IDS_FBD_HMI_CURRENT_OFF), Inline('T', n2, 5)},
                 {Unit(LoadText(IDS_FBD_HMI_FLASH_ON)), Row(HMI_CODE_PRESET_ROW, 'T', n)},
@@ -80,24 +82,24 @@ ParamRows TimerRows(const CItemBase& e)
                 {LoadText(IDS_FBD_HMI_CURRENT_OFF_UNIT), Row(HMI_CODE_VALUE_ROW, 'T', n2)}};
     static const UINT presetTexts[] = {IDS_FBD_HMI_ON_DELAY, IDS_FBD_HMI_ON_DELAY, IDS_FBD_HMI_OFF_DELAY,
                                        IDS_FBD_HMI_OFF_DELAY, IDS_FBD_HMI_FLASH_TIME, IDS_FBD_HMI_FLASH_TIME};
-    if (t.m_nMode < 0 || t.m_nMode > 5)
+    if (mode < 0 || mode > 5)
         return {};
     return {{LoadText(IDS_FBD_HMI_CURRENT), Inline('T', n, 5)},
-            {LoadText(presetTexts[t.m_nMode]), Row(HMI_CODE_PRESET_ROW, 'T', n)},
+            {LoadText(presetTexts[mode]), Row(HMI_CODE_PRESET_ROW, 'T', n)},
             {LoadText(IDS_FBD_HMI_CURRENT_UNIT), Row(HMI_CODE_VALUE_ROW, 'T', n)}};
 }
 
 ParamRows CounterRows(const CItemBase& e)
 {
-    const auto& c = static_cast<const CCounter&>(e);
-    const int n = c.m_nNumber;
-    if (c.m_nMode == COUNTER_MODE_HS_COMPARE)
+    const int mode = ParamInt(e, "mode");
+    const int n = ParamInt(e, "number");
+    if (mode == COUNTER_MODE_HS_COMPARE)
         return {{LoadText(IDS_FBD_HMI_CURRENT), Inline('C', n, 4)},
                 {LoadText(IDS_FBD_HMI_FIXED_TIME), Row(HMI_CODE_PRESET_ROW, 'C', n, 1)},
                 {LoadText(IDS_FBD_HMI_MAX), Row(HMI_CODE_PRESET_ROW, 'C', n, 2)},
                 {LoadText(IDS_FBD_HMI_MIN), Row(HMI_CODE_PRESET_ROW, 'C', n, 3)},
                 {LoadText(IDS_FBD_HMI_CURRENT_UNIT), Row(HMI_CODE_VALUE_ROW, 'C', n)}};
-    if (c.m_nMode < 0 || c.m_nMode > 6)
+    if (mode < 0 || mode > 6)
         return {};
     return {{LoadText(IDS_FBD_HMI_CURRENT), Inline('C', n, 6)},
             {LoadText(IDS_FBD_HMI_PRESET_UNIT), Row(HMI_CODE_PRESET_ROW, 'C', n)},
@@ -106,11 +108,11 @@ ParamRows CounterRows(const CItemBase& e)
 
 ParamRows ClockRows(const CItemBase& e)
 {
-    const auto& r = static_cast<const CRTC&>(e);
-    if (r.m_nMode < 0 || r.m_nMode > RTC_MODE_COMPENSATE)
+    const int mode = ParamInt(e, "mode"), n = ParamInt(e, "number");
+    if (mode < 0 || mode > RTC_MODE_COMPENSATE)
         return {};
-    return {{LoadText(IDS_FBD_HMI_PRESET), Row(HMI_CODE_PRESET_ROW, 'R', r.m_nNumber, 1, 3)},
-            {LoadText(IDS_FBD_HMI_CURRENT), Row(HMI_CODE_VALUE_ROW, 'R', r.m_nNumber)}};
+    return {{LoadText(IDS_FBD_HMI_PRESET), Row(HMI_CODE_PRESET_ROW, 'R', n, 1, 3)},
+            {LoadText(IDS_FBD_HMI_CURRENT), Row(HMI_CODE_VALUE_ROW, 'R', n)}};
 }
 
 CString AnalogName(int channel)
@@ -126,15 +128,14 @@ CString AnalogName(int channel)
 // Modes 0-2 compare Ax with Ay, the others Ax with the reference alone.
 ParamRows CompareRows(const CItemBase& e)
 {
-    const auto& g = static_cast<const CAnalogCompare&>(e);
-    const int n = g.m_nNumber;
-    if (g.m_nMode < 0 || g.m_nMode > 7 || g.m_nMode == 5)
+    const int mode = ParamInt(e, "mode"), n = ParamInt(e, "number");
+    if (mode < 0 || mode > 7 || mode == 5)
         return {};
     ParamRows rows;
     for (int a = 1; a <= 8; ++a)
         rows.push_back({AnalogName(a), Inline('A', a, 5)});
     rows.push_back({Unit("Ax"), Row(HMI_CODE_PRESET_ROW, 'G', n, 1)});
-    if (g.m_nMode <= 2)
+    if (mode <= 2)
         rows.push_back({Unit("Ay"), Row(HMI_CODE_PRESET_ROW, 'G', n, 2)});
     rows.push_back({Unit(LoadText(IDS_FBD_HMI_REF)), Row(HMI_CODE_PRESET_ROW, 'G', n, 3)});
     for (int a = 1; a <= 8; ++a)
@@ -149,7 +150,7 @@ ParamRows ValueBlockRows(char letter, int number, int width)
             {LoadText(IDS_FBD_HMI_CURRENT_UNIT), Row(HMI_CODE_VALUE_ROW, letter, number)}};
 }
 
-ParamRows RegisterRows(const CItemBase& e) { return ValueBlockRows('D', static_cast<const CDR&>(e).m_nRegister, 6); }
+ParamRows RegisterRows(const CItemBase& e) { return ValueBlockRows('D', ParamInt(e, "number"), 6); }
 ParamRows OutputRows(const CItemBase& e) { return ValueBlockRows('O', LastDigitOf(e.m_strName), 6); }
 
 ParamRows TemperatureRows(const CItemBase& e)
@@ -161,10 +162,7 @@ ParamRows TemperatureRows(const CItemBase& e)
 
 // ---- block kinds ---------------------------------------------------------------------------
 
-int TimerMode(const CItemBase& e) { return static_cast<const CTimer&>(e).m_nMode; }
-int CounterMode(const CItemBase& e) { return static_cast<const CCounter&>(e).m_nMode; }
-int ClockMode(const CItemBase& e) { return static_cast<const CRTC&>(e).m_nMode; }
-int CompareMode(const CItemBase& e) { return static_cast<const CAnalogCompare&>(e).m_nMode; }
+int ModeOf(const CItemBase& e) { return ParamInt(e, "mode"); }
 
 const UINT kTimerModes[] = {IDS_TIMER_MODE1, IDS_TIMER_MODE2, IDS_TIMER_MODE3, IDS_TIMER_MODE4,
                             IDS_TIMER_MODE5, IDS_TIMER_MODE6, IDS_TIMER_MODE7, IDS_FT_MODE_COIL};
@@ -192,10 +190,10 @@ const BlockKind kBlockKinds[] = {
     {ELEM_ZINPUT, ZInputRows, nullptr, nullptr, 0},
     {ELEM_MARKER, MarkerRows, nullptr, nullptr, 0},
     {ELEM_NMARKER, NMarkerRows, nullptr, nullptr, 0},
-    {ELEM_TIMER, TimerRows, TimerMode, MODES(kTimerModes)},
-    {ELEM_COUNTER, CounterRows, CounterMode, MODES(kCounterModes)},
-    {ELEM_RTC, ClockRows, ClockMode, MODES(kClockModes)},
-    {ELEM_ANALOG_COMPARE, CompareRows, CompareMode, MODES(kCompareModes)},
+    {ELEM_TIMER, TimerRows, ModeOf, MODES(kTimerModes)},
+    {ELEM_COUNTER, CounterRows, ModeOf, MODES(kCounterModes)},
+    {ELEM_RTC, ClockRows, ModeOf, MODES(kClockModes)},
+    {ELEM_ANALOG_COMPARE, CompareRows, ModeOf, MODES(kCompareModes)},
     {ELEM_DR, RegisterRows, nullptr, nullptr, 0},
     {ELEM_AQ, OutputRows, nullptr, nullptr, 0},
     {ELEM_AT, TemperatureRows, nullptr, nullptr, 0},
@@ -211,10 +209,22 @@ const BlockKind* KindOf(int type)
     return nullptr;
 }
 
+// The function blocks of the table: timers, counters, clocks, comparators
+// and data registers.
 BOOL IsFieldFunctionBlock(int type)
 {
-    return type == ELEM_TIMER || type == ELEM_COUNTER || type == ELEM_ANALOG_COMPARE || type == ELEM_RTC ||
-           type == ELEM_DR;
+    const CElementKind* row = FindElementKind(type);
+    return KindOf(type) && row && (row->flags & KIND_FUNCTION_BLOCK);
+}
+
+// A numbered block answers the letter of its kind's row (T, C, R, G) with
+// its number, or the second number it holds in its present mode.
+BOOL HoldsNumber(const CItemBase& e, char letter, int number)
+{
+    const CElementKind* row = FindElementKind(e.m_nType);
+    if (!row || row->letter != letter)
+        return FALSE;
+    return ParamInt(e, "number") == number || (number != 0 && e.SecondNumber() == number);
 }
 
 } // namespace
@@ -346,15 +356,8 @@ int CFBDHMITextDlg::FindBlockRow(char letter, int number, const CString& name) c
     for (size_t row = 0; row < m_candidates.size(); ++row) {
         const CItemBase& e = *m_pProgram->m_ItemList.GetAt(m_candidates[row]);
         BOOL match = FALSE;
-        if (letter == 'T' && e.m_nType == ELEM_TIMER) {
-            const auto& t = static_cast<const CTimer&>(e);
-            match = t.m_nNumber == number || (t.m_nMode == TIMER_MODE_FLASH2 && t.m_nNumber2 == number);
-        } else if (letter == 'C' && e.m_nType == ELEM_COUNTER) {
-            match = static_cast<const CCounter&>(e).m_nNumber == number;
-        } else if (letter == 'R' && e.m_nType == ELEM_RTC) {
-            match = static_cast<const CRTC&>(e).m_nNumber == number;
-        } else if (letter == 'G' && e.m_nType == ELEM_ANALOG_COMPARE) {
-            match = static_cast<const CAnalogCompare&>(e).m_nNumber == number;
+        if (letter != '\0' && std::strchr("TCRG", letter)) {
+            match = HoldsNumber(e, letter, number);
         } else if (letter != '\0' && std::strchr("IXMNZ", letter)) {
             match = e.m_strName == name;
         }

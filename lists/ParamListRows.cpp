@@ -4,6 +4,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CItemList.h"
+#include "fbd/KindParams.h"
 #include "link/CModelType.h"
 #include "resource.h"
 
@@ -70,13 +71,6 @@ CString Num(int value)
     return text;
 }
 
-CString Hex(int value)
-{
-    CString text;
-    text.Format("%X", value);
-    return text;
-}
-
 // "%f" of a value, cut to `count` characters.
 CString CutReal(double value, int count)
 {
@@ -93,63 +87,79 @@ CString UnitText(int unit)
     return CString(kUnits[unit]) + LoadText(unit == 3 ? IDS_FT_MINUTES : IDS_FT_SECONDS);
 }
 
+// Where a field's text lands in the row: the description writes it in its
+// own form ("%d", "%X").
+struct SlotOf {
+    const char* key;
+    int index;
+    int slot;
+};
+
+template <size_t N>
+void FillSlots(const CItemBase& e, const SlotOf (&slots)[N], CParamRow& row)
+{
+    for (const SlotOf& s : slots)
+        row.m_strText[s.slot] = ParamText(e, s.key, s.index);
+}
+
 void FillHsInput(const CItemBase& e, CParamRow& row)
 {
-    row.m_strText[3] = Num(static_cast<const CHSInput&>(e).m_nSetValue);
+    static const SlotOf kSlots[] = {{"setValue", 0, 3}};
+    FillSlots(e, kSlots, row);
 }
 
 void FillPwm(const CItemBase& e, CParamRow& row)
 {
-    const CPWM& p = static_cast<const CPWM&>(e);
-    row.m_nMode = p.m_nMode;
-    row.m_strText[0] = Num(p.m_nMode);
+    row.m_nMode = ParamInt(e, "mode");
+    row.m_strText[0] = Num(row.m_nMode);
     for (int k = 0; k < PWM_PAIRS; ++k) {
-        row.m_strText[12 + k] = FormatOperandOrConstant(p.m_nPeriodSrc[k], p.m_nPeriod[k]);
-        row.m_strText[20 + k] = FormatOperandOrConstant(p.m_nWidthSrc[k], p.m_nWidth[k]);
+        row.m_strText[12 + k] = FormatOperandOrConstant(ParamInt(e, "periodSource", k), ParamInt(e, "period", k));
+        row.m_strText[20 + k] = FormatOperandOrConstant(ParamInt(e, "widthSource", k), ParamInt(e, "width", k));
     }
 }
 
 void FillShift(const CItemBase& e, CParamRow& row)
 {
-    const CShift& s = static_cast<const CShift&>(e);
     static const char* const kAreas[] = {"Q", "Y", "M", "N"};
-    row.m_strText[41] = s.m_nCoilKind >= 0 && s.m_nCoilKind < 4 ? kAreas[s.m_nCoilKind] : "?";
-    row.m_strText[42] = Num(s.m_nCoilCount);
+    const int kind = ParamInt(e, "coilKind");
+    row.m_strText[41] = kind >= 0 && kind < 4 ? kAreas[kind] : "?";
+    static const SlotOf kSlots[] = {{"coilCount", 0, 42}};
+    FillSlots(e, kSlots, row);
 }
 
 void FillLink(const CItemBase& e, CParamRow& row)
 {
-    const CLink& l = static_cast<const CLink&>(e);
     // The letters in the order of the link block's own dialog, so that
     // every coil kind it stores shows the letter it was chosen as.
     static const char* const kKinds[] = {"I", "X", "Q", "Y", "M", "N"};
-    row.m_strText[0] = LoadText(l.m_nDirection == LINK_RECEIVE ? IDS_PL_RECEIVE : IDS_PL_SEND);
-    row.m_strText[29] = Num(l.m_nPointCount);
-    const int kind = l.m_nOperandKind;
-    row.m_strText[30] = CString(kind >= 0 && kind < 6 ? kKinds[kind] : "?") + Num(l.m_nFirstOperand);
-    row.m_strText[31] = Num(l.m_nFirstWord);
+    row.m_strText[0] = LoadText(ParamInt(e, "direction") == LINK_RECEIVE ? IDS_PL_RECEIVE : IDS_PL_SEND);
+    const int kind = ParamInt(e, "operandKind");
+    row.m_strText[30] = CString(kind >= 0 && kind < 6 ? kKinds[kind] : "?") + ParamText(e, "firstOperand");
+    static const SlotOf kSlots[] = {{"pointCount", 0, 29}, {"firstWord", 0, 31}};
+    FillSlots(e, kSlots, row);
 }
 
 void FillTimer(const CItemBase& e, CParamRow& row)
 {
-    const CTimer& t = static_cast<const CTimer&>(e);
-    FillMode(ModeOf(kTimerModes, t.m_nMode), t.m_nMode, 0, e, row);
-    row.m_nMode = t.m_nMode + 1;
-    row.m_strText[1] = UnitText(t.m_nBase1);
-    row.m_strText[2] = UnitText(t.m_nBase2);
-    row.m_strText[3] = FormatTimerPreset(double(t.m_fPreset1) + 0.001, t.m_nBase1, t.m_fPreset1);
-    row.m_strText[4] = FormatTimerPreset(double(t.m_fPreset2), t.m_nBase2, t.m_fPreset2);
+    const int mode = ParamInt(e, "mode");
+    FillMode(ModeOf(kTimerModes, mode), mode, 0, e, row);
+    row.m_nMode = mode + 1;
+    const int base1 = ParamInt(e, "base1"), base2 = ParamInt(e, "base2");
+    const float preset1 = ParamReal(e, "preset1"), preset2 = ParamReal(e, "preset2");
+    row.m_strText[1] = UnitText(base1);
+    row.m_strText[2] = UnitText(base2);
+    row.m_strText[3] = FormatTimerPreset(double(preset1) + 0.001, base1, preset1);
+    row.m_strText[4] = FormatTimerPreset(double(preset2), base2, preset2);
 }
 
 void FillCounter(const CItemBase& e, CParamRow& row)
 {
-    const CCounter& c = static_cast<const CCounter&>(e);
-    FillMode(ModeOf(kCounterModes, c.m_nMode), c.m_nMode, 2, e, row);
-    row.m_nMode = c.m_nMode + 1;
-    row.m_strText[3] = Num(c.m_nPreset);
-    row.m_strText[32] = FormatShortReal(c.m_fFixedTime);
-    row.m_strText[33] = Num(c.m_nUpper);
-    row.m_strText[34] = Num(c.m_nLower);
+    const int mode = ParamInt(e, "mode");
+    FillMode(ModeOf(kCounterModes, mode), mode, 2, e, row);
+    row.m_nMode = mode + 1;
+    static const SlotOf kSlots[] = {{"preset", 0, 3}, {"upper", 0, 33}, {"lower", 0, 34}};
+    FillSlots(e, kSlots, row);
+    row.m_strText[32] = FormatShortReal(ParamReal(e, "fixedTime"));
 }
 
 CString Weekday(int day)
@@ -157,80 +167,69 @@ CString Weekday(int day)
     return day >= 0 && day < 7 ? LoadText(IDS_FBD_SUNDAY + UINT(day)) : Num(day);
 }
 
+// Two fields of the clock joined by `mark`.
+CString Pair(const CItemBase& e, const char* first, const char* mark, const char* second)
+{
+    return ParamText(e, first) + mark + ParamText(e, second);
+}
+
 void FillRtc(const CItemBase& e, CParamRow& row)
 {
-    const CRTC& r = static_cast<const CRTC&>(e);
-    FillMode(ModeOf(kRtcModes, r.m_nMode), r.m_nMode, 4, e, row);
-    row.m_nMode = r.m_nMode + 1;
-    row.m_strText[35] = Weekday(r.m_nOnWeekday) + "-" + Weekday(r.m_nOffWeekday);
-    row.m_strText[36] = Num(r.m_nOnHour) + ":" + Num(r.m_nOnMinute);
-    row.m_strText[37] = Num(r.m_nOffHour) + ":" + Num(r.m_nOffMinute);
-    row.m_strText[38] = r.m_strOnYear + "-" + r.m_strOffYear;
-    row.m_strText[39] = Num(r.m_nOnMonth) + "." + Num(r.m_nOnDay);
-    row.m_strText[40] = Num(r.m_nOffMonth) + "." + Num(r.m_nOffDay);
+    const int mode = ParamInt(e, "mode");
+    FillMode(ModeOf(kRtcModes, mode), mode, 4, e, row);
+    row.m_nMode = mode + 1;
+    row.m_strText[35] = Weekday(ParamInt(e, "onWeekday")) + "-" + Weekday(ParamInt(e, "offWeekday"));
+    row.m_strText[36] = Pair(e, "onHour", ":", "onMinute");
+    row.m_strText[37] = Pair(e, "offHour", ":", "offMinute");
+    row.m_strText[38] = Pair(e, "onYear", "-", "offYear");
+    row.m_strText[39] = Pair(e, "onMonth", ".", "onDay");
+    row.m_strText[40] = Pair(e, "offMonth", ".", "offDay");
 }
 
 void FillCompare(const CItemBase& e, CParamRow& row)
 {
-    const CAnalogCompare& a = static_cast<const CAnalogCompare&>(e);
-    FillMode(ModeOf(kCompareModes, a.m_nMode), a.m_nMode, 5, e, row);
-    row.m_strText[3] = CutReal(double(a.m_fRef) + 0.001, 5);
+    const int mode = ParamInt(e, "mode");
+    FillMode(ModeOf(kCompareModes, mode), mode, 5, e, row);
+    row.m_strText[3] = CutReal(double(ParamReal(e, "reference")) + 0.001, 5);
 }
 
-void FillDr(const CItemBase& e, CParamRow& row)
+// In the order the listing shows them.
+const SlotOf kPidSlots[] = {{"sv", 0, 48}, {"pv", 0, 43}, {"ts", 0, 47},
+                            {"kp", 0, 46}, {"ti", 0, 45}, {"td", 0, 44}};
+const SlotOf kArSlots[] = {{"level1", 0, 49}, {"level2", 0, 50}, {"maxLevel", 0, 51}, {"startStop", 0, 52},
+                           {"rate", 0, 53},   {"gain", 0, 54},   {"offset", 0, 55}};
+const SlotOf kDrSlots[] = {{"preset", 0, 3}};
+const SlotOf kBlSlots[] = {{"truthTable", 0, 58}};
+
+void FillDr(const CItemBase& e, CParamRow& row) { FillSlots(e, kDrSlots, row); }
+
+void FillArithmetic(const CItemBase& e, CParamRow& row)
 {
-    row.m_strText[3] = Num(static_cast<const CDR&>(e).m_nPreset);
+    static const SlotOf kSlots[] = {{"v1", 0, 3}, {"v2", 0, 4}, {"v3", 0, 5}};
+    FillSlots(e, kSlots, row);
 }
 
-void FillArithmetic(const CArithmeticFields& f, CParamRow& row)
-{
-    row.m_strText[3] = Num(f.m_nV1);
-    row.m_strText[4] = Num(f.m_nV2);
-    row.m_strText[5] = Num(f.m_nV3);
-}
-
-void FillAs(const CItemBase& e, CParamRow& row) { FillArithmetic(static_cast<const CAS&>(e), row); }
-void FillMd(const CItemBase& e, CParamRow& row) { FillArithmetic(static_cast<const CMD&>(e), row); }
-
-void FillPid(const CItemBase& e, CParamRow& row)
-{
-    const CPID& p = static_cast<const CPID&>(e);
-    row.m_strText[48] = Num(p.m_nSV);
-    row.m_strText[43] = Num(p.m_nPV);
-    row.m_strText[47] = Num(p.m_nTs);
-    row.m_strText[46] = Num(p.m_nKp);
-    row.m_strText[45] = Num(p.m_nTi);
-    row.m_strText[44] = Num(p.m_nTd);
-}
+void FillPid(const CItemBase& e, CParamRow& row) { FillSlots(e, kPidSlots, row); }
 
 void FillMx(const CItemBase& e, CParamRow& row)
 {
-    const CMX& m = static_cast<const CMX&>(e);
-    for (int k = 0; k < 4; ++k)
-        row.m_strText[3 + k] = Num(m.m_nPreset[k]);
+    static const SlotOf kSlots[] = {{"preset", 0, 3}, {"preset", 1, 4}, {"preset", 2, 5}, {"preset", 3, 6}};
+    FillSlots(e, kSlots, row);
 }
 
 void FillAr(const CItemBase& e, CParamRow& row)
 {
-    const CAR& a = static_cast<const CAR&>(e);
-    for (int k = 0; k < 4; ++k)
-        row.m_strText[49 + k] = Num(a.m_nLevel[k]);
-    row.m_strText[53] = Num(a.m_nRate);
-    row.m_strText[54] = FormatShortReal(a.m_fGain);
-    row.m_strText[55] = Num(a.m_nOffset);
+    FillSlots(e, kArSlots, row);
+    row.m_strText[54] = FormatShortReal(ParamReal(e, "gain")); // the gain is cut short
 }
 
 void FillMu(const CItemBase& e, CParamRow& row)
 {
-    const CMU& m = static_cast<const CMU&>(e);
-    row.m_strText[56] = Hex(m.m_nConstAddr);
-    row.m_strText[57] = Hex(m.m_nSlaveId);
+    static const SlotOf kSlots[] = {{"constAddr", 0, 56}, {"slaveId", 0, 57}};
+    FillSlots(e, kSlots, row);
 }
 
-void FillBl(const CItemBase& e, CParamRow& row)
-{
-    row.m_strText[58] = Hex(static_cast<const CBL&>(e).m_nTruthTable);
-}
+void FillBl(const CItemBase& e, CParamRow& row) { FillSlots(e, kBlSlots, row); }
 
 // ---- layouts ----
 
@@ -343,11 +342,16 @@ void ComposeCompare(const CParamRow& row, std::vector<CString>& lines)
     Close(row, lines, "  ");
 }
 
-void ComposeDr(const CParamRow& row, std::vector<CString>& lines)
+// One "label value" line per slot, the label from the kind's description.
+template <size_t N>
+void ComposeLabelled(const CParamRow& row, std::vector<CString>& lines, const SlotOf (&slots)[N])
 {
-    Line(lines, IDS_PL_PRESET, row, 3);
+    for (const SlotOf& s : slots)
+        Line(lines, FindParamField(row.m_nType, s.key)->label, row, s.slot);
     Close(row, lines, " ");
 }
+
+void ComposeDr(const CParamRow& row, std::vector<CString>& lines) { ComposeLabelled(row, lines, kDrSlots); }
 
 // The preset lines of AS and MD (three) and MX (four).
 void ComposePresets(const CParamRow& row, std::vector<CString>& lines, int count)
@@ -362,25 +366,8 @@ void ComposePresets(const CParamRow& row, std::vector<CString>& lines, int count
 void ComposeArithmetic(const CParamRow& row, std::vector<CString>& lines) { ComposePresets(row, lines, 3); }
 void ComposeMx(const CParamRow& row, std::vector<CString>& lines) { ComposePresets(row, lines, 4); }
 
-void ComposePid(const CParamRow& row, std::vector<CString>& lines)
-{
-    Line(lines, IDS_FBD_TARGET_VALUE, row, 48);
-    Line(lines, IDS_FBD_TEST_VALUE, row, 43);
-    Line(lines, IDS_FBD_SAMP_TIME, row, 47);
-    Line(lines, IDS_FBD_PROP_GAIN, row, 46);
-    Line(lines, IDS_FBD_INTE_TIME, row, 45);
-    Line(lines, IDS_FBD_DIFF_TIME, row, 44);
-    Close(row, lines, " ");
-}
-
-void ComposeAr(const CParamRow& row, std::vector<CString>& lines)
-{
-    static const UINT kLabels[] = {IDS_FBD_LEVEL1, IDS_FBD_LEVEL2, IDS_FBD_MAXL, IDS_FBD_STSP,
-                                   IDS_FBD_RATE,   IDS_FBD_GAIN,   IDS_FBD_OFFSET};
-    for (int k = 0; k < 7; ++k)
-        Line(lines, kLabels[k], row, 49 + k);
-    Close(row, lines, " ");
-}
+void ComposePid(const CParamRow& row, std::vector<CString>& lines) { ComposeLabelled(row, lines, kPidSlots); }
+void ComposeAr(const CParamRow& row, std::vector<CString>& lines) { ComposeLabelled(row, lines, kArSlots); }
 
 void ComposeMu(const CParamRow& row, std::vector<CString>& lines)
 {
@@ -389,11 +376,7 @@ void ComposeMu(const CParamRow& row, std::vector<CString>& lines)
     Close(row, lines, " ");
 }
 
-void ComposeBl(const CParamRow& row, std::vector<CString>& lines)
-{
-    Line(lines, IDS_FBD_PRE_VALUE, row, 58);
-    Close(row, lines, " ");
-}
+void ComposeBl(const CParamRow& row, std::vector<CString>& lines) { ComposeLabelled(row, lines, kBlSlots); }
 
 // One row per listed kind. A kind text is a string id or, where the list
 // shows a fixed text, that text.
@@ -440,8 +423,8 @@ const KindRow kKinds[] = {
     {ELEM_AT, 39, 0, "AT", nullptr, ComposeDefault},
     {ELEM_AQ, 40, 0, "AQ", nullptr, ComposeDefault},
     {ELEM_DR, 38, 0, "DR", FillDr, ComposeDr},
-    {ELEM_AS, 33, 0, "AS", FillAs, ComposeArithmetic},
-    {ELEM_MD, 34, 0, "MD", FillMd, ComposeArithmetic},
+    {ELEM_AS, 33, 0, "AS", FillArithmetic, ComposeArithmetic},
+    {ELEM_MD, 34, 0, "MD", FillArithmetic, ComposeArithmetic},
     {ELEM_PID, 35, 0, "PID", FillPid, ComposePid},
     {ELEM_MX, 36, 0, "MX", FillMx, ComposeMx},
     {ELEM_AR, 37, 0, "AR", FillAr, ComposeAr},

@@ -346,6 +346,31 @@ TEST_F(FbdHmiTextDlgTest, ClockPresetsCounterFieldsAndTheFieldUnderTheCursor)
     EXPECT_EQ(1u, script.dialogsShown.size());
 }
 
+// A flash timer's off field names its second number; a click in that field
+// finds the timer by it, not the clock that has the same number.
+TEST_F(FbdHmiTextDlgTest, AFieldOfAFlashTimersSecondNumberSelectsTheTimer)
+{
+    Screen("H01");
+    Add<CRTC>(ELEM_RTC, "B001").m_nNumber = 7;
+    CTimer& timer = Add<CTimer>(ELEM_TIMER, "B002");
+    timer.m_nNumber = 3;
+    timer.m_nNumber2 = 7;
+    timer.m_nMode = TIMER_MODE_FLASH2;
+    ModalScript script;
+    script.Dialog(IDD_FBD_HMI_TEXT, IDCANCEL, [&](CDialog& d) {
+        Shown(d);
+        ClickAt(d, CFBDHMITextDlg::PreviewCellRect(3));
+        ClickRow(d, IDC_FBD_HMI_BLOCKS, 1);
+        ClickRow(d, IDC_FBD_HMI_PARAMS, 1);
+        EXPECT_EQ(std::string("\xF2" "T07"), Codes(d, 3, 4));
+        ClickRow(d, IDC_FBD_HMI_BLOCKS, 0);
+        ClickAt(d, CFBDHMITextDlg::PreviewCellRect(4));
+        EXPECT_EQ(1, Hmi(d).m_nSelectedBlock);
+    });
+    Command(ID_HMI_TEXT);
+    EXPECT_EQ(1u, script.dialogsShown.size());
+}
+
 // The station keeps 40 user glyphs (file and Read): the palette and the
 // Chinese input offer those 40 and wrap inside them, so nothing typed or
 // placed is lost on save and reload.

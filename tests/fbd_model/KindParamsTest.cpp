@@ -1,0 +1,101 @@
+// The parameter description of each kind: one entry per stored field, in the
+// walk's order; the stated label forms, units and ranges; values read and set
+// through it land in the element's own members.
+#include "fbd/AllElements.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/KindParams.h"
+#include "tests/fbd_model/FbdFixture.h"
+
+#include <cstring>
+#include <memory>
+
+TEST(KindParamsTest, EveryDescriptionCoversTheFieldsItsKindWalks)
+{
+    int count = 0;
+    const int* types = ElementTypes(&count);
+    for (int i = 0; i < count; ++i) {
+        if (types[i] == ELEM_HMI)
+            continue; // screen cells belong to the HMI editor
+        std::unique_ptr<CItemBase> item(CreateElementOfType(types[i]));
+        const CKindParams* params = FindKindParams(types[i]);
+        int described = 0;
+        for (int f = 0; params && f < params->count; ++f)
+            described += params->fields[f].repeat;
+        EXPECT_EQ(WalkedFieldCount(*item), described) << types[i];
+    }
+    EXPECT_EQ(nullptr, FindKindParams(ELEM_HMI));
+    EXPECT_EQ(nullptr, FindKindParams(ELEM_AND));
+}
+
+TEST(KindParamsTest, FieldsStateTheirFormUnitAndRange)
+{
+    const struct {
+        int type;
+        const char* key;
+        EParamForm form;
+        const char* unit;
+        int repeat;
+        double low, high;
+    } rows[] = {
+        {ELEM_PID, "sv", PARAM_INT, "", 1, -32768, 32767},
+        {ELEM_PID, "ts", PARAM_INT, "", 1, 1, 32767},
+        {ELEM_MX, "preset", PARAM_INT, "", 4, -32768, 32767},
+        {ELEM_AR, "offset", PARAM_INT, "", 1, -10000, 10000},
+        {ELEM_RTC, "onHour", PARAM_INT, "", 1, 0, 23},
+        {ELEM_RTC, "offYear", PARAM_TEXT, "", 1, 1, 0},
+        {ELEM_ANALOG_COMPARE, "reference", PARAM_REAL, "V", 1, 1, 0},
+        {ELEM_PWM, "width", PARAM_INT, "ms", 8, 0, 32767},
+        {ELEM_MU, "slaveId", PARAM_HEX, "", 1, 1, 0},
+        {ELEM_TIMER, "number", PARAM_NUMBER, "", 1, 1, 0},
+    };
+    for (const auto& row : rows) {
+        const CParamField* f = FindParamField(row.type, row.key);
+        ASSERT_NE(nullptr, f) << row.type << " " << row.key;
+        EXPECT_EQ(row.form, f->form) << row.key;
+        EXPECT_STREQ(row.unit, f->unit) << row.key;
+        EXPECT_EQ(row.repeat, f->repeat) << row.key;
+        EXPECT_EQ(row.low, f->low) << row.key;
+        EXPECT_EQ(row.high, f->high) << row.key;
+    }
+    const CParamField* ts = FindParamField(ELEM_PID, "ts");
+    EXPECT_FALSE(ParamInRange(*ts, 0));
+    EXPECT_TRUE(ParamInRange(*ts, 32767));
+    EXPECT_FALSE(ParamInRange(*ts, 32768));
+    EXPECT_TRUE(ParamInRange(*FindParamField(ELEM_MU, "slaveId"), 1e9)); // none stated
+    EXPECT_EQ(nullptr, FindParamField(ELEM_PID, "nothing"));
+    EXPECT_EQ(nullptr, FindParamField(ELEM_AND, "sv"));
+}
+
+template <class TItem>
+std::unique_ptr<TItem> Made(int type)
+{
+    return std::unique_ptr<TItem>(dynamic_cast<TItem*>(CreateElementOfType(type)));
+}
+
+TEST(KindParamsTest, ValuesAreReadAndSetInTheElementsOwnMembers)
+{
+    auto pid = Made<CPID>(ELEM_PID);
+    SetParamValue(*pid, "td", 250);
+    SetParamValue(*pid, "pv", -7);
+    EXPECT_EQ(250, pid->m_nTd);
+    EXPECT_EQ(-7, pid->m_nPV);
+    EXPECT_STREQ("250", ParamText(*pid, "td").GetString());
+
+    auto mx = Made<CMX>(ELEM_MX);
+    SetParamValue(*mx, "preset", 42, 2);
+    EXPECT_EQ(42, mx->m_nPreset[2]);
+    EXPECT_EQ(42, ParamValue(*mx, "preset", 2));
+    EXPECT_EQ(0, ParamValue(*mx, "preset", 4)); // past the array: nothing
+
+    auto bl = Made<CBL>(ELEM_BL);
+    bl->m_nTruthTable = 0xBEEF;
+    EXPECT_STREQ("BEEF", ParamText(*bl, "truthTable").GetString());
+
+    auto rtc = Made<CRTC>(ELEM_RTC);
+    rtc->m_strOnYear = "2031";
+    EXPECT_STREQ("2031", ParamText(*rtc, "onYear").GetString());
+
+    auto timer = Made<CTimer>(ELEM_TIMER);
+    SetParamValue(*timer, "preset1", 1.5);
+    EXPECT_FLOAT_EQ(1.5f, timer->m_fPreset1);
+}
