@@ -154,6 +154,14 @@ BOOL CToolBar::HasButtonPicture(int nIndex) const
     return a && !a->icon().isNull();
 }
 
+void CToolBar::GetItemRect(int nIndex, CRect* lpRect) const
+{
+    QAction* a = ActionAt(this, nIndex);
+    QWidget* button = a ? BarOf(this)->widgetForAction(a) : nullptr;
+    const QRect r = button && button->isVisible() ? button->geometry() : QRect();
+    *lpRect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler)
 {
     CCmdUI state;
