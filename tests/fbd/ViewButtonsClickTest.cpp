@@ -24,17 +24,39 @@ protected:
         CRect r;
         bar.GetItemRect(index, &r);
         ASSERT_FALSE(r.IsRectEmpty()) << "the button is on screen";
-        EXPECT_TRUE(bar.IsButtonEnabled(index));
-        SimulateMouse(&bar, WM_LBUTTONDOWN, r.CenterPoint());
+        ASSERT_TRUE(bar.IsButtonEnabled(index));
+        // Sent to the main window, which passes it to whatever lies on top
+        // at that point, as the toolkit does with a real press.
+        CPoint at = r.CenterPoint();
+        bar.ClientToScreen(&at);
+        frame->ScreenToClient(&at);
+        SimulateMouse(frame, WM_LBUTTONDOWN, at);
         app->OnIdle(0);
-        SimulateMouse(&bar, WM_LBUTTONUP, r.CenterPoint());
+        SimulateMouse(frame, WM_LBUTTONUP, at);
         app->OnIdle(0);
+    }
+    // The bars last updated with no project open, when no frame took the
+    // view commands; then a new project with a ladder and an FBD station.
+    void StartAfterIdleWithoutProject()
+    {
+        frame->GetDocument()->SetModifiedFlag(FALSE);
+        Command(ID_CLOSE_PROJECT);
+        ASSERT_EQ(nullptr, frame->GetDocument());
+        app->OnIdle(0);
+        NewProject();
+        AddStation(STATION_FBD, "fbd");
+        ASSERT_TRUE(frame->SelectStation(1));
+        fbdFrame = frame->m_pFbdFrame;
+        view = fbdFrame->GetFbdView();
+        program = frame->GetDocument()->GetCurrentFbdProgram();
+        program->m_fZoom = 1.0f;
     }
     BOOL Checked(CToolBar& bar, UINT id) { return bar.IsButtonChecked(bar.CommandToIndex(id)); }
 };
 
 TEST_F(ViewButtonsClickTest, LadderStationBarPanelButtonGoesToThePanelAndBack)
 {
+    StartAfterIdleWithoutProject();
     ASSERT_TRUE(frame->SelectStation(0));
     CLadderProgram* ladder = frame->GetDocument()->GetCurrentLadProgram();
     ASSERT_NE(nullptr, ladder);
@@ -51,6 +73,7 @@ TEST_F(ViewButtonsClickTest, LadderStationBarPanelButtonGoesToThePanelAndBack)
 
 TEST_F(ViewButtonsClickTest, FbdPanelButtonAndDiagramButtonsTakeTurns)
 {
+    StartAfterIdleWithoutProject();
     PlaceInputToOutput();
     CToolBar& back = frame->m_wndFbdBar;
     for (int round = 0; round < 2; ++round) {
