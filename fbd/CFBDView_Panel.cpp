@@ -56,6 +56,10 @@ void CFBDView::DrawPanelFace(CDC* pDC)
     AttachPanel();
     CRect client;
     GetClientRect(&client);
+    // The diagram painted before leaves its paper and margin behind.
+    CRect clip;
+    pDC->GetClipBox(&clip);
+    pDC->FillSolidRect(clip, RGB(255, 255, 255));
     PanelView face;
     PanelScreen screen;
     m_panel.Describe(face, screen);

@@ -154,6 +154,14 @@ BOOL CToolBar::HasButtonPicture(int nIndex) const
     return a && !a->icon().isNull();
 }
 
+void CToolBar::GetItemRect(int nIndex, CRect* lpRect) const
+{
+    QAction* a = ActionAt(this, nIndex);
+    QWidget* button = a ? BarOf(this)->widgetForAction(a) : nullptr;
+    const QRect r = button && button->isVisible() ? button->geometry() : QRect();
+    *lpRect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler)
 {
     CCmdUI state;
@@ -163,9 +171,12 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler)
         if (!a || a->isSeparator())
             continue;
         state.m_nID = m_ids[size_t(i)];
-        state.DoUpdate(pTarget, bDisableIfNoHandler);
-        if (state.m_bEnableChanged)
-            a->setEnabled(state.m_bEnabled);
+        const BOOL handled = state.DoUpdate(pTarget, bDisableIfNoHandler);
+        // A handler that only sets the check mark leaves its command
+        // available: the button must not stay disabled from a time no frame
+        // took the command (before a project was open).
+        if (state.m_bEnableChanged || handled)
+            a->setEnabled(!state.m_bEnableChanged || state.m_bEnabled);
         if (state.m_bCheckChanged) {
             a->setCheckable(true);
             a->setChecked(state.m_nCheck != 0);

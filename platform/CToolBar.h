@@ -36,6 +36,8 @@ public:
     BOOL IsButtonEnabled(int nIndex) const;
     BOOL IsButtonChecked(int nIndex) const;
     BOOL HasButtonPicture(int nIndex) const;
+    // Where the button stands in the bar's client area; empty when hidden.
+    void GetItemRect(int nIndex, CRect* lpRect) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
 

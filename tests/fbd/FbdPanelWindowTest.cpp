@@ -8,9 +8,12 @@
 #include "fbd/EElemType.h"
 #include "fbd/ElementFactory.h"
 #include "link/StationTimers.h"
+#include "platform/CDC.h"
 #include "platform/CMenu.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ModalScript.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -92,6 +95,29 @@ TEST_F(FbdPanelWindowTest, StatusScreenAndKeysWhileSimulatingThenTheDiagramAgain
     }
     EXPECT_FALSE(program->m_bPanelMode);
     EXPECT_EQ(nullptr, view->m_panel.Machine());
+}
+
+// The panel is painted over the whole view: nothing of the diagram painted
+// before it stays beside the faceplate.
+TEST_F(FbdPanelWindowTest, ThePanelPaintCoversWhatTheDiagramLeft)
+{
+    PlaceInputToOutput();
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    CRect client;
+    view->GetClientRect(&client);
+    const int width = std::max(int(client.Width()), int(view->m_panelArea.cx + 1)) + 200;
+    const int height = std::max(int(client.Height()), int(view->m_panelArea.cy + 40)) + 200;
+    CBitmap bitmap;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateScaledBitmap(width, height, 1));
+    dc.SelectObject(&bitmap);
+    const COLORREF stale = RGB(128, 128, 128);
+    dc.FillSolidRect(CRect(0, 0, width, height), stale);
+    view->OnDraw(&dc);
+    for (const CPoint at : {CPoint(width - 2, height - 2), CPoint(2, height - 2), CPoint(width - 2, 2)})
+        EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(at.x, at.y)) << "at " << at.x << "," << at.y;
 }
 
 // Edits made on the panel mark the project at once and are one undo step,
