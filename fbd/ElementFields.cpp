@@ -12,8 +12,6 @@
 
 namespace {
 
-using FieldRef = std::variant<int*, float*, BYTE*, CString*>;
-
 class CFieldCollector : public CElementFields {
 public:
     void Int(int& v) override { refs.push_back(&v); }
@@ -21,16 +19,8 @@ public:
     void Byte(BYTE& v) override { refs.push_back(&v); }
     void Text(CString& v) override { refs.push_back(&v); }
 
-    std::vector<FieldRef> refs;
+    std::vector<StoredFieldRef> refs;
 };
-
-// The walk only takes addresses; it writes nothing into the element.
-std::vector<FieldRef> FieldsOf(const CItemBase& item)
-{
-    CFieldCollector collector;
-    const_cast<CItemBase&>(item).ExchangeFields(collector);
-    return collector.refs;
-}
 
 bool SameClass(const CItemBase& a, const CItemBase& b)
 {
@@ -39,11 +29,18 @@ bool SameClass(const CItemBase& a, const CItemBase& b)
 
 } // namespace
 
+std::vector<StoredFieldRef> StoredFieldRefs(const CItemBase& item)
+{
+    CFieldCollector collector;
+    const_cast<CItemBase&>(item).ExchangeFields(collector);
+    return collector.refs;
+}
+
 void CopyStoredFields(const CItemBase& from, CItemBase& to)
 {
     if (!SameClass(from, to))
         return;
-    const std::vector<FieldRef> src = FieldsOf(from), dst = FieldsOf(to);
+    const std::vector<StoredFieldRef> src = StoredFieldRefs(from), dst = StoredFieldRefs(to);
     for (size_t i = 0; i < src.size() && i < dst.size(); ++i)
         std::visit([&](auto* s) { *std::get<decltype(s)>(dst[i]) = *s; }, src[i]);
 }
@@ -52,7 +49,7 @@ BOOL SameStoredFields(const CItemBase& a, const CItemBase& b)
 {
     if (!SameClass(a, b))
         return FALSE;
-    const std::vector<FieldRef> x = FieldsOf(a), y = FieldsOf(b);
+    const std::vector<StoredFieldRef> x = StoredFieldRefs(a), y = StoredFieldRefs(b);
     if (x.size() != y.size())
         return FALSE;
     for (size_t i = 0; i < x.size(); ++i)

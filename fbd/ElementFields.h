@@ -7,6 +7,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <variant>
+#include <vector>
+
 class CItemBase;
 
 // Which optional fields a record holds; older bodies lack some. The default
@@ -45,3 +48,8 @@ BOOL SameStoredFields(const CItemBase& a, const CItemBase& b);
 // A clone that also carries every stored field (the undo snapshots' copy;
 // Clone alone keeps the clipboard's narrower copy set).
 CItemBase* CloneWithStoredFields(const CItemBase& item);
+
+// The address of each stored field of `item`, in walk order; the walk writes
+// nothing. Two walks over elements of one class line up field by field.
+using StoredFieldRef = std::variant<int*, float*, BYTE*, CString*>;
+std::vector<StoredFieldRef> StoredFieldRefs(const CItemBase& item);

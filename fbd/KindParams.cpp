@@ -157,25 +157,7 @@ const CKindParams kParams[] = {
 };
 #undef KIND
 
-using FieldRef = std::variant<int*, float*, BYTE*, CString*>;
-
-// Collects the addresses of an element's stored fields; writes nothing.
-class CFieldRefs : public CElementFields {
-public:
-    void Int(int& v) override { refs.push_back(&v); }
-    void Float(float& v) override { refs.push_back(&v); }
-    void Byte(BYTE& v) override { refs.push_back(&v); }
-    void Text(CString& v) override { refs.push_back(&v); }
-
-    std::vector<FieldRef> refs;
-};
-
-std::vector<FieldRef> RefsOf(const CItemBase& item)
-{
-    CFieldRefs walk;
-    const_cast<CItemBase&>(item).ExchangeFields(walk);
-    return walk.refs;
-}
+using FieldRef = StoredFieldRef;
 
 // The walk position of `key`'s `index`th value, or -1.
 int PositionOf(int type, const char* key, int index, const CParamField** found)
@@ -231,12 +213,12 @@ const CParamField* FindParamField(int type, const char* key)
 
 int WalkedFieldCount(const CItemBase& item)
 {
-    return int(RefsOf(item).size());
+    return int(StoredFieldRefs(item).size());
 }
 
 double ParamValue(const CItemBase& item, const char* key, int index)
 {
-    const std::vector<FieldRef> refs = RefsOf(item);
+    const std::vector<FieldRef> refs = StoredFieldRefs(item);
     const CParamField* field = nullptr;
     const FieldRef* ref = RefOf(refs, item, key, index, &field);
     return ref ? std::visit(ToDouble(), *ref) : 0;
@@ -254,7 +236,7 @@ float ParamReal(const CItemBase& item, const char* key, int index)
 
 CString ParamText(const CItemBase& item, const char* key, int index)
 {
-    const std::vector<FieldRef> refs = RefsOf(item);
+    const std::vector<FieldRef> refs = StoredFieldRefs(item);
     const CParamField* field = nullptr;
     const FieldRef* ref = RefOf(refs, item, key, index, &field);
     CString text;
@@ -272,7 +254,7 @@ CString ParamText(const CItemBase& item, const char* key, int index)
 
 void SetParamValue(CItemBase& item, const char* key, double value, int index)
 {
-    const std::vector<FieldRef> refs = RefsOf(item);
+    const std::vector<FieldRef> refs = StoredFieldRefs(item);
     const CParamField* field = nullptr;
     const FieldRef* ref = RefOf(refs, item, key, index, &field);
     if (!ref)
