@@ -135,7 +135,8 @@ public:
     std::function<void(const CString&)> m_onCapacityText;
 
     // ---- the edits a user makes, one door each (CFBDProgram_Place.cpp,
-    // CFBDProgram_Delete.cpp, CFBDProgram_Doors.cpp, CFBDProgram_Move.cpp) --
+    // CFBDProgram_Delete.cpp, CFBDProgram_Doors.cpp, CFBDProgram_Move.cpp,
+    // CFBDProgram_Mode.cpp) --
     // The view's tools and the test fixtures edit through these: each
     // checks, applies and ends in CommitEdit.
     // One undo step (the capacity recounted) and the modified mark.
@@ -155,6 +156,15 @@ public:
     void WirePins(int a, int b);
     // The element's dialog; TRUE when it changed the element.
     BOOL EditParameters(int index, const ParameterAsk& ask);
+    // Gives the element the mode (the field its kind describes as "mode")
+    // and reworks its pins and the wires at them for it, even when the mode
+    // stays; FALSE, nothing changed, when the kind keeps no mode or its
+    // description refuses the value. No undo step: a block dialog's edit
+    // ends in EditParameters' one step (CFBDProgram_Mode.cpp).
+    BOOL ApplyMode(CItemBase& element, int mode);
+    // A mode change on its own: ApplyMode, then the HMI screens forget what
+    // the block no longer has, one undo step and the modified mark.
+    BOOL ChangeMode(int index, int mode);
     void AddComment(const CCommentBox& box);
     // FALSE, nothing recorded, when the text is the one the box has.
     BOOL SetCommentText(int index, const CString& text);

@@ -23,6 +23,7 @@ const double S16_LO = -32768, S16_HI = 32767;
 #define NUMBER FREE("number", 0, PARAM_NUMBER)
 
 const CParamField kAQ[] = {STATE("preset")};
+const CParamField kNAQ[] = {INT("preset", 0, 0, 9999)};
 const CParamField kAR[] = {
     FIELD("mode", IDS_FBD_MODE, "", PARAM_CHOICE, 1, 1, 2),
     FIELD("gain", IDS_FBD_GAIN, "", PARAM_REAL, 1, NONE_LO, NONE_HI),
@@ -63,12 +64,12 @@ const CParamField kCounter[] = {
 };
 const CParamField kDR[] = {STATE("value"), STATE("current"), NUMBER,
                            INT("preset", IDS_PL_PRESET, -32768, 65535) /* signed or not by its mode */};
-const CParamField kFilter[] = {FIELD("mode", IDS_FBD_MODE, "", PARAM_CHOICE, 1, 1, 2),
+const CParamField kFilter[] = {FIELD("mode", IDS_FBD_MODE, "", PARAM_CHOICE, 1, 1, 4),
                                STATE("value"), STATE("current"), NUMBER,
                                FREE("sampling", 0, PARAM_INT), FREE("timeBase", 0, PARAM_CHOICE),
                                FREE("preset", IDS_PL_PRESET, PARAM_INT), FREE("sn", 0, PARAM_INT)};
-const CParamField kHsInput[] = {FREE("setValue", IDS_PL_PRESET, PARAM_INT)};
-const CParamField kLG[] = {STATE("stored"), FIELD("preset", IDS_PL_PRESET, "ms", PARAM_INT, 1, NONE_LO, NONE_HI),
+const CParamField kHsInput[] = {INT("setValue", IDS_PL_PRESET, 1, 1000)};
+const CParamField kLG[] = {STATE("stored"), FIELD("preset", IDS_PL_PRESET, "ms", PARAM_INT, 1, 0, 32767),
                            FREE("presetKind", 0, PARAM_CHOICE), FREE("setting1", 0, PARAM_INT),
                            FREE("setting2", 0, PARAM_INT)};
 const CParamField kLink[] = {
@@ -152,7 +153,7 @@ const CKindParams kParams[] = {
     KIND(ELEM_AQ, kAQ),               KIND(ELEM_DR, kDR),            KIND(ELEM_AS, kAS),
     KIND(ELEM_MD, kMD),               KIND(ELEM_PID, kPID),          KIND(ELEM_MX, kMX),
     KIND(ELEM_AR, kAR),               KIND(ELEM_MU, kMU),            KIND(ELEM_BL, kBL),
-    KIND(ELEM_FILTER, kFilter),       KIND(ELEM_NAINPUT, kCurrentOnly), KIND(ELEM_NAQ, kAQ),
+    KIND(ELEM_FILTER, kFilter),       KIND(ELEM_NAINPUT, kCurrentOnly), KIND(ELEM_NAQ, kNAQ),
     KIND(ELEM_LG, kLG),
 };
 #undef KIND
@@ -265,6 +266,15 @@ void SetParamValue(CItemBase& item, const char* key, double value, int index)
         **f = float(value);
     else if (BYTE* const* b = std::get_if<BYTE*>(ref))
         **b = BYTE(value);
+}
+
+void SetParamText(CItemBase& item, const char* key, const CString& text, int index)
+{
+    const std::vector<FieldRef> refs = StoredFieldRefs(item);
+    const CParamField* field = nullptr;
+    const FieldRef* ref = RefOf(refs, item, key, index, &field);
+    if (CString* const* s = ref ? std::get_if<CString*>(ref) : nullptr)
+        **s = text;
 }
 
 bool ParamInRange(const CParamField& field, double value)

@@ -56,5 +56,7 @@ float ParamReal(const CItemBase& item, const char* key, int index = 0);
 CString ParamText(const CItemBase& item, const char* key, int index = 0);
 // Sets a number field (integers truncate); texts are left alone.
 void SetParamValue(CItemBase& item, const char* key, double value, int index = 0);
+// Sets a PARAM_TEXT field; numbers are left alone.
+void SetParamText(CItemBase& item, const char* key, const CString& text, int index = 0);
 // True when the field states a range and `value` lies in it, or states none.
 bool ParamInRange(const CParamField& field, double value);

@@ -2,6 +2,7 @@
 #include "fbd_dialogs/CAQBlockDlg.h"
 
 #include "fbd/AllElements.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/BlockEdit.h"
 #include "fbd_dialogs/ElementPins.h"
 
@@ -9,7 +10,7 @@ namespace blockedit {
 
 int OpenAq(EditContext& c)
 {
-    CAQ& aq = static_cast<CAQ&>(c.item);
+    CItemBase& aq = c.item;
     CFBDProgram& p = c.program;
     CAQBlockDlg d(c.parent);
     FillNameDialog(c, d);
@@ -25,7 +26,7 @@ int OpenAq(EditContext& c)
     if (result != IDOK)
         return result;
     aq.SetSymbol(d.m_strSymbol);
-    aq.m_nPreset = CAQBlockDlg::OutputLevel(d.m_nPreset);
+    SetParamValue(aq, "preset", CAQBlockDlg::OutputLevel(d.m_nPreset));
     for (int i = 0; i < CAQBlockDlg::CHANNELS; ++i) {
         p.m_nAqMode[i] = d.m_nModes[i];
         p.m_nAqPreset[i] = d.m_nPresets[i];

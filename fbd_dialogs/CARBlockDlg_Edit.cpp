@@ -2,7 +2,6 @@
 #include "fbd_dialogs/CARBlockDlg.h"
 
 #include "fbd/KindParams.h"
-#include "fbd/PinRework.h"
 #include "fbd_dialogs/BlockEdit.h"
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/ElementPins.h"
@@ -73,9 +72,7 @@ int OpenRamp(EditContext& c)
     }
     SetParamValue(ar, "gain", double(gain));
     SetParamValue(ar, "decimals", d.m_nDecimals);
-    const int oldMode = ParamInt(ar, "mode");
-    SetParamValue(ar, "mode", d.m_nMode + 1);
-    ReworkPinsForMode(c.program, ar, oldMode);
+    c.program.ApplyMode(ar, d.m_nMode + 1);
     MoveBlockNumber(c, *ar.NumberField(), BlockNumberValue(d.m_strNumber));
     return result;
 }

@@ -1,8 +1,10 @@
-// The counter dialog: values, mode, number and the high-speed units.
+// The counter dialog: values, mode, number and the high-speed units. The
+// stored fields go through the kind's parameter description; the count is
+// the counter's own, outside the stored fields.
 #include "fbd_dialogs/CCounterBlockDlg.h"
 
 #include "fbd/AllElements.h"
-#include "fbd/PinRework.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/BlockEdit.h"
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/ElementPins.h"
@@ -17,47 +19,64 @@ int HsUnitsInUse(const CFBDProgram& p)
     int units = 0;
     for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
         if (const CCounter* counter = dynamic_cast<const CCounter*>(p.m_ItemList.GetAt(i)))
-            units += HsUnitsOfMode(counter->m_nMode);
+            units += HsUnitsOfMode(ParamInt(*counter, "mode"));
     return units;
 }
 
+int& CountOf(CItemBase& item) { return static_cast<CCounter&>(item).m_nCurrent; }
+
 void FillCounter(EditContext& c, CCounterBlockDlg& d)
 {
-    const CCounter& k = static_cast<const CCounter&>(c.item);
+    CItemBase& k = c.item;
+    const int mode = ParamInt(k, "mode");
     d.m_bNameEnabled = !c.Live();
     d.m_pKind = c.Kind();
     d.m_bSeries3 = c.program.IsSeries3();
     d.m_nHsUnits = HsUnitsInUse(c.program);
     d.m_strSymbol = k.m_strSymbol;
-    d.m_nCurrent = k.m_nCurrent;
-    d.m_nPreset = k.m_nPreset;
-    d.m_nMode = k.m_nMode;
-    d.m_fInterval = k.m_fFixedTime;
-    d.m_nOnValue = k.m_nUpper;
-    d.m_nOffValue = k.m_nLower;
-    d.m_strNumber = NumberText(k.m_nNumber);
+    d.m_nCurrent = CountOf(k);
+    d.m_nPreset = ParamInt(k, "preset");
+    d.m_nMode = mode;
+    d.m_fInterval = ParamReal(k, "fixedTime");
+    d.m_nOnValue = ParamInt(k, "upper");
+    d.m_nOffValue = ParamInt(k, "lower");
+    d.m_strNumber = NumberText(ParamInt(k, "number"));
     // The pins that feed the value fields of the mode on entry.
-    if (k.m_nMode == 7)
+    if (mode == 7)
         for (int i = 0; i < 3; ++i)
             d.m_bLinked[i] = IsInputPinConnected(c.program, k, 3 + i);
     else
-        d.m_bLinked[0] = IsInputPinConnected(c.program, k, k.m_nMode == 9 ? 3 : 4);
+        d.m_bLinked[0] = IsInputPinConnected(c.program, k, mode == 9 ? 3 : 4);
 }
 
 // Leaving a retentive mode: the kept count is clamped or cleared.
-void AdjustCountForMode(CCounter& k, int oldMode)
+void AdjustCountForMode(CItemBase& k, int oldMode)
 {
     if (oldMode != 2 && oldMode != 3 && oldMode != 5)
         return;
-    if (k.m_nMode == 2 && k.m_nCurrent > k.m_nPreset)
-        k.m_nCurrent = k.m_nPreset;
-    else if (k.m_nMode <= 1 || k.m_nMode == 4 || k.m_nMode == 6 || k.m_nMode == 7)
-        k.m_nCurrent = 0;
+    const int mode = ParamInt(k, "mode");
+    if (mode == 2 && CountOf(k) > ParamInt(k, "preset"))
+        CountOf(k) = ParamInt(k, "preset");
+    else if (mode <= 1 || mode == 4 || mode == 6 || mode == 7)
+        CountOf(k) = 0;
+}
+
+// A change between the 1 kHz modes and the others drops the wire at the
+// first input before the pins are reworked.
+void ApplyCounterMode(EditContext& c, int newMode)
+{
+    CItemBase& k = c.item;
+    const int oldMode = ParamInt(k, "mode");
+    const BOOL oldFast = oldMode == 6 || oldMode == 7, newFast = newMode == 6 || newMode == 7;
+    if (oldFast != newFast)
+        c.program.DisconnectFirstInput(k.m_strName);
+    c.program.ApplyMode(k, newMode);
+    AdjustCountForMode(k, oldMode);
 }
 
 int OpenCounter(EditContext& c)
 {
-    CCounter& k = static_cast<CCounter&>(c.item);
+    CItemBase& k = c.item;
     CCounterBlockDlg d(c.parent);
     FillCounter(c, d);
     const int result = d.DoModal();
@@ -65,19 +84,13 @@ int OpenCounter(EditContext& c)
         return result;
     k.SetSymbol(d.m_strSymbol);
     if (d.m_bNameEnabled)
-        k.m_nCurrent = d.m_nCurrent;
-    k.m_nPreset = d.m_nPreset;
-    k.m_fFixedTime = d.m_fInterval;
-    k.m_nUpper = d.m_nOnValue;
-    k.m_nLower = d.m_nOffValue;
-    MoveBlockNumber(c, k.m_nNumber, BlockNumberValue(d.m_strNumber));
-    const int oldMode = k.m_nMode;
-    k.m_nMode = d.m_nMode;
-    const BOOL oldFast = oldMode == 6 || oldMode == 7, newFast = k.m_nMode == 6 || k.m_nMode == 7;
-    if (oldFast != newFast)
-        c.program.DisconnectFirstInput(k.m_strName);
-    ReworkPinsForMode(c.program, k, oldMode);
-    AdjustCountForMode(k, oldMode);
+        CountOf(k) = d.m_nCurrent;
+    SetParamValue(k, "preset", d.m_nPreset);
+    SetParamValue(k, "fixedTime", d.m_fInterval);
+    SetParamValue(k, "upper", d.m_nOnValue);
+    SetParamValue(k, "lower", d.m_nOffValue);
+    MoveBlockNumber(c, *k.NumberField(), BlockNumberValue(d.m_strNumber));
+    ApplyCounterMode(c, d.m_nMode);
     c.program.ClampSimValueToPreset(k.m_strName);
     c.hmiNamesChanged = TRUE;
     return result;

@@ -3,6 +3,8 @@
 #include "fbd_dialogs/CLGBlockDlg.h"
 
 #include "controls/CErrorDlg.h"
+#include "fbd/EElemType.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/SourceNumber.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
@@ -89,7 +91,7 @@ BOOL CLGBlockDlg::ReadOwnFields()
     }
     m_nPresetType = SOURCE_KIND_N;
     m_nPreset = std::atoi(m_edPreset.GetText().GetString());
-    if (m_nPreset <= 32767)
+    if (m_nPreset <= FindParamField(ELEM_LG, "preset")->high)
         return TRUE;
     ShowErrorString(IDS_FBD_BLOCK_OVER_RANGE, this);
     GotoDlgCtrl(&m_edPreset);

@@ -2,6 +2,7 @@
 #include "fbd_dialogs/CLogicBlockDlg.h"
 
 #include "fbd/AllElements.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/BlockEdit.h"
 
 namespace blockedit {
@@ -27,15 +28,14 @@ int OpenLow(EditContext& c) { return OpenLogicTitled(c, ELEM_LOW); }
 
 int OpenBL(EditContext& c)
 {
-    CBL& bl = static_cast<CBL&>(c.item);
     CBLBlockDlg d(c.parent);
     d.m_bEditable = !c.Live();
-    d.m_nFunction = bl.m_nTruthTable;
+    d.m_nFunction = ParamInt(c.item, "truthTable");
     d.m_strSymbol = c.item.m_strSymbol;
     const int result = d.DoModal();
     if (result == IDOK) {
         c.item.SetSymbol(d.m_strSymbol);
-        bl.m_nTruthTable = d.m_nFunction;
+        SetParamValue(c.item, "truthTable", d.m_nFunction);
     }
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include "controls/CErrorDlg.h"
 #include "fbd/EElemType.h"
+#include "fbd/KindParams.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
 
@@ -120,7 +121,7 @@ void CNAQBlockDlg::OnChangePreset()
     const CString before = m_strPreset;
     UpdateData(TRUE);
     const int value = std::atoi(m_strPreset.GetString());
-    if (value < 0 || value > 9999) {
+    if (!ParamInRange(*FindParamField(ELEM_NAQ, "preset"), value)) {
         m_strPreset = before;
         ShowFields();
     }
@@ -180,7 +181,7 @@ void CHSInputBlockDlg::InitOwnControls()
 BOOL CHSInputBlockDlg::ReadOwnFields()
 {
     const int value = std::atoi(m_editSetpoint.GetText().GetString());
-    if (value == 0 || value > 1000) {
+    if (!ParamInRange(*FindParamField(ELEM_HSINPUT, "setValue"), value)) {
         ShowErrorString(IDS_FBD_OVERFLOW, this);
         return FALSE;
     }

@@ -1,8 +1,11 @@
 // The operand dialogs (I, Ai, HS-I, Q, X, Y, M, N, H, Z, AT, J, K, NI, NQ): filled from
-// the element, the answers written back with the program's Ai and HS-I values.
+// the element through the kind's parameter description, the answers written
+// back with the program's Ai and HS-I values. The HMI screen's mode is the
+// screen's own: it has no description.
 #include "fbd_dialogs/COperandBlockDlg.h"
 
 #include "fbd/AllElements.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/BlockEdit.h"
 #include "fbd_dialogs/ElementPins.h"
 
@@ -25,7 +28,7 @@ OperandDialog MakeMarker(EditContext& c, const OperandDlgRow& row)
 OperandDialog MakeNaq(EditContext& c, const OperandDlgRow& row)
 {
     auto d = std::make_unique<CNAQBlockDlg>(row, c.parent);
-    d->m_nPreset = static_cast<CNAQ&>(c.item).m_nPreset;
+    d->m_nPreset = ParamInt(c.item, "preset");
     d->m_bInputConnected = IsElementFed(c.program, c.item);
     return d;
 }
@@ -40,7 +43,7 @@ OperandDialog MakeHmi(EditContext& c, const OperandDlgRow& row)
 OperandDialog MakeHsInput(EditContext& c, const OperandDlgRow& row)
 {
     auto d = std::make_unique<CHSInputBlockDlg>(row, c.parent);
-    d->m_nSetpoint = static_cast<CHSInput&>(c.item).m_nSetValue;
+    d->m_nSetpoint = ParamInt(c.item, "setValue");
     return d;
 }
 
@@ -58,16 +61,16 @@ void ApplyOperandValues(EditContext& c, COperandBlockDlg& d, int newIndex)
 {
     const int slot = newIndex + 1;
     if (auto* naq = dynamic_cast<CNAQBlockDlg*>(&d))
-        static_cast<CNAQ&>(c.item).m_nPreset = naq->m_nPreset;
+        SetParamValue(c.item, "preset", naq->m_nPreset);
     if (auto* hmi = dynamic_cast<CHMIBlockDlg*>(&d))
         static_cast<CHMI&>(c.item).m_nMode = hmi->m_nMode;
     if (auto* hsi = dynamic_cast<CHSInputBlockDlg*>(&d)) {
-        static_cast<CHSInput&>(c.item).m_nSetValue = hsi->m_nSetpoint;
+        SetParamValue(c.item, "setValue", hsi->m_nSetpoint);
         if (slot >= 1 && slot <= CFBDProgram::HS_INPUTS)
             c.program.m_nHsSetValue[slot] = hsi->m_nSetpoint;
     }
     if (auto* ai = dynamic_cast<CAnalogInputBlockDlg*>(&d)) {
-        static_cast<CAinput&>(c.item).m_fAnalogValue = ai->m_fValue;
+        SetParamValue(c.item, "value", double(ai->m_fValue));
         if (slot >= 1 && slot <= CFBDProgram::ANALOG_CHANNELS)
             c.program.m_fAiValue[slot] = ai->m_fValue;
     }

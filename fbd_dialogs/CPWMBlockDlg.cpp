@@ -5,6 +5,8 @@
 #include "fbd_dialogs/CPWMBlockDlg.h"
 
 #include "controls/CErrorDlg.h"
+#include "fbd/EElemType.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/SourceNumber.h"
 #include "ladder_editor/ModePictures.h"
 #include "link/CBlockNameTable.h"
@@ -16,7 +18,11 @@
 
 namespace {
 
-enum : int { CODE_B = 6, MAX_TIME = 32767 };
+enum : int { CODE_B = 6 };
+
+// The ranges of a constant width and period, as the kind describes them.
+const CParamField& WidthField() { return *FindParamField(ELEM_PWM, "width"); }
+const CParamField& PeriodField() { return *FindParamField(ELEM_PWM, "period"); }
 
 const int kPairControls[] = {IDC_FP_T_TITLE, IDC_FP_W_TITLE, IDC_FP_CURRENT_LABEL, IDC_FP_T_CURRENT,
                              IDC_FP_W_CURRENT, IDC_FP_MS1, IDC_FP_MS2, IDC_FP_PRESET_LABEL,
@@ -283,7 +289,7 @@ void CPWMBlockDlg::ChangeSourceNumber(int side)
 BOOL CPWMBlockDlg::CheckSinglePair()
 {
     int failed = 0;
-    if (m_anPeriodSource[0] == 0 && (m_anPeriod[0] < 0 || m_anPeriod[0] > MAX_TIME))
+    if (m_anPeriodSource[0] == 0 && !ParamInRange(PeriodField(), m_anPeriod[0]))
         failed = IDC_FP_PN;
     if (m_anWidthSource[0] == 0 && (m_anWidth[0] < 1 || m_anWidth[0] > 1000))
         failed = IDC_FP_PF;
@@ -300,9 +306,9 @@ BOOL CPWMBlockDlg::CheckPairs()
     int failedPair = -1, failedId = 0;
     for (int i = 0; i < PWM_DLG_PAIRS; ++i) {
         const BOOL constT = m_anPeriodSource[i] == 0, constW = m_anWidthSource[i] == 0;
-        if (constT && (m_anPeriod[i] < 1 || m_anPeriod[i] > MAX_TIME))
+        if (constT && (m_anPeriod[i] < 1 || !ParamInRange(PeriodField(), m_anPeriod[i])))
             failedPair = i, failedId = IDC_FP_T_PRESET;
-        if (constW && (m_anWidth[i] < 0 || m_anWidth[i] > MAX_TIME))
+        if (constW && !ParamInRange(WidthField(), m_anWidth[i]))
             failedPair = i, failedId = IDC_FP_W_PRESET;
         if (constT && constW && m_anPeriod[i] < m_anWidth[i])
             failedPair = i, failedId = IDC_FP_T_PRESET;

@@ -4,6 +4,8 @@
 #include "fbd_dialogs/CRTCBlockDlg.h"
 
 #include "controls/CErrorDlg.h"
+#include "fbd/EElemType.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/BlockNumberField.h"
 #include "link/AppGlobals.h"
 #include "link/CBlockNameTable.h"
@@ -308,7 +310,8 @@ BOOL CRTCBlockDlg::ReadTimes()
     m_nOnMinute = EditNumber(*this, IDC_FR_ON_MINUTE);
     m_nOffHour = EditNumber(*this, IDC_FR_OFF_HOUR);
     m_nOffMinute = EditNumber(*this, IDC_FR_OFF_MINUTE);
-    if (m_nOnHour <= 23 && m_nOffHour <= 23 && m_nOnMinute <= 59 && m_nOffMinute <= 59)
+    const double hours = FindParamField(ELEM_RTC, "onHour")->high, minutes = FindParamField(ELEM_RTC, "onMinute")->high;
+    if (m_nOnHour <= hours && m_nOffHour <= hours && m_nOnMinute <= minutes && m_nOffMinute <= minutes)
         return TRUE;
     ShowErrorString(IDS_FR_RANGE_TIME, this);
     return FALSE;

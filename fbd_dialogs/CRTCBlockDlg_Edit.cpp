@@ -1,52 +1,54 @@
-// The clock dialog: the mode's value group, mode and number.
+// The clock dialog: the mode's value group, mode and number, read and
+// written through the kind's parameter description.
 #include "fbd_dialogs/CRTCBlockDlg.h"
 
 #include "fbd/AllElements.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/BlockEdit.h"
 #include "fbd_dialogs/BlockNumberField.h"
 
 namespace blockedit {
 
 // The element keeps one set of value fields that the modes share: each
-// mode's group pairs the element's fields with the dialog's.
-struct RtcIntField { int CRTC::*element; int CRTCBlockDlg::*dialog; };
+// mode's group pairs a field's key with the dialog's member.
+struct RtcIntField { const char* key; int CRTCBlockDlg::*dialog; };
 const RtcIntField kRtcDates[] = {
-    {&CRTC::m_nOnMonth, &CRTCBlockDlg::m_nOnMonth}, {&CRTC::m_nOnDay, &CRTCBlockDlg::m_nOnDay},
-    {&CRTC::m_nOffDay, &CRTCBlockDlg::m_nOffDay},   {&CRTC::m_nOffMonth, &CRTCBlockDlg::m_nOffMonth},
+    {"onMonth", &CRTCBlockDlg::m_nOnMonth}, {"onDay", &CRTCBlockDlg::m_nOnDay},
+    {"offDay", &CRTCBlockDlg::m_nOffDay},   {"offMonth", &CRTCBlockDlg::m_nOffMonth},
 };
 const RtcIntField kRtcPosition[] = {
-    {&CRTC::m_nOnWeekday, &CRTCBlockDlg::m_nEastWest},   {&CRTC::m_nOffWeekday, &CRTCBlockDlg::m_nLongitude},
-    {&CRTC::m_nOffDay, &CRTCBlockDlg::m_nSouthNorth},    {&CRTC::m_nOffHour, &CRTCBlockDlg::m_nLatitude},
-    {&CRTC::m_nOffMinute, &CRTCBlockDlg::m_nOffsetSign}, {&CRTC::m_nOffMonth, &CRTCBlockDlg::m_nOffsetMinutes},
+    {"onWeekday", &CRTCBlockDlg::m_nEastWest},   {"offWeekday", &CRTCBlockDlg::m_nLongitude},
+    {"offDay", &CRTCBlockDlg::m_nSouthNorth},    {"offHour", &CRTCBlockDlg::m_nLatitude},
+    {"offMinute", &CRTCBlockDlg::m_nOffsetSign}, {"offMonth", &CRTCBlockDlg::m_nOffsetMinutes},
 };
 const RtcIntField kRtcTimes[] = {
-    {&CRTC::m_nOffWeekday, &CRTCBlockDlg::m_nOffWeekday}, {&CRTC::m_nOnWeekday, &CRTCBlockDlg::m_nOnWeekday},
-    {&CRTC::m_nOnHour, &CRTCBlockDlg::m_nOnHour},         {&CRTC::m_nOnMinute, &CRTCBlockDlg::m_nOnMinute},
-    {&CRTC::m_nOffHour, &CRTCBlockDlg::m_nOffHour},       {&CRTC::m_nOffMinute, &CRTCBlockDlg::m_nOffMinute},
+    {"offWeekday", &CRTCBlockDlg::m_nOffWeekday}, {"onWeekday", &CRTCBlockDlg::m_nOnWeekday},
+    {"onHour", &CRTCBlockDlg::m_nOnHour},         {"onMinute", &CRTCBlockDlg::m_nOnMinute},
+    {"offHour", &CRTCBlockDlg::m_nOffHour},       {"offMinute", &CRTCBlockDlg::m_nOffMinute},
 };
 
 // Copies the value group of the mode between the element and the dialog.
 template <size_t N>
-void CopyRtcGroup(const RtcIntField (&group)[N], CRTC& r, CRTCBlockDlg& d, BOOL toDialog)
+void CopyRtcGroup(const RtcIntField (&group)[N], CItemBase& r, CRTCBlockDlg& d, BOOL toDialog)
 {
     for (const RtcIntField& f : group) {
         if (toDialog)
-            d.*f.dialog = r.*f.element;
+            d.*f.dialog = ParamInt(r, f.key);
         else
-            r.*f.element = d.*f.dialog;
+            SetParamValue(r, f.key, d.*f.dialog);
     }
 }
 
-void CopyRtcValues(CRTC& r, CRTCBlockDlg& d, int mode, BOOL toDialog)
+void CopyRtcValues(CItemBase& r, CRTCBlockDlg& d, int mode, BOOL toDialog)
 {
     if (mode == RTC_MODE_MONTH) {
         CopyRtcGroup(kRtcDates, r, d, toDialog);
         if (toDialog) {
-            d.m_strOnYear = r.m_strOnYear;
-            d.m_strOffYear = r.m_strOffYear;
+            d.m_strOnYear = ParamText(r, "onYear");
+            d.m_strOffYear = ParamText(r, "offYear");
         } else {
-            r.m_strOnYear = d.m_strOnYear;
-            r.m_strOffYear = d.m_strOffYear;
+            SetParamText(r, "onYear", d.m_strOnYear);
+            SetParamText(r, "offYear", d.m_strOffYear);
         }
     } else if (mode == RTC_MODE_SUN) {
         CopyRtcGroup(kRtcPosition, r, d, toDialog);
@@ -57,16 +59,17 @@ void CopyRtcValues(CRTC& r, CRTCBlockDlg& d, int mode, BOOL toDialog)
 
 void FillRtc(EditContext& c, CRTCBlockDlg& d)
 {
-    CRTC& r = static_cast<CRTC&>(c.item);
+    CItemBase& r = c.item;
+    const int mode = ParamInt(r, "mode");
     d.m_bNameEnabled = !c.Live();
     d.m_pKind = c.Kind();
     d.m_bSeries3 = c.program.IsSeries3();
     d.m_strSymbol = r.m_strSymbol;
-    d.m_nMode = r.m_nMode;
-    d.m_strNumber = NumberText(r.m_nNumber);
-    CopyRtcValues(r, d, r.m_nMode, TRUE);
+    d.m_nMode = mode;
+    d.m_strNumber = NumberText(ParamInt(r, "number"));
+    CopyRtcValues(r, d, mode, TRUE);
     // The position's choices are radio groups of two.
-    if (r.m_nMode == RTC_MODE_SUN) {
+    if (mode == RTC_MODE_SUN) {
         d.m_nEastWest = d.m_nEastWest ? 1 : 0;
         d.m_nSouthNorth = d.m_nSouthNorth ? 1 : 0;
         d.m_nOffsetSign = d.m_nOffsetSign ? 1 : 0;
@@ -75,16 +78,17 @@ void FillRtc(EditContext& c, CRTCBlockDlg& d)
 
 int OpenRtc(EditContext& c)
 {
-    CRTC& r = static_cast<CRTC&>(c.item);
+    CItemBase& r = c.item;
     CRTCBlockDlg d(c.parent);
     FillRtc(c, d);
     const int result = d.DoModal();
     if (result != IDOK)
         return result;
     r.SetSymbol(d.m_strSymbol);
-    r.m_nMode = d.m_nMode;
+    // The clock's mode moves no pins: a plain field.
+    SetParamValue(r, "mode", d.m_nMode);
     CopyRtcValues(r, d, d.m_nMode, FALSE);
-    MoveBlockNumber(c, r.m_nNumber, BlockNumberValue(d.m_strNumber));
+    MoveBlockNumber(c, *r.NumberField(), BlockNumberValue(d.m_strNumber));
     c.hmiNamesChanged = TRUE;  // screens may show a number or a mode the clock no longer has
     return result;
 }

@@ -1,8 +1,10 @@
-// The timer dialog: presets, units, mode and numbers.
+// The timer dialog: presets, units, mode and numbers. The stored fields go
+// through the kind's parameter description; the running times are the
+// timer's own, outside the stored fields.
 #include "fbd_dialogs/CTimerBlockDlg.h"
 
 #include "fbd/AllElements.h"
-#include "fbd/PinRework.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/BlockEdit.h"
 #include "fbd_dialogs/BlockNumberField.h"
 #include "fbd_dialogs/ElementPins.h"
@@ -18,29 +20,42 @@ int OnPresetPin(int mode)
 
 void FillTimer(EditContext& c, CTimerBlockDlg& d)
 {
-    const CTimer& t = static_cast<const CTimer&>(c.item);
+    const CItemBase& t = c.item;
+    const int mode = ParamInt(t, "mode");
     d.m_bNameEnabled = !c.Live();
     d.m_pKind = c.Kind();
     d.m_bSeries3 = c.program.IsSeries3();
     d.m_strSymbol = t.m_strSymbol;
-    d.m_fOnCurrent = t.m_fCurrent1;
-    d.m_fOffCurrent = t.m_fCurrent2;
-    d.m_fOnPreset = t.m_fPreset1;
-    d.m_fOffPreset = t.m_fPreset2;
-    d.m_nOnUnit = t.m_nBase1;
-    d.m_nOffUnit = t.m_nBase2;
-    d.m_nMode = d.m_nOldMode = t.m_nMode;
-    d.m_strNumber = NumberText(t.m_nNumber);
-    if (t.m_nMode == TIMER_MODE_FLASH2)
-        d.m_nSecondNumber = t.m_nNumber2;
-    d.m_bOnPresetWired = IsInputPinConnected(c.program, c.item, OnPresetPin(t.m_nMode));
-    if (t.m_nMode == TIMER_MODE_FLASH2)
-        d.m_bOffPresetWired = IsInputPinConnected(c.program, c.item, 3);
+    d.m_fOnCurrent = static_cast<const CTimer&>(t).m_fCurrent1;
+    d.m_fOffCurrent = static_cast<const CTimer&>(t).m_fCurrent2;
+    d.m_fOnPreset = ParamReal(t, "preset1");
+    d.m_fOffPreset = ParamReal(t, "preset2");
+    d.m_nOnUnit = ParamInt(t, "base1");
+    d.m_nOffUnit = ParamInt(t, "base2");
+    d.m_nMode = d.m_nOldMode = mode;
+    d.m_strNumber = NumberText(ParamInt(t, "number"));
+    if (mode == TIMER_MODE_FLASH2)
+        d.m_nSecondNumber = ParamInt(t, "number2");
+    d.m_bOnPresetWired = IsInputPinConnected(c.program, t, OnPresetPin(mode));
+    if (mode == TIMER_MODE_FLASH2)
+        d.m_bOffPresetWired = IsInputPinConnected(c.program, t, 3);
+}
+
+void ApplyTimerNumbers(EditContext& c, CTimerBlockDlg& d)
+{
+    CItemBase& t = c.item;
+    const int n = BlockNumberValue(d.m_strNumber);
+    const int second = d.m_nMode == TIMER_MODE_FLASH2 ? d.SecondTimerNumber(n) : 0;
+    const int oldNumbers[2] = {ParamInt(t, "number"), ParamInt(t, "number2")};
+    const int newNumbers[2] = {n, second};
+    MoveNumbers(c, oldNumbers, ParamInt(t, "mode") == TIMER_MODE_FLASH2 ? 2 : 1, newNumbers, second ? 2 : 1);
+    SetParamValue(t, "number", n);
+    SetParamValue(t, "number2", second);
 }
 
 int OpenTimer(EditContext& c)
 {
-    CTimer& t = static_cast<CTimer&>(c.item);
+    CItemBase& t = c.item;
     CTimerBlockDlg d(c.parent);
     FillTimer(c, d);
     const int result = d.DoModal();
@@ -48,23 +63,15 @@ int OpenTimer(EditContext& c)
         return result;
     t.SetSymbol(d.m_strSymbol);
     if (d.m_bNameEnabled) {
-        t.m_fCurrent1 = d.m_fOnCurrent;
-        t.m_fCurrent2 = d.m_fOffCurrent;
+        static_cast<CTimer&>(t).m_fCurrent1 = d.m_fOnCurrent;
+        static_cast<CTimer&>(t).m_fCurrent2 = d.m_fOffCurrent;
     }
-    t.m_fPreset1 = d.m_fOnPreset;
-    t.m_fPreset2 = d.m_fOffPreset;
-    t.m_nBase1 = d.m_nOnUnit;
-    t.m_nBase2 = d.m_nOffUnit;
-    const int n = BlockNumberValue(d.m_strNumber);
-    const int second = d.m_nMode == TIMER_MODE_FLASH2 ? d.SecondTimerNumber(n) : 0;
-    const int oldNumbers[2] = {t.m_nNumber, t.m_nNumber2};
-    const int newNumbers[2] = {n, second};
-    MoveNumbers(c, oldNumbers, t.m_nMode == TIMER_MODE_FLASH2 ? 2 : 1, newNumbers, second ? 2 : 1);
-    t.m_nNumber = n;
-    t.m_nNumber2 = second;
-    const int oldMode = t.m_nMode;
-    t.m_nMode = d.m_nMode;
-    ReworkPinsForMode(c.program, t, oldMode);
+    SetParamValue(t, "preset1", d.m_fOnPreset);
+    SetParamValue(t, "preset2", d.m_fOffPreset);
+    SetParamValue(t, "base1", d.m_nOnUnit);
+    SetParamValue(t, "base2", d.m_nOffUnit);
+    ApplyTimerNumbers(c, d);
+    c.program.ApplyMode(t, d.m_nMode);
     c.hmiNamesChanged = TRUE;
     return result;
 }

@@ -2,6 +2,7 @@
 #include "fbd_dialogs/CVInputBlockDlg.h"
 
 #include "fbd/AllElements.h"
+#include "fbd/KindParams.h"
 #include "fbd_dialogs/BlockEdit.h"
 
 #include <cstdlib>
@@ -25,12 +26,12 @@ int OpenV(EditContext& c)
         return result;
     c.item.SetSymbol(d.m_strSymbol);
     const float value = float(std::atof(d.m_strValueText.GetString()));
-    static_cast<CV&>(c.item).m_fValue = float(d.m_nGain) * value + float(std::atoi(d.m_strOffset.GetString()));
+    SetParamValue(c.item, "value", double(float(d.m_nGain) * value + float(std::atoi(d.m_strOffset.GetString()))));
     const CString ai = "Ai" + d.m_strName.Mid(1, 2);
     for (int i = 0; i < c.program.m_ItemList.GetCount(); ++i)
         if (auto* input = dynamic_cast<CAinput*>(c.program.m_ItemList.GetAt(i))) {
             if (input->m_strName == ai) {
-                input->m_fAnalogValue = value;
+                SetParamValue(*input, "value", double(value));
                 break;
             }
         }

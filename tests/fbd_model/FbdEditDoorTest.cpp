@@ -1,12 +1,14 @@
 // The program's edit doors: a placement either goes in whole, with its
 // number, its pins, one undo step and the modified mark, or leaves the
 // program as it was; a deletion takes a split point's partner and gives the
-// numbers back; a parameter dialog's Cancel records nothing.
+// numbers back; a parameter dialog's Cancel records nothing; a mode change
+// reworks the pins in one undo step or, refused, records nothing.
 #include "tests/fbd_model/FbdStationFixture.h"
 
 #include "fbd/BlockNumbers.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/KindParams.h"
 #include "link/CBlockNameTable.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,52 @@ TEST_F(FbdEditDoorTest, ParameterDoorRecordsOnlyAnOk)
     EXPECT_TRUE(program.EditParameters(0, answer(IDOK)));
     EXPECT_TRUE(modified);
     EXPECT_EQ(undo + 1, program.m_nUndoPosition);
+}
+
+int PinsOf(const CFBDProgram& program, const CItemBase& item)
+{
+    int pins = 0;
+    for (int i = 0; i < program.m_PinList.GetCount(); ++i)
+        pins += program.m_PinList.GetAt(i).m_strElemName == item.m_strName;
+    return pins;
+}
+
+// The stopwatch mode has a fourth input; its wire survives the way back only
+// as far as the old mode has the pin.
+TEST_F(FbdEditDoorTest, ModeDoorReworksThePinsInOneUndoStep)
+{
+    CItemBase* timer = Place(ELEM_TIMER, CPoint(300, 100));
+    Place(ELEM_INPUT, CPoint(100, 100));
+    ASSERT_TRUE(timer);
+    const int pinsBefore = PinsOf(program, *timer);
+    modified = false;
+    const int undo = program.m_nUndoPosition;
+    EXPECT_TRUE(program.ChangeMode(0, 8));
+    EXPECT_EQ(8, ParamInt(*timer, "mode"));
+    EXPECT_EQ(timer->ModePinCount(), timer->m_nPinCount);
+    EXPECT_EQ(timer->m_nPinCount, PinsOf(program, *timer));
+    EXPECT_GT(PinsOf(program, *timer), pinsBefore);
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(undo + 1, program.m_nUndoPosition);
+    ASSERT_TRUE(program.Undo());
+    EXPECT_EQ(0, ParamInt(*program.m_ItemList.GetAt(0), "mode"));
+    EXPECT_EQ(pinsBefore, PinsOf(program, *program.m_ItemList.GetAt(0)));
+}
+
+TEST_F(FbdEditDoorTest, ModeDoorRefusesAModeTheKindDoesNotHave)
+{
+    Place(ELEM_TIMER, CPoint(300, 100));
+    Place(ELEM_INPUT, CPoint(100, 100));
+    modified = false;
+    const int undo = program.m_nUndoPosition, pins = program.m_PinList.GetCount();
+    EXPECT_FALSE(program.ChangeMode(0, 9));  // past the timer's modes
+    EXPECT_FALSE(program.ChangeMode(0, -1));
+    EXPECT_FALSE(program.ChangeMode(1, 1));  // an input keeps no mode
+    EXPECT_FALSE(program.ChangeMode(2, 1));  // no such element
+    EXPECT_EQ(0, ParamInt(*program.m_ItemList.GetAt(0), "mode"));
+    EXPECT_EQ(pins, program.m_PinList.GetCount());
+    EXPECT_EQ(undo, program.m_nUndoPosition);
+    EXPECT_FALSE(modified);
 }
 
 } // namespace

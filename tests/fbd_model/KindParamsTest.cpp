@@ -47,6 +47,10 @@ TEST(KindParamsTest, FieldsStateTheirFormUnitAndRange)
         {ELEM_PWM, "width", PARAM_INT, "ms", 8, 0, 32767},
         {ELEM_MU, "slaveId", PARAM_HEX, "", 1, 1, 0},
         {ELEM_TIMER, "number", PARAM_NUMBER, "", 1, 1, 0},
+        {ELEM_FILTER, "mode", PARAM_CHOICE, "", 1, 1, 4},
+        {ELEM_NAQ, "preset", PARAM_INT, "", 1, 0, 9999},
+        {ELEM_HSINPUT, "setValue", PARAM_INT, "", 1, 1, 1000},
+        {ELEM_LG, "preset", PARAM_INT, "ms", 1, 0, 32767},
     };
     for (const auto& row : rows) {
         const CParamField* f = FindParamField(row.type, row.key);
@@ -94,6 +98,10 @@ TEST(KindParamsTest, ValuesAreReadAndSetInTheElementsOwnMembers)
     auto rtc = Made<CRTC>(ELEM_RTC);
     rtc->m_strOnYear = "2031";
     EXPECT_STREQ("2031", ParamText(*rtc, "onYear").GetString());
+    SetParamText(*rtc, "offYear", "07");
+    SetParamText(*rtc, "onDay", "9"); // a number: left alone
+    EXPECT_STREQ("07", rtc->m_strOffYear.GetString());
+    EXPECT_EQ(1, rtc->m_nOnDay);
 
     auto timer = Made<CTimer>(ELEM_TIMER);
     SetParamValue(*timer, "preset1", 1.5);
