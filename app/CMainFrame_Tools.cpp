@@ -116,22 +116,65 @@ void TakeAnalogValues(CAnalogInputToolDlg& tool, const CProgramBase& program)
     }
 }
 
+
+// What toggling one tool window of the current station did: the station's
+// tools and program, and ToggleToolWindow's answer (TOOL_FAILED, tools null,
+// when there is no station).
+struct ToolToggle {
+    StationToolWindows* tools = nullptr;
+    CProgramBase* program = nullptr;
+    int result = TOOL_FAILED;
+};
+
+// One tool window of a station: the window, its place, the program's value
+// that keeps whether it is shown (none when -1), and whether it is an
+// analog tool, which a model without them refuses.
+struct ToolRow {
+    CDialog& (*window)(StationToolWindows&);
+    ToolWindowPlace StationToolWindows::*place;
+    int shownSlot;
+    bool analog;
+};
+
+const ToolRow kInputStatusTool = {[](StationToolWindows& w) -> CDialog& { return w.inputStatus; },
+                                  &StationToolWindows::inputStatusPlace, SIMVAL_INPUT_TOOL_SHOWN, false};
+const ToolRow kHighSpeedTool = {[](StationToolWindows& w) -> CDialog& { return w.highSpeed; },
+                                &StationToolWindows::highSpeedPlace, SIMVAL_HS_TOOL_SHOWN, true};
+const ToolRow kIoLinkTool = {[](StationToolWindows& w) -> CDialog& { return w.ioLink; },
+                             &StationToolWindows::ioLinkPlace, -1, false};
+const ToolRow kAnalogTool = {[](StationToolWindows& w) -> CDialog& { return w.analog; },
+                             &StationToolWindows::analogPlace, SIMVAL_ANALOG_TOOL_SHOWN, true};
+const ToolRow kExpandAnalogTool = {[](StationToolWindows& w) -> CDialog& { return w.expandAnalog; },
+                                   &StationToolWindows::expandAnalogPlace, SIMVAL_EXPAND_TOOL_SHOWN, false};
+const ToolRow kAtTool = {[](StationToolWindows& w) -> CDialog& { return w.at; }, &StationToolWindows::atPlace,
+                         SIMVAL_AT_TOOL_SHOWN, false};
+
+// Toggles the current station's window of the row; a toggle that did not
+// fail notes in the program whether the window is shown now.
+ToolToggle ToggleTool(CHX5Doc* doc, CLadderFrame* ladder, CFBDFrame* fbd, const ToolRow& row, CWnd* parent)
+{
+    ToolToggle t;
+    t.program = doc ? doc->GetCurrentProgram() : nullptr;
+    if (!t.program || (row.analog && (t.program->m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS)))
+        return t;
+    t.tools = ToolsOf(*doc, ladder, fbd);
+    if (!t.tools)
+        return t;
+    t.result = ToggleToolWindow(row.window(*t.tools), t.tools->*row.place, parent);
+    if (t.result != TOOL_FAILED && row.shownSlot >= 0)
+        t.program->m_SimValues[row.shownSlot] = t.result != TOOL_CLOSED;
+    return t;
+}
+
 } // namespace
 
 void CMainFrame::OnInputStatusTool()
 {
     CHX5Doc* doc = GetDocument();
-    if (!doc || !doc->GetCurrentProgram())
+    const ToolToggle t = ToggleTool(doc, m_pLadderFrame, m_pFbdFrame, kInputStatusTool, this);
+    if (t.result != TOOL_CREATED)
         return;
-    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
-    if (!station)
-        return;
-    StationToolWindows& tools = *station;
-    const int result = ToggleToolWindow(tools.inputStatus, tools.inputStatusPlace, this);
-    if (result != TOOL_FAILED)
-        doc->GetCurrentProgram()->m_SimValues[SIMVAL_INPUT_TOOL_SHOWN] = result != TOOL_CLOSED;
-    if (result != TOOL_CREATED)
-        return;
+    StationToolWindows& tools = *t.tools;
     if (doc->GetCurrentStationKind() == STATION_LADDER) {
         m_pLadderFrame->m_pProgram = doc->GetCurrentLadProgram();
         tools.inputStatus.UpdateFromLadder(m_pLadderFrame);
@@ -146,21 +189,12 @@ void CMainFrame::OnInputStatusTool()
 
 void CMainFrame::OnHighSpeedInputTool()
 {
-    CHX5Doc* doc = GetDocument();
-    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
-    if (!program || (program->m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS))
+    const ToolToggle t = ToggleTool(GetDocument(), m_pLadderFrame, m_pFbdFrame, kHighSpeedTool, nullptr);
+    if (t.result != TOOL_CREATED)
         return;
-    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
-    if (!station)
-        return;
-    StationToolWindows& tools = *station;
+    CProgramBase* program = t.program;
+    StationToolWindows& tools = *t.tools;
     CHighSpeedInputToolDlg& tool = tools.highSpeed;
-    const int result = ToggleToolWindow(tool, tools.highSpeedPlace, nullptr);
-    if (result == TOOL_FAILED)
-        return;
-    program->m_SimValues[SIMVAL_HS_TOOL_SHOWN] = result != TOOL_CLOSED;
-    if (result != TOOL_CREATED)
-        return;
     tool.m_hsValue1 = program->m_SimValues[SIMVAL_HS_INPUT1];
     tool.m_hsValue2 = program->m_SimValues[SIMVAL_HS_INPUT2];
     tool.UpdateData(FALSE);
@@ -169,15 +203,10 @@ void CMainFrame::OnHighSpeedInputTool()
 
 void CMainFrame::OnIOLinkStatusTool()
 {
-    CHX5Doc* doc = GetDocument();
-    if (!doc || !doc->GetCurrentProgram())
+    const ToolToggle t = ToggleTool(GetDocument(), m_pLadderFrame, m_pFbdFrame, kIoLinkTool, nullptr);
+    if (t.result != TOOL_CREATED)
         return;
-    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
-    if (!station)
-        return;
-    StationToolWindows& tools = *station;
-    if (ToggleToolWindow(tools.ioLink, tools.ioLinkPlace, nullptr) != TOOL_CREATED)
-        return;
+    StationToolWindows& tools = *t.tools;
     tools.ioLink.RefreshLinkBits();
     CRect client;
     GetClientRect(&client);
@@ -191,18 +220,13 @@ void CMainFrame::OnIOLinkStatusTool()
 void CMainFrame::OnAnalogTool()
 {
     CHX5Doc* doc = GetDocument();
-    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
-    if (!program || (program->m_nModelCode & MODEL_CODE_NO_ANALOG_TOOLS))
+    const ToolToggle t = ToggleTool(doc, m_pLadderFrame, m_pFbdFrame, kAnalogTool, nullptr);
+    if (t.result == TOOL_FAILED)
         return;
-    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
-    if (!station)
-        return;
-    StationToolWindows& tools = *station;
+    const int result = t.result;
+    CProgramBase* program = t.program;
+    StationToolWindows& tools = *t.tools;
     CAnalogInputToolDlg& tool = tools.analog;
-    const int result = ToggleToolWindow(tool, tools.analogPlace, nullptr);
-    if (result == TOOL_FAILED)
-        return;
-    program->m_SimValues[SIMVAL_ANALOG_TOOL_SHOWN] = result != TOOL_CLOSED;
     // An FBD station hides the tool between runs: shown again, it takes the
     // values of the run now.
     if (result == TOOL_SHOWN && doc->GetCurrentStationKind() == STATION_FBD)
@@ -223,21 +247,11 @@ void CMainFrame::OnAnalogTool()
 
 void CMainFrame::OnExpandAnalogTool()
 {
-    CHX5Doc* doc = GetDocument();
-    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
-    if (!program)
+    const ToolToggle t = ToggleTool(GetDocument(), m_pLadderFrame, m_pFbdFrame, kExpandAnalogTool, this);
+    if (t.result != TOOL_CREATED)
         return;
-    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
-    if (!station)
-        return;
-    StationToolWindows& tools = *station;
+    StationToolWindows& tools = *t.tools;
     CExpandAnalogToolDlg& tool = tools.expandAnalog;
-    const int result = ToggleToolWindow(tool, tools.expandAnalogPlace, this);
-    if (result == TOOL_FAILED)
-        return;
-    program->m_SimValues[SIMVAL_EXPAND_TOOL_SHOWN] = result != TOOL_CLOSED;
-    if (result != TOOL_CREATED)
-        return;
     CRect main, own, analog = tools.analogPlace.rect;
     GetWindowRect(&main);
     tool.GetWindowRect(&own);
@@ -253,20 +267,11 @@ void CMainFrame::OnExpandAnalogTool()
 
 void CMainFrame::OnATTool()
 {
-    CHX5Doc* doc = GetDocument();
-    CProgramBase* program = doc ? doc->GetCurrentProgram() : nullptr;
-    if (!program)
+    const ToolToggle t = ToggleTool(GetDocument(), m_pLadderFrame, m_pFbdFrame, kAtTool, this);
+    if (t.result != TOOL_CREATED)
         return;
-    StationToolWindows* station = ToolsOf(*doc, m_pLadderFrame, m_pFbdFrame);
-    if (!station)
-        return;
-    StationToolWindows& tools = *station;
-    const int result = ToggleToolWindow(tools.at, tools.atPlace, this);
-    if (result == TOOL_FAILED)
-        return;
-    program->m_SimValues[SIMVAL_AT_TOOL_SHOWN] = result != TOOL_CLOSED;
-    if (result != TOOL_CREATED)
-        return;
+    CProgramBase* program = t.program;
+    StationToolWindows& tools = *t.tools;
     PlaceToolWindow(tools, tools.at, tools.atPlace, CPoint(TOOL_LEFT, TOOL_AT_TOP));
     if (!program->m_bSimulating)
         tools.at.ShowWindow(SW_HIDE);
