@@ -7,20 +7,11 @@
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindTable.h"
+#include "platform/CString.h"
 
 #include <functional>
 
 namespace {
-
-// Upper-case digits only: the HMI screens write numbers that way.
-int HexDigit(char c)
-{
-    if (c >= '1' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
 
 // The screen text of one HMI/Text block and the checks of its references.
 class CHmiPurge {
@@ -42,7 +33,8 @@ public:
 private:
     static int NumberAt(const BYTE* at)
     {
-        return HexDigit(char(at[0])) * 16 + HexDigit(char(at[1]));
+        // Upper-case digits only: the HMI screens write numbers that way.
+        return HexDigitValue(char(at[0]), 0, true) * 16 + HexDigitValue(char(at[1]), 0, true);
     }
 
     // Spaces into `count` bytes from `offset` of the screen, none past it.

@@ -65,12 +65,8 @@ void DecodeBlockOutputs(const BYTE* reply, int table[FBD_BLOCK_TABLE])
     int n = 1;
     for (int pos = 7; pos <= 71; ++pos) {
         const BYTE c = reply[pos];
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
+        const int digit = HexDigitValue(char(c), -1, true);
+        if (digit < 0)
             continue;
         for (int bit = 0; bit < 4; ++bit)
             table[n++] = (digit >> bit) & 1;

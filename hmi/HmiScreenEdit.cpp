@@ -284,8 +284,8 @@ void CHmiScreenEdit::WriteFieldHead(int at, const HmiFieldRequest& field)
 {
     Codes()[at] = field.code;
     Codes()[at + 1] = BYTE(field.letter);
-    Codes()[at + 2] = BYTE(DigitToHexChar((field.number / 16) & 0x0F));
-    Codes()[at + 3] = BYTE(DigitToHexChar(field.number % 16));
+    Codes()[at + 2] = BYTE(HexDigitChar((field.number / 16) & 0x0F));
+    Codes()[at + 3] = BYTE(HexDigitChar(field.number % 16));
 }
 
 void CHmiScreenEdit::RenderField(int screen, int cell, int selector)

@@ -37,8 +37,8 @@ void PutTwoLetterHead(HmiGlyphScreen& g, BYTE code, int cell, const char* name, 
     if (code == HMI_CODE_INLINE)
         Put(g, cell, LCD_GLYPH_PLACEHOLDER);
     PutText(g, cell + 1, name);
-    Put(g, cell + 3, G(DigitToHexChar((number / 16) & 0x0F)));
-    Put(g, cell + 4, G(DigitToHexChar(number % 16)));
+    Put(g, cell + 3, G(HexDigitChar((number / 16) & 0x0F)));
+    Put(g, cell + 4, G(HexDigitChar(number % 16)));
 }
 
 bool IsValueGlyph(int glyph)
@@ -142,8 +142,8 @@ void CLadderHmiForms::Render(const HmiCodeScreen& codes, char letter, int number
         // #Cnn## in every mode but 8, whose inline field is #Cnn.
         Put(glyphs, cell, LCD_GLYPH_PLACEHOLDER);
         Put(glyphs, cell + 1, G('C'));
-        Put(glyphs, cell + 2, G(DigitToHexChar((number / 16) & 0x0F)));
-        Put(glyphs, cell + 3, G(DigitToHexChar(number % 16)));
+        Put(glyphs, cell + 2, G(HexDigitChar((number / 16) & 0x0F)));
+        Put(glyphs, cell + 3, G(HexDigitChar(number % 16)));
         if (CounterMode(number) != 8)
             PutText(glyphs, cell + 4, "##");
         return;

@@ -447,8 +447,8 @@ void PlaceField(const CLadderProgram& p, const HmiCells& s, BYTE code, char lett
     if (code != HMI_CODE_PRESET_ROW && code != HMI_CODE_VALUE_ROW && code != HMI_CODE_INLINE)
         return;
     s.Put(cell + 1, G(letter));
-    s.Put(cell + 2, G(DigitToHexChar((number / 16) & 0x0F)));
-    s.Put(cell + 3, G(DigitToHexChar(number % 16)));
+    s.Put(cell + 2, G(HexDigitChar((number / 16) & 0x0F)));
+    s.Put(cell + 3, G(HexDigitChar(number % 16)));
     if (code == HMI_CODE_INLINE) {
         FrameInline(s, cell, letter);
         return;

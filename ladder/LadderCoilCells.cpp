@@ -76,8 +76,8 @@ BOOL WriteCoilCell(char* cell, int kind, int action, int number)
         number = 1;
     cell[0] = k->first ? k->first : char(action);
     cell[1] = k->letter;
-    cell[2] = k->hexHigh ? DigitToHexChar(number / 16) : char('0' + number / 16);
-    cell[3] = DigitToHexChar(number % 16);
+    cell[2] = k->hexHigh ? HexDigitChar(number / 16) : char('0' + number / 16);
+    cell[3] = HexDigitChar(number % 16);
     return TRUE;
 }
 

@@ -165,8 +165,8 @@ void CContactCoilDlg::WriteBack(CInstructionPage& page)
     if (!m_pProgram->GetSymbols())
         return;
     const char* letters = m_nKind == OPKIND_S ? "SH" : OperandKindLetters(m_nKind);
-    const char code[4] = {letters[0], letters[1] ? letters[1] : letters[0], DigitToHexChar(m_nNumber / 16),
-                          DigitToHexChar(m_nNumber % 16)};
+    const char code[4] = {letters[0], letters[1] ? letters[1] : letters[0], HexDigitChar(m_nNumber / 16),
+                          HexDigitChar(m_nNumber % 16)};
     m_pProgram->SetSymbolForCellText(code, page.m_strSymbol);
 }
 

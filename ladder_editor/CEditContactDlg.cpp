@@ -239,8 +239,8 @@ void CEditContactDlg::OnOK()
     } else {
         const char lower = char(std::tolower(static_cast<unsigned char>(tabLetter)));
         m_cell[0] = m_bNormallyOpen ? char(lower - 32) : lower;
-        m_cell[1] = tabLetter == 'D' ? '-' : DigitToHexChar(number / 16);
-        m_cell[2] = tabLetter == 'D' ? '-' : DigitToHexChar(number % 16);
+        m_cell[1] = tabLetter == 'D' ? '-' : HexDigitChar(number / 16);
+        m_cell[2] = tabLetter == 'D' ? '-' : HexDigitChar(number % 16);
         m_cell[3] = '-';
     }
     CDialog::OnOK();

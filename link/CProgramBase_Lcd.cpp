@@ -3,6 +3,7 @@
 #include "link/CProgramBase.h"
 
 #include "link/LcdCharMap.h"
+#include "platform/CString.h"
 
 #include <cstring>
 
@@ -12,22 +13,15 @@ void CProgramBase::BuildCharMap()
         m_CharMap[c] = LcdCharGlyph(c, m_nCharSet);
 }
 
+// Below '0' the difference from '0', as the LCD codes have always read it.
 BYTE CProgramBase::HexValue(char c)
 {
-    if (c <= '9')
-        return BYTE(c - '0');
-    if (c >= 'A' && c <= 'F')
-        return BYTE(c - 'A' + 10);
-    return 0;
+    return c < '0' ? BYTE(c - '0') : BYTE(HexDigitValue(c, 0, true));
 }
 
 char CProgramBase::HexChar(int v)
 {
-    if (v >= 0 && v <= 9)
-        return char('0' + v);
-    if (v >= 10 && v <= 15)
-        return char('A' + v - 10);
-    return 0;
+    return v >= 0 && v <= 15 ? HexDigitChar(v) : 0;
 }
 
 // The controller sends a glyph as four 8x8 blocks (upper half j, left or

@@ -1,6 +1,8 @@
 // Digit conversions of operand numbers, packed BCD bytes and coil cells.
 #include "link/DigitConverters.h"
 
+#include "platform/CString.h"
+
 int Base36DigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -36,5 +38,5 @@ int CoilCodeFromText(char prefix, char letter)
 
 char DigitToHexChar(int v)
 {
-    return v >= 0 && v <= 9 ? char('0' + v) : char(v + 55);
+    return HexDigitChar(v);
 }

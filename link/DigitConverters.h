@@ -23,5 +23,5 @@ int Base36DigitValue(char c);
 // "LG" 40, a plain Q 4 ...; -1 for a letter that names no coil kind.
 int CoilCodeFromText(char prefix, char letter);
 
-// 0-9 as '0'-'9'; any other value as the character v + 55 (10-15 'A'-'F').
+// HexDigitChar by its older name: 0-9 as '0'-'9', any other value as v + 55.
 char DigitToHexChar(int v);

@@ -234,7 +234,8 @@ BOOL ParseModelReply(const BYTE* reply, ModelReply& out)
     out.bRunning = running == '1';
     out.nMajor = reply[MR_MAJOR] - '0';
     out.nMinor = reply[MR_MINOR] - '0';
-    out.nModelCode = UpperHexDigitValue(char(reply[MR_CODE_HIGH])) * 16 + UpperHexDigitValue(char(reply[MR_CODE_LOW]));
+    out.nModelCode =
+        HexDigitValue(char(reply[MR_CODE_HIGH]), 0, true) * 16 + HexDigitValue(char(reply[MR_CODE_LOW]), 0, true);
     out.bUnitBrand = reply[MR_BRAND] == '2';
     out.bPassword = reply[MR_PASSWORD] == '1';
     return TRUE;

@@ -2,10 +2,11 @@
 // builders, the exchange and the relay emulator.
 #include "link/RelayFrame.h"
 
+#include "platform/CString.h"
+
 BYTE HexDigit(int value)
 {
-    value &= 0xFF;
-    return BYTE(value < 10 ? value + '0' : value + 0x37);
+    return BYTE(HexDigitChar(value & 0xFF));
 }
 
 void WriteRequestHeader(BYTE* frame, int station)

@@ -5,11 +5,7 @@
 
 int UpperHexDigitValue(char c)
 {
-    if (c >= '1' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
+    return HexDigitValue(c, 0, true);
 }
 
 // Any character counts: a lower-case digit as its upper-case twin, one

@@ -363,13 +363,18 @@ double StrToDouble(const char* text)
     return strtod_l(NonNull(text), nullptr, CLocale());
 }
 
-int HexDigitValue(char c)
+int HexDigitValue(char c, int other, bool upperOnly)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
-    return -1;
+    if (!upperOnly && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return other;
+}
+
+char HexDigitChar(int value)
+{
+    return value >= 0 && value <= 9 ? char('0' + value) : char(value + 55);
 }

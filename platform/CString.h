@@ -91,7 +91,13 @@ double StrToDouble(const char* text);
 // A string of the current resource source, empty when the table lacks it.
 CString LoadText(UINT id);
 
-// The value of one hexadecimal digit of operand numbers and typed codes:
-// '0'-'9' 0-9, 'a'-'f' and 'A'-'F' 10-15, anything else (bytes 0x80 and up
-// included) -1. The one conversion of such digits for the whole system.
-int HexDigitValue(char c);
+// The one pair of hexadecimal digit conversions for the whole system; the
+// named helpers elsewhere (frame digits, LCD codes, reply digits) only add
+// their caller's rule outside 0-15.
+// The value of one hexadecimal digit: '0'-'9' 0-9, 'A'-'F' 10-15, 'a'-'f'
+// 10-15 unless `upperOnly`; anything else (bytes 0x80 and up included)
+// `other`.
+int HexDigitValue(char c, int other = -1, bool upperOnly = false);
+// The digit of a value: 0-9 as '0'-'9', any other value as the character
+// value + 55 (10-15 'A'-'F', 16 'G' ...).
+char HexDigitChar(int value);

@@ -342,7 +342,8 @@ int LadderPrintLists::FindPrintListLine(int kind, int number) const
     for (int i = 0; i < int(list.size()); ++i) {
         if (list[i].GetLength() < skip + 2)
             continue;
-        const int n = 16 * UpperHexDigitValue(list[i][skip]) + UpperHexDigitValue(list[i][skip + 1]);
+        const int n =
+            16 * HexDigitValue(list[i][skip], 0, true) + HexDigitValue(list[i][skip + 1], 0, true);
         if (n <= number && n >= best)
             best = n, found = i;
     }

@@ -19,7 +19,7 @@ public:
     explicit CAnalogSetDlg(CWnd* pParentWnd = nullptr);
 
     // '0'..'9' for 0-9, 'A' onwards above.
-    static char DigitChar(int v) { return char(v < 10 ? '0' + v : v + 55); }
+    static char DigitChar(int v) { return v < 0 ? char('0' + v) : HexDigitChar(v); }
     // Whether a typed offset text may stand (empty, a sign, or up to three
     // characters of a signed or unsigned number without leading zero).
     static BOOL IsOffsetTextAccepted(const CString& text);

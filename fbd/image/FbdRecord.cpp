@@ -5,6 +5,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "link/RelayFrame.h"
+#include "platform/CString.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -13,15 +14,6 @@
 namespace {
 
 const float kTicksPerUnit[] = {100.f, 10.f, 1.f, 1.f};
-
-int HexValue(BYTE c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The part of a split symbol that names the element ("B001/3" -> "B001").
 CString ElementPart(const CString& name)
@@ -107,7 +99,7 @@ void CFbdRecord::Hex(int column, int digits, int& value)
     } else if (m_mode == DECODE && !Absent(column)) {
         int v = 0;
         for (int i = 0; i < digits; ++i) {
-            const int d = In(column + i) ? HexValue(m_in[column + i]) : -1;
+            const int d = In(column + i) ? HexDigitValue(char(m_in[column + i]), -1, true) : -1;
             m_valid &= d >= 0;
             v = v * 16 + (d >= 0 ? d : 0);
         }
@@ -120,7 +112,7 @@ void CFbdRecord::Digit(int column, int& value, int bias)
     if (m_mode == ENCODE) {
         Char(column, char(HexDigit(value + bias)));
     } else if (m_mode == DECODE && !Absent(column)) {
-        const int v = In(column) ? HexValue(m_in[column]) : -1;
+        const int v = In(column) ? HexDigitValue(char(m_in[column]), -1, true) : -1;
         m_valid &= v >= 0;
         value = v - bias;
     }

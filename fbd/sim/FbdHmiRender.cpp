@@ -138,7 +138,8 @@ void CRenderer::ValueLine(int base)
     // Block lines keep a row the panel's cursor stands in.
     if (m_out.shown && m_out.cursorCell / 16 == base / 16)
         return;
-    const int number = UpperHexDigitValue(char(Byte(base + 2))) * 16 + UpperHexDigitValue(char(Byte(base + 3)));
+    const int number =
+        HexDigitValue(char(Byte(base + 2)), 0, true) * 16 + HexDigitValue(char(Byte(base + 3)), 0, true);
     switch (letter) {
     case 'T': TimerLine(base, number, setting, selector); break;
     case 'C': CounterLine(base, number, setting, selector); break;
@@ -452,7 +453,7 @@ int CRenderer::Field(int at)
 {
     const char letter = char(Byte(at + 1));
     const char hi = char(Byte(at + 2)), lo = char(Byte(at + 3));
-    const int number = UpperHexDigitValue(hi) * 16 + UpperHexDigitValue(lo);
+    const int number = HexDigitValue(hi, 0, true) * 16 + HexDigitValue(lo, 0, true);
     auto offline = [&](const char* label, int trailing) { m_c.Head(at, label, hi, lo, trailing); };
     int d[LCD_DIGIT_CELLS] = {};
     switch (letter) {

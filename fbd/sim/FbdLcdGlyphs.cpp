@@ -7,6 +7,7 @@
 #include "fbd/CItemBase.h"
 #include "fbd/CTimer.h"
 #include "fbd/KindTable.h"
+#include "platform/CString.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +183,7 @@ char DigitToChar(int v)
 {
     if (v < 0)
         return '\0';
-    return v < 10 ? char('0' + v) : char(v + 55);
+    return HexDigitChar(v);
 }
 
 int CharToGlyph(int ch)

@@ -6,6 +6,7 @@
 
 #include "ladder/ParamCell.h"
 #include "link/RelayFrame.h"
+#include "platform/CString.h"
 
 #include <cstring>
 
@@ -259,15 +260,12 @@ void DecodeModbusAddress(const ImageField& f, const BYTE* at, BYTE* r)
 
 } // namespace
 
+// ':' to '?' follow '9' as 10-15: the controller writes nibbles either way.
 int ImageNibble(BYTE c)
 {
-    if (c >= '0' && c <= '?')
+    if (c >= ':' && c <= '?')
         return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
+    return HexDigitValue(char(c), 0);
 }
 
 BYTE ImagePair(const BYTE* chars)

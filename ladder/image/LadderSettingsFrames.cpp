@@ -151,7 +151,7 @@ void DecodeExtendedSettings(CProgramBase& p, const BYTE* reply)
 
 BOOL AdoptSystemSettings(CProgramBase& p, CRelayLink& link, const BYTE* settings)
 {
-    p.m_nMenuLanguage = UpperHexDigitValue(char(settings[SR_LANGUAGE]));
+    p.m_nMenuLanguage = HexDigitValue(char(settings[SR_LANGUAGE]), 0, true);
     p.m_nSysSetting1 = std::max(0, settings[SR_M_KEEP] - '0');
     if (!HasExtendedSettings(p))
         return TRUE;
