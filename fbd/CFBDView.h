@@ -116,17 +116,10 @@ public:
     void AttachPanel();
     CSize m_panelArea;
 
-    // ---- printing state ----
-    int m_nPrintListPages = 0;
-    int m_nPrintHmiPages = 1;
+    // ---- printing state: what the listing page being printed shows (the
+    // job's plan is the printer's, print/FbdViewPrinter.h) ----
     int m_nPrintListFrom = 0;
     int m_nPrintListTo = 0;
-    int m_bPrintTitle = 1;
-    int m_bPrintDiagram = 1;
-    int m_bPrintList = 1;
-    int m_bPrintHmi = 1;
-    int m_nPrintScaleMode = 0;
-    int m_bPrintEnded = 0;
     // The listing order of the job being printed: positions in the element
     // list (CFBDView_PrintListing.cpp, CFBDView_PrintHmi.cpp).
     std::vector<int> m_printList;

@@ -10,13 +10,25 @@
 
 namespace {
 
-struct LogicWord { int type; UINT text; };
+// The word of each logic kind; High and Low are constants and say their
+// state (`state`), and name themselves in the title.
+struct LogicWord { int type; UINT text; const char* state; };
 const LogicWord kWords[] = {
-    {ELEM_PULSE, IDS_FBD_PULSE}, {ELEM_RS, IDS_FBD_RS},     {ELEM_AND, IDS_FBD_AND},
-    {ELEM_AND_EDGE, IDS_FBD_ANDE}, {ELEM_NAND, IDS_FBD_NAND}, {ELEM_NAND_EDGE, IDS_FBD_NANDE},
-    {ELEM_OR, IDS_FBD_OR},       {ELEM_NOR, IDS_FBD_NOR},   {ELEM_XOR, IDS_FBD_XOR},
-    {ELEM_NOT, IDS_FBD_NOT},
+    {ELEM_HIGH, IDS_FBD_HIGH, " 1 "},    {ELEM_LOW, IDS_FBD_LOW, " 0 "},
+    {ELEM_PULSE, IDS_FBD_PULSE, nullptr}, {ELEM_RS, IDS_FBD_RS, nullptr},
+    {ELEM_AND, IDS_FBD_AND, nullptr},     {ELEM_AND_EDGE, IDS_FBD_ANDE, nullptr},
+    {ELEM_NAND, IDS_FBD_NAND, nullptr},   {ELEM_NAND_EDGE, IDS_FBD_NANDE, nullptr},
+    {ELEM_OR, IDS_FBD_OR, nullptr},       {ELEM_NOR, IDS_FBD_NOR, nullptr},
+    {ELEM_XOR, IDS_FBD_XOR, nullptr},     {ELEM_NOT, IDS_FBD_NOT, nullptr},
 };
+
+const LogicWord* WordOf(int type)
+{
+    for (const LogicWord& w : kWords)
+        if (w.type == type)
+            return &w;
+    return nullptr;
+}
 
 CString Loaded(UINT id)
 {
@@ -33,16 +45,10 @@ CLogicBlockDlg::CLogicBlockDlg(CWnd* pParentWnd) : CDialog(IDD_FBD_LOGIC, pParen
 
 CString CLogicBlockDlg::FunctionText(const CItemBase& item)
 {
-    if (item.m_nType == ELEM_HIGH || item.m_nType == ELEM_LOW) {
-        const BOOL high = item.m_nType == ELEM_HIGH;
-        return Loaded(high ? IDS_FBD_HIGH : IDS_FBD_LOW) + item.m_strName.Right(3) +
-               (high ? " 1 " : " 0 ") + Loaded(IDS_FBD_STATE);
-    }
-    CString word;
-    for (const LogicWord& w : kWords)
-        if (w.type == item.m_nType)
-            word = Loaded(w.text);
-    return item.m_strName + " " + word;
+    const LogicWord* w = WordOf(item.m_nType);
+    if (w && w->state)
+        return Loaded(w->text) + item.m_strName.Right(3) + w->state + Loaded(IDS_FBD_STATE);
+    return item.m_strName + " " + (w ? Loaded(w->text) : CString());
 }
 
 void CLogicBlockDlg::DoDataExchange(CDataExchange* pDX)
@@ -55,8 +61,9 @@ void CLogicBlockDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CLogicBlockDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (m_nType == ELEM_HIGH || m_nType == ELEM_LOW)
-        SetWindowText(Loaded(m_nType == ELEM_HIGH ? IDS_FBD_HIGH : IDS_FBD_LOW));
+    const LogicWord* w = WordOf(m_nType);
+    if (w && w->state)
+        SetWindowText(Loaded(w->text));
     return TRUE;
 }
 

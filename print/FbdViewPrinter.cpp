@@ -48,7 +48,6 @@ public:
         pd.pDevMode->dmPaperSize = DMPAPER_A4;
         PlanFbdPrint(*view.m_pProgram, m_plan);
         view.m_printList = m_plan.printList;
-        view.m_nPrintListPages = m_plan.ListPages();
         if (!PrinterAnswers(*pd.pDevNames))
             return FALSE;
         pInfo->SetMaxPage(UINT(m_plan.runs.PageCount()));
