@@ -102,6 +102,7 @@ void BM_FbdUploadAt19200(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FbdDownloadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_FbdUploadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+// One transfer a run, three runs: the median stands against a busy machine.
+BENCHMARK(BM_FbdDownloadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_FbdUploadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 BENCHMARK_MAIN();

@@ -394,6 +394,9 @@ public:
     static float ElapsedToUnits(float elapsed, int base);
     int RunAnalogRamp(int index);
     void UpdateCellStates(int pass);
+    // Pass 2 within a scan: the cells that read status slots and the
+    // summary texts; the constant cells stand as pass 1 wrote them.
+    void UpdateSlotCellStates();
     void SetCellStateFromOperand(char prefix, char letter, int index, int line, int cell);
     // The block values and presets as steps of a cycle (GUI thread).
     void PlanBlockValues(CMonitorCycle& cycle);

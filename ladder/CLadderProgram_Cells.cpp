@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -186,9 +187,9 @@ void AddCoilRead(const char* coil, int at, std::vector<LadderCellRead>& reads)
 
 // The lines the state pass covers: within the capacity, one for each row
 // that is not a comment row.
-void BuildCellReads(const CLadderProgram& p, std::vector<LadderCellRead>& reads)
+void BuildCellReads(const CLadderProgram& p, LadderScanPlan& plan)
 {
-    reads.clear();
+    std::vector<LadderCellRead> reads;
     const int contacts = p.CellsPerLine() - 1;
     const int lines = p.m_nLineCapacity < SIM_LINES ? p.m_nLineCapacity : SIM_LINES;
     int line = 0;
@@ -200,28 +201,66 @@ void BuildCellReads(const CLadderProgram& p, std::vector<LadderCellRead>& reads)
         AddCoilRead(CoilCell(p, line), firstCell + contacts, reads);
         ++line;
     }
+    plan.cellReads.clear();
+    plan.cellConstants.clear();
+    for (const LadderCellRead& r : reads)
+        (r.mul ? plan.cellReads : plan.cellConstants).push_back(r);
 }
 
+namespace {
+
+// One slot read per cell: the cells are decoded once into the scan plan.
+void WriteSlotCells(CLadderProgram& p)
+{
+    int* states = &p.m_CellStateTable[0][0];
+    const int* image = p.m_StatusImage;
+    for (const LadderCellRead& r : p.m_ScanPlan.cellReads)
+        states[r.cell] = r.add + r.mul * image[r.slot];
+}
+
+void WriteConstantCells(CLadderProgram& p)
+{
+    int* states = &p.m_CellStateTable[0][0];
+    for (const LadderCellRead& r : p.m_ScanPlan.cellConstants)
+        states[r.cell] = r.add;
+}
+
+// The on/off summary texts, which only the painting reads; a text is
+// written only where it changed.
+void RenewStatusLegend(CLadderProgram& p)
+{
+    for (int k = 0; k < LADDER_LEGEND_COUNT; ++k) {
+        const SummaryText& s = kSummaries[k];
+        CString& text = p.m_StatusLegend[k];
+        if (text.GetLength() != s.length)
+            text = CString(' ', s.length);
+        const std::string& before = text.Bytes();
+        char bytes[32];
+        std::memcpy(bytes, before.data(), size_t(s.length));
+        const SlotRange range = StatusRange(s.letter);
+        for (int j = 0; 2 + j < s.length; ++j)
+            bytes[2 + j] = j < s.shown && ReadSlot(p, range, j) ? '*' : ' ';
+        if (std::memcmp(bytes, before.data(), size_t(s.length)) != 0)
+            text = CString(std::string(bytes, size_t(s.length)));
+    }
+}
+
+} // namespace
+
 // Pass 1 reads the contacts before the power flow; pass 2 also renews the
-// on/off summary texts, which only the painting reads. Both run every scan
-// over every line, so the cells are decoded once into the scan plan and
-// each pass is one slot read per cell.
+// on/off summary texts. Both run every scan over every line.
 void CLadderProgram::UpdateCellStates(int pass)
 {
     m_ScanPlan.Refresh(*this);
-    int* states = &m_CellStateTable[0][0];
-    const int* image = m_StatusImage;
-    for (const LadderCellRead& r : m_ScanPlan.cellReads)
-        states[r.cell] = r.add + r.mul * image[r.slot];
-    if (pass == 1)
-        return;
-    for (int k = 0; k < LADDER_LEGEND_COUNT; ++k) {
-        const SummaryText& s = kSummaries[k];
-        CString& text = m_StatusLegend[k];
-        if (text.GetLength() != s.length)
-            text = CString(' ', s.length);
-        const SlotRange range = StatusRange(s.letter);
-        for (int j = 0; 2 + j < s.length; ++j)
-            text.SetAt(2 + j, j < s.shown && ReadSlot(*this, range, j) ? '*' : ' ');
-    }
+    WriteConstantCells(*this);
+    WriteSlotCells(*this);
+    if (pass == 2)
+        RenewStatusLegend(*this);
+}
+
+void CLadderProgram::UpdateSlotCellStates()
+{
+    m_ScanPlan.Refresh(*this);
+    WriteSlotCells(*this);
+    RenewStatusLegend(*this);
 }

@@ -181,14 +181,41 @@ int AnalogInputHundredths(const CLadderProgram& p, int n)
     return TruncToInt(AnalogInput(p, n) * 100.0 + 0.1);
 }
 
+namespace {
+
+// Most cells hold constants: those are read here, as Nibble and Preset
+// read them, without setting up the evaluator a reference needs; inline,
+// as each scan reads some thousand cells.
+inline int ParamValue(CLadderProgram& p, const BYTE* cell)
+{
+    const BYTE b0 = cell[0];
+    if ((b0 >> 4) != 0xF && cell[2] == 0xFF)
+        return BcdToInt(b0) * 100 + BcdToInt(cell[1]);
+    if ((b0 >> 4) == 0)
+        return (b0 & 0x0F) * 10000 + BcdToInt(cell[1]) * 100 + BcdToInt(cell[2]);
+    return CellEvaluator(p).Nibble(cell, 0);
+}
+
+inline int PresetValue(CLadderProgram& p, const BYTE* cell, int digits)
+{
+    const BYTE b0 = cell[0];
+    if (b0 < 0xA0 && digits == 2)
+        return std::min(BcdToInt(b0) * 100 + BcdToInt(cell[1]), 9999);
+    if (b0 < 0xA0 && digits == 3)
+        return std::min(BcdToInt(b0) * 10000 + BcdToInt(cell[1]) * 100 + BcdToInt(cell[2]), 999999);
+    return CellEvaluator(p).Preset(cell, digits);
+}
+
+} // namespace
+
 int CLadderProgram::EvaluateParam(const BYTE* cell, int)
 {
-    return CellEvaluator(*this).Nibble(cell, 0);
+    return ParamValue(*this, cell);
 }
 
 int CLadderProgram::EvaluatePresetCell(const BYTE* cell, int digits)
 {
-    return CellEvaluator(*this).Preset(cell, digits);
+    return PresetValue(*this, cell, digits);
 }
 
 namespace {
@@ -205,7 +232,7 @@ int SelectedPwmSet(const CLadderProgram& p, const BYTE* r)
 void ResolveTimer(CLadderProgram& p, int n, const BYTE* r)
 {
     SimTimerState& t = p.m_SimTimers[n];
-    t.preset = Clamp(p.EvaluatePresetCell(Gather(r, 2, 3, 6).data(), 2), 0, 9999);
+    t.preset = Clamp(PresetValue(p, Gather(r, 2, 3, 6).data(), 2), 0, 9999);
     const int base = r[1] & 0x0F;
     t.presetUnits = base == 1 ? t.preset / 100.0f : base == 2 ? t.preset / 10.0f : float(t.preset);
 }
@@ -214,20 +241,20 @@ void ResolveCounter(CLadderProgram& p, int n, const BYTE* r)
 {
     SimCounterState& c = p.m_SimCounters[n];
     if (r[1] >= 0x80 && r[1] <= 0x8F) {
-        c.onLevel = p.EvaluatePresetCell(Gather(r, 2, 3, 6).data(), 3);
-        c.offLevel = p.EvaluatePresetCell(Gather(r, 4, 5, 7).data(), 3);
-        c.preset = c.gate = p.EvaluatePresetCell(Gather(r, 8, 9, 7).data(), 2);
+        c.onLevel = PresetValue(p, Gather(r, 2, 3, 6).data(), 3);
+        c.offLevel = PresetValue(p, Gather(r, 4, 5, 7).data(), 3);
+        c.preset = c.gate = PresetValue(p, Gather(r, 8, 9, 7).data(), 2);
     } else {
-        c.preset = std::max(0, p.EvaluatePresetCell(Gather(r, 2, 3, 8).data(), 3));
+        c.preset = std::max(0, PresetValue(p, Gather(r, 2, 3, 8).data(), 3));
     }
 }
 
 void ResolveCompare(CLadderProgram& p, int n, const BYTE* r)
 {
     SimCompareState& g = p.m_SimCompares[n];
-    g.c = std::max(0, p.EvaluatePresetCell(Gather(r, 2, 3, 8).data(), 2));
-    g.a = Clamp(p.EvaluateParam(GatherPair(r, 6, 4).data()), 0, 9999);
-    g.b = Clamp(p.EvaluateParam(GatherPair(r, 7, 5).data()), 0, 9999);
+    g.c = std::max(0, PresetValue(p, Gather(r, 2, 3, 8).data(), 2));
+    g.a = Clamp(ParamValue(p, GatherPair(r, 6, 4).data()), 0, 9999);
+    g.b = Clamp(ParamValue(p, GatherPair(r, 7, 5).data()), 0, 9999);
 }
 
 void ResolvePwm(CLadderProgram& p, int n, const BYTE* r)
@@ -235,26 +262,26 @@ void ResolvePwm(CLadderProgram& p, int n, const BYTE* r)
     SimPwmState& w = p.m_SimPwm[n];
     const int mode = RecordMode(r);
     const int at = mode == 1 || mode == 3 ? 2 + 6 * (SelectedPwmSet(p, r) - 1) : 2;
-    w.period = p.EvaluatePresetCell(r + at, 3);
-    w.width = p.EvaluatePresetCell(r + at + 3, 3);
+    w.period = PresetValue(p, r + at, 3);
+    w.width = PresetValue(p, r + at + 3, 3);
 }
 
 void ResolveArith(CLadderProgram& p, SimArithState& s, const BYTE* r)
 {
-    s.a = p.EvaluateParam(r + 1);
-    s.b = p.EvaluateParam(r + 4);
-    s.c = p.EvaluateParam(r + 7);
+    s.a = ParamValue(p, r + 1);
+    s.b = ParamValue(p, r + 4);
+    s.c = ParamValue(p, r + 7);
 }
 
 void ResolvePid(CLadderProgram& p, int n, const BYTE* r)
 {
     SimPidState& s = p.m_SimPid[n];
-    s.sv = Clamp(p.EvaluateParam(r + 2), -32768, 32767);
-    s.pv = Clamp(p.EvaluateParam(r + 5), -32768, 32767);
-    s.ts = Clamp(p.EvaluateParam(r + 8), 0, 9999);
-    s.kp = Clamp(p.EvaluateParam(r + 11), 0, 9999);
-    s.ti = Clamp(p.EvaluateParam(r + 14), 0, 9999);
-    s.td = Clamp(p.EvaluateParam(r + 17), 0, 9999);
+    s.sv = Clamp(ParamValue(p, r + 2), -32768, 32767);
+    s.pv = Clamp(ParamValue(p, r + 5), -32768, 32767);
+    s.ts = Clamp(ParamValue(p, r + 8), 0, 9999);
+    s.kp = Clamp(ParamValue(p, r + 11), 0, 9999);
+    s.ti = Clamp(ParamValue(p, r + 14), 0, 9999);
+    s.td = Clamp(ParamValue(p, r + 17), 0, 9999);
 }
 
 void ResolveMux(CLadderProgram& p, int n, const BYTE* r)
@@ -262,7 +289,7 @@ void ResolveMux(CLadderProgram& p, int n, const BYTE* r)
     SimMuxState& s = p.m_SimMux[n];
     int* values[4] = { &s.value1, &s.value2, &s.value3, &s.value4 };
     for (int k = 0; k < 4; ++k)
-        *values[k] = Clamp(p.EvaluateParam(r + 2 + 3 * k), -32768, 32767);
+        *values[k] = Clamp(ParamValue(p, r + 2 + 3 * k), -32768, 32767);
 }
 
 void ResolveRamp(CLadderProgram& p, int n, const BYTE* r)
@@ -270,7 +297,7 @@ void ResolveRamp(CLadderProgram& p, int n, const BYTE* r)
     SimRampState& s = p.m_SimRamp[n];
     int v[7];
     for (int k = 0; k < 7; ++k)
-        v[k] = p.EvaluateParam(r + 2 + 3 * k);
+        v[k] = ParamValue(p, r + 2 + 3 * k);
     if (RecordMode(r) == 2) {
         s.level1 = v[0];
         s.level2 = v[1];
@@ -293,17 +320,17 @@ void ResolveRamp(CLadderProgram& p, int n, const BYTE* r)
 void ResolveMu(CLadderProgram& p, int n, const BYTE* r)
 {
     SimMuState& s = p.m_SimMu[n];
-    s.p1 = p.EvaluateParam(r + 2);
-    s.p2 = p.EvaluateParam(r + 5);
+    s.p1 = ParamValue(p, r + 2);
+    s.p2 = ParamValue(p, r + 5);
     s.number = r[8] * 100 + (r[9] >> 4) * 10 + (r[9] & 0x0F);
 }
 
 void ResolveFilter(CLadderProgram& p, int n, const BYTE* r)
 {
     SimFilterState& s = p.m_SimFilters[n];
-    s.input = p.EvaluatePresetCell(r + 2, 2);
+    s.input = PresetValue(p, r + 2, 2);
     if (RecordMode(r) == 2)
-        s.period = p.EvaluatePresetCell(r + 5, 2);
+        s.period = PresetValue(p, r + 5, 2);
 }
 
 } // namespace
@@ -326,11 +353,11 @@ void CLadderProgram::ResolveBlockParams(int kind, int index)
     case OPKIND_F: if ((r = BlockRecord(BLOCK_F, n))) ResolveFilter(*this, index, r); break;
     case OPKIND_DR:
         if ((r = BlockRecord(BLOCK_DR, n)))
-            m_SimRegisters[index].preset = RegisterLimit(*this, EvaluateParam(r + 1));
+            m_SimRegisters[index].preset = RegisterLimit(*this, ParamValue(*this, r + 1));
         break;
     case OPKIND_LG:
         if ((r = BlockRecord(BLOCK_LG, n)))
-            m_SimRegisters[SIM_REGISTER_COUNT + index].preset = Clamp(EvaluateParam(r + 2), 0, 32767);
+            m_SimRegisters[SIM_REGISTER_COUNT + index].preset = Clamp(ParamValue(*this, r + 2), 0, 32767);
         break;
     default:
         break;

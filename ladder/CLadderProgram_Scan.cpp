@@ -143,10 +143,10 @@ BOOL CounterInMode7(const CLadderProgram& p, char letter, int i)
 }
 
 // A counter in the first scan records its input but does not count.
-void RunBlockCoil(CLadderProgram& p, const char* coil, int power, BOOL firstScan)
+void RunBlockCoil(CLadderProgram& p, const LadderCoilStep& step, int power, BOOL firstScan)
 {
-    const char prefix = coil[0], letter = coil[1];
-    const int i = CoilNumber(coil) - 1;
+    const char prefix = step.prefix, letter = step.letter;
+    const int i = step.index;
     CoilTarget t = TargetOf(p, prefix, letter, i);
     if (!t.enable)
         return;
@@ -164,24 +164,29 @@ void RunBlockCoil(CLadderProgram& p, const char* coil, int power, BOOL firstScan
 
 // Bit coils by their action: toggle on a rising edge (or under power in the
 // first scan), set, reset, or follow the power.
-void RunBitCoil(CLadderProgram& p, const char* coil, int power, int wasPowered, BOOL firstScan)
+void RunBitCoil(int& slot, char action, int power, int wasPowered, BOOL firstScan)
 {
-    int* slot = StatusSlot(p, StatusRange(coil[1]), CoilNumber(coil) - 1);
-    if (!slot)
-        return;
-    const BYTE action = BYTE(coil[0]);
-    if (action == 'P') {
+    switch (action) {
+    case COIL_TOGGLES:
         if (power && (!wasPowered || firstScan))
-            *slot = !*slot;
-    } else if (action == COIL_SET) {
+            slot = !slot;
+        break;
+    case COIL_SETS:
         if (power)
-            *slot = 1;
-    } else if (action == COIL_RESET) {
+            slot = 1;
+        break;
+    case COIL_RESETS:
         if (power)
-            *slot = 0;
-    } else {
-        *slot = power;
+            slot = 0;
+        break;
+    default: slot = power; break;
     }
+}
+
+char BitCoilAction(BYTE action)
+{
+    return action == 'P' ? COIL_TOGGLES : action == COIL_SET ? COIL_SETS : action == COIL_RESET ? COIL_RESETS
+                                                                                                : COIL_FOLLOWS;
 }
 
 void WriteSequencerOutputs(CLadderProgram& p)
@@ -233,19 +238,13 @@ void StepSystemMarkers(CLadderProgram& p, BOOL firstScan)
 void RunCoils(CLadderProgram& p, BOOL firstScan)
 {
     const int coilNode = p.CellsPerLine() - 1;
-    const int lines = std::min<int>(p.m_nLineCapacity, SIM_LINES);
-    for (int line = 0; line < lines; ++line) {
-        const char* coil = CoilCell(p, line);
-        if (coil[1] == ' ' || coil[1] == 0)
-            continue;
-        const SimPowerFlow& f = p.m_PowerFlow[line][coilNode];
+    for (const LadderCoilStep& step : p.m_ScanPlan.coils) {
+        const SimPowerFlow& f = p.m_PowerFlow[step.line][coilNode];
         const int power = f.current == 1;
-        if (coil[1] == 'H')
-            WriteSlot(p, StatusRange('H'), CoilNumber(coil) - 1, power);
-        else if (IsBitCoil(coil[1]))
-            RunBitCoil(p, coil, power, f.previous == 1, firstScan);
+        if (step.action == COIL_RUNS_BLOCK)
+            RunBlockCoil(p, step, power, firstScan);
         else
-            RunBlockCoil(p, coil, power, firstScan);
+            RunBitCoil(p.m_StatusImage[step.slot], step.action, power, f.previous == 1, firstScan);
     }
 }
 
@@ -269,6 +268,27 @@ private:
 
 } // namespace
 
+// H follows the power whatever its action character.
+void BuildCoilSteps(const CLadderProgram& p, LadderScanPlan& plan)
+{
+    plan.coils.clear();
+    const int lines = std::min<int>(p.m_nLineCapacity, SIM_LINES);
+    for (int line = 0; line < lines; ++line) {
+        const char* coil = CoilCell(p, line);
+        if (coil[1] == ' ' || coil[1] == 0)
+            continue;
+        LadderCoilStep step{ short(line), COIL_RUNS_BLOCK, coil[0], coil[1], 0, short(CoilNumber(coil) - 1) };
+        if (coil[1] == 'H' || IsBitCoil(coil[1])) {
+            const SlotRange range = StatusRange(coil[1]);
+            if (step.index < 0 || step.index >= range.count)
+                continue;
+            step.slot = short(range.first + step.index);
+            step.action = coil[1] == 'H' ? char(COIL_FOLLOWS) : BitCoilAction(BYTE(coil[0]));
+        }
+        plan.coils.push_back(step);
+    }
+}
+
 void RunSimulationScan(CLadderProgram& p)
 {
     CLadderSimHost& host = LadderSimHost();
@@ -283,7 +303,7 @@ void RunSimulationScan(CLadderProgram& p)
     p.UpdateCellStates(1);
     WorkOutPowerFlow(p);
     RunCoils(p, firstScan);
-    p.UpdateCellStates(2);
+    p.UpdateSlotCellStates();
     WriteSequencerOutputs(p);
     WriteAnalogOutputs(p);
     p.m_SimClock = SimClock().Now();

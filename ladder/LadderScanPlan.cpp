@@ -51,8 +51,9 @@ void LadderScanPlan::Refresh(const CLadderProgram& p)
     if (m_bHeld || Matches(p))
         return;
     Remember(p);
-    BuildCellReads(p, cellReads);
+    BuildCellReads(p, *this);
     BuildLineSpans(p, *this);
+    BuildCoilSteps(p, *this);
 }
 
 LadderScanPlan::Hold::Hold(LadderScanPlan& plan, const CLadderProgram& p) : m_plan(plan)

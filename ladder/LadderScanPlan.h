@@ -20,6 +20,25 @@ struct LadderCellRead {
     signed char add;
 };
 
+// What a line's coil does with the power that reaches it: a bit coil (and
+// H) writes its status slot by its action; a block coil runs its block.
+enum ELadderCoilAction : char {
+    COIL_FOLLOWS,  // the slot takes the power
+    COIL_TOGGLES,  // on a rising edge, or under power in the first scan
+    COIL_SETS,
+    COIL_RESETS,
+    COIL_RUNS_BLOCK,
+};
+
+struct LadderCoilStep {
+    short line;
+    char action; // ELadderCoilAction
+    char prefix; // a block coil's prefix and letter
+    char letter;
+    short slot;  // a bit coil's status slot
+    short index; // the coil's number - 1
+};
+
 // Lines t..b joined into groups within one column of the power flow.
 struct LadderLineSpan {
     int top;
@@ -46,13 +65,22 @@ public:
         LadderScanPlan& m_plan;
     };
 
-    // Every cell the state pass writes, in line order.
+    // Every cell the state pass writes, in line order: the ones that read
+    // a status slot, and the ones that hold a constant (mul 0), which the
+    // coils of a scan never change.
     std::vector<LadderCellRead> cellReads;
+    std::vector<LadderCellRead> cellConstants;
     // Lines joined to no other line in any column: their power flows cell
-    // by cell along the line alone.
+    // by cell along the line alone. The plain ones hold no edge contact
+    // past their first cell, so a cell passes power where it conducts and
+    // its left end is powered, nothing more.
     std::vector<int> loneLines;
+    std::vector<int> plainLines;
     // Per column, the spans of the other lines, top to bottom.
     std::vector<std::vector<LadderLineSpan>> joinedSpans;
+    // The coils that act, in line order; a bit coil whose number its kind
+    // does not have does nothing and has no step.
+    std::vector<LadderCoilStep> coils;
 
 private:
     BOOL Matches(const CLadderProgram& p) const;
@@ -67,7 +95,8 @@ private:
     std::vector<char> m_RowFlags;
 };
 
-// Builders, each beside the pass it serves (CLadderProgram_Cells.cpp and
-// LadderSimPower.cpp).
-void BuildCellReads(const CLadderProgram& p, std::vector<LadderCellRead>& reads);
+// Builders, each beside the pass it serves (CLadderProgram_Cells.cpp,
+// LadderSimPower.cpp and CLadderProgram_Scan.cpp).
+void BuildCellReads(const CLadderProgram& p, LadderScanPlan& plan);
 void BuildLineSpans(const CLadderProgram& p, LadderScanPlan& plan);
+void BuildCoilSteps(const CLadderProgram& p, LadderScanPlan& plan);

@@ -11,6 +11,7 @@
 #include "ladder/LadderSimScan.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -117,6 +118,51 @@ BOOL JoinedInAnyColumn(const CLadderProgram& p, int l, int lines, int contacts)
     return FALSE;
 }
 
+// An edge contact past the first cell: the power flow sets its state from
+// the change at its left end, and a falling edge passes its own pulse.
+BOOL HasEdgeContact(const CLadderProgram& p, int l, int contacts)
+{
+    const char* text = p.m_LadderText + l * p.m_nLineWidth;
+    for (int c = 1; c < contacts; ++c)
+        if (text[4 * c] == 'D' || text[4 * c] == 'd')
+            return TRUE;
+    return FALSE;
+}
+
+// A plain lone line: what RunSingle does where no cell is an edge contact.
+inline int PassPower(SimPowerFlow& f, int left, int conducts)
+{
+    const int out = (left == 1) & (conducts == 1) ? 1 : -1;
+    f.previous = f.current;
+    f.current = out;
+    return out;
+}
+
+// The contact count is fixed per layout, so each layout's line is unrolled.
+template <size_t... C>
+void RunPlainLines(CLadderProgram& p, const std::vector<int>& lines, std::index_sequence<C...>)
+{
+    for (int l : lines) {
+        SimPowerFlow* f = p.m_PowerFlow[l];
+        const int* conducts = p.m_CellStateTable[l];
+        int left = f[0].current;
+        ((left = PassPower(f[C + 1], left, conducts[C])), ...);
+    }
+}
+
+void RunPlainLines(CLadderProgram& p, const std::vector<int>& lines, int contacts)
+{
+    if (contacts == 3)
+        return RunPlainLines(p, lines, std::make_index_sequence<3>());
+    if (contacts == 5)
+        return RunPlainLines(p, lines, std::make_index_sequence<5>());
+    for (int l : lines) {
+        int left = p.m_PowerFlow[l][0].current;
+        for (int c = 0; c < contacts; ++c)
+            left = PassPower(p.m_PowerFlow[l][c + 1], left, p.m_CellStateTable[l][c]);
+    }
+}
+
 } // namespace
 
 // A lone line's power depends on its own cells only, so it runs along the
@@ -127,10 +173,11 @@ void BuildLineSpans(const CLadderProgram& p, LadderScanPlan& plan)
     const int lines = SimulatedLines(p);
     std::vector<char> lone(size_t(std::max(0, lines)), 0);
     plan.loneLines.clear();
+    plan.plainLines.clear();
     for (int l = 0; l < lines; ++l)
         if (!JoinedInAnyColumn(p, l, lines, contacts)) {
             lone[size_t(l)] = 1;
-            plan.loneLines.push_back(l);
+            (HasEdgeContact(p, l, contacts) ? plan.loneLines : plan.plainLines).push_back(l);
         }
     plan.joinedSpans.assign(size_t(std::max(0, contacts)), {});
     for (int c = 0; c < contacts; ++c)
@@ -151,6 +198,7 @@ void WorkOutPowerFlow(CLadderProgram& p)
     const int lines = SimulatedLines(p);
     for (int l = 0; l < lines; ++l)
         p.m_PowerFlow[l][0] = SimPowerFlow{ 1, 1 }; // the left rail
+    RunPlainLines(p, p.m_ScanPlan.plainLines, contacts);
     for (int l : p.m_ScanPlan.loneLines)
         for (int c = 0; c < contacts; ++c)
             Column{ p, c, p.m_nLineWidth, contacts }.RunSingle(l);

@@ -10,11 +10,13 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -60,11 +62,17 @@ bool WriteAll(int fd, const uint8_t* data, size_t count)
     return true;
 }
 
-// Sleeps until `ns` after `start` on the monotonic clock, so that a late
-// wake-up is made up by the next byte instead of adding up over a frame.
-void PauseUntil(const timespec& start, long long ns)
+long long MonotonicNs()
 {
-    long long at = start.tv_sec * 1000000000LL + start.tv_nsec + ns;
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// Sleeps until `at` on the monotonic clock; a late wake-up is made up by
+// the next byte, whose time is reckoned from the reply's start.
+void PauseUntil(long long at)
+{
     timespec t = { time_t(at / 1000000000LL), long(at % 1000000000LL) };
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
@@ -156,6 +164,9 @@ void CRelayEmulator::Stop()
 
 void CRelayEmulator::Run()
 {
+    // The pace's sleeps end on time: the kernel's default slack of tens of
+    // microseconds a wake-up would add to every paced reply.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     while (!m_stop) {
         pollfd fds[3];
         int n = 0;
@@ -215,6 +226,9 @@ void CRelayEmulator::ServeBytes(int fd, const uint8_t* data, int count)
     }
 }
 
+// A reply starts once it is answered and the line is free: the last byte
+// of the reply before may still be on its way while the next request is
+// read and answered, as a controller's line driver sends it on its own.
 bool CRelayEmulator::Send(int fd, const std::vector<uint8_t>& bytes)
 {
     const int baud = m_baud;
@@ -223,15 +237,15 @@ bool CRelayEmulator::Send(int fd, const std::vector<uint8_t>& bytes)
         return WriteAll(fd, bytes.data(), bytes.size());
     // Ten bits a byte on the line: start, eight data, stop.
     const long long perByte = 10LL * 1000000000LL / baud;
-    timespec start;
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    long long due = 0;
+    const long long start = std::max(MonotonicNs(), m_lineFreeAt);
+    long long due = start;
     for (uint8_t byte : bytes) {
+        PauseUntil(due);
         if (!WriteAll(fd, &byte, 1))
             return false;
         due += perByte;
-        PauseUntil(start, due);
     }
+    m_lineFreeAt = due;
     return true;
 }
 

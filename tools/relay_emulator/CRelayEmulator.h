@@ -44,6 +44,7 @@ private:
     std::atomic<bool> m_dropped{ false };
     std::atomic<int> m_baud{ 0 };
     std::atomic<uint64_t> m_sentBytes{ 0 };
+    long long m_lineFreeAt = 0; // monotonic ns the last paced byte is off the line
     int m_wake[2] = { -1, -1 };
     int m_ptyMaster = -1;
     int m_ptySlave = -1;
