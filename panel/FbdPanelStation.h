@@ -30,6 +30,17 @@ public:
 
     CFBDProgram& Program() { return m_p; }
 
+    // ---- the item pages (FbdPanelStation_Items.cpp) ----
+    // The parameter item's page of the element of that name at the top of
+    // the LCD (a two-page block on its first page); the cell the cursor
+    // starts on, -1 when no element has the name.
+    int OpenBlockPage(CPanelLcd& lcd, const CString& name);
+    // The live values of the shown item page again: the block page while
+    // the station runs, the clock page, the data register values.
+    void RedisplayItemPage(CPanelLcd& lcd) override;
+    // DR201-DR240 of the run, for the register page (null: none).
+    const int* m_systemRegisters = nullptr;
+
 private:
     void StatusIoPage(CPanelLcd& lcd);
     void StatusExpansionPage(CPanelLcd& lcd);
