@@ -115,4 +115,6 @@ struct CPanelState {
     int m_nPanelEditMinute = 0;
     int m_nPanelEditMonth = 1;
     int m_nPanelEditDay = 1;
+    // The state of the M or N operand of the HMI field picked for editing.
+    int m_nPanelHmiBitValue = 0;
 };

@@ -140,7 +140,10 @@ PanelEffects CPanelMachine::OnPress(int key)
     m_effects.repaint = true;
     if (key == PANEL_KEY_SEL) {
         s.m_bSelHeld = 1;
-        if (OnStatusScreen(s)) {
+        if (OnStatusScreen(s) && s.m_bPanelHmiBrowse && !s.m_bPanelPasswordEntry) {
+            // Browsing HMI screens: each press steps a field's edit.
+            m_station.HmiFieldPress(m_lcd);
+        } else if (OnStatusScreen(s)) {
             Arm(PANEL_TIMER_SEL_HOLD, m_station.IsMonitoring() ? PANEL_SEL_HOLD_MONITOR_MS : PANEL_SEL_HOLD_MS);
             if (m_station.IsMonitoring()) {
                 s.m_nPanelEditState = PANEL_EDIT_SEL_PRESS;
@@ -353,7 +356,16 @@ void CPanelMachine::Expire(int timer)
         PlaceCursor(s.m_nPanelCursor);
         RestartBlink();
         break;
-    default: // the SEL hold only runs from the press to the release
+    case PANEL_TIMER_SEL_HOLD:
+        // SEL held long enough: the station browses its HMI screens.
+        if (m_station.BeginHmiBrowsing()) {
+            if (m_station.IsMonitoring())
+                m_effects.resumeMonitor = m_station.IsLinked();
+            s.m_nPanelEditState = PANEL_EDIT_NONE;
+            StatusPanelPage().Show(*this);
+        }
+        break;
+    default:
         break;
     }
 }

@@ -15,6 +15,13 @@ enum : int {
     FBD_STATUS_CELLS = 232, // the cells a status page blanks
 };
 
+// The fields of an FBD station's panel edits (PanelEdit::field): the AQ set
+// value (`number` the channel), a bit operand's state (`table` the M or N
+// kind, `number` the operand's), or a block's setting: FBD_EDIT_SETTING plus
+// the setting's place in its kind's parameter description, `number` the
+// element's place in the list + 1, a real in hundredths.
+enum : int { FBD_EDIT_SET_VALUE = 0, FBD_EDIT_STATE = 1, FBD_EDIT_SETTING = 100 };
+
 class FbdPanelStation : public ProgramPanelStation {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
@@ -41,6 +48,15 @@ public:
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;
 
+    // ---- HMI screens on the status screen (FbdPanelStation_Hmi*.cpp) ----
+    // Screen m_nPanelHmiScreen into cells 0-63 with its editable cells; an
+    // edited field's cells are kept.
+    void LcdShowHmiScreen(CPanelLcd& lcd);
+    bool BeginHmiBrowsing() override;
+    void HmiFieldPress(CPanelLcd& lcd) override;
+    bool HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit) override;
+    bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
+
 private:
     void StatusIoPage(CPanelLcd& lcd);
     void StatusExpansionPage(CPanelLcd& lcd);
@@ -48,6 +64,7 @@ private:
     void StatusTemperaturePage(CPanelLcd& lcd);
     void StatusOutputPage(CPanelLcd& lcd);
     void StatusOutputSources(CPanelLcd& lcd);
+    bool ApplyHmiEdit(const PanelEdit& edit);
 
     CFBDProgram& m_p;
 };

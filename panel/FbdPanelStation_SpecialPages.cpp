@@ -136,16 +136,17 @@ void LinkRange(const FbdPageWriter& w, int line, char letter, int operand, int g
     w.Text(At(line, 8), TwoOrMore(word), 2);
 }
 
-// The numbers show in decimal. The W range of a sending block is the one
-// the element holds (the station number that would choose it is the
-// controller's, not the program's).
+// The numbers show in decimal. A sending block sends into the W group of
+// the station's number; the page shows that range (the element keeps what
+// it holds: a page only shows).
 void LinkPage(const FbdPageWriter& w)
 {
     const int mode = Shown(w, 22, w.Int("direction") + 1);
     const int count = Shown(w, 28, w.Int("pointCount"));
     const int kind = Shown(w, 35, w.Int("operandKind") + 1);
     const int start = Shown(w, 37, w.Int("firstOperand"));
-    const int word = Shown(w, 40, w.Int("firstWord"));
+    const int sendWord = w.p.m_nStationId % 8 * 8 + 1;
+    const int word = Shown(w, 40, mode == 1 ? sendWord : w.Int("firstWord"));
     const char letter = kind >= 1 && kind <= 6 ? kLinkLetters[kind - 1] : 0;
     const int glyph = mode == 1 ? GLYPH_LINK_SEND : GLYPH_LINK_RECEIVE;
     w.Char(At(0, 0), 'I');

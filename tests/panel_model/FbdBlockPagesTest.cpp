@@ -319,6 +319,14 @@ TEST_F(FbdPageRowsTest, SpecialBlockPages)
         {"a pending 0 never replaces a shift field",
          [](FbdPageRowsTest& t) { t.Add<CShift>(ELEM_SHIFT, "B1").m_nCoilKind = SHIFT_COIL_Y; }, B, 38, 0,
          "ShiftB1         \n                \n Type:Y01}Y08   \n  Num:8         "},
+        {"I/O link sending from station 3: group 3",
+         [](FbdPageRowsTest& t) {
+             CLink& k = t.Add<CLink>(ELEM_LINK, "B1");
+             k.m_nDirection = LINK_SEND, k.m_nOperandKind = LINK_OPERAND_M, k.m_nFirstOperand = 1;
+             k.m_nPointCount = 2, k.m_nFirstWord = 1;
+             t.p.m_nStationId = 3;
+         },
+         B, -1, -1, "I?O LinkB1      \n Mode:1 Num:2   \n   M01?W25      \n   M02?W26      "},
         {"I/O link in decimal",
          [](FbdPageRowsTest& t) {
              CLink& k = t.Add<CLink>(ELEM_LINK, "B1");
@@ -331,8 +339,11 @@ TEST_F(FbdPageRowsTest, SpecialBlockPages)
     EXPECT_EQ(CharToLcdGlyph('/'), lcd.Cell(1));
     EXPECT_EQ(507, lcd.Cell(2 * LCD_COLUMNS + 6)) << "receiving";
     static_cast<CLink&>(E("B1")).m_nDirection = LINK_SEND;
-    Show("B1");
+    p.m_nStationId = 10;
+    EXPECT_EQ("I?O LinkB1      \n Mode:1 Num:8   \n   I09?W17      \n   I16?W24      ", Show("B1"))
+        << "station 10 sends into group 2";
     EXPECT_EQ(509, lcd.Cell(2 * LCD_COLUMNS + 6)) << "sending";
+    EXPECT_EQ(17, static_cast<CLink&>(E("B1")).m_nFirstWord) << "the page leaves the element alone";
 }
 
 TEST(FbdTimeTexts, TimeBasesAndWeekdays)
