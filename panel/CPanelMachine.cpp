@@ -273,7 +273,9 @@ float StepAnalog(float v, int mode, bool up)
     const float floor = mode == 2 ? 0.1f : 0.01f;
     if (up ? v >= limit : v < floor)
         return v;
-    const double steps = double(v) * 100 + (up ? hundredths : -hundredths) + 0.1;
+    // A value just below the limit still steps; the box shows one integer
+    // digit, so the step stops at 9.99 V.
+    const double steps = std::min(double(v) * 100 + (up ? hundredths : -hundredths) + 0.1, 999.5);
     return float(std::trunc(steps) / 100.0);
 }
 

@@ -57,6 +57,10 @@ public:
     bool HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit) override;
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
 
+    // An input the panel switches (I, X, the key inputs Z) reaches the
+    // element of its name too, so the simulated diagram sees the change.
+    void SetStatusBit(int slot, int value) override;
+
 private:
     void StatusIoPage(CPanelLcd& lcd);
     void StatusExpansionPage(CPanelLcd& lcd);

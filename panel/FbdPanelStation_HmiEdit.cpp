@@ -29,14 +29,12 @@ struct Constant {
     int lastCell; // the character of the last LCD cell (a two-page block's page)
 };
 
+// The second time's field is on line 3 of a two-time timer's page; every
+// other field (an HMI line anywhere on the screen too) is the first time's.
 void TimerConstant(Constant& c, const CItemBase& e)
 {
-    const int mode = ParamInt(e, "mode");
-    int base = 0;
-    if (c.line == 2)
-        base = ParamInt(e, "base1");
-    else if (c.line == 3 && mode == TIMER_MODE_FLASH2)
-        base = ParamInt(e, "base2");
+    const bool second = c.line == 3 && ParamInt(e, "mode") == TIMER_MODE_FLASH2;
+    const int base = ParamInt(e, second ? "base2" : "base1");
     if (base <= 1)
         c.cells[2] = '.';
     else
