@@ -2,6 +2,9 @@
 // chosen place, never past 9.99 V nor below 0, and the input beside the
 // channel switched with hysteresis (on from 9.80 V, off below 5.00 V).
 #include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/EElemType.h"
+#include "fbd/ElementFactory.h"
 #include "link/StatusImage.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation.h"
@@ -45,6 +48,39 @@ TEST(FbdPanelInputTest, AnalogStepsByPlaceWithinTheBox)
         EXPECT_NEAR(row.after, station.AnalogInput(0), 0.0001) << row.what;
         EXPECT_EQ(row.inputAfter, p.m_StatusImage[STATUS_I + 8]) << row.what;
     }
+}
+
+// The inputs the panel switches reach the diagram's elements of their name:
+// the simulation reads those, not the status image.
+TEST(FbdPanelInputTest, SwitchedInputsReachTheirElements)
+{
+    CFBDProgram p;
+    for (const char* name : {"I01", "I09", "X02", "Z01"}) {
+        CItemBase* e = CreateElementOfType(ELEM_INPUT);
+        e->SetName(name);
+        p.m_ItemList.Add(e);
+    }
+    FbdPanelStation station(p);
+    CPanelMachine m(station);
+    p.m_bSimulating = 1;
+    p.m_nSysSetting12 = 1; // the arrows are key inputs
+    p.m_nSysSetting6 = 1;
+    p.m_nModelCode = 72;
+    m.Show();
+    m.OnInputLed(0);
+    EXPECT_EQ(1, p.m_ItemList.FindByName("I01")->m_nValue);
+    m.OnInputLed(6);
+    EXPECT_EQ(1, p.m_ItemList.FindByName("I09")->m_nValue) << "the seventh LED of this model is I09";
+    m.OnExpansionLed(1);
+    EXPECT_EQ(1, p.m_ItemList.FindByName("X02")->m_nValue);
+    m.OnPress(PANEL_KEY_UP);
+    EXPECT_EQ(1, p.m_ItemList.FindByName("Z01")->m_nValue) << "held: on";
+    m.OnKey(PANEL_KEY_UP);
+    EXPECT_EQ(0, p.m_ItemList.FindByName("Z01")->m_nValue) << "let go: off";
+    m.OnInputLed(0);
+    EXPECT_EQ(0, p.m_ItemList.FindByName("I01")->m_nValue);
+    EXPECT_EQ(1, p.m_ItemList.FindByName("I01")->m_nPrevValue) << "the scan sees the edge";
+    p.m_ItemList.DeleteAll();
 }
 
 } // namespace
