@@ -114,6 +114,8 @@ public:
     // geometry, the panel host over the station and the paint.
     void DrawPanelFace(CDC* pDC);
     void AttachPanel();
+    // The parameter item's page of the element of that name on the LCD.
+    void OpenPanelBlockPage(const CString& name);
     CSize m_panelArea;
 
     // ---- printing state: what the listing page being printed shows (the

@@ -35,6 +35,19 @@ void CFBDView::AttachPanel()
     m_panel.Machine()->Refresh();
 }
 
+void CFBDView::OpenPanelBlockPage(const CString& name)
+{
+    if (!BindProgram() || !m_pProgram->m_bPanelMode)
+        return;
+    AttachPanel();
+    auto* station = static_cast<FbdPanelStation*>(m_panel.Station());
+    CPanelMachine& machine = *m_panel.Machine();
+    const int cursor = station->OpenBlockPage(machine.Lcd(), name);
+    if (cursor >= 0)
+        machine.PlaceCursor(cursor);
+    Invalidate();
+}
+
 void CFBDView::OnPanelModeChanged()
 {
     BuildPanelLayout(1, 0, 0);

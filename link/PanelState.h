@@ -107,4 +107,14 @@ struct CPanelState {
     // degrees Fahrenheit (the keys toggle them).
     int m_bAnalogPageAltScale = 0;
     int m_bTempPageFahrenheit = 0;
+    // The element whose page the parameter item shows (FBD: its name).
+    CString m_strPanelElement;
+    // The clock being set on the panel (the clock page, an HMI clock field).
+    int m_nPanelEditWeekday = 0;
+    int m_nPanelEditHour = 0;
+    int m_nPanelEditMinute = 0;
+    int m_nPanelEditMonth = 1;
+    int m_nPanelEditDay = 1;
+    // The state of the M or N operand of the HMI field picked for editing.
+    int m_nPanelHmiBitValue = 0;
 };

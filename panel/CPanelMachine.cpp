@@ -140,7 +140,10 @@ PanelEffects CPanelMachine::OnPress(int key)
     m_effects.repaint = true;
     if (key == PANEL_KEY_SEL) {
         s.m_bSelHeld = 1;
-        if (OnStatusScreen(s)) {
+        if (OnStatusScreen(s) && s.m_bPanelHmiBrowse && !s.m_bPanelPasswordEntry) {
+            // Browsing HMI screens: each press steps a field's edit.
+            m_station.HmiFieldPress(m_lcd);
+        } else if (OnStatusScreen(s)) {
             Arm(PANEL_TIMER_SEL_HOLD, m_station.IsMonitoring() ? PANEL_SEL_HOLD_MONITOR_MS : PANEL_SEL_HOLD_MS);
             if (m_station.IsMonitoring()) {
                 s.m_nPanelEditState = PANEL_EDIT_SEL_PRESS;
@@ -270,7 +273,9 @@ float StepAnalog(float v, int mode, bool up)
     const float floor = mode == 2 ? 0.1f : 0.01f;
     if (up ? v >= limit : v < floor)
         return v;
-    const double steps = double(v) * 100 + (up ? hundredths : -hundredths) + 0.1;
+    // A value just below the limit still steps; the box shows one integer
+    // digit, so the step stops at 9.99 V.
+    const double steps = std::min(double(v) * 100 + (up ? hundredths : -hundredths) + 0.1, 999.5);
     return float(std::trunc(steps) / 100.0);
 }
 
@@ -353,7 +358,16 @@ void CPanelMachine::Expire(int timer)
         PlaceCursor(s.m_nPanelCursor);
         RestartBlink();
         break;
-    default: // the SEL hold only runs from the press to the release
+    case PANEL_TIMER_SEL_HOLD:
+        // SEL held long enough: the station browses its HMI screens.
+        if (m_station.BeginHmiBrowsing()) {
+            if (m_station.IsMonitoring())
+                m_effects.resumeMonitor = m_station.IsLinked();
+            s.m_nPanelEditState = PANEL_EDIT_NONE;
+            StatusPanelPage().Show(*this);
+        }
+        break;
+    default:
         break;
     }
 }

@@ -44,7 +44,9 @@ FbdPanelStation::FbdPanelStation(CFBDProgram& program, std::function<void()> mar
 // panel is left (m_bPanelEdited); the set value is the only field so far.
 bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
 {
-    if (edit.table != ELEM_AQ || edit.field != 0)
+    if (edit.field != FBD_EDIT_SET_VALUE)
+        return ApplyHmiEdit(edit);
+    if (edit.table != ELEM_AQ)
         return false;
     for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
         CItemBase* e = m_p.m_ItemList.GetAt(i);

@@ -15,6 +15,13 @@ enum : int {
     FBD_STATUS_CELLS = 232, // the cells a status page blanks
 };
 
+// The fields of an FBD station's panel edits (PanelEdit::field): the AQ set
+// value (`number` the channel), a bit operand's state (`table` the M or N
+// kind, `number` the operand's), or a block's setting: FBD_EDIT_SETTING plus
+// the setting's place in its kind's parameter description, `number` the
+// element's place in the list + 1, a real in hundredths.
+enum : int { FBD_EDIT_SET_VALUE = 0, FBD_EDIT_STATE = 1, FBD_EDIT_SETTING = 100 };
+
 class FbdPanelStation : public ProgramPanelStation {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
@@ -30,6 +37,30 @@ public:
 
     CFBDProgram& Program() { return m_p; }
 
+    // ---- the item pages (FbdPanelStation_Items.cpp) ----
+    // The parameter item's page of the element of that name at the top of
+    // the LCD (a two-page block on its first page); the cell the cursor
+    // starts on, -1 when no element has the name.
+    int OpenBlockPage(CPanelLcd& lcd, const CString& name);
+    // The live values of the shown item page again: the block page while
+    // the station runs, the clock page, the data register values.
+    void RedisplayItemPage(CPanelLcd& lcd) override;
+    // DR201-DR240 of the run, for the register page (null: none).
+    const int* m_systemRegisters = nullptr;
+
+    // ---- HMI screens on the status screen (FbdPanelStation_Hmi*.cpp) ----
+    // Screen m_nPanelHmiScreen into cells 0-63 with its editable cells; an
+    // edited field's cells are kept.
+    void LcdShowHmiScreen(CPanelLcd& lcd);
+    bool BeginHmiBrowsing() override;
+    void HmiFieldPress(CPanelLcd& lcd) override;
+    bool HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit) override;
+    bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
+
+    // An input the panel switches (I, X, the key inputs Z) reaches the
+    // element of its name too, so the simulated diagram sees the change.
+    void SetStatusBit(int slot, int value) override;
+
 private:
     void StatusIoPage(CPanelLcd& lcd);
     void StatusExpansionPage(CPanelLcd& lcd);
@@ -37,6 +68,7 @@ private:
     void StatusTemperaturePage(CPanelLcd& lcd);
     void StatusOutputPage(CPanelLcd& lcd);
     void StatusOutputSources(CPanelLcd& lcd);
+    bool ApplyHmiEdit(const PanelEdit& edit);
 
     CFBDProgram& m_p;
 };

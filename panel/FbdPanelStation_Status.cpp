@@ -20,6 +20,10 @@ void FbdPanelStation::LcdShowStatusScreen(CPanelLcd& lcd)
     m_p.m_nPanelScreenMode = PANEL_MODE_STATUS;
     lcd.m_bBlockPageAtTop = 0;
     lcd.m_nLcdTopLine = 0;
+    if (m_p.m_bPanelHmiBrowse && m_p.m_nPanelHmiScreen >= 1 && m_p.m_nPanelHmiScreen < PANEL_HMI_SCREEN_NONE) {
+        LcdShowHmiScreen(lcd);
+        return;
+    }
     lcd.ClearRange(0, FBD_STATUS_CELLS);
     m_p.m_nPanelCursor = 0;
     const int page = m_p.m_nPanelStatusPage;

@@ -99,4 +99,14 @@ public:
     virtual bool ParameterWriteFrame(const PanelEdit&, PanelFrame&) const { return false; }
     // Marks the project modified (a simulated value changed on the panel).
     virtual void MarkModified() = 0;
+
+    // ---- HMI screens browsed on the status screen ----
+    // SEL held on the status screen: the station starts browsing its HMI
+    // screens; FALSE when it has none (or browses none).
+    virtual bool BeginHmiBrowsing() { return false; }
+    // SEL pressed while browsing: the next step of a field's edit (select
+    // the first field, begin its edit, step its source).
+    virtual void HmiFieldPress(CPanelLcd&) {}
+    // OK on the edited field: the change it stands for; FALSE when none.
+    virtual bool HmiFieldEdit(const CPanelLcd&, PanelEdit&) { return false; }
 };

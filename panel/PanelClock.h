@@ -9,6 +9,7 @@ struct PanelClock {
     int weekday; // 0-6, Sunday 0
     int hour;
     int minute;
+    int second = 0;
 };
 
 typedef PanelClock (*PanelClockSource)();

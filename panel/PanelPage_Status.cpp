@@ -46,6 +46,21 @@ bool PasswordStored(const CPanelMachine& m)
     return m.Station().Password() != 0;
 }
 
+// OK on an FBD HMI field being edited stores it; a field that names nothing
+// stays in its edit.
+bool EditingHmiField(const CPanelMachine& m)
+{
+    const CPanelState& s = m.State();
+    return s.m_bPanelHmiBrowse && s.m_bPanelHmiFieldEditing;
+}
+
+void CommitHmiField(CPanelMachine& m)
+{
+    PanelEdit edit;
+    if (m.Station().HmiFieldEdit(m.Lcd(), edit) && m.ApplyParameter(edit))
+        m.State().m_bPanelHmiFieldEditing = 0;
+}
+
 void OpenMenu(CPanelMachine& m)
 {
     CPanelState& s = m.State();
@@ -75,6 +90,7 @@ public:
             // own pages; until then a stored password keeps the menu shut.
             {PANEL_KEY_ESC, PasswordStored, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, OpenMenu, PANEL_PAGE_MAIN_MENU},
+            {PANEL_KEY_OK, EditingHmiField, CommitHmiField, PANEL_PAGE_STATUS},
         };
         return rows;
     }
@@ -86,11 +102,19 @@ public:
             Show(m);
     }
 
+    // A field picked on a browsed HMI screen blinks.
+    int CursorStyle(const CPanelMachine& m) const override
+    {
+        const CPanelState& s = m.State();
+        return s.m_bPanelHmiBrowse && s.m_bPanelHmiFieldSelected ? PANEL_CURSOR_BLOCK : PANEL_CURSOR_NONE;
+    }
+
     // The clock's colon blinks on the I/O page.
     void Decorate(const CPanelMachine& m, PanelScreen& screen) const override
     {
         const CPanelState& s = m.State();
-        if (s.m_nPanelStatusPage == 0 && s.m_nActiveHmiScreens == 0 && !s.m_bPanelPasswordEntry)
+        if (s.m_nPanelStatusPage == 0 && s.m_nActiveHmiScreens == 0 && !s.m_bPanelPasswordEntry
+            && !s.m_bPanelHmiBrowse)
             screen.cells[3 * LCD_COLUMNS + 12] = m.BlinkOn() ? LCD_GLYPH_COLON : LCD_GLYPH_BLANK;
     }
 };

@@ -1,0 +1,214 @@
+// OK on an FBD HMI field being edited: the field's line read back into the
+// change it stands for, and the change applied through the program's doors.
+// A marker's state is the run's (no undo step; a monitored controller gets
+// the force); a block's constant setting is one undo step of the diagram.
+#include "panel/FbdPanelStation.h"
+
+#include "fbd/AllElements.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/KindParams.h"
+#include "fbd/sim/FbdHmiRender.h"
+#include "link/CRelayLink.h"
+#include "link/RelayCommandTable.h"
+#include "link/StatusImage.h"
+#include "panel/FbdPanelStation_HmiEdit.h"
+#include "resource.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The controller's force of an FBD operand.
+const int kFbdForceCommand = CMD_FBD_BASE + 50;
+
+int HexValue(BYTE c)
+{
+    return CFBDProgram::HexCharToInt(char(c));
+}
+
+// Digit of column `column` of the cursor's line (0 for anything else).
+struct LineDigits {
+    const CPanelLcd& lcd;
+    int line;
+    int d(int column) const
+    {
+        const char c = LcdGlyphToChar(lcd.Cell(line + column));
+        return c >= '0' && c <= '9' ? c - '0' : 0;
+    }
+    // dd.dd from the columns given.
+    double Fixed(int a, int b, int r, int s) const { return 10 * d(a) + d(b) + d(r) / 10.0 + d(s) / 100.0; }
+    int Digits(int first, int last) const
+    {
+        int v = 0;
+        for (int c = first; c <= last; ++c)
+            v = 10 * v + d(c);
+        return v;
+    }
+    // A reference (an operand letter or a block) in place of a constant.
+    bool Reference(int column) const
+    {
+        const char c = LcdGlyphToChar(lcd.Cell(line + column));
+        const char before = LcdGlyphToChar(lcd.Cell(line + column - 1));
+        return c == 'T' || c == 'Q' || c == 'A' || c == 'V' || before == 'B' || before == 'b';
+    }
+};
+
+// The setting a value line stores, with its value.
+struct Setting {
+    const char* key = nullptr;
+    double value = 0;
+};
+
+Setting TimerSetting(const CTimer& t, int number, const LineDigits& l)
+{
+    const bool second = t.m_nNumber != number;
+    const int base = second ? t.m_nBase2 : t.m_nBase1;
+    double v = 1000 * l.d(5) + 100 * l.d(6) + 10 * l.d(7) + l.d(8);
+    if (base == TIMEBASE_10MS)
+        v = l.Fixed(5, 6, 8, 9);
+    else if (base == TIMEBASE_100MS)
+        v = 100 * l.d(5) + 10 * l.d(6) + l.d(7) + l.d(9) / 10.0;
+    return {second ? "preset2" : "preset1", v};
+}
+
+Setting CounterSetting(const CCounter& c, int setting, const LineDigits& l)
+{
+    if (c.m_nMode != COUNTER_MODE_HS_COMPARE)
+        return {"preset", double(l.Digits(5, 10))};
+    if (setting == 1)
+        return {"fixedTime", l.Fixed(5, 6, 8, 9)};
+    return {setting == 2 ? "upper" : "lower", double(l.Digits(5, 10))};
+}
+
+Setting CompareSetting(int setting, const LineDigits& l)
+{
+    return {setting == 1 ? "ax" : setting == 2 ? "ay" : "reference", l.Fixed(5, 6, 8, 9)};
+}
+
+Setting RegisterSetting(const LineDigits& l)
+{
+    const int v = l.Digits(7, 11);
+    return {"preset", double(LcdGlyphToChar(l.lcd.Cell(l.line + 6)) == '-' ? -v : v)};
+}
+
+int IndexOf(const CItemBase* e, const CFBDProgram& p)
+{
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (p.m_ItemList.GetAt(i) == e)
+            return i;
+    return -1;
+}
+
+bool BitEdit(BYTE letter, BYTE hi, BYTE lo, int value, PanelEdit& edit)
+{
+    if (letter != 'M' && letter != 'N')
+        return false;
+    edit = {letter == 'M' ? ELEM_MARKER : ELEM_NMARKER, HexValue(hi) * 16 + HexValue(lo), FBD_EDIT_STATE, value};
+    return true;
+}
+
+} // namespace
+
+bool FbdPanelStation::HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit)
+{
+    const CHMI* screen = FbdHmiScreenElement(m_p, m_p.m_nPanelHmiScreen);
+    const int cursor = m_p.m_nPanelCursor;
+    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
+        return false;
+    const BYTE* f = screen->m_chScreen;
+    const int line = LCD_COLUMNS * (cursor / LCD_COLUMNS);
+    if (f[line] == HMI_CODE_VALUE_ROW)
+        return BitEdit(f[line + 1], f[line + 2], f[line + 3], m_p.m_nPanelHmiBitValue, edit);
+    if (f[cursor] == HMI_CODE_INLINE && cursor + 3 < HMI_SCREEN_CELLS)
+        return BitEdit(f[cursor + 1], f[cursor + 2], f[cursor + 3], m_p.m_nPanelHmiBitValue, edit);
+    if (f[line] != HMI_CODE_PRESET_ROW)
+        return false;
+    const CItemBase* block = FbdHmiFieldBlock(m_p, f + line);
+    const LineDigits digits{lcd, line};
+    const int column = LcdGlyphToChar(lcd.Cell(line + 1)) == 'D' ? 8 : LcdGlyphToChar(lcd.Cell(line + 2)) == 'Q' ? 7 : 6;
+    // A source chosen on the panel is wired with the diagram, not here.
+    if (!block || digits.Reference(column))
+        return false;
+    const int number = HexValue(f[line + 2]) * 16 + HexValue(f[line + 3]);
+    const int setting = HexValue(f[line + 5]);
+    if (const CAQ* aq = dynamic_cast<const CAQ*>(block)) {
+        const int channel = std::atoi(aq->m_strName.Right(2));
+        const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
+        const int v = 1000 * digits.d(6) + 100 * digits.d(7) + 10 * digits.d(9) + digits.d(10);
+        edit = {ELEM_AQ, channel, FBD_EDIT_SET_VALUE, mode == 1 || mode == 3 ? v / 4 : v};
+        return true;
+    }
+    Setting s;
+    if (const CTimer* t = dynamic_cast<const CTimer*>(block))
+        s = TimerSetting(*t, number, digits);
+    else if (const CCounter* c = dynamic_cast<const CCounter*>(block))
+        s = CounterSetting(*c, setting, digits);
+    else if (dynamic_cast<const CAnalogCompare*>(block))
+        s = CompareSetting(setting, digits);
+    else if (dynamic_cast<const CDR*>(block))
+        s = RegisterSetting(digits);
+    const CKindParams* params = FindKindParams(block->m_nType);
+    for (int k = 0; s.key && params && k < params->count; ++k) {
+        if (std::strcmp(params->fields[k].key, s.key) != 0)
+            continue;
+        const bool real = params->fields[k].form == PARAM_REAL;
+        const int value = int(std::lround(real ? s.value * 100 : s.value));
+        edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SETTING + k, value};
+        return true;
+    }
+    return false;
+}
+
+bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
+{
+    if (edit.field == FBD_EDIT_STATE) {
+        CString name;
+        name.Format("%c%.2X", edit.table == ELEM_MARKER ? 'M' : 'N', unsigned(edit.number));
+        CItemBase* e = m_p.m_ItemList.FindByName(name);
+        if (!e || edit.number < 1)
+            return false;
+        e->m_nValue = edit.value ? 1 : 0;
+        SetStatusBit((edit.table == ELEM_MARKER ? STATUS_M : STATUS_N) + edit.number - 1, e->m_nValue);
+        MarkModified();
+        return true;
+    }
+    const int index = edit.number - 1;
+    const CKindParams* params = FindKindParams(edit.table);
+    const int k = edit.field - FBD_EDIT_SETTING;
+    if (index < 0 || index >= m_p.m_ItemList.GetCount() || !params || k < 0 || k >= params->count)
+        return false;
+    CItemBase& e = *m_p.m_ItemList.GetAt(index);
+    const int type = e.m_nType;
+    if (type != edit.table)
+        return false;
+    const CParamField& field = params->fields[k];
+    const double value = field.form == PARAM_REAL ? edit.value / 100.0 : edit.value;
+    const BOOL stored = m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
+        SetParamValue(item, field.key, value);
+        return IDOK;
+    });
+    if (!stored)
+        return false;
+    if (dynamic_cast<const CCounter*>(&e))
+        m_p.ClampSimValueToPreset(e.m_strName);
+    MarkModified();
+    return true;
+}
+
+// A marker's state goes to a monitored controller as a force; settings are
+// written with the program.
+bool FbdPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const
+{
+    if (edit.field != FBD_EDIT_STATE)
+        return false;
+    CString name;
+    name.Format("%c%.2X", edit.table == ELEM_MARKER ? 'M' : 'N', unsigned(edit.number));
+    CRelayLink link;
+    out.command = kFbdForceCommand;
+    out.bytes.assign(RELAY_BUFFER_SIZE, 0);
+    const int length = link.Compose(out.bytes.data(), "CW", std::string(name.GetString()) + (edit.value ? "1" : "0"),
+                                    out.command, m_p.m_nStationId);
+    out.bytes.resize(size_t(length > 0 ? length : 0));
+    return length > 0;
+}

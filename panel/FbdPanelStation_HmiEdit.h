@@ -1,0 +1,31 @@
+// The steps of an FBD HMI field's edit on the status screen, over the LCD
+// cells of the shown screen (cell = line x 16 + column): reading a marker
+// field's state, showing a wired setting's source, stepping the source of a
+// setting through constant, V01, A01, AT01, AQ01 and the other blocks.
+#pragma once
+
+#include "panel/CPanelLcd.h"
+#include "platform/Types.h"
+
+class CFBDProgram;
+class CHMI;
+class CItemBase;
+
+// The HMI element of screen n ("H" and n as two upper-case hexadecimal
+// digits), or null.
+const CHMI* FbdHmiScreenElement(const CFBDProgram& p, int screen);
+// The block a field line names (its letter and number), the last that
+// matches; null for none.
+const CItemBase* FbdHmiFieldBlock(const CFBDProgram& p, const BYTE* line);
+
+// The state of the M or N operand of the field at the cursor (its line's
+// bit field, or an inline field starting at the cursor); 0 for none.
+int HmiReadFieldValue(const CFBDProgram& p, const BYTE* screen, int cursor);
+// A setting's field whose input is wired shows the source's code and the
+// cursor moves onto it; a constant stays as shown.
+void HmiBeginFieldEdit(CFBDProgram& p, CPanelLcd& lcd, const BYTE* screen);
+// The next source of the cursor line's field.
+void HmiCycleFieldSource(CFBDProgram& p, CPanelLcd& lcd, int cursor);
+// The next source choice of the 5- or 6-cell field from `index`, for the
+// element `item` (whose kind gives the constant's layout).
+void PanelChoosePinSource(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* item, int index, int width);

@@ -1,0 +1,38 @@
+// The FBD station's item pages written into the LCD store: a block's
+// parameter page (its settings, the operands wired to its inputs and, while
+// the station runs, its live values), the pages of the HMI, PWM, shift and
+// I/O link blocks, the clock and summer time pages and the data register
+// values. They write cells only; the painter shows them.
+#pragma once
+
+#include "panel/CPanelLcd.h"
+#include "panel/PanelClock.h"
+
+class CFBDProgram;
+class CItemBase;
+
+// The page of one element into cells 0-63: a block with a page of its own
+// (the kind's row), else its name alone; a null element blanks the page.
+// `cursor` and `pending`: the cell of the field being stepped and the value
+// it shows before it is stored (-1, -1: the stored settings). The page
+// indicator of a two-page block is the glyph cell 63 holds on entry.
+void FbdShowElementPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor = -1, int pending = -1,
+                        PanelClockSource pcClock = PcPanelClock);
+// The two halves of it: the parameter page (timers, counters, clocks and
+// the value blocks) and the special pages (HMI, PWM, shift, I/O link).
+void FbdShowBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending,
+                      PanelClockSource pcClock);
+bool FbdShowSpecialBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending);
+
+// A time stored in one time base shown in another: the digits stay, the
+// point moves (bases 2 and 3 have none).
+CString FbdFormatTimeValue(float value, int fromBase, int toBase);
+// "SU" .. "SA" for 0-6, else empty.
+CString WeekdayAbbrevEn(int weekday);
+
+// The clock-setting page, the summer/winter time page, and the values of
+// the four data registers shown from the register page's top line.
+void FbdShowRtcSetPage(CFBDProgram& p, CPanelLcd& lcd, PanelClockSource pcClock = PcPanelClock);
+void FbdShowDaylightSavingPage(CFBDProgram& p, CPanelLcd& lcd);
+// `systemRegisters`: DR201-DR240 of the run, null when there is none.
+void FbdRefreshDataRegisterValues(const CFBDProgram& p, CPanelLcd& lcd, const int* systemRegisters = nullptr);
