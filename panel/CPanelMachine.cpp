@@ -30,6 +30,10 @@ const CPanelPage& PanelPageOf(int id)
     switch (id) {
     case PANEL_PAGE_MAIN_MENU: return MainMenuPanelPage();
     case PANEL_PAGE_ITEM: return ItemPanelPage();
+    case PANEL_PAGE_LADDER_STATUS: return LadderStatusPanelPage();
+    case PANEL_PAGE_LADDER_MENU: return LadderMenuPanelPage();
+    case PANEL_PAGE_LADDER_PASSWORD: return LadderPasswordPanelPage();
+    case PANEL_PAGE_LADDER_ITEM: return LadderItemPanelPage();
     default: return StatusPanelPage();
     }
 }
@@ -46,6 +50,9 @@ PanelEffects CPanelMachine::Take()
 int CPanelMachine::PageId() const
 {
     const CPanelState& s = State();
+    const int own = m_station.PageIdOf(s);
+    if (own >= 0)
+        return own;
     if (s.m_nPanelScreenMode != PANEL_MODE_MENU)
         return PANEL_PAGE_STATUS;
     return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
@@ -61,7 +68,7 @@ PanelEffects CPanelMachine::Show()
     for (int& d : m_deadlines)
         d = 0;
     m_nPressedKey = PANEL_KEY_NONE;
-    StatusPanelPage().Show(*this);
+    PanelPageOf(PageId()).Show(*this);
     RestartBlink();
     m_effects.repaint = true;
     return Take();
@@ -83,6 +90,24 @@ bool CPanelMachine::ApplyParameter(const PanelEdit& edit)
         m_effects.frames.push_back(frame);
     m_effects.repaint = true;
     return true;
+}
+
+bool CPanelMachine::ApplyParameters(const std::vector<PanelEdit>& edits)
+{
+    if (edits.empty() || !m_station.ApplyParameters(edits))
+        return false;
+    PanelFrame frame;
+    if (m_station.IsMonitoring() && m_station.IsLinked() && m_station.ParameterWriteFrame(edits.front(), frame))
+        m_effects.frames.push_back(frame);
+    m_effects.repaint = true;
+    return true;
+}
+
+void CPanelMachine::ShowMainMenu()
+{
+    State().m_nPanelScreenMode = PANEL_MODE_MENU;
+    State().m_nPanelMenuItem = PANEL_ITEM_MAIN;
+    PanelPageOf(PageId()).Show(*this);
 }
 
 void CPanelMachine::PlaceCursor(int cell)
@@ -188,7 +213,7 @@ PanelEffects CPanelMachine::OnKey(int key)
         Kill(PANEL_TIMER_MESSAGE);
         s.m_nPanelMessageTicks = 0;
         s.m_bPanelMessageShown = 0;
-        MainMenuPanelPage().Show(*this);
+        ShowMainMenu();
     } else {
         const CPanelPage& page = PanelPageOf(PageId());
         for (const PanelTransition& row : page.Transitions()) {
@@ -339,7 +364,7 @@ void CPanelMachine::Expire(int timer)
         s.m_nPanelEditState = PANEL_EDIT_NONE;
         s.m_bPanelMessageShown = 0;
         s.m_nPanelMessageTicks = 0;
-        MainMenuPanelPage().Show(*this);
+        ShowMainMenu();
         break;
     case PANEL_TIMER_RESTORE_SCREEN:
         m_lcd.RestoreScreen();

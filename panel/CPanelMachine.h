@@ -87,6 +87,8 @@ public:
     // modified) and, while the station is monitored, the write to the
     // controller goes into the effects. FALSE when the station refused it.
     bool ApplyParameter(const PanelEdit& edit);
+    // Changes of one block as one edit (one undo step, one write).
+    bool ApplyParameters(const std::vector<PanelEdit>& edits);
 
     PanelScreen Screen() const;
     const CPanelLcd& Lcd() const { return m_lcd; }
@@ -109,6 +111,8 @@ public:
     bool Armed(int timer) const;
     // Restarts the blink from its off phase.
     void RestartBlink();
+    // The station's main menu list, drawn again.
+    void ShowMainMenu();
     PanelEffects& Effects() { return m_effects; }
 
     // What the calls since the last one ask of the windows (the key and

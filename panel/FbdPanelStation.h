@@ -27,6 +27,7 @@ public:
     // `table` an element kind (EElemType), `number` its number, `field` 0:
     // the element's set value.
     bool ApplyParameter(const PanelEdit& edit) override;
+    bool StatusPageHidden(int page) const override;
 
     CFBDProgram& Program() { return m_p; }
 

@@ -99,4 +99,29 @@ public:
     virtual bool ParameterWriteFrame(const PanelEdit&, PanelFrame&) const { return false; }
     // Marks the project modified (a simulated value changed on the panel).
     virtual void MarkModified() = 0;
+
+    // ---- pages of the kind's own ----
+    // The page the state stands on when the kind has pages of its own; -1
+    // for the machine's shared pages.
+    virtual int PageIdOf(const CPanelState&) const { return -1; }
+    // The I/O display settings hide status page `page` (the arrows pass it).
+    virtual bool StatusPageHidden(int) const { return false; }
+    // What an entered item shows is first read from the linked controller
+    // (PanelRead); FALSE when the read failed and ends the key.
+    virtual bool ReadFromController(int) { return true; }
+    // Several changes of one block as one edit: one undo step, one write.
+    virtual bool ApplyParameters(const std::vector<PanelEdit>& edits)
+    {
+        for (const PanelEdit& e : edits)
+            if (!ApplyParameter(e))
+                return false;
+        return !edits.empty();
+    }
+};
+
+// What ReadFromController reads.
+enum PanelRead : int {
+    PANEL_READ_SETTINGS,    // module ID, system, extension and expansion settings
+    PANEL_READ_CALIBRATION, // the analog channels' gain and offset
+    PANEL_READ_NETWORK,     // addresses and the network role
 };

@@ -14,6 +14,10 @@ enum PanelPageId : int {
     PANEL_PAGE_STATUS = 0,
     PANEL_PAGE_MAIN_MENU,
     PANEL_PAGE_ITEM,      // an entered item whose own page is not the machine's
+    PANEL_PAGE_LADDER_STATUS,   // a ladder station's status screen and its password entry
+    PANEL_PAGE_LADDER_MENU,     // a ladder station's main menu
+    PANEL_PAGE_LADDER_PASSWORD, // a ladder station's password item
+    PANEL_PAGE_LADDER_ITEM,     // a ladder item whose page is not built: ESC steps back
     PANEL_PAGE_COUNT,
 };
 
@@ -53,3 +57,7 @@ const CPanelPage& PanelPageOf(int id);
 const CPanelPage& StatusPanelPage();
 const CPanelPage& MainMenuPanelPage();
 const CPanelPage& ItemPanelPage();
+const CPanelPage& LadderStatusPanelPage();
+const CPanelPage& LadderMenuPanelPage();
+const CPanelPage& LadderPasswordPanelPage();
+const CPanelPage& LadderItemPanelPage();

@@ -122,7 +122,7 @@ TEST(PanelKeyScriptTest, LadderStatusPagesAndMainMenu)
          {"I.123456789ABC  ", "Z.1234        ? ", "Q.12345678      ", "STOP Fri. 14 07 "}, 45},
         {"ESC opens the menu", LADDER, NoSetUp, "ESC",
          {">LADDER         ", " FUN.BLOCK      ", " PARAMETER      ", " RUN            "}, 0},
-        {"the cursor walks the lines", LADDER, NoSetUp, "ESC DOWN DOWN OK",
+        {"the cursor walks the lines", LADDER, NoSetUp, "ESC DOWN DOWN",
          {" LADDER         ", " FUN.BLOCK      ", ">PARAMETER      ", " RUN            "}, 32},
         {"the list scrolls with the cursor", LADDER, NoSetUp, "ESC DOWN DOWN DOWN DOWN DOWN",
          {" PARAMETER      ", " RUN            ", " DATA REGISTER  ", ">CLEAR PROG.    "}, 80},
@@ -132,8 +132,9 @@ TEST(PanelKeyScriptTest, LadderStatusPagesAndMainMenu)
          {" WRITE          ", " SET RTC        ", " PASSWORD       ", ">LANGUAGE       "}, 128},
         {"ESC on the menu returns to the status screen", LADDER, NoSetUp, "ESC DOWN ESC",
          {"I.123456789ABC  ", "Z.1234        ? ", "Q.12345678      ", "STOP Fri. 14 07 "}, 45},
-        {"a stored password keeps the menu shut", LADDER, [](CProgramBase& p) { p.m_nPassword = 0x1234; }, "ESC",
-         {"I.123456789ABC  ", "Z.1234        ? ", "Q.12345678      ", "STOP Fri. 14 07 "}, 45},
+        {"a stored password from A000 on opens only the password item", LADDER,
+         [](CProgramBase& p) { p.m_nPassword = 0xA123; }, "ESC",
+         {"PASSWORD   ?    ", "                ", "    ????        ", "                "}, 39},
     });
 }
 
