@@ -107,4 +107,7 @@ struct CPanelState {
     // degrees Fahrenheit (the keys toggle them).
     int m_bAnalogPageAltScale = 0;
     int m_bTempPageFahrenheit = 0;
+    // The HMI screens switched on, bit n - 1 for screen n: the set the
+    // status screen steps through; a change of it shows the last one.
+    unsigned m_nActiveHmiSet = 0;
 };
