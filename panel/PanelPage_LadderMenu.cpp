@@ -91,6 +91,14 @@ void PutMenuCursor(CPanelMachine& m, int line)
     lcd.m_nCursorGlyph = LCD_GLYPH_CURSOR;
 }
 
+// The list drawn again (the language or the RUN state may have changed)
+// and the cursor one line up or down.
+void StepMenuCursor(CPanelMachine& m, int step)
+{
+    DrawMenu(m);
+    PutMenuCursor(m, CursorLine(m) + step);
+}
+
 // ---- entering an item ----
 
 enum When : int { ANY, STOP_ONLY, RUN_ONLY };
@@ -272,9 +280,8 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
-            {PANEL_KEY_UP, nullptr, [](CPanelMachine& m) { PutMenuCursor(m, CursorLine(m) - 1); }, PANEL_PAGE_SAME},
-            {PANEL_KEY_DOWN, nullptr, [](CPanelMachine& m) { PutMenuCursor(m, CursorLine(m) + 1); },
-             PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, nullptr, [](CPanelMachine& m) { StepMenuCursor(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, nullptr, [](CPanelMachine& m) { StepMenuCursor(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, nullptr, EnterItem, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, BackToStatus, PANEL_PAGE_LADDER_STATUS},
         };
