@@ -99,4 +99,9 @@ public:
     virtual bool ParameterWriteFrame(const PanelEdit&, PanelFrame&) const { return false; }
     // Marks the project modified (a simulated value changed on the panel).
     virtual void MarkModified() = 0;
+
+    // ---- the menu item pages ----
+    // Settings, registers and calibration the item pages read and commit;
+    // null while the kind has no item pages.
+    virtual class IPanelItems* Items() { return nullptr; }
 };
