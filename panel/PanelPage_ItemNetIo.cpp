@@ -71,7 +71,8 @@ void PutOperand(CPanelLcd& lcd, int first, int type, int number)
     char text[8];
     std::snprintf(text, sizeof text, "%s%02X", t->letters, number & 0xFF);
     const int length = int(std::strlen(text));
-    LcdWriter(lcd, 0).Text(0, first + 4 - length, text);
+    for (int i = 0; i < length; ++i)
+        lcd.Put(first + 4 - length + i, CharToLcdGlyph(text[i]));
 }
 
 int State(const CPanelMachine& m) { return m.State().m_nPanelEditState; }
@@ -93,7 +94,7 @@ void DrawOverview(CPanelMachine& m)
     for (int kind = 0; kind < 4; ++kind) {
         LcdWriter w(lcd, LCD_COLUMNS * kind);
         w.Text(0, 0, "SET:");
-        LcdWriter(lcd, 0).Text(0, kIoKinds[kind].nameCell, kIoKinds[kind].name);
+        w.Text(0, kIoKinds[kind].nameCell % LCD_COLUMNS, kIoKinds[kind].name);
         const int high = HighCell(kind);
         PutHex2(lcd, high, kind == edited ? 16 * d[high] + d[high + 1] : EntryOf(m, kind));
     }
@@ -166,7 +167,12 @@ void StepOperand(int* d, int cell, bool up)
         const OperandType* t = TypeOf(d[TYPE_CELL]);
         const int count = int(std::size(kOperandTypes));
         const int i = t ? int(t - kOperandTypes) : 0;
-        d[TYPE_CELL] = kOperandTypes[StepWrap(i, 0, count - 1, up)].code;
+        const OperandType& next = kOperandTypes[StepWrap(i, 0, count - 1, up)];
+        d[TYPE_CELL] = next.code;
+        // A number the new type lacks becomes its last.
+        const int n = std::min(next.last, 16 * d[NUMBER_HIGH_CELL] + d[NUMBER_LOW_CELL]);
+        d[NUMBER_HIGH_CELL] = n / 16;
+        d[NUMBER_LOW_CELL] = n % 16;
         return;
     }
     const OperandType* t = TypeOf(d[TYPE_CELL]);
@@ -320,18 +326,15 @@ void DrawMail(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, MAIL_CELLS);
-    LcdWriter w(lcd, 0);
-    w.Text(0, 0, "SMTP SERVER IP");
-    w.Text(4, 0, "PORT");
-    w.Text(8, 0, "SEND MAIL");
-    w.Text(12, 0, "PASSWORD");
-    w.Text(16, 0, "RECEIVE MAIL");
+    const char* const labels[5] = {"SMTP SERVER IP", "PORT", "SEND MAIL", "PASSWORD", "RECEIVE MAIL"};
+    for (int k = 0; k < 5; ++k)
+        LcdWriter(lcd, LCD_COLUMNS * LCD_LINES * k).Text(0, 0, labels[k]);
     const CMailServerSettings& a = MailAccount(BaseOf(m));
-    PutIpAddress(lcd, w.At(2, 0), a.m_serverIp);
-    PutDigits(lcd, w.At(5, 0), a.m_nPort, 5);
-    PutMailText(lcd, w.At(9, 0), a.m_strSender, false);
-    PutMailText(lcd, w.At(13, 0), a.m_strPassword, true);
-    PutMailText(lcd, w.At(17, 0), a.m_strReceiver, false);
+    PutIpAddress(lcd, LCD_COLUMNS * 2, a.m_serverIp);
+    PutDigits(lcd, LCD_COLUMNS * 5, a.m_nPort, 5);
+    PutMailText(lcd, LCD_COLUMNS * 9, a.m_strSender, false);
+    PutMailText(lcd, LCD_COLUMNS * 13, a.m_strPassword, true);
+    PutMailText(lcd, LCD_COLUMNS * 17, a.m_strReceiver, false);
 }
 
 void MailDown(CPanelMachine& m)
