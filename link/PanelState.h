@@ -110,4 +110,25 @@ struct CPanelState {
     // The HMI screens switched on, bit n - 1 for screen n: the set the
     // status screen steps through; a change of it shows the last one.
     unsigned m_nActiveHmiSet = 0;
+
+    // ---- the menu item pages ----
+    // The clock fields under edit (the year's last two digits stand in
+    // m_PanelDigits 20 and 21, as the page shows them).
+    int m_nPanelRtcWeekday = 0;
+    int m_nPanelRtcHour = 0;
+    int m_nPanelRtcMinute = 0;
+    int m_nPanelRtcMonth = 1;
+    int m_nPanelRtcDay = 1;
+    // The clock item shows the summer/winter time page.
+    int m_bPanelDstPage = 0;
+    // The pair of analog inputs the analog setting page shows: 0 A01-A02 ..
+    // 3 A07-A08.
+    int m_nAnalogSetPage = 0;
+    // The entry of each network I/O table (J, K, NAI, NAQ) the network I/O
+    // page shows, from 1.
+    int m_NetIoEntry[4] = {1, 1, 1, 1};
+    // The Modbus channel (1-8) the Modbus page shows.
+    int m_nModbusChannel = 1;
+    // The emulated relay starts with the ladder display (else the FBD one).
+    int m_bPanelInitialLadder = 1;
 };

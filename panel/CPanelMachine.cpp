@@ -4,6 +4,7 @@
 #include "panel/CPanelMachine.h"
 
 #include "link/StatusImage.h"
+#include "panel/PanelItems.h"
 #include "panel/PanelPage.h"
 
 #include <algorithm>
@@ -22,11 +23,15 @@ PanelEffects& PanelEffects::operator|=(const PanelEffects& other)
         forcedSlot = other.forcedSlot;
         forcedValue = other.forcedValue;
     }
+    if (other.command != 0)
+        command = other.command;
     return *this;
 }
 
 const CPanelPage& PanelPageOf(int id)
 {
+    if (id >= PANEL_PAGE_CHOICE && id < PANEL_PAGE_COUNT)
+        return ItemFamilyPage(id);
     switch (id) {
     case PANEL_PAGE_MAIN_MENU: return MainMenuPanelPage();
     case PANEL_PAGE_ITEM: return ItemPanelPage();
@@ -55,7 +60,10 @@ int CPanelMachine::PageId() const
         return own;
     if (s.m_nPanelScreenMode != PANEL_MODE_MENU)
         return PANEL_PAGE_STATUS;
-    return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
+        return PANEL_PAGE_MAIN_MENU;
+    const int item = ItemFamilyPageId(*this);
+    return item >= 0 ? item : PANEL_PAGE_ITEM;
 }
 
 PanelEffects CPanelMachine::Show()

@@ -46,6 +46,9 @@ struct PanelEffects {
     // A status bit the panel forced (the simulation's image holds it now).
     int forcedSlot = -1;
     int forcedValue = 0;
+    // A device command for the station's frame to run (PanelStationCommand,
+    // 0 none).
+    int command = 0;
 
     PanelEffects& operator|=(const PanelEffects& other);
 };

@@ -117,6 +117,10 @@ public:
                 return false;
         return !edits.empty();
     }
+    // ---- the menu item pages ----
+    // Settings, registers and calibration the item pages read and commit;
+    // null while the kind has no item pages.
+    virtual class IPanelItems* Items() { return nullptr; }
 };
 
 // What ReadFromController reads.

@@ -6,6 +6,7 @@
 #include "panel/ProgramPanelStation.h"
 
 #include <functional>
+#include <memory>
 
 class CLadderProgram;
 
@@ -33,6 +34,10 @@ public:
 
     CLadderProgram& Program() { return m_p; }
 
+    // The item pages' view of the station (LadderPanelStation_Items.cpp).
+    IPanelItems* Items() override;
+
 private:
     CLadderProgram& m_p;
+    std::shared_ptr<IPanelItems> m_items;
 };

@@ -18,6 +18,17 @@ enum PanelPageId : int {
     PANEL_PAGE_LADDER_MENU,     // a ladder station's main menu
     PANEL_PAGE_LADDER_PASSWORD, // a ladder station's password item
     PANEL_PAGE_LADDER_ITEM,     // a ladder item whose page is not built: ESC steps back
+    // The menu item pages (PanelItems.h finds them from the entered item).
+    PANEL_PAGE_CHOICE,     // a page of two answers: YES/NO, ladder/FBD
+    PANEL_PAGE_REGISTERS,  // the data register list
+    PANEL_PAGE_CLOCK,      // the clock and the summer/winter time pages
+    PANEL_PAGE_SETTINGS,   // the system settings' three sub-pages
+    PANEL_PAGE_ANALOG_SET, // the analog inputs' gain and offset
+    PANEL_PAGE_LANGUAGE,   // the language list
+    PANEL_PAGE_NETCONFIG,  // the network configuration list and its pages
+    PANEL_PAGE_NET_IO,     // the network I/O entries
+    PANEL_PAGE_MODBUS,     // the Modbus mode and channels
+    PANEL_PAGE_MAIL,       // the mail settings (shown only)
     PANEL_PAGE_COUNT,
 };
 
