@@ -30,6 +30,8 @@ const CPanelPage& PanelPageOf(int id)
     switch (id) {
     case PANEL_PAGE_MAIN_MENU: return MainMenuPanelPage();
     case PANEL_PAGE_ITEM: return ItemPanelPage();
+    case PANEL_PAGE_PARAMETER: return ParameterPanelPage();
+    case PANEL_PAGE_BLOCK_EDIT: return BlockEditPanelPage();
     default: return StatusPanelPage();
     }
 }
@@ -48,6 +50,12 @@ int CPanelMachine::PageId() const
     const CPanelState& s = State();
     if (s.m_nPanelScreenMode != PANEL_MODE_MENU)
         return PANEL_PAGE_STATUS;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_PARAMETER)
+        return PANEL_PAGE_PARAMETER;
+    const bool blockPage = s.m_nPanelEditState == PANEL_EDIT_PAGE || s.m_nPanelEditState == PANEL_EDIT_BLOCK_FIELD
+                           || s.m_nPanelEditState == PANEL_EDIT_BLOCK_KIND;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK || (s.m_nPanelMenuItem == PANEL_ITEM_LADDER && blockPage))
+        return PANEL_PAGE_BLOCK_EDIT;
     return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
 }
 
@@ -80,6 +88,17 @@ bool CPanelMachine::ApplyParameter(const PanelEdit& edit)
         return false;
     PanelFrame frame;
     if (m_station.IsMonitoring() && m_station.IsLinked() && m_station.ParameterWriteFrame(edit, frame))
+        m_effects.frames.push_back(frame);
+    m_effects.repaint = true;
+    return true;
+}
+
+bool CPanelMachine::ApplyParameters(const std::vector<PanelEdit>& edits)
+{
+    if (edits.empty() || !m_station.ApplyParameters(edits))
+        return false;
+    PanelFrame frame;
+    if (m_station.IsMonitoring() && m_station.IsLinked() && m_station.ParameterWriteFrame(edits.front(), frame))
         m_effects.frames.push_back(frame);
     m_effects.repaint = true;
     return true;
@@ -162,6 +181,7 @@ PanelEffects CPanelMachine::OnPress(int key)
 
 PanelEffects CPanelMachine::OnRelease()
 {
+    State().m_bSelHeld = 0;
     if (m_nPressedKey != PANEL_KEY_NONE) {
         m_nPressedKey = PANEL_KEY_NONE;
         m_effects.repaint = true;
@@ -202,8 +222,9 @@ PanelEffects CPanelMachine::OnKey(int key)
         }
     }
     ReleaseKeyInputs(key);
-    if (key == PANEL_KEY_SEL)
-        s.m_bSelHeld = 0;
+    // The release of any key ends a SEL hold: SEL is held for the key
+    // released after a press on SEL (a slide from SEL onto it).
+    s.m_bSelHeld = 0;
     return Take();
 }
 

@@ -87,6 +87,9 @@ public:
     // modified) and, while the station is monitored, the write to the
     // controller goes into the effects. FALSE when the station refused it.
     bool ApplyParameter(const PanelEdit& edit);
+    // Several bytes of one block as one edit (one undo step); the write of
+    // the block while monitoring as above.
+    bool ApplyParameters(const std::vector<PanelEdit>& edits);
 
     PanelScreen Screen() const;
     const CPanelLcd& Lcd() const { return m_lcd; }

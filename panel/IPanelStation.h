@@ -99,4 +99,30 @@ public:
     virtual bool ParameterWriteFrame(const PanelEdit&, PanelFrame&) const { return false; }
     // Marks the project modified (a simulated value changed on the panel).
     virtual void MarkModified() = 0;
+
+    // ---- block parameter pages ----
+    // Several bytes of one block as one edit: one undo step, the project
+    // marked modified once; all or nothing. The default applies them one by
+    // one.
+    virtual bool ApplyParameters(const std::vector<PanelEdit>& edits)
+    {
+        for (const PanelEdit& e : edits)
+            if (!ApplyParameter(e))
+                return false;
+        return !edits.empty();
+    }
+    // The block table (PanelEdit::table) of a kind letter and prefix; -1
+    // when the station has none.
+    virtual int BlockTableOf(char /*prefix*/, char /*letter*/) const { return -1; }
+    // The stored record of a block; null when there is none.
+    virtual const unsigned char* BlockRecordOf(char /*prefix*/, char /*letter*/, int /*number*/) const
+    {
+        return nullptr;
+    }
+    // The parameter page of a block into cells 0-63 (the PARAMETER item).
+    virtual void LcdShowParameterPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
+    // The block editor's page of a block at the page base (the function
+    // block item, or over the ladder display); a two-page kind shows the
+    // page its page cell asks for.
+    virtual void LcdShowBlockPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
 };

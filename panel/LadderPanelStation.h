@@ -27,6 +27,13 @@ public:
     // the cell the cursor starts on.
     int OpenBlockPage(CPanelLcd& lcd, char prefix, char letter, int number);
 
+    // The block parameter pages (LadderPanelStation_Param.cpp).
+    bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
+    int BlockTableOf(char prefix, char letter) const override;
+    const unsigned char* BlockRecordOf(char prefix, char letter, int number) const override;
+    void LcdShowParameterPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+    void LcdShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+
     CLadderProgram& Program() { return m_p; }
 
 private:

@@ -14,6 +14,8 @@ enum PanelPageId : int {
     PANEL_PAGE_STATUS = 0,
     PANEL_PAGE_MAIN_MENU,
     PANEL_PAGE_ITEM,      // an entered item whose own page is not the machine's
+    PANEL_PAGE_PARAMETER, // the PARAMETER item's block pages
+    PANEL_PAGE_BLOCK_EDIT, // a block page of the two LCD editors
     PANEL_PAGE_COUNT,
 };
 
@@ -53,3 +55,5 @@ const CPanelPage& PanelPageOf(int id);
 const CPanelPage& StatusPanelPage();
 const CPanelPage& MainMenuPanelPage();
 const CPanelPage& ItemPanelPage();
+const CPanelPage& ParameterPanelPage();
+const CPanelPage& BlockEditPanelPage();
