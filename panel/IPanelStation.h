@@ -122,7 +122,18 @@ public:
     // The parameter page of a block into cells 0-63 (the PARAMETER item).
     virtual void LcdShowParameterPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
     // The block editor's page of a block at the page base (the function
-    // block item, or over the ladder display); a two-page kind shows the
-    // page its page cell asks for.
+    // block item, or over the ladder display); a two-page kind shows its
+    // first page.
     virtual void LcdShowBlockPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
+    // The shown block page drawn again from the records, the same page of
+    // a two-page kind; the cursor kept.
+    virtual void LcdRedrawBlockPage(CPanelLcd&) {}
+    // The shown block page as it would be in another mode (the mode's
+    // fields and starting values), the record untouched.
+    virtual void LcdShowBlockPageForMode(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) {}
+    // A block's mode changed as the instruction pages change it (the
+    // fields the new mode has, their starting values): one undo step.
+    virtual bool ApplyBlockMode(char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) { return false; }
+    // The data registers hold signed values.
+    virtual bool SignedRegisters() const { return false; }
 };

@@ -33,6 +33,10 @@ public:
     const unsigned char* BlockRecordOf(char prefix, char letter, int number) const override;
     void LcdShowParameterPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
     void LcdShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+    void LcdRedrawBlockPage(CPanelLcd& lcd) override;
+    void LcdShowBlockPageForMode(CPanelLcd& lcd, char prefix, char letter, int number, int mode) override;
+    bool ApplyBlockMode(char prefix, char letter, int number, int mode) override;
+    bool SignedRegisters() const override;
 
     CLadderProgram& Program() { return m_p; }
 

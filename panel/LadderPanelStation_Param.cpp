@@ -9,6 +9,9 @@
 #include "panel/ParamPageRules.h"
 #include "panel/ParamPages.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct KindTable {
@@ -71,12 +74,64 @@ void LadderPanelStation::LcdShowBlockPage(CPanelLcd& lcd, char prefix, char lett
     CLadderPanel panel(m_p, lcd);
     panel.m_pcClock = m_pcClock;
     const int cursor = m_p.m_nPanelCursor;
-    if (letter == 'I' || (letter == 'R' && prefix == 'A'))
-        panel.LcdShowPidArPage(letter == 'I' ? PANEL_KIND_PI : PANEL_KIND_AR);
-    else
-        panel.LcdShowFunctionBlockPage(prefix, letter, number);
+    panel.LcdShowFunctionBlockPage(prefix, letter, number);
     m_p.m_nPanelCursor = cursor;
 }
+
+void LadderPanelStation::LcdRedrawBlockPage(CPanelLcd& lcd)
+{
+    CLadderPanel panel(m_p, lcd);
+    panel.m_pcClock = m_pcClock;
+    const int cursor = m_p.m_nPanelCursor;
+    panel.RedisplayBlockPage();
+    m_p.m_nPanelCursor = cursor;
+}
+
+namespace {
+
+// The mode change of a block record as its instruction page makes it.
+void ChangeMode(EBlockTable table, BYTE* r, int mode)
+{
+    switch (table) {
+    case BLOCK_T: SetTimerMode(r, mode); break;
+    case BLOCK_C: ChangeCounterMode(r, mode); break;
+    case BLOCK_R: SetRtcMode(r, mode); break;
+    case BLOCK_AR: SetRampMode(r, mode); break;
+    case BLOCK_G: r[1] = BYTE(mode << 4); break;
+    default: r[1] = BYTE((mode << 4) | (r[1] & 0x0F)); break;
+    }
+}
+
+} // namespace
+
+void LadderPanelStation::LcdShowBlockPageForMode(CPanelLcd& lcd, char prefix, char letter, int number, int mode)
+{
+    const int table = BlockTableOf(prefix, letter);
+    BYTE* r = table < 0 ? nullptr : m_p.BlockRecord(EBlockTable(table), number);
+    if (!r)
+        return;
+    // Drawn from the record in the new mode, then the record put back: the
+    // change is the page's until OK.
+    const int size = kBlockTableShapes[table].recordBytes;
+    std::vector<BYTE> saved(r, r + size);
+    ChangeMode(EBlockTable(table), r, mode);
+    LcdShowBlockPage(lcd, prefix, letter, number);
+    std::copy(saved.begin(), saved.end(), r);
+}
+
+bool LadderPanelStation::ApplyBlockMode(char prefix, char letter, int number, int mode)
+{
+    const int table = BlockTableOf(prefix, letter);
+    BYTE* r = table < 0 ? nullptr : m_p.BlockRecord(EBlockTable(table), number);
+    if (!r || mode < 0 || mode > 15)
+        return false;
+    ChangeMode(EBlockTable(table), r, mode);
+    m_p.PushUndoSnapshot();
+    MarkModified();
+    return true;
+}
+
+bool LadderPanelStation::SignedRegisters() const { return m_p.m_nRegisterType != 0; }
 
 bool LadderPanelStation::ApplyParameters(const std::vector<PanelEdit>& edits)
 {

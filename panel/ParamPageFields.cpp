@@ -315,6 +315,22 @@ const char* TimerConstant(const unsigned char* record)
 
 } // namespace
 
+bool StepParamSource(CPanelLcd& lcd, int start, int width, const char* constant)
+{
+    const int next = SourceIndex(lcd, start) + 1; // a constant (-1) goes to the first source
+    const int cells = std::max(width, int(std::strlen(constant)));
+    for (int i = 0; i < cells; ++i)
+        lcd.Put(start + i, LCD_GLYPH_BLANK);
+    LcdWriter w(lcd, start);
+    if (next < kSourceCount) {
+        w.Text(0, 0, kSources[next]);
+        w.Text(0, 2, "01");
+        return true;
+    }
+    w.Text(0, 0, constant);
+    return false;
+}
+
 bool StepParamField(CPanelLcd& lcd, const ParamRef& ref, int cursor, int delta, int language)
 {
     const FieldRow* row = FindField(ref, cursor);
@@ -335,21 +351,11 @@ int SelParamField(CPanelLcd& lcd, const ParamRef& ref, const unsigned char* reco
         if (!SameKind(row.prefix, row.letter, ref) || (row.subPage && row.subPage != sheet) || row.line != line
             || column < row.first || column > row.last)
             continue;
-        const int start = At(line, row.start);
-        const int next = SourceIndex(lcd, start) + 1; // the constant (-1) goes to the first source
-        LcdWriter w(lcd, At(line, 0));
         const char* constant = row.constant ? row.constant : TimerConstant(record);
-        const int cells = std::max(row.width, int(std::strlen(constant)));
-        w.Blank(0, row.start, row.start + cells - 1);
         if (row.blankSign)
-            w.Glyph(0, 4, LCD_GLYPH_BLANK);
-        if (next < kSourceCount) {
-            w.Text(0, row.start, kSources[next]);
-            w.Text(0, row.start + 2, "01");
-            return cursor;
-        }
-        w.Text(0, row.start, constant);
-        return start;
+            lcd.Put(At(line, 4), LCD_GLYPH_BLANK);
+        const int start = At(line, row.start);
+        return StepParamSource(lcd, start, row.width, constant) ? cursor : start;
     }
     return cursor;
 }

@@ -58,6 +58,13 @@ bool StepParamField(CPanelLcd& lcd, const ParamRef& ref, int cursor, int delta, 
 // references) and returns the cell the cursor goes to.
 int SelParamField(CPanelLcd& lcd, const ParamRef& ref, const unsigned char* record, int cursor);
 
+// The parameter source of the value field of `width` cells at `start`
+// switched to the next: a constant, then the references " V" " A" " T" " C"
+// AT AQ DR AS MD PI MX AR with the number 01, then the constant again in
+// the form `constant` gives ('0' digits, '.'). TRUE when it shows a
+// reference now.
+bool StepParamSource(CPanelLcd& lcd, int start, int width, const char* constant);
+
 // ---- OK ----
 // The record bytes the field under the cursor stores (table and number
 // filled in by the caller); empty when the cell belongs to no field.
