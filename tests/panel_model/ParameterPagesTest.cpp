@@ -6,6 +6,7 @@
 #include "tests/panel_model/PanelFixture.h"
 
 #include "ladder/CoilRecords.h"
+#include "link/RelayCommandTable.h"
 #include "panel/CPanelMachine.h"
 #include "panel/LadderPanelStation.h"
 #include "panel/PanelPage_Parameter.h"
@@ -381,6 +382,24 @@ TEST(ParameterKeysTest, MonitoredTimerEditIsWrittenWithItsRequest)
     ASSERT_EQ(1u, s.effects.frames.size());
     const std::vector<unsigned char>& f = s.effects.frames[0].bytes;
     EXPECT_EQ("PWT01", std::string(f.begin() + 5, f.begin() + 10));
+}
+
+TEST(ParameterKeysTest, MonitoredCounterOfMode8IsWrittenWithAllItsPresets)
+{
+    ParamStation s;
+    const BYTE record[10] = {0x81, 0x81, 0x00, 0x12, 0x00, 0x34, 0x56, 0x78, 0x12, 0x34};
+    std::memcpy(s.p->BlockRecord(BLOCK_C, 1), record, 10);
+    s.Enter();
+    s.Keys("SEL UP OK");
+    s.p->m_bMonitoring = 1;
+    s.p->m_bLinked = 1;
+    s.p->m_SimCounters[0].onLevel = 1256;
+    s.effects = PanelEffects();
+    s.Keys("DOWN DOWN SEL UP OK");
+    ASSERT_EQ(1u, s.effects.frames.size());
+    const PanelFrame& frame = s.effects.frames[0];
+    EXPECT_EQ(size_t(RelayRequestLength(frame.command)), frame.bytes.size());
+    EXPECT_EQ("PWC0101234101256003478", std::string(frame.bytes.begin() + 5, frame.bytes.begin() + 27));
 }
 
 } // namespace
