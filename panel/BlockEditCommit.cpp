@@ -5,6 +5,7 @@
 #include "panel/BlockEditRules.h"
 
 #include "ladder/ParamCell.h"
+#include "link/ParamText.h"
 #include "panel/ParamPageRules.h"
 #include "panel/PanelWeekdays.h"
 
@@ -357,6 +358,12 @@ void Arith(Edits& out, const BlockPageCells& page, const BlockRef&, const unsign
         SignedLine(out, page, p / LCD_COLUMNS, 1 + 3 * (p / LCD_COLUMNS - 1));
 }
 
+void Hmi(Edits& out, const BlockPageCells& page, const BlockRef&, const unsigned char*, int p, int)
+{
+    if (p == 4)
+        Put(out, 1, page.Get(4) == DigitGlyph(1) ? 0x10 : 0x20);
+}
+
 void Mux(Edits& out, const BlockPageCells& page, const BlockRef&, const unsigned char* r, int p, int)
 {
     const int column = p % LCD_COLUMNS;
@@ -466,10 +473,37 @@ struct CommitRow {
 const CommitRow kCommits[] = {
     {' ', 'T', 4, Timer},      {' ', 'C', 4, Counter}, {' ', 'R', 18, Clock}, {' ', 'G', 4, Comparator},
     {'A', 'S', -1, Arith},     {'M', 'D', -1, Arith},  {'M', 'X', -1, Mux},   {'A', 'R', 2, Ramp},
-    {'P', 'I', -1, Pid},       {'M', 'U', 4, Modbus},
+    {'P', 'I', -1, Pid},       {'M', 'U', 4, Modbus},  {' ', 'H', -1, Hmi},
 };
 
 } // namespace
+
+void RedrawTimerPreset(BlockPageCells& page, const unsigned char* record, int base)
+{
+    if (!record)
+        return;
+    const BYTE cell[3] = {record[2], record[3], record[6]};
+    const CString t = FormatParam(cell, 4, 1);
+    LcdWriter w(page.lcd, page.base);
+    w.Text(2, 4, t, 0, 2);
+    w.Text(2, 9, base >= 1 && base <= 3 ? "Sec" : "Min");
+    const bool constant = t.GetLength() == 4 && t[0] < 'A' && t[0] != ' ';
+    if (constant && base == 1) {
+        w.Glyph(2, 6, LCD_GLYPH_DOT);
+        w.Text(2, 7, t, 2, 2);
+    } else if (constant && base == 2) {
+        w.Text(2, 6, t, 2, 1);
+        w.Glyph(2, 7, LCD_GLYPH_DOT);
+        w.Text(2, 8, t, 3, 1);
+    } else if (constant || t.GetLength() == 4) {
+        w.Text(2, 6, t, 2, 2);
+        w.Glyph(2, 8, LCD_GLYPH_BLANK);
+    } else if (t.GetLength() == 3) {
+        w.Text(2, 6, t, 2, 1);
+        w.Glyph(2, 7, LCD_GLYPH_BLANK);
+        w.Glyph(2, 8, LCD_GLYPH_BLANK);
+    }
+}
 
 int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char*, int p)
 {

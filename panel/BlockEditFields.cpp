@@ -130,6 +130,7 @@ const FieldRow kFields[] = {
     {'P', 'I', -1, 15, 2, 36, 42, R_REF_OR_SIGNED, 0, 65535, kDotAt9Group, false},
     {'P', 'I', -1, 15, 0, 52, 58, R_REF_OR_SIGNED, 0, 65535, kDotAt8Group, false},
     {'M', 'U', -1, 15, 0, 4, 4, R_RANGE, 1, 5, nullptr, false},
+    {' ', 'H', -1, 15, 0, 4, 4, R_CHOICE, 0, 0, nullptr, false},
     {'M', 'U', -1, 15, 0, 23, 23, R_HEX_0_7, 0, 0, nullptr, false},
     {'M', 'U', -1, 15, 0, 24, 24, R_HEX, 0, 0, nullptr, false},
     {'M', 'U', -1, 15, 0, 37, 40, R_MU_VALUE, 0, 0, nullptr, false},

@@ -54,6 +54,10 @@ bool StepBlockField(BlockPageCells& page, const BlockRef& ref, int p, int delta,
 // SEL on a field: the cell's source or input switched; the new position.
 int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char* record, int p);
 
+// A timer's preset drawn again from its stored cell for a new time base
+// (the digits edited before are replaced), the unit label with it.
+void RedrawTimerPreset(BlockPageCells& page, const unsigned char* record, int base);
+
 // OK on a field: the record bytes it stores (table and number filled in by
 // the caller); `mode` set (else -1) when the field is the mode digit, whose
 // change goes through the station's mode change.

@@ -56,8 +56,11 @@ void Step(CPanelMachine& m, int delta)
     const int p = Position(m);
     bool modeChanged = false;
     IPanelStation& station = m.Station();
-    if (StepBlockField(page, ref, p, delta, station.MenuLanguage(), station.SignedRegisters(), modeChanged)
-        && modeChanged) {
+    const bool stepped = StepBlockField(page, ref, p, delta, station.MenuLanguage(), station.SignedRegisters(),
+                                        modeChanged);
+    if (stepped && ref.letter == 'T' && p == 18)
+        RedrawTimerPreset(page, station.BlockRecordOf(0, 'T', ref.number), page.Get(18) - LCD_GLYPH_DIGIT0);
+    if (stepped && modeChanged) {
         m.State().m_bPanelBlockModeChanged = 1;
         const BlockRef stepped = ReadBlockRef(page);
         station.LcdShowBlockPageForMode(m.Lcd(), PrefixArg(ref), ref.letter, ref.number, stepped.mode);

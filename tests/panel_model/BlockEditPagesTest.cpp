@@ -133,6 +133,24 @@ TEST(BlockEditOkTest, TimerPresetAndModeStoredAsTheInstructionPageStoresThem)
     EXPECT_EQ(0, s.p->m_bPanelBlockModeChanged);
 }
 
+TEST(BlockEditOkTest, TimeBaseStepRedrawsTheStoredPresetAndOkStoresTheBase)
+{
+    BlockStation s;
+    BYTE* r = s.Record(BLOCK_T, 1);
+    r[1] = 0x14;
+    SetBcdWordValue(r + TIMER_PRESET, 1234);
+    s.Open(' ', 'T', 1);
+    s.Keys("DOWN DOWN");
+    ASSERT_EQ(18, s.Position());
+    s.Keys("SEL UP");
+    EXPECT_EQ("   |12.34SecoT01", s.Line(2)) << "base 4 -> 1: the point after two digits";
+    s.Keys("UP");
+    EXPECT_EQ("   |123.4SecoT01", s.Line(2));
+    EXPECT_EQ(0, s.p->m_bPanelBlockModeChanged) << "the time base is no mode";
+    s.Keys("OK");
+    EXPECT_EQ(0x12, r[1]);
+}
+
 TEST(BlockEditOkTest, TheModeChangedMarkEndsWithItsPage)
 {
     BlockStation s;
