@@ -190,9 +190,14 @@ void Signed(Edits& out, const BlockPageCells& page, int sign, const int digits[5
             PutCode(out, k, k + 1, k + 2, (code & 0xFFFF) << 8);
         return;
     }
-    Put(out, k, Hex(page, digits[0]) + (page.Get(sign) == LCD_GLYPH_MINUS_SIGN ? 0x10 : 0));
-    Put(out, k + 1, Hex(page, digits[1]) * 16 + Hex(page, digits[2]));
-    Put(out, k + 2, Hex(page, digits[3]) * 16 + Hex(page, digits[4]));
+    const int first = Hex(page, digits[0]);
+    const int b1 = Hex(page, digits[1]) * 16 + Hex(page, digits[2]);
+    const int b2 = Hex(page, digits[3]) * 16 + Hex(page, digits[4]);
+    // A minus sign on zero stores zero: the codec has one zero.
+    const bool negative = page.Get(sign) == LCD_GLYPH_MINUS_SIGN && (first || b1 || b2);
+    Put(out, k, first + (negative ? 0x10 : 0));
+    Put(out, k + 1, b1);
+    Put(out, k + 2, b2);
 }
 
 void SignedLine(Edits& out, const BlockPageCells& page, int line, int k)

@@ -45,10 +45,14 @@ void SignedValue(Edits& out, const CPanelLcd& lcd, int line, int k, const int di
             PutCell(out, k, k + 1, k + 2, (code & 0xFFFF) << 8);
         return;
     }
-    const int sign = lcd.Cell(row + 4) == LCD_GLYPH_MINUS_SIGN ? 0x10 : 0;
-    Put(out, k, CellDigit(lcd, row + digits[0]) + sign);
-    Put(out, k + 1, BcdPairOf(lcd, row + digits[1], row + digits[2]));
-    Put(out, k + 2, BcdPairOf(lcd, row + digits[3], row + digits[4]));
+    const int b1 = BcdPairOf(lcd, row + digits[1], row + digits[2]);
+    const int b2 = BcdPairOf(lcd, row + digits[3], row + digits[4]);
+    const int first = CellDigit(lcd, row + digits[0]);
+    // A minus sign on zero stores zero: the codec has one zero.
+    const bool negative = lcd.Cell(row + 4) == LCD_GLYPH_MINUS_SIGN && (first || b1 || b2);
+    Put(out, k, first + (negative ? 0x10 : 0));
+    Put(out, k + 1, b1);
+    Put(out, k + 2, b2);
 }
 
 const int kPlain[5] = {5, 6, 7, 8, 9};

@@ -12,6 +12,7 @@
 #include "panel/PanelPage_Parameter.h"
 #include "panel/ParamPages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -333,6 +334,55 @@ TEST(ParameterKeysTest, ValueBlockFieldsStoredAsNibbleCells)
     EXPECT_EQ(" V2=  A01       ", s.Line(2));
     SetNibbleCellReference(expected, 2, 1);
     EXPECT_EQ(0, std::memcmp(expected, r + ARITH_V2, 3));
+}
+
+// The value blocks' fields: the keys on a field, then OK; the three bytes
+// must equal the nibble cell the codec makes of the value shown.
+TEST(ParameterKeysTest, ValueBlockEditsStoreTheCodecsCells)
+{
+    struct Row {
+        const char* what;
+        const char* choose; // SEL ... OK from T01
+        int sheetKeys;      // Downs that bring the sheet (AR: from the kind cell)
+        int cursor;
+        const char* keys;
+        EBlockTable table;
+        int byte;
+        int initial;        // the stored constant before
+        int value;          // the constant the cells show after
+        const char* line;
+    } rows[] = {
+        {"MD value 3 made negative", "SEL UP UP UP UP UP OK", 0, 3 * 16 + 4, "SEL UP OK", BLOCK_MD, 7, 1, -1,
+         " V3=~00001      "},
+        {"a minus sign on zero stores zero", "SEL UP UP UP UP UP OK", 0, 3 * 16 + 4, "SEL UP OK", BLOCK_MD, 7, 0, 0,
+         " V3=~00000      "},
+        {"PI gain, signed", "SEL DOWN DOWN DOWN DOWN OK", 0, 16 + 9, "SEL DOWN OK", BLOCK_PI, 2, 10, 19,
+         " Kp= 00019      "},
+        {"PI derivative time ddd.dd", "SEL DOWN DOWN DOWN DOWN OK", 0, 3 * 16 + 10, "SEL UP OK", BLOCK_PI, 8, 0, 1,
+         " Td= 000.01Sec 1"},
+        {"MX value 1: Down on a 0 gives the largest first digit", "SEL DOWN DOWN DOWN OK", 0, 2 * 16 + 5,
+         "SEL DOWN OK", BLOCK_MX, 5, 0, 30000, " V1= 30000      "},
+        {"AR level 2 within 0-32767", "SEL DOWN DOWN OK", 0, 2 * 16 + 5, "SEL DOWN OK", BLOCK_AR, 5, 0, 30000,
+         " L2= 30000      "},
+    };
+    for (const Row& row : rows) {
+        ParamStation s;
+        BYTE* r = s.p->BlockRecord(row.table, 1);
+        ASSERT_NE(nullptr, r);
+        std::fill(r + 1, r + 23, BYTE(0));
+        if (row.table == BLOCK_AR)
+            r[1] = 0x10;
+        SetNibbleCellConstant(r + row.byte, row.initial);
+        s.Enter();
+        s.Keys(row.choose);
+        s.p->m_nPanelCursor = row.cursor; // Left and Right are the LCD editor's
+        s.Keys(row.keys);
+        EXPECT_EQ(row.line, s.Line(row.cursor / 16)) << row.what;
+        BYTE expected[3];
+        SetNibbleCellConstant(expected, row.value);
+        EXPECT_EQ(0, std::memcmp(expected, r + row.byte, 3)) << row.what << ": " << std::hex << int(r[row.byte]) << " "
+                                                             << int(r[row.byte + 1]) << " " << int(r[row.byte + 2]);
+    }
 }
 
 TEST(ParameterKeysTest, ClockAndModbusFields)
