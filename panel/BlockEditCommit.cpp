@@ -363,6 +363,34 @@ void Arith(Edits& out, const BlockPageCells& page, const BlockRef&, const unsign
         SignedLine(out, page, p / LCD_COLUMNS, 1 + 3 * (p / LCD_COLUMNS - 1));
 }
 
+// The filter's parameters in the form its page shows them: four BCD
+// digits (a packed cell, the third byte 0) or a reference's packed cell.
+void FilterValue(Edits& out, const BlockPageCells& page, int line, int k)
+{
+    const int l = line * LCD_COLUMNS;
+    if (page.IsDigit(l + 5)) {
+        Put(out, k, Bcd(page, l + 5, l + 6));
+        Put(out, k + 1, Bcd(page, l + 7, l + 8));
+        Put(out, k + 2, 0);
+        return;
+    }
+    char t[5], probe[5];
+    Text(page, l + 5, 4, t);
+    std::memcpy(probe, t, 5);
+    if (ParamTextToRefCode(probe) >= 0)
+        PutCode(out, k, k + 1, k + 2, ParamTextToCode(t));
+}
+
+void Filter(Edits& out, const BlockPageCells& page, const BlockRef&, const unsigned char* r, int p, int)
+{
+    if (p == 18)
+        Put(out, 1, (r[1] & 0xF0) | (page.Get(18) - LCD_GLYPH_DIGIT0));
+    else if (p >= 37 && p <= 40)
+        FilterValue(out, page, 2, 2);
+    else if (p >= 53 && p <= 56)
+        FilterValue(out, page, 3, 5);
+}
+
 void Hmi(Edits& out, const BlockPageCells& page, const BlockRef&, const unsigned char*, int p, int)
 {
     if (p == 4)
@@ -479,6 +507,7 @@ const CommitRow kCommits[] = {
     {' ', 'T', 4, Timer},      {' ', 'C', 4, Counter}, {' ', 'R', 18, Clock}, {' ', 'G', 4, Comparator},
     {'A', 'S', -1, Arith},     {'M', 'D', -1, Arith},  {'M', 'X', -1, Mux},   {'A', 'R', 2, Ramp},
     {'P', 'I', -1, Pid},       {'M', 'U', 4, Modbus},  {' ', 'H', -1, Hmi},
+    {' ', 'F', 4, Filter},
 };
 
 } // namespace

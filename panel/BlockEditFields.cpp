@@ -33,6 +33,7 @@ enum Rule : int {
     R_HEX,
     R_HEX_0_7,
     R_MU_VALUE,      // hexadecimal digits, or a DR reference's number
+    R_FILTER_VALUE,  // digits while C5-C6 are digits (not the point), else the number at C7-C8
 };
 
 // Column sets of the signed groups: 6 columns, -1 a fixed blank sign or 0.
@@ -131,6 +132,10 @@ const FieldRow kFields[] = {
     {'P', 'I', -1, 15, 0, 52, 58, R_REF_OR_SIGNED, 0, 65535, kDotAt8Group, false},
     {'M', 'U', -1, 15, 0, 4, 4, R_RANGE, 1, 5, nullptr, false},
     {' ', 'H', -1, 15, 0, 4, 4, R_CHOICE, 0, 0, nullptr, false},
+    {' ', 'F', -1, 15, 0, 4, 4, R_MODE, 0, 4, nullptr, false},
+    {' ', 'F', -1, 15, 0, 18, 18, R_RANGE, 1, 3, nullptr, false},
+    {' ', 'F', -1, 15, 0, 37, 40, R_FILTER_VALUE, 0, 0, nullptr, false},
+    {' ', 'F', -1, 15, 0, 53, 56, R_FILTER_VALUE, 0, 0, nullptr, false},
     {'M', 'U', -1, 15, 0, 23, 23, R_HEX_0_7, 0, 0, nullptr, false},
     {'M', 'U', -1, 15, 0, 24, 24, R_HEX, 0, 0, nullptr, false},
     {'M', 'U', -1, 15, 0, 37, 40, R_MU_VALUE, 0, 0, nullptr, false},
@@ -357,6 +362,10 @@ bool Step(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, int p,
             modeChanged = true;
         return Edit(page, f, delta);
     }
+    case R_FILTER_VALUE:
+        if (page.IsDigit(line + 5) && page.IsDigit(line + 6))
+            return DigitStep(page, p, delta);
+        return (column == 7 || column == 8) && NumberStep(page, p, line + 7, delta);
     case R_MU_VALUE:
         if (page.Char(line + 5) == 'D')
             return (column == 7 || column == 8) && NumberStep(page, p, line + 7, delta);

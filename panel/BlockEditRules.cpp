@@ -103,6 +103,16 @@ const BrowseRow kRows[] = {
     {' ', 'G', 4, 7, 21, 25, C_ALWAYS, 0, 0, M(45), M(4)},
     {' ', 'G', 4, 7, 45, 45, C_ALWAYS, 0, 0, M(56), M(24)},
     {' ', 'G', 4, 7, 53, 57, C_ALWAYS, 0, 0, M(4), If(C_ITEM2, 0, 0, 45, 24)},
+    // The filter block (the mode at 4; mode 0 has no moves).
+    {' ', 'F', 1, 15, 18, 18, C_ALWAYS, 0, 0, M(39), M(4)},
+    {' ', 'F', 1, 2, 4, 4, C_ALWAYS, 0, 0, M(18), Never()},
+    {' ', 'F', 3, 15, 4, 4, C_ALWAYS, 0, 0, M(58), Never()},
+    {' ', 'F', 2, 2, 4, 4, C_ALWAYS, 0, 0, Never(), M(58)},
+    {' ', 'F', 1, 15, 4, 4, C_ALWAYS, 0, 0, Never(), M(40)},
+    {' ', 'F', 2, 2, 37, 46, C_ALWAYS, 0, 0, M(58), M(18)},
+    {' ', 'F', 1, 1, 37, 46, C_ALWAYS, 0, 0, M(4), M(18)},
+    {' ', 'F', 3, 15, 37, 46, C_ALWAYS, 0, 0, M(4), M(4)},
+    {' ', 'F', 1, 15, 0, 63, C_ALWAYS, 0, 0, M(4), M(4)},
     // The arithmetic blocks.
     {'A', 'S', -1, 15, 20, 25, C_ALWAYS, 0, 0, M(Rel(16), S_SKIP_BLANKS), M(Rel(32), S_SKIP_BLANKS)},
     {'A', 'S', -1, 15, 36, 41, C_ALWAYS, 0, 0, M(Rel(16), S_SKIP_BLANKS), M(Rel(-16), S_SKIP_BLANKS)},

@@ -174,8 +174,9 @@ void Commit(CPanelMachine& m)
     }
     if (!edits.empty())
         m.ApplyParameters(edits);
-    // The mode digit is stored only when Up or Down changed it on this page.
-    if (mode >= 0 && m.State().m_bPanelBlockModeChanged)
+    // The mode digit is stored only when Up or Down changed it on this page
+    // (the filter's whenever OK is given on it).
+    if (mode >= 0 && (m.State().m_bPanelBlockModeChanged || ref.letter == 'F'))
         station.ApplyBlockMode(prefix, letter, ref.number, mode);
     EndEdit(m);
     MoveTo(m, Position(m));

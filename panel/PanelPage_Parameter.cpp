@@ -152,6 +152,21 @@ void Browse(CPanelMachine& m, int direction)
 
 // ---- SEL ----
 
+// A live comparator shows its threshold one column right of the stored
+// one; an edit takes it where the stored threshold stands.
+void AlignLiveThreshold(CPanelMachine& m)
+{
+    CPanelLcd& lcd = m.Lcd();
+    const int line = 3 * LCD_COLUMNS;
+    if (Ref(m).letter != 'G' || !m.Station().IsLive() || lcd.Cell(line + 4) != LCD_GLYPH_BLANK)
+        return;
+    for (int c = 4; c < 10; ++c)
+        lcd.Put(line + c, lcd.Cell(line + c + 1));
+    lcd.Put(line + 10, LCD_GLYPH_BLANK);
+    if (Cursor(m) % LCD_COLUMNS > 4)
+        m.State().m_nPanelCursor -= 1; // the same digit
+}
+
 void SelOnPage(CPanelMachine& m)
 {
     CPanelState& s = m.State();
@@ -159,6 +174,8 @@ void SelOnPage(CPanelMachine& m)
         m.Lcd().SaveScreen();
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
     } else {
+        if (Cursor(m) / LCD_COLUMNS == 3)
+            AlignLiveThreshold(m);
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
     }
     m.MoveCursor(Cursor(m));

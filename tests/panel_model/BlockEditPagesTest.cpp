@@ -151,6 +151,25 @@ TEST(BlockEditOkTest, TimeBaseStepRedrawsTheStoredPresetAndOkStoresTheBase)
     EXPECT_EQ(0x12, r[1]);
 }
 
+// The filter's parameter is stored in the form its page shows: BCD digits.
+TEST(BlockEditOkTest, FilterParameterStoredAsThePageShowsIt)
+{
+    BlockStation s;
+    BYTE* r = s.Record(BLOCK_F, 1);
+    r[1] = 0x11;
+    SetPackedCellDigits(r + FILTER_DATA, 4, 123);
+    s.Open(' ', 'F', 1);
+    s.Keys("DOWN DOWN DOWN");
+    ASSERT_EQ(39, s.Position());
+    s.Keys("SEL UP OK");
+    EXPECT_EQ("0133", s.Line(2).substr(5, 4));
+    BYTE expected[3] = {0, 0, 0};
+    SetPackedCellDigits(expected, 4, 133);
+    EXPECT_EQ(0, std::memcmp(expected, r + FILTER_DATA, 3));
+    s.Open(' ', 'F', 1);
+    EXPECT_EQ("0133", s.Line(2).substr(5, 4)) << "the page shows what was stored";
+}
+
 TEST(BlockEditOkTest, TheModeChangedMarkEndsWithItsPage)
 {
     BlockStation s;
