@@ -233,6 +233,31 @@ TEST(BlockEditOkTest, CounterIntervalAndArithmeticValues)
     EXPECT_EQ(0, std::memcmp(expected, as + ARITH_V2, 3));
 }
 
+TEST(BlockEditOkTest, DataRegisterValueWithinItsSignSetting)
+{
+    struct Row {
+        int registerType;
+        int initial;
+        const char* keys;
+        int stored;
+    } rows[] = {
+        {0, 65535, "SEL UP OK", 5535},    // 7 would pass 65535: the digit becomes 0
+        {1, 0, "SEL DOWN OK", 30000},     // signed: the largest first digit within 32767
+    };
+    for (const Row& row : rows) {
+        BlockStation s;
+        s.p->m_nRegisterType = row.registerType;
+        BYTE* r = s.Record(BLOCK_DR, 1);
+        SetNibbleCellWideConstant(r + REGISTER_VALUE, row.initial);
+        s.Open('D', 'R', 1);
+        s.Put(38);
+        s.Keys(row.keys);
+        BYTE expected[3];
+        SetNibbleCellWideConstant(expected, row.stored);
+        EXPECT_EQ(0, std::memcmp(expected, r + REGISTER_VALUE, 3)) << row.stored;
+    }
+}
+
 TEST(BlockEditKindTest, KindChoiceOrderAndTheTwoPageMark)
 {
     BlockStation s;
