@@ -142,6 +142,16 @@ void Browse(CPanelMachine& m, int direction)
     } else if (const ParamBrowseRow* row = FindBrowseRow(ref)) {
         target = BrowseTarget(*row, cursor, direction);
         walk = row->walk;
+        // PI and MX walk through both sheets as AR does: past the last
+        // line Down shows the other sheet, Up on the kind cell too.
+        const int i = KindIndex(ref);
+        const int last = BrowseTarget(*row, PARAM_KIND_CELL, -1);
+        if (i >= 0 && kKindOrder[i].twoPages && direction > 0 && target == PARAM_KIND_CELL && cursor != target) {
+            Redraw(m, ref, false);
+        } else if (i >= 0 && kKindOrder[i].twoPages && direction < 0 && cursor == PARAM_KIND_CELL) {
+            Redraw(m, ref, false);
+            target = last;
+        }
     } else {
         return; // a block without parameters: no stops
     }

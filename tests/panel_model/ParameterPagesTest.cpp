@@ -246,6 +246,30 @@ TEST(ParameterKeysTest, RampBrowseWalksBothSheets)
     EXPECT_EQ(LCD_GLYPH_PAGE1, s.machine.Lcd().Cell(63));
 }
 
+// PI and MX reach their second sheet as AR does: Down past the last line,
+// Up on the kind cell.
+TEST(ParameterKeysTest, PiAndMuxWalkIntoTheirSecondSheet)
+{
+    ParamStation s;
+    s.Enter();
+    s.Keys("SEL DOWN DOWN DOWN DOWN OK");
+    ASSERT_EQ("            PI01", s.Line(0));
+    s.Keys("DOWN DOWN DOWN");
+    EXPECT_EQ(3 * 16 + 5, s.Cursor());
+    s.Keys("DOWN");
+    EXPECT_EQ(13, s.Cursor());
+    EXPECT_EQ(LCD_GLYPH_PAGE2, s.machine.Lcd().Cell(63));
+    EXPECT_EQ(" Sv=", s.Line(1).substr(0, 4));
+    s.Keys("UP");
+    EXPECT_EQ(LCD_GLYPH_PAGE1, s.machine.Lcd().Cell(63));
+    EXPECT_EQ(3 * 16 + 5, s.Cursor()) << "Up on the kind cell: the other sheet's last line";
+
+    s.Keys("UP UP UP SEL UP OK DOWN DOWN DOWN");
+    ASSERT_EQ("            MX01", s.Line(0));
+    EXPECT_EQ(13, s.Cursor());
+    EXPECT_EQ(" V2=", s.Line(1).substr(0, 4)) << "values 2 and 3 on the second sheet";
+}
+
 // OK stores the field into the record; the bytes equal the codec's.
 TEST(ParameterKeysTest, TimerPresetAndTimeBaseStoredAsTheInstructionPageStoresThem)
 {
