@@ -39,6 +39,8 @@ const CPanelPage& PanelPageOf(int id)
     case PANEL_PAGE_LADDER_MENU: return LadderMenuPanelPage();
     case PANEL_PAGE_LADDER_PASSWORD: return LadderPasswordPanelPage();
     case PANEL_PAGE_LADDER_ITEM: return LadderItemPanelPage();
+    case PANEL_PAGE_PARAMETER: return ParameterPanelPage();
+    case PANEL_PAGE_BLOCK_EDIT: return BlockEditPanelPage();
     default: return StatusPanelPage();
     }
 }
@@ -64,6 +66,13 @@ int CPanelMachine::PageId() const
         return PANEL_PAGE_MAIN_MENU;
     const int item = ItemFamilyPageId(*this);
     return item >= 0 ? item : PANEL_PAGE_ITEM;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_PARAMETER)
+        return PANEL_PAGE_PARAMETER;
+    const bool blockPage = s.m_nPanelEditState == PANEL_EDIT_PAGE || s.m_nPanelEditState == PANEL_EDIT_BLOCK_FIELD
+                           || s.m_nPanelEditState == PANEL_EDIT_BLOCK_KIND;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK || (s.m_nPanelMenuItem == PANEL_ITEM_LADDER && blockPage))
+        return PANEL_PAGE_BLOCK_EDIT;
+    return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
 }
 
 PanelEffects CPanelMachine::Show()
@@ -195,6 +204,7 @@ PanelEffects CPanelMachine::OnPress(int key)
 
 PanelEffects CPanelMachine::OnRelease()
 {
+    State().m_bSelHeld = 0;
     if (m_nPressedKey != PANEL_KEY_NONE) {
         m_nPressedKey = PANEL_KEY_NONE;
         m_effects.repaint = true;
@@ -235,8 +245,9 @@ PanelEffects CPanelMachine::OnKey(int key)
         }
     }
     ReleaseKeyInputs(key);
-    if (key == PANEL_KEY_SEL)
-        s.m_bSelHeld = 0;
+    // The release of any key ends a SEL hold: SEL is held for the key
+    // released after a press on SEL (a slide from SEL onto it).
+    s.m_bSelHeld = 0;
     return Take();
 }
 

@@ -91,6 +91,8 @@ public:
     // controller goes into the effects. FALSE when the station refused it.
     bool ApplyParameter(const PanelEdit& edit);
     // Changes of one block as one edit (one undo step, one write).
+    // Several bytes of one block as one edit (one undo step); the write of
+    // the block while monitoring as above.
     bool ApplyParameters(const std::vector<PanelEdit>& edits);
 
     PanelScreen Screen() const;

@@ -110,6 +110,10 @@ public:
     // (PanelRead); FALSE when the read failed and ends the key.
     virtual bool ReadFromController(int) { return true; }
     // Several changes of one block as one edit: one undo step, one write.
+    // ---- block parameter pages ----
+    // Several bytes of one block as one edit: one undo step, the project
+    // marked modified once; all or nothing. The default applies them one by
+    // one.
     virtual bool ApplyParameters(const std::vector<PanelEdit>& edits)
     {
         for (const PanelEdit& e : edits)
@@ -121,6 +125,31 @@ public:
     // Settings, registers and calibration the item pages read and commit;
     // null while the kind has no item pages.
     virtual class IPanelItems* Items() { return nullptr; }
+    // The block table (PanelEdit::table) of a kind letter and prefix; -1
+    // when the station has none.
+    virtual int BlockTableOf(char /*prefix*/, char /*letter*/) const { return -1; }
+    // The stored record of a block; null when there is none.
+    virtual const unsigned char* BlockRecordOf(char /*prefix*/, char /*letter*/, int /*number*/) const
+    {
+        return nullptr;
+    }
+    // The parameter page of a block into cells 0-63 (the PARAMETER item).
+    virtual void LcdShowParameterPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
+    // The block editor's page of a block at the page base (the function
+    // block item, or over the ladder display); a two-page kind shows its
+    // first page.
+    virtual void LcdShowBlockPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
+    // The shown block page drawn again from the records, the same page of
+    // a two-page kind; the cursor kept.
+    virtual void LcdRedrawBlockPage(CPanelLcd&) {}
+    // The shown block page as it would be in another mode (the mode's
+    // fields and starting values), the record untouched.
+    virtual void LcdShowBlockPageForMode(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) {}
+    // A block's mode changed as the instruction pages change it (the
+    // fields the new mode has, their starting values): one undo step.
+    virtual bool ApplyBlockMode(char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) { return false; }
+    // The data registers hold signed values.
+    virtual bool SignedRegisters() const { return false; }
 };
 
 // What ReadFromController reads.

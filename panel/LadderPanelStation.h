@@ -32,6 +32,17 @@ public:
     // the cell the cursor starts on.
     int OpenBlockPage(CPanelLcd& lcd, char prefix, char letter, int number);
 
+    // The block parameter pages (LadderPanelStation_Param.cpp).
+    bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
+    int BlockTableOf(char prefix, char letter) const override;
+    const unsigned char* BlockRecordOf(char prefix, char letter, int number) const override;
+    void LcdShowParameterPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+    void LcdShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+    void LcdRedrawBlockPage(CPanelLcd& lcd) override;
+    void LcdShowBlockPageForMode(CPanelLcd& lcd, char prefix, char letter, int number, int mode) override;
+    bool ApplyBlockMode(char prefix, char letter, int number, int mode) override;
+    bool SignedRegisters() const override;
+
     CLadderProgram& Program() { return m_p; }
 
     // The item pages' view of the station (LadderPanelStation_Items.cpp).

@@ -29,6 +29,8 @@ enum PanelPageId : int {
     PANEL_PAGE_NET_IO,     // the network I/O entries
     PANEL_PAGE_MODBUS,     // the Modbus mode and channels
     PANEL_PAGE_MAIL,       // the mail settings (shown only)
+    PANEL_PAGE_PARAMETER, // the PARAMETER item's block pages
+    PANEL_PAGE_BLOCK_EDIT, // a block page of the two LCD editors
     PANEL_PAGE_COUNT,
 };
 
@@ -72,3 +74,5 @@ const CPanelPage& LadderStatusPanelPage();
 const CPanelPage& LadderMenuPanelPage();
 const CPanelPage& LadderPasswordPanelPage();
 const CPanelPage& LadderItemPanelPage();
+const CPanelPage& ParameterPanelPage();
+const CPanelPage& BlockEditPanelPage();

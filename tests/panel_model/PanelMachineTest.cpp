@@ -378,7 +378,9 @@ TEST(PanelMachineTest, AMonitoredEditSendsTheBlockToTheController)
         {"a timer's preset", BLOCK_T, 3, TIMER_PRESET + 1, 0x23, true, "PWT0300123"},
         {"timer 0B", BLOCK_T, 11, TIMER_PRESET, 0x45, true, "PWT0B04500"},
         {"a counter's preset", BLOCK_C, 5, COUNTER_PRESET + 1, 0x10, true, "PWC05001000"},
-        {"a comparator has no write yet", BLOCK_G, 1, 2, 0x10, true, nullptr},
+        {"a comparator", BLOCK_G, 1, 2, 0x10, true, "PWG01A01A021000"},
+        {"a clock switch of mode 3: six date bytes", BLOCK_R, 2, 1, 0x30, true, "PWR02070700000000"},
+        {"a clock switch of mode 0 has nothing to write", BLOCK_R, 2, 1, 0x00, true, nullptr},
     };
     for (const Row& row : rows) {
         ScriptStation s(LADDER);
