@@ -107,4 +107,13 @@ struct CPanelState {
     // degrees Fahrenheit (the keys toggle them).
     int m_bAnalogPageAltScale = 0;
     int m_bTempPageFahrenheit = 0;
+
+    // ---- the FBD menu ----
+    // The channel pair the analog setting page shows: 0 channels 1-2, 1 3-4,
+    // 2 5-6, 3 7-8.
+    int m_nPanelAnalogPair = 0;
+    // The initial item's start-up choice: 1 the first (line 2), 0 the second.
+    int m_bPanelInitialFirst = 1;
+    // The menu item was entered from the RUN layout of the list.
+    int m_bPanelRunLayout = 0;
 };

@@ -22,6 +22,8 @@ PanelEffects& PanelEffects::operator|=(const PanelEffects& other)
         forcedSlot = other.forcedSlot;
         forcedValue = other.forcedValue;
     }
+    if (other.command != PANEL_COMMAND_NONE)
+        command = other.command;
     return *this;
 }
 
@@ -30,6 +32,7 @@ const CPanelPage& PanelPageOf(int id)
     switch (id) {
     case PANEL_PAGE_MAIN_MENU: return MainMenuPanelPage();
     case PANEL_PAGE_ITEM: return ItemPanelPage();
+    case PANEL_PAGE_FBD_ITEM: return FbdItemPanelPage();
     default: return StatusPanelPage();
     }
 }
@@ -48,7 +51,9 @@ int CPanelMachine::PageId() const
     const CPanelState& s = State();
     if (s.m_nPanelScreenMode != PANEL_MODE_MENU)
         return PANEL_PAGE_STATUS;
-    return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
+        return PANEL_PAGE_MAIN_MENU;
+    return m_station.FbdSettings() ? PANEL_PAGE_FBD_ITEM : PANEL_PAGE_ITEM;
 }
 
 PanelEffects CPanelMachine::Show()

@@ -30,6 +30,8 @@ struct PanelFrame {
 
 // The menu of a station kind: the label of each line by RUN or STOP, as a
 // row per line.
+class IFbdPanelSettings;
+
 struct PanelMenuLine {
     const char* stopLabel; // null: the line is not in the STOP menu
     const char* runLabel;  // null: the line is not in the RUN menu
@@ -99,4 +101,9 @@ public:
     virtual bool ParameterWriteFrame(const PanelEdit&, PanelFrame&) const { return false; }
     // Marks the project modified (a simulated value changed on the panel).
     virtual void MarkModified() = 0;
+
+    // ---- the FBD menu's settings pages ----
+    // The settings an FBD station's menu pages show and commit; null for a
+    // station kind without them.
+    virtual IFbdPanelSettings* FbdSettings() { return nullptr; }
 };
