@@ -114,6 +114,8 @@ struct CPanelState {
     int m_nPanelAnalogPair = 0;
     // The initial item's start-up choice: 1 the first (line 2), 0 the second.
     int m_bPanelInitialFirst = 1;
-    // The menu item was entered from the RUN layout of the list.
+    // The menu item was entered from the RUN layout of the list, and the
+    // page it shows (0: not one of the FBD menu's own pages).
     int m_bPanelRunLayout = 0;
+    int m_nPanelFbdPage = 0;
 };

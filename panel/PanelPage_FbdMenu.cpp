@@ -220,6 +220,11 @@ void ConfirmChoice(CPanelMachine& m)
 
 // ---- the item page ----
 
+bool OnOwnPage(const CPanelMachine& m)
+{
+    return FbdPageOf(m) != FBD_PAGE_NONE;
+}
+
 void EscapeToList(CPanelMachine& m)
 {
     if (FbdPageOf(m) == FBD_PAGE_SYSTEM)
@@ -238,19 +243,32 @@ public:
             std::vector<PanelTransition> all = FbdChoiceRows();
             const std::vector<PanelTransition>& settings = FbdSettingRows();
             all.insert(all.end(), settings.begin(), settings.end());
-            all.push_back({PANEL_KEY_ESC, nullptr, EscapeToList, PANEL_PAGE_MAIN_MENU});
+            all.push_back({PANEL_KEY_ESC, OnOwnPage, EscapeToList, PANEL_PAGE_MAIN_MENU});
+            // An item whose page is not one of these acts as any entered item.
+            const std::vector<PanelTransition>& other = ItemPanelPage().Transitions();
+            all.insert(all.end(), other.begin(), other.end());
             return all;
         }();
         return rows;
     }
 
+    void Refresh(CPanelMachine& m) const override
+    {
+        if (!OnOwnPage(m))
+            ItemPanelPage().Refresh(m);
+    }
+
     int TopLine(const CPanelMachine& m) const override
     {
+        if (!OnOwnPage(m))
+            return ItemPanelPage().TopLine(m);
         return FbdPageOf(m) == FBD_PAGE_LANGUAGE ? m.Lcd().m_nListTopLine : 0;
     }
 
     int CursorStyle(const CPanelMachine& m) const override
     {
+        if (!OnOwnPage(m))
+            return ItemPanelPage().CursorStyle(m);
         return m.State().m_nPanelEditState == PANEL_EDIT_VALUE ? PANEL_CURSOR_UNDERLINE : PANEL_CURSOR_BLOCK;
     }
 };
@@ -260,11 +278,17 @@ public:
 int FbdPageOf(const CPanelMachine& m)
 {
     const CPanelState& s = m.State();
-    if (s.m_nPanelScreenMode != PANEL_MODE_MENU)
+    if (s.m_nPanelScreenMode != PANEL_MODE_MENU || s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
         return FBD_PAGE_NONE;
-    const bool hx5 = m.Station().IsSeries3();
-    const int item = s.m_nPanelMenuItem;
-    if (RunLayout(m)) {
+    return s.m_nPanelFbdPage;
+}
+
+namespace {
+
+// The page of an item by the layout and the series.
+int PageOfItem(int item, bool runLayout, bool hx5)
+{
+    if (runLayout) {
         switch (item) {
         case FBD_MENU_ITEM_RUN_STOP: return FBD_PAGE_RUN_STOP;
         case FBD_MENU_RUN_ITEM_PASSWORD: return FBD_PAGE_PASSWORD;
@@ -289,6 +313,8 @@ int FbdPageOf(const CPanelMachine& m)
     }
 }
 
+} // namespace
+
 void FbdEnterMenuItem(CPanelMachine& m)
 {
     CPanelState& s = m.State();
@@ -304,6 +330,7 @@ void FbdEnterMenuItem(CPanelMachine& m)
         return;
     s.m_nPanelMenuItem = item;
     s.m_bPanelRunLayout = runLayout ? 1 : 0;
+    s.m_nPanelFbdPage = PageOfItem(item, runLayout, m.Station().IsSeries3());
     s.m_nPanelEditState = PANEL_EDIT_NONE;
     entry->enter(m);
     m.Effects().repaint = true;
@@ -316,6 +343,7 @@ void FbdBackToList(CPanelMachine& m)
     if (s.m_nPanelMenuItem != PANEL_ITEM_MAIN)
         s.m_nPanelCursor = LCD_COLUMNS * (s.m_nPanelMenuItem - 1);
     s.m_nPanelMenuItem = PANEL_ITEM_MAIN;
+    s.m_nPanelFbdPage = FBD_PAGE_NONE;
 }
 
 void FbdNotLinked(CPanelMachine& m)
