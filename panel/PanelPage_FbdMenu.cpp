@@ -49,10 +49,10 @@ void ShowRunStopPage(CPanelMachine& m)
     LcdWriter w(lcd, 0);
     if (RunLayout(m)) {
         w.Text(0, 0, "STOP");
-        w.Text(0, 5, "PLC ?");
+        w.Text(0, 5, "PLC");
     } else {
         w.Text(0, 0, "RUN");
-        w.Text(0, 4, "PLC ?");
+        w.Text(0, 4, "PLC");
     }
     PutChoices(lcd);
 }

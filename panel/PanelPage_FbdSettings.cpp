@@ -301,10 +301,10 @@ void ShowChannel(CPanelLcd& lcd, int base, int channel, const FbdAnalogChannel& 
     w.Text(1, 4, "OFFSET");
     const int magnitude = std::abs(c.offset);
     for (int i = 0; i < 3; ++i)
-        w.Glyph(0, ANALOG_GAIN + i, DigitGlyph(c.gain / (i == 0 ? 100 : i == 1 ? 10 : 1) % 10));
-    w.Char(0, ANALOG_SIGN, c.plus ? '+' : '-');
-    w.Glyph(0, ANALOG_TENS, DigitGlyph(magnitude / 10 % 10));
-    w.Glyph(0, ANALOG_UNITS, DigitGlyph(magnitude % 10));
+        lcd.Put(base + ANALOG_GAIN + i, DigitGlyph(c.gain / (i == 0 ? 100 : i == 1 ? 10 : 1) % 10));
+    lcd.Put(base + ANALOG_SIGN, (c.plus ? '+' : '-') + LCD_GLYPH_OFFSET);
+    lcd.Put(base + ANALOG_TENS, DigitGlyph(magnitude / 10 % 10));
+    lcd.Put(base + ANALOG_UNITS, DigitGlyph(magnitude % 10));
 }
 
 void ShowAnalogPage(CPanelMachine& m)
@@ -407,14 +407,15 @@ void ShowLanguagePage(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, LCD_COLUMNS * FBD_LANGUAGES);
-    LcdWriter w(lcd, 0);
+    // The list is longer than the glass: each line is written from its own
+    // first cell.
     for (int line = 0; line < FBD_LANGUAGES; ++line)
-        w.Text(line, 1, kLanguageNames[line]);
+        LcdWriter(lcd, LCD_COLUMNS * line).Text(0, 1, kLanguageNames[line]);
     const IFbdPanelSettings& settings = FbdSettingsOf(m);
     const int language = settings.Language();
     if (language >= 1 && language <= FBD_LANGUAGES)
-        w.Glyph(language - 1, 15, LCD_GLYPH_CHECK);
-    w.Glyph(FBD_LANGUAGES - 2 + settings.LanguageExtra(), 14, LCD_GLYPH_STAR);
+        lcd.Put(LCD_COLUMNS * (language - 1) + 15, LCD_GLYPH_CHECK);
+    lcd.Put(LCD_COLUMNS * (FBD_LANGUAGES - 2 + settings.LanguageExtra()) + 14, LCD_GLYPH_STAR);
 }
 
 bool OnLanguage(const CPanelMachine& m) { return Page(m) == FBD_PAGE_LANGUAGE; }
