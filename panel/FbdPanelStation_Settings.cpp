@@ -12,6 +12,7 @@
 #include "link/StationSettingFields.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -310,4 +311,12 @@ void FbdPanelStation::ClearProgram()
     m_p.DeleteSelection(all);
     m_p.m_nPassword = 0;
     MarkModified();
+}
+
+bool FbdPanelStation::StatusPageHidden(int page) const
+{
+    if (page <= 0 || page > FBD_STATUS_PAGE_LAST)
+        return false;
+    const int bit = page <= 5 ? page : page + 4;
+    return (m_p.m_nIODisplay >> bit & 1) != 0;
 }

@@ -250,14 +250,20 @@ void CommitSystem(CPanelMachine& m)
     IFbdPanelSettings& settings = FbdSettingsOf(m);
     m.Station().MarkModified();
     FbdSystemSettings values = settings.System();
+    const int addressed = values.moduleId;
     for (const SystemCell& c : kSystemCells)
         if (c.subPage == SubPage(m))
             c.set(values, Digits(m)[c.cell]);
     settings.SetSystem(values);
     m.State().m_nPanelEditState = PANEL_EDIT_NONE;
-    Redraw(m, ShowSystemPage);
-    if (FbdOnline(m) && !settings.WriteSystem(SubPage(m), Cursor(m)))
+    if (FbdOnline(m) && !settings.WriteSystem(SubPage(m), Cursor(m))) {
         m.Effects().message = "The relay's settings could not be read back; nothing was written.";
+        // The module ID is the station's address too: one the controller
+        // did not take would cut the station off from it.
+        values.moduleId = addressed;
+        settings.SetSystem(values);
+    }
+    Redraw(m, ShowSystemPage);
 }
 
 // ---- analog gain and offset ----

@@ -420,6 +420,16 @@ TEST_F(FbdMenuLinkedTest, AFailedReadBackWritesNothing)
     EXPECT_EQ(2, RemoteIoMode(menu.p)) << "the edit kept";
 }
 
+TEST_F(FbdMenuLinkedTest, AModuleIdTheControllerDidNotTakeKeepsTheAddress)
+{
+    menu.Enter(7);
+    controller.SetFaultOn("SRM", RelayFault::ErrorReply, -1, '2');
+    menu.Keys("SEL UP OK");
+    EXPECT_FALSE(menu.effects.message.IsEmpty());
+    EXPECT_EQ(12, menu.p.m_nStationId);
+    EXPECT_EQ(12, controller.StationId());
+}
+
 TEST_F(FbdMenuLinkedTest, AnalogPageReadsAndWritesAllEightChannels)
 {
     menu.Enter(9);
@@ -441,4 +451,31 @@ TEST_F(FbdMenuLinkedTest, AnalogPageReadsAndWritesAllEightChannels)
     menu.Keys("SEL OK");
     EXPECT_FALSE(menu.effects.message.IsEmpty()) << "a channel not taken is told";
     EXPECT_EQ(-7, menu.p.m_nAnalogOffset[1]) << "the values stay stored";
+}
+
+// Status pages the I/O display setting hides are passed over both ways;
+// with all of them hidden both keys stay on page 0.
+TEST(FbdMenuTest, HiddenStatusPagesArePassedOver)
+{
+    struct Row {
+        int mask;
+        int from;
+        const char* keys;
+        int page;
+    } rows[] = {
+        {0, 0, "UP", 1},
+        {1 << 2, 1, "UP", 3},
+        {1 << 2, 3, "DOWN", 1},
+        {1 << 12 | 1 << 13, 7, "UP", 0},
+        {1 << 12 | 1 << 13, 0, "DOWN", 7},
+        {0x3E | 0x3C00, 0, "UP", 0},
+        {0x3E | 0x3C00, 0, "DOWN", 0},
+    };
+    for (const Row& row : rows) {
+        FbdMenu menu;
+        menu.p.m_nIODisplay = row.mask;
+        menu.p.m_nPanelStatusPage = row.from;
+        menu.Keys(row.keys);
+        EXPECT_EQ(row.page, menu.p.m_nPanelStatusPage) << row.mask << " from " << row.from << " " << row.keys;
+    }
 }
