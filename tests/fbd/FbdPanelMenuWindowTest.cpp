@@ -51,9 +51,11 @@ TEST_F(FbdPanelMenuWindowTest, RunAndStopConfirmedWithTheMouseAndTheSystemPage)
     EXPECT_EQ(32, program->m_nPanelCursor) << "on YES";
     Click(PANEL_KEY_OK);
     EXPECT_TRUE(program->m_bSimulating) << "YES ran the frame's Run: the simulation";
-    EXPECT_EQ(PANEL_ITEM_MAIN, program->m_nPanelMenuItem);
-    EXPECT_EQ("STOP", LcdLine(2).substr(1, 4)) << "the RUN layout offers STOP";
-
+    // The simulation starts the panel on its status screen; the menu again
+    // offers STOP in its RUN layout.
+    Click(PANEL_KEY_ESC);
+    Click(PANEL_KEY_DOWN, 2);
+    EXPECT_EQ("STOP", LcdLine(2).substr(1, 4));
     Click(PANEL_KEY_OK);
     EXPECT_EQ("STOP PLC", LcdLine(0).substr(0, 8));
     Click(PANEL_KEY_DOWN);
@@ -62,9 +64,13 @@ TEST_F(FbdPanelMenuWindowTest, RunAndStopConfirmedWithTheMouseAndTheSystemPage)
     Click(PANEL_KEY_OK);
     Click(PANEL_KEY_OK);
     EXPECT_FALSE(program->m_bSimulating) << "YES ran the frame's Stop";
+    if (program->m_nPanelScreenMode == PANEL_MODE_STATUS)
+        Click(PANEL_KEY_ESC);
+    else
+        Click(PANEL_KEY_UP, 2);
 
     program->m_nStationId = 7;
-    Click(PANEL_KEY_DOWN, 5);
+    Click(PANEL_KEY_DOWN, 7);
     Click(PANEL_KEY_OK);
     EXPECT_EQ("MODULE ID    07", LcdLine(0).substr(0, 15));
     Click(PANEL_KEY_SEL);
