@@ -114,6 +114,8 @@ public:
     // geometry, the panel host over the station and the paint.
     void DrawPanelFace(CDC* pDC);
     void AttachPanel();
+    // A device command of the panel's menu: the frame's menu command.
+    void RunPanelCommand(int command);
     CSize m_panelArea;
 
     // ---- printing state ----

@@ -131,4 +131,15 @@ struct CPanelState {
     int m_nModbusChannel = 1;
     // The emulated relay starts with the ladder display (else the FBD one).
     int m_bPanelInitialLadder = 1;
+
+    // ---- the FBD menu ----
+    // The channel pair the analog setting page shows: 0 channels 1-2, 1 3-4,
+    // 2 5-6, 3 7-8.
+    int m_nPanelAnalogPair = 0;
+    // The initial item's start-up choice: 1 the first (line 2), 0 the second.
+    int m_bPanelInitialFirst = 1;
+    // The menu item was entered from the RUN layout of the list, and the
+    // page it shows (0: not one of the FBD menu's own pages).
+    int m_bPanelRunLayout = 0;
+    int m_nPanelFbdPage = 0;
 };

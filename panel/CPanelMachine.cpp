@@ -24,6 +24,7 @@ PanelEffects& PanelEffects::operator|=(const PanelEffects& other)
         forcedValue = other.forcedValue;
     }
     if (other.command != 0)
+    if (other.command != PANEL_COMMAND_NONE)
         command = other.command;
     return *this;
 }
@@ -41,6 +42,7 @@ const CPanelPage& PanelPageOf(int id)
     case PANEL_PAGE_LADDER_ITEM: return LadderItemPanelPage();
     case PANEL_PAGE_PARAMETER: return ParameterPanelPage();
     case PANEL_PAGE_BLOCK_EDIT: return BlockEditPanelPage();
+    case PANEL_PAGE_FBD_ITEM: return FbdItemPanelPage();
     default: return StatusPanelPage();
     }
 }
@@ -73,6 +75,7 @@ int CPanelMachine::PageId() const
     if (s.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK || (s.m_nPanelMenuItem == PANEL_ITEM_LADDER && blockPage))
         return PANEL_PAGE_BLOCK_EDIT;
     return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
+    return m_station.FbdSettings() ? PANEL_PAGE_FBD_ITEM : PANEL_PAGE_ITEM;
 }
 
 PanelEffects CPanelMachine::Show()

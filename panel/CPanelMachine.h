@@ -34,6 +34,19 @@ enum : int {
     PANEL_STATUS_CURSOR_IO = 45, // the cursor cell of status page 0
 };
 
+// The station frame's menu commands a panel page asks the host to run.
+enum PanelCommand : int {
+    PANEL_COMMAND_NONE = 0,
+    PANEL_COMMAND_WRITE,
+    PANEL_COMMAND_READ,
+    PANEL_COMMAND_RUN,
+    PANEL_COMMAND_STOP,
+    PANEL_COMMAND_PLC_TO_CARD,
+    PANEL_COMMAND_CARD_TO_PLC,
+    PANEL_COMMAND_FORMAT_CARD,
+    PANEL_COMMAND_OUTPUT_RECORD,
+};
+
 struct PanelEffects {
     bool repaint = false;
     // The frame stops its monitor timer, and starts it again.
@@ -48,6 +61,8 @@ struct PanelEffects {
     int forcedValue = 0;
     // A device command for the station's frame to run (PanelStationCommand,
     // 0 none).
+    // A device command of the station frame's menu for the host to run
+    // (PanelCommand; 0 none).
     int command = 0;
 
     PanelEffects& operator|=(const PanelEffects& other);

@@ -2,6 +2,7 @@
 // station interface, with the FBD status screen's ten pages.
 #pragma once
 
+#include "panel/FbdPanelSettings.h"
 #include "panel/ProgramPanelStation.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ enum : int {
     FBD_STATUS_CELLS = 232, // the cells a status page blanks
 };
 
-class FbdPanelStation : public ProgramPanelStation {
+class FbdPanelStation : public ProgramPanelStation, public IFbdPanelSettings {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
 
@@ -30,6 +31,25 @@ public:
     bool StatusPageHidden(int page) const override;
 
     CFBDProgram& Program() { return m_p; }
+
+    // The menu's setting pages (FbdPanelStation_Settings.cpp).
+    IFbdPanelSettings* FbdSettings() override { return this; }
+    FbdSystemSettings System() const override;
+    void SetSystem(const FbdSystemSettings& settings) override;
+    void ReadSystem() override;
+    bool WriteSystem(int subPage, int cell) override;
+    FbdAnalogChannel Analog(int channel) const override;
+    void SetAnalog(int channel, const FbdAnalogChannel& value) override;
+    void ReadAnalog() override;
+    int WriteAnalog() override;
+    int AnalogInputCount() const override;
+    int Language() const override;
+    void SetLanguage(int language) override;
+    int LanguageExtra() const override;
+    void SetPassword(int password) override;
+    void ClearProgram() override;
+    // The I/O display setting: bits 1-5 hide pages 1-5, bits 10-13 pages 6-9.
+    bool StatusPageHidden(int page) const override;
 
 private:
     void StatusIoPage(CPanelLcd& lcd);

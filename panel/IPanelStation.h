@@ -30,6 +30,8 @@ struct PanelFrame {
 
 // The menu of a station kind: the label of each line by RUN or STOP, as a
 // row per line.
+class IFbdPanelSettings;
+
 struct PanelMenuLine {
     const char* stopLabel; // null: the line is not in the STOP menu
     const char* runLabel;  // null: the line is not in the RUN menu
@@ -150,6 +152,12 @@ public:
     virtual bool ApplyBlockMode(char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) { return false; }
     // The data registers hold signed values.
     virtual bool SignedRegisters() const { return false; }
+    // ---- the FBD menu's settings pages ----
+    // The settings an FBD station's menu pages show and commit; null for a
+    // station kind without them.
+    virtual IFbdPanelSettings* FbdSettings() { return nullptr; }
+    // A status page the I/O display setting hides (page 0 never is).
+    virtual bool StatusPageHidden(int) const { return false; }
 };
 
 // What ReadFromController reads.

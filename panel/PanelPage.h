@@ -31,6 +31,7 @@ enum PanelPageId : int {
     PANEL_PAGE_MAIL,       // the mail settings (shown only)
     PANEL_PAGE_PARAMETER, // the PARAMETER item's block pages
     PANEL_PAGE_BLOCK_EDIT, // a block page of the two LCD editors
+    PANEL_PAGE_FBD_ITEM,  // an entered item of an FBD station's menu
     PANEL_PAGE_COUNT,
 };
 
@@ -76,3 +77,4 @@ const CPanelPage& LadderPasswordPanelPage();
 const CPanelPage& LadderItemPanelPage();
 const CPanelPage& ParameterPanelPage();
 const CPanelPage& BlockEditPanelPage();
+const CPanelPage& FbdItemPanelPage();

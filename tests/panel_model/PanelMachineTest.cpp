@@ -149,7 +149,7 @@ TEST(PanelKeyScriptTest, FbdStatusPagesAndMainMenu)
          {" AQ01=00.00V    ", " AQ02=00.00V    ", " AQ03=00.00V    ", " AQ04=00.00V    "}, 0},
         {"Right on the temperature page switches to Fahrenheit", FBD, NoSetUp, "DOWN DOWN RIGHT",
          {" AT01= 0032.0?F ", " AT02= 0032.0?F ", " AT03= 0032.0?F ", " AT04= 0032.0?F "}, 0},
-        {"the FBD menu", FBD, NoSetUp, "ESC DOWN DOWN OK",
+        {"the FBD menu", FBD, NoSetUp, "ESC DOWN DOWN",
          {" FBD            ", " PARAMETER      ", ">RUN            ", " DATA REGISTER  "}, 32},
         {"HX5 in STOP ends at line 18", FBD, NoSetUp,
          "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN",
