@@ -30,6 +30,7 @@ const CPanelPage& PanelPageOf(int id)
     switch (id) {
     case PANEL_PAGE_MAIN_MENU: return MainMenuPanelPage();
     case PANEL_PAGE_ITEM: return ItemPanelPage();
+    case PANEL_PAGE_LADDER: return LadderEditorPanelPage();
     default: return StatusPanelPage();
     }
 }
@@ -48,6 +49,8 @@ int CPanelMachine::PageId() const
     const CPanelState& s = State();
     if (s.m_nPanelScreenMode != PANEL_MODE_MENU)
         return PANEL_PAGE_STATUS;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_LADDER && m_station.LadderProgram())
+        return PANEL_PAGE_LADDER;
     return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
 }
 

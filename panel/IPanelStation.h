@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class IPanelLadderProgram;
+
 // One change the panel makes to the station's program: the kind's own
 // table (block table or element kind), the block or element number, the
 // field and its new value.
@@ -99,4 +101,9 @@ public:
     virtual bool ParameterWriteFrame(const PanelEdit&, PanelFrame&) const { return false; }
     // Marks the project modified (a simulated value changed on the panel).
     virtual void MarkModified() = 0;
+
+    // ---- the ladder editor ----
+    // The station's ladder program for the panel's own editor; null for a
+    // kind without one.
+    virtual IPanelLadderProgram* LadderProgram() { return nullptr; }
 };

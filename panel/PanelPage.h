@@ -14,6 +14,7 @@ enum PanelPageId : int {
     PANEL_PAGE_STATUS = 0,
     PANEL_PAGE_MAIN_MENU,
     PANEL_PAGE_ITEM,      // an entered item whose own page is not the machine's
+    PANEL_PAGE_LADDER,    // the LCD ladder display and editor
     PANEL_PAGE_COUNT,
 };
 
@@ -53,3 +54,4 @@ const CPanelPage& PanelPageOf(int id);
 const CPanelPage& StatusPanelPage();
 const CPanelPage& MainMenuPanelPage();
 const CPanelPage& ItemPanelPage();
+const CPanelPage& LadderEditorPanelPage();
