@@ -264,6 +264,28 @@ void LeaveToList(CPanelMachine& m)
     m.Kill(PANEL_TIMER_RESTORE_LINE);
 }
 
+// A key ends a transient message over the display (the header, a refused
+// number) before it acts: the screen under it comes back.
+void EndTransientMessage(CPanelMachine& m)
+{
+    bool shown = false;
+    for (int timer : {PANEL_TIMER_RESTORE_SCREEN, PANEL_TIMER_RESTORE_LINE, PANEL_TIMER_RESTORE_EDIT}) {
+        shown = shown || m.Armed(timer);
+        m.Kill(timer);
+    }
+    if (shown) {
+        m.State().m_bRestorePending = 0;
+        m.Lcd().RestoreScreen();
+    }
+}
+
+template <void (*Key)(CPanelMachine&)>
+void AfterMessage(CPanelMachine& m)
+{
+    EndTransientMessage(m);
+    Key(m);
+}
+
 class LadderEditorPage : public CPanelPage {
 public:
     void Show(CPanelMachine& m) const override { PanelEnterLadderDisplay(m, 0); }
@@ -272,28 +294,34 @@ public:
     {
         static const std::vector<PanelTransition> rows = {
             {PANEL_KEY_ESC, Browsing, LeaveToList, PANEL_PAGE_MAIN_MENU},
-            {PANEL_KEY_ESC, nullptr, LadderKeyEsc, PANEL_PAGE_SAME},
-            {PANEL_KEY_DEL, nullptr, LadderKeyDel, PANEL_PAGE_SAME},
-            {PANEL_KEY_SEL, nullptr, LadderKeySel, PANEL_PAGE_SAME},
-            {PANEL_KEY_OK, nullptr, LadderKeyOk, PANEL_PAGE_SAME},
-            {PANEL_KEY_UP, nullptr, LadderKeyUp, PANEL_PAGE_SAME},
-            {PANEL_KEY_DOWN, nullptr, LadderKeyDown, PANEL_PAGE_SAME},
-            {PANEL_KEY_LEFT, nullptr, LadderKeyLeft, PANEL_PAGE_SAME},
-            {PANEL_KEY_RIGHT, nullptr, LadderKeyRight, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, nullptr, AfterMessage<LadderKeyEsc>, PANEL_PAGE_SAME},
+            {PANEL_KEY_DEL, nullptr, AfterMessage<LadderKeyDel>, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, nullptr, AfterMessage<LadderKeySel>, PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, nullptr, AfterMessage<LadderKeyOk>, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, nullptr, AfterMessage<LadderKeyUp>, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, nullptr, AfterMessage<LadderKeyDown>, PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, nullptr, AfterMessage<LadderKeyLeft>, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, nullptr, AfterMessage<LadderKeyRight>, PANEL_PAGE_SAME},
         };
         return rows;
     }
 
-    // The links follow the scan while browsing; a block page over the
-    // display shows its live values.
+    // While browsing the display follows the program (a station shown anew,
+    // an upload) and its links the scan; a block page over the display
+    // shows its live values.
     void Refresh(CPanelMachine& m) const override
     {
         LadderEditor e(m);
         if (!e.Usable())
             return;
-        if (e.s.m_nPanelEditState == PANEL_EDIT_NONE && !m.Armed(PANEL_TIMER_RESTORE_EDIT))
+        const bool message = m.Armed(PANEL_TIMER_RESTORE_SCREEN) || m.Armed(PANEL_TIMER_RESTORE_EDIT);
+        if (e.s.m_nPanelEditState == PANEL_EDIT_NONE && !message && e.p->FiveContact()) {
+            if (e.Blank(0))
+                LcdShowFiveContactNotice(e.lcd);
+        } else if (e.s.m_nPanelEditState == PANEL_EDIT_NONE && !message) {
+            e.Redraw();
             LcdMarkEnergisedLadderCells(*e.p, e.lcd, e.Live());
-        else if (e.s.m_nPanelEditState == PANEL_EDIT_PAGE)
+        } else if (e.s.m_nPanelEditState == PANEL_EDIT_PAGE)
             m.Station().RedisplayItemPage(e.lcd);
         e.lcd.m_nCursorGlyph = e.Glyph(e.Cursor());
     }

@@ -122,3 +122,24 @@ TEST(LadderDisplayTest, AFiveContactProgramGetsItsNotices)
 }
 
 } // namespace
+
+namespace {
+
+// A machine made anew for the station (the panel shown again) finds the
+// display; a key during the header ends it first.
+TEST(LadderDisplayTest, TheDisplayComesBackAndAKeyEndsTheHeader)
+{
+    LadderEditorStation s;
+    s.SetLine(0, "I01-------------");
+    s.SetLine(3, "I04-            ");
+    s.Enter(0);
+    s.Keys("DOWN");
+    EXPECT_EQ("I04-            ", s.Line(3));
+    EXPECT_EQ(16, s.Cursor());
+    CPanelMachine again(s.station);
+    again.Refresh();
+    EXPECT_EQ(LCD_GLYPH_HLINK, again.Lcd().Cell(4)) << "the program drawn again";
+    EXPECT_EQ(16, s.Cursor());
+}
+
+} // namespace
