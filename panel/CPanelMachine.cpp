@@ -43,6 +43,7 @@ const CPanelPage& PanelPageOf(int id)
     case PANEL_PAGE_PARAMETER: return ParameterPanelPage();
     case PANEL_PAGE_BLOCK_EDIT: return BlockEditPanelPage();
     case PANEL_PAGE_FBD_ITEM: return FbdItemPanelPage();
+    case PANEL_PAGE_LADDER: return LadderEditorPanelPage();
     default: return StatusPanelPage();
     }
 }
@@ -74,6 +75,8 @@ int CPanelMachine::PageId() const
                            || s.m_nPanelEditState == PANEL_EDIT_BLOCK_KIND;
     if (s.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK || (s.m_nPanelMenuItem == PANEL_ITEM_LADDER && blockPage))
         return PANEL_PAGE_BLOCK_EDIT;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_LADDER && m_station.LadderProgram())
+        return PANEL_PAGE_LADDER;
     return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
     return m_station.FbdSettings() ? PANEL_PAGE_FBD_ITEM : PANEL_PAGE_ITEM;
 }

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class IPanelLadderProgram;
+
 // One change the panel makes to the station's program: the kind's own
 // table (block table or element kind), the block or element number, the
 // field and its new value.
@@ -158,6 +160,10 @@ public:
     virtual IFbdPanelSettings* FbdSettings() { return nullptr; }
     // A status page the I/O display setting hides (page 0 never is).
     virtual bool StatusPageHidden(int) const { return false; }
+    // ---- the ladder editor ----
+    // The station's ladder program for the panel's own editor; null for a
+    // kind without one.
+    virtual IPanelLadderProgram* LadderProgram() { return nullptr; }
 };
 
 // What ReadFromController reads.

@@ -3,6 +3,7 @@
 // table) are this adapter's own page builders.
 #pragma once
 
+#include "panel/PanelLadderProgram.h"
 #include "panel/ProgramPanelStation.h"
 
 #include <functional>
@@ -10,7 +11,7 @@
 
 class CLadderProgram;
 
-class LadderPanelStation : public ProgramPanelStation {
+class LadderPanelStation : public ProgramPanelStation, public IPanelLadderProgram {
 public:
     explicit LadderPanelStation(CLadderProgram& program, std::function<void()> markModified = {});
 
@@ -47,6 +48,18 @@ public:
 
     // The item pages' view of the station (LadderPanelStation_Items.cpp).
     IPanelItems* Items() override;
+    // ---- the panel's ladder editor (LadderPanelStation_Editor.cpp) ----
+    IPanelLadderProgram* LadderProgram() override { return this; }
+    char* Text() override;
+    char* Attributes() override;
+    bool FiveContact() const override;
+    int LineCapacity() const override;
+    bool ContactPowered(int line, int contact) const override;
+    unsigned char* BlockRecord(char prefix, char letter, int number) override;
+    void ShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+    bool InsertLine(int line) override;
+    bool DeleteLine(int line) override;
+    void CommitEdit() override;
 
 private:
     CLadderProgram& m_p;

@@ -32,6 +32,7 @@ enum PanelPageId : int {
     PANEL_PAGE_PARAMETER, // the PARAMETER item's block pages
     PANEL_PAGE_BLOCK_EDIT, // a block page of the two LCD editors
     PANEL_PAGE_FBD_ITEM,  // an entered item of an FBD station's menu
+    PANEL_PAGE_LADDER,    // the LCD ladder display and editor
     PANEL_PAGE_COUNT,
 };
 
@@ -78,3 +79,4 @@ const CPanelPage& LadderItemPanelPage();
 const CPanelPage& ParameterPanelPage();
 const CPanelPage& BlockEditPanelPage();
 const CPanelPage& FbdItemPanelPage();
+const CPanelPage& LadderEditorPanelPage();
