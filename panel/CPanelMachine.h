@@ -45,6 +45,8 @@ enum PanelCommand : int {
     PANEL_COMMAND_CARD_TO_PLC,
     PANEL_COMMAND_FORMAT_CARD,
     PANEL_COMMAND_OUTPUT_RECORD,
+    PANEL_COMMAND_FIRMWARE_UPDATE,
+    PANEL_COMMAND_CLEAR_PROGRAM,
 };
 
 struct PanelEffects {
@@ -59,8 +61,6 @@ struct PanelEffects {
     // A status bit the panel forced (the simulation's image holds it now).
     int forcedSlot = -1;
     int forcedValue = 0;
-    // A device command for the station's frame to run (PanelStationCommand,
-    // 0 none).
     // A device command of the station frame's menu for the host to run
     // (PanelCommand; 0 none).
     int command = 0;

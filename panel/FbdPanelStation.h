@@ -48,8 +48,6 @@ public:
     int LanguageExtra() const override;
     void SetPassword(int password) override;
     void ClearProgram() override;
-    // The I/O display setting: bits 1-5 hide pages 1-5, bits 10-13 pages 6-9.
-    bool StatusPageHidden(int page) const override;
 
 private:
     void StatusIoPage(CPanelLcd& lcd);

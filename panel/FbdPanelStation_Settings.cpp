@@ -312,11 +312,3 @@ void FbdPanelStation::ClearProgram()
     m_p.m_nPassword = 0;
     MarkModified();
 }
-
-bool FbdPanelStation::StatusPageHidden(int page) const
-{
-    if (page <= 0 || page > FBD_STATUS_PAGE_LAST)
-        return false;
-    const int bit = page <= 5 ? page : page + 4;
-    return (m_p.m_nIODisplay >> bit & 1) != 0;
-}

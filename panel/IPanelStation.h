@@ -158,8 +158,6 @@ public:
     // The settings an FBD station's menu pages show and commit; null for a
     // station kind without them.
     virtual IFbdPanelSettings* FbdSettings() { return nullptr; }
-    // A status page the I/O display setting hides (page 0 never is).
-    virtual bool StatusPageHidden(int) const { return false; }
     // ---- the ladder editor ----
     // The station's ladder program for the panel's own editor; null for a
     // kind without one.

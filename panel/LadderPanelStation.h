@@ -24,7 +24,6 @@ public:
     // `table` an EBlockTable, `field` a byte of the block's record.
     bool ApplyParameter(const PanelEdit& edit) override;
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
-    bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
     int PageIdOf(const CPanelState& s) const override;
     bool StatusPageHidden(int page) const override;
     bool ReadFromController(int what) override;

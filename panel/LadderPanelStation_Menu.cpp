@@ -105,20 +105,3 @@ bool LadderPanelStation::ReadFromController(int what)
     default: return true;
     }
 }
-
-bool LadderPanelStation::ApplyParameters(const std::vector<PanelEdit>& edits)
-{
-    for (const PanelEdit& e : edits) {
-        const BYTE* record = e.table >= 0 && e.table < BLOCK_TABLE_COUNT ? m_p.BlockRecord(EBlockTable(e.table), e.number)
-                                                                          : nullptr;
-        if (!record || e.field < 0 || e.field >= kBlockTableShapes[e.table].recordBytes || e.value < 0 || e.value > 255)
-            return false;
-    }
-    if (edits.empty())
-        return false;
-    for (const PanelEdit& e : edits)
-        m_p.BlockRecord(EBlockTable(e.table), e.number)[e.field] = BYTE(e.value);
-    m_p.PushUndoSnapshot();
-    MarkModified();
-    return true;
-}

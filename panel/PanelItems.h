@@ -12,22 +12,6 @@
 class CPanelMachine;
 class CPanelPage;
 
-// A device command of the station's frame that an item page asks for (the
-// frame runs it with its own checks and questions).
-enum PanelStationCommand : int {
-    PANEL_COMMAND_NONE,
-    PANEL_COMMAND_RUN,
-    PANEL_COMMAND_STOP,
-    PANEL_COMMAND_WRITE,
-    PANEL_COMMAND_READ,
-    PANEL_COMMAND_RELAY_TO_CARD,
-    PANEL_COMMAND_CARD_TO_RELAY,
-    PANEL_COMMAND_OUTPUT_RECORD,
-    PANEL_COMMAND_FORMAT_CARD,
-    PANEL_COMMAND_FIRMWARE_UPDATE,
-    PANEL_COMMAND_CLEAR_PROGRAM,
-};
-
 class IPanelItems {
 public:
     virtual ~IPanelItems() = default;

@@ -21,9 +21,8 @@ void StepPage(CPanelMachine& m, int step)
     CPanelState& s = m.State();
     const int last = m.Station().LastStatusPage();
     int page = s.m_nPanelStatusPage;
-    // Pages the I/O display settings hide are passed over; page 0 always shows.
-    for (int tries = 0; tries <= last; ++tries) {
-    // Hidden pages are passed over; page 0 always shows, so the walk ends.
+    // Pages the I/O display settings hide are passed over; page 0 always
+    // shows, so the walk ends.
     for (int n = 0; n <= last; ++n) {
         page += step;
         page = page > last ? 0 : page < 0 ? last : page;

@@ -473,7 +473,7 @@ TEST(FbdMenuTest, HiddenStatusPagesArePassedOver)
     };
     for (const Row& row : rows) {
         FbdMenu menu;
-        menu.p.m_nIODisplay = row.mask;
+        menu.p.m_MiscWords[15] = row.mask; // the I/O display window's mask
         menu.p.m_nPanelStatusPage = row.from;
         menu.Keys(row.keys);
         EXPECT_EQ(row.page, menu.p.m_nPanelStatusPage) << row.mask << " from " << row.from << " " << row.keys;
