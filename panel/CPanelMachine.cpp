@@ -67,18 +67,10 @@ int CPanelMachine::PageId() const
         return PANEL_PAGE_STATUS;
     if (s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
         return PANEL_PAGE_MAIN_MENU;
+    if (m_station.FbdSettings())
+        return PANEL_PAGE_FBD_ITEM;
     const int item = ItemFamilyPageId(*this);
     return item >= 0 ? item : PANEL_PAGE_ITEM;
-    if (s.m_nPanelMenuItem == PANEL_ITEM_PARAMETER)
-        return PANEL_PAGE_PARAMETER;
-    const bool blockPage = s.m_nPanelEditState == PANEL_EDIT_PAGE || s.m_nPanelEditState == PANEL_EDIT_BLOCK_FIELD
-                           || s.m_nPanelEditState == PANEL_EDIT_BLOCK_KIND;
-    if (s.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK || (s.m_nPanelMenuItem == PANEL_ITEM_LADDER && blockPage))
-        return PANEL_PAGE_BLOCK_EDIT;
-    if (s.m_nPanelMenuItem == PANEL_ITEM_LADDER && m_station.LadderProgram())
-        return PANEL_PAGE_LADDER;
-    return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
-    return m_station.FbdSettings() ? PANEL_PAGE_FBD_ITEM : PANEL_PAGE_ITEM;
 }
 
 PanelEffects CPanelMachine::Show()

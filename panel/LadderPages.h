@@ -7,8 +7,9 @@
 
 #include "panel/CPanelMachine.h"
 
-// The page of a ladder station's state; `running` the RUN menu.
-int LadderPageIdOf(const CPanelState& s, bool running);
+// The page of a ladder station's state; `running` the RUN menu, `series3`
+// the HX5 series' menu.
+int LadderPageIdOf(const CPanelState& s, bool running, bool series3);
 // The page of an entered item of the ladder menu (RUN or STOP menu).
 int LadderItemPageId(int item, bool running);
 

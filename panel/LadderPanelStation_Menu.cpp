@@ -80,7 +80,7 @@ bool ReadCalibration(CLadderProgram& p)
 
 int LadderPanelStation::PageIdOf(const CPanelState& s) const
 {
-    return LadderPageIdOf(s, IsRunning());
+    return LadderPageIdOf(s, IsRunning(), IsSeries3());
 }
 
 bool LadderPanelStation::StatusPageHidden(int page) const

@@ -4,6 +4,7 @@
 // which keeps the shared item page's refresh, top line and cursor.
 #include "panel/LadderMenuLabels.h"
 #include "panel/LadderPages.h"
+#include "panel/PanelItems.h"
 #include "panel/PanelPage.h"
 
 namespace {
@@ -218,13 +219,36 @@ int LadderItemPageId(int item, bool running)
     return PANEL_PAGE_LADDER_ITEM;
 }
 
-int LadderPageIdOf(const CPanelState& s, bool running)
+namespace {
+
+// The block editor's page: the function block item, or a block opened over
+// the ladder display.
+bool OnBlockPage(const CPanelState& s)
+{
+    const int e = s.m_nPanelEditState;
+    const bool blockState = e == PANEL_EDIT_PAGE || e == PANEL_EDIT_BLOCK_FIELD || e == PANEL_EDIT_BLOCK_KIND;
+    return s.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK || (s.m_nPanelMenuItem == PANEL_ITEM_LADDER && blockState);
+}
+
+} // namespace
+
+int LadderPageIdOf(const CPanelState& s, bool running, bool series3)
 {
     if (s.m_nPanelScreenMode != PANEL_MODE_MENU)
         return PANEL_PAGE_LADDER_STATUS;
     if (s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
         return PANEL_PAGE_LADDER_MENU;
-    return LadderItemPageId(s.m_nPanelMenuItem, running);
+    if (s.m_nPanelMenuItem == PANEL_ITEM_PARAMETER)
+        return PANEL_PAGE_PARAMETER;
+    if (OnBlockPage(s))
+        return PANEL_PAGE_BLOCK_EDIT;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_LADDER)
+        return PANEL_PAGE_LADDER;
+    const int own = LadderItemPageId(s.m_nPanelMenuItem, running);
+    if (own != PANEL_PAGE_LADDER_ITEM)
+        return own;
+    const int family = LadderItemPageId(s, running, series3);
+    return family >= 0 ? family : PANEL_PAGE_LADDER_ITEM;
 }
 
 void LadderItemEscape(CPanelMachine& m)

@@ -4,7 +4,9 @@
 // password is stored). Entered items route to their pages here.
 #include "panel/LadderMenuLabels.h"
 #include "panel/LadderPages.h"
+#include "panel/PanelItems.h"
 #include "panel/PanelPage.h"
+#include "panel/PanelPage_Parameter.h"
 #include "resource.h"
 
 namespace {
@@ -210,6 +212,39 @@ int EntryCursor(CPanelMachine& m, const ItemEntry& row)
     }
 }
 
+void OpenFirstBlockPage(CPanelMachine& m, int)
+{
+    PanelOpenBlockPage(m, ' ', 'T', 1, true);
+}
+
+void OpenParameterPage(CPanelMachine& m, int) { PanelEnterParameterPage(m); }
+
+// The pages other families built and open themselves: the block parameter
+// pages, the block editor, and the menu item pages.
+struct PageOpener {
+    int page;
+    void (*open)(CPanelMachine&, int item);
+};
+const PageOpener kPageOpeners[] = {
+    {PANEL_PAGE_PARAMETER, OpenParameterPage},
+    {PANEL_PAGE_BLOCK_EDIT, OpenFirstBlockPage},
+};
+
+// TRUE when the item's page opens itself (its cursor and state its own).
+bool OpenedByItsFamily(CPanelMachine& m, int item)
+{
+    const int page = m.PageId();
+    for (const PageOpener& o : kPageOpeners)
+        if (o.page == page) {
+            o.open(m, item);
+            return true;
+        }
+    if (ItemFamilyPageId(m) < 0 || page == PANEL_PAGE_LADDER_PASSWORD)
+        return false;
+    EnterPanelItem(m, item);
+    return true;
+}
+
 void EnterPage(CPanelMachine& m, const ItemEntry& row)
 {
     CPanelState& s = m.State();
@@ -219,6 +254,8 @@ void EnterPage(CPanelMachine& m, const ItemEntry& row)
         s.m_nPanelMenuItem = PANEL_ITEM_MAIN; // the menu stays
         return;
     }
+    if (OpenedByItsFamily(m, s.m_nPanelMenuItem))
+        return;
     if (row.state != KEEP_STATE)
         s.m_nPanelEditState = row.state;
     if (row.cursor != CURSOR_BY_PAGE)
