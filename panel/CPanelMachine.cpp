@@ -23,7 +23,6 @@ PanelEffects& PanelEffects::operator|=(const PanelEffects& other)
         forcedSlot = other.forcedSlot;
         forcedValue = other.forcedValue;
     }
-    if (other.command != 0)
     if (other.command != PANEL_COMMAND_NONE)
         command = other.command;
     return *this;
@@ -31,7 +30,7 @@ PanelEffects& PanelEffects::operator|=(const PanelEffects& other)
 
 const CPanelPage& PanelPageOf(int id)
 {
-    if (id >= PANEL_PAGE_CHOICE && id < PANEL_PAGE_COUNT)
+    if (id >= PANEL_PAGE_CHOICE && id <= PANEL_PAGE_MAIL)
         return ItemFamilyPage(id);
     switch (id) {
     case PANEL_PAGE_MAIN_MENU: return MainMenuPanelPage();
