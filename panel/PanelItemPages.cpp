@@ -99,7 +99,8 @@ void BackToMenuList(CPanelMachine& m, int cell)
     s.m_nPanelCursor = cell >= 0 ? cell : LCD_COLUMNS * (s.m_nPanelMenuItem - 1);
     s.m_nPanelMenuItem = PANEL_ITEM_MAIN;
     s.m_nPanelEditState = PANEL_EDIT_NONE;
-    PanelPageOf(PANEL_PAGE_MAIN_MENU).Show(m);
+    // The station's own main menu (a ladder station has one).
+    m.ShowMainMenu();
     m.Effects().repaint = true;
 }
 

@@ -249,7 +249,7 @@ TEST_F(LadderItemPages, QuestionsStartOnNoAndAskTheFrameOnYes)
               ">NO             ", Page());
     Keys("OK");
     EXPECT_EQ(PANEL_COMMAND_NONE, effects.command);
-    EXPECT_EQ(PANEL_PAGE_MAIN_MENU, m.PageId());
+    EXPECT_EQ(PANEL_PAGE_LADDER_MENU, m.PageId());
     EXPECT_EQ(3 * 16, Cursor());
     Enter(PANEL_ITEM_RUN_STOP);
     Keys("UP OK");
@@ -282,7 +282,7 @@ TEST_F(LadderItemPages, InitialDisplayStartsOnTheStoredAnswer)
     EXPECT_EQ(482, m.Lcd().Cell(59));
     Keys("UP OK");
     EXPECT_EQ(1, p->m_bPanelInitialLadder);
-    EXPECT_EQ(PANEL_PAGE_MAIN_MENU, m.PageId());
+    EXPECT_EQ(PANEL_PAGE_LADDER_MENU, m.PageId());
 }
 
 // ---- network ----
