@@ -196,7 +196,8 @@ TEST(LadderMenuTest, OkEntersTheItemOfTheCursorLine)
         int state;
         bool notice;
     } rows[] = {
-        {"the parameter item is never locked", 0x1234, false, 0, "ESC DOWN DOWN OK", 3, 32, PANEL_EDIT_NONE, false},
+        {"the parameter item is never locked: its first block page, the kind cell", 0x1234, false, 0, "ESC DOWN DOWN OK", 3,
+         13, PANEL_EDIT_PAGE, false},
         {"run/stop: cursor on the yes line", 0x1234, false, 0, "ESC DOWN DOWN DOWN OK", 4, 48, PANEL_EDIT_NONE, false},
         {"data registers: the list's top line, column 3", 0, false, 0, "ESC DOWN DOWN DOWN DOWN OK", 5, 3,
          PANEL_EDIT_NONE, false},
@@ -253,7 +254,8 @@ TEST(LadderMenuTest, TheWriteLineOfARunningHx4IsRefused)
     EXPECT_EQ(">WRITE          ", s.Line(3));
 }
 
-// ESC from an entered item, by item and sub-state.
+// ESC from an entered item, by item and sub-state. The item pages' own
+// editing states step back on their pages (their tests show it).
 TEST(LadderMenuTest, EscStepsBackOneLevel)
 {
     struct {
@@ -271,11 +273,7 @@ TEST(LadderMenuTest, EscStepsBackOneLevel)
         {"a clock value edited: the page, no cursor shown", PANEL_ITEM_SET_RTC, PANEL_EDIT_VALUE, 21,
          PANEL_ITEM_SET_RTC, 0, 64},
         {"the gateway page: the list, cursor on line 2", PANEL_ITEM_NETCONFIG, 5, 30, PANEL_ITEM_NETCONFIG, 0, 32},
-        {"the IP digits: their page", PANEL_ITEM_NETCONFIG, 13, 20, PANEL_ITEM_NETCONFIG, 3, 30},
-        {"a register value: the list", PANEL_ITEM_DATA_REGISTER, 1, 35, PANEL_ITEM_DATA_REGISTER, 0, 35},
         {"the register list", PANEL_ITEM_DATA_REGISTER, 0, 35, 0, 0, 64},
-        {"a confirmation value: the page stays", PANEL_ITEM_CLEAR_PROG, PANEL_EDIT_VALUE, 48, PANEL_ITEM_CLEAR_PROG,
-         0, 48},
         {"a block page of the function block item", PANEL_ITEM_FUN_BLOCK, PANEL_EDIT_PAGE, 45, 0, 0, 16},
     };
     for (const auto& row : rows) {
