@@ -236,7 +236,10 @@ PanelEffects CPanelMachine::OnKey(int key)
                 continue;
             if (row.action)
                 row.action(*this);
-            if (row.next != PANEL_PAGE_SAME)
+            // The main menu is the station's own (a ladder station has one).
+            if (row.next == PANEL_PAGE_MAIN_MENU)
+                ShowMainMenu();
+            else if (row.next != PANEL_PAGE_SAME)
                 PanelPageOf(row.next).Show(*this);
             break;
         }

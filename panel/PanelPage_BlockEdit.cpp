@@ -2,6 +2,7 @@
 // block coil's page over the LCD ladder display): fields browsed with Up and
 // Down, SEL starts an edit (or chooses the kind on the function block item),
 // Up and Down step the field in the cells, OK stores it, ESC drops it.
+#include "panel/LadderEditor.h"
 #include "panel/PanelPage_Parameter.h"
 
 #include "panel/BlockEditRules.h"
@@ -212,6 +213,11 @@ void ReturnToList(CPanelMachine& m)
         m.Lcd().m_nLcdTopLine = 0;
 }
 
+bool OverLadderDisplay(const CPanelMachine& m)
+{
+    return m.State().m_nPanelMenuItem == PANEL_ITEM_LADDER && m.Station().LadderProgram();
+}
+
 class BlockEditPage : public CPanelPage {
 public:
     void Show(CPanelMachine&) const override {}
@@ -230,6 +236,10 @@ public:
             {PANEL_KEY_OK, Choosing, EndEdit, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, Editing, DropEdit, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, Choosing, DropKindChoice, PANEL_PAGE_SAME},
+            // A page over the ladder display: the display's own ESC and DEL
+            // (the pulse pair's second timer, back to the cell, clearing).
+            {PANEL_KEY_ESC, OverLadderDisplay, LadderKeyEsc, PANEL_PAGE_SAME},
+            {PANEL_KEY_DEL, OverLadderDisplay, LadderKeyDel, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, ReturnToList, PANEL_PAGE_MAIN_MENU},
         };
         return rows;

@@ -222,7 +222,7 @@ int LadderItemPageId(int item, bool running)
 namespace {
 
 // The block editor's page: the function block item, or a block opened over
-// the ladder display.
+// the ladder display (whose ESC and DEL stay the display's).
 bool OnBlockPage(const CPanelState& s)
 {
     const int e = s.m_nPanelEditState;
