@@ -122,4 +122,53 @@ TEST_F(LadderMenuWindowTest, LeavingForTheDiagramStepsBack)
     Command(ID_PANEL_VIEW);
 }
 
+// RUN and STOP asked on the panel run the frame's own commands: YES on RUN
+// starts the simulation, YES on STOP (in the RUN menu) stops it.
+TEST_F(LadderMenuWindowTest, RunAndStopAnsweredYesRunTheFrameCommands)
+{
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    Click(PANEL_KEY_ESC);
+    Clicks(PANEL_KEY_DOWN, 3);
+    Click(PANEL_KEY_OK);
+    ASSERT_EQ("RUN", LcdLine(0).substr(0, 3));
+    Click(PANEL_KEY_UP);
+    Click(PANEL_KEY_OK);
+    EXPECT_TRUE(program->m_bSimulating) << "YES ran the frame's Run: the simulation";
+    // The simulation starts the panel on its status screen.
+    ASSERT_EQ(PANEL_MODE_STATUS, program->m_nPanelScreenMode);
+    Click(PANEL_KEY_ESC);
+    Clicks(PANEL_KEY_DOWN, 3);
+    Click(PANEL_KEY_OK);
+    ASSERT_EQ("STOP", LcdLine(0).substr(0, 4));
+    Click(PANEL_KEY_UP);
+    Click(PANEL_KEY_OK);
+    EXPECT_FALSE(program->m_bSimulating) << "YES ran the frame's Stop";
+}
+
+// From the main menu by clicks into each family: the clock item (a value
+// stepped and stored), back, and the parameter item's first block page.
+TEST_F(LadderMenuWindowTest, TheMenuLeadsIntoTheClockAndParameterPages)
+{
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    Click(PANEL_KEY_ESC);
+    Paint("panel-menu-walk-1-main");
+    Clicks(PANEL_KEY_DOWN, 2);
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ(PANEL_ITEM_PARAMETER, program->m_nPanelMenuItem);
+    EXPECT_EQ(PANEL_EDIT_PAGE, program->m_nPanelEditState) << "the parameter page, browsing";
+    Paint("panel-menu-walk-2-parameter");
+    Click(PANEL_KEY_ESC);
+    EXPECT_EQ(PANEL_ITEM_MAIN, program->m_nPanelMenuItem);
+    EXPECT_EQ(32, program->m_nPanelCursor) << "back on the parameter line";
+    Clicks(PANEL_KEY_DOWN, 7); // the clock line of the STOP menu
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ(PANEL_ITEM_SET_RTC, program->m_nPanelMenuItem);
+    Paint("panel-menu-walk-3-clock");
+    Click(PANEL_KEY_ESC);
+    EXPECT_EQ(PANEL_ITEM_MAIN, program->m_nPanelMenuItem);
+    Paint("panel-menu-walk-4-back");
+}
+
 } // namespace
