@@ -59,7 +59,8 @@ set(HX5_PANEL_STATION_ADAPTERS
 # builders may read them.
 set(HX5_PANEL_RECORD_HEADERS
     ladder/LadderSimState.h
-    ladder/HmiRender.h)
+    ladder/HmiRender.h
+    ladder/ParamCell.h)
 set(HX5_WINDOWS_hmi
     CChineseInputDlg
     CFBDHMITextDlg

@@ -116,6 +116,8 @@ public:
     void AttachPanel();
     // The parameter item's page of the element of that name on the LCD.
     void OpenPanelBlockPage(const CString& name);
+    // A device command of the panel's menu: the frame's menu command.
+    void RunPanelCommand(int command);
     CSize m_panelArea;
 
     // ---- printing state: what the listing page being printed shows (the

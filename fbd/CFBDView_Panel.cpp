@@ -3,6 +3,7 @@
 // tick and its paint. The pages and the painter are the panel's.
 #include "fbd/CFBDView.h"
 
+#include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "panel/FbdPanelStation.h"
 #include "platform/CDocument.h"
@@ -21,6 +22,38 @@ void CFBDView::BuildPanelLayout(int, int, int)
         SetScrollSizes(MM_TEXT, CSize(m_panelArea.cx + 1, m_panelArea.cy + 40));
 }
 
+namespace {
+
+// The frame's menu command of each device command a panel page asks for.
+struct PanelCommandRow {
+    int command;
+    void (CFBDFrame::*run)();
+};
+
+const PanelCommandRow kPanelCommands[] = {
+    {PANEL_COMMAND_WRITE, &CFBDFrame::OnWrite},
+    {PANEL_COMMAND_READ, &CFBDFrame::OnRead},
+    {PANEL_COMMAND_RUN, &CFBDFrame::OnRun},
+    {PANEL_COMMAND_STOP, &CFBDFrame::OnStop},
+    {PANEL_COMMAND_PLC_TO_CARD, &CFBDFrame::OnRelayToSD},
+    {PANEL_COMMAND_CARD_TO_PLC, &CFBDFrame::OnSDToRelay},
+    {PANEL_COMMAND_FORMAT_CARD, &CFBDFrame::OnSDFormat},
+    {PANEL_COMMAND_OUTPUT_RECORD, &CFBDFrame::OnSDOutputRecord},
+};
+
+} // namespace
+
+void CFBDView::RunPanelCommand(int command)
+{
+    CFBDFrame* frame = GetFbdFrame();
+    if (!frame)
+        return;
+    for (const PanelCommandRow& row : kPanelCommands)
+        if (row.command == command)
+            (frame->*row.run)();
+    Invalidate();
+}
+
 void CFBDView::AttachPanel()
 {
     if (!m_pProgram || m_panel.IsAttachedTo(m_pProgram))
@@ -31,6 +64,7 @@ void CFBDView::AttachPanel()
                            document->SetModifiedFlag(TRUE);
                    }),
                    *m_pProgram);
+    m_panel.SetCommandSink([this](int command) { RunPanelCommand(command); });
     // The station's own place in the menu, shown anew.
     m_panel.Machine()->Refresh();
 }

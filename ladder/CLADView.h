@@ -285,6 +285,8 @@ private:
     // The panel's station adapter over this view's program, made anew when
     // the view shows another station.
     void AttachPanel();
+    // A device command a panel page asks for, run as the frame's menu runs it.
+    void RunPanelCommand(int command);
     BOOL PanelButtonDown(CPoint point);
     void PanelButtonUp(CPoint point);
     void ApplyHorizontalLink(int offset, int column, int row);

@@ -3,6 +3,7 @@
 // input, the tick, and the paint. The pages and the painter are the panel's.
 #include "ladder/CLADView.h"
 
+#include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/StationTimers.h"
 #include "panel/LadderPanelStation.h"
@@ -30,6 +31,39 @@ void CLADView::BuildPanelLayout(int, int, int)
     }
 }
 
+namespace {
+
+// The frame's menu command of each device command a panel page asks for.
+struct PanelCommandRow {
+    int command;
+    void (CLadderFrame::*run)();
+};
+
+const PanelCommandRow kPanelCommands[] = {
+    {PANEL_COMMAND_WRITE, &CLadderFrame::OnWrite},
+    {PANEL_COMMAND_READ, &CLadderFrame::OnRead},
+    {PANEL_COMMAND_RUN, &CLadderFrame::OnRun},
+    {PANEL_COMMAND_STOP, &CLadderFrame::OnStop},
+    {PANEL_COMMAND_PLC_TO_CARD, &CLadderFrame::OnCopyRelayToSd},
+    {PANEL_COMMAND_CARD_TO_PLC, &CLadderFrame::OnCopySdToRelay},
+    {PANEL_COMMAND_FORMAT_CARD, &CLadderFrame::OnSdFormat},
+    {PANEL_COMMAND_OUTPUT_RECORD, &CLadderFrame::StartSdOutputRecord},
+    {PANEL_COMMAND_FIRMWARE_UPDATE, &CLadderFrame::OnIapEnter},
+};
+
+} // namespace
+
+void CLADView::RunPanelCommand(int command)
+{
+    CLadderFrame* frame = GetLadderFrame();
+    if (!frame)
+        return;
+    for (const PanelCommandRow& row : kPanelCommands)
+        if (row.command == command)
+            (frame->*row.run)();
+    Invalidate();
+}
+
 void CLADView::AttachPanel()
 {
     if (!m_pProgram || m_panel.IsAttachedTo(m_pProgram))
@@ -40,6 +74,7 @@ void CLADView::AttachPanel()
                            document->SetModifiedFlag(TRUE);
                    }),
                    *m_pProgram);
+    m_panel.SetCommandSink([this](int command) { RunPanelCommand(command); });
     // The station's own place in the menu, shown anew.
     m_panel.Machine()->Refresh();
 }

@@ -62,6 +62,13 @@ void CLadderFrame::OnDiagramView()
     if (!m_pProgram || !view || !m_pProgram->m_bPanelMode)
         return;
     CLadderProgram& p = *m_pProgram;
+    // The panel steps back through its own ESC first (a field being edited
+    // is dropped, a page opened from the status screen closed).
+    if (CPanelMachine* machine = view->m_panel.Machine())
+        machine->OnKey(PANEL_KEY_ESC);
+    p.m_bPanelHmiFieldMode = p.m_bPanelHmiFieldSelected = p.m_bPanelHmiFieldEditing = 0;
+    p.m_bPanelPasswordEntry = p.m_bPanelPasswordItemPage = 0;
+    p.m_nPanelMenuItem = PANEL_ITEM_MAIN;
     MarkModified();
     KillTimer(TIMER_LINK_WATCH);
     if (p.m_bLinked)

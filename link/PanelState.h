@@ -117,4 +117,50 @@ struct CPanelState {
     int m_nPanelEditDay = 1;
     // The state of the M or N operand of the HMI field picked for editing.
     int m_nPanelHmiBitValue = 0;
+    // The HMI screens switched on, bit n - 1 for screen n: the set the
+    // status screen steps through; a change of it shows the last one.
+    unsigned m_nActiveHmiSet = 0;
+
+    // ---- the menu item pages ----
+    // The clock fields under edit (the year's last two digits stand in
+    // m_PanelDigits 20 and 21, as the page shows them).
+    int m_nPanelRtcWeekday = 0;
+    int m_nPanelRtcHour = 0;
+    int m_nPanelRtcMinute = 0;
+    int m_nPanelRtcMonth = 1;
+    int m_nPanelRtcDay = 1;
+    // The clock item shows the summer/winter time page.
+    int m_bPanelDstPage = 0;
+    // The pair of analog inputs the analog setting page shows: 0 A01-A02 ..
+    // 3 A07-A08.
+    int m_nAnalogSetPage = 0;
+    // The entry of each network I/O table (J, K, NAI, NAQ) the network I/O
+    // page shows, from 1.
+    int m_NetIoEntry[4] = {1, 1, 1, 1};
+    // The Modbus channel (1-8) the Modbus page shows.
+    int m_nModbusChannel = 1;
+    // The emulated relay starts with the ladder display (else the FBD one).
+    int m_bPanelInitialLadder = 1;
+
+    // ---- the FBD menu ----
+    // The channel pair the analog setting page shows: 0 channels 1-2, 1 3-4,
+    // 2 5-6, 3 7-8.
+    int m_nPanelAnalogPair = 0;
+    // The initial item's start-up choice: 1 the first (line 2), 0 the second.
+    int m_bPanelInitialFirst = 1;
+    // The menu item was entered from the RUN layout of the list, and the
+    // page it shows (0: not one of the FBD menu's own pages).
+    int m_bPanelRunLayout = 0;
+    int m_nPanelFbdPage = 0;
+
+    // The panel's own ladder editor: the ladder display's cursor kept while
+    // a block page opened from a coil stands over it; that page is a pulse
+    // timer pair's first timer; the block a clear asks about (its prefix,
+    // letter and number glyphs); a vertical link piece changed at the cursor
+    // and not yet written; the line the display's header names.
+    int m_nEditorCursorSaved = 0;
+    int m_bPulseTimerPair = 0;
+    int m_ClearBlockKey[4] = {};
+    int m_bLinkEdited = 0;
+    int m_nLadderHeaderLine = 0;
 };

@@ -28,6 +28,14 @@ void CPanelLcd::ClearRange(int first, int count)
         Put(i, LCD_GLYPH_BLANK);
 }
 
+void CPanelLcd::GrowTo(int cells)
+{
+    if (cells <= StoreCells())
+        return;
+    m_LcdCells.resize(size_t(cells), LCD_GLYPH_BLANK);
+    m_LcdSavedCells.resize(size_t(cells), LCD_GLYPH_BLANK);
+}
+
 void CPanelLcd::SaveScreen()
 {
     m_LcdSavedCells = m_LcdCells;

@@ -61,6 +61,10 @@ public:
     // First cell of the visible four lines.
     int VisibleBase() const { return LCD_COLUMNS * m_nLcdTopLine; }
 
+    // The store made large enough for `cells` (the LCD ladder display of a
+    // program longer than the kind's store: a line of the store per line).
+    void GrowTo(int cells);
+
     // A transient message keeps the screen it covers and puts it back.
     void SaveScreen();
     void RestoreScreen();

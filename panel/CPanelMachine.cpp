@@ -4,6 +4,7 @@
 #include "panel/CPanelMachine.h"
 
 #include "link/StatusImage.h"
+#include "panel/PanelItems.h"
 #include "panel/PanelPage.h"
 
 #include <algorithm>
@@ -22,14 +23,26 @@ PanelEffects& PanelEffects::operator|=(const PanelEffects& other)
         forcedSlot = other.forcedSlot;
         forcedValue = other.forcedValue;
     }
+    if (other.command != PANEL_COMMAND_NONE)
+        command = other.command;
     return *this;
 }
 
 const CPanelPage& PanelPageOf(int id)
 {
+    if (id >= PANEL_PAGE_CHOICE && id <= PANEL_PAGE_MAIL)
+        return ItemFamilyPage(id);
     switch (id) {
     case PANEL_PAGE_MAIN_MENU: return MainMenuPanelPage();
     case PANEL_PAGE_ITEM: return ItemPanelPage();
+    case PANEL_PAGE_LADDER_STATUS: return LadderStatusPanelPage();
+    case PANEL_PAGE_LADDER_MENU: return LadderMenuPanelPage();
+    case PANEL_PAGE_LADDER_PASSWORD: return LadderPasswordPanelPage();
+    case PANEL_PAGE_LADDER_ITEM: return LadderItemPanelPage();
+    case PANEL_PAGE_PARAMETER: return ParameterPanelPage();
+    case PANEL_PAGE_BLOCK_EDIT: return BlockEditPanelPage();
+    case PANEL_PAGE_FBD_ITEM: return FbdItemPanelPage();
+    case PANEL_PAGE_LADDER: return LadderEditorPanelPage();
     default: return StatusPanelPage();
     }
 }
@@ -46,9 +59,17 @@ PanelEffects CPanelMachine::Take()
 int CPanelMachine::PageId() const
 {
     const CPanelState& s = State();
+    const int own = m_station.PageIdOf(s);
+    if (own >= 0)
+        return own;
     if (s.m_nPanelScreenMode != PANEL_MODE_MENU)
         return PANEL_PAGE_STATUS;
-    return s.m_nPanelMenuItem == PANEL_ITEM_MAIN ? PANEL_PAGE_MAIN_MENU : PANEL_PAGE_ITEM;
+    if (s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
+        return PANEL_PAGE_MAIN_MENU;
+    if (m_station.FbdSettings())
+        return PANEL_PAGE_FBD_ITEM;
+    const int item = ItemFamilyPageId(*this);
+    return item >= 0 ? item : PANEL_PAGE_ITEM;
 }
 
 PanelEffects CPanelMachine::Show()
@@ -61,7 +82,7 @@ PanelEffects CPanelMachine::Show()
     for (int& d : m_deadlines)
         d = 0;
     m_nPressedKey = PANEL_KEY_NONE;
-    StatusPanelPage().Show(*this);
+    PanelPageOf(PageId()).Show(*this);
     RestartBlink();
     m_effects.repaint = true;
     return Take();
@@ -83,6 +104,24 @@ bool CPanelMachine::ApplyParameter(const PanelEdit& edit)
         m_effects.frames.push_back(frame);
     m_effects.repaint = true;
     return true;
+}
+
+bool CPanelMachine::ApplyParameters(const std::vector<PanelEdit>& edits)
+{
+    if (edits.empty() || !m_station.ApplyParameters(edits))
+        return false;
+    PanelFrame frame;
+    if (m_station.IsMonitoring() && m_station.IsLinked() && m_station.ParameterWriteFrame(edits.front(), frame))
+        m_effects.frames.push_back(frame);
+    m_effects.repaint = true;
+    return true;
+}
+
+void CPanelMachine::ShowMainMenu()
+{
+    State().m_nPanelScreenMode = PANEL_MODE_MENU;
+    State().m_nPanelMenuItem = PANEL_ITEM_MAIN;
+    PanelPageOf(PageId()).Show(*this);
 }
 
 void CPanelMachine::PlaceCursor(int cell)
@@ -165,6 +204,7 @@ PanelEffects CPanelMachine::OnPress(int key)
 
 PanelEffects CPanelMachine::OnRelease()
 {
+    State().m_bSelHeld = 0;
     if (m_nPressedKey != PANEL_KEY_NONE) {
         m_nPressedKey = PANEL_KEY_NONE;
         m_effects.repaint = true;
@@ -191,7 +231,7 @@ PanelEffects CPanelMachine::OnKey(int key)
         Kill(PANEL_TIMER_MESSAGE);
         s.m_nPanelMessageTicks = 0;
         s.m_bPanelMessageShown = 0;
-        MainMenuPanelPage().Show(*this);
+        ShowMainMenu();
     } else {
         const CPanelPage& page = PanelPageOf(PageId());
         for (const PanelTransition& row : page.Transitions()) {
@@ -199,14 +239,18 @@ PanelEffects CPanelMachine::OnKey(int key)
                 continue;
             if (row.action)
                 row.action(*this);
-            if (row.next != PANEL_PAGE_SAME)
+            // The main menu is the station's own (a ladder station has one).
+            if (row.next == PANEL_PAGE_MAIN_MENU)
+                ShowMainMenu();
+            else if (row.next != PANEL_PAGE_SAME)
                 PanelPageOf(row.next).Show(*this);
             break;
         }
     }
     ReleaseKeyInputs(key);
-    if (key == PANEL_KEY_SEL)
-        s.m_bSelHeld = 0;
+    // The release of any key ends a SEL hold: SEL is held for the key
+    // released after a press on SEL (a slide from SEL onto it).
+    s.m_bSelHeld = 0;
     return Take();
 }
 
@@ -344,7 +388,7 @@ void CPanelMachine::Expire(int timer)
         s.m_nPanelEditState = PANEL_EDIT_NONE;
         s.m_bPanelMessageShown = 0;
         s.m_nPanelMessageTicks = 0;
-        MainMenuPanelPage().Show(*this);
+        ShowMainMenu();
         break;
     case PANEL_TIMER_RESTORE_SCREEN:
         m_lcd.RestoreScreen();

@@ -34,6 +34,21 @@ enum : int {
     PANEL_STATUS_CURSOR_IO = 45, // the cursor cell of status page 0
 };
 
+// The station frame's menu commands a panel page asks the host to run.
+enum PanelCommand : int {
+    PANEL_COMMAND_NONE = 0,
+    PANEL_COMMAND_WRITE,
+    PANEL_COMMAND_READ,
+    PANEL_COMMAND_RUN,
+    PANEL_COMMAND_STOP,
+    PANEL_COMMAND_PLC_TO_CARD,
+    PANEL_COMMAND_CARD_TO_PLC,
+    PANEL_COMMAND_FORMAT_CARD,
+    PANEL_COMMAND_OUTPUT_RECORD,
+    PANEL_COMMAND_FIRMWARE_UPDATE,
+    PANEL_COMMAND_CLEAR_PROGRAM,
+};
+
 struct PanelEffects {
     bool repaint = false;
     // The frame stops its monitor timer, and starts it again.
@@ -46,6 +61,9 @@ struct PanelEffects {
     // A status bit the panel forced (the simulation's image holds it now).
     int forcedSlot = -1;
     int forcedValue = 0;
+    // A device command of the station frame's menu for the host to run
+    // (PanelCommand; 0 none).
+    int command = 0;
 
     PanelEffects& operator|=(const PanelEffects& other);
 };
@@ -87,6 +105,10 @@ public:
     // modified) and, while the station is monitored, the write to the
     // controller goes into the effects. FALSE when the station refused it.
     bool ApplyParameter(const PanelEdit& edit);
+    // Changes of one block as one edit (one undo step, one write).
+    // Several bytes of one block as one edit (one undo step); the write of
+    // the block while monitoring as above.
+    bool ApplyParameters(const std::vector<PanelEdit>& edits);
 
     PanelScreen Screen() const;
     const CPanelLcd& Lcd() const { return m_lcd; }
@@ -109,6 +131,8 @@ public:
     bool Armed(int timer) const;
     // Restarts the blink from its off phase.
     void RestartBlink();
+    // The station's main menu list, drawn again.
+    void ShowMainMenu();
     PanelEffects& Effects() { return m_effects; }
 
     // What the calls since the last one ask of the windows (the key and

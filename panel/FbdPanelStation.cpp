@@ -60,3 +60,15 @@ bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
     return false;
 }
 
+// The I/O display settings keep an FBD station's mask in this word of the
+// program; pages 1-5 use bits 1-5, the analog pages 6-9 bits 10-13, page 0
+// is always shown.
+static const int kHiddenPagesWord = 15;
+
+bool FbdPanelStation::StatusPageHidden(int page) const
+{
+    if (page < 1 || page > FBD_STATUS_PAGE_LAST)
+        return false;
+    const int bit = page <= 5 ? page : page + 4;
+    return (m_p.m_MiscWords[kHiddenPagesWord] >> bit) & 1;
+}

@@ -2,6 +2,7 @@
 // station interface, with the FBD status screen's ten pages.
 #pragma once
 
+#include "panel/FbdPanelSettings.h"
 #include "panel/ProgramPanelStation.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ enum : int {
 // element's place in the list + 1, a real in hundredths.
 enum : int { FBD_EDIT_SET_VALUE = 0, FBD_EDIT_STATE = 1, FBD_EDIT_SETTING = 100 };
 
-class FbdPanelStation : public ProgramPanelStation {
+class FbdPanelStation : public ProgramPanelStation, public IFbdPanelSettings {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
 
@@ -34,6 +35,7 @@ public:
     // `table` an element kind (EElemType), `number` its number, `field` 0:
     // the element's set value.
     bool ApplyParameter(const PanelEdit& edit) override;
+    bool StatusPageHidden(int page) const override;
 
     CFBDProgram& Program() { return m_p; }
 
@@ -60,6 +62,22 @@ public:
     // An input the panel switches (I, X, the key inputs Z) reaches the
     // element of its name too, so the simulated diagram sees the change.
     void SetStatusBit(int slot, int value) override;
+    // The menu's setting pages (FbdPanelStation_Settings.cpp).
+    IFbdPanelSettings* FbdSettings() override { return this; }
+    FbdSystemSettings System() const override;
+    void SetSystem(const FbdSystemSettings& settings) override;
+    void ReadSystem() override;
+    bool WriteSystem(int subPage, int cell) override;
+    FbdAnalogChannel Analog(int channel) const override;
+    void SetAnalog(int channel, const FbdAnalogChannel& value) override;
+    void ReadAnalog() override;
+    int WriteAnalog() override;
+    int AnalogInputCount() const override;
+    int Language() const override;
+    void SetLanguage(int language) override;
+    int LanguageExtra() const override;
+    void SetPassword(int password) override;
+    void ClearProgram() override;
 
 private:
     void StatusIoPage(CPanelLcd& lcd);

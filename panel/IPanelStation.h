@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class IPanelLadderProgram;
+
 // One change the panel makes to the station's program: the kind's own
 // table (block table or element kind), the block or element number, the
 // field and its new value.
@@ -30,6 +32,8 @@ struct PanelFrame {
 
 // The menu of a station kind: the label of each line by RUN or STOP, as a
 // row per line.
+class IFbdPanelSettings;
+
 struct PanelMenuLine {
     const char* stopLabel; // null: the line is not in the STOP menu
     const char* runLabel;  // null: the line is not in the RUN menu
@@ -109,4 +113,69 @@ public:
     virtual void HmiFieldPress(CPanelLcd&) {}
     // OK on the edited field: the change it stands for; FALSE when none.
     virtual bool HmiFieldEdit(const CPanelLcd&, PanelEdit&) { return false; }
+    // ---- pages of the kind's own ----
+    // The page the state stands on when the kind has pages of its own; -1
+    // for the machine's shared pages.
+    virtual int PageIdOf(const CPanelState&) const { return -1; }
+    // The I/O display settings hide status page `page` (the arrows pass it).
+    virtual bool StatusPageHidden(int) const { return false; }
+    // What an entered item shows is first read from the linked controller
+    // (PanelRead); FALSE when the read failed and ends the key.
+    virtual bool ReadFromController(int) { return true; }
+    // Several changes of one block as one edit: one undo step, one write.
+    // ---- block parameter pages ----
+    // Several bytes of one block as one edit: one undo step, the project
+    // marked modified once; all or nothing. The default applies them one by
+    // one.
+    virtual bool ApplyParameters(const std::vector<PanelEdit>& edits)
+    {
+        for (const PanelEdit& e : edits)
+            if (!ApplyParameter(e))
+                return false;
+        return !edits.empty();
+    }
+    // ---- the menu item pages ----
+    // Settings, registers and calibration the item pages read and commit;
+    // null while the kind has no item pages.
+    virtual class IPanelItems* Items() { return nullptr; }
+    // The block table (PanelEdit::table) of a kind letter and prefix; -1
+    // when the station has none.
+    virtual int BlockTableOf(char /*prefix*/, char /*letter*/) const { return -1; }
+    // The stored record of a block; null when there is none.
+    virtual const unsigned char* BlockRecordOf(char /*prefix*/, char /*letter*/, int /*number*/) const
+    {
+        return nullptr;
+    }
+    // The parameter page of a block into cells 0-63 (the PARAMETER item).
+    virtual void LcdShowParameterPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
+    // The block editor's page of a block at the page base (the function
+    // block item, or over the ladder display); a two-page kind shows its
+    // first page.
+    virtual void LcdShowBlockPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
+    // The shown block page drawn again from the records, the same page of
+    // a two-page kind; the cursor kept.
+    virtual void LcdRedrawBlockPage(CPanelLcd&) {}
+    // The shown block page as it would be in another mode (the mode's
+    // fields and starting values), the record untouched.
+    virtual void LcdShowBlockPageForMode(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) {}
+    // A block's mode changed as the instruction pages change it (the
+    // fields the new mode has, their starting values): one undo step.
+    virtual bool ApplyBlockMode(char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) { return false; }
+    // The data registers hold signed values.
+    virtual bool SignedRegisters() const { return false; }
+    // ---- the FBD menu's settings pages ----
+    // The settings an FBD station's menu pages show and commit; null for a
+    // station kind without them.
+    virtual IFbdPanelSettings* FbdSettings() { return nullptr; }
+    // ---- the ladder editor ----
+    // The station's ladder program for the panel's own editor; null for a
+    // kind without one.
+    virtual IPanelLadderProgram* LadderProgram() { return nullptr; }
+};
+
+// What ReadFromController reads.
+enum PanelRead : int {
+    PANEL_READ_SETTINGS,    // module ID, system, extension and expansion settings
+    PANEL_READ_CALIBRATION, // the analog channels' gain and offset
+    PANEL_READ_NETWORK,     // addresses and the network role
 };

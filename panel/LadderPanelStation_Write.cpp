@@ -8,14 +8,17 @@
 #include "ladder/CoilRecords.h"
 #include "ladder/LadderLines.h"
 #include "link/CRelayLink.h"
+#include "link/DigitConverters.h"
 #include "link/ParamText.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
 
-// The command indices of the block writes: timer and counter (modes 0-7).
-enum : int { CMD_PW_T = 51, CMD_PW_C = 53 };
+// The command indices of the block writes: timer, counter (modes 0-7 and
+// from 8), clock switch (modes 1, 2 and 4; mode 3) and comparator.
+enum : int { CMD_PW_T = 51, CMD_PW_C = 53, CMD_PW_C8 = 55, CMD_PW_R = 56, CMD_PW_R3 = 57, CMD_PW_G = 58 };
 
 std::string PresetField(const BYTE cell[3], int shownWidth, int width)
 {
@@ -37,10 +40,61 @@ char NumberChar(int number)
     return char(number < 10 ? '0' + number : 'A' + number - 10);
 }
 
+std::string HexPair(int value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string(1, digits[(value >> 4) & 15]) + digits[value & 15];
+}
+
+std::string HexDigit(int value) { return HexPair(value).substr(1); }
+
+// A clock switch's fields: the weekdays (modulo 7) and the times as two
+// hexadecimal digits of their BCD bytes; mode 3 the six date bytes.
+bool ClockData(const BYTE* r, std::string& data, int& command)
+{
+    const int mode = RecordMode(r);
+    if (mode == 1 || mode == 2) {
+        data = HexDigit(r[2] % 7) + HexDigit(r[3] % 7) + HexPair(r[4]) + HexPair(r[5]) + HexPair(r[6]) + HexPair(r[7]);
+        command = CMD_PW_R;
+    } else if (mode == 3) {
+        for (int k = 2; k <= 7; ++k)
+            data += HexPair(r[k]);
+        command = CMD_PW_R3;
+    } else if (mode == 4) {
+        data = "0" + HexDigit(r[3] % 7) + HexPair(r[4]) + HexPair(r[5]) + "00" + HexPair(r[7]);
+        command = CMD_PW_R;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A comparator input as three characters: a one-letter source and its
+// number, else zeros.
+std::string CompareInput(BYTE high, BYTE low)
+{
+    const CString prefix = GetParamSourcePrefix(high & 15);
+    if (high > 0x9F && prefix.GetLength() == 2 && prefix[0] == ' ')
+        return std::string(1, prefix[1]) + HexPair(low);
+    return "000";
+}
+
+std::string CompareValue(const BYTE* r)
+{
+    const int high = r[2] >> 4;
+    if (r[2] <= 0xA0) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04d", BcdToInt(r[2]) * 100 + BcdToInt(r[3]));
+        return text;
+    }
+    static const char* const kinds[] = {"A0", "T0", "C0", "D0"};
+    return high >= 0xA && high <= 0xD ? std::string(kinds[high - 0xA]) + HexDigit(r[2]) + " " : "0000";
+}
+
 } // namespace
 
-// Timers and counters up to mode 7 so far; the other kinds' parameters are
-// written with the program.
+// Timers, counters, clock switches and comparators; the other kinds'
+// parameters are written with the program.
 bool LadderPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const
 {
     const BYTE* r = edit.table >= 0 && edit.table < BLOCK_TABLE_COUNT
@@ -57,6 +111,22 @@ bool LadderPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& 
         GetCounterCell(m_p.m_CounterParams, edit.number - 1, COUNTER_CELL_PRESET, cell);
         out.command = CMD_PW_C;
         data = "C0" + std::string(1, NumberChar(edit.number)) + PresetField(cell, 6, 6);
+    } else if (edit.table == BLOCK_C) {
+        const BYTE interval[3] = {r[8], r[9], 0};
+        const BYTE on[3] = {r[2], r[3], r[6]};
+        const BYTE off[3] = {r[4], r[5], r[7]};
+        out.command = CMD_PW_C8;
+        data = "C0" + std::string(1, NumberChar(edit.number)) + PresetField(interval, 4, 5) + PresetField(on, 6, 6)
+               + PresetField(off, 6, 6);
+    } else if (edit.table == BLOCK_R) {
+        std::string fields;
+        if (!ClockData(r, fields, out.command))
+            return false;
+        data = "R0" + std::string(1, NumberChar(edit.number)) + fields;
+    } else if (edit.table == BLOCK_G) {
+        out.command = CMD_PW_G;
+        data = "G0" + std::string(1, NumberChar(edit.number)) + CompareInput(r[6], r[4]) + CompareInput(r[7], r[5])
+               + CompareValue(r);
     } else {
         return false;
     }

@@ -14,6 +14,18 @@ enum PanelFieldKind : int {
     PANEL_FIELD_HEX_DIGIT, // 0-F
     PANEL_FIELD_SIGN,      // blank or minus
     PANEL_FIELD_POINT,     // the decimal point moves between the point cells
+    PANEL_FIELD_SIGN_CELL, // blank or the minus sign of a signed value
+    // One digit of a five-digit value whose first digit is at `first`, the
+    // value kept at most 32767 digit by digit.
+    PANEL_FIELD_CAPPED_DIGIT,
+    // One cell of a six-cell signed value (`group`: the sign cell, then five
+    // digits), the value kept within low..high.
+    PANEL_FIELD_SIGNED_DIGIT,
+    // The two hexadecimal digits of an operand number at `first` (the kind's
+    // letters in the two cells before it), within 1..high.
+    PANEL_FIELD_OPERAND_NUMBER,
+    // A two-digit decimal number at `first`, low..high.
+    PANEL_FIELD_NUMBER,
 };
 
 struct PanelField {
@@ -21,7 +33,14 @@ struct PanelField {
     int kind = PANEL_FIELD_DIGIT;
     int low = 0;  // digits: the lowest value
     int high = 9; // digits: the highest value
+    int first = -1;   // the first cell of the value the cell belongs to
+    int group[6] = {-1, -1, -1, -1, -1, -1};
 };
+
+// The highest operand number of a kind's letters (one or two, either case):
+// I X Y 0x0C, Q A V L 8, Z AT AQ 4, P 2, T C R G H AS MD F NI 0x1F, M N 0x3F,
+// PI MX AR NQ 0x0F, DR 0xF0; 0 for letters of no kind.
+int OperandNumberLimit(const char* letters);
 
 class PanelFieldEditor {
 public:
@@ -43,6 +62,10 @@ public:
 
 private:
     int IndexOf(int cursor) const;
+    static void StepCappedDigit(CPanelLcd& lcd, const PanelField& f, int delta);
+    static void StepSignedDigit(CPanelLcd& lcd, const PanelField& f, int delta);
+    static void StepOperandNumber(CPanelLcd& lcd, const PanelField& f, int delta);
+    static void StepNumber(CPanelLcd& lcd, const PanelField& f, int delta);
 
     std::vector<PanelField> m_fields;
 };

@@ -130,6 +130,9 @@ void CPanelHost::CarryOut(CScrollView& view, const PanelEffects& effects)
             frame->SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH, nullptr);
     }
     CarryOutPanelEffects(view, effects);
+    // Last: a command may show its own windows over the repainted panel.
+    if (effects.command != PANEL_COMMAND_NONE && m_commandSink)
+        m_commandSink(effects.command);
 }
 
 BOOL CPanelHost::ViewButtonDown(CScrollView& view, CPoint client)

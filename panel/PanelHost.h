@@ -10,6 +10,7 @@
 #include "panel/PanelPainter.h"
 #include "platform/CScrollView.h"
 
+#include <functional>
 #include <memory>
 
 class CDC;
@@ -59,12 +60,17 @@ public:
     void Describe(PanelView& view, PanelScreen& screen) const;
     int PressedAnalogButton() const { return m_nPressedAnalogButton; }
 
+    // Runs a device command a page asks for (PanelCommand): the view gives
+    // its frame's menu command.
+    void SetCommandSink(std::function<void(int)> sink) { m_commandSink = std::move(sink); }
+
 private:
     std::unique_ptr<IPanelStation> m_station;
     std::unique_ptr<CPanelMachine> m_machine;
     CProgramBase* m_program = nullptr;
     PanelLayout m_layout;
     int m_nPressedAnalogButton = -1;
+    std::function<void(int)> m_commandSink;
 };
 
 // The panel tick: one view timer for both station kinds (TIMER_PANEL_BLINK,

@@ -14,6 +14,25 @@ enum PanelPageId : int {
     PANEL_PAGE_STATUS = 0,
     PANEL_PAGE_MAIN_MENU,
     PANEL_PAGE_ITEM,      // an entered item whose own page is not the machine's
+    PANEL_PAGE_LADDER_STATUS,   // a ladder station's status screen and its password entry
+    PANEL_PAGE_LADDER_MENU,     // a ladder station's main menu
+    PANEL_PAGE_LADDER_PASSWORD, // a ladder station's password item
+    PANEL_PAGE_LADDER_ITEM,     // a ladder item whose page is not built: ESC steps back
+    // The menu item pages (PanelItems.h finds them from the entered item).
+    PANEL_PAGE_CHOICE,     // a page of two answers: YES/NO, ladder/FBD
+    PANEL_PAGE_REGISTERS,  // the data register list
+    PANEL_PAGE_CLOCK,      // the clock and the summer/winter time pages
+    PANEL_PAGE_SETTINGS,   // the system settings' three sub-pages
+    PANEL_PAGE_ANALOG_SET, // the analog inputs' gain and offset
+    PANEL_PAGE_LANGUAGE,   // the language list
+    PANEL_PAGE_NETCONFIG,  // the network configuration list and its pages
+    PANEL_PAGE_NET_IO,     // the network I/O entries
+    PANEL_PAGE_MODBUS,     // the Modbus mode and channels
+    PANEL_PAGE_MAIL,       // the mail settings (shown only)
+    PANEL_PAGE_PARAMETER, // the PARAMETER item's block pages
+    PANEL_PAGE_BLOCK_EDIT, // a block page of the two LCD editors
+    PANEL_PAGE_FBD_ITEM,  // an entered item of an FBD station's menu
+    PANEL_PAGE_LADDER,    // the LCD ladder display and editor
     PANEL_PAGE_COUNT,
 };
 
@@ -53,3 +72,11 @@ const CPanelPage& PanelPageOf(int id);
 const CPanelPage& StatusPanelPage();
 const CPanelPage& MainMenuPanelPage();
 const CPanelPage& ItemPanelPage();
+const CPanelPage& LadderStatusPanelPage();
+const CPanelPage& LadderMenuPanelPage();
+const CPanelPage& LadderPasswordPanelPage();
+const CPanelPage& LadderItemPanelPage();
+const CPanelPage& ParameterPanelPage();
+const CPanelPage& BlockEditPanelPage();
+const CPanelPage& FbdItemPanelPage();
+const CPanelPage& LadderEditorPanelPage();

@@ -3,6 +3,7 @@
 // by lines within the list, ESC returns to the status screen. An entered
 // item steps back to the list with ESC.
 #include "panel/CPanelMachine.h"
+#include "panel/FbdMenuPages.h"
 #include "panel/PanelPage.h"
 
 namespace {
@@ -86,6 +87,7 @@ public:
             {PANEL_KEY_DOWN, NotOnLastLine, [](CPanelMachine& m) { PutMenuCursor(m, CursorLine(m) + 1); },
              PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, ReturnToStatus, PANEL_PAGE_STATUS},
+            {PANEL_KEY_OK, IsFbdStation, FbdEnterMenuItem, PANEL_PAGE_SAME},
         };
         return rows;
     }

@@ -20,8 +20,15 @@ void StepPage(CPanelMachine& m, int step)
 {
     CPanelState& s = m.State();
     const int last = m.Station().LastStatusPage();
-    int page = s.m_nPanelStatusPage + step;
-    page = page > last ? 0 : page < 0 ? last : page;
+    int page = s.m_nPanelStatusPage;
+    // Pages the I/O display settings hide are passed over; page 0 always
+    // shows, so the walk ends.
+    for (int n = 0; n <= last; ++n) {
+        page += step;
+        page = page > last ? 0 : page < 0 ? last : page;
+        if (page == 0 || !m.Station().StatusPageHidden(page))
+            break;
+    }
     s.m_nPanelStatusPage = page;
     s.m_nPanelHmiScreen = PANEL_HMI_SCREEN_NONE;
 }

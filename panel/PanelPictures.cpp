@@ -4,6 +4,7 @@
 
 #include "link/MenuGlyphs.h"
 #include "link/LcdGlyph.h"
+#include "panel/LadderDisplay.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,6 +74,16 @@ void StrokeRows(int glyph, unsigned char* r)
     case LCD_GLYPH_EXPANSION_UNIT: for (int y = 5; y <= 12; ++y) r[y] = 0x7E; break;
     case LCD_GLYPH_REPORTED_UNIT: r[5] = r[12] = 0x7E; vertical(6, 11, 0x42); break;
     case LCD_GLYPH_DEGREE: r[2] = 0x30; r[3] = 0x48; r[4] = 0x48; r[5] = 0x30; break;
+    // The LCD ladder display: the coil mark, the vertical link pieces (bold
+    // where power flows) and the confirmations' key mark.
+    case LCD_GLYPH_COIL: vertical(5, 13, 0x24); r[9] |= 0xC3; break;
+    case LCD_GLYPH_VLINK_THROUGH: vertical(0, 17, mid); r[9] = 0xFF; break;
+    case LCD_GLYPH_VLINK_DOWN: r[9] = 0xFF; vertical(9, 17, mid); break;
+    case LCD_GLYPH_VLINK_UP: vertical(0, 9, mid); r[9] = 0xFF; break;
+    case LCD_GLYPH_VLINK_THROUGH_ON: vertical(0, 17, 0x3C); r[8] = r[9] = r[10] = 0xFF; break;
+    case LCD_GLYPH_VLINK_DOWN_ON: r[8] = r[9] = r[10] = 0xFF; vertical(8, 17, 0x3C); break;
+    case LCD_GLYPH_VLINK_UP_ON: vertical(0, 10, 0x3C); r[8] = r[9] = r[10] = 0xFF; break;
+    case LCD_GLYPH_KEY_MARK: r[5] = 0x7C; vertical(6, 11, 0x44); r[12] = 0x7C; break;
     default: break;
     }
 }

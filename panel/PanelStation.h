@@ -15,6 +15,6 @@ int ExpansionGroupCount(const CProgramBase& station);
 int ReportedExpansionGroupCount(const CProgramBase& station);
 
 // Counts the HMI screens whose H coil is on into m_nActiveHmiScreens and
-// makes the last of them the screen the status mode shows (none: the
-// status pages); TRUE when the count or the screen to show changed.
+// their set; when the set changed the last of them becomes the screen the
+// status mode shows (none on: the status pages); TRUE when the set changed.
 bool UpdateActiveHmiScreens(CProgramBase& station);

@@ -6,6 +6,7 @@
 #include "settings/CAnalogSetDlg.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/FbdAnalogRequest.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CProgramBase.h"
 #include "platform/CDataExchange.h"
@@ -206,31 +207,14 @@ void CAnalogSetDlg::BuildAnalogRequest(BYTE* frame, int n, const BYTE* r)
 
 void CAnalogSetDlg::BuildFbdAnalogRequest(BYTE* frame, int n, const CFBDProgram& program)
 {
-    const int gain = program.m_nAnalogGain[n];
-    const int offset = program.m_nAnalogOffset[n];
-    const int magnitude = offset < 0 ? -offset : offset;
-    BuildAWHeader(frame);
-    frame[7] = BYTE(DigitChar(n));
-    frame[8] = BYTE(DigitChar(gain / 100));
-    frame[9] = BYTE(DigitChar(gain % 100 / 10));
-    frame[10] = BYTE(DigitChar(gain % 10));
-    frame[11] = program.m_nAnalogSetFlag[n] ? '+' : '-';
-    frame[12] = BYTE(DigitChar(magnitude / 10));
-    frame[13] = BYTE(DigitChar(magnitude % 10));
-    AppendChecksum(frame, kAwRequestLength);
+    ::BuildFbdAnalogRequest(*this, frame, n, program);
 }
 
 // An FBD station's controller takes all eight channels whatever their
 // values; the first failed exchange ends the sending.
 void CAnalogSetDlg::SendFbdChannels()
 {
-    BYTE frame[RELAY_BUFFER_SIZE];
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    for (int n = 1; n <= ANALOG_SET_CHANNELS; ++n) {
-        BuildFbdAnalogRequest(frame, n, *m_pFbdProgram);
-        if (SendCommand(*m_pFbdProgram, frame, CMD_AW, reply) == EXCHANGE_FAILED)
-            return;
-    }
+    SendFbdAnalogChannels(*this, *m_pFbdProgram);
 }
 
 // Channels at gain 10 and offset +0 are the controller's defaults and are

@@ -122,7 +122,7 @@ TEST(PanelKeyScriptTest, LadderStatusPagesAndMainMenu)
          {"I.123456789ABC  ", "Z.1234        ? ", "Q.12345678      ", "STOP Fri. 14 07 "}, 45},
         {"ESC opens the menu", LADDER, NoSetUp, "ESC",
          {">LADDER         ", " FUN.BLOCK      ", " PARAMETER      ", " RUN            "}, 0},
-        {"the cursor walks the lines", LADDER, NoSetUp, "ESC DOWN DOWN OK",
+        {"the cursor walks the lines", LADDER, NoSetUp, "ESC DOWN DOWN",
          {" LADDER         ", " FUN.BLOCK      ", ">PARAMETER      ", " RUN            "}, 32},
         {"the list scrolls with the cursor", LADDER, NoSetUp, "ESC DOWN DOWN DOWN DOWN DOWN",
          {" PARAMETER      ", " RUN            ", " DATA REGISTER  ", ">CLEAR PROG.    "}, 80},
@@ -132,8 +132,9 @@ TEST(PanelKeyScriptTest, LadderStatusPagesAndMainMenu)
          {" WRITE          ", " SET RTC        ", " PASSWORD       ", ">LANGUAGE       "}, 128},
         {"ESC on the menu returns to the status screen", LADDER, NoSetUp, "ESC DOWN ESC",
          {"I.123456789ABC  ", "Z.1234        ? ", "Q.12345678      ", "STOP Fri. 14 07 "}, 45},
-        {"a stored password keeps the menu shut", LADDER, [](CProgramBase& p) { p.m_nPassword = 0x1234; }, "ESC",
-         {"I.123456789ABC  ", "Z.1234        ? ", "Q.12345678      ", "STOP Fri. 14 07 "}, 45},
+        {"a stored password from A000 on opens only the password item", LADDER,
+         [](CProgramBase& p) { p.m_nPassword = 0xA123; }, "ESC",
+         {"PASSWORD   ?    ", "                ", "    ????        ", "                "}, 39},
     });
 }
 
@@ -148,7 +149,7 @@ TEST(PanelKeyScriptTest, FbdStatusPagesAndMainMenu)
          {" AQ01=00.00V    ", " AQ02=00.00V    ", " AQ03=00.00V    ", " AQ04=00.00V    "}, 0},
         {"Right on the temperature page switches to Fahrenheit", FBD, NoSetUp, "DOWN DOWN RIGHT",
          {" AT01= 0032.0?F ", " AT02= 0032.0?F ", " AT03= 0032.0?F ", " AT04= 0032.0?F "}, 0},
-        {"the FBD menu", FBD, NoSetUp, "ESC DOWN DOWN OK",
+        {"the FBD menu", FBD, NoSetUp, "ESC DOWN DOWN",
          {" FBD            ", " PARAMETER      ", ">RUN            ", " DATA REGISTER  "}, 32},
         {"HX5 in STOP ends at line 18", FBD, NoSetUp,
          "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN",
@@ -377,7 +378,9 @@ TEST(PanelMachineTest, AMonitoredEditSendsTheBlockToTheController)
         {"a timer's preset", BLOCK_T, 3, TIMER_PRESET + 1, 0x23, true, "PWT0300123"},
         {"timer 0B", BLOCK_T, 11, TIMER_PRESET, 0x45, true, "PWT0B04500"},
         {"a counter's preset", BLOCK_C, 5, COUNTER_PRESET + 1, 0x10, true, "PWC05001000"},
-        {"a comparator has no write yet", BLOCK_G, 1, 2, 0x10, true, nullptr},
+        {"a comparator", BLOCK_G, 1, 2, 0x10, true, "PWG01A01A021000"},
+        {"a clock switch of mode 3: six date bytes", BLOCK_R, 2, 1, 0x30, true, "PWR02070700000000"},
+        {"a clock switch of mode 0 has nothing to write", BLOCK_R, 2, 1, 0x00, true, nullptr},
     };
     for (const Row& row : rows) {
         ScriptStation s(LADDER);

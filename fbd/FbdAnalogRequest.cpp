@@ -1,0 +1,41 @@
+#include "fbd/FbdAnalogRequest.h"
+
+#include "fbd/CFBDProgram.h"
+#include "link/CRelayLink.h"
+
+namespace {
+
+const int kAwRequestLength = 17;
+
+// '0'..'9' for 0-9, 'A' onwards above.
+BYTE DigitChar(int v) { return BYTE(v < 10 ? '0' + v : v + 55); }
+
+} // namespace
+
+void BuildFbdAnalogRequest(CRelayLink& link, BYTE* frame, int n, const CFBDProgram& program)
+{
+    const int gain = program.m_nAnalogGain[n];
+    const int offset = program.m_nAnalogOffset[n];
+    const int magnitude = offset < 0 ? -offset : offset;
+    link.BuildAWHeader(frame);
+    frame[7] = DigitChar(n);
+    frame[8] = DigitChar(gain / 100);
+    frame[9] = DigitChar(gain % 100 / 10);
+    frame[10] = DigitChar(gain % 10);
+    frame[11] = program.m_nAnalogSetFlag[n] ? '+' : '-';
+    frame[12] = DigitChar(magnitude / 10);
+    frame[13] = DigitChar(magnitude % 10);
+    CRelayLink::AppendChecksum(frame, kAwRequestLength);
+}
+
+int SendFbdAnalogChannels(CRelayLink& link, CFBDProgram& program)
+{
+    BYTE frame[RELAY_BUFFER_SIZE];
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+    for (int n = 1; n <= CFBDProgram::ANALOG_CHANNELS; ++n) {
+        BuildFbdAnalogRequest(link, frame, n, program);
+        if (link.SendCommand(program, frame, CMD_AW, reply) == EXCHANGE_FAILED)
+            return n - 1;
+    }
+    return CFBDProgram::ANALOG_CHANNELS;
+}

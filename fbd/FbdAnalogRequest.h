@@ -1,0 +1,16 @@
+// The analog channels' calibration of an FBD station as the controller
+// takes it: the "AW" request of one channel and the sending of all eight.
+// The Analog Set window and the panel's analog page both send through here.
+#pragma once
+
+#include "platform/Types.h"
+
+class CFBDProgram;
+class CRelayLink;
+
+// The "AW" request of channel n (1-8) from the station's integers: gain
+// digits, the offset's sign from its flag and its magnitude's two digits.
+void BuildFbdAnalogRequest(CRelayLink& link, BYTE* frame, int n, const CFBDProgram& program);
+// All eight channels, channel 1 first; the first failed exchange ends the
+// sending. The count of channels the controller took.
+int SendFbdAnalogChannels(CRelayLink& link, CFBDProgram& program);

@@ -1,0 +1,20 @@
+// Editing the variable fields of the HMI screen a ladder station shows on
+// its status screen: SEL chooses the first editable field and then starts
+// its edit, Up and Down move between the fields' lines or step the digit,
+// Left and Right move within the field, OK stores the value in the block's
+// record (one edit; while monitoring written to the controller), ESC steps
+// back one level.
+#pragma once
+
+class CPanelMachine;
+
+void LadderHmiFieldSel(CPanelMachine& m);
+void LadderHmiFieldOk(CPanelMachine& m);
+// `step` +1 for Up, -1 for Down.
+void LadderHmiFieldArrow(CPanelMachine& m, int step);
+void LadderHmiFieldMove(CPanelMachine& m, int step);
+void LadderHmiFieldEscape(CPanelMachine& m);
+
+// The cells of the shown screen where an editable field's cursor stands,
+// into the state's HMI edit cells; the first one, -1 when none.
+int LadderMarkEditableFields(CPanelMachine& m);

@@ -1,0 +1,198 @@
+// The menu label table and its writer. A label is written as UTF-8 text:
+// Latin letters, digits and punctuation through the one character map,
+// Cyrillic capitals and the few accented letters of each language through
+// their glyph codes, and "[n]" for a wide glyph of the built-in table
+// (index n), which takes two cells.
+#include "panel/LadderMenuLabels.h"
+
+#include "link/PanelState.h"
+#include "panel/PanelFieldEditor.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Languages in the table's column order: English, French, Spanish,
+// Italian, German, Portuguese, Chinese, Polish, Russian, Turkish.
+struct LabelRow {
+    int label;
+    const char* text[PANEL_LANGUAGE_COUNT];
+};
+
+const LabelRow kLabels[] = {
+    {MENU_LABEL_LADDER, {"LADDER", "LOGIQUE", "ESCALA", "LADDER", "LADDER", "LADDER", "[4][6][7]", "DRABINA",
+                         "ЛАДДЕР", "LADDER"}},
+    {MENU_LABEL_FUN_BLOCK, {"FUN.BLOCK", "BLOC FCT", "BLOQUE FUN", "BLOCCO FUN", "BAUSTEINE", "BLOCO FUNC",
+                            "[4][5][21]", "BLOK FUNKCJI", "ФУНК.БЛОКИ", "FONK.BLOK"}},
+    {MENU_LABEL_PARAMETER, {"PARAMETER", "PARAMÈTRE", "PARAMETRO", "PARAMETRI", "PARAMETER", "PARAMETRO",
+                            "[10][11]", "PARAMETR", "ПАРАМЕТРЫ", "PARAMETRE"}},
+    {MENU_LABEL_DATA_REGISTER, {"DATA REGISTER", "REGIS.DONNÉES", "REG. DE DATOS", "REGISTRO DATI",
+                                "DATENREGISTER", "REG. DE DADOS", "DR[88][70][54]", "DANE REJESTRU",
+                                "РЕГИСТР ДАНН.", "VERİ REGİSTER"}},
+    {MENU_LABEL_CLEAR_PROG, {"CLEAR PROG.", "EFFACER PRG", "BORRAR PRG", "CANC.PROG.", "LOESCHE PRG",
+                             "APAGAR PROG", "[8][9][6][7]", "KASUJ PROGRAM", "СТЕРЕТЬ ПРОГР", "PROGRAMI SİL"}},
+    {MENU_LABEL_WRITE, {"WRITE", "ÉCRIRE", "ESCRIBIR", "SCRIVERE", "SCHREIBEN", "ESCREVER", "[73][49][52][53][54]",
+                        "PISZ", "ЗАПИСАТЬ", "YAZ"}},
+    {MENU_LABEL_READ, {"READ", "LIRE", "LEER", "LEGGERE", "LESEN", "LER", "[65][52][53][54][72]", "WCZYTAJ",
+                       "СЧИТАТЬ", "OKU"}},
+    {MENU_LABEL_SET, {"SET", "RÉGLAGES", "CONF", "SET", "KONF", "CONFIG.", "[26][27][12][13]", "USTAW",
+                      "НАСТРОЙКИ", "AYARLA"}},
+    {MENU_LABEL_SET_RTC, {"SET RTC", "RÉG. RTC", "AJUS.RTC", "IMP.RTC", "ZEIT/DAT", "AJUSTE RTC",
+                          "[14][15][12][13]", "ZEGAR RTC", "УСТАНОВ.ЧАСОВ", "SAAT AYARI"}},
+    {MENU_LABEL_ANALOG_SET, {"ANALOG SET", "RÉG.ANALOG.", "AJUS.ANALOG", "IMP.ANALOG", "ANALOG KAL.",
+                             "AJUS.ANALOG", "[108][109][119][12][13]", "USTAW.ANALOG", "АНАЛОГ. НАСТР",
+                             "ANALOG AYAR"}},
+    {MENU_LABEL_PASSWORD, {"PASSWORD", "MOT PASSE", "CONTRASEÑA", "PASSWORD", "PASSWORT", "SENHA",
+                           "[16][17][12][13]", "HASŁO", "ПАРОЛЬ", "ŞİFRE"}},
+    {MENU_LABEL_LANGUAGE, {"LANGUAGE", "LANGUE", "IDIOMA", "LINGUA", "SPRACHE", "IDIOMA", "[96][97][18][19]",
+                           "JĘZYK", "ЯЗЫК", "DİL"}},
+    {MENU_LABEL_INITIAL, {"INITIAL", "DÉMARRER", "INICIAL", "INIZIALE", "STARTANZ", "INICIO",
+                          "[106][107][14][98][99]", "POCZĄTK", "СТАРТ", "BAŞLANGIÇ"}},
+    // The run and stop labels: one Latin form, a Chinese and a Russian one.
+    {MENU_LABEL_RUN, {"RUN", "RUN", "RUN", "RUN", "RUN", "RUN", "[0][1]", "RUN", "ПУСК", "RUN"}},
+    {MENU_LABEL_STOP, {"STOP", "STOP", "STOP", "STOP", "STOP", "STOP", "[2][3]", "STOP", "СТОП", "STOP"}},
+    // The card and network labels: the same Latin text but in Chinese.
+    {MENU_LABEL_PLC_TO_SD, {"PLC->SD", "PLC->SD", "PLC->SD", "PLC->SD", "PLC->SD", "PLC->SD", "[73][49][69]",
+                            "PLC->SD", "PLC->SD", "PLC->SD"}},
+    {MENU_LABEL_SD_TO_PLC, {"SD->PLC", "SD->PLC", "SD->PLC", "SD->PLC", "SD->PLC", "SD->PLC", "[69][72][50]",
+                            "SD->PLC", "SD->PLC", "SD->PLC"}},
+    {MENU_LABEL_OUTPUT_RECORD, {"OUTPUT RECORD", "OUTPUT RECORD", "OUTPUT RECORD", "OUTPUT RECORD",
+                                "OUTPUT RECORD", "OUTPUT RECORD", "[48][50][70][71]", "OUTPUT RECORD",
+                                "OUTPUT RECORD", "OUTPUT RECORD"}},
+    {MENU_LABEL_FORMAT_CARD, {"FORMAT CARD", "FORMAT CARD", "FORMAT CARD", "FORMAT CARD", "FORMAT CARD",
+                              "FORMAT CARD", "[69][8][9]", "FORMAT CARD", "FORMAT CARD", "FORMAT CARD"}},
+    {MENU_LABEL_NET_CONFIG, {"NET CONFIG", "NET CONFIG", "NET CONFIG", "NET CONFIG", "NET CONFIG", "NET CONFIG",
+                             "[24][25][12][13]", "NET CONFIG", "NET CONFIG", "NET CONFIG"}},
+    {MENU_LABEL_NET_IO_SET, {"NET I/O SET", "NET I/O SET", "NET I/O SET", "NET I/O SET", "NET I/O SET",
+                             "NET I/O SET", "[24][25]I/O[12][13]", "NET I/O SET", "NET I/O SET", "NET I/O SET"}},
+    {MENU_LABEL_MODBUS_SET, {"MODBUS SET", "MODBUS SET", "MODBUS SET", "MODBUS SET", "MODBUS SET", "MODBUS SET",
+                             "MODBUS[12][13]", "MODBUS SET", "MODBUS SET", "MODBUS SET"}},
+    {MENU_LABEL_MAIL_DATA, {"MAIL DATA", "MAIL DATA", "MAIL DATA", "MAIL DATA", "MAIL DATA", "MAIL DATA",
+                            "[58][59][11][89]", "MAIL DATA", "MAIL DATA", "MAIL DATA"}},
+    // Not shown in the Chinese menu.
+    {MENU_LABEL_NET_IO_STATUS, {"NET I/O STATUS", "NET I/O STATUS", "NET I/O STATUS", "NET I/O STATUS",
+                                "NET I/O STATUS", "NET I/O STATUS", "", "NET I/O STATUS", "NET I/O STATUS",
+                                "NET I/O STATUS"}},
+};
+
+static_assert(sizeof kLabels / sizeof kLabels[0] == MENU_LABEL_COUNT, "one row per label");
+
+// The letters beyond A-Z of a language and their glyph codes.
+struct LetterGlyph {
+    int language;
+    unsigned codePoint;
+    int glyph;
+};
+
+const LetterGlyph kLetters[] = {
+    {PANEL_LANG_FRENCH, 0xC9, 391},     {PANEL_LANG_FRENCH, 0xC8, 475},     // É È
+    {PANEL_LANG_SPANISH, 0xD1, 392},    {PANEL_LANG_SPANISH, 0xD3, 470},    // Ñ Ó
+    {PANEL_LANG_GERMAN, 0xDC, 397},                                         // Ü
+    {PANEL_LANG_PORTUGUESE, 0xD3, 470}, {PANEL_LANG_PORTUGUESE, 0xC7, 473}, // Ó Ç
+    {PANEL_LANG_POLISH, 0x141, 415},    {PANEL_LANG_POLISH, 0x15A, 416},    // Ł Ś
+    {PANEL_LANG_POLISH, 0x118, 417},    {PANEL_LANG_POLISH, 0x104, 420},    // Ę Ą
+    {PANEL_LANG_TURKISH, 0x15E, 705},   {PANEL_LANG_TURKISH, 0x130, 713},   // Ş İ
+    {PANEL_LANG_TURKISH, 0xC7, 724},                                        // Ç
+};
+
+// One UTF-8 character from text[i]; i moves past it.
+unsigned NextCodePoint(const char* text, int& i)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i++]);
+    if (c < 0x80)
+        return c;
+    int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+    unsigned cp = c & (0x3F >> more);
+    while (more-- > 0 && text[i])
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    return cp;
+}
+
+// Cyrillic capitals in alphabet order from А, Ё the seventh.
+int CyrillicGlyph(unsigned cp)
+{
+    if (cp == 0x401)
+        return LCD_GLYPH_CYRILLIC_FIRST + 6;
+    if (cp >= 0x410 && cp <= 0x415)
+        return LCD_GLYPH_CYRILLIC_FIRST + int(cp - 0x410);
+    if (cp >= 0x416 && cp <= 0x42F)
+        return LCD_GLYPH_CYRILLIC_FIRST + int(cp - 0x410) + 1;
+    return -1;
+}
+
+int LetterGlyphOf(int language, unsigned cp)
+{
+    if (cp < 0x80)
+        return cp == ' ' || CharToLcdGlyph(char(cp)) != LCD_GLYPH_BLANK ? CharToLcdGlyph(char(cp)) : -1;
+    if (language == PANEL_LANG_RUSSIAN)
+        return CyrillicGlyph(cp);
+    for (const LetterGlyph& l : kLetters)
+        if (l.language == language && l.codePoint == cp)
+            return l.glyph;
+    return -1;
+}
+
+void Push(MenuLabelGlyphs& out, int glyph)
+{
+    if (out.count < LCD_COLUMNS)
+        out.cells[out.count++] = glyph;
+    else
+        out.ok = false;
+}
+
+} // namespace
+
+MenuLabelGlyphs MenuLabelOf(int label, int language)
+{
+    MenuLabelGlyphs out;
+    if (label < 0 || label >= MENU_LABEL_COUNT)
+        return out;
+    if (language < 1 || language > PANEL_LANGUAGE_COUNT)
+        language = PANEL_LANG_ENGLISH;
+    const char* text = kLabels[label].text[language - 1];
+    for (int i = 0; text[i];) {
+        if (text[i] == '[') {
+            char* end = nullptr;
+            const long index = std::strtol(text + i + 1, &end, 10);
+            if (*end != ']' || !IsWideGlyphIndex(LCD_GLYPH_WIDE_BUILTIN, int(index))) {
+                out.ok = false;
+                break;
+            }
+            Push(out, LCD_GLYPH_WIDE_BUILTIN);
+            Push(out, int(index));
+            i = int(end - text) + 1;
+            continue;
+        }
+        const int glyph = LetterGlyphOf(language, NextCodePoint(text, i));
+        out.ok = out.ok && glyph >= 0;
+        Push(out, glyph >= 0 ? glyph : LCD_GLYPH_BLANK);
+    }
+    return out;
+}
+
+int LcdPutMenuLabel(CPanelLcd& lcd, int label, int language, int cell)
+{
+    const MenuLabelGlyphs glyphs = MenuLabelOf(label, language);
+    for (int i = 0; i < glyphs.count; ++i)
+        lcd.Put(cell + i, glyphs.cells[i]);
+    return glyphs.count;
+}
+
+int PasswordPlaceholder(int password)
+{
+    return password > 0 ? LCD_GLYPH_STAR : DigitGlyph(0);
+}
+
+void LcdShowPasswordEntry(CPanelLcd& lcd, int language, int password, bool entering, const int digits[4])
+{
+    lcd.ClearRange(0, 3 * LCD_PAGE_CELLS);
+    LcdPutMenuLabel(lcd, MENU_LABEL_PASSWORD, language, 0);
+    lcd.Put(11, password > 0 ? LCD_GLYPH_PASSWORD_SET : LCD_GLYPH_PASSWORD_NONE);
+    for (int d = 0; d < 4; ++d)
+        lcd.Put(PANEL_PASSWORD_FIRST_DIGIT + d, entering ? LcdHexDigitGlyph(digits[d]) : PasswordPlaceholder(password));
+}
+
+void LcdShowNoParameter(CPanelLcd& lcd, int cell)
+{
+    LcdWriter(lcd, cell).Text(0, 0, "NO PARAMETER");
+}

@@ -1,0 +1,51 @@
+// What the menu item pages (clock, data registers, settings, analog
+// setting, network, Modbus, mail and the confirmation pages) need of a
+// station beyond IPanelStation: its settings, its data registers and
+// analog calibration, the page an entered item shows, and the commands
+// only the station's frame can run. Each station kind's adapter gives it;
+// the pages are the same for both kinds.
+#pragma once
+
+#include "link/CProgramBase.h"
+#include "link/PanelState.h"
+
+class CPanelMachine;
+class CPanelPage;
+
+class IPanelItems {
+public:
+    virtual ~IPanelItems() = default;
+
+    // The station's settings (both kinds keep them in the program base) and
+    // its link: the commits exchange with the controller through it.
+    virtual CProgramBase& Base() = 0;
+    // The page (PanelPageId) an entered item of the station's menu shows;
+    // -1 when it is none of the item pages.
+    virtual int ItemPage(const CPanelState& s, bool running, bool series3) const = 0;
+
+    // Data registers 1..RegisterCount(): the stored value, a three-byte
+    // nibble cell (a signed five-digit constant or a reference), and the
+    // live value. A store is one undo step and marks the project modified.
+    virtual int RegisterCount() const = 0;
+    virtual bool RegisterCell(int number, BYTE cell[3]) const = 0;
+    virtual bool StoreRegisterCell(int number, const BYTE cell[3]) = 0;
+    virtual int RegisterValue(int number) const = 0;
+
+    // Analog input calibration of channel 1-8: gain hundreds, gain tens and
+    // units (BCD), the sign (high nibble nonzero: a negative offset) and the
+    // offset (BCD); a store is one undo step and marks the project modified.
+    virtual int AnalogInputCount() const = 0;
+    virtual bool Calibration(int channel, BYTE record[4]) const = 0;
+    virtual bool StoreCalibration(int channel, const BYTE record[4]) = 0;
+};
+
+// Enters item `item` of the main menu: the item's page shows itself from the
+// station's state (the main menu's OK does this with the cursor's item).
+void EnterPanelItem(CPanelMachine& m, int item);
+// The item pages by id (PANEL_PAGE_CHOICE and after).
+const CPanelPage& ItemFamilyPage(int id);
+// The page of the entered item of a station's state, -1 when the station
+// has no item pages or the item is none of them.
+int ItemFamilyPageId(const CPanelMachine& m);
+// The ladder menu's items and their pages, by RUN/STOP and series.
+int LadderItemPageId(const CPanelState& s, bool running, bool series3);

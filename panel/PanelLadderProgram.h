@@ -1,0 +1,46 @@
+// What the panel's own ladder editor needs of a ladder station: the program
+// text and its attribute bytes (16 a line in the three-contact layout, so
+// the cell of the LCD ladder display and the text byte share one index), the
+// contact states of the last scan, the block records the editor pairs and
+// resets, the line operations, and the one edit door every change of the
+// editor goes through. The ladder adapter implements it; the editor's pages
+// reach the program through nothing else.
+#pragma once
+
+class CPanelLcd;
+
+// The link byte of a contact (its fourth text byte) and the attribute that
+// joins a line to the line above, as the program text holds them.
+constexpr char PANEL_LINK_NONE = 0;
+constexpr char PANEL_LINK_DOWN = 3;    // a vertical link goes down to the next line
+constexpr char PANEL_LINK_UP_DOWN = 5; // arrives from above and goes on down
+constexpr char PANEL_LINK_UP = 13;     // arrives from above and ends
+constexpr char PANEL_SEGMENT_UP = 3;   // attribute at the contact's low digit
+
+enum : int { PANEL_LADDER_LINE_BYTES = 16 };
+
+class IPanelLadderProgram {
+public:
+    virtual ~IPanelLadderProgram() = default;
+
+    virtual char* Text() = 0;
+    virtual char* Attributes() = 0;
+    virtual bool FiveContact() const = 0;
+    // Program lines of the station in its layout (HX5 600, HX4 300).
+    virtual int LineCapacity() const = 0;
+    // Contact `contact` (0-2) of `line` conducted in the last scan.
+    virtual bool ContactPowered(int line, int contact) const = 0;
+    // Record `number` (from 1) of the block kind named by prefix and letter
+    // (prefix ' ' for a one-letter kind); null when there is none.
+    virtual unsigned char* BlockRecord(char prefix, char letter, int number) = 0;
+    // The block page of a block over the ladder display (at the page base).
+    virtual void ShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) = 0;
+    // An empty line before program line `line`, the later lines moved down;
+    // FALSE, and nothing changed, when the last line is in use.
+    virtual bool InsertLine(int line) = 0;
+    // Program line `line` removed, the later lines moved up.
+    virtual bool DeleteLine(int line) = 0;
+    // The edit door: one undo step, the used numbers and the HMI references
+    // brought up to date, the project marked modified.
+    virtual void CommitEdit() = 0;
+};

@@ -1,0 +1,83 @@
+// The FBD panel's menu under the mouse: the keys clicked on the faceplate
+// walk the main list, confirm RUN on its page (the frame's own Run starts
+// the simulation) and STOP again, and open the system settings page.
+#include "tests/fbd/FbdWindowFixture.h"
+
+#include "tests/support/ImageCheck.h"
+
+namespace {
+
+class FbdPanelMenuWindowTest : public FbdWindowFixture {
+protected:
+    std::string LcdLine(int line) const
+    {
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c)
+            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
+        return text;
+    }
+    CPoint ClientOfKey(int key) const
+    {
+        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
+        const CPoint scroll = view->GetScrollPosition();
+        return CPoint(at.x - scroll.x, at.y - scroll.y);
+    }
+    void Click(int key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
+            SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
+        }
+    }
+    void Shot(const char* name)
+    {
+        view->Invalidate();
+        AfxPumpMessages(50);
+        EXPECT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath(name).c_str()));
+    }
+};
+
+TEST_F(FbdPanelMenuWindowTest, RunAndStopConfirmedWithTheMouseAndTheSystemPage)
+{
+    ASSERT_TRUE(app->OpenGlyphFont());
+    PlaceInputToOutput();
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    Click(PANEL_KEY_ESC);
+    Click(PANEL_KEY_DOWN, 2);
+    Shot("fbd-panel-menu");
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ("RUN PLC", LcdLine(0).substr(0, 7));
+    EXPECT_EQ(32, program->m_nPanelCursor) << "on YES";
+    Click(PANEL_KEY_OK);
+    EXPECT_TRUE(program->m_bSimulating) << "YES ran the frame's Run: the simulation";
+    // The simulation starts the panel on its status screen; the menu again
+    // offers STOP in its RUN layout.
+    Click(PANEL_KEY_ESC);
+    Click(PANEL_KEY_DOWN, 2);
+    EXPECT_EQ("STOP", LcdLine(2).substr(1, 4));
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ("STOP PLC", LcdLine(0).substr(0, 8));
+    Click(PANEL_KEY_DOWN);
+    Click(PANEL_KEY_OK);
+    EXPECT_TRUE(program->m_bSimulating) << "NO leaves it running";
+    Click(PANEL_KEY_OK);
+    Click(PANEL_KEY_OK);
+    EXPECT_FALSE(program->m_bSimulating) << "YES ran the frame's Stop";
+    if (program->m_nPanelScreenMode == PANEL_MODE_STATUS)
+        Click(PANEL_KEY_ESC);
+    else
+        Click(PANEL_KEY_UP, 2);
+
+    program->m_nStationId = 7;
+    Click(PANEL_KEY_DOWN, 7);
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ("MODULE ID    07", LcdLine(0).substr(0, 15));
+    Click(PANEL_KEY_SEL);
+    Click(PANEL_KEY_UP);
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ(8, program->m_nStationId) << "the module ID stepped and stored";
+    Shot("fbd-panel-menu-system");
+}
+
+} // namespace

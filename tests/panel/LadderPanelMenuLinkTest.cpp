@@ -1,0 +1,113 @@
+// A monitored ladder station's panel against the relay emulator: an HMI
+// field stored on the status screen goes out as one "PW" request; entering
+// the settings and analog items reads them from the controller first, a
+// failed read keeping what the station holds.
+#include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
+#include "link/StationSettingFields.h"
+#include "link/StatusImage.h"
+#include "panel/LadderPanelStation.h"
+#include "panel/PanelHost.h"
+#include "panel/PanelStation.h"
+#include "platform/CDialog.h"
+#include "tests/support/LinkedStationFixture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+class LadderPanelMenuLinkTest : public LinkedStationTest<CLadderProgram> {
+protected:
+    void SetUp() override
+    {
+        LinkedStationTest<CLadderProgram>::SetUp();
+        Link();
+        program.m_bMonitoring = 1;
+        program.m_bRelayRunning = 0;
+        host.Attach(std::make_unique<LadderPanelStation>(program), program);
+        host.Machine()->Show();
+    }
+    void TearDown() override
+    {
+        program.m_bMonitoring = 0;
+        host.Detach();
+        LinkedStationTest<CLadderProgram>::TearDown();
+    }
+    // The keys pressed and released; what they ask of the link is sent.
+    void Keys(const std::string& script)
+    {
+        std::istringstream in(script);
+        std::string name;
+        while (in >> name) {
+            const int key = PanelKeyFromName(name.c_str());
+            PanelEffects e = host.Machine()->OnPress(key);
+            e |= host.Machine()->OnKey(key);
+            sent += host.SendFrames(e);
+        }
+    }
+
+    CPanelHost host;
+    int sent = 0;
+};
+
+TEST_F(LadderPanelMenuLinkTest, AnHmiFieldStoredWhileMonitoringIsWrittenToTheController)
+{
+    std::memcpy(program.m_HmiScreens[0].codes, "\xF0T01 1          ", 16);
+    std::memcpy(program.BlockRecord(BLOCK_T, 1), "\x01\x11\x12\x34Lo\x00", 7);
+    program.m_StatusImage[STATUS_H] = 1;
+    UpdateActiveHmiScreens(program);
+    host.Machine()->Show();
+    const int before = controller.RequestCount();
+    Keys("SEL SEL UP RIGHT RIGHT DOWN OK");
+    EXPECT_EQ(0x22, program.BlockRecord(BLOCK_T, 1)[TIMER_PRESET]);
+    EXPECT_EQ(0x24, program.BlockRecord(BLOCK_T, 1)[TIMER_PRESET + 1]);
+    ASSERT_EQ(1, sent) << "one request, answered";
+    ASSERT_EQ(before + 1, controller.RequestCount());
+    EXPECT_EQ("PW", controller.LastLetters());
+    EXPECT_EQ("T0102224", controller.RequestDataLog().back().substr(0, 8)) << "T, 0, the number, five digits";
+    EXPECT_TRUE(program.m_bLinked);
+}
+
+TEST_F(LadderPanelMenuLinkTest, TheSettingsItemReadsTheControllerFirst)
+{
+    controller.SetReplyData("SRM", "2310151");
+    controller.SetReplyData("SR", "00X1Y1"); // not digits: refused
+    MRetainOff(program) = 0;
+    RemoteIoMode(program) = 1;
+    Keys("ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK");
+    EXPECT_EQ(PANEL_ITEM_SET, program.m_nPanelMenuItem);
+    EXPECT_EQ(14, program.m_nPanelCursor);
+    EXPECT_EQ(1, RemoteIoMode(program)) << "the refused system read changed nothing";
+    ASSERT_TRUE(program.m_bLinked);
+    EXPECT_EQ(2, Rs485FormatIndex(program)) << "the next read still went out";
+    EXPECT_EQ(15, ScanTimeMs(program));
+    EXPECT_EQ(1, SignedDataRegisters(program));
+    const std::vector<std::string> log = controller.RequestLog();
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "XR")) << "the expansion read";
+    EXPECT_EQ(kLinkedId, program.m_nStationId) << "the module ID the controller reports";
+
+    // An unanswered read: the link layer drops the link; the page still
+    // shows what the station holds.
+    Keys("ESC");
+    controller.SetFaultOn("IR", RelayFault::NoReply);
+    Keys("OK");
+    EXPECT_EQ(PANEL_ITEM_SET, program.m_nPanelMenuItem) << "a failed read still shows the page";
+    EXPECT_EQ(2, Rs485FormatIndex(program));
+}
+
+TEST_F(LadderPanelMenuLinkTest, AnUnansweredCalibrationReadKeepsTheMenu)
+{
+    controller.SetFaultOn("AR", RelayFault::NoReply);
+    Keys("ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK");
+    EXPECT_EQ(PANEL_ITEM_MAIN, program.m_nPanelMenuItem) << "the menu stays";
+    EXPECT_EQ(160, program.m_nPanelCursor);
+    controller.ClearFault();
+    Keys("OK");
+    EXPECT_EQ(PANEL_ITEM_ANALOG_SET, program.m_nPanelMenuItem);
+    EXPECT_EQ(11, program.m_nPanelCursor);
+}
+
+} // namespace

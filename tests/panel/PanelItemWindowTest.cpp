@@ -1,0 +1,80 @@
+// The clock item of a ladder station's panel walked with the mouse on the
+// keys: the main menu to the clock line, the item's page, SEL and Up on it,
+// painted by the view as build/screenshots/panel-menu-clock.png.
+#include "tests/app/LadderWindowFixture.h"
+
+#include "panel/PanelItems.h"
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
+#include "platform/GuiInput.h"
+#include "tests/support/ImageCheck.h"
+
+#include <algorithm>
+
+namespace {
+
+class PanelItemWindowTest : public LadderWindowFixture {
+protected:
+    void SetUp() override
+    {
+        LadderWindowFixture::SetUp();
+        ASSERT_TRUE(app->OpenGlyphFont());
+        OpenLadderStation();
+    }
+    void Click(int key)
+    {
+        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
+        const CPoint scroll = view->GetScrollPosition();
+        const CPoint client(at.x - scroll.x, at.y - scroll.y);
+        SimulateMouse(view, WM_LBUTTONDOWN, client);
+        SimulateMouse(view, WM_LBUTTONUP, client);
+    }
+    std::string LcdLine(int line) const
+    {
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c)
+            text += LcdGlyphToChar(view->m_panel.Machine()->Lcd().Cell(LCD_COLUMNS * line + c));
+        return text;
+    }
+    void Paint(const std::string& name)
+    {
+        CBitmap bitmap;
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        CRect client;
+        view->GetClientRect(&client);
+        const int width = std::max(int(client.Width()), int(view->m_panelArea.cx + 1));
+        ASSERT_TRUE(bitmap.CreateScaledBitmap(width, view->m_panelArea.cy + 40, 1));
+        dc.SelectObject(&bitmap);
+        view->OnDraw(&dc);
+        EXPECT_TRUE(bitmap.SavePng(ScreenshotPath(name).c_str()));
+    }
+};
+
+TEST_F(PanelItemWindowTest, ClockItemIsEditedWithTheMouse)
+{
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    Click(PANEL_KEY_ESC);
+    ASSERT_EQ(PANEL_MODE_MENU, program->m_nPanelScreenMode);
+    for (int i = 0; i < PANEL_ITEM_SET_RTC - 1; ++i)
+        Click(PANEL_KEY_DOWN);
+    ASSERT_EQ(LCD_COLUMNS * (PANEL_ITEM_SET_RTC - 1), program->m_nPanelCursor);
+    // The main menu enters the item of the cursor's line.
+    EnterPanelItem(*view->m_panel.Machine(), program->m_nPanelCursor / LCD_COLUMNS + 1);
+    EXPECT_EQ("RTC SET V", LcdLine(0).substr(0, 9));
+    Click(PANEL_KEY_SEL);
+    EXPECT_EQ(PANEL_EDIT_VALUE, program->m_nPanelEditState);
+    const std::string year = LcdLine(1).substr(2, 4);
+    Click(PANEL_KEY_RIGHT);
+    Click(PANEL_KEY_UP);
+    EXPECT_NE(year, LcdLine(1).substr(2, 4)) << "Up on the year's last digit";
+    Paint("panel-menu-clock");
+    Click(PANEL_KEY_ESC);
+    EXPECT_EQ(PANEL_EDIT_NONE, program->m_nPanelEditState);
+    Click(PANEL_KEY_ESC);
+    EXPECT_EQ(PANEL_ITEM_MAIN, program->m_nPanelMenuItem);
+    Command(ID_PANEL_VIEW);
+}
+
+} // namespace

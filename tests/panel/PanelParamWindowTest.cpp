@@ -1,0 +1,91 @@
+// The PARAMETER item's timer page in the ladder view's panel, driven with
+// the mouse on the keys: browsing to the preset, editing it, OK storing it
+// into the block table; SEL held (pressed on SEL, released on Up) steps the
+// block number. Kept as a screenshot.
+#include "tests/app/LadderWindowFixture.h"
+
+#include "panel/PanelPage_Parameter.h"
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
+#include "platform/GuiInput.h"
+#include "tests/support/ImageCheck.h"
+
+#include <algorithm>
+
+namespace {
+
+class PanelParamWindowTest : public LadderWindowFixture {
+protected:
+    void SetUp() override
+    {
+        LadderWindowFixture::SetUp();
+        ASSERT_TRUE(app->OpenGlyphFont());
+        OpenLadderStation();
+    }
+
+    CPoint ClientOfKey(int key) const
+    {
+        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
+        const CPoint scroll = view->GetScrollPosition();
+        return CPoint(at.x - scroll.x, at.y - scroll.y);
+    }
+    void Click(int key)
+    {
+        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
+        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
+    }
+    // Pressed on one key, released on another.
+    void Slide(int from, int to)
+    {
+        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(from));
+        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(to));
+    }
+    std::string LcdLine(int line) const
+    {
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c)
+            text += LcdGlyphToChar(view->m_panel.Machine()->Lcd().Cell(LCD_COLUMNS * line + c));
+        return text;
+    }
+    void Shot(const std::string& name)
+    {
+        CBitmap bitmap;
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        CRect client;
+        view->GetClientRect(&client);
+        const int width = std::max(int(client.Width()), int(view->m_panelArea.cx + 1));
+        ASSERT_TRUE(bitmap.CreateScaledBitmap(width, view->m_panelArea.cy + 40, 1));
+        dc.SelectObject(&bitmap);
+        view->OnDraw(&dc);
+        EXPECT_TRUE(bitmap.SavePng(ScreenshotPath(name).c_str()));
+    }
+};
+
+TEST_F(PanelParamWindowTest, TimerPresetEditedWithTheMouseOnTheKeys)
+{
+    BYTE* t2 = program->BlockRecord(BLOCK_T, 2);
+    t2[1] = 0x11;
+    t2[2] = 0x01;
+    t2[3] = 0x50;
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    PanelEnterParameterPage(*view->m_panel.Machine());
+    EXPECT_EQ("             T01", LcdLine(0));
+    Slide(PANEL_KEY_SEL, PANEL_KEY_UP);
+    EXPECT_EQ("             T02", LcdLine(0)) << "SEL held for Up: the next timer";
+    EXPECT_EQ(0, program->m_bSelHeld) << "the release ends the hold";
+    Click(PANEL_KEY_DOWN);
+    EXPECT_EQ(2 * 16 + 4, program->m_nPanelCursor);
+    Click(PANEL_KEY_SEL);
+    Click(PANEL_KEY_UP);
+    EXPECT_EQ(" T  11.50Sec    ", LcdLine(2)) << "the separator reads as a blank";
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ(0x11, t2[2]);
+    EXPECT_EQ(0x50, t2[3]);
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+    Shot("panel-param-timer");
+    Command(ID_PANEL_VIEW);
+}
+
+} // namespace
