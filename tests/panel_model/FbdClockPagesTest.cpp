@@ -135,7 +135,7 @@ TEST_F(FbdClockPagesTest, BlockPageFollowsTheSimulatedTimer)
     m.Show();
     EXPECT_EQ(-1, station.OpenBlockPage(m.Lcd(), "B9")) << "no such element";
     m.PlaceCursor(station.OpenBlockPage(m.Lcd(), "B1"));
-    EXPECT_EQ(PANEL_PAGE_ITEM, m.PageId());
+    EXPECT_EQ(PANEL_PAGE_FBD_ITEM, m.PageId()) << "an FBD station's entered items stand on its item page";
     EXPECT_EQ(" T =005.0Sec    ", ScreenLine(m, 2));
     EXPECT_EQ("                ", ScreenLine(m, 1));
 
