@@ -194,9 +194,15 @@ private:
     int EvaluateRisingLink(int index);
 
     // Input reads of the rules: value recorded on the pin, previous value.
-    int In(int element, int number, int unconnected, BOOL record = FALSE);
-    int Prev(int element, int number, int unconnected) const;
-    BOOL Connected(int element, int number) const;
+    // (The hot ones are defined in CFBDSimulator_Inline.h.)
+    inline int In(int element, int number, int unconnected, BOOL record = FALSE);
+    void Record(int pin, int value);
+    inline int Prev(int element, int number, int unconnected) const;
+    BOOL Connected(int element, int number) const
+    {
+        const int k = InputPinIndex(element, number);
+        return k >= 0 && Link(k).connected;
+    }
 
     // Block rules (CFBDSimulator_Timers.cpp, _Analog.cpp, _Clock.cpp).
     int EvaluateTimer(int index);
@@ -236,7 +242,8 @@ private:
         return index >= 0 && m_done[size_t(index)] ? float(m_value[size_t(index)]) : EvaluateAt(index);
     }
     float EvaluateAt(int index);
-    float SourceValueAt(int index);
+    // Outputs and markers are read as stored, the others evaluated.
+    inline float SourceValueAt(int index);
 
     // Pin value helpers (CFBDSimulator_PinValues.cpp), by element index.
     // PinValueOf tells whether the input is unconnected, gives no value, or
@@ -262,6 +269,7 @@ private:
         int splitOutput;
     };
     using SourceReader = BOOL (CFBDSimulator::*)(const SourceQuery& query, int& value) const;
+    static SourceReader ReaderOf(int type);
     BOOL ValueOfAnalogInput(const SourceQuery& query, int& value) const;
     BOOL ValueOfScaledInput(const SourceQuery& query, int& value) const;
     BOOL ValueOfTimer(const SourceQuery& query, int& value) const;
@@ -305,6 +313,9 @@ private:
     std::vector<int> m_ofType[64];               // element indices by type code, in list order
     std::vector<int> m_types;                    // per element: its type code
     std::vector<char> m_evaluatedEveryScan;      // per element: a root or a wire's source
+    std::vector<SourceReader> m_readers;         // per element: how it hands values to parameter pins
+    std::vector<char> m_stored;                  // per element: an output or marker, read as stored
+    std::vector<char> m_linkWritten;             // per element: an I/O link wrote it this scan
     // The scan's results beside the elements: evaluated in this scan, and
     // the value stored then.
     std::vector<char> m_done;

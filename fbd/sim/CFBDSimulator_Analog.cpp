@@ -3,6 +3,7 @@
 // ramp and filter rules. The digital result says whether a block is active
 // or overflowed; the number stays in the block's own field.
 #include "fbd/sim/CFBDSimulator.h"
+#include "fbd/sim/CFBDSimulator_Inline.h"
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"

@@ -3,6 +3,7 @@
 // on Q01 or Q02 and the pulse train on Q01, timed by phase clocks that
 // advance 0.4 s between scans.
 #include "fbd/sim/CFBDSimulator.h"
+#include "fbd/sim/CFBDSimulator_Inline.h"
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"

@@ -4,6 +4,7 @@
 // that no output or marker breaks reads the value its element had when the
 // evaluation entered it, so the recursion always ends.
 #include "fbd/sim/CFBDSimulator.h"
+#include "fbd/sim/CFBDSimulator_Inline.h"
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
@@ -11,22 +12,13 @@
 
 #include <cstdlib>
 
-namespace {
-
-BOOL IsStoredValue(int type)
-{
-    return type == ELEM_OUTPUT || type == ELEM_YOUTPUT || type == ELEM_MARKER || type == ELEM_NMARKER;
-}
-
-} // namespace
-
 float CFBDSimulator::GetOperandValue(const CString& name)
 {
     return OperandValueAt(ElementIndex(name));
 }
 
-// m_done mirrors m_bEvaluated, so an evaluated element is answered without
-// reading it (OperandValueAt).
+// An element evaluated in this scan is answered from m_done and m_value
+// without reading it (OperandValueAt).
 float CFBDSimulator::EvaluateAt(int index)
 {
     if (index < 0)
@@ -34,8 +26,7 @@ float CFBDSimulator::EvaluateAt(int index)
     CItemBase& e = ElementAt(index);
     if (m_inProgress[size_t(index)])
         return float(e.m_nValue);
-    if (e.m_bLinkWritten) {
-        e.m_bEvaluated = 1;
+    if (m_linkWritten[size_t(index)]) {
         m_done[size_t(index)] = 1;
         m_value[size_t(index)] = e.m_nValue;
         return float(e.m_nValue);
@@ -50,7 +41,6 @@ float CFBDSimulator::EvaluateAt(int index)
     const int result = Evaluate(index);
     m_inProgress[size_t(index)] = 0;
     e.m_nValue = result;
-    e.m_bEvaluated = 1;
     m_done[size_t(index)] = 1;
     m_value[size_t(index)] = result;
     return float(result);
@@ -59,15 +49,6 @@ float CFBDSimulator::EvaluateAt(int index)
 float CFBDSimulator::GetSourceValue(const CString& name)
 {
     return SourceValueAt(ElementIndex(name));
-}
-
-float CFBDSimulator::SourceValueAt(int index)
-{
-    if (index < 0)
-        return 0.0f;
-    if (IsStoredValue(m_types[size_t(index)]))
-        return float(ElementAt(index).m_nValue);
-    return OperandValueAt(index);
 }
 
 float CFBDSimulator::TicksToTimerUnit(int ticks, int unit)
@@ -94,29 +75,10 @@ void CFBDSimulator::PrepareSimElement(int index)
 
 // ---- inputs -------------------------------------------------------------------
 
-BOOL CFBDSimulator::Connected(int element, int number) const
+void CFBDSimulator::Record(int pin, int value)
 {
-    const int k = InputPinIndex(element, number);
-    return k >= 0 && Link(k).connected;
-}
-
-int CFBDSimulator::In(int element, int number, int unconnected, BOOL record)
-{
-    const int k = InputPinIndex(element, number);
-    if (k < 0 || !Link(k).connected)
-        return unconnected;
-    const int value = int(SourceValueAt(SourceOfPin(k)));
-    if (record) {
-        PinAt(k).m_nValue = value;
-        m_recorded.push_back(k);
-    }
-    return value;
-}
-
-int CFBDSimulator::Prev(int element, int number, int unconnected) const
-{
-    const int k = InputPinIndex(element, number);
-    return k >= 0 && Link(k).connected ? PinAt(k).m_nPrevValue : unconnected;
+    PinAt(pin).m_nValue = value;
+    m_recorded.push_back(pin);
 }
 
 // ---- rules --------------------------------------------------------------------

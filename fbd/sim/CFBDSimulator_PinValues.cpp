@@ -76,7 +76,7 @@ int CFBDSimulator::PinValueAt(int element, int pin, int digits, int& value) cons
     const PinLink& link = Link(k);
     if (!link.named)
         return m_pwmNamed[size_t(element)] ? PIN_NO_VALUE : PIN_UNCONNECTED;
-    if (link.source < 0)
+    if (link.source < 0 || !m_readers[size_t(link.source)])
         return PIN_NO_VALUE;
     return ValueOfSource(ElementAt(link.source), link.peerId, digits, FALSE, 0, value) ? PIN_VALUE
                                                                                                   : PIN_NO_VALUE;
@@ -135,8 +135,7 @@ int CFBDSimulator::GetDRValue(int number) const
     return 0;
 }
 
-BOOL CFBDSimulator::ValueOfSource(const CItemBase& s, int peerId, int digits, BOOL split, int splitOutput,
-                                  int& value) const
+CFBDSimulator::SourceReader CFBDSimulator::ReaderOf(int type)
 {
     // What each kind hands its wires, one row per kind; a kind without a
     // row hands no value.
@@ -159,7 +158,13 @@ BOOL CFBDSimulator::ValueOfSource(const CItemBase& s, int peerId, int digits, BO
         {ELEM_NAQ, &CFBDSimulator::ValueOfNetworkOutput},
     };
     static const KindTable<SourceReader> kByType(kReaders);
-    const SourceReader read = kByType[s.m_nType];
+    return kByType[type];
+}
+
+BOOL CFBDSimulator::ValueOfSource(const CItemBase& s, int peerId, int digits, BOOL split, int splitOutput,
+                                  int& value) const
+{
+    const SourceReader read = ReaderOf(s.m_nType);
     return read && (this->*read)(SourceQuery{s, peerId, digits, split, splitOutput}, value);
 }
 
@@ -329,7 +334,7 @@ void CFBDSimulator::WriteValue(const CString& name, int value, BOOL imposed, BOO
         if (m_done[size_t(i)])
             m_value[size_t(i)] = value;
         if (imposed)
-            e.m_bLinkWritten = 1;
+            m_linkWritten[size_t(i)] = 1;
     }
 }
 

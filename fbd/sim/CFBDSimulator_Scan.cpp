@@ -90,10 +90,9 @@ void CFBDSimulator::PrepareScan()
     std::fill(m_done.begin(), m_done.end(), 0);
     for (int i = 0; i < int(m_elements.size()); ++i) {
         CItemBase& e = ElementAt(i);
-        e.m_bEvaluated = 0;
-        if (e.m_bLinkWritten)
-            e.m_bLinkWritten = 0;
-        else if (IsClickedInput(e.m_nType) && m_forced[size_t(i)])
+        if (m_linkWritten[size_t(i)])
+            m_linkWritten[size_t(i)] = 0;
+        else if (IsClickedInput(m_types[size_t(i)]) && m_forced[size_t(i)])
             m_forced[size_t(i)] = 0; // the click shows as an edge in this scan
         else
             e.m_nPrevValue = e.m_nValue;
@@ -126,12 +125,19 @@ void CFBDSimulator::EvaluateOrder()
 
 void CFBDSimulator::GiveWiresValues()
 {
-    const int count = int(std::min(m_wires.size(), m_wireSource.size()));
-    for (int w = 0; w < count; ++w) {
-        const int source = m_wireSource[size_t(w)];
-        const int value = source < 0 ? 0 : int(OperandValueAt(source));
-        WireAt(w).m_nValue = value;
-        m_wireValues[size_t(w)] = value;
+    // A run evaluates every wire's source in each scan, so the loop mostly
+    // reads the scan's values straight from m_value.
+    const size_t count = std::min(m_wires.size(), m_wireSource.size());
+    const int* sources = m_wireSource.data();
+    CWire* const* wires = m_wires.data();
+    int* values = m_wireValues.data();
+    const char* done = m_done.data();       // evaluation never resizes these
+    const int* scanValues = m_value.data();
+    for (size_t w = 0; w < count; ++w) {
+        const int source = sources[w];
+        const int value = source < 0 ? 0 : done[source] ? int(float(scanValues[source])) : int(EvaluateAt(source));
+        wires[w]->m_nValue = value;
+        values[w] = value;
     }
 }
 

@@ -5,6 +5,7 @@
 // counter its pending start rule in m_nWorkA and its gate time in
 // m_fCurFixedTime.
 #include "fbd/sim/CFBDSimulator.h"
+#include "fbd/sim/CFBDSimulator_Inline.h"
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
@@ -41,7 +42,11 @@ template <class T>
 void CFBDSimulator::TakePin(const CItemBase& e, int pin, int digits, int low, int high, T& field, double scale)
 {
     int v = 0;
-    if (PinValueAt(PreparingIndex(e), pin, digits, v) != PIN_VALUE_FOUND)
+    const int index = PreparingIndex(e);
+    const int k = InputPinIndex(index, pin);
+    if (k < 0 || Link(k).source < 0 || !m_readers[size_t(Link(k).source)] || !Link(k).named)
+        return; // the common case of a pin fed from a kind that hands no value
+    if (PinValueAt(index, pin, digits, v) != PIN_VALUE_FOUND)
         return;
     v = std::max(low, std::min(high, v));
     field = T(double(v) * scale);
