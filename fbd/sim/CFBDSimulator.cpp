@@ -311,6 +311,7 @@ void CFBDSimulator::BuildLookups()
         m_stored[size_t(i)] =
             char(type == ELEM_OUTPUT || type == ELEM_YOUTPUT || type == ELEM_MARKER || type == ELEM_NMARKER);
     }
+    ListParameterTakers();
     m_done.assign(size_t(count), 0);
     m_value.assign(size_t(count), 0);
     m_inProgress.assign(size_t(count), 0);

@@ -175,6 +175,14 @@ private:
     void ArmRules(const int* before);
     void PrepareSimElement(int index);
     void RefreshParameters(CItemBase& e);
+    // The scan's refresh: skipped for a block that only takes values from
+    // pins when none of its pins is fed from a kind that hands one.
+    void RefreshParametersAt(int index)
+    {
+        if (m_takesParameters[size_t(index)])
+            RefreshParameters(ElementAt(index));
+    }
+    void ListParameterTakers();
     int Evaluate(int index);
     // The digital rules, one per family of kinds.
     int EvaluateSource(int index);
@@ -257,7 +265,11 @@ private:
     // P01 and P02 answer their stage operands on every input.
     static BOOL IsPwmName(const CString& name);
     // The element whose parameters are being refreshed.
-    int PreparingIndex(const CItemBase& e) const;
+    int PreparingIndex(const CItemBase& e) const
+    {
+        return m_nPreparing >= 0 && m_elements[size_t(m_nPreparing)] == &e ? m_nPreparing : PreparingByName(e);
+    }
+    int PreparingByName(const CItemBase& e) const;
     BOOL ValueOfSource(const CItemBase& source, int peerId, int digits, BOOL split, int splitOutput,
                        int& value) const;
     // The value a source hands its wires, one reader per family of kinds.
@@ -314,6 +326,7 @@ private:
     std::vector<int> m_types;                    // per element: its type code
     std::vector<char> m_evaluatedEveryScan;      // per element: a root or a wire's source
     std::vector<SourceReader> m_readers;         // per element: how it hands values to parameter pins
+    std::vector<char> m_takesParameters;         // per element: its refresh can change something
     std::vector<char> m_stored;                  // per element: an output or marker, read as stored
     std::vector<char> m_linkWritten;             // per element: an I/O link wrote it this scan
     // The scan's results beside the elements: evaluated in this scan, and

@@ -56,6 +56,28 @@ void CFBDSimulator::RefreshParameters(CItemBase& e)
         (this->*refresh)(e);
 }
 
+void CFBDSimulator::ListParameterTakers()
+{
+    // The kinds whose refresh does nothing but take values from their
+    // parameter pins.
+    static const KindRow<bool> kPinsOnly[] = {
+        {ELEM_TIMER, true}, {ELEM_COUNTER, true}, {ELEM_ANALOG_COMPARE, true}, {ELEM_AS, true},
+        {ELEM_MD, true},    {ELEM_MX, true},      {ELEM_PID, true},            {ELEM_AR, true},
+    };
+    static const KindTable<bool> kByType(kPinsOnly);
+    m_takesParameters.assign(m_types.size(), 1);
+    for (size_t i = 0; i < m_types.size(); ++i) {
+        if (!kByType[m_types[i]])
+            continue;
+        BOOL fed = FALSE;
+        for (int n = 0; n < m_inputCount[i] && !fed; ++n) {
+            const int k = InputPinIndex(int(i), n);
+            fed = k >= 0 && Link(k).named && Link(k).source >= 0 && m_readers[size_t(Link(k).source)];
+        }
+        m_takesParameters[i] = char(fed);
+    }
+}
+
 void CFBDSimulator::RefreshCompare(CItemBase& e)
 {
     CAnalogCompare& g = static_cast<CAnalogCompare&>(e);

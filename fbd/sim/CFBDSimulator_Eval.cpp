@@ -70,7 +70,7 @@ void CFBDSimulator::PrepareSimElement(int index)
     } else {
         e.m_nPrevValue = e.m_nValue;
     }
-    RefreshParameters(e);
+    RefreshParametersAt(index);
 }
 
 // ---- inputs -------------------------------------------------------------------

@@ -100,7 +100,7 @@ void CFBDSimulator::PrepareScan()
         // is evaluated, from the values of this scan; the others here.
         m_nPreparing = i;
         if (m_order.empty() || !m_evaluatedEveryScan[size_t(i)])
-            RefreshParameters(e);
+            RefreshParametersAt(i);
         if (e.m_nType == ELEM_MARKER) {
             // System markers by their decimal number (hexadecimal 0x31 and
             // 0x32): 31 on in the first scan, 32 blinking from scan to scan.

@@ -52,9 +52,9 @@ void CFBDSimulator::TakePin(const CItemBase& e, int pin, int digits, int low, in
     field = T(double(v) * scale);
 }
 
-int CFBDSimulator::PreparingIndex(const CItemBase& e) const
+int CFBDSimulator::PreparingByName(const CItemBase& e) const
 {
-    return m_nPreparing >= 0 && &ElementAt(m_nPreparing) == &e ? m_nPreparing : ElementIndex(e.m_strName);
+    return ElementIndex(e.m_strName);
 }
 
 template void CFBDSimulator::TakePin<int>(const CItemBase&, int, int, int, int, int&, double);
