@@ -51,6 +51,7 @@ CFBDSimulator::CFBDSimulator(CFBDProgram& program) : m_p(program) {}
 
 void CFBDSimulator::Refresh()
 {
+    m_bPlanned = FALSE;
     BuildLookups();
     BuildOrder();
 }
@@ -64,6 +65,7 @@ void CFBDSimulator::Start()
     for (int source : m_wireSource)
         if (source >= 0)
             m_evaluatedEveryScan[size_t(source)] = 1;
+    ListPreparedEachScan();
     m_timers.clear();
     m_nNow = 0;
     m_nScans = 0;

@@ -168,6 +168,8 @@ private:
     std::vector<int> TakePrimedPins();
     void PrimeEdges(const std::vector<int>& pins);
     void PrepareScan();
+    void PrepareElement(int index);
+    void ListPreparedEachScan();
     void KeepPinValues();
     void EvaluateOrder();
     void GiveWiresValues();
@@ -343,4 +345,7 @@ private:
     std::vector<int> m_recorded;
     BOOL m_bAllPins = TRUE;
     std::vector<int> m_primed; // edge input pins the first scan primes on
+    // The scan plan Start builds: the elements PrepareScan visits.
+    std::vector<int> m_prepareEach;
+    BOOL m_bPlanned = FALSE;
 };

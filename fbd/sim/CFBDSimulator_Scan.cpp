@@ -85,31 +85,56 @@ void CFBDSimulator::PrimeEdges(const std::vector<int>& pins)
     }
 }
 
+// In a run, the elements every scan evaluates take their previous value
+// when they are evaluated, so only the others are prepared here.
 void CFBDSimulator::PrepareScan()
 {
     std::fill(m_done.begin(), m_done.end(), 0);
-    for (int i = 0; i < int(m_elements.size()); ++i) {
-        CItemBase& e = ElementAt(i);
-        if (m_linkWritten[size_t(i)])
-            m_linkWritten[size_t(i)] = 0;
-        else if (IsClickedInput(m_types[size_t(i)]) && m_forced[size_t(i)])
-            m_forced[size_t(i)] = 0; // the click shows as an edge in this scan
-        else
-            e.m_nPrevValue = e.m_nValue;
-        // An element every scan evaluates refreshes its parameters when it
-        // is evaluated, from the values of this scan; the others here.
-        m_nPreparing = i;
-        if (m_order.empty() || !m_evaluatedEveryScan[size_t(i)])
-            RefreshParametersAt(i);
-        if (e.m_nType == ELEM_MARKER) {
-            // System markers by their decimal number (hexadecimal 0x31 and
-            // 0x32): 31 on in the first scan, 32 blinking from scan to scan.
-            const int number = m_imageNumber[size_t(i)] == 0x31 ? 31 : m_imageNumber[size_t(i)] == 0x32 ? 32 : 0;
-            if (number == 31 && m_p.m_bFirstScan)
-                e.m_nValue = 1;
-            else if (number == 32)
-                e.m_nValue = !e.m_nValue;
-        }
+    if (!m_bPlanned) {
+        for (int i = 0; i < int(m_elements.size()); ++i)
+            PrepareElement(i);
+        return;
+    }
+    for (int i : m_prepareEach)
+        PrepareElement(i);
+    std::fill(m_linkWritten.begin(), m_linkWritten.end(), 0);
+}
+
+// Elements a run evaluates only on demand, clicked inputs and markers (the
+// system markers change here).
+void CFBDSimulator::ListPreparedEachScan()
+{
+    m_prepareEach.clear();
+    for (int i = 0; i < int(m_types.size()); ++i) {
+        const int type = m_types[size_t(i)];
+        if (m_order.empty() || !m_evaluatedEveryScan[size_t(i)] || IsClickedInput(type) || type == ELEM_MARKER)
+            m_prepareEach.push_back(i);
+    }
+    m_bPlanned = TRUE;
+}
+
+void CFBDSimulator::PrepareElement(int i)
+{
+    CItemBase& e = ElementAt(i);
+    if (m_linkWritten[size_t(i)])
+        m_linkWritten[size_t(i)] = 0;
+    else if (IsClickedInput(m_types[size_t(i)]) && m_forced[size_t(i)])
+        m_forced[size_t(i)] = 0; // the click shows as an edge in this scan
+    else
+        e.m_nPrevValue = e.m_nValue;
+    // An element every scan evaluates refreshes its parameters when it
+    // is evaluated, from the values of this scan; the others here.
+    m_nPreparing = i;
+    if (m_order.empty() || !m_evaluatedEveryScan[size_t(i)])
+        RefreshParametersAt(i);
+    if (m_types[size_t(i)] == ELEM_MARKER) {
+        // System markers by their decimal number (hexadecimal 0x31 and
+        // 0x32): 31 on in the first scan, 32 blinking from scan to scan.
+        const int number = m_imageNumber[size_t(i)] == 0x31 ? 31 : m_imageNumber[size_t(i)] == 0x32 ? 32 : 0;
+        if (number == 31 && m_p.m_bFirstScan)
+            e.m_nValue = 1;
+        else if (number == 32)
+            e.m_nValue = !e.m_nValue;
     }
 }
 
