@@ -305,11 +305,13 @@ void CFBDSimulator::BuildLookups()
     m_types.assign(size_t(count), 0);
     m_stored.assign(size_t(count), 0);
     m_readers.assign(size_t(count), nullptr);
+    m_evaluators.assign(size_t(count), nullptr);
     for (int i = 0; i < count; ++i) {
         const int type = m_types[size_t(i)] = m_p.m_ItemList.GetAt(i)->m_nType;
         if (type >= 0 && type < 64)
             m_ofType[type].push_back(i);
         m_readers[size_t(i)] = ReaderOf(type);
+        m_evaluators[size_t(i)] = EvaluatorOf(type);
         m_stored[size_t(i)] =
             char(type == ELEM_OUTPUT || type == ELEM_YOUTPUT || type == ELEM_MARKER || type == ELEM_NMARKER);
     }

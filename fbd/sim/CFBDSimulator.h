@@ -177,15 +177,24 @@ private:
     void ArmRules(const int* before);
     void PrepareSimElement(int index);
     void RefreshParameters(CItemBase& e);
-    // The scan's refresh: skipped for a block that only takes values from
-    // pins when none of its pins is fed from a kind that hands one.
+    using Refresher = void (CFBDSimulator::*)(CItemBase& e);
+    static Refresher RefresherOf(int type);
+    // The scan's refresh, by the element's entry in the plan: none for a
+    // block that only takes values from pins when none of its pins is fed
+    // from a kind that hands one.
     void RefreshParametersAt(int index)
     {
-        if (m_takesParameters[size_t(index)])
-            RefreshParameters(ElementAt(index));
+        if (const Refresher refresh = m_refreshers[size_t(index)])
+            (this->*refresh)(ElementAt(index));
     }
     void ListParameterTakers();
-    int Evaluate(int index);
+    int Evaluate(int index)
+    {
+        const Evaluator evaluate = m_evaluators[size_t(index)];
+        return evaluate ? (this->*evaluate)(index) : 0;
+    }
+    using Evaluator = int (CFBDSimulator::*)(int index);
+    static Evaluator EvaluatorOf(int type);
     // The digital rules, one per family of kinds.
     int EvaluateSource(int index);
     int EvaluateHigh(int index);
@@ -328,7 +337,8 @@ private:
     std::vector<int> m_types;                    // per element: its type code
     std::vector<char> m_evaluatedEveryScan;      // per element: a root or a wire's source
     std::vector<SourceReader> m_readers;         // per element: how it hands values to parameter pins
-    std::vector<char> m_takesParameters;         // per element: its refresh can change something
+    std::vector<Refresher> m_refreshers;         // per element: its parameter refresh in a scan, or none
+    std::vector<Evaluator> m_evaluators;         // per element: the rule of its kind, or none
     std::vector<char> m_stored;                  // per element: an output or marker, read as stored
     std::vector<char> m_linkWritten;             // per element: an I/O link wrote it this scan
     // The scan's results beside the elements: evaluated in this scan, and

@@ -31,11 +31,10 @@ int ChannelOf(const CItemBase& e)
 
 } // namespace
 
-void CFBDSimulator::RefreshParameters(CItemBase& e)
+CFBDSimulator::Refresher CFBDSimulator::RefresherOf(int type)
 {
     // What each kind takes from its connected parameter pins before it is
     // evaluated, one row per kind; kinds without a row take nothing.
-    using Refresher = void (CFBDSimulator::*)(CItemBase& e);
     static const KindRow<Refresher> kRefreshers[] = {
         {ELEM_TIMER, &CFBDSimulator::RefreshTimer},
         {ELEM_COUNTER, &CFBDSimulator::RefreshCounter},
@@ -52,7 +51,12 @@ void CFBDSimulator::RefreshParameters(CItemBase& e)
         {ELEM_FILTER, &CFBDSimulator::RefreshFilter},
     };
     static const KindTable<Refresher> kByType(kRefreshers);
-    if (const Refresher refresh = kByType[e.m_nType])
+    return kByType[type];
+}
+
+void CFBDSimulator::RefreshParameters(CItemBase& e)
+{
+    if (const Refresher refresh = RefresherOf(e.m_nType))
         (this->*refresh)(e);
 }
 
@@ -65,8 +69,9 @@ void CFBDSimulator::ListParameterTakers()
         {ELEM_MD, true},    {ELEM_MX, true},      {ELEM_PID, true},            {ELEM_AR, true},
     };
     static const KindTable<bool> kByType(kPinsOnly);
-    m_takesParameters.assign(m_types.size(), 1);
+    m_refreshers.resize(m_types.size());
     for (size_t i = 0; i < m_types.size(); ++i) {
+        m_refreshers[i] = RefresherOf(m_types[i]);
         if (!kByType[m_types[i]])
             continue;
         BOOL fed = FALSE;
@@ -74,7 +79,8 @@ void CFBDSimulator::ListParameterTakers()
             const int k = InputPinIndex(int(i), n);
             fed = k >= 0 && Link(k).named && Link(k).source >= 0 && m_readers[size_t(Link(k).source)];
         }
-        m_takesParameters[i] = char(fed);
+        if (!fed)
+            m_refreshers[i] = nullptr;
     }
 }
 

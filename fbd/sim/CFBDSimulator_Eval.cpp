@@ -93,11 +93,9 @@ struct Gate3 {
     BOOL AllPrev() const { return prev[0] && prev[1] && prev[2]; }
 };
 
-using Evaluator = int (CFBDSimulator::*)(int index);
-
 } // namespace
 
-int CFBDSimulator::Evaluate(int index)
+CFBDSimulator::Evaluator CFBDSimulator::EvaluatorOf(int type)
 {
     // The rule of each kind, one row per kind; a kind without a row (the
     // page pictures) evaluates to 0.
@@ -146,8 +144,7 @@ int CFBDSimulator::Evaluate(int index)
         {ELEM_PWM, &CFBDSimulator::EvaluatePwm},
     };
     static const KindTable<Evaluator> kByType(kEvaluators);
-    const Evaluator evaluate = kByType[m_types[size_t(index)]];
-    return evaluate ? (this->*evaluate)(index) : 0;
+    return kByType[type];
 }
 
 int CFBDSimulator::EvaluateSource(int i) { return ElementAt(i).m_nValue; }
