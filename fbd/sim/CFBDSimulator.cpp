@@ -283,6 +283,11 @@ void CFBDSimulator::BuildLookups()
         m_inputCount[size_t(i)] = int(found->second.size());
         m_inputFlat.insert(m_inputFlat.end(), found->second.begin(), found->second.end());
     }
+    m_firstInput.assign(size_t(count), -1);
+    for (int i = 0; i < count; ++i)
+        for (int n = m_inputCount[size_t(i)] - 1; n >= 0; --n)
+            if (InputPinIndex(i, n) >= 0)
+                m_firstInput[size_t(i)] = n;
     m_links.assign(size_t(m_p.m_PinList.GetCount()), PinLink{ -1, 0, 0, 0 });
     for (int k = 0; k < m_p.m_PinList.GetCount(); ++k) {
         const CItemPin& pin = m_p.m_PinList.GetAt(k);

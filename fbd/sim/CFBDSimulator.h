@@ -327,6 +327,7 @@ private:
     std::vector<int> m_inputFirst;               // per element: its first entry in m_inputFlat
     std::vector<int> m_inputCount;               // per element: input numbers 0..count-1 there
     std::vector<int> m_inputFlat;                // pin index by element and number (-1 none)
+    std::vector<int> m_firstInput;               // per element: its lowest input number, or -1
     std::vector<int> m_nextSameName;             // per element: next one of its name, or -1
     std::unordered_map<int, int> m_pinById;
     std::vector<PinLink> m_links;                // per pin

@@ -155,10 +155,10 @@ int CFBDSimulator::EvaluateCoil(int i)
 {
     // The first input, whatever its number.
     const int stored = ElementAt(i).m_nValue;
-    for (int n = 0; n < m_inputCount[size_t(i)]; ++n)
-        if (InputPinIndex(i, n) >= 0)
-            return Connected(i, n) ? In(i, n, 0) : stored;
-    return stored;
+    const int n = m_firstInput[size_t(i)];
+    if (n < 0)
+        return stored;
+    return Connected(i, n) ? In(i, n, 0) : stored;
 }
 
 int CFBDSimulator::EvaluateAndFamily(int i)

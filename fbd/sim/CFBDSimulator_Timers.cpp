@@ -38,27 +38,11 @@ BOOL Falling(int prev, int now) { return prev && !now; }
 
 } // namespace
 
-template <class T>
-void CFBDSimulator::TakePin(const CItemBase& e, int pin, int digits, int low, int high, T& field, double scale)
-{
-    int v = 0;
-    const int index = PreparingIndex(e);
-    const int k = InputPinIndex(index, pin);
-    if (k < 0 || Link(k).source < 0 || !m_readers[size_t(Link(k).source)] || !Link(k).named)
-        return; // the common case of a pin fed from a kind that hands no value
-    if (PinValueAt(index, pin, digits, v) != PIN_VALUE_FOUND)
-        return;
-    v = std::max(low, std::min(high, v));
-    field = T(double(v) * scale);
-}
-
 int CFBDSimulator::PreparingByName(const CItemBase& e) const
 {
     return ElementIndex(e.m_strName);
 }
 
-template void CFBDSimulator::TakePin<int>(const CItemBase&, int, int, int, int, int&, double);
-template void CFBDSimulator::TakePin<float>(const CItemBase&, int, int, int, int, float&, double);
 
 void CFBDSimulator::RefreshTimer(CItemBase& e)
 {
