@@ -5,6 +5,7 @@
 // pages, Left and Right move within a field, OK commits (to the station,
 // and while linked to the controller), ESC drops the edit.
 #include "panel/FbdMenuPages.h"
+#include "panel/PanelLabels.h"
 
 #include <cstdlib>
 
@@ -405,10 +406,6 @@ void CommitAnalog(CPanelMachine& m)
 
 // ---- language ----
 
-const char* const kLanguageNames[FBD_LANGUAGES] = {
-    "ENGLISH", "FRANCAIS", "ESPANOL", "ITALIANO", "DEUTSCH", "PORTUGUES", "CHINESE", "POLSKI", "RUSSKIJ", "TURKCE",
-};
-
 void ShowLanguagePage(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
@@ -416,7 +413,7 @@ void ShowLanguagePage(CPanelMachine& m)
     // The list is longer than the glass: each line is written from its own
     // first cell.
     for (int line = 0; line < FBD_LANGUAGES; ++line)
-        LcdWriter(lcd, LCD_COLUMNS * line).Text(0, 1, kLanguageNames[line]);
+        LcdPutLanguageName(lcd, line, line + 1);
     const IFbdPanelSettings& settings = FbdSettingsOf(m);
     const int language = settings.Language();
     if (language >= 1 && language <= FBD_LANGUAGES)
@@ -465,7 +462,7 @@ void ShowFbdPasswordPage(CPanelMachine& m)
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, 144);
     LcdWriter w(lcd, 0);
-    w.Text(0, 0, "PASSWORD");
+    LcdPutMenuLabel(lcd, MENU_LABEL_FBD_PASSWORD, m.Station().MenuLanguage(), 0);
     const bool set = m.Station().Password() > 0;
     w.Glyph(0, 11, set ? LCD_GLYPH_CHECK : LCD_GLYPH_CROSS);
     for (int i = 0; i < 4; ++i) {

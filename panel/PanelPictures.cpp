@@ -5,6 +5,7 @@
 #include "link/MenuGlyphs.h"
 #include "link/LcdGlyph.h"
 #include "panel/LadderDisplay.h"
+#include "panel/PanelLetterGlyphs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -100,8 +101,9 @@ bool IsStrokeGlyph(int glyph)
 
 // A character glyph from the full-width form in the glyph font: its 16
 // columns hold the half-width shape doubled, so every other column gives
-// the 8-column glyph.
-bool FontRows(BYTE hi, BYTE lo, unsigned char* rows)
+// the 8-column glyph. A narrow letter of the font (the Cyrillic row) stands
+// centred in columns 4-11 and is taken as it is.
+bool FontRows(BYTE hi, BYTE lo, unsigned char* rows, bool narrow = false)
 {
     BYTE wide[FONT_GLYPH_BYTES];
     if (!ReadFontGlyph(hi, lo, wide))
@@ -110,7 +112,7 @@ bool FontRows(BYTE hi, BYTE lo, unsigned char* rows)
         const unsigned word = unsigned(wide[2 * y]) << 8 | wide[2 * y + 1];
         unsigned char b = 0;
         for (int x = 0; x < 8; ++x)
-            if (word & (0x8000u >> (2 * x)))
+            if (word & (0x8000u >> (narrow ? 4 + x : 2 * x)))
                 b |= 0x80 >> x;
         rows[y + 1] = b;
     }
@@ -152,7 +154,12 @@ bool LcdGlyphRows(int glyph, unsigned char rows[GLYPH_ROWS], bool& inverted)
         const int ch = glyph - LCD_GLYPH_OFFSET; // 0x21-0x7E
         ok = FontRows(0xA3, BYTE(0xA0 + ch - 0x20), rows);
     } else if (glyph >= LCD_GLYPH_CYRILLIC_FIRST && glyph <= LCD_GLYPH_CYRILLIC_LAST) {
-        ok = FontRows(0xA7, BYTE(0xA1 + glyph - LCD_GLYPH_CYRILLIC_FIRST), rows);
+        ok = FontRows(0xA7, BYTE(0xA1 + glyph - LCD_GLYPH_CYRILLIC_FIRST), rows, true);
+    } else if (const LetterGlyph* letter = LetterOfGlyph(glyph)) {
+        bool baseInverted = false;
+        ok = letter->mark == MARK_SHARP_S || LcdGlyphRows(CharToLcdGlyph(letter->base), rows, baseInverted);
+        if (ok)
+            PutLetterMark(*letter, rows);
     }
     // Only font glyphs are cached: the font may open after a first paint.
     if (ok)
