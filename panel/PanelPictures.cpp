@@ -13,7 +13,12 @@
 
 namespace {
 
-enum : int { GLYPH_ROWS = 18, FIRST_CHAR_GLYPH = 279, LAST_CHAR_GLYPH = 373 };
+enum : int {
+    GLYPH_ROWS = 18,
+    FIRST_CHAR_GLYPH = 279,
+    LAST_CHAR_GLYPH = 373,
+    GLYPH_SET_MARK = 498, // a setting on, the locked notice
+};
 
 struct FaceplateRow {
     int flags;
@@ -75,6 +80,7 @@ void StrokeRows(int glyph, unsigned char* r)
     case LCD_GLYPH_EXPANSION_UNIT: for (int y = 5; y <= 12; ++y) r[y] = 0x7E; break;
     case LCD_GLYPH_REPORTED_UNIT: r[5] = r[12] = 0x7E; vertical(6, 11, 0x42); break;
     case LCD_GLYPH_DEGREE: r[2] = 0x30; r[3] = 0x48; r[4] = 0x48; r[5] = 0x30; break;
+    case GLYPH_SET_MARK: r[7] = 0x03; r[8] = 0x06; r[9] = 0x0C; r[10] = 0xD8; r[11] = 0x70; r[12] = 0x20; break;
     // The LCD ladder display: the coil mark, the vertical link pieces (bold
     // where power flows) and the confirmations' key mark.
     case LCD_GLYPH_COIL: vertical(5, 13, 0x24); r[9] |= 0xC3; break;

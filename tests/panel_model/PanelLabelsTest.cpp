@@ -257,6 +257,14 @@ TEST_F(FbdLabelPages, TheListAndEveryPageShowTheMenuLanguage)
         const int word = lang == PANEL_LANG_CHINESE ? PANEL_LANG_CHINESE : PANEL_LANG_ENGLISH;
         ExpectLabelAt(MENU_LABEL_RUN, word, 0, "run page" + language);
         ExpectLabelAt(MENU_LABEL_RUN_QUESTION, lang, 4, "run page" + language);
+        // The system and analog pages: English keeps the FBD's own words.
+        Enter(9);
+        ExpectLabelAt(MENU_LABEL_GAIN, lang, 4, "analog page" + language);
+        ExpectLabelAt(MENU_LABEL_OFFSET, lang, LCD_COLUMNS + 2, "analog page" + language);
+        if (lang != PANEL_LANG_ENGLISH) {
+            Enter(7);
+            ExpectLabelAt(MENU_LABEL_SET_MODULE_ID, lang, 0, "system page" + language);
+        }
         Enter(11);
         EXPECT_EQ(LCD_GLYPH_CYRILLIC_FIRST + 17, m.Lcd().Cell(LCD_COLUMNS * 8 + 1)) << "РУССКИЙ" << language;
     }
