@@ -7,6 +7,7 @@
 #include "panel/FbdPanelStation.h"
 #include "panel/PanelLabels.h"
 #include "panel/PanelLetterGlyphs.h"
+#include "panel/PanelWeekdays.h"
 
 #include <set>
 
@@ -109,6 +110,27 @@ TEST(PanelLabelTest, EachLanguageWritesWithItsOwnLetterCodes)
     }
     for (int code = 705; code <= 724; ++code)
         EXPECT_NE(nullptr, LetterOfGlyph(code)) << code;
+}
+
+// The two-cell weekday forms of the languages with letters of their own:
+// Turkish a capital and a small letter (Wednesday's Ç), Polish Sunday one
+// letter.
+TEST(PanelLabelTest, WeekdayAbbreviationsOfTurkishAndPolish)
+{
+    CPanelLcd lcd;
+    struct { int language, weekday, first, second; } rows[] = {
+        {PANEL_LANG_TURKISH, 3, 705, 'a' + LCD_GLYPH_OFFSET},
+        {PANEL_LANG_TURKISH, 0, 'P' + LCD_GLYPH_OFFSET, 'z' + LCD_GLYPH_OFFSET},
+        {PANEL_LANG_POLISH, 0, 'N' + LCD_GLYPH_OFFSET, LCD_GLYPH_BLANK},
+        {PANEL_LANG_POLISH, 1, 'P' + LCD_GLYPH_OFFSET, 'N' + LCD_GLYPH_OFFSET},
+    };
+    for (const auto& row : rows) {
+        lcd.Put(0, LCD_GLYPH_DOT);
+        lcd.Put(5, LCD_GLYPH_DOT);
+        LcdPutWeekdayAbbrev(lcd, row.language, row.weekday, 0, 5);
+        EXPECT_EQ(row.first, lcd.Cell(0)) << row.language << " " << row.weekday;
+        EXPECT_EQ(row.second, lcd.Cell(5)) << row.language << " " << row.weekday;
+    }
 }
 
 // Each item page of a ladder station and one of its labels at its cell.
