@@ -7,6 +7,7 @@
 
 #include "link/PanelState.h"
 #include "panel/PanelFieldEditor.h"
+#include "panel/PanelLetterGlyphs.h"
 
 #include <cstdlib>
 
@@ -14,11 +15,6 @@ namespace {
 
 // Languages in the table's column order: English, French, Spanish,
 // Italian, German, Portuguese, Chinese, Polish, Russian, Turkish.
-struct LabelRow {
-    int label;
-    const char* text[PANEL_LANGUAGE_COUNT];
-};
-
 const LabelRow kLabels[] = {
     {MENU_LABEL_LADDER, {"LADDER", "LOGIQUE", "ESCALA", "LADDER", "LADDER", "LADDER", "[4][6][7]", "DRABINA",
                          "ЛАДДЕР", "LADDER"}},
@@ -75,25 +71,7 @@ const LabelRow kLabels[] = {
                                 "NET I/O STATUS"}},
 };
 
-static_assert(sizeof kLabels / sizeof kLabels[0] == MENU_LABEL_COUNT, "one row per label");
-
-// The letters beyond A-Z of a language and their glyph codes.
-struct LetterGlyph {
-    int language;
-    unsigned codePoint;
-    int glyph;
-};
-
-const LetterGlyph kLetters[] = {
-    {PANEL_LANG_FRENCH, 0xC9, 391},     {PANEL_LANG_FRENCH, 0xC8, 475},     // É È
-    {PANEL_LANG_SPANISH, 0xD1, 392},    {PANEL_LANG_SPANISH, 0xD3, 470},    // Ñ Ó
-    {PANEL_LANG_GERMAN, 0xDC, 397},                                         // Ü
-    {PANEL_LANG_PORTUGUESE, 0xD3, 470}, {PANEL_LANG_PORTUGUESE, 0xC7, 473}, // Ó Ç
-    {PANEL_LANG_POLISH, 0x141, 415},    {PANEL_LANG_POLISH, 0x15A, 416},    // Ł Ś
-    {PANEL_LANG_POLISH, 0x118, 417},    {PANEL_LANG_POLISH, 0x104, 420},    // Ę Ą
-    {PANEL_LANG_TURKISH, 0x15E, 705},   {PANEL_LANG_TURKISH, 0x130, 713},   // Ş İ
-    {PANEL_LANG_TURKISH, 0xC7, 724},                                        // Ç
-};
+static_assert(sizeof kLabels / sizeof kLabels[0] == MENU_LABEL_NET_IO_STATUS + 1, "one row per menu label");
 
 // One UTF-8 character from text[i]; i moves past it.
 unsigned NextCodePoint(const char* text, int& i)
@@ -126,10 +104,21 @@ int LetterGlyphOf(int language, unsigned cp)
         return cp == ' ' || CharToLcdGlyph(char(cp)) != LCD_GLYPH_BLANK ? CharToLcdGlyph(char(cp)) : -1;
     if (language == PANEL_LANG_RUSSIAN)
         return CyrillicGlyph(cp);
-    for (const LetterGlyph& l : kLetters)
-        if (l.language == language && l.codePoint == cp)
-            return l.glyph;
-    return -1;
+    return GlyphOfLetter(cp, language == PANEL_LANG_TURKISH);
+}
+
+const LabelRow* FindRow(int label)
+{
+    if (label >= 0 && label < int(sizeof kLabels / sizeof kLabels[0]))
+        return &kLabels[label];
+    for (auto rows : {ItemLabelRows, FbdLabelRows}) {
+        int count = 0;
+        const LabelRow* r = rows(count);
+        for (int i = 0; i < count; ++i)
+            if (r[i].label == label)
+                return &r[i];
+    }
+    return nullptr;
 }
 
 void Push(MenuLabelGlyphs& out, int glyph)
@@ -144,12 +133,17 @@ void Push(MenuLabelGlyphs& out, int glyph)
 
 MenuLabelGlyphs MenuLabelOf(int label, int language)
 {
-    MenuLabelGlyphs out;
-    if (label < 0 || label >= MENU_LABEL_COUNT)
-        return out;
+    const LabelRow* row = FindRow(label);
+    if (!row)
+        return MenuLabelGlyphs();
     if (language < 1 || language > PANEL_LANGUAGE_COUNT)
         language = PANEL_LANG_ENGLISH;
-    const char* text = kLabels[label].text[language - 1];
+    return LabelTextGlyphs(row->text[language - 1], language);
+}
+
+MenuLabelGlyphs LabelTextGlyphs(const char* text, int language)
+{
+    MenuLabelGlyphs out;
     for (int i = 0; text[i];) {
         if (text[i] == '[') {
             char* end = nullptr;
@@ -195,4 +189,40 @@ void LcdShowPasswordEntry(CPanelLcd& lcd, int language, int password, bool enter
 void LcdShowNoParameter(CPanelLcd& lcd, int cell)
 {
     LcdWriter(lcd, cell).Text(0, 0, "NO PARAMETER");
+}
+
+namespace {
+
+enum : int { LANGUAGE_NAME_COUNT = 10 };
+
+// A language's own letters in its name: the cell and the glyph.
+struct NameLetter {
+    int language;
+    int column;
+    int glyph;
+};
+const NameLetter kNameLetters[] = {
+    {PANEL_LANG_FRENCH, 5, 503}, // Ç
+    {PANEL_LANG_SPANISH, 5, 392}, // Ñ
+    {PANEL_LANG_TURKISH, 2, 727}, // Ü
+    {PANEL_LANG_TURKISH, 5, 705}, // Ç
+};
+
+} // namespace
+
+void LcdPutLanguageName(CPanelLcd& lcd, int line, int language)
+{
+    // Each language named in its own writing; Chinese as wide glyphs.
+    static const char* const kNames[LANGUAGE_NAME_COUNT] = {
+        "ENGLISH", "FRANCAIS", "ESPANOL", "ITALIANO", "DEUTSCH", "PORTUGUES", "[51][114][18][19]", "POLSKI",
+        "РУССКИЙ", "TURKCE"};
+    if (language < 1 || language > LANGUAGE_NAME_COUNT)
+        return;
+    const MenuLabelGlyphs name = LabelTextGlyphs(kNames[language - 1], language);
+    const int first = LCD_COLUMNS * line + 1;
+    for (int i = 0; i < name.count; ++i)
+        lcd.Put(first + i, name.cells[i]);
+    for (const NameLetter& l : kNameLetters)
+        if (l.language == language)
+            lcd.Put(LCD_COLUMNS * line + l.column, l.glyph);
 }

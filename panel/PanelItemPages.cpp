@@ -2,6 +2,7 @@
 // way into an item and back to the list, and the cursor walks and cell
 // writers every item page uses.
 #include "panel/PanelItemPages.h"
+#include "panel/PanelLabels.h"
 
 #include "panel/PanelFieldEditor.h"
 
@@ -154,24 +155,10 @@ void PutHex2(CPanelLcd& lcd, int first, int value)
 
 void PutYesNo(CPanelLcd& lcd, int language)
 {
-    struct Words { const char* yes; const char* no; };
-    static const Words kWords[] = {
-        {"YES", "NO"}, {"OUI", "NON"}, {"SI", "NO"}, {"SI", "NO"}, {"JA", "NEIN"},
-        {"SIM", "NAO"}, {"YES", "NO"}, {"TAK", "NIE"}, {"DA", "NET"}, {"EVET", "HAYIR"},
-    };
-    if (language < 1 || language > int(std::size(kWords)))
+    if (language < 1 || language > PANEL_LANGUAGE_COUNT)
         return;
-    LcdWriter w(lcd, 0);
-    if (language == PANEL_LANG_CHINESE) {
-        // One wide glyph each: yes and no of the built-in table.
-        w.Glyph(2, 1, LCD_GLYPH_WIDE_BUILTIN);
-        w.Glyph(2, 2, 51);
-        w.Glyph(3, 1, LCD_GLYPH_WIDE_BUILTIN);
-        w.Glyph(3, 2, 52);
-        return;
-    }
-    w.Text(2, 1, kWords[language - 1].yes);
-    w.Text(3, 1, kWords[language - 1].no);
+    LcdPutMenuLabel(lcd, MENU_LABEL_YES, language, 2 * LCD_COLUMNS + 1);
+    LcdPutMenuLabel(lcd, MENU_LABEL_NO, language, 3 * LCD_COLUMNS + 1);
 }
 
 void PutIpAddress(CPanelLcd& lcd, int first, const BYTE ip[4])

@@ -4,6 +4,7 @@
 // with their YES and NO lines, the initial page, and the item page whose
 // table gathers the rows of every FBD item page.
 #include "panel/FbdMenuPages.h"
+#include "panel/PanelLabels.h"
 
 namespace {
 
@@ -23,38 +24,35 @@ bool RunLayout(const CPanelMachine& m) { return m.State().m_bPanelRunLayout != 0
 
 struct ChoicePage {
     int page;
-    const char* title;
+    int title; // its label
     int blanked; // the cells the page blanks from 0
 };
 
 const ChoicePage kChoicePages[] = {
-    {FBD_PAGE_CLEAR_PROG, "CLEAR PROG.", 208},
-    {FBD_PAGE_PLC_TO_CARD, "PLC->SD", 192},
-    {FBD_PAGE_CARD_TO_PLC, "SD->PLC", 192},
-    {FBD_PAGE_OUTPUT_RECORD, "OUTPUT RECORD", 192},
-    {FBD_PAGE_FORMAT_CARD, "FORMAT CARD", 192},
+    {FBD_PAGE_CLEAR_PROG, MENU_LABEL_CLEAR_PROG, 208},
+    {FBD_PAGE_PLC_TO_CARD, MENU_LABEL_PLC_TO_SD, 192},
+    {FBD_PAGE_CARD_TO_PLC, MENU_LABEL_SD_TO_PLC, 192},
+    {FBD_PAGE_OUTPUT_RECORD, MENU_LABEL_OUTPUT_RECORD, 192},
+    {FBD_PAGE_FORMAT_CARD, MENU_LABEL_FORMAT_CARD, 192},
 };
 
-void PutChoices(CPanelLcd& lcd)
+int Language(const CPanelMachine& m) { return m.Station().MenuLanguage(); }
+
+void PutChoices(CPanelLcd& lcd, int language)
 {
-    LcdWriter w(lcd, 0);
-    w.Text(2, 1, "YES");
-    w.Text(3, 1, "NO");
+    LcdPutMenuLabel(lcd, MENU_LABEL_YES, language, 2 * LCD_COLUMNS + 1);
+    LcdPutMenuLabel(lcd, MENU_LABEL_NO, language, 3 * LCD_COLUMNS + 1);
 }
 
+// The run or stop word (the Latin one but in Chinese), then the question.
 void ShowRunStopPage(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, 208);
-    LcdWriter w(lcd, 0);
-    if (RunLayout(m)) {
-        w.Text(0, 0, "STOP");
-        w.Text(0, 5, "PLC");
-    } else {
-        w.Text(0, 0, "RUN");
-        w.Text(0, 4, "PLC");
-    }
-    PutChoices(lcd);
+    const int language = Language(m) == PANEL_LANG_CHINESE ? PANEL_LANG_CHINESE : PANEL_LANG_ENGLISH;
+    const int taken = LcdPutMenuLabel(lcd, RunLayout(m) ? MENU_LABEL_STOP : MENU_LABEL_RUN, language, 0);
+    LcdPutMenuLabel(lcd, MENU_LABEL_RUN_QUESTION, Language(m), language == PANEL_LANG_CHINESE ? taken : taken + 1);
+    PutChoices(lcd, Language(m));
 }
 
 void ShowChoicePage(CPanelMachine& m, int page)
@@ -67,8 +65,8 @@ void ShowChoicePage(CPanelMachine& m, int page)
         if (c.page != page)
             continue;
         m.Lcd().ClearRange(0, c.blanked);
-        LcdWriter(m.Lcd(), 0).Text(0, 0, c.title);
-        PutChoices(m.Lcd());
+        LcdPutMenuLabel(m.Lcd(), c.title, Language(m), 0);
+        PutChoices(m.Lcd(), Language(m));
     }
 }
 
@@ -79,8 +77,8 @@ void ShowInitialPage(CPanelMachine& m)
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, LCD_PAGE_CELLS);
     LcdWriter w(lcd, 0);
-    w.Text(0, 1, "INITIAL");
-    w.Text(2, 1, "STATUS");
+    LcdPutMenuLabel(lcd, MENU_LABEL_INITIAL, Language(m), 1);
+    LcdPutMenuLabel(lcd, MENU_LABEL_FBD_STATUS_WORD, Language(m), 2 * LCD_COLUMNS + 1);
     w.Text(3, 1, "HMI");
     w.Glyph(m.State().m_bPanelInitialFirst ? 2 : 3, 13, LCD_GLYPH_CHECK);
 }
@@ -175,7 +173,7 @@ void Refuse(CPanelMachine& m)
     const int top = lcd.m_nLcdTopLine;
     lcd.ClearRange(LCD_COLUMNS * top, LCD_PAGE_CELLS);
     LcdWriter w(lcd, LCD_COLUMNS * top);
-    w.Text(0, 0, "PASSWORD");
+    LcdPutMenuLabel(lcd, MENU_LABEL_FBD_PASSWORD, Language(m), LCD_COLUMNS * top);
     w.Glyph(0, 11, LCD_GLYPH_CHECK_WIDE);
     CPanelState& s = m.State();
     s.m_nPanelMenuItem = PANEL_ITEM_MAIN;

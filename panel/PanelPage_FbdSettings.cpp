@@ -5,6 +5,7 @@
 // pages, Left and Right move within a field, OK commits (to the station,
 // and while linked to the controller), ESC drops the edit.
 #include "panel/FbdMenuPages.h"
+#include "panel/PanelLabels.h"
 
 #include <cstdlib>
 
@@ -142,10 +143,18 @@ const SystemCell kSystemCells[] = {
      [](FbdSystemSettings& s, int v) { s.stateMemory = v; }},
 };
 
-const char* const kSystemLabels[3][4] = {
-    {"MODULE ID", "REMOTE I/O", "BACKLIGHT", "M KEEP"},
-    {"EXPANSION", "I/O ALARM", "C KEEP", "Z KEYS"},
-    {"RS485", "REGISTERS", "STATE MEM."},
+// The lines' English texts, and the labels the other languages show.
+struct SystemLabel {
+    const char* english;
+    int label;
+};
+const SystemLabel kSystemLabels[3][4] = {
+    {{"MODULE ID", MENU_LABEL_SET_MODULE_ID}, {"REMOTE I/O", MENU_LABEL_SET_REMOTE_IO},
+     {"BACKLIGHT", MENU_LABEL_SET_BACKLIGHT}, {"M KEEP", MENU_LABEL_SET_M_KEEP}},
+    {{"EXPANSION", MENU_LABEL_SET_IO_NUMBER}, {"I/O ALARM", MENU_LABEL_SET_IO_ALARM},
+     {"C KEEP", MENU_LABEL_SET_C_KEEP}, {"Z KEYS", MENU_LABEL_SET_Z_KEYS}},
+    {{"RS485", MENU_LABEL_SET_RS485}, {"REGISTERS", MENU_LABEL_SET_REGISTERS},
+     {"STATE MEM.", MENU_LABEL_SET_RETENTIVE}, {nullptr, -1}},
 };
 
 int SubPage(const CPanelMachine& m)
@@ -181,9 +190,16 @@ void ShowSystemPage(CPanelMachine& m)
     lcd.ClearRange(0, 192);
     const int sub = SubPage(m);
     LcdWriter w(lcd, 0);
-    for (int line = 0; line < 4; ++line)
-        if (const char* label = kSystemLabels[sub - 1][line])
-            w.Text(line, 0, label);
+    const int language = m.Station().MenuLanguage();
+    for (int line = 0; line < 4; ++line) {
+        const SystemLabel& label = kSystemLabels[sub - 1][line];
+        if (!label.english)
+            continue;
+        if (language == PANEL_LANG_ENGLISH)
+            w.Text(line, 0, label.english);
+        else
+            LcdPutMenuLabel(lcd, label.label, language, LCD_COLUMNS * line);
+    }
     const FbdSystemSettings stored = FbdSettingsOf(m).System();
     for (const SystemCell& c : kSystemCells)
         if (c.subPage == sub)
@@ -297,14 +313,14 @@ void ChannelToDigits(const FbdAnalogChannel& c, int* d, int base)
     d[base + ANALOG_UNITS] = magnitude % 10;
 }
 
-void ShowChannel(CPanelLcd& lcd, int base, int channel, const FbdAnalogChannel& c)
+void ShowChannel(CPanelLcd& lcd, int base, int channel, const FbdAnalogChannel& c, int language)
 {
     LcdWriter w(lcd, base);
     w.Char(0, 0, 'A');
     w.Char(0, 1, '0');
     w.Glyph(0, 2, DigitGlyph(channel));
-    w.Text(0, 4, "GAIN");
-    w.Text(1, 4, "OFFSET");
+    LcdPutMenuLabel(lcd, MENU_LABEL_GAIN, language, base + 4);
+    LcdPutMenuLabel(lcd, MENU_LABEL_OFFSET, language, base + LCD_COLUMNS + 2);
     const int magnitude = std::abs(c.offset);
     for (int i = 0; i < 3; ++i)
         lcd.Put(base + ANALOG_GAIN + i, DigitGlyph(c.gain / (i == 0 ? 100 : i == 1 ? 10 : 1) % 10));
@@ -322,7 +338,7 @@ void ShowAnalogPage(CPanelMachine& m)
     for (int k = 0; k < 2; ++k) {
         const int base = k * ANALOG_SECOND;
         const FbdAnalogChannel c = Editing(m) ? ChannelFromDigits(Digits(m), base) : settings.Analog(first + k);
-        ShowChannel(lcd, base, first + k, c);
+        ShowChannel(lcd, base, first + k, c, m.Station().MenuLanguage());
     }
 }
 
@@ -405,10 +421,6 @@ void CommitAnalog(CPanelMachine& m)
 
 // ---- language ----
 
-const char* const kLanguageNames[FBD_LANGUAGES] = {
-    "ENGLISH", "FRANCAIS", "ESPANOL", "ITALIANO", "DEUTSCH", "PORTUGUES", "CHINESE", "POLSKI", "RUSSKIJ", "TURKCE",
-};
-
 void ShowLanguagePage(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
@@ -416,7 +428,7 @@ void ShowLanguagePage(CPanelMachine& m)
     // The list is longer than the glass: each line is written from its own
     // first cell.
     for (int line = 0; line < FBD_LANGUAGES; ++line)
-        LcdWriter(lcd, LCD_COLUMNS * line).Text(0, 1, kLanguageNames[line]);
+        LcdPutLanguageName(lcd, line, line + 1);
     const IFbdPanelSettings& settings = FbdSettingsOf(m);
     const int language = settings.Language();
     if (language >= 1 && language <= FBD_LANGUAGES)
@@ -465,7 +477,7 @@ void ShowFbdPasswordPage(CPanelMachine& m)
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, 144);
     LcdWriter w(lcd, 0);
-    w.Text(0, 0, "PASSWORD");
+    LcdPutMenuLabel(lcd, MENU_LABEL_FBD_PASSWORD, m.Station().MenuLanguage(), 0);
     const bool set = m.Station().Password() > 0;
     w.Glyph(0, 11, set ? LCD_GLYPH_CHECK : LCD_GLYPH_CROSS);
     for (int i = 0; i < 4; ++i) {

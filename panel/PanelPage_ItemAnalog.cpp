@@ -3,6 +3,7 @@
 // Analog: Up and Down walk the lines and the pages, SEL edits the pair, OK
 // stores it (gains kept within 1-999, offsets within +-50).
 #include "panel/PanelItemPages.h"
+#include "panel/PanelLabels.h"
 
 #include "panel/DigitSteppers.h"
 
@@ -50,9 +51,9 @@ void DrawAnalog(CPanelMachine& m)
         w.Glyph(line, 0, LCD_GLYPH_LETTER_A);
         PutDigits(lcd, w.At(line, 1), first + k, 2);
         w.Glyph(line, 3, LCD_GLYPH_SEPARATOR);
-        w.Text(line, 4, "GAIN");
+        LcdPutMenuLabel(lcd, MENU_LABEL_GAIN, LanguageOf(m), base + 4);
         w.Glyph(line, 10, LCD_GLYPH_COLON);
-        w.Text(line + 1, 4, "OFFSET");
+        LcdPutMenuLabel(lcd, MENU_LABEL_OFFSET, LanguageOf(m), base + LCD_COLUMNS + 2);
         w.Glyph(line + 1, 10, LCD_GLYPH_COLON);
         const ChannelValues v = Editing(m) ? Edited(m.State(), base) : Stored(m, first + k);
         PutDigits(lcd, base + GAIN_CELL, v.gain, 3);
@@ -215,39 +216,6 @@ public:
 
 enum : int { LANGUAGE_COUNT = 10, LAST_RUN_LANGUAGE_LINE = 6 };
 
-// Each language named in its own writing: Latin text with the glyphs of
-// its own letters at their places, Cyrillic by offset from the first
-// capital, Chinese as wide glyphs.
-void PutLanguageName(CPanelLcd& lcd, int line, int language)
-{
-    static const char* const kNames[LANGUAGE_COUNT] = {"ENGLISH", "FRANCAIS", "ESPANOL", "ITALIANO", "DEUTSCH",
-                                                       "PORTUGUES", nullptr, "POLSKI", nullptr, "TURKCE"};
-    LcdWriter w(lcd, LCD_COLUMNS * line);
-    if (language == PANEL_LANG_CHINESE) {
-        static const int kChinese[4] = {53, 54, 55, 56};
-        for (int i = 0; i < 4; ++i) {
-            w.Glyph(0, 1 + 2 * i, LCD_GLYPH_WIDE_BUILTIN);
-            w.Glyph(0, 2 + 2 * i, kChinese[i]);
-        }
-        return;
-    }
-    if (language == PANEL_LANG_RUSSIAN) {
-        static const int kRussian[7] = {17, 20, 18, 18, 11, 9, 10};
-        for (int i = 0; i < 7; ++i)
-            w.Glyph(0, 1 + i, LCD_GLYPH_CYRILLIC_FIRST + kRussian[i]);
-        return;
-    }
-    w.Text(0, 1, kNames[language - 1]);
-    if (language == PANEL_LANG_FRENCH)
-        w.Glyph(0, 5, 503);
-    else if (language == PANEL_LANG_SPANISH)
-        w.Glyph(0, 5, 392);
-    else if (language == PANEL_LANG_TURKISH) {
-        w.Glyph(0, 2, 727);
-        w.Glyph(0, 5, 705);
-    }
-}
-
 int LastLanguageLine(const CPanelMachine& m)
 {
     return m.Station().IsRunning() ? LAST_RUN_LANGUAGE_LINE : LANGUAGE_COUNT - 1;
@@ -258,7 +226,7 @@ void DrawLanguages(CPanelMachine& m)
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, LCD_COLUMNS * LANGUAGE_COUNT + 9);
     for (int k = 0; k < LANGUAGE_COUNT; ++k)
-        PutLanguageName(lcd, k, k + 1);
+        LcdPutLanguageName(lcd, k, k + 1);
     lcd.Put(m.State().m_nPanelCursor, LCD_GLYPH_CURSOR);
 }
 

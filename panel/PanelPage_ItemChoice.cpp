@@ -5,6 +5,7 @@
 // and returns to the list. WRITE and READ of the older series ask nothing:
 // entering them runs the command.
 #include "panel/PanelItemPages.h"
+#include "panel/PanelLabels.h"
 
 #include <iterator>
 
@@ -19,24 +20,24 @@ struct ChoiceRow {
     int when; // 0 STOP, 1 RUN, 2 both
     int series; // 5 HX5, 4 HX4, 0 both
     int kind;
-    const char* label;
+    int label; // -1: the item asks nothing
     int command;
     bool needsLink;
 };
 
 const ChoiceRow kChoices[] = {
-    {PANEL_ITEM_RUN_STOP, 0, 0, CHOICE_YES_NO, "RUN", PANEL_COMMAND_RUN, false},
-    {PANEL_ITEM_RUN_STOP, 1, 0, CHOICE_YES_NO, "STOP", PANEL_COMMAND_STOP, false},
-    {PANEL_ITEM_CLEAR_PROG, 0, 0, CHOICE_YES_NO, "CLEAR PROG.", PANEL_COMMAND_CLEAR_PROGRAM, false},
-    {PANEL_ITEM_CLEAR_PROG, 1, 5, CHOICE_YES_NO, "PLC->CARD", PANEL_COMMAND_PLC_TO_CARD, true},
-    {PANEL_ITEM_CLEAR_PROG, 1, 4, CHOICE_DIRECT, nullptr, PANEL_COMMAND_WRITE, true},
-    {PANEL_ITEM_WRITE, 0, 5, CHOICE_YES_NO, "PLC->CARD", PANEL_COMMAND_PLC_TO_CARD, true},
-    {PANEL_ITEM_WRITE, 0, 4, CHOICE_DIRECT, nullptr, PANEL_COMMAND_WRITE, true},
-    {PANEL_ITEM_READ, 0, 5, CHOICE_YES_NO, "CARD->PLC", PANEL_COMMAND_CARD_TO_PLC, true},
-    {PANEL_ITEM_READ, 0, 4, CHOICE_DIRECT, nullptr, PANEL_COMMAND_READ, true},
-    {PANEL_ITEM_INITIAL, 2, 0, CHOICE_INITIAL, "INITIAL", PANEL_COMMAND_NONE, false},
-    {PANEL_ITEM_OUTPUT_RECORD, 2, 0, CHOICE_YES_NO, "OUTPUT RECORD", PANEL_COMMAND_OUTPUT_RECORD, true},
-    {PANEL_ITEM_FORMAT_CARD, 2, 0, CHOICE_YES_NO, "FORMAT CARD", PANEL_COMMAND_FORMAT_CARD, true},
+    {PANEL_ITEM_RUN_STOP, 0, 0, CHOICE_YES_NO, MENU_LABEL_RUN, PANEL_COMMAND_RUN, false},
+    {PANEL_ITEM_RUN_STOP, 1, 0, CHOICE_YES_NO, MENU_LABEL_STOP, PANEL_COMMAND_STOP, false},
+    {PANEL_ITEM_CLEAR_PROG, 0, 0, CHOICE_YES_NO, MENU_LABEL_CLEAR_PROG, PANEL_COMMAND_CLEAR_PROGRAM, false},
+    {PANEL_ITEM_CLEAR_PROG, 1, 5, CHOICE_YES_NO, MENU_LABEL_PLC_TO_SD, PANEL_COMMAND_PLC_TO_CARD, true},
+    {PANEL_ITEM_CLEAR_PROG, 1, 4, CHOICE_DIRECT, -1, PANEL_COMMAND_WRITE, true},
+    {PANEL_ITEM_WRITE, 0, 5, CHOICE_YES_NO, MENU_LABEL_PLC_TO_SD, PANEL_COMMAND_PLC_TO_CARD, true},
+    {PANEL_ITEM_WRITE, 0, 4, CHOICE_DIRECT, -1, PANEL_COMMAND_WRITE, true},
+    {PANEL_ITEM_READ, 0, 5, CHOICE_YES_NO, MENU_LABEL_SD_TO_PLC, PANEL_COMMAND_CARD_TO_PLC, true},
+    {PANEL_ITEM_READ, 0, 4, CHOICE_DIRECT, -1, PANEL_COMMAND_READ, true},
+    {PANEL_ITEM_INITIAL, 2, 0, CHOICE_INITIAL, MENU_LABEL_INITIAL, PANEL_COMMAND_NONE, false},
+    {PANEL_ITEM_OUTPUT_RECORD, 2, 0, CHOICE_YES_NO, MENU_LABEL_OUTPUT_RECORD, PANEL_COMMAND_OUTPUT_RECORD, true},
+    {PANEL_ITEM_FORMAT_CARD, 2, 0, CHOICE_YES_NO, MENU_LABEL_FORMAT_CARD, PANEL_COMMAND_FORMAT_CARD, true},
 };
 
 const ChoiceRow* RowOf(const CPanelMachine& m)
@@ -64,16 +65,19 @@ void DrawChoice(CPanelMachine& m)
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, 192);
     const ChoiceRow* row = RowOf(m);
-    if (!row || !row->label)
+    if (!row || row->label < 0)
         return;
     LcdWriter w(lcd, 0);
     if (row->kind == CHOICE_INITIAL) {
-        w.Text(0, 1, row->label);
-        w.Text(2, 1, "LADDER");
-        w.Text(3, 1, "FBD");
+        LcdPutMenuLabel(lcd, row->label, LanguageOf(m), 1);
+        LcdPutMenuLabel(lcd, MENU_LABEL_LADDER, LanguageOf(m), 2 * LCD_COLUMNS + 1);
+        LcdPutMenuLabel(lcd, MENU_LABEL_FBD_WORD, LanguageOf(m), 3 * LCD_COLUMNS + 1);
         w.Glyph(m.State().m_bPanelInitialLadder ? 2 : 3, 11, LCD_GLYPH_CHOSEN);
     } else {
-        w.Text(0, 0, row->label);
+        // The run and stop words are the Latin ones in Russian too.
+        const bool runWord = row->label == MENU_LABEL_RUN || row->label == MENU_LABEL_STOP;
+        const int language = runWord && LanguageOf(m) == PANEL_LANG_RUSSIAN ? PANEL_LANG_ENGLISH : LanguageOf(m);
+        LcdPutMenuLabel(lcd, row->label, language, 0);
         PutYesNo(lcd, LanguageOf(m));
     }
     lcd.Put(m.State().m_nPanelCursor, LCD_GLYPH_CURSOR);

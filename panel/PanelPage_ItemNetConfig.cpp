@@ -4,6 +4,7 @@
 // SEL edits a page, OK stores it; while linked the addresses and the role
 // are written to the controller at once.
 #include "panel/PanelItemPages.h"
+#include "panel/PanelLabels.h"
 
 #include "link/StationExchange.h"
 #include "link/StationCommands.h"
@@ -24,7 +25,8 @@ enum : int {
     NET_LIST_LAST = 5,
 };
 
-const char* const kNetList[6] = {"IP ADDRESS", "SUBNET MASK", "GATEWAY", "MASTER IP", "IAP SET", "NET SET"};
+const int kNetList[6] = {MENU_LABEL_NET_IP_ADDRESS, MENU_LABEL_NET_SUBNET_MASK, MENU_LABEL_NET_GATEWAY,
+                         MENU_LABEL_NET_MASTER_IP,  MENU_LABEL_NET_IAP_SET,     MENU_LABEL_NET_MS_SET};
 
 int State(const CPanelMachine& m) { return m.State().m_nPanelEditState; }
 int Shown(const CPanelMachine& m) { return State(m) >= NET_EDIT ? State(m) - NET_EDIT : State(m); }
@@ -41,7 +43,7 @@ void DrawNetList(CPanelMachine& m)
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, 192);
     for (int line = 0; line <= NET_LIST_LAST; ++line)
-        LcdWriter(lcd, LCD_COLUMNS * line).Text(0, 1, kNetList[line]);
+        LcdPutMenuLabel(lcd, kNetList[line], LanguageOf(m), LCD_COLUMNS * line + 1);
     lcd.Put(m.State().m_nPanelCursor, LCD_GLYPH_CURSOR);
 }
 
@@ -57,7 +59,7 @@ void DrawNetPage(CPanelMachine& m)
     LcdWriter w(lcd, 0);
     const int* d = m.State().m_PanelDigits;
     if (OnAddress(m)) {
-        w.Text(0, 0, kNetList[shown - NET_ADDRESS_FIRST]);
+        LcdPutMenuLabel(lcd, kNetList[shown - NET_ADDRESS_FIRST], LanguageOf(m), 0);
         BYTE ip[4];
         if (State(m) >= NET_EDIT)
             JoinIpDigits(d, ADDRESS_CELL, ip);
@@ -70,11 +72,11 @@ void DrawNetPage(CPanelMachine& m)
         for (int k = 0; k < 3; ++k)
             lcd.Put(ADDRESS_CELL + 4 * k + 3, LCD_GLYPH_DOT);
     } else if (shown == NET_ROLE) {
-        w.Text(0, 0, "M/S SET");
+        LcdPutMenuLabel(lcd, MENU_LABEL_NET_MS_PAGE, LanguageOf(m), 0);
         const int master = State(m) >= NET_EDIT ? d[ROLE_CELL] : BaseOf(m).m_nNetworkRole;
         w.Char(0, ROLE_CELL, master ? 'M' : 'S');
     } else if (shown == NET_IAP) {
-        w.Text(0, 0, "IAP SET");
+        LcdPutMenuLabel(lcd, MENU_LABEL_NET_IAP_SET, LanguageOf(m), 0);
         PutYesNo(lcd, LanguageOf(m));
         lcd.Put(m.State().m_nPanelCursor, LCD_GLYPH_CURSOR);
     }
@@ -265,16 +267,16 @@ void DrawModbus(CPanelMachine& m)
     if (Shown(m) == MODBUS_PAGE) {
         w.Text(0, 0, "MODBUS TCP");
         w.Text(1, 0, "TCP/RTU");
-        w.Text(2, 0, "CHANNEL");
+        LcdPutMenuLabel(lcd, MENU_LABEL_MODBUS_CHANNEL, LanguageOf(m), 2 * LCD_COLUMNS);
         const int rtu = editing ? d[MODE_CELL] : b.m_nNetMode;
         w.Text(1, 13, rtu ? "RTU" : "TCP");
         PutDigits(lcd, CHANNEL_CELL - 1, editing ? d[CHANNEL_CELL] : Channel(m), 2);
         return;
     }
     m.State().m_nModbusChannel = Channel(m);
-    w.Text(0, 0, "CHANNEL");
+    LcdPutMenuLabel(lcd, MENU_LABEL_MODBUS_CHANNEL, LanguageOf(m), 0);
     PutDigits(lcd, 8, Channel(m), 2);
-    w.Text(1, 0, "SERVER IP");
+    LcdPutMenuLabel(lcd, MENU_LABEL_MODBUS_SERVER_IP, LanguageOf(m), LCD_COLUMNS);
     w.Text(3, 0, "ID:");
     const CIpEntry& unit = b.m_IpEntries[Channel(m) - 1];
     if (editing) {

@@ -3,6 +3,7 @@
 // which only shows the mail settings, its password masked. Entry numbers
 // stay within their table, so every entry page names a real entry.
 #include "panel/PanelItemPages.h"
+#include "panel/PanelLabels.h"
 
 #include "panel/DigitSteppers.h"
 
@@ -93,7 +94,7 @@ void DrawOverview(CPanelMachine& m)
     const int edited = State(m) >= IO_EDIT ? KindOfLine(m.State().m_nPanelCursor) : -1;
     for (int kind = 0; kind < 4; ++kind) {
         LcdWriter w(lcd, LCD_COLUMNS * kind);
-        w.Text(0, 0, "SET:");
+        LcdPutMenuLabel(lcd, MENU_LABEL_NET_IO_SET_WORD, LanguageOf(m), LCD_COLUMNS * kind);
         w.Text(0, kIoKinds[kind].nameCell % LCD_COLUMNS, kIoKinds[kind].name);
         const int high = HighCell(kind);
         PutHex2(lcd, high, kind == edited ? 16 * d[high] + d[high + 1] : EntryOf(m, kind));
@@ -107,11 +108,11 @@ void DrawEntryPage(CPanelMachine& m)
     const int kind = Shown(m) - IO_ENTRY_FIRST;
     const int n = EntryOf(m, kind);
     LcdWriter w(lcd, 0);
-    w.Text(0, 0, "SET:");
+    LcdPutMenuLabel(lcd, MENU_LABEL_NET_IO_SET_WORD, LanguageOf(m), 0);
     w.Text(0, 9 - int(std::strlen(kIoKinds[kind].name)), kIoKinds[kind].name);
     PutHex2(lcd, 9, n);
-    w.Text(1, 0, "SLAVE IP");
-    w.Text(3, 0, "SET:");
+    LcdPutMenuLabel(lcd, MENU_LABEL_NET_IO_SLAVE_IP, LanguageOf(m), LCD_COLUMNS);
+    LcdPutMenuLabel(lcd, MENU_LABEL_NET_IO_SET_WORD, LanguageOf(m), 3 * LCD_COLUMNS);
     const CNetMapEntry& e = TableOf(BaseOf(m), kind)[n - 1];
     const int* d = m.State().m_PanelDigits;
     if (State(m) >= IO_EDIT) {
@@ -326,9 +327,10 @@ void DrawMail(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
     lcd.ClearRange(0, MAIL_CELLS);
-    const char* const labels[5] = {"SMTP SERVER IP", "PORT", "SEND MAIL", "PASSWORD", "RECEIVE MAIL"};
+    const int labels[5] = {MENU_LABEL_MAIL_SERVER_IP, MENU_LABEL_MAIL_PORT, MENU_LABEL_MAIL_SENDER,
+                           MENU_LABEL_MAIL_PASSWORD, MENU_LABEL_MAIL_RECEIVER};
     for (int k = 0; k < 5; ++k)
-        LcdWriter(lcd, LCD_COLUMNS * LCD_LINES * k).Text(0, 0, labels[k]);
+        LcdPutMenuLabel(lcd, labels[k], LanguageOf(m), LCD_COLUMNS * LCD_LINES * k);
     const CMailServerSettings& a = MailAccount(BaseOf(m));
     PutIpAddress(lcd, LCD_COLUMNS * 2, a.m_serverIp);
     PutDigits(lcd, LCD_COLUMNS * 5, a.m_nPort, 5);

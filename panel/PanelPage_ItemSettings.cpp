@@ -4,6 +4,7 @@
 // cursor, OK stores the sub-page and, while linked, writes the line under
 // the cursor to the controller.
 #include "panel/PanelItemPages.h"
+#include "panel/PanelLabels.h"
 
 #include "panel/DigitSteppers.h"
 #include "panel/PanelSettingsCommit.h"
@@ -39,10 +40,11 @@ const Setting kSettings[] = {
     {3, 46, 0, 8, &CProgramBase::m_nSysSetting5, SHOW_DIGIT},            // state memory
 };
 
-const char* const kLabels[3][4] = {
-    {"ID SET", "REMOTE I/O", "BACKLIGHT", "M KEEP"},
-    {"I/O NUMBER", "I/O ALARM", "C KEEP", "Z KEY"},
-    {"RS485 SET", "DR SET", "RETENTIVE", nullptr},
+// The labels of each sub-page's lines; -1 for a line without one.
+const int kLabels[3][4] = {
+    {MENU_LABEL_SET_MODULE_ID, MENU_LABEL_SET_REMOTE_IO, MENU_LABEL_SET_BACKLIGHT, MENU_LABEL_SET_M_KEEP},
+    {MENU_LABEL_SET_IO_NUMBER, MENU_LABEL_SET_IO_ALARM, MENU_LABEL_SET_C_KEEP, MENU_LABEL_SET_Z_KEYS},
+    {MENU_LABEL_SET_RS485, MENU_LABEL_SET_REGISTERS, MENU_LABEL_SET_RETENTIVE, -1},
 };
 
 bool IsModuleIdCell(const Setting& s) { return s.subPage == 1 && s.cell <= 14 && s.cell >= 13; }
@@ -79,8 +81,8 @@ void DrawSettings(CPanelMachine& m)
         return;
     LcdWriter w(lcd, 0);
     for (int line = 0; line < 4; ++line)
-        if (kLabels[sub - 1][line])
-            w.Text(line, 0, kLabels[sub - 1][line]);
+        if (kLabels[sub - 1][line] >= 0)
+            LcdPutMenuLabel(lcd, kLabels[sub - 1][line], LanguageOf(m), LCD_COLUMNS * line);
     for (const Setting& s : kSettings)
         if (s.subPage == sub)
             lcd.Put(s.cell, GlyphOf(s, Editing(m) ? m.State().m_PanelDigits[s.cell] : StoredValue(BaseOf(m), s)));

@@ -4,6 +4,7 @@
 // item steps back to the list with ESC.
 #include "panel/CPanelMachine.h"
 #include "panel/FbdMenuPages.h"
+#include "panel/PanelLabels.h"
 #include "panel/PanelPage.h"
 
 namespace {
@@ -72,7 +73,7 @@ public:
         lcd.Clear();
         for (int line = 0; line <= LastMenuLine(m); ++line)
             if (const char* label = LabelOf(m, line))
-                LcdWriter(lcd, LCD_COLUMNS * line).Text(0, 1, label);
+                LcdPutFbdMenuText(lcd, label, m.Station().MenuLanguage(), LCD_COLUMNS * line + 1);
         int line = CursorLine(m);
         if (line > LastMenuLine(m))
             line = LastMenuLine(m);

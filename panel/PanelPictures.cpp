@@ -5,6 +5,7 @@
 #include "link/MenuGlyphs.h"
 #include "link/LcdGlyph.h"
 #include "panel/LadderDisplay.h"
+#include "panel/PanelLetterGlyphs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +13,12 @@
 
 namespace {
 
-enum : int { GLYPH_ROWS = 18, FIRST_CHAR_GLYPH = 279, LAST_CHAR_GLYPH = 373 };
+enum : int {
+    GLYPH_ROWS = 18,
+    FIRST_CHAR_GLYPH = 279,
+    LAST_CHAR_GLYPH = 373,
+    GLYPH_SET_MARK = 498, // a setting on, the locked notice
+};
 
 struct FaceplateRow {
     int flags;
@@ -74,6 +80,7 @@ void StrokeRows(int glyph, unsigned char* r)
     case LCD_GLYPH_EXPANSION_UNIT: for (int y = 5; y <= 12; ++y) r[y] = 0x7E; break;
     case LCD_GLYPH_REPORTED_UNIT: r[5] = r[12] = 0x7E; vertical(6, 11, 0x42); break;
     case LCD_GLYPH_DEGREE: r[2] = 0x30; r[3] = 0x48; r[4] = 0x48; r[5] = 0x30; break;
+    case GLYPH_SET_MARK: r[7] = 0x03; r[8] = 0x06; r[9] = 0x0C; r[10] = 0xD8; r[11] = 0x70; r[12] = 0x20; break;
     // The LCD ladder display: the coil mark, the vertical link pieces (bold
     // where power flows) and the confirmations' key mark.
     case LCD_GLYPH_COIL: vertical(5, 13, 0x24); r[9] |= 0xC3; break;
@@ -100,8 +107,9 @@ bool IsStrokeGlyph(int glyph)
 
 // A character glyph from the full-width form in the glyph font: its 16
 // columns hold the half-width shape doubled, so every other column gives
-// the 8-column glyph.
-bool FontRows(BYTE hi, BYTE lo, unsigned char* rows)
+// the 8-column glyph. A narrow letter of the font (the Cyrillic row) stands
+// centred in columns 4-11 and is taken as it is.
+bool FontRows(BYTE hi, BYTE lo, unsigned char* rows, bool narrow = false)
 {
     BYTE wide[FONT_GLYPH_BYTES];
     if (!ReadFontGlyph(hi, lo, wide))
@@ -110,7 +118,7 @@ bool FontRows(BYTE hi, BYTE lo, unsigned char* rows)
         const unsigned word = unsigned(wide[2 * y]) << 8 | wide[2 * y + 1];
         unsigned char b = 0;
         for (int x = 0; x < 8; ++x)
-            if (word & (0x8000u >> (2 * x)))
+            if (word & (0x8000u >> (narrow ? 4 + x : 2 * x)))
                 b |= 0x80 >> x;
         rows[y + 1] = b;
     }
@@ -152,7 +160,12 @@ bool LcdGlyphRows(int glyph, unsigned char rows[GLYPH_ROWS], bool& inverted)
         const int ch = glyph - LCD_GLYPH_OFFSET; // 0x21-0x7E
         ok = FontRows(0xA3, BYTE(0xA0 + ch - 0x20), rows);
     } else if (glyph >= LCD_GLYPH_CYRILLIC_FIRST && glyph <= LCD_GLYPH_CYRILLIC_LAST) {
-        ok = FontRows(0xA7, BYTE(0xA1 + glyph - LCD_GLYPH_CYRILLIC_FIRST), rows);
+        ok = FontRows(0xA7, BYTE(0xA1 + glyph - LCD_GLYPH_CYRILLIC_FIRST), rows, true);
+    } else if (const LetterGlyph* letter = LetterOfGlyph(glyph)) {
+        bool baseInverted = false;
+        ok = letter->mark == MARK_SHARP_S || LcdGlyphRows(CharToLcdGlyph(letter->base), rows, baseInverted);
+        if (ok)
+            PutLetterMark(*letter, rows);
     }
     // Only font glyphs are cached: the font may open after a first paint.
     if (ok)

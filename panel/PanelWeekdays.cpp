@@ -16,8 +16,11 @@ const char* const kShortDays[][7] = {
     {"SO", "MO", "DI", "MI", "DO", "FR", "SA"}, // German
     {"DO", "SE", "TE", "QU", "QI", "SE", "SA"}, // Portuguese
 };
-const char* const kPolishDays[7] = {"ND", "PN", "WT", "SR", "CZ", "PT", "SO"};
-const char* const kTurkishDays[7] = {"PZ", "PT", "SA", "CA", "PE", "CU", "CT"};
+// Polish Sunday leaves its second cell blank.
+const char* const kPolishDays[7] = {"N ", "PN", "WT", "SR", "CZ", "PT", "SO"};
+// Turkish: a capital and a small letter; Wednesday starts with Ç.
+const char* const kTurkishDays[7] = {"Pz", "Pt", "Sa", "Ca", "Pe", "Cu", "Ct"};
+const int TURKISH_C_CEDILLA = 705;
 // Russian: two Cyrillic capitals each, as offsets from А (ВС ПН ВТ СР ЧТ ПТ СБ).
 const int kRussianDays[7][2] = {{2, 18}, {16, 14}, {2, 19}, {18, 17}, {24, 19}, {16, 19}, {18, 1}};
 // Chinese: the wide glyphs of 星 and the day's character in the menu table.
@@ -59,6 +62,11 @@ void LcdPutWeekdayAbbrev(CPanelLcd& lcd, int language, int weekday, int first, i
         text = kPolishDays[weekday];
     else if (language == PANEL_LANG_TURKISH)
         text = kTurkishDays[weekday];
+    if (language == PANEL_LANG_TURKISH && weekday == 3) {
+        lcd.Put(first, TURKISH_C_CEDILLA);
+        lcd.Put(second, CharToLcdGlyph('a'));
+        return;
+    }
     lcd.Put(first, CharToLcdGlyph(text[0]));
     lcd.Put(second, CharToLcdGlyph(text[1]));
 }

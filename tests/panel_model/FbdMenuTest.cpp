@@ -339,7 +339,7 @@ TEST(FbdMenuTest, LanguageListReachesEveryLanguageInBothLayouts)
         menu.Enter(running ? 7 : 11);
         menu.Keys("DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK");
         EXPECT_EQ(144, menu.p.m_nPanelCursor) << running;
-        EXPECT_EQ(">TURKCE       *&", menu.Line(3)) << running;
+        EXPECT_EQ(">T?RK?E       *&", menu.Line(3)) << "named in its own letters (Ü, Ç)";
         EXPECT_EQ(10, menu.p.m_nMenuLanguage) << running;
         menu.Keys("UP UP OK");
         EXPECT_EQ(8, menu.p.m_nMenuLanguage) << running;
