@@ -109,12 +109,6 @@ struct CPanelState {
     int m_bTempPageFahrenheit = 0;
     // The element whose page the parameter item shows (FBD: its name).
     CString m_strPanelElement;
-    // The clock being set on the panel (the clock page, an HMI clock field).
-    int m_nPanelEditWeekday = 0;
-    int m_nPanelEditHour = 0;
-    int m_nPanelEditMinute = 0;
-    int m_nPanelEditMonth = 1;
-    int m_nPanelEditDay = 1;
     // The state of the M or N operand of the HMI field picked for editing.
     int m_nPanelHmiBitValue = 0;
     // The HMI screens switched on, bit n - 1 for screen n: the set the
@@ -122,8 +116,9 @@ struct CPanelState {
     unsigned m_nActiveHmiSet = 0;
 
     // ---- the menu item pages ----
-    // The clock fields under edit (the year's last two digits stand in
-    // m_PanelDigits 20 and 21, as the page shows them).
+    // The clock fields under edit on either kind's clock page (the year's
+    // last two digits stand in m_PanelDigits 20 and 21, as the page shows
+    // them).
     int m_nPanelRtcWeekday = 0;
     int m_nPanelRtcHour = 0;
     int m_nPanelRtcMinute = 0;

@@ -66,10 +66,10 @@ int CPanelMachine::PageId() const
         return PANEL_PAGE_STATUS;
     if (s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
         return PANEL_PAGE_MAIN_MENU;
-    if (m_station.FbdSettings())
-        return PANEL_PAGE_FBD_ITEM;
     const int item = ItemFamilyPageId(*this);
-    return item >= 0 ? item : PANEL_PAGE_ITEM;
+    if (item >= 0)
+        return item;
+    return m_station.FbdSettings() ? PANEL_PAGE_FBD_ITEM : PANEL_PAGE_ITEM;
 }
 
 PanelEffects CPanelMachine::Show()

@@ -95,3 +95,9 @@ void EnterFbdSystemPage(CPanelMachine& m);
 void EnterFbdAnalogPage(CPanelMachine& m);
 void EnterFbdLanguagePage(CPanelMachine& m);
 void ShowFbdPasswordPage(CPanelMachine& m);
+// The items on the shared item pages and the parameter item
+// (PanelPage_FbdItems.cpp): their entries and the parameter item's rows.
+void EnterFbdSharedPage(CPanelMachine& m);
+void EnterFbdNetConfig(CPanelMachine& m);
+void EnterFbdParameter(CPanelMachine& m);
+const std::vector<PanelTransition>& FbdParameterRows();

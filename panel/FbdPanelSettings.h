@@ -33,6 +33,8 @@ enum : int {
     FBD_LANGUAGES = 10,
 };
 
+class CPanelLcd;
+
 class IFbdPanelSettings {
 public:
     virtual ~IFbdPanelSettings() = default;
@@ -71,4 +73,8 @@ public:
     virtual void SetPassword(int password) = 0;
     // Deletes the whole diagram as one undo step and forgets the password.
     virtual void ClearProgram() = 0;
+    // The parameter item: the page of the block after (step 1) or before
+    // (-1) the one shown, or of the first (0), wrapping around the
+    // diagram's blocks; the cell the cursor starts on, -1 with no block.
+    virtual int OpenParameterBlock(CPanelLcd& lcd, int step) = 0;
 };

@@ -6,6 +6,7 @@
 #include "panel/ProgramPanelStation.h"
 
 #include <functional>
+#include <memory>
 
 class CFBDProgram;
 
@@ -47,6 +48,9 @@ public:
     // The live values of the shown item page again: the block page while
     // the station runs, the clock page, the data register values.
     void RedisplayItemPage(CPanelLcd& lcd) override;
+    // The item pages' view of the station (FbdPanelStation_ItemPages.cpp).
+    IPanelItems* Items() override;
+    int OpenParameterBlock(CPanelLcd& lcd, int step) override;
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;
 
@@ -89,4 +93,5 @@ private:
     bool ApplyHmiEdit(const PanelEdit& edit);
 
     CFBDProgram& m_p;
+    std::shared_ptr<IPanelItems> m_items;
 };

@@ -73,8 +73,8 @@ void FbdShowRtcSetPage(CFBDProgram& p, CPanelLcd& lcd, PanelClockSource pcClock)
     const bool editing = p.m_bLinked && p.m_nPanelEditState == PANEL_EDIT_VALUE;
     PanelClock c = p.m_bLinked ? RelayPanelClock() : (pcClock ? pcClock : PcPanelClock)();
     if (editing) {
-        c = PanelClock{0, p.m_nPanelEditMonth, p.m_nPanelEditDay, p.m_nPanelEditWeekday, p.m_nPanelEditHour,
-                       p.m_nPanelEditMinute};
+        c = PanelClock{0, p.m_nPanelRtcMonth, p.m_nPanelRtcDay, p.m_nPanelRtcWeekday, p.m_nPanelRtcHour,
+                       p.m_nPanelRtcMinute};
         lcd.Put(At(1, 2), DigitGlyph(2));
         for (int cell = 19; cell <= 21; ++cell)
             lcd.Put(cell, DigitGlyph(p.m_PanelDigits[cell]));

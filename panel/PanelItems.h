@@ -9,8 +9,19 @@
 #include "link/CProgramBase.h"
 #include "link/PanelState.h"
 
+class CPanelLcd;
 class CPanelMachine;
 class CPanelPage;
+
+// Where the clock item's keys differ between the station kinds.
+struct PanelClockRules {
+    int entryCell = 64;          // the cursor on entering the item (64: off the page)
+    int editCell = 20;           // the cell SEL's edit of the clock starts on
+    bool keepCursor = false;     // a page switch and the clock's OK keep the cursor (else off the page)
+    bool wrapWalk = false;       // Left and Right wrap around the fields
+    bool selStepsDstMode = false; // the summer time mode steps by SEL, not by Up and Down
+    bool clockEditNeedsLink = false; // the clock is edited only on a linked station
+};
 
 class IPanelItems {
 public:
@@ -37,6 +48,11 @@ public:
     virtual int AnalogInputCount() const = 0;
     virtual bool Calibration(int channel, BYTE record[4]) const = 0;
     virtual bool StoreCalibration(int channel, const BYTE record[4]) = 0;
+
+    // The clock item of the station kind: its key rules, and its two pages
+    // written into the store (FALSE: the shared look).
+    virtual PanelClockRules ClockRules(const CPanelState&) const { return {}; }
+    virtual bool LcdShowClockPage(CPanelLcd&, bool /*summerTime*/) { return false; }
 };
 
 // Enters item `item` of the main menu: the item's page shows itself from the

@@ -148,6 +148,17 @@ const FbdEntry kEntries[] = {
     {FBD_MENU_ITEM_INITIAL, false, SERIES_ANY, EnterInitial},
     {FBD_MENU_ITEM_OUTPUT_RECORD, false, SERIES_HX5, EnterNo},
     {FBD_MENU_ITEM_FORMAT_CARD, false, SERIES_HX5, EnterNo},
+    {FBD_MENU_ITEM_PARAMETER, false, SERIES_ANY, EnterFbdParameter},
+    {FBD_MENU_ITEM_PARAMETER, true, SERIES_ANY, EnterFbdParameter},
+    {FBD_MENU_ITEM_DATA_REGISTER, false, SERIES_HX5, EnterFbdSharedPage},
+    {FBD_MENU_ITEM_DATA_REGISTER, true, SERIES_HX5, EnterFbdSharedPage},
+    {FBD_MENU_ITEM_SET_RTC, false, SERIES_ANY, EnterFbdSharedPage},
+    {FBD_MENU_RUN_ITEM_SET_RTC, true, SERIES_ANY, EnterFbdSharedPage},
+    {FBD_MENU_RUN_ITEM_NET_IO_STATUS, true, SERIES_HX5, EnterFbdSharedPage},
+    {FBD_MENU_ITEM_NETCONFIG, false, SERIES_HX5, EnterFbdNetConfig},
+    {FBD_MENU_ITEM_NET_IO_SET, false, SERIES_HX5, EnterFbdSharedPage},
+    {FBD_MENU_ITEM_MODBUS_SET, false, SERIES_HX5, EnterFbdSharedPage},
+    {FBD_MENU_ITEM_MAIL_DATA, false, SERIES_HX5, EnterFbdSharedPage},
 };
 
 const FbdEntry* EntryOf(int item, bool runLayout, bool hx5)
@@ -242,6 +253,8 @@ public:
             const std::vector<PanelTransition>& settings = FbdSettingRows();
             all.insert(all.end(), settings.begin(), settings.end());
             all.push_back({PANEL_KEY_ESC, OnOwnPage, EscapeToList, PANEL_PAGE_MAIN_MENU});
+            const std::vector<PanelTransition>& parameter = FbdParameterRows();
+            all.insert(all.end(), parameter.begin(), parameter.end());
             // An item whose page is not one of these acts as any entered item.
             const std::vector<PanelTransition>& other = ItemPanelPage().Transitions();
             all.insert(all.end(), other.begin(), other.end());

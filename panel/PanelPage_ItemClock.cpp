@@ -45,6 +45,11 @@ void KeepEditedClock(CPanelState& s, const PanelClockFields& f)
     s.m_nPanelRtcMinute = f.minute;
 }
 
+PanelClockRules Rules(const CPanelMachine& m) { return ItemsOf(m).ClockRules(m.State()); }
+
+// Where the cursor goes after a page switch or the clock's commit.
+int ParkCell(const CPanelMachine& m) { return Rules(m).keepCursor ? m.State().m_nPanelCursor : int(CLOCK_PARK_CELL); }
+
 PanelClock ShownClock(const CPanelMachine& m)
 {
     if (!Editing(m))
@@ -56,6 +61,8 @@ PanelClock ShownClock(const CPanelMachine& m)
 void DrawClockPage(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
+    if (ItemsOf(m).LcdShowClockPage(lcd, false))
+        return;
     lcd.ClearRange(0, 192);
     LcdWriter w(lcd, 0);
     // The caption starts with the letter the blink of the colon looks for.
@@ -85,6 +92,8 @@ void DrawClockPage(CPanelMachine& m)
 // SEL: the shown clock goes into the edited fields.
 void EditClock(CPanelMachine& m)
 {
+    if (Rules(m).clockEditNeedsLink && !m.Station().IsLinked())
+        return;
     const PanelClock c = m.Station().Clock();
     PanelClockFields f;
     f.yearTens = c.year / 10 % 10;
@@ -97,7 +106,7 @@ void EditClock(CPanelMachine& m)
     KeepEditedClock(m.State(), f);
     m.State().m_nPanelEditState = ITEM_EDITING;
     DrawClockPage(m);
-    PutCursor(m, CLOCK_CELL_YEAR_TENS);
+    PutCursor(m, Rules(m).editCell);
 }
 
 // The fields Left and Right walk (the weekday follows the date).
@@ -136,7 +145,7 @@ void CommitClock(CPanelMachine& m)
     if (!WriteRelayClock(BaseOf(m), c))
         m.Effects().message = "The controller's clock was not set.";
     DrawClockPage(m);
-    PutCursor(m, CLOCK_PARK_CELL);
+    PutCursor(m, ParkCell(m));
 }
 
 // ---- the summer/winter time page ----
@@ -168,6 +177,8 @@ DstValues ShownDst(CPanelMachine& m)
 void DrawDstPage(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
+    if (ItemsOf(m).LcdShowClockPage(lcd, true))
+        return;
     lcd.ClearRange(0, 192);
     LcdWriter w(lcd, 0);
     w.Text(0, 0, "SUM/WIN SET");
@@ -212,18 +223,25 @@ std::vector<int> DstCells(const CPanelMachine& m)
     return {DST_CELL_MODE, 31, 42, 47, 58, 63};
 }
 
+// The next or previous mode, showing its own rule.
+void StepDstMode(CPanelMachine& m, bool up)
+{
+    CPanelState& s = m.State();
+    const int mode = StepWrap(s.m_PanelDigits[DST_CELL_MODE], 0, 3, up);
+    for (int k = 0; k < 5; ++k) {
+        const int value = mode ? BaseOf(m).m_DaylightRules[mode - 1][k] : 0;
+        s.m_PanelDigits[kDstUnitsCells[k] - 1] = value / 10 % 10;
+        s.m_PanelDigits[kDstUnitsCells[k]] = value % 10;
+    }
+    s.m_PanelDigits[DST_CELL_MODE] = mode;
+}
+
 void StepDst(CPanelMachine& m, bool up)
 {
     CPanelState& s = m.State();
     if (s.m_nPanelCursor == DST_CELL_MODE) {
-        // A new mode shows its own rule.
-        const int mode = StepWrap(s.m_PanelDigits[DST_CELL_MODE], 0, 3, up);
-        for (int k = 0; k < 5; ++k) {
-            const int value = mode ? BaseOf(m).m_DaylightRules[mode - 1][k] : 0;
-            s.m_PanelDigits[kDstUnitsCells[k] - 1] = value / 10 % 10;
-            s.m_PanelDigits[kDstUnitsCells[k]] = value % 10;
-        }
-        s.m_PanelDigits[DST_CELL_MODE] = mode;
+        if (!Rules(m).selStepsDstMode)
+            StepDstMode(m, up);
     } else if (s.m_PanelDigits[DST_CELL_MODE] == DST_USER_MODE) {
         StepDaylightField(s.m_PanelDigits, s.m_nPanelCursor, up);
     }
@@ -253,6 +271,11 @@ bool OnDst(const CPanelMachine& m) { return m.State().m_bPanelDstPage != 0; }
 bool EditingClock(const CPanelMachine& m) { return Editing(m) && !OnDst(m); }
 bool EditingDst(const CPanelMachine& m) { return Editing(m) && OnDst(m); }
 bool Browsing(const CPanelMachine& m) { return !Editing(m); }
+// SEL on the mode cell of the edited summer time page, where SEL steps it.
+bool SelOnDstMode(const CPanelMachine& m)
+{
+    return EditingDst(m) && Rules(m).selStepsDstMode && m.State().m_nPanelCursor == DST_CELL_MODE;
+}
 
 void SwitchPage(CPanelMachine& m)
 {
@@ -261,13 +284,17 @@ void SwitchPage(CPanelMachine& m)
         DrawDstPage(m);
     else
         DrawClockPage(m);
-    PutCursor(m, CLOCK_PARK_CELL);
+    PutCursor(m, ParkCell(m));
 }
 
 void Walk(CPanelMachine& m, int direction)
 {
     const std::vector<int> cells = OnDst(m) ? DstCells(m) : ClockCells();
-    PutCursor(m, WalkCells(cells, m.State().m_nPanelCursor, direction));
+    const int cursor = m.State().m_nPanelCursor;
+    int next = WalkCells(cells, cursor, direction);
+    if (next == cursor && Rules(m).wrapWalk && !cells.empty())
+        next = direction > 0 ? cells.front() : cells.back();
+    PutCursor(m, next);
 }
 
 // ESC while editing drops the edit; else back to the list.
@@ -292,7 +319,7 @@ public:
         m.State().m_bPanelDstPage = 0;
         m.State().m_nPanelEditState = PANEL_EDIT_NONE;
         DrawClockPage(m);
-        PutCursor(m, CLOCK_PARK_CELL);
+        PutCursor(m, Rules(m).entryCell);
     }
 
     void Draw(CPanelMachine& m) const override
@@ -307,6 +334,13 @@ public:
     {
         static const std::vector<PanelTransition> rows = {
             {PANEL_KEY_SEL, Browsing, [](CPanelMachine& m) { OnDst(m) ? EditDst(m) : EditClock(m); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, SelOnDstMode,
+             [](CPanelMachine& m) {
+                 StepDstMode(m, true);
+                 DrawDstPage(m);
+                 PutCursor(m, DST_CELL_MODE);
+             },
+             PANEL_PAGE_SAME},
             {PANEL_KEY_OK, EditingClock, CommitClock, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, EditingDst, CommitDst, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, EditingClock, [](CPanelMachine& m) { StepClock(m, true); }, PANEL_PAGE_SAME},

@@ -49,8 +49,8 @@ TEST_F(FbdClockPagesTest, ClockPageByLinkAndEditState)
     // Linked and editing: the digits and clock fields the keys keep.
     p.m_nPanelEditState = PANEL_EDIT_VALUE;
     p.m_PanelDigits[19] = 0, p.m_PanelDigits[20] = 2, p.m_PanelDigits[21] = 7;
-    p.m_nPanelEditMonth = 4, p.m_nPanelEditDay = 9, p.m_nPanelEditWeekday = 6;
-    p.m_nPanelEditHour = 7, p.m_nPanelEditMinute = 5;
+    p.m_nPanelRtcMonth = 4, p.m_nPanelRtcDay = 9, p.m_nPanelRtcWeekday = 6;
+    p.m_nPanelRtcHour = 7, p.m_nPanelRtcMinute = 5;
     FbdShowRtcSetPage(p, lcd, FixedClock);
     EXPECT_EQ("  2027.04.09    ", Line(1));
     EXPECT_EQ("  Sa   07 05    ", Line(2));

@@ -1,0 +1,60 @@
+// The FBD panel's clock item under the mouse: the keys clicked on the
+// faceplate walk the main list to the clock, switch to the summer/winter
+// time page, edit its mode and store it with OK, and show the clock again.
+#include "tests/fbd/FbdWindowFixture.h"
+
+#include "tests/support/ImageCheck.h"
+
+namespace {
+
+class FbdPanelMenuClockWindowTest : public FbdWindowFixture {
+protected:
+    std::string LcdLine(int line) const
+    {
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c)
+            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
+        return text;
+    }
+    void Click(int key, int times = 1)
+    {
+        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
+        const CPoint scroll = view->GetScrollPosition();
+        const CPoint client(at.x - scroll.x, at.y - scroll.y);
+        for (int i = 0; i < times; ++i) {
+            SimulateMouse(view, WM_LBUTTONDOWN, client);
+            SimulateMouse(view, WM_LBUTTONUP, client);
+        }
+    }
+};
+
+TEST_F(FbdPanelMenuClockWindowTest, ClockItemEditedWithTheMouse)
+{
+    ASSERT_TRUE(app->OpenGlyphFont());
+    PlaceInputToOutput();
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    program->m_nDaylightSaving = 0;
+    Click(PANEL_KEY_ESC);
+    Click(PANEL_KEY_DOWN, 8);
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ("SET RTC", LcdLine(0).substr(0, 7));
+    Click(PANEL_KEY_UP);
+    EXPECT_EQ("SUMTIME SET", LcdLine(0).substr(0, 11));
+    Click(PANEL_KEY_SEL);
+    Click(PANEL_KEY_SEL);
+    EXPECT_EQ("EUROPE", LcdLine(1).substr(0, 6));
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ(1, program->m_nDaylightSaving) << "the mode stored by OK";
+    EXPECT_EQ(PANEL_EDIT_NONE, program->m_nPanelEditState);
+    Click(PANEL_KEY_DOWN);
+    EXPECT_EQ("SET RTC", LcdLine(0).substr(0, 7));
+    view->Invalidate();
+    AfxPumpMessages(50);
+    EXPECT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath("fbd-panel-menu-clock").c_str()));
+    Click(PANEL_KEY_ESC);
+    EXPECT_EQ(PANEL_ITEM_MAIN, program->m_nPanelMenuItem);
+    EXPECT_EQ(8 * LCD_COLUMNS, program->m_nPanelCursor) << "back on the clock's line";
+}
+
+} // namespace

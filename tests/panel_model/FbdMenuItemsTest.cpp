@@ -1,0 +1,312 @@
+// The FBD menu's items on the shared item pages, driven by key scripts
+// through the panel machine: OK entering each item by layout and series
+// and ESC back to its line; the parameter item's block switch; the data
+// register list; the clock and summer/winter time pages with the FBD keys;
+// the network pages, offline into the station and linked against the relay
+// emulator.
+#include "tests/panel_model/PanelFixture.h"
+#include "tests/support/RelayLinkFixture.h"
+
+#include "fbd/CDR.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/EElemType.h"
+#include "fbd/ElementFactory.h"
+#include "panel/CPanelMachine.h"
+#include "panel/FbdPanelStation.h"
+#include "panel/PanelPage.h"
+
+#include <sstream>
+
+namespace {
+
+class FbdItems {
+public:
+    explicit FbdItems(bool hx5 = true) : station(p, [this] { ++modified; })
+    {
+        station.m_pcClock = FixedClock;
+        p.m_nSeries = hx5 ? 0 : 1;
+        p.m_nMenuLanguage = PANEL_LANG_ENGLISH;
+        machine = std::make_unique<CPanelMachine>(station);
+        machine->Show();
+    }
+    ~FbdItems() { p.m_ItemList.DeleteAll(); }
+
+    void Keys(const std::string& script)
+    {
+        std::istringstream in(script);
+        std::string name;
+        while (in >> name) {
+            const int key = PanelKeyFromName(name.c_str());
+            ASSERT_NE(PANEL_KEY_NONE, key) << name;
+            effects |= machine->OnPress(key);
+            effects |= machine->OnKey(key);
+        }
+    }
+    // ESC to the list, Down `line` times, OK.
+    void Enter(int line)
+    {
+        std::string keys = "ESC";
+        for (int i = 0; i < line; ++i)
+            keys += " DOWN";
+        Keys(keys + " OK");
+    }
+    std::string Line(int line) const
+    {
+        const CPanelLcd& lcd = machine->Lcd();
+        const int base = LCD_COLUMNS * PanelPageOf(machine->PageId()).TopLine(*machine);
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c)
+        {
+            const int g = lcd.Cell(base + LCD_COLUMNS * line + c);
+            text += g == LCD_GLYPH_CURSOR ? '>' : CellChar(g);
+        }
+        return text;
+    }
+    std::string Screen() const { return Line(0) + "|" + Line(1) + "|" + Line(2) + "|" + Line(3); }
+    CItemBase& Add(int type, const char* name)
+    {
+        CItemBase* e = CreateElementOfType(type);
+        e->SetName(name);
+        p.m_ItemList.Add(e);
+        return *e;
+    }
+    int Cursor() const { return p.m_nPanelCursor; }
+    int State() const { return p.m_nPanelEditState; }
+
+    CFBDProgram p;
+    FbdPanelStation station;
+    std::unique_ptr<CPanelMachine> machine;
+    PanelEffects effects;
+    int modified = 0;
+};
+
+} // namespace
+
+// Every item of the list reaches its page by OK and ESC returns to its
+// line, the list scrolled to show it; items of the other series or layout
+// leave the list as it is.
+TEST(FbdMenuItemsTest, OkEntersEachItemAndEscReturnsToItsLine)
+{
+    struct Row {
+        const char* what;
+        bool hx5;
+        bool running;
+        int line;
+        int page;
+        int cursor;
+        const char* line0;
+    } rows[] = {
+        {"parameter: the first block", true, false, 1, PANEL_PAGE_FBD_ITEM, 0, nullptr},
+        {"data registers", true, false, 3, PANEL_PAGE_REGISTERS, 3, "DR01= 00000     "},
+        {"clock, STOP", true, false, 8, PANEL_PAGE_CLOCK, 13, "SET RTC     Vx.x"},
+        {"clock, RUN", true, true, 5, PANEL_PAGE_CLOCK, 21, "SET RTC     Vx.x"},
+        {"clock, older series", false, false, 8, PANEL_PAGE_CLOCK, 13, "SET RTC     Vx.x"},
+        {"network configuration", true, false, 15, PANEL_PAGE_NETCONFIG, 0, ">IP ADDRESS     "},
+        {"network I/O", true, false, 16, PANEL_PAGE_NET_IO, 14, nullptr},
+        {"network I/O status, RUN", true, true, 9, PANEL_PAGE_NET_IO, 14, nullptr},
+        {"Modbus", true, false, 17, PANEL_PAGE_MODBUS, 31, "MODBUS TCP      "},
+        {"mail", true, false, 18, PANEL_PAGE_MAIL, 15, nullptr},
+    };
+    for (const Row& row : rows) {
+        FbdItems menu(row.hx5);
+        menu.Add(ELEM_TIMER, "B1");
+        menu.p.m_bSimulating = row.running;
+        menu.Enter(row.line);
+        EXPECT_EQ(row.page, menu.machine->PageId()) << row.what;
+        EXPECT_EQ(row.line + 1, menu.p.m_nPanelMenuItem) << row.what;
+        EXPECT_EQ(row.cursor, menu.Cursor()) << row.what;
+        if (row.line0) {
+            EXPECT_EQ(row.line0, menu.Line(0)) << row.what;
+        }
+        menu.Keys("ESC");
+        EXPECT_EQ(PANEL_PAGE_MAIN_MENU, menu.machine->PageId()) << row.what;
+        EXPECT_EQ(LCD_COLUMNS * row.line, menu.Cursor()) << row.what;
+        const int top = PanelPageOf(menu.machine->PageId()).TopLine(*menu.machine);
+        EXPECT_TRUE(row.line >= top && row.line < top + LCD_LINES) << row.what << ": the item's line shown";
+        EXPECT_EQ(LCD_GLYPH_CURSOR, menu.machine->Lcd().Cell(menu.Cursor())) << row.what;
+    }
+    FbdItems older(false);
+    older.Enter(3);
+    EXPECT_EQ(PANEL_ITEM_MAIN, older.p.m_nPanelMenuItem) << "no data registers on the older series";
+}
+
+// Left and Right on the block cell switch the shown block, around the
+// diagram's blocks; an empty diagram shows an empty page.
+TEST(FbdMenuItemsTest, ParameterItemStepsThroughTheBlocks)
+{
+    FbdItems menu;
+    menu.Add(ELEM_OUTPUT, "Q01");
+    menu.Add(ELEM_TIMER, "B1");
+    menu.Add(ELEM_COUNTER, "B2");
+    menu.Enter(1);
+    EXPECT_EQ("B1", std::string(menu.p.m_strPanelElement));
+    const char* const steps[][2] = {{"RIGHT", "B2"}, {"RIGHT", "B1"}, {"LEFT", "B2"}, {"LEFT", "B1"}};
+    for (const auto& step : steps) {
+        menu.Keys(step[0]);
+        EXPECT_EQ(step[1], std::string(menu.p.m_strPanelElement)) << step[0];
+        EXPECT_EQ(0, menu.Cursor());
+    }
+    menu.Keys("ESC");
+    EXPECT_EQ(LCD_COLUMNS, menu.Cursor());
+
+    FbdItems empty;
+    empty.Enter(1);
+    EXPECT_EQ(PANEL_ITEM_PARAMETER - 1, empty.p.m_nPanelMenuItem);
+    EXPECT_EQ("                ", empty.Line(0));
+    empty.Keys("RIGHT ESC");
+    EXPECT_EQ(LCD_COLUMNS, empty.Cursor());
+}
+
+// The list shows the DR blocks' constants; an edit stores into the block of
+// the line's number as a panel edit.
+TEST(FbdMenuItemsTest, DataRegisterListEditsTheBlocksConstant)
+{
+    FbdItems menu;
+    CDR& dr = static_cast<CDR&>(menu.Add(ELEM_DR, "B1"));
+    dr.m_nRegister = 3;
+    dr.m_nPreset = 42;
+    menu.Enter(3);
+    EXPECT_EQ("DR03= 00042     ", menu.Line(2));
+    menu.Keys("DOWN DOWN SEL UP OK");
+    EXPECT_EQ(43, dr.m_nPreset);
+    EXPECT_EQ(1, menu.p.m_bPanelEdited);
+    EXPECT_EQ(1, menu.modified);
+    menu.Keys("UP SEL UP OK");
+    EXPECT_EQ(43, dr.m_nPreset) << "no block numbered 2: nothing stored";
+}
+
+// Offline the clock cannot be set (SEL does nothing); Up and Down switch to
+// the summer/winter time page with the cursor kept. There SEL edits, SEL on
+// the mode cell steps the mode, Left and Right walk the user's fields
+// round, Up and Down step them, OK stores the rule.
+TEST(FbdMenuItemsTest, ClockItemOfflineEditsTheSummerTimeRule)
+{
+    FbdItems menu;
+    menu.p.m_DaylightRules[0][0] = 3;
+    menu.p.m_DaylightRules[0][2] = 0;
+    menu.p.m_DaylightRules[2][0] = 1;
+    menu.p.m_DaylightRules[2][2] = 0;
+    menu.Enter(8);
+    menu.Keys("SEL");
+    EXPECT_EQ(PANEL_EDIT_NONE, menu.State()) << "offline the clock is not edited";
+    menu.Keys("UP");
+    EXPECT_EQ("SUMTIME SET     ", menu.Line(0));
+    EXPECT_EQ(13, menu.Cursor());
+    menu.Keys("DOWN");
+    EXPECT_EQ("SET RTC     Vx.x", menu.Line(0));
+    menu.Keys("DOWN SEL");
+    EXPECT_EQ(PANEL_EDIT_VALUE, menu.State());
+    EXPECT_EQ(16, menu.Cursor());
+    menu.Keys("SEL");
+    EXPECT_EQ("EUROPE      H:00", menu.Line(1));
+    EXPECT_EQ("SUM    M:03 W:00", menu.Line(2));
+    menu.Keys("UP RIGHT");
+    EXPECT_EQ(16, menu.Cursor()) << "Up does not step the mode; no walk outside the user's mode";
+    menu.Keys("SEL SEL");
+    EXPECT_EQ("OTHER       H:00", menu.Line(1));
+    struct Step {
+        const char* keys;
+        int cursor;
+    } walk[] = {{"RIGHT", 31}, {"RIGHT", 42}, {"LEFT LEFT LEFT", 63}, {"RIGHT", 16}};
+    for (const Step& s : walk) {
+        menu.Keys(s.keys);
+        EXPECT_EQ(s.cursor, menu.Cursor()) << s.keys;
+    }
+    menu.Keys("RIGHT UP RIGHT DOWN");
+    EXPECT_EQ("OTHER       H:01", menu.Line(1)) << "the hour 00 up";
+    EXPECT_EQ("SUM    M:12", menu.Line(2).substr(0, 11)) << "month 01 down to 12";
+    menu.Keys("OK");
+    EXPECT_EQ(3, menu.p.m_nDaylightSaving);
+    EXPECT_EQ(12, menu.p.m_DaylightRules[2][0]);
+    EXPECT_EQ(1, menu.p.m_DaylightRules[2][2]);
+    EXPECT_EQ(64, menu.Cursor());
+    EXPECT_EQ(PANEL_EDIT_NONE, menu.State());
+}
+
+// Offline the network pages store into the station: the list scrolls, an
+// octet above 255 is stored as 255, ESC drops an edit and steps back.
+TEST(FbdMenuItemsTest, NetworkAddressStoredOffline)
+{
+    FbdItems menu;
+    menu.Enter(15);
+    menu.Keys("DOWN DOWN DOWN DOWN");
+    EXPECT_EQ(">IAP SET        ", menu.Line(3)) << "window on lines 1-4";
+    menu.Keys("UP UP UP UP OK");
+    EXPECT_EQ(30, menu.Cursor());
+    menu.Keys("SEL LEFT LEFT LEFT LEFT LEFT LEFT LEFT LEFT LEFT LEFT LEFT LEFT");
+    EXPECT_EQ(16, menu.Cursor()) << "Left stops on the first digit";
+    menu.Keys("UP UP UP RIGHT UP OK");
+    EXPECT_EQ(255, menu.p.m_ipAddress[0]);
+    EXPECT_EQ("255.000.000.000 ", menu.Line(1));
+    EXPECT_TRUE(menu.effects.frames.empty());
+    menu.Keys("ESC");
+    EXPECT_EQ(0, menu.Cursor());
+    menu.Keys("ESC");
+    EXPECT_EQ(PANEL_PAGE_MAIN_MENU, menu.machine->PageId());
+    EXPECT_EQ(15 * LCD_COLUMNS, menu.Cursor());
+}
+
+// The items against the relay emulator: entering the network item reads the
+// addresses, a stored address is written at once, and the clock is set.
+class FbdMenuItemsLinkedTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        controller.SetStationId(1);
+        menu.p.m_nStationId = 1;
+        ASSERT_TRUE(emulator.StartTcp());
+        ASSERT_TRUE(OpenOnEmulator(menu.p.m_serial, emulator, true));
+        menu.p.m_bLinked = 1;
+    }
+    void TearDown() override
+    {
+        menu.p.m_serial.Close();
+        emulator.Stop();
+    }
+    std::vector<std::string> Sent(size_t from) const
+    {
+        const std::vector<std::string> letters = controller.RequestLog();
+        return std::vector<std::string>(letters.begin() + long(std::min(from, letters.size())), letters.end());
+    }
+
+    FbdItems menu;
+    CRelayController controller;
+    CRelayEmulator emulator{controller};
+};
+
+TEST_F(FbdMenuItemsLinkedTest, NetworkItemReadsOnEntryAndWritesTheStoredAddress)
+{
+    menu.Enter(15);
+    const std::vector<std::string> read = Sent(0);
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ("SRI", read.front());
+    const size_t before = controller.RequestLog().size();
+    menu.Keys("DOWN OK SEL UP OK");
+    EXPECT_EQ(std::vector<std::string>{"SWI"}, Sent(before));
+}
+
+// SEL takes the relay's clock and starts on the year's units; Left wraps
+// from the year to the minute; a day past the month's end is clamped when
+// the clock is written.
+TEST_F(FbdMenuItemsLinkedTest, ClockPageSetsTheRelaysClock)
+{
+    RelayClockTime = {23, 1, 31, 2, 10, 20, 5};
+    menu.Enter(8);
+    menu.Keys("SEL");
+    EXPECT_EQ(PANEL_EDIT_VALUE, menu.State());
+    EXPECT_EQ(21, menu.Cursor());
+    menu.Keys("LEFT LEFT");
+    EXPECT_EQ(43, menu.Cursor()) << "the walk wraps";
+    menu.Keys("UP LEFT LEFT LEFT UP");
+    EXPECT_EQ("  2023.02.28    ", menu.Line(1)) << "January 31 to February: the day kept in the month";
+    menu.Keys("OK");
+    EXPECT_EQ(PANEL_EDIT_NONE, menu.State());
+    const RelayControllerClock c = controller.Clock();
+    EXPECT_EQ(23, c.year);
+    EXPECT_EQ(2, c.month);
+    EXPECT_EQ(28, c.day);
+    EXPECT_EQ(2, c.weekday) << "Tuesday";
+    EXPECT_EQ(21, c.minute);
+    EXPECT_EQ(24, menu.Cursor()) << "the cursor kept";
+}
