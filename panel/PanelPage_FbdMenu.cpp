@@ -5,6 +5,8 @@
 // table gathers the rows of every FBD item page.
 #include "panel/FbdMenuPages.h"
 
+#include "panel/FbdEditor.h"
+
 namespace {
 
 enum FbdSeries : int { SERIES_ANY, SERIES_HX5, SERIES_OLDER };
@@ -150,6 +152,7 @@ const FbdEntry kEntries[] = {
     {FBD_MENU_ITEM_INITIAL, false, SERIES_ANY, EnterInitial},
     {FBD_MENU_ITEM_OUTPUT_RECORD, false, SERIES_HX5, EnterNo},
     {FBD_MENU_ITEM_FORMAT_CARD, false, SERIES_HX5, EnterNo},
+    {FBD_MENU_ITEM_FBD, false, SERIES_ANY, EnterFbdBlockEditor},
 };
 
 const FbdEntry* EntryOf(int item, bool runLayout, bool hx5)
