@@ -151,8 +151,9 @@ void FbdPanelStation::EditorSel(CPanelMachine& m)
         if (state == FBD_EDITOR_VALUE || FbdEditorFieldsOf(m_p.m_nEditorElementType).empty())
             return;
         EditorShow(m); // the digits of the stored value
+        const std::vector<FbdEditorField> fields = FbdEditorFieldsOf(m_p.m_nEditorElementType);
         state = FBD_EDITOR_VALUE;
-        m_p.m_nPanelCursor = FbdEditorDigitCells(false)[4];
+        m_p.m_nPanelCursor = FbdEditorDigitCells(fields[size_t(m_p.m_nEditorValueField) % fields.size()].real)[4];
         EditorShow(m);
         return;
     }
