@@ -397,6 +397,29 @@ public:
     // ---- element staging of the front panel ----------------------------
     CItemPinList m_PanelPins;
 
+    // ---- the panel's block editor: its edits, one door each
+    // (CFBDProgram_PanelEdit.cpp). Elements are named, not pointed at, so
+    // an edit never leaves the editor holding an element that went.
+    // The element's input `pin` takes the source of that name ("" drops
+    // the wire; "Hi"/"Lo" the constant; an operand such as "I03" is placed
+    // when the diagram has none). An operand element not yet in the diagram
+    // (an output shown before it has a source) is placed first. One undo
+    // step; FALSE, nothing changed, when an operand's number lies outside
+    // its kind's capacity or the connection is refused.
+    BOOL PanelSetPinSource(int type, const CString& element, int pin, const CString& source);
+    // A new block of the kind and mode whose output feeds the element's
+    // input `pin`; the source that input had feeds the block's first input.
+    // One undo step; the new block's name in `name`; FALSE when refused.
+    BOOL PanelInsertBlock(const CString& element, int pin, int type, int mode, CString& name);
+    // The element of that name goes, with its wires (one undo step).
+    BOOL PanelDeleteElement(const CString& name);
+    // The name of the element feeding the element's input, "" for none.
+    CString PanelPinSource(const CString& element, int pin) const;
+    // The input pin numbers of the element, ascending.
+    std::vector<int> PanelInputPins(const CString& element) const;
+    // The names an operand kind offers (its capacity), or none.
+    std::vector<CString> PanelOperandNames(int type) const;
+
 private:
     // Body sections (CFBDProgram_File.cpp).
     void StoreBody(CArchive& ar);
@@ -458,6 +481,10 @@ private:
     void RemoveWire(int index);
     void RemoveElement(int index);
     void ReturnNumber(CItemBase& item);
+    // The panel's placing: an operand by its name, a block by its kind.
+    CItemBase* PanelPlaceOperand(int type, const CString& name);
+    BOOL PanelConnect(const CString& source, const CString& element, int pin);
+    CPoint PanelFreePoint() const;
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const CFBDSnapshot& snapshot);

@@ -7,6 +7,8 @@
 
 #include "platform/CString.h"
 
+#include <vector>
+
 enum : int {
     PANEL_HMI_CELLS = 64,
     PANEL_SAVED_ELEMENT_CELLS = 4,
@@ -158,4 +160,25 @@ struct CPanelState {
     int m_ClearBlockKey[4] = {};
     int m_bLinkEdited = 0;
     int m_nLadderHeaderLine = 0;
+
+    // ---- the FBD block editor ----
+    // The element shown, by name (found again after every edit), and its
+    // kind for an output not yet in the program; the elements the editor
+    // came from, the one whose pin the shown block feeds last.
+    CString m_strEditorElement;
+    int m_nEditorElementType = 0;
+    std::vector<CString> m_EditorStack;
+    // The pin row under edit (its input's number), the way its source is
+    // given (0 an operand, 1 a new AND, 2 a new block), the operand's kind
+    // (a row of the source table) and number.
+    int m_nEditorPin = 0;
+    int m_nEditorCategory = 0;
+    int m_nEditorSourceKind = 0;
+    int m_nEditorOperand = 1;
+    // A new block chosen and not yet placed: its row in the kind table.
+    int m_nEditorNewBlock = 0;
+    // The value page of the shown block: the field (a row of the block's
+    // settable fields) and whether the editor opened it.
+    int m_nEditorValueField = 0;
+    int m_bEditorValuePage = 0;
 };

@@ -43,6 +43,7 @@ const CPanelPage& PanelPageOf(int id)
     case PANEL_PAGE_BLOCK_EDIT: return BlockEditPanelPage();
     case PANEL_PAGE_FBD_ITEM: return FbdItemPanelPage();
     case PANEL_PAGE_LADDER: return LadderEditorPanelPage();
+    case PANEL_PAGE_FBD_EDITOR: return FbdEditorPanelPage();
     default: return StatusPanelPage();
     }
 }

@@ -57,6 +57,7 @@ enum FbdMenuPage : int {
     FBD_PAGE_SYSTEM,
     FBD_PAGE_ANALOG,
     FBD_PAGE_LANGUAGE,
+    FBD_PAGE_BLOCK_EDITOR,
 };
 
 enum : int {

@@ -2,13 +2,16 @@
 // station interface, with the FBD status screen's ten pages.
 #pragma once
 
+#include "panel/FbdEditor.h"
 #include "panel/FbdPanelSettings.h"
 #include "panel/ProgramPanelStation.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CFBDProgram;
+class LcdWriter;
 
 enum : int {
     FBD_STATUS_PAGE_LAST = 9,
@@ -24,7 +27,7 @@ enum : int {
 // element's place in the list + 1, a real in hundredths.
 enum : int { FBD_EDIT_SET_VALUE = 0, FBD_EDIT_STATE = 1, FBD_EDIT_SETTING = 100 };
 
-class FbdPanelStation : public ProgramPanelStation, public IFbdPanelSettings {
+class FbdPanelStation : public ProgramPanelStation, public IFbdPanelSettings, public IFbdPanelEditor {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
 
@@ -83,6 +86,18 @@ public:
     void SetPassword(int password) override;
     void ClearProgram() override;
 
+    // ---- the block editor (FbdPanelStation_Editor*.cpp) ----
+    int PageIdOf(const CPanelState& s) const override;
+    IFbdPanelEditor* FbdEditor() override { return this; }
+    void EditorEnter(CPanelMachine& m) override;
+    void EditorShow(CPanelMachine& m) override;
+    void EditorSel(CPanelMachine& m) override;
+    void EditorStep(CPanelMachine& m, int direction) override;
+    void EditorMove(CPanelMachine& m, int direction) override;
+    void EditorOk(CPanelMachine& m) override;
+    bool EditorEscape(CPanelMachine& m) override;
+    void EditorDelete(CPanelMachine& m) override;
+
 private:
     void StatusIoPage(CPanelLcd& lcd);
     void StatusExpansionPage(CPanelLcd& lcd);
@@ -91,6 +106,32 @@ private:
     void StatusOutputPage(CPanelLcd& lcd);
     void StatusOutputSources(CPanelLcd& lcd);
     bool ApplyHmiEdit(const PanelEdit& edit);
+    // The block editor's page.
+    std::vector<int> EditorPins() const;
+    std::vector<int> EditorRowLines() const;
+    int EditorRowOfPin(int pin) const;
+    int EditorPinAt(int cell) const;
+    std::vector<int> EditorStops() const;
+    int EditorStopOrDefault(int cell) const;
+    void DrawOutputBox(LcdWriter& w) const;
+    void DrawBlockBox(LcdWriter& w, int type, int mode, const CString& name) const;
+    void DrawSources(LcdWriter& w) const;
+    void ShowEditorPage(CPanelLcd& lcd) const;
+    void ShowNewBlockPage(CPanelLcd& lcd) const;
+    void ShowCategory(CPanelLcd& lcd, int row) const;
+    void ShowSourceField(CPanelLcd& lcd, int row) const;
+    void ShowValuePage(CPanelLcd& lcd) const;
+    CString EditorSourceText() const;
+    CString EditorSourceName() const;
+    void EditorShowElement(CPanelMachine& m, const CString& name, int cursor);
+    void EditorStepOutput(CPanelMachine& m, int direction);
+    void EditorStepSource(CPanelMachine& m, int direction);
+    void EditorStepValue(CPanelMachine& m, int direction);
+    void EditorStartSource(CPanelMachine& m);
+    void EditorCommitSource(CPanelMachine& m);
+    void EditorInsert(CPanelMachine& m, int type, int mode);
+    void EditorCommitValue(CPanelMachine& m);
+    void EditorSetSource(const CString& source);
 
     CFBDProgram& m_p;
     std::shared_ptr<IPanelItems> m_items;

@@ -171,6 +171,8 @@ public:
     // The station's ladder program for the panel's own editor; null for a
     // kind without one.
     virtual IPanelLadderProgram* LadderProgram() { return nullptr; }
+    // The FBD block editor (panel/FbdEditor.h); null for a kind without one.
+    virtual class IFbdPanelEditor* FbdEditor() { return nullptr; }
 };
 
 // What ReadFromController reads.

@@ -33,6 +33,7 @@ enum PanelPageId : int {
     PANEL_PAGE_BLOCK_EDIT, // a block page of the two LCD editors
     PANEL_PAGE_FBD_ITEM,  // an entered item of an FBD station's menu
     PANEL_PAGE_LADDER,    // the LCD ladder display and editor
+    PANEL_PAGE_FBD_EDITOR, // an FBD station's block editor and its value page
     PANEL_PAGE_COUNT,
 };
 
@@ -80,3 +81,4 @@ const CPanelPage& ParameterPanelPage();
 const CPanelPage& BlockEditPanelPage();
 const CPanelPage& FbdItemPanelPage();
 const CPanelPage& LadderEditorPanelPage();
+const CPanelPage& FbdEditorPanelPage();

@@ -6,6 +6,8 @@
 #include "panel/FbdMenuPages.h"
 #include "panel/PanelLabels.h"
 
+#include "panel/FbdEditor.h"
+
 namespace {
 
 enum FbdSeries : int { SERIES_ANY, SERIES_HX5, SERIES_OLDER };
@@ -159,6 +161,7 @@ const FbdEntry kEntries[] = {
     {FBD_MENU_ITEM_NET_IO_SET, false, SERIES_HX5, EnterFbdSharedPage},
     {FBD_MENU_ITEM_MODBUS_SET, false, SERIES_HX5, EnterFbdSharedPage},
     {FBD_MENU_ITEM_MAIL_DATA, false, SERIES_HX5, EnterFbdSharedPage},
+    {FBD_MENU_ITEM_FBD, false, SERIES_ANY, EnterFbdBlockEditor},
 };
 
 const FbdEntry* EntryOf(int item, bool runLayout, bool hx5)

@@ -1,0 +1,172 @@
+// The edits the front panel's block editor makes: a pin's source set or
+// dropped, a block put in front of a pin, an element deleted. Each is one
+// door that either does its whole change and records one undo step, or
+// leaves the program as it was.
+#include "fbd/CFBDProgram.h"
+
+#include "fbd/BlockNumbers.h"
+#include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/KindParams.h"
+#include "link/CBlockNameTable.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+int ConstantType(const CString& name)
+{
+    if (name == "Hi")
+        return ELEM_HIGH;
+    if (name == "Lo")
+        return ELEM_LOW;
+    return 0;
+}
+
+} // namespace
+
+std::vector<CString> CFBDProgram::PanelOperandNames(int type) const
+{
+    CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, type) : nullptr;
+    return entry ? entry->m_names : std::vector<CString>();
+}
+
+CString CFBDProgram::PanelPinSource(const CString& element, int pin) const
+{
+    const int index = FindPin(element, pin, PIN_INPUT);
+    return index < 0 ? CString() : SourceNameOf(m_PinList.GetAt(index));
+}
+
+std::vector<int> CFBDProgram::PanelInputPins(const CString& element) const
+{
+    std::vector<int> pins;
+    for (int i = 0; i < m_PinList.GetCount(); ++i) {
+        const CItemPin& pin = m_PinList.GetAt(i);
+        if (pin.m_strElemName == element && pin.m_nDirection == PIN_INPUT)
+            pins.push_back(std::atoi(pin.m_strPinNumber.GetString()));
+    }
+    std::sort(pins.begin(), pins.end());
+    pins.erase(std::unique(pins.begin(), pins.end()), pins.end());
+    return pins;
+}
+
+// Panel-made elements go in a free row of the first page, eight across.
+CPoint CFBDProgram::PanelFreePoint() const
+{
+    const int n = m_ItemList.GetCount();
+    return CPoint(60 + 120 * (n % 8), 60 + 120 * ((n / 8) % 5));
+}
+
+// An operand (or the constant Hi/Lo) of that name: the diagram's, or a new
+// one booked in the model's table. Null when the kind offers no such name.
+CItemBase* CFBDProgram::PanelPlaceOperand(int type, const CString& name)
+{
+    const int constant = ConstantType(name);
+    for (int i = 0; i < m_ItemList.GetCount(); ++i) {
+        CItemBase* e = m_ItemList.GetAt(i);
+        if (constant ? e->m_nType == constant : e->m_strName == name)
+            return e;
+    }
+    std::unique_ptr<CItemBase> item(CreateElementOfType(constant ? constant : type));
+    if (!item)
+        return nullptr;
+    item->m_nType = constant ? constant : type;
+    item->m_nPinCount = DefaultPinCount(item->m_nType);
+    if (constant) {
+        item->SetName(MakeUniqueName(GetTypePrefix(constant)));
+    } else {
+        const std::vector<CString> names = PanelOperandNames(type);
+        // A name outside the kind's capacity is refused, not booked.
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            return nullptr;
+        item->SetName(name);
+        if (!MarkBlockNumberUsed(*m_pBlockNames, *item))
+            return nullptr;
+    }
+    item->m_ptPos = PanelFreePoint();
+    AddPins(*item);
+    m_ItemList.Add(item.get());
+    return item.release();
+}
+
+// Joins the source's output to the element's input; FALSE when refused.
+BOOL CFBDProgram::PanelConnect(const CString& source, const CString& element, int pin)
+{
+    const int a = FindPin(source, 0, PIN_OUTPUT), b = FindPin(element, pin, PIN_INPUT);
+    if (a < 0 || b < 0)
+        return FALSE;
+    Connect(CItemPin(m_PinList.GetAt(a)), CItemPin(m_PinList.GetAt(b)), 0);
+    const int after = FindPin(element, pin, PIN_INPUT);
+    return after >= 0 && m_PinList.GetAt(after).m_strSource == source;
+}
+
+BOOL CFBDProgram::PanelSetPinSource(int type, const CString& element, int pin, const CString& source)
+{
+    const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
+    auto refuse = [&]() {
+        RestoreSnapshot(*before);
+        return FALSE;
+    };
+    if (!m_ItemList.FindByName(element) && !PanelPlaceOperand(type, element))
+        return refuse();
+    if (FindPin(element, pin, PIN_INPUT) < 0)
+        return refuse();
+    if (!PanelPinSource(element, pin).IsEmpty())
+        DisconnectPin(*m_ItemList.FindByName(element), pin, PIN_INPUT);
+    if (!source.IsEmpty()) {
+        const CItemBase* from = PanelPlaceOperand(GetTypeByName(source), source);
+        if (!from || !PanelConnect(from->m_strName, element, pin))
+            return refuse();
+    }
+    RecountOperandUsage();
+    CommitEdit();
+    return TRUE;
+}
+
+BOOL CFBDProgram::PanelInsertBlock(const CString& element, int pin, int type, int mode, CString& name)
+{
+    if (FindPin(element, pin, PIN_INPUT) < 0)
+        return FALSE;
+    std::unique_ptr<CItemBase> item(CreateElementOfType(type));
+    if (!item)
+        return FALSE;
+    item->m_nType = type;
+    item->m_nPinCount = DefaultPinCount(type);
+    if (FindParamField(type, "mode"))
+        SetParamValue(*item, "mode", mode);
+    if (!CheckAndNumber(*item, {}))
+        return FALSE;
+    const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
+    // Named as the placing door names a block.
+    item->SetName(MakeUniqueName(GetTypePrefix(type)));
+    item->m_nPinCount = PinCountForMode(*item);
+    item->m_ptPos = PanelFreePoint();
+    AddPins(*item);
+    name = item->m_strName;
+    m_ItemList.Add(item.release());
+    const CString old = PanelPinSource(element, pin);
+    if (!old.IsEmpty())
+        DisconnectPin(*m_ItemList.FindByName(element), pin, PIN_INPUT);
+    const std::vector<int> inputs = PanelInputPins(name);
+    const bool fed = old.IsEmpty() || inputs.empty() || PanelConnect(old, name, inputs.front());
+    if (!fed || !PanelConnect(name, element, pin)) {
+        RestoreSnapshot(*before);
+        RecountOperandUsage();
+        return FALSE;
+    }
+    RecountOperandUsage();
+    CommitEdit();
+    return TRUE;
+}
+
+BOOL CFBDProgram::PanelDeleteElement(const CString& name)
+{
+    FbdSelection selection;
+    SelectElementsNamed(name, selection);
+    if (selection.items.empty())
+        return FALSE;
+    DeleteSelection(selection);
+    return TRUE;
+}

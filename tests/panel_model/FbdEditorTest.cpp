@@ -1,0 +1,279 @@
+// The FBD block editor driven by key scripts through the panel machine: a
+// block of each kind built entirely on the panel equals the same block placed,
+// wired and set with the diagram's doors (element fields, sources, download
+// frames, and again after save and reload); ESC drops a choice without a
+// change, DEL drops a source or a block, "Nop" takes an output out, and each
+// commit is one undo step.
+#include "tests/fbd_model/FbdStationFixture.h"
+
+#include "fbd/CItemBase.h"
+#include "fbd/KindParams.h"
+#include "fbd/image/FbdImage.h"
+#include "panel/CPanelMachine.h"
+#include "panel/FbdPanelStation_Editor.h"
+#include "panel/PanelPage.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class FbdEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fbd_station::UseProgramDirectory();
+        Reset();
+    }
+    // Two new programs: the panel's and the diagram's.
+    void Reset()
+    {
+        machine.reset();
+        station.reset();
+        panelProgram = std::make_unique<CFBDProgram>();
+        viewProgram = std::make_unique<CFBDProgram>();
+        Prepare(P());
+        Prepare(V());
+        station = std::make_unique<FbdPanelStation>(P());
+        machine = std::make_unique<CPanelMachine>(*station);
+        machine->Show();
+    }
+    CFBDProgram& P() { return *panelProgram; }
+    CFBDProgram& V() { return *viewProgram; }
+    static void Prepare(CFBDProgram& program)
+    {
+        program.m_nSeries = 0;
+        program.m_nModel = 8;
+        program.LoadModelTables();
+        program.ResetUndoHistory();
+    }
+    void Keys(const std::string& script)
+    {
+        std::istringstream in(script);
+        std::string name;
+        while (in >> name) {
+            const int key = PanelKeyFromName(name.c_str());
+            ASSERT_NE(PANEL_KEY_NONE, key) << name;
+            machine->OnPress(key);
+            machine->OnKey(key);
+        }
+    }
+    static std::string Repeat(const char* key, int n)
+    {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += std::string(" ") + key;
+        return s;
+    }
+    // Down until the cursor stands on the cell (the browse stops cycle).
+    void DownTo(int cell)
+    {
+        for (int i = 0; i < 8 && P().m_nPanelCursor != cell; ++i)
+            Keys("DOWN");
+        ASSERT_EQ(cell, P().m_nPanelCursor);
+    }
+    std::string Line(int line) const
+    {
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c) {
+            const int g = machine->Lcd().Cell(LCD_COLUMNS * line + c);
+            text += g >= LCD_GLYPH_BLANK && g < LCD_GLYPH_BLANK + 95 ? char(g - LCD_GLYPH_OFFSET) : '?';
+        }
+        return text;
+    }
+    CItemBase* Place(int type, const CFBDProgram::ParameterAsk& ask = {})
+    {
+        CItemBase* item = nullptr;
+        EXPECT_EQ(FBD_PLACE_DONE, V().PlaceElement(type, CPoint(100, 100), ask, &item)) << type;
+        return item;
+    }
+    void Wire(const CString& from, const CString& to, int pin)
+    {
+        V().WirePins(V().FindPin(from, 0, PIN_OUTPUT), V().FindPin(to, pin, PIN_INPUT));
+    }
+
+    std::unique_ptr<CFBDProgram> panelProgram, viewProgram;
+    std::unique_ptr<FbdPanelStation> station;
+    std::unique_ptr<CPanelMachine> machine;
+};
+
+std::vector<std::vector<BYTE>> Frames(const CFBDProgram& program)
+{
+    std::vector<std::vector<BYTE>> frames;
+    for (const CFbdFrame& f : EncodeFbdImage(program, 1).frames)
+        frames.push_back(f.bytes);
+    return frames;
+}
+
+void ExpectSameBlocks(const CFBDProgram& a, const CFBDProgram& b)
+{
+    ASSERT_EQ(a.m_ItemList.GetCount(), b.m_ItemList.GetCount());
+    for (int i = 0; i < a.m_ItemList.GetCount(); ++i) {
+        const CItemBase& x = *a.m_ItemList.GetAt(i);
+        const CItemBase* y = b.m_ItemList.FindByName(x.m_strName);
+        ASSERT_NE(nullptr, y) << x.m_strName.GetString();
+        EXPECT_EQ(x.m_nType, y->m_nType) << x.m_strName.GetString();
+        EXPECT_TRUE(SameStoredFields(x, *y)) << x.m_strName.GetString();
+        for (int pin : a.PanelInputPins(x.m_strName))
+            EXPECT_EQ(a.PanelPinSource(x.m_strName, pin), b.PanelPinSource(x.m_strName, pin))
+                << x.m_strName.GetString() << " pin " << pin;
+    }
+}
+
+// A block of each kind: Q01 <- block <- I01 on its first input, and a value
+// where the kind has one. "Nr" makes the AND; the others are chosen by kind
+// and mode on the kind cell.
+struct KindScript {
+    int type, mode;
+    const char* value; // the value's key, or null
+    double setting;
+};
+const KindScript kKinds[] = {
+    {ELEM_AND, 0, nullptr, 0},      {ELEM_TIMER, 2, "preset1", 5},  {ELEM_TIMER, 0, "preset1", 1.5},
+    {ELEM_COUNTER, 1, "preset", 12}, {ELEM_OR, 0, nullptr, 0},       {ELEM_XOR, 0, nullptr, 0},
+    {ELEM_NOT, 0, nullptr, 0},      {ELEM_RS, 0, nullptr, 0},       {ELEM_PULSE, 0, nullptr, 0},
+    {ELEM_NAND_EDGE, 0, nullptr, 0},
+};
+
+TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAndReload)
+{
+    for (const KindScript& k : kKinds) {
+        SCOPED_TRACE(k.type * 100 + k.mode);
+        Reset();
+        Keys("ESC OK"); // the menu's FBD item
+        ASSERT_EQ(PANEL_PAGE_FBD_EDITOR, machine->PageId());
+        EXPECT_EQ("Q01", Line(2).substr(6, 3));
+        if (k.type == ELEM_AND) {
+            Keys("SEL UP OK");
+        } else {
+            const int row = FbdEditorNewBlockRowOf(k.type, k.mode);
+            ASSERT_GE(row, 0);
+            Keys("SEL UP UP OK" + Repeat("UP", row) + " OK");
+        }
+        const CString block = P().m_strEditorElement;
+        ASSERT_EQ(1u, P().m_EditorStack.size());
+        Keys("SEL OK UP OK"); // input 1 <- I01
+        if (k.value) {
+            DownTo(FBD_EDITOR_PAR_CELL);
+            Keys("OK");
+            const std::vector<FbdEditorField> fields = FbdEditorFieldsOf(k.type);
+            int field = 0;
+            while (fields[size_t(field)].key != std::string(k.value))
+                ++field;
+            Keys(Repeat("UP", field) + " SEL");
+            int digits[6] = {};
+            FbdEditorSplitValue(k.setting, fields[size_t(field)].real, digits);
+            const int* cells = FbdEditorDigitCells(fields[size_t(field)].real);
+            for (int i = 4; i >= 0; --i) {
+                while (P().m_nPanelCursor != cells[i])
+                    Keys("LEFT");
+                Keys(Repeat("UP", digits[i]));
+            }
+            Keys("OK ESC");
+        }
+        Keys("ESC ESC");
+        EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+        EXPECT_TRUE(P().m_EditorStack.empty());
+
+        // The same with the diagram's doors.
+        Place(ELEM_INPUT);
+        Place(ELEM_OUTPUT);
+        const auto mode = [&](CItemBase& e, BOOL, BOOL&) {
+            if (FindParamField(k.type, "mode"))
+                SetParamValue(e, "mode", k.mode);
+            return IDOK;
+        };
+        CItemBase* b = Place(k.type, mode);
+        ASSERT_NE(nullptr, b);
+        EXPECT_EQ(block, b->m_strName);
+        Wire("I01", b->m_strName, V().PanelInputPins(b->m_strName).front());
+        Wire(b->m_strName, "Q01", 1);
+        if (k.value) {
+            const auto set = [&](CItemBase& e, BOOL, BOOL&) {
+                SetParamValue(e, k.value, k.setting);
+                return IDOK;
+            };
+            V().EditParameters(V().m_ItemList.GetCount() - 1, set);
+        }
+        ExpectSameBlocks(P(), V());
+        EXPECT_EQ(Frames(V()), Frames(P()));
+        EXPECT_TRUE(P().CheckComplete());
+
+        const std::string path = MakeTestDir("FbdEditor") + "/panel.hxf";
+        ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+        CFBDProgram reloaded;
+        ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+        ExpectSameBlocks(reloaded, V());
+        EXPECT_EQ(Frames(V()), Frames(reloaded));
+    }
+}
+
+// ESC drops a chosen way, source or new block without a change; each OK is
+// one undo step; DEL on a row drops the source, on the name the block.
+TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
+{
+    Keys("ESC OK");
+    const int undo = P().m_nUndoPosition;
+    Keys("SEL UP UP OK UP ESC"); // a new block chosen, dropped
+    Keys("SEL OK UP ESC");       // a source chosen, dropped
+    EXPECT_EQ(0, P().m_ItemList.GetCount());
+    EXPECT_EQ(undo, P().m_nUndoPosition);
+    EXPECT_EQ("Nop", Line(2).substr(0, 3));
+
+    Keys("SEL OK UP UP OK"); // Q01 <- X01
+    EXPECT_EQ(CString("X01"), P().PanelPinSource("Q01", 1));
+    EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+    EXPECT_EQ("X01", Line(2).substr(0, 3));
+
+    Keys("SEL UP OK"); // an AND between X01 and Q01
+    const CString gate = P().m_strEditorElement;
+    EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
+    EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1));
+    EXPECT_EQ("Q01", Line(2).substr(12, 3)) << "the block names what it feeds";
+
+    DownTo(16); // pin 1's row
+    Keys("DEL");
+    EXPECT_EQ(CString(), P().PanelPinSource(gate, 1));
+    DownTo(FBD_EDITOR_NAME_CELL);
+    Keys("DEL");
+    EXPECT_EQ(nullptr, P().m_ItemList.FindByName(gate));
+    EXPECT_EQ(CString("Q01"), P().m_strEditorElement) << "back to what the block fed";
+    EXPECT_EQ(CString(), P().PanelPinSource("Q01", 1));
+    ASSERT_TRUE(P().Undo());
+    EXPECT_NE(nullptr, P().m_ItemList.FindByName(gate)) << "the deletion was one step";
+}
+
+// "Nop" on an output's only input takes the output out; the page keeps
+// showing it by name and a new source puts it back.
+TEST_F(FbdEditorTest, NopTakesTheOutputOutAndThePageStaysDrawable)
+{
+    Keys("ESC OK SEL OK UP OK");
+    ASSERT_NE(nullptr, P().m_ItemList.FindByName("Q01"));
+    Keys("SEL OK DOWN OK"); // I01 back to Nop
+    EXPECT_EQ(nullptr, P().m_ItemList.FindByName("Q01"));
+    EXPECT_EQ("Q01", Line(2).substr(6, 3));
+    EXPECT_EQ("Nop", Line(2).substr(0, 3));
+    Keys("SEL OK UP OK");
+    EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
+}
+
+// The output's letter and number step within the model's operands; the
+// operand number wraps within its kind's capacity.
+TEST_F(FbdEditorTest, OutputAndOperandNumbersStayWithinTheCapacity)
+{
+    Keys("ESC OK UP");
+    EXPECT_EQ(CString("Y01"), P().m_strEditorElement);
+    Keys("DOWN RIGHT DOWN");
+    const std::vector<CString> outputs = P().PanelOperandNames(ELEM_OUTPUT);
+    EXPECT_EQ(outputs.back(), P().m_strEditorElement) << "Q01 down wraps to the last";
+    Keys("SEL OK UP RIGHT DOWN");
+    const std::vector<CString> inputs = P().PanelOperandNames(ELEM_INPUT);
+    Keys("OK");
+    EXPECT_EQ(inputs.back(), P().PanelPinSource(outputs.back(), 1));
+    // A name past the capacity is refused by the door.
+    EXPECT_FALSE(P().PanelSetPinSource(ELEM_OUTPUT, outputs.back(), 1, "I7F"));
+    EXPECT_EQ(inputs.back(), P().PanelPinSource(outputs.back(), 1));
+}
+
+} // namespace
