@@ -10,7 +10,7 @@ enum LetterMark : int {
     MARK_CIRCUMFLEX,
     MARK_DIAERESIS,
     MARK_TILDE,
-    MARK_DOT,    // a dot above (a dotless base for i)
+    MARK_DOT,    // a dot above
     MARK_BREVE,
     MARK_CARON,
     MARK_CEDILLA,
@@ -27,7 +27,7 @@ struct LetterGlyph {
     int mark;
 };
 
-// The code page, one row per code; null count through `count`.
+// The code page, one row per code; its size in `count`.
 const LetterGlyph* LetterGlyphTable(int& count);
 // The row of a glyph code; null when the code is no letter of the table.
 const LetterGlyph* LetterOfGlyph(int glyph);
