@@ -85,7 +85,8 @@ int MarkOfLine(CPanelMachine& m, int line)
 bool FieldShown(const CPanelMachine& m)
 {
     const CPanelState& s = m.State();
-    return s.m_nActiveHmiScreens > 0 && s.m_nPanelHmiScreen >= 1 && s.m_nPanelHmiScreen <= HMI_SCREENS;
+    return (s.m_nActiveHmiScreens > 0 || s.m_bPanelHmiFieldMode) && s.m_nPanelHmiScreen >= 1
+           && s.m_nPanelHmiScreen <= HMI_SCREENS;
 }
 
 int CursorLine(const CPanelMachine& m) { return m.State().m_nPanelCursor / LCD_COLUMNS; }
@@ -187,8 +188,43 @@ bool ShownDigits(CPanelMachine& m, int line, int count, int* digits)
 
 int Bcd(const int* d) { return 16 * d[0] + d[1]; }
 
-// The record bytes of a whole-row preset field as shown (timers and
-// counters below mode 8); empty when nothing is stored.
+// The record bytes of a counter field as shown: the preset (format 1 or 2)
+// or the second preset (3); a mode-8 counter keeps them where its mode
+// puts them, its interval (format 1) in the table's extra byte, which no
+// field edit reaches.
+std::vector<PanelEdit> CounterEdits(CPanelMachine& m, int line, int number, char format)
+{
+    const BYTE* r = ProgramOf(m)->BlockRecord(BLOCK_C, number);
+    int d[6];
+    if (!r || !ShownDigits(m, line, 6, d))
+        return {};
+    const bool second = format == '3';
+    int first = second ? COUNTER_PRESET + 2 : COUNTER_PRESET;
+    int last = second ? COUNTER_RESET + 1 : COUNTER_PRESET_LAST;
+    if (RecordMode(r) == COUNTER_MODE_HS_COMPARE) {
+        if (format == '1')
+            return {};
+        first = second ? COUNTER_DIRECTION : COUNTER_PRESET;
+        last = second ? COUNTER_RESET + 1 : COUNTER_RESET;
+    }
+    return {{BLOCK_C, number, first, Bcd(d)}, {BLOCK_C, number, first + 1, Bcd(d + 2)},
+            {BLOCK_C, number, last, Bcd(d + 4)}};
+}
+
+// A comparator's value as shown (two digits, a point, two digits): the
+// compare value (format 3), the Ax or Ay input's constant (1, 2).
+std::vector<PanelEdit> ComparatorEdits(CPanelMachine& m, int line, int number, char format)
+{
+    int d[4];
+    if (!ShownDigits(m, line, 4, d))
+        return {};
+    const int high = format == '3' ? CMP_REF : format == '1' ? CMP_AX_HIGH : CMP_AY_HIGH;
+    const int low = format == '3' ? CMP_REF + 1 : format == '1' ? CMP_AX_LOW : CMP_AY_LOW;
+    return {{BLOCK_G, number, high, Bcd(d)}, {BLOCK_G, number, low, Bcd(d + 2)}};
+}
+
+// The record bytes of a whole-row preset field as shown; empty when
+// nothing is stored.
 std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes)
 {
     const int number = HexNumber(codes[2], codes[3]);
@@ -196,13 +232,10 @@ std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes
     if (codes[1] == 'T' && ShownDigits(m, line, 4, d))
         return {{BLOCK_T, number, TIMER_PRESET, Bcd(d)}, {BLOCK_T, number, TIMER_PRESET + 1, Bcd(d + 2)},
                 {BLOCK_T, number, TIMER_BLOCK, 0}};
-    const BYTE* r = ProgramOf(m)->BlockRecord(BLOCK_C, number);
-    if (codes[1] == 'C' && r && RecordMode(r) < COUNTER_MODE_HS_COMPARE && ShownDigits(m, line, 6, d)) {
-        const int first = codes[5] == '3' ? COUNTER_PRESET + 2 : COUNTER_PRESET;
-        const int last = codes[5] == '3' ? COUNTER_RESET + 1 : COUNTER_PRESET_LAST;
-        return {{BLOCK_C, number, first, Bcd(d)}, {BLOCK_C, number, first + 1, Bcd(d + 2)},
-                {BLOCK_C, number, last, Bcd(d + 4)}};
-    }
+    if (codes[1] == 'C')
+        return CounterEdits(m, line, number, char(codes[5]));
+    if (codes[1] == 'G')
+        return ComparatorEdits(m, line, number, char(codes[5]));
     return {};
 }
 
@@ -331,6 +364,7 @@ void LadderHmiFieldEscape(CPanelMachine& m)
         s.m_bPanelHmiFieldSelected = 0;
     } else {
         s.m_bPanelHmiFieldMode = 0;
+        s.m_bPanelHmiBrowse = 0;
         if (s.m_nActiveHmiScreens == 0)
             ShowCurrentPage(m);
         else
