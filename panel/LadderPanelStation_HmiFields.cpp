@@ -18,6 +18,7 @@ namespace {
 enum : int {
     VALUE_COLUMN = 5, // the first value cell of a whole-row field
     LAST_VALUE_COLUMN = 12,
+    REGISTER_SIGN = 6, // a register field: "DRnn=", the sign, five digits
     HMI_SCREENS = 31,
 };
 
@@ -94,30 +95,30 @@ int CursorColumn(const CPanelMachine& m) { return m.State().m_nPanelCursor % LCD
 
 // ---- stepping ----
 
-// The signed five-digit value of a register field: the sign in column 5,
-// the digits in 6-10; `step` on the cursor's column within the range.
+// The signed five-digit value of a register field: the sign in column 6,
+// the digits in 7-11; `step` on the cursor's column within the range.
 void StepSignedField(CPanelMachine& m, int step)
 {
     CPanelLcd& lcd = m.Lcd();
     const int base = LCD_COLUMNS * CursorLine(m);
     const bool signedRange = SignedDataRegisters(*ProgramOf(m)) != 0;
     const int column = CursorColumn(m);
-    const bool negative = lcd.Cell(base + 5) == LCD_GLYPH_DASH;
-    if (column == 5) {
+    const bool negative = lcd.Cell(base + REGISTER_SIGN) == LCD_GLYPH_DASH;
+    if (column == REGISTER_SIGN) {
         if (!signedRange)
             return;
-        lcd.Put(base + 5, negative ? LCD_GLYPH_BLANK : LCD_GLYPH_DASH);
+        lcd.Put(base + REGISTER_SIGN, negative ? LCD_GLYPH_BLANK : LCD_GLYPH_DASH);
         if (!negative && step > 0)
-            for (int c = 6; c <= 10; ++c)
+            for (int c = REGISTER_SIGN + 1; c <= REGISTER_SIGN + 5; ++c)
                 lcd.Put(base + c, DigitGlyph(0));
         return;
     }
-    if (column < 6 || column > 10)
+    if (column <= REGISTER_SIGN || column > REGISTER_SIGN + 5)
         return;
     int d[5];
     for (int i = 0; i < 5; ++i)
-        d[i] = IsDigitGlyph(lcd.Cell(base + 6 + i)) ? lcd.Cell(base + 6 + i) - LCD_GLYPH_DIGIT0 : 0;
-    const int k = column - 6;
+        d[i] = IsDigitGlyph(lcd.Cell(base + REGISTER_SIGN + 1 + i)) ? lcd.Cell(base + REGISTER_SIGN + 1 + i) - LCD_GLYPH_DIGIT0 : 0;
+    const int k = column - REGISTER_SIGN - 1;
     auto inRange = [&](int digit) {
         int magnitude = 0;
         for (int i = 0; i < 5; ++i)
@@ -223,6 +224,25 @@ std::vector<PanelEdit> ComparatorEdits(CPanelMachine& m, int line, int number, c
     return {{BLOCK_G, number, high, Bcd(d)}, {BLOCK_G, number, low, Bcd(d + 2)}};
 }
 
+// A register's constant as shown, in the register record's form: the
+// ten-thousands digit (plus 0x10 when negative), then four BCD digits.
+std::vector<PanelEdit> RegisterEdits(CPanelMachine& m, int line, int number)
+{
+    int d[5];
+    int magnitude = 0;
+    for (int i = 0; i < 5; ++i) {
+        const int g = CellAt(m, line, REGISTER_SIGN + 1 + i);
+        if (!IsDigitGlyph(g))
+            return {};
+        d[i] = g - LCD_GLYPH_DIGIT0;
+        magnitude = 10 * magnitude + d[i];
+    }
+    const bool negative = magnitude > 0 && CellAt(m, line, REGISTER_SIGN) == LCD_GLYPH_DASH;
+    return {{BLOCK_DR, number, REGISTER_VALUE, d[0] + (negative ? 0x10 : 0)},
+            {BLOCK_DR, number, REGISTER_VALUE + 1, Bcd(d + 1)},
+            {BLOCK_DR, number, REGISTER_VALUE + 2, Bcd(d + 3)}};
+}
+
 // The record bytes of a whole-row preset field as shown; empty when
 // nothing is stored.
 std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes)
@@ -236,6 +256,8 @@ std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes
         return CounterEdits(m, line, number, char(codes[5]));
     if (codes[1] == 'G')
         return ComparatorEdits(m, line, number, char(codes[5]));
+    if (codes[1] == 'D')
+        return RegisterEdits(m, line, number);
     return {};
 }
 
@@ -337,6 +359,18 @@ void LadderHmiFieldArrow(CPanelMachine& m, int step)
             }
 }
 
+namespace {
+
+// The sign cell of a register field, a stop while registers are signed.
+bool SignCell(CPanelMachine& m, int line, int column)
+{
+    const BYTE* codes = LineCodes(m, line);
+    return column == REGISTER_SIGN && codes && codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'D'
+           && SignedDataRegisters(*ProgramOf(m)) != 0;
+}
+
+} // namespace
+
 void LadderHmiFieldMove(CPanelMachine& m, int step)
 {
     const CPanelState& s = m.State();
@@ -345,7 +379,7 @@ void LadderHmiFieldMove(CPanelMachine& m, int step)
     const int line = CursorLine(m);
     for (int c = CursorColumn(m) + step; c >= VALUE_COLUMN && c <= LAST_VALUE_COLUMN; c += step) {
         const int g = CellAt(m, line, c);
-        if (IsDigitGlyph(g) || (c == VALUE_COLUMN && g == LCD_GLYPH_DASH)) {
+        if (IsDigitGlyph(g) || (c == VALUE_COLUMN && g == LCD_GLYPH_DASH) || SignCell(m, line, c)) {
             m.MoveCursor(LCD_COLUMNS * line + c);
             return;
         }
