@@ -1,9 +1,10 @@
-// A monitored ladder station's HMI fields against the relay emulator: a
+// A monitored ladder station's panel against the relay emulator: a
 // comparator's compare value and a mode-8 counter's presets stored on the
 // status screen go out as one "PW" request each, in the frame form the
-// controller reads.
+// controller reads; the calibration read moves the progress bar.
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "link/ProgramBaseUi.h"
 #include "link/StatusImage.h"
 #include "panel/LadderPanelStation.h"
 #include "panel/PanelHost.h"
@@ -11,6 +12,7 @@
 #include "platform/CDialog.h"
 #include "tests/support/LinkedStationFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -90,6 +92,32 @@ TEST_F(LadderHmiLinkTest, FieldsOfComparatorsAndModeEightCountersAreWritten)
         EXPECT_EQ(row.data, controller.RequestDataLog().back().substr(0, std::strlen(row.data)));
         Keys("ESC ESC");
     }
+}
+
+// The progress window's calls, recorded.
+class ProgressRecorder : public CProgramBaseUi {
+public:
+    void SetProgressStage(CProgressDlg*, UINT, int r) override { range = r; }
+    void SetProgressPosition(CProgressDlg*, int position) override { positions.push_back(position); }
+    int range = 0;
+    std::vector<int> positions;
+};
+
+TEST_F(LadderHmiLinkTest, TheCalibrationReadMovesTheProgressBarByChannel)
+{
+    ProgressRecorder ui;
+    SetProgramBaseUi(&ui);
+    host.Machine()->Show();
+    Keys("ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK");
+    SetProgramBaseUi(nullptr);
+    EXPECT_EQ(PANEL_ITEM_ANALOG_SET, program.m_nPanelMenuItem);
+    ASSERT_GT(ui.range, 0);
+    std::vector<int> expected;
+    for (int n = 1; n <= ui.range; ++n)
+        expected.push_back(n);
+    EXPECT_EQ(expected, ui.positions) << "the bar at each channel read";
+    const std::vector<std::string> log = controller.RequestLog();
+    EXPECT_EQ(ui.range, int(std::count(log.begin(), log.end(), "AR"))) << "one read a channel";
 }
 
 } // namespace
