@@ -37,7 +37,8 @@ void CLadderFrame::ClearProgramFromPanel()
 {
     TakeActiveProgram();
     CLADView* view = GetLadderView();
-    if (!m_pProgram || !view)
+    // A running scan or the monitor worker reads the program: no edit then.
+    if (!m_pProgram || !view || m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring)
         return;
     const int fiveBefore = m_pProgram->m_bFiveContact;
     m_pProgram->ClearProgram();

@@ -132,6 +132,12 @@ TEST_F(LadderHmiWindowTest, ClearProgramAnsweredOnThePanel)
     Command(ID_PANEL_VIEW);
     Command(ID_EDIT_UNDO);
     EXPECT_EQ(before, std::string(program->m_LadderText, 16)) << "one undo step brings the program back";
+
+    // The monitor worker reads the program: the command leaves it alone.
+    program->m_bMonitoring = 1;
+    ladderFrame->ClearProgramFromPanel();
+    program->m_bMonitoring = 0;
+    EXPECT_EQ(before, std::string(program->m_LadderText, 16)) << "not cleared while monitoring";
 }
 
 } // namespace
