@@ -12,6 +12,7 @@
 #include "link/StatusImage.h"
 #include "panel/LadderPages.h"
 #include "panel/LadderPanelStation.h"
+#include "panel/ParamPageRules.h"
 
 namespace {
 
@@ -191,20 +192,25 @@ int Bcd(const int* d) { return 16 * d[0] + d[1]; }
 
 // The record bytes of a counter field as shown: the preset (format 1 or 2)
 // or the second preset (3); a mode-8 counter keeps them where its mode
-// puts them, its interval (format 1) in the table's extra byte, which no
-// field edit reaches.
+// puts them, and its interval (format 1, four digits) in bytes 8 and 9
+// and the table's extra byte.
 std::vector<PanelEdit> CounterEdits(CPanelMachine& m, int line, int number, char format)
 {
     const BYTE* r = ProgramOf(m)->BlockRecord(BLOCK_C, number);
+    const bool compareMode = r && RecordMode(r) == COUNTER_MODE_HS_COMPARE;
     int d[6];
+    if (compareMode && format == '1')
+        return ShownDigits(m, line, 4, d)
+                   ? std::vector<PanelEdit>{{BLOCK_C, number, COUNTER_PRESET_LAST, Bcd(d)},
+                                            {BLOCK_C, number, COUNTER_PRESET_LAST + 1, Bcd(d + 2)},
+                                            {BLOCK_C, number, PARAM_FIELD_COUNTER_INTERVAL_LOW, 0}}
+                   : std::vector<PanelEdit>{};
     if (!r || !ShownDigits(m, line, 6, d))
         return {};
     const bool second = format == '3';
     int first = second ? COUNTER_PRESET + 2 : COUNTER_PRESET;
     int last = second ? COUNTER_RESET + 1 : COUNTER_PRESET_LAST;
-    if (RecordMode(r) == COUNTER_MODE_HS_COMPARE) {
-        if (format == '1')
-            return {};
+    if (compareMode) {
         first = second ? COUNTER_DIRECTION : COUNTER_PRESET;
         last = second ? COUNTER_RESET + 1 : COUNTER_RESET;
     }

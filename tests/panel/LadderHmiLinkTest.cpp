@@ -76,6 +76,9 @@ TEST_F(LadderHmiLinkTest, FieldsOfComparatorsAndModeEightCountersAreWritten)
         {"\xF0" "C01 2          ", BLOCK_C, {0x01, 0x80, 0x00, 0x01, 0x00, 0x00, 0x23, 0x00, 0x05, 0x00},
          "SEL SEL RIGHT RIGHT RIGHT RIGHT RIGHT UP OK", {COUNTER_PRESET + 1, 0x01, COUNTER_RESET, 0x24},
          "C01" "00500" "000124" "000000"},
+        // Its interval 05.00 -> 15.00 (format 1): bytes 8 and 9.
+        {"\xF0" "C01 1          ", BLOCK_C, {0x01, 0x80, 0x00, 0x01, 0x00, 0x00, 0x23, 0x00, 0x05, 0x00},
+         "SEL SEL UP OK", {COUNTER_PRESET_LAST, 0x15, COUNTER_PRESET_LAST + 1, 0x00}, "C01" "01500" "000123" "000000"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line0 + 1);
