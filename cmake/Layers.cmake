@@ -53,8 +53,7 @@ set(HX5_WINDOWS_panel
 # through the records view the ladder adapter fills (LadderPanelRecords).
 set(HX5_PANEL_STATION_ADAPTERS
     LadderPanelStation
-    FbdPanelStation
-    CLadderPanel_Hmi)
+    FbdPanelStation)
 # Headers of ladder/ that hold plain records and no program class: the page
 # builders may read them.
 set(HX5_PANEL_RECORD_HEADERS

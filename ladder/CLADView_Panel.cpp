@@ -49,6 +49,7 @@ const PanelCommandRow kPanelCommands[] = {
     {PANEL_COMMAND_FORMAT_CARD, &CLadderFrame::OnSdFormat},
     {PANEL_COMMAND_OUTPUT_RECORD, &CLadderFrame::StartSdOutputRecord},
     {PANEL_COMMAND_FIRMWARE_UPDATE, &CLadderFrame::OnIapEnter},
+    {PANEL_COMMAND_CLEAR_PROGRAM, &CLadderFrame::ClearProgramFromPanel},
 };
 
 } // namespace

@@ -81,6 +81,8 @@ public:
     void OnUndo();
     void OnRedo();
     void OnClearComments();
+    // The panel's clear program answered YES: one undo step.
+    void ClearProgramFromPanel();
     void OnFind();
     void OnReplace();
     void OnHmiText();

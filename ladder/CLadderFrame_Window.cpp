@@ -33,6 +33,24 @@ void CLadderFrame::OnClearComments()
     view->Invalidate();
 }
 
+void CLadderFrame::ClearProgramFromPanel()
+{
+    TakeActiveProgram();
+    CLADView* view = GetLadderView();
+    // A running scan or the monitor worker reads the program: no edit then.
+    if (!m_pProgram || !view || m_pProgram->m_bSimulating || m_pProgram->m_bMonitoring)
+        return;
+    const int fiveBefore = m_pProgram->m_bFiveContact;
+    m_pProgram->ClearProgram();
+    view->ClearMarks();
+    view->PushUndoSnapshot();
+    MarkModified();
+    if (fiveBefore)
+        view->SendMessage(WM_INITIALUPDATE, 0, 0);
+    view->RefreshKeepScroll();
+    view->Invalidate();
+}
+
 // The command and its key switch between the panel and the diagram.
 void CLadderFrame::OnPanelView()
 {

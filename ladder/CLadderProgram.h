@@ -155,6 +155,11 @@ public:
     // every power pair is on.
     void InitCellStates();
     void ResetBlockParameters();
+    // The panel's clear program: an empty three-contact program, every
+    // block's parameters at their defaults, no password. Row comments and
+    // HMI screens stay (their fields naming unused blocks are purged). No
+    // undo step: the caller records it.
+    void ClearProgram();
     void UpdateLinkCoils() override;
     // The bit states, then the presets and values of the visible blocks; a
     // failed state read ends the cycle; after a reported lost link the
@@ -449,6 +454,7 @@ private:
     void ShiftRowsDown(int row, int count, BOOL withBoxes);
     void ShiftRowsUp(int row, int count, BOOL withBoxes);
     void InitText();
+    void BlankProgramText();
     void InitLegends();
     void ResetTableDefaults(EBlockTable table);
     void StoreBody(CArchive& ar);

@@ -136,19 +136,40 @@ CLadderProgram::~CLadderProgram()
     delete m_pLadderLinkBits;
 }
 
-void CLadderProgram::InitText()
+// The text of an empty three-contact program: blanks, the link bytes of the
+// three contact cells 0, no attributes.
+void CLadderProgram::BlankProgramText()
 {
     std::memset(m_LadderText, ' ', sizeof m_LadderText);
     std::memset(m_CellAttr, 0, sizeof m_CellAttr);
     for (int line = 0; line < LADDER_MAX_LINES; ++line)
         for (int cell = 0; cell < 3; ++cell)
             m_LadderText[line * 16 + cell * 4 + 3] = 0;
+}
+
+void CLadderProgram::InitText()
+{
+    BlankProgramText();
     std::memset(m_RowFlags, 0, sizeof m_RowFlags);
     std::memset(m_RowComments, 0, sizeof m_RowComments);
     std::memset(&m_PrintTitle, 0, sizeof m_PrintTitle);
     std::memset(m_HmiScreens, 0, sizeof m_HmiScreens);
     for (HmiScreen& screen : m_HmiScreens)
         std::memset(screen.codes, ' ', HMI_SCREEN_CODES);
+}
+
+void CLadderProgram::ClearProgram()
+{
+    BlankProgramText();
+    // An empty program always fits three contacts a line.
+    if (m_bFiveContact)
+        SwitchContactLayout(FALSE);
+    BlankProgramText();
+    ApplyLayoutLimits();
+    ResetBlockParameters();
+    m_nPassword = 0;
+    RecountUsedOperands();
+    PurgeHmiReferences();
 }
 
 void CLadderProgram::InitLegends()

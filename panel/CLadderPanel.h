@@ -44,7 +44,6 @@ public:
     // Where the pages take the clock: the relay's while linked, else this.
     PanelClockSource m_pcClock = PcPanelClock;
 
-    CLadderProgram& Program() { return m_p; }
     const LadderPanelRecords& Records() const { return m_r; }
     CPanelLcd& Lcd() { return m_lcd; }
     // The station is simulated or monitored: live values, monitor variants.
@@ -65,7 +64,6 @@ private:
     void StatusTemperaturePage();
     void StatusOutputPage();
 
-    CLadderProgram& m_p; // the HMI screens' writer reads the program itself
     LadderPanelRecords m_r;
     CPanelLcd& m_lcd;
 };

@@ -6,7 +6,6 @@
 // digits being typed.
 #include "panel/CLadderPanel.h"
 
-#include "ladder/CLadderProgram.h"
 #include "link/DigitConverters.h"
 #include "link/ReplyDigits.h"
 #include "panel/ScaledValue.h"
@@ -30,7 +29,7 @@ struct WeekdayCells {
 class HmiFieldWriter {
 public:
     HmiFieldWriter(CLadderPanel& panel, const HmiCells& cells, std::vector<WeekdayCells>& weekdays)
-        : m_panel(panel), m_p(panel.Program()), m_c(cells), m_weekdays(weekdays)
+        : m_panel(panel), m_r(panel.Records()), m_s(m_r.station), m_c(cells), m_weekdays(weekdays)
     {
     }
 
@@ -43,8 +42,8 @@ private:
     void Glyph(int line, int column, int glyph) const { m_c.Put(At(line, column), glyph); }
     void Char(int line, int column, char ch) const { Glyph(line, column, CharToLcdGlyph(ch)); }
     void Text(int line, int column, const char* text) const { m_c.Text(At(line, column), text); }
-    bool Editing() const { return m_p.m_bPanelHmiFieldEditing != 0; }
-    bool EditedLine(int line) const { return Editing() && m_p.m_nPanelCursor / LCD_COLUMNS == line; }
+    bool Editing() const { return m_s.m_bPanelHmiFieldEditing != 0; }
+    bool EditedLine(int line) const { return Editing() && m_s.m_nPanelCursor / LCD_COLUMNS == line; }
     bool Live() const { return m_panel.IsLive(); }
     bool Running() const { return m_panel.IsRunning(); }
     void Scaled(int kind, int sub, bool placeholder, float value, int out[SCALED_VALUE_CELLS]) const
@@ -66,7 +65,8 @@ private:
     void InlineAnalog(int line, int column, int channel);
 
     CLadderPanel& m_panel;
-    CLadderProgram& m_p;
+    const LadderPanelRecords& m_r;
+    CProgramBase& m_s;
     HmiCells m_c;
     std::vector<WeekdayCells>& m_weekdays;
 };
@@ -77,11 +77,11 @@ int HexValue(char c)
     return v < 0 ? 0 : v;
 }
 
-void HmiRecordValue(CLadderProgram& p, char letter, int number, int sub, int g[HMI_VALUE_CELLS])
+void HmiRecordValue(const LadderPanelRecords& r, char letter, int number, int sub, int g[HMI_VALUE_CELLS])
 {
     for (int i = 0; i < HMI_VALUE_CELLS; ++i)
         g[i] = LCD_GLYPH_BLANK;
-    RenderHmiValue(p, letter, number, sub, g);
+    r.hmiRecordValue(letter, number, sub, g);
 }
 
 bool DigitLike(int g)
@@ -93,11 +93,11 @@ bool DigitLike(int g)
 
 void HmiFieldWriter::State(int line, int column, char letter, int number, bool bitField)
 {
-    const bool on = m_p.GetOperandState(letter, number - 1) != 0;
+    const bool on = m_r.operandOn(letter, number);
     Text(line, column, on ? "ON " : "OFF");
     const int cell = At(line, column);
     if (bitField && cell >= 0 && cell < PANEL_HMI_CELLS)
-        m_p.m_HmiBitFieldCells[cell] = 1;
+        m_s.m_HmiBitFieldCells[cell] = 1;
 }
 
 void HmiFieldWriter::ByTimeBase(int line, int column, const int* g, int base)
@@ -110,15 +110,15 @@ void HmiFieldWriter::ByTimeBase(int line, int column, const int* g, int base)
 
 void HmiFieldWriter::WholeTimer(int line, int marker, int number, int sub)
 {
-    const BYTE* r = m_p.BlockRecord(BLOCK_T, number);
+    const BYTE* r = m_r.record(0, 'T', number);
     const int base = r ? r[1] & 0x0F : 0;
     Text(line, 10, base == 4 ? "Min" : "Sec");
     if (EditedLine(line) || !r)
         return;
     int g[HMI_VALUE_CELLS];
-    const SimTimerState& v = m_p.m_SimTimers[number - 1];
+    const SimTimerState& v = m_r.simTimers[number - 1];
     if (marker == HMI_CODE_PRESET_ROW && !Running()) {
-        HmiRecordValue(m_p, 'T', number, sub, g);
+        HmiRecordValue(m_r, 'T', number, sub, g);
         Put(line, 5, g, 2);
         if (DigitLike(g[0]))
             ByTimeBase(line, 5, g, base);
@@ -133,11 +133,11 @@ void HmiFieldWriter::WholeTimer(int line, int marker, int number, int sub)
 
 void HmiFieldWriter::WholeCounter(int line, int marker, int number, int sub)
 {
-    const BYTE* r = m_p.BlockRecord(BLOCK_C, number);
+    const BYTE* r = m_r.record(0, 'C', number);
     if (EditedLine(line) || !r)
         return;
     const int mode = r[1] >> 4;
-    const SimCounterState& c = m_p.m_SimCounters[number - 1];
+    const SimCounterState& c = m_r.simCounters[number - 1];
     int g[HMI_VALUE_CELLS];
     if (marker != HMI_CODE_PRESET_ROW) {
         if (mode == 8 && !Running() && !Live())
@@ -150,7 +150,7 @@ void HmiFieldWriter::WholeCounter(int line, int marker, int number, int sub)
         }
         return;
     }
-    HmiRecordValue(m_p, 'C', number, sub, g);
+    HmiRecordValue(m_r, 'C', number, sub, g);
     if (DigitLike(g[0]) || Running()) {
         if (mode == 8 && sub == 1) {
             if (Running())
@@ -175,14 +175,14 @@ void HmiFieldWriter::WholeCounter(int line, int marker, int number, int sub)
 // editor renders them, from its line on, unless one of them is edited.
 void HmiFieldWriter::ClockPreset(int line, int number)
 {
-    const int cursorLine = m_p.m_nPanelCursor / LCD_COLUMNS;
+    const int cursorLine = m_s.m_nPanelCursor / LCD_COLUMNS;
     if (Editing() && cursorLine >= line && cursorLine <= line + 2)
         return;
     int cells[HMI_SCREEN_CELLS];
     for (int& cell : cells)
         cell = LCD_GLYPH_BLANK;
     const int first = At(line, 0);
-    RenderHmiFieldCells(m_p, HMI_CODE_PRESET_ROW, 'R', number, 1, first, cells);
+    m_r.hmiFieldCells(HMI_CODE_PRESET_ROW, 'R', number, 1, first, cells);
     for (int cell = first; cell < first + CLOCK_PRESET_CELLS && cell < HMI_SCREEN_CELLS; ++cell)
         m_c.Put(cell, cells[cell]);
 }
@@ -193,13 +193,13 @@ int HmiFieldWriter::WholeClock(const HmiField& f, int number, int sub)
     const int line = f.row;
     const int marker = f.code;
     const int first = sub == 1 ? line : 0;
-    if (Editing() && m_p.m_nPanelCursor / LCD_COLUMNS >= first && m_p.m_nPanelCursor / LCD_COLUMNS <= first + 2)
+    if (Editing() && m_s.m_nPanelCursor / LCD_COLUMNS >= first && m_s.m_nPanelCursor / LCD_COLUMNS <= first + 2)
         return marker == HMI_CODE_PRESET_ROW ? 3 : 1;
     if (sub == 1)
         Label(f, "R");
     if (marker == HMI_CODE_PRESET_ROW)
         return 3;
-    const BYTE* r = m_p.BlockRecord(BLOCK_R, number);
+    const BYTE* r = m_r.record(0, 'R', number);
     const bool dateMode = r && (r[1] >> 4) == 3;
     if (!Running()) {
         m_c.Placeholders(At(line, 5), 8);
@@ -226,12 +226,12 @@ int HmiFieldWriter::WholeClock(const HmiField& f, int number, int sub)
 
 void HmiFieldWriter::WholeComparator(int line, int marker, int number, int sub)
 {
-    const BYTE* r = m_p.BlockRecord(BLOCK_G, number);
+    const BYTE* r = m_r.record(0, 'G', number);
     Char(line, 10, 'V');
     if (EditedLine(line) || !r)
         return;
     const int mode = r[1] >> 4;
-    const SimCompareState& v = m_p.m_SimCompares[number - 1];
+    const SimCompareState& v = m_r.simCompares[number - 1];
     int value = v.c;
     if (sub == 1) {
         value = v.a;
@@ -242,7 +242,7 @@ void HmiFieldWriter::WholeComparator(int line, int marker, int number, int sub)
     }
     int g[HMI_VALUE_CELLS];
     if (!Running()) {
-        HmiRecordValue(m_p, 'G', number, sub, g);
+        HmiRecordValue(m_r, 'G', number, sub, g);
         if (DigitLike(g[0]))
             m_c.Pointed(At(line, 5), g, 4, 2);
         else
@@ -259,14 +259,14 @@ void HmiFieldWriter::WholeRegister(int line, int marker, int number, int sub)
         return;
     int g[HMI_VALUE_CELLS];
     if (marker != HMI_CODE_PRESET_ROW) {
-        Scaled(SCALED_REGISTER, sub, true, float(m_p.m_RegisterValues[number - 1]), g);
+        Scaled(SCALED_REGISTER, sub, true, float(m_r.registerValues[number - 1]), g);
         Put(line, 6, g, 6);
         return;
     }
-    HmiRecordValue(m_p, 'D', number, sub, g);
+    HmiRecordValue(m_r, 'D', number, sub, g);
     if (DigitLike(g[1]) || Running()) {
         if (Running())
-            Scaled(SCALED_REGISTER, sub, false, float(m_p.m_SimRegisters[number - 1].preset), g);
+            Scaled(SCALED_REGISTER, sub, false, float(m_r.simRegisters[number - 1].preset), g);
         Put(line, 6, g, 6);
     } else {
         Put(line, 7, g, 4);
@@ -277,20 +277,20 @@ void HmiFieldWriter::WholeRegister(int line, int marker, int number, int sub)
 // output shows mA, four times its volts.
 int HmiFieldWriter::OutputHundredths(int number) const
 {
-    const int n = int(m_p.m_AqMonitorValues[number - 1] * 100 + 0.5f);
-    return m_p.IsCurrentAqOutput(number) ? n * 4 : n;
+    const int n = int(m_r.aqMonitorValues[number - 1] * 100 + 0.5f);
+    return m_r.currentOutput(number) ? n * 4 : n;
 }
 
 void HmiFieldWriter::WholeOutput(int line, int marker, int number, int sub)
 {
-    const BOOL current = m_p.IsCurrentAqOutput(number);
+    const bool current = m_r.currentOutput(number);
     Char(line, 11, current ? 'm' : 'V');
     Glyph(line, 12, current ? CharToLcdGlyph('A') : LCD_GLYPH_BLANK);
     if (EditedLine(line) || number < 1 || number > SIM_AQ_COUNT)
         return;
     int g[HMI_VALUE_CELLS];
     if (marker == HMI_CODE_PRESET_ROW && !Running()) {
-        HmiRecordValue(m_p, 'O', number, sub, g);
+        HmiRecordValue(m_r, 'O', number, sub, g);
         if (g[0] < LCD_GLYPH_LETTER_A && g[1] < LCD_GLYPH_LETTER_A)
             m_c.Pointed(At(line, 6), g, 4, 2);
         else
@@ -314,7 +314,7 @@ int HmiFieldWriter::WholeLine(const HmiField& f)
         Label(f, "A");
         Char(line, 10, 'V');
         if (!EditedLine(line) && number >= 1 && number <= 8) {
-            Scaled(SCALED_ANALOG, sub, true, m_p.m_AnalogValues[number], g);
+            Scaled(SCALED_ANALOG, sub, true, m_s.m_AnalogValues[number], g);
             m_c.Pointed(At(line, 5), g, 4, 2);
         }
         return 1;
@@ -329,7 +329,7 @@ int HmiFieldWriter::WholeLine(const HmiField& f)
         } else {
             m_c.Placeholders(At(line, 5), 3);
             if (bit && At(line, 5) < PANEL_HMI_CELLS)
-                m_p.m_HmiBitFieldCells[At(line, 5)] = 0;
+                m_s.m_HmiBitFieldCells[At(line, 5)] = 0;
         }
         return 1;
     }
@@ -349,7 +349,7 @@ int HmiFieldWriter::WholeLine(const HmiField& f)
         Glyph(line, 13, LCD_GLYPH_DEGREE);
         Char(line, 14, 'C');
         if (marker == HMI_CODE_VALUE_ROW && !EditedLine(line) && number >= 1 && number <= 4) {
-            Scaled(SCALED_TEMPERATURE, sub, true, float(m_p.m_AnalogChannels[number - 1].value), g);
+            Scaled(SCALED_TEMPERATURE, sub, true, float(m_r.analogChannels[number - 1].value), g);
             m_c.Pointed(At(line, 6), g, 6, 5);
         }
         return 1;
@@ -367,7 +367,7 @@ void HmiFieldWriter::PhoneLine(const BYTE* codes)
 
 void HmiFieldWriter::InlineAnalog(int line, int column, int channel)
 {
-    const int v = channel >= 1 && channel <= 8 ? int(m_p.m_AnalogValues[channel] * 100) : 0;
+    const int v = channel >= 1 && channel <= 8 ? int(m_s.m_AnalogValues[channel] * 100) : 0;
     int d[HMI_VALUE_CELLS];
     Scaled(SCALED_ANALOG_INLINE, 0, false, float(std::abs(v)), d);
     int c = column;
@@ -404,7 +404,7 @@ int HmiFieldWriter::Inline(const HmiField& f)
         return 5;
     case 'C':
         if (Running() && hexNumber >= 1 && hexNumber <= SIM_COUNTER_COUNT) {
-            Scaled(SCALED_COUNTER, 1, true, float(m_p.m_SimCounters[hexNumber - 1].current), g);
+            Scaled(SCALED_COUNTER, 1, true, float(m_r.simCounters[hexNumber - 1].current), g);
             m_c.Copy(at, g, 6);
         } else {
             head("C", 2);
@@ -412,7 +412,7 @@ int HmiFieldWriter::Inline(const HmiField& f)
         return 6;
     case 'D':
         if (Running() && hexNumber >= 1 && hexNumber <= SIM_REGISTER_COUNT) {
-            Scaled(SCALED_REGISTER, 1, true, float(m_p.m_RegisterValues[hexNumber - 1]), g);
+            Scaled(SCALED_REGISTER, 1, true, float(m_r.registerValues[hexNumber - 1]), g);
             m_c.Copy(at, g, 6);
         } else {
             head("DR", 1);
@@ -427,12 +427,12 @@ int HmiFieldWriter::Inline(const HmiField& f)
         }
         return 6;
     case 'T': {
-        const BYTE* r = m_p.BlockRecord(BLOCK_T, hexNumber);
+        const BYTE* r = m_r.record(0, 'T', hexNumber);
         if (!r || (r[1] >> 4) == 0)
             return 1;
         if (Running()) {
             const int base = r[1] & 0x0F;
-            Scaled(SCALED_TIMER, base, true, float(m_p.m_SimTimers[hexNumber - 1].current), g);
+            Scaled(SCALED_TIMER, base, true, float(m_r.simTimers[hexNumber - 1].current), g);
             ByTimeBase(line, column, g, base);
             if (base != 1 && base != 2)
                 Glyph(line, column + 4, LCD_GLYPH_BLANK);
@@ -443,7 +443,7 @@ int HmiFieldWriter::Inline(const HmiField& f)
     }
     case 'W':
         if (Running() && lastDigit >= 1 && lastDigit <= 4) {
-            Scaled(SCALED_TEMPERATURE, 1, true, float(m_p.m_AnalogChannels[lastDigit - 1].value), g);
+            Scaled(SCALED_TEMPERATURE, 1, true, float(m_r.analogChannels[lastDigit - 1].value), g);
             m_c.Pointed(at, g, 6, 5);
         } else {
             head("AT", 2);
@@ -469,11 +469,12 @@ int HmiFieldWriter::Inline(const HmiField& f)
 
 void CLadderPanel::LcdShowHmiScreen(int screen)
 {
-    if (screen < 1 || screen > HMI_RENDER_SCREENS)
+    const BYTE* codes = m_r.hmiScreenCodes(screen);
+    if (!codes)
         return;
-    if (!m_p.m_bPanelHmiFieldEditing) {
+    if (!m_r.station.m_bPanelHmiFieldEditing) {
         m_lcd.ClearRange(0, LCD_PAGE_CELLS);
-        for (int& flag : m_p.m_HmiEditCells)
+        for (int& flag : m_r.station.m_HmiEditCells)
             flag = 0;
     }
     int cells[HMI_SCREEN_CELLS];
@@ -481,11 +482,11 @@ void CLadderPanel::LcdShowHmiScreen(int screen)
         cells[cell] = m_lcd.Cell(cell);
     std::vector<WeekdayCells> weekdays;
     HmiStationKind kind;
-    kind.charMap = m_p.m_CharMap;
+    kind.charMap = m_r.station.m_CharMap;
     kind.rowField = [&](const HmiCells& c, const HmiField& f) { return HmiFieldWriter(*this, c, weekdays).WholeLine(f); };
     kind.inlineField = [&](const HmiCells& c, const HmiField& f) { return HmiFieldWriter(*this, c, weekdays).Inline(f); };
     kind.phoneRow = [&](const HmiCells& c, const BYTE* codes, int) { HmiFieldWriter(*this, c, weekdays).PhoneLine(codes); };
-    RenderHmiScreenCodes(m_p.m_HmiScreens[screen - 1].codes, kind, cells);
+    RenderHmiScreenCodes(codes, kind, cells);
     for (int cell = 0; cell < HMI_SCREEN_CELLS; ++cell)
         m_lcd.Put(cell, cells[cell]);
     for (const WeekdayCells& w : weekdays)

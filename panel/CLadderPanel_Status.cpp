@@ -45,8 +45,8 @@ void CLadderPanel::LcdShowStatusScreen()
     m_lcd.Clear();
     m_r.station.m_nPanelCursor = 0;
     // The screen shown is the active one the simulation tick chose, not
-    // always the first.
-    if (m_r.station.m_nActiveHmiScreens > 0 && m_r.station.m_nPanelHmiScreen >= 1 && m_r.station.m_nPanelHmiScreen < PANEL_HMI_SCREEN_NONE) {
+    // always the first, or the one browsed with SEL held.
+    if ((m_r.station.m_nActiveHmiScreens > 0 || m_r.station.m_bPanelHmiFieldMode) && m_r.station.m_nPanelHmiScreen >= 1 && m_r.station.m_nPanelHmiScreen < PANEL_HMI_SCREEN_NONE) {
         LcdShowHmiScreen(m_r.station.m_nPanelHmiScreen);
         return;
     }

@@ -18,3 +18,8 @@ void LadderHmiFieldEscape(CPanelMachine& m);
 // The cells of the shown screen where an editable field's cursor stands,
 // into the state's HMI edit cells; the first one, -1 when none.
 int LadderMarkEditableFields(CPanelMachine& m);
+
+// Browsing the HMI screens while the program switches none on (SEL held
+// on the status screen): Up (-1) and Down (+1) step to the next screen of
+// display mode 1 that way; the screen stays when there is none.
+void LadderHmiBrowseStep(CPanelMachine& m, int step);

@@ -6,6 +6,7 @@
 // knows the program class behind it.
 #pragma once
 
+#include "ladder/HmiRender.h"
 #include "ladder/LadderSimState.h"
 #include "link/CProgramBase.h"
 
@@ -38,4 +39,17 @@ struct LadderPanelRecords {
     const SimFilterState* simFilters;
     const SimPwmState* simPwm;
     const SimSequencerState* simSequencer;
+
+    // ---- what the HMI screens' writer reads ----
+    // The 64 codes of HMI screen `screen` (1-31); null outside.
+    std::function<const BYTE*(int screen)> hmiScreenCodes;
+    // Operand `number` (from 1) of the kind `letter` is on.
+    std::function<bool(char letter, int number)> operandOn;
+    // A field's value as the records give it (the stored preset, or the
+    // placeholders of a value only a run has).
+    std::function<void(char letter, int number, int sub, int glyphs[HMI_VALUE_CELLS])> hmiRecordValue;
+    // The cells a whole-row field's record writes from `cell` on.
+    std::function<void(BYTE code, char letter, int number, int sub, int cell, int cells[HMI_SCREEN_CELLS])>
+        hmiFieldCells;
+    const SimAnalogChannel* analogChannels;
 };

@@ -27,6 +27,7 @@ public:
     int PageIdOf(const CPanelState& s) const override;
     bool StatusPageHidden(int page) const override;
     bool ReadFromController(int what) override;
+    bool BeginHmiBrowsing() override;
 
     // The function block item's page of one block at the top of the LCD;
     // the cell the cursor starts on.

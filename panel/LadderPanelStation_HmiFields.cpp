@@ -12,12 +12,14 @@
 #include "link/StatusImage.h"
 #include "panel/LadderPages.h"
 #include "panel/LadderPanelStation.h"
+#include "panel/ParamPageRules.h"
 
 namespace {
 
 enum : int {
     VALUE_COLUMN = 5, // the first value cell of a whole-row field
     LAST_VALUE_COLUMN = 12,
+    REGISTER_SIGN = 6, // a register field: "DRnn=", the sign, five digits
     HMI_SCREENS = 31,
 };
 
@@ -85,7 +87,8 @@ int MarkOfLine(CPanelMachine& m, int line)
 bool FieldShown(const CPanelMachine& m)
 {
     const CPanelState& s = m.State();
-    return s.m_nActiveHmiScreens > 0 && s.m_nPanelHmiScreen >= 1 && s.m_nPanelHmiScreen <= HMI_SCREENS;
+    return (s.m_nActiveHmiScreens > 0 || s.m_bPanelHmiFieldMode) && s.m_nPanelHmiScreen >= 1
+           && s.m_nPanelHmiScreen <= HMI_SCREENS;
 }
 
 int CursorLine(const CPanelMachine& m) { return m.State().m_nPanelCursor / LCD_COLUMNS; }
@@ -93,30 +96,30 @@ int CursorColumn(const CPanelMachine& m) { return m.State().m_nPanelCursor % LCD
 
 // ---- stepping ----
 
-// The signed five-digit value of a register field: the sign in column 5,
-// the digits in 6-10; `step` on the cursor's column within the range.
+// The signed five-digit value of a register field: the sign in column 6,
+// the digits in 7-11; `step` on the cursor's column within the range.
 void StepSignedField(CPanelMachine& m, int step)
 {
     CPanelLcd& lcd = m.Lcd();
     const int base = LCD_COLUMNS * CursorLine(m);
     const bool signedRange = SignedDataRegisters(*ProgramOf(m)) != 0;
     const int column = CursorColumn(m);
-    const bool negative = lcd.Cell(base + 5) == LCD_GLYPH_DASH;
-    if (column == 5) {
+    const bool negative = lcd.Cell(base + REGISTER_SIGN) == LCD_GLYPH_DASH;
+    if (column == REGISTER_SIGN) {
         if (!signedRange)
             return;
-        lcd.Put(base + 5, negative ? LCD_GLYPH_BLANK : LCD_GLYPH_DASH);
+        lcd.Put(base + REGISTER_SIGN, negative ? LCD_GLYPH_BLANK : LCD_GLYPH_DASH);
         if (!negative && step > 0)
-            for (int c = 6; c <= 10; ++c)
+            for (int c = REGISTER_SIGN + 1; c <= REGISTER_SIGN + 5; ++c)
                 lcd.Put(base + c, DigitGlyph(0));
         return;
     }
-    if (column < 6 || column > 10)
+    if (column <= REGISTER_SIGN || column > REGISTER_SIGN + 5)
         return;
     int d[5];
     for (int i = 0; i < 5; ++i)
-        d[i] = IsDigitGlyph(lcd.Cell(base + 6 + i)) ? lcd.Cell(base + 6 + i) - LCD_GLYPH_DIGIT0 : 0;
-    const int k = column - 6;
+        d[i] = IsDigitGlyph(lcd.Cell(base + REGISTER_SIGN + 1 + i)) ? lcd.Cell(base + REGISTER_SIGN + 1 + i) - LCD_GLYPH_DIGIT0 : 0;
+    const int k = column - REGISTER_SIGN - 1;
     auto inRange = [&](int digit) {
         int magnitude = 0;
         for (int i = 0; i < 5; ++i)
@@ -187,8 +190,67 @@ bool ShownDigits(CPanelMachine& m, int line, int count, int* digits)
 
 int Bcd(const int* d) { return 16 * d[0] + d[1]; }
 
-// The record bytes of a whole-row preset field as shown (timers and
-// counters below mode 8); empty when nothing is stored.
+// The record bytes of a counter field as shown: the preset (format 1 or 2)
+// or the second preset (3); a mode-8 counter keeps them where its mode
+// puts them, and its interval (format 1, four digits) in bytes 8 and 9
+// and the table's extra byte.
+std::vector<PanelEdit> CounterEdits(CPanelMachine& m, int line, int number, char format)
+{
+    const BYTE* r = ProgramOf(m)->BlockRecord(BLOCK_C, number);
+    const bool compareMode = r && RecordMode(r) == COUNTER_MODE_HS_COMPARE;
+    int d[6];
+    if (compareMode && format == '1')
+        return ShownDigits(m, line, 4, d)
+                   ? std::vector<PanelEdit>{{BLOCK_C, number, COUNTER_PRESET_LAST, Bcd(d)},
+                                            {BLOCK_C, number, COUNTER_PRESET_LAST + 1, Bcd(d + 2)},
+                                            {BLOCK_C, number, PARAM_FIELD_COUNTER_INTERVAL_LOW, 0}}
+                   : std::vector<PanelEdit>{};
+    if (!r || !ShownDigits(m, line, 6, d))
+        return {};
+    const bool second = format == '3';
+    int first = second ? COUNTER_PRESET + 2 : COUNTER_PRESET;
+    int last = second ? COUNTER_RESET + 1 : COUNTER_PRESET_LAST;
+    if (compareMode) {
+        first = second ? COUNTER_DIRECTION : COUNTER_PRESET;
+        last = second ? COUNTER_RESET + 1 : COUNTER_RESET;
+    }
+    return {{BLOCK_C, number, first, Bcd(d)}, {BLOCK_C, number, first + 1, Bcd(d + 2)},
+            {BLOCK_C, number, last, Bcd(d + 4)}};
+}
+
+// A comparator's value as shown (two digits, a point, two digits): the
+// compare value (format 3), the Ax or Ay input's constant (1, 2).
+std::vector<PanelEdit> ComparatorEdits(CPanelMachine& m, int line, int number, char format)
+{
+    int d[4];
+    if (!ShownDigits(m, line, 4, d))
+        return {};
+    const int high = format == '3' ? CMP_REF : format == '1' ? CMP_AX_HIGH : CMP_AY_HIGH;
+    const int low = format == '3' ? CMP_REF + 1 : format == '1' ? CMP_AX_LOW : CMP_AY_LOW;
+    return {{BLOCK_G, number, high, Bcd(d)}, {BLOCK_G, number, low, Bcd(d + 2)}};
+}
+
+// A register's constant as shown, in the register record's form: the
+// ten-thousands digit (plus 0x10 when negative), then four BCD digits.
+std::vector<PanelEdit> RegisterEdits(CPanelMachine& m, int line, int number)
+{
+    int d[5];
+    int magnitude = 0;
+    for (int i = 0; i < 5; ++i) {
+        const int g = CellAt(m, line, REGISTER_SIGN + 1 + i);
+        if (!IsDigitGlyph(g))
+            return {};
+        d[i] = g - LCD_GLYPH_DIGIT0;
+        magnitude = 10 * magnitude + d[i];
+    }
+    const bool negative = magnitude > 0 && CellAt(m, line, REGISTER_SIGN) == LCD_GLYPH_DASH;
+    return {{BLOCK_DR, number, REGISTER_VALUE, d[0] + (negative ? 0x10 : 0)},
+            {BLOCK_DR, number, REGISTER_VALUE + 1, Bcd(d + 1)},
+            {BLOCK_DR, number, REGISTER_VALUE + 2, Bcd(d + 3)}};
+}
+
+// The record bytes of a whole-row preset field as shown; empty when
+// nothing is stored.
 std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes)
 {
     const int number = HexNumber(codes[2], codes[3]);
@@ -196,13 +258,12 @@ std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes
     if (codes[1] == 'T' && ShownDigits(m, line, 4, d))
         return {{BLOCK_T, number, TIMER_PRESET, Bcd(d)}, {BLOCK_T, number, TIMER_PRESET + 1, Bcd(d + 2)},
                 {BLOCK_T, number, TIMER_BLOCK, 0}};
-    const BYTE* r = ProgramOf(m)->BlockRecord(BLOCK_C, number);
-    if (codes[1] == 'C' && r && RecordMode(r) < COUNTER_MODE_HS_COMPARE && ShownDigits(m, line, 6, d)) {
-        const int first = codes[5] == '3' ? COUNTER_PRESET + 2 : COUNTER_PRESET;
-        const int last = codes[5] == '3' ? COUNTER_RESET + 1 : COUNTER_PRESET_LAST;
-        return {{BLOCK_C, number, first, Bcd(d)}, {BLOCK_C, number, first + 1, Bcd(d + 2)},
-                {BLOCK_C, number, last, Bcd(d + 4)}};
-    }
+    if (codes[1] == 'C')
+        return CounterEdits(m, line, number, char(codes[5]));
+    if (codes[1] == 'G')
+        return ComparatorEdits(m, line, number, char(codes[5]));
+    if (codes[1] == 'D')
+        return RegisterEdits(m, line, number);
     return {};
 }
 
@@ -304,6 +365,18 @@ void LadderHmiFieldArrow(CPanelMachine& m, int step)
             }
 }
 
+namespace {
+
+// The sign cell of a register field, a stop while registers are signed.
+bool SignCell(CPanelMachine& m, int line, int column)
+{
+    const BYTE* codes = LineCodes(m, line);
+    return column == REGISTER_SIGN && codes && codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'D'
+           && SignedDataRegisters(*ProgramOf(m)) != 0;
+}
+
+} // namespace
+
 void LadderHmiFieldMove(CPanelMachine& m, int step)
 {
     const CPanelState& s = m.State();
@@ -312,7 +385,7 @@ void LadderHmiFieldMove(CPanelMachine& m, int step)
     const int line = CursorLine(m);
     for (int c = CursorColumn(m) + step; c >= VALUE_COLUMN && c <= LAST_VALUE_COLUMN; c += step) {
         const int g = CellAt(m, line, c);
-        if (IsDigitGlyph(g) || (c == VALUE_COLUMN && g == LCD_GLYPH_DASH)) {
+        if (IsDigitGlyph(g) || (c == VALUE_COLUMN && g == LCD_GLYPH_DASH) || SignCell(m, line, c)) {
             m.MoveCursor(LCD_COLUMNS * line + c);
             return;
         }
@@ -331,6 +404,7 @@ void LadderHmiFieldEscape(CPanelMachine& m)
         s.m_bPanelHmiFieldSelected = 0;
     } else {
         s.m_bPanelHmiFieldMode = 0;
+        s.m_bPanelHmiBrowse = 0;
         if (s.m_nActiveHmiScreens == 0)
             ShowCurrentPage(m);
         else

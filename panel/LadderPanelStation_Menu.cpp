@@ -5,6 +5,7 @@
 #include "panel/LadderPanelStation.h"
 
 #include "ladder/CLadderProgram.h"
+#include "ladder/image/ImageProgress.h"
 #include "ladder/image/LadderSettingsFrames.h"
 #include "ladder/image/SettingsImage.h"
 #include "ladder/image/SettingsReplies.h"
@@ -13,6 +14,7 @@
 #include "link/StationSettingFields.h"
 #include "panel/CLadderPanel.h"
 #include "panel/LadderPages.h"
+#include "resource.h"
 
 namespace {
 
@@ -66,7 +68,11 @@ void ReadSettings(CLadderProgram& p)
 bool ReadCalibration(CLadderProgram& p)
 {
     const int channels = AnalogChannelCount(p);
+    // The station's progress window follows the channels read.
+    CFrameProgress progress(p.m_pProgress);
+    progress.ShowStage(IDS_READ_ANALOG, channels);
     for (int n = 1; n <= channels; ++n) {
+        progress.SetPosition(n);
         CStationExchange exchange(p);
         if (!exchange.SendBuilt([&](CRelayLink& link, BYTE* frame) { BuildAnalogChannelRead(n, link.m_nStationId, frame); },
                                 CMD_AR)

@@ -54,10 +54,21 @@ LadderPanelRecords LadderPanelRecordsOf(CLadderProgram& p)
         p.m_SimFilters,
         p.m_SimPwm,
         &p.m_SimSequencer,
+        [&p](int screen) -> const BYTE* {
+            return screen >= 1 && screen <= HMI_RENDER_SCREENS ? p.m_HmiScreens[screen - 1].codes : nullptr;
+        },
+        [&p](char letter, int number) { return p.GetOperandState(letter, number - 1) != 0; },
+        [&p](char letter, int number, int sub, int glyphs[HMI_VALUE_CELLS]) {
+            RenderHmiValue(p, letter, number, sub, glyphs);
+        },
+        [&p](BYTE code, char letter, int number, int sub, int cell, int cells[HMI_SCREEN_CELLS]) {
+            RenderHmiFieldCells(p, code, letter, number, sub, cell, cells);
+        },
+        p.m_AnalogChannels,
     };
 }
 
 CLadderPanel::CLadderPanel(CLadderProgram& program, CPanelLcd& lcd)
-    : m_p(program), m_r(LadderPanelRecordsOf(program)), m_lcd(lcd)
+    : m_r(LadderPanelRecordsOf(program)), m_lcd(lcd)
 {
 }

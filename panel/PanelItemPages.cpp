@@ -97,6 +97,17 @@ bool Editing(const CPanelMachine& m) { return m.State().m_nPanelEditState >= PAN
 void BackToMenuList(CPanelMachine& m, int cell)
 {
     CPanelState& s = m.State();
+    if (s.m_bClockShortcut) {
+        // The clock opened from the status screen goes back there.
+        s.m_bClockShortcut = 0;
+        s.m_nPanelScreenMode = PANEL_MODE_STATUS;
+        s.m_nPanelMenuItem = PANEL_ITEM_MAIN;
+        s.m_nPanelEditState = PANEL_EDIT_NONE;
+        s.m_nPanelCursor = 0;
+        PanelPageOf(m.PageId()).Show(m);
+        m.Effects().repaint = true;
+        return;
+    }
     s.m_nPanelCursor = cell >= 0 ? cell : LCD_COLUMNS * (s.m_nPanelMenuItem - 1);
     s.m_nPanelMenuItem = PANEL_ITEM_MAIN;
     s.m_nPanelEditState = PANEL_EDIT_NONE;

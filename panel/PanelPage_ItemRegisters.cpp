@@ -8,6 +8,7 @@
 #include "link/ParamText.h"
 #include "panel/DigitSteppers.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -160,6 +161,21 @@ void MoveToLine(CPanelMachine& m, int line)
     PutCursor(m, LCD_COLUMNS * line + column);
 }
 
+// SEL held: the list pages by four lines, the shown lines with the cursor;
+// past either end the cursor goes to the end line's number.
+void PageBy(CPanelMachine& m, int step)
+{
+    const int last = ItemsOf(m).RegisterCount() - 1;
+    int& top = m.Lcd().m_nRegisterTopLine;
+    top = std::clamp(top + step, 0, std::max(0, last - (LCD_LINES - 1)));
+    const int line = CursorLine(m) + step;
+    if (line < 0 || line > last)
+        m.State().m_nPanelCursor = LCD_COLUMNS * std::clamp(line, 0, last) + NUMBER_COLUMN;
+    MoveToLine(m, std::clamp(line, 0, last));
+}
+
+bool PagesHeld(const CPanelMachine& m) { return !Editing(m) && m.State().m_bSelHeld; }
+
 // ---- editing ----
 
 // The cells of the edit: the sign (signed registers) and the digits of a
@@ -256,6 +272,8 @@ public:
             {PANEL_KEY_OK, Editing, CommitRegister, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { StepRegister(m, true); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, Editing, [](CPanelMachine& m) { StepRegister(m, false); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, PagesHeld, [](CPanelMachine& m) { PageBy(m, -LCD_LINES); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, PagesHeld, [](CPanelMachine& m) { PageBy(m, LCD_LINES); }, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { MoveToLine(m, CursorLine(m) - 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { MoveToLine(m, CursorLine(m) + 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_LEFT, Editing,

@@ -7,6 +7,7 @@
 #include "panel/LadderHmiFields.h"
 #include "panel/LadderMenuLabels.h"
 #include "panel/LadderPages.h"
+#include "panel/PanelItems.h"
 #include "panel/PanelPage.h"
 
 namespace {
@@ -79,18 +80,77 @@ bool StepsHmiScreens(const CPanelMachine& m)
     return ArrowsFree(m) && s.m_nActiveHmiScreens > 0 && !s.m_bPanelHmiFieldSelected && m.Station().IsLive();
 }
 
+// The first active screen from `from` one way within 1..31; 0 none.
+int ActiveScreenFrom(const CPanelMachine& m, int from, int step)
+{
+    for (int n = from; n >= 1 && n <= HMI_SCREENS; n += step)
+        if (ScreenActive(m, n))
+            return n;
+    return 0;
+}
+
+// Down (step +1) walks the active screens upward, then the status pages
+// from the last down to 0, then the first active screen again; Up the
+// other way round.
 void StepHmiScreen(CPanelMachine& m, int step)
 {
     CPanelState& s = S(m);
-    int n = s.m_nPanelHmiScreen >= 1 && s.m_nPanelHmiScreen <= HMI_SCREENS ? s.m_nPanelHmiScreen : 0;
-    for (int tries = 0; tries < HMI_SCREENS; ++tries) {
-        n = n + step > HMI_SCREENS ? 1 : n + step < 1 ? HMI_SCREENS : n + step;
-        if (ScreenActive(m, n))
-            break;
+    const int n = s.m_nPanelHmiScreen >= 1 && s.m_nPanelHmiScreen <= HMI_SCREENS ? s.m_nPanelHmiScreen : 0;
+    const int page = s.m_nPanelStatusPage;
+    if (n > 0) {
+        const int next = ActiveScreenFrom(m, n + step, step);
+        s.m_nPanelHmiScreen = next > 0 ? next : PANEL_HMI_SCREEN_NONE;
+        if (next == 0)
+            s.m_nPanelStatusPage = step > 0 ? NextShownPage(m, 0, -1) : 0;
+    } else if (step > 0 ? page == 0 : NextShownPage(m, page, 1) == 0) {
+        const int next = ActiveScreenFrom(m, step > 0 ? 1 : HMI_SCREENS, step);
+        s.m_nPanelHmiScreen = next > 0 ? next : PANEL_HMI_SCREEN_NONE;
+    } else {
+        s.m_nPanelStatusPage = NextShownPage(m, page, -step);
     }
-    if (ScreenActive(m, n))
-        s.m_nPanelHmiScreen = n;
     ShowCurrentPage(m);
+}
+
+// ---- HMI screens browsed with none switched on (SEL held) ----
+
+bool BrowsesScreens(const CPanelMachine& m)
+{
+    const CPanelState& s = S(m);
+    return ArrowsFree(m) && s.m_bPanelHmiFieldMode && s.m_nActiveHmiScreens == 0 && !s.m_bPanelHmiFieldSelected;
+}
+
+// The release of the SEL hold that began the browsing chooses no field.
+bool HoldReleased(const CPanelMachine& m)
+{
+    const CPanelState& s = S(m);
+    return s.m_bPanelHmiBrowse && s.m_bPanelHmiFieldMode && !s.m_bPanelHmiFieldSelected;
+}
+
+// ---- the clock opened from the status screen: OK with SEL held ----
+
+bool ClockShortcutAsked(const CPanelMachine& m)
+{
+    const CPanelState& s = S(m);
+    return s.m_bSelHeld && s.m_nActiveHmiScreens == 0 && !s.m_bPanelHmiFieldMode && !s.m_bPanelPasswordEntry;
+}
+
+// The menu's clock item (its place differs by menu), entered with the
+// shortcut mark: its ESC comes back to the status screen.
+void OpenClockShortcut(CPanelMachine& m)
+{
+    CPanelState& s = S(m);
+    IPanelItems* items = m.Station().Items();
+    if (!items)
+        return;
+    for (int item = PANEL_ITEM_LADDER; item <= PANEL_ITEM_MAIL_DATA; ++item) {
+        s.m_nPanelMenuItem = item;
+        if (items->ItemPage(s, m.Station().IsRunning(), m.Station().IsSeries3()) == PANEL_PAGE_CLOCK) {
+            s.m_bClockShortcut = 1;
+            EnterPanelItem(m, item);
+            return;
+        }
+    }
+    s.m_nPanelMenuItem = PANEL_ITEM_MAIN;
 }
 
 // ---- the password asked before the menu ----
@@ -252,8 +312,10 @@ public:
         static const std::vector<PanelTransition> rows = {
             {PANEL_KEY_ESC, nullptr, StatusEscape, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, PasswordEntry, StartPasswordTyping, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, HoldReleased, [](CPanelMachine& m) { S(m).m_bPanelHmiBrowse = 0; }, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, nullptr, LadderHmiFieldSel, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, TypingPassword, CheckPassword, PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, ClockShortcutAsked, OpenClockShortcut, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, nullptr, LadderHmiFieldOk, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, TypingPassword, [](CPanelMachine& m) { StepPasswordDigit(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, TypingPassword, [](CPanelMachine& m) { StepPasswordDigit(m, -1); }, PANEL_PAGE_SAME},
@@ -265,6 +327,8 @@ public:
             {PANEL_KEY_DOWN, StepsPages, [](CPanelMachine& m) { StepPage(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, StepsHmiScreens, [](CPanelMachine& m) { StepHmiScreen(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, StepsHmiScreens, [](CPanelMachine& m) { StepHmiScreen(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, BrowsesScreens, [](CPanelMachine& m) { LadderHmiBrowseStep(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, BrowsesScreens, [](CPanelMachine& m) { LadderHmiBrowseStep(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, nullptr, [](CPanelMachine& m) { LadderHmiFieldArrow(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, nullptr, [](CPanelMachine& m) { LadderHmiFieldArrow(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_LEFT, OnScalePage, SwitchUnit, PANEL_PAGE_SAME},

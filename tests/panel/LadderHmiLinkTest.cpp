@@ -1,0 +1,126 @@
+// A monitored ladder station's panel against the relay emulator: a
+// comparator's compare value and a mode-8 counter's presets stored on the
+// status screen go out as one "PW" request each, in the frame form the
+// controller reads; the calibration read moves the progress bar.
+#include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
+#include "link/ProgramBaseUi.h"
+#include "link/StatusImage.h"
+#include "panel/LadderPanelStation.h"
+#include "panel/PanelHost.h"
+#include "panel/PanelStation.h"
+#include "platform/CDialog.h"
+#include "tests/support/LinkedStationFixture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+class LadderHmiLinkTest : public LinkedStationTest<CLadderProgram> {
+protected:
+    void SetUp() override
+    {
+        LinkedStationTest<CLadderProgram>::SetUp();
+        Link();
+        program.m_bMonitoring = 1;
+        program.m_bRelayRunning = 0;
+        host.Attach(std::make_unique<LadderPanelStation>(program), program);
+    }
+    void TearDown() override
+    {
+        program.m_bMonitoring = 0;
+        host.Detach();
+        LinkedStationTest<CLadderProgram>::TearDown();
+    }
+    void ShowScreen(const char* line0)
+    {
+        std::memcpy(program.m_HmiScreens[0].codes, line0, 16);
+        program.m_StatusImage[STATUS_H] = 1;
+        UpdateActiveHmiScreens(program);
+        host.Machine()->Show();
+    }
+    void Keys(const std::string& script)
+    {
+        std::istringstream in(script);
+        std::string name;
+        while (in >> name) {
+            const int key = PanelKeyFromName(name.c_str());
+            PanelEffects e = host.Machine()->OnPress(key);
+            e |= host.Machine()->OnKey(key);
+            sent += host.SendFrames(e);
+        }
+    }
+
+    CPanelHost host;
+    int sent = 0;
+};
+
+TEST_F(LadderHmiLinkTest, FieldsOfComparatorsAndModeEightCountersAreWritten)
+{
+    struct {
+        const char* line0;
+        EBlockTable table;
+        std::vector<BYTE> record;
+        const char* keys;
+        std::vector<int> changed; // record byte, value
+        const char* data;
+    } rows[] = {
+        // G01, compare value 12.34 -> 22.34: its inputs A01 and A02, "%04d".
+        {"\xF0G01 3          ", BLOCK_G, {0x01, 0x10, 0x12, 0x34}, "SEL SEL UP OK", {CMP_REF, 0x22, CMP_REF + 1, 0x34},
+         "G01" "A01" "A02" "2234"},
+        // C01 in mode 8, its first preset 000123 -> 000124, kept in bytes
+        // 2, 3 and 6; interval and second preset go with it.
+        {"\xF0" "C01 2          ", BLOCK_C, {0x01, 0x80, 0x00, 0x01, 0x00, 0x00, 0x23, 0x00, 0x05, 0x00},
+         "SEL SEL RIGHT RIGHT RIGHT RIGHT RIGHT UP OK", {COUNTER_PRESET + 1, 0x01, COUNTER_RESET, 0x24},
+         "C01" "00500" "000124" "000000"},
+        // Its interval 05.00 -> 15.00 (format 1): bytes 8 and 9.
+        {"\xF0" "C01 1          ", BLOCK_C, {0x01, 0x80, 0x00, 0x01, 0x00, 0x00, 0x23, 0x00, 0x05, 0x00},
+         "SEL SEL UP OK", {COUNTER_PRESET_LAST, 0x15, COUNTER_PRESET_LAST + 1, 0x00}, "C01" "01500" "000123" "000000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line0 + 1);
+        std::memcpy(program.BlockRecord(row.table, 1), row.record.data(), row.record.size());
+        ShowScreen(row.line0);
+        const int before = controller.RequestCount();
+        sent = 0;
+        Keys(row.keys);
+        for (size_t k = 0; k + 1 < row.changed.size(); k += 2)
+            EXPECT_EQ(row.changed[k + 1], program.BlockRecord(row.table, 1)[row.changed[k]]) << "byte " << row.changed[k];
+        ASSERT_EQ(1, sent) << "one request, answered";
+        ASSERT_EQ(before + 1, controller.RequestCount());
+        EXPECT_EQ("PW", controller.LastLetters());
+        EXPECT_EQ(row.data, controller.RequestDataLog().back().substr(0, std::strlen(row.data)));
+        Keys("ESC ESC");
+    }
+}
+
+// The progress window's calls, recorded.
+class ProgressRecorder : public CProgramBaseUi {
+public:
+    void SetProgressStage(CProgressDlg*, UINT, int r) override { range = r; }
+    void SetProgressPosition(CProgressDlg*, int position) override { positions.push_back(position); }
+    int range = 0;
+    std::vector<int> positions;
+};
+
+TEST_F(LadderHmiLinkTest, TheCalibrationReadMovesTheProgressBarByChannel)
+{
+    ProgressRecorder ui;
+    SetProgramBaseUi(&ui);
+    host.Machine()->Show();
+    Keys("ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK");
+    SetProgramBaseUi(nullptr);
+    EXPECT_EQ(PANEL_ITEM_ANALOG_SET, program.m_nPanelMenuItem);
+    ASSERT_GT(ui.range, 0);
+    std::vector<int> expected;
+    for (int n = 1; n <= ui.range; ++n)
+        expected.push_back(n);
+    EXPECT_EQ(expected, ui.positions) << "the bar at each channel read";
+    const std::vector<std::string> log = controller.RequestLog();
+    EXPECT_EQ(ui.range, int(std::count(log.begin(), log.end(), "AR"))) << "one read a channel";
+}
+
+} // namespace
