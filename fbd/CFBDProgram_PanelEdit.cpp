@@ -63,10 +63,11 @@ CPoint CFBDProgram::PanelFreePoint() const
 // one booked in the model's table. Null when the kind offers no such name.
 CItemBase* CFBDProgram::PanelPlaceOperand(int type, const CString& name)
 {
+    // One Hi and one Lo serve every input they feed.
     const int constant = ConstantType(name);
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         CItemBase* e = m_ItemList.GetAt(i);
-        if (constant ? e->m_nType == constant : e->m_strName == name)
+        if (constant ? GetTypeByName(e->m_strName) == constant : e->m_strName == name)
             return e;
     }
     std::unique_ptr<CItemBase> item(CreateElementOfType(constant ? constant : type));

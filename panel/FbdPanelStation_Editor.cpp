@@ -234,11 +234,11 @@ void FbdPanelStation::ShowValuePage(CPanelLcd& lcd) const
     const int* cells = FbdEditorDigitCells(f.real);
     if (f.real)
         w.Glyph(2, 4, LCD_GLYPH_DOT);
-    const int* digits = m_p.m_PanelDigits;
+    int* digits = m_p.m_PanelDigits;
     if (m_p.m_nPanelEditState != FBD_EDITOR_VALUE) {
         const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
         const double v = e ? ParamValue(*e, f.key, f.index) : 0;
-        FbdEditorSplitValue(v, f.real, const_cast<int*>(digits));
+        FbdEditorSplitValue(v, f.real, digits);
     }
     if (digits[5])
         lcd.Put(FBD_EDITOR_VALUE_SIGN, LCD_GLYPH_MINUS_SIGN);
