@@ -163,4 +163,6 @@ struct CPanelState {
     int m_ClearBlockKey[4] = {};
     int m_bLinkEdited = 0;
     int m_nLadderHeaderLine = 0;
+    // The block page's cursor when SEL started a field edit (ESC puts it back).
+    int m_nSavedBlockCursor = 0;
 };
