@@ -309,6 +309,49 @@ int Register(const Walk& w)
     return p > first && p <= 42 ? p - 1 : NONE;
 }
 
+// MX: four values C4-C9 (a constant when the line's C6 is a digit), the two
+// inputs in C0-C2 of lines 1 and 2, the mode in L0 C2; a point is stepped
+// over, a reference stops on its cells up to a blank.
+int Mux(const Walk& w)
+{
+    const int p = w.p, c = w.Column(), line = w.Line() * LCD_COLUMNS;
+    const bool constant = w.Digit(line + 6);
+    if (w.right) {
+        if (w.In(40, 42) && w.Blank(p + 1) && w.LastField())
+            return 45;
+        if (w.AnyOf({16, 17, 32, 33}))
+            return p + 1;
+        if (w.AnyOf({2, 18, 34})) {
+            int q = p + 3;
+            while (q < line + LCD_COLUMNS - 1 && (w.Blank(q) || w.Letter(q)))
+                ++q;
+            return w.Digit(q) || w.Dot(q) ? q : NONE;
+        }
+        if (c < 4 || c > 8 || (!constant && (w.Blank(p + 1) || (line == 16 && c >= 7))))
+            return NONE;
+        return w.Dot(p + 1) ? p + 2 : p + 1;
+    }
+    if (p == 45) {
+        int q = 41;
+        while (q > 32 && (w.Blank(q) || w.Letter(q)))
+            --q;
+        return q;
+    }
+    if (w.AnyOf({17, 18, 33, 34}))
+        return p - 1;
+    if (c < 5 || c > 10)
+        return NONE;
+    const bool before = !w.Blank(p - 1);
+    int q = NONE;
+    if ((line == 16 || line == 32) && w.browsing)
+        q = !before || w.Letter(p - 1) ? line + 2 : p - 1;
+    else if (line == 0 && w.browsing)
+        q = w.Digit(p - 1) ? p - 1 : NONE;
+    else
+        q = constant || (c >= 6 && before) ? p - 1 : NONE;
+    return q != NONE && q != line + 2 && w.Dot(q) ? q - 1 : q;
+}
+
 typedef int (*WalkRule)(const Walk&);
 
 struct WalkRow {
@@ -320,7 +363,7 @@ struct WalkRow {
 const WalkRow kWalks[] = {
     {' ', 'T', Timer},  {' ', 'C', Counter}, {' ', 'R', Clock},  {' ', 'G', Comparator}, {'A', 'S', Arith},
     {'M', 'D', Arith},  {' ', 'L', Link},    {' ', 'S', Shift},  {' ', 'H', Hmi},        {'M', 'U', Modbus},
-    {' ', 'F', Filter}, {' ', 'P', Pwm},
+    {' ', 'F', Filter}, {' ', 'P', Pwm},     {'M', 'X', Mux},
 };
 
 bool SameKind(const WalkRow& row, const BlockRef& ref)

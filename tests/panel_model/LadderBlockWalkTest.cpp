@@ -82,6 +82,9 @@ TEST(LadderBlockMoveTest, LeftAndRightWithinTheFields)
         {"AS value: constant cells one by one, then the error coil", BLOCK_AS, 'A', 'S',
          {0x81, 0x00, 0x12, 0x34}, 21, "RIGHT RIGHT RIGHT RIGHT RIGHT LEFT", {22, 23, 24, 25, 28, 25}},
         {"clock switch mode 1: weekday stops", BLOCK_R, ' ', 'R', {0x81, 0x10, 1, 5}, 6, "RIGHT LEFT", {9, 9}},
+        {"MX: the input, into the value, over its cells, back to the input", BLOCK_MX, 'M', 'X',
+         {0x81, 0x00, 0, 0, 0, 0x00, 0x12, 0x34, 0, 0, 0, 0, 0, 0, 'I', 1}, 16,
+         "RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT", {17, 18, 21, 22, 23, 22, 21}},
         {"Modbus: the slave ID's two digits", BLOCK_MU, 'M', 'U', {0x81, 0x10}, 23, "RIGHT RIGHT LEFT",
          {24, 24, 23}},
     };
