@@ -181,4 +181,6 @@ struct CPanelState {
     // settable fields) and whether the editor opened it.
     int m_nEditorValueField = 0;
     int m_bEditorValuePage = 0;
+    // The block page's cursor when SEL started a field edit (ESC puts it back).
+    int m_nSavedBlockCursor = 0;
 };

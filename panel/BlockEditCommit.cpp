@@ -23,6 +23,8 @@ bool KindIs(const BlockRef& ref, char prefix, char letter)
         return false;
     if (letter == 'R' || letter == 'S')
         return (prefix == 'A') == (ref.prefix == 'A') && ref.prefix != 'D';
+    if (letter == 'G') // LG stores into its own table
+        return (prefix == 'L') == (ref.prefix == 'L');
     return true;
 }
 
@@ -56,7 +58,7 @@ void CoilCycle(BlockPageCells& page)
         page.Put(28 + i, CharToLcdGlyph(next[i]));
 }
 
-enum SelAction : int { SEL_SOURCE, SEL_INPUT, SEL_COIL, SEL_MU_ADDRESS };
+enum SelAction : int { SEL_SOURCE, SEL_INPUT, SEL_COIL, SEL_MU_ADDRESS, SEL_PWM_INPUT };
 
 // SEL's rows: kind, modes, positions, the action, the field's first cell
 // and width, the constant's form, whether C4 (the sign) is blanked.
@@ -110,6 +112,13 @@ const SelRow kSel[] = {
     {'A', 'R', -1, 15, 32, 34, SEL_INPUT, 32, 3, "", false},
     {'A', 'R', -1, 15, 28, 30, SEL_COIL, 28, 3, "", false},
     {'M', 'U', -1, 15, 37, 40, SEL_MU_ADDRESS, 37, 4, "", false},
+    {' ', 'S', -1, 15, 32, 34, SEL_INPUT, 32, 3, "", false},
+    {'L', 'G', -1, 15, 0, 63, SEL_SOURCE, 37, 5, "00000", false},
+    {' ', 'P', -1, 15, 16, 18, SEL_PWM_INPUT, 16, 3, "", false},
+    {' ', 'P', -1, 15, 32, 34, SEL_PWM_INPUT, 32, 3, "", false},
+    {' ', 'P', -1, 15, 48, 50, SEL_PWM_INPUT, 48, 3, "", false},
+    {' ', 'P', -1, 15, 37, 41, SEL_SOURCE, 37, 5, "00000", false},
+    {' ', 'P', -1, 15, 53, 57, SEL_SOURCE, 53, 5, "00000", false},
 };
 
 // The constant's form of the fields whose form depends on the block.
@@ -494,6 +503,87 @@ void Modbus(Edits& out, const BlockPageCells& page, const BlockRef&, const unsig
     }
 }
 
+// The I/O link: the point count, the start operand, the first W word.
+void Link(Edits& out, const BlockPageCells& page, const BlockRef&, const unsigned char* r, int p, int)
+{
+    if (p == 18) {
+        Put(out, 1, (page.Get(18) - LCD_GLYPH_DIGIT0) << 4 | (r[1] & 0x0F));
+    } else if (p >= 20 && p <= 22) {
+        Put(out, 2, page.Char(20));
+        Put(out, 3, Hex(page, 21) * 16 + Hex(page, 22));
+    } else if (p == 54) {
+        Put(out, 4, Bcd(page, 53, 54));
+    }
+}
+
+// The shift register: the bit count, the pulse input, the start coil.
+void Shift(Edits& out, const BlockPageCells& page, const BlockRef&, const unsigned char*, int p, int)
+{
+    if (p == 18) {
+        Put(out, 1, page.Get(18) - LCD_GLYPH_DIGIT0);
+    } else if (p >= 32 && p <= 34) {
+        Operand(out, page, 32, 4, true);
+    } else if (p >= 36 && p <= 38) {
+        Put(out, 2, page.Char(36));
+        Put(out, 3, Hex(page, 37) * 16 + Hex(page, 38));
+    }
+}
+
+// The PWM record: byte 1 the mode and the shown pair, eight pairs of two
+// cells from byte 2, the three inputs from byte 50.
+enum : int { PWM_CELLS = 2, PWM_INPUTS = 50 };
+int PwmCell(int pair, int column) { return PWM_CELLS + 6 * (pair - 1) + 3 * column; }
+
+// A PWM value at C5-C9 of a line into the record's cell at k: five digits,
+// or a reference (C9 blank) in the table's own cell form, where V, A, T
+// and C name themselves in the first byte and keep the two after it.
+void PwmValue(Edits& out, const BlockPageCells& page, int line, int k)
+{
+    const int l = line * LCD_COLUMNS;
+    if (page.Get(l + 9) != LCD_GLYPH_BLANK) {
+        const int first = page.IsDigit(l + 5) ? page.Get(l + 5) - LCD_GLYPH_DIGIT0 : 0;
+        Put(out, k, first);
+        Put(out, k + 1, Bcd(page, l + 6, l + 7));
+        Put(out, k + 2, Bcd(page, l + 8, l + 9));
+        return;
+    }
+    char t[5], probe[5];
+    Text(page, l + 5, 4, t);
+    std::memcpy(probe, t, 5);
+    if (ParamTextToRefCode(probe) < 0)
+        return;
+    const int code = ParamTextToCode(t);
+    Put(out, k, code >> 16);
+    if ((code >> 16 & 0xFF) == 0xA0) {
+        Put(out, k + 1, code >> 8);
+        Put(out, k + 2, code);
+    }
+}
+
+// The PWM block: the shown pair, the three inputs and the pair's values.
+// Mode 1 shows pair s (L0 C11) with its first cell on line 3; the other
+// modes show the first two cells, the first on line 2, as the page does.
+void Pwm(Edits& out, const BlockPageCells& page, const BlockRef& ref, const unsigned char* r, int p, int)
+{
+    const int line = p / LCD_COLUMNS, column = p % LCD_COLUMNS;
+    if (p == 11 && page.IsDigit(11)) {
+        Put(out, 1, (r[1] & 0xF0) | (page.Get(11) - LCD_GLYPH_DIGIT0));
+    } else if (line >= 1 && column <= 2) {
+        Operand(out, page, line * LCD_COLUMNS, PWM_INPUTS + 2 * (line - 1), true);
+    } else if ((line == 2 || line == 3) && column >= 5 && column <= 9) {
+        const int shown = page.IsDigit(11) ? page.Get(11) - LCD_GLYPH_DIGIT0 : 1;
+        const int pair = shown >= 1 && shown <= 8 ? shown : 1;
+        const bool firstCell = ref.mode == 1 ? line == 3 : line == 2;
+        PwmValue(out, page, line, PwmCell(pair, firstCell ? 0 : 1));
+    }
+}
+
+// The LG block: its preset on line 2 in the nibble form, whatever the field.
+void Log(Edits& out, const BlockPageCells& page, const BlockRef&, const unsigned char*, int, int)
+{
+    SignedLine(out, page, 2, 2); // the preset cell from byte 2
+}
+
 typedef void (*CommitRule)(Edits&, const BlockPageCells&, const BlockRef&, const unsigned char*, int, int);
 
 struct CommitRow {
@@ -508,6 +598,7 @@ const CommitRow kCommits[] = {
     {'A', 'S', -1, Arith},     {'M', 'D', -1, Arith},  {'M', 'X', -1, Mux},   {'A', 'R', 2, Ramp},
     {'P', 'I', -1, Pid},       {'M', 'U', 4, Modbus},  {' ', 'H', -1, Hmi},
     {' ', 'F', 4, Filter},
+    {' ', 'L', 4, Link},       {' ', 'S', -1, Shift},  {' ', 'P', 4, Pwm},    {'L', 'G', -1, Log},
 };
 
 } // namespace
@@ -539,6 +630,22 @@ void RedrawTimerPreset(BlockPageCells& page, const unsigned char* record, int ba
     }
 }
 
+void RedrawPwmPair(BlockPageCells& page, const unsigned char* record, int pair)
+{
+    if (!record || pair < 1 || pair > 8)
+        return;
+    LcdWriter w(page.lcd, page.base);
+    for (int column = 0; column < 2; ++column) {
+        const int k = PwmCell(pair, column);
+        const BYTE cell[3] = {record[k], record[k + 1], record[k + 2]};
+        CString t = FormatParam(cell, 5, 1);
+        if (t.GetLength() == 3)
+            t = " " + t;
+        w.Blank(3 - column, 5, 9);
+        w.Text(3 - column, 5, t, 0, 5);
+    }
+}
+
 int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char*, int p)
 {
     if (ref.registerPage) {
@@ -558,6 +665,13 @@ int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char
             InputCycle(page, row.start);
             return page.Get(row.start) == G_LOW_L && ref.letter == 'T' ? 50 : p;
         case SEL_COIL: CoilCycle(page); return p;
+        case SEL_PWM_INPUT: {
+            // The operand's letter to edit next; on Low its number cell.
+            const bool wasLow = page.Get(row.start) == G_LOW_L;
+            InputCycle(page, row.start);
+            const bool low = page.Get(row.start) == G_LOW_L;
+            return wasLow ? row.start : low ? row.start + 1 : p;
+        }
         case SEL_MU_ADDRESS: {
             const bool toRegister = page.Char(37) != 'D';
             LcdWriter(page.lcd, page.base).Text(2, 5, toRegister ? "DR01" : "0001");

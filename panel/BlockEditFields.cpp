@@ -6,6 +6,7 @@
 #include "panel/PanelFieldEditor.h"
 #include "panel/PanelWeekdays.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -34,6 +35,15 @@ enum Rule : int {
     R_HEX_0_7,
     R_MU_VALUE,      // hexadecimal digits, or a DR reference's number
     R_FILTER_VALUE,  // digits while C5-C6 are digits (not the point), else the number at C7-C8
+    R_LINK_COUNT,    // the I/O link's point count, then its ends
+    R_LINK_KIND,     // its operand letter, the start back to 01
+    R_LINK_START,    // its start number (the cell: high or low digit)
+    R_LINK_WORD,     // its first W word, by eight
+    R_PWM_PAIR,      // the shown pair 1-8, its values drawn from the record
+    R_PWM_VALUE,     // capped digits, or a reference's number at C7-C8 (C9 blank)
+    R_SHIFT_COUNT,   // the shift register's bit count, then its end
+    R_SHIFT_KIND,    // its output letter, the start back to 01
+    R_SHIFT_START,   // its start number, then its end
 };
 
 // Column sets of the signed groups: 6 columns, -1 a fixed blank sign or 0.
@@ -140,6 +150,27 @@ const FieldRow kFields[] = {
     {'M', 'U', -1, 15, 0, 24, 24, R_HEX, 0, 0, nullptr, false},
     {'M', 'U', -1, 15, 0, 37, 40, R_MU_VALUE, 0, 0, nullptr, false},
     {'M', 'U', -1, 15, 0, 55, 56, R_NUMBER, 0, 0, nullptr, false},
+    {' ', 'L', -1, 15, 0, 4, 4, R_MODE, 1, 2, nullptr, false},
+    {' ', 'L', -1, 15, 0, 18, 18, R_LINK_COUNT, 0, 0, nullptr, false},
+    {' ', 'L', -1, 15, 0, 20, 20, R_LINK_KIND, 0, 0, nullptr, false},
+    {' ', 'L', -1, 15, 0, 21, 22, R_LINK_START, 0, 0, nullptr, false},
+    {' ', 'L', -1, 15, 0, 54, 54, R_LINK_WORD, 0, 0, nullptr, false},
+    {' ', 'P', -1, 15, 0, 4, 4, R_MODE, 1, 2, nullptr, false},
+    {' ', 'P', -1, 15, 0, 11, 11, R_PWM_PAIR, 1, 8, nullptr, false},
+    {' ', 'P', -1, 15, 0, 31, 31, R_CHOICE, 0, 0, nullptr, false},
+    {' ', 'P', -1, 15, 0, 16, 16, R_LETTER, 0, 0, nullptr, false},
+    {' ', 'P', -1, 15, 0, 32, 32, R_LETTER, 0, 0, nullptr, false},
+    {' ', 'P', -1, 15, 0, 48, 48, R_LETTER, 0, 0, nullptr, false},
+    {' ', 'P', -1, 15, 0, 17, 18, R_NUMBER, 0, 0, nullptr, false},
+    {' ', 'P', -1, 15, 0, 33, 34, R_NUMBER, 0, 0, nullptr, false},
+    {' ', 'P', -1, 15, 0, 49, 50, R_NUMBER, 0, 0, nullptr, false},
+    {' ', 'P', -1, 15, 0, 37, 41, R_PWM_VALUE, 0, 0, nullptr, false},
+    {' ', 'P', -1, 15, 0, 53, 57, R_PWM_VALUE, 0, 0, nullptr, false},
+    {' ', 'S', -1, 15, 0, 18, 18, R_SHIFT_COUNT, 0, 0, nullptr, false},
+    {' ', 'S', -1, 15, 0, 32, 32, R_LETTER, 0, 0, nullptr, false},
+    {' ', 'S', -1, 15, 0, 33, 34, R_NUMBER, 0, 0, nullptr, false},
+    {' ', 'S', -1, 15, 0, 36, 36, R_SHIFT_KIND, 0, 0, nullptr, false},
+    {' ', 'S', -1, 15, 0, 37, 38, R_SHIFT_START, 0, 0, nullptr, false},
 };
 
 bool SameKind(const FieldRow& row, const BlockRef& ref)
@@ -293,8 +324,126 @@ bool SignedStep(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, 
     return Edit(page, f, delta);
 }
 
-bool Step(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, int p, int delta, int language,
-          bool& modeChanged)
+// ---- the I/O link and the shift register: numbers of several cells ----
+
+int HexAt(const BlockPageCells& page, int first)
+{
+    const int a = HexDigitValue(page.Char(first)), b = HexDigitValue(page.Char(first + 1));
+    return a < 0 || b < 0 ? 1 : 16 * a + b;
+}
+
+void PutHex2(BlockPageCells& page, int first, int value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    page.Put(first, CharToLcdGlyph(digits[(value >> 4) & 0x0F]));
+    page.Put(first + 1, CharToLcdGlyph(digits[value & 0x0F]));
+}
+
+void PutDec2(BlockPageCells& page, int first, int value)
+{
+    page.Put(first, DigitGlyph(value / 10 % 10));
+    page.Put(first + 1, DigitGlyph(value % 10));
+}
+
+int Wrap(int value, int low, int high) { return value > high ? low : value < low ? high : value; }
+
+// The letter after (delta +1) or before `c` in a cycle; 0 when c is not in it.
+char CycleLetter(const char* cycle, char c, int delta)
+{
+    const char* at = c ? std::strchr(cycle, c) : nullptr;
+    if (!at)
+        return 0;
+    const int n = int(std::strlen(cycle));
+    return cycle[(int(at - cycle) + (delta > 0 ? 1 : n - 1)) % n];
+}
+
+// The highest number of a link's operand letter.
+int LinkCapacity(char letter) { return letter == 'Q' ? 8 : letter == 'M' || letter == 'N' ? 63 : 12; }
+
+// The link's ends from its count, start and first word.
+void LinkEnds(BlockPageCells& page)
+{
+    const int n = page.Get(18) - LCD_GLYPH_DIGIT0;
+    PutHex2(page, 24, HexAt(page, 21) + n - 1);
+    PutDec2(page, 56, Two(page, 53) + n - 1);
+}
+
+bool LinkStep(BlockPageCells& page, int rule, int p, int delta)
+{
+    const char letter = page.Char(20);
+    const int n = page.Get(18) - LCD_GLYPH_DIGIT0, cap = LinkCapacity(letter);
+    int s = HexAt(page, 21);
+    const int greatest = cap + 1 - n;
+    if (rule == R_LINK_COUNT) {
+        const int most = std::min(8, cap + 1 - s);
+        page.Put(18, DigitGlyph(Wrap(n + delta, 1, most < 1 ? 1 : most)));
+    } else if (rule == R_LINK_KIND) {
+        const char next = CycleLetter("INMYQX", letter, delta);
+        if (!next)
+            return false;
+        page.Put(20, CharToLcdGlyph(next));
+        PutHex2(page, 21, 1);
+    } else if (rule == R_LINK_WORD) {
+        PutDec2(page, 53, Wrap(Two(page, 53) + 8 * delta, 1, 57));
+    } else if (letter == 'M' || letter == 'N') {
+        if (p == 21 && delta > 0)
+            s = s + 16 > greatest ? 1 : s + 16;
+        else if (p == 21)
+            s = s - 16 >= 1 ? s - 16 : 0x30 + s % 16;
+        else if (s / 16 == 0)
+            s = Wrap(s + delta, 1, 15);
+        else
+            s = (s & 0xF0) | ((s + delta) & 0x0F);
+        PutHex2(page, 21, std::max(1, std::min(s, greatest)));
+    } else {
+        PutHex2(page, 21, Wrap(s + delta, 1, greatest < 1 ? 1 : greatest));
+    }
+    LinkEnds(page);
+    return true;
+}
+
+int ShiftCapacity(char letter) { return letter == 'Q' ? 8 : letter == 'Y' ? 12 : 63; }
+
+bool ShiftStep(BlockPageCells& page, int rule, int p, int delta)
+{
+    const char letter = page.Char(36);
+    const int cap = ShiftCapacity(letter);
+    int n = page.Get(18) - LCD_GLYPH_DIGIT0, s = HexAt(page, 37);
+    if (rule == R_SHIFT_COUNT) {
+        const int most = std::min(8, cap + 1 - s);
+        n = Wrap(n + delta, 1, most < 1 ? 1 : most);
+        page.Put(18, DigitGlyph(n));
+    } else if (rule == R_SHIFT_KIND) {
+        const char next = CycleLetter("QNMY", letter, delta);
+        if (!next)
+            return false;
+        page.Put(36, CharToLcdGlyph(next));
+        page.Put(40, CharToLcdGlyph(next));
+        s = 1;
+    } else {
+        s = Wrap(s + delta * (p == 37 ? 16 : 1), 1, cap);
+        if (s + n - 1 > cap)
+            s = 1;
+    }
+    PutHex2(page, 37, s);
+    PutHex2(page, 41, s + n - 1);
+    return true;
+}
+
+bool PwmValueStep(BlockPageCells& page, int p, int delta)
+{
+    const int line = p / LCD_COLUMNS * LCD_COLUMNS, column = p % LCD_COLUMNS;
+    if (page.Get(line + 9) == LCD_GLYPH_BLANK)
+        return (column == 7 || column == 8) && NumberStep(page, p, line + 7, delta);
+    PanelField f;
+    f.cell = p;
+    f.kind = PANEL_FIELD_CAPPED_DIGIT;
+    f.first = line + 5;
+    return Edit(page, f, delta);
+}
+
+bool Step(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, const unsigned char* record, int p,
+          int delta, int language, bool& modeChanged)
 {
     const int line = p / LCD_COLUMNS * LCD_COLUMNS, column = p % LCD_COLUMNS;
     switch (row.rule) {
@@ -366,6 +515,15 @@ bool Step(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, int p,
         if (page.IsDigit(line + 5) && page.IsDigit(line + 6))
             return DigitStep(page, p, delta);
         return (column == 7 || column == 8) && NumberStep(page, p, line + 7, delta);
+    case R_LINK_COUNT: case R_LINK_KIND: case R_LINK_START: case R_LINK_WORD:
+        return LinkStep(page, row.rule, p, delta);
+    case R_SHIFT_COUNT: case R_SHIFT_KIND: case R_SHIFT_START: return ShiftStep(page, row.rule, p, delta);
+    case R_PWM_VALUE: return PwmValueStep(page, p, delta);
+    case R_PWM_PAIR:
+        if (!DigitStep(page, p, delta, row.low, row.high))
+            return false;
+        RedrawPwmPair(page, record, page.Get(p) - LCD_GLYPH_DIGIT0);
+        return true;
     case R_MU_VALUE:
         if (page.Char(line + 5) == 'D')
             return (column == 7 || column == 8) && NumberStep(page, p, line + 7, delta);
@@ -376,8 +534,8 @@ bool Step(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, int p,
 
 } // namespace
 
-bool StepBlockField(BlockPageCells& page, const BlockRef& ref, int p, int delta, int language, bool signedRegisters,
-                    bool& modeChanged)
+bool StepBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char* record, int p, int delta,
+                    int language, bool signedRegisters, bool& modeChanged)
 {
     modeChanged = false;
     if (ref.registerPage) {
@@ -392,5 +550,5 @@ bool StepBlockField(BlockPageCells& page, const BlockRef& ref, int p, int delta,
         return SignedStep(page, row, ref, p, delta);
     }
     const FieldRow* row = FindField(ref, p);
-    return row && Step(page, *row, ref, p, delta, language, modeChanged);
+    return row && Step(page, *row, ref, record, p, delta, language, modeChanged);
 }

@@ -12,7 +12,9 @@ enum : int {
     REL = 1000,        // REL + n: the cursor moves by n
     OTHER = 2000,      // OTHER + p: the AR block's other page, then p
 };
-enum Settle : int { S_NONE, S_SKIP, S_SNAP, S_SKIP_BLANKS, S_SNAP_DOT };
+enum Settle : int { S_NONE, S_SKIP, S_SNAP, S_SKIP_BLANKS, S_SNAP_DOT,
+                    S_RIGHT_BLANK,    // one cell right onto a blank's neighbour
+                    S_RIGHT_PAST };   // right while blank or a letter
 enum Cond : int { C_ALWAYS, C_GLYPH, C_DIGIT, C_BLANK, C_ITEM2 };
 
 // A move: the target, or `alt` when the condition fails; then the settle.
@@ -173,6 +175,42 @@ const BrowseRow kRows[] = {
     {'A', 'R', -1, 15, 32, 34, C_ALWAYS, 0, 0, Never(), M(Rel(-16))},
     {'A', 'R', -1, 15, 45, 45, C_ALWAYS, 0, 0, Never(), M(Rel(-16))},
     {'A', 'R', -1, 15, 2, 2, C_ALWAYS, 0, 0, Never(), M(34, S_SKIP_BLANKS)},
+    // The I/O link (modes 1 and 2); the kind letter only on the function
+    // block item.
+    {' ', 'L', 1, 1, 20, 20, C_ALWAYS, 0, 0, If(C_ITEM2, 0, 0, 45, 4), M(4)},
+    {' ', 'L', 1, 1, 22, 22, C_ALWAYS, 0, 0, If(C_ITEM2, 0, 0, 45, 4), M(4)},
+    {' ', 'L', 1, 1, 21, 21, C_ALWAYS, 0, 0, M(NO_MOVE), M(4)},
+    {' ', 'L', 1, 1, 54, 54, C_ALWAYS, 0, 0, M(4), M(18)},
+    {' ', 'L', 1, 1, 4, 4, C_ALWAYS, 0, 0, M(18), If(C_ITEM2, 0, 0, 45, 18)},
+    {' ', 'L', 1, 1, 18, 18, C_ALWAYS, 0, 0, If(C_ITEM2, 0, 0, 45, 4), M(4)},
+    {' ', 'L', 1, 1, 45, 45, C_ALWAYS, 0, 0, M(4), M(18)},
+    {' ', 'L', 2, 2, 20, 20, C_ALWAYS, 0, 0, If(C_ITEM2, 0, 0, 45, 54), M(4)},
+    {' ', 'L', 2, 2, 22, 22, C_ALWAYS, 0, 0, If(C_ITEM2, 0, 0, 45, 54), M(4)},
+    {' ', 'L', 2, 2, 54, 54, C_ALWAYS, 0, 0, M(4), M(45)},
+    {' ', 'L', 2, 2, 4, 4, C_ALWAYS, 0, 0, M(18), M(54)},
+    {' ', 'L', 2, 2, 18, 18, C_ALWAYS, 0, 0, If(C_ITEM2, 0, 0, 45, 54), M(4)},
+    {' ', 'L', 2, 2, 45, 45, C_ALWAYS, 0, 0, M(54), M(18)},
+    // PWM: every Down settles right over blanks and letters.
+    {' ', 'P', 1, 1, 37, 44, C_ALWAYS, 0, 0, M(53, S_RIGHT_PAST), M(18)},
+    {' ', 'P', 1, 1, 53, 57, C_ALWAYS, 0, 0, M(4, S_RIGHT_PAST), M(40)},
+    {' ', 'P', 1, 1, 4, 4, C_ALWAYS, 0, 0, M(16, S_RIGHT_PAST), M(48, S_RIGHT_BLANK)},
+    {' ', 'P', 1, 1, 11, 11, C_ALWAYS, 0, 0, M(16, S_RIGHT_PAST), M(NO_MOVE)},
+    {' ', 'P', 1, 1, 16, 18, C_ALWAYS, 0, 0, M(32, S_RIGHT_PAST), M(4)},
+    {' ', 'P', 1, 1, 21, 21, C_ALWAYS, 0, 0, M(NO_MOVE), M(4)},
+    {' ', 'P', 1, 1, 31, 31, C_ALWAYS, 0, 0, M(37, S_RIGHT_PAST), M(11)},
+    {' ', 'P', 1, 1, 32, 34, C_ALWAYS, 0, 0, M(48, S_RIGHT_PAST), M(16, S_RIGHT_BLANK)},
+    {' ', 'P', 1, 1, 48, 50, C_ALWAYS, 0, 0, M(4, S_RIGHT_PAST), M(32, S_RIGHT_BLANK)},
+    {' ', 'P', -1, 15, 37, 44, C_ALWAYS, 0, 0, M(53, S_RIGHT_PAST), M(31)},
+    {' ', 'P', -1, 15, 53, 57, C_ALWAYS, 0, 0, M(4, S_RIGHT_PAST), M(40)},
+    {' ', 'P', -1, 15, 4, 4, C_ALWAYS, 0, 0, M(31, S_RIGHT_PAST), M(56)},
+    {' ', 'P', -1, 15, 31, 31, C_ALWAYS, 0, 0, M(37, S_RIGHT_PAST), M(4)},
+    // The shift register: the count and the two operands.
+    {' ', 'S', -1, 15, 18, 18, C_ALWAYS, 0, 0, M(34), M(34)},
+    {' ', 'S', -1, 15, 32, 34, C_ALWAYS, 0, 0, M(18), M(18)},
+    {' ', 'S', -1, 15, 36, 38, C_ALWAYS, 0, 0, M(18), M(18)},
+    // The HMI block: its one field and the kind letter.
+    {' ', 'H', -1, 15, 4, 4, C_ALWAYS, 0, 0, M(45), M(45)},
+    {' ', 'H', -1, 15, 45, 45, C_ALWAYS, 0, 0, M(4), M(4)},
 };
 
 bool Holds(const BlockPageCells& page, int cond, int pos, int glyph, bool item2)
@@ -261,6 +299,14 @@ int SettleBlockCursor(const BlockPageCells& page, int p, int settle)
 {
     if (settle == S_NONE || (settle == S_SKIP && p == 13))
         return p;
+    if (settle == S_RIGHT_BLANK)
+        return page.Get(p) == LCD_GLYPH_BLANK && (p + 1) % LCD_COLUMNS != 0 ? p + 1 : p;
+    if (settle == S_RIGHT_PAST) {
+        int c = p;
+        while ((page.Get(c) == LCD_GLYPH_BLANK || page.Get(c) >= LCD_GLYPH_COLON) && (c + 1) % LCD_COLUMNS != 0)
+            ++c;
+        return c;
+    }
     const int line = p / LCD_COLUMNS;
     int c = p;
     // Towards the middle of the line; a line without a stop keeps p.
@@ -276,3 +322,5 @@ int SettleBlockCursor(const BlockPageCells& page, int p, int settle)
         ++c;
     return c;
 }
+
+int SkipToEditableBlockCell(const BlockPageCells& page, int p) { return SettleBlockCursor(page, p, S_SKIP); }

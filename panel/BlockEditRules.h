@@ -46,17 +46,27 @@ int BlockBrowseTarget(const BlockPageCells& page, const BlockRef& ref, int p, in
                       bool& otherSheet);
 // The settling move a browse rule names, applied to the new position.
 int SettleBlockCursor(const BlockPageCells& page, int p, int settle);
+// Off blanks, points and lower-case letters towards the middle of the line
+// (the kind letter's cell stays).
+int SkipToEditableBlockCell(const BlockPageCells& page, int p);
+// Left (-1) and Right (+1) on a page: the new position, or -1 when no rule
+// moves the cursor.
+int BlockWalkTarget(const BlockPageCells& page, const BlockRef& ref, int p, int direction, bool browsing, bool item2,
+                    bool signedRegisters);
 
 // Up (+1) or Down (-1) on a field cell; `modeChanged` set when the step
 // changed the block's mode digit. FALSE when the cell is no field.
-bool StepBlockField(BlockPageCells& page, const BlockRef& ref, int p, int delta, int language, bool signedRegisters,
-                    bool& modeChanged);
+bool StepBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char* record, int p, int delta,
+                    int language, bool signedRegisters, bool& modeChanged);
 // SEL on a field: the cell's source or input switched; the new position.
 int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char* record, int p);
 
 // A timer's preset drawn again from its stored cell for a new time base
 // (the digits edited before are replaced), the unit label with it.
 void RedrawTimerPreset(BlockPageCells& page, const unsigned char* record, int base);
+// A PWM block's two values of pair `pair` (1-8) drawn from its record on
+// lines 3 (the first) and 2, as the page of mode 1 shows them.
+void RedrawPwmPair(BlockPageCells& page, const unsigned char* record, int pair);
 
 // OK on a field: the record bytes it stores (table and number filled in by
 // the caller); `mode` set (else -1) when the field is the mode digit, whose

@@ -98,6 +98,8 @@ void ChangeMode(EBlockTable table, BYTE* r, int mode)
     case BLOCK_R: SetRtcMode(r, mode); break;
     case BLOCK_AR: SetRampMode(r, mode); break;
     case BLOCK_G: r[1] = BYTE(mode << 4); break;
+    case BLOCK_L: SetLinkMode(r, mode); break; // the mode is the low nibble
+    case BLOCK_P: SetPwmMode(r, mode); break;
     default: r[1] = BYTE((mode << 4) | (r[1] & 0x0F)); break;
     }
 }

@@ -57,8 +57,10 @@ void Step(CPanelMachine& m, int delta)
     const int p = Position(m);
     bool modeChanged = false;
     IPanelStation& station = m.Station();
-    const bool stepped = StepBlockField(page, ref, p, delta, station.MenuLanguage(), station.SignedRegisters(),
-                                        modeChanged);
+    const char prefix = ref.registerPage ? 'D' : PrefixArg(ref);
+    const bool stepped = StepBlockField(page, ref, station.BlockRecordOf(prefix, ref.registerPage ? 'R' : ref.letter,
+                                                                         ref.number),
+                                        p, delta, station.MenuLanguage(), station.SignedRegisters(), modeChanged);
     if (stepped && ref.letter == 'T' && p == 18)
         RedrawTimerPreset(page, station.BlockRecordOf(0, 'T', ref.number), page.Get(18) - LCD_GLYPH_DIGIT0);
     if (stepped && modeChanged) {
@@ -118,6 +120,107 @@ KindChoice NextKind(const BlockRef& ref, int model, bool series3)
     return {ref.prefix, ref.letter};
 }
 
+// The kinds the function block item steps through with Down (Up the other
+// way), with the count of their blocks; a row off the cycle only counts.
+struct KindRow {
+    char prefix, letter;
+    int count;
+    int flag;   // a model flag bit the station needs, 0 none
+    bool cycle; // on the kind step's cycle
+};
+
+const KindRow kKindRows[] = {
+    {' ', 'T', 31, 0, true},    {'M', 'U', 15, 0, true},    {'A', 'R', 15, 0, true},   {'M', 'X', 15, 0, true},
+    {'P', 'I', 15, 0, true},    {'M', 'D', 31, 0, true},    {'A', 'S', 31, 0, true},   {' ', 'S', 1, 0, true},
+    {' ', 'P', 2, 0x04, true},  {' ', 'L', 8, 0x20, true},  {' ', 'H', 31, 0, true},   {' ', 'G', 31, 0, true},
+    {' ', 'R', 31, 0, true},    {' ', 'C', 31, 0, true},    {'L', 'G', 15, 0, false},  {' ', 'F', 31, 0, false},
+};
+const int kKindRowCount = int(sizeof kKindRows / sizeof kKindRows[0]);
+
+int KindRowOf(const BlockRef& ref)
+{
+    const char prefix = ref.prefix == 'A' || ref.prefix == 'M' || ref.prefix == 'P' || ref.prefix == 'L' ? ref.prefix
+                                                                                                          : ' ';
+    for (int i = 0; i < kKindRowCount; ++i)
+        if (kKindRows[i].letter == ref.letter && kKindRows[i].prefix == prefix && !ref.registerPage)
+            return i;
+    return -1;
+}
+
+// Opens a page on the function block item keeping the edit state it had.
+void ReopenKeepingState(CPanelMachine& m, const KindRow& row, int number, int cursor)
+{
+    const int state = State(m);
+    PanelOpenBlockPage(m, row.prefix, row.letter, number, true);
+    m.State().m_nPanelEditState = state;
+    MoveTo(m, cursor);
+}
+
+// The block number shown, stepped by one within the kind's count (wrapping).
+void StepNumber(CPanelMachine& m, int delta, int cursor)
+{
+    const BlockRef ref = ReadBlockRef(Cells(m));
+    const int i = KindRowOf(ref);
+    if (i < 0)
+        return;
+    const int count = kKindRows[i].count;
+    const int n = ref.number + delta > count ? 1 : ref.number + delta < 1 ? count : ref.number + delta;
+    ReopenKeepingState(m, kKindRows[i], n, cursor);
+}
+
+// Choosing the kind: Down and Up step the kind on its letter (an LG page
+// steps as G), the number on its low digit.
+void StepKindChoice(CPanelMachine& m, int direction)
+{
+    const int p = Position(m);
+    if (p == BLOCK_KIND_POS + 2) {
+        StepNumber(m, -direction, p);
+        return;
+    }
+    if (p != BLOCK_KIND_POS)
+        return;
+    BlockRef ref = ReadBlockRef(Cells(m));
+    if (ref.prefix == 'L' && ref.letter == 'G')
+        ref.prefix = ' ';
+    const int i = KindRowOf(ref);
+    if (i < 0 || !kKindRows[i].cycle)
+        return;
+    const int model = m.Station().ModelCode();
+    for (int k = 1, j = i; k < kKindRowCount; ++k) {
+        j = (j + (direction > 0 ? 1 : kKindRowCount - 1)) % kKindRowCount;
+        const KindRow& row = kKindRows[j];
+        if (row.cycle && (row.flag == 0 || (model & row.flag))) {
+            ReopenKeepingState(m, row, 1, BLOCK_KIND_POS);
+            return;
+        }
+    }
+}
+
+// Left and Right: within the fields of the page; choosing the kind,
+// between the kind letter and the number's low digit.
+void Walk(CPanelMachine& m, int direction)
+{
+    const int p = Position(m);
+    if (Choosing(m)) {
+        if (p == (direction > 0 ? BLOCK_KIND_POS : BLOCK_KIND_POS + 2))
+            MoveTo(m, p + 2 * direction);
+        return;
+    }
+    const BlockPageCells page = Cells(m);
+    const int q = BlockWalkTarget(page, ReadBlockRef(page), p, direction, Browsing(m), Item2(m),
+                                  m.Station().SignedRegisters());
+    if (q >= 0)
+        MoveTo(m, q);
+}
+
+bool OnPage(const CPanelMachine& m) { return Browsing(m) || Editing(m) || Choosing(m); }
+
+bool HeldOnItem2(const CPanelMachine& m) { return m.State().m_bSelHeld && Item2(m); }
+
+// SEL held with Up or Down on the function block item: the next or the
+// previous block of the kind, the cursor on the kind letter.
+void HeldNumberStep(CPanelMachine& m, int delta) { StepNumber(m, delta, BLOCK_KIND_POS); }
+
 void SelOnPage(CPanelMachine& m)
 {
     const int p = Position(m);
@@ -132,6 +235,7 @@ void SelOnPage(CPanelMachine& m)
     } else if (p != BLOCK_KIND_POS) {
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
         s.m_bPanelBlockModeChanged = 0;
+        s.m_nSavedBlockCursor = p;
     }
     MoveTo(m, Position(m));
 }
@@ -185,11 +289,19 @@ void Commit(CPanelMachine& m)
 
 // ---- ESC ----
 
+// The page drawn again from the records: on the function block item the
+// cursor goes back where SEL started the edit; over the ladder display it
+// stays, off a blank or a point onto the cell after it.
 void DropEdit(CPanelMachine& m)
 {
     m.Station().LcdRedrawBlockPage(m.Lcd());
     EndEdit(m);
-    MoveTo(m, Position(m));
+    int p = Item2(m) ? m.State().m_nSavedBlockCursor : Position(m);
+    const int g = Cells(m).Get(p);
+    if (!Item2(m) && (g == LCD_GLYPH_BLANK || g == LCD_GLYPH_DOT) && (p + 1) % LCD_COLUMNS != 0)
+        ++p;
+    m.State().m_nSavedBlockCursor = 0;
+    MoveTo(m, p);
 }
 
 void DropKindChoice(CPanelMachine& m)
@@ -218,6 +330,16 @@ bool OverLadderDisplay(const CPanelMachine& m)
     return m.State().m_nPanelMenuItem == PANEL_ITEM_LADDER && m.Station().LadderProgram();
 }
 
+// The clear-block question of the function block item: asked, answered
+// and dropped as over the ladder display.
+bool ClearBlockAsked(const CPanelMachine& m)
+{
+    return State(m) == PANEL_EDIT_CONFIRM_CLEAR_BLOCK && m.Station().LadderProgram();
+}
+bool HeldBrowsingItem2(const CPanelMachine& m) { return HeldOnItem2(m) && Browsing(m) && m.Station().LadderProgram(); }
+
+void Nothing(CPanelMachine&) {}
+
 class BlockEditPage : public CPanelPage {
 public:
     void Show(CPanelMachine&) const override {}
@@ -225,6 +347,18 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
+            // SEL held on the function block item: ESC does nothing, Up and
+            // Down step the block number, DEL asks to clear the block.
+            {PANEL_KEY_ESC, HeldOnItem2, Nothing, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, HeldOnItem2, [](CPanelMachine& m) { HeldNumberStep(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, HeldOnItem2, [](CPanelMachine& m) { HeldNumberStep(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DEL, HeldBrowsingItem2, LadderKeyDel, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, ClearBlockAsked, LadderKeyEsc, PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, ClearBlockAsked, LadderKeyOk, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, Choosing, [](CPanelMachine& m) { StepKindChoice(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, Choosing, [](CPanelMachine& m) { StepKindChoice(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, OnPage, [](CPanelMachine& m) { Walk(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, OnPage, [](CPanelMachine& m) { Walk(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { Browse(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { Browse(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { Step(m, 1); }, PANEL_PAGE_SAME},

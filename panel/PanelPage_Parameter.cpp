@@ -283,6 +283,7 @@ public:
             {PANEL_KEY_SEL, Browsing, SelOnPage, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, Choosing, SelOnKind, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, Editing, SelOnField, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, Held, [](CPanelMachine&) {}, PANEL_PAGE_SAME}, // SEL held: ESC does nothing
             {PANEL_KEY_ESC, Editing, DropEdit, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, Choosing, DropKindChoice, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, LeaveToMenu, PANEL_PAGE_MAIN_MENU},
