@@ -120,25 +120,6 @@ public:
     void RunPanelCommand(int command);
     CSize m_panelArea;
 
-    // ---- printing state: what the listing page being printed shows (the
-    // job's plan is the printer's, print/FbdViewPrinter.h) ----
-    int m_nPrintListFrom = 0;
-    int m_nPrintListTo = 0;
-    // The listing order of the job being printed: positions in the element
-    // list (CFBDView_PrintListing.cpp, CFBDView_PrintHmi.cpp).
-    std::vector<int> m_printList;
-    // A listing page: the entries m_nPrintListFrom up to m_nPrintListTo of
-    // m_printList; margins and the printable area in page pixels, scale in
-    // page pixels per diagram unit.
-    void PrintBlockParameters(CDC* pDC, int marginR, int marginL, int marginT, int marginB, CRect area,
-                              float scale);
-    // The HMI page: screens H01 to H10 in four rows of four boxes.
-    void PrintHMIScreens(CDC* pDC, int page, int marginR, int marginL, int marginT, int marginB,
-                         CRect area, float scale);
-    // One LCD cell (kind: any code) or 16 x 16 glyph (kind 1216 built-in,
-    // 1210 the station's own; index the glyph) with its top left at (x, y).
-    void PrintGlyph(CDC* pDC, int x, int y, int kind, int index, float scale);
-
     // ---- view core and editing state ----
     CFBDProgram* m_pProgram = nullptr;
     int m_bCursorSet = 0;
