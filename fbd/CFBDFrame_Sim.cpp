@@ -66,7 +66,7 @@ void CFBDFrame::PrepareSimulationView()
         PaletteShown(palette) = 0;
     }
     if (CFBDView* view = GetFbdView()) {
-        view->m_bWireRubber = 0;
+        view->WireTool().rubber = 0;
         view->m_bPlacing = 0;
         view->m_nTool = FBD_TOOL_SELECT;
         view->ClearSelection();
@@ -90,7 +90,7 @@ void CFBDFrame::StopSimulation(CFBDProgram& program)
     program.ShowLiveValues(0, 0);
     ResetAfterSimulation(program);
     if (CFBDView* view = GetFbdView()) {
-        view->m_bWireRubber = 0;
+        view->WireTool().rubber = 0;
         view->m_bPlacing = 0;
         view->m_nTool = FBD_TOOL_SELECT;
     }

@@ -8,6 +8,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/EElemType.h"
 #include "fbd/FbdDiagramPainter.h"
+#include "fbd/FbdWireTool.h"
 #include "panel/PanelHost.h"
 #include "platform/CDialog.h"
 #include "platform/CScrollView.h"
@@ -121,6 +122,9 @@ public:
     CSize m_panelArea;
 
     // ---- view core and editing state ----
+    // The wire tool's gesture (drawing a wire, re-attaching a wire's end).
+    CFbdWireTool& WireTool() { return m_wireTool; }
+    CFbdWireTool m_wireTool;
     CFBDProgram* m_pProgram = nullptr;
     int m_bCursorSet = 0;
     int m_bDragArmed = 0;
@@ -128,13 +132,7 @@ public:
     int m_nTool = FBD_TOOL_SELECT;
     int m_nPrevTool = -1;
     int m_nHoverPin = 0;
-    int m_bReattachWire = 0;
-    int m_bWireRubber = 0;
-    int m_bTipShown = 0;
-    int m_nWireStartPin = 0;
     CToolTipCtrl m_tip;
-    CPoint m_ptWireFrom;
-    CPoint m_ptWireTo;
     CPoint m_ptMarqueeFrom;
     CPoint m_ptMarqueeTo;
     CPoint m_ptMoveLast;
@@ -153,13 +151,10 @@ public:
     int m_bMoved = 0;
     int m_bAllPalettes = 0;
     CPoint m_ptLastPlace;
-    int m_bWireArmed = 1;
     int m_bToolOneShot = 0;
     int m_nDragWire = -1;
     int m_bDragWireSeg = 0;
     int m_nDragWireSegment = 0;
-    // Which end of m_nDragWire a re-attachment moves: 1 target, 0 source.
-    int m_nReattachEnd = 0;
     // A group drag: comment and element positions less the press point
     // (diagram units), then their drawn far corners and positions less the
     // logical press point.

@@ -178,7 +178,7 @@ UINT CFBDView::MoveWithPlacingTool(CPoint diagram, CPoint logical)
     CFBDProgram& program = *m_pProgram;
     m_nHoverItem = program.m_ItemList.HitTest(diagram.x, diagram.y);
     const int pin = program.m_PinList.FindAt(diagram.x, diagram.y);
-    if (m_bWireArmed && !m_bWireRubber && m_bToolOneShot) {
+    if (m_wireTool.armed && !m_wireTool.rubber && m_bToolOneShot) {
         m_nTool = m_nPrevTool;
         m_bToolOneShot = 0;
         m_nHoverPin = -1;
@@ -194,7 +194,7 @@ UINT CFBDView::MoveWithPlacingTool(CPoint diagram, CPoint logical)
         m_nHoverPin = pin > 0 ? pin : 0;
         if (pin <= 0 && InPageArea(logical, 15, 10))
             cursor = kCursorWire;
-        m_ptWireTo = logical;
+        m_wireTool.to = logical;
     } else if (IsPlaceableTool(m_nTool)) {
         m_bDragArmed = InPageArea(logical, 25, 30);
         cursor = m_bDragArmed ? kCursorElement : IDC_ARROW;
@@ -217,8 +217,8 @@ UINT CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
     }
     if (m_bDragWireSeg)
         return DragWireSegment(diagram, logical);
-    if (m_bReattachWire) {
-        m_ptWireTo = logical;
+    if (m_wireTool.reattach) {
+        m_wireTool.to = logical;
         const int pin = m_pProgram->m_PinList.FindAt(diagram.x, diagram.y);
         m_nHoverPin = pin > 0 ? pin : -1;
     } else {
@@ -273,7 +273,7 @@ void CFBDView::EndEditGesture(CPoint diagram)
         m_bDragWireSeg = 0;
         m_nDragWireSegment = 0;
         m_pProgram->CommitEdit();
-    } else if (m_bReattachWire) {
+    } else if (m_wireTool.reattach) {
         EndReattach();
     } else {
         m_ptMoveLast = diagram;

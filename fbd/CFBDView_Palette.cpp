@@ -129,8 +129,8 @@ void CFBDView::OnToolSelect()
     HidePalettes();
     m_bAllPalettes = 0;
     m_bPlacing = 0;
-    m_bWireRubber = 0;
-    m_bWireArmed = 1;
+    m_wireTool.rubber = 0;
+    m_wireTool.armed = 1;
     m_nTool = FBD_TOOL_SELECT;
     m_bToolOneShot = 0;
     m_nPrevTool = -1;

@@ -121,23 +121,23 @@ BOOL CFBDView::PressWireTool(CPoint logical)
     CItemPinList& pins = m_pProgram->m_PinList;
     if (pins.GetCount() == 0)
         return TRUE;
-    if (m_bWireArmed) {
+    if (m_wireTool.armed) {
         const int start = FirstPinIndexOf(m_nHoverPin);
         const CItemPin& pin = pins.GetAt(start);
         // An input that already has a source cannot start a wire.
         if (pin.m_nDirection == PIN_INPUT && pin.m_bConnected)
             return FALSE;
-        m_nWireStartPin = start;
-        m_bWireRubber = 1;
-        m_bWireArmed = 0;
-        m_ptWireFrom = logical;
+        m_wireTool.startPin = start;
+        m_wireTool.rubber = 1;
+        m_wireTool.armed = 0;
+        m_wireTool.from = logical;
         return TRUE;
     }
-    if (!m_bWireRubber)
+    if (!m_wireTool.rubber)
         return TRUE;
-    const int start = m_nWireStartPin < pins.GetCount() ? m_nWireStartPin : 0;
-    m_bWireRubber = 0;
-    m_bWireArmed = 1;
+    const int start = m_wireTool.startPin < pins.GetCount() ? m_wireTool.startPin : 0;
+    m_wireTool.rubber = 0;
+    m_wireTool.armed = 1;
     m_pProgram->WirePins(start, FirstPinIndexOf(m_nHoverPin));
     if (m_bToolOneShot) {
         m_nTool = m_nPrevTool;
