@@ -67,7 +67,7 @@ void CFBDFrame::PrepareSimulationView()
     }
     if (CFBDView* view = GetFbdView()) {
         view->WireTool().rubber = 0;
-        view->m_bPlacing = 0;
+        view->PlaceTool().placing = 0;
         view->m_nTool = FBD_TOOL_SELECT;
         view->ClearSelection();
     }
@@ -91,7 +91,7 @@ void CFBDFrame::StopSimulation(CFBDProgram& program)
     ResetAfterSimulation(program);
     if (CFBDView* view = GetFbdView()) {
         view->WireTool().rubber = 0;
-        view->m_bPlacing = 0;
+        view->PlaceTool().placing = 0;
         view->m_nTool = FBD_TOOL_SELECT;
     }
     SetStatusPane(FBD_PANE_RUN_STATE, Loaded(IDS_STATUS_STOPPED));

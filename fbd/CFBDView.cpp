@@ -122,7 +122,7 @@ CFBDProgram* CFBDView::BindProgram()
 
 void CFBDView::PutToolDown()
 {
-    m_bPlacing = 0;
+    m_placeTool.placing = 0;
     m_nTool = FBD_TOOL_SELECT;
     m_nPrevTool = -1;
     m_bToolOneShot = 0;

@@ -8,6 +8,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/EElemType.h"
 #include "fbd/FbdDiagramPainter.h"
+#include "fbd/FbdSelectTool.h"
 #include "fbd/FbdWireTool.h"
 #include "panel/PanelHost.h"
 #include "platform/CDialog.h"
@@ -125,6 +126,11 @@ public:
     // The wire tool's gesture (drawing a wire, re-attaching a wire's end).
     CFbdWireTool& WireTool() { return m_wireTool; }
     CFbdWireTool m_wireTool;
+    // The select tool's marquee and group drag; the place tool's element.
+    CFbdSelectTool& SelectTool() { return m_selectTool; }
+    CFbdSelectTool m_selectTool;
+    CFbdPlaceTool& PlaceTool() { return m_placeTool; }
+    CFbdPlaceTool m_placeTool;
     CFBDProgram* m_pProgram = nullptr;
     int m_bCursorSet = 0;
     int m_bDragArmed = 0;
@@ -133,8 +139,6 @@ public:
     int m_nPrevTool = -1;
     int m_nHoverPin = 0;
     CToolTipCtrl m_tip;
-    CPoint m_ptMarqueeFrom;
-    CPoint m_ptMarqueeTo;
     CPoint m_ptMoveLast;
     CPoint m_ptButtonDown;
     std::vector<CPoint> m_junctionPts[FBD_JUNCTION_LISTS];
@@ -147,20 +151,12 @@ public:
     std::deque<int> m_selItems;
     std::deque<int> m_selWires;
     int m_bHasSelection = 0;
-    int m_bPlacing = 0;
     int m_bMoved = 0;
     int m_bAllPalettes = 0;
-    CPoint m_ptLastPlace;
     int m_bToolOneShot = 0;
     int m_nDragWire = -1;
     int m_bDragWireSeg = 0;
     int m_nDragWireSegment = 0;
-    // A group drag: comment and element positions less the press point
-    // (diagram units), then their drawn far corners and positions less the
-    // logical press point.
-    std::vector<CPoint> m_dragLists[4];
-    CPoint m_ptDragMin;
-    CPoint m_ptDragMax;
     // Lives as long as the view: the program's modified hook holds it weakly.
     std::shared_ptr<CFBDView*> m_alive = std::make_shared<CFBDView*>(this);
     // The modeless page format window, from command 32918 to the next one.

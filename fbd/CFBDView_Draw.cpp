@@ -38,8 +38,8 @@ FbdEditorMarks CFBDView::EditorMarks() const
     marks.reattachWire = m_wireTool.reattach;
     marks.wireFrom = m_wireTool.from;
     marks.wireTo = m_wireTool.to;
-    marks.marqueeFrom = m_ptMarqueeFrom;
-    marks.marqueeTo = m_ptMarqueeTo;
+    marks.marqueeFrom = m_selectTool.marqueeFrom;
+    marks.marqueeTo = m_selectTool.marqueeTo;
     return marks;
 }
 

@@ -162,7 +162,7 @@ void CFBDView::OnDiagramMouseMove(UINT nFlags, CPoint point)
         return;
     }
     UINT cursor = IDC_ARROW;
-    if (m_bPlacing)
+    if (m_placeTool.placing)
         cursor = MoveWithPlacingTool(diagram, logical);
     else if (nFlags == MK_LBUTTON)
         cursor = MoveWithButton(point, diagram, logical);
@@ -222,7 +222,7 @@ UINT CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
         const int pin = m_pProgram->m_PinList.FindAt(diagram.x, diagram.y);
         m_nHoverPin = pin > 0 ? pin : -1;
     } else {
-        m_ptMarqueeTo = client;
+        m_selectTool.marqueeTo = client;
     }
     Invalidate();
     return IDC_ARROW;
@@ -252,19 +252,19 @@ void CFBDView::OnDiagramLButtonUp(UINT, CPoint point)
         ForceMonitoredElement(diagram);
     if (program.m_bMonitoring || program.m_bSimulating)
         return;
-    if (!m_bPlacing && m_nTool != FBD_TOOL_SPLIT)
+    if (!m_placeTool.placing && m_nTool != FBD_TOOL_SPLIT)
         EndEditGesture(diagram);
     Invalidate();
     // No marquee stays drawn.
-    m_ptMarqueeTo = logical;
-    m_ptMarqueeFrom = CPoint(logical.x, logical.y + GetScrollPosition().y);
+    m_selectTool.marqueeTo = logical;
+    m_selectTool.marqueeFrom = CPoint(logical.x, logical.y + GetScrollPosition().y);
 }
 
 void CFBDView::EndEditGesture(CPoint diagram)
 {
     if (m_bMoved) {
         // A drag that ends where it began changed nothing.
-        if (diagram != m_ptLastPlace) {
+        if (diagram != m_placeTool.lastPlace) {
             m_pProgram->CommitEdit();
         }
         m_bMoved = 0;
