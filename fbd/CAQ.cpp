@@ -47,22 +47,21 @@ void CAQ::AfterLoad(CFBDProgram& program)
         program.m_nAqPreset[c - 1] = PresetOfLevel(m_nPreset);
 }
 
-CString CAQ::BuildText() const
+CString CAQ::BuildText(const CFBDProgram* program) const
 {
-    const CFBDProgram* program = m_pDrawProgram;
     return OutputValueLine(m_strName, program ? program->m_nAqValue : nullptr,
                            CFBDProgram::ANALOG_CHANNELS);
 }
 
-void CAQ::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAQ::Draw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_AQ, IDB_ELEM_AQ_SIM, IDB_ELEM_AQ_MON), BuildText());
+    DrawTextBlock(where, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_AQ, IDB_ELEM_AQ_SIM, IDB_ELEM_AQ_MON), BuildText(where.program));
 }
 
-void CAQ::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAQ::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 CNAQ::CNAQ() : m_nPreset(0)
@@ -71,22 +70,21 @@ CNAQ::CNAQ() : m_nPreset(0)
     m_nPinCount = 1;
 }
 
-CString CNAQ::BuildText() const
+CString CNAQ::BuildText(const CFBDProgram* program) const
 {
-    const CFBDProgram* program = m_pDrawProgram;
     return OutputValueLine(m_strName, program ? program->m_nNaqValue : nullptr,
                            CFBDProgram::NET_ANALOG_OUTPUTS);
 }
 
-void CNAQ::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CNAQ::Draw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_NAQ, IDB_ELEM_NAQ_SIM, IDB_ELEM_NAQ_MON), BuildText());
+    DrawTextBlock(where, ELEM_FONT_TEXT,
+                  PickLivePicture(IDB_ELEM_NAQ, IDB_ELEM_NAQ_SIM, IDB_ELEM_NAQ_MON), BuildText(where.program));
 }
 
-void CNAQ::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CNAQ::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CAQ::Fields(CElementFields& io)

@@ -13,10 +13,9 @@ public:
     // which the block dialog shows and writes back.
     void AfterLoad(CFBDProgram& program) override;
     void ImageLayout(CFbdRecord& record) override;
-    CString BuildText() const;
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    CString BuildText(const CFBDProgram* program) const;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     // The output level of a 12-bit preset in hundredths of full scale:
     // p x 1000 / 4095, halves rounded upward; and the preset of a level.
@@ -32,10 +31,9 @@ public:
     CNAQ();
     void Fields(CElementFields& io);
     void ImageLayout(CFbdRecord& record) override;
-    CString BuildText() const;
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    CString BuildText(const CFBDProgram* program) const;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nPreset; // stored, not copied
 };

@@ -65,19 +65,19 @@ CString CAR::BuildText() const
     return text;
 }
 
-void CAR::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAR::Draw(const CDrawPlace& where)
 {
     const UINT picture = m_nMode == 1
                              ? PickLivePicture(IDB_ELEM_AR1, IDB_ELEM_AR1_SIM, IDB_ELEM_AR1_MON)
                              : PickLivePicture(IDB_ELEM_AR2, IDB_ELEM_AR2_SIM, IDB_ELEM_AR2_MON);
     m_strParam = BuildText();
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, picture,
+    DrawTextBlock(where, ELEM_FONT_TEXT, picture,
                   m_strParam, ELEM_TALL_CELL);
 }
 
-void CAR::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAR::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CAR::Fields(CElementFields& io)

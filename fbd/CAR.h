@@ -21,9 +21,8 @@ public:
     bool SameOwnData(const CAR& other) const;
     CString BuildText() const;
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     // ---- simulation step (CAR_Simulate.cpp) ----
     // En, Sel, St: inputs 1 to 3 in this scan; EnPrev, StPrev: inputs 1 and

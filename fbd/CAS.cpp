@@ -11,16 +11,16 @@
 IMPLEMENT_DYNCREATE(CAS, CItemBase)
 IMPLEMENT_DYNCREATE(CMD, CItemBase)
 
-void CAS::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAS::Draw(const CDrawPlace& where)
 {
     m_strParam = BuildText(IDS_FBD_AS);
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_AS, IDB_ELEM_AS_SIM, IDB_ELEM_AS_MON), m_strParam);
 }
 
-void CAS::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAS::PrintDraw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_AS, IDB_ELEM_AS_SIM, IDB_ELEM_AS_MON),
                   BuildText(IDS_FBD_AS));
 }
@@ -33,16 +33,16 @@ int CMD::Compute(int v1, int v2, int v3)
     return result > INT_MAX ? INT_MAX : result < INT_MIN ? INT_MIN : int(result);
 }
 
-void CMD::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CMD::Draw(const CDrawPlace& where)
 {
     m_strParam = BuildText(IDS_FBD_MD);
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON), m_strParam);
 }
 
-void CMD::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CMD::PrintDraw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON),
                   BuildText(IDS_FBD_MD));
 }

@@ -18,9 +18,8 @@ public:
     void CopyOwnFrom(const CAS& src) { static_cast<CArithmeticFields&>(*this) = src; }
     bool SameOwnData(const CAS& other) const { return CArithmeticFields::operator==(other); }
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 };
 
 class CMD : public CItemOf<CMD>, public CArithmeticFields {
@@ -37,7 +36,6 @@ public:
     // V1 x V2 / V3 in 32 bits; a divisor of 0 gives 0 instead of a fault.
     static int Compute(int v1, int v2, int v3);
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 };

@@ -21,16 +21,16 @@ CAT::CAT() : m_nCurrent(0)
     m_nPinCount = 1;
 }
 
-void CAT::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAT::Draw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_AT, IDB_ELEM_AT_SIM, IDB_ELEM_AT_MON),
-                  TemperatureValueLine(m_strName, m_pDrawProgram));
+                  TemperatureValueLine(m_strName, where.program));
 }
 
-void CAT::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAT::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 CNAinput::CNAinput() : m_nSpare(0), m_nCurrent(0)
@@ -39,16 +39,16 @@ CNAinput::CNAinput() : m_nSpare(0), m_nCurrent(0)
     m_nPinCount = 1;
 }
 
-void CNAinput::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CNAinput::Draw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_NAINPUT, IDB_ELEM_NAINPUT_SIM, IDB_ELEM_NAINPUT_MON),
-                  TemperatureValueLine(m_strName, m_pDrawProgram));
+                  TemperatureValueLine(m_strName, where.program));
 }
 
-void CNAinput::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CNAinput::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CAT::Fields(CElementFields& io)

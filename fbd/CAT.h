@@ -9,9 +9,8 @@ class CAT : public CItemOf<CAT> {
 public:
     CAT();
     void Fields(CElementFields& io);
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nCurrent; // tenths of a degree; stored, not copied
 };
@@ -25,9 +24,8 @@ public:
     void CopyOwnFrom(const CNAinput& src) { m_nSpare = src.m_nSpare; }
     bool SameOwnData(const CNAinput& other) const { return m_nSpare == other.m_nSpare; }
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nSpare;   // copied, not stored
     int m_nCurrent; // tenths; stored, not copied

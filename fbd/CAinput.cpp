@@ -13,26 +13,25 @@ CAinput::CAinput() : m_fAnalogValue(0.0f)
     m_nPinCount = 1;
 }
 
-CString CAinput::BuildText(BOOL bPrint) const
+CString CAinput::BuildText(const CFBDProgram* program, BOOL bPrint) const
 {
     if (bPrint)
         return FormatValueLine("%4.2f", TRUE, m_fAnalogValue);
-    const CFBDProgram* program = m_pDrawProgram;
     const int n = GetNumber();
     const BOOL known = program && n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS;
     return FormatValueLine("%4.2f", known, known ? program->m_fAiValue[n] : 0.0);
 }
 
-void CAinput::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAinput::Draw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
-                  IDB_ELEM_AINPUT, BuildText(FALSE));
+    DrawTextBlock(where, ELEM_FONT_TEXT,
+                  IDB_ELEM_AINPUT, BuildText(where.program, FALSE));
 }
 
-void CAinput::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CAinput::PrintDraw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
-                  IDB_ELEM_AINPUT, BuildText(TRUE));
+    DrawTextBlock(where, ELEM_FONT_TEXT,
+                  IDB_ELEM_AINPUT, BuildText(where.program, TRUE));
 }
 
 void CAinput::Fields(CElementFields& io)

@@ -17,11 +17,10 @@ public:
     int GetNumber() const { return ElementNumberAt(m_strName, 2); }
     // The value line: the screen's from the program's table, the print's
     // from the element's own value.
-    CString BuildText(BOOL bPrint) const;
+    CString BuildText(const CFBDProgram* program, BOOL bPrint) const;
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     float m_fAnalogValue; // volts, stored with the station
 };

@@ -57,22 +57,20 @@ CString CAnalogCompare::BuildText() const
     return text;
 }
 
-void CAnalogCompare::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                          float zoom)
+void CAnalogCompare::Draw(const CDrawPlace& where)
 {
     const UINT picture =
         HasSecondInput()
             ? PickLivePicture(IDB_ELEM_COMPARE3, IDB_ELEM_COMPARE3_SIM, IDB_ELEM_COMPARE3_MON)
             : PickLivePicture(IDB_ELEM_COMPARE2, IDB_ELEM_COMPARE2_SIM, IDB_ELEM_COMPARE2_MON);
     m_strParam = BuildText();
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, picture,
+    DrawTextBlock(where, ELEM_FONT_TEXT, picture,
                   m_strParam);
 }
 
-void CAnalogCompare::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                               float zoom)
+void CAnalogCompare::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CAnalogCompare::Fields(CElementFields& io)

@@ -30,18 +30,21 @@ bool CCommentBox::operator==(const CCommentBox& other) const
            m_fZoom == other.m_fZoom;
 }
 
-void CCommentBox::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CCommentBox::Draw(const CDrawPlace& where)
 {
+    CDC* pDC = where.pDC;
+    const float zoom = where.zoom;
+    int scrollX = where.scrollX, scrollY = where.scrollY;
     pDC->SetBkMode(TRANSPARENT);
     m_fZoom = zoom;
     const int x = m_ptPos.x, y = m_ptPos.y;
-    const int down = FbdPagesDown(m_pDrawProgram);
+    const int down = FbdPagesDown(where.program);
     m_nPage = (x / FBD_PAGE_WIDTH) * down + y / FBD_PAGE_HEIGHT + 1;
     if (m_bPaged) {
         scrollX = int(scrollX + zoom * FBD_PAGE_WIDTH * (x / FBD_PAGE_WIDTH));
         scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * (y / FBD_PAGE_HEIGHT));
     }
-    m_ptZoomed = CPoint(xOffset + int(zoom * x), yOffset + int(zoom * y));
+    m_ptZoomed = CPoint(where.xOffset + int(zoom * x), where.yOffset + int(zoom * y));
     m_rcText = CRect(m_ptZoomed.x - scrollX, m_ptZoomed.y - scrollY, m_ptZoomed.x - scrollX,
                      m_ptZoomed.y - scrollY);
     if (!m_strText.IsEmpty()) {

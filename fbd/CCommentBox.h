@@ -2,11 +2,9 @@
 // the element font, with the box of its last drawing for the hit tests.
 #pragma once
 
+#include "fbd/DrawPlace.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
-
-class CDC;
-class CFBDProgram;
 
 class CCommentBox {
 public:
@@ -20,7 +18,7 @@ public:
     // spares, page and zoom.
     bool operator==(const CCommentBox& other) const;
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom);
+    void Draw(const CDrawPlace& where);
     // The box of the last drawing, in diagram units.
     CRect GetBox() const;
     BOOL HitTest(int x, int y) const;
@@ -37,6 +35,4 @@ public:
     CPoint m_ptZoomed;
     int m_bPaged;
     CSize m_sizePage;
-    // The program being drawn, handed by the comment list (page layout).
-    const CFBDProgram* m_pDrawProgram = nullptr;
 };

@@ -4,11 +4,10 @@
 void CCommentBoxList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX,
                               int scrollY, float zoom, const CFBDProgram* program)
 {
-    for (CCommentBox& box : m_boxes) {
-        box.m_pDrawProgram = program;
+    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
+    for (CCommentBox& box : m_boxes)
         if (page == -1 || box.m_nPage == page)
-            box.Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
-    }
+            box.Draw(where);
 }
 
 int CCommentBoxList::HitTest(int x, int y) const

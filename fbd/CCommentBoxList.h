@@ -18,8 +18,8 @@ public:
     void RemoveAt(int index) { m_boxes.erase(m_boxes.begin() + index); }
     void RemoveAll() { m_boxes.clear(); }
 
-    // Page -1 draws every comment, a page only the comments on it; each is
-    // handed the program being drawn (its page layout).
+    // Page -1 draws every comment, a page only the comments on it, with the
+    // program drawn (its page layout) in the drawing context.
     void DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
                  float zoom, const CFBDProgram* program);
     // The index of the last comment hit, or -1.

@@ -69,7 +69,7 @@ CString CCounter::BuildText()
     return text;
 }
 
-void CCounter::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CCounter::Draw(const CDrawPlace& where)
 {
     UINT picture;
     if (m_nMode == COUNTER_MODE_HS_COMPARE)
@@ -81,13 +81,13 @@ void CCounter::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY
     else
         picture = PickLivePicture(IDB_ELEM_COUNTER, IDB_ELEM_COUNTER_SIM, IDB_ELEM_COUNTER_MON);
     m_strParam = BuildText();
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, picture,
+    DrawTextBlock(where, ELEM_FONT_TEXT, picture,
                   m_strParam);
 }
 
-void CCounter::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CCounter::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CCounter::Fields(CElementFields& io)

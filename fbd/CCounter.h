@@ -32,9 +32,8 @@ public:
     // time that has nothing to count (fixed time or itself not above 0).
     CString BuildText();
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nCurrent;
     int m_nPreset;

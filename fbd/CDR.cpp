@@ -38,16 +38,16 @@ CString CDR::BuildText() const
     return text;
 }
 
-void CDR::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CDR::Draw(const CDrawPlace& where)
 {
     m_strParam = BuildText();
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_DR, IDB_ELEM_DR_SIM, IDB_ELEM_DR_MON), m_strParam);
 }
 
-void CDR::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CDR::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CDR::Fields(CElementFields& io)

@@ -66,8 +66,8 @@ void CFBDFrame::PrepareSimulationView()
         PaletteShown(palette) = 0;
     }
     if (CFBDView* view = GetFbdView()) {
-        view->m_bWireRubber = 0;
-        view->m_bPlacing = 0;
+        view->WireTool().rubber = 0;
+        view->PlaceTool().placing = 0;
         view->m_nTool = FBD_TOOL_SELECT;
         view->ClearSelection();
     }
@@ -90,8 +90,8 @@ void CFBDFrame::StopSimulation(CFBDProgram& program)
     program.ShowLiveValues(0, 0);
     ResetAfterSimulation(program);
     if (CFBDView* view = GetFbdView()) {
-        view->m_bWireRubber = 0;
-        view->m_bPlacing = 0;
+        view->WireTool().rubber = 0;
+        view->PlaceTool().placing = 0;
         view->m_nTool = FBD_TOOL_SELECT;
     }
     SetStatusPane(FBD_PANE_RUN_STATE, Loaded(IDS_STATUS_STOPPED));

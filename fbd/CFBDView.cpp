@@ -122,16 +122,13 @@ CFBDProgram* CFBDView::BindProgram()
 
 void CFBDView::PutToolDown()
 {
-    m_bPlacing = 0;
+    m_placeTool.placing = 0;
     m_nTool = FBD_TOOL_SELECT;
     m_nPrevTool = -1;
     m_bToolOneShot = 0;
-    m_bWireRubber = 0;
-    m_bWireArmed = 1;
-    m_nWireStartPin = 0;
+    m_wireTool.PutDown();
     m_nHoverPin = -1;
     m_nHoverItem = -1;
-    m_bReattachWire = 0;
     m_nDragWire = -1;
     m_bDragWireSeg = 0;
     m_bMoved = 0;

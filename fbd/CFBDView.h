@@ -8,6 +8,8 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/EElemType.h"
 #include "fbd/FbdDiagramPainter.h"
+#include "fbd/FbdSelectTool.h"
+#include "fbd/FbdWireTool.h"
 #include "panel/PanelHost.h"
 #include "platform/CDialog.h"
 #include "platform/CScrollView.h"
@@ -120,26 +122,15 @@ public:
     void RunPanelCommand(int command);
     CSize m_panelArea;
 
-    // ---- printing state: what the listing page being printed shows (the
-    // job's plan is the printer's, print/FbdViewPrinter.h) ----
-    int m_nPrintListFrom = 0;
-    int m_nPrintListTo = 0;
-    // The listing order of the job being printed: positions in the element
-    // list (CFBDView_PrintListing.cpp, CFBDView_PrintHmi.cpp).
-    std::vector<int> m_printList;
-    // A listing page: the entries m_nPrintListFrom up to m_nPrintListTo of
-    // m_printList; margins and the printable area in page pixels, scale in
-    // page pixels per diagram unit.
-    void PrintBlockParameters(CDC* pDC, int marginR, int marginL, int marginT, int marginB, CRect area,
-                              float scale);
-    // The HMI page: screens H01 to H10 in four rows of four boxes.
-    void PrintHMIScreens(CDC* pDC, int page, int marginR, int marginL, int marginT, int marginB,
-                         CRect area, float scale);
-    // One LCD cell (kind: any code) or 16 x 16 glyph (kind 1216 built-in,
-    // 1210 the station's own; index the glyph) with its top left at (x, y).
-    void PrintGlyph(CDC* pDC, int x, int y, int kind, int index, float scale);
-
     // ---- view core and editing state ----
+    // The wire tool's gesture (drawing a wire, re-attaching a wire's end).
+    CFbdWireTool& WireTool() { return m_wireTool; }
+    CFbdWireTool m_wireTool;
+    // The select tool's marquee and group drag; the place tool's element.
+    CFbdSelectTool& SelectTool() { return m_selectTool; }
+    CFbdSelectTool m_selectTool;
+    CFbdPlaceTool& PlaceTool() { return m_placeTool; }
+    CFbdPlaceTool m_placeTool;
     CFBDProgram* m_pProgram = nullptr;
     int m_bCursorSet = 0;
     int m_bDragArmed = 0;
@@ -147,15 +138,7 @@ public:
     int m_nTool = FBD_TOOL_SELECT;
     int m_nPrevTool = -1;
     int m_nHoverPin = 0;
-    int m_bReattachWire = 0;
-    int m_bWireRubber = 0;
-    int m_bTipShown = 0;
-    int m_nWireStartPin = 0;
     CToolTipCtrl m_tip;
-    CPoint m_ptWireFrom;
-    CPoint m_ptWireTo;
-    CPoint m_ptMarqueeFrom;
-    CPoint m_ptMarqueeTo;
     CPoint m_ptMoveLast;
     CPoint m_ptButtonDown;
     std::vector<CPoint> m_junctionPts[FBD_JUNCTION_LISTS];
@@ -168,23 +151,12 @@ public:
     std::deque<int> m_selItems;
     std::deque<int> m_selWires;
     int m_bHasSelection = 0;
-    int m_bPlacing = 0;
     int m_bMoved = 0;
     int m_bAllPalettes = 0;
-    CPoint m_ptLastPlace;
-    int m_bWireArmed = 1;
     int m_bToolOneShot = 0;
     int m_nDragWire = -1;
     int m_bDragWireSeg = 0;
     int m_nDragWireSegment = 0;
-    // Which end of m_nDragWire a re-attachment moves: 1 target, 0 source.
-    int m_nReattachEnd = 0;
-    // A group drag: comment and element positions less the press point
-    // (diagram units), then their drawn far corners and positions less the
-    // logical press point.
-    std::vector<CPoint> m_dragLists[4];
-    CPoint m_ptDragMin;
-    CPoint m_ptDragMax;
     // Lives as long as the view: the program's modified hook holds it weakly.
     std::shared_ptr<CFBDView*> m_alive = std::make_shared<CFBDView*>(this);
     // The modeless page format window, from command 32918 to the next one.

@@ -26,7 +26,7 @@ void CFBDView::OnDiagramRButtonDown(UINT nFlags, CPoint point)
     if (!InPageArea(LogicalPointOf(point), 0, 0))
         return;
     m_nHoverItem = -1;
-    if (m_nTool == FBD_TOOL_SPLIT || m_bPlacing) {
+    if (m_nTool == FBD_TOOL_SPLIT || m_placeTool.placing) {
         OnToolSelect();
         return;
     }

@@ -47,10 +47,10 @@ int SelectedElementsBottom(const CFBDProgram& program, const std::deque<int>& it
 void CFBDView::PressSelectTool(CPoint diagram, CPoint logical)
 {
     m_ptButtonDown = diagram;
-    for (std::vector<CPoint>& list : m_dragLists)
+    for (std::vector<CPoint>& list : m_selectTool.dragLists)
         list.clear();
     if (m_bHasSelection) {
-        m_ptDragMin = m_ptDragMax = CPoint(0, 0);
+        m_selectTool.dragMin = m_selectTool.dragMax = CPoint(0, 0);
         if (IsOnSelection(diagram)) {
             if (m_nSelItems > 0 || m_nSelComments > 0)
                 PrepareGroupDrag(diagram, logical);
@@ -92,10 +92,10 @@ void CFBDView::SelectOneForDrag(CPoint d, CPoint l)
         ++m_nSelItems;
         m_bHasSelection = 1;
         const int height = int((IsTallBlock(element.m_nType) ? 120 : 60) * zoom);
-        m_ptDragMin = CPoint(element.m_ptPos.x - d.x, element.m_ptPos.y - d.y);
-        m_ptDragMax = CPoint(int(element.m_ptPos.x * zoom) + layout.offsetX - l.x + int(60 * zoom),
+        m_selectTool.dragMin = CPoint(element.m_ptPos.x - d.x, element.m_ptPos.y - d.y);
+        m_selectTool.dragMax = CPoint(int(element.m_ptPos.x * zoom) + layout.offsetX - l.x + int(60 * zoom),
                              int(element.m_ptPos.y * zoom) + layout.offsetY - l.y + height);
-        m_dragLists[1].push_back(m_ptDragMin);
+        m_selectTool.dragLists[1].push_back(m_selectTool.dragMin);
         return;
     }
     const int comment = program.m_CommentList.HitTest(d.x, d.y);
@@ -105,10 +105,10 @@ void CFBDView::SelectOneForDrag(CPoint d, CPoint l)
         m_selComments.push_back(comment);
         ++m_nSelComments;
         m_bHasSelection = 1;
-        m_ptDragMin = CPoint(box.m_ptPos.x - d.x, box.m_ptPos.y - d.y);
-        m_ptDragMax = CPoint(int(box.m_ptPos.x * zoom) + layout.offsetX + box.m_rcText.Width() - l.x,
+        m_selectTool.dragMin = CPoint(box.m_ptPos.x - d.x, box.m_ptPos.y - d.y);
+        m_selectTool.dragMax = CPoint(int(box.m_ptPos.x * zoom) + layout.offsetX + box.m_rcText.Width() - l.x,
                              int(box.m_ptPos.y * zoom) + layout.offsetY + box.m_rcText.Height() - l.y);
-        m_dragLists[0].push_back(m_ptDragMin);
+        m_selectTool.dragLists[0].push_back(m_selectTool.dragMin);
         return;
     }
     // A wire pressed on one of its segments is selected to drag it.
@@ -139,22 +139,22 @@ void CFBDView::PrepareGroupDrag(CPoint d, CPoint l)
         const CItemBase& element = *program.m_ItemList.GetAt(i);
         const CPoint drawn(int(element.m_ptPos.x * zoom) + layout.offsetX - l.x,
                            int(element.m_ptPos.y * zoom) + layout.offsetY - l.y);
-        m_dragLists[1].push_back(CPoint(element.m_ptPos.x - d.x, element.m_ptPos.y - d.y));
-        m_dragLists[3].push_back(drawn);
-        extend(m_dragLists[1].back(), CPoint(drawn.x + int(60 * zoom), INT_MIN));
+        m_selectTool.dragLists[1].push_back(CPoint(element.m_ptPos.x - d.x, element.m_ptPos.y - d.y));
+        m_selectTool.dragLists[3].push_back(drawn);
+        extend(m_selectTool.dragLists[1].back(), CPoint(drawn.x + int(60 * zoom), INT_MIN));
     }
     if (!m_selItems.empty())
-        extend(CPoint(INT_MAX, INT_MAX), CPoint(INT_MIN, SelectedElementsBottom(program, m_selItems, m_dragLists[3], zoom)));
+        extend(CPoint(INT_MAX, INT_MAX), CPoint(INT_MIN, SelectedElementsBottom(program, m_selItems, m_selectTool.dragLists[3], zoom)));
     for (int i : m_selComments) {
         const CCommentBox& comment = program.m_CommentList.GetAt(i);
         const CPoint corner(int(comment.m_ptPos.x * zoom) + layout.offsetX + comment.m_rcText.Width() - l.x,
                             int(comment.m_ptPos.y * zoom) + layout.offsetY + comment.m_rcText.Height() - l.y);
-        m_dragLists[0].push_back(CPoint(comment.m_ptPos.x - d.x, comment.m_ptPos.y - d.y));
-        m_dragLists[2].push_back(corner);
-        extend(m_dragLists[0].back(), corner);
+        m_selectTool.dragLists[0].push_back(CPoint(comment.m_ptPos.x - d.x, comment.m_ptPos.y - d.y));
+        m_selectTool.dragLists[2].push_back(corner);
+        extend(m_selectTool.dragLists[0].back(), corner);
     }
-    m_ptDragMin = box.TopLeft();
-    m_ptDragMax = box.BottomRight();
+    m_selectTool.dragMin = box.TopLeft();
+    m_selectTool.dragMax = box.BottomRight();
 }
 
 // The group follows the mouse; at a page edge it slides along it, and at a
@@ -166,18 +166,18 @@ void CFBDView::MoveSelection(CPoint m, CPoint l)
     const double zoom = program.m_fZoom;
     const double pagesW = FBD_PAGE_WIDTH * zoom * program.m_nPagesAcross;
     const double pagesH = FBD_PAGE_HEIGHT * zoom * program.m_nPagesDown;
-    const int L = m.x + m_ptDragMin.x, T = m.y + m_ptDragMin.y;
-    const int R = l.x + m_ptDragMax.x, B = l.y + m_ptDragMax.y;
+    const int L = m.x + m_selectTool.dragMin.x, T = m.y + m_selectTool.dragMin.y;
+    const int R = l.x + m_selectTool.dragMax.x, B = l.y + m_selectTool.dragMax.y;
     const double W = pagesW + layout.offsetX, H = pagesH + layout.offsetY;
     CPoint target;
     if (L > 0 && B > H && R < W)
-        target = CPoint(m.x, int((pagesH - m_ptDragMax.y) / zoom));
+        target = CPoint(m.x, int((pagesH - m_selectTool.dragMax.y) / zoom));
     else if (B <= H && T > 0 && R > W)
-        target = CPoint(int((pagesW - m_ptDragMax.x) / zoom), m.y);
+        target = CPoint(int((pagesW - m_selectTool.dragMax.x) / zoom), m.y);
     else if (L > 0 && T < 0 && R <= W)
-        target = CPoint(m.x, -m_ptDragMin.y);
+        target = CPoint(m.x, -m_selectTool.dragMin.y);
     else if (L < 0 && T >= 0 && B <= H)
-        target = CPoint(-m_ptDragMin.x, m.y);
+        target = CPoint(-m_selectTool.dragMin.x, m.y);
     else if (L >= 0 && T >= 0 && B <= H && R <= W)
         target = m;
     else
@@ -185,11 +185,11 @@ void CFBDView::MoveSelection(CPoint m, CPoint l)
     m_bMoved = 1;
     CPoint shift(0, 0);
     for (size_t k = 0; k < m_selItems.size(); ++k) {
-        if (int(m_dragLists[1].size()) != m_nSelItems)
+        if (int(m_selectTool.dragLists[1].size()) != m_nSelItems)
             return;
         CItemBase& element = *program.m_ItemList.GetAt(m_selItems[k]);
         const CPoint old = element.m_ptPos;
-        element.m_ptPos = CPoint(target.x + m_dragLists[1][k].x, target.y + m_dragLists[1][k].y);
+        element.m_ptPos = CPoint(target.x + m_selectTool.dragLists[1][k].x, target.y + m_selectTool.dragLists[1][k].y);
         shift = CPoint(element.m_ptPos.x - old.x, element.m_ptPos.y - old.y);
         m_pProgram->MoveElement(shift.x, shift.y, m_selItems[k], TRUE);
     }
@@ -201,8 +201,8 @@ void CFBDView::MoveSelection(CPoint m, CPoint l)
             for (CPoint& p : wire.m_route)
                 p.Offset(shift.x, shift.y);
     }
-    for (size_t k = 0; k < m_selComments.size() && k < m_dragLists[0].size(); ++k)
+    for (size_t k = 0; k < m_selComments.size() && k < m_selectTool.dragLists[0].size(); ++k)
         program.m_CommentList.GetAt(m_selComments[k]).m_ptPos =
-            CPoint(target.x + m_dragLists[0][k].x, target.y + m_dragLists[0][k].y);
+            CPoint(target.x + m_selectTool.dragLists[0][k].x, target.y + m_selectTool.dragLists[0][k].y);
     Invalidate();
 }

@@ -34,12 +34,12 @@ FbdEditorMarks CFBDView::EditorMarks() const
     marks.tool = m_nTool;
     marks.hoverItem = m_nHoverItem;
     marks.hoverPin = m_nHoverPin;
-    marks.wireRubber = m_bWireRubber;
-    marks.reattachWire = m_bReattachWire;
-    marks.wireFrom = m_ptWireFrom;
-    marks.wireTo = m_ptWireTo;
-    marks.marqueeFrom = m_ptMarqueeFrom;
-    marks.marqueeTo = m_ptMarqueeTo;
+    marks.wireRubber = m_wireTool.rubber;
+    marks.reattachWire = m_wireTool.reattach;
+    marks.wireFrom = m_wireTool.from;
+    marks.wireTo = m_wireTool.to;
+    marks.marqueeFrom = m_selectTool.marqueeFrom;
+    marks.marqueeTo = m_selectTool.marqueeTo;
     return marks;
 }
 
@@ -68,13 +68,13 @@ void CFBDView::UpdateConnectionTip()
 {
     const CItemPinList& pins = m_pProgram->m_PinList;
     if (m_nTool != FBD_TOOL_WIRE || m_nHoverPin <= 0) {
-        if (m_bTipShown) {
-            m_bTipShown = 0;
+        if (m_wireTool.tipShown) {
+            m_wireTool.tipShown = 0;
             m_tip.DelTool(this);
         }
         return;
     }
-    if (!m_bWireRubber || pins.GetCount() == 0)
+    if (!m_wireTool.rubber || pins.GetCount() == 0)
         return;
     int j = 0;
     for (int i = 0; i < pins.GetCount(); ++i)
@@ -82,16 +82,16 @@ void CFBDView::UpdateConnectionTip()
             j = i;
             break;
         }
-    if (j == m_nWireStartPin || m_nWireStartPin < 0 || m_nWireStartPin >= pins.GetCount())
+    if (j == m_wireTool.startPin || m_wireTool.startPin < 0 || m_wireTool.startPin >= pins.GetCount())
         return;
-    const CItemPin start = pins.GetAt(m_nWireStartPin), hover = pins.GetAt(j);
+    const CItemPin start = pins.GetAt(m_wireTool.startPin), hover = pins.GetAt(j);
     if (m_pProgram->CheckConnection(start, hover, 0, 0))
         return;
     const CString text = LoadLabel(m_pProgram->m_bLoopRefused ? IDS_FBD_CIRCLE_LINE
                                                               : IDS_FBD_INCOMPATIBLE);
-    if (!m_bTipShown)
+    if (!m_wireTool.tipShown)
         m_tip.AddTool(this, text);
-    m_bTipShown = 1;
+    m_wireTool.tipShown = 1;
 }
 
 BOOL CFBDView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)

@@ -162,7 +162,7 @@ void CFBDView::OnDiagramMouseMove(UINT nFlags, CPoint point)
         return;
     }
     UINT cursor = IDC_ARROW;
-    if (m_bPlacing)
+    if (m_placeTool.placing)
         cursor = MoveWithPlacingTool(diagram, logical);
     else if (nFlags == MK_LBUTTON)
         cursor = MoveWithButton(point, diagram, logical);
@@ -178,7 +178,7 @@ UINT CFBDView::MoveWithPlacingTool(CPoint diagram, CPoint logical)
     CFBDProgram& program = *m_pProgram;
     m_nHoverItem = program.m_ItemList.HitTest(diagram.x, diagram.y);
     const int pin = program.m_PinList.FindAt(diagram.x, diagram.y);
-    if (m_bWireArmed && !m_bWireRubber && m_bToolOneShot) {
+    if (m_wireTool.armed && !m_wireTool.rubber && m_bToolOneShot) {
         m_nTool = m_nPrevTool;
         m_bToolOneShot = 0;
         m_nHoverPin = -1;
@@ -194,7 +194,7 @@ UINT CFBDView::MoveWithPlacingTool(CPoint diagram, CPoint logical)
         m_nHoverPin = pin > 0 ? pin : 0;
         if (pin <= 0 && InPageArea(logical, 15, 10))
             cursor = kCursorWire;
-        m_ptWireTo = logical;
+        m_wireTool.to = logical;
     } else if (IsPlaceableTool(m_nTool)) {
         m_bDragArmed = InPageArea(logical, 25, 30);
         cursor = m_bDragArmed ? kCursorElement : IDC_ARROW;
@@ -217,12 +217,12 @@ UINT CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
     }
     if (m_bDragWireSeg)
         return DragWireSegment(diagram, logical);
-    if (m_bReattachWire) {
-        m_ptWireTo = logical;
+    if (m_wireTool.reattach) {
+        m_wireTool.to = logical;
         const int pin = m_pProgram->m_PinList.FindAt(diagram.x, diagram.y);
         m_nHoverPin = pin > 0 ? pin : -1;
     } else {
-        m_ptMarqueeTo = client;
+        m_selectTool.marqueeTo = client;
     }
     Invalidate();
     return IDC_ARROW;
@@ -252,19 +252,19 @@ void CFBDView::OnDiagramLButtonUp(UINT, CPoint point)
         ForceMonitoredElement(diagram);
     if (program.m_bMonitoring || program.m_bSimulating)
         return;
-    if (!m_bPlacing && m_nTool != FBD_TOOL_SPLIT)
+    if (!m_placeTool.placing && m_nTool != FBD_TOOL_SPLIT)
         EndEditGesture(diagram);
     Invalidate();
     // No marquee stays drawn.
-    m_ptMarqueeTo = logical;
-    m_ptMarqueeFrom = CPoint(logical.x, logical.y + GetScrollPosition().y);
+    m_selectTool.marqueeTo = logical;
+    m_selectTool.marqueeFrom = CPoint(logical.x, logical.y + GetScrollPosition().y);
 }
 
 void CFBDView::EndEditGesture(CPoint diagram)
 {
     if (m_bMoved) {
         // A drag that ends where it began changed nothing.
-        if (diagram != m_ptLastPlace) {
+        if (diagram != m_placeTool.lastPlace) {
             m_pProgram->CommitEdit();
         }
         m_bMoved = 0;
@@ -273,7 +273,7 @@ void CFBDView::EndEditGesture(CPoint diagram)
         m_bDragWireSeg = 0;
         m_nDragWireSegment = 0;
         m_pProgram->CommitEdit();
-    } else if (m_bReattachWire) {
+    } else if (m_wireTool.reattach) {
         EndReattach();
     } else {
         m_ptMoveLast = diagram;

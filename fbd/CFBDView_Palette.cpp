@@ -108,7 +108,7 @@ BOOL CFBDView::OnCmdMsg(UINT nID, int nCode, void* pExtra)
 
 void CFBDView::ChooseTool(int tool)
 {
-    m_bPlacing = 1;
+    m_placeTool.placing = 1;
     m_nTool = tool;
 }
 
@@ -128,9 +128,9 @@ void CFBDView::OnToolSelect()
 {
     HidePalettes();
     m_bAllPalettes = 0;
-    m_bPlacing = 0;
-    m_bWireRubber = 0;
-    m_bWireArmed = 1;
+    m_placeTool.placing = 0;
+    m_wireTool.rubber = 0;
+    m_wireTool.armed = 1;
     m_nTool = FBD_TOOL_SELECT;
     m_bToolOneShot = 0;
     m_nPrevTool = -1;
@@ -142,14 +142,14 @@ void CFBDView::OnToolWire()
 {
     HidePalettes();
     m_nTool = FBD_TOOL_WIRE;
-    m_bPlacing = 1;
+    m_placeTool.placing = 1;
     Invalidate();
 }
 
 void CFBDView::OnToolSplit()
 {
     HidePalettes();
-    m_bPlacing = 0;
+    m_placeTool.placing = 0;
     m_nTool = FBD_TOOL_SPLIT;
     Invalidate();
 }
@@ -157,7 +157,7 @@ void CFBDView::OnToolSplit()
 void CFBDView::OnToolComment()
 {
     HidePalettes();
-    m_bPlacing = 1;
+    m_placeTool.placing = 1;
     m_nTool = FBD_TOOL_COMMENT;
 }
 

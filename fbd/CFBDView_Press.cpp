@@ -50,12 +50,12 @@ void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
     if (!BindProgram())
         return;
     CFBDProgram& program = *m_pProgram;
-    m_ptLastPlace = DiagramPointOf(point);
+    m_placeTool.lastPlace = DiagramPointOf(point);
     const CString page = PageNameAt(point);
     if (CFBDFrame* frame = GetFbdFrame(); frame && !page.IsEmpty())
         frame->SetStatusPane(FBD_PANE_PAGE, page);
     if (program.m_bSimulating) {
-        const int hit = program.m_ItemList.HitTest(m_ptLastPlace.x, m_ptLastPlace.y);
+        const int hit = program.m_ItemList.HitTest(m_placeTool.lastPlace.x, m_placeTool.lastPlace.y);
         const BOOL highSpeed = hit >= 0 && program.m_ItemList.GetAt(hit)->m_nType == ELEM_HSINPUT;
         ShowSimulationPopup(program, highSpeed ? hit : -1, hit < 0, point);
         if (highSpeed)
@@ -64,24 +64,24 @@ void CFBDView::OnDiagramLButtonDown(UINT, CPoint point)
     }
     if (program.m_bMonitoring)
         return;
-    if (m_bPlacing) {
+    if (m_placeTool.placing) {
         if (IsPlaceableTool(m_nTool)) {
             // The press itself tells whether it lies where an element fits.
             m_bDragArmed = InPageArea(LogicalPointOf(point), 25, 30);
-            if (m_bDragArmed && !PlaceElementAt(m_ptLastPlace))
+            if (m_bDragArmed && !PlaceElementAt(m_placeTool.lastPlace))
                 return;
         } else if (m_nTool == FBD_TOOL_WIRE && !PressWireTool(LogicalPointOf(point))) {
             return;
-        } else if (m_nTool == FBD_TOOL_COMMENT && m_bCursorSet && !PressCommentTool(m_ptLastPlace)) {
+        } else if (m_nTool == FBD_TOOL_COMMENT && m_bCursorSet && !PressCommentTool(m_placeTool.lastPlace)) {
             return;
         }
     } else if (m_nTool == FBD_TOOL_SELECT) {
-        PressSelectTool(m_ptLastPlace, LogicalPointOf(point));
+        PressSelectTool(m_placeTool.lastPlace, LogicalPointOf(point));
     } else if (m_nTool == FBD_TOOL_SPLIT) {
-        PressSplitTool(m_ptLastPlace);
+        PressSplitTool(m_placeTool.lastPlace);
     }
-    m_ptMarqueeTo = point;
-    m_ptMarqueeFrom = CPoint(point.x, point.y + GetScrollPosition().y);
+    m_selectTool.marqueeTo = point;
+    m_selectTool.marqueeFrom = CPoint(point.x, point.y + GetScrollPosition().y);
 }
 
 // A high-speed input block's value popup opens at the click; a click on no
@@ -121,23 +121,23 @@ BOOL CFBDView::PressWireTool(CPoint logical)
     CItemPinList& pins = m_pProgram->m_PinList;
     if (pins.GetCount() == 0)
         return TRUE;
-    if (m_bWireArmed) {
+    if (m_wireTool.armed) {
         const int start = FirstPinIndexOf(m_nHoverPin);
         const CItemPin& pin = pins.GetAt(start);
         // An input that already has a source cannot start a wire.
         if (pin.m_nDirection == PIN_INPUT && pin.m_bConnected)
             return FALSE;
-        m_nWireStartPin = start;
-        m_bWireRubber = 1;
-        m_bWireArmed = 0;
-        m_ptWireFrom = logical;
+        m_wireTool.startPin = start;
+        m_wireTool.rubber = 1;
+        m_wireTool.armed = 0;
+        m_wireTool.from = logical;
         return TRUE;
     }
-    if (!m_bWireRubber)
+    if (!m_wireTool.rubber)
         return TRUE;
-    const int start = m_nWireStartPin < pins.GetCount() ? m_nWireStartPin : 0;
-    m_bWireRubber = 0;
-    m_bWireArmed = 1;
+    const int start = m_wireTool.startPin < pins.GetCount() ? m_wireTool.startPin : 0;
+    m_wireTool.rubber = 0;
+    m_wireTool.armed = 1;
     m_pProgram->WirePins(start, FirstPinIndexOf(m_nHoverPin));
     if (m_bToolOneShot) {
         m_nTool = m_nPrevTool;

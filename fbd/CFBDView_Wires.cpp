@@ -57,14 +57,14 @@ void CFBDView::PressWireHandles(CPoint d)
             continue;
         if (IsPointNear(d.x, d.y, s.x, s.y) && !IsSplitPinName(wire.m_strSourceName)) {
             m_nDragWire = w;
-            m_nReattachEnd = 0;
-            m_bReattachWire = 1;
-            m_ptWireFrom = s;
+            m_wireTool.reattachEnd = 0;
+            m_wireTool.reattach = 1;
+            m_wireTool.from = s;
         } else if (IsPointNear(d.x, d.y, t.x, t.y) && !IsSplitPinName(wire.m_strTargetName)) {
             m_nDragWire = w;
-            m_nReattachEnd = 1;
-            m_bReattachWire = 1;
-            m_ptWireFrom = t;
+            m_wireTool.reattachEnd = 1;
+            m_wireTool.reattach = 1;
+            m_wireTool.from = t;
         }
     }
 }
@@ -179,12 +179,12 @@ UINT CFBDView::DragWireSegment(CPoint m, CPoint l)
 // check let the end move; off any pin, nothing.
 void CFBDView::EndReattach()
 {
-    m_bReattachWire = 0;
+    m_wireTool.reattach = 0;
     if (m_nHoverPin < 1)
         return;
     const int index = m_pProgram->m_PinList.FindIndexById(m_nHoverPin);
     if (index >= 0)
-        m_pProgram->ReattachWireEnd(m_nDragWire, m_nReattachEnd, index, FALSE);
+        m_pProgram->ReattachWireEnd(m_nDragWire, m_wireTool.reattachEnd, index, FALSE);
     ClearSelection();
     m_pProgram->CommitEdit();
     Invalidate();

@@ -51,20 +51,20 @@ CString CFilter::BuildText() const
     return text;
 }
 
-void CFilter::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CFilter::Draw(const CDrawPlace& where)
 {
     const UINT picture =
         m_nMode == FILTER_MODE_AVERAGE
             ? PickLivePicture(IDB_ELEM_FILTER_AVG, IDB_ELEM_FILTER_AVG_SIM, IDB_ELEM_FILTER_AVG_MON)
             : PickLivePicture(IDB_ELEM_FILTER, IDB_ELEM_FILTER_SIM, IDB_ELEM_FILTER_MON);
     m_strParam = BuildText();
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, picture,
+    DrawTextBlock(where, ELEM_FONT_TEXT, picture,
                   m_strParam);
 }
 
-void CFilter::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CFilter::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CFilter::Fields(CElementFields& io)

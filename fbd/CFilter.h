@@ -26,9 +26,8 @@ public:
     bool SameOwnData(const CFilter& other) const;
     CString BuildText() const;
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nCurrent;
     int m_nPreset;      // preset of the data source

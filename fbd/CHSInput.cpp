@@ -13,16 +13,16 @@ CHSInput::CHSInput() : m_nSetValue(1)
     m_nPinCount = 1;
 }
 
-void CHSInput::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CHSInput::Draw(const CDrawPlace& where)
 {
     m_strParam.Format("%s%d\n", LoadLabel(IDS_FBD_HS_VALUE).GetString(), m_nSetValue);
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   IDB_ELEM_HSINPUT, m_strParam);
 }
 
-void CHSInput::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CHSInput::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CHSInput::Fields(CElementFields& io)

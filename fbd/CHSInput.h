@@ -14,9 +14,8 @@ public:
     void CopyOwnFrom(const CHSInput& src) { m_nSetValue = src.m_nSetValue; }
     bool SameOwnData(const CHSInput& other) const { return m_nSetValue == other.m_nSetValue; }
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nSetValue; // 1 when new; the frequency (Hz) the simulation reads
 };

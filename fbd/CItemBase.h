@@ -4,6 +4,7 @@
 // drawing steps that the element classes share on screen and on paper.
 #pragma once
 
+#include "fbd/DrawPlace.h"
 #include "fbd/EElemType.h"
 #include "platform/CGdiObject.h"
 #include "platform/CObject.h"
@@ -14,21 +15,6 @@ class CDC;
 class CElementFields;
 class CFBDProgram;
 class CFbdRecord;
-
-// The arguments of every element, wire and comment drawing: device point =
-// zoom x diagram point - scroll + offset, truncated.
-struct CDrawPlace {
-    CDC* pDC;
-    int xOffset;
-    int yOffset;
-    int scrollX;
-    int scrollY;
-    float zoom;
-
-    int X(int x) const { return int(zoom * x - scrollX + xOffset); }
-    int Y(int y) const { return int(zoom * y - scrollY + yOffset); }
-    int Size(int units) const { return int(zoom * units); }
-};
 
 // The element font, zoom x 100 tenths of a point of a face, selected into a
 // DC for one drawing and deselected when it ends.
@@ -106,9 +92,8 @@ public:
     void SetParamText(const CString& text) { m_strParam = text; }
 
     // ---- drawing (CItemBase_Draw.cpp) -----------------------------------
-    virtual void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom);
-    virtual void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                           float zoom);
+    virtual void Draw(const CDrawPlace& where);
+    virtual void PrintDraw(const CDrawPlace& where);
 
     // ---- hit tests, diagram units; right and bottom edges outside -----
     BOOL HitTest(int x, int y) const;
@@ -143,9 +128,6 @@ public:
     int m_nPage;
     int m_nPageBelow;
     int m_nDrawPage;
-    // The program being drawn, handed by the list that draws the element
-    // (page layout, live-display flag, value tables); null drawn alone.
-    const CFBDProgram* m_pDrawProgram = nullptr;
     int m_nPageRight;
     int m_nPageDiagonal;
     int m_bPaged;

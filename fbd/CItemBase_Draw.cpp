@@ -50,7 +50,7 @@ void CItemBase::PlaceOnPages(CDrawPlace& place, int pictureHeight)
     m_ptZoomed = CPoint(int(place.zoom * m_ptPos.x + place.xOffset),
                         int(place.zoom * m_ptPos.y + place.yOffset));
     const int c = m_ptPos.x / FBD_PAGE_WIDTH, r = m_ptPos.y / FBD_PAGE_HEIGHT;
-    const int down = FbdPagesDown(m_pDrawProgram);
+    const int down = FbdPagesDown(place.program);
     m_nPage = c * down + r + 1;
     // The page borders in diagram units against the screen position, as the
     // stored page numbers have always been computed.
@@ -158,12 +158,12 @@ CString CItemBase::FormatValueLine(const char* format, BOOL bHasValue, double va
     return text;
 }
 
-void CItemBase::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CItemBase::Draw(const CDrawPlace& where)
 {
-    CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    CDrawPlace place = where;
     if (!PlaceVisible(place))
         return;
-    CElementFont font(pDC, zoom, ELEM_FONT_SCREEN);
+    CElementFont font(where.pDC, where.zoom, ELEM_FONT_SCREEN);
     DrawNames(place);
     if (const UINT* set = FindElementPictures(m_nType)) {
         // On screen a value left over with neither mode flag shows the off picture.
@@ -176,13 +176,12 @@ void CItemBase::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scroll
     DrawSelectionHandles(place);
 }
 
-void CItemBase::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                          float zoom)
+void CItemBase::PrintDraw(const CDrawPlace& where)
 {
-    CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    CDrawPlace place = where;
     if (!PlaceVisible(place))
         return;
-    CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
+    CElementFont font(where.pDC, where.zoom, ELEM_FONT_TEXT);
     DrawNames(place);
     if (const UINT* set = FindElementPictures(m_nType))
         DrawCellPicture(place, PickLivePicture(set[PICTURE_OFF], set[PICTURE_SIMULATING],

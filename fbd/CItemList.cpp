@@ -28,29 +28,29 @@ CItemBase* CItemList::FindByName(const char* name) const
 void CItemList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
                         float zoom, const CFBDProgram* program)
 {
+    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
     for (CItemBase* pItem : m_items) {
-        pItem->m_pDrawProgram = program;
         if (page != -1) {
             if (pItem->m_nPage != page && pItem->m_nPageBelow != page)
                 continue;
             pItem->m_nDrawPage = page;
         }
-        pItem->Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+        pItem->Draw(where);
     }
 }
 
 void CItemList::PrintAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
                          float zoom, const CFBDProgram* program)
 {
+    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
     for (CItemBase* pItem : m_items) {
-        pItem->m_pDrawProgram = program;
         if (page != -1) {
             if (pItem->m_nPage != page && pItem->m_nPageBelow != page &&
                 pItem->m_nPageRight != page && pItem->m_nPageDiagonal != page)
                 continue;
             pItem->m_nDrawPage = page;
         }
-        pItem->PrintDraw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+        pItem->PrintDraw(where);
     }
 }
 

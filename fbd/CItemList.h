@@ -30,7 +30,8 @@ public:
 
     // Page -1 draws every element; a page draws those whose page or page
     // below is that page (printing also takes the pages right and diagonal).
-    // Each element is handed the program being drawn (page layout, values).
+    // The drawing context hands each element the program drawn (page layout,
+    // values).
     void DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
                  float zoom, const CFBDProgram* program);
     void PrintAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,

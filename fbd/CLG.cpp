@@ -29,17 +29,17 @@ bool CLG::SameOwnData(const CLG& other) const
            m_nLogSetting1 == other.m_nLogSetting1 && m_nLogSetting2 == other.m_nLogSetting2;
 }
 
-void CLG::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CLG::Draw(const CDrawPlace& where)
 {
-    const CFBDProgram* program = m_pDrawProgram;
+    const CFBDProgram* program = where.program;
     CString text;
     if (program && program->m_bLiveDisplay)
         text.Format("%s%d \r\n", "PN:", m_nPN);
     // The PN line keeps the current text colour and never enters m_strParam.
-    CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    CDrawPlace place = where;
     if (!PlaceVisible(place))
         return;
-    CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
+    CElementFont font(where.pDC, where.zoom, ELEM_FONT_TEXT);
     DrawNames(place);
     DrawCellPicture(place, PickLivePicture(IDB_ELEM_LG, IDB_ELEM_LG_SIM, IDB_ELEM_LG_MON));
     if (!text.IsEmpty())

@@ -42,16 +42,16 @@ CString CMU::BuildText() const
     return text;
 }
 
-void CMU::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CMU::Draw(const CDrawPlace& where)
 {
     m_strParam = BuildText();
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MU, IDB_ELEM_MU_SIM, IDB_ELEM_MU_MON), m_strParam);
 }
 
-void CMU::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CMU::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CMU::Fields(CElementFields& io)

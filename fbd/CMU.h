@@ -17,9 +17,8 @@ public:
     int GetMode() const { return m_nModeWord % 16; }
     CString BuildText() const;
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nBlock;        // 1-based MU number, 0 until the block dialog sets it
     int m_nSlaveId;      // 0 to 7F

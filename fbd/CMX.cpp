@@ -49,17 +49,17 @@ CString CMX::BuildText(BOOL bPrint) const
     return text;
 }
 
-void CMX::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CMX::Draw(const CDrawPlace& where)
 {
     m_strParam = BuildText(FALSE);
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MX, IDB_ELEM_MX_SIM, IDB_ELEM_MX_MON), m_strParam,
                   ELEM_TALL_CELL);
 }
 
-void CMX::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CMX::PrintDraw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MX, IDB_ELEM_MX_SIM, IDB_ELEM_MX_MON),
                   BuildText(TRUE), ELEM_TALL_CELL);
 }

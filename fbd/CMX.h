@@ -17,9 +17,8 @@ public:
     // Screen lines label the presets V0 to V3, printed lines 1 to 4.
     CString BuildText(BOOL bPrint) const;
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nNumber;     // 1-based MX number
     int m_nSpare;      // copied and stored; 0 when new

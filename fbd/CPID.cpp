@@ -52,17 +52,17 @@ CString CPID::BuildText() const
     return text;
 }
 
-void CPID::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CPID::Draw(const CDrawPlace& where)
 {
     m_strParam = BuildText();
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_PID, IDB_ELEM_PID_SIM, IDB_ELEM_PID_MON), m_strParam,
                   ELEM_TALL_CELL);
 }
 
-void CPID::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CPID::PrintDraw(const CDrawPlace& where)
 {
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_PID, IDB_ELEM_PID_SIM, IDB_ELEM_PID_MON),
                   BuildText(), ELEM_TALL_CELL);
 }

@@ -18,9 +18,8 @@ public:
     bool SameOwnData(const CPID& other) const;
     CString BuildText() const;
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     // ---- simulation step (CPID_Simulate.cpp) ----
     // One incremental step while enabled, timed by the simulation clock.

@@ -50,9 +50,8 @@ int CPWM::ParseSourceText(const CString& text, int& number)
 
 // The texts appear only while the station is simulated or monitored; the
 // pair modes keep theirs in the parameter text, the PN/PF modes do not.
-CString CPWM::BuildLiveText()
+CString CPWM::BuildLiveText(const CFBDProgram* program)
 {
-    const CFBDProgram* program = m_pDrawProgram;
     CString text;
     if (!program || !program->m_bLiveDisplay)
         return text;
@@ -66,13 +65,13 @@ CString CPWM::BuildLiveText()
     return text;
 }
 
-void CPWM::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CPWM::Draw(const CDrawPlace& where)
 {
-    const CString text = BuildLiveText();
-    CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
+    const CString text = BuildLiveText(where.program);
+    CDrawPlace place = where;
     if (!PlaceVisible(place))
         return;
-    CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
+    CElementFont font(where.pDC, where.zoom, ELEM_FONT_TEXT);
     DrawNames(place);
     DrawCellPicture(place, IsPairMode() ? PickLivePicture(IDB_ELEM_PWM, IDB_ELEM_PWM_SIM,
                                                           IDB_ELEM_PWM_MON)
@@ -83,9 +82,9 @@ void CPWM::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, fl
     DrawSelectionHandles(place);
 }
 
-void CPWM::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CPWM::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CPWM::Fields(CElementFields& io)

@@ -37,11 +37,10 @@ public:
     static BOOL IsSharedMode(int mode) { return mode >= 3 && mode <= 5; }
     // The lines drawn while live (empty otherwise); a pair mode keeps them in
     // the parameter text.
-    CString BuildLiveText();
+    CString BuildLiveText(const CFBDProgram* program);
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     // The EPwmSourceKind of an uploaded source code and its number.
     static int ParseSourceText(const CString& text, int& number);

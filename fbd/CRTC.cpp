@@ -98,16 +98,16 @@ CString CRTC::BuildText() const
     return text;
 }
 
-void CRTC::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CRTC::Draw(const CDrawPlace& where)
 {
     m_strParam = BuildText();
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_RTC, IDB_ELEM_RTC_SIM, IDB_ELEM_RTC_MON), m_strParam);
 }
 
-void CRTC::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CRTC::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CRTC::Fields(CElementFields& io)

@@ -21,9 +21,8 @@ public:
     bool SameOwnData(const CRTC& other) const;
     CString BuildText() const;
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nMode;          // code 0 to 5
     CTime m_time;         // copied, not stored

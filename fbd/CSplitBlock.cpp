@@ -20,16 +20,16 @@ CPoint CSplitBlock::GetPinPoint() const
     return CPoint(m_ptPos.x + dx, m_ptPos.y + SPLIT_HEIGHT / 2);
 }
 
-void CSplitBlock::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CSplitBlock::Draw(const CDrawPlace& where)
 {
-    CDrawPlace place{pDC, xOffset, yOffset, scrollX, scrollY, zoom};
-    CElementFont font(pDC, zoom, ELEM_FONT_TEXT);
+    CDrawPlace place = where;
+    CElementFont font(where.pDC, where.zoom, ELEM_FONT_TEXT);
     PlaceOnPages(place);
-    pDC->SetBkMode(TRANSPARENT);
+    where.pDC->SetBkMode(TRANSPARENT);
     if (!m_strSymbol.IsEmpty()) {
         // Centred over the flag where other elements have their name.
         const int x = m_ptPos.x + (SPLIT_WIDTH - 8 * m_strSymbol.GetLength()) / 2;
-        pDC->TextOut(place.X(x), place.Y(m_ptPos.y - 16), m_strSymbol);
+        where.pDC->TextOut(place.X(x), place.Y(m_ptPos.y - 16), m_strSymbol);
     }
     const BOOL source = m_nSide == SPLIT_SOURCE_SIDE;
     const UINT picture =
@@ -41,10 +41,9 @@ void CSplitBlock::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scro
     DrawSelectionHandles(place, SPLIT_WIDTH, SPLIT_HEIGHT);
 }
 
-void CSplitBlock::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                            float zoom)
+void CSplitBlock::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CSplitBlock::Fields(CElementFields& io)

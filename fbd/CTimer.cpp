@@ -99,17 +99,17 @@ UINT CTimer::PickPicture() const
     }
 }
 
-void CTimer::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CTimer::Draw(const CDrawPlace& where)
 {
     m_strParam = BuildText(FALSE);
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, PickPicture(),
+    DrawTextBlock(where, ELEM_FONT_TEXT, PickPicture(),
                   m_strParam);
 }
 
-void CTimer::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CTimer::PrintDraw(const CDrawPlace& where)
 {
     m_strParam = BuildText(TRUE);
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT, PickPicture(),
+    DrawTextBlock(where, ELEM_FONT_TEXT, PickPicture(),
                   m_strParam);
 }
 

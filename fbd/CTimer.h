@@ -35,9 +35,8 @@ public:
     int GetShownMode() const;
     CString BuildText(BOOL bPrint) const;
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     int m_nMode;       // code 0 to 8
     int m_nBase1;      // ETimeBase of preset 1 and current value 1

@@ -14,9 +14,8 @@ CV::CV() : m_fValue(0.0f)
     m_nPinCount = 1;
 }
 
-CString CV::UpdateValue()
+CString CV::UpdateValue(const CFBDProgram* program)
 {
-    const CFBDProgram* program = m_pDrawProgram;
     const int n = GetNumber();
     const BOOL known = program && n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS;
     double value = 0.0;
@@ -28,16 +27,16 @@ CString CV::UpdateValue()
     return FormatValueLine("%4.2f", known, value);
 }
 
-void CV::Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CV::Draw(const CDrawPlace& where)
 {
-    const CString text = UpdateValue();
-    DrawTextBlock({pDC, xOffset, yOffset, scrollX, scrollY, zoom}, ELEM_FONT_TEXT,
+    const CString text = UpdateValue(where.program);
+    DrawTextBlock(where, ELEM_FONT_TEXT,
                   IDB_ELEM_VINPUT, text);
 }
 
-void CV::PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom)
+void CV::PrintDraw(const CDrawPlace& where)
 {
-    Draw(pDC, xOffset, yOffset, scrollX, scrollY, zoom);
+    Draw(where);
 }
 
 void CV::Fields(CElementFields& io)

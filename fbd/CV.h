@@ -17,11 +17,10 @@ public:
     int GetNumber() const { return ElementNumberAt(m_strName, 1); }
     // Computes V from the program's tables into the value field and returns
     // the value line; outside channels 1 to 8 a blank value, the field kept.
-    CString UpdateValue();
+    CString UpdateValue(const CFBDProgram* program);
 
-    void Draw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY, float zoom) override;
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, int scrollX, int scrollY,
-                   float zoom) override;
+    void Draw(const CDrawPlace& where) override;
+    void PrintDraw(const CDrawPlace& where) override;
 
     float m_fValue; // the scaled value last computed; stored with the station
 };

@@ -3,6 +3,7 @@
 // list the caller passes. Route points run from the source end.
 #pragma once
 
+#include "fbd/DrawPlace.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
 
@@ -23,15 +24,12 @@ public:
     void Reset();
 
     // ---- drawing (CWire_Draw.cpp) ----
-    void Draw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, int scrollX,
-              int scrollY, float zoom);
+    void Draw(const CDrawPlace& where, const CItemPinList& pins);
     // The same with both pin points already found (the list's paint looks
     // them up once for all wires).
-    void DrawBetween(CDC* pDC, const CPoint& source, const CPoint& target, int xOffset,
-                     int yOffset, int scrollX, int scrollY, float zoom);
+    void DrawBetween(const CDrawPlace& where, const CPoint& source, const CPoint& target);
     // Gives an unrouted wire four route points first.
-    void PrintDraw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, int scrollX,
-                   int scrollY, float zoom);
+    void PrintDraw(const CDrawPlace& where, const CItemPinList& pins);
 
     // ---- hit tests, diagram units ----
     BOOL HitTest(int x, int y, const CItemPinList& pins) const;
@@ -48,9 +46,6 @@ public:
     int m_nTargetPin;
     std::vector<CPoint> m_route;
     int m_nDrawPage;
-    // The program being drawn, handed by the wire list (page layout, the
-    // elements the wire joins); null drawn alone.
-    const CFBDProgram* m_pDrawProgram = nullptr;
     int m_nSourcePage;
     int m_nTargetPage;
     int m_bPaged;
@@ -62,5 +57,5 @@ public:
 private:
     void DrawPath(CDC* pDC, const CPoint& source, const CPoint& target, int xOffset, int yOffset,
                   int scrollX, int scrollY, float zoom) const;
-    void RouteForPrint(const CItemPinList& pins);
+    void RouteForPrint(const CItemPinList& pins, const CFBDProgram* program);
 };

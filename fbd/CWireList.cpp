@@ -15,8 +15,8 @@ void CWireList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CIte
     points.reserve(size_t(pins.GetCount()));
     for (int i = 0; i < pins.GetCount(); ++i)
         points[pins.GetAt(i).m_nId] = pins.GetAt(i).m_ptPos;
+    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
     for (CWire& wire : m_wires) {
-        wire.m_pDrawProgram = program;
         if (page != -1) {
             if (wire.m_nSourcePage != page && wire.m_nTargetPage != page)
                 continue;
@@ -25,22 +25,21 @@ void CWireList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CIte
         const auto source = points.find(wire.m_nSourcePin);
         const auto target = points.find(wire.m_nTargetPin);
         if (source != points.end() && target != points.end())
-            wire.DrawBetween(pDC, source->second, target->second, xOffset, yOffset, scrollX,
-                             scrollY, zoom);
+            wire.DrawBetween(where, source->second, target->second);
     }
 }
 
 void CWireList::PrintAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
                          int scrollX, int scrollY, float zoom, const CFBDProgram* program)
 {
+    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
     for (CWire& wire : m_wires) {
-        wire.m_pDrawProgram = program;
         if (page != -1) {
             if (wire.m_nSourcePage != page && wire.m_nTargetPage != page)
                 continue;
             wire.m_nDrawPage = page;
         }
-        wire.PrintDraw(pDC, xOffset, yOffset, pins, scrollX, scrollY, zoom);
+        wire.PrintDraw(where, pins);
     }
 }
 

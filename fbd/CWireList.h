@@ -19,7 +19,8 @@ public:
     void RemoveAll() { m_wires.clear(); }
 
     // Page -1 draws every wire; a page those whose source or target page it is.
-    // Each wire is handed the program being drawn (page layout, elements).
+    // The drawing context hands each wire the program drawn (page layout,
+    // elements).
     void DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
                  int scrollX, int scrollY, float zoom, const CFBDProgram* program);
     void PrintAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,

@@ -72,18 +72,18 @@ void CWire::DrawPath(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, in
     pDC->SelectObject(pOldPen);
 }
 
-void CWire::Draw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, int scrollX,
-                 int scrollY, float zoom)
+void CWire::Draw(const CDrawPlace& where, const CItemPinList& pins)
 {
     CPoint s, t;
     if (FindEnds(pins, s, t))
-        DrawBetween(pDC, s, t, xOffset, yOffset, scrollX, scrollY, zoom);
+        DrawBetween(where, s, t);
 }
 
-void CWire::DrawBetween(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, int yOffset,
-                        int scrollX, int scrollY, float zoom)
+void CWire::DrawBetween(const CDrawPlace& where, const CPoint& s, const CPoint& t)
 {
-    const int down = FbdPagesDown(m_pDrawProgram);
+    const float zoom = where.zoom;
+    int scrollX = where.scrollX, scrollY = where.scrollY;
+    const int down = FbdPagesDown(where.program);
     m_nTargetPage = PageOf(t, down);
     m_nSourcePage = PageOf(s, down);
     if (m_bPaged) {
@@ -94,17 +94,16 @@ void CWire::DrawBetween(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset,
             scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * (m_nTargetPage - 1));
         }
     }
-    DrawPath(pDC, s, t, xOffset, yOffset, scrollX, scrollY, zoom);
+    DrawPath(where.pDC, s, t, where.xOffset, where.yOffset, scrollX, scrollY, zoom);
 }
 
-void CWire::RouteForPrint(const CItemPinList& pins)
+void CWire::RouteForPrint(const CItemPinList& pins, const CFBDProgram* program)
 {
     const CItemPin& source = pins.GetAt(pins.FindIndexById(m_nSourcePin));
     const CItemPin& target = pins.GetAt(pins.FindIndexById(m_nTargetPin));
     const bool sourceIsInput = source.m_nDirection == PIN_INPUT;
     const CItemPin& input = sourceIsInput ? source : target;
     const CItemPin& output = sourceIsInput ? target : source;
-    const CFBDProgram* program = m_pDrawProgram;
     const CItemBase* pTarget =
         program ? program->m_ItemList.FindByName(input.m_strElemName) : nullptr;
     const int n = input.m_strPinNumber.IsEmpty() ? 0 : input.m_strPinNumber.GetAt(0) - '0';
@@ -127,21 +126,22 @@ void CWire::RouteForPrint(const CItemPinList& pins)
         m_route = route;
 }
 
-void CWire::PrintDraw(CDC* pDC, int xOffset, int yOffset, const CItemPinList& pins, int scrollX,
-                      int scrollY, float zoom)
+void CWire::PrintDraw(const CDrawPlace& where, const CItemPinList& pins)
 {
     CPoint s, t;
     if (!FindEnds(pins, s, t))
         return;
-    const int down = FbdPagesDown(m_pDrawProgram);
+    const float zoom = where.zoom;
+    int scrollX = where.scrollX, scrollY = where.scrollY;
+    const int down = FbdPagesDown(where.program);
     m_nTargetPage = PageOf(t, down);
     m_nSourcePage = PageOf(s, down);
     if (m_route.empty())
-        RouteForPrint(pins);
+        RouteForPrint(pins, where.program);
     const int p = m_nDrawPage;
     if (p >= 1) {
         scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * ((p - 1) % down));
         scrollX = int(scrollX + zoom * FBD_PAGE_WIDTH * ((p - 1) / down));
     }
-    DrawPath(pDC, s, t, xOffset, yOffset, scrollX, scrollY, zoom);
+    DrawPath(where.pDC, s, t, where.xOffset, where.yOffset, scrollX, scrollY, zoom);
 }

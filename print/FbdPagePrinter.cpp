@@ -4,7 +4,7 @@
 #include "print/FbdPagePrinter.h"
 
 #include "fbd/CFBDProgram.h"
-#include "fbd/CFBDView.h"
+#include "print/FbdPrintJob.h"
 #include "fbd/CItemBase.h"
 #include "fbd/FbdDiagramPainter.h"
 #include "platform/CDC.h"
@@ -90,18 +90,18 @@ void PrintDiagramPage(const FbdPageRequest& r, const FbdPageGeometry& g)
 
 void PrintListingPage(const FbdPageRequest& r, const FbdPageGeometry& g)
 {
-    if (!r.view)
+    if (!r.job)
         return;
     const int mx = int(g.marginX), my = int(g.marginY);
-    r.view->PrintBlockParameters(r.dc, mx, mx, my, my, r.printable, float(g.scale));
+    r.job->PrintBlockParameters(r.dc, mx, mx, my, my, r.printable, float(g.scale));
 }
 
 void PrintHmiPage(const FbdPageRequest& r, const FbdPageGeometry& g, int number)
 {
-    if (!r.view)
+    if (!r.job)
         return;
     const int mx = int(g.marginX), my = int(g.marginY);
-    r.view->PrintHMIScreens(r.dc, number, mx, mx, my, my, r.printable, float(g.scale));
+    r.job->PrintHMIScreens(r.dc, number, mx, mx, my, my, r.printable, float(g.scale));
 }
 
 void FillBlank(CDC* dc, double l, double t, double rr, double b)

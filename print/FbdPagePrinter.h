@@ -9,7 +9,7 @@
 
 class CDC;
 class CFBDProgram;
-class CFBDView;
+class CFbdPrintJob;
 
 // Margins and scale of a page, from the printable area (device units).
 struct FbdPageGeometry {
@@ -25,8 +25,8 @@ struct FbdPageGeometry {
 
 struct FbdPageRequest {
     CDC* dc = nullptr;
-    // Prints the listing and HMI pages; the diagram pages need no view.
-    CFBDView* view = nullptr;
+    // Prints the listing and HMI pages; the diagram pages need no job.
+    const CFbdPrintJob* job = nullptr;
     CFBDProgram* program = nullptr;
     const FbdPrintPlan* plan = nullptr;
     int page = 1; // in the whole printout, from 1

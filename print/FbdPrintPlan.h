@@ -3,7 +3,7 @@
 // lines), then one HMI page.
 #pragma once
 
-#include "fbd/CFBDView_PrintGrid.h"
+#include "print/FbdPrintGrid.h"
 #include "platform/CString.h"
 #include "print/PrintPageRuns.h"
 

@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 #include "print/CPageFormatDlg.h"
 #include "print/FbdPagePrinter.h"
+#include "print/FbdPrintJob.h"
 #include "print/PrintAllStop.h"
 
 namespace {
@@ -41,13 +42,15 @@ public:
     BOOL PreparePrinting(CFBDView& view, CPrintInfo* pInfo) override
     {
         m_plan = FbdPrintPlan{};
+        m_job = CFbdPrintJob{};
         PRINTDLG& pd = pInfo->m_pPD->m_pd;
         if (!AfxGetPrinterDeviceDefaults(&pd))
             return view.DoPreparePrinting(pInfo);
         pd.pDevMode->dmOrientation = DMORIENT_LANDSCAPE;
         pd.pDevMode->dmPaperSize = DMPAPER_A4;
         PlanFbdPrint(*view.m_pProgram, m_plan);
-        view.m_printList = m_plan.printList;
+        m_job.program = view.m_pProgram;
+        m_job.printList = m_plan.printList;
         if (!PrinterAnswers(*pd.pDevNames))
             return FALSE;
         pInfo->SetMaxPage(UINT(m_plan.runs.PageCount()));
@@ -60,16 +63,17 @@ public:
 
     void PrintPage(CFBDView& view, CDC* pDC, CPrintInfo* pInfo) override
     {
+        m_job.program = view.m_pProgram;
         FbdPageRequest request;
         request.dc = pDC;
-        request.view = &view;
+        request.job = &m_job;
         request.program = view.m_pProgram;
         request.plan = &m_plan;
         request.page = int(pInfo->m_nCurPage);
         request.printable = pInfo->m_rectDraw;
         int number = 0;
         if (m_plan.runs.KindOf(request.page, number) == FBD_PRINT_LISTING)
-            m_plan.ListRange(number, view.m_nPrintListFrom, view.m_nPrintListTo);
+            m_plan.ListRange(number, m_job.listFrom, m_job.listTo);
         PrintFbdPage(request);
     }
 
@@ -80,6 +84,7 @@ public:
 
 private:
     FbdPrintPlan m_plan;
+    CFbdPrintJob m_job;
 };
 
 FbdViewPrinter g_printer;

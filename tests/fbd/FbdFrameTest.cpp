@@ -100,7 +100,7 @@ TEST_F(FbdFrameTest, PaletteSwitchesShowOnePaletteAndChooseItsFirstTool)
     // Esc is the way back to the select tool.
     Command(ID_CANCEL_TOOL);
     EXPECT_EQ(FBD_TOOL_SELECT, view->m_nTool);
-    EXPECT_FALSE(view->m_bPlacing);
+    EXPECT_FALSE(view->PlaceTool().placing);
 }
 
 TEST_F(FbdFrameTest, ToolsFollowSeriesWiresAndRunState)

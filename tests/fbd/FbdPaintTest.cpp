@@ -256,20 +256,20 @@ TEST_F(FbdPaintTest, TheConnectionCheckNamesWhyAJoinIsRefused)
     Join("B001", "B002", 1);
     auto paintWithWireFrom = [this](const CItemPin& start, const CItemPin& hover) {
         view->m_nTool = FBD_TOOL_WIRE;
-        view->m_bWireRubber = 1;
-        view->m_nWireStartPin = program->m_PinList.FindIndexById(start.m_nId);
+        view->WireTool().rubber = 1;
+        view->WireTool().startPin = program->m_PinList.FindIndexById(start.m_nId);
         view->m_nHoverPin = hover.m_nId;
         PaintView();
         return view->m_tip.GetToolText(view);
     };
     EXPECT_EQ(CString("Circle Line"), paintWithWireFrom(Pin("B002", 0, PIN_OUTPUT), Pin("B001", 1, PIN_INPUT)));
     view->m_tip.DelTool(view);
-    view->m_bTipShown = 0;
+    view->WireTool().tipShown = 0;
     EXPECT_EQ(CString("Incompatible Connectors"),
               paintWithWireFrom(Pin("I01", 0, PIN_OUTPUT), Pin("I02", 0, PIN_OUTPUT)));
-    EXPECT_TRUE(view->m_bTipShown);
+    EXPECT_TRUE(view->WireTool().tipShown);
     Command(ID_FBD_TOOL_SELECT);
     PaintView();
-    EXPECT_FALSE(view->m_bTipShown);
+    EXPECT_FALSE(view->WireTool().tipShown);
     EXPECT_TRUE(view->m_tip.GetToolText(view).IsEmpty());
 }

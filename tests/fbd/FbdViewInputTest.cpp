@@ -61,12 +61,12 @@ TEST_F(FbdViewInputTest, GroupBoxBottomFollowsTheTallBlockRule)
         } else {
             // The press that selects the ramp counts its plain height.
             Press(press);
-            EXPECT_EQ(120 - 20, view->m_ptDragMax.y) << c.what;
+            EXPECT_EQ(120 - 20, view->SelectTool().dragMax.y) << c.what;
             Release(press);
         }
         Press(press);
-        EXPECT_EQ(c.bottom - 20, view->m_ptDragMax.y) << c.what;
-        EXPECT_EQ(top.x - press.x, view->m_ptDragMin.x) << c.what;
+        EXPECT_EQ(c.bottom - 20, view->SelectTool().dragMax.y) << c.what;
+        EXPECT_EQ(top.x - press.x, view->SelectTool().dragMin.x) << c.what;
         Release(press);
     }
 }
@@ -79,7 +79,7 @@ TEST_F(FbdViewInputTest, PlainBlockBoxIsSixtyHigh)
     const CPoint press(at.x + 10, at.y + 25);
     for (int i = 0; i < 2; ++i) {
         Press(press);
-        EXPECT_EQ(60 - 25, view->m_ptDragMax.y) << i;
+        EXPECT_EQ(60 - 25, view->SelectTool().dragMax.y) << i;
         Release(press);
     }
 }

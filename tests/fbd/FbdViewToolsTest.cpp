@@ -196,7 +196,7 @@ TEST_F(FbdViewToolsTest, AWireEndDraggedOntoAnotherInputMovesThere)
     if (view->m_nSelWires == 0)
         ClickAt(CPoint(wire.m_route[size_t(k)].x, (wire.m_route[size_t(k - 1)].y + wire.m_route[size_t(k)].y) / 2));
     SimulateMouse(view, WM_LBUTTONDOWN, ClientOf(end), MK_LBUTTON);
-    EXPECT_TRUE(view->m_bReattachWire);
+    EXPECT_TRUE(view->WireTool().reattach);
     SimulateMouse(view, WM_MOUSEMOVE, ClientOf(other), MK_LBUTTON);
     SimulateMouse(view, WM_LBUTTONUP, ClientOf(other));
     ASSERT_EQ(1, program->m_WireList.GetCount());

@@ -52,10 +52,10 @@ TEST_F(FbdWiringTest, TwoPressesOnPinsDrawARoutedWireThatSurvivesASaveAndReload)
     const int undo = program->m_nUndoCount;
     Command(ID_FBD_TOOL_WIRE);
     ClickPin(PinAt("I01", 0, PIN_OUTPUT));
-    EXPECT_TRUE(view->m_bWireRubber);
+    EXPECT_TRUE(view->WireTool().rubber);
     // The rubber line follows the mouse.
     MoveTo(CPoint(200, 160));
-    EXPECT_EQ(view->LogicalPointOf(ClientOf(CPoint(200, 160))), view->m_ptWireTo);
+    EXPECT_EQ(view->LogicalPointOf(ClientOf(CPoint(200, 160))), view->WireTool().to);
     EXPECT_EQ(0, program->m_WireList.GetCount());
     ClickPin(PinAt("B001", 1, PIN_INPUT));
 
@@ -64,8 +64,8 @@ TEST_F(FbdWiringTest, TwoPressesOnPinsDrawARoutedWireThatSurvivesASaveAndReload)
     EXPECT_EQ(CString("I01"), wire.m_strSourceName);
     EXPECT_EQ(CString("B001"), wire.m_strTargetName);
     EXPECT_EQ(4u, wire.m_route.size());
-    EXPECT_FALSE(view->m_bWireRubber);
-    EXPECT_TRUE(view->m_bWireArmed);
+    EXPECT_FALSE(view->WireTool().rubber);
+    EXPECT_TRUE(view->WireTool().armed);
     EXPECT_EQ(undo + 1, program->m_nUndoCount);
     EXPECT_TRUE(frame->GetDocument()->IsModified());
 
@@ -78,7 +78,7 @@ TEST_F(FbdWiringTest, TwoPressesOnPinsDrawARoutedWireThatSurvivesASaveAndReload)
 
     // A connected input cannot start another wire.
     ClickPin(PinAt("B001", 1, PIN_INPUT));
-    EXPECT_FALSE(view->m_bWireRubber);
+    EXPECT_FALSE(view->WireTool().rubber);
 
     ASSERT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath("fbd-view-wired").c_str()));
 }
@@ -98,17 +98,17 @@ TEST_F(FbdWiringTest, RefusedConnectionsDrawNoWireButEndTheAttempt)
     for (const Case& c : cases) {
         const int undo = program->m_nUndoCount;
         ClickPin(c.from);
-        ASSERT_TRUE(view->m_bWireRubber) << c.name;
+        ASSERT_TRUE(view->WireTool().rubber) << c.name;
         ClickPin(c.to);
         EXPECT_EQ(0, program->m_WireList.GetCount()) << c.name;
-        EXPECT_TRUE(view->m_bWireArmed) << c.name;
+        EXPECT_TRUE(view->WireTool().armed) << c.name;
         EXPECT_EQ(undo + 1, program->m_nUndoCount) << c.name;
     }
     // A press away from any pin leaves the tool as it was.
     MoveTo(CPoint(600, 400));
     ClickAt(CPoint(600, 400));
-    EXPECT_TRUE(view->m_bWireArmed);
-    EXPECT_FALSE(view->m_bWireRubber);
+    EXPECT_TRUE(view->WireTool().armed);
+    EXPECT_FALSE(view->WireTool().rubber);
 }
 
 TEST_F(FbdWiringTest, AnElementToolLendsItselfToTheWireToolOverAPin)
@@ -250,11 +250,11 @@ TEST_F(FbdWiringTest, AStationSwitchPutsAStartedWireDown)
     PlaceInputAndGate();
     Command(ID_FBD_TOOL_WIRE);
     ClickPin(PinAt("B001", 0, PIN_OUTPUT));
-    ASSERT_TRUE(view->m_bWireRubber);
+    ASSERT_TRUE(view->WireTool().rubber);
 
     ASSERT_TRUE(frame->SelectStation(2));
     EXPECT_EQ(FBD_TOOL_SELECT, view->m_nTool);
-    EXPECT_FALSE(view->m_bWireRubber);
+    EXPECT_FALSE(view->WireTool().rubber);
     ClickPin(q01);
     EXPECT_EQ(0, second->m_WireList.GetCount());
     EXPECT_EQ(undo, second->m_nUndoCount);

@@ -65,8 +65,8 @@ TEST_F(FbdFixture, BaseDrawnFrameFollowsTheLiveStateOnScreenAndPaper)
         input.m_ptPos = CPoint(40, 40);
         SetState(input, row.state);
         CCanvas screen(160, 160), paper(160, 160);
-        input.Draw(screen.DC(), 0, 0, 0, 0, 1.0f);
-        input.PrintDraw(paper.DC(), 0, 0, 0, 0, 1.0f);
+        input.Draw({screen.DC(), 0, 0, 0, 0, 1.0f});
+        input.PrintDraw({paper.DC(), 0, 0, 0, 0, 1.0f});
         EXPECT_EQ(row.screen, FrameAt(screen, input)) << row.state;
         EXPECT_EQ(row.paper, FrameAt(paper, input)) << row.state;
     }
@@ -88,7 +88,7 @@ TEST_F(FbdFixture, BlocksOfTheirOwnShowMonitoringWheneverNotSimulating)
             item->m_ptPos = CPoint(40, 40);
             SetState(*item, row.state);
             CCanvas canvas(200, 200);
-            item->Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+            item->Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
             EXPECT_EQ(row.frame, FrameAt(canvas, *item))
                 << row.state << " " << item->GetRuntimeClass()->m_lpszClassName;
         }
@@ -102,7 +102,7 @@ TEST_F(FbdFixture, ConstantLowLooksTheSameInEveryState)
         low.m_ptPos = CPoint(40, 40);
         SetState(low, state);
         CCanvas canvas(160, 160);
-        low.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+        low.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
         EXPECT_EQ(kYellowFrame, FrameAt(canvas, low)) << state;
     }
 }
@@ -112,7 +112,7 @@ TEST_F(FbdFixture, PictureScalesWithTheZoomAndFollowsOffsetsAndScroll)
     CInput input;
     input.m_ptPos = CPoint(100, 100);
     CCanvas canvas(300, 300);
-    input.Draw(canvas.DC(), 30, 20, 50, 40, 0.8f);
+    input.Draw({canvas.DC(), 30, 20, 50, 40, 0.8f});
     // Device point: 0.8 x 100 - 50 + 30 = 60, 0.8 x 100 - 40 + 20 = 60; side 48.
     EXPECT_EQ(kWhite, canvas.Pixel(58, 80));
     EXPECT_NE(kWhite, canvas.Pixel(60 + 11, 60 + 24));  // the frame near the left
@@ -126,20 +126,20 @@ TEST_F(FbdFixture, SelectionHandlesSitOnTheCornersOfTheDrawnBox)
     CInput input;
     input.m_ptPos = CPoint(40, 40);
     input.m_bSelected = 1;
-    input.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    input.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_EQ(kHandleRed, canvas.Pixel(38, 38));
     EXPECT_EQ(kHandleRed, canvas.Pixel(101, 101));
     CMX mx;
     mx.m_nType = ELEM_MX;
     mx.m_ptPos = CPoint(200, 40);
     mx.m_bSelected = 1;
-    mx.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    mx.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_EQ(kHandleRed, canvas.Pixel(261, 161));
     EXPECT_NE(kHandleRed, canvas.Pixel(261, 101));
     CSplitBlock split;
     split.m_ptPos = CPoint(40, 300);
     split.m_bSelected = 1;
-    split.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    split.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_EQ(kHandleRed, canvas.Pixel(89, 325));
     EXPECT_NE(kHandleRed, canvas.Pixel(101, 361));
 }
@@ -149,7 +149,7 @@ TEST_F(FbdFixture, SplitPointCoversFortyEightByTwentyFourUnits)
     CSplitBlock split;
     split.m_ptPos = CPoint(50, 50);
     CCanvas canvas(200, 200);
-    split.Draw(canvas.DC(), 0, 0, 0, 0, 0.8f);
+    split.Draw({canvas.DC(), 0, 0, 0, 0, 0.8f});
     int right = -1, bottom = -1;
     for (int y = 30; y < 100; ++y)
         for (int x = 30; x < 120; ++x)
@@ -169,7 +169,7 @@ TEST_F(FbdFixture, BlockTextIsBlueBelowThePictureAndTheColourIsRestored)
     CDR dr;
     dr.m_ptPos = CPoint(40, 40);
     canvas.DC()->SetTextColor(RGB(0, 0, 0));
-    dr.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    dr.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_EQ(RGB(0, 0, 0), canvas.DC()->GetTextColor());
     int blue = 0, above = 0;
     for (int y = 100; y < 160; ++y)
@@ -185,22 +185,21 @@ TEST_F(FbdFixture, BlockTextIsBlueBelowThePictureAndTheColourIsRestored)
 TEST_F(FbdFixture, PwmAndLogTextsAppearOnlyWhileLive)
 {
     CPWM pwm;
-    pwm.m_pDrawProgram = &m_program;
     pwm.m_ptPos = CPoint(40, 40);
     pwm.m_strParam = "old";
     CCanvas idle(200, 200);
-    pwm.Draw(idle.DC(), 0, 0, 0, 0, 1.0f);
+    pwm.Draw({idle.DC(), 0, 0, 0, 0, 1.0f, &m_program});
     EXPECT_EQ(CString("old"), pwm.m_strParam);
     m_program.m_bLiveDisplay = 1;
-    pwm.Draw(idle.DC(), 0, 0, 0, 0, 1.0f);
+    pwm.Draw({idle.DC(), 0, 0, 0, 0, 1.0f, &m_program});
     EXPECT_EQ(CString("Output1\nT:0 t:0"), pwm.m_strParam);
     pwm.m_nMode = 2;
     pwm.m_strParam = "kept";
-    pwm.Draw(idle.DC(), 0, 0, 0, 0, 1.0f);
+    pwm.Draw({idle.DC(), 0, 0, 0, 0, 1.0f, &m_program});
     EXPECT_EQ(CString("kept"), pwm.m_strParam);
     CLG lg;
     lg.m_strParam = "kept";
-    lg.Draw(idle.DC(), 0, 0, 0, 0, 1.0f);
+    lg.Draw({idle.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_EQ(CString("kept"), lg.m_strParam);
 }
 

@@ -63,15 +63,15 @@ TEST(ElementTextTest, ScreenDrawingKeepsItsLinesButPrintingDoesNot)
     ASSERT_TRUE(AfxInitToolkit());
     CCanvas canvas(200, 200);
     CMD md;
-    md.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    md.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_EQ(md.BuildText(IDS_FBD_MD), md.m_strParam);
     md.m_strParam = "kept";
-    md.PrintDraw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    md.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_EQ(CString("kept"), md.m_strParam);
     CHSInput hs;
     hs.m_nSetValue = 500;
     hs.m_strParam = "old";
-    hs.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    hs.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_EQ(CString("Value:500\n"), hs.m_strParam);
 }
 
@@ -192,47 +192,42 @@ TEST_F(FbdFixture, AnalogValueLinesReadTheTablesWithinTheirRange)
     m_program.m_nNaqValue[3] = 125;
     m_program.m_nNaqValue[15] = 7;
     CAinput ai;
-    ai.m_pDrawProgram = &m_program;
     ai.SetName("Ai01");
-    EXPECT_EQ(CString("value:2.50"), ai.BuildText(FALSE));
-    EXPECT_EQ(CString("value:0.00"), ai.BuildText(TRUE));
+    EXPECT_EQ(CString("value:2.50"), ai.BuildText(&m_program, FALSE));
+    EXPECT_EQ(CString("value:0.00"), ai.BuildText(&m_program, TRUE));
     ai.SetName("Ai0A");  // a hexadecimal letter reads as 0: outside the table
-    EXPECT_EQ(CString("value:"), ai.BuildText(FALSE));
+    EXPECT_EQ(CString("value:"), ai.BuildText(&m_program, FALSE));
     ai.SetName("Ai09");
-    EXPECT_EQ(CString("value:"), ai.BuildText(FALSE));
+    EXPECT_EQ(CString("value:"), ai.BuildText(&m_program, FALSE));
     EXPECT_EQ(CString("value:23.5"), TemperatureValueLine("AT01", &m_program));
     EXPECT_EQ(CString("value:-1.2"), TemperatureValueLine("AT02", &m_program));
     EXPECT_EQ(CString("value:"), TemperatureValueLine("NI10", &m_program));
     CAQ aq;
-    aq.m_pDrawProgram = &m_program;
     aq.SetName("AQ01");
-    EXPECT_EQ(CString("value:5.50"), aq.BuildText());
+    EXPECT_EQ(CString("value:5.50"), aq.BuildText(&m_program));
     CNAQ naq;
-    naq.m_pDrawProgram = &m_program;
     naq.SetName("NQ03");
-    EXPECT_EQ(CString("value:1.25"), naq.BuildText());
+    EXPECT_EQ(CString("value:1.25"), naq.BuildText(&m_program));
     naq.SetName("NQ15");
-    EXPECT_EQ(CString("value:0.07"), naq.BuildText());
+    EXPECT_EQ(CString("value:0.07"), naq.BuildText(&m_program));
     naq.SetName("NQ16");
-    EXPECT_EQ(CString("value:"), naq.BuildText());
+    EXPECT_EQ(CString("value:"), naq.BuildText(&m_program));
 }
 
 TEST_F(FbdFixture, ValueInputComputesGainTimesInputPlusOffset)
 {
     CV v;
-    v.m_pDrawProgram = &m_program;
     v.SetName("V01");
     m_program.m_fAiValue[1] = 2.5f;
-    EXPECT_EQ(CString("value:25.00"), v.UpdateValue());
+    EXPECT_EQ(CString("value:25.00"), v.UpdateValue(&m_program));
     EXPECT_EQ(25.0f, v.m_fValue);
     m_program.m_fAiValue[1] = 0;
     m_program.m_nAnalogOffset[1] = -5;
-    EXPECT_EQ(CString("value:-5.00"), v.UpdateValue());
+    EXPECT_EQ(CString("value:-5.00"), v.UpdateValue(&m_program));
     v.SetName("V09");
     v.m_fValue = 3.0f;
-    EXPECT_EQ(CString("value:"), v.UpdateValue());
+    EXPECT_EQ(CString("value:"), v.UpdateValue(&m_program));
     EXPECT_EQ(3.0f, v.m_fValue);
-    v.m_pDrawProgram = nullptr;  // drawn alone: no tables
     v.SetName("V01");
-    EXPECT_EQ(CString("value:"), v.UpdateValue());
+    EXPECT_EQ(CString("value:"), v.UpdateValue(nullptr));  // drawn alone: no tables
 }

@@ -79,7 +79,7 @@ TEST_F(FbdFixture, DrawingWorksOutThePagesTheCellReaches)
     CCanvas canvas(200, 200);
     CInput input;
     input.m_ptPos = CPoint(0, 20);
-    input.Draw(canvas.DC(), 0, 0, 0, 0, 0.8f);
+    input.Draw({canvas.DC(), 0, 0, 0, 0, 0.8f});
     EXPECT_EQ(1, input.m_nPage);
     EXPECT_EQ(2, input.m_nPageBelow);
     EXPECT_EQ(2, input.m_nPageRight);
@@ -87,9 +87,8 @@ TEST_F(FbdFixture, DrawingWorksOutThePagesTheCellReaches)
 
     m_program.m_nPagesDown = 2;
     CInput right;
-    right.m_pDrawProgram = &m_program;
     right.m_ptPos = CPoint(1100, 20);
-    right.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    right.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
     EXPECT_EQ(3, right.m_nPage);
     // At zoom 1 the cell at x 1100 lies past the page border test of column 1.
     EXPECT_EQ(5, right.m_nPageRight);
@@ -99,18 +98,17 @@ TEST_F(FbdFixture, PrintingMovesAnElementToTheOriginOfThePageDrawn)
 {
     CCanvas canvas(400, 400);
     CInput input;
-    input.m_pDrawProgram = &m_program;
     input.m_ptPos = CPoint(1100, 700);  // column 1, row 1 of a 2-down sheet
     m_program.m_nPagesDown = 2;
     input.m_bPaged = 1;
     input.m_nDrawPage = 4;
-    input.PrintDraw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    input.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
     EXPECT_EQ(4, input.m_nPage);
     // Drawn relative to its own page: at (10, 20) on the sheet.
     EXPECT_EQ(kYellowFrame, canvas.Pixel(10 + 14, 20 + 30));
     CCanvas other(400, 400);
     input.m_nDrawPage = 9;  // none of its pages: the offsets stay
-    input.PrintDraw(other.DC(), 0, 0, 0, 0, 1.0f);
+    input.PrintDraw({other.DC(), 0, 0, 0, 0, 1.0f, &m_program});
     EXPECT_EQ(kWhite, other.Pixel(10 + 14, 20 + 30));
 }
 
@@ -119,16 +117,14 @@ TEST_F(FbdFixture, AnElementOutsideTheDcStillTakesItsPagesAndTexts)
     CCanvas canvas(100, 100);
     m_program.m_nPagesDown = 3;
     CHSInput hs;
-    hs.m_pDrawProgram = &m_program;
     hs.m_ptPos = CPoint(2200, 1400);
     hs.m_nSetValue = 7;
-    hs.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    hs.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
     EXPECT_EQ(2 * 3 + 2 + 1, hs.m_nPage);
     EXPECT_EQ(CString("Value:7\n"), hs.m_strParam);
     m_program.m_bLiveDisplay = 1;
     CPWM pwm;
-    pwm.m_pDrawProgram = &m_program;
     pwm.m_ptPos = CPoint(2200, 1400);
-    pwm.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    pwm.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
     EXPECT_EQ(CString("Output1\nT:0 t:0"), pwm.m_strParam);
 }

@@ -105,22 +105,21 @@ TEST_F(FbdFixture, PrintingRoutesAWireAroundTheMidpointByInputPin)
     pins.Add(MakePin(3, 300, 130, PIN_INPUT, "B001", "1"));
     CCanvas canvas(400, 300);
     CWire third = MakeWire(1, 2);
-    third.m_pDrawProgram = &m_program;  // the wire list hands it the program
-    third.PrintDraw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+    third.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program}, pins);
     ASSERT_EQ(4u, third.m_route.size());
     EXPECT_EQ(CPoint(190, 50), third.m_route[0]);  // midpoint 200, 10 left
     EXPECT_EQ(CPoint(190, 150), third.m_route[3]);
     CWire first = MakeWire(1, 3);
-    first.PrintDraw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+    first.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f}, pins);
     EXPECT_EQ(CPoint(200, 50), first.m_route[0]);
     // Given from the input end, the route still runs source to target.
     CWire reversed = MakeWire(3, 1);
-    reversed.PrintDraw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+    reversed.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f}, pins);
     EXPECT_EQ(CPoint(200, 130), reversed.m_route[0]);
     EXPECT_EQ(CPoint(200, 50), reversed.m_route[3]);
     // The screen drawing does not route.
     CWire screen = MakeWire(1, 2);
-    screen.Draw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+    screen.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f}, pins);
     EXPECT_TRUE(screen.m_route.empty());
 }
 
@@ -141,7 +140,7 @@ TEST_F(FbdFixture, WireColourFollowsValueAndMode)
         wire.m_nValue = row.value;
         wire.m_bSimulating = row.simulating;
         wire.m_bMonitoring = row.monitoring;
-        wire.Draw(canvas.DC(), 0, 0, pins, 0, 0, 1.0f);
+        wire.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f}, pins);
         EXPECT_EQ(row.colour, canvas.Pixel(30, 20)) << row.value << row.simulating;
     }
 }
@@ -190,14 +189,14 @@ TEST_F(FbdFixture, CommentBoxIsMeasuredFromItsLastDrawing)
     EXPECT_EQ(CRect(10, 10, 109, 29), box.GetBox());
     CCommentBox empty;
     CCanvas canvas(200, 100);
-    empty.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    empty.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_FALSE(empty.HitTest(0, 0));
 
     CCommentBox note;
     note.m_strText = "Pump on\nline two";
     note.m_ptPos = CPoint(20, 20);
     note.m_bSelected = 1;
-    note.Draw(canvas.DC(), 0, 0, 0, 0, 1.0f);
+    note.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_GT(note.m_rcText.Width(), 20);
     EXPECT_GT(note.m_rcText.Height(), 16);
     EXPECT_TRUE(note.HitTest(22, 22));

@@ -5,10 +5,11 @@
 
 #include "app/CHX5App.h"
 #include "link/AppGlobals.h"
-#include "platform/CFile.h"
 #include "platform/CDC.h"
+#include "platform/CFile.h"
 #include "platform/CGdiObject.h"
 #include "platform/ImageFile.h"
+#include "print/FbdPrintJob.h"
 #include "tests/support/ImageCheck.h"
 
 #include <cstring>
@@ -39,6 +40,7 @@ int InkIn(const PixelImage& image, const CRect& r)
 
 class FbdHmiPrintTest : public FbdPrintTest {
 protected:
+    CFbdPrintJob job;
     // The LCD's characters come from the glyph font, as in the running program.
     void SetUp() override
     {
@@ -65,8 +67,8 @@ protected:
         bitmap.CreateCompatibleBitmap(&dc, kArea.right, kArea.bottom);
         CBitmap* old = dc.SelectObject(&bitmap);
         dc.FillSolidRect(kArea, RGB(255, 255, 255));
-        view->m_pProgram = program;
-        view->PrintHMIScreens(&dc, 1, kMarginX, kMarginX, kMarginY, kMarginY, kArea, 2.0f);
+        job.program = program;
+        job.PrintHMIScreens(&dc, 1, kMarginX, kMarginX, kMarginY, kMarginY, kArea, 2.0f);
         PixelImage image = CopyDCImage(dc);
         dc.SelectObject(old);
         return image;

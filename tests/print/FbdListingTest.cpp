@@ -7,6 +7,7 @@
 #include "platform/CGdiObject.h"
 #include "platform/CodePage.h"
 #include "platform/ImageFile.h"
+#include "print/FbdPrintJob.h"
 #include "resource.h"
 #include "tests/support/ImageCheck.h"
 
@@ -38,18 +39,19 @@ int LineTop(int n) { return Page::kMarginY + 70 * n; }
 
 class FbdListingTest : public FbdPrintTest {
 protected:
+    CFbdPrintJob job;
     void ListAll()
     {
-        view->m_printList.clear();
+        job.printList.clear();
         for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
-            view->m_printList.push_back(i);
-        view->m_pProgram = program;
-        view->m_nPrintListFrom = 0;
-        view->m_nPrintListTo = int(view->m_printList.size());
+            job.printList.push_back(i);
+        job.program = program;
+        job.listFrom = 0;
+        job.listTo = int(job.printList.size());
     }
     void PrintListing(Page& page)
     {
-        view->PrintBlockParameters(&page.dc, Page::kMarginX, Page::kMarginX, Page::kMarginY, Page::kMarginY,
+        job.PrintBlockParameters(&page.dc, Page::kMarginX, Page::kMarginX, Page::kMarginY, Page::kMarginY,
                                    page.kArea, 2.0f);
     }
 };
@@ -173,7 +175,7 @@ TEST_F(FbdListingTest, AnEmptyRangePrintsTheHeaderAlone)
 {
     Element(ELEM_AND, "B001");
     ListAll();
-    view->m_nPrintListTo = 0;
+    job.listTo = 0;
     Page page;
     PrintListing(page);
     const PixelImage image = page.Image();

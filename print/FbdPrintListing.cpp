@@ -3,8 +3,8 @@
 // user's symbol text. Each kind's texts come from one row of a table.
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
-#include "fbd/CFBDView.h"
-#include "fbd/CFBDView_PrintGrid.h"
+#include "print/FbdPrintGrid.h"
+#include "print/FbdPrintJob.h"
 #include "fbd/KindParams.h"
 #include "fbd/KindTable.h"
 #include "platform/CDC.h"
@@ -367,9 +367,10 @@ private:
 
 } // namespace
 
-void CFBDView::PrintBlockParameters(CDC* pDC, int marginR, int marginL, int marginT, int, CRect area, float scale)
+void CFbdPrintJob::PrintBlockParameters(CDC* pDC, int marginR, int marginL, int marginT, int, CRect area,
+                                        float scale) const
 {
-    if (!pDC || !m_pProgram)
+    if (!pDC || !program)
         return;
     CFont font;
     font.CreatePointFont(int(80 * scale), "Syetem");
@@ -380,11 +381,11 @@ void CFBDView::PrintBlockParameters(CDC* pDC, int marginR, int marginL, int marg
     table.Text(0, 2, LoadText(IDS_PRINT_LIST_LABEL));
     table.Text(0, 60, LoadText(IDS_PRINT_FUNCTION));
     table.Text(0, 235, LoadText(IDS_PRINT_LIST_PARAMETERS));
-    const CItemList& items = m_pProgram->m_ItemList;
-    const int end = std::min(m_nPrintListTo, int(m_printList.size()));
+    const CItemList& items = program->m_ItemList;
+    const int end = std::min(listTo, int(printList.size()));
     int line = 0;
-    for (int j = std::max(0, m_nPrintListFrom); j < end; ++j) {
-        const int at = m_printList[size_t(j)];
+    for (int j = std::max(0, listFrom); j < end; ++j) {
+        const int at = printList[size_t(j)];
         if (at >= 0 && at < items.GetCount())
             line = table.Block(*items.GetAt(at), line);
     }

@@ -2,8 +2,8 @@
 // 4 x 16 LCD shows them, in four rows of four boxes, drawn with the cell
 // pictures and 16 x 16 glyphs the simulator's display uses.
 #include "fbd/CFBDProgram.h"
-#include "fbd/CFBDView.h"
-#include "fbd/CFBDView_PrintGrid.h"
+#include "print/FbdPrintGrid.h"
+#include "print/FbdPrintJob.h"
 #include "fbd/sim/FbdHmiRender.h"
 #include "panel/PanelPictures.h"
 #include "platform/CDC.h"
@@ -37,21 +37,22 @@ void PrintRules(CDC* dc, const FbdPrintGrid& grid, int width)
 
 } // namespace
 
-void CFBDView::PrintHMIScreens(CDC* pDC, int, int marginR, int marginL, int marginT, int, CRect area, float scale)
+void CFbdPrintJob::PrintHMIScreens(CDC* pDC, int, int marginR, int marginL, int marginT, int, CRect area,
+                                   float scale) const
 {
-    if (!pDC || !m_pProgram)
+    if (!pDC || !program)
         return;
     CFont font;
     font.CreatePointFont(int(100 * scale), "Syetem");
     CFont* oldFont = pDC->SelectObject(&font);
     // The screens' characters map to cells through the station's table.
-    m_pProgram->BuildCharMap();
+    program->BuildCharMap();
     const FbdPrintGrid grid(marginR, marginL, marginT, area, scale);
     const int width = (area.Width() - marginR - marginL) / BOXES_ACROSS;
     for (int screen = 1; screen <= BOXES_ACROSS * BOXES_ACROSS; ++screen) {
         const HmiBox box{grid, width, (screen - 1) / BOXES_ACROSS, (screen - 1) % BOXES_ACROSS};
         CFBDHmiRender render;
-        RenderHMIScreen(*m_pProgram, screen, render);
+        RenderHMIScreen(*program, screen, render);
         CString label;
         label.Format("H%.2X", screen);
         pDC->TextOut(box.X(6), box.Y(3), label);
@@ -59,19 +60,14 @@ void CFBDView::PrintHMIScreens(CDC* pDC, int, int marginR, int marginL, int marg
             const int x = box.X(4 * (k % CELLS_A_LINE) + 6), y = box.Y(10 + 7 * (k / CELLS_A_LINE));
             const int code = render.lcd[k];
             if ((code == LCD_GLYPH_WIDE_BUILTIN || code == LCD_GLYPH_WIDE_USER) && k + 1 < HMI_SCREEN_CELLS) {
-                PrintGlyph(pDC, x, y, code, render.lcd[k + 1], scale);
+                PrintLcdGlyph(pDC, x, y, code, render.lcd[k + 1], program, scale);
                 k += 2;
             } else {
-                PrintGlyph(pDC, x, y, 0, code, scale);
+                PrintLcdGlyph(pDC, x, y, 0, code, program, scale);
                 ++k;
             }
         }
     }
     PrintRules(pDC, grid, width);
     pDC->SelectObject(oldFont);
-}
-
-void CFBDView::PrintGlyph(CDC* pDC, int x, int y, int kind, int index, float scale)
-{
-    PrintLcdGlyph(pDC, x, y, kind, index, m_pProgram, scale);
 }
