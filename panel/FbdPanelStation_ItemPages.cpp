@@ -7,7 +7,6 @@
 #include "fbd/CDR.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
-#include "fbd/EElemType.h"
 #include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelItems.h"
@@ -133,9 +132,9 @@ private:
     {
         CDR* found = nullptr;
         for (int i = 0; i < m_p.m_ItemList.GetCount() && number <= FBD_ELEMENT_REGISTERS; ++i) {
-            CItemBase* e = m_p.m_ItemList.GetAt(i);
-            if (e && e->m_nType == ELEM_DR && static_cast<CDR*>(e)->m_nRegister == number)
-                found = static_cast<CDR*>(e);
+            CDR* dr = dynamic_cast<CDR*>(m_p.m_ItemList.GetAt(i));
+            if (dr && dr->m_nRegister == number)
+                found = dr;
         }
         return found;
     }

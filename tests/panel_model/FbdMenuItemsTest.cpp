@@ -172,8 +172,8 @@ TEST(FbdMenuItemsTest, DataRegisterListEditsTheBlocksConstant)
     EXPECT_EQ(43, dr.m_nPreset);
     EXPECT_EQ(1, menu.p.m_bPanelEdited);
     EXPECT_EQ(1, menu.modified);
-    menu.Keys("UP SEL UP OK");
-    EXPECT_EQ(43, dr.m_nPreset) << "no block numbered 2: nothing stored";
+    menu.Keys("UP SEL");
+    EXPECT_EQ(PANEL_EDIT_NONE, menu.State()) << "no block numbered 2: nothing to edit";
 }
 
 // Offline the clock cannot be set (SEL does nothing); Up and Down switch to
@@ -284,6 +284,22 @@ TEST_F(FbdMenuItemsLinkedTest, NetworkItemReadsOnEntryAndWritesTheStoredAddress)
     const size_t before = controller.RequestLog().size();
     menu.Keys("DOWN OK SEL UP OK");
     EXPECT_EQ(std::vector<std::string>{"SWI"}, Sent(before));
+}
+
+// The firmware update asks the frame for its command only on YES; either
+// answer returns to the list's line with the window on lines 1-4.
+TEST_F(FbdMenuItemsLinkedTest, FirmwareUpdateAnsweredOnItsPage)
+{
+    menu.Enter(15);
+    menu.Keys("DOWN DOWN DOWN DOWN OK");
+    EXPECT_EQ(48, menu.Cursor()) << "opens on NO";
+    menu.Keys("OK");
+    EXPECT_EQ(0, menu.effects.command);
+    EXPECT_EQ(64, menu.Cursor());
+    EXPECT_EQ(">IAP SET        ", menu.Line(3));
+    menu.Keys("OK UP OK");
+    EXPECT_EQ(PANEL_COMMAND_FIRMWARE_UPDATE, menu.effects.command);
+    EXPECT_EQ(64, menu.Cursor());
 }
 
 // SEL takes the relay's clock and starts on the year's units; Left wraps
