@@ -22,6 +22,8 @@ enum : int {
     FBD_CLOCK_EDIT_CELL = 21,    // SEL starts on the year's units
     FBD_CLOCK_ENTRY_STOP = 13,
     FBD_CLOCK_ENTRY_RUN = 21,
+    FBD_ADDRESS_ESCAPE_CELL = 30, // the address's last digit
+    FBD_ENTRY_ESCAPE_CELL = 46,   // the slave address's last digit
 };
 
 // The shared page of an entered item, by the layout it was entered in.
@@ -114,6 +116,19 @@ public:
         r.wrapWalk = true;
         r.selStepsDstMode = true;
         r.clockEditNeedsLink = true;
+        return r;
+    }
+
+    // An FBD relay steps the operand kind in two rings, I Q M N and T C DR,
+    // and starts the new kind from its first number.
+    PanelNetRules NetRules() const override
+    {
+        PanelNetRules r;
+        r.addressEscapeCell = FBD_ADDRESS_ESCAPE_CELL;
+        r.entryEscapeCell = FBD_ENTRY_ESCAPE_CELL;
+        r.stepOperandKind = [](int* type, int* high, int* low, bool up) {
+            CProgramBase::CycleOperandType(type, high, low, up ? 1 : 2);
+        };
         return r;
     }
 

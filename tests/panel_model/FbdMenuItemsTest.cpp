@@ -247,6 +247,46 @@ TEST(FbdMenuItemsTest, NetworkAddressStoredOffline)
     EXPECT_EQ(15 * LCD_COLUMNS, menu.Cursor());
 }
 
+// The FBD kind's own keys on the network pages: ESC dropping an edit puts
+// the cursor on the address's last digit, and the operand kind steps in
+// the rings I Q M N and T C DR, the number starting again from 01.
+TEST(FbdMenuItemsTest, NetworkKeysOfTheFbdKind)
+{
+    struct Row {
+        const char* what;
+        int type; // of the first J entry, number 20
+        int line;
+        const char* keys;
+        int cursor;
+        int shownLine;
+        const char* text;
+    } rows[] = {
+        {"ESC drops an address edit", 6, 15, "OK SEL LEFT LEFT LEFT UP ESC", 30, 1, "000.000.000.000 "},
+        {"ESC drops an entry edit", 6, 16, "OK DOWN SEL UP ESC", 46, 3, "SET:  M20       "},
+        {"Up: M to N", 6, 16, "OK DOWN SEL UP", 54, 3, "SET:  N01       "},
+        {"Up around the ring to I", 6, 16, "OK DOWN SEL UP UP", 54, 3, "SET:  I01       "},
+        {"Down: M to Q", 6, 16, "OK DOWN SEL DOWN", 54, 3, "SET:  Q01       "},
+        {"Up: C to DR", 8, 16, "OK DOWN SEL UP", 54, 3, "SET: DR01       "},
+        {"Up: DR to T", 8, 16, "OK DOWN SEL UP UP", 54, 3, "SET:  T01       "},
+        {"Down: T to DR", 7, 16, "OK DOWN SEL DOWN", 54, 3, "SET: DR01       "},
+    };
+    for (const Row& row : rows) {
+        FbdItems menu;
+        menu.p.m_NetInputs[0].m_nType = row.type;
+        menu.p.m_NetInputs[0].m_nNumber = 0x20;
+        menu.Enter(row.line);
+        menu.Keys(row.keys);
+        EXPECT_EQ(row.cursor, menu.Cursor()) << row.what;
+        EXPECT_EQ(row.text, menu.Line(row.shownLine)) << row.what;
+    }
+    FbdItems stored;
+    stored.p.m_NetInputs[0].m_nNumber = 0x20;
+    stored.Enter(16);
+    stored.Keys("OK DOWN SEL UP OK");
+    EXPECT_EQ(26, stored.p.m_NetInputs[0].m_nType) << "M to N stored";
+    EXPECT_EQ(1, stored.p.m_NetInputs[0].m_nNumber);
+}
+
 // The items against the relay emulator: entering the network item reads the
 // addresses, a stored address is written at once, and the clock is set.
 class FbdMenuItemsLinkedTest : public ::testing::Test {
