@@ -116,6 +116,15 @@ public:
         r.wrapWalk = true;
         r.selStepsDstMode = true;
         r.clockEditNeedsLink = true;
+        // The RUN layout's summer time page is edited only off the relay,
+        // its mode stepped only while simulating; the STOP layout's mode
+        // only while nothing runs. The RUN layout walks the clock only
+        // while monitoring, and never the summer time dates.
+        const bool run = s.m_bPanelRunLayout != 0;
+        r.dstEditable = !run || !m_p.m_bLinked;
+        r.dstModeSteps = run ? m_p.m_bSimulating != 0 : !m_p.m_bSimulating && !m_p.m_bMonitoring;
+        r.clockWalks = !run || m_p.m_bMonitoring;
+        r.dstWalks = !run;
         return r;
     }
 

@@ -21,6 +21,10 @@ struct PanelClockRules {
     bool wrapWalk = false;       // Left and Right wrap around the fields
     bool selStepsDstMode = false; // the summer time mode steps by SEL, not by Up and Down
     bool clockEditNeedsLink = false; // the clock is edited only on a linked station
+    bool dstEditable = true;     // SEL starts an edit of the summer time page
+    bool dstModeSteps = true;    // SEL on the edited mode cell steps it (where SEL steps it)
+    bool clockWalks = true;      // Left and Right move on the edited clock page
+    bool dstWalks = true;        // Left and Right move on the edited summer time page
 };
 
 // Where the network items' keys differ between the station kinds.

@@ -224,6 +224,55 @@ TEST(FbdMenuItemsTest, ClockItemOfflineEditsTheSummerTimeRule)
     EXPECT_EQ(PANEL_EDIT_NONE, menu.State());
 }
 
+// What the clock item allows by layout and by what runs: the summer time
+// page's edit (RUN layout: off the relay), its mode stepped by SEL (STOP:
+// nothing running; RUN: simulating), its dates walked (STOP only), and the
+// clock walked (RUN layout: only while monitoring).
+TEST(FbdMenuItemsTest, ClockItemKeysByLayoutAndWhatRuns)
+{
+    struct Row {
+        const char* what;
+        int line; // 8 STOP, 5 RUN
+        bool simulating, monitoring, linked;
+        bool simulateOnThePage;
+        const char* keys;
+        int state;
+        int cursor;
+        int mode; // the edited summer time mode, -1 not checked
+    } rows[] = {
+        {"STOP: SEL steps the mode", 8, false, false, false, false, "DOWN SEL SEL", PANEL_EDIT_VALUE, 16, 1},
+        {"STOP, simulation started: the mode stays", 8, false, false, false, true, "DOWN SEL SEL", PANEL_EDIT_VALUE,
+         16, 0},
+        {"STOP: the user's dates walked", 8, false, false, false, false, "DOWN SEL SEL SEL SEL RIGHT",
+         PANEL_EDIT_VALUE, 31, 3},
+        {"STOP, linked: the clock walked", 8, false, false, true, false, "SEL RIGHT", PANEL_EDIT_VALUE, 24, -1},
+        {"RUN, simulating: SEL steps the mode", 5, true, false, false, false, "DOWN SEL SEL", PANEL_EDIT_VALUE, 16,
+         1},
+        {"RUN: the user's dates not walked", 5, true, false, false, false, "DOWN SEL SEL SEL SEL RIGHT",
+         PANEL_EDIT_VALUE, 16, 3},
+        {"RUN, linked: no summer time edit", 5, true, false, true, false, "DOWN SEL", PANEL_EDIT_NONE, 21, -1},
+        {"RUN, monitoring: the mode stays", 5, false, true, false, false, "DOWN SEL SEL", PANEL_EDIT_VALUE, 16, 0},
+        {"RUN, linked, simulating: the clock not walked", 5, true, false, true, false, "SEL RIGHT", PANEL_EDIT_VALUE,
+         21, -1},
+        {"RUN, monitoring: the clock walked", 5, false, true, true, false, "SEL RIGHT", PANEL_EDIT_VALUE, 24, -1},
+    };
+    for (const Row& row : rows) {
+        FbdItems menu;
+        menu.p.m_bSimulating = row.simulating;
+        menu.p.m_bMonitoring = row.monitoring;
+        menu.p.m_bRelayRunning = row.monitoring;
+        menu.p.m_bLinked = row.linked;
+        menu.Enter(row.line);
+        menu.p.m_bSimulating |= row.simulateOnThePage;
+        menu.Keys(row.keys);
+        EXPECT_EQ(row.state, menu.State()) << row.what;
+        EXPECT_EQ(row.cursor, menu.Cursor()) << row.what;
+        if (row.mode >= 0) {
+            EXPECT_EQ(row.mode, menu.p.m_PanelDigits[16]) << row.what;
+        }
+    }
+}
+
 // Offline the network pages store into the station: the list scrolls, an
 // octet above 255 is stored as 255, ESC drops an edit and steps back.
 TEST(FbdMenuItemsTest, NetworkAddressStoredOffline)
