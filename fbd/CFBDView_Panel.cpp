@@ -39,6 +39,7 @@ const PanelCommandRow kPanelCommands[] = {
     {PANEL_COMMAND_CARD_TO_PLC, &CFBDFrame::OnSDToRelay},
     {PANEL_COMMAND_FORMAT_CARD, &CFBDFrame::OnSDFormat},
     {PANEL_COMMAND_OUTPUT_RECORD, &CFBDFrame::OnSDOutputRecord},
+    {PANEL_COMMAND_FIRMWARE_UPDATE, &CFBDFrame::OnIAPEnter},
 };
 
 } // namespace

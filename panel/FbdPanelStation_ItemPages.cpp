@@ -7,7 +7,6 @@
 #include "fbd/CDR.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
-#include "fbd/EElemType.h"
 #include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelItems.h"
@@ -23,6 +22,8 @@ enum : int {
     FBD_CLOCK_EDIT_CELL = 21,    // SEL starts on the year's units
     FBD_CLOCK_ENTRY_STOP = 13,
     FBD_CLOCK_ENTRY_RUN = 21,
+    FBD_ADDRESS_ESCAPE_CELL = 30, // the address's last digit
+    FBD_ENTRY_ESCAPE_CELL = 46,   // the slave address's last digit
 };
 
 // The shared page of an entered item, by the layout it was entered in.
@@ -115,6 +116,28 @@ public:
         r.wrapWalk = true;
         r.selStepsDstMode = true;
         r.clockEditNeedsLink = true;
+        // The RUN layout's summer time page is edited only off the relay,
+        // its mode stepped only while simulating; the STOP layout's mode
+        // only while nothing runs. The RUN layout walks the clock only
+        // while monitoring, and never the summer time dates.
+        const bool run = s.m_bPanelRunLayout != 0;
+        r.dstEditable = !run || !m_p.m_bLinked;
+        r.dstModeSteps = run ? m_p.m_bSimulating != 0 : !m_p.m_bSimulating && !m_p.m_bMonitoring;
+        r.clockWalks = !run || m_p.m_bMonitoring;
+        r.dstWalks = !run;
+        return r;
+    }
+
+    // An FBD relay steps the operand kind in two rings, I Q M N and T C DR,
+    // and starts the new kind from its first number.
+    PanelNetRules NetRules() const override
+    {
+        PanelNetRules r;
+        r.addressEscapeCell = FBD_ADDRESS_ESCAPE_CELL;
+        r.entryEscapeCell = FBD_ENTRY_ESCAPE_CELL;
+        r.stepOperandKind = [](int* type, int* high, int* low, bool up) {
+            CProgramBase::CycleOperandType(type, high, low, up ? 1 : 2);
+        };
         return r;
     }
 
@@ -133,9 +156,9 @@ private:
     {
         CDR* found = nullptr;
         for (int i = 0; i < m_p.m_ItemList.GetCount() && number <= FBD_ELEMENT_REGISTERS; ++i) {
-            CItemBase* e = m_p.m_ItemList.GetAt(i);
-            if (e && e->m_nType == ELEM_DR && static_cast<CDR*>(e)->m_nRegister == number)
-                found = static_cast<CDR*>(e);
+            CDR* dr = dynamic_cast<CDR*>(m_p.m_ItemList.GetAt(i));
+            if (dr && dr->m_nRegister == number)
+                found = dr;
         }
         return found;
     }

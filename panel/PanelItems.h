@@ -21,6 +21,19 @@ struct PanelClockRules {
     bool wrapWalk = false;       // Left and Right wrap around the fields
     bool selStepsDstMode = false; // the summer time mode steps by SEL, not by Up and Down
     bool clockEditNeedsLink = false; // the clock is edited only on a linked station
+    bool dstEditable = true;     // SEL starts an edit of the summer time page
+    bool dstModeSteps = true;    // SEL on the edited mode cell steps it (where SEL steps it)
+    bool clockWalks = true;      // Left and Right move on the edited clock page
+    bool dstWalks = true;        // Left and Right move on the edited summer time page
+};
+
+// Where the network items' keys differ between the station kinds.
+struct PanelNetRules {
+    int addressEscapeCell = -1; // the cursor after ESC drops an address edit (-1: where it was)
+    int entryEscapeCell = -1;   // the same on a mapping entry page
+    // Up or Down on a mapping entry's operand kind; nullptr: the list order,
+    // the number kept within the new kind.
+    void (*stepOperandKind)(int* type, int* high, int* low, bool up) = nullptr;
 };
 
 class IPanelItems {
@@ -53,6 +66,9 @@ public:
     // written into the store (FALSE: the shared look).
     virtual PanelClockRules ClockRules(const CPanelState&) const { return {}; }
     virtual bool LcdShowClockPage(CPanelLcd&, bool /*summerTime*/) { return false; }
+
+    // The network items of the station kind: their key rules.
+    virtual PanelNetRules NetRules() const { return {}; }
 };
 
 // Enters item `item` of the main menu: the item's page shows itself from the

@@ -274,7 +274,17 @@ bool Browsing(const CPanelMachine& m) { return !Editing(m); }
 // SEL on the mode cell of the edited summer time page, where SEL steps it.
 bool SelOnDstMode(const CPanelMachine& m)
 {
-    return EditingDst(m) && Rules(m).selStepsDstMode && m.State().m_nPanelCursor == DST_CELL_MODE;
+    const PanelClockRules r = Rules(m);
+    return EditingDst(m) && r.selStepsDstMode && r.dstModeSteps && m.State().m_nPanelCursor == DST_CELL_MODE;
+}
+
+// SEL not editing: the shown page into its edited fields, where it may be.
+void EditShownPage(CPanelMachine& m)
+{
+    if (!OnDst(m))
+        EditClock(m);
+    else if (Rules(m).dstEditable)
+        EditDst(m);
 }
 
 void SwitchPage(CPanelMachine& m)
@@ -289,6 +299,8 @@ void SwitchPage(CPanelMachine& m)
 
 void Walk(CPanelMachine& m, int direction)
 {
+    if (!(OnDst(m) ? Rules(m).dstWalks : Rules(m).clockWalks))
+        return;
     const std::vector<int> cells = OnDst(m) ? DstCells(m) : ClockCells();
     const int cursor = m.State().m_nPanelCursor;
     int next = WalkCells(cells, cursor, direction);
@@ -333,7 +345,7 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
-            {PANEL_KEY_SEL, Browsing, [](CPanelMachine& m) { OnDst(m) ? EditDst(m) : EditClock(m); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, Browsing, EditShownPage, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, SelOnDstMode,
              [](CPanelMachine& m) {
                  StepDstMode(m, true);

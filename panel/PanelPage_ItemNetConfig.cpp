@@ -196,8 +196,9 @@ void NetEscape(CPanelMachine& m)
 {
     const int state = State(m);
     if (state >= NET_EDIT) {
+        const int cell = ItemsOf(m).NetRules().addressEscapeCell;
         m.State().m_nPanelEditState -= NET_EDIT;
-        Redraw(m, m.State().m_nPanelCursor);
+        Redraw(m, OnAddress(m) && cell >= 0 ? cell : m.State().m_nPanelCursor);
     } else if (state != NET_LIST) {
         const int line = OnAddress(m) ? state - NET_ADDRESS_FIRST : state == NET_IAP ? 4 : 5;
         m.State().m_nPanelEditState = NET_LIST;

@@ -162,8 +162,12 @@ void EditNetIo(CPanelMachine& m)
     Redraw(m, m.State().m_nPanelCursor);
 }
 
-void StepOperand(int* d, int cell, bool up)
+void StepOperand(const PanelNetRules& rules, int* d, int cell, bool up)
 {
+    if (cell == TYPE_CELL && rules.stepOperandKind) {
+        rules.stepOperandKind(&d[TYPE_CELL], &d[NUMBER_HIGH_CELL], &d[NUMBER_LOW_CELL], up);
+        return;
+    }
     if (cell == TYPE_CELL) {
         const OperandType* t = TypeOf(d[TYPE_CELL]);
         const int count = int(std::size(kOperandTypes));
@@ -196,7 +200,7 @@ void StepNetIo(CPanelMachine& m, bool up)
         d[high] = n / 16;
         d[high + 1] = n % 16;
     } else if (cursor >= TYPE_CELL && cursor <= NUMBER_LOW_CELL) {
-        StepOperand(d, cursor, up);
+        StepOperand(ItemsOf(m).NetRules(), d, cursor, up);
     } else if (cursor >= SLAVE_IP_CELL && cursor < SLAVE_IP_CELL + 15 && (cursor - SLAVE_IP_CELL) % 4 != 3) {
         d[cursor] = StepWrap(d[cursor], 0, 9, up);
     }
@@ -266,8 +270,9 @@ std::vector<int> NetIoCells(const CPanelMachine& m)
 void NetIoEscape(CPanelMachine& m)
 {
     if (State(m) >= IO_EDIT) {
+        const int cell = ItemsOf(m).NetRules().entryEscapeCell;
         m.State().m_nPanelEditState -= IO_EDIT;
-        Redraw(m, m.State().m_nPanelCursor);
+        Redraw(m, Shown(m) != IO_OVERVIEW && cell >= 0 ? cell : m.State().m_nPanelCursor);
     } else if (State(m) != IO_OVERVIEW) {
         const int kind = State(m) - IO_ENTRY_FIRST;
         m.State().m_nPanelEditState = IO_OVERVIEW;

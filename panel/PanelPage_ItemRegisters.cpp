@@ -196,7 +196,10 @@ std::vector<int> EditCells(const CPanelMachine& m)
 void EditRegister(CPanelMachine& m)
 {
     BYTE cell[3] = {};
-    ItemsOf(m).RegisterCell(CursorLine(m) + 1, cell);
+    // A register the station does not hold (an FBD line without its DR
+    // block) has nothing to edit.
+    if (!ItemsOf(m).RegisterCell(CursorLine(m) + 1, cell))
+        return;
     KeepEdited(m.State(), Decode(cell));
     m.State().m_nPanelEditState = ITEM_EDITING;
     DrawEditedLine(m);

@@ -172,8 +172,8 @@ TEST(FbdMenuItemsTest, DataRegisterListEditsTheBlocksConstant)
     EXPECT_EQ(43, dr.m_nPreset);
     EXPECT_EQ(1, menu.p.m_bPanelEdited);
     EXPECT_EQ(1, menu.modified);
-    menu.Keys("UP SEL UP OK");
-    EXPECT_EQ(43, dr.m_nPreset) << "no block numbered 2: nothing stored";
+    menu.Keys("UP SEL");
+    EXPECT_EQ(PANEL_EDIT_NONE, menu.State()) << "no block numbered 2: nothing to edit";
 }
 
 // Offline the clock cannot be set (SEL does nothing); Up and Down switch to
@@ -224,6 +224,55 @@ TEST(FbdMenuItemsTest, ClockItemOfflineEditsTheSummerTimeRule)
     EXPECT_EQ(PANEL_EDIT_NONE, menu.State());
 }
 
+// What the clock item allows by layout and by what runs: the summer time
+// page's edit (RUN layout: off the relay), its mode stepped by SEL (STOP:
+// nothing running; RUN: simulating), its dates walked (STOP only), and the
+// clock walked (RUN layout: only while monitoring).
+TEST(FbdMenuItemsTest, ClockItemKeysByLayoutAndWhatRuns)
+{
+    struct Row {
+        const char* what;
+        int line; // 8 STOP, 5 RUN
+        bool simulating, monitoring, linked;
+        bool simulateOnThePage;
+        const char* keys;
+        int state;
+        int cursor;
+        int mode; // the edited summer time mode, -1 not checked
+    } rows[] = {
+        {"STOP: SEL steps the mode", 8, false, false, false, false, "DOWN SEL SEL", PANEL_EDIT_VALUE, 16, 1},
+        {"STOP, simulation started: the mode stays", 8, false, false, false, true, "DOWN SEL SEL", PANEL_EDIT_VALUE,
+         16, 0},
+        {"STOP: the user's dates walked", 8, false, false, false, false, "DOWN SEL SEL SEL SEL RIGHT",
+         PANEL_EDIT_VALUE, 31, 3},
+        {"STOP, linked: the clock walked", 8, false, false, true, false, "SEL RIGHT", PANEL_EDIT_VALUE, 24, -1},
+        {"RUN, simulating: SEL steps the mode", 5, true, false, false, false, "DOWN SEL SEL", PANEL_EDIT_VALUE, 16,
+         1},
+        {"RUN: the user's dates not walked", 5, true, false, false, false, "DOWN SEL SEL SEL SEL RIGHT",
+         PANEL_EDIT_VALUE, 16, 3},
+        {"RUN, linked: no summer time edit", 5, true, false, true, false, "DOWN SEL", PANEL_EDIT_NONE, 21, -1},
+        {"RUN, monitoring: the mode stays", 5, false, true, false, false, "DOWN SEL SEL", PANEL_EDIT_VALUE, 16, 0},
+        {"RUN, linked, simulating: the clock not walked", 5, true, false, true, false, "SEL RIGHT", PANEL_EDIT_VALUE,
+         21, -1},
+        {"RUN, monitoring: the clock walked", 5, false, true, true, false, "SEL RIGHT", PANEL_EDIT_VALUE, 24, -1},
+    };
+    for (const Row& row : rows) {
+        FbdItems menu;
+        menu.p.m_bSimulating = row.simulating;
+        menu.p.m_bMonitoring = row.monitoring;
+        menu.p.m_bRelayRunning = row.monitoring;
+        menu.p.m_bLinked = row.linked;
+        menu.Enter(row.line);
+        menu.p.m_bSimulating |= row.simulateOnThePage;
+        menu.Keys(row.keys);
+        EXPECT_EQ(row.state, menu.State()) << row.what;
+        EXPECT_EQ(row.cursor, menu.Cursor()) << row.what;
+        if (row.mode >= 0) {
+            EXPECT_EQ(row.mode, menu.p.m_PanelDigits[16]) << row.what;
+        }
+    }
+}
+
 // Offline the network pages store into the station: the list scrolls, an
 // octet above 255 is stored as 255, ESC drops an edit and steps back.
 TEST(FbdMenuItemsTest, NetworkAddressStoredOffline)
@@ -245,6 +294,46 @@ TEST(FbdMenuItemsTest, NetworkAddressStoredOffline)
     menu.Keys("ESC");
     EXPECT_EQ(PANEL_PAGE_MAIN_MENU, menu.machine->PageId());
     EXPECT_EQ(15 * LCD_COLUMNS, menu.Cursor());
+}
+
+// The FBD kind's own keys on the network pages: ESC dropping an edit puts
+// the cursor on the address's last digit, and the operand kind steps in
+// the rings I Q M N and T C DR, the number starting again from 01.
+TEST(FbdMenuItemsTest, NetworkKeysOfTheFbdKind)
+{
+    struct Row {
+        const char* what;
+        int type; // of the first J entry, number 20
+        int line;
+        const char* keys;
+        int cursor;
+        int shownLine;
+        const char* text;
+    } rows[] = {
+        {"ESC drops an address edit", 6, 15, "OK SEL LEFT LEFT LEFT UP ESC", 30, 1, "000.000.000.000 "},
+        {"ESC drops an entry edit", 6, 16, "OK DOWN SEL UP ESC", 46, 3, "SET:  M20       "},
+        {"Up: M to N", 6, 16, "OK DOWN SEL UP", 54, 3, "SET:  N01       "},
+        {"Up around the ring to I", 6, 16, "OK DOWN SEL UP UP", 54, 3, "SET:  I01       "},
+        {"Down: M to Q", 6, 16, "OK DOWN SEL DOWN", 54, 3, "SET:  Q01       "},
+        {"Up: C to DR", 8, 16, "OK DOWN SEL UP", 54, 3, "SET: DR01       "},
+        {"Up: DR to T", 8, 16, "OK DOWN SEL UP UP", 54, 3, "SET:  T01       "},
+        {"Down: T to DR", 7, 16, "OK DOWN SEL DOWN", 54, 3, "SET: DR01       "},
+    };
+    for (const Row& row : rows) {
+        FbdItems menu;
+        menu.p.m_NetInputs[0].m_nType = row.type;
+        menu.p.m_NetInputs[0].m_nNumber = 0x20;
+        menu.Enter(row.line);
+        menu.Keys(row.keys);
+        EXPECT_EQ(row.cursor, menu.Cursor()) << row.what;
+        EXPECT_EQ(row.text, menu.Line(row.shownLine)) << row.what;
+    }
+    FbdItems stored;
+    stored.p.m_NetInputs[0].m_nNumber = 0x20;
+    stored.Enter(16);
+    stored.Keys("OK DOWN SEL UP OK");
+    EXPECT_EQ(26, stored.p.m_NetInputs[0].m_nType) << "M to N stored";
+    EXPECT_EQ(1, stored.p.m_NetInputs[0].m_nNumber);
 }
 
 // The items against the relay emulator: entering the network item reads the
@@ -284,6 +373,22 @@ TEST_F(FbdMenuItemsLinkedTest, NetworkItemReadsOnEntryAndWritesTheStoredAddress)
     const size_t before = controller.RequestLog().size();
     menu.Keys("DOWN OK SEL UP OK");
     EXPECT_EQ(std::vector<std::string>{"SWI"}, Sent(before));
+}
+
+// The firmware update asks the frame for its command only on YES; either
+// answer returns to the list's line with the window on lines 1-4.
+TEST_F(FbdMenuItemsLinkedTest, FirmwareUpdateAnsweredOnItsPage)
+{
+    menu.Enter(15);
+    menu.Keys("DOWN DOWN DOWN DOWN OK");
+    EXPECT_EQ(48, menu.Cursor()) << "opens on NO";
+    menu.Keys("OK");
+    EXPECT_EQ(0, menu.effects.command);
+    EXPECT_EQ(64, menu.Cursor());
+    EXPECT_EQ(">IAP SET        ", menu.Line(3));
+    menu.Keys("OK UP OK");
+    EXPECT_EQ(PANEL_COMMAND_FIRMWARE_UPDATE, menu.effects.command);
+    EXPECT_EQ(64, menu.Cursor());
 }
 
 // SEL takes the relay's clock and starts on the year's units; Left wraps

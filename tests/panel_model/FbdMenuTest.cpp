@@ -142,6 +142,10 @@ TEST(FbdMenuTest, ConfirmationPagesByLayoutAndSeries)
          {" ANALOG SET", " PASSWORD", " LANGUAGE", ">INITIAL"}, 192, 0},
         {"older series: line 3 enters nothing", false, nullptr, 3, "", {" FBD", " PARAMETER", " RUN", ">DATA REGISTER"},
          48, 0},
+        {"older series RUN: output record listed, OK enters nothing", false, Simulating, 8, "",
+         {" SET RTC", " PASSWORD", " LANGUAGE", ">OUTPUT RECORD"}, 128, 0},
+        {"older series RUN: the walk ends on the network status line", false, Simulating, 12, "",
+         {" PASSWORD", " LANGUAGE", " OUTPUT RECORD", ">NET I/O STATUS"}, 144, 0},
     });
 }
 
