@@ -231,6 +231,41 @@ TEST(ParameterKeysTest, BrowseStopsByKindAndMode)
     }
 }
 
+TEST(ParameterKeysTest, LeftAndRightWithinTheValues)
+{
+    struct Row {
+        const char* what;
+        EBlockTable table;
+        std::vector<int> record;
+        const char* choose; // keys that show the block
+        const char* keys;
+        std::vector<int> cursors; // after each key
+    } rows[] = {
+        {"the kind cell: no move", BLOCK_T, {0x81, 0x11, 0x12, 0x34}, "", "RIGHT LEFT", {13, 13}},
+        {"choosing: the kind letter and the number's low digit", BLOCK_T, {0x81, 0x11}, "SEL",
+         "RIGHT RIGHT LEFT LEFT", {15, 15, 13, 13}},
+        {"timer preset 12.34: over the point, not past the digits", BLOCK_T, {0x81, 0x11, 0x12, 0x34}, "",
+         "DOWN RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT", {36, 37, 39, 40, 40, 39, 37, 36}},
+        {"counter preset, browsed and edited", BLOCK_C, {0x81, 0x11, 0x00, 0x12, 0x34}, "SEL UP OK",
+         "DOWN RIGHT SEL RIGHT LEFT LEFT", {36, 37, 37, 38, 37, 36}},
+    };
+    for (const Row& row : rows) {
+        ParamStation s;
+        BYTE* r = s.p->BlockRecord(row.table, 1);
+        for (size_t i = 0; i < row.record.size(); ++i)
+            r[i] = BYTE(row.record[i]);
+        s.Enter();
+        s.Keys(row.choose);
+        std::istringstream in(row.keys);
+        std::string key;
+        for (int expected : row.cursors) {
+            in >> key;
+            s.Keys(key);
+            EXPECT_EQ(expected, s.Cursor()) << row.what << " after " << key;
+        }
+    }
+}
+
 TEST(ParameterKeysTest, RampBrowseWalksBothSheets)
 {
     ParamStation s;
