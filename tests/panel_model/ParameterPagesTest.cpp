@@ -231,6 +231,14 @@ TEST(ParameterKeysTest, BrowseStopsByKindAndMode)
     }
 }
 
+// A PI block whose Td is 1.50 s.
+std::vector<int> PiTd150()
+{
+    BYTE r[24] = {0x81};
+    SetNibbleCellConstant(r + 8, 150);
+    return std::vector<int>(r, r + 24);
+}
+
 TEST(ParameterKeysTest, LeftAndRightWithinTheValues)
 {
     struct Row {
@@ -248,6 +256,8 @@ TEST(ParameterKeysTest, LeftAndRightWithinTheValues)
          "DOWN RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT", {36, 37, 39, 40, 40, 39, 37, 36}},
         {"counter preset, browsed and edited", BLOCK_C, {0x81, 0x11, 0x00, 0x12, 0x34}, "SEL UP OK",
          "DOWN RIGHT SEL RIGHT LEFT LEFT", {36, 37, 37, 38, 37, 36}},
+        {"PI Td 001.50: over the point both ways", BLOCK_PI, PiTd150(), "SEL DOWN DOWN DOWN DOWN OK",
+         "DOWN DOWN DOWN RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT LEFT LEFT LEFT", {21, 37, 53, 54, 55, 57, 58, 58, 57, 55, 54, 53, 53, 53}},
     };
     for (const Row& row : rows) {
         ParamStation s;
