@@ -258,6 +258,8 @@ TEST(ParameterKeysTest, LeftAndRightWithinTheValues)
          "DOWN RIGHT SEL RIGHT LEFT LEFT", {36, 37, 37, 38, 37, 36}},
         {"PI Td 001.50: over the point both ways", BLOCK_PI, PiTd150(), "SEL DOWN DOWN DOWN DOWN OK",
          "DOWN DOWN DOWN RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT LEFT LEFT LEFT", {21, 37, 53, 54, 55, 57, 58, 58, 57, 55, 54, 53, 53, 53}},
+        {"Modbus ID: its two hex digits", BLOCK_MU, {0x81, 0x10, 0x04, 0x00, 0x01, 0x80, 0x05, 0, 1, 0x27},
+         "SEL DOWN OK", "DOWN RIGHT LEFT LEFT RIGHT", {21, 21, 20, 20, 21}},
     };
     for (const Row& row : rows) {
         ParamStation s;
