@@ -239,6 +239,13 @@ std::vector<int> PiTd150()
     return std::vector<int>(r, r + 24);
 }
 
+std::vector<int> RampMode1()
+{
+    BYTE r[40] = {0x81};
+    SetRampMode(r, 1);
+    return std::vector<int>(r, r + 40);
+}
+
 TEST(ParameterKeysTest, LeftAndRightWithinTheValues)
 {
     struct Row {
@@ -260,6 +267,8 @@ TEST(ParameterKeysTest, LeftAndRightWithinTheValues)
          "DOWN DOWN DOWN RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT LEFT LEFT LEFT", {21, 37, 53, 54, 55, 57, 58, 58, 57, 55, 54, 53, 53, 53}},
         {"Modbus ID: its two hex digits", BLOCK_MU, {0x81, 0x10, 0x04, 0x00, 0x01, 0x80, 0x05, 0, 1, 0x27},
          "SEL DOWN OK", "DOWN RIGHT LEFT LEFT RIGHT", {21, 21, 20, 20, 21}},
+        {"AR mode 1: the first value's digits", BLOCK_AR, RampMode1(), "SEL DOWN DOWN OK",
+         "DOWN RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT LEFT LEFT", {21, 22, 23, 24, 25, 25, 24, 23, 22, 21, 21}},
     };
     for (const Row& row : rows) {
         ParamStation s;
