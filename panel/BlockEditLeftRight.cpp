@@ -352,6 +352,91 @@ int Mux(const Walk& w)
     return q != NONE && q != line + 2 && w.Dot(q) ? q - 1 : q;
 }
 
+// PI: three values C4-C10 (constant when the line's C6 is a digit), the
+// error coil in L1 C12-C14; a reference stops on its first four cells.
+int Pid(const Walk& w)
+{
+    const int p = w.p, c = w.Column(), line = w.Line() * LCD_COLUMNS;
+    const bool constant = w.Digit(line + 6);
+    if (w.right) {
+        if (p == 24 && !constant && w.browsing)
+            return p + 4;
+        if (p == 25 && w.Blank(p + 1) && w.browsing)
+            return 28;
+        if (w.AnyOf({28, 29}))
+            return p + 1;
+        if (p == 42 && w.browsing)
+            return 45;
+        if (w.In(36, 40) && w.Blank(p + 1))
+            return 45;
+        const bool field = (w.In(20, 24) || w.In(36, 40) || w.In(52, 57));
+        if (!field || (!constant && (c >= 8 || w.Blank(p + 1))))
+            return NONE;
+        return w.Dot(p + 1) && line != 16 ? p + 2 : p + 1;
+    }
+    if ((p == 28 && w.browsing) || p == 45)
+        return w.Skip(p - 3);
+    if (w.AnyOf({29, 30}))
+        return p - 1;
+    if (!(w.In(21, 25) || w.In(37, 42) || w.In(53, 58)))
+        return NONE;
+    if (!constant && w.Blank(p - 1))
+        return NONE;
+    return line != 16 && w.Dot(p - 1) ? p - 2 : p - 1;
+}
+
+// AR's Left: the layout by the sub-page digit (L3 C15) and the mode (L0
+// C2); a field's first cell or a letter before leads to its input.
+int ArithRFieldLeft(const Walk& w, int first, int input, int constantCell)
+{
+    const int p = w.p;
+    const bool mode1 = w.Get(2) == DigitGlyph(1);
+    if (w.browsing)
+        return p == first || w.Letter(p - 1) ? input : p - 1;
+    if (w.Digit(constantCell) && mode1)
+        return p - 1;
+    return p >= constantCell && !w.Blank(p - 1) ? p - 1 : NONE;
+}
+
+int ArithRLeft(const Walk& w)
+{
+    const int p = w.p;
+    const bool mode1 = w.Get(2) == DigitGlyph(1);
+    const bool sheet2 = w.Get(63) == DigitGlyph(2);
+    if (w.AnyOf({17, 18, 29, 30, 33, 34}))
+        return p - 1;
+    if (p == 28 && w.browsing)
+        return w.Blank(p - 3) ? p - 4 : p - 3;
+    if (p == 45 || (!sheet2 && w.In(53, 58) && mode1))
+        return Mux(w);
+    int q = NONE;
+    if (w.In(53, 58))
+        q = (w.Digit(54) && mode1) || (p >= 54 && !w.Blank(p - 1)) ? p - 1 : NONE;
+    else if (w.In(sheet2 ? 37 : 36, 42))
+        q = ArithRFieldLeft(w, sheet2 ? 37 : mode1 ? 36 : 37, 34, 38);
+    else if (w.In(sheet2 ? 21 : 20, 25))
+        q = ArithRFieldLeft(w, sheet2 ? 21 : mode1 ? 20 : 21, 18, 22);
+    else if (sheet2 && w.In(5, 9))
+        q = ArithRFieldLeft(w, 5, 2, 6);
+    if (q != NONE && q >= 36 && q != 34 && w.Dot(q))
+        --q;
+    return q;
+}
+
+int ArithR(const Walk& w)
+{
+    const int p = w.p;
+    if (!w.right)
+        return ArithRLeft(w);
+    if (p == 25 && w.Blank(p + 1) && w.browsing)
+        return 28;
+    if (w.AnyOf({28, 29}))
+        return p + 1;
+    if (p == 24 && !w.Digit(22) && w.browsing)
+        return p + 4;
+    return Mux(w);
+}
+
 typedef int (*WalkRule)(const Walk&);
 
 struct WalkRow {
@@ -364,6 +449,7 @@ const WalkRow kWalks[] = {
     {' ', 'T', Timer},  {' ', 'C', Counter}, {' ', 'R', Clock},  {' ', 'G', Comparator}, {'A', 'S', Arith},
     {'M', 'D', Arith},  {' ', 'L', Link},    {' ', 'S', Shift},  {' ', 'H', Hmi},        {'M', 'U', Modbus},
     {' ', 'F', Filter}, {' ', 'P', Pwm},     {'M', 'X', Mux},
+    {'P', 'I', Pid},    {'A', 'R', ArithR},
 };
 
 bool SameKind(const WalkRow& row, const BlockRef& ref)

@@ -254,6 +254,22 @@ void DropKindChoice(CPanelMachine& m)
     m.MoveCursor(PARAM_KIND_CELL);
 }
 
+// ---- Left and Right ----
+
+// Choosing the block: between the kind letter and the number's low digit.
+void WalkChoice(CPanelMachine& m, int direction)
+{
+    if (Cursor(m) == (direction > 0 ? PARAM_KIND_CELL : PARAM_NUMBER_CELL))
+        m.MoveCursor(direction > 0 ? PARAM_NUMBER_CELL : PARAM_KIND_CELL);
+}
+
+void Walk(CPanelMachine& m, int direction)
+{
+    const int q = ParamWalkTarget(m.Lcd(), Ref(m), Cursor(m), direction, Editing(m));
+    if (q >= 0)
+        m.MoveCursor(q);
+}
+
 void LeaveToMenu(CPanelMachine& m)
 {
     CPanelState& s = m.State();
@@ -287,6 +303,12 @@ public:
             {PANEL_KEY_ESC, Editing, DropEdit, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, Choosing, DropKindChoice, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, LeaveToMenu, PANEL_PAGE_MAIN_MENU},
+            {PANEL_KEY_LEFT, Choosing, [](CPanelMachine& m) { WalkChoice(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, Choosing, [](CPanelMachine& m) { WalkChoice(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, Browsing, [](CPanelMachine& m) { Walk(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, Browsing, [](CPanelMachine& m) { Walk(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, Editing, [](CPanelMachine& m) { Walk(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, Editing, [](CPanelMachine& m) { Walk(m, 1); }, PANEL_PAGE_SAME},
         };
         return rows;
     }

@@ -83,3 +83,8 @@ int ParseOperandRef(const CPanelLcd& lcd, int first, int type);
 // The weekday (0-6) whose abbreviation cells first, first + 1 show in the
 // language; -1 for none.
 int ParseWeekday(const CPanelLcd& lcd, int first, int language);
+
+// ---- Left and Right ----
+// The cell Left (-1) or Right (+1) moves the cursor to while a page is
+// browsed or a field edited; -1 when no rule moves it.
+int ParamWalkTarget(CPanelLcd& lcd, const ParamRef& ref, int cursor, int direction, bool editing);

@@ -17,6 +17,13 @@ std::vector<int> PwmRecord()
     return r;
 }
 
+// A PI block: values 00100, 00200 and 000.50 on the first sheet.
+std::vector<int> PiRecord()
+{
+    return {0x81, 0, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x50,
+            0x00, 0x00, 0x10, 0x00, 0x12, 0x34, 0x00, 0x00, 0x05, 2, 0x1F};
+}
+
 struct WalkRow {
     const char* what;
     EBlockTable table;
@@ -87,6 +94,26 @@ TEST(LadderBlockMoveTest, LeftAndRightWithinTheFields)
          "RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT", {17, 18, 21, 22, 23, 22, 21}},
         {"Modbus: the slave ID's two digits", BLOCK_MU, 'M', 'U', {0x81, 0x10}, 23, "RIGHT RIGHT LEFT",
          {24, 24, 23}},
+        {"PI value: constant cells, then the error coil and back", BLOCK_PI, 'P', 'I', PiRecord(), 22,
+         "RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT", {23, 24, 25, 28, 29, 28, 25}},
+        {"PI value with a point: stepped over both ways", BLOCK_PI, 'P', 'I', PiRecord(), 54,
+         "RIGHT RIGHT RIGHT RIGHT LEFT LEFT", {55, 57, 58, 58, 57, 55}},
+        {"AR mode 1: the input, the value, the error coil", BLOCK_AR, 'A', 'R', {0x81, 0x10}, 16,
+         "RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT", {17, 18, 21, 22, 23, 24, 25, 28, 25, 24}},
+        {"AR mode 2: from the value's first cell back to the input", BLOCK_AR, 'A', 'R', {0x81, 0x20}, 23,
+         "LEFT LEFT LEFT", {22, 21, 18}},
+        {"counter: input cells, then the preset's digits", BLOCK_C, ' ', 'C', {0x81, 0x10, 0, 0, 'I', 1, 'L', 'o', 0},
+         16, "RIGHT RIGHT RIGHT LEFT LEFT", {17, 18, 18, 17, 16}},
+        {"counter preset: to its last digit and back to its first", BLOCK_C, ' ', 'C',
+         {0x81, 0x10, 0, 0, 'I', 1, 'L', 'o', 0}, 40, "RIGHT RIGHT RIGHT LEFT LEFT LEFT LEFT LEFT",
+         {41, 42, 42, 41, 40, 39, 38, 37}},
+        {"filter value: four digits, no step past either end", BLOCK_F, ' ', 'F',
+         {0x81, 0x21, 0x00, 0x12, 0x00, 0x00, 0x34, 0x00}, 37, "RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT LEFT",
+         {38, 39, 40, 40, 39, 38, 37, 37}},
+        {"PWM mode 2: the value's last digit leads to the kind letter", BLOCK_P, ' ', 'P', {0x81, 0x20}, 39,
+         "RIGHT RIGHT RIGHT LEFT LEFT", {40, 41, 45, 40, 39}},
+        {"data register unsigned: C6-C10", BLOCK_DR, 'D', 'R', {0x81, 0x00, 0x01, 0x23}, 40,
+         "RIGHT RIGHT RIGHT LEFT LEFT LEFT LEFT LEFT", {41, 42, 42, 41, 40, 39, 38, 38}},
     };
     RunWalks(rows, sizeof rows / sizeof rows[0]);
 }

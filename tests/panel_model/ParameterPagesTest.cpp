@@ -231,6 +231,62 @@ TEST(ParameterKeysTest, BrowseStopsByKindAndMode)
     }
 }
 
+// A PI block whose Td is 1.50 s.
+std::vector<int> PiTd150()
+{
+    BYTE r[24] = {0x81};
+    SetNibbleCellConstant(r + 8, 150);
+    return std::vector<int>(r, r + 24);
+}
+
+std::vector<int> RampMode1()
+{
+    BYTE r[40] = {0x81};
+    SetRampMode(r, 1);
+    return std::vector<int>(r, r + 40);
+}
+
+TEST(ParameterKeysTest, LeftAndRightWithinTheValues)
+{
+    struct Row {
+        const char* what;
+        EBlockTable table;
+        std::vector<int> record;
+        const char* choose; // keys that show the block
+        const char* keys;
+        std::vector<int> cursors; // after each key
+    } rows[] = {
+        {"the kind cell: no move", BLOCK_T, {0x81, 0x11, 0x12, 0x34}, "", "RIGHT LEFT", {13, 13}},
+        {"choosing: the kind letter and the number's low digit", BLOCK_T, {0x81, 0x11}, "SEL",
+         "RIGHT RIGHT LEFT LEFT", {15, 15, 13, 13}},
+        {"timer preset 12.34: over the point, not past the digits", BLOCK_T, {0x81, 0x11, 0x12, 0x34}, "",
+         "DOWN RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT", {36, 37, 39, 40, 40, 39, 37, 36}},
+        {"counter preset, browsed and edited", BLOCK_C, {0x81, 0x11, 0x00, 0x12, 0x34}, "SEL UP OK",
+         "DOWN RIGHT SEL RIGHT LEFT LEFT", {36, 37, 37, 38, 37, 36}},
+        {"PI Td 001.50: over the point both ways", BLOCK_PI, PiTd150(), "SEL DOWN DOWN DOWN DOWN OK",
+         "DOWN DOWN DOWN RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT LEFT LEFT LEFT", {21, 37, 53, 54, 55, 57, 58, 58, 57, 55, 54, 53, 53, 53}},
+        {"Modbus ID: its two hex digits", BLOCK_MU, {0x81, 0x10, 0x04, 0x00, 0x01, 0x80, 0x05, 0, 1, 0x27},
+         "SEL DOWN OK", "DOWN RIGHT LEFT LEFT RIGHT", {21, 21, 20, 20, 21}},
+        {"AR mode 1: the first value's digits", BLOCK_AR, RampMode1(), "SEL DOWN DOWN OK",
+         "DOWN RIGHT RIGHT RIGHT RIGHT RIGHT LEFT LEFT LEFT LEFT LEFT", {21, 22, 23, 24, 25, 25, 24, 23, 22, 21, 21}},
+    };
+    for (const Row& row : rows) {
+        ParamStation s;
+        BYTE* r = s.p->BlockRecord(row.table, 1);
+        for (size_t i = 0; i < row.record.size(); ++i)
+            r[i] = BYTE(row.record[i]);
+        s.Enter();
+        s.Keys(row.choose);
+        std::istringstream in(row.keys);
+        std::string key;
+        for (int expected : row.cursors) {
+            in >> key;
+            s.Keys(key);
+            EXPECT_EQ(expected, s.Cursor()) << row.what << " after " << key;
+        }
+    }
+}
+
 TEST(ParameterKeysTest, RampBrowseWalksBothSheets)
 {
     ParamStation s;
