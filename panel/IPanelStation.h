@@ -171,6 +171,9 @@ public:
     // The station's ladder program for the panel's own editor; null for a
     // kind without one.
     virtual IPanelLadderProgram* LadderProgram() { return nullptr; }
+    // An arrow key while the station browses its HMI screens (the screens,
+    // the picked field, the edited value).
+    virtual void HmiArrowKey(CPanelLcd&, int /*key*/) {}
 };
 
 // What ReadFromController reads.
