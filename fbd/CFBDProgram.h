@@ -192,6 +192,18 @@ public:
     void PurgeHmiReferences(int number);
     void PurgeAllHmiReferences();
     BOOL HasElement(const CString& name, int type) const;
+    // An input pin of the element fed by an operand chosen on the panel:
+    // the pin's old wire goes, an analog source (Ai, V, AT, AQ by number)
+    // the diagram lacks is placed left of the element, and the source's
+    // output is joined to the pin by a routed wire through the connection
+    // check. `block` a function block's number ("B%.3d"), `second` its
+    // second output. One undo step and the modified mark; FALSE, nothing
+    // changed, when the pin, the source or the join is refused
+    // (CFBDProgram_PanelWire.cpp).
+    BOOL WireInputToOperand(int index, int pin, int sourceType, int number, BOOL second = FALSE);
+    // The pin's wire removed and its source label cleared: a constant
+    // takes the place of the source. No undo step.
+    void UnwireInput(const CItemBase& item, int pin);
     // The high-speed counter channels the counters of the program use.
     int CountHsCounterChannels() const;
     // The channels one element takes: a counter's 1 kHz modes one, its A/B
@@ -476,6 +488,7 @@ private:
     BOOL NumberOperand(CItemBase& item);
     BOOL NumberBlock(CItemBase& item, const ParameterAsk& ask);
     void AddPins(CItemBase& item);
+    CString PanelSourceName(const CItemBase& target, int sourceType, int number, BOOL& made);
     void SelectElementsNamed(const CString& name, FbdSelection& selection);
     void ExtendSelectionToSplitPoints(FbdSelection& selection);
     void RemoveWire(int index);

@@ -119,8 +119,12 @@ void CFBDView::OnMouseMove(UINT nFlags, CPoint point)
 {
     CScrollView::OnMouseMove(nFlags, point);
     CFBDProgram* program = BindProgram();
+    if (program && program->m_bPanelMode) {
+        AttachPanel();
+        m_panel.ViewMouseMove(*this, point);
+    }
     // A monitored diagram is read-only: the mouse marks nothing.
-    if (program && !program->m_bMonitoring && !program->m_bPanelMode)
+    else if (program && !program->m_bMonitoring)
         OnDiagramMouseMove(nFlags, point);
 }
 

@@ -66,6 +66,7 @@ void CFBDView::AttachPanel()
                    }),
                    *m_pProgram);
     m_panel.SetCommandSink([this](int command) { RunPanelCommand(command); });
+    m_panel.SetHandPointer(true);
     // The station's own place in the menu, shown anew.
     m_panel.Machine()->Refresh();
 }

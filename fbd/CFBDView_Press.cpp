@@ -14,7 +14,7 @@ void CFBDView::OnLButtonDown(UINT nFlags, CPoint point)
     CFBDProgram* program = BindProgram();
     if (program && program->m_bPanelMode) {
         AttachPanel();
-        m_panel.ViewButtonDown(*this, point);
+        m_panel.ViewButtonDown(*this, point, nFlags);
     }
     else if (program)
         OnDiagramLButtonDown(nFlags, point);

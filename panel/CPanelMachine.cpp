@@ -171,7 +171,7 @@ bool OnStatusScreen(const CPanelState& s)
 
 } // namespace
 
-PanelEffects CPanelMachine::OnPress(int key)
+PanelEffects CPanelMachine::OnPress(int key, bool plain)
 {
     if (key < 0 || key >= PANEL_KEY_COUNT)
         return Take();
@@ -183,7 +183,7 @@ PanelEffects CPanelMachine::OnPress(int key)
         if (OnStatusScreen(s) && s.m_bPanelHmiBrowse && !s.m_bPanelPasswordEntry) {
             // Browsing HMI screens: each press steps a field's edit.
             m_station.HmiFieldPress(m_lcd);
-        } else if (OnStatusScreen(s)) {
+        } else if (OnStatusScreen(s) && plain) {
             Arm(PANEL_TIMER_SEL_HOLD, m_station.IsMonitoring() ? PANEL_SEL_HOLD_MONITOR_MS : PANEL_SEL_HOLD_MS);
             if (m_station.IsMonitoring()) {
                 s.m_nPanelEditState = PANEL_EDIT_SEL_PRESS;

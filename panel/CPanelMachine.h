@@ -83,8 +83,9 @@ public:
     // Entering the panel: the status screen, the blink from its off phase.
     PanelEffects Show();
     // A key shown pressed (mouse press or keypad); an arrow drives its key
-    // input on the status screen.
-    PanelEffects OnPress(int key);
+    // input on the status screen. A press with Shift or Ctrl held (`plain`
+    // false) never starts the SEL hold.
+    PanelEffects OnPress(int key, bool plain = true);
     // The release on a key: the key acts.
     PanelEffects OnKey(int key);
     // The release when the press showed a key but the release is on none.

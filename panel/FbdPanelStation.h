@@ -26,6 +26,12 @@ enum : int {
 // the setting's place in its kind's parameter description, `number` the
 // element's place in the list + 1, a real in hundredths.
 enum : int { FBD_EDIT_SET_VALUE = 0, FBD_EDIT_STATE = 1, FBD_EDIT_SETTING = 100 };
+// A setting's input wired to a source chosen on the panel: FBD_EDIT_SOURCE
+// plus the pin, `value` the source's kind (EElemType, or FBD_SOURCE_BLOCK
+// and FBD_SOURCE_BLOCK2 for a block's first and second output) x 1000 plus
+// its number. A clock block's line of settings: FBD_EDIT_CLOCK, `value`
+// the line's group 1-3 (the values are the panel's clock edit values).
+enum : int { FBD_EDIT_CLOCK = 2, FBD_EDIT_SOURCE = 1000, FBD_SOURCE_BLOCK = 55, FBD_SOURCE_BLOCK2 = 56 };
 
 class FbdPanelStation : public ProgramPanelStation, public IFbdPanelSettings, public IFbdPanelEditor {
 public:
@@ -65,6 +71,10 @@ public:
     void HmiFieldPress(CPanelLcd& lcd) override;
     bool HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit) override;
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
+    void HmiArrowKey(CPanelLcd& lcd, int key) override;
+    // Screen `start`, else the next one that exists in that direction
+    // (back to the shown one at the ends); FALSE, browsing ended, for none.
+    bool ShowNextHmiScreen(CPanelLcd& lcd, int start, bool forward);
 
     // An input the panel switches (I, X, the key inputs Z) reaches the
     // element of its name too, so the simulated diagram sees the change.
@@ -135,4 +145,14 @@ private:
 
     CFBDProgram& m_p;
     std::shared_ptr<IPanelItems> m_items;
+    bool ApplyHmiSource(const PanelEdit& edit);
+    bool ApplyHmiClock(const PanelEdit& edit);
+    void HmiStepFieldValue(CPanelLcd& lcd, bool up);
+    void HmiWalkField(CPanelLcd& lcd, bool right);
+    void StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up);
+    void LoadClockField(const BYTE* text);
+
+    CFBDProgram& m_p;
+    // The input pin of the setting an HMI field's constant replaces (0 none).
+    int m_nHmiEditPin = 0;
 };

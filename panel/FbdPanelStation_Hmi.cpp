@@ -10,6 +10,7 @@
 #include "fbd/KindParams.h"
 #include "fbd/sim/FbdHmiRender.h"
 #include "panel/FbdPanelStation_HmiEdit.h"
+#include "panel/PanelWeekdays.h"
 
 #include <algorithm>
 #include <iterator>
@@ -49,6 +50,12 @@ void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
     for (int ch = 0; ch < CFBDProgram::AQ_CHANNELS; ++ch)
         registers[FIRST_AQ_MODE_REGISTER - 201 + ch] = m_p.m_nAqMode[ch];
     out.systemRegisters = registers;
+    const int language = MenuLanguage();
+    out.weekdayGlyphs = [language](int weekday, int glyphs[2]) {
+        CPanelLcd cells;
+        LcdPutWeekdayAbbrev(cells, language, weekday, 0, 1);
+        glyphs[0] = cells.Cell(0), glyphs[1] = cells.Cell(1);
+    };
     for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
         out.lcd[c] = lcd.Cell(c);
         out.editDigits[c] = m_p.m_PanelDigits[c];
@@ -143,6 +150,9 @@ void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
     s.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen->m_chScreen, s.m_nPanelCursor);
     s.m_bPanelHmiFieldEditing = 1;
     HmiBeginFieldEdit(m_p, lcd, screen->m_chScreen);
-    const CItemBase* block = FbdHmiFieldBlock(m_p, screen->m_chScreen + LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS));
+    const BYTE* text = screen->m_chScreen + LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
+    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
+        LoadClockField(text);
+    const CItemBase* block = FbdHmiFieldBlock(m_p, text);
     s.m_strPanelElement = block ? block->m_strName : CString();
 }

@@ -92,6 +92,46 @@ Setting RegisterSetting(const LineDigits& l)
     return {"preset", double(LcdGlyphToChar(l.lcd.Cell(l.line + 6)) == '-' ? -v : v)};
 }
 
+// The kind and number of the reference at `column` (kind x 1000 +
+// number), -1 for none: A, V, AT, AQ by two hexadecimal digits, a block by
+// its three decimal digits after B (b: its second output).
+int SourceOf(const LineDigits& l, int column)
+{
+    const char c = LcdGlyphToChar(l.lcd.Cell(l.line + column));
+    const char before = LcdGlyphToChar(l.lcd.Cell(l.line + column - 1));
+    if (before == 'B' || before == 'b')
+        return (before == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + l.Digits(column, column + 2);
+    const int number = 16 * l.d(column + 1) + l.d(column + 2);
+    const int kind = c == 'T' ? ELEM_AT : c == 'Q' ? ELEM_AQ : c == 'A' ? ELEM_AINPUT : c == 'V' ? ELEM_VINPUT : -1;
+    return kind < 0 || number < 1 ? -1 : kind * 1000 + number;
+}
+
+// The input pin that feeds a setting of a field line (number and setting
+// as the line gives them).
+int SettingPin(const CItemBase& e, int number, int setting)
+{
+    if (const CTimer* t = dynamic_cast<const CTimer*>(&e)) {
+        if (t->m_nNumber != number)
+            return 3;
+        const int mode = t->m_nMode;
+        return mode == 0 || mode == 4 || mode == 6 || mode == 7 ? 2 : 3;
+    }
+    if (const CCounter* c = dynamic_cast<const CCounter*>(&e))
+        return c->m_nMode == COUNTER_MODE_HS_COMPARE ? setting + 2 : 4;
+    if (const CAnalogCompare* g = dynamic_cast<const CAnalogCompare*>(&e))
+        return g->m_nMode <= 2 ? setting + 1 : setting == 1 ? 2 : 3;
+    return dynamic_cast<const CAQ*>(&e) ? 1 : 2;
+}
+
+const CItemBase* ClockBlock(const CFBDProgram& p, const BYTE* line)
+{
+    const int number = HexValue(line[2]) * 16 + HexValue(line[3]);
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (const CRTC* r = dynamic_cast<const CRTC*>(p.m_ItemList.GetAt(i)); r && r->m_nNumber == number)
+            return r;
+    return nullptr;
+}
+
 int IndexOf(const CItemBase* e, const CFBDProgram& p)
 {
     for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
@@ -112,6 +152,7 @@ bool BitEdit(BYTE letter, BYTE hi, BYTE lo, int value, PanelEdit& edit)
 
 bool FbdPanelStation::HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit)
 {
+    m_nHmiEditPin = 0;
     const CHMI* screen = FbdHmiScreenElement(m_p, m_p.m_nPanelHmiScreen);
     const int cursor = m_p.m_nPanelCursor;
     if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
@@ -124,14 +165,24 @@ bool FbdPanelStation::HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit)
         return BitEdit(f[cursor + 1], f[cursor + 2], f[cursor + 3], m_p.m_nPanelHmiBitValue, edit);
     if (f[line] != HMI_CODE_PRESET_ROW)
         return false;
-    const CItemBase* block = FbdHmiFieldBlock(m_p, f + line);
-    const LineDigits digits{lcd, line};
-    const int column = LcdGlyphToChar(lcd.Cell(line + 1)) == 'D' ? 8 : LcdGlyphToChar(lcd.Cell(line + 2)) == 'Q' ? 7 : 6;
-    // A source chosen on the panel is wired with the diagram, not here.
-    if (!block || digits.Reference(column))
+    const CItemBase* block = f[line + 1] == 'R' ? ClockBlock(m_p, f + line) : FbdHmiFieldBlock(m_p, f + line);
+    if (!block)
         return false;
+    const LineDigits digits{lcd, line};
     const int number = HexValue(f[line + 2]) * 16 + HexValue(f[line + 3]);
     const int setting = HexValue(f[line + 5]);
+    if (f[line + 1] == 'R') {
+        edit = {ELEM_RTC, IndexOf(block, m_p) + 1, FBD_EDIT_CLOCK, setting};
+        return true;
+    }
+    const int column = LcdGlyphToChar(lcd.Cell(line + 1)) == 'D' ? 8 : LcdGlyphToChar(lcd.Cell(line + 2)) == 'Q' ? 7 : 6;
+    if (digits.Reference(column)) {
+        const int source = SourceOf(digits, column);
+        if (source < 0)
+            return false;
+        edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SOURCE + SettingPin(*block, number, setting), source};
+        return true;
+    }
     if (const CAQ* aq = dynamic_cast<const CAQ*>(block)) {
         const int channel = std::atoi(aq->m_strName.Right(2));
         const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
@@ -155,6 +206,7 @@ bool FbdPanelStation::HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit)
         const bool real = params->fields[k].form == PARAM_REAL;
         const int value = int(std::lround(real ? s.value * 100 : s.value));
         edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SETTING + k, value};
+        m_nHmiEditPin = SettingPin(*block, number, setting);
         return true;
     }
     return false;
@@ -173,6 +225,10 @@ bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
         MarkModified();
         return true;
     }
+    if (edit.field == FBD_EDIT_CLOCK)
+        return ApplyHmiClock(edit);
+    if (edit.field >= FBD_EDIT_SOURCE)
+        return ApplyHmiSource(edit);
     const int index = edit.number - 1;
     const CKindParams* params = FindKindParams(edit.table);
     const int k = edit.field - FBD_EDIT_SETTING;
@@ -186,8 +242,12 @@ bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
     const double value = field.form == PARAM_REAL ? edit.value / 100.0 : edit.value;
     const BOOL stored = m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
         SetParamValue(item, field.key, value);
+        // The constant takes the place of a source the setting had.
+        if (m_nHmiEditPin > 0)
+            m_p.UnwireInput(item, m_nHmiEditPin);
         return IDOK;
     });
+    m_nHmiEditPin = 0;
     if (!stored)
         return false;
     if (dynamic_cast<const CCounter*>(&e))

@@ -173,6 +173,9 @@ public:
     virtual IPanelLadderProgram* LadderProgram() { return nullptr; }
     // The FBD block editor (panel/FbdEditor.h); null for a kind without one.
     virtual class IFbdPanelEditor* FbdEditor() { return nullptr; }
+    // An arrow key while the station browses its HMI screens (the screens,
+    // the picked field, the edited value).
+    virtual void HmiArrowKey(CPanelLcd&, int /*key*/) {}
 };
 
 // What ReadFromController reads.

@@ -22,7 +22,7 @@ void CPanelHost::Detach()
     m_nPressedAnalogButton = -1;
 }
 
-PanelEffects CPanelHost::MouseDown(CPoint at)
+PanelEffects CPanelHost::MouseDown(CPoint at, UINT flags)
 {
     if (!m_machine)
         return {};
@@ -30,7 +30,7 @@ PanelEffects CPanelHost::MouseDown(CPoint at)
         for (int b = 0; b < PANEL_ANALOG_BUTTONS; ++b)
             if (m_layout.m_analogButtonRects[n][b].PtInRect(at))
                 m_nPressedAnalogButton = 3 * n + b;
-    PanelEffects effects = m_machine->OnPress(HitTestPanelKey(m_layout, at));
+    PanelEffects effects = m_machine->OnPress(HitTestPanelKey(m_layout, at), flags == MK_LBUTTON);
     effects.repaint = effects.repaint || m_nPressedAnalogButton >= 0;
     return effects;
 }
@@ -135,9 +135,38 @@ void CPanelHost::CarryOut(CScrollView& view, const PanelEffects& effects)
         m_commandSink(effects.command);
 }
 
-BOOL CPanelHost::ViewButtonDown(CScrollView& view, CPoint client)
+bool CPanelHost::ClickableAt(CPoint at) const
 {
-    const PanelEffects effects = MouseDown(LogicalOf(view, client));
+    if (!m_machine)
+        return false;
+    if (HitTestPanelKey(m_layout, at) != PANEL_KEY_NONE)
+        return true;
+    if (m_machine->Station().IsMonitoring())
+        return false;
+    if (HitTestRectList(m_layout.m_inputLedRects, at) >= 0 || HitTestRectList(m_layout.m_expInputLedRects, at) >= 0)
+        return true;
+    for (int n = 0; n < m_layout.m_nAnalogChannels; ++n)
+        for (int b = 0; b < PANEL_ANALOG_BUTTONS; ++b)
+            if (m_layout.m_analogButtonRects[n][b].PtInRect(at))
+                return true;
+    return false;
+}
+
+void CPanelHost::ShowPointer(CScrollView& view, CPoint client) const
+{
+    if (m_bHandPointer)
+        view.SetCursor(ClickableAt(LogicalOf(view, client)) ? PANEL_CURSOR_HAND : UINT(IDC_ARROW));
+}
+
+void CPanelHost::ViewMouseMove(CScrollView& view, CPoint client)
+{
+    ShowPointer(view, client);
+}
+
+BOOL CPanelHost::ViewButtonDown(CScrollView& view, CPoint client, UINT flags)
+{
+    ShowPointer(view, client);
+    const PanelEffects effects = MouseDown(LogicalOf(view, client), flags);
     if (!m_machine || (!m_machine->KeyDown() && m_nPressedAnalogButton < 0))
         return FALSE;
     view.SetCapture();
@@ -147,6 +176,7 @@ BOOL CPanelHost::ViewButtonDown(CScrollView& view, CPoint client)
 
 void CPanelHost::ViewButtonUp(CScrollView& view, CPoint client)
 {
+    ShowPointer(view, client);
     const PanelEffects effects = MouseUp(LogicalOf(view, client));
     view.ReleaseCapture();
     CarryOut(view, effects);

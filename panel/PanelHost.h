@@ -16,6 +16,10 @@
 class CDC;
 class CProgramBase;
 
+// The hand over what a click on the panel acts on (the resources' cursor,
+// the one the simulated diagram shows over its switches).
+const UINT PANEL_CURSOR_HAND = 221;
+
 class CPanelHost {
 public:
     // A machine over the station (a new one when the station changed).
@@ -27,8 +31,10 @@ public:
     PanelLayout& Layout() { return m_layout; }
     const PanelLayout& Layout() const { return m_layout; }
 
-    // The left button went down or up at a logical point of the view.
-    PanelEffects MouseDown(CPoint logical);
+    // The left button went down or up at a logical point of the view;
+    // `flags` the button message's (MK_*): a press with Shift or Ctrl held
+    // is no plain press.
+    PanelEffects MouseDown(CPoint logical, UINT flags = MK_LBUTTON);
     PanelEffects MouseUp(CPoint logical);
     // A digit of the numeric keypad: the key it stands for shows pressed and
     // its centre is where the pointer goes (FALSE: no key, for 5).
@@ -42,8 +48,15 @@ public:
     // captures the mouse, the keypad moves the pointer onto its key, the
     // panel tick is TIMER_PANEL_BLINK. FALSE when the message is not the
     // panel's.
-    BOOL ViewButtonDown(CScrollView& view, CPoint client);
+    BOOL ViewButtonDown(CScrollView& view, CPoint client, UINT flags = MK_LBUTTON);
     void ViewButtonUp(CScrollView& view, CPoint client);
+    // The pointer moved: the hand over what a click acts on, when the view
+    // asked for it (SetHandPointer); presses and releases show it too.
+    void ViewMouseMove(CScrollView& view, CPoint client);
+    void SetHandPointer(bool on) { m_bHandPointer = on; }
+    // Whether a click at a logical point acts: a key, and while the station
+    // is not monitored an input switch or an analog step button.
+    bool ClickableAt(CPoint logical) const;
     BOOL ViewKeyDown(CScrollView& view, UINT nChar);
     void ViewKeyUp(CScrollView& view, UINT nChar);
     BOOL ViewTimer(CScrollView& view, UINT_PTR id);
@@ -65,12 +78,15 @@ public:
     void SetCommandSink(std::function<void(int)> sink) { m_commandSink = std::move(sink); }
 
 private:
+    void ShowPointer(CScrollView& view, CPoint client) const;
+
     std::unique_ptr<IPanelStation> m_station;
     std::unique_ptr<CPanelMachine> m_machine;
     CProgramBase* m_program = nullptr;
     PanelLayout m_layout;
     int m_nPressedAnalogButton = -1;
     std::function<void(int)> m_commandSink;
+    bool m_bHandPointer = false;
 };
 
 // The panel tick: one view timer for both station kinds (TIMER_PANEL_BLINK,

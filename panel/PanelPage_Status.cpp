@@ -13,7 +13,7 @@ bool ArrowsFree(const CPanelMachine& m)
 {
     const CPanelState& s = m.State();
     return (!m.Station().KeyInputsEnabled() || s.m_bSelHeld) && s.m_nActiveHmiScreens == 0
-           && !s.m_bPanelHmiFieldMode;
+           && !s.m_bPanelHmiFieldMode && !s.m_bPanelHmiBrowse;
 }
 
 void StepPage(CPanelMachine& m, int step)
@@ -68,6 +68,19 @@ void CommitHmiField(CPanelMachine& m)
         m.State().m_bPanelHmiFieldEditing = 0;
 }
 
+// The arrows on a browsed HMI screen are the station's.
+bool BrowsingHmi(const CPanelMachine& m)
+{
+    return m.State().m_bPanelHmiBrowse != 0;
+}
+
+template <int Key>
+void HmiArrow(CPanelMachine& m)
+{
+    m.Station().HmiArrowKey(m.Lcd(), Key);
+    m.RestartBlink();
+}
+
 void OpenMenu(CPanelMachine& m)
 {
     CPanelState& s = m.State();
@@ -98,6 +111,10 @@ public:
             {PANEL_KEY_ESC, PasswordStored, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, OpenMenu, PANEL_PAGE_MAIN_MENU},
             {PANEL_KEY_OK, EditingHmiField, CommitHmiField, PANEL_PAGE_STATUS},
+            {PANEL_KEY_UP, BrowsingHmi, HmiArrow<PANEL_KEY_UP>, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, BrowsingHmi, HmiArrow<PANEL_KEY_DOWN>, PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, EditingHmiField, HmiArrow<PANEL_KEY_LEFT>, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, EditingHmiField, HmiArrow<PANEL_KEY_RIGHT>, PANEL_PAGE_SAME},
         };
         return rows;
     }

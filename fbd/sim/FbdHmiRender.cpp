@@ -53,6 +53,19 @@ private:
     void Fill(int from, int to, int glyph) { m_c.Fill(from, to, glyph); }
     void Digits(int cell, const int* digits, int count) { m_c.Copy(cell, digits, count); }
     void TwoDigits(int cell, int v) { m_c.TwoDigits(cell, v); }
+    void Weekday(int cell, int weekday)
+    {
+        static const char* const kDays[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+        int g[2] = {LCD_GLYPH_BLANK, LCD_GLYPH_BLANK};
+        if (weekday < 0 || weekday > 6)
+            ;
+        else if (m_out.weekdayGlyphs)
+            m_out.weekdayGlyphs(weekday, g);
+        else
+            g[0] = CharToLcdGlyph(kDays[weekday][0]), g[1] = CharToLcdGlyph(kDays[weekday][1]);
+        Put(cell, g[0]);
+        Put(cell + 1, g[1]);
+    }
     void Edit(int cell)
     {
         if (cell >= 0 && cell < HMI_SCREEN_CELLS)
@@ -294,7 +307,7 @@ void CRenderer::ClockLine(int base, int number, BOOL setting, int selector)
                 Put(base + 7, LCD_GLYPH_BLANK);
                 Put(base + 10, LCD_GLYPH_COLON);
                 if (Live())
-                    TwoDigits(base + 5, now.weekday), TwoDigits(base + 8, now.hour), TwoDigits(base + 11, now.minute);
+                    Weekday(base + 5, now.weekday), TwoDigits(base + 8, now.hour), TwoDigits(base + 11, now.minute);
             }
             return;
         }
@@ -322,7 +335,9 @@ void CRenderer::ClockLine(int base, int number, BOOL setting, int selector)
             return;
         }
         if (r.m_nMode == RTC_MODE_COMPENSATE) {
-            if (selector == 2) {
+            if (selector == 1) {
+                Weekday(base + 8, r.m_nOnWeekday);
+            } else if (selector == 2) {
                 TwoDigits(base + 5, r.m_nOnHour);
                 Put(base + 7, LCD_GLYPH_COLON);
                 TwoDigits(base + 8, r.m_nOnMinute);
@@ -334,7 +349,9 @@ void CRenderer::ClockLine(int base, int number, BOOL setting, int selector)
             return;
         }
         if (selector == 1) {
+            Weekday(base + 5, r.m_nOnWeekday);
             Put(base + 7, LCD_GLYPH_DASH);
+            Weekday(base + 8, r.m_nOffWeekday);
         } else {
             const BOOL on = selector == 2;
             TwoDigits(base + 5, on ? r.m_nOnHour : r.m_nOffHour);

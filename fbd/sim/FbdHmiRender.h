@@ -26,6 +26,9 @@ struct CFBDHmiRender {
     // The operand code of a block input's source (" " for a constant);
     // the program's own codes when none is given.
     std::function<CString(const CItemBase&, int)> operandCode;
+    // The two glyphs of a weekday's abbreviation (0 Sunday); English
+    // letters when none is given.
+    std::function<void(int weekday, int glyphs[2])> weekdayGlyphs;
 
     // ---- what the render writes ----
     int lcd[HMI_SCREEN_CELLS] = {};

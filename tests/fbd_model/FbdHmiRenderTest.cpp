@@ -173,7 +173,7 @@ TEST_F(FbdHmiRenderTest, ClockLinesShowThePcWhileSimulatingAndTheRelayWhileMonit
     EXPECT_EQ(" R03=25.12.31   ", Row(0));
     r.m_nMode = 0;
     Render();
-    EXPECT_EQ(" R03=03 23:59   ", Row(0));
+    EXPECT_EQ(" R03=WE 23:59   ", Row(0)) << "the weekday by its abbreviation";
     RelayClockTime = saved;
 }
 

@@ -137,8 +137,8 @@ TEST_F(FbdHmiPanelTest, SourceStepsAndOkStoresTheConstant)
     EXPECT_EQ(" T01=00.00Sec   ", Lcd(1));
 }
 
-// A wired preset shows its source when its edit begins; a reference on the
-// line is not stored by OK.
+// A wired preset shows its source when its edit begins; OK on it keeps the
+// source wired and the preset as it was.
 TEST_F(FbdHmiPanelTest, WiredPresetShowsItsSource)
 {
     Add(ELEM_AINPUT, "A02");
@@ -152,7 +152,8 @@ TEST_F(FbdHmiPanelTest, WiredPresetShowsItsSource)
     EXPECT_EQ(LCD_COLUMNS + 8, p.m_nPanelCursor);
     EXPECT_EQ(" T01= A02 Sec   ", Lcd(1)) << "column 9 blanked, the unit kept";
     m.OnKey(PANEL_KEY_OK);
-    EXPECT_TRUE(p.m_bPanelHmiFieldEditing) << "a source is not stored from the panel";
+    EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
+    EXPECT_EQ(" A02", std::string(p.GetOperandCode(*timer, 3).GetString()));
     EXPECT_FLOAT_EQ(12.34f, timer->m_fPreset1);
 }
 

@@ -1,0 +1,98 @@
+// The panel's choice of a block input's source carried into the diagram: the
+// source element made when missing, its output wired to the input.
+#include "fbd/CFBDProgram.h"
+
+#include "fbd/BlockNumbers.h"
+#include "link/CBlockNameTable.h"
+#include "fbd/CItemBase.h"
+#include "fbd/EElemType.h"
+#include "fbd/ElementFactory.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+bool IsAnalogOperand(int type)
+{
+    return type == ELEM_AINPUT || type == ELEM_VINPUT || type == ELEM_AT || type == ELEM_AQ;
+}
+
+// The operand of that kind whose name ends in the number's digits.
+CItemBase* OperandNumbered(const CFBDProgram& p, int type, int number)
+{
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
+        CItemBase* e = p.m_ItemList.GetAt(i);
+        const int kind = e->m_nType;
+        if (kind == type && std::atoi(e->m_strName.Right(2)) == number)
+            return e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CFBDProgram::UnwireInput(const CItemBase& item, int pin)
+{
+    // The label goes first: the repair after the cut would wire it again.
+    const int index = FindPin(item.m_strName, pin, PIN_INPUT);
+    if (index >= 0) {
+        CItemPin& p = m_PinList.GetAt(index);
+        p.m_strSource.Empty();
+        p.m_nPeerId = 0;
+    }
+    DisconnectPin(item, pin, PIN_INPUT);
+}
+
+// The name of the source, made and placed left of the target when the
+// diagram has no analog operand of that number; empty for none.
+CString CFBDProgram::PanelSourceName(const CItemBase& target, int sourceType, int number, BOOL& made)
+{
+    made = FALSE;
+    CString name;
+    if (!IsAnalogOperand(sourceType)) {
+        name.Format("B%.3d", number);
+        return m_ItemList.FindByName(name) && name != target.m_strName ? name : CString();
+    }
+    if (const CItemBase* source = OperandNumbered(*this, sourceType, number))
+        return source->m_strName;
+    CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, sourceType) : nullptr;
+    std::unique_ptr<CItemBase> item(CreateElementOfType(sourceType));
+    if (!item || !entry || number > int(entry->m_names.size()))
+        return CString();
+    item->m_nType = sourceType;
+    item->m_nPinCount = DefaultPinCount(sourceType);
+    item->SetName(entry->m_names[size_t(number - 1)]);
+    item->m_ptPos = CPoint(std::max(10, int(target.m_ptPos.x) - 120), target.m_ptPos.y);
+    MarkBlockNumberUsed(*m_pBlockNames, *item);
+    AddPins(*item);
+    name = item->m_strName;
+    m_ItemList.Add(item.release());
+    made = TRUE;
+    return name;
+}
+
+BOOL CFBDProgram::WireInputToOperand(int index, int pin, int sourceType, int number, BOOL second)
+{
+    if (index < 0 || index >= m_ItemList.GetCount() || number < 1)
+        return FALSE;
+    const CItemBase& target = *m_ItemList.GetAt(index);
+    if (FindPin(target.m_strName, pin, PIN_INPUT) < 0)
+        return FALSE;
+    BOOL made = FALSE;
+    const CString sourceName = PanelSourceName(target, sourceType, number, made);
+    const int sourcePin = IsAnalogOperand(sourceType) ? 0 : second ? 2 : 1;
+    if (sourceName.IsEmpty() || FindPin(sourceName, sourcePin, PIN_OUTPUT) < 0) {
+        if (made)
+            RemoveElement(m_ItemList.GetCount() - 1);
+        return FALSE;
+    }
+    UnwireInput(target, pin);
+    Connect(CItemPin(m_PinList.GetAt(FindPin(sourceName, sourcePin, PIN_OUTPUT))),
+            CItemPin(m_PinList.GetAt(FindPin(target.m_strName, pin, PIN_INPUT))), 0);
+    // A refused join leaves the pin without a source, as the tools do;
+    // either way the change is one step.
+    CommitEdit();
+    return m_PinList.GetAt(FindPin(target.m_strName, pin, PIN_INPUT)).m_strSource == sourceName;
+}
