@@ -4,6 +4,7 @@
 #include "project/ProjectFileFormat.h"
 
 #include "project/CProjectFile.h"
+#include "platform/Settings.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
 
@@ -180,6 +181,8 @@ BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations,
 
 BOOL ReadProjectFile(const CString& path, ProjectStationList& stations, int* pBrandFlag)
 {
+    // Every station asks the same settings and model files: read them once.
+    CSettingsReadScope settingsOnce;
     CProjectFile file;
     if (!file.Open(path, CFile::modeRead))
         return FALSE;
