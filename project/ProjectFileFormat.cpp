@@ -64,7 +64,7 @@ BOOL WriteStationBody(CProjectFile& file, const ProjectStation& station)
 CProgramBase* ReadStationBody(CProjectFile& file, int kind)
 {
     if (kind == STATION_LADDER) {
-        auto* program = new CLadderProgram;
+        auto* program = new CLadderProgram(CLadderProgram::ForLoading{});
         if (program->Load(&file, LADDER_LOAD_OPENING) == LADDER_LOAD_OK)
             return program;
         delete program;
