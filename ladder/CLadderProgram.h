@@ -142,6 +142,11 @@ class CLadderProgram : public CProgramBase {
 public:
     // ---- life cycle and layout ----
     CLadderProgram();
+    // A program about to be loaded from a file: the row comments, which the
+    // load clears itself, are cleared once by the load rather than here too.
+    // Load must follow before the comments are read.
+    struct ForLoading {};
+    explicit CLadderProgram(ForLoading);
     ~CLadderProgram() override;
     CLadderProgram(const CLadderProgram&) = delete;
     CLadderProgram& operator=(const CLadderProgram&) = delete;
@@ -455,6 +460,8 @@ private:
     void ShiftRowsUp(int row, int count, BOOL withBoxes);
     void InitText();
     void BlankProgramText();
+    void Construct(bool clearComments);
+    void InitText(bool clearComments);
     void InitLegends();
     void ResetTableDefaults(EBlockTable table);
     void StoreBody(CArchive& ar);
@@ -477,4 +484,8 @@ private:
     void FinishLoad();
     void ClearUsedTables();
     void MarkCoilBlocks(BOOL fiveContact);
+    void ClearCommentsLeftForLoad();
+
+    // Set while the row comments wait for the load to clear them.
+    bool m_bCommentsLeftForLoad = false;
 };

@@ -92,10 +92,12 @@ void LoadCountedText(CArchive& ar, char* field, int width)
     ReadCountedText(ar, field, width);
 }
 
-// The comment lines of the first `rows` rows, cleared as one block.
-void LoadRowComments(CArchive& ar, char (*comments)[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH], int rows)
+// The comment lines of the first `rows` rows; the first `clearRows` rows
+// (at least `rows`) are cleared as one block first.
+void LoadRowComments(CArchive& ar, char (*comments)[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH], int rows,
+                     int clearRows)
 {
-    std::memset(comments, 0, sizeof comments[0] * rows);
+    std::memset(comments, 0, sizeof comments[0] * std::max(rows, clearRows));
     for (int r = 0; r < rows; ++r)
         for (int line = 0; line < LADDER_COMMENT_LINES; ++line)
             ReadCountedText(ar, comments[r][line], LADDER_COMMENT_WIDTH);
@@ -133,9 +135,18 @@ int CLadderProgram::Load(CFile* file, int context)
     CArchive ar(file, CArchive::load);
     int result = Serialize(ar, context);
     ar.Close();
+    ClearCommentsLeftForLoad();
     if (result == LADDER_LOAD_OK && ar.IsFailed())
         result = LADDER_LOAD_FAILED;
     return result;
+}
+
+// A load that stopped before the comments leaves them cleared all the same.
+void CLadderProgram::ClearCommentsLeftForLoad()
+{
+    if (m_bCommentsLeftForLoad)
+        std::memset(m_RowComments, 0, sizeof m_RowComments);
+    m_bCommentsLeftForLoad = false;
 }
 
 int CLadderProgram::Save(CFile* file)
@@ -400,7 +411,8 @@ BOOL CLadderProgram::LoadProgramGroups(CArchive& ar)
     FixTimerFieldRows();
     m_pSymbols->RemoveAll();
     const BOOL symbolsRead = m_pSymbols->Load(ar);
-    LoadRowComments(ar, m_RowComments, rows);
+    LoadRowComments(ar, m_RowComments, rows, m_bCommentsLeftForLoad ? LADDER_MAX_ROWS : rows);
+    m_bCommentsLeftForLoad = false;
     for (int f = 0; f < 8; ++f)
         LoadCountedText(ar, PrintTitleField(m_PrintTitle, f), PRINT_TITLE_WIDTHS[f]);
     ar.Read(m_UserGlyphs, sizeof m_UserGlyphs);

@@ -91,6 +91,16 @@ const int LEGEND_LENGTHS_NEW[LADDER_LEGEND_COUNT] = {14, 6, 14, 15, 14, 18, 18, 
 
 CLadderProgram::CLadderProgram()
 {
+    Construct(true);
+}
+
+CLadderProgram::CLadderProgram(ForLoading)
+{
+    Construct(false);
+}
+
+void CLadderProgram::Construct(bool clearComments)
+{
     for (int table = 0; table < BLOCK_TABLE_COUNT; ++table)
         m_BlockAreas[table] = BlockArea(EBlockTable(table));
     m_nKind = 0;
@@ -118,7 +128,7 @@ CLadderProgram::CLadderProgram()
     m_MonitorValues[1] = 12;
     m_nPrintSetting = 1;
     m_nLayoutLines = m_nLineCapacity;
-    InitText();
+    InitText(clearComments);
     std::memset(m_RegisterValues, 0, sizeof m_RegisterValues);
     std::memset(m_HmiUsed, 0, sizeof m_HmiUsed);
     m_nUsedRegisters = 0;
@@ -139,6 +149,7 @@ CLadderProgram::~CLadderProgram()
 // The text of an empty three-contact program: blanks, the link bytes of the
 // three contact cells 0, no attributes.
 void CLadderProgram::BlankProgramText()
+void CLadderProgram::InitText(bool clearComments)
 {
     std::memset(m_LadderText, ' ', sizeof m_LadderText);
     std::memset(m_CellAttr, 0, sizeof m_CellAttr);
@@ -151,7 +162,9 @@ void CLadderProgram::InitText()
 {
     BlankProgramText();
     std::memset(m_RowFlags, 0, sizeof m_RowFlags);
-    std::memset(m_RowComments, 0, sizeof m_RowComments);
+    if (clearComments)
+        std::memset(m_RowComments, 0, sizeof m_RowComments);
+    m_bCommentsLeftForLoad = !clearComments;
     std::memset(&m_PrintTitle, 0, sizeof m_PrintTitle);
     std::memset(m_HmiScreens, 0, sizeof m_HmiScreens);
     for (HmiScreen& screen : m_HmiScreens)

@@ -7,6 +7,7 @@
 #include "link/AppGlobals.h"
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
+#include "platform/Settings.h"
 
 #include <sys/stat.h>
 
@@ -268,6 +269,8 @@ struct CachedModelFiles {
     FileStamp typ;
     std::vector<CString> descriptions;
     std::vector<CModelType> types;
+    // The settings read generation the stamps were last checked under.
+    unsigned checkedGeneration = 0;
 };
 
 } // namespace
@@ -279,11 +282,18 @@ BOOL ReadModelFilesCached(int series, std::vector<CString>& descriptions,
     static std::map<std::string, CachedModelFiles> cache;
     const CString spePath = ModelFilePath(series, "spe");
     const CString typPath = ModelFilePath(series, "typ");
-    const FileStamp spe = StampOf(spePath);
-    const FileStamp typ = StampOf(typPath);
     const std::string key = std::string(spePath) + '\n' + std::string(typPath);
+    // Within one read scope (a project load) the files are checked once.
+    const unsigned generation = SettingsReadGeneration();
     std::lock_guard<std::mutex> lock(guard);
     auto it = cache.find(key);
+    if (generation != 0 && it != cache.end() && it->second.checkedGeneration == generation) {
+        descriptions = it->second.descriptions;
+        types = it->second.types;
+        return TRUE;
+    }
+    const FileStamp spe = StampOf(spePath);
+    const FileStamp typ = StampOf(typPath);
     if (it == cache.end() || !(it->second.spe == spe) || !(it->second.typ == typ)) {
         CachedModelFiles fresh;
         if (!spe.exists || !typ.exists || !ReadModelDescriptions(spePath, fresh.descriptions)
@@ -295,6 +305,7 @@ BOOL ReadModelFilesCached(int series, std::vector<CString>& descriptions,
         fresh.typ = typ;
         it = cache.insert_or_assign(key, std::move(fresh)).first;
     }
+    it->second.checkedGeneration = generation;
     descriptions = it->second.descriptions;
     types = it->second.types;
     return TRUE;

@@ -11,8 +11,11 @@
 #include <QVariant>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -72,6 +75,73 @@ std::unique_ptr<QSettings> OpenStore(const CString& path)
     return std::make_unique<QSettings>(QString::fromStdString(OsPath(path)), QSettings::IniFormat);
 }
 
+// The values read while a read scope lives; an absent value is remembered
+// as absent.
+struct ReadScopeCache {
+    int depth = 0;
+    unsigned generation = 0;
+    unsigned lastGeneration = 0;
+    std::optional<CString> profilePath;
+    std::map<std::string, std::optional<CString>> values;
+};
+
+ReadScopeCache& ScopeCache()
+{
+    static ReadScopeCache cache;
+    return cache;
+}
+
+std::mutex& ScopeGuard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+// Called with the scope guard held.
+void ForgetLocked(ReadScopeCache& cache)
+{
+    cache.profilePath.reset();
+    cache.values.clear();
+    if (cache.depth == 0)
+        return;
+    cache.generation = ++cache.lastGeneration;
+    if (cache.generation == 0)
+        cache.generation = ++cache.lastGeneration;
+}
+
+void ForgetScopeValues()
+{
+    std::lock_guard<std::mutex> lock(ScopeGuard());
+    ForgetLocked(ScopeCache());
+}
+
+std::optional<CString> ReadProfileValue(const char* section, const char* entry)
+{
+    std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
+    QVariant value = settings->value(ProfileKey(section, entry));
+    if (!value.isValid())
+        return std::nullopt;
+    return FromQt(value.toString());
+}
+
+// The stored text of an entry, or none; served from the scope when one lives.
+std::optional<CString> ProfileValue(const char* section, const char* entry)
+{
+    const std::string key = std::string(section) + '\n' + entry;
+    {
+        std::lock_guard<std::mutex> lock(ScopeGuard());
+        ReadScopeCache& cache = ScopeCache();
+        auto it = cache.values.find(key);
+        if (cache.depth > 0 && it != cache.values.end())
+            return it->second;
+    }
+    std::optional<CString> value = ReadProfileValue(section, entry);
+    std::lock_guard<std::mutex> lock(ScopeGuard());
+    if (ScopeCache().depth > 0)
+        ScopeCache().values[key] = value;
+    return value;
+}
+
 // Writes the store out; FALSE when the file could not be written.
 BOOL Commit(QSettings& settings)
 {
@@ -81,8 +151,33 @@ BOOL Commit(QSettings& settings)
 
 } // namespace
 
+CSettingsReadScope::CSettingsReadScope()
+{
+    std::lock_guard<std::mutex> lock(ScopeGuard());
+    ReadScopeCache& cache = ScopeCache();
+    if (cache.depth++ == 0)
+        ForgetLocked(cache);
+}
+
+CSettingsReadScope::~CSettingsReadScope()
+{
+    std::lock_guard<std::mutex> lock(ScopeGuard());
+    ReadScopeCache& cache = ScopeCache();
+    if (--cache.depth == 0) {
+        ForgetLocked(cache);
+        cache.generation = 0;
+    }
+}
+
+unsigned SettingsReadGeneration()
+{
+    std::lock_guard<std::mutex> lock(ScopeGuard());
+    return ScopeCache().generation;
+}
+
 void SetRegistryKey(const CString& key)
 {
+    ForgetScopeValues();
     std::lock_guard<std::mutex> lock(KeyGuard());
     RegistryKey() = key.IsEmpty() ? CString(kDefaultKey) : key;
 }
@@ -101,6 +196,7 @@ static CString& ProfileName()
 
 void SetProfileFileName(const CString& name)
 {
+    ForgetScopeValues();
     std::lock_guard<std::mutex> lock(KeyGuard());
     ProfileName() = name.IsEmpty() ? CString(kDefaultProfileName) : name;
 }
@@ -112,7 +208,9 @@ CString GetConfigDir()
     return dir;
 }
 
-CString GetProfilePath()
+namespace {
+
+CString ReadProfilePath()
 {
     CString name;
     {
@@ -122,6 +220,25 @@ CString GetProfilePath()
     return PathJoin(GetConfigDir(), name);
 }
 
+} // namespace
+
+CString GetProfilePath()
+{
+    {
+        std::lock_guard<std::mutex> lock(ScopeGuard());
+        ReadScopeCache& cache = ScopeCache();
+        if (cache.depth == 0)
+            return ReadProfilePath();
+        if (cache.profilePath)
+            return *cache.profilePath;
+    }
+    CString path = ReadProfilePath();
+    std::lock_guard<std::mutex> lock(ScopeGuard());
+    if (ScopeCache().depth > 0)
+        ScopeCache().profilePath = path;
+    return path;
+}
+
 CString GetClassesPath()
 {
     return PathJoin(GetConfigDir(), "classes.ini");
@@ -129,26 +246,21 @@ CString GetClassesPath()
 
 CString GetProfileString(const char* section, const char* entry, const char* defaultValue)
 {
-    std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
-    QVariant value = settings->value(ProfileKey(section, entry));
-    if (!value.isValid())
-        return CString(defaultValue);
-    return FromQt(value.toString());
+    std::optional<CString> value = ProfileValue(section, entry);
+    return value ? *value : CString(defaultValue);
 }
 
 int GetProfileInt(const char* section, const char* entry, int defaultValue)
 {
-    std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
-    QVariant value = settings->value(ProfileKey(section, entry));
-    if (!value.isValid())
-        return defaultValue;
-    return StrToInt(FromQt(value.toString()));
+    std::optional<CString> value = ProfileValue(section, entry);
+    return value ? StrToInt(*value) : defaultValue;
 }
 
 BOOL WriteProfileString(const char* section, const char* entry, const char* value)
 {
     if (!value)
         return DeleteProfileEntry(section, entry);
+    ForgetScopeValues();
     std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
     settings->setValue(ProfileKey(section, entry), ToQt(CString(value)));
     return Commit(*settings);
@@ -163,6 +275,7 @@ BOOL WriteProfileInt(const char* section, const char* entry, int value)
 
 BOOL DeleteProfileEntry(const char* section, const char* entry)
 {
+    ForgetScopeValues();
     std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
     settings->remove(entry ? ProfileKey(section, entry) : ToQt(CString(section)));
     return Commit(*settings);

@@ -26,6 +26,22 @@ BOOL WriteProfileInt(const char* section, const char* entry, int value);
 // Removes an entry, or the whole section when entry is null.
 BOOL DeleteProfileEntry(const char* section, const char* entry);
 
+// While one lives, each value of the application's store is read from disk
+// once and then served from memory: loading many stations asks the same
+// values for each. A write, a delete or a new key or file name through this
+// process forgets what was read. Scopes nest; the last one out forgets too.
+class CSettingsReadScope {
+public:
+    CSettingsReadScope();
+    ~CSettingsReadScope();
+    CSettingsReadScope(const CSettingsReadScope&) = delete;
+    CSettingsReadScope& operator=(const CSettingsReadScope&) = delete;
+};
+// Non-zero while a read scope lives, and different for each outermost scope
+// (and after each forgetting): a cache checked once under one value need not
+// be checked again under it.
+unsigned SettingsReadGeneration();
+
 // The default value of a registry-style key path such as
 // "HX5.Document\\shell\\open\\command" (either separator).
 BOOL SetClassesKeyDefault(const CString& keyPath, const CString& value);

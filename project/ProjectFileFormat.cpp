@@ -4,6 +4,7 @@
 #include "project/ProjectFileFormat.h"
 
 #include "project/CProjectFile.h"
+#include "platform/Settings.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
 
@@ -63,7 +64,7 @@ BOOL WriteStationBody(CProjectFile& file, const ProjectStation& station)
 CProgramBase* ReadStationBody(CProjectFile& file, int kind)
 {
     if (kind == STATION_LADDER) {
-        auto* program = new CLadderProgram;
+        auto* program = new CLadderProgram(CLadderProgram::ForLoading{});
         if (program->Load(&file, LADDER_LOAD_OPENING) == LADDER_LOAD_OK)
             return program;
         delete program;
@@ -180,6 +181,8 @@ BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations,
 
 BOOL ReadProjectFile(const CString& path, ProjectStationList& stations, int* pBrandFlag)
 {
+    // Every station asks the same settings and model files: read them once.
+    CSettingsReadScope settingsOnce;
     CProjectFile file;
     if (!file.Open(path, CFile::modeRead))
         return FALSE;

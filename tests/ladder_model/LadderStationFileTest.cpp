@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 using namespace ladder_fixture;
 
@@ -356,3 +358,35 @@ TEST_F(LadderStationFileTest, DefaultRecordsStoreIdenticalBytes)
 }
 
 } // namespace
+
+// A program built for loading leaves its comments to the load: whether the
+// load succeeds or stops early, every comment line beyond what the file holds
+// comes out cleared, even over memory that held other bytes before.
+TEST_F(LadderStationFileTest, ProgramBuiltForLoadingEndsWithEveryCommentCleared)
+{
+    CLadderProgram hx4;
+    hx4.m_nSeries = 1;
+    hx4.m_RowFlags[0] = 1;
+    std::strcpy(hx4.m_RowComments[0][1], "KEPT");
+    const std::string full = SaveBytes(hx4);
+    const struct {
+        std::string bytes;
+        int result;
+    } loads[] = {{full, LADDER_LOAD_OK}, {full.substr(0, HEADER + 3), LADDER_LOAD_FAILED},
+                 {full.substr(0, full.size() / 2), LADDER_LOAD_FAILED}};
+    for (const auto& load : loads) {
+        std::unique_ptr<unsigned char[]> memory(new unsigned char[sizeof(CLadderProgram)]);
+        std::memset(memory.get(), 0x5A, sizeof(CLadderProgram));
+        auto* p = new (memory.get()) CLadderProgram(CLadderProgram::ForLoading{});
+        EXPECT_EQ(load.result, LoadBytes(*p, load.bytes)) << load.bytes.size();
+        const bool loaded = load.result == LADDER_LOAD_OK;
+        EXPECT_STREQ(p->m_RowComments[0][1], loaded ? "KEPT" : "");
+        int dirty = 0;
+        for (int r = 0; r < LADDER_MAX_ROWS; ++r)
+            for (int line = 0; line < LADDER_COMMENT_LINES; ++line)
+                for (int c = 0; c < LADDER_COMMENT_WIDTH; ++c)
+                    dirty += (r || line != 1) && p->m_RowComments[r][line][c] != 0;
+        EXPECT_EQ(dirty, 0) << load.bytes.size();
+        p->~CLadderProgram();
+    }
+}

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -121,4 +122,40 @@ TEST_F(SettingsTest, RecentListDisplayNames)
     EXPECT_EQ(AbbreviatePath("C:\\a\\b\\c\\file.hx5", 16, TRUE), "C:\\...\\file.hx5");
     EXPECT_EQ(AbbreviatePath("/a/verylongfilename.hx5", 8, TRUE), "verylongfilename.hx5");
     EXPECT_EQ(AbbreviatePath("/a/verylongfilename.hx5", 8, FALSE), "verylong");
+}
+
+// A read scope serves each value from memory after its first read, even when
+// the file changes behind it; this process's own writes are seen at once, and
+// the file as it is on disk again once the scope ends.
+TEST_F(SettingsTest, ReadScopeReadsEachValueOnceAndForgetsOnWrite)
+{
+    ASSERT_TRUE(WriteProfileString("Settings", "Name", "first"));
+    const std::string file = m_base + "/Brand/Values.ini";
+    auto replaceOnDisk = [&](const char* name) {
+        std::ofstream(file, std::ios::trunc) << "[Settings]\nName=" << name << "\n";
+    };
+    EXPECT_EQ(SettingsReadGeneration(), 0u);
+    unsigned outerGeneration = 0;
+    {
+        CSettingsReadScope scope;
+        outerGeneration = SettingsReadGeneration();
+        EXPECT_NE(outerGeneration, 0u);
+        EXPECT_EQ(GetProfileString("Settings", "Name"), "first");
+        EXPECT_EQ(GetProfileInt("Settings", "Absent", 7), 7);
+        replaceOnDisk("other");
+        EXPECT_EQ(GetProfileString("Settings", "Name"), "first");
+        {
+            CSettingsReadScope nested;
+            EXPECT_EQ(SettingsReadGeneration(), outerGeneration);
+        }
+        ASSERT_TRUE(WriteProfileInt("Settings", "Absent", 3));
+        EXPECT_NE(SettingsReadGeneration(), outerGeneration);
+        EXPECT_EQ(GetProfileString("Settings", "Name"), "other");
+        EXPECT_EQ(GetProfileInt("Settings", "Absent", 7), 3);
+    }
+    EXPECT_EQ(SettingsReadGeneration(), 0u);
+    replaceOnDisk("last");
+    EXPECT_EQ(GetProfileString("Settings", "Name"), "last");
+    CSettingsReadScope again;
+    EXPECT_NE(SettingsReadGeneration(), outerGeneration);
 }
