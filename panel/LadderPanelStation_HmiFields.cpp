@@ -60,7 +60,10 @@ int PresetMark(CPanelMachine& m, int line, const BYTE* codes)
     case 'D': return DigitAt(m, line, 7) ? 7 : 9;
     case 'R': {
         const BYTE* r = p.BlockRecord(BLOCK_R, HexNumber(codes[2], codes[3]));
-        return r && RecordMode(r) == 3 ? 5 : 6;
+        const int mode = r ? RecordMode(r) : 0;
+        if (mode < RTC_MODE_DAY_INTERVAL || mode > RTC_MODE_MONTH_INTERVAL)
+            return -1; // the adjust and sun switches have no HMI preset to edit
+        return mode == RTC_MODE_MONTH_INTERVAL ? 5 : 6;
     }
     default: return -1;
     }
@@ -158,6 +161,8 @@ void StepDigit(CPanelMachine& m, int step)
 
 void StepValue(CPanelMachine& m, int step)
 {
+    if (LadderHmiClockStep(m, step))
+        return;
     const BYTE* codes = LineCodes(m, CursorLine(m));
     if (!codes)
         return;
@@ -284,11 +289,12 @@ void Commit(CPanelMachine& m)
     CPanelState& s = m.State();
     const int line = CursorLine(m);
     const BYTE* codes = LineCodes(m, line);
-    if (codes && codes[0] == HMI_CODE_PRESET_ROW && codes[1] != 'M') {
+    const bool clock = LadderHmiClockCommit(m);
+    if (!clock && codes && codes[0] == HMI_CODE_PRESET_ROW && codes[1] != 'M') {
         const std::vector<PanelEdit> edits = PresetEdits(m, line, codes);
         if (!edits.empty())
             m.ApplyParameters(edits);
-    } else if (codes) {
+    } else if (!clock && codes) {
         const int column = CursorColumn(m);
         const BYTE* field = codes[0] == HMI_CODE_INLINE ? nullptr : codes;
         if (!field && codes[column] == HMI_CODE_INLINE)
@@ -380,7 +386,7 @@ bool SignCell(CPanelMachine& m, int line, int column)
 void LadderHmiFieldMove(CPanelMachine& m, int step)
 {
     const CPanelState& s = m.State();
-    if (!s.m_bPanelHmiFieldSelected)
+    if (!s.m_bPanelHmiFieldSelected || LadderHmiClockMove(m, step))
         return;
     const int line = CursorLine(m);
     for (int c = CursorColumn(m) + step; c >= VALUE_COLUMN && c <= LAST_VALUE_COLUMN; c += step) {

@@ -96,4 +96,43 @@ TEST(LadderHmiFieldsTest, RegisterAndComparatorFieldsStoreWhatTheyShow)
     }
 }
 
+// A clock switch's field takes three rows (range, ON, OFF); the cursor
+// walks its values in order, each value wraps within its range (a date's
+// day within its month) and OK stores the three rows as one edit.
+TEST(LadderHmiFieldsTest, ClockSwitchFieldsStepWithinRangesAndStoreTheThreeRows)
+{
+    struct {
+        std::vector<BYTE> record;
+        const char* keys;
+        const char* shown[3]; // lines 0-2 before OK
+        const char* stored;   // record bytes 2-7
+    } rows[] = {
+        // Weekdays and times: MO->TU, FR->TH, 08->09, 30->29, 23->00, 59->00.
+        {{0x01, 0x10, 0x01, 0x05, 0x08, 0x30, 0x23, 0x59},
+         "SEL SEL UP RIGHT DOWN RIGHT UP RIGHT DOWN RIGHT UP RIGHT UP",
+         {" R01=Tu-Th      ", "     09:29ON    ", "     00:00OFF   "}, "02 04 09 29 00 00"},
+        // Sunday is stored as 7.
+        {{0x01, 0x20, 0x01, 0x05, 0x08, 0x30, 0x17, 0x45}, "SEL SEL DOWN",
+         {" R01=Su-FR      ", "     08:30ON    ", "     17:45OFF   "}, "07 05 08 30 17 45"},
+        // Dates: a year digit on its own; 30 April steps Up to the 1st;
+        // December Up is January, whose 1st steps Down to the 31st.
+        {{0x01, 0x30, 0x26, 0x27, 0x04, 0x30, 0x12, 0x01},
+         "SEL SEL UP RIGHT RIGHT RIGHT DOWN RIGHT RIGHT UP RIGHT UP RIGHT DOWN",
+         {" R01=36-26      ", "     04.01ON    ", "     01.31OFF   "}, "36 26 04 01 01 31"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keys);
+        FieldScript s("\xF0R01 1          ");
+        std::memcpy(s.p.BlockRecord(BLOCK_R, 1), row.record.data(), row.record.size());
+        s.machine->Show();
+        const int depth = s.p.m_UndoRing.m_nUndoDepth;
+        s.Keys(row.keys);
+        for (int line = 0; line < 3; ++line)
+            EXPECT_EQ(row.shown[line], s.Line(line)) << "line " << line;
+        s.Keys("OK");
+        EXPECT_EQ(row.stored, s.Bytes(BLOCK_R, RTC_ON_WEEKDAY, 6));
+        EXPECT_EQ(depth + 1, s.p.m_UndoRing.m_nUndoDepth) << "one undo step";
+    }
+}
+
 } // namespace
