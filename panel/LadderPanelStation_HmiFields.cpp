@@ -12,6 +12,7 @@
 #include "link/StatusImage.h"
 #include "panel/LadderPages.h"
 #include "panel/LadderPanelStation.h"
+#include "panel/LcdFieldParsers.h"
 #include "panel/ParamPageRules.h"
 
 namespace {
@@ -170,6 +171,9 @@ void StepValue(CPanelMachine& m, int step)
         StepBit(m);
     else if (codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'D')
         StepSignedField(m, step);
+    else if (codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'O')
+        StepOutputValue(m.Lcd(), m.State().m_nPanelCursor,
+                        ProgramOf(m)->IsCurrentAqOutput(HexNumber(codes[2], codes[3])) != 0, step > 0);
     else
         StepDigit(m, step);
     m.PlaceCursor(m.State().m_nPanelCursor);
@@ -254,6 +258,28 @@ std::vector<PanelEdit> RegisterEdits(CPanelMachine& m, int line, int number)
             {BLOCK_DR, number, REGISTER_VALUE + 2, Bcd(d + 3)}};
 }
 
+// An analog output's constant as shown (dd.dd from column 6): volts as
+// their four digits, a current output's milliamperes in quarter steps
+// (the record keeps a quarter of the value shown).
+std::vector<PanelEdit> OutputEdits(CPanelMachine& m, int line, int number)
+{
+    int d[4];
+    const int columns[4] = {6, 7, 9, 10};
+    for (int k = 0; k < 4; ++k) {
+        const int g = CellAt(m, line, columns[k]);
+        if (!IsDigitGlyph(g) || CellAt(m, line, 8) != LCD_GLYPH_DOT)
+            return {};
+        d[k] = g - LCD_GLYPH_DIGIT0;
+    }
+    int high = Bcd(d), low = Bcd(d + 2);
+    if (ProgramOf(m)->IsCurrentAqOutput(number)) {
+        const int v = ((1000 * d[0] + 100 * d[1] + 10 * d[2] + d[3]) + 2) / 4;
+        high = BcdByte(v / 100);
+        low = BcdByte(v % 100);
+    }
+    return {{BLOCK_AQ, number, 1, 0}, {BLOCK_AQ, number, 2, high}, {BLOCK_AQ, number, 3, low}};
+}
+
 // The record bytes of a whole-row preset field as shown; empty when
 // nothing is stored.
 std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes)
@@ -269,6 +295,8 @@ std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes
         return ComparatorEdits(m, line, number, char(codes[5]));
     if (codes[1] == 'D')
         return RegisterEdits(m, line, number);
+    if (codes[1] == 'O')
+        return OutputEdits(m, line, number);
     return {};
 }
 

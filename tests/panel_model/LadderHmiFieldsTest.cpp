@@ -1,6 +1,7 @@
 // HMI fields of a ladder station's shown screen edited on the status
 // screen through the panel machine: a data register's constant (its sign
-// and five digits) and a comparator's value, stored on OK as one edit.
+// and five digits), a comparator's value, an analog output's constant and
+// a clock switch's three rows, stored on OK as one edit.
 #include "tests/panel_model/PanelFixture.h"
 
 #include "ladder/CoilRecords.h"
@@ -79,11 +80,19 @@ TEST(LadderHmiFieldsTest, RegisterAndComparatorFieldsStoreWhatTheyShow)
         // A comparator's Ax constant (format 1): the high pair, then the low.
         {"\xF0G01 1          ", BLOCK_G, {0x01, 0x10, 0x00, 0x00, 0x34, 0x00, 0x12, 0x00}, 0,
          "SEL SEL RIGHT UP", " G01=13.34V x   ", CMP_AX_LOW, 3, "34 00 13"},
+        // An analog output in volts keeps the digits shown.
+        {"\xF0O01 1          ", BLOCK_AQ, {0x01, 0x00, 0x04, 0x50}, 0, "SEL SEL RIGHT UP", " AQ01=05.50V    ", 1, 3,
+         "00 05 50"},
+        // A current output keeps a quarter of its milliamperes: 16.00 shown
+        // for 400, 17.00 stored as 425.
+        {"\xF0O01 1          ", BLOCK_AQ, {0x01, 0x00, 0x04, 0x00}, 0, "SEL SEL RIGHT UP", " AQ01=17.00mA   ", 1, 3,
+         "00 04 25"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.keys);
         FieldScript s(row.line0);
         s.p.m_nRegisterType = row.signedRegisters;
+        s.p.m_AqMode[0] = std::strstr(row.shown, "mA") ? 1 : 0; // the output the row shows in mA is a current one
         std::memcpy(s.p.BlockRecord(row.table, 1), row.record.data(), row.record.size());
         s.machine->Show();
         const int depth = s.p.m_UndoRing.m_nUndoDepth;
