@@ -23,3 +23,10 @@ int LadderMarkEditableFields(CPanelMachine& m);
 // on the status screen): Up (-1) and Down (+1) step to the next screen of
 // display mode 1 that way; the screen stays when there is none.
 void LadderHmiBrowseStep(CPanelMachine& m, int step);
+
+// A clock switch's preset field (three rows from its line) under the
+// cursor: Up/Down step the value, Left/Right move, OK stores; FALSE when
+// the cursor is in no such field.
+bool LadderHmiClockStep(CPanelMachine& m, int step);
+bool LadderHmiClockMove(CPanelMachine& m, int step);
+bool LadderHmiClockCommit(CPanelMachine& m);

@@ -12,6 +12,7 @@
 #include "link/StatusImage.h"
 #include "panel/LadderPages.h"
 #include "panel/LadderPanelStation.h"
+#include "panel/LcdFieldParsers.h"
 #include "panel/ParamPageRules.h"
 
 namespace {
@@ -60,7 +61,10 @@ int PresetMark(CPanelMachine& m, int line, const BYTE* codes)
     case 'D': return DigitAt(m, line, 7) ? 7 : 9;
     case 'R': {
         const BYTE* r = p.BlockRecord(BLOCK_R, HexNumber(codes[2], codes[3]));
-        return r && RecordMode(r) == 3 ? 5 : 6;
+        const int mode = r ? RecordMode(r) : 0;
+        if (mode < RTC_MODE_DAY_INTERVAL || mode > RTC_MODE_MONTH_INTERVAL)
+            return -1; // the adjust and sun switches have no HMI preset to edit
+        return mode == RTC_MODE_MONTH_INTERVAL ? 5 : 6;
     }
     default: return -1;
     }
@@ -158,6 +162,8 @@ void StepDigit(CPanelMachine& m, int step)
 
 void StepValue(CPanelMachine& m, int step)
 {
+    if (LadderHmiClockStep(m, step))
+        return;
     const BYTE* codes = LineCodes(m, CursorLine(m));
     if (!codes)
         return;
@@ -165,6 +171,9 @@ void StepValue(CPanelMachine& m, int step)
         StepBit(m);
     else if (codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'D')
         StepSignedField(m, step);
+    else if (codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'O')
+        StepOutputValue(m.Lcd(), m.State().m_nPanelCursor,
+                        ProgramOf(m)->IsCurrentAqOutput(HexNumber(codes[2], codes[3])) != 0, step > 0);
     else
         StepDigit(m, step);
     m.PlaceCursor(m.State().m_nPanelCursor);
@@ -249,6 +258,28 @@ std::vector<PanelEdit> RegisterEdits(CPanelMachine& m, int line, int number)
             {BLOCK_DR, number, REGISTER_VALUE + 2, Bcd(d + 3)}};
 }
 
+// An analog output's constant as shown (dd.dd from column 6): volts as
+// their four digits, a current output's milliamperes in quarter steps
+// (the record keeps a quarter of the value shown).
+std::vector<PanelEdit> OutputEdits(CPanelMachine& m, int line, int number)
+{
+    int d[4];
+    const int columns[4] = {6, 7, 9, 10};
+    for (int k = 0; k < 4; ++k) {
+        const int g = CellAt(m, line, columns[k]);
+        if (!IsDigitGlyph(g) || CellAt(m, line, 8) != LCD_GLYPH_DOT)
+            return {};
+        d[k] = g - LCD_GLYPH_DIGIT0;
+    }
+    int high = Bcd(d), low = Bcd(d + 2);
+    if (ProgramOf(m)->IsCurrentAqOutput(number)) {
+        const int v = ((1000 * d[0] + 100 * d[1] + 10 * d[2] + d[3]) + 2) / 4;
+        high = BcdByte(v / 100);
+        low = BcdByte(v % 100);
+    }
+    return {{BLOCK_AQ, number, 1, 0}, {BLOCK_AQ, number, 2, high}, {BLOCK_AQ, number, 3, low}};
+}
+
 // The record bytes of a whole-row preset field as shown; empty when
 // nothing is stored.
 std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes)
@@ -264,6 +295,8 @@ std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes
         return ComparatorEdits(m, line, number, char(codes[5]));
     if (codes[1] == 'D')
         return RegisterEdits(m, line, number);
+    if (codes[1] == 'O')
+        return OutputEdits(m, line, number);
     return {};
 }
 
@@ -284,11 +317,12 @@ void Commit(CPanelMachine& m)
     CPanelState& s = m.State();
     const int line = CursorLine(m);
     const BYTE* codes = LineCodes(m, line);
-    if (codes && codes[0] == HMI_CODE_PRESET_ROW && codes[1] != 'M') {
+    const bool clock = LadderHmiClockCommit(m);
+    if (!clock && codes && codes[0] == HMI_CODE_PRESET_ROW && codes[1] != 'M') {
         const std::vector<PanelEdit> edits = PresetEdits(m, line, codes);
         if (!edits.empty())
             m.ApplyParameters(edits);
-    } else if (codes) {
+    } else if (!clock && codes) {
         const int column = CursorColumn(m);
         const BYTE* field = codes[0] == HMI_CODE_INLINE ? nullptr : codes;
         if (!field && codes[column] == HMI_CODE_INLINE)
@@ -380,7 +414,7 @@ bool SignCell(CPanelMachine& m, int line, int column)
 void LadderHmiFieldMove(CPanelMachine& m, int step)
 {
     const CPanelState& s = m.State();
-    if (!s.m_bPanelHmiFieldSelected)
+    if (!s.m_bPanelHmiFieldSelected || LadderHmiClockMove(m, step))
         return;
     const int line = CursorLine(m);
     for (int c = CursorColumn(m) + step; c >= VALUE_COLUMN && c <= LAST_VALUE_COLUMN; c += step) {

@@ -1,7 +1,8 @@
 // A monitored ladder station's panel against the relay emulator: a
-// comparator's compare value and a mode-8 counter's presets stored on the
-// status screen go out as one "PW" request each, in the frame form the
-// controller reads; the calibration read moves the progress bar.
+// comparator's compare value, a mode-8 counter's presets and a clock
+// switch's range and times stored on the status screen go out as one "PW"
+// request each, in the frame form the controller reads; the calibration
+// read moves the progress bar.
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "link/ProgramBaseUi.h"
@@ -58,7 +59,7 @@ protected:
     int sent = 0;
 };
 
-TEST_F(LadderHmiLinkTest, FieldsOfComparatorsAndModeEightCountersAreWritten)
+TEST_F(LadderHmiLinkTest, FieldsOfComparatorsCountersAndClockSwitchesAreWritten)
 {
     struct {
         const char* line0;
@@ -79,6 +80,13 @@ TEST_F(LadderHmiLinkTest, FieldsOfComparatorsAndModeEightCountersAreWritten)
         // Its interval 05.00 -> 15.00 (format 1): bytes 8 and 9.
         {"\xF0" "C01 1          ", BLOCK_C, {0x01, 0x80, 0x00, 0x01, 0x00, 0x00, 0x23, 0x00, 0x05, 0x00},
          "SEL SEL UP OK", {COUNTER_PRESET_LAST, 0x15, COUNTER_PRESET_LAST + 1, 0x00}, "C01" "01500" "000123" "000000"},
+        // R01, weekdays and times: MO -> TU; the weekdays modulo 7, the
+        // times as their BCD bytes.
+        {"\xF0R01 1          ", BLOCK_R, {0x01, 0x10, 0x01, 0x07, 0x08, 0x30, 0x17, 0x45}, "SEL SEL UP OK",
+         {RTC_ON_WEEKDAY, 0x02, RTC_OFF_WEEKDAY, 0x07}, "R01" "20" "0830" "1745"},
+        // A date switch's years 26 -> 36: the six bytes as two digits each.
+        {"\xF0R01 1          ", BLOCK_R, {0x01, 0x30, 0x26, 0x27, 0x04, 0x30, 0x12, 0x01}, "SEL SEL UP OK",
+         {RTC_ON_WEEKDAY, 0x36}, "R01" "362704301201"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line0 + 1);

@@ -98,6 +98,25 @@ TEST_F(LadderPanelMenuLinkTest, TheSettingsItemReadsTheControllerFirst)
     EXPECT_EQ(2, Rs485FormatIndex(program));
 }
 
+// A settings line whose write carries fields the panel does not edit reads
+// them back first; refused, nothing is written and the user is told.
+TEST_F(LadderPanelMenuLinkTest, ASettingsCommitWhoseReadBackIsRefusedWritesNothing)
+{
+    Keys("ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK");
+    ASSERT_EQ(PANEL_ITEM_SET, program.m_nPanelMenuItem);
+    controller.SetReplyData("SR", "00X1Y1"); // not digits: refused
+    const int before = RemoteIoMode(program);
+    Keys("DOWN SEL UP");
+    ASSERT_EQ(30, program.m_nPanelCursor) << "the remote I/O line";
+    PanelEffects e = host.Machine()->OnPress(PANEL_KEY_OK);
+    e |= host.Machine()->OnKey(PANEL_KEY_OK);
+    EXPECT_NE(before, RemoteIoMode(program)) << "the station holds the committed value";
+    const std::vector<std::string> log = controller.RequestLog();
+    EXPECT_EQ("SR", log.back()) << "the read-back went out";
+    EXPECT_EQ(log.end(), std::find(log.begin(), log.end(), "SW")) << "no write built from zeros";
+    EXPECT_NE(-1, e.message.Find("nothing was written")) << "the user is told";
+}
+
 TEST_F(LadderPanelMenuLinkTest, AnUnansweredCalibrationReadKeepsTheMenu)
 {
     controller.SetFaultOn("AR", RelayFault::NoReply);

@@ -1,6 +1,7 @@
 // HMI fields of a ladder station's shown screen edited on the status
 // screen through the panel machine: a data register's constant (its sign
-// and five digits) and a comparator's value, stored on OK as one edit.
+// and five digits), a comparator's value, an analog output's constant and
+// a clock switch's three rows, stored on OK as one edit.
 #include "tests/panel_model/PanelFixture.h"
 
 #include "ladder/CoilRecords.h"
@@ -79,11 +80,19 @@ TEST(LadderHmiFieldsTest, RegisterAndComparatorFieldsStoreWhatTheyShow)
         // A comparator's Ax constant (format 1): the high pair, then the low.
         {"\xF0G01 1          ", BLOCK_G, {0x01, 0x10, 0x00, 0x00, 0x34, 0x00, 0x12, 0x00}, 0,
          "SEL SEL RIGHT UP", " G01=13.34V x   ", CMP_AX_LOW, 3, "34 00 13"},
+        // An analog output in volts keeps the digits shown.
+        {"\xF0O01 1          ", BLOCK_AQ, {0x01, 0x00, 0x04, 0x50}, 0, "SEL SEL RIGHT UP", " AQ01=05.50V    ", 1, 3,
+         "00 05 50"},
+        // A current output keeps a quarter of its milliamperes: 16.00 shown
+        // for 400, 17.00 stored as 425.
+        {"\xF0O01 1          ", BLOCK_AQ, {0x01, 0x00, 0x04, 0x00}, 0, "SEL SEL RIGHT UP", " AQ01=17.00mA   ", 1, 3,
+         "00 04 25"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.keys);
         FieldScript s(row.line0);
         s.p.m_nRegisterType = row.signedRegisters;
+        s.p.m_AqMode[0] = std::strstr(row.shown, "mA") ? 1 : 0; // the output the row shows in mA is a current one
         std::memcpy(s.p.BlockRecord(row.table, 1), row.record.data(), row.record.size());
         s.machine->Show();
         const int depth = s.p.m_UndoRing.m_nUndoDepth;
@@ -93,6 +102,45 @@ TEST(LadderHmiFieldsTest, RegisterAndComparatorFieldsStoreWhatTheyShow)
         EXPECT_EQ(row.stored, s.Bytes(row.table, row.first, row.count));
         EXPECT_EQ(depth + 1, s.p.m_UndoRing.m_nUndoDepth) << "one undo step";
         EXPECT_EQ(1, s.modified);
+    }
+}
+
+// A clock switch's field takes three rows (range, ON, OFF); the cursor
+// walks its values in order, each value wraps within its range (a date's
+// day within its month) and OK stores the three rows as one edit.
+TEST(LadderHmiFieldsTest, ClockSwitchFieldsStepWithinRangesAndStoreTheThreeRows)
+{
+    struct {
+        std::vector<BYTE> record;
+        const char* keys;
+        const char* shown[3]; // lines 0-2 before OK
+        const char* stored;   // record bytes 2-7
+    } rows[] = {
+        // Weekdays and times: MO->TU, FR->TH, 08->09, 30->29, 23->00, 59->00.
+        {{0x01, 0x10, 0x01, 0x05, 0x08, 0x30, 0x23, 0x59},
+         "SEL SEL UP RIGHT DOWN RIGHT UP RIGHT DOWN RIGHT UP RIGHT UP",
+         {" R01=Tu-Th      ", "     09:29ON    ", "     00:00OFF   "}, "02 04 09 29 00 00"},
+        // Sunday is stored as 7.
+        {{0x01, 0x20, 0x01, 0x05, 0x08, 0x30, 0x17, 0x45}, "SEL SEL DOWN",
+         {" R01=Su-FR      ", "     08:30ON    ", "     17:45OFF   "}, "07 05 08 30 17 45"},
+        // Dates: a year digit on its own; 30 April steps Up to the 1st;
+        // December Up is January, whose 1st steps Down to the 31st.
+        {{0x01, 0x30, 0x26, 0x27, 0x04, 0x30, 0x12, 0x01},
+         "SEL SEL UP RIGHT RIGHT RIGHT DOWN RIGHT RIGHT UP RIGHT UP RIGHT DOWN",
+         {" R01=36-26      ", "     04.01ON    ", "     01.31OFF   "}, "36 26 04 01 01 31"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keys);
+        FieldScript s("\xF0R01 1          ");
+        std::memcpy(s.p.BlockRecord(BLOCK_R, 1), row.record.data(), row.record.size());
+        s.machine->Show();
+        const int depth = s.p.m_UndoRing.m_nUndoDepth;
+        s.Keys(row.keys);
+        for (int line = 0; line < 3; ++line)
+            EXPECT_EQ(row.shown[line], s.Line(line)) << "line " << line;
+        s.Keys("OK");
+        EXPECT_EQ(row.stored, s.Bytes(BLOCK_R, RTC_ON_WEEKDAY, 6));
+        EXPECT_EQ(depth + 1, s.p.m_UndoRing.m_nUndoDepth) << "one undo step";
     }
 }
 
