@@ -458,7 +458,6 @@ private:
     void ClearRow(int row);
     void ShiftRowsDown(int row, int count, BOOL withBoxes);
     void ShiftRowsUp(int row, int count, BOOL withBoxes);
-    void InitText();
     void BlankProgramText();
     void Construct(bool clearComments);
     void InitText(bool clearComments);

@@ -149,7 +149,6 @@ CLadderProgram::~CLadderProgram()
 // The text of an empty three-contact program: blanks, the link bytes of the
 // three contact cells 0, no attributes.
 void CLadderProgram::BlankProgramText()
-void CLadderProgram::InitText(bool clearComments)
 {
     std::memset(m_LadderText, ' ', sizeof m_LadderText);
     std::memset(m_CellAttr, 0, sizeof m_CellAttr);
@@ -158,7 +157,7 @@ void CLadderProgram::InitText(bool clearComments)
             m_LadderText[line * 16 + cell * 4 + 3] = 0;
 }
 
-void CLadderProgram::InitText()
+void CLadderProgram::InitText(bool clearComments)
 {
     BlankProgramText();
     std::memset(m_RowFlags, 0, sizeof m_RowFlags);

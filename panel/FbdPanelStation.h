@@ -143,8 +143,6 @@ private:
     void EditorCommitValue(CPanelMachine& m);
     void EditorSetSource(const CString& source);
 
-    CFBDProgram& m_p;
-    std::shared_ptr<IPanelItems> m_items;
     bool ApplyHmiSource(const PanelEdit& edit);
     bool ApplyHmiClock(const PanelEdit& edit);
     void HmiStepFieldValue(CPanelLcd& lcd, bool up);
@@ -153,6 +151,7 @@ private:
     void LoadClockField(const BYTE* text);
 
     CFBDProgram& m_p;
+    std::shared_ptr<IPanelItems> m_items;
     // The input pin of the setting an HMI field's constant replaces (0 none).
     int m_nHmiEditPin = 0;
 };
