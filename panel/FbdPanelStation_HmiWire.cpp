@@ -49,11 +49,11 @@ void StoreClockGroup(CRTC& r, CPanelState& s, int group, int line)
     const bool weekly = r.m_nMode == 0 || r.m_nMode == 1;
     if (weekly || r.m_nMode == RTC_MODE_COMPENSATE) {
         if (group == 1 && weekly)
-            r.m_nOnWeekday = s.m_nPanelEditWeekday, r.m_nOffWeekday = s.m_nPanelRtcWeekday;
+            r.m_nOnWeekday = s.m_nPanelRtcWeekday, r.m_nOffWeekday = s.m_nPanelRtcWeekday;
         else if (group == 1)
             r.m_nOnWeekday = s.m_nPanelRtcWeekday;
         else if (group == 2)
-            r.m_nOnHour = s.m_nPanelEditHour, r.m_nOnMinute = s.m_nPanelEditMinute;
+            r.m_nOnHour = s.m_nPanelRtcHour, r.m_nOnMinute = s.m_nPanelRtcMinute;
         else if (group == 3)
             r.m_nOffHour = s.m_nPanelRtcHour, r.m_nOffMinute = s.m_nPanelRtcMinute;
         return;
@@ -65,7 +65,7 @@ void StoreClockGroup(CRTC& r, CPanelState& s, int group, int line)
         r.m_strOnYear = TwoDigitYear(10 * d[5] + d[6]);
         r.m_strOffYear = TwoDigitYear(10 * d[8] + d[9]);
     } else if (group == 2) {
-        r.m_nOnMonth = s.m_nPanelEditMonth, r.m_nOnDay = s.m_nPanelEditDay;
+        r.m_nOnMonth = s.m_nPanelRtcMonth, r.m_nOnDay = s.m_nPanelRtcDay;
     } else if (group == 3) {
         r.m_nOffMonth = s.m_nPanelRtcMonth, r.m_nOffDay = s.m_nPanelRtcDay;
     }
