@@ -33,6 +33,12 @@ enum : int { FBD_EDIT_SET_VALUE = 0, FBD_EDIT_STATE = 1, FBD_EDIT_SETTING = 100 
 // the line's group 1-3 (the values are the panel's clock edit values).
 enum : int { FBD_EDIT_CLOCK = 2, FBD_EDIT_SOURCE = 1000, FBD_SOURCE_BLOCK = 55, FBD_SOURCE_BLOCK2 = 56 };
 
+// The first time or date of an HMI clock line while it is edited (the
+// second lives in the panel's clock edit fields).
+struct FbdClockValues {
+    int weekday = 0, hour = 0, minute = 0, month = 1, day = 1;
+};
+
 class FbdPanelStation : public ProgramPanelStation, public IFbdPanelSettings, public IFbdPanelEditor {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
@@ -154,4 +160,5 @@ private:
     std::shared_ptr<IPanelItems> m_items;
     // The input pin of the setting an HMI field's constant replaces (0 none).
     int m_nHmiEditPin = 0;
+    FbdClockValues m_hmiClockOn;
 };

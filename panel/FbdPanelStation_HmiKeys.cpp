@@ -132,8 +132,8 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
             return;
         }
         const bool on = group == 2;
-        int& month = on ? s.m_nPanelRtcMonth : s.m_nPanelRtcMonth;
-        int& day = on ? s.m_nPanelRtcDay : s.m_nPanelRtcDay;
+        int& month = on ? m_hmiClockOn.month : s.m_nPanelRtcMonth;
+        int& day = on ? m_hmiClockOn.day : s.m_nPanelRtcDay;
         if (column == 6) {
             month = Wrap(month + step, 1, 12);
             PutTwo(lcd, line + 6, month);
@@ -147,7 +147,7 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
     if (r->m_nMode > RTC_MODE_COMPENSATE)
         return;
     if (group == 1) {
-        int& weekday = column == 9 ? s.m_nPanelRtcWeekday : s.m_nPanelRtcWeekday;
+        int& weekday = column == 9 ? s.m_nPanelRtcWeekday : m_hmiClockOn.weekday;
         if (column != 6 && column != 9)
             return;
         weekday = Wrap(weekday + step, 0, 6);
@@ -155,8 +155,8 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
         return;
     }
     const bool on = group == 2;
-    int& hour = on ? s.m_nPanelRtcHour : s.m_nPanelRtcHour;
-    int& minute = on ? s.m_nPanelRtcMinute : s.m_nPanelRtcMinute;
+    int& hour = on ? m_hmiClockOn.hour : s.m_nPanelRtcHour;
+    int& minute = on ? m_hmiClockOn.minute : s.m_nPanelRtcMinute;
     if (column == 6 && !(r->m_nMode == RTC_MODE_COMPENSATE && !on)) {
         hour = Wrap(hour + step, 0, 23);
         PutTwo(lcd, cursor, hour);
@@ -167,8 +167,8 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
 }
 
 // The clock block's settings of the line into the clock edit values the
-// keys step: the first time or date in m_nPanelEdit*, the second in
-// m_nPanelRtc*.
+// keys step: the first time or date in m_hmiClockOn, the second in the
+// panel's clock edit fields (m_nPanelRtc*).
 void FbdPanelStation::LoadClockField(const BYTE* text)
 {
     const int number = CFBDProgram::HexCharToInt(char(text[2])) * 16 + CFBDProgram::HexCharToInt(char(text[3]));
@@ -178,11 +178,11 @@ void FbdPanelStation::LoadClockField(const BYTE* text)
             continue;
         CPanelState& s = m_p;
         const bool seconds = r->m_nMode == RTC_MODE_COMPENSATE;
-        s.m_nPanelRtcWeekday = r->m_nOnWeekday;
+        m_hmiClockOn.weekday = r->m_nOnWeekday;
         s.m_nPanelRtcWeekday = seconds ? r->m_nOnWeekday : r->m_nOffWeekday;
-        s.m_nPanelRtcHour = r->m_nOnHour, s.m_nPanelRtcMinute = r->m_nOnMinute;
+        m_hmiClockOn.hour = r->m_nOnHour, m_hmiClockOn.minute = r->m_nOnMinute;
         s.m_nPanelRtcHour = r->m_nOffHour, s.m_nPanelRtcMinute = r->m_nOffMinute;
-        s.m_nPanelRtcMonth = r->m_nOnMonth, s.m_nPanelRtcDay = r->m_nOnDay;
+        m_hmiClockOn.month = r->m_nOnMonth, m_hmiClockOn.day = r->m_nOnDay;
         s.m_nPanelRtcMonth = r->m_nOffMonth, s.m_nPanelRtcDay = r->m_nOffDay;
         return;
     }

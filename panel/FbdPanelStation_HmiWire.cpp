@@ -42,18 +42,18 @@ int ClampDay(int year, int month, int day)
 }
 
 // The values the line's group stands for, from the panel's clock edit
-// values (the first time or date in m_nPanelEdit*, the second in
-// m_nPanelRtc*) and, for the years, the digits of the line.
-void StoreClockGroup(CRTC& r, CPanelState& s, int group, int line)
+// values (the first time or date in `on`, the second in m_nPanelRtc*) and,
+// for the years, the digits of the line.
+void StoreClockGroup(CRTC& r, const FbdClockValues& on, CPanelState& s, int group, int line)
 {
     const bool weekly = r.m_nMode == 0 || r.m_nMode == 1;
     if (weekly || r.m_nMode == RTC_MODE_COMPENSATE) {
         if (group == 1 && weekly)
-            r.m_nOnWeekday = s.m_nPanelRtcWeekday, r.m_nOffWeekday = s.m_nPanelRtcWeekday;
+            r.m_nOnWeekday = on.weekday, r.m_nOffWeekday = s.m_nPanelRtcWeekday;
         else if (group == 1)
             r.m_nOnWeekday = s.m_nPanelRtcWeekday;
         else if (group == 2)
-            r.m_nOnHour = s.m_nPanelRtcHour, r.m_nOnMinute = s.m_nPanelRtcMinute;
+            r.m_nOnHour = on.hour, r.m_nOnMinute = on.minute;
         else if (group == 3)
             r.m_nOffHour = s.m_nPanelRtcHour, r.m_nOffMinute = s.m_nPanelRtcMinute;
         return;
@@ -65,7 +65,7 @@ void StoreClockGroup(CRTC& r, CPanelState& s, int group, int line)
         r.m_strOnYear = TwoDigitYear(10 * d[5] + d[6]);
         r.m_strOffYear = TwoDigitYear(10 * d[8] + d[9]);
     } else if (group == 2) {
-        r.m_nOnMonth = s.m_nPanelRtcMonth, r.m_nOnDay = s.m_nPanelRtcDay;
+        r.m_nOnMonth = on.month, r.m_nOnDay = on.day;
     } else if (group == 3) {
         r.m_nOffMonth = s.m_nPanelRtcMonth, r.m_nOffDay = s.m_nPanelRtcDay;
     }
@@ -84,7 +84,7 @@ bool FbdPanelStation::ApplyHmiClock(const PanelEdit& edit)
     const int line = LCD_COLUMNS * (m_p.m_nPanelCursor / LCD_COLUMNS);
     CPanelState& s = m_p;
     const BOOL stored = m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
-        StoreClockGroup(static_cast<CRTC&>(item), s, edit.value, line);
+        StoreClockGroup(static_cast<CRTC&>(item), m_hmiClockOn, s, edit.value, line);
         return IDOK;
     });
     if (stored)
