@@ -55,7 +55,7 @@ void EnterFbdParameter(CPanelMachine& m)
     ShowParameterBlock(m, 0);
 }
 
-// The value fields' keys (PanelPage_FbdParamKeys.cpp).
+// The value fields' keys (FbdPanelStation_ParamKeys.cpp).
 const std::vector<PanelTransition>& FbdParameterFieldRows();
 
 const std::vector<PanelTransition>& FbdParameterRows()
