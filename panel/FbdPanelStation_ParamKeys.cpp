@@ -5,12 +5,12 @@
 // which setting is one table row per kind and page mode.
 #include "panel/FbdMenuPages.h"
 
-#include "fbd/CCounter.h"
+#include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
-#include "fbd/CTimer.h"
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation.h"
+#include "panel/FbdPanelStation_Pages.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +31,8 @@ bool AnyTimer(int mode) { return mode != TIMER_MODE_COIL; }
 bool FlashTimer(int mode) { return mode == TIMER_MODE_FLASH2; }
 bool StandardCounter(int mode) { return mode <= 6; }
 bool IntervalCounter(int mode) { return mode == COUNTER_MODE_HS_COMPARE; }
+bool AnyMode(int) { return true; }
+bool ComparedPair(int mode) { return mode < 3; }
 
 const ParamPageField kParamFields[] = {
     {ELEM_TIMER, AnyTimer, "preset1", 36, 40},
@@ -38,6 +40,15 @@ const ParamPageField kParamFields[] = {
     {ELEM_COUNTER, StandardCounter, "preset", 36, 41},
     {ELEM_COUNTER, IntervalCounter, "fixedTime", 20, 24},
     {ELEM_COUNTER, IntervalCounter, "upper", 36, 41},
+    {ELEM_ANALOG_COMPARE, AnyMode, "ax", 20, 24},
+    {ELEM_ANALOG_COMPARE, ComparedPair, "ay", 36, 40},
+    {ELEM_ANALOG_COMPARE, AnyMode, "reference", 52, 56},
+    {ELEM_AS, AnyMode, "v1", 21, 25},
+    {ELEM_AS, AnyMode, "v2", 37, 41},
+    {ELEM_AS, AnyMode, "v3", 53, 57},
+    {ELEM_MD, AnyMode, "v1", 21, 25},
+    {ELEM_MD, AnyMode, "v2", 37, 41},
+    {ELEM_MD, AnyMode, "v3", 53, 57},
 };
 
 CFBDProgram* ProgramOf(const CPanelMachine& m)
@@ -167,6 +178,8 @@ double FieldNumber(const CPanelMachine& m, const ParamPageField& f)
             text += char('0' + g - LCD_GLYPH_DIGIT0);
         else if (g == LCD_GLYPH_DOT)
             text += '.';
+        else if (g == '-' + LCD_GLYPH_OFFSET)
+            text += '-';
     }
     return std::atof(text.c_str());
 }
@@ -205,6 +218,14 @@ void StoreField(CPanelMachine& m)
     m.MoveCursor(m.State().m_nPanelCursor);
 }
 
+// ESC drops the edit: the page shows the stored setting again.
+void DropEdit(CPanelMachine& m)
+{
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    FbdShowElementPage(*ProgramOf(m), m.Lcd(), ShownBlock(m));
+    m.MoveCursor(m.State().m_nPanelCursor);
+}
+
 } // namespace
 
 const std::vector<PanelTransition>& FbdParameterFieldRows()
@@ -218,6 +239,7 @@ const std::vector<PanelTransition>& FbdParameterFieldRows()
         {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { StepDigit(m, 1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_DOWN, Editing, [](CPanelMachine& m) { StepDigit(m, -1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_OK, Editing, StoreField, PANEL_PAGE_SAME},
+        {PANEL_KEY_ESC, Editing, DropEdit, PANEL_PAGE_SAME},
     };
     return rows;
 }

@@ -90,6 +90,12 @@ TEST(FbdParamItemKeysTest, FieldEditStoresTheSetting)
          36},
         {"interval counter: the upper bound is the second field", ELEM_COUNTER, 7, "upper", 7, "DOWN DOWN SEL UP OK",
          100007, 36},
+        {"comparator: Up from the block cell is the reference", ELEM_ANALOG_COMPARE, 0, "reference", 2.5,
+         "UP SEL RIGHT UP OK", 3.5, 53},
+        {"comparator with one input: Down skips Ay", ELEM_ANALOG_COMPARE, 3, "reference", 1.0,
+         "DOWN DOWN SEL UP OK", 11.0, 52},
+        {"add/subtract: third value, units", ELEM_AS, 0, "v3", 12, "UP SEL RIGHT RIGHT RIGHT RIGHT DOWN OK", 11, 57},
+        {"multiply/divide: first value", ELEM_MD, 0, "v1", 0, "DOWN SEL RIGHT RIGHT RIGHT RIGHT UP OK", 1, 25},
     };
     for (const Row& row : rows) {
         ParamItem item;
@@ -122,6 +128,11 @@ TEST(FbdParamItemKeysTest, WalkAndStepStoreNothingWithoutOk)
     EXPECT_EQ('2', item.Line(2)[4]) << "the page shows the stepped digit";
     EXPECT_NEAR(5.0, ParamValue(t, "preset1"), 1e-6);
     EXPECT_EQ(0, item.modified);
+    item.Keys("ESC");
+    EXPECT_EQ("05.00", item.Line(2).substr(4, 5)) << "ESC drops the stepped digits";
+    EXPECT_EQ(PANEL_EDIT_PAGE, item.p.m_nPanelEditState);
+    item.Keys("UP");
+    EXPECT_EQ(0, item.p.m_nPanelCursor) << "back to walking the fields";
 
     ParamItem running;
     CItemBase& c = running.Add(ELEM_COUNTER, "B1", 0);
