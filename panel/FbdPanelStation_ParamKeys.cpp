@@ -25,6 +25,8 @@ struct ParamPageField {
     bool (*modes)(int mode);
     const char* key;
     int first, last;
+    double scale = 1; // the stored value is the shown number times this
+    int page = 0;     // of a two-page block: 1 or 2; 0 for any
 };
 
 bool AnyTimer(int mode) { return mode != TIMER_MODE_COIL; }
@@ -49,7 +51,16 @@ const ParamPageField kParamFields[] = {
     {ELEM_MD, AnyMode, "v1", 21, 25},
     {ELEM_MD, AnyMode, "v2", 37, 41},
     {ELEM_MD, AnyMode, "v3", 53, 57},
+    {ELEM_DR, AnyMode, "preset", 39, 43},
+    {ELEM_PID, AnyMode, "sv", 21, 25, 1, 1},
+    {ELEM_PID, AnyMode, "pv", 37, 41, 1, 1},
+    {ELEM_PID, AnyMode, "ts", 53, 58, 100, 1},
+    {ELEM_PID, AnyMode, "kp", 21, 25, 1, 2},
+    {ELEM_PID, AnyMode, "ti", 37, 42, 10, 2},
+    {ELEM_PID, AnyMode, "td", 53, 58, 100, 2},
 };
+
+int PageShown(const CPanelLcd& lcd) { return lcd.Cell(LCD_PAGE_CELLS - 1) == LCD_GLYPH_PAGE2 ? 2 : 1; }
 
 CFBDProgram* ProgramOf(const CPanelMachine& m)
 {
@@ -75,7 +86,8 @@ std::vector<const ParamPageField*> FieldsShown(const CPanelMachine& m)
         return fields;
     const int mode = ParamInt(*e, "mode");
     for (const ParamPageField& f : kParamFields) {
-        if (f.type == e->m_nType && f.modes(mode) && IsDigit(m.Lcd().Cell(f.last)))
+        if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(m.Lcd()))
+            && IsDigit(m.Lcd().Cell(f.last)))
             fields.push_back(&f);
     }
     return fields;
@@ -204,9 +216,10 @@ void StoreField(CPanelMachine& m)
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     if (place < 0 || !described)
         return;
-    double value = FieldNumber(m, f);
+    double value = FieldNumber(m, f) * f.scale;
     if (described->form == PARAM_REAL)
-        value = value * 100.0 + 0.5;
+        value *= 100.0;
+    value += value < 0 ? -0.5 : 0.5;
     PanelEdit edit;
     edit.table = e->m_nType;
     edit.field = FBD_EDIT_SETTING + place;

@@ -95,6 +95,8 @@ TEST(FbdParamItemKeysTest, FieldEditStoresTheSetting)
         {"comparator with one input: Down skips Ay", ELEM_ANALOG_COMPARE, 3, "reference", 1.0,
          "DOWN DOWN SEL UP OK", 11.0, 52},
         {"add/subtract: third value, units", ELEM_AS, 0, "v3", 12, "UP SEL RIGHT RIGHT RIGHT RIGHT DOWN OK", 11, 57},
+        {"data register", ELEM_DR, 0, "preset", 7, "DOWN SEL RIGHT UP OK", 1007, 40},
+        {"PID: sampling time in hundredths", ELEM_PID, 0, "ts", 150, "UP SEL RIGHT RIGHT RIGHT UP OK", 160, 57},
         {"multiply/divide: first value", ELEM_MD, 0, "v1", 0, "DOWN SEL RIGHT RIGHT RIGHT RIGHT UP OK", 1, 25},
     };
     for (const Row& row : rows) {
