@@ -55,11 +55,19 @@ void EnterFbdParameter(CPanelMachine& m)
     ShowParameterBlock(m, 0);
 }
 
+// The value fields' keys (FbdPanelStation_ParamKeys.cpp).
+const std::vector<PanelTransition>& FbdParameterFieldRows();
+
 const std::vector<PanelTransition>& FbdParameterRows()
 {
-    static const std::vector<PanelTransition> rows = {
-        {PANEL_KEY_RIGHT, OnBlockCell, [](CPanelMachine& m) { ShowParameterBlock(m, 1); }, PANEL_PAGE_SAME},
-        {PANEL_KEY_LEFT, OnBlockCell, [](CPanelMachine& m) { ShowParameterBlock(m, -1); }, PANEL_PAGE_SAME},
-    };
+    static const std::vector<PanelTransition> rows = [] {
+        std::vector<PanelTransition> all = {
+            {PANEL_KEY_RIGHT, OnBlockCell, [](CPanelMachine& m) { ShowParameterBlock(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, OnBlockCell, [](CPanelMachine& m) { ShowParameterBlock(m, -1); }, PANEL_PAGE_SAME},
+        };
+        const std::vector<PanelTransition>& fields = FbdParameterFieldRows();
+        all.insert(all.end(), fields.begin(), fields.end());
+        return all;
+    }();
     return rows;
 }

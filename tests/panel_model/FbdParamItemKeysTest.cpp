@@ -1,0 +1,146 @@
+// The FBD menu's parameter item, driven by key scripts through the panel
+// machine: Up and Down walk between a block's value fields, SEL starts the
+// edit, Left and Right move between its digits, Up and Down step a digit and
+// OK stores the value into the program as one undo step.
+#include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
+#include "fbd/EElemType.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/KindParams.h"
+#include "panel/CPanelMachine.h"
+#include "panel/FbdPanelStation.h"
+#include "panel/PanelKeys.h"
+#include "panel/PanelPage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <sstream>
+
+namespace {
+
+class ParamItem {
+public:
+    ParamItem() : station(p, [this] { ++modified; })
+    {
+        p.m_nMenuLanguage = PANEL_LANG_ENGLISH;
+        machine = std::make_unique<CPanelMachine>(station);
+        machine->Show();
+    }
+    ~ParamItem() { p.m_ItemList.DeleteAll(); }
+    CItemBase& Add(int type, const char* name, int mode)
+    {
+        CItemBase* e = CreateElementOfType(type);
+        e->SetName(name);
+        SetParamValue(*e, "mode", mode);
+        p.m_ItemList.Add(e);
+        return *e;
+    }
+    void Keys(const std::string& script)
+    {
+        std::istringstream in(script);
+        std::string name;
+        while (in >> name) {
+            const int key = PanelKeyFromName(name.c_str());
+            ASSERT_NE(PANEL_KEY_NONE, key) << name;
+            machine->OnPress(key);
+            machine->OnKey(key);
+        }
+    }
+    std::string Line(int line) const
+    {
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c)
+            {
+            const int g = machine->Lcd().Cell(LCD_COLUMNS * line + c);
+            text += g > LCD_GLYPH_OFFSET && g < LCD_GLYPH_OFFSET + 128 ? char(g - LCD_GLYPH_OFFSET) : ' ';
+        }
+        return text;
+    }
+
+    CFBDProgram p;
+    FbdPanelStation station;
+    std::unique_ptr<CPanelMachine> machine;
+    int modified = 0;
+};
+
+} // namespace
+
+// One row per kind and page mode: the keys from the block cell, the value
+// stored and the cursor the keys leave.
+TEST(FbdParamItemKeysTest, FieldEditStoresTheSetting)
+{
+    struct Row {
+        const char* what;
+        int type, mode;
+        const char* key;
+        double before;
+        const char* keys;
+        double after;
+        int cursor;
+    } rows[] = {
+        {"timer: tens of seconds up", ELEM_TIMER, 0, "preset1", 5.0, "DOWN SEL UP OK", 15.0, 36},
+        {"timer: Right passes the point", ELEM_TIMER, 0, "preset1", 5.0, "DOWN SEL RIGHT RIGHT UP OK", 5.1, 39},
+        {"timer: Down wraps a digit", ELEM_TIMER, 0, "preset1", 5.0, "DOWN SEL DOWN OK", 95.0, 36},
+        {"flash timer: Up from the block cell reaches the second time", ELEM_TIMER, 6, "preset2", 2.0,
+         "UP SEL RIGHT RIGHT RIGHT LEFT RIGHT RIGHT UP OK", 2.01, 56},
+        {"counter: units", ELEM_COUNTER, 0, "preset", 42, "DOWN SEL RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT UP OK", 43, 41},
+        {"counter: Left stops at the field's start", ELEM_COUNTER, 0, "preset", 42, "DOWN SEL LEFT UP OK", 100042,
+         36},
+        {"interval counter: the upper bound is the second field", ELEM_COUNTER, 7, "upper", 7, "DOWN DOWN SEL UP OK",
+         100007, 36},
+        {"comparator: Up from the block cell is the reference", ELEM_ANALOG_COMPARE, 0, "reference", 2.5,
+         "UP SEL RIGHT UP OK", 3.5, 53},
+        {"comparator with one input: Down skips Ay", ELEM_ANALOG_COMPARE, 3, "reference", 1.0,
+         "DOWN DOWN SEL UP OK", 11.0, 52},
+        {"add/subtract: third value, units", ELEM_AS, 0, "v3", 12, "UP SEL RIGHT RIGHT RIGHT RIGHT DOWN OK", 11, 57},
+        {"data register", ELEM_DR, 0, "preset", 7, "DOWN SEL RIGHT UP OK", 1007, 40},
+        {"PID: sampling time in hundredths", ELEM_PID, 0, "ts", 150, "UP SEL RIGHT RIGHT RIGHT UP OK", 160, 57},
+        {"multiply/divide: first value", ELEM_MD, 0, "v1", 0, "DOWN SEL RIGHT RIGHT RIGHT RIGHT UP OK", 1, 25},
+    };
+    for (const Row& row : rows) {
+        ParamItem item;
+        CItemBase& e = item.Add(row.type, "B1", row.mode);
+        SetParamValue(e, row.key, row.before);
+        item.Keys("ESC DOWN OK");
+        ASSERT_EQ(0, item.p.m_nPanelCursor) << row.what;
+        const int undo = item.p.m_nUndoCount;
+        item.Keys(row.keys);
+        EXPECT_NEAR(row.after, ParamValue(e, row.key), 1e-4) << row.what;
+        EXPECT_EQ(row.cursor, item.p.m_nPanelCursor) << row.what;
+        EXPECT_EQ(undo + 1, item.p.m_nUndoCount) << row.what << ": one undo step";
+        EXPECT_EQ(1, item.modified) << row.what;
+        EXPECT_NE(PANEL_EDIT_FIELD, item.p.m_nPanelEditState) << row.what << ": OK ends the edit";
+    }
+}
+
+// Down walks cell 0, the fields, back to cell 0; keys that only move or
+// step a digit store nothing, and a wired setting is no field.
+TEST(FbdParamItemKeysTest, WalkAndStepStoreNothingWithoutOk)
+{
+    ParamItem item;
+    CItemBase& t = item.Add(ELEM_TIMER, "B1", 0);
+    SetParamValue(t, "preset1", 5.0);
+    item.Keys("ESC DOWN OK DOWN");
+    EXPECT_EQ(36, item.p.m_nPanelCursor);
+    item.Keys("DOWN");
+    EXPECT_EQ(0, item.p.m_nPanelCursor) << "the timer's one field, then the block cell";
+    item.Keys("DOWN SEL UP UP");
+    EXPECT_EQ('2', item.Line(2)[4]) << "the page shows the stepped digit";
+    EXPECT_NEAR(5.0, ParamValue(t, "preset1"), 1e-6);
+    EXPECT_EQ(0, item.modified);
+    item.Keys("ESC");
+    EXPECT_EQ("05.00", item.Line(2).substr(4, 5)) << "ESC drops the stepped digits";
+    EXPECT_EQ(PANEL_EDIT_PAGE, item.p.m_nPanelEditState);
+    item.Keys("UP");
+    EXPECT_EQ(0, item.p.m_nPanelCursor) << "back to walking the fields";
+
+    ParamItem running;
+    CItemBase& c = running.Add(ELEM_COUNTER, "B1", 0);
+    SetParamValue(c, "preset", 42);
+    running.Keys("ESC DOWN OK");
+    running.p.m_bSimulating = 1;
+    running.Keys("DOWN SEL UP OK");
+    EXPECT_EQ(42, ParamInt(c, "preset")) << "no edit while the station runs";
+}
