@@ -145,4 +145,19 @@ TEST(LadderBlockStepTest, LinkShiftAndPwmFields)
     }
 }
 
+// The ramp's sub-mode has one other choice: Up and Down both give 1 from 2,
+// and the page marks its mode changed.
+TEST(LadderBlockStepTest, RampSubModeTwoStepsToOneEitherWay)
+{
+    for (const char* key : {"SEL UP", "SEL DOWN"}) {
+        LadderBlockStation s;
+        s.SetRecord(BLOCK_AR, 1, {0x81, 0x20});
+        s.Open('A', 'R', 1);
+        s.Put(2);
+        s.Keys(key);
+        EXPECT_EQ("  1/", s.Line(0).substr(0, 4)) << key;
+        EXPECT_EQ(1, s.p->m_bPanelBlockModeChanged) << key;
+    }
+}
+
 } // namespace

@@ -234,6 +234,26 @@ TEST(LadderEditorKeysTest, CursorWalksAreBounded)
     EXPECT_EQ(599 * 16 + 15, s.Cursor());
 }
 
+// A pulse mark is a cell of its own (only PI's P is a prefix to pass over);
+// Left at the first cell in an edit writes nothing.
+TEST(LadderEditorKeysTest, TheWalkStopsOnAPulseMarkAndLeftAtTheStartWritesNothing)
+{
+    LadderEditorStation s;
+    s.SetLine(0, "            PT05");
+    s.Enter(1);
+    s.Keys(LadderEditorStation::Repeat("RIGHT", 12));
+    EXPECT_EQ(12, s.Cursor());
+    s.Keys("RIGHT LEFT");
+    EXPECT_EQ(12, s.Cursor());
+
+    LadderEditorStation e;
+    e.Enter(1);
+    e.Keys("SEL LEFT");
+    EXPECT_EQ(0, e.Cursor());
+    EXPECT_EQ(' ', e.TextLine(0)[0]) << "the contact SEL put up is not written";
+    EXPECT_EQ(0, e.modified);
+}
+
 TEST(LadderEditorKeysTest, InsertAndUndoTheLine)
 {
     LadderEditorStation s;
