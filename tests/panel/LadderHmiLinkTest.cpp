@@ -1,8 +1,9 @@
 // A monitored ladder station's panel against the relay emulator: a
 // comparator's compare value, a mode-8 counter's presets, a clock
 // switch's range and times and a preset made a reference to another
-// operand, stored on the status screen, go out as one "PW" request each, in the frame form the controller reads; the calibration
-// read moves the progress bar.
+// operand, stored on the status screen, go out as one "PW" request each,
+// in the frame form the controller reads; the calibration read moves the
+// progress bar.
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "link/ProgramBaseUi.h"
@@ -94,6 +95,9 @@ TEST_F(LadderHmiLinkTest, FieldsOfComparatorsCountersAndClockSwitchesAreWritten)
         // G01's compare value referring to T05.
         {"\xF0G01 3          ", BLOCK_G, {0x01, 0x10, 0x12, 0x34}, "SEL SEL SEL SEL SEL UP UP UP UP OK",
          {CMP_REF, 0xB5}, "G01" "A01" "A02" "T05 "},
+        // A coil counter's preset referring to C02, in its six characters.
+        {"\xF0" "C01 2          ", BLOCK_C, {0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x23, 0x00},
+         "SEL SEL SEL SEL SEL SEL UP OK", {COUNTER_PRESET, 0xC2}, "C01" "C02   "},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line0 + 1);
