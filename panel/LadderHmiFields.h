@@ -6,7 +6,10 @@
 // back one level.
 #pragma once
 
+#include <vector>
+
 class CPanelMachine;
+struct PanelEdit;
 
 void LadderHmiFieldSel(CPanelMachine& m);
 void LadderHmiFieldOk(CPanelMachine& m);
@@ -30,3 +33,11 @@ void LadderHmiBrowseStep(CPanelMachine& m, int step);
 bool LadderHmiClockStep(CPanelMachine& m, int step);
 bool LadderHmiClockMove(CPanelMachine& m, int step);
 bool LadderHmiClockCommit(CPanelMachine& m);
+
+// SEL while editing: the operand kind of the field's value stepped (a
+// constant, then each reference kind); FALSE when the field has none.
+bool LadderHmiCycleKind(CPanelMachine& m);
+// Up/Down on a field showing a reference: its number's digit stepped.
+bool LadderHmiStepReference(CPanelMachine& m, int step);
+// The record bytes of a preset field showing a reference; empty otherwise.
+std::vector<PanelEdit> LadderHmiReferenceEdits(CPanelMachine& m, int line, const unsigned char* codes);

@@ -162,7 +162,7 @@ void StepDigit(CPanelMachine& m, int step)
 
 void StepValue(CPanelMachine& m, int step)
 {
-    if (LadderHmiClockStep(m, step))
+    if (LadderHmiClockStep(m, step) || LadderHmiStepReference(m, step))
         return;
     const BYTE* codes = LineCodes(m, CursorLine(m));
     if (!codes)
@@ -285,6 +285,9 @@ std::vector<PanelEdit> OutputEdits(CPanelMachine& m, int line, int number)
 std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes)
 {
     const int number = HexNumber(codes[2], codes[3]);
+    std::vector<PanelEdit> reference = LadderHmiReferenceEdits(m, line, codes);
+    if (!reference.empty())
+        return reference;
     int d[6];
     if (codes[1] == 'T' && ShownDigits(m, line, 4, d))
         return {{BLOCK_T, number, TIMER_PRESET, Bcd(d)}, {BLOCK_T, number, TIMER_PRESET + 1, Bcd(d + 2)},
@@ -370,6 +373,8 @@ void LadderHmiFieldSel(CPanelMachine& m)
     } else if (!s.m_bPanelHmiFieldEditing) {
         s.m_bPanelHmiFieldEditing = 1;
         m.MoveCursor(s.m_nPanelCursor);
+    } else {
+        LadderHmiCycleKind(m);
     }
 }
 

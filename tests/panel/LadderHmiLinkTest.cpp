@@ -1,8 +1,9 @@
 // A monitored ladder station's panel against the relay emulator: a
-// comparator's compare value, a mode-8 counter's presets and a clock
-// switch's range and times stored on the status screen go out as one "PW"
-// request each, in the frame form the controller reads; the calibration
-// read moves the progress bar.
+// comparator's compare value, a mode-8 counter's presets, a clock
+// switch's range and times and a preset made a reference to another
+// operand, stored on the status screen, go out as one "PW" request each,
+// in the frame form the controller reads; the calibration read moves the
+// progress bar.
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "link/ProgramBaseUi.h"
@@ -87,6 +88,16 @@ TEST_F(LadderHmiLinkTest, FieldsOfComparatorsCountersAndClockSwitchesAreWritten)
         // A date switch's years 26 -> 36: the six bytes as two digits each.
         {"\xF0R01 1          ", BLOCK_R, {0x01, 0x30, 0x26, 0x27, 0x04, 0x30, 0x12, 0x01}, "SEL SEL UP OK",
          {RTC_ON_WEEKDAY, 0x36}, "R01" "362704301201"},
+        // T01's preset made a reference to T02 (SEL cycles V, A, T): the
+        // reference text in the five-character field.
+        {"\xF0T01 1          ", BLOCK_T, {0x01, 0x11, 0x12, 0x34}, "SEL SEL SEL SEL SEL UP OK",
+         {TIMER_PRESET, 0xB2, TIMER_BLOCK, 0x00}, "T01" "T02  "},
+        // G01's compare value referring to T05.
+        {"\xF0G01 3          ", BLOCK_G, {0x01, 0x10, 0x12, 0x34}, "SEL SEL SEL SEL SEL UP UP UP UP OK",
+         {CMP_REF, 0xB5}, "G01" "A01" "A02" "T05 "},
+        // A coil counter's preset referring to C02, in its six characters.
+        {"\xF0" "C01 2          ", BLOCK_C, {0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x23, 0x00},
+         "SEL SEL SEL SEL SEL SEL UP OK", {COUNTER_PRESET, 0xC2}, "C01" "C02   "},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line0 + 1);

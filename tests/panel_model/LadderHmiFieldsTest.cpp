@@ -145,3 +145,58 @@ TEST(LadderHmiFieldsTest, ClockSwitchFieldsStepWithinRangesAndStoreTheThreeRows)
 }
 
 } // namespace
+
+namespace {
+
+// SEL while editing steps the value's operand kind; the reference shown
+// is stored on OK in the record's reference form.
+TEST(LadderHmiFieldsTest, ReferencePresetsCycleTheirKindAndStoreTheReference)
+{
+    struct {
+        const char* line0;
+        EBlockTable table;
+        std::vector<BYTE> record;
+        const char* keys;
+        const char* shown;
+        int first, count;
+        const char* stored;
+    } rows[] = {
+        // A timer: V, A, then T; Up steps the number; the short form 0xB2.
+        {"\xF0T01 1          ", BLOCK_T, {0x01, 0x11, 0x12, 0x34}, "SEL SEL SEL SEL SEL UP", " T01= T02 Sec   ",
+         TIMER_PRESET, 2, "B2 00"},
+        // The cycle's last kind AR keeps the long form (kind 8, the number
+        // in the block byte) ...
+        {"\xF0T01 1          ", BLOCK_T, {0x01, 0x11, 0x12, 0x34}, "SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL",
+         " T01=AR01 Sec   ", TIMER_PRESET, 5, "A0 08 4C 6F 01"},
+        // ... and one more SEL returns to the zero constant of the time base.
+        {"\xF0T01 1          ", BLOCK_T, {0x01, 0x12, 0x12, 0x34},
+         "SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL", " T01=000.0Sec   ", TIMER_PRESET, 5,
+         "00 00 4C 6F 00"},
+        // A compare value referring to timer 12 (hexadecimal) takes 0xE2.
+        {"\xF0G01 3          ", BLOCK_G, {0x01, 0x10, 0x12, 0x34}, "SEL SEL SEL SEL SEL LEFT UP RIGHT UP",
+         " G01= T12 V     ", CMP_REF, 1, "E2"},
+        {"\xF0G01 3          ", BLOCK_G, {0x01, 0x10, 0x12, 0x34}, "SEL SEL SEL SEL SEL UP UP UP UP", " G01= T05 V     ",
+         CMP_REF, 1, "B5"},
+        // A counter's six-cell field: V, A, T, C, then C02.
+        {"\xF0" "C01 2          ", BLOCK_C, {0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x23, 0x00},
+         "SEL SEL SEL SEL SEL SEL UP", " C01= C02       ", COUNTER_PRESET, 7, "C2 00 00 00 23 00 00"},
+        // An analog output's wide code: A02 as source 3, number 2.
+        {"\xF0O01 1          ", BLOCK_AQ, {0x01, 0x00, 0x04, 0x50}, "SEL SEL SEL SEL UP", " AQ01= A02 V    ", 1, 3,
+         "30 02 00"},
+        // A register's nibble form: (source + 1) << 4, then the number.
+        {"\xF0" "D01 1          ", BLOCK_DR, {0x01, 0x00, 0x00, 0x12}, "SEL SEL SEL SEL SEL SEL UP", " DR01=  C02     ",
+         REGISTER_VALUE, 3, "50 02 00"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keys);
+        FieldScript s(row.line0);
+        std::memcpy(s.p.BlockRecord(row.table, 1), row.record.data(), row.record.size());
+        s.machine->Show();
+        s.Keys(row.keys);
+        EXPECT_EQ(row.shown, s.Line(0));
+        s.Keys("OK");
+        EXPECT_EQ(row.stored, s.Bytes(row.table, row.first, row.count));
+    }
+}
+
+} // namespace
