@@ -9,6 +9,7 @@
 #include "platform/CGdiObject.h"
 #include "platform/GuiInput.h"
 #include "tests/support/ImageCheck.h"
+#include "tests/support/PanelViewImage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,16 +46,7 @@ protected:
     }
     void Paint(const std::string& name)
     {
-        CBitmap bitmap;
-        CDC dc;
-        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-        CRect client;
-        view->GetClientRect(&client);
-        const int width = std::max(int(client.Width()), int(view->m_panelArea.cx + 1));
-        ASSERT_TRUE(bitmap.CreateScaledBitmap(width, view->m_panelArea.cy + 40, 1));
-        dc.SelectObject(&bitmap);
-        view->OnDraw(&dc);
-        EXPECT_TRUE(bitmap.SavePng(ScreenshotPath(name).c_str()));
+        SavePanelImage(view, name);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/CGdiObject.h"
 #include "platform/GuiInput.h"
 #include "tests/support/ImageCheck.h"
+#include "tests/support/PanelViewImage.h"
 
 #include <algorithm>
 
@@ -31,23 +32,11 @@ protected:
     }
     std::string LcdLine(int line) const
     {
-        std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panel.Machine()->Lcd().Cell(LCD_COLUMNS * line + c));
-        return text;
+        return PanelLcdLine(view, line);
     }
     void Paint(const std::string& name)
     {
-        CBitmap bitmap;
-        CDC dc;
-        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-        CRect client;
-        view->GetClientRect(&client);
-        const int width = std::max(int(client.Width()), int(view->m_panelArea.cx + 1));
-        ASSERT_TRUE(bitmap.CreateScaledBitmap(width, view->m_panelArea.cy + 40, 1));
-        dc.SelectObject(&bitmap);
-        view->OnDraw(&dc);
-        EXPECT_TRUE(bitmap.SavePng(ScreenshotPath(name).c_str()));
+        SavePanelImage(view, name);
     }
 };
 
