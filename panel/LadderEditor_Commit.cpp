@@ -3,6 +3,7 @@
 // refused, pulse timer pairs recorded), inserting a line, and the OK side of
 // the delete-line and clear-block confirmations.
 #include "panel/LadderEditor.h"
+#include "panel/BlockEditRules.h"
 
 #include <cstring>
 
@@ -211,6 +212,18 @@ void ToggleVerticalLink(LadderEditor& e, int v)
     attr[v - 3] = 0;
 }
 
+namespace {
+
+// A page opened from a coil starts on its kind cell, whatever line of the
+// display the coil was on: the pages' moves start from their fields, and a
+// cursor left on the coil's cell stood on none of them below line 2.
+int KindCellOfPage(const LadderEditor& e)
+{
+    return e.lcd.PageBase() + BLOCK_KIND_POS;
+}
+
+} // namespace
+
 // The cursor's element into the text; the cursor moves on to the next
 // element; sub-state 0, or 3 when a new block coil opens its page, or 1
 // still when the coil's number was refused.
@@ -229,9 +242,10 @@ void CommitLadderElement(LadderEditor& e)
             e.s.m_nPanelEditState = PANEL_EDIT_PAGE;
             e.s.m_nEditorCursorSaved = p;
             e.p->ShowBlockPage(e.lcd, c.prefix, c.letter, c.number);
-        } else {
-            e.Redraw();
+            e.Place(KindCellOfPage(e));
+            return;
         }
+        e.Redraw();
         e.Place(p);
         return;
     }
@@ -272,7 +286,7 @@ void OpenCoilPage(LadderEditor& e)
     e.s.m_nPanelEditState = PANEL_EDIT_PAGE;
     e.s.m_nEditorCursorSaved = e.Cursor();
     e.p->ShowBlockPage(e.lcd, c.prefix, c.letter, c.number);
-    e.Place(e.Cursor());
+    e.Place(KindCellOfPage(e));
 }
 
 void InsertLine(LadderEditor& e)

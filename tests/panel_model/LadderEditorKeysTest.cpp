@@ -213,6 +213,31 @@ TEST(LadderEditorKeysTest, APulseTimerPairIsRecorded)
     EXPECT_EQ("I01---------PT01", s.Line(0));
 }
 
+// A coil's page opens over the display with the cursor on its kind cell,
+// whatever display line the coil was on, so Up and Down reach the fields
+// (a counter's table has no row for the coil's cell below line 2).
+TEST(LadderEditorKeysTest, ACoilsPageStartsOnItsKindCellFromEveryLine)
+{
+    const auto r = [](int n) { return LadderEditorStation::Repeat("RIGHT", n); };
+    for (int line = 0; line < 4; ++line) {
+        for (const char* how : {"OK on the stored coil", "the coil committed"}) {
+            LadderEditorStation s;
+            const bool stored = how[0] == 'O';
+            s.SetLine(line, stored ? "I01---------\x07" "C01" : "I01---------    ");
+            s.Enter(1);
+            s.Keys(LadderEditorStation::Repeat("DOWN", line) + r(12));
+            s.Keys(stored ? "OK" : "SEL " + LadderEditorStation::Repeat("UP", 6) + "OK");
+            ASSERT_EQ(PANEL_EDIT_PAGE, s.State()) << how << ", line " << line;
+            EXPECT_EQ(45, s.Cursor()) << how << ", line " << line;
+            s.Keys("DOWN");
+            EXPECT_EQ(48, s.Cursor()) << how << ", line " << line << ": the direction input";
+            s.Keys("ESC");
+            EXPECT_EQ(PANEL_EDIT_NONE, s.State());
+            EXPECT_EQ(16 * line + 12 + !stored, s.Cursor()) << how << ", line " << line << ": back on the coil";
+        }
+    }
+}
+
 TEST(LadderEditorKeysTest, CursorWalksAreBounded)
 {
     LadderEditorStation s;
