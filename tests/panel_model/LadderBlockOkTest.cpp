@@ -130,13 +130,36 @@ TEST(LadderBlockStepTest, LinkShiftAndPwmFields)
              SetPwmCellConstant(r + PwmCellOffset(8, 0), 888);
          },
          11, "SEL UP", 2, 5, "00222"},
+        {"clock mode 1: the hour 00 Down gives 23", BLOCK_R, 'R',
+         [](BYTE* r) { r[1] = 0x10, r[2] = 1, r[3] = 5, r[4] = 0x00, r[5] = 0x59; }, 38, "SEL DOWN", 2, 5, "23:59"},
+        {"clock mode 1: the minute 59 Up gives 00", BLOCK_R, 'R',
+         [](BYTE* r) { r[1] = 0x10, r[2] = 1, r[3] = 5, r[4] = 0x00, r[5] = 0x59; }, 41, "SEL UP", 2, 5, "00:00"},
+        {"clock mode 3: 03.30 Down in 2023 gives 02.28", BLOCK_R, 'R',
+         [](BYTE* r) { r[1] = 0x30, r[2] = 0x23, r[3] = 0x24, r[4] = 0x03, r[5] = 0x30; }, 38, "SEL DOWN", 2, 5,
+         "02.28"},
+        {"clock mode 3: 03.30 Down in 2024 gives 02.29", BLOCK_R, 'R',
+         [](BYTE* r) { r[1] = 0x30, r[2] = 0x24, r[3] = 0x25, r[4] = 0x03, r[5] = 0x30; }, 38, "SEL DOWN", 2, 5,
+         "02.29"},
+        {"clock weekday Saturday Up gives Sunday", BLOCK_R, 'R', [](BYTE* r) { r[1] = 0x10, r[2] = 6, r[3] = 6; }, 6,
+         "SEL UP", 0, 5, "Su-Sa"},
+        {"clock weekday Sunday Down gives Saturday", BLOCK_R, 'R', [](BYTE* r) { r[1] = 0x10, r[2] = 7, r[3] = 7; },
+         9, "SEL DOWN", 0, 5, "Su-Sa"},
+        {"counter mode 7 with 1: Up gives 2", BLOCK_C, 'C', [](BYTE* r) { r[1] = 0x71, r[4] = 'I', r[5] = 2; }, 18,
+         "SEL UP", 1, 2, "2"},
+        {"counter mode 7 with 1: Down gives 2, and 1 again on 2", BLOCK_C, 'C',
+         [](BYTE* r) { r[1] = 0x71, r[4] = 'I', r[5] = 2; }, 18, "SEL DOWN DOWN", 1, 2, "1"},
+        // 0ABF shown: the record holds its decimal digits (2751).
+        {"MU value digit F Up gives 0", BLOCK_MU, 'U', [](BYTE* r) { r[1] = 0x30, r[3] = 0x27, r[4] = 0x51; }, 40,
+         "SEL UP", 2, 5, "0AB0"},
+        {"MU value digit A Down gives 9", BLOCK_MU, 'U', [](BYTE* r) { r[1] = 0x30, r[3] = 0x27, r[4] = 0x51; }, 38,
+         "SEL DOWN", 2, 5, "09BF"},
     };
     for (const Row& row : rows) {
         LadderBlockStation s;
         BYTE* r = s.Record(row.table, 1);
         row.before(r);
         std::vector<BYTE> stored(r, r + 10);
-        s.Open(' ', row.letter, 1);
+        s.Open(row.letter == 'U' ? 'M' : ' ', row.letter, 1);
         s.Put(row.position);
         s.Keys(row.keys);
         EXPECT_EQ(row.cells, s.Line(row.line).substr(row.column, std::strlen(row.cells))) << row.what;
