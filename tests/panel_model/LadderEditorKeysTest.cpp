@@ -161,6 +161,8 @@ TEST(LadderEditorKeysTest, OkRefusesANumberInUse)
     struct { const char* what; const char* other; int otherLine; const char* coil; bool refused; } rows[] = {
         {"T05 in use", "\x07T05", 1, "\x07T05", true},
         {"T05 in use far down the program", "\x07T05", 590, "\x07T05", true},
+        {"T05 on the last line of the capacity", "\x07T05", 599, "\x07T05", true},
+        {"C02 on the last line: the scan is not the timers' alone", "\x07" "C02", 599, "\x07" "C02", true},
         {"the pulse pair P T04 would use T05", "\x07T05", 1, "PT04", true},
         {"T06 while P T05 exists", "PT05", 1, "\x07T06", true},
         {"AR01 while R01 exists", "\x07R01", 1, "AR01", false},
