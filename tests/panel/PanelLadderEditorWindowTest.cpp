@@ -98,7 +98,7 @@ TEST_F(LadderDisplayWindowTest, TheDisplayShowsAndEditsTheProgram)
     for (int n = 0; n < PANEL_BLINK_MS / PANEL_TICK_MS; ++n)
         view->SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
     EXPECT_EQ(10, view->m_panel.Machine()->Screen().underline);
-    PaintShot(view, "panel-lcd-editor");
+    PaintShot(view, "panel-lcd-editor-offscreen");
     ClickKey(view, PANEL_KEY_OK);
     EXPECT_EQ(std::string("I01\x03I02-I03-\x07Q01", 16), std::string(program->m_LadderText, 16));
     EXPECT_TRUE(frame->GetDocument()->IsModified()) << "a panel edit marks the project modified";
