@@ -158,11 +158,12 @@ TEST(LadderEditorKeysTest, CoilKindsMarksAndNumbers)
 TEST(LadderEditorKeysTest, OkRefusesANumberInUse)
 {
     const std::string toMark = LadderEditorStation::Repeat("RIGHT", 12);
-    struct { const char* what; const char* other; int otherLine; const char* coil; bool refused; } rows[] = {
+    struct { const char* what; const char* other; int otherLine; const char* coil; bool refused; int series = 0; } rows[] = {
         {"T05 in use", "\x07T05", 1, "\x07T05", true},
         {"T05 in use far down the program", "\x07T05", 590, "\x07T05", true},
         {"T05 on the last line of the capacity", "\x07T05", 599, "\x07T05", true},
         {"C02 on the last line: the scan is not the timers' alone", "\x07" "C02", 599, "\x07" "C02", true},
+        {"an HX4 station: its last line is 299", "\x07T05", 299, "\x07T05", true, 1},
         {"the pulse pair P T04 would use T05", "\x07T05", 1, "PT04", true},
         {"T06 while P T05 exists", "PT05", 1, "\x07T06", true},
         {"AR01 while R01 exists", "\x07R01", 1, "AR01", false},
@@ -172,6 +173,8 @@ TEST(LadderEditorKeysTest, OkRefusesANumberInUse)
     };
     for (const auto& row : rows) {
         LadderEditorStation s;
+        s.program->m_nSeries = row.series;
+        s.program->ApplyLayoutLimits();
         s.SetLine(row.otherLine, (std::string(12, ' ') + std::string(row.other, 4)).c_str());
         s.Enter(1);
         // The coil typed into the cells of line 0, then OK on its mark.
