@@ -26,6 +26,9 @@ enum : int {
 // the setting's place in its kind's parameter description, `number` the
 // element's place in the list + 1, a real in hundredths.
 enum : int { FBD_EDIT_SET_VALUE = 0, FBD_EDIT_STATE = 1, FBD_EDIT_SETTING = 100 };
+// An array setting's value k (the multiplexer's presets): the place plus
+// FBD_EDIT_SETTING_INDEX x k.
+enum : int { FBD_EDIT_SETTING_INDEX = 32 };
 // A setting's input wired to a source chosen on the panel: FBD_EDIT_SOURCE
 // plus the pin, `value` the source's kind (EElemType, or FBD_SOURCE_BLOCK
 // and FBD_SOURCE_BLOCK2 for a block's first and second output) x 1000 plus

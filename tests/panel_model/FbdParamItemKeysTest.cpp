@@ -96,18 +96,46 @@ TEST(FbdParamItemKeysTest, FieldEditStoresTheSetting)
          "DOWN DOWN SEL UP OK", 11.0, 52},
         {"add/subtract: third value, units", ELEM_AS, 0, "v3", 12, "UP SEL RIGHT RIGHT RIGHT RIGHT DOWN OK", 11, 57},
         {"data register", ELEM_DR, 0, "preset", 7, "DOWN SEL RIGHT UP OK", 1007, 40},
-        {"PID: sampling time in hundredths", ELEM_PID, 0, "ts", 150, "UP SEL RIGHT RIGHT RIGHT UP OK", 160, 57},
+        {"PID: sampling time in hundredths", ELEM_PID, 0, "ts", 150, "DOWN DOWN DOWN SEL RIGHT RIGHT RIGHT UP OK", 160,
+         57},
+        {"PID: Up from the block cell turns to the second page's last value", ELEM_PID, 0, "td", 200,
+         "UP SEL RIGHT RIGHT RIGHT UP OK", 210, 57},
+        {"add/subtract: Left reaches the sign, Up makes the value negative", ELEM_AS, 0, "v1", 12, "DOWN SEL LEFT UP OK",
+         -12, 20},
+        {"add/subtract: the minus goes again", ELEM_AS, 0, "v2", -40, "DOWN DOWN SEL LEFT DOWN OK", 40, 36},
+        {"add/subtract: a value past the range stores its bound", ELEM_AS, 0, "v1", 32000, "DOWN SEL UP OK", 32767, 21},
+        {"multiplexer: Down past the first page's values reaches the third", ELEM_MX, 0, "", 5,
+         "DOWN DOWN DOWN DOWN SEL RIGHT RIGHT RIGHT UP OK", 15, 24},
+        {"multiplexer: Up from the block cell is the fourth value", ELEM_MX, 0, "", -3, "UP SEL RIGHT RIGHT RIGHT RIGHT UP OK", -4,
+         41},
+        {"ramp: maximum level on the first page", ELEM_AR, 1, "maxLevel", 100, "DOWN DOWN DOWN SEL RIGHT UP OK", 1100, 54},
+        {"ramp of mode 1: offset on the second page, signed", ELEM_AR, 1, "offset", 7,
+         "UP SEL LEFT UP OK", -7, 52},
+        {"ramp of mode 2: gain dddd.d on the second page's last line", ELEM_AR, 2, "gain", 2.5,
+         "UP SEL RIGHT RIGHT UP OK", 12.5, 55},
+        {"clock switch: ON hour", ELEM_RTC, 0, "onHour", 8, "DOWN DOWN SEL UP OK", 9, 40},
+        {"clock switch: Saturday steps to Sunday", ELEM_RTC, 1, "onWeekday", 6, "DOWN SEL UP OK", 0, 37},
+        {"clock switch: Down on the OFF minute wraps to 59", ELEM_RTC, 0, "offMinute", 0, "UP SEL DOWN OK", 59, 59},
+        {"clock switch to the second: the second is the OFF minute", ELEM_RTC, 3, "offMinute", 30, "UP SEL UP UP OK", 32,
+         59},
+        {"clock switch by date: ON day wraps from 31 to 1", ELEM_RTC, 2, "onDay", 31, "DOWN DOWN DOWN SEL UP OK", 1, 43},
+        {"Modbus block: slave ID in hexadecimal", ELEM_MU, 0, "slaveId", 9, "DOWN SEL RIGHT UP OK", 10, 21},
+        {"Modbus block: the data register's number", ELEM_MU, 0, "dataRegister", 1, "UP SEL DOWN OK", 0xF1, 54},
         {"multiply/divide: first value", ELEM_MD, 0, "v1", 0, "DOWN SEL RIGHT RIGHT RIGHT RIGHT UP OK", 1, 25},
     };
     for (const Row& row : rows) {
         ParamItem item;
         CItemBase& e = item.Add(row.type, "B1", row.mode);
-        SetParamValue(e, row.key, row.before);
+        // The multiplexer's presets: the one the keys reach carries the value.
+        const bool presets = *row.key == 0;
+        const char* key = presets ? "preset" : row.key;
+        const int index = presets ? (row.before < 0 ? 3 : 2) : 0;
+        SetParamValue(e, key, row.before, index);
         item.Keys("ESC DOWN OK");
         ASSERT_EQ(0, item.p.m_nPanelCursor) << row.what;
         const int undo = item.p.m_nUndoCount;
         item.Keys(row.keys);
-        EXPECT_NEAR(row.after, ParamValue(e, row.key), 1e-4) << row.what;
+        EXPECT_NEAR(row.after, ParamValue(e, key, index), 1e-4) << row.what;
         EXPECT_EQ(row.cursor, item.p.m_nPanelCursor) << row.what;
         EXPECT_EQ(undo + 1, item.p.m_nUndoCount) << row.what << ": one undo step";
         EXPECT_EQ(1, item.modified) << row.what;
