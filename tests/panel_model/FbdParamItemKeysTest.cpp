@@ -2,6 +2,7 @@
 // machine: Up and Down walk between a block's value fields, SEL starts the
 // edit, Left and Right move between its digits, Up and Down step a digit and
 // OK stores the value into the program as one undo step.
+#include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/EElemType.h"
@@ -171,4 +172,70 @@ TEST(FbdParamItemKeysTest, WalkAndStepStoreNothingWithoutOk)
     running.p.m_bSimulating = 1;
     running.Keys("DOWN SEL UP OK");
     EXPECT_EQ(42, ParamInt(c, "preset")) << "no edit while the station runs";
+}
+
+// The item lists the blocks that have values to show, by block number; a
+// gate, or a timer of the mode without a time, is passed over.
+TEST(FbdParamItemKeysTest, TheItemListsTheBlocksWithValuesByNumber)
+{
+    ParamItem item;
+    item.Add(ELEM_COUNTER, "B10", 0);
+    item.Add(ELEM_AND, "B3", 0);
+    item.Add(ELEM_TIMER, "B4", TIMER_MODE_COIL);
+    item.Add(ELEM_MU, "B2", 0);
+    item.Add(ELEM_RTC, "B7", 0);
+    item.Keys("ESC DOWN OK");
+    std::string walk = std::string(item.p.m_strPanelElement);
+    for (int k = 0; k < 3; ++k) {
+        item.Keys("RIGHT");
+        walk += " " + std::string(item.p.m_strPanelElement);
+    }
+    EXPECT_EQ("B2 B7 B10 B2", walk);
+}
+
+// A two-page block's walk: Down past the last value of the first page shows
+// the second page on the block cell, Up from there the first page's last
+// value; a stored value shows on the page it belongs to.
+TEST(FbdParamItemKeysTest, TwoPageBlocksTurnTheirPageOnTheWalk)
+{
+    ParamItem item;
+    CItemBase& mx = item.Add(ELEM_MX, "B1", 0);
+    for (int k = 0; k < 4; ++k)
+        SetParamValue(mx, "preset", 10 * (k + 1), k);
+    item.Keys("ESC DOWN OK DOWN DOWN");
+    EXPECT_EQ(" V1= 00020      ", item.Line(2));
+    EXPECT_EQ('1', item.Line(3)[15]) << "the page indicator";
+    item.Keys("DOWN");
+    EXPECT_EQ(0, item.p.m_nPanelCursor);
+    EXPECT_EQ(" V2= 00030", item.Line(1).substr(0, 10));
+    EXPECT_EQ(" V3= 00040      ", item.Line(2));
+    EXPECT_EQ('2', item.Line(3)[15]);
+    item.Keys("UP");
+    EXPECT_EQ(37, item.p.m_nPanelCursor);
+    EXPECT_EQ(" V1= 00020      ", item.Line(2)) << "back on the first page";
+    EXPECT_EQ('1', item.Line(3)[15]);
+    item.Keys("UP UP UP SEL LEFT UP OK");
+    EXPECT_EQ(-40, ParamInt(mx, "preset", 3)) << "the fourth value, reached by Up from the block cell";
+    EXPECT_EQ(" V3=-00040      ", item.Line(2));
+}
+
+// The clock switch's years are its texts; the Modbus block's address is
+// edited where the page shows it: the constant, or the register's number.
+TEST(FbdParamItemKeysTest, ClockYearsAndTheModbusAddress)
+{
+    ParamItem item;
+    CItemBase& r = item.Add(ELEM_RTC, "B1", RTC_MODE_MONTH);
+    SetParamText(r, "offYear", "24");
+    item.Keys("ESC DOWN OK UP UP UP SEL RIGHT UP OK");
+    EXPECT_EQ("25", std::string(ParamText(r, "offYear")));
+
+    ParamItem mu;
+    CItemBase& b = mu.Add(ELEM_MU, "B1", 0);
+    SetParamValue(b, "addrRegister", 3);
+    const int constant = ParamInt(b, "constAddr");
+    mu.Keys("ESC DOWN OK DOWN DOWN");
+    EXPECT_EQ(38, mu.p.m_nPanelCursor) << "the register's number, not DR as a constant";
+    mu.Keys("SEL RIGHT UP OK");
+    EXPECT_EQ(4, ParamInt(b, "addrRegister"));
+    EXPECT_EQ(constant, ParamInt(b, "constAddr"));
 }
