@@ -483,3 +483,20 @@ TEST(FbdMenuTest, HiddenStatusPagesArePassedOver)
         EXPECT_EQ(row.page, menu.p.m_nPanelStatusPage) << row.mask << " from " << row.from << " " << row.keys;
     }
 }
+
+// In Chinese the RUN list's network I/O status line has no text: the line
+// shows the cursor marker alone, on both series, and English shows it.
+TEST(FbdMenuTest, ChineseRunListLeavesTheNetworkStatusLineBlank)
+{
+    for (const bool hx5 : {true, false}) {
+        for (const int language : {PANEL_LANG_CHINESE, PANEL_LANG_ENGLISH}) {
+            FbdMenu menu(hx5);
+            menu.p.m_bSimulating = 1;
+            menu.p.m_nMenuLanguage = language;
+            menu.Keys("ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN");
+            EXPECT_EQ(144, menu.p.m_nPanelCursor) << hx5;
+            EXPECT_EQ(Padded(language == PANEL_LANG_CHINESE ? ">" : ">NET I/O STATUS"), menu.Line(3))
+                << hx5 << " " << language;
+        }
+    }
+}
