@@ -79,6 +79,9 @@ public:
     bool BeginHmiBrowsing() override;
     void HmiFieldPress(CPanelLcd& lcd) override;
     bool HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit) override;
+    // The input pin whose wire a setting's constant stored next replaces
+    // (0: none); the parameter item sets it before its edit.
+    void SetReplacedSourcePin(int pin) { m_nHmiEditPin = pin; }
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
     void HmiArrowKey(CPanelLcd& lcd, int key) override;
     // Screen `start`, else the next one that exists in that direction

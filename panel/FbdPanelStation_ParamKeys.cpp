@@ -11,9 +11,11 @@
 #include "link/DigitConverters.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation.h"
+#include "panel/FbdPanelStation_HmiEdit.h"
 #include "panel/FbdPanelStation_Pages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -124,6 +126,78 @@ const ParamPageField kParamFields[] = {
     {ELEM_MU, AnyMode, "dataRegister", 54, 55, 1, 0, FORM_HEX, 0, 1, 0xFF},
 };
 
+// The input pin that may supply a setting in place of its constant: `pin`
+// in the modes `modes` picks, else `otherPin`; an array setting's value k
+// on pin + k.
+struct SettingInput {
+    int type;
+    const char* key;
+    bool (*modes)(int mode);
+    int pin, otherPin;
+};
+
+bool FirstTimeOnPin2(int mode) { return mode == 0 || mode == 4 || mode == TIMER_MODE_FLASH2 || mode == TIMER_MODE_COIL; }
+
+const SettingInput kSettingInputs[] = {
+    {ELEM_TIMER, "preset1", FirstTimeOnPin2, 2, 3},
+    {ELEM_TIMER, "preset2", AnyMode, 3, 3},
+    {ELEM_COUNTER, "preset", AnyMode, 4, 4},
+    {ELEM_COUNTER, "fixedTime", AnyMode, 3, 3},
+    {ELEM_COUNTER, "upper", AnyMode, 4, 4},
+    {ELEM_ANALOG_COMPARE, "ax", AnyMode, 2, 2},
+    {ELEM_ANALOG_COMPARE, "ay", AnyMode, 3, 3},
+    {ELEM_ANALOG_COMPARE, "reference", ComparedPair, 4, 3},
+    {ELEM_AS, "v1", AnyMode, 2, 2},
+    {ELEM_AS, "v2", AnyMode, 3, 3},
+    {ELEM_AS, "v3", AnyMode, 4, 4},
+    {ELEM_MD, "v1", AnyMode, 2, 2},
+    {ELEM_MD, "v2", AnyMode, 3, 3},
+    {ELEM_MD, "v3", AnyMode, 4, 4},
+    {ELEM_DR, "preset", AnyMode, 2, 2},
+    {ELEM_PID, "sv", AnyMode, 2, 2},
+    {ELEM_PID, "pv", AnyMode, 3, 3},
+    {ELEM_PID, "ts", AnyMode, 4, 4},
+    {ELEM_PID, "kp", AnyMode, 5, 5},
+    {ELEM_PID, "ti", AnyMode, 6, 6},
+    {ELEM_PID, "td", AnyMode, 7, 7},
+    {ELEM_MX, "preset", AnyMode, 4, 4},
+    {ELEM_AR, "level1", AnyMode, 4, 4},
+    {ELEM_AR, "level2", AnyMode, 5, 5},
+    {ELEM_AR, "maxLevel", AnyMode, 6, 6},
+    {ELEM_AR, "startStop", AnyMode, 7, 7},
+    {ELEM_AR, "rate", AnyMode, 8, 8},
+    {ELEM_AR, "offset", AnyMode, 10, 10},
+};
+
+int InputOf(const CItemBase& e, const ParamPageField& f)
+{
+    for (const SettingInput& s : kSettingInputs)
+        if (s.type == f.type && std::strcmp(s.key, f.key) == 0)
+            return (s.modes(ParamInt(e, "mode")) ? s.pin : s.otherPin) + f.index;
+    return 0;
+}
+
+char CharAt(const CPanelLcd& lcd, int cell) { return LcdGlyphToChar(lcd.Cell(cell)); }
+
+int HexCharValue(char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; }
+
+// The source a field's cells name from its first cell (" V01", " A01",
+// "AT01", "AQ01", a block "B001" or its second output "b001"): its kind x
+// 1000 + number, -1 for none.
+int SourceShown(const CPanelLcd& lcd, int first)
+{
+    const char a = CharAt(lcd, first), b = CharAt(lcd, first + 1);
+    if (a == 'B' || a == 'b') {
+        const std::string digits{b, CharAt(lcd, first + 2), CharAt(lcd, first + 3)};
+        const int n = std::isdigit(digits[0]) && std::isdigit(digits[1]) && std::isdigit(digits[2]) ? std::atoi(digits.c_str()) : 0;
+        return n < 1 ? -1 : (a == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + n;
+    }
+    const int hi = HexCharValue(CharAt(lcd, first + 2)), lo = HexCharValue(CharAt(lcd, first + 3));
+    const int kind = a == ' ' && b == 'V' ? ELEM_VINPUT : a == ' ' && b == 'A' ? ELEM_AINPUT
+                   : a == 'A' && b == 'T' ? ELEM_AT : a == 'A' && b == 'Q' ? ELEM_AQ : -1;
+    return kind < 0 || hi < 0 || lo < 0 || 16 * hi + lo < 1 ? -1 : kind * 1000 + 16 * hi + lo;
+}
+
 int PageShown(const CPanelLcd& lcd) { return lcd.Cell(LCD_PAGE_CELLS - 1) == LCD_GLYPH_PAGE2 ? 2 : 1; }
 
 CFBDProgram* ProgramOf(const CPanelMachine& m)
@@ -181,7 +255,7 @@ bool DigitStop(const CPanelLcd& lcd, const ParamPageField& f, int cell)
 
 // The field shows a constant of its setting (a wired setting shows its
 // source and is not edited here).
-bool ShowsValue(const CPanelLcd& lcd, const ParamPageField& f)
+bool ShowsConstant(const CPanelLcd& lcd, const ParamPageField& f)
 {
     if (f.tagCell >= 0 && lcd.Cell(f.tagCell) != CharToLcdGlyph(f.tag))
         return false;
@@ -207,7 +281,7 @@ std::vector<const ParamPageField*> FieldsShown(const CPanelMachine& m)
     const int mode = ParamInt(*e, "mode");
     for (const ParamPageField& f : kParamFields) {
         if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(m.Lcd()))
-            && ShowsValue(m.Lcd(), f))
+            && (ShowsConstant(m.Lcd(), f) || (InputOf(*e, f) > 0 && SourceShown(m.Lcd(), f.first) >= 0)))
             fields.push_back(&f);
     }
     return fields;
@@ -243,10 +317,14 @@ bool Browsing(const CPanelMachine& m)
 
 bool OnAField(const CPanelMachine& m) { return Browsing(m) && FieldAt(m, m.State().m_nPanelCursor); }
 
+bool ShowsSource(const CPanelMachine& m, const ParamPageField& f) { return SourceShown(m.Lcd(), f.first) >= 0; }
+
 // Where the cursor stands on entering a field: its first digit, or the
 // last cell of a value stepped whole.
 int EntryCell(const CPanelMachine& m, const ParamPageField& f)
 {
+    if (ShowsSource(m, f))
+        return f.first + 3;
     if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
         return f.last;
     for (int c = f.first; c <= f.last; ++c)
@@ -301,7 +379,7 @@ void BeginEdit(CPanelMachine& m)
 void MoveInField(CPanelMachine& m, int direction)
 {
     const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
-    if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
+    if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER || ShowsSource(m, f))
         return;
     for (int c = m.State().m_nPanelCursor + direction; c >= FirstCell(f) && c <= f.last; c += direction) {
         if (DigitStop(m.Lcd(), f, c)) {
@@ -349,6 +427,21 @@ void StepWhole(CPanelMachine& m, const ParamPageField& f, int direction)
         lcd.Put(c, LCD_GLYPH_DIGIT0 + value % 10);
 }
 
+// A source's number steps round its digits: an operand's two hexadecimal
+// ones within 01-FF, a block's three decimal ones within 001-999.
+void StepSourceNumber(CPanelLcd& lcd, int first, int direction)
+{
+    const int source = SourceShown(lcd, first);
+    const int kind = source / 1000, number = source % 1000;
+    const bool block = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
+    const int last = block ? 999 : 0xFF;
+    const int next = number + direction > last ? 1 : number + direction < 1 ? last : number + direction;
+    CString text;
+    text.Format(block ? "%.3d" : "%.2X", next);
+    for (int k = 0; k < text.GetLength(); ++k)
+        lcd.Put(first + 4 - text.GetLength() + k, CharToLcdGlyph(text[k]));
+}
+
 // Up and Down: a digit steps round 0-9 (a hexadecimal one round 0-F), the
 // sign cell toggles the minus, a value stepped whole steps within its range.
 void StepDigit(CPanelMachine& m, int direction)
@@ -357,7 +450,9 @@ void StepDigit(CPanelMachine& m, int direction)
     const ParamPageField& f = *FieldAt(m, cell);
     CPanelLcd& lcd = m.Lcd();
     const int glyph = lcd.Cell(cell);
-    if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
+    if (ShowsSource(m, f))
+        StepSourceNumber(lcd, f.first, direction);
+    else if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
         StepWhole(m, f, direction);
     else if (cell == SignCell(f))
         lcd.Put(cell, glyph == LCD_GLYPH_BLANK ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK);
@@ -405,6 +500,33 @@ int SettingPlace(int type, const char* key)
     return -1;
 }
 
+// The element's place in the list + 1, as the edit door numbers it.
+int NumberOf(const CFBDProgram& p, const CItemBase* e)
+{
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (p.m_ItemList.GetAt(i) == e)
+            return i + 1;
+    return 0;
+}
+
+// SEL on a field being edited: the next source of a setting an input may
+// supply (constant, V01, A01, AT01, AQ01, the first other block, constant).
+bool EditingASettingWithInput(const CPanelMachine& m)
+{
+    if (!Editing(m))
+        return false;
+    return InputOf(*ShownBlock(m), *FieldAt(m, m.State().m_nPanelCursor)) > 0;
+}
+
+void ChooseSource(CPanelMachine& m)
+{
+    const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
+    if (SignCell(f) >= 0)
+        m.Lcd().Put(SignCell(f), LCD_GLYPH_BLANK);
+    PanelChoosePinSource(*ProgramOf(m), m.Lcd(), ShownBlock(m), f.first, f.last - f.first + 1);
+    m.MoveCursor(m.State().m_nPanelCursor);
+}
+
 // OK: the shown number within the setting's range, stored through the
 // station's edit door; the page then shows what was stored.
 void StoreField(CPanelMachine& m)
@@ -417,6 +539,17 @@ void StoreField(CPanelMachine& m)
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     if (place < 0 || !described)
         return;
+    const int input = InputOf(*e, f);
+    auto* station = dynamic_cast<FbdPanelStation*>(&m.Station());
+    if (ShowsSource(m, f)) {
+        PanelEdit edit{e->m_nType, NumberOf(p, e), FBD_EDIT_SOURCE + input, SourceShown(m.Lcd(), f.first)};
+        m.ApplyParameter(edit);
+        FbdShowElementPage(p, m.Lcd(), ShownBlock(m));
+        m.MoveCursor(m.State().m_nPanelCursor);
+        return;
+    }
+    if (input > 0 && p.GetOperandCode(*e, input) != " ")
+        station->SetReplacedSourcePin(input);
     double value = FieldNumber(m, f) * f.scale;
     if (f.low <= f.high)
         value = std::max<double>(f.low, std::min<double>(f.high, value));
@@ -428,9 +561,7 @@ void StoreField(CPanelMachine& m)
     PanelEdit edit;
     edit.table = e->m_nType;
     edit.field = FBD_EDIT_SETTING + place + FBD_EDIT_SETTING_INDEX * f.index;
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (p.m_ItemList.GetAt(i) == e)
-            edit.number = i + 1;
+    edit.number = NumberOf(p, e);
     edit.value = int(value);
     m.ApplyParameter(edit);
     FbdShowElementPage(p, m.Lcd(), e);
@@ -451,6 +582,7 @@ const std::vector<PanelTransition>& FbdParameterFieldRows()
 {
     static const std::vector<PanelTransition> rows = {
         {PANEL_KEY_SEL, OnAField, BeginEdit, PANEL_PAGE_SAME},
+        {PANEL_KEY_SEL, EditingASettingWithInput, ChooseSource, PANEL_PAGE_SAME},
         {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { WalkFields(m, 1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { WalkFields(m, -1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_RIGHT, Editing, [](CPanelMachine& m) { MoveInField(m, 1); }, PANEL_PAGE_SAME},

@@ -2,6 +2,8 @@
 // machine: Up and Down walk between a block's value fields, SEL starts the
 // edit, Left and Right move between its digits, Up and Down step a digit and
 // OK stores the value into the program as one undo step.
+#include "tests/fbd_model/FbdSimFixture.h"
+
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
@@ -238,4 +240,74 @@ TEST(FbdParamItemKeysTest, ClockYearsAndTheModbusAddress)
     mu.Keys("SEL RIGHT UP OK");
     EXPECT_EQ(4, ParamInt(b, "addrRegister"));
     EXPECT_EQ(constant, ParamInt(b, "constAddr"));
+}
+
+namespace {
+
+class ParamSourceTest : public FbdSimTest {
+protected:
+    ParamSourceTest() : station(p, [this] { ++modified; }), m(station)
+    {
+        p.m_nMenuLanguage = PANEL_LANG_ENGLISH;
+        adder = &Add(ELEM_AS, "B001", 4);
+        SetParamValue(*adder, "v2", 12);
+        Add(ELEM_AINPUT, "A02");
+        p.PushUndo();
+        m.Show();
+        Keys("ESC DOWN OK DOWN DOWN");
+    }
+    void Keys(const std::string& script)
+    {
+        std::istringstream in(script);
+        std::string name;
+        while (in >> name) {
+            m.OnPress(PanelKeyFromName(name.c_str()));
+            m.OnKey(PanelKeyFromName(name.c_str()));
+        }
+    }
+    std::string Cells(int first, int count) const
+    {
+        std::string text;
+        for (int c = first; c < first + count; ++c)
+        {
+            const int g = m.Lcd().Cell(c);
+            text += g > LCD_GLYPH_OFFSET && g < LCD_GLYPH_OFFSET + 128 ? char(g - LCD_GLYPH_OFFSET) : ' ';
+        }
+        return text;
+    }
+
+    int modified = 0;
+    CItemBase* adder = nullptr;
+    FbdPanelStation station;
+    CPanelMachine m;
+};
+
+} // namespace
+
+// SEL on a value being edited steps its source: V01, A01 (Up: A02), and
+// OK wires the input that supplies the value; a constant chosen there
+// again replaces the wire.
+TEST_F(ParamSourceTest, SelChoosesTheSourceAndOkWiresIt)
+{
+    ASSERT_EQ(37, p.m_nPanelCursor) << "V2 of the adder";
+    Keys("SEL SEL");
+    EXPECT_EQ("  V01 ", Cells(36, 6));
+    Keys("SEL UP");
+    EXPECT_EQ("  A02 ", Cells(36, 6)) << "A01, then Up steps its number";
+    EXPECT_EQ(12, ParamInt(*adder, "v2")) << "nothing stored before OK";
+    const int undo = p.m_nUndoPosition, wires = p.m_WireList.GetCount();
+    Keys("OK");
+    EXPECT_EQ(" A02", std::string(p.GetOperandCode(*adder, 3).GetString())) << "pin 3 supplies V2";
+    EXPECT_EQ(wires + 1, p.m_WireList.GetCount());
+    EXPECT_EQ(undo + 1, p.m_nUndoPosition);
+    EXPECT_EQ("  A02 ", Cells(36, 6)) << "the page shows the wired source";
+
+    Keys("DOWN UP");
+    ASSERT_EQ(40, p.m_nPanelCursor) << "the wired value is walked to on its source's number";
+    Keys("SEL SEL SEL SEL");
+    EXPECT_EQ(" 00000", Cells(36, 6)) << "AT01, AQ01, then (no other block) a constant";
+    Keys("UP OK");
+    EXPECT_EQ(" ", std::string(p.GetOperandCode(*adder, 3).GetString())) << "the constant replaces the wire";
+    EXPECT_EQ(10000, ParamInt(*adder, "v2"));
+    EXPECT_EQ(wires, p.m_WireList.GetCount());
 }
