@@ -212,9 +212,12 @@ const CItemBase* ShownBlock(const CPanelMachine& m)
     return p ? p->m_ItemList.FindByName(m.State().m_strPanelElement) : nullptr;
 }
 
+// The kinds whose values fill two pages (the indicator in cell 63).
+const int kTwoPageKinds[] = {ELEM_PID, ELEM_MX, ELEM_AR};
+
 bool TwoPageBlock(const CItemBase* e)
 {
-    return e && (e->m_nType == ELEM_PID || e->m_nType == ELEM_MX || e->m_nType == ELEM_AR);
+    return e && std::find(std::begin(kTwoPageKinds), std::end(kTwoPageKinds), e->m_nType) != std::end(kTwoPageKinds);
 }
 
 bool IsDigit(int glyph) { return glyph >= LCD_GLYPH_DIGIT0 && glyph <= LCD_GLYPH_DIGIT0 + 9; }
@@ -255,21 +258,31 @@ bool DigitStop(const CPanelLcd& lcd, const ParamPageField& f, int cell)
 
 // The field shows a constant of its setting (a wired setting shows its
 // source and is not edited here).
+bool HexShown(const CPanelLcd& lcd, const ParamPageField& f)
+{
+    for (int c = f.first; c <= f.last; ++c)
+        if (!IsDigit(lcd.Cell(c)) && !IsHexLetter(lcd.Cell(c)))
+            return false;
+    return true;
+}
+
+// Whether a field's cells show a value of its form, one row per form.
+bool (*const kFormShows[])(const CPanelLcd&, const ParamPageField&) = {
+    [](const CPanelLcd& lcd, const ParamPageField& f) { return IsDigit(lcd.Cell(f.last)); },
+    [](const CPanelLcd& lcd, const ParamPageField& f) {
+        return IsSign(lcd.Cell(f.first - 1)) && IsDigit(lcd.Cell(f.last));
+    },
+    HexShown,
+    [](const CPanelLcd& lcd, const ParamPageField& f) { return IsDigit(lcd.Cell(f.last)); },
+    [](const CPanelLcd& lcd, const ParamPageField& f) { return WeekdayAt(lcd, f.first) >= 0; },
+    [](const CPanelLcd& lcd, const ParamPageField& f) { return LetterAt(lcd, f) >= 0; },
+};
+
 bool ShowsConstant(const CPanelLcd& lcd, const ParamPageField& f)
 {
     if (f.tagCell >= 0 && lcd.Cell(f.tagCell) != CharToLcdGlyph(f.tag))
         return false;
-    switch (f.form) {
-    case FORM_WEEKDAY: return WeekdayAt(lcd, f.first) >= 0;
-    case FORM_LETTER: return LetterAt(lcd, f) >= 0;
-    case FORM_HEX:
-        for (int c = f.first; c <= f.last; ++c)
-            if (!IsDigit(lcd.Cell(c)) && !IsHexLetter(lcd.Cell(c)))
-                return false;
-        return true;
-    case FORM_SIGNED: return IsSign(lcd.Cell(f.first - 1)) && IsDigit(lcd.Cell(f.last));
-    default: return IsDigit(lcd.Cell(f.last));
-    }
+    return kFormShows[f.form](lcd, f);
 }
 
 std::vector<const ParamPageField*> FieldsShown(const CPanelMachine& m)
