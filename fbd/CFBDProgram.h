@@ -292,6 +292,7 @@ public:
     // something, every output-like element is driven, and a high-speed
     // counter's count input is wired; 0 otherwise (string 62133 says why).
     int CheckComplete() const;
+    BOOL DrivesSomething(const CItemBase& item) const;
     // The image's code of the source wired to the block's input: " A01",
     // "AT02", " C03", "DR01", a block name ("b" for a timer's second
     // output), or " " when the input is unwired or fed by a bit operand.

@@ -55,11 +55,28 @@ CString NumberCode(const char* prefix, int number)
 
 } // namespace
 
+// A block whose value leaves by its analog output (MX, AS, PID ...) drives
+// something as much as one whose digital output 0 is wired; requiring output
+// 0 alone would refuse every such block wired as the user means it.
+BOOL CFBDProgram::DrivesSomething(const CItemBase& item) const
+{
+    if (IsOutputUsed(item.m_strName, 0))
+        return TRUE;
+    for (int k = 0; k < m_PinList.GetCount(); ++k) {
+        const CItemPin& pin = m_PinList.GetAt(k);
+        const int number = std::atoi(pin.m_strPinNumber.GetString());
+        if (pin.m_strElemName == item.m_strName && pin.m_nDirection == PIN_OUTPUT && number != 0 &&
+            item.IsAnalogPin(number, PIN_OUTPUT) && IsOutputUsed(item.m_strName, number))
+            return TRUE;
+    }
+    return FALSE;
+}
+
 int CFBDProgram::CheckComplete() const
 {
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         const CItemBase& item = *m_ItemList.GetAt(i);
-        const BOOL outputUsed = IsOutputUsed(item.m_strName, 0);
+        const BOOL outputUsed = DrivesSomething(item);
         BOOL inputWired = FALSE;
         for (int k = 0; k < m_PinList.GetCount(); ++k) {
             const CItemPin& pin = m_PinList.GetAt(k);

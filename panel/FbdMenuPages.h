@@ -96,6 +96,11 @@ void EnterFbdSystemPage(CPanelMachine& m);
 void EnterFbdAnalogPage(CPanelMachine& m);
 void EnterFbdLanguagePage(CPanelMachine& m);
 void ShowFbdPasswordPage(CPanelMachine& m);
+// ESC on the status screen with a password from A000 on: the password page
+// opens as the menu's gate (m_bPanelPasswordEntry); the stored code opens
+// the menu, ESC returns to the status screen.
+bool FbdMenuGuarded(const CPanelMachine& m);
+void OpenFbdPasswordGate(CPanelMachine& m);
 // The items on the shared item pages and the parameter item
 // (PanelPage_FbdItems.cpp): their entries and the parameter item's rows.
 void EnterFbdSharedPage(CPanelMachine& m);

@@ -26,6 +26,9 @@ enum : int {
 // the setting's place in its kind's parameter description, `number` the
 // element's place in the list + 1, a real in hundredths.
 enum : int { FBD_EDIT_SET_VALUE = 0, FBD_EDIT_STATE = 1, FBD_EDIT_SETTING = 100 };
+// An array setting's value k (the multiplexer's presets): the place plus
+// FBD_EDIT_SETTING_INDEX x k.
+enum : int { FBD_EDIT_SETTING_INDEX = 32 };
 // A setting's input wired to a source chosen on the panel: FBD_EDIT_SOURCE
 // plus the pin, `value` the source's kind (EElemType, or FBD_SOURCE_BLOCK
 // and FBD_SOURCE_BLOCK2 for a block's first and second output) x 1000 plus
@@ -76,6 +79,9 @@ public:
     bool BeginHmiBrowsing() override;
     void HmiFieldPress(CPanelLcd& lcd) override;
     bool HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit) override;
+    // The input pin whose wire a setting's constant stored next replaces
+    // (0: none); the parameter item sets it before its edit.
+    void SetReplacedSourcePin(int pin) { m_nHmiEditPin = pin; }
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
     void HmiArrowKey(CPanelLcd& lcd, int key) override;
     // Screen `start`, else the next one that exists in that direction

@@ -231,8 +231,10 @@ bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
         return ApplyHmiSource(edit);
     const int index = edit.number - 1;
     const CKindParams* params = FindKindParams(edit.table);
-    const int k = edit.field - FBD_EDIT_SETTING;
-    if (index < 0 || index >= m_p.m_ItemList.GetCount() || !params || k < 0 || k >= params->count)
+    const int k = (edit.field - FBD_EDIT_SETTING) % FBD_EDIT_SETTING_INDEX;
+    const int valueIndex = (edit.field - FBD_EDIT_SETTING) / FBD_EDIT_SETTING_INDEX;
+    if (index < 0 || index >= m_p.m_ItemList.GetCount() || !params || k < 0 || k >= params->count
+        || valueIndex >= params->fields[k].repeat)
         return false;
     CItemBase& e = *m_p.m_ItemList.GetAt(index);
     const int type = e.m_nType;
@@ -241,7 +243,13 @@ bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
     const CParamField& field = params->fields[k];
     const double value = field.form == PARAM_REAL ? edit.value / 100.0 : edit.value;
     const BOOL stored = m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
-        SetParamValue(item, field.key, value);
+        if (field.form == PARAM_TEXT) {
+            CString text;
+            text.Format("%.2d", edit.value);
+            SetParamText(item, field.key, text);
+        } else {
+            SetParamValue(item, field.key, value, valueIndex);
+        }
         // The constant takes the place of a source the setting had.
         if (m_nHmiEditPin > 0)
             m_p.UnwireInput(item, m_nHmiEditPin);

@@ -4,14 +4,17 @@
 // blocks the parameter item steps through.
 #include "panel/FbdPanelStation.h"
 
+#include "fbd/AllElements.h"
 #include "fbd/CDR.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/KindParams.h"
 #include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelItems.h"
 #include "panel/PanelPage.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -167,7 +170,32 @@ private:
     FbdPanelStation& m_station;
 };
 
-bool IsParameterBlock(const CItemBase* e) { return e && !e->m_strName.IsEmpty() && e->m_strName[0] == 'B'; }
+// The kinds the parameter item shows, and the mode of each that has no
+// values to show (-1: none).
+struct ParameterKind {
+    int type;
+    int bareMode;
+};
+
+const ParameterKind kParameterKinds[] = {
+    {ELEM_TIMER, TIMER_MODE_COIL}, {ELEM_COUNTER, COUNTER_MODE_COIL}, {ELEM_RTC, RTC_MODE_COIL},
+    {ELEM_ANALOG_COMPARE, 5},      {ELEM_DR, -1},                     {ELEM_AS, -1},
+    {ELEM_MD, -1},                 {ELEM_PID, -1},                    {ELEM_MX, -1},
+    {ELEM_AR, -1},                 {ELEM_MU, -1},
+};
+
+bool IsParameterBlock(const CItemBase* e)
+{
+    if (!e || e->m_strName.IsEmpty() || e->m_strName[0] != 'B')
+        return false;
+    for (const ParameterKind& k : kParameterKinds)
+        if (k.type == e->m_nType)
+            return k.bareMode < 0 || ParamInt(*e, "mode") != k.bareMode;
+    return false;
+}
+
+// The block number the name gives after its letter.
+int BlockNumber(const CItemBase* e) { return std::atoi(e->m_strName.Mid(1)); }
 
 } // namespace
 
@@ -192,6 +220,11 @@ int FbdPanelStation::OpenParameterBlock(CPanelLcd& lcd, int step)
     }
     if (blocks.empty())
         return -1;
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const CItemBase* a, const CItemBase* b) { return BlockNumber(a) < BlockNumber(b); });
+    for (size_t i = 0; i < blocks.size(); ++i)
+        if (blocks[i]->m_strName == m_p.m_strPanelElement)
+            shown = int(i);
     const int count = int(blocks.size());
     const int next = step == 0 || shown < 0 ? 0 : (shown + step + count) % count;
     return OpenBlockPage(lcd, blocks[size_t(next)]->m_strName);

@@ -468,6 +468,53 @@ void DropEdit(CPanelMachine& m)
     Redraw(m, OnSystem(m) ? ShowSystemPage : ShowAnalogPage);
 }
 
+// ---- the password asked before the menu ----
+
+enum : int { FBD_MENU_GATE_PASSWORD = 0xA000 };
+
+bool AtGate(const CPanelMachine& m) { return OnPassword(m) && m.State().m_bPanelPasswordEntry; }
+
+bool GateCodeEntered(const CPanelMachine& m)
+{
+    const int* d = m.State().m_PanelDigits + PASSWORD_DIGIT;
+    return AtGate(m) && Editing(m) && d[0] * 4096 + d[1] * 256 + d[2] * 16 + d[3] == m.Station().Password();
+}
+
+void LeaveGate(CPanelMachine& m)
+{
+    CPanelState& s = m.State();
+    s.m_bPanelPasswordEntry = 0;
+    s.m_nPanelFbdPage = FBD_PAGE_NONE;
+    s.m_nPanelMenuItem = PANEL_ITEM_MAIN;
+    s.m_nPanelEditState = PANEL_EDIT_NONE;
+    for (int i = 0; i < 4; ++i)
+        Digits(m)[PASSWORD_DIGIT + i] = 0;
+}
+
+// The right code opens the menu on its first line; the password stays.
+void PassGate(CPanelMachine& m)
+{
+    LeaveGate(m);
+    m.State().m_nPanelCursor = 0;
+    m.Lcd().m_nLcdTopLine = 0;
+}
+
+void BackToStatus(CPanelMachine& m)
+{
+    LeaveGate(m);
+    m.State().m_nPanelScreenMode = PANEL_MODE_STATUS;
+    m.State().m_nPanelCursor = 0;
+}
+
+// A wrong code at the gate: the page asks again.
+void RefuseGateCode(CPanelMachine& m)
+{
+    for (int i = 0; i < 4; ++i)
+        Digits(m)[PASSWORD_DIGIT + i] = 0;
+    m.State().m_nPanelEditState = PANEL_EDIT_NONE;
+    Redraw(m, ShowFbdPasswordPage);
+}
+
 bool EditingSystemOrAnalog(const CPanelMachine& m) { return EditingSystem(m) || EditingAnalog(m); }
 
 } // namespace
@@ -490,6 +537,22 @@ void EnterFbdPasswordPage(CPanelMachine& m, bool)
 {
     ShowFbdPasswordPage(m);
     m.MoveCursor(PASSWORD_LAST_CELL);
+}
+
+bool FbdMenuGuarded(const CPanelMachine& m) { return m.Station().Password() >= FBD_MENU_GATE_PASSWORD; }
+
+void OpenFbdPasswordGate(CPanelMachine& m)
+{
+    CPanelState& s = m.State();
+    const bool running = m.Station().IsRunning();
+    s.m_nPanelScreenMode = PANEL_MODE_MENU;
+    s.m_nPanelMenuItem = running ? int(FBD_MENU_RUN_ITEM_PASSWORD) : int(FBD_MENU_ITEM_PASSWORD);
+    s.m_bPanelRunLayout = running ? 1 : 0;
+    s.m_nPanelFbdPage = FBD_PAGE_PASSWORD;
+    s.m_nPanelEditState = PANEL_EDIT_NONE;
+    s.m_bPanelPasswordEntry = 1;
+    m.Lcd().m_nLcdTopLine = 0;
+    EnterFbdPasswordPage(m, false);
 }
 
 void EnterFbdSystemPage(CPanelMachine& m)
@@ -522,6 +585,11 @@ void EnterFbdLanguagePage(CPanelMachine& m)
 const std::vector<PanelTransition>& FbdSettingRows()
 {
     static const std::vector<PanelTransition> rows = {
+        // the password asked before the menu
+        {PANEL_KEY_OK, GateCodeEntered, PassGate, PANEL_PAGE_MAIN_MENU},
+        {PANEL_KEY_OK, [](const CPanelMachine& m) { return AtGate(m) && Editing(m); }, RefuseGateCode,
+         PANEL_PAGE_SAME},
+        {PANEL_KEY_ESC, AtGate, BackToStatus, PANEL_PAGE_STATUS},
         // password
         {PANEL_KEY_SEL, [](const CPanelMachine& m) { return OnPassword(m) && !Editing(m); }, StartPasswordEdit,
          PANEL_PAGE_SAME},

@@ -3,6 +3,7 @@
 // Right switch the unit of the analog and temperature pages, ESC opens the
 // menu.
 #include "panel/CPanelMachine.h"
+#include "panel/FbdMenuPages.h"
 #include "panel/PanelPage.h"
 
 namespace {
@@ -46,11 +47,6 @@ void SwitchUnit(CPanelMachine& m)
         s.m_bAnalogPageAltScale = !s.m_bAnalogPageAltScale;
     else
         s.m_bTempPageFahrenheit = !s.m_bTempPageFahrenheit;
-}
-
-bool PasswordStored(const CPanelMachine& m)
-{
-    return m.Station().Password() != 0;
 }
 
 // OK on an FBD HMI field being edited stores it; a field that names nothing
@@ -106,9 +102,9 @@ public:
             {PANEL_KEY_DOWN, ArrowsFree, [](CPanelMachine& m) { StepPage(m, -1); }, PANEL_PAGE_STATUS},
             {PANEL_KEY_LEFT, OnScalePage, SwitchUnit, PANEL_PAGE_STATUS},
             {PANEL_KEY_RIGHT, OnScalePage, SwitchUnit, PANEL_PAGE_STATUS},
-            // The password page that guards the menu comes with the menu's
-            // own pages; until then a stored password keeps the menu shut.
-            {PANEL_KEY_ESC, PasswordStored, nullptr, PANEL_PAGE_SAME},
+            // A password from A000 on guards the menu itself: its page asks
+            // for it first; a lower one refuses the guarded items only.
+            {PANEL_KEY_ESC, FbdMenuGuarded, OpenFbdPasswordGate, PANEL_PAGE_FBD_ITEM},
             {PANEL_KEY_ESC, nullptr, OpenMenu, PANEL_PAGE_MAIN_MENU},
             {PANEL_KEY_OK, EditingHmiField, CommitHmiField, PANEL_PAGE_STATUS},
             {PANEL_KEY_UP, BrowsingHmi, HmiArrow<PANEL_KEY_UP>, PANEL_PAGE_SAME},

@@ -61,6 +61,28 @@ TEST_F(WriteCheckTest, HighSpeedCounterNeedsItsCountInput)
     EXPECT_EQ(1, p.CheckComplete());
 }
 
+// MX placed and wired as a user does: its value leaves by the analog output
+// into a comparator, the digital output stays free.
+TEST_F(WriteCheckTest, BlockDrivingOnlyByItsAnalogOutputPasses)
+{
+    Element(ELEM_AT, "AT01");
+    Element(ELEM_MX, "B001");
+    Element(ELEM_ANALOG_COMPARE, "B002");
+    Element(ELEM_OUTPUT, "Q01");
+    Element(ELEM_INPUT, "I01");
+    Pin("B001", 0, PIN_OUTPUT);
+    Wire("I01", 0, "B001", 1);
+    Wire("AT01", 0, "B002", 1);
+    Wire("B002", 0, "Q01", 1);
+    EXPECT_EQ(0, p.CheckComplete()) << "MX drives nothing yet";
+    Wire("B001", 1, "B002", 2);
+    EXPECT_EQ(1, p.CheckComplete()) << "MX's analog output feeds the comparator";
+
+    Element(ELEM_OUTPUT, "Q02");
+    Pin("Q02", 1, PIN_INPUT);
+    EXPECT_EQ(0, p.CheckComplete()) << "an output with its input missing";
+}
+
 TEST_F(WriteCheckTest, OperandCodesNameTheAnalogSources)
 {
     Element(ELEM_AINPUT, "Ai01");

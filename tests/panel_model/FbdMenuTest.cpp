@@ -483,3 +483,58 @@ TEST(FbdMenuTest, HiddenStatusPagesArePassedOver)
         EXPECT_EQ(row.page, menu.p.m_nPanelStatusPage) << row.mask << " from " << row.from << " " << row.keys;
     }
 }
+
+// In Chinese the RUN list's network I/O status line has no text: the line
+// shows the cursor marker alone, on both series, and English shows it.
+TEST(FbdMenuTest, ChineseRunListLeavesTheNetworkStatusLineBlank)
+{
+    for (const bool hx5 : {true, false}) {
+        for (const int language : {PANEL_LANG_CHINESE, PANEL_LANG_ENGLISH}) {
+            FbdMenu menu(hx5);
+            menu.p.m_bSimulating = 1;
+            menu.p.m_nMenuLanguage = language;
+            menu.Keys("ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN");
+            EXPECT_EQ(144, menu.p.m_nPanelCursor) << hx5;
+            EXPECT_EQ(Padded(language == PANEL_LANG_CHINESE ? ">" : ">NET I/O STATUS"), menu.Line(3))
+                << hx5 << " " << language;
+        }
+    }
+}
+
+// A password from A000 on guards the menu: ESC on the status screen asks
+// for it; the stored code opens the menu and keeps the password, a wrong
+// one asks again, ESC returns to the status screen. A lower password lets
+// the menu open (its guarded items refuse).
+TEST(FbdMenuTest, AHighPasswordIsAskedBeforeTheMenu)
+{
+    FbdMenu low;
+    low.p.m_nPassword = 0x1234;
+    low.Keys("ESC");
+    EXPECT_EQ(PANEL_MODE_MENU, low.p.m_nPanelScreenMode);
+    EXPECT_EQ(">FBD            ", low.Line(0));
+
+    FbdMenu menu;
+    menu.p.m_nPassword = 0xA123;
+    menu.Keys("ESC");
+    EXPECT_EQ("PASSWORD   &    ", menu.Line(0));
+    EXPECT_EQ("    ****        ", menu.Line(2));
+    EXPECT_EQ(39, menu.p.m_nPanelCursor);
+    menu.Keys("SEL UP OK");
+    EXPECT_EQ(PANEL_MODE_MENU, menu.p.m_nPanelScreenMode);
+    EXPECT_EQ("    ****        ", menu.Line(2)) << "a wrong code: asked again";
+    menu.Keys("SEL UP UP UP LEFT UP UP LEFT UP LEFT DOWN DOWN DOWN DOWN DOWN DOWN");
+    EXPECT_EQ("    A123        ", menu.Line(2));
+    menu.Keys("OK");
+    EXPECT_EQ(">FBD            ", menu.Line(0)) << "the menu on its first line";
+    EXPECT_EQ(0xA123, menu.p.m_nPassword) << "the password stays";
+    menu.Keys("DOWN OK");
+    EXPECT_EQ(FBD_MENU_ITEM_PARAMETER, menu.p.m_nPanelMenuItem);
+
+    FbdMenu back;
+    back.p.m_nPassword = 0xA123;
+    back.Keys("ESC SEL UP ESC");
+    EXPECT_EQ(PANEL_MODE_STATUS, back.p.m_nPanelScreenMode);
+    EXPECT_EQ(0xA123, back.p.m_nPassword);
+    back.Keys("ESC");
+    EXPECT_EQ("    ****        ", back.Line(2)) << "asked again, no digits kept";
+}
