@@ -7,11 +7,13 @@
 #include "fbd/CDR.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "panel/FbdPanelStation_EditorLooks.h"
 #include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelItems.h"
 #include "panel/PanelPage.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -167,7 +169,18 @@ private:
     FbdPanelStation& m_station;
 };
 
-bool IsParameterBlock(const CItemBase* e) { return e && !e->m_strName.IsEmpty() && e->m_strName[0] == 'B'; }
+// The blocks whose block editor page has a value row: a timer, counter,
+// clock switch or comparator in a mode with values, and the value blocks.
+bool IsParameterBlock(const CItemBase* e)
+{
+    if (!e || e->m_strName.IsEmpty() || e->m_strName[0] != 'B')
+        return false;
+    const FbdEditorLook* look = FbdEditorLookOf(e->m_nType, e->BlockMode());
+    return look && look->par;
+}
+
+// The number a block's name gives after its letter (B005: 5).
+int BlockNumberOf(const CItemBase* e) { return std::atoi(e->m_strName.GetString() + 1); }
 
 } // namespace
 
@@ -192,6 +205,11 @@ int FbdPanelStation::OpenParameterBlock(CPanelLcd& lcd, int step)
     }
     if (blocks.empty())
         return -1;
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const CItemBase* a, const CItemBase* b) { return BlockNumberOf(a) < BlockNumberOf(b); });
+    for (size_t i = 0; i < blocks.size(); ++i)
+        if (blocks[i]->m_strName == m_p.m_strPanelElement)
+            shown = int(i);
     const int count = int(blocks.size());
     const int next = step == 0 || shown < 0 ? 0 : (shown + step + count) % count;
     return OpenBlockPage(lcd, blocks[size_t(next)]->m_strName);
