@@ -12,6 +12,8 @@
 
 class CFBDProgram;
 class LcdWriter;
+class CItemBase;
+struct FbdEditorLook;
 
 enum : int {
     FBD_STATUS_PAGE_LAST = 9,
@@ -131,28 +133,32 @@ private:
     // The block editor's page.
     std::vector<int> EditorPins() const;
     std::vector<int> EditorRowLines() const;
+    std::vector<int> EditorRowPins() const;
+    const FbdEditorLook* EditorLook() const;
+    bool EditorHasPar() const;
+    int EditorRowStart(int cell) const;
+    int EditorSettle(const CPanelMachine& m, int cell) const;
+    void EditorWalkRows(CPanelMachine& m, int direction);
     int EditorRowOfPin(int pin) const;
     int EditorPinAt(int cell) const;
     std::vector<int> EditorStops() const;
     int EditorStopOrDefault(int cell) const;
-    void DrawOutputBox(LcdWriter& w) const;
-    void DrawBlockBox(LcdWriter& w, int type, int mode, const CString& name) const;
-    void DrawSources(LcdWriter& w) const;
+    void DrawOutputBox(LcdWriter& w, const FbdEditorLook& look) const;
+    void DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, const CItemBase* e, const CString& name) const;
+    void DrawSources(LcdWriter& w, const FbdEditorLook& look) const;
     void ShowEditorPage(CPanelLcd& lcd) const;
     void ShowNewBlockPage(CPanelLcd& lcd) const;
     void ShowCategory(CPanelLcd& lcd, int row) const;
     void ShowSourceField(CPanelLcd& lcd, int row) const;
-    void ShowValuePage(CPanelLcd& lcd) const;
     CString EditorSourceText() const;
     CString EditorSourceName() const;
     void EditorShowElement(CPanelMachine& m, const CString& name, int cursor);
     void EditorStepOutput(CPanelMachine& m, int direction);
     void EditorStepSource(CPanelMachine& m, int direction);
-    void EditorStepValue(CPanelMachine& m, int direction);
     void EditorStartSource(CPanelMachine& m);
     void EditorCommitSource(CPanelMachine& m);
     void EditorInsert(CPanelMachine& m, int type, int mode);
-    void EditorCommitValue(CPanelMachine& m);
+    void EditorOpenPar(CPanelMachine& m);
     void EditorSetSource(const CString& source);
 
     bool ApplyHmiSource(const PanelEdit& edit);

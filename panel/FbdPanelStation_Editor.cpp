@@ -1,49 +1,28 @@
 // The FBD station's block editor: the page of the shown element (a box, its
 // inputs' sources on the left at the line starts 0, 16, 32, 48, a block's
-// name top right and the element it feeds below), and the value page of a
-// block. The keys are in FbdPanelStation_EditorKeys.cpp.
+// name top right and the element it feeds below, its picture by kind and
+// mode from the looks table). The keys are in FbdPanelStation_EditorKeys.cpp.
 #include "panel/FbdPanelStation_Editor.h"
 
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
+#include "link/DigitConverters.h"
 #include "panel/CPanelMachine.h"
+#include "panel/FbdPanelStation_EditorLooks.h"
+#include "panel/FbdPanelStation_Pages.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
 
 enum : int {
-    GLYPH_TOP_LEFT = 477, GLYPH_SIDE = 371, GLYPH_PIN = 407, GLYPH_BOTTOM_LEFT = 472, GLYPH_PAR_LEFT = 372,
+    GLYPH_SIDE = 371,
     GLYPH_TOP_RIGHT = 476, GLYPH_OUT = 374, GLYPH_BOTTOM_RIGHT = 474, GLYPH_EDGE = 292,
 };
 
-const FbdEditorKind kKinds[] = {
-    {ELEM_PULSE, "P", false, false},   {ELEM_RS, "RS", false, false},
-    {ELEM_DIF, "D", false, false},     {ELEM_DDIF, "d", false, false},
-    {ELEM_TIMER, "T", true, true},     {ELEM_COUNTER, "C", true, true},
-    {ELEM_RTC, "R", true, true},       {ELEM_ANALOG_COMPARE, "G", true, true},
-    {ELEM_AND, "AND", false, false},   {ELEM_AND_EDGE, "AND^", false, false},
-    {ELEM_NAND, "NAND", false, false}, {ELEM_NAND_EDGE, "NAN^", false, false},
-    {ELEM_OR, "OR", false, false},     {ELEM_NOR, "NOR", false, false},
-    {ELEM_XOR, "XOR", false, false},   {ELEM_NOT, "NOT", false, false},
-    {ELEM_DR, "DR", false, true},      {ELEM_AS, "AS", false, true},
-    {ELEM_MD, "MD", false, true},      {ELEM_PID, "PI", false, true},
-    {ELEM_MX, "MX", false, true},      {ELEM_AR, "AR", true, true},
-    {ELEM_MU, "MU", false, true},      {ELEM_BL, "BL", false, false},
-};
-
 } // namespace
-
-const FbdEditorKind* FbdEditorKindOf(int type)
-{
-    for (const FbdEditorKind& k : kKinds)
-        if (k.type == type)
-            return &k;
-    return nullptr;
-}
 
 bool FbdEditorIsOutput(int type) { return type < ELEM_HIGH || type == ELEM_KOUTPUT; }
 
@@ -56,31 +35,44 @@ std::vector<int> FbdPanelStation::EditorPins() const
     return m_p.PanelInputPins(m_p.m_strEditorElement);
 }
 
-// The lines of the pin rows: an output's one input on line 2; a block's
-// from line 1 (line 0 when it has four, or a value row on line 3).
+const FbdEditorLook* FbdPanelStation::EditorLook() const
+{
+    const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
+    return FbdEditorLookOf(m_p.m_nEditorElementType, e ? e->BlockMode() : 0);
+}
+
+// The lines of the pin rows, as the element's look places them; a pin the
+// element does not have shows no row.
 std::vector<int> FbdPanelStation::EditorRowLines() const
 {
-    const std::vector<int> pins = EditorPins();
-    const int type = m_p.m_nEditorElementType;
     std::vector<int> lines;
-    if (FbdEditorIsOutput(type)) {
-        const int first = pins.size() == 1 ? 2 : 0;
-        for (size_t i = 0; i < pins.size() && first + int(i) < 4; ++i)
-            lines.push_back(first + int(i));
-        return lines;
-    }
-    const FbdEditorKind* kind = FbdEditorKindOf(type);
-    const bool par = kind && kind->values;
-    const int last = par ? 2 : 3;
-    const int first = par || pins.size() >= 4 ? 0 : 1;
-    for (size_t i = 0; i < pins.size() && first + int(i) <= last; ++i)
-        lines.push_back(first + int(i));
+    const FbdEditorLook* look = EditorLook();
+    const std::vector<int> pins = EditorPins();
+    for (int line = 0; look && line < 4; ++line)
+        if (look->pins[line] && std::find(pins.begin(), pins.end(), look->pins[line]) != pins.end())
+            lines.push_back(line);
     return lines;
+}
+
+std::vector<int> FbdPanelStation::EditorRowPins() const
+{
+    std::vector<int> pins;
+    const FbdEditorLook* look = EditorLook();
+    for (int line : EditorRowLines())
+        pins.push_back(look->pins[line]);
+    return pins;
+}
+
+bool FbdPanelStation::EditorHasPar() const
+{
+    const FbdEditorLook* look = EditorLook();
+    return look && look->par && !FbdEditorIsOutput(m_p.m_nEditorElementType)
+           && m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
 }
 
 int FbdPanelStation::EditorRowOfPin(int pin) const
 {
-    const std::vector<int> pins = EditorPins(), lines = EditorRowLines();
+    const std::vector<int> pins = EditorRowPins(), lines = EditorRowLines();
     for (size_t i = 0; i < lines.size(); ++i)
         if (pins[i] == pin)
             return LCD_COLUMNS * lines[i];
@@ -89,19 +81,18 @@ int FbdPanelStation::EditorRowOfPin(int pin) const
 
 int FbdPanelStation::EditorPinAt(int cell) const
 {
-    const std::vector<int> pins = EditorPins(), lines = EditorRowLines();
+    const std::vector<int> pins = EditorRowPins(), lines = EditorRowLines();
     for (size_t i = 0; i < lines.size(); ++i)
         if (cell / LCD_COLUMNS == lines[i] && cell % LCD_COLUMNS < 4)
             return pins[i];
     return 0;
 }
 
-void FbdPanelStation::DrawOutputBox(LcdWriter& w) const
+void FbdPanelStation::DrawOutputBox(LcdWriter& w, const FbdEditorLook& look) const
 {
-    const int left[4] = {GLYPH_TOP_LEFT, GLYPH_SIDE, GLYPH_PIN, GLYPH_BOTTOM_LEFT};
     const int right[4] = {GLYPH_TOP_RIGHT, GLYPH_SIDE, GLYPH_SIDE, GLYPH_BOTTOM_RIGHT};
     for (int line = 0; line < 4; ++line) {
-        w.Glyph(line, 4, left[line]);
+        w.Glyph(line, 4, look.left[line]);
         w.Glyph(line, 10, right[line]);
     }
     for (int c = 5; c <= 9; ++c) {
@@ -111,41 +102,71 @@ void FbdPanelStation::DrawOutputBox(LcdWriter& w) const
     w.Text(2, 6, m_p.m_strEditorElement, 0, 3);
 }
 
-void FbdPanelStation::DrawBlockBox(LcdWriter& w, int type, int mode, const CString& name) const
+void FbdPanelStation::DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, const CItemBase* e, const CString& name) const
 {
-    const FbdEditorKind* kind = FbdEditorKindOf(type);
-    const bool par = kind && kind->values;
-    const std::vector<int> lines = EditorRowLines();
-    for (int line = 0; line < 4; ++line) {
-        const bool row = std::find(lines.begin(), lines.end(), line) != lines.end();
-        int glyph = row ? GLYPH_PIN : GLYPH_SIDE;
-        if (line == 0 && !row)
-            glyph = GLYPH_TOP_LEFT;
-        if (line == 3 && !row)
-            glyph = par ? GLYPH_PAR_LEFT : GLYPH_BOTTOM_LEFT;
-        w.Glyph(line, 4, glyph);
-    }
+    for (int line = 0; line < 4; ++line)
+        w.Glyph(line, 4, look.left[line]);
     const int right[4] = {GLYPH_TOP_RIGHT, GLYPH_SIDE, GLYPH_OUT, GLYPH_BOTTOM_RIGHT};
     for (int line = 0; line < 4; ++line)
         w.Glyph(line, 11, right[line]);
     w.Text(0, 12, name, 0, 4);
     if (!m_p.m_EditorStack.empty())
         w.Text(2, 12, m_p.m_EditorStack.back(), 0, 4);
-    if (kind) {
-        w.Text(1, 6, kind->label, 0, 4);
-        if (kind->moded)
-            w.Char(0, FBD_EDITOR_KIND_CELL, char('0' + mode % 10));
-        if (par)
-            w.Text(3, 0, "Par");
+    for (const FbdLookPut& put : look.picture)
+        w.Glyph(put.cell / LCD_COLUMNS, put.cell % LCD_COLUMNS, put.glyph);
+    // The channel of a MU block and the truth table of a BL block, in hexadecimal.
+    if (e && look.type == ELEM_MU)
+        w.Char(1, 8, DigitToHexChar(ParamInt(*e, "modeWord") & 0x0F));
+    if (e && look.type == ELEM_BL) {
+        const int value = ParamInt(*e, "truthTable");
+        for (int i = 0; i < 4; ++i)
+            w.Char(2, 6 + i, DigitToHexChar((value >> (12 - 4 * i)) & 0x0F));
     }
+    if (look.par)
+        w.Text(3, 1, "Par");
 }
 
-void FbdPanelStation::DrawSources(LcdWriter& w) const
+// A source name in its row's four cells, placed as the look says.
+static void PlaceSource(LcdWriter& w, int line, CString s, FbdSourcePlacement placement)
 {
-    const std::vector<int> pins = EditorPins(), lines = EditorRowLines();
+    const int n = s.GetLength();
+    int at = 0, count = 4;
+    switch (placement) {
+    case SOURCE_AT_ONE:
+        if (n == 0)
+            s = "Nop";
+        if (n == 0 || n == 3 || n > 4)
+            at = 1, count = 3;
+        break;
+    case SOURCE_TWO:
+        if (n == 0)
+            s = "Nop";
+        if (n > 4)
+            count = 2;
+        break;
+    case SOURCE_RIGHT:
+        if (n == 0)
+            s = "Nop";
+        at = std::min(s.GetLength(), 4) == 4 ? 0 : 1;
+        break;
+    }
+    w.Text(line, at, s, 0, count);
+}
+
+void FbdPanelStation::DrawSources(LcdWriter& w, const FbdEditorLook& look) const
+{
+    const std::vector<int> pins = EditorRowPins(), lines = EditorRowLines();
+    const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
+    const bool fast = e && look.type == ELEM_COUNTER && (e->BlockMode() == 6 || e->BlockMode() == 7);
     for (size_t i = 0; i < lines.size(); ++i) {
         const CString source = m_p.PanelPinSource(m_p.m_strEditorElement, pins[i]);
-        w.Text(lines[i], 0, source.IsEmpty() ? CString("Nop") : source, 0, 4);
+        if (fast && lines[i] == 0) {
+            // A fast counter counts a high-speed input: its last three
+            // characters, or the input it takes when none is wired.
+            w.Text(0, 1, source.IsEmpty() ? CString("I01") : source.Right(3), 0, 3);
+            continue;
+        }
+        PlaceSource(w, lines[i], source, look.placement);
     }
 }
 
@@ -154,14 +175,15 @@ void FbdPanelStation::ShowEditorPage(CPanelLcd& lcd) const
     lcd.ClearRange(0, LCD_PAGE_CELLS);
     lcd.m_nLcdTopLine = 0;
     LcdWriter w(lcd, 0);
-    const int type = m_p.m_nEditorElementType;
-    if (FbdEditorIsOutput(type)) {
-        DrawOutputBox(w);
+    const FbdEditorLook* look = EditorLook();
+    if (!look)
+        return;
+    if (FbdEditorIsOutput(m_p.m_nEditorElementType)) {
+        DrawOutputBox(w, *look);
     } else {
-        const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
-        DrawBlockBox(w, type, e ? e->BlockMode() : 0, m_p.m_strEditorElement);
+        DrawBlockBox(w, *look, m_p.m_ItemList.FindByName(m_p.m_strEditorElement), m_p.m_strEditorElement);
     }
-    DrawSources(w);
+    DrawSources(w, *look);
 }
 
 // A new block being chosen: its kind and mode in place of the shown block.
@@ -170,7 +192,9 @@ void FbdPanelStation::ShowNewBlockPage(CPanelLcd& lcd) const
     const FbdEditorNewBlock& row = FbdEditorNewBlockRow(m_p.m_nEditorNewBlock);
     lcd.ClearRange(0, LCD_PAGE_CELLS);
     LcdWriter w(lcd, 0);
-    DrawBlockBox(w, row.type, row.mode, "B...");
+    const FbdEditorLook* look = FbdEditorLookOf(row.type, row.mode);
+    if (look)
+        DrawBlockBox(w, *look, nullptr, "B...");
     // The pin it will feed stands where the block's parent is shown.
     w.Text(2, 12, m_p.m_strEditorElement, 0, 4);
 }
@@ -190,89 +214,14 @@ void FbdPanelStation::ShowSourceField(CPanelLcd& lcd, int row) const
     w.Text(0, 0, EditorSourceText());
 }
 
-// ---- the value page ----
-
-std::vector<FbdEditorField> FbdEditorFieldsOf(int type)
-{
-    std::vector<FbdEditorField> fields;
-    const CKindParams* params = FindKindParams(type);
-    if (!params)
-        return fields;
-    for (int i = 0; i < params->count; ++i) {
-        const CParamField& f = params->fields[i];
-        if ((f.form != PARAM_INT && f.form != PARAM_REAL) || std::string(f.key) == "mode")
-            continue;
-        for (int k = 0; k < f.repeat; ++k)
-            fields.push_back({f.key, k, f.form == PARAM_REAL, f.low, f.high});
-    }
-    return fields;
-}
-
-// The digit cells of a field: five after the sign, a real's point before
-// its last two.
-const int* FbdEditorDigitCells(bool real)
-{
-    static const int kInt[5] = {33, 34, 35, 36, 37};
-    static const int kReal[5] = {33, 34, 35, 37, 38};
-    return real ? kReal : kInt;
-}
-
-void FbdPanelStation::ShowValuePage(CPanelLcd& lcd) const
-{
-    lcd.ClearRange(0, LCD_PAGE_CELLS);
-    lcd.m_nLcdTopLine = 0;
-    LcdWriter w(lcd, 0);
-    w.Text(0, 0, m_p.m_strEditorElement, 0, 4);
-    const std::vector<FbdEditorField> fields = FbdEditorFieldsOf(m_p.m_nEditorElementType);
-    if (fields.empty())
-        return;
-    const FbdEditorField& f = fields[size_t(m_p.m_nEditorValueField) % fields.size()];
-    CString label(f.key);
-    if (f.index > 0)
-        label.Format("%s%d", f.key, f.index + 1);
-    w.Text(1, 0, label, 0, 16);
-    const int* cells = FbdEditorDigitCells(f.real);
-    if (f.real)
-        w.Glyph(2, 4, LCD_GLYPH_DOT);
-    int* digits = m_p.m_PanelDigits;
-    if (m_p.m_nPanelEditState != FBD_EDITOR_VALUE) {
-        const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
-        const double v = e ? ParamValue(*e, f.key, f.index) : 0;
-        FbdEditorSplitValue(v, f.real, digits);
-    }
-    if (digits[5])
-        lcd.Put(FBD_EDITOR_VALUE_SIGN, LCD_GLYPH_MINUS_SIGN);
-    for (int i = 0; i < 5; ++i)
-        lcd.Put(cells[i], LCD_GLYPH_DIGIT0 + digits[i]);
-}
-
-void FbdEditorSplitValue(double value, bool real, int* digits)
-{
-    long n = std::lround(std::fabs(value) * (real ? 100.0 : 1.0));
-    n = std::min(n, 99999L);
-    for (int i = 4; i >= 0; --i, n /= 10)
-        digits[i] = int(n % 10);
-    digits[5] = value < 0 ? 1 : 0;
-}
-
-double FbdEditorJoinValue(const int* digits, bool real)
-{
-    long n = 0;
-    for (int i = 0; i < 5; ++i)
-        n = 10 * n + digits[i];
-    const double v = real ? n / 100.0 : double(n);
-    return digits[5] ? -v : v;
-}
-
 // ---- the cursor by state ----
 
 void FbdPanelStation::EditorShow(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
     if (m_p.m_bEditorValuePage) {
-        ShowValuePage(lcd);
-        const bool editing = m_p.m_nPanelEditState == FBD_EDITOR_VALUE;
-        m.PlaceCursor(editing ? m_p.m_nPanelCursor : LCD_COLUMNS);
+        FbdShowElementPage(m_p, lcd, m_p.m_ItemList.FindByName(m_p.m_strPanelElement), -1, -1, m_pcClock);
+        m.PlaceCursor(m_p.m_nPanelCursor);
         return;
     }
     const int state = m_p.m_nPanelEditState;
@@ -292,6 +241,6 @@ void FbdPanelStation::EditorShow(CPanelMachine& m)
         m.PlaceCursor(at >= row && at < row + 4 ? at : row);
     } else {
         m_p.m_nPanelEditState = FBD_EDITOR_BROWSE;
-        m.PlaceCursor(EditorStopOrDefault(m_p.m_nPanelCursor));
+        m.PlaceCursor(EditorSettle(m, EditorStopOrDefault(m_p.m_nPanelCursor)));
     }
 }

@@ -6,18 +6,11 @@
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
+#include "panel/FbdMenuPages.h"
 
 #include <algorithm>
 
 namespace {
-
-int IndexOfName(const CFBDProgram& p, const CString& name)
-{
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (p.m_ItemList.GetAt(i)->m_strName == name)
-            return i;
-    return -1;
-}
 
 // The row of the source table a source name stands for (the table's order:
 // I X Q Y M N Hi Lo Nop).
@@ -37,6 +30,40 @@ int SourceKindOf(const CString& name, int& number)
             return k;
         }
     return 8; // a block: replaced by an operand only when one is chosen
+}
+
+// Where the cursor starts on a block's parameter page opened from "Par":
+// the kind's first value cell, then on to a digit of its line. The search
+// is bounded to the line; a line without a digit keeps the start.
+struct ParStart {
+    int type;
+    int (*cell)(const CPanelLcd& lcd, int mode);
+};
+const ParStart kParStarts[] = {
+    {ELEM_TIMER, [](const CPanelLcd& lcd, int) { return lcd.Cell(40) == LCD_GLYPH_BLANK ? 39 : 36; }},
+    {ELEM_COUNTER, [](const CPanelLcd&, int mode) { return mode == 7 ? 20 : 36; }},
+    {ELEM_RTC, [](const CPanelLcd&, int mode) { return mode <= 1 ? 37 : mode == 3 ? 50 : 36; }},
+    {ELEM_DR, [](const CPanelLcd&, int) { return 39; }},
+    {ELEM_MX, [](const CPanelLcd&, int) { return 39; }},
+    {ELEM_MU, [](const CPanelLcd&, int) { return 21; }},
+};
+
+bool IsValueDigit(int glyph) { return glyph >= LCD_GLYPH_DIGIT0 && glyph <= LCD_GLYPH_DIGIT0 + 9; }
+
+int ParFirstValueCell(const CPanelLcd& lcd, int type, int mode)
+{
+    int start = 52; // the comparator, AS, MD, PID and AR
+    for (const ParStart& row : kParStarts)
+        if (row.type == type)
+            start = row.cell(lcd, mode);
+    const int line = start - start % LCD_COLUMNS;
+    int cell = start;
+    for (int step = 0; step < LCD_COLUMNS && !IsValueDigit(lcd.Cell(cell)); ++step) {
+        cell += cell % LCD_COLUMNS < 9 ? 1 : -1;
+        if (cell < line || cell >= line + LCD_COLUMNS)
+            return start;
+    }
+    return IsValueDigit(lcd.Cell(cell)) ? cell : start;
 }
 
 } // namespace
@@ -91,32 +118,8 @@ void FbdPanelStation::EditorInsert(CPanelMachine& m, int type, int mode)
     EditorShowElement(m, name, FBD_EDITOR_NAME_CELL);
 }
 
-void FbdPanelStation::EditorCommitValue(CPanelMachine& m)
-{
-    const std::vector<FbdEditorField> fields = FbdEditorFieldsOf(m_p.m_nEditorElementType);
-    const int index = IndexOfName(m_p, m_p.m_strEditorElement);
-    if (fields.empty() || index < 0)
-        return;
-    const FbdEditorField f = fields[size_t(m_p.m_nEditorValueField) % fields.size()];
-    double value = FbdEditorJoinValue(m_p.m_PanelDigits, f.real);
-    if (f.low <= f.high)
-        value = std::clamp(value, f.low, f.high);
-    const auto ask = [&](CItemBase& e, BOOL, BOOL&) {
-        SetParamValue(e, f.key, value, f.index);
-        return IDOK;
-    };
-    m_p.EditParameters(index, ask);
-    m_p.m_nPanelEditState = FBD_EDITOR_BROWSE;
-    EditorShow(m);
-}
-
 void FbdPanelStation::EditorOk(CPanelMachine& m)
 {
-    if (m_p.m_bEditorValuePage) {
-        if (m_p.m_nPanelEditState == FBD_EDITOR_VALUE)
-            EditorCommitValue(m);
-        return;
-    }
     switch (m_p.m_nPanelEditState) {
     case FBD_EDITOR_SELECT:
         if (m_p.m_nEditorCategory == 0) {
@@ -136,24 +139,36 @@ void FbdPanelStation::EditorOk(CPanelMachine& m)
         break;
     }
     default:
-        if (m_p.m_nPanelCursor == FBD_EDITOR_PAR_CELL && m_p.m_ItemList.FindByName(m_p.m_strEditorElement)) {
-            m_p.m_bEditorValuePage = 1;
-            m_p.m_nEditorValueField = 0;
-            EditorShow(m);
-        }
+        if (EditorRowStart(m_p.m_nPanelCursor) == FBD_EDITOR_PAR_CELL && EditorHasPar())
+            EditorOpenPar(m);
     }
+}
+
+// OK on "Par": the block's parameter page, the parameter item's page and
+// keys; ESC comes back here.
+void FbdPanelStation::EditorOpenPar(CPanelMachine& m)
+{
+    const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
+    if (!e)
+        return;
+    m_p.m_bEditorValuePage = 1;
+    m_p.m_nPanelFbdPage = FBD_PAGE_NONE;
+    OpenBlockPage(m.Lcd(), m_p.m_strEditorElement);
+    m_p.m_nPanelCursor = ParFirstValueCell(m.Lcd(), e->m_nType, e->BlockMode());
+    m.PlaceCursor(m_p.m_nPanelCursor);
 }
 
 bool FbdPanelStation::EditorEscape(CPanelMachine& m)
 {
     int& state = m_p.m_nPanelEditState;
     if (m_p.m_bEditorValuePage) {
-        if (state == FBD_EDITOR_VALUE) {
-            state = FBD_EDITOR_BROWSE;
-        } else {
-            m_p.m_bEditorValuePage = 0;
-            m_p.m_nPanelCursor = FBD_EDITOR_PAR_CELL;
-        }
+        // Back from the parameter page to the block's editor page.
+        m_p.m_bEditorValuePage = 0;
+        m_p.m_nPanelMenuItem = FBD_MENU_ITEM_FBD;
+        m_p.m_nPanelFbdPage = FBD_PAGE_BLOCK_EDITOR;
+        m.Lcd().m_bBlockPageAtTop = 0;
+        state = FBD_EDITOR_BROWSE;
+        m_p.m_nPanelCursor = FBD_EDITOR_PAR_CELL;
         EditorShow(m);
         return true;
     }
@@ -179,7 +194,7 @@ bool FbdPanelStation::EditorEscape(CPanelMachine& m)
 // and goes back to the element it fed.
 void FbdPanelStation::EditorDelete(CPanelMachine& m)
 {
-    if (m_p.m_bEditorValuePage || m_p.m_nPanelEditState != FBD_EDITOR_BROWSE)
+    if (m_p.m_nPanelEditState != FBD_EDITOR_BROWSE)
         return;
     const int cell = m_p.m_nPanelCursor;
     const int pin = EditorPinAt(cell);

@@ -9,6 +9,7 @@
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
+#include "panel/FbdPanelStation_EditorLooks.h"
 #include "panel/FbdMenuPages.h"
 
 #include <algorithm>
@@ -29,8 +30,11 @@ const int kSourceNop = kSourceCount - 1;
 
 bool Numbered(int kind) { return kSources[kind].type != 0 && kSources[kind].type != ELEM_HIGH && kSources[kind].type != ELEM_LOW; }
 
-// The outputs an output page steps through on its letter.
-const int kOutputs[] = {ELEM_OUTPUT, ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER};
+// The output menu an output page steps through on its letter: Q Y M N, the
+// HMI, link, PWM and shift outputs, and on the newer series LG and K.
+const int kOutputs[] = {ELEM_OUTPUT, ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER, ELEM_HMI,
+                        ELEM_LINK,   ELEM_PWM,     ELEM_SHIFT,  ELEM_LG,      ELEM_KOUTPUT};
+const int kOutputsOlder = 8;
 
 const FbdEditorNewBlock kNewBlocks[] = {
     {ELEM_TIMER, 0}, {ELEM_TIMER, 1}, {ELEM_TIMER, 2}, {ELEM_TIMER, 3}, {ELEM_TIMER, 4}, {ELEM_TIMER, 5},
@@ -39,7 +43,8 @@ const FbdEditorNewBlock kNewBlocks[] = {
     {ELEM_ANALOG_COMPARE, 0}, {ELEM_ANALOG_COMPARE, 1}, {ELEM_ANALOG_COMPARE, 2}, {ELEM_ANALOG_COMPARE, 3},
     {ELEM_ANALOG_COMPARE, 4}, {ELEM_AND, 0}, {ELEM_AND_EDGE, 0}, {ELEM_NAND, 0}, {ELEM_NAND_EDGE, 0},
     {ELEM_OR, 0}, {ELEM_NOR, 0}, {ELEM_XOR, 0}, {ELEM_RS, 0}, {ELEM_NOT, 0}, {ELEM_PULSE, 0},
-    {ELEM_DR, 0}, {ELEM_AS, 0}, {ELEM_MD, 0}, {ELEM_MX, 0}, {ELEM_BL, 0},
+    {ELEM_DR, 0}, {ELEM_AS, 0}, {ELEM_MD, 0}, {ELEM_MX, 0}, {ELEM_BL, 0}, {ELEM_PID, 0}, {ELEM_AR, 0},
+    {ELEM_MU, 0},
 };
 const int kNewBlockCount = int(sizeof kNewBlocks / sizeof kNewBlocks[0]);
 
@@ -60,9 +65,12 @@ int FbdEditorNewBlockRowOf(int type, int mode)
 
 int FbdPanelStation::PageIdOf(const CPanelState& s) const
 {
-    const bool editor = s.m_nPanelScreenMode == PANEL_MODE_MENU && s.m_nPanelMenuItem == FBD_MENU_ITEM_FBD
-                        && s.m_nPanelFbdPage == FBD_PAGE_BLOCK_EDITOR;
-    return editor ? PANEL_PAGE_FBD_EDITOR : -1;
+    const bool menu = s.m_nPanelScreenMode == PANEL_MODE_MENU;
+    const bool editor = menu && s.m_nPanelMenuItem == FBD_MENU_ITEM_FBD && s.m_nPanelFbdPage == FBD_PAGE_BLOCK_EDITOR;
+    // A block's parameter page opened from the editor's "Par" row: the
+    // parameter item's page under the editor's keys, so ESC comes back.
+    const bool par = menu && s.m_nPanelMenuItem == FBD_MENU_ITEM_PARAMETER && s.m_bEditorValuePage;
+    return editor || par ? PANEL_PAGE_FBD_EDITOR : -1;
 }
 
 // ---- the source under edit ----
@@ -93,6 +101,7 @@ std::vector<int> FbdPanelStation::EditorStops() const
     if (FbdEditorIsOutput(m_p.m_nEditorElementType)) {
         if (m_p.m_EditorStack.empty()) {
             stops.push_back(FBD_EDITOR_OUTPUT_CELL);
+            stops.push_back(FBD_EDITOR_OUTPUT_CELL + 1);
             stops.push_back(FBD_EDITOR_OUTPUT_CELL + 2);
         }
     } else {
@@ -100,8 +109,7 @@ std::vector<int> FbdPanelStation::EditorStops() const
     }
     for (int line : EditorRowLines())
         stops.push_back(LCD_COLUMNS * line);
-    const FbdEditorKind* kind = FbdEditorKindOf(m_p.m_nEditorElementType);
-    if (kind && kind->values && m_p.m_ItemList.FindByName(m_p.m_strEditorElement))
+    if (EditorHasPar())
         stops.push_back(FBD_EDITOR_PAR_CELL);
     std::sort(stops.begin(), stops.end());
     return stops;
@@ -112,6 +120,7 @@ int FbdPanelStation::EditorStopOrDefault(int cell) const
     const std::vector<int> stops = EditorStops();
     if (stops.empty())
         return 0;
+    cell = EditorRowStart(cell);
     if (std::find(stops.begin(), stops.end(), cell) != stops.end())
         return cell;
     const int first = FbdEditorIsOutput(m_p.m_nEditorElementType) ? FBD_EDITOR_OUTPUT_CELL : FBD_EDITOR_NAME_CELL;
@@ -124,9 +133,13 @@ void FbdPanelStation::EditorShowElement(CPanelMachine& m, const CString& name, i
 {
     m_p.m_strEditorElement = name;
     const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    // An output not yet in the program keeps the kind the output menu chose
+    // (H01 is an HMI output there, not the constant high).
+    const std::vector<CString> names = m_p.PanelOperandNames(m_p.m_nEditorElementType);
+    const bool chosen = !e && std::find(names.begin(), names.end(), name) != names.end();
     if (e)
         m_p.m_nEditorElementType = e->m_nType;
-    else if (m_p.GetTypeByName(name))
+    else if (!chosen && m_p.GetTypeByName(name))
         m_p.m_nEditorElementType = m_p.GetTypeByName(name);
     m_p.m_nPanelEditState = FBD_EDITOR_BROWSE;
     m_p.m_bEditorValuePage = 0;
@@ -143,24 +156,14 @@ void FbdPanelStation::EditorEnter(CPanelMachine& m)
 }
 
 // SEL chooses the next pin row (the first from browsing), its source's way
-// back to an operand; on the value page it starts the value's edit.
+// back to an operand.
 void FbdPanelStation::EditorSel(CPanelMachine& m)
 {
     int& state = m_p.m_nPanelEditState;
-    if (m_p.m_bEditorValuePage) {
-        if (state == FBD_EDITOR_VALUE || FbdEditorFieldsOf(m_p.m_nEditorElementType).empty())
-            return;
-        EditorShow(m); // the digits of the stored value
-        const std::vector<FbdEditorField> fields = FbdEditorFieldsOf(m_p.m_nEditorElementType);
-        state = FBD_EDITOR_VALUE;
-        m_p.m_nPanelCursor = FbdEditorDigitCells(fields[size_t(m_p.m_nEditorValueField) % fields.size()].real)[4];
-        EditorShow(m);
-        return;
-    }
     if (state != FBD_EDITOR_BROWSE && state != FBD_EDITOR_SELECT)
         return;
-    const std::vector<int> pins = EditorPins();
-    const size_t rows = EditorRowLines().size();
+    const std::vector<int> pins = EditorRowPins();
+    const size_t rows = pins.size();
     if (rows == 0)
         return;
     size_t next = 0;
@@ -174,21 +177,39 @@ void FbdPanelStation::EditorSel(CPanelMachine& m)
     EditorShow(m);
 }
 
+// The high digit of an output's number: 16 up or down; past the capacity
+// it keeps the low digit.
+static int StepHighDigit(int n, int direction, int capacity)
+{
+    if (direction > 0)
+        return n + 16 > capacity ? n % 16 : n + 16;
+    return n - 16 < 1 ? (capacity / 16) * 16 + n % 16 : n - 16;
+}
+
 void FbdPanelStation::EditorStepOutput(CPanelMachine& m, int direction)
 {
     const int cell = m_p.m_nPanelCursor;
     int type = m_p.m_nEditorElementType, number = CFBDProgram::GetElementNumber(m_p.m_strEditorElement);
+    std::vector<CString> names = m_p.PanelOperandNames(type);
     if (cell == FBD_EDITOR_OUTPUT_CELL) {
-        const int count = int(sizeof kOutputs / sizeof kOutputs[0]);
+        const int count = m_p.IsSeries3() ? int(sizeof kOutputs / sizeof kOutputs[0]) : kOutputsOlder;
         int at = 0;
         while (at < count && kOutputs[at] != type)
             ++at;
-        type = kOutputs[Wrap(at + direction, count)];
+        // A kind the model has no operands of is passed over.
+        for (int tries = 0; tries < count; ++tries) {
+            at = Wrap(at + direction, count);
+            names = m_p.PanelOperandNames(kOutputs[at]);
+            if (!names.empty())
+                break;
+        }
+        type = kOutputs[at];
         number = 1;
+    } else if (cell == FBD_EDITOR_OUTPUT_CELL + 1) {
+        number = StepHighDigit(number, direction, int(names.size()));
     } else {
         number += direction;
     }
-    const std::vector<CString> names = m_p.PanelOperandNames(type);
     if (names.empty())
         return;
     number = Wrap(number - 1, int(names.size())) + 1;
@@ -211,33 +232,8 @@ void FbdPanelStation::EditorStepSource(CPanelMachine& m, int direction)
     EditorShow(m);
 }
 
-void FbdPanelStation::EditorStepValue(CPanelMachine& m, int direction)
-{
-    const std::vector<FbdEditorField> fields = FbdEditorFieldsOf(m_p.m_nEditorElementType);
-    if (fields.empty())
-        return;
-    if (m_p.m_nPanelEditState != FBD_EDITOR_VALUE) {
-        m_p.m_nEditorValueField = Wrap(m_p.m_nEditorValueField + direction, int(fields.size()));
-        EditorShow(m);
-        return;
-    }
-    const FbdEditorField& f = fields[size_t(m_p.m_nEditorValueField) % fields.size()];
-    const int cell = m_p.m_nPanelCursor;
-    const int* cells = FbdEditorDigitCells(f.real);
-    if (cell == FBD_EDITOR_VALUE_SIGN)
-        m_p.m_PanelDigits[5] ^= 1;
-    for (int i = 0; i < 5; ++i)
-        if (cells[i] == cell)
-            m_p.m_PanelDigits[i] = Wrap(m_p.m_PanelDigits[i] + direction, 10);
-    EditorShow(m);
-}
-
 void FbdPanelStation::EditorStep(CPanelMachine& m, int direction)
 {
-    if (m_p.m_bEditorValuePage) {
-        EditorStepValue(m, direction);
-        return;
-    }
     switch (m_p.m_nPanelEditState) {
     case FBD_EDITOR_SELECT:
         m_p.m_nEditorCategory = Wrap(m_p.m_nEditorCategory + direction, 3);
@@ -250,29 +246,62 @@ void FbdPanelStation::EditorStep(CPanelMachine& m, int direction)
         break;
     default: {
         const int cell = m_p.m_nPanelCursor;
-        if (FbdEditorIsOutput(m_p.m_nEditorElementType) && m_p.m_EditorStack.empty()
-            && (cell == FBD_EDITOR_OUTPUT_CELL || cell == FBD_EDITOR_OUTPUT_CELL + 2))
+        if (FbdEditorIsOutput(m_p.m_nEditorElementType) && m_p.m_EditorStack.empty() && cell >= FBD_EDITOR_OUTPUT_CELL
+            && cell <= FBD_EDITOR_OUTPUT_CELL + 2)
             EditorStepOutput(m, direction);
         else
-            EditorMove(m, direction > 0 ? -1 : 1); // Up walks up the page
+            EditorWalkRows(m, direction);
     }
     }
+}
+
+// A row's cursor stands on its line start, or on the cell after it when the
+// start is blank (a source name of three characters).
+int FbdPanelStation::EditorRowStart(int cell) const
+{
+    const std::vector<int> lines = EditorRowLines();
+    const int line = cell / LCD_COLUMNS;
+    const bool row = std::find(lines.begin(), lines.end(), line) != lines.end() || (line == 3 && EditorHasPar());
+    return row && cell % LCD_COLUMNS == 1 ? cell - 1 : cell;
+}
+
+int FbdPanelStation::EditorSettle(const CPanelMachine& m, int cell) const
+{
+    const bool start = cell % LCD_COLUMNS == 0 && EditorRowStart(cell + 1) == cell;
+    return start && m.Lcd().Cell(cell) == LCD_GLYPH_BLANK ? cell + 1 : cell;
+}
+
+// Up and Down while browsing walk the rows of the element's look and its
+// value row, round the page (Up upwards); the walk of a look with one stop
+// stays. Outputs walk only the rows of their own (PWM, shift).
+void FbdPanelStation::EditorWalkRows(CPanelMachine& m, int direction)
+{
+    const FbdEditorLook* look = EditorLook();
+    if (!look)
+        return;
+    std::vector<int> stops;
+    for (int line : EditorRowLines())
+        stops.push_back(LCD_COLUMNS * line);
+    if (EditorHasPar())
+        stops.push_back(FBD_EDITOR_PAR_CELL);
+    if (stops.size() < 2 && FbdEditorIsOutput(m_p.m_nEditorElementType))
+        return;
+    if (stops.empty())
+        return;
+    const int cell = EditorRowStart(m_p.m_nPanelCursor);
+    const long at = std::find(stops.begin(), stops.end(), cell) - stops.begin();
+    const int count = int(stops.size());
+    int next = 0;
+    if (at == count)
+        next = direction > 0 ? count - 1 : 0;
+    else
+        next = Wrap(int(at) - direction, count);
+    m.MoveCursor(EditorSettle(m, stops[size_t(next)]));
 }
 
 void FbdPanelStation::EditorMove(CPanelMachine& m, int direction)
 {
     const int state = m_p.m_nPanelEditState, cell = m_p.m_nPanelCursor;
-    if (m_p.m_bEditorValuePage) {
-        if (state != FBD_EDITOR_VALUE)
-            return;
-        const std::vector<FbdEditorField> fields = FbdEditorFieldsOf(m_p.m_nEditorElementType);
-        const bool real = !fields.empty() && fields[size_t(m_p.m_nEditorValueField) % fields.size()].real;
-        std::vector<int> stops = {FBD_EDITOR_VALUE_SIGN};
-        stops.insert(stops.end(), FbdEditorDigitCells(real), FbdEditorDigitCells(real) + 5);
-        const long at = std::find(stops.begin(), stops.end(), cell) - stops.begin();
-        m.MoveCursor(stops[size_t(std::clamp(at + direction, 0L, long(stops.size()) - 1))]);
-        return;
-    }
     if (state == FBD_EDITOR_SOURCE) {
         const int row = EditorRowOfPin(m_p.m_nEditorPin);
         if (Numbered(Wrap(m_p.m_nEditorSourceKind, kSourceCount)))
@@ -291,7 +320,7 @@ void FbdPanelStation::EditorMove(CPanelMachine& m, int direction)
         return;
     }
     const std::vector<int> stops = EditorStops();
-    const long at = std::find(stops.begin(), stops.end(), cell) - stops.begin();
+    const long at = std::find(stops.begin(), stops.end(), EditorRowStart(cell)) - stops.begin();
     if (!stops.empty())
-        m.MoveCursor(stops[size_t(Wrap(int(at) + direction, int(stops.size())))]);
+        m.MoveCursor(EditorSettle(m, stops[size_t(Wrap(int(at) + direction, int(stops.size())))]));
 }

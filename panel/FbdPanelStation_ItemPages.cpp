@@ -9,6 +9,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
+#include "panel/FbdPanelStation_EditorLooks.h"
 #include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelItems.h"
@@ -170,32 +171,18 @@ private:
     FbdPanelStation& m_station;
 };
 
-// The kinds the parameter item shows, and the mode of each that has no
-// values to show (-1: none).
-struct ParameterKind {
-    int type;
-    int bareMode;
-};
-
-const ParameterKind kParameterKinds[] = {
-    {ELEM_TIMER, TIMER_MODE_COIL}, {ELEM_COUNTER, COUNTER_MODE_COIL}, {ELEM_RTC, RTC_MODE_COIL},
-    {ELEM_ANALOG_COMPARE, 5},      {ELEM_DR, -1},                     {ELEM_AS, -1},
-    {ELEM_MD, -1},                 {ELEM_PID, -1},                    {ELEM_MX, -1},
-    {ELEM_AR, -1},                 {ELEM_MU, -1},
-};
-
+// The blocks whose block editor page has a value row: a timer, counter,
+// clock switch or comparator in a mode with values, and the value blocks.
 bool IsParameterBlock(const CItemBase* e)
 {
     if (!e || e->m_strName.IsEmpty() || e->m_strName[0] != 'B')
         return false;
-    for (const ParameterKind& k : kParameterKinds)
-        if (k.type == e->m_nType)
-            return k.bareMode < 0 || ParamInt(*e, "mode") != k.bareMode;
-    return false;
+    const FbdEditorLook* look = FbdEditorLookOf(e->m_nType, e->BlockMode());
+    return look && look->par;
 }
 
-// The block number the name gives after its letter.
-int BlockNumber(const CItemBase* e) { return std::atoi(e->m_strName.Mid(1)); }
+// The number a block's name gives after its letter (B005: 5).
+int BlockNumberOf(const CItemBase* e) { return std::atoi(e->m_strName.GetString() + 1); }
 
 } // namespace
 
@@ -221,7 +208,7 @@ int FbdPanelStation::OpenParameterBlock(CPanelLcd& lcd, int step)
     if (blocks.empty())
         return -1;
     std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const CItemBase* a, const CItemBase* b) { return BlockNumber(a) < BlockNumber(b); });
+                     [](const CItemBase* a, const CItemBase* b) { return BlockNumberOf(a) < BlockNumberOf(b); });
     for (size_t i = 0; i < blocks.size(); ++i)
         if (blocks[i]->m_strName == m_p.m_strPanelElement)
             shown = int(i);

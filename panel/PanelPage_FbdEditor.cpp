@@ -16,6 +16,13 @@ IFbdPanelEditor& Ed(CPanelMachine& m)
     return *FbdEditorOf(m);
 }
 
+// A block's parameter page opened from the "Par" row: the parameter
+// item's page and keys, without its walk to the other blocks.
+bool OnPar(const CPanelMachine& m) { return m.State().m_nPanelMenuItem == FBD_MENU_ITEM_PARAMETER; }
+bool InEditor(const CPanelMachine& m) { return !OnPar(m); }
+bool OnParBlockCell(const CPanelMachine& m) { return OnPar(m) && m.State().m_nPanelCursor == 0; }
+bool OnParBrowsing(const CPanelMachine& m) { return OnPar(m) && m.State().m_nPanelEditState != PANEL_EDIT_FIELD; }
+
 void Sel(CPanelMachine& m) { Ed(m).EditorSel(m); }
 void Up(CPanelMachine& m) { Ed(m).EditorStep(m, 1); }
 void Down(CPanelMachine& m) { Ed(m).EditorStep(m, -1); }
@@ -23,6 +30,7 @@ void Left(CPanelMachine& m) { Ed(m).EditorMove(m, -1); }
 void Right(CPanelMachine& m) { Ed(m).EditorMove(m, 1); }
 void Ok(CPanelMachine& m) { Ed(m).EditorOk(m); }
 void Del(CPanelMachine& m) { Ed(m).EditorDelete(m); }
+void Stay(CPanelMachine&) {}
 
 void Escape(CPanelMachine& m)
 {
@@ -38,22 +46,35 @@ public:
 
     const std::vector<PanelTransition>& Transitions() const override
     {
-        static const std::vector<PanelTransition> rows = {
-            {PANEL_KEY_SEL, nullptr, Sel, PANEL_PAGE_SAME},
-            {PANEL_KEY_UP, nullptr, Up, PANEL_PAGE_SAME},
-            {PANEL_KEY_DOWN, nullptr, Down, PANEL_PAGE_SAME},
-            {PANEL_KEY_LEFT, nullptr, Left, PANEL_PAGE_SAME},
-            {PANEL_KEY_RIGHT, nullptr, Right, PANEL_PAGE_SAME},
-            {PANEL_KEY_OK, nullptr, Ok, PANEL_PAGE_SAME},
-            {PANEL_KEY_ESC, nullptr, Escape, PANEL_PAGE_SAME},
-            {PANEL_KEY_DEL, nullptr, Del, PANEL_PAGE_SAME},
-        };
+        static const std::vector<PanelTransition> rows = [] {
+            std::vector<PanelTransition> all = {
+                {PANEL_KEY_RIGHT, OnParBlockCell, Stay, PANEL_PAGE_SAME},
+                {PANEL_KEY_LEFT, OnParBlockCell, Stay, PANEL_PAGE_SAME},
+            };
+            const std::vector<PanelTransition>& parameter = FbdParameterRows();
+            all.insert(all.end(), parameter.begin(), parameter.end());
+            const std::vector<PanelTransition> editor = {
+                {PANEL_KEY_ESC, OnParBrowsing, Escape, PANEL_PAGE_SAME},
+                {PANEL_KEY_SEL, InEditor, Sel, PANEL_PAGE_SAME},
+                {PANEL_KEY_UP, InEditor, Up, PANEL_PAGE_SAME},
+                {PANEL_KEY_DOWN, InEditor, Down, PANEL_PAGE_SAME},
+                {PANEL_KEY_LEFT, InEditor, Left, PANEL_PAGE_SAME},
+                {PANEL_KEY_RIGHT, InEditor, Right, PANEL_PAGE_SAME},
+                {PANEL_KEY_OK, InEditor, Ok, PANEL_PAGE_SAME},
+                {PANEL_KEY_ESC, InEditor, Escape, PANEL_PAGE_SAME},
+                {PANEL_KEY_DEL, InEditor, Del, PANEL_PAGE_SAME},
+            };
+            all.insert(all.end(), editor.begin(), editor.end());
+            return all;
+        }();
         return rows;
     }
 
     int CursorStyle(const CPanelMachine& m) const override
     {
-        return m.State().m_nPanelEditState == FBD_EDITOR_VALUE ? PANEL_CURSOR_UNDERLINE : PANEL_CURSOR_BLOCK;
+        if (OnPar(m))
+            return m.State().m_nPanelEditState == PANEL_EDIT_FIELD ? PANEL_CURSOR_UNDERLINE : PANEL_CURSOR_BLOCK;
+        return PANEL_CURSOR_BLOCK;
     }
 };
 

@@ -54,7 +54,8 @@ TEST_F(FbdEditorWindowTest, ABlockBuiltWithTheMouseIsInTheDiagram)
     Click(PANEL_KEY_OK);
     const CString timer = program->m_strEditorElement;
     EXPECT_EQ(timer.Left(4).GetString(), LcdLine(0).substr(12, 4));
-    EXPECT_EQ("I01", LcdLine(0).substr(0, 3)) << "a block with values takes its inputs from line 0";
+    EXPECT_EQ("I01", LcdLine(1).substr(1, 3)) << "the timer's first input on line 1, its name right-aligned";
+    EXPECT_EQ("Par", LcdLine(3).substr(1, 3));
     view->Invalidate();
     AfxPumpMessages(50);
     EXPECT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath("fbd-panel-block-editor").c_str()));

@@ -11,6 +11,8 @@
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation.h"
 #include "panel/FbdPanelStation_Editor.h"
+#include "panel/FbdPanelStation_Pages.h"
+#include "panel/PanelPage.h"
 #include "tests/support/ModalScript.h"
 
 #include <sstream>
@@ -63,6 +65,10 @@ protected:
 
 TEST_F(FbdEditorWriteTest, APanelBuiltBlockWritesAsTheDiagramsAndReadsBack)
 {
+    CFBDProgram diagram;
+    BuildInDiagram(diagram);
+    CPanelLcd target;
+    FbdShowElementPage(diagram, target, diagram.m_ItemList.GetAt(diagram.m_ItemList.GetCount() - 1));
     {
         FbdPanelStation station(*program);
         CPanelMachine machine(station);
@@ -71,15 +77,23 @@ TEST_F(FbdEditorWriteTest, APanelBuiltBlockWritesAsTheDiagramsAndReadsBack)
         std::string script = "ESC OK SEL UP UP OK";
         for (int i = 0; i < timer; ++i)
             script += " UP";
-        // The block, its input from I01, then its first value 5.00 (the
-        // units digit is two cells left of the last).
+        // The block, its input from I01, then on its parameter page ("Par")
+        // the first value stepped digit by digit to what the diagram's shows.
         Keys(machine, script + " OK SEL OK UP OK");
-        while (program->m_nPanelCursor != FBD_EDITOR_PAR_CELL)
+        while (program->m_nPanelCursor / LCD_COLUMNS != 3)
             Keys(machine, "DOWN");
-        Keys(machine, "OK SEL LEFT LEFT UP UP UP UP UP OK ESC ESC ESC");
+        Keys(machine, "OK SEL"); // the cursor starts on the first value
+        for (int digit = 0; digit < 8; ++digit) {
+            const int cell = program->m_nPanelCursor;
+            for (int i = 0; i < 10 && machine.Lcd().Cell(cell) != target.Cell(cell); ++i)
+                Keys(machine, "UP");
+            Keys(machine, "RIGHT");
+            if (program->m_nPanelCursor == cell)
+                break;
+        }
+        Keys(machine, "OK ESC ESC ESC");
+        EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine.PageId());
     }
-    CFBDProgram diagram;
-    BuildInDiagram(diagram);
     const std::vector<std::string> written = FramesOf(*program);
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(FramesOf(diagram), written);

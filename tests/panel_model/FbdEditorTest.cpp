@@ -11,6 +11,7 @@
 #include "fbd/image/FbdImage.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation_Editor.h"
+#include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelPage.h"
 
 #include <gtest/gtest.h>
@@ -66,12 +67,37 @@ protected:
             s += std::string(" ") + key;
         return s;
     }
-    // Down until the cursor stands on the cell (the browse stops cycle).
-    void DownTo(int cell)
+    // Down until the cursor stands on the line's row (its start, or the
+    // cell after a blank start).
+    void DownToLine(int line)
     {
-        for (int i = 0; i < 8 && P().m_nPanelCursor != cell; ++i)
+        for (int i = 0; i < 8 && P().m_nPanelCursor / LCD_COLUMNS != line; ++i)
             Keys("DOWN");
-        ASSERT_EQ(cell, P().m_nPanelCursor);
+        ASSERT_EQ(line, P().m_nPanelCursor / LCD_COLUMNS);
+    }
+    // On a parameter page: each value field edited until its digits show
+    // what the target page shows there (the same block set in the diagram).
+    void SetFieldsAsShown(const CPanelLcd& target)
+    {
+        if (P().m_nPanelCursor == 0)
+            Keys("DOWN");
+        const int firstLine = P().m_nPanelCursor / LCD_COLUMNS;
+        for (int field = 0; field < 8 && P().m_nPanelCursor != 0; ++field) {
+            if (field > 0 && P().m_nPanelCursor / LCD_COLUMNS == firstLine)
+                return; // round the page once
+            Keys("SEL");
+            for (int digit = 0; digit < 8; ++digit) {
+                const int cell = P().m_nPanelCursor;
+                for (int i = 0; i < 10 && machine->Lcd().Cell(cell) != target.Cell(cell); ++i)
+                    Keys("UP");
+                Keys("RIGHT");
+                if (P().m_nPanelCursor == cell)
+                    break;
+            }
+            Keys("OK DOWN");
+            if (P().m_nPanelCursor == 0)
+                Keys("DOWN");
+        }
     }
     std::string Line(int line) const
     {
@@ -133,7 +159,10 @@ const KindScript kKinds[] = {
     {ELEM_AND, 0, nullptr, 0},      {ELEM_TIMER, 2, "preset1", 5},  {ELEM_TIMER, 0, "preset1", 1.5},
     {ELEM_COUNTER, 1, "preset", 12}, {ELEM_OR, 0, nullptr, 0},       {ELEM_XOR, 0, nullptr, 0},
     {ELEM_NOT, 0, nullptr, 0},      {ELEM_RS, 0, nullptr, 0},       {ELEM_PULSE, 0, nullptr, 0},
-    {ELEM_NAND_EDGE, 0, nullptr, 0},
+    {ELEM_NAND_EDGE, 0, nullptr, 0}, {ELEM_DR, 0, "preset", 300},   {ELEM_AS, 0, "v1", 12},
+    {ELEM_MD, 0, "v2", 7},          {ELEM_PID, 0, "sv", 250},       {ELEM_MX, 0, nullptr, 0},
+    {ELEM_AR, 0, nullptr, 0},       {ELEM_MU, 0, nullptr, 0},       {ELEM_BL, 0, nullptr, 0},
+    {ELEM_COUNTER, 3, "preset", 40}, {ELEM_RTC, 1, nullptr, 0},      {ELEM_ANALOG_COMPARE, 3, "reference", 9},
 };
 
 TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAndReload)
@@ -141,6 +170,29 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
     for (const KindScript& k : kKinds) {
         SCOPED_TRACE(k.type * 100 + k.mode);
         Reset();
+        // The diagram's doors: placed, wired and set.
+        Place(ELEM_INPUT);
+        Place(ELEM_OUTPUT);
+        const auto mode = [&](CItemBase& e, BOOL, BOOL&) {
+            if (FindParamField(k.type, "mode"))
+                SetParamValue(e, "mode", k.mode);
+            return IDOK;
+        };
+        CItemBase* b = Place(k.type, mode);
+        ASSERT_NE(nullptr, b);
+        Wire("I01", b->m_strName, V().PanelInputPins(b->m_strName).front());
+        Wire(b->m_strName, "Q01", 1);
+        if (k.value) {
+            const auto set = [&](CItemBase& e, BOOL, BOOL&) {
+                SetParamValue(e, k.value, k.setting);
+                return IDOK;
+            };
+            V().EditParameters(V().m_ItemList.GetCount() - 1, set);
+        }
+        CPanelLcd target;
+        FbdShowElementPage(V(), target, V().m_ItemList.FindByName(b->m_strName));
+
+        // The same on the panel.
         Keys("ESC OK"); // the menu's FBD item
         ASSERT_EQ(PANEL_PAGE_FBD_EDITOR, machine->PageId());
         EXPECT_EQ("Q01", Line(2).substr(6, 3));
@@ -152,50 +204,23 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
             Keys("SEL UP UP OK" + Repeat("UP", row) + " OK");
         }
         const CString block = P().m_strEditorElement;
+        EXPECT_EQ(block, b->m_strName);
         ASSERT_EQ(1u, P().m_EditorStack.size());
         Keys("SEL OK UP OK"); // input 1 <- I01
         if (k.value) {
-            DownTo(FBD_EDITOR_PAR_CELL);
-            Keys("OK");
-            const std::vector<FbdEditorField> fields = FbdEditorFieldsOf(k.type);
-            int field = 0;
-            while (fields[size_t(field)].key != std::string(k.value))
-                ++field;
-            Keys(Repeat("UP", field) + " SEL");
-            int digits[6] = {};
-            FbdEditorSplitValue(k.setting, fields[size_t(field)].real, digits);
-            const int* cells = FbdEditorDigitCells(fields[size_t(field)].real);
-            for (int i = 4; i >= 0; --i) {
-                while (P().m_nPanelCursor != cells[i])
-                    Keys("LEFT");
-                Keys(Repeat("UP", digits[i]));
-            }
-            Keys("OK ESC");
+            DownToLine(3);
+            Keys("OK"); // "Par": the block's parameter page
+            EXPECT_EQ(PANEL_PAGE_FBD_EDITOR, machine->PageId());
+            EXPECT_EQ(CString(block), P().m_strPanelElement);
+            SetFieldsAsShown(target);
+            Keys("ESC"); // back on the block's editor page
+            EXPECT_EQ(block, P().m_strEditorElement);
+            EXPECT_EQ("Par", Line(3).substr(1, 3));
         }
         Keys("ESC ESC");
         EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
         EXPECT_TRUE(P().m_EditorStack.empty());
 
-        // The same with the diagram's doors.
-        Place(ELEM_INPUT);
-        Place(ELEM_OUTPUT);
-        const auto mode = [&](CItemBase& e, BOOL, BOOL&) {
-            if (FindParamField(k.type, "mode"))
-                SetParamValue(e, "mode", k.mode);
-            return IDOK;
-        };
-        CItemBase* b = Place(k.type, mode);
-        ASSERT_NE(nullptr, b);
-        EXPECT_EQ(block, b->m_strName);
-        Wire("I01", b->m_strName, V().PanelInputPins(b->m_strName).front());
-        Wire(b->m_strName, "Q01", 1);
-        if (k.value) {
-            const auto set = [&](CItemBase& e, BOOL, BOOL&) {
-                SetParamValue(e, k.value, k.setting);
-                return IDOK;
-            };
-            V().EditParameters(V().m_ItemList.GetCount() - 1, set);
-        }
         ExpectSameBlocks(P(), V());
         EXPECT_EQ(Frames(V()), Frames(P()));
         EXPECT_TRUE(P().CheckComplete());
@@ -209,6 +234,32 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
     }
 }
 
+// Each entry of the output menu (Up on the letter): its first operand fed
+// from I01 on the panel equals the same placed and wired in the diagram.
+TEST_F(FbdEditorTest, EachOutputKindBuiltOnThePanelEqualsTheDiagrams)
+{
+    // The model has no I/O link outputs: the menu passes over them.
+    const int kinds[] = {ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER, ELEM_HMI, ELEM_PWM, ELEM_SHIFT};
+    const int steps[] = {1, 2, 3, 4, 5, 6};
+    for (size_t k = 0; k < sizeof kinds / sizeof kinds[0]; ++k) {
+        const int type = kinds[k];
+        SCOPED_TRACE(type);
+        Reset();
+        Place(ELEM_INPUT);
+        CItemBase* out = Place(type);
+        ASSERT_NE(nullptr, out);
+        Wire("I01", out->m_strName, V().PanelInputPins(out->m_strName).front());
+
+        Keys("ESC OK" + Repeat("UP", steps[k]));
+        EXPECT_EQ(out->m_strName, P().m_strEditorElement);
+        EXPECT_EQ(out->m_strName.Left(3).GetString(), Line(2).substr(6, 3));
+        Keys("SEL OK UP OK ESC");
+        EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+        ExpectSameBlocks(P(), V());
+        EXPECT_EQ(Frames(V()), Frames(P()));
+    }
+}
+
 // ESC drops a chosen way, source or new block without a change; each OK is
 // one undo step; DEL on a row drops the source, on the name the block.
 TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
@@ -219,12 +270,12 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
     Keys("SEL OK UP ESC");       // a source chosen, dropped
     EXPECT_EQ(0, P().m_ItemList.GetCount());
     EXPECT_EQ(undo, P().m_nUndoPosition);
-    EXPECT_EQ("Nop", Line(2).substr(0, 3));
+    EXPECT_EQ("Nop", Line(2).substr(1, 3));
 
     Keys("SEL OK UP UP OK"); // Q01 <- X01
     EXPECT_EQ(CString("X01"), P().PanelPinSource("Q01", 1));
     EXPECT_EQ(undo + 1, P().m_nUndoPosition);
-    EXPECT_EQ("X01", Line(2).substr(0, 3));
+    EXPECT_EQ("X01", Line(2).substr(1, 3));
 
     Keys("SEL UP OK"); // an AND between X01 and Q01
     const CString gate = P().m_strEditorElement;
@@ -232,10 +283,11 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
     EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1));
     EXPECT_EQ("Q01", Line(2).substr(12, 3)) << "the block names what it feeds";
 
-    DownTo(16); // pin 1's row
+    DownToLine(1); // pin 1's row
     Keys("DEL");
     EXPECT_EQ(CString(), P().PanelPinSource(gate, 1));
-    DownTo(FBD_EDITOR_NAME_CELL);
+    Keys("LEFT"); // the block's name
+    ASSERT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor);
     Keys("DEL");
     EXPECT_EQ(nullptr, P().m_ItemList.FindByName(gate));
     EXPECT_EQ(CString("Q01"), P().m_strEditorElement) << "back to what the block fed";
@@ -253,7 +305,7 @@ TEST_F(FbdEditorTest, NopTakesTheOutputOutAndThePageStaysDrawable)
     Keys("SEL OK DOWN OK"); // I01 back to Nop
     EXPECT_EQ(nullptr, P().m_ItemList.FindByName("Q01"));
     EXPECT_EQ("Q01", Line(2).substr(6, 3));
-    EXPECT_EQ("Nop", Line(2).substr(0, 3));
+    EXPECT_EQ("Nop", Line(2).substr(1, 3));
     Keys("SEL OK UP OK");
     EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
 }
@@ -264,7 +316,7 @@ TEST_F(FbdEditorTest, OutputAndOperandNumbersStayWithinTheCapacity)
 {
     Keys("ESC OK UP");
     EXPECT_EQ(CString("Y01"), P().m_strEditorElement);
-    Keys("DOWN RIGHT DOWN");
+    Keys("DOWN RIGHT RIGHT DOWN");
     const std::vector<CString> outputs = P().PanelOperandNames(ELEM_OUTPUT);
     EXPECT_EQ(outputs.back(), P().m_strEditorElement) << "Q01 down wraps to the last";
     Keys("SEL OK UP RIGHT DOWN");
