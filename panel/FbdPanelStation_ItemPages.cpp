@@ -8,7 +8,6 @@
 #include "fbd/CDR.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
-#include "fbd/KindParams.h"
 #include "panel/FbdPanelStation_EditorLooks.h"
 #include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation_Pages.h"
