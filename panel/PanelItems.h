@@ -81,3 +81,6 @@ const CPanelPage& ItemFamilyPage(int id);
 int ItemFamilyPageId(const CPanelMachine& m);
 // The ladder menu's items and their pages, by RUN/STOP and series.
 int LadderItemPageId(const CPanelState& s, bool running, bool series3);
+// A ladder station's item page on which Up or Down released with SEL held
+// does nothing (the first rows of those pages for the two keys).
+bool LadderSelHeldIdle(const CPanelMachine& m);

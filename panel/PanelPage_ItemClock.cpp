@@ -345,6 +345,8 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
+            {PANEL_KEY_UP, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, Browsing, EditShownPage, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, SelOnDstMode,
              [](CPanelMachine& m) {
