@@ -19,7 +19,7 @@ struct PanelClockRules {
     int editCell = 20;           // the cell SEL's edit of the clock starts on
     bool keepCursor = false;     // a page switch and the clock's OK keep the cursor (else off the page)
     bool wrapWalk = false;       // Left and Right wrap around the fields
-    bool selStepsDstMode = false; // the summer time mode steps by SEL, not by Up and Down
+    bool selStepsDstMode = false; // the summer time mode steps by SEL only, not by Up and Down
     bool clockEditNeedsLink = false; // the clock is edited only on a linked station
     bool dstEditable = true;     // SEL starts an edit of the summer time page
     bool dstModeSteps = true;    // SEL on the edited mode cell steps it (where SEL steps it)
