@@ -19,7 +19,7 @@ struct PanelClockRules {
     int editCell = 20;           // the cell SEL's edit of the clock starts on
     bool keepCursor = false;     // a page switch and the clock's OK keep the cursor (else off the page)
     bool wrapWalk = false;       // Left and Right wrap around the fields
-    bool selStepsDstMode = false; // the summer time mode steps by SEL, not by Up and Down
+    bool selStepsDstMode = false; // the summer time mode steps by SEL only, not by Up and Down
     bool clockEditNeedsLink = false; // the clock is edited only on a linked station
     bool dstEditable = true;     // SEL starts an edit of the summer time page
     bool dstModeSteps = true;    // SEL on the edited mode cell steps it (where SEL steps it)
@@ -81,3 +81,6 @@ const CPanelPage& ItemFamilyPage(int id);
 int ItemFamilyPageId(const CPanelMachine& m);
 // The ladder menu's items and their pages, by RUN/STOP and series.
 int LadderItemPageId(const CPanelState& s, bool running, bool series3);
+// A ladder station's item page on which Up or Down released with SEL held
+// does nothing (the first rows of those pages for the two keys).
+bool LadderSelHeldIdle(const CPanelMachine& m);

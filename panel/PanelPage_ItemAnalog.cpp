@@ -194,6 +194,8 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
+            {PANEL_KEY_UP, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, Browsing, EditAnalog, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, Editing, CommitAnalog, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { StepAnalog(m, true); }, PANEL_PAGE_SAME},
@@ -270,6 +272,8 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
+            {PANEL_KEY_UP, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, nullptr, [](CPanelMachine& m) { StepLanguage(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, nullptr, [](CPanelMachine& m) { StepLanguage(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, nullptr, CommitLanguage, PANEL_PAGE_SAME},

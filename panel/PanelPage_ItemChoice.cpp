@@ -117,6 +117,8 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
+            {PANEL_KEY_UP, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, nullptr, [](CPanelMachine& m) { MoveChoiceCursor(m, CHOICE_YES_CELL); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, nullptr, [](CPanelMachine& m) { MoveChoiceCursor(m, CHOICE_NO_CELL); }, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, nullptr, Answer, PANEL_PAGE_SAME},

@@ -271,11 +271,11 @@ bool OnDst(const CPanelMachine& m) { return m.State().m_bPanelDstPage != 0; }
 bool EditingClock(const CPanelMachine& m) { return Editing(m) && !OnDst(m); }
 bool EditingDst(const CPanelMachine& m) { return Editing(m) && OnDst(m); }
 bool Browsing(const CPanelMachine& m) { return !Editing(m); }
-// SEL on the mode cell of the edited summer time page, where SEL steps it.
+// SEL on the mode cell of the edited summer time page steps the mode (on a
+// ladder station Up and Down step it as well).
 bool SelOnDstMode(const CPanelMachine& m)
 {
-    const PanelClockRules r = Rules(m);
-    return EditingDst(m) && r.selStepsDstMode && r.dstModeSteps && m.State().m_nPanelCursor == DST_CELL_MODE;
+    return EditingDst(m) && Rules(m).dstModeSteps && m.State().m_nPanelCursor == DST_CELL_MODE;
 }
 
 // SEL not editing: the shown page into its edited fields, where it may be.
@@ -345,6 +345,8 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
+            {PANEL_KEY_UP, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, Browsing, EditShownPage, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, SelOnDstMode,
              [](CPanelMachine& m) {

@@ -227,6 +227,8 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
+            {PANEL_KEY_UP, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, CanEditNet, EditNetPage, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, nullptr, NetOk, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, nullptr, [](CPanelMachine& m) { NetUpDown(m, true); }, PANEL_PAGE_SAME},

@@ -174,6 +174,8 @@ public:
     const std::vector<PanelTransition>& Transitions() const override
     {
         static const std::vector<PanelTransition> rows = {
+            {PANEL_KEY_UP, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, LadderSelHeldIdle, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, nullptr, StartPasswordEdit, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, EditingPassword, [](CPanelMachine& m) { StepPasswordDigit(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, EditingPassword, [](CPanelMachine& m) { StepPasswordDigit(m, -1); }, PANEL_PAGE_SAME},

@@ -177,6 +177,13 @@ void AlignLiveThreshold(CPanelMachine& m)
         m.State().m_nPanelCursor -= 1; // the same digit
 }
 
+void ShowStoredPreset(CPanelMachine& m)
+{
+    const ParamRef ref = Ref(m);
+    const unsigned char* record = m.Station().BlockRecordOf(ref.prefix == ' ' ? 0 : ref.prefix, ref.letter, ref.number);
+    ShowStoredPresetForEdit(m.Lcd(), ref, record, Cursor(m));
+}
+
 void SelOnPage(CPanelMachine& m)
 {
     CPanelState& s = m.State();
@@ -186,6 +193,8 @@ void SelOnPage(CPanelMachine& m)
     } else {
         if (Cursor(m) / LCD_COLUMNS == 3)
             AlignLiveThreshold(m);
+        if (m.Station().IsLive())
+            ShowStoredPreset(m);
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
     }
     m.MoveCursor(Cursor(m));

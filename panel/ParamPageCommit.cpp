@@ -128,6 +128,9 @@ void Threshold(Edits& out, const CPanelLcd& lcd)
     } else if (t[0] == ' ' && (t[1] == 'T' || t[1] == 'C')) {
         const int base = t[1] == 'T' ? 0xB0 : 0xC0;
         Put(out, 2, nn <= 15 ? base + nn : base + 0x30 + (nn & 0x0F));
+        // A short reference's second byte is zero, as the instruction page
+        // writes it; a constant's digits left there would be read back.
+        Put(out, 3, 0);
     } else {
         static const char* const kinds[] = {"AT", "AQ", "DR", "AS", "MD", "PI", "MX", "AR"};
         for (int k = 0; k < 8; ++k)

@@ -86,6 +86,27 @@ TEST_F(LadderItemPages, SummerTimeUserRuleIsEditedAndStored)
     EXPECT_EQ("RTC SET Vx.x    ", Line(0));
 }
 
+// SEL on the edited mode cycles it 0, 1, 2, 3, 0 (Up and Down step it too);
+// each mode shows its rule.
+TEST_F(LadderItemPages, SummerTimeModeCycledWithSel)
+{
+    const int rule[5] = {3, 5, 2, 10, 4};
+    std::memcpy(p->m_DaylightRules[2], rule, sizeof rule);
+    Enter(PANEL_ITEM_SET_RTC);
+    Keys("DOWN SEL");
+    ASSERT_EQ("NO          H:  ", Line(1));
+    const char* const modes[] = {"EUROPE      H:", "USA         H:", "OTHER       H:02", "NO          H:  "};
+    for (const char* mode : modes) {
+        Keys("SEL");
+        EXPECT_EQ(mode, Line(1).substr(0, std::strlen(mode)));
+        EXPECT_EQ(16, Cursor());
+    }
+    Keys("UP");
+    EXPECT_EQ("EUROPE", Line(1).substr(0, 6)) << "Up steps the mode as well";
+    Keys("SEL SEL OK");
+    EXPECT_EQ(3, p->m_nDaylightSaving);
+}
+
 // ---- data registers ----
 
 TEST_F(LadderItemPages, RegisterListShowsStoredValuesInTheSixDigitForm)

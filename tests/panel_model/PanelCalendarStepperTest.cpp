@@ -64,6 +64,9 @@ TEST(DigitSteppers, SignedDigitStaysInItsRange)
         {5, 0, false, true, 5},           // and stays where they do not
         {-32768, 5, true, true, -32760},  // -32769 is out: 0
         {12345, 3, false, false, 12245},
+        {65525, 4, false, false, 65515},  // the tens below 65535: 2 steps to 1
+        {65505, 4, false, false, 65535},  // and 0 wraps to the largest that fits, 3
+        {61234, 1, false, true, 1234},    // 7 would pass 65535: the digit becomes 0
     };
     for (const Row& r : rows)
         EXPECT_EQ(r.result, StepSignedDigit(r.value, r.position, RegisterRange(r.signedRange), r.up))
