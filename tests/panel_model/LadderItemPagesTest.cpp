@@ -394,3 +394,49 @@ TEST_F(LadderItemPages, MailPageMasksThePasswordAndScrollsByPages)
     Keys("DOWN UP");
     EXPECT_EQ(16, Top());
 }
+
+// ---- card items ----
+
+// YES on a card question of a linked station asks the frame for its card
+// command once and comes back to the item's own line; offline the role
+// page changes the station alone.
+TEST_F(LadderItemPages, CardQuestionsAskTheFrameAndReturnToTheirLine)
+{
+    p->m_bLinked = 1;
+    const struct {
+        int item;
+        const char* label;
+        int command;
+    } rows[] = {
+        {PANEL_ITEM_WRITE, "PLC->SD         ", PANEL_COMMAND_PLC_TO_CARD},
+        {PANEL_ITEM_READ, "SD->PLC         ", PANEL_COMMAND_CARD_TO_PLC},
+        {PANEL_ITEM_OUTPUT_RECORD, "OUTPUT RECORD   ", PANEL_COMMAND_OUTPUT_RECORD},
+        {PANEL_ITEM_FORMAT_CARD, "FORMAT CARD     ", PANEL_COMMAND_FORMAT_CARD},
+    };
+    for (const auto& row : rows) {
+        effects = PanelEffects();
+        Enter(row.item);
+        EXPECT_EQ(row.label, Line(0));
+        EXPECT_EQ(48, Cursor()) << "on NO";
+        Keys("OK");
+        EXPECT_EQ(PANEL_COMMAND_NONE, effects.command) << "NO asks nothing";
+        Enter(row.item);
+        Keys("UP OK");
+        EXPECT_EQ(row.command, effects.command) << row.label;
+        EXPECT_EQ(PANEL_PAGE_LADDER_MENU, m.PageId());
+        EXPECT_EQ(16 * (row.item - 1), Cursor()) << row.label;
+    }
+}
+
+TEST_F(LadderItemPages, NetworkRoleOfflineStaysInTheStation)
+{
+    p->m_nNetworkRole = 0;
+    Enter(PANEL_ITEM_NETCONFIG);
+    Keys("DOWN DOWN DOWN DOWN DOWN OK");
+    EXPECT_EQ("M/S SET        S", Line(0));
+    Keys("SEL UP OK");
+    EXPECT_EQ(1, p->m_nNetworkRole);
+    EXPECT_EQ("M/S SET        M", Line(0));
+    EXPECT_TRUE(effects.frames.empty());
+    EXPECT_EQ(1, modified);
+}
