@@ -3,6 +3,7 @@
 // and ETX, each frame at the request length of its command (timer 18,
 // counter 19 or 30, clock switch 23 or 25, comparator 23); an analog output
 // and a data register go out in the frames the download writes them with.
+// And the arrows as key inputs, which only status page 0 has.
 #include "tests/panel_model/PanelFixture.h"
 
 #include "ladder/CoilRecords.h"
@@ -116,6 +117,35 @@ TEST(LadderHmiWriteFramesTest, NothingIsWrittenUnlessMonitoredAndLinked)
         EXPECT_EQ(0x06, s.p.BlockRecord(BLOCK_AQ, 1)[2]) << "stored";
         EXPECT_TRUE(s.effects.frames.empty()) << "linked " << linked;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The arrows are the key inputs Z01-Z04 on the ladder status screen's page
+// 0 only; on another page (reached with SEL held) they page, and a
+// monitored relay reads its own keys.
+TEST(LadderKeyInputsTest, ArrowsAreKeyInputsOnStatusPageZeroOnly)
+{
+    MonitoredLadder s;
+    s.p.m_bMonitoring = 0;
+    s.p.m_bLinked = 0;
+    s.p.m_nSysSetting12 = 1;
+    s.machine->Show();
+    s.effects = s.machine->OnPress(PANEL_KEY_UP);
+    EXPECT_EQ(1, s.p.m_StatusImage[STATUS_Z]) << "page 0: Z01 while Up is held";
+    s.machine->OnKey(PANEL_KEY_UP);
+    EXPECT_EQ(0, s.p.m_StatusImage[STATUS_Z]);
+    EXPECT_EQ(0, s.p.m_nPanelStatusPage) << "Up was the key input, not a page step";
+
+    s.p.m_nPanelStatusPage = 2;
+    s.machine->Show();
+    s.effects = s.machine->OnPress(PANEL_KEY_UP);
+    EXPECT_EQ(0, s.p.m_StatusImage[STATUS_Z]) << "another page: no key input";
+    EXPECT_EQ(-1, s.effects.forcedSlot);
+    s.machine->OnKey(PANEL_KEY_UP);
+    EXPECT_EQ(3, s.p.m_nPanelStatusPage) << "the arrow pages instead";
 }
 
 } // namespace
