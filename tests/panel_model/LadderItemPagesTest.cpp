@@ -440,3 +440,23 @@ TEST_F(LadderItemPages, NetworkRoleOfflineStaysInTheStation)
     EXPECT_TRUE(effects.frames.empty());
     EXPECT_EQ(1, modified);
 }
+
+// The newer series' card and network lines of the main menu: the format
+// card line from cell 241 on a stopped relay; the running menu's network
+// I/O status line, blank in Chinese.
+TEST_F(LadderItemPages, CardAndNetworkLinesOfTheMainMenu)
+{
+    m.ShowMainMenu();
+    for (int k = 0; k < 15; ++k)
+        Keys("DOWN");
+    const std::string formatCard = "FORMAT CARD";
+    for (size_t i = 0; i < formatCard.size(); ++i)
+        EXPECT_EQ(CharToLcdGlyph(formatCard[i]), m.Lcd().Cell(241 + int(i))) << i;
+    p->m_bSimulating = 1;
+    p->m_nMenuLanguage = PANEL_LANG_CHINESE;
+    m.ShowMainMenu();
+    for (int k = 0; k < 9; ++k)
+        Keys("DOWN");
+    EXPECT_EQ(9 * 16, Cursor()) << "the status line is the RUN menu's last";
+    EXPECT_EQ("               ", Line(3).substr(1)) << "no label in Chinese";
+}
