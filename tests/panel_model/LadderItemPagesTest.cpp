@@ -460,3 +460,16 @@ TEST_F(LadderItemPages, CardAndNetworkLinesOfTheMainMenu)
     EXPECT_EQ(9 * 16, Cursor()) << "the status line is the RUN menu's last";
     EXPECT_EQ("               ", Line(3).substr(1)) << "no label in Chinese";
 }
+
+// SEL on the state memory line starts its edit from the stored value, so
+// Down from 8 gives 7 (not the wrap from a zero the edit never showed).
+TEST_F(LadderItemPages, StateMemoryEditStartsFromTheStoredValue)
+{
+    p->m_nSysSetting5 = 8;
+    Enter(PANEL_ITEM_SET);
+    Keys("DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN");
+    ASSERT_EQ(46, Cursor());
+    Keys("SEL DOWN OK");
+    EXPECT_EQ(7, p->m_nSysSetting5);
+    EXPECT_EQ("RETENTIVE     7 ", Line(2));
+}
