@@ -408,8 +408,8 @@ TEST_F(LadderItemPages, CardQuestionsAskTheFrameAndReturnToTheirLine)
         const char* label;
         int command;
     } rows[] = {
-        {PANEL_ITEM_WRITE, "PLC->SD         ", PANEL_COMMAND_PLC_TO_CARD},
-        {PANEL_ITEM_READ, "SD->PLC         ", PANEL_COMMAND_CARD_TO_PLC},
+        {PANEL_ITEM_WRITE, "PLC->CARD       ", PANEL_COMMAND_PLC_TO_CARD},
+        {PANEL_ITEM_READ, "CARD->PLC       ", PANEL_COMMAND_CARD_TO_PLC},
         {PANEL_ITEM_OUTPUT_RECORD, "OUTPUT RECORD   ", PANEL_COMMAND_OUTPUT_RECORD},
         {PANEL_ITEM_FORMAT_CARD, "FORMAT CARD     ", PANEL_COMMAND_FORMAT_CARD},
     };
