@@ -353,20 +353,40 @@ TEST_F(LadderItemPages, NetIoEntryPageShowsAndStoresTheMapping)
               "192.168.001.005 \n"
               "SET: DR12       ", Page());
     // The operand to T03: type forward from DR, number stepped.
-    Keys("DOWN SEL DOWN DOWN DOWN RIGHT DOWN RIGHT UP OK");
+    // The operand to T03: type forward from DR, number stepped. The
+    // address digit changed on the way is shown but not stored: OK stores
+    // the field under the cursor only.
+    Keys("SEL UP");
+    EXPECT_EQ("192.168.001.006 ", Line(2));
+    Keys("RIGHT");
+    EXPECT_EQ(54, Cursor());
+    Keys("DOWN DOWN DOWN RIGHT DOWN RIGHT UP OK");
     EXPECT_EQ("SET:  T03       ", Line(3));
+    EXPECT_EQ("192.168.001.005 ", Line(2));
     EXPECT_EQ(7, j5.m_nType);
     EXPECT_EQ(3, j5.m_nNumber);
-    EXPECT_EQ("192.168.1.5", std::string(j5.m_strIp.GetString()));
+    EXPECT_EQ(5, j5.m_ip[3]);
+    // OK on the address stores it, the operand stays.
+    Keys("UP SEL UP UP OK");
+    EXPECT_EQ(7, j5.m_ip[3]);
+    EXPECT_EQ("192.168.1.7", std::string(j5.m_strIp.GetString()));
+    EXPECT_EQ(7, j5.m_nType);
 }
 
 TEST_F(LadderItemPages, ModbusChannelServerIsEdited)
 {
     Enter(PANEL_ITEM_MODBUS_SET);
+    // The mode is changed on the page too, but OK on the channel stores
+    // the channel alone.
     Keys("SEL UP RIGHT UP UP OK");
+    EXPECT_EQ(0, p->m_nNetMode);
+    EXPECT_EQ(3, p->m_nModbusChannel);
+    EXPECT_EQ("TCP/RTU      TCP", Line(1));
+    Keys("UP SEL UP OK");
     EXPECT_EQ(1, p->m_nNetMode);
     EXPECT_EQ(3, p->m_nModbusChannel);
     EXPECT_EQ("TCP/RTU      RTU", Line(1));
+    Keys("DOWN");
     Keys("OK");
     EXPECT_EQ("CHANNEL 03      ", Line(0));
     Keys("DOWN SEL RIGHT UP UP OK");
