@@ -28,6 +28,8 @@ public:
     bool StatusPageHidden(int page) const override;
     bool ReadFromController(int what) override;
     bool BeginHmiBrowsing() override;
+    // The arrows are the key inputs Z01-Z04 on status page 0 only.
+    bool KeyInputsEnabled() const override;
 
     // The function block item's page of one block at the top of the LCD;
     // the cell the cursor starts on.

@@ -89,6 +89,11 @@ int LadderPanelStation::PageIdOf(const CPanelState& s) const
     return LadderPageIdOf(s, IsRunning(), IsSeries3());
 }
 
+bool LadderPanelStation::KeyInputsEnabled() const
+{
+    return ProgramPanelStation::KeyInputsEnabled() && m_p.m_nPanelStatusPage == 0;
+}
+
 bool LadderPanelStation::StatusPageHidden(int page) const
 {
     if (!m_p.IsSeries3())

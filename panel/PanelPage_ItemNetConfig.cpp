@@ -347,14 +347,21 @@ void CommitModbus(CPanelMachine& m)
 {
     const int* d = m.State().m_PanelDigits;
     CProgramBase& b = BaseOf(m);
+    const int cursor = m.State().m_nPanelCursor;
+    // Only the field under the cursor is stored.
     if (Shown(m) == MODBUS_PAGE) {
-        b.m_nNetMode = d[MODE_CELL];
-        m.State().m_nModbusChannel = d[CHANNEL_CELL];
+        if (cursor == MODE_CELL)
+            b.m_nNetMode = d[MODE_CELL];
+        else if (cursor == CHANNEL_CELL)
+            m.State().m_nModbusChannel = d[CHANNEL_CELL];
     } else {
         CIpEntry& unit = b.m_IpEntries[Channel(m) - 1];
-        JoinIpDigits(d, SERVER_CELL, unit.m_ip);
-        unit.m_strIp.Format("%d.%d.%d.%d", unit.m_ip[0], unit.m_ip[1], unit.m_ip[2], unit.m_ip[3]);
-        unit.m_nValue = 10 * d[ID_CELL] + d[ID_CELL + 1];
+        if (cursor >= SERVER_CELL && cursor < SERVER_CELL + 15) {
+            JoinIpDigits(d, SERVER_CELL, unit.m_ip);
+            unit.m_strIp.Format("%d.%d.%d.%d", unit.m_ip[0], unit.m_ip[1], unit.m_ip[2], unit.m_ip[3]);
+        } else if (cursor == ID_CELL || cursor == ID_CELL + 1) {
+            unit.m_nValue = 10 * d[ID_CELL] + d[ID_CELL + 1];
+        }
     }
     m.Station().MarkModified();
     m.State().m_nPanelEditState -= NET_EDIT;

@@ -207,8 +207,27 @@ void StepNetIo(CPanelMachine& m, bool up)
     Redraw(m, cursor);
 }
 
-// OK: an entry number into the station's choice, or the entry page's
-// address and operand into the chosen entry.
+// The entry page's field under the cursor, address or operand, into the
+// chosen entry; the other field keeps its stored value.
+bool StoreEntryField(CPanelMachine& m, const int* d)
+{
+    const int kind = Shown(m) - IO_ENTRY_FIRST;
+    CNetMapEntry& e = TableOf(BaseOf(m), kind)[EntryOf(m, kind) - 1];
+    const int cursor = m.State().m_nPanelCursor;
+    if (cursor >= SLAVE_IP_CELL && cursor < SLAVE_IP_CELL + 15) {
+        JoinIpDigits(d, SLAVE_IP_CELL, e.m_ip);
+        e.m_strIp.Format("%d.%d.%d.%d", e.m_ip[0], e.m_ip[1], e.m_ip[2], e.m_ip[3]);
+    } else if (cursor >= TYPE_CELL - 1 && cursor <= NUMBER_LOW_CELL) {
+        e.m_nType = d[TYPE_CELL];
+        e.m_nNumber = 16 * d[NUMBER_HIGH_CELL] + d[NUMBER_LOW_CELL];
+    } else {
+        return false;
+    }
+    m.Station().MarkModified();
+    return true;
+}
+
+// OK: the entry number or the entry field under the cursor is stored.
 void CommitNetIo(CPanelMachine& m)
 {
     const int* d = m.State().m_PanelDigits;
@@ -218,14 +237,8 @@ void CommitNetIo(CPanelMachine& m)
         const int n = 16 * d[high] + d[high + 1];
         if (n >= 1 && n <= kIoKinds[kind].count)
             m.State().m_NetIoEntry[kind] = n;
-    } else {
-        const int kind = Shown(m) - IO_ENTRY_FIRST;
-        CNetMapEntry& e = TableOf(BaseOf(m), kind)[EntryOf(m, kind) - 1];
-        JoinIpDigits(d, SLAVE_IP_CELL, e.m_ip);
-        e.m_strIp.Format("%d.%d.%d.%d", e.m_ip[0], e.m_ip[1], e.m_ip[2], e.m_ip[3]);
-        e.m_nType = d[TYPE_CELL];
-        e.m_nNumber = 16 * d[NUMBER_HIGH_CELL] + d[NUMBER_LOW_CELL];
-        m.Station().MarkModified();
+    } else if (!StoreEntryField(m, d)) {
+        return; // the cursor is on no field: the page stays in editing
     }
     m.State().m_nPanelEditState -= IO_EDIT;
     Redraw(m, m.State().m_nPanelCursor);

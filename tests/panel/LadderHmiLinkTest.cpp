@@ -2,7 +2,8 @@
 // comparator's compare value, a mode-8 counter's presets, a clock
 // switch's range and times and a preset made a reference to another
 // operand, stored on the status screen, go out as one "PW" request each,
-// in the frame form the controller reads; the calibration read moves the
+// in the frame form the controller reads (an analog output and a data
+// register in their download frames); the calibration read moves the
 // progress bar.
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
@@ -111,6 +112,35 @@ TEST_F(LadderHmiLinkTest, FieldsOfComparatorsCountersAndClockSwitchesAreWritten)
         ASSERT_EQ(1, sent) << "one request, answered";
         ASSERT_EQ(before + 1, controller.RequestCount());
         EXPECT_EQ("PW", controller.LastLetters());
+        EXPECT_EQ(row.data, controller.RequestDataLog().back().substr(0, std::strlen(row.data)));
+        Keys("ESC ESC");
+    }
+}
+
+// An analog output's and a data register's field go out in the frames the
+// download writes them with, and the controller takes them.
+TEST_F(LadderHmiLinkTest, AnalogOutputAndRegisterFieldsAreWritten)
+{
+    struct {
+        const char* line0;
+        EBlockTable table;
+        const char* keys;
+        const char* letters;
+        const char* data;
+    } rows[] = {
+        {"\xF0O01 1          ", BLOCK_AQ, "SEL SEL RIGHT UP OK", "PWAQ", "0104" "0000600" "0000000"},
+        {"\xF0" "D01 1          ", BLOCK_DR, "SEL SEL UP OK", "GWDR", "01" "0010000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.letters);
+        std::memcpy(program.BlockRecord(row.table, 1), row.table == BLOCK_AQ ? "\x01\x00\x05\x00" : "\x01\x00\x00\x00", 4);
+        ShowScreen(row.line0);
+        const int before = controller.RequestCount();
+        sent = 0;
+        Keys(row.keys);
+        ASSERT_EQ(1, sent) << "one request, answered";
+        ASSERT_EQ(before + 1, controller.RequestCount());
+        EXPECT_EQ(row.letters, controller.LastLetters());
         EXPECT_EQ(row.data, controller.RequestDataLog().back().substr(0, std::strlen(row.data)));
         Keys("ESC ESC");
     }

@@ -1,7 +1,7 @@
 // A monitored ladder station's panel against the relay emulator: an HMI
 // field stored on the status screen goes out as one "PW" request; entering
-// the settings and analog items reads them from the controller first, a
-// failed read keeping what the station holds.
+// the settings, analog and network items reads them from the controller
+// first, a failed read keeping what the station holds.
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "link/StationSettingFields.h"
@@ -115,6 +115,30 @@ TEST_F(LadderPanelMenuLinkTest, ASettingsCommitWhoseReadBackIsRefusedWritesNothi
     EXPECT_EQ("SR", log.back()) << "the read-back went out";
     EXPECT_EQ(log.end(), std::find(log.begin(), log.end(), "SW")) << "no write built from zeros";
     EXPECT_NE(-1, e.message.Find("nothing was written")) << "the user is told";
+}
+
+// Entering the network configuration reads the controller's addresses
+// first; the address page shows what it answered.
+TEST_F(LadderPanelMenuLinkTest, TheNetworkItemReadsTheAddressesFirst)
+{
+    controller.SetReplyData("SRI", "C0A80105FFFFFF00C0A80101C0A80164");
+    const size_t before = controller.RequestLog().size();
+    std::string keys = "ESC";
+    for (int k = 0; k < 16; ++k)
+        keys += " DOWN";
+    Keys(keys + " OK");
+    EXPECT_EQ(PANEL_ITEM_NETCONFIG, program.m_nPanelMenuItem);
+    const std::vector<std::string> log = controller.RequestLog();
+    ASSERT_LT(before, log.size());
+    EXPECT_EQ("SRI", log[before]);
+    EXPECT_EQ(192, program.m_ipAddress[0]);
+    EXPECT_EQ(5, program.m_ipAddress[3]);
+    EXPECT_EQ(100, program.m_ipMaster[3]);
+    Keys("OK");
+    std::string shown;
+    for (int c = 16; c < 31; ++c)
+        shown += LcdGlyphToChar(host.Machine()->Lcd().Cell(c));
+    EXPECT_EQ("192.168.001.005", shown);
 }
 
 TEST_F(LadderPanelMenuLinkTest, AnUnansweredCalibrationReadKeepsTheMenu)

@@ -131,10 +131,10 @@ TEST(FbdMenuTest, ConfirmationPagesByLayoutAndSeries)
         {"RUN: the stop page", true, Simulating, 2, "", {"STOP PLC", "", ">YES", " NO"}, 32, 0},
         {"RUN: YES stops", true, Simulating, 2, "OK", {list[0], list[1], ">STOP", list[3]}, 32,
          PANEL_COMMAND_STOP},
-        {"HX5 PLC to card opens on NO", true, nullptr, 5, "", {"PLC->SD", "", " YES", ">NO"}, 48, 0},
-        {"OK there right away is NO", true, nullptr, 5, "OK", {" RUN", " DATA REGISTER", " CLEAR PROG.", ">PLC->SD"},
+        {"HX5 PLC to card opens on NO", true, nullptr, 5, "", {"PLC->CARD", "", " YES", ">NO"}, 48, 0},
+        {"OK there right away is NO", true, nullptr, 5, "OK", {" RUN", " DATA REGISTER", " CLEAR PROG.", ">PLC->CARD"},
          80, 0},
-        {"Up reaches YES on the card page", true, nullptr, 6, "UP", {"SD->PLC", "", ">YES", " NO"}, 32, 0},
+        {"Up reaches YES on the card page", true, nullptr, 6, "UP", {"CARD->PLC", "", ">YES", " NO"}, 32, 0},
         {"RUN output record opens on NO", true, Simulating, 8, "UP DOWN", {"OUTPUT RECORD", "", " YES", ">NO"}, 48, 0},
         {"format card", true, nullptr, 14, "", {"FORMAT CARD", "", " YES", ">NO"}, 48, 0},
         {"initial: the stored choice checked", true, nullptr, 12, "", {" INITIAL", "", ">STATUS      &", " HMI"}, 32, 0},
@@ -145,7 +145,7 @@ TEST(FbdMenuTest, ConfirmationPagesByLayoutAndSeries)
         {"older series RUN: output record listed, OK enters nothing", false, Simulating, 8, "",
          {" SET RTC", " PASSWORD", " LANGUAGE", ">OUTPUT RECORD"}, 128, 0},
         {"older series RUN: the walk ends on the network status line", false, Simulating, 12, "",
-         {" PASSWORD", " LANGUAGE", " OUTPUT RECORD", ">NET I/O STATUS"}, 144, 0},
+         {" PASSWORD", " LANGUAGE", " OUTPUT RECORD", ">NET IO STATUS"}, 144, 0},
     });
 }
 

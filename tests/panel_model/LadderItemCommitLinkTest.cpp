@@ -134,3 +134,31 @@ TEST_F(LinkedItemPages, NetworkAddressIsWrittenAtOnce)
     EXPECT_EQ(0u, sent[0].find("SWI:")) << sent[0];
     EXPECT_NE(std::string::npos, sent[0].find("FFFFFF01")) << sent[0];
 }
+
+// The clock item of the RUN layout (a monitored relay that runs) edits
+// and sets the controller's clock as the STOP layout's does.
+TEST_F(LinkedItemPages, ClockOfTheRunningMonitoredRelayIsCommitted)
+{
+    RelayClockTime = {26, 3, 6, 5, 14, 7, 30};
+    p->m_bMonitoring = 1;
+    p->m_bRelayRunning = 1;
+    Enter(PANEL_ITEM_WRITE); // line 7 of the RUN menu
+    EXPECT_EQ("  2026.03.06    ", Line(1));
+    Keys("SEL RIGHT RIGHT RIGHT RIGHT UP OK");
+    EXPECT_EQ(PANEL_EDIT_NONE, State());
+    EXPECT_EQ(15, controller.Clock().hour);
+    p->m_bMonitoring = 0;
+}
+
+// The master/slave role goes to a linked controller at once ("SWS").
+TEST_F(LinkedItemPages, NetworkRoleIsWrittenAtOnce)
+{
+    p->m_nNetworkRole = 1;
+    Enter(PANEL_ITEM_NETCONFIG);
+    Keys("DOWN DOWN DOWN DOWN DOWN OK SEL UP OK");
+    EXPECT_EQ(0, p->m_nNetworkRole);
+    EXPECT_EQ("M/S SET        S", Line(0));
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(0u, sent[0].find("SWS")) << sent[0];
+}

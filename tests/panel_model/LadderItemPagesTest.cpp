@@ -374,20 +374,40 @@ TEST_F(LadderItemPages, NetIoEntryPageShowsAndStoresTheMapping)
               "192.168.001.005 \n"
               "SET: DR12       ", Page());
     // The operand to T03: type forward from DR, number stepped.
-    Keys("DOWN SEL DOWN DOWN DOWN RIGHT DOWN RIGHT UP OK");
+    // The operand to T03: type forward from DR, number stepped. The
+    // address digit changed on the way is shown but not stored: OK stores
+    // the field under the cursor only.
+    Keys("SEL UP");
+    EXPECT_EQ("192.168.001.006 ", Line(2));
+    Keys("RIGHT");
+    EXPECT_EQ(54, Cursor());
+    Keys("DOWN DOWN DOWN RIGHT DOWN RIGHT UP OK");
     EXPECT_EQ("SET:  T03       ", Line(3));
+    EXPECT_EQ("192.168.001.005 ", Line(2));
     EXPECT_EQ(7, j5.m_nType);
     EXPECT_EQ(3, j5.m_nNumber);
-    EXPECT_EQ("192.168.1.5", std::string(j5.m_strIp.GetString()));
+    EXPECT_EQ(5, j5.m_ip[3]);
+    // OK on the address stores it, the operand stays.
+    Keys("UP SEL UP UP OK");
+    EXPECT_EQ(7, j5.m_ip[3]);
+    EXPECT_EQ("192.168.1.7", std::string(j5.m_strIp.GetString()));
+    EXPECT_EQ(7, j5.m_nType);
 }
 
 TEST_F(LadderItemPages, ModbusChannelServerIsEdited)
 {
     Enter(PANEL_ITEM_MODBUS_SET);
+    // The mode is changed on the page too, but OK on the channel stores
+    // the channel alone.
     Keys("SEL UP RIGHT UP UP OK");
+    EXPECT_EQ(0, p->m_nNetMode);
+    EXPECT_EQ(3, p->m_nModbusChannel);
+    EXPECT_EQ("TCP/RTU      TCP", Line(1));
+    Keys("UP SEL UP OK");
     EXPECT_EQ(1, p->m_nNetMode);
     EXPECT_EQ(3, p->m_nModbusChannel);
     EXPECT_EQ("TCP/RTU      RTU", Line(1));
+    Keys("DOWN");
     Keys("OK");
     EXPECT_EQ("CHANNEL 03      ", Line(0));
     Keys("DOWN SEL RIGHT UP UP OK");
@@ -414,4 +434,83 @@ TEST_F(LadderItemPages, MailPageMasksThePasswordAndScrollsByPages)
     EXPECT_EQ(16, Top());
     Keys("DOWN UP");
     EXPECT_EQ(16, Top());
+}
+
+// ---- card items ----
+
+// YES on a card question of a linked station asks the frame for its card
+// command once and comes back to the item's own line; offline the role
+// page changes the station alone.
+TEST_F(LadderItemPages, CardQuestionsAskTheFrameAndReturnToTheirLine)
+{
+    p->m_bLinked = 1;
+    const struct {
+        int item;
+        const char* label;
+        int command;
+    } rows[] = {
+        {PANEL_ITEM_WRITE, "PLC->CARD       ", PANEL_COMMAND_PLC_TO_CARD},
+        {PANEL_ITEM_READ, "CARD->PLC       ", PANEL_COMMAND_CARD_TO_PLC},
+        {PANEL_ITEM_OUTPUT_RECORD, "OUTPUT RECORD   ", PANEL_COMMAND_OUTPUT_RECORD},
+        {PANEL_ITEM_FORMAT_CARD, "FORMAT CARD     ", PANEL_COMMAND_FORMAT_CARD},
+    };
+    for (const auto& row : rows) {
+        effects = PanelEffects();
+        Enter(row.item);
+        EXPECT_EQ(row.label, Line(0));
+        EXPECT_EQ(48, Cursor()) << "on NO";
+        Keys("OK");
+        EXPECT_EQ(PANEL_COMMAND_NONE, effects.command) << "NO asks nothing";
+        Enter(row.item);
+        Keys("UP OK");
+        EXPECT_EQ(row.command, effects.command) << row.label;
+        EXPECT_EQ(PANEL_PAGE_LADDER_MENU, m.PageId());
+        EXPECT_EQ(16 * (row.item - 1), Cursor()) << row.label;
+    }
+}
+
+TEST_F(LadderItemPages, NetworkRoleOfflineStaysInTheStation)
+{
+    p->m_nNetworkRole = 0;
+    Enter(PANEL_ITEM_NETCONFIG);
+    Keys("DOWN DOWN DOWN DOWN DOWN OK");
+    EXPECT_EQ("M/S SET        S", Line(0));
+    Keys("SEL UP OK");
+    EXPECT_EQ(1, p->m_nNetworkRole);
+    EXPECT_EQ("M/S SET        M", Line(0));
+    EXPECT_TRUE(effects.frames.empty());
+    EXPECT_EQ(1, modified);
+}
+
+// The newer series' card and network lines of the main menu: the format
+// card line from cell 241 on a stopped relay; the running menu's network
+// I/O status line, blank in Chinese.
+TEST_F(LadderItemPages, CardAndNetworkLinesOfTheMainMenu)
+{
+    m.ShowMainMenu();
+    for (int k = 0; k < 15; ++k)
+        Keys("DOWN");
+    const std::string formatCard = "FORMAT CARD";
+    for (size_t i = 0; i < formatCard.size(); ++i)
+        EXPECT_EQ(CharToLcdGlyph(formatCard[i]), m.Lcd().Cell(241 + int(i))) << i;
+    p->m_bSimulating = 1;
+    p->m_nMenuLanguage = PANEL_LANG_CHINESE;
+    m.ShowMainMenu();
+    for (int k = 0; k < 9; ++k)
+        Keys("DOWN");
+    EXPECT_EQ(9 * 16, Cursor()) << "the status line is the RUN menu's last";
+    EXPECT_EQ("               ", Line(3).substr(1)) << "no label in Chinese";
+}
+
+// SEL on the state memory line starts its edit from the stored value, so
+// Down from 8 gives 7 (not the wrap from a zero the edit never showed).
+TEST_F(LadderItemPages, StateMemoryEditStartsFromTheStoredValue)
+{
+    p->m_nSysSetting5 = 8;
+    Enter(PANEL_ITEM_SET);
+    Keys("DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN");
+    ASSERT_EQ(46, Cursor());
+    Keys("SEL DOWN OK");
+    EXPECT_EQ(7, p->m_nSysSetting5);
+    EXPECT_EQ("RETENTIVE     7 ", Line(2));
 }

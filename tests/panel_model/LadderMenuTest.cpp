@@ -152,11 +152,11 @@ TEST(LadderMenuTest, TheMenuOfEachSeriesAndRunState)
     } rows[] = {
         {"HX5 STOP", 0, false, PANEL_LANG_ENGLISH, "ESC", ">LADDER         | FUN.BLOCK      | PARAMETER      | RUN            ", 0},
         {"HX5 STOP ends at line 19", 0, false, PANEL_LANG_ENGLISH, twentyDowns.c_str(),
-         " NET CONFIG     | NET I/O SET    | MODBUS SET     |>MAIL DATA      ", 304},
+         " NETCONFIG      | NET IO SET     | MODBUS SET     |>SMTP DATA      ", 304},
         {"HX4 STOP: write and read on lines 6, 7; ends at 13", 1, false, PANEL_LANG_ENGLISH, twentyDowns.c_str(),
          " ANALOG SET     | PASSWORD       | LANGUAGE       |>INITIAL        ", 208},
         {"HX5 RUN ends at the network I/O status", 0, true, PANEL_LANG_ENGLISH, twentyDowns.c_str(),
-         " SET RTC        | PASSWORD       | LANGUAGE       |>NET I/O STATUS ", 144},
+         " SET RTC        | PASSWORD       | LANGUAGE       |>NET IO STATUS  ", 144},
         {"HX4 RUN ends at line 8", 1, true, PANEL_LANG_ENGLISH, twentyDowns.c_str(),
          " WRITE          | SET RTC        | PASSWORD       |>LANGUAGE       ", 128},
         {"German", 0, false, PANEL_LANG_GERMAN, "ESC DOWN DOWN DOWN DOWN DOWN",

@@ -300,3 +300,22 @@ TEST_F(FbdLabelPages, TheListAndEveryPageShowTheMenuLanguage)
 }
 
 } // namespace
+
+// The card and network lines: their Latin texts (the longer ones padded to
+// clear fifteen cells) and the widths of their Chinese forms.
+TEST(PanelLabelTest, CardAndNetworkLabelsKeepTheirWidths)
+{
+    const struct {
+        int label;
+        int latinCells;
+        int chineseCells;
+    } rows[] = {
+        {MENU_LABEL_PLC_TO_SD, 9, 9},       {MENU_LABEL_SD_TO_PLC, 9, 9},    {MENU_LABEL_OUTPUT_RECORD, 15, 12},
+        {MENU_LABEL_FORMAT_CARD, 15, 8},    {MENU_LABEL_NET_CONFIG, 15, 8},  {MENU_LABEL_NET_IO_SET, 15, 11},
+        {MENU_LABEL_MODBUS_SET, 15, 10},    {MENU_LABEL_MAIL_DATA, 15, 8},   {MENU_LABEL_NET_IO_STATUS, 15, 0},
+    };
+    for (const auto& r : rows)
+        for (int lang = 1; lang <= PANEL_LANGUAGE_COUNT; ++lang)
+            EXPECT_EQ(lang == PANEL_LANG_CHINESE ? r.chineseCells : r.latinCells, MenuLabelOf(r.label, lang).count)
+                << "label " << r.label << " language " << lang;
+}

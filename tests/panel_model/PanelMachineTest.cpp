@@ -153,7 +153,7 @@ TEST(PanelKeyScriptTest, FbdStatusPagesAndMainMenu)
          {" FBD            ", " PARAMETER      ", ">RUN            ", " DATA REGISTER  "}, 32},
         {"HX5 in STOP ends at line 18", FBD, NoSetUp,
          "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN",
-         {" NET CONFIG     ", " NET I/O SET    ", " MODBUS SET     ", ">MAIL DATA      "}, 288},
+         {" NETCONFIG      ", " NET IO SET     ", " MODBUS SET     ", ">SMTP DATA      "}, 288},
     });
 }
 
