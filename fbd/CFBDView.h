@@ -165,7 +165,6 @@ public:
     int m_bToolOneShot = 0;
     int m_nHoverPin = 0;
     CToolTipCtrl m_tip;
-    std::vector<CPoint> m_junctionPts[FBD_JUNCTION_LISTS];
     int m_nSelItems = 0;
     int m_nSelComments = 0;
     int m_nSelWires = 0;
