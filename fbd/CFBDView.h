@@ -1,7 +1,8 @@
 // The view of FBD stations: shows the function block diagram of the
 // document's current FBD station (re-read at every paint) and edits it with
 // the tool palette and the mouse. Split by concern over CFBDView_*.cpp; the
-// drawing itself is CFbdDiagramPainter's.
+// drawing itself is CFbdDiagramPainter's. The mouse goes to the tool in hand
+// (CurrentTool(), fbd/FbdTool.h), which keeps the state of its own gesture.
 #pragma once
 
 #include "fbd/CCommentBox.h"
