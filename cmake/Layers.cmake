@@ -40,7 +40,12 @@ set(HX5_WINDOWS_fbd
     CFBDFrame
     CFBDView
     FbdClipboard
-    FbdDiagramPainter)
+    FbdDiagramPainter
+    FbdTool
+    FbdSelectTool
+    FbdSplitTool
+    FbdWireTool
+    FbdPlaceTool)
 set(HX5_WINDOWS_panel
     PanelHost
     PanelLayout

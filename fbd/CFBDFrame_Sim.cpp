@@ -66,9 +66,7 @@ void CFBDFrame::PrepareSimulationView()
         PaletteShown(palette) = 0;
     }
     if (CFBDView* view = GetFbdView()) {
-        view->WireTool().rubber = 0;
-        view->PlaceTool().placing = 0;
-        view->m_nTool = FBD_TOOL_SELECT;
+        view->DropTool();
         view->ClearSelection();
     }
     RecalcLayout();
@@ -89,11 +87,8 @@ void CFBDFrame::StopSimulation(CFBDProgram& program)
     program.m_bLiveDisplay = 0;
     program.ShowLiveValues(0, 0);
     ResetAfterSimulation(program);
-    if (CFBDView* view = GetFbdView()) {
-        view->WireTool().rubber = 0;
-        view->PlaceTool().placing = 0;
-        view->m_nTool = FBD_TOOL_SELECT;
-    }
+    if (CFBDView* view = GetFbdView())
+        view->DropTool();
     SetStatusPane(FBD_PANE_RUN_STATE, Loaded(IDS_STATUS_STOPPED));
 }
 

@@ -120,22 +120,6 @@ CFBDProgram* CFBDView::BindProgram()
     return m_pProgram;
 }
 
-void CFBDView::PutToolDown()
-{
-    m_placeTool.placing = 0;
-    m_nTool = FBD_TOOL_SELECT;
-    m_nPrevTool = -1;
-    m_bToolOneShot = 0;
-    m_wireTool.PutDown();
-    m_nHoverPin = -1;
-    m_nHoverItem = -1;
-    m_nDragWire = -1;
-    m_bDragWireSeg = 0;
-    m_bMoved = 0;
-    m_bDragArmed = 0;
-    ClearSelection();
-}
-
 void CFBDView::UpdateScrollSizes()
 {
     if (!m_pProgram)

@@ -1,14 +1,17 @@
 // The view of FBD stations: shows the function block diagram of the
 // document's current FBD station (re-read at every paint) and edits it with
 // the tool palette and the mouse. Split by concern over CFBDView_*.cpp; the
-// drawing itself is CFbdDiagramPainter's.
+// drawing itself is CFbdDiagramPainter's. The mouse goes to the tool in hand
+// (CurrentTool(), fbd/FbdTool.h), which keeps the state of its own gesture.
 #pragma once
 
 #include "fbd/CCommentBox.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/EElemType.h"
 #include "fbd/FbdDiagramPainter.h"
+#include "fbd/FbdPlaceTool.h"
 #include "fbd/FbdSelectTool.h"
+#include "fbd/FbdSplitTool.h"
 #include "fbd/FbdWireTool.h"
 #include "panel/PanelHost.h"
 #include "platform/CDialog.h"
@@ -64,6 +67,10 @@ public:
 
     // ---- selection and deletion (CFBDView_Selection.cpp) ----
     void ClearSelection();
+    // Adds one element, comment box or wire to the selection.
+    void SelectItem(int index);
+    void SelectComment(int index);
+    void SelectWire(int index);
     afx_msg void OnSelectAll();
     // Deletes the selection through the program's door, without the undo
     // step: the callers record it.
@@ -85,6 +92,14 @@ public:
     // ---- mouse move, button up and double-click (CFBDView_Mouse.cpp) ----
     void OnDiagramMouseMove(UINT nFlags, CPoint point);
     void OnDiagramLButtonUp(UINT nFlags, CPoint point);
+    // A client point in the three coordinates of the tools.
+    FbdMouse MouseAt(UINT nFlags, CPoint client) const;
+    // The mark over what lies under the mouse, the button up: the mouse is
+    // free again.
+    void HoverAt(CPoint diagram);
+    // What lies under the mouse becomes the whole selection and its dialog
+    // opens; a comment box wins over an element beneath it.
+    void OpenDialogAt(CPoint diagram);
     // The logical point (scrolled client point) of a client point.
     CPoint LogicalPointOf(CPoint client) const;
     // Whether a logical point lies in the pages less a right and a bottom margin.
@@ -122,28 +137,35 @@ public:
     void RunPanelCommand(int command);
     CSize m_panelArea;
 
-    // ---- view core and editing state ----
+    // ---- tools (CFBDView_Tools.cpp) ----
+    // The tool in hand: the one of the chosen tool id.
+    CFbdTool& CurrentTool();
     // The wire tool's gesture (drawing a wire, re-attaching a wire's end).
     CFbdWireTool& WireTool() { return m_wireTool; }
-    CFbdWireTool m_wireTool;
-    // The select tool's marquee and group drag; the place tool's element.
+    // The select tool's marquee and drags; the place tool's element.
     CFbdSelectTool& SelectTool() { return m_selectTool; }
-    CFbdSelectTool m_selectTool;
     CFbdPlaceTool& PlaceTool() { return m_placeTool; }
-    CFbdPlaceTool m_placeTool;
+    // Over a pin an element or comment tool lends itself to the wire tool;
+    // with no wire started it comes back.
+    void LendWireToolOverPin(int pin);
+    // The lent tool back after its one wire.
+    void ReturnLentTool();
+    // No editing tool in hand (a simulation starts or stops): the select
+    // tool, no wire drawn; the selection stays.
+    void DropTool();
+    // The tool of the id in hand (FBD_TOOL_* or an element kind).
+    void TakeTool(int id);
+
+    // ---- view core and editing state ----
     CFBDProgram* m_pProgram = nullptr;
-    int m_bCursorSet = 0;
-    int m_bDragArmed = 0;
     int m_nHoverItem = -1;
+    // The chosen tool (FBD_TOOL_* or an element kind) and, while it is lent
+    // to the wire tool over a pin, the one to return to.
     int m_nTool = FBD_TOOL_SELECT;
     int m_nPrevTool = -1;
+    int m_bToolOneShot = 0;
     int m_nHoverPin = 0;
     CToolTipCtrl m_tip;
-    CPoint m_ptMoveLast;
-    CPoint m_ptButtonDown;
-    std::vector<CPoint> m_junctionPts[FBD_JUNCTION_LISTS];
-    std::deque<int> m_fanWires;
-    int m_nFanWires = 0;
     int m_nSelItems = 0;
     int m_nSelComments = 0;
     int m_nSelWires = 0;
@@ -151,12 +173,7 @@ public:
     std::deque<int> m_selItems;
     std::deque<int> m_selWires;
     int m_bHasSelection = 0;
-    int m_bMoved = 0;
     int m_bAllPalettes = 0;
-    int m_bToolOneShot = 0;
-    int m_nDragWire = -1;
-    int m_bDragWireSeg = 0;
-    int m_nDragWireSegment = 0;
     // Lives as long as the view: the program's modified hook holds it weakly.
     std::shared_ptr<CFBDView*> m_alive = std::make_shared<CFBDView*>(this);
     // The modeless page format window, from command 32918 to the next one.
@@ -239,45 +256,16 @@ protected:
     void OnDiagramRButtonDown(UINT nFlags, CPoint point);
     bool SelectUnderRightClick(CPoint diagram);
     void ShowContextMenu(UINT menuId);
-    // Wires under the select tool (CFBDView_Wires.cpp).
-    BOOL PrepareSegmentDrag(int wire, CPoint diagram, BOOL firstOnly);
-    void PressWireHandles(CPoint diagram);
-    UINT SegmentHoverCursor(CPoint diagram, CPoint logical) const;
-    UINT DragWireSegment(CPoint diagram, CPoint logical);
-    void EndReattach();
-public:
-    // The four route points of the dragged wire less the press point.
-    CPoint m_ptWireOffset[4];
-    // The comment tool's work record: every new comment box is a copy of it.
-    CCommentBox m_comment;
-protected:
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Placing (CFBDView_Press.cpp): FALSE when the placement was refused.
-    BOOL PlaceElementAt(CPoint at);
-    // The wire tool's press: FALSE when it ends the press at once.
-    BOOL PressWireTool(CPoint logical);
-    // The comment and split tools' presses (CFBDView_Split.cpp).
-    BOOL PressCommentTool(CPoint diagram);
-    void PressSplitTool(CPoint diagram);
-    void PressSplitOnWire(CPoint diagram);
-    void SelectForSplit(int index);
-    void JoinSplitPair(int sourcePinId, int targetPinId);
-    // Index of the first pin with the id, 0 when none has it.
-    int FirstPinIndexOf(int id) const;
-    // Mouse move cases; each returns the cursor to show.
-    UINT MoveWithPlacingTool(CPoint diagram, CPoint logical);
-    UINT MoveWithButton(CPoint client, CPoint diagram, CPoint logical);
-    UINT Hover(CPoint diagram, CPoint logical);
-    void EndEditGesture(CPoint diagram);
-    // The select tool's press (CFBDView_Drag.cpp).
-    void PressSelectTool(CPoint diagram, CPoint logical);
-    BOOL IsOnSelection(CPoint diagram) const;
-    void SelectOneForDrag(CPoint diagram, CPoint logical);
-    void PrepareGroupDrag(CPoint diagram, CPoint logical);
-    void MoveSelection(CPoint diagram, CPoint logical);
-    // Adds what the marquee rectangle covers to the selection.
-    void SelectInRect(const CRect& rect);
+    // The tools; CurrentTool() answers the one in hand.
+    CFbdSelectTool m_selectTool;
+    CFbdWireTool m_wireTool;
+    CFbdPlaceTool m_placeTool;
+    CFbdCommentTool m_commentTool;
+    CFbdSplitTool m_splitTool;
+    // The marquee shrinks to the point: none stays drawn.
+    void ResetMarquee(CPoint at);
 };

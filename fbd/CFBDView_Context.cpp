@@ -26,12 +26,13 @@ void CFBDView::OnDiagramRButtonDown(UINT nFlags, CPoint point)
     if (!InPageArea(LogicalPointOf(point), 0, 0))
         return;
     m_nHoverItem = -1;
-    if (m_nTool == FBD_TOOL_SPLIT || m_placeTool.placing) {
+    if (&CurrentTool() != &m_selectTool) {
         OnToolSelect();
         return;
     }
     m_ptContextMenu = DiagramPointOf(point);
-    const bool onSelection = IsOnSelection(m_ptContextMenu) || SelectUnderRightClick(m_ptContextMenu);
+    const bool onSelection =
+        m_selectTool.IsOnSelection(*this, m_ptContextMenu) || SelectUnderRightClick(m_ptContextMenu);
     Invalidate();
     ShowContextMenu(onSelection ? IDR_FBD_SELECTION_POPUP : IDR_FBD_POPUP);
 }
@@ -45,18 +46,12 @@ bool CFBDView::SelectUnderRightClick(CPoint d)
     CFBDProgram& program = *m_pProgram;
     const int item = program.m_ItemList.HitTest(d.x, d.y);
     if (item >= 0) {
-        program.m_ItemList.GetAt(item)->m_bSelected = 1;
-        m_selItems.push_back(item);
-        ++m_nSelItems;
-        m_bHasSelection = 1;
+        SelectItem(item);
         return true;
     }
     const int comment = program.m_CommentList.HitTest(d.x, d.y);
     if (comment >= 0) {
-        program.m_CommentList.GetAt(comment).m_bSelected = 1;
-        m_selComments.push_back(comment);
-        ++m_nSelComments;
-        m_bHasSelection = 1;
+        SelectComment(comment);
         return true;
     }
     return false;

@@ -55,8 +55,6 @@ void CFBDView::DrawDiagram(CDC* pDC)
     CBitmap* oldBitmap = memDC.SelectObject(&bitmap);
     CFbdDiagramPainter painter(*m_pProgram, layout);
     painter.Paint(&memDC, EditorMarks());
-    for (int row = 0; row < FBD_JUNCTION_LISTS; ++row)
-        m_junctionPts[row] = painter.JunctionDots(row);
     pDC->BitBlt(layout.scrollX, layout.scrollY, size.cx, size.cy, &memDC, 0, 0, SRCCOPY);
     memDC.SelectObject(oldBitmap);
     UpdateConnectionTip();

@@ -1,7 +1,7 @@
-// The FBD view's mouse outside the press: the hover marks and the one-shot
-// wire tool over pins, the rubber line of a wire being drawn, the marquee,
-// the end of a selection drag, and the double-click into an element's or a
-// comment box's dialog.
+// The FBD view's mouse outside the press: moves and button-up handed to the
+// tool in hand, the clicks that drive or force operands while simulating or
+// monitoring, and the double-click into an element's or a comment box's
+// dialog.
 #include "fbd/CFBDView.h"
 
 #include "fbd/CCommentBox.h"
@@ -9,7 +9,6 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView_Editors.h"
 #include "fbd/CItemBase.h"
-#include "fbd/FbdToolCursors.h"
 #include "fbd/KindTable.h"
 
 namespace {
@@ -153,204 +152,89 @@ BOOL CFBDView::InPageArea(CPoint logical, int right, int bottom) const
            logical.x < l.offsetX + l.width - right && logical.y < l.offsetY + l.height - bottom;
 }
 
+FbdMouse CFBDView::MouseAt(UINT nFlags, CPoint client) const
+{
+    FbdMouse mouse;
+    mouse.flags = nFlags;
+    mouse.client = client;
+    mouse.diagram = DiagramPointOf(client);
+    mouse.logical = LogicalPointOf(client);
+    return mouse;
+}
+
+void CFBDView::ResetMarquee(CPoint at)
+{
+    m_selectTool.marqueeTo = at;
+    m_selectTool.marqueeFrom = CPoint(at.x, at.y + GetScrollPosition().y);
+}
+
+// While simulating the mouse shows what a click on the operand under it
+// does; in edit mode the tool in hand takes the move.
 void CFBDView::OnDiagramMouseMove(UINT nFlags, CPoint point)
 {
     CFBDProgram& program = *m_pProgram;
-    const CPoint diagram = DiagramPointOf(point), logical = LogicalPointOf(point);
+    const FbdMouse mouse = MouseAt(nFlags, point);
     if (program.m_bSimulating) {
         if (nFlags != MK_LBUTTON)
-            m_nHoverItem = program.m_ItemList.HitTest(diagram.x, diagram.y);
+            m_nHoverItem = program.m_ItemList.HitTest(mouse.diagram.x, mouse.diagram.y);
         if (m_nHoverItem >= 0 && m_nHoverItem < program.m_ItemList.GetCount())
             if (const UINT cursor = SimulationHoverCursor(*program.m_ItemList.GetAt(m_nHoverItem)))
                 SetCursor(cursor);
         return;
     }
-    UINT cursor = IDC_ARROW;
-    if (m_placeTool.placing)
-        cursor = MoveWithPlacingTool(diagram, logical);
-    else if (nFlags == MK_LBUTTON)
-        cursor = MoveWithButton(point, diagram, logical);
-    else
-        cursor = Hover(diagram, logical);
-    SetCursor(cursor);
+    SetCursor(CurrentTool().Move(*this, mouse));
 }
 
-// Over a pin an element or comment tool lends itself to the wire tool for
-// one wire; off the pin, with no wire started, it comes back.
-UINT CFBDView::MoveWithPlacingTool(CPoint diagram, CPoint logical)
-{
-    CFBDProgram& program = *m_pProgram;
-    m_nHoverItem = program.m_ItemList.HitTest(diagram.x, diagram.y);
-    const int pin = program.m_PinList.FindAt(diagram.x, diagram.y);
-    if (m_wireTool.armed && !m_wireTool.rubber && m_bToolOneShot) {
-        m_nTool = m_nPrevTool;
-        m_bToolOneShot = 0;
-        m_nHoverPin = -1;
-    }
-    if (pin > 0 && !m_bToolOneShot && m_nTool != FBD_TOOL_WIRE) {
-        m_nHoverPin = pin;
-        m_nPrevTool = m_nTool;
-        m_bToolOneShot = 1;
-        m_nTool = FBD_TOOL_WIRE;
-    }
-    UINT cursor = IDC_ARROW;
-    if (m_nTool == FBD_TOOL_WIRE) {
-        m_nHoverPin = pin > 0 ? pin : 0;
-        if (pin <= 0 && InPageArea(logical, 15, 10))
-            cursor = kCursorWire;
-        m_wireTool.to = logical;
-    } else if (IsPlaceableTool(m_nTool)) {
-        m_bDragArmed = InPageArea(logical, 25, 30);
-        cursor = m_bDragArmed ? kCursorElement : IDC_ARROW;
-    } else if (m_nTool == FBD_TOOL_COMMENT) {
-        m_bCursorSet = InPageArea(logical, 15, 10);
-        cursor = m_bCursorSet ? kCursorComment : IDC_ARROW;
-    }
-    Invalidate();
-    return cursor;
-}
-
-// A drag: the mouse stays with the view until the button goes up.
-UINT CFBDView::MoveWithButton(CPoint client, CPoint diagram, CPoint logical)
-{
-    SetCapture();
-    m_nHoverItem = -1;
-    if (m_nSelItems > 0 || m_nSelComments > 0) {
-        MoveSelection(diagram, logical);
-        return IDC_ARROW;
-    }
-    if (m_bDragWireSeg)
-        return DragWireSegment(diagram, logical);
-    if (m_wireTool.reattach) {
-        m_wireTool.to = logical;
-        const int pin = m_pProgram->m_PinList.FindAt(diagram.x, diagram.y);
-        m_nHoverPin = pin > 0 ? pin : -1;
-    } else {
-        m_selectTool.marqueeTo = client;
-    }
-    Invalidate();
-    return IDC_ARROW;
-}
-
-UINT CFBDView::Hover(CPoint diagram, CPoint logical)
+void CFBDView::HoverAt(CPoint diagram)
 {
     if (GetCapture() == this)
         ReleaseCapture();
     m_nHoverItem = m_pProgram->m_ItemList.HitTest(diagram.x, diagram.y);
-    UINT cursor = m_nTool == FBD_TOOL_SPLIT && InPageArea(logical, 15, 10) ? kCursorSplit : IDC_ARROW;
-    if (m_nTool != FBD_TOOL_SPLIT && m_nSelWires > 0 && m_nSelItems == 0 && m_nSelComments == 0)
-        cursor = SegmentHoverCursor(diagram, logical);
     Invalidate();
-    return cursor;
 }
 
-void CFBDView::OnDiagramLButtonUp(UINT, CPoint point)
+// A click drives the operand under it while simulating and forces it while
+// monitoring; in edit mode the tool in hand ends its gesture.
+void CFBDView::OnDiagramLButtonUp(UINT nFlags, CPoint point)
 {
     if (GetCapture() == this)
         ReleaseCapture();
     CFBDProgram& program = *m_pProgram;
-    const CPoint diagram = DiagramPointOf(point), logical = LogicalPointOf(point);
+    const FbdMouse mouse = MouseAt(nFlags, point);
     if (program.m_bSimulating && !program.m_bMonitoring)
-        ToggleSimulatedElement(diagram);
+        ToggleSimulatedElement(mouse.diagram);
     if (program.m_bMonitoring)
-        ForceMonitoredElement(diagram);
+        ForceMonitoredElement(mouse.diagram);
     if (program.m_bMonitoring || program.m_bSimulating)
         return;
-    if (!m_placeTool.placing && m_nTool != FBD_TOOL_SPLIT)
-        EndEditGesture(diagram);
+    CurrentTool().Release(*this, mouse);
     Invalidate();
-    // No marquee stays drawn.
-    m_selectTool.marqueeTo = logical;
-    m_selectTool.marqueeFrom = CPoint(logical.x, logical.y + GetScrollPosition().y);
+    ResetMarquee(mouse.logical);
 }
 
-void CFBDView::EndEditGesture(CPoint diagram)
-{
-    if (m_bMoved) {
-        // A drag that ends where it began changed nothing.
-        if (diagram != m_placeTool.lastPlace) {
-            m_pProgram->CommitEdit();
-        }
-        m_bMoved = 0;
-    } else if (m_bDragWireSeg) {
-        // Even a segment dropped where it was is one undo step.
-        m_bDragWireSeg = 0;
-        m_nDragWireSegment = 0;
-        m_pProgram->CommitEdit();
-    } else if (m_wireTool.reattach) {
-        EndReattach();
-    } else {
-        m_ptMoveLast = diagram;
-        if (m_ptMoveLast != m_ptButtonDown) {
-            CRect rect(m_ptButtonDown.x, m_ptButtonDown.y, m_ptMoveLast.x, m_ptMoveLast.y);
-            rect.NormalizeRect();
-            SelectInRect(rect);
-        }
-    }
-}
-
-// A marquee only adds to the selection.
-void CFBDView::SelectInRect(const CRect& rect)
-{
-    CFBDProgram& program = *m_pProgram;
-    for (int i = 0; i < program.m_ItemList.GetCount(); ++i) {
-        CItemBase& item = *program.m_ItemList.GetAt(i);
-        if (item.m_bSelected || !item.IntersectsRect(rect))
-            continue;
-        item.m_bSelected = 1;
-        m_selItems.push_back(i);
-        ++m_nSelItems;
-        m_bHasSelection = 1;
-    }
-    for (int i = 0; i < program.m_CommentList.GetCount(); ++i) {
-        CCommentBox& box = program.m_CommentList.GetAt(i);
-        if (box.m_bSelected || !box.IntersectsRect(rect))
-            continue;
-        box.m_bSelected = 1;
-        m_selComments.push_back(i);
-        ++m_nSelComments;
-        m_bHasSelection = 1;
-    }
-    const CItemPinList pins = program.m_PinList;
-    for (int i = 0; i < program.m_WireList.GetCount(); ++i) {
-        CWire& wire = program.m_WireList.GetAt(i);
-        if (wire.m_bSelected || !wire.IsInsideRect(rect, pins))
-            continue;
-        wire.m_bSelected = 1;
-        m_selWires.push_back(i);
-        ++m_nSelWires;
-        m_bHasSelection = 1;
-    }
-}
-
-// The double-click makes what lies under the mouse the whole selection and
-// opens its dialog; a comment box wins over an element beneath it.
-void CFBDView::OnLButtonDblClk(UINT, CPoint point)
+void CFBDView::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     CFBDProgram* program = BindProgram();
-    if (!program || program->m_bPanelMode || program->m_bMonitoring || m_nTool == FBD_TOOL_SPLIT)
+    if (!program || program->m_bPanelMode || program->m_bMonitoring)
         return;
-    const CPoint d = DiagramPointOf(point);
+    CurrentTool().DoubleClick(*this, MouseAt(nFlags, point));
+}
+
+void CFBDView::OpenDialogAt(CPoint d)
+{
+    CFBDProgram& program = *m_pProgram;
     ClearSelection();
     m_nHoverItem = -1;
-    const int item = program->m_ItemList.HitTest(d.x, d.y);
-    if (item >= 0) {
-        program->m_ItemList.GetAt(item)->m_bSelected = 1;
-        m_selItems.push_back(item);
-        m_nSelItems = 1;
-        m_bHasSelection = 1;
-    }
-    const int comment = program->m_CommentList.HitTest(d.x, d.y);
-    if (comment >= 0) {
-        program->m_CommentList.GetAt(comment).m_bSelected = 1;
-        m_selComments.push_back(comment);
-        m_nSelComments = 1;
-        m_bHasSelection = 1;
-    }
+    const int item = program.m_ItemList.HitTest(d.x, d.y);
+    if (item >= 0)
+        SelectItem(item);
+    const int comment = program.m_CommentList.HitTest(d.x, d.y);
+    if (comment >= 0)
+        SelectComment(comment);
     Invalidate();
     if (m_nSelComments == 1)
         EditCommentText();
-    else if (m_nSelItems == 1 && !(program->m_bSimulating && IsSimulatedInput(*program->m_ItemList.GetAt(item))))
+    else if (m_nSelItems == 1 && !(program.m_bSimulating && IsSimulatedInput(*program.m_ItemList.GetAt(item))))
         EditElementProperties(m_selItems.front());
 }
 

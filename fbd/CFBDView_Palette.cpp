@@ -108,8 +108,7 @@ BOOL CFBDView::OnCmdMsg(UINT nID, int nCode, void* pExtra)
 
 void CFBDView::ChooseTool(int tool)
 {
-    m_placeTool.placing = 1;
-    m_nTool = tool;
+    TakeTool(tool);
 }
 
 void CFBDView::HidePalettes()
@@ -128,10 +127,8 @@ void CFBDView::OnToolSelect()
 {
     HidePalettes();
     m_bAllPalettes = 0;
-    m_placeTool.placing = 0;
-    m_wireTool.rubber = 0;
-    m_wireTool.armed = 1;
-    m_nTool = FBD_TOOL_SELECT;
+    m_wireTool.DropRubber();
+    TakeTool(FBD_TOOL_SELECT);
     m_bToolOneShot = 0;
     m_nPrevTool = -1;
     m_nHoverPin = -1;
@@ -141,24 +138,21 @@ void CFBDView::OnToolSelect()
 void CFBDView::OnToolWire()
 {
     HidePalettes();
-    m_nTool = FBD_TOOL_WIRE;
-    m_placeTool.placing = 1;
+    TakeTool(FBD_TOOL_WIRE);
     Invalidate();
 }
 
 void CFBDView::OnToolSplit()
 {
     HidePalettes();
-    m_placeTool.placing = 0;
-    m_nTool = FBD_TOOL_SPLIT;
+    TakeTool(FBD_TOOL_SPLIT);
     Invalidate();
 }
 
 void CFBDView::OnToolComment()
 {
     HidePalettes();
-    m_placeTool.placing = 1;
-    m_nTool = FBD_TOOL_COMMENT;
+    TakeTool(FBD_TOOL_COMMENT);
 }
 
 // At most one palette shows after a switch; showing one picks its first tool.

@@ -124,8 +124,12 @@ void CFBDView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CFBDProgram* program = BindProgram();
     if (program && program->m_bPanelMode)
         AttachPanel();
-    if (!program || !program->m_bPanelMode || !m_panel.ViewKeyDown(*this, nChar))
-        CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
+    if (program && program->m_bPanelMode && m_panel.ViewKeyDown(*this, nChar))
+        return;
+    // On the diagram the tool in hand may take the key.
+    if (program && !program->m_bPanelMode && IsEditable() && CurrentTool().Key(*this, nChar))
+        return;
+    CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CFBDView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)

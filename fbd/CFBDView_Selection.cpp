@@ -23,6 +23,30 @@ void CFBDView::ClearSelection()
         program->m_WireList.GetAt(i).m_bSelected = 0;
 }
 
+void CFBDView::SelectItem(int index)
+{
+    m_pProgram->m_ItemList.GetAt(index)->m_bSelected = 1;
+    m_selItems.push_back(index);
+    ++m_nSelItems;
+    m_bHasSelection = 1;
+}
+
+void CFBDView::SelectComment(int index)
+{
+    m_pProgram->m_CommentList.GetAt(index).m_bSelected = 1;
+    m_selComments.push_back(index);
+    ++m_nSelComments;
+    m_bHasSelection = 1;
+}
+
+void CFBDView::SelectWire(int index)
+{
+    m_pProgram->m_WireList.GetAt(index).m_bSelected = 1;
+    m_selWires.push_back(index);
+    ++m_nSelWires;
+    m_bHasSelection = 1;
+}
+
 void CFBDView::OnSelectAll()
 {
     ClearSelection();

@@ -3,9 +3,17 @@
 // moved to another pin. The view keeps one (CFBDView::WireTool()).
 #pragma once
 
-#include "platform/CRect.h"
+#include "fbd/FbdTool.h"
 
-struct CFbdWireTool {
+class CFbdWireTool : public CFbdPlacingTool {
+public:
+    // The first press on a pin starts the rubber line, the second joins the
+    // two pins when the connection check allows it.
+    BOOL Press(CFBDView& view, const FbdMouse& mouse) override;
+    UINT Hover(CFBDView& view, const FbdMouse& mouse, int pin) override;
+    void Cancel() override { PutDown(); }
+    UINT Cursor() const override;
+
     // A wire being drawn: its start pin (index in the pin list) and the
     // rubber band's ends, logical points.
     int rubber = 0;
@@ -29,5 +37,11 @@ struct CFbdWireTool {
         armed = 1;
         startPin = 0;
         reattach = 0;
+    }
+    // No wire in hand; a re-attachment under way goes on.
+    void DropRubber()
+    {
+        rubber = 0;
+        armed = 1;
     }
 };

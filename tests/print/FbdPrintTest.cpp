@@ -137,8 +137,6 @@ TEST_F(FbdPrintTest, PrintsDiagramListingAndHmiPagesWithTitleBlock)
     painter.DrawJunctionDots(&scratch);
     scratch.SelectObject(old);
     ASSERT_FALSE(painter.JunctionDots(0).empty());
-    // A stale dot the view kept from another station is not printed.
-    view->m_junctionPts[0] = {CPoint(900, 500)};
 
     PrintStation();
     // 2 diagram pages, 1 listing page, 1 HMI page.

@@ -1,9 +1,10 @@
 // Wires under the select tool: the press on a selected wire's segment or
 // end, the sideways drag of one segment of its route, and the re-attachment
 // of a dragged end to another pin.
-#include "fbd/CFBDView.h"
+#include "fbd/FbdSelectTool.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
 
 namespace {
@@ -24,20 +25,20 @@ bool IsSplitPinName(const CString& name) { return !name.IsEmpty() && name[0] == 
 
 // The segments 1 to 3 of the wire under the point: the last one hit (or,
 // with firstOnly, the first) becomes the segment to drag.
-BOOL CFBDView::PrepareSegmentDrag(int w, CPoint d, BOOL firstOnly)
+BOOL CFbdSelectTool::PrepareSegmentDrag(const CFBDView& view, int w, CPoint d, BOOL firstOnly)
 {
-    const CWire& wire = m_pProgram->m_WireList.GetAt(w);
+    const CWire& wire = view.m_pProgram->m_WireList.GetAt(w);
     if (wire.m_route.size() != 4)
         return FALSE;
     BOOL hit = FALSE;
     for (int k = 1; k <= 3 && !(hit && firstOnly); ++k) {
         if (!OnSegment(d, wire.m_route, k))
             continue;
-        m_nDragWire = w;
+        dragWire = w;
         for (int i = 0; i < 4; ++i)
-            m_ptWireOffset[i] = CPoint(wire.m_route[size_t(i)].x - d.x, wire.m_route[size_t(i)].y - d.y);
-        m_bDragWireSeg = 1;
-        m_nDragWireSegment = k;
+            wireOffset[i] = CPoint(wire.m_route[size_t(i)].x - d.x, wire.m_route[size_t(i)].y - d.y);
+        segmentDrag = 1;
+        segment = k;
         hit = TRUE;
     }
     return hit;
@@ -45,35 +46,36 @@ BOOL CFBDView::PrepareSegmentDrag(int w, CPoint d, BOOL firstOnly)
 
 // Only wires are selected and the press is on one: a segment to drag, or an
 // end to move to another pin (not an end at a split point).
-void CFBDView::PressWireHandles(CPoint d)
+void CFbdSelectTool::PressWireHandles(CFBDView& view, CPoint d)
 {
-    const CFBDProgram& program = *m_pProgram;
-    for (int w : m_selWires) {
-        if (PrepareSegmentDrag(w, d, TRUE))
+    const CFBDProgram& program = *view.m_pProgram;
+    CFbdWireTool& wireTool = view.WireTool();
+    for (int w : view.m_selWires) {
+        if (PrepareSegmentDrag(view, w, d, TRUE))
             return;
         const CWire& wire = program.m_WireList.GetAt(w);
         CPoint s, t;
         if (!wire.FindEnds(program.m_PinList, s, t))
             continue;
-        if (IsPointNear(d.x, d.y, s.x, s.y) && !IsSplitPinName(wire.m_strSourceName)) {
-            m_nDragWire = w;
-            m_wireTool.reattachEnd = 0;
-            m_wireTool.reattach = 1;
-            m_wireTool.from = s;
-        } else if (IsPointNear(d.x, d.y, t.x, t.y) && !IsSplitPinName(wire.m_strTargetName)) {
-            m_nDragWire = w;
-            m_wireTool.reattachEnd = 1;
-            m_wireTool.reattach = 1;
-            m_wireTool.from = t;
+        if (CFBDView::IsPointNear(d.x, d.y, s.x, s.y) && !IsSplitPinName(wire.m_strSourceName)) {
+            dragWire = w;
+            wireTool.reattachEnd = 0;
+            wireTool.reattach = 1;
+            wireTool.from = s;
+        } else if (CFBDView::IsPointNear(d.x, d.y, t.x, t.y) && !IsSplitPinName(wire.m_strTargetName)) {
+            dragWire = w;
+            wireTool.reattachEnd = 1;
+            wireTool.reattach = 1;
+            wireTool.from = t;
         }
     }
 }
 
 // The segment cursor over a selected wire, when only wires are selected.
-UINT CFBDView::SegmentHoverCursor(CPoint d, CPoint logical) const
+UINT CFbdSelectTool::SegmentHoverCursor(const CFBDView& view, CPoint d, CPoint logical) const
 {
-    const CFBDProgram& program = *m_pProgram;
-    for (int w : m_selWires) {
+    const CFBDProgram& program = *view.m_pProgram;
+    for (int w : view.m_selWires) {
         const std::vector<CPoint>& r = program.m_WireList.GetAt(w).m_route;
         for (int k = 1; r.size() == 4 && k <= 3; ++k) {
             if (!OnSegment(d, r, k))
@@ -81,7 +83,7 @@ UINT CFBDView::SegmentHoverCursor(CPoint d, CPoint logical) const
             const bool vertical = r[size_t(k - 1)].x == r[size_t(k)].x;
             if (!vertical && r[size_t(k - 1)].y != r[size_t(k)].y)
                 continue;
-            if (!InPageArea(logical, 2, 2))
+            if (!view.InPageArea(logical, 2, 2))
                 return IDC_ARROW;
             return vertical ? kCursorMoveX : kCursorMoveY;
         }
@@ -92,20 +94,20 @@ UINT CFBDView::SegmentHoverCursor(CPoint d, CPoint logical) const
 // A segment moves sideways between its wire's ends: a forward wire's
 // vertical segments between source and target, a backward wire's middle
 // horizontal segment up and down within the pages.
-UINT CFBDView::DragWireSegment(CPoint m, CPoint l)
+UINT CFbdSelectTool::DragWireSegment(CFBDView& view, CPoint m, CPoint l)
 {
-    CFBDProgram& program = *m_pProgram;
-    if (m_nDragWire < 0 || m_nDragWire >= program.m_WireList.GetCount())
+    CFBDProgram& program = *view.m_pProgram;
+    if (dragWire < 0 || dragWire >= program.m_WireList.GetCount())
         return IDC_ARROW;
-    CWire& wire = program.m_WireList.GetAt(m_nDragWire);
+    CWire& wire = program.m_WireList.GetAt(dragWire);
     CPoint S, T;
     if (wire.m_route.size() != 4 || !wire.FindEnds(program.m_PinList, S, T))
         return IDC_ARROW;
     std::vector<CPoint>& P = wire.m_route;
-    const CPoint* O = m_ptWireOffset;
+    const CPoint* O = wireOffset;
     auto x = [&](int k) { return m.x + O[k].x; };
     auto y = [&](int k) { return m.y + O[k].y; };
-    const int s = m_nDragWireSegment;
+    const int s = segment;
     UINT cursor = IDC_ARROW;
     if (T.x >= S.x) {
         const bool collapsed = P[0] == P[1] && P[2] == P[3];
@@ -145,7 +147,7 @@ UINT CFBDView::DragWireSegment(CPoint m, CPoint l)
             }
         }
     } else {
-        const FbdDiagramLayout layout = CurrentLayout();
+        const FbdDiagramLayout layout = view.CurrentLayout();
         const double zoom = program.m_fZoom;
         if (s == 1 && P[0].x == P[1].x) {
             cursor = kCursorMoveX;
@@ -171,21 +173,23 @@ UINT CFBDView::DragWireSegment(CPoint m, CPoint l)
             }
         }
     }
-    Invalidate();
+    view.Invalidate();
     return cursor;
 }
 
 // The end of a wire-end drag: on a pin, one undo step whether or not the
 // check let the end move; off any pin, nothing.
-void CFBDView::EndReattach()
+void CFbdSelectTool::EndReattach(CFBDView& view)
 {
-    m_wireTool.reattach = 0;
-    if (m_nHoverPin < 1)
+    CFbdWireTool& wireTool = view.WireTool();
+    wireTool.reattach = 0;
+    if (view.m_nHoverPin < 1)
         return;
-    const int index = m_pProgram->m_PinList.FindIndexById(m_nHoverPin);
+    CFBDProgram& program = *view.m_pProgram;
+    const int index = program.m_PinList.FindIndexById(view.m_nHoverPin);
     if (index >= 0)
-        m_pProgram->ReattachWireEnd(m_nDragWire, m_wireTool.reattachEnd, index, FALSE);
-    ClearSelection();
-    m_pProgram->CommitEdit();
-    Invalidate();
+        program.ReattachWireEnd(dragWire, wireTool.reattachEnd, index, FALSE);
+    view.ClearSelection();
+    program.CommitEdit();
+    view.Invalidate();
 }

@@ -1,11 +1,10 @@
-// The comment tool's press, which puts a comment box where the user clicked,
-// and the split tool's: a press on a plain wire cuts it into a pair of split
-// points (n receives the wire, n + 1 sends it on), a press on a split point
-// or on a wire that ends at one joins the pair back into one wire.
-#include "fbd/CFBDView.h"
+// The split tool's press: a press on a plain wire cuts it into a pair of
+// split points (n receives the wire, n + 1 sends it on), a press on a split
+// point or on a wire that ends at one joins the pair back into one wire.
+#include "fbd/FbdSplitTool.h"
 
 #include "fbd/CFBDProgram.h"
-#include "fbd/CFBDView_Editors.h"
+#include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
 #include "fbd/CSplitBlock.h"
 #include "fbd/FbdToolCursors.h"
@@ -64,75 +63,49 @@ int LastItemNamed(const CItemList& items, const CString& name)
 
 } // namespace
 
-// ---- comment tool -----------------------------------------------------------
-
-// FALSE when nothing was added: the press then ends at once.
-BOOL CFBDView::PressCommentTool(CPoint diagram)
-{
-    SetCursor(kCursorComment);
-    CFBDElementEditors* editors = GetFBDElementEditors();
-    CPoint at;
-    GetCursorPos(&at);
-    CString text;
-    if (!editors || editors->EditComment(this, text, at) != IDOK || text.IsEmpty())
-        return FALSE;
-    m_comment.m_strText = text;
-    m_comment.m_ptPos = diagram;
-    m_pProgram->AddComment(m_comment);
-    Invalidate();
-    return TRUE;
-}
-
-// ---- split tool -------------------------------------------------------------
-
-void CFBDView::SelectForSplit(int index)
-{
-    m_pProgram->m_ItemList.GetAt(index)->m_bSelected = 1;
-    m_selItems.push_back(index);
-    ++m_nSelItems;
-    m_bHasSelection = 1;
-}
-
 // The selected pair goes with its two wires; one wire joins the old ends
 // again. One undo step.
-void CFBDView::JoinSplitPair(int sourcePinId, int targetPinId)
+void CFbdSplitTool::JoinPair(CFBDView& view, int sourcePinId, int targetPinId)
 {
-    DeleteSelection();
-    CItemPinList& pins = m_pProgram->m_PinList;
-    m_pProgram->ConnectPins(pins.FindIndexById(sourcePinId), pins.FindIndexById(targetPinId));
-    m_pProgram->CommitEdit();
-    Invalidate();
+    view.DeleteSelection();
+    CFBDProgram& program = *view.m_pProgram;
+    CItemPinList& pins = program.m_PinList;
+    program.ConnectPins(pins.FindIndexById(sourcePinId), pins.FindIndexById(targetPinId));
+    program.CommitEdit();
+    view.Invalidate();
 }
 
-void CFBDView::PressSplitTool(CPoint d)
+BOOL CFbdSplitTool::Press(CFBDView& view, const FbdMouse& mouse)
 {
-    SetCursor(kCursorSplit);
-    ClearSelection();
-    CFBDProgram& program = *m_pProgram;
+    const CPoint d = mouse.diagram;
+    view.SetCursor(Cursor());
+    view.ClearSelection();
+    CFBDProgram& program = *view.m_pProgram;
     const int hit = program.m_ItemList.HitTest(d.x, d.y);
     if (hit < 0) {
-        PressSplitOnWire(d);
-        return;
+        PressOnWire(view, d);
+        return TRUE;
     }
     const CString name = program.m_ItemList.GetAt(hit)->m_strName;
     if (!StartsWithDigit(name))
-        return;
-    SelectForSplit(hit);
+        return TRUE;
+    view.SelectItem(hit);
     const int n = std::atoi(name.GetString());
     SplitPairEnds ends = EndsOfPair(program, name, DecimalText(n + 1));
     if (!ends.Found())
         ends = EndsOfPair(program, DecimalText(n - 1), name);
     if (!ends.Found()) {
         AfxMessageBox("error in onlbuttondown split!");
-        return;
+        return TRUE;
     }
-    JoinSplitPair(ends.sourcePin, ends.targetPin);
+    JoinPair(view, ends.sourcePin, ends.targetPin);
+    return TRUE;
 }
 
 // A plain wire is cut; a wire that ends at a split point joins its pair.
-void CFBDView::PressSplitOnWire(CPoint d)
+void CFbdSplitTool::PressOnWire(CFBDView& view, CPoint d)
 {
-    CFBDProgram& program = *m_pProgram;
+    CFBDProgram& program = *view.m_pProgram;
     const int w = program.m_WireList.HitTest(d.x, d.y, program.m_PinList);
     if (w < 0)
         return;
@@ -146,7 +119,7 @@ void CFBDView::PressSplitOnWire(CPoint d)
     const bool fromSplit = program.m_ItemList.GetAt(S)->m_nType == ELEM_SPLIT;
     if (fromSplit || program.m_ItemList.GetAt(T)->m_nType == ELEM_SPLIT) {
         const int end = fromSplit ? S : T;
-        SelectForSplit(end);
+        view.SelectItem(end);
         const int n = std::atoi(program.m_ItemList.GetAt(end)->m_strName.GetString());
         const SplitPairEnds ends = fromSplit ? EndsOfPair(program, DecimalText(n - 1), wire.m_strSourceName)
                                              : EndsOfPair(program, wire.m_strTargetName, DecimalText(n + 1));
@@ -155,10 +128,25 @@ void CFBDView::PressSplitOnWire(CPoint d)
                                     : "line 1425:error on onlbuttondown split line");
             return;
         }
-        JoinSplitPair(ends.sourcePin, ends.targetPin);
+        JoinPair(view, ends.sourcePin, ends.targetPin);
         return;
     }
-    m_pProgram->SplitWire(w);
-    m_pProgram->CommitEdit();
-    Invalidate();
+    program.SplitWire(w);
+    program.CommitEdit();
+    view.Invalidate();
+}
+
+// With the button down the split tool drags as the select tool does; over
+// the pages it shows its own cursor.
+UINT CFbdSplitTool::Move(CFBDView& view, const FbdMouse& mouse)
+{
+    if (mouse.flags == MK_LBUTTON)
+        return view.SelectTool().Drag(view, mouse);
+    view.HoverAt(mouse.diagram);
+    return view.InPageArea(mouse.logical, 15, 10) ? Cursor() : IDC_ARROW;
+}
+
+UINT CFbdSplitTool::Cursor() const
+{
+    return kCursorSplit;
 }
