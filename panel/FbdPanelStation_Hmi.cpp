@@ -95,7 +95,8 @@ struct FieldKind {
 };
 const FieldKind kFieldKinds[] = {
     {'T', ELEM_TIMER, false}, {'C', ELEM_COUNTER, false}, {'G', ELEM_ANALOG_COMPARE, false},
-    {'D', ELEM_DR, false},    {'O', ELEM_AQ, true},
+    {'D', ELEM_DR, false},    {'O', ELEM_AQ, true},         {'R', ELEM_RTC, false},
+    {'W', ELEM_AT, true},
 };
 
 bool MatchesNumber(const CItemBase& e, const FieldKind& kind, int number)
