@@ -175,3 +175,49 @@ TEST_F(FbdHmiValueFieldTest, EveryFieldKindFindsItsBlock)
 }
 
 } // namespace
+
+namespace {
+
+// Value lines as the HMI screen lays them out: label in cells 1-4, the
+// value from cell 5, the unit after it, and the cell a field edit starts on
+// marked; a wired preset shows its source until the station runs.
+TEST_F(FbdHmiValueFieldTest, ValueLinesAndTheirEditableCells)
+{
+    CTimer& t = Add<CTimer>(ELEM_TIMER, "B002", 3);
+    t.m_nMode = 1, t.m_nNumber = 1, t.m_nBase1 = TIMEBASE_100MS, t.m_fPreset1 = 12.5f;
+    Add(ELEM_AINPUT, "A02");
+    struct Case {
+        const char* what;
+        const char* row;
+        bool wired, live, signedRegisters;
+        const char* shown;
+        int marked;
+    };
+    const Case cases[] = {
+        {"timer preset, base 0.1 s", "\xF0T01 1", false, false, true, " T01=012.5Sec   ", 5},
+        {"wired preset: the source", "\xF0T01 1", true, false, true, " T01= A02 Sec   ", 6},
+        {"wired preset, running: the digits", "\xF0T01 1", true, true, true, " T01=012.5Sec   ", 6},
+        {"signed register", "\xF0" "D01 1", false, false, true, " DR01= 00100    ", 6},
+        {"unsigned register", "\xF0" "D01 1", false, false, false, " DR01= 00100    ", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.wired)
+            Join("A02", "B002", 3);
+        p.m_nRegisterType = c.signedRegisters ? 1 : 0;
+        p.m_bSimulating = c.live;
+        Screen(c.row);
+        p.m_nPanelHmiScreen = 1;
+        station.LcdShowHmiScreen(m.Lcd());
+        EXPECT_EQ(c.shown, Lcd(0));
+        int first = -1;
+        for (int cell = 0; cell < LCD_COLUMNS && first < 0; ++cell)
+            if (p.m_HmiEditCells[cell])
+                first = cell;
+        EXPECT_EQ(c.marked, first);
+        if (c.wired)
+            p.UnwireInput(t, 3);
+    }
+}
+
+} // namespace
