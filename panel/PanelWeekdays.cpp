@@ -6,9 +6,11 @@
 
 namespace {
 
-// The four-cell abbreviations of the English menus and the two-letter ones
-// of the other Latin-alphabet menus, Sunday first.
-const char* const kEnglishDays[7] = {"Sun.", "Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat."};
+// The four-cell names of the English menus (a dot ends the three-letter
+// ones) and the two-letter ones of the other Latin-alphabet menus, Sunday
+// first.
+const char* const kEnglishDays[7] = {"Sun.", "Mon.", "Tues", "Wed.", "Thur", "Fri.", "Sat."};
+const int SATURDAY = 6;
 const char* const kShortDays[][7] = {
     {"DI", "LU", "MA", "ME", "JE", "VE", "SA"}, // French
     {"DO", "LU", "MA", "MI", "JU", "VI", "SA"}, // Spanish
@@ -33,9 +35,15 @@ void LcdPutWeekdayName(CPanelLcd& lcd, int language, int weekday, int first, int
 {
     if (weekday < 0 || weekday > 6)
         return;
-    if (language == PANEL_LANG_ENGLISH) {
+    const bool latin = language >= PANEL_LANG_FRENCH && language <= PANEL_LANG_PORTUGUESE;
+    const bool known = language >= PANEL_LANG_ENGLISH && language <= PANEL_LANG_TURKISH;
+    // Saturday of the Latin-alphabet menus and of an unknown language is
+    // the English four-cell name; an unknown language names no other day.
+    if (language == PANEL_LANG_ENGLISH || (weekday == SATURDAY && (latin || !known))) {
         for (int i = 0; i < 4; ++i)
             lcd.Put(first + i, CharToLcdGlyph(kEnglishDays[weekday][i]));
+    } else if (!known) {
+        return;
     } else if (language == PANEL_LANG_CHINESE) {
         lcd.Put(first, LCD_GLYPH_WIDE_BUILTIN);
         lcd.Put(first + 1, kChineseWeek);
@@ -55,8 +63,14 @@ void LcdPutWeekdayAbbrev(CPanelLcd& lcd, int language, int weekday, int first, i
         lcd.Put(second, LCD_GLYPH_CYRILLIC_FIRST + kRussianDays[weekday][1]);
         return;
     }
+    const bool known = language >= PANEL_LANG_ENGLISH && language <= PANEL_LANG_TURKISH;
+    // Saturday of languages 1-7 and of an unknown one is one shared form;
+    // an unknown language names no other day.
+    if (!known && weekday != SATURDAY)
+        return;
+    const bool sharedSaturday = weekday == SATURDAY && (!known || language <= PANEL_LANG_CHINESE);
     const char* text = kEnglishDays[weekday];
-    if (language >= PANEL_LANG_FRENCH && language <= PANEL_LANG_PORTUGUESE)
+    if (!sharedSaturday && language >= PANEL_LANG_FRENCH && language <= PANEL_LANG_PORTUGUESE)
         text = kShortDays[language - PANEL_LANG_FRENCH][weekday];
     else if (language == PANEL_LANG_POLISH)
         text = kPolishDays[weekday];

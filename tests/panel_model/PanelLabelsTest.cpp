@@ -300,3 +300,44 @@ TEST_F(FbdLabelPages, TheListAndEveryPageShowTheMenuLanguage)
 }
 
 } // namespace
+
+// The weekday names by menu language: English four cells (a dot ends the
+// three-letter names; Tuesday and Thursday fill all four), Saturday of the
+// Latin-alphabet menus the English name, an unknown language Saturday
+// alone; the two-cell forms share one Saturday across languages 1-7.
+TEST(PanelLabelTest, WeekdayNamesAndTheSharedSaturday)
+{
+    auto name = [](int language, int weekday) {
+        CPanelLcd lcd;
+        for (int c = 0; c < 4; ++c)
+            lcd.Put(c, LCD_GLYPH_BLANK);
+        LcdPutWeekdayName(lcd, language, weekday, 0, 1);
+        std::string text;
+        for (int c = 0; c < 4; ++c)
+            text += LcdGlyphToChar(lcd.Cell(c));
+        return text;
+    };
+    struct { int language, weekday; const char* shown; } rows[] = {
+        {PANEL_LANG_ENGLISH, 0, "Sun."}, {PANEL_LANG_ENGLISH, 2, "Tues"}, {PANEL_LANG_ENGLISH, 4, "Thur"},
+        {PANEL_LANG_ENGLISH, 6, "Sat."}, {PANEL_LANG_FRENCH, 1, "LU  "},  {PANEL_LANG_FRENCH, 6, "Sat."},
+        {PANEL_LANG_PORTUGUESE, 6, "Sat."}, {PANEL_LANG_POLISH, 6, "SO  "}, {PANEL_LANG_TURKISH, 6, "Ct  "},
+        {11, 1, "    "}, {11, 6, "Sat."}, {PANEL_LANG_ENGLISH, 7, "    "},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.shown, name(row.language, row.weekday)) << row.language << " " << row.weekday;
+
+    auto abbrev = [](int language, int weekday) {
+        CPanelLcd lcd;
+        lcd.Put(0, LCD_GLYPH_BLANK);
+        lcd.Put(1, LCD_GLYPH_BLANK);
+        LcdPutWeekdayAbbrev(lcd, language, weekday, 0, 1);
+        return std::string{LcdGlyphToChar(lcd.Cell(0)), LcdGlyphToChar(lcd.Cell(1))};
+    };
+    const std::string saturday = abbrev(PANEL_LANG_ENGLISH, 6);
+    for (int language = PANEL_LANG_ENGLISH; language <= PANEL_LANG_CHINESE; ++language)
+        EXPECT_EQ(saturday, abbrev(language, 6)) << language;
+    EXPECT_EQ(saturday, abbrev(0, 6)) << "an unknown language";
+    EXPECT_EQ("  ", abbrev(0, 3)) << "an unknown language names no other day";
+    EXPECT_EQ("Tu", abbrev(PANEL_LANG_ENGLISH, 2));
+    EXPECT_EQ("SO", abbrev(PANEL_LANG_POLISH, 6));
+}
