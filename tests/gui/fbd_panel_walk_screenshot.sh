@@ -7,7 +7,8 @@
 # on with a click; the timer's parameter page, the clock page and the HMI
 # screen reached with clicks on the panel keys, and the preset edited on the
 # HMI screen (SEL, SEL, Up, OK). Each step is kept as a screenshot named
-# <out>-<step>.png; the checks are by colour: the LCD once the panel shows,
+# <out>-<step>.png (the timer and clock pages also as fbd-panel-timer-page.png
+# and fbd-panel-clock.png beside it); the checks are by colour: the LCD once the panel shows,
 # the lit output LED once the running timer switched Q01 on.
 # Usage: fbd_panel_walk_screenshot.sh <bin dir> <out png>
 set -euo pipefail
@@ -103,12 +104,14 @@ echo "screenshot: $shot"
 key ESC; key DOWN; key OK
 sleep 0.5
 step timer
+cp "$shot" "$(dirname "$out")/fbd-panel-timer-page.png"
 # Back to the menu, SET RTC (four lines below PARAMETER).
 key ESC
 for _ in 1 2 3 4; do key DOWN; done
 key OK
 sleep 0.5
 step clock
+cp "$shot" "$(dirname "$out")/fbd-panel-clock.png"
 key ESC; key ESC
 # SEL held: the HMI screen; SEL picks the preset, SEL edits, Up steps the
 # first digit, OK stores it.
