@@ -340,4 +340,17 @@ TEST(PanelLabelTest, WeekdayNamesAndTheSharedSaturday)
     EXPECT_EQ("  ", abbrev(0, 3)) << "an unknown language names no other day";
     EXPECT_EQ("Tu", abbrev(PANEL_LANG_ENGLISH, 2));
     EXPECT_EQ("SO", abbrev(PANEL_LANG_POLISH, 6));
+
+    // Russian Wednesday: the name is the two capitals, the abbreviation its
+    // own form with a small second letter; the other days share one form.
+    auto cells = [](void (*put)(CPanelLcd&, int, int, int, int), int weekday) {
+        CPanelLcd lcd;
+        put(lcd, PANEL_LANG_RUSSIAN, weekday, 0, 1);
+        return std::pair<int, int>{lcd.Cell(0), lcd.Cell(1)};
+    };
+    const int es = LCD_GLYPH_CYRILLIC_FIRST + 18, er = LCD_GLYPH_CYRILLIC_FIRST + 17;
+    EXPECT_EQ(std::make_pair(es, er), cells(LcdPutWeekdayName, 3));
+    EXPECT_EQ(std::make_pair(es, CharToLcdGlyph('p')), cells(LcdPutWeekdayAbbrev, 3));
+    for (int weekday : {0, 4, 6})
+        EXPECT_EQ(cells(LcdPutWeekdayName, weekday), cells(LcdPutWeekdayAbbrev, weekday)) << weekday;
 }
