@@ -221,3 +221,53 @@ TEST_F(FbdHmiValueFieldTest, ValueLinesAndTheirEditableCells)
 }
 
 } // namespace
+
+// A D or O line whose source the diagram lacks (and the station does not
+// name) is refused on OK: an 'x' goes left of the reference (into the blank
+// before a one-letter operand, before the B of a block), nothing is stored
+// and the edit stays. The next key on the line takes the mark away; a source
+// that exists is then wired.
+TEST_F(FbdHmiValueFieldTest, ASourceTheDiagramLacksIsMarkedAndRefused)
+{
+    Add<CTimer>(ELEM_TIMER, "B002", 3).m_nNumber = 2;
+    struct Case {
+        const char* row;
+        const char* name;
+        int pin;
+        const char* pick; // after the edit began
+        const char* marked;
+        const char* fix; // keys that step back to a source the diagram has
+        const char* wired;
+    };
+    const Case cases[] = {
+        {"\xF0" "D01 1", "B001", 2, "SSSSSU", " DR01=xB003     ", "", ""},
+        {"\xF0" "D01 1", "B001", 2, "SU", " DR01= xV02     ", "D", " V01"},
+        {"\xF0O01 1", "AQ01", 1, "SU", " AQ01=xV02 V    ", "D", " V01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        Screen(c.row);
+        EditFirstField();
+        Keys(c.pick);
+        const int undo = p.m_nUndoPosition;
+        Keys("O");
+        EXPECT_EQ(c.marked, Lcd(0));
+        EXPECT_TRUE(p.m_bPanelHmiFieldEditing) << "the edit stays";
+        EXPECT_EQ(undo, p.m_nUndoPosition) << "nothing stored";
+        m.OnTick(PANEL_TICK_MS);
+        EXPECT_EQ(c.marked, Lcd(0)) << "the mark stays while the line is not edited";
+        Keys("O");
+        EXPECT_EQ(c.marked, Lcd(0)) << "a second OK refuses the same line again";
+        if (*c.fix) {
+            m.OnKey(PANEL_KEY_DOWN);
+            EXPECT_EQ(std::string::npos, Lcd(0).find('x')) << "an edit of the line clears the mark";
+            Keys("O");
+            EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
+            EXPECT_EQ(c.wired, std::string(p.GetOperandCode(E(c.name), c.pin).GetString()));
+        }
+        m.OnKey(PANEL_KEY_ESC);
+        m.OnKey(PANEL_KEY_ESC);
+        m.OnKey(PANEL_KEY_ESC);
+        EXPECT_EQ(std::string::npos, Lcd(0).find('x')) << "leaving the screen drops the mark";
+    }
+}
