@@ -201,6 +201,10 @@ public:
     // changed, when the pin, the source or the join is refused
     // (CFBDProgram_PanelWire.cpp).
     BOOL WireInputToOperand(int index, int pin, int sourceType, int number, BOOL second = FALSE);
+    // Whether WireInputToOperand has that source to wire: an analog operand
+    // the diagram holds or the station names, a block (not the target)
+    // with that output.
+    BOOL IsPanelSourceAvailable(const CItemBase& target, int sourceType, int number, BOOL second = FALSE) const;
     // The pin's wire removed and its source label cleared: a constant
     // takes the place of the source. No undo step.
     void UnwireInput(const CItemBase& item, int pin);

@@ -45,6 +45,21 @@ void CFBDProgram::UnwireInput(const CItemBase& item, int pin)
     DisconnectPin(item, pin, PIN_INPUT);
 }
 
+BOOL CFBDProgram::IsPanelSourceAvailable(const CItemBase& target, int sourceType, int number, BOOL second) const
+{
+    if (number < 1)
+        return FALSE;
+    if (!IsAnalogOperand(sourceType)) {
+        CString name;
+        name.Format("B%.3d", number);
+        return name != target.m_strName && FindPin(name, second ? 2 : 1, PIN_OUTPUT) >= 0;
+    }
+    if (OperandNumbered(*this, sourceType, number))
+        return TRUE;
+    const CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, sourceType) : nullptr;
+    return entry && number <= int(entry->m_names.size());
+}
+
 // The name of the source, made and placed left of the target when the
 // diagram has no analog operand of that number; empty for none.
 CString CFBDProgram::PanelSourceName(const CItemBase& target, int sourceType, int number, BOOL& made)

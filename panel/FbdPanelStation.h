@@ -84,6 +84,7 @@ public:
     // The input pin whose wire a setting's constant stored next replaces
     // (0: none); the parameter item sets it before its edit.
     void SetReplacedSourcePin(int pin) { m_nHmiEditPin = pin; }
+    bool HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit) override;
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
     void HmiArrowKey(CPanelLcd& lcd, int key) override;
     // Screen `start`, else the next one that exists in that direction
@@ -167,10 +168,16 @@ private:
     void HmiWalkField(CPanelLcd& lcd, bool right);
     void StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up);
     void LoadClockField(const BYTE* text);
+    // The 'x' that refuses a register's or output's source the diagram
+    // lacks, and the glyph it covers until the line is edited again.
+    void MarkRefusedSource(CPanelLcd& lcd, int cell);
+    void ClearRefusalMark(CPanelLcd& lcd);
 
     CFBDProgram& m_p;
     std::shared_ptr<IPanelItems> m_items;
     // The input pin of the setting an HMI field's constant replaces (0 none).
     int m_nHmiEditPin = 0;
     FbdClockValues m_hmiClockOn;
+    int m_nHmiMarkCell = -1;
+    int m_nHmiMarkCovered = 0;
 };

@@ -40,6 +40,8 @@ const CHMI* FbdHmiScreenElement(const CFBDProgram& p, int screen)
 void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
 {
     const bool editing = m_p.m_bPanelHmiFieldEditing != 0;
+    if (!editing)
+        m_nHmiMarkCell = -1; // the line is drawn again from the program
     CFBDHmiRender out;
     out.shown = editing;
     out.cursorCell = m_p.m_nPanelCursor;
@@ -95,7 +97,8 @@ struct FieldKind {
 };
 const FieldKind kFieldKinds[] = {
     {'T', ELEM_TIMER, false}, {'C', ELEM_COUNTER, false}, {'G', ELEM_ANALOG_COMPARE, false},
-    {'D', ELEM_DR, false},    {'O', ELEM_AQ, true},
+    {'D', ELEM_DR, false},    {'O', ELEM_AQ, true},         {'R', ELEM_RTC, false},
+    {'W', ELEM_AT, true},
 };
 
 bool MatchesNumber(const CItemBase& e, const FieldKind& kind, int number)
@@ -144,6 +147,7 @@ void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
     if (!screen)
         return;
     if (s.m_bPanelHmiFieldEditing) {
+        ClearRefusalMark(lcd);
         HmiCycleFieldSource(m_p, lcd, s.m_nPanelCursor);
         return;
     }

@@ -123,6 +123,28 @@ int SettingPin(const CItemBase& e, int number, int setting)
     return dynamic_cast<const CAQ*>(&e) ? 1 : 2;
 }
 
+// A register or an output takes only a source the diagram has or the
+// station names; the other fields' sources are the wiring's to refuse.
+bool RefusesSource(const CFBDProgram& p, const CItemBase& block, int source)
+{
+    if (!dynamic_cast<const CDR*>(&block) && !dynamic_cast<const CAQ*>(&block))
+        return false;
+    const int kind = source / 1000, number = source % 1000;
+    const bool blockSource = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
+    return source < 0 || !p.IsPanelSourceAvailable(block, blockSource ? 0 : kind, number, kind == FBD_SOURCE_BLOCK2);
+}
+
+// The refusal mark's column: left of a one-letter reference's letter (the
+// blank before it), else left of the reference's first cell (A of AT and
+// AQ, B of a block) so that the reference stays readable.
+int MarkColumn(const LineDigits& l, int column)
+{
+    const char c = LcdGlyphToChar(l.lcd.Cell(l.line + column));
+    const char before = LcdGlyphToChar(l.lcd.Cell(l.line + column - 1));
+    const bool wide = before == 'B' || before == 'b' || c == 'T' || c == 'Q';
+    return column - (wide ? 2 : 1);
+}
+
 const CItemBase* ClockBlock(const CFBDProgram& p, const BYTE* line)
 {
     const int number = HexValue(line[2]) * 16 + HexValue(line[3]);
@@ -150,9 +172,10 @@ bool BitEdit(BYTE letter, BYTE hi, BYTE lo, int value, PanelEdit& edit)
 
 } // namespace
 
-bool FbdPanelStation::HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit)
+bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
 {
     m_nHmiEditPin = 0;
+    ClearRefusalMark(lcd);
     const CHMI* screen = FbdHmiScreenElement(m_p, m_p.m_nPanelHmiScreen);
     const int cursor = m_p.m_nPanelCursor;
     if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
@@ -178,6 +201,10 @@ bool FbdPanelStation::HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit)
     const int column = LcdGlyphToChar(lcd.Cell(line + 1)) == 'D' ? 8 : LcdGlyphToChar(lcd.Cell(line + 2)) == 'Q' ? 7 : 6;
     if (digits.Reference(column)) {
         const int source = SourceOf(digits, column);
+        if (RefusesSource(m_p, *block, source)) {
+            MarkRefusedSource(lcd, line + MarkColumn(digits, column));
+            return false;
+        }
         if (source < 0)
             return false;
         edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SOURCE + SettingPin(*block, number, setting), source};
@@ -210,6 +237,20 @@ bool FbdPanelStation::HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit)
         return true;
     }
     return false;
+}
+
+void FbdPanelStation::MarkRefusedSource(CPanelLcd& lcd, int cell)
+{
+    m_nHmiMarkCell = cell;
+    m_nHmiMarkCovered = lcd.Cell(cell);
+    lcd.Put(cell, CharToLcdGlyph('x'));
+}
+
+void FbdPanelStation::ClearRefusalMark(CPanelLcd& lcd)
+{
+    if (m_nHmiMarkCell >= 0 && m_p.m_bPanelHmiFieldEditing)
+        lcd.Put(m_nHmiMarkCell, m_nHmiMarkCovered);
+    m_nHmiMarkCell = -1;
 }
 
 bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)

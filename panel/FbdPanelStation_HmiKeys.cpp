@@ -279,6 +279,7 @@ void FbdPanelStation::HmiArrowKey(CPanelLcd& lcd, int key)
     CPanelState& s = m_p;
     const bool up = key == PANEL_KEY_UP, down = key == PANEL_KEY_DOWN;
     if (s.m_bPanelHmiFieldEditing) {
+        ClearRefusalMark(lcd);
         if (up || down)
             HmiStepFieldValue(lcd, up);
         else

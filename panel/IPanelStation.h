@@ -111,8 +111,9 @@ public:
     // SEL pressed while browsing: the next step of a field's edit (select
     // the first field, begin its edit, step its source).
     virtual void HmiFieldPress(CPanelLcd&) {}
-    // OK on the edited field: the change it stands for; FALSE when none.
-    virtual bool HmiFieldEdit(const CPanelLcd&, PanelEdit&) { return false; }
+    // OK on the edited field: the change it stands for; FALSE when none
+    // (the station may mark the refused line on the LCD).
+    virtual bool HmiFieldEdit(CPanelLcd&, PanelEdit&) { return false; }
     // ---- pages of the kind's own ----
     // The page the state stands on when the kind has pages of its own; -1
     // for the machine's shared pages.

@@ -1,7 +1,7 @@
 // The status screen: the I/O status pages or the active HMI screen. Up and
 // Down step the pages while the arrows are free (not key inputs), Left and
 // Right switch the unit of the analog and temperature pages, ESC opens the
-// menu.
+// menu once no HMI screen is browsed.
 #include "panel/CPanelMachine.h"
 #include "panel/FbdMenuPages.h"
 #include "panel/PanelPage.h"
@@ -77,6 +77,40 @@ void HmiArrow(CPanelMachine& m)
     m.RestartBlink();
 }
 
+// ESC on a browsed HMI screen steps back one level: an edit is dropped
+// (the screen is drawn again from the program, the field stays picked), a
+// picked field is let go, and browsing ends on the status screen. The menu
+// opens only from there, so no browse state outlives the screen.
+bool HmiFieldPicked(const CPanelMachine& m)
+{
+    const CPanelState& s = m.State();
+    return s.m_bPanelHmiBrowse && s.m_bPanelHmiFieldSelected;
+}
+
+void DropHmiEdit(CPanelMachine& m)
+{
+    m.State().m_bPanelHmiFieldEditing = 0;
+    const int cursor = m.State().m_nPanelCursor;
+    m.Station().LcdShowStatusScreen(m.Lcd());
+    m.PlaceCursor(cursor);
+}
+
+void LetGoHmiField(CPanelMachine& m)
+{
+    CPanelLcd& lcd = m.Lcd();
+    lcd.Put(m.State().m_nPanelCursor, lcd.m_nCursorGlyph);
+    m.State().m_bPanelHmiFieldSelected = 0;
+}
+
+void EndHmiBrowsing(CPanelMachine& m)
+{
+    CPanelState& s = m.State();
+    s.m_bPanelHmiBrowse = 0;
+    s.m_bPanelHmiFieldSelected = 0;
+    s.m_bPanelHmiFieldEditing = 0;
+    s.m_nPanelHmiScreen = PANEL_HMI_SCREEN_NONE;
+}
+
 void OpenMenu(CPanelMachine& m)
 {
     CPanelState& s = m.State();
@@ -105,6 +139,12 @@ public:
             // A password from A000 on guards the menu itself: its page asks
             // for it first; a lower one refuses the guarded items only.
             {PANEL_KEY_ESC, FbdMenuGuarded, OpenFbdPasswordGate, PANEL_PAGE_FBD_ITEM},
+            // The password page that guards the menu comes with the menu's
+            // own pages; until then a stored password keeps the menu shut.
+            {PANEL_KEY_ESC, EditingHmiField, DropHmiEdit, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, HmiFieldPicked, LetGoHmiField, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, BrowsingHmi, EndHmiBrowsing, PANEL_PAGE_STATUS},
+            {PANEL_KEY_ESC, PasswordStored, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, OpenMenu, PANEL_PAGE_MAIN_MENU},
             {PANEL_KEY_OK, EditingHmiField, CommitHmiField, PANEL_PAGE_STATUS},
             {PANEL_KEY_UP, BrowsingHmi, HmiArrow<PANEL_KEY_UP>, PANEL_PAGE_SAME},

@@ -6,9 +6,11 @@
 
 namespace {
 
-// The four-cell abbreviations of the English menus and the two-letter ones
-// of the other Latin-alphabet menus, Sunday first.
-const char* const kEnglishDays[7] = {"Sun.", "Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat."};
+// The four-cell names of the English menus (a dot ends the three-letter
+// ones) and the two-letter ones of the other Latin-alphabet menus, Sunday
+// first.
+const char* const kEnglishDays[7] = {"Sun.", "Mon.", "Tues", "Wed.", "Thur", "Fri.", "Sat."};
+const int SATURDAY = 6;
 const char* const kShortDays[][7] = {
     {"DI", "LU", "MA", "ME", "JE", "VE", "SA"}, // French
     {"DO", "LU", "MA", "MI", "JU", "VI", "SA"}, // Spanish
@@ -23,9 +25,19 @@ const char* const kTurkishDays[7] = {"Pz", "Pt", "Sa", "Ca", "Pe", "Cu", "Ct"};
 const int TURKISH_C_CEDILLA = 705;
 // Russian: two Cyrillic capitals each, as offsets from А (ВС ПН ВТ СР ЧТ ПТ СБ).
 const int kRussianDays[7][2] = {{2, 18}, {16, 14}, {2, 19}, {18, 17}, {24, 19}, {16, 19}, {18, 1}};
+// The two-cell abbreviation of Russian Wednesday is a form of its own: the
+// capital С and a small р (the Latin p's glyph draws the same letter).
+const int RUSSIAN_WEDNESDAY = 3;
+const int RUSSIAN_CAPITAL_ES = 18;
 // Chinese: the wide glyphs of 星 and the day's character in the menu table.
 const int kChineseWeek = 39;
 const int kChineseDays[7] = {36, 40, 41, 42, 43, 44, 45};
+
+void PutRussianName(CPanelLcd& lcd, int weekday, int first, int second)
+{
+    lcd.Put(first, LCD_GLYPH_CYRILLIC_FIRST + kRussianDays[weekday][0]);
+    lcd.Put(second, LCD_GLYPH_CYRILLIC_FIRST + kRussianDays[weekday][1]);
+}
 
 } // namespace
 
@@ -33,14 +45,22 @@ void LcdPutWeekdayName(CPanelLcd& lcd, int language, int weekday, int first, int
 {
     if (weekday < 0 || weekday > 6)
         return;
-    if (language == PANEL_LANG_ENGLISH) {
+    const bool latin = language >= PANEL_LANG_FRENCH && language <= PANEL_LANG_PORTUGUESE;
+    const bool known = language >= PANEL_LANG_ENGLISH && language <= PANEL_LANG_TURKISH;
+    // Saturday of the Latin-alphabet menus and of an unknown language is
+    // the English four-cell name; an unknown language names no other day.
+    if (language == PANEL_LANG_ENGLISH || (weekday == SATURDAY && (latin || !known))) {
         for (int i = 0; i < 4; ++i)
             lcd.Put(first + i, CharToLcdGlyph(kEnglishDays[weekday][i]));
+    } else if (!known) {
+        return;
     } else if (language == PANEL_LANG_CHINESE) {
         lcd.Put(first, LCD_GLYPH_WIDE_BUILTIN);
         lcd.Put(first + 1, kChineseWeek);
         lcd.Put(first + 2, LCD_GLYPH_WIDE_BUILTIN);
         lcd.Put(first + 3, kChineseDays[weekday]);
+    } else if (language == PANEL_LANG_RUSSIAN) {
+        PutRussianName(lcd, weekday, first, second);
     } else {
         LcdPutWeekdayAbbrev(lcd, language, weekday, first, second);
     }
@@ -50,13 +70,23 @@ void LcdPutWeekdayAbbrev(CPanelLcd& lcd, int language, int weekday, int first, i
 {
     if (weekday < 0 || weekday > 6)
         return;
-    if (language == PANEL_LANG_RUSSIAN) {
-        lcd.Put(first, LCD_GLYPH_CYRILLIC_FIRST + kRussianDays[weekday][0]);
-        lcd.Put(second, LCD_GLYPH_CYRILLIC_FIRST + kRussianDays[weekday][1]);
+    if (language == PANEL_LANG_RUSSIAN && weekday == RUSSIAN_WEDNESDAY) {
+        lcd.Put(first, LCD_GLYPH_CYRILLIC_FIRST + RUSSIAN_CAPITAL_ES);
+        lcd.Put(second, CharToLcdGlyph('p'));
         return;
     }
+    if (language == PANEL_LANG_RUSSIAN) {
+        PutRussianName(lcd, weekday, first, second);
+        return;
+    }
+    const bool known = language >= PANEL_LANG_ENGLISH && language <= PANEL_LANG_TURKISH;
+    // Saturday of languages 1-7 and of an unknown one is one shared form;
+    // an unknown language names no other day.
+    if (!known && weekday != SATURDAY)
+        return;
+    const bool sharedSaturday = weekday == SATURDAY && (!known || language <= PANEL_LANG_CHINESE);
     const char* text = kEnglishDays[weekday];
-    if (language >= PANEL_LANG_FRENCH && language <= PANEL_LANG_PORTUGUESE)
+    if (!sharedSaturday && language >= PANEL_LANG_FRENCH && language <= PANEL_LANG_PORTUGUESE)
         text = kShortDays[language - PANEL_LANG_FRENCH][weekday];
     else if (language == PANEL_LANG_POLISH)
         text = kPolishDays[weekday];

@@ -252,3 +252,35 @@ TEST_F(FbdSimulationTest, ThePanelComesAndGoesAndNoKeepsTheDiagramAsItWas)
     Command(ID_DIAGRAM_VIEW);
     EXPECT_FALSE(program->m_bPanelMode);
 }
+
+// The run-state pane tells what the station does. A program the check
+// refuses still simulates (the diagram runs as drawn, no check is made on
+// the way in): the pane reads Run and no box comes. The check's box comes
+// from the panel (Ctrl+K), which refuses to show; the simulation goes on and
+// the pane keeps telling so. A start refused (the station monitored) leaves
+// the pane at Stop.
+TEST_F(FbdSimulationTest, TheRunPaneFollowsWhetherTheSimulationStarted)
+{
+    Place(ID_FBD_PLACE_INPUT, CPoint(100, 100));
+    ASSERT_FALSE(program->CheckComplete());
+    ModalScript script;
+    script.Dialog(0, IDOK);
+    Command(ID_SIMULATOR);
+    EXPECT_TRUE(program->m_bSimulating);
+    EXPECT_EQ(" Status:" + Text(IDS_STATUS_RUNNING), RunPane());
+    EXPECT_EQ(0u, script.dialogsShown.size()) << "no check on the way in";
+
+    Command(ID_PANEL_VIEW);
+    EXPECT_EQ(1u, script.dialogsShown.size()) << "the panel's check";
+    EXPECT_FALSE(program->m_bPanelMode);
+    EXPECT_TRUE(program->m_bSimulating);
+    EXPECT_EQ(" Status:" + Text(IDS_STATUS_RUNNING), RunPane());
+    Command(ID_SIMULATOR);
+    EXPECT_EQ(" Status:" + Text(IDS_STATUS_STOPPED), RunPane());
+
+    program->m_bMonitoring = 1;
+    Command(ID_SIMULATOR);
+    EXPECT_FALSE(program->m_bSimulating);
+    EXPECT_EQ(" Status:" + Text(IDS_STATUS_STOPPED), RunPane()) << "no start, no Run";
+    program->m_bMonitoring = 0;
+}

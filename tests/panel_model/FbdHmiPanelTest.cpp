@@ -225,3 +225,42 @@ TEST_F(FbdHmiPanelTest, PinSourceChoices)
 }
 
 } // namespace
+
+// ESC steps back one level at a time: the edit is dropped and the screen
+// drawn again from the program, then the field is let go, then browsing
+// ends on the status screen; only then does ESC open the menu, so no
+// browse state (nor its blinking cursor) outlives the screen.
+TEST_F(FbdHmiPanelTest, EscStepsBackOneLevelAtATime)
+{
+    m.Show();
+    HoldSel();
+    PressSel();
+    PressSel();
+    ASSERT_TRUE(p.m_bPanelHmiFieldEditing);
+    m.OnKey(PANEL_KEY_UP);
+    ASSERT_NE(" T01=12.34Sec   ", Lcd(1)) << "the digit stepped";
+
+    m.OnKey(PANEL_KEY_ESC);
+    EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
+    EXPECT_TRUE(p.m_bPanelHmiFieldSelected);
+    EXPECT_EQ(" T01=12.34Sec   ", Lcd(1)) << "the edit dropped";
+    EXPECT_FLOAT_EQ(12.34f, timer->m_fPreset1);
+    EXPECT_EQ(0, committed);
+    EXPECT_EQ(LCD_COLUMNS + 5, p.m_nPanelCursor);
+
+    m.OnKey(PANEL_KEY_ESC);
+    EXPECT_FALSE(p.m_bPanelHmiFieldSelected);
+    EXPECT_TRUE(p.m_bPanelHmiBrowse);
+    EXPECT_EQ(" T01=12.34Sec   ", Line(1)) << "no cursor block left on the field";
+    m.OnTick(PANEL_TICK_MS);
+    EXPECT_EQ(" T01=12.34Sec   ", Line(1));
+
+    m.OnKey(PANEL_KEY_ESC);
+    EXPECT_FALSE(p.m_bPanelHmiBrowse);
+    EXPECT_EQ(PANEL_MODE_STATUS, p.m_nPanelScreenMode);
+    EXPECT_EQ("I.", Lcd(0).substr(0, 2)) << "the I/O status page";
+
+    m.OnKey(PANEL_KEY_ESC);
+    EXPECT_EQ(PANEL_MODE_MENU, p.m_nPanelScreenMode);
+    EXPECT_FALSE(p.m_bPanelHmiFieldSelected);
+}

@@ -313,6 +313,58 @@ TEST(PanelLabelTest, CardAndNetworkLabelsKeepTheirWidths)
         {MENU_LABEL_PLC_TO_SD, 9, 9},       {MENU_LABEL_SD_TO_PLC, 9, 9},    {MENU_LABEL_OUTPUT_RECORD, 15, 12},
         {MENU_LABEL_FORMAT_CARD, 15, 8},    {MENU_LABEL_NET_CONFIG, 15, 8},  {MENU_LABEL_NET_IO_SET, 15, 11},
         {MENU_LABEL_MODBUS_SET, 15, 10},    {MENU_LABEL_MAIL_DATA, 15, 8},   {MENU_LABEL_NET_IO_STATUS, 15, 0},
+// The weekday names by menu language: English four cells (a dot ends the
+// three-letter names; Tuesday and Thursday fill all four), Saturday of the
+// Latin-alphabet menus the English name, an unknown language Saturday
+// alone; the two-cell forms share one Saturday across languages 1-7.
+TEST(PanelLabelTest, WeekdayNamesAndTheSharedSaturday)
+{
+    auto name = [](int language, int weekday) {
+        CPanelLcd lcd;
+        for (int c = 0; c < 4; ++c)
+            lcd.Put(c, LCD_GLYPH_BLANK);
+        LcdPutWeekdayName(lcd, language, weekday, 0, 1);
+        std::string text;
+        for (int c = 0; c < 4; ++c)
+            text += LcdGlyphToChar(lcd.Cell(c));
+        return text;
+    };
+    struct { int language, weekday; const char* shown; } rows[] = {
+        {PANEL_LANG_ENGLISH, 0, "Sun."}, {PANEL_LANG_ENGLISH, 2, "Tues"}, {PANEL_LANG_ENGLISH, 4, "Thur"},
+        {PANEL_LANG_ENGLISH, 6, "Sat."}, {PANEL_LANG_FRENCH, 1, "LU  "},  {PANEL_LANG_FRENCH, 6, "Sat."},
+        {PANEL_LANG_PORTUGUESE, 6, "Sat."}, {PANEL_LANG_POLISH, 6, "SO  "}, {PANEL_LANG_TURKISH, 6, "Ct  "},
+        {11, 1, "    "}, {11, 6, "Sat."}, {PANEL_LANG_ENGLISH, 7, "    "},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.shown, name(row.language, row.weekday)) << row.language << " " << row.weekday;
+
+    auto abbrev = [](int language, int weekday) {
+        CPanelLcd lcd;
+        lcd.Put(0, LCD_GLYPH_BLANK);
+        lcd.Put(1, LCD_GLYPH_BLANK);
+        LcdPutWeekdayAbbrev(lcd, language, weekday, 0, 1);
+        return std::string{LcdGlyphToChar(lcd.Cell(0)), LcdGlyphToChar(lcd.Cell(1))};
+    };
+    const std::string saturday = abbrev(PANEL_LANG_ENGLISH, 6);
+    for (int language = PANEL_LANG_ENGLISH; language <= PANEL_LANG_CHINESE; ++language)
+        EXPECT_EQ(saturday, abbrev(language, 6)) << language;
+    EXPECT_EQ(saturday, abbrev(0, 6)) << "an unknown language";
+    EXPECT_EQ("  ", abbrev(0, 3)) << "an unknown language names no other day";
+    EXPECT_EQ("Tu", abbrev(PANEL_LANG_ENGLISH, 2));
+    EXPECT_EQ("SO", abbrev(PANEL_LANG_POLISH, 6));
+
+    // Russian Wednesday: the name is the two capitals, the abbreviation its
+    // own form with a small second letter; the other days share one form.
+    auto cells = [](void (*put)(CPanelLcd&, int, int, int, int), int weekday) {
+        CPanelLcd lcd;
+        put(lcd, PANEL_LANG_RUSSIAN, weekday, 0, 1);
+        return std::pair<int, int>{lcd.Cell(0), lcd.Cell(1)};
+    };
+    const int es = LCD_GLYPH_CYRILLIC_FIRST + 18, er = LCD_GLYPH_CYRILLIC_FIRST + 17;
+    EXPECT_EQ(std::make_pair(es, er), cells(LcdPutWeekdayName, 3));
+    EXPECT_EQ(std::make_pair(es, CharToLcdGlyph('p')), cells(LcdPutWeekdayAbbrev, 3));
+    for (int weekday : {0, 4, 6})
+        EXPECT_EQ(cells(LcdPutWeekdayName, weekday), cells(LcdPutWeekdayAbbrev, weekday)) << weekday;
     };
     for (const auto& r : rows)
         for (int lang = 1; lang <= PANEL_LANGUAGE_COUNT; ++lang)
