@@ -136,15 +136,12 @@ public:
             {PANEL_KEY_DOWN, ArrowsFree, [](CPanelMachine& m) { StepPage(m, -1); }, PANEL_PAGE_STATUS},
             {PANEL_KEY_LEFT, OnScalePage, SwitchUnit, PANEL_PAGE_STATUS},
             {PANEL_KEY_RIGHT, OnScalePage, SwitchUnit, PANEL_PAGE_STATUS},
-            // A password from A000 on guards the menu itself: its page asks
-            // for it first; a lower one refuses the guarded items only.
-            {PANEL_KEY_ESC, FbdMenuGuarded, OpenFbdPasswordGate, PANEL_PAGE_FBD_ITEM},
-            // The password page that guards the menu comes with the menu's
-            // own pages; until then a stored password keeps the menu shut.
             {PANEL_KEY_ESC, EditingHmiField, DropHmiEdit, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, HmiFieldPicked, LetGoHmiField, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, BrowsingHmi, EndHmiBrowsing, PANEL_PAGE_STATUS},
-            {PANEL_KEY_ESC, PasswordStored, nullptr, PANEL_PAGE_SAME},
+            // A password from A000 on guards the menu itself: its page asks
+            // for it first; a lower one refuses the guarded items only.
+            {PANEL_KEY_ESC, FbdMenuGuarded, OpenFbdPasswordGate, PANEL_PAGE_FBD_ITEM},
             {PANEL_KEY_ESC, nullptr, OpenMenu, PANEL_PAGE_MAIN_MENU},
             {PANEL_KEY_OK, EditingHmiField, CommitHmiField, PANEL_PAGE_STATUS},
             {PANEL_KEY_UP, BrowsingHmi, HmiArrow<PANEL_KEY_UP>, PANEL_PAGE_SAME},

@@ -313,6 +313,13 @@ TEST(PanelLabelTest, CardAndNetworkLabelsKeepTheirWidths)
         {MENU_LABEL_PLC_TO_SD, 9, 9},       {MENU_LABEL_SD_TO_PLC, 9, 9},    {MENU_LABEL_OUTPUT_RECORD, 15, 12},
         {MENU_LABEL_FORMAT_CARD, 15, 8},    {MENU_LABEL_NET_CONFIG, 15, 8},  {MENU_LABEL_NET_IO_SET, 15, 11},
         {MENU_LABEL_MODBUS_SET, 15, 10},    {MENU_LABEL_MAIL_DATA, 15, 8},   {MENU_LABEL_NET_IO_STATUS, 15, 0},
+    };
+    for (const auto& r : rows)
+        for (int lang = 1; lang <= PANEL_LANGUAGE_COUNT; ++lang)
+            EXPECT_EQ(lang == PANEL_LANG_CHINESE ? r.chineseCells : r.latinCells, MenuLabelOf(r.label, lang).count)
+                << "label " << r.label << " language " << lang;
+}
+
 // The weekday names by menu language: English four cells (a dot ends the
 // three-letter names; Tuesday and Thursday fill all four), Saturday of the
 // Latin-alphabet menus the English name, an unknown language Saturday
@@ -365,9 +372,4 @@ TEST(PanelLabelTest, WeekdayNamesAndTheSharedSaturday)
     EXPECT_EQ(std::make_pair(es, CharToLcdGlyph('p')), cells(LcdPutWeekdayAbbrev, 3));
     for (int weekday : {0, 4, 6})
         EXPECT_EQ(cells(LcdPutWeekdayName, weekday), cells(LcdPutWeekdayAbbrev, weekday)) << weekday;
-    };
-    for (const auto& r : rows)
-        for (int lang = 1; lang <= PANEL_LANGUAGE_COUNT; ++lang)
-            EXPECT_EQ(lang == PANEL_LANG_CHINESE ? r.chineseCells : r.latinCells, MenuLabelOf(r.label, lang).count)
-                << "label " << r.label << " language " << lang;
 }
