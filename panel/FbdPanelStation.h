@@ -80,7 +80,6 @@ public:
     void LcdShowHmiScreen(CPanelLcd& lcd);
     bool BeginHmiBrowsing() override;
     void HmiFieldPress(CPanelLcd& lcd) override;
-    bool HmiFieldEdit(const CPanelLcd& lcd, PanelEdit& edit) override;
     // The input pin whose wire a setting's constant stored next replaces
     // (0: none); the parameter item sets it before its edit.
     void SetReplacedSourcePin(int pin) { m_nHmiEditPin = pin; }
