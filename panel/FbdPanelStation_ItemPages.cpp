@@ -213,5 +213,10 @@ int FbdPanelStation::OpenParameterBlock(CPanelLcd& lcd, int step)
             shown = int(i);
     const int count = int(blocks.size());
     const int next = step == 0 || shown < 0 ? 0 : (shown + step + count) % count;
-    return OpenBlockPage(lcd, blocks[size_t(next)]->m_strName);
+    // Left keeps the page indicator from one two-page block to the next;
+    // Right, and any block with one page, starts on page 1.
+    const bool keepPage = step < 0 && shown >= 0 && FbdTwoPageBlock(blocks[size_t(shown)]) &&
+                          FbdTwoPageBlock(blocks[size_t(next)]);
+    const int mark = keepPage ? lcd.Cell(LCD_PAGE_CELLS - 1) : LCD_GLYPH_PAGE1;
+    return OpenBlockPage(lcd, blocks[size_t(next)]->m_strName, mark);
 }

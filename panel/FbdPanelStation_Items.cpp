@@ -29,7 +29,7 @@ bool EditingAField(const CPanelState& s)
 
 } // namespace
 
-int FbdPanelStation::OpenBlockPage(CPanelLcd& lcd, const CString& name)
+int FbdPanelStation::OpenBlockPage(CPanelLcd& lcd, const CString& name, int pageMark)
 {
     const CItemBase* e = m_p.m_ItemList.FindByName(name);
     if (!e)
@@ -40,7 +40,7 @@ int FbdPanelStation::OpenBlockPage(CPanelLcd& lcd, const CString& name)
     m_p.m_strPanelElement = name;
     lcd.m_nLcdTopLine = 0;
     lcd.m_bBlockPageAtTop = 1;
-    lcd.Put(LCD_PAGE_CELLS - 1, LCD_GLYPH_PAGE1);
+    lcd.Put(LCD_PAGE_CELLS - 1, pageMark);
     m_p.m_nPanelCursor = 0;
     FbdShowElementPage(m_p, lcd, e, -1, -1, m_pcClock);
     return m_p.m_nPanelCursor;

@@ -36,3 +36,5 @@ void FbdShowRtcSetPage(CFBDProgram& p, CPanelLcd& lcd, PanelClockSource pcClock 
 void FbdShowDaylightSavingPage(CFBDProgram& p, CPanelLcd& lcd);
 // `systemRegisters`: DR201-DR240 of the run, null when there is none.
 void FbdRefreshDataRegisterValues(const CFBDProgram& p, CPanelLcd& lcd, const int* systemRegisters = nullptr);
+// PID, MX and AR: their parameter page has two pages, the indicator in cell 63.
+bool FbdTwoPageBlock(const CItemBase* e);

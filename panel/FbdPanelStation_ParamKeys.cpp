@@ -591,6 +591,8 @@ void DropEdit(CPanelMachine& m)
 
 } // namespace
 
+bool FbdTwoPageBlock(const CItemBase* e) { return TwoPageBlock(e); }
+
 const std::vector<PanelTransition>& FbdParameterFieldRows()
 {
     static const std::vector<PanelTransition> rows = {

@@ -150,6 +150,26 @@ TEST(FbdMenuItemsTest, ParameterItemStepsThroughTheBlocks)
     menu.Keys("ESC");
     EXPECT_EQ(LCD_COLUMNS, menu.Cursor());
 
+    // Between two-page blocks Left keeps the page indicator, Right opens on
+    // page 1; a block of one page between them resets it.
+    FbdItems pages;
+    pages.Add(ELEM_AR, "B1");
+    pages.Add(ELEM_MX, "B2");
+    pages.Add(ELEM_TIMER, "B3");
+    pages.Enter(1);
+    const char* const turns[][3] = {
+        {"RIGHT DOWN DOWN DOWN", "B2", "2"}, {"LEFT", "B1", "2"}, {"RIGHT", "B2", "1"},
+        {"DOWN DOWN DOWN LEFT", "B1", "2"},  {"LEFT", "B3", ""},  {"LEFT", "B2", "1"},
+    };
+    for (const auto& turn : turns) {
+        pages.Keys(turn[0]);
+        EXPECT_EQ(turn[1], std::string(pages.p.m_strPanelElement)) << turn[0];
+        if (*turn[2]) {
+            EXPECT_EQ(turn[2][0], pages.Line(3)[15]) << turn[0] << " on " << turn[1];
+        }
+        EXPECT_EQ(0, pages.Cursor());
+    }
+
     FbdItems empty;
     empty.Enter(1);
     EXPECT_EQ(PANEL_ITEM_PARAMETER - 1, empty.p.m_nPanelMenuItem);
