@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -163,16 +165,16 @@ private:
                 end = text.size();
             Line line;
             line.number = ++number;
-            if (!TokenizeLine(text.substr(start, end - start), line))
+            if (!TokenizeLine(std::string_view(text).substr(start, end - start), line))
                 return FALSE;
             if (!line.tokens.empty())
-                m_lines.push_back(line);
+                m_lines.push_back(std::move(line));
             start = end + 1;
         }
         return TRUE;
     }
 
-    BOOL TokenizeLine(const std::string& s, Line& line)
+    BOOL TokenizeLine(std::string_view s, Line& line)
     {
         size_t i = 0;
         while (i < s.size()) {
@@ -186,23 +188,23 @@ private:
                 t.kind = Token::Text;
                 if (!ReadQuoted(s, i, t.text, line.number))
                     return FALSE;
-                line.tokens.push_back(t);
+                line.tokens.push_back(std::move(t));
             } else {
                 size_t end = s.find_first_of(" \t\r\"#", i);
-                if (end == std::string::npos)
+                if (end == std::string_view::npos)
                     end = s.size();
                 Token t;
-                t.text = s.substr(i, end - i);
+                t.text.assign(s.substr(i, end - i));
                 if (ParseNumber(t.text, t.value))
                     t.kind = Token::Number;
-                line.tokens.push_back(t);
+                line.tokens.push_back(std::move(t));
                 i = end;
             }
         }
         return TRUE;
     }
 
-    BOOL ReadQuoted(const std::string& s, size_t& i, std::string& out, int lineNumber)
+    BOOL ReadQuoted(std::string_view s, size_t& i, std::string& out, int lineNumber)
     {
         for (++i; i < s.size(); ++i) {
             char c = s[i];
@@ -356,7 +358,7 @@ private:
             if (!Count(line, 2) || !Id(line, 0, id) || !Text(line, 1, text)
                 || !Unique(m_script.m_strings, id, line, "string"))
                 return FALSE;
-            m_script.m_strings[id] = text;
+            m_script.m_strings.emplace(id, std::move(text));
         }
         return ok;
     }
@@ -385,7 +387,7 @@ private:
                 return FALSE;
         }
         if (ok)
-            m_script.m_dialogs[dialog.id] = dialog;
+            m_script.m_dialogs.emplace(dialog.id, std::move(dialog));
         return ok;
     }
 
@@ -402,7 +404,7 @@ private:
         DialogItemTemplate item;
         if (!ReadControl(line, item))
             return FALSE;
-        dialog.items.push_back(item);
+        dialog.items.push_back(std::move(item));
         return TRUE;
     }
 
@@ -450,7 +452,7 @@ private:
             return FALSE;
         if (!ReadMenuItems(opening, menu.items))
             return FALSE;
-        m_script.m_menus[menu.id] = menu;
+        m_script.m_menus.emplace(menu.id, std::move(menu));
         return TRUE;
     }
 
@@ -474,7 +476,7 @@ private:
             } else {
                 return Fail(line.number, "item, popup or separator expected");
             }
-            items.push_back(item);
+            items.push_back(std::move(item));
         }
         return ok;
     }
@@ -506,7 +508,7 @@ private:
             table.entries.push_back(entry);
         }
         if (ok)
-            m_script.m_accelerators[table.id] = table;
+            m_script.m_accelerators.emplace(table.id, std::move(table));
         return ok;
     }
 
@@ -544,7 +546,7 @@ private:
                 return FALSE;
         }
         if (ok)
-            m_script.m_toolbars[bar.id] = bar;
+            m_script.m_toolbars.emplace(bar.id, std::move(bar));
         return ok;
     }
 
@@ -581,7 +583,7 @@ private:
             entry.painters.push_back(line.tokens[i].text);
         if (entry.painters.empty())
             return Fail(line.number, "painter name expected");
-        map[entry.id] = entry;
+        map.emplace(entry.id, std::move(entry));
         return TRUE;
     }
 };
