@@ -8,14 +8,17 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string_view>
 #include <utility>
 
 namespace {
 
+// A token's text points into the script, or for a quoted text into the
+// reader's store of unescaped texts; both outlive the reading.
 struct Token {
     enum Kind { Word, Number, Text } kind = Word;
-    std::string text;
+    std::string_view text;
     long value = 0;
 };
 
@@ -83,16 +86,20 @@ const NamedBit kMenuWords[] = {
     {"grayed", ResMenu::Grayed}, {"checked", ResMenu::Checked},
 };
 
-BOOL ParseNumber(const std::string& word, long& value)
+BOOL ParseNumber(std::string_view word, long& value)
 {
-    if (word.empty())
+    // Only something starting like a number can be one: spares the copy
+    // strtol needs for the many words that are names.
+    const unsigned char first = word.empty() ? 0 : (unsigned char)word[0];
+    if (!(std::isdigit(first) || std::isspace(first) || first == '-' || first == '+'))
         return FALSE;
+    const std::string terminated(word);
     char* end = nullptr;
-    value = std::strtol(word.c_str(), &end, 0);
+    value = std::strtol(terminated.c_str(), &end, 0);
     return *end == '\0';
 }
 
-BOOL FindBit(const NamedBit* table, size_t count, const std::string& word, DWORD& bit)
+BOOL FindBit(const NamedBit* table, size_t count, std::string_view word, DWORD& bit)
 {
     for (size_t i = 0; i < count; ++i) {
         if (word == table[i].name) {
@@ -104,7 +111,7 @@ BOOL FindBit(const NamedBit* table, size_t count, const std::string& word, DWORD
 }
 
 // The virtual-key code of a key name: a letter or digit, F1..F24 or a named key.
-BOOL KeyCode(const std::string& name, UINT& key)
+BOOL KeyCode(std::string_view name, UINT& key)
 {
     if (name.size() == 1 && std::isalnum((unsigned char)name[0])) {
         key = UINT(std::toupper((unsigned char)name[0]));
@@ -145,6 +152,7 @@ public:
 private:
     ResourceScript& m_script;
     std::vector<Line> m_lines;
+    std::deque<std::string> m_quoted; // stable addresses for the tokens' views
     size_t m_pos = 0;
 
     BOOL Fail(int line, const std::string& why)
@@ -186,15 +194,17 @@ private:
             } else if (c == '"') {
                 Token t;
                 t.kind = Token::Text;
-                if (!ReadQuoted(s, i, t.text, line.number))
+                std::string& unescaped = m_quoted.emplace_back();
+                if (!ReadQuoted(s, i, unescaped, line.number))
                     return FALSE;
+                t.text = unescaped;
                 line.tokens.push_back(std::move(t));
             } else {
                 size_t end = s.find_first_of(" \t\r\"#", i);
                 if (end == std::string_view::npos)
                     end = s.size();
                 Token t;
-                t.text.assign(s.substr(i, end - i));
+                t.text = s.substr(i, end - i);
                 if (ParseNumber(t.text, t.value))
                     t.kind = Token::Number;
                 line.tokens.push_back(std::move(t));
@@ -241,9 +251,14 @@ private:
             id = UINT(t.value);
             return TRUE;
         }
-        if (t.kind == Token::Word && m_script.LookupSymbol(t.text, id))
-            return TRUE;
-        return Fail(line.number, "unknown id '" + t.text + "'");
+        if (t.kind == Token::Word) {
+            auto it = m_script.m_symbols.find(t.text);
+            if (it != m_script.m_symbols.end()) {
+                id = it->second;
+                return TRUE;
+            }
+        }
+        return Fail(line.number, "unknown id '" + std::string(t.text) + "'");
     }
 
     BOOL Int(const Line& line, size_t index, int& value)
@@ -258,7 +273,7 @@ private:
     {
         if (index >= line.tokens.size() || line.tokens[index].kind != Token::Text)
             return Fail(line.number, "quoted text expected");
-        text = Utf8ToGbk(line.tokens[index].text);
+        text = Utf8ToGbk(std::string(line.tokens[index].text));
         return TRUE;
     }
 
@@ -309,7 +324,7 @@ private:
 
     BOOL ReadTopLevel(const Line& line)
     {
-        const std::string& head = line.tokens[0].text;
+        const std::string_view head = line.tokens[0].text;
         if (line.tokens[0].kind != Token::Word)
             return Fail(line.number, "keyword expected");
         if (head == "define" || head == "symbol")
@@ -330,21 +345,22 @@ private:
             return ReadPicture(line, m_script.m_icons, false, "icon");
         if (head == "cursor")
             return ReadPicture(line, m_script.m_cursors, true, "cursor");
-        return Fail(line.number, "unknown keyword '" + head + "'");
+        return Fail(line.number, "unknown keyword '" + std::string(head) + "'");
     }
 
     BOOL ReadDefine(const Line& line)
     {
         if (!Count(line, 3) || line.tokens[1].kind != Token::Word)
             return Fail(line.number, "define NAME VALUE expected");
-        const std::string& name = line.tokens[1].text;
+        const std::string_view name = line.tokens[1].text;
         UINT value = 0;
         if (!Id(line, 2, value))
             return FALSE;
         auto it = m_script.m_symbols.find(name);
         if (it != m_script.m_symbols.end() && it->second != value)
-            return Fail(line.number, "'" + name + "' defined twice");
-        m_script.m_symbols[name] = value;
+            return Fail(line.number, "'" + std::string(name) + "' defined twice");
+        if (it == m_script.m_symbols.end())
+            m_script.m_symbols.emplace(name, value);
         return TRUE;
     }
 
@@ -369,7 +385,7 @@ private:
             DWORD bit = 0;
             if (!FindBit(kStyleWords, sizeof kStyleWords / sizeof kStyleWords[0],
                          line.tokens[i].text, bit))
-                return Fail(line.number, "unknown style '" + line.tokens[i].text + "'");
+                return Fail(line.number, "unknown style '" + std::string(line.tokens[i].text) + "'");
             style |= bit;
         }
         return TRUE;
@@ -417,7 +433,7 @@ private:
                 kind = &k;
         }
         if (!kind)
-            return Fail(line.number, "unknown control kind '" + line.tokens[0].text + "'");
+            return Fail(line.number, "unknown control kind '" + std::string(line.tokens[0].text) + "'");
         item.kind = kind->kind;
         if (!Id(line, 1, item.id) || !Text(line, 2, item.text) || !Rect(line, 3, item.rect))
             return FALSE;
@@ -439,7 +455,7 @@ private:
         DWORD bit = 0;
         if (!FindBit(kStyleWords, sizeof kStyleWords / sizeof kStyleWords[0],
                      line.tokens[i].text, bit))
-            return Fail(line.number, "unknown style '" + line.tokens[i].text + "'");
+            return Fail(line.number, "unknown style '" + std::string(line.tokens[i].text) + "'");
         item.style |= bit;
         return TRUE;
     }
@@ -487,7 +503,7 @@ private:
             DWORD bit = 0;
             if (!FindBit(kMenuWords, sizeof kMenuWords / sizeof kMenuWords[0],
                          line.tokens[i].text, bit))
-                return Fail(line.number, "unknown menu flag '" + line.tokens[i].text + "'");
+                return Fail(line.number, "unknown menu flag '" + std::string(line.tokens[i].text) + "'");
             flags |= bit;
         }
         return TRUE;
@@ -515,7 +531,7 @@ private:
     // "Ctrl+Shift+F5": modifiers joined to the key by '+'.
     BOOL KeySpec(const Line& line, AccelEntry& entry)
     {
-        std::string keyText = line.tokens[0].text;
+        std::string keyText(line.tokens[0].text);
         size_t plus;
         while ((plus = keyText.find('+')) != std::string::npos && plus + 1 < keyText.size()) {
             std::string modifier = keyText.substr(0, plus);
@@ -580,7 +596,7 @@ private:
             || entry.cellSize.cy > 4096)
             return Fail(line.number, "picture size out of range");
         for (size_t i = firstPainter; i < line.tokens.size(); ++i)
-            entry.painters.push_back(line.tokens[i].text);
+            entry.painters.emplace_back(line.tokens[i].text);
         if (entry.painters.empty())
             return Fail(line.number, "painter name expected");
         map.emplace(entry.id, std::move(entry));
