@@ -5,6 +5,7 @@
 
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -152,6 +153,7 @@ public:
 private:
     ResourceScript& m_script;
     std::vector<Line> m_lines;
+    Line m_scratch;
     std::deque<std::string> m_quoted; // stable addresses for the tokens' views
     size_t m_pos = 0;
 
@@ -167,16 +169,18 @@ private:
     {
         int number = 0;
         size_t start = 0;
+        m_lines.reserve(size_t(std::count(text.begin(), text.end(), '\n')) + 1);
         while (start <= text.size()) {
             size_t end = text.find('\n', start);
             if (end == std::string::npos)
                 end = text.size();
-            Line line;
-            line.number = ++number;
-            if (!TokenizeLine(std::string_view(text).substr(start, end - start), line))
+            // Tokens gather in one reused line; a copy keeps just as many.
+            m_scratch.number = ++number;
+            m_scratch.tokens.clear();
+            if (!TokenizeLine(std::string_view(text).substr(start, end - start), m_scratch))
                 return FALSE;
-            if (!line.tokens.empty())
-                m_lines.push_back(std::move(line));
+            if (!m_scratch.tokens.empty())
+                m_lines.push_back(m_scratch);
             start = end + 1;
         }
         return TRUE;
@@ -200,9 +204,9 @@ private:
                 t.text = unescaped;
                 line.tokens.push_back(std::move(t));
             } else {
-                size_t end = s.find_first_of(" \t\r\"#", i);
-                if (end == std::string_view::npos)
-                    end = s.size();
+                size_t end = i;
+                while (end < s.size() && !EndsWord(s[end]))
+                    ++end;
                 Token t;
                 t.text = s.substr(i, end - i);
                 if (ParseNumber(t.text, t.value))
@@ -212,6 +216,11 @@ private:
             }
         }
         return TRUE;
+    }
+
+    static bool EndsWord(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '"' || c == '#';
     }
 
     BOOL ReadQuoted(std::string_view s, size_t& i, std::string& out, int lineNumber)
@@ -273,7 +282,11 @@ private:
     {
         if (index >= line.tokens.size() || line.tokens[index].kind != Token::Text)
             return Fail(line.number, "quoted text expected");
-        text = Utf8ToGbk(std::string(line.tokens[index].text));
+        const std::string_view utf8 = line.tokens[index].text;
+        // Plain ASCII reads the same in GBK: most texts need no conversion.
+        const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                       [](char c) { return (unsigned char)c < 0x80; });
+        text = ascii ? CString(std::string(utf8)) : Utf8ToGbk(std::string(utf8));
         return TRUE;
     }
 
