@@ -87,8 +87,26 @@ const NamedBit kMenuWords[] = {
     {"grayed", ResMenu::Grayed}, {"checked", ResMenu::Checked},
 };
 
+// A plain decimal without a leading zero (strtol would read one as octal)
+// and short enough not to overflow: the common case, read without a copy.
+bool ParseSmallDecimal(std::string_view word, long& value)
+{
+    if (word.empty() || word.size() > 9 || (word[0] == '0' && word.size() > 1))
+        return false;
+    long n = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    value = n;
+    return true;
+}
+
 BOOL ParseNumber(std::string_view word, long& value)
 {
+    if (ParseSmallDecimal(word, value))
+        return TRUE;
     // Only something starting like a number can be one: spares the copy
     // strtol needs for the many words that are names.
     const unsigned char first = word.empty() ? 0 : (unsigned char)word[0];
