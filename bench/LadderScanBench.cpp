@@ -60,6 +60,9 @@ void BM_LadderScan(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LadderScan)->Unit(benchmark::kMicrosecond);
+// A fixed number of scans, for instruction counts that compare across
+// builds (valgrind --tool=callgrind ... --benchmark_filter=Fixed).
+BENCHMARK(BM_LadderScan)->Name("BM_LadderScanFixed200")->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -201,10 +201,16 @@ void BuildCellReads(const CLadderProgram& p, LadderScanPlan& plan)
         AddCoilRead(CoilCell(p, line), firstCell + contacts, reads);
         ++line;
     }
-    plan.cellReads.clear();
+    plan.cellPlainReads.clear();
+    plan.cellInvertedReads.clear();
     plan.cellConstants.clear();
     for (const LadderCellRead& r : reads)
-        (r.mul ? plan.cellReads : plan.cellConstants).push_back(r);
+        if (r.mul == 0)
+            plan.cellConstants.push_back(r);
+        else if (r.mul == 1)
+            plan.cellPlainReads.push_back(r);
+        else
+            plan.cellInvertedReads.push_back(r);
 }
 
 namespace {
@@ -214,8 +220,10 @@ void WriteSlotCells(CLadderProgram& p)
 {
     int* states = &p.m_CellStateTable[0][0];
     const int* image = p.m_StatusImage;
-    for (const LadderCellRead& r : p.m_ScanPlan.cellReads)
-        states[r.cell] = r.add + r.mul * image[r.slot];
+    for (const LadderCellRead& r : p.m_ScanPlan.cellPlainReads)
+        states[r.cell] = image[r.slot];
+    for (const LadderCellRead& r : p.m_ScanPlan.cellInvertedReads)
+        states[r.cell] = 1 - image[r.slot];
 }
 
 void WriteConstantCells(CLadderProgram& p)

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -220,6 +222,90 @@ int CLadderProgram::EvaluatePresetCell(const BYTE* cell, int digits)
 
 namespace {
 
+// Resolves one block's parameter cells into its run-time record, noting
+// each field it writes and whether any cell named more than a constant:
+// a block of constants is kept in the scan plan's cache.
+class BlockResolver {
+public:
+    BlockResolver(CLadderProgram& p, LadderParamEntry* keep) : p(p), m_keep(keep)
+    {
+        if (keep)
+            keep->bytes = keep->fields = 0;
+    }
+
+    int Param(const BYTE* cell)
+    {
+        const BYTE b0 = cell[0];
+        if (((b0 >> 4) != 0xF && cell[2] == 0xFF) || (b0 >> 4) == 0)
+            return ParamValue(p, cell);
+        m_bConstant = FALSE;
+        return ParamValue(p, cell);
+    }
+    int Preset(const BYTE* cell, int digits)
+    {
+        if (cell[0] >= 0xA0 || (digits != 2 && digits != 3))
+            m_bConstant = FALSE;
+        return PresetValue(p, cell, digits);
+    }
+    // A value that reads more than the record's bytes.
+    void Depends() { m_bConstant = FALSE; }
+
+    template <typename T>
+    void Put(T& field, T value)
+    {
+        static_assert(sizeof(T) == sizeof(std::uint32_t), "kept fields are 32 bits");
+        field = value;
+        if (!m_keep || m_keep->fields >= LadderParamEntry::MAX_FIELDS) {
+            m_bConstant = FALSE;
+            return;
+        }
+        const int k = m_keep->fields++;
+        m_keep->offsets[k] = std::int32_t(reinterpret_cast<char*>(&field) - reinterpret_cast<char*>(&p));
+        std::memcpy(&m_keep->values[k], &value, sizeof value);
+    }
+
+    // Keeps the record's bytes when every cell held a constant.
+    void Keep(const BYTE* record, int bytes)
+    {
+        if (!m_keep || !m_bConstant || bytes < 8 || bytes > LadderParamEntry::MAX_BYTES)
+            return;
+        std::memcpy(m_keep->record, record, size_t(bytes));
+        m_keep->bytes = BYTE(bytes);
+        m_keep->registerType = p.m_nRegisterType;
+    }
+
+    CLadderProgram& p;
+
+private:
+    LadderParamEntry* m_keep;
+    BOOL m_bConstant = TRUE;
+};
+
+// Records are 10 to 30 bytes: eight at a time, the last eight overlapping.
+inline BOOL SameRecord(const BYTE* a, const BYTE* b, int bytes)
+{
+    std::uint64_t x, y, diff = 0;
+    for (int i = 0; i + 8 < bytes; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        diff |= x ^ y;
+    }
+    std::memcpy(&x, a + bytes - 8, 8);
+    std::memcpy(&y, b + bytes - 8, 8);
+    return (diff | (x ^ y)) == 0;
+}
+
+// The kept fields again, when the record and register type are unchanged.
+inline BOOL StoreKept(CLadderProgram& p, const LadderParamEntry& e, const BYTE* record)
+{
+    if (!e.bytes || e.registerType != p.m_nRegisterType || !SameRecord(e.record, record, e.bytes))
+        return FALSE;
+    char* base = reinterpret_cast<char*>(&p);
+    for (int k = 0; k < e.fields; ++k)
+        std::memcpy(base + e.offsets[k], &e.values[k], sizeof e.values[k]);
+    return TRUE;
+}
+
 int SelectedPwmSet(const CLadderProgram& p, const BYTE* r)
 {
     int k = 1;
@@ -229,137 +315,193 @@ int SelectedPwmSet(const CLadderProgram& p, const BYTE* r)
     return k;
 }
 
-void ResolveTimer(CLadderProgram& p, int n, const BYTE* r)
+void ResolveTimer(BlockResolver& b, int n, const BYTE* r)
 {
-    SimTimerState& t = p.m_SimTimers[n];
-    t.preset = Clamp(PresetValue(p, Gather(r, 2, 3, 6).data(), 2), 0, 9999);
+    SimTimerState& t = b.p.m_SimTimers[n];
+    const int preset = Clamp(b.Preset(Gather(r, 2, 3, 6).data(), 2), 0, 9999);
     const int base = r[1] & 0x0F;
-    t.presetUnits = base == 1 ? t.preset / 100.0f : base == 2 ? t.preset / 10.0f : float(t.preset);
+    b.Put(t.preset, preset);
+    b.Put(t.presetUnits, base == 1 ? preset / 100.0f : base == 2 ? preset / 10.0f : float(preset));
 }
 
-void ResolveCounter(CLadderProgram& p, int n, const BYTE* r)
+void ResolveCounter(BlockResolver& b, int n, const BYTE* r)
 {
-    SimCounterState& c = p.m_SimCounters[n];
+    SimCounterState& c = b.p.m_SimCounters[n];
     if (r[1] >= 0x80 && r[1] <= 0x8F) {
-        c.onLevel = PresetValue(p, Gather(r, 2, 3, 6).data(), 3);
-        c.offLevel = PresetValue(p, Gather(r, 4, 5, 7).data(), 3);
-        c.preset = c.gate = PresetValue(p, Gather(r, 8, 9, 7).data(), 2);
+        b.Put(c.onLevel, b.Preset(Gather(r, 2, 3, 6).data(), 3));
+        b.Put(c.offLevel, b.Preset(Gather(r, 4, 5, 7).data(), 3));
+        const int gate = b.Preset(Gather(r, 8, 9, 7).data(), 2);
+        b.Put(c.preset, gate);
+        b.Put(c.gate, gate);
     } else {
-        c.preset = std::max(0, PresetValue(p, Gather(r, 2, 3, 8).data(), 3));
+        b.Put(c.preset, std::max(0, b.Preset(Gather(r, 2, 3, 8).data(), 3)));
     }
 }
 
-void ResolveCompare(CLadderProgram& p, int n, const BYTE* r)
+void ResolveCompare(BlockResolver& b, int n, const BYTE* r)
 {
-    SimCompareState& g = p.m_SimCompares[n];
-    g.c = std::max(0, PresetValue(p, Gather(r, 2, 3, 8).data(), 2));
-    g.a = Clamp(ParamValue(p, GatherPair(r, 6, 4).data()), 0, 9999);
-    g.b = Clamp(ParamValue(p, GatherPair(r, 7, 5).data()), 0, 9999);
+    SimCompareState& g = b.p.m_SimCompares[n];
+    b.Put(g.c, std::max(0, b.Preset(Gather(r, 2, 3, 8).data(), 2)));
+    b.Put(g.a, Clamp(b.Param(GatherPair(r, 6, 4).data()), 0, 9999));
+    b.Put(g.b, Clamp(b.Param(GatherPair(r, 7, 5).data()), 0, 9999));
 }
 
-void ResolvePwm(CLadderProgram& p, int n, const BYTE* r)
+void ResolvePwm(BlockResolver& b, int n, const BYTE* r)
 {
-    SimPwmState& w = p.m_SimPwm[n];
+    SimPwmState& w = b.p.m_SimPwm[n];
     const int mode = RecordMode(r);
-    const int at = mode == 1 || mode == 3 ? 2 + 6 * (SelectedPwmSet(p, r) - 1) : 2;
-    w.period = PresetValue(p, r + at, 3);
-    w.width = PresetValue(p, r + at + 3, 3);
+    b.Depends();
+    const int at = mode == 1 || mode == 3 ? 2 + 6 * (SelectedPwmSet(b.p, r) - 1) : 2;
+    b.Put(w.period, b.Preset(r + at, 3));
+    b.Put(w.width, b.Preset(r + at + 3, 3));
 }
 
-void ResolveArith(CLadderProgram& p, SimArithState& s, const BYTE* r)
+void ResolveArith(BlockResolver& b, SimArithState& s, const BYTE* r)
 {
-    s.a = ParamValue(p, r + 1);
-    s.b = ParamValue(p, r + 4);
-    s.c = ParamValue(p, r + 7);
+    b.Put(s.a, b.Param(r + 1));
+    b.Put(s.b, b.Param(r + 4));
+    b.Put(s.c, b.Param(r + 7));
 }
 
-void ResolvePid(CLadderProgram& p, int n, const BYTE* r)
+void ResolveAddSub(BlockResolver& b, int n, const BYTE* r) { ResolveArith(b, b.p.m_SimAddSub[n], r); }
+void ResolveMulDiv(BlockResolver& b, int n, const BYTE* r) { ResolveArith(b, b.p.m_SimMulDiv[n], r); }
+
+void ResolvePid(BlockResolver& b, int n, const BYTE* r)
 {
-    SimPidState& s = p.m_SimPid[n];
-    s.sv = Clamp(ParamValue(p, r + 2), -32768, 32767);
-    s.pv = Clamp(ParamValue(p, r + 5), -32768, 32767);
-    s.ts = Clamp(ParamValue(p, r + 8), 0, 9999);
-    s.kp = Clamp(ParamValue(p, r + 11), 0, 9999);
-    s.ti = Clamp(ParamValue(p, r + 14), 0, 9999);
-    s.td = Clamp(ParamValue(p, r + 17), 0, 9999);
+    SimPidState& s = b.p.m_SimPid[n];
+    b.Put(s.sv, Clamp(b.Param(r + 2), -32768, 32767));
+    b.Put(s.pv, Clamp(b.Param(r + 5), -32768, 32767));
+    b.Put(s.ts, Clamp(b.Param(r + 8), 0, 9999));
+    b.Put(s.kp, Clamp(b.Param(r + 11), 0, 9999));
+    b.Put(s.ti, Clamp(b.Param(r + 14), 0, 9999));
+    b.Put(s.td, Clamp(b.Param(r + 17), 0, 9999));
 }
 
-void ResolveMux(CLadderProgram& p, int n, const BYTE* r)
+void ResolveMux(BlockResolver& b, int n, const BYTE* r)
 {
-    SimMuxState& s = p.m_SimMux[n];
+    SimMuxState& s = b.p.m_SimMux[n];
     int* values[4] = { &s.value1, &s.value2, &s.value3, &s.value4 };
     for (int k = 0; k < 4; ++k)
-        *values[k] = Clamp(ParamValue(p, r + 2 + 3 * k), -32768, 32767);
+        b.Put(*values[k], Clamp(b.Param(r + 2 + 3 * k), -32768, 32767));
 }
 
-void ResolveRamp(CLadderProgram& p, int n, const BYTE* r)
+void ResolveRamp(BlockResolver& b, int n, const BYTE* r)
 {
-    SimRampState& s = p.m_SimRamp[n];
+    SimRampState& s = b.p.m_SimRamp[n];
     int v[7];
     for (int k = 0; k < 7; ++k)
-        v[k] = ParamValue(p, r + 2 + 3 * k);
+        v[k] = b.Param(r + 2 + 3 * k);
     if (RecordMode(r) == 2) {
-        s.level1 = v[0];
-        s.level2 = v[1];
-        s.level3 = v[2];
-        s.level4 = v[3];
-        s.rate = v[4];
-        s.gain = v[5] / 10.0f;
-        s.offset = 0;
+        b.Put(s.level1, v[0]);
+        b.Put(s.level2, v[1]);
+        b.Put(s.level3, v[2]);
+        b.Put(s.level4, v[3]);
+        b.Put(s.rate, v[4]);
+        b.Put(s.gain, v[5] / 10.0f);
+        b.Put(s.offset, 0);
         return;
     }
-    s.level1 = Clamp(v[0], -10000, 20000);
-    s.level2 = Clamp(v[1], -10000, 20000);
-    s.level3 = Clamp(v[2], -10000, 20000);
-    s.level4 = Clamp(v[3], 0, 20000);
-    s.rate = Clamp(v[4], 1, 10000);
-    s.gain = Clamp(v[5], 0, 1000) / 100.0f;
-    s.offset = Clamp(v[6], -10000, 10000);
+    b.Put(s.level1, Clamp(v[0], -10000, 20000));
+    b.Put(s.level2, Clamp(v[1], -10000, 20000));
+    b.Put(s.level3, Clamp(v[2], -10000, 20000));
+    b.Put(s.level4, Clamp(v[3], 0, 20000));
+    b.Put(s.rate, Clamp(v[4], 1, 10000));
+    b.Put(s.gain, Clamp(v[5], 0, 1000) / 100.0f);
+    b.Put(s.offset, Clamp(v[6], -10000, 10000));
 }
 
-void ResolveMu(CLadderProgram& p, int n, const BYTE* r)
+void ResolveMu(BlockResolver& b, int n, const BYTE* r)
 {
-    SimMuState& s = p.m_SimMu[n];
-    s.p1 = ParamValue(p, r + 2);
-    s.p2 = ParamValue(p, r + 5);
-    s.number = r[8] * 100 + (r[9] >> 4) * 10 + (r[9] & 0x0F);
+    SimMuState& s = b.p.m_SimMu[n];
+    b.Put(s.p1, b.Param(r + 2));
+    b.Put(s.p2, b.Param(r + 5));
+    b.Put(s.number, r[8] * 100 + (r[9] >> 4) * 10 + (r[9] & 0x0F));
 }
 
-void ResolveFilter(CLadderProgram& p, int n, const BYTE* r)
+void ResolveFilter(BlockResolver& b, int n, const BYTE* r)
 {
-    SimFilterState& s = p.m_SimFilters[n];
-    s.input = PresetValue(p, r + 2, 2);
+    SimFilterState& s = b.p.m_SimFilters[n];
+    b.Put(s.input, b.Preset(r + 2, 2));
     if (RecordMode(r) == 2)
-        s.period = PresetValue(p, r + 5, 2);
+        b.Put(s.period, b.Preset(r + 5, 2));
+}
+
+void ResolveRegister(BlockResolver& b, int n, const BYTE* r)
+{
+    b.Put(b.p.m_SimRegisters[n].preset, RegisterLimit(b.p, b.Param(r + 1)));
+}
+
+void ResolveLog(BlockResolver& b, int n, const BYTE* r)
+{
+    b.Put(b.p.m_SimRegisters[SIM_REGISTER_COUNT + n].preset, Clamp(b.Param(r + 2), 0, 32767));
+}
+
+// One row per block kind with parameters: its table, its run-time record
+// count, and the resolver.
+struct ResolveRow {
+    int kind;
+    EBlockTable table;
+    int count;
+    void (*resolve)(BlockResolver&, int, const BYTE*);
+};
+
+const ResolveRow kResolveRows[] = {
+    { OPKIND_T, BLOCK_T, SIM_TIMER_COUNT, ResolveTimer },
+    { OPKIND_C, BLOCK_C, SIM_COUNTER_COUNT, ResolveCounter },
+    { OPKIND_G, BLOCK_G, SIM_COMPARE_COUNT, ResolveCompare },
+    { OPKIND_P, BLOCK_P, SIM_PWM_COUNT, ResolvePwm },
+    { OPKIND_AS, BLOCK_AS, SIM_ARITH_COUNT, ResolveAddSub },
+    { OPKIND_MD, BLOCK_MD, SIM_ARITH_COUNT, ResolveMulDiv },
+    { OPKIND_PI, BLOCK_PI, SIM_SMALL_COUNT, ResolvePid },
+    { OPKIND_MX, BLOCK_MX, SIM_SMALL_COUNT, ResolveMux },
+    { OPKIND_AR, BLOCK_AR, SIM_SMALL_COUNT, ResolveRamp },
+    { OPKIND_MU, BLOCK_MU, SIM_SMALL_COUNT, ResolveMu },
+    { OPKIND_F, BLOCK_F, SIM_FILTER_COUNT, ResolveFilter },
+    { OPKIND_DR, BLOCK_DR, SIM_REGISTER_COUNT, ResolveRegister },
+    { OPKIND_LG, BLOCK_LG, SIM_SMALL_COUNT, ResolveLog },
+};
+
+// Each kind's row and the first cache slot of its blocks, by kind.
+struct ResolveIndex {
+    ResolveIndex()
+    {
+        for (const ResolveRow& row : kResolveRows) {
+            rows[row.kind] = &row;
+            firstSlot[row.kind] = slots;
+            slots += row.count;
+        }
+    }
+    const ResolveRow* rows[64] = {};
+    int firstSlot[64] = {};
+    int slots = 0;
+};
+
+const ResolveIndex kResolveIndex;
+
+} // namespace
+
+namespace {
+
+// A block met for the first time, or whose record changed or names more
+// than constants: its cells are decoded. Apart from the kept path, which
+// runs for most blocks of a scan and stays small.
+[[gnu::noinline]] void ResolveCells(CLadderProgram& p, const ResolveRow& row, int index, const BYTE* r,
+                                    LadderParamEntry& kept)
+{
+    BlockResolver b(p, &kept);
+    row.resolve(b, index, r);
+    b.Keep(r, CLadderProgram::BlockRecordBytes(row.table));
 }
 
 } // namespace
 
 void CLadderProgram::ResolveBlockParams(int kind, int index)
 {
-    const int n = index + 1;
-    const BYTE* r = nullptr;
-    switch (kind) {
-    case OPKIND_T: if ((r = BlockRecord(BLOCK_T, n))) ResolveTimer(*this, index, r); break;
-    case OPKIND_C: if ((r = BlockRecord(BLOCK_C, n))) ResolveCounter(*this, index, r); break;
-    case OPKIND_G: if ((r = BlockRecord(BLOCK_G, n))) ResolveCompare(*this, index, r); break;
-    case OPKIND_P: if ((r = BlockRecord(BLOCK_P, n))) ResolvePwm(*this, index, r); break;
-    case OPKIND_AS: if ((r = BlockRecord(BLOCK_AS, n))) ResolveArith(*this, m_SimAddSub[index], r); break;
-    case OPKIND_MD: if ((r = BlockRecord(BLOCK_MD, n))) ResolveArith(*this, m_SimMulDiv[index], r); break;
-    case OPKIND_PI: if ((r = BlockRecord(BLOCK_PI, n))) ResolvePid(*this, index, r); break;
-    case OPKIND_MX: if ((r = BlockRecord(BLOCK_MX, n))) ResolveMux(*this, index, r); break;
-    case OPKIND_AR: if ((r = BlockRecord(BLOCK_AR, n))) ResolveRamp(*this, index, r); break;
-    case OPKIND_MU: if ((r = BlockRecord(BLOCK_MU, n))) ResolveMu(*this, index, r); break;
-    case OPKIND_F: if ((r = BlockRecord(BLOCK_F, n))) ResolveFilter(*this, index, r); break;
-    case OPKIND_DR:
-        if ((r = BlockRecord(BLOCK_DR, n)))
-            m_SimRegisters[index].preset = RegisterLimit(*this, ParamValue(*this, r + 1));
-        break;
-    case OPKIND_LG:
-        if ((r = BlockRecord(BLOCK_LG, n)))
-            m_SimRegisters[SIM_REGISTER_COUNT + index].preset = Clamp(ParamValue(*this, r + 2), 0, 32767);
-        break;
-    default:
-        break;
-    }
+    const ResolveRow* row = kind >= 0 && kind < 64 ? kResolveIndex.rows[kind] : nullptr;
+    const BYTE* r = row && index >= 0 && index < row->count ? BlockRecord(row->table, index + 1) : nullptr;
+    if (!r)
+        return;
+    LadderParamEntry& kept = m_ScanPlan.params.At(kResolveIndex.firstSlot[kind] + index, kResolveIndex.slots);
+    if (!StoreKept(*this, kept, r))
+        ResolveCells(*this, *row, index, r, kept);
 }

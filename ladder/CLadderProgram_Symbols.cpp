@@ -3,6 +3,7 @@
 #include "ladder/CLadderProgram.h"
 
 #include "ladder/CElemNote.h"
+#include "ladder/LadderLines.h"
 #include "ladder/OperandNames.h"
 #include "link/OperandKind.h"
 
@@ -12,12 +13,24 @@ namespace {
 const char kLegendLetters[LADDER_LEGEND_COUNT + 1] = "IZXQYMTCRGHLP";
 const int kLegendLengths[LADDER_LEGEND_COUNT] = {14, 6, 14, 14, 14, 18, 18, 18, 18, 18, 18, 11, 4};
 
+// The legend of each letter, -1 for none: a table, as a recount looks up
+// every cell of a program.
+struct LegendTable {
+    LegendTable()
+    {
+        for (int& i : index)
+            i = -1;
+        for (int i = 0; i < LADDER_LEGEND_COUNT; ++i)
+            index[BYTE(kLegendLetters[i])] = i;
+    }
+    int index[256];
+};
+
+const LegendTable kLegendTable;
+
 int LegendIndex(char letter)
 {
-    for (int i = 0; i < LADDER_LEGEND_COUNT; ++i)
-        if (kLegendLetters[i] == letter)
-            return i;
-    return -1;
+    return kLegendTable.index[BYTE(letter)];
 }
 
 char Upper(char c)
@@ -219,7 +232,7 @@ void CLadderProgram::MarkUsedOperand(int a)
         return;
     const BOOL coil = a % m_nLineWidth == m_nLineWidth - 3;
     const char prefix = coil ? Upper(m_LadderText[a - 1]) : 0;
-    const int n = OperandNumber(m_LadderText[a + 1], m_LadderText[a + 2]);
+    const int n = OperandDigitsValue(m_LadderText + a + 1);
     if (IsUnmarkedCoil(prefix, letter))
         return;
     const int index = LegendIndex(letter);

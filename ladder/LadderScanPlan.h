@@ -4,6 +4,7 @@
 // again whenever its text, attributes, row flags or layout change.
 #pragma once
 
+#include "ladder/LadderParamCache.h"
 #include "platform/Types.h"
 
 #include <vector>
@@ -66,9 +67,11 @@ public:
     };
 
     // Every cell the state pass writes, in line order: the ones that read
-    // a status slot, and the ones that hold a constant (mul 0), which the
+    // a status slot as it is (mul 1) or inverted (add 1, mul -1), each pass
+    // a plain copy, and the ones that hold a constant (mul 0), which the
     // coils of a scan never change.
-    std::vector<LadderCellRead> cellReads;
+    std::vector<LadderCellRead> cellPlainReads;
+    std::vector<LadderCellRead> cellInvertedReads;
     std::vector<LadderCellRead> cellConstants;
     // Lines joined to no other line in any column: their power flows cell
     // by cell along the line alone. The plain ones hold no edge contact
@@ -81,6 +84,8 @@ public:
     // The coils that act, in line order; a bit coil whose number its kind
     // does not have does nothing and has no step.
     std::vector<LadderCoilStep> coils;
+    // The constant blocks' parameters, checked against their records.
+    LadderParamCache params;
 
 private:
     BOOL Matches(const CLadderProgram& p) const;

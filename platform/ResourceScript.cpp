@@ -5,15 +5,21 @@
 
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <string_view>
+#include <utility>
 
 namespace {
 
+// A token's text points into the script, or for a quoted text into the
+// reader's store of unescaped texts; both outlive the reading.
 struct Token {
     enum Kind { Word, Number, Text } kind = Word;
-    std::string text;
+    std::string_view text;
     long value = 0;
 };
 
@@ -81,16 +87,38 @@ const NamedBit kMenuWords[] = {
     {"grayed", ResMenu::Grayed}, {"checked", ResMenu::Checked},
 };
 
-BOOL ParseNumber(const std::string& word, long& value)
+// A plain decimal without a leading zero (strtol would read one as octal)
+// and short enough not to overflow: the common case, read without a copy.
+bool ParseSmallDecimal(std::string_view word, long& value)
 {
-    if (word.empty())
+    if (word.empty() || word.size() > 9 || (word[0] == '0' && word.size() > 1))
+        return false;
+    long n = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    value = n;
+    return true;
+}
+
+BOOL ParseNumber(std::string_view word, long& value)
+{
+    if (ParseSmallDecimal(word, value))
+        return TRUE;
+    // Only something starting like a number can be one: spares the copy
+    // strtol needs for the many words that are names.
+    const unsigned char first = word.empty() ? 0 : (unsigned char)word[0];
+    if (!(std::isdigit(first) || std::isspace(first) || first == '-' || first == '+'))
         return FALSE;
+    const std::string terminated(word);
     char* end = nullptr;
-    value = std::strtol(word.c_str(), &end, 0);
+    value = std::strtol(terminated.c_str(), &end, 0);
     return *end == '\0';
 }
 
-BOOL FindBit(const NamedBit* table, size_t count, const std::string& word, DWORD& bit)
+BOOL FindBit(const NamedBit* table, size_t count, std::string_view word, DWORD& bit)
 {
     for (size_t i = 0; i < count; ++i) {
         if (word == table[i].name) {
@@ -102,7 +130,7 @@ BOOL FindBit(const NamedBit* table, size_t count, const std::string& word, DWORD
 }
 
 // The virtual-key code of a key name: a letter or digit, F1..F24 or a named key.
-BOOL KeyCode(const std::string& name, UINT& key)
+BOOL KeyCode(std::string_view name, UINT& key)
 {
     if (name.size() == 1 && std::isalnum((unsigned char)name[0])) {
         key = UINT(std::toupper((unsigned char)name[0]));
@@ -143,6 +171,8 @@ public:
 private:
     ResourceScript& m_script;
     std::vector<Line> m_lines;
+    Line m_scratch;
+    std::deque<std::string> m_quoted; // stable addresses for the tokens' views
     size_t m_pos = 0;
 
     BOOL Fail(int line, const std::string& why)
@@ -157,22 +187,24 @@ private:
     {
         int number = 0;
         size_t start = 0;
+        m_lines.reserve(size_t(std::count(text.begin(), text.end(), '\n')) + 1);
         while (start <= text.size()) {
             size_t end = text.find('\n', start);
             if (end == std::string::npos)
                 end = text.size();
-            Line line;
-            line.number = ++number;
-            if (!TokenizeLine(text.substr(start, end - start), line))
+            // Tokens gather in one reused line; a copy keeps just as many.
+            m_scratch.number = ++number;
+            m_scratch.tokens.clear();
+            if (!TokenizeLine(std::string_view(text).substr(start, end - start), m_scratch))
                 return FALSE;
-            if (!line.tokens.empty())
-                m_lines.push_back(line);
+            if (!m_scratch.tokens.empty())
+                m_lines.push_back(m_scratch);
             start = end + 1;
         }
         return TRUE;
     }
 
-    BOOL TokenizeLine(const std::string& s, Line& line)
+    BOOL TokenizeLine(std::string_view s, Line& line)
     {
         size_t i = 0;
         while (i < s.size()) {
@@ -184,25 +216,32 @@ private:
             } else if (c == '"') {
                 Token t;
                 t.kind = Token::Text;
-                if (!ReadQuoted(s, i, t.text, line.number))
+                std::string& unescaped = m_quoted.emplace_back();
+                if (!ReadQuoted(s, i, unescaped, line.number))
                     return FALSE;
-                line.tokens.push_back(t);
+                t.text = unescaped;
+                line.tokens.push_back(std::move(t));
             } else {
-                size_t end = s.find_first_of(" \t\r\"#", i);
-                if (end == std::string::npos)
-                    end = s.size();
+                size_t end = i;
+                while (end < s.size() && !EndsWord(s[end]))
+                    ++end;
                 Token t;
                 t.text = s.substr(i, end - i);
                 if (ParseNumber(t.text, t.value))
                     t.kind = Token::Number;
-                line.tokens.push_back(t);
+                line.tokens.push_back(std::move(t));
                 i = end;
             }
         }
         return TRUE;
     }
 
-    BOOL ReadQuoted(const std::string& s, size_t& i, std::string& out, int lineNumber)
+    static bool EndsWord(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '"' || c == '#';
+    }
+
+    BOOL ReadQuoted(std::string_view s, size_t& i, std::string& out, int lineNumber)
     {
         for (++i; i < s.size(); ++i) {
             char c = s[i];
@@ -239,9 +278,14 @@ private:
             id = UINT(t.value);
             return TRUE;
         }
-        if (t.kind == Token::Word && m_script.LookupSymbol(t.text, id))
-            return TRUE;
-        return Fail(line.number, "unknown id '" + t.text + "'");
+        if (t.kind == Token::Word) {
+            auto it = m_script.m_symbols.find(t.text);
+            if (it != m_script.m_symbols.end()) {
+                id = it->second;
+                return TRUE;
+            }
+        }
+        return Fail(line.number, "unknown id '" + std::string(t.text) + "'");
     }
 
     BOOL Int(const Line& line, size_t index, int& value)
@@ -256,7 +300,11 @@ private:
     {
         if (index >= line.tokens.size() || line.tokens[index].kind != Token::Text)
             return Fail(line.number, "quoted text expected");
-        text = Utf8ToGbk(line.tokens[index].text);
+        const std::string_view utf8 = line.tokens[index].text;
+        // Plain ASCII reads the same in GBK: most texts need no conversion.
+        const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                       [](char c) { return (unsigned char)c < 0x80; });
+        text = ascii ? CString(std::string(utf8)) : Utf8ToGbk(std::string(utf8));
         return TRUE;
     }
 
@@ -307,7 +355,7 @@ private:
 
     BOOL ReadTopLevel(const Line& line)
     {
-        const std::string& head = line.tokens[0].text;
+        const std::string_view head = line.tokens[0].text;
         if (line.tokens[0].kind != Token::Word)
             return Fail(line.number, "keyword expected");
         if (head == "define" || head == "symbol")
@@ -328,21 +376,22 @@ private:
             return ReadPicture(line, m_script.m_icons, false, "icon");
         if (head == "cursor")
             return ReadPicture(line, m_script.m_cursors, true, "cursor");
-        return Fail(line.number, "unknown keyword '" + head + "'");
+        return Fail(line.number, "unknown keyword '" + std::string(head) + "'");
     }
 
     BOOL ReadDefine(const Line& line)
     {
         if (!Count(line, 3) || line.tokens[1].kind != Token::Word)
             return Fail(line.number, "define NAME VALUE expected");
-        const std::string& name = line.tokens[1].text;
+        const std::string_view name = line.tokens[1].text;
         UINT value = 0;
         if (!Id(line, 2, value))
             return FALSE;
         auto it = m_script.m_symbols.find(name);
         if (it != m_script.m_symbols.end() && it->second != value)
-            return Fail(line.number, "'" + name + "' defined twice");
-        m_script.m_symbols[name] = value;
+            return Fail(line.number, "'" + std::string(name) + "' defined twice");
+        if (it == m_script.m_symbols.end())
+            m_script.m_symbols.emplace(name, value);
         return TRUE;
     }
 
@@ -356,7 +405,7 @@ private:
             if (!Count(line, 2) || !Id(line, 0, id) || !Text(line, 1, text)
                 || !Unique(m_script.m_strings, id, line, "string"))
                 return FALSE;
-            m_script.m_strings[id] = text;
+            m_script.m_strings.emplace(id, std::move(text));
         }
         return ok;
     }
@@ -367,7 +416,7 @@ private:
             DWORD bit = 0;
             if (!FindBit(kStyleWords, sizeof kStyleWords / sizeof kStyleWords[0],
                          line.tokens[i].text, bit))
-                return Fail(line.number, "unknown style '" + line.tokens[i].text + "'");
+                return Fail(line.number, "unknown style '" + std::string(line.tokens[i].text) + "'");
             style |= bit;
         }
         return TRUE;
@@ -385,7 +434,7 @@ private:
                 return FALSE;
         }
         if (ok)
-            m_script.m_dialogs[dialog.id] = dialog;
+            m_script.m_dialogs.emplace(dialog.id, std::move(dialog));
         return ok;
     }
 
@@ -402,7 +451,7 @@ private:
         DialogItemTemplate item;
         if (!ReadControl(line, item))
             return FALSE;
-        dialog.items.push_back(item);
+        dialog.items.push_back(std::move(item));
         return TRUE;
     }
 
@@ -415,7 +464,7 @@ private:
                 kind = &k;
         }
         if (!kind)
-            return Fail(line.number, "unknown control kind '" + line.tokens[0].text + "'");
+            return Fail(line.number, "unknown control kind '" + std::string(line.tokens[0].text) + "'");
         item.kind = kind->kind;
         if (!Id(line, 1, item.id) || !Text(line, 2, item.text) || !Rect(line, 3, item.rect))
             return FALSE;
@@ -437,7 +486,7 @@ private:
         DWORD bit = 0;
         if (!FindBit(kStyleWords, sizeof kStyleWords / sizeof kStyleWords[0],
                      line.tokens[i].text, bit))
-            return Fail(line.number, "unknown style '" + line.tokens[i].text + "'");
+            return Fail(line.number, "unknown style '" + std::string(line.tokens[i].text) + "'");
         item.style |= bit;
         return TRUE;
     }
@@ -450,7 +499,7 @@ private:
             return FALSE;
         if (!ReadMenuItems(opening, menu.items))
             return FALSE;
-        m_script.m_menus[menu.id] = menu;
+        m_script.m_menus.emplace(menu.id, std::move(menu));
         return TRUE;
     }
 
@@ -474,7 +523,7 @@ private:
             } else {
                 return Fail(line.number, "item, popup or separator expected");
             }
-            items.push_back(item);
+            items.push_back(std::move(item));
         }
         return ok;
     }
@@ -485,7 +534,7 @@ private:
             DWORD bit = 0;
             if (!FindBit(kMenuWords, sizeof kMenuWords / sizeof kMenuWords[0],
                          line.tokens[i].text, bit))
-                return Fail(line.number, "unknown menu flag '" + line.tokens[i].text + "'");
+                return Fail(line.number, "unknown menu flag '" + std::string(line.tokens[i].text) + "'");
             flags |= bit;
         }
         return TRUE;
@@ -506,14 +555,14 @@ private:
             table.entries.push_back(entry);
         }
         if (ok)
-            m_script.m_accelerators[table.id] = table;
+            m_script.m_accelerators.emplace(table.id, std::move(table));
         return ok;
     }
 
     // "Ctrl+Shift+F5": modifiers joined to the key by '+'.
     BOOL KeySpec(const Line& line, AccelEntry& entry)
     {
-        std::string keyText = line.tokens[0].text;
+        std::string keyText(line.tokens[0].text);
         size_t plus;
         while ((plus = keyText.find('+')) != std::string::npos && plus + 1 < keyText.size()) {
             std::string modifier = keyText.substr(0, plus);
@@ -544,7 +593,7 @@ private:
                 return FALSE;
         }
         if (ok)
-            m_script.m_toolbars[bar.id] = bar;
+            m_script.m_toolbars.emplace(bar.id, std::move(bar));
         return ok;
     }
 
@@ -578,10 +627,10 @@ private:
             || entry.cellSize.cy > 4096)
             return Fail(line.number, "picture size out of range");
         for (size_t i = firstPainter; i < line.tokens.size(); ++i)
-            entry.painters.push_back(line.tokens[i].text);
+            entry.painters.emplace_back(line.tokens[i].text);
         if (entry.painters.empty())
             return Fail(line.number, "painter name expected");
-        map[entry.id] = entry;
+        map.emplace(entry.id, std::move(entry));
         return TRUE;
     }
 };

@@ -52,7 +52,7 @@ private:
     friend class ResourceScriptReader;
 
     std::string m_error;
-    std::map<std::string, UINT> m_symbols;
+    std::map<std::string, UINT, std::less<>> m_symbols;
     std::map<UINT, CString> m_strings;
     std::map<UINT, DialogTemplate> m_dialogs;
     std::map<UINT, MenuTemplate> m_menus;

@@ -53,19 +53,19 @@ LoadedSet* OwnSet(Manager& m)
 }
 
 // The sets a lookup tries, in order: the current source, then the own set.
+// The own set is read only when the current source lacks the id: with the
+// language library loaded, a start-up never needs it.
 template <class Find>
 auto Lookup(Find find) -> decltype(find(std::declval<LoadedSet&>()))
 {
     Manager& m = TheManager();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
-    LoadedSet* own = OwnSet(m);
-    for (LoadedSet* set : {m.current, own}) {
-        if (!set)
-            continue;
-        if (auto found = find(*set))
+    if (m.current) {
+        if (auto found = find(*m.current))
             return found;
     }
-    return nullptr;
+    LoadedSet* own = OwnSet(m);
+    return own ? find(*own) : nullptr;
 }
 
 BOOL PaintPicture(const PictureEntry& entry, PixelImage& image)

@@ -36,6 +36,26 @@ TEST(ResourceScriptTest, StringsTakeSymbolicIdsEscapesAndBecomeGbk)
     EXPECT_EQ(nullptr, script.FindString(9));
 }
 
+TEST(ResourceScriptTest, NumbersReadInEveryBaseAndWordsWithDigitsStayNames)
+{
+    struct Case { const char* number; UINT id; } cases[] = {
+        {"0", 0}, {"7", 7}, {"123456789", 123456789}, {"1234567890", 1234567890},
+        {"0x1F", 31}, {"010", 8}, {"+5", 5},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("strings\n  ") + c.number + " \"n\"\nend\n";
+        ResourceScript script = Parsed(text.c_str());
+        EXPECT_NE(nullptr, script.FindString(c.id)) << c.number;
+        EXPECT_EQ(1u, script.Strings().size()) << c.number;
+    }
+    for (const char* notAnId : {"-1", "12abc", "08"}) {
+        ResourceScript script;
+        const std::string text = std::string("strings\n  ") + notAnId + " \"n\"\nend\n";
+        EXPECT_FALSE(script.Parse(text));
+        EXPECT_EQ("line 2: unknown id '" + std::string(notAnId) + "'", script.Error());
+    }
+}
+
 TEST(ResourceScriptTest, ByteOrderMarkAndCrLfLinesAreAccepted)
 {
     ResourceScript script = Parsed("\xEF\xBB\xBFstrings\r\n  1 \"a\"\r\nend\r\n");
