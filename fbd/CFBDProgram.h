@@ -430,6 +430,9 @@ public:
     BOOL PanelInsertBlock(const CString& element, int pin, int type, int mode, CString& name);
     // The element of that name goes, with its wires (one undo step).
     BOOL PanelDeleteElement(const CString& name);
+    // The block of that name in another mode, its first input's source kept
+    // (one undo step; a mode the kind lacks is refused).
+    BOOL PanelSetBlockMode(const CString& name, int mode);
     // The name of the element feeding the element's input, "" for none.
     CString PanelPinSource(const CString& element, int pin) const;
     // The input pin numbers of the element, ascending.

@@ -171,3 +171,20 @@ BOOL CFBDProgram::PanelDeleteElement(const CString& name)
     DeleteSelection(selection);
     return TRUE;
 }
+
+// The mode's pins may drop the first input's wire; the source the user gave
+// it is put back, within the same step.
+BOOL CFBDProgram::PanelSetBlockMode(const CString& name, int mode)
+{
+    CItemBase* block = m_ItemList.FindByName(name);
+    if (!block || ParamInt(*block, "mode") == mode)
+        return FALSE;
+    const CString source = PanelPinSource(name, 1);
+    if (!ApplyMode(*block, mode))
+        return FALSE;
+    if (!source.IsEmpty() && PanelPinSource(name, 1) != source)
+        PanelConnect(source, name, 1);
+    PurgeAllHmiReferences();
+    CommitEdit();
+    return TRUE;
+}

@@ -160,6 +160,7 @@ private:
     void EditorInsert(CPanelMachine& m, int type, int mode);
     void EditorOpenPar(CPanelMachine& m);
     void EditorSetSource(const CString& source);
+    bool EditorStepMode(CPanelMachine& m, int direction);
 
     bool ApplyHmiSource(const PanelEdit& edit);
     bool ApplyHmiClock(const PanelEdit& edit);

@@ -19,3 +19,6 @@ int FbdEditorNewBlockCount();
 const FbdEditorNewBlock& FbdEditorNewBlockRow(int row);
 // The row of a kind and mode, -1 for none.
 int FbdEditorNewBlockRowOf(int type, int mode);
+// A block whose mode Up and Down step on its kind cell.
+class CItemBase;
+bool FbdEditorStepsMode(const CItemBase* e);

@@ -106,6 +106,8 @@ std::vector<int> FbdPanelStation::EditorStops() const
         }
     } else {
         stops.push_back(FBD_EDITOR_NAME_CELL);
+        if (FbdEditorStepsMode(m_p.m_ItemList.FindByName(m_p.m_strEditorElement)))
+            stops.push_back(FBD_EDITOR_KIND_CELL);
     }
     for (int line : EditorRowLines())
         stops.push_back(LCD_COLUMNS * line);
@@ -245,6 +247,8 @@ void FbdPanelStation::EditorStep(CPanelMachine& m, int direction)
         EditorShow(m);
         break;
     default: {
+        if (EditorStepMode(m, direction))
+            break;
         const int cell = m_p.m_nPanelCursor;
         if (FbdEditorIsOutput(m_p.m_nEditorElementType) && m_p.m_EditorStack.empty() && cell >= FBD_EDITOR_OUTPUT_CELL
             && cell <= FBD_EDITOR_OUTPUT_CELL + 2)

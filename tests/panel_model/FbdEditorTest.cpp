@@ -328,4 +328,61 @@ TEST_F(FbdEditorTest, OutputAndOperandNumbersStayWithinTheCapacity)
     EXPECT_EQ(inputs.back(), P().PanelPinSource(outputs.back(), 1));
 }
 
+// Up and Down on a placed block's kind cell step its mode round its kind's
+// cycle: one undo step and the modified mark each, the block keeps its name,
+// what it feeds and the source of its first input.
+TEST_F(FbdEditorTest, UpDownOnTheKindCellStepAPlacedBlocksMode)
+{
+    struct Case {
+        int type, mode;
+        const char* key;
+        int expected;
+    };
+    const Case cases[] = {
+        {ELEM_TIMER, 0, "UP", 1},          {ELEM_TIMER, 0, "DOWN", 6},
+        {ELEM_TIMER, 6, "UP", 0},          {ELEM_COUNTER, 5, "UP", 0},
+        {ELEM_COUNTER, 0, "DOWN", 5},      {ELEM_RTC, 2, "UP", 0},
+        {ELEM_RTC, 0, "DOWN", 2},          {ELEM_ANALOG_COMPARE, 4, "UP", 0},
+        {ELEM_ANALOG_COMPARE, 0, "DOWN", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " mode " << c.mode << " " << c.key);
+        Reset();
+        int modified = 0;
+        P().m_onModified = [&] { ++modified; };
+        Keys("ESC OK SEL OK UP UP OK"); // Q01 <- X01
+        const int row = FbdEditorNewBlockRowOf(c.type, c.mode);
+        ASSERT_GE(row, 0);
+        Keys("SEL UP UP OK" + Repeat("UP", row) + " OK");
+        const CString block = P().m_strEditorElement;
+        ASSERT_EQ(c.type, P().m_ItemList.FindByName(block)->m_nType);
+        Keys("LEFT");
+        ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        const int undo = P().m_nUndoPosition, marks = modified;
+        Keys(c.key);
+        const CItemBase* e = P().m_ItemList.FindByName(block);
+        ASSERT_NE(nullptr, e);
+        EXPECT_EQ(c.expected, ParamInt(*e, "mode"));
+        EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+        EXPECT_EQ(marks + 1, modified);
+        EXPECT_EQ(CString("X01"), P().PanelPinSource(block, 1)) << "the first input's source stays";
+        EXPECT_EQ(block, P().PanelPinSource("Q01", 1));
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        ASSERT_TRUE(P().Undo());
+        EXPECT_EQ(c.mode, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
+    }
+}
+
+// Up and Down on the kind cell of a block without a mode cycle (a gate) or
+// on an output walk as before: no edit.
+TEST_F(FbdEditorTest, KindCellIsNoStopOfBlocksWithoutModes)
+{
+    Keys("ESC OK SEL OK UP UP OK SEL UP OK"); // an AND between X01 and Q01
+    const int undo = P().m_nUndoPosition;
+    Keys("LEFT");
+    EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+    Keys("UP DOWN");
+    EXPECT_EQ(undo, P().m_nUndoPosition);
+}
+
 } // namespace
