@@ -79,8 +79,8 @@ protected:
     // what the target page shows there (the same block set in the diagram).
     void SetFieldsAsShown(const CPanelLcd& target)
     {
-        if (P().m_nPanelCursor == 0)
-            Keys("DOWN");
+        const int page = machine->Lcd().Cell(LCD_COLUMNS * 4 - 1);
+        SkipToPage(page);
         const int firstLine = P().m_nPanelCursor / LCD_COLUMNS;
         for (int field = 0; field < 8 && P().m_nPanelCursor != 0; ++field) {
             if (field > 0 && P().m_nPanelCursor / LCD_COLUMNS == firstLine)
@@ -95,9 +95,15 @@ protected:
                     break;
             }
             Keys("OK DOWN");
-            if (P().m_nPanelCursor == 0)
-                Keys("DOWN");
+            SkipToPage(page);
         }
+    }
+    // A two-page block turns its page where Down passes the last value: walk
+    // the other page untouched back to a field of `page`.
+    void SkipToPage(int page)
+    {
+        for (int i = 0; i < 16 && (P().m_nPanelCursor == 0 || machine->Lcd().Cell(LCD_COLUMNS * 4 - 1) != page); ++i)
+            Keys("DOWN");
     }
     std::string Line(int line) const
     {

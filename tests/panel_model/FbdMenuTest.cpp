@@ -495,7 +495,7 @@ TEST(FbdMenuTest, ChineseRunListLeavesTheNetworkStatusLineBlank)
             menu.p.m_nMenuLanguage = language;
             menu.Keys("ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN");
             EXPECT_EQ(144, menu.p.m_nPanelCursor) << hx5;
-            EXPECT_EQ(Padded(language == PANEL_LANG_CHINESE ? ">" : ">NET I/O STATUS"), menu.Line(3))
+            EXPECT_EQ(Padded(language == PANEL_LANG_CHINESE ? ">" : ">NET IO STATUS"), menu.Line(3))
                 << hx5 << " " << language;
         }
     }
