@@ -73,9 +73,14 @@ void CombineRows(QImage& dst, const QImage& src, QRect from, QPoint to, const QR
     const QPoint shift = inside.topLeft() - to;
     const auto And = [](quint64 a, quint64 b) { return a & b; };
     const auto Or = [](quint64 a, quint64 b) { return a | b; };
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(y)) + target.left();
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y + shift.y())) + target.left() + shift.x();
+    // The row addresses are taken once: asking the image for each row
+    // checks its sharing again every time.
+    uchar* outRow = dst.bits() + qsizetype(target.top()) * dst.bytesPerLine();
+    const uchar* inRow = src.constBits() + qsizetype(target.top() + shift.y()) * src.bytesPerLine();
+    for (int y = target.top(); y <= target.bottom();
+         ++y, outRow += dst.bytesPerLine(), inRow += src.bytesPerLine()) {
+        auto* out = reinterpret_cast<QRgb*>(outRow) + target.left();
+        const auto* in = reinterpret_cast<const QRgb*>(inRow) + target.left() + shift.x();
         if (rop == SRCAND)
             CombineRow(out, in, target.width(), And);
         else
