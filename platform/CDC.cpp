@@ -269,14 +269,19 @@ bool CDC::Impl::UsePen()
         painter->setPen(Qt::NoPen);
         return true;
     }
-    QPen qp(ToQColor(pen->m_crColor));
-    bool thin = pen->m_nWidth <= 1;
-    // A scaled page draws a thin pen one logical unit wide, not one dot.
-    qp.setWidth(thin ? (mapMode == MM_ANISOTROPIC ? 1 : 0) : pen->m_nWidth);
-    qp.setStyle(PenStyleOf(pen->m_nStyle));
-    qp.setCapStyle(thin ? Qt::SquareCap : Qt::RoundCap);
-    qp.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
-    painter->setPen(qp);
+    const PenKey key{pen->m_crColor, pen->m_nWidth, pen->m_nStyle, mapMode};
+    if (!keptPenKey || !(*keptPenKey == key)) {
+        QPen qp(ToQColor(pen->m_crColor));
+        bool thin = pen->m_nWidth <= 1;
+        // A scaled page draws a thin pen one logical unit wide, not one dot.
+        qp.setWidth(thin ? (mapMode == MM_ANISOTROPIC ? 1 : 0) : pen->m_nWidth);
+        qp.setStyle(PenStyleOf(pen->m_nStyle));
+        qp.setCapStyle(thin ? Qt::SquareCap : Qt::RoundCap);
+        qp.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
+        keptPen = qp;
+        keptPenKey = key;
+    }
+    painter->setPen(keptPen);
     return true;
 }
 
@@ -286,8 +291,14 @@ bool CDC::Impl::UsePenAndBrush()
         return false;
     if (!brush || brush->m_bNull)
         painter->setBrush(Qt::NoBrush);
-    else
-        painter->setBrush(QBrush(ToQColor(brush->m_crColor), HatchOf(brush->m_nHatch)));
+    else {
+        const std::pair<COLORREF, int> key(brush->m_crColor, brush->m_nHatch);
+        if (keptBrushKey != key) {
+            keptBrush = QBrush(ToQColor(brush->m_crColor), HatchOf(brush->m_nHatch));
+            keptBrushKey = key;
+        }
+        painter->setBrush(keptBrush);
+    }
     return true;
 }
 

@@ -45,19 +45,26 @@ bool CombinesRows(const CDC::Impl& d, const QImage* src, DWORD rop)
            d.painter->transform().type() <= QTransform::TxTranslate;
 }
 
-// One row, two pixels at a time.
+// One row, four pixels at a time where the compiler has vector types, two
+// otherwise.
 template <class Op>
 void CombineRow(QRgb* out, const QRgb* in, int count, Op op)
 {
+#if defined(__GNUC__)
+    using Pixels = quint32 __attribute__((vector_size(16)));
+#else
+    using Pixels = quint64;
+#endif
+    const int step = int(sizeof(Pixels) / sizeof(QRgb));
     int x = 0;
-    for (; x + 2 <= count; x += 2) {
-        quint64 a, b;
+    for (; x + step <= count; x += step) {
+        Pixels a, b;
         std::memcpy(&a, out + x, sizeof a);
         std::memcpy(&b, in + x, sizeof b);
         a = op(a, b);
         std::memcpy(out + x, &a, sizeof a);
     }
-    if (x < count)
+    for (; x < count; ++x)
         out[x] = QRgb(op(out[x], in[x]));
 }
 
@@ -71,11 +78,16 @@ void CombineRows(QImage& dst, const QImage& src, QRect from, QPoint to, const QR
     if (target.isEmpty())
         return;
     const QPoint shift = inside.topLeft() - to;
-    const auto And = [](quint64 a, quint64 b) { return a & b; };
-    const auto Or = [](quint64 a, quint64 b) { return a | b; };
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(y)) + target.left();
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y + shift.y())) + target.left() + shift.x();
+    const auto And = [](auto a, auto b) { return a & b; };
+    const auto Or = [](auto a, auto b) { return a | b; };
+    // The row addresses are taken once: asking the image for each row
+    // checks its sharing again every time.
+    const qsizetype outStride = dst.bytesPerLine(), inStride = src.bytesPerLine();
+    uchar* outRow = dst.bits() + target.top() * outStride;
+    const uchar* inRow = src.constBits() + (target.top() + shift.y()) * inStride;
+    for (int y = target.top(); y <= target.bottom(); ++y, outRow += outStride, inRow += inStride) {
+        auto* out = reinterpret_cast<QRgb*>(outRow) + target.left();
+        const auto* in = reinterpret_cast<const QRgb*>(inRow) + target.left() + shift.x();
         if (rop == SRCAND)
             CombineRow(out, in, target.width(), And);
         else

@@ -14,6 +14,7 @@
 #include <QTransform>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct CBitmap::Impl {
@@ -53,6 +54,23 @@ struct CDC::Impl {
     COLORREF bkColor = 0xFFFFFF;
     int bkMode = OPAQUE;
     QPoint pos;
+    // The last pen and brush handed to the painter with what they were made
+    // from: drawing many shapes with one pen makes it once, and the painter
+    // sees the very same pen again and has nothing to change.
+    struct PenKey {
+        COLORREF color;
+        int width;
+        int style;
+        int mapMode;
+        bool operator==(const PenKey& o) const
+        {
+            return color == o.color && width == o.width && style == o.style && mapMode == o.mapMode;
+        }
+    };
+    std::optional<PenKey> keptPenKey;
+    QPen keptPen;
+    std::optional<std::pair<COLORREF, int>> keptBrushKey;
+    QBrush keptBrush;
 
     struct Saved {
         CPen* pen;

@@ -114,19 +114,22 @@ TEST_F(DCTest, MaskedBlitsCombinePixelsInsideTheClip)
         for (int x = 0; x < 8; ++x)
             src.SetPixel(x, y, RGB(x * 30, y * 30, (x + y) % 2 ? 255 : 15));
     const COLORREF ground = RGB(200, 120, 60);
+    // Clips of whole groups of four pixels and of a group with a rest.
+    for (const int clipRight : {14, 17})
     for (DWORD rop : {DWORD(SRCAND), DWORD(SRCPAINT)}) {
         SCOPED_TRACE(rop);
+        SCOPED_TRACE(clipRight);
         dc.FillSolidRect(CRect(0, 0, 60, 40), ground);
         dc.SetViewportOrg(3, 2);
         dc.SaveDC();
-        dc.IntersectClipRect(CRect(10, 5, 14, 40));
+        dc.IntersectClipRect(CRect(10, 5, clipRight, 40));
         ASSERT_TRUE(dc.BitBlt(9, 4, 8, 8, &src, 2, 1, rop));
         dc.RestoreDC(-1);
         dc.SetViewportOrg(0, 0);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 24; ++x) {
                 const int sx = x - 3 - 9 + 2, sy = y - 2 - 4 + 1;
-                const bool inside = x - 3 >= 10 && x - 3 < 14 && y - 2 >= 5 && sx < 8 && sy < 8;
+                const bool inside = x - 3 >= 10 && x - 3 < clipRight && y - 2 >= 5 && sx < 8 && sy < 8;
                 const COLORREF s = src.GetPixel(sx, sy);
                 const COLORREF want = !inside ? ground : rop == SRCAND ? (ground & s) : (ground | s);
                 ASSERT_EQ(want, dc.GetPixel(x, y)) << x << "," << y;
