@@ -10,6 +10,7 @@
 #include "link/CModelType.h"
 #include "link/CRelayLink.h"
 #include "link/StationSettingFields.h"
+#include "panel/PanelSettingsCommit.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,18 +20,6 @@ namespace {
 int Digit(const BYTE* reply, int pos) { return reply[pos] - '0'; }
 bool IsDecimal(BYTE c) { return c >= '0' && c <= '9'; }
 int Decimal2(const BYTE* reply, int pos) { return Digit(reply, pos) * 10 + Digit(reply, pos + 1); }
-
-// '0'-'9' and 'A'-'F' (either case) give their value; anything else 0.
-int HexValue(BYTE c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
-}
 
 // One exchange with the station's controller at the link's station number.
 class Exchange {
@@ -54,91 +43,6 @@ private:
     CRelayLink m_link;
     BYTE m_frame[RELAY_BUFFER_SIZE] = {};
 };
-
-// The controller's settings as read back before a system write: the
-// "SR" digits 7-12, the "XR" digits, the "SRM" fields and the 'U' block.
-struct ReadBack {
-    int sr[6] = {};
-    int xr1 = 0;
-    int srm[4] = {};
-    int scanTime = 0;
-    int signedRegisters = 0;
-    int u[3] = {};
-};
-
-bool ReadControllerSettings(Exchange& x, ReadBack& r)
-{
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildIR(f); }, CMD_IR) || !IsDecimal(x.reply[7])
-        || !IsDecimal(x.reply[8]))
-        return false;
-    // The controller answers at the ID it has now, whatever the station holds.
-    x.Link().m_nStationId = Decimal2(x.reply, 7);
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildSR(f); }, CMD_SR))
-        return false;
-    for (int i = 0; i < 6; ++i)
-        r.sr[i] = HexValue(x.reply[7 + i]);
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildXR(f); }, CMD_XR))
-        return false;
-    r.xr1 = Digit(x.reply, 7);
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildSRM(f); }, CMD_SRM))
-        return false;
-    for (int i = 0; i < 4; ++i)
-        r.srm[i] = Digit(x.reply, 8 + i);
-    r.scanTime = Decimal2(x.reply, 12);
-    r.signedRegisters = Digit(x.reply, 14);
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE))
-        return false;
-    for (int i = 0; i < 3; ++i)
-        r.u[i] = Decimal2(x.reply, 8 + 2 * i);
-    return true;
-}
-
-// The one write of a system sub-page line: the line's setting, the rest as
-// read back. FALSE for a line without a write.
-bool WriteSystemLine(Exchange& x, CProgramBase& p, const ReadBack& r, int subPage, int cell)
-{
-    const int* s = r.sr;
-    const int keys = IoAlarmOff(p) % 2 + 2 * (ZSetOn(p) % 2);
-    auto sw = [&](int d3, int d4, int d5, int d6) {
-        return x.Send([&](CRelayLink& l, BYTE* f) { l.BuildSW(f, s[0], 1, d3, d4, d5, d6); }, CMD_SW);
-    };
-    auto swm = [&](int format, int baud, int sign) {
-        return x.Send([&](CRelayLink& l, BYTE* f) { l.BuildSWM(f, format, baud, r.srm[2], r.srm[3], r.scanTime, sign); },
-                      CMD_SWM);
-    };
-    auto xw = [&](int units) {
-        return x.Send([&](CRelayLink& l, BYTE* f) { l.BuildXW(f, units, keys); }, CMD_XW);
-    };
-    if (subPage == 1) {
-        switch (cell) {
-        case 13: case 14:
-            if (!x.Send([&](CRelayLink& l, BYTE* f) { l.BuildIW(f, ModuleId(p)); }, CMD_IW))
-                return false;
-            x.Link().m_nStationId = ModuleId(p);
-            return true;
-        case 30: return sw(s[2], RemoteIoMode(p), s[4], s[5]);
-        case 46: return sw(s[2], s[3], BacklightOn(p), s[5]);
-        case 62: return sw(MRetainOff(p), s[3], s[4], s[5]);
-        default: return false;
-        }
-    }
-    if (subPage == 2) {
-        switch (cell) {
-        case 14: return xw(ExpansionIoCount(p));
-        case 30: case 62: return xw(r.xr1);
-        case 46: return sw(s[2], s[3], s[4], CRetainOn(p));
-        default: return false;
-        }
-    }
-    if (cell == 46)
-        return x.Send([&](CRelayLink& l, BYTE* f) { l.BuildSWExt(f, 'U', r.u[0], r.u[1], r.u[2], StateMemoryCode(p), 0, 0); },
-                      CMD_SW_EXT);
-    // Both digits of line 0 go out from either of their cells; the sign
-    // setting from its own line.
-    if (cell == 13 || cell == 14)
-        return swm(Rs485FormatIndex(p), Rs485BaudIndex(p), r.signedRegisters);
-    return swm(r.srm[0], r.srm[1], SignedDataRegisters(p));
-}
 
 } // namespace
 
@@ -220,9 +124,8 @@ void FbdPanelStation::ReadSystem()
 
 bool FbdPanelStation::WriteSystem(int subPage, int cell)
 {
-    Exchange x(m_p);
-    ReadBack r;
-    return ReadControllerSettings(x, r) && WriteSystemLine(x, m_p, r, subPage, cell);
+    const int result = SendSystemSettingLine(m_p, FBD_SETTINGS_COMMIT, subPage, cell, ModuleId(m_p));
+    return result == SETTINGS_SENT || result == SETTINGS_NOTHING_SENT;
 }
 
 FbdAnalogChannel FbdPanelStation::Analog(int channel) const
