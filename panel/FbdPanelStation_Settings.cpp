@@ -9,40 +9,15 @@
 #include "fbd/FbdAnalogRequest.h"
 #include "link/CModelType.h"
 #include "link/CRelayLink.h"
+#include "link/StationExchange.h"
 #include "link/StationSettingFields.h"
 #include "panel/PanelSettingsCommit.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
 int Digit(const BYTE* reply, int pos) { return reply[pos] - '0'; }
 bool IsDecimal(BYTE c) { return c >= '0' && c <= '9'; }
 int Decimal2(const BYTE* reply, int pos) { return Digit(reply, pos) * 10 + Digit(reply, pos + 1); }
-
-// One exchange with the station's controller at the link's station number.
-class Exchange {
-public:
-    explicit Exchange(CProgramBase& p) : m_p(p), m_link(p.BoundLink()) {}
-
-    template <class Build>
-    bool Send(Build build, int command)
-    {
-        std::fill(std::begin(m_frame), std::end(m_frame), BYTE(0));
-        std::fill(std::begin(reply), std::end(reply), BYTE(0));
-        build(m_link, m_frame);
-        return m_link.SendCommand(m_p, m_frame, command, reply) != EXCHANGE_FAILED;
-    }
-    CRelayLink& Link() { return m_link; }
-
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-
-private:
-    CProgramBase& m_p;
-    CRelayLink m_link;
-    BYTE m_frame[RELAY_BUFFER_SIZE] = {};
-};
 
 } // namespace
 
@@ -91,19 +66,16 @@ void FbdPanelStation::SetSystem(const FbdSystemSettings& s)
 void FbdPanelStation::ReadSystem()
 {
     CFBDProgram& p = m_p;
-    Exchange x(p);
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildIR(f); }, CMD_IR) && IsDecimal(x.reply[7])
-        && IsDecimal(x.reply[8])) {
-        ModuleId(p) = Decimal2(x.reply, 7);
-        x.Link().m_nStationId = ModuleId(p);
-    }
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildSR(f); }, CMD_SR)) {
+    CStationExchange x(p);
+    if (x.Send(&CRelayLink::BuildIR, CMD_IR) && IsDecimal(x.reply[7]) && IsDecimal(x.reply[8]))
+        x.SetStation(Decimal2(x.reply, 7));
+    if (x.Send(&CRelayLink::BuildSR, CMD_SR)) {
         MRetainOff(p) = Digit(x.reply, 9);
         RemoteIoMode(p) = Digit(x.reply, 10);
         BacklightOn(p) = Digit(x.reply, 11);
         CRetainOn(p) = Digit(x.reply, 12);
     }
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildSRM(f); }, CMD_SRM)) {
+    if (x.Send(&CRelayLink::BuildSRM, CMD_SRM)) {
         Rs485FormatIndex(p) = Digit(x.reply, 8);
         Rs485BaudIndex(p) = Digit(x.reply, 9);
         WatchdogMode(p) = Digit(x.reply, 10);
@@ -111,14 +83,14 @@ void FbdPanelStation::ReadSystem()
         ScanTimeMs(p) = Decimal2(x.reply, 12);
         SignedDataRegisters(p) = Digit(x.reply, 14);
     }
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildXR(f); }, CMD_XR)) {
+    if (x.Send(&CRelayLink::BuildXR, CMD_XR)) {
         ExpansionIoCount(p) = Digit(x.reply, 7);
         p.m_bExpansionCountKnown = TRUE;
         IoAlarmOff(p) = Digit(x.reply, 8) % 2;
         ZSetOn(p) = Digit(x.reply, 8) / 2;
     }
     // The state memory is the fourth field of the 'U' block.
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE))
+    if (x.SendBuilt([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE))
         StateMemoryCode(p) = Decimal2(x.reply, 14);
 }
 
@@ -150,9 +122,9 @@ void FbdPanelStation::SetAnalog(int channel, const FbdAnalogChannel& c)
 
 void FbdPanelStation::ReadAnalog()
 {
-    Exchange x(m_p);
+    CStationExchange x(m_p);
     for (int c = 1; c <= FBD_ANALOG_CHANNELS; ++c) {
-        if (!x.Send([c](CRelayLink& l, BYTE* f) { l.BuildAR(f, c); }, CMD_AR))
+        if (!x.SendBuilt([c](CRelayLink& l, BYTE* f) { l.BuildAR(f, c); }, CMD_AR))
             continue;
         const BYTE* r = x.reply;
         const int magnitude = 10 * Digit(r, 11) + Digit(r, 12);
