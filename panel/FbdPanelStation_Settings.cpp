@@ -9,136 +9,15 @@
 #include "fbd/FbdAnalogRequest.h"
 #include "link/CModelType.h"
 #include "link/CRelayLink.h"
+#include "link/StationExchange.h"
 #include "link/StationSettingFields.h"
-
-#include <algorithm>
-#include <iterator>
+#include "panel/PanelSettingsCommit.h"
 
 namespace {
 
 int Digit(const BYTE* reply, int pos) { return reply[pos] - '0'; }
 bool IsDecimal(BYTE c) { return c >= '0' && c <= '9'; }
 int Decimal2(const BYTE* reply, int pos) { return Digit(reply, pos) * 10 + Digit(reply, pos + 1); }
-
-// '0'-'9' and 'A'-'F' (either case) give their value; anything else 0.
-int HexValue(BYTE c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
-}
-
-// One exchange with the station's controller at the link's station number.
-class Exchange {
-public:
-    explicit Exchange(CProgramBase& p) : m_p(p), m_link(p.BoundLink()) {}
-
-    template <class Build>
-    bool Send(Build build, int command)
-    {
-        std::fill(std::begin(m_frame), std::end(m_frame), BYTE(0));
-        std::fill(std::begin(reply), std::end(reply), BYTE(0));
-        build(m_link, m_frame);
-        return m_link.SendCommand(m_p, m_frame, command, reply) != EXCHANGE_FAILED;
-    }
-    CRelayLink& Link() { return m_link; }
-
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-
-private:
-    CProgramBase& m_p;
-    CRelayLink m_link;
-    BYTE m_frame[RELAY_BUFFER_SIZE] = {};
-};
-
-// The controller's settings as read back before a system write: the
-// "SR" digits 7-12, the "XR" digits, the "SRM" fields and the 'U' block.
-struct ReadBack {
-    int sr[6] = {};
-    int xr1 = 0;
-    int srm[4] = {};
-    int scanTime = 0;
-    int signedRegisters = 0;
-    int u[3] = {};
-};
-
-bool ReadControllerSettings(Exchange& x, ReadBack& r)
-{
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildIR(f); }, CMD_IR) || !IsDecimal(x.reply[7])
-        || !IsDecimal(x.reply[8]))
-        return false;
-    // The controller answers at the ID it has now, whatever the station holds.
-    x.Link().m_nStationId = Decimal2(x.reply, 7);
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildSR(f); }, CMD_SR))
-        return false;
-    for (int i = 0; i < 6; ++i)
-        r.sr[i] = HexValue(x.reply[7 + i]);
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildXR(f); }, CMD_XR))
-        return false;
-    r.xr1 = Digit(x.reply, 7);
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildSRM(f); }, CMD_SRM))
-        return false;
-    for (int i = 0; i < 4; ++i)
-        r.srm[i] = Digit(x.reply, 8 + i);
-    r.scanTime = Decimal2(x.reply, 12);
-    r.signedRegisters = Digit(x.reply, 14);
-    if (!x.Send([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE))
-        return false;
-    for (int i = 0; i < 3; ++i)
-        r.u[i] = Decimal2(x.reply, 8 + 2 * i);
-    return true;
-}
-
-// The one write of a system sub-page line: the line's setting, the rest as
-// read back. FALSE for a line without a write.
-bool WriteSystemLine(Exchange& x, CProgramBase& p, const ReadBack& r, int subPage, int cell)
-{
-    const int* s = r.sr;
-    const int keys = IoAlarmOff(p) % 2 + 2 * (ZSetOn(p) % 2);
-    auto sw = [&](int d3, int d4, int d5, int d6) {
-        return x.Send([&](CRelayLink& l, BYTE* f) { l.BuildSW(f, s[0], 1, d3, d4, d5, d6); }, CMD_SW);
-    };
-    auto swm = [&](int format, int baud, int sign) {
-        return x.Send([&](CRelayLink& l, BYTE* f) { l.BuildSWM(f, format, baud, r.srm[2], r.srm[3], r.scanTime, sign); },
-                      CMD_SWM);
-    };
-    auto xw = [&](int units) {
-        return x.Send([&](CRelayLink& l, BYTE* f) { l.BuildXW(f, units, keys); }, CMD_XW);
-    };
-    if (subPage == 1) {
-        switch (cell) {
-        case 13: case 14:
-            if (!x.Send([&](CRelayLink& l, BYTE* f) { l.BuildIW(f, ModuleId(p)); }, CMD_IW))
-                return false;
-            x.Link().m_nStationId = ModuleId(p);
-            return true;
-        case 30: return sw(s[2], RemoteIoMode(p), s[4], s[5]);
-        case 46: return sw(s[2], s[3], BacklightOn(p), s[5]);
-        case 62: return sw(MRetainOff(p), s[3], s[4], s[5]);
-        default: return false;
-        }
-    }
-    if (subPage == 2) {
-        switch (cell) {
-        case 14: return xw(ExpansionIoCount(p));
-        case 30: case 62: return xw(r.xr1);
-        case 46: return sw(s[2], s[3], s[4], CRetainOn(p));
-        default: return false;
-        }
-    }
-    if (cell == 46)
-        return x.Send([&](CRelayLink& l, BYTE* f) { l.BuildSWExt(f, 'U', r.u[0], r.u[1], r.u[2], StateMemoryCode(p), 0, 0); },
-                      CMD_SW_EXT);
-    // Both digits of line 0 go out from either of their cells; the sign
-    // setting from its own line.
-    if (cell == 13 || cell == 14)
-        return swm(Rs485FormatIndex(p), Rs485BaudIndex(p), r.signedRegisters);
-    return swm(r.srm[0], r.srm[1], SignedDataRegisters(p));
-}
 
 } // namespace
 
@@ -187,19 +66,16 @@ void FbdPanelStation::SetSystem(const FbdSystemSettings& s)
 void FbdPanelStation::ReadSystem()
 {
     CFBDProgram& p = m_p;
-    Exchange x(p);
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildIR(f); }, CMD_IR) && IsDecimal(x.reply[7])
-        && IsDecimal(x.reply[8])) {
-        ModuleId(p) = Decimal2(x.reply, 7);
-        x.Link().m_nStationId = ModuleId(p);
-    }
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildSR(f); }, CMD_SR)) {
+    CStationExchange x(p);
+    if (x.Send(&CRelayLink::BuildIR, CMD_IR) && IsDecimal(x.reply[7]) && IsDecimal(x.reply[8]))
+        x.SetStation(Decimal2(x.reply, 7));
+    if (x.Send(&CRelayLink::BuildSR, CMD_SR)) {
         MRetainOff(p) = Digit(x.reply, 9);
         RemoteIoMode(p) = Digit(x.reply, 10);
         BacklightOn(p) = Digit(x.reply, 11);
         CRetainOn(p) = Digit(x.reply, 12);
     }
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildSRM(f); }, CMD_SRM)) {
+    if (x.Send(&CRelayLink::BuildSRM, CMD_SRM)) {
         Rs485FormatIndex(p) = Digit(x.reply, 8);
         Rs485BaudIndex(p) = Digit(x.reply, 9);
         WatchdogMode(p) = Digit(x.reply, 10);
@@ -207,22 +83,21 @@ void FbdPanelStation::ReadSystem()
         ScanTimeMs(p) = Decimal2(x.reply, 12);
         SignedDataRegisters(p) = Digit(x.reply, 14);
     }
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildXR(f); }, CMD_XR)) {
+    if (x.Send(&CRelayLink::BuildXR, CMD_XR)) {
         ExpansionIoCount(p) = Digit(x.reply, 7);
         p.m_bExpansionCountKnown = TRUE;
         IoAlarmOff(p) = Digit(x.reply, 8) % 2;
         ZSetOn(p) = Digit(x.reply, 8) / 2;
     }
     // The state memory is the fourth field of the 'U' block.
-    if (x.Send([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE))
+    if (x.SendBuilt([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE))
         StateMemoryCode(p) = Decimal2(x.reply, 14);
 }
 
 bool FbdPanelStation::WriteSystem(int subPage, int cell)
 {
-    Exchange x(m_p);
-    ReadBack r;
-    return ReadControllerSettings(x, r) && WriteSystemLine(x, m_p, r, subPage, cell);
+    const int result = SendSystemSettingLine(m_p, FBD_SETTINGS_COMMIT, subPage, cell, ModuleId(m_p));
+    return result == SETTINGS_SENT || result == SETTINGS_NOTHING_SENT;
 }
 
 FbdAnalogChannel FbdPanelStation::Analog(int channel) const
@@ -247,9 +122,9 @@ void FbdPanelStation::SetAnalog(int channel, const FbdAnalogChannel& c)
 
 void FbdPanelStation::ReadAnalog()
 {
-    Exchange x(m_p);
+    CStationExchange x(m_p);
     for (int c = 1; c <= FBD_ANALOG_CHANNELS; ++c) {
-        if (!x.Send([c](CRelayLink& l, BYTE* f) { l.BuildAR(f, c); }, CMD_AR))
+        if (!x.SendBuilt([c](CRelayLink& l, BYTE* f) { l.BuildAR(f, c); }, CMD_AR))
             continue;
         const BYTE* r = x.reply;
         const int magnitude = 10 * Digit(r, 11) + Digit(r, 12);

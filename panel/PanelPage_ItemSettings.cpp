@@ -192,7 +192,7 @@ void CommitSettings(CPanelMachine& m)
     if (linked) {
         const int cursor = m.State().m_nPanelCursor;
         const int idToSend = cursor == 13 || cursor == 14 ? moduleId : b.m_nStationId;
-        if (const char* text = ResultMessage(SendSystemSettingLine(b, sub, cursor, idToSend)))
+        if (const char* text = ResultMessage(SendSystemSettingLine(b, LADDER_SETTINGS_COMMIT, sub, cursor, idToSend)))
             m.Effects().message = text;
     }
     DrawSettings(m);

@@ -3,8 +3,10 @@
 
 #include "link/CProgramBase.h"
 #include "link/ReplyDigits.h"
+#include "link/StationSettingFields.h"
 
-#include <cstring>
+#include <algorithm>
+#include <iterator>
 
 bool WriteRelayClock(CProgramBase& station, const RelayClock& clock)
 {
@@ -15,122 +17,204 @@ bool WriteRelayClock(CProgramBase& station, const RelayClock& clock)
 
 namespace {
 
-int Digit(const BYTE* reply, int at) { return reply[at] >= '0' && reply[at] <= '9' ? reply[at] - '0' : -1; }
+enum ReadMask : int { READ_ID = 1, READ_SR = 2, READ_XR = 4, READ_SRM = 8, READ_U = 16, READ_ALL = 31 };
 
-// A read and its reply; FALSE when the exchange failed or a digit the write
-// keeps is no digit.
-struct Read {
-    CProgramBase& station;
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-
-    bool Run(const BYTE* frame, int command) { return station.SendCommand(station, frame, command, reply) != 0; }
-    bool Digits(int first, int last) const
-    {
-        for (int i = first; i <= last; ++i)
-            if (Digit(reply, i) < 0)
-                return false;
-        return true;
-    }
-    int At(int i) const { return Digit(reply, i); }
+// What the controller answered: the "SR" digits 7-12, the "XR" unit count,
+// the "SRM" fields and the 'U' block's first three pairs.
+struct ControllerSettings {
+    int sr[6] = {};
+    int expansion = 0;
+    int srm[4] = {};
+    int scanTime = 0;
+    int signedRegisters = 0;
+    int u[3] = {};
 };
 
-int Sent(CProgramBase& station, const BYTE* frame, int command)
-{
-    BYTE reply[RELAY_BUFFER_SIZE] = {};
-    return station.SendCommand(station, frame, command, reply) ? SETTINGS_SENT : SETTINGS_WRITE_FAILED;
-}
+// One commit's exchanges with the controller and what its reads gave.
+class Commit {
+public:
+    explicit Commit(CProgramBase& s) : station(s), m_link(s.BoundLink()) {}
 
-// "SW" with one of its six digits replaced: 0 language, 1 program kind
-// (ladder 0), 2 M not kept, 3 remote I/O, 4 backlight, 5 counters kept.
-int SendSystemDigit(CProgramBase& station, int field, int value)
-{
-    Read sr{station};
-    BYTE frame[RELAY_BUFFER_SIZE];
-    station.BuildSR(frame);
-    if (!sr.Run(frame, CMD_SR) || !sr.Digits(7, 12))
-        return SETTINGS_READ_FAILED;
-    int d[6] = {sr.At(7), 0, sr.At(9), sr.At(10), sr.At(11), sr.At(12)};
-    d[field] = value;
-    station.BuildSW(frame, d[0], d[1], d[2], d[3], d[4], d[5]);
-    return Sent(station, frame, CMD_SW);
-}
-
-int SendExpansion(CProgramBase& station, bool units)
-{
-    BYTE frame[RELAY_BUFFER_SIZE];
-    const int flags = station.m_nSysSetting15 + 2 * station.m_nSysSetting12;
-    int count = station.m_nSysSetting6;
-    if (!units) {
-        Read xr{station};
-        station.BuildXR(frame);
-        if (!xr.Run(frame, CMD_XR) || !xr.Digits(7, 7))
-            return SETTINGS_READ_FAILED;
-        count = xr.At(7);
+    template <class Build>
+    bool Send(Build build, int command)
+    {
+        std::fill(std::begin(reply), std::end(reply), BYTE(0));
+        BYTE frame[RELAY_BUFFER_SIZE] = {};
+        build(m_link, frame);
+        return m_link.SendCommand(station, frame, command, reply) != EXCHANGE_FAILED;
     }
-    station.BuildXW(frame, count, flags);
-    return Sent(station, frame, CMD_XW);
+    int Sent(bool ok) const { return ok ? SETTINGS_SENT : SETTINGS_WRITE_FAILED; }
+    bool Read(int mask);
+    void Address(int id) { m_link.m_nStationId = id; }
+
+    CProgramBase& station;
+    ControllerSettings c;
+    BYTE reply[RELAY_BUFFER_SIZE] = {};
+
+private:
+    bool ReadId();
+    bool ReadSr();
+    bool ReadXr();
+    bool ReadSrm();
+    bool ReadU();
+
+    CRelayLink m_link;
+};
+
+int Decimal(const BYTE* r, int at) { return r[at] >= '0' && r[at] <= '9' ? r[at] - '0' : -1; }
+
+bool AllDecimal(const BYTE* r, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        if (Decimal(r, i) < 0)
+            return false;
+    return true;
+}
+
+int Pair(const BYTE* r, int at) { return 10 * Decimal(r, at) + Decimal(r, at + 1); }
+
+// The controller answers at the ID it has now, whatever the station holds.
+bool Commit::ReadId()
+{
+    if (!Send([](CRelayLink& l, BYTE* f) { l.BuildIR(f); }, CMD_IR) || !AllDecimal(reply, 7, 8))
+        return false;
+    Address(Pair(reply, 7));
+    return true;
+}
+
+// The language digit may be a hex one (the languages past nine).
+bool Commit::ReadSr()
+{
+    if (!Send([](CRelayLink& l, BYTE* f) { l.BuildSR(f); }, CMD_SR) || UpperHexDigitValue(char(reply[7])) < 0
+        || !AllDecimal(reply, 8, 12))
+        return false;
+    c.sr[0] = UpperHexDigitValue(char(reply[7]));
+    for (int i = 1; i < 6; ++i)
+        c.sr[i] = Decimal(reply, 7 + i);
+    return true;
+}
+
+bool Commit::ReadXr()
+{
+    if (!Send([](CRelayLink& l, BYTE* f) { l.BuildXR(f); }, CMD_XR) || !AllDecimal(reply, 7, 7))
+        return false;
+    c.expansion = Decimal(reply, 7);
+    return true;
+}
+
+bool Commit::ReadSrm()
+{
+    if (!Send([](CRelayLink& l, BYTE* f) { l.BuildSRM(f); }, CMD_SRM) || !AllDecimal(reply, 8, 14))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        c.srm[i] = Decimal(reply, 8 + i);
+    c.scanTime = Pair(reply, 12);
+    c.signedRegisters = Decimal(reply, 14);
+    return true;
+}
+
+// Language, character set and edit lock (times 16): decimal pairs, as the
+// 'U' write sends them.
+bool Commit::ReadU()
+{
+    if (!Send([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE)
+        || !AllDecimal(reply, 8, 13))
+        return false;
+    for (int i = 0; i < 3; ++i)
+        c.u[i] = Pair(reply, 8 + 2 * i);
+    return true;
+}
+
+bool Commit::Read(int mask)
+{
+    return (!(mask & READ_ID) || ReadId()) && (!(mask & READ_SR) || ReadSr()) && (!(mask & READ_XR) || ReadXr())
+        && (!(mask & READ_SRM) || ReadSrm()) && (!(mask & READ_U) || ReadU());
+}
+
+// "SW" with one of its six digits replaced: 0 language, 1 program kind,
+// 2 M not kept, 3 remote I/O, 4 backlight, 5 counters kept.
+int SendSystemDigit(Commit& x, int programKind, int field, int value)
+{
+    int d[6];
+    std::copy(std::begin(x.c.sr), std::end(x.c.sr), d);
+    d[1] = programKind;
+    d[field] = value;
+    return x.Sent(x.Send([&](CRelayLink& l, BYTE* f) { l.BuildSW(f, d[0], d[1], d[2], d[3], d[4], d[5]); }, CMD_SW));
+}
+
+int SendExpansion(Commit& x, int count)
+{
+    CProgramBase& p = x.station;
+    const int flags = IoAlarmOff(p) % 2 + 2 * (ZSetOn(p) % 2);
+    return x.Sent(x.Send([&](CRelayLink& l, BYTE* f) { l.BuildXW(f, count, flags); }, CMD_XW));
 }
 
 // "SWM": the RS-485 format and rate, or the register sign, with the
 // watchdog, layout and scan time the controller has.
-int SendBlockM(CProgramBase& station, bool port)
+int SendBlockM(Commit& x, bool port)
 {
-    Read srm{station};
-    BYTE frame[RELAY_BUFFER_SIZE];
-    station.BuildSRM(frame);
-    if (!srm.Run(frame, CMD_SRM) || !srm.Digits(8, 14))
-        return SETTINGS_READ_FAILED;
-    const int scan = 10 * srm.At(12) + srm.At(13);
-    if (port)
-        station.BuildSWM(frame, station.m_nSysSetting10, station.m_nSysSetting11, srm.At(10), srm.At(11), scan,
-                         srm.At(14));
-    else
-        station.BuildSWM(frame, srm.At(8), srm.At(9), srm.At(10), srm.At(11), scan, station.m_nRegisterType);
-    return Sent(station, frame, CMD_SWM);
+    CProgramBase& p = x.station;
+    const ControllerSettings& c = x.c;
+    const int format = port ? Rs485FormatIndex(p) : c.srm[0];
+    const int baud = port ? Rs485BaudIndex(p) : c.srm[1];
+    const int sign = port ? c.signedRegisters : SignedDataRegisters(p);
+    return x.Sent(x.Send([&](CRelayLink& l, BYTE* f) { l.BuildSWM(f, format, baud, c.srm[2], c.srm[3], c.scanTime, sign); },
+                         CMD_SWM));
 }
-
-int HexPair(const BYTE* reply, int at) { return 16 * UpperHexDigitValue(char(reply[at])) + UpperHexDigitValue(char(reply[at + 1])); }
 
 // "SW" + 'U': the state memory with the languages the controller has.
-int SendStateMemory(CProgramBase& station)
+int SendStateMemory(Commit& x)
 {
-    Read su{station};
-    BYTE frame[RELAY_BUFFER_SIZE];
-    station.BuildSRValue(frame, 'U');
-    if (!su.Run(frame, CMD_SR_VALUE))
-        return SETTINGS_READ_FAILED;
-    const int u1 = HexPair(su.reply, 8);
-    const int u2 = HexPair(su.reply, 10);
-    const int u3 = UpperHexDigitValue(char(su.reply[12]));
-    station.BuildSWExt(frame, 'U', u1, u2, u3 * 16, station.m_nSysSetting5, 0, 0);
-    return Sent(station, frame, CMD_SW_EXT);
+    const int* u = x.c.u;
+    const int state = StateMemoryCode(x.station);
+    return x.Sent(x.Send([&](CRelayLink& l, BYTE* f) { l.BuildSWExt(f, 'U', u[0], u[1], u[2], state, 0, 0); },
+                         CMD_SW_EXT));
 }
 
-int SendModuleId(CProgramBase& station, int newId)
+int SendModuleId(Commit& x, int newId)
 {
-    BYTE frame[RELAY_BUFFER_SIZE];
-    station.BuildIW(frame, newId);
-    const int result = Sent(station, frame, CMD_IW);
+    const int result = x.Sent(x.Send([&](CRelayLink& l, BYTE* f) { l.BuildIW(f, newId); }, CMD_IW));
     if (result == SETTINGS_SENT)
-        station.m_nStationId = newId;
+        x.station.m_nStationId = newId;
     return result;
 }
 
+// One row per line: the reads its write rests on and the write.
+struct SettingsLine {
+    int subPage;
+    int cell;
+    int reads;
+    int (*send)(Commit& x, int programKind, int newModuleId);
+};
+
+const SettingsLine kLines[] = {
+    {1, 13, 0, [](Commit& x, int, int id) { return SendModuleId(x, id); }},
+    {1, 14, 0, [](Commit& x, int, int id) { return SendModuleId(x, id); }},
+    {1, 30, READ_SR, [](Commit& x, int k, int) { return SendSystemDigit(x, k, 3, RemoteIoMode(x.station)); }},
+    {1, 46, READ_SR, [](Commit& x, int k, int) { return SendSystemDigit(x, k, 4, BacklightOn(x.station)); }},
+    {1, 62, READ_SR, [](Commit& x, int k, int) { return SendSystemDigit(x, k, 2, MRetainOff(x.station)); }},
+    {2, 14, 0, [](Commit& x, int, int) { return SendExpansion(x, ExpansionIoCount(x.station)); }},
+    {2, 30, READ_XR, [](Commit& x, int, int) { return SendExpansion(x, x.c.expansion); }},
+    {2, 46, READ_SR, [](Commit& x, int k, int) { return SendSystemDigit(x, k, 5, CRetainOn(x.station)); }},
+    {2, 62, READ_XR, [](Commit& x, int, int) { return SendExpansion(x, x.c.expansion); }},
+    {3, 13, READ_SRM, [](Commit& x, int, int) { return SendBlockM(x, true); }},
+    {3, 14, READ_SRM, [](Commit& x, int, int) { return SendBlockM(x, true); }},
+    {3, 30, READ_SRM, [](Commit& x, int, int) { return SendBlockM(x, false); }},
+    {3, 46, READ_U, [](Commit& x, int, int) { return SendStateMemory(x); }},
+};
+
 } // namespace
 
-int SendSystemSettingLine(CProgramBase& station, int subPage, int cursor, int newModuleId)
+int SendSystemSettingLine(CProgramBase& station, const SettingsCommitKind& kind, int subPage, int cursor,
+                          int newModuleId)
 {
-    switch (100 * subPage + cursor) {
-    case 113: case 114: return SendModuleId(station, newModuleId);
-    case 130: return SendSystemDigit(station, 3, station.m_nSysSetting2);
-    case 146: return SendSystemDigit(station, 4, station.m_nSysSetting3);
-    case 162: return SendSystemDigit(station, 2, station.m_nSysSetting1);
-    case 214: return SendExpansion(station, true);
-    case 230: case 262: return SendExpansion(station, false);
-    case 246: return SendSystemDigit(station, 5, station.m_nSysSetting4);
-    case 313: case 314: return SendBlockM(station, true);
-    case 330: return SendBlockM(station, false);
-    case 346: return SendStateMemory(station);
-    default: return SETTINGS_NOTHING_SENT;
-    }
+    const SettingsLine* line = std::find_if(std::begin(kLines), std::end(kLines), [&](const SettingsLine& l) {
+        return l.subPage == subPage && l.cell == cursor;
+    });
+    if (line == std::end(kLines))
+        return SETTINGS_NOTHING_SENT;
+    Commit x(station);
+    if (!x.Read(kind.readAllFirst ? READ_ALL : line->reads))
+        return SETTINGS_READ_FAILED;
+    return line->send(x, kind.programKind, newModuleId);
 }

@@ -2,7 +2,8 @@
 // committed on the panel, for both station kinds: the clock, and the one
 // system settings write a settings line needs. A write that carries fields
 // the panel does not edit reads them from the controller first; when that
-// read fails nothing is sent, so no write is ever built from zeros.
+// read fails, or answers with other than digits, nothing is sent, so no
+// write is ever built from zeros.
 #pragma once
 
 #include "link/CRelayLink.h"
@@ -20,7 +21,20 @@ enum SettingsCommitResult : int {
     SETTINGS_READ_FAILED,   // nothing was sent
     SETTINGS_WRITE_FAILED,
 };
+
+// How the station kinds differ in a settings commit.
+struct SettingsCommitKind {
+    int programKind;    // the "SW" frame's program-kind digit
+    // Reads the module ID, "SR", "XR", "SRM" and 'U' before any write and
+    // addresses the ID the controller answered; otherwise only the read
+    // the line's write rests on goes out, to the station's ID.
+    bool readAllFirst;
+};
+inline constexpr SettingsCommitKind LADDER_SETTINGS_COMMIT{0, false};
+inline constexpr SettingsCommitKind FBD_SETTINGS_COMMIT{1, true};
+
 // The write of the settings line under the cursor, its other fields read
 // back first; the station's members hold the committed values. A new
 // module ID is written to the old one, then becomes the station's.
-int SendSystemSettingLine(CProgramBase& station, int subPage, int cursor, int newModuleId);
+int SendSystemSettingLine(CProgramBase& station, const SettingsCommitKind& kind, int subPage, int cursor,
+                          int newModuleId);

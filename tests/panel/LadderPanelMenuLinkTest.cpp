@@ -153,4 +153,25 @@ TEST_F(LadderPanelMenuLinkTest, AnUnansweredCalibrationReadKeepsTheMenu)
     EXPECT_EQ(11, program.m_nPanelCursor);
 }
 
+// The state memory goes out with the 'U' block's other pairs as the
+// controller has them: decimal, so a language past nine stays itself.
+TEST_F(LadderPanelMenuLinkTest, TheStateMemoryLineKeepsTheControllersLanguagePair)
+{
+    CRelayLink link = program.BoundLink();
+    BYTE frame[RELAY_BUFFER_SIZE] = {}, reply[RELAY_BUFFER_SIZE] = {};
+    link.BuildSWExt(frame, 'U', 10, 1, 16, 2, 0, 0);
+    ASSERT_NE(EXCHANGE_FAILED, link.SendCommand(program, frame, CMD_SW_EXT, reply));
+    Keys("ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK");
+    ASSERT_EQ(PANEL_ITEM_SET, program.m_nPanelMenuItem);
+    for (int i = 0; i < 20 && program.m_nSetSubPage != 3; ++i)
+        Keys("DOWN");
+    for (int i = 0; i < 4 && program.m_nPanelCursor != 46; ++i)
+        Keys("DOWN");
+    ASSERT_EQ(3, program.m_nSetSubPage);
+    ASSERT_EQ(46, program.m_nPanelCursor);
+    Keys("SEL UP OK");
+    EXPECT_EQ("SW", controller.LastLetters());
+    EXPECT_EQ("U100116", controller.RequestDataLog().back().substr(0, 7));
+}
+
 } // namespace

@@ -538,3 +538,41 @@ TEST(FbdMenuTest, AHighPasswordIsAskedBeforeTheMenu)
     back.Keys("ESC");
     EXPECT_EQ("    ****        ", back.Line(2)) << "asked again, no digits kept";
 }
+
+// The controller's answers as a write left them: a language past nine is a
+// hex digit in "SR" and a decimal pair in the 'U' block; the commit sends
+// them back as they came.
+TEST_F(FbdMenuLinkedTest, LanguagesPastNineGoBackAsTheControllerHasThem)
+{
+    CRelayLink link = menu.p.BoundLink();
+    BYTE frame[RELAY_BUFFER_SIZE] = {}, reply[RELAY_BUFFER_SIZE] = {};
+    link.BuildSW(frame, 10, 1, 0, 1, 0, 0);
+    ASSERT_NE(EXCHANGE_FAILED, link.SendCommand(menu.p, frame, CMD_SW, reply));
+    link.BuildSWExt(frame, 'U', 10, 1, 16, 2, 0, 0);
+    ASSERT_NE(EXCHANGE_FAILED, link.SendCommand(menu.p, frame, CMD_SW_EXT, reply));
+    menu.Enter(7);
+    size_t before = controller.RequestLog().size();
+    menu.Keys("DOWN SEL UP OK");
+    EXPECT_EQ("SW:A10200", Sent(before).back());
+    for (int i = 0; i < 20 && menu.p.m_nSetSubPage != 3; ++i)
+        menu.Keys("DOWN");
+    for (int i = 0; i < 4 && menu.p.m_nPanelCursor != 46; ++i)
+        menu.Keys("DOWN");
+    ASSERT_EQ(3, menu.p.m_nSetSubPage);
+    ASSERT_EQ(46, menu.p.m_nPanelCursor);
+    before = controller.RequestLog().size();
+    menu.Keys("SEL UP OK");
+    EXPECT_EQ("SW:U100116030000", Sent(before).back());
+}
+
+// A read-back answering other than digits is no read: nothing is written.
+TEST_F(FbdMenuLinkedTest, ARefusedReadBackWritesNothing)
+{
+    controller.SetReplyData("SR", "31X1Y0");
+    menu.Enter(7);
+    const size_t before = controller.RequestLog().size();
+    menu.Keys("DOWN SEL UP OK");
+    for (const std::string& request : Sent(before))
+        EXPECT_NE("SW", request.substr(0, 2)) << request;
+    EXPECT_FALSE(menu.effects.message.IsEmpty());
+}
