@@ -15,7 +15,7 @@
 namespace {
 
 // The FBD station's "CW": the ladder's force index in the FBD range.
-const int kFbdForceCommand = CMD_FBD_BASE + 50;
+const int kFbdForceCommand = CMD_FBD_CW;
 
 // The operands a press forces while monitoring.
 const int kForcedOperands[] = {ELEM_INPUT, ELEM_XINPUT, ELEM_ZINPUT,

@@ -33,35 +33,38 @@ std::vector<AreaRead> AreaReads(const CLadderProgram& p)
 {
     const BOOL wide = !p.IsNarrowModel() && !p.IsSeries3();
     const BOOL pwm = (p.m_nModelCode & MODEL_HAS_PWM) != 0;
-    std::vector<AreaRead> reads = { { 'I', 49, 12, FALSE }, { 'Q', 48, 8, FALSE } };
+    std::vector<AreaRead> reads = { { 'I', CMD_CR_STATES_12, 12, FALSE },
+                                    { 'Q', CMD_CR_STATES_8, 8, FALSE } };
     if (wide) {
         for (char letter : { 'M', 'H', 'T', 'C', 'G', 'R' })
-            reads.push_back({ letter, 124, 15, FALSE });
+            reads.push_back({ letter, CMD_CR_STATES_15, 15, FALSE });
         reads.push_back({ 'N', 0, 15, TRUE });
         if (pwm)
-            reads.push_back({ 'P', 125, 1, FALSE });
+            reads.push_back({ 'P', CMD_CR_STATES_1_WIDE, 1, FALSE });
     } else {
         const int markers = p.IsNarrowModel() ? 63 : 127;
-        const int command = p.IsNarrowModel() ? 126 : 289;
+        const int command = p.IsNarrowModel() ? CMD_CR_STATES_63 : CMD_CR_STATES_127;
         reads.push_back({ 'M', command, markers, FALSE });
         reads.push_back({ 'N', command, markers, FALSE });
         if (!p.IsNarrowModel()) {
-            reads.push_back({ 'J', 294, 63, FALSE });
-            reads.push_back({ 'K', 294, 63, FALSE });
+            reads.push_back({ 'J', CMD_CR_STATES_63_JK, 63, FALSE });
+            reads.push_back({ 'K', CMD_CR_STATES_63_JK, 63, FALSE });
         }
         for (char letter : { 'H', 'T', 'C', 'G' })
-            reads.push_back({ letter, 47, 31, FALSE });
+            reads.push_back({ letter, CMD_CR_STATES_31, 31, FALSE });
         if (p.IsSeries3())
-            reads.push_back({ 'F', 47, 31, FALSE });
-        reads.push_back({ 'R', 47, 31, FALSE });
-        reads.push_back({ 'S', 123, 0, FALSE });
+            reads.push_back({ 'F', CMD_CR_STATES_31, 31, FALSE });
+        reads.push_back({ 'R', CMD_CR_STATES_31, 31, FALSE });
+        reads.push_back({ 'S', CMD_CR_STATES_1, 0, FALSE });
         if (pwm)
-            reads.push_back({ 'P', 46, 1, FALSE });
+            reads.push_back({ 'P', CMD_CR_STATES_2, 1, FALSE });
     }
-    for (char letter : { 'X', 'Z', 'Y' })
-        reads.push_back({ letter, letter == 'Z' ? 71 : 49, letter == 'Z' ? 4 : 12, FALSE });
+    for (char letter : { 'X', 'Z', 'Y' }) {
+        const BOOL z = letter == 'Z';
+        reads.push_back({ letter, z ? CMD_CR_STATES_4 : CMD_CR_STATES_12, z ? 4 : 12, FALSE });
+    }
     if (p.m_nModelCode & MODEL_HAS_IO_LINK)
-        reads.push_back({ 'L', 48, 8, FALSE });
+        reads.push_back({ 'L', CMD_CR_STATES_8, 8, FALSE });
     return reads;
 }
 

@@ -1,8 +1,6 @@
 // Operand kind letters and selector codes; see OperandKind.h.
 #include "link/OperandKind.h"
 
-#include "link/CProgramBase.h"
-
 #include <cstring>
 
 namespace {
@@ -49,11 +47,4 @@ int OperandSelectorCode(int letter, BOOL bSeries3)
     const char* letters = OperandSelectorLetters(bSeries3);
     const char* found = std::strchr(letters, ch);
     return found ? int(found - letters) + 1 : 0;
-}
-
-int OperandTypeFromLetter(int letter)
-{
-    if (!g_pActiveProgram)
-        return 0;
-    return OperandSelectorCode(letter, g_pActiveProgram->IsSeries3());
 }

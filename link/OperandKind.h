@@ -25,7 +25,3 @@ const char* OperandSelectorLetters(BOOL bSeries3);
 // The selector code of a contact letter (its low 8 bits): 1 + its position
 // in the series' letters, 0 ("Low") when it is not one of them.
 int OperandSelectorCode(int letter, BOOL bSeries3);
-
-// The same for the series of the active station (g_pActiveProgram, the
-// program shown in the active view); 0 when there is no station.
-int OperandTypeFromLetter(int letter);

@@ -179,6 +179,52 @@ enum ERelayCommand : int {
     CMD_FBD_HRDR = 271,
     CMD_FBD_HRAT = 272,
     CMD_FBD_HRPI = 273,
+    // The FBD program image: block frames ("DW" + family and kind
+    // characters, the mode forms as on the reads), coil frames ("OW") and
+    // analog output frames ("PW").
+    CMD_FBD_DW_0 = 221,
+    CMD_FBD_DW_0B = 281,
+    CMD_FBD_DW_T = 224,
+    CMD_FBD_DW_T78 = 225,
+    CMD_FBD_DW_C = 226,
+    CMD_FBD_DW_C8 = 227,
+    CMD_FBD_DW_R = 228,
+    CMD_FBD_DW_G = 229,
+    CMD_FBD_DW_F = 299,
+    CMD_FBD_DW_2S = 230,  // the arithmetic blocks, either letter
+    CMD_FBD_DW_2I = 231,
+    CMD_FBD_DW_2X = 232,
+    CMD_FBD_DW_2A = 233,
+    CMD_FBD_DW_2R = 234,
+    CMD_FBD_DW_3U = 279,
+    CMD_FBD_OW = 222,
+    CMD_FBD_OWL = 235,
+    CMD_FBD_OWH = 236,
+    CMD_FBD_OWP_PAIRS = 237,
+    CMD_FBD_OWP = 238,
+    CMD_FBD_OWO = 239,  // the shift and log blocks
+    CMD_FBD_PW = 262,
+    // The FBD settings, clear and force commands.
+    CMD_FBD_SW = 208,
+    CMD_FBD_SWM = 241,
+    CMD_FBD_SWN = 242,
+    CMD_FBD_SW_EXT = 283,
+    CMD_FBD_CL = CMD_FBD_BASE + CMD_CL,
+    CMD_FBD_XW = 217,
+    CMD_FBD_CW = 198,
+    // The ladder monitor's area reads ("CR" + letter + "FF"), by how many
+    // states the reply carries; two pairs differ only in their index.
+    CMD_CR_STATES_1 = 123,
+    CMD_CR_STATES_1_WIDE = 125,
+    CMD_CR_STATES_2 = 46,
+    CMD_CR_STATES_4 = 71,
+    CMD_CR_STATES_8 = 48,
+    CMD_CR_STATES_12 = 49,
+    CMD_CR_STATES_15 = 124,
+    CMD_CR_STATES_31 = 47,
+    CMD_CR_STATES_63 = 126,
+    CMD_CR_STATES_63_JK = 294,
+    CMD_CR_STATES_127 = 289,
 };
 
 extern const int32_t g_cmdSendLength[RELAY_COMMAND_COUNT];

@@ -4,6 +4,7 @@
 // run, and adds the checksum and ETX after them.
 #include "fbd/AllElements.h"
 #include "fbd/image/FbdRecord.h"
+#include "link/RelayCommandTable.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -14,7 +15,7 @@ namespace {
 // rest as preset.
 void GateLayout(CFbdRecord& r, char digit)
 {
-    r.Kind('0', digit, 221);
+    r.Kind('0', digit, CMD_FBD_DW_0);
     r.Blanks(13, 21);
     for (int pin = 1; pin <= 3; ++pin)
         r.Operand(9 + 4 * pin, pin, RULE_G, READ_BLOCK, TAKE_NONBLANK);
@@ -60,7 +61,7 @@ void Year(CFbdRecord& r, int column, CString& text)
 
 // The name and the one source by rule K, which the link and HMI frames
 // share with the coils.
-void CoilLayout(CFbdRecord& r, char letter, int outputs, int command = 222)
+void CoilLayout(CFbdRecord& r, char letter, int outputs, int command = CMD_FBD_OW)
 {
     r.Coil(letter, command);
     r.Outputs(outputs);
@@ -72,7 +73,7 @@ void CoilLayout(CFbdRecord& r, char letter, int outputs, int command = 222)
 // code of the source feeding the output.
 void AnalogOutputLayout(CFbdRecord& r, char letter, int outputs, int& constant)
 {
-    r.AnalogOutput(letter, 262);
+    r.AnalogOutput(letter, CMD_FBD_PW);
     r.Outputs(outputs);
     r.Char(11, '0');
     r.Char(12, '1');
@@ -120,7 +121,7 @@ void SourceSlot(CFbdRecord& r, int flag, int last, const CSourceCodes& codes, in
 
 void ArithmeticLayout(CFbdRecord& r, char letter, CArithmeticFields& f)
 {
-    r.Kind('2', letter, 230);
+    r.Kind('2', letter, CMD_FBD_DW_2S);
     r.Outputs(2);
     NumberedHead(r, f.m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
     ValueSlot(r, 19, 25, 2, f.m_nV1);
@@ -160,7 +161,7 @@ void CPWM::ImageLayout(CFbdRecord& r)
     if (r.Decoding())
         r.Digit(14, m_nMode);
     const BOOL pairs = IsPairMode();
-    r.Coil('P', pairs ? 237 : 238);
+    r.Coil('P', pairs ? CMD_FBD_OWP_PAIRS : CMD_FBD_OWP);
     r.Outputs(0);
     r.Blanks(10, pairs ? 28 : 13);
     r.Operand(10, 1, pairs ? RULE_F : RULE_K, READ_FULL, TAKE_NONBLANK);
@@ -192,7 +193,7 @@ void CPWM::ImageLayout(CFbdRecord& r)
 // direction, count, and the first operand and link word.
 void CLink::ImageLayout(CFbdRecord& r)
 {
-    CoilLayout(r, 'L', 0, 235);
+    CoilLayout(r, 'L', 0, CMD_FBD_OWL);
     r.Digit(14, m_nDirection, 1);
     r.Digit(15, m_nPointCount);
     r.Code(16, m_nOperandKind, "IXQYMN");
@@ -204,7 +205,7 @@ void CLink::ImageLayout(CFbdRecord& r)
 // The source by rule K, the mode, and the screen's 64 characters as stored.
 void CHMI::ImageLayout(CFbdRecord& r)
 {
-    CoilLayout(r, 'H', 0, 236);
+    CoilLayout(r, 'H', 0, CMD_FBD_OWH);
     r.Digit(14, m_nMode, 1);
     CString screen(reinterpret_cast<const char*>(m_chScreen), HMI_CELLS);
     r.Text(15, HMI_CELLS, screen);
@@ -217,7 +218,7 @@ void CHMI::ImageLayout(CFbdRecord& r)
 // constant of six digits or a source.
 void CLG::ImageLayout(CFbdRecord& r)
 {
-    r.Coil('O', 239, "LG");
+    r.Coil('O', CMD_FBD_OWO, "LG");
     r.Outputs(0);
     r.Blanks(10, 17);
     r.Operand(10, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
@@ -230,7 +231,7 @@ void CLG::ImageLayout(CFbdRecord& r)
 // number; a kind outside the list goes out, and comes back, as N.
 void CShift::ImageLayout(CFbdRecord& r)
 {
-    r.Coil('S', 239);
+    r.Coil('S', CMD_FBD_OWO);
     r.Outputs(0);
     r.Blanks(10, 17);
     r.Operand(10, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
@@ -248,7 +249,7 @@ void CMD::ImageLayout(CFbdRecord& r) { ArithmeticLayout(r, 'D', *this); }
 
 void CDR::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('2', 'R', 234);
+    r.Kind('2', 'R', CMD_FBD_DW_2R);
     r.Outputs(2);
     NumberedHead(r, m_nRegister, RULE_F, READ_BLOCK, TAKE_NONBLANK);
     ValueSlot(r, 19, 25, 2, m_nPreset);
@@ -258,7 +259,7 @@ void CDR::ImageLayout(CFbdRecord& r)
 // time, inputs 2 to 7.
 void CPID::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('2', 'I', 231);
+    r.Kind('2', 'I', CMD_FBD_DW_2I);
     r.Outputs(2);
     NumberedHead(r, m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
     r.Digit(19, m_nDecimals);
@@ -271,7 +272,7 @@ void CPID::ImageLayout(CFbdRecord& r)
 // Two select inputs at 20 and 24, the four values on inputs 4 to 7.
 void CMX::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('2', 'X', 232);
+    r.Kind('2', 'X', CMD_FBD_DW_2X);
     r.Outputs(2);
     NumberedHead(r, m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
     r.Digit(19, m_nDecimals);
@@ -289,7 +290,7 @@ void CTimer::ImageLayout(CFbdRecord& r)
     NumberedHead(r, m_nNumber, RULE_T, READ_FULL, TAKE_LETTER);
     ModeCode(r, m_nMode, "123456708");
     // Read first on an upload: the mode decides the rest of the frame.
-    r.Kind('1', 'T', m_nMode == TIMER_MODE_FLASH2 || m_nMode == TIMER_MODE_STOPWATCH ? 225 : 224);
+    r.Kind('1', 'T', m_nMode == TIMER_MODE_FLASH2 || m_nMode == TIMER_MODE_STOPWATCH ? CMD_FBD_DW_T78 : CMD_FBD_DW_T);
     r.Digit(21, m_nBase1, 1);
     r.Outputs(m_nMode == TIMER_MODE_FLASH2 ? 3 : 2);
     if (m_nMode == TIMER_MODE_FLASH2) {
@@ -321,7 +322,7 @@ void CCounter::ImageLayout(CFbdRecord& r)
     ModeCode(r, m_nMode, "1234567809");
     // Read first on an upload: the mode decides the rest of the frame.
     const BOOL fast = m_nMode == 7;
-    r.Kind('1', 'C', fast ? 227 : 226);
+    r.Kind('1', 'C', fast ? CMD_FBD_DW_C8 : CMD_FBD_DW_C);
     r.Outputs(2);
     r.Blanks(21, 24);
     if (fast) {
@@ -361,7 +362,7 @@ void CCounter::ImageLayout(CFbdRecord& r)
 // input, their input 3 being the reference.
 void CAnalogCompare::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('1', 'G', 229);
+    r.Kind('1', 'G', CMD_FBD_DW_G);
     NumberedHead(r, m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
     ModeCode(r, m_nMode, "12345067");
     r.Char(21, '0');
@@ -377,7 +378,7 @@ void CAnalogCompare::ImageLayout(CFbdRecord& r)
 // Mode 1 (filter) writes its sampling, mode 2 (average) its time base.
 void CFilter::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('1', 'F', 299);
+    r.Kind('1', 'F', CMD_FBD_DW_F);
     r.Outputs(2);
     NumberedHead(r, m_nNumber, RULE_P, READ_FULL, TAKE_LETTER);
     r.Char(19, '0');
@@ -393,7 +394,7 @@ void CFilter::ImageLayout(CFbdRecord& r)
 // Four gate inputs and the truth table as four hexadecimal digits.
 void CBL::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('0', 'B', 281);
+    r.Kind('0', 'B', CMD_FBD_DW_0B);
     r.Blanks(13, 21);
     r.Blanks(25, 28);
     for (int pin = 1; pin <= 4; ++pin)
@@ -406,7 +407,7 @@ void CBL::ImageLayout(CFbdRecord& r)
 // it.
 void CMU::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('3', 'U', 279);
+    r.Kind('3', 'U', CMD_FBD_DW_3U);
     r.Hex2(13, m_nBlock);
     r.Blanks(15, 18);
     r.Operand(15, 1, RULE_F, READ_FULL, TAKE_NONBLANK);
@@ -426,7 +427,7 @@ void CMU::ImageLayout(CFbdRecord& r)
 // the same columns); the gain in hundredths in mode 1, tenths in mode 2.
 void CAR::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('2', 'A', 233);
+    r.Kind('2', 'A', CMD_FBD_DW_2A);
     r.Outputs(2);
     NumberedHead(r, m_nNumber, RULE_F, READ_BLOCK, TAKE_NONBLANK);
     r.Digit(19, m_nMode, -1);
@@ -446,7 +447,7 @@ void CAR::ImageLayout(CFbdRecord& r)
 // after the mode carry weekdays, times, dates or the position by mode.
 void CRTC::ImageLayout(CFbdRecord& r)
 {
-    r.Kind('1', 'R', 228);
+    r.Kind('1', 'R', CMD_FBD_DW_R);
     NumberedHead(r, m_nNumber, RULE_T, READ_FULL, TAKE_NONBLANK);
     ModeCode(r, m_nMode, "123405");
     if (m_nMode == 2) {

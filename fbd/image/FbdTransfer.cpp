@@ -16,6 +16,7 @@
 #include "ladder/image/StationImageTail.h"
 #include "ladder/image/UploadSnapshot.h"
 #include "link/CBlockNameTable.h"
+#include "link/RelayCommandTable.h"
 #include "link/RelayFrame.h"
 #include "resource.h"
 
@@ -63,11 +64,16 @@ struct CCoilList {
     BOOL wide;
 };
 const CCoilList kCoilLists[] = {
-    {ELEM_OUTPUT, 223, 223, 12, FALSE}, {ELEM_KOUTPUT, 61, 223, 63, FALSE},
-    {ELEM_YOUTPUT, 258, 258, 12, FALSE}, {ELEM_MARKER, 259, 259, 63, FALSE},
-    {ELEM_NMARKER, 260, 260, 63, FALSE}, {ELEM_HMI, 261, 261, 31, FALSE},
-    {ELEM_LINK, 264, 264, 8, FALSE},     {ELEM_PWM, 266, 266, 2, FALSE},
-    {ELEM_LG, 64, 265, 15, TRUE},        {ELEM_SHIFT, 265, 265, 1, TRUE},
+    {ELEM_OUTPUT, CMD_FBD_ORQ, CMD_FBD_ORQ, 12, FALSE},
+    {ELEM_KOUTPUT, CMD_AR, CMD_FBD_ORQ, 63, FALSE},
+    {ELEM_YOUTPUT, CMD_FBD_ORY, CMD_FBD_ORY, 12, FALSE},
+    {ELEM_MARKER, CMD_FBD_ORM, CMD_FBD_ORM, 63, FALSE},
+    {ELEM_NMARKER, CMD_FBD_ORN, CMD_FBD_ORN, 63, FALSE},
+    {ELEM_HMI, CMD_FBD_ORH, CMD_FBD_ORH, 31, FALSE},
+    {ELEM_LINK, CMD_FBD_ORL, CMD_FBD_ORL, 8, FALSE},
+    {ELEM_PWM, CMD_FBD_ORP, CMD_FBD_ORP, 2, FALSE},
+    {ELEM_LG, CMD_UR, CMD_FBD_ORS, 15, TRUE},
+    {ELEM_SHIFT, CMD_FBD_ORS, CMD_FBD_ORS, 1, TRUE},
 };
 
 // The numbers of a kind the station's model has, within the list's range.

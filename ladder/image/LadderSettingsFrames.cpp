@@ -6,6 +6,7 @@
 #include "ladder/CLadderProgram.h"
 #include "link/LinkSequence.h"
 #include "ladder/image/ImageField.h"
+#include "link/RelayCommandTable.h"
 #include "link/ReplyDigits.h"
 
 #include <algorithm>
@@ -82,7 +83,8 @@ const CSettingsCommands kLadderSettingsCommands = {
     CMD_SW, CMD_SWM, CMD_SWN, CMD_SWR, CMD_SW_EXT, CMD_CL, CMD_XW, FALSE,
     SystemFrameLanguage, ExtendedFrameLanguage};
 const CSettingsCommands kFbdSettingsCommands = {
-    208, 241, 242, CMD_SWR, 283, 152, 217, TRUE, FbdSystemFrameLanguage, FbdExtendedFrameLanguage};
+    CMD_FBD_SW, CMD_FBD_SWM, CMD_FBD_SWN, CMD_SWR, CMD_FBD_SW_EXT, CMD_FBD_CL, CMD_FBD_XW, TRUE,
+    FbdSystemFrameLanguage, FbdExtendedFrameLanguage};
 
 BOOL HasExtendedSettings(const CProgramBase& p)
 {

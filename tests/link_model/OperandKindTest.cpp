@@ -1,5 +1,4 @@
 // Operand kind codes and the selector codes of contact letters by series.
-#include "link/CProgramBase.h"
 #include "link/OperandKind.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +32,6 @@ TEST(OperandKind, EveryListedLetterSelectsTheItemShowingIt)
         for (int i = 0; letters[i]; ++i)
             EXPECT_EQ(i + 1, OperandSelectorCode(letters[i], series3)) << letters[i];
     }
-}
-
-TEST(OperandKind, ActiveStationDecidesTheSeries)
-{
-    EXPECT_EQ(0, OperandTypeFromLetter('T')) << "no station";
-    CProgramBase program;
-    PublishActiveStation(&program);
-    EXPECT_EQ(10, OperandTypeFromLetter('T'));
-    program.m_nSeries = 1;
-    EXPECT_EQ(8, OperandTypeFromLetter('T'));
-    ClearActiveStation();
 }
 
 TEST(OperandKind, LettersOfEachKind)
