@@ -74,6 +74,9 @@ struct PanelEffects {
 struct PanelScreen {
     int cells[LCD_PAGE_CELLS];
     int underline = -1;
+    // The cells' picture glyphs are drawn as pictures (the block editor),
+    // not as the inverted letters some of their codes are elsewhere.
+    bool pictures = false;
 };
 
 class CPanelMachine {

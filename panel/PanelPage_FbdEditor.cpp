@@ -70,6 +70,8 @@ public:
         return rows;
     }
 
+    void Decorate(const CPanelMachine& m, PanelScreen& screen) const override { screen.pictures = InEditor(m); }
+
     int CursorStyle(const CPanelMachine& m) const override
     {
         if (OnPar(m))

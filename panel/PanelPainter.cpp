@@ -4,6 +4,7 @@
 
 #include "link/BuiltinGlyphs.h"
 #include "link/CProgramBase.h"
+#include "panel/PanelPictureGlyphs.h"
 #include "panel/PanelPictures.h"
 #include "panel/PanelStation.h"
 #include "platform/CDC.h"
@@ -72,7 +73,11 @@ void PaintLcd(PixelImage& image, const CProgramBase& p, const PanelView& v)
             ++i;
             continue;
         }
-        PaintLcdGlyph(image, cell.left, cell.top, glyph);
+        const PictureGlyph* picture = screen.pictures ? PictureOfGlyph(glyph) : nullptr;
+        if (picture)
+            PaintGlyphRows(image, cell.left, cell.top, picture->rows);
+        else
+            PaintLcdGlyph(image, cell.left, cell.top, glyph);
     }
     if (screen.underline >= 0 && screen.underline < int(l.m_lcdCellRects.size())) {
         const CRect& cell = l.m_lcdCellRects[screen.underline];

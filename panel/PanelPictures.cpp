@@ -187,6 +187,14 @@ void PaintLcdGlyph(PixelImage& image, int x, int y, int glyph)
         }
 }
 
+void PaintGlyphRows(PixelImage& image, int x, int y, const unsigned char* rows)
+{
+    for (int r = 0; r < GLYPH_ROWS; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (rows[r] & (0x80 >> c))
+                image.SetPixel(x + c, y + r, PANEL_LCD_INK);
+}
+
 void PaintWideGlyph(PixelImage& image, int x, int y, const unsigned char* bytes)
 {
     image.FillRect(CRect(x, y, x + 20, y + 20), PANEL_LCD_BACK);

@@ -33,6 +33,8 @@ void PaintAnalogButton(PixelImage& image, const CRect& rect, bool held);
 // The glyph of an LCD cell code at (x, y), 8 x 18; nothing for codes
 // without a glyph. Inverted codes (ON states) are drawn light on dark.
 void PaintLcdGlyph(PixelImage& image, int x, int y, int glyph);
+// 18 glyph rows (bit 7 leftmost) in ink at (x, y).
+void PaintGlyphRows(PixelImage& image, int x, int y, const unsigned char* rows);
 // A 16 x 16 glyph (32 bytes, two a row, high bit left) in a 20 x 20 cell.
 void PaintWideGlyph(PixelImage& image, int x, int y, const unsigned char* bytes);
 // A glyph shrunk into a 10 x 10 analog read-out cell.
