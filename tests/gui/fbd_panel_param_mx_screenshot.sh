@@ -14,9 +14,6 @@ out=$2
 mkdir -p "$(dirname "$out")"
 source "$(dirname "$0")/x_session.sh"
 shot=$(mktemp --suffix=.png)
-shown() { [ "$(count)" -ge 1 ]; }
-dialog_open() { [ "$(count)" -ge 2 ]; }
-one_window() { [ "$(count)" -eq 1 ]; }
 at() { xdotool mousemove "$1" "$2" click 1; sleep 0.6; }
 typed() { xdotool mousemove "$1" "$2" click --repeat 3 1; xdotool key ctrl+a; xdotool type "$3"; }
 # The faceplate keys of the panel shown beside no tool windows.

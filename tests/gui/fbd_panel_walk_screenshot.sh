@@ -24,9 +24,6 @@ region_shows() {
   [[ $colours == *"($1)"* ]]
 }
 wait_region() { for _ in $(seq 1 20); do region_shows "$1" "$2" && return 0; sleep 0.5; done; echo "never shown: $1 in $2" >&2; return 1; }
-shown() { [ "$(count)" -ge 1 ]; }
-dialog_open() { [ "$(count)" -ge 2 ]; }
-one_window() { [ "$(count)" -eq 1 ]; }
 at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 typed() { xdotool mousemove "$1" "$2" click --repeat 3 1; xdotool key ctrl+a; xdotool type "$3"; }
 step() { shot=${out%.png}-$1.png; import -window root "$shot"; echo "screenshot: $shot"; }

@@ -9,9 +9,6 @@ bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
 source "$(dirname "$0")/x_session.sh"
-shown() { [ "$(count)" -ge 1 ]; }
-dialog_open() { [ "$(count)" -ge 2 ]; }
-one_window() { [ "$(count)" -eq 1 ]; }
 # The diagram's first page on the 1280 x 800 screen holds a colour (r,g,b).
 diagram_shows() {
   import -window root "$shot" || return 1

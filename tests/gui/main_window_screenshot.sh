@@ -9,9 +9,7 @@ bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
 source "$(dirname "$0")/x_session.sh"
-shown() { [ "$(count)" -ge 1 ]; }
 maximised() { windows | head -1 | grep -q '1280x800'; }
-dialog_open() { [ "$(count)" -ge 2 ]; }
 title_changed() { [ "$(count)" -eq 1 ] && [ "$(windows | head -1)" != "$first" ]; }
 wait_for 20 shown
 wait_for 10 maximised

@@ -18,9 +18,6 @@ shows() {
   [[ $(convert "$shot" -format %c histogram:info:-) == *"($1)"* ]]
 }
 wait_shows() { for _ in $(seq 1 15); do shows "$1" && return 0; sleep 0.5; done; echo "never shown: $1" >&2; return 1; }
-shown() { [ "$(count)" -ge 1 ]; }
-dialog_open() { [ "$(count)" -ge 2 ]; }
-one_window() { [ "$(count)" -eq 1 ]; }
 wait_for 20 shown
 sleep 1
 xdotool mousemove 25 35 click 1

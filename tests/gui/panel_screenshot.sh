@@ -23,9 +23,6 @@ wait_shows() { for _ in $(seq 1 15); do shows "$1" && return 0; sleep 0.5; done;
 wait_gone() { for _ in $(seq 1 15); do shows "$1" || return 0; sleep 0.5; done; echo "still shown: $1" >&2; return 1; }
 lcd="176,196,160"
 led_off="90,60,60"
-shown() { [ "$(count)" -ge 1 ]; }
-dialog_open() { [ "$(count)" -ge 2 ]; }
-one_window() { [ "$(count)" -eq 1 ]; }
 wait_for 20 shown
 sleep 1
 xdotool mousemove 25 35 click 1

@@ -27,6 +27,10 @@ top_focused() {
   [ -n "$id" ] && [ "$(( $(xdotool getwindowfocus) ))" = "$(( id ))" ]
 }
 count() { windows | grep -c . || true; }
+# The main window is up; a dialog stands over it; only the main window is left.
+shown() { [ "$(count)" -ge 1 ]; }
+dialog_open() { [ "$(count)" -ge 2 ]; }
+one_window() { [ "$(count)" -eq 1 ]; }
 # Polls a check every 0.1 s for at most the given seconds.
 wait_for() {
   local seconds=$1; shift
