@@ -49,6 +49,9 @@ enum PanelCommand : int {
     PANEL_COMMAND_CLEAR_PROGRAM,
 };
 
+// What a device command of the menu tells when the station is offline.
+inline constexpr const char* PANEL_NOT_LINKED_TEXT = "HX5 not link with PC!!!";
+
 struct PanelEffects {
     bool repaint = false;
     // The frame stops its monitor timer, and starts it again.

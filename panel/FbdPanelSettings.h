@@ -47,9 +47,9 @@ public:
     // The setting of one sub-page line (1-3, the cursor cell of its value)
     // to the linked controller: the controller's settings read back first,
     // then the one write that carries the line's setting with the rest as
-    // read. FALSE, and nothing written, when a read failed or the line has
-    // no write.
-    virtual bool WriteSystem(int subPage, int cell) = 0;
+    // read. The result is a SettingsCommitResult: nothing is written when
+    // a read failed.
+    virtual int WriteSystem(int subPage, int cell) = 0;
 
     // Channels 1-8.
     virtual FbdAnalogChannel Analog(int channel) const = 0;

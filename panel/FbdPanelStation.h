@@ -98,7 +98,7 @@ public:
     FbdSystemSettings System() const override;
     void SetSystem(const FbdSystemSettings& settings) override;
     void ReadSystem() override;
-    bool WriteSystem(int subPage, int cell) override;
+    int WriteSystem(int subPage, int cell) override;
     FbdAnalogChannel Analog(int channel) const override;
     void SetAnalog(int channel, const FbdAnalogChannel& value) override;
     void ReadAnalog() override;

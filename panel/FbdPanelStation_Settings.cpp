@@ -94,10 +94,9 @@ void FbdPanelStation::ReadSystem()
         StateMemoryCode(p) = Decimal2(x.reply, 14);
 }
 
-bool FbdPanelStation::WriteSystem(int subPage, int cell)
+int FbdPanelStation::WriteSystem(int subPage, int cell)
 {
-    const int result = SendSystemSettingLine(m_p, FBD_SETTINGS_COMMIT, subPage, cell, ModuleId(m_p));
-    return result == SETTINGS_SENT || result == SETTINGS_NOTHING_SENT;
+    return SendSystemSettingLine(m_p, FBD_SETTINGS_COMMIT, subPage, cell, ModuleId(m_p));
 }
 
 FbdAnalogChannel FbdPanelStation::Analog(int channel) const

@@ -362,7 +362,7 @@ void FbdBackToList(CPanelMachine& m)
 
 void FbdNotLinked(CPanelMachine& m)
 {
-    m.Effects().message = "The relay is not linked with the PC.";
+    m.Effects().message = PANEL_NOT_LINKED_TEXT;
 }
 
 void PutFbdMarker(CPanelMachine& m, int cell)

@@ -6,6 +6,7 @@
 // and while linked to the controller), ESC drops the edit.
 #include "panel/FbdMenuPages.h"
 #include "panel/PanelLabels.h"
+#include "panel/PanelSettingsCommit.h"
 
 #include <cstdlib>
 
@@ -272,8 +273,9 @@ void CommitSystem(CPanelMachine& m)
             c.set(values, Digits(m)[c.cell]);
     settings.SetSystem(values);
     m.State().m_nPanelEditState = PANEL_EDIT_NONE;
-    if (FbdOnline(m) && !settings.WriteSystem(SubPage(m), Cursor(m))) {
-        m.Effects().message = "The relay's settings could not be read back; nothing was written.";
+    const char* failed = FbdOnline(m) ? SettingsCommitMessage(settings.WriteSystem(SubPage(m), Cursor(m))) : nullptr;
+    if (failed) {
+        m.Effects().message = failed;
         // The module ID is the station's address too: one the controller
         // did not take would cut the station off from it.
         values.moduleId = addressed;

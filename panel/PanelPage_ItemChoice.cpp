@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kNotLinked = "HX5 not link with PC!!!";
-
 enum ChoiceKind : int { CHOICE_YES_NO, CHOICE_INITIAL, CHOICE_DIRECT };
 
 struct ChoiceRow {
@@ -55,7 +53,7 @@ const ChoiceRow* RowOf(const CPanelMachine& m)
 void AskCommand(CPanelMachine& m, const ChoiceRow& row)
 {
     if (row.needsLink && !m.Station().IsLinked())
-        m.Effects().message = kNotLinked;
+        m.Effects().message = PANEL_NOT_LINKED_TEXT;
     else
         m.Effects().command = row.command;
 }

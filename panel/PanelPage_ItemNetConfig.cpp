@@ -157,7 +157,7 @@ void AnswerIap(CPanelMachine& m)
         if (m.Station().IsLinked())
             m.Effects().command = PANEL_COMMAND_FIRMWARE_UPDATE;
         else
-            m.Effects().message = "HX5 not link with PC!!!";
+            m.Effects().message = PANEL_NOT_LINKED_TEXT;
     }
     m.State().m_nPanelEditState = NET_LIST;
     m.Lcd().m_nListTopLine = 1;

@@ -163,15 +163,6 @@ void StepSetting(CPanelMachine& m, bool up)
     PutCursor(m, st.m_nPanelCursor);
 }
 
-const char* ResultMessage(int result)
-{
-    switch (result) {
-    case SETTINGS_READ_FAILED: return "The controller's settings could not be read: nothing was written.";
-    case SETTINGS_WRITE_FAILED: return "The setting was not written to the controller.";
-    default: return nullptr;
-    }
-}
-
 // OK: the sub-page's values into the station, then the line under the
 // cursor to a linked controller. A new module ID addresses the controller
 // only once the controller took it.
@@ -192,7 +183,7 @@ void CommitSettings(CPanelMachine& m)
     if (linked) {
         const int cursor = m.State().m_nPanelCursor;
         const int idToSend = cursor == 13 || cursor == 14 ? moduleId : b.m_nStationId;
-        if (const char* text = ResultMessage(SendSystemSettingLine(b, LADDER_SETTINGS_COMMIT, sub, cursor, idToSend)))
+        if (const char* text = SettingsCommitMessage(SendSystemSettingLine(b, LADDER_SETTINGS_COMMIT, sub, cursor, idToSend)))
             m.Effects().message = text;
     }
     DrawSettings(m);

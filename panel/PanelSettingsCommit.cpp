@@ -218,3 +218,12 @@ int SendSystemSettingLine(CProgramBase& station, const SettingsCommitKind& kind,
         return SETTINGS_READ_FAILED;
     return line->send(x, kind.programKind, newModuleId);
 }
+
+const char* SettingsCommitMessage(int result)
+{
+    switch (result) {
+    case SETTINGS_READ_FAILED: return "The controller's settings could not be read: nothing was written.";
+    case SETTINGS_WRITE_FAILED: return "The setting was not written to the controller.";
+    default: return nullptr;
+    }
+}

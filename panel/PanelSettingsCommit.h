@@ -38,3 +38,6 @@ inline constexpr SettingsCommitKind FBD_SETTINGS_COMMIT{1, true};
 // module ID is written to the old one, then becomes the station's.
 int SendSystemSettingLine(CProgramBase& station, const SettingsCommitKind& kind, int subPage, int cursor,
                           int newModuleId);
+
+// What the user is told of a line's result; nullptr when all went well.
+const char* SettingsCommitMessage(int result);

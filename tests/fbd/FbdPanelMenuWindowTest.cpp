@@ -45,7 +45,7 @@ TEST_F(FbdPanelMenuWindowTest, RunAndStopConfirmedWithTheMouseAndTheSystemPage)
     ASSERT_TRUE(program->m_bPanelMode);
     Click(PANEL_KEY_ESC);
     Click(PANEL_KEY_DOWN, 2);
-    Shot("fbd-panel-menu");
+    Shot("fbd-panel-menu-main");
     Click(PANEL_KEY_OK);
     EXPECT_EQ("RUN PLC", LcdLine(0).substr(0, 7));
     EXPECT_EQ(32, program->m_nPanelCursor) << "on YES";

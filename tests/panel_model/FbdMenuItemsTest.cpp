@@ -356,6 +356,28 @@ TEST(FbdMenuItemsTest, NetworkKeysOfTheFbdKind)
     EXPECT_EQ(1, stored.p.m_NetInputs[0].m_nNumber);
 }
 
+// Texts longer than their three lines stop there: the labels after them
+// stay readable and nothing is written past the page.
+TEST(FbdMenuItemsTest, LongMailTextsKeepToTheirLines)
+{
+    FbdItems menu;
+    menu.p.m_bMailUserDefined = 1;
+    menu.p.m_mailUser.m_strSender = CString(std::string(70, 's').c_str());
+    menu.p.m_mailUser.m_strPassword = CString(std::string(70, 'p').c_str());
+    menu.p.m_mailUser.m_strReceiver = CString(std::string(5000, 'r').c_str());
+    menu.Enter(18);
+    menu.Keys("DOWN DOWN");
+    EXPECT_EQ(std::string(16, 's'), menu.Line(3));
+    menu.Keys("DOWN");
+    EXPECT_EQ("PASSWORD        ", menu.Line(0));
+    EXPECT_EQ(std::string(16, '*'), menu.Line(3));
+    menu.Keys("DOWN");
+    EXPECT_EQ("RECEIVE MAIL    ", menu.Line(0));
+    EXPECT_EQ(std::string(16, 'r'), menu.Line(3));
+    for (int cell = 20 * LCD_COLUMNS; cell < 40 * LCD_COLUMNS; ++cell)
+        ASSERT_EQ(LCD_GLYPH_BLANK, menu.machine->Lcd().Cell(cell)) << cell;
+}
+
 // The items against the relay emulator: entering the network item reads the
 // addresses, a stored address is written at once, and the clock is set.
 class FbdMenuItemsLinkedTest : public ::testing::Test {

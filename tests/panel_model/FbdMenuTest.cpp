@@ -15,6 +15,7 @@
 #include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -160,6 +161,7 @@ TEST(FbdMenuTest, DeviceCommandsAskTheFrameOnlyWhenLinked)
         int line;
         const char* keys;
         int command;
+        bool running = false;
     } rows[] = {
         {"older series Write at once, offline", false, false, 5, "", 0},
         {"older series Write at once", false, true, 5, "", PANEL_COMMAND_WRITE},
@@ -168,14 +170,16 @@ TEST(FbdMenuTest, DeviceCommandsAskTheFrameOnlyWhenLinked)
         {"PLC to card offline", true, false, 5, "UP OK", 0},
         {"format confirmed", true, true, 14, "UP OK", PANEL_COMMAND_FORMAT_CARD},
         {"output record confirmed", true, true, 13, "UP OK", PANEL_COMMAND_OUTPUT_RECORD},
+        {"RUN: output record reached by Up", true, true, 8, "UP OK", PANEL_COMMAND_OUTPUT_RECORD, true},
     };
     for (const Row& row : rows) {
         FbdMenu menu(row.hx5);
         menu.p.m_bLinked = row.linked;
+        menu.p.m_bSimulating = row.running;
         menu.Enter(row.line);
         menu.Keys(row.keys);
         EXPECT_EQ(row.command, menu.effects.command) << row.what;
-        EXPECT_EQ(!row.linked, !menu.effects.message.IsEmpty()) << row.what;
+        EXPECT_EQ(row.linked ? "" : PANEL_NOT_LINKED_TEXT, std::string(menu.effects.message.GetString())) << row.what;
         EXPECT_EQ(PANEL_ITEM_MAIN, menu.p.m_nPanelMenuItem) << row.what << ": back on the list";
         EXPECT_EQ(LCD_COLUMNS * row.line, menu.p.m_nPanelCursor) << row.what;
     }
@@ -420,8 +424,43 @@ TEST_F(FbdMenuLinkedTest, AFailedReadBackWritesNothing)
     menu.Keys("DOWN SEL UP OK");
     for (const std::string& request : Sent(before))
         EXPECT_NE("SW", request.substr(0, 2)) << request;
-    EXPECT_FALSE(menu.effects.message.IsEmpty());
+    EXPECT_EQ("The controller's settings could not be read: nothing was written.",
+              std::string(menu.effects.message.GetString()));
     EXPECT_EQ(2, RemoteIoMode(menu.p)) << "the edit kept";
+}
+
+// A write the controller refuses is told as such, not as a failed read.
+TEST_F(FbdMenuLinkedTest, ARefusedWriteIsToldApartFromAFailedRead)
+{
+    controller.SetReplyData("SR", "310100");
+    menu.Enter(7);
+    controller.SetFaultOn("SW", RelayFault::ErrorReply, -1, '2');
+    menu.Keys("DOWN SEL UP OK");
+    EXPECT_EQ("The setting was not written to the controller.", std::string(menu.effects.message.GetString()));
+    EXPECT_EQ(2, RemoteIoMode(menu.p)) << "the edit kept in the station";
+}
+
+// Reads on entry that fail keep what the station holds and show it; the
+// reads after a failed one still go out.
+TEST_F(FbdMenuLinkedTest, FailedReadsOnEntryKeepTheStoredSettings)
+{
+    RemoteIoMode(menu.p) = 3;
+    BacklightOn(menu.p) = 1;
+    controller.SetFaultOn("SR", RelayFault::ErrorReply, -1, '2');
+    menu.Enter(7);
+    EXPECT_EQ("REMOTE I/O    S ", menu.Line(1));
+    EXPECT_EQ("BACKLIGHT     ! ", menu.Line(2));
+    const std::vector<std::string> sent = Sent(0);
+    EXPECT_NE(sent.end(), std::find(sent.begin(), sent.end(), "XR:")) << "the next read still runs";
+    menu.Keys("ESC");
+
+    menu.p.m_nAnalogGain[2] = 321;
+    menu.p.m_nAnalogOffset[2] = -12;
+    menu.p.m_nAnalogSetFlag[2] = 0;
+    controller.SetFaultOn("AR", RelayFault::ErrorReply, -1, '2');
+    menu.Enter(9);
+    EXPECT_EQ("A02 GAIN   321  ", menu.Line(2));
+    EXPECT_EQ("    OFFSET -12  ", menu.Line(3));
 }
 
 TEST_F(FbdMenuLinkedTest, AModuleIdTheControllerDidNotTakeKeepsTheAddress)

@@ -453,4 +453,27 @@ TEST(PanelFieldEditorTest, WalksAreBoundedAndValuesWrap)
     hex.Change(lcd, 1, 1);
     EXPECT_EQ(DigitGlyph(0), lcd.Cell(1)) << "F wraps to 0";
     EXPECT_EQ(0xA0, hex.Value(lcd));
+
+    // Down on a signed value's digit where no digit brings it within its
+    // limits (20000 shown, 1..10000 allowed) ends, on the digit 0.
+    PanelField signedDigit;
+    signedDigit.kind = PANEL_FIELD_SIGNED_DIGIT;
+    signedDigit.low = 1;
+    signedDigit.high = 10000;
+    for (int i = 0; i < 6; ++i)
+        signedDigit.group[i] = 40 + i;
+    std::vector<PanelField> digits;
+    for (int cell = 41; cell <= 45; ++cell) {
+        signedDigit.cell = cell;
+        digits.push_back(signedDigit);
+    }
+    const PanelFieldEditor bounded(digits);
+    lcd.Put(40, LCD_GLYPH_BLANK);
+    lcd.Put(41, DigitGlyph(2));
+    for (int cell = 42; cell <= 45; ++cell)
+        lcd.Put(cell, DigitGlyph(0));
+    EXPECT_TRUE(bounded.Change(lcd, 42, -1));
+    EXPECT_EQ(DigitGlyph(0), lcd.Cell(42));
+    EXPECT_TRUE(bounded.Change(lcd, 41, -1));
+    EXPECT_EQ(DigitGlyph(1), lcd.Cell(41)) << "the ten-thousands digit finds 10000";
 }
