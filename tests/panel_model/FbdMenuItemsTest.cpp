@@ -370,7 +370,8 @@ TEST(FbdMenuItemsTest, LongMailTextsKeepToTheirLines)
     EXPECT_EQ(std::string(16, 's'), menu.Line(3));
     menu.Keys("DOWN");
     EXPECT_EQ("PASSWORD        ", menu.Line(0));
-    EXPECT_EQ(std::string(16, '*'), menu.Line(3));
+    for (int cell = 15 * LCD_COLUMNS; cell < 16 * LCD_COLUMNS; ++cell)
+        EXPECT_EQ(LCD_GLYPH_STAR, menu.machine->Lcd().Cell(cell)) << "masked, " << cell;
     menu.Keys("DOWN");
     EXPECT_EQ("RECEIVE MAIL    ", menu.Line(0));
     EXPECT_EQ(std::string(16, 'r'), menu.Line(3));

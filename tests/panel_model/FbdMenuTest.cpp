@@ -15,7 +15,6 @@
 #include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation.h"
 
-#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -440,9 +439,9 @@ TEST_F(FbdMenuLinkedTest, ARefusedWriteIsToldApartFromAFailedRead)
     EXPECT_EQ(2, RemoteIoMode(menu.p)) << "the edit kept in the station";
 }
 
-// Reads on entry that fail keep what the station holds and show it; the
-// reads after a failed one still go out.
-TEST_F(FbdMenuLinkedTest, FailedReadsOnEntryKeepTheStoredSettings)
+// A read on entry that fails keeps what the station holds and shows it
+// (the failed exchange drops the link, as every failed exchange does).
+TEST_F(FbdMenuLinkedTest, AFailedSystemReadOnEntryKeepsTheStoredSettings)
 {
     RemoteIoMode(menu.p) = 3;
     BacklightOn(menu.p) = 1;
@@ -450,15 +449,17 @@ TEST_F(FbdMenuLinkedTest, FailedReadsOnEntryKeepTheStoredSettings)
     menu.Enter(7);
     EXPECT_EQ("REMOTE I/O    S ", menu.Line(1));
     EXPECT_EQ("BACKLIGHT     ! ", menu.Line(2));
-    const std::vector<std::string> sent = Sent(0);
-    EXPECT_NE(sent.end(), std::find(sent.begin(), sent.end(), "XR:")) << "the next read still runs";
-    menu.Keys("ESC");
+    EXPECT_EQ(3, RemoteIoMode(menu.p));
+}
 
+TEST_F(FbdMenuLinkedTest, AFailedAnalogReadOnEntryKeepsTheStoredChannel)
+{
     menu.p.m_nAnalogGain[2] = 321;
     menu.p.m_nAnalogOffset[2] = -12;
     menu.p.m_nAnalogSetFlag[2] = 0;
-    controller.SetFaultOn("AR", RelayFault::ErrorReply, -1, '2');
+    controller.SetFaultAfter(1, RelayFault::ErrorReply, -1, '2');
     menu.Enter(9);
+    EXPECT_EQ("AR:1", Sent(0).front()) << "channel 1 read";
     EXPECT_EQ("A02 GAIN   321  ", menu.Line(2));
     EXPECT_EQ("    OFFSET -12  ", menu.Line(3));
 }
