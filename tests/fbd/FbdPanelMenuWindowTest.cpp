@@ -80,4 +80,26 @@ TEST_F(FbdPanelMenuWindowTest, RunAndStopConfirmedWithTheMouseAndTheSystemPage)
     Shot("fbd-panel-menu-system");
 }
 
+// A card command confirmed with the mouse while offline: the page opens on
+// NO, Up reaches YES, OK tells in a box that the relay is not linked and
+// the list comes back on the item's line.
+TEST_F(FbdPanelMenuWindowTest, ACardCommandOfflineSaysTheRelayIsNotLinked)
+{
+    PlaceInputToOutput();
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    Click(PANEL_KEY_ESC);
+    Click(PANEL_KEY_DOWN, 5);
+    Click(PANEL_KEY_OK);
+    EXPECT_EQ(48, program->m_nPanelCursor) << "on NO";
+    Click(PANEL_KEY_UP);
+    ModalScript script;
+    script.MessageBox(IDOK);
+    Click(PANEL_KEY_OK);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(CString("HX5 not link with PC!!!"), script.messageTexts[0]);
+    EXPECT_EQ(PANEL_ITEM_MAIN, program->m_nPanelMenuItem);
+    EXPECT_EQ(80, program->m_nPanelCursor);
+}
+
 } // namespace
