@@ -1,6 +1,7 @@
 # The kind-switch check, run by test.sh as `cmake -P`: a fixed property of an
 # FBD element kind is read from its row (fbd/ElementFactory.cpp) or asked of
-# its class, so `m_nType ==` and `case ELEM_` may appear only in the kind
+# its class, so `m_nType ==`, `case ELEM_` and `IsKind(ELEM_` (IsKind is
+# for a kind code held in a variable) may appear only in the kind
 # table, the simulator's tables (fbd/sim/, fbd/KindTable.h) and the element
 # classes (the headers fbd/AllElements.h includes, and their sources). Files
 # that still switch wait in cmake/KindSwitchWaiting.txt with the number of
@@ -45,7 +46,7 @@ foreach(source IN LISTS sources)
   if(source IN_LIST allowed)
     continue()
   endif()
-  file(STRINGS ${root}/${source} hits REGEX "m_nType[ \t]*==|case[ \t]+ELEM_")
+  file(STRINGS ${root}/${source} hits REGEX "m_nType[ \t]*==|case[ \t]+ELEM_|IsKind[ \t]*\\([ \t]*ELEM_")
   list(LENGTH hits count)
   if(count EQUAL 0)
     continue()

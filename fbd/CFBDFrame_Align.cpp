@@ -101,9 +101,7 @@ void CFBDFrame::AlignSelection(BOOL bVertical, BOOL bLow)
 // One undo step, the document modified, the diagram redrawn.
 void CFBDFrame::FinishEdit(CFBDProgram& program)
 {
-    program.PushUndo();
-    if (CFBDView* view = GetFbdView()) {
-        view->MarkDocumentModified();
+    program.CommitEdit();
+    if (CFBDView* view = GetFbdView())
         view->Invalidate();
-    }
 }

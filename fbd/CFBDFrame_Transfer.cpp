@@ -51,9 +51,9 @@ const CAR* RampModeTwoBlock(const CFBDProgram& p)
     if (p.IsSeries3() || p.m_fFirmwareVersion >= 3.21f)
         return nullptr;
     for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
-        const CItemBase* item = p.m_ItemList.GetAt(i);
-        if (item->m_nType == ELEM_AR && static_cast<const CAR*>(item)->m_nMode == 2)
-            return static_cast<const CAR*>(item);
+        const CAR* ramp = dynamic_cast<const CAR*>(p.m_ItemList.GetAt(i));
+        if (ramp && ramp->m_nMode == 2)
+            return ramp;
     }
     return nullptr;
 }

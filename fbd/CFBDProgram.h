@@ -44,6 +44,18 @@ struct FbdSelection {
     void Clear();
 };
 
+class CFBDProgram;
+
+// What a paste puts into a program, all or nothing (FBD_PASTE_* of the
+// clipboard): it checks the station's free numbers and the program limits
+// first, then adds its objects and names their indices in `pasted`. It
+// records no undo step; CFBDProgram::Paste, the door, does.
+class CFbdPasteSource {
+public:
+    virtual ~CFbdPasteSource() = default;
+    virtual int PasteInto(CFBDProgram& program, CPoint shift, bool mergeGlyphs, FbdSelection& pasted) = 0;
+};
+
 // One undo step: the whole diagram as it was after an edit. The element
 // list owns clones of the elements.
 struct CFBDSnapshot {
@@ -165,6 +177,9 @@ public:
     // A mode change on its own: ApplyMode, then the HMI screens forget what
     // the block no longer has, one undo step and the modified mark.
     BOOL ChangeMode(int index, int mode);
+    // The source's objects moved by `shift`, all or nothing; one undo step
+    // and the modified mark when they went in. Answers the source's result.
+    int Paste(CFbdPasteSource& source, CPoint shift, bool mergeGlyphs, FbdSelection& pasted);
     void AddComment(const CCommentBox& box);
     // FALSE, nothing recorded, when the text is the one the box has.
     BOOL SetCommentText(int index, const CString& text);
@@ -178,6 +193,14 @@ public:
     // wires between two selected elements to the caller. No undo step: a
     // drag ends in CommitEdit.
     void MoveElement(int dx, int dy, int index, BOOL bGroup);
+    // The elements at `items` shifted by `shift` with their pins, as a group:
+    // the selected wires between two of them keep their shape and move
+    // along, every other wire at them is re-routed. No undo step: a
+    // drag shifts at each step and ends in CommitEdit (CFBDProgram_Move.cpp).
+    void ShiftElements(const std::deque<int>& items, CPoint shift);
+    // A move on its own: ShiftElements, one undo step and the modified mark;
+    // FALSE, nothing changed, for no shift or an index outside the list.
+    BOOL MoveElements(const std::deque<int>& items, CPoint shift);
     // Moves one end of wire w (end 1 target, 0 source) to the pin at
     // pinIndex; FALSE, nothing changed, when the check refuses. Neither this
     // nor the two below records an undo step (CFBDProgram_Split.cpp).

@@ -30,8 +30,7 @@ CPoint GridPoint(int row, int column)
 
 BOOL HasNoOutput(const CItemBase& item)
 {
-    const CElementKind* kind = FindElementKind(item.m_nType);
-    return kind && (kind->flags & KIND_NO_OUTPUT);
+    return KindHasFlag(item, KIND_NO_OUTPUT);
 }
 
 BOOL IsLoopBreaker(int type)
@@ -179,7 +178,7 @@ std::vector<CItemBase*> CFBDProgram::FlowEnds()
     }
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         CItemBase* item = m_ItemList.GetAt(i);
-        if (HasNoOutput(*item) || item->m_nType == ELEM_SPLIT)
+        if (HasNoOutput(*item) || IsSplitPoint(*item))
             continue;
         if (!driving.count(item->m_strName.GetString()) ||
             (!IsOutputUsed(item->m_strName, 0) && !IsOutputUsed(item->m_strName, 1) &&
@@ -259,7 +258,7 @@ void CFBDProgram::RaiseRow(int r)
 void CFBDProgram::QueueSources(const CItemBase& e, std::vector<CItemBase*>& next, int& r)
 {
     int below = 0, above = 0;
-    const bool emitting = e.m_nType == ELEM_SPLIT && std::atoi(e.m_strName.GetString()) % 2 == 0;
+    const bool emitting = IsSplitPoint(e) && std::atoi(e.m_strName.GetString()) % 2 == 0;
     for (int i = 0; i < m_PinList.GetCount(); ++i) {
         const CItemPin& p = m_PinList.GetAt(i);
         if (p.m_strElemName != e.m_strName || !p.m_bConnected || Holds(next, p.m_strSource))

@@ -6,6 +6,7 @@
 #include "fbd/CCounter.h"
 #include "fbd/CDR.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/KindTable.h"
 
 #include <cstdlib>
@@ -45,6 +46,10 @@ const COperandPrefix kPrefixes[] = {
     {ELEM_AINPUT, " A"}, {ELEM_VINPUT, " V"}, {ELEM_AT, "AT"},      {ELEM_AQ, "AQ"},
     {ELEM_NAINPUT, "NI"}, {ELEM_NAQ, "NQ"},   {ELEM_FILTER, " F"},
 };
+
+// A split fed by these shows the feeder's operand code, not its name.
+const KindRow<BOOL> kSplitOperandRows[] = {{ELEM_AINPUT, TRUE}, {ELEM_NAINPUT, TRUE}};
+const KindTable<BOOL> kSplitShowsOperand(kSplitOperandRows);
 
 CString NumberCode(const char* prefix, int number)
 {
@@ -123,13 +128,13 @@ CString CFBDProgram::GetOperandCode(const CItemBase& block, int number) const
     const CString& name = pin.m_strSource;
     const CItemBase* source = m_ItemList.FindByName(name);
     if (!name.IsEmpty() && name[0] == 'B') {
-        if (!source || source->m_nType != ELEM_TIMER)
+        if (!source || !KindHasFlag(*source, KIND_B_SECOND_OUTPUT))
             return name;
         return sourcePin == 2 ? "b" + name.Mid(1) : name;
     }
     if (!source)
         return none;
-    if (source->m_nType == ELEM_SPLIT)
+    if (IsSplitPoint(*source))
         return SplitSourceCode(source->m_strSymbol);
     return OperandCodeOf(*source);
 }
@@ -154,9 +159,9 @@ CString CFBDProgram::SplitSourceCode(const CString& symbol) const
     const CString head = slash < 0 ? symbol : symbol.Left(slash);
     const CItemBase* feeder = m_ItemList.FindByName(head);
     const BOOL secondOutput = slash >= 0 && std::atoi(symbol.Mid(slash + 1).GetString()) - 1 == 2;
-    if (feeder && feeder->m_nType == ELEM_TIMER && secondOutput)
+    if (feeder && KindHasFlag(*feeder, KIND_B_SECOND_OUTPUT) && secondOutput)
         return "b" + head.Mid(1);
-    if (feeder && (feeder->m_nType == ELEM_AINPUT || feeder->m_nType == ELEM_NAINPUT))
+    if (feeder && kSplitShowsOperand[feeder->m_nType])
         return OperandCodeOf(*feeder);
     return head;
 }

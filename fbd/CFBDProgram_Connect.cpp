@@ -21,8 +21,7 @@ int PinNumber(const CItemPin& pin)
 
 BOOL HasFlag(const CItemBase* item, unsigned flag)
 {
-    const CElementKind* kind = item ? FindElementKind(item->m_nType) : nullptr;
-    return kind && (kind->flags & flag);
+    return item && KindHasFlag(*item, flag);
 }
 
 BOOL IsHighSpeedCounter(const CItemBase* item)
@@ -82,7 +81,7 @@ BOOL CFBDProgram::IsFreeAnalogPin(const CItemPin& pin, const CItemBase& item)
 BOOL CFBDProgram::HighSpeedRulesAllow(const CItemPin& a, const CItemPin& b, const CItemBase* A,
                                       const CItemBase* B, int reattach) const
 {
-    if (A->m_nType == ELEM_HSINPUT) {
+    if (HasFlag(A, KIND_HIGH_SPEED)) {
         if (B->m_nType != ELEM_COUNTER || (reattach == 0 && a.m_nLinkCount != 0) ||
             !IsHighSpeedCounter(B) || b.m_strPinNumber != "1")
             return FALSE;
@@ -90,14 +89,14 @@ BOOL CFBDProgram::HighSpeedRulesAllow(const CItemPin& a, const CItemPin& b, cons
         return FALSE;
     }
     if (IsHighSpeedCounter(A) && IsInputOne(a))
-        return B->m_nType == ELEM_HSINPUT && b.m_nLinkCount == 0;
-    return B->m_nType != ELEM_HSINPUT;
+        return HasFlag(B, KIND_HIGH_SPEED) && b.m_nLinkCount == 0;
+    return !HasFlag(B, KIND_HIGH_SPEED);
 }
 
 BOOL CFBDProgram::PinRulesAllow(const CItemPin& a, const CItemPin& b, const CItemBase* A,
                                 const CItemBase* B, int reattach) const
 {
-    if (A->m_nType == ELEM_SPLIT || B->m_nType == ELEM_SPLIT)
+    if (IsSplitPoint(*A) || IsSplitPoint(*B))
         return FALSE;
     if (!HighSpeedRulesAllow(a, b, A, B, reattach))
         return FALSE;

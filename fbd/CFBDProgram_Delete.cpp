@@ -5,6 +5,7 @@
 
 #include "fbd/BlockNumbers.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "link/CBlockNameTable.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void CFBDProgram::ExtendSelectionToSplitPoints(FbdSelection& selection)
         if (index < 0 || index >= m_ItemList.GetCount())
             continue;
         const CString name = m_ItemList.GetAt(index)->m_strName;
-        if (m_ItemList.GetAt(index)->m_nType == ELEM_SPLIT) {
+        if (IsSplitPoint(*m_ItemList.GetAt(index))) {
             SelectElementsNamed(SplitPartnerName(name), selection);
             continue;
         }

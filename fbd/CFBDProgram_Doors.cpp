@@ -1,5 +1,5 @@
 // The doors of the edits a user makes besides placing and deleting: wiring,
-// a block's parameters, a comment box. Each ends in one undo step and the
+// a block's parameters, a comment box, a paste. Each ends in one undo step and the
 // modified mark.
 #include "fbd/CFBDProgram.h"
 
@@ -51,4 +51,13 @@ BOOL CFBDProgram::SetCommentText(int index, const CString& text)
     m_CommentList.GetAt(index).m_strText = text;
     CommitEdit();
     return TRUE;
+}
+
+int CFBDProgram::Paste(CFbdPasteSource& source, CPoint shift, bool mergeGlyphs, FbdSelection& pasted)
+{
+    pasted.Clear();
+    const int result = source.PasteInto(*this, shift, mergeGlyphs, pasted);
+    if (!pasted.items.empty() || !pasted.comments.empty() || !pasted.wires.empty())
+        CommitEdit();
+    return result;
 }

@@ -5,6 +5,9 @@
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 
+#include <functional>
+#include <set>
+
 namespace {
 
 // Wires into one block keep 10 units apart per input: input k of a block
@@ -101,13 +104,12 @@ void RerouteToTarget(CWire& w, const CItemPin& source, CPoint old, CPoint now, i
     }
 }
 
-} // namespace
-
-void CFBDProgram::MoveElement(int dx, int dy, int index, BOOL bGroup)
+// The pins of the element at `index` shifted by (dx, dy) and the wires at
+// them re-routed, but for the wires `inner` names: those a group move
+// carries along whole.
+void ShiftPins(CFBDProgram& program, int dx, int dy, int index,
+               const std::function<bool(const CWire&)>& inner)
 {
-    if (index < 0 || index >= m_ItemList.GetCount())
-        return;
-    CFBDProgram& program = *this;
     const CString name = program.m_ItemList.GetAt(index)->m_strName;
     for (int p = 0; p < program.m_PinList.GetCount(); ++p) {
         CItemPin& pin = program.m_PinList.GetAt(p);
@@ -117,12 +119,8 @@ void CFBDProgram::MoveElement(int dx, int dy, int index, BOOL bGroup)
         pin.m_ptPos.Offset(dx, dy);
         for (int i = 0; i < program.m_WireList.GetCount(); ++i) {
             CWire& wire = program.m_WireList.GetAt(i);
-            if (bGroup && wire.m_bSelected) {
-                const CItemBase* a = LastNamed(program, wire.m_strSourceName);
-                const CItemBase* b = LastNamed(program, wire.m_strTargetName);
-                if (a && b && a->m_bSelected && b->m_bSelected)
-                    continue;
-            }
+            if (inner(wire))
+                continue;
             const bool fromHere = wire.m_nSourcePin == pin.m_nId;
             if (!fromHere && wire.m_nTargetPin != pin.m_nId)
                 continue;
@@ -146,4 +144,52 @@ void CFBDProgram::MoveElement(int dx, int dy, int index, BOOL bGroup)
             }
         }
     }
+}
+
+} // namespace
+
+void CFBDProgram::MoveElement(int dx, int dy, int index, BOOL bGroup)
+{
+    if (index < 0 || index >= m_ItemList.GetCount())
+        return;
+    ShiftPins(*this, dx, dy, index, [this, bGroup](const CWire& wire) {
+        if (!bGroup || !wire.m_bSelected)
+            return false;
+        const CItemBase* a = LastNamed(*this, wire.m_strSourceName);
+        const CItemBase* b = LastNamed(*this, wire.m_strTargetName);
+        return a && b && a->m_bSelected && b->m_bSelected;
+    });
+}
+
+void CFBDProgram::ShiftElements(const std::deque<int>& items, CPoint shift)
+{
+    std::set<CString> moved;
+    for (int index : items)
+        if (index >= 0 && index < m_ItemList.GetCount())
+            moved.insert(m_ItemList.GetAt(index)->m_strName);
+    const auto inner = [&moved](const CWire& wire) {
+        return wire.m_bSelected && moved.count(wire.m_strSourceName) && moved.count(wire.m_strTargetName);
+    };
+    for (int index : items) {
+        if (index < 0 || index >= m_ItemList.GetCount())
+            continue;
+        m_ItemList.GetAt(index)->m_ptPos.Offset(shift.x, shift.y);
+        ShiftPins(*this, shift.x, shift.y, index, inner);
+    }
+    for (int w = 0; w < m_WireList.GetCount(); ++w)
+        if (inner(m_WireList.GetAt(w)))
+            for (CPoint& p : m_WireList.GetAt(w).m_route)
+                p.Offset(shift.x, shift.y);
+}
+
+BOOL CFBDProgram::MoveElements(const std::deque<int>& items, CPoint shift)
+{
+    if (shift == CPoint(0, 0) || items.empty())
+        return FALSE;
+    for (int index : items)
+        if (index < 0 || index >= m_ItemList.GetCount())
+            return FALSE;
+    ShiftElements(items, shift);
+    CommitEdit();
+    return TRUE;
 }

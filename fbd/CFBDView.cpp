@@ -122,11 +122,15 @@ CFBDProgram* CFBDView::BindProgram()
 
 void CFBDView::UpdateScrollSizes()
 {
-    if (!m_pProgram)
-        return;
-    const double zoom = m_pProgram->m_fZoom;
-    SetScrollSizes(MM_TEXT, CSize(int(g_nPageWidth * zoom * m_pProgram->m_nPagesAcross),
-                                  int(g_nPageHeight * zoom * m_pProgram->m_nPagesDown)));
+    if (m_pProgram)
+        UpdateScrollSizes(*m_pProgram);
+}
+
+void CFBDView::UpdateScrollSizes(const CFBDProgram& program)
+{
+    const double zoom = program.m_fZoom;
+    SetScrollSizes(MM_TEXT, CSize(int(g_nPageWidth * zoom * program.m_nPagesAcross),
+                                  int(g_nPageHeight * zoom * program.m_nPagesDown)));
 }
 
 void CFBDView::OnInitialUpdate()

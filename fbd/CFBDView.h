@@ -53,12 +53,14 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     // Scroll sizes from the zoom and the page counts.
     void UpdateScrollSizes();
+    void UpdateScrollSizes(const CFBDProgram& program);
 
     // ---- drawing (CFBDView_Draw.cpp) ----
     void OnDraw(CDC* pDC) override;
     void DrawDiagram(CDC* pDC);
     // The diagram's place in the client area at the present scroll position.
     FbdDiagramLayout CurrentLayout() const;
+    FbdDiagramLayout LayoutOf(const CFBDProgram& program) const;
     FbdEditorMarks EditorMarks() const;
 
     // ---- lookups (CFBDView_Elements.cpp) ----
@@ -129,7 +131,7 @@ public:
     int m_nScreenHeight;
     // The emulated front panel in panel mode (CFBDView_Panel.cpp): its
     // geometry, the panel host over the station and the paint.
-    void DrawPanelFace(CDC* pDC);
+    void DrawPanelFace(CDC* pDC, const CFBDProgram& program);
     void AttachPanel();
     // The parameter item's page of the element of that name on the LCD.
     void OpenPanelBlockPage(const CString& name);
@@ -182,7 +184,7 @@ public:
 protected:
     CFBDFrame* GetFbdFrame() const;
     // The connection check of a wire being drawn, shown as a tool tip.
-    void UpdateConnectionTip();
+    void UpdateConnectionTip(CFBDProgram& program);
 
     // The element tools come from one table rather than the map.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;

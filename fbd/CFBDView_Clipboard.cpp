@@ -42,7 +42,15 @@ int CFBDView::PasteClipboard(CPoint shift, bool mergeGlyphs, CWnd* errorParent)
 {
     if (!BindProgram() || !IsEditable())
         return FBD_PASTE_NOTHING;
-    const int result = TheFbdClipboard().Paste(*this, *m_pProgram, shift, mergeGlyphs);
+    ClearSelection();
+    FbdSelection pasted;
+    const int result = m_pProgram->Paste(TheFbdClipboard(), shift, mergeGlyphs, pasted);
+    for (int index : pasted.items)
+        SelectItem(index);
+    for (int index : pasted.comments)
+        SelectComment(index);
+    for (int index : pasted.wires)
+        SelectWire(index);
     Invalidate();
     if (result == FBD_PASTE_REFUSED)
         ShowErrorString(IDS_FBD_BLOCK_OVER_RANGE, errorParent);

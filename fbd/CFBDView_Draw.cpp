@@ -8,24 +8,31 @@
 #include "platform/CDC.h"
 #include "resource.h"
 
+// A paint reads the station's program as it stands and binds nothing: the
+// view's commands bind it before they act.
 void CFBDView::OnDraw(CDC* pDC)
 {
-    m_pProgram = GetProgram();
-    if (!m_pProgram)
+    const CFBDProgram* program = GetProgram();
+    if (!program)
         return;
     // The transfer that shows the progress window hides it, as on the ladder
     // side; the panel is painted by the panel code.
-    if (!m_pProgram->m_bPanelMode)
+    if (!program->m_bPanelMode)
         DrawDiagram(pDC);
     else
-        DrawPanelFace(pDC);
+        DrawPanelFace(pDC, *program);
 }
 
 FbdDiagramLayout CFBDView::CurrentLayout() const
 {
+    return LayoutOf(*m_pProgram);
+}
+
+FbdDiagramLayout CFBDView::LayoutOf(const CFBDProgram& program) const
+{
     CRect client;
     GetClientRect(&client);
-    return FbdDiagramLayout::Of(*m_pProgram, client.Width(), client.Height(), GetScrollPosition());
+    return FbdDiagramLayout::Of(program, client.Width(), client.Height(), GetScrollPosition());
 }
 
 FbdEditorMarks CFBDView::EditorMarks() const
@@ -45,26 +52,29 @@ FbdEditorMarks CFBDView::EditorMarks() const
 
 void CFBDView::DrawDiagram(CDC* pDC)
 {
-    UpdateScrollSizes();
-    const FbdDiagramLayout layout = CurrentLayout();
+    CFBDProgram* program = GetProgram();
+    if (!program)
+        return;
+    UpdateScrollSizes(*program);
+    const FbdDiagramLayout layout = LayoutOf(*program);
     const CSize size = layout.BitmapSize();
     CDC memDC;
     CBitmap bitmap;
     if (!memDC.CreateCompatibleDC(pDC) || !bitmap.CreateCompatibleBitmap(pDC, size.cx, size.cy))
         return;
     CBitmap* oldBitmap = memDC.SelectObject(&bitmap);
-    CFbdDiagramPainter painter(*m_pProgram, layout);
+    CFbdDiagramPainter painter(*program, layout);
     painter.Paint(&memDC, EditorMarks());
     pDC->BitBlt(layout.scrollX, layout.scrollY, size.cx, size.cy, &memDC, 0, 0, SRCCOPY);
     memDC.SelectObject(oldBitmap);
-    UpdateConnectionTip();
+    UpdateConnectionTip(*program);
 }
 
 // While a new wire rests on a pin other than its start, a refused join
 // names its reason; the text goes once the tool or the pin changes.
-void CFBDView::UpdateConnectionTip()
+void CFBDView::UpdateConnectionTip(CFBDProgram& program)
 {
-    const CItemPinList& pins = m_pProgram->m_PinList;
+    const CItemPinList& pins = program.m_PinList;
     if (m_nTool != FBD_TOOL_WIRE || m_nHoverPin <= 0) {
         if (m_wireTool.tipShown) {
             m_wireTool.tipShown = 0;
@@ -83,9 +93,9 @@ void CFBDView::UpdateConnectionTip()
     if (j == m_wireTool.startPin || m_wireTool.startPin < 0 || m_wireTool.startPin >= pins.GetCount())
         return;
     const CItemPin start = pins.GetAt(m_wireTool.startPin), hover = pins.GetAt(j);
-    if (m_pProgram->CheckConnection(start, hover, 0, 0))
+    if (program.CheckConnection(start, hover, 0, 0))
         return;
-    const CString text = LoadLabel(m_pProgram->m_bLoopRefused ? IDS_FBD_CIRCLE_LINE
+    const CString text = LoadLabel(program.m_bLoopRefused ? IDS_FBD_CIRCLE_LINE
                                                               : IDS_FBD_INCOMPATIBLE);
     if (!m_wireTool.tipShown)
         m_tip.AddTool(this, text);

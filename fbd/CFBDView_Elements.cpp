@@ -1,13 +1,14 @@
 // The FBD view's small lookups.
 #include "fbd/CFBDView.h"
 
+#include "fbd/CAnalogCompare.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 
 BOOL CFBDView::HasAnalogComparator() const
 {
     for (int i = 0; m_pProgram && i < m_pProgram->m_ItemList.GetCount(); ++i)
-        if (m_pProgram->m_ItemList.GetAt(i)->m_nType == ELEM_ANALOG_COMPARE)
+        if (dynamic_cast<const CAnalogCompare*>(m_pProgram->m_ItemList.GetAt(i)))
             return TRUE;
     return FALSE;
 }

@@ -9,6 +9,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView_Editors.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/KindTable.h"
 
 namespace {
@@ -70,7 +71,7 @@ const int kModelFlagDigitalAnalogInputs = 0x10;
 
 bool IsAnalogOnlyInput(const CFBDProgram& program, const CItemBase& item, int number)
 {
-    return item.m_nType == ELEM_INPUT && !(program.m_nModelCode & kModelFlagDigitalAnalogInputs) &&
+    return KindHasFlag(item, KIND_SHARED_TERMINALS) && !(program.m_nModelCode & kModelFlagDigitalAnalogInputs) &&
            (number == 7 || number == 8 || number == 11 || number == 12);
 }
 

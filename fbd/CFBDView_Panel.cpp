@@ -98,7 +98,7 @@ void CFBDView::OnPanelModeChanged()
     Invalidate();
 }
 
-void CFBDView::DrawPanelFace(CDC* pDC)
+void CFBDView::DrawPanelFace(CDC* pDC, const CFBDProgram& program)
 {
     if (m_panel.Layout().m_lcdCellRects.empty())
         BuildPanelLayout(1, 0, 0);
@@ -116,7 +116,7 @@ void CFBDView::DrawPanelFace(CDC* pDC)
     face.zulBrandGroup = IsZulBrandGroup();
     face.showCapacity = false;
     face.textBase = PanelTextBase(client.left, client.Width(), false);
-    ::DrawPanel(pDC, *m_pProgram, face);
+    ::DrawPanel(pDC, program, face);
 }
 
 void CFBDView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -6,6 +6,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView_Editors.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/FbdSimPopups.h"
 
 void CFBDView::OnLButtonDown(UINT nFlags, CPoint point)
@@ -58,7 +59,7 @@ void CFBDView::OnDiagramLButtonDown(UINT nFlags, CPoint point)
         frame->SetStatusPane(FBD_PANE_PAGE, page);
     if (program.m_bSimulating) {
         const int hit = program.m_ItemList.HitTest(mouse.diagram.x, mouse.diagram.y);
-        const BOOL highSpeed = hit >= 0 && program.m_ItemList.GetAt(hit)->m_nType == ELEM_HSINPUT;
+        const BOOL highSpeed = hit >= 0 && KindHasFlag(*program.m_ItemList.GetAt(hit), KIND_HIGH_SPEED);
         ShowSimulationPopup(program, highSpeed ? hit : -1, hit < 0, point);
         if (highSpeed)
             MarkDocumentModified();

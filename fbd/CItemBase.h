@@ -87,6 +87,10 @@ public:
     // kinds that are not sent as block frames.
     virtual void ImageLayout(CFbdRecord& record);
 
+    // For look-ups by a kind code held in a variable (a table's kind
+    // column); a fixed property of a kind is read from its row instead.
+    BOOL IsKind(int type) const { return m_nType == type; }
+
     void SetName(const CString& name) { m_strName = name; }
     void SetSymbol(const CString& symbol) { m_strSymbol = symbol; }
     void SetParamText(const CString& text) { m_strParam = text; }

@@ -28,6 +28,10 @@ const unsigned NO = KIND_NO_OUTPUT;
 const unsigned O2 = KIND_SECOND_OUTPUT;
 const unsigned P2 = KIND_INPUTS_FROM_PIN2;
 const unsigned DLG = KIND_BLOCK_DIALOG;
+const unsigned SP = KIND_SPLIT_POINT;
+const unsigned HS = KIND_HIGH_SPEED;
+const unsigned ST = KIND_SHARED_TERMINALS;
+const unsigned B2 = KIND_B_SECOND_OUTPUT;
 const int C = ELEM_CELL, TC = ELEM_TALL_CELL;
 
 #define PICS(name) {IDB_ELEM_##name, IDB_ELEM_##name##_SIM, IDB_ELEM_##name##_MON}
@@ -37,9 +41,9 @@ const int C = ELEM_CELL, TC = ELEM_TALL_CELL;
 // pins, program words, flags, number slot, letter, prefix, pictures, size,
 // analog inputs (first, last), analog output, inputs a loop search follows
 const CElementKind kKinds[] = {
-    {ELEM_INPUT, Make<CInput>, 1, 0, 1, 0, PM, &T::m_I, 0, "I", PICS(INPUT), C, C, {0, 0}, -1, 0},
+    {ELEM_INPUT, Make<CInput>, 1, 0, 1, 0, PM | ST, &T::m_I, 0, "I", PICS(INPUT), C, C, {0, 0}, -1, 0},
     {ELEM_AINPUT, Make<CAinput>, 1, 0, 1, 0, PM | AS | AIO, &T::m_Ai, 0, "Ai", OWN, C, C, {0, 0}, 0, 0},
-    {ELEM_HSINPUT, Make<CHSInput>, 1, 0, 1, 0, PM, &T::m_HSI, 0, "HS-I", OWN, C, C, {0, 0}, -1, 0},
+    {ELEM_HSINPUT, Make<CHSInput>, 1, 0, 1, 0, PM | HS, &T::m_HSI, 0, "HS-I", OWN, C, C, {0, 0}, -1, 0},
     {ELEM_OUTPUT, Make<COutput>, 2, 0, 1, 0, PM, &T::m_Q, 0, "Q", PICS(OUTPUT), C, C, {0, 0}, -1, 0},
     {ELEM_XINPUT, Make<CX>, 1, 0, 1, 0, PM, &T::m_X, 0, "X", PICS(XINPUT), C, C, {0, 0}, -1, 0},
     {ELEM_YOUTPUT, Make<CYOut>, 2, 0, 1, 0, PM, &T::m_Y, 0, "Y", PICS(YOUTPUT), C, C, {0, 0}, -1, 0},
@@ -55,7 +59,7 @@ const CElementKind kKinds[] = {
     {ELEM_RS, Make<CRSTrigger>, 3, 0, 2, 6, FB | PM | LN, nullptr, 0, "B", PICS(RS), C, C, {0, 0}, -1, 2},
     {ELEM_DIF, Make<CDif>, 2, 0, 1, 0, PM | LN, nullptr, 0, "B", PICS(DIF), C, C, {0, 0}, -1, 0},
     {ELEM_DDIF, Make<CDdif>, 2, 0, 1, 0, PM | LN, nullptr, 0, "B", PICS(DDIF), C, C, {0, 0}, -1, 0},
-    {ELEM_TIMER, Make<CTimer>, 2, 0, 3, 10, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_T, 'T', "B", OWN, C, C, {0, 0}, -1, 0},
+    {ELEM_TIMER, Make<CTimer>, 2, 0, 3, 10, FB | PM | CC | LN | O2 | P2 | DLG | B2, &T::m_T, 'T', "B", OWN, C, C, {0, 0}, -1, 0},
     {ELEM_COUNTER, Make<CCounter>, 4, 0, 4, 14, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_C, 'C', "B", OWN, C, C, {0, 0}, -1, 0},
     {ELEM_RTC, Make<CRTC>, 2, 0, 1, 11, FB | PM | LN | DLG, &T::m_R, 'R', "B", OWN, C, C, {0, 0}, -1, 1},
     {ELEM_ANALOG_COMPARE, Make<CAnalogCompare>, 4, 0, 4, 12, FB | PM | CC | LN | DLG, &T::m_G, 'G', "B", OWN, C, C, {0, 0}, -1, 1},
@@ -69,7 +73,7 @@ const CElementKind kKinds[] = {
     {ELEM_NOT, Make<CNOT>, 2, 0, 1, 4, FB | PM | LN, nullptr, 0, "B", PICS(NOT), C, C, {0, 0}, -1, 1},
     {ELEM_ZINPUT, Make<CZ>, 1, 0, 1, 0, PM | LN, &T::m_Z, 0, "Z", PICS(ZINPUT), C, C, {0, 0}, -1, 0},
     {ELEM_VINPUT, Make<CV>, 1, 0, 1, 0, PM | AS | AIO | LN, &T::m_V, 0, "V", OWN, C, C, {0, 0}, 0, 0},
-    {ELEM_SPLIT, Make<CSplitBlock>, 1, 0, 1, 0, LN, nullptr, 0, "B", OWN, SPLIT_WIDTH, SPLIT_HEIGHT, {0, 0}, -1, 0},
+    {ELEM_SPLIT, Make<CSplitBlock>, 1, 0, 1, 0, LN | SP, nullptr, 0, "B", OWN, SPLIT_WIDTH, SPLIT_HEIGHT, {0, 0}, -1, 0},
     {ELEM_AT, Make<CAT>, 1, 0, 1, 0, PM | AS | AIO | LN, &T::m_AT, 0, "AT", OWN, C, C, {0, 0}, 0, 0},
     {ELEM_AQ, Make<CAQ>, 2, 0, 1, 0, PM | AS | CC | LN, &T::m_AQ, 0, "AQ", OWN, C, C, {1, 1}, 0, 0},
     {ELEM_DR, Make<CDR>, 4, 0, 2, 6, FB | PM | CC | LN | O2 | P2 | DLG, &T::m_DR, 0, "B", OWN, C, C, {2, 2}, 1, 1},
@@ -101,6 +105,22 @@ const CElementKind* FindElementKind(int type)
         if (kind.type == type)
             return &kind;
     return nullptr;
+}
+
+bool KindHasFlag(int type, unsigned flag)
+{
+    const CElementKind* kind = FindElementKind(type);
+    return kind && (kind->flags & flag);
+}
+
+bool KindHasFlag(const CItemBase& item, unsigned flag)
+{
+    return KindHasFlag(item.m_nType, flag);
+}
+
+bool IsSplitPoint(const CItemBase& item)
+{
+    return KindHasFlag(item, KIND_SPLIT_POINT);
 }
 
 CItemBase* CreateElementOfType(int type)

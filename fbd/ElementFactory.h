@@ -25,6 +25,10 @@ enum : unsigned {
     KIND_SECOND_OUTPUT = 256, // a placed block's pin 1 is a second output
     KIND_INPUTS_FROM_PIN2 = 512, // a placed block numbers its inputs from pin 2 on as 1, 2 ...
     KIND_BLOCK_DIALOG = 1024, // placing the block numbers it and opens its dialog
+    KIND_SPLIT_POINT = 2048,  // one half of a split wire, named by number, paired with a partner
+    KIND_HIGH_SPEED = 4096,   // feeds a fast counter's input 1 only; simulation sets its frequency
+    KIND_SHARED_TERMINALS = 8192, // inputs 7, 8, 11, 12 are analog-only on models without digital use
+    KIND_B_SECOND_OUTPUT = 16384, // its output 2 reads as operand "b" + number in text lines
 };
 
 struct CElementKind {
@@ -47,6 +51,11 @@ struct CElementKind {
 
 // The row of a type code, or null for a code that names no element kind.
 const CElementKind* FindElementKind(int type);
+// Whether the kind's row carries the KIND_* flag (false for an unknown code).
+bool KindHasFlag(int type, unsigned flag);
+bool KindHasFlag(const CItemBase& item, unsigned flag);
+// One half of a split wire.
+bool IsSplitPoint(const CItemBase& item);
 
 // A new element of the type code (the caller owns it) with its type code and
 // the view factory's pin count, or null for a code that names no kind.

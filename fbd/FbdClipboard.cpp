@@ -10,6 +10,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/CSplitBlock.h"
 #include "fbd/CTimer.h"
 #include "fbd/FbdDiagramPainter.h"
@@ -73,10 +74,9 @@ const PasteCost* PasteCostOf(int type)
 // element one (a coil-mode timer too: placement gives it a number).
 int NumbersTaken(const CItemBase& item)
 {
-    return item.m_nType == ELEM_TIMER && FbdBlockMode(item) == 6 ? 2 : 1;
+    const CTimer* timer = dynamic_cast<const CTimer*>(&item);
+    return timer && timer->m_nMode == TIMER_MODE_FLASH2 ? 2 : 1;
 }
-
-bool IsSplit(const CItemBase& item) { return item.m_nType == ELEM_SPLIT; }
 
 bool IsSplitName(const CString& name)
 {
@@ -124,8 +124,8 @@ struct PasteDemand {
 // names, changed to the new names and pin ids as the elements go in.
 class PasteRun {
 public:
-    PasteRun(FbdClipboard& clip, CFBDView& view, CFBDProgram& program)
-        : m_clip(clip), m_view(view), m_program(program)
+    PasteRun(FbdClipboard& clip, CFBDProgram& program, FbdSelection& pasted)
+        : m_clip(clip), m_program(program), m_pasted(pasted)
     {
         m_wires = clip.wires;
         for (int i = 0; i < clip.items.GetCount(); ++i)
@@ -142,17 +142,9 @@ private:
     void CarrySplitSymbols(const CString& oldName, const CString& newName);
     void AddPins(const CString& oldName, const CString& newName);
     void Append(CItemBase* item);
-    // The pasted object at that index joins the view's selection.
-    void Select(std::deque<int>& list, int& count, int index)
-    {
-        list.push_back(index);
-        ++count;
-        m_view.m_bHasSelection = 1;
-    }
-
     FbdClipboard& m_clip;
-    CFBDView& m_view;
     CFBDProgram& m_program;
+    FbdSelection& m_pasted;
     CWireList m_wires;
     std::vector<std::unique_ptr<CItemBase>> m_items;
     std::vector<bool> m_splitDone;
@@ -162,7 +154,7 @@ void PasteRun::PasteElements()
 {
     for (int i = 0; i < m_clip.items.GetCount(); ++i) {
         const CItemBase& source = *m_clip.items.GetAt(i);
-        if (IsSplit(source))
+        if (IsSplitPoint(source))
             continue;
         CItemBase* item = source.Clone();
         const CString oldName = source.m_strName;
@@ -237,7 +229,7 @@ void PasteRun::AddPins(const CString& oldName, const CString& newName)
 void PasteRun::Append(CItemBase* item)
 {
     item->m_bSelected = 1;
-    Select(m_view.m_selItems, m_view.m_nSelItems, m_program.m_ItemList.GetCount());
+    m_pasted.items.push_back(m_program.m_ItemList.GetCount());
     m_program.m_ItemList.Add(item);
 }
 
@@ -274,7 +266,7 @@ void PasteRun::PasteComments()
     for (int i = 0; i < m_clip.comments.GetCount(); ++i) {
         CCommentBox box = m_clip.comments.GetAt(i);
         box.m_bSelected = 1;
-        Select(m_view.m_selComments, m_view.m_nSelComments, m_program.m_CommentList.GetCount());
+        m_pasted.comments.push_back(m_program.m_CommentList.GetCount());
         m_program.m_CommentList.Add(box);
     }
 }
@@ -284,7 +276,7 @@ void PasteRun::PasteWires()
     for (int j : m_clip.internalWires) {
         CWire wire = m_wires.GetAt(j);
         wire.m_bSelected = 1;
-        Select(m_view.m_selWires, m_view.m_nSelWires, m_program.m_WireList.GetCount());
+        m_pasted.wires.push_back(m_program.m_WireList.GetCount());
         m_program.m_WireList.Add(wire);
         m_program.RouteWire(m_program.m_WireList.GetCount() - 1);
         for (int p = 0; p < m_program.m_PinList.GetCount(); ++p) {
@@ -390,7 +382,7 @@ void FbdClipboard::Fill(const CFBDView& view, const CFBDProgram& program, bool t
     }
     internalSplits.clear();
     for (int i = 0; i < items.GetCount(); ++i)
-        if (IsSplit(*items.GetAt(i)) && IsElementInternal(i))
+        if (IsSplitPoint(*items.GetAt(i)) && IsElementInternal(i))
             internalSplits.push_back(i);
     internalWires.clear();
     for (int i = 0; i < wires.GetCount(); ++i)
@@ -485,10 +477,9 @@ void FbdClipboard::Offset(CPoint shift)
     }
 }
 
-int FbdClipboard::Paste(CFBDView& view, CFBDProgram& program, CPoint shift, bool mergeGlyphs)
+int FbdClipboard::PasteInto(CFBDProgram& program, CPoint shift, bool mergeGlyphs, FbdSelection& pasted)
 {
     Offset(shift);
-    view.ClearSelection();
     if (IsEmpty())
         return FBD_PASTE_NOTHING;
     if (items.GetCount() > 0 && !StationAllows(AddUpDemand(items, program), program))
@@ -498,13 +489,11 @@ int FbdClipboard::Paste(CFBDView& view, CFBDProgram& program, CPoint shift, bool
             for (int b = 0; b < GLYPH_BYTES; ++b)
                 if (program.m_UserGlyphs[g][b] == 0)
                     program.m_UserGlyphs[g][b] = glyphs[g][b];
-    PasteRun run(*this, view, program);
+    PasteRun run(*this, program, pasted);
     run.PasteElements();
     run.PasteSplitPoints();
     run.PasteComments();
     run.PasteWires();
     FitPages(program);
-    program.CommitEdit();
-    view.Invalidate();
     return FBD_PASTE_DONE;
 }

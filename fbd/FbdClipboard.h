@@ -8,19 +8,19 @@
 #include "fbd/CCommentBoxList.h"
 #include "fbd/CItemList.h"
 #include "fbd/CItemPin.h"
+#include "fbd/CFBDProgram.h"
 #include "fbd/CWireList.h"
 #include "link/CProgramBase.h"
 
 #include <vector>
 
-class CFBDProgram;
 class CFBDView;
 
 // What a paste did: nothing to paste, pasted, or refused whole because the
 // station's free numbers or the program limits do not allow it.
 enum : int { FBD_PASTE_NOTHING = 0, FBD_PASTE_DONE = 1, FBD_PASTE_REFUSED = 2 };
 
-class FbdClipboard {
+class FbdClipboard : public CFbdPasteSource {
 public:
     FbdClipboard() = default;
     ~FbdClipboard() { items.DeleteAll(); }
@@ -32,10 +32,10 @@ public:
     void Fill(const CFBDView& view, const CFBDProgram& program, bool takeGlyphs);
     // Pastes the whole clipboard into the program, moved by `shift` (held
     // within one page width and eight page heights): checked first, then
-    // pasted all or nothing as one undo step. The pasted objects become the
-    // view's selection. With mergeGlyphs the zero bytes of the station's
-    // user glyphs take the clipboard's.
-    int Paste(CFBDView& view, CFBDProgram& program, CPoint shift, bool mergeGlyphs);
+    // pasted all or nothing, the pasted objects' indices in `pasted`. With
+    // mergeGlyphs the zero bytes of the station's user glyphs take the
+    // clipboard's. No undo step: CFBDProgram::Paste, the door, records it.
+    int PasteInto(CFBDProgram& program, CPoint shift, bool mergeGlyphs, FbdSelection& pasted) override;
     // The smallest x and y of the copied elements and comment boxes.
     CPoint Origin() const;
     bool IsEmpty() const { return items.GetCount() == 0 && comments.GetCount() == 0; }

@@ -82,7 +82,7 @@ private:
         bool matched = false;
         for (int i = 0; i < m_program.m_ItemList.GetCount() && !matched; ++i) {
             CItemBase& item = *m_program.m_ItemList.GetAt(i);
-            if (item.m_nType == type)
+            if (item.IsKind(type))
                 matched = ReferenceMatches(item, number, d, line);
         }
         if (matched)
@@ -244,7 +244,7 @@ BOOL CFBDProgram::HasElement(const CString& name, int type) const
 {
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         const CItemBase& item = *m_ItemList.GetAt(i);
-        if (item.m_nType == type && item.m_strName == name)
+        if (item.IsKind(type) && item.m_strName == name)
             return TRUE;
     }
     return FALSE;

@@ -145,7 +145,7 @@ T* Still(CFBDProgram& p, int index, int type, const CString& name)
     if (index < 0 || index >= p.m_ItemList.GetCount())
         return nullptr;
     CItemBase* e = p.m_ItemList.GetAt(index);
-    return e->m_nType == type && e->m_strName == name ? static_cast<T*>(e) : nullptr;
+    return e->IsKind(type) && e->m_strName == name ? static_cast<T*>(e) : nullptr;
 }
 
 // Where each kind's state comes from: an area letter, '1' always on, '0'
@@ -206,12 +206,11 @@ void ApplyStates(CFBDProgram& p, const CycleState& s)
         e.m_nValue = state;
         e.m_bSimulating = 0;
         e.m_bMonitoring = 1;
-        if (e.m_nType == ELEM_PWM) {
-            CPWM& pwm = static_cast<CPWM&>(e);
+        if (CPWM* pwm = dynamic_cast<CPWM*>(&e)) {
             const FbdPwmStatus& status = s.pwm[n == 1 ? 0 : 1];
-            pwm.m_nLivePeriod = status.period;
-            pwm.m_nLivePulse = status.width;
-            pwm.m_nSelPair = status.pair;
+            pwm->m_nLivePeriod = status.period;
+            pwm->m_nLivePulse = status.width;
+            pwm->m_nSelPair = status.pair;
         }
     }
     const struct {
@@ -254,8 +253,14 @@ private:
     void PlanCounter(int index, CItemBase& e);
     void PlanFilter(int index, CItemBase& e);
     void PlanCompare(int index, CItemBase& e);
-    void NoteAnalogTable(int index, CItemBase& e);
-    void NoteRangeTable(int index, CItemBase& e);
+    // The value tables a kind needs read: the AT, AQ, NQ tables; the PID
+    // and AR ranges, low (1 to 15) or high.
+    void NoteAtTable(int, CItemBase&) { m_bAt = TRUE; }
+    void NoteAqTable(int, CItemBase&) { m_bAq = TRUE; }
+    void NoteNaqTable(int, CItemBase&) { m_bNaq = TRUE; }
+    void NotePidRange(int, CItemBase& e) { NoteRange(e, m_bPidLow, m_bPidHigh); }
+    void NoteArRange(int, CItemBase& e) { NoteRange(e, m_bArLow, m_bArHigh); }
+    static void NoteRange(CItemBase& e, BOOL& low, BOOL& above);
     // The value tables, then the second pass.
     void PlanTables();
     void PlanTable(const char* letters, const char* range, int first, int count, int* table, int size);
@@ -379,11 +384,11 @@ void CFbdMonitorPlanner::PlanValues()
         {ELEM_COUNTER, &CFbdMonitorPlanner::PlanCounter},
         {ELEM_FILTER, &CFbdMonitorPlanner::PlanFilter},
         {ELEM_ANALOG_COMPARE, &CFbdMonitorPlanner::PlanCompare},
-        {ELEM_AT, &CFbdMonitorPlanner::NoteAnalogTable},
-        {ELEM_AQ, &CFbdMonitorPlanner::NoteAnalogTable},
-        {ELEM_NAQ, &CFbdMonitorPlanner::NoteAnalogTable},
-        {ELEM_PID, &CFbdMonitorPlanner::NoteRangeTable},
-        {ELEM_AR, &CFbdMonitorPlanner::NoteRangeTable},
+        {ELEM_AT, &CFbdMonitorPlanner::NoteAtTable},
+        {ELEM_AQ, &CFbdMonitorPlanner::NoteAqTable},
+        {ELEM_NAQ, &CFbdMonitorPlanner::NoteNaqTable},
+        {ELEM_PID, &CFbdMonitorPlanner::NotePidRange},
+        {ELEM_AR, &CFbdMonitorPlanner::NoteArRange},
     };
     static const KindTable<ElementPlan> kFirst(kFirstRows);
     static const KindRow<ElementPlan> kSecondRows[] = {
@@ -495,19 +500,9 @@ void CFbdMonitorPlanner::PlanCompare(int index, CItemBase& e)
     });
 }
 
-void CFbdMonitorPlanner::NoteAnalogTable(int, CItemBase& e)
+void CFbdMonitorPlanner::NoteRange(CItemBase& e, BOOL& low, BOOL& above)
 {
-    m_bAt = m_bAt || e.m_nType == ELEM_AT;
-    m_bAq = m_bAq || e.m_nType == ELEM_AQ;
-    m_bNaq = m_bNaq || e.m_nType == ELEM_NAQ;
-}
-
-void CFbdMonitorPlanner::NoteRangeTable(int, CItemBase& e)
-{
-    const BOOL high = BlockNumberOf(e) > 15;
-    BOOL& low = e.m_nType == ELEM_PID ? m_bPidLow : m_bArLow;
-    BOOL& above = e.m_nType == ELEM_PID ? m_bPidHigh : m_bArHigh;
-    (high ? above : low) = TRUE;
+    (BlockNumberOf(e) > 15 ? above : low) = TRUE;
 }
 
 // Older controllers of one brand have no network output table before

@@ -242,23 +242,13 @@ void CFbdSelectTool::MoveSelection(CFBDView& view, CPoint m, CPoint l)
     else
         return;
     moved = 1;
-    CPoint shift(0, 0);
-    for (size_t k = 0; k < view.m_selItems.size(); ++k) {
+    if (!view.m_selItems.empty()) {
         if (int(dragLists[1].size()) != view.m_nSelItems)
             return;
-        CItemBase& element = *program.m_ItemList.GetAt(view.m_selItems[k]);
-        const CPoint old = element.m_ptPos;
-        element.m_ptPos = CPoint(target.x + dragLists[1][k].x, target.y + dragLists[1][k].y);
-        shift = CPoint(element.m_ptPos.x - old.x, element.m_ptPos.y - old.y);
-        program.MoveElement(shift.x, shift.y, view.m_selItems[k], TRUE);
-    }
-    for (int w : view.m_selWires) {
-        CWire& wire = program.m_WireList.GetAt(w);
-        const CItemBase* source = program.m_ItemList.FindByName(wire.m_strSourceName);
-        const CItemBase* targetItem = program.m_ItemList.FindByName(wire.m_strTargetName);
-        if (source && targetItem && source->m_bSelected && targetItem->m_bSelected)
-            for (CPoint& p : wire.m_route)
-                p.Offset(shift.x, shift.y);
+        // The group keeps its shape: the first element's step is every one's.
+        const CPoint old = program.m_ItemList.GetAt(view.m_selItems.front())->m_ptPos;
+        program.ShiftElements(view.m_selItems, CPoint(target.x + dragLists[1][0].x - old.x,
+                                                      target.y + dragLists[1][0].y - old.y));
     }
     for (size_t k = 0; k < view.m_selComments.size() && k < dragLists[0].size(); ++k)
         program.m_CommentList.GetAt(view.m_selComments[k]).m_ptPos =

@@ -6,6 +6,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/CSplitBlock.h"
 #include "fbd/FbdToolCursors.h"
 #include "platform/Shell.h"
@@ -116,8 +117,8 @@ void CFbdSplitTool::PressOnWire(CFBDView& view, CPoint d)
         AfxMessageBox("error on onlbuttondown split line");
         return;
     }
-    const bool fromSplit = program.m_ItemList.GetAt(S)->m_nType == ELEM_SPLIT;
-    if (fromSplit || program.m_ItemList.GetAt(T)->m_nType == ELEM_SPLIT) {
+    const bool fromSplit = IsSplitPoint(*program.m_ItemList.GetAt(S));
+    if (fromSplit || IsSplitPoint(*program.m_ItemList.GetAt(T))) {
         const int end = fromSplit ? S : T;
         view.SelectItem(end);
         const int n = std::atoi(program.m_ItemList.GetAt(end)->m_strName.GetString());

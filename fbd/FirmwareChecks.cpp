@@ -4,6 +4,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/KindTable.h"
 #include "resource.h"
 
 namespace {
@@ -15,10 +16,17 @@ struct CFirmwareRule {
 };
 
 template <class T>
-const T* As(const CItemBase& item, int type)
+const T* As(const CItemBase& item)
 {
-    return item.m_nType == type ? static_cast<const T*>(&item) : nullptr;
+    return dynamic_cast<const T*>(&item);
 }
+
+// The analog blocks, which version 3.0 added.
+const KindRow<bool> kAnalogBlockRows[] = {
+    {ELEM_AT, true}, {ELEM_AQ, true}, {ELEM_DR, true}, {ELEM_NAQ, true}, {ELEM_AS, true},
+    {ELEM_MD, true}, {ELEM_PID, true}, {ELEM_MX, true}, {ELEM_AR, true},
+};
+const KindTable<bool> kAnalogBlocks(kAnalogBlockRows);
 
 int NameNumber(const CItemBase& item)
 {
@@ -37,50 +45,32 @@ bool OperandPwm(const CPWM& pwm)
 
 const CFirmwareRule kRules[] = {
     // The modes whose record code is 0.
-    {1.9f, REFUSES(As<CTimer>(item, ELEM_TIMER) && As<CTimer>(item, ELEM_TIMER)->m_nMode == 7),
-     IDS_FW_TIMER_MODE_ZERO},
-    {1.9f, REFUSES(As<CRTC>(item, ELEM_RTC) && As<CRTC>(item, ELEM_RTC)->m_nMode == 4),
-     IDS_FW_CLOCK_MODE_ZERO},
-    {1.9f,
-     REFUSES(As<CAnalogCompare>(item, ELEM_ANALOG_COMPARE) &&
-             As<CAnalogCompare>(item, ELEM_ANALOG_COMPARE)->m_nMode == 5),
+    {1.9f, REFUSES(As<CTimer>(item) && As<CTimer>(item)->m_nMode == 7), IDS_FW_TIMER_MODE_ZERO},
+    {1.9f, REFUSES(As<CRTC>(item) && As<CRTC>(item)->m_nMode == 4), IDS_FW_CLOCK_MODE_ZERO},
+    {1.9f, REFUSES(As<CAnalogCompare>(item) && As<CAnalogCompare>(item)->m_nMode == 5),
      IDS_FW_COMPARE_MODE_ZERO},
     // What version 3.0 added.
     {3.0f, REFUSES(item.m_strName.Left(1) == "B" && NameNumber(item) > 99), IDS_FW_BLOCK_NUMBER},
+    {3.0f, REFUSES(kAnalogBlocks[item.m_nType]), IDS_FW_ANALOG_BLOCKS},
     {3.0f,
-     REFUSES(item.m_nType == ELEM_AT || item.m_nType == ELEM_AQ || item.m_nType == ELEM_DR ||
-             item.m_nType == ELEM_NAQ || item.m_nType == ELEM_AS || item.m_nType == ELEM_MD ||
-             item.m_nType == ELEM_PID || item.m_nType == ELEM_MX || item.m_nType == ELEM_AR),
-     IDS_FW_ANALOG_BLOCKS},
-    {3.0f,
-     REFUSES(As<CTimer>(item, ELEM_TIMER) &&
-             As<CTimer>(item, ELEM_TIMER)->m_nNumber > (As<CTimer>(item, ELEM_TIMER)->m_nMode == 6 ? 14 : 15)),
+     REFUSES(As<CTimer>(item) && As<CTimer>(item)->m_nNumber > (As<CTimer>(item)->m_nMode == 6 ? 14 : 15)),
      IDS_FW_TIMER_NUMBER},
-    {3.0f, REFUSES(As<CCounter>(item, ELEM_COUNTER) && As<CCounter>(item, ELEM_COUNTER)->m_nMode == 8),
-     IDS_FW_COUNTER_MODE},
-    {3.0f, REFUSES(As<CCounter>(item, ELEM_COUNTER) && As<CCounter>(item, ELEM_COUNTER)->m_nNumber > 15),
-     IDS_FW_COUNTER_NUMBER},
-    {3.0f, REFUSES(As<CRTC>(item, ELEM_RTC) && As<CRTC>(item, ELEM_RTC)->m_nNumber > 15),
-     IDS_FW_CLOCK_NUMBER},
-    {3.0f,
-     REFUSES(As<CAnalogCompare>(item, ELEM_ANALOG_COMPARE) &&
-             As<CAnalogCompare>(item, ELEM_ANALOG_COMPARE)->m_nNumber > 15),
+    {3.0f, REFUSES(As<CCounter>(item) && As<CCounter>(item)->m_nMode == 8), IDS_FW_COUNTER_MODE},
+    {3.0f, REFUSES(As<CCounter>(item) && As<CCounter>(item)->m_nNumber > 15), IDS_FW_COUNTER_NUMBER},
+    {3.0f, REFUSES(As<CRTC>(item) && As<CRTC>(item)->m_nNumber > 15), IDS_FW_CLOCK_NUMBER},
+    {3.0f, REFUSES(As<CAnalogCompare>(item) && As<CAnalogCompare>(item)->m_nNumber > 15),
      IDS_FW_COMPARE_NUMBER},
-    {3.0f,
-     REFUSES(As<CAnalogCompare>(item, ELEM_ANALOG_COMPARE) &&
-             As<CAnalogCompare>(item, ELEM_ANALOG_COMPARE)->m_nMode >= 6),
+    {3.0f, REFUSES(As<CAnalogCompare>(item) && As<CAnalogCompare>(item)->m_nMode >= 6),
      IDS_FW_COMPARE_MODE},
-    {3.0f, REFUSES(item.m_nType == ELEM_HMI && NameNumber(item) > 15), IDS_FW_HMI_NUMBER},
-    {3.0f, REFUSES(item.m_nType == ELEM_PWM && NameNumber(item) > 1), IDS_FW_PWM_NUMBER},
-    {3.0f, REFUSES(As<CPWM>(item, ELEM_PWM) && As<CPWM>(item, ELEM_PWM)->m_nMode == 2),
-     IDS_FW_PWM_MODE},
-    {3.0f, REFUSES(As<CPWM>(item, ELEM_PWM) && OperandPwm(*As<CPWM>(item, ELEM_PWM))),
-     IDS_FW_PWM_OPERANDS},
-    {3.0f, REFUSES(item.m_nType == ELEM_MARKER && NameNumber(item) > 15), IDS_FW_MARKER_NUMBER},
-    {3.0f, REFUSES(item.m_nType == ELEM_NMARKER && NameNumber(item) > 15), IDS_FW_NMARKER_NUMBER},
+    {3.0f, REFUSES(As<CHMI>(item) && NameNumber(item) > 15), IDS_FW_HMI_NUMBER},
+    {3.0f, REFUSES(As<CPWM>(item) && NameNumber(item) > 1), IDS_FW_PWM_NUMBER},
+    {3.0f, REFUSES(As<CPWM>(item) && As<CPWM>(item)->m_nMode == 2), IDS_FW_PWM_MODE},
+    {3.0f, REFUSES(As<CPWM>(item) && OperandPwm(*As<CPWM>(item))), IDS_FW_PWM_OPERANDS},
+    {3.0f, REFUSES(As<CMarker>(item) && NameNumber(item) > 15), IDS_FW_MARKER_NUMBER},
+    {3.0f, REFUSES(As<CNMarker>(item) && NameNumber(item) > 15), IDS_FW_NMARKER_NUMBER},
     {3.0f,
-     REFUSES(As<CShift>(item, ELEM_SHIFT) && As<CShift>(item, ELEM_SHIFT)->m_nCoilKind != SHIFT_COIL_Q &&
-             As<CShift>(item, ELEM_SHIFT)->m_nCoilKind != SHIFT_COIL_Y),
+     REFUSES(As<CShift>(item) && As<CShift>(item)->m_nCoilKind != SHIFT_COIL_Q &&
+             As<CShift>(item)->m_nCoilKind != SHIFT_COIL_Y),
      IDS_FW_SHIFT_COILS},
 };
 

@@ -23,9 +23,9 @@ const InlineWidthRow kInlineWidths[] = {
 BOOL CFbdHmiForms::IsCompareCounter(int number) const
 {
     for (int i = 0; i < m_program.m_ItemList.GetCount(); ++i) {
-        const CItemBase* e = m_program.m_ItemList.GetAt(i);
-        if (e->m_nType == ELEM_COUNTER && static_cast<const CCounter*>(e)->m_nNumber == number)
-            return static_cast<const CCounter*>(e)->m_nMode == COUNTER_MODE_HS_COMPARE;
+        const CCounter* counter = dynamic_cast<const CCounter*>(m_program.m_ItemList.GetAt(i));
+        if (counter && counter->m_nNumber == number)
+            return counter->m_nMode == COUNTER_MODE_HS_COMPARE;
     }
     return FALSE;
 }

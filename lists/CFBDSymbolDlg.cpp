@@ -5,6 +5,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "platform/CDataExchange.h"
 #include "platform/CFrameWnd.h"
 #include "resource.h"
@@ -102,7 +103,7 @@ void CFBDSymbolDlg::FillGrid()
     int row = 0;
     for (int i = 0; i < items.GetCount(); ++i) {
         const CItemBase* e = items.GetAt(i);
-        if (e->m_nType == ELEM_SPLIT)
+        if (IsSplitPoint(*e))
             continue;
         m_grid.InsertItem(row, "");
         m_grid.SetItemText(row, FBDSYM_LABEL, e->m_strName);

@@ -173,7 +173,7 @@ CFbdImage EncodeFbdImage(const CFBDProgram& program, int station)
             encode(*program.m_ItemList.GetAt(i));
     for (int type : kCoilOrder)
         for (int i = 0; i < program.m_ItemList.GetCount(); ++i)
-            if (program.m_ItemList.GetAt(i)->m_nType == type)
+            if (program.m_ItemList.GetAt(i)->IsKind(type))
                 encode(*program.m_ItemList.GetAt(i));
     return image;
 }

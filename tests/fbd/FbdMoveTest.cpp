@@ -23,13 +23,12 @@ protected:
         return program->m_PinList.GetAt(program->FindPin(element, number, direction));
     }
 
-    // Shifts the element as a drag does, then lets the view follow.
-    void Move(const char* name, int dx, int dy, BOOL group = FALSE)
+    // Shifts the element through the program's move door.
+    void Move(const char* name, int dx, int dy)
     {
         for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
             if (program->m_ItemList.GetAt(i)->m_strName == name) {
-                program->m_ItemList.GetAt(i)->m_ptPos.Offset(dx, dy);
-                view->GetProgram()->MoveElement(dx, dy, i, group);
+                EXPECT_TRUE(program->MoveElements({i}, CPoint(dx, dy)));
             }
     }
 
@@ -57,10 +56,17 @@ TEST_F(FbdMoveTest, TheTargetEndFollowsAndAGroupKeepsItsInnerWires)
     EXPECT_EQ(CPoint(400, 270), Pin("B001", 2, PIN_INPUT).m_ptPos);
     EXPECT_EQ(270, Route()[3].y);
     EXPECT_EQ(Route()[2], Route()[3]);
-    const std::vector<CPoint> before = Route();
-    for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
-        program->m_ItemList.GetAt(i)->m_bSelected = 1;
+    // The selected wire between two moved elements is carried whole.
+    std::vector<CPoint> carried = Route();
+    for (CPoint& p : carried)
+        p.Offset(30, 30);
     program->m_WireList.GetAt(0).m_bSelected = 1;
-    Move("B001", 30, 30, TRUE);
-    EXPECT_EQ(before, Route());
+    const int undo = program->m_nUndoCount;
+    EXPECT_TRUE(program->MoveElements({0, 1}, CPoint(30, 30)));
+    EXPECT_EQ(carried, Route());
+    EXPECT_EQ(undo + 1, program->m_nUndoCount);
+    // No shift, or an element that is not there, is no edit.
+    EXPECT_FALSE(program->MoveElements({0}, CPoint(0, 0)));
+    EXPECT_FALSE(program->MoveElements({0, 9}, CPoint(10, 0)));
+    EXPECT_EQ(undo + 1, program->m_nUndoCount);
 }

@@ -19,6 +19,9 @@ function(run_check out_result out_text)
   set(${out_text} "${out}${err}" PARENT_SCOPE)
 endfunction()
 
+# A file that waits with one switch, for the row that sees it gain one.
+file(APPEND ${copy}/cmake/KindSwitchWaiting.txt "fbd/PlantedWaiting.cpp 1\n")
+
 set(failed FALSE)
 run_check(result text)
 if(NOT result EQUAL 0)
@@ -33,7 +36,9 @@ set(rows
   "lists/PlantedRows.cpp|bool A(const CItemBase& e) { return e.m_nType == ELEM_TIMER }|lists/PlantedRows.cpp: switches on the kind"
   "print/PlantedPrint.h|switch (t) { case ELEM_PID: break }|print/PlantedPrint.h: switches on the kind"
   "fbd/PlantedSpaced.inl|if (item.m_nType\t== 3) {}|fbd/PlantedSpaced.inl: switches on the kind"
-  "fbd/FirmwareChecks.cpp|bool B(const CItemBase& e) { return e.m_nType == ELEM_MU }|fbd/FirmwareChecks.cpp: 9 kind switches, 8 allowed"
+  "fbd/PlantedWaiting.cpp|bool B(const CItemBase& e) { return e.m_nType == ELEM_MU }\nbool B2(const CItemBase& e) { return e.m_nType == ELEM_BL }|fbd/PlantedWaiting.cpp: 2 kind switches, 1 allowed"
+  "fbd/PlantedLiteral.cpp|bool E(const CItemBase& e) { return e.IsKind(ELEM_MU) }|fbd/PlantedLiteral.cpp: switches on the kind"
+  "fbd/PlantedVariable.cpp|bool F(const CItemBase& e, int t) { return e.IsKind(t) }|-"
   "fbd/sim/PlantedSim.cpp|bool C(const CItemBase& e) { return e.m_nType == ELEM_MU }|-"
   "fbd/CTimer.cpp|bool D(const CItemBase& e) { return e.m_nType == ELEM_MU }|-")
 foreach(row IN LISTS rows)
