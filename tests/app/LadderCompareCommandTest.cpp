@@ -25,11 +25,9 @@ protected:
     void SetUp() override
     {
         LinkedLadderFixture::SetUp();
-        ModalScript script;
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
+        if (HasFatalFailure())
+            return;
+        WriteAndWait();
     }
 
     CCompareDlg* Result() const

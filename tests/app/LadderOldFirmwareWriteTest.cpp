@@ -72,11 +72,7 @@ TEST_F(LadderOldFirmwareWriteTest, ScreenFieldsOfH01ToH0FStopTheWriteByTheirNumb
             EXPECT_NE(-1, script.messageTexts[0].Find(c.refused)) << script.messageTexts[0].GetString();
             continue;
         }
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(program->m_bDownloading);
-        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
+        WriteAndWait(script);
     }
 }
 

@@ -26,27 +26,6 @@ protected:
         return ui.m_bEnabled;
     }
 
-    // Write with every question answered Yes, through to the download's
-    // last message.
-    void WriteAndWait(ModalScript& script, int questions = 1)
-    {
-        for (int i = 0; i < questions; ++i)
-            script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(program->m_bDownloading);
-        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
-    }
-
-    void ReadAndWait()
-    {
-        frame->GetDocument()->SetModifiedFlag(FALSE);
-        Command(ID_READ);
-        ASSERT_TRUE(program->m_bUploading);
-        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading; }, 30000));
-    }
-
-    CLADView* View() const { return frame->m_pLadderFrame->GetLadderView(); }
 };
 
 // The controller holds a five-contact program; the station is edited in the
@@ -66,6 +45,7 @@ TEST_F(LadderTransferSafetyTest, ReadStartsTheUndoHistoryAgainEvenAcrossLayouts)
     View()->PushUndoSnapshot();
     ASSERT_TRUE(UndoEnabled());
 
+    frame->GetDocument()->SetModifiedFlag(FALSE);
     ReadAndWait();
     ASSERT_TRUE(program->m_bFiveContact);
     const std::string uploaded = Text();

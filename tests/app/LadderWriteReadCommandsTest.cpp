@@ -63,24 +63,6 @@ protected:
         program->m_UserGlyphs[3][5] = 0x5A;
     }
 
-    // The Write command with its data-loss question answered Yes, then the
-    // download tick and its final message.
-    void WriteAndWait(ModalScript& script)
-    {
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(program->m_bDownloading);
-        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
-    }
-
-    void ReadAndWait()
-    {
-        Command(ID_READ);
-        ASSERT_TRUE(program->m_bUploading);
-        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading; }, 30000));
-    }
-
     std::string ProgramBytes() const
     {
         return Bytes(program->m_LadderText, 32 * 16) + Bytes(program->m_TimerParams, sizeof program->m_TimerParams)

@@ -18,12 +18,7 @@ class ModuleSettingsLinkTest : public LinkedLadderFixture {
 protected:
     void WriteAndWait()
     {
-        ModalScript script;
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(program->m_bDownloading);
-        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
+        LinkedLadderFixture::WriteAndWait();
         EXPECT_TRUE(program->m_bLinked);
     }
 

@@ -16,7 +16,7 @@
 #include "platform/CButton.h"
 #include "settings/FbdSimPopups.h"
 #include "settings/StationToolWindows.h"
-#include "tests/app/EmulatedController.h"
+#include "tests/support/EmulatedController.h"
 #include "tests/support/ImageCheck.h"
 
 namespace {

@@ -47,22 +47,13 @@ protected:
             AddPin(name, n, PIN_INPUT);
         return static_cast<T&>(*item);
     }
-    // Joins output `output` of `source` to input `input` of `target`, with
-    // the wire the join draws.
+    // Joins output `output` of `source` to input `input` of `target` through
+    // the program's unchecked join, with the wire it draws.
     void Join(const char* source, const char* target, int input, int output = 0)
     {
-        CItemPin& from = PinOf(source, output, PIN_OUTPUT);
-        CItemPin& to = PinOf(target, input, PIN_INPUT);
-        to.m_bConnected = 1;
-        to.m_strSource = source;
-        to.m_nPeerId = from.m_nId;
-        ++from.m_nLinkCount;
-        CWire wire;
-        wire.m_strSourceName = source;
-        wire.m_strTargetName = target;
-        wire.m_nSourcePin = from.m_nId;
-        wire.m_nTargetPin = to.m_nId;
-        p.m_WireList.Add(wire);
+        const int from = p.m_PinList.FindIndexById(PinOf(source, output, PIN_OUTPUT).m_nId);
+        const int to = p.m_PinList.FindIndexById(PinOf(target, input, PIN_INPUT).m_nId);
+        p.ConnectPins(from, to);
     }
     CItemPin& PinOf(const char* element, int number, int direction)
     {

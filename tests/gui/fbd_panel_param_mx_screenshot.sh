@@ -13,34 +13,16 @@ bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
 source "$(dirname "$0")/x_session.sh"
-shot=$(mktemp --suffix=.png)
-at() { xdotool mousemove "$1" "$2" click 1; sleep 0.6; }
-typed() { xdotool mousemove "$1" "$2" click --repeat 3 1; xdotool key ctrl+a; xdotool type "$3"; }
-# The faceplate keys of the panel shown beside no tool windows.
-key() {
-  case $1 in
-    SEL) at 817 342 ;; ESC) at 750 410 ;; OK) at 817 410 ;;
-    UP) at 783 350 ;; DOWN) at 784 403 ;; LEFT) at 757 377 ;; RIGHT) at 810 377 ;;
-  esac
-}
-# The LCD's line 1 (the V0 or V2 line) as a checksum.
-line1() { import -window root "$shot"; convert "$shot" -crop 120x16+600+366 rgb:- | md5sum; }
-lcd_shows() {
-  import -window root "$shot" || return 1
-  [[ $(convert "$shot" -crop 130x80+600+342 -format %c histogram:info:-) == *"(176,196,160)"* ]]
-}
+click_pause=0.6
+key_pause=0.6
+# The panel shown beside no tool windows; its LCD's line 1 (the V0 or V2
+# line).
+panel=400x300+500+300
+line1=120x16+600+366
 
 wait_for 20 shown
 sleep 1
-# File > New: model HX5-12RD, type FBD, OK.
-at 25 35
-wait_for 10 dialog_open
-sleep 0.5
-at 690 348; at 590 371
-at 690 383; at 600 406
-at 667 526
-wait_for 10 one_window
-sleep 1
+new_fbd_station
 # The block palette's MX: presets 100, 0, 300, 4.
 at 408 740; at 830 741; at 600 300
 wait_for 10 dialog_open
@@ -67,18 +49,18 @@ xdotool mousemove 1200 650
 sleep 0.5
 
 xdotool key ctrl+k
-for _ in $(seq 1 20); do lcd_shows && break; sleep 0.5; done
-lcd_shows || { echo "the panel never showed" >&2; exit 1; }
+wait_shows "$lcd" "$panel"
+find_lcd "$panel"
 # ESC: the menu; PARAMETER; the MX block's first page; Down over V0 and V1
 # to its second page, Down onto V2.
-key ESC; key DOWN; key OK
-key DOWN; key DOWN; key DOWN; key DOWN
-before=$(line1)
-key SEL; key UP; key RIGHT; key UP; key OK
-key DOWN
+press ESC DOWN OK
+press DOWN DOWN DOWN DOWN
+before=$(region_sum "$line1")
+press SEL UP RIGHT UP OK
+press DOWN
 xdotool mousemove 1200 650
 sleep 0.5
-after=$(line1)
+after=$(region_sum "$line1")
 import -window root "$out"
 echo "screenshot: $out"
 [ "$before" != "$after" ] || { echo "V2 unchanged after the edit" >&2; exit 1; }

@@ -16,38 +16,15 @@ bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
 source "$(dirname "$0")/x_session.sh"
-# A region of the screen (w x h + x + y) holds a colour (r,g,b).
-region_shows() {
-  import -window root "$shot" || return 1
-  local colours
-  colours=$(convert "$shot" -crop "$2" -format %c histogram:info:-) || return 1
-  [[ $colours == *"($1)"* ]]
-}
-wait_region() { for _ in $(seq 1 20); do region_shows "$1" "$2" && return 0; sleep 0.5; done; echo "never shown: $1 in $2" >&2; return 1; }
-at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
-typed() { xdotool mousemove "$1" "$2" click --repeat 3 1; xdotool key ctrl+a; xdotool type "$3"; }
+key_pause=0.5
 step() { shot=${out%.png}-$1.png; import -window root "$shot"; echo "screenshot: $shot"; }
-# The faceplate keys of a live, built-in display station on this screen.
-key() {
-  case $1 in
-    DEL) at 687 350 ;; SEL) at 749 350 ;; ESC) at 687 419 ;; OK) at 749 419 ;;
-    UP) at 718 350 ;; DOWN) at 718 417 ;; LEFT) at 686 385 ;; RIGHT) at 751 385 ;;
-  esac
-}
-lcd="176,196,160"
+# The faceplate of a live, built-in display station on this screen.
+panel=400x300+500+300
 led_on="230,30,30"
 
 wait_for 20 shown
 sleep 1
-# File > New: model HX5-12RD, type FBD, OK.
-at 25 35
-wait_for 10 dialog_open
-sleep 0.5
-at 690 348; at 590 371
-at 690 383; at 600 406
-at 667 526
-wait_for 10 one_window
-sleep 1
+new_fbd_station
 # The block palette's timer: preset 0.50 s.
 at 408 740; at 628 741; at 560 210
 wait_for 10 dialog_open
@@ -81,7 +58,7 @@ step diagram
 # The panel comes: the program check passed.
 xdotool key ctrl+k
 shot=${out%.png}-panel.png
-wait_region "$lcd" 400x300+500+300
+wait_shows "$lcd" "$panel"
 xdotool key ctrl+i
 sleep 1.5
 # The simulation's tool windows come up where they like: moved off the
@@ -95,28 +72,27 @@ sleep 0.5
 # I01 on; the timer runs out and Q01's LED lights.
 at 611 220
 shot=${out%.png}-status.png
-wait_region "$led_on" 60x30+560+545
+wait_shows "$led_on" 60x30+560+545
 echo "screenshot: $shot"
+find_lcd "$panel"
 # ESC opens the menu; PARAMETER; the timer's page.
-key ESC; key DOWN; key OK
+press ESC DOWN OK
 sleep 0.5
 step timer
 cp "$shot" "$(dirname "$out")/fbd-panel-timer-page.png"
 # Back to the menu, SET RTC (four lines below PARAMETER).
-key ESC
-for _ in 1 2 3 4; do key DOWN; done
-key OK
+press ESC DOWN DOWN DOWN DOWN OK
 sleep 0.5
 step clock
 cp "$shot" "$(dirname "$out")/fbd-panel-clock.png"
-key ESC; key ESC
+press ESC ESC
 # SEL held: the HMI screen; SEL picks the preset, SEL edits, Up steps the
 # first digit, OK stores it.
-xdotool mousemove 749 350 mousedown 1; sleep 0.8; xdotool mouseup 1; sleep 0.5
+hold SEL 0.8
 step hmi
-key SEL; key SEL; key UP; key RIGHT
+press SEL SEL UP RIGHT
 step hmi-edit
-key OK
+press OK
 sleep 0.5
 shot=$out
 import -window root "$shot"

@@ -9,14 +9,8 @@ bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
 source "$(dirname "$0")/x_session.sh"
-# The diagram's first page on the 1280 x 800 screen holds a colour (r,g,b).
-diagram_shows() {
-  import -window root "$shot" || return 1
-  local colours
-  colours=$(convert "$shot" -crop 860x530+310+135 -format %c histogram:info:-) || return 1
-  [[ $colours == *"($1)"* ]]
-}
-wait_diagram_shows() { for _ in $(seq 1 15); do diagram_shows "$1" && return 0; sleep 0.5; done; echo "never shown: $1" >&2; return 1; }
+# The diagram's first page on the 1280 x 800 screen.
+diagram=860x530+310+135
 yellow="255,255,0"
 wait_for 20 shown
 sleep 1
@@ -32,7 +26,7 @@ xdotool mousemove 667 526 click 1
 wait_for 10 one_window
 sleep 1
 shot=${out%.png}-empty.png
-! diagram_shows "$yellow"
+! shows "$yellow" "$diagram"
 echo "screenshot: $shot"
 # The I/O palette, two inputs; the logic palette, an AND; the block
 # palette, a timer; the I/O palette, an output.
@@ -47,6 +41,6 @@ xdotool mousemove 326 740 click 1; sleep 0.5
 xdotool mousemove 895 740 click 1; sleep 0.3
 xdotool mousemove 1000 250 click 1; sleep 0.3
 shot=$out
-wait_diagram_shows "$yellow"
+wait_shows "$yellow" "$diagram"
 echo "screenshot: $shot"
 kill -0 "$app"

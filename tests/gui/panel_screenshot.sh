@@ -10,27 +10,11 @@ bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
 source "$(dirname "$0")/x_session.sh"
-# The screen holds a colour (r,g,b) somewhere.
-shows() {
-  import -window root "$shot" || return 1
-  local colours
-  colours=$(convert "$shot" -format %c histogram:info:-) || return 1
-  [[ $colours == *"($1)"* ]]
-}
-# Waits (up to about 15 screenshots) until the screen shows, or no longer
-# shows, a colour.
-wait_shows() { for _ in $(seq 1 15); do shows "$1" && return 0; sleep 0.5; done; echo "never shown: $1" >&2; return 1; }
-wait_gone() { for _ in $(seq 1 15); do shows "$1" || return 0; sleep 0.5; done; echo "still shown: $1" >&2; return 1; }
-lcd="176,196,160"
+# The LEDs, drawn only while the station runs.
 led_off="90,60,60"
 wait_for 20 shown
 sleep 1
-xdotool mousemove 25 35 click 1
-wait_for 10 dialog_open
-wait_for 10 top_focused
-xdotool key Return
-wait_for 10 one_window
-sleep 1
+new_ladder_station
 shot=${out%.png}-panel.png
 xdotool key ctrl+k
 wait_shows "$lcd"

@@ -6,8 +6,8 @@
 #include "app/CHX5Doc.h"
 #include "link/CPortDlg.h"
 #include "link/RelayExchangeHost.h"
+#include "tests/support/EmulatedController.h"
 #include "tests/support/TestSupport.h"
-#include "tools/relay_emulator/CRelayEmulator.h"
 
 #include <cstring>
 
@@ -62,14 +62,10 @@ protected:
 
 TEST_F(HmiWriteReadTest, ScreensWrittenToTheControllerReadBackTheSame)
 {
-    CRelayController controller;
-    CRelayEmulator emulator{controller};
-    ASSERT_TRUE(emulator.StartPty());
-    g_serialPort.Close();
-    g_serialPort = CSerialEx();
-    controller.SetModelCode(program->GetModelCode(program->m_nModel));
-    controller.SetStationId(1);
-    LinkOnLine(emulator.PtyPath());
+    EmulatedController line;
+    const std::string pty = line.Start(*program);
+    ASSERT_FALSE(pty.empty());
+    LinkOnLine(pty);
     ASSERT_TRUE(program->m_bLinked);
 
     EditScreens();
@@ -83,9 +79,7 @@ TEST_F(HmiWriteReadTest, ScreensWrittenToTheControllerReadBackTheSame)
     Command(ID_READ);
     EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading; }, 30000));
     EXPECT_TRUE(written == Stored());
-
-    g_serialPort.Close();
-    emulator.Stop();
+    line.Stop();
 }
 
 TEST_F(HmiWriteReadTest, ScreensSurviveSavingAndOpeningTheProject)

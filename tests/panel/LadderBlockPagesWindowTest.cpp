@@ -2,7 +2,7 @@
 // on the keys: the kind chosen, a field of the I/O link page stepped and
 // stored; the record is the one the instruction page's codec writes, the
 // project is marked modified and one undo takes the edit back.
-#include "tests/app/LadderWindowFixture.h"
+#include "tests/panel/LadderPanelWindowFixture.h"
 
 #include "ladder/CoilRecords.h"
 #include "platform/CDC.h"
@@ -16,38 +16,9 @@
 
 namespace {
 
-class LadderBlockPagesWindowTest : public LadderWindowFixture {
+class LadderBlockPagesWindowTest : public LadderPanelWindowFixture {
 protected:
-    void SetUp() override
-    {
-        LadderWindowFixture::SetUp();
-        ASSERT_TRUE(app->OpenGlyphFont());
-        OpenLadderStation();
-    }
-    void Click(int key)
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        const CPoint client(at.x - scroll.x, at.y - scroll.y);
-        SimulateMouse(view, WM_LBUTTONDOWN, client);
-        SimulateMouse(view, WM_LBUTTONUP, client);
-    }
-    void Clicks(int key, int times)
-    {
-        for (int n = 0; n < times; ++n)
-            Click(key);
-    }
-    std::string LcdLine(int line) const
-    {
-        std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
-        return text;
-    }
-    void Paint(const std::string& name)
-    {
-        SavePanelImage(view, name);
-    }
+    std::string LcdLine(int line) const { return PanelScreenLine(view, line); }
 };
 
 TEST_F(LadderBlockPagesWindowTest, TheLinkPageEditedWithTheMouse)

@@ -13,7 +13,7 @@
 #include "panel/PanelHost.h"
 #include "panel/PanelStation.h"
 #include "platform/CDialog.h"
-#include "tests/support/LinkedStationFixture.h"
+#include "tests/panel/LinkedLadderPanelFixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,22 +22,9 @@
 
 namespace {
 
-class LadderHmiLinkTest : public LinkedStationTest<CLadderProgram> {
+class LadderHmiLinkTest : public LinkedLadderPanelTest {
 protected:
-    void SetUp() override
-    {
-        LinkedStationTest<CLadderProgram>::SetUp();
-        Link();
-        program.m_bMonitoring = 1;
-        program.m_bRelayRunning = 0;
-        host.Attach(std::make_unique<LadderPanelStation>(program), program);
-    }
-    void TearDown() override
-    {
-        program.m_bMonitoring = 0;
-        host.Detach();
-        LinkedStationTest<CLadderProgram>::TearDown();
-    }
+    LadderHmiLinkTest() : LinkedLadderPanelTest(true, false) {}
     void ShowScreen(const char* line0)
     {
         std::memcpy(program.m_HmiScreens[0].codes, line0, 16);
@@ -45,20 +32,6 @@ protected:
         UpdateActiveHmiScreens(program);
         host.Machine()->Show();
     }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            PanelEffects e = host.Machine()->OnPress(key);
-            e |= host.Machine()->OnKey(key);
-            sent += host.SendFrames(e);
-        }
-    }
-
-    CPanelHost host;
-    int sent = 0;
 };
 
 TEST_F(LadderHmiLinkTest, FieldsOfComparatorsCountersAndClockSwitchesAreWritten)

@@ -2,7 +2,7 @@
 // browses the HMI screens when the program switches none on, the arrows
 // step them; the menu's clear program answered YES empties the program as
 // one undo step, NO keeps it.
-#include "tests/app/LadderWindowFixture.h"
+#include "tests/panel/LadderPanelWindowFixture.h"
 
 #include "link/StationTimers.h"
 #include "platform/CDC.h"
@@ -16,46 +16,16 @@
 
 namespace {
 
-class LadderHmiWindowTest : public LadderWindowFixture {
+class LadderHmiWindowTest : public LadderPanelWindowFixture {
 protected:
-    void SetUp() override
-    {
-        LadderWindowFixture::SetUp();
-        ASSERT_TRUE(app->OpenGlyphFont());
-        OpenLadderStation();
-    }
-
-    CPoint ClientOfKey(int key) const
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        return CPoint(at.x - scroll.x, at.y - scroll.y);
-    }
-    void Click(int key)
-    {
-        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
-        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
-    }
-    void Clicks(int key, int times)
-    {
-        for (int n = 0; n < times; ++n)
-            Click(key);
-    }
     // SEL pressed for a panel tick, then let go.
     void HoldSel()
     {
-        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(PANEL_KEY_SEL));
+        SimulateMouse(view, WM_LBUTTONDOWN, PanelKeyClientPoint(view, PANEL_KEY_SEL));
         view->SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
-        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(PANEL_KEY_SEL));
+        SimulateMouse(view, WM_LBUTTONUP, PanelKeyClientPoint(view, PANEL_KEY_SEL));
     }
-    std::string LcdLine(int line) const
-    {
-        return PanelLcdLine(view, line);
-    }
-    void Shot(const std::string& name)
-    {
-        SavePanelImage(view, name);
-    }
+    std::string LcdLine(int line) const { return PanelLcdLine(view, line); }
     void Screen(int n, const char* codes, int mode)
     {
         std::memcpy(program->m_HmiScreens[n - 1].codes, codes, std::strlen(codes));
@@ -77,7 +47,7 @@ TEST_F(LadderHmiWindowTest, SelHeldBrowsesTheScreensWithTheMouse)
     EXPECT_EQ(2, program->m_nPanelHmiScreen);
     EXPECT_EQ("PUMP STATION    ", LcdLine(0));
     EXPECT_EQ(" T01 12.34Sec   ", LcdLine(1)) << "the separator reads as a blank";
-    Shot("panel-hmi-browse");
+    Paint("panel-hmi-browse");
     Click(PANEL_KEY_DOWN);
     EXPECT_EQ("TANK LEVEL      ", LcdLine(0)) << "screen 3 is not browsed";
     Click(PANEL_KEY_UP);

@@ -2,7 +2,7 @@
 // ESC opens the menu, the arrows move its cursor, OK enters an item and
 // ESC comes back; the menu in Chinese paints its wide glyphs; leaving the
 // panel for the diagram steps back through ESC. Screenshots of the menu.
-#include "tests/app/LadderWindowFixture.h"
+#include "tests/panel/LadderPanelWindowFixture.h"
 
 #include "link/StationTimers.h"
 #include "panel/LadderMenuLabels.h"
@@ -16,36 +16,10 @@
 
 namespace {
 
-class LadderMenuWindowTest : public LadderWindowFixture {
+class LadderMenuWindowTest : public LadderPanelWindowFixture {
 protected:
-    void SetUp() override
-    {
-        LadderWindowFixture::SetUp();
-        ASSERT_TRUE(app->OpenGlyphFont());
-        OpenLadderStation();
-    }
-
-    void Click(int key)
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        const CPoint client(at.x - scroll.x, at.y - scroll.y);
-        SimulateMouse(view, WM_LBUTTONDOWN, client);
-        SimulateMouse(view, WM_LBUTTONUP, client);
-    }
-    void Clicks(int key, int times)
-    {
-        for (int n = 0; n < times; ++n)
-            Click(key);
-    }
     int Cell(int i) const { return view->m_panel.Machine()->Lcd().Cell(i); }
-    std::string LcdLine(int line) const
-    {
-        std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
-        return text;
-    }
+    std::string LcdLine(int line) const { return PanelScreenLine(view, line); }
     // Ink pixels painted in LCD cell i of the shown lines.
     int Ink(CBitmap& shot, int i) const
     {

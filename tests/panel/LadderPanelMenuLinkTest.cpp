@@ -10,7 +10,7 @@
 #include "panel/PanelHost.h"
 #include "panel/PanelStation.h"
 #include "platform/CDialog.h"
-#include "tests/support/LinkedStationFixture.h"
+#include "tests/panel/LinkedLadderPanelFixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,38 +19,9 @@
 
 namespace {
 
-class LadderPanelMenuLinkTest : public LinkedStationTest<CLadderProgram> {
+class LadderPanelMenuLinkTest : public LinkedLadderPanelTest {
 protected:
-    void SetUp() override
-    {
-        LinkedStationTest<CLadderProgram>::SetUp();
-        Link();
-        program.m_bMonitoring = 1;
-        program.m_bRelayRunning = 0;
-        host.Attach(std::make_unique<LadderPanelStation>(program), program);
-        host.Machine()->Show();
-    }
-    void TearDown() override
-    {
-        program.m_bMonitoring = 0;
-        host.Detach();
-        LinkedStationTest<CLadderProgram>::TearDown();
-    }
-    // The keys pressed and released; what they ask of the link is sent.
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            PanelEffects e = host.Machine()->OnPress(key);
-            e |= host.Machine()->OnKey(key);
-            sent += host.SendFrames(e);
-        }
-    }
-
-    CPanelHost host;
-    int sent = 0;
+    LadderPanelMenuLinkTest() : LinkedLadderPanelTest(true, true) {}
 };
 
 TEST_F(LadderPanelMenuLinkTest, AnHmiFieldStoredWhileMonitoringIsWrittenToTheController)

@@ -6,8 +6,6 @@
 
 #include "ladder/CoilRecords.h"
 #include "panel/PanelPage_Parameter.h"
-#include "platform/GuiInput.h"
-#include "tests/support/ModalScript.h"
 #include "tests/support/PanelViewImage.h"
 #include "tests/support/TestSupport.h"
 
@@ -18,16 +16,7 @@ namespace {
 
 class LadderParamRoundTripTest : public LinkedLadderFixture {
 protected:
-    CLADView* View() { return frame->m_pLadderFrame->GetLadderView(); }
-    void Click(int key)
-    {
-        CLADView* view = View();
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        const CPoint client(at.x - scroll.x, at.y - scroll.y);
-        SimulateMouse(view, WM_LBUTTONDOWN, client);
-        SimulateMouse(view, WM_LBUTTONUP, client);
-    }
+    void Click(int key) { ClickPanelKey(View(), key); }
     std::vector<BYTE> TimerRecord() const
     {
         const BYTE* r = program->BlockRecord(BLOCK_T, 1);
@@ -54,25 +43,14 @@ TEST_F(LadderParamRoundTripTest, ATimerPresetEditedOnThePanelSavesReloadsAndWrit
     EXPECT_TRUE(frame->GetDocument()->IsModified());
     Command(ID_PANEL_VIEW);
 
-    const std::string path = MakeTestDir("PanelLadderParam") + "/param.hxp";
-    g_serialPort.Close();
-    SaveAndReopen(path);
-    program = frame->GetDocument()->GetCurrentLadProgram();
-    ASSERT_NE(nullptr, program);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopenStation(MakeTestDir("PanelLadderParam") + "/param.hxp"));
     EXPECT_EQ(expected, TimerRecord()) << "saved and reloaded";
 
     Link();
-    {
-        ModalScript script;
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteAndWait());
     std::memset(program->BlockRecord(BLOCK_T, 1) + 1, 0, 9);
     frame->GetDocument()->SetModifiedFlag(FALSE);
-    Command(ID_READ);
-    ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading; }, 30000));
+    ASSERT_NO_FATAL_FAILURE(ReadAndWait());
     EXPECT_EQ(expected, TimerRecord()) << "the controller holds the panel's record";
 }
 

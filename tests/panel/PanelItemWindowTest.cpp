@@ -1,7 +1,7 @@
 // The clock item of a ladder station's panel walked with the mouse on the
 // keys: the main menu to the clock line, the item's page, SEL and Up on it,
 // painted by the view as build/screenshots/panel-menu-clock.png.
-#include "tests/app/LadderWindowFixture.h"
+#include "tests/panel/LadderPanelWindowFixture.h"
 
 #include "panel/PanelItems.h"
 #include "platform/CDC.h"
@@ -14,30 +14,9 @@
 
 namespace {
 
-class PanelItemWindowTest : public LadderWindowFixture {
+class PanelItemWindowTest : public LadderPanelWindowFixture {
 protected:
-    void SetUp() override
-    {
-        LadderWindowFixture::SetUp();
-        ASSERT_TRUE(app->OpenGlyphFont());
-        OpenLadderStation();
-    }
-    void Click(int key)
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        const CPoint client(at.x - scroll.x, at.y - scroll.y);
-        SimulateMouse(view, WM_LBUTTONDOWN, client);
-        SimulateMouse(view, WM_LBUTTONUP, client);
-    }
-    std::string LcdLine(int line) const
-    {
-        return PanelLcdLine(view, line);
-    }
-    void Paint(const std::string& name)
-    {
-        SavePanelImage(view, name);
-    }
+    std::string LcdLine(int line) const { return PanelLcdLine(view, line); }
 };
 
 TEST_F(PanelItemWindowTest, ClockItemIsEditedWithTheMouse)

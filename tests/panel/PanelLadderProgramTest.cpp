@@ -47,7 +47,6 @@ class PanelLadderProgramTest : public LinkedLadderStation {
 protected:
     PanelLadderProgramTest() : LinkedLadderStation(true) {}
 
-    CLADView* View() { return frame->m_pLadderFrame->GetLadderView(); }
 
     CPoint ClientOf(CPoint logical)
     {
@@ -105,13 +104,7 @@ protected:
         const std::vector<std::string> letters = controller.RequestLog();
         const std::vector<std::string> data = controller.RequestDataLog();
         const size_t from = letters.size();
-        {
-            ModalScript script;
-            script.Dialog(IDD_MSG_YESNO, IDOK);
-            script.MessageBox(IDOK);
-            Command(ID_WRITE);
-            EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
-        }
+        WriteAndWait();
         const std::vector<std::string> after = controller.RequestLog();
         const std::vector<std::string> afterData = controller.RequestDataLog();
         Frames frames;

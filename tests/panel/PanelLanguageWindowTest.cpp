@@ -4,7 +4,7 @@
 // and item pages walked in several languages show no blank cell where a
 // label has a character. Screenshots: panel-accented-glyphs.png and
 // panel-menu-items-<language>.png.
-#include "tests/app/LadderWindowFixture.h"
+#include "tests/panel/LadderPanelWindowFixture.h"
 
 #include "link/BuiltinGlyphs.h"
 #include "panel/PanelItems.h"
@@ -47,22 +47,12 @@ void ExpectNoBlankCharacter(const PixelImage& image, const PanelLayout& layout, 
     }
 }
 
-class PanelLanguageWindowTest : public LadderWindowFixture {
+class PanelLanguageWindowTest : public LadderPanelWindowFixture {
 protected:
     void SetUp() override
     {
-        LadderWindowFixture::SetUp();
-        ASSERT_TRUE(app->OpenGlyphFont());
-        OpenLadderStation();
+        LadderPanelWindowFixture::SetUp();
         LoadBuiltinGlyphs();
-    }
-    void Click(int key)
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        const CPoint client(at.x - scroll.x, at.y - scroll.y);
-        SimulateMouse(view, WM_LBUTTONDOWN, client);
-        SimulateMouse(view, WM_LBUTTONUP, client);
     }
     // The frame the view paints now, checked cell by cell.
     PixelImage Checked(const std::string& where)

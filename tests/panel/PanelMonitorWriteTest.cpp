@@ -6,27 +6,15 @@
 #include "panel/LadderPanelStation.h"
 #include "panel/PanelHost.h"
 #include "platform/CDialog.h"
-#include "tests/support/LinkedStationFixture.h"
+#include "tests/panel/LinkedLadderPanelFixture.h"
 
 #include <memory>
 
 namespace {
 
-class PanelMonitorWriteTest : public LinkedStationTest<CLadderProgram> {
+class PanelMonitorWriteTest : public LinkedLadderPanelTest {
 protected:
-    void SetUp() override
-    {
-        LinkedStationTest<CLadderProgram>::SetUp();
-        host.Attach(std::make_unique<LadderPanelStation>(program), program);
-        host.Machine()->Show();
-    }
-    void TearDown() override
-    {
-        host.Detach();
-        LinkedStationTest<CLadderProgram>::TearDown();
-    }
-
-    CPanelHost host;
+    PanelMonitorWriteTest() : LinkedLadderPanelTest(false, true) {}
 };
 
 TEST_F(PanelMonitorWriteTest, TheChangedPresetGoesToTheMonitoredController)

@@ -2,7 +2,7 @@
 // the mouse on the keys: browsing to the preset, editing it, OK storing it
 // into the block table; SEL held (pressed on SEL, released on Up) steps the
 // block number. Kept as a screenshot.
-#include "tests/app/LadderWindowFixture.h"
+#include "tests/panel/LadderPanelWindowFixture.h"
 
 #include "panel/PanelPage_Parameter.h"
 #include "platform/CDC.h"
@@ -15,40 +15,9 @@
 
 namespace {
 
-class PanelParamWindowTest : public LadderWindowFixture {
+class PanelParamWindowTest : public LadderPanelWindowFixture {
 protected:
-    void SetUp() override
-    {
-        LadderWindowFixture::SetUp();
-        ASSERT_TRUE(app->OpenGlyphFont());
-        OpenLadderStation();
-    }
-
-    CPoint ClientOfKey(int key) const
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        return CPoint(at.x - scroll.x, at.y - scroll.y);
-    }
-    void Click(int key)
-    {
-        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
-        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
-    }
-    // Pressed on one key, released on another.
-    void Slide(int from, int to)
-    {
-        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(from));
-        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(to));
-    }
-    std::string LcdLine(int line) const
-    {
-        return PanelLcdLine(view, line);
-    }
-    void Shot(const std::string& name)
-    {
-        SavePanelImage(view, name);
-    }
+    std::string LcdLine(int line) const { return PanelLcdLine(view, line); }
 };
 
 TEST_F(PanelParamWindowTest, TimerPresetEditedWithTheMouseOnTheKeys)
@@ -73,7 +42,7 @@ TEST_F(PanelParamWindowTest, TimerPresetEditedWithTheMouseOnTheKeys)
     EXPECT_EQ(0x11, t2[2]);
     EXPECT_EQ(0x50, t2[3]);
     EXPECT_TRUE(frame->GetDocument()->IsModified());
-    Shot("panel-param-timer");
+    Paint("panel-param-timer");
     Command(ID_PANEL_VIEW);
 }
 

@@ -3,7 +3,7 @@
 // PARAMETER page rules the very next scan; the LCD ladder editor only shows
 // the program while the simulator runs, and a rung edited on it once the
 // simulator is off is the program the next run scans.
-#include "tests/app/LadderWindowFixture.h"
+#include "tests/panel/LadderPanelWindowFixture.h"
 
 #include "link/StationTimers.h"
 #include "platform/GuiInput.h"
@@ -14,15 +14,8 @@
 
 namespace {
 
-class PanelSimulationEditTest : public LadderWindowFixture {
+class PanelSimulationEditTest : public LadderPanelWindowFixture {
 protected:
-    void SetUp() override
-    {
-        LadderWindowFixture::SetUp();
-        ASSERT_TRUE(app->OpenGlyphFont());
-        OpenLadderStation();
-    }
-
     CPoint ClientPoint(CPoint at) const
     {
         const CPoint scroll = view->GetScrollPosition();
@@ -36,7 +29,7 @@ protected:
     void Keys(std::initializer_list<int> keys)
     {
         for (int key : keys)
-            Click(view->m_panel.Layout().m_keyPointerPoints[key]);
+            ClickPanelKey(view, key);
     }
     void Repeat(int key, int times)
     {

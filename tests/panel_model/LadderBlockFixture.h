@@ -10,14 +10,19 @@
 #include "panel/LadderPanelStation.h"
 #include "panel/PanelPage_Parameter.h"
 
+#include <functional>
 #include <sstream>
 #include <vector>
 
 struct LadderBlockStation {
-    LadderBlockStation() : p(new CLadderProgram), station(*p, [this] { ++modified; }), machine(station)
+    // `before` sets up the program before the panel first shows.
+    explicit LadderBlockStation(const std::function<void(CLadderProgram&)>& before = nullptr)
+        : p(new CLadderProgram), station(*p, [this] { ++modified; }), machine(station)
     {
         station.m_pcClock = FixedClock;
         p->m_nModelCode = 0x24; // P and L coils
+        if (before)
+            before(*p);
         machine.Show();
     }
     // The function block item's page of a block.

@@ -15,17 +15,12 @@ protected:
     void SetUp() override
     {
         controller.SetModelCode(0x80);
-        controller.SetStationId(kId);
-        p->m_nStationId = kId;
-        ASSERT_TRUE(emulator.StartTcp());
-        ASSERT_TRUE(OpenOnEmulator(p->m_serial, emulator, true));
-        p->m_bLinked = 1;
+        ASSERT_TRUE(line.Link(*p, kId));
         g_bLinkLostPosted = 0;
     }
     void TearDown() override
     {
-        p->m_serial.Close();
-        emulator.Stop();
+        line.Unlink(*p);
     }
 
     // The letters and data of each request since `from`, "SR" or "SW:502101".
@@ -45,8 +40,8 @@ protected:
     }
 
     static constexpr int kId = 12;
-    CRelayController controller;
-    CRelayEmulator emulator{controller};
+    TcpLinkedController line;
+    CRelayController& controller = line.controller;
 };
 
 } // namespace

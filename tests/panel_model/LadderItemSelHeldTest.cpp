@@ -2,48 +2,30 @@
 // most pages the slide from SEL onto an arrow changes nothing; on the system
 // settings, the initial display, the card questions and the network I/O and
 // Modbus pages the arrow acts as it does without the hold.
+#include "tests/panel_model/LadderBlockFixture.h"
 #include "tests/panel_model/LadderItemPagesFixture.h"
 
 namespace {
 
-struct HeldStation {
-    HeldStation(bool running, int series) : p(new CLadderProgram), station(*p, [] {}), m(station)
+struct HeldStation : LadderBlockStation {
+    HeldStation(bool running, int series)
+        : LadderBlockStation([running, series](CLadderProgram& program) {
+              program.m_bSimulating = running;
+              program.m_nSeries = series;
+          })
     {
-        station.m_pcClock = FixedClock;
-        p->m_bSimulating = running;
-        p->m_nSeries = series;
-        m.Show();
-    }
-    // "+UP": SEL pressed, then Up pressed and released.
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const bool held = name[0] == '+';
-            const int key = PanelKeyFromName(name.c_str() + (held ? 1 : 0));
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            if (held)
-                m.OnPress(PANEL_KEY_SEL);
-            m.OnPress(key);
-            m.OnKey(key);
-        }
     }
     // The store lines the page shows, the cursor, the item and edit state.
     std::string Snapshot() const
     {
-        const int top = PanelPageOf(m.PageId()).TopLine(m);
+        const int top = PanelPageOf(machine.PageId()).TopLine(machine);
         std::string text;
         for (int cell = 0; cell < LCD_COLUMNS * LCD_LINES; ++cell)
-            text += std::to_string(m.Lcd().Cell(LCD_COLUMNS * top + cell)) + ",";
+            text += std::to_string(machine.Lcd().Cell(LCD_COLUMNS * top + cell)) + ",";
         return text + "|" + std::to_string(p->m_nPanelCursor) + "|" + std::to_string(p->m_nPanelMenuItem) + "|"
                + std::to_string(p->m_nPanelEditState) + "|" + std::to_string(p->m_nSetSubPage) + "|"
                + std::to_string(p->m_nAnalogSetPage);
     }
-
-    std::unique_ptr<CLadderProgram> p;
-    LadderPanelStation station;
-    CPanelMachine m;
 };
 
 enum { HX5 = 0, HX4 = 1 };
@@ -75,7 +57,7 @@ TEST(LadderItemSelHeldTest, UpAndDownWithSelHeldDoNothingOnTheseItems)
     };
     for (const Row& row : rows) {
         HeldStation s(row.running, row.series);
-        EnterPanelItem(s.m, row.item);
+        EnterPanelItem(s.machine, row.item);
         s.Keys(row.before);
         const std::string before = s.Snapshot();
         s.Keys(std::string("+") + row.key);
@@ -103,7 +85,7 @@ TEST(LadderItemSelHeldTest, UpAndDownWithSelHeldActOnTheOtherPages)
     };
     for (const Row& row : rows) {
         HeldStation s(row.running, HX5);
-        EnterPanelItem(s.m, row.item);
+        EnterPanelItem(s.machine, row.item);
         s.Keys(row.key);
         EXPECT_EQ(row.cursor, s.p->m_nPanelCursor) << row.what;
     }
@@ -113,7 +95,7 @@ TEST(LadderItemSelHeldTest, UpAndDownWithSelHeldActOnTheOtherPages)
 TEST(LadderItemSelHeldTest, TheRegisterListPagesWithSelHeld)
 {
     HeldStation s(false, HX5);
-    EnterPanelItem(s.m, PANEL_ITEM_DATA_REGISTER);
+    EnterPanelItem(s.machine, PANEL_ITEM_DATA_REGISTER);
     s.Keys("+DOWN");
     EXPECT_EQ(4 * LCD_COLUMNS + 3, s.p->m_nPanelCursor) << "the register list pages by four lines";
 }

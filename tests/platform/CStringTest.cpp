@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -117,19 +119,22 @@ TEST(CStringTest, NumbersFollowAtoiAndAtof)
     EXPECT_DOUBLE_EQ(StrToDouble(""), 0.0);
 }
 
-// A locale with a decimal comma: the installed one, or one compiled for the
-// test when the machine has the locale sources.
+// A locale with a decimal comma: the installed one, or one holding only the
+// number rules compiled for the test (a whole locale takes seconds).
 bool SelectCommaLocale()
 {
-    const char* name = "de_DE.UTF-8";
-    if (std::setlocale(LC_NUMERIC, name))
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         return true;
-    std::string dir = MakeTestDir("locale");
-    std::string command = "localedef -i de_DE -f UTF-8 " + dir + "/" + name + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
+    const std::string dir = MakeTestDir("locale");
+    std::ofstream(dir + "/comma.src") << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                                         "grouping 3;3\nEND LC_NUMERIC\n";
+    // -c: it warns of the categories left out and writes the locale all the same.
+    const std::string command =
+        "localedef -c -i " + dir + "/comma.src -f ANSI_X3.4-1968 " + dir + "/comma >/dev/null 2>&1";
+    if (std::system(command.c_str()) == -1)
         return false;
     setenv("LOCPATH", dir.c_str(), 1);
-    return std::setlocale(LC_NUMERIC, name) != nullptr;
+    return std::setlocale(LC_NUMERIC, "comma") != nullptr;
 }
 
 TEST(CStringTest, NumbersIgnoreTheUserLocale)
@@ -138,10 +143,13 @@ TEST(CStringTest, NumbersIgnoreTheUserLocale)
     std::string saved = old ? old : "C";
     if (!SelectCommaLocale())
         GTEST_SKIP() << "no comma-decimal locale available";
+    char plain[8];
+    std::snprintf(plain, sizeof plain, "%.1f", 1.5);
     CString text;
     text.Format("%.1f", 1.5);
     double parsed = StrToDouble("2.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_STREQ("1,5", plain) << "the locale writes a decimal comma";
     EXPECT_EQ(text, "1.5");
     EXPECT_DOUBLE_EQ(parsed, 2.5);
 }

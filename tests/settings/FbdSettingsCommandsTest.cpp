@@ -22,7 +22,7 @@
 #include "platform/CMenu.h"
 #include "platform/GuiInput.h"
 #include "tests/app/AppFixture.h"
-#include "tests/app/EmulatedController.h"
+#include "tests/support/EmulatedController.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/TestSupport.h"
 #include "tools/relay_emulator/CRelayEmulator.h"

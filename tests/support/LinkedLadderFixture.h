@@ -9,6 +9,7 @@
 
 #include "app/AppProgramBaseUi.h"
 #include "app/CHX5Doc.h"
+#include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CPortDlg.h"
@@ -17,6 +18,8 @@
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
 #include "platform/CWinApp.h"
+#include "platform/GuiInput.h"
+#include "tests/support/EmulatedController.h"
 #include "tests/support/TestSupport.h"
 #include "tools/relay_emulator/CRelayEmulator.h"
 
@@ -36,20 +39,16 @@ protected:
         AppFixture::SetUp();
         if (m_withProgramUi)
             SetProgramBaseUi(&ui);
-        ASSERT_TRUE(emulator.StartPty());
-        g_serialPort.Close();
-        g_serialPort = CSerialEx();
+        ASSERT_TRUE(line.StartLine());
         OpenProject();
         program = frame->GetDocument()->GetCurrentLadProgram();
         ASSERT_NE(nullptr, program);
-        controller.SetModelCode(program->GetModelCode(program->m_nModel));
-        controller.SetStationId(1);
+        line.AnswerAs(*program);
     }
 
     void TearDown() override
     {
-        g_serialPort.Close();
-        emulator.Stop();
+        line.Stop();
         AppFixture::TearDown();
         if (m_withProgramUi)
             SetProgramBaseUi(nullptr);
@@ -65,9 +64,48 @@ protected:
         ASSERT_TRUE(program->m_bLinked);
     }
 
+    CLADView* View() const { return frame->m_pLadderFrame->GetLadderView(); }
+
+    // Write with every question answered Yes, through to the download's
+    // last message.
+    void WriteAndWait(ModalScript& script, int questions = 1)
+    {
+        for (int i = 0; i < questions; ++i)
+            script.Dialog(IDD_MSG_YESNO, IDOK);
+        script.MessageBox(IDOK);
+        Command(ID_WRITE);
+        ASSERT_TRUE(program->m_bDownloading);
+        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
+    }
+    void WriteAndWait()
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+
+    // Read, through to the upload's end (a modified project is asked about
+    // first: the caller scripts that).
+    void ReadAndWait()
+    {
+        Command(ID_READ);
+        ASSERT_TRUE(program->m_bUploading);
+        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading; }, 30000));
+    }
+
+    // Saved to `path` and opened again: the line closed first, the program
+    // the reopened project's.
+    void SaveAndReopenStation(const std::string& path)
+    {
+        g_serialPort.Close();
+        SaveAndReopen(path);
+        program = frame->GetDocument()->GetCurrentLadProgram();
+        ASSERT_NE(nullptr, program);
+    }
+
     CAppProgramBaseUi ui;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
+    EmulatedController line;
+    CRelayController& controller = line.controller;
+    CRelayEmulator& emulator = line.emulator;
     CLadderProgram* program = nullptr;
 
 private:

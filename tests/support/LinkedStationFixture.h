@@ -11,8 +11,7 @@ class LinkedStationTest : public ModelDialogTest {
 protected:
     void TearDown() override
     {
-        program.m_serial.Close();
-        emulator.Stop();
+        line.Unlink(program);
         ClearActiveStation();
     }
 
@@ -20,15 +19,12 @@ protected:
     // request must be addressed to the station's linked ID.
     void Link()
     {
-        controller.SetStationId(kLinkedId);
-        program.m_nStationId = kLinkedId;
-        ASSERT_TRUE(emulator.StartTcp());
-        ASSERT_TRUE(OpenOnEmulator(program.m_serial, emulator, true));
-        program.m_bLinked = 1;
+        ASSERT_TRUE(line.Link(program, kLinkedId));
     }
 
     static constexpr int kLinkedId = 12;
     Program program;
-    CRelayController controller;
-    CRelayEmulator emulator{ controller };
+    TcpLinkedController line;
+    CRelayController& controller = line.controller;
+    CRelayEmulator& emulator = line.emulator;
 };

@@ -3,6 +3,7 @@
 // exchange host that records what the exchange did to the station.
 #pragma once
 
+#include "link/CProgramBase.h"
 #include "link/CRelayLink.h"
 #include "link/RelayExchangeHost.h"
 #include "tests/support/TestSupport.h"
@@ -71,6 +72,29 @@ inline BOOL OpenOnEmulator(CSerial& serial, CRelayEmulator& emulator, bool tcp)
     serial.SetupReadTimeouts(ShortTimeouts());
     return TRUE;
 }
+
+// The relay emulator over TCP with a station program linked straight to it
+// (no Link command): the controller answers only at the station's ID.
+struct TcpLinkedController {
+    CRelayController controller;
+    CRelayEmulator emulator{ controller };
+
+    // FALSE when the emulator did not start or the line did not open.
+    BOOL Link(CProgramBase& program, int id)
+    {
+        controller.SetStationId(id);
+        program.m_nStationId = id;
+        if (!emulator.StartTcp() || !OpenOnEmulator(program.m_serial, emulator, true))
+            return FALSE;
+        program.m_bLinked = 1;
+        return TRUE;
+    }
+    void Unlink(CProgramBase& program)
+    {
+        program.m_serial.Close();
+        emulator.Stop();
+    }
+};
 
 // Parameter: true runs over TCP, false over the pseudo-terminal.
 class RelayLinkFixture : public ::testing::TestWithParam<bool> {
