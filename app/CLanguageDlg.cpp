@@ -43,7 +43,7 @@ BOOL CLanguageDlg::OnInitDialog()
     m_nLanguageRadio = std::max(0, std::min(m_pProgram->m_nMenuLanguage - 1, int(LANGUAGE_RADIO_OTHER)));
     m_nLanguageCombo = m_pProgram->m_nCharSet;
     // On a shared line only the station's own controller may answer.
-    m_link.m_nStationId = m_pProgram->m_nStationId;
+    m_link.BindTo(m_pProgram);
     return CDialog::OnInitDialog();
 }
 

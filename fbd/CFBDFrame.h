@@ -214,6 +214,8 @@ private:
     void ShowMonitoringEnded(CProgramBase& station) override;
     void StartStationSimulation(CProgramBase& station) override;
     void StopStationSimulation(CProgramBase& station) override;
+    // The frame's link, bound to the frame's station whenever it is asked for.
+    CRelayLink& Link();
     CRelayLink m_link;
     BYTE m_reply[RELAY_BUFFER_SIZE] = {};
     void StartSimulation(CFBDProgram& program);

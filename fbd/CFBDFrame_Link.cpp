@@ -56,7 +56,11 @@ CFBDProgram* CFBDFrame::TakeActiveProgram()
 {
     CFBDView* view = GetFbdView();
     m_pProgram = view ? view->GetProgram() : nullptr;
-    if (m_pProgram)
-        m_link.m_nStationId = m_pProgram->m_nStationId;
     return m_pProgram;
+}
+
+CRelayLink& CFBDFrame::Link()
+{
+    m_link.BindTo(m_pProgram);
+    return m_link;
 }

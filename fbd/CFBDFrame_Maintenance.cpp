@@ -14,9 +14,6 @@
 
 namespace {
 
-// The FBD station's "CW": the ladder's force index in the FBD range.
-const int kFbdForceCommand = CMD_FBD_CW;
-
 // The operands a press forces while monitoring.
 const int kForcedOperands[] = {ELEM_INPUT, ELEM_XINPUT, ELEM_ZINPUT,
                                ELEM_MARKER, ELEM_NMARKER, ELEM_JINPUT};
@@ -32,7 +29,7 @@ void CFBDFrame::ForceOperand(const CString& name, int state)
     // planned before it does not undo the forced state.
     KillTimer(TIMER_LINK_WATCH);
     program->NoteMonitorForce();
-    if (ForceStationOperand(*program, name, state, kFbdForceCommand) && program->m_bLinked)
+    if (ForceStationOperand(*program, name, state, CMD_FBD_CW) && program->m_bLinked)
         SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
 }
 

@@ -80,7 +80,7 @@ int CFBDFrame::ControllerModelCode() const
 
 BOOL CFBDFrame::AdoptSettings(CProgramBase& station, const BYTE* settings)
 {
-    return AdoptSystemSettings(station, m_link, settings);
+    return AdoptSystemSettings(station, Link(), settings);
 }
 
 BOOL CFBDFrame::SendStationCommand(Builder build, int command)

@@ -64,8 +64,8 @@ BOOL CFBDFrame::Exchange(void (CRelayLink::*build)(BYTE*), int command)
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     std::memset(m_reply, 0, sizeof m_reply);
-    (m_link.*build)(frame);
-    return m_link.SendCommand(*m_pProgram, frame, command, m_reply) != EXCHANGE_FAILED;
+    (Link().*build)(frame);
+    return Link().SendCommand(*m_pProgram, frame, command, m_reply) != EXCHANGE_FAILED;
 }
 
 // The settings read: whether the controller edits an FBD program.
@@ -92,7 +92,7 @@ BOOL CFBDFrame::CheckWritable(CFBDProgram& p)
         ShowErrorString(IDS_FBD_INCOMPLETE, this);
         return FALSE;
     }
-    const CString unsent = UnsentFbdElements(p, m_link.m_nStationId);
+    const CString unsent = UnsentFbdElements(p, Link().StationId());
     if (!unsent.IsEmpty()) {
         CString text;
         text.Format(LoadText(IDS_FBD_UNSENT_BLOCKS), unsent.GetString());
@@ -101,8 +101,8 @@ BOOL CFBDFrame::CheckWritable(CFBDProgram& p)
     }
     if (p.IsSeries3() || p.m_fFirmwareVersion > 3.0f) {
         BYTE frame[RELAY_BUFFER_SIZE] = {};
-        m_link.BuildSRValue(frame, 'V', FBD_SR_VERSION);
-        if (m_link.SendCommand(p, frame, FBD_SR_VERSION, m_reply) == EXCHANGE_FAILED)
+        Link().BuildSRValue(frame, 'V', FBD_SR_VERSION);
+        if (Link().SendCommand(p, frame, FBD_SR_VERSION, m_reply) == EXCHANGE_FAILED)
             return FALSE;
         p.m_fFirmwareVersion =
             VersionDigitsToFloat(char(m_reply[8]), char(m_reply[9]), char(m_reply[10]));
@@ -143,7 +143,7 @@ BOOL CFBDFrame::PrepareController(CFBDProgram& p, BOOL& converted)
     if (!fbdMode) {
         if (!AskYesNo(IDS_LADDER_TO_FBD) ||
             !m_passwords.Settle(*this, p, m_model.bPassword, PASSWORD_UNLOCKS) ||
-            !SendLadderSettings(p, m_link, TRUE, kFbdSettingsCommands))
+            !SendLadderSettings(p, Link(), TRUE, kFbdSettingsCommands))
             return FALSE;
         converted = TRUE;
     }
@@ -187,12 +187,12 @@ void CFBDFrame::OnWrite()
         return;
     }
     p.m_bDownloading = 1;
-    if (!ClearRelayProgram(p, m_link, kFbdSettingsCommands) ||
-        !SendLadderSettings(p, m_link, FALSE, kFbdSettingsCommands)) {
+    if (!ClearRelayProgram(p, Link(), kFbdSettingsCommands) ||
+        !SendLadderSettings(p, Link(), FALSE, kFbdSettingsCommands)) {
         EndFailedWrite(IDS_FBD_WRITE_FAILED);
         return;
     }
-    SendExpansionSettings(p, m_link, kFbdSettingsCommands);
+    SendExpansionSettings(p, Link(), kFbdSettingsCommands);
     SetTimer(TIMER_DOWNLOAD, PERIOD_DOWNLOAD);
     RestartLinkWatch();
 }
@@ -247,7 +247,7 @@ void CFBDFrame::OnRead()
     EndSimulationForLink(p);
     p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    if (!AdoptSystemSettings(p, m_link, settings))
+    if (!AdoptSystemSettings(p, Link(), settings))
         return;
     RestartLinkWatch();
     p.m_bUploading = 1;
@@ -270,7 +270,7 @@ void CFBDFrame::RunDownload()
     CFBDProgram& p = *target;
     ProgramBaseUi().ShowTransferProgress(p.m_pProgress, this);
     CFrameProgress progress(p.m_pProgress);
-    const EFbdTransferResult result = WriteFbdImage(p, m_link, &progress);
+    const EFbdTransferResult result = WriteFbdImage(p, Link(), &progress);
     p.m_bDownloading = 0;
     ProgramBaseUi().HideProgressWindow(p.m_pProgress);
     if (result == FBD_TRANSFER_DONE) {
@@ -295,7 +295,7 @@ void CFBDFrame::RunUpload()
     ProgramBaseUi().ShowTransferProgress(p.m_pProgress, this);
     CFrameProgress progress(p.m_pProgress);
     const int told = p.m_nLinkErrorsTold;
-    const EFbdTransferResult result = ReadFbdImage(p, m_link, &progress);
+    const EFbdTransferResult result = ReadFbdImage(p, Link(), &progress);
     ProgramBaseUi().HideProgressWindow(p.m_pProgress);
     p.m_bUploading = 0;
     if (result == FBD_TRANSFER_BAD_DATA)

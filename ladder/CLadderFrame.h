@@ -118,7 +118,9 @@ public:
     void EndMonitoring(CLadderProgram& program);
 
     CLadderProgram* m_pProgram;
-    // The frame's link object: the station's connection, its station number.
+    // The frame's link, bound to the frame's station whenever it is asked
+    // for, so it never addresses a station the frame left.
+    CRelayLink& Link();
     CRelayLink m_link;
     // The frame's modeless tool windows with their remembered places, made
     // on first use by ToolWindowsOf (the tool windows sit above this frame).

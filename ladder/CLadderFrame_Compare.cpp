@@ -80,7 +80,7 @@ void CLadderFrame::OnCompare()
     BYTE settings[RELAY_BUFFER_SIZE];
     if (!ReadLadderModeSettings(settings) || !ReadModel() || !SettlePassword() || !ReadVersionIfNeeded())
         return;
-    m_link.BuildSRM(frame);
+    Link().BuildSRM(frame);
     if (Exchange(frame, CMD_SRM) && m_reply[SRM_LAYOUT] - '0' != (p.m_bFiveContact ? 1 : 0)) {
         AfxMessageBox(IDS_RELAY_EDIT_MODE);
         return;
@@ -99,7 +99,7 @@ BOOL CLadderFrame::ReadRelayProgramAndCompare(CLadderProgram& p, std::deque<Ladd
     std::unique_ptr<CLadderProgram> relay = ScratchStation(p);
     ShowTransferProgress();
     CFrameProgress progress(p.m_pProgress);
-    const BOOL read = ReadLadderImage(*relay, m_link, &progress);
+    const BOOL read = ReadLadderImage(*relay, Link(), &progress);
     HideTransferProgress();
     // A link given up during the read is the station's: the link watch
     // tells it.

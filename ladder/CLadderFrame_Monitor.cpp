@@ -66,13 +66,13 @@ int CLadderFrame::ControllerModelCode() const
 
 BOOL CLadderFrame::AdoptSettings(CProgramBase& station, const BYTE* settings)
 {
-    return AdoptSystemSettings(station, m_link, settings);
+    return AdoptSystemSettings(station, Link(), settings);
 }
 
 BOOL CLadderFrame::SendStationCommand(Builder build, int command)
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    (m_link.*build)(frame);
+    (Link().*build)(frame);
     return Exchange(frame, command);
 }
 

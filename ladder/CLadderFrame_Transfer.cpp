@@ -48,7 +48,7 @@ BOOL AskFrameYesNo(UINT textId)
 // One exchange of the frame's link on the frame's station.
 BOOL CLadderFrame::Exchange(const BYTE* request, int command)
 {
-    return m_link.SendCommand(*m_pProgram, request, command, m_reply) != EXCHANGE_FAILED;
+    return Link().SendCommand(*m_pProgram, request, command, m_reply) != EXCHANGE_FAILED;
 }
 
 BOOL CLadderFrame::ReadModel()
@@ -63,7 +63,7 @@ BOOL CLadderFrame::ReadVersionIfNeeded()
     if (!p.IsSeries3() && !(double(p.m_fFirmwareVersion) > 3.0))
         return TRUE;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildSRValue(frame, 'V', CMD_SR_VERSION);
+    Link().BuildSRValue(frame, 'V', CMD_SR_VERSION);
     if (!Exchange(frame, CMD_SR_VERSION))
         return FALSE;
     p.m_fFirmwareVersion = VersionDigitsToFloat(char(m_reply[8]), char(m_reply[9]), char(m_reply[10]));
@@ -111,8 +111,12 @@ void CLadderFrame::RestartLinkWatch()
 void CLadderFrame::TakeActiveProgram()
 {
     UpdateStatusPanes();
-    if (m_pProgram)
-        m_link.m_nStationId = m_pProgram->m_nStationId;
+}
+
+CRelayLink& CLadderFrame::Link()
+{
+    m_link.BindTo(m_pProgram);
+    return m_link;
 }
 
 // The program checks of an HX4 station: features, modes and limits of
@@ -181,11 +185,11 @@ void CLadderFrame::OnWrite()
     p.m_bDownloading = 1;
     if (CLADView* view = GetLadderView())
         view->SetPanelTicking(FALSE);
-    if (!SendLadderSettings(p, m_link, FALSE) || !ClearRelayProgram(p, m_link)) {
+    if (!SendLadderSettings(p, Link(), FALSE) || !ClearRelayProgram(p, Link())) {
         EndFailedWrite();
         return;
     }
-    SendExpansionSettings(p, m_link);
+    SendExpansionSettings(p, Link());
     SetTimer(TIMER_DOWNLOAD, PERIOD_DOWNLOAD);
     if (CLADView* view = GetLadderView())
         view->SetPanelTicking(TRUE);
@@ -204,7 +208,7 @@ BOOL CLadderFrame::StopRunningRelay()
         return FALSE;
     p.m_bStoppedForWrite = 1;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildST(frame);
+    Link().BuildST(frame);
     if (!Exchange(frame, CMD_ST))
         return FALSE;
     p.m_bRelayRunning = 0;
@@ -215,14 +219,14 @@ BOOL CLadderFrame::StopRunningRelay()
 BOOL CLadderFrame::ConvertToLadderMode()
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildSR(frame);
+    Link().BuildSR(frame);
     if (!Exchange(frame, CMD_SR))
         return FALSE;
     if (m_reply[SR_EDIT_MODE] == '0')
         return TRUE;
     if (!AskFrameYesNo(IDS_FBD_TO_LADDER) || !SettlePassword(PASSWORD_UNLOCKS))
         return FALSE;
-    return SendLadderSettings(*m_pProgram, m_link, TRUE);
+    return SendLadderSettings(*m_pProgram, Link(), TRUE);
 }
 
 // The system settings read of a controller whose program is to be read:
@@ -230,7 +234,7 @@ BOOL CLadderFrame::ConvertToLadderMode()
 BOOL CLadderFrame::ReadLadderModeSettings(BYTE* settings)
 {
     BYTE frame[RELAY_BUFFER_SIZE] = {};
-    m_link.BuildSR(frame);
+    Link().BuildSR(frame);
     if (!Exchange(frame, CMD_SR))
         return FALSE;
     std::memcpy(settings, m_reply, RELAY_BUFFER_SIZE);
@@ -264,7 +268,7 @@ void CLadderFrame::OnRead()
     }
     p.ApplyModelCode(m_model.nModelCode, TRUE);
     p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    if (!AdoptSystemSettings(p, m_link, settings))
+    if (!AdoptSystemSettings(p, Link(), settings))
         return;
     RestartLinkWatch();
     p.m_bUploading = 1;
@@ -296,7 +300,7 @@ void CLadderFrame::RunDownload()
     CLadderProgram& p = *m_pProgram;
     ShowTransferProgress();
     CFrameProgress progress(p.m_pProgress);
-    const BOOL written = WriteLadderImage(p, m_link, &progress);
+    const BOOL written = WriteLadderImage(p, Link(), &progress);
     p.m_bDownloading = 0;
     // Done or failed, the progress window goes before the message.
     HideTransferProgress();
@@ -320,7 +324,7 @@ void CLadderFrame::RunUpload()
     const int fiveBefore = p.m_bFiveContact;
     ShowTransferProgress();
     CFrameProgress progress(p.m_pProgress);
-    const BOOL read = ReadLadderImage(p, m_link, &progress);
+    const BOOL read = ReadLadderImage(p, Link(), &progress);
     HideTransferProgress();
     p.m_bUploading = 0;
     CLADView* view = GetLadderView();

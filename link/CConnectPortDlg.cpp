@@ -20,7 +20,7 @@ BOOL IsErrorReply(const BYTE* reply)
 } // namespace
 
 CConnectPortDlg::CConnectPortDlg(CWnd* pParentWnd)
-    : CDialog(IDD_CONNECT_PORT, pParentWnd), m_nOwnStation(m_link.m_nStationId)
+    : CDialog(IDD_CONNECT_PORT, pParentWnd)
 {
 }
 
@@ -65,9 +65,7 @@ void CConnectPortDlg::ProbeStep()
     }
     if (m_progress.IsWindow())
         m_progress.SetPos(m_nProbe - m_nFirst);
-    m_link.m_nStationId = m_nProbe;
-    m_link.BuildMR(m_frame);
-    m_link.m_nStationId = m_nOwnStation;
+    m_link.Compose(m_frame, "MR", "", CMD_MR, m_nProbe);
     if (IsErrorReply(m_reply)) {
         Finish(0);
         return;

@@ -42,6 +42,4 @@ private:
     void Finish(int found);
     void ProbeLinkStation();
     BOOL Probe();
-
-    int m_nOwnStation;
 };

@@ -18,8 +18,7 @@ CPasswordWindow::CPasswordWindow(UINT nIDTemplate) : CDialog(nIDTemplate)
 
 CRelayLink& CPasswordWindow::Link()
 {
-    if (m_program)
-        m_link.m_nStationId = m_program->m_nStationId;
+    m_link.BindTo(m_program);
     return m_link;
 }
 

@@ -55,9 +55,16 @@ CRelayLink::~CRelayLink() = default;
 CRelayLink CRelayLink::BoundLink() const
 {
     CRelayLink link;
-    link.m_nStationId = m_nStationId;
+    link.BindTo(this);
     link.m_serial = m_serial;
     return link;
+}
+
+void CRelayLink::BindTo(const CRelayLink* station)
+{
+    // A link bound to a bound link answers to the station behind it, so a
+    // chain never outlives more than the one station.
+    m_pStation = station && station->m_pStation ? station->m_pStation : station;
 }
 
 int CRelayLink::SendCommand(CRelayExchangeHost& host, const BYTE* request, int command,

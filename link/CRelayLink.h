@@ -129,16 +129,31 @@ public:
                 int station) const;
     int Compose(BYTE* frame, const char* letters, const std::string& data, int command) const
     {
-        return Compose(frame, letters, data, command, m_nStationId);
+        return Compose(frame, letters, data, command, StationId());
     }
 
-    // The controller's station number, written into every request; 1 at
-    // construction. A station's own (the program base) is its module ID.
+    // The controller's station number: held by the station (the program
+    // base, where it is the module ID) and by a link that stands alone (a
+    // probe, a test line); 1 at construction. A bound link ignores its own.
     int m_nStationId;
     CSerialEx m_serial;
 
-    // A link bound to this one's station: its number and its connection.
+    // The number written into every request: the bound station's, else this
+    // link's own.
+    int StationId() const { return m_pStation ? m_pStation->m_nStationId : m_nStationId; }
+    // A link bound to this one's station: it reads the station's number
+    // whenever it builds, and starts on the station's connection.
     CRelayLink BoundLink() const;
+    // Binds this link to station (unbinds for null); the station must
+    // outlive the binding.
+    void BindTo(const CRelayLink* station);
+    // Unbinds and addresses station: a controller that answers at a number
+    // its station does not hold, while its module ID changes.
+    void Readdress(int station)
+    {
+        m_pStation = nullptr;
+        m_nStationId = station;
+    }
 
 private:
     static const int kTries = 3;
@@ -159,4 +174,6 @@ private:
 
     // The host of the exchange in progress.
     CRelayExchangeHost* m_pHost = nullptr;
+    // The station whose number this link writes; null for one standing alone.
+    const CRelayLink* m_pStation = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "link/CProgramBase.h"
 #include "link/CRelayLink.h"
+#include "link/ReplyDigits.h"
 #include "link/StationExchange.h"
 #include "resource.h"
 
@@ -31,12 +32,6 @@ BOOL IsDecimal(BYTE c)
 BOOL IsUpperHex(BYTE c)
 {
     return IsDecimal(c) || (c >= 'A' && c <= 'F');
-}
-
-// The value of a digit already checked to be decimal or upper-case hex.
-int DigitOf(char c)
-{
-    return c <= '9' ? c - '0' : c - 'A' + 10;
 }
 
 BOOL IsErrorReply(const BYTE* reply)
@@ -133,7 +128,7 @@ BOOL ReadFirmwareVersion(CProgramBase& program, CStationExchange& exchange, CLin
             program.m_fFirmwareVersion = VersionDigitsToFloat(d[0], d[1], d[2]);
         else
             program.m_fFirmwareVersion =
-                DigitOf(d[0]) + DigitOf(d[1]) * 0.1f + DigitOf(d[2]) * 0.01f;
+                UpperHexDigitValue(d[0]) + UpperHexDigitValue(d[1]) * 0.1f + UpperHexDigitValue(d[2]) * 0.01f;
         if (bText)
             program.m_strFirmware = VersionDigitsText(d);
     }

@@ -46,7 +46,9 @@ CMonitorCycle::CMonitorCycle(const CProgramBase& station)
     : m_nKind(station.m_nKind), m_nStationId(station.m_nStationId),
       m_bMonitoring(station.m_bMonitoring != 0), m_bLinked(station.m_bLinked != 0)
 {
-    m_link = station.BoundLink();
+    // The worker never reads the station: its link takes the connection and
+    // the frames come built.
+    m_link.m_serial = station.m_serial;
 }
 
 void CMonitorCycle::Request(const BYTE* frame, int command, int group, EMonitorStepRule rule, Decode decode)

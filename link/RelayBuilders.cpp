@@ -134,7 +134,7 @@ void CRelayLink::BuildAR(BYTE* frame, int selector) { Compose(frame, "AR", Digit
 
 void CRelayLink::BuildAWHeader(BYTE* frame)
 {
-    WriteRequestHeader(frame, m_nStationId);
+    WriteRequestHeader(frame, StationId());
     frame[5] = 'A';
     frame[6] = 'W';
 }

@@ -188,7 +188,6 @@ BOOL ReadModuleSystemSettings(CProgramBase& p, int* controllerLayout)
     if (!IsDecimal(reply[7]) || !IsDecimal(reply[8]))
         return FALSE;
     ModuleId(p) = DigitAt(reply, 7) * 10 + DigitAt(reply, 8);
-    link.m_nStationId = ModuleId(p);
     link.BuildSR(frame);
     if (link.SendCommand(p, frame, CMD_SR, reply) == EXCHANGE_FAILED)
         return FALSE;

@@ -45,11 +45,8 @@ public:
         return Send(&CRelayLink::BuildMR, CMD_MR) && ParseModelReply(reply, model);
     }
 
-    void SetStation(int station)
-    {
-        m_link.m_nStationId = station;
-        m_program.m_nStationId = station;
-    }
+    // The station's number; the link follows it.
+    void SetStation(int station) { m_program.m_nStationId = station; }
 
     // A station whose port closed is not linked.
     void Close()

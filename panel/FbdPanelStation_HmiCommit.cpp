@@ -19,9 +19,6 @@
 
 namespace {
 
-// The controller's force of an FBD operand.
-const int kFbdForceCommand = CMD_FBD_BASE + 50;
-
 int HexValue(BYTE c)
 {
     return CFBDProgram::HexCharToInt(char(c));
@@ -313,11 +310,9 @@ bool FbdPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out
         return false;
     CString name;
     name.Format("%c%.2X", edit.table == ELEM_MARKER ? 'M' : 'N', unsigned(edit.number));
-    CRelayLink link;
-    out.command = kFbdForceCommand;
+    out.command = CMD_FBD_CW;
     out.bytes.assign(RELAY_BUFFER_SIZE, 0);
-    const int length = link.Compose(out.bytes.data(), "CW", std::string(name.GetString()) + (edit.value ? "1" : "0"),
-                                    out.command, m_p.m_nStationId);
-    out.bytes.resize(size_t(length > 0 ? length : 0));
-    return length > 0;
+    m_p.BoundLink().BuildCW(out.bytes.data(), name, edit.value, out.command);
+    out.bytes.resize(size_t(RelayRequestLength(out.command)));
+    return true;
 }

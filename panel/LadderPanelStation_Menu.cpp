@@ -74,7 +74,7 @@ bool ReadCalibration(CLadderProgram& p)
     for (int n = 1; n <= channels; ++n) {
         progress.SetPosition(n);
         CStationExchange exchange(p);
-        if (!exchange.SendBuilt([&](CRelayLink& link, BYTE* frame) { BuildAnalogChannelRead(n, link.m_nStationId, frame); },
+        if (!exchange.SendBuilt([&](CRelayLink& link, BYTE* frame) { BuildAnalogChannelRead(n, link.StationId(), frame); },
                                 CMD_AR)
             || !DecodeAnalogChannel(p, n, exchange.reply))
             return false;

@@ -154,9 +154,8 @@ bool LadderPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& 
     } else {
         return false;
     }
-    CRelayLink link;
     out.bytes.assign(RELAY_BUFFER_SIZE, 0);
-    const int length = link.Compose(out.bytes.data(), "PW", data, out.command, m_p.m_nStationId);
+    const int length = m_p.Compose(out.bytes.data(), "PW", data, out.command);
     out.bytes.resize(size_t(length));
     return length > 0;
 }

@@ -45,7 +45,7 @@ public:
     }
     int Sent(bool ok) const { return ok ? SETTINGS_SENT : SETTINGS_WRITE_FAILED; }
     bool Read(int mask);
-    void Address(int id) { m_link.m_nStationId = id; }
+    void Address(int id) { m_link.Readdress(id); }
 
     CProgramBase& station;
     ControllerSettings c;

@@ -98,8 +98,7 @@ CProgramBase* CAnalogSetDlg::Station() const
 BOOL CAnalogSetDlg::OnInitDialog()
 {
     // On a shared line only the station's own controller may answer.
-    if (CProgramBase* station = Station())
-        m_nStationId = station->m_nStationId;
+    BindTo(Station());
     if (m_bLadderStation)
         LoadFromTable();
     else

@@ -42,7 +42,6 @@ END_MESSAGE_MAP()
 
 CModuleSystemSetDlg::CModuleSystemSetDlg() : CDialog(IDD_MODULE_SYSTEM_SET)
 {
-    m_link.m_nStationId = 1;
 }
 
 int CModuleSystemSetDlg::RememberedMarkers(int stateMemory, int memoryRange)
@@ -123,7 +122,7 @@ BOOL CModuleSystemSetDlg::OnInitDialog()
     if (!m_program)
         m_program = g_pActiveProgram;
     // On a shared line only the station's own controller may answer.
-    m_link.m_nStationId = m_program->m_nStationId;
+    m_nControllerId = ModuleId(*m_program);
     GetDlgItem(IDC_MSS_READ)->EnableWindow(FALSE);
     LoadFromProgram();
     ShowRememberedMarkers();
@@ -257,9 +256,9 @@ BOOL CModuleSystemSetDlg::WriteToController()
     m_link.BuildIW(frame, m_newId);
     if (!Exchange(frame, CMD_IW))
         return FALSE;
-    // The controller answers to its new ID from now on, and so does the
-    // station's link.
-    m_link.m_nStationId = ModuleId(p);
+    // The controller answers to its new ID from now on, the station's.
+    m_nControllerId = m_newId;
+    m_link.BindTo(&p);
     m_link.BuildSW(frame, p.m_nMenuLanguage, p.m_nKind, m_mRetain ? 0 : 1, m_remoteIo + 1, m_backlight,
                    m_cRetain);
     if (!Exchange(frame, CMD_SW))
@@ -285,6 +284,9 @@ void CModuleSystemSetDlg::OnOK()
     StoreInProgram();
     RepaintPanel();
     if (m_program->m_bLinked) {
+        // The station holds the new ID already; the controller answers at
+        // its own until it took it.
+        m_link.Readdress(m_nControllerId);
         if (m_program->m_bRelayRunning) {
             if (AfxMessageBox(IDS_STOP_FOR_SETTINGS, MB_YESNO) != IDYES) {
                 EndDialog(IDOK);

@@ -25,6 +25,9 @@ public:
     CWnd* m_pView = nullptr;
     int m_currentId = 0;
     int m_newId = 0;
+    // The ID the controller answers at: the station's until a new one is
+    // stored and not yet written to the controller.
+    int m_nControllerId = 1;
     int m_ioAlarm = 0;
     int m_remoteIo = -1;
     int m_mRetain = 0;

@@ -56,7 +56,6 @@ CRTCSetDlg::CRTCSetDlg()
       m_month(RelayClockTime.month),
       m_year(RelayClockTime.year)
 {
-    m_link.m_nStationId = 1;
 }
 
 BOOL CRTCSetDlg::IsLeapYear(int year)
@@ -148,7 +147,7 @@ BOOL CRTCSetDlg::OnInitDialog()
         m_program = g_pActiveProgram;
     CProgramBase& p = *m_program;
     // On a shared line only the station's own controller may answer.
-    m_link.m_nStationId = p.m_nStationId;
+    m_link.BindTo(&p);
     const BOOL online = p.m_bLinked != 0;
     if (online)
         ReadFromController();

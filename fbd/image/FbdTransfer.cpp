@@ -86,7 +86,7 @@ int ModelCount(CFBDProgram& p, int type, int range)
 class CFbdExchange {
 public:
     CFbdExchange(CFBDProgram& program, CRelayLink& link, CImageProgress* progress)
-        : m_p(program), m_link(link), m_progress(progress), m_station(link.m_nStationId)
+        : m_p(program), m_link(link), m_progress(progress), m_station(link.StationId())
     {
     }
 

@@ -89,7 +89,7 @@ BOOL CDownload::SendLines()
         if (IsLineBlockEmpty(m_p, b))
             continue;
         int command = 0;
-        EncodeLineBlock(m_p, b, m_link.m_nStationId, m_frame, &command);
+        EncodeLineBlock(m_p, b, m_link.StationId(), m_frame, &command);
         if (!Send(command))
             return FALSE;
     }
@@ -105,7 +105,7 @@ BOOL CDownload::SendBlocks(EImageBlock kind, UINT text)
         if (!IsImageBlockSent(m_p, kind, n))
             continue;
         int command = 0;
-        EncodeImageBlock(m_p, kind, n, m_context, m_link.m_nStationId, m_frame, &command);
+        EncodeImageBlock(m_p, kind, n, m_context, m_link.StationId(), m_frame, &command);
         if (!Send(command))
             return FALSE;
     }
@@ -119,7 +119,7 @@ BOOL CDownload::SendHmiScreens()
         Step(n);
         if (!IsHmiScreenSent(m_p, n))
             continue;
-        EncodeHmiScreen(m_p, n, m_link.m_nStationId, m_frame);
+        EncodeHmiScreen(m_p, n, m_link.StationId(), m_frame);
         if (!Send(CMD_FWH))
             return FALSE;
     }
@@ -134,7 +134,7 @@ BOOL CDownload::SendAnalogChannels()
         Step(n);
         if (!IsAnalogChannelSent(m_p, n))
             continue;
-        EncodeAnalogChannel(m_p, n, m_link.m_nStationId, m_frame);
+        EncodeAnalogChannel(m_p, n, m_link.StationId(), m_frame);
         if (!Send(CMD_AW))
             return FALSE;
     }
@@ -151,7 +151,7 @@ BOOL CDownload::SendPwm()
         if (!IsImageBlockSent(m_p, IMG_P, n))
             continue;
         int command = 0;
-        EncodeImageBlock(m_p, IMG_P, n, m_context, m_link.m_nStationId, m_frame, &command);
+        EncodeImageBlock(m_p, IMG_P, n, m_context, m_link.StationId(), m_frame, &command);
         if (!Send(command))
             return FALSE;
     }
@@ -161,7 +161,7 @@ BOOL CDownload::SendPwm()
 BOOL CDownload::SendPresets(int first, int frames)
 {
     for (int i = 0; i < frames; ++i) {
-        EncodePresetFrame(m_p, first + PRESET_FRAME_REGISTERS * i, m_link.m_nStationId, m_frame);
+        EncodePresetFrame(m_p, first + PRESET_FRAME_REGISTERS * i, m_link.StationId(), m_frame);
         if (!Send(CMD_HWDR))
             return FALSE;
     }
@@ -180,7 +180,7 @@ BOOL CDownload::SendOutputTables()
         Step(1);
         if (!IsOutputTableSet(m_p, nq))
             continue;
-        EncodeOutputTable(m_p, nq, m_link.m_nStationId, m_frame);
+        EncodeOutputTable(m_p, nq, m_link.StationId(), m_frame);
         if (!Send(nq ? CMD_PWNQ : CMD_PWAQ))
             return FALSE;
     }
@@ -200,7 +200,7 @@ BOOL CDownload::SendClosing()
         return FALSE;
     // The controller keeps the number the link addresses it by: a station
     // number read from a file would re-address it and lose the link.
-    m_link.BuildIW(m_frame, m_link.m_nStationId);
+    m_link.BuildIW(m_frame, m_link.StationId());
     return Send(CMD_IW);
 }
 

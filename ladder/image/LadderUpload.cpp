@@ -206,7 +206,7 @@ BOOL CUpload::ReadSettings()
 
 BOOL CUpload::Run()
 {
-    m_station = m_link.m_nStationId;
+    m_station = m_link.StationId();
     m_context.hx5 = m_p.IsSeries3();
     m_context.firmware = m_p.m_fFirmwareVersion;
     if (!ReadBlockM(FALSE))

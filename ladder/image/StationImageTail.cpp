@@ -14,7 +14,7 @@ const int MAPPING_BAR = 176;
 class CTailExchange {
 public:
     CTailExchange(CProgramBase& program, CRelayLink& link, CImageProgress* progress)
-        : m_p(program), m_link(link), m_progress(progress), m_station(link.m_nStationId)
+        : m_p(program), m_link(link), m_progress(progress), m_station(link.StationId())
     {
     }
 

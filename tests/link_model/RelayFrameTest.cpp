@@ -87,6 +87,29 @@ TEST(RelayFrame, BuildersGiveTheDocumentedBytes)
     EXPECT_EQ('3', f[3]);
 }
 
+// A link handed out by a station writes the number the station holds when
+// it builds, through a chain of hand-outs, until it is readdressed alone.
+TEST(RelayFrame, BoundLinkFollowsItsStationsNumber)
+{
+    CRelayLink station;
+    station.m_nStationId = 12;
+    CRelayLink bound = station.BoundLink();
+    CRelayLink chained = bound.BoundLink();
+    BYTE f[RELAY_BUFFER_SIZE];
+    station.m_nStationId = 7;
+    for (CRelayLink* link : { &bound, &chained }) {
+        link->BuildMR(f);
+        EXPECT_EQ(Bytes({ 0x02, 0x3F, 0x30, 0x37, 0x31, 0x4D, 0x52, 0x37, 0x38, 0x03 }), Frame(f, CMD_MR));
+        EXPECT_EQ(7, link->StationId());
+    }
+    bound.Readdress(3);
+    bound.BuildMR(f);
+    EXPECT_EQ('3', f[3]) << "a readdressed link answers to its own number";
+    EXPECT_EQ(7, station.m_nStationId) << "and leaves the station's alone";
+    chained.BuildMR(f);
+    EXPECT_EQ('7', f[3]) << "a link handed on stays with the station";
+}
+
 TEST(RelayFrame, BuilderDataFields)
 {
     CRelayLink link;

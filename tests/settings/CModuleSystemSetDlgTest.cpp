@@ -190,7 +190,7 @@ TEST_F(ModuleSystemSetDlgTest, LinkedOkStopsAndWritesTheFiveRequestsToTheNewId)
     // The count was not set since the station opened: the controller's is asked.
     const std::vector<std::string> expected = { "ST", "IW", "SW", "SWM", "SW", "XR", "XW" };
     EXPECT_EQ(expected, controller.RequestLog());
-    EXPECT_EQ(7, dlg.m_link.m_nStationId);
+    EXPECT_EQ(7, dlg.m_link.StationId());
     EXPECT_EQ(7, program.m_nStationId);
     EXPECT_EQ("0300000", controller.WrittenData("SWM"));
     EXPECT_EQ("03", controller.WrittenData("XW"));
