@@ -56,6 +56,8 @@ public:
     // `table` an element kind (EElemType), `number` its number, `field` 0:
     // the element's set value.
     bool ApplyParameter(const PanelEdit& edit) override;
+    // Several settings of one block: one undo step, all or none.
+    bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
     bool StatusPageHidden(int page) const override;
 
     CFBDProgram& Program() { return m_p; }
@@ -130,6 +132,7 @@ private:
     void StatusOutputPage(CPanelLcd& lcd);
     void StatusOutputSources(CPanelLcd& lcd);
     bool ApplyHmiEdit(const PanelEdit& edit);
+    bool ApplySettings(const std::vector<PanelEdit>& edits);
     // The block editor's page.
     std::vector<int> EditorPins() const;
     std::vector<int> EditorRowLines() const;
@@ -159,6 +162,7 @@ private:
     void EditorCommitSource(CPanelMachine& m);
     void EditorInsert(CPanelMachine& m, int type, int mode);
     void EditorOpenPar(CPanelMachine& m);
+    bool EditorOpenSpecial(CPanelMachine& m);
     void EditorSetSource(const CString& source);
     bool EditorStepMode(CPanelMachine& m, int direction);
 
