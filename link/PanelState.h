@@ -181,11 +181,6 @@ struct CPanelState {
     // settable fields) and whether the editor opened it.
     int m_nEditorValueField = 0;
     int m_bEditorValuePage = 0;
-    // The HMI, PWM, shift and link output pages: the PWM step (1-8) whose
-    // two values the page shows, and the value of the field being stepped
-    // before OK stores it (-1: none).
-    int m_nSpecialStep = 1;
-    int m_nSpecialPending = -1;
     // The block page's cursor when SEL started a field edit (ESC puts it back).
     int m_nSavedBlockCursor = 0;
 };

@@ -75,6 +75,11 @@ public:
     int OpenParameterBlock(CPanelLcd& lcd, int step) override;
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;
+    // The HMI, PWM, shift and link output pages (FbdPanelStation_SpecialKeys.cpp):
+    // the PWM step (1-8) whose two values the page shows, and the value of
+    // the field being stepped before OK stores it (-1: none).
+    int m_nSpecialStep = 1;
+    int m_nSpecialPending = -1;
 
     // ---- HMI screens on the status screen (FbdPanelStation_Hmi*.cpp) ----
     // Screen m_nPanelHmiScreen into cells 0-63 with its editable cells; an

@@ -20,10 +20,11 @@ namespace {
 // The shown page: the program, the element and the panel state.
 struct Special {
     CPanelMachine& m;
+    FbdPanelStation& station;
     CFBDProgram& p;
     const CItemBase& e;
 
-    CPanelState& S() const { return m.State(); }
+    FbdPanelStation& S() const { return station; }
     CPanelLcd& Lcd() const { return m.Lcd(); }
     int Int(const char* key, int index = 0) const { return ParamInt(e, key, index); }
     int Capacity(int type) const { return int(p.PanelOperandNames(type).size()); }
@@ -196,9 +197,11 @@ const SpecialEntry* EntryOf(int type)
     return nullptr;
 }
 
+FbdPanelStation* StationOf(const CPanelMachine& m) { return dynamic_cast<FbdPanelStation*>(&m.Station()); }
+
 CFBDProgram* ProgramOf(const CPanelMachine& m)
 {
-    auto* station = dynamic_cast<FbdPanelStation*>(&m.Station());
+    FbdPanelStation* station = StationOf(m);
     return station ? &station->Program() : nullptr;
 }
 
@@ -213,7 +216,7 @@ const CItemBase* ShownElement(const CPanelMachine& m)
 Special At(const CPanelMachine& m)
 {
     CPanelMachine& page = const_cast<CPanelMachine&>(m);
-    return Special{page, *ProgramOf(m), *ShownElement(m)};
+    return Special{page, *StationOf(m), *ProgramOf(m), *ShownElement(m)};
 }
 
 // ---- a PWM value's cells ----
@@ -405,7 +408,7 @@ void BeginEdit(CPanelMachine& m)
     const Special s = At(m);
     const SpecialField& f = *FieldAt(s, m.State().m_nPanelCursor);
     m.State().m_nPanelEditState = PANEL_EDIT_FIELD;
-    m.State().m_nSpecialPending = f.form == FORM_WHOLE ? f.stored(s) : -1;
+    s.S().m_nSpecialPending = f.form == FORM_WHOLE ? f.stored(s) : -1;
     Redraw(s);
 }
 
@@ -469,7 +472,7 @@ void Step(CPanelMachine& m, int direction)
     if (!f)
         return;
     if (f->form == FORM_WHOLE) {
-        m.State().m_nSpecialPending = StepWhole(s, *f, m.State().m_nSpecialPending, direction);
+        s.S().m_nSpecialPending = StepWhole(s, *f, s.S().m_nSpecialPending, direction);
         Redraw(s);
         return;
     }
@@ -499,7 +502,7 @@ void Store(CPanelMachine& m)
     const SpecialField& f = *FieldAt(s, cell);
     Edits edits;
     if (f.form == FORM_WHOLE) {
-        f.store(s, m.State().m_nSpecialPending, edits);
+        f.store(s, s.S().m_nSpecialPending, edits);
     } else {
         const int kind = PwmKindShown(s, f.first), value = PwmValueShown(s, f.first);
         if (kind != PWM_SOURCE_N && !PwmSourceExists(s, kind, value)) {
@@ -507,12 +510,12 @@ void Store(CPanelMachine& m)
             m.MoveCursor(cell);
             return;
         }
-        const int index = s.Int("mode") == 1 ? m.State().m_nSpecialStep - 1 : 0;
+        const int index = s.Int("mode") == 1 ? s.S().m_nSpecialStep - 1 : 0;
         Set(s, edits, f.key, value, index);
         Set(s, edits, f.sourceKey, kind, index);
     }
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
-    m.State().m_nSpecialPending = -1;
+    s.S().m_nSpecialPending = -1;
     if (!edits.empty())
         m.ApplyParameters(edits);
     Redraw(At(m));
@@ -520,9 +523,10 @@ void Store(CPanelMachine& m)
 
 void Drop(CPanelMachine& m)
 {
+    const Special s = At(m);
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
-    m.State().m_nSpecialPending = -1;
-    Redraw(At(m));
+    s.S().m_nSpecialPending = -1;
+    Redraw(s);
 }
 
 } // namespace
@@ -533,10 +537,10 @@ void FbdOpenSpecialPage(CPanelMachine& m)
 {
     if (!ShownElement(m))
         return;
-    m.State().m_nSpecialStep = 1;
-    m.State().m_nSpecialPending = -1;
-    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     const Special s = At(m);
+    s.S().m_nSpecialStep = 1;
+    s.S().m_nSpecialPending = -1;
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     const int entry = EntryOf(s.e.m_nType)->cell;
     m.State().m_nPanelCursor = FieldAt(s, entry) ? entry : LineStop(s, entry - LCD_COLUMNS, 1);
     Redraw(s);
