@@ -352,7 +352,7 @@ int ShownPending(const Special& s, const SpecialField* f)
 
 void Redraw(const Special& s)
 {
-    const int cursor = s.S().m_nPanelCursor;
+    const int cursor = s.m.State().m_nPanelCursor;
     const SpecialField* f = FieldAt(s, cursor);
     const int pending = ShownPending(s, f);
     FbdShowSpecialBlockPage(s.p, s.Lcd(), &s.e, f ? f->pendingCell : -1, pending);
