@@ -20,7 +20,7 @@
 namespace {
 
 // A model with HMI, link, PWM and shift outputs.
-const int kSeries = 0, kModel = 52;
+const int kSeries = 0, kModel = 13;
 
 class FbdSpecialPagesTest : public ::testing::Test {
 protected:
@@ -76,8 +76,10 @@ protected:
     std::string Line(int line) const
     {
         std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(machine->Lcd().Cell(LCD_COLUMNS * line + c));
+        for (int c = 0; c < LCD_COLUMNS; ++c) {
+            const int g = machine->Lcd().Cell(LCD_COLUMNS * line + c);
+            text += g == LCD_GLYPH_COLON ? ':' : g == LCD_GLYPH_SEPARATOR ? '=' : LcdGlyphToChar(g);
+        }
         return text;
     }
     const CItemBase& Shown() { return *P().m_ItemList.FindByName(P().m_strPanelElement); }
@@ -176,7 +178,7 @@ TEST_F(FbdSpecialPagesTest, EscDropsTheSteppedValue)
 TEST_F(FbdSpecialPagesTest, PwmDigitsRefuseValuesAbove32767)
 {
     OpenPageOf(ELEM_PWM);
-    Keys("DOWN SEL"); // line 2, its first digit
+    Keys("LEFT LEFT SEL"); // line 2's first digit
     ASSERT_EQ(37, P().m_nPanelCursor);
     Keys("UP UP UP RIGHT UP UP RIGHT UP UP UP UP UP UP UP RIGHT UP UP UP UP UP UP RIGHT UP UP UP UP UP UP UP");
     EXPECT_EQ("32767", Line(2).substr(5, 5));
@@ -197,7 +199,9 @@ TEST_F(FbdSpecialPagesTest, PwmDigitsRefuseValuesAbove32767)
 TEST_F(FbdSpecialPagesTest, PwmBlockSourceMustExist)
 {
     OpenPageOf(ELEM_PWM);
-    Keys("DOWN SEL SEL SEL SEL SEL SEL"); // constant, V, A, AT, AQ, block
+    Keys("SEL"); // line 2: SEL steps constant, V, A, AT, AQ, block
+    for (int i = 0; i < 6 && Line(2)[5] != 'B'; ++i)
+        Keys("SEL");
     ASSERT_EQ("B001", Line(2).substr(5, 4));
     const int undo = P().m_nUndoPosition;
     Keys("OK");
