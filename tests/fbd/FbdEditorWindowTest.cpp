@@ -82,9 +82,17 @@ TEST_F(FbdEditorWindowTest, ABlockBuiltWithTheMouseIsInTheDiagram)
 TEST_F(FbdEditorWindowTest, APwmValueSetOnItsPageIsInTheDiagram)
 {
     ASSERT_TRUE(app->OpenGlyphFont());
-    Place(ID_FBD_PLACE_PWM, CPoint(200, 120));
+    program->m_nModel = 8; // a transistor model: it has PWM outputs
+    program->LoadModelTables();
+    Place(ID_FBD_PLACE_INPUT, CPoint(100, 100));
+    Place(ID_FBD_PLACE_PWM, CPoint(400, 100));
     const CItemBase* pwm = Element("P01");
     ASSERT_NE(nullptr, pwm);
+    Command(ID_FBD_TOOL_WIRE); // I01 enables it: the panel opens on a complete program
+    ClickPin(PinAt("I01", 0, PIN_OUTPUT));
+    ClickPin(PinAt("P01", 1, PIN_INPUT));
+    Command(ID_FBD_TOOL_SELECT);
+    ASSERT_TRUE(program->CheckComplete());
     frame->GetDocument()->SetModifiedFlag(FALSE);
     const int undo = program->m_nUndoPosition;
 
