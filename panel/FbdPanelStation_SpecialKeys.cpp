@@ -111,6 +111,14 @@ void Hex2(const Special& s, int cell, int value)
     s.Lcd().Put(cell + 1, CharToLcdGlyph(text[1]));
 }
 
+// A sending link sends into its station's own eight W words, as its
+// dialog stores them; every store of a sending link keeps them so.
+void SendWords(const Special& s, Edits& e, int direction)
+{
+    if (direction == 0)
+        Set(s, e, "firstWord", FbdLinkSendWord(s.p.m_nStationId));
+}
+
 // ---- the fields ----
 
 const SpecialField kFields[] = {
@@ -158,23 +166,29 @@ const SpecialField kFields[] = {
      [](const Special&) { return 2; }, 1, 1, 1,
      [](const Special& s, int v, Edits& e) {
          Set(s, e, "direction", v - 1);
-         if (v == 1)
-             Set(s, e, "firstWord", FbdLinkSendWord(s.p.m_nStationId));
+         SendWords(s, e, v - 1);
      }},
     {ELEM_LINK, 28, 28, 28, FORM_WHOLE, Always, [](const Special& s) { return s.Int("pointCount"); },
      [](const Special& s) { return std::min<int>(LINK_MAX_POINTS, LinkCapacity(s) - s.Int("firstOperand") + 1); }, 1, 1, 1,
-     [](const Special& s, int v, Edits& e) { Set(s, e, "pointCount", v); }},
+     [](const Special& s, int v, Edits& e) {
+         Set(s, e, "pointCount", v);
+         SendWords(s, e, s.Int("direction"));
+     }},
     {ELEM_LINK, 35, 35, 35, FORM_WHOLE, Always, [](const Special& s) { return s.Int("operandKind") + 1; },
      [](const Special&) { return 6; }, 1, 1, 1,
      [](const Special& s, int v, Edits& e) {
          Set(s, e, "operandKind", v - 1);
          Set(s, e, "firstOperand", 1);
          Set(s, e, "pointCount", std::max(1, std::min(s.Int("pointCount"), LinkCapacity(s, v - 1))));
+         SendWords(s, e, s.Int("direction"));
      },
      nullptr, [](const Special& s, int v) { return LinkCapacity(s, v - 1) < 1; }},
     {ELEM_LINK, 37, 37, 37, FORM_WHOLE, Always, [](const Special& s) { return s.Int("firstOperand"); },
      [](const Special& s) { return LinkCapacity(s) - s.Int("pointCount") + 1; }, 1, 1, 1,
-     [](const Special& s, int v, Edits& e) { Set(s, e, "firstOperand", v); }},
+     [](const Special& s, int v, Edits& e) {
+         Set(s, e, "firstOperand", v);
+         SendWords(s, e, s.Int("direction"));
+     }},
     {ELEM_LINK, 40, 40, 40, FORM_WHOLE, LinkReceives, [](const Special& s) { return s.Int("firstWord"); },
      [](const Special&) { return int(LINK_LAST_WORD_GROUP); }, 1, LINK_WORD_STEP, 1,
      [](const Special& s, int v, Edits& e) { Set(s, e, "firstWord", v); }},

@@ -137,7 +137,9 @@ TEST_F(FbdSpecialPagesTest, EachPagesKeysStoreItsSettingsOneUndoStepEach)
         Reset();
         int modified = 0;
         P().m_onModified = [&] { ++modified; };
+        const int before = P().m_nUndoPosition;
         OpenPageOf(s.type);
+        EXPECT_EQ(before + 1, P().m_nUndoPosition) << "the output chosen in the menu placed, one step";
         EXPECT_EQ(s.entry, P().m_nPanelCursor);
         const int undo = P().m_nUndoPosition, marks = modified;
         Keys(s.keys);
@@ -171,6 +173,19 @@ TEST_F(FbdSpecialPagesTest, EscDropsTheSteppedValue)
     EXPECT_EQ(" Mode:1", Line(1).substr(0, 7));
     EXPECT_EQ(undo, P().m_nUndoPosition);
     EXPECT_EQ(1, P().m_bEditorValuePage) << "the first ESC ends the edit only";
+}
+
+// A sending link's stores keep its station's own W words (station 10: W17),
+// as its dialog does.
+TEST_F(FbdSpecialPagesTest, SendingLinkKeepsItsStationsWords)
+{
+    OpenPageOf(ELEM_LINK);
+    ASSERT_EQ(0, Int("direction"));
+    ASSERT_EQ(1, Int("firstWord"));
+    Keys("RIGHT SEL DOWN OK");
+    EXPECT_EQ(7, Int("pointCount"));
+    EXPECT_EQ(17, Int("firstWord"));
+    EXPECT_EQ("W17", Line(2).substr(7, 3));
 }
 
 // A PWM constant stays within 0-32767: a digit step past it is refused and
