@@ -456,13 +456,15 @@ void StepPwmDigit(const Special& s, const SpecialField& f, int cell, int directi
         s.Lcd().Put(cell, LCD_GLYPH_DIGIT0 + digit);
 }
 
+// A source's number runs the other way from a digit: Up counts down, as
+// the relay's own menu does, wrapping at both ends.
 void StepPwmSource(const Special& s, const SpecialField& f, int direction)
 {
     const int kind = PwmKindShown(s, f.first), last = PwmSourceLast(s, kind);
     if (last < 1)
         return;
-    const int value = PwmValueShown(s, f.first);
-    ShowPwmValue(s, f.first, kind, value + direction > last ? 1 : value + direction < 1 ? last : value + direction);
+    const int next = PwmValueShown(s, f.first) - direction;
+    ShowPwmValue(s, f.first, kind, next > last ? 1 : next < 1 ? last : next);
 }
 
 int StepWhole(const Special& s, const SpecialField& f, int value, int direction)

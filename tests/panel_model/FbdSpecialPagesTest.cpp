@@ -113,10 +113,10 @@ struct PageScript {
 const PageScript kScripts[] = {
     {ELEM_HMI, 22, "SEL UP OK", 1, {{"mode", {1}}}, {{1, " Mode:2"}, {2, "No Display"}}},
     // Step 3's width typed as 00150, its period from V02 (SEL steps the
-    // kind); step 1 stays as it was.
+    // kind, Down counts a source up); step 1 stays as it was.
     {ELEM_PWM, 39,
      "UP SEL UP UP OK DOWN SEL RIGHT RIGHT UP RIGHT UP UP UP UP UP OK "
-     "DOWN SEL SEL UP OK",
+     "DOWN SEL SEL DOWN OK",
      2,
      {{"width", {0, 0, 150}}, {"widthSource", {0, 0, 0}}, {"period", {1, 1, 2}}, {"periodSource", {0, 0, 2}}},
      {{1, " SET 3"}, {2, " TP3=00150"}, {3, " TT3= V02"}}},
@@ -207,6 +207,23 @@ TEST_F(FbdSpecialPagesTest, PwmDigitsRefuseValuesAbove32767)
     EXPECT_EQ("02767", Line(2).substr(5, 5)) << "92767 refused";
     Keys("OK");
     EXPECT_EQ(2767, Int("width"));
+}
+
+// A PWM source's number: Up counts down and wraps from 01 to the last, Down
+// counts up.
+TEST_F(FbdSpecialPagesTest, PwmSourceNumberUpCountsDown)
+{
+    OpenPageOf(ELEM_PWM);
+    Keys("SEL SEL");
+    ASSERT_EQ("V01", Line(2).substr(6, 3));
+    const int last = int(P().PanelOperandNames(ELEM_VINPUT).size());
+    ASSERT_GT(last, 2);
+    CString lastText;
+    lastText.Format("V%.2X", unsigned(last));
+    Keys("UP");
+    EXPECT_EQ(lastText.GetString(), Line(2).substr(6, 3));
+    Keys("DOWN DOWN");
+    EXPECT_EQ("V02", Line(2).substr(6, 3));
 }
 
 // A PWM value naming a block the program lacks is refused with an 'x' and
