@@ -153,7 +153,9 @@ void LinkPage(const FbdPageWriter& w)
     const int mode = Shown(w, 22, w.Int("direction") + 1);
     const int count = Shown(w, 28, w.Int("pointCount"));
     const int kind = Shown(w, 35, w.Int("operandKind") + 1);
-    const int start = Shown(w, 37, w.Int("firstOperand"));
+    // A new coil letter starts its run again at 01.
+    const bool letterStepped = w.cursor == 35 && w.pending > 0;
+    const int start = letterStepped ? 1 : Shown(w, 37, w.Int("firstOperand"));
     const int sendWord = FbdLinkSendWord(w.p.m_nStationId);
     const int word = Shown(w, 40, mode == 1 ? sendWord : w.Int("firstWord"));
     const char letter = kind >= 1 && kind <= 6 ? kLinkLetters[kind - 1] : 0;

@@ -175,6 +175,23 @@ TEST_F(FbdSpecialPagesTest, EscDropsTheSteppedValue)
     EXPECT_EQ(1, P().m_bEditorValuePage) << "the first ESC ends the edit only";
 }
 
+// A link's coil letter being stepped shows its run from 01 at once; ESC
+// brings back the stored letter and first coil.
+TEST_F(FbdSpecialPagesTest, LinkLetterSteppedShowsTheRunFromOne)
+{
+    OpenPageOf(ELEM_LINK);
+    Keys("RIGHT SEL DOWN DOWN OK DOWN RIGHT SEL UP UP OK"); // six coils from 03
+    ASSERT_EQ(3, Int("firstOperand"));
+    Keys("LEFT SEL UP");
+    EXPECT_EQ("X01", Line(2).substr(3, 3));
+    Keys("ESC");
+    EXPECT_EQ(3, Int("firstOperand"));
+    EXPECT_EQ("I03", Line(2).substr(3, 3));
+    Keys("SEL UP OK");
+    EXPECT_EQ(1, Int("operandKind"));
+    EXPECT_EQ(1, Int("firstOperand"));
+}
+
 // A sending link's stores keep its station's own W words (station 10: W17),
 // as its dialog does.
 TEST_F(FbdSpecialPagesTest, SendingLinkKeepsItsStationsWords)
