@@ -72,6 +72,7 @@ const CParamField kHsInput[] = {INT("setValue", IDS_PL_PRESET, 1, 1000)};
 const CParamField kLG[] = {STATE("stored"), FIELD("preset", IDS_PL_PRESET, "ms", PARAM_INT, 1, 0, 32767),
                            FREE("presetKind", 0, PARAM_CHOICE), FREE("setting1", 0, PARAM_INT),
                            FREE("setting2", 0, PARAM_INT)};
+const CParamField kHMI[] = {FIELD("mode", IDS_FBD_MODE, "", PARAM_CHOICE, 1, HMI_MODE_SHOWN, HMI_MODE_HIDDEN)};
 const CParamField kLink[] = {
     FIELD("direction", IDS_FBD_MODE, "", PARAM_CHOICE, 1, 0, 1),
     FIELD("operandKind", 0, "", PARAM_CHOICE, 1, 0, 5),
@@ -154,7 +155,7 @@ const CKindParams kParams[] = {
     KIND(ELEM_MD, kMD),               KIND(ELEM_PID, kPID),          KIND(ELEM_MX, kMX),
     KIND(ELEM_AR, kAR),               KIND(ELEM_MU, kMU),            KIND(ELEM_BL, kBL),
     KIND(ELEM_FILTER, kFilter),       KIND(ELEM_NAINPUT, kCurrentOnly), KIND(ELEM_NAQ, kNAQ),
-    KIND(ELEM_LG, kLG),
+    KIND(ELEM_LG, kLG),               KIND(ELEM_HMI, kHMI),
 };
 #undef KIND
 

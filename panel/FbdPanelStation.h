@@ -56,6 +56,8 @@ public:
     // `table` an element kind (EElemType), `number` its number, `field` 0:
     // the element's set value.
     bool ApplyParameter(const PanelEdit& edit) override;
+    // Several settings of one block: one undo step, all or none.
+    bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
     bool StatusPageHidden(int page) const override;
 
     CFBDProgram& Program() { return m_p; }
@@ -73,6 +75,11 @@ public:
     int OpenParameterBlock(CPanelLcd& lcd, int step) override;
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;
+    // The HMI, PWM, shift and link output pages (FbdPanelStation_SpecialKeys.cpp):
+    // the PWM step (1-8) whose two values the page shows, and the value of
+    // the field being stepped before OK stores it (-1: none).
+    int m_nSpecialStep = 1;
+    int m_nSpecialPending = -1;
 
     // ---- HMI screens on the status screen (FbdPanelStation_Hmi*.cpp) ----
     // Screen m_nPanelHmiScreen into cells 0-63 with its editable cells; an
@@ -130,6 +137,7 @@ private:
     void StatusOutputPage(CPanelLcd& lcd);
     void StatusOutputSources(CPanelLcd& lcd);
     bool ApplyHmiEdit(const PanelEdit& edit);
+    bool ApplySettings(const std::vector<PanelEdit>& edits);
     // The block editor's page.
     std::vector<int> EditorPins() const;
     std::vector<int> EditorRowLines() const;
@@ -159,6 +167,7 @@ private:
     void EditorCommitSource(CPanelMachine& m);
     void EditorInsert(CPanelMachine& m, int type, int mode);
     void EditorOpenPar(CPanelMachine& m);
+    bool EditorOpenSpecial(CPanelMachine& m);
     void EditorSetSource(const CString& source);
     bool EditorStepMode(CPanelMachine& m, int direction);
 

@@ -7,6 +7,7 @@
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdMenuPages.h"
+#include "panel/FbdSpecialPages.h"
 
 #include <algorithm>
 
@@ -141,7 +142,29 @@ void FbdPanelStation::EditorOk(CPanelMachine& m)
     default:
         if (EditorRowStart(m_p.m_nPanelCursor) == FBD_EDITOR_PAR_CELL && EditorHasPar())
             EditorOpenPar(m);
+        else
+            EditorOpenSpecial(m);
     }
+}
+
+// OK on the letter or number of an HMI, PWM, shift or link output: its own
+// page, under the parameter item's keys; ESC comes back. An output chosen
+// in the menu and not yet in the program is placed first, its input open,
+// so the page has settings to show and store.
+bool FbdPanelStation::EditorOpenSpecial(CPanelMachine& m)
+{
+    const int type = m_p.m_nEditorElementType, cell = m_p.m_nPanelCursor;
+    if (!FbdHasSpecialPage(type) || cell < FBD_EDITOR_OUTPUT_CELL || cell > FBD_EDITOR_OUTPUT_CELL + 2
+        || !m_p.m_EditorStack.empty())
+        return false;
+    const CString name = m_p.m_strEditorElement;
+    if (!m_p.m_ItemList.FindByName(name) && !m_p.PanelSetPinSource(type, name, 1, ""))
+        return false;
+    m_p.m_bEditorValuePage = 1;
+    m_p.m_nPanelFbdPage = FBD_PAGE_NONE;
+    OpenBlockPage(m.Lcd(), name);
+    FbdOpenSpecialPage(m);
+    return true;
 }
 
 // OK on "Par": the block's parameter page, the parameter item's page and
@@ -168,7 +191,8 @@ bool FbdPanelStation::EditorEscape(CPanelMachine& m)
         m_p.m_nPanelFbdPage = FBD_PAGE_BLOCK_EDITOR;
         m.Lcd().m_bBlockPageAtTop = 0;
         state = FBD_EDITOR_BROWSE;
-        m_p.m_nPanelCursor = FBD_EDITOR_PAR_CELL;
+        // An output's own page returns to its letter, a block's to "Par".
+        m_p.m_nPanelCursor = FbdEditorIsOutput(m_p.m_nEditorElementType) ? FBD_EDITOR_OUTPUT_CELL : FBD_EDITOR_PAR_CELL;
         EditorShow(m);
         return true;
     }

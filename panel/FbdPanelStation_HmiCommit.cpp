@@ -267,26 +267,42 @@ bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
         return ApplyHmiClock(edit);
     if (edit.field >= FBD_EDIT_SOURCE)
         return ApplyHmiSource(edit);
-    const int index = edit.number - 1;
-    const CKindParams* params = FindKindParams(edit.table);
-    const int k = (edit.field - FBD_EDIT_SETTING) % FBD_EDIT_SETTING_INDEX;
-    const int valueIndex = (edit.field - FBD_EDIT_SETTING) / FBD_EDIT_SETTING_INDEX;
-    if (index < 0 || index >= m_p.m_ItemList.GetCount() || !params || k < 0 || k >= params->count
-        || valueIndex >= params->fields[k].repeat)
+    return ApplySettings({edit});
+}
+
+// The settings of one element, each checked against its kind's description:
+// all stored in one step of the program's edit door, or none.
+bool FbdPanelStation::ApplySettings(const std::vector<PanelEdit>& edits)
+{
+    struct Setting {
+        const CParamField* field;
+        int valueIndex;
+        double value;
+    };
+    std::vector<Setting> settings;
+    const int index = edits.empty() ? -1 : edits.front().number - 1;
+    if (index < 0 || index >= m_p.m_ItemList.GetCount())
         return false;
     CItemBase& e = *m_p.m_ItemList.GetAt(index);
-    const int type = e.m_nType;
-    if (type != edit.table)
-        return false;
-    const CParamField& field = params->fields[k];
-    const double value = field.form == PARAM_REAL ? edit.value / 100.0 : edit.value;
+    const CKindParams* params = FindKindParams(e.m_nType);
+    for (const PanelEdit& edit : edits) {
+        const int k = (edit.field - FBD_EDIT_SETTING) % FBD_EDIT_SETTING_INDEX;
+        const int valueIndex = (edit.field - FBD_EDIT_SETTING) / FBD_EDIT_SETTING_INDEX;
+        if (!params || edit.number != index + 1 || edit.table != e.m_nType || edit.field < FBD_EDIT_SETTING
+            || edit.field >= FBD_EDIT_SOURCE || k >= params->count || valueIndex >= params->fields[k].repeat)
+            return false;
+        const CParamField& field = params->fields[k];
+        settings.push_back({&field, valueIndex, field.form == PARAM_REAL ? edit.value / 100.0 : edit.value});
+    }
     const BOOL stored = m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
-        if (field.form == PARAM_TEXT) {
-            CString text;
-            text.Format("%.2d", edit.value);
-            SetParamText(item, field.key, text);
-        } else {
-            SetParamValue(item, field.key, value, valueIndex);
+        for (const Setting& s : settings) {
+            if (s.field->form == PARAM_TEXT) {
+                CString text;
+                text.Format("%.2d", int(s.value));
+                SetParamText(item, s.field->key, text);
+            } else {
+                SetParamValue(item, s.field->key, s.value, s.valueIndex);
+            }
         }
         // The constant takes the place of a source the setting had.
         if (m_nHmiEditPin > 0)
@@ -300,6 +316,11 @@ bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
         m_p.ClampSimValueToPreset(e.m_strName);
     MarkModified();
     return true;
+}
+
+bool FbdPanelStation::ApplyParameters(const std::vector<PanelEdit>& edits)
+{
+    return edits.size() > 1 ? ApplySettings(edits) : !edits.empty() && ApplyParameter(edits.front());
 }
 
 // A marker's state goes to a monitored controller as a force; settings are

@@ -7,6 +7,12 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/KindParams.h"
 
+// Eight W words a station, from W01 for station 0, 8, 16 ...
+int FbdLinkSendWord(int stationId)
+{
+    return (stationId % 8 + 8) % 8 * 8 + 1;
+}
+
 namespace {
 
 // The direction marks of the I/O link page.
@@ -48,8 +54,9 @@ void HmiBlockPage(const FbdPageWriter& w)
     w.Text(At(2, 3), "Display");
 }
 
-// A PWM value in the five cells of its source kind.
-CString PwmValue(int kind, int value)
+} // namespace
+
+CString FbdPwmValueText(int kind, int value)
 {
     switch (kind) {
     case PWM_SOURCE_N: return Format("%.5d", value);
@@ -61,12 +68,14 @@ CString PwmValue(int kind, int value)
     }
 }
 
+namespace {
+
 // Step s (1-8) of the two values; a step outside them has none to show.
 CString PwmStepValue(const FbdPageWriter& w, const char* valueKey, const char* sourceKey, int step)
 {
     if (step < 1 || step > PWM_PAIRS)
         return CString();
-    return PwmValue(w.Int(sourceKey, step - 1), w.Int(valueKey, step - 1));
+    return FbdPwmValueText(w.Int(sourceKey, step - 1), w.Int(valueKey, step - 1));
 }
 
 void PwmLine(const FbdPageWriter& w, int line, const char* label, char step, const CString& value)
@@ -144,8 +153,10 @@ void LinkPage(const FbdPageWriter& w)
     const int mode = Shown(w, 22, w.Int("direction") + 1);
     const int count = Shown(w, 28, w.Int("pointCount"));
     const int kind = Shown(w, 35, w.Int("operandKind") + 1);
-    const int start = Shown(w, 37, w.Int("firstOperand"));
-    const int sendWord = w.p.m_nStationId % 8 * 8 + 1;
+    // A new coil letter starts its run again at 01.
+    const bool letterStepped = w.cursor == 35 && w.pending > 0;
+    const int start = letterStepped ? 1 : Shown(w, 37, w.Int("firstOperand"));
+    const int sendWord = FbdLinkSendWord(w.p.m_nStationId);
     const int word = Shown(w, 40, mode == 1 ? sendWord : w.Int("firstWord"));
     const char letter = kind >= 1 && kind <= 6 ? kLinkLetters[kind - 1] : 0;
     const int glyph = mode == 1 ? GLYPH_LINK_SEND : GLYPH_LINK_RECEIVE;

@@ -4,6 +4,7 @@
 #include "panel/FbdMenuPages.h"
 
 #include "link/StationCommands.h"
+#include "panel/FbdSpecialPages.h"
 #include "panel/PanelItems.h"
 
 namespace {
@@ -65,6 +66,8 @@ const std::vector<PanelTransition>& FbdParameterRows()
             {PANEL_KEY_RIGHT, OnBlockCell, [](CPanelMachine& m) { ShowParameterBlock(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_LEFT, OnBlockCell, [](CPanelMachine& m) { ShowParameterBlock(m, -1); }, PANEL_PAGE_SAME},
         };
+        const std::vector<PanelTransition>& special = FbdSpecialPageRows();
+        all.insert(all.end(), special.begin(), special.end());
         const std::vector<PanelTransition>& fields = FbdParameterFieldRows();
         all.insert(all.end(), fields.begin(), fields.end());
         return all;

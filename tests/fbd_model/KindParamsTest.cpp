@@ -23,7 +23,10 @@ TEST(KindParamsTest, EveryDescriptionCoversTheFieldsItsKindWalks)
             described += params->fields[f].repeat;
         EXPECT_EQ(WalkedFieldCount(*item), described) << types[i];
     }
-    EXPECT_EQ(nullptr, FindKindParams(ELEM_HMI));
+    // An HMI block describes its display mode alone.
+    ASSERT_NE(nullptr, FindKindParams(ELEM_HMI));
+    EXPECT_EQ(1, FindKindParams(ELEM_HMI)->count);
+    EXPECT_NE(nullptr, FindParamField(ELEM_HMI, "mode"));
     EXPECT_EQ(nullptr, FindKindParams(ELEM_AND));
 }
 
