@@ -260,3 +260,32 @@ TEST_F(FbdWiringTest, AStationSwitchPutsAStartedWireDown)
     EXPECT_EQ(undo, second->m_nUndoCount);
     EXPECT_EQ(0, program->m_WireList.GetCount());
 }
+
+// An output may feed several inputs: an MX's analog output that already has
+// a wire starts another, whether its first wire began there or ended there,
+// with the wire tool or with an element tool lent to it over the pin.
+TEST_F(FbdWiringTest, AnOutputWithAWireStartsAnother)
+{
+    Place(ID_FBD_PLACE_MX, CPoint(100, 100));
+    Place(ID_FBD_PLACE_COMPARE, CPoint(400, 100));
+    Place(ID_FBD_PLACE_COMPARE, CPoint(400, 300));
+    Place(ID_FBD_PLACE_COMPARE, CPoint(400, 500));
+    const CPoint out = PinAt("B001", 1, PIN_OUTPUT);
+    Command(ID_FBD_TOOL_WIRE);
+    ClickPin(PinAt("B002", 2, PIN_INPUT));
+    ClickPin(out);
+    ASSERT_EQ(1, program->m_WireList.GetCount());
+
+    ClickPin(out);
+    EXPECT_TRUE(view->WireTool().rubber);
+    ClickPin(PinAt("B003", 2, PIN_INPUT));
+    EXPECT_EQ(2, program->m_WireList.GetCount());
+
+    Command(ID_FBD_PLACE_COMPARE);
+    ClickPin(out);
+    EXPECT_TRUE(view->WireTool().rubber);
+    ClickPin(PinAt("B004", 3, PIN_INPUT));
+    EXPECT_EQ(3, program->m_WireList.GetCount());
+    EXPECT_EQ(3, program->m_PinList.GetAt(program->FindPin("B001", 1, PIN_OUTPUT)).m_nLinkCount);
+    EXPECT_EQ(4, program->m_ItemList.GetCount());
+}
