@@ -156,6 +156,11 @@ public:
     // Told by CommitEdit; set by the window that shows the station, which
     // clears it before it goes.
     std::function<void()> m_onModified;
+    // Told after every change that may move the diagram's extent: a
+    // committed edit, undo or redo, a new body (load, upload). The window
+    // that shows the station sizes its scrolling here, never in its paint.
+    std::function<void()> m_onBodyChanged;
+    void TellBodyChanged() const;
     // Asks for an element's parameters in its dialog: IDOK when they were
     // written, IDCANCEL, or -1 when no dialog serves the kind. `placing`
     // while the element is being placed; `hmiNamesChanged` set when the

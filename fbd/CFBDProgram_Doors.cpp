@@ -10,6 +10,13 @@ void CFBDProgram::CommitEdit()
     PushUndo();
     if (m_onModified)
         m_onModified();
+    TellBodyChanged();
+}
+
+void CFBDProgram::TellBodyChanged() const
+{
+    if (m_onBodyChanged)
+        m_onBodyChanged();
 }
 
 // A refused connection is still one undo step, as the wire tool has always

@@ -101,6 +101,7 @@ void CFBDProgram::ResetUndoHistory()
     m_undo.push_back(TakeSnapshot());
     m_nUndoPosition = 0;
     m_nUndoCount = 0;
+    TellBodyChanged();
 }
 
 BOOL CFBDProgram::CanUndo() const
@@ -147,4 +148,5 @@ void CFBDProgram::RestoreSnapshot(const CFBDSnapshot& snapshot)
     m_PinList = snapshot.pins;
     m_nPagesDown = snapshot.pagesDown;
     m_nPagesAcross = snapshot.pagesAcross;
+    TellBodyChanged();
 }

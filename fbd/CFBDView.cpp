@@ -106,18 +106,47 @@ CFBDProgram* CFBDView::GetProgram() const
 CFBDProgram* CFBDView::BindProgram()
 {
     CFBDProgram* program = GetProgram();
-    const bool switched = m_pProgram && program != m_pProgram;
+    const bool fresh = program != m_pProgram;
+    const bool switched = m_pProgram && fresh;
     m_pProgram = program;
     if (switched)
         PutToolDown();
-    if (program) {
-        const std::weak_ptr<CFBDView*> alive = m_alive;
-        program->m_onModified = [alive]() {
-            if (const std::shared_ptr<CFBDView*> view = alive.lock())
-                (*view)->MarkDocumentModified();
-        };
-    }
+    if (program)
+        ListenTo(*program);
+    if (fresh)
+        ShowBoundProgram();
     return m_pProgram;
+}
+
+void CFBDView::ListenTo(CFBDProgram& program)
+{
+    const std::weak_ptr<CFBDView*> alive = m_alive;
+    program.m_onModified = [alive]() {
+        if (const std::shared_ptr<CFBDView*> view = alive.lock())
+            (*view)->MarkDocumentModified();
+    };
+    CFBDProgram* const source = &program;
+    program.m_onBodyChanged = [alive, source]() {
+        if (const std::shared_ptr<CFBDView*> view = alive.lock())
+            if ((*view)->m_pProgram == source)
+                (*view)->SizeScrollingToDiagram();
+    };
+}
+
+// A program newly shown: its panel or its pages set the scrolling.
+void CFBDView::ShowBoundProgram()
+{
+    if (m_pProgram && m_pProgram->m_bPanelMode)
+        PreparePanelFace();
+    else
+        SizeScrollingToDiagram();
+}
+
+// The panel sets its own scrolling while it is shown.
+void CFBDView::SizeScrollingToDiagram()
+{
+    if (m_pProgram && !m_pProgram->m_bPanelMode)
+        UpdateScrollSizes(*m_pProgram);
 }
 
 void CFBDView::UpdateScrollSizes()

@@ -133,6 +133,11 @@ public:
     // geometry, the panel host over the station and the paint.
     void DrawPanelFace(CDC* pDC, const CFBDProgram& program);
     void AttachPanel();
+    void LayOutPanel();
+    void PreparePanelFace();
+    void ListenTo(CFBDProgram& program);
+    void ShowBoundProgram();
+    void SizeScrollingToDiagram();
     // The parameter item's page of the element of that name on the LCD.
     void OpenPanelBlockPage(const CString& name);
     // A device command of the panel's menu: the frame's menu command.
@@ -185,6 +190,7 @@ protected:
     CFBDFrame* GetFbdFrame() const;
     // The connection check of a wire being drawn, shown as a tool tip.
     void UpdateConnectionTip(CFBDProgram& program);
+    void DropConnectionTip();
 
     // The element tools come from one table rather than the map.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;

@@ -1,6 +1,6 @@
 // The FBD view's paint: the diagram painted off-screen in one bitmap and
-// copied at the scroll position, and the connection check of a wire being
-// drawn shown as a tool tip.
+// copied at the scroll position; and the connection check of a wire being
+// drawn, shown as a tool tip when the pointer comes to rest on a pin.
 #include "fbd/CFBDView.h"
 
 #include "fbd/CFBDProgram.h"
@@ -55,7 +55,6 @@ void CFBDView::DrawDiagram(CDC* pDC)
     CFBDProgram* program = GetProgram();
     if (!program)
         return;
-    UpdateScrollSizes(*program);
     const FbdDiagramLayout layout = LayoutOf(*program);
     const CSize size = layout.BitmapSize();
     CDC memDC;
@@ -67,7 +66,6 @@ void CFBDView::DrawDiagram(CDC* pDC)
     painter.Paint(&memDC, EditorMarks());
     pDC->BitBlt(layout.scrollX, layout.scrollY, size.cx, size.cy, &memDC, 0, 0, SRCCOPY);
     memDC.SelectObject(oldBitmap);
-    UpdateConnectionTip(*program);
 }
 
 // While a new wire rests on a pin other than its start, a refused join
@@ -76,10 +74,7 @@ void CFBDView::UpdateConnectionTip(CFBDProgram& program)
 {
     const CItemPinList& pins = program.m_PinList;
     if (m_nTool != FBD_TOOL_WIRE || m_nHoverPin <= 0) {
-        if (m_wireTool.tipShown) {
-            m_wireTool.tipShown = 0;
-            m_tip.DelTool(this);
-        }
+        DropConnectionTip();
         return;
     }
     if (!m_wireTool.rubber || pins.GetCount() == 0)
@@ -100,6 +95,14 @@ void CFBDView::UpdateConnectionTip(CFBDProgram& program)
     if (!m_wireTool.tipShown)
         m_tip.AddTool(this, text);
     m_wireTool.tipShown = 1;
+}
+
+void CFBDView::DropConnectionTip()
+{
+    if (!m_wireTool.tipShown)
+        return;
+    m_wireTool.tipShown = 0;
+    m_tip.DelTool(this);
 }
 
 BOOL CFBDView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)

@@ -184,6 +184,7 @@ void CFBDView::OnDiagramMouseMove(UINT nFlags, CPoint point)
         return;
     }
     SetCursor(CurrentTool().Move(*this, mouse));
+    UpdateConnectionTip(program);
 }
 
 void CFBDView::HoverAt(CPoint diagram)

@@ -13,8 +13,12 @@
 
 void CFBDView::BuildPanelLayout(int, int, int)
 {
-    if (!BindProgram())
-        return;
+    if (BindProgram())
+        LayOutPanel();
+}
+
+void CFBDView::LayOutPanel()
+{
     if (m_panelArea.cx == 0)
         m_panelArea = PanelAreaForScreen(PANEL_SCREEN_WIDTH, PANEL_SCREEN_HEIGHT);
     ::BuildPanelLayout(m_panel.Layout(), *m_pProgram, m_panelArea, PANEL_SCREEN_WIDTH, FBD_LCD_SHAPE);
@@ -94,15 +98,20 @@ void CFBDView::OnPanelModeChanged()
     } else {
         StopPanelTicks(*this);
         m_panel.Detach();
+        SizeScrollingToDiagram();
     }
     Invalidate();
 }
 
+// The face of a program already in panel mode, ready before it is painted.
+void CFBDView::PreparePanelFace()
+{
+    LayOutPanel();
+    AttachPanel();
+}
+
 void CFBDView::DrawPanelFace(CDC* pDC, const CFBDProgram& program)
 {
-    if (m_panel.Layout().m_lcdCellRects.empty())
-        BuildPanelLayout(1, 0, 0);
-    AttachPanel();
     CRect client;
     GetClientRect(&client);
     // The diagram painted before leaves its paper and margin behind.

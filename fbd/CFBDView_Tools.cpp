@@ -22,6 +22,8 @@ CFbdTool& CFBDView::CurrentTool()
 void CFBDView::TakeTool(int id)
 {
     m_nTool = id;
+    if (id != FBD_TOOL_WIRE)
+        DropConnectionTip();
     m_placeTool.placing = id != FBD_TOOL_SELECT && id != FBD_TOOL_SPLIT;
 }
 

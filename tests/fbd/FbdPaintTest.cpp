@@ -254,22 +254,20 @@ TEST_F(FbdPaintTest, TheConnectionCheckNamesWhyAJoinIsRefused)
     Place(ID_FBD_PLACE_AND, CPoint(300, 100));
     Place(ID_FBD_PLACE_AND, CPoint(500, 100));
     Join("B001", "B002", 1);
-    auto paintWithWireFrom = [this](const CItemPin& start, const CItemPin& hover) {
-        view->m_nTool = FBD_TOOL_WIRE;
-        view->WireTool().rubber = 1;
-        view->WireTool().startPin = program->m_PinList.FindIndexById(start.m_nId);
-        view->m_nHoverPin = hover.m_nId;
-        PaintView();
+    auto restWireOn = [this](CPoint start, CPoint hover) {
+        Command(ID_FBD_TOOL_WIRE);
+        ClickPin(start);
+        SimulateMouse(view, WM_MOUSEMOVE, ClientOf(hover));
         return view->m_tip.GetToolText(view);
     };
-    EXPECT_EQ(CString("Circle Line"), paintWithWireFrom(Pin("B002", 0, PIN_OUTPUT), Pin("B001", 1, PIN_INPUT)));
-    view->m_tip.DelTool(view);
-    view->WireTool().tipShown = 0;
+    EXPECT_EQ(CString("Circle Line"),
+              restWireOn(PinAt("B002", 0, PIN_OUTPUT), PinAt("B001", 1, PIN_INPUT)));
+    Command(ID_FBD_TOOL_SELECT);
+    EXPECT_TRUE(view->m_tip.GetToolText(view).IsEmpty());
     EXPECT_EQ(CString("Incompatible Connectors"),
-              paintWithWireFrom(Pin("I01", 0, PIN_OUTPUT), Pin("I02", 0, PIN_OUTPUT)));
+              restWireOn(PinAt("I01", 0, PIN_OUTPUT), PinAt("I02", 0, PIN_OUTPUT)));
     EXPECT_TRUE(view->WireTool().tipShown);
     Command(ID_FBD_TOOL_SELECT);
-    PaintView();
     EXPECT_FALSE(view->WireTool().tipShown);
     EXPECT_TRUE(view->m_tip.GetToolText(view).IsEmpty());
 }
