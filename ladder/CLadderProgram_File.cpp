@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -92,15 +93,19 @@ void LoadCountedText(CArchive& ar, char* field, int width)
     ReadCountedText(ar, field, width);
 }
 
-// The comment lines of the first `rows` rows; the first `clearRows` rows
-// (at least `rows`) are cleared as one block first.
+// The comment lines of the first `rows` rows, each line cleared as it is
+// read (a fixed 52-byte clear, far cheaper than one pass over the whole
+// table), then the rows from `rows` up to `clearRows` cleared as one block.
 void LoadRowComments(CArchive& ar, char (*comments)[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH], int rows,
                      int clearRows)
 {
-    std::memset(comments, 0, sizeof comments[0] * std::max(rows, clearRows));
     for (int r = 0; r < rows; ++r)
-        for (int line = 0; line < LADDER_COMMENT_LINES; ++line)
+        for (int line = 0; line < LADDER_COMMENT_LINES; ++line) {
+            std::memset(comments[r][line], 0, LADDER_COMMENT_WIDTH);
             ReadCountedText(ar, comments[r][line], LADDER_COMMENT_WIDTH);
+        }
+    if (clearRows > rows)
+        std::memset(comments[rows], 0, sizeof comments[0] * (clearRows - rows));
 }
 
 // A password stored as "%04X" is read back as hexadecimal; digit-only
@@ -212,12 +217,12 @@ void CLadderProgram::StoreProgramGroups(CArchive& ar)
 {
     const int n = SeriesTextBytes();
     const int rows = SeriesRowCapacity();
-    std::vector<char> pairs(2 * n);
+    std::unique_ptr<char[]> pairs(new char[size_t(2 * n)]);
     for (int i = 0; i < n; ++i) {
         pairs[2 * i] = m_LadderText[i];
         pairs[2 * i + 1] = m_CellAttr[i];
     }
-    ar.Write(pairs.data(), 2 * n);
+    ar.Write(pairs.get(), 2 * n);
     ar.Write(m_RowFlags, rows);
     SerializeBlockGroups(ar);
     for (int s = 0; s < LADDER_HMI_SCREEN_COUNT; ++s)
@@ -397,8 +402,10 @@ BOOL CLadderProgram::LoadProgramGroups(CArchive& ar)
 {
     const int n = SeriesTextBytes();
     const int rows = SeriesRowCapacity();
-    std::vector<char> pairs(2 * n);
-    ar.Read(pairs.data(), 2 * n);
+    // Not cleared first: only a short read leaves bytes to clear.
+    std::unique_ptr<char[]> pairs(new char[size_t(2 * n)]);
+    const UINT got = ar.Read(pairs.get(), UINT(2 * n));
+    std::memset(pairs.get() + got, 0, size_t(2 * n) - got);
     for (int i = 0; i < n; ++i) {
         m_LadderText[i] = pairs[2 * i];
         m_CellAttr[i] = pairs[2 * i + 1];
