@@ -91,6 +91,10 @@ BENCHMARK(BM_SaveProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveMixedProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadMixedProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Fixed runs, for instruction counts that compare across builds
+// (valgrind --tool=callgrind ... --benchmark_filter=Fixed).
+BENCHMARK(BM_SaveProject32)->Name("BM_SaveProject32Fixed10")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProject32)->Name("BM_LoadProject32Fixed10")->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -220,8 +220,11 @@ void WriteSlotCells(CLadderProgram& p)
 {
     int* states = &p.m_CellStateTable[0][0];
     const int* image = p.m_StatusImage;
+    // Unrolled: the loop's own count and branch were a third of each read.
+#pragma GCC unroll 4
     for (const LadderCellRead& r : p.m_ScanPlan.cellPlainReads)
         states[r.cell] = image[r.slot];
+#pragma GCC unroll 4
     for (const LadderCellRead& r : p.m_ScanPlan.cellInvertedReads)
         states[r.cell] = 1 - image[r.slot];
 }
@@ -229,6 +232,7 @@ void WriteSlotCells(CLadderProgram& p)
 void WriteConstantCells(CLadderProgram& p)
 {
     int* states = &p.m_CellStateTable[0][0];
+#pragma GCC unroll 4
     for (const LadderCellRead& r : p.m_ScanPlan.cellConstants)
         states[r.cell] = r.add;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -58,25 +59,42 @@ int BoundedLength(const char* text, int width)
 // A counted fixed-width text: one length byte, then at most width characters.
 void StoreCountedText(CArchive& ar, const char* text, int width)
 {
-    // Most of the 6000 comment lines are empty.
-    if (!text[0]) {
-        ar << BYTE(0);
-        return;
-    }
     const int length = BoundedLength(text, width);
     ar << BYTE(length);
     ar.Write(text, length);
 }
 
-// Reads what StoreCountedText wrote into a field already cleared; the field
-// keeps at most width - 1 characters and stays terminated.
-void ReadCountedText(CArchive& ar, char* field, int width)
+// The comment lines of the first `rows` rows as StoreCountedText writes
+// each, gathered in a buffer: most of the 6000 lines are one zero byte, and
+// a write per line cost more than the line itself.
+void StoreRowComments(CArchive& ar, const char (*comments)[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH], int rows)
 {
-    BYTE length = 0;
-    ar >> length;
+    char buffer[4096];
+    size_t used = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int line = 0; line < LADDER_COMMENT_LINES; ++line) {
+            if (used + 1 + LADDER_COMMENT_WIDTH > sizeof buffer) {
+                ar.Write(buffer, UINT(used));
+                used = 0;
+            }
+            const char* text = comments[r][line];
+            if (!text[0]) {
+                buffer[used++] = 0;
+                continue;
+            }
+            const int length = BoundedLength(text, LADDER_COMMENT_WIDTH);
+            buffer[used++] = char(length);
+            std::memcpy(buffer + used, text, size_t(length));
+            used += size_t(length);
+        }
+    ar.Write(buffer, UINT(used));
+}
+
+// The text of a counted field whose length byte is read: at most width - 1
+// characters are kept, so the field, already cleared, stays terminated.
+void ReadCountedBody(CArchive& ar, char* field, int width, BYTE length)
+{
     const int count = std::min<int>(length, width);
-    if (count == 0)
-        return; // most comment lines are empty
     if (count < width) {
         ar.Read(field, count);
         return;
@@ -89,18 +107,30 @@ void ReadCountedText(CArchive& ar, char* field, int width)
 void LoadCountedText(CArchive& ar, char* field, int width)
 {
     std::memset(field, 0, width);
-    ReadCountedText(ar, field, width);
+    BYTE length = 0;
+    ar >> length;
+    if (length)
+        ReadCountedBody(ar, field, width, length);
 }
 
-// The comment lines of the first `rows` rows; the first `clearRows` rows
-// (at least `rows`) are cleared as one block first.
+// The comment lines of the first `rows` rows, each line cleared as it is
+// read (a fixed 52-byte clear, far cheaper than one pass over the whole
+// table), then the rows from `rows` up to `clearRows` cleared as one block.
+// Most lines are empty: their length byte is all there is to read.
 void LoadRowComments(CArchive& ar, char (*comments)[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH], int rows,
                      int clearRows)
 {
-    std::memset(comments, 0, sizeof comments[0] * std::max(rows, clearRows));
     for (int r = 0; r < rows; ++r)
-        for (int line = 0; line < LADDER_COMMENT_LINES; ++line)
-            ReadCountedText(ar, comments[r][line], LADDER_COMMENT_WIDTH);
+        for (int line = 0; line < LADDER_COMMENT_LINES; ++line) {
+            char* field = comments[r][line];
+            std::memset(field, 0, LADDER_COMMENT_WIDTH);
+            BYTE length = 0;
+            ar >> length;
+            if (length)
+                ReadCountedBody(ar, field, LADDER_COMMENT_WIDTH, length);
+        }
+    if (clearRows > rows)
+        std::memset(comments[rows], 0, sizeof comments[0] * (clearRows - rows));
 }
 
 // A password stored as "%04X" is read back as hexadecimal; digit-only
@@ -212,20 +242,18 @@ void CLadderProgram::StoreProgramGroups(CArchive& ar)
 {
     const int n = SeriesTextBytes();
     const int rows = SeriesRowCapacity();
-    std::vector<char> pairs(2 * n);
+    std::unique_ptr<char[]> pairs(new char[size_t(2 * n)]);
     for (int i = 0; i < n; ++i) {
         pairs[2 * i] = m_LadderText[i];
         pairs[2 * i + 1] = m_CellAttr[i];
     }
-    ar.Write(pairs.data(), 2 * n);
+    ar.Write(pairs.get(), 2 * n);
     ar.Write(m_RowFlags, rows);
     SerializeBlockGroups(ar);
     for (int s = 0; s < LADDER_HMI_SCREEN_COUNT; ++s)
         ar.Write(m_HmiScreens[s].codes, HMI_SCREEN_CODES);
     m_pSymbols->Store(ar);
-    for (int r = 0; r < rows; ++r)
-        for (int line = 0; line < LADDER_COMMENT_LINES; ++line)
-            StoreCountedText(ar, m_RowComments[r][line], LADDER_COMMENT_WIDTH);
+    StoreRowComments(ar, m_RowComments, rows);
     for (int f = 0; f < 8; ++f)
         StoreCountedText(ar, PrintTitleField(m_PrintTitle, f), PRINT_TITLE_WIDTHS[f]);
     ar.Write(m_UserGlyphs, sizeof m_UserGlyphs);
@@ -397,8 +425,10 @@ BOOL CLadderProgram::LoadProgramGroups(CArchive& ar)
 {
     const int n = SeriesTextBytes();
     const int rows = SeriesRowCapacity();
-    std::vector<char> pairs(2 * n);
-    ar.Read(pairs.data(), 2 * n);
+    // Not cleared first: only a short read leaves bytes to clear.
+    std::unique_ptr<char[]> pairs(new char[size_t(2 * n)]);
+    const UINT got = ar.Read(pairs.get(), UINT(2 * n));
+    std::memset(pairs.get() + got, 0, size_t(2 * n) - got);
     for (int i = 0; i < n; ++i) {
         m_LadderText[i] = pairs[2 * i];
         m_CellAttr[i] = pairs[2 * i + 1];

@@ -238,17 +238,22 @@ public:
         const BYTE b0 = cell[0];
         if (((b0 >> 4) != 0xF && cell[2] == 0xFF) || (b0 >> 4) == 0)
             return ParamValue(p, cell);
-        m_bConstant = FALSE;
+        Depends();
         return ParamValue(p, cell);
     }
     int Preset(const BYTE* cell, int digits)
     {
         if (cell[0] >= 0xA0 || (digits != 2 && digits != 3))
-            m_bConstant = FALSE;
+            Depends();
         return PresetValue(p, cell, digits);
     }
-    // A value that reads more than the record's bytes.
-    void Depends() { m_bConstant = FALSE; }
+    // A value that reads more than the record's bytes: nothing of the block
+    // is kept, so its fields are no longer noted.
+    void Depends()
+    {
+        m_bConstant = FALSE;
+        m_keep = nullptr;
+    }
 
     template <typename T>
     void Put(T& field, T value)
@@ -256,7 +261,7 @@ public:
         static_assert(sizeof(T) == sizeof(std::uint32_t), "kept fields are 32 bits");
         field = value;
         if (!m_keep || m_keep->fields >= LadderParamEntry::MAX_FIELDS) {
-            m_bConstant = FALSE;
+            Depends();
             return;
         }
         const int k = m_keep->fields++;
@@ -484,11 +489,10 @@ namespace {
 
 // A block met for the first time, or whose record changed or names more
 // than constants: its cells are decoded. Apart from the kept path, which
-// runs for most blocks of a scan and stays small.
-[[gnu::noinline]] void ResolveCells(CLadderProgram& p, const ResolveRow& row, int index, const BYTE* r,
-                                    LadderParamEntry& kept)
+// runs for most blocks of a scan and stays small enough to need no frame.
+[[gnu::noinline]] void ResolveCells(CLadderProgram& p, const ResolveRow& row, int index, const BYTE* r, int slot)
 {
-    BlockResolver b(p, &kept);
+    BlockResolver b(p, &p.m_ScanPlan.params.At(slot, kResolveIndex.slots));
     row.resolve(b, index, r);
     b.Keep(r, CLadderProgram::BlockRecordBytes(row.table));
 }
@@ -501,7 +505,8 @@ void CLadderProgram::ResolveBlockParams(int kind, int index)
     const BYTE* r = row && index >= 0 && index < row->count ? BlockRecord(row->table, index + 1) : nullptr;
     if (!r)
         return;
-    LadderParamEntry& kept = m_ScanPlan.params.At(kResolveIndex.firstSlot[kind] + index, kResolveIndex.slots);
-    if (!StoreKept(*this, kept, r))
-        ResolveCells(*this, *row, index, r, kept);
+    const int slot = kResolveIndex.firstSlot[kind] + index;
+    const LadderParamEntry* kept = m_ScanPlan.params.Find(slot);
+    if (!kept || !StoreKept(*this, *kept, r))
+        ResolveCells(*this, *row, index, r, slot);
 }

@@ -43,30 +43,6 @@ int CLadderProgram::GetOperandState(char letter, int index) const
     return kOperandStates.inverted[l] ? value == 0 : value;
 }
 
-int CLadderProgram::SimulateLineCoil(char prefix, char letter, int index)
-{
-    switch (letter) {
-    case 'C': return SimulateCounter(*this, index);
-    case 'T': return SimulateTimer(*this, index);
-    case 'R':
-        if (prefix == 'D')
-            return SimulateDataRegister(*this, index);
-        if (prefix == 'A')
-            return RunAnalogRamp(index);
-        return SimulateClockSwitch(*this, index);
-    case 'G': return prefix == 'L' ? SimulateLogBlock(*this, index) : SimulateComparator(*this, index);
-    case 'S': return prefix == 'A' ? SimulateAddSub(*this, index) : SimulateSequencer(*this);
-    case 'D': return SimulateMulDiv(*this, index);
-    case 'I': return SimulatePid(*this, index);
-    case 'X': return SimulateMux(*this, index);
-    case 'U': return SimulateMu(*this, index);
-    case 'F': return SimulateFilter(*this, index);
-    case 'P': return SimulatePwm(*this, index);
-    case 'L': return SimulateLinkBlock(*this, index);
-    default: return 0;
-    }
-}
-
 namespace {
 
 // Where a block coil keeps its enable pair and its state slot.
@@ -104,37 +80,71 @@ CoilTarget EnableOnly(int* enable, int* slot)
     return t;
 }
 
-CoilTarget TargetOf(CLadderProgram& p, char prefix, char letter, int i)
+int* StatusSlotOf(CLadderProgram& p, char letter, int i)
 {
-    auto slot = [&](SlotRange range) { return StatusSlot(p, range, i); };
-    switch (letter) {
-    case 'T': return Pair(Record(p.m_SimTimers, i), slot(StatusRange('T')));
-    case 'C': return Pair(Record(p.m_SimCounters, i), slot(StatusRange('C')));
-    case 'R':
-        if (prefix == 'D')
-            return Pair(i < SIM_REGISTER_COUNT ? Record(p.m_SimRegisters, i) : nullptr, slot(SLOTS_DR));
-        if (prefix == 'A')
-            return Pair(Record(p.m_SimRamp, i), slot(SLOTS_AR));
-        return EnableOnly(Record(p.m_SimClockEnable, i), slot(StatusRange('R')));
-    case 'G':
-        if (prefix == 'L')
-            return Pair(i >= 0 && i < SIM_SMALL_COUNT ? &p.m_SimRegisters[SIM_REGISTER_COUNT + i] : nullptr,
-                        slot(StatusRange('G')));
-        return EnableOnly(Record(p.m_SimCompares, i) ? &p.m_SimCompares[i].enable : nullptr,
-                          slot(StatusRange('G')));
-    case 'S':
-        if (prefix == 'A')
-            return Pair(Record(p.m_SimAddSub, i), slot(SLOTS_AS));
-        return Pair(&p.m_SimSequencer, nullptr);
-    case 'D': return Pair(Record(p.m_SimMulDiv, i), slot(SLOTS_MD));
-    case 'I': return Pair(Record(p.m_SimPid, i), slot(SLOTS_PI));
-    case 'X': return Pair(Record(p.m_SimMux, i), slot(SLOTS_MX));
-    case 'U': return Pair(Record(p.m_SimMu, i), slot(SLOTS_MU));
-    case 'F': return Pair(Record(p.m_SimFilters, i), slot(StatusRange('F')));
-    case 'P': return Pair(Record(p.m_SimPwm, i), slot(StatusRange('P')));
-    case 'L': return EnableOnly(Record(p.m_SimLinkEnable, i), slot(StatusRange('L')));
-    default: return CoilTarget();
+    return StatusSlot(p, StatusRange(letter), i);
+}
+
+int RunRamp(CLadderProgram& p, int i) { return p.RunAnalogRamp(i); }
+int RunSequencer(CLadderProgram& p, int) { return SimulateSequencer(p); }
+
+// One row per block coil kind: the letter, and the prefix where one letter
+// names several kinds (0: every prefix no other row of the letter names);
+// its routine; where it keeps its enable pair and its state. The sequencer
+// keeps its state in its enable.
+struct BlockCoilKind {
+    char letter;
+    char prefix;
+    int (*simulate)(CLadderProgram&, int);
+    CoilTarget (*target)(CLadderProgram&, int);
+};
+
+const BlockCoilKind kBlockCoils[] = {
+    { 'T', 0, SimulateTimer,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimTimers, i), StatusSlotOf(p, 'T', i)); } },
+    { 'C', 0, SimulateCounter,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimCounters, i), StatusSlotOf(p, 'C', i)); } },
+    { 'R', 'D', SimulateDataRegister,
+      [](CLadderProgram& p, int i) {
+          return Pair(i < SIM_REGISTER_COUNT ? Record(p.m_SimRegisters, i) : nullptr, StatusSlot(p, SLOTS_DR, i));
+      } },
+    { 'R', 'A', RunRamp, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimRamp, i), StatusSlot(p, SLOTS_AR, i)); } },
+    { 'R', 0, SimulateClockSwitch,
+      [](CLadderProgram& p, int i) { return EnableOnly(Record(p.m_SimClockEnable, i), StatusSlotOf(p, 'R', i)); } },
+    { 'G', 'L', SimulateLogBlock,
+      [](CLadderProgram& p, int i) {
+          return Pair(i >= 0 && i < SIM_SMALL_COUNT ? &p.m_SimRegisters[SIM_REGISTER_COUNT + i] : nullptr,
+                      StatusSlotOf(p, 'G', i));
+      } },
+    { 'G', 0, SimulateComparator,
+      [](CLadderProgram& p, int i) {
+          return EnableOnly(Record(p.m_SimCompares, i) ? &p.m_SimCompares[i].enable : nullptr, StatusSlotOf(p, 'G', i));
+      } },
+    { 'S', 'A', SimulateAddSub, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimAddSub, i), StatusSlot(p, SLOTS_AS, i)); } },
+    { 'S', 0, RunSequencer, [](CLadderProgram& p, int) { return Pair(&p.m_SimSequencer, &p.m_SimSequencer.enable); } },
+    { 'D', 0, SimulateMulDiv, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimMulDiv, i), StatusSlot(p, SLOTS_MD, i)); } },
+    { 'I', 0, SimulatePid, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimPid, i), StatusSlot(p, SLOTS_PI, i)); } },
+    { 'X', 0, SimulateMux, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimMux, i), StatusSlot(p, SLOTS_MX, i)); } },
+    { 'U', 0, SimulateMu, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimMu, i), StatusSlot(p, SLOTS_MU, i)); } },
+    { 'F', 0, SimulateFilter,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimFilters, i), StatusSlotOf(p, 'F', i)); } },
+    { 'P', 0, SimulatePwm, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimPwm, i), StatusSlotOf(p, 'P', i)); } },
+    { 'L', 0, SimulateLinkBlock,
+      [](CLadderProgram& p, int i) { return EnableOnly(Record(p.m_SimLinkEnable, i), StatusSlotOf(p, 'L', i)); } },
+};
+
+const BlockCoilKind* FindBlockCoil(char prefix, char letter)
+{
+    const BlockCoilKind* any = nullptr;
+    for (const BlockCoilKind& kind : kBlockCoils) {
+        if (kind.letter != letter)
+            continue;
+        if (prefix && kind.prefix == prefix)
+            return &kind;
+        if (!kind.prefix && !any)
+            any = &kind;
     }
+    return any;
 }
 
 BOOL CounterInMode7(const CLadderProgram& p, char letter, int i)
@@ -145,21 +155,14 @@ BOOL CounterInMode7(const CLadderProgram& p, char letter, int i)
 // A counter in the first scan records its input but does not count.
 void RunBlockCoil(CLadderProgram& p, const LadderCoilStep& step, int power, BOOL firstScan)
 {
-    const char prefix = step.prefix, letter = step.letter;
-    const int i = step.index;
-    CoilTarget t = TargetOf(p, prefix, letter, i);
-    if (!t.enable)
+    if (step.enablePrev && !CounterInMode7(p, step.letter, step.index))
+        *step.enablePrev = *step.enable;
+    *step.enable = power;
+    if (step.letter == 'C' && firstScan)
         return;
-    if (t.enablePrev && !CounterInMode7(p, letter, i))
-        *t.enablePrev = *t.enable;
-    *t.enable = power;
-    if (letter == 'C' && firstScan)
-        return;
-    const int state = p.SimulateLineCoil(prefix, letter, i);
-    if (t.slot)
-        *t.slot = state;
-    else if (letter == 'S')
-        p.m_SimSequencer.enable = state;
+    const int state = step.simulate(p, step.index);
+    if (step.state)
+        *step.state = state;
 }
 
 // Bit coils by their action: toggle on a rising edge (or under power in the
@@ -268,8 +271,34 @@ private:
 
 } // namespace
 
+int CLadderProgram::SimulateLineCoil(char prefix, char letter, int index)
+{
+    const BlockCoilKind* kind = FindBlockCoil(prefix, letter);
+    return kind ? kind->simulate(*this, index) : 0;
+}
+
+namespace {
+
+// A block coil's kind and places, found once for every scan; FALSE for a
+// coil that names no block kind or a number its kind does not have, which
+// does nothing.
+BOOL FindBlockTarget(CLadderProgram& p, LadderCoilStep& step)
+{
+    const BlockCoilKind* kind = FindBlockCoil(step.prefix, step.letter);
+    const CoilTarget target = kind ? kind->target(p, step.index) : CoilTarget();
+    if (!target.enable)
+        return FALSE;
+    step.simulate = kind->simulate;
+    step.enable = target.enable;
+    step.enablePrev = target.enablePrev;
+    step.state = target.slot;
+    return TRUE;
+}
+
+} // namespace
+
 // H follows the power whatever its action character.
-void BuildCoilSteps(const CLadderProgram& p, LadderScanPlan& plan)
+void BuildCoilSteps(CLadderProgram& p, LadderScanPlan& plan)
 {
     plan.coils.clear();
     const int lines = std::min<int>(p.m_nLineCapacity, SIM_LINES);
@@ -284,6 +313,8 @@ void BuildCoilSteps(const CLadderProgram& p, LadderScanPlan& plan)
                 continue;
             step.slot = short(range.first + step.index);
             step.action = coil[1] == 'H' ? char(COIL_FOLLOWS) : BitCoilAction(BYTE(coil[0]));
+        } else if (!FindBlockTarget(p, step)) {
+            continue;
         }
         plan.coils.push_back(step);
     }

@@ -27,10 +27,15 @@ void ForEachUndoTable(Visit visit)
 // The rows up to the last one with a comment: a snapshot keeps only those,
 // as the comment table (312 KB) is mostly empty and copying it whole was
 // most of the cost of a push (one on every load and edit).
+// Empty rows are passed sixteen at a time: one compare per row cost more in
+// calls than in bytes.
 int UsedCommentRows(const char (*comments)[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH], int rows)
 {
-    static const char kEmpty[LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH] = {};
-    while (rows > 0 && std::memcmp(comments[rows - 1], kEmpty, sizeof kEmpty) == 0)
+    const int kBlock = 16;
+    static const char kEmpty[kBlock][LADDER_COMMENT_LINES][LADDER_COMMENT_WIDTH] = {};
+    while (rows >= kBlock && std::memcmp(comments[rows - kBlock], kEmpty, sizeof kEmpty) == 0)
+        rows -= kBlock;
+    while (rows > 0 && std::memcmp(comments[rows - 1], kEmpty[0], sizeof kEmpty[0]) == 0)
         --rows;
     return rows;
 }

@@ -31,6 +31,11 @@ public:
             m_Entries.assign(size_t(slots), LadderParamEntry{});
         return m_Entries[size_t(slot)];
     }
+    // The entry, or null before the first scan made them.
+    const LadderParamEntry* Find(int slot) const
+    {
+        return m_Entries.empty() ? nullptr : &m_Entries[size_t(slot)];
+    }
 
 private:
     std::vector<LadderParamEntry> m_Entries;

@@ -46,7 +46,7 @@ void LadderScanPlan::Remember(const CLadderProgram& p)
     m_RowFlags.assign(p.m_RowFlags, p.m_RowFlags + LADDER_MAX_ROWS);
 }
 
-void LadderScanPlan::Refresh(const CLadderProgram& p)
+void LadderScanPlan::Refresh(CLadderProgram& p)
 {
     if (m_bHeld || Matches(p))
         return;
@@ -56,7 +56,7 @@ void LadderScanPlan::Refresh(const CLadderProgram& p)
     BuildCoilSteps(p, *this);
 }
 
-LadderScanPlan::Hold::Hold(LadderScanPlan& plan, const CLadderProgram& p) : m_plan(plan)
+LadderScanPlan::Hold::Hold(LadderScanPlan& plan, CLadderProgram& p) : m_plan(plan)
 {
     plan.Refresh(p);
     plan.m_bHeld = TRUE;

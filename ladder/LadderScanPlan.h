@@ -31,6 +31,9 @@ enum ELadderCoilAction : char {
     COIL_RUNS_BLOCK,
 };
 
+// A block coil's routine and the places it writes are found as the plan is
+// made: they point into the program that holds the plan, which is never
+// copied or moved.
 struct LadderCoilStep {
     short line;
     char action; // ELadderCoilAction
@@ -38,6 +41,10 @@ struct LadderCoilStep {
     char letter;
     short slot;  // a bit coil's status slot
     short index; // the coil's number - 1
+    int (*simulate)(CLadderProgram&, int) = nullptr;
+    int* enable = nullptr;
+    int* enablePrev = nullptr;
+    int* state = nullptr;
 };
 
 // Lines t..b joined into groups within one column of the power flow.
@@ -51,13 +58,13 @@ public:
     // Makes the plan again when the program's lines differ from the ones
     // it was made from; cheap when nothing changed, and nothing at all while
     // a scan holds the plan.
-    void Refresh(const CLadderProgram& p);
+    void Refresh(CLadderProgram& p);
 
     // A simulation scan changes no line: its passes share one check, made
     // as the hold starts, in place of one compare of the lines each.
     class Hold {
     public:
-        Hold(LadderScanPlan& plan, const CLadderProgram& p);
+        Hold(LadderScanPlan& plan, CLadderProgram& p);
         ~Hold() { m_plan.m_bHeld = FALSE; }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
@@ -104,4 +111,4 @@ private:
 // LadderSimPower.cpp and CLadderProgram_Scan.cpp).
 void BuildCellReads(const CLadderProgram& p, LadderScanPlan& plan);
 void BuildLineSpans(const CLadderProgram& p, LadderScanPlan& plan);
-void BuildCoilSteps(const CLadderProgram& p, LadderScanPlan& plan);
+void BuildCoilSteps(CLadderProgram& p, LadderScanPlan& plan);

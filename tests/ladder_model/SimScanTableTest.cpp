@@ -117,8 +117,8 @@ TEST_F(SimScanTable, ProgramsRunScanByScan)
 }
 
 // The scan decodes the lines once and keeps them: an edit between two scans
-// (a contact changed, a branch joined, a comment row inserted above) must
-// reach the next scan.
+// (a contact changed, a branch joined, a coil renamed) must reach the next
+// scan.
 TEST_F(SimScanTable, EditsBetweenScansReachTheNextScan)
 {
     Load({ "", { "I01--------- Q01", "I02---------" }, {}, {}, {} });
@@ -140,6 +140,19 @@ TEST_F(SimScanTable, EditsBetweenScansReachTheNextScan)
     RunSimulationScan(*p);
     EXPECT_EQ(0, Watched("Q01"));
     EXPECT_EQ(1, p->m_CellStateTable[1][0]);
+
+    // The block a coil runs, and where its enable and state go, follow it.
+    Line(0, "i01--------- C01");
+    RunSimulationScan(*p);
+    EXPECT_EQ(1, p->m_SimCounters[0].enable);
+    Line(0, "i01---------DR01");
+    RunSimulationScan(*p);
+    EXPECT_EQ(1, p->m_SimRegisters[0].enable);
+    EXPECT_EQ(1, Slot(SLOTS_DR.first, 0));
+    Line(0, "I01---------DR01");
+    RunSimulationScan(*p);
+    EXPECT_EQ(0, p->m_SimRegisters[0].enable);
+    EXPECT_EQ(1, p->m_SimCounters[0].enable);
 }
 
 // Rule 0: Q01 coming on switches I02 on one second later.
