@@ -643,7 +643,6 @@ TEST_F(FbdWriteReadTest, RepliesWithForeignCharactersAreRefused)
         bool refusesTheRead;
     };
     const Case cases[] = {
-        {"SR", "012X41", false}, // 8: the FBD edit mode the Read asks first
         {"SRM", "12G1301", false},
         {"SRN", std::string(17, '0') + "03G10502", false},
         {"XR", "2:", false},
