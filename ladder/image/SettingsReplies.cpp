@@ -31,9 +31,14 @@ void TakeBlockM(CProgramBase& p, const BYTE* r, int five)
 
 } // namespace
 
+BOOL HasSystemDigits(const BYTE* reply)
+{
+    return HasDigits(reply, CMD_SR, 9, 4);
+}
+
 BOOL DecodeSystemDigits(CProgramBase& p, const BYTE* r)
 {
-    if (!HasDigits(r, CMD_SR, 9, 4))
+    if (!HasSystemDigits(r))
         return FALSE;
     p.m_nSysSetting1 = Digit(r, 9);  // M markers kept off
     p.m_nSysSetting2 = Digit(r, 10); // remote I/O mode

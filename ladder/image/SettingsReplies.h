@@ -8,6 +8,9 @@
 class CLadderProgram;
 class CProgramBase;
 
+// Whether an "SR" reply has its length and digits where the system digits
+// are read.
+BOOL HasSystemDigits(const BYTE* reply);
 // "SR": M markers kept, remote I/O mode, backlight, counters kept.
 BOOL DecodeSystemDigits(CProgramBase& program, const BYTE* reply);
 // "SRM", block M: RS-485 format and rate, watchdog, layout (0 or 1), scan

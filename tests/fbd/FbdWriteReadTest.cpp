@@ -643,6 +643,7 @@ TEST_F(FbdWriteReadTest, RepliesWithForeignCharactersAreRefused)
         bool refusesTheRead;
     };
     const Case cases[] = {
+        {"SR", "012X41", false}, // also the edit-mode read before the upload
         {"SRM", "12G1301", false},
         {"SRN", std::string(17, '0') + "03G10502", false},
         {"XR", "2:", false},
