@@ -166,6 +166,9 @@ void BM_PaintFullHdView(benchmark::State& state)
     ClearActiveStation();
 }
 BENCHMARK(BM_PaintFullHdView)->Unit(benchmark::kMillisecond);
+// A fixed number of paints, for instruction counts that compare across builds
+// (valgrind --tool=callgrind --toggle-collect='CFbdDiagramPainter::Paint*' ...).
+BENCHMARK(BM_PaintFullHdView)->Name("BM_PaintFullHdViewFixed20")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 
 } // namespace

@@ -121,6 +121,10 @@ void BM_FbdScan(benchmark::State& state)
     p->m_ItemList.DeleteAll();
 }
 BENCHMARK(BM_FbdScan)->Unit(benchmark::kMicrosecond);
+// A fixed number of scans, for instruction counts that compare across
+// builds (valgrind --tool=callgrind --toggle-collect='CFBDSimulator::RunScan()'
+// --toggle-collect='CFBDSimulator::AdvanceTimers()' ... --benchmark_filter=Fixed).
+BENCHMARK(BM_FbdScan)->Name("BM_FbdScanFixed200")->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -31,20 +31,16 @@ BOOL IsCompleteRequest(const BYTE* request, int command)
 // are written and read under one lock.
 std::mutex g_relayErrorTextGuard;
 
-void LoadRelayErrorTexts()
-{
-    std::lock_guard<std::mutex> lock(g_relayErrorTextGuard);
-    for (int i = 0; i < 8; ++i)
-        g_relayErrorTexts[i].LoadString(IDS_RELAY_FRAME_ERROR + i);
-    g_relayErrorTexts[8].LoadString(IDS_RELAY_BRAND_ID);
-    g_relayErrorTexts[9].LoadString(IDS_RELAY_BRAND_ID);
-}
-
 } // namespace
 
+// Loaded when one is told rather than at every exchange: the text is the
+// current language's all the same, and an exchange spends nothing on it.
 CString RelayErrorText(int index)
 {
+    if (index < 0 || index >= RELAY_ERROR_TEXT_COUNT)
+        return CString();
     std::lock_guard<std::mutex> lock(g_relayErrorTextGuard);
+    g_relayErrorTexts[index].LoadString(index < 8 ? IDS_RELAY_FRAME_ERROR + index : IDS_RELAY_BRAND_ID);
     return g_relayErrorTexts[index];
 }
 
@@ -99,7 +95,6 @@ int CRelayLink::RunExchange(const BYTE* request, int command, BYTE* reply, BOOL 
     CRelayExchangeHost* host = m_pHost;
     if (!IsCompleteRequest(request, command))
         return EXCHANGE_FAILED;
-    LoadRelayErrorTexts();
     // A wait that ends without the connection is a failed exchange that
     // leaves the link to its holder; no box here, since the waiting thread
     // may be the monitor worker.

@@ -21,6 +21,11 @@ const int ADDRESS_OCTETS = 16;
 int DigitAt(const BYTE* reply, int pos) { return reply[pos] - '0'; }
 BOOL IsDecimal(BYTE c) { return c >= '0' && c <= '9'; }
 
+bool AreDigitsAt(const BYTE* reply, int pos, int count)
+{
+    return std::all_of(reply + pos, reply + pos + count, [](BYTE c) { return IsDecimal(c); });
+}
+
 } // namespace
 
 CString RelayErrorCodeText(BYTE code)
@@ -189,14 +194,14 @@ BOOL ReadModuleSystemSettings(CProgramBase& p, int* controllerLayout)
         return FALSE;
     ModuleId(p) = DigitAt(reply, 7) * 10 + DigitAt(reply, 8);
     link.BuildSR(frame);
-    if (link.SendCommand(p, frame, CMD_SR, reply) == EXCHANGE_FAILED)
+    if (link.SendCommand(p, frame, CMD_SR, reply) == EXCHANGE_FAILED || !AreDigitsAt(reply, 9, 4))
         return FALSE;
     MRetainOff(p) = DigitAt(reply, 9);
     RemoteIoMode(p) = DigitAt(reply, 10);
     BacklightOn(p) = DigitAt(reply, 11);
     CRetainOn(p) = DigitAt(reply, 12);
     link.BuildSRM(frame);
-    if (link.SendCommand(p, frame, CMD_SRM, reply) == EXCHANGE_FAILED)
+    if (link.SendCommand(p, frame, CMD_SRM, reply) == EXCHANGE_FAILED || !AreDigitsAt(reply, 8, 7))
         return FALSE;
     Rs485FormatIndex(p) = DigitAt(reply, 8);
     Rs485BaudIndex(p) = DigitAt(reply, 9);

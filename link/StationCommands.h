@@ -61,8 +61,9 @@ BOOL WriteNetworkAddresses(CProgramBase& station);
 
 // "IR", "SR" and "SRM": the linked controller's module ID, its four system
 // digits and its RS485, watchdog, scan time and register sign settings,
-// then its expansion count. FALSE at the first failed exchange or a module
-// ID that is no two decimal digits; what was read before stays stored. The
+// then its expansion count. FALSE at the first failed exchange, a module
+// ID that is no two decimal digits or a settings reply with anything but
+// digits where they are read; what was read before stays stored. The
 // controller's contact layout goes to `controllerLayout` when given.
 BOOL ReadModuleSystemSettings(CProgramBase& station, int* controllerLayout = nullptr);
 

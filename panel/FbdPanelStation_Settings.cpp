@@ -7,6 +7,7 @@
 
 #include "fbd/CFBDProgram.h"
 #include "fbd/FbdAnalogRequest.h"
+#include "ladder/image/SettingsReplies.h"
 #include "link/CModelType.h"
 #include "link/CRelayLink.h"
 #include "link/StationExchange.h"
@@ -69,26 +70,13 @@ void FbdPanelStation::ReadSystem()
     CStationExchange x(p);
     if (x.Send(&CRelayLink::BuildIR, CMD_IR) && IsDecimal(x.reply[7]) && IsDecimal(x.reply[8]))
         x.SetStation(Decimal2(x.reply, 7));
-    if (x.Send(&CRelayLink::BuildSR, CMD_SR)) {
-        MRetainOff(p) = Digit(x.reply, 9);
-        RemoteIoMode(p) = Digit(x.reply, 10);
-        BacklightOn(p) = Digit(x.reply, 11);
-        CRetainOn(p) = Digit(x.reply, 12);
-    }
-    if (x.Send(&CRelayLink::BuildSRM, CMD_SRM)) {
-        Rs485FormatIndex(p) = Digit(x.reply, 8);
-        Rs485BaudIndex(p) = Digit(x.reply, 9);
-        WatchdogMode(p) = Digit(x.reply, 10);
-        p.m_bFiveContact = Digit(x.reply, 11);
-        ScanTimeMs(p) = Decimal2(x.reply, 12);
-        SignedDataRegisters(p) = Digit(x.reply, 14);
-    }
-    if (x.Send(&CRelayLink::BuildXR, CMD_XR)) {
-        ExpansionIoCount(p) = Digit(x.reply, 7);
-        p.m_bExpansionCountKnown = TRUE;
-        IoAlarmOff(p) = Digit(x.reply, 8) % 2;
-        ZSetOn(p) = Digit(x.reply, 8) / 2;
-    }
+    // A reply with anything but digits where they are read is passed over.
+    if (x.Send(&CRelayLink::BuildSR, CMD_SR))
+        DecodeSystemDigits(p, x.reply);
+    if (x.Send(&CRelayLink::BuildSRM, CMD_SRM))
+        DecodeFbdBlockM(p, x.reply);
+    if (x.Send(&CRelayLink::BuildXR, CMD_XR))
+        DecodeExpansionDigits(p, x.reply);
     // The state memory is the fourth field of the 'U' block.
     if (x.SendBuilt([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE))
         StateMemoryCode(p) = Decimal2(x.reply, 14);

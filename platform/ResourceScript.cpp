@@ -675,3 +675,60 @@ BOOL ResourceScript::LookupSymbol(const std::string& name, UINT& value) const
     value = it->second;
     return TRUE;
 }
+
+namespace {
+// The first word of a line and whether only blanks or a comment follow it;
+// an empty word for a blank or comment line.
+std::string_view FirstWord(std::string_view line, bool& alone)
+{
+    size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos || line[start] == '#') {
+        alone = true;
+        return std::string_view();
+    }
+    size_t end = line.find_first_of(" \t\r\"#", start);
+    if (end == std::string_view::npos)
+        end = line.size();
+    const size_t rest = line.find_first_not_of(" \t\r", end);
+    alone = rest == std::string_view::npos || line[rest] == '#';
+    return line.substr(start, end - start);
+}
+} // namespace
+
+BOOL ResourceScript::ScanStringIds(const std::string& utf8Text, std::set<UINT>& ids) const
+{
+    std::string_view text(utf8Text);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    bool inStrings = false;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        bool alone = false;
+        const std::string_view word = FirstWord(text.substr(start, end - start), alone);
+        start = end + 1;
+        if (word.empty() && alone)
+            continue;
+        // Only a string table's lines start with an id; "strings" and "end"
+        // lines stand alone.
+        if (!inStrings) {
+            inStrings = word == "strings" && alone;
+            continue;
+        }
+        if (word == "end" && alone) {
+            inStrings = false;
+            continue;
+        }
+        long number = 0;
+        if (ParseNumber(word, number) && number >= 0) {
+            ids.insert(UINT(number));
+            continue;
+        }
+        auto it = m_symbols.find(word);
+        if (word.empty() || it == m_symbols.end())
+            return FALSE;
+        ids.insert(it->second);
+    }
+    return TRUE;
+}

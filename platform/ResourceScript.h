@@ -7,6 +7,7 @@
 #include "platform/ResourceTypes.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
     const PictureEntry* FindIcon(UINT id) const;
     // The numeric value of a symbolic id; FALSE when it is not defined.
     BOOL LookupSymbol(const std::string& name, UINT& value) const;
+    // The ids of the string tables of another script read from the same id
+    // definitions, found without parsing it: its names resolve through this
+    // set's. FALSE when an entry's id is neither a number nor a name this
+    // set knows; then only parsing that script can tell.
+    BOOL ScanStringIds(const std::string& utf8Text, std::set<UINT>& ids) const;
 
     const std::map<UINT, CString>& Strings() const { return m_strings; }
     const std::map<UINT, DialogTemplate>& Dialogs() const { return m_dialogs; }

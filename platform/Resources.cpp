@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -31,6 +32,11 @@ struct Manager {
     bool ownTried = false;
     std::map<std::string, std::unique_ptr<LoadedSet>> libraries; // by name, kept for the run
     LoadedSet* current = nullptr;
+    // The own set's string ids, scanned with the names of `scannedWith`
+    // (the current set then); `idsKnown` FALSE when the scan could not tell.
+    LoadedSet* scannedWith = nullptr;
+    BOOL idsKnown = FALSE;
+    std::set<UINT> ownStringIds;
     std::map<std::string, ResourcePainter> painters;
 };
 
@@ -52,17 +58,37 @@ LoadedSet* OwnSet(Manager& m)
     return m.own.get();
 }
 
+// Whether the own set may hold string `id`. Before it is parsed, its string
+// tables are scanned once with the current set's names (both sets are read
+// from the same id definitions), so a string neither set has, such as a
+// frame's title, costs no parse of the whole own set.
+bool OwnMayHaveString(Manager& m, UINT id)
+{
+    if (m.ownTried || !m.ownText || !m.current)
+        return true;
+    if (m.scannedWith != m.current) {
+        m.scannedWith = m.current;
+        m.ownStringIds.clear();
+        m.idsKnown = m.current->script.ScanStringIds(m.ownText, m.ownStringIds);
+    }
+    return !m.idsKnown || m.ownStringIds.count(id) != 0;
+}
+
 // The sets a lookup tries, in order: the current source, then the own set.
-// The own set is read only when the current source lacks the id: with the
-// language library loaded, a start-up never needs it.
+// The own set is read only when the current source lacks the id and the own
+// set may have it: with the language library loaded, a start-up never needs
+// it.
 template <class Find>
-auto Lookup(Find find) -> decltype(find(std::declval<LoadedSet&>()))
+auto Lookup(Find find, bool (*ownMayHave)(Manager&, UINT) = nullptr, UINT id = 0)
+    -> decltype(find(std::declval<LoadedSet&>()))
 {
     Manager& m = TheManager();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     if (m.current) {
         if (auto found = find(*m.current))
             return found;
+        if (ownMayHave && !ownMayHave(m, id))
+            return nullptr;
     }
     LoadedSet* own = OwnSet(m);
     return own ? find(*own) : nullptr;
@@ -128,6 +154,7 @@ void RegisterOwnResourceScript(const char* utf8Script)
     m.ownText = utf8Script;
     m.ownTried = false;
     m.own.reset();
+    m.scannedWith = nullptr;
 }
 
 void RegisterResourcePainter(const char* name, ResourcePainter painter)
@@ -170,7 +197,8 @@ BOOL IsLanguageLibraryLoaded()
 
 BOOL ResourceLoadString(UINT id, CString& out)
 {
-    const CString* text = Lookup([id](LoadedSet& s) { return s.script.FindString(id); });
+    const CString* text = Lookup([id](LoadedSet& s) { return s.script.FindString(id); },
+                                 OwnMayHaveString, id);
     if (!text)
         return FALSE;
     out = *text;

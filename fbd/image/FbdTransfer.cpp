@@ -13,6 +13,7 @@
 #include "ladder/image/ImageFrame.h"
 #include "ladder/image/ImageProgress.h"
 #include "ladder/image/SettingsImage.h"
+#include "ladder/image/SettingsReplies.h"
 #include "ladder/image/StationImageTail.h"
 #include "ladder/image/UploadSnapshot.h"
 #include "link/CBlockNameTable.h"
@@ -21,6 +22,7 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -81,6 +83,35 @@ int ModelCount(CFBDProgram& p, int type, int range)
 {
     CBlockKindEntry* entry = p.m_pBlockNames ? BlockKindOf(*p.m_pBlockNames, type) : nullptr;
     return entry ? std::min(range, int(entry->m_used.size())) : range;
+}
+
+int DecimalField(const BYTE* at, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value * 10 + (at[i] - '0');
+    return value;
+}
+
+// Four registers, each a sign character and five digits.
+BOOL IsRegisterReply(const BYTE* reply)
+{
+    if (!IsImageReply(reply, FBD_HRDR))
+        return FALSE;
+    for (int k = 0; k < REGISTERS_PER_FRAME; ++k) {
+        const BYTE* at = reply + 13 + 6 * k;
+        const BOOL sign = std::isdigit(at[0]) || at[0] == '-' || at[0] == '+';
+        if (!sign || !AreDecimalChars(at + 1, 5))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// Gain, offset sign and offset.
+BOOL IsCalibrationReply(const BYTE* reply)
+{
+    return IsImageReply(reply, FBD_AR) && AreDecimalChars(reply + 7, 3) &&
+           (reply[10] == '+' || reply[10] == '-') && AreDecimalChars(reply + 11, 2);
 }
 
 class CFbdExchange {
@@ -270,8 +301,12 @@ BOOL CFbdUpload::ReadBlockMap(std::vector<int>& numbers)
         return FALSE;
     for (int k = 0; 4 * k < FBD_BLOCK_NUMBERS; ++k) {
         const int digit = HexDigitValue(char(m_reply[7 + k]));
+        if (digit < 0) {
+            m_badData = TRUE;
+            return FALSE;
+        }
         for (int bit = 0; bit < 4; ++bit)
-            if (digit >= 0 && (digit >> bit) & 1)
+            if ((digit >> bit) & 1)
                 numbers.push_back(4 * k + bit + 1);
     }
     return TRUE;
@@ -329,11 +364,13 @@ BOOL CFbdUpload::ReadRegisters()
         BuildImageRead(m_frame, m_station, "HRDR", selector, FBD_HRDR);
         if (!Send(FBD_HRDR))
             return FALSE;
+        if (!IsRegisterReply(m_reply)) {
+            m_badData = TRUE;
+            return FALSE;
+        }
         for (int k = 0; k < REGISTERS_PER_FRAME; ++k) {
             const BYTE* at = m_reply + 13 + 6 * k;
-            int value = 0;
-            for (int i = 1; i < 6; ++i)
-                value = value * 10 + ImageNibble(at[i]);
+            const int value = DecimalField(at + 1, 5);
             // The HX5 repeat marks a negative value with '1'.
             const BOOL negative = at[0] == '-' || at[0] == '1';
             m_values.registers[first - REGISTER_FIRST + k] = negative ? -value : value;
@@ -386,66 +423,41 @@ BOOL CFbdUpload::ReadCoils(const CCoilList& list)
     return TRUE;
 }
 
-// A channel that does not answer keeps its calibration.
+// A channel that does not answer, or answers with anything but its digits
+// and sign, keeps its calibration.
 void CFbdUpload::ReadAnalogCalibration()
 {
     const int channels = std::min(AnalogChannelCount(m_p), int(CFBDProgram::ANALOG_CHANNELS));
     for (int c = 1; c <= channels; ++c) {
         m_link.BuildAR(m_frame, c);
-        if (!Send(FBD_AR))
+        if (!Send(FBD_AR) || !IsCalibrationReply(m_reply))
             continue;
-        const int gain = ImageNibble(m_reply[7]) * 100 + ImageNibble(m_reply[8]) * 10 +
-                         ImageNibble(m_reply[9]);
-        const int offset = ImageNibble(m_reply[11]) * 10 + ImageNibble(m_reply[12]);
+        const int gain = DecimalField(m_reply + 7, 3);
+        const int offset = DecimalField(m_reply + 11, 2);
         m_values.gain[c] = gain;
         m_values.offset[c] = m_reply[10] == '+' ? offset : -offset;
         m_values.analogRead[c] = TRUE;
     }
 }
 
-// Each settings read that fails leaves its fields as they were.
+// Each settings read that fails or is refused leaves its fields as they were.
 BOOL CFbdUpload::ReadSettings()
 {
-    auto digit = [this](int at) { return ImageNibble(m_reply[at]); };
-    auto two = [&digit](int at) { return digit(at) * 10 + digit(at + 1); };
     m_link.BuildSR(m_frame);
-    if (Send(FBD_SR)) {
-        int* fields[] = {&m_p.m_nSysSetting1, &m_p.m_nSysSetting2, &m_p.m_nSysSetting3,
-                         &m_p.m_nSysSetting4};
-        for (int i = 0; i < 4; ++i)
-            *fields[i] = digit(9 + i);
-    }
+    if (Send(FBD_SR))
+        DecodeSystemDigits(m_p, m_reply);
     m_link.BuildSRM(m_frame);
-    if (Send(FBD_SRM)) {
-        m_p.m_nSysSetting10 = digit(8);
-        m_p.m_nSysSetting11 = digit(9);
-        m_p.m_nSysSetting7 = digit(10);
-        m_p.m_bFiveContact = std::min(digit(11), 1);
-        m_p.m_nSysSetting9 = two(12);
-        m_p.m_nRegisterType = digit(14);
-    }
+    if (Send(FBD_SRM))
+        DecodeFbdBlockM(m_p, m_reply);
     m_link.BuildSRN(m_frame);
-    if (Send(FBD_SRN)) {
-        int* rule = m_p.m_DaylightRules[2];
-        rule[0] = two(25);
-        rule[1] = digit(27);
-        rule[3] = two(28);
-        rule[4] = digit(30);
-        rule[2] = two(31);
-    }
+    if (Send(FBD_SRN))
+        DecodeDaylightRule(m_p, m_reply);
     m_link.BuildSRR(m_frame);
-    if (m_p.IsSeries3() && Send(CMD_SRR)) {
-        m_p.m_nNetSetting2 = digit(8);
-        m_p.m_nNetSetting3 = two(9);
-        m_p.m_nNetSetting1 = digit(11);
-    }
+    if (m_p.IsSeries3() && Send(CMD_SRR))
+        DecodeTimeZone(m_p, m_reply);
     m_link.BuildXR(m_frame);
-    if (Send(FBD_XR)) {
-        m_p.m_nSysSetting6 = digit(7);
-        m_p.m_nSysSetting15 = digit(8) % 2;
-        m_p.m_nSysSetting12 = digit(8) / 2;
-        m_p.m_bExpansionCountKnown = TRUE;
-    }
+    if (Send(FBD_XR))
+        DecodeExpansionDigits(m_p, m_reply);
     return TRUE;
 }
 

@@ -20,7 +20,9 @@ enum EFbdTransferResult : int {
     FBD_TRANSFER_DONE = 0,
     FBD_TRANSFER_LINK_FAILED = 1,  // an exchange failed; the link layer told it
     FBD_TRANSFER_UNSENT_BLOCK = 2, // an element no record can carry (an empty name)
-    FBD_TRANSFER_BAD_DATA = 3,     // a reply that names another record or no block kind
+    // A reply that names another record or no block kind, or a block map or
+    // register reply with a character its field cannot hold.
+    FBD_TRANSFER_BAD_DATA = 3,
 };
 
 // Elements the download could not send, joined by ", "; empty when every

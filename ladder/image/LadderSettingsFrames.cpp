@@ -6,10 +6,10 @@
 #include "ladder/CLadderProgram.h"
 #include "link/LinkSequence.h"
 #include "ladder/image/ImageField.h"
+#include "ladder/image/SettingsReplies.h"
 #include "link/RelayCommandTable.h"
 #include "link/ReplyDigits.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -153,8 +153,12 @@ void DecodeExtendedSettings(CProgramBase& p, const BYTE* reply)
 
 BOOL AdoptSystemSettings(CProgramBase& p, CRelayLink& link, const BYTE* settings)
 {
-    p.m_nMenuLanguage = HexDigitValue(char(settings[SR_LANGUAGE]), 0, true);
-    p.m_nSysSetting1 = std::max(0, settings[SR_M_KEEP] - '0');
+    // A reply the upload's own settings read would refuse changes nothing here either.
+    const int language = HexDigitValue(char(settings[SR_LANGUAGE]), -1, true);
+    if (language >= 0 && HasSystemDigits(settings)) {
+        p.m_nMenuLanguage = language;
+        p.m_nSysSetting1 = settings[SR_M_KEEP] - '0';
+    }
     if (!HasExtendedSettings(p))
         return TRUE;
     BYTE frame[RELAY_BUFFER_SIZE] = {};

@@ -60,7 +60,8 @@ enum ESettingsReplyByte : int {
 };
 
 // The menu language (a hexadecimal digit) and the M-keep digit of a
-// settings reply ("SR"), then, for controllers that have
+// settings reply ("SR"), both kept when the reply has a foreign character
+// where a digit is read; then, for controllers that have
 // them, the extended settings read with "SR" + 'U' over the link; FALSE
 // when that read failed.
 BOOL AdoptSystemSettings(CProgramBase& program, CRelayLink& link, const BYTE* settings);

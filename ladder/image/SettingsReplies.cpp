@@ -1,11 +1,13 @@
-// Settings replies of a ladder Read: every place read is checked first, so
-// a refused reply leaves the station as it was.
+// Settings replies of a Read, ladder and FBD: every place read is checked
+// first, so a refused reply leaves the station as it was.
 #include "ladder/image/SettingsReplies.h"
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/image/ImageField.h"
 #include "ladder/image/ImageFrame.h"
 #include "link/RelayCommandTable.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,11 +19,26 @@ BOOL HasDigits(const BYTE* reply, int command, int first, int count)
     return IsImageReply(reply, command) && AreDecimalChars(reply + first, count);
 }
 
+void TakeBlockM(CProgramBase& p, const BYTE* r, int five)
+{
+    p.m_nSysSetting10 = Digit(r, 8); // RS-485 format
+    p.m_nSysSetting11 = Digit(r, 9); // RS-485 rate
+    p.m_nSysSetting7 = Digit(r, 10); // watchdog
+    p.m_bFiveContact = five;
+    p.m_nSysSetting9 = TwoDigits(r, 12); // scan time, ms
+    p.m_nRegisterType = Digit(r, 14);
+}
+
 } // namespace
 
-BOOL DecodeSystemDigits(CLadderProgram& p, const BYTE* r)
+BOOL HasSystemDigits(const BYTE* reply)
 {
-    if (!HasDigits(r, CMD_SR, 9, 4))
+    return HasDigits(reply, CMD_SR, 9, 4);
+}
+
+BOOL DecodeSystemDigits(CProgramBase& p, const BYTE* r)
+{
+    if (!HasSystemDigits(r))
         return FALSE;
     p.m_nSysSetting1 = Digit(r, 9);  // M markers kept off
     p.m_nSysSetting2 = Digit(r, 10); // remote I/O mode
@@ -36,12 +53,7 @@ BOOL DecodeBlockM(CLadderProgram& p, const BYTE* r, BOOL final)
         return FALSE;
     const int five = Digit(r, 11);
     const int before = p.m_bFiveContact;
-    p.m_nSysSetting10 = Digit(r, 8); // RS-485 format
-    p.m_nSysSetting11 = Digit(r, 9); // RS-485 rate
-    p.m_nSysSetting7 = Digit(r, 10); // watchdog
-    p.m_bFiveContact = five;
-    p.m_nSysSetting9 = TwoDigits(r, 12); // scan time, ms
-    p.m_nRegisterType = Digit(r, 14);
+    TakeBlockM(p, r, five);
     if (final || before != five) {
         p.ApplyLayoutLimits();
         if (!final)
@@ -50,7 +62,15 @@ BOOL DecodeBlockM(CLadderProgram& p, const BYTE* r, BOOL final)
     return TRUE;
 }
 
-BOOL DecodeDaylightRule(CLadderProgram& p, const BYTE* r)
+BOOL DecodeFbdBlockM(CProgramBase& p, const BYTE* r)
+{
+    if (!HasDigits(r, CMD_SRM, 8, 7))
+        return FALSE;
+    TakeBlockM(p, r, std::min(Digit(r, 11), 1));
+    return TRUE;
+}
+
+BOOL DecodeDaylightRule(CProgramBase& p, const BYTE* r)
 {
     if (!HasDigits(r, CMD_SRN, 25, 8))
         return FALSE;
@@ -63,7 +83,7 @@ BOOL DecodeDaylightRule(CLadderProgram& p, const BYTE* r)
     return TRUE;
 }
 
-BOOL DecodeTimeZone(CLadderProgram& p, const BYTE* r)
+BOOL DecodeTimeZone(CProgramBase& p, const BYTE* r)
 {
     if (!HasDigits(r, CMD_SRR, 8, 4))
         return FALSE;
@@ -73,7 +93,7 @@ BOOL DecodeTimeZone(CLadderProgram& p, const BYTE* r)
     return TRUE;
 }
 
-BOOL DecodeExpansionDigits(CLadderProgram& p, const BYTE* r)
+BOOL DecodeExpansionDigits(CProgramBase& p, const BYTE* r)
 {
     if (!HasDigits(r, CMD_XR, 7, 2))
         return FALSE;

@@ -2,11 +2,13 @@
 // the menu commands through the frame's download and upload ticks: the
 // program read back into an emptied station encodes to the frames written;
 // a failed calibration frame, an unnamed block and a broken upload each
-// end with their message and leave the station as it was.
+// end with their message and leave the station as it was; replies with
+// characters their fields cannot hold are refused.
 #include "tests/fbd/LinkedFbdFixture.h"
 #include "tests/support/ImageCheck.h"
 
 #include "app/CHX5Doc.h"
+#include "controls/CTextBoxDlg.h"
 #include "fbd/AllElements.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
@@ -612,6 +614,58 @@ TEST_F(FbdWriteReadTest, AFailedReadLeavesTheStationAsItWasAndTellsWhy)
         EXPECT_EQ(before, Frames());
         EXPECT_EQ(items, program->m_ItemList.GetCount());
         EXPECT_EQ(0x11, program->m_UserGlyphs[2][7]);
+    }
+}
+
+// A reply of the right length with a character its field cannot hold: a
+// settings or calibration read is passed over and its fields keep their
+// values; a register read ends the Read with "module data error!" and the
+// station keeps its diagram.
+TEST_F(FbdWriteReadTest, RepliesWithForeignCharactersAreRefused)
+{
+    BuildProgram();
+    {
+        ModalScript script;
+        WriteAndWait(script);
+    }
+    const std::vector<std::string> written = Frames();
+    CFBDProgram& p = *program;
+    auto settings = [&p] {
+        return std::vector<int>{p.m_nSysSetting1, p.m_nSysSetting2, p.m_nSysSetting3, p.m_nSysSetting4,
+                                p.m_nSysSetting10, p.m_nSysSetting11, p.m_nSysSetting7, p.m_nSysSetting9,
+                                p.m_nRegisterType, p.m_DaylightRules[2][0], p.m_DaylightRules[2][2],
+                                p.m_nSysSetting6, p.m_nSysSetting12, p.m_nSysSetting15,
+                                p.m_nAnalogGain[2], p.m_nAnalogOffset[2], p.m_nAqRegisters[1]};
+    };
+    struct Case {
+        const char* letters; // of the request whose replies carry `data`
+        std::string data;    // the characters after the reply's letters
+        bool refusesTheRead;
+    };
+    const Case cases[] = {
+        {"SR", "012X41", false}, // also the edit-mode read before the upload
+        {"SRM", "12G1301", false},
+        {"SRN", std::string(17, '0') + "03G10502", false},
+        {"XR", "2:", false},
+        {"AR", "0G5+04", false},
+        {"AR", "025*04", false},
+        {"HRDR", "D004" "000012" "0000G3" "000000" "000000", true},
+        {"HRDR", "D004" "000012" "X00003" "000000" "000000", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.letters) + " " + c.data);
+        const std::vector<int> before = settings();
+        controller.SetReplyData(c.letters, c.data);
+        ModalScript told;
+        CString shown;
+        if (c.refusesTheRead)
+            told.Dialog(IDD_ERROR, IDOK, [&shown](CDialog& box) { shown = static_cast<CTextBoxDlg&>(box).m_strText; });
+        ReadAndWait();
+        controller.ClearReplyData(c.letters);
+        EXPECT_EQ(before, settings());
+        EXPECT_EQ(written, Frames());
+        EXPECT_EQ(c.refusesTheRead ? StringOf(IDS_FBD_MODULE_DATA_ERROR) : CString(), shown);
+        EXPECT_TRUE(program->m_bLinked);
     }
 }
 

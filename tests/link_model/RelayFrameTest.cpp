@@ -1,5 +1,5 @@
-// Request frames byte for byte, the checksum, and the command table that
-// decides how many bytes of each frame go on the line.
+// Request frames byte for byte, the checksum, the command table that
+// decides how many bytes of each frame go on the line, and the clock reply.
 #include "link/CRelayLink.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,50 @@ TEST(RelayFrame, CoilListReadUnderShortIndicesTakesTheLengthOf223)
     ASSERT_TRUE(link.BuildOR(f, 223, 0x12));
     EXPECT_EQ(13, RelayRequestLength(223));
     EXPECT_EQ("ORQ12", Body(f, 223));
+}
+
+// A clock reply cut short or running past its ETX is refused whole; in a
+// reply of the right length a field that is no number in its range keeps
+// the value the clock had, and the others are taken.
+TEST(ClockReply, RefusedWholeOrFieldByField)
+{
+    // Summer flag, weekday, hour, minute, second, year, month, day.
+    const std::string good = "1" "3" "14" "25" "36" "26" "12" "17";
+    struct Case {
+        const char* what;
+        std::string fields;
+        int etxAt;
+        BOOL taken;
+        RelayClock expected;
+    };
+    const RelayClock before{ 24, 1, 1, 1, 12, 0, 0 };
+    const RelayClock read{ 26, 12, 17, 3, 14, 25, 36 };
+    const Case cases[] = {
+        { "good", good, 23, TRUE, read },
+        { "short", good.substr(0, 11), 20, FALSE, before },
+        { "long", good + "00", 25, FALSE, before },
+        { "hour not a number", "1" "3" "1X" "25" "36" "26" "12" "17", 23, TRUE, { 26, 12, 17, 3, 12, 25, 36 } },
+        { "minute out of range", "1" "3" "14" "60" "36" "26" "12" "17", 23, TRUE, { 26, 12, 17, 3, 14, 0, 36 } },
+        { "weekday and day out of range", "1" "7" "14" "25" "36" "26" "12" "32", 23, TRUE, { 26, 12, 1, 1, 14, 25, 36 } },
+        { "control characters", "1" "3" "14" "25" "3\x01" "26" "\x02" "2" "17", 23, TRUE, { 26, 1, 17, 3, 14, 25, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<BYTE> reply(RELAY_BUFFER_SIZE, 0);
+        const std::string head = "\x02\x06" "011BR";
+        std::memcpy(reply.data(), head.data(), head.size());
+        std::memcpy(reply.data() + 7, c.fields.data(), c.fields.size());
+        RelayAppendChecksum(reply.data(), c.etxAt + 1);
+        reply[size_t(c.etxAt)] = RELAY_ETX;
+        RelayClock clock = before;
+        int noClock = 7;
+        EXPECT_EQ(c.taken, ParseClockReply(reply.data(), clock, &noClock));
+        EXPECT_EQ(c.taken ? 0 : 7, noClock);
+        const int got[] = { clock.year, clock.month, clock.day, clock.weekday, clock.hour, clock.minute, clock.second };
+        const RelayClock& e = c.expected;
+        const int want[] = { e.year, e.month, e.day, e.weekday, e.hour, e.minute, e.second };
+        EXPECT_TRUE(std::equal(std::begin(got), std::end(got), std::begin(want)));
+    }
 }
 
 TEST(RelayCommandTable, RowsOfTheTable)

@@ -10,6 +10,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 struct Sets {
@@ -63,6 +65,18 @@ TEST(ResourceContentTest, BothSetsParse)
     EXPECT_EQ("", sets.englishError);
     EXPECT_EQ("", sets.english.Error());
     EXPECT_FALSE(sets.own.Strings().empty());
+}
+
+// The scan that spares a start-up the own set's parse finds exactly the
+// string ids that parse holds, its names read through the English set.
+TEST(ResourceContentTest, ScanOfTheOwnStringTablesFindsTheIdsItsParseHolds)
+{
+    const Sets& sets = LoadedSets();
+    std::set<UINT> scanned;
+    ASSERT_TRUE(sets.english.ScanStringIds(OwnResourceScriptText(), scanned));
+    const std::vector<UINT> parsed = Ids(sets.own.Strings());
+    EXPECT_EQ(parsed, std::vector<UINT>(scanned.begin(), scanned.end()));
+    EXPECT_EQ(0u, scanned.count(IDR_MAINFRAME));
 }
 
 TEST(ResourceContentTest, SetsCarryTheSameIdsAndStructure)

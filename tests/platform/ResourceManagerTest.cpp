@@ -78,6 +78,31 @@ TEST_F(ResourceManagerTest, IdMissingInLibraryFallsBackToOwnSet)
     EXPECT_NE(nullptr, ResourceFindMenu(IDR_LADDER_MENU));
 }
 
+// Before the own set is parsed its string tables are scanned with the
+// library's names: a name the library lacks, a number and a BOM-led script
+// still resolve, and an id neither set has is refused.
+TEST_F(ResourceManagerTest, StringsOfTheOwnSetResolveWhateverTheScanCanTell)
+{
+    const struct {
+        const char* script;
+        UINT id;
+        const char* text;
+    } cases[] = {
+        {"define OWN_ONLY 77777\nstrings\n  OWN_ONLY \"by its own name\"\nend\n", 77777, "by its own name"},
+        {"# texts\nstrings  # the table\n\n  61586 \"x\"\n  0x12345 \"by number\"\nend\n", 0x12345,
+         "by number"},
+        {"\xEF\xBB\xBFstrings\n  77778 \"after a BOM\"\nend\n", 77778, "after a BOM"},
+    };
+    for (const auto& c : cases) {
+        RegisterOwnResourceScript(c.script);
+        ASSERT_TRUE(LoadLanguageLibrary(kLanguageLibrary));
+        CString none;
+        EXPECT_FALSE(ResourceLoadString(IDR_MAINFRAME, none)) << c.script;
+        EXPECT_EQ(CString(c.text), Loaded(c.id)) << c.script;
+        EXPECT_EQ(CString("Communication error!!!"), Loaded(IDS_COMM_ERROR));
+    }
+}
+
 TEST_F(ResourceManagerTest, MalformedOwnScriptServesNothingAndDoesNotCrash)
 {
     RegisterOwnResourceScript("strings\n  1 \"unterminated\n");
