@@ -150,6 +150,9 @@ private:
     void ShowNewBlockPage(CPanelLcd& lcd) const;
     void ShowCategory(CPanelLcd& lcd, int row) const;
     void ShowSourceField(CPanelLcd& lcd, int row) const;
+    bool EditorOnHighSpeedPin() const;
+    int EditorOperandCount() const;
+    void EditorStepHighSpeed(CPanelMachine& m, int direction);
     CString EditorSourceText() const;
     CString EditorSourceName() const;
     void EditorShowElement(CPanelMachine& m, const CString& name, int cursor);

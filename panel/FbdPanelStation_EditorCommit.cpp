@@ -71,8 +71,14 @@ int ParFirstValueCell(const CPanelLcd& lcd, int type, int mode)
 void FbdPanelStation::EditorStartSource(CPanelMachine& m)
 {
     int number = 1;
-    m_p.m_nEditorSourceKind = SourceKindOf(m_p.PanelPinSource(m_p.m_strEditorElement, m_p.m_nEditorPin), number);
-    m_p.m_nEditorOperand = number;
+    const CString source = m_p.PanelPinSource(m_p.m_strEditorElement, m_p.m_nEditorPin);
+    m_p.m_nEditorSourceKind = SourceKindOf(source, number);
+    if (EditorOnHighSpeedPin())
+        number = std::max(1, CFBDProgram::GetElementNumber(source));
+    // A source past the kind's capacity (from a file or the controller)
+    // starts the choice on the last operand, never on an empty one that OK
+    // would take as "Nop".
+    m_p.m_nEditorOperand = std::min(number, std::max(1, EditorOperandCount()));
     m_p.m_nPanelEditState = FBD_EDITOR_SOURCE;
     m_p.m_nPanelCursor = EditorRowOfPin(m_p.m_nEditorPin);
     EditorShow(m);
@@ -200,6 +206,9 @@ void FbdPanelStation::EditorDelete(CPanelMachine& m)
     const int pin = EditorPinAt(cell);
     if (pin > 0) {
         m_p.m_nEditorPin = pin;
+        // A fast counter keeps the high-speed input it counts.
+        if (EditorOnHighSpeedPin())
+            return;
         EditorSetSource(CString());
         EditorShow(m);
         return;
