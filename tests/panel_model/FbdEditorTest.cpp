@@ -536,10 +536,7 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
              EXPECT_EQ("B003", Line(2).substr(4, 4));
              Keys("UP");
              EXPECT_EQ("B002", Line(2).substr(4, 4)) << "round the two";
-             Keys("DOWN");
-             std::cerr << "DBG " << Line(2) << "|" << P().m_nPanelCursor << " state " << P().m_nPanelEditState << "\n";
-             Keys("OK");
-             std::cerr << "DBG " << Line(2) << "|" << P().m_nPanelCursor << " state " << P().m_nPanelEditState << "\n";
+             Keys("DOWN OK");
              EXPECT_EQ(CString("B003"), P().PanelPinSource("B001", 2));
          }},
         {"a source numbered past the capacity (in a file) starts its choice on the last operand",
