@@ -47,7 +47,12 @@ void CFBDFrame::OnShowKeypadPanel()
 {
     CFBDProgram* program = TakeActiveProgram();
     CFBDView* view = GetFbdView();
-    if (!program || !view || program->m_bPanelMode)
+    // The checked command again hides the panel, as on a ladder station.
+    if (program && view && program->m_bPanelMode) {
+        OnShowDiagram();
+        return;
+    }
+    if (!program || !view)
         return;
     program->BuildCharMap();
     program->m_bPanelEdited = 0;

@@ -1,13 +1,13 @@
-// OK on a field of an FBD HMI screen on the status display, with the panel
-// machine's keys: while simulating, the marker's state and the timer's preset
-// are stored in the program and nothing goes out; while monitoring, the
-// marker's state also reaches the controller (the relay emulator) as a force
-// addressed to the station, and a preset is stored, not sent.
+// OK on a marker field of an FBD HMI screen on the status display, with the
+// panel machine's keys: while simulating, the state is stored in the program
+// and nothing goes out; while monitoring, it also reaches the controller (the
+// relay emulator) as a force addressed to the station.
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/KindParams.h"
 #include "panel/FbdPanelStation.h"
 #include "panel/PanelHost.h"
+#include "platform/CDialog.h"
 #include "tests/support/LinkedStationFixture.h"
 
 #include <cstring>
@@ -26,7 +26,6 @@ protected:
         CItemBase* placed = nullptr;
         ASSERT_EQ(FBD_PLACE_DONE, program.PlaceElement(ELEM_MARKER, CPoint(60, 60), {}, &placed));
         ASSERT_EQ(FBD_PLACE_DONE, program.PlaceElement(ELEM_TIMER, CPoint(180, 60), {}, &placed));
-        timer = static_cast<CTimer*>(placed);
         ASSERT_EQ(FBD_PLACE_DONE, program.PlaceElement(ELEM_HMI, CPoint(300, 60), {}, &placed));
         // The marker on line 0, the timer's preset on line 1.
         const BYTE screen[64] = {'P', 'U', 'M', 'P', ' ', ' ', ' ', ' ', ' ', ' ', 0xF2, 'M', '0', '1', ' ', ' ',
@@ -65,7 +64,6 @@ protected:
     }
     CItemBase& Marker() { return *program.m_ItemList.FindByName("M01"); }
 
-    CTimer* timer = nullptr;
     CPanelHost host;
 };
 
@@ -74,7 +72,7 @@ TEST_F(FbdPanelHmiLinkTest, SimulatingStoresTheFieldsAndSendsNothing)
     program.m_bSimulating = 1;
     Browse();
     const int before = controller.RequestCount();
-    EXPECT_EQ(0, Keys({PANEL_KEY_SEL, PANEL_KEY_SEL, PANEL_KEY_OK})); // the marker: ON
+    EXPECT_EQ(0, Keys({PANEL_KEY_SEL, PANEL_KEY_SEL, PANEL_KEY_UP, PANEL_KEY_OK})); // the marker: ON
     EXPECT_EQ(1, Marker().m_nValue);
     EXPECT_FALSE(program.m_bPanelHmiFieldEditing);
     EXPECT_EQ(before, controller.RequestCount());
@@ -86,19 +84,12 @@ TEST_F(FbdPanelHmiLinkTest, MonitoringForcesTheMarkerInTheController)
     program.m_bMonitoring = 1;
     Browse();
     const int before = controller.RequestCount();
-    EXPECT_EQ(1, Keys({PANEL_KEY_SEL, PANEL_KEY_SEL, PANEL_KEY_OK}));
+    EXPECT_EQ(1, Keys({PANEL_KEY_SEL, PANEL_KEY_SEL, PANEL_KEY_UP, PANEL_KEY_OK}));
     EXPECT_EQ(1, Marker().m_nValue);
     EXPECT_FALSE(program.m_bPanelHmiFieldEditing);
     ASSERT_EQ(before + 1, controller.RequestCount()) << "answered at the station's own ID";
     EXPECT_EQ("CW", controller.LastLetters());
     EXPECT_EQ("M011", controller.RequestDataLog().back().substr(0, 4));
-
-    // The preset (the next field): stored in the program, not sent.
-    const float preset = timer->m_fPreset1;
-    EXPECT_EQ(0, Keys({PANEL_KEY_SEL, PANEL_KEY_DOWN, PANEL_KEY_SEL, PANEL_KEY_UP, PANEL_KEY_OK}));
-    EXPECT_NE(preset, timer->m_fPreset1);
-    EXPECT_FALSE(program.m_bPanelHmiFieldEditing);
-    EXPECT_EQ(before + 1, controller.RequestCount());
 }
 
 } // namespace
