@@ -47,12 +47,7 @@ void CFBDFrame::OnShowKeypadPanel()
 {
     CFBDProgram* program = TakeActiveProgram();
     CFBDView* view = GetFbdView();
-    // The checked command again hides the panel, as on a ladder station.
-    if (program && view && program->m_bPanelMode) {
-        OnShowDiagram();
-        return;
-    }
-    if (!program || !view)
+    if (!program || !view || program->m_bPanelMode)
         return;
     program->BuildCharMap();
     program->m_bPanelEdited = 0;

@@ -120,7 +120,6 @@ public:
     void EditorMove(CPanelMachine& m, int direction) override;
     void EditorOk(CPanelMachine& m) override;
     bool EditorEscape(CPanelMachine& m) override;
-    void EditorDelete(CPanelMachine& m) override;
 
 private:
     void StatusIoPage(CPanelLcd& lcd);

@@ -195,32 +195,3 @@ bool FbdPanelStation::EditorEscape(CPanelMachine& m)
     EditorShowElement(m, parent, FBD_EDITOR_NAME_CELL);
     return true;
 }
-
-// DEL on a pin row drops its source; on a block's name deletes the block
-// and goes back to the element it fed.
-void FbdPanelStation::EditorDelete(CPanelMachine& m)
-{
-    if (m_p.m_nPanelEditState != FBD_EDITOR_BROWSE)
-        return;
-    const int cell = m_p.m_nPanelCursor;
-    const int pin = EditorPinAt(cell);
-    if (pin > 0) {
-        m_p.m_nEditorPin = pin;
-        // A fast counter keeps the high-speed input it counts.
-        if (EditorOnHighSpeedPin())
-            return;
-        EditorSetSource(CString());
-        EditorShow(m);
-        return;
-    }
-    if (cell != FBD_EDITOR_NAME_CELL || FbdEditorIsOutput(m_p.m_nEditorElementType))
-        return;
-    m_p.PanelDeleteElement(m_p.m_strEditorElement);
-    if (m_p.m_EditorStack.empty()) {
-        EditorEnter(m);
-        return;
-    }
-    const CString parent = m_p.m_EditorStack.back();
-    m_p.m_EditorStack.pop_back();
-    EditorShowElement(m, parent, FBD_EDITOR_NAME_CELL);
-}

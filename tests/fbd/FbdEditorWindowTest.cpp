@@ -1,7 +1,6 @@
 // The FBD block editor under the mouse: keys clicked on the faceplate build
 // Q01 <- timer <- I01 from an empty diagram; the diagram holds the result
-// when the panel is left (its command again) and the project is marked
-// modified.
+// when the panel is left and the project is marked modified.
 #include "tests/fbd/FbdWindowFixture.h"
 
 #include "fbd/KindParams.h"
@@ -64,7 +63,7 @@ TEST_F(FbdEditorWindowTest, ABlockBuiltWithTheMouseIsInTheDiagram)
     {
         ModalScript script;
         script.Dialog(0, IDCANCEL);
-        Command(ID_PANEL_VIEW); // Ctrl+K again: back to the diagram
+        Command(ID_DIAGRAM_VIEW);
     }
     EXPECT_FALSE(program->m_bPanelMode);
     const CItemBase* block = Element(timer.GetString());

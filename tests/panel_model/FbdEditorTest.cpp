@@ -2,7 +2,7 @@
 // block of each kind built entirely on the panel equals the same block placed,
 // wired and set with the diagram's doors (element fields, sources, download
 // frames, and again after save and reload); ESC drops a choice without a
-// change, DEL drops a source or a block, "Nop" takes an output out, and each
+// change, DEL changes nothing anywhere, "Nop" takes an output out, and each
 // commit is one undo step.
 #include "tests/fbd_model/FbdStationFixture.h"
 
@@ -25,6 +25,8 @@ namespace {
 
 // The model list's 24 V DC model with its two high-speed inputs.
 const int kHighSpeedModel = 1;
+
+std::vector<std::vector<BYTE>> Frames(const CFBDProgram& program);
 
 class FbdEditorTest : public ::testing::Test {
 protected:
@@ -115,6 +117,36 @@ protected:
     {
         for (int i = 0; i < 16 && (P().m_nPanelCursor == 0 || machine->Lcd().Cell(LCD_COLUMNS * 4 - 1) != page); ++i)
             Keys("DOWN");
+    }
+    // DEL where the panel stands now: program, undo history, modified mark,
+    // LCD, cursor and page are all as they were.
+    void ExpectDelChangesNothing()
+    {
+        int modified = 0;
+        P().m_onModified = [&] { ++modified; };
+        const auto lcd = LcdCells();
+        const auto frames = Frames(P());
+        const int count = P().m_ItemList.GetCount(), undo = P().m_nUndoPosition;
+        const int cursor = P().m_nPanelCursor, state = P().m_nPanelEditState, page = machine->PageId();
+        const CString element = P().m_strEditorElement;
+        Keys("DEL");
+        EXPECT_EQ(count, P().m_ItemList.GetCount());
+        EXPECT_EQ(frames, Frames(P()));
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+        EXPECT_EQ(0, modified);
+        EXPECT_EQ(lcd, LcdCells());
+        EXPECT_EQ(cursor, P().m_nPanelCursor);
+        EXPECT_EQ(state, P().m_nPanelEditState);
+        EXPECT_EQ(page, machine->PageId());
+        EXPECT_EQ(element, P().m_strEditorElement);
+        P().m_onModified = nullptr;
+    }
+    std::vector<int> LcdCells() const
+    {
+        std::vector<int> cells;
+        for (int i = 0; i < machine->Lcd().StoreCells(); ++i)
+            cells.push_back(machine->Lcd().Cell(i));
+        return cells;
     }
     std::string Line(int line) const
     {
@@ -310,7 +342,7 @@ TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
     EXPECT_EQ(CString("X01"), P().PanelPinSource(second, 2));
     Keys("SEL OK UP OK");
     EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1)) << "HS-I01 is counted by the other";
-    Keys("DEL");
+    ExpectDelChangesNothing();
     EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1));
 
     // Both taken: a third fast counter is refused, nothing placed.
@@ -349,10 +381,14 @@ TEST_F(FbdEditorTest, EachOutputKindBuiltOnThePanelEqualsTheDiagrams)
 }
 
 // ESC drops a chosen way, source or new block without a change; each OK is
-// one undo step; DEL on a row drops the source, on the name the block.
-TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
+// one undo step; DEL changes nothing on any page, row or edit state.
+TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelChangesNothing)
 {
-    Keys("ESC OK");
+    ExpectDelChangesNothing(); // the status screen
+    Keys("ESC");
+    ExpectDelChangesNothing(); // the menu
+    Keys("OK");
+    ExpectDelChangesNothing(); // the editor on an empty Q01
     const int undo = P().m_nUndoPosition;
     Keys("SEL UP UP OK UP ESC"); // a new block chosen, dropped
     Keys("SEL OK UP ESC");       // a source chosen, dropped
@@ -364,6 +400,7 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
     EXPECT_EQ(CString("X01"), P().PanelPinSource("Q01", 1));
     EXPECT_EQ(undo + 1, P().m_nUndoPosition);
     EXPECT_EQ("X01", Line(2).substr(1, 3));
+    ExpectDelChangesNothing(); // an output's source row
 
     Keys("SEL UP OK"); // an AND between X01 and Q01
     const CString gate = P().m_strEditorElement;
@@ -372,16 +409,16 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
     EXPECT_EQ("Q01", Line(2).substr(12, 3)) << "the block names what it feeds";
 
     DownToLine(1); // pin 1's row
-    Keys("DEL");
-    EXPECT_EQ(CString(), P().PanelPinSource(gate, 1));
-    Keys("LEFT"); // the block's name
+    ExpectDelChangesNothing();
+    EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1));
+    Keys("SEL OK");
+    ASSERT_EQ(FBD_EDITOR_SOURCE, P().m_nPanelEditState);
+    ExpectDelChangesNothing(); // while a source is chosen
+    Keys("ESC LEFT"); // the block's name
     ASSERT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor);
-    Keys("DEL");
-    EXPECT_EQ(nullptr, P().m_ItemList.FindByName(gate));
-    EXPECT_EQ(CString("Q01"), P().m_strEditorElement) << "back to what the block fed";
-    EXPECT_EQ(CString(), P().PanelPinSource("Q01", 1));
-    ASSERT_TRUE(P().Undo());
-    EXPECT_NE(nullptr, P().m_ItemList.FindByName(gate)) << "the deletion was one step";
+    ExpectDelChangesNothing();
+    EXPECT_NE(nullptr, P().m_ItemList.FindByName(gate));
+    EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
 }
 
 // "Nop" on an output's only input takes the output out; the page keeps
@@ -513,15 +550,6 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
              ASSERT_NE(nullptr, e);
              EXPECT_EQ(1, ParamInt(*e, "mode"));
              EXPECT_EQ(block, P().PanelPinSource("Q01", 1));
-         }},
-        {"a deleted block is not shown or walked into again",
-         [&] {
-             Keys("ESC OK SEL UP OK DEL"); // an AND in front of Q01, deleted
-             EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
-             EXPECT_TRUE(P().m_EditorStack.empty());
-             Keys("LEFT RIGHT");
-             EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
-             EXPECT_EQ("Nop", Line(2).substr(1, 3));
          }},
         {"a block reference steps through the other blocks only, never to a number without one",
          [&] {
