@@ -8,6 +8,9 @@
 // 8 the coil mode (no values), 9 A/B phase counting.
 enum : int { COUNTER_MODE_HS_COMPARE = 7, COUNTER_MODE_COIL = 8, COUNTER_MODE_AB = 9 };
 
+// Modes 6 and 7 count a high-speed input, which feeds their input 1.
+BOOL IsHighSpeedCounter(const CItemBase* item);
+
 class CCounter : public CItemOf<CCounter> {
 public:
     CCounter();

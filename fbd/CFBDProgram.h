@@ -456,6 +456,9 @@ public:
     // input `pin`; the source that input had feeds the block's first input.
     // One undo step; the new block's name in `name`; FALSE when refused.
     BOOL PanelInsertBlock(const CString& element, int pin, int type, int mode, CString& name);
+    // The high-speed inputs the fast counter of that name may count: those
+    // feeding no other element, the one it counts now included.
+    std::vector<CString> PanelHighSpeedChoices(const CString& counter) const;
     // The element of that name goes, with its wires (one undo step).
     BOOL PanelDeleteElement(const CString& name);
     // The block of that name in another mode, its first input's source kept
@@ -522,6 +525,9 @@ private:
     // Placing and deleting.
     BOOL CheckAndNumber(CItemBase& item, const ParameterAsk& ask);
     BOOL NumberOperand(CItemBase& item);
+    // What an operand takes from its number: an analog or high-speed
+    // input's simulated value, the output a PWM channel drives.
+    void TakeOperandExtras(CItemBase& item) const;
     BOOL NumberBlock(CItemBase& item, const ParameterAsk& ask);
     void AddPins(CItemBase& item);
     CString PanelSourceName(const CItemBase& target, int sourceType, int number, BOOL& made);
@@ -533,6 +539,7 @@ private:
     // The panel's placing: an operand by its name, a block by its kind.
     CItemBase* PanelPlaceOperand(int type, const CString& name);
     BOOL PanelConnect(const CString& source, const CString& element, int pin);
+    BOOL PanelFeedNewBlock(const CString& name, const CString& old);
     CPoint PanelFreePoint() const;
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;

@@ -24,12 +24,6 @@ BOOL HasFlag(const CItemBase* item, unsigned flag)
     return item && KindHasFlag(*item, flag);
 }
 
-BOOL IsHighSpeedCounter(const CItemBase* item)
-{
-    const CCounter* counter = dynamic_cast<const CCounter*>(item);
-    return counter && (counter->m_nMode == 6 || counter->m_nMode == 7);
-}
-
 BOOL IsInputOne(const CItemPin& pin)
 {
     return pin.m_nDirection == PIN_INPUT && pin.m_strPinNumber == "1";
@@ -57,6 +51,12 @@ BOOL IsSplitName(const CString& name)
 }
 
 } // namespace
+
+BOOL IsHighSpeedCounter(const CItemBase* item)
+{
+    const CCounter* counter = dynamic_cast<const CCounter*>(item);
+    return counter && (counter->m_nMode == 6 || counter->m_nMode == 7);
+}
 
 const CItemBase* CFBDProgram::LastElementNamed(const CString& name) const
 {

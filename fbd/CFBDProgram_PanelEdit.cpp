@@ -5,6 +5,7 @@
 #include "fbd/CFBDProgram.h"
 
 #include "fbd/BlockNumbers.h"
+#include "fbd/CCounter.h"
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
@@ -85,6 +86,7 @@ CItemBase* CFBDProgram::PanelPlaceOperand(int type, const CString& name)
         item->SetName(name);
         if (!MarkBlockNumberUsed(*m_pBlockNames, *item))
             return nullptr;
+        TakeOperandExtras(*item);
     }
     item->m_ptPos = PanelFreePoint();
     AddPins(*item);
@@ -150,9 +152,7 @@ BOOL CFBDProgram::PanelInsertBlock(const CString& element, int pin, int type, in
     const CString old = PanelPinSource(element, pin);
     if (!old.IsEmpty())
         DisconnectPin(*m_ItemList.FindByName(element), pin, PIN_INPUT);
-    const std::vector<int> inputs = PanelInputPins(name);
-    const bool fed = old.IsEmpty() || inputs.empty() || PanelConnect(old, name, inputs.front());
-    if (!fed || !PanelConnect(name, element, pin)) {
+    if (!PanelFeedNewBlock(name, old) || !PanelConnect(name, element, pin)) {
         RestoreSnapshot(*before);
         RecountOperandUsage();
         return FALSE;
@@ -160,6 +160,40 @@ BOOL CFBDProgram::PanelInsertBlock(const CString& element, int pin, int type, in
     RecountOperandUsage();
     CommitEdit();
     return TRUE;
+}
+
+// The new block takes the source its place had on its first input; a fast
+// counter counts a free high-speed input there (the one of the same number
+// when that source was I01 or I02) and takes any other source on input 2.
+BOOL CFBDProgram::PanelFeedNewBlock(const CString& name, const CString& old)
+{
+    const std::vector<int> inputs = PanelInputPins(name);
+    if (!IsHighSpeedCounter(m_ItemList.FindByName(name)))
+        return old.IsEmpty() || inputs.empty() || PanelConnect(old, name, inputs.front());
+    const std::vector<CString> free = PanelHighSpeedChoices(name);
+    if (free.empty())
+        return FALSE;
+    const CString same = "HS-" + old;
+    const bool counted = std::find(free.begin(), free.end(), same) != free.end();
+    const CString hs = counted ? same : free.front();
+    if (!PanelPlaceOperand(ELEM_HSINPUT, hs) || !PanelConnect(hs, name, 1))
+        return FALSE;
+    return old.IsEmpty() || counted || inputs.size() < 2 || PanelConnect(old, name, inputs[1]);
+}
+
+std::vector<CString> CFBDProgram::PanelHighSpeedChoices(const CString& counter) const
+{
+    std::vector<CString> free;
+    for (const CString& hs : PanelOperandNames(ELEM_HSINPUT)) {
+        bool taken = false;
+        for (int i = 0; i < m_PinList.GetCount() && !taken; ++i) {
+            const CItemPin& pin = m_PinList.GetAt(i);
+            taken = pin.m_nDirection == PIN_INPUT && pin.m_strElemName != counter && SourceNameOf(pin) == hs;
+        }
+        if (!taken)
+            free.push_back(hs);
+    }
+    return free;
 }
 
 BOOL CFBDProgram::PanelDeleteElement(const CString& name)

@@ -15,6 +15,8 @@
 #include "fbd/ElementFactory.h"
 #include "link/CBlockNameTable.h"
 
+#include <algorithm>
+
 namespace {
 
 // A program holds less than this many words of blocks.
@@ -115,11 +117,17 @@ BOOL CFBDProgram::NumberOperand(CItemBase& item)
     CBlockKindEntry* entry = table ? BlockKindOf(*table, item.m_nType) : nullptr;
     if (!entry || entry->m_freeCount <= 0 || !TakeBlockNumber(*table, item))
         return FALSE;
-    int index = 0;
-    while (index < int(entry->m_names.size()) && entry->m_names[size_t(index)] != item.m_strName)
-        ++index;
-    ApplyOperandExtras(*this, item, index);
+    TakeOperandExtras(item);
     return TRUE;
+}
+
+void CFBDProgram::TakeOperandExtras(CItemBase& item) const
+{
+    const CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, item.m_nType) : nullptr;
+    if (!entry)
+        return;
+    const auto at = std::find(entry->m_names.begin(), entry->m_names.end(), item.m_strName);
+    ApplyOperandExtras(*this, item, int(at - entry->m_names.begin()));
 }
 
 // The block takes the lowest free number, which its dialog, when one is

@@ -42,7 +42,6 @@ public:
     virtual void EditorOk(CPanelMachine& m) = 0;
     // FALSE when ESC leaves the editor for the menu list.
     virtual bool EditorEscape(CPanelMachine& m) = 0;
-    virtual void EditorDelete(CPanelMachine& m) = 0;
 };
 
 // The editor of the machine's station (null: the kind has none).

@@ -127,7 +127,6 @@ public:
     void EditorMove(CPanelMachine& m, int direction) override;
     void EditorOk(CPanelMachine& m) override;
     bool EditorEscape(CPanelMachine& m) override;
-    void EditorDelete(CPanelMachine& m) override;
 
 private:
     void StatusIoPage(CPanelLcd& lcd);
@@ -158,6 +157,9 @@ private:
     void ShowNewBlockPage(CPanelLcd& lcd) const;
     void ShowCategory(CPanelLcd& lcd, int row) const;
     void ShowSourceField(CPanelLcd& lcd, int row) const;
+    bool EditorOnHighSpeedPin() const;
+    int EditorOperandCount() const;
+    void EditorStepHighSpeed(CPanelMachine& m, int direction);
     CString EditorSourceText() const;
     CString EditorSourceName() const;
     void EditorShowElement(CPanelMachine& m, const CString& name, int cursor);

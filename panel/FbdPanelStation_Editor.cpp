@@ -4,6 +4,7 @@
 // mode from the looks table). The keys are in FbdPanelStation_EditorKeys.cpp.
 #include "panel/FbdPanelStation_Editor.h"
 
+#include "fbd/CCounter.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
@@ -157,13 +158,15 @@ void FbdPanelStation::DrawSources(LcdWriter& w, const FbdEditorLook& look) const
 {
     const std::vector<int> pins = EditorRowPins(), lines = EditorRowLines();
     const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
-    const bool fast = e && look.type == ELEM_COUNTER && (e->BlockMode() == 6 || e->BlockMode() == 7);
+    const bool fast = IsHighSpeedCounter(e);
     for (size_t i = 0; i < lines.size(); ++i) {
         const CString source = m_p.PanelPinSource(m_p.m_strEditorElement, pins[i]);
         if (fast && lines[i] == 0) {
             // A fast counter counts a high-speed input: its last three
-            // characters, or the input it takes when none is wired.
-            w.Text(0, 1, source.IsEmpty() ? CString("I01") : source.Right(3), 0, 3);
+            // characters, or the first free one when none is wired.
+            const std::vector<CString> free = m_p.PanelHighSpeedChoices(m_p.m_strEditorElement);
+            const CString shown = !source.IsEmpty() ? source : free.empty() ? CString("I01") : free.front();
+            w.Text(0, 1, shown.Right(3), 0, 3);
             continue;
         }
         PlaceSource(w, lines[i], source, look.placement);

@@ -72,8 +72,14 @@ int ParFirstValueCell(const CPanelLcd& lcd, int type, int mode)
 void FbdPanelStation::EditorStartSource(CPanelMachine& m)
 {
     int number = 1;
-    m_p.m_nEditorSourceKind = SourceKindOf(m_p.PanelPinSource(m_p.m_strEditorElement, m_p.m_nEditorPin), number);
-    m_p.m_nEditorOperand = number;
+    const CString source = m_p.PanelPinSource(m_p.m_strEditorElement, m_p.m_nEditorPin);
+    m_p.m_nEditorSourceKind = SourceKindOf(source, number);
+    if (EditorOnHighSpeedPin())
+        number = std::max(1, CFBDProgram::GetElementNumber(source));
+    // A source past the kind's capacity (from a file or the controller)
+    // starts the choice on the last operand, never on an empty one that OK
+    // would take as "Nop".
+    m_p.m_nEditorOperand = std::min(number, std::max(1, EditorOperandCount()));
     m_p.m_nPanelEditState = FBD_EDITOR_SOURCE;
     m_p.m_nPanelCursor = EditorRowOfPin(m_p.m_nEditorPin);
     EditorShow(m);
@@ -212,30 +218,4 @@ bool FbdPanelStation::EditorEscape(CPanelMachine& m)
     m_p.m_EditorStack.pop_back();
     EditorShowElement(m, parent, FBD_EDITOR_NAME_CELL);
     return true;
-}
-
-// DEL on a pin row drops its source; on a block's name deletes the block
-// and goes back to the element it fed.
-void FbdPanelStation::EditorDelete(CPanelMachine& m)
-{
-    if (m_p.m_nPanelEditState != FBD_EDITOR_BROWSE)
-        return;
-    const int cell = m_p.m_nPanelCursor;
-    const int pin = EditorPinAt(cell);
-    if (pin > 0) {
-        m_p.m_nEditorPin = pin;
-        EditorSetSource(CString());
-        EditorShow(m);
-        return;
-    }
-    if (cell != FBD_EDITOR_NAME_CELL || FbdEditorIsOutput(m_p.m_nEditorElementType))
-        return;
-    m_p.PanelDeleteElement(m_p.m_strEditorElement);
-    if (m_p.m_EditorStack.empty()) {
-        EditorEnter(m);
-        return;
-    }
-    const CString parent = m_p.m_EditorStack.back();
-    m_p.m_EditorStack.pop_back();
-    EditorShowElement(m, parent, FBD_EDITOR_NAME_CELL);
 }

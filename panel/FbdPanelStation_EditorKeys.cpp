@@ -5,6 +5,7 @@
 // removed is never pointed at.
 #include "panel/FbdPanelStation_Editor.h"
 
+#include "fbd/CCounter.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
@@ -39,7 +40,7 @@ const int kOutputsOlder = 8;
 const FbdEditorNewBlock kNewBlocks[] = {
     {ELEM_TIMER, 0}, {ELEM_TIMER, 1}, {ELEM_TIMER, 2}, {ELEM_TIMER, 3}, {ELEM_TIMER, 4}, {ELEM_TIMER, 5},
     {ELEM_TIMER, 6}, {ELEM_TIMER, 7}, {ELEM_COUNTER, 0}, {ELEM_COUNTER, 1}, {ELEM_COUNTER, 2},
-    {ELEM_COUNTER, 3}, {ELEM_COUNTER, 4}, {ELEM_COUNTER, 5}, {ELEM_RTC, 0}, {ELEM_RTC, 1}, {ELEM_RTC, 2},
+    {ELEM_COUNTER, 3}, {ELEM_COUNTER, 4}, {ELEM_COUNTER, 5}, {ELEM_COUNTER, 6}, {ELEM_COUNTER, 7}, {ELEM_RTC, 0}, {ELEM_RTC, 1}, {ELEM_RTC, 2},
     {ELEM_ANALOG_COMPARE, 0}, {ELEM_ANALOG_COMPARE, 1}, {ELEM_ANALOG_COMPARE, 2}, {ELEM_ANALOG_COMPARE, 3},
     {ELEM_ANALOG_COMPARE, 4}, {ELEM_AND, 0}, {ELEM_AND_EDGE, 0}, {ELEM_NAND, 0}, {ELEM_NAND_EDGE, 0},
     {ELEM_OR, 0}, {ELEM_NOR, 0}, {ELEM_XOR, 0}, {ELEM_RS, 0}, {ELEM_NOT, 0}, {ELEM_PULSE, 0},
@@ -75,8 +76,20 @@ int FbdPanelStation::PageIdOf(const CPanelState& s) const
 
 // ---- the source under edit ----
 
+// A fast counter's input 1 counts a high-speed input, shown as the input
+// it is wired to (HS-I02 as I02).
+bool FbdPanelStation::EditorOnHighSpeedPin() const
+{
+    return m_p.m_nEditorPin == 1 && IsHighSpeedCounter(m_p.m_ItemList.FindByName(m_p.m_strEditorElement));
+}
+
 CString FbdPanelStation::EditorSourceName() const
 {
+    if (EditorOnHighSpeedPin()) {
+        const std::vector<CString> names = m_p.PanelOperandNames(ELEM_HSINPUT);
+        const int n = m_p.m_nEditorOperand;
+        return n >= 1 && n <= int(names.size()) ? names[size_t(n - 1)] : CString();
+    }
     const int kind = Wrap(m_p.m_nEditorSourceKind, kSourceCount);
     if (kind == kSourceNop)
         return CString();
@@ -87,8 +100,19 @@ CString FbdPanelStation::EditorSourceName() const
     return n >= 1 && n <= int(names.size()) ? names[size_t(n - 1)] : CString();
 }
 
+// The operands the source kind under edit offers (0: not numbered).
+int FbdPanelStation::EditorOperandCount() const
+{
+    if (EditorOnHighSpeedPin())
+        return int(m_p.PanelOperandNames(ELEM_HSINPUT).size());
+    const int kind = Wrap(m_p.m_nEditorSourceKind, kSourceCount);
+    return Numbered(kind) ? int(m_p.PanelOperandNames(kSources[kind].type).size()) : 0;
+}
+
 CString FbdPanelStation::EditorSourceText() const
 {
+    if (EditorOnHighSpeedPin())
+        return EditorSourceName().Right(3);
     const int kind = Wrap(m_p.m_nEditorSourceKind, kSourceCount);
     return Numbered(kind) ? EditorSourceName() : CString(kSources[kind].text);
 }
@@ -219,15 +243,31 @@ void FbdPanelStation::EditorStepOutput(CPanelMachine& m, int direction)
     EditorShowElement(m, names[size_t(number - 1)], cell);
 }
 
+// Up and Down on a fast counter's input 1: the next high-speed input free
+// for it; with the other one taken the choice stays.
+void FbdPanelStation::EditorStepHighSpeed(CPanelMachine& m, int direction)
+{
+    const std::vector<CString> free = m_p.PanelHighSpeedChoices(m_p.m_strEditorElement);
+    if (!free.empty()) {
+        const long at = std::find(free.begin(), free.end(), EditorSourceName()) - free.begin();
+        const int next = at == long(free.size()) ? 0 : Wrap(int(at) + direction, int(free.size()));
+        m_p.m_nEditorOperand = CFBDProgram::GetElementNumber(free[size_t(next)]);
+    }
+    EditorShow(m);
+}
+
 void FbdPanelStation::EditorStepSource(CPanelMachine& m, int direction)
 {
+    if (EditorOnHighSpeedPin()) {
+        EditorStepHighSpeed(m, direction);
+        return;
+    }
     const int row = EditorRowOfPin(m_p.m_nEditorPin);
     if (m_p.m_nPanelCursor == row) {
         m_p.m_nEditorSourceKind = Wrap(m_p.m_nEditorSourceKind + direction, kSourceCount);
         m_p.m_nEditorOperand = 1;
     } else {
-        const int kind = Wrap(m_p.m_nEditorSourceKind, kSourceCount);
-        const int count = Numbered(kind) ? int(m_p.PanelOperandNames(kSources[kind].type).size()) : 0;
+        const int count = EditorOperandCount();
         if (count > 0)
             m_p.m_nEditorOperand = Wrap(m_p.m_nEditorOperand - 1 + direction, count) + 1;
     }

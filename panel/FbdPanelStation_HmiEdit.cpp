@@ -106,7 +106,8 @@ int BlockNumberOf(const CString& name)
     return std::atoi(name.Mid(1));
 }
 
-// The function blocks other than the edited one, by number.
+} // namespace
+
 std::vector<CString> OtherBlockNames(const CFBDProgram& p, const CItemBase* item)
 {
     std::vector<CString> names;
@@ -119,6 +120,8 @@ std::vector<CString> OtherBlockNames(const CFBDProgram& p, const CItemBase* item
               [](const CString& a, const CString& b) { return BlockNumberOf(a) < BlockNumberOf(b); });
     return names;
 }
+
+namespace {
 
 bool IsDualTimer(const CFBDProgram& p, const CString& name)
 {

@@ -7,6 +7,8 @@
 #include "panel/CPanelLcd.h"
 #include "platform/Types.h"
 
+#include <vector>
+
 class CFBDProgram;
 class CHMI;
 class CItemBase;
@@ -26,6 +28,8 @@ int HmiReadFieldValue(const CFBDProgram& p, const BYTE* screen, int cursor);
 void HmiBeginFieldEdit(CFBDProgram& p, CPanelLcd& lcd, const BYTE* screen);
 // The next source of the cursor line's field.
 void HmiCycleFieldSource(CFBDProgram& p, CPanelLcd& lcd, int cursor);
+// The function blocks other than `item`, by number.
+std::vector<CString> OtherBlockNames(const CFBDProgram& p, const CItemBase* item);
 // The next source choice of the 5- or 6-cell field from `index`, for the
 // element `item` (whose kind gives the constant's layout).
 void PanelChoosePinSource(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* item, int index, int width);

@@ -440,17 +440,27 @@ void StepWhole(CPanelMachine& m, const ParamPageField& f, int direction)
         lcd.Put(c, LCD_GLYPH_DIGIT0 + value % 10);
 }
 
-// A source's number steps round its digits: an operand's two hexadecimal
-// ones within 01-FF, a block's three decimal ones within 001-999.
-void StepSourceNumber(CPanelLcd& lcd, int first, int direction)
+// A source's number steps: an operand's two hexadecimal digits round
+// 01-FF; a block reference through the other blocks by number, and one
+// not among them stays as it is.
+void StepSourceNumber(CPanelMachine& m, int first, int direction)
 {
+    CPanelLcd& lcd = m.Lcd();
     const int source = SourceShown(lcd, first);
     const int kind = source / 1000, number = source % 1000;
-    const bool block = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
-    const int last = block ? 999 : 0xFF;
-    const int next = number + direction > last ? 1 : number + direction < 1 ? last : number + direction;
     CString text;
-    text.Format(block ? "%.3d" : "%.2X", next);
+    if (kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2) {
+        const std::vector<CString> blocks = OtherBlockNames(*ProgramOf(m), ShownBlock(m));
+        CString name;
+        name.Format("B%.3d", number);
+        const long at = std::find(blocks.begin(), blocks.end(), name) - blocks.begin();
+        const long count = long(blocks.size());
+        if (at == count)
+            return;
+        text = blocks[size_t((at + direction + count) % count)].Mid(1);
+    } else {
+        text.Format("%.2X", number + direction > 0xFF ? 1 : number + direction < 1 ? 0xFF : number + direction);
+    }
     for (int k = 0; k < text.GetLength(); ++k)
         lcd.Put(first + 4 - text.GetLength() + k, CharToLcdGlyph(text[k]));
 }
@@ -464,7 +474,7 @@ void StepDigit(CPanelMachine& m, int direction)
     CPanelLcd& lcd = m.Lcd();
     const int glyph = lcd.Cell(cell);
     if (ShowsSource(m, f))
-        StepSourceNumber(lcd, f.first, direction);
+        StepSourceNumber(m, f.first, direction);
     else if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
         StepWhole(m, f, direction);
     else if (cell == SignCell(f))

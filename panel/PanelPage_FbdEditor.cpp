@@ -1,7 +1,7 @@
 // The FBD block editor's page: its keys by edit state, each handed to the
 // station's editor (panel/FbdEditor.h). SEL chooses a pin row, Up and Down
-// step what the cursor stands on, OK commits, ESC backs out a level, DEL
-// drops a source or a block.
+// step what the cursor stands on, OK commits, ESC backs out a level. DEL
+// has no row: it does nothing here (an output goes out through "Nop").
 #include "panel/FbdEditor.h"
 
 #include "panel/CPanelMachine.h"
@@ -29,7 +29,6 @@ void Down(CPanelMachine& m) { Ed(m).EditorStep(m, -1); }
 void Left(CPanelMachine& m) { Ed(m).EditorMove(m, -1); }
 void Right(CPanelMachine& m) { Ed(m).EditorMove(m, 1); }
 void Ok(CPanelMachine& m) { Ed(m).EditorOk(m); }
-void Del(CPanelMachine& m) { Ed(m).EditorDelete(m); }
 void Stay(CPanelMachine&) {}
 
 void Escape(CPanelMachine& m)
@@ -62,7 +61,6 @@ public:
                 {PANEL_KEY_RIGHT, InEditor, Right, PANEL_PAGE_SAME},
                 {PANEL_KEY_OK, InEditor, Ok, PANEL_PAGE_SAME},
                 {PANEL_KEY_ESC, InEditor, Escape, PANEL_PAGE_SAME},
-                {PANEL_KEY_DEL, InEditor, Del, PANEL_PAGE_SAME},
             };
             all.insert(all.end(), editor.begin(), editor.end());
             return all;

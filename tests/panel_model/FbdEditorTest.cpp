@@ -2,7 +2,7 @@
 // block of each kind built entirely on the panel equals the same block placed,
 // wired and set with the diagram's doors (element fields, sources, download
 // frames, and again after save and reload); ESC drops a choice without a
-// change, DEL drops a source or a block, "Nop" takes an output out, and each
+// change, DEL changes nothing anywhere, "Nop" takes an output out, and each
 // commit is one undo step.
 #include "tests/fbd_model/FbdStationFixture.h"
 
@@ -16,9 +16,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 namespace {
+
+// The model list's 24 V DC model with its two high-speed inputs.
+const int kHighSpeedModel = 1;
+
+std::vector<std::vector<BYTE>> Frames(const CFBDProgram& program);
 
 class FbdEditorTest : public ::testing::Test {
 protected:
@@ -27,25 +35,30 @@ protected:
         fbd_station::UseProgramDirectory();
         Reset();
     }
-    // Two new programs: the panel's and the diagram's.
-    void Reset()
+    // Two new programs of the model: the panel's and the diagram's.
+    void Reset(int model = 8)
+    {
+        viewProgram = std::make_unique<CFBDProgram>();
+        Prepare(V(), model);
+        auto program = std::make_unique<CFBDProgram>();
+        Prepare(*program, model);
+        ShowOnThePanel(std::move(program));
+    }
+    void ShowOnThePanel(std::unique_ptr<CFBDProgram> program)
     {
         machine.reset();
         station.reset();
-        panelProgram = std::make_unique<CFBDProgram>();
-        viewProgram = std::make_unique<CFBDProgram>();
-        Prepare(P());
-        Prepare(V());
+        panelProgram = std::move(program);
         station = std::make_unique<FbdPanelStation>(P());
         machine = std::make_unique<CPanelMachine>(*station);
         machine->Show();
     }
     CFBDProgram& P() { return *panelProgram; }
     CFBDProgram& V() { return *viewProgram; }
-    static void Prepare(CFBDProgram& program)
+    static void Prepare(CFBDProgram& program, int model)
     {
         program.m_nSeries = 0;
-        program.m_nModel = 8;
+        program.m_nModel = model;
         program.LoadModelTables();
         program.ResetUndoHistory();
     }
@@ -104,6 +117,36 @@ protected:
     {
         for (int i = 0; i < 16 && (P().m_nPanelCursor == 0 || machine->Lcd().Cell(LCD_COLUMNS * 4 - 1) != page); ++i)
             Keys("DOWN");
+    }
+    // DEL where the panel stands now: program, undo history, modified mark,
+    // LCD, cursor and page are all as they were.
+    void ExpectDelChangesNothing()
+    {
+        int modified = 0;
+        P().m_onModified = [&] { ++modified; };
+        const auto lcd = LcdCells();
+        const auto frames = Frames(P());
+        const int count = P().m_ItemList.GetCount(), undo = P().m_nUndoPosition;
+        const int cursor = P().m_nPanelCursor, state = P().m_nPanelEditState, page = machine->PageId();
+        const CString element = P().m_strEditorElement;
+        Keys("DEL");
+        EXPECT_EQ(count, P().m_ItemList.GetCount());
+        EXPECT_EQ(frames, Frames(P()));
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+        EXPECT_EQ(0, modified);
+        EXPECT_EQ(lcd, LcdCells());
+        EXPECT_EQ(cursor, P().m_nPanelCursor);
+        EXPECT_EQ(state, P().m_nPanelEditState);
+        EXPECT_EQ(page, machine->PageId());
+        EXPECT_EQ(element, P().m_strEditorElement);
+        P().m_onModified = nullptr;
+    }
+    std::vector<int> LcdCells() const
+    {
+        std::vector<int> cells;
+        for (int i = 0; i < machine->Lcd().StoreCells(); ++i)
+            cells.push_back(machine->Lcd().Cell(i));
+        return cells;
     }
     std::string Line(int line) const
     {
@@ -165,6 +208,7 @@ const KindScript kKinds[] = {
     {ELEM_AND, 0, nullptr, 0},      {ELEM_TIMER, 2, "preset1", 5},  {ELEM_TIMER, 0, "preset1", 1.5},
     {ELEM_COUNTER, 1, "preset", 12}, {ELEM_OR, 0, nullptr, 0},       {ELEM_XOR, 0, nullptr, 0},
     {ELEM_NOT, 0, nullptr, 0},      {ELEM_RS, 0, nullptr, 0},       {ELEM_PULSE, 0, nullptr, 0},
+    {ELEM_AND_EDGE, 0, nullptr, 0}, {ELEM_NAND, 0, nullptr, 0},     {ELEM_NOR, 0, nullptr, 0},
     {ELEM_NAND_EDGE, 0, nullptr, 0}, {ELEM_DR, 0, "preset", 300},   {ELEM_AS, 0, "v1", 12},
     {ELEM_MD, 0, "v2", 7},          {ELEM_PID, 0, "sv", 250},       {ELEM_MX, 0, nullptr, 0},
     {ELEM_AR, 0, nullptr, 0},       {ELEM_MU, 0, nullptr, 0},       {ELEM_BL, 0, nullptr, 0},
@@ -240,6 +284,76 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
     }
 }
 
+// A fast counter placed on the panel counts a high-speed input on its input
+// 1: the one of the same number when its place was fed by I01 or I02, else
+// the first free one, any other source moving to input 2. Built so, it
+// equals the counter placed and wired in the diagram; the input steps only
+// between the high-speed inputs free for it, and DEL keeps it.
+TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
+{
+    for (int mode : {6, 7}) {
+        SCOPED_TRACE(mode);
+        Reset(kHighSpeedModel);
+        ASSERT_EQ(2u, P().PanelOperandNames(ELEM_HSINPUT).size());
+        Place(ELEM_INPUT);
+        Place(ELEM_OUTPUT);
+        Place(ELEM_HSINPUT);
+        const auto asked = [&](CItemBase& e, BOOL, BOOL&) {
+            SetParamValue(e, "mode", mode);
+            return IDOK;
+        };
+        CItemBase* c = Place(ELEM_COUNTER, asked);
+        ASSERT_NE(nullptr, c);
+        Wire("HS-I01", c->m_strName, 1);
+        Wire("I01", c->m_strName, 2);
+        Wire(c->m_strName, "Q01", 1);
+
+        const int row = FbdEditorNewBlockRowOf(ELEM_COUNTER, mode);
+        ASSERT_GE(row, 0);
+        Keys("ESC OK SEL UP UP OK" + Repeat("UP", row) + " OK");
+        const CString block = P().m_strEditorElement;
+        EXPECT_EQ(c->m_strName, block);
+        EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(block, 1));
+        EXPECT_EQ("I01", Line(0).substr(1, 3));
+        Keys("SEL SEL OK UP OK ESC ESC"); // input 2 <- I01
+        EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+        ExpectSameBlocks(P(), V());
+        EXPECT_EQ(Frames(V()), Frames(P()));
+    }
+
+    // The source the place had: I02 is counted, X01 moves to input 2.
+    Reset(kHighSpeedModel);
+    Keys("ESC OK SEL OK UP RIGHT UP OK"); // Q01 <- I02
+    ASSERT_EQ(CString("I02"), P().PanelPinSource("Q01", 1));
+    const int fast = FbdEditorNewBlockRowOf(ELEM_COUNTER, 6);
+    Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
+    const CString first = P().m_strEditorElement;
+    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(first, 1));
+    EXPECT_EQ(CString(), P().PanelPinSource(first, 2));
+    Keys("SEL OK UP OK"); // the other one is free: input 1 steps to it
+    EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(first, 1));
+    EXPECT_EQ("I01", Line(0).substr(1, 3));
+
+    Keys("ESC ESC OK RIGHT RIGHT UP SEL OK UP UP OK"); // Q02 <- X01
+    ASSERT_EQ(CString("X01"), P().PanelPinSource("Q02", 1));
+    Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
+    const CString second = P().m_strEditorElement;
+    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1)) << "the first free one";
+    EXPECT_EQ(CString("X01"), P().PanelPinSource(second, 2));
+    Keys("SEL OK UP OK");
+    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1)) << "HS-I01 is counted by the other";
+    ExpectDelChangesNothing();
+    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1));
+
+    // Both taken: a third fast counter is refused, nothing placed.
+    const int count = P().m_ItemList.GetCount();
+    Keys("ESC ESC OK RIGHT RIGHT UP UP SEL OK UP OK"); // Q03 <- I01
+    Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
+    EXPECT_EQ(CString("Q03"), P().m_strEditorElement);
+    EXPECT_EQ(CString("I01"), P().PanelPinSource("Q03", 1));
+    EXPECT_EQ(count + 2, P().m_ItemList.GetCount()) << "Q03 and I01 only";
+}
+
 // Each entry of the output menu (Up on the letter): its first operand fed
 // from I01 on the panel equals the same placed and wired in the diagram.
 TEST_F(FbdEditorTest, EachOutputKindBuiltOnThePanelEqualsTheDiagrams)
@@ -267,10 +381,14 @@ TEST_F(FbdEditorTest, EachOutputKindBuiltOnThePanelEqualsTheDiagrams)
 }
 
 // ESC drops a chosen way, source or new block without a change; each OK is
-// one undo step; DEL on a row drops the source, on the name the block.
-TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
+// one undo step; DEL changes nothing on any page, row or edit state.
+TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelChangesNothing)
 {
-    Keys("ESC OK");
+    ExpectDelChangesNothing(); // the status screen
+    Keys("ESC");
+    ExpectDelChangesNothing(); // the menu
+    Keys("OK");
+    ExpectDelChangesNothing(); // the editor on an empty Q01
     const int undo = P().m_nUndoPosition;
     Keys("SEL UP UP OK UP ESC"); // a new block chosen, dropped
     Keys("SEL OK UP ESC");       // a source chosen, dropped
@@ -282,6 +400,7 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
     EXPECT_EQ(CString("X01"), P().PanelPinSource("Q01", 1));
     EXPECT_EQ(undo + 1, P().m_nUndoPosition);
     EXPECT_EQ("X01", Line(2).substr(1, 3));
+    ExpectDelChangesNothing(); // an output's source row
 
     Keys("SEL UP OK"); // an AND between X01 and Q01
     const CString gate = P().m_strEditorElement;
@@ -290,16 +409,16 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelRemoves)
     EXPECT_EQ("Q01", Line(2).substr(12, 3)) << "the block names what it feeds";
 
     DownToLine(1); // pin 1's row
-    Keys("DEL");
-    EXPECT_EQ(CString(), P().PanelPinSource(gate, 1));
-    Keys("LEFT"); // the block's name
+    ExpectDelChangesNothing();
+    EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1));
+    Keys("SEL OK");
+    ASSERT_EQ(FBD_EDITOR_SOURCE, P().m_nPanelEditState);
+    ExpectDelChangesNothing(); // while a source is chosen
+    Keys("ESC LEFT"); // the block's name
     ASSERT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor);
-    Keys("DEL");
-    EXPECT_EQ(nullptr, P().m_ItemList.FindByName(gate));
-    EXPECT_EQ(CString("Q01"), P().m_strEditorElement) << "back to what the block fed";
-    EXPECT_EQ(CString(), P().PanelPinSource("Q01", 1));
-    ASSERT_TRUE(P().Undo());
-    EXPECT_NE(nullptr, P().m_ItemList.FindByName(gate)) << "the deletion was one step";
+    ExpectDelChangesNothing();
+    EXPECT_NE(nullptr, P().m_ItemList.FindByName(gate));
+    EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
 }
 
 // "Nop" on an output's only input takes the output out; the page keeps
@@ -389,6 +508,108 @@ TEST_F(FbdEditorTest, KindCellIsNoStopOfBlocksWithoutModes)
     EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
     Keys("UP DOWN");
     EXPECT_EQ(undo, P().m_nUndoPosition);
+}
+
+// Faults of an editor that points at elements and clones them, each row
+// driven by the panel's keys and showing the sound behaviour.
+TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> run;
+    };
+    const int timer = FbdEditorNewBlockRowOf(ELEM_TIMER, 0);
+    const Row rows[] = {
+        {"the element stack is empty on entry and after leaving",
+         [&] {
+             Keys("ESC OK SEL UP OK"); // an AND in front of Q01: one level down
+             ASSERT_EQ(1u, P().m_EditorStack.size());
+             Keys("ESC ESC");
+             EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+             EXPECT_TRUE(P().m_EditorStack.empty());
+             Keys("OK");
+             EXPECT_TRUE(P().m_EditorStack.empty());
+             EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+         }},
+        {"ESC puts no copy of its own in place of an element",
+         [&] {
+             Keys("ESC OK SEL OK UP OK"); // Q01 <- I01
+             const CItemBase* q = P().m_ItemList.FindByName("Q01");
+             Keys("SEL UP UP OK UP ESC SEL OK DOWN ESC");
+             EXPECT_EQ(q, P().m_ItemList.FindByName("Q01"));
+             EXPECT_EQ(2, P().m_ItemList.GetCount());
+             EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
+         }},
+        {"an element is found by its name after its mode changed",
+         [&] {
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK LEFT UP");
+             const CString block = P().m_strEditorElement;
+             Keys("ESC LEFT RIGHT"); // back to Q01, into what feeds it
+             EXPECT_EQ(block, P().m_strEditorElement);
+             const CItemBase* e = P().m_ItemList.FindByName(block);
+             ASSERT_NE(nullptr, e);
+             EXPECT_EQ(1, ParamInt(*e, "mode"));
+             EXPECT_EQ(block, P().PanelPinSource("Q01", 1));
+         }},
+        {"a block reference steps through the other blocks only, never to a number without one",
+         [&] {
+             // Q01 <- timer B001 <- counter B002 <- counter B003.
+             const std::string counter = " SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, 1)) + " OK";
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK" + counter + counter + " ESC ESC");
+             ASSERT_EQ(CString("B001"), P().m_strEditorElement);
+             DownToLine(3);
+             Keys("OK SEL" + Repeat("SEL", 5)); // the preset's source: V01, A01, AT01, AQ01, B002
+             ASSERT_EQ("B002", Line(2).substr(4, 4));
+             Keys("UP");
+             EXPECT_EQ("B003", Line(2).substr(4, 4));
+             Keys("UP");
+             EXPECT_EQ("B002", Line(2).substr(4, 4)) << "round the two";
+             Keys("DOWN OK");
+             EXPECT_EQ(CString("B003"), P().PanelPinSource("B001", 2));
+         }},
+        {"a source numbered past the capacity (in a file) starts its choice on the last operand",
+         [&] {
+             Keys("ESC OK SEL OK UP OK ESC"); // Q01 <- I01
+             const std::string path = MakeTestDir("FbdEditor") + "/far.hxf";
+             ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+             std::string bytes;
+             {
+                 std::ifstream in(path, std::ios::binary);
+                 bytes.assign(std::istreambuf_iterator<char>(in), {});
+             }
+             for (size_t at = bytes.find("I01"); at != std::string::npos; at = bytes.find("I01", at))
+                 bytes.replace(at, 3, "I7F");
+             std::ofstream(path, std::ios::binary) << bytes;
+             auto far = std::make_unique<CFBDProgram>();
+             ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(*far, path));
+             ShowOnThePanel(std::move(far));
+             Keys("ESC OK");
+             ASSERT_EQ(CString("I7F"), P().PanelPinSource("Q01", 1));
+             const CString last = P().PanelOperandNames(ELEM_INPUT).back();
+             Keys("SEL OK");
+             EXPECT_EQ(last.GetString(), Line(2).substr(0, 3));
+             Keys("ESC");
+             EXPECT_EQ(CString("I7F"), P().PanelPinSource("Q01", 1)) << "ESC keeps it";
+             Keys("SEL OK OK");
+             EXPECT_EQ(last, P().PanelPinSource("Q01", 1));
+         }},
+        {"a fast counter's mode steps within the high-speed modes",
+         [&] {
+             Reset(kHighSpeedModel);
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, 6)) + " OK LEFT");
+             const CString block = P().m_strEditorElement;
+             for (int expected : {7, 6, 7}) {
+                 Keys("UP");
+                 EXPECT_EQ(expected, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
+                 EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(block, 1));
+             }
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Reset();
+        row.run();
+    }
 }
 
 } // namespace
