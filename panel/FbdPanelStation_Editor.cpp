@@ -173,6 +173,15 @@ void FbdPanelStation::DrawSources(LcdWriter& w, const FbdEditorLook& look) const
     }
 }
 
+// A block the looks table has no row for (an LG output) shows only its name,
+// the element it feeds and the box's right side.
+static const FbdEditorLook& BareBlockLook()
+{
+    static const FbdEditorLook bare{-1, -1, {LCD_GLYPH_BLANK, LCD_GLYPH_BLANK, LCD_GLYPH_BLANK, LCD_GLYPH_BLANK},
+                                    {0, 0, 0, 0}, SOURCE_AT_ONE, false, {}};
+    return bare;
+}
+
 void FbdPanelStation::ShowEditorPage(CPanelLcd& lcd) const
 {
     lcd.ClearRange(0, LCD_PAGE_CELLS);
@@ -180,7 +189,7 @@ void FbdPanelStation::ShowEditorPage(CPanelLcd& lcd) const
     LcdWriter w(lcd, 0);
     const FbdEditorLook* look = EditorLook();
     if (!look)
-        return;
+        look = &BareBlockLook();
     if (FbdEditorIsOutput(m_p.m_nEditorElementType)) {
         DrawOutputBox(w, *look);
     } else {

@@ -331,3 +331,16 @@ TEST_F(FbdSpecialPagesTest, PageSettingsEqualTheDiagramsAndSurviveReload)
 }
 
 } // namespace
+
+// An LG output, reached by Up past the shift output, has no look of its own:
+// its page still shows its name and the box's right side, not a blank LCD.
+TEST_F(FbdSpecialPagesTest, AnLgOutputsPageShowsItsName)
+{
+    Keys("ESC OK");
+    for (int i = 0; i < 12 && P().m_nEditorElementType != ELEM_LG; ++i)
+        Keys("UP");
+    ASSERT_EQ(ELEM_LG, P().m_nEditorElementType);
+    const std::string name = P().m_strEditorElement.Left(4).GetString();
+    EXPECT_EQ(name, Line(0).substr(12, name.size()));
+    EXPECT_NE(LCD_GLYPH_BLANK, machine->Lcd().Cell(LCD_COLUMNS * 2 + 11)) << "the box's output side";
+}
