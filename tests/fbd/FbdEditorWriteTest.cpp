@@ -14,6 +14,7 @@
 #include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelPage.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <sstream>
 
@@ -29,15 +30,7 @@ std::vector<std::string> FramesOf(const CFBDProgram& p)
 
 class FbdEditorWriteTest : public LinkedFbdFixture {
 protected:
-    void Keys(CPanelMachine& m, const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            m.OnPress(PanelKeyFromName(name.c_str()));
-            m.OnKey(PanelKeyFromName(name.c_str()));
-        }
-    }
+    void Keys(CPanelMachine& m, const std::string& script) { PressKeys(m, script); }
     // Q01 <- timer of mode 2 (preset 5) <- I01 with the diagram's doors.
     void BuildInDiagram(CFBDProgram& v)
     {

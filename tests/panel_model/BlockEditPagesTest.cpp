@@ -9,6 +9,7 @@
 #include "panel/CPanelMachine.h"
 #include "panel/LadderPanelStation.h"
 #include "panel/PanelPage_Parameter.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <cstring>
 #include <sstream>
@@ -22,17 +23,7 @@ struct BlockStation {
         machine.Show();
     }
     void Open(char prefix, char letter, int number) { PanelOpenBlockPage(machine, prefix, letter, number, true); }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            effects |= machine.OnPress(key);
-            effects |= machine.OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(machine, script, &effects); }
     std::string Line(int l, int base = 0) const
     {
         std::string text;

@@ -10,6 +10,7 @@
 #include "panel/FbdPanelStation_EditorLooks.h"
 #include "panel/FbdPanelStation_Editor.h"
 #include "panel/PanelPage.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,7 @@ protected:
         machine = std::make_unique<CPanelMachine>(*station);
         machine->Show();
     }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            machine->OnPress(key);
-            machine->OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(*machine, script); }
     std::string Text(int cell, int count) const
     {
         std::string text;

@@ -13,6 +13,7 @@
 #include "panel/FbdPanelStation_Editor.h"
 #include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelPage.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <gtest/gtest.h>
 
@@ -62,17 +63,7 @@ protected:
         program.LoadModelTables();
         program.ResetUndoHistory();
     }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            machine->OnPress(key);
-            machine->OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(*machine, script); }
     static std::string Repeat(const char* key, int n)
     {
         std::string s;

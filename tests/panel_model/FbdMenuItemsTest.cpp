@@ -15,6 +15,7 @@
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation.h"
 #include "panel/PanelPage.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <sstream>
 
@@ -32,17 +33,7 @@ public:
     }
     ~FbdItems() { p.m_ItemList.DeleteAll(); }
 
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            effects |= machine->OnPress(key);
-            effects |= machine->OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(*machine, script, &effects); }
     // ESC to the list, Down `line` times, OK.
     void Enter(int line)
     {

@@ -14,6 +14,7 @@
 #include "panel/CPanelMachine.h"
 #include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <functional>
 #include <sstream>
@@ -45,17 +46,7 @@ public:
     }
     ~FbdMenu() { p.m_ItemList.DeleteAll(); }
 
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            effects |= machine->OnPress(key);
-            effects |= machine->OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(*machine, script, &effects); }
     // "ESC" then Down n times and OK: the item of line n entered.
     void Enter(int line)
     {

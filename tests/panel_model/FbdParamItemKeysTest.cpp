@@ -14,6 +14,7 @@
 #include "panel/FbdPanelStation.h"
 #include "panel/PanelKeys.h"
 #include "panel/PanelPage.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <gtest/gtest.h>
 
@@ -40,17 +41,7 @@ public:
         p.m_ItemList.Add(e);
         return *e;
     }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            machine->OnPress(key);
-            machine->OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(*machine, script); }
     std::string Line(int line) const
     {
         std::string text;
@@ -256,15 +247,7 @@ protected:
         m.Show();
         Keys("ESC DOWN OK DOWN DOWN");
     }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            m.OnPress(PanelKeyFromName(name.c_str()));
-            m.OnKey(PanelKeyFromName(name.c_str()));
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(m, script); }
     std::string Cells(int first, int count) const
     {
         std::string text;

@@ -11,6 +11,7 @@
 #include "panel/FbdEditor.h"
 #include "panel/FbdPanelStation.h"
 #include "panel/PanelPage.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <gtest/gtest.h>
 
@@ -52,17 +53,7 @@ protected:
     }
     CFBDProgram& P() { return *panelProgram; }
     CFBDProgram& V() { return *viewProgram; }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            machine->OnPress(key);
-            machine->OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(*machine, script); }
     // The block editor on the first output of `type`, Up on its letter.
     void OpenPageOf(int type)
     {

@@ -11,6 +11,7 @@
 #include "panel/CPanelMachine.h"
 #include "panel/LadderPanelStation.h"
 #include "panel/PanelStation.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <sstream>
 
@@ -40,16 +41,7 @@ struct MonitoredLadder {
         UpdateActiveHmiScreens(p);
         machine->Show();
     }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            effects |= machine->OnPress(key);
-            effects |= machine->OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(*machine, script, &effects); }
 
     CLadderProgram p;
     std::unique_ptr<LadderPanelStation> station;

@@ -9,6 +9,7 @@
 #include "panel/LadderPanelStation.h"
 #include "panel/PanelItems.h"
 #include "panel/PanelPage.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <sstream>
 
@@ -25,17 +26,7 @@ protected:
         EnterPanelItem(m, item);
         effects |= m.Take();
     }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            effects |= m.OnPress(key);
-            effects |= m.OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(m, script, &effects); }
     int Top() const { return PanelPageOf(m.PageId()).TopLine(m); }
     std::string Line(int line) const
     {

@@ -14,6 +14,7 @@
 #include "panel/LadderMenuLabels.h"
 #include "panel/LadderPanelStation.h"
 #include "panel/PanelStation.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <sstream>
 
@@ -29,17 +30,7 @@ struct LadderScript {
         station = std::move(adapter);
         machine = std::make_unique<CPanelMachine>(*station);
     }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            effects |= machine->OnPress(key);
-            effects |= machine->OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(*machine, script, &effects); }
     // The cells as the blink-off phase shows them: the menu cursor '>',
     // stars '*', the checked mark 'v', wide glyphs '@'.
     std::string Line(int line) const

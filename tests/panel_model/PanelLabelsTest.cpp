@@ -8,6 +8,7 @@
 #include "panel/PanelLabels.h"
 #include "panel/PanelLetterGlyphs.h"
 #include "panel/PanelWeekdays.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <set>
 
@@ -216,15 +217,7 @@ protected:
         m.Show();
     }
     ~FbdLabelPages() override { p.m_ItemList.DeleteAll(); }
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            m.OnPress(PanelKeyFromName(name.c_str()));
-            m.OnKey(PanelKeyFromName(name.c_str()));
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(m, script); }
     void ShowList()
     {
         m.Show();

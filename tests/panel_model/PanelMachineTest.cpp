@@ -15,6 +15,7 @@
 #include "panel/PanelFieldEditor.h"
 #include "ladder/CoilRecords.h"
 #include "link/RelayCommandTable.h"
+#include "tests/support/PanelKeyScript.h"
 
 #include <cstring>
 #include <functional>
@@ -50,17 +51,7 @@ struct ScriptStation {
     }
 
     // Presses and releases each key of a script such as "ESC DOWN OK".
-    void Keys(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string name;
-        while (in >> name) {
-            const int key = PanelKeyFromName(name.c_str());
-            ASSERT_NE(PANEL_KEY_NONE, key) << name;
-            effects |= machine->OnPress(key);
-            effects |= machine->OnKey(key);
-        }
-    }
+    void Keys(const std::string& script) { PressKeys(*machine, script, &effects); }
     std::string Line(int line) const
     {
         const PanelScreen screen = machine->Screen();
