@@ -75,7 +75,7 @@ public:
     int OpenParameterBlock(CPanelLcd& lcd, int step) override;
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;
-    // The HMI, PWM, shift and link output pages (FbdPanelStation_SpecialKeys.cpp):
+    // The HMI, PWM, shift and link output pages (FbdPanelStation_OutputPageKeys.cpp):
     // the PWM step (1-8) whose two values the page shows, and the value of
     // the field being stepped before OK stores it (-1: none).
     int m_nSpecialStep = 1;

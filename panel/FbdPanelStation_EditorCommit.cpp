@@ -7,7 +7,7 @@
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdMenuPages.h"
-#include "panel/FbdSpecialPages.h"
+#include "panel/FbdOutputPages.h"
 
 #include <algorithm>
 

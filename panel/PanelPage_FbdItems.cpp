@@ -4,7 +4,7 @@
 #include "panel/FbdMenuPages.h"
 
 #include "link/StationCommands.h"
-#include "panel/FbdSpecialPages.h"
+#include "panel/FbdOutputPages.h"
 #include "panel/PanelItems.h"
 
 namespace {

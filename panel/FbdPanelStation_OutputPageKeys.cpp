@@ -2,7 +2,7 @@
 // drawn by FbdShowSpecialBlockPage from the element; a value being stepped
 // is kept apart (m_nSpecialPending) and shown in its field until OK stores
 // it, so ESC has nothing to undo. The fields are one table row each.
-#include "panel/FbdSpecialPages.h"
+#include "panel/FbdOutputPages.h"
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
