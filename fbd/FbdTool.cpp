@@ -44,7 +44,11 @@ BOOL CFbdPlaceTool::Press(CFBDView& view, const FbdMouse& mouse)
     armed = view.InPageArea(mouse.logical, 25, 30);
     if (!armed)
         return TRUE;
-    return view.m_pProgram->PlaceElement(view.m_nTool, mouse.diagram, view.ParameterAsk()) != FBD_PLACE_REFUSED;
+    if (view.m_pProgram->PlaceElement(view.m_nTool, mouse.diagram, view.ParameterAsk()) == FBD_PLACE_REFUSED)
+        return FALSE;
+    // A block's dialog takes the button's release, which would repaint.
+    view.Invalidate();
+    return TRUE;
 }
 
 UINT CFbdPlaceTool::Hover(CFBDView& view, const FbdMouse& mouse, int)

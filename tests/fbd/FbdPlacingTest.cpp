@@ -9,8 +9,11 @@
 #include "fbd/CTimer.h"
 #include "fbd/ElementFactory.h"
 #include "tests/fbd_model/FbdStationFixture.h"
+#include "tests/support/ImageCheck.h"
 #include "tests/support/ModalScript.h"
 #include "platform/CDialog.h"
+#include "platform/GuiInput.h"
+#include "platform/ImageFile.h"
 #include "resource.h"
 
 #include <string>
@@ -148,6 +151,23 @@ TEST_F(FbdPlacingTest, CancelInABlockDialogAbandonsThePlacement)
     EXPECT_EQ(1, static_cast<CFilter*>(Element("B002"))->m_nNumber);
     EXPECT_EQ(2, static_cast<CFilter*>(Element("B003"))->m_nNumber);
     EXPECT_EQ(filters - 2, FreeCount(ELEM_FILTER));
+}
+
+// A block dialog opens on the press and takes the button's release, so the
+// press alone must bring the placed block onto the screen.
+TEST_F(FbdPlacingTest, ABlockPlacedThroughItsDialogShowsWithoutTheRelease)
+{
+    SetFBDElementEditors(&dialogs);
+    const std::string shot = ScreenshotPath("fbd-placed-through-dialog");
+    ASSERT_TRUE(SaveWindowImage(view, shot.c_str()));
+    Command(ID_FBD_PLACE_TIMER);
+    SimulateMouse(view, WM_LBUTTONDOWN, ClientOf(CPoint(300, 200)));
+    ASSERT_NE(nullptr, Element("B001"));
+    ASSERT_TRUE(SaveWindowImage(view, shot.c_str()));
+    PixelImage image;
+    ASSERT_TRUE(ReadImageFile(shot.c_str(), image));
+    const CPoint from = ClientOf(CPoint(280, 180)), to = ClientOf(CPoint(380, 280));
+    EXPECT_TRUE(RectHas(image, CRect(from.x, from.y, to.x, to.y), RGB(255, 255, 0), 10, 60));
 }
 
 TEST_F(FbdPlacingTest, WithoutDialogsABlockKeepsTheNumberItWasGiven)
