@@ -112,10 +112,14 @@ CPoint LogicalOf(const CScrollView& view, CPoint client)
 int CPanelHost::SendFrames(const PanelEffects& effects)
 {
     int sent = 0;
-    for (const PanelFrame& frame : effects.frames)
-        if (m_program && m_program->m_bLinked
-            && SendStationRequest(*m_program, frame.bytes.data(), int(frame.bytes.size()), frame.command))
+    for (const PanelFrame& frame : effects.frames) {
+        if (!m_program || !m_program->m_bLinked)
+            continue;
+        // A monitor cycle read before this write must not undo it.
+        m_program->NoteMonitorForce();
+        if (SendStationRequest(*m_program, frame.bytes.data(), int(frame.bytes.size()), frame.command))
             ++sent;
+    }
     return sent;
 }
 

@@ -5,6 +5,7 @@
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/KindParams.h"
+#include "link/CMyThread.h"
 #include "panel/FbdPanelStation.h"
 #include "panel/PanelHost.h"
 #include "platform/CDialog.h"
@@ -90,6 +91,23 @@ TEST_F(FbdPanelHmiLinkTest, MonitoringForcesTheMarkerInTheController)
     ASSERT_EQ(before + 1, controller.RequestCount()) << "answered at the station's own ID";
     EXPECT_EQ("CW", controller.LastLetters());
     EXPECT_EQ("M011", controller.RequestDataLog().back().substr(0, 4));
+}
+
+// A monitor cycle read the marker before the panel forced it: that cycle's
+// states are not applied over the forced one.
+TEST_F(FbdPanelHmiLinkTest, ACycleReadBeforeThePanelsForceLeavesTheForcedState)
+{
+    Link();
+    program.m_bMonitoring = 1;
+    controller.SetRunning(true);
+    Browse();
+    ASSERT_TRUE(StartMonitorCycle(program));
+    ASSERT_TRUE(program.m_pMonitorThread->HasEnded(5000));
+    ASSERT_EQ(0u, program.m_pMonitorThread->GetExitCode());
+    EXPECT_EQ(1, Keys({PANEL_KEY_SEL, PANEL_KEY_SEL, PANEL_KEY_UP, PANEL_KEY_OK}));
+    ApplyFinishedMonitorCycle(program);
+    EXPECT_EQ(1, Marker().m_nValue);
+    EXPECT_TRUE(EndMonitorWorker(program));
 }
 
 } // namespace
