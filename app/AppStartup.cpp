@@ -21,6 +21,9 @@ const char kGlyphFontName[] = "CHS16.FON";
 
 void WriteKeyDefault(const char* key, const CString& value)
 {
+    // Later starts find the value in place: the store is not written again.
+    if (GetClassesKeyDefault(key) == value)
+        return;
     SetClassesKeyDefault(key, "");
     SetClassesKeyDefault(key, value);
 }

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 const int STATIONS = 32;
@@ -56,15 +58,54 @@ void SaveProject(benchmark::State& state, bool mixed)
         benchmark::DoNotOptimize(ReplaceProjectFile(project.path, project.stations, PROJECT_BRAND_DEFAULT));
 }
 
+bool g_loaded = false;
+
+// Pages the process touched for the first time so far. The count is stable
+// where times are not: on a loaded or virtual machine each such page costs
+// from a fraction of a microsecond to tens of them.
+long PagesFirstTouched()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// One load as Open does it; the loaded programs are freed untimed. The
+// counter `page_faults` is the mean per load.
+void LoadOnce(benchmark::State& state, const BenchProject& project)
+{
+    g_loaded = true;
+    ProjectStationList loaded;
+    const long faults = PagesFirstTouched();
+    benchmark::DoNotOptimize(ReadProjectFile(project.path, loaded));
+    benchmark::Counter& counter = state.counters["page_faults"];
+    counter = benchmark::Counter(counter.value + double(PagesFirstTouched() - faults),
+                                 benchmark::Counter::kAvgIterations);
+    state.PauseTiming();
+    DeleteStationPrograms(loaded);
+    state.ResumeTiming();
+}
+
 void LoadProject(benchmark::State& state, bool mixed)
 {
     BenchProject& project = Project(mixed);
+    for (auto _ : state)
+        LoadOnce(state, project);
+}
+
+// The first load of a process, as a user meets it: the loaded programs land
+// in memory the process has not used before. Run it alone (with a filter);
+// after any other project load it refuses to report.
+void BM_LoadProject32First(benchmark::State& state)
+{
+    const bool first = !g_loaded;
+    BenchProject& project = Project();
     for (auto _ : state) {
-        ProjectStationList loaded;
-        benchmark::DoNotOptimize(ReadProjectFile(project.path, loaded));
-        state.PauseTiming();
-        DeleteStationPrograms(loaded);
-        state.ResumeTiming();
+        if (!first) {
+            state.SkipWithError("not the process's first load");
+            break;
+        }
+        LoadOnce(state, project);
     }
 }
 
@@ -87,6 +128,7 @@ void BM_LoadFbdStation300(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFbdStation300)->Unit(benchmark::kMicrosecond);
 
+BENCHMARK(BM_LoadProject32First)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveMixedProject32)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -74,6 +74,9 @@ void BM_StartupToMainWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
+// A fixed run, for instruction counts that compare across builds
+// (valgrind --tool=callgrind ... --benchmark_filter=Fixed).
+BENCHMARK(BM_StartupToMainWindow)->Name("BM_StartupToMainWindowFixed10")->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -75,8 +75,10 @@ void CToolBar::AddButtons(const std::vector<UINT>& ids, const PixelImage* strip,
             tb->addSeparator();
             continue;
         }
+        // Whole before it joins the bar: each change to an action on a bar
+        // updates its button again.
         const QString tip = ToQString(ResourceCommandText(id, 1));
-        QAction* action = tb->addAction(tip);
+        QAction* action = new QAction(tip, tb);
         if (!pictures.isNull() && (picture + 1) * cell.cx <= pictures.width())
             action->setIcon(QIcon(QPixmap::fromImage(pictures.copy(picture * cell.cx, 0, cell.cx, cell.cy))));
         picture++;
@@ -88,6 +90,7 @@ void CToolBar::AddButtons(const std::vector<UINT>& ids, const PixelImage* strip,
             if (frame && CWnd::Impl::IsLive(frame))
                 frame->SendMessage(WM_COMMAND, id, 0);
         });
+        tb->addAction(action);
     }
 }
 

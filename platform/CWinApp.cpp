@@ -11,14 +11,49 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QThread>
 #include <clocale>
+#include <map>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 namespace {
 CWinApp* g_pApp = nullptr;
+
+// The toolkit's style builds its standard pictures (bar extension arrows,
+// dock title buttons) anew on every request, decoding image files each
+// time, and every new bar, dock and menu bar asks for them. They do not
+// change while the program runs, so each is built once.
+class CachedIconStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        // The pictures differ only by the direction they point in.
+        const Key key(standardIcon, option ? option->direction : QGuiApplication::layoutDirection());
+        auto it = m_icons.find(key);
+        if (it == m_icons.end())
+            it = m_icons.emplace(key, QProxyStyle::standardIcon(standardIcon, option, widget)).first;
+        return it->second;
+    }
+
+private:
+    using Key = std::pair<StandardPixmap, Qt::LayoutDirection>;
+    mutable std::map<Key, QIcon> m_icons;
+};
+
+void UseCachedStandardIcons()
+{
+    QApplication::setStyle(new CachedIconStyle(QApplication::style()->name()));
 }
+
+} // namespace
 
 CWinApp::CWinApp(const char* lpszAppName) : m_pPrevApp(g_pApp)
 {
@@ -148,6 +183,7 @@ BOOL AfxInitToolkit(int argc, char** argv)
         pArgv = argv;
     }
     new QApplication(*pArgc, pArgv);
+    UseCachedStandardIcons();
     // Numbers are read and written in the "C" locale whatever the user's.
     std::setlocale(LC_NUMERIC, "C");
     WndInitMessagePump();

@@ -93,15 +93,29 @@ unsigned UnicodeToCode(const char* to, unsigned codePoint)
     return (unsigned(out[0]) << 8) | out[1];
 }
 
+// Plain ASCII reads the same in GBK and UTF-8; most texts are just that and
+// need no trip through the converter.
+bool IsAscii(const std::string& text)
+{
+    for (unsigned char c : text)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::string GbkToUtf8(const CString& gbk)
 {
+    if (IsAscii(gbk.Bytes()))
+        return gbk.Bytes();
     return Convert("UTF-8", "GBK", gbk.Bytes(), GbkSequenceLength);
 }
 
 CString Utf8ToGbk(const std::string& utf8)
 {
+    if (IsAscii(utf8))
+        return CString(utf8);
     return CString(Convert("GBK", "UTF-8", utf8, Utf8SequenceLength));
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -46,6 +48,32 @@ TEST(AppStartupTest, RegistrationFollowsTheBrandWord)
         EXPECT_EQ(CString(row.applicationValue), GetClassesKeyDefault(row.application)) << row.brand;
         EXPECT_EQ(0, GetClassesPath().Find(dir.c_str())) << row.brand;
     }
+}
+
+ino_t StoreFileNumber()
+{
+    struct stat info {};
+    return stat(GetClassesPath().GetString(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Every start registers the document type: a store already holding the
+// values is left as it is (a rewrite replaces the file), a changed program
+// directory is written.
+TEST(AppStartupTest, RegistrationRewritesTheStoreOnlyWhenItChanges)
+{
+    setenv("XDG_CONFIG_HOME", MakeTestDir("AppStartupTest_again").c_str(), 1);
+    SetRegistryKey("FUMA");
+    RegisterShellDocumentType("FUMA", "/opt/hx5");
+    const ino_t written = StoreFileNumber();
+    ASSERT_NE(ino_t(0), written);
+
+    RegisterShellDocumentType("FUMA", "/opt/hx5");
+    EXPECT_EQ(written, StoreFileNumber());
+
+    RegisterShellDocumentType("FUMA", "/usr/local/hx5");
+    EXPECT_EQ(CString("/usr/local/hx5\\HX5.EXE %1"),
+              GetClassesKeyDefault("HX5.Document\\shell\\open\\command"));
+    EXPECT_EQ(CString("HX5"), GetClassesKeyDefault("HX5.Document\\shell\\open\\ddeexec\\application"));
 }
 
 TEST(AppStartupTest, GlyphFontFileOpensOnlyWhenPresent)
