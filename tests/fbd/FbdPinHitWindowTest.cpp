@@ -106,6 +106,7 @@ TEST_F(FbdPinHitWindowTest, APinTakesTheMouseWithinItsBoxAtEveryZoomScrolledOrNo
 {
     program->m_nPagesAcross = 3;
     program->m_nPagesDown = 3;
+    fbdFrame->MoveWindow(0, 0, 700, 520);
     view->UpdateScrollSizes();
     Place(ID_FBD_PLACE_INPUT, CPoint(1500, 900));
     Place(ID_FBD_PLACE_AND, CPoint(1700, 900));
@@ -116,8 +117,8 @@ TEST_F(FbdPinHitWindowTest, APinTakesTheMouseWithinItsBoxAtEveryZoomScrolledOrNo
         const float zoom = program->m_fZoom;
         for (const bool scrolled : {false, true}) {
             Command(ID_FBD_TOOL_WIRE);
-            // The pair in sight: at the window's middle when scrolled, else
-            // the view left at its origin when the pages fit.
+            // The pair in sight when scrolled to it; unscrolled only while
+            // the whole diagram fits the window.
             const CPoint to = scrolled ? CPoint(int(1400 * zoom), int(850 * zoom)) : CPoint(0, 0);
             view->ScrollToPosition(to);
             const FbdDiagramLayout l = view->CurrentLayout();
@@ -174,6 +175,8 @@ TEST_F(FbdPinHitWindowTest, TheWireToolFindsAPinOnEveryStubEachKindDraws)
     program->m_nModel = 8; // a transistor model: it has PWM outputs
     program->LoadModelTables();
     Command(ID_ZOOM_BACK);
+    // A window just large enough for the element: each kind paints it once.
+    fbdFrame->MoveWindow(0, 0, 520, 420);
     const UINT tools[] = {
         ID_FBD_PLACE_INPUT,  ID_FBD_PLACE_AINPUT,    ID_FBD_PLACE_VINPUT, ID_FBD_PLACE_HSINPUT,   ID_FBD_PLACE_ZINPUT,
         ID_FBD_PLACE_JINPUT, ID_FBD_PLACE_AT,        ID_FBD_PLACE_NAINPUT, ID_FBD_PLACE_OUTPUT,   ID_FBD_PLACE_MARKER,
