@@ -98,8 +98,8 @@ protected:
 
 } // namespace
 
-// The Part's box is 8 x 8 diagram units around the pin: at zoom z it spans
-// 8 z pixels, and the blue mark the painter draws around the taken pin is
+// A pin's box is 8 x 8 diagram units around it: at zoom z it spans 8 z
+// pixels, and the blue mark the painter draws around the taken pin is
 // centred on it, whatever the zoom and the scroll position. A wire then joins
 // the two pins pressed at the middle of their reach.
 TEST_F(FbdPinHitWindowTest, APinTakesTheMouseWithinItsBoxAtEveryZoomScrolledOrNot)
@@ -127,7 +127,7 @@ TEST_F(FbdPinHitWindowTest, APinTakesTheMouseWithinItsBoxAtEveryZoomScrolledOrNo
             const CItemPin& in = Pin("B001", 2, PIN_INPUT);
             const CRect client(0, 0, l.clientWidth, l.clientHeight);
             if (!client.PtInRect(ClientOf(in.m_ptPos)))
-                continue; // the whole diagram is smaller than the window
+                continue; // out of the unscrolled window at this zoom
             CPoint press[2];
             int k = 0;
             for (const CItemPin* pin : {&out, &in}) {
@@ -149,7 +149,6 @@ TEST_F(FbdPinHitWindowTest, APinTakesTheMouseWithinItsBoxAtEveryZoomScrolledOrNo
                 EXPECT_NEAR(0, MarkMiddle(image, press[k - 1], false), 1.01 + zoom / 2);
                 EXPECT_NEAR(0, MarkMiddle(image, press[k - 1], true), 1.01 + zoom / 2);
             }
-            ClickAt(CPoint(0, 0)); // off every pin: nothing starts
             SimulateMouse(view, WM_MOUSEMOVE, press[0]);
             SimulateMouse(view, WM_LBUTTONDOWN, press[0]);
             SimulateMouse(view, WM_LBUTTONUP, press[0]);
@@ -168,8 +167,7 @@ TEST_F(FbdPinHitWindowTest, APinTakesTheMouseWithinItsBoxAtEveryZoomScrolledOrNo
 // Every kind the palettes place, at the zoom a station opens with: the
 // wire tool on each stub the picture draws, at its outer end, takes a pin of
 // that side, and every pin is taken so. A stub between two pins, or a pin
-// with no stub, fails here (the shift register drew one input and an
-// output for its two inputs; the tall blocks drew their outputs off them).
+// with no stub, fails here.
 TEST_F(FbdPinHitWindowTest, TheWireToolFindsAPinOnEveryStubEachKindDraws)
 {
     program->m_nModel = 8; // a transistor model: it has PWM outputs
