@@ -24,9 +24,11 @@ struct ElementPicture {
     int valueIn;
     int digitalOut;
     int valueOut;
-    // Input places down the whole picture as the block's pins lie, when the
-    // block spaces its inputs by a fixed count rather than by how many it has.
-    int inputPlaces = 0;
+    // Units between the inputs as the block's pins lie, when the block spaces
+    // them by a fixed step rather than by how many it has; 0 spreads them.
+    int inputPitch = 0;
+    // Unit rows of the two outputs where the block does not spread them.
+    int outputRows[2] = {0, 0};
 };
 
 const ElementPicture kPictures[] = {
@@ -51,9 +53,9 @@ const ElementPicture kPictures[] = {
     {"ElemHmi", PICTURE_BLOCK, 0, "H", 1, 0, 0, 0},
     {"ElemHmiSim", PICTURE_BLOCK, 1, "H", 1, 0, 0, 0},
     {"ElemHmiMon", PICTURE_BLOCK, 2, "H", 1, 0, 0, 0},
-    {"ElemShift", PICTURE_BLOCK, 0, "S", 1, 0, 1, 0},
-    {"ElemShiftSim", PICTURE_BLOCK, 1, "S", 1, 0, 1, 0},
-    {"ElemShiftMon", PICTURE_BLOCK, 2, "S", 1, 0, 1, 0},
+    {"ElemShift", PICTURE_BLOCK, 0, "S", 2, 0, 0, 0, 20},
+    {"ElemShiftSim", PICTURE_BLOCK, 1, "S", 2, 0, 0, 0, 20},
+    {"ElemShiftMon", PICTURE_BLOCK, 2, "S", 2, 0, 0, 0, 20},
     {"ElemLink", PICTURE_BLOCK, 0, "L", 1, 0, 0, 0},
     {"ElemLinkSim", PICTURE_BLOCK, 1, "L", 1, 0, 0, 0},
     {"ElemLinkMon", PICTURE_BLOCK, 2, "L", 1, 0, 0, 0},
@@ -112,9 +114,9 @@ const ElementPicture kPictures[] = {
     {"ElemLg", PICTURE_BLOCK, 0, "LG", 1, 0, 0, 0},
     {"ElemLgSim", PICTURE_BLOCK, 1, "LG", 1, 0, 0, 0},
     {"ElemLgMon", PICTURE_BLOCK, 2, "LG", 1, 0, 0, 0},
-    {"ElemDr", PICTURE_BLOCK, 0, "DR", 1, 2, 0, 1},
-    {"ElemDrSim", PICTURE_BLOCK, 1, "DR", 1, 2, 0, 1},
-    {"ElemDrMon", PICTURE_BLOCK, 2, "DR", 1, 2, 0, 1},
+    {"ElemDr", PICTURE_BLOCK, 0, "DR", 1, 1, 1, 1, 20, {20, 40}},
+    {"ElemDrSim", PICTURE_BLOCK, 1, "DR", 1, 1, 1, 1, 20, {20, 40}},
+    {"ElemDrMon", PICTURE_BLOCK, 2, "DR", 1, 1, 1, 1, 20, {20, 40}},
     {"ElemMu", PICTURE_BLOCK, 0, "MU", 1, 0, 1, 0},
     {"ElemMuSim", PICTURE_BLOCK, 1, "MU", 1, 0, 1, 0},
     {"ElemMuMon", PICTURE_BLOCK, 2, "MU", 1, 0, 1, 0},
@@ -151,15 +153,15 @@ const ElementPicture kPictures[] = {
     {"ElemMd", PICTURE_BLOCK, 0, "MD", 1, 3, 1, 1},
     {"ElemMdSim", PICTURE_BLOCK, 1, "MD", 1, 3, 1, 1},
     {"ElemMdMon", PICTURE_BLOCK, 2, "MD", 1, 3, 1, 1},
-    {"ElemMx", PICTURE_BLOCK, 0, "MX", 3, 4, 1, 1},
-    {"ElemMxSim", PICTURE_BLOCK, 1, "MX", 3, 4, 1, 1},
-    {"ElemMxMon", PICTURE_BLOCK, 2, "MX", 3, 4, 1, 1},
-    {"ElemAr1", PICTURE_BLOCK, 0, "AR", 3, 7, 1, 1},
-    {"ElemAr1Sim", PICTURE_BLOCK, 1, "AR", 3, 7, 1, 1},
-    {"ElemAr1Mon", PICTURE_BLOCK, 2, "AR", 3, 7, 1, 1},
-    {"ElemAr2", PICTURE_BLOCK, 0, "AR", 3, 6, 1, 1},
-    {"ElemAr2Sim", PICTURE_BLOCK, 1, "AR", 3, 6, 1, 1},
-    {"ElemAr2Mon", PICTURE_BLOCK, 2, "AR", 3, 6, 1, 1},
+    {"ElemMx", PICTURE_BLOCK, 0, "MX", 3, 4, 1, 1, 15, {45, 75}},
+    {"ElemMxSim", PICTURE_BLOCK, 1, "MX", 3, 4, 1, 1, 15, {45, 75}},
+    {"ElemMxMon", PICTURE_BLOCK, 2, "MX", 3, 4, 1, 1, 15, {45, 75}},
+    {"ElemAr1", PICTURE_BLOCK, 0, "AR", 3, 7, 1, 1, 11, {45, 75}},
+    {"ElemAr1Sim", PICTURE_BLOCK, 1, "AR", 3, 7, 1, 1, 11, {45, 75}},
+    {"ElemAr1Mon", PICTURE_BLOCK, 2, "AR", 3, 7, 1, 1, 11, {45, 75}},
+    {"ElemAr2", PICTURE_BLOCK, 0, "AR", 3, 6, 1, 1, 12, {45, 75}},
+    {"ElemAr2Sim", PICTURE_BLOCK, 1, "AR", 3, 6, 1, 1, 12, {45, 75}},
+    {"ElemAr2Mon", PICTURE_BLOCK, 2, "AR", 3, 6, 1, 1, 12, {45, 75}},
     {"ElemTimer", PICTURE_BLOCK, 0, "T", 1, 1, 1, 1},
     {"ElemTimerSim", PICTURE_BLOCK, 1, "T", 1, 1, 1, 1},
     {"ElemTimerMon", PICTURE_BLOCK, 2, "T", 1, 1, 1, 1},
@@ -184,15 +186,15 @@ const ElementPicture kPictures[] = {
     {"ElemRtc", PICTURE_CLOCK, 0, "", 1, 0, 1, 0},
     {"ElemRtcSim", PICTURE_CLOCK, 1, "", 1, 0, 1, 0},
     {"ElemRtcMon", PICTURE_CLOCK, 2, "", 1, 0, 1, 0},
-    {"ElemPid", PICTURE_BLOCK, 0, "PI", 1, 6, 1, 1},
-    {"ElemPidSim", PICTURE_BLOCK, 1, "PI", 1, 6, 1, 1},
-    {"ElemPidMon", PICTURE_BLOCK, 2, "PI", 1, 6, 1, 1},
-    {"ElemPwm", PICTURE_BLOCK, 0, "P", 4, 0, 0, 0, 5},
-    {"ElemPwmSim", PICTURE_BLOCK, 1, "P", 4, 0, 0, 0, 5},
-    {"ElemPwmMon", PICTURE_BLOCK, 2, "P", 4, 0, 0, 0, 5},
-    {"ElemPwmPn", PICTURE_BLOCK, 0, "P", 1, 0, 0, 0, 5},
-    {"ElemPwmPnSim", PICTURE_BLOCK, 1, "P", 1, 0, 0, 0, 5},
-    {"ElemPwmPnMon", PICTURE_BLOCK, 2, "P", 1, 0, 0, 0, 5},
+    {"ElemPid", PICTURE_BLOCK, 0, "PI", 1, 6, 1, 1, 15, {45, 75}},
+    {"ElemPidSim", PICTURE_BLOCK, 1, "PI", 1, 6, 1, 1, 15, {45, 75}},
+    {"ElemPidMon", PICTURE_BLOCK, 2, "PI", 1, 6, 1, 1, 15, {45, 75}},
+    {"ElemPwm", PICTURE_BLOCK, 0, "P", 4, 0, 0, 0, 12},
+    {"ElemPwmSim", PICTURE_BLOCK, 1, "P", 4, 0, 0, 0, 12},
+    {"ElemPwmMon", PICTURE_BLOCK, 2, "P", 4, 0, 0, 0, 12},
+    {"ElemPwmPn", PICTURE_BLOCK, 0, "P", 1, 0, 0, 0, 12},
+    {"ElemPwmPnSim", PICTURE_BLOCK, 1, "P", 1, 0, 0, 0, 12},
+    {"ElemPwmPnMon", PICTURE_BLOCK, 2, "P", 1, 0, 0, 0, 12},
     {"ElemFilter", PICTURE_BLOCK, 0, "F", 1, 1, 1, 1},
     {"ElemFilterSim", PICTURE_BLOCK, 1, "F", 1, 1, 1, 1},
     {"ElemFilterMon", PICTURE_BLOCK, 2, "F", 1, 1, 1, 1},
@@ -282,13 +284,15 @@ void DrawFramedField(PixelImage& image, const CRect& box, COLORREF frame)
     image.FillRect(CRect(box.left + 4, box.top + 4, box.right - 4, box.bottom - 4), kField);
 }
 
-// The diagram stretches a picture onto a cell of 60 units and samples each
-// unit row at its middle: the picture row shown at unit row u.
+// The diagram stretches 48 picture rows onto 60 units of a cell (96 onto
+// a tall cell's 120) and samples each unit row at its middle: the picture
+// row shown at unit row u.
 const int kCellUnits = 60;
+const int kCellRows = 48;
 
 int RowShownAt(int u, int height)
 {
-    const int twice = 2 * kCellUnits;
+    const int twice = 2 * height * kCellUnits / kCellRows;
     return ((2 * u + 1) * height + twice - 1) / twice - 1;
 }
 
@@ -297,8 +301,8 @@ void DrawConnections(PixelImage& image, const ElementPicture& p, const CRect& bo
 {
     const int inputs = p.digitalIn + p.valueIn;
     for (int i = 0; i < inputs; ++i) {
-        const int y = p.inputPlaces ? RowShownAt((i + 1) * kCellUnits / p.inputPlaces, image.Height())
-                                    : box.top + (i + 1) * box.Height() / (inputs + 1);
+        const int y = p.inputPitch ? RowShownAt((i + 1) * p.inputPitch, image.Height())
+                                   : box.top + (i + 1) * box.Height() / (inputs + 1);
         if (i < p.digitalIn)
             image.Line(0, y, box.left - 1, y, kInk);
         else
@@ -307,7 +311,8 @@ void DrawConnections(PixelImage& image, const ElementPicture& p, const CRect& bo
     const int outputs = p.digitalOut + p.valueOut;
     const COLORREF live = p.state ? frame : kInk;
     for (int i = 0; i < outputs; ++i) {
-        const int y = box.top + (i + 1) * box.Height() / (outputs + 1);
+        const int y = p.outputRows[0] && i < 2 ? RowShownAt(p.outputRows[i], image.Height())
+                                               : box.top + (i + 1) * box.Height() / (outputs + 1);
         if (i < p.digitalOut)
             image.Line(box.right, y, image.Width() - 1, y, live);
         else
