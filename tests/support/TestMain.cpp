@@ -77,5 +77,9 @@ int main(int argc, char** argv)
     SetLinkTimeouts(TestLinkTimeouts());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStartForEachCase);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Nothing in it is worth a look afterwards; runs would pile them up.
+    std::error_code ignored;
+    std::filesystem::remove_all(config, ignored);
+    return result;
 }
