@@ -29,16 +29,22 @@ export QT_QPA_PLATFORM=offscreen
 root=$PWD
 cd "${HX5_BUILD_DIR:-$PWD/build}"
 log=$(mktemp)
+junit=$(mktemp)
 status=0
-ctest --output-on-failure --parallel "$(nproc)" "$@" | tee "$log" || status=$?
+# A ctest test is a whole suite of cases; the cases are counted from each
+# suite's own output, which the JUnit file keeps in full.
+ctest --output-on-failure --parallel "$(nproc)" --output-junit "$junit" \
+  --test-output-size-passed 10000000 "$@" | tee "$log" || status=$?
 # ctest lists skipped tests after its summary; close with one plain count line.
 total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)
 failed=$(sed -n 's/.* \([0-9]*\) tests failed out of .*/\1/p' "$log" | tail -1)
 skipped=$(grep -c '(Skipped)' "$log" || true)
-rm -f "$log"
+cases() { sed -n "s/^\[  $1 *\] \([0-9]*\) tests\{0,1\}[.,].*/\1/p" "$junit" | awk '{n += $1} END {print n + 0}'; }
 if [ -n "$total" ]; then
-  echo "ctest: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+  echo "ctest: $((total - failed - skipped)) passed, $failed failed, $skipped skipped" \
+       "(cases: $(cases PASSED) passed, $(cases FAILED) failed, $(cases SKIPPED) skipped)"
 fi
+rm -f "$log" "$junit"
 if [ "$tsan" = 1 ] && [ "$status" = 0 ]; then
   "$root/tests/tsan/run_tsan.sh" "$PWD" || status=$?
 fi

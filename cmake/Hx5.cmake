@@ -63,7 +63,7 @@ endfunction()
 
 # A test executable per folder of tests/, linking the libraries given (the
 # folder's own layer: tests/ladder_model links hx5_ladder_model and what is
-# below it, nothing above), its cases registered one by one.
+# below it, nothing above), registered with ctest one test per suite.
 function(hx5_test_folder folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -77,9 +77,9 @@ function(hx5_test_folder folder)
   target_include_directories(tests_${folder} PRIVATE ${CMAKE_SOURCE_DIR}
                              ${CMAKE_BINARY_DIR}/generated)
   add_dependencies(tests_${folder} hx5_data radizudodu)
-  gtest_discover_tests(tests_${folder} DISCOVERY_MODE PRE_TEST
+  hx5_add_test_suites(tests_${folder}
     WORKING_DIRECTORY ${HX5_BIN_DIR}
     PROPERTIES ENVIRONMENT "HX5_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp"
-    # A test that hangs fails instead of holding the run.
+    # A suite that hangs fails instead of holding the run.
                TIMEOUT 300)
 endfunction()
