@@ -120,6 +120,31 @@ TEST_F(FbdPanelWindowTest, ThePanelPaintCoversWhatTheDiagramLeft)
         EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(at.x, at.y)) << "at " << at.x << "," << at.y;
 }
 
+// A station left in panel mode comes back in a new frame with the panel's
+// scrolling, not the diagram's pages.
+TEST_F(FbdPanelWindowTest, AStationShownAgainInPanelModeScrollsOverThePanel)
+{
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    const CSize panel(view->m_panelArea.cx + 1, view->m_panelArea.cy + 40);
+    ASSERT_EQ(panel.cy, view->GetTotalSize().cy);
+
+    ASSERT_TRUE(frame->SelectStation(0));
+    ASSERT_EQ(nullptr, frame->m_pFbdFrame) << "the ladder station has the other frame";
+    ASSERT_TRUE(frame->SelectStation(1));
+    ASSERT_NE(nullptr, frame->m_pFbdFrame);
+    CFBDView* shown = frame->m_pFbdFrame->GetFbdView();
+    ASSERT_NE(nullptr, shown);
+    ASSERT_TRUE(program->m_bPanelMode);
+    EXPECT_EQ(panel.cx, shown->GetTotalSize().cx);
+    EXPECT_EQ(panel.cy, shown->GetTotalSize().cy);
+    int low = 0, high = 0;
+    shown->GetScrollRange(SB_VERT, &low, &high);
+    EXPECT_LE(high, panel.cy) << "no scrolling past the panel into the diagram's pages";
+    fbdFrame = frame->m_pFbdFrame;
+    view = shown;
+}
+
 // Edits made on the panel mark the project at once and are one undo step,
 // pushed when the diagram comes back.
 TEST_F(FbdPanelWindowTest, PanelEditsAreOneUndoStepWhenTheDiagramComesBack)
