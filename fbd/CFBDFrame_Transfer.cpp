@@ -235,13 +235,8 @@ void CFBDFrame::OnRead()
     if (!PauseWatchAndOfferSave(*this, p))
         return;
     EndSimulationForLink(p);
-    p.ApplyModelCode(m_model.nModelCode, TRUE);
-    p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    if (!AdoptSystemSettings(p, Link(), settings))
-        return;
-    RestartLinkWatch();
-    p.m_bUploading = 1;
-    SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
+    if (AdoptReadController(p, Link(), m_model.nModelCode, settings))
+        StartUploadTick(*this, p);
 }
 
 // A transfer tick runs once, and only on a station the project still holds.

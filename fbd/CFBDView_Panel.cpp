@@ -27,11 +27,9 @@ void CFBDView::LayOutPanel()
 
 namespace {
 
+// The FBD frame's card and firmware commands; Write, Read, Run and Stop
+// are the rows alike on both kinds.
 const PanelCommandRow<CFBDFrame> kPanelCommands[] = {
-    {PANEL_COMMAND_WRITE, &CFBDFrame::OnWrite},
-    {PANEL_COMMAND_READ, &CFBDFrame::OnRead},
-    {PANEL_COMMAND_RUN, &CFBDFrame::OnRun},
-    {PANEL_COMMAND_STOP, &CFBDFrame::OnStop},
     {PANEL_COMMAND_PLC_TO_CARD, &CFBDFrame::OnRelayToSD},
     {PANEL_COMMAND_CARD_TO_PLC, &CFBDFrame::OnSDToRelay},
     {PANEL_COMMAND_FORMAT_CARD, &CFBDFrame::OnSDFormat},

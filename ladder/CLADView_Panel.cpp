@@ -32,11 +32,9 @@ void CLADView::BuildPanelLayout(int, int, int)
 
 namespace {
 
+// The ladder frame's card, firmware and clear commands; Write, Read, Run
+// and Stop are the rows alike on both kinds.
 const PanelCommandRow<CLadderFrame> kPanelCommands[] = {
-    {PANEL_COMMAND_WRITE, &CLadderFrame::OnWrite},
-    {PANEL_COMMAND_READ, &CLadderFrame::OnRead},
-    {PANEL_COMMAND_RUN, &CLadderFrame::OnRun},
-    {PANEL_COMMAND_STOP, &CLadderFrame::OnStop},
     {PANEL_COMMAND_PLC_TO_CARD, &CLadderFrame::OnCopyRelayToSd},
     {PANEL_COMMAND_CARD_TO_PLC, &CLadderFrame::OnCopySdToRelay},
     {PANEL_COMMAND_FORMAT_CARD, &CLadderFrame::OnSdFormat},

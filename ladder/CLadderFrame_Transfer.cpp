@@ -257,13 +257,8 @@ void CLadderFrame::OnRead()
         return;
     if (!PauseWatchAndOfferSave(*this, p))
         return;
-    p.ApplyModelCode(m_model.nModelCode, TRUE);
-    p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    if (!AdoptSystemSettings(p, Link(), settings))
-        return;
-    RestartLinkWatch();
-    p.m_bUploading = 1;
-    SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
+    if (AdoptReadController(p, Link(), m_model.nModelCode, settings))
+        StartUploadTick(*this, p);
 }
 
 BOOL CLadderFrame::SaveBeforeRead()

@@ -77,3 +77,10 @@ BOOL RefuseWriteWhileMonitoring(CFrameWnd& frame, CProgramBase& station)
     RestartStationLinkWatch(frame, &station);
     return TRUE;
 }
+
+void StartUploadTick(CFrameWnd& frame, CProgramBase& station)
+{
+    RestartStationLinkWatch(frame, &station);
+    station.m_bUploading = 1;
+    frame.SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
+}

@@ -37,3 +37,5 @@ BOOL OfferSaveBeforeRead(CDocument* activeDocument);
 // The link watch paused for that offer; FALSE, the watch going on, when the
 // Read ends there.
 BOOL PauseWatchAndOfferSave(CFrameWnd& frame, const CProgramBase& station);
+// The upload begins: the link watch goes on, the upload's tick is armed.
+void StartUploadTick(CFrameWnd& frame, CProgramBase& station);

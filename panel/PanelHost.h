@@ -116,14 +116,27 @@ struct PanelCommandRow {
     void (Frame::*run)();
 };
 
-// Runs the frame's command of the table's row for `command` (none without
-// a row); FALSE when there is no frame.
+// The rows alike on both kinds: each frame's Write, Read, Run and Stop.
+template <class Frame>
+inline const PanelCommandRow<Frame> kStationPanelCommands[] = {
+    {PANEL_COMMAND_WRITE, &Frame::OnWrite},
+    {PANEL_COMMAND_READ, &Frame::OnRead},
+    {PANEL_COMMAND_RUN, &Frame::OnRun},
+    {PANEL_COMMAND_STOP, &Frame::OnStop},
+};
+
+// Runs the frame's command of the row for `command`, among the rows alike
+// on both kinds and the kind's own (none without a row); FALSE when there
+// is no frame.
 template <class Frame, size_t N>
-bool RunFramePanelCommand(Frame* frame, const PanelCommandRow<Frame> (&rows)[N], int command)
+bool RunFramePanelCommand(Frame* frame, const PanelCommandRow<Frame> (&kindRows)[N], int command)
 {
     if (!frame)
         return false;
-    for (const PanelCommandRow<Frame>& row : rows)
+    for (const PanelCommandRow<Frame>& row : kStationPanelCommands<Frame>)
+        if (row.command == command)
+            (frame->*row.run)();
+    for (const PanelCommandRow<Frame>& row : kindRows)
         if (row.command == command)
             (frame->*row.run)();
     return true;

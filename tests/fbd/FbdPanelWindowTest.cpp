@@ -2,7 +2,7 @@
 // command, the status screen on the LCD, keys by the mouse and the keypad
 // while simulating, and the way back through the edit bar's diagram button
 // and the View menu's item.
-#include "tests/fbd/FbdWindowFixture.h"
+#include "tests/fbd/FbdPanelWindowFixture.h"
 
 #include "fbd/CAQ.h"
 #include "fbd/EElemType.h"
@@ -10,40 +10,13 @@
 #include "link/StationTimers.h"
 #include "platform/CDC.h"
 #include "platform/CMenu.h"
-#include "tests/support/ImageCheck.h"
 #include "tests/support/ModalScript.h"
 
 #include <algorithm>
 
 namespace {
 
-class FbdPanelWindowTest : public FbdWindowFixture {
-protected:
-    std::string LcdLine(int line) const
-    {
-        std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
-        return text;
-    }
-    CPoint ClientOfKey(int key) const
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        return CPoint(at.x - scroll.x, at.y - scroll.y);
-    }
-    void Click(int key)
-    {
-        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
-        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
-    }
-    void Shot(const char* name)
-    {
-        view->Invalidate();
-        AfxPumpMessages(50);
-        EXPECT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath(name).c_str()));
-    }
-};
+class FbdPanelWindowTest : public FbdPanelWindowFixture {};
 
 TEST_F(FbdPanelWindowTest, StatusScreenAndKeysWhileSimulatingThenTheDiagramAgain)
 {
