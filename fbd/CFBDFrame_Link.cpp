@@ -5,41 +5,10 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "link/CFrameLinkUi.h"
-#include "link/StationTimers.h"
-#include "resource.h"
 
 namespace {
 
 const int kLinkIdPane = 4;
-
-class CFbdLinkUi : public CFrameLinkUi {
-public:
-    explicit CFbdLinkUi(CFBDFrame* frame) : CFrameLinkUi(frame), m_pFbd(frame) {}
-
-    // The FBD frame has no ID pane: its fifth pane shows the page.
-    void SetPane(int pane, const CString& text) override
-    {
-        if (pane != kLinkIdPane)
-            m_pFbd->SetStatusPane(pane, text);
-    }
-    void StartMonitor() override { m_pFbd->OnMonitor(); }
-    void RestartLinkWatch(CProgramBase& program) override
-    {
-        m_pFbd->KillTimer(TIMER_LINK_WATCH);
-        if (program.m_bLinked)
-            m_pFbd->SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
-    }
-    void ShowOffline() override
-    {
-        m_pFbd->KillTimer(TIMER_LINK_WATCH);
-        CString offline;
-        offline.LoadString(IDS_OFFLINE);
-        m_pFbd->SetStatusPane(FBD_PANE_ONLINE, offline);
-    }
-
-private:
-    CFBDFrame* m_pFbd;
-};
 
 } // namespace
 
@@ -48,7 +17,13 @@ void CFBDFrame::OnLink()
     CFBDProgram* program = TakeActiveProgram();
     if (!program)
         return;
-    CFbdLinkUi ui(this);
+    // The FBD frame has no ID pane: its fifth pane shows the page.
+    CFrameLinkUi ui(this,
+                    [this](int pane, const CString& text) {
+                        if (pane != kLinkIdPane)
+                            SetStatusPane(pane, text);
+                    },
+                    [this] { OnMonitor(); });
     RunLinkSequence(*program, ui);
 }
 

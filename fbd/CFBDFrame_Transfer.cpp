@@ -79,9 +79,7 @@ BOOL CFBDFrame::ReadEditMode(BOOL& fbdMode)
 
 void CFBDFrame::RestartLinkWatch()
 {
-    KillTimer(TIMER_LINK_WATCH);
-    if (m_pProgram && m_pProgram->m_bLinked)
-        SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
+    RestartStationLinkWatch(*this, m_pProgram);
 }
 
 // What the program itself must pass before anything is sent: complete,
@@ -171,13 +169,8 @@ void CFBDFrame::OnWrite()
     if (!program || program->m_bUploading || program->m_bDownloading)
         return;
     CFBDProgram& p = *program;
-    p.m_bStoppedForWrite = 0;
-    if (p.m_bMonitoring) {
-        KillTimer(TIMER_LINK_WATCH);
-        ShowErrorString(IDS_WRITE_NEEDS_STOP, this);
-        RestartLinkWatch();
+    if (RefuseWriteWhileMonitoring(*this, p))
         return;
-    }
     BOOL converted = FALSE;
     if (!CheckWritable(p) || !PrepareController(p, converted))
         return;
@@ -239,19 +232,11 @@ void CFBDFrame::OnRead()
         OnMonitor();
         return;
     }
-    KillTimer(TIMER_LINK_WATCH);
-    if (!SaveBeforeRead()) {
-        RestartLinkWatch();
+    if (!PauseWatchAndOfferSave(*this, p))
         return;
-    }
     EndSimulationForLink(p);
-    p.ApplyModelCode(m_model.nModelCode, TRUE);
-    p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    if (!AdoptSystemSettings(p, Link(), settings))
-        return;
-    RestartLinkWatch();
-    p.m_bUploading = 1;
-    SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
+    if (AdoptReadController(p, Link(), m_model.nModelCode, settings))
+        StartUploadTick(*this, p);
 }
 
 // A transfer tick runs once, and only on a station the project still holds.

@@ -166,7 +166,8 @@ void CFBDView::OnInitialUpdate()
 {
     CScrollView::OnInitialUpdate();
     BindProgram();
-    UpdateScrollSizes();
+    // The panel's scrolling in panel mode, the pages' else.
+    ShowBoundProgram();
     if (!m_tip.IsCreated())
         m_tip.Create(this);
     m_tip.Activate(TRUE);

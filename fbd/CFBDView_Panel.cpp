@@ -6,7 +6,6 @@
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "panel/FbdPanelStation.h"
-#include "platform/CDocument.h"
 #include "platform/CDC.h"
 
 #include <algorithm>
@@ -28,17 +27,9 @@ void CFBDView::LayOutPanel()
 
 namespace {
 
-// The frame's menu command of each device command a panel page asks for.
-struct PanelCommandRow {
-    int command;
-    void (CFBDFrame::*run)();
-};
-
-const PanelCommandRow kPanelCommands[] = {
-    {PANEL_COMMAND_WRITE, &CFBDFrame::OnWrite},
-    {PANEL_COMMAND_READ, &CFBDFrame::OnRead},
-    {PANEL_COMMAND_RUN, &CFBDFrame::OnRun},
-    {PANEL_COMMAND_STOP, &CFBDFrame::OnStop},
+// The FBD frame's card and firmware commands; Write, Read, Run and Stop
+// are the rows alike on both kinds.
+const PanelCommandRow<CFBDFrame> kPanelCommands[] = {
     {PANEL_COMMAND_PLC_TO_CARD, &CFBDFrame::OnRelayToSD},
     {PANEL_COMMAND_CARD_TO_PLC, &CFBDFrame::OnSDToRelay},
     {PANEL_COMMAND_FORMAT_CARD, &CFBDFrame::OnSDFormat},
@@ -50,29 +41,14 @@ const PanelCommandRow kPanelCommands[] = {
 
 void CFBDView::RunPanelCommand(int command)
 {
-    CFBDFrame* frame = GetFbdFrame();
-    if (!frame)
-        return;
-    for (const PanelCommandRow& row : kPanelCommands)
-        if (row.command == command)
-            (frame->*row.run)();
-    Invalidate();
+    if (RunFramePanelCommand(GetFbdFrame(), kPanelCommands, command))
+        Invalidate();
 }
 
 void CFBDView::AttachPanel()
 {
-    if (!m_pProgram || m_panel.IsAttachedTo(m_pProgram))
-        return;
-    CDocument* document = GetDocument();
-    m_panel.Attach(std::make_unique<FbdPanelStation>(*m_pProgram, [document] {
-                       if (document)
-                           document->SetModifiedFlag(TRUE);
-                   }),
-                   *m_pProgram);
-    m_panel.SetCommandSink([this](int command) { RunPanelCommand(command); });
+    m_panel.AttachOnce<FbdPanelStation>(m_pProgram, GetDocument(), [this](int command) { RunPanelCommand(command); });
     m_panel.SetHandPointer(true);
-    // The station's own place in the menu, shown anew.
-    m_panel.Machine()->Refresh();
 }
 
 void CFBDView::OpenPanelBlockPage(const CString& name)

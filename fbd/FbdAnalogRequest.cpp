@@ -2,13 +2,11 @@
 
 #include "fbd/CFBDProgram.h"
 #include "link/CRelayLink.h"
+#include "platform/CString.h"
 
 namespace {
 
 const int kAwRequestLength = 17;
-
-// '0'..'9' for 0-9, 'A' onwards above.
-BYTE DigitChar(int v) { return BYTE(v < 10 ? '0' + v : v + 55); }
 
 } // namespace
 
@@ -18,13 +16,13 @@ void BuildFbdAnalogRequest(CRelayLink& link, BYTE* frame, int n, const CFBDProgr
     const int offset = program.m_nAnalogOffset[n];
     const int magnitude = offset < 0 ? -offset : offset;
     link.BuildAWHeader(frame);
-    frame[7] = DigitChar(n);
-    frame[8] = DigitChar(gain / 100);
-    frame[9] = DigitChar(gain % 100 / 10);
-    frame[10] = DigitChar(gain % 10);
+    frame[7] = HexDigitChar(n);
+    frame[8] = HexDigitChar(gain / 100);
+    frame[9] = HexDigitChar(gain % 100 / 10);
+    frame[10] = HexDigitChar(gain % 10);
     frame[11] = program.m_nAnalogSetFlag[n] ? '+' : '-';
-    frame[12] = DigitChar(magnitude / 10);
-    frame[13] = DigitChar(magnitude % 10);
+    frame[12] = HexDigitChar(magnitude / 10);
+    frame[13] = HexDigitChar(magnitude % 10);
     CRelayLink::AppendChecksum(frame, kAwRequestLength);
 }
 

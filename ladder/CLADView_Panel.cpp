@@ -7,7 +7,6 @@
 #include "ladder/CLadderProgram.h"
 #include "link/StationTimers.h"
 #include "panel/LadderPanelStation.h"
-#include "platform/CDocument.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -33,17 +32,9 @@ void CLADView::BuildPanelLayout(int, int, int)
 
 namespace {
 
-// The frame's menu command of each device command a panel page asks for.
-struct PanelCommandRow {
-    int command;
-    void (CLadderFrame::*run)();
-};
-
-const PanelCommandRow kPanelCommands[] = {
-    {PANEL_COMMAND_WRITE, &CLadderFrame::OnWrite},
-    {PANEL_COMMAND_READ, &CLadderFrame::OnRead},
-    {PANEL_COMMAND_RUN, &CLadderFrame::OnRun},
-    {PANEL_COMMAND_STOP, &CLadderFrame::OnStop},
+// The ladder frame's card, firmware and clear commands; Write, Read, Run
+// and Stop are the rows alike on both kinds.
+const PanelCommandRow<CLadderFrame> kPanelCommands[] = {
     {PANEL_COMMAND_PLC_TO_CARD, &CLadderFrame::OnCopyRelayToSd},
     {PANEL_COMMAND_CARD_TO_PLC, &CLadderFrame::OnCopySdToRelay},
     {PANEL_COMMAND_FORMAT_CARD, &CLadderFrame::OnSdFormat},
@@ -56,28 +47,13 @@ const PanelCommandRow kPanelCommands[] = {
 
 void CLADView::RunPanelCommand(int command)
 {
-    CLadderFrame* frame = GetLadderFrame();
-    if (!frame)
-        return;
-    for (const PanelCommandRow& row : kPanelCommands)
-        if (row.command == command)
-            (frame->*row.run)();
-    Invalidate();
+    if (RunFramePanelCommand(GetLadderFrame(), kPanelCommands, command))
+        Invalidate();
 }
 
 void CLADView::AttachPanel()
 {
-    if (!m_pProgram || m_panel.IsAttachedTo(m_pProgram))
-        return;
-    CDocument* document = GetDocument();
-    m_panel.Attach(std::make_unique<LadderPanelStation>(*m_pProgram, [document] {
-                       if (document)
-                           document->SetModifiedFlag(TRUE);
-                   }),
-                   *m_pProgram);
-    m_panel.SetCommandSink([this](int command) { RunPanelCommand(command); });
-    // The station's own place in the menu, shown anew.
-    m_panel.Machine()->Refresh();
+    m_panel.AttachOnce<LadderPanelStation>(m_pProgram, GetDocument(), [this](int command) { RunPanelCommand(command); });
 }
 
 void CLADView::ShowPanelStatusScreen()

@@ -5,35 +5,6 @@
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CFrameLinkUi.h"
-#include "resource.h"
-
-namespace {
-
-class CLadderLinkUi : public CFrameLinkUi {
-public:
-    explicit CLadderLinkUi(CLadderFrame* frame) : CFrameLinkUi(frame), m_pLadder(frame) {}
-
-    void SetPane(int pane, const CString& text) override { m_pLadder->SetStatusPane(pane, text); }
-    void StartMonitor() override { m_pLadder->OnMonitor(); }
-    void RestartLinkWatch(CProgramBase& program) override
-    {
-        m_pLadder->KillTimer(TIMER_LINK_WATCH);
-        if (program.m_bLinked)
-            m_pLadder->SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
-    }
-    void ShowOffline() override
-    {
-        m_pLadder->KillTimer(TIMER_LINK_WATCH);
-        CString offline;
-        offline.LoadString(IDS_OFFLINE);
-        m_pLadder->SetStatusPane(2, offline);
-    }
-
-private:
-    CLadderFrame* m_pLadder;
-};
-
-} // namespace
 
 void CLadderFrame::OnLink()
 {
@@ -41,6 +12,7 @@ void CLadderFrame::OnLink()
     m_pProgram = view ? view->GetProgram() : nullptr;
     if (!m_pProgram)
         return;
-    CLadderLinkUi ui(this);
+    CFrameLinkUi ui(this, [this](int pane, const CString& text) { SetStatusPane(pane, text); },
+                    [this] { OnMonitor(); });
     RunLinkSequence(*m_pProgram, ui);
 }

@@ -104,8 +104,7 @@ void CLadderFrame::DisarmPaletteTool()
 
 void CLadderFrame::RestartLinkWatch()
 {
-    if (m_pProgram && m_pProgram->m_bLinked)
-        SetTimer(TIMER_LINK_WATCH, PERIOD_LINK_WATCH);
+    RestartStationLinkWatch(*this, m_pProgram);
 }
 
 void CLadderFrame::TakeActiveProgram()
@@ -157,13 +156,8 @@ void CLadderFrame::OnWrite()
     if (!m_pProgram)
         return;
     CLadderProgram& p = *m_pProgram;
-    p.m_bStoppedForWrite = 0;
-    if (p.m_bMonitoring) {
-        KillTimer(TIMER_LINK_WATCH);
-        ShowErrorString(IDS_WRITE_NEEDS_STOP, this);
-        RestartLinkWatch();
+    if (RefuseWriteWhileMonitoring(*this, p))
         return;
-    }
     if (!p.IsSeries3() && !CheckForHx4Firmware())
         return;
     p.MarkUsedBlocks();
@@ -261,18 +255,10 @@ void CLadderFrame::OnRead()
     }
     if (!ReadVersionIfNeeded())
         return;
-    KillTimer(TIMER_LINK_WATCH);
-    if (!SaveBeforeRead()) {
-        RestartLinkWatch();
+    if (!PauseWatchAndOfferSave(*this, p))
         return;
-    }
-    p.ApplyModelCode(m_model.nModelCode, TRUE);
-    p.SetModel(p.m_nLinkedModel, p.m_nStationId);
-    if (!AdoptSystemSettings(p, Link(), settings))
-        return;
-    RestartLinkWatch();
-    p.m_bUploading = 1;
-    SetTimer(TIMER_UPLOAD, PERIOD_UPLOAD);
+    if (AdoptReadController(p, Link(), m_model.nModelCode, settings))
+        StartUploadTick(*this, p);
 }
 
 BOOL CLadderFrame::SaveBeforeRead()

@@ -5,9 +5,20 @@
 #include "controls/CErrorDlg.h"
 #include "link/CConnectPortDlg.h"
 #include "link/CPortDlg.h"
+#include "link/CFrameCommandUi.h"
 #include "link/CProgramBase.h"
+#include "link/StationTimers.h"
 #include "platform/CFrameWnd.h"
 #include "platform/Shell.h"
+#include "resource.h"
+
+namespace {
+
+// The status pane that says whether the station is online, alike on both
+// kinds.
+const int kOnlinePane = 2;
+
+} // namespace
 
 BOOL CFrameLinkUi::ChoosePort(CProgramBase& program, LinkPortChoice& choice)
 {
@@ -63,4 +74,19 @@ void CFrameLinkUi::Repaint()
 {
     if (m_pFrame)
         m_pFrame->Invalidate();
+}
+
+void CFrameLinkUi::RestartLinkWatch(CProgramBase& program)
+{
+    if (m_pFrame)
+        RestartStationLinkWatch(*m_pFrame, &program);
+}
+
+void CFrameLinkUi::ShowOffline()
+{
+    if (m_pFrame)
+        m_pFrame->KillTimer(TIMER_LINK_WATCH);
+    CString offline;
+    offline.LoadString(IDS_OFFLINE);
+    SetPane(kOnlinePane, offline);
 }

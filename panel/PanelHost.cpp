@@ -3,9 +3,18 @@
 #include "link/CProgramBase.h"
 #include "link/StationCommands.h"
 #include "link/StationTimers.h"
+#include "platform/CDocument.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CScrollView.h"
 #include "platform/Shell.h"
+
+std::function<void()> MarkModifiedOf(CDocument* document)
+{
+    return [document] {
+        if (document)
+            document->SetModifiedFlag(TRUE);
+    };
+}
 
 void CPanelHost::Attach(std::unique_ptr<IPanelStation> station, CProgramBase& program)
 {

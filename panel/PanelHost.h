@@ -10,11 +10,17 @@
 #include "panel/PanelPainter.h"
 #include "platform/CScrollView.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 class CDC;
+class CDocument;
 class CProgramBase;
+
+// What a panel edit calls: the document the station belongs to (may be
+// null) marked modified.
+std::function<void()> MarkModifiedOf(CDocument* document);
 
 // The hand over what a click on the panel acts on (the resources' cursor,
 // the one the simulated diagram shows over its switches).
@@ -24,6 +30,19 @@ class CPanelHost {
 public:
     // A machine over the station (a new one when the station changed).
     void Attach(std::unique_ptr<IPanelStation> station, CProgramBase& program);
+    // A machine over a new `Station` of the view's program, unless one over
+    // it is attached: panel edits mark the document modified, the pages'
+    // device commands go to `sink`, and the station's own place in the menu
+    // shows anew.
+    template <class Station, class Program>
+    void AttachOnce(Program* program, CDocument* document, std::function<void(int)> sink)
+    {
+        if (!program || IsAttachedTo(program))
+            return;
+        Attach(std::make_unique<Station>(*program, MarkModifiedOf(document)), *program);
+        SetCommandSink(std::move(sink));
+        m_machine->Refresh();
+    }
     void Detach();
     bool IsAttachedTo(const CProgramBase* program) const { return m_machine && m_program == program; }
     CPanelMachine* Machine() { return m_machine.get(); }
@@ -88,6 +107,40 @@ private:
     std::function<void(int)> m_commandSink;
     bool m_bHandPointer = false;
 };
+
+// A device command a panel page asks for (PanelCommand) and the station
+// frame's menu command that carries it out: one table a station kind.
+template <class Frame>
+struct PanelCommandRow {
+    int command;
+    void (Frame::*run)();
+};
+
+// The rows alike on both kinds: each frame's Write, Read, Run and Stop.
+template <class Frame>
+inline const PanelCommandRow<Frame> kStationPanelCommands[] = {
+    {PANEL_COMMAND_WRITE, &Frame::OnWrite},
+    {PANEL_COMMAND_READ, &Frame::OnRead},
+    {PANEL_COMMAND_RUN, &Frame::OnRun},
+    {PANEL_COMMAND_STOP, &Frame::OnStop},
+};
+
+// Runs the frame's command of the row for `command`, among the rows alike
+// on both kinds and the kind's own (none without a row); FALSE when there
+// is no frame.
+template <class Frame, size_t N>
+bool RunFramePanelCommand(Frame* frame, const PanelCommandRow<Frame> (&kindRows)[N], int command)
+{
+    if (!frame)
+        return false;
+    for (const PanelCommandRow<Frame>& row : kStationPanelCommands<Frame>)
+        if (row.command == command)
+            (frame->*row.run)();
+    for (const PanelCommandRow<Frame>& row : kindRows)
+        if (row.command == command)
+            (frame->*row.run)();
+    return true;
+}
 
 // The panel tick: one view timer for both station kinds (TIMER_PANEL_BLINK,
 // every PANEL_TICK_MS); the machine counts its blink and deadlines on it.

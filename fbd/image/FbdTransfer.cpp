@@ -114,10 +114,10 @@ BOOL IsCalibrationReply(const BYTE* reply)
            (reply[10] == '+' || reply[10] == '-') && AreDecimalChars(reply + 11, 2);
 }
 
-class CFbdExchange {
+class CFbdExchange : public CProgressSteps {
 public:
     CFbdExchange(CFBDProgram& program, CRelayLink& link, CImageProgress* progress)
-        : m_p(program), m_link(link), m_progress(progress), m_station(link.StationId())
+        : CProgressSteps(progress), m_p(program), m_link(link), m_station(link.StationId())
     {
     }
 
@@ -127,20 +127,9 @@ protected:
         m_result = m_link.SendCommand(m_p, m_frame, command, m_reply);
         return m_result != EXCHANGE_FAILED;
     }
-    void Stage(UINT text, int range)
-    {
-        if (m_progress)
-            m_progress->ShowStage(text, range);
-    }
-    void Step(int position)
-    {
-        if (m_progress)
-            m_progress->SetPosition(position);
-    }
 
     CFBDProgram& m_p;
     CRelayLink& m_link;
-    CImageProgress* m_progress;
     int m_station;
     int m_result = EXCHANGE_DONE;
     BYTE m_frame[RELAY_BUFFER_SIZE] = {};

@@ -15,6 +15,27 @@ public:
     virtual void SetPosition(int position) = 0;
 };
 
+// The stages and positions an image exchange reports, to the progress
+// callback when the frame gave one.
+class CProgressSteps {
+public:
+    explicit CProgressSteps(CImageProgress* progress) : m_progress(progress) {}
+
+    void Stage(UINT textId, int range)
+    {
+        if (m_progress)
+            m_progress->ShowStage(textId, range);
+    }
+    void Step(int position)
+    {
+        if (m_progress)
+            m_progress->SetPosition(position);
+    }
+
+protected:
+    CImageProgress* m_progress;
+};
+
 // The station's progress window as the transfers' progress callback.
 class CFrameProgress : public CImageProgress {
 public:

@@ -18,10 +18,10 @@ namespace {
 
 const int PRESET_REPEAT_FIRST = 212;
 
-class CDownload {
+class CDownload : public CProgressSteps {
 public:
     CDownload(CLadderProgram& program, CRelayLink& link, CImageProgress* progress)
-        : m_p(program), m_link(link), m_progress(progress)
+        : CProgressSteps(progress), m_p(program), m_link(link)
     {
         m_context.hx5 = program.IsSeries3();
     }
@@ -30,8 +30,6 @@ public:
 
 private:
     BOOL Send(int command);
-    void Stage(UINT text, int range);
-    void Step(int position);
     BOOL ReadVersion();
     BOOL SendLines();
     BOOL SendBlocks(EImageBlock kind, UINT text);
@@ -46,7 +44,6 @@ private:
 
     CLadderProgram& m_p;
     CRelayLink& m_link;
-    CImageProgress* m_progress;
     ImageContext m_context;
     BYTE m_frame[RELAY_BUFFER_SIZE] = {};
     BYTE m_reply[RELAY_BUFFER_SIZE] = {};
@@ -55,18 +52,6 @@ private:
 BOOL CDownload::Send(int command)
 {
     return m_link.SendCommand(m_p, m_frame, command, m_reply) != EXCHANGE_FAILED;
-}
-
-void CDownload::Stage(UINT text, int range)
-{
-    if (m_progress)
-        m_progress->ShowStage(text, range);
-}
-
-void CDownload::Step(int position)
-{
-    if (m_progress)
-        m_progress->SetPosition(position);
 }
 
 BOOL CDownload::ReadVersion()

@@ -151,6 +151,13 @@ void DecodeExtendedSettings(CProgramBase& p, const BYTE* reply)
     p.m_nSysSetting5 = Decimal(reply + 14); // state memory
 }
 
+BOOL AdoptReadController(CProgramBase& p, CRelayLink& link, int modelCode, const BYTE* settings)
+{
+    p.ApplyModelCode(modelCode, TRUE);
+    p.SetModel(p.m_nLinkedModel, p.m_nStationId);
+    return AdoptSystemSettings(p, link, settings);
+}
+
 BOOL AdoptSystemSettings(CProgramBase& p, CRelayLink& link, const BYTE* settings)
 {
     // A reply the upload's own settings read would refuse changes nothing here either.

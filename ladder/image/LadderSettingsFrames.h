@@ -65,3 +65,6 @@ enum ESettingsReplyByte : int {
 // them, the extended settings read with "SR" + 'U' over the link; FALSE
 // when that read failed.
 BOOL AdoptSystemSettings(CProgramBase& program, CRelayLink& link, const BYTE* settings);
+// The controller a Read takes the program from: its model code (the model
+// it names) and its settings reply taken into the station, as above.
+BOOL AdoptReadController(CProgramBase& program, CRelayLink& link, int modelCode, const BYTE* settings);

@@ -26,10 +26,10 @@ const int TIMER_BAR = 50;
 const int ARITH_BAR = 30;
 const int PRESET_BAR = 16;
 
-class CUpload {
+class CUpload : public CProgressSteps {
 public:
     CUpload(CLadderProgram& program, CRelayLink& link, CImageProgress* progress)
-        : m_p(program), m_link(link), m_progress(progress)
+        : CProgressSteps(progress), m_p(program), m_link(link)
     {
     }
 
@@ -37,8 +37,6 @@ public:
 
 private:
     BOOL Exchange(int command);
-    void Stage(UINT text, int range);
-    void Step(int position);
     BOOL ReadBlockM(BOOL final);
     BOOL ReadLines();
     BOOL ReadBlocks(EImageBlock kind, UINT text, int range);
@@ -51,7 +49,6 @@ private:
 
     CLadderProgram& m_p;
     CRelayLink& m_link;
-    CImageProgress* m_progress;
     ImageContext m_context;
     int m_station = 1;
     BYTE m_frame[RELAY_BUFFER_SIZE] = {};
@@ -61,18 +58,6 @@ private:
 BOOL CUpload::Exchange(int command)
 {
     return m_link.SendCommand(m_p, m_frame, command, m_reply) != EXCHANGE_FAILED;
-}
-
-void CUpload::Stage(UINT text, int range)
-{
-    if (m_progress)
-        m_progress->ShowStage(text, range);
-}
-
-void CUpload::Step(int position)
-{
-    if (m_progress)
-        m_progress->SetPosition(position);
 }
 
 BOOL CUpload::ReadBlockM(BOOL final)

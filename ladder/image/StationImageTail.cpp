@@ -11,10 +11,10 @@ namespace {
 
 const int MAPPING_BAR = 176;
 
-class CTailExchange {
+class CTailExchange : public CProgressSteps {
 public:
     CTailExchange(CProgramBase& program, CRelayLink& link, CImageProgress* progress)
-        : m_p(program), m_link(link), m_progress(progress), m_station(link.StationId())
+        : CProgressSteps(progress), m_p(program), m_link(link), m_station(link.StationId())
     {
     }
 
@@ -22,20 +22,9 @@ public:
     {
         return m_link.SendCommand(m_p, frame, command, reply) != EXCHANGE_FAILED;
     }
-    void Stage(UINT text, int range)
-    {
-        if (m_progress)
-            m_progress->ShowStage(text, range);
-    }
-    void Step(int position)
-    {
-        if (m_progress)
-            m_progress->SetPosition(position);
-    }
 
     CProgramBase& m_p;
     CRelayLink& m_link;
-    CImageProgress* m_progress;
     int m_station;
     BYTE frame[RELAY_BUFFER_SIZE] = {};
     BYTE reply[RELAY_BUFFER_SIZE] = {};

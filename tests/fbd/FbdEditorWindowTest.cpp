@@ -1,38 +1,15 @@
 // The FBD block editor under the mouse: keys clicked on the faceplate build
 // Q01 <- timer <- I01 from an empty diagram; the diagram holds the result
 // when the panel is left and the project is marked modified.
-#include "tests/fbd/FbdWindowFixture.h"
+#include "tests/fbd/FbdPanelWindowFixture.h"
 
 #include "fbd/AllElements.h"
 #include "fbd/KindParams.h"
-#include "tests/support/ImageCheck.h"
 #include "tests/support/ModalScript.h"
 
 namespace {
 
-class FbdEditorWindowTest : public FbdWindowFixture {
-protected:
-    std::string LcdLine(int line) const
-    {
-        std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
-        return text;
-    }
-    CPoint ClientOfKey(int key) const
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        return CPoint(at.x - scroll.x, at.y - scroll.y);
-    }
-    void Click(int key, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
-            SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
-        }
-    }
-};
+class FbdEditorWindowTest : public FbdPanelWindowFixture {};
 
 TEST_F(FbdEditorWindowTest, ABlockBuiltWithTheMouseIsInTheDiagram)
 {

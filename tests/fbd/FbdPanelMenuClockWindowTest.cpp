@@ -1,32 +1,11 @@
 // The FBD panel's clock item under the mouse: the keys clicked on the
 // faceplate walk the main list to the clock, switch to the summer/winter
 // time page, edit its mode and store it with OK, and show the clock again.
-#include "tests/fbd/FbdWindowFixture.h"
-
-#include "tests/support/ImageCheck.h"
+#include "tests/fbd/FbdPanelWindowFixture.h"
 
 namespace {
 
-class FbdPanelMenuClockWindowTest : public FbdWindowFixture {
-protected:
-    std::string LcdLine(int line) const
-    {
-        std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
-        return text;
-    }
-    void Click(int key, int times = 1)
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        const CPoint client(at.x - scroll.x, at.y - scroll.y);
-        for (int i = 0; i < times; ++i) {
-            SimulateMouse(view, WM_LBUTTONDOWN, client);
-            SimulateMouse(view, WM_LBUTTONUP, client);
-        }
-    }
-};
+class FbdPanelMenuClockWindowTest : public FbdPanelWindowFixture {};
 
 TEST_F(FbdPanelMenuClockWindowTest, ClockItemEditedWithTheMouse)
 {

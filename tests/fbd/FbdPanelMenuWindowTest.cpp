@@ -1,41 +1,11 @@
 // The FBD panel's menu under the mouse: the keys clicked on the faceplate
 // walk the main list, confirm RUN on its page (the frame's own Run starts
 // the simulation) and STOP again, and open the system settings page.
-#include "tests/fbd/FbdWindowFixture.h"
-
-#include "tests/support/ImageCheck.h"
+#include "tests/fbd/FbdPanelWindowFixture.h"
 
 namespace {
 
-class FbdPanelMenuWindowTest : public FbdWindowFixture {
-protected:
-    std::string LcdLine(int line) const
-    {
-        std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
-        return text;
-    }
-    CPoint ClientOfKey(int key) const
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        return CPoint(at.x - scroll.x, at.y - scroll.y);
-    }
-    void Click(int key, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
-            SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
-        }
-    }
-    void Shot(const char* name)
-    {
-        view->Invalidate();
-        AfxPumpMessages(50);
-        EXPECT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath(name).c_str()));
-    }
-};
+class FbdPanelMenuWindowTest : public FbdPanelWindowFixture {};
 
 TEST_F(FbdPanelMenuWindowTest, RunAndStopConfirmedWithTheMouseAndTheSystemPage)
 {

@@ -3,37 +3,18 @@
 // simulator started, the timer's parameter page following the running
 // timer; then SEL held with the mouse browses the HMI screen, SEL clicks
 // pick the timer's preset and step its source, OK stores the constant.
-#include "tests/fbd/FbdWindowFixture.h"
+#include "tests/fbd/FbdPanelWindowFixture.h"
 
 #include "fbd/AllElements.h"
 #include "link/StationTimers.h"
 #include "tests/support/FakeSimClock.h"
-#include "tests/support/ImageCheck.h"
 
 #include <cstring>
 
 namespace {
 
-class FbdPanelPagesWindowTest : public FbdWindowFixture {
+class FbdPanelPagesWindowTest : public FbdPanelWindowFixture {
 protected:
-    std::string LcdLine(int line) const
-    {
-        std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
-        return text;
-    }
-    CPoint ClientOfKey(int key) const
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        return CPoint(at.x - scroll.x, at.y - scroll.y);
-    }
-    void Click(int key)
-    {
-        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
-        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
-    }
     // A line of the LCD store, without the blinking cursor.
     std::string StoreLine(int line) const
     {
@@ -44,12 +25,6 @@ protected:
     }
     void Tick() { view->SendMessage(WM_TIMER, TIMER_PANEL_BLINK); }
     void Scan() { fbdFrame->SendMessage(WM_TIMER, TIMER_SIM_SCAN); }
-    void Shot(const char* name)
-    {
-        view->Invalidate();
-        AfxPumpMessages(50);
-        EXPECT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath(name).c_str()));
-    }
     CFakeClock clock;
     // The element placed last.
     CItemBase& Last() const { return *program->m_ItemList.GetAt(program->m_ItemList.GetCount() - 1); }

@@ -2,7 +2,7 @@
 // command, the status screen on the LCD, keys by the mouse and the keypad
 // while simulating, and the way back through the edit bar's diagram button
 // and the View menu's item.
-#include "tests/fbd/FbdWindowFixture.h"
+#include "tests/fbd/FbdPanelWindowFixture.h"
 
 #include "fbd/CAQ.h"
 #include "fbd/EElemType.h"
@@ -10,40 +10,13 @@
 #include "link/StationTimers.h"
 #include "platform/CDC.h"
 #include "platform/CMenu.h"
-#include "tests/support/ImageCheck.h"
 #include "tests/support/ModalScript.h"
 
 #include <algorithm>
 
 namespace {
 
-class FbdPanelWindowTest : public FbdWindowFixture {
-protected:
-    std::string LcdLine(int line) const
-    {
-        std::string text;
-        for (int c = 0; c < LCD_COLUMNS; ++c)
-            text += LcdGlyphToChar(view->m_panel.Machine()->Screen().cells[LCD_COLUMNS * line + c]);
-        return text;
-    }
-    CPoint ClientOfKey(int key) const
-    {
-        const CPoint at = view->m_panel.Layout().m_keyPointerPoints[key];
-        const CPoint scroll = view->GetScrollPosition();
-        return CPoint(at.x - scroll.x, at.y - scroll.y);
-    }
-    void Click(int key)
-    {
-        SimulateMouse(view, WM_LBUTTONDOWN, ClientOfKey(key));
-        SimulateMouse(view, WM_LBUTTONUP, ClientOfKey(key));
-    }
-    void Shot(const char* name)
-    {
-        view->Invalidate();
-        AfxPumpMessages(50);
-        EXPECT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath(name).c_str()));
-    }
-};
+class FbdPanelWindowTest : public FbdPanelWindowFixture {};
 
 TEST_F(FbdPanelWindowTest, StatusScreenAndKeysWhileSimulatingThenTheDiagramAgain)
 {
@@ -118,6 +91,31 @@ TEST_F(FbdPanelWindowTest, ThePanelPaintCoversWhatTheDiagramLeft)
     view->OnDraw(&dc);
     for (const CPoint at : {CPoint(width - 2, height - 2), CPoint(2, height - 2), CPoint(width - 2, 2)})
         EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(at.x, at.y)) << "at " << at.x << "," << at.y;
+}
+
+// A station left in panel mode comes back in a new frame with the panel's
+// scrolling, not the diagram's pages.
+TEST_F(FbdPanelWindowTest, AStationShownAgainInPanelModeScrollsOverThePanel)
+{
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    const CSize panel(view->m_panelArea.cx + 1, view->m_panelArea.cy + 40);
+    ASSERT_EQ(panel.cy, view->GetTotalSize().cy);
+
+    ASSERT_TRUE(frame->SelectStation(0));
+    ASSERT_EQ(nullptr, frame->m_pFbdFrame) << "the ladder station has the other frame";
+    ASSERT_TRUE(frame->SelectStation(1));
+    ASSERT_NE(nullptr, frame->m_pFbdFrame);
+    CFBDView* shown = frame->m_pFbdFrame->GetFbdView();
+    ASSERT_NE(nullptr, shown);
+    ASSERT_TRUE(program->m_bPanelMode);
+    EXPECT_EQ(panel.cx, shown->GetTotalSize().cx);
+    EXPECT_EQ(panel.cy, shown->GetTotalSize().cy);
+    int low = 0, high = 0;
+    shown->GetScrollRange(SB_VERT, &low, &high);
+    EXPECT_LE(high, panel.cy) << "no scrolling past the panel into the diagram's pages";
+    fbdFrame = frame->m_pFbdFrame;
+    view = shown;
 }
 
 // Edits made on the panel mark the project at once and are one undo step,

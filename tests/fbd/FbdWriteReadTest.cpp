@@ -5,6 +5,7 @@
 // end with their message and leave the station as it was; replies with
 // characters their fields cannot hold are refused.
 #include "tests/fbd/LinkedFbdFixture.h"
+#include "tests/fbd_model/FbdStationFixture.h"
 #include "tests/support/ImageCheck.h"
 
 #include "app/CHX5Doc.h"
@@ -16,7 +17,6 @@
 #include "fbd/CWire.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/EElemType.h"
-#include "fbd/image/FbdImage.h"
 #include "link/CBlockNameTable.h"
 #include "link/CPortDlg.h"
 #include "link/RelayFrame.h"
@@ -350,24 +350,10 @@ protected:
         return ends;
     }
 
-    std::vector<std::string> Frames() const
-    {
-        std::vector<std::string> frames;
-        for (const CFbdFrame& f : EncodeFbdImage(*program, 1).frames)
-            frames.emplace_back(f.bytes.begin(), f.bytes.end());
-        return frames;
-    }
+    std::vector<std::vector<BYTE>> Frames() const { return fbd_station::DownloadFrames(*program); }
 
     // Write with both questions (switch to FBD, data lost) answered Yes.
-    void WriteAndWait(ModalScript& script)
-    {
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(program->m_bDownloading);
-        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
-    }
+    void WriteAndWait(ModalScript& script) { LinkedFrameFixture::WriteAndWait(script, 2); }
 
     // A new line to the emulator and the link made again over it: the
     // station takes the controller's identity anew.
@@ -395,7 +381,7 @@ protected:
 TEST_F(FbdWriteReadTest, ProgramReadBackIntoAnEmptyStationIsTheProgramWritten)
 {
     BuildProgram();
-    const std::vector<std::string> written = Frames();
+    const auto written = Frames();
     ModalScript script;
     WriteAndWait(script);
     ASSERT_EQ(1u, script.messageTexts.size());
@@ -439,7 +425,7 @@ TEST_F(FbdWriteReadTest, EveryKindAndModeReadsBackAsWritten)
         Wire("J01", "B002", 2);
         Wire("NI01", "AQ02", 1);
     }
-    const std::vector<std::string> written = Frames();
+    const auto written = Frames();
     const std::set<std::string> elements = ElementNames();
     const std::set<std::string> wires = WireEnds();
     ModalScript script;
@@ -465,7 +451,7 @@ TEST_F(FbdWriteReadTest, EveryKindAndModeReadsBackAsWritten)
 TEST_F(FbdWriteReadTest, UnknownBlockKindsArePassedOverOrRefusedByFamily)
 {
     BuildProgram();
-    const std::vector<std::string> written = Frames();
+    const auto written = Frames();
     {
         ModalScript script;
         WriteAndWait(script);
@@ -579,7 +565,7 @@ TEST_F(FbdWriteReadTest, AFailedReadLeavesTheStationAsItWasAndTellsWhy)
         WriteAndWait(script);
     }
     program->m_UserGlyphs[2][7] = 0x11;
-    const std::vector<std::string> before = Frames();
+    const auto before = Frames();
     const int items = program->m_ItemList.GetCount();
     struct Case {
         const char* what;
@@ -628,7 +614,7 @@ TEST_F(FbdWriteReadTest, RepliesWithForeignCharactersAreRefused)
         ModalScript script;
         WriteAndWait(script);
     }
-    const std::vector<std::string> written = Frames();
+    const auto written = Frames();
     CFBDProgram& p = *program;
     auto settings = [&p] {
         return std::vector<int>{p.m_nSysSetting1, p.m_nSysSetting2, p.m_nSysSetting3, p.m_nSysSetting4,
@@ -672,7 +658,7 @@ TEST_F(FbdWriteReadTest, RepliesWithForeignCharactersAreRefused)
 TEST_F(FbdWriteReadTest, ReadFromALadderModeControllerIsRefused)
 {
     BuildProgram();
-    const std::vector<std::string> before = Frames();
+    const auto before = Frames();
     ModalScript script;
     script.Dialog(IDD_ERROR, IDOK);
     Command(ID_READ);
@@ -699,7 +685,7 @@ TEST_F(FbdWriteReadTest, NetworkInputsComeBackAsElementsWiredToTheirBlocks)
     Wire("NI01", "B002", 2);
     Element(ELEM_OUTPUT, "Q01");
     Wire("B002", "Q01", 1);
-    const std::vector<std::string> written = Frames();
+    const auto written = Frames();
     {
         ModalScript script;
         WriteAndWait(script);
@@ -732,7 +718,7 @@ TEST_F(FbdWriteReadTest, AnAnalogInputFedByABlockIsWiredToItsValueOutput)
     Wire("B002", "Q01", 1);
     ASSERT_NE(nullptr, WireOf("B001", 1, "B002"));
     const int wires = program->m_WireList.GetCount();
-    const std::vector<std::string> written = Frames();
+    const auto written = Frames();
     {
         ModalScript script;
         WriteAndWait(script);
@@ -788,7 +774,7 @@ TEST_F(FbdWriteReadTest, AReadThatOverflowsThePagesTellsAndKeepsTheWires)
         Wire(block, marker, 1);
     }
     const int wires = program->m_WireList.GetCount();
-    const std::vector<std::string> written = Frames();
+    const auto written = Frames();
     {
         ModalScript script;
         WriteAndWait(script);

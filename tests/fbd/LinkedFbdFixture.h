@@ -4,7 +4,7 @@
 // that build a small diagram.
 #pragma once
 
-#include "tests/app/AppFixture.h"
+#include "tests/support/LinkedFrameFixture.h"
 
 #include "app/AppProgramBaseUi.h"
 #include "app/CHX5Doc.h"
@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-class LinkedFbdFixture : public AppFixture {
+class LinkedFbdFixture : public LinkedFrameFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        LinkedFrameFixture::SetUp();
         // The program's own link-layer windows, as the application installs them.
         SetProgramBaseUi(&ui);
         controller.SetFbdSide(true);
@@ -52,7 +52,7 @@ protected:
         }
         g_serialPort.Close();
         emulator.Stop();
-        AppFixture::TearDown();
+        LinkedFrameFixture::TearDown();
         SetProgramBaseUi(nullptr);
     }
 
@@ -81,13 +81,8 @@ protected:
         program->Connect(Pin(from, 0, PIN_OUTPUT), Pin(to, in, PIN_INPUT), 1);
     }
 
-    // Whether the controller was sent these letters since request `from`.
-    bool Sent(const std::string& letters, size_t from = 0) const
-    {
-        const std::vector<std::string> log = controller.RequestLog();
-        return std::find(log.begin() + long(std::min(from, log.size())), log.end(), letters) != log.end();
-    }
-    size_t LogSize() const { return controller.RequestLog().size(); }
+    CProgramBase* LinkedStation() const override { return program; }
+    const CRelayController& Controller() const override { return controller; }
 
     CAppProgramBaseUi ui;
     CRelayController controller;

@@ -10,6 +10,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/ElementFields.h"
+#include "fbd/image/FbdImage.h"
 #include "link/AppGlobals.h"
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fbd_station {
 
@@ -28,6 +30,15 @@ inline void UseProgramDirectory()
 {
     g_strProgramDir = FromOsPath(HX5_DATA_DIR);
     OverrideBrandWord("ZUL");
+}
+
+// The download frames of the program's image, as station 1 sends them.
+inline std::vector<std::vector<BYTE>> DownloadFrames(const CFBDProgram& program)
+{
+    std::vector<std::vector<BYTE>> frames;
+    for (const CFbdFrame& f : EncodeFbdImage(program, 1).frames)
+        frames.push_back(f.bytes);
+    return frames;
 }
 
 inline BOOL SaveFbd(CFBDProgram& program, const std::string& path)

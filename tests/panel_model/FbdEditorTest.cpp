@@ -8,7 +8,6 @@
 
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
-#include "fbd/image/FbdImage.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation_Editor.h"
 #include "panel/FbdPanelStation_Pages.h"
@@ -26,8 +25,6 @@ namespace {
 
 // The model list's 24 V DC model with its two high-speed inputs.
 const int kHighSpeedModel = 1;
-
-std::vector<std::vector<BYTE>> Frames(const CFBDProgram& program);
 
 class FbdEditorTest : public ::testing::Test {
 protected:
@@ -116,13 +113,13 @@ protected:
         int modified = 0;
         P().m_onModified = [&] { ++modified; };
         const auto lcd = LcdCells();
-        const auto frames = Frames(P());
+        const auto frames = fbd_station::DownloadFrames(P());
         const int count = P().m_ItemList.GetCount(), undo = P().m_nUndoPosition;
         const int cursor = P().m_nPanelCursor, state = P().m_nPanelEditState, page = machine->PageId();
         const CString element = P().m_strEditorElement;
         Keys("DEL");
         EXPECT_EQ(count, P().m_ItemList.GetCount());
-        EXPECT_EQ(frames, Frames(P()));
+        EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
         EXPECT_EQ(undo, P().m_nUndoPosition);
         EXPECT_EQ(0, modified);
         EXPECT_EQ(lcd, LcdCells());
@@ -163,14 +160,6 @@ protected:
     std::unique_ptr<FbdPanelStation> station;
     std::unique_ptr<CPanelMachine> machine;
 };
-
-std::vector<std::vector<BYTE>> Frames(const CFBDProgram& program)
-{
-    std::vector<std::vector<BYTE>> frames;
-    for (const CFbdFrame& f : EncodeFbdImage(program, 1).frames)
-        frames.push_back(f.bytes);
-    return frames;
-}
 
 void ExpectSameBlocks(const CFBDProgram& a, const CFBDProgram& b)
 {
@@ -263,7 +252,7 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
         EXPECT_TRUE(P().m_EditorStack.empty());
 
         ExpectSameBlocks(P(), V());
-        EXPECT_EQ(Frames(V()), Frames(P()));
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
         EXPECT_TRUE(P().CheckComplete());
 
         const std::string path = MakeTestDir("FbdEditor") + "/panel.hxf";
@@ -271,7 +260,7 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
         CFBDProgram reloaded;
         ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
         ExpectSameBlocks(reloaded, V());
-        EXPECT_EQ(Frames(V()), Frames(reloaded));
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(reloaded));
     }
 }
 
@@ -309,7 +298,7 @@ TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
         Keys("SEL SEL OK UP OK ESC ESC"); // input 2 <- I01
         EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
         ExpectSameBlocks(P(), V());
-        EXPECT_EQ(Frames(V()), Frames(P()));
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
     }
 
     // The source the place had: I02 is counted, X01 moves to input 2.
@@ -367,7 +356,7 @@ TEST_F(FbdEditorTest, EachOutputKindBuiltOnThePanelEqualsTheDiagrams)
         Keys("SEL OK UP OK ESC");
         EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
         ExpectSameBlocks(P(), V());
-        EXPECT_EQ(Frames(V()), Frames(P()));
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
     }
 }
 

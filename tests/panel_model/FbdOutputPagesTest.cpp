@@ -6,7 +6,6 @@
 #include "tests/fbd_model/FbdStationFixture.h"
 
 #include "fbd/KindParams.h"
-#include "fbd/image/FbdImage.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdEditor.h"
 #include "panel/FbdPanelStation.h"
@@ -80,14 +79,6 @@ protected:
     std::unique_ptr<FbdPanelStation> station;
     std::unique_ptr<CPanelMachine> machine;
 };
-
-std::vector<std::vector<BYTE>> Frames(const CFBDProgram& program)
-{
-    std::vector<std::vector<BYTE>> frames;
-    for (const CFbdFrame& f : EncodeFbdImage(program, 1).frames)
-        frames.push_back(f.bytes);
-    return frames;
-}
 
 // Each page: opened from the editor, its cursor on the first field; a
 // script of edits, each OK one undo step; the page shows what was stored;
@@ -308,7 +299,7 @@ TEST_F(FbdSpecialPagesTest, PageSettingsEqualTheDiagramsAndSurviveReload)
         const CItemBase* mine = P().m_ItemList.FindByName(placed->m_strName);
         ASSERT_NE(nullptr, mine);
         EXPECT_TRUE(SameStoredFields(*placed, *mine));
-        EXPECT_EQ(Frames(V()), Frames(P()));
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
 
         const std::string path = MakeTestDir("FbdSpecialPages") + "/panel.hxf";
         ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
@@ -317,7 +308,7 @@ TEST_F(FbdSpecialPagesTest, PageSettingsEqualTheDiagramsAndSurviveReload)
         const CItemBase* back = reloaded.m_ItemList.FindByName(placed->m_strName);
         ASSERT_NE(nullptr, back);
         EXPECT_TRUE(SameStoredFields(*placed, *back));
-        EXPECT_EQ(Frames(V()), Frames(reloaded));
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(reloaded));
     }
 }
 

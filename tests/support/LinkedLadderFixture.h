@@ -5,7 +5,7 @@
 // contact line, for the ladder frame's device commands.
 #pragma once
 
-#include "tests/app/AppFixture.h"
+#include "tests/support/LinkedFrameFixture.h"
 
 #include "app/AppProgramBaseUi.h"
 #include "app/CHX5Doc.h"
@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-class LinkedLadderStation : public AppFixture {
+class LinkedLadderStation : public LinkedFrameFixture {
 protected:
     // withProgramUi: the program's own link-layer windows, installed as the
     // application installs them, before the project opens.
@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override
     {
-        AppFixture::SetUp();
+        LinkedFrameFixture::SetUp();
         if (m_withProgramUi)
             SetProgramBaseUi(&ui);
         ASSERT_TRUE(line.StartLine());
@@ -49,7 +49,7 @@ protected:
     void TearDown() override
     {
         line.Stop();
-        AppFixture::TearDown();
+        LinkedFrameFixture::TearDown();
         if (m_withProgramUi)
             SetProgramBaseUi(nullptr);
     }
@@ -65,23 +65,6 @@ protected:
     }
 
     CLADView* View() const { return frame->m_pLadderFrame->GetLadderView(); }
-
-    // Write with every question answered Yes, through to the download's
-    // last message.
-    void WriteAndWait(ModalScript& script, int questions = 1)
-    {
-        for (int i = 0; i < questions; ++i)
-            script.Dialog(IDD_MSG_YESNO, IDOK);
-        script.MessageBox(IDOK);
-        Command(ID_WRITE);
-        ASSERT_TRUE(program->m_bDownloading);
-        EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
-    }
-    void WriteAndWait()
-    {
-        ModalScript script;
-        WriteAndWait(script);
-    }
 
     // Read, through to the upload's end (a modified project is asked about
     // first: the caller scripts that).
@@ -101,6 +84,9 @@ protected:
         program = frame->GetDocument()->GetCurrentLadProgram();
         ASSERT_NE(nullptr, program);
     }
+
+    CProgramBase* LinkedStation() const override { return program; }
+    const CRelayController& Controller() const override { return controller; }
 
     CAppProgramBaseUi ui;
     EmulatedController line;
@@ -147,12 +133,4 @@ protected:
         script.Dialog(IDD_MSG_YESNO, IDCANCEL);
         Command(ID_MONITOR);
     }
-
-    // Whether the controller was sent these letters since `from`.
-    bool Sent(const std::string& letters, size_t from = 0) const
-    {
-        const std::vector<std::string> log = controller.RequestLog();
-        return std::find(log.begin() + std::min(from, log.size()), log.end(), letters) != log.end();
-    }
-    size_t LogSize() const { return controller.RequestLog().size(); }
 };
