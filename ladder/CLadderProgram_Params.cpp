@@ -490,23 +490,35 @@ namespace {
 // A block met for the first time, or whose record changed or names more
 // than constants: its cells are decoded. Apart from the kept path, which
 // runs for most blocks of a scan and stays small enough to need no frame.
-[[gnu::noinline]] void ResolveCells(CLadderProgram& p, const ResolveRow& row, int index, const BYTE* r, int slot)
+[[gnu::noinline]] void ResolveCells(CLadderProgram& p, const ResolveRow& row, const LadderBlockCall& block)
 {
-    BlockResolver b(p, &p.m_ScanPlan.params.At(slot, kResolveIndex.slots));
-    row.resolve(b, index, r);
-    b.Keep(r, CLadderProgram::BlockRecordBytes(row.table));
+    BlockResolver b(p, block.kept);
+    row.resolve(b, block.index, block.record);
+    b.Keep(block.record, CLadderProgram::BlockRecordBytes(row.table));
 }
 
 } // namespace
 
+LadderBlockCall CLadderProgram::BlockCall(int kind, EBlockTable table, int index)
+{
+    LadderBlockCall block;
+    block.index = index;
+    block.record = BlockRecord(table, index + 1);
+    const ResolveRow* row = kind >= 0 && kind < 64 ? kResolveIndex.rows[kind] : nullptr;
+    if (block.record && row && row->table == table && index >= 0 && index < row->count)
+        block.kept = &m_ScanPlan.params.At(kResolveIndex.firstSlot[kind] + index, kResolveIndex.slots);
+    return block;
+}
+
 void CLadderProgram::ResolveBlockParams(int kind, int index)
 {
     const ResolveRow* row = kind >= 0 && kind < 64 ? kResolveIndex.rows[kind] : nullptr;
-    const BYTE* r = row && index >= 0 && index < row->count ? BlockRecord(row->table, index + 1) : nullptr;
-    if (!r)
-        return;
-    const int slot = kResolveIndex.firstSlot[kind] + index;
-    const LadderParamEntry* kept = m_ScanPlan.params.Find(slot);
-    if (!kept || !StoreKept(*this, *kept, r))
-        ResolveCells(*this, *row, index, r, slot);
+    if (row)
+        ResolveBlockParams(kind, BlockCall(kind, row->table, index));
+}
+
+void CLadderProgram::ResolveBlockParams(int kind, const LadderBlockCall& block)
+{
+    if (block.kept && !StoreKept(*this, *block.kept, block.record))
+        ResolveCells(*this, *kResolveIndex.rows[kind], block);
 }

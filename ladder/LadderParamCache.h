@@ -22,7 +22,8 @@ struct LadderParamEntry {
 };
 
 // Entries by a slot number the resolver gives each block it keeps; made
-// at the first scan that asks.
+// all at once at the first ask and never moved, so a coil step holds its
+// entry's address.
 class LadderParamCache {
 public:
     LadderParamEntry& At(int slot, int slots)
@@ -30,11 +31,6 @@ public:
         if (m_Entries.empty())
             m_Entries.assign(size_t(slots), LadderParamEntry{});
         return m_Entries[size_t(slot)];
-    }
-    // The entry, or null before the first scan made them.
-    const LadderParamEntry* Find(int slot) const
-    {
-        return m_Entries.empty() ? nullptr : &m_Entries[size_t(slot)];
     }
 
 private:

@@ -31,6 +31,16 @@ enum ELadderCoilAction : char {
     COIL_RUNS_BLOCK,
 };
 
+// What a block routine runs on: the block's number - 1, its record (null
+// where the table has no such number) and the entry its constant
+// parameters are kept in (null where it has none to keep). A coil step
+// finds them once, as the plan is made, in place of every scan.
+struct LadderBlockCall {
+    int index = 0;
+    const BYTE* record = nullptr;
+    LadderParamEntry* kept = nullptr;
+};
+
 // A block coil's routine and the places it writes are found as the plan is
 // made: they point into the program that holds the plan, which is never
 // copied or moved.
@@ -41,7 +51,8 @@ struct LadderCoilStep {
     char letter;
     short slot;  // a bit coil's status slot
     short index; // the coil's number - 1
-    int (*simulate)(CLadderProgram&, int) = nullptr;
+    int (*simulate)(CLadderProgram&, const LadderBlockCall&) = nullptr;
+    LadderBlockCall block = LadderBlockCall();
     int* enable = nullptr;
     int* enablePrev = nullptr;
     int* state = nullptr;

@@ -121,8 +121,14 @@ int CProgramBase::TrimmedMean(const int* v, int n)
 {
     if (n <= 0)
         return 0;
-    const int a = IndexOfMax(v, n);
-    const int b = IndexOfMin(v, n);
+    // The first highest and first lowest in one pass: the filters ask every scan.
+    int a = 0, b = 0;
+    for (int i = 1; i < n; ++i) {
+        if (v[i] > v[a])
+            a = i;
+        if (v[i] < v[b])
+            b = i;
+    }
     int s = 0;
     for (int i = 0; i < n; ++i) {
         if (i != a && i != b)
