@@ -180,7 +180,17 @@ int ScaledAnalogValue(CLadderProgram& p, int n)
 
 int AnalogInputHundredths(const CLadderProgram& p, int n)
 {
-    return TruncToInt(AnalogInput(p, n) * 100.0 + 0.1);
+    if (n < 1 || n > 12)
+        return 0;
+    std::uint32_t bits;
+    std::memcpy(&bits, &p.m_AnalogValues[n], sizeof bits);
+    const std::uint64_t key = std::uint64_t(1) << 32 | bits;
+    LadderScanPlan::AnalogMemo& memo = p.m_ScanPlan.analogInputs;
+    if (memo.key[n] != key) {
+        memo.key[n] = key;
+        memo.hundredths[n] = TruncToInt(AnalogInput(p, n) * 100.0 + 0.1);
+    }
+    return memo.hundredths[n];
 }
 
 namespace {

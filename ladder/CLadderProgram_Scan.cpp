@@ -267,6 +267,7 @@ public:
         p.m_pScanClock = &m_clocks;
     }
     ~ScanClock() { m_p.m_pScanClock = nullptr; }
+    const LocalTime& Now() const { return m_clocks.now; }
     ScanClock(const ScanClock&) = delete;
     ScanClock& operator=(const ScanClock&) = delete;
 
@@ -344,7 +345,7 @@ void RunSimulationScan(CLadderProgram& p)
     p.UpdateSlotCellStates();
     WriteSequencerOutputs(p);
     WriteAnalogOutputs(p);
-    p.m_SimClock = SimClock().Now();
+    p.m_SimClock = clock.Now(); // the scan's one reading of the PC's clock
     host.RefreshLinkBits();
     host.RefreshInputStatus();
     RunSimRules(p, before);

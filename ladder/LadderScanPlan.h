@@ -7,6 +7,7 @@
 #include "ladder/LadderParamCache.h"
 #include "platform/Types.h"
 
+#include <cstdint>
 #include <vector>
 
 class CLadderProgram;
@@ -97,6 +98,8 @@ public:
     // its left end is powered, nothing more.
     std::vector<int> loneLines;
     std::vector<int> plainLines;
+    // The other lines, whose left rail the plain pass does not set.
+    std::vector<int> railLines;
     // Per column, the spans of the other lines, top to bottom.
     std::vector<std::vector<LadderLineSpan>> joinedSpans;
     // The coils that act, in line order; a bit coil whose number its kind
@@ -104,6 +107,13 @@ public:
     std::vector<LadderCoilStep> coils;
     // The constant blocks' parameters, checked against their records.
     LadderParamCache params;
+    // Each analog input (1-12) in hundredths, by the bits of the value it
+    // was worked out from: a changed input never meets its old key.
+    struct AnalogMemo {
+        std::uint64_t key[13] = {};
+        int hundredths[13] = {};
+    };
+    mutable AnalogMemo analogInputs;
 
 private:
     BOOL Matches(const CLadderProgram& p) const;
