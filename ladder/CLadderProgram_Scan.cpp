@@ -246,9 +246,8 @@ void StepSystemMarkers(CLadderProgram& p, BOOL firstScan)
 
 void RunCoils(CLadderProgram& p, BOOL firstScan)
 {
-    const int coilNode = p.CellsPerLine() - 1;
     for (const LadderCoilStep& step : p.m_ScanPlan.coils) {
-        const SimPowerFlow& f = p.m_PowerFlow[step.line][coilNode];
+        const SimPowerFlow& f = *step.power;
         const int power = f.current == 1;
         if (step.action == COIL_RUNS_BLOCK)
             RunBlockCoil(p, step, power, firstScan);
@@ -324,6 +323,7 @@ void BuildCoilSteps(CLadderProgram& p, LadderScanPlan& plan)
         } else if (!FindBlockTarget(p, step)) {
             continue;
         }
+        step.power = &p.m_PowerFlow[line][p.CellsPerLine() - 1];
         plan.coils.push_back(step);
     }
 }
@@ -357,8 +357,9 @@ void RunSimulationScan(CLadderProgram& p)
 
 void AdvanceSimClock(CLadderProgram& p)
 {
-    for (int line = 0; line < p.m_nLineCapacity; ++line) {
-        const char* coil = CoilCell(p, line);
+    const int lines = p.m_nLineCapacity, width = p.m_nLineWidth;
+    const char* coil = CoilCell(p, 0);
+    for (int line = 0; line < lines; ++line, coil += width) {
         if (coil[1] != 'T')
             continue;
         const int n = CoilNumber(coil);

@@ -17,8 +17,11 @@ struct LadderParamEntry {
     BYTE fields; // fields written
     int registerType;
     // Each field as a byte offset into the program, and its bits.
-    std::int32_t offsets[MAX_FIELDS];
-    std::uint32_t values[MAX_FIELDS];
+    struct Field {
+        std::int32_t offset;
+        std::uint32_t value;
+    };
+    Field kept[MAX_FIELDS];
 };
 
 // Entries by a slot number the resolver gives each block it keeps; made

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CLadderProgram;
+struct SimPowerFlow;
 
 // How one cell of the state table is set: add + mul * the status slot, so
 // a plain read is (0, 1), an inverted one (1, -1) and a constant (c, 0).
@@ -54,6 +55,7 @@ struct LadderCoilStep {
     short index; // the coil's number - 1
     int (*simulate)(CLadderProgram&, const LadderBlockCall&) = nullptr;
     LadderBlockCall block = LadderBlockCall();
+    const SimPowerFlow* power = nullptr; // into the coil's cell
     int* enable = nullptr;
     int* enablePrev = nullptr;
     int* state = nullptr;
