@@ -401,8 +401,13 @@ public:
     int EvaluateParam(const BYTE* cell, int unused = 0);
     int EvaluatePresetCell(const BYTE* cell, int digits);
     void ResolveBlockParams(int kind, int index);
+    // The same for a block whose record and kept entry were found before.
+    void ResolveBlockParams(int kind, const LadderBlockCall& block);
+    // Block `index` of a kind with parameters (OPKIND_*): its record in
+    // `table` and its kept entry; both null outside the kind's blocks.
+    LadderBlockCall BlockCall(int kind, EBlockTable table, int index);
     static float ElapsedToUnits(float elapsed, int base);
-    int RunAnalogRamp(int index);
+    int RunAnalogRamp(const LadderBlockCall& block);
     void UpdateCellStates(int pass);
     // Pass 2 within a scan: the cells that read status slots and the
     // summary texts; the constant cells stand as pass 1 wrote them.

@@ -6,6 +6,7 @@
 #include "ladder/LadderLines.h"
 #include "ladder/LadderScanPlan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -250,8 +251,12 @@ void RenewStatusLegend(CLadderProgram& p)
         char bytes[32];
         std::memcpy(bytes, before.data(), size_t(s.length));
         const SlotRange range = StatusRange(s.letter);
-        for (int j = 0; 2 + j < s.length; ++j)
-            bytes[2 + j] = j < s.shown && ReadSlot(p, range, j) ? '*' : ' ';
+        const int* slots = p.m_StatusImage + range.first;
+        const int shown = std::min({ s.shown, range.count, s.length - 2 });
+        std::memset(bytes + 2, ' ', size_t(s.length - 2));
+        for (int j = 0; j < shown; ++j)
+            if (slots[j])
+                bytes[2 + j] = '*';
         if (std::memcmp(bytes, before.data(), size_t(s.length)) != 0)
             text = CString(std::string(bytes, size_t(s.length)));
     }

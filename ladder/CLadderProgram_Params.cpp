@@ -180,7 +180,17 @@ int ScaledAnalogValue(CLadderProgram& p, int n)
 
 int AnalogInputHundredths(const CLadderProgram& p, int n)
 {
-    return TruncToInt(AnalogInput(p, n) * 100.0 + 0.1);
+    if (n < 1 || n > 12)
+        return 0;
+    std::uint32_t bits;
+    std::memcpy(&bits, &p.m_AnalogValues[n], sizeof bits);
+    const std::uint64_t key = std::uint64_t(1) << 32 | bits;
+    LadderScanPlan::AnalogMemo& memo = p.m_ScanPlan.analogInputs;
+    if (memo.key[n] != key) {
+        memo.key[n] = key;
+        memo.hundredths[n] = TruncToInt(AnalogInput(p, n) * 100.0 + 0.1);
+    }
+    return memo.hundredths[n];
 }
 
 namespace {
@@ -264,15 +274,15 @@ public:
             Depends();
             return;
         }
-        const int k = m_keep->fields++;
-        m_keep->offsets[k] = std::int32_t(reinterpret_cast<char*>(&field) - reinterpret_cast<char*>(&p));
-        std::memcpy(&m_keep->values[k], &value, sizeof value);
+        LadderParamEntry::Field& kept = m_keep->kept[m_keep->fields++];
+        kept.offset = std::int32_t(reinterpret_cast<char*>(&field) - reinterpret_cast<char*>(&p));
+        std::memcpy(&kept.value, &value, sizeof value);
     }
 
     // Keeps the record's bytes when every cell held a constant.
     void Keep(const BYTE* record, int bytes)
     {
-        if (!m_keep || !m_bConstant || bytes < 8 || bytes > LadderParamEntry::MAX_BYTES)
+        if (!m_keep || !m_bConstant || !m_keep->fields || bytes < 8 || bytes > LadderParamEntry::MAX_BYTES)
             return;
         std::memcpy(m_keep->record, record, size_t(bytes));
         m_keep->bytes = BYTE(bytes);
@@ -286,28 +296,37 @@ private:
     BOOL m_bConstant = TRUE;
 };
 
-// Records are 10 to 30 bytes: eight at a time, the last eight overlapping.
+inline std::uint64_t Word(const BYTE* bytes)
+{
+    std::uint64_t w;
+    std::memcpy(&w, bytes, sizeof w);
+    return w;
+}
+
+// Records are 8 to 30 bytes: the first and last eight, and the words
+// between them that a longer record has.
 inline BOOL SameRecord(const BYTE* a, const BYTE* b, int bytes)
 {
-    std::uint64_t x, y, diff = 0;
-    for (int i = 0; i + 8 < bytes; i += 8) {
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        diff |= x ^ y;
-    }
-    std::memcpy(&x, a + bytes - 8, 8);
-    std::memcpy(&y, b + bytes - 8, 8);
-    return (diff | (x ^ y)) == 0;
+    std::uint64_t diff = (Word(a) ^ Word(b)) | (Word(a + bytes - 8) ^ Word(b + bytes - 8));
+    if (bytes > 16)
+        diff |= Word(a + 8) ^ Word(b + 8);
+    if (bytes > 24)
+        diff |= Word(a + 16) ^ Word(b + 16);
+    return diff == 0;
 }
 
 // The kept fields again, when the record and register type are unchanged.
+// An entry that holds bytes holds at least one field.
 inline BOOL StoreKept(CLadderProgram& p, const LadderParamEntry& e, const BYTE* record)
 {
     if (!e.bytes || e.registerType != p.m_nRegisterType || !SameRecord(e.record, record, e.bytes))
         return FALSE;
     char* base = reinterpret_cast<char*>(&p);
-    for (int k = 0; k < e.fields; ++k)
-        std::memcpy(base + e.offsets[k], &e.values[k], sizeof e.values[k]);
+    const LadderParamEntry::Field* field = e.kept;
+    const LadderParamEntry::Field* const end = e.kept + e.fields;
+    do {
+        std::memcpy(base + field->offset, &field->value, sizeof field->value);
+    } while (++field < end);
     return TRUE;
 }
 
@@ -490,23 +509,35 @@ namespace {
 // A block met for the first time, or whose record changed or names more
 // than constants: its cells are decoded. Apart from the kept path, which
 // runs for most blocks of a scan and stays small enough to need no frame.
-[[gnu::noinline]] void ResolveCells(CLadderProgram& p, const ResolveRow& row, int index, const BYTE* r, int slot)
+[[gnu::noinline]] void ResolveCells(CLadderProgram& p, const ResolveRow& row, const LadderBlockCall& block)
 {
-    BlockResolver b(p, &p.m_ScanPlan.params.At(slot, kResolveIndex.slots));
-    row.resolve(b, index, r);
-    b.Keep(r, CLadderProgram::BlockRecordBytes(row.table));
+    BlockResolver b(p, block.kept);
+    row.resolve(b, block.index, block.record);
+    b.Keep(block.record, CLadderProgram::BlockRecordBytes(row.table));
 }
 
 } // namespace
 
+LadderBlockCall CLadderProgram::BlockCall(int kind, EBlockTable table, int index)
+{
+    LadderBlockCall block;
+    block.index = index;
+    block.record = BlockRecord(table, index + 1);
+    const ResolveRow* row = kind >= 0 && kind < 64 ? kResolveIndex.rows[kind] : nullptr;
+    if (block.record && row && row->table == table && index >= 0 && index < row->count)
+        block.kept = &m_ScanPlan.params.At(kResolveIndex.firstSlot[kind] + index, kResolveIndex.slots);
+    return block;
+}
+
 void CLadderProgram::ResolveBlockParams(int kind, int index)
 {
     const ResolveRow* row = kind >= 0 && kind < 64 ? kResolveIndex.rows[kind] : nullptr;
-    const BYTE* r = row && index >= 0 && index < row->count ? BlockRecord(row->table, index + 1) : nullptr;
-    if (!r)
-        return;
-    const int slot = kResolveIndex.firstSlot[kind] + index;
-    const LadderParamEntry* kept = m_ScanPlan.params.Find(slot);
-    if (!kept || !StoreKept(*this, *kept, r))
-        ResolveCells(*this, *row, index, r, slot);
+    if (row)
+        ResolveBlockParams(kind, BlockCall(kind, row->table, index));
+}
+
+void CLadderProgram::ResolveBlockParams(int kind, const LadderBlockCall& block)
+{
+    if (block.kept && !StoreKept(*this, *block.kept, block.record))
+        ResolveCells(*this, *kResolveIndex.rows[kind], block);
 }

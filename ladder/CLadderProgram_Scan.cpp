@@ -85,51 +85,61 @@ int* StatusSlotOf(CLadderProgram& p, char letter, int i)
     return StatusSlot(p, StatusRange(letter), i);
 }
 
-int RunRamp(CLadderProgram& p, int i) { return p.RunAnalogRamp(i); }
-int RunSequencer(CLadderProgram& p, int) { return SimulateSequencer(p); }
+int RunRamp(CLadderProgram& p, const LadderBlockCall& block) { return p.RunAnalogRamp(block); }
+int RunSequencer(CLadderProgram& p, const LadderBlockCall&) { return SimulateSequencer(p); }
 
 // One row per block coil kind: the letter, and the prefix where one letter
 // names several kinds (0: every prefix no other row of the letter names);
-// its routine; where it keeps its enable pair and its state. The sequencer
-// keeps its state in its enable.
+// its operand kind and table; its routine; where it keeps its enable pair
+// and its state. The sequencer keeps its state in its enable.
 struct BlockCoilKind {
     char letter;
     char prefix;
-    int (*simulate)(CLadderProgram&, int);
+    int kind;
+    EBlockTable table;
+    int (*simulate)(CLadderProgram&, const LadderBlockCall&);
     CoilTarget (*target)(CLadderProgram&, int);
 };
 
 const BlockCoilKind kBlockCoils[] = {
-    { 'T', 0, SimulateTimer,
+    { 'T', 0, OPKIND_T, BLOCK_T, SimulateTimer,
       [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimTimers, i), StatusSlotOf(p, 'T', i)); } },
-    { 'C', 0, SimulateCounter,
+    { 'C', 0, OPKIND_C, BLOCK_C, SimulateCounter,
       [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimCounters, i), StatusSlotOf(p, 'C', i)); } },
-    { 'R', 'D', SimulateDataRegister,
+    { 'R', 'D', OPKIND_DR, BLOCK_DR, SimulateDataRegister,
       [](CLadderProgram& p, int i) {
           return Pair(i < SIM_REGISTER_COUNT ? Record(p.m_SimRegisters, i) : nullptr, StatusSlot(p, SLOTS_DR, i));
       } },
-    { 'R', 'A', RunRamp, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimRamp, i), StatusSlot(p, SLOTS_AR, i)); } },
-    { 'R', 0, SimulateClockSwitch,
+    { 'R', 'A', OPKIND_AR, BLOCK_AR, RunRamp,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimRamp, i), StatusSlot(p, SLOTS_AR, i)); } },
+    { 'R', 0, OPKIND_R, BLOCK_R, SimulateClockSwitch,
       [](CLadderProgram& p, int i) { return EnableOnly(Record(p.m_SimClockEnable, i), StatusSlotOf(p, 'R', i)); } },
-    { 'G', 'L', SimulateLogBlock,
+    { 'G', 'L', OPKIND_LG, BLOCK_LG, SimulateLogBlock,
       [](CLadderProgram& p, int i) {
           return Pair(i >= 0 && i < SIM_SMALL_COUNT ? &p.m_SimRegisters[SIM_REGISTER_COUNT + i] : nullptr,
                       StatusSlotOf(p, 'G', i));
       } },
-    { 'G', 0, SimulateComparator,
+    { 'G', 0, OPKIND_G, BLOCK_G, SimulateComparator,
       [](CLadderProgram& p, int i) {
           return EnableOnly(Record(p.m_SimCompares, i) ? &p.m_SimCompares[i].enable : nullptr, StatusSlotOf(p, 'G', i));
       } },
-    { 'S', 'A', SimulateAddSub, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimAddSub, i), StatusSlot(p, SLOTS_AS, i)); } },
-    { 'S', 0, RunSequencer, [](CLadderProgram& p, int) { return Pair(&p.m_SimSequencer, &p.m_SimSequencer.enable); } },
-    { 'D', 0, SimulateMulDiv, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimMulDiv, i), StatusSlot(p, SLOTS_MD, i)); } },
-    { 'I', 0, SimulatePid, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimPid, i), StatusSlot(p, SLOTS_PI, i)); } },
-    { 'X', 0, SimulateMux, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimMux, i), StatusSlot(p, SLOTS_MX, i)); } },
-    { 'U', 0, SimulateMu, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimMu, i), StatusSlot(p, SLOTS_MU, i)); } },
-    { 'F', 0, SimulateFilter,
+    { 'S', 'A', OPKIND_AS, BLOCK_AS, SimulateAddSub,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimAddSub, i), StatusSlot(p, SLOTS_AS, i)); } },
+    { 'S', 0, OPKIND_S, BLOCK_S, RunSequencer,
+      [](CLadderProgram& p, int) { return Pair(&p.m_SimSequencer, &p.m_SimSequencer.enable); } },
+    { 'D', 0, OPKIND_MD, BLOCK_MD, SimulateMulDiv,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimMulDiv, i), StatusSlot(p, SLOTS_MD, i)); } },
+    { 'I', 0, OPKIND_PI, BLOCK_PI, SimulatePid,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimPid, i), StatusSlot(p, SLOTS_PI, i)); } },
+    { 'X', 0, OPKIND_MX, BLOCK_MX, SimulateMux,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimMux, i), StatusSlot(p, SLOTS_MX, i)); } },
+    { 'U', 0, OPKIND_MU, BLOCK_MU, SimulateMu,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimMu, i), StatusSlot(p, SLOTS_MU, i)); } },
+    { 'F', 0, OPKIND_F, BLOCK_F, SimulateFilter,
       [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimFilters, i), StatusSlotOf(p, 'F', i)); } },
-    { 'P', 0, SimulatePwm, [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimPwm, i), StatusSlotOf(p, 'P', i)); } },
-    { 'L', 0, SimulateLinkBlock,
+    { 'P', 0, OPKIND_P, BLOCK_P, SimulatePwm,
+      [](CLadderProgram& p, int i) { return Pair(Record(p.m_SimPwm, i), StatusSlotOf(p, 'P', i)); } },
+    { 'L', 0, OPKIND_L, BLOCK_L, SimulateLinkBlock,
       [](CLadderProgram& p, int i) { return EnableOnly(Record(p.m_SimLinkEnable, i), StatusSlotOf(p, 'L', i)); } },
 };
 
@@ -147,20 +157,16 @@ const BlockCoilKind* FindBlockCoil(char prefix, char letter)
     return any;
 }
 
-BOOL CounterInMode7(const CLadderProgram& p, char letter, int i)
-{
-    return letter == 'C' && RecordMode(p.BlockRecord(BLOCK_C, i + 1)) == 7;
-}
-
 // A counter in the first scan records its input but does not count.
 void RunBlockCoil(CLadderProgram& p, const LadderCoilStep& step, int power, BOOL firstScan)
 {
-    if (step.enablePrev && !CounterInMode7(p, step.letter, step.index))
+    const BOOL counter = step.letter == 'C';
+    if (step.enablePrev && !(counter && RecordMode(step.block.record) == 7))
         *step.enablePrev = *step.enable;
     *step.enable = power;
-    if (step.letter == 'C' && firstScan)
+    if (counter && firstScan)
         return;
-    const int state = step.simulate(p, step.index);
+    const int state = step.simulate(p, step.block);
     if (step.state)
         *step.state = state;
 }
@@ -240,9 +246,8 @@ void StepSystemMarkers(CLadderProgram& p, BOOL firstScan)
 
 void RunCoils(CLadderProgram& p, BOOL firstScan)
 {
-    const int coilNode = p.CellsPerLine() - 1;
     for (const LadderCoilStep& step : p.m_ScanPlan.coils) {
-        const SimPowerFlow& f = p.m_PowerFlow[step.line][coilNode];
+        const SimPowerFlow& f = *step.power;
         const int power = f.current == 1;
         if (step.action == COIL_RUNS_BLOCK)
             RunBlockCoil(p, step, power, firstScan);
@@ -261,6 +266,7 @@ public:
         p.m_pScanClock = &m_clocks;
     }
     ~ScanClock() { m_p.m_pScanClock = nullptr; }
+    const LocalTime& Now() const { return m_clocks.now; }
     ScanClock(const ScanClock&) = delete;
     ScanClock& operator=(const ScanClock&) = delete;
 
@@ -274,7 +280,7 @@ private:
 int CLadderProgram::SimulateLineCoil(char prefix, char letter, int index)
 {
     const BlockCoilKind* kind = FindBlockCoil(prefix, letter);
-    return kind ? kind->simulate(*this, index) : 0;
+    return kind ? kind->simulate(*this, BlockCall(kind->kind, kind->table, index)) : 0;
 }
 
 namespace {
@@ -289,6 +295,7 @@ BOOL FindBlockTarget(CLadderProgram& p, LadderCoilStep& step)
     if (!target.enable)
         return FALSE;
     step.simulate = kind->simulate;
+    step.block = p.BlockCall(kind->kind, kind->table, step.index);
     step.enable = target.enable;
     step.enablePrev = target.enablePrev;
     step.state = target.slot;
@@ -316,6 +323,7 @@ void BuildCoilSteps(CLadderProgram& p, LadderScanPlan& plan)
         } else if (!FindBlockTarget(p, step)) {
             continue;
         }
+        step.power = &p.m_PowerFlow[line][p.CellsPerLine() - 1];
         plan.coils.push_back(step);
     }
 }
@@ -337,7 +345,7 @@ void RunSimulationScan(CLadderProgram& p)
     p.UpdateSlotCellStates();
     WriteSequencerOutputs(p);
     WriteAnalogOutputs(p);
-    p.m_SimClock = SimClock().Now();
+    p.m_SimClock = clock.Now(); // the scan's one reading of the PC's clock
     host.RefreshLinkBits();
     host.RefreshInputStatus();
     RunSimRules(p, before);
@@ -349,8 +357,9 @@ void RunSimulationScan(CLadderProgram& p)
 
 void AdvanceSimClock(CLadderProgram& p)
 {
-    for (int line = 0; line < p.m_nLineCapacity; ++line) {
-        const char* coil = CoilCell(p, line);
+    const int lines = p.m_nLineCapacity, width = p.m_nLineWidth;
+    const char* coil = CoilCell(p, 0);
+    for (int line = 0; line < lines; ++line, coil += width) {
         if (coil[1] != 'T')
             continue;
         const int n = CoilNumber(coil);

@@ -17,12 +17,16 @@ struct LadderParamEntry {
     BYTE fields; // fields written
     int registerType;
     // Each field as a byte offset into the program, and its bits.
-    std::int32_t offsets[MAX_FIELDS];
-    std::uint32_t values[MAX_FIELDS];
+    struct Field {
+        std::int32_t offset;
+        std::uint32_t value;
+    };
+    Field kept[MAX_FIELDS];
 };
 
 // Entries by a slot number the resolver gives each block it keeps; made
-// at the first scan that asks.
+// all at once at the first ask and never moved, so a coil step holds its
+// entry's address.
 class LadderParamCache {
 public:
     LadderParamEntry& At(int slot, int slots)
@@ -30,11 +34,6 @@ public:
         if (m_Entries.empty())
             m_Entries.assign(size_t(slots), LadderParamEntry{});
         return m_Entries[size_t(slot)];
-    }
-    // The entry, or null before the first scan made them.
-    const LadderParamEntry* Find(int slot) const
-    {
-        return m_Entries.empty() ? nullptr : &m_Entries[size_t(slot)];
     }
 
 private:

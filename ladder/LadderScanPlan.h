@@ -7,9 +7,11 @@
 #include "ladder/LadderParamCache.h"
 #include "platform/Types.h"
 
+#include <cstdint>
 #include <vector>
 
 class CLadderProgram;
+struct SimPowerFlow;
 
 // How one cell of the state table is set: add + mul * the status slot, so
 // a plain read is (0, 1), an inverted one (1, -1) and a constant (c, 0).
@@ -31,6 +33,16 @@ enum ELadderCoilAction : char {
     COIL_RUNS_BLOCK,
 };
 
+// What a block routine runs on: the block's number - 1, its record (null
+// where the table has no such number) and the entry its constant
+// parameters are kept in (null where it has none to keep). A coil step
+// finds them once, as the plan is made, in place of every scan.
+struct LadderBlockCall {
+    int index = 0;
+    const BYTE* record = nullptr;
+    LadderParamEntry* kept = nullptr;
+};
+
 // A block coil's routine and the places it writes are found as the plan is
 // made: they point into the program that holds the plan, which is never
 // copied or moved.
@@ -41,7 +53,9 @@ struct LadderCoilStep {
     char letter;
     short slot;  // a bit coil's status slot
     short index; // the coil's number - 1
-    int (*simulate)(CLadderProgram&, int) = nullptr;
+    int (*simulate)(CLadderProgram&, const LadderBlockCall&) = nullptr;
+    LadderBlockCall block = LadderBlockCall();
+    const SimPowerFlow* power = nullptr; // into the coil's cell
     int* enable = nullptr;
     int* enablePrev = nullptr;
     int* state = nullptr;
@@ -86,6 +100,8 @@ public:
     // its left end is powered, nothing more.
     std::vector<int> loneLines;
     std::vector<int> plainLines;
+    // The other lines, whose left rail the plain pass does not set.
+    std::vector<int> railLines;
     // Per column, the spans of the other lines, top to bottom.
     std::vector<std::vector<LadderLineSpan>> joinedSpans;
     // The coils that act, in line order; a bit coil whose number its kind
@@ -93,6 +109,13 @@ public:
     std::vector<LadderCoilStep> coils;
     // The constant blocks' parameters, checked against their records.
     LadderParamCache params;
+    // Each analog input (1-12) in hundredths, by the bits of the value it
+    // was worked out from: a changed input never meets its old key.
+    struct AnalogMemo {
+        std::uint64_t key[13] = {};
+        int hundredths[13] = {};
+    };
+    mutable AnalogMemo analogInputs;
 
 private:
     BOOL Matches(const CLadderProgram& p) const;

@@ -27,12 +27,13 @@ PidLoop LoopOf(SimPidState& s)
 
 } // namespace
 
-int SimulatePid(CLadderProgram& p, int i)
+int SimulatePid(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_PI, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r)
         return 0;
-    p.ResolveBlockParams(OPKIND_PI, i);
+    p.ResolveBlockParams(OPKIND_PI, block);
     SimPidState& s = p.m_SimPid[i];
     int error = s.ts == 0 || s.kp == 0;
     if (s.enable && !error) {
@@ -137,13 +138,13 @@ void RampToSelectedLevel(SimRampState& s, LONGLONG now, int& error)
 
 } // namespace
 
-int CLadderProgram::RunAnalogRamp(int i)
+int CLadderProgram::RunAnalogRamp(const LadderBlockCall& block)
 {
-    const BYTE* r = BlockRecord(BLOCK_AR, i + 1);
+    const BYTE* r = block.record;
     if (!r)
         return 0;
-    ResolveBlockParams(OPKIND_AR, i);
-    SimRampState& s = m_SimRamp[i];
+    ResolveBlockParams(OPKIND_AR, block);
+    SimRampState& s = m_SimRamp[block.index];
     s.select1Prev = s.select1;
     s.select1 = GetOperandState(char(r[23]), r[24] - 1);
     s.select2Prev = s.select2;

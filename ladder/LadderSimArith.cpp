@@ -15,12 +15,13 @@ void SetErrorOutput(CLadderProgram& p, const unsigned char* output, int value)
         WriteSlot(p, StatusRange('N'), output[1] - 1, value);
 }
 
-int SimulateAddSub(CLadderProgram& p, int i)
+int SimulateAddSub(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_AS, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r)
         return 0;
-    p.ResolveBlockParams(OPKIND_AS, i);
+    p.ResolveBlockParams(OPKIND_AS, block);
     SimArithState& s = p.m_SimAddSub[i];
     if (!s.enable) {
         SetErrorOutput(p, r + 10, 0);
@@ -34,12 +35,13 @@ int SimulateAddSub(CLadderProgram& p, int i)
     return 0;
 }
 
-int SimulateMulDiv(CLadderProgram& p, int i)
+int SimulateMulDiv(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_MD, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r)
         return 0;
-    p.ResolveBlockParams(OPKIND_MD, i);
+    p.ResolveBlockParams(OPKIND_MD, block);
     SimArithState& s = p.m_SimMulDiv[i];
     if (!s.enable) {
         SetErrorOutput(p, r + 10, 0);
@@ -57,12 +59,13 @@ int SimulateMulDiv(CLadderProgram& p, int i)
     return 0;
 }
 
-int SimulateMux(CLadderProgram& p, int i)
+int SimulateMux(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_MX, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r)
         return 0;
-    p.ResolveBlockParams(OPKIND_MX, i);
+    p.ResolveBlockParams(OPKIND_MX, block);
     SimMuxState& s = p.m_SimMux[i];
     const int s1 = p.GetOperandState(char(r[14]), r[15] - 1);
     const int s2 = p.GetOperandState(char(r[16]), r[17] - 1);
@@ -73,10 +76,10 @@ int SimulateMux(CLadderProgram& p, int i)
     return 0;
 }
 
-int SimulateMu(CLadderProgram& p, int i)
+int SimulateMu(CLadderProgram& p, const LadderBlockCall& block)
 {
-    if (!p.BlockRecord(BLOCK_MU, i + 1))
+    if (!block.record)
         return 0;
-    p.ResolveBlockParams(OPKIND_MU, i);
-    return p.m_SimMu[i].enable ? 1 : 0;
+    p.ResolveBlockParams(OPKIND_MU, block);
+    return p.m_SimMu[block.index].enable ? 1 : 0;
 }

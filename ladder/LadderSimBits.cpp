@@ -87,12 +87,13 @@ int PulseTrain(CLadderProgram& p, int i)
 
 } // namespace
 
-int SimulatePwm(CLadderProgram& p, int i)
+int SimulatePwm(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_P, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r)
         return 0;
-    p.ResolveBlockParams(OPKIND_P, i);
+    p.ResolveBlockParams(OPKIND_P, block);
     const int mode = RecordMode(r);
     if (mode == 2)
         return PulseTrain(p, i);
@@ -118,9 +119,10 @@ int SimulateSequencer(CLadderProgram& p)
     return s.enable;
 }
 
-int SimulateLinkBlock(CLadderProgram& p, int i)
+int SimulateLinkBlock(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_L, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r || i >= SIM_LINK_COUNT)
         return 0;
     if (!p.m_SimLinkEnable[i])

@@ -67,9 +67,10 @@ int Astronomical(CLadderProgram& p, const BYTE* r, const ClockNow& now)
 
 } // namespace
 
-int SimulateClockSwitch(CLadderProgram& p, int i)
+int SimulateClockSwitch(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_R, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r || !p.m_SimClockEnable[i])
         return 0;
     const ClockNow now = ReadClock(p);

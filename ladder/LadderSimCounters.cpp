@@ -120,13 +120,14 @@ int CompareFrequency(CLadderProgram& p, SimCounterState& c, int input, int out)
 
 } // namespace
 
-int SimulateCounter(CLadderProgram& p, int i)
+int SimulateCounter(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_C, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r)
         return 0;
     SimCounterState& c = p.m_SimCounters[i];
-    p.ResolveBlockParams(OPKIND_C, i);
+    p.ResolveBlockParams(OPKIND_C, block);
     const int mode = RecordMode(r);
     const int input = r[1] & 0x0F;
     const int out = ReadSlot(p, StatusRange('C'), i);

@@ -9,12 +9,13 @@
 
 #include <algorithm>
 
-int SimulateFilter(CLadderProgram& p, int i)
+int SimulateFilter(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_F, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r)
         return 0;
-    p.ResolveBlockParams(OPKIND_F, i);
+    p.ResolveBlockParams(OPKIND_F, block);
     SimFilterState& s = p.m_SimFilters[i];
     if (!s.enable) {
         s.output = 0;

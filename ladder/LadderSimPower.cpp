@@ -139,13 +139,15 @@ inline int PassPower(SimPowerFlow& f, int left, int conducts)
 }
 
 // The contact count is fixed per layout, so each layout's line is unrolled.
+// The left rail of each line is set here too, in the pass that reads it.
 template <size_t... C>
 void RunPlainLines(CLadderProgram& p, const std::vector<int>& lines, std::index_sequence<C...>)
 {
     for (int l : lines) {
         SimPowerFlow* f = p.m_PowerFlow[l];
         const int* conducts = p.m_CellStateTable[l];
-        int left = f[0].current;
+        f[0] = SimPowerFlow{ 1, 1 };
+        int left = 1;
         ((left = PassPower(f[C + 1], left, conducts[C])), ...);
     }
 }
@@ -157,7 +159,8 @@ void RunPlainLines(CLadderProgram& p, const std::vector<int>& lines, int contact
     if (contacts == 5)
         return RunPlainLines(p, lines, std::make_index_sequence<5>());
     for (int l : lines) {
-        int left = p.m_PowerFlow[l][0].current;
+        p.m_PowerFlow[l][0] = SimPowerFlow{ 1, 1 };
+        int left = 1;
         for (int c = 0; c < contacts; ++c)
             left = PassPower(p.m_PowerFlow[l][c + 1], left, p.m_CellStateTable[l][c]);
     }
@@ -174,11 +177,18 @@ void BuildLineSpans(const CLadderProgram& p, LadderScanPlan& plan)
     std::vector<char> lone(size_t(std::max(0, lines)), 0);
     plan.loneLines.clear();
     plan.plainLines.clear();
-    for (int l = 0; l < lines; ++l)
+    plan.railLines.clear();
+    for (int l = 0; l < lines; ++l) {
         if (!JoinedInAnyColumn(p, l, lines, contacts)) {
             lone[size_t(l)] = 1;
-            (HasEdgeContact(p, l, contacts) ? plan.loneLines : plan.plainLines).push_back(l);
+            if (!HasEdgeContact(p, l, contacts)) {
+                plan.plainLines.push_back(l);
+                continue;
+            }
+            plan.loneLines.push_back(l);
         }
+        plan.railLines.push_back(l);
+    }
     plan.joinedSpans.assign(size_t(std::max(0, contacts)), {});
     for (int c = 0; c < contacts; ++c)
         for (int t = 0; t < lines;) {
@@ -195,8 +205,7 @@ void WorkOutPowerFlow(CLadderProgram& p)
 {
     p.m_ScanPlan.Refresh(p);
     const int contacts = p.CellsPerLine() - 1;
-    const int lines = SimulatedLines(p);
-    for (int l = 0; l < lines; ++l)
+    for (int l : p.m_ScanPlan.railLines)
         p.m_PowerFlow[l][0] = SimPowerFlow{ 1, 1 }; // the left rail
     RunPlainLines(p, p.m_ScanPlan.plainLines, contacts);
     for (int l : p.m_ScanPlan.loneLines)

@@ -7,12 +7,13 @@
 #include "ladder/LadderSimBlocks.h"
 #include "link/OperandKind.h"
 
-int SimulateComparator(CLadderProgram& p, int i)
+int SimulateComparator(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_G, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r)
         return 0;
-    p.ResolveBlockParams(OPKIND_G, i);
+    p.ResolveBlockParams(OPKIND_G, block);
     const SimCompareState& g = p.m_SimCompares[i];
     if (!g.enable)
         return 0;
@@ -29,12 +30,13 @@ int SimulateComparator(CLadderProgram& p, int i)
     }
 }
 
-int SimulateDataRegister(CLadderProgram& p, int i)
+int SimulateDataRegister(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_DR, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r || i >= SIM_REGISTER_COUNT)
         return 0;
-    p.ResolveBlockParams(OPKIND_DR, i);
+    p.ResolveBlockParams(OPKIND_DR, block);
     const SimRegisterState& s = p.m_SimRegisters[i];
     if (s.enable) {
         const int v = p.EvaluateParam(r + 1);
@@ -43,12 +45,13 @@ int SimulateDataRegister(CLadderProgram& p, int i)
     return s.enable ? 1 : 0;
 }
 
-int SimulateLogBlock(CLadderProgram& p, int i)
+int SimulateLogBlock(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_LG, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r || i >= SIM_SMALL_COUNT)
         return 0;
-    p.ResolveBlockParams(OPKIND_LG, i);
+    p.ResolveBlockParams(OPKIND_LG, block);
     const SimRegisterState& s = p.m_SimRegisters[SIM_REGISTER_COUNT + i];
     if (!s.enable || s.enablePrev)
         return 0;

@@ -232,9 +232,10 @@ float CLadderProgram::ElapsedToUnits(float elapsed, int base)
     return elapsed / 10.0f;
 }
 
-int SimulateTimer(CLadderProgram& p, int i)
+int SimulateTimer(CLadderProgram& p, const LadderBlockCall& block)
 {
-    const BYTE* r = p.BlockRecord(BLOCK_T, i + 1);
+    const int i = block.index;
+    const BYTE* r = block.record;
     if (!r)
         return 0;
     SimTimerState& t = p.m_SimTimers[i];
@@ -242,7 +243,7 @@ int SimulateTimer(CLadderProgram& p, int i)
     const int base = r[1] & 0x0F;
     Shown s = { 0, 0 };
     if (mode != 0) {
-        p.ResolveBlockParams(OPKIND_T, i);
+        p.ResolveBlockParams(OPKIND_T, block);
         s = ShownValues(t, base);
     }
     const BOOL readsReset = mode == 2 || mode == 3 || mode == 4 || mode == 6 || mode == 8;

@@ -121,13 +121,18 @@ int CProgramBase::TrimmedMean(const int* v, int n)
 {
     if (n <= 0)
         return 0;
-    const int a = IndexOfMax(v, n);
-    const int b = IndexOfMin(v, n);
-    int s = 0;
-    for (int i = 0; i < n; ++i) {
-        if (i != a && i != b)
-            s += v[i];
+    // The first highest, the first lowest and the sum in one pass: the
+    // filters ask every scan. Equal first indexes mean every sample is equal.
+    int a = 0, b = 0;
+    long long sum = v[0];
+    for (int i = 1; i < n; ++i) {
+        if (v[i] > v[a])
+            a = i;
+        if (v[i] < v[b])
+            b = i;
+        sum += v[i];
     }
+    const int s = int(sum - v[a] - (a == b ? 0 : v[b]));
     if (a == b)
         return n > 1 ? s / (n - 1) : s;
     return n > 2 ? s / (n - 2) : SumValues(v, n);

@@ -16,11 +16,14 @@ float Limit(float v)
 const size_t STAGE_SAMPLES = 5;
 const size_t CHUNK_SAMPLES = 1000;
 
+// A full window slides down in place: no erase from the front each sample.
 void Append(std::vector<int>& queue, int value, size_t keep)
 {
+    if (keep > 0 && queue.size() >= keep) {
+        std::copy(queue.end() - long(keep - 1), queue.end(), queue.begin());
+        queue.resize(keep - 1);
+    }
     queue.push_back(value);
-    if (queue.size() > keep)
-        queue.erase(queue.begin(), queue.end() - long(keep));
 }
 
 int MeanOf(const std::vector<int>& queue)
