@@ -169,6 +169,7 @@ private:
     void OnMonitorRefreshTick(CLadderProgram& program);
     void OnRunAfterUploadTick(CLadderProgram& program);
     void OnSdPollTick(CLadderProgram& program);
+    void RepaintOnAppliedCycles(CLadderProgram& program);
 
     // ---- the ladder's part of the monitor flow (CLadderFrame_Monitor.cpp) ----
     BOOL PrepareMonitoring(CProgramBase& station, BYTE* settings) override;
@@ -227,6 +228,8 @@ private:
 
     static const int kPaneCount = 5;
     CString m_paneTexts[kPaneCount];
+    // Held by the station's cycle-applied callback, which may outlive the frame.
+    std::shared_ptr<CLadderFrame*> m_alive = std::make_shared<CLadderFrame*>(this);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,8 +1,8 @@
 // The ladder frame's Monitor, Run and Stop: the flow is the station's
 // (link/StationMonitorFlow.h); this file gives what is the ladder's in it:
 // the program check and the ladder mode and model reads before monitoring,
-// the cell states, the palette tool and the panes. The link watch on the
-// GUI thread repaints while monitoring.
+// the cell states, the palette tool and the panes. Each applied cycle
+// repaints the view.
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderFrame_Common.h"
 
@@ -88,7 +88,9 @@ void CLadderFrame::KillStationTimer(UINT timer)
 
 void CLadderFrame::ShowMonitoringStarted(CProgramBase& station, BOOL)
 {
-    static_cast<CLadderProgram&>(station).InitCellStates();
+    CLadderProgram& p = static_cast<CLadderProgram&>(station);
+    p.InitCellStates();
+    RepaintOnAppliedCycles(p);
     DisarmPaletteTool();
     if (CLADView* view = GetLadderView())
         view->BuildPanelLayout(1, 0, 0);
@@ -114,6 +116,17 @@ void CLadderFrame::ShowMonitoringEnded(CProgramBase&)
     if (CLADView* view = GetLadderView())
         view->BuildPanelLayout(1, 0, 0);
     RepaintView();
+}
+
+// The view shows a cycle's states as soon as they are applied, while the
+// frame lives; the end of monitoring drops the callback.
+void CLadderFrame::RepaintOnAppliedCycles(CLadderProgram& p)
+{
+    const std::weak_ptr<CLadderFrame*> alive = m_alive;
+    p.m_onMonitorApplied = [alive]() {
+        if (const std::shared_ptr<CLadderFrame*> frame = alive.lock())
+            (*frame)->RepaintView();
+    };
 }
 
 void CLadderFrame::StartStationSimulation(CProgramBase& station)

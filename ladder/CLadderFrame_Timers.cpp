@@ -250,12 +250,9 @@ void CLadderFrame::OnLinkWatchTick(CLadderProgram& program)
     }
     if (!program.m_bUploading && !program.m_bDownloading && !program.m_bMonitoring && !KeepAlive(program))
         return;
-    if (program.m_bMonitoring) {
-        if (m_pToolRefresh) {
-            m_pToolRefresh->RefreshInputStatus(*this);
-            m_pToolRefresh->FeedMonitorValues(*this);
-        }
-        RepaintView();
+    if (program.m_bMonitoring && m_pToolRefresh) {
+        m_pToolRefresh->RefreshInputStatus(*this);
+        m_pToolRefresh->FeedMonitorValues(*this);
     }
     RunMonitorWorker(program);
 }
@@ -280,11 +277,12 @@ BOOL CLadderFrame::KeepAlive(CLadderProgram& program)
 }
 
 // One worker at a time; none while an upload or its run command is due.
+// The view repaints when a cycle is applied (RepaintOnAppliedCycles).
 void CLadderFrame::RunMonitorWorker(CLadderProgram& program)
 {
     if (program.m_bMonitoring) {
-        if (!program.m_bUploading && !program.m_bRunAfterUpload && StartMonitorCycle(program))
-            RepaintView();
+        if (!program.m_bUploading && !program.m_bRunAfterUpload)
+            StartMonitorCycle(program);
     } else if (program.m_pMonitorThread) {
         EndMonitorWorker(program);
     }
@@ -314,6 +312,7 @@ void CLadderFrame::OnMonitorRefreshTick(CLadderProgram& program)
 {
     if (program.m_bMonitoring && program.m_bLinked) {
         program.ResolveBlockPresets();
+        RepaintView();
     } else {
         if (program.m_bMonitoring)
             EndMonitoring(program);

@@ -7,11 +7,13 @@
 #include "app/CProgressDlg.h"
 #include "ladder/CLADView.h"
 #include "link/CMyThread.h"
+#include "link/StationTimers.h"
 #include "platform/GuiInput.h"
+#include "platform/ImageFile.h"
 #include "tests/support/ImageCheck.h"
 
+#include <cstring>
 #include <thread>
-
 
 namespace {
 
@@ -20,6 +22,22 @@ CString StringOf(UINT nID)
     CString text;
     text.LoadString(nID);
     return text;
+}
+
+// What the window shows now, kept under the screenshot's name.
+PixelImage ShownImage(CWnd* window, const std::string& name)
+{
+    PixelImage image;
+    const std::string path = ScreenshotPath(name);
+    EXPECT_TRUE(SaveWindowImage(window, path.c_str()));
+    EXPECT_TRUE(ReadImageFile(path.c_str(), image));
+    return image;
+}
+
+bool SameImage(const PixelImage& a, const PixelImage& b)
+{
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::memcmp(a.Bits(), b.Bits(), sizeof(uint32_t) * size_t(a.Width()) * size_t(a.Height())) == 0;
 }
 
 class LadderMonitorCommandsTest : public LinkedLadderFixture {
@@ -109,6 +127,39 @@ TEST_F(LadderMonitorCommandsTest, YesReadsTheProgramBeforeTheRunCommand)
     EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bUploading && !program->m_bRunAfterUpload; }, 30000));
     EXPECT_TRUE(Sent("RU", before));
     EXPECT_TRUE(controller.IsRunning());
+}
+
+// The view shows a cycle's states as soon as the cycle is applied: with the
+// link watch stopped, nothing but the applied notice repaints it, and the
+// view right after it is the one a full repaint gives.
+TEST_F(LadderMonitorCommandsTest, AnAppliedCycleRepaintsTheViewWithoutATick)
+{
+    controller.SetOperandState('I', 1, 1);
+    controller.SetOperandState('I', 2, 1);
+    frame->MoveWindow(0, 0, 1100, 640);
+    StartMonitor();
+    ASSERT_TRUE(program->m_bMonitoring);
+    ASSERT_TRUE(AfxPumpUntil([this] { return program->m_PowerFlow[0][3].current == 1; }, 10000));
+    // The first cycle ran on the watch's tick; no tick runs from here on.
+    CLadderFrame* ladder = frame->m_pLadderFrame;
+    ladder->KillTimer(TIMER_LINK_WATCH);
+    ladder->KillTimer(TIMER_MONITOR_REFRESH);
+    ASSERT_TRUE(AfxPumpUntil([this] {
+        return program->m_pMonitorThread == nullptr || program->m_pMonitorThread->GetExitCode() != STILL_ACTIVE;
+    }, 10000));
+    AfxPumpMessages(200);
+    CLADView* view = View();
+    const PixelImage closed = ShownImage(view, "ladder-monitor-cycle-closed");
+
+    controller.SetOperandState('I', 2, 0);
+    // The worker the watch's next tick would start.
+    ASSERT_TRUE(StartMonitorCycle(*program));
+    ASSERT_TRUE(AfxPumpUntil([this] { return program->m_PowerFlow[0][3].current == -1; }, 10000));
+    const PixelImage applied = ShownImage(view, "ladder-monitor-cycle-applied");
+    view->Invalidate();
+    const PixelImage repainted = ShownImage(view, "ladder-monitor-cycle-repainted");
+    EXPECT_FALSE(SameImage(applied, closed)) << "the open contact shows at once";
+    EXPECT_TRUE(SameImage(applied, repainted));
 }
 
 // A pinned function-block box shows the value the monitor read cycle

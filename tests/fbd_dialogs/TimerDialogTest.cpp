@@ -172,6 +172,36 @@ TEST_F(TimerDialogTest, CoilModeSeriesAndRunningStationFixControls)
     EXPECT_EQ(CString("sim"), old->m_strSymbol);
 }
 
+// The preset field is a masked edit of the time base's form: typed over its
+// whole text, key by key, digits fill the places from the left and the
+// mask's point is filled in; a typed point at a digit place is not taken.
+TEST_F(TimerDialogTest, TypedPresetFillsTheTimeBasesPlaces)
+{
+    const struct { const char* unit; const char* keys; const char* shown; float stored; } rows[] = {
+        {"0.01Sec", "0500", "05.00", 5.0f},  {"0.01Sec", "1234", "12.34", 12.34f},
+        {"0.01Sec", "5.00", "50.0", 50.0f},  {"0.1Sec", "0055", "005.5", 5.5f},
+        {"0.1Sec", "12345", "123.4", 123.4f}, {"1Sec", "5.00", "500", 500.0f},
+        {"1Min", "42", "42", 42.0f},
+    };
+    for (const auto& r : rows) {
+        CTimer* t = static_cast<CTimer*>(Place(ELEM_TIMER));
+        ModalScript script;
+        script.Dialog(IDD_FBD_TIMER, IDOK, [&](CDialog& d) {
+            Choose(d, IDC_FT_ON_UNIT, r.unit);
+            ShowOnScreen(d);
+            d.GotoDlgCtrl(d.GetDlgItem(IDC_FT_ON_PRESET));
+            static_cast<CEdit*>(d.GetDlgItem(IDC_FT_ON_PRESET))->SetSel(0, -1);
+            for (const char* key = r.keys; *key; ++key) {
+                SimulateKeyToFocus(&d, *key == '.' ? 0xBE : UINT(*key));
+                AfxPumpMessages();
+            }
+            EXPECT_EQ(CString(r.shown), Text(d, IDC_FT_ON_PRESET)) << r.unit << " " << r.keys;
+        });
+        EXPECT_EQ(IDOK, Edit(t));
+        EXPECT_FLOAT_EQ(r.stored, t->m_fPreset1) << r.unit << " " << r.keys;
+    }
+}
+
 TEST_F(TimerDialogTest, CancelLeavesPresetsUnitsAndNumbers)
 {
     CTimer* t = static_cast<CTimer*>(Place(ELEM_TIMER));
