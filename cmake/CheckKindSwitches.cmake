@@ -1,7 +1,8 @@
 # The kind-switch check, run by test.sh as `cmake -P`: a fixed property of an
 # FBD element kind is read from its row (fbd/ElementFactory.cpp) or asked of
-# its class, so `m_nType ==`, `case ELEM_` and `IsKind(ELEM_` (IsKind is
-# for a kind code held in a variable) may appear only in the kind
+# its class, so `m_nType ==`, `case ELEM_`, `IsKind(ELEM_` (IsKind is
+# for a kind code held in a variable) and any `==` or `!=` against a kind's
+# name (`type != ELEM_SPLIT`, `ELEM_AQ == t`) may appear only in the kind
 # table, the simulator's tables (fbd/sim/, fbd/KindTable.h) and the element
 # classes (the headers fbd/AllElements.h includes, and their sources). Files
 # that still switch wait in cmake/KindSwitchWaiting.txt with the number of
@@ -31,6 +32,17 @@ foreach(line IN LISTS waiting_lines)
   set(WAIT_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
 endforeach()
 
+# The kinds' names: the members of EElemType (the geometry constants that
+# share the ELEM_ prefix are no kinds).
+file(READ ${root}/fbd/EElemType.h kind_header)
+string(REGEX MATCH "enum EElemType[^}]*}" kind_enum "${kind_header}")
+string(REGEX MATCHALL "ELEM_[A-Z0-9_]+" kind_names "${kind_enum}")
+list(JOIN kind_names "|" kind_alternation)
+set(kind_compare "(==|!=)[ \t]*(${kind_alternation})([^A-Z0-9_]|$)|(${kind_alternation})[ \t]*(==|!=)")
+set(switch_forms "m_nType[ \t]*==|case[ \t]+ELEM_|IsKind[ \t]*\\([ \t]*ELEM_|${kind_compare}")
+# A cheap first pass over every line; the kinds' names sort its hits.
+set(candidate_forms "m_nType[ \t]*==|case[ \t]+ELEM_|IsKind[ \t]*\\(|[!=]=[ \t]*ELEM_|ELEM_[A-Z0-9_]+[ \t]*[!=]=")
+
 # The ladder's own element codes are not FBD kinds: its folders are left out.
 set(folders app controls fbd fbd_dialogs hmi link lists panel platform print project settings)
 set(sources)
@@ -46,7 +58,9 @@ foreach(source IN LISTS sources)
   if(source IN_LIST allowed)
     continue()
   endif()
-  file(STRINGS ${root}/${source} hits REGEX "m_nType[ \t]*==|case[ \t]+ELEM_|IsKind[ \t]*\\([ \t]*ELEM_")
+  file(STRINGS ${root}/${source} candidates REGEX "${candidate_forms}")
+  set(hits ${candidates})
+  list(FILTER hits INCLUDE REGEX "${switch_forms}")
   list(LENGTH hits count)
   if(count EQUAL 0)
     continue()

@@ -108,7 +108,8 @@ void CFBDFrame::RemoveOrphanSplitPoints()
         return;
     for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
         const CItemBase& e = *program->m_ItemList.GetAt(i);
-        if (e.m_nType != ELEM_SPLIT || static_cast<const CSplitBlock&>(e).m_nSide != SPLIT_TARGET_SIDE ||
+        const CSplitBlock* split = dynamic_cast<const CSplitBlock*>(&e);
+        if (!split || split->m_nSide != SPLIT_TARGET_SIDE ||
             NamedByAnyPin(*program, e.m_strName))
             continue;
         program->RemoveSplitPoint(e.m_strName);

@@ -6,6 +6,7 @@
 #include "fbd/CItemBase.h"
 #include "fbd/CPWM.h"
 #include "fbd/BlockNumbers.h"
+#include "fbd/ElementFactory.h"
 #include "link/CBlockNameTable.h"
 
 #include <cstdlib>
@@ -125,7 +126,7 @@ void CFBDProgram::WidenBlockNames()
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         CItemBase& item = *m_ItemList.GetAt(i);
         item.m_strName = WidenBlockName(item.m_strName);
-        if (item.m_nType != ELEM_SPLIT)
+        if (!IsSplitPoint(item))
             continue;
         // A split point's symbol names its feeding block, maybe "/pin".
         const int slash = item.m_strSymbol.Find('/');

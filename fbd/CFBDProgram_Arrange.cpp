@@ -35,8 +35,7 @@ BOOL HasNoOutput(const CItemBase& item)
 
 BOOL IsLoopBreaker(int type)
 {
-    return type == ELEM_OUTPUT || type == ELEM_MARKER || type == ELEM_YOUTPUT ||
-           type == ELEM_NMARKER;
+    return KindHasFlag(type, KIND_PASSING_COIL);
 }
 
 bool Holds(const std::vector<CItemBase*>& set, const CString& name)

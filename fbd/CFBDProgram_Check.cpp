@@ -25,9 +25,13 @@ BOOL IsOutputLike(int type)
     return kByType[type];
 }
 
+// Elements the check passes without a driven input: split halves and the
+// analog outputs, which hold their set value.
 BOOL IsExempt(int type)
 {
-    return type == ELEM_SPLIT || type == ELEM_AQ || type == ELEM_NAQ;
+    static const KindRow<BOOL> kExempt[] = {{ELEM_SPLIT, TRUE}, {ELEM_AQ, TRUE}, {ELEM_NAQ, TRUE}};
+    static const KindTable<BOOL> kByType(kExempt);
+    return kByType[type];
 }
 
 BOOL NeedsCountInput(const CItemBase& item)

@@ -82,7 +82,7 @@ BOOL CFBDProgram::HighSpeedRulesAllow(const CItemPin& a, const CItemPin& b, cons
                                       const CItemBase* B, int reattach) const
 {
     if (HasFlag(A, KIND_HIGH_SPEED)) {
-        if (B->m_nType != ELEM_COUNTER || (reattach == 0 && a.m_nLinkCount != 0) ||
+        if (!dynamic_cast<const CCounter*>(B) || (reattach == 0 && a.m_nLinkCount != 0) ||
             !IsHighSpeedCounter(B) || b.m_strPinNumber != "1")
             return FALSE;
     } else if (IsHighSpeedCounter(B) && IsInputOne(b)) {

@@ -7,15 +7,15 @@
 #include "fbd/ElementFactory.h"
 
 // The four parameter blocks start in mode 0 by their constructors; the
-// factory writes the type code and its own pin count over theirs, except for
-// High and Low, which keep what they were built with.
+// factory writes the type code and its own pin count over theirs where its
+// row names one (High and Low keep what they were built with).
 CItemBase* CFBDProgram::CreateElement(int type)
 {
     const CElementKind* kind = FindElementKind(type);
     if (!kind || !(kind->flags & KIND_PROGRAM_MADE))
         return nullptr;
     CItemBase* item = CreateElementOfType(type);
-    if (type != ELEM_HIGH && type != ELEM_LOW && kind->programPins)
+    if (kind->programPins)
         item->m_nPinCount = kind->programPins;
     return item;
 }

@@ -5,6 +5,7 @@
 #include "fbd/CFBDProgram.h"
 
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 
 #include <cstdlib>
 
@@ -172,7 +173,7 @@ void CFBDProgram::UpdateSplitPoints()
 {
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         CItemBase& split = *m_ItemList.GetAt(i);
-        if (split.m_nType != ELEM_SPLIT)
+        if (!IsSplitPoint(split))
             continue;
         const int n = std::atoi(split.m_strName.GetString());
         CString feeder;
@@ -210,7 +211,7 @@ void CFBDProgram::RenameElement(const CString& oldName, const CString& newName)
     }
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         CItemBase& split = *m_ItemList.GetAt(i);
-        if (split.m_nType != ELEM_SPLIT)
+        if (!IsSplitPoint(split))
             continue;
         const int slash = split.m_strSymbol.Find('/');
         const CString head = slash < 0 ? split.m_strSymbol : split.m_strSymbol.Left(slash);

@@ -14,9 +14,11 @@
 
 namespace {
 
+// The analog operands the panel names by number (A, V, AT, AQ).
 bool IsAnalogOperand(int type)
 {
-    return type == ELEM_AINPUT || type == ELEM_VINPUT || type == ELEM_AT || type == ELEM_AQ;
+    const CElementKind* kind = FindElementKind(type);
+    return kind && kind->panelSource;
 }
 
 // The operand of that kind whose name ends in the number's digits.

@@ -7,10 +7,12 @@
 #include "fbd/BlockNumbers.h"
 #include "fbd/CAT.h"
 #include "fbd/CAinput.h"
+#include "fbd/CCounter.h"
 #include "fbd/CHSInput.h"
 #include "fbd/CItemBase.h"
 #include "fbd/KindTable.h"
 #include "fbd/CPWM.h"
+#include "fbd/CTimer.h"
 #include "fbd/CV.h"
 #include "fbd/ElementFactory.h"
 #include "link/CBlockNameTable.h"
@@ -79,7 +81,7 @@ void ApplyOperandExtras(const CFBDProgram& program, CItemBase& item, int index)
 int CFBDProgram::PlaceElement(int type, CPoint at, const ParameterAsk& ask, CItemBase** placed)
 {
     // Split points are made by the split tool, not here.
-    std::unique_ptr<CItemBase> item(type == ELEM_SPLIT ? nullptr : CreateElementOfType(type));
+    std::unique_ptr<CItemBase> item(HasKindFlag(type, KIND_SPLIT_POINT) ? nullptr : CreateElementOfType(type));
     if (!item)
         return FBD_PLACE_NO_KIND;
     item->m_nPinCount = DefaultPinCount(type);
@@ -103,7 +105,7 @@ BOOL CFBDProgram::CheckAndNumber(CItemBase& item, const ParameterAsk& ask)
     const int type = item.m_nType;
     if (IsOperandType(type))
         return NumberOperand(item);
-    if (type == ELEM_HIGH || type == ELEM_LOW)
+    if (HasKindFlag(type, KIND_FIXED_LEVEL))
         return TRUE;
     if (CountFunctionBlocks() >= FBD_BLOCK_CAPACITY || CalcProgramSize() >= kProgramWordLimit)
         return FALSE;
@@ -137,7 +139,8 @@ BOOL CFBDProgram::NumberBlock(CItemBase& item, const ParameterAsk& ask)
 {
     CBlockNameTable* table = m_pBlockNames;
     CBlockKindEntry* entry = table ? BlockKindOf(*table, item.m_nType) : nullptr;
-    const bool numbered = item.m_nType != ELEM_BL;
+    const CElementKind* kind = FindElementKind(item.m_nType);
+    const bool numbered = kind && kind->slot;
     if (numbered && (!entry || entry->m_freeCount <= 0 || !TakeBlockNumber(*table, item)))
         return FALSE;
     if (ask) {
@@ -157,7 +160,7 @@ BOOL CFBDProgram::NumberBlock(CItemBase& item, const ParameterAsk& ask)
 // largest in use.
 void CFBDProgram::AddPins(CItemBase& item)
 {
-    const int type = item.m_nType, mode = item.BlockMode(), base = m_PinList.GetMaxId();
+    const int type = item.m_nType, base = m_PinList.GetMaxId();
     auto add = [&](int id, int direction, int number) {
         CItemPin pin;
         pin.m_nId = id;
@@ -175,7 +178,7 @@ void CFBDProgram::AddPins(CItemBase& item)
             add(base + k, PIN_INPUT, k);
         return;
     }
-    const bool flash = type == ELEM_TIMER && mode == 6;
+    const bool flash = IsTwoTimeTimer(item);
     for (int k = 0; k < n; ++k) {
         const bool output = k == 0 || (k == 1 && HasKindFlag(type, KIND_SECOND_OUTPUT)) || (k == 2 && flash);
         int number = k;
@@ -197,8 +200,9 @@ int CFBDProgram::CountHsCounterChannels() const
 
 int CFBDProgram::HsCounterChannelsOf(const CItemBase& item)
 {
-    if (item.m_nType != ELEM_COUNTER)
+    const CCounter* counter = dynamic_cast<const CCounter*>(&item);
+    if (!counter)
         return 0;
-    const int mode = item.BlockMode();
+    const int mode = counter->BlockMode();
     return mode == 9 ? 2 : mode == 6 || mode == 7 ? 1 : 0;
 }

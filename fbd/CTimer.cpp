@@ -247,3 +247,9 @@ CPoint CTimer::PinOffset(int number, int direction) const
     const bool wide = m_nMode == 0 || m_nMode == 4 || m_nMode == TIMER_MODE_COIL;
     return CPoint(0, (wide ? 20 : m_nMode == TIMER_MODE_STOPWATCH ? 12 : 15) * number);
 }
+
+bool IsTwoTimeTimer(const CItemBase& item)
+{
+    const CTimer* timer = dynamic_cast<const CTimer*>(&item);
+    return timer && timer->m_nMode == TIMER_MODE_FLASH2;
+}

@@ -10,6 +10,9 @@ enum ETimeBase : int { TIMEBASE_10MS = 0, TIMEBASE_100MS = 1, TIMEBASE_1S = 2, T
 // mode (no preset), 8 the stopwatch.
 enum : int { TIMER_MODE_FLASH2 = 6, TIMER_MODE_COIL = 7, TIMER_MODE_STOPWATCH = 8 };
 
+// A timer in the two-times mode: its pin 2 is an output (Off Time).
+bool IsTwoTimeTimer(const CItemBase& item);
+
 class CTimer : public CItemOf<CTimer> {
     DECLARE_DYNCREATE(CTimer)
 public:

@@ -29,6 +29,9 @@ enum : unsigned {
     KIND_HIGH_SPEED = 4096,   // feeds a fast counter's input 1 only; simulation sets its frequency
     KIND_SHARED_TERMINALS = 8192, // inputs 7, 8, 11, 12 are analog-only on models without digital use
     KIND_B_SECOND_OUTPUT = 16384, // its output 2 reads as operand "b" + number in text lines
+    KIND_FIXED_LEVEL = 32768, // a constant signal (High, Low): placed without a number or block room
+    KIND_PANEL_TERMINAL = 65536, // the panel's block editor shows it as an I/O page and does not open it as a feeder
+    KIND_PASSING_COIL = 131072, // a coil whose output passes its state on (Q, Y, M, N): arranging cuts a loop there
 };
 
 struct CElementKind {
@@ -47,6 +50,7 @@ struct CElementKind {
     int analogInputs[2];                    // first and last analog input, {0, 0} none (mode may override)
     int analogOutput;                       // the analog output's number, -1 none (mode may override)
     int loopInputs;                         // inputs a loop search follows back (mode may override)
+    const char* panelSource;                // the two cells the panel names it by as a source, or null
 };
 
 // The row of a type code, or null for a code that names no element kind.
@@ -77,3 +81,8 @@ int ElementTypeOfPrefix(const char* prefix);
 int BitOperandTypeOfLetter(char letter);
 // The kind a numbered-only block's name letter names (T, C, R, G), or 0.
 int ElementTypeOfNumberLetter(char letter);
+// The source kind the panel shows as the two cells `first`, `second` (" A",
+// " V", "AT", "AQ"), or 0.
+int ElementTypeOfPanelSource(char first, char second);
+// The source kind whose panel name ends in `letter` (A, V, T, Q), or 0.
+int ElementTypeOfPanelSourceLetter(char letter);

@@ -459,7 +459,7 @@ CString CFbdDiagramPainter::InputPinLabel(const CItemBase& owner, int n)
 
 CString CFbdDiagramPainter::OutputPinLabel(const CItemBase& owner, int n)
 {
-    if (owner.m_nType != ELEM_TIMER || FbdBlockMode(owner) != 6)
+    if (!IsTwoTimeTimer(owner))
         return CString();
     return n == 1 ? CString("On Time") : n == 2 ? CString("Off Time") : CString();
 }

@@ -225,10 +225,10 @@ void CFBDProgram::PurgeHmiReferences(int number)
     CString name;
     name.Format("H%02X", number);
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
-        CItemBase* item = m_ItemList.GetAt(i);
-        if (item->m_nType != ELEM_HMI || item->m_strName != name)
+        CHMI* hmi = dynamic_cast<CHMI*>(m_ItemList.GetAt(i));
+        if (!hmi || hmi->m_strName != name)
             continue;
-        CHmiPurge purge(*this, static_cast<CHMI*>(item)->m_chScreen);
+        CHmiPurge purge(*this, hmi->m_chScreen);
         for (int line = 0; line < HMI_LINES; ++line)
             purge.PurgeLine(line);
     }

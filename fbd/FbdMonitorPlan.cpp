@@ -177,6 +177,23 @@ const KindRow<ValueField> kValueRows[] = {
 };
 const KindTable<ValueField> kValueField(kValueRows);
 
+// The program table a block's value is monitored into, and its last number:
+// the temperatures', the PID outputs' or (any other) the blocks' values.
+struct ValueTable {
+    const int* (*values)(const CFBDProgram&);
+    int last;
+};
+const ValueTable kTemperatures{[](const CFBDProgram& p) -> const int* { return p.m_nAtValue; },
+                               int(CFBDProgram::ANALOG_CHANNELS)};
+const ValueTable kPidValues{[](const CFBDProgram& p) -> const int* { return p.m_nPiValue; },
+                            int(CFBDProgram::MONITOR_TABLE)};
+const ValueTable kBlockValues{[](const CFBDProgram& p) -> const int* { return p.m_nArValue; },
+                              int(CFBDProgram::MONITOR_TABLE)};
+const KindRow<const ValueTable*> kValueTableRows[] = {
+    {ELEM_AT, &kTemperatures}, {ELEM_NAINPUT, &kTemperatures}, {ELEM_PID, &kPidValues},
+};
+const KindTable<const ValueTable*> kValueTableOf(kValueTableRows);
+
 // The blocks whose value is read one at a time with "HR" + letters.
 const KindRow<const char*> kHrRows[] = {
     {ELEM_DR, "HRDR"}, {ELEM_AS, "HRAS"}, {ELEM_MD, "HRMD"}, {ELEM_MX, "HRMX"},
@@ -577,11 +594,9 @@ void CFbdMonitorPlanner::PlanTableValue(int index, CItemBase& e)
         if (!block)
             return;
         const int n = BlockNumberOf(*block);
-        const BOOL temperature = type == ELEM_AT || type == ELEM_NAINPUT;
-        const int* table = temperature ? p->m_nAtValue : type == ELEM_PID ? p->m_nPiValue : p->m_nArValue;
-        const int last = temperature ? int(CFBDProgram::ANALOG_CHANNELS) : int(CFBDProgram::MONITOR_TABLE);
-        if (n >= 1 && n <= last)
-            *kValueField[type](*block) = table[n];
+        const ValueTable* table = kValueTableOf[type] ? kValueTableOf[type] : &kBlockValues;
+        if (n >= 1 && n <= table->last)
+            *kValueField[type](*block) = table->values(*p)[n];
     });
 }
 

@@ -8,6 +8,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,7 +18,8 @@ namespace {
 // Blocks drawn twice as tall as the others.
 bool IsTallBlock(int type)
 {
-    return type == ELEM_PID || type == ELEM_MX || type == ELEM_AR;
+    const CElementKind* kind = FindElementKind(type);
+    return kind && kind->cy == ELEM_TALL_CELL;
 }
 
 // The bottom of the selected elements' box, from their drawn tops less the

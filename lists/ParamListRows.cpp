@@ -5,6 +5,7 @@
 #include "fbd/AllElements.h"
 #include "fbd/CItemList.h"
 #include "fbd/KindParams.h"
+#include "fbd/ElementFactory.h"
 #include "link/CModelType.h"
 #include "resource.h"
 
@@ -378,8 +379,8 @@ void ComposeMu(const CParamRow& row, std::vector<CString>& lines)
 
 void ComposeBl(const CParamRow& row, std::vector<CString>& lines) { ComposeLabelled(row, lines, kBlSlots); }
 
-// One row per listed kind. A kind text is a string id or, where the list
-// shows a fixed text, that text.
+// One row per listed kind. A kind text is a string id, a fixed text, or
+// both.
 struct KindRow {
     int type;
     int picture;
@@ -430,7 +431,7 @@ const KindRow kKinds[] = {
     {ELEM_AR, 37, 0, "AR", FillAr, ComposeAr},
     {ELEM_MU, 41, 0, "MU", FillMu, ComposeMu},
     {ELEM_BL, 42, 0, "Boolean", FillBl, ComposeBl},
-    {ELEM_JINPUT, 41, 0, "J", nullptr, ComposeDefault},
+    {ELEM_JINPUT, 41, IDS_FBD_INPUT_WORD, "J", nullptr, ComposeDefault},
     {ELEM_KOUTPUT, 42, 0, "K", nullptr, ComposeDefault},
     {ELEM_NAINPUT, 43, 0, "NI", nullptr, ComposeDefault},
     {ELEM_NAQ, 44, 0, "NQ", nullptr, ComposeDefault},
@@ -446,11 +447,11 @@ const KindRow* FindKind(int type)
     return nullptr;
 }
 
+// With both, the fixed text comes first ("J" and the input word).
 CString KindText(const KindRow& kind)
 {
-    if (kind.type == ELEM_JINPUT)
-        return "J" + LoadText(IDS_FBD_INPUT_WORD);
-    return kind.kindLiteral ? CString(kind.kindLiteral) : LoadText(kind.kindText);
+    const CString fixed = kind.kindLiteral ? CString(kind.kindLiteral) : CString();
+    return kind.kindText ? fixed + LoadText(kind.kindText) : fixed;
 }
 
 } // namespace
@@ -561,7 +562,7 @@ int FindByName(const CItemList& items, const std::vector<int>& candidates, const
 {
     for (int index : candidates) {
         const CItemBase* e = items.GetAt(index);
-        if (e->m_nType != ELEM_SPLIT && e->m_strName == name)
+        if (!IsSplitPoint(*e) && e->m_strName == name)
             return index;
     }
     return -1;

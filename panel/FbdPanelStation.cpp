@@ -46,13 +46,12 @@ bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
 {
     if (edit.field != FBD_EDIT_SET_VALUE)
         return ApplyHmiEdit(edit);
-    if (edit.table != ELEM_AQ)
-        return false;
+    // Only an AQ's set value is edited so far.
     for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        CItemBase* e = m_p.m_ItemList.GetAt(i);
-        if (!e || e->m_nType != ELEM_AQ || e->m_strName.Right(2) != PadNumber(edit.number, 2))
+        CAQ* aq = dynamic_cast<CAQ*>(m_p.m_ItemList.GetAt(i));
+        if (!aq || !aq->IsKind(edit.table) || aq->m_strName.Right(2) != PadNumber(edit.number, 2))
             continue;
-        static_cast<CAQ*>(e)->m_nPreset = edit.value;
+        aq->m_nPreset = edit.value;
         m_p.m_bPanelEdited = 1;
         MarkModified();
         return true;

@@ -7,6 +7,7 @@
 #include "fbd/CCounter.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
 #include "link/DigitConverters.h"
 #include "panel/CPanelMachine.h"
@@ -23,9 +24,18 @@ enum : int {
     GLYPH_TOP_RIGHT = 476, GLYPH_OUT = 374, GLYPH_BOTTOM_RIGHT = 474, GLYPH_EDGE = 292,
 };
 
+// Values a look shows in hexadecimal digits: the channel of a MU block and
+// the truth table of a BL block.
+struct HexShown {
+    int type;
+    const char* key;
+    int line, column, digits;
+};
+const HexShown kHexShown[] = {{ELEM_MU, "modeWord", 1, 8, 1}, {ELEM_BL, "truthTable", 2, 6, 4}};
+
 } // namespace
 
-bool FbdEditorIsOutput(int type) { return type < ELEM_HIGH || type == ELEM_KOUTPUT; }
+bool FbdEditorIsOutput(int type) { return KindHasFlag(type, KIND_PANEL_TERMINAL); }
 
 // ---- what the page shows ----
 
@@ -115,13 +125,12 @@ void FbdPanelStation::DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, cons
         w.Text(2, 12, m_p.m_EditorStack.back(), 0, 4);
     for (const FbdLookPut& put : look.picture)
         w.Glyph(put.cell / LCD_COLUMNS, put.cell % LCD_COLUMNS, put.glyph);
-    // The channel of a MU block and the truth table of a BL block, in hexadecimal.
-    if (e && look.type == ELEM_MU)
-        w.Char(1, 8, DigitToHexChar(ParamInt(*e, "modeWord") & 0x0F));
-    if (e && look.type == ELEM_BL) {
-        const int value = ParamInt(*e, "truthTable");
-        for (int i = 0; i < 4; ++i)
-            w.Char(2, 6 + i, DigitToHexChar((value >> (12 - 4 * i)) & 0x0F));
+    for (const HexShown& shown : kHexShown) {
+        if (!e || shown.type != look.type)
+            continue;
+        const int value = ParamInt(*e, shown.key);
+        for (int i = 0; i < shown.digits; ++i)
+            w.Char(shown.line, shown.column + i, DigitToHexChar((value >> (4 * (shown.digits - 1 - i))) & 0x0F));
     }
     if (look.par)
         w.Text(3, 1, "Par");

@@ -8,6 +8,7 @@
 #include "fbd/CCounter.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation_EditorLooks.h"
@@ -29,7 +30,7 @@ const SourceKind kSources[] = {
 const int kSourceCount = int(sizeof kSources / sizeof kSources[0]);
 const int kSourceNop = kSourceCount - 1;
 
-bool Numbered(int kind) { return kSources[kind].type != 0 && kSources[kind].type != ELEM_HIGH && kSources[kind].type != ELEM_LOW; }
+bool Numbered(int kind) { return kSources[kind].type != 0 && !KindHasFlag(kSources[kind].type, KIND_FIXED_LEVEL); }
 
 // The output menu an output page steps through on its letter: Q Y M N, the
 // HMI, link, PWM and shift outputs, and on the newer series LG and K.
@@ -357,8 +358,8 @@ void FbdPanelStation::EditorMove(CPanelMachine& m, int direction)
     // Right on a row fed by a block walks into that block.
     const CString source = m_p.PanelPinSource(m_p.m_strEditorElement, EditorPinAt(cell));
     const CItemBase* feeder = source.IsEmpty() ? nullptr : m_p.m_ItemList.FindByName(source);
-    if (direction > 0 && feeder && !FbdEditorIsOutput(feeder->m_nType) && feeder->m_nType != ELEM_HIGH
-        && feeder->m_nType != ELEM_LOW) {
+    if (direction > 0 && feeder && !FbdEditorIsOutput(feeder->m_nType)
+        && !KindHasFlag(*feeder, KIND_FIXED_LEVEL)) {
         m_p.m_EditorStack.push_back(m_p.m_strEditorElement);
         EditorShowElement(m, source, FBD_EDITOR_NAME_CELL);
         return;

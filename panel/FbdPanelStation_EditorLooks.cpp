@@ -2,7 +2,9 @@
 #include "panel/FbdPanelStation_EditorLooks.h"
 
 #include "fbd/EElemType.h"
+#include "fbd/ElementFactory.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -144,13 +146,8 @@ const std::vector<FbdEditorLook>& Looks()
     return looks;
 }
 
-bool IsOutputKind(int type) { return type < ELEM_HIGH || type == ELEM_KOUTPUT; }
-
-} // namespace
-
-const FbdEditorLook* FbdEditorLookOf(int type, int mode)
+const FbdEditorLook* LookOfKey(int key, int mode)
 {
-    const int key = IsOutputKind(type) && type != ELEM_PWM && type != ELEM_SHIFT ? 0 : type;
     const FbdEditorLook* any = nullptr;
     for (const FbdEditorLook& look : Looks()) {
         if (look.type != key)
@@ -161,6 +158,16 @@ const FbdEditorLook* FbdEditorLookOf(int type, int mode)
             any = &look;
     }
     return any;
+}
+
+} // namespace
+
+// An I/O page without a look of its own shows the shared output look (key 0).
+const FbdEditorLook* FbdEditorLookOf(int type, int mode)
+{
+    const std::vector<FbdEditorLook>& looks = Looks();
+    const bool own = std::any_of(looks.begin(), looks.end(), [type](const FbdEditorLook& l) { return l.type == type; });
+    return LookOfKey(own || !KindHasFlag(type, KIND_PANEL_TERMINAL) ? type : 0, mode);
 }
 
 std::vector<int> FbdEditorLookStops(const FbdEditorLook& look)

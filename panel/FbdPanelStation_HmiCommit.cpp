@@ -6,6 +6,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
 #include "fbd/sim/FbdHmiRender.h"
 #include "link/CRelayLink.h"
@@ -99,8 +100,8 @@ int SourceOf(const LineDigits& l, int column)
     if (before == 'B' || before == 'b')
         return (before == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + l.Digits(column, column + 2);
     const int number = 16 * l.d(column + 1) + l.d(column + 2);
-    const int kind = c == 'T' ? ELEM_AT : c == 'Q' ? ELEM_AQ : c == 'A' ? ELEM_AINPUT : c == 'V' ? ELEM_VINPUT : -1;
-    return kind < 0 || number < 1 ? -1 : kind * 1000 + number;
+    const int kind = ElementTypeOfPanelSourceLetter(c);
+    return kind == 0 || number < 1 ? -1 : kind * 1000 + number;
 }
 
 // The input pin that feeds a setting of a field line (number and setting
@@ -165,6 +166,30 @@ bool BitEdit(BYTE letter, BYTE hi, BYTE lo, int value, PanelEdit& edit)
         return false;
     edit = {letter == 'M' ? ELEM_MARKER : ELEM_NMARKER, HexValue(hi) * 16 + HexValue(lo), FBD_EDIT_STATE, value};
     return true;
+}
+
+// The marker kinds a state edit sets, by the edit's table (N for any other):
+// the status bits each kind's states start at.
+struct StateKind {
+    int type;
+    int statusBase;
+};
+const StateKind kStateKinds[] = {{ELEM_MARKER, STATUS_M}, {ELEM_NMARKER, STATUS_N}};
+
+const StateKind& StateKindOf(int table)
+{
+    for (const StateKind& kind : kStateKinds)
+        if (kind.type == table)
+            return kind;
+    return kStateKinds[1];
+}
+
+// The marker an edit's state names ("M0A", "N01").
+CString StateMarkerName(const PanelEdit& edit)
+{
+    CString name;
+    name.Format("%s%.2X", FindElementKind(StateKindOf(edit.table).type)->prefix, unsigned(edit.number));
+    return name;
 }
 
 } // namespace
@@ -253,13 +278,11 @@ void FbdPanelStation::ClearRefusalMark(CPanelLcd& lcd)
 bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
 {
     if (edit.field == FBD_EDIT_STATE) {
-        CString name;
-        name.Format("%c%.2X", edit.table == ELEM_MARKER ? 'M' : 'N', unsigned(edit.number));
-        CItemBase* e = m_p.m_ItemList.FindByName(name);
+        CItemBase* e = m_p.m_ItemList.FindByName(StateMarkerName(edit));
         if (!e || edit.number < 1)
             return false;
         e->m_nValue = edit.value ? 1 : 0;
-        SetStatusBit((edit.table == ELEM_MARKER ? STATUS_M : STATUS_N) + edit.number - 1, e->m_nValue);
+        SetStatusBit(StateKindOf(edit.table).statusBase + edit.number - 1, e->m_nValue);
         MarkModified();
         return true;
     }
@@ -329,8 +352,7 @@ bool FbdPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out
 {
     if (edit.field != FBD_EDIT_STATE)
         return false;
-    CString name;
-    name.Format("%c%.2X", edit.table == ELEM_MARKER ? 'M' : 'N', unsigned(edit.number));
+    const CString name = StateMarkerName(edit);
     out.command = CMD_FBD_CW;
     out.bytes.assign(RELAY_BUFFER_SIZE, 0);
     m_p.BoundLink().BuildCW(out.bytes.data(), name, edit.value, out.command);

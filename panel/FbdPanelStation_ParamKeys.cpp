@@ -7,6 +7,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
 #include "link/DigitConverters.h"
 #include "panel/CPanelMachine.h"
@@ -193,9 +194,8 @@ int SourceShown(const CPanelLcd& lcd, int first)
         return n < 1 ? -1 : (a == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + n;
     }
     const int hi = HexCharValue(CharAt(lcd, first + 2)), lo = HexCharValue(CharAt(lcd, first + 3));
-    const int kind = a == ' ' && b == 'V' ? ELEM_VINPUT : a == ' ' && b == 'A' ? ELEM_AINPUT
-                   : a == 'A' && b == 'T' ? ELEM_AT : a == 'A' && b == 'Q' ? ELEM_AQ : -1;
-    return kind < 0 || hi < 0 || lo < 0 || 16 * hi + lo < 1 ? -1 : kind * 1000 + 16 * hi + lo;
+    const int kind = ElementTypeOfPanelSource(a, b);
+    return kind == 0 || hi < 0 || lo < 0 || 16 * hi + lo < 1 ? -1 : kind * 1000 + 16 * hi + lo;
 }
 
 int PageShown(const CPanelLcd& lcd) { return lcd.Cell(LCD_PAGE_CELLS - 1) == LCD_GLYPH_PAGE2 ? 2 : 1; }

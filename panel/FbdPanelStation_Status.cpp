@@ -134,8 +134,8 @@ void FbdPanelStation::StatusOutputSources(CPanelLcd& lcd)
 {
     LcdWriter w(lcd, 0);
     for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        const CItemBase* e = m_p.m_ItemList.GetAt(i);
-        if (!e || e->m_nType != ELEM_AQ)
+        const CAQ* e = dynamic_cast<const CAQ*>(m_p.m_ItemList.GetAt(i));
+        if (!e)
             continue;
         const int line = std::atoi(e->m_strName.Right(2)) - 1;
         if (line < 0 || line >= LCD_LINES)
@@ -146,7 +146,7 @@ void FbdPanelStation::StatusOutputSources(CPanelLcd& lcd)
             w.Text(line, source.GetLength() == 3 ? 7 : 6, source);
             continue;
         }
-        int v = static_cast<const CAQ*>(e)->m_nPreset;
+        int v = e->m_nPreset;
         if (v == 0)
             continue;
         if (m_p.m_nAqMode[line] == 1 || m_p.m_nAqMode[line] == 3)

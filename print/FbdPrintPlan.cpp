@@ -6,6 +6,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/EElemType.h"
+#include "fbd/ElementFactory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -125,7 +126,7 @@ int FindFbdBlock(const CFBDProgram& program, const CString& name)
     const CItemList& items = program.m_ItemList;
     for (int i = 0; i < items.GetCount(); ++i) {
         const CItemBase* item = items.GetAt(i);
-        if (item->m_nType != ELEM_SPLIT && item->m_strName == name)
+        if (!IsSplitPoint(*item) && item->m_strName == name)
             return i;
     }
     return -1;

@@ -66,9 +66,8 @@ namespace {
 BOOL IsSentKind(int type)
 {
     const CElementKind* kind = FindElementKind(type);
-    // The log block counts as a function block but goes out with the coils.
-    return kind && (kind->flags & KIND_FUNCTION_BLOCK) && type != ELEM_DIF && type != ELEM_DDIF &&
-           type != ELEM_LG;
+    // A function block without an output (the log block) goes out with the coils.
+    return kind && (kind->flags & KIND_FUNCTION_BLOCK) && !(kind->flags & KIND_NO_OUTPUT);
 }
 
 // Family and letter of every kind that has a block frame, from the

@@ -255,7 +255,7 @@ void CFBDProgram::AddUploadedSources()
             const CSourceKind* kind = SourceKindOf(name);
             if (!kind || !BookUploadedSource(name)) {
                 // The input keeps the name it read and stays unwired.
-                m_bHsUnavailable |= kind && kind->type == ELEM_HSINPUT;
+                m_bHsUnavailable |= kind && KindHasFlag(kind->type, KIND_HIGH_SPEED);
                 continue;
             }
             // Every source kind is made here, the network inputs too, which

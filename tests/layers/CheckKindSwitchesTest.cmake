@@ -1,6 +1,7 @@
 # The kind-switch check (cmake/CheckKindSwitches.cmake) against a copy of the
 # tree: it passes on the tree as it stands and refuses each switch planted
-# below, naming the file.
+# below, naming the file; a comparison with a geometry constant that shares
+# the ELEM_ prefix passes.
 #   cmake -DHX5_SOURCE_DIR=<root> -DHX5_WORK_DIR=<scratch> -P CheckKindSwitchesTest.cmake
 cmake_minimum_required(VERSION 3.24)
 set(copy ${HX5_WORK_DIR}/tree)
@@ -39,6 +40,13 @@ set(rows
   "fbd/PlantedWaiting.cpp|bool B(const CItemBase& e) { return e.m_nType == ELEM_MU }\nbool B2(const CItemBase& e) { return e.m_nType == ELEM_BL }|fbd/PlantedWaiting.cpp: 2 kind switches, 1 allowed"
   "fbd/PlantedLiteral.cpp|bool E(const CItemBase& e) { return e.IsKind(ELEM_MU) }|fbd/PlantedLiteral.cpp: switches on the kind"
   "fbd/PlantedVariable.cpp|bool F(const CItemBase& e, int t) { return e.IsKind(t) }|-"
+  "panel/PlantedNotEqual.cpp|bool G(const CItemBase& e) { return e.m_nType != ELEM_SPLIT }|panel/PlantedNotEqual.cpp: switches on the kind"
+  "lists/PlantedHeld.cpp|bool H(int type) { return type==ELEM_AQ }|lists/PlantedHeld.cpp: switches on the kind"
+  "fbd/PlantedReversed.cpp|bool J(int t) { return ELEM_PID != t }|fbd/PlantedReversed.cpp: switches on the kind"
+  "print/PlantedGetType.h|bool K(const CItemBase& e) { return e.GetType() == ELEM_MU }|print/PlantedGetType.h: switches on the kind"
+  "panel/PlantedRow.cpp|bool L(const Row& r) { return r.type != ELEM_AT }|panel/PlantedRow.cpp: switches on the kind"
+  "fbd/PlantedGeometry.cpp|bool N(int cy, int cx) { return cy == ELEM_TALL_CELL && cx != ELEM_CELL }|-"
+  "fbd/sim/PlantedSimCompare.cpp|bool P(int t) { return t != ELEM_TIMER }|-"
   "fbd/sim/PlantedSim.cpp|bool C(const CItemBase& e) { return e.m_nType == ELEM_MU }|-"
   "fbd/CTimer.cpp|bool D(const CItemBase& e) { return e.m_nType == ELEM_MU }|-")
 foreach(row IN LISTS rows)
