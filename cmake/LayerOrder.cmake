@@ -25,6 +25,25 @@ macro(hx5_layer_ranks)
   list(GET HX5_MODEL_FOLDERS -1 HX5_TOP_MODEL)
 endmacro()
 
+# The layer unit of a file of the layer folders, by its path below the root:
+# <folder>_model or <folder> in a folder with model code (by its list of
+# window sources), the folder elsewhere; empty outside the layer folders.
+function(hx5_layer_unit_of relpath out_var)
+  string(REGEX MATCH "^[^/]+" folder "${relpath}")
+  set(unit "")
+  if(folder IN_LIST HX5_MODEL_FOLDERS)
+    hx5_is_window_source(${folder} ${relpath} is_window)
+    if(is_window)
+      set(unit ${folder})
+    else()
+      set(unit ${folder}_model)
+    endif()
+  elseif(folder MATCHES "^(platform|resources|controls)$" OR folder IN_LIST HX5_WINDOW_FOLDERS)
+    set(unit ${folder})
+  endif()
+  set(${out_var} "${unit}" PARENT_SCOPE)
+endfunction()
+
 # The unit whose layer a test folder sits at: the library its executable
 # links (cmake/Hx5.cmake, tests/CMakeLists.txt). Window tests link the
 # application. Empty for a folder that is not a test folder.
@@ -127,13 +146,87 @@ function(hx5_link_failures edges out_var)
   set(${out_var} ${failures} PARENT_SCOPE)
 endfunction()
 
-# The build's own check of its link lines, on the real targets once every
-# folder is configured: what each target links directly or through its
-# interface, variables and functions resolved. Fails the configure with one
-# line per refused link.
+# The targets a link item names: the item itself, or the targets named
+# inside a generator expression ($<LINK_ONLY:...>, $<$<CONFIG:...>:...>).
+function(hx5_linked_targets item out_var)
+  set(found)
+  if(item MATCHES "^[A-Za-z0-9_]+$")
+    set(found ${item})
+  else()
+    string(REGEX REPLACE "\\$<|[>:,]" ";" parts "${item}")
+    foreach(part IN LISTS parts)
+      if(part MATCHES "^[A-Za-z0-9_]+$" AND TARGET ${part})
+        list(APPEND found ${part})
+      endif()
+    endforeach()
+  endif()
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# The include directories of a target: the root, and folders outside the
+# source tree or in the build tree. A folder below the root would let a
+# plain `#include "CMainFrame.h"` reach a file the include check does not
+# look for there.
+function(hx5_include_dir_failures target out_var)
+  set(failures)
+  foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+    get_target_property(dirs ${target} ${property})
+    if(NOT dirs)
+      continue()
+    endif()
+    foreach(dir IN LISTS dirs)
+      if(dir MATCHES "^\\$<INSTALL_INTERFACE:")
+        continue()
+      elseif(dir MATCHES "\\$<")
+        string(REGEX MATCH "/[^>]*" dir "${dir}") # the path inside the expression
+      endif()
+      cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY ${CMAKE_SOURCE_DIR} NORMALIZE)
+      cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${dir}" NORMALIZE in_tree)
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${dir}" NORMALIZE in_build)
+      file(RELATIVE_PATH below ${CMAKE_SOURCE_DIR} ${dir})
+      if(in_tree AND NOT in_build AND NOT below STREQUAL "")
+        list(APPEND failures "  ${target} looks for includes in ${below}/: only the root")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_var} ${failures} PARENT_SCOPE)
+endfunction()
+
+# The sources a layer library compiles are its own layer's: a file of a
+# higher layer compiled into a lower library would pass the include check
+# (judged by its folder) and hand the lower layer its calls upward.
+function(hx5_source_failures target unit out_var)
+  set(failures)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(NOT sources OR source MATCHES "^\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE)
+    cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${source}" NORMALIZE in_tree)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${source}" NORMALIZE in_build)
+    if(NOT in_tree OR in_build)
+      continue()
+    endif()
+    file(RELATIVE_PATH relpath ${CMAKE_SOURCE_DIR} ${source})
+    hx5_layer_unit_of(${relpath} own)
+    if(NOT own STREQUAL unit)
+      list(APPEND failures "  ${target} (${unit}) compiles ${relpath}")
+    endif()
+  endforeach()
+  set(${out_var} ${failures} PARENT_SCOPE)
+endfunction()
+
+# The build's own check of its targets once every folder is configured:
+# what each target links directly or through its interface, variables,
+# functions and generator expressions resolved; the folders it looks for
+# includes in; the sources each layer library compiles. Fails the configure
+# with one line per offence.
 function(hx5_check_target_links)
   set(dirs ${CMAKE_SOURCE_DIR})
   set(edges)
+  set(failures)
   while(dirs)
     list(POP_FRONT dirs dir)
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
@@ -142,17 +235,25 @@ function(hx5_check_target_links)
     foreach(target IN LISTS targets)
       get_target_property(direct ${target} LINK_LIBRARIES)
       get_target_property(passed ${target} INTERFACE_LINK_LIBRARIES)
-      foreach(lib IN LISTS direct passed)
-        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
-        if(lib MATCHES "^[A-Za-z0-9_]+$")
+      foreach(item IN LISTS direct passed)
+        hx5_linked_targets("${item}" libs)
+        foreach(lib IN LISTS libs)
           list(APPEND edges "${target}>${lib}")
-        endif()
+        endforeach()
       endforeach()
+      hx5_include_dir_failures(${target} found)
+      list(APPEND failures ${found})
+      string(REGEX REPLACE "^hx5_" "" layer "${target}")
+      if(target MATCHES "^hx5_" AND DEFINED RANK_${layer})
+        hx5_source_failures(${target} ${layer} found)
+        list(APPEND failures ${found})
+      endif()
     endforeach()
   endwhile()
-  hx5_link_failures("${edges}" failures)
+  hx5_link_failures("${edges}" link_failures)
+  list(PREPEND failures ${link_failures})
   if(failures)
     list(JOIN failures "\n" text)
-    message(FATAL_ERROR "Link lines against the layers (see docs/LAYERS.md):\n${text}")
+    message(FATAL_ERROR "Targets against the layers (see docs/LAYERS.md):\n${text}")
   endif()
 endfunction()
