@@ -169,6 +169,7 @@ function(planted_project expected lines)
   set(project ${HX5_WORK_DIR}/project)
   file(REMOVE_RECURSE ${project})
   file(WRITE ${project}/app/Planted.cpp "")
+  file(WRITE ${project}/ladder/Planted.cpp "")
   file(WRITE ${project}/CMakeLists.txt "cmake_minimum_required(VERSION 3.24)
 project(planted NONE)
 include(${HX5_SOURCE_DIR}/cmake/LayerOrder.cmake)
@@ -200,6 +201,19 @@ planted_project("hx5_ladder_model (ladder_model) links hx5_app (app)"
 # would find a file the include check looks for beside the includer only.
 planted_project("hx5_ladder_model looks for includes in app/: only the root"
   "target_include_directories(hx5_ladder_model INTERFACE \${CMAKE_SOURCE_DIR}/app)")
+planted_project("hx5_ladder_model looks for includes in app/: only the root"
+  "target_compile_options(hx5_ladder_model INTERFACE -iquote \${CMAKE_SOURCE_DIR}/app)")
+planted_project("ladder/Planted.cpp looks for includes in app/: only the root"
+  "target_sources(hx5_ladder_model PRIVATE \${CMAKE_SOURCE_DIR}/ladder/Planted.cpp)
+set_source_files_properties(ladder/Planted.cpp PROPERTIES INCLUDE_DIRECTORIES \${CMAKE_SOURCE_DIR}/app)")
+planted_project("CMAKE_CXX_FLAGS looks for includes in app/: only the root"
+  "string(APPEND CMAKE_CXX_FLAGS \" -I\${CMAKE_SOURCE_DIR}/app\")")
+# An include that no line says: forced on the command line or as a
+# precompiled header.
+planted_project("hx5_ladder_model forces an include: -include"
+  "target_compile_options(hx5_ladder_model INTERFACE \"SHELL:-include app/CMainFrame.h\")")
+planted_project("hx5_ladder_model forces an include: a precompiled header"
+  "target_precompile_headers(hx5_ladder_model INTERFACE app/CMainFrame.h)")
 # A file of a higher layer compiled into a lower library.
 planted_project("hx5_ladder_model (ladder_model) compiles app/Planted.cpp"
   "target_sources(hx5_ladder_model PRIVATE \${CMAKE_SOURCE_DIR}/app/Planted.cpp)")
