@@ -32,8 +32,6 @@ list(REMOVE_DUPLICATES layer_folders)
 # Top folders that hold code outside the layers, and those that hold none.
 set(code_folders ${layer_folders} bench tests tools)
 set(other_folders cmake data docs scripts)
-# Extensions of what the compiler reads; every other file is not included.
-set(source_extensions c cc cpp cxx c++ h hh hpp hxx h++ inl ipp tpp tcc txx inc def)
 
 set(failures)
 
@@ -65,7 +63,7 @@ function(is_source relpath out_var)
   set(result FALSE)
   if(name MATCHES "\\.([^.]+)$")
     string(TOLOWER "${CMAKE_MATCH_1}" ext)
-    if(ext IN_LIST source_extensions)
+    if(ext IN_LIST HX5_SOURCE_EXTENSIONS)
       set(result TRUE)
     endif()
   endif()

@@ -5,6 +5,10 @@
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
+# Extensions of what the compiler reads: the include check reads every file
+# with one, and the build compiles no other file of the tree.
+set(HX5_SOURCE_EXTENSIONS c cc cpp cxx c++ h hh hpp hxx h++ inl ipp tpp tcc txx inc def)
+
 # RANK_<unit> for every unit, from the bottom up. Model units sit below
 # controls/, which sits below the window units; controls/ and the model do
 # not include or link each other.
@@ -255,9 +259,10 @@ function(hx5_target_search_failures target out_var)
   set(${out_var} ${failures} PARENT_SCOPE)
 endfunction()
 
-# The sources a layer library compiles are its own layer's: a file of a
-# higher layer compiled into a lower library would pass the include check
-# (judged by its folder) and hand the lower layer its calls upward.
+# The sources a layer library compiles are its own layer's C++ files: a
+# file of a higher layer compiled into a lower library would pass the
+# include check (judged by its folder) and hand the lower layer its calls
+# upward, and a file of another extension is not read by the check.
 function(hx5_source_failures target unit out_var)
   set(failures)
   get_target_property(sources ${target} SOURCES)
@@ -276,6 +281,12 @@ function(hx5_source_failures target unit out_var)
     hx5_layer_unit_of(${relpath} own)
     if(NOT own STREQUAL unit)
       list(APPEND failures "  ${target} (${unit}) compiles ${relpath}")
+    endif()
+    get_filename_component(ext ${relpath} LAST_EXT)
+    string(TOLOWER "${ext}" ext)
+    string(REGEX REPLACE "^\\." "" ext "${ext}")
+    if(NOT ext IN_LIST HX5_SOURCE_EXTENSIONS)
+      list(APPEND failures "  ${target} compiles ${relpath}, which the include check does not read")
     endif()
     hx5_values(dirs SOURCE ${source} ${target} INCLUDE_DIRECTORIES)
     hx5_values(options SOURCE ${source} ${target} COMPILE_OPTIONS COMPILE_FLAGS)

@@ -170,6 +170,7 @@ function(planted_project expected lines)
   file(REMOVE_RECURSE ${project})
   file(WRITE ${project}/app/Planted.cpp "")
   file(WRITE ${project}/ladder/Planted.cpp "")
+  file(WRITE ${project}/ladder/Planted.txt "")
   file(WRITE ${project}/CMakeLists.txt "cmake_minimum_required(VERSION 3.24)
 project(planted NONE)
 include(${HX5_SOURCE_DIR}/cmake/LayerOrder.cmake)
@@ -214,9 +215,13 @@ planted_project("hx5_ladder_model forces an include: -include"
   "target_compile_options(hx5_ladder_model INTERFACE \"SHELL:-include app/CMainFrame.h\")")
 planted_project("hx5_ladder_model forces an include: a precompiled header"
   "target_precompile_headers(hx5_ladder_model INTERFACE app/CMainFrame.h)")
-# A file of a higher layer compiled into a lower library.
+# A file of a higher layer compiled into a lower library, and a file the
+# include check does not read compiled as C++.
 planted_project("hx5_ladder_model (ladder_model) compiles app/Planted.cpp"
   "target_sources(hx5_ladder_model PRIVATE \${CMAKE_SOURCE_DIR}/app/Planted.cpp)")
+planted_project("hx5_ladder_model compiles ladder/Planted.txt, which the include check does not read"
+  "target_sources(hx5_ladder_model PRIVATE \${CMAKE_SOURCE_DIR}/ladder/Planted.txt)
+set_source_files_properties(ladder/Planted.txt PROPERTIES LANGUAGE CXX)")
 
 file(REMOVE_RECURSE ${HX5_WORK_DIR})
 if(failed)
