@@ -8,10 +8,10 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
-#include "link/DigitConverters.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation_EditorLooks.h"
 #include "panel/FbdPanelStation_Pages.h"
+#include "platform/CString.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -117,11 +117,11 @@ void FbdPanelStation::DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, cons
         w.Glyph(put.cell / LCD_COLUMNS, put.cell % LCD_COLUMNS, put.glyph);
     // The channel of a MU block and the truth table of a BL block, in hexadecimal.
     if (e && look.type == ELEM_MU)
-        w.Char(1, 8, DigitToHexChar(ParamInt(*e, "modeWord") & 0x0F));
+        w.Char(1, 8, HexDigitChar(ParamInt(*e, "modeWord") & 0x0F));
     if (e && look.type == ELEM_BL) {
         const int value = ParamInt(*e, "truthTable");
         for (int i = 0; i < 4; ++i)
-            w.Char(2, 6 + i, DigitToHexChar((value >> (12 - 4 * i)) & 0x0F));
+            w.Char(2, 6 + i, HexDigitChar((value >> (12 - 4 * i)) & 0x0F));
     }
     if (look.par)
         w.Text(3, 1, "Par");

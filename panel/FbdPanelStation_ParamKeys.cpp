@@ -8,11 +8,11 @@
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/KindParams.h"
-#include "link/DigitConverters.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation.h"
 #include "panel/FbdPanelStation_HmiEdit.h"
 #include "panel/FbdPanelStation_Pages.h"
+#include "platform/CString.h"
 
 #include <algorithm>
 #include <cctype>
@@ -480,7 +480,7 @@ void StepDigit(CPanelMachine& m, int direction)
     else if (cell == SignCell(f))
         lcd.Put(cell, glyph == LCD_GLYPH_BLANK ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK);
     else if (f.form == FORM_HEX && (IsDigit(glyph) || IsHexLetter(glyph)))
-        lcd.Put(cell, CharToLcdGlyph(DigitToHexChar((HexOf(glyph) + direction + 16) % 16)));
+        lcd.Put(cell, CharToLcdGlyph(HexDigitChar((HexOf(glyph) + direction + 16) % 16)));
     else if (IsDigit(glyph))
         lcd.Put(cell, LCD_GLYPH_DIGIT0 + (glyph - LCD_GLYPH_DIGIT0 + direction + 10) % 10);
     m.MoveCursor(cell);
