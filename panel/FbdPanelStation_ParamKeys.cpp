@@ -179,7 +179,7 @@ int InputOf(const CItemBase& e, const ParamPageField& f)
 
 char CharAt(const CPanelLcd& lcd, int cell) { return LcdGlyphToChar(lcd.Cell(cell)); }
 
-int HexCharValue(char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; }
+int HexCharValue(char c) { return HexDigitValue(c, -1, true); }
 
 // The source a field's cells name from its first cell (" V01", " A01",
 // "AT01", "AQ01", a block "B001" or its second output "b001"): its kind x
