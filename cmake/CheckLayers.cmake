@@ -11,7 +11,9 @@
 #   from system code, or of a file that is not C++ source;
 # - an include must be plain, `#include "path"` or `#include <path>`: one
 #   naming a macro, one with a comment before the path, a directive behind a
-#   comment and a continued include line are refused, as is a path with `..`;
+#   comment and a continued include line are refused, as is a path with `..`
+#   or an absolute one; the text is read as the compiler reads it (a
+#   byte-order mark, a lone CR, form feeds and vertical tabs);
 # - quoted includes are resolved as the compiler does (the including file's
 #   folder first, then the root), angle includes against the root;
 # - symbolic links are refused: a file is judged where it stands.
@@ -30,8 +32,6 @@ list(REMOVE_DUPLICATES layer_folders)
 # Top folders that hold code outside the layers, and those that hold none.
 set(code_folders ${layer_folders} bench tests tools)
 set(other_folders cmake data docs scripts)
-# Extensions of what the compiler reads; every other file is not included.
-set(source_extensions c cc cpp cxx c++ h hh hpp hxx h++ inl ipp tpp tcc txx inc def)
 
 set(failures)
 
@@ -39,16 +39,9 @@ set(failures)
 # for a file outside the layers' code.
 function(unit_of relpath out_var)
   string(REGEX MATCH "^[^/]+" folder "${relpath}")
-  set(unit "")
-  if(folder IN_LIST HX5_MODEL_FOLDERS)
-    hx5_is_window_source(${folder} ${relpath} is_window)
-    if(is_window)
-      set(unit ${folder})
-    else()
-      set(unit ${folder}_model)
-    endif()
-  elseif(folder IN_LIST layer_folders)
-    set(unit ${folder})
+  hx5_layer_unit_of(${relpath} unit)
+  if(NOT unit STREQUAL "")
+    # a file of a layer folder
   elseif(folder STREQUAL "bench")
     set(unit app) # benchmarks link the whole program
   elseif(relpath MATCHES "^tools/relay_emulator/")
@@ -70,7 +63,7 @@ function(is_source relpath out_var)
   set(result FALSE)
   if(name MATCHES "\\.([^.]+)$")
     string(TOLOWER "${CMAKE_MATCH_1}" ext)
-    if(ext IN_LIST source_extensions)
+    if(ext IN_LIST HX5_SOURCE_EXTENSIONS)
       set(result TRUE)
     endif()
   endif()
@@ -81,18 +74,37 @@ endfunction()
 # root>" for one the compiler finds in the tree, "outside:<include>" for one
 # it finds elsewhere (a generated or a system header), "refused:<report>"
 # for one the check will not read, the report following the file's path.
-# Continued lines are joined first, as the compiler joins them, and marked
-# so that a continued include is seen. `%:` and `??=` introduce a directive
-# as `#` does, `??/` continues a line as a backslash does.
+# The text is read as the compiler reads it: a byte-order mark at the start
+# passed over, a lone CR ending a line as CR LF does, the form feed and the
+# vertical tab blank. Continued lines are joined, as the compiler joins them,
+# and marked so that a continued include is seen. `%:` and `??=` introduce
+# a directive as `#` does. A line ending in `??/` is refused: it continues
+# only where the compiler reads trigraphs, so the check could read the next
+# line otherwise than the compiler.
+string(ASCII 11 vertical_tab)
+string(ASCII 12 form_feed)
 function(read_includes relpath out_var)
   file(READ ${root}/${relpath} text)
-  string(REPLACE "\r" "" text "${text}")
+  string(SUBSTRING "${text}" 0 3 head)
+  string(HEX "${head}" head)
+  if(head STREQUAL "efbbbf")
+    string(SUBSTRING "${text}" 3 -1 text)
+  endif()
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\r" "\n" text "${text}")
+  string(REPLACE "${form_feed}" " " text "${text}")
+  string(REPLACE "${vertical_tab}" " " text "${text}")
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "[" "<bracket>" text "${text}")
   string(REPLACE "]" "<bracket>" text "${text}")
-  string(REGEX REPLACE "(\\\\|\\?\\?/)[ \t]*\n" "<continued>" text "\n${text}")
-  get_filename_component(dir ${relpath} DIRECTORY)
   set(result)
+  string(REGEX MATCHALL "[^\n]*\\?\\?/[ \t]*\n" trigraph_ends "${text}")
+  foreach(line IN LISTS trigraph_ends)
+    string(STRIP "${line}" line)
+    list(APPEND result "refused:: a line ending in a trigraph: ${line}")
+  endforeach()
+  string(REGEX REPLACE "\\\\[ \t]*\n" "<continued>" text "\n${text}")
+  get_filename_component(dir ${relpath} DIRECTORY)
   # A directive behind a block comment on its line is still a directive.
   string(REGEX MATCHALL "\\*/[ \t]*(#|%:|\\?\\?=)[^\n]*" hidden "${text}")
   foreach(line IN LISTS hidden)
@@ -125,6 +137,8 @@ function(read_includes relpath out_var)
     list(GET parts 1 inc)
     if(inc MATCHES "(^|/)\\.\\.(/|$)")
       list(APPEND result "refused: includes ${inc}: `..` is not allowed")
+    elseif(inc MATCHES "^/")
+      list(APPEND result "refused: includes ${inc}: an absolute path is not allowed")
     elseif(quote STREQUAL "\"" AND EXISTS ${root}/${dir}/${inc})
       list(APPEND result "file:${dir}/${inc}")
     elseif(EXISTS ${root}/${inc})
@@ -318,6 +332,9 @@ foreach(file IN LISTS cmake_files)
   string(REGEX MATCHALL "(target_)?link_libraries[ \t\n]*\\([^)]*\\)" calls "${text}")
   foreach(call IN LISTS calls)
     string(REGEX REPLACE "^[a-z_]*[ \t\n]*\\(|\\)$" "" args "${call}")
+    # A quoted name and the names inside a generator expression
+    # ($<LINK_ONLY:...>, $<$<CONFIG:...>:...>) are linked all the same.
+    string(REGEX REPLACE "\\$<|[\">:,]" " " args "${args}")
     string(REGEX MATCHALL "[^ \t\n]+" args "${args}")
     if(NOT call MATCHES "^target_")
       list(APPEND failures "  ${file}: link_libraries links every target of a folder, past the layers")

@@ -25,7 +25,7 @@ void FormatHexField(int value, char* buffer, int width)
 {
     unsigned v = unsigned(value);
     for (int k = width - 1; k >= 0; --k) {
-        buffer[k] = "0123456789ABCDEF"[v & 0xFu];
+        buffer[k] = HexDigitChar(int(v & 0xFu));
         v >>= 4;
     }
 }

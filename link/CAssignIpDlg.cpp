@@ -3,6 +3,7 @@
 #include "link/CAssignIpDlg.h"
 
 #include "platform/CDataExchange.h"
+#include "platform/CString.h"
 #include "platform/Shell.h"
 #include "resource.h"
 
@@ -13,7 +14,7 @@ const int MAC_TEXT_MAX = 17;
 
 BOOL IsMacCharacter(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f') || c == '-';
+    return HexDigitValue(c) >= 0 || c == '-';
 }
 
 // A group's value, or -1 above 0xFF; empty is 0. A '-' ends the number
@@ -25,8 +26,7 @@ int GroupValue(const CString& group)
         char c = group[i];
         if (c == '-')
             break;
-        int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-        value = value * 16 + digit;
+        value = value * 16 + HexDigitValue(c, 0);
         if (value > 0xFF)
             return -1;
     }

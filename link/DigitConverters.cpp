@@ -35,8 +35,3 @@ int CoilCodeFromText(char prefix, char letter)
     default: return -1;
     }
 }
-
-char DigitToHexChar(int v)
-{
-    return HexDigitChar(v);
-}

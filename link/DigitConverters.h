@@ -6,7 +6,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
-// HexDigitValue ('0'-'9', 'a'-'f', 'A'-'F', else -1) lives in platform/CString.h.
+// HexDigitValue and HexDigitChar, the hexadecimal digit each way, live in
+// platform/CString.h.
 
 // A packed BCD byte: high nibble x 10 + low nibble, nibbles unchecked
 // (0x99 gives 99, 0xFF gives 165).
@@ -22,6 +23,3 @@ int Base36DigitValue(char c);
 // letter: "AS" 20, "MD" 21, "PI" 22, "MX" 23, "AR" 24, "DR" 31, "MU" 34,
 // "LG" 40, a plain Q 4 ...; -1 for a letter that names no coil kind.
 int CoilCodeFromText(char prefix, char letter);
-
-// HexDigitChar by its older name: 0-9 as '0'-'9', any other value as v + 55.
-char DigitToHexChar(int v);

@@ -2,6 +2,8 @@
 // screen and view uses when it writes text into LCD cells.
 #include "link/LcdGlyph.h"
 
+#include "platform/CString.h"
+
 namespace {
 
 // The panel's bitmap set has glyphs for digits, letters of both cases and a
@@ -37,4 +39,9 @@ LcdGlyphCode CharToLcdGlyph(char ch)
 int DigitGlyph(int digit)
 {
     return LCD_GLYPH_DIGIT0 + (digit < 0 ? 0 : digit > 9 ? 9 : digit);
+}
+
+LcdGlyphCode HexDigitGlyph(int value)
+{
+    return CharToLcdGlyph(HexDigitChar(value & 15));
 }

@@ -67,3 +67,5 @@ inline bool IsWideGlyphIndex(int marker, int index)
 // characters with a glyph of their own, the blank glyph for every other one
 // (bytes of Chinese characters included).
 LcdGlyphCode CharToLcdGlyph(char ch);
+// The glyph of the hexadecimal digit of the value's low four bits.
+LcdGlyphCode HexDigitGlyph(int value);

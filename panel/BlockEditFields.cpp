@@ -334,9 +334,8 @@ int HexAt(const BlockPageCells& page, int first)
 
 void PutHex2(BlockPageCells& page, int first, int value)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    page.Put(first, CharToLcdGlyph(digits[(value >> 4) & 0x0F]));
-    page.Put(first + 1, CharToLcdGlyph(digits[value & 0x0F]));
+    page.Put(first, HexDigitGlyph(value >> 4));
+    page.Put(first + 1, HexDigitGlyph(value));
 }
 
 void PutDec2(BlockPageCells& page, int first, int value)

@@ -9,10 +9,10 @@
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
-#include "link/DigitConverters.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation_EditorLooks.h"
 #include "panel/FbdPanelStation_Pages.h"
+#include "platform/CString.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -130,7 +130,7 @@ void FbdPanelStation::DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, cons
             continue;
         const int value = ParamInt(*e, shown.key);
         for (int i = 0; i < shown.digits; ++i)
-            w.Char(shown.line, shown.column + i, DigitToHexChar((value >> (4 * (shown.digits - 1 - i))) & 0x0F));
+            w.Char(shown.line, shown.column + i, HexDigitChar((value >> (4 * (shown.digits - 1 - i))) & 0x0F));
     }
     if (look.par)
         w.Text(3, 1, "Par");

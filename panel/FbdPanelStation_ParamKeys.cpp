@@ -9,11 +9,11 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
-#include "link/DigitConverters.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation.h"
 #include "panel/FbdPanelStation_HmiEdit.h"
 #include "panel/FbdPanelStation_Pages.h"
+#include "platform/CString.h"
 
 #include <algorithm>
 #include <cctype>
@@ -180,7 +180,7 @@ int InputOf(const CItemBase& e, const ParamPageField& f)
 
 char CharAt(const CPanelLcd& lcd, int cell) { return LcdGlyphToChar(lcd.Cell(cell)); }
 
-int HexCharValue(char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; }
+int HexCharValue(char c) { return HexDigitValue(c, -1, true); }
 
 // The source a field's cells name from its first cell (" V01", " A01",
 // "AT01", "AQ01", a block "B001" or its second output "b001"): its kind x
@@ -480,7 +480,7 @@ void StepDigit(CPanelMachine& m, int direction)
     else if (cell == SignCell(f))
         lcd.Put(cell, glyph == LCD_GLYPH_BLANK ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK);
     else if (f.form == FORM_HEX && (IsDigit(glyph) || IsHexLetter(glyph)))
-        lcd.Put(cell, CharToLcdGlyph(DigitToHexChar((HexOf(glyph) + direction + 16) % 16)));
+        lcd.Put(cell, CharToLcdGlyph(HexDigitChar((HexOf(glyph) + direction + 16) % 16)));
     else if (IsDigit(glyph))
         lcd.Put(cell, LCD_GLYPH_DIGIT0 + (glyph - LCD_GLYPH_DIGIT0 + direction + 10) % 10);
     m.MoveCursor(cell);

@@ -53,8 +53,7 @@ struct LadderEditor {
 // The value of a hexadecimal digit glyph; 0 for any other glyph.
 inline int HexDigitOf(int glyph)
 {
-    const char c = LcdGlyphToChar(glyph);
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
+    return HexDigitValue(LcdGlyphToChar(glyph), 0, true);
 }
 
 // ---- the keys (LadderEditor_*.cpp) ----

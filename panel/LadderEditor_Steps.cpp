@@ -67,11 +67,6 @@ int HexAt(const LadderEditor& e, int cell)
     return 16 * HexDigitOf(e.Glyph(cell)) + HexDigitOf(e.Glyph(cell + 1));
 }
 
-int HexGlyph(int digit)
-{
-    return CharToLcdGlyph("0123456789ABCDEF"[digit & 15]);
-}
-
 void PutNumber01(CPanelLcd& lcd, int cell)
 {
     lcd.Put(cell, LCD_GLYPH_DIGIT0);
@@ -155,7 +150,7 @@ void StepContactHigh(LadderEditor& e, int b, bool up)
         next = ContactHighWrap(l, lo1);
     }
     if (next >= 0 && next <= 0xFF)
-        e.lcd.Put(b + 1, HexGlyph(next >> 4));
+        e.lcd.Put(b + 1, HexDigitGlyph(next >> 4));
 }
 
 void StepContactLow(LadderEditor& e, int b, bool up)
@@ -171,7 +166,7 @@ void StepContactLow(LadderEditor& e, int b, bool up)
         next = ContactLowTop(l);
     }
     if (next >= 0)
-        e.lcd.Put(b + 2, HexGlyph(next));
+        e.lcd.Put(b + 2, HexDigitGlyph(next));
 }
 
 // ---- coils ----
@@ -282,8 +277,8 @@ void StepCoilHigh(LadderEditor& e, int v, bool up)
     }
     if (next < 0 || next > 0xFF)
         return;
-    e.lcd.Put(v + 2, HexGlyph(next >> 4));
-    e.lcd.Put(v + 3, HexGlyph(next));
+    e.lcd.Put(v + 2, HexDigitGlyph(next >> 4));
+    e.lcd.Put(v + 3, HexDigitGlyph(next));
 }
 
 int CoilLowTop(const std::string& k)
@@ -317,7 +312,7 @@ void StepCoilLow(LadderEditor& e, int v, bool up)
             next = base;
     }
     if (next >= 0)
-        e.lcd.Put(v + 3, HexGlyph(next));
+        e.lcd.Put(v + 3, HexDigitGlyph(next));
 }
 
 // ---- moving ----

@@ -41,13 +41,12 @@ std::string PresetField(const BYTE cell[3], int shownWidth, int width)
 
 char NumberChar(int number)
 {
-    return char(number < 10 ? '0' + number : 'A' + number - 10);
+    return HexDigitChar(number);
 }
 
 std::string HexPair(int value)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    return std::string(1, digits[(value >> 4) & 15]) + digits[value & 15];
+    return std::string(1, HexDigitChar((value >> 4) & 15)) + HexDigitChar(value & 15);
 }
 
 std::string HexDigit(int value) { return HexPair(value).substr(1); }

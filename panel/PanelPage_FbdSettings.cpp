@@ -34,11 +34,6 @@ void Redraw(CPanelMachine& m, void (*show)(CPanelMachine&))
 
 // ---- password ----
 
-int HexGlyph(int v)
-{
-    return CharToLcdGlyph("0123456789ABCDEF"[v & 15]);
-}
-
 enum : int { PASSWORD_FIRST_CELL = 36, PASSWORD_LAST_CELL = 39, PASSWORD_DIGIT = 4 };
 
 bool OnPassword(const CPanelMachine& m) { return Page(m) == FBD_PAGE_PASSWORD; }
@@ -531,7 +526,7 @@ void ShowFbdPasswordPage(CPanelMachine& m)
     w.Glyph(0, 11, set ? LCD_GLYPH_CHECK : LCD_GLYPH_CROSS);
     for (int i = 0; i < 4; ++i) {
         const int hidden = set ? LCD_GLYPH_STAR : DigitGlyph(0);
-        lcd.Put(PASSWORD_FIRST_CELL + i, Editing(m) ? HexGlyph(Digits(m)[PASSWORD_DIGIT + i]) : hidden);
+        lcd.Put(PASSWORD_FIRST_CELL + i, Editing(m) ? HexDigitGlyph(Digits(m)[PASSWORD_DIGIT + i]) : hidden);
     }
 }
 

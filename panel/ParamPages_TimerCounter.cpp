@@ -91,10 +91,9 @@ void CompareLive(ParamPage& page, int line, int value, int column)
 
 CString PadHex2(int value)
 {
-    static const char digits[] = "0123456789ABCDEF";
     CString t;
-    t += digits[(value >> 4) & 15];
-    t += digits[value & 15];
+    t += HexDigitChar((value >> 4) & 15);
+    t += HexDigitChar(value & 15);
     return t;
 }
 

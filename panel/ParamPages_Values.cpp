@@ -114,7 +114,6 @@ void RampSubPage2(ParamPage& page, const SimRampState& v, int mode)
     }
 }
 
-int HexValueGlyph(int v) { return CharToLcdGlyph("0123456789ABCDEF"[v & 15]); }
 
 } // namespace
 
@@ -229,8 +228,8 @@ void BuildModbusParamPage(ParamPage& page)
     const BYTE* r = page.r;
     page.Label(1, "ID");
     const int slave = r[8] * 100 + BcdToInt(r[9]);
-    page.w.Glyph(1, 4, HexValueGlyph(slave / 16));
-    page.w.Glyph(1, 5, HexValueGlyph(slave % 16));
+    page.w.Glyph(1, 4, HexDigitGlyph(slave / 16));
+    page.w.Glyph(1, 5, HexDigitGlyph(slave % 16));
     page.Label(2, "Ad");
     if (r[2] == 0x80) {
         page.w.Text(2, 4, "DR");
@@ -238,7 +237,7 @@ void BuildModbusParamPage(ParamPage& page)
     } else {
         const int address = 10000 * BcdToInt(r[2]) + 100 * BcdToInt(r[3]) + BcdToInt(r[4]);
         for (int i = 0; i < 4; ++i)
-            page.w.Glyph(2, 4 + i, HexValueGlyph(address >> (12 - 4 * i)));
+            page.w.Glyph(2, 4 + i, HexDigitGlyph(address >> (12 - 4 * i)));
     }
     page.Label(3, "Dt");
     page.w.Text(3, 4, "DR");

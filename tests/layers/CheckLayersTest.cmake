@@ -107,6 +107,20 @@ planted("ladder/PlantedModel.cpp: not a plain include: %:include \"app/CMainFram
         ladder/PlantedModel.cpp "%:include \"app/CMainFrame.h\"")
 planted("ladder/PlantedModel.cpp: not a plain include: ??=include \"app/CMainFrame.h\""
         ladder/PlantedModel.cpp "??=include \"app/CMainFrame.h\"")
+planted("ladder/PlantedModel.cpp includes /tree/app/CMainFrame.h: an absolute path is not allowed"
+        ladder/PlantedModel.cpp "#include \"/tree/app/CMainFrame.h\"")
+# Read as the compiler reads the text: a byte-order mark, a lone CR, a form
+# feed or vertical tab before the directive; a trigraph that continues a
+# line only for some compilers.
+string(ASCII 239 187 191 byte_order_mark)
+string(ASCII 12 form_feed)
+string(ASCII 11 vertical_tab)
+foreach(before "${byte_order_mark}" "int a\r" "${form_feed}" "${vertical_tab}")
+  planted("ladder/PlantedModel.cpp (ladder_model) includes app/CMainFrame.h (app)"
+          ladder/PlantedModel.cpp "${before}#include \"app/CMainFrame.h\"")
+endforeach()
+planted("ladder/PlantedModel.cpp: a line ending in a trigraph: // why ??/"
+        ladder/PlantedModel.cpp "// why ??/\n#include \"app/CMainFrame.h\"")
 
 # Laundering: through a folder the layers do not know, tools/, a file of
 # another extension, a symbolic link.
@@ -142,31 +156,72 @@ planted("hx5_ladder_model (ladder_model) links hx5_app (app) through hx5_shim"
         ladder/Shim.cmake "${links}(hx5_shim PUBLIC hx5_app)\n${links}(hx5_ladder_model PUBLIC hx5_shim)")
 planted("tests_ladder_model (ladder_model) links hx5_fbd_model (fbd_model)"
         tests/CMakeLists.txt "${links}(tests_ladder_model PRIVATE hx5_fbd_model)")
+planted("hx5_ladder_model (ladder_model) links hx5_app (app)"
+        ladder/Shim.cmake "${links}(\"hx5_ladder_model\" PUBLIC \"hx5_app\")")
+planted("hx5_ladder_model (ladder_model) links hx5_app (app)"
+        ladder/Shim.cmake "${links}(hx5_ladder_model PUBLIC $<$<CONFIG:Debug>:hx5_app>)")
 planted("ladder/Shim.cmake: link_libraries links every target of a folder"
         ladder/Shim.cmake "${links_all}(hx5_app)")
 
-# The build's check on a project of empty libraries, one linked upward
-# through a variable and a target outside the layers.
-set(project ${HX5_WORK_DIR}/project)
-file(WRITE ${project}/CMakeLists.txt "cmake_minimum_required(VERSION 3.24)
+# The build's check on a project of empty libraries with the lines added:
+# it fails to configure, naming the expected report.
+function(planted_project expected lines)
+  set(project ${HX5_WORK_DIR}/project)
+  file(REMOVE_RECURSE ${project})
+  file(WRITE ${project}/app/Planted.cpp "")
+  file(WRITE ${project}/ladder/Planted.cpp "")
+  file(WRITE ${project}/ladder/Planted.txt "")
+  file(WRITE ${project}/CMakeLists.txt "cmake_minimum_required(VERSION 3.24)
 project(planted NONE)
 include(${HX5_SOURCE_DIR}/cmake/LayerOrder.cmake)
 hx5_layer_ranks()
 foreach(name hx5_platform hx5_link_model hx5_ladder_model hx5_app hx5_shim)
   add_library(\${name} INTERFACE)
 endforeach()
-set(upward hx5_app)
-${links}(hx5_shim INTERFACE \${upward})
-${links}(hx5_ladder_model INTERFACE hx5_link_model hx5_shim)
+${lines}
 hx5_check_target_links()
 ")
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${project} -B ${project}/build
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-string(FIND "${out}${err}" "hx5_ladder_model (ladder_model) links hx5_app (app) through hx5_shim" at)
-if(result EQUAL 0 OR at EQUAL -1)
-  message(SEND_ERROR "The build let a link upward through:\n${out}${err}")
-  set(failed TRUE)
-endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${project} -B ${project}/build
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(FIND "${out}${err}" "${expected}" at)
+  if(result EQUAL 0 OR at EQUAL -1)
+    message(SEND_ERROR "The build let through\n${lines}\nexpected a failure naming\n  ${expected}\ngot:\n${out}${err}")
+    set(failed TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A link upward through a variable and a target outside the layers, or
+# inside a generator expression.
+planted_project("hx5_ladder_model (ladder_model) links hx5_app (app) through hx5_shim"
+  "set(upward hx5_app)
+${links}(hx5_shim INTERFACE \${upward})
+${links}(hx5_ladder_model INTERFACE hx5_link_model hx5_shim)")
+planted_project("hx5_ladder_model (ladder_model) links hx5_app (app)"
+  "${links}(hx5_ladder_model INTERFACE $<$<CONFIG:Debug>:hx5_app>)")
+# A folder below the root searched for includes, where `#include "X.h"`
+# would find a file the include check looks for beside the includer only.
+planted_project("hx5_ladder_model looks for includes in app/: only the root"
+  "target_include_directories(hx5_ladder_model INTERFACE \${CMAKE_SOURCE_DIR}/app)")
+planted_project("hx5_ladder_model looks for includes in app/: only the root"
+  "target_compile_options(hx5_ladder_model INTERFACE -iquote \${CMAKE_SOURCE_DIR}/app)")
+planted_project("ladder/Planted.cpp looks for includes in app/: only the root"
+  "target_sources(hx5_ladder_model PRIVATE \${CMAKE_SOURCE_DIR}/ladder/Planted.cpp)
+set_source_files_properties(ladder/Planted.cpp PROPERTIES INCLUDE_DIRECTORIES \${CMAKE_SOURCE_DIR}/app)")
+planted_project("CMAKE_CXX_FLAGS looks for includes in app/: only the root"
+  "string(APPEND CMAKE_CXX_FLAGS \" -I\${CMAKE_SOURCE_DIR}/app\")")
+# An include that no line says: forced on the command line or as a
+# precompiled header.
+planted_project("hx5_ladder_model forces an include: -include"
+  "target_compile_options(hx5_ladder_model INTERFACE \"SHELL:-include app/CMainFrame.h\")")
+planted_project("hx5_ladder_model forces an include: a precompiled header"
+  "target_precompile_headers(hx5_ladder_model INTERFACE app/CMainFrame.h)")
+# A file of a higher layer compiled into a lower library, and a file the
+# include check does not read compiled as C++.
+planted_project("hx5_ladder_model (ladder_model) compiles app/Planted.cpp"
+  "target_sources(hx5_ladder_model PRIVATE \${CMAKE_SOURCE_DIR}/app/Planted.cpp)")
+planted_project("hx5_ladder_model compiles ladder/Planted.txt, which the include check does not read"
+  "target_sources(hx5_ladder_model PRIVATE \${CMAKE_SOURCE_DIR}/ladder/Planted.txt)
+set_source_files_properties(ladder/Planted.txt PROPERTIES LANGUAGE CXX)")
 
 file(REMOVE_RECURSE ${HX5_WORK_DIR})
 if(failed)

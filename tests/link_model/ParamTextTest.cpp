@@ -84,9 +84,9 @@ TEST(DigitConverters, Tables)
     EXPECT_EQ(0, Base36DigitValue(char(0xC1)));
     EXPECT_EQ(45, BcdToInt(0x45));
     EXPECT_EQ(165, BcdToInt(0xFF));
-    EXPECT_EQ('9', DigitToHexChar(9));
-    EXPECT_EQ('A', DigitToHexChar(10));
-    EXPECT_EQ('G', DigitToHexChar(16));
+    EXPECT_EQ('9', HexDigitChar(9));
+    EXPECT_EQ('A', HexDigitChar(10));
+    EXPECT_EQ('G', HexDigitChar(16));
     struct Coil {
         char prefix, letter;
         int code;

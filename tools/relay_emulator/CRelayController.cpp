@@ -5,6 +5,7 @@
 
 #include "link/RelayCommandTable.h"
 #include "link/RelayFrame.h"
+#include "platform/CString.h"
 
 #include <cctype>
 #include <cstdio>
@@ -220,11 +221,8 @@ bool CRelayController::ClockRequestInRange(const std::string& request)
 std::string CRelayController::PasswordAnswer(const std::string& request)
 {
     int value = 0;
-    for (size_t i = 0; i < 4 && i < request.size(); ++i) {
-        const char c = request[i];
-        const int digit = c <= '9' ? c - '0' : c - 'A' + 10;
-        value = value * 16 + digit;
-    }
+    for (size_t i = 0; i < 4 && i < request.size(); ++i)
+        value = value * 16 + HexDigitValue(request[i], 0);
     if (m_password == 0 || m_passwordUnlocked) {
         m_password = value;
         m_passwordUnlocked = value != 0;

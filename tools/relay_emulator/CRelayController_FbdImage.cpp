@@ -7,6 +7,7 @@
 #include "link/CRelayLink.h"
 #include "link/RelayCommandTable.h"
 #include "link/RelayFrame.h"
+#include "platform/CString.h"
 
 #include <cstdio>
 #include <cstring>
@@ -82,8 +83,7 @@ bool CRelayController::FbdImageReply(const std::string& letters, const std::stri
             if (!Written(std::string("fbd:") + name))
                 continue;
             const int k = (n - 1) / 4;
-            const int digit = (map[k] <= '9' ? map[k] - '0' : map[k] - 'A' + 10) | 1 << ((n - 1) % 4);
-            map[k] = "0123456789ABCDEF"[digit];
+            map[k] = HexDigitChar(HexDigitValue(map[k]) | 1 << ((n - 1) % 4));
         }
         *reply = Framed(frame, "DR" + map, size_t(g_cmdReplyLength[277]));
         return true;

@@ -7,6 +7,7 @@
 
 #include "link/RelayCommandTable.h"
 #include "link/RelayFrame.h"
+#include "platform/CString.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -203,7 +204,7 @@ std::string CRelayController::BlockOutputDigits() const
         int digit = 0;
         for (size_t bit = 0; bit < 4; ++bit)
             digit |= (states[4 * k + bit] != '0') << bit;
-        digits[k] = "0123456789ABCDEF"[digit];
+        digits[k] = HexDigitChar(digit);
     }
     return digits;
 }
