@@ -30,34 +30,59 @@ bool CCommentBox::operator==(const CCommentBox& other) const
            m_fZoom == other.m_fZoom;
 }
 
-void CCommentBox::Draw(const CDrawPlace& where)
+int CCommentBox::PageOf(const CFBDProgram* program) const
+{
+    const int down = FbdPagesDown(program);
+    return (m_ptPos.x / FBD_PAGE_WIDTH) * down + m_ptPos.y / FBD_PAGE_HEIGHT + 1;
+}
+
+CPoint CCommentBox::ZoomedPos(const CDrawPlace& where) const
+{
+    return CPoint(where.xOffset + int(where.zoom * m_ptPos.x),
+                  where.yOffset + int(where.zoom * m_ptPos.y));
+}
+
+// Where the text lands in the drawing context: the zoomed corner less the
+// scroll (a printed page scrolls to its own corner), sized by the element
+// font at the drawing's zoom.
+CRect CCommentBox::TextRect(const CDrawPlace& where) const
+{
+    int scrollX = where.scrollX, scrollY = where.scrollY;
+    if (m_bPaged) {
+        scrollX = int(scrollX + where.zoom * FBD_PAGE_WIDTH * (m_ptPos.x / FBD_PAGE_WIDTH));
+        scrollY = int(scrollY + where.zoom * FBD_PAGE_HEIGHT * (m_ptPos.y / FBD_PAGE_HEIGHT));
+    }
+    const CPoint zoomed = ZoomedPos(where);
+    CRect rect(zoomed.x - scrollX, zoomed.y - scrollY, zoomed.x - scrollX, zoomed.y - scrollY);
+    if (!m_strText.IsEmpty()) {
+        CElementFont font(where.pDC, where.zoom, ELEM_FONT_SCREEN);
+        where.pDC->DrawText(m_strText, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_CALCRECT);
+    }
+    return rect;
+}
+
+void CCommentBox::LayOut(const CDrawPlace& where)
+{
+    m_fZoom = where.zoom;
+    m_nPage = PageOf(where.program);
+    m_ptZoomed = ZoomedPos(where);
+    m_rcText = TextRect(where);
+}
+
+void CCommentBox::Draw(const CDrawPlace& where) const
 {
     CDC* pDC = where.pDC;
-    const float zoom = where.zoom;
-    int scrollX = where.scrollX, scrollY = where.scrollY;
     pDC->SetBkMode(TRANSPARENT);
-    m_fZoom = zoom;
-    const int x = m_ptPos.x, y = m_ptPos.y;
-    const int down = FbdPagesDown(where.program);
-    m_nPage = (x / FBD_PAGE_WIDTH) * down + y / FBD_PAGE_HEIGHT + 1;
-    if (m_bPaged) {
-        scrollX = int(scrollX + zoom * FBD_PAGE_WIDTH * (x / FBD_PAGE_WIDTH));
-        scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * (y / FBD_PAGE_HEIGHT));
-    }
-    m_ptZoomed = CPoint(where.xOffset + int(zoom * x), where.yOffset + int(zoom * y));
-    m_rcText = CRect(m_ptZoomed.x - scrollX, m_ptZoomed.y - scrollY, m_ptZoomed.x - scrollX,
-                     m_ptZoomed.y - scrollY);
+    CRect r = TextRect(where);
     if (!m_strText.IsEmpty()) {
-        CElementFont font(pDC, zoom, ELEM_FONT_SCREEN);
-        pDC->DrawText(m_strText, &m_rcText, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_CALCRECT);
-        pDC->DrawText(m_strText, &m_rcText, DT_LEFT | DT_TOP | DT_NOPREFIX);
+        CElementFont font(pDC, where.zoom, ELEM_FONT_SCREEN);
+        pDC->DrawText(m_strText, &r, DT_LEFT | DT_TOP | DT_NOPREFIX);
     }
     if (!m_bSelected)
         return;
     CBrush brush(RGB(250, 0, 0));
     CBrush* pOldBrush = pDC->SelectObject(&brush);
-    const int h = int(zoom * 8);
-    const CRect& r = m_rcText;
+    const int h = int(where.zoom * 8);
     pDC->Rectangle(r.left - h, r.top - h, r.left, r.top);
     pDC->Rectangle(r.left - h, r.bottom, r.left, r.bottom + h);
     pDC->Rectangle(r.right, r.top - h, r.right + h, r.top);
@@ -65,7 +90,7 @@ void CCommentBox::Draw(const CDrawPlace& where)
     pDC->SelectObject(pOldBrush);
 }
 
-// The device size of the last drawing back in diagram units, truncated.
+// The device size of the last layout back in diagram units, truncated.
 CRect CCommentBox::GetBox() const
 {
     const double zoom = m_fZoom > 0 ? double(m_fZoom) : 1.0;

@@ -18,8 +18,14 @@ public:
     // spares, page and zoom.
     bool operator==(const CCommentBox& other) const;
 
-    void Draw(const CDrawPlace& where);
-    // The box of the last drawing, in diagram units.
+    // The text box, page and zoom of the screen drawing, kept for the hit
+    // tests, align, the clipboard and the station file; the view runs it
+    // before it paints, so drawing itself changes nothing.
+    void LayOut(const CDrawPlace& where);
+    void Draw(const CDrawPlace& where) const;
+    // The page the comment's corner is on, in the program's page layout.
+    int PageOf(const CFBDProgram* program) const;
+    // The box of the last layout, in diagram units.
     CRect GetBox() const;
     BOOL HitTest(int x, int y) const;
     BOOL IntersectsRect(const CRect& rect) const;
@@ -27,12 +33,16 @@ public:
     int m_bSelected;
     CPoint m_ptPos;
     CString m_strText;
-    CRect m_rcText;  // device rectangle of the last drawing
+    CRect m_rcText;  // device rectangle of the last screen layout
     int m_nSpare1;
     int m_nSpare2;
     int m_nPage;
-    float m_fZoom;   // zoom of the last drawing
+    float m_fZoom;   // zoom of the last screen layout
     CPoint m_ptZoomed;
     int m_bPaged;
     CSize m_sizePage;
+
+private:
+    CPoint ZoomedPos(const CDrawPlace& where) const;
+    CRect TextRect(const CDrawPlace& where) const;
 };

@@ -2,12 +2,18 @@
 #include "fbd/CCommentBoxList.h"
 
 void CCommentBoxList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX,
-                              int scrollY, float zoom, const CFBDProgram* program)
+                              int scrollY, float zoom, const CFBDProgram* program) const
 {
     const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
-    for (CCommentBox& box : m_boxes)
-        if (page == -1 || box.m_nPage == page)
+    for (const CCommentBox& box : m_boxes)
+        if (page == -1 || box.PageOf(program) == page)
             box.Draw(where);
+}
+
+void CCommentBoxList::LayOutAll(const CDrawPlace& where)
+{
+    for (CCommentBox& box : m_boxes)
+        box.LayOut(where);
 }
 
 int CCommentBoxList::HitTest(int x, int y) const

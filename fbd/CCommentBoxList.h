@@ -21,7 +21,9 @@ public:
     // Page -1 draws every comment, a page only the comments on it, with the
     // program drawn (its page layout) in the drawing context.
     void DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                 float zoom, const CFBDProgram* program);
+                 float zoom, const CFBDProgram* program) const;
+    // Lays every comment out for the screen drawing that follows.
+    void LayOutAll(const CDrawPlace& where);
     // The index of the last comment hit, or -1.
     int HitTest(int x, int y) const;
 

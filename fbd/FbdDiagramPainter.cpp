@@ -213,6 +213,7 @@ CFbdDiagramPainter::CFbdDiagramPainter(CFBDProgram& program, const FbdDiagramLay
 
 void CFbdDiagramPainter::Paint(CDC* pDC, const FbdEditorMarks& marks)
 {
+    LayOutComments(pDC);
     DrawBackground(pDC);
     pDC->SelectStockObject(HOLLOW_BRUSH);
     DrawPageBorders(pDC);
@@ -258,6 +259,15 @@ void CFbdDiagramPainter::DrawElementsAndCaption(CDC* pDC, const FbdEditorMarks& 
                                      &m_program);
     if (marks.hoverItem >= 0)
         DrawElementCaption(pDC, marks.hoverItem);
+}
+
+// The comment boxes the editor measures and the file keeps follow the
+// screen as the user sees it; the drawing after it only reads.
+void CFbdDiagramPainter::LayOutComments(CDC* pDC)
+{
+    const FbdDiagramLayout& l = m_layout;
+    m_program.m_CommentList.LayOutAll(
+        {pDC, l.offsetX, l.offsetY, l.scrollX, l.scrollY, l.zoom, &m_program});
 }
 
 void CFbdDiagramPainter::DrawComments(CDC* pDC) const

@@ -91,6 +91,7 @@ public:
 private:
     void DrawLabelBox(CDC* pDC, int x, int y, const CString& text) const;
     void DrawElementsAndCaption(CDC* pDC, const FbdEditorMarks& marks) const;
+    void LayOutComments(CDC* pDC);
     void DrawComments(CDC* pDC) const;
     void DrawWires(CDC* pDC) const;
     void DrawEditingMarks(CDC* pDC, const FbdEditorMarks& marks) const;

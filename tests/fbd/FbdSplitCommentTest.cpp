@@ -4,10 +4,13 @@
 #include "tests/fbd/FbdWindowFixture.h"
 
 #include "fbd/CCommentBox.h"
+#include "fbd/CCommentBoxList.h"
 #include "fbd/CSplitBlock.h"
 #include "fbd/CTimer.h"
 #include "tests/fbd_model/FbdStationFixture.h"
 #include "tests/support/ImageCheck.h"
+#include "tests/support/TestSupport.h"
+#include "platform/CDC.h"
 #include "platform/CDialog.h"
 #include "tests/support/ModalScript.h"
 
@@ -326,4 +329,42 @@ TEST_F(FbdSplitCommentTest, TheCommentToolPutsACommentBoxWhereThePressIs)
     EXPECT_EQ(1, program->m_CommentList.GetCount());
     Command(ID_EDIT_UNDO);
     EXPECT_EQ(0, program->m_CommentList.GetCount());
+}
+
+// What a save keeps of a comment is its box as the screen shows it: a
+// second paint, and a drawing of the comments elsewhere (a printed page at
+// its own scale and scroll), leave the comment and the saved bytes as they were.
+TEST_F(FbdSplitCommentTest, DrawingTheCommentsElsewhereChangesNothingTheFileKeeps)
+{
+    SetFBDElementEditors(m_pInstalled);
+    Command(ID_FBD_TOOL_COMMENT);
+    {
+        ModalScript script;
+        script.Dialog(IDD_FBD_COMMENT, IDOK, [](CDialog& d) {
+            d.GetDlgItem(IDC_FBD_COMMENT_TEXT)->SetWindowText("pump start\nsecond line");
+        });
+        MoveTo(CPoint(300, 150));
+        ClickAt(CPoint(300, 150));
+    }
+    ASSERT_EQ(1, program->m_CommentList.GetCount());
+    Command(ID_FBD_TOOL_SELECT);
+    ASSERT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath("fbd-view-comment-shown").c_str()));
+    const CCommentBox shown = program->m_CommentList.GetAt(0);
+    EXPECT_GT(shown.m_rcText.Width(), 20);
+    const std::string dir = MakeTestDir("fbd_comment_paint");
+    ASSERT_TRUE(fbd_station::SaveFbd(*program, dir + "/shown.fbd"));
+
+    CDC page;
+    page.CreateCompatibleDC(nullptr);
+    CBitmap paper;
+    paper.CreateCompatibleBitmap(&page, 600, 400);
+    page.SelectObject(&paper);
+    for (float zoom : {0.5f, 2.0f})
+        program->m_CommentList.DrawAll(&page, -1, 7, 9, 40, 30, zoom, program);
+    ASSERT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath("fbd-view-comment-shown-again").c_str()));
+    ASSERT_TRUE(fbd_station::SaveFbd(*program, dir + "/again.fbd"));
+
+    EXPECT_TRUE(shown == program->m_CommentList.GetAt(0));
+    EXPECT_EQ(shown.m_ptZoomed, program->m_CommentList.GetAt(0).m_ptZoomed);
+    EXPECT_TRUE(ReadFileBytes(dir + "/shown.fbd") == ReadFileBytes(dir + "/again.fbd"));
 }

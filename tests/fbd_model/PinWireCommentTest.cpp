@@ -189,13 +189,14 @@ TEST_F(FbdFixture, CommentBoxIsMeasuredFromItsLastDrawing)
     EXPECT_EQ(CRect(10, 10, 109, 29), box.GetBox());
     CCommentBox empty;
     CCanvas canvas(200, 100);
-    empty.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
+    empty.LayOut({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_FALSE(empty.HitTest(0, 0));
 
     CCommentBox note;
     note.m_strText = "Pump on\nline two";
     note.m_ptPos = CPoint(20, 20);
     note.m_bSelected = 1;
+    note.LayOut({canvas.DC(), 0, 0, 0, 0, 1.0f});
     note.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
     EXPECT_GT(note.m_rcText.Width(), 20);
     EXPECT_GT(note.m_rcText.Height(), 16);
@@ -224,12 +225,20 @@ TEST_F(FbdFixture, ACommentIsPrintedOnlyOnThePageOfItsCorner)
     note.m_ptPos = CPoint(1080, 10);  // page 1, text running into page 2
     note.m_bPaged = 1;
     list.Add(note);
-    list.DrawAll(canvas.DC(), -1, 0, 0, 0, 0, 1.0f, &m_program);
-    EXPECT_EQ(1, list.GetAt(0).m_nPage);
+    EXPECT_EQ(1, list.GetAt(0).PageOf(&m_program));
+    auto inked = [](CCanvas& c) {
+        int dark = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 300; ++x)
+                dark += c.Pixel(x, y) != kWhite;
+        return dark;
+    };
+    // Page 1 scrolled to its corner, page 2 to its own.
+    list.DrawAll(canvas.DC(), 1, 0, 0, 1060, 0, 1.0f, &m_program);
+    EXPECT_GT(inked(canvas), 0);
     CCanvas page2(300, 100);
-    list.GetAt(0).m_rcText = CRect();
-    list.DrawAll(page2.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
-    EXPECT_TRUE(list.GetAt(0).m_rcText.IsRectEmpty());
+    list.DrawAll(page2.DC(), 2, 0, 0, 1060, 0, 1.0f, &m_program);
+    EXPECT_EQ(0, inked(page2));
 }
 
 TEST(PinWireCommentTest, RecordsCompareByWhatTheStationFileKeeps)
