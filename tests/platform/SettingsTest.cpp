@@ -131,6 +131,9 @@ TEST_F(SettingsTest, ReadScopeReadsEachValueOnceAndForgetsOnWrite)
 {
     ASSERT_TRUE(WriteProfileString("Settings", "Name", "first"));
     const std::string file = m_base + "/Brand/Values.ini";
+    // The toolkit's store keeps a file it has read until the file's size or
+    // time stamp changes; a rewrite of the same size within one time stamp
+    // tick goes unseen, so each rewrite here changes the size.
     auto replaceOnDisk = [&](const char* name) {
         std::ofstream(file, std::ios::trunc) << "[Settings]\nName=" << name << "\n";
     };
@@ -142,7 +145,7 @@ TEST_F(SettingsTest, ReadScopeReadsEachValueOnceAndForgetsOnWrite)
         EXPECT_NE(outerGeneration, 0u);
         EXPECT_EQ(GetProfileString("Settings", "Name"), "first");
         EXPECT_EQ(GetProfileInt("Settings", "Absent", 7), 7);
-        replaceOnDisk("other");
+        replaceOnDisk("second");
         EXPECT_EQ(GetProfileString("Settings", "Name"), "first");
         {
             CSettingsReadScope nested;
@@ -150,12 +153,12 @@ TEST_F(SettingsTest, ReadScopeReadsEachValueOnceAndForgetsOnWrite)
         }
         ASSERT_TRUE(WriteProfileInt("Settings", "Absent", 3));
         EXPECT_NE(SettingsReadGeneration(), outerGeneration);
-        EXPECT_EQ(GetProfileString("Settings", "Name"), "other");
+        EXPECT_EQ(GetProfileString("Settings", "Name"), "second");
         EXPECT_EQ(GetProfileInt("Settings", "Absent", 7), 3);
     }
     EXPECT_EQ(SettingsReadGeneration(), 0u);
-    replaceOnDisk("last");
-    EXPECT_EQ(GetProfileString("Settings", "Name"), "last");
+    replaceOnDisk("the last");
+    EXPECT_EQ(GetProfileString("Settings", "Name"), "the last");
     CSettingsReadScope again;
     EXPECT_NE(SettingsReadGeneration(), outerGeneration);
 }
