@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -226,6 +227,33 @@ TEST_F(ConnectionTest, LoopsAreRefusedThroughBlocksAndSplitPointsButNotPastEdges
 }
 
 // Forced joins may already close a loop: the search still ends.
+// The loop search follows back only the first k inputs of a block, k by
+// its kind and mode; kinds outside the function blocks (the filter) end it.
+TEST_F(ConnectionTest, LoopSearchFollowsTheInputsEachKindPassesOn)
+{
+    const struct { int type, mode, followed; } rows[] = {
+        {ELEM_PULSE, 0, 1},   {ELEM_RTC, 0, 1},   {ELEM_ANALOG_COMPARE, 0, 1}, {ELEM_NOT, 0, 1},
+        {ELEM_DR, 0, 1},      {ELEM_AS, 0, 1},    {ELEM_MD, 0, 1},     {ELEM_PID, 0, 1},
+        {ELEM_MU, 0, 1},      {ELEM_RS, 0, 2},    {ELEM_XOR, 0, 2},    {ELEM_TIMER, 0, 1},
+        {ELEM_TIMER, 6, 1},   {ELEM_TIMER, 1, 2}, {ELEM_TIMER, 8, 2},  {ELEM_COUNTER, 7, 2},
+        {ELEM_COUNTER, 0, 3}, {ELEM_AND, 0, 3},   {ELEM_NOR, 0, 3},    {ELEM_MX, 0, 3},
+        {ELEM_AR, 1, 3},      {ELEM_BL, 0, 4},    {ELEM_DIF, 0, 0},    {ELEM_DDIF, 0, 0},
+        {ELEM_ZINPUT, 0, 0},  {ELEM_AQ, 0, 0},    {ELEM_FILTER, 1, 0},
+    };
+    for (const auto& row : rows) {
+        for (int input = std::max(1, row.followed); input <= row.followed + 1; ++input) {
+            SCOPED_TRACE(testing::Message() << row.type << " mode " << row.mode << " input " << input);
+            p.m_ItemList.DeleteAll();
+            p.m_PinList.RemoveAll();
+            p.m_WireList.RemoveAll();
+            Element(ELEM_AND, "B900");
+            Element(row.type, "B901", row.mode);
+            p.Connect(Out("B900"), In("B901", input), 1);
+            EXPECT_EQ(input <= row.followed ? 1 : 0, p.FindCircularPath(Out("B901"), In("B900", 1), "B900"));
+        }
+    }
+}
+
 TEST_F(ConnectionTest, LoopSearchEndsOnADiagramThatAlreadyHoldsALoop)
 {
     const int n = 400;
