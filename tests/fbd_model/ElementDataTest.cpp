@@ -3,6 +3,7 @@
 // a copy carries.
 #include "fbd/AllElements.h"
 #include "fbd/ElementFactory.h"
+#include "fbd/ElementPictures.h"
 #include "tests/fbd_model/FbdFixture.h"
 
 #include <memory>
@@ -102,6 +103,34 @@ TEST(ElementDataTest, EveryKindIsCreatedWithItsCodePinsAndRecordAndCopiesEqual)
     }
     EXPECT_EQ(nullptr, CreateElementOfType(1));
     EXPECT_EQ(nullptr, CreateElementOfType(40));
+}
+
+// The off, simulation and monitor pictures of the kinds the base class
+// draws; the other kinds draw their own.
+TEST(ElementDataTest, BaseDrawnKindsHaveTheirThreePictures)
+{
+    const struct { int type; UINT off, simulating, monitoring; } rows[] = {
+        {ELEM_INPUT, 205, 534, 601},    {ELEM_OUTPUT, 207, 210, 618},    {ELEM_XINPUT, 219, 552, 628},
+        {ELEM_YOUTPUT, 221, 222, 629},  {ELEM_MARKER, 212, 214, 612},    {ELEM_NMARKER, 743, 745, 744},
+        {ELEM_HMI, 225, 532, 610},      {ELEM_SHIFT, 781, 782, 783},     {ELEM_LINK, 577, 535, 611},
+        {ELEM_HIGH, 630, 631, 632},     {ELEM_LOW, 633, 633, 633},       {ELEM_PULSE, 195, 544, 620},
+        {ELEM_RS, 597, 598, 621},       {ELEM_DIF, 198, 531, 609},       {ELEM_DDIF, 199, 530, 608},
+        {ELEM_AND, 231, 526, 604},      {ELEM_AND_EDGE, 188, 527, 605},  {ELEM_NAND, 189, 537, 614},
+        {ELEM_NAND_EDGE, 190, 538, 613}, {ELEM_OR, 191, 541, 617},       {ELEM_NOR, 192, 539, 615},
+        {ELEM_XOR, 193, 553, 627},      {ELEM_NOT, 194, 540, 616},       {ELEM_ZINPUT, 227, 251, 252},
+        {ELEM_BL, 937, 939, 938},       {ELEM_JINPUT, 3059, 3057, 3058}, {ELEM_KOUTPUT, 3062, 3060, 3061},
+        {ELEM_LG, 3071, 3069, 3070},
+    };
+    for (const auto& row : rows) {
+        const UINT* pictures = FindElementPictures(row.type);
+        ASSERT_NE(nullptr, pictures) << row.type;
+        EXPECT_EQ(row.off, pictures[PICTURE_OFF]) << row.type;
+        EXPECT_EQ(row.simulating, pictures[PICTURE_SIMULATING]) << row.type;
+        EXPECT_EQ(row.monitoring, pictures[PICTURE_MONITORING]) << row.type;
+    }
+    const int own[] = {ELEM_TIMER, ELEM_PWM, ELEM_AQ, ELEM_DR, ELEM_SPLIT, ELEM_ANALOG_COMPARE, 1};
+    for (int type : own)
+        EXPECT_EQ(nullptr, FindElementPictures(type)) << type;
 }
 
 TEST(ElementDataTest, CopiesTakeTheSourcesTypeCodeOverTheirConstructors)
