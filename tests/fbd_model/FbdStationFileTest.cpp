@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using namespace fbd_station;
 
 namespace {
@@ -74,6 +76,75 @@ TEST_F(FbdStationFileTest, EveryElementKindRoundTripsToSameObjectAndBytes)
         EXPECT_EQ(first, SaveBytes(b, "again.mfb"));
         EXPECT_EQ(CString(series ? "ZUL Ver:3.6" : "ZUL Ver:3.73"), b.m_strVersionText);
     }
+}
+
+// An element record: the common part (page, type, pins, scale, position,
+// name, symbol), then the kind's fields in their stored order, laid out by
+// hand and found in the saved body.
+TEST_F(FbdStationFileTest, ElementRecordsStoreEachKindsFieldsInTheirOrder)
+{
+    CFBDProgram p;
+    const auto add = [&](CItemBase* e, const char* name) {
+        e->SetName(name);
+        e->SetSymbol("s");
+        e->m_ptPos = CPoint(100, 200);
+        p.m_ItemList.Add(e);
+        return e;
+    };
+    auto& timer = *static_cast<CTimer*>(add(CreateElementOfType(ELEM_TIMER), "B001"));
+    timer.m_nMode = 6, timer.m_nBase1 = 1, timer.m_nBase2 = 2, timer.m_fPreset1 = 1.5f;
+    timer.m_fPreset2 = 2.5f, timer.m_nNumber = 3, timer.m_nNumber2 = 4;
+    auto& counter = *static_cast<CCounter*>(add(CreateElementOfType(ELEM_COUNTER), "B002"));
+    counter.m_nMode = 7, counter.m_nPreset = 10, counter.m_nUpper = 200, counter.m_nLower = 100;
+    counter.m_fFixedTime = 2.5f, counter.m_nNumber = 5;
+    auto& g = *static_cast<CAnalogCompare*>(add(CreateElementOfType(ELEM_ANALOG_COMPARE), "B003"));
+    g.m_nMode = 3, g.m_fRef = 2.25f, g.m_nHidden = 1, g.m_nNumber = 6, g.m_fPresetAx = 1.5f,
+    g.m_fPresetAy = 0.5f;
+    auto& dr = *static_cast<CDR*>(add(CreateElementOfType(ELEM_DR), "B004"));
+    dr.m_nValue = 7, dr.m_nCurrent = 8, dr.m_nRegister = 9, dr.m_nPreset = 123;
+    auto& pid = *static_cast<CPID*>(add(CreateElementOfType(ELEM_PID), "B005"));
+    pid.m_nNumber = 4, pid.m_nSV = 11, pid.m_nPV = 12, pid.m_nTs = 13, pid.m_nKp = 14;
+    pid.m_nTi = 15, pid.m_nTd = 16, pid.m_nDecimals = 2, pid.m_nMV = 17;
+    static_cast<CHSInput*>(add(CreateElementOfType(ELEM_HSINPUT), "HS-I01"))->m_nSetValue = 25;
+    static_cast<CAQ*>(add(CreateElementOfType(ELEM_AQ), "AQ01"))->m_nPreset = 500;
+
+    const auto record = [](int type, int pins, const char* name) {
+        OldBody r;
+        for (int v : {0, type, pins})
+            r.Int(v);
+        r.Float(1.0f);
+        r.Int(100);
+        r.Int(200);
+        r.Text(name);
+        r.Text("s");
+        return r;
+    };
+    OldBody t = record(ELEM_TIMER, 2, "B001");
+    t.Int(6), t.Int(1), t.Int(2), t.Float(1.5f), t.Float(2.5f), t.Int(3), t.Int(4);
+    OldBody c = record(ELEM_COUNTER, 4, "B002"); // upper before lower, the fixed time last
+    c.Int(7), c.Int(10), c.Int(200), c.Int(100), c.Float(2.5f), c.Int(5);
+    OldBody a = record(ELEM_ANALOG_COMPARE, 4, "B003");
+    a.Int(3), a.Float(2.25f), a.Int(1), a.Int(6), a.Float(1.5f), a.Float(0.5f);
+    OldBody d = record(ELEM_DR, 4, "B004"); // live value, current, register, preset
+    d.Int(7), d.Int(8), d.Int(9), d.Int(123);
+    OldBody q = record(ELEM_PID, 9, "B005"); // SV, Ts, Kp, decimals, number, Ti, Td, MV, PV
+    for (int v : {11, 13, 14, 2, 4, 15, 16, 17, 12})
+        q.Int(v);
+    OldBody h = record(ELEM_HSINPUT, 1, "HS-I01");
+    h.Int(25);
+    OldBody o = record(ELEM_AQ, 2, "AQ01");
+    o.Int(500);
+
+    const std::string bytes = SaveBytes(p);
+    const OldBody* records[] = {&t, &c, &a, &d, &q, &h, &o};
+    std::string all;
+    for (const OldBody* r : records)
+        all += r->bytes;
+    std::string count(4, '\0');
+    count[0] = char(p.m_ItemList.GetCount());
+    EXPECT_NE(std::string::npos, bytes.find(count + all)) << "the section: its count, then the records";
+    for (size_t i = 0; i < std::size(records); ++i)
+        EXPECT_NE(std::string::npos, bytes.find(records[i]->bytes)) << "record " << i;
 }
 
 // Every stored field starts from a value its constructor gave, so two
