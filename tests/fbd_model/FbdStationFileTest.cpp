@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 
 using namespace fbd_station;
@@ -145,6 +146,82 @@ TEST_F(FbdStationFileTest, ElementRecordsStoreEachKindsFieldsInTheirOrder)
     EXPECT_NE(std::string::npos, bytes.find(count + all)) << "the section: its count, then the records";
     for (size_t i = 0; i < std::size(records); ++i)
         EXPECT_NE(std::string::npos, bytes.find(records[i]->bytes)) << "record " << i;
+}
+
+// The integer-only kinds: each field given 101, 102 ... in its stored
+// order, so the record holds the common part and then 101, 102 ...
+TEST_F(FbdStationFileTest, IntegerFieldsOfEachKindFollowTheCommonPartInTheirOrder)
+{
+    using Fill = std::function<void(CItemBase&, const std::function<int()>&)>;
+    const struct { int type, pins; Fill fill; } rows[] = {
+        {ELEM_MX, 9, [](CItemBase& e, auto n) {
+             auto& m = static_cast<CMX&>(e);
+             for (int* v : {&m.m_nSpare, &m.m_nCurrent, &m.m_nNumber, &m.m_nDecimals, &m.m_nPreset[0],
+                            &m.m_nPreset[1], &m.m_nPreset[2], &m.m_nPreset[3]})
+                 *v = n();
+         }},
+        {ELEM_MU, 2, [](CItemBase& e, auto n) {
+             auto& m = static_cast<CMU&>(e);
+             for (int* v : {&m.m_nBlock, &m.m_nModeWord, &m.m_nSlaveId, &m.m_nAddrRegister,
+                            &m.m_nConstAddr, &m.m_nDataRegister})
+                 *v = n();
+         }},
+        {ELEM_FILTER, 5, [](CItemBase& e, auto n) { // the base's state value second
+             auto& f = static_cast<CFilter&>(e);
+             for (int* v : {&f.m_nMode, &f.m_nValue, &f.m_nCurrent, &f.m_nNumber, &f.m_nSampling,
+                            &f.m_nTimeBase, &f.m_nPreset, &f.m_nSn})
+                 *v = n();
+         }},
+        {ELEM_LG, 1, [](CItemBase& e, auto n) {
+             auto& l = static_cast<CLG&>(e);
+             for (int* v : {&l.m_nStored, &l.m_nPreset, &l.m_nPresetKind, &l.m_nLogSetting1,
+                            &l.m_nLogSetting2})
+                 *v = n();
+         }},
+        {ELEM_LINK, 1, [](CItemBase& e, auto n) {
+             auto& l = static_cast<CLink&>(e);
+             for (int* v : {&l.m_nDirection, &l.m_nOperandKind, &l.m_nFirstOperand, &l.m_nSpare,
+                            &l.m_nPointCount, &l.m_nFirstWord})
+                 *v = n();
+         }},
+        {ELEM_SHIFT, 2, [](CItemBase& e, auto n) {
+             auto& s = static_cast<CShift&>(e);
+             for (int* v : {&s.m_nCoilKind, &s.m_nCoilCount, &s.m_nFirstCoil})
+                 *v = n();
+         }},
+        {ELEM_PWM, 4, [](CItemBase& e, auto n) { // mode, output, spare, then four runs of eight
+             auto& p = static_cast<CPWM&>(e);
+             for (int* v : {&p.m_nMode, &p.m_nOutput, &p.m_nSpareSetting})
+                 *v = n();
+             for (int* run : {p.m_nWidthSrc, p.m_nPeriodSrc, p.m_nWidth, p.m_nPeriod})
+                 for (int k = 0; k < PWM_PAIRS; ++k)
+                     run[k] = n();
+         }},
+        {ELEM_BL, 5, [](CItemBase& e, auto n) { static_cast<CBL&>(e).m_nTruthTable = n(); }},
+        {ELEM_SPLIT, 1, [](CItemBase& e, auto n) { static_cast<CSplitBlock&>(e).m_nSide = n(); }},
+        {ELEM_NAINPUT, 1, [](CItemBase& e, auto n) { static_cast<CNAinput&>(e).m_nCurrent = n(); }},
+        {ELEM_NAQ, 1, [](CItemBase& e, auto n) { static_cast<CNAQ&>(e).m_nPreset = n(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        CFBDProgram p;
+        CItemBase* e = CreateElementOfType(row.type);
+        e->SetName("E");
+        p.m_ItemList.Add(e);
+        int next = 101;
+        row.fill(*e, [&next] { return next++; });
+        OldBody r;
+        for (int v : {0, row.type, row.pins})
+            r.Int(v);
+        r.Float(1.0f);
+        r.Int(e->m_ptPos.x);
+        r.Int(e->m_ptPos.y);
+        r.Text("E");
+        r.Text("");
+        for (int v = 101; v < next; ++v)
+            r.Int(v);
+        EXPECT_NE(std::string::npos, SaveBytes(p).find(r.bytes));
+    }
 }
 
 // Every stored field starts from a value its constructor gave, so two
