@@ -108,6 +108,15 @@ TEST_F(FbdStationFileTest, ElementRecordsStoreEachKindsFieldsInTheirOrder)
     pid.m_nTi = 15, pid.m_nTd = 16, pid.m_nDecimals = 2, pid.m_nMV = 17;
     static_cast<CHSInput*>(add(CreateElementOfType(ELEM_HSINPUT), "HS-I01"))->m_nSetValue = 25;
     static_cast<CAQ*>(add(CreateElementOfType(ELEM_AQ), "AQ01"))->m_nPreset = 500;
+    auto& rtc = *static_cast<CRTC*>(add(CreateElementOfType(ELEM_RTC), "B006"));
+    rtc.m_nMode = 2, rtc.m_nOnWeekday = 1, rtc.m_nOffWeekday = 2, rtc.m_nOffMinute = 3;
+    rtc.m_nOffHour = 4, rtc.m_nOnMinute = 5, rtc.m_nOnHour = 6, rtc.m_nOffDay = 7;
+    rtc.m_nOffMonth = 8, rtc.m_strOffYear = "25", rtc.m_nOnDay = 9, rtc.m_nOnMonth = 10;
+    rtc.m_strOnYear = "24", rtc.m_nNumber = 2;
+    auto& ar = *static_cast<CAR*>(add(CreateElementOfType(ELEM_AR), "B007"));
+    ar.m_nMode = 2, ar.m_fGain = 1.25f, ar.m_nNumber = 3, ar.m_nCurrent = 4, ar.m_nLevel[0] = 5;
+    ar.m_nLevel[1] = 6, ar.m_nLevel[2] = 7, ar.m_nOffset = -8, ar.m_nDecimals = 1, ar.m_nRate = 9;
+    ar.m_nLevel[3] = 10;
 
     const auto record = [](int type, int pins, const char* name) {
         OldBody r;
@@ -135,9 +144,21 @@ TEST_F(FbdStationFileTest, ElementRecordsStoreEachKindsFieldsInTheirOrder)
     h.Int(25);
     OldBody o = record(ELEM_AQ, 2, "AQ01");
     o.Int(500);
+    // Mode, the weekdays, off minute and hour, on minute and hour, off day
+    // and month, off year, on day and month, on year, the clock's number.
+    OldBody w = record(ELEM_RTC, 2, "B006");
+    for (int v : {2, 1, 2, 3, 4, 5, 6, 7, 8})
+        w.Int(v);
+    w.Text("25"), w.Int(9), w.Int(10), w.Text("24"), w.Int(2);
+    // Mode, gain, number, current, levels 1 to 3, offset, decimals, rate,
+    // level 4.
+    OldBody r = record(ELEM_AR, 12, "B007");
+    r.Int(2), r.Float(1.25f);
+    for (int v : {3, 4, 5, 6, 7, -8, 1, 9, 10})
+        r.Int(v);
 
     const std::string bytes = SaveBytes(p);
-    const OldBody* records[] = {&t, &c, &a, &d, &q, &h, &o};
+    const OldBody* records[] = {&t, &c, &a, &d, &q, &h, &o, &w, &r};
     std::string all;
     for (const OldBody* r : records)
         all += r->bytes;
