@@ -107,7 +107,11 @@ TEST(FbdProgramObjectTest, NamesMapBackToKinds)
     struct Row { const char* name; int type; };
     const Row rows[] = {{"B007", ELEM_TIMER}, {"HS-I01", ELEM_HSINPUT}, {"High005", ELEM_HIGH},
                         {"AQ01", ELEM_AINPUT},  {"", 0},                {"q01", 0},
-                        {"Z02", ELEM_ZINPUT},   {"Low1", ELEM_LOW},     {"B999", 0}};
+                        {"Z02", ELEM_ZINPUT},   {"Low1", ELEM_LOW},     {"B999", 0},
+                        {"I03", ELEM_INPUT},    {"M01", ELEM_MARKER},   {"N01", ELEM_NMARKER},
+                        {"Q02", ELEM_OUTPUT},   {"V01", ELEM_VINPUT},   {"X01", ELEM_XINPUT},
+                        {"Y01", ELEM_YOUTPUT},  {"AT01", ELEM_AINPUT},  {"Hx", ELEM_HSINPUT},
+                        {"T01", 0},             {"1001", 0}};
     for (const Row& row : rows)
         EXPECT_EQ(row.type, p.GetTypeByName(row.name)) << row.name;
     EXPECT_TRUE(p.ElementExists("B007"));
