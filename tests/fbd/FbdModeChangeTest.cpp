@@ -78,10 +78,10 @@ protected:
         return fed;
     }
 
-    // The block's pins are those of its pin count, once each, down its
+    // The block's pins are the `pins` its mode has, once each, down its
     // edge in number order (inputs on the left), and every wire at them
     // leaves and enters its pins level with them.
-    void ExpectPinsOfMode(const CItemBase* block) const
+    void ExpectPinsOfMode(const CItemBase* block, int pins) const
     {
         std::map<std::pair<int, int>, CPoint> seen;
         for (int i = 0; i < program->m_PinList.GetCount(); ++i) {
@@ -95,8 +95,8 @@ protected:
                 EXPECT_EQ(block->m_ptPos.x, pin.m_ptPos.x) << "input " << key.second;
             }
         }
-        EXPECT_EQ(size_t(block->m_nPinCount), seen.size());
-        EXPECT_EQ(block->ModePinCount(), block->m_nPinCount);
+        EXPECT_EQ(size_t(pins), seen.size());
+        EXPECT_EQ(pins, block->m_nPinCount);
         for (auto it = seen.begin(); it != seen.end(); ++it) {
             const auto next = std::next(it);
             if (next != seen.end() && next->first.first == it->first.first) {
@@ -156,7 +156,7 @@ TEST_F(FbdModeChangeTest, CounterLeavingTheComparisonModeMovesAndDropsItsWires)
     EXPECT_LT(program->FindPin(counter->m_strName, 5, PIN_INPUT), 0);
     const std::map<CString, int> expected = {{reset, 2}, {fixed, 4}};
     EXPECT_EQ(expected, InputsFed(counter));
-    ExpectPinsOfMode(counter);
+    ExpectPinsOfMode(counter, 6);
     Screenshot("fbd-counter-mode-reworked");
     EXPECT_EQ(2, ReloadedWireCount("counter.fbd"));
 
@@ -179,18 +179,19 @@ TEST_F(FbdModeChangeTest, CounterPinsFollowEveryModeChange)
         const char* item;
         int mode;
         int resetPin;  // where the reset wire ends, 0 when it went
+        int pins;      // inputs and the two outputs
     };
     const Step steps[] = {
-        {"8", 7, 2},  // four inputs to five
-        {"9", 9, 2},  // five to three (A/B phase)
-        {"2", 1, 2},  // three to four
-        {"9", 9, 0},  // four to three: input 2 goes with its wire
-        {"0", 8, 0},  // A/B phase to the coil mode: the four inputs again
+        {"8", 7, 2, 7},  // four inputs to five
+        {"9", 9, 2, 5},  // five to three (A/B phase)
+        {"2", 1, 2, 6},  // three to four
+        {"9", 9, 0, 5},  // four to three: input 2 goes with its wire
+        {"0", 8, 0, 6},  // A/B phase to the coil mode: the four inputs again
     };
     for (const Step& step : steps) {
         ChooseModeInDialog(counter, IDD_FBD_COUNTER, IDC_FC_MODE, step.item);
         ASSERT_EQ(step.mode, counter->BlockMode()) << step.item;
-        ExpectPinsOfMode(counter);
+        ExpectPinsOfMode(counter, step.pins);
         const std::map<CString, int> fed = InputsFed(counter);
         EXPECT_EQ(step.resetPin, fed.count(reset) ? fed.at(reset) : 0) << step.item;
     }
@@ -213,13 +214,13 @@ TEST_F(FbdModeChangeTest, PwmSingleModeDropsTheSourceInputs)
     EXPECT_EQ(1, pwm->m_nPinCount);
     const std::map<CString, int> onlyEnable = {{enable, 1}};
     EXPECT_EQ(onlyEnable, InputsFed(pwm));
-    ExpectPinsOfMode(pwm);
+    ExpectPinsOfMode(pwm, 1);
     Screenshot("fbd-pwm-mode-reworked");
 
     ChooseModeInDialog(pwm, IDD_FBD_PWM, IDC_FP_MODE, "1");
     EXPECT_EQ(4, pwm->m_nPinCount);
     EXPECT_EQ(onlyEnable, InputsFed(pwm));
-    ExpectPinsOfMode(pwm);
+    ExpectPinsOfMode(pwm, 4);
     EXPECT_EQ(1, ReloadedWireCount("pwm.fbd"));
 }
 
@@ -235,7 +236,7 @@ TEST_F(FbdModeChangeTest, BlocksKeepTheWiresOfThePinsTheNewModeHas)
     ChooseModeInDialog(compare, IDD_FBD_COMPARE, IDC_FG_MODE, "4");
     EXPECT_EQ(3, compare->BlockMode());
     EXPECT_EQ((std::map<CString, int>{{ax, 2}, {ref, 3}}), InputsFed(compare));
-    ExpectPinsOfMode(compare);
+    ExpectPinsOfMode(compare, 4);
 
     // Ramp mode 1 to mode 2: input 10 goes with its wire, input 9 keeps its.
     CItemBase* ramp = PlaceBlock(ID_FBD_PLACE_AR, CPoint(800, 100));
@@ -243,7 +244,7 @@ TEST_F(FbdModeChangeTest, BlocksKeepTheWiresOfThePinsTheNewModeHas)
     FeedInput(CPoint(650, 160), ramp, 10);
     ChooseModeInDialog(ramp, IDD_FBD_AR, IDC_FR2_MODE, "2");
     EXPECT_EQ((std::map<CString, int>{{nine, 9}}), InputsFed(ramp));
-    ExpectPinsOfMode(ramp);
+    ExpectPinsOfMode(ramp, 11);
 
     // Filter average (mode 2) to mode 1: input 3 goes, input 2 stays.
     CItemBase* filter = PlaceBlock(ID_FBD_PLACE_FILTER, CPoint(500, 380),
@@ -253,7 +254,7 @@ TEST_F(FbdModeChangeTest, BlocksKeepTheWiresOfThePinsTheNewModeHas)
     FeedInput(CPoint(300, 460), filter, 3);
     ChooseModeInDialog(filter, IDD_FBD_FILTER, IDC_FF_MODE, "1");
     EXPECT_EQ((std::map<CString, int>{{source, 2}}), InputsFed(filter));
-    ExpectPinsOfMode(filter);
+    ExpectPinsOfMode(filter, 4);
 
     // Timer mode 0 to the two-timer mode 6 and on to mode 8.
     CItemBase* timer = PlaceBlock(ID_FBD_PLACE_TIMER, CPoint(850, 450));
@@ -263,12 +264,12 @@ TEST_F(FbdModeChangeTest, BlocksKeepTheWiresOfThePinsTheNewModeHas)
     EXPECT_EQ(6, timer->BlockMode());
     EXPECT_EQ((std::map<CString, int>{{trigger, 1}, {preset, 2}}), InputsFed(timer));
     EXPECT_GE(program->FindPin(timer->m_strName, 2, PIN_OUTPUT), 0);
-    ExpectPinsOfMode(timer);
+    ExpectPinsOfMode(timer, 6);
     ChooseModeInDialog(timer, IDD_FBD_TIMER, IDC_FT_MODE, "2");  // mode 1
     EXPECT_EQ(1, timer->BlockMode());
     EXPECT_EQ((std::map<CString, int>{{trigger, 1}}), InputsFed(timer));
     EXPECT_LT(program->FindPin(timer->m_strName, 2, PIN_OUTPUT), 0);
-    ExpectPinsOfMode(timer);
+    ExpectPinsOfMode(timer, 5);
 }
 
 template <class Block>

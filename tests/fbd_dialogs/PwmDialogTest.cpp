@@ -122,7 +122,7 @@ TEST_F(PwmDialogTest, SinglePairModeResetsThePairsAndChecksPnPf)
     EXPECT_EQ(2, p->m_nMode);
     EXPECT_EQ(32767, p->m_nPeriod[0]);
     EXPECT_EQ(1000, p->m_nWidth[0]);
-    EXPECT_EQ(p->ModePinCount(), p->m_nPinCount);
+    EXPECT_EQ(1, p->m_nPinCount); // the single pair: the enable input alone
 }
 
 TEST_F(PwmDialogTest, SharedModesOnlyForTheFirstNumberAndCancelKeepsTheFreeCount)

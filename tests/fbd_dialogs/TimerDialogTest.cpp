@@ -139,7 +139,7 @@ TEST_F(TimerDialogTest, TwoTimeModeTakesASecondNumberOnlyWhenOneIsFree)
     EXPECT_EQ(0, kind.m_freeCount);
     EXPECT_FLOAT_EQ(42.0f, t->m_fPreset2);
     EXPECT_EQ(TIMEBASE_1MIN, t->m_nBase2);
-    EXPECT_EQ(t->ModePinCount(), t->m_nPinCount);
+    EXPECT_EQ(6, t->m_nPinCount); // two timers: inputs 1 to 3, outputs 0 to 2
 }
 
 TEST_F(TimerDialogTest, CoilModeSeriesAndRunningStationFixControls)

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -85,6 +87,54 @@ TEST_F(ConnectionTest, PinRulesDecideWhichPinsMayJoin)
         EXPECT_EQ(row.allowed, p.CheckConnection(a, b, 0, 0) == 1);
         EXPECT_EQ(row.allowed, p.CheckConnection(b, a, 0, 0) == 1) << "the other way round";
         EXPECT_EQ(0, p.m_bLoopRefused);
+    }
+}
+
+// The analog pins of each kind by mode (every pin not listed is digital),
+// and the input count that staggers the wires into each kind.
+TEST_F(ConnectionTest, EachKindHasItsAnalogPinsAndInputCount)
+{
+    const struct Row {
+        int type, mode;
+        std::set<int> analogIn, analogOut;
+        int inputs;
+    } rows[] = {
+        {ELEM_TIMER, 0, {2}, {1}, 3},          {ELEM_TIMER, 4, {2}, {1}, 2},
+        {ELEM_TIMER, 7, {2}, {1}, 2},          {ELEM_TIMER, 6, {2, 3}, {1, 2}, 3},
+        {ELEM_TIMER, 8, {4}, {1}, 4},          {ELEM_TIMER, 1, {3}, {1}, 2},
+        {ELEM_TIMER, 5, {3}, {1}, 3},          {ELEM_COUNTER, 7, {3, 4, 5}, {1}, 5},
+        {ELEM_COUNTER, 9, {3}, {1}, 4},        {ELEM_COUNTER, 0, {4}, {1}, 4},
+        {ELEM_ANALOG_COMPARE, 2, {2, 3, 4}, {}, 4}, {ELEM_ANALOG_COMPARE, 5, {2, 3}, {}, 4},
+        {ELEM_ANALOG_COMPARE, 3, {2, 3}, {}, 3}, {ELEM_AQ, 0, {1}, {0}, 1},
+        {ELEM_NAQ, 0, {1}, {0}, 1},            {ELEM_DR, 0, {2}, {1}, 2},
+        {ELEM_AS, 0, {2, 3, 4}, {1}, 4},       {ELEM_MD, 0, {2, 3, 4}, {1}, 4},
+        {ELEM_PID, 0, {2, 3, 4, 5, 6, 7}, {1}, 7}, {ELEM_MX, 0, {4, 5, 6, 7}, {1}, 7},
+        {ELEM_AR, 1, {4, 5, 6, 7, 8, 9, 10}, {1}, 10}, {ELEM_FILTER, 1, {2, 3}, {1}, 3},
+        {ELEM_FILTER, 2, {2, 3}, {1}, 3},      {ELEM_FILTER, 3, {2, 3}, {1}, 2},
+        {ELEM_AINPUT, 0, {}, {0}, 1},          {ELEM_VINPUT, 0, {}, {0}, 1},
+        {ELEM_AT, 0, {}, {0}, 1},              {ELEM_NAINPUT, 0, {}, {0}, 1},
+        {ELEM_PWM, 1, {}, {}, 4},              {ELEM_SHIFT, 0, {}, {}, 2},
+        {ELEM_RS, 0, {}, {}, 2},               {ELEM_XOR, 0, {}, {}, 2},
+        {ELEM_AND, 0, {}, {}, 3},              {ELEM_NOR, 0, {}, {}, 3},
+        {ELEM_NOT, 0, {}, {}, 1},              {ELEM_HSINPUT, 0, {}, {}, 1},
+        {ELEM_BL, 0, {}, {}, 1},               {ELEM_LG, 0, {}, {}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type * 100 + row.mode);
+        p.m_ItemList.DeleteAll();
+        CItemBase* item = Element(row.type, "A", row.mode);
+        if (auto* f = dynamic_cast<CFilter*>(item)) f->m_nMode = row.mode;
+        if (auto* a = dynamic_cast<CAR*>(item)) a->m_nMode = row.mode;
+        for (int n = 0; n <= 11; ++n) {
+            CItemPin in, out;
+            in.m_strPinNumber.Format("%d", n);
+            in.m_nDirection = PIN_INPUT;
+            out.m_strPinNumber = in.m_strPinNumber;
+            out.m_nDirection = PIN_OUTPUT;
+            EXPECT_EQ(row.analogIn.count(n) ? 1 : 0, CFBDProgram::IsAnalogPin(in, *item)) << "input " << n;
+            EXPECT_EQ(row.analogOut.count(n) ? 1 : 0, CFBDProgram::IsAnalogPin(out, *item)) << "output " << n;
+        }
+        EXPECT_EQ(row.inputs, InputPinCount(item));
     }
 }
 
@@ -177,6 +227,33 @@ TEST_F(ConnectionTest, LoopsAreRefusedThroughBlocksAndSplitPointsButNotPastEdges
 }
 
 // Forced joins may already close a loop: the search still ends.
+// The loop search follows back only the first k inputs of a block, k by
+// its kind and mode; kinds outside the function blocks (the filter) end it.
+TEST_F(ConnectionTest, LoopSearchFollowsTheInputsEachKindPassesOn)
+{
+    const struct { int type, mode, followed; } rows[] = {
+        {ELEM_PULSE, 0, 1},   {ELEM_RTC, 0, 1},   {ELEM_ANALOG_COMPARE, 0, 1}, {ELEM_NOT, 0, 1},
+        {ELEM_DR, 0, 1},      {ELEM_AS, 0, 1},    {ELEM_MD, 0, 1},     {ELEM_PID, 0, 1},
+        {ELEM_MU, 0, 1},      {ELEM_RS, 0, 2},    {ELEM_XOR, 0, 2},    {ELEM_TIMER, 0, 1},
+        {ELEM_TIMER, 6, 1},   {ELEM_TIMER, 1, 2}, {ELEM_TIMER, 8, 2},  {ELEM_COUNTER, 7, 2},
+        {ELEM_COUNTER, 0, 3}, {ELEM_AND, 0, 3},   {ELEM_NOR, 0, 3},    {ELEM_MX, 0, 3},
+        {ELEM_AR, 1, 3},      {ELEM_BL, 0, 4},    {ELEM_DIF, 0, 0},    {ELEM_DDIF, 0, 0},
+        {ELEM_ZINPUT, 0, 0},  {ELEM_AQ, 0, 0},    {ELEM_FILTER, 1, 0},
+    };
+    for (const auto& row : rows) {
+        for (int input = std::max(1, row.followed); input <= row.followed + 1; ++input) {
+            SCOPED_TRACE(testing::Message() << row.type << " mode " << row.mode << " input " << input);
+            p.m_ItemList.DeleteAll();
+            p.m_PinList.RemoveAll();
+            p.m_WireList.RemoveAll();
+            Element(ELEM_AND, "B900");
+            Element(row.type, "B901", row.mode);
+            p.Connect(Out("B900"), In("B901", input), 1);
+            EXPECT_EQ(input <= row.followed ? 1 : 0, p.FindCircularPath(Out("B901"), In("B900", 1), "B900"));
+        }
+    }
+}
+
 TEST_F(ConnectionTest, LoopSearchEndsOnADiagramThatAlreadyHoldsALoop)
 {
     const int n = 400;

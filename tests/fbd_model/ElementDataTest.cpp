@@ -1,46 +1,76 @@
 // Every element kind: created by type code with its pin count, copied deep
-// and equal, its run-time record; the own fields' defaults and which of them
+// and equal, its class; the own fields' defaults and which of them
 // a copy carries.
 #include "fbd/AllElements.h"
 #include "fbd/ElementFactory.h"
+#include "fbd/ElementPictures.h"
 #include "tests/fbd_model/FbdFixture.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
+// Per kind: the pin count the view's factory gives it (the split point, made
+// by wire splitting, has one), its class, and the run-time class record it
+// answers with (some classes have none of their own and answer CItemBase's).
 struct KindRow {
     int type;
     int pins;
+    const std::type_info* elementClass;
     const char* runtimeClass;
 };
 
 const KindRow kKindRows[] = {
-    {ELEM_INPUT, 1, "CInput"},       {ELEM_AINPUT, 1, "CAinput"},
-    {ELEM_HSINPUT, 1, "CHSInput"},   {ELEM_OUTPUT, 2, "COutput"},
-    {ELEM_XINPUT, 1, "CX"},          {ELEM_YOUTPUT, 2, "CYOut"},
-    {ELEM_MARKER, 2, "CMarker"},     {ELEM_NMARKER, 2, "CItemBase"},
-    {ELEM_HMI, 1, "CHMI"},           {ELEM_PWM, 4, "CPWM"},
-    {ELEM_SHIFT, 2, "CShift"},       {ELEM_LINK, 1, "CLink"},
-    {ELEM_HIGH, 1, "CHighInput"},    {ELEM_LOW, 1, "CLowInput"},
-    {ELEM_PULSE, 2, "CPulse"},       {ELEM_RS, 3, "CRSTrigger"},
-    {ELEM_DIF, 2, "CDif"},           {ELEM_DDIF, 2, "CDdif"},
-    {ELEM_TIMER, 2, "CTimer"},       {ELEM_COUNTER, 4, "CItemBase"},
-    {ELEM_RTC, 2, "CItemBase"},      {ELEM_ANALOG_COMPARE, 4, "CItemBase"},
-    {ELEM_AND, 4, "CAnd"},           {ELEM_AND_EDGE, 4, "CAndEdge"},
-    {ELEM_NAND, 4, "CNAnd"},         {ELEM_NAND_EDGE, 4, "CNAndEdge"},
-    {ELEM_OR, 4, "COR"},             {ELEM_NOR, 4, "CNOR"},
-    {ELEM_XOR, 3, "CXOR"},           {ELEM_NOT, 2, "CNOT"},
-    {ELEM_ZINPUT, 1, "CZ"},          {ELEM_VINPUT, 1, "CV"},
-    {ELEM_SPLIT, 1, "CSplitBlock"},  {ELEM_AT, 1, "CAT"},
-    {ELEM_AQ, 2, "CAQ"},             {ELEM_DR, 4, "CDR"},
-    {ELEM_AS, 6, "CAS"},             {ELEM_MD, 6, "CMD"},
-    {ELEM_PID, 9, "CPID"},           {ELEM_MX, 9, "CItemBase"},
-    {ELEM_AR, 12, "CItemBase"},      {ELEM_MU, 2, "CItemBase"},
-    {ELEM_BL, 5, "CItemBase"},       {ELEM_FILTER, 5, "CItemBase"},
-    {ELEM_JINPUT, 1, "CJINPUT"},     {ELEM_KOUTPUT, 1, "CKOutput"},
-    {ELEM_NAINPUT, 1, "CNAinput"},   {ELEM_NAQ, 1, "CNAQ"},
-    {ELEM_LG, 1, "CLG"},
+    {ELEM_INPUT, 1, &typeid(CInput), "CInput"},
+    {ELEM_AINPUT, 1, &typeid(CAinput), "CAinput"},
+    {ELEM_HSINPUT, 1, &typeid(CHSInput), "CHSInput"},
+    {ELEM_OUTPUT, 2, &typeid(COutput), "COutput"},
+    {ELEM_XINPUT, 1, &typeid(CX), "CX"},
+    {ELEM_YOUTPUT, 2, &typeid(CYOut), "CYOut"},
+    {ELEM_MARKER, 2, &typeid(CMarker), "CMarker"},
+    {ELEM_NMARKER, 2, &typeid(CNMarker), "CItemBase"},
+    {ELEM_HMI, 1, &typeid(CHMI), "CHMI"},
+    {ELEM_PWM, 4, &typeid(CPWM), "CPWM"},
+    {ELEM_SHIFT, 2, &typeid(CShift), "CShift"},
+    {ELEM_LINK, 1, &typeid(CLink), "CLink"},
+    {ELEM_HIGH, 1, &typeid(CHighInput), "CHighInput"},
+    {ELEM_LOW, 1, &typeid(CLowInput), "CLowInput"},
+    {ELEM_PULSE, 2, &typeid(CPulse), "CPulse"},
+    {ELEM_RS, 3, &typeid(CRSTrigger), "CRSTrigger"},
+    {ELEM_DIF, 2, &typeid(CDif), "CDif"},
+    {ELEM_DDIF, 2, &typeid(CDdif), "CDdif"},
+    {ELEM_TIMER, 2, &typeid(CTimer), "CTimer"},
+    {ELEM_COUNTER, 4, &typeid(CCounter), "CItemBase"},
+    {ELEM_RTC, 2, &typeid(CRTC), "CItemBase"},
+    {ELEM_ANALOG_COMPARE, 4, &typeid(CAnalogCompare), "CItemBase"},
+    {ELEM_AND, 4, &typeid(CAnd), "CAnd"},
+    {ELEM_AND_EDGE, 4, &typeid(CAndEdge), "CAndEdge"},
+    {ELEM_NAND, 4, &typeid(CNAnd), "CNAnd"},
+    {ELEM_NAND_EDGE, 4, &typeid(CNAndEdge), "CNAndEdge"},
+    {ELEM_OR, 4, &typeid(COR), "COR"},
+    {ELEM_NOR, 4, &typeid(CNOR), "CNOR"},
+    {ELEM_XOR, 3, &typeid(CXOR), "CXOR"},
+    {ELEM_NOT, 2, &typeid(CNOT), "CNOT"},
+    {ELEM_ZINPUT, 1, &typeid(CZ), "CZ"},
+    {ELEM_VINPUT, 1, &typeid(CV), "CV"},
+    {ELEM_SPLIT, 1, &typeid(CSplitBlock), "CSplitBlock"},
+    {ELEM_AT, 1, &typeid(CAT), "CAT"},
+    {ELEM_AQ, 2, &typeid(CAQ), "CAQ"},
+    {ELEM_DR, 4, &typeid(CDR), "CDR"},
+    {ELEM_AS, 6, &typeid(CAS), "CAS"},
+    {ELEM_MD, 6, &typeid(CMD), "CMD"},
+    {ELEM_PID, 9, &typeid(CPID), "CPID"},
+    {ELEM_MX, 9, &typeid(CMX), "CItemBase"},
+    {ELEM_AR, 12, &typeid(CAR), "CItemBase"},
+    {ELEM_MU, 2, &typeid(CMU), "CItemBase"},
+    {ELEM_BL, 5, &typeid(CBL), "CItemBase"},
+    {ELEM_FILTER, 5, &typeid(CFilter), "CItemBase"},
+    {ELEM_JINPUT, 1, &typeid(CJINPUT), "CJINPUT"},
+    {ELEM_KOUTPUT, 1, &typeid(CKOutput), "CKOutput"},
+    {ELEM_NAINPUT, 1, &typeid(CNAinput), "CNAinput"},
+    {ELEM_NAQ, 1, &typeid(CNAQ), "CNAQ"},
+    {ELEM_LG, 1, &typeid(CLG), "CLG"},
 };
 
 template <class TItem>
@@ -61,17 +91,46 @@ TEST(ElementDataTest, EveryKindIsCreatedWithItsCodePinsAndRecordAndCopiesEqual)
         ASSERT_NE(nullptr, item) << row.type;
         EXPECT_EQ(row.type, item->m_nType);
         EXPECT_EQ(row.pins, item->m_nPinCount) << row.type;
+        EXPECT_TRUE(typeid(*item) == *row.elementClass) << row.type << " is " << typeid(*item).name();
         EXPECT_STREQ(row.runtimeClass, item->GetRuntimeClass()->m_lpszClassName) << row.type;
         item->SetName("B001");
         item->m_ptPos = CPoint(120, 60);
         std::unique_ptr<CItemBase> copy(item->Clone());
         ASSERT_NE(nullptr, copy) << row.type;
-        EXPECT_EQ(item->GetRuntimeClass(), copy->GetRuntimeClass());
+        EXPECT_TRUE(typeid(*copy) == typeid(*item)) << row.type;
         EXPECT_TRUE(copy->IsSameData(*item)) << row.type;
         EXPECT_EQ(row.type, copy->m_nType);
     }
     EXPECT_EQ(nullptr, CreateElementOfType(1));
     EXPECT_EQ(nullptr, CreateElementOfType(40));
+}
+
+// The off, simulation and monitor pictures of the kinds the base class
+// draws; the other kinds draw their own.
+TEST(ElementDataTest, BaseDrawnKindsHaveTheirThreePictures)
+{
+    const struct { int type; UINT off, simulating, monitoring; } rows[] = {
+        {ELEM_INPUT, 205, 534, 601},    {ELEM_OUTPUT, 207, 210, 618},    {ELEM_XINPUT, 219, 552, 628},
+        {ELEM_YOUTPUT, 221, 222, 629},  {ELEM_MARKER, 212, 214, 612},    {ELEM_NMARKER, 743, 745, 744},
+        {ELEM_HMI, 225, 532, 610},      {ELEM_SHIFT, 781, 782, 783},     {ELEM_LINK, 577, 535, 611},
+        {ELEM_HIGH, 630, 631, 632},     {ELEM_LOW, 633, 633, 633},       {ELEM_PULSE, 195, 544, 620},
+        {ELEM_RS, 597, 598, 621},       {ELEM_DIF, 198, 531, 609},       {ELEM_DDIF, 199, 530, 608},
+        {ELEM_AND, 231, 526, 604},      {ELEM_AND_EDGE, 188, 527, 605},  {ELEM_NAND, 189, 537, 614},
+        {ELEM_NAND_EDGE, 190, 538, 613}, {ELEM_OR, 191, 541, 617},       {ELEM_NOR, 192, 539, 615},
+        {ELEM_XOR, 193, 553, 627},      {ELEM_NOT, 194, 540, 616},       {ELEM_ZINPUT, 227, 251, 252},
+        {ELEM_BL, 937, 939, 938},       {ELEM_JINPUT, 3059, 3057, 3058}, {ELEM_KOUTPUT, 3062, 3060, 3061},
+        {ELEM_LG, 3071, 3069, 3070},
+    };
+    for (const auto& row : rows) {
+        const UINT* pictures = FindElementPictures(row.type);
+        ASSERT_NE(nullptr, pictures) << row.type;
+        EXPECT_EQ(row.off, pictures[PICTURE_OFF]) << row.type;
+        EXPECT_EQ(row.simulating, pictures[PICTURE_SIMULATING]) << row.type;
+        EXPECT_EQ(row.monitoring, pictures[PICTURE_MONITORING]) << row.type;
+    }
+    const int own[] = {ELEM_TIMER, ELEM_PWM, ELEM_AQ, ELEM_DR, ELEM_SPLIT, ELEM_ANALOG_COMPARE, 1};
+    for (int type : own)
+        EXPECT_EQ(nullptr, FindElementPictures(type)) << type;
 }
 
 TEST(ElementDataTest, CopiesTakeTheSourcesTypeCodeOverTheirConstructors)

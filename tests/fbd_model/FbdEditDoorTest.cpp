@@ -145,8 +145,8 @@ TEST_F(FbdEditDoorTest, ModeDoorReworksThePinsInOneUndoStep)
     const int undo = program.m_nUndoPosition;
     EXPECT_TRUE(program.ChangeMode(0, 8));
     EXPECT_EQ(8, ParamInt(*timer, "mode"));
-    EXPECT_EQ(timer->ModePinCount(), timer->m_nPinCount);
-    EXPECT_EQ(timer->m_nPinCount, PinsOf(program, *timer));
+    EXPECT_EQ(6, timer->m_nPinCount); // inputs 1 to 4, outputs 0 and 1
+    EXPECT_EQ(6, PinsOf(program, *timer));
     EXPECT_GT(PinsOf(program, *timer), pinsBefore);
     EXPECT_TRUE(modified);
     EXPECT_EQ(undo + 1, program.m_nUndoPosition);

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -42,17 +44,27 @@ TEST(FbdProgramObjectTest, NewProgramIsEmptyWithItsDefaults)
 
 TEST(FbdProgramObjectTest, FactoryMakesListedKindsWithTheirPinCounts)
 {
+    // The program's factory: K and LG get two pins here, one from the view's.
     struct Row { int type; int pins; };
-    const Row rows[] = {{ELEM_AS, 6},     {ELEM_KOUTPUT, 2}, {ELEM_TIMER, 2}, {ELEM_COUNTER, 4},
-                        {ELEM_OUTPUT, 2}, {ELEM_PID, 9},     {ELEM_LG, 2},    {ELEM_HIGH, 1}};
+    const Row rows[] = {
+        {ELEM_INPUT, 1},   {ELEM_AINPUT, 1},  {ELEM_HSINPUT, 1},  {ELEM_OUTPUT, 2},     {ELEM_XINPUT, 1},
+        {ELEM_YOUTPUT, 2}, {ELEM_MARKER, 2},  {ELEM_NMARKER, 2},  {ELEM_HMI, 1},        {ELEM_PWM, 4},
+        {ELEM_SHIFT, 2},   {ELEM_LINK, 1},    {ELEM_HIGH, 1},     {ELEM_LOW, 1},        {ELEM_PULSE, 2},
+        {ELEM_RS, 3},      {ELEM_DIF, 2},     {ELEM_DDIF, 2},     {ELEM_TIMER, 2},      {ELEM_COUNTER, 4},
+        {ELEM_RTC, 2},     {ELEM_ANALOG_COMPARE, 4}, {ELEM_AND, 4}, {ELEM_AND_EDGE, 4}, {ELEM_NAND, 4},
+        {ELEM_NAND_EDGE, 4}, {ELEM_OR, 4},    {ELEM_NOR, 4},      {ELEM_XOR, 3},        {ELEM_NOT, 2},
+        {ELEM_ZINPUT, 1},  {ELEM_VINPUT, 1},  {ELEM_AT, 1},       {ELEM_AQ, 2},         {ELEM_DR, 4},
+        {ELEM_AS, 6},      {ELEM_MD, 6},      {ELEM_PID, 9},      {ELEM_MX, 9},         {ELEM_AR, 12},
+        {ELEM_KOUTPUT, 2}, {ELEM_LG, 2},
+    };
     for (const Row& row : rows) {
         std::unique_ptr<CItemBase> item(CFBDProgram::CreateElement(row.type));
         ASSERT_TRUE(item) << row.type;
         EXPECT_EQ(row.type, item->m_nType);
         EXPECT_EQ(row.pins, item->m_nPinCount) << row.type;
     }
-    for (int type : {int(ELEM_SPLIT), int(ELEM_MU), int(ELEM_BL), int(ELEM_FILTER), int(ELEM_JINPUT),
-                     int(ELEM_NAQ), 1, 65})
+    // Split points, MU, BL, filter, J, NI and NQ are not made here.
+    for (int type : {0, 1, 34, 35, 36, 40, 49, 55, 56, 57, 58, 59, 60, 62, 63, 65})
         EXPECT_EQ(nullptr, CFBDProgram::CreateElement(type)) << type;
     std::unique_ptr<CItemBase> timer(CFBDProgram::CreateElement(ELEM_TIMER));
     EXPECT_EQ(0, static_cast<CTimer&>(*timer).m_nMode);
@@ -95,7 +107,11 @@ TEST(FbdProgramObjectTest, NamesMapBackToKinds)
     struct Row { const char* name; int type; };
     const Row rows[] = {{"B007", ELEM_TIMER}, {"HS-I01", ELEM_HSINPUT}, {"High005", ELEM_HIGH},
                         {"AQ01", ELEM_AINPUT},  {"", 0},                {"q01", 0},
-                        {"Z02", ELEM_ZINPUT},   {"Low1", ELEM_LOW},     {"B999", 0}};
+                        {"Z02", ELEM_ZINPUT},   {"Low1", ELEM_LOW},     {"B999", 0},
+                        {"I03", ELEM_INPUT},    {"M01", ELEM_MARKER},   {"N01", ELEM_NMARKER},
+                        {"Q02", ELEM_OUTPUT},   {"V01", ELEM_VINPUT},   {"X01", ELEM_XINPUT},
+                        {"Y01", ELEM_YOUTPUT},  {"AT01", ELEM_AINPUT},  {"Hx", ELEM_HSINPUT},
+                        {"T01", 0},             {"1001", 0}};
     for (const Row& row : rows)
         EXPECT_EQ(row.type, p.GetTypeByName(row.name)) << row.name;
     EXPECT_TRUE(p.ElementExists("B007"));
@@ -234,6 +250,58 @@ TEST(FbdProgramObjectTest, CapacityCountsFunctionBlocksAndProgramWords)
     EXPECT_EQ(9, p.CountFunctionBlocks());
     EXPECT_EQ(words, p.CalcProgramSize());
     EXPECT_EQ(CString("491"), p.CapacityText());
+}
+
+// Every kind alone in a program: its default name prefix (every kind not
+// listed takes "B"), whether it counts against the 500 function blocks, and
+// the program words it needs in its first mode.
+TEST(FbdProgramObjectTest, EachKindHasItsPrefixBlockCountAndWords)
+{
+    const std::map<int, const char*> prefixes = {
+        {ELEM_INPUT, "I"},    {ELEM_AINPUT, "Ai"},  {ELEM_HSINPUT, "HS-I"}, {ELEM_OUTPUT, "Q"},
+        {ELEM_XINPUT, "X"},   {ELEM_YOUTPUT, "Y"},  {ELEM_MARKER, "M"},     {ELEM_NMARKER, "N"},
+        {ELEM_HMI, "H"},      {ELEM_PWM, "P"},      {ELEM_SHIFT, "S"},      {ELEM_LINK, "L"},
+        {ELEM_HIGH, "High"},  {ELEM_LOW, "Low"},    {ELEM_ZINPUT, "Z"},     {ELEM_VINPUT, "V"},
+        {ELEM_AT, "AT"},      {ELEM_AQ, "AQ"},      {ELEM_JINPUT, "J"},     {ELEM_KOUTPUT, "K"},
+        {ELEM_NAINPUT, "NI"}, {ELEM_NAQ, "NQ"},     {ELEM_LG, "LG"},
+    };
+    const std::set<int> functionBlocks = {
+        ELEM_PULSE, ELEM_RS, ELEM_TIMER, ELEM_COUNTER, ELEM_RTC, ELEM_ANALOG_COMPARE, ELEM_AND,
+        ELEM_AND_EDGE, ELEM_NAND, ELEM_NAND_EDGE, ELEM_OR, ELEM_NOR, ELEM_XOR, ELEM_NOT, ELEM_DR,
+        ELEM_AS, ELEM_MD, ELEM_PID, ELEM_MX, ELEM_AR, ELEM_MU, ELEM_BL, ELEM_FILTER, ELEM_LG,
+    };
+    // Timer, counter, clock and comparator in mode 0; the filter in its
+    // first kind setting, 1. Kinds not listed need none.
+    const std::map<int, int> words = {
+        {ELEM_PULSE, 4},    {ELEM_NOT, 4},     {ELEM_RS, 6},      {ELEM_XOR, 6},
+        {ELEM_AND, 8},      {ELEM_AND_EDGE, 8}, {ELEM_NAND, 8},   {ELEM_NAND_EDGE, 8},
+        {ELEM_OR, 8},       {ELEM_NOR, 8},     {ELEM_TIMER, 10},  {ELEM_COUNTER, 14},
+        {ELEM_RTC, 11},     {ELEM_ANALOG_COMPARE, 12}, {ELEM_DR, 6}, {ELEM_AS, 11},
+        {ELEM_MD, 11},      {ELEM_PID, 17},    {ELEM_MX, 17},     {ELEM_AR, 23},
+        {ELEM_MU, 12},      {ELEM_BL, 12},     {ELEM_FILTER, 12},
+    };
+    int count = 0;
+    const int* types = ElementTypes(&count);
+    for (int k = 0; k < count; ++k) {
+        const int type = types[k];
+        SCOPED_TRACE(type);
+        const auto prefix = prefixes.find(type);
+        EXPECT_EQ(CString(prefix == prefixes.end() ? "B" : prefix->second), CFBDProgram::GetTypePrefix(type));
+        CFBDProgram p;
+        CItemBase* item = CreateElementOfType(type);
+        item->SetName("E");
+        p.m_ItemList.Add(item);
+        EXPECT_EQ(functionBlocks.count(type) ? 1 : 0, p.CountFunctionBlocks());
+        const auto need = words.find(type);
+        EXPECT_EQ(need == words.end() ? 0 : need->second, p.CalcProgramSize());
+    }
+    for (int outside : {0, 1, 65})
+        EXPECT_EQ(CString("B"), CFBDProgram::GetTypePrefix(outside)) << outside;
+    CFBDProgram filters;
+    CFilter* filter = static_cast<CFilter*>(CreateElementOfType(ELEM_FILTER));
+    filter->m_nMode = 2;
+    filters.m_ItemList.Add(filter);
+    EXPECT_EQ(10, filters.CalcProgramSize());
 }
 
 TEST(FbdProgramObjectTest, HexConversionsAndWidenedBlockNames)

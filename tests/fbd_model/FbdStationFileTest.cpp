@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 using namespace fbd_station;
 
 namespace {
@@ -73,6 +76,172 @@ TEST_F(FbdStationFileTest, EveryElementKindRoundTripsToSameObjectAndBytes)
         ExpectSameFbdProgram(*a, b);
         EXPECT_EQ(first, SaveBytes(b, "again.mfb"));
         EXPECT_EQ(CString(series ? "ZUL Ver:3.6" : "ZUL Ver:3.73"), b.m_strVersionText);
+    }
+}
+
+// An element record: the common part (page, type, pins, scale, position,
+// name, symbol), then the kind's fields in their stored order, laid out by
+// hand and found in the saved body.
+TEST_F(FbdStationFileTest, ElementRecordsStoreEachKindsFieldsInTheirOrder)
+{
+    CFBDProgram p;
+    const auto add = [&](CItemBase* e, const char* name) {
+        e->SetName(name);
+        e->SetSymbol("s");
+        e->m_ptPos = CPoint(100, 200);
+        p.m_ItemList.Add(e);
+        return e;
+    };
+    auto& timer = *static_cast<CTimer*>(add(CreateElementOfType(ELEM_TIMER), "B001"));
+    timer.m_nMode = 6, timer.m_nBase1 = 1, timer.m_nBase2 = 2, timer.m_fPreset1 = 1.5f;
+    timer.m_fPreset2 = 2.5f, timer.m_nNumber = 3, timer.m_nNumber2 = 4;
+    auto& counter = *static_cast<CCounter*>(add(CreateElementOfType(ELEM_COUNTER), "B002"));
+    counter.m_nMode = 7, counter.m_nPreset = 10, counter.m_nUpper = 200, counter.m_nLower = 100;
+    counter.m_fFixedTime = 2.5f, counter.m_nNumber = 5;
+    auto& g = *static_cast<CAnalogCompare*>(add(CreateElementOfType(ELEM_ANALOG_COMPARE), "B003"));
+    g.m_nMode = 3, g.m_fRef = 2.25f, g.m_nHidden = 1, g.m_nNumber = 6, g.m_fPresetAx = 1.5f,
+    g.m_fPresetAy = 0.5f;
+    auto& dr = *static_cast<CDR*>(add(CreateElementOfType(ELEM_DR), "B004"));
+    dr.m_nValue = 7, dr.m_nCurrent = 8, dr.m_nRegister = 9, dr.m_nPreset = 123;
+    auto& pid = *static_cast<CPID*>(add(CreateElementOfType(ELEM_PID), "B005"));
+    pid.m_nNumber = 4, pid.m_nSV = 11, pid.m_nPV = 12, pid.m_nTs = 13, pid.m_nKp = 14;
+    pid.m_nTi = 15, pid.m_nTd = 16, pid.m_nDecimals = 2, pid.m_nMV = 17;
+    static_cast<CHSInput*>(add(CreateElementOfType(ELEM_HSINPUT), "HS-I01"))->m_nSetValue = 25;
+    static_cast<CAQ*>(add(CreateElementOfType(ELEM_AQ), "AQ01"))->m_nPreset = 500;
+    auto& rtc = *static_cast<CRTC*>(add(CreateElementOfType(ELEM_RTC), "B006"));
+    rtc.m_nMode = 2, rtc.m_nOnWeekday = 1, rtc.m_nOffWeekday = 2, rtc.m_nOffMinute = 3;
+    rtc.m_nOffHour = 4, rtc.m_nOnMinute = 5, rtc.m_nOnHour = 6, rtc.m_nOffDay = 7;
+    rtc.m_nOffMonth = 8, rtc.m_strOffYear = "25", rtc.m_nOnDay = 9, rtc.m_nOnMonth = 10;
+    rtc.m_strOnYear = "24", rtc.m_nNumber = 2;
+    auto& ar = *static_cast<CAR*>(add(CreateElementOfType(ELEM_AR), "B007"));
+    ar.m_nMode = 2, ar.m_fGain = 1.25f, ar.m_nNumber = 3, ar.m_nCurrent = 4, ar.m_nLevel[0] = 5;
+    ar.m_nLevel[1] = 6, ar.m_nLevel[2] = 7, ar.m_nOffset = -8, ar.m_nDecimals = 1, ar.m_nRate = 9;
+    ar.m_nLevel[3] = 10;
+
+    const auto record = [](int type, int pins, const char* name) {
+        OldBody r;
+        for (int v : {0, type, pins})
+            r.Int(v);
+        r.Float(1.0f);
+        r.Int(100);
+        r.Int(200);
+        r.Text(name);
+        r.Text("s");
+        return r;
+    };
+    OldBody t = record(ELEM_TIMER, 2, "B001");
+    t.Int(6), t.Int(1), t.Int(2), t.Float(1.5f), t.Float(2.5f), t.Int(3), t.Int(4);
+    OldBody c = record(ELEM_COUNTER, 4, "B002"); // upper before lower, the fixed time last
+    c.Int(7), c.Int(10), c.Int(200), c.Int(100), c.Float(2.5f), c.Int(5);
+    OldBody a = record(ELEM_ANALOG_COMPARE, 4, "B003");
+    a.Int(3), a.Float(2.25f), a.Int(1), a.Int(6), a.Float(1.5f), a.Float(0.5f);
+    OldBody d = record(ELEM_DR, 4, "B004"); // live value, current, register, preset
+    d.Int(7), d.Int(8), d.Int(9), d.Int(123);
+    OldBody q = record(ELEM_PID, 9, "B005"); // SV, Ts, Kp, decimals, number, Ti, Td, MV, PV
+    for (int v : {11, 13, 14, 2, 4, 15, 16, 17, 12})
+        q.Int(v);
+    OldBody h = record(ELEM_HSINPUT, 1, "HS-I01");
+    h.Int(25);
+    OldBody o = record(ELEM_AQ, 2, "AQ01");
+    o.Int(500);
+    // Mode, the weekdays, off minute and hour, on minute and hour, off day
+    // and month, off year, on day and month, on year, the clock's number.
+    OldBody w = record(ELEM_RTC, 2, "B006");
+    for (int v : {2, 1, 2, 3, 4, 5, 6, 7, 8})
+        w.Int(v);
+    w.Text("25"), w.Int(9), w.Int(10), w.Text("24"), w.Int(2);
+    // Mode, gain, number, current, levels 1 to 3, offset, decimals, rate,
+    // level 4.
+    OldBody r = record(ELEM_AR, 12, "B007");
+    r.Int(2), r.Float(1.25f);
+    for (int v : {3, 4, 5, 6, 7, -8, 1, 9, 10})
+        r.Int(v);
+
+    const std::string bytes = SaveBytes(p);
+    const OldBody* records[] = {&t, &c, &a, &d, &q, &h, &o, &w, &r};
+    std::string all;
+    for (const OldBody* r : records)
+        all += r->bytes;
+    std::string count(4, '\0');
+    count[0] = char(p.m_ItemList.GetCount());
+    EXPECT_NE(std::string::npos, bytes.find(count + all)) << "the section: its count, then the records";
+    for (size_t i = 0; i < std::size(records); ++i)
+        EXPECT_NE(std::string::npos, bytes.find(records[i]->bytes)) << "record " << i;
+}
+
+// The integer-only kinds: each field given 101, 102 ... in its stored
+// order, so the record holds the common part and then 101, 102 ...
+TEST_F(FbdStationFileTest, IntegerFieldsOfEachKindFollowTheCommonPartInTheirOrder)
+{
+    using Fill = std::function<void(CItemBase&, const std::function<int()>&)>;
+    const struct { int type, pins; Fill fill; } rows[] = {
+        {ELEM_MX, 9, [](CItemBase& e, auto n) {
+             auto& m = static_cast<CMX&>(e);
+             for (int* v : {&m.m_nSpare, &m.m_nCurrent, &m.m_nNumber, &m.m_nDecimals, &m.m_nPreset[0],
+                            &m.m_nPreset[1], &m.m_nPreset[2], &m.m_nPreset[3]})
+                 *v = n();
+         }},
+        {ELEM_MU, 2, [](CItemBase& e, auto n) {
+             auto& m = static_cast<CMU&>(e);
+             for (int* v : {&m.m_nBlock, &m.m_nModeWord, &m.m_nSlaveId, &m.m_nAddrRegister,
+                            &m.m_nConstAddr, &m.m_nDataRegister})
+                 *v = n();
+         }},
+        {ELEM_FILTER, 5, [](CItemBase& e, auto n) { // the base's state value second
+             auto& f = static_cast<CFilter&>(e);
+             for (int* v : {&f.m_nMode, &f.m_nValue, &f.m_nCurrent, &f.m_nNumber, &f.m_nSampling,
+                            &f.m_nTimeBase, &f.m_nPreset, &f.m_nSn})
+                 *v = n();
+         }},
+        {ELEM_LG, 1, [](CItemBase& e, auto n) {
+             auto& l = static_cast<CLG&>(e);
+             for (int* v : {&l.m_nStored, &l.m_nPreset, &l.m_nPresetKind, &l.m_nLogSetting1,
+                            &l.m_nLogSetting2})
+                 *v = n();
+         }},
+        {ELEM_LINK, 1, [](CItemBase& e, auto n) {
+             auto& l = static_cast<CLink&>(e);
+             for (int* v : {&l.m_nDirection, &l.m_nOperandKind, &l.m_nFirstOperand, &l.m_nSpare,
+                            &l.m_nPointCount, &l.m_nFirstWord})
+                 *v = n();
+         }},
+        {ELEM_SHIFT, 2, [](CItemBase& e, auto n) {
+             auto& s = static_cast<CShift&>(e);
+             for (int* v : {&s.m_nCoilKind, &s.m_nCoilCount, &s.m_nFirstCoil})
+                 *v = n();
+         }},
+        {ELEM_PWM, 4, [](CItemBase& e, auto n) { // mode, output, spare, then four runs of eight
+             auto& p = static_cast<CPWM&>(e);
+             for (int* v : {&p.m_nMode, &p.m_nOutput, &p.m_nSpareSetting})
+                 *v = n();
+             for (int* run : {p.m_nWidthSrc, p.m_nPeriodSrc, p.m_nWidth, p.m_nPeriod})
+                 for (int k = 0; k < PWM_PAIRS; ++k)
+                     run[k] = n();
+         }},
+        {ELEM_BL, 5, [](CItemBase& e, auto n) { static_cast<CBL&>(e).m_nTruthTable = n(); }},
+        {ELEM_SPLIT, 1, [](CItemBase& e, auto n) { static_cast<CSplitBlock&>(e).m_nSide = n(); }},
+        {ELEM_NAINPUT, 1, [](CItemBase& e, auto n) { static_cast<CNAinput&>(e).m_nCurrent = n(); }},
+        {ELEM_NAQ, 1, [](CItemBase& e, auto n) { static_cast<CNAQ&>(e).m_nPreset = n(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        CFBDProgram p;
+        CItemBase* e = CreateElementOfType(row.type);
+        e->SetName("E");
+        p.m_ItemList.Add(e);
+        int next = 101;
+        row.fill(*e, [&next] { return next++; });
+        OldBody r;
+        for (int v : {0, row.type, row.pins})
+            r.Int(v);
+        r.Float(1.0f);
+        r.Int(e->m_ptPos.x);
+        r.Int(e->m_ptPos.y);
+        r.Text("E");
+        r.Text("");
+        for (int v = 101; v < next; ++v)
+            r.Int(v);
+        EXPECT_NE(std::string::npos, SaveBytes(p).find(r.bytes));
     }
 }
 

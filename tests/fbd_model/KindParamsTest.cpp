@@ -54,6 +54,31 @@ TEST(KindParamsTest, FieldsStateTheirFormUnitAndRange)
         {ELEM_NAQ, "preset", PARAM_INT, "", 1, 0, 9999},
         {ELEM_HSINPUT, "setValue", PARAM_INT, "", 1, 1, 1000},
         {ELEM_LG, "preset", PARAM_INT, "ms", 1, 0, 32767},
+        // Where the range differs by mode (AR, PWM) or setting (DR signed or
+        // not), the field allows the widest.
+        {ELEM_AR, "level1", PARAM_INT, "", 1, -10000, 32767},
+        {ELEM_AR, "maxLevel", PARAM_INT, "", 1, -10000, 32767},
+        {ELEM_AR, "startStop", PARAM_INT, "", 1, 0, 32767},
+        {ELEM_AR, "rate", PARAM_INT, "", 1, 0, 32767},
+        {ELEM_AR, "mode", PARAM_CHOICE, "", 1, 1, 2},
+        {ELEM_PWM, "period", PARAM_INT, "ms", 8, 0, 32767},
+        {ELEM_DR, "preset", PARAM_INT, "", 1, -32768, 65535},
+        {ELEM_PID, "kp", PARAM_INT, "", 1, 1, 32767},
+        {ELEM_PID, "td", PARAM_INT, "", 1, 1, 32767},
+        {ELEM_PID, "pv", PARAM_INT, "", 1, -32768, 32767},
+        {ELEM_AS, "v3", PARAM_INT, "", 1, -32768, 32767},
+        {ELEM_MD, "v1", PARAM_INT, "", 1, -32768, 32767},
+        {ELEM_RTC, "offMinute", PARAM_INT, "", 1, 0, 59},
+        {ELEM_RTC, "onWeekday", PARAM_INT, "", 1, 0, 6},
+        {ELEM_RTC, "offDay", PARAM_INT, "", 1, 1, 31},
+        {ELEM_RTC, "onMonth", PARAM_INT, "", 1, 1, 12},
+        {ELEM_RTC, "mode", PARAM_CHOICE, "", 1, 0, 5},
+        {ELEM_TIMER, "mode", PARAM_CHOICE, "", 1, 0, 8},
+        {ELEM_TIMER, "base1", PARAM_CHOICE, "", 1, 0, 3},
+        {ELEM_COUNTER, "mode", PARAM_CHOICE, "", 1, 0, 9},
+        {ELEM_ANALOG_COMPARE, "mode", PARAM_CHOICE, "", 1, 0, 7},
+        {ELEM_LINK, "operandKind", PARAM_CHOICE, "", 1, 0, 5},
+        {ELEM_SHIFT, "coilKind", PARAM_CHOICE, "", 1, 0, 3},
     };
     for (const auto& row : rows) {
         const CParamField* f = FindParamField(row.type, row.key);
