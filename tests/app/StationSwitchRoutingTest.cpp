@@ -49,14 +49,16 @@ protected:
 
     // Ink the view's picture has beyond the same view repainted with the
     // station program's live-display flag turned over: above 0 when the
-    // picture showed live texts, below 0 when it left them out.
-    int LiveTextInk(int index, const PixelImage& shown)
+    // picture shows live texts, below 0 when it leaves them out. The view
+    // is made wide enough to show the pulse element first.
+    int LiveTextInk(int index)
     {
+        frame->m_pFbdFrame->GetFbdView()->MoveWindow(CRect(0, 0, 1400, 300), FALSE);
         CFBDProgram* program = static_cast<CFBDProgram*>(Program(index));
-        const BYTE live = program->m_bLiveDisplay;
-        program->m_bLiveDisplay = BYTE(!live);
+        const PixelImage shown = PaintFbdView();
+        program->m_bLiveDisplay = BYTE(!program->m_bLiveDisplay);
         const PixelImage turned = PaintFbdView();
-        program->m_bLiveDisplay = live;
+        program->m_bLiveDisplay = BYTE(!program->m_bLiveDisplay);
         return Ink(shown) - Ink(turned);
     }
 
@@ -86,18 +88,16 @@ TEST_F(StationSwitchRoutingTest, LadderFbdFbdLadderPublishesEachAndDrawsItsOwnPr
     ASSERT_TRUE(frame->SelectStation(1));
     EXPECT_EQ(Program(1), g_pActiveProgram);
     EXPECT_EQ(Program(1), frame->m_pFbdFrame->GetFbdView()->m_pProgram);
-    const PixelImage firstShown = PaintFbdView();
-    SaveScreenshot(firstShown, "station-switch-first-fbd");
+    SaveScreenshot(PaintFbdView(), "station-switch-first-fbd");
     EXPECT_EQ(2 * 1 + 0 + 1, first->m_nPage) << "two pages down a column";
-    EXPECT_GT(LiveTextInk(1, firstShown), 0) << "live display on";
+    EXPECT_GT(LiveTextInk(1), 0) << "live display on";
 
     ASSERT_TRUE(frame->SelectStation(2));
     EXPECT_EQ(Program(2), g_pActiveProgram);
     EXPECT_EQ(Program(2), frame->m_pFbdFrame->GetFbdView()->m_pProgram);
-    const PixelImage secondShown = PaintFbdView();
-    SaveScreenshot(secondShown, "station-switch-second-fbd");
+    SaveScreenshot(PaintFbdView(), "station-switch-second-fbd");
     EXPECT_EQ(3 * 1 + 0 + 1, second->m_nPage) << "three pages down a column";
-    EXPECT_LT(LiveTextInk(2, secondShown), 0) << "live display off";
+    EXPECT_LT(LiveTextInk(2), 0) << "live display off";
 
     ASSERT_TRUE(frame->SelectStation(0));
     EXPECT_EQ(ladder, g_pActiveProgram);
