@@ -22,9 +22,8 @@ CPoint CSplitBlock::GetPinPoint() const
 
 void CSplitBlock::Draw(const CDrawPlace& where)
 {
-    CDrawPlace place = where;
+    const CDrawPlace place = OnPrintedPage(where);
     CElementFont font(where.pDC, where.zoom, ELEM_FONT_TEXT);
-    PlaceOnPages(place);
     where.pDC->SetBkMode(TRANSPARENT);
     if (!m_strSymbol.IsEmpty()) {
         // Centred over the flag where other elements have their name.
