@@ -1,5 +1,5 @@
 // Pins, wires and comment boxes: hit boxes, the pin lookup that skips split
-// points, wire segment tests, print routing, list hit tests and the comment
+// points, wire segment tests, the printed route, list hit tests and the comment
 // box measured from its last drawing.
 #include "fbd/AllElements.h"
 #include "fbd/CCommentBoxList.h"
@@ -26,6 +26,16 @@ CWire MakeWire(int source, int target)
     wire.m_nSourcePin = source;
     wire.m_nTargetPin = target;
     return wire;
+}
+
+// The pixels of the top-left width x 100 that are not white.
+int Inked(const CCanvas& canvas, int width)
+{
+    int dark = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < width; ++x)
+            dark += canvas.Pixel(x, y) != kWhite;
+    return dark;
 }
 
 } // namespace
@@ -184,19 +194,12 @@ TEST_F(FbdFixture, PrintingAPageTakesElementsReachingItFromTheLeft)
     input->m_nPage = 1;
     input->m_nPageRight = 2;
     m_program.m_ItemList.Add(input);
-    auto inked = [](CCanvas& c) {
-        int dark = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                dark += c.Pixel(x, y) != kWhite;
-        return dark;
-    };
     CCanvas drawn(100, 100), printed(100, 100);
     m_program.m_ItemList.DrawAll(drawn.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
-    EXPECT_EQ(0, inked(drawn));
+    EXPECT_EQ(0, Inked(drawn, 100));
     // Moved to page 2's corner: the part right of the border at the left edge.
     m_program.m_ItemList.PrintAll(printed.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
-    EXPECT_GT(inked(printed), 50);
+    EXPECT_GT(Inked(printed, 100), 50);
 }
 
 TEST_F(FbdFixture, CommentBoxIsMeasuredFromItsLastDrawing)
@@ -246,19 +249,12 @@ TEST_F(FbdFixture, ACommentIsPrintedOnlyOnThePageOfItsCorner)
     note.m_ptPos = CPoint(1080, 10);  // page 1, text running into page 2
     list.Add(note);
     EXPECT_EQ(1, list.GetAt(0).PageOf(&m_program));
-    auto inked = [](CCanvas& c) {
-        int dark = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 300; ++x)
-                dark += c.Pixel(x, y) != kWhite;
-        return dark;
-    };
     // Page 1 scrolled to its corner, page 2 to its own.
     list.DrawAll(canvas.DC(), 1, 0, 0, 1060, 0, 1.0f, &m_program);
-    EXPECT_GT(inked(canvas), 0);
+    EXPECT_GT(Inked(canvas, 300), 0);
     CCanvas page2(300, 100);
     list.DrawAll(page2.DC(), 2, 0, 0, 1060, 0, 1.0f, &m_program);
-    EXPECT_EQ(0, inked(page2));
+    EXPECT_EQ(0, Inked(page2, 300));
 }
 
 TEST(PinWireCommentTest, RecordsCompareByWhatTheStationFileKeeps)
