@@ -70,9 +70,9 @@ void CAR::Draw(const CDrawPlace& where)
     const UINT picture = m_nMode == 1
                              ? PickLivePicture(IDB_ELEM_AR1, IDB_ELEM_AR1_SIM, IDB_ELEM_AR1_MON)
                              : PickLivePicture(IDB_ELEM_AR2, IDB_ELEM_AR2_SIM, IDB_ELEM_AR2_MON);
-    m_strParam = BuildText();
+    const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT, picture,
-                  m_strParam, ELEM_TALL_CELL);
+                  text, ELEM_TALL_CELL);
 }
 
 void CAR::PrintDraw(const CDrawPlace& where)

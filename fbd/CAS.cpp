@@ -1,5 +1,5 @@
-// AS and MD blocks: the screen drawing keeps its lines in the parameter
-// text, the print drawing leaves the parameter text alone.
+// AS and MD blocks: their parameter lines drawn below the picture, alike on
+// screen and on paper.
 #include "fbd/CAS.h"
 
 #include "fbd/CItemPin.h"
@@ -13,16 +13,14 @@ IMPLEMENT_DYNCREATE(CMD, CItemBase)
 
 void CAS::Draw(const CDrawPlace& where)
 {
-    m_strParam = BuildText(IDS_FBD_AS);
+    const CString text = BuildText(IDS_FBD_AS);
     DrawTextBlock(where, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_AS, IDB_ELEM_AS_SIM, IDB_ELEM_AS_MON), m_strParam);
+                  PickLivePicture(IDB_ELEM_AS, IDB_ELEM_AS_SIM, IDB_ELEM_AS_MON), text);
 }
 
 void CAS::PrintDraw(const CDrawPlace& where)
 {
-    DrawTextBlock(where, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_AS, IDB_ELEM_AS_SIM, IDB_ELEM_AS_MON),
-                  BuildText(IDS_FBD_AS));
+    Draw(where);
 }
 
 int CMD::Compute(int v1, int v2, int v3)
@@ -35,16 +33,14 @@ int CMD::Compute(int v1, int v2, int v3)
 
 void CMD::Draw(const CDrawPlace& where)
 {
-    m_strParam = BuildText(IDS_FBD_MD);
+    const CString text = BuildText(IDS_FBD_MD);
     DrawTextBlock(where, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON), m_strParam);
+                  PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON), text);
 }
 
 void CMD::PrintDraw(const CDrawPlace& where)
 {
-    DrawTextBlock(where, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON),
-                  BuildText(IDS_FBD_MD));
+    Draw(where);
 }
 
 void CAS::Fields(CElementFields& io)

@@ -63,9 +63,9 @@ void CAnalogCompare::Draw(const CDrawPlace& where)
         HasSecondInput()
             ? PickLivePicture(IDB_ELEM_COMPARE3, IDB_ELEM_COMPARE3_SIM, IDB_ELEM_COMPARE3_MON)
             : PickLivePicture(IDB_ELEM_COMPARE2, IDB_ELEM_COMPARE2_SIM, IDB_ELEM_COMPARE2_MON);
-    m_strParam = BuildText();
+    const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT, picture,
-                  m_strParam);
+                  text);
 }
 
 void CAnalogCompare::PrintDraw(const CDrawPlace& where)

@@ -80,9 +80,9 @@ void CCounter::Draw(const CDrawPlace& where)
                                   IDB_ELEM_COUNTER_AB_MON);
     else
         picture = PickLivePicture(IDB_ELEM_COUNTER, IDB_ELEM_COUNTER_SIM, IDB_ELEM_COUNTER_MON);
-    m_strParam = BuildText();
+    const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT, picture,
-                  m_strParam);
+                  text);
 }
 
 void CCounter::PrintDraw(const CDrawPlace& where)

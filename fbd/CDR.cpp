@@ -40,9 +40,9 @@ CString CDR::BuildText() const
 
 void CDR::Draw(const CDrawPlace& where)
 {
-    m_strParam = BuildText();
+    const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_DR, IDB_ELEM_DR_SIM, IDB_ELEM_DR_MON), m_strParam);
+                  PickLivePicture(IDB_ELEM_DR, IDB_ELEM_DR_SIM, IDB_ELEM_DR_MON), text);
 }
 
 void CDR::PrintDraw(const CDrawPlace& where)

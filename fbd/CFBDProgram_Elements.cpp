@@ -76,7 +76,6 @@ BOOL CFBDProgram::LoadElements(CArchive& ar, float version)
         item->m_ptPos = CPoint(x, y);
         item->m_strName = name;
         item->m_strSymbol = symbol;
-        item->m_strParam.Empty();
         item->AfterLoad(*this);
         m_ItemList.Add(item.release());
     }

@@ -57,9 +57,9 @@ void CFilter::Draw(const CDrawPlace& where)
         m_nMode == FILTER_MODE_AVERAGE
             ? PickLivePicture(IDB_ELEM_FILTER_AVG, IDB_ELEM_FILTER_AVG_SIM, IDB_ELEM_FILTER_AVG_MON)
             : PickLivePicture(IDB_ELEM_FILTER, IDB_ELEM_FILTER_SIM, IDB_ELEM_FILTER_MON);
-    m_strParam = BuildText();
+    const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT, picture,
-                  m_strParam);
+                  text);
 }
 
 void CFilter::PrintDraw(const CDrawPlace& where)

@@ -1,4 +1,4 @@
-// High-speed input: every drawing rewrites its parameter text.
+// High-speed input: its set value drawn below the picture.
 #include "fbd/CHSInput.h"
 
 #include "fbd/CFBDProgram.h"
@@ -15,9 +15,9 @@ CHSInput::CHSInput() : m_nSetValue(1)
 
 void CHSInput::Draw(const CDrawPlace& where)
 {
-    m_strParam.Format("%s%d\n", LoadLabel(IDS_FBD_HS_VALUE).GetString(), m_nSetValue);
-    DrawTextBlock(where, ELEM_FONT_TEXT,
-                  IDB_ELEM_HSINPUT, m_strParam);
+    CString text;
+    text.Format("%s%d\n", LoadLabel(IDS_FBD_HS_VALUE).GetString(), m_nSetValue);
+    DrawTextBlock(where, ELEM_FONT_TEXT, IDB_ELEM_HSINPUT, text);
 }
 
 void CHSInput::PrintDraw(const CDrawPlace& where)

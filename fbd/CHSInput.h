@@ -1,5 +1,5 @@
-// The 1 kHz high-speed input HS-I: its set value (1 to 1000), written into
-// its parameter text and shown under the picture.
+// The 1 kHz high-speed input HS-I: its set value (1 to 1000), shown under
+// the picture.
 #pragma once
 
 #include "fbd/CItemOf.h"

@@ -35,15 +35,13 @@ void CItemBase::CopyBaseFrom(const CItemBase& src)
     m_ptPos = src.m_ptPos;
     m_strSymbol = src.m_strSymbol;
     m_strName = src.m_strName;
-    m_strParam = src.m_strParam;
 }
 
 BOOL CItemBase::SameBaseData(const CItemBase& other) const
 {
     return m_fScale == other.m_fScale && m_nPinCount == other.m_nPinCount &&
            m_nType == other.m_nType && m_ptPos == other.m_ptPos &&
-           m_strSymbol == other.m_strSymbol && m_strName == other.m_strName &&
-           m_strParam == other.m_strParam;
+           m_strSymbol == other.m_strSymbol && m_strName == other.m_strName;
 }
 
 namespace {

@@ -93,7 +93,6 @@ public:
 
     void SetName(const CString& name) { m_strName = name; }
     void SetSymbol(const CString& symbol) { m_strSymbol = symbol; }
-    void SetParamText(const CString& text) { m_strParam = text; }
 
     // ---- drawing (CItemBase_Draw.cpp) -----------------------------------
     virtual void Draw(const CDrawPlace& where);
@@ -124,7 +123,6 @@ public:
     int m_nType;
     CString m_strName;
     CString m_strSymbol;
-    CString m_strParam;
     CPoint m_ptPos;
     int m_nPrevValue;
     int m_nValue;
@@ -146,7 +144,7 @@ protected:
     // The tall blocks' pins: outputs at 45 and 75, inputs spread over
     // `height` units by the pin count.
     CPoint TallPinOffset(int number, int direction, int height) const;
-    // The base copy set: scale, pin count, type, position and the three texts.
+    // The base copy set: scale, pin count, type, position and the two texts.
     void CopyBaseFrom(const CItemBase& src);
     BOOL SameBaseData(const CItemBase& other) const;
 

@@ -35,7 +35,7 @@ void CLG::Draw(const CDrawPlace& where)
     CString text;
     if (program && program->m_bLiveDisplay)
         text.Format("%s%d \r\n", "PN:", m_nPN);
-    // The PN line keeps the current text colour and never enters m_strParam.
+    // The PN line keeps the current text colour.
     CDrawPlace place = where;
     if (!PlaceVisible(place))
         return;

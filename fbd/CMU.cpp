@@ -44,9 +44,9 @@ CString CMU::BuildText() const
 
 void CMU::Draw(const CDrawPlace& where)
 {
-    m_strParam = BuildText();
+    const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_MU, IDB_ELEM_MU_SIM, IDB_ELEM_MU_MON), m_strParam);
+                  PickLivePicture(IDB_ELEM_MU, IDB_ELEM_MU_SIM, IDB_ELEM_MU_MON), text);
 }
 
 void CMU::PrintDraw(const CDrawPlace& where)

@@ -51,9 +51,9 @@ CString CMX::BuildText(BOOL bPrint) const
 
 void CMX::Draw(const CDrawPlace& where)
 {
-    m_strParam = BuildText(FALSE);
+    const CString text = BuildText(FALSE);
     DrawTextBlock(where, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_MX, IDB_ELEM_MX_SIM, IDB_ELEM_MX_MON), m_strParam,
+                  PickLivePicture(IDB_ELEM_MX, IDB_ELEM_MX_SIM, IDB_ELEM_MX_MON), text,
                   ELEM_TALL_CELL);
 }
 

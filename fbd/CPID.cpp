@@ -54,9 +54,9 @@ CString CPID::BuildText() const
 
 void CPID::Draw(const CDrawPlace& where)
 {
-    m_strParam = BuildText();
+    const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_PID, IDB_ELEM_PID_SIM, IDB_ELEM_PID_MON), m_strParam,
+                  PickLivePicture(IDB_ELEM_PID, IDB_ELEM_PID_SIM, IDB_ELEM_PID_MON), text,
                   ELEM_TALL_CELL);
 }
 

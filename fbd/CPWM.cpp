@@ -49,16 +49,15 @@ int CPWM::ParseSourceText(const CString& text, int& number)
 }
 
 // The texts appear only while the station is simulated or monitored; the
-// pair modes keep theirs in the parameter text, the PN/PF modes do not.
-CString CPWM::BuildLiveText(const CFBDProgram* program)
+// pair modes show the selected pair, the PN/PF modes their pulse counts.
+CString CPWM::LiveText(const CFBDProgram* program) const
 {
     CString text;
     if (!program || !program->m_bLiveDisplay)
         return text;
     if (IsPairMode()) {
-        m_strParam.Format("%s%d\n", LoadLabel(IDS_FBD_OUTPUT).GetString(), m_nSelPair + 1);
-        m_strParam.AppendFormat("%s%d %s%d", "T:", m_nLivePeriod, "t:", m_nLivePulse);
-        text = m_strParam;
+        text.Format("%s%d\n", LoadLabel(IDS_FBD_OUTPUT).GetString(), m_nSelPair + 1);
+        text.AppendFormat("%s%d %s%d", "T:", m_nLivePeriod, "t:", m_nLivePulse);
     } else if (m_nMode == 2 || m_nMode == 4 || m_nMode == 5) {
         text.Format("%s%d \r\n%s%d", "PN:", m_nLivePulse, "PF:", m_nLivePeriod);
     }
@@ -67,7 +66,7 @@ CString CPWM::BuildLiveText(const CFBDProgram* program)
 
 void CPWM::Draw(const CDrawPlace& where)
 {
-    const CString text = BuildLiveText(where.program);
+    const CString text = LiveText(where.program);
     CDrawPlace place = where;
     if (!PlaceVisible(place))
         return;

@@ -35,9 +35,8 @@ public:
     BOOL IsPairMode() const { return m_nMode == 1 || m_nMode == 3; }
     // Modes 3-5 drive both outputs: no second PWM block may be placed.
     static BOOL IsSharedMode(int mode) { return mode >= 3 && mode <= 5; }
-    // The lines drawn while live (empty otherwise); a pair mode keeps them in
-    // the parameter text.
-    CString BuildLiveText(const CFBDProgram* program);
+    // The lines drawn while live (empty otherwise).
+    CString LiveText(const CFBDProgram* program) const;
 
     void Draw(const CDrawPlace& where) override;
     void PrintDraw(const CDrawPlace& where) override;

@@ -100,9 +100,9 @@ CString CRTC::BuildText() const
 
 void CRTC::Draw(const CDrawPlace& where)
 {
-    m_strParam = BuildText();
+    const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT,
-                  PickLivePicture(IDB_ELEM_RTC, IDB_ELEM_RTC_SIM, IDB_ELEM_RTC_MON), m_strParam);
+                  PickLivePicture(IDB_ELEM_RTC, IDB_ELEM_RTC_SIM, IDB_ELEM_RTC_MON), text);
 }
 
 void CRTC::PrintDraw(const CDrawPlace& where)

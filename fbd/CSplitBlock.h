@@ -15,12 +15,7 @@ public:
     CPoint PinOffset(int number, int direction) const override;
     void Fields(CElementFields& io);
 
-    // The parameter text is not carried into a copy.
-    void CopyOwnFrom(const CSplitBlock& src)
-    {
-        m_nSide = src.m_nSide;
-        m_strParam.Empty();
-    }
+    void CopyOwnFrom(const CSplitBlock& src) { m_nSide = src.m_nSide; }
     bool SameOwnData(const CSplitBlock& other) const { return m_nSide == other.m_nSide; }
     // The point of the one pin: the middle of the left edge (input, source
     // side) or of the right edge (output, target side).

@@ -101,16 +101,16 @@ UINT CTimer::PickPicture() const
 
 void CTimer::Draw(const CDrawPlace& where)
 {
-    m_strParam = BuildText(FALSE);
+    const CString text = BuildText(FALSE);
     DrawTextBlock(where, ELEM_FONT_TEXT, PickPicture(),
-                  m_strParam);
+                  text);
 }
 
 void CTimer::PrintDraw(const CDrawPlace& where)
 {
-    m_strParam = BuildText(TRUE);
+    const CString text = BuildText(TRUE);
     DrawTextBlock(where, ELEM_FONT_TEXT, PickPicture(),
-                  m_strParam);
+                  text);
 }
 
 void CTimer::Fields(CElementFields& io)

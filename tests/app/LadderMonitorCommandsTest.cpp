@@ -12,7 +12,6 @@
 #include "platform/ImageFile.h"
 #include "tests/support/ImageCheck.h"
 
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -32,12 +31,6 @@ PixelImage ShownImage(CWnd* window, const std::string& name)
     EXPECT_TRUE(SaveWindowImage(window, path.c_str()));
     EXPECT_TRUE(ReadImageFile(path.c_str(), image));
     return image;
-}
-
-bool SameImage(const PixelImage& a, const PixelImage& b)
-{
-    return a.Width() == b.Width() && a.Height() == b.Height() &&
-           std::memcmp(a.Bits(), b.Bits(), sizeof(uint32_t) * size_t(a.Width()) * size_t(a.Height())) == 0;
 }
 
 class LadderMonitorCommandsTest : public LinkedLadderFixture {

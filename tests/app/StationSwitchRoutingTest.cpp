@@ -30,12 +30,13 @@ protected:
         return pwm;
     }
 
-    // The FBD view on screen painted into a picture, kept as a screenshot.
-    void DrawFbdView(const std::string& name)
+    // The FBD view on screen painted into a picture.
+    PixelImage PaintFbdView()
     {
-        ASSERT_NE(nullptr, frame->m_pFbdFrame);
-        CFBDView* view = frame->m_pFbdFrame->GetFbdView();
-        ASSERT_NE(nullptr, view);
+        CFBDView* view = frame->m_pFbdFrame ? frame->m_pFbdFrame->GetFbdView() : nullptr;
+        EXPECT_NE(nullptr, view);
+        if (!view)
+            return PixelImage();
         CDC dc;
         CBitmap bitmap;
         dc.CreateCompatibleDC(nullptr);
@@ -43,7 +44,31 @@ protected:
         dc.SelectObject(&bitmap);
         dc.FillSolidRect(CRect(0, 0, 1400, 300), RGB(255, 255, 255));
         view->OnDraw(&dc);
-        SaveScreenshot(CopyDCImage(dc), name);
+        return CopyDCImage(dc);
+    }
+
+    // Ink the view's picture has beyond the same view repainted with the
+    // station program's live-display flag turned over: above 0 when the
+    // picture shows live texts, below 0 when it leaves them out. The view
+    // is made wide enough to show the pulse element first.
+    int LiveTextInk(int index)
+    {
+        frame->m_pFbdFrame->GetFbdView()->MoveWindow(CRect(0, 0, 1400, 300), FALSE);
+        CFBDProgram* program = static_cast<CFBDProgram*>(Program(index));
+        const PixelImage shown = PaintFbdView();
+        program->m_bLiveDisplay = BYTE(!program->m_bLiveDisplay);
+        const PixelImage turned = PaintFbdView();
+        program->m_bLiveDisplay = BYTE(!program->m_bLiveDisplay);
+        return Ink(shown) - Ink(turned);
+    }
+
+    static int Ink(const PixelImage& image)
+    {
+        int ink = 0;
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                ink += image.ColorAt(x, y) != RGB(255, 255, 255);
+        return ink;
     }
 };
 
@@ -63,16 +88,16 @@ TEST_F(StationSwitchRoutingTest, LadderFbdFbdLadderPublishesEachAndDrawsItsOwnPr
     ASSERT_TRUE(frame->SelectStation(1));
     EXPECT_EQ(Program(1), g_pActiveProgram);
     EXPECT_EQ(Program(1), frame->m_pFbdFrame->GetFbdView()->m_pProgram);
-    DrawFbdView("station-switch-first-fbd");
+    SaveScreenshot(PaintFbdView(), "station-switch-first-fbd");
     EXPECT_EQ(2 * 1 + 0 + 1, first->m_nPage) << "two pages down a column";
-    EXPECT_EQ(CString("Output1\nT:7 t:0"), first->m_strParam) << "live display on";
+    EXPECT_GT(LiveTextInk(1), 0) << "live display on";
 
     ASSERT_TRUE(frame->SelectStation(2));
     EXPECT_EQ(Program(2), g_pActiveProgram);
     EXPECT_EQ(Program(2), frame->m_pFbdFrame->GetFbdView()->m_pProgram);
-    DrawFbdView("station-switch-second-fbd");
+    SaveScreenshot(PaintFbdView(), "station-switch-second-fbd");
     EXPECT_EQ(3 * 1 + 0 + 1, second->m_nPage) << "three pages down a column";
-    EXPECT_EQ(CString(), second->m_strParam) << "live display off";
+    EXPECT_LT(LiveTextInk(2), 0) << "live display off";
 
     ASSERT_TRUE(frame->SelectStation(0));
     EXPECT_EQ(ladder, g_pActiveProgram);

@@ -7,9 +7,11 @@
 #include "platform/ImageFile.h"
 #include "platform/PixelImage.h"
 #include "tests/fbd_model/FbdFixture.h"
+#include "tests/support/ImageCheck.h"
 #include "resource.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -43,9 +45,18 @@ void Bands(CCanvas& canvas, int width, int height)
 
 bool SamePixels(const CDC& a, const CDC& b)
 {
-    const PixelImage x = CopyDCImage(a), y = CopyDCImage(b);
-    return x.Width() == y.Width() && x.Height() == y.Height() &&
-           std::equal(x.Bits(), x.Bits() + size_t(x.Width()) * size_t(x.Height()), y.Bits());
+    return SameImage(CopyDCImage(a), CopyDCImage(b));
+}
+
+// Non-white pixels in the band under a block drawn at zoom 1, where its
+// text goes.
+int InkBelow(CCanvas& canvas, const CItemBase& item)
+{
+    int ink = 0;
+    for (int y = item.m_ptPos.y + ELEM_CELL + 2; y < item.m_ptPos.y + ELEM_CELL + 40; ++y)
+        for (int x = item.m_ptPos.x; x < item.m_ptPos.x + 120; ++x)
+            ink += canvas.Pixel(x, y) != kWhite;
+    return ink;
 }
 
 } // namespace
@@ -183,23 +194,45 @@ TEST_F(FbdFixture, BlockTextIsBlueBelowThePictureAndTheColourIsRestored)
 
 TEST_F(FbdFixture, PwmAndLogTextsAppearOnlyWhileLive)
 {
-    CPWM pwm;
-    pwm.m_ptPos = CPoint(40, 40);
-    pwm.m_strParam = "old";
-    CCanvas idle(200, 200);
-    pwm.Draw({idle.DC(), 0, 0, 0, 0, 1.0f, &m_program});
-    EXPECT_EQ(CString("old"), pwm.m_strParam);
-    m_program.m_bLiveDisplay = 1;
-    pwm.Draw({idle.DC(), 0, 0, 0, 0, 1.0f, &m_program});
-    EXPECT_EQ(CString("Output1\nT:0 t:0"), pwm.m_strParam);
-    pwm.m_nMode = 2;
-    pwm.m_strParam = "kept";
-    pwm.Draw({idle.DC(), 0, 0, 0, 0, 1.0f, &m_program});
-    EXPECT_EQ(CString("kept"), pwm.m_strParam);
+    CPWM pair, pulses;
+    pulses.m_nMode = 2;
     CLG lg;
-    lg.m_strParam = "kept";
-    lg.Draw({idle.DC(), 0, 0, 0, 0, 1.0f});
-    EXPECT_EQ(CString("kept"), lg.m_strParam);
+    EXPECT_EQ(CString(), pair.LiveText(&m_program));
+    EXPECT_EQ(CString(), pair.LiveText(nullptr));
+    for (BYTE live : {0, 1}) {
+        m_program.m_bLiveDisplay = live;
+        for (CItemBase* item : {static_cast<CItemBase*>(&pair), static_cast<CItemBase*>(&pulses),
+                                static_cast<CItemBase*>(&lg)}) {
+            CCanvas canvas(200, 200);
+            item->m_ptPos = CPoint(40, 40);
+            item->Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
+            EXPECT_EQ(live != 0, InkBelow(canvas, *item) > 20) << item->m_nType << " live " << live;
+        }
+    }
+    EXPECT_EQ(CString("Output1\nT:0 t:0"), pair.LiveText(&m_program));
+    EXPECT_EQ(CString("PN:0 \r\nPF:0"), pulses.LiveText(&m_program));
+}
+
+// Drawing and printing read an element and leave it as it was: every kind,
+// live, drawn on screen and printed at another zoom, still equals a copy
+// taken before.
+TEST_F(FbdFixture, DrawingLeavesEveryKindEqualToItsCopy)
+{
+    m_program.m_bLiveDisplay = 1;
+    int count = 0;
+    const int* types = ElementTypes(&count);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<CItemBase> item(CreateElementOfType(types[i]));
+        ASSERT_NE(nullptr, item);
+        item->m_ptPos = CPoint(40, 60);
+        SetState(*item, SIMULATED);
+        const std::unique_ptr<CItemBase> before(item->Clone());
+        ASSERT_NE(nullptr, before) << types[i];
+        CCanvas canvas(300, 300);
+        item->Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
+        item->PrintDraw({canvas.DC(), 0, 0, 0, 0, 0.5f, &m_program});
+        EXPECT_TRUE(item->IsSameData(*before)) << "kind " << types[i];
+    }
 }
 
 TEST_F(FbdFixture, APictureNoSetHoldsLeavesAGreyOutline)

@@ -2,7 +2,9 @@
 // labels, mode numbers as the user sees them, number formats, and the
 // value lines of the analog elements read from the program's tables.
 #include "fbd/AllElements.h"
+#include "platform/ImageFile.h"
 #include "tests/fbd_model/FbdFixture.h"
+#include "tests/support/ImageCheck.h"
 #include "resource.h"
 
 TEST(ElementTextTest, RegisterAndModbusBlocks)
@@ -58,21 +60,23 @@ TEST(ElementTextTest, ArithmeticAndMultiplexerBlocks)
               mx.BuildText(TRUE));
 }
 
-TEST(ElementTextTest, ScreenDrawingKeepsItsLinesButPrintingDoesNot)
+TEST(ElementTextTest, DrawnLinesFollowTheFieldsAlikeOnScreenAndPaper)
 {
     ASSERT_TRUE(AfxInitToolkit());
-    CCanvas canvas(200, 200);
+    auto image = [](CItemBase& item, bool print) {
+        CCanvas canvas(200, 200);
+        const CDrawPlace place = {canvas.DC(), 0, 0, 0, 0, 1.0f};
+        print ? item.PrintDraw(place) : item.Draw(place);
+        return CopyDCImage(*canvas.DC());
+    };
     CMD md;
-    md.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
-    EXPECT_EQ(md.BuildText(IDS_FBD_MD), md.m_strParam);
-    md.m_strParam = "kept";
-    md.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f});
-    EXPECT_EQ(CString("kept"), md.m_strParam);
+    EXPECT_TRUE(SameImage(image(md, false), image(md, true)));
     CHSInput hs;
     hs.m_nSetValue = 500;
-    hs.m_strParam = "old";
-    hs.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f});
-    EXPECT_EQ(CString("Value:500\n"), hs.m_strParam);
+    const PixelImage five = image(hs, false);
+    hs.m_nSetValue = 7;
+    EXPECT_FALSE(SameImage(five, image(hs, false)));
+    EXPECT_TRUE(SameImage(image(hs, false), image(hs, true)));
 }
 
 TEST(ElementTextTest, AnalogRampLinesByMode)

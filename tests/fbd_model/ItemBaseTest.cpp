@@ -42,7 +42,6 @@ TEST(ItemBaseTest, CloneCarriesTheCopySetButNoLiveStateOrSelection)
     timer.m_fScale = 2.0f;
     timer.SetName("T01");
     timer.SetSymbol("Pump");
-    timer.SetParamText("mode: 1\n");
     timer.m_bSelected = 1;
     timer.m_bSimulating = 1;
     timer.m_nValue = 5;
@@ -116,20 +115,21 @@ TEST_F(FbdFixture, PrintingMovesAnElementToTheOriginOfThePageDrawn)
     EXPECT_EQ(kWhite, other.Pixel(10 + 14, 20 + 30));
 }
 
-TEST_F(FbdFixture, AnElementOutsideTheDcStillTakesItsPagesAndTexts)
+TEST_F(FbdFixture, AnElementOutsideTheDcIsLaidOutAndItsDrawingWritesNothing)
 {
     CCanvas canvas(100, 100);
     m_program.m_nPagesDown = 3;
+    m_program.m_bLiveDisplay = 1;
     CHSInput hs;
     hs.m_ptPos = CPoint(2200, 1400);
     hs.m_nSetValue = 7;
-    hs.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
-    hs.LayOutPages({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
-    EXPECT_EQ(2 * 3 + 2 + 1, hs.m_nPage);
-    EXPECT_EQ(CString("Value:7\n"), hs.m_strParam);
-    m_program.m_bLiveDisplay = 1;
     CPWM pwm;
     pwm.m_ptPos = CPoint(2200, 1400);
-    pwm.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
-    EXPECT_EQ(CString("Output1\nT:0 t:0"), pwm.m_strParam);
+    for (CItemBase* item : {static_cast<CItemBase*>(&hs), static_cast<CItemBase*>(&pwm)}) {
+        item->LayOutPages({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
+        EXPECT_EQ(2 * 3 + 2 + 1, item->m_nPage);
+        const std::unique_ptr<CItemBase> before(item->Clone());
+        item->Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
+        EXPECT_TRUE(item->IsSameData(*before)) << item->m_nType;
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,12 @@ std::string ScreenshotPath(const std::string& name)
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
     return (dir / (name + ".png")).string();
+}
+
+bool SameImage(const PixelImage& a, const PixelImage& b)
+{
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Bits(), a.Bits() + size_t(a.Width()) * size_t(a.Height()), b.Bits());
 }
 
 void SaveScreenshot(const PixelImage& image, const std::string& name)

@@ -34,6 +34,9 @@ struct PixelCheck {
 void ExpectPixels(const PixelImage& image, std::initializer_list<PixelCheck> checks,
                   int tolerance = 0);
 
+// Same size and every pixel equal.
+bool SameImage(const PixelImage& a, const PixelImage& b);
+
 // build/screenshots/<name>.png, the folder made when missing.
 std::string ScreenshotPath(const std::string& name);
 // Writes the image to build/screenshots/<name>.png for a look.
