@@ -57,7 +57,7 @@ CString CAnalogCompare::BuildText() const
     return text;
 }
 
-void CAnalogCompare::Draw(const CDrawPlace& where)
+void CAnalogCompare::Draw(const CDrawPlace& where) const
 {
     const UINT picture =
         HasSecondInput()
@@ -68,7 +68,7 @@ void CAnalogCompare::Draw(const CDrawPlace& where)
                   text);
 }
 
-void CAnalogCompare::PrintDraw(const CDrawPlace& where)
+void CAnalogCompare::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

@@ -51,7 +51,7 @@ CString CFilter::BuildText() const
     return text;
 }
 
-void CFilter::Draw(const CDrawPlace& where)
+void CFilter::Draw(const CDrawPlace& where) const
 {
     const UINT picture =
         m_nMode == FILTER_MODE_AVERAGE
@@ -62,7 +62,7 @@ void CFilter::Draw(const CDrawPlace& where)
                   text);
 }
 
-void CFilter::PrintDraw(const CDrawPlace& where)
+void CFilter::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

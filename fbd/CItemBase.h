@@ -95,12 +95,14 @@ public:
     void SetSymbol(const CString& symbol) { m_strSymbol = symbol; }
 
     // ---- drawing (CItemBase_Draw.cpp) -----------------------------------
-    virtual void Draw(const CDrawPlace& where);
-    virtual void PrintDraw(const CDrawPlace& where);
-    // The page fields from the position, at the drawing's zoom and offset;
-    // run before a screen paint and before a printout picks its elements,
-    // so that drawing only reads them.
+    virtual void Draw(const CDrawPlace& where) const;
+    virtual void PrintDraw(const CDrawPlace& where) const;
+    // The page fields from the position, at the drawing's zoom and offset.
     void LayOutPages(const CDrawPlace& where);
+    // What a drawing shows and the element keeps (the pages, a value from
+    // the program's tables), run before a screen paint and before a
+    // printout picks its elements, so that drawing only reads.
+    virtual void LayOut(const CDrawPlace& where) { LayOutPages(where); }
 
     // ---- hit tests, diagram units; right and bottom edges outside -----
     BOOL HitTest(int x, int y) const;

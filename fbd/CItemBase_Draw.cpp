@@ -168,7 +168,7 @@ CString CItemBase::FormatValueLine(const char* format, BOOL bHasValue, double va
     return text;
 }
 
-void CItemBase::Draw(const CDrawPlace& where)
+void CItemBase::Draw(const CDrawPlace& where) const
 {
     CDrawPlace place = where;
     if (!PlaceVisible(place))
@@ -186,7 +186,7 @@ void CItemBase::Draw(const CDrawPlace& where)
     DrawSelectionHandles(place);
 }
 
-void CItemBase::PrintDraw(const CDrawPlace& where)
+void CItemBase::PrintDraw(const CDrawPlace& where) const
 {
     CDrawPlace place = where;
     if (!PlaceVisible(place))

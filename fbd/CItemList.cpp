@@ -30,7 +30,7 @@ void CItemList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scroll
 {
     const CDrawPlace where =
         CDrawPlace::Of(pDC, page, xOffset, yOffset, scrollX, scrollY, zoom, program);
-    for (CItemBase* pItem : m_items)
+    for (const CItemBase* pItem : m_items)
         if (page == -1 || pItem->m_nPage == page || pItem->m_nPageBelow == page)
             pItem->Draw(where);
 }
@@ -40,16 +40,16 @@ void CItemList::PrintAll(CDC* pDC, int page, int xOffset, int yOffset, int scrol
 {
     const CDrawPlace where =
         CDrawPlace::Of(pDC, page, xOffset, yOffset, scrollX, scrollY, zoom, program);
-    for (CItemBase* pItem : m_items)
+    for (const CItemBase* pItem : m_items)
         if (page == -1 || pItem->m_nPage == page || pItem->m_nPageBelow == page ||
             pItem->m_nPageRight == page || pItem->m_nPageDiagonal == page)
             pItem->PrintDraw(where);
 }
 
-void CItemList::LayOutPages(const CDrawPlace& where)
+void CItemList::LayOutAll(const CDrawPlace& where)
 {
     for (CItemBase* pItem : m_items)
-        pItem->LayOutPages(where);
+        pItem->LayOut(where);
 }
 
 int CItemList::HitTest(int x, int y) const

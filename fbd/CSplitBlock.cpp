@@ -20,7 +20,7 @@ CPoint CSplitBlock::GetPinPoint() const
     return CPoint(m_ptPos.x + dx, m_ptPos.y + SPLIT_HEIGHT / 2);
 }
 
-void CSplitBlock::Draw(const CDrawPlace& where)
+void CSplitBlock::Draw(const CDrawPlace& where) const
 {
     const CDrawPlace place = OnPrintedPage(where);
     CElementFont font(where.pDC, where.zoom, ELEM_FONT_TEXT);
@@ -40,7 +40,7 @@ void CSplitBlock::Draw(const CDrawPlace& where)
     DrawSelectionHandles(place, SPLIT_WIDTH, SPLIT_HEIGHT);
 }
 
-void CSplitBlock::PrintDraw(const CDrawPlace& where)
+void CSplitBlock::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

@@ -269,13 +269,13 @@ void CFbdDiagramPainter::LayOut(CDC* pDC)
     const FbdDiagramLayout& l = m_layout;
     m_program.m_CommentList.LayOutAll(
         {pDC, l.offsetX, l.offsetY, l.scrollX, l.scrollY, l.zoom, &m_program});
-    LayOutPages();
+    LayOutElementsAndWires();
 }
 
-void CFbdDiagramPainter::LayOutPages()
+void CFbdDiagramPainter::LayOutElementsAndWires()
 {
     const FbdDiagramLayout& l = m_layout;
-    m_program.m_ItemList.LayOutPages(
+    m_program.m_ItemList.LayOutAll(
         {nullptr, l.offsetX, l.offsetY, l.scrollX, l.scrollY, l.zoom, &m_program});
     m_program.m_WireList.LayOutPages(m_program.m_PinList, &m_program);
 }

@@ -63,9 +63,9 @@ public:
     // The whole diagram in the view's order, background and margins
     // included.
     void Paint(CDC* pDC, const FbdEditorMarks& marks);
-    // The page fields of the elements and wires at this layout: what a
-    // printout picks its pieces by.
-    void LayOutPages();
+    // The pages (and kept values) of the elements and the pages of the
+    // wires at this layout: what a printout picks its pieces by.
+    void LayOutElementsAndWires();
 
     void DrawBackground(CDC* pDC) const;
     void DrawPageBorders(CDC* pDC) const;

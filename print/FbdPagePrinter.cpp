@@ -27,7 +27,7 @@ struct StationLayout {
     explicit StationLayout(CFBDProgram& program)
     {
         CFbdDiagramPainter painter(program, FbdDiagramLayout{});
-        painter.LayOutPages();
+        painter.LayOutElementsAndWires();
         painter.CollectJunctionDots();
         for (int r = 0; r < FBD_JUNCTION_LISTS; ++r)
             dots[r] = painter.JunctionDots(r);
