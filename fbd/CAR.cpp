@@ -71,8 +71,7 @@ void CAR::Draw(const CDrawPlace& where) const
                              ? PickLivePicture(IDB_ELEM_AR1, IDB_ELEM_AR1_SIM, IDB_ELEM_AR1_MON)
                              : PickLivePicture(IDB_ELEM_AR2, IDB_ELEM_AR2_SIM, IDB_ELEM_AR2_MON);
     const CString text = BuildText();
-    DrawTextBlock(where, ELEM_FONT_TEXT, picture,
-                  text, ELEM_TALL_CELL);
+    DrawTextBlock(where, ELEM_FONT_TEXT, picture, text, ELEM_TALL_CELL);
 }
 
 void CAR::PrintDraw(const CDrawPlace& where) const

@@ -64,8 +64,7 @@ void CAnalogCompare::Draw(const CDrawPlace& where) const
             ? PickLivePicture(IDB_ELEM_COMPARE3, IDB_ELEM_COMPARE3_SIM, IDB_ELEM_COMPARE3_MON)
             : PickLivePicture(IDB_ELEM_COMPARE2, IDB_ELEM_COMPARE2_SIM, IDB_ELEM_COMPARE2_MON);
     const CString text = BuildText();
-    DrawTextBlock(where, ELEM_FONT_TEXT, picture,
-                  text);
+    DrawTextBlock(where, ELEM_FONT_TEXT, picture, text);
 }
 
 void CAnalogCompare::PrintDraw(const CDrawPlace& where) const

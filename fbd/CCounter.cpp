@@ -80,8 +80,7 @@ void CCounter::Draw(const CDrawPlace& where) const
     else
         picture = PickLivePicture(IDB_ELEM_COUNTER, IDB_ELEM_COUNTER_SIM, IDB_ELEM_COUNTER_MON);
     const CString text = BuildText();
-    DrawTextBlock(where, ELEM_FONT_TEXT, picture,
-                  text);
+    DrawTextBlock(where, ELEM_FONT_TEXT, picture, text);
 }
 
 void CCounter::PrintDraw(const CDrawPlace& where) const

@@ -58,8 +58,7 @@ void CFilter::Draw(const CDrawPlace& where) const
             ? PickLivePicture(IDB_ELEM_FILTER_AVG, IDB_ELEM_FILTER_AVG_SIM, IDB_ELEM_FILTER_AVG_MON)
             : PickLivePicture(IDB_ELEM_FILTER, IDB_ELEM_FILTER_SIM, IDB_ELEM_FILTER_MON);
     const CString text = BuildText();
-    DrawTextBlock(where, ELEM_FONT_TEXT, picture,
-                  text);
+    DrawTextBlock(where, ELEM_FONT_TEXT, picture, text);
 }
 
 void CFilter::PrintDraw(const CDrawPlace& where) const

@@ -49,16 +49,25 @@ protected:
 
     // Ink the view's picture has beyond the same view repainted with the
     // station program's live-display flag turned over: above 0 when the
-    // picture shows live texts, below 0 when it leaves them out. The view
-    // is made wide enough to show the pulse element first.
+    // picture shows live texts, below 0 when it leaves them out. For the
+    // look the view is widened and the diagram given a second page column,
+    // where the pulse element sits; both are put back after.
     int LiveTextInk(int index)
     {
-        frame->m_pFbdFrame->GetFbdView()->MoveWindow(CRect(0, 0, 1400, 300), FALSE);
+        CFBDView* view = frame->m_pFbdFrame->GetFbdView();
+        CRect place;
+        view->GetWindowRect(&place);
+        view->GetParent()->ScreenToClient(&place);
+        view->MoveWindow(CRect(0, 0, 1400, 300), FALSE);
         CFBDProgram* program = static_cast<CFBDProgram*>(Program(index));
+        const int across = program->m_nPagesAcross;
+        program->m_nPagesAcross = 2;
         const PixelImage shown = PaintFbdView();
         program->m_bLiveDisplay = BYTE(!program->m_bLiveDisplay);
         const PixelImage turned = PaintFbdView();
         program->m_bLiveDisplay = BYTE(!program->m_bLiveDisplay);
+        program->m_nPagesAcross = across;
+        view->MoveWindow(place, FALSE);
         return Ink(shown) - Ink(turned);
     }
 
