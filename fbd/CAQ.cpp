@@ -53,13 +53,13 @@ CString CAQ::BuildText(const CFBDProgram* program) const
                            CFBDProgram::ANALOG_CHANNELS);
 }
 
-void CAQ::Draw(const CDrawPlace& where)
+void CAQ::Draw(const CDrawPlace& where) const
 {
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_AQ, IDB_ELEM_AQ_SIM, IDB_ELEM_AQ_MON), BuildText(where.program));
 }
 
-void CAQ::PrintDraw(const CDrawPlace& where)
+void CAQ::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }
@@ -76,13 +76,13 @@ CString CNAQ::BuildText(const CFBDProgram* program) const
                            CFBDProgram::NET_ANALOG_OUTPUTS);
 }
 
-void CNAQ::Draw(const CDrawPlace& where)
+void CNAQ::Draw(const CDrawPlace& where) const
 {
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_NAQ, IDB_ELEM_NAQ_SIM, IDB_ELEM_NAQ_MON), BuildText(where.program));
 }
 
-void CNAQ::PrintDraw(const CDrawPlace& where)
+void CNAQ::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

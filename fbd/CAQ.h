@@ -14,8 +14,8 @@ public:
     void AfterLoad(CFBDProgram& program) override;
     void ImageLayout(CFbdRecord& record) override;
     CString BuildText(const CFBDProgram* program) const;
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     // The output level of a 12-bit preset in hundredths of full scale:
     // p x 1000 / 4095, halves rounded upward; and the preset of a level.
@@ -32,8 +32,8 @@ public:
     void Fields(CElementFields& io);
     void ImageLayout(CFbdRecord& record) override;
     CString BuildText(const CFBDProgram* program) const;
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nPreset; // stored, not copied
 };

@@ -65,7 +65,7 @@ CString CAR::BuildText() const
     return text;
 }
 
-void CAR::Draw(const CDrawPlace& where)
+void CAR::Draw(const CDrawPlace& where) const
 {
     const UINT picture = m_nMode == 1
                              ? PickLivePicture(IDB_ELEM_AR1, IDB_ELEM_AR1_SIM, IDB_ELEM_AR1_MON)
@@ -74,7 +74,7 @@ void CAR::Draw(const CDrawPlace& where)
     DrawTextBlock(where, ELEM_FONT_TEXT, picture, text, ELEM_TALL_CELL);
 }
 
-void CAR::PrintDraw(const CDrawPlace& where)
+void CAR::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

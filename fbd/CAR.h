@@ -21,8 +21,8 @@ public:
     bool SameOwnData(const CAR& other) const;
     CString BuildText() const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     // ---- simulation step (CAR_Simulate.cpp) ----
     // En, Sel, St: inputs 1 to 3 in this scan; EnPrev, StPrev: inputs 1 and

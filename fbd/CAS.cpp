@@ -11,14 +11,14 @@
 IMPLEMENT_DYNCREATE(CAS, CItemBase)
 IMPLEMENT_DYNCREATE(CMD, CItemBase)
 
-void CAS::Draw(const CDrawPlace& where)
+void CAS::Draw(const CDrawPlace& where) const
 {
     const CString text = BuildText(IDS_FBD_AS);
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_AS, IDB_ELEM_AS_SIM, IDB_ELEM_AS_MON), text);
 }
 
-void CAS::PrintDraw(const CDrawPlace& where)
+void CAS::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }
@@ -31,14 +31,14 @@ int CMD::Compute(int v1, int v2, int v3)
     return result > INT_MAX ? INT_MAX : result < INT_MIN ? INT_MIN : int(result);
 }
 
-void CMD::Draw(const CDrawPlace& where)
+void CMD::Draw(const CDrawPlace& where) const
 {
     const CString text = BuildText(IDS_FBD_MD);
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MD, IDB_ELEM_MD_SIM, IDB_ELEM_MD_MON), text);
 }
 
-void CMD::PrintDraw(const CDrawPlace& where)
+void CMD::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

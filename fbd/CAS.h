@@ -18,8 +18,8 @@ public:
     void CopyOwnFrom(const CAS& src) { static_cast<CArithmeticFields&>(*this) = src; }
     bool SameOwnData(const CAS& other) const { return CArithmeticFields::operator==(other); }
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 };
 
 class CMD : public CItemOf<CMD>, public CArithmeticFields {
@@ -36,6 +36,6 @@ public:
     // V1 x V2 / V3 in 32 bits; a divisor of 0 gives 0 instead of a fault.
     static int Compute(int v1, int v2, int v3);
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 };

@@ -21,14 +21,14 @@ CAT::CAT() : m_nCurrent(0)
     m_nPinCount = 1;
 }
 
-void CAT::Draw(const CDrawPlace& where)
+void CAT::Draw(const CDrawPlace& where) const
 {
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_AT, IDB_ELEM_AT_SIM, IDB_ELEM_AT_MON),
                   TemperatureValueLine(m_strName, where.program));
 }
 
-void CAT::PrintDraw(const CDrawPlace& where)
+void CAT::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }
@@ -39,14 +39,14 @@ CNAinput::CNAinput() : m_nSpare(0), m_nCurrent(0)
     m_nPinCount = 1;
 }
 
-void CNAinput::Draw(const CDrawPlace& where)
+void CNAinput::Draw(const CDrawPlace& where) const
 {
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_NAINPUT, IDB_ELEM_NAINPUT_SIM, IDB_ELEM_NAINPUT_MON),
                   TemperatureValueLine(m_strName, where.program));
 }
 
-void CNAinput::PrintDraw(const CDrawPlace& where)
+void CNAinput::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

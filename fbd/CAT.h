@@ -9,8 +9,8 @@ class CAT : public CItemOf<CAT> {
 public:
     CAT();
     void Fields(CElementFields& io);
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nCurrent; // tenths of a degree; stored, not copied
 };
@@ -24,8 +24,8 @@ public:
     void CopyOwnFrom(const CNAinput& src) { m_nSpare = src.m_nSpare; }
     bool SameOwnData(const CNAinput& other) const { return m_nSpare == other.m_nSpare; }
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nSpare;   // copied, not stored
     int m_nCurrent; // tenths; stored, not copied

@@ -22,13 +22,13 @@ CString CAinput::BuildText(const CFBDProgram* program, BOOL bPrint) const
     return FormatValueLine("%4.2f", known, known ? program->m_fAiValue[n] : 0.0);
 }
 
-void CAinput::Draw(const CDrawPlace& where)
+void CAinput::Draw(const CDrawPlace& where) const
 {
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   IDB_ELEM_AINPUT, BuildText(where.program, FALSE));
 }
 
-void CAinput::PrintDraw(const CDrawPlace& where)
+void CAinput::PrintDraw(const CDrawPlace& where) const
 {
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   IDB_ELEM_AINPUT, BuildText(where.program, TRUE));

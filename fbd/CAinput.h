@@ -19,8 +19,8 @@ public:
     // from the element's own value.
     CString BuildText(const CFBDProgram* program, BOOL bPrint) const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     float m_fAnalogValue; // volts, stored with the station
 };

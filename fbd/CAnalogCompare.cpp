@@ -57,7 +57,7 @@ CString CAnalogCompare::BuildText() const
     return text;
 }
 
-void CAnalogCompare::Draw(const CDrawPlace& where)
+void CAnalogCompare::Draw(const CDrawPlace& where) const
 {
     const UINT picture =
         HasSecondInput()
@@ -67,7 +67,7 @@ void CAnalogCompare::Draw(const CDrawPlace& where)
     DrawTextBlock(where, ELEM_FONT_TEXT, picture, text);
 }
 
-void CAnalogCompare::PrintDraw(const CDrawPlace& where)
+void CAnalogCompare::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

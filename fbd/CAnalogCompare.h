@@ -29,8 +29,8 @@ public:
     BOOL HasSecondInput() const;
     CString BuildText() const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nMode;       // code 0 to 7
     float m_fAx;       // live values

@@ -8,7 +8,7 @@
 
 CCommentBox::CCommentBox()
     : m_bSelected(0), m_ptPos(0, 0), m_rcText(0, 0, 0, 0), m_nSpare1(0), m_nSpare2(0),
-      m_nPage(0), m_fZoom(1.0f), m_ptZoomed(0, 0), m_bPaged(0),
+      m_nPage(0), m_fZoom(1.0f), m_ptZoomed(0, 0),
       m_sizePage(FBD_PAGE_WIDTH, FBD_PAGE_HEIGHT)
 {
 }
@@ -48,7 +48,7 @@ CPoint CCommentBox::ZoomedPos(const CDrawPlace& where) const
 CRect CCommentBox::TextRect(const CDrawPlace& where) const
 {
     int scrollX = where.scrollX, scrollY = where.scrollY;
-    if (m_bPaged) {
+    if (where.page != -1) {
         scrollX = int(scrollX + where.zoom * FBD_PAGE_WIDTH * (m_ptPos.x / FBD_PAGE_WIDTH));
         scrollY = int(scrollY + where.zoom * FBD_PAGE_HEIGHT * (m_ptPos.y / FBD_PAGE_HEIGHT));
     }
@@ -78,7 +78,7 @@ void CCommentBox::Draw(const CDrawPlace& where) const
         CElementFont font(pDC, where.zoom, ELEM_FONT_SCREEN);
         pDC->DrawText(m_strText, &r, DT_LEFT | DT_TOP | DT_NOPREFIX);
     }
-    if (!m_bSelected)
+    if (!m_bSelected || !where.handles)
         return;
     CBrush brush(RGB(250, 0, 0));
     CBrush* pOldBrush = pDC->SelectObject(&brush);

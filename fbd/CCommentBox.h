@@ -12,7 +12,7 @@ public:
     CCommentBox(const CCommentBox& other) = default;
     virtual ~CCommentBox() = default;
     // Copies selection, position, text rectangle and text; the drawn values
-    // (spares, page, zoom, zoomed position, print mode, page size) stay.
+    // (spares, page, zoom, zoomed position, page size) stay.
     CCommentBox& operator=(const CCommentBox& other);
     // Equal in what the station file keeps: position, text, text rectangle,
     // spares, page and zoom.
@@ -39,7 +39,6 @@ public:
     int m_nPage;
     float m_fZoom;   // zoom of the last screen layout
     CPoint m_ptZoomed;
-    int m_bPaged;
     CSize m_sizePage;
 
 private:

@@ -4,7 +4,8 @@
 void CCommentBoxList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX,
                               int scrollY, float zoom, const CFBDProgram* program) const
 {
-    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
+    const CDrawPlace where =
+        CDrawPlace::Of(pDC, page, xOffset, yOffset, scrollX, scrollY, zoom, program);
     for (const CCommentBox& box : m_boxes)
         if (page == -1 || box.PageOf(program) == page)
             box.Draw(where);

@@ -40,7 +40,7 @@ int CCounter::GetShownMode() const
     return m_nMode == COUNTER_MODE_AB ? m_nMode : m_nMode + 1;
 }
 
-CString CCounter::BuildText()
+CString CCounter::BuildText() const
 {
     auto number = [](CString& text, UINT label, int value) {
         text.AppendFormat("%s%d\n", LoadLabel(label).GetString(), value);
@@ -60,16 +60,15 @@ CString CCounter::BuildText()
     number(text, IDS_FBD_UPPER, m_nUpper);
     number(text, IDS_FBD_LOWER, m_nLower);
     if (m_bSimulating || m_bMonitoring) {
-        if (m_fFixedTime <= 0 || m_fCurFixedTime <= 0)
-            m_fCurFixedTime = 0;
+        const float current = m_fFixedTime <= 0 || m_fCurFixedTime <= 0 ? 0 : m_fCurFixedTime;
         text.AppendFormat("%s%4.2f\n", LoadLabel(IDS_FBD_CUR_FIXED_TIME).GetString(),
-                          double(m_fCurFixedTime));
+                          double(current));
         number(text, IDS_FBD_CUR_VALUE, m_nCurrent);
     }
     return text;
 }
 
-void CCounter::Draw(const CDrawPlace& where)
+void CCounter::Draw(const CDrawPlace& where) const
 {
     UINT picture;
     if (m_nMode == COUNTER_MODE_HS_COMPARE)
@@ -84,7 +83,7 @@ void CCounter::Draw(const CDrawPlace& where)
     DrawTextBlock(where, ELEM_FONT_TEXT, picture, text);
 }
 
-void CCounter::PrintDraw(const CDrawPlace& where)
+void CCounter::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

@@ -31,12 +31,12 @@ public:
     bool SameOwnData(const CCounter& other) const;
     // 0 for the coil mode, 9 for A/B phase, code + 1 otherwise.
     int GetShownMode() const;
-    // Rebuilds the lines; in mode 7 while live it clears a current fixed
-    // time that has nothing to count (fixed time or itself not above 0).
-    CString BuildText();
+    // The lines; in mode 7 while live a current fixed time that has nothing
+    // to count (fixed time or itself not above 0) shows as 0.
+    CString BuildText() const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nCurrent;
     int m_nPreset;

@@ -38,14 +38,14 @@ CString CDR::BuildText() const
     return text;
 }
 
-void CDR::Draw(const CDrawPlace& where)
+void CDR::Draw(const CDrawPlace& where) const
 {
     const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_DR, IDB_ELEM_DR_SIM, IDB_ELEM_DR_MON), text);
 }
 
-void CDR::PrintDraw(const CDrawPlace& where)
+void CDR::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

@@ -18,8 +18,8 @@ public:
     // The lines drawn under the picture.
     CString BuildText() const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nPreset;
     int m_nCurrent;

@@ -243,7 +243,6 @@ protected:
     CFBDProgram* ProgramToPrint(UINT nID);
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     afx_msg void OnNotBuilt(UINT nID);
     afx_msg void OnNoFbdCommand();
     afx_msg void OnUpdateNoFbdCommand(CCmdUI* pCmdUI);

@@ -66,9 +66,3 @@ void CFBDView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     if (g_pFbdPrinter && m_pProgram)
         g_pFbdPrinter->PrintPage(*this, pDC, pInfo);
 }
-
-void CFBDView::OnEndPrinting(CDC*, CPrintInfo*)
-{
-    if (g_pFbdPrinter && m_pProgram)
-        g_pFbdPrinter->EndPrinting(*this);
-}

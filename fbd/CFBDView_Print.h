@@ -24,7 +24,6 @@ public:
     virtual BOOL PreparePrinting(CFBDView& view, CPrintInfo* pInfo) = 0;
     // Draws the page pInfo->m_nCurPage of the planned job.
     virtual void PrintPage(CFBDView& view, CDC* pDC, CPrintInfo* pInfo) = 0;
-    virtual void EndPrinting(CFBDView& view) = 0;
 };
 
 void SetFBDViewPrinter(CFBDViewPrinter* printer);

@@ -51,7 +51,7 @@ CString CFilter::BuildText() const
     return text;
 }
 
-void CFilter::Draw(const CDrawPlace& where)
+void CFilter::Draw(const CDrawPlace& where) const
 {
     const UINT picture =
         m_nMode == FILTER_MODE_AVERAGE
@@ -61,7 +61,7 @@ void CFilter::Draw(const CDrawPlace& where)
     DrawTextBlock(where, ELEM_FONT_TEXT, picture, text);
 }
 
-void CFilter::PrintDraw(const CDrawPlace& where)
+void CFilter::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

@@ -26,8 +26,8 @@ public:
     bool SameOwnData(const CFilter& other) const;
     CString BuildText() const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nCurrent;
     int m_nPreset;      // preset of the data source

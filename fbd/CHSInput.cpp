@@ -13,14 +13,14 @@ CHSInput::CHSInput() : m_nSetValue(1)
     m_nPinCount = 1;
 }
 
-void CHSInput::Draw(const CDrawPlace& where)
+void CHSInput::Draw(const CDrawPlace& where) const
 {
     CString text;
     text.Format("%s%d\n", LoadLabel(IDS_FBD_HS_VALUE).GetString(), m_nSetValue);
     DrawTextBlock(where, ELEM_FONT_TEXT, IDB_ELEM_HSINPUT, text);
 }
 
-void CHSInput::PrintDraw(const CDrawPlace& where)
+void CHSInput::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

@@ -14,8 +14,8 @@ public:
     void CopyOwnFrom(const CHSInput& src) { m_nSetValue = src.m_nSetValue; }
     bool SameOwnData(const CHSInput& other) const { return m_nSetValue == other.m_nSetValue; }
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nSetValue; // 1 when new; the frequency (Hz) the simulation reads
 };

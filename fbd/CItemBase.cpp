@@ -10,8 +10,7 @@ IMPLEMENT_DYNAMIC(CItemBase, CObject)
 CItemBase::CItemBase()
     : m_bArranged(0), m_fScale(1.0f), m_bSelected(0), m_nType(0), m_ptPos(0, 20),
       m_nPrevValue(0), m_nValue(0), m_bEvaluated(0), m_bLinkWritten(0), m_nPinCount(0),
-      m_nReserved16(16), m_ptZoomed(0, 0), m_nPage(0), m_nPageBelow(0), m_nDrawPage(0),
-      m_nPageRight(0), m_nPageDiagonal(0), m_bPaged(0),
+      m_nReserved16(16), m_nPage(0), m_nPageBelow(0), m_nPageRight(0), m_nPageDiagonal(0),
       m_sizePage(FBD_PAGE_WIDTH, FBD_PAGE_HEIGHT), m_bSimulating(0), m_bMonitoring(0)
 {
 }

@@ -95,8 +95,14 @@ public:
     void SetSymbol(const CString& symbol) { m_strSymbol = symbol; }
 
     // ---- drawing (CItemBase_Draw.cpp) -----------------------------------
-    virtual void Draw(const CDrawPlace& where);
-    virtual void PrintDraw(const CDrawPlace& where);
+    virtual void Draw(const CDrawPlace& where) const;
+    virtual void PrintDraw(const CDrawPlace& where) const;
+    // The page fields from the position, at the drawing's zoom and offset.
+    void LayOutPages(const CDrawPlace& where);
+    // What a drawing shows and the element keeps (the pages, a value from
+    // the program's tables), run before a screen paint and before a
+    // printout picks its elements, so that drawing only reads.
+    virtual void LayOut(const CDrawPlace& where) { LayOutPages(where); }
 
     // ---- hit tests, diagram units; right and bottom edges outside -----
     BOOL HitTest(int x, int y) const;
@@ -126,13 +132,12 @@ public:
     int m_bLinkWritten;
     int m_nPinCount;
     int m_nReserved16;
-    CPoint m_ptZoomed;
+    // The page the element's corner is on (the file keeps it) and the pages
+    // its drawing may reach, from the last layout; 0 none.
     int m_nPage;
     int m_nPageBelow;
-    int m_nDrawPage;
     int m_nPageRight;
     int m_nPageDiagonal;
-    int m_bPaged;
     CSize m_sizePage;
     int m_bSimulating;
     int m_bMonitoring;
@@ -146,14 +151,13 @@ protected:
     BOOL SameBaseData(const CItemBase& other) const;
 
     // ---- drawing steps shared by the element classes --------------------
-    // Page numbers and m_ptZoomed from the position; in print mode moves the
-    // scroll offsets to the origin of the page being drawn. pictureHeight is
-    // the height of the page-below test (48, 96 for the tall blocks).
-    void PlaceOnPages(CDrawPlace& place, int pictureHeight = ELEM_PICTURE);
-    // PlaceOnPages, then FALSE when nothing the element draws (names,
+    // On a printed page, the scroll offsets moved to the origin of that page
+    // when it is one of the element's pages.
+    CDrawPlace OnPrintedPage(const CDrawPlace& where) const;
+    // OnPrintedPage, then FALSE when nothing the element draws (names,
     // picture, text below) can reach the DC's clip box: the rest of the
-    // drawing may be skipped, its state being set.
-    BOOL PlaceVisible(CDrawPlace& place, int pictureHeight = ELEM_PICTURE);
+    // drawing may be skipped.
+    BOOL PlaceVisible(CDrawPlace& place) const;
     // Transparent text, then the symbol and name texts.
     void DrawNames(const CDrawPlace& place) const;
     // Symbol 32 units and name 16 units above the cell, centred over `width`
@@ -172,7 +176,7 @@ protected:
     // The whole drawing of a block with its own parameter text: font, pages,
     // names, picture, blue text below, handles.
     void DrawTextBlock(const CDrawPlace& place, const char* face, UINT pictureId,
-                       const CString& text, int cy = ELEM_CELL);
+                       const CString& text, int cy = ELEM_CELL) const;
     // The live picture rule of the block classes: off when the state value is
     // 0, the simulation picture while simulating, else the monitor picture.
     UINT PickLivePicture(UINT off, UINT simulating, UINT monitoring) const;

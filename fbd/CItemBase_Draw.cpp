@@ -29,9 +29,9 @@ CElementFont::~CElementFont()
     m_pDC->SelectObject(m_pOld);
 }
 
-BOOL CItemBase::PlaceVisible(CDrawPlace& place, int pictureHeight)
+BOOL CItemBase::PlaceVisible(CDrawPlace& place) const
 {
-    PlaceOnPages(place, pictureHeight);
+    place = OnPrintedPage(place);
     // Generous reach: long symbols above, up to ten lines of text below.
     const CSize cell = GetCellSize();
     const CRect reach(place.X(m_ptPos.x - 100), place.Y(m_ptPos.y - 40),
@@ -45,37 +45,47 @@ void CItemBase::DrawNames(const CDrawPlace& place) const
     DrawNameTexts(place);
 }
 
-void CItemBase::PlaceOnPages(CDrawPlace& place, int pictureHeight)
+void CItemBase::LayOutPages(const CDrawPlace& where)
 {
-    m_ptZoomed = CPoint(int(place.zoom * m_ptPos.x + place.xOffset),
-                        int(place.zoom * m_ptPos.y + place.yOffset));
+    const CPoint zoomed(int(where.zoom * m_ptPos.x + where.xOffset),
+                        int(where.zoom * m_ptPos.y + where.yOffset));
     const int c = m_ptPos.x / FBD_PAGE_WIDTH, r = m_ptPos.y / FBD_PAGE_HEIGHT;
-    const int down = FbdPagesDown(place.program);
+    const int down = FbdPagesDown(where.program);
+    const int pictureHeight = GetCellSize().cy == ELEM_TALL_CELL ? ELEM_TALL_PICTURE : ELEM_PICTURE;
     m_nPage = c * down + r + 1;
     // The page borders in diagram units against the screen position, as the
-    // stored page numbers have always been computed.
-    const bool below = (r + 1) * FBD_PAGE_HEIGHT - m_ptZoomed.y > pictureHeight;
-    const bool right = (c + 1) * FBD_PAGE_WIDTH - m_ptZoomed.x > ELEM_PICTURE;
+    // stored page numbers have always been computed; a page once reached
+    // stays listed.
+    const bool below = (r + 1) * FBD_PAGE_HEIGHT - zoomed.y > pictureHeight;
+    const bool right = (c + 1) * FBD_PAGE_WIDTH - zoomed.x > ELEM_PICTURE;
     if (below)
         m_nPageBelow = m_nPage + 1;
     if (right)
         m_nPageRight = m_nPage + down;
     if (below && right)
         m_nPageDiagonal = m_nPageRight + 1;
-    if (!m_bPaged)
-        return;
+}
+
+CDrawPlace CItemBase::OnPrintedPage(const CDrawPlace& where) const
+{
+    CDrawPlace place = where;
+    const int page = where.page;
+    if (page == -1)
+        return place;
     // The first of the element's pages that is the page being drawn decides
     // which page origin the drawing moves to.
-    const bool own = m_nDrawPage == m_nPage;
-    const bool onBelow = !own && m_nDrawPage == m_nPageBelow;
-    const bool onRight = !own && !onBelow && m_nDrawPage == m_nPageRight;
-    const bool onDiagonal = !own && !onBelow && !onRight && m_nDrawPage == m_nPageDiagonal;
+    const bool own = page == m_nPage;
+    const bool onBelow = !own && page == m_nPageBelow;
+    const bool onRight = !own && !onBelow && page == m_nPageRight;
+    const bool onDiagonal = !own && !onBelow && !onRight && page == m_nPageDiagonal;
     if (!own && !onBelow && !onRight && !onDiagonal)
-        return;
+        return place;
+    const int c = m_ptPos.x / FBD_PAGE_WIDTH, r = m_ptPos.y / FBD_PAGE_HEIGHT;
     const int col = c + (onRight || onDiagonal ? 1 : 0);
     const int row = r + (onBelow || onDiagonal ? 1 : 0);
     place.scrollX = int(place.scrollX + place.zoom * FBD_PAGE_WIDTH * col);
     place.scrollY = int(place.scrollY + place.zoom * FBD_PAGE_HEIGHT * row);
+    return place;
 }
 
 void CItemBase::DrawNameTexts(const CDrawPlace& place, BOOL bName, int width) const
@@ -100,7 +110,7 @@ void CItemBase::DrawCellPicture(const CDrawPlace& place, UINT pictureId, int cx,
 // 8 x 8 squares centred on the corners of the box.
 void CItemBase::DrawSelectionHandles(const CDrawPlace& place, int cx, int cy) const
 {
-    if (!m_bSelected)
+    if (!m_bSelected || !place.handles)
         return;
     CBrush brush(kHandleRed);
     CBrush* pOld = place.pDC->SelectObject(&brush);
@@ -128,10 +138,10 @@ void CItemBase::DrawTextBelow(const CDrawPlace& place, const CString& text, int 
 }
 
 void CItemBase::DrawTextBlock(const CDrawPlace& where, const char* face, UINT pictureId,
-                              const CString& text, int cy)
+                              const CString& text, int cy) const
 {
     CDrawPlace place = where;
-    if (!PlaceVisible(place, cy == ELEM_TALL_CELL ? ELEM_TALL_PICTURE : ELEM_PICTURE))
+    if (!PlaceVisible(place))
         return;
     CElementFont font(place.pDC, place.zoom, face);
     DrawNames(place);
@@ -158,7 +168,7 @@ CString CItemBase::FormatValueLine(const char* format, BOOL bHasValue, double va
     return text;
 }
 
-void CItemBase::Draw(const CDrawPlace& where)
+void CItemBase::Draw(const CDrawPlace& where) const
 {
     CDrawPlace place = where;
     if (!PlaceVisible(place))
@@ -176,7 +186,7 @@ void CItemBase::Draw(const CDrawPlace& where)
     DrawSelectionHandles(place);
 }
 
-void CItemBase::PrintDraw(const CDrawPlace& where)
+void CItemBase::PrintDraw(const CDrawPlace& where) const
 {
     CDrawPlace place = where;
     if (!PlaceVisible(place))

@@ -26,32 +26,30 @@ CItemBase* CItemList::FindByName(const char* name) const
 }
 
 void CItemList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                        float zoom, const CFBDProgram* program)
+                        float zoom, const CFBDProgram* program) const
 {
-    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
-    for (CItemBase* pItem : m_items) {
-        if (page != -1) {
-            if (pItem->m_nPage != page && pItem->m_nPageBelow != page)
-                continue;
-            pItem->m_nDrawPage = page;
-        }
-        pItem->Draw(where);
-    }
+    const CDrawPlace where =
+        CDrawPlace::Of(pDC, page, xOffset, yOffset, scrollX, scrollY, zoom, program);
+    for (const CItemBase* pItem : m_items)
+        if (page == -1 || pItem->m_nPage == page || pItem->m_nPageBelow == page)
+            pItem->Draw(where);
 }
 
 void CItemList::PrintAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                         float zoom, const CFBDProgram* program)
+                         float zoom, const CFBDProgram* program) const
 {
-    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
-    for (CItemBase* pItem : m_items) {
-        if (page != -1) {
-            if (pItem->m_nPage != page && pItem->m_nPageBelow != page &&
-                pItem->m_nPageRight != page && pItem->m_nPageDiagonal != page)
-                continue;
-            pItem->m_nDrawPage = page;
-        }
-        pItem->PrintDraw(where);
-    }
+    const CDrawPlace where =
+        CDrawPlace::Of(pDC, page, xOffset, yOffset, scrollX, scrollY, zoom, program);
+    for (const CItemBase* pItem : m_items)
+        if (page == -1 || pItem->m_nPage == page || pItem->m_nPageBelow == page ||
+            pItem->m_nPageRight == page || pItem->m_nPageDiagonal == page)
+            pItem->PrintDraw(where);
+}
+
+void CItemList::LayOutAll(const CDrawPlace& where)
+{
+    for (CItemBase* pItem : m_items)
+        pItem->LayOut(where);
 }
 
 int CItemList::HitTest(int x, int y) const

@@ -10,6 +10,7 @@
 class CDC;
 class CFBDProgram;
 class CItemBase;
+struct CDrawPlace;
 
 class CItemList {
 public:
@@ -32,10 +33,13 @@ public:
     // below is that page (printing also takes the pages right and diagonal).
     // The drawing context hands each element the program drawn (page layout,
     // values).
+    // The pages come from the last LayOutAll.
     void DrawAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                 float zoom, const CFBDProgram* program);
+                 float zoom, const CFBDProgram* program) const;
     void PrintAll(CDC* pDC, int page, int xOffset, int yOffset, int scrollX, int scrollY,
-                  float zoom, const CFBDProgram* program);
+                  float zoom, const CFBDProgram* program) const;
+    // Every element laid out for the drawing that follows.
+    void LayOutAll(const CDrawPlace& where);
     // The index of the last element hit (the one drawn on top), or -1.
     int HitTest(int x, int y) const;
 

@@ -29,7 +29,7 @@ bool CLG::SameOwnData(const CLG& other) const
            m_nLogSetting1 == other.m_nLogSetting1 && m_nLogSetting2 == other.m_nLogSetting2;
 }
 
-void CLG::Draw(const CDrawPlace& where)
+void CLG::Draw(const CDrawPlace& where) const
 {
     const CFBDProgram* program = where.program;
     CString text;

@@ -16,7 +16,7 @@ public:
     void CopyOwnFrom(const CLG& src);
     bool SameOwnData(const CLG& other) const;
 
-    void Draw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
 
     // The preset kind of an uploaded source code (ESourceKind numbering) and
     // its number; see ParseSourceCode.

@@ -42,14 +42,14 @@ CString CMU::BuildText() const
     return text;
 }
 
-void CMU::Draw(const CDrawPlace& where)
+void CMU::Draw(const CDrawPlace& where) const
 {
     const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MU, IDB_ELEM_MU_SIM, IDB_ELEM_MU_MON), text);
 }
 
-void CMU::PrintDraw(const CDrawPlace& where)
+void CMU::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

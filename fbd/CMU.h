@@ -17,8 +17,8 @@ public:
     int GetMode() const { return m_nModeWord % 16; }
     CString BuildText() const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nBlock;        // 1-based MU number, 0 until the block dialog sets it
     int m_nSlaveId;      // 0 to 7F

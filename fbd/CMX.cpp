@@ -49,7 +49,7 @@ CString CMX::BuildText(BOOL bPrint) const
     return text;
 }
 
-void CMX::Draw(const CDrawPlace& where)
+void CMX::Draw(const CDrawPlace& where) const
 {
     const CString text = BuildText(FALSE);
     DrawTextBlock(where, ELEM_FONT_TEXT,
@@ -57,7 +57,7 @@ void CMX::Draw(const CDrawPlace& where)
                   ELEM_TALL_CELL);
 }
 
-void CMX::PrintDraw(const CDrawPlace& where)
+void CMX::PrintDraw(const CDrawPlace& where) const
 {
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_MX, IDB_ELEM_MX_SIM, IDB_ELEM_MX_MON),

@@ -17,8 +17,8 @@ public:
     // Screen lines label the presets V0 to V3, printed lines 1 to 4.
     CString BuildText(BOOL bPrint) const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nNumber;     // 1-based MX number
     int m_nSpare;      // copied and stored; 0 when new

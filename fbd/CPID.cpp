@@ -52,7 +52,7 @@ CString CPID::BuildText() const
     return text;
 }
 
-void CPID::Draw(const CDrawPlace& where)
+void CPID::Draw(const CDrawPlace& where) const
 {
     const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT,
@@ -60,7 +60,7 @@ void CPID::Draw(const CDrawPlace& where)
                   ELEM_TALL_CELL);
 }
 
-void CPID::PrintDraw(const CDrawPlace& where)
+void CPID::PrintDraw(const CDrawPlace& where) const
 {
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_PID, IDB_ELEM_PID_SIM, IDB_ELEM_PID_MON),

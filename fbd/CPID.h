@@ -18,8 +18,8 @@ public:
     bool SameOwnData(const CPID& other) const;
     CString BuildText() const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     // ---- simulation step (CPID_Simulate.cpp) ----
     // One incremental step while enabled, timed by the simulation clock.

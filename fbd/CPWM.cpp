@@ -64,7 +64,7 @@ CString CPWM::LiveText(const CFBDProgram* program) const
     return text;
 }
 
-void CPWM::Draw(const CDrawPlace& where)
+void CPWM::Draw(const CDrawPlace& where) const
 {
     const CString text = LiveText(where.program);
     CDrawPlace place = where;
@@ -81,7 +81,7 @@ void CPWM::Draw(const CDrawPlace& where)
     DrawSelectionHandles(place);
 }
 
-void CPWM::PrintDraw(const CDrawPlace& where)
+void CPWM::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

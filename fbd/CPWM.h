@@ -38,8 +38,8 @@ public:
     // The lines drawn while live (empty otherwise).
     CString LiveText(const CFBDProgram* program) const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     // The EPwmSourceKind of an uploaded source code and its number.
     static int ParseSourceText(const CString& text, int& number);

@@ -98,14 +98,14 @@ CString CRTC::BuildText() const
     return text;
 }
 
-void CRTC::Draw(const CDrawPlace& where)
+void CRTC::Draw(const CDrawPlace& where) const
 {
     const CString text = BuildText();
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   PickLivePicture(IDB_ELEM_RTC, IDB_ELEM_RTC_SIM, IDB_ELEM_RTC_MON), text);
 }
 
-void CRTC::PrintDraw(const CDrawPlace& where)
+void CRTC::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

@@ -21,8 +21,8 @@ public:
     bool SameOwnData(const CRTC& other) const;
     CString BuildText() const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nMode;          // code 0 to 5
     CTime m_time;         // copied, not stored

@@ -20,11 +20,10 @@ CPoint CSplitBlock::GetPinPoint() const
     return CPoint(m_ptPos.x + dx, m_ptPos.y + SPLIT_HEIGHT / 2);
 }
 
-void CSplitBlock::Draw(const CDrawPlace& where)
+void CSplitBlock::Draw(const CDrawPlace& where) const
 {
-    CDrawPlace place = where;
+    const CDrawPlace place = OnPrintedPage(where);
     CElementFont font(where.pDC, where.zoom, ELEM_FONT_TEXT);
-    PlaceOnPages(place);
     where.pDC->SetBkMode(TRANSPARENT);
     if (!m_strSymbol.IsEmpty()) {
         // Centred over the flag where other elements have their name.
@@ -41,7 +40,7 @@ void CSplitBlock::Draw(const CDrawPlace& where)
     DrawSelectionHandles(place, SPLIT_WIDTH, SPLIT_HEIGHT);
 }
 
-void CSplitBlock::PrintDraw(const CDrawPlace& where)
+void CSplitBlock::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

@@ -21,8 +21,8 @@ public:
     // side) or of the right edge (output, target side).
     CPoint GetPinPoint() const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nSide; // ESplitSide
 };

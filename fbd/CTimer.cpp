@@ -99,13 +99,13 @@ UINT CTimer::PickPicture() const
     }
 }
 
-void CTimer::Draw(const CDrawPlace& where)
+void CTimer::Draw(const CDrawPlace& where) const
 {
     const CString text = BuildText(FALSE);
     DrawTextBlock(where, ELEM_FONT_TEXT, PickPicture(), text);
 }
 
-void CTimer::PrintDraw(const CDrawPlace& where)
+void CTimer::PrintDraw(const CDrawPlace& where) const
 {
     const CString text = BuildText(TRUE);
     DrawTextBlock(where, ELEM_FONT_TEXT, PickPicture(), text);

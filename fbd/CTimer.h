@@ -38,8 +38,8 @@ public:
     int GetShownMode() const;
     CString BuildText(BOOL bPrint) const;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     int m_nMode;       // code 0 to 8
     int m_nBase1;      // ETimeBase of preset 1 and current value 1

@@ -14,27 +14,51 @@ CV::CV() : m_fValue(0.0f)
     m_nPinCount = 1;
 }
 
+namespace {
+
+// Gain x input + offset of the element's channel; FALSE outside channels 1
+// to 8 or without a program.
+BOOL ChannelValue(const CFBDProgram* program, int n, double& value)
+{
+    value = 0.0;
+    if (!program || n < 1 || n > CFBDProgram::ANALOG_CHANNELS)
+        return FALSE;
+    value = double(program->m_nAnalogGain[n]) * double(program->m_fAiValue[n]) +
+            double(program->m_nAnalogOffset[n]);
+    return TRUE;
+}
+
+} // namespace
+
 CString CV::UpdateValue(const CFBDProgram* program)
 {
-    const int n = GetNumber();
-    const BOOL known = program && n >= 1 && n <= CFBDProgram::ANALOG_CHANNELS;
-    double value = 0.0;
-    if (known) {
-        value = double(program->m_nAnalogGain[n]) * double(program->m_fAiValue[n]) +
-                double(program->m_nAnalogOffset[n]);
+    double value;
+    if (ChannelValue(program, GetNumber(), value))
         m_fValue = float(value);
-    }
+    return ValueLine(program);
+}
+
+CString CV::ValueLine(const CFBDProgram* program) const
+{
+    double value;
+    const BOOL known = ChannelValue(program, GetNumber(), value);
     return FormatValueLine("%4.2f", known, value);
 }
 
-void CV::Draw(const CDrawPlace& where)
+void CV::LayOut(const CDrawPlace& where)
 {
-    const CString text = UpdateValue(where.program);
+    CItemBase::LayOut(where);
+    UpdateValue(where.program);
+}
+
+void CV::Draw(const CDrawPlace& where) const
+{
+    const CString text = ValueLine(where.program);
     DrawTextBlock(where, ELEM_FONT_TEXT,
                   IDB_ELEM_VINPUT, text);
 }
 
-void CV::PrintDraw(const CDrawPlace& where)
+void CV::PrintDraw(const CDrawPlace& where) const
 {
     Draw(where);
 }

@@ -18,9 +18,13 @@ public:
     // Computes V from the program's tables into the value field and returns
     // the value line; outside channels 1 to 8 a blank value, the field kept.
     CString UpdateValue(const CFBDProgram* program);
+    // The value line alone.
+    CString ValueLine(const CFBDProgram* program) const;
+    // The pages, and the value the file keeps, follow the screen.
+    void LayOut(const CDrawPlace& where) override;
 
-    void Draw(const CDrawPlace& where) override;
-    void PrintDraw(const CDrawPlace& where) override;
+    void Draw(const CDrawPlace& where) const override;
+    void PrintDraw(const CDrawPlace& where) const override;
 
     float m_fValue; // the scaled value last computed; stored with the station
 };

@@ -8,8 +8,8 @@
 #include <cmath>
 
 CWire::CWire()
-    : m_bSelected(0), m_nSourcePin(0), m_nTargetPin(0), m_nDrawPage(0), m_nSourcePage(0),
-      m_nTargetPage(0), m_bPaged(0), m_sizePage(FBD_PAGE_WIDTH, FBD_PAGE_HEIGHT), m_nValue(0),
+    : m_bSelected(0), m_nSourcePin(0), m_nTargetPin(0), m_nSourcePage(0),
+      m_nTargetPage(0), m_sizePage(FBD_PAGE_WIDTH, FBD_PAGE_HEIGHT), m_nValue(0),
       m_bSimulating(0), m_bMonitoring(0)
 {
 }

@@ -24,12 +24,15 @@ public:
     void Reset();
 
     // ---- drawing (CWire_Draw.cpp) ----
-    void Draw(const CDrawPlace& where, const CItemPinList& pins);
+    void Draw(const CDrawPlace& where, const CItemPinList& pins) const;
     // The same with both pin points already found (the list's paint looks
     // them up once for all wires).
-    void DrawBetween(const CDrawPlace& where, const CPoint& source, const CPoint& target);
-    // Gives an unrouted wire four route points first.
-    void PrintDraw(const CDrawPlace& where, const CItemPinList& pins);
+    void DrawBetween(const CDrawPlace& where, const CPoint& source, const CPoint& target) const;
+    // Prints an unrouted wire along four route points of its own, leaving
+    // the wire unrouted.
+    void PrintDraw(const CDrawPlace& where, const CItemPinList& pins) const;
+    // The pages of both ends, in the program's page layout.
+    void LayOutPages(const CPoint& source, const CPoint& target, const CFBDProgram* program);
 
     // ---- hit tests, diagram units ----
     BOOL HitTest(int x, int y, const CItemPinList& pins) const;
@@ -45,17 +48,16 @@ public:
     int m_nSourcePin;
     int m_nTargetPin;
     std::vector<CPoint> m_route;
-    int m_nDrawPage;
+    // The pages of the ends at the last layout, 0 before any.
     int m_nSourcePage;
     int m_nTargetPage;
-    int m_bPaged;
     CSize m_sizePage;
     int m_nValue;
     int m_bSimulating;
     int m_bMonitoring;
 
 private:
-    void DrawPath(CDC* pDC, const CPoint& source, const CPoint& target, int xOffset, int yOffset,
-                  int scrollX, int scrollY, float zoom) const;
-    void RouteForPrint(const CItemPinList& pins, const CFBDProgram* program);
+    void DrawPath(const CDrawPlace& place, const CPoint& source, const CPoint& target,
+                  const std::vector<CPoint>& route) const;
+    std::vector<CPoint> RouteForPrint(const CItemPinList& pins, const CFBDProgram* program) const;
 };

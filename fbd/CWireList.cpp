@@ -7,21 +7,35 @@
 
 #include <unordered_map>
 
-void CWireList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
-                        int scrollX, int scrollY, float zoom, const CFBDProgram* program)
+namespace {
+
+// Pin positions by id; with duplicate ids the last pin counts, as in the
+// single lookup.
+std::unordered_map<int, CPoint> PinPoints(const CItemPinList& pins)
 {
-    // With duplicate ids the last pin counts, as in the single lookup.
     std::unordered_map<int, CPoint> points;
     points.reserve(size_t(pins.GetCount()));
     for (int i = 0; i < pins.GetCount(); ++i)
         points[pins.GetAt(i).m_nId] = pins.GetAt(i).m_ptPos;
-    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
-    for (CWire& wire : m_wires) {
-        if (page != -1) {
-            if (wire.m_nSourcePage != page && wire.m_nTargetPage != page)
-                continue;
-            wire.m_nDrawPage = page;
-        }
+    return points;
+}
+
+bool OnPage(const CWire& wire, int page)
+{
+    return page == -1 || wire.m_nSourcePage == page || wire.m_nTargetPage == page;
+}
+
+} // namespace
+
+void CWireList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
+                        int scrollX, int scrollY, float zoom, const CFBDProgram* program) const
+{
+    const std::unordered_map<int, CPoint> points = PinPoints(pins);
+    const CDrawPlace where =
+        CDrawPlace::Of(pDC, page, xOffset, yOffset, scrollX, scrollY, zoom, program);
+    for (const CWire& wire : m_wires) {
+        if (!OnPage(wire, page))
+            continue;
         const auto source = points.find(wire.m_nSourcePin);
         const auto target = points.find(wire.m_nTargetPin);
         if (source != points.end() && target != points.end())
@@ -30,16 +44,23 @@ void CWireList::DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CIte
 }
 
 void CWireList::PrintAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
-                         int scrollX, int scrollY, float zoom, const CFBDProgram* program)
+                         int scrollX, int scrollY, float zoom, const CFBDProgram* program) const
 {
-    const CDrawPlace where{pDC, xOffset, yOffset, scrollX, scrollY, zoom, program};
+    const CDrawPlace where =
+        CDrawPlace::Of(pDC, page, xOffset, yOffset, scrollX, scrollY, zoom, program);
+    for (const CWire& wire : m_wires)
+        if (OnPage(wire, page))
+            wire.PrintDraw(where, pins);
+}
+
+void CWireList::LayOutPages(const CItemPinList& pins, const CFBDProgram* program)
+{
+    const std::unordered_map<int, CPoint> points = PinPoints(pins);
     for (CWire& wire : m_wires) {
-        if (page != -1) {
-            if (wire.m_nSourcePage != page && wire.m_nTargetPage != page)
-                continue;
-            wire.m_nDrawPage = page;
-        }
-        wire.PrintDraw(where, pins);
+        const auto source = points.find(wire.m_nSourcePin);
+        const auto target = points.find(wire.m_nTargetPin);
+        if (source != points.end() && target != points.end())
+            wire.LayOutPages(source->second, target->second, program);
     }
 }
 

@@ -21,10 +21,13 @@ public:
     // Page -1 draws every wire; a page those whose source or target page it is.
     // The drawing context hands each wire the program drawn (page layout,
     // elements).
+    // The pages come from the last LayOutPages.
     void DrawAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
-                 int scrollX, int scrollY, float zoom, const CFBDProgram* program);
+                 int scrollX, int scrollY, float zoom, const CFBDProgram* program) const;
     void PrintAll(CDC* pDC, int page, int xOffset, int yOffset, const CItemPinList& pins,
-                  int scrollX, int scrollY, float zoom, const CFBDProgram* program);
+                  int scrollX, int scrollY, float zoom, const CFBDProgram* program) const;
+    // The pages of both ends of every wire whose pins are in the list.
+    void LayOutPages(const CItemPinList& pins, const CFBDProgram* program);
     // The index of the last wire under the point, or -1.
     int HitTest(int x, int y, const CItemPinList& pins) const;
 

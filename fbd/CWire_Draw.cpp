@@ -1,5 +1,5 @@
-// Screen and print drawing of a wire. Printing routes a wire that has no
-// route yet, stepping the vertical run 10 units left per input pin so that
+// Screen and print drawing of a wire. Printing gives a wire that has no
+// route one of its own for the paper, stepping the vertical run 10 units left per input pin so that
 // wires into one block do not share a line.
 #include "fbd/CWire.h"
 
@@ -27,13 +27,14 @@ COLORREF WireColour(int value, int simulating)
 
 } // namespace
 
-void CWire::DrawPath(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, int yOffset,
-                     int scrollX, int scrollY, float zoom) const
+void CWire::DrawPath(const CDrawPlace& place, const CPoint& s, const CPoint& t,
+                     const std::vector<CPoint>& route) const
 {
-    auto dx = [&](int x) { return int(zoom * x - scrollX + xOffset); };
-    auto dy = [&](int y) { return int(zoom * y - scrollY + yOffset); };
+    CDC* pDC = place.pDC;
+    auto dx = [&](int x) { return place.X(x); };
+    auto dy = [&](int y) { return place.Y(y); };
     CRect span(std::min(s.x, t.x), std::min(s.y, t.y), std::max(s.x, t.x), std::max(s.y, t.y));
-    for (const CPoint& p : m_route) {
+    for (const CPoint& p : route) {
         span.left = std::min(span.left, p.x);
         span.top = std::min(span.top, p.y);
         span.right = std::max(span.right, p.x);
@@ -45,9 +46,9 @@ void CWire::DrawPath(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, in
         return;
     CPen pen(PS_SOLID, 1, WireColour(m_nValue, m_bSimulating));
     CPen* pOldPen = pDC->SelectObject(&pen);
-    if (!m_route.empty()) {
+    if (!route.empty()) {
         CPoint from = s;
-        for (const CPoint& to : m_route) {
+        for (const CPoint& to : route) {
             pDC->MoveTo(dx(from.x), dy(from.y));
             pDC->LineTo(dx(to.x), dy(to.y));
             from = to;
@@ -55,7 +56,7 @@ void CWire::DrawPath(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, in
         pDC->MoveTo(dx(from.x), dy(from.y));
         pDC->LineTo(dx(t.x), dy(t.y));
     }
-    if (m_bSelected) {
+    if (m_bSelected && place.handles) {
         auto handle = [&](const CPoint& p) {
             pDC->Rectangle(dx(p.x - 4), dy(p.y - 4), dx(p.x + 4), dy(p.y + 4));
         };
@@ -65,39 +66,44 @@ void CWire::DrawPath(CDC* pDC, const CPoint& s, const CPoint& t, int xOffset, in
         handle(t);
         CBrush red(RGB(255, 0, 0));
         pDC->SelectObject(&red);
-        for (const CPoint& p : m_route)
+        for (const CPoint& p : route)
             handle(p);
         pDC->SelectObject(pOldBrush);
     }
     pDC->SelectObject(pOldPen);
 }
 
-void CWire::Draw(const CDrawPlace& where, const CItemPinList& pins)
+void CWire::Draw(const CDrawPlace& where, const CItemPinList& pins) const
 {
     CPoint s, t;
     if (FindEnds(pins, s, t))
         DrawBetween(where, s, t);
 }
 
-void CWire::DrawBetween(const CDrawPlace& where, const CPoint& s, const CPoint& t)
+void CWire::LayOutPages(const CPoint& s, const CPoint& t, const CFBDProgram* program)
 {
-    const float zoom = where.zoom;
-    int scrollX = where.scrollX, scrollY = where.scrollY;
-    const int down = FbdPagesDown(where.program);
+    const int down = FbdPagesDown(program);
     m_nTargetPage = PageOf(t, down);
     m_nSourcePage = PageOf(s, down);
-    if (m_bPaged) {
-        if (m_nDrawPage == m_nSourcePage) {
-            scrollX = int(scrollX + zoom * FBD_PAGE_WIDTH * (s.x / FBD_PAGE_WIDTH));
-            scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * (s.y / FBD_PAGE_HEIGHT));
-        } else {
-            scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * (m_nTargetPage - 1));
-        }
-    }
-    DrawPath(where.pDC, s, t, where.xOffset, where.yOffset, scrollX, scrollY, zoom);
 }
 
-void CWire::RouteForPrint(const CItemPinList& pins, const CFBDProgram* program)
+void CWire::DrawBetween(const CDrawPlace& where, const CPoint& s, const CPoint& t) const
+{
+    CDrawPlace place = where;
+    if (where.page != -1) {
+        const float zoom = where.zoom;
+        if (where.page == PageOf(s, FbdPagesDown(where.program))) {
+            place.scrollX = int(place.scrollX + zoom * FBD_PAGE_WIDTH * (s.x / FBD_PAGE_WIDTH));
+            place.scrollY = int(place.scrollY + zoom * FBD_PAGE_HEIGHT * (s.y / FBD_PAGE_HEIGHT));
+        } else {
+            const int targetPage = PageOf(t, FbdPagesDown(where.program));
+            place.scrollY = int(place.scrollY + zoom * FBD_PAGE_HEIGHT * (targetPage - 1));
+        }
+    }
+    DrawPath(place, s, t, m_route);
+}
+
+std::vector<CPoint> CWire::RouteForPrint(const CItemPinList& pins, const CFBDProgram* program) const
 {
     const CItemPin& source = pins.GetAt(pins.FindIndexById(m_nSourcePin));
     const CItemPin& target = pins.GetAt(pins.FindIndexById(m_nTargetPin));
@@ -121,27 +127,20 @@ void CWire::RouteForPrint(const CItemPinList& pins, const CFBDProgram* program)
     else
         route = {CPoint(mx, o.y), CPoint(mx, o.y), CPoint(mx, i.y), CPoint(mx, i.y)};
     if (sourceIsInput)
-        m_route.assign(route.rbegin(), route.rend());
-    else
-        m_route = route;
+        std::reverse(route.begin(), route.end());
+    return route;
 }
 
-void CWire::PrintDraw(const CDrawPlace& where, const CItemPinList& pins)
+void CWire::PrintDraw(const CDrawPlace& where, const CItemPinList& pins) const
 {
     CPoint s, t;
     if (!FindEnds(pins, s, t))
         return;
-    const float zoom = where.zoom;
-    int scrollX = where.scrollX, scrollY = where.scrollY;
-    const int down = FbdPagesDown(where.program);
-    m_nTargetPage = PageOf(t, down);
-    m_nSourcePage = PageOf(s, down);
-    if (m_route.empty())
-        RouteForPrint(pins, where.program);
-    const int p = m_nDrawPage;
+    CDrawPlace place = where;
+    const int p = where.page, down = FbdPagesDown(where.program);
     if (p >= 1) {
-        scrollY = int(scrollY + zoom * FBD_PAGE_HEIGHT * ((p - 1) % down));
-        scrollX = int(scrollX + zoom * FBD_PAGE_WIDTH * ((p - 1) / down));
+        place.scrollY = int(place.scrollY + where.zoom * FBD_PAGE_HEIGHT * ((p - 1) % down));
+        place.scrollX = int(place.scrollX + where.zoom * FBD_PAGE_WIDTH * ((p - 1) / down));
     }
-    DrawPath(where.pDC, s, t, where.xOffset, where.yOffset, scrollX, scrollY, zoom);
+    DrawPath(place, s, t, m_route.empty() ? RouteForPrint(pins, where.program) : m_route);
 }

@@ -213,7 +213,7 @@ CFbdDiagramPainter::CFbdDiagramPainter(CFBDProgram& program, const FbdDiagramLay
 
 void CFbdDiagramPainter::Paint(CDC* pDC, const FbdEditorMarks& marks)
 {
-    LayOutComments(pDC);
+    LayOut(pDC);
     DrawBackground(pDC);
     pDC->SelectStockObject(HOLLOW_BRUSH);
     DrawPageBorders(pDC);
@@ -261,13 +261,23 @@ void CFbdDiagramPainter::DrawElementsAndCaption(CDC* pDC, const FbdEditorMarks& 
         DrawElementCaption(pDC, marks.hoverItem);
 }
 
-// The comment boxes the editor measures and the file keeps follow the
-// screen as the user sees it; the drawing after it only reads.
-void CFbdDiagramPainter::LayOutComments(CDC* pDC)
+// The comment boxes the editor measures and the file keeps, and the pages
+// of the elements and wires, follow the screen as the user sees it; the
+// drawing after it only reads.
+void CFbdDiagramPainter::LayOut(CDC* pDC)
 {
     const FbdDiagramLayout& l = m_layout;
     m_program.m_CommentList.LayOutAll(
         {pDC, l.offsetX, l.offsetY, l.scrollX, l.scrollY, l.zoom, &m_program});
+    LayOutElementsAndWires();
+}
+
+void CFbdDiagramPainter::LayOutElementsAndWires()
+{
+    const FbdDiagramLayout& l = m_layout;
+    m_program.m_ItemList.LayOutAll(
+        {nullptr, l.offsetX, l.offsetY, l.scrollX, l.scrollY, l.zoom, &m_program});
+    m_program.m_WireList.LayOutPages(m_program.m_PinList, &m_program);
 }
 
 void CFbdDiagramPainter::DrawComments(CDC* pDC) const
@@ -546,6 +556,18 @@ CPoint CFbdDiagramPainter::JunctionOf(int w, int x) const
 
 void CFbdDiagramPainter::DrawJunctionDots(CDC* pDC)
 {
+    CollectJunctionDots();
+    CBrush black(kBlack);
+    CBrush* oldBrush = pDC->SelectObject(&black);
+    for (const CPoint& P : m_dots)
+        pDC->Ellipse(m_layout.X(P.x - 3), m_layout.Y(P.y - 3), m_layout.X(P.x + 3),
+                     m_layout.Y(P.y + 3));
+    pDC->SelectObject(oldBrush);
+}
+
+void CFbdDiagramPainter::CollectJunctionDots()
+{
+    m_dots.clear();
     for (std::vector<CPoint>& list : m_junctions)
         list.clear();
     const CItemPinList& pins = m_program.m_PinList;
@@ -557,8 +579,6 @@ void CFbdDiagramPainter::DrawJunctionDots(CDC* pDC)
     m_pinAt.clear();
     for (int p = 0; p < pins.GetCount(); ++p)
         m_pinAt[pins.GetAt(p).m_nId] = pins.GetAt(p).m_ptPos;
-    CBrush black(kBlack);
-    CBrush* oldBrush = pDC->SelectObject(&black);
     for (int p = 0; p < pins.GetCount(); ++p) {
         const CItemPin& pin = pins.GetAt(p);
         if (pin.m_nDirection != PIN_OUTPUT || pin.m_nLinkCount <= 1)
@@ -570,13 +590,11 @@ void CFbdDiagramPainter::DrawJunctionDots(CDC* pDC)
         for (size_t i = 1; i < fan.size(); ++i)
             for (size_t j = 0; j < i; ++j) {
                 const CPoint P = JunctionOf(fan[i], fan[j]);
-                pDC->Ellipse(m_layout.X(P.x - 3), m_layout.Y(P.y - 3), m_layout.X(P.x + 3),
-                             m_layout.Y(P.y + 3));
+                m_dots.push_back(P);
                 const int row = P.y / FBD_PAGE_HEIGHT;
                 m_junctions[row >= 0 && row < 8 ? row : 8].push_back(P);
             }
     }
-    pDC->SelectObject(oldBrush);
 }
 
 BOOL CFbdDiagramPainter::HitTestSegment(int px, int py, int x1, int y1, int x2, int y2)

@@ -63,6 +63,9 @@ public:
     // The whole diagram in the view's order, background and margins
     // included.
     void Paint(CDC* pDC, const FbdEditorMarks& marks);
+    // The pages (and kept values) of the elements and the pages of the
+    // wires at this layout: what a printout picks its pieces by.
+    void LayOutElementsAndWires();
 
     void DrawBackground(CDC* pDC) const;
     void DrawPageBorders(CDC* pDC) const;
@@ -74,6 +77,8 @@ public:
     // (diagram units) by the page row it lies in; the last list holds the
     // rest.
     void DrawJunctionDots(CDC* pDC);
+    // The same dots listed without drawing.
+    void CollectJunctionDots();
     void DrawMargins(CDC* pDC) const;
 
     const std::vector<CPoint>& JunctionDots(int row) const { return m_junctions[row]; }
@@ -91,7 +96,7 @@ public:
 private:
     void DrawLabelBox(CDC* pDC, int x, int y, const CString& text) const;
     void DrawElementsAndCaption(CDC* pDC, const FbdEditorMarks& marks) const;
-    void LayOutComments(CDC* pDC);
+    void LayOut(CDC* pDC);
     void DrawComments(CDC* pDC) const;
     void DrawWires(CDC* pDC) const;
     void DrawEditingMarks(CDC* pDC, const FbdEditorMarks& marks) const;
@@ -102,6 +107,7 @@ private:
     CFBDProgram& m_program;
     FbdDiagramLayout m_layout;
     std::vector<CPoint> m_junctions[FBD_JUNCTION_LISTS];
+    std::vector<CPoint> m_dots; // every dot, in drawing order
     // Pin positions by id while the junction dots are worked out.
     std::unordered_map<int, CPoint> m_pinAt;
 };

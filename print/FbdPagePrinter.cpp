@@ -16,38 +16,25 @@
 
 namespace {
 
-// A paint of the program being printed on a scratch image: it gives each
-// wire the pages its ends lie on (a station printed before it was ever shown
-// has none) and collects the junction dots by page row, so that a station
-// printed right after another one never gets the other's dots.
-struct StationPaint {
+// The program being printed laid out as an unscrolled screen at zoom 1: it
+// gives each element and wire the pages it reaches (a station printed before
+// it was ever shown has none) and lists the junction dots by page row, so
+// that a station printed right after another one never gets the other's
+// dots.
+struct StationLayout {
     std::vector<CPoint> dots[FBD_JUNCTION_LISTS];
 
-    explicit StationPaint(CFBDProgram& program)
+    explicit StationLayout(CFBDProgram& program)
     {
-        CDC scratch;
-        CBitmap bitmap;
-        if (!scratch.CreateCompatibleDC(nullptr) || !bitmap.CreateCompatibleBitmap(&scratch, 1, 1))
-            return;
-        CBitmap* old = scratch.SelectObject(&bitmap);
         CFbdDiagramPainter painter(program, FbdDiagramLayout{});
-        painter.Paint(&scratch, FbdEditorMarks{});
+        painter.LayOutElementsAndWires();
+        painter.CollectJunctionDots();
         for (int r = 0; r < FBD_JUNCTION_LISTS; ++r)
             dots[r] = painter.JunctionDots(r);
-        scratch.SelectObject(old);
     }
 };
 
-template <class List>
-void MarkPaged(List& list)
-{
-    for (int i = 0; i < list.GetCount(); ++i) {
-        list.GetAt(i).m_bPaged = 1;
-        list.GetAt(i).m_bSelected = 0;
-    }
-}
-
-void PrintJunctionDots(CDC* dc, const CFBDProgram& program, const StationPaint& paint,
+void PrintJunctionDots(CDC* dc, const CFBDProgram& program, const StationLayout& paint,
                        const FbdPageGeometry& g, int page)
 {
     const int column = (page - 1) / program.m_nPagesDown, row = (page - 1) % program.m_nPagesDown;
@@ -65,26 +52,16 @@ void PrintJunctionDots(CDC* dc, const CFBDProgram& program, const StationPaint& 
 void PrintDiagramPage(const FbdPageRequest& r, const FbdPageGeometry& g)
 {
     CFBDProgram& program = *r.program;
-    const StationPaint paint(program);
+    const StationLayout paint(program);
     const int mx = int(g.marginX), my = int(g.marginY);
     const float s = float(g.scale);
-    if (program.m_CommentList.GetCount() > 0) {
-        MarkPaged(program.m_CommentList);
+    if (program.m_CommentList.GetCount() > 0)
         program.m_CommentList.DrawAll(r.dc, r.page, 0, -my, -mx, -my, s, &program);
-    }
-    CItemList& items = program.m_ItemList;
-    if (items.GetCount() > 0) {
-        for (int i = 0; i < items.GetCount(); ++i) {
-            items.GetAt(i)->m_bPaged = 1;
-            items.GetAt(i)->m_bSelected = 0;
-        }
-        items.PrintAll(r.dc, r.page, 0, -my, -mx, -my, s, &program);
-    }
+    if (program.m_ItemList.GetCount() > 0)
+        program.m_ItemList.PrintAll(r.dc, r.page, 0, -my, -mx, -my, s, &program);
     if (program.m_WireList.GetCount() == 0)
         return;
-    MarkPaged(program.m_WireList);
-    const CItemPinList pins = program.m_PinList;
-    program.m_WireList.PrintAll(r.dc, r.page, 0, -my, pins, -mx, -my, s, &program);
+    program.m_WireList.PrintAll(r.dc, r.page, 0, -my, program.m_PinList, -mx, -my, s, &program);
     PrintJunctionDots(r.dc, program, paint, g, r.page);
 }
 
@@ -198,14 +175,4 @@ void PrintFbdPage(const FbdPageRequest& r)
         PrintListingPage(r, g);
     else if (kind == FBD_PRINT_HMI)
         PrintHmiPage(r, g, number);
-}
-
-void ClearFbdPagedMarks(CFBDProgram& program)
-{
-    for (int i = 0; i < program.m_CommentList.GetCount(); ++i)
-        program.m_CommentList.GetAt(i).m_bPaged = 0;
-    for (int i = 0; i < program.m_ItemList.GetCount(); ++i)
-        program.m_ItemList.GetAt(i)->m_bPaged = 0;
-    for (int i = 0; i < program.m_WireList.GetCount(); ++i)
-        program.m_WireList.GetAt(i).m_bPaged = 0;
 }

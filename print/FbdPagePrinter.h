@@ -34,5 +34,3 @@ struct FbdPageRequest {
 };
 
 void PrintFbdPage(const FbdPageRequest& request);
-// The paged marks the diagram pages set go when the printout ends.
-void ClearFbdPagedMarks(CFBDProgram& program);

@@ -77,11 +77,6 @@ public:
         PrintFbdPage(request);
     }
 
-    void EndPrinting(CFBDView& view) override
-    {
-        ClearFbdPagedMarks(*view.m_pProgram);
-    }
-
 private:
     FbdPrintPlan m_plan;
     CFbdPrintJob m_job;

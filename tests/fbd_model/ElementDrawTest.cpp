@@ -128,7 +128,6 @@ TEST_F(FbdFixture, PictureScalesWithTheZoomAndFollowsOffsetsAndScroll)
     EXPECT_EQ(kWhite, canvas.Pixel(58, 80));
     EXPECT_NE(kWhite, canvas.Pixel(60 + 11, 60 + 24));  // the frame near the left
     EXPECT_EQ(kWhite, canvas.Pixel(60 + 48, 60 + 47));
-    EXPECT_EQ(CPoint(110, 100), input.m_ptZoomed);
 }
 
 TEST_F(FbdFixture, SelectionHandlesSitOnTheCornersOfTheDrawnBox)

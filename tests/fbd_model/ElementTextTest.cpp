@@ -135,7 +135,7 @@ TEST(ElementTextTest, CounterLinesByModeAndLiveState)
     EXPECT_EQ(CString("mode: 8\nCounter: 1F\nFixed Time: 0.00\nUpper: 0\nLower: 0\n"
                       "Cur Fixed Time: 0.00\nCur Value: 0\n"),
               counter.BuildText());
-    EXPECT_EQ(0.0f, counter.m_fCurFixedTime);
+    EXPECT_EQ(3.5f, counter.m_fCurFixedTime);  // shown as 0, kept
 }
 
 TEST(ElementTextTest, ClockLinesByMode)

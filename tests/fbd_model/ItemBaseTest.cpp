@@ -73,12 +73,14 @@ TEST(ItemBaseTest, DeletingThroughTheBaseRunsTheElementsDestructor)
     EXPECT_EQ(1, destroyed);
 }
 
-TEST_F(FbdFixture, DrawingWorksOutThePagesTheCellReaches)
+TEST_F(FbdFixture, LayingOutWorksOutThePagesTheCellReaches)
 {
     CCanvas canvas(200, 200);
     CInput input;
     input.m_ptPos = CPoint(0, 20);
     input.Draw({canvas.DC(), 0, 0, 0, 0, 0.8f});
+    EXPECT_EQ(0, input.m_nPage);  // drawing only reads them
+    input.LayOutPages({canvas.DC(), 0, 0, 0, 0, 0.8f});
     EXPECT_EQ(1, input.m_nPage);
     EXPECT_EQ(2, input.m_nPageBelow);
     EXPECT_EQ(2, input.m_nPageRight);
@@ -87,7 +89,7 @@ TEST_F(FbdFixture, DrawingWorksOutThePagesTheCellReaches)
     m_program.m_nPagesDown = 2;
     CInput right;
     right.m_ptPos = CPoint(1100, 20);
-    right.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
+    right.LayOutPages({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
     EXPECT_EQ(3, right.m_nPage);
     // At zoom 1 the cell at x 1100 lies past the page border test of column 1.
     EXPECT_EQ(5, right.m_nPageRight);
@@ -99,19 +101,21 @@ TEST_F(FbdFixture, PrintingMovesAnElementToTheOriginOfThePageDrawn)
     CInput input;
     input.m_ptPos = CPoint(1100, 700);  // column 1, row 1 of a 2-down sheet
     m_program.m_nPagesDown = 2;
-    input.m_bPaged = 1;
-    input.m_nDrawPage = 4;
-    input.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
+    CDrawPlace place{canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program};
+    input.LayOutPages(place);
     EXPECT_EQ(4, input.m_nPage);
+    place.page = 4;
+    input.PrintDraw(place);
     // Drawn relative to its own page: at (10, 20) on the sheet.
     EXPECT_EQ(kYellowFrame, canvas.Pixel(10 + 14, 20 + 30));
     CCanvas other(400, 400);
-    input.m_nDrawPage = 9;  // none of its pages: the offsets stay
-    input.PrintDraw({other.DC(), 0, 0, 0, 0, 1.0f, &m_program});
+    place.pDC = other.DC();
+    place.page = 9;  // none of its pages: the offsets stay
+    input.PrintDraw(place);
     EXPECT_EQ(kWhite, other.Pixel(10 + 14, 20 + 30));
 }
 
-TEST_F(FbdFixture, AnElementOutsideTheDcStillTakesItsPages)
+TEST_F(FbdFixture, AnElementOutsideTheDcIsLaidOutAndItsDrawingWritesNothing)
 {
     CCanvas canvas(100, 100);
     m_program.m_nPagesDown = 3;
@@ -122,9 +126,10 @@ TEST_F(FbdFixture, AnElementOutsideTheDcStillTakesItsPages)
     CPWM pwm;
     pwm.m_ptPos = CPoint(2200, 1400);
     for (CItemBase* item : {static_cast<CItemBase*>(&hs), static_cast<CItemBase*>(&pwm)}) {
+        item->LayOutPages({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
+        EXPECT_EQ(2 * 3 + 2 + 1, item->m_nPage);
         const std::unique_ptr<CItemBase> before(item->Clone());
         item->Draw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program});
-        EXPECT_EQ(2 * 3 + 2 + 1, item->m_nPage);
         EXPECT_TRUE(item->IsSameData(*before)) << item->m_nType;
     }
 }

@@ -1,5 +1,5 @@
 // Pins, wires and comment boxes: hit boxes, the pin lookup that skips split
-// points, wire segment tests, print routing, list hit tests and the comment
+// points, wire segment tests, the printed route, list hit tests and the comment
 // box measured from its last drawing.
 #include "fbd/AllElements.h"
 #include "fbd/CCommentBoxList.h"
@@ -26,6 +26,16 @@ CWire MakeWire(int source, int target)
     wire.m_nSourcePin = source;
     wire.m_nTargetPin = target;
     return wire;
+}
+
+// The pixels of the top-left width x 100 that are not white.
+int Inked(const CCanvas& canvas, int width)
+{
+    int dark = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < width; ++x)
+            dark += canvas.Pixel(x, y) != kWhite;
+    return dark;
 }
 
 } // namespace
@@ -103,24 +113,37 @@ TEST_F(FbdFixture, PrintingRoutesAWireAroundTheMidpointByInputPin)
     pins.Add(MakePin(1, 100, 50, PIN_OUTPUT, "I01", "0"));
     pins.Add(MakePin(2, 300, 150, PIN_INPUT, "B001", "3"));
     pins.Add(MakePin(3, 300, 130, PIN_INPUT, "B001", "1"));
+    const COLORREF black = RGB(0, 0, 0);
+    const struct {
+        const char* what;
+        int source, target;
+        int runX;        // the vertical run
+        int cornerY;     // the run turns into the input here
+    } rows[] = {
+        {"third input: midpoint 200, 10 left", 1, 2, 190, 150},
+        {"first input", 1, 3, 200, 130},
+        {"given from the input end", 3, 1, 200, 130},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CCanvas canvas(400, 300);
+        CWire wire = MakeWire(row.source, row.target);
+        wire.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program}, pins);
+        EXPECT_EQ(black, canvas.Pixel(row.runX, 90));
+        EXPECT_EQ(kWhite, canvas.Pixel(row.runX + 5, 90));
+        EXPECT_EQ(black, canvas.Pixel(150, 50));
+        EXPECT_EQ(black, canvas.Pixel(250, row.cornerY));
+        // No straight line from the first end to a route point of the
+        // other end: the route runs from the source.
+        EXPECT_EQ(kWhite, canvas.Pixel(250, 90));
+        // The route is the paper's: the wire stays unrouted.
+        EXPECT_TRUE(wire.m_route.empty());
+    }
+    // The screen drawing draws no route of its own.
     CCanvas canvas(400, 300);
-    CWire third = MakeWire(1, 2);
-    third.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f, &m_program}, pins);
-    ASSERT_EQ(4u, third.m_route.size());
-    EXPECT_EQ(CPoint(190, 50), third.m_route[0]);  // midpoint 200, 10 left
-    EXPECT_EQ(CPoint(190, 150), third.m_route[3]);
-    CWire first = MakeWire(1, 3);
-    first.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f}, pins);
-    EXPECT_EQ(CPoint(200, 50), first.m_route[0]);
-    // Given from the input end, the route still runs source to target.
-    CWire reversed = MakeWire(3, 1);
-    reversed.PrintDraw({canvas.DC(), 0, 0, 0, 0, 1.0f}, pins);
-    EXPECT_EQ(CPoint(200, 130), reversed.m_route[0]);
-    EXPECT_EQ(CPoint(200, 50), reversed.m_route[3]);
-    // The screen drawing does not route.
     CWire screen = MakeWire(1, 2);
     screen.Draw({canvas.DC(), 0, 0, 0, 0, 1.0f}, pins);
-    EXPECT_TRUE(screen.m_route.empty());
+    EXPECT_EQ(kWhite, canvas.Pixel(190, 90));
 }
 
 TEST_F(FbdFixture, WireColourFollowsValueAndMode)
@@ -166,16 +189,17 @@ TEST(PinWireCommentTest, ElementListHitsTheTopmostAndFiltersPages)
 TEST_F(FbdFixture, PrintingAPageTakesElementsReachingItFromTheLeft)
 {
     ASSERT_TRUE(AfxInitToolkit());
-    CCanvas canvas(100, 100);
     CInput* input = new CInput;
+    input->m_ptPos = CPoint(1060, 20);  // its right half on page 2
     input->m_nPage = 1;
     input->m_nPageRight = 2;
-    input->m_nDrawPage = 0;
     m_program.m_ItemList.Add(input);
-    m_program.m_ItemList.DrawAll(canvas.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
-    EXPECT_EQ(0, input->m_nDrawPage);
-    m_program.m_ItemList.PrintAll(canvas.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
-    EXPECT_EQ(2, input->m_nDrawPage);
+    CCanvas drawn(100, 100), printed(100, 100);
+    m_program.m_ItemList.DrawAll(drawn.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
+    EXPECT_EQ(0, Inked(drawn, 100));
+    // Moved to page 2's corner: the part right of the border at the left edge.
+    m_program.m_ItemList.PrintAll(printed.DC(), 2, 0, 0, 0, 0, 1.0f, &m_program);
+    EXPECT_GT(Inked(printed, 100), 50);
 }
 
 TEST_F(FbdFixture, CommentBoxIsMeasuredFromItsLastDrawing)
@@ -223,22 +247,14 @@ TEST_F(FbdFixture, ACommentIsPrintedOnlyOnThePageOfItsCorner)
     CCommentBox note;
     note.m_strText = "a long note running over the page border";
     note.m_ptPos = CPoint(1080, 10);  // page 1, text running into page 2
-    note.m_bPaged = 1;
     list.Add(note);
     EXPECT_EQ(1, list.GetAt(0).PageOf(&m_program));
-    auto inked = [](CCanvas& c) {
-        int dark = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 300; ++x)
-                dark += c.Pixel(x, y) != kWhite;
-        return dark;
-    };
     // Page 1 scrolled to its corner, page 2 to its own.
     list.DrawAll(canvas.DC(), 1, 0, 0, 1060, 0, 1.0f, &m_program);
-    EXPECT_GT(inked(canvas), 0);
+    EXPECT_GT(Inked(canvas, 300), 0);
     CCanvas page2(300, 100);
     list.DrawAll(page2.DC(), 2, 0, 0, 1060, 0, 1.0f, &m_program);
-    EXPECT_EQ(0, inked(page2));
+    EXPECT_EQ(0, Inked(page2, 300));
 }
 
 TEST(PinWireCommentTest, RecordsCompareByWhatTheStationFileKeeps)

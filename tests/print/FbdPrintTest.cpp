@@ -7,12 +7,15 @@
 #include "fbd/FbdDiagramPainter.h"
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
+#include "platform/CPrintPreview.h"
 #include "print/FbdPagePrinter.h"
 #include "print/FbdPrintPlan.h"
+#include "tests/fbd_model/FbdStationFixture.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -176,11 +179,11 @@ TEST_F(FbdPrintTest, PrintsDiagramListingAndHmiPagesWithTitleBlock)
     const CPoint b003 = DiagramPixel(CPoint(1300, 200), 1, 0);
     EXPECT_TRUE(RectHas(image2, CRect(b003.x, b003.y, b003.x + 60, b003.y + 60), kBlack, 20, 60));
 
-    // Printing leaves nothing selected and no paged mark behind.
-    for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
-        EXPECT_EQ(0, program->m_ItemList.GetAt(i)->m_bSelected);
-        EXPECT_EQ(0, program->m_ItemList.GetAt(i)->m_bPaged);
-    }
+    // The paper leaves the selection handles out; the selection stays.
+    const CPoint handle = DiagramPixel(CPoint(400 + 60, 100 + 60), 0, 0);
+    EXPECT_FALSE(RectHas(image, CRect(handle.x - 1, handle.y - 1, handle.x + 2, handle.y + 2),
+                         RGB(250, 0, 0), 1, 60));
+    EXPECT_EQ(1, program->m_ItemList.GetAt(1)->m_bSelected);
 }
 
 // File > Print walks the project: each station prints as its own job
@@ -212,3 +215,86 @@ TEST_F(FbdPrintTest, EmptyProgramPrintsItsDiagramPageAndTheHmiPage)
 }
 
 } // namespace
+
+// Elements on the page borders (right, below, diagonal, a tall block), a
+// fan-out with a junction, a wire the file stored without a route, a
+// comment, and a selection: painting the screen at other zooms and scrolls
+// and previewing every page leave the saved bytes and the selection as
+// they were, and the pages show the pieces that cross onto them.
+TEST_F(FbdPrintTest, PaintingAndPrintingLeaveTheStationAsSaved)
+{
+    program->m_nPagesAcross = 2;
+    program->m_nPagesDown = 2;
+    Element(ELEM_INPUT, "I01", 100, 300);
+    Element(ELEM_AND, "B001", 1060, 100);
+    Element(ELEM_AND, "B002", 300, 650);
+    Element(ELEM_AND, "B003", 1070, 660);
+    Element(ELEM_PID, "PI01", 600, 600);
+    Element(ELEM_OUTPUT, "Q01", 1400, 900);
+    const CItemPin i01 = Pin("I01", 0, PIN_OUTPUT);
+    program->Connect(i01, Pin("B001", 1, PIN_INPUT), 1);
+    program->Connect(program->m_PinList.GetAt(program->m_PinList.FindIndexById(i01.m_nId)),
+                     Pin("B002", 1, PIN_INPUT), 1);
+    program->Connect(Pin("B003", 0, PIN_OUTPUT), Pin("Q01", 1, PIN_INPUT), 1);
+    ASSERT_EQ(3, program->m_WireList.GetCount());
+    CCommentBox note;
+    note.m_ptPos = CPoint(1040, 640);
+    note.m_strText = "crosses\ntwo borders";
+    program->AddComment(note);
+
+    // The last wire as an older file stored it: no route.
+    program->m_WireList.GetAt(2).m_route.clear();
+    const std::string dir = MakeTestDir("print_fbd_side_effects");
+    ASSERT_TRUE(fbd_station::SaveFbd(*program, dir + "/unrouted.fbd"));
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(*program, dir + "/unrouted.fbd"));
+    ASSERT_TRUE(program->m_WireList.GetAt(2).m_route.empty());
+    program->m_ItemList.GetAt(1)->m_bSelected = 1;
+    program->m_WireList.GetAt(2).m_bSelected = 1;
+    program->m_CommentList.GetAt(0).m_bSelected = 1;
+    view->Invalidate();
+    view->UpdateWindow();
+    ASSERT_TRUE(fbd_station::SaveFbd(*program, dir + "/before.fbd"));
+
+    for (const auto& [zoom, scroll] : {std::pair{0.5f, CPoint(0, 0)}, {2.0f, CPoint(900, 700)}}) {
+        FbdDiagramLayout layout = FbdDiagramLayout::Of(*program, 640, 480, scroll);
+        layout.zoom = zoom;
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dc, 640, 480);
+        CBitmap* old = dc.SelectObject(&bitmap);
+        CFbdDiagramPainter(*program, layout).Paint(&dc, FbdEditorMarks{});
+        dc.SelectObject(old);
+    }
+    std::vector<PixelImage> pages;
+    {
+        ModalScript script;
+        script.PrintPreview(IDCANCEL, [&](CPrintPreview& preview) {
+            for (int page = 1; page <= 4; ++page) {
+                PixelImage image;
+                EXPECT_TRUE(preview.RenderPage(page, 100, image));
+                pages.push_back(image);
+            }
+        });
+        frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    }
+    ASSERT_EQ(4u, pages.size());
+    for (int page = 1; page <= 4; ++page) {
+        char name[64];
+        std::snprintf(name, sizeof name, "print-preview-fbd-borders-p%d", page);
+        SaveScreenshot(pages[size_t(page - 1)], name);
+    }
+    view->Invalidate();
+    view->UpdateWindow();
+    ASSERT_TRUE(fbd_station::SaveFbd(*program, dir + "/after.fbd"));
+
+    EXPECT_TRUE(ReadFileBytes(dir + "/before.fbd") == ReadFileBytes(dir + "/after.fbd"));
+    EXPECT_TRUE(program->m_WireList.GetAt(2).m_route.empty());
+    EXPECT_EQ(1, program->m_ItemList.GetAt(1)->m_bSelected);
+    EXPECT_EQ(1, program->m_WireList.GetAt(2).m_bSelected);
+    EXPECT_EQ(1, program->m_CommentList.GetAt(0).m_bSelected);
+    // Page 3 (second column, first row) shows B001's right part, moved left
+    // by one page width.
+    const CPoint b001 = DiagramPixel(CPoint(1091, 110), 1, 0);
+    EXPECT_TRUE(RectHas(pages[2], CRect(b001.x, b001.y, b001.x + 20, b001.y + 40), kBlack, 10, 60));
+}
