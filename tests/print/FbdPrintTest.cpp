@@ -298,3 +298,38 @@ TEST_F(FbdPrintTest, PaintingAndPrintingLeaveTheStationAsSaved)
     const CPoint b001 = DiagramPixel(CPoint(1091, 110), 1, 0);
     EXPECT_TRUE(RectHas(pages[2], CRect(b001.x, b001.y, b001.x + 20, b001.y + 40), kBlack, 10, 60));
 }
+
+// At the screen's own zoom, with no other drawing before the preview: a
+// block and a tall block whose pictures cross the bottom border show their
+// lower parts at the top of the page below, and the pages look the same
+// whichever order they are shown in.
+TEST_F(FbdPrintTest, BlocksCrossingTheBottomBorderShowOnThePageBelow)
+{
+    program->m_nPagesAcross = 1;
+    program->m_nPagesDown = 2;
+    Element(ELEM_AND, "B001", 300, 650);
+    Element(ELEM_PID, "PI01", 600, 600);
+    view->Invalidate();
+    view->UpdateWindow();
+    std::vector<PixelImage> pages;
+    {
+        ModalScript script;
+        script.PrintPreview(IDCANCEL, [&](CPrintPreview& preview) {
+            for (int page : {2, 1, 2}) {
+                PixelImage image;
+                EXPECT_TRUE(preview.RenderPage(page, 100, image));
+                pages.push_back(image);
+            }
+        });
+        frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    }
+    ASSERT_EQ(3u, pages.size());
+    SaveScreenshot(pages[0], "print-preview-fbd-crossing-below");
+    const COLORREF yellow = RGB(255, 255, 0);
+    for (const CPoint corner : {CPoint(300, 680), CPoint(600, 680)}) {
+        const CPoint top = DiagramPixel(corner, 0, 1);
+        EXPECT_TRUE(RectHas(pages[0], CRect(top.x, top.y, top.x + 60, top.y + 20), yellow, 10, 60))
+            << corner.x;
+    }
+    EXPECT_TRUE(SameImage(pages[0], pages[2]));
+}
