@@ -1,6 +1,6 @@
 // Screen and print drawing of a wire. Printing gives a wire that has no
-// route one of its own for the paper, stepping the vertical run 10 units left per input pin so that
-// wires into one block do not share a line.
+// route one of its own for the paper, stepping the vertical run 10 units
+// left per input pin so that wires into one block do not share a line.
 #include "fbd/CWire.h"
 
 #include "fbd/CFBDProgram.h"
