@@ -44,7 +44,7 @@ set(switch_forms "m_nType[ \t]*==|case[ \t]+ELEM_|IsKind[ \t]*\\([ \t]*ELEM_|${k
 set(candidate_forms "m_nType[ \t]*==|case[ \t]+ELEM_|IsKind[ \t]*\\(|[!=]=[ \t]*ELEM_|ELEM_[A-Z0-9_]+[ \t]*[!=]=")
 
 # The ladder's own element codes are not FBD kinds: its folders are left out.
-set(folders app controls fbd fbd_dialogs hmi link lists panel platform print project settings)
+set(folders app controls fbd fbd_dialogs hmi link lists panel panel_ladder panel_fbd platform print project settings)
 set(sources)
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE found RELATIVE ${root} ${root}/${folder}/*)

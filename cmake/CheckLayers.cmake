@@ -252,6 +252,24 @@ while(grew)
   endforeach()
 endwhile()
 
+# TRUE in out_var when a panel model file includes a program header against
+# the panel's rule: panel/ includes none, a kind's folder only from its
+# station adapter (or a plain record header the folder lists).
+function(panel_program_include src own inc out_var)
+  string(REGEX REPLACE "_model$" "" folder "${own}")
+  get_filename_component(base ${src} NAME_WE)
+  set(bad TRUE)
+  if(inc IN_LIST HX5_PANEL_RECORD_HEADERS_${folder})
+    set(bad FALSE)
+  endif()
+  foreach(name IN LISTS HX5_PANEL_STATION_ADAPTERS_${folder})
+    if(base STREQUAL name OR base MATCHES "^${name}_")
+      set(bad FALSE)
+    endif()
+  endforeach()
+  set(${out_var} ${bad} PARENT_SCOPE)
+endfunction()
+
 # Why an include of `inc` (a file in the tree) by `src` of unit `own` is
 # refused, or empty when it is not.
 function(refusal src own inc out_var)
@@ -274,15 +292,12 @@ function(refusal src own inc out_var)
     hx5_unit_refused(${own} ${target} bad)
     if(NOT bad AND own MATCHES "_model$" AND inc IN_LIST window_headers)
       set(bad TRUE)
-    elseif(NOT bad AND src MATCHES "^panel/" AND own STREQUAL "panel_model"
-           AND target MATCHES "^(ladder|fbd)_model$" AND NOT inc IN_LIST HX5_PANEL_RECORD_HEADERS)
-      get_filename_component(base ${src} NAME_WE)
-      set(bad TRUE)
-      foreach(name IN LISTS HX5_PANEL_STATION_ADAPTERS)
-        if(base STREQUAL name OR base MATCHES "^${name}_")
-          set(bad FALSE)
-        endif()
-      endforeach()
+    elseif(NOT bad AND src_folder IN_LIST HX5_PANEL_FOLDERS AND own STREQUAL "${src_folder}_model"
+           AND target MATCHES "^(ladder|fbd)_model$")
+      panel_program_include(${src} ${own} ${inc} bad)
+    elseif(NOT bad AND src_folder IN_LIST HX5_PANEL_FOLDERS AND own MATCHES "^panel_(ladder|fbd)_model$"
+           AND target MATCHES "^panel_(ladder|fbd)_model$" AND NOT own STREQUAL target)
+      set(bad TRUE) # one station kind's pages do not use the other's
     endif()
     if(bad)
       set(why "(${target})")

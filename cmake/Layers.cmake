@@ -4,8 +4,10 @@
 
 # Folders holding model code, from the bottom up: each may include the ones
 # before it, never one after it, and no window code at all. The panel shows
-# HMI screens, so the HMI model sits below it.
-set(HX5_MODEL_FOLDERS link ladder fbd hmi panel)
+# HMI screens, so the HMI model sits below it. The panel's kind-free part
+# (panel/) sits below each station kind's pages (panel_ladder/, panel_fbd/),
+# which reach a station through its role interfaces.
+set(HX5_MODEL_FOLDERS link ladder fbd hmi panel panel_ladder panel_fbd)
 # The project-file codec sits on every station kind's program, so on top.
 list(APPEND HX5_MODEL_FOLDERS project)
 
@@ -51,17 +53,16 @@ set(HX5_WINDOWS_panel
     PanelLayout
     PanelPainter
     PanelPictures)
-# The panel model files that know the program classes (ladder/, fbd/): the
-# two station adapters, and the ladder HMI screens' writer until the one HMI
-# renderer takes its place. The machine, its pages and every other panel
-# model file reach a station through IPanelStation, the ladder page builders
-# through the records view the ladder adapter fills (LadderPanelRecords).
-set(HX5_PANEL_STATION_ADAPTERS
-    LadderPanelStation
-    FbdPanelStation)
-# Headers of ladder/ that hold plain records and no program class: the page
-# builders may read them.
-set(HX5_PANEL_RECORD_HEADERS
+# The panel folders and the one program kind each may know: panel/ knows
+# none; in a kind's folder only the station adapter (its base name and split
+# files) includes program classes (ladder/, fbd/), its pages and editors
+# reach the station through IPanelStation and its role interfaces.
+set(HX5_PANEL_FOLDERS panel panel_ladder panel_fbd)
+set(HX5_PANEL_STATION_ADAPTERS_panel_ladder LadderPanelStation)
+set(HX5_PANEL_STATION_ADAPTERS_panel_fbd FbdPanelStation)
+# Headers of ladder/ that hold plain records and no program class: the
+# ladder page builders (panel_ladder/) may read them.
+set(HX5_PANEL_RECORD_HEADERS_panel_ladder
     ladder/LadderSimState.h
     ladder/HmiRender.h
     ladder/ParamCell.h)
@@ -73,6 +74,8 @@ set(HX5_WINDOWS_hmi
     CLadderHMITextDlg
     CPhoneNumberDlg
     HmiPreview)
+set(HX5_WINDOWS_panel_ladder)
+set(HX5_WINDOWS_panel_fbd)
 set(HX5_WINDOWS_project)
 
 # TRUE in out_var when the file (a path) is one of the folder's window sources.

@@ -5,7 +5,7 @@
 
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
-#include "panel/FbdPanelStation.h"
+#include "panel_fbd/FbdPanelStation.h"
 #include "platform/CDC.h"
 
 #include <algorithm>

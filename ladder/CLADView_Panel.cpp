@@ -6,7 +6,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/StationTimers.h"
-#include "panel/LadderPanelStation.h"
+#include "panel_ladder/LadderPanelStation.h"
 #include "resource.h"
 
 #include <algorithm>

@@ -28,24 +28,13 @@ PanelEffects& PanelEffects::operator|=(const PanelEffects& other)
     return *this;
 }
 
-const CPanelPage& PanelPageOf(int id)
+const CPanelPage& PanelPageOf(const CPanelMachine& m, int id)
 {
     if (id >= PANEL_PAGE_CHOICE && id <= PANEL_PAGE_MAIL)
         return ItemFamilyPage(id);
-    switch (id) {
-    case PANEL_PAGE_MAIN_MENU: return MainMenuPanelPage();
-    case PANEL_PAGE_ITEM: return ItemPanelPage();
-    case PANEL_PAGE_LADDER_STATUS: return LadderStatusPanelPage();
-    case PANEL_PAGE_LADDER_MENU: return LadderMenuPanelPage();
-    case PANEL_PAGE_LADDER_PASSWORD: return LadderPasswordPanelPage();
-    case PANEL_PAGE_LADDER_ITEM: return LadderItemPanelPage();
-    case PANEL_PAGE_PARAMETER: return ParameterPanelPage();
-    case PANEL_PAGE_BLOCK_EDIT: return BlockEditPanelPage();
-    case PANEL_PAGE_FBD_ITEM: return FbdItemPanelPage();
-    case PANEL_PAGE_LADDER: return LadderEditorPanelPage();
-    case PANEL_PAGE_FBD_EDITOR: return FbdEditorPanelPage();
-    default: return StatusPanelPage();
-    }
+    if (id == PANEL_PAGE_ITEM)
+        return ItemPanelPage();
+    return m.Station().KindPage(id);
 }
 
 CPanelMachine::CPanelMachine(IPanelStation& station) : m_station(station), m_lcd(station.LcdShape()) {}
@@ -83,7 +72,7 @@ PanelEffects CPanelMachine::Show()
     for (int& d : m_deadlines)
         d = 0;
     m_nPressedKey = PANEL_KEY_NONE;
-    PanelPageOf(PageId()).Show(*this);
+    PanelPageOf(*this, PageId()).Show(*this);
     RestartBlink();
     m_effects.repaint = true;
     return Take();
@@ -91,7 +80,7 @@ PanelEffects CPanelMachine::Show()
 
 PanelEffects CPanelMachine::Refresh()
 {
-    PanelPageOf(PageId()).Refresh(*this);
+    PanelPageOf(*this, PageId()).Refresh(*this);
     m_effects.repaint = true;
     return Take();
 }
@@ -122,7 +111,7 @@ void CPanelMachine::ShowMainMenu()
 {
     State().m_nPanelScreenMode = PANEL_MODE_MENU;
     State().m_nPanelMenuItem = PANEL_ITEM_MAIN;
-    PanelPageOf(PageId()).Show(*this);
+    PanelPageOf(*this, PageId()).Show(*this);
 }
 
 void CPanelMachine::PlaceCursor(int cell)
@@ -234,7 +223,7 @@ PanelEffects CPanelMachine::OnKey(int key)
         s.m_bPanelMessageShown = 0;
         ShowMainMenu();
     } else {
-        const CPanelPage& page = PanelPageOf(PageId());
+        const CPanelPage& page = PanelPageOf(*this, PageId());
         for (const PanelTransition& row : page.Transitions()) {
             if (row.key != key || (row.guard && !row.guard(*this)))
                 continue;
@@ -244,7 +233,7 @@ PanelEffects CPanelMachine::OnKey(int key)
             if (row.next == PANEL_PAGE_MAIN_MENU)
                 ShowMainMenu();
             else if (row.next != PANEL_PAGE_SAME)
-                PanelPageOf(row.next).Show(*this);
+                PanelPageOf(*this, row.next).Show(*this);
             break;
         }
     }
@@ -373,7 +362,7 @@ PanelEffects CPanelMachine::OnTick(int ms)
     // The page follows the station's values; a repaint only when it shows
     // something new.
     const PanelScreen before = Screen();
-    PanelPageOf(PageId()).Refresh(*this);
+    PanelPageOf(*this, PageId()).Refresh(*this);
     const PanelScreen after = Screen();
     if (!std::equal(std::begin(before.cells), std::end(before.cells), std::begin(after.cells)))
         m_effects.repaint = true;
@@ -409,7 +398,7 @@ void CPanelMachine::Expire(int timer)
             if (m_station.IsMonitoring())
                 m_effects.resumeMonitor = m_station.IsLinked();
             s.m_nPanelEditState = PANEL_EDIT_NONE;
-            StatusPanelPage().Show(*this);
+            PanelPageOf(*this, PageId()).Show(*this);
         }
         break;
     default:
@@ -422,7 +411,7 @@ void CPanelMachine::Expire(int timer)
 PanelScreen CPanelMachine::Screen() const
 {
     PanelScreen screen;
-    const CPanelPage& page = PanelPageOf(PageId());
+    const CPanelPage& page = PanelPageOf(*this, PageId());
     const int base = LCD_COLUMNS * page.TopLine(*this);
     for (int i = 0; i < LCD_PAGE_CELLS; ++i)
         screen.cells[i] = m_lcd.Cell(base + i);

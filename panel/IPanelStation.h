@@ -33,6 +33,7 @@ struct PanelFrame {
 // The menu of a station kind: the label of each line by RUN or STOP, as a
 // row per line.
 class IFbdPanelSettings;
+class CPanelPage;
 
 struct PanelMenuLine {
     const char* stopLabel; // null: the line is not in the STOP menu
@@ -118,6 +119,9 @@ public:
     // The page the state stands on when the kind has pages of its own; -1
     // for the machine's shared pages.
     virtual int PageIdOf(const CPanelState&) const { return -1; }
+    // The kind's page of an id (PanelPageId) other than the shared item
+    // pages; an id the kind has no page for gives its status screen.
+    virtual const CPanelPage& KindPage(int id) const = 0;
     // The I/O display settings hide status page `page` (the arrows pass it).
     virtual bool StatusPageHidden(int) const { return false; }
     // What an entered item shows is first read from the linked controller

@@ -84,7 +84,7 @@ void EnterPanelItem(CPanelMachine& m, int item)
     s.m_nPanelMenuItem = item;
     s.m_nPanelEditState = PANEL_EDIT_NONE;
     m.Lcd().m_bBlockPageAtTop = 0;
-    PanelPageOf(m.PageId()).Show(m);
+    PanelPageOf(m, m.PageId()).Show(m);
     m.Effects().repaint = true;
 }
 
@@ -104,7 +104,7 @@ void BackToMenuList(CPanelMachine& m, int cell)
         s.m_nPanelMenuItem = PANEL_ITEM_MAIN;
         s.m_nPanelEditState = PANEL_EDIT_NONE;
         s.m_nPanelCursor = 0;
-        PanelPageOf(m.PageId()).Show(m);
+        PanelPageOf(m, m.PageId()).Show(m);
         m.Effects().repaint = true;
         return;
     }

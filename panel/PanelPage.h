@@ -67,18 +67,8 @@ public:
     virtual void Decorate(const CPanelMachine&, struct PanelScreen&) const {}
 };
 
-// The page of an id (PANEL_PAGE_STATUS .. PANEL_PAGE_COUNT - 1).
-const CPanelPage& PanelPageOf(int id);
-// The pages, one file each.
-const CPanelPage& StatusPanelPage();
-const CPanelPage& MainMenuPanelPage();
+// The page of an id: the item pages are the machine's, every other page is
+// the station kind's (IPanelStation::KindPage).
+const CPanelPage& PanelPageOf(const CPanelMachine& m, int id);
+// The entered item whose own page writes the store, both kinds.
 const CPanelPage& ItemPanelPage();
-const CPanelPage& LadderStatusPanelPage();
-const CPanelPage& LadderMenuPanelPage();
-const CPanelPage& LadderPasswordPanelPage();
-const CPanelPage& LadderItemPanelPage();
-const CPanelPage& ParameterPanelPage();
-const CPanelPage& BlockEditPanelPage();
-const CPanelPage& FbdItemPanelPage();
-const CPanelPage& LadderEditorPanelPage();
-const CPanelPage& FbdEditorPanelPage();

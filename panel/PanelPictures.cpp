@@ -4,7 +4,7 @@
 
 #include "link/MenuGlyphs.h"
 #include "link/LcdGlyph.h"
-#include "panel/LadderDisplay.h"
+#include "panel_ladder/LadderDisplay.h"
 #include "panel/PanelLetterGlyphs.h"
 
 #include <algorithm>

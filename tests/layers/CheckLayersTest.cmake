@@ -32,6 +32,14 @@ foreach(stand_in ladder/CLADView.h ladder/CLadderProgram.h ladder/CoilRecords.h 
   file(WRITE ${tree}/${stand_in} "")
 endforeach()
 file(WRITE ${tree}/tests/support/StationToolFixture.h "#include \"app/CMainFrame.h\"\n")
+foreach(stand_in ladder/ParamCell.h panel_ladder/LadderPages.h panel_fbd/FbdMenuPages.h)
+  file(WRITE ${tree}/${stand_in} "")
+endforeach()
+# The adapters include their kind's program; a ladder page builder reads a
+# plain record header.
+file(WRITE ${tree}/panel_ladder/LadderPanelStation_Menu.cpp "#include \"ladder/CLadderProgram.h\"\n")
+file(WRITE ${tree}/panel_ladder/BlockPages_Timer.cpp "#include \"ladder/ParamCell.h\"\n")
+file(WRITE ${tree}/panel_fbd/FbdPanelStation.cpp "#include \"fbd/CFBDProgram.h\"\n")
 file(WRITE ${tree}/data/models.csv "")
 run_check(${tree} result text)
 if(NOT result EQUAL 0)
@@ -81,10 +89,23 @@ planted("panel/PlantedPage.cpp (panel_model) includes fbd/CFBDProgram.h (fbd_mod
         panel/PlantedPage.cpp "#include \"fbd/CFBDProgram.h\"")
 planted("panel/PlantedPage.cpp (panel_model) includes platform/CWnd.h (platform)"
         panel/PlantedPage.cpp "#include \"platform/CWnd.h\"")
-planted("panel/BlockPages_Planted.cpp (panel_model) includes ladder/CoilRecords.h (ladder_model)"
-        panel/BlockPages_Planted.cpp "#include \"ladder/CoilRecords.h\"")
-planted("panel/CLadderPanel_Planted.cpp (panel_model) includes ladder/CLadderProgram.h (ladder_model)"
-        panel/CLadderPanel_Planted.cpp "#include \"ladder/CLadderProgram.h\"")
+# The panel's rule is by folder: panel/ knows no program, a kind's folder
+# knows its program from the station adapter only, and the kinds' pages do
+# not use each other.
+planted("panel/LadderPanelStation_Planted.cpp (panel_model) includes ladder/CLadderProgram.h (ladder_model)"
+        panel/LadderPanelStation_Planted.cpp "#include \"ladder/CLadderProgram.h\"")
+planted("panel/PlantedPage.cpp (panel_model) includes ladder/ParamCell.h (ladder_model)"
+        panel/PlantedPage.cpp "#include \"ladder/ParamCell.h\"")
+planted("panel_ladder/PlantedPage.cpp (panel_ladder_model) includes ladder/CoilRecords.h (ladder_model)"
+        panel_ladder/PlantedPage.cpp "#include \"ladder/CoilRecords.h\"")
+planted("panel_fbd/PlantedPage.cpp (panel_fbd_model) includes fbd/CFBDProgram.h (fbd_model)"
+        panel_fbd/PlantedPage.cpp "#include \"fbd/CFBDProgram.h\"")
+planted("panel_fbd/PlantedPage.cpp (panel_fbd_model) includes panel_ladder/LadderPages.h (panel_ladder_model)"
+        panel_fbd/PlantedPage.cpp "#include \"panel_ladder/LadderPages.h\"")
+planted("panel_ladder/PlantedPage.cpp (panel_ladder_model) includes panel_fbd/FbdMenuPages.h (panel_fbd_model)"
+        panel_ladder/PlantedPage.cpp "#include \"panel_fbd/FbdMenuPages.h\"")
+planted("panel/PlantedPage.cpp (panel_model) includes panel_fbd/FbdMenuPages.h (panel_fbd_model)"
+        panel/PlantedPage.cpp "#include \"panel_fbd/FbdMenuPages.h\"")
 planted("ladder/PlantedModel.cpp includes ../app/CHX5Doc.h: `..` is not allowed"
         ladder/PlantedModel.cpp "#include \"../app/CHX5Doc.h\"")
 planted("bench/PlantedBench.cpp includes ../ladder/CLadderProgram.h: `..` is not allowed"

@@ -6,7 +6,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/KindParams.h"
 #include "link/CMyThread.h"
-#include "panel/FbdPanelStation.h"
+#include "panel_fbd/FbdPanelStation.h"
 #include "panel/PanelHost.h"
 #include "platform/CDialog.h"
 #include "tests/support/LinkedStationFixture.h"

@@ -6,7 +6,7 @@
 #include "ladder/CoilRecords.h"
 #include "link/StationSettingFields.h"
 #include "link/StatusImage.h"
-#include "panel/LadderPanelStation.h"
+#include "panel_ladder/LadderPanelStation.h"
 #include "panel/PanelHost.h"
 #include "panel/PanelStation.h"
 #include "platform/CDialog.h"

@@ -5,7 +5,7 @@
 #include "tests/support/LinkedLadderFixture.h"
 
 #include "ladder/CoilRecords.h"
-#include "panel/PanelPage_Parameter.h"
+#include "panel_ladder/PanelPage_Parameter.h"
 #include "tests/support/PanelViewImage.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ladder/CLadderProgram.h"
-#include "panel/LadderPanelStation.h"
+#include "panel_ladder/LadderPanelStation.h"
 #include "panel/PanelHost.h"
 #include "tests/support/LinkedStationFixture.h"
 

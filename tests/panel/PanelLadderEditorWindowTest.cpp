@@ -7,7 +7,7 @@
 #include "tests/support/LinkedLadderFixture.h"
 
 #include "link/StationTimers.h"
-#include "panel/LadderEditor.h"
+#include "panel_ladder/LadderEditor.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "tests/support/PanelViewImage.h"
 
 #include "ladder/CLADView.h"
-#include "panel/LadderEditor.h"
+#include "panel_ladder/LadderEditor.h"
 #include "panel/PanelKeys.h"
 #include "platform/GuiInput.h"
 #include "tests/ladder_editor/CoilPageDriver.h"

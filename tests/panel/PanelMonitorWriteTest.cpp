@@ -3,7 +3,7 @@
 // offline nothing goes out.
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
-#include "panel/LadderPanelStation.h"
+#include "panel_ladder/LadderPanelStation.h"
 #include "panel/PanelHost.h"
 #include "platform/CDialog.h"
 #include "tests/panel/LinkedLadderPanelFixture.h"

@@ -4,7 +4,7 @@
 // block number. Kept as a screenshot.
 #include "tests/panel/LadderPanelWindowFixture.h"
 
-#include "panel/PanelPage_Parameter.h"
+#include "panel_ladder/PanelPage_Parameter.h"
 #include "platform/CDC.h"
 #include "platform/CGdiObject.h"
 #include "platform/GuiInput.h"

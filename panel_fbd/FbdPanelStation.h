@@ -1,0 +1,195 @@
+// The panel's view of an FBD station: the FBD program behind the panel
+// station interface, with the FBD status screen's ten pages.
+#pragma once
+
+#include "panel/FbdEditor.h"
+#include "panel/FbdPanelSettings.h"
+#include "panel/ProgramPanelStation.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CFBDProgram;
+class LcdWriter;
+class CItemBase;
+struct FbdEditorLook;
+
+enum : int {
+    FBD_STATUS_PAGE_LAST = 9,
+    FBD_STATUS_PAGE_ANALOG_HIGH = 7, // A05-A08, volts or milliamperes
+    FBD_STATUS_PAGE_TEMPERATURE = 8,
+    FBD_STATUS_CELLS = 232, // the cells a status page blanks
+};
+
+// The fields of an FBD station's panel edits (PanelEdit::field): the AQ set
+// value (`number` the channel), a bit operand's state (`table` the M or N
+// kind, `number` the operand's), or a block's setting: FBD_EDIT_SETTING plus
+// the setting's place in its kind's parameter description, `number` the
+// element's place in the list + 1, a real in hundredths.
+enum : int { FBD_EDIT_SET_VALUE = 0, FBD_EDIT_STATE = 1, FBD_EDIT_SETTING = 100 };
+// An array setting's value k (the multiplexer's presets): the place plus
+// FBD_EDIT_SETTING_INDEX x k.
+enum : int { FBD_EDIT_SETTING_INDEX = 32 };
+// A setting's input wired to a source chosen on the panel: FBD_EDIT_SOURCE
+// plus the pin, `value` the source's kind (EElemType, or FBD_SOURCE_BLOCK
+// and FBD_SOURCE_BLOCK2 for a block's first and second output) x 1000 plus
+// its number. A clock block's line of settings: FBD_EDIT_CLOCK, `value`
+// the line's group 1-3 (the values are the panel's clock edit values).
+enum : int { FBD_EDIT_CLOCK = 2, FBD_EDIT_SOURCE = 1000, FBD_SOURCE_BLOCK = 55, FBD_SOURCE_BLOCK2 = 56 };
+
+// The first time or date of an HMI clock line while it is edited (the
+// second lives in the panel's clock edit fields).
+struct FbdClockValues {
+    int weekday = 0, hour = 0, minute = 0, month = 1, day = 1;
+};
+
+class FbdPanelStation : public ProgramPanelStation, public IFbdPanelSettings, public IFbdPanelEditor {
+public:
+    explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
+
+    PanelLcdShape LcdShape() const override { return FBD_LCD_SHAPE; }
+    int LastStatusPage() const override { return FBD_STATUS_PAGE_LAST; }
+    int AnalogScalePage() const override { return FBD_STATUS_PAGE_ANALOG_HIGH; }
+    int TemperaturePage() const override { return FBD_STATUS_PAGE_TEMPERATURE; }
+    void LcdShowStatusScreen(CPanelLcd& lcd) override;
+    // `table` an element kind (EElemType), `number` its number, `field` 0:
+    // the element's set value.
+    bool ApplyParameter(const PanelEdit& edit) override;
+    // Several settings of one block: one undo step, all or none.
+    bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
+    bool StatusPageHidden(int page) const override;
+
+    CFBDProgram& Program() { return m_p; }
+
+    // ---- the item pages (FbdPanelStation_Items.cpp) ----
+    // The parameter item's page of the element of that name at the top of
+    // the LCD (a two-page block on its first page); the cell the cursor
+    // starts on, -1 when no element has the name.
+    int OpenBlockPage(CPanelLcd& lcd, const CString& name, int pageMark = LCD_GLYPH_PAGE1);
+    // The live values of the shown item page again: the block page while
+    // the station runs, the clock page, the data register values.
+    void RedisplayItemPage(CPanelLcd& lcd) override;
+    // The item pages' view of the station (FbdPanelStation_ItemPages.cpp).
+    IPanelItems* Items() override;
+    int OpenParameterBlock(CPanelLcd& lcd, int step) override;
+    // DR201-DR240 of the run, for the register page (null: none).
+    const int* m_systemRegisters = nullptr;
+    // The HMI, PWM, shift and link output pages (FbdPanelStation_OutputPageKeys.cpp):
+    // the PWM step (1-8) whose two values the page shows, and the value of
+    // the field being stepped before OK stores it (-1: none).
+    int m_nSpecialStep = 1;
+    int m_nSpecialPending = -1;
+
+    // ---- HMI screens on the status screen (FbdPanelStation_Hmi*.cpp) ----
+    // Screen m_nPanelHmiScreen into cells 0-63 with its editable cells; an
+    // edited field's cells are kept.
+    void LcdShowHmiScreen(CPanelLcd& lcd);
+    bool BeginHmiBrowsing() override;
+    void HmiFieldPress(CPanelLcd& lcd) override;
+    // The input pin whose wire a setting's constant stored next replaces
+    // (0: none); the parameter item sets it before its edit.
+    void SetReplacedSourcePin(int pin) { m_nHmiEditPin = pin; }
+    bool HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit) override;
+    bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
+    void HmiArrowKey(CPanelLcd& lcd, int key) override;
+    // Screen `start`, else the next one that exists in that direction
+    // (back to the shown one at the ends); FALSE, browsing ended, for none.
+    bool ShowNextHmiScreen(CPanelLcd& lcd, int start, bool forward);
+
+    // An input the panel switches (I, X, the key inputs Z) reaches the
+    // element of its name too, so the simulated diagram sees the change.
+    void SetStatusBit(int slot, int value) override;
+    // The menu's setting pages (FbdPanelStation_Settings.cpp).
+    IFbdPanelSettings* FbdSettings() override { return this; }
+    FbdSystemSettings System() const override;
+    void SetSystem(const FbdSystemSettings& settings) override;
+    void ReadSystem() override;
+    int WriteSystem(int subPage, int cell) override;
+    FbdAnalogChannel Analog(int channel) const override;
+    void SetAnalog(int channel, const FbdAnalogChannel& value) override;
+    void ReadAnalog() override;
+    int WriteAnalog() override;
+    int AnalogInputCount() const override;
+    int Language() const override;
+    void SetLanguage(int language) override;
+    int LanguageExtra() const override;
+    void SetPassword(int password) override;
+    void ClearProgram() override;
+
+    // ---- the block editor (FbdPanelStation_Editor*.cpp) ----
+    int PageIdOf(const CPanelState& s) const override;
+    const CPanelPage& KindPage(int id) const override;
+    IFbdPanelEditor* FbdEditor() override { return this; }
+    void EditorEnter(CPanelMachine& m) override;
+    void EditorShow(CPanelMachine& m) override;
+    void EditorSel(CPanelMachine& m) override;
+    void EditorStep(CPanelMachine& m, int direction) override;
+    void EditorMove(CPanelMachine& m, int direction) override;
+    void EditorOk(CPanelMachine& m) override;
+    bool EditorEscape(CPanelMachine& m) override;
+
+private:
+    void StatusIoPage(CPanelLcd& lcd);
+    void StatusExpansionPage(CPanelLcd& lcd);
+    void StatusAnalogPage(CPanelLcd& lcd, int first);
+    void StatusTemperaturePage(CPanelLcd& lcd);
+    void StatusOutputPage(CPanelLcd& lcd);
+    void StatusOutputSources(CPanelLcd& lcd);
+    bool ApplyHmiEdit(const PanelEdit& edit);
+    bool ApplySettings(const std::vector<PanelEdit>& edits);
+    // The block editor's page.
+    std::vector<int> EditorPins() const;
+    std::vector<int> EditorRowLines() const;
+    std::vector<int> EditorRowPins() const;
+    const FbdEditorLook* EditorLook() const;
+    bool EditorHasPar() const;
+    int EditorRowStart(int cell) const;
+    int EditorSettle(const CPanelMachine& m, int cell) const;
+    void EditorWalkRows(CPanelMachine& m, int direction);
+    int EditorRowOfPin(int pin) const;
+    int EditorPinAt(int cell) const;
+    std::vector<int> EditorStops() const;
+    int EditorStopOrDefault(int cell) const;
+    void DrawOutputBox(LcdWriter& w, const FbdEditorLook& look) const;
+    void DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, const CItemBase* e, const CString& name) const;
+    void DrawSources(LcdWriter& w, const FbdEditorLook& look) const;
+    void ShowEditorPage(CPanelLcd& lcd) const;
+    void ShowNewBlockPage(CPanelLcd& lcd) const;
+    void ShowCategory(CPanelLcd& lcd, int row) const;
+    void ShowSourceField(CPanelLcd& lcd, int row) const;
+    bool EditorOnHighSpeedPin() const;
+    int EditorOperandCount() const;
+    void EditorStepHighSpeed(CPanelMachine& m, int direction);
+    CString EditorSourceText() const;
+    CString EditorSourceName() const;
+    void EditorShowElement(CPanelMachine& m, const CString& name, int cursor);
+    void EditorStepOutput(CPanelMachine& m, int direction);
+    void EditorStepSource(CPanelMachine& m, int direction);
+    void EditorStartSource(CPanelMachine& m);
+    void EditorCommitSource(CPanelMachine& m);
+    void EditorInsert(CPanelMachine& m, int type, int mode);
+    void EditorOpenPar(CPanelMachine& m);
+    bool EditorOpenSpecial(CPanelMachine& m);
+    void EditorSetSource(const CString& source);
+    bool EditorStepMode(CPanelMachine& m, int direction);
+
+    bool ApplyHmiSource(const PanelEdit& edit);
+    bool ApplyHmiClock(const PanelEdit& edit);
+    void HmiStepFieldValue(CPanelLcd& lcd, bool up);
+    void HmiWalkField(CPanelLcd& lcd, bool right);
+    void StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up);
+    void LoadClockField(const BYTE* text);
+    // The 'x' that refuses a register's or output's source the diagram
+    // lacks, and the glyph it covers until the line is edited again.
+    void MarkRefusedSource(CPanelLcd& lcd, int cell);
+    void ClearRefusalMark(CPanelLcd& lcd);
+
+    CFBDProgram& m_p;
+    std::shared_ptr<IPanelItems> m_items;
+    // The input pin of the setting an HMI field's constant replaces (0 none).
+    int m_nHmiEditPin = 0;
+    FbdClockValues m_hmiClockOn;
+    int m_nHmiMarkCell = -1;
+    int m_nHmiMarkCovered = 0;
+};

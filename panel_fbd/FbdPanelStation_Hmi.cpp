@@ -1,0 +1,162 @@
+// The HMI screens of an FBD station on the panel's status screen: browsing
+// starts with SEL held, the screen is drawn by the one HMI renderer with the
+// FBD description, and each further SEL press steps a field's edit: select
+// the first editable field, begin its edit (a marker's state read, a wired
+// setting's source shown), step the source.
+#include "panel_fbd/FbdPanelStation.h"
+
+#include "fbd/AllElements.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/KindParams.h"
+#include "fbd/sim/FbdHmiRender.h"
+#include "panel_fbd/FbdPanelStation_HmiEdit.h"
+#include "panel/PanelWeekdays.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+enum : int { HMI_SCREENS = 31, SYSTEM_REGISTERS = 40, FIRST_AQ_MODE_REGISTER = 208 };
+
+CString ScreenName(int screen)
+{
+    CString name;
+    name.Format("H%.2X", unsigned(screen));
+    return name;
+}
+
+} // namespace
+
+const CHMI* FbdHmiScreenElement(const CFBDProgram& p, int screen)
+{
+    const CString name = ScreenName(screen);
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (const CHMI* h = dynamic_cast<const CHMI*>(p.m_ItemList.GetAt(i)); h && h->m_strName == name)
+            return h;
+    return nullptr;
+}
+
+void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
+{
+    const bool editing = m_p.m_bPanelHmiFieldEditing != 0;
+    if (!editing)
+        m_nHmiMarkCell = -1; // the line is drawn again from the program
+    CFBDHmiRender out;
+    out.shown = editing;
+    out.cursorCell = m_p.m_nPanelCursor;
+    out.active = IsLive();
+    // The renderer reads each AQ channel's output mode (1 and 3: current)
+    // where the run keeps it, DR208-DR211.
+    int registers[SYSTEM_REGISTERS] = {};
+    for (int ch = 0; ch < CFBDProgram::AQ_CHANNELS; ++ch)
+        registers[FIRST_AQ_MODE_REGISTER - 201 + ch] = m_p.m_nAqMode[ch];
+    out.systemRegisters = registers;
+    const int language = MenuLanguage();
+    out.weekdayGlyphs = [language](int weekday, int glyphs[2]) {
+        CPanelLcd cells;
+        LcdPutWeekdayAbbrev(cells, language, weekday, 0, 1);
+        glyphs[0] = cells.Cell(0), glyphs[1] = cells.Cell(1);
+    };
+    for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
+        out.lcd[c] = lcd.Cell(c);
+        out.editDigits[c] = m_p.m_PanelDigits[c];
+    }
+    RenderHMIScreen(m_p, m_p.m_nPanelHmiScreen, out);
+    for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
+        lcd.Put(c, out.lcd[c]);
+        m_p.m_HmiEditCells[c] = out.editCells[c];
+        m_p.m_PanelDigits[c] = out.editDigits[c];
+    }
+}
+
+// The first screen from 1 that an HMI element holds.
+bool FbdPanelStation::BeginHmiBrowsing()
+{
+    for (int screen = 1; screen <= HMI_SCREENS; ++screen) {
+        if (!FbdHmiScreenElement(m_p, screen))
+            continue;
+        m_p.m_bPanelHmiBrowse = 1;
+        m_p.m_bPanelHmiFieldSelected = 0;
+        m_p.m_bPanelHmiFieldEditing = 0;
+        m_p.m_nPanelHmiScreen = screen;
+        m_p.m_nPanelEditState = PANEL_EDIT_NONE;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The block a field line names: the kind by its letter, matched by number
+// (AQ outputs by the decimal number their name ends in).
+struct FieldKind {
+    char letter;
+    int type;
+    bool byName;
+};
+const FieldKind kFieldKinds[] = {
+    {'T', ELEM_TIMER, false}, {'C', ELEM_COUNTER, false}, {'G', ELEM_ANALOG_COMPARE, false},
+    {'D', ELEM_DR, false},    {'O', ELEM_AQ, true},         {'R', ELEM_RTC, false},
+    {'W', ELEM_AT, true},
+};
+
+bool MatchesNumber(const CItemBase& e, const FieldKind& kind, int number)
+{
+    if (kind.byName)
+        return std::atoi(e.m_strName.Right(2)) == number;
+    return ParamInt(e, "number") == number
+           || (FindParamField(e.m_nType, "number2") && ParamInt(e, "number2") == number);
+}
+
+} // namespace
+
+const CItemBase* FbdHmiFieldBlock(const CFBDProgram& p, const BYTE* line)
+{
+    const int number = CFBDProgram::HexCharToInt(char(line[2])) * 16 + CFBDProgram::HexCharToInt(char(line[3]));
+    const FieldKind* kind = nullptr;
+    for (const FieldKind& k : kFieldKinds)
+        if (k.letter == char(line[1]))
+            kind = &k;
+    if (!kind)
+        return nullptr;
+    const CItemBase* found = nullptr;
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
+        const CItemBase* e = p.m_ItemList.GetAt(i);
+        const int type = e->m_nType;
+        if (type == kind->type && MatchesNumber(*e, *kind, number))
+            found = e; // the last one wins
+    }
+    return found;
+}
+
+void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
+{
+    CPanelState& s = m_p;
+    if (!s.m_bPanelHmiFieldSelected) {
+        // The first editable field; none: nothing changes.
+        const int* first = std::find(std::begin(s.m_HmiEditCells), std::end(s.m_HmiEditCells), 1);
+        if (first == std::end(s.m_HmiEditCells))
+            return;
+        s.m_nPanelCursor = int(first - std::begin(s.m_HmiEditCells));
+        lcd.m_nCursorGlyph = lcd.Cell(s.m_nPanelCursor);
+        s.m_bPanelHmiFieldSelected = 1;
+        return;
+    }
+    const CHMI* screen = FbdHmiScreenElement(m_p, s.m_nPanelHmiScreen);
+    if (!screen)
+        return;
+    if (s.m_bPanelHmiFieldEditing) {
+        ClearRefusalMark(lcd);
+        HmiCycleFieldSource(m_p, lcd, s.m_nPanelCursor);
+        return;
+    }
+    s.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen->m_chScreen, s.m_nPanelCursor);
+    s.m_bPanelHmiFieldEditing = 1;
+    HmiBeginFieldEdit(m_p, lcd, screen->m_chScreen);
+    const BYTE* text = screen->m_chScreen + LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
+    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
+        LoadClockField(text);
+    const CItemBase* block = FbdHmiFieldBlock(m_p, text);
+    s.m_strPanelElement = block ? block->m_strName : CString();
+}

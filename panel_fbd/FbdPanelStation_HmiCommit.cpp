@@ -1,0 +1,361 @@
+// OK on an FBD HMI field being edited: the field's line read back into the
+// change it stands for, and the change applied through the program's doors.
+// A marker's state is the run's (no undo step; a monitored controller gets
+// the force); a block's constant setting is one undo step of the diagram.
+#include "panel_fbd/FbdPanelStation.h"
+
+#include "fbd/AllElements.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/KindParams.h"
+#include "fbd/sim/FbdHmiRender.h"
+#include "link/CRelayLink.h"
+#include "link/RelayCommandTable.h"
+#include "link/StatusImage.h"
+#include "panel_fbd/FbdPanelStation_HmiEdit.h"
+#include "resource.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+int HexValue(BYTE c)
+{
+    return CFBDProgram::HexCharToInt(char(c));
+}
+
+// Digit of column `column` of the cursor's line (0 for anything else).
+struct LineDigits {
+    const CPanelLcd& lcd;
+    int line;
+    int d(int column) const
+    {
+        const char c = LcdGlyphToChar(lcd.Cell(line + column));
+        return c >= '0' && c <= '9' ? c - '0' : 0;
+    }
+    // dd.dd from the columns given.
+    double Fixed(int a, int b, int r, int s) const { return 10 * d(a) + d(b) + d(r) / 10.0 + d(s) / 100.0; }
+    int Digits(int first, int last) const
+    {
+        int v = 0;
+        for (int c = first; c <= last; ++c)
+            v = 10 * v + d(c);
+        return v;
+    }
+    // A reference (an operand letter or a block) in place of a constant.
+    bool Reference(int column) const
+    {
+        const char c = LcdGlyphToChar(lcd.Cell(line + column));
+        const char before = LcdGlyphToChar(lcd.Cell(line + column - 1));
+        return c == 'T' || c == 'Q' || c == 'A' || c == 'V' || before == 'B' || before == 'b';
+    }
+};
+
+// The setting a value line stores, with its value.
+struct Setting {
+    const char* key = nullptr;
+    double value = 0;
+};
+
+Setting TimerSetting(const CTimer& t, int number, const LineDigits& l)
+{
+    const bool second = t.m_nNumber != number;
+    const int base = second ? t.m_nBase2 : t.m_nBase1;
+    double v = 1000 * l.d(5) + 100 * l.d(6) + 10 * l.d(7) + l.d(8);
+    if (base == TIMEBASE_10MS)
+        v = l.Fixed(5, 6, 8, 9);
+    else if (base == TIMEBASE_100MS)
+        v = 100 * l.d(5) + 10 * l.d(6) + l.d(7) + l.d(9) / 10.0;
+    return {second ? "preset2" : "preset1", v};
+}
+
+Setting CounterSetting(const CCounter& c, int setting, const LineDigits& l)
+{
+    if (c.m_nMode != COUNTER_MODE_HS_COMPARE)
+        return {"preset", double(l.Digits(5, 10))};
+    if (setting == 1)
+        return {"fixedTime", l.Fixed(5, 6, 8, 9)};
+    return {setting == 2 ? "upper" : "lower", double(l.Digits(5, 10))};
+}
+
+Setting CompareSetting(int setting, const LineDigits& l)
+{
+    return {setting == 1 ? "ax" : setting == 2 ? "ay" : "reference", l.Fixed(5, 6, 8, 9)};
+}
+
+Setting RegisterSetting(const LineDigits& l)
+{
+    const int v = l.Digits(7, 11);
+    return {"preset", double(LcdGlyphToChar(l.lcd.Cell(l.line + 6)) == '-' ? -v : v)};
+}
+
+// The kind and number of the reference at `column` (kind x 1000 +
+// number), -1 for none: A, V, AT, AQ by two hexadecimal digits, a block by
+// its three decimal digits after B (b: its second output).
+int SourceOf(const LineDigits& l, int column)
+{
+    const char c = LcdGlyphToChar(l.lcd.Cell(l.line + column));
+    const char before = LcdGlyphToChar(l.lcd.Cell(l.line + column - 1));
+    if (before == 'B' || before == 'b')
+        return (before == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + l.Digits(column, column + 2);
+    const int number = 16 * l.d(column + 1) + l.d(column + 2);
+    const int kind = ElementTypeOfPanelSourceLetter(c);
+    return kind == 0 || number < 1 ? -1 : kind * 1000 + number;
+}
+
+// The input pin that feeds a setting of a field line (number and setting
+// as the line gives them).
+int SettingPin(const CItemBase& e, int number, int setting)
+{
+    if (const CTimer* t = dynamic_cast<const CTimer*>(&e)) {
+        if (t->m_nNumber != number)
+            return 3;
+        const int mode = t->m_nMode;
+        return mode == 0 || mode == 4 || mode == 6 || mode == 7 ? 2 : 3;
+    }
+    if (const CCounter* c = dynamic_cast<const CCounter*>(&e))
+        return c->m_nMode == COUNTER_MODE_HS_COMPARE ? setting + 2 : 4;
+    if (const CAnalogCompare* g = dynamic_cast<const CAnalogCompare*>(&e))
+        return g->m_nMode <= 2 ? setting + 1 : setting == 1 ? 2 : 3;
+    return dynamic_cast<const CAQ*>(&e) ? 1 : 2;
+}
+
+// A register or an output takes only a source the diagram has or the
+// station names; the other fields' sources are the wiring's to refuse.
+bool RefusesSource(const CFBDProgram& p, const CItemBase& block, int source)
+{
+    if (!dynamic_cast<const CDR*>(&block) && !dynamic_cast<const CAQ*>(&block))
+        return false;
+    const int kind = source / 1000, number = source % 1000;
+    const bool blockSource = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
+    return source < 0 || !p.IsPanelSourceAvailable(block, blockSource ? 0 : kind, number, kind == FBD_SOURCE_BLOCK2);
+}
+
+// The refusal mark's column: left of a one-letter reference's letter (the
+// blank before it), else left of the reference's first cell (A of AT and
+// AQ, B of a block) so that the reference stays readable.
+int MarkColumn(const LineDigits& l, int column)
+{
+    const char c = LcdGlyphToChar(l.lcd.Cell(l.line + column));
+    const char before = LcdGlyphToChar(l.lcd.Cell(l.line + column - 1));
+    const bool wide = before == 'B' || before == 'b' || c == 'T' || c == 'Q';
+    return column - (wide ? 2 : 1);
+}
+
+const CItemBase* ClockBlock(const CFBDProgram& p, const BYTE* line)
+{
+    const int number = HexValue(line[2]) * 16 + HexValue(line[3]);
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (const CRTC* r = dynamic_cast<const CRTC*>(p.m_ItemList.GetAt(i)); r && r->m_nNumber == number)
+            return r;
+    return nullptr;
+}
+
+int IndexOf(const CItemBase* e, const CFBDProgram& p)
+{
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (p.m_ItemList.GetAt(i) == e)
+            return i;
+    return -1;
+}
+
+bool BitEdit(BYTE letter, BYTE hi, BYTE lo, int value, PanelEdit& edit)
+{
+    if (letter != 'M' && letter != 'N')
+        return false;
+    edit = {letter == 'M' ? ELEM_MARKER : ELEM_NMARKER, HexValue(hi) * 16 + HexValue(lo), FBD_EDIT_STATE, value};
+    return true;
+}
+
+// The marker kinds a state edit sets, by the edit's table (N for any other):
+// the status bits each kind's states start at.
+struct StateKind {
+    int type;
+    int statusBase;
+};
+const StateKind kStateKinds[] = {{ELEM_MARKER, STATUS_M}, {ELEM_NMARKER, STATUS_N}};
+
+const StateKind& StateKindOf(int table)
+{
+    for (const StateKind& kind : kStateKinds)
+        if (kind.type == table)
+            return kind;
+    return kStateKinds[1];
+}
+
+// The marker an edit's state names ("M0A", "N01").
+CString StateMarkerName(const PanelEdit& edit)
+{
+    CString name;
+    name.Format("%s%.2X", FindElementKind(StateKindOf(edit.table).type)->prefix, unsigned(edit.number));
+    return name;
+}
+
+} // namespace
+
+bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
+{
+    m_nHmiEditPin = 0;
+    ClearRefusalMark(lcd);
+    const CHMI* screen = FbdHmiScreenElement(m_p, m_p.m_nPanelHmiScreen);
+    const int cursor = m_p.m_nPanelCursor;
+    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
+        return false;
+    const BYTE* f = screen->m_chScreen;
+    const int line = LCD_COLUMNS * (cursor / LCD_COLUMNS);
+    if (f[line] == HMI_CODE_VALUE_ROW)
+        return BitEdit(f[line + 1], f[line + 2], f[line + 3], m_p.m_nPanelHmiBitValue, edit);
+    if (f[cursor] == HMI_CODE_INLINE && cursor + 3 < HMI_SCREEN_CELLS)
+        return BitEdit(f[cursor + 1], f[cursor + 2], f[cursor + 3], m_p.m_nPanelHmiBitValue, edit);
+    if (f[line] != HMI_CODE_PRESET_ROW)
+        return false;
+    const CItemBase* block = f[line + 1] == 'R' ? ClockBlock(m_p, f + line) : FbdHmiFieldBlock(m_p, f + line);
+    if (!block)
+        return false;
+    const LineDigits digits{lcd, line};
+    const int number = HexValue(f[line + 2]) * 16 + HexValue(f[line + 3]);
+    const int setting = HexValue(f[line + 5]);
+    if (f[line + 1] == 'R') {
+        edit = {ELEM_RTC, IndexOf(block, m_p) + 1, FBD_EDIT_CLOCK, setting};
+        return true;
+    }
+    const int column = LcdGlyphToChar(lcd.Cell(line + 1)) == 'D' ? 8 : LcdGlyphToChar(lcd.Cell(line + 2)) == 'Q' ? 7 : 6;
+    if (digits.Reference(column)) {
+        const int source = SourceOf(digits, column);
+        if (RefusesSource(m_p, *block, source)) {
+            MarkRefusedSource(lcd, line + MarkColumn(digits, column));
+            return false;
+        }
+        if (source < 0)
+            return false;
+        edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SOURCE + SettingPin(*block, number, setting), source};
+        return true;
+    }
+    if (const CAQ* aq = dynamic_cast<const CAQ*>(block)) {
+        const int channel = std::atoi(aq->m_strName.Right(2));
+        const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
+        const int v = 1000 * digits.d(6) + 100 * digits.d(7) + 10 * digits.d(9) + digits.d(10);
+        edit = {ELEM_AQ, channel, FBD_EDIT_SET_VALUE, mode == 1 || mode == 3 ? v / 4 : v};
+        return true;
+    }
+    Setting s;
+    if (const CTimer* t = dynamic_cast<const CTimer*>(block))
+        s = TimerSetting(*t, number, digits);
+    else if (const CCounter* c = dynamic_cast<const CCounter*>(block))
+        s = CounterSetting(*c, setting, digits);
+    else if (dynamic_cast<const CAnalogCompare*>(block))
+        s = CompareSetting(setting, digits);
+    else if (dynamic_cast<const CDR*>(block))
+        s = RegisterSetting(digits);
+    const CKindParams* params = FindKindParams(block->m_nType);
+    for (int k = 0; s.key && params && k < params->count; ++k) {
+        if (std::strcmp(params->fields[k].key, s.key) != 0)
+            continue;
+        const bool real = params->fields[k].form == PARAM_REAL;
+        const int value = int(std::lround(real ? s.value * 100 : s.value));
+        edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SETTING + k, value};
+        m_nHmiEditPin = SettingPin(*block, number, setting);
+        return true;
+    }
+    return false;
+}
+
+void FbdPanelStation::MarkRefusedSource(CPanelLcd& lcd, int cell)
+{
+    m_nHmiMarkCell = cell;
+    m_nHmiMarkCovered = lcd.Cell(cell);
+    lcd.Put(cell, CharToLcdGlyph('x'));
+}
+
+void FbdPanelStation::ClearRefusalMark(CPanelLcd& lcd)
+{
+    if (m_nHmiMarkCell >= 0 && m_p.m_bPanelHmiFieldEditing)
+        lcd.Put(m_nHmiMarkCell, m_nHmiMarkCovered);
+    m_nHmiMarkCell = -1;
+}
+
+bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
+{
+    if (edit.field == FBD_EDIT_STATE) {
+        CItemBase* e = m_p.m_ItemList.FindByName(StateMarkerName(edit));
+        if (!e || edit.number < 1)
+            return false;
+        e->m_nValue = edit.value ? 1 : 0;
+        SetStatusBit(StateKindOf(edit.table).statusBase + edit.number - 1, e->m_nValue);
+        MarkModified();
+        return true;
+    }
+    if (edit.field == FBD_EDIT_CLOCK)
+        return ApplyHmiClock(edit);
+    if (edit.field >= FBD_EDIT_SOURCE)
+        return ApplyHmiSource(edit);
+    return ApplySettings({edit});
+}
+
+// The settings of one element, each checked against its kind's description:
+// all stored in one step of the program's edit door, or none.
+bool FbdPanelStation::ApplySettings(const std::vector<PanelEdit>& edits)
+{
+    struct Setting {
+        const CParamField* field;
+        int valueIndex;
+        double value;
+    };
+    std::vector<Setting> settings;
+    const int index = edits.empty() ? -1 : edits.front().number - 1;
+    if (index < 0 || index >= m_p.m_ItemList.GetCount())
+        return false;
+    CItemBase& e = *m_p.m_ItemList.GetAt(index);
+    const CKindParams* params = FindKindParams(e.m_nType);
+    for (const PanelEdit& edit : edits) {
+        const int k = (edit.field - FBD_EDIT_SETTING) % FBD_EDIT_SETTING_INDEX;
+        const int valueIndex = (edit.field - FBD_EDIT_SETTING) / FBD_EDIT_SETTING_INDEX;
+        if (!params || edit.number != index + 1 || edit.table != e.m_nType || edit.field < FBD_EDIT_SETTING
+            || edit.field >= FBD_EDIT_SOURCE || k >= params->count || valueIndex >= params->fields[k].repeat)
+            return false;
+        const CParamField& field = params->fields[k];
+        settings.push_back({&field, valueIndex, field.form == PARAM_REAL ? edit.value / 100.0 : edit.value});
+    }
+    const BOOL stored = m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
+        for (const Setting& s : settings) {
+            if (s.field->form == PARAM_TEXT) {
+                CString text;
+                text.Format("%.2d", int(s.value));
+                SetParamText(item, s.field->key, text);
+            } else {
+                SetParamValue(item, s.field->key, s.value, s.valueIndex);
+            }
+        }
+        // The constant takes the place of a source the setting had.
+        if (m_nHmiEditPin > 0)
+            m_p.UnwireInput(item, m_nHmiEditPin);
+        return IDOK;
+    });
+    m_nHmiEditPin = 0;
+    if (!stored)
+        return false;
+    if (dynamic_cast<const CCounter*>(&e))
+        m_p.ClampSimValueToPreset(e.m_strName);
+    MarkModified();
+    return true;
+}
+
+bool FbdPanelStation::ApplyParameters(const std::vector<PanelEdit>& edits)
+{
+    return edits.size() > 1 ? ApplySettings(edits) : !edits.empty() && ApplyParameter(edits.front());
+}
+
+// A marker's state goes to a monitored controller as a force; settings are
+// written with the program.
+bool FbdPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const
+{
+    if (edit.field != FBD_EDIT_STATE)
+        return false;
+    const CString name = StateMarkerName(edit);
+    out.command = CMD_FBD_CW;
+    out.bytes.assign(RELAY_BUFFER_SIZE, 0);
+    m_p.BoundLink().BuildCW(out.bytes.data(), name, edit.value, out.command);
+    out.bytes.resize(size_t(RelayRequestLength(out.command)));
+    return true;
+}

@@ -1,0 +1,309 @@
+// The arrows on a browsed FBD HMI screen: without a field, the neighbouring
+// screen; on a picked field, the field of the neighbouring line; on an edited
+// field, Up and Down step the value under the cursor and Left and Right walk
+// its cells. Only cells change here; OK stores them.
+#include "panel_fbd/FbdPanelStation.h"
+
+#include "fbd/AllElements.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/sim/FbdHmiRender.h"
+#include "panel_fbd/FbdPanelStation_HmiEdit.h"
+#include "panel/PanelKeys.h"
+#include "panel/LcdFieldParsers.h"
+#include "panel/PanelCalendar.h"
+#include "panel/PanelWeekdays.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+enum : int { HMI_LAST_SCREEN = 31 };
+
+char At(const CPanelLcd& lcd, int cell)
+{
+    return LcdGlyphToChar(lcd.Cell(cell));
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int Wrap(int v, int first, int last)
+{
+    return v > last ? first : v < first ? last : v;
+}
+
+void PutDigit(CPanelLcd& lcd, int cell, int digit)
+{
+    lcd.Put(cell, CharToLcdGlyph(char('0' + digit)));
+}
+
+void PutTwo(CPanelLcd& lcd, int last, int v)
+{
+    PutDigit(lcd, last - 1, v / 10 % 10);
+    PutDigit(lcd, last, v % 10);
+}
+
+// A reference ending at the cursor: its number steps (a block name by
+// its three decimal digits, through the 250 blocks).
+void StepReference(CPanelLcd& lcd, int cursor, int r, bool up)
+{
+    const int line = cursor - cursor % LCD_COLUMNS;
+    if (At(lcd, line + r - 1) == 'B' || At(lcd, line + r - 1) == 'b') {
+        int n = 0;
+        for (int k = 0; k < 3; ++k)
+            n = 10 * n + (IsDigit(At(lcd, line + r + k)) ? At(lcd, line + r + k) - '0' : 0);
+        n = Wrap(n + (up ? 1 : -1), 1, 250);
+        char text[8];
+        std::snprintf(text, sizeof text, "%03d", n);
+        for (int k = 0; k < 3; ++k)
+            lcd.Put(line + r + k, CharToLcdGlyph(text[k]));
+        return;
+    }
+    StepOperandDigit(lcd, line + r + 2, true, up);
+}
+
+// Sign and five digits from column 6 of a register line, as a number.
+long RegisterValue(const CPanelLcd& lcd, int line)
+{
+    long v = 0;
+    for (int c = 7; c <= 11; ++c)
+        v = 10 * v + (IsDigit(At(lcd, line + c)) ? At(lcd, line + c) - '0' : 0);
+    return At(lcd, line + 6) == '-' ? -v : v;
+}
+
+void StepRegister(CPanelLcd& lcd, int cursor, bool signedValues, bool up)
+{
+    const int line = cursor - cursor % LCD_COLUMNS, column = cursor % LCD_COLUMNS;
+    if (column == 6) {
+        if (!signedValues)
+            return;
+        const bool minus = At(lcd, cursor) != '-';
+        lcd.Put(cursor, minus ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK);
+        if (minus && up)
+            for (int c = 7; c <= 11; ++c)
+                PutDigit(lcd, line + c, 0);
+        return;
+    }
+    if (column < 7 || column > 11 || !IsDigit(At(lcd, cursor)))
+        return;
+    const long low = signedValues ? -32768 : 0, high = signedValues ? 32767 : 65535;
+    const int digit = At(lcd, cursor) - '0';
+    auto fits = [&](int d) {
+        PutDigit(lcd, cursor, d);
+        const long v = RegisterValue(lcd, line);
+        return v >= low && v <= high;
+    };
+    if (up) {
+        if (!fits((digit + 1) % 10))
+            PutDigit(lcd, cursor, 0);
+        return;
+    }
+    // Down from 0 gives the largest digit the value still takes.
+    for (int d = digit > 0 ? digit - 1 : 9; d >= 0; --d)
+        if (fits(d))
+            return;
+}
+
+} // namespace
+
+// ---- clock lines ----
+
+void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up)
+{
+    const CRTC* r = nullptr;
+    const int number = CFBDProgram::HexCharToInt(char(text[2])) * 16 + CFBDProgram::HexCharToInt(char(text[3]));
+    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i)
+        if (const CRTC* e = dynamic_cast<const CRTC*>(m_p.m_ItemList.GetAt(i)); e && e->m_nNumber == number && !r)
+            r = e;
+    if (!r)
+        return;
+    CPanelState& s = m_p;
+    const int line = cursor - cursor % LCD_COLUMNS, column = cursor % LCD_COLUMNS;
+    const int group = CFBDProgram::HexCharToInt(char(text[5])), step = up ? 1 : -1;
+    if (r->m_nMode == RTC_MODE_MONTH) {
+        if (group == 1) {
+            int& d = s.m_PanelDigits[cursor];
+            d = Wrap(d + step, 0, 9);
+            PutDigit(lcd, cursor, d);
+            return;
+        }
+        const bool on = group == 2;
+        int& month = on ? m_hmiClockOn.month : s.m_nPanelRtcMonth;
+        int& day = on ? m_hmiClockOn.day : s.m_nPanelRtcDay;
+        if (column == 6) {
+            month = Wrap(month + step, 1, 12);
+            PutTwo(lcd, line + 6, month);
+        } else if (column == 9) {
+            day = Wrap(day + step, 1, 31);
+            day = std::min(day, PanelDaysInMonth(2000 + std::atoi(on ? r->m_strOnYear : r->m_strOffYear), month));
+            PutTwo(lcd, line + 9, day);
+        }
+        return;
+    }
+    if (r->m_nMode > RTC_MODE_COMPENSATE)
+        return;
+    if (group == 1) {
+        int& weekday = column == 9 ? s.m_nPanelRtcWeekday : m_hmiClockOn.weekday;
+        if (column != 6 && column != 9)
+            return;
+        weekday = Wrap(weekday + step, 0, 6);
+        LcdPutWeekdayAbbrev(lcd, MenuLanguage(), weekday, cursor - 1, cursor);
+        return;
+    }
+    const bool on = group == 2;
+    int& hour = on ? m_hmiClockOn.hour : s.m_nPanelRtcHour;
+    int& minute = on ? m_hmiClockOn.minute : s.m_nPanelRtcMinute;
+    if (column == 6 && !(r->m_nMode == RTC_MODE_COMPENSATE && !on)) {
+        hour = Wrap(hour + step, 0, 23);
+        PutTwo(lcd, cursor, hour);
+    } else if (column == 9) {
+        minute = Wrap(minute + step, 0, 59);
+        PutTwo(lcd, cursor, minute);
+    }
+}
+
+// The clock block's settings of the line into the clock edit values the
+// keys step: the first time or date in m_hmiClockOn, the second in the
+// panel's clock edit fields (m_nPanelRtc*).
+void FbdPanelStation::LoadClockField(const BYTE* text)
+{
+    const int number = CFBDProgram::HexCharToInt(char(text[2])) * 16 + CFBDProgram::HexCharToInt(char(text[3]));
+    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
+        const CRTC* r = dynamic_cast<const CRTC*>(m_p.m_ItemList.GetAt(i));
+        if (!r || r->m_nNumber != number)
+            continue;
+        CPanelState& s = m_p;
+        const bool seconds = r->m_nMode == RTC_MODE_COMPENSATE;
+        m_hmiClockOn.weekday = r->m_nOnWeekday;
+        s.m_nPanelRtcWeekday = seconds ? r->m_nOnWeekday : r->m_nOffWeekday;
+        m_hmiClockOn.hour = r->m_nOnHour, m_hmiClockOn.minute = r->m_nOnMinute;
+        s.m_nPanelRtcHour = r->m_nOffHour, s.m_nPanelRtcMinute = r->m_nOffMinute;
+        m_hmiClockOn.month = r->m_nOnMonth, m_hmiClockOn.day = r->m_nOnDay;
+        s.m_nPanelRtcMonth = r->m_nOffMonth, s.m_nPanelRtcDay = r->m_nOffDay;
+        return;
+    }
+}
+
+// ---- the value under the cursor ----
+
+void FbdPanelStation::HmiStepFieldValue(CPanelLcd& lcd, bool up)
+{
+    const CHMI* screen = FbdHmiScreenElement(m_p, m_p.m_nPanelHmiScreen);
+    const int cursor = m_p.m_nPanelCursor;
+    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
+        return;
+    lcd.Put(cursor, lcd.m_nCursorGlyph);
+    const int line = cursor - cursor % LCD_COLUMNS;
+    const BYTE* text = screen->m_chScreen + line;
+    const bool clock = text[1] == 'R';
+    const char a1 = At(lcd, line + 1), a2 = At(lcd, line + 2);
+    const int r = a1 == 'A' && a2 == 'Q' ? 7 : a1 == 'D' ? 8 : 6;
+    const char ar = At(lcd, line + r);
+    if (clock) {
+        StepClockField(lcd, text, cursor, up);
+    } else if (ar == 'A' || ar == 'V' || ar == 'T' || ar == 'Q' || At(lcd, line + r - 1) == 'B'
+               || At(lcd, line + r - 1) == 'b') {
+        StepReference(lcd, cursor, r, up);
+    } else if (At(lcd, cursor) == 'O') {
+        // The two-state text: ON and OFF both toggle.
+        const bool wasOn = At(lcd, cursor + 1) == 'N';
+        const char* word = wasOn ? "OFF" : "ON ";
+        for (int k = 0; k < 3 && cursor % LCD_COLUMNS + k < LCD_COLUMNS; ++k)
+            lcd.Put(cursor + k, CharToLcdGlyph(word[k]));
+        m_p.m_nPanelHmiBitValue = wasOn ? 0 : 1;
+    } else if (a1 == 'A' && a2 == 'Q') {
+        const int channel = CFBDProgram::HexCharToInt(At(lcd, line + 4));
+        const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
+        StepOutputValue(lcd, cursor, mode == 1 || mode == 3, up);
+    } else if (a1 == 'D') {
+        StepRegister(lcd, cursor, m_p.m_nRegisterType != 0, up);
+    } else if ((a1 == 'T' || a1 == 'C' || a1 == 'G') && IsDigit(At(lcd, cursor))) {
+        PutDigit(lcd, cursor, Wrap(At(lcd, cursor) - '0' + (up ? 1 : -1), 0, 9));
+    }
+    lcd.m_nCursorGlyph = lcd.Cell(cursor);
+}
+
+// Left and Right within the edited field: the next cell that holds a digit
+// or a sign place (a clock line's two values at columns 6 and 9).
+void FbdPanelStation::HmiWalkField(CPanelLcd& lcd, bool right)
+{
+    const CHMI* screen = FbdHmiScreenElement(m_p, m_p.m_nPanelHmiScreen);
+    int& cursor = m_p.m_nPanelCursor;
+    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
+        return;
+    const int line = cursor - cursor % LCD_COLUMNS;
+    const BYTE* text = screen->m_chScreen + line;
+    lcd.Put(cursor, lcd.m_nCursorGlyph);
+    const bool years = IsDigit(At(lcd, line + 5)) && IsDigit(At(lcd, line + 8)) && text[5] == '1';
+    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R' && !years) {
+        cursor = line + (right ? 9 : 6);
+    } else {
+        for (int c = cursor + (right ? 1 : -1); c >= line + 5 && c <= line + 12; c += right ? 1 : -1)
+            if (IsDigit(At(lcd, c))) {
+                cursor = c;
+                break;
+            }
+    }
+    lcd.m_nCursorGlyph = lcd.Cell(cursor);
+}
+
+// ---- browsing ----
+
+bool FbdPanelStation::ShowNextHmiScreen(CPanelLcd& lcd, int start, bool forward)
+{
+    int n = start;
+    for (int tries = 0; tries < 32; ++tries) {
+        if (n > HMI_LAST_SCREEN && forward)
+            n = start - 1;
+        if (n < 1 && !forward)
+            n = start + 1;
+        if (n >= 1 && n <= HMI_LAST_SCREEN && FbdHmiScreenElement(m_p, n)) {
+            for (int c = 0; c < HMI_SCREEN_CELLS; ++c)
+                lcd.Put(c, LCD_GLYPH_BLANK);
+            m_p.m_nPanelHmiScreen = n;
+            LcdShowHmiScreen(lcd);
+            return true;
+        }
+        n += forward ? 1 : -1;
+    }
+    m_p.m_bPanelHmiBrowse = 0;
+    return false;
+}
+
+void FbdPanelStation::HmiArrowKey(CPanelLcd& lcd, int key)
+{
+    CPanelState& s = m_p;
+    const bool up = key == PANEL_KEY_UP, down = key == PANEL_KEY_DOWN;
+    if (s.m_bPanelHmiFieldEditing) {
+        ClearRefusalMark(lcd);
+        if (up || down)
+            HmiStepFieldValue(lcd, up);
+        else
+            HmiWalkField(lcd, key == PANEL_KEY_RIGHT);
+        return;
+    }
+    if (!up && !down)
+        return;
+    if (s.m_bPanelHmiFieldSelected) {
+        // The first editable cell of the nearest line above or below.
+        const int line = s.m_nPanelCursor / LCD_COLUMNS;
+        for (int l = line + (up ? -1 : 1); l >= 0 && l < HMI_SCREEN_CELLS / LCD_COLUMNS; l += up ? -1 : 1)
+            for (int c = 0; c < LCD_COLUMNS; ++c)
+                if (s.m_HmiEditCells[LCD_COLUMNS * l + c]) {
+                    lcd.Put(s.m_nPanelCursor, lcd.m_nCursorGlyph);
+                    s.m_nPanelCursor = LCD_COLUMNS * l + c;
+                    lcd.m_nCursorGlyph = lcd.Cell(s.m_nPanelCursor);
+                    return;
+                }
+        return;
+    }
+    const int shown = s.m_nPanelHmiScreen;
+    if (up)
+        ShowNextHmiScreen(lcd, std::max(shown - 1, 1), false);
+    else
+        ShowNextHmiScreen(lcd, std::min(shown + 1, int(HMI_LAST_SCREEN)), true);
+}

@@ -1,0 +1,583 @@
+// The keys of the HMI, PWM, shift register and I/O link pages. The page is
+// drawn by FbdShowSpecialBlockPage from the element; a value being stepped
+// is kept apart (m_nSpecialPending) and shown in its field until OK stores
+// it, so ESC has nothing to undo. The fields are one table row each.
+#include "panel_fbd/FbdOutputPages.h"
+
+#include "fbd/AllElements.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/KindParams.h"
+#include "panel/CPanelMachine.h"
+#include "panel_fbd/FbdMenuPages.h"
+#include "panel_fbd/FbdPanelStation.h"
+#include "panel_fbd/FbdPanelStation_Pages.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The shown page: the program, the element and the panel state.
+struct Special {
+    CPanelMachine& m;
+    FbdPanelStation& station;
+    CFBDProgram& p;
+    const CItemBase& e;
+
+    FbdPanelStation& S() const { return station; }
+    CPanelLcd& Lcd() const { return m.Lcd(); }
+    int Int(const char* key, int index = 0) const { return ParamInt(e, key, index); }
+    int Capacity(int type) const { return int(p.PanelOperandNames(type).size()); }
+    int Glyph(int cell) const { return m.Lcd().Cell(cell); }
+    char Char(int cell) const { return LcdGlyphToChar(m.Lcd().Cell(cell)); }
+};
+
+enum SpecialForm {
+    FORM_WHOLE, // one value stepped whole within its range
+    FORM_PWM,   // a PWM value's five cells: a constant's digits or a source
+};
+
+// ---- the ranges, by kind ----
+
+// A shift register's coils: a run ends before this bound (Q, Y, M, N).
+const int kShiftRunBound[4] = {9, 13, 64, 64};
+int ShiftBound(const Special& s) { return kShiftRunBound[std::clamp(s.Int("coilKind"), 0, 3)]; }
+
+// The coils an I/O link moves: I X Q Y M N.
+const int kLinkTypes[6] = {ELEM_INPUT, ELEM_XINPUT, ELEM_OUTPUT, ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER};
+int LinkCapacity(const Special& s, int kind) { return kind >= 0 && kind < 6 ? s.Capacity(kLinkTypes[kind]) : 0; }
+int LinkCapacity(const Special& s) { return LinkCapacity(s, s.Int("operandKind")); }
+bool LinkReceives(const Special& s) { return s.Int("direction") == 1; }
+
+// The words of the W table a link may use (W01-W64), eight a station.
+enum : int { LINK_LAST_WORD_GROUP = 57, LINK_WORD_STEP = 8, LINK_MAX_POINTS = 8, SHIFT_MAX_COILS = 8 };
+
+bool Always(const Special&) { return true; }
+bool PwmSteps(const Special& s) { return s.Int("mode") == 1; }
+
+using Edits = std::vector<PanelEdit>;
+
+struct SpecialField {
+    int type;
+    int first, last;   // the cells the cursor stops on
+    int pendingCell;   // where the page shows the value being stepped
+    SpecialForm form;
+    bool (*shown)(const Special&);
+    // A whole value: what the field shows stored, its range and step, the
+    // direction Up takes, and the settings OK stores.
+    int (*stored)(const Special&) = nullptr;
+    int (*high)(const Special&) = nullptr;
+    int low = 1, step = 1, up = 1;
+    void (*store)(const Special&, int value, Edits&) = nullptr;
+    // What the page does not draw from the pending value (the ends of a
+    // range that follows it).
+    void (*patch)(const Special&, int value) = nullptr;
+    // A value Up and Down pass over (null: none).
+    bool (*skipped)(const Special&, int value) = nullptr;
+    // A PWM value: its setting and the setting of its source kind.
+    const char* key = nullptr;
+    const char* sourceKey = nullptr;
+};
+
+int SettingPlace(int type, const char* key)
+{
+    const CKindParams* params = FindKindParams(type);
+    for (int k = 0; params && k < params->count; ++k)
+        if (std::strcmp(params->fields[k].key, key) == 0)
+            return k;
+    return -1;
+}
+
+int ElementNumber(const Special& s)
+{
+    for (int i = 0; i < s.p.m_ItemList.GetCount(); ++i)
+        if (s.p.m_ItemList.GetAt(i) == &s.e)
+            return i + 1;
+    return 0;
+}
+
+void Set(const Special& s, Edits& edits, const char* key, int value, int index = 0)
+{
+    const int place = SettingPlace(s.e.m_nType, key);
+    if (place >= 0)
+        edits.push_back({s.e.m_nType, ElementNumber(s), FBD_EDIT_SETTING + place + FBD_EDIT_SETTING_INDEX * index, value});
+}
+
+void Hex2(const Special& s, int cell, int value)
+{
+    CString text;
+    text.Format("%.2X", unsigned(value));
+    s.Lcd().Put(cell, CharToLcdGlyph(text[0]));
+    s.Lcd().Put(cell + 1, CharToLcdGlyph(text[1]));
+}
+
+// A sending link sends into its station's own eight W words, as its
+// dialog stores them; every store of a sending link keeps them so.
+void SendWords(const Special& s, Edits& e, int direction)
+{
+    if (direction == 0)
+        Set(s, e, "firstWord", FbdLinkSendWord(s.p.m_nStationId));
+}
+
+// ---- the fields ----
+
+const SpecialField kFields[] = {
+    // HMI: shown (mode 1) or not (mode 2).
+    {ELEM_HMI, 22, 22, 22, FORM_WHOLE, Always, [](const Special& s) { return s.Int("mode") + 1; },
+     [](const Special&) { return 2; }, 1, 1, 1,
+     [](const Special& s, int v, Edits& e) { Set(s, e, "mode", v - 1); }},
+    // PWM in mode 1: the step 1-8 whose values lines 2 and 3 show; a
+    // choice of the page, not a setting.
+    {ELEM_PWM, 21, 21, 21, FORM_WHOLE, PwmSteps, [](const Special& s) { return s.S().m_nSpecialStep; },
+     [](const Special&) { return int(PWM_PAIRS); }, 1, 1, 1,
+     [](const Special& s, int v, Edits&) { s.S().m_nSpecialStep = v; }},
+    {ELEM_PWM, 37, 41, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "width", "widthSource"},
+    {ELEM_PWM, 53, 57, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "period", "periodSource"},
+    // Shift register: the coils' letter (Up: Q N M Y), the first coil and
+    // the count; the run stays within the kind's coils.
+    {ELEM_SHIFT, 38, 38, 38, FORM_WHOLE, Always, [](const Special& s) { return s.Int("coilKind") + 1; },
+     [](const Special&) { return 4; }, 1, 1, -1,
+     [](const Special& s, int v, Edits& e) {
+         Set(s, e, "coilKind", v - 1);
+         Set(s, e, "firstCoil", 1);
+         Set(s, e, "coilCount", std::min(s.Int("coilCount"), kShiftRunBound[v - 1] - 1));
+     },
+     [](const Special& s, int v) {
+         const int count = std::min(s.Int("coilCount"), kShiftRunBound[v - 1] - 1);
+         Hex2(s, 39, 1);
+         s.Lcd().Put(42, s.Glyph(38));
+         Hex2(s, 43, count);
+     }},
+    {ELEM_SHIFT, 39, 40, -1, FORM_WHOLE, Always, [](const Special& s) { return s.Int("firstCoil"); },
+     [](const Special& s) { return ShiftBound(s) - s.Int("coilCount"); }, 1, 1, 1,
+     [](const Special& s, int v, Edits& e) { Set(s, e, "firstCoil", v); },
+     [](const Special& s, int v) {
+         Hex2(s, 39, v);
+         Hex2(s, 43, v + s.Int("coilCount") - 1);
+     }},
+    {ELEM_SHIFT, 54, 54, 54, FORM_WHOLE, Always, [](const Special& s) { return s.Int("coilCount"); },
+     [](const Special& s) { return std::min<int>(SHIFT_MAX_COILS, ShiftBound(s) - s.Int("firstCoil")); }, 1, 1, 1,
+     [](const Special& s, int v, Edits& e) { Set(s, e, "coilCount", v); },
+     [](const Special& s, int v) { Hex2(s, 43, s.Int("firstCoil") + v - 1); }},
+    // I/O link: sending (mode 1, into the station's own W words) or
+    // receiving (mode 2, from the W words chosen), the points, the coils'
+    // letter, the first coil and the first W word.
+    {ELEM_LINK, 22, 22, 22, FORM_WHOLE, Always, [](const Special& s) { return s.Int("direction") + 1; },
+     [](const Special&) { return 2; }, 1, 1, 1,
+     [](const Special& s, int v, Edits& e) {
+         Set(s, e, "direction", v - 1);
+         SendWords(s, e, v - 1);
+     }},
+    {ELEM_LINK, 28, 28, 28, FORM_WHOLE, Always, [](const Special& s) { return s.Int("pointCount"); },
+     [](const Special& s) { return std::min<int>(LINK_MAX_POINTS, LinkCapacity(s) - s.Int("firstOperand") + 1); }, 1, 1, 1,
+     [](const Special& s, int v, Edits& e) {
+         Set(s, e, "pointCount", v);
+         SendWords(s, e, s.Int("direction"));
+     }},
+    {ELEM_LINK, 35, 35, 35, FORM_WHOLE, Always, [](const Special& s) { return s.Int("operandKind") + 1; },
+     [](const Special&) { return 6; }, 1, 1, 1,
+     [](const Special& s, int v, Edits& e) {
+         Set(s, e, "operandKind", v - 1);
+         Set(s, e, "firstOperand", 1);
+         Set(s, e, "pointCount", std::max(1, std::min(s.Int("pointCount"), LinkCapacity(s, v - 1))));
+         SendWords(s, e, s.Int("direction"));
+     },
+     nullptr, [](const Special& s, int v) { return LinkCapacity(s, v - 1) < 1; }},
+    {ELEM_LINK, 37, 37, 37, FORM_WHOLE, Always, [](const Special& s) { return s.Int("firstOperand"); },
+     [](const Special& s) { return LinkCapacity(s) - s.Int("pointCount") + 1; }, 1, 1, 1,
+     [](const Special& s, int v, Edits& e) {
+         Set(s, e, "firstOperand", v);
+         SendWords(s, e, s.Int("direction"));
+     }},
+    {ELEM_LINK, 40, 40, 40, FORM_WHOLE, LinkReceives, [](const Special& s) { return s.Int("firstWord"); },
+     [](const Special&) { return int(LINK_LAST_WORD_GROUP); }, 1, LINK_WORD_STEP, 1,
+     [](const Special& s, int v, Edits& e) { Set(s, e, "firstWord", v); }},
+};
+
+// The page's first field, where OK from the editor puts the cursor; the
+// PWM page shows its chosen step wherever the cursor stands.
+struct SpecialEntry {
+    int type;
+    int cell;
+    bool showsStep;
+};
+const SpecialEntry kEntries[] = {{ELEM_HMI, 22, false}, {ELEM_PWM, 39, true}, {ELEM_SHIFT, 38, false}, {ELEM_LINK, 22, false}};
+
+const SpecialEntry* EntryOf(int type)
+{
+    for (const SpecialEntry& e : kEntries)
+        if (e.type == type)
+            return &e;
+    return nullptr;
+}
+
+FbdPanelStation* StationOf(const CPanelMachine& m) { return dynamic_cast<FbdPanelStation*>(&m.Station()); }
+
+CFBDProgram* ProgramOf(const CPanelMachine& m)
+{
+    FbdPanelStation* station = StationOf(m);
+    return station ? &station->Program() : nullptr;
+}
+
+const CItemBase* ShownElement(const CPanelMachine& m)
+{
+    const CFBDProgram* p = ProgramOf(m);
+    const CItemBase* e = p ? p->m_ItemList.FindByName(m.State().m_strPanelElement) : nullptr;
+    return e && EntryOf(e->m_nType) ? e : nullptr;
+}
+
+// The guards see the machine const; the page's cells are read only there.
+Special At(const CPanelMachine& m)
+{
+    CPanelMachine& page = const_cast<CPanelMachine&>(m);
+    return Special{page, *StationOf(m), *ProgramOf(m), *ShownElement(m)};
+}
+
+// ---- a PWM value's cells ----
+
+bool PwmOperandLetter(char c) { return c == 'V' || c == 'A' || c == 'T' || c == 'Q'; }
+
+// The source kind the five cells from `f` show (EPwmSourceKind).
+int PwmKindShown(const Special& s, int f)
+{
+    const char a = s.Char(f), b = s.Char(f + 1);
+    if (a == 'B')
+        return PWM_SOURCE_B;
+    if (!PwmOperandLetter(b))
+        return PWM_SOURCE_N;
+    return b == 'V' ? PWM_SOURCE_V : b == 'A' ? PWM_SOURCE_A : b == 'T' ? PWM_SOURCE_AT : PWM_SOURCE_AQ;
+}
+
+int DigitAt(const Special& s, int cell) { return IsDigitGlyph(s.Glyph(cell)) ? s.Glyph(cell) - LCD_GLYPH_DIGIT0 : 0; }
+
+int HexAt(const Special& s, int cell)
+{
+    const char c = s.Char(cell);
+    return c >= 'A' && c <= 'F' ? c - 'A' + 10 : DigitAt(s, cell);
+}
+
+int PwmValueShown(const Special& s, int f)
+{
+    const int kind = PwmKindShown(s, f);
+    if (kind == PWM_SOURCE_B)
+        return 100 * DigitAt(s, f + 1) + 10 * DigitAt(s, f + 2) + DigitAt(s, f + 3);
+    if (kind != PWM_SOURCE_N)
+        return 16 * HexAt(s, f + 2) + HexAt(s, f + 3);
+    int value = 0;
+    for (int c = f; c < f + 5; ++c)
+        value = 10 * value + DigitAt(s, c);
+    return value;
+}
+
+// The cells of the number: a constant's five digits, an operand's two
+// hexadecimal ones, a block's three.
+bool PwmStop(const Special& s, int f, int cell)
+{
+    const int kind = PwmKindShown(s, f);
+    if (kind == PWM_SOURCE_N)
+        return cell >= f && cell < f + 5;
+    if (kind == PWM_SOURCE_B)
+        return cell >= f + 1 && cell <= f + 3;
+    return cell == f + 2 || cell == f + 3;
+}
+
+// The number a source may name: a block's three digits, else the model's
+// operands of the kind.
+int PwmSourceLast(const Special& s, int kind)
+{
+    static const int kTypes[] = {0, 0, ELEM_VINPUT, ELEM_AINPUT, ELEM_AT, ELEM_AQ};
+    if (kind == PWM_SOURCE_B)
+        return 999;
+    return kind > 0 && kind < PWM_SOURCE_B ? s.Capacity(kTypes[kind]) : 0;
+}
+
+void ShowPwmValue(const Special& s, int f, int kind, int value)
+{
+    const CString text = FbdPwmValueText(kind, value);
+    for (int i = 0; i < 5; ++i)
+        s.Lcd().Put(f + i, CharToLcdGlyph(i < text.GetLength() ? text[i] : ' '));
+}
+
+// ---- the walk ----
+
+bool FieldShown(const Special& s, const SpecialField& f) { return f.type == s.e.m_nType && f.shown(s); }
+
+bool IsStop(const Special& s, const SpecialField& f, int cell)
+{
+    if (cell < f.first || cell > f.last)
+        return false;
+    return f.form == FORM_PWM ? PwmStop(s, f.first, cell) : true;
+}
+
+const SpecialField* FieldAt(const Special& s, int cell)
+{
+    for (const SpecialField& f : kFields)
+        if (FieldShown(s, f) && IsStop(s, f, cell))
+            return &f;
+    return nullptr;
+}
+
+std::vector<int> Stops(const Special& s)
+{
+    std::vector<int> stops;
+    for (const SpecialField& f : kFields)
+        for (int c = f.first; FieldShown(s, f) && c <= f.last; ++c)
+            if (IsStop(s, f, c))
+                stops.push_back(c);
+    std::sort(stops.begin(), stops.end());
+    return stops;
+}
+
+// Up and Down: the first stop of the line above or below that has one,
+// round the page.
+int LineStop(const Special& s, int cell, int direction)
+{
+    const std::vector<int> stops = Stops(s);
+    for (int k = 1; k <= 4; ++k) {
+        const int line = ((cell / LCD_COLUMNS + direction * k) % 4 + 4) % 4;
+        for (int c : stops)
+            if (c / LCD_COLUMNS == line)
+                return c;
+    }
+    return cell;
+}
+
+// Left and Right: the next stop on the cursor's line; within a field being
+// edited, only its own.
+int NextStop(const Special& s, int cell, int direction, const SpecialField* within)
+{
+    for (int c = cell + direction; c / LCD_COLUMNS == cell / LCD_COLUMNS && c >= 0; c += direction) {
+        const SpecialField* f = FieldAt(s, c);
+        if (f && (!within || f == within))
+            return c;
+    }
+    return cell;
+}
+
+// ---- drawing ----
+
+int ShownPending(const Special& s, const SpecialField* f)
+{
+    if (f && f->form == FORM_WHOLE && s.S().m_nSpecialPending >= 0)
+        return s.S().m_nSpecialPending;
+    // The PWM step shows wherever the cursor stands.
+    return EntryOf(s.e.m_nType)->showsStep ? s.S().m_nSpecialStep : -1;
+}
+
+void Redraw(const Special& s)
+{
+    const int cursor = s.m.State().m_nPanelCursor;
+    const SpecialField* f = FieldAt(s, cursor);
+    const int pending = ShownPending(s, f);
+    FbdShowSpecialBlockPage(s.p, s.Lcd(), &s.e, f ? f->pendingCell : -1, pending);
+    if (f && f->patch && s.S().m_nSpecialPending >= 0)
+        f->patch(s, s.S().m_nSpecialPending);
+    s.m.MoveCursor(cursor);
+}
+
+// ---- the keys ----
+
+bool OnSpecialPage(const CPanelMachine& m)
+{
+    const CPanelState& s = m.State();
+    return FbdPageOf(m) == FBD_PAGE_NONE && s.m_nPanelScreenMode == PANEL_MODE_MENU
+           && s.m_nPanelMenuItem == FBD_MENU_ITEM_PARAMETER && !m.Station().IsLive() && ShownElement(m);
+}
+
+bool Editing(const CPanelMachine& m) { return OnSpecialPage(m) && m.State().m_nPanelEditState == PANEL_EDIT_FIELD; }
+bool EditingAField(const CPanelMachine& m) { return Editing(m) && FieldAt(At(m), m.State().m_nPanelCursor); }
+bool Browsing(const CPanelMachine& m) { return OnSpecialPage(m) && m.State().m_nPanelEditState != PANEL_EDIT_FIELD; }
+
+bool OnAField(const CPanelMachine& m)
+{
+    if (!Browsing(m))
+        return false;
+    return FieldAt(At(m), m.State().m_nPanelCursor) != nullptr;
+}
+
+bool EditingAPwmValue(const CPanelMachine& m)
+{
+    if (!Editing(m))
+        return false;
+    const SpecialField* f = FieldAt(At(m), m.State().m_nPanelCursor);
+    return f && f->form == FORM_PWM;
+}
+
+void Walk(CPanelMachine& m, int direction)
+{
+    const Special s = At(m);
+    m.MoveCursor(LineStop(s, m.State().m_nPanelCursor, direction));
+}
+
+void Move(CPanelMachine& m, int direction)
+{
+    const Special s = At(m);
+    const int cell = m.State().m_nPanelCursor;
+    const SpecialField* within = m.State().m_nPanelEditState == PANEL_EDIT_FIELD ? FieldAt(s, cell) : nullptr;
+    m.MoveCursor(NextStop(s, cell, direction, within));
+}
+
+void BeginEdit(CPanelMachine& m)
+{
+    const Special s = At(m);
+    const SpecialField& f = *FieldAt(s, m.State().m_nPanelCursor);
+    m.State().m_nPanelEditState = PANEL_EDIT_FIELD;
+    s.S().m_nSpecialPending = f.form == FORM_WHOLE ? f.stored(s) : -1;
+    Redraw(s);
+}
+
+// SEL on a PWM value being edited: its source kind steps constant, V, A,
+// AT, AQ, block and back; a kind the model has none of is passed over.
+void NextPwmSource(CPanelMachine& m)
+{
+    static const int kOrder[] = {PWM_SOURCE_N, PWM_SOURCE_V, PWM_SOURCE_A, PWM_SOURCE_AT, PWM_SOURCE_AQ, PWM_SOURCE_B};
+    const int count = int(sizeof kOrder / sizeof kOrder[0]);
+    const Special s = At(m);
+    const SpecialField& f = *FieldAt(s, m.State().m_nPanelCursor);
+    const int kind = PwmKindShown(s, f.first);
+    int at = int(std::find(kOrder, kOrder + count, kind) - kOrder);
+    for (int tries = 0; tries < count; ++tries) {
+        at = (at + 1) % count;
+        if (kOrder[at] == PWM_SOURCE_N || PwmSourceLast(s, kOrder[at]) > 0)
+            break;
+    }
+    ShowPwmValue(s, f.first, kOrder[at], kOrder[at] == PWM_SOURCE_N ? 0 : 1);
+    m.MoveCursor(f.first + (kOrder[at] == PWM_SOURCE_N ? 4 : 3));
+}
+
+// A constant's digit steps round 0-9; a value above 32767 is refused and
+// the digit stays.
+void StepPwmDigit(const Special& s, const SpecialField& f, int cell, int direction)
+{
+    const int digit = DigitAt(s, cell);
+    const int next = (digit + direction + 10) % 10;
+    s.Lcd().Put(cell, LCD_GLYPH_DIGIT0 + next);
+    if (PwmValueShown(s, f.first) > 32767)
+        s.Lcd().Put(cell, LCD_GLYPH_DIGIT0 + digit);
+}
+
+// A source's number runs the other way from a digit: Up counts down, as
+// the relay's own menu does, wrapping at both ends.
+void StepPwmSource(const Special& s, const SpecialField& f, int direction)
+{
+    const int kind = PwmKindShown(s, f.first), last = PwmSourceLast(s, kind);
+    if (last < 1)
+        return;
+    const int next = PwmValueShown(s, f.first) - direction;
+    ShowPwmValue(s, f.first, kind, next > last ? 1 : next < 1 ? last : next);
+}
+
+int StepWhole(const Special& s, const SpecialField& f, int value, int direction)
+{
+    const int high = std::max(f.low, f.high(s));
+    const int count = (high - f.low) / f.step + 1;
+    int at = (std::clamp(value, f.low, high) - f.low) / f.step;
+    for (int tries = 0; tries < count; ++tries) {
+        at = ((at + direction * f.up) % count + count) % count;
+        if (!f.skipped || !f.skipped(s, f.low + at * f.step))
+            break;
+    }
+    return f.low + at * f.step;
+}
+
+void Step(CPanelMachine& m, int direction)
+{
+    const Special s = At(m);
+    const int cell = m.State().m_nPanelCursor;
+    const SpecialField* f = FieldAt(s, cell);
+    if (!f)
+        return;
+    if (f->form == FORM_WHOLE) {
+        s.S().m_nSpecialPending = StepWhole(s, *f, s.S().m_nSpecialPending, direction);
+        Redraw(s);
+        return;
+    }
+    if (PwmKindShown(s, f->first) == PWM_SOURCE_N)
+        StepPwmDigit(s, *f, cell, direction);
+    else
+        StepPwmSource(s, *f, direction);
+    m.MoveCursor(cell);
+}
+
+// A block the value names must be in the program.
+bool PwmSourceExists(const Special& s, int kind, int value)
+{
+    if (kind != PWM_SOURCE_B)
+        return value >= 1 && value <= PwmSourceLast(s, kind);
+    CString name;
+    name.Format("B%.3d", value);
+    return s.p.m_ItemList.FindByName(name) != nullptr;
+}
+
+// OK: the value stored through the edit door; a source the program lacks
+// is refused with an 'x' after the field and the edit goes on.
+void Store(CPanelMachine& m)
+{
+    const Special s = At(m);
+    const int cell = m.State().m_nPanelCursor;
+    const SpecialField& f = *FieldAt(s, cell);
+    Edits edits;
+    if (f.form == FORM_WHOLE) {
+        f.store(s, s.S().m_nSpecialPending, edits);
+    } else {
+        const int kind = PwmKindShown(s, f.first), value = PwmValueShown(s, f.first);
+        if (kind != PWM_SOURCE_N && !PwmSourceExists(s, kind, value)) {
+            m.Lcd().Put(f.last + 2, CharToLcdGlyph('x'));
+            m.MoveCursor(cell);
+            return;
+        }
+        const int index = s.Int("mode") == 1 ? s.S().m_nSpecialStep - 1 : 0;
+        Set(s, edits, f.key, value, index);
+        Set(s, edits, f.sourceKey, kind, index);
+    }
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    s.S().m_nSpecialPending = -1;
+    if (!edits.empty())
+        m.ApplyParameters(edits);
+    Redraw(At(m));
+}
+
+void Drop(CPanelMachine& m)
+{
+    const Special s = At(m);
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    s.S().m_nSpecialPending = -1;
+    Redraw(s);
+}
+
+} // namespace
+
+bool FbdHasSpecialPage(int type) { return EntryOf(type) != nullptr; }
+
+void FbdOpenSpecialPage(CPanelMachine& m)
+{
+    if (!ShownElement(m))
+        return;
+    const Special s = At(m);
+    s.S().m_nSpecialStep = 1;
+    s.S().m_nSpecialPending = -1;
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    const int entry = EntryOf(s.e.m_nType)->cell;
+    m.State().m_nPanelCursor = FieldAt(s, entry) ? entry : LineStop(s, entry - LCD_COLUMNS, 1);
+    Redraw(s);
+}
+
+const std::vector<PanelTransition>& FbdSpecialPageRows()
+{
+    static const std::vector<PanelTransition> rows = {
+        {PANEL_KEY_SEL, OnAField, BeginEdit, PANEL_PAGE_SAME},
+        {PANEL_KEY_SEL, EditingAPwmValue, NextPwmSource, PANEL_PAGE_SAME},
+        {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { Walk(m, 1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { Walk(m, -1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_RIGHT, OnSpecialPage, [](CPanelMachine& m) { Move(m, 1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_LEFT, OnSpecialPage, [](CPanelMachine& m) { Move(m, -1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_UP, EditingAField, [](CPanelMachine& m) { Step(m, 1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_DOWN, EditingAField, [](CPanelMachine& m) { Step(m, -1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_OK, EditingAField, Store, PANEL_PAGE_SAME},
+        {PANEL_KEY_ESC, Editing, Drop, PANEL_PAGE_SAME},
+        // The page's other keys do nothing while a value is edited.
+        {PANEL_KEY_SEL, Editing, nullptr, PANEL_PAGE_SAME},
+        {PANEL_KEY_DEL, OnSpecialPage, nullptr, PANEL_PAGE_SAME},
+    };
+    return rows;
+}

@@ -1,0 +1,621 @@
+// The parameter item's value fields: Up and Down walk the cursor between the
+// fields of the shown block, SEL starts an edit of the field under the
+// cursor, Left and Right move between its digits, Up and Down step the digit
+// and OK stores the value through the program's edit door. Which cells hold
+// which setting is one table row per kind and page mode.
+#include "panel_fbd/FbdMenuPages.h"
+
+#include "fbd/AllElements.h"
+#include "fbd/CFBDProgram.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/KindParams.h"
+#include "panel/CPanelMachine.h"
+#include "panel_fbd/FbdPanelStation.h"
+#include "panel_fbd/FbdPanelStation_HmiEdit.h"
+#include "panel_fbd/FbdPanelStation_Pages.h"
+#include "platform/CString.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// How a field's cells show its value and how Up and Down step it.
+enum FieldForm {
+    FORM_DIGITS,  // decimal digits, a point where the page writes one; digit by digit
+    FORM_SIGNED,  // the same with a sign cell before the first digit
+    FORM_HEX,     // hexadecimal digits, digit by digit
+    FORM_RANGED,  // one number, stepped whole within the setting's range
+    FORM_WEEKDAY, // a weekday's two letters, stepped whole
+    FORM_LETTER,  // one cell, one of `letters` (the setting is its place + `base`)
+};
+
+// A setting shown on the page: the cells of its number, in walk order of
+// the Up/Down keys; `modes` picks the modes whose page shows it.
+struct ParamPageField {
+    int type;
+    bool (*modes)(int mode);
+    const char* key;
+    int first, last;
+    double scale = 1; // the stored value is the shown number times this
+    int page = 0;     // of a two-page block: 1 or 2; 0 for any
+    FieldForm form = FORM_DIGITS;
+    int index = 0;    // of an array setting
+    int low = 0, high = -1; // the range where the description states none
+    const char* letters = nullptr;
+    int base = 0;
+    int tagCell = -1; // shown only while this cell holds `tag`
+    char tag = 0;
+};
+
+bool AnyTimer(int mode) { return mode != TIMER_MODE_COIL; }
+bool FlashTimer(int mode) { return mode == TIMER_MODE_FLASH2; }
+bool StandardCounter(int mode) { return mode <= 6; }
+bool IntervalCounter(int mode) { return mode == COUNTER_MODE_HS_COMPARE; }
+bool AnyMode(int) { return true; }
+bool ComparedPair(int mode) { return mode < 3; }
+bool WeeklyClock(int mode) { return mode == 0 || mode == 1; }
+bool SecondsClock(int mode) { return mode == RTC_MODE_COMPENSATE; }
+bool DateClock(int mode) { return mode == RTC_MODE_MONTH || mode > RTC_MODE_COMPENSATE; }
+bool RampMode1(int mode) { return mode == 1; }
+bool RampOtherMode(int mode) { return mode != 1; }
+
+const ParamPageField kParamFields[] = {
+    {ELEM_TIMER, AnyTimer, "preset1", 36, 40},
+    {ELEM_TIMER, FlashTimer, "preset2", 52, 56},
+    {ELEM_COUNTER, StandardCounter, "preset", 36, 41},
+    {ELEM_COUNTER, IntervalCounter, "fixedTime", 20, 24},
+    {ELEM_COUNTER, IntervalCounter, "upper", 36, 41},
+    {ELEM_ANALOG_COMPARE, AnyMode, "ax", 20, 24},
+    {ELEM_ANALOG_COMPARE, ComparedPair, "ay", 36, 40},
+    {ELEM_ANALOG_COMPARE, AnyMode, "reference", 52, 56},
+    {ELEM_AS, AnyMode, "v1", 21, 25, 1, 0, FORM_SIGNED},
+    {ELEM_AS, AnyMode, "v2", 37, 41, 1, 0, FORM_SIGNED},
+    {ELEM_AS, AnyMode, "v3", 53, 57, 1, 0, FORM_SIGNED},
+    {ELEM_MD, AnyMode, "v1", 21, 25, 1, 0, FORM_SIGNED},
+    {ELEM_MD, AnyMode, "v2", 37, 41, 1, 0, FORM_SIGNED},
+    {ELEM_MD, AnyMode, "v3", 53, 57, 1, 0, FORM_SIGNED},
+    {ELEM_DR, AnyMode, "preset", 39, 43, 1, 0, FORM_SIGNED},
+    {ELEM_PID, AnyMode, "sv", 21, 25, 1, 1, FORM_SIGNED},
+    {ELEM_PID, AnyMode, "pv", 37, 41, 1, 1, FORM_SIGNED},
+    {ELEM_PID, AnyMode, "ts", 53, 58, 100, 1},
+    {ELEM_PID, AnyMode, "kp", 21, 25, 1, 2},
+    {ELEM_PID, AnyMode, "ti", 37, 42, 10, 2},
+    {ELEM_PID, AnyMode, "td", 53, 58, 100, 2},
+    // The clock switch: weekly ON and OFF times, the ON time to the second
+    // (its second kept in the OFF minute), or two dates.
+    {ELEM_RTC, WeeklyClock, "onWeekday", 36, 37, 1, 0, FORM_WEEKDAY},
+    {ELEM_RTC, WeeklyClock, "onHour", 39, 40, 1, 0, FORM_RANGED},
+    {ELEM_RTC, WeeklyClock, "onMinute", 42, 43, 1, 0, FORM_RANGED},
+    {ELEM_RTC, WeeklyClock, "offWeekday", 52, 53, 1, 0, FORM_WEEKDAY},
+    {ELEM_RTC, WeeklyClock, "offHour", 55, 56, 1, 0, FORM_RANGED},
+    {ELEM_RTC, WeeklyClock, "offMinute", 58, 59, 1, 0, FORM_RANGED},
+    {ELEM_RTC, SecondsClock, "onWeekday", 49, 50, 1, 0, FORM_WEEKDAY},
+    {ELEM_RTC, SecondsClock, "onHour", 52, 53, 1, 0, FORM_RANGED},
+    {ELEM_RTC, SecondsClock, "onMinute", 55, 56, 1, 0, FORM_RANGED},
+    {ELEM_RTC, SecondsClock, "offMinute", 58, 59, 1, 0, FORM_RANGED},
+    {ELEM_RTC, DateClock, "onYear", 36, 37},
+    {ELEM_RTC, DateClock, "onMonth", 39, 40, 1, 0, FORM_RANGED},
+    {ELEM_RTC, DateClock, "onDay", 42, 43, 1, 0, FORM_RANGED},
+    {ELEM_RTC, DateClock, "offYear", 52, 53},
+    {ELEM_RTC, DateClock, "offMonth", 55, 56, 1, 0, FORM_RANGED},
+    {ELEM_RTC, DateClock, "offDay", 58, 59, 1, 0, FORM_RANGED},
+    // The multiplexer's four values, two a page.
+    {ELEM_MX, AnyMode, "preset", 21, 25, 1, 1, FORM_SIGNED, 0},
+    {ELEM_MX, AnyMode, "preset", 37, 41, 1, 1, FORM_SIGNED, 1},
+    {ELEM_MX, AnyMode, "preset", 21, 25, 1, 2, FORM_SIGNED, 2},
+    {ELEM_MX, AnyMode, "preset", 37, 41, 1, 2, FORM_SIGNED, 3},
+    // The analog ramp: the levels on its first page, the ramp on its second.
+    {ELEM_AR, AnyMode, "level1", 21, 25, 1, 1, FORM_SIGNED},
+    {ELEM_AR, AnyMode, "level2", 37, 41, 1, 1, FORM_SIGNED},
+    {ELEM_AR, AnyMode, "maxLevel", 53, 57, 1, 1, FORM_SIGNED},
+    {ELEM_AR, RampMode1, "startStop", 5, 9, 1, 2},
+    {ELEM_AR, RampMode1, "rate", 21, 25, 1, 2},
+    {ELEM_AR, RampMode1, "gain", 37, 41, 1, 2},
+    {ELEM_AR, RampMode1, "offset", 53, 57, 1, 2, FORM_SIGNED},
+    {ELEM_AR, RampOtherMode, "startStop", 21, 25, 1, 2},
+    {ELEM_AR, RampOtherMode, "rate", 37, 41, 1, 2},
+    {ELEM_AR, RampOtherMode, "gain", 53, 58, 1, 2},
+    // The Modbus block: the slave's ID, the address (a constant, or the
+    // register after "DR") and the data register.
+    {ELEM_MU, AnyMode, "slaveId", 20, 21, 1, 0, FORM_HEX},
+    {ELEM_MU, AnyMode, "constAddr", 36, 39, 1, 0, FORM_HEX},
+    {ELEM_MU, AnyMode, "addrRegister", 38, 39, 1, 0, FORM_HEX, 0, 1, 0xFF, nullptr, 0, 37, 'R'},
+    {ELEM_MU, AnyMode, "dataRegister", 54, 55, 1, 0, FORM_HEX, 0, 1, 0xFF},
+};
+
+// The input pin that may supply a setting in place of its constant: `pin`
+// in the modes `modes` picks, else `otherPin`; an array setting's value k
+// on pin + k.
+struct SettingInput {
+    int type;
+    const char* key;
+    bool (*modes)(int mode);
+    int pin, otherPin;
+};
+
+bool FirstTimeOnPin2(int mode) { return mode == 0 || mode == 4 || mode == TIMER_MODE_FLASH2 || mode == TIMER_MODE_COIL; }
+
+const SettingInput kSettingInputs[] = {
+    {ELEM_TIMER, "preset1", FirstTimeOnPin2, 2, 3},
+    {ELEM_TIMER, "preset2", AnyMode, 3, 3},
+    {ELEM_COUNTER, "preset", AnyMode, 4, 4},
+    {ELEM_COUNTER, "fixedTime", AnyMode, 3, 3},
+    {ELEM_COUNTER, "upper", AnyMode, 4, 4},
+    {ELEM_ANALOG_COMPARE, "ax", AnyMode, 2, 2},
+    {ELEM_ANALOG_COMPARE, "ay", AnyMode, 3, 3},
+    {ELEM_ANALOG_COMPARE, "reference", ComparedPair, 4, 3},
+    {ELEM_AS, "v1", AnyMode, 2, 2},
+    {ELEM_AS, "v2", AnyMode, 3, 3},
+    {ELEM_AS, "v3", AnyMode, 4, 4},
+    {ELEM_MD, "v1", AnyMode, 2, 2},
+    {ELEM_MD, "v2", AnyMode, 3, 3},
+    {ELEM_MD, "v3", AnyMode, 4, 4},
+    {ELEM_DR, "preset", AnyMode, 2, 2},
+    {ELEM_PID, "sv", AnyMode, 2, 2},
+    {ELEM_PID, "pv", AnyMode, 3, 3},
+    {ELEM_PID, "ts", AnyMode, 4, 4},
+    {ELEM_PID, "kp", AnyMode, 5, 5},
+    {ELEM_PID, "ti", AnyMode, 6, 6},
+    {ELEM_PID, "td", AnyMode, 7, 7},
+    {ELEM_MX, "preset", AnyMode, 4, 4},
+    {ELEM_AR, "level1", AnyMode, 4, 4},
+    {ELEM_AR, "level2", AnyMode, 5, 5},
+    {ELEM_AR, "maxLevel", AnyMode, 6, 6},
+    {ELEM_AR, "startStop", AnyMode, 7, 7},
+    {ELEM_AR, "rate", AnyMode, 8, 8},
+    {ELEM_AR, "offset", AnyMode, 10, 10},
+};
+
+int InputOf(const CItemBase& e, const ParamPageField& f)
+{
+    for (const SettingInput& s : kSettingInputs)
+        if (s.type == f.type && std::strcmp(s.key, f.key) == 0)
+            return (s.modes(ParamInt(e, "mode")) ? s.pin : s.otherPin) + f.index;
+    return 0;
+}
+
+char CharAt(const CPanelLcd& lcd, int cell) { return LcdGlyphToChar(lcd.Cell(cell)); }
+
+int HexCharValue(char c) { return HexDigitValue(c, -1, true); }
+
+// The source a field's cells name from its first cell (" V01", " A01",
+// "AT01", "AQ01", a block "B001" or its second output "b001"): its kind x
+// 1000 + number, -1 for none.
+int SourceShown(const CPanelLcd& lcd, int first)
+{
+    const char a = CharAt(lcd, first), b = CharAt(lcd, first + 1);
+    if (a == 'B' || a == 'b') {
+        const std::string digits{b, CharAt(lcd, first + 2), CharAt(lcd, first + 3)};
+        const int n = std::isdigit(digits[0]) && std::isdigit(digits[1]) && std::isdigit(digits[2]) ? std::atoi(digits.c_str()) : 0;
+        return n < 1 ? -1 : (a == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + n;
+    }
+    const int hi = HexCharValue(CharAt(lcd, first + 2)), lo = HexCharValue(CharAt(lcd, first + 3));
+    const int kind = ElementTypeOfPanelSource(a, b);
+    return kind == 0 || hi < 0 || lo < 0 || 16 * hi + lo < 1 ? -1 : kind * 1000 + 16 * hi + lo;
+}
+
+int PageShown(const CPanelLcd& lcd) { return lcd.Cell(LCD_PAGE_CELLS - 1) == LCD_GLYPH_PAGE2 ? 2 : 1; }
+
+CFBDProgram* ProgramOf(const CPanelMachine& m)
+{
+    auto* station = dynamic_cast<FbdPanelStation*>(&m.Station());
+    return station ? &station->Program() : nullptr;
+}
+
+const CItemBase* ShownBlock(const CPanelMachine& m)
+{
+    const CFBDProgram* p = ProgramOf(m);
+    return p ? p->m_ItemList.FindByName(m.State().m_strPanelElement) : nullptr;
+}
+
+// The kinds whose values fill two pages (the indicator in cell 63).
+const int kTwoPageKinds[] = {ELEM_PID, ELEM_MX, ELEM_AR};
+
+bool TwoPageBlock(const CItemBase* e)
+{
+    return e && std::find(std::begin(kTwoPageKinds), std::end(kTwoPageKinds), e->m_nType) != std::end(kTwoPageKinds);
+}
+
+bool IsDigit(int glyph) { return glyph >= LCD_GLYPH_DIGIT0 && glyph <= LCD_GLYPH_DIGIT0 + 9; }
+bool IsHexLetter(int glyph) { return glyph >= CharToLcdGlyph('A') && glyph <= CharToLcdGlyph('F'); }
+bool IsSign(int glyph) { return glyph == LCD_GLYPH_BLANK || glyph == CharToLcdGlyph('-'); }
+
+int HexOf(int glyph) { return IsDigit(glyph) ? glyph - LCD_GLYPH_DIGIT0 : glyph - CharToLcdGlyph('A') + 10; }
+
+// The weekday the two cells name, -1 for none.
+int WeekdayAt(const CPanelLcd& lcd, int first)
+{
+    for (int d = 0; d <= 6; ++d) {
+        const CString name = WeekdayAbbrevEn(d);
+        if (lcd.Cell(first) == CharToLcdGlyph(name[0]) && lcd.Cell(first + 1) == CharToLcdGlyph(name[1]))
+            return d;
+    }
+    return -1;
+}
+
+int LetterAt(const CPanelLcd& lcd, const ParamPageField& f)
+{
+    for (int k = 0; f.letters && f.letters[k]; ++k)
+        if (lcd.Cell(f.first) == CharToLcdGlyph(f.letters[k]))
+            return k;
+    return -1;
+}
+
+// The cell of the field's sign, -1 when it has none.
+int SignCell(const ParamPageField& f) { return f.form == FORM_SIGNED ? f.first - 1 : -1; }
+int FirstCell(const ParamPageField& f) { return f.form == FORM_SIGNED ? f.first - 1 : f.first; }
+
+// A cell Left and Right stop on within a digit field.
+bool DigitStop(const CPanelLcd& lcd, const ParamPageField& f, int cell)
+{
+    const int g = lcd.Cell(cell);
+    return cell == SignCell(f) || IsDigit(g) || (f.form == FORM_HEX && IsHexLetter(g));
+}
+
+// The field shows a constant of its setting (a wired setting shows its
+// source and is not edited here).
+bool HexShown(const CPanelLcd& lcd, const ParamPageField& f)
+{
+    for (int c = f.first; c <= f.last; ++c)
+        if (!IsDigit(lcd.Cell(c)) && !IsHexLetter(lcd.Cell(c)))
+            return false;
+    return true;
+}
+
+// Whether a field's cells show a value of its form, one row per form.
+bool (*const kFormShows[])(const CPanelLcd&, const ParamPageField&) = {
+    [](const CPanelLcd& lcd, const ParamPageField& f) { return IsDigit(lcd.Cell(f.last)); },
+    [](const CPanelLcd& lcd, const ParamPageField& f) {
+        return IsSign(lcd.Cell(f.first - 1)) && IsDigit(lcd.Cell(f.last));
+    },
+    HexShown,
+    [](const CPanelLcd& lcd, const ParamPageField& f) { return IsDigit(lcd.Cell(f.last)); },
+    [](const CPanelLcd& lcd, const ParamPageField& f) { return WeekdayAt(lcd, f.first) >= 0; },
+    [](const CPanelLcd& lcd, const ParamPageField& f) { return LetterAt(lcd, f) >= 0; },
+};
+
+bool ShowsConstant(const CPanelLcd& lcd, const ParamPageField& f)
+{
+    if (f.tagCell >= 0 && lcd.Cell(f.tagCell) != CharToLcdGlyph(f.tag))
+        return false;
+    return kFormShows[f.form](lcd, f);
+}
+
+std::vector<const ParamPageField*> FieldsShown(const CPanelMachine& m)
+{
+    std::vector<const ParamPageField*> fields;
+    const CItemBase* e = ShownBlock(m);
+    if (!e)
+        return fields;
+    const int mode = ParamInt(*e, "mode");
+    for (const ParamPageField& f : kParamFields) {
+        if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(m.Lcd()))
+            && (ShowsConstant(m.Lcd(), f) || (InputOf(*e, f) > 0 && SourceShown(m.Lcd(), f.first) >= 0)))
+            fields.push_back(&f);
+    }
+    return fields;
+}
+
+const ParamPageField* FieldAt(const CPanelMachine& m, int cell)
+{
+    for (const ParamPageField* f : FieldsShown(m)) {
+        if (cell >= FirstCell(*f) && cell <= f->last)
+            return f;
+    }
+    return nullptr;
+}
+
+bool OnParameterPage(const CPanelMachine& m)
+{
+    const CPanelState& s = m.State();
+    return FbdPageOf(m) == FBD_PAGE_NONE && s.m_nPanelScreenMode == PANEL_MODE_MENU
+           && s.m_nPanelMenuItem == FBD_MENU_ITEM_PARAMETER && !m.Station().IsLive()
+           && ShownBlock(m) != nullptr;
+}
+
+bool Editing(const CPanelMachine& m)
+{
+    return OnParameterPage(m) && m.State().m_nPanelEditState == PANEL_EDIT_FIELD && FieldAt(m, m.State().m_nPanelCursor);
+}
+
+bool Browsing(const CPanelMachine& m)
+{
+    return OnParameterPage(m) && m.State().m_nPanelEditState != PANEL_EDIT_FIELD
+           && (!FieldsShown(m).empty() || TwoPageBlock(ShownBlock(m)));
+}
+
+bool OnAField(const CPanelMachine& m) { return Browsing(m) && FieldAt(m, m.State().m_nPanelCursor); }
+
+bool ShowsSource(const CPanelMachine& m, const ParamPageField& f) { return SourceShown(m.Lcd(), f.first) >= 0; }
+
+// Where the cursor stands on entering a field: its first digit, or the
+// last cell of a value stepped whole.
+int EntryCell(const CPanelMachine& m, const ParamPageField& f)
+{
+    if (ShowsSource(m, f))
+        return f.first + 3;
+    if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
+        return f.last;
+    for (int c = f.first; c <= f.last; ++c)
+        if (DigitStop(m.Lcd(), f, c))
+            return c;
+    return f.first;
+}
+
+// The other page of a two-page block, drawn from the element.
+void TurnPage(CPanelMachine& m)
+{
+    CPanelLcd& lcd = m.Lcd();
+    lcd.Put(LCD_PAGE_CELLS - 1, PageShown(lcd) == 2 ? LCD_GLYPH_PAGE1 : LCD_GLYPH_PAGE2);
+    FbdShowElementPage(*ProgramOf(m), lcd, ShownBlock(m));
+}
+
+// Down: cell 0, then each field, back to cell 0; Up the other way. A
+// two-page block turns its page where the walk passes cell 0: Down past
+// the last field shows the other page on cell 0, Up from cell 0 its last
+// field.
+void WalkFields(CPanelMachine& m, int direction)
+{
+    std::vector<const ParamPageField*> fields = FieldsShown(m);
+    const ParamPageField* at = FieldAt(m, m.State().m_nPanelCursor);
+    int pos = -1;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] == at)
+            pos = int(i);
+    int count = int(fields.size());
+    const int stops = count + 1; // cell 0 is the stop after the last field
+    const int here = pos < 0 ? count : pos;
+    int next = (here + (direction > 0 ? 1 : -1) + stops) % stops;
+    if (TwoPageBlock(ShownBlock(m)) && (direction > 0 ? next == count : here == count)) {
+        TurnPage(m);
+        fields = FieldsShown(m);
+        count = int(fields.size());
+        next = direction > 0 || count == 0 ? count : count - 1;
+    }
+    m.MoveCursor(next == count ? 0 : EntryCell(m, *fields[size_t(next)]));
+}
+
+void BeginEdit(CPanelMachine& m)
+{
+    m.State().m_nPanelEditState = PANEL_EDIT_FIELD;
+    const ParamPageField* f = FieldAt(m, m.State().m_nPanelCursor);
+    if (f && !DigitStop(m.Lcd(), *f, m.State().m_nPanelCursor))
+        m.MoveCursor(EntryCell(m, *f));
+}
+
+// Left and Right stay on the field's digits (and its sign), passing over
+// its point; a value stepped whole keeps the cursor.
+void MoveInField(CPanelMachine& m, int direction)
+{
+    const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
+    if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER || ShowsSource(m, f))
+        return;
+    for (int c = m.State().m_nPanelCursor + direction; c >= FirstCell(f) && c <= f.last; c += direction) {
+        if (DigitStop(m.Lcd(), f, c)) {
+            m.MoveCursor(c);
+            return;
+        }
+        if (m.Lcd().Cell(c) != LCD_GLYPH_DOT)
+            return;
+    }
+}
+
+// The setting's description (its range), null when the kind has none.
+const CParamField* Described(const CPanelMachine& m, const ParamPageField& f)
+{
+    const CItemBase* e = ShownBlock(m);
+    return e ? FindParamField(e->m_nType, f.key) : nullptr;
+}
+
+// A value stepped whole: within the row's range, else the description's.
+void StepWhole(CPanelMachine& m, const ParamPageField& f, int direction)
+{
+    CPanelLcd& lcd = m.Lcd();
+    const CParamField* d = Described(m, f);
+    int low = f.low, high = f.high;
+    if (low > high && d && d->low <= d->high)
+        low = int(d->low), high = int(d->high);
+    if (f.form == FORM_WEEKDAY) {
+        const CString name = WeekdayAbbrevEn((WeekdayAt(lcd, f.first) + direction + 7) % 7);
+        lcd.Put(f.first, CharToLcdGlyph(name[0]));
+        lcd.Put(f.first + 1, CharToLcdGlyph(name[1]));
+        return;
+    }
+    if (f.form == FORM_LETTER) {
+        const int count = int(std::strlen(f.letters));
+        lcd.Put(f.first, CharToLcdGlyph(f.letters[(LetterAt(lcd, f) + direction + count) % count]));
+        return;
+    }
+    int value = 0;
+    for (int c = f.first; c <= f.last; ++c)
+        value = 10 * value + (lcd.Cell(c) - LCD_GLYPH_DIGIT0);
+    if (low > high)
+        return;
+    value = value + direction > high ? low : value + direction < low ? high : value + direction;
+    for (int c = f.last; c >= f.first; --c, value /= 10)
+        lcd.Put(c, LCD_GLYPH_DIGIT0 + value % 10);
+}
+
+// A source's number steps: an operand's two hexadecimal digits round
+// 01-FF; a block reference through the other blocks by number, and one
+// not among them stays as it is.
+void StepSourceNumber(CPanelMachine& m, int first, int direction)
+{
+    CPanelLcd& lcd = m.Lcd();
+    const int source = SourceShown(lcd, first);
+    const int kind = source / 1000, number = source % 1000;
+    CString text;
+    if (kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2) {
+        const std::vector<CString> blocks = OtherBlockNames(*ProgramOf(m), ShownBlock(m));
+        CString name;
+        name.Format("B%.3d", number);
+        const long at = std::find(blocks.begin(), blocks.end(), name) - blocks.begin();
+        const long count = long(blocks.size());
+        if (at == count)
+            return;
+        text = blocks[size_t((at + direction + count) % count)].Mid(1);
+    } else {
+        text.Format("%.2X", number + direction > 0xFF ? 1 : number + direction < 1 ? 0xFF : number + direction);
+    }
+    for (int k = 0; k < text.GetLength(); ++k)
+        lcd.Put(first + 4 - text.GetLength() + k, CharToLcdGlyph(text[k]));
+}
+
+// Up and Down: a digit steps round 0-9 (a hexadecimal one round 0-F), the
+// sign cell toggles the minus, a value stepped whole steps within its range.
+void StepDigit(CPanelMachine& m, int direction)
+{
+    const int cell = m.State().m_nPanelCursor;
+    const ParamPageField& f = *FieldAt(m, cell);
+    CPanelLcd& lcd = m.Lcd();
+    const int glyph = lcd.Cell(cell);
+    if (ShowsSource(m, f))
+        StepSourceNumber(m, f.first, direction);
+    else if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
+        StepWhole(m, f, direction);
+    else if (cell == SignCell(f))
+        lcd.Put(cell, glyph == LCD_GLYPH_BLANK ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK);
+    else if (f.form == FORM_HEX && (IsDigit(glyph) || IsHexLetter(glyph)))
+        lcd.Put(cell, CharToLcdGlyph(HexDigitChar((HexOf(glyph) + direction + 16) % 16)));
+    else if (IsDigit(glyph))
+        lcd.Put(cell, LCD_GLYPH_DIGIT0 + (glyph - LCD_GLYPH_DIGIT0 + direction + 10) % 10);
+    m.MoveCursor(cell);
+}
+
+// The number the field's cells show, a point where the page writes one.
+double FieldNumber(const CPanelMachine& m, const ParamPageField& f)
+{
+    const CPanelLcd& lcd = m.Lcd();
+    if (f.form == FORM_WEEKDAY)
+        return WeekdayAt(lcd, f.first);
+    if (f.form == FORM_LETTER)
+        return LetterAt(lcd, f) + f.base;
+    if (f.form == FORM_HEX) {
+        int value = 0;
+        for (int c = f.first; c <= f.last; ++c)
+            value = 16 * value + HexOf(lcd.Cell(c));
+        return value;
+    }
+    std::string text;
+    for (int c = FirstCell(f); c <= f.last; ++c) {
+        const int g = lcd.Cell(c);
+        if (IsDigit(g))
+            text += char('0' + g - LCD_GLYPH_DIGIT0);
+        else if (g == LCD_GLYPH_DOT)
+            text += '.';
+        else if (g == CharToLcdGlyph('-'))
+            text += '-';
+    }
+    return std::atof(text.c_str());
+}
+
+// The setting's place in its kind's description, -1 when it has none.
+int SettingPlace(int type, const char* key)
+{
+    const CKindParams* params = FindKindParams(type);
+    for (int k = 0; params && k < params->count; ++k)
+        if (std::strcmp(params->fields[k].key, key) == 0)
+            return k;
+    return -1;
+}
+
+// The element's place in the list + 1, as the edit door numbers it.
+int NumberOf(const CFBDProgram& p, const CItemBase* e)
+{
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (p.m_ItemList.GetAt(i) == e)
+            return i + 1;
+    return 0;
+}
+
+// SEL on a field being edited: the next source of a setting an input may
+// supply (constant, V01, A01, AT01, AQ01, the first other block, constant).
+bool EditingASettingWithInput(const CPanelMachine& m)
+{
+    if (!Editing(m))
+        return false;
+    return InputOf(*ShownBlock(m), *FieldAt(m, m.State().m_nPanelCursor)) > 0;
+}
+
+void ChooseSource(CPanelMachine& m)
+{
+    const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
+    if (SignCell(f) >= 0)
+        m.Lcd().Put(SignCell(f), LCD_GLYPH_BLANK);
+    PanelChoosePinSource(*ProgramOf(m), m.Lcd(), ShownBlock(m), f.first, f.last - f.first + 1);
+    m.MoveCursor(m.State().m_nPanelCursor);
+}
+
+// OK: the shown number within the setting's range, stored through the
+// station's edit door; the page then shows what was stored.
+void StoreField(CPanelMachine& m)
+{
+    const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
+    CFBDProgram& p = *ProgramOf(m);
+    const CItemBase* e = ShownBlock(m);
+    const int place = SettingPlace(e->m_nType, f.key);
+    const CParamField* described = FindParamField(e->m_nType, f.key);
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    if (place < 0 || !described)
+        return;
+    const int input = InputOf(*e, f);
+    auto* station = dynamic_cast<FbdPanelStation*>(&m.Station());
+    if (ShowsSource(m, f)) {
+        PanelEdit edit{e->m_nType, NumberOf(p, e), FBD_EDIT_SOURCE + input, SourceShown(m.Lcd(), f.first)};
+        m.ApplyParameter(edit);
+        FbdShowElementPage(p, m.Lcd(), ShownBlock(m));
+        m.MoveCursor(m.State().m_nPanelCursor);
+        return;
+    }
+    if (input > 0 && p.GetOperandCode(*e, input) != " ")
+        station->SetReplacedSourcePin(input);
+    double value = FieldNumber(m, f) * f.scale;
+    if (f.low <= f.high)
+        value = std::max<double>(f.low, std::min<double>(f.high, value));
+    if (described->low <= described->high)
+        value = std::max(described->low, std::min(described->high, value));
+    if (described->form == PARAM_REAL)
+        value *= 100.0;
+    value += value < 0 ? -0.5 : 0.5;
+    PanelEdit edit;
+    edit.table = e->m_nType;
+    edit.field = FBD_EDIT_SETTING + place + FBD_EDIT_SETTING_INDEX * f.index;
+    edit.number = NumberOf(p, e);
+    edit.value = int(value);
+    m.ApplyParameter(edit);
+    FbdShowElementPage(p, m.Lcd(), e);
+    m.MoveCursor(m.State().m_nPanelCursor);
+}
+
+// ESC drops the edit: the page shows the stored setting again.
+void DropEdit(CPanelMachine& m)
+{
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    FbdShowElementPage(*ProgramOf(m), m.Lcd(), ShownBlock(m));
+    m.MoveCursor(m.State().m_nPanelCursor);
+}
+
+} // namespace
+
+bool FbdTwoPageBlock(const CItemBase* e) { return TwoPageBlock(e); }
+
+const std::vector<PanelTransition>& FbdParameterFieldRows()
+{
+    static const std::vector<PanelTransition> rows = {
+        {PANEL_KEY_SEL, OnAField, BeginEdit, PANEL_PAGE_SAME},
+        {PANEL_KEY_SEL, EditingASettingWithInput, ChooseSource, PANEL_PAGE_SAME},
+        {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { WalkFields(m, 1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { WalkFields(m, -1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_RIGHT, Editing, [](CPanelMachine& m) { MoveInField(m, 1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_LEFT, Editing, [](CPanelMachine& m) { MoveInField(m, -1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { StepDigit(m, 1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_DOWN, Editing, [](CPanelMachine& m) { StepDigit(m, -1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_OK, Editing, StoreField, PANEL_PAGE_SAME},
+        {PANEL_KEY_ESC, Editing, DropEdit, PANEL_PAGE_SAME},
+    };
+    return rows;
+}

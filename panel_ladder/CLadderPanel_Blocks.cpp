@@ -1,0 +1,196 @@
+// The block pages' common steps: the base, the empty box, the choice of the
+// kind's page, the shared value layouts, the cursor scan and the re-display
+// of the page that the LCD shows.
+#include "panel_ladder/BlockPages.h"
+
+#include "link/DigitConverters.h"
+#include "link/ParamText.h"
+
+#include <cstdio>
+
+namespace {
+
+const BYTE kZeroRecord[100] = {};
+
+const BlockPageKind kKinds[] = {
+    {'R', 'A', true, BuildRampPage},
+    {'R', 'D', false, BuildRegisterPage},
+    {'R', 0, false, BuildClockPage},
+    {'G', 'L', true, BuildLogPage},
+    {'G', 0, false, BuildComparatorPage},
+    {'S', 'A', true, BuildArithPage},
+    {'S', 0, false, BuildShiftPage},
+    {'C', 0, false, BuildCounterPage},
+    {'T', 0, false, BuildTimerPage},
+    {'F', 0, false, BuildFilterPage},
+    {'D', 0, true, BuildArithPage},
+    {'X', 0, true, BuildMuxPage},
+    {'I', 0, true, BuildPidPage},
+    {'L', 0, false, BuildLinkPage},
+    {'P', 0, false, BuildPwmPage},
+    {'U', 0, true, BuildModbusPage},
+    {'H', 0, false, BuildHmiBlockPage},
+};
+
+// The number of a block page from the two hex digit cells at L2C14-C15.
+int NumberAt(const LcdWriter& w, int line, int column)
+{
+    const int high = HexDigitValue(LcdGlyphToChar(w.Get(line, column)));
+    const int low = HexDigitValue(LcdGlyphToChar(w.Get(line, column + 1)));
+    return 16 * (high < 0 ? 0 : high) + (low < 0 ? 0 : low);
+}
+
+} // namespace
+
+const BlockPageKind* FindBlockPageKind(char prefix, char letter)
+{
+    for (const BlockPageKind& kind : kKinds)
+        if (kind.letter == letter && (kind.prefix == 0 || kind.prefix == prefix))
+            return &kind;
+    return nullptr;
+}
+
+CString BlockPage::Param(int a, int b, int c, int width, int encoding) const
+{
+    const BYTE cell[3] = {r[a], r[b], r[c]};
+    return FormatParam(cell, width, encoding);
+}
+
+void BlockPage::StandardBox()
+{
+    const int left[4] = {LCD_GLYPH_TOP_LEFT, LCD_GLYPH_EDGE, LCD_GLYPH_INPUT_MARK, LCD_GLYPH_BOTTOM_LEFT};
+    const int right[4] = {LCD_GLYPH_TOP_RIGHT, LCD_GLYPH_EDGE, LCD_GLYPH_OUTPUT_MARK, LCD_GLYPH_BOTTOM_RIGHT};
+    for (int line = 0; line < LCD_LINES; ++line) {
+        w.Glyph(line, 3, left[line]);
+        w.Glyph(line, 12, right[line]);
+    }
+}
+
+void BlockPage::NarrowBox(bool outputMark)
+{
+    const int right[4] = {LCD_GLYPH_TOP_RIGHT, LCD_GLYPH_EDGE, LCD_GLYPH_OUTPUT_MARK, LCD_GLYPH_BOTTOM_RIGHT};
+    for (int line = 0; line < LCD_LINES; ++line) {
+        w.Glyph(line, 11, right[line]);
+        w.Glyph(line, 12, LCD_GLYPH_BLANK);
+    }
+    if (outputMark)
+        w.Glyph(1, 11, LCD_GLYPH_OUTPUT_MARK);
+}
+
+void BlockPage::Name(bool twoLetters)
+{
+    if (twoLetters)
+        w.Char(2, 12, prefix);
+    w.Char(2, 13, letter);
+    Hex2(2, 14, number);
+}
+
+void BlockPage::Hex2(int line, int column, int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%.2X", value & 0xFF);
+    w.Text(line, column, text);
+}
+
+void BlockPage::Input(int line, BYTE letterByte, BYTE numberByte)
+{
+    if (numberByte == 'o') {
+        w.Text(line, 0, "Low");
+        return;
+    }
+    w.Char(line, 0, char(letterByte));
+    Hex2(line, 1, numberByte);
+}
+
+void BlockPage::Output(BYTE kind, BYTE numberByte)
+{
+    if (kind == 0) {
+        w.Text(1, 12, "Nop");
+        return;
+    }
+    w.Char(1, 12, kind == 1 ? 'M' : 'N');
+    Hex2(1, 13, numberByte);
+}
+
+void BlockPage::SignedParam(int line, int a, int b, int c, bool blankC10)
+{
+    const CString t = Param(a, b, c, 5, 2);
+    if (t.GetLength() == 6 && t[0] <= '9' && t[0] != ' ') {
+        w.Glyph(line, 4, t[0] == '-' ? LCD_GLYPH_MINUS_SIGN : LCD_GLYPH_BLANK);
+        w.Text(line, 5, t, 1, 5);
+    } else if (t.GetLength() == 5) {
+        w.Glyph(line, 4, LCD_GLYPH_BLANK);
+        w.Text(line, 5, t, 0, 5);
+    } else {
+        w.Text(line, 5, t, 0, 4);
+        w.Glyph(line, 9, LCD_GLYPH_BLANK);
+    }
+    if (blankC10)
+        w.Glyph(line, 10, LCD_GLYPH_BLANK);
+}
+
+void BlockPage::RuntimeValue(int line, int value)
+{
+    const CString t = PadNumber(value, 5);
+    const bool negative = t[0] == '-';
+    w.Glyph(line, 4, negative ? LCD_GLYPH_MINUS_SIGN : LCD_GLYPH_BLANK);
+    w.Text(line, 5, t, negative ? 1 : 0, 5);
+}
+
+void BlockPage::Pointed(int line, int column, const CString& t)
+{
+    w.Text(line, column, t, 0, 2);
+    w.Glyph(line, column + 2, LCD_GLYPH_DOT);
+    w.Text(line, column + 3, t, 2, 2);
+}
+
+void CLadderPanel::LcdShowFunctionBlockPage(char prefix, char letter, int number)
+{
+    const int base = m_lcd.PageBase();
+    m_lcd.ClearRange(base, LCD_PAGE_CELLS);
+    BlockPage page{*this, LcdWriter(m_lcd, base), prefix, letter, number, kZeroRecord, IsLive()};
+    page.StandardBox();
+    const BlockPageKind* kind = FindBlockPageKind(prefix, letter);
+    if (!kind)
+        return;
+    // A number beyond the kind's table draws the page of an all-zero
+    // record rather than reading past the table.
+    if (const BYTE* record = m_r.record(prefix, letter, number))
+        page.r = record;
+    kind->build(page);
+}
+
+int CLadderPanel::ForwardScan(int start) const
+{
+    // Bounded to the page: a page without a digit keeps the cursor on the
+    // start cell instead of running through the store.
+    const int end = m_lcd.PageBase() + LCD_PAGE_CELLS;
+    for (int cell = start; cell >= 0 && cell < end; ++cell) {
+        const int g = m_lcd.Cell(cell);
+        if (g != LCD_GLYPH_BLANK && g < LCD_GLYPH_COLON)
+            return cell;
+    }
+    return start;
+}
+
+void CLadderPanel::SetCursor(int cell)
+{
+    m_r.station.m_nPanelCursor = cell;
+}
+
+void CLadderPanel::RedisplayBlockPage()
+{
+    LcdWriter w(m_lcd, m_lcd.PageBase());
+    if (m_r.station.m_bPanelPidArPage) {
+        const int digit = w.Get(3, 15);
+        w.Glyph(3, 15, digit == LCD_GLYPH_PAGE1 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
+        LcdShowPidArPage(LcdGlyphToChar(w.Get(2, 13)) == 'R' ? PANEL_KIND_AR : PANEL_KIND_PI);
+        return;
+    }
+    const int cursor = m_r.station.m_nPanelCursor;
+    if (w.Get(2, 12) == LCD_GLYPH_BLANK && w.Get(2, 13) == LCD_GLYPH_BLANK)
+        LcdShowFunctionBlockPage('D', 'R', NumberAt(w, 2, 2));
+    else
+        LcdShowFunctionBlockPage(LcdGlyphToChar(w.Get(2, 12)), LcdGlyphToChar(w.Get(2, 13)), NumberAt(w, 2, 14));
+    m_r.station.m_nPanelCursor = cursor;
+}

@@ -1,0 +1,70 @@
+// The panel's view of a ladder station: the ladder program behind the panel
+// station interface. The ladder pages (CLadderPanel and the block page
+// table) are this adapter's own page builders.
+#pragma once
+
+#include "panel/PanelLadderProgram.h"
+#include "panel/ProgramPanelStation.h"
+
+#include <functional>
+#include <memory>
+
+class CLadderProgram;
+
+class LadderPanelStation : public ProgramPanelStation, public IPanelLadderProgram {
+public:
+    explicit LadderPanelStation(CLadderProgram& program, std::function<void()> markModified = {});
+
+    PanelLcdShape LcdShape() const override { return LADDER_LCD_SHAPE; }
+    int LastStatusPage() const override;
+    int AnalogScalePage() const override;
+    int TemperaturePage() const override;
+    void LcdShowStatusScreen(CPanelLcd& lcd) override;
+    void RedisplayItemPage(CPanelLcd& lcd) override;
+    // `table` an EBlockTable, `field` a byte of the block's record.
+    bool ApplyParameter(const PanelEdit& edit) override;
+    bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
+    int PageIdOf(const CPanelState& s) const override;
+    const CPanelPage& KindPage(int id) const override;
+    bool StatusPageHidden(int page) const override;
+    bool ReadFromController(int what) override;
+    bool BeginHmiBrowsing() override;
+    // The arrows are the key inputs Z01-Z04 on status page 0 only.
+    bool KeyInputsEnabled() const override;
+
+    // The function block item's page of one block at the top of the LCD;
+    // the cell the cursor starts on.
+    int OpenBlockPage(CPanelLcd& lcd, char prefix, char letter, int number);
+
+    // The block parameter pages (LadderPanelStation_Param.cpp).
+    bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
+    int BlockTableOf(char prefix, char letter) const override;
+    const unsigned char* BlockRecordOf(char prefix, char letter, int number) const override;
+    void LcdShowParameterPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+    void LcdShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+    void LcdRedrawBlockPage(CPanelLcd& lcd) override;
+    void LcdShowBlockPageForMode(CPanelLcd& lcd, char prefix, char letter, int number, int mode) override;
+    bool ApplyBlockMode(char prefix, char letter, int number, int mode) override;
+    bool SignedRegisters() const override;
+
+    CLadderProgram& Program() { return m_p; }
+
+    // The item pages' view of the station (LadderPanelStation_Items.cpp).
+    IPanelItems* Items() override;
+    // ---- the panel's ladder editor (LadderPanelStation_Editor.cpp) ----
+    IPanelLadderProgram* LadderProgram() override { return this; }
+    char* Text() override;
+    char* Attributes() override;
+    bool FiveContact() const override;
+    int LineCapacity() const override;
+    bool ContactPowered(int line, int contact) const override;
+    unsigned char* BlockRecord(char prefix, char letter, int number) override;
+    void ShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+    bool InsertLine(int line) override;
+    bool DeleteLine(int line) override;
+    void CommitEdit() override;
+
+private:
+    CLadderProgram& m_p;
+    std::shared_ptr<IPanelItems> m_items;
+};

@@ -1,0 +1,150 @@
+// The ladder adapter's side of the block parameter pages: which block table
+// a kind keeps, the stored record, the pages drawn with the station's
+// records view, and the edit door for the several bytes one OK stores.
+#include "panel_ladder/LadderPanelStation.h"
+
+#include "ladder/CLadderProgram.h"
+#include "ladder/CoilRecords.h"
+#include "panel_ladder/CLadderPanel.h"
+#include "panel_ladder/ParamPageRules.h"
+#include "panel_ladder/ParamPages.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct KindTable {
+    char letter;
+    char prefix; // 0 any
+    EBlockTable table;
+};
+
+// First match; R names the ramp with the prefix A and the register page
+// with D.
+const KindTable kKindTables[] = {
+    {'R', 'A', BLOCK_AR}, {'R', 'D', BLOCK_DR}, {'R', 0, BLOCK_R}, {'G', 'L', BLOCK_LG}, {'G', 0, BLOCK_G},
+    {'S', 'A', BLOCK_AS}, {'S', 0, BLOCK_S}, {'C', 0, BLOCK_C}, {'T', 0, BLOCK_T}, {'F', 0, BLOCK_F},
+    {'D', 0, BLOCK_MD}, {'X', 0, BLOCK_MX}, {'I', 0, BLOCK_PI}, {'L', 0, BLOCK_L}, {'P', 0, BLOCK_P},
+    {'U', 0, BLOCK_MU}, {'H', 0, BLOCK_H},
+};
+
+// The byte an edit writes: a record byte, or a counter's interval third
+// byte in the counter table's extra bytes.
+BYTE* EditedByte(CLadderProgram& p, const PanelEdit& e)
+{
+    if (e.table < 0 || e.table >= BLOCK_TABLE_COUNT || e.value < 0 || e.value > 255)
+        return nullptr;
+    BYTE* record = p.BlockRecord(EBlockTable(e.table), e.number);
+    if (!record)
+        return nullptr;
+    if (e.table == BLOCK_C && e.field == PARAM_FIELD_COUNTER_INTERVAL_LOW) {
+        BYTE* bytes[3];
+        CounterCellBytes(p.m_CounterParams, e.number - 1, COUNTER_CELL_INTERVAL, bytes);
+        return bytes[2];
+    }
+    return e.field >= 0 && e.field < kBlockTableShapes[e.table].recordBytes ? record + e.field : nullptr;
+}
+
+} // namespace
+
+int LadderPanelStation::BlockTableOf(char prefix, char letter) const
+{
+    for (const KindTable& k : kKindTables)
+        if (k.letter == letter && (k.prefix == 0 || k.prefix == prefix))
+            return k.table;
+    return -1;
+}
+
+const unsigned char* LadderPanelStation::BlockRecordOf(char prefix, char letter, int number) const
+{
+    const int table = BlockTableOf(prefix, letter);
+    return table < 0 ? nullptr : m_p.BlockRecord(EBlockTable(table), number);
+}
+
+void LadderPanelStation::LcdShowParameterPage(CPanelLcd& lcd, char prefix, char letter, int number)
+{
+    CLadderPanel panel(m_p, lcd);
+    panel.m_pcClock = m_pcClock;
+    ::LcdShowParameterPage(panel, prefix, letter, number);
+}
+
+void LadderPanelStation::LcdShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number)
+{
+    CLadderPanel panel(m_p, lcd);
+    panel.m_pcClock = m_pcClock;
+    const int cursor = m_p.m_nPanelCursor;
+    panel.LcdShowFunctionBlockPage(prefix, letter, number);
+    m_p.m_nPanelCursor = cursor;
+}
+
+void LadderPanelStation::LcdRedrawBlockPage(CPanelLcd& lcd)
+{
+    CLadderPanel panel(m_p, lcd);
+    panel.m_pcClock = m_pcClock;
+    const int cursor = m_p.m_nPanelCursor;
+    panel.RedisplayBlockPage();
+    m_p.m_nPanelCursor = cursor;
+}
+
+namespace {
+
+// The mode change of a block record as its instruction page makes it.
+void ChangeMode(EBlockTable table, BYTE* r, int mode)
+{
+    switch (table) {
+    case BLOCK_T: SetTimerMode(r, mode); break;
+    case BLOCK_C: ChangeCounterMode(r, mode); break;
+    case BLOCK_R: SetRtcMode(r, mode); break;
+    case BLOCK_AR: SetRampMode(r, mode); break;
+    case BLOCK_G: r[1] = BYTE(mode << 4); break;
+    case BLOCK_L: SetLinkMode(r, mode); break; // the mode is the low nibble
+    case BLOCK_P: SetPwmMode(r, mode); break;
+    default: r[1] = BYTE((mode << 4) | (r[1] & 0x0F)); break;
+    }
+}
+
+} // namespace
+
+void LadderPanelStation::LcdShowBlockPageForMode(CPanelLcd& lcd, char prefix, char letter, int number, int mode)
+{
+    const int table = BlockTableOf(prefix, letter);
+    BYTE* r = table < 0 ? nullptr : m_p.BlockRecord(EBlockTable(table), number);
+    if (!r)
+        return;
+    // Drawn from the record in the new mode, then the record put back: the
+    // change is the page's until OK.
+    const int size = kBlockTableShapes[table].recordBytes;
+    std::vector<BYTE> saved(r, r + size);
+    ChangeMode(EBlockTable(table), r, mode);
+    LcdShowBlockPage(lcd, prefix, letter, number);
+    std::copy(saved.begin(), saved.end(), r);
+}
+
+bool LadderPanelStation::ApplyBlockMode(char prefix, char letter, int number, int mode)
+{
+    const int table = BlockTableOf(prefix, letter);
+    BYTE* r = table < 0 ? nullptr : m_p.BlockRecord(EBlockTable(table), number);
+    if (!r || mode < 0 || mode > 15)
+        return false;
+    ChangeMode(EBlockTable(table), r, mode);
+    m_p.PushUndoSnapshot();
+    MarkModified();
+    return true;
+}
+
+bool LadderPanelStation::SignedRegisters() const { return m_p.m_nRegisterType != 0; }
+
+bool LadderPanelStation::ApplyParameters(const std::vector<PanelEdit>& edits)
+{
+    if (edits.empty())
+        return false;
+    for (const PanelEdit& e : edits)
+        if (!EditedByte(m_p, e))
+            return false;
+    for (const PanelEdit& e : edits)
+        *EditedByte(m_p, e) = BYTE(e.value);
+    m_p.PushUndoSnapshot();
+    MarkModified();
+    return true;
+}

@@ -1,0 +1,428 @@
+// A block page of the two LCD editors (the function block item, and a
+// block coil's page over the LCD ladder display): fields browsed with Up and
+// Down, SEL starts an edit (or chooses the kind on the function block item),
+// Up and Down step the field in the cells, OK stores it, ESC drops it.
+#include "panel_ladder/LadderEditor.h"
+#include "panel_ladder/PanelPage_Parameter.h"
+
+#include "panel_ladder/BlockEditRules.h"
+#include "panel/CPanelMachine.h"
+#include "panel/PanelPage.h"
+
+namespace {
+
+int State(const CPanelMachine& m) { return m.State().m_nPanelEditState; }
+bool Browsing(const CPanelMachine& m) { return State(m) == PANEL_EDIT_PAGE; }
+bool Editing(const CPanelMachine& m) { return State(m) == PANEL_EDIT_BLOCK_FIELD; }
+bool Choosing(const CPanelMachine& m) { return State(m) == PANEL_EDIT_BLOCK_KIND; }
+bool Item2(const CPanelMachine& m) { return m.State().m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK; }
+
+BlockPageCells Cells(CPanelMachine& m) { return BlockPageCells{m.Lcd(), m.Lcd().PageBase()}; }
+int Position(CPanelMachine& m) { return m.State().m_nPanelCursor - m.Lcd().PageBase(); }
+void MoveTo(CPanelMachine& m, int p) { m.MoveCursor(m.Lcd().PageBase() + p); }
+
+char PrefixArg(const BlockRef& ref) { return ref.prefix == ' ' ? 0 : ref.prefix; }
+
+// The mode-changed mark belongs to the page shown: it goes with the edit.
+void EndEdit(CPanelMachine& m)
+{
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    m.State().m_bPanelBlockModeChanged = 0;
+}
+
+// ---- Up and Down ----
+
+void Browse(CPanelMachine& m, int direction)
+{
+    BlockPageCells page = Cells(m);
+    const BlockRef ref = ReadBlockRef(page);
+    bool otherSheet = false;
+    const int p = BlockBrowseTarget(page, ref, Position(m), direction, Item2(m), otherSheet);
+    if (p < 0)
+        return;
+    if (otherSheet) {
+        // The page cell names the sheet shown; a redraw shows the same one,
+        // so the cell is turned first.
+        const int mark = page.Get(BLOCK_SUBPAGE_POS);
+        page.Put(BLOCK_SUBPAGE_POS, mark == LCD_GLYPH_PAGE1 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
+        m.Station().LcdRedrawBlockPage(m.Lcd());
+    }
+    MoveTo(m, p);
+}
+
+void Step(CPanelMachine& m, int delta)
+{
+    BlockPageCells page = Cells(m);
+    const BlockRef ref = ReadBlockRef(page);
+    const int p = Position(m);
+    bool modeChanged = false;
+    IPanelStation& station = m.Station();
+    const char prefix = ref.registerPage ? 'D' : PrefixArg(ref);
+    const bool stepped = StepBlockField(page, ref, station.BlockRecordOf(prefix, ref.registerPage ? 'R' : ref.letter,
+                                                                         ref.number),
+                                        p, delta, station.MenuLanguage(), station.SignedRegisters(), modeChanged);
+    if (stepped && ref.letter == 'T' && p == 18)
+        RedrawTimerPreset(page, station.BlockRecordOf(0, 'T', ref.number), page.Get(18) - LCD_GLYPH_DIGIT0);
+    if (stepped && modeChanged) {
+        m.State().m_bPanelBlockModeChanged = 1;
+        const BlockRef stepped = ReadBlockRef(page);
+        station.LcdShowBlockPageForMode(m.Lcd(), PrefixArg(ref), ref.letter, ref.number, stepped.mode);
+    }
+    MoveTo(m, p);
+}
+
+// ---- SEL ----
+
+struct KindChoice {
+    char prefix;
+    char letter;
+};
+
+// The next kind of the function block item's kind choice: the first of the
+// row's candidates the station has (a model flag bit, the HX5 series).
+KindChoice NextKind(const BlockRef& ref, int model, bool series3)
+{
+    struct Candidate {
+        char prefix, letter;
+        int flag;     // a model flag bit the station needs, 0 none
+        bool series3; // the HX5 series needed
+    };
+    struct Row {
+        char prefix, letter;
+        Candidate next[3];
+    };
+    static const Row rows[] = {
+        {' ', 'T', {{' ', 'C', 0, false}}},
+        {' ', 'C', {{' ', 'R', 0, false}}},
+        {' ', 'R', {{' ', 'G', 0, false}}},
+        {' ', 'G', {{' ', 'H', 0, false}}},
+        {' ', 'H', {{' ', 'L', 0x20, false}, {' ', 'P', 0x04, false}, {' ', 'S', 0, false}}},
+        {' ', 'L', {{' ', 'P', 0x04, false}, {' ', 'S', 0, false}}},
+        {' ', 'P', {{' ', 'S', 0, false}}},
+        {' ', 'S', {{' ', 'F', 0, true}, {'A', 'S', 0, false}}},
+        {' ', 'F', {{'A', 'S', 0, false}}},
+        {'A', 'S', {{'M', 'D', 0, false}}},
+        {'M', 'D', {{'P', 'I', 0, false}}},
+        {'P', 'I', {{'M', 'X', 0, false}}},
+        {'M', 'X', {{'A', 'R', 0, false}}},
+        {'A', 'R', {{'M', 'U', 0x20, false}, {'L', 'G', 0, true}, {' ', 'T', 0, false}}},
+        {'M', 'U', {{'L', 'G', 0, true}, {' ', 'T', 0, false}}},
+        {'L', 'G', {{' ', 'T', 0, false}}},
+    };
+    for (const Row& row : rows) {
+        const bool two = row.prefix != ' ';
+        if (row.letter != ref.letter || (two ? ref.prefix != row.prefix : (ref.prefix == 'A' || ref.prefix == 'L')))
+            continue;
+        for (const Candidate& c : row.next)
+            if (c.letter && (c.flag == 0 || (model & c.flag)) && (!c.series3 || series3))
+                return {c.prefix, c.letter};
+    }
+    return {ref.prefix, ref.letter};
+}
+
+// The kinds the function block item steps through with Down (Up the other
+// way), with the count of their blocks; a row off the cycle only counts.
+struct KindRow {
+    char prefix, letter;
+    int count;
+    int flag;   // a model flag bit the station needs, 0 none
+    bool cycle; // on the kind step's cycle
+};
+
+const KindRow kKindRows[] = {
+    {' ', 'T', 31, 0, true},    {'M', 'U', 15, 0, true},    {'A', 'R', 15, 0, true},   {'M', 'X', 15, 0, true},
+    {'P', 'I', 15, 0, true},    {'M', 'D', 31, 0, true},    {'A', 'S', 31, 0, true},   {' ', 'S', 1, 0, true},
+    {' ', 'P', 2, 0x04, true},  {' ', 'L', 8, 0x20, true},  {' ', 'H', 31, 0, true},   {' ', 'G', 31, 0, true},
+    {' ', 'R', 31, 0, true},    {' ', 'C', 31, 0, true},    {'L', 'G', 15, 0, false},  {' ', 'F', 31, 0, false},
+};
+const int kKindRowCount = int(sizeof kKindRows / sizeof kKindRows[0]);
+
+int KindRowOf(const BlockRef& ref)
+{
+    const char prefix = ref.prefix == 'A' || ref.prefix == 'M' || ref.prefix == 'P' || ref.prefix == 'L' ? ref.prefix
+                                                                                                          : ' ';
+    for (int i = 0; i < kKindRowCount; ++i)
+        if (kKindRows[i].letter == ref.letter && kKindRows[i].prefix == prefix && !ref.registerPage)
+            return i;
+    return -1;
+}
+
+// Opens a page on the function block item keeping the edit state it had.
+void ReopenKeepingState(CPanelMachine& m, const KindRow& row, int number, int cursor)
+{
+    const int state = State(m);
+    PanelOpenBlockPage(m, row.prefix, row.letter, number, true);
+    m.State().m_nPanelEditState = state;
+    MoveTo(m, cursor);
+}
+
+// The block number shown, stepped by one within the kind's count (wrapping).
+void StepNumber(CPanelMachine& m, int delta, int cursor)
+{
+    const BlockRef ref = ReadBlockRef(Cells(m));
+    const int i = KindRowOf(ref);
+    if (i < 0)
+        return;
+    const int count = kKindRows[i].count;
+    const int n = ref.number + delta > count ? 1 : ref.number + delta < 1 ? count : ref.number + delta;
+    ReopenKeepingState(m, kKindRows[i], n, cursor);
+}
+
+// Choosing the kind: Down and Up step the kind on its letter (an LG page
+// steps as G), the number on its low digit.
+void StepKindChoice(CPanelMachine& m, int direction)
+{
+    const int p = Position(m);
+    if (p == BLOCK_KIND_POS + 2) {
+        StepNumber(m, -direction, p);
+        return;
+    }
+    if (p != BLOCK_KIND_POS)
+        return;
+    BlockRef ref = ReadBlockRef(Cells(m));
+    if (ref.prefix == 'L' && ref.letter == 'G')
+        ref.prefix = ' ';
+    const int i = KindRowOf(ref);
+    if (i < 0 || !kKindRows[i].cycle)
+        return;
+    const int model = m.Station().ModelCode();
+    for (int k = 1, j = i; k < kKindRowCount; ++k) {
+        j = (j + (direction > 0 ? 1 : kKindRowCount - 1)) % kKindRowCount;
+        const KindRow& row = kKindRows[j];
+        if (row.cycle && (row.flag == 0 || (model & row.flag))) {
+            ReopenKeepingState(m, row, 1, BLOCK_KIND_POS);
+            return;
+        }
+    }
+}
+
+// Left and Right: within the fields of the page; choosing the kind,
+// between the kind letter and the number's low digit.
+void Walk(CPanelMachine& m, int direction)
+{
+    const int p = Position(m);
+    if (Choosing(m)) {
+        if (p == (direction > 0 ? BLOCK_KIND_POS : BLOCK_KIND_POS + 2))
+            MoveTo(m, p + 2 * direction);
+        return;
+    }
+    const BlockPageCells page = Cells(m);
+    const int q = BlockWalkTarget(page, ReadBlockRef(page), p, direction, Browsing(m), Item2(m),
+                                  m.Station().SignedRegisters());
+    if (q >= 0)
+        MoveTo(m, q);
+}
+
+bool OnPage(const CPanelMachine& m) { return Browsing(m) || Editing(m) || Choosing(m); }
+
+bool HeldOnItem2(const CPanelMachine& m) { return m.State().m_bSelHeld && Item2(m); }
+
+// SEL held with Up or Down on the function block item: the next or the
+// previous block of the kind, the cursor on the kind letter.
+void HeldNumberStep(CPanelMachine& m, int delta) { StepNumber(m, delta, BLOCK_KIND_POS); }
+
+void SelOnPage(CPanelMachine& m)
+{
+    const int p = Position(m);
+    CPanelState& s = m.State();
+    if (Item2(m) && p == BLOCK_KIND_POS) {
+        m.Lcd().SaveScreen();
+        s.m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
+    } else if (m.Station().IsLive()) {
+        // Live values are shown: no edit, the cursor to the value column.
+        if (p != BLOCK_KIND_POS)
+            MoveTo(m, 42);
+    } else if (p != BLOCK_KIND_POS) {
+        s.m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
+        s.m_bPanelBlockModeChanged = 0;
+        s.m_nSavedBlockCursor = p;
+    }
+    MoveTo(m, Position(m));
+}
+
+void SelOnKind(CPanelMachine& m)
+{
+    if (Position(m) != BLOCK_KIND_POS) {
+        m.State().m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
+        return;
+    }
+    const BlockRef ref = ReadBlockRef(Cells(m));
+    const KindChoice next = NextKind(ref, m.Station().ModelCode(), m.Station().IsSeries3());
+    PanelOpenBlockPage(m, next.prefix, next.letter, 1, true);
+    m.State().m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
+}
+
+void SelOnField(CPanelMachine& m)
+{
+    BlockPageCells page = Cells(m);
+    const BlockRef ref = ReadBlockRef(page);
+    const unsigned char* record = m.Station().BlockRecordOf(PrefixArg(ref), ref.letter, ref.number);
+    MoveTo(m, SelBlockField(page, ref, record, Position(m)));
+}
+
+// ---- OK ----
+
+void Commit(CPanelMachine& m)
+{
+    BlockPageCells page = Cells(m);
+    const BlockRef ref = ReadBlockRef(page);
+    IPanelStation& station = m.Station();
+    const char prefix = ref.registerPage ? 'D' : PrefixArg(ref);
+    const char letter = ref.registerPage ? 'R' : ref.letter;
+    int mode = -1;
+    std::vector<PanelEdit> edits = CommitBlockField(page, ref, station.BlockRecordOf(prefix, letter, ref.number),
+                                                    Position(m), station.MenuLanguage(), mode);
+    const int table = station.BlockTableOf(prefix, letter);
+    for (PanelEdit& e : edits) {
+        e.table = table;
+        e.number = ref.number;
+    }
+    if (!edits.empty())
+        m.ApplyParameters(edits);
+    // The mode digit is stored only when Up or Down changed it on this page
+    // (the filter's whenever OK is given on it).
+    if (mode >= 0 && (m.State().m_bPanelBlockModeChanged || ref.letter == 'F'))
+        station.ApplyBlockMode(prefix, letter, ref.number, mode);
+    EndEdit(m);
+    MoveTo(m, Position(m));
+}
+
+// ---- ESC ----
+
+// The page drawn again from the records: on the function block item the
+// cursor goes back where SEL started the edit; over the ladder display it
+// stays, off a blank or a point onto the cell after it.
+void DropEdit(CPanelMachine& m)
+{
+    m.Station().LcdRedrawBlockPage(m.Lcd());
+    EndEdit(m);
+    int p = Item2(m) ? m.State().m_nSavedBlockCursor : Position(m);
+    const int g = Cells(m).Get(p);
+    if (!Item2(m) && (g == LCD_GLYPH_BLANK || g == LCD_GLYPH_DOT) && (p + 1) % LCD_COLUMNS != 0)
+        ++p;
+    m.State().m_nSavedBlockCursor = 0;
+    MoveTo(m, p);
+}
+
+void DropKindChoice(CPanelMachine& m)
+{
+    m.Lcd().RestoreScreen();
+    EndEdit(m);
+    const BlockRef ref = ReadBlockRef(Cells(m));
+    m.State().m_bPanelPidArPage = ref.letter == 'I' || (ref.letter == 'R' && ref.prefix == 'A') ? 1 : 0;
+    MoveTo(m, BLOCK_KIND_POS);
+}
+
+// ESC on a shown page: back to the list, the cursor on the item's line.
+void ReturnToList(CPanelMachine& m)
+{
+    CPanelState& s = m.State();
+    const int item = s.m_nPanelMenuItem;
+    s.m_nPanelEditState = PANEL_EDIT_NONE;
+    s.m_bPanelBlockModeChanged = 0;
+    s.m_nPanelCursor = LCD_COLUMNS * (item - 1);
+    if (item == PANEL_ITEM_LADDER)
+        m.Lcd().m_nLcdTopLine = 0;
+}
+
+bool OverLadderDisplay(const CPanelMachine& m)
+{
+    return m.State().m_nPanelMenuItem == PANEL_ITEM_LADDER && m.Station().LadderProgram();
+}
+
+// The clear-block question of the function block item: asked, answered
+// and dropped as over the ladder display.
+bool ClearBlockAsked(const CPanelMachine& m)
+{
+    return State(m) == PANEL_EDIT_CONFIRM_CLEAR_BLOCK && m.Station().LadderProgram();
+}
+bool HeldBrowsingItem2(const CPanelMachine& m) { return HeldOnItem2(m) && Browsing(m) && m.Station().LadderProgram(); }
+
+void Nothing(CPanelMachine&) {}
+
+class BlockEditPage : public CPanelPage {
+public:
+    void Show(CPanelMachine&) const override {}
+
+    const std::vector<PanelTransition>& Transitions() const override
+    {
+        static const std::vector<PanelTransition> rows = {
+            // SEL held on the function block item: ESC does nothing, Up and
+            // Down step the block number, DEL asks to clear the block.
+            {PANEL_KEY_ESC, HeldOnItem2, Nothing, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, HeldOnItem2, [](CPanelMachine& m) { HeldNumberStep(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, HeldOnItem2, [](CPanelMachine& m) { HeldNumberStep(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DEL, HeldBrowsingItem2, LadderKeyDel, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, ClearBlockAsked, LadderKeyEsc, PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, ClearBlockAsked, LadderKeyOk, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, Choosing, [](CPanelMachine& m) { StepKindChoice(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, Choosing, [](CPanelMachine& m) { StepKindChoice(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, OnPage, [](CPanelMachine& m) { Walk(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, OnPage, [](CPanelMachine& m) { Walk(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { Browse(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { Browse(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { Step(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, Editing, [](CPanelMachine& m) { Step(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, Browsing, SelOnPage, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, Choosing, SelOnKind, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, Editing, SelOnField, PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, Editing, Commit, PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, Choosing, EndEdit, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, Editing, DropEdit, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, Choosing, DropKindChoice, PANEL_PAGE_SAME},
+            // A page over the ladder display: the display's own ESC and DEL
+            // (the pulse pair's second timer, back to the cell, clearing).
+            {PANEL_KEY_ESC, OverLadderDisplay, LadderKeyEsc, PANEL_PAGE_SAME},
+            {PANEL_KEY_DEL, OverLadderDisplay, LadderKeyDel, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, nullptr, ReturnToList, PANEL_PAGE_MAIN_MENU},
+        };
+        return rows;
+    }
+
+    // Live values again; an edit keeps its cells.
+    void Refresh(CPanelMachine& m) const override
+    {
+        if (!Browsing(m))
+            return;
+        m.Station().RedisplayItemPage(m.Lcd());
+        m.PlaceCursor(m.State().m_nPanelCursor);
+    }
+
+    int TopLine(const CPanelMachine& m) const override
+    {
+        return m.State().m_nPanelMenuItem == PANEL_ITEM_LADDER ? m.Lcd().m_nLcdTopLine : 0;
+    }
+
+    int CursorStyle(const CPanelMachine& m) const override
+    {
+        return Editing(m) ? PANEL_CURSOR_UNDERLINE : PANEL_CURSOR_BLOCK;
+    }
+};
+
+} // namespace
+
+const CPanelPage& BlockEditPanelPage()
+{
+    static const BlockEditPage page;
+    return page;
+}
+
+void PanelOpenBlockPage(CPanelMachine& m, char prefix, char letter, int number, bool atTop)
+{
+    CPanelState& s = m.State();
+    CPanelLcd& lcd = m.Lcd();
+    s.m_nPanelScreenMode = PANEL_MODE_MENU;
+    if (atTop) {
+        s.m_nPanelMenuItem = PANEL_ITEM_FUN_BLOCK;
+        lcd.m_nLcdTopLine = 0;
+    }
+    s.m_nPanelEditState = PANEL_EDIT_PAGE;
+    s.m_bPanelBlockModeChanged = 0;
+    // Only the two-page kinds keep the two-page mark; the page builders of
+    // PI and AR set it again.
+    s.m_bPanelPidArPage = 0;
+    lcd.m_bBlockPageAtTop = atTop ? 1 : 0;
+    lcd.ClearRange(lcd.PageBase(), LCD_PAGE_CELLS);
+    m.Station().LcdShowBlockPage(lcd, prefix == ' ' ? 0 : prefix, letter, number);
+    m.MoveCursor(lcd.PageBase() + BLOCK_KIND_POS);
+}

@@ -1,0 +1,361 @@
+// The PARAMETER item's page: one block's parameters, browsed field by field
+// with Up and Down, the kind and number chosen on the header, a field edited
+// in the cells and stored with OK. SEL held while Up or Down is released
+// steps the block number from any sub-state.
+#include "panel_ladder/PanelPage_Parameter.h"
+
+#include "panel/CPanelMachine.h"
+#include "panel/PanelPage.h"
+#include "panel_ladder/ParamPageRules.h"
+
+namespace {
+
+// The kinds in Up's order on the kind cell (Down goes backwards); the
+// two-page kinds and the last number.
+struct KindStep {
+    char prefix;
+    char letter;
+    int last;
+    bool twoPages;
+};
+const KindStep kKindOrder[] = {
+    {' ', 'T', 31, false}, {' ', 'C', 31, false}, {' ', 'R', 31, false}, {' ', 'G', 31, false},
+    {'A', 'S', 31, false}, {'M', 'D', 31, false}, {'P', 'I', 15, true},  {'M', 'X', 15, true},
+    {'A', 'R', 15, true},  {'M', 'U', 15, false},
+};
+const int kKindCount = int(sizeof kKindOrder / sizeof kKindOrder[0]);
+
+int KindIndex(const ParamRef& ref)
+{
+    for (int i = 0; i < kKindCount; ++i)
+        if (kKindOrder[i].letter == ref.letter && (ref.letter != 'R' || (kKindOrder[i].prefix == 'A') == (ref.prefix == 'A')))
+            return i;
+    return -1;
+}
+
+int State(const CPanelMachine& m) { return m.State().m_nPanelEditState; }
+int Cursor(const CPanelMachine& m) { return m.State().m_nPanelCursor; }
+ParamRef Ref(const CPanelMachine& m) { return ReadParamRef(m.Lcd(), m.Station()); }
+
+// Draws a block's page; `first` blanks the page cell first (sheet 1).
+void Draw(CPanelMachine& m, const KindStep& kind, int number, bool first)
+{
+    if (first)
+        m.Lcd().Put(PARAM_SUBPAGE_CELL, LCD_GLYPH_BLANK);
+    m.Station().LcdShowParameterPage(m.Lcd(), kind.prefix, kind.letter, number);
+    m.State().m_bPanelPidArPage = kind.twoPages ? 1 : 0;
+}
+
+void Redraw(CPanelMachine& m, const ParamRef& ref, bool first)
+{
+    const int i = KindIndex(ref);
+    if (i >= 0)
+        Draw(m, kKindOrder[i], ref.number, first);
+}
+
+// The same sheet again: a two-page kind's cell is swapped first, since a
+// drawing shows the sheet other than the one the cell names.
+void RedrawSameSheet(CPanelMachine& m)
+{
+    CPanelLcd& lcd = m.Lcd();
+    const int cell = lcd.Cell(PARAM_SUBPAGE_CELL);
+    if (cell == LCD_GLYPH_PAGE1 || cell == LCD_GLYPH_PAGE2)
+        lcd.Put(PARAM_SUBPAGE_CELL, cell == LCD_GLYPH_PAGE1 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
+    Redraw(m, Ref(m), false);
+}
+
+bool In(const CPanelMachine& m, int state) { return State(m) == state; }
+bool Held(const CPanelMachine& m) { return m.State().m_bSelHeld != 0; }
+bool Browsing(const CPanelMachine& m) { return In(m, PANEL_EDIT_PAGE); }
+bool Editing(const CPanelMachine& m) { return In(m, PANEL_EDIT_BLOCK_FIELD); }
+bool Choosing(const CPanelMachine& m) { return In(m, PANEL_EDIT_BLOCK_KIND); }
+
+// ---- SEL held: the block number ----
+
+void StepNumber(CPanelMachine& m, int direction)
+{
+    const ParamRef ref = Ref(m);
+    const int i = KindIndex(ref);
+    if (i < 0)
+        return;
+    const int last = kKindOrder[i].last;
+    int number = ref.number + direction;
+    number = number > last ? 1 : number < 1 ? last : number;
+    Draw(m, kKindOrder[i], number, true);
+}
+
+void HeldUp(CPanelMachine& m) { StepNumber(m, 1); m.MoveCursor(PARAM_KIND_CELL); }
+void HeldDown(CPanelMachine& m) { StepNumber(m, -1); m.MoveCursor(PARAM_KIND_CELL); }
+
+// ---- kind and number on the header ----
+
+void ChooseKind(CPanelMachine& m, int direction)
+{
+    const ParamRef ref = Ref(m);
+    const int cursor = Cursor(m);
+    if (cursor == PARAM_NUMBER_CELL) {
+        StepNumber(m, direction);
+    } else if (cursor == PARAM_KIND_CELL) {
+        const int i = KindIndex(ref);
+        if (i >= 0)
+            Draw(m, kKindOrder[(i + direction + kKindCount) % kKindCount], 1, true);
+    }
+    m.MoveCursor(cursor);
+}
+
+// ---- browsing ----
+
+int RampBrowse(CPanelMachine& m, const ParamRef& ref, int cursor, int direction)
+{
+    const int line = cursor / LCD_COLUMNS, column = cursor % LCD_COLUMNS;
+    const int sameColumn = column < 4 ? 5 : column;
+    auto other = [&](int target) {
+        Redraw(m, ref, false);
+        return target;
+    };
+    if (direction > 0) {
+        if (cursor == PARAM_KIND_CELL)
+            return LCD_COLUMNS + 5;
+        if (line == 3)
+            return other(PARAM_KIND_CELL);
+        return line == 0 ? cursor : (line + 1) * LCD_COLUMNS + sameColumn;
+    }
+    if (!ref.subPage2) {
+        if (cursor == PARAM_KIND_CELL)
+            return other(3 * LCD_COLUMNS + 5);
+        return line == 1 ? PARAM_KIND_CELL : line >= 2 ? (line - 1) * LCD_COLUMNS + sameColumn : cursor;
+    }
+    if (line == 0)
+        return other(3 * LCD_COLUMNS + 5);
+    if (line == 1)
+        return ref.mode == 1 ? sameColumn : PARAM_KIND_CELL;
+    return (line - 1) * LCD_COLUMNS + sameColumn;
+}
+
+void Browse(CPanelMachine& m, int direction)
+{
+    const ParamRef ref = Ref(m);
+    const int cursor = Cursor(m);
+    int target = cursor, walk = PARAM_WALK_SKIP;
+    if (ref.letter == 'R' && ref.prefix == 'A') {
+        target = RampBrowse(m, ref, cursor, direction);
+    } else if (const ParamBrowseRow* row = FindBrowseRow(ref)) {
+        target = BrowseTarget(*row, cursor, direction);
+        walk = row->walk;
+        // PI and MX walk through both sheets as AR does: past the last
+        // line Down shows the other sheet, Up on the kind cell too.
+        const int i = KindIndex(ref);
+        const int last = BrowseTarget(*row, PARAM_KIND_CELL, -1);
+        if (i >= 0 && kKindOrder[i].twoPages && direction > 0 && target == PARAM_KIND_CELL && cursor != target) {
+            Redraw(m, ref, false);
+        } else if (i >= 0 && kKindOrder[i].twoPages && direction < 0 && cursor == PARAM_KIND_CELL) {
+            Redraw(m, ref, false);
+            target = last;
+        }
+    } else {
+        return; // a block without parameters: no stops
+    }
+    if (walk == PARAM_WALK_TIMER && direction < 0 && target != PARAM_KIND_CELL)
+        target = target / LCD_COLUMNS * LCD_COLUMNS;
+    m.MoveCursor(SettleCursor(m.Lcd(), target, walk, direction > 0));
+}
+
+// ---- SEL ----
+
+// A live comparator shows its threshold one column right of the stored
+// one; an edit takes it where the stored threshold stands.
+void AlignLiveThreshold(CPanelMachine& m)
+{
+    CPanelLcd& lcd = m.Lcd();
+    const int line = 3 * LCD_COLUMNS;
+    if (Ref(m).letter != 'G' || !m.Station().IsLive() || lcd.Cell(line + 4) != LCD_GLYPH_BLANK)
+        return;
+    for (int c = 4; c < 10; ++c)
+        lcd.Put(line + c, lcd.Cell(line + c + 1));
+    lcd.Put(line + 10, LCD_GLYPH_BLANK);
+    if (Cursor(m) % LCD_COLUMNS > 4)
+        m.State().m_nPanelCursor -= 1; // the same digit
+}
+
+void ShowStoredPreset(CPanelMachine& m)
+{
+    const ParamRef ref = Ref(m);
+    const unsigned char* record = m.Station().BlockRecordOf(ref.prefix == ' ' ? 0 : ref.prefix, ref.letter, ref.number);
+    ShowStoredPresetForEdit(m.Lcd(), ref, record, Cursor(m));
+}
+
+void SelOnPage(CPanelMachine& m)
+{
+    CPanelState& s = m.State();
+    if (Cursor(m) == PARAM_KIND_CELL) {
+        m.Lcd().SaveScreen();
+        s.m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
+    } else {
+        if (Cursor(m) / LCD_COLUMNS == 3)
+            AlignLiveThreshold(m);
+        if (m.Station().IsLive())
+            ShowStoredPreset(m);
+        s.m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
+    }
+    m.MoveCursor(Cursor(m));
+}
+
+void SelOnKind(CPanelMachine& m)
+{
+    if (Cursor(m) == PARAM_KIND_CELL)
+        ChooseKind(m, 1);
+    else
+        m.State().m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
+    m.MoveCursor(Cursor(m));
+}
+
+void SelOnField(CPanelMachine& m)
+{
+    const ParamRef ref = Ref(m);
+    const unsigned char* record = m.Station().BlockRecordOf(ref.prefix == ' ' ? 0 : ref.prefix, ref.letter, ref.number);
+    m.MoveCursor(SelParamField(m.Lcd(), ref, record, Cursor(m)));
+}
+
+// ---- field editing and OK ----
+
+void EditField(CPanelMachine& m, int direction)
+{
+    StepParamField(m.Lcd(), Ref(m), Cursor(m), direction, m.Station().MenuLanguage());
+    m.MoveCursor(Cursor(m));
+}
+
+void Commit(CPanelMachine& m)
+{
+    const ParamRef ref = Ref(m);
+    const char prefix = ref.prefix == ' ' ? 0 : ref.prefix;
+    IPanelStation& station = m.Station();
+    std::vector<PanelEdit> edits = CommitParamField(m.Lcd(), ref, station.BlockRecordOf(prefix, ref.letter, ref.number),
+                                                    Cursor(m), station.MenuLanguage());
+    const int table = station.BlockTableOf(prefix, ref.letter);
+    for (PanelEdit& e : edits) {
+        e.table = table;
+        e.number = ref.number;
+    }
+    if (!edits.empty())
+        m.ApplyParameters(edits);
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    // A timer's cursor settles on the preset's first digit again.
+    if (ref.letter == 'T')
+        m.MoveCursor(SettleCursor(m.Lcd(), Cursor(m), PARAM_WALK_TIMER, false));
+    m.MoveCursor(Cursor(m));
+}
+
+// ---- ESC ----
+
+void DropEdit(CPanelMachine& m)
+{
+    RedrawSameSheet(m);
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    m.MoveCursor(Cursor(m));
+}
+
+void DropKindChoice(CPanelMachine& m)
+{
+    m.Lcd().RestoreScreen();
+    const int i = KindIndex(Ref(m));
+    m.State().m_bPanelPidArPage = i >= 0 && kKindOrder[i].twoPages ? 1 : 0;
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    m.MoveCursor(PARAM_KIND_CELL);
+}
+
+// ---- Left and Right ----
+
+// Choosing the block: between the kind letter and the number's low digit.
+void WalkChoice(CPanelMachine& m, int direction)
+{
+    if (Cursor(m) == (direction > 0 ? PARAM_KIND_CELL : PARAM_NUMBER_CELL))
+        m.MoveCursor(direction > 0 ? PARAM_NUMBER_CELL : PARAM_KIND_CELL);
+}
+
+void Walk(CPanelMachine& m, int direction)
+{
+    const int q = ParamWalkTarget(m.Lcd(), Ref(m), Cursor(m), direction, Editing(m));
+    if (q >= 0)
+        m.MoveCursor(q);
+}
+
+void LeaveToMenu(CPanelMachine& m)
+{
+    CPanelState& s = m.State();
+    s.m_bPanelPidArPage = 0;
+    s.m_nPanelEditState = PANEL_EDIT_NONE;
+    s.m_nPanelCursor = LCD_COLUMNS * (PANEL_ITEM_PARAMETER - 1);
+}
+
+class ParameterPage : public CPanelPage {
+public:
+    void Show(CPanelMachine&) const override {}
+
+    const std::vector<PanelTransition>& Transitions() const override
+    {
+        static const std::vector<PanelTransition> rows = {
+            {PANEL_KEY_UP, Held, HeldUp, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, Held, HeldDown, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, Choosing, [](CPanelMachine& m) { ChooseKind(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, Choosing, [](CPanelMachine& m) { ChooseKind(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { EditField(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, Editing, [](CPanelMachine& m) { EditField(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { Browse(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { Browse(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, Editing, Commit, PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, Choosing, [](CPanelMachine& m) { m.State().m_nPanelEditState = PANEL_EDIT_PAGE; },
+             PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, Browsing, SelOnPage, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, Choosing, SelOnKind, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, Editing, SelOnField, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, Held, [](CPanelMachine&) {}, PANEL_PAGE_SAME}, // SEL held: ESC does nothing
+            {PANEL_KEY_ESC, Editing, DropEdit, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, Choosing, DropKindChoice, PANEL_PAGE_SAME},
+            {PANEL_KEY_ESC, nullptr, LeaveToMenu, PANEL_PAGE_MAIN_MENU},
+            {PANEL_KEY_LEFT, Choosing, [](CPanelMachine& m) { WalkChoice(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, Choosing, [](CPanelMachine& m) { WalkChoice(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, Browsing, [](CPanelMachine& m) { Walk(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, Browsing, [](CPanelMachine& m) { Walk(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, Editing, [](CPanelMachine& m) { Walk(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, Editing, [](CPanelMachine& m) { Walk(m, 1); }, PANEL_PAGE_SAME},
+        };
+        return rows;
+    }
+
+    // Live values drawn again while a page is browsed; an edit keeps its
+    // cells.
+    void Refresh(CPanelMachine& m) const override
+    {
+        if (!Browsing(m) || !m.Station().IsLive())
+            return;
+        RedrawSameSheet(m);
+        m.PlaceCursor(Cursor(m));
+    }
+
+    int CursorStyle(const CPanelMachine& m) const override
+    {
+        return Editing(m) ? PANEL_CURSOR_UNDERLINE : PANEL_CURSOR_BLOCK;
+    }
+};
+
+} // namespace
+
+const CPanelPage& ParameterPanelPage()
+{
+    static const ParameterPage page;
+    return page;
+}
+
+void PanelEnterParameterPage(CPanelMachine& m)
+{
+    CPanelState& s = m.State();
+    s.m_nPanelScreenMode = PANEL_MODE_MENU;
+    s.m_nPanelMenuItem = PANEL_ITEM_PARAMETER;
+    s.m_nPanelEditState = PANEL_EDIT_PAGE;
+    CPanelLcd& lcd = m.Lcd();
+    lcd.m_nLcdTopLine = 0;
+    lcd.m_bBlockPageAtTop = 0;
+    lcd.ClearRange(0, LCD_PAGE_CELLS);
+    Draw(m, kKindOrder[0], 1, true);
+    m.MoveCursor(PARAM_KIND_CELL);
+}

@@ -1,0 +1,595 @@
+// The FBD block editor driven by key scripts through the panel machine: a
+// block of each kind built entirely on the panel equals the same block placed,
+// wired and set with the diagram's doors (element fields, sources, download
+// frames, and again after save and reload); ESC drops a choice without a
+// change, DEL changes nothing anywhere, "Nop" takes an output out, and each
+// commit is one undo step.
+#include "tests/fbd_model/FbdStationFixture.h"
+
+#include "fbd/CItemBase.h"
+#include "fbd/KindParams.h"
+#include "panel/CPanelMachine.h"
+#include "panel_fbd/FbdPanelStation_Editor.h"
+#include "panel_fbd/FbdPanelStation_Pages.h"
+#include "panel/PanelPage.h"
+#include "tests/support/PanelKeyScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+// The model list's 24 V DC model with its two high-speed inputs.
+const int kHighSpeedModel = 1;
+
+class FbdEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fbd_station::UseProgramDirectory();
+        Reset();
+    }
+    // Two new programs of the model: the panel's and the diagram's.
+    void Reset(int model = 8)
+    {
+        viewProgram = std::make_unique<CFBDProgram>();
+        Prepare(V(), model);
+        auto program = std::make_unique<CFBDProgram>();
+        Prepare(*program, model);
+        ShowOnThePanel(std::move(program));
+    }
+    void ShowOnThePanel(std::unique_ptr<CFBDProgram> program)
+    {
+        machine.reset();
+        station.reset();
+        panelProgram = std::move(program);
+        station = std::make_unique<FbdPanelStation>(P());
+        machine = std::make_unique<CPanelMachine>(*station);
+        machine->Show();
+    }
+    CFBDProgram& P() { return *panelProgram; }
+    CFBDProgram& V() { return *viewProgram; }
+    static void Prepare(CFBDProgram& program, int model)
+    {
+        program.m_nSeries = 0;
+        program.m_nModel = model;
+        program.LoadModelTables();
+        program.ResetUndoHistory();
+    }
+    void Keys(const std::string& script) { PressKeys(*machine, script); }
+    static std::string Repeat(const char* key, int n)
+    {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += std::string(" ") + key;
+        return s;
+    }
+    // Down until the cursor stands on the line's row (its start, or the
+    // cell after a blank start).
+    void DownToLine(int line)
+    {
+        for (int i = 0; i < 8 && P().m_nPanelCursor / LCD_COLUMNS != line; ++i)
+            Keys("DOWN");
+        ASSERT_EQ(line, P().m_nPanelCursor / LCD_COLUMNS);
+    }
+    // On a parameter page: each value field edited until its digits show
+    // what the target page shows there (the same block set in the diagram).
+    void SetFieldsAsShown(const CPanelLcd& target)
+    {
+        const int page = machine->Lcd().Cell(LCD_COLUMNS * 4 - 1);
+        SkipToPage(page);
+        const int firstLine = P().m_nPanelCursor / LCD_COLUMNS;
+        for (int field = 0; field < 8 && P().m_nPanelCursor != 0; ++field) {
+            if (field > 0 && P().m_nPanelCursor / LCD_COLUMNS == firstLine)
+                return; // round the page once
+            Keys("SEL");
+            for (int digit = 0; digit < 8; ++digit) {
+                const int cell = P().m_nPanelCursor;
+                for (int i = 0; i < 10 && machine->Lcd().Cell(cell) != target.Cell(cell); ++i)
+                    Keys("UP");
+                Keys("RIGHT");
+                if (P().m_nPanelCursor == cell)
+                    break;
+            }
+            Keys("OK DOWN");
+            SkipToPage(page);
+        }
+    }
+    // A two-page block turns its page where Down passes the last value: walk
+    // the other page untouched back to a field of `page`.
+    void SkipToPage(int page)
+    {
+        for (int i = 0; i < 16 && (P().m_nPanelCursor == 0 || machine->Lcd().Cell(LCD_COLUMNS * 4 - 1) != page); ++i)
+            Keys("DOWN");
+    }
+    // DEL where the panel stands now: program, undo history, modified mark,
+    // LCD, cursor and page are all as they were.
+    void ExpectDelChangesNothing()
+    {
+        int modified = 0;
+        P().m_onModified = [&] { ++modified; };
+        const auto lcd = LcdCells();
+        const auto frames = fbd_station::DownloadFrames(P());
+        const int count = P().m_ItemList.GetCount(), undo = P().m_nUndoPosition;
+        const int cursor = P().m_nPanelCursor, state = P().m_nPanelEditState, page = machine->PageId();
+        const CString element = P().m_strEditorElement;
+        Keys("DEL");
+        EXPECT_EQ(count, P().m_ItemList.GetCount());
+        EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+        EXPECT_EQ(0, modified);
+        EXPECT_EQ(lcd, LcdCells());
+        EXPECT_EQ(cursor, P().m_nPanelCursor);
+        EXPECT_EQ(state, P().m_nPanelEditState);
+        EXPECT_EQ(page, machine->PageId());
+        EXPECT_EQ(element, P().m_strEditorElement);
+        P().m_onModified = nullptr;
+    }
+    std::vector<int> LcdCells() const
+    {
+        std::vector<int> cells;
+        for (int i = 0; i < machine->Lcd().StoreCells(); ++i)
+            cells.push_back(machine->Lcd().Cell(i));
+        return cells;
+    }
+    std::string Line(int line) const
+    {
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c) {
+            const int g = machine->Lcd().Cell(LCD_COLUMNS * line + c);
+            text += g >= LCD_GLYPH_BLANK && g < LCD_GLYPH_BLANK + 95 ? char(g - LCD_GLYPH_OFFSET) : '?';
+        }
+        return text;
+    }
+    CItemBase* Place(int type, const CFBDProgram::ParameterAsk& ask = {})
+    {
+        CItemBase* item = nullptr;
+        EXPECT_EQ(FBD_PLACE_DONE, V().PlaceElement(type, CPoint(100, 100), ask, &item)) << type;
+        return item;
+    }
+    void Wire(const CString& from, const CString& to, int pin)
+    {
+        V().WirePins(V().FindPin(from, 0, PIN_OUTPUT), V().FindPin(to, pin, PIN_INPUT));
+    }
+
+    std::unique_ptr<CFBDProgram> panelProgram, viewProgram;
+    std::unique_ptr<FbdPanelStation> station;
+    std::unique_ptr<CPanelMachine> machine;
+};
+
+void ExpectSameBlocks(const CFBDProgram& a, const CFBDProgram& b)
+{
+    ASSERT_EQ(a.m_ItemList.GetCount(), b.m_ItemList.GetCount());
+    for (int i = 0; i < a.m_ItemList.GetCount(); ++i) {
+        const CItemBase& x = *a.m_ItemList.GetAt(i);
+        const CItemBase* y = b.m_ItemList.FindByName(x.m_strName);
+        ASSERT_NE(nullptr, y) << x.m_strName.GetString();
+        EXPECT_EQ(x.m_nType, y->m_nType) << x.m_strName.GetString();
+        EXPECT_TRUE(SameStoredFields(x, *y)) << x.m_strName.GetString();
+        for (int pin : a.PanelInputPins(x.m_strName))
+            EXPECT_EQ(a.PanelPinSource(x.m_strName, pin), b.PanelPinSource(x.m_strName, pin))
+                << x.m_strName.GetString() << " pin " << pin;
+    }
+}
+
+// A block of each kind: Q01 <- block <- I01 on its first input, and a value
+// where the kind has one. "Nr" makes the AND; the others are chosen by kind
+// and mode on the kind cell.
+struct KindScript {
+    int type, mode;
+    const char* value; // the value's key, or null
+    double setting;
+};
+const KindScript kKinds[] = {
+    {ELEM_AND, 0, nullptr, 0},      {ELEM_TIMER, 2, "preset1", 5},  {ELEM_TIMER, 0, "preset1", 1.5},
+    {ELEM_COUNTER, 1, "preset", 12}, {ELEM_OR, 0, nullptr, 0},       {ELEM_XOR, 0, nullptr, 0},
+    {ELEM_NOT, 0, nullptr, 0},      {ELEM_RS, 0, nullptr, 0},       {ELEM_PULSE, 0, nullptr, 0},
+    {ELEM_AND_EDGE, 0, nullptr, 0}, {ELEM_NAND, 0, nullptr, 0},     {ELEM_NOR, 0, nullptr, 0},
+    {ELEM_NAND_EDGE, 0, nullptr, 0}, {ELEM_DR, 0, "preset", 300},   {ELEM_AS, 0, "v1", 12},
+    {ELEM_MD, 0, "v2", 7},          {ELEM_PID, 0, "sv", 250},       {ELEM_MX, 0, nullptr, 0},
+    {ELEM_AR, 0, nullptr, 0},       {ELEM_MU, 0, nullptr, 0},       {ELEM_BL, 0, nullptr, 0},
+    {ELEM_COUNTER, 3, "preset", 40}, {ELEM_RTC, 1, nullptr, 0},      {ELEM_ANALOG_COMPARE, 3, "reference", 9},
+};
+
+TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAndReload)
+{
+    for (const KindScript& k : kKinds) {
+        SCOPED_TRACE(k.type * 100 + k.mode);
+        Reset();
+        // The diagram's doors: placed, wired and set.
+        Place(ELEM_INPUT);
+        Place(ELEM_OUTPUT);
+        const auto mode = [&](CItemBase& e, BOOL, BOOL&) {
+            if (FindParamField(k.type, "mode"))
+                SetParamValue(e, "mode", k.mode);
+            return IDOK;
+        };
+        CItemBase* b = Place(k.type, mode);
+        ASSERT_NE(nullptr, b);
+        Wire("I01", b->m_strName, V().PanelInputPins(b->m_strName).front());
+        Wire(b->m_strName, "Q01", 1);
+        if (k.value) {
+            const auto set = [&](CItemBase& e, BOOL, BOOL&) {
+                SetParamValue(e, k.value, k.setting);
+                return IDOK;
+            };
+            V().EditParameters(V().m_ItemList.GetCount() - 1, set);
+        }
+        CPanelLcd target;
+        FbdShowElementPage(V(), target, V().m_ItemList.FindByName(b->m_strName));
+
+        // The same on the panel.
+        Keys("ESC OK"); // the menu's FBD item
+        ASSERT_EQ(PANEL_PAGE_FBD_EDITOR, machine->PageId());
+        EXPECT_EQ("Q01", Line(2).substr(6, 3));
+        if (k.type == ELEM_AND) {
+            Keys("SEL UP OK");
+        } else {
+            const int row = FbdEditorNewBlockRowOf(k.type, k.mode);
+            ASSERT_GE(row, 0);
+            Keys("SEL UP UP OK" + Repeat("UP", row) + " OK");
+        }
+        const CString block = P().m_strEditorElement;
+        EXPECT_EQ(block, b->m_strName);
+        ASSERT_EQ(1u, P().m_EditorStack.size());
+        Keys("SEL OK UP OK"); // input 1 <- I01
+        if (k.value) {
+            DownToLine(3);
+            Keys("OK"); // "Par": the block's parameter page
+            EXPECT_EQ(PANEL_PAGE_FBD_EDITOR, machine->PageId());
+            EXPECT_EQ(CString(block), P().m_strPanelElement);
+            SetFieldsAsShown(target);
+            Keys("ESC"); // back on the block's editor page
+            EXPECT_EQ(block, P().m_strEditorElement);
+            EXPECT_EQ("Par", Line(3).substr(1, 3));
+        }
+        Keys("ESC ESC");
+        EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+        EXPECT_TRUE(P().m_EditorStack.empty());
+
+        ExpectSameBlocks(P(), V());
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
+        EXPECT_TRUE(P().CheckComplete());
+
+        const std::string path = MakeTestDir("FbdEditor") + "/panel.hxf";
+        ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+        CFBDProgram reloaded;
+        ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+        ExpectSameBlocks(reloaded, V());
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(reloaded));
+    }
+}
+
+// A fast counter placed on the panel counts a high-speed input on its input
+// 1: the one of the same number when its place was fed by I01 or I02, else
+// the first free one, any other source moving to input 2. Built so, it
+// equals the counter placed and wired in the diagram; the input steps only
+// between the high-speed inputs free for it, and DEL keeps it.
+TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
+{
+    for (int mode : {6, 7}) {
+        SCOPED_TRACE(mode);
+        Reset(kHighSpeedModel);
+        ASSERT_EQ(2u, P().PanelOperandNames(ELEM_HSINPUT).size());
+        Place(ELEM_INPUT);
+        Place(ELEM_OUTPUT);
+        Place(ELEM_HSINPUT);
+        const auto asked = [&](CItemBase& e, BOOL, BOOL&) {
+            SetParamValue(e, "mode", mode);
+            return IDOK;
+        };
+        CItemBase* c = Place(ELEM_COUNTER, asked);
+        ASSERT_NE(nullptr, c);
+        Wire("HS-I01", c->m_strName, 1);
+        Wire("I01", c->m_strName, 2);
+        Wire(c->m_strName, "Q01", 1);
+
+        const int row = FbdEditorNewBlockRowOf(ELEM_COUNTER, mode);
+        ASSERT_GE(row, 0);
+        Keys("ESC OK SEL UP UP OK" + Repeat("UP", row) + " OK");
+        const CString block = P().m_strEditorElement;
+        EXPECT_EQ(c->m_strName, block);
+        EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(block, 1));
+        EXPECT_EQ("I01", Line(0).substr(1, 3));
+        Keys("SEL SEL OK UP OK ESC ESC"); // input 2 <- I01
+        EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+        ExpectSameBlocks(P(), V());
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
+    }
+
+    // The source the place had: I02 is counted, X01 moves to input 2.
+    Reset(kHighSpeedModel);
+    Keys("ESC OK SEL OK UP RIGHT UP OK"); // Q01 <- I02
+    ASSERT_EQ(CString("I02"), P().PanelPinSource("Q01", 1));
+    const int fast = FbdEditorNewBlockRowOf(ELEM_COUNTER, 6);
+    Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
+    const CString first = P().m_strEditorElement;
+    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(first, 1));
+    EXPECT_EQ(CString(), P().PanelPinSource(first, 2));
+    Keys("SEL OK UP OK"); // the other one is free: input 1 steps to it
+    EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(first, 1));
+    EXPECT_EQ("I01", Line(0).substr(1, 3));
+
+    Keys("ESC ESC OK RIGHT RIGHT UP SEL OK UP UP OK"); // Q02 <- X01
+    ASSERT_EQ(CString("X01"), P().PanelPinSource("Q02", 1));
+    Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
+    const CString second = P().m_strEditorElement;
+    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1)) << "the first free one";
+    EXPECT_EQ(CString("X01"), P().PanelPinSource(second, 2));
+    Keys("SEL OK UP OK");
+    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1)) << "HS-I01 is counted by the other";
+    ExpectDelChangesNothing();
+    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1));
+
+    // Both taken: a third fast counter is refused, nothing placed.
+    const int count = P().m_ItemList.GetCount();
+    Keys("ESC ESC OK RIGHT RIGHT UP UP SEL OK UP OK"); // Q03 <- I01
+    Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
+    EXPECT_EQ(CString("Q03"), P().m_strEditorElement);
+    EXPECT_EQ(CString("I01"), P().PanelPinSource("Q03", 1));
+    EXPECT_EQ(count + 2, P().m_ItemList.GetCount()) << "Q03 and I01 only";
+}
+
+// Each entry of the output menu (Up on the letter): its first operand fed
+// from I01 on the panel equals the same placed and wired in the diagram.
+TEST_F(FbdEditorTest, EachOutputKindBuiltOnThePanelEqualsTheDiagrams)
+{
+    // The model has no I/O link outputs: the menu passes over them.
+    const int kinds[] = {ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER, ELEM_HMI, ELEM_PWM, ELEM_SHIFT};
+    const int steps[] = {1, 2, 3, 4, 5, 6};
+    for (size_t k = 0; k < sizeof kinds / sizeof kinds[0]; ++k) {
+        const int type = kinds[k];
+        SCOPED_TRACE(type);
+        Reset();
+        Place(ELEM_INPUT);
+        CItemBase* out = Place(type);
+        ASSERT_NE(nullptr, out);
+        Wire("I01", out->m_strName, V().PanelInputPins(out->m_strName).front());
+
+        Keys("ESC OK" + Repeat("UP", steps[k]));
+        EXPECT_EQ(out->m_strName, P().m_strEditorElement);
+        EXPECT_EQ(out->m_strName.Left(3).GetString(), Line(2).substr(6, 3));
+        Keys("SEL OK UP OK ESC");
+        EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+        ExpectSameBlocks(P(), V());
+        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
+    }
+}
+
+// ESC drops a chosen way, source or new block without a change; each OK is
+// one undo step; DEL changes nothing on any page, row or edit state.
+TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelChangesNothing)
+{
+    ExpectDelChangesNothing(); // the status screen
+    Keys("ESC");
+    ExpectDelChangesNothing(); // the menu
+    Keys("OK");
+    ExpectDelChangesNothing(); // the editor on an empty Q01
+    const int undo = P().m_nUndoPosition;
+    Keys("SEL UP UP OK UP ESC"); // a new block chosen, dropped
+    Keys("SEL OK UP ESC");       // a source chosen, dropped
+    EXPECT_EQ(0, P().m_ItemList.GetCount());
+    EXPECT_EQ(undo, P().m_nUndoPosition);
+    EXPECT_EQ("Nop", Line(2).substr(1, 3));
+
+    Keys("SEL OK UP UP OK"); // Q01 <- X01
+    EXPECT_EQ(CString("X01"), P().PanelPinSource("Q01", 1));
+    EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+    EXPECT_EQ("X01", Line(2).substr(1, 3));
+    ExpectDelChangesNothing(); // an output's source row
+
+    Keys("SEL UP OK"); // an AND between X01 and Q01
+    const CString gate = P().m_strEditorElement;
+    EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
+    EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1));
+    EXPECT_EQ("Q01", Line(2).substr(12, 3)) << "the block names what it feeds";
+
+    DownToLine(1); // pin 1's row
+    ExpectDelChangesNothing();
+    EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1));
+    Keys("SEL OK");
+    ASSERT_EQ(FBD_EDITOR_SOURCE, P().m_nPanelEditState);
+    ExpectDelChangesNothing(); // while a source is chosen
+    Keys("ESC LEFT"); // the block's name
+    ASSERT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor);
+    ExpectDelChangesNothing();
+    EXPECT_NE(nullptr, P().m_ItemList.FindByName(gate));
+    EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
+}
+
+// "Nop" on an output's only input takes the output out; the page keeps
+// showing it by name and a new source puts it back.
+TEST_F(FbdEditorTest, NopTakesTheOutputOutAndThePageStaysDrawable)
+{
+    Keys("ESC OK SEL OK UP OK");
+    ASSERT_NE(nullptr, P().m_ItemList.FindByName("Q01"));
+    Keys("SEL OK DOWN OK"); // I01 back to Nop
+    EXPECT_EQ(nullptr, P().m_ItemList.FindByName("Q01"));
+    EXPECT_EQ("Q01", Line(2).substr(6, 3));
+    EXPECT_EQ("Nop", Line(2).substr(1, 3));
+    Keys("SEL OK UP OK");
+    EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
+}
+
+// The output's letter and number step within the model's operands; the
+// operand number wraps within its kind's capacity.
+TEST_F(FbdEditorTest, OutputAndOperandNumbersStayWithinTheCapacity)
+{
+    Keys("ESC OK UP");
+    EXPECT_EQ(CString("Y01"), P().m_strEditorElement);
+    Keys("DOWN RIGHT RIGHT DOWN");
+    const std::vector<CString> outputs = P().PanelOperandNames(ELEM_OUTPUT);
+    EXPECT_EQ(outputs.back(), P().m_strEditorElement) << "Q01 down wraps to the last";
+    Keys("SEL OK UP RIGHT DOWN");
+    const std::vector<CString> inputs = P().PanelOperandNames(ELEM_INPUT);
+    Keys("OK");
+    EXPECT_EQ(inputs.back(), P().PanelPinSource(outputs.back(), 1));
+    // A name past the capacity is refused by the door.
+    EXPECT_FALSE(P().PanelSetPinSource(ELEM_OUTPUT, outputs.back(), 1, "I7F"));
+    EXPECT_EQ(inputs.back(), P().PanelPinSource(outputs.back(), 1));
+}
+
+// Up and Down on a placed block's kind cell step its mode round its kind's
+// cycle: one undo step and the modified mark each, the block keeps its name,
+// what it feeds and the source of its first input.
+TEST_F(FbdEditorTest, UpDownOnTheKindCellStepAPlacedBlocksMode)
+{
+    struct Case {
+        int type, mode;
+        const char* key;
+        int expected;
+    };
+    const Case cases[] = {
+        {ELEM_TIMER, 0, "UP", 1},          {ELEM_TIMER, 0, "DOWN", 6},
+        {ELEM_TIMER, 6, "UP", 0},          {ELEM_COUNTER, 5, "UP", 0},
+        {ELEM_COUNTER, 0, "DOWN", 5},      {ELEM_RTC, 2, "UP", 0},
+        {ELEM_RTC, 0, "DOWN", 2},          {ELEM_ANALOG_COMPARE, 4, "UP", 0},
+        {ELEM_ANALOG_COMPARE, 0, "DOWN", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " mode " << c.mode << " " << c.key);
+        Reset();
+        int modified = 0;
+        P().m_onModified = [&] { ++modified; };
+        Keys("ESC OK SEL OK UP UP OK"); // Q01 <- X01
+        const int row = FbdEditorNewBlockRowOf(c.type, c.mode);
+        ASSERT_GE(row, 0);
+        Keys("SEL UP UP OK" + Repeat("UP", row) + " OK");
+        const CString block = P().m_strEditorElement;
+        ASSERT_EQ(c.type, P().m_ItemList.FindByName(block)->m_nType);
+        Keys("LEFT");
+        ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        const int undo = P().m_nUndoPosition, marks = modified;
+        Keys(c.key);
+        const CItemBase* e = P().m_ItemList.FindByName(block);
+        ASSERT_NE(nullptr, e);
+        EXPECT_EQ(c.expected, ParamInt(*e, "mode"));
+        EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+        EXPECT_EQ(marks + 1, modified);
+        EXPECT_EQ(CString("X01"), P().PanelPinSource(block, 1)) << "the first input's source stays";
+        EXPECT_EQ(block, P().PanelPinSource("Q01", 1));
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        ASSERT_TRUE(P().Undo());
+        EXPECT_EQ(c.mode, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
+    }
+}
+
+// Up and Down on the kind cell of a block without a mode cycle (a gate) or
+// on an output walk as before: no edit.
+TEST_F(FbdEditorTest, KindCellIsNoStopOfBlocksWithoutModes)
+{
+    Keys("ESC OK SEL OK UP UP OK SEL UP OK"); // an AND between X01 and Q01
+    const int undo = P().m_nUndoPosition;
+    Keys("LEFT");
+    EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+    Keys("UP DOWN");
+    EXPECT_EQ(undo, P().m_nUndoPosition);
+}
+
+// Faults of an editor that points at elements and clones them, each row
+// driven by the panel's keys and showing the sound behaviour.
+TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> run;
+    };
+    const int timer = FbdEditorNewBlockRowOf(ELEM_TIMER, 0);
+    const Row rows[] = {
+        {"the element stack is empty on entry and after leaving",
+         [&] {
+             Keys("ESC OK SEL UP OK"); // an AND in front of Q01: one level down
+             ASSERT_EQ(1u, P().m_EditorStack.size());
+             Keys("ESC ESC");
+             EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+             EXPECT_TRUE(P().m_EditorStack.empty());
+             Keys("OK");
+             EXPECT_TRUE(P().m_EditorStack.empty());
+             EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+         }},
+        {"ESC puts no copy of its own in place of an element",
+         [&] {
+             Keys("ESC OK SEL OK UP OK"); // Q01 <- I01
+             const CItemBase* q = P().m_ItemList.FindByName("Q01");
+             Keys("SEL UP UP OK UP ESC SEL OK DOWN ESC");
+             EXPECT_EQ(q, P().m_ItemList.FindByName("Q01"));
+             EXPECT_EQ(2, P().m_ItemList.GetCount());
+             EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
+         }},
+        {"an element is found by its name after its mode changed",
+         [&] {
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK LEFT UP");
+             const CString block = P().m_strEditorElement;
+             Keys("ESC LEFT RIGHT"); // back to Q01, into what feeds it
+             EXPECT_EQ(block, P().m_strEditorElement);
+             const CItemBase* e = P().m_ItemList.FindByName(block);
+             ASSERT_NE(nullptr, e);
+             EXPECT_EQ(1, ParamInt(*e, "mode"));
+             EXPECT_EQ(block, P().PanelPinSource("Q01", 1));
+         }},
+        {"a block reference steps through the other blocks only, never to a number without one",
+         [&] {
+             // Q01 <- timer B001 <- counter B002 <- counter B003.
+             const std::string counter = " SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, 1)) + " OK";
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK" + counter + counter + " ESC ESC");
+             ASSERT_EQ(CString("B001"), P().m_strEditorElement);
+             DownToLine(3);
+             Keys("OK SEL" + Repeat("SEL", 5)); // the preset's source: V01, A01, AT01, AQ01, B002
+             ASSERT_EQ("B002", Line(2).substr(4, 4));
+             Keys("UP");
+             EXPECT_EQ("B003", Line(2).substr(4, 4));
+             Keys("UP");
+             EXPECT_EQ("B002", Line(2).substr(4, 4)) << "round the two";
+             Keys("DOWN OK");
+             EXPECT_EQ(CString("B003"), P().PanelPinSource("B001", 2));
+         }},
+        {"a source numbered past the capacity (in a file) starts its choice on the last operand",
+         [&] {
+             Keys("ESC OK SEL OK UP OK ESC"); // Q01 <- I01
+             const std::string path = MakeTestDir("FbdEditor") + "/far.hxf";
+             ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+             std::string bytes;
+             {
+                 std::ifstream in(path, std::ios::binary);
+                 bytes.assign(std::istreambuf_iterator<char>(in), {});
+             }
+             for (size_t at = bytes.find("I01"); at != std::string::npos; at = bytes.find("I01", at))
+                 bytes.replace(at, 3, "I7F");
+             std::ofstream(path, std::ios::binary) << bytes;
+             auto far = std::make_unique<CFBDProgram>();
+             ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(*far, path));
+             ShowOnThePanel(std::move(far));
+             Keys("ESC OK");
+             ASSERT_EQ(CString("I7F"), P().PanelPinSource("Q01", 1));
+             const CString last = P().PanelOperandNames(ELEM_INPUT).back();
+             Keys("SEL OK");
+             EXPECT_EQ(last.GetString(), Line(2).substr(0, 3));
+             Keys("ESC");
+             EXPECT_EQ(CString("I7F"), P().PanelPinSource("Q01", 1)) << "ESC keeps it";
+             Keys("SEL OK OK");
+             EXPECT_EQ(last, P().PanelPinSource("Q01", 1));
+         }},
+        {"a fast counter's mode steps within the high-speed modes",
+         [&] {
+             Reset(kHighSpeedModel);
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, 6)) + " OK LEFT");
+             const CString block = P().m_strEditorElement;
+             for (int expected : {7, 6, 7}) {
+                 Keys("UP");
+                 EXPECT_EQ(expected, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
+                 EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(block, 1));
+             }
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Reset();
+        row.run();
+    }
+}
+
+} // namespace

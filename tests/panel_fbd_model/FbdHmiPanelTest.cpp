@@ -1,0 +1,266 @@
+// The HMI screens of an FBD station on the panel machine: SEL held starts
+// browsing, the screen is drawn by the one HMI renderer (live or offline,
+// AQ channels in their output mode), and SEL presses select a field, begin
+// its edit and step its source; OK stores it through the program's door, a
+// marker of a monitored station going out as a force.
+#include "tests/fbd_model/FbdSimFixture.h"
+#include "tests/panel_ladder_model/PanelFixture.h"
+
+#include "panel/CPanelMachine.h"
+#include "panel_fbd/FbdPanelStation.h"
+#include "panel_fbd/FbdPanelStation_HmiEdit.h"
+#include "panel/PanelPage.h"
+
+#include <cstring>
+
+namespace {
+
+class FbdHmiPanelTest : public FbdSimTest {
+protected:
+    FbdHmiPanelTest() : station(p, [this] { ++modified; }), m(station)
+    {
+        station.m_pcClock = FixedClock;
+        p.BuildCharMap();
+        p.m_onModified = [this] { ++committed; };
+        CHMI& h = Add<CHMI>(ELEM_HMI, "H01");
+        const BYTE screen[64] = {'P', 'U', 'M', 'P', ' ', ' ', ' ', ' ', ' ', ' ', 0xF2, 'M', '0', '1', ' ', ' ',
+                                 0xF0, 'T', '0', '1', ' ', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                 0xF1, 'O', '0', '1', ' ', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                 0xF0, 'O', '0', '1', ' ', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        std::memcpy(h.m_chScreen, screen, sizeof screen);
+        timer = &Add<CTimer>(ELEM_TIMER, "B001", 3);
+        timer->m_nMode = 1, timer->m_nBase1 = 0, timer->m_fPreset1 = 12.34f, timer->m_nNumber = 1;
+        Add(ELEM_MARKER, "M01");
+        Add<CAQ>(ELEM_AQ, "AQ01", 1).m_nPreset = 250;
+        p.m_nAqMode[0] = 1; // current
+        p.m_nAqValue[1] = 125;
+        p.PushUndo();
+    }
+
+    std::string Line(int l) const
+    {
+        const PanelScreen s = m.Screen();
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c)
+            text += CellChar(s.cells[LCD_COLUMNS * l + c]);
+        return text;
+    }
+    std::string Lcd(int l) const
+    {
+        std::string text;
+        for (int c = 0; c < LCD_COLUMNS; ++c)
+            text += CellChar(m.Lcd().Cell(LCD_COLUMNS * l + c));
+        return text;
+    }
+    // SEL held past the hold time, then let go.
+    void HoldSel()
+    {
+        m.OnPress(PANEL_KEY_SEL);
+        m.OnTick(PANEL_TICK_MS);
+        m.OnKey(PANEL_KEY_SEL);
+    }
+    PanelEffects PressSel()
+    {
+        PanelEffects e = m.OnPress(PANEL_KEY_SEL);
+        e |= m.OnKey(PANEL_KEY_SEL);
+        return e;
+    }
+
+    int modified = 0;
+    int committed = 0;
+    CTimer* timer = nullptr;
+    FbdPanelStation station;
+    CPanelMachine m;
+};
+
+TEST_F(FbdHmiPanelTest, SelHeldBrowsesTheScreenOfflineAndLive)
+{
+    m.Show();
+    m.OnPress(PANEL_KEY_SEL);
+    m.OnKey(PANEL_KEY_SEL);
+    EXPECT_FALSE(p.m_bPanelHmiBrowse) << "a short press starts nothing";
+
+    HoldSel();
+    ASSERT_TRUE(p.m_bPanelHmiBrowse);
+    EXPECT_EQ(1, p.m_nPanelHmiScreen);
+    EXPECT_EQ("PUMP      #M01  ", Lcd(0));
+    EXPECT_EQ(" T01=12.34Sec   ", Lcd(1));
+    EXPECT_EQ(" AQ01=##.##mA   ", Lcd(2)) << "channel 1 is a current output";
+    EXPECT_EQ(" AQ01=10.00mA   ", Lcd(3)) << "the set value times 4";
+    EXPECT_EQ(1, p.m_HmiEditCells[LCD_COLUMNS + 5]);
+    EXPECT_EQ(0, p.m_HmiEditCells[10]) << "a marker is editable only while running";
+
+    p.m_bSimulating = 1;
+    m.OnTick(PANEL_TICK_MS);
+    EXPECT_EQ("PUMP      OFF   ", Lcd(0));
+    EXPECT_EQ(" AQ01=05.00mA   ", Lcd(2));
+    EXPECT_EQ(1, p.m_HmiEditCells[10]);
+    EXPECT_EQ(m.Lcd().Cell(3 * LCD_COLUMNS + 12), m.Screen().cells[3 * LCD_COLUMNS + 12])
+        << "no clock colon over a screen";
+
+    p.m_nAqMode[0] = 0;
+    m.OnTick(PANEL_TICK_MS);
+    EXPECT_EQ(" AQ01=01.25V    ", Lcd(2)) << "a voltage output";
+}
+
+// Offline the timer's preset is the first field; its source steps through
+// the choices back to a constant, which OK stores: one undo step.
+TEST_F(FbdHmiPanelTest, SourceStepsAndOkStoresTheConstant)
+{
+    m.Show();
+    HoldSel();
+    PressSel();
+    ASSERT_TRUE(p.m_bPanelHmiFieldSelected);
+    EXPECT_EQ(LCD_COLUMNS + 5, p.m_nPanelCursor);
+    PressSel();
+    ASSERT_TRUE(p.m_bPanelHmiFieldEditing);
+    EXPECT_EQ("B001", std::string(p.m_strPanelElement.GetString()));
+    EXPECT_EQ(" T01=12.34Sec   ", Lcd(1)) << "a constant stays as it is";
+
+    const char* const steps[] = {" T01= V01 Sec   ", " T01= A01 Sec   ", " T01=AT01 Sec   ", " T01=AQ01 Sec   ",
+                                 " T01=00.00Sec   "};
+    for (const char* step : steps) {
+        PressSel();
+        EXPECT_EQ(step, Lcd(1));
+    }
+    EXPECT_EQ(LCD_COLUMNS + 5, p.m_nPanelCursor) << "the constant: the cursor on its first cell";
+
+    m.OnTick(PANEL_TICK_MS);
+    EXPECT_EQ(" T01=00.00Sec   ", Lcd(1)) << "the edited line is kept while the screen is drawn again";
+    const int undoBefore = p.m_nUndoPosition;
+    m.OnKey(PANEL_KEY_OK);
+    EXPECT_FLOAT_EQ(0.0f, timer->m_fPreset1);
+    EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
+    EXPECT_EQ(undoBefore + 1, p.m_nUndoPosition) << "one undo step";
+    EXPECT_EQ(1, committed);
+    EXPECT_GE(modified, 1);
+    EXPECT_EQ(" T01=00.00Sec   ", Lcd(1));
+}
+
+// A wired preset shows its source when its edit begins; OK on it keeps the
+// source wired and the preset as it was.
+TEST_F(FbdHmiPanelTest, WiredPresetShowsItsSource)
+{
+    Add(ELEM_AINPUT, "A02");
+    Join("A02", "B001", 3);
+    m.Show();
+    HoldSel();
+    EXPECT_EQ(" T01= A02 Sec   ", Lcd(1));
+    EXPECT_EQ(1, p.m_HmiEditCells[LCD_COLUMNS + 6]);
+    PressSel();
+    PressSel();
+    EXPECT_EQ(LCD_COLUMNS + 8, p.m_nPanelCursor);
+    EXPECT_EQ(" T01= A02 Sec   ", Lcd(1)) << "column 9 blanked, the unit kept";
+    m.OnKey(PANEL_KEY_OK);
+    EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
+    EXPECT_EQ(" A02", std::string(p.GetOperandCode(*timer, 3).GetString()));
+    EXPECT_FLOAT_EQ(12.34f, timer->m_fPreset1);
+}
+
+// While monitoring, a marker field's state goes to the controller as a force.
+TEST_F(FbdHmiPanelTest, MonitoredMarkerIsForced)
+{
+    p.m_bMonitoring = 1;
+    p.m_bLinked = 1;
+    E("M01").m_nValue = 1;
+    m.Show();
+    m.OnPress(PANEL_KEY_SEL);
+    EXPECT_TRUE(m.OnTick(PANEL_TICK_MS).resumeMonitor) << "the hold ends: the watch runs again";
+    m.OnKey(PANEL_KEY_SEL);
+    PressSel();
+    EXPECT_EQ(10, p.m_nPanelCursor) << "the marker is the first field while running";
+    PressSel();
+    EXPECT_EQ(1, p.m_nPanelHmiBitValue);
+    const PanelEffects e = m.OnKey(PANEL_KEY_OK);
+    ASSERT_EQ(1u, e.frames.size());
+    const std::string frame(e.frames[0].bytes.begin(), e.frames[0].bytes.end());
+    EXPECT_NE(std::string::npos, frame.find("CWM011")) << frame;
+    EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
+}
+
+// The chooser's rows, field by field.
+TEST_F(FbdHmiPanelTest, PinSourceChoices)
+{
+    CPanelLcd& lcd = m.Lcd();
+    auto field = [&](const char* text, int at = 37) {
+        for (int i = 0; text[i]; ++i)
+            lcd.Put(at + i, CharToLcdGlyph(text[i]));
+    };
+    auto shown = [&](int at = 37, int width = 5) {
+        std::string s;
+        for (int i = 0; i < width; ++i)
+            s += LcdGlyphToChar(lcd.Cell(at + i));
+        return s;
+    };
+    CItemBase& aq = E("AQ01");
+    CAQ& aq2 = Add<CAQ>(ELEM_AQ, "AQ02");
+    field("AT01");
+    PanelChoosePinSource(p, lcd, &aq, 37, 5);
+    EXPECT_EQ("AQ02 ", shown()) << "AQ01 itself is offered AQ02";
+    field("AT01");
+    PanelChoosePinSource(p, lcd, &aq2, 37, 5);
+    EXPECT_EQ("AQ01 ", shown()) << "every other AQ is offered AQ01";
+    field("AQ01");
+    PanelChoosePinSource(p, lcd, &aq, 37, 5);
+    EXPECT_EQ("B001 ", shown()) << "the first other block";
+    timer->m_nBase1 = 2;
+    field("AQ01");
+    PanelChoosePinSource(p, lcd, timer, 37, 5);
+    EXPECT_EQ("000 0", shown()) << "no other block: a timer's constant (line 2, base 2 shows no point)";
+    timer->m_nBase1 = 0;
+    field("AQ01");
+    PanelChoosePinSource(p, lcd, timer, 37, 5);
+    EXPECT_EQ("00.00", shown());
+
+    CTimer& dual = Add<CTimer>(ELEM_TIMER, "B002");
+    dual.m_nMode = TIMER_MODE_FLASH2;
+    field("B002");
+    PanelChoosePinSource(p, lcd, timer, 37, 5);
+    EXPECT_EQ("b0020", shown()) << "a two-time timer's second output: its first cell alone";
+    PanelChoosePinSource(p, lcd, timer, 37, 5);
+    EXPECT_EQ("00.00", shown());
+    field("     ");
+    PanelChoosePinSource(p, lcd, timer, 37, 5);
+    EXPECT_EQ("     ", shown()) << "a blank field stays blank";
+}
+
+} // namespace
+
+// ESC steps back one level at a time: the edit is dropped and the screen
+// drawn again from the program, then the field is let go, then browsing
+// ends on the status screen; only then does ESC open the menu, so no
+// browse state (nor its blinking cursor) outlives the screen.
+TEST_F(FbdHmiPanelTest, EscStepsBackOneLevelAtATime)
+{
+    m.Show();
+    HoldSel();
+    PressSel();
+    PressSel();
+    ASSERT_TRUE(p.m_bPanelHmiFieldEditing);
+    m.OnKey(PANEL_KEY_UP);
+    ASSERT_NE(" T01=12.34Sec   ", Lcd(1)) << "the digit stepped";
+
+    m.OnKey(PANEL_KEY_ESC);
+    EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
+    EXPECT_TRUE(p.m_bPanelHmiFieldSelected);
+    EXPECT_EQ(" T01=12.34Sec   ", Lcd(1)) << "the edit dropped";
+    EXPECT_FLOAT_EQ(12.34f, timer->m_fPreset1);
+    EXPECT_EQ(0, committed);
+    EXPECT_EQ(LCD_COLUMNS + 5, p.m_nPanelCursor);
+
+    m.OnKey(PANEL_KEY_ESC);
+    EXPECT_FALSE(p.m_bPanelHmiFieldSelected);
+    EXPECT_TRUE(p.m_bPanelHmiBrowse);
+    EXPECT_EQ(" T01=12.34Sec   ", Line(1)) << "no cursor block left on the field";
+    m.OnTick(PANEL_TICK_MS);
+    EXPECT_EQ(" T01=12.34Sec   ", Line(1));
+
+    m.OnKey(PANEL_KEY_ESC);
+    EXPECT_FALSE(p.m_bPanelHmiBrowse);
+    EXPECT_EQ(PANEL_MODE_STATUS, p.m_nPanelScreenMode);
+    EXPECT_EQ("I.", Lcd(0).substr(0, 2)) << "the I/O status page";
+
+    m.OnKey(PANEL_KEY_ESC);
+    EXPECT_EQ(PANEL_MODE_MENU, p.m_nPanelScreenMode);
+    EXPECT_FALSE(p.m_bPanelHmiFieldSelected);
+}
