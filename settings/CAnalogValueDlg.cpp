@@ -4,6 +4,7 @@
 #include "settings/CAnalogValueDlg.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"

@@ -4,6 +4,7 @@
 #include "settings/CHighSpeedInputToolDlg.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CStationDocument.h"

@@ -2,6 +2,7 @@
 #include "settings/FbdSimPopups.h"
 
 #include "fbd/CFBDProgram.h"
+#include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
 #include "resource.h"
