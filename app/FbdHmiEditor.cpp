@@ -1,7 +1,7 @@
 #include "app/FbdHmiEditor.h"
 
 #include "fbd/CFBDProgram.h"
-#include "fbd/CHMI.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CFBDView_Editors.h"
 #include "fbd/CItemBase.h"
@@ -25,7 +25,8 @@ private:
             return -1;
         const int index = view.m_selItems.front();
         const CItemList& items = program->m_ItemList;
-        return index >= 0 && index < items.GetCount() && dynamic_cast<const CHMI*>(items.GetAt(index)) ? index : -1;
+        const int hmi = ElementTypeOfPrefix("H");
+        return index >= 0 && index < items.GetCount() && items.GetAt(index)->IsKind(hmi) ? index : -1;
     }
 
     static int RunEditor(CFBDView* view, int startBlock)

@@ -9,6 +9,7 @@ class CAT : public CItemOf<CAT> {
 public:
     CAT();
     void Fields(CElementFields& io);
+    void SetSimulatedInput(double tenths) override { m_nCurrent = int(tenths); }
     void Draw(const CDrawPlace& where) const override;
     void PrintDraw(const CDrawPlace& where) const override;
 

@@ -10,6 +10,7 @@ public:
     CAinput();
     void Fields(CElementFields& io);
     void AfterLoad(CFBDProgram& program) override;
+    void SetSimulatedInput(double volts) override { m_fAnalogValue = float(volts); }
 
     void CopyOwnFrom(const CAinput& src) { m_fAnalogValue = src.m_fAnalogValue; }
     bool SameOwnData(const CAinput& other) const { return m_fAnalogValue == other.m_fAnalogValue; }

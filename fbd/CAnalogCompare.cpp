@@ -1,6 +1,8 @@
 // Analog comparator: defaults, copy and its drawing (screen and paper alike).
 #include "fbd/CAnalogCompare.h"
 
+#include "fbd/ModelFit.h"
+
 #include "fbd/CItemPin.h"
 
 #include "resource.h"
@@ -149,4 +151,10 @@ CPoint CAnalogCompare::PinOffset(int number, int direction) const
         return CItemBase::PinOffset(number, direction);
     const bool four = m_nMode <= 2 || m_nMode == 5;
     return CPoint(0, (four ? 12 : 15) * number);
+}
+
+void CAnalogCompare::TallyFit(CFitTally& tally) const
+{
+    tally.Raise(m_nType, m_nNumber);
+    tally.smallSeries &= m_nMode <= 5 && m_fPresetAx == 0.0f && m_fPresetAy == 0.0f;
 }

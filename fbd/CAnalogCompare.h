@@ -19,6 +19,7 @@ public:
     int ModeInputCount() const override;
     int ModeProgramWords() const override;
     int* NumberField() override;
+    void TallyFit(CFitTally& tally) const override;
 
     void CopyOwnFrom(const CAnalogCompare& src);
     bool SameOwnData(const CAnalogCompare& other) const;

@@ -1,6 +1,8 @@
 // Counter block: defaults, copy and its drawing (screen and paper alike).
 #include "fbd/CCounter.h"
 
+#include "fbd/ModelFit.h"
+
 #include "fbd/CItemPin.h"
 
 #include "resource.h"
@@ -200,4 +202,34 @@ CPoint CCounter::PinOffset(int number, int direction) const
     if (m_nMode == 7 && number >= 1 && number <= 5)
         return CPoint(0, kMode7[number - 1]);
     return CPoint(0, 12 * number);
+}
+
+void CCounter::TallyFit(CFitTally& tally) const
+{
+    tally.Raise(m_nType, m_nNumber);
+    tally.highSpeed |= IsHighSpeedCounter(this);
+}
+
+int CCounter::HighSpeedChannelsOfMode(int mode)
+{
+    return mode == COUNTER_MODE_AB ? 2 : mode == 6 || mode == COUNTER_MODE_HS_COMPARE ? 1 : 0;
+}
+
+BOOL IsHighSpeedCounter(const CItemBase* item)
+{
+    const CCounter* counter = dynamic_cast<const CCounter*>(item);
+    return counter && (counter->m_nMode == 6 || counter->m_nMode == COUNTER_MODE_HS_COMPARE);
+}
+
+CString CCounter::OperandCode() const
+{
+    CString code;
+    code.Format(" C%.2X", m_nNumber);
+    return code;
+}
+
+void CCounter::ClampLiveToPreset()
+{
+    if ((m_nMode == 0 || m_nMode == 2) && m_nCurrent >= m_nPreset)
+        m_nCurrent = m_nPreset;
 }

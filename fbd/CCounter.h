@@ -26,6 +26,13 @@ public:
     int ModeInputCount() const override;
     int ModeProgramWords() const override;
     int* NumberField() override;
+    void TallyFit(CFitTally& tally) const override;
+    int HighSpeedChannels() const override { return HighSpeedChannelsOfMode(m_nMode); }
+    CString OperandCode() const override;
+    void ClampLiveToPreset() override;
+    // The high-speed input units a counter of `mode` holds: two for A/B
+    // phase counting, one for the modes that count a fast input.
+    static int HighSpeedChannelsOfMode(int mode);
 
     void CopyOwnFrom(const CCounter& src);
     bool SameOwnData(const CCounter& other) const;

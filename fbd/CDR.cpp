@@ -65,3 +65,10 @@ CPoint CDR::PinOffset(int number, int direction) const
 {
     return direction == PIN_OUTPUT ? CPoint(ELEM_CELL, 20 * (number + 1)) : CPoint(0, 20 * number);
 }
+
+CString CDR::OperandCode() const
+{
+    CString code;
+    code.Format("DR%.2X", m_nRegister);
+    return code;
+}

@@ -12,6 +12,7 @@ public:
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;
+    CString OperandCode() const override;
 
     void CopyOwnFrom(const CDR& src);
     bool SameOwnData(const CDR& other) const;

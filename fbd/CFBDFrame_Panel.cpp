@@ -8,6 +8,8 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CFBDView.h"
 #include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/KindParams.h"
 #include "fbd/CSplitBlock.h"
 #include "fbd/FbdSimPopups.h"
 #include "ladder/CLadderFrame_Common.h"
@@ -108,8 +110,7 @@ void CFBDFrame::RemoveOrphanSplitPoints()
         return;
     for (int i = 0; i < program->m_ItemList.GetCount(); ++i) {
         const CItemBase& e = *program->m_ItemList.GetAt(i);
-        const CSplitBlock* split = dynamic_cast<const CSplitBlock*>(&e);
-        if (!split || split->m_nSide != SPLIT_TARGET_SIDE ||
+        if (!IsSplitPoint(e) || ParamInt(e, "side") != SPLIT_TARGET_SIDE ||
             NamedByAnyPin(*program, e.m_strName))
             continue;
         program->RemoveSplitPoint(e.m_strName);

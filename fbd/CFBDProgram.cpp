@@ -2,7 +2,6 @@
 // small name and number conversions that belong to no other group.
 #include "fbd/CFBDProgram.h"
 
-#include "fbd/CHSInput.h"
 #include "fbd/CItemBase.h"
 #include "fbd/CPWM.h"
 #include "fbd/BlockNumbers.h"
@@ -47,8 +46,7 @@ void CFBDProgram::SetImageRegister(int index, int value)
 
 void CFBDProgram::SetHsInputValue(CItemBase& block, int hz)
 {
-    if (auto* input = dynamic_cast<CHSInput*>(&block))
-        input->m_nSetValue = hz;
+    block.SetSimulatedInput(hz);
     const int n = ValueIndexOf(block.m_strName, 1, false, HS_INPUTS);
     if (n > 0)
         m_nHsSetValue[n] = hz;

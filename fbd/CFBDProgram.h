@@ -238,9 +238,6 @@ public:
     void UnwireInput(const CItemBase& item, int pin);
     // The high-speed counter channels the counters of the program use.
     int CountHsCounterChannels() const;
-    // The channels one element takes: a counter's 1 kHz modes one, its A/B
-    // mode two.
-    static int HsCounterChannelsOf(const CItemBase& item);
 
     // ---- element factory and default names (CFBDProgram_Factory.cpp) --
     // A new element of the type with its defaults (the caller owns it), or

@@ -4,7 +4,6 @@
 #include "fbd/CFBDProgram.h"
 
 #include "fbd/CCounter.h"
-#include "fbd/CDR.h"
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindTable.h"
@@ -34,12 +33,6 @@ BOOL IsExempt(int type)
     return kByType[type];
 }
 
-BOOL NeedsCountInput(const CItemBase& item)
-{
-    const CCounter* counter = dynamic_cast<const CCounter*>(&item);
-    return counter && (counter->m_nMode == 6 || counter->m_nMode == 7);
-}
-
 // The code prefix of an operand the image names by its own last two
 // characters.
 struct COperandPrefix {
@@ -54,13 +47,6 @@ const COperandPrefix kPrefixes[] = {
 // A split fed by these shows the feeder's operand code, not its name.
 const KindRow<BOOL> kSplitOperandRows[] = {{ELEM_AINPUT, TRUE}, {ELEM_NAINPUT, TRUE}};
 const KindTable<BOOL> kSplitShowsOperand(kSplitOperandRows);
-
-CString NumberCode(const char* prefix, int number)
-{
-    CString code;
-    code.Format("%s%.2X", prefix, number);
-    return code;
-}
 
 } // namespace
 
@@ -93,7 +79,7 @@ int CFBDProgram::CheckComplete() const
                 continue;
             if (pin.m_bConnected)
                 inputWired = TRUE;
-            else if (NeedsCountInput(item) && pin.m_nDirection == PIN_INPUT &&
+            else if (IsHighSpeedCounter(&item) && pin.m_nDirection == PIN_INPUT &&
                      pin.m_strPinNumber == "1")
                 return 0;
         }
@@ -148,11 +134,8 @@ CString CFBDProgram::OperandCodeOf(const CItemBase& source)
     for (const COperandPrefix& row : kPrefixes)
         if (row.type == source.m_nType)
             return row.prefix + source.m_strName.Right(2);
-    if (const CCounter* counter = dynamic_cast<const CCounter*>(&source))
-        return NumberCode(" C", counter->m_nNumber);
-    if (const CDR* dr = dynamic_cast<const CDR*>(&source))
-        return NumberCode("DR", dr->m_nRegister);
-    return " ";
+    const CString code = source.OperandCode();
+    return code.IsEmpty() ? CString(" ") : code;
 }
 
 // A split symbol names the feeding element, "/" and its pin number plus one

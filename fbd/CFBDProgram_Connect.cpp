@@ -52,12 +52,6 @@ BOOL IsSplitName(const CString& name)
 
 } // namespace
 
-BOOL IsHighSpeedCounter(const CItemBase* item)
-{
-    const CCounter* counter = dynamic_cast<const CCounter*>(item);
-    return counter && (counter->m_nMode == 6 || counter->m_nMode == 7);
-}
-
 const CItemBase* CFBDProgram::LastElementNamed(const CString& name) const
 {
     for (int i = m_ItemList.GetCount() - 1; i >= 0; --i)
@@ -82,8 +76,7 @@ BOOL CFBDProgram::HighSpeedRulesAllow(const CItemPin& a, const CItemPin& b, cons
                                       const CItemBase* B, int reattach) const
 {
     if (HasFlag(A, KIND_HIGH_SPEED)) {
-        if (!dynamic_cast<const CCounter*>(B) || (reattach == 0 && a.m_nLinkCount != 0) ||
-            !IsHighSpeedCounter(B) || b.m_strPinNumber != "1")
+        if ((reattach == 0 && a.m_nLinkCount != 0) || !IsHighSpeedCounter(B) || b.m_strPinNumber != "1")
             return FALSE;
     } else if (IsHighSpeedCounter(B) && IsInputOne(b)) {
         return FALSE;

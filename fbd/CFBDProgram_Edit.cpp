@@ -4,7 +4,6 @@
 // count kept within its preset.
 #include "fbd/CFBDProgram.h"
 
-#include "fbd/CCounter.h"
 #include "fbd/CItemBase.h"
 
 #include <algorithm>
@@ -191,10 +190,7 @@ void CFBDProgram::ClampSimValueToPreset(const CString& name)
 {
     if (m_bSimulating != 1)
         return;
-    for (int i = 0; i < m_ItemList.GetCount(); ++i) {
-        CCounter* counter = dynamic_cast<CCounter*>(m_ItemList.GetAt(i));
-        if (counter && counter->m_strName == name && (counter->m_nMode == 0 || counter->m_nMode == 2) &&
-            counter->m_nCurrent >= counter->m_nPreset)
-            counter->m_nCurrent = counter->m_nPreset;
-    }
+    for (int i = 0; i < m_ItemList.GetCount(); ++i)
+        if (m_ItemList.GetAt(i)->m_strName == name)
+            m_ItemList.GetAt(i)->ClampLiveToPreset();
 }

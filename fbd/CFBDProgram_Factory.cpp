@@ -68,22 +68,7 @@ int CFBDProgram::GetTypeByName(const CString& name) const
     for (int i = 0; i < m_ItemList.GetCount(); ++i)
         if (m_ItemList.GetAt(i)->m_strName == name)
             return m_ItemList.GetAt(i)->m_nType;
-    if (name.IsEmpty())
-        return 0;
-    switch (name[0]) {
-    case 'A': return ELEM_AINPUT;
-    case 'H': return name.GetLength() > 1 && name[1] == 'i' ? ELEM_HIGH : ELEM_HSINPUT;
-    case 'I': return ELEM_INPUT;
-    case 'L': return ELEM_LOW;
-    case 'M': return ELEM_MARKER;
-    case 'N': return ELEM_NMARKER;
-    case 'Q': return ELEM_OUTPUT;
-    case 'V': return ELEM_VINPUT;
-    case 'X': return ELEM_XINPUT;
-    case 'Y': return ELEM_YOUTPUT;
-    case 'Z': return ELEM_ZINPUT;
-    default: return 0;
-    }
+    return ElementTypeOfNameStart(name.GetString());
 }
 
 void CFBDProgram::BuildPanelPinList(const CItemBase* item)

@@ -3,29 +3,18 @@
 // and the highest number in use; one table row per capacity compares them.
 #include "fbd/CFBDProgram.h"
 
-#include "fbd/AllElements.h"
+#include "fbd/CItemBase.h"
 #include "fbd/KindTable.h"
+#include "fbd/ModelFit.h"
 #include "link/CModelType.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
 // Where the kinds share one range of numbers, they are tallied under one key.
 const int kCommonInputs = ELEM_INPUT;   // I, Z and J
 const int kCommonMarkers = ELEM_MARKER; // M and N
-
-struct CFitTally {
-    std::map<int, int> count;
-    std::map<int, int> highest;
-    BOOL highSpeed = FALSE;
-    BOOL smallSeries = TRUE; // the settings the smaller series can hold
-
-    void Raise(int key, int number) { highest[key] = std::max(highest[key], number); }
-    int Count(int type) const { return count.count(type) ? count.at(type) : 0; }
-    int Highest(int key) const { return highest.count(key) ? highest.at(key) : 0; }
-};
 
 // One capacity of the model record against the count of one kind and,
 // where `highestKey` is set, the highest number in use.
@@ -77,33 +66,6 @@ int NameKey(int type)
     return kByType[type];
 }
 
-void TallyFields(const CItemBase& item, CFitTally& t)
-{
-    if (const CTimer* timer = dynamic_cast<const CTimer*>(&item)) {
-        t.Raise(ELEM_TIMER, std::max(timer->m_nNumber, timer->m_nNumber2));
-    } else if (const CCounter* counter = dynamic_cast<const CCounter*>(&item)) {
-        t.Raise(ELEM_COUNTER, counter->m_nNumber);
-        t.highSpeed |= counter->m_nMode == 6 || counter->m_nMode == 7;
-    } else if (const CRTC* rtc = dynamic_cast<const CRTC*>(&item)) {
-        t.Raise(ELEM_RTC, rtc->m_nNumber);
-    } else if (const CAnalogCompare* g = dynamic_cast<const CAnalogCompare*>(&item)) {
-        t.Raise(ELEM_ANALOG_COMPARE, g->m_nNumber);
-        t.smallSeries &= g->m_nMode <= 5 && g->m_fPresetAx == 0.0f && g->m_fPresetAy == 0.0f;
-    } else if (const CPWM* pwm = dynamic_cast<const CPWM*>(&item)) {
-        // The output Q1 or Q2 is the channel, counted from 0 here.
-        t.Raise(ELEM_PWM, pwm->m_nOutput - 1);
-        t.smallSeries &= pwm->m_nMode <= 1 &&
-                         std::all_of(pwm->m_nWidthSrc, pwm->m_nWidthSrc + PWM_PAIRS,
-                                     [](int s) { return s == 0; }) &&
-                         std::all_of(pwm->m_nPeriodSrc, pwm->m_nPeriodSrc + PWM_PAIRS,
-                                     [](int s) { return s == 0; });
-    } else if (const CShift* shift = dynamic_cast<const CShift*>(&item)) {
-        t.smallSeries &= shift->m_nCoilKind <= 1 && shift->m_nFirstCoil <= 1;
-    } else if (const CLink* link = dynamic_cast<const CLink*>(&item)) {
-        t.smallSeries &= link->m_nFirstOperand + link->m_nPointCount <= 15;
-    }
-}
-
 BOOL ModelHolds(const CModelType& model, const CFitTally& t)
 {
     return std::all_of(std::begin(kFitRows), std::end(kFitRows), [&](const CFitRow& row) {
@@ -136,7 +98,7 @@ BOOL CFBDProgram::FitsModel()
         ++tally.count[item.m_nType];
         if (const int key = NameKey(item.m_nType))
             tally.Raise(key, HexStringToInt(item.m_strName.Right(2)));
-        TallyFields(item, tally);
+        item.TallyFit(tally);
     }
     // Eight-input models name their seventh and eighth inputs I09 and I0A.
     const int inputs = tally.Highest(kCommonInputs);

@@ -17,14 +17,7 @@
 
 namespace {
 
-int ConstantType(const CString& name)
-{
-    if (name == "Hi")
-        return ELEM_HIGH;
-    if (name == "Lo")
-        return ELEM_LOW;
-    return 0;
-}
+int ConstantType(const CString& name) { return FixedLevelTypeOfName(name.GetString()); }
 
 } // namespace
 

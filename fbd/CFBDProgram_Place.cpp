@@ -7,7 +7,6 @@
 #include "fbd/BlockNumbers.h"
 #include "fbd/CAT.h"
 #include "fbd/CAinput.h"
-#include "fbd/CCounter.h"
 #include "fbd/CHSInput.h"
 #include "fbd/CItemBase.h"
 #include "fbd/KindTable.h"
@@ -194,15 +193,6 @@ int CFBDProgram::CountHsCounterChannels() const
 {
     int channels = 0;
     for (int i = 0; i < m_ItemList.GetCount(); ++i)
-        channels += HsCounterChannelsOf(*m_ItemList.GetAt(i));
+        channels += m_ItemList.GetAt(i)->HighSpeedChannels();
     return channels;
-}
-
-int CFBDProgram::HsCounterChannelsOf(const CItemBase& item)
-{
-    const CCounter* counter = dynamic_cast<const CCounter*>(&item);
-    if (!counter)
-        return 0;
-    const int mode = counter->BlockMode();
-    return mode == 9 ? 2 : mode == 6 || mode == 7 ? 1 : 0;
 }

@@ -1,16 +1,13 @@
 // The FBD view's small lookups.
 #include "fbd/CFBDView.h"
 
-#include "fbd/CAnalogCompare.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/sim/FbdLcdGlyphs.h"
 
 BOOL CFBDView::HasAnalogComparator() const
 {
-    for (int i = 0; m_pProgram && i < m_pProgram->m_ItemList.GetCount(); ++i)
-        if (dynamic_cast<const CAnalogCompare*>(m_pProgram->m_ItemList.GetAt(i)))
-            return TRUE;
-    return FALSE;
+    return m_pProgram && ::HasAnalogComparator(*m_pProgram);
 }
 
 BOOL CFBDView::IsPointNear(int x, int y, int cx, int cy)

@@ -10,6 +10,7 @@ public:
     CHSInput();
     void Fields(CElementFields& io);
     void AfterLoad(CFBDProgram& program) override;
+    void SetSimulatedInput(double hz) override { m_nSetValue = int(hz); }
 
     void CopyOwnFrom(const CHSInput& src) { m_nSetValue = src.m_nSetValue; }
     bool SameOwnData(const CHSInput& other) const { return m_nSetValue == other.m_nSetValue; }

@@ -83,6 +83,8 @@ int* CItemBase::NumberField()
     return nullptr;
 }
 
+void CItemBase::TallyFit(CFitTally&) const {}
+
 int CItemBase::SecondNumber() const
 {
     return 0;

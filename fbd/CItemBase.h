@@ -13,6 +13,7 @@
 
 class CDC;
 class CElementFields;
+struct CFitTally;
 class CFBDProgram;
 class CFbdRecord;
 
@@ -86,6 +87,24 @@ public:
     // the download and the upload (fbd/image/FbdRecord.h); nothing for the
     // kinds that are not sent as block frames.
     virtual void ImageLayout(CFbdRecord& record);
+    // What the element's own fields add to the walk that finds the models
+    // able to hold the program (fbd/ModelFit.h): numbers in use beyond the
+    // name, settings the smaller series lacks; nothing by default.
+    virtual void TallyFit(CFitTally& tally) const;
+    // High-speed input units the block holds in its present mode (a
+    // counter of the fast modes), 0 for every other element.
+    virtual int HighSpeedChannels() const { return 0; }
+    // The code the program image names the element by when it feeds a
+    // block's input as a numbered operand (" C05", "DR0A"); empty when the
+    // element is not named so.
+    virtual CString OperandCode() const { return CString(); }
+    // While simulating: a live value that may not pass the preset is held
+    // at it after the preset changed (a counter counting up); nothing else.
+    virtual void ClampLiveToPreset() {}
+    // The value a simulation tool feeds an input element: volts of an
+    // analog input, tenths of a degree of a temperature input, hertz of a
+    // high-speed input; other elements take none.
+    virtual void SetSimulatedInput(double value) { (void)value; }
 
     // For look-ups by a kind code held in a variable (a table's kind
     // column); a fixed property of a kind is read from its row instead.

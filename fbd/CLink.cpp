@@ -1,6 +1,8 @@
 // I/O link block defaults and copy.
 #include "fbd/CLink.h"
 
+#include "fbd/ModelFit.h"
+
 IMPLEMENT_DYNCREATE(CLink, CItemBase)
 
 CLink::CLink()
@@ -32,4 +34,9 @@ void CLink::Fields(CElementFields& io)
     for (int* v : {&m_nDirection, &m_nOperandKind, &m_nFirstOperand, &m_nSpare, &m_nPointCount,
                    &m_nFirstWord})
         io.Int(*v);
+}
+
+void CLink::TallyFit(CFitTally& tally) const
+{
+    tally.smallSeries &= m_nFirstOperand + m_nPointCount <= 15;
 }

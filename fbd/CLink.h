@@ -21,6 +21,7 @@ public:
     CLink();
     void Fields(CElementFields& io);
     void ImageLayout(CFbdRecord& record) override;
+    void TallyFit(CFitTally& tally) const override;
 
     void CopyOwnFrom(const CLink& src);
     bool SameOwnData(const CLink& other) const;

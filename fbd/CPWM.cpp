@@ -2,6 +2,8 @@
 // decoding of uploaded source codes.
 #include "fbd/CPWM.h"
 
+#include "fbd/ModelFit.h"
+
 #include "fbd/CItemPin.h"
 
 #include "fbd/CFBDProgram.h"
@@ -119,4 +121,13 @@ CString CPWM::ModeChangeSteps(int) const
 CPoint CPWM::PinOffset(int number, int) const
 {
     return CPoint(0, ELEM_CELL / 5 * number);
+}
+
+void CPWM::TallyFit(CFitTally& tally) const
+{
+    // The output Q1 or Q2 is the channel, counted from 0 here.
+    tally.Raise(m_nType, m_nOutput - 1);
+    const auto constant = [](int source) { return source == 0; };
+    tally.smallSeries &= m_nMode <= 1 && std::all_of(m_nWidthSrc, m_nWidthSrc + PWM_PAIRS, constant) &&
+                         std::all_of(m_nPeriodSrc, m_nPeriodSrc + PWM_PAIRS, constant);
 }

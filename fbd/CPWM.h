@@ -26,6 +26,7 @@ public:
     CPoint PinOffset(int number, int direction) const override;
     int BlockMode() const override { return m_nMode; }
     int ModePinCount() const override;
+    void TallyFit(CFitTally& tally) const override;
     CString ModeChangeSteps(int oldMode) const override;
     void ImageLayout(CFbdRecord& record) override;
 

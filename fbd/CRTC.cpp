@@ -1,6 +1,8 @@
 // Real-time clock block: defaults, copy and its mode-dependent lines.
 #include "fbd/CRTC.h"
 
+#include "fbd/ModelFit.h"
+
 #include "resource.h"
 
 CRTC::CRTC()
@@ -130,4 +132,9 @@ int CRTC::ModeProgramWords() const
 int* CRTC::NumberField()
 {
     return &m_nNumber;
+}
+
+void CRTC::TallyFit(CFitTally& tally) const
+{
+    tally.Raise(m_nType, m_nNumber);
 }

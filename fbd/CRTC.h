@@ -16,6 +16,7 @@ public:
     void Fields(CElementFields& io);
     int ModeProgramWords() const override;
     int* NumberField() override;
+    void TallyFit(CFitTally& tally) const override;
 
     void CopyOwnFrom(const CRTC& src);
     bool SameOwnData(const CRTC& other) const;

@@ -1,6 +1,8 @@
 // Shift block defaults and copy.
 #include "fbd/CShift.h"
 
+#include "fbd/ModelFit.h"
+
 IMPLEMENT_DYNCREATE(CShift, CItemBase)
 
 CShift::CShift()
@@ -27,4 +29,9 @@ void CShift::Fields(CElementFields& io)
     io.Int(m_nCoilKind);
     io.Int(m_nCoilCount);
     io.Int(m_nFirstCoil);
+}
+
+void CShift::TallyFit(CFitTally& tally) const
+{
+    tally.smallSeries &= m_nCoilKind <= 1 && m_nFirstCoil <= 1;
 }

@@ -12,6 +12,7 @@ public:
     CShift();
     void Fields(CElementFields& io);
     void ImageLayout(CFbdRecord& record) override;
+    void TallyFit(CFitTally& tally) const override;
 
     void CopyOwnFrom(const CShift& src);
     bool SameOwnData(const CShift& other) const;

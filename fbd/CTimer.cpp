@@ -3,6 +3,8 @@
 // units in four characters.
 #include "fbd/CTimer.h"
 
+#include "fbd/ModelFit.h"
+
 #include "fbd/CItemPin.h"
 
 #include "resource.h"
@@ -250,4 +252,9 @@ bool IsTwoTimeTimer(const CItemBase& item)
 {
     const CTimer* timer = dynamic_cast<const CTimer*>(&item);
     return timer && timer->m_nMode == TIMER_MODE_FLASH2;
+}
+
+void CTimer::TallyFit(CFitTally& tally) const
+{
+    tally.Raise(m_nType, std::max(m_nNumber, m_nNumber2));
 }

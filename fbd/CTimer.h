@@ -31,6 +31,7 @@ public:
     int ModeProgramWords() const override;
     int* NumberField() override;
     int SecondNumber() const override;
+    void TallyFit(CFitTally& tally) const override;
 
     void CopyOwnFrom(const CTimer& src);
     bool SameOwnData(const CTimer& other) const;

@@ -51,6 +51,7 @@ struct CElementKind {
     int analogOutput;                       // the analog output's number, -1 none (mode may override)
     int loopInputs;                         // inputs a loop search follows back (mode may override)
     const char* panelSource;                // the two cells the panel names it by as a source, or null
+    const char* nameStart;                  // a name not in the program starting so reads as this kind, or null
 };
 
 // The row of a type code, or null for a code that names no element kind.
@@ -84,5 +85,11 @@ int ElementTypeOfNumberLetter(char letter);
 // The source kind the panel shows as the two cells `first`, `second` (" A",
 // " V", "AT", "AQ"), or 0.
 int ElementTypeOfPanelSource(char first, char second);
+// The kind a name not found in the program reads as, by the longest row
+// `nameStart` that begins it ("Hi..." High, "H..." a high-speed input,
+// "A..." an analog input, AQ01 too), or 0.
+int ElementTypeOfNameStart(const char* name);
+// The fixed level a panel constant names ("Hi", "Lo"), or 0.
+int FixedLevelTypeOfName(const char* name);
 // The source kind whose panel name ends in `letter` (A, V, T, Q), or 0.
 int ElementTypeOfPanelSourceLetter(char letter);

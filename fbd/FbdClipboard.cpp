@@ -74,8 +74,7 @@ const PasteCost* PasteCostOf(int type)
 // element one (a coil-mode timer too: placement gives it a number).
 int NumbersTaken(const CItemBase& item)
 {
-    const CTimer* timer = dynamic_cast<const CTimer*>(&item);
-    return timer && timer->m_nMode == TIMER_MODE_FLASH2 ? 2 : 1;
+    return IsTwoTimeTimer(item) ? 2 : 1;
 }
 
 bool IsSplitName(const CString& name)
@@ -298,13 +297,13 @@ PasteDemand AddUpDemand(const CItemList& items, CFBDProgram& program)
     d.blocks = program.CountFunctionBlocks();
     d.words = program.CalcProgramSize();
     for (int i = 0; i < program.m_ItemList.GetCount(); ++i)
-        d.channels += CFBDProgram::HsCounterChannelsOf(*program.m_ItemList.GetAt(i));
+        d.channels += program.m_ItemList.GetAt(i)->HighSpeedChannels();
     CBlockNameTable* table = program.m_pBlockNames;
     for (int i = 0; i < items.GetCount(); ++i) {
         const CItemBase& item = *items.GetAt(i);
         if (CBlockKindEntry* entry = table ? BlockKindOf(*table, item.m_nType) : nullptr)
             d.numbers[entry] += NumbersTaken(item);
-        d.channels += CFBDProgram::HsCounterChannelsOf(item);
+        d.channels += item.HighSpeedChannels();
         if (const PasteCost* cost = PasteCostOf(item.m_nType)) {
             d.blocks += cost->blocks;
             d.words += cost->modeWords ? cost->modeWords(FbdBlockMode(item)) : cost->words;

@@ -11,17 +11,6 @@
 
 namespace blockedit {
 
-// The high-speed input units a counter of that mode holds.
-int HsUnitsOfMode(int mode) { return mode == 9 ? 2 : mode == 6 || mode == 7 ? 1 : 0; }
-
-int HsUnitsInUse(const CFBDProgram& p)
-{
-    int units = 0;
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (const CCounter* counter = dynamic_cast<const CCounter*>(p.m_ItemList.GetAt(i)))
-            units += HsUnitsOfMode(ParamInt(*counter, "mode"));
-    return units;
-}
 
 int& CountOf(CItemBase& item) { return static_cast<CCounter&>(item).m_nCurrent; }
 
@@ -32,7 +21,7 @@ void FillCounter(EditContext& c, CCounterBlockDlg& d)
     d.m_bNameEnabled = !c.Live();
     d.m_pKind = c.Kind();
     d.m_bSeries3 = c.program.IsSeries3();
-    d.m_nHsUnits = HsUnitsInUse(c.program);
+    d.m_nHsUnits = c.program.CountHsCounterChannels();
     d.m_strSymbol = k.m_strSymbol;
     d.m_nCurrent = CountOf(k);
     d.m_nPreset = ParamInt(k, "preset");

@@ -28,13 +28,8 @@ int OpenV(EditContext& c)
     const float value = float(std::atof(d.m_strValueText.GetString()));
     SetParamValue(c.item, "value", double(float(d.m_nGain) * value + float(std::atoi(d.m_strOffset.GetString()))));
     const CString ai = "Ai" + d.m_strName.Mid(1, 2);
-    for (int i = 0; i < c.program.m_ItemList.GetCount(); ++i)
-        if (auto* input = dynamic_cast<CAinput*>(c.program.m_ItemList.GetAt(i))) {
-            if (input->m_strName == ai) {
-                SetParamValue(*input, "value", double(value));
-                break;
-            }
-        }
+    if (CItemBase* input = c.program.m_ItemList.FindByName(ai))
+        SetParamValue(*input, "value", double(value));
     MoveName(c, d.m_pKind, oldIndex, d.m_strName);
     return result;
 }

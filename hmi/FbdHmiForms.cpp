@@ -4,6 +4,8 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/KindParams.h"
 #include "fbd/sim/FbdHmiCodes.h"
 
 namespace {
@@ -22,10 +24,11 @@ const InlineWidthRow kInlineWidths[] = {
 
 BOOL CFbdHmiForms::IsCompareCounter(int number) const
 {
+    const int counter = ElementTypeOfNumberLetter('C');
     for (int i = 0; i < m_program.m_ItemList.GetCount(); ++i) {
-        const CCounter* counter = dynamic_cast<const CCounter*>(m_program.m_ItemList.GetAt(i));
-        if (counter && counter->m_nNumber == number)
-            return counter->m_nMode == COUNTER_MODE_HS_COMPARE;
+        const CItemBase& e = *m_program.m_ItemList.GetAt(i);
+        if (e.IsKind(counter) && ParamInt(e, "number") == number)
+            return e.BlockMode() == COUNTER_MODE_HS_COMPARE;
     }
     return FALSE;
 }

@@ -4,7 +4,7 @@
 // references and the simulation read.
 #include "settings/CATToolDlg.h"
 
-#include "fbd/CAT.h"
+#include "fbd/CItemBase.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "platform/CDataExchange.h"
@@ -52,8 +52,8 @@ void PushTemperatureToFbd(CFBDProgram& program, CFBDFrame* frame, int channel, f
     const int tenths = TemperatureTenths(temperature);
     program.m_AnalogValues[FIRST_AT_VALUE + channel] = temperature;
     program.m_nAtValue[channel + 1] = tenths;
-    if (auto* at = dynamic_cast<CAT*>(FbdElementNamed(program, "AT", channel + 1)))
-        at->m_nCurrent = tenths;
+    if (CItemBase* at = FbdElementNamed(program, "AT", channel + 1))
+        at->SetSimulatedInput(tenths);
     const int fahrenheit = FbdFahrenheitTenths(temperature);
     SetFbdSystemRegister(frame, FIRST_FAHRENHEIT_REGISTER + channel,
                          !program.m_nRegisterType && fahrenheit < 0 ? 0 : fahrenheit);

@@ -3,7 +3,7 @@
 // the bit follows the value in one place and every path writes the program.
 #include "settings/CAnalogInputToolDlg.h"
 
-#include "fbd/CAinput.h"
+#include "fbd/CItemBase.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLADView.h"
@@ -172,8 +172,8 @@ void CAnalogInputToolDlg::PushToFbd(CFBDProgram& program, int channel, float val
     SetFbdSystemRegister(m_station.pFbdFrame, FIRST_RAW_REGISTER + channel, AnalogRawValue(value));
     if (CItemBase* input = FbdElementNamed(program, "I", channel + 9))
         SetFbdElementState(m_station.pFbdFrame, *input, m_bitState[channel]);
-    if (auto* analog = dynamic_cast<CAinput*>(FbdElementNamed(program, "Ai", channel + 1)))
-        analog->m_fAnalogValue = value;
+    if (CItemBase* analog = FbdElementNamed(program, "Ai", channel + 1))
+        analog->SetSimulatedInput(value);
     if (CFBDFrame* frame = m_station.pFbdFrame) {
         ToolWindowsOf(*frame).inputStatus.UpdateFromFBD(frame);
         if (CView* view = frame->GetActiveView())

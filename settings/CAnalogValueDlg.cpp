@@ -4,7 +4,8 @@
 #include "settings/CAnalogValueDlg.h"
 
 #include "fbd/CFBDProgram.h"
-#include "fbd/CHSInput.h"
+#include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "platform/CDataExchange.h"
 #include "resource.h"
 
@@ -50,10 +51,9 @@ void CAnalogValueDlg::WriteBack()
 {
     if (!m_program || m_elemIndex < 0 || m_elemIndex >= m_program->m_ItemList.GetCount())
         return;
-    auto* block = dynamic_cast<CHSInput*>(m_program->m_ItemList.GetAt(m_elemIndex));
-    if (!block)
-        return;
-    m_program->SetHsInputValue(*block, int(m_value));
+    CItemBase* block = m_program->m_ItemList.GetAt(m_elemIndex);
+    if (KindHasFlag(*block, KIND_HIGH_SPEED))
+        m_program->SetHsInputValue(*block, int(m_value));
 }
 
 // Page steps move by 100 Hz; a move of the thumb (the toolkit reports each

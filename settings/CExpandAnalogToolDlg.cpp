@@ -3,7 +3,7 @@
 // program; the mA edits feed it while the current column is shown.
 #include "settings/CExpandAnalogToolDlg.h"
 
-#include "fbd/CAinput.h"
+#include "fbd/CItemBase.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLADView.h"
@@ -206,8 +206,8 @@ void CExpandAnalogToolDlg::PushToFbd(CFBDProgram& program, int channel, float va
     SetFbdSystemRegister(frame, FIRST_RAW_REGISTER + channel, AnalogRawValue(value));
     // The FBD station's current register has no 20 mA limit.
     SetFbdSystemRegister(frame, FIRST_CURRENT_REGISTER + channel, int(value / VOLTS_PER_MILLIAMP * 100 + 0.5));
-    if (auto* analog = dynamic_cast<CAinput*>(FbdElementNamed(program, "Ai", FIRST_EXPANSION_INPUT + channel)))
-        analog->m_fAnalogValue = value;
+    if (CItemBase* analog = FbdElementNamed(program, "Ai", FIRST_EXPANSION_INPUT + channel))
+        analog->SetSimulatedInput(value);
     if (frame)
         if (CView* view = frame->GetActiveView())
             view->Invalidate(TRUE);

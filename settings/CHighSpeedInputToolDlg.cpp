@@ -4,7 +4,8 @@
 #include "settings/CHighSpeedInputToolDlg.h"
 
 #include "fbd/CFBDProgram.h"
-#include "fbd/CHSInput.h"
+#include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CStationDocument.h"
 #include "link/RelayExchangeHost.h"
@@ -70,7 +71,8 @@ void CHighSpeedInputToolDlg::SetFbdFrequencies(CFBDProgram& program)
     program.m_nHsSetValue[1] = m_hsValue1;
     program.m_nHsSetValue[2] = m_hsValue2;
     for (int i = 0; i < program.m_ItemList.GetCount(); ++i) {
-        if (auto* block = dynamic_cast<CHSInput*>(program.m_ItemList.GetAt(i)))
-            program.SetHsInputValue(*block, block->m_strName.Right(1) == "1" ? m_hsValue1 : m_hsValue2);
+        CItemBase& block = *program.m_ItemList.GetAt(i);
+        if (KindHasFlag(block, KIND_HIGH_SPEED))
+            program.SetHsInputValue(block, block.m_strName.Right(1) == "1" ? m_hsValue1 : m_hsValue2);
     }
 }

@@ -4,7 +4,7 @@
 // cycle expect (cell states recomputed, force sent between two reads).
 #include "settings/CInputStatusToolDlg.h"
 
-#include "fbd/CAinput.h"
+#include "fbd/CItemBase.h"
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderFrame.h"
@@ -358,7 +358,7 @@ void CInputStatusToolDlg::SetFBDInputState(const char* prefix, int index, int st
     CItemBase* element = program ? FbdElementNamed(*program, prefix, index + 1) : nullptr;
     if (!element)
         return;
-    if (auto* analog = dynamic_cast<CAinput*>(element))
-        analog->m_fAnalogValue = program->m_fAiValue[index + 1];
+    if (CString(prefix) == "Ai")
+        element->SetSimulatedInput(program->m_fAiValue[index + 1]);
     SetFbdElementState(m_station.pFbdFrame, *element, state);
 }

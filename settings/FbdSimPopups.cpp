@@ -2,13 +2,15 @@
 #include "settings/FbdSimPopups.h"
 
 #include "fbd/CFBDProgram.h"
-#include "fbd/CHSInput.h"
+#include "fbd/CItemBase.h"
+#include "fbd/ElementFactory.h"
+#include "fbd/KindParams.h"
 #include "resource.h"
 
 void FbdSimPopups::OpenHighSpeedValue(CFBDView& view, CFBDProgram& program, int elemIndex, CPoint screenPoint)
 {
-    auto* block = dynamic_cast<CHSInput*>(program.m_ItemList.GetAt(elemIndex));
-    if (!block)
+    const CItemBase* block = program.m_ItemList.GetAt(elemIndex);
+    if (!KindHasFlag(*block, KIND_HIGH_SPEED))
         return;
     CloseHighSpeedValue();
     CAnalogValueDlg& dlg = m_highSpeedValue;
@@ -18,7 +20,7 @@ void FbdSimPopups::OpenHighSpeedValue(CFBDView& view, CFBDProgram& program, int 
     dlg.m_program = &program;
     dlg.m_elemType = block->m_nType;
     dlg.m_elemIndex = elemIndex;
-    dlg.m_value = float(block->m_nSetValue);
+    dlg.m_value = float(ParamValue(*block, "setValue"));
     dlg.SetupRange();
     dlg.SetWindowPos(nullptr, screenPoint.x, screenPoint.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     dlg.ShowWindow(SW_SHOW);

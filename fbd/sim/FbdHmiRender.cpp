@@ -120,7 +120,7 @@ template <class T>
 void ForEach(const CFBDProgram& p, int type, T visit)
 {
     for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (p.m_ItemList.GetAt(i)->m_nType == type)
+        if (p.m_ItemList.GetAt(i)->IsKind(type))
             visit(*p.m_ItemList.GetAt(i));
 }
 

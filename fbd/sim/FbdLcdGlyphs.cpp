@@ -3,9 +3,11 @@
 // range, so no cell ever holds a digit of 10 or more.
 #include "fbd/sim/FbdLcdGlyphs.h"
 
+#include "fbd/CCounter.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/CTimer.h"
+#include "fbd/ElementFactory.h"
 #include "fbd/KindTable.h"
 #include "platform/CString.h"
 
@@ -124,10 +126,18 @@ void NegativeAnalog(int* c, double v)
 } // namespace
 
 
+// How a kind's value fills the digit cells: six digits of a count, a sign
+// and five digits, or four digits (every other kind).
+enum : int { DIGITS_PLAIN = 0, DIGITS_COUNT, DIGITS_SIGNED };
+const KindRow<int> kDigitLayoutRows[] = {
+    {ELEM_COUNTER, DIGITS_COUNT}, {ELEM_DR, DIGITS_SIGNED}, {ELEM_AT, DIGITS_SIGNED}};
+const KindTable<int> kDigitLayouts(kDigitLayoutRows);
+
 BOOL HasAnalogComparator(const CFBDProgram& p)
 {
+    const int comparator = ElementTypeOfNumberLetter('G');
     for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (p.m_ItemList.GetAt(i)->m_nType == ELEM_ANALOG_COMPARE)
+        if (p.m_ItemList.GetAt(i)->IsKind(comparator))
             return TRUE;
     return FALSE;
 }
@@ -136,7 +146,7 @@ BOOL ElementOfTypeExists(const CFBDProgram& p, const CString& name, int type)
 {
     for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
         const CItemBase* e = p.m_ItemList.GetAt(i);
-        if (e->m_nType == type && e->m_strName == name)
+        if (e->IsKind(type) && e->m_strName == name)
             return TRUE;
     }
     return FALSE;
@@ -146,9 +156,10 @@ void ValueToGlyphDigits(const CFBDProgram& p, int type, int mode, int mask, int 
                         float value)
 {
     int m = IntegerFor(type, mode, mask, value);
-    if (type == ELEM_COUNTER && mode != 8) {
+    const int layout = kDigitLayouts[type];
+    if (layout == DIGITS_COUNT && mode != COUNTER_MODE_COIL) {
         PutDigits(cells, 0, 6, m);
-    } else if (type == ELEM_DR || type == ELEM_AT) {
+    } else if (layout == DIGITS_SIGNED) {
         cells[0] = m < 0 ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK;
         PutDigits(cells, 1, 5, m < 0 ? -m : m);
     } else {

@@ -1,7 +1,7 @@
 # The kind-switch check (cmake/CheckKindSwitches.cmake) against a copy of the
 # tree: it passes on the tree as it stands and refuses each switch planted
 # below, naming the file; a comparison with a geometry constant that shares
-# the ELEM_ prefix passes.
+# the ELEM_ prefix passes, and so does a cast to a class that is no element.
 #   cmake -DHX5_SOURCE_DIR=<root> -DHX5_WORK_DIR=<scratch> -P CheckKindSwitchesTest.cmake
 cmake_minimum_required(VERSION 3.24)
 set(copy ${HX5_WORK_DIR}/tree)
@@ -37,7 +37,7 @@ set(rows
   "lists/PlantedRows.cpp|bool A(const CItemBase& e) { return e.m_nType == ELEM_TIMER }|lists/PlantedRows.cpp: switches on the kind"
   "print/PlantedPrint.h|switch (t) { case ELEM_PID: break }|print/PlantedPrint.h: switches on the kind"
   "fbd/PlantedSpaced.inl|if (item.m_nType\t== 3) {}|fbd/PlantedSpaced.inl: switches on the kind"
-  "fbd/PlantedWaiting.cpp|bool B(const CItemBase& e) { return e.m_nType == ELEM_MU }\nbool B2(const CItemBase& e) { return e.m_nType == ELEM_BL }|fbd/PlantedWaiting.cpp: 2 kind switches, 1 allowed"
+  "fbd/PlantedWaiting.cpp|bool B(const CItemBase& e) { return e.m_nType == ELEM_MU }\nbool B2(const CItemBase& e) { return e.m_nType == ELEM_BL }|fbd/PlantedWaiting.cpp: 2 kind switches or casts, 1 allowed"
   "fbd/PlantedLiteral.cpp|bool E(const CItemBase& e) { return e.IsKind(ELEM_MU) }|fbd/PlantedLiteral.cpp: switches on the kind"
   "fbd/PlantedVariable.cpp|bool F(const CItemBase& e, int t) { return e.IsKind(t) }|-"
   "panel/PlantedNotEqual.cpp|bool G(const CItemBase& e) { return e.m_nType != ELEM_SPLIT }|panel/PlantedNotEqual.cpp: switches on the kind"
@@ -46,8 +46,16 @@ set(rows
   "print/PlantedGetType.h|bool K(const CItemBase& e) { return e.GetType() == ELEM_MU }|print/PlantedGetType.h: switches on the kind"
   "panel/PlantedRow.cpp|bool L(const Row& r) { return r.type != ELEM_AT }|panel/PlantedRow.cpp: switches on the kind"
   "fbd/PlantedGeometry.cpp|bool N(int cy, int cx) { return cy == ELEM_TALL_CELL && cx != ELEM_CELL }|-"
-  "fbd/sim/PlantedSimCompare.cpp|bool P(int t) { return t != ELEM_TIMER }|-"
-  "fbd/sim/PlantedSim.cpp|bool C(const CItemBase& e) { return e.m_nType == ELEM_MU }|-"
+  "fbd/sim/PlantedSimCompare.cpp|bool P(int t) { return t != ELEM_TIMER }|fbd/sim/PlantedSimCompare.cpp: switches on the kind"
+  "fbd/sim/PlantedSim.cpp|bool C(const CItemBase& e) { return e.m_nType == ELEM_MU }|fbd/sim/PlantedSim.cpp: switches on the kind"
+  "fbd/sim/CFBDSimulator_Planted.cpp|bool C2(const CItemBase& e) { return e.m_nType == ELEM_MU }|-"
+  "lists/PlantedCast.cpp|const CTimer* T(const CItemBase& e) { return dynamic_cast<const CTimer*>(&e) }|lists/PlantedCast.cpp: switches on the kind or casts"
+  "print/PlantedCastPlain.h|if (auto* h = dynamic_cast< CHSInput *>(p)) {}|print/PlantedCastPlain.h: switches on the kind or casts"
+  "settings/PlantedCastRef.cpp|CPWM& W(CItemBase& e) { return dynamic_cast<CPWM&>(e) }|settings/PlantedCastRef.cpp: switches on the kind or casts"
+  "lists/PlantedOtherCast.cpp|CFBDView* U(CView* v) { return dynamic_cast<CFBDView*>(v) }|-"
+  "fbd/CCounter.cpp|bool V(const CItemBase& e) { return dynamic_cast<const CTimer*>(&e) }|-"
+  "hmi/PlantedReturn.cpp|int R(char c) { if (c) return ELEM_AINPUT }|hmi/PlantedReturn.cpp: switches on the kind"
+  "fbd/PlantedGeometryReturn.cpp|int S() { return ELEM_TALL_CELL }|-"
   "fbd/CTimer.cpp|bool D(const CItemBase& e) { return e.m_nType == ELEM_MU }|-")
 foreach(row IN LISTS rows)
   string(REPLACE "|" ";" parts "${row}")
