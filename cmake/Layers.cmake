@@ -9,6 +9,10 @@ set(HX5_MODEL_FOLDERS link ladder fbd hmi panel)
 # The project-file codec sits on every station kind's program, so on top.
 list(APPEND HX5_MODEL_FOLDERS project)
 
+# The platform header that brings in windows: model code reads neither it
+# nor a header that includes it.
+set(HX5_WINDOW_HEADER platform/CWnd.h)
+
 # Folders holding window code, from the bottom up. The window layer sits on
 # the whole model layer and on controls/; app/ is the top. The panel's window
 # part (geometry, painter) sits below the views that host it.
@@ -51,17 +55,27 @@ set(HX5_WINDOWS_panel
     PanelLayout
     PanelPainter
     PanelPictures)
-# The panel model files that know the program classes (ladder/, fbd/): the
-# two station adapters, and the ladder HMI screens' writer until the one HMI
-# renderer takes its place. The machine, its pages and every other panel
-# model file reach a station through IPanelStation, the ladder page builders
-# through the records view the ladder adapter fills (LadderPanelRecords).
-set(HX5_PANEL_STATION_ADAPTERS
-    LadderPanelStation
-    FbdPanelStation)
-# Headers of ladder/ that hold plain records and no program class: the page
-# builders may read them.
-set(HX5_PANEL_RECORD_HEADERS
+# The model folders that hold the program classes, and the folders kept
+# apart from them: a model file of a folder in HX5_ADAPTED_FOLDERS reads no
+# header of a program folder but the plain record headers, unless it is one
+# of the folder's adapters. HX5_ADAPTERS_<folder> names each adapter as
+# NAME=PATH: NAME.h, NAME.cpp and the split files NAME_*.cpp may read the
+# program folder or header PATH, and no other. The panel's machine, its pages and
+# every other panel model file reach a station through IPanelStation, the
+# ladder page builders through the records view the ladder adapter fills
+# (LadderPanelRecords). A folder of one kind's pages gets its own list with
+# that kind's adapter alone (docs/LAYERS.md).
+set(HX5_PROGRAM_FOLDERS ladder fbd)
+set(HX5_ADAPTED_FOLDERS panel)
+# The FBD adapter decodes its settings replies with the decoders kept beside
+# the ladder ones.
+set(HX5_ADAPTERS_panel
+    LadderPanelStation=ladder
+    FbdPanelStation=fbd
+    FbdPanelStation=ladder/image/SettingsReplies.h)
+# Headers of the program folders that hold plain records and no program
+# class: every file of an adapted folder may read them.
+set(HX5_RECORD_HEADERS
     ladder/LadderSimState.h
     ladder/HmiRender.h
     ladder/ParamCell.h)

@@ -39,6 +39,17 @@ if(NOT result EQUAL 0)
   set(failed TRUE)
 endif()
 
+# Writes the text and a line end to the file; a <NUL> in the text is
+# written as a NUL byte, which no CMake string holds.
+function(write_planted path content)
+  if(content MATCHES "<NUL>")
+    string(REPLACE "<NUL>" ";" halves "${content}")
+    execute_process(COMMAND printf "%s\\000%s\\n" ${halves} OUTPUT_FILE ${path})
+  else()
+    file(WRITE ${path} "${content}\n")
+  endif()
+endfunction()
+
 # planted(<expected report> <file> <text> [<file> <text>]...): the check on
 # the small tree with the files written fails, naming the expected report.
 function(planted expected)
@@ -50,7 +61,7 @@ function(planted expected)
     if(NOT EXISTS ${tree}/${folder})
       list(APPEND new_folders ${tree}/${folder})
     endif()
-    file(WRITE ${tree}/${file} "${content}\n")
+    write_planted(${tree}/${file} "${content}")
     list(APPEND files ${file})
     string(APPEND shown "  ${file}: ${content}\n")
   endwhile()
@@ -121,6 +132,43 @@ foreach(before "${byte_order_mark}" "int a\r" "${form_feed}" "${vertical_tab}")
 endforeach()
 planted("ladder/PlantedModel.cpp: a line ending in a trigraph: // why ??/"
         ladder/PlantedModel.cpp "// why ??/\n#include \"app/CMainFrame.h\"")
+# Continued lines are joined before the check looks for a directive or a
+# comment's end, as the compiler joins them: each line below is an include
+# of app/ for the compiler. A NUL byte, past which the check would read
+# nothing, is refused.
+foreach(before "\\\n" "   \\\n")
+  planted("ladder/PlantedModel.cpp (ladder_model) includes app/CMainFrame.h (app)"
+          ladder/PlantedModel.cpp "${before}#include \"app/CMainFrame.h\"")
+endforeach()
+foreach(before "/* why */ \\\n" "/* why *\\\n/ ")
+  planted("ladder/PlantedModel.cpp: a directive behind a comment: */ #include \"app/CMainFrame.h\""
+          ladder/PlantedModel.cpp "${before}#include \"app/CMainFrame.h\"")
+endforeach()
+planted("ladder/PlantedModel.cpp: a NUL byte"
+        ladder/PlantedModel.cpp "// why <NUL>\n#include \"app/CMainFrame.h\"")
+
+# Only a folder's adapters reach the program classes, each its own kind's:
+# today's panel/, and the layout with a folder per kind's pages.
+planted("panel/FbdPanelStation_Planted.cpp (panel_model) includes ladder/CLadderProgram.h (ladder_model)"
+        panel/FbdPanelStation_Planted.cpp "#include \"ladder/CLadderProgram.h\"")
+file(READ ${tree}/cmake/Layers.cmake layers)
+file(READ ${HX5_SOURCE_DIR}/tests/layers/SplitPanelLayout.cmake split_layout)
+file(APPEND ${tree}/cmake/Layers.cmake "${split_layout}")
+file(WRITE ${tree}/panel_ladder/LadderPanelStation_Planted.cpp "#include \"ladder/CLadderProgram.h\"\n")
+file(WRITE ${tree}/panel_fbd/FbdPanelStation.h "#include \"fbd/CFBDProgram.h\"\n")
+run_check(${tree} result text)
+if(NOT result EQUAL 0)
+  message(SEND_ERROR "The check refuses the adapters of the panel's kind folders:\n${text}")
+  set(failed TRUE)
+endif()
+planted("panel_fbd/PlantedPage.cpp (panel_fbd_model) includes fbd/CFBDProgram.h (fbd_model)"
+        panel_fbd/PlantedPage.cpp "#include \"fbd/CFBDProgram.h\"")
+planted("panel_ladder/LadderPanelStation_Planted.cpp (panel_ladder_model) includes fbd/CFBDProgram.h (fbd_model)"
+        panel_ladder/LadderPanelStation_Planted.cpp "#include \"fbd/CFBDProgram.h\"")
+planted("panel/FbdPanelStation_Planted.cpp (panel_model) includes fbd/CFBDProgram.h (fbd_model)"
+        panel/FbdPanelStation_Planted.cpp "#include \"fbd/CFBDProgram.h\"")
+file(REMOVE_RECURSE ${tree}/panel_ladder ${tree}/panel_fbd)
+file(WRITE ${tree}/cmake/Layers.cmake "${layers}")
 
 # Laundering: through a folder the layers do not know, tools/, a file of
 # another extension, a symbolic link.
