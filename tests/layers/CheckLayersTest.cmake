@@ -4,6 +4,7 @@
 # refuses a planted link on real targets of a small project.
 #   cmake -DHX5_SOURCE_DIR=<root> -DHX5_WORK_DIR=<scratch> -P CheckLayersTest.cmake
 cmake_minimum_required(VERSION 3.24)
+include(${CMAKE_CURRENT_LIST_DIR}/WritePlanted.cmake)
 set(failed FALSE)
 
 function(run_check root out_result out_text)
@@ -38,17 +39,6 @@ if(NOT result EQUAL 0)
   message(SEND_ERROR "The check refuses the stand-in tree:\n${text}")
   set(failed TRUE)
 endif()
-
-# Writes the text and a line end to the file; a <NUL> in the text is
-# written as a NUL byte, which no CMake string holds.
-function(write_planted path content)
-  if(content MATCHES "<NUL>")
-    string(REPLACE "<NUL>" ";" halves "${content}")
-    execute_process(COMMAND printf "%s\\000%s\\n" ${halves} OUTPUT_FILE ${path})
-  else()
-    file(WRITE ${path} "${content}\n")
-  endif()
-endfunction()
 
 # planted(<expected report> <file> <text> [<file> <text>]...): the check on
 # the small tree with the files written fails, naming the expected report.
