@@ -5,7 +5,8 @@
 # text before the build and is only as good as its reading of it; this one
 # sees each header the compiler opened, however the line that opened it was
 # written. For each object that read against the layers it prints the object,
-# the header and the include chain (the object's compile run again with -H),
+# each header where its includes cross the line with the include chain (the
+# object's compile run again with -H) and a count of those read behind it,
 # and fails.
 #   cmake -DHX5_BUILD_DIR=<build> [-DHX5_NINJA=<ninja>] [-DHX5_LAYER_ROOT=<dir>]
 #         -P CheckCompiledLayers.cmake
@@ -21,8 +22,8 @@ endif()
 get_filename_component(build ${HX5_BUILD_DIR} ABSOLUTE)
 include(${root}/cmake/LayerOrder.cmake)
 hx5_layer_ranks()
-# Chains traced at most: each is one more preprocessor run.
-set(max_chains 20)
+# Objects traced at most: each is one more preprocessor run.
+set(max_traced 20)
 
 # A path of the deps log or of the compiler's -H list as a path below the
 # root, or empty for one outside the tree or in the build tree (generated
@@ -87,10 +88,9 @@ function(read_refused src own inc out_var)
   endif()
 endfunction()
 
-# The object's compile command run again with -H, preprocessing only: the
-# headers the compiler opens, indented by depth. The chain is the path of
-# includes down to the first opening of the header, as "a > b > c".
-function(include_chain object src header out_var)
+# The headers the object's compiler opens, each as "<depth>|<path>" in the
+# order opened: its compile command run again with -H, preprocessing only.
+function(opened_headers object out_var)
   execute_process(COMMAND ${HX5_NINJA} -C ${build} -t commands -s ${object}
                   OUTPUT_VARIABLE command OUTPUT_STRIP_TRAILING_WHITESPACE)
   separate_arguments(words UNIX_COMMAND "${command}")
@@ -106,30 +106,74 @@ function(include_chain object src header out_var)
     endif()
   endforeach()
   execute_process(COMMAND ${args} -E -H -o /dev/null WORKING_DIRECTORY ${build}
-                  OUTPUT_QUIET ERROR_VARIABLE opened)
-  string(REPLACE ";" "<semicolon>" opened "${opened}")
-  string(REGEX MATCHALL "(^|\n)\\.+ [^\n]+" opened "${opened}")
-  set(stack ${src})
-  foreach(line IN LISTS opened)
+                  OUTPUT_QUIET ERROR_VARIABLE listed)
+  string(REPLACE ";" "<semicolon>" listed "${listed}")
+  string(REGEX MATCHALL "(^|\n)\\.+ [^\n]+" listed "${listed}")
+  set(opened)
+  foreach(line IN LISTS listed)
     string(REGEX MATCH "^\n?(\\.+) (.*)" line "${line}")
     string(LENGTH "${CMAKE_MATCH_1}" depth)
     tree_path("${CMAKE_MATCH_2}" path)
     if(path STREQUAL "")
       set(path "${CMAKE_MATCH_2}")
     endif()
-    list(SUBLIST stack 0 ${depth} stack)
-    list(APPEND stack "${path}")
-    if(path STREQUAL header)
-      list(JOIN stack " > " chain)
-      set(${out_var} "${chain}" PARENT_SCOPE)
-      return()
-    endif()
+    list(APPEND opened "${depth}|${path}")
   endforeach()
-  set(${out_var} "not found again by the compiler's -H run" PARENT_SCOPE)
+  set(${out_var} "${opened}" PARENT_SCOPE)
+endfunction()
+
+# The report of one object (READ_<object>: the headers it read against the
+# layers, each as "<header>|<unit>"): each header where the includes cross
+# the line, with the include chain down to it; the headers reached behind
+# those are counted.
+function(object_report object out_var)
+  set(headers ${READ_${object}})
+  list(TRANSFORM headers REPLACE "[|].*" "")
+  set(against ${headers})
+  opened_headers(${object} opened)
+  set(report)
+  set(stack ${SRC_${object}})
+  set(behind 0)
+  foreach(entry IN LISTS opened)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 depth)
+    list(GET entry 1 path)
+    list(SUBLIST stack 0 ${depth} stack)
+    list(FIND headers "${path}" at)
+    if(at GREATER -1)
+      set(crossed FALSE)
+      foreach(above IN LISTS stack)
+        if(above IN_LIST against)
+          set(crossed TRUE)
+        endif()
+      endforeach()
+      list(GET READ_${object} ${at} read)
+      list(REMOVE_AT headers ${at})
+      list(REMOVE_AT READ_${object} ${at})
+      if(crossed)
+        math(EXPR behind "${behind} + 1")
+      else()
+        string(REPLACE "|" " (" read "${read})")
+        list(JOIN stack " > " chain)
+        string(APPEND report "  ${object} (${OWN_${object}}) read ${read}\n"
+                             "    through ${chain} > ${path}\n")
+      endif()
+    endif()
+    list(APPEND stack "${path}")
+  endforeach()
+  foreach(read IN LISTS READ_${object})
+    string(REPLACE "|" " (" read "${read})")
+    string(APPEND report "  ${object} (${OWN_${object}}) read ${read}\n"
+                         "    not opened again by the compiler's -H run\n")
+  endforeach()
+  if(behind GREATER 0)
+    string(APPEND report "    and ${behind} more headers against the layers behind these\n")
+  endif()
+  set(${out_var} "${report}" PARENT_SCOPE)
 endfunction()
 
 read_deps_log(lines)
-set(offences)
+set(offenders)
 set(object "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ ].*): #deps")
@@ -153,29 +197,31 @@ foreach(line IN LISTS lines)
   elseif(NOT own STREQUAL "" AND NOT path STREQUAL "")
     read_refused(${src} ${own} ${path} target)
     if(target)
-      list(APPEND offences "${object}|${src}|${own}|${path}|${target}")
+      if(NOT DEFINED READ_${object})
+        list(APPEND offenders ${object})
+        set(SRC_${object} ${src})
+        set(OWN_${object} ${own})
+      endif()
+      list(APPEND READ_${object} "${path}|${target}")
     endif()
   endif()
 endforeach()
 
-if(offences)
+if(offenders)
   set(report)
   set(traced 0)
-  foreach(offence IN LISTS offences)
-    string(REPLACE "|" ";" offence "${offence}")
-    list(GET offence 0 object)
-    list(GET offence 1 src)
-    list(GET offence 2 own)
-    list(GET offence 3 header)
-    list(GET offence 4 target)
-    if(traced LESS max_chains)
-      include_chain(${object} ${src} ${header} chain)
+  foreach(object IN LISTS offenders)
+    if(traced LESS max_traced)
+      object_report(${object} found)
+      string(APPEND report "${found}")
       math(EXPR traced "${traced} + 1")
     else()
-      set(chain "not traced (more than ${max_chains} offences)")
+      list(GET READ_${object} 0 read)
+      list(LENGTH READ_${object} count)
+      string(REPLACE "|" " (" read "${read})")
+      string(APPEND report "  ${object} (${OWN_${object}}) read ${read} and ${count} headers in all"
+                           " against the layers (not traced: more than ${max_traced} objects)\n")
     endif()
-    string(APPEND report "  ${object} (${own}) read ${header} (${target})\n"
-                         "    through ${chain}\n")
   endforeach()
   message(FATAL_ERROR "Read against the layers (see docs/LAYERS.md):\n${report}")
 endif()

@@ -32,9 +32,11 @@ file(REMOVE_RECURSE ${HX5_WORK_DIR})
 foreach(name Layers LayerOrder CheckCompiledLayers)
   configure_file(${HX5_SOURCE_DIR}/cmake/${name}.cmake ${tree}/cmake/${name}.cmake COPYONLY)
 endforeach()
-foreach(stand_in app/CMainFrame.h ladder/CLadderProgram.h fbd/CFBDProgram.h link/CProgramBase.h)
+foreach(stand_in ladder/CLadderProgram.h fbd/CFBDProgram.h link/CProgramBase.h)
   file(WRITE ${tree}/${stand_in} "// stand-in\n")
 endforeach()
+file(WRITE ${tree}/app/CMainFrame.h "#include \"app/CHX5Doc.h\"\n")
+file(WRITE ${tree}/app/CHX5Doc.h "// stand-in\n")
 file(WRITE ${tree}/ladder/PlantedBridge.h "#include \"link/CProgramBase.h\"\n#include \"app/CMainFrame.h\"\n")
 
 set(include_app "#include \"app/CMainFrame.h\"")
@@ -103,7 +105,12 @@ foreach(name LoneBackslash BlankBackslash CommentBackslash SplicedComment Nul)
   expect_reads("${report}"
     "${objects}/ladder/Planted${name}.cpp.o (ladder_model) read app/CMainFrame.h (app)\n    through ladder/Planted${name}.cpp > app/CMainFrame.h\n")
 endforeach()
-expect_reads("${report}" "${objects}/ladder/PlantedChain.cpp.o (ladder_model) read app/CMainFrame.h (app)\n    through ladder/PlantedChain.cpp > ladder/PlantedBridge.h > app/CMainFrame.h\n")
+# The chain runs to where the includes cross the line; what is read
+# behind that is counted.
+expect_reads("${report}" "${objects}/ladder/PlantedChain.cpp.o (ladder_model) read app/CMainFrame.h (app)
+    through ladder/PlantedChain.cpp > ladder/PlantedBridge.h > app/CMainFrame.h
+    and 1 more headers against the layers behind these")
+expect_no_reads("${report}" "read app/CHX5Doc.h")
 # A panel page reads no program class; an adapter reads its own kind's.
 expect_reads("${report}" "${objects}/panel/PlantedPage.cpp.o (panel_model) read fbd/CFBDProgram.h (fbd_model)")
 expect_reads("${report}" "${objects}/panel/FbdPanelStation_Planted.cpp.o (panel_model) read ladder/CLadderProgram.h (ladder_model)")
