@@ -13,7 +13,9 @@
 #   naming a macro, one with a comment before the path, a directive behind a
 #   comment and a continued include line are refused, as is a path with `..`
 #   or an absolute one; the text is read as the compiler reads it (a
-#   byte-order mark, a lone CR, form feeds and vertical tabs);
+#   byte-order mark, a lone CR, form feeds and vertical tabs, continued
+#   lines joined before a `#` or a comment's end is looked for), and a file
+#   holding a NUL byte is refused;
 # - quoted includes are resolved as the compiler does (the including file's
 #   folder first, then the root), angle includes against the root;
 # - symbolic links are refused: a file is judged where it stands.
@@ -47,17 +49,6 @@ function(is_source relpath out_var)
   set(${out_var} ${result} PARENT_SCOPE)
 endfunction()
 
-# The includes of a file, each as "<kind>:<text>": "file:<path below the
-# root>" for one the compiler finds in the tree, "outside:<include>" for one
-# it finds elsewhere (a generated or a system header), "refused:<report>"
-# for one the check will not read, the report following the file's path.
-# The text is read as the compiler reads it: a byte-order mark at the start
-# passed over, a lone CR ending a line as CR LF does, the form feed and the
-# vertical tab blank. Continued lines are joined, as the compiler joins them,
-# and marked so that a continued include is seen. `%:` and `??=` introduce
-# a directive as `#` does. A line ending in `??/` is refused: it continues
-# only where the compiler reads trigraphs, so the check could read the next
-# line otherwise than the compiler.
 # TRUE in out_var when the text holds a NUL byte. The text as read holds
 # it, but every search of the text stops there, where the compiler reads on;
 # a match of everything is cut short by it.
@@ -72,6 +63,17 @@ function(holds_nul text out_var)
   endif()
 endfunction()
 
+# The includes of a file, each as "<kind>:<text>": "file:<path below the
+# root>" for one the compiler finds in the tree, "outside:<include>" for one
+# it finds elsewhere (a generated or a system header), "refused:<report>"
+# for one the check will not read, the report following the file's path.
+# The text is read as the compiler reads it: a byte-order mark at the start
+# passed over, a lone CR ending a line as CR LF does, the form feed and the
+# vertical tab blank. Continued lines are joined, as the compiler joins them,
+# and marked so that a continued include is seen. `%:` and `??=` introduce
+# a directive as `#` does. A line ending in `??/` is refused: it continues
+# only where the compiler reads trigraphs, so the check could read the next
+# line otherwise than the compiler. A NUL byte is refused.
 string(ASCII 11 vertical_tab)
 string(ASCII 12 form_feed)
 function(read_includes relpath out_var)

@@ -60,11 +60,11 @@ set(HX5_WINDOWS_panel
 # header of a program folder but the plain record headers, unless it is one
 # of the folder's adapters. HX5_ADAPTERS_<folder> names each adapter as
 # NAME=PATH: NAME.h, NAME.cpp and the split files NAME_*.cpp may read the
-# program folder or header PATH, and no other. The panel's machine, its pages and
-# every other panel model file reach a station through IPanelStation, the
-# ladder page builders through the records view the ladder adapter fills
-# (LadderPanelRecords). A folder of one kind's pages gets its own list with
-# that kind's adapter alone (docs/LAYERS.md).
+# program folder or header PATH, and no other. The panel's machine, its
+# pages and every other panel model file reach a station through
+# IPanelStation, the ladder page builders through the records view the
+# ladder adapter fills (LadderPanelRecords). A folder of one kind's pages
+# gets its own list with that kind's adapter alone (docs/LAYERS.md).
 set(HX5_PROGRAM_FOLDERS ladder fbd)
 set(HX5_ADAPTED_FOLDERS panel)
 # The FBD adapter decodes its settings replies with the decoders kept beside
