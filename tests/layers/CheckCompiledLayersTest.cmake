@@ -71,6 +71,13 @@ set(build ${HX5_WORK_DIR}/build)
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${tree} -B ${build} -G Ninja
                         -DCMAKE_MAKE_PROGRAM=${HX5_NINJA} -DCMAKE_CXX_COMPILER=${HX5_CXX}
                 COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+# Before the build the log holds nothing to judge: the check fails rather
+# than pass it.
+run_check(${tree} ${build} result report)
+if(result EQUAL 0 OR NOT report MATCHES "holds no[ \n]+object")
+  message(SEND_ERROR "The check passed a build without objects:\n${report}")
+  set(failed TRUE)
+endif()
 execute_process(COMMAND ${HX5_NINJA} -C ${build} COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
 
 # expect_reads(<report> <text>): the report names what it should, read
