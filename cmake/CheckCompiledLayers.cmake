@@ -63,9 +63,9 @@ function(read_deps_log out_var)
   set(${out_var} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# TRUE in out_var when the object's source file `src` (of unit `own`) may
-# not have read `inc`; remembered per unit, or per file in a folder whose
-# files are judged one by one.
+# The unit of `inc` in out_var when the object of the source file `src` (of
+# unit `own`) may not have read it, FALSE when it may; remembered per unit,
+# or per file in a folder whose files are judged one by one.
 function(read_refused src own inc out_var)
   string(REGEX MATCH "^[^/]+" folder "${src}")
   set(key ${own})
