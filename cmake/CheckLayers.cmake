@@ -13,7 +13,9 @@
 #   naming a macro, one with a comment before the path, a directive behind a
 #   comment and a continued include line are refused, as is a path with `..`
 #   or an absolute one; the text is read as the compiler reads it (a
-#   byte-order mark, a lone CR, form feeds and vertical tabs);
+#   byte-order mark, a lone CR, form feeds and vertical tabs, continued
+#   lines joined before a `#` or a comment's end is looked for), and a file
+#   holding a NUL byte is refused;
 # - quoted includes are resolved as the compiler does (the including file's
 #   folder first, then the root), angle includes against the root;
 # - symbolic links are refused: a file is judged where it stands.
@@ -35,29 +37,6 @@ set(other_folders cmake data docs scripts)
 
 set(failures)
 
-# The unit (layer library) of a file given by its path below the root; empty
-# for a file outside the layers' code.
-function(unit_of relpath out_var)
-  string(REGEX MATCH "^[^/]+" folder "${relpath}")
-  hx5_layer_unit_of(${relpath} unit)
-  if(NOT unit STREQUAL "")
-    # a file of a layer folder
-  elseif(folder STREQUAL "bench")
-    set(unit app) # benchmarks link the whole program
-  elseif(relpath MATCHES "^tools/relay_emulator/")
-    set(unit link_model)
-  elseif(relpath MATCHES "^tools/")
-    set(unit platform) # the build's generators compile platform sources
-  elseif(relpath MATCHES "^tests/([^/]+)/")
-    if(DEFINED SUPPORT_UNIT_${relpath})
-      set(unit ${SUPPORT_UNIT_${relpath}})
-    else()
-      hx5_test_unit(${CMAKE_MATCH_1} unit)
-    endif()
-  endif()
-  set(${out_var} "${unit}" PARENT_SCOPE)
-endfunction()
-
 function(is_source relpath out_var)
   get_filename_component(name ${relpath} NAME)
   set(result FALSE)
@@ -70,6 +49,20 @@ function(is_source relpath out_var)
   set(${out_var} ${result} PARENT_SCOPE)
 endfunction()
 
+# TRUE in out_var when the text holds a NUL byte. The text as read holds
+# it, but every search of the text stops there, where the compiler reads on;
+# a match of everything is cut short by it.
+function(holds_nul text out_var)
+  string(LENGTH "+${text}" length)
+  string(REGEX MATCH "^.*" before "+${text}")
+  string(LENGTH "${before}" searched)
+  if(searched LESS length)
+    set(${out_var} TRUE PARENT_SCOPE)
+  else()
+    set(${out_var} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The includes of a file, each as "<kind>:<text>": "file:<path below the
 # root>" for one the compiler finds in the tree, "outside:<include>" for one
 # it finds elsewhere (a generated or a system header), "refused:<report>"
@@ -80,11 +73,16 @@ endfunction()
 # and marked so that a continued include is seen. `%:` and `??=` introduce
 # a directive as `#` does. A line ending in `??/` is refused: it continues
 # only where the compiler reads trigraphs, so the check could read the next
-# line otherwise than the compiler.
+# line otherwise than the compiler. A NUL byte is refused.
 string(ASCII 11 vertical_tab)
 string(ASCII 12 form_feed)
 function(read_includes relpath out_var)
   file(READ ${root}/${relpath} text)
+  set(result)
+  holds_nul("${text}" nul)
+  if(nul)
+    list(APPEND result "refused:: a NUL byte, past which the check reads nothing and the compiler reads on")
+  endif()
   string(SUBSTRING "${text}" 0 3 head)
   string(HEX "${head}" head)
   if(head STREQUAL "efbbbf")
@@ -97,25 +95,27 @@ function(read_includes relpath out_var)
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "[" "<bracket>" text "${text}")
   string(REPLACE "]" "<bracket>" text "${text}")
-  set(result)
   string(REGEX MATCHALL "[^\n]*\\?\\?/[ \t]*\n" trigraph_ends "${text}")
   foreach(line IN LISTS trigraph_ends)
     string(STRIP "${line}" line)
     list(APPEND result "refused:: a line ending in a trigraph: ${line}")
   endforeach()
+  # A continued line is joined to the next, as the compiler joins them
+  # before it looks for a directive or a comment's end; the mark keeps a
+  # continued include in sight.
   string(REGEX REPLACE "\\\\[ \t]*\n" "<continued>" text "\n${text}")
   get_filename_component(dir ${relpath} DIRECTORY)
   # A directive behind a block comment on its line is still a directive.
-  string(REGEX MATCHALL "\\*/[ \t]*(#|%:|\\?\\?=)[^\n]*" hidden "${text}")
+  string(REGEX MATCHALL "\\*(<continued>)*/([ \t]|<continued>)*(#|%:|\\?\\?=)[^\n]*" hidden "${text}")
   foreach(line IN LISTS hidden)
     string(REPLACE "<continued>" "" joined "${line}")
     if(joined MATCHES "(include|import)")
       list(APPEND result "refused:: a directive behind a comment: ${joined}")
     endif()
   endforeach()
-  string(REGEX MATCHALL "\n[ \t]*(#|%:|\\?\\?=)[^\n]*" directives "${text}")
+  string(REGEX MATCHALL "\n([ \t]|<continued>)*(#|%:|\\?\\?=)[^\n]*" directives "${text}")
   foreach(line IN LISTS directives)
-    string(REGEX REPLACE "^\n[ \t]*" "" line "${line}")
+    string(REGEX REPLACE "^\n([ \t]|<continued>)*" "" line "${line}")
     string(REGEX MATCH "^(#|%:|\\?\\?=)[ \t]*([A-Za-z_]*)" head "${line}")
     set(name "${CMAKE_MATCH_2}")
     string(REPLACE "<continued>" "\\ " shown "${line}")
@@ -207,11 +207,11 @@ foreach(folder IN LISTS code_folders)
   endforeach()
 endforeach()
 
-# Platform headers that bring in windows: CWnd.h and every platform header
-# that includes one of them, directly or through others.
+# Platform headers that bring in windows: HX5_WINDOW_HEADER and every
+# platform header that includes one of them, directly or through others.
 set(platform_headers ${sources})
 list(FILTER platform_headers INCLUDE REGEX "^platform/")
-set(window_headers platform/CWnd.h)
+set(window_headers ${HX5_WINDOW_HEADER})
 set(grew TRUE)
 while(grew)
   set(grew FALSE)
@@ -239,10 +239,10 @@ set(grew TRUE)
 while(grew)
   set(grew FALSE)
   foreach(file IN LISTS support_files)
-    unit_of(${file} own)
+    hx5_file_unit(${file} own)
     included_files(${file} incs)
     foreach(inc IN LISTS incs)
-      unit_of(${inc} target)
+      hx5_file_unit(${inc} target)
       if(NOT target STREQUAL "" AND RANK_${target} GREATER RANK_${own})
         set(SUPPORT_UNIT_${file} ${target})
         set(own ${target})
@@ -252,31 +252,13 @@ while(grew)
   endforeach()
 endwhile()
 
-# TRUE in out_var when a panel model file includes a program header against
-# the panel's rule: panel/ includes none, a kind's folder only from its
-# station adapter (or a plain record header the folder lists).
-function(panel_program_include src own inc out_var)
-  string(REGEX REPLACE "_model$" "" folder "${own}")
-  get_filename_component(base ${src} NAME_WE)
-  set(bad TRUE)
-  if(inc IN_LIST HX5_PANEL_RECORD_HEADERS_${folder})
-    set(bad FALSE)
-  endif()
-  foreach(name IN LISTS HX5_PANEL_STATION_ADAPTERS_${folder})
-    if(base STREQUAL name OR base MATCHES "^${name}_")
-      set(bad FALSE)
-    endif()
-  endforeach()
-  set(${out_var} ${bad} PARENT_SCOPE)
-endfunction()
-
 # Why an include of `inc` (a file in the tree) by `src` of unit `own` is
 # refused, or empty when it is not.
 function(refusal src own inc out_var)
   string(REGEX MATCH "^[^/]+" src_folder "${src}")
   string(REGEX MATCH "^[^/]+" inc_folder "${inc}")
   is_source(${inc} source)
-  unit_of(${inc} target)
+  hx5_file_unit(${inc} target)
   set(why "")
   if(NOT inc MATCHES "/")
     set(why "a file at the root, outside every layer")
@@ -289,16 +271,7 @@ function(refusal src own inc out_var)
   elseif(target STREQUAL "")
     set(why "outside the layers")
   else()
-    hx5_unit_refused(${own} ${target} bad)
-    if(NOT bad AND own MATCHES "_model$" AND inc IN_LIST window_headers)
-      set(bad TRUE)
-    elseif(NOT bad AND src_folder IN_LIST HX5_PANEL_FOLDERS AND own STREQUAL "${src_folder}_model"
-           AND target MATCHES "^(ladder|fbd)_model$")
-      panel_program_include(${src} ${own} ${inc} bad)
-    elseif(NOT bad AND src_folder IN_LIST HX5_PANEL_FOLDERS AND own MATCHES "^panel_(ladder|fbd)_model$"
-           AND target MATCHES "^panel_(ladder|fbd)_model$" AND NOT own STREQUAL target)
-      set(bad TRUE) # one station kind's pages do not use the other's
-    endif()
+    hx5_read_refused(${src} ${own} ${inc} ${target} "${window_headers}" bad)
     if(bad)
       set(why "(${target})")
     endif()
@@ -307,7 +280,7 @@ function(refusal src own inc out_var)
 endfunction()
 
 foreach(src IN LISTS sources)
-  unit_of(${src} own)
+  hx5_file_unit(${src} own)
   if(own STREQUAL "")
     list(APPEND failures "  ${src} sits in no layer")
     continue()

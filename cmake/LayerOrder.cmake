@@ -72,6 +72,64 @@ function(hx5_test_unit folder out_var)
   set(${out_var} "${unit}" PARENT_SCOPE)
 endfunction()
 
+# The unit of a file of the code folders by its path below the root: its
+# layer's, or for tests, benchmarks and tools the layer of what they link. A
+# fixture of tests/support/ takes SUPPORT_UNIT_<path> where the caller sets
+# it (the highest layer of what the fixture includes). Empty outside.
+function(hx5_file_unit relpath out_var)
+  string(REGEX MATCH "^[^/]+" folder "${relpath}")
+  hx5_layer_unit_of(${relpath} unit)
+  if(NOT unit STREQUAL "")
+    # a file of a layer folder
+  elseif(folder STREQUAL "bench")
+    set(unit app) # benchmarks link the whole program
+  elseif(relpath MATCHES "^tools/relay_emulator/")
+    set(unit link_model)
+  elseif(relpath MATCHES "^tools/")
+    set(unit platform) # the build's generators compile platform sources
+  elseif(relpath MATCHES "^tests/([^/]+)/")
+    if(DEFINED SUPPORT_UNIT_${relpath})
+      set(unit ${SUPPORT_UNIT_${relpath}})
+    else()
+      hx5_test_unit(${CMAKE_MATCH_1} unit)
+    endif()
+  endif()
+  set(${out_var} "${unit}" PARENT_SCOPE)
+endfunction()
+
+# TRUE in out_var when `src`, a file of the unit `own`, may not read `inc`
+# (a file of the unit `target`): a higher layer; for model code one of the
+# platform headers that bring in windows (the list `window_headers`); for a
+# model file of an adapted folder a program folder's header that is no
+# record header, unless `src` is one of the folder's adapters that reaches
+# it (HX5_ADAPTED_FOLDERS); for a file of one kind's folder a file of another
+# kind's (HX5_APART_FOLDERS).
+function(hx5_read_refused src own inc target window_headers out_var)
+  hx5_unit_refused(${own} ${target} bad)
+  string(REGEX MATCH "^[^/]+" folder "${src}")
+  string(REGEX MATCH "^[^/]+" inc_folder "${inc}")
+  if(NOT bad AND own MATCHES "_model$" AND inc IN_LIST window_headers)
+    set(bad TRUE)
+  elseif(NOT bad AND folder IN_LIST HX5_APART_FOLDERS AND inc_folder IN_LIST HX5_APART_FOLDERS
+         AND NOT folder STREQUAL inc_folder)
+    set(bad TRUE)
+  elseif(NOT bad AND own STREQUAL "${folder}_model" AND folder IN_LIST HX5_ADAPTED_FOLDERS
+         AND inc_folder IN_LIST HX5_PROGRAM_FOLDERS AND NOT inc IN_LIST HX5_RECORD_HEADERS_${folder})
+    get_filename_component(base ${src} NAME_WE)
+    set(bad TRUE)
+    foreach(adapter IN LISTS HX5_ADAPTERS_${folder})
+      string(REPLACE "=" ";" adapter "${adapter}")
+      list(GET adapter 0 name)
+      list(GET adapter 1 reaches)
+      if((inc STREQUAL reaches OR inc MATCHES "^${reaches}/")
+         AND (base STREQUAL name OR base MATCHES "^${name}_"))
+        set(bad FALSE)
+      endif()
+    endforeach()
+  endif()
+  set(${out_var} ${bad} PARENT_SCOPE)
+endfunction()
+
 # The unit of a build target by its name: hx5_<unit> for the layer
 # libraries, tests_<folder> for the test executables, and the few helpers
 # beside them. Empty for a target outside the layers.

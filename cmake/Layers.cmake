@@ -11,6 +11,10 @@ set(HX5_MODEL_FOLDERS link ladder fbd hmi panel panel_ladder panel_fbd)
 # The project-file codec sits on every station kind's program, so on top.
 list(APPEND HX5_MODEL_FOLDERS project)
 
+# The platform header that brings in windows: model code reads neither it
+# nor a header that includes it.
+set(HX5_WINDOW_HEADER platform/CWnd.h)
+
 # Folders holding window code, from the bottom up. The window layer sits on
 # the whole model layer and on controls/; app/ is the top. The panel's window
 # part (geometry, painter) sits below the views that host it.
@@ -53,16 +57,33 @@ set(HX5_WINDOWS_panel
     PanelLayout
     PanelPainter
     PanelPictures)
-# The panel folders and the one program kind each may know: panel/ knows
-# none; in a kind's folder only the station adapter (its base name and split
-# files) includes program classes (ladder/, fbd/), its pages and editors
-# reach the station through IPanelStation and its role interfaces.
-set(HX5_PANEL_FOLDERS panel panel_ladder panel_fbd)
-set(HX5_PANEL_STATION_ADAPTERS_panel_ladder LadderPanelStation)
-set(HX5_PANEL_STATION_ADAPTERS_panel_fbd FbdPanelStation)
-# Headers of ladder/ that hold plain records and no program class: the
-# ladder page builders (panel_ladder/) may read them.
-set(HX5_PANEL_RECORD_HEADERS_panel_ladder
+# The model folders that hold the program classes, and the folders kept
+# apart from them: a model file of a folder in HX5_ADAPTED_FOLDERS reads no
+# header of a program folder but the plain record headers, unless it is one
+# of the folder's adapters. HX5_ADAPTERS_<folder> names each adapter as
+# NAME=PATH: NAME.h, NAME.cpp and the split files NAME_*.cpp may read the
+# program folder or header PATH, and no other. The panel's machine, its
+# pages and every other panel model file reach a station through
+# IPanelStation, the ladder page builders through the records view the
+# ladder adapter fills (LadderPanelRecords). A folder of one kind's pages
+# gets its own list with that kind's adapter alone (docs/LAYERS.md):
+# panel/ is kind-free, panel_ladder/ and panel_fbd/ reach their kind's
+# program through their adapter alone.
+set(HX5_PROGRAM_FOLDERS ladder fbd)
+set(HX5_ADAPTED_FOLDERS panel panel_ladder panel_fbd)
+set(HX5_ADAPTERS_panel)
+set(HX5_ADAPTERS_panel_ladder LadderPanelStation=ladder)
+# One station kind's pages do not use the other's.
+set(HX5_APART_FOLDERS panel_ladder panel_fbd)
+# The FBD adapter decodes its settings replies with the decoders kept beside
+# the ladder ones.
+set(HX5_ADAPTERS_panel_fbd
+    FbdPanelStation=fbd
+    FbdPanelStation=ladder/image/SettingsReplies.h)
+# Headers of the program folders that hold plain records and no program
+# class, per adapted folder: every file of the folder may read them (the
+# ladder page builders; panel/ reads none).
+set(HX5_RECORD_HEADERS_panel_ladder
     ladder/LadderSimState.h
     ladder/HmiRender.h
     ladder/ParamCell.h)

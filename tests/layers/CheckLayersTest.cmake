@@ -4,6 +4,7 @@
 # refuses a planted link on real targets of a small project.
 #   cmake -DHX5_SOURCE_DIR=<root> -DHX5_WORK_DIR=<scratch> -P CheckLayersTest.cmake
 cmake_minimum_required(VERSION 3.24)
+include(${CMAKE_CURRENT_LIST_DIR}/WritePlanted.cmake)
 set(failed FALSE)
 
 function(run_check root out_result out_text)
@@ -58,7 +59,7 @@ function(planted expected)
     if(NOT EXISTS ${tree}/${folder})
       list(APPEND new_folders ${tree}/${folder})
     endif()
-    file(WRITE ${tree}/${file} "${content}\n")
+    write_planted(${tree}/${file} "${content}")
     list(APPEND files ${file})
     string(APPEND shown "  ${file}: ${content}\n")
   endwhile()
@@ -142,6 +143,33 @@ foreach(before "${byte_order_mark}" "int a\r" "${form_feed}" "${vertical_tab}")
 endforeach()
 planted("ladder/PlantedModel.cpp: a line ending in a trigraph: // why ??/"
         ladder/PlantedModel.cpp "// why ??/\n#include \"app/CMainFrame.h\"")
+# Continued lines are joined before the check looks for a directive or a
+# comment's end, as the compiler joins them: each line below is an include
+# of app/ for the compiler. A NUL byte, past which the check would read
+# nothing, is refused.
+foreach(before "\\\n" "   \\\n")
+  planted("ladder/PlantedModel.cpp (ladder_model) includes app/CMainFrame.h (app)"
+          ladder/PlantedModel.cpp "${before}#include \"app/CMainFrame.h\"")
+endforeach()
+foreach(before "/* why */ \\\n" "/* why *\\\n/ ")
+  planted("ladder/PlantedModel.cpp: a directive behind a comment: */ #include \"app/CMainFrame.h\""
+          ladder/PlantedModel.cpp "${before}#include \"app/CMainFrame.h\"")
+endforeach()
+planted("ladder/PlantedModel.cpp: a NUL byte"
+        ladder/PlantedModel.cpp "// why <NUL>\n#include \"app/CMainFrame.h\"")
+
+# Only a folder's adapters reach the program classes, each its own kind's;
+# panel/ has none, and one kind's pages do not use the other's.
+planted("panel/FbdPanelStation_Planted.cpp (panel_model) includes fbd/CFBDProgram.h (fbd_model)"
+        panel/FbdPanelStation_Planted.cpp "#include \"fbd/CFBDProgram.h\"")
+planted("panel_fbd/PlantedPage.cpp (panel_fbd_model) includes fbd/CFBDProgram.h (fbd_model)"
+        panel_fbd/PlantedPage.cpp "#include \"fbd/CFBDProgram.h\"")
+planted("panel_fbd/FbdPanelStation_Planted.cpp (panel_fbd_model) includes ladder/CLadderProgram.h (ladder_model)"
+        panel_fbd/FbdPanelStation_Planted.cpp "#include \"ladder/CLadderProgram.h\"")
+planted("panel_ladder/LadderPanelStation_Planted.cpp (panel_ladder_model) includes fbd/CFBDProgram.h (fbd_model)"
+        panel_ladder/LadderPanelStation_Planted.cpp "#include \"fbd/CFBDProgram.h\"")
+planted("panel_fbd/PlantedPage.cpp (panel_fbd_model) includes panel_ladder/LadderPages.h (panel_ladder_model)"
+        panel_fbd/PlantedPage.cpp "#include \"panel_ladder/LadderPages.h\"")
 
 # Laundering: through a folder the layers do not know, tools/, a file of
 # another extension, a symbolic link.
