@@ -27,6 +27,7 @@ public:
     int BlockMode() const override { return m_nMode; }
     int ModePinCount() const override;
     CString ModeChangeSteps(int oldMode) const override;
+    BOOL HoldsWholeKind() const override { return IsSharedMode(m_nMode); }
     void ImageLayout(CFbdRecord& record) override;
 
     void CopyOwnFrom(const CPWM& src);

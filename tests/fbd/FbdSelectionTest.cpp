@@ -10,6 +10,10 @@
 #include "fbd/CSplitBlock.h"
 #include "fbd/CTimer.h"
 #include "fbd/ElementFactory.h"
+#include "platform/CComboBox.h"
+#include "platform/CDialog.h"
+#include "resource.h"
+#include "tests/support/ModalScript.h"
 
 #include <cstring>
 #include <string>
@@ -86,6 +90,40 @@ TEST_F(FbdSelectionTest, DeletingAnElementTakesItsWiresAndPinsAndFreesItsNumber)
     EXPECT_FALSE(view->m_bHasSelection);
     Place(ID_FBD_PLACE_MARKER, CPoint(100, 500));
     EXPECT_NE(nullptr, Element("M01"));
+}
+
+// A PWM block in a mode that drives both outputs holds both numbers; once
+// deleted, two PWM blocks may be placed again.
+TEST_F(FbdSelectionTest, DeletingAPwmThatDroveBothOutputsFreesBoth)
+{
+    SetFBDElementEditors(m_pInstalled);
+    ModalScript shared;
+    shared.Dialog(IDD_FBD_PWM, IDOK, [](CDialog& d) {
+        auto* mode = static_cast<CComboBox*>(d.GetDlgItem(IDC_FP_MODE));
+        ASSERT_GE(mode->FindStringExact(-1, "3"), 0);
+        mode->SetCurSel(mode->FindStringExact(-1, "3"));
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_FP_MODE, CBN_SELCHANGE), 0);
+    });
+    Place(ID_FBD_PLACE_PWM, CPoint(300, 100));
+    ASSERT_NE(nullptr, Element("P01"));
+    ASSERT_EQ(0, FreeCount(ELEM_PWM));
+    EXPECT_FALSE(Enabled(ID_FBD_PLACE_PWM));
+
+    Command(ID_FBD_TOOL_SELECT);
+    view->ClearSelection();
+    Select("P01");
+    DeleteSelected();
+    EXPECT_EQ(0, CountType(ELEM_PWM));
+    EXPECT_EQ(2, FreeCount(ELEM_PWM));
+    EXPECT_TRUE(Enabled(ID_FBD_PLACE_PWM));
+
+    ModalScript two;
+    two.Dialog(IDD_FBD_PWM, IDOK).Dialog(IDD_FBD_PWM, IDOK);
+    Place(ID_FBD_PLACE_PWM, CPoint(300, 100));
+    Place(ID_FBD_PLACE_PWM, CPoint(300, 400));
+    EXPECT_EQ(2, CountType(ELEM_PWM));
+    EXPECT_NE(nullptr, Element("P01"));
+    EXPECT_NE(nullptr, Element("P02"));
 }
 
 TEST_F(FbdSelectionTest, SelectAllThenDeleteEmptiesTheDiagramAndReturnsEveryNumber)
