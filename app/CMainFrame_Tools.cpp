@@ -34,6 +34,18 @@ CRect ShownRect(const CWnd& wnd)
     return rect;
 }
 
+// The part of a view's client rectangle that shows, on the screen; empty
+// when none of it does.
+CRect VisibleOnScreen(CView& view, const CRect& client)
+{
+    CRect all, visible;
+    view.GetClientRect(&all);
+    if (!visible.IntersectRect(client, all))
+        return CRect();
+    view.ClientToScreen(&visible);
+    return visible;
+}
+
 // The part of the FBD diagram that holds its elements, as it shows in the
 // view, on the screen; empty for a diagram without elements.
 CRect DiagramOnScreen(CFBDView& view)
@@ -48,23 +60,55 @@ CRect DiagramOnScreen(CFBDView& view)
         const CRect shown(l.X(box.left), l.Y(box.top), l.X(box.right), l.Y(box.bottom));
         used.UnionRect(used.IsRectEmpty() ? shown : used, shown);
     }
-    CRect client, visible;
-    view.GetClientRect(&client);
-    if (!visible.IntersectRect(used, client))
+    return VisibleOnScreen(view, used);
+}
+
+// The emulated panel's faceplate as the view shows it.
+CRect PanelOnScreen(CScrollView& view, const CPanelHost& panel)
+{
+    CRect face = panel.Layout().m_faceplate;
+    face.OffsetRect(-view.GetScrollPosition());
+    return VisibleOnScreen(view, face);
+}
+
+// The FBD diagram's pages as the view shows them.
+CRect PagesOnScreen(CFBDView& view, const CFBDProgram& program)
+{
+    const FbdDiagramLayout l = view.CurrentLayout();
+    const CRect pages(l.X(0), l.Y(0), l.X(double(FBD_PAGE_WIDTH) * program.m_nPagesAcross),
+                      l.Y(double(FBD_PAGE_HEIGHT) * program.m_nPagesDown));
+    return VisibleOnScreen(view, pages);
+}
+
+// What the station's view shows of its own: the panel in panel mode, else
+// an FBD diagram's pages (a ladder diagram fills its view: no area).
+CRect ShownContent(CLADView* view)
+{
+    const CLadderProgram* program = view ? view->GetProgram() : nullptr;
+    return program && program->m_bPanelMode ? PanelOnScreen(*view, view->m_panel) : CRect();
+}
+
+CRect ShownContent(CFBDView* view)
+{
+    const CFBDProgram* program = view ? view->GetProgram() : nullptr;
+    if (!program)
         return CRect();
-    view.ClientToScreen(&visible);
-    return visible;
+    return program->m_bPanelMode ? PanelOnScreen(*view, view->m_panel) : PagesOnScreen(*view, *program);
 }
 
 // What the tool windows open clear of: the project tree, the status panes
-// of the main window and of the station frame, and the diagram's elements.
-std::vector<CRect> WorkAreas(CMainFrame& main, CFrameWnd& station, CView* view, CFBDView* diagram)
+// of the main window and of the station frame, what the view shows (the
+// panel, the diagram's pages) and, counted once more, the diagram's
+// elements.
+std::vector<CRect> WorkAreas(CMainFrame& main, CFrameWnd& station, CView* view, const CRect& shown,
+                             CFBDView* diagram)
 {
     std::vector<CRect> areas = { ShownRect(main.m_wndDockBar), ShownRect(main.m_wndStatusBar) };
     if (view) {
         CRect frame = ShownRect(station), own = ShownRect(*view);
         areas.push_back(CRect(frame.left, own.bottom, frame.right, frame.bottom));
     }
+    areas.push_back(shown);
     if (diagram)
         areas.push_back(DiagramOnScreen(*diagram));
     areas.erase(std::remove_if(areas.begin(), areas.end(), [](const CRect& r) { return r.IsRectEmpty(); }),
@@ -91,14 +135,15 @@ StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame*
     if (doc.GetCurrentStationKind() == STATION_LADDER && ladder) {
         StationToolWindows& tools = ToolWindowsOf(*ladder);
         if (main)
-            tools.keepClear = WorkAreas(*main, *ladder, ladder->GetLadderView(), nullptr);
+            tools.keepClear = WorkAreas(*main, *ladder, ladder->GetLadderView(), ShownContent(ladder->GetLadderView()), nullptr);
         tools.stackArea = StackArea(*ladder, ladder->GetLadderView());
         return &tools;
     }
     if (doc.GetCurrentStationKind() == STATION_FBD && fbd) {
         StationToolWindows& tools = ToolWindowsOf(*fbd);
         if (main)
-            tools.keepClear = WorkAreas(*main, *fbd, fbd->GetFbdView(), fbd->GetFbdView());
+            tools.keepClear = WorkAreas(*main, *fbd, fbd->GetFbdView(), ShownContent(fbd->GetFbdView()),
+                                        fbd->GetFbdView());
         tools.stackArea = StackArea(*fbd, fbd->GetFbdView());
         return &tools;
     }
