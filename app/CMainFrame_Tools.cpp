@@ -67,7 +67,8 @@ CRect DiagramOnScreen(CFBDView& view)
 CRect PanelOnScreen(CScrollView& view, const CPanelHost& panel)
 {
     CRect face = panel.Layout().m_faceplate;
-    face.OffsetRect(-view.GetScrollPosition());
+    const CPoint scrolled = view.GetScrollPosition();
+    face.OffsetRect(-scrolled.x, -scrolled.y);
     return VisibleOnScreen(view, face);
 }
 
@@ -97,18 +98,14 @@ CRect ShownContent(CFBDView* view)
 }
 
 // What the tool windows open clear of: the project tree, the status panes
-// of the main window and of the station frame, what the view shows (the
-// panel, the diagram's pages) and, counted once more, the diagram's
-// elements.
-std::vector<CRect> WorkAreas(CMainFrame& main, CFrameWnd& station, CView* view, const CRect& shown,
-                             CFBDView* diagram)
+// of the main window and of the station frame, and the diagram's elements.
+std::vector<CRect> WorkAreas(CMainFrame& main, CFrameWnd& station, CView* view, CFBDView* diagram)
 {
     std::vector<CRect> areas = { ShownRect(main.m_wndDockBar), ShownRect(main.m_wndStatusBar) };
     if (view) {
         CRect frame = ShownRect(station), own = ShownRect(*view);
         areas.push_back(CRect(frame.left, own.bottom, frame.right, frame.bottom));
     }
-    areas.push_back(shown);
     if (diagram)
         areas.push_back(DiagramOnScreen(*diagram));
     areas.erase(std::remove_if(areas.begin(), areas.end(), [](const CRect& r) { return r.IsRectEmpty(); }),
@@ -135,15 +132,16 @@ StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame*
     if (doc.GetCurrentStationKind() == STATION_LADDER && ladder) {
         StationToolWindows& tools = ToolWindowsOf(*ladder);
         if (main)
-            tools.keepClear = WorkAreas(*main, *ladder, ladder->GetLadderView(), ShownContent(ladder->GetLadderView()), nullptr);
+            tools.keepClear = WorkAreas(*main, *ladder, ladder->GetLadderView(), nullptr);
+        tools.contentShown = {ShownContent(ladder->GetLadderView())};
         tools.stackArea = StackArea(*ladder, ladder->GetLadderView());
         return &tools;
     }
     if (doc.GetCurrentStationKind() == STATION_FBD && fbd) {
         StationToolWindows& tools = ToolWindowsOf(*fbd);
         if (main)
-            tools.keepClear = WorkAreas(*main, *fbd, fbd->GetFbdView(), ShownContent(fbd->GetFbdView()),
-                                        fbd->GetFbdView());
+            tools.keepClear = WorkAreas(*main, *fbd, fbd->GetFbdView(), fbd->GetFbdView());
+        tools.contentShown = {ShownContent(fbd->GetFbdView())};
         tools.stackArea = StackArea(*fbd, fbd->GetFbdView());
         return &tools;
     }

@@ -318,7 +318,10 @@ TEST_F(FbdMonitorTest, RunAnsweredNoRunsAndMonitorsTheDiagramAsItIs)
 {
     InFbdMode();
     BuildLogic();
-    controller.SetRunning(false);
+    // Stopped by the user: Stop goes out, the pane says so.
+    controller.SetRunning(true);
+    Command(ID_STOP);
+    ASSERT_FALSE(controller.IsRunning());
     std::vector<CString> names;
     for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
         names.push_back(program->m_ItemList.GetAt(i)->m_strName);
