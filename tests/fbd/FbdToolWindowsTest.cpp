@@ -431,6 +431,7 @@ CRect PaintedOnScreen(CView& view, COLORREF colour, const std::string& shotName)
 struct ContentCase {
     int kind;
     int width, height;
+    float zoom; // the FBD diagram's, 0 as the run starts it
 };
 
 class ToolsClearOfTheContent : public FbdToolPlacementTest, public testing::WithParamInterface<ContentCase> {};
@@ -440,8 +441,13 @@ TEST_P(ToolsClearOfTheContent, ToolsOpenClearOfThePageOrThePanel)
     const ContentCase c = GetParam();
     StartOn(c.kind, CRect(0, 0, c.width, c.height), {});
     const bool fbd = c.kind == STATION_FBD;
+    if (c.zoom > 0) {
+        program->m_fZoom = c.zoom;
+        view->UpdateScrollSizes();
+    }
     const std::string name = std::string(fbd ? "fbd-page" : "ladder-panel-lcd") + "-under-tools-" +
-                             std::to_string(c.width) + "x" + std::to_string(c.height);
+                             std::to_string(c.width) + "x" + std::to_string(c.height) + "-zoom" +
+                             std::to_string(int(c.zoom * 10));
     CView* shown = fbd ? static_cast<CView*>(view) : frame->m_pLadderFrame->GetActiveView();
     ASSERT_NE(nullptr, shown);
     if (!fbd)
@@ -467,12 +473,15 @@ TEST_P(ToolsClearOfTheContent, ToolsOpenClearOfThePageOrThePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToolsClearOfTheContent,
-                         // At 1280 x 800 the FBD page fills the view: no place is clear of it.
-                         testing::Values(ContentCase{STATION_FBD, 1920, 1080}, ContentCase{STATION_LADDER, 1920, 1080},
-                                         ContentCase{STATION_LADDER, 1280, 800}),
+                         // At zoom 0.8 the FBD page fills the view below 1920 x 1080: no
+                         // place is clear of it there; zoomed out it leaves room.
+                         testing::Values(ContentCase{STATION_FBD, 1920, 1080, 0}, ContentCase{STATION_FBD, 1600, 900, 0.5f}, ContentCase{STATION_FBD, 1440, 900, 0.5f},
+                                         ContentCase{STATION_LADDER, 1920, 1080, 0},
+                                         ContentCase{STATION_LADDER, 1280, 800, 0}),
                          [](const testing::TestParamInfo<ContentCase>& info) {
                              return std::string(info.param.kind == STATION_FBD ? "Fbd" : "Ladder") + "_" +
-                                    std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                                    std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    (info.param.zoom > 0 ? "_Zoom" + std::to_string(int(info.param.zoom * 10)) : "");
                          });
 
 TEST_F(FbdToolPlacementTest, AnalogAndExpansionAnalogToolsOpenClearOfTheWorkAreas)
