@@ -34,6 +34,18 @@ CRect ShownRect(const CWnd& wnd)
     return rect;
 }
 
+// The part of a view's client rectangle that shows, on the screen; empty
+// when none of it does.
+CRect VisibleOnScreen(CView& view, const CRect& client)
+{
+    CRect all, visible;
+    view.GetClientRect(&all);
+    if (!visible.IntersectRect(client, all))
+        return CRect();
+    view.ClientToScreen(&visible);
+    return visible;
+}
+
 // The part of the FBD diagram that holds its elements, as it shows in the
 // view, on the screen; empty for a diagram without elements.
 CRect DiagramOnScreen(CFBDView& view)
@@ -48,12 +60,41 @@ CRect DiagramOnScreen(CFBDView& view)
         const CRect shown(l.X(box.left), l.Y(box.top), l.X(box.right), l.Y(box.bottom));
         used.UnionRect(used.IsRectEmpty() ? shown : used, shown);
     }
-    CRect client, visible;
-    view.GetClientRect(&client);
-    if (!visible.IntersectRect(used, client))
+    return VisibleOnScreen(view, used);
+}
+
+// The emulated panel's faceplate as the view shows it.
+CRect PanelOnScreen(CScrollView& view, const CPanelHost& panel)
+{
+    CRect face = panel.Layout().m_faceplate;
+    const CPoint scrolled = view.GetScrollPosition();
+    face.OffsetRect(-scrolled.x, -scrolled.y);
+    return VisibleOnScreen(view, face);
+}
+
+// The FBD diagram's pages as the view shows them.
+CRect PagesOnScreen(CFBDView& view, const CFBDProgram& program)
+{
+    const FbdDiagramLayout l = view.CurrentLayout();
+    const CRect pages(l.X(0), l.Y(0), l.X(double(FBD_PAGE_WIDTH) * program.m_nPagesAcross),
+                      l.Y(double(FBD_PAGE_HEIGHT) * program.m_nPagesDown));
+    return VisibleOnScreen(view, pages);
+}
+
+// What the station's view shows of its own: the panel in panel mode, else
+// an FBD diagram's pages (a ladder diagram fills its view: no area).
+CRect ShownContent(CLADView* view)
+{
+    const CLadderProgram* program = view ? view->GetProgram() : nullptr;
+    return program && program->m_bPanelMode ? PanelOnScreen(*view, view->m_panel) : CRect();
+}
+
+CRect ShownContent(CFBDView* view)
+{
+    const CFBDProgram* program = view ? view->GetProgram() : nullptr;
+    if (!program)
         return CRect();
-    view.ClientToScreen(&visible);
-    return visible;
+    return program->m_bPanelMode ? PanelOnScreen(*view, view->m_panel) : PagesOnScreen(*view, *program);
 }
 
 // What the tool windows open clear of: the project tree, the status panes
@@ -92,6 +133,7 @@ StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame*
         StationToolWindows& tools = ToolWindowsOf(*ladder);
         if (main)
             tools.keepClear = WorkAreas(*main, *ladder, ladder->GetLadderView(), nullptr);
+        tools.contentShown = {ShownContent(ladder->GetLadderView())};
         tools.stackArea = StackArea(*ladder, ladder->GetLadderView());
         return &tools;
     }
@@ -99,6 +141,7 @@ StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame*
         StationToolWindows& tools = ToolWindowsOf(*fbd);
         if (main)
             tools.keepClear = WorkAreas(*main, *fbd, fbd->GetFbdView(), fbd->GetFbdView());
+        tools.contentShown = {ShownContent(fbd->GetFbdView())};
         tools.stackArea = StackArea(*fbd, fbd->GetFbdView());
         return &tools;
     }

@@ -68,3 +68,11 @@ BOOL MarkBlockNumberUsed(CBlockNameTable& table, CItemBase& item)
             return CBlockNameTable::MarkUsed(*entry, int(i) + 1);
     return FALSE;
 }
+
+int CountUnusedNumbers(const CBlockKindEntry& entry)
+{
+    int free = 0;
+    for (BYTE used : entry.m_used)
+        free += used == 0;
+    return free;
+}

@@ -24,3 +24,5 @@ BOOL TakeBlockNumber(CBlockNameTable& table, CItemBase& item);
 BOOL ReleaseBlockNumber(CBlockNameTable& table, CItemBase& item);
 // Marks a loaded or uploaded element's number used.
 BOOL MarkBlockNumberUsed(CBlockNameTable& table, CItemBase& item);
+// The numbers of the kind not marked used.
+int CountUnusedNumbers(const CBlockKindEntry& entry);

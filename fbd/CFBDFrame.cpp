@@ -38,13 +38,25 @@ const UINT kEditBarTexts[][2] = {
     {ID_FBD_TOOL_COMMENT, IDS_FBD_TIP_COMMENT},
 };
 
+void SetButtonText(CToolBar& bar, int index, UINT text)
+{
+    CString loaded;
+    loaded.LoadString(text);
+    bar.SetButtonText(index, loaded);
+}
+
 void SetEditBarTexts(CToolBar& bar)
 {
-    for (const auto& row : kEditBarTexts) {
-        CString text;
-        text.LoadString(row[1]);
-        bar.SetButtonText(bar.CommandToIndex(row[0]), text);
-    }
+    for (const auto& row : kEditBarTexts)
+        SetButtonText(bar, bar.CommandToIndex(row[0]), row[1]);
+}
+
+// Each element button names the element it places.
+void SetPaletteTexts(CToolBar& bar)
+{
+    for (int i = 0; i < bar.GetCount(); ++i)
+        if (const UINT text = CFBDView::ElementToolText(bar.GetItemID(i)))
+            SetButtonText(bar, i, text);
 }
 
 } // namespace
@@ -103,6 +115,8 @@ int CFBDFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         !CreateStationBar(this, m_wndBlockPalette, IDR_FBD_BLOCK_PALETTE, FALSE))
         return -1;
     SetEditBarTexts(m_wndEditBar);
+    for (CToolBar* palette : {&m_wndIoPalette, &m_wndLogicPalette, &m_wndBlockPalette})
+        SetPaletteTexts(*palette);
     m_wndStatusBar.ShowWindow(SW_SHOWNORMAL);
     return 0;
 }

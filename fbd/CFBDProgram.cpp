@@ -3,12 +3,12 @@
 #include "fbd/CFBDProgram.h"
 
 #include "fbd/CItemBase.h"
-#include "fbd/CPWM.h"
 #include "fbd/BlockNumbers.h"
 #include "fbd/ElementFactory.h"
 #include "link/CBlockNameTable.h"
 
 #include <cstdlib>
+#include <vector>
 
 CFBDProgram::CFBDProgram()
     : m_nUndoPosition(0), m_nUndoCount(0), m_nIODisplay(0), m_fZoom(0.8f), m_nPagesDown(1),
@@ -67,7 +67,7 @@ void CFBDProgram::RecountOperandUsage()
         entry->m_used.assign(entry->m_used.size(), 0);
         entry->m_freeCount = int(entry->m_used.size());
     }
-    CBlockKindEntry* sharedPwm = nullptr;  // the PWM kind, when a block drives both outputs
+    std::vector<CBlockKindEntry*> held;  // kinds a block holds whole (a PWM on both outputs)
     for (int i = 0; i < m_ItemList.GetCount(); ++i) {
         CItemBase& item = *m_ItemList.GetAt(i);
         CBlockKindEntry* entry = BlockKindOf(*m_pBlockNames, item.m_nType);
@@ -82,12 +82,11 @@ void CFBDProgram::RecountOperandUsage()
         }
         if (const int second = item.SecondNumber())
             CBlockNameTable::MarkUsed(*entry, second);
-        const auto* pwm = dynamic_cast<const CPWM*>(&item);
-        if (pwm && CPWM::IsSharedMode(pwm->m_nMode))
-            sharedPwm = entry;
+        if (item.HoldsWholeKind())
+            held.push_back(entry);
     }
-    if (sharedPwm)
-        sharedPwm->m_freeCount = 0;
+    for (CBlockKindEntry* entry : held)
+        entry->m_freeCount = 0;
 }
 
 int CFBDProgram::GetElementNumber(const CString& name)

@@ -120,6 +120,9 @@ void CFBDProgram::ReturnNumber(CItemBase& item)
     } else {
         CBlockNameTable::ReleaseName(*entry, item.m_strName);
     }
+    // A block that held its whole kind frees every number it kept from use.
+    if (item.HoldsWholeKind())
+        entry->m_freeCount = CountUnusedNumbers(*entry);
 }
 
 void CFBDProgram::RemoveElement(int index)

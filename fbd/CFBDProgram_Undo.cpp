@@ -6,6 +6,7 @@
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/ElementFields.h"
+#include "fbd/sim/FbdSimReset.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ void CopyComments(const CCommentBoxList& from, CCommentBoxList& to)
 }
 
 // A step recorded during a run keeps the diagram, not what the run shows on
-// its wires and pins: an undo after the stop must not bring that back.
-void DropLiveDisplay(CWireList& wires, CItemPinList& pins)
+// its elements, wires and pins (a timer's current time, a wire's state): an
+// undo after the stop must not bring that back.
+void DropLiveDisplay(const CFBDProgram& program, CItemList& elements, CWireList& wires, CItemPinList& pins)
 {
+    for (int i = 0; i < elements.GetCount(); ++i)
+        ResetElementAfterSimulation(*elements.GetAt(i), program);
     for (int w = 0; w < wires.GetCount(); ++w) {
         CWire& wire = wires.GetAt(w);
         wire.m_nValue = 0;
@@ -79,7 +83,7 @@ std::unique_ptr<CFBDSnapshot> CFBDProgram::TakeSnapshot() const
     snapshot->wires = m_WireList;
     CopyElements(m_ItemList, snapshot->elements);
     snapshot->pins = m_PinList;
-    DropLiveDisplay(snapshot->wires, snapshot->pins);
+    DropLiveDisplay(*this, snapshot->elements, snapshot->wires, snapshot->pins);
     snapshot->pagesDown = m_nPagesDown;
     snapshot->pagesAcross = m_nPagesAcross;
     return snapshot;

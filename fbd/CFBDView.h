@@ -47,6 +47,9 @@ public:
     // of the new mode and, in panel mode, the status screen and the tick.
     void OnPanelModeChanged();
     CPanelHost m_panel;
+    // The string ("prompt\ntip") of an element tool's palette button; 0 for
+    // a command that places no element.
+    static UINT ElementToolText(UINT command);
     void OnInitialUpdate() override;
     // The frame's bars and panes for the station shown (the initial update
     // calls it; the frame refreshes the panes on each station change).

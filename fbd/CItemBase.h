@@ -70,6 +70,9 @@ public:
     // the block holds in its present mode, or 0.
     virtual int* NumberField();
     virtual int SecondNumber() const;
+    // Whether the block in its present mode holds every number of its kind
+    // (a PWM driving both outputs): none is free while it stands.
+    virtual BOOL HoldsWholeKind() const { return FALSE; }
     // Pin classes of the connection rules, for the current mode: an analog
     // pin (by its number and direction), an input that takes an analog
     // source, a pin that takes no wire at all; the inputs a loop search

@@ -28,6 +28,7 @@ public:
     int ModePinCount() const override;
     void TallyFit(CFitTally& tally) const override;
     CString ModeChangeSteps(int oldMode) const override;
+    BOOL HoldsWholeKind() const override { return IsSharedMode(m_nMode); }
     void ImageLayout(CFbdRecord& record) override;
 
     void CopyOwnFrom(const CPWM& src);

@@ -9,14 +9,6 @@
 
 namespace blockedit {
 
-int CountFree(const CBlockKindEntry& kind)
-{
-    int free = 0;
-    for (BYTE used : kind.m_used)
-        free += used == 0;
-    return free;
-}
-
 // The dialog's columns of the pairs, each with its field's key.
 void CopyPairs(CItemBase& p, CPWMBlockDlg& d, BOOL toDialog)
 {
@@ -69,7 +61,7 @@ int OpenPwm(EditContext& c)
     if (kind && CPWM::IsSharedMode(mode))
         kind->m_freeCount = 0;
     else if (kind && CPWM::IsSharedMode(oldMode))
-        kind->m_freeCount = CountFree(*kind);
+        kind->m_freeCount = CountUnusedNumbers(*kind);
     return result;
 }
 

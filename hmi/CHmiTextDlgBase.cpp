@@ -100,12 +100,16 @@ void CHmiTextDlgBase::DrawWideGlyph(CDC& dc, int x, int y, int marker, int index
 
 void CHmiTextDlgBase::DrawPreview(CDC& dc)
 {
-    dc.FillSolidRect(m_layout.previewArea, HmiLcdPaper());
+    // Between and around the cells the screen shows its grid: what looks
+    // like a cell is one, and a click there hits it.
+    dc.FillSolidRect(m_layout.previewArea, HmiLcdGrid());
     for (int cell = 0; cell < HMI_SCREEN_CELLS; ++cell) {
         const CRect r = HmiPreviewCellRect(m_layout, cell);
         const int glyph = m_pEdit->Glyph(cell);
         if ((glyph == LCD_GLYPH_WIDE_BUILTIN || glyph == LCD_GLYPH_WIDE_USER) && cell % HMI_SCREEN_COLUMNS < 15) {
-            DrawWideGlyph(dc, r.left, r.top, glyph, m_pEdit->Glyph(cell + 1), LCD_WIDE_WIDTH, LCD_CELL_HEIGHT, 1);
+            // A two-cell glyph covers both cells and the grid between them.
+            const int width = HmiPreviewCellRect(m_layout, cell + 1).right - r.left;
+            DrawWideGlyph(dc, r.left, r.top, glyph, m_pEdit->Glyph(cell + 1), width, LCD_CELL_HEIGHT, 1);
             ++cell;
             continue;
         }

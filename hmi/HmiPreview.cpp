@@ -34,6 +34,11 @@ COLORREF HmiLcdInk()
     return RGB(20, 40, 20);
 }
 
+COLORREF HmiLcdGrid()
+{
+    return RGB(105, 150, 85);
+}
+
 void DrawLcdCell(CDC& dc, int x, int y, int glyph, int width, int height)
 {
     dc.FillSolidRect(x, y, width, height, HmiLcdPaper());

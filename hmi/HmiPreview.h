@@ -10,12 +10,13 @@ class CDC;
 enum : int {
     LCD_CELL_WIDTH = 10,
     LCD_CELL_HEIGHT = 18,
-    LCD_WIDE_WIDTH = 20,
 };
 
 // The LCD colours: paper and ink.
 COLORREF HmiLcdPaper();
 COLORREF HmiLcdInk();
+// The grid between and around the cells of a screen preview.
+COLORREF HmiLcdGrid();
 
 // A one-cell glyph in a width x height box at (x, y), background first.
 void DrawLcdCell(CDC& dc, int x, int y, int glyph, int width = LCD_CELL_WIDTH, int height = LCD_CELL_HEIGHT);

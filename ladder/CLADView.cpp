@@ -11,6 +11,7 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/CStationDocument.h"
+#include "platform/CCmdUI.h"
 #include "resource.h"
 
 #include <cstring>
@@ -97,8 +98,11 @@ BEGIN_MESSAGE_MAP(CLADView, CScrollView)
     ON_COMMAND_RANGE(ID_SYMBOL_LIST_MORE, ID_SYMBOL_LIST_MORE, OnSymbolList)
     ON_COMMAND(ID_PRINT_LADDER_STATION,      OnPrintStation)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW,        OnPrintPreview)
-    ON_COMMAND_RANGE(ID_PROPERTIES, ID_PROPERTIES, OnNotBuilt)
-    ON_COMMAND_RANGE(ID_ZOOM_OUT, ID_ZOOM_IN, OnNotBuilt)
+    // The zoom keys (PageDown, PageUp) are the FBD view's: a ladder view
+    // keeps them disabled. Properties (Space) goes on to the main frame,
+    // which offers it to FBD stations only.
+    ON_COMMAND_RANGE(ID_ZOOM_OUT, ID_ZOOM_IN, OnZoomKey)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ZOOM_OUT, ID_ZOOM_IN, OnUpdateZoomKey)
 END_MESSAGE_MAP()
 
 CLADView::CLADView()
@@ -276,4 +280,9 @@ void CLADView::OnSimulator() { ForwardToFrame(*this, &CLadderFrame::OnSimulator)
 void CLADView::OnNotBuilt(UINT nID)
 {
     ReportCommandNotBuilt(nID);
+}
+
+void CLADView::OnUpdateZoomKey(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
 }

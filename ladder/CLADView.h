@@ -263,6 +263,8 @@ protected:
     // the id from falling through to "not available yet".
     afx_msg void OnClearComments() {}
     afx_msg void OnNotBuilt(UINT nID);
+    afx_msg void OnZoomKey(UINT) {}
+    afx_msg void OnUpdateZoomKey(CCmdUI* pCmdUI);
     afx_msg void OnUpdateMarkCommand(CCmdUI* pCmdUI);
     afx_msg void OnUpdateCopyBlock(CCmdUI* pCmdUI);
     afx_msg void OnUpdatePasteBlock(CCmdUI* pCmdUI);

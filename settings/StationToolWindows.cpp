@@ -16,6 +16,7 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 CFrameWnd* ToolStation::Frame() const
@@ -431,9 +432,11 @@ long long CoveredArea(const CRect& rect, const std::vector<CRect>& areas)
 }
 
 // The place on the screen for a rectangle of `rect`'s size that meets none
-// of `taken`, covers the least of `soft` and lies nearest to `rect`; FALSE
-// when the screen has no place clear of `taken`.
-BOOL BestFreePlace(CRect& rect, const std::vector<CRect>& taken, const std::vector<CRect>& soft, const CRect& screen)
+// of `taken`, covers the least of `soft`, then the least of `softer`, and
+// lies nearest to `rect`; FALSE when the screen has no place clear of
+// `taken`.
+BOOL BestFreePlace(CRect& rect, const std::vector<CRect>& taken, const std::vector<CRect>& soft,
+                   const std::vector<CRect>& softer, const CRect& screen)
 {
     const int step = 8;
     std::vector<int> xs, ys;
@@ -444,7 +447,7 @@ BOOL BestFreePlace(CRect& rect, const std::vector<CRect>& taken, const std::vect
     xs.push_back(screen.right - rect.Width());
     ys.push_back(screen.bottom - rect.Height());
     BOOL found = FALSE;
-    long long bestCovered = 0, bestDistance = 0;
+    std::tuple<long long, long long, long long> best;
     CRect nearest;
     for (int y : ys) {
         for (int x : xs) {
@@ -452,12 +455,12 @@ BOOL BestFreePlace(CRect& rect, const std::vector<CRect>& taken, const std::vect
             if (!screen.PtInRect(candidate.TopLeft()) || MeetsAny(candidate, taken))
                 continue;
             const long long dx = x - rect.left, dy = y - rect.top;
-            const long long covered = CoveredArea(candidate, soft), distance = dx * dx + dy * dy;
-            if (found && (covered > bestCovered || (covered == bestCovered && distance >= bestDistance)))
+            const auto cost = std::make_tuple(CoveredArea(candidate, soft), CoveredArea(candidate, softer),
+                                              dx * dx + dy * dy);
+            if (found && cost >= best)
                 continue;
             found = TRUE;
-            bestCovered = covered;
-            bestDistance = distance;
+            best = cost;
             nearest = candidate;
         }
     }
@@ -512,19 +515,22 @@ void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& p
         dlg.GetWindowRect(&own);
         const std::vector<CDialog*> open = OtherOpenToolWindows(tools, dlg);
         const std::vector<CRect> others = RectsOf(open);
-        std::vector<CRect> taken = others, areas = tools.keepClear;
+        std::vector<CRect> taken = others, areas = tools.keepClear, content = tools.contentShown;
+        // Above the stack area stand the main window's menu and bars: Stop
+        // and Pause stay at hand while a place is left below them.
+        if (!tools.stackArea.IsRectEmpty() && tools.stackArea.top > screen.top)
+            taken.push_back(CRect(screen.left, screen.top - kToolGap, screen.right, tools.stackArea.top - kToolGap));
         // The gap also takes up what the window's frame adds to its size.
-        for (CRect& r : taken)
-            r.InflateRect(kToolGap, kToolGap);
-        for (CRect& r : areas)
-            r.InflateRect(kToolGap, kToolGap);
+        for (std::vector<CRect>* list : {&taken, &areas, &content})
+            for (CRect& r : *list)
+                r.InflateRect(kToolGap, kToolGap);
         // Clear of the other tools, covering the least of the work areas:
         // nothing of them where the screen has room.
         rect = OnScreen(CRect(defaultPos, own.Size()), screen);
         CRect stack;
         if (!stack.IntersectRect(tools.stackArea, screen))
             stack = screen;
-        if (!BestFreePlace(rect, taken, areas, screen) && !StackWithOthers(open, others, own, rect, stack) &&
+        if (!BestFreePlace(rect, taken, areas, content, screen) && !StackWithOthers(open, others, own, rect, stack) &&
             !StackWithOthers(open, others, own, rect, screen))
             rect = ClearOf(CRect(defaultPos, own.Size()), others, screen);
     }

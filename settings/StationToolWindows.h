@@ -44,6 +44,9 @@ struct StationToolWindows {
     // Screen areas a window opening for the first time stays clear of where
     // the screen has room: the project tree, the status panes, the diagram.
     std::vector<CRect> keepClear;
+    // What the station's view shows (its panel, its diagram's pages): kept
+    // clear next, where the areas above leave the room.
+    std::vector<CRect> contentShown;
     // Where the tools line up when the screen has no free place left: below
     // the main window's bars and above the station's panes (empty: anywhere).
     CRect stackArea;

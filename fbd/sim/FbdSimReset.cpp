@@ -90,15 +90,6 @@ const ResetRow kResets[] = {
     {ELEM_AR, ResetRamp},
 };
 
-void ResetElement(CItemBase& e, const CFBDProgram& program)
-{
-    e.m_nValue = 0;
-    e.m_nPrevValue = 0;
-    for (const ResetRow& row : kResets)
-        if (row.type == e.m_nType)
-            row.reset(e, program);
-}
-
 void ClearImage(CFBDProgram& program, int first, int count)
 {
     std::fill(program.m_StatusImage + first, program.m_StatusImage + first + count, 0);
@@ -134,10 +125,19 @@ void ClearSimulatedIo(CFBDProgram& program)
 
 } // namespace
 
+void ResetElementAfterSimulation(CItemBase& e, const CFBDProgram& program)
+{
+    e.m_nValue = 0;
+    e.m_nPrevValue = 0;
+    for (const ResetRow& row : kResets)
+        if (row.type == e.m_nType)
+            row.reset(e, program);
+}
+
 void ResetAfterSimulation(CFBDProgram& program)
 {
     for (int i = 0; i < program.m_ItemList.GetCount(); ++i)
-        ResetElement(*program.m_ItemList.GetAt(i), program);
+        ResetElementAfterSimulation(*program.m_ItemList.GetAt(i), program);
     for (int w = 0; w < program.m_WireList.GetCount(); ++w)
         program.m_WireList.GetAt(w).m_nValue = 0;
     for (int k = 0; k < program.m_PinList.GetCount(); ++k) {

@@ -5,5 +5,9 @@
 #pragma once
 
 class CFBDProgram;
+class CItemBase;
 
 void ResetAfterSimulation(CFBDProgram& program);
+// One element of the program as a stop leaves it: its live state and the
+// values its block keeps while running, except what the controller keeps.
+void ResetElementAfterSimulation(CItemBase& e, const CFBDProgram& program);

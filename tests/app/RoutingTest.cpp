@@ -12,9 +12,11 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "platform/CCmdUI.h"
+#include "platform/ModalHost.h"
 #include "platform/Shell.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,37 @@ const std::set<UINT> kStationOnlyAccelerators = {
 // Accelerators that only the ladder view takes; FBD stations leave them unused.
 const std::set<UINT> kLadderOnlyAccelerators = {};
 
+// Answers every modal a command opens with its cancel, so each command can
+// be sent as a user sends it; keeps the message texts.
+class RefusingHost : public ModalHost {
+public:
+    RefusingHost() : m_pPrevious(ModalHost::Install(this)) {}
+    ~RefusingHost() override { ModalHost::Install(m_pPrevious); }
+    int RunDialog(CDialog*) override { return IDCANCEL; }
+    int MessageBox(const CString& text, const CString&, UINT) override
+    {
+        messages.push_back(text);
+        return IDCANCEL;
+    }
+    int RunFileDialog(CFileDialog*) override { return IDCANCEL; }
+    int RunPrintDialog(CPrintDialog*) override { return IDCANCEL; }
+    int RunPrintPreview(CPrintPreview*) override { return IDCANCEL; }
+    UINT TrackPopupMenu(CMenu*, CPoint, CWnd*) override { return 0; }
+    BOOL OpenDocument(const CString&) override { return FALSE; }
+
+    std::vector<CString> messages;
+
+private:
+    ModalHost* m_pPrevious;
+};
+
+// Commands that end the state they are sent in: the program, the project or
+// the recent project they would open instead.
+const std::set<UINT> kLeavingCommands = {
+    ID_APP_EXIT, ID_CLOSE_PROJECT, ID_FILE_CLOSE, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2,
+    ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4,
+};
+
 class RoutingTest : public AppFixture {
 protected:
     void ExpectEveryIdHandled(const std::set<UINT>& ids, const char* state, int kind)
@@ -66,6 +99,24 @@ protected:
             if (kind == STATION_FBD && kLadderOnlyAccelerators.count(id))
                 continue;
             EXPECT_TRUE(frame->OnCmdMsg(id, CN_PROBE_COMMAND, nullptr)) << state << " id " << id;
+        }
+    }
+
+    // Each id sent as a menu item or key sends it (a disabled one does not
+    // run); none may answer "This command is not available yet.".
+    void ExpectNoIdNotBuilt(const std::set<UINT>& ids, const char* state)
+    {
+        CString notBuilt;
+        notBuilt.LoadString(IDS_NOT_BUILT);
+        for (UINT id : ids) {
+            if (kLeavingCommands.count(id))
+                continue;
+            RefusingHost host;
+            ResetLastCommandNotBuilt();
+            Command(id);
+            EXPECT_EQ(0u, LastCommandNotBuilt()) << state << " id " << id;
+            for (const CString& text : host.messages)
+                EXPECT_NE(notBuilt, text) << state << " id " << id;
         }
     }
 
@@ -89,6 +140,24 @@ TEST_F(RoutingTest, EveryMenuToolbarAndAcceleratorIdReachesAHandler)
     ASSERT_TRUE(frame->SelectStation(1));
     ExpectEveryIdHandled(IdsOf(IDR_FBD_MENU, {IDR_MAINFRAME, IDR_STATION_BAR, IDR_FBD_BAR}, true),
                          "fbd", STATION_FBD);
+}
+
+// Every id a user can send, in each state, does what it does or nothing:
+// none reaches "not available yet". On a ladder station the FBD view's
+// zoom keys and Properties are shown disabled.
+TEST_F(RoutingTest, NoIdReachesNotAvailableYet)
+{
+    ExpectNoIdNotBuilt(IdsOf(IDR_MAINFRAME, {IDR_MAINFRAME}, false), "no project");
+    NewProject();
+    for (UINT id : {ID_PROPERTIES, ID_ZOOM_IN, ID_ZOOM_OUT}) {
+        const CCmdUI ui = Update(id);
+        EXPECT_TRUE(ui.m_bEnableChanged && !ui.m_bEnabled) << "ladder id " << id;
+    }
+    ExpectNoIdNotBuilt(IdsOf(IDR_LADDER_MENU, {IDR_MAINFRAME, IDR_STATION_BAR}, true), "ladder");
+    ASSERT_NE(nullptr, frame->GetDocument());
+    AddStation(STATION_FBD, "fbd");
+    ASSERT_TRUE(frame->SelectStation(1));
+    ExpectNoIdNotBuilt(IdsOf(IDR_FBD_MENU, {IDR_MAINFRAME, IDR_STATION_BAR, IDR_FBD_BAR}, true), "fbd");
 }
 
 TEST_F(RoutingTest, DeviceCommandsReachTheFrameMethodOfTheStationKind)

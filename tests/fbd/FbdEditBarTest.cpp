@@ -8,6 +8,7 @@
 #include "tests/support/ModalScript.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -59,6 +60,49 @@ TEST_F(FbdEditBarTest, EveryEditBarButtonHasItsOwnTooltip)
     CString wire;
     wire.LoadString(IDS_FBD_TIP_WIRE);
     EXPECT_EQ(wire.Mid(wire.Find('\n') + 1), bar.GetButtonTip(bar.CommandToIndex(ID_FBD_TOOL_WIRE)));
+}
+
+// Every button of the three element palettes names the element it places,
+// in its tooltip and its status prompt; none shows the text of the ladder
+// command that shares its id, and no two say the same.
+TEST_F(FbdEditBarTest, EveryPaletteButtonNamesItsElement)
+{
+    std::vector<CString> tips;
+    for (CToolBar* bar : {&fbdFrame->m_wndIoPalette, &fbdFrame->m_wndLogicPalette, &fbdFrame->m_wndBlockPalette}) {
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            const UINT id = bar->GetItemID(i);
+            if (id == 0)
+                continue;
+            const CString tip = bar->GetButtonTip(i);
+            EXPECT_FALSE(tip.IsEmpty()) << id;
+            EXPECT_FALSE(bar->GetButtonPrompt(i).IsEmpty()) << id;
+            CString shared;
+            shared.LoadString(id);
+            EXPECT_TRUE(shared.IsEmpty() || shared.Find(tip.GetString()) < 0) << id << " " << tip.GetString();
+            EXPECT_EQ(tips.end(), std::find(tips.begin(), tips.end(), tip)) << id << " " << tip.GetString();
+            tips.push_back(tip);
+        }
+    }
+    EXPECT_EQ(46u, tips.size());
+    // The buttons a user looking for the H output meets, and those whose ids
+    // name ladder commands with texts: each tip ends with its element's name.
+    const struct {
+        UINT id;
+        const char* name;
+    } named[] = {
+        {ID_FBD_PLACE_HMI, " H"},     {ID_FBD_PLACE_XINPUT, " X"}, {ID_FBD_PLACE_PWM, " P"},
+        {ID_FBD_PLACE_OUTPUT, " Q"},  {ID_FBD_PLACE_KOUTPUT, " K"}, {ID_FBD_PLACE_JINPUT, " J"},
+        {ID_FBD_PLACE_AND, " AND"},  {ID_FBD_PLACE_TIMER, " T"},
+    };
+    for (const auto& row : named) {
+        CToolBar* bar = nullptr;
+        for (CToolBar* b : {&fbdFrame->m_wndIoPalette, &fbdFrame->m_wndLogicPalette, &fbdFrame->m_wndBlockPalette})
+            if (b->CommandToIndex(row.id) >= 0)
+                bar = b;
+        ASSERT_NE(nullptr, bar) << row.id;
+        const CString tip = bar->GetButtonTip(bar->CommandToIndex(row.id));
+        EXPECT_EQ(CString(row.name), tip.Right(int(std::strlen(row.name)))) << row.id;
+    }
 }
 
 // The FBD bar's button 32783 is off on an FBD station, and the command, sent

@@ -13,6 +13,7 @@
 #include "tests/support/ImageCheck.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -308,6 +309,53 @@ TEST_F(FbdMonitorTest, ALinkLostMidCycleEndsMonitoringOffline)
     EXPECT_FALSE(Sent("ST", before));
     EXPECT_EQ(0, Named("B001")->m_nValue);
     EXPECT_TRUE(AfxPumpUntil([&script] { return !script.messageTexts.empty(); }, 5000));
+}
+
+// Run on a linked, stopped station answered No to reading the controller's
+// program: the diagram stays as it is, every element and wire shows
+// monitoring, "RU" goes out at once and the pane says the station runs.
+TEST_F(FbdMonitorTest, RunAnsweredNoRunsAndMonitorsTheDiagramAsItIs)
+{
+    InFbdMode();
+    BuildLogic();
+    // Stopped by the user: Stop goes out, the pane says so.
+    controller.SetRunning(true);
+    Command(ID_STOP);
+    ASSERT_FALSE(controller.IsRunning());
+    std::vector<CString> names;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
+        names.push_back(program->m_ItemList.GetAt(i)->m_strName);
+    const int wires = program->m_WireList.GetCount();
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDCANCEL);
+    const size_t before = LogSize();
+    Command(ID_RUN);
+    EXPECT_EQ(1u, script.dialogsShown.size());
+    EXPECT_TRUE(Sent("RU", before));
+    EXPECT_TRUE(controller.IsRunning());
+    ASSERT_TRUE(program->m_bMonitoring);
+    ASSERT_EQ(names.size(), size_t(program->m_ItemList.GetCount()));
+    for (size_t i = 0; i < names.size(); ++i) {
+        const CItemBase& e = *program->m_ItemList.GetAt(int(i));
+        EXPECT_EQ(names[i], e.m_strName);
+        EXPECT_TRUE(e.m_bMonitoring) << e.m_strName.GetString();
+        EXPECT_FALSE(e.m_bSimulating) << e.m_strName.GetString();
+    }
+    ASSERT_EQ(wires, program->m_WireList.GetCount());
+    for (int w = 0; w < wires; ++w)
+        EXPECT_TRUE(program->m_WireList.GetAt(w).m_bMonitoring) << "wire " << w;
+    CString running;
+    running.LoadString(IDS_STATUS_RUNNING);
+    EXPECT_EQ(" Status:" + running, frame->m_pFbdFrame->GetStatusPane(FBD_PANE_RUN_STATE));
+    // It goes on monitoring: the first cycle shows the controller's states.
+    controller.SetOperandState('B', 1, 1);
+    EXPECT_TRUE(AppliedOnce());
+    EXPECT_TRUE(program->m_bMonitoring);
+    EXPECT_EQ(" Status:" + running, frame->m_pFbdFrame->GetStatusPane(FBD_PANE_RUN_STATE));
+    frame->MoveWindow(0, 0, 1100, 640);
+    AfxPumpUntil([] { return FALSE; }, 300);
+    frame->m_pFbdFrame->GetFbdView()->UpdateWindow();
+    EXPECT_TRUE(SaveWindowImage(frame, ScreenshotPath("fbd-run-answered-no").c_str()));
 }
 
 // Yes to reading the controller's program: a modified project is offered

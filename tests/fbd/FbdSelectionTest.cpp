@@ -7,9 +7,14 @@
 #include "fbd/BlockNumbers.h"
 #include "fbd/CHMI.h"
 #include "link/CBlockNameTable.h"
+#include "fbd/CPWM.h"
 #include "fbd/CSplitBlock.h"
 #include "fbd/CTimer.h"
 #include "fbd/ElementFactory.h"
+#include "platform/CComboBox.h"
+#include "platform/CDialog.h"
+#include "resource.h"
+#include "tests/support/ModalScript.h"
 
 #include <cstring>
 #include <string>
@@ -86,6 +91,56 @@ TEST_F(FbdSelectionTest, DeletingAnElementTakesItsWiresAndPinsAndFreesItsNumber)
     EXPECT_FALSE(view->m_bHasSelection);
     Place(ID_FBD_PLACE_MARKER, CPoint(100, 500));
     EXPECT_NE(nullptr, Element("M01"));
+}
+
+// A PWM block in a mode that drives both outputs holds both numbers; once
+// deleted, two PWM blocks may be placed again.
+TEST_F(FbdSelectionTest, DeletingAPwmThatDroveBothOutputsFreesBoth)
+{
+    // A model with both PWM outputs.
+    program->m_nModel = 8;
+    program->LoadModelTables();
+    ASSERT_EQ(2, FreeCount(ELEM_PWM));
+    SetFBDElementEditors(&dialogs);
+    Place(ID_FBD_PLACE_PWM, CPoint(300, 100));
+    Command(ID_FBD_TOOL_SELECT);
+    ASSERT_EQ(1, CountType(ELEM_PWM));
+    CPWM* pwm = nullptr;
+    for (int i = 0; i < program->m_ItemList.GetCount(); ++i)
+        if (program->m_ItemList.GetAt(i)->m_nType == ELEM_PWM)
+            pwm = static_cast<CPWM*>(program->m_ItemList.GetAt(i));
+    ASSERT_EQ(1, FreeCount(ELEM_PWM));
+    // Its own dialog, opened by a double-click, sets mode 3.
+    SetFBDElementEditors(m_pInstalled);
+    ModalScript shared;
+    shared.Dialog(IDD_FBD_PWM, IDOK, [](CDialog& d) {
+        auto* mode = static_cast<CComboBox*>(d.GetDlgItem(IDC_FP_MODE));
+        ASSERT_GE(mode->FindStringExact(-1, "3"), 0);
+        mode->SetCurSel(mode->FindStringExact(-1, "3"));
+        d.SendMessage(WM_COMMAND, MAKELONG(IDC_FP_MODE, CBN_SELCHANGE), 0);
+    });
+    SimulateMouse(view, WM_LBUTTONDBLCLK, ClientOf(CPoint(pwm->m_ptPos.x + 20, pwm->m_ptPos.y + 20)));
+    ASSERT_EQ(1u, shared.dialogsShown.size());
+    pwm = static_cast<CPWM*>(Element(pwm->m_strName.GetString()));
+    ASSERT_NE(nullptr, pwm);
+    ASSERT_EQ(3, pwm->m_nMode);
+    ASSERT_EQ(0, FreeCount(ELEM_PWM));
+    EXPECT_FALSE(Enabled(ID_FBD_PLACE_PWM));
+
+    Command(ID_FBD_TOOL_SELECT);
+    view->ClearSelection();
+    Select(pwm->m_strName.GetString());
+    DeleteSelected();
+    EXPECT_EQ(0, CountType(ELEM_PWM));
+    EXPECT_EQ(2, FreeCount(ELEM_PWM));
+    EXPECT_TRUE(Enabled(ID_FBD_PLACE_PWM));
+
+    SetFBDElementEditors(&dialogs);
+    Place(ID_FBD_PLACE_PWM, CPoint(300, 100));
+    Place(ID_FBD_PLACE_PWM, CPoint(300, 400));
+    EXPECT_EQ(2, CountType(ELEM_PWM));
+    EXPECT_NE(nullptr, Element("P01"));
+    EXPECT_NE(nullptr, Element("P02"));
 }
 
 TEST_F(FbdSelectionTest, SelectAllThenDeleteEmptiesTheDiagramAndReturnsEveryNumber)

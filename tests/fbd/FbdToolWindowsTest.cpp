@@ -17,6 +17,8 @@
 #include "settings/FbdSimPopups.h"
 #include "settings/StationToolWindows.h"
 #include "tests/support/EmulatedController.h"
+#include "panel/PanelPictures.h"
+#include "platform/ImageFile.h"
 #include "tests/support/ImageCheck.h"
 
 namespace {
@@ -400,6 +402,87 @@ TEST_F(FbdToolPlacementTest, InputStatusAndAtToolsOpenClearOfTheWorkAreas)
     StationToolWindows& tools = Tools();
     ExpectClearPlaces({ { "input status", &tools.inputStatus }, { "AT", &tools.at } });
 }
+
+// What the station's view shows, read from its rendered image: the box of
+// the pixels of one colour (the FBD page's white, the panel LCD's green),
+// on the screen.
+CRect PaintedOnScreen(CView& view, COLORREF colour, const std::string& shotName)
+{
+    view.Invalidate();
+    view.UpdateWindow();
+    const std::string shot = ScreenshotPath(shotName);
+    if (!SaveWindowImage(&view, shot.c_str()))
+        return CRect();
+    PixelImage image;
+    if (!ReadImageFile(shot.c_str(), image))
+        return CRect();
+    CRect box;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.ColorAt(x, y) == colour)
+                box.UnionRect(box.IsRectEmpty() ? CRect(x, y, x + 1, y + 1) : box, CRect(x, y, x + 1, y + 1));
+    view.ClientToScreen(&box);
+    return box;
+}
+
+// With no remembered place, the input status and AT tools of a simulated
+// FBD station open clear of the diagram's page, and the input status tool
+// of a ladder station showing its panel clear of the panel's LCD.
+struct ContentCase {
+    int kind;
+    int width, height;
+    float zoom; // the FBD diagram's, 0 as the run starts it
+};
+
+class ToolsClearOfTheContent : public FbdToolPlacementTest, public testing::WithParamInterface<ContentCase> {};
+
+TEST_P(ToolsClearOfTheContent, ToolsOpenClearOfThePageOrThePanel)
+{
+    const ContentCase c = GetParam();
+    StartOn(c.kind, CRect(0, 0, c.width, c.height), {});
+    const bool fbd = c.kind == STATION_FBD;
+    if (c.zoom > 0) {
+        program->m_fZoom = c.zoom;
+        view->UpdateScrollSizes();
+    }
+    const std::string name = std::string(fbd ? "fbd-page" : "ladder-panel-lcd") + "-under-tools-" +
+                             std::to_string(c.width) + "x" + std::to_string(c.height) + "-zoom" +
+                             std::to_string(int(c.zoom * 10));
+    CView* shown = fbd ? static_cast<CView*>(view) : frame->m_pLadderFrame->GetActiveView();
+    ASSERT_NE(nullptr, shown);
+    if (!fbd)
+        Command(ID_PANEL_VIEW);
+    const CRect content = PaintedOnScreen(*shown, fbd ? RGB(255, 255, 255) : PANEL_LCD_BACK, name);
+    ASSERT_FALSE(content.IsRectEmpty());
+    StationToolWindows& tools = fbd ? Tools() : ToolWindowsOf(*frame->m_pLadderFrame);
+    std::vector<std::pair<const char*, CDialog*>> opened = {{"input status", &tools.inputStatus}};
+    Command(ID_INPUT_STATUS_TOOL);
+    if (fbd) {
+        Command(ID_AT_TOOL);
+        opened.push_back({"AT", &tools.at});
+    }
+    for (const auto& tool : opened) {
+        ASSERT_TRUE(Shown(*tool.second)) << tool.first;
+        CRect overlap;
+        EXPECT_FALSE(overlap.IntersectRect(RectOf(*tool.second), content))
+            << tool.first << " covers " << (fbd ? "the page" : "the LCD");
+    }
+    if (!fbd)
+        Command(ID_DIAGRAM_VIEW);
+    ExpectPlaces(opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToolsClearOfTheContent,
+                         // At zoom 0.8 the FBD page fills the view below 1920 x 1080: no
+                         // place is clear of it there; zoomed out it leaves room.
+                         testing::Values(ContentCase{STATION_FBD, 1920, 1080, 0}, ContentCase{STATION_FBD, 1600, 900, 0.5f}, ContentCase{STATION_FBD, 1440, 900, 0.5f},
+                                         ContentCase{STATION_LADDER, 1920, 1080, 0},
+                                         ContentCase{STATION_LADDER, 1280, 800, 0}),
+                         [](const testing::TestParamInfo<ContentCase>& info) {
+                             return std::string(info.param.kind == STATION_FBD ? "Fbd" : "Ladder") + "_" +
+                                    std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    (info.param.zoom > 0 ? "_Zoom" + std::to_string(int(info.param.zoom * 10)) : "");
+                         });
 
 TEST_F(FbdToolPlacementTest, AnalogAndExpansionAnalogToolsOpenClearOfTheWorkAreas)
 {

@@ -22,12 +22,14 @@
 #include "platform/ImageFile.h"
 #include "tests/app/AppFixture.h"
 #include "tests/hmi/ChineseLocale.h"
+#include "tests/hmi/PreviewCellClicks.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -217,6 +219,21 @@ TEST_F(FbdHmiTextDlgTest, TypedTextGlyphsAndBlockFieldsReachTheHBlocksOnOk)
     EXPECT_EQ('T' + 247, h01.m_nCodes[21]);
     EXPECT_TRUE(program->CanUndo());
     EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
+// Each cell the preview paints takes a click anywhere on it, the first and
+// the last of every line to their edges: the cursor goes there.
+TEST_F(FbdHmiTextDlgTest, EveryPaintedPreviewCellTakesTheClicksOnIt)
+{
+    Screen("H01");
+    ModalScript script;
+    script.Dialog(IDD_FBD_HMI_TEXT, IDCANCEL, [&](CDialog& d) {
+        Shown(d);
+        preview_clicks::ExpectPaintedCellsTakeTheirClicks(Hmi(d), preview_clicks::AroundPreview<CFBDHMITextDlg>(),
+                                                          "hmi-preview-cells-fbd", preview_clicks::PreviewMiddles<CFBDHMITextDlg>());
+    });
+    Command(ID_HMI_TEXT);
+    EXPECT_EQ(1u, script.dialogsShown.size());
 }
 
 TEST_F(FbdHmiTextDlgTest, PhoneScreensTypeDigitsAndRefuseOtherCodesOnOk)

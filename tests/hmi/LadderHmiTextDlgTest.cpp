@@ -10,9 +10,11 @@
 #include "ladder_editor/CContactCoilDlg.h"
 #include "link/OperandKind.h"
 #include "platform/ImageFile.h"
+#include "tests/hmi/PreviewCellClicks.h"
 #include "tests/support/ImageCheck.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -127,6 +129,20 @@ TEST_F(LadderHmiTextDlgTest, APhoneScreenWithChineseIsRefusedOnItsOwnTab)
     EXPECT_EQ(StringOf(IDS_HMI_PHONE_SCREENS), script.messageTexts[1]);
     EXPECT_EQ(StringOf(IDS_HMI_SAVE_ASK), script.messageTexts[2]);
     EXPECT_EQ(std::string(64, ' '), ScreenBytes(2)) << "nothing stored";
+}
+
+// The ladder editor's preview takes the clicks on its painted cells as the
+// FBD editor's does.
+TEST_F(LadderHmiTextDlgTest, EveryPaintedPreviewCellTakesTheClicksOnIt)
+{
+    ModalScript script;
+    RunEditor(script, IDCANCEL, [](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        AfxPumpMessages();
+        preview_clicks::ExpectPaintedCellsTakeTheirClicks(Hmi(d), preview_clicks::AroundPreview<CLadderHMITextDlg>(),
+                                                          "hmi-preview-cells-ladder", preview_clicks::PreviewMiddles<CLadderHMITextDlg>());
+    });
+    EXPECT_EQ(1u, script.dialogsShown.size());
 }
 
 TEST_F(LadderHmiTextDlgTest, ClearAsksAndCancelAsksOnlyAfterChanges)
