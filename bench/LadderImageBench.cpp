@@ -1,8 +1,12 @@
 // The ladder program image: building every frame of the largest program
 // (an HX5 station, 600 three-contact lines, every block record used and
 // set), and the whole download and upload against the relay emulator paced
-// at 19,200 baud, reported as elapsed time over the wire time of the paced
-// replies (counter "elapsed_over_wire"; requests travel unpaced).
+// at 19,200 baud in both directions, reported as elapsed time over the wire
+// time with the software's time per exchange beside it (bench/PacedLine.h).
+// Each transfer then shows it did its work: the download into an empty
+// controller reads back as written, and the upload into an empty station
+// brings back what was written.
+#include "bench/BenchMain.h"
 #include "link/OperandKind.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/image/BlockImage.h"
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -98,32 +103,91 @@ void BM_BuildLargestImage(benchmark::State& state)
     state.counters["frame_bytes"] = BuildImage(*p);
 }
 
-template <class Transfer>
-void RunPaced(benchmark::State& state, Transfer transfer)
+// A station as a Read starts from: the model known, nothing else.
+std::unique_ptr<CLadderProgram> EmptyStation(const CSerialEx& connection)
 {
-    PacedLine line;
+    auto p = std::make_unique<CLadderProgram>();
+    p->m_serial = connection;
+    p->m_nSeries = 0;
+    p->m_bFiveContact = 0;
+    p->ApplyLayoutLimits();
+    p->m_nModelCode = 0xA4;
+    p->m_fFirmwareVersion = 3.5f;
+    p->m_strFirmware = "3.5";
+    return p;
+}
+
+// Where `read` first differs from `written` in what the image carries
+// (line text as the controller keeps it, a zero byte a blank; every block
+// record; the HMI screens); empty when nowhere.
+std::string ImageDifference(const CLadderProgram& written, const CLadderProgram& read)
+{
+    const int cells = written.m_nLineCapacity * written.m_nLineWidth;
+    for (int i = 0; i < cells; ++i) {
+        const char a = written.m_LadderText[i] ? written.m_LadderText[i] : ' ';
+        const char b = read.m_LadderText[i] ? read.m_LadderText[i] : ' ';
+        if (a != b)
+            return "line text differs at line " + std::to_string(i / written.m_nLineWidth);
+    }
+    for (int t = 0; t < BLOCK_TABLE_COUNT; ++t) {
+        const EBlockTable table = EBlockTable(t);
+        const size_t bytes = size_t(table == BLOCK_P ? 56 : CLadderProgram::BlockRecordBytes(table));
+        for (int n = 1; n <= CLadderProgram::BlockRecordCount(table); ++n)
+            if (std::memcmp(written.BlockRecord(table, n), read.BlockRecord(table, n), bytes) != 0)
+                return "block table " + std::to_string(t) + " record " + std::to_string(n) + " differs";
+    }
+    if (std::memcmp(written.m_HmiScreens, read.m_HmiScreens, sizeof written.m_HmiScreens) != 0)
+        return "HMI screens differ";
+    return std::string();
+}
+
+// The controller's image read back unpaced, against what was written.
+std::string ControllerDifference(PacedLine& line, const CLadderProgram& written)
+{
+    line.emulator.SetBaudPace(0);
+    auto read = EmptyStation(line.connection);
+    const BOOL ok = ReadLadderImage(*read, line.link, nullptr);
+    line.emulator.SetBaudPace(line.baud);
+    return ok ? ImageDifference(written, *read) : "read-back failed";
+}
+
+bool OpenLine(benchmark::State& state, PacedLine& line, CLadderProgram& p)
+{
     if (!line.Open(0xA4, BAUD)) {
         state.SkipWithError("no pseudo-terminal");
-        return;
+        return false;
     }
-    auto p = LargestProgram();
-    p->m_serial = line.connection;
-    SendLadderSettings(*p, line.link, FALSE);
-    if (!WriteLadderImage(*p, line.link, nullptr)) {
-        state.SkipWithError("download failed");
-        return;
-    }
-    TimePacedTransfers(state, line, BAUD, [&] { return transfer(*p, line.link); });
+    p.m_serial = line.connection;
+    SendLadderSettings(p, line.link, FALSE);
+    return true;
 }
 
 void BM_DownloadAt19200(benchmark::State& state)
 {
-    RunPaced(state, [](CLadderProgram& p, CRelayLink& link) { return WriteLadderImage(p, link, nullptr); });
+    PacedLine line;
+    auto p = LargestProgram();
+    if (!OpenLine(state, line, *p))
+        return;
+    TimePacedTransfers(state, line,
+                       MakePacedTransfer([] {}, [&] { return WriteLadderImage(*p, line.link, nullptr) != FALSE; },
+                                         [&] { return ControllerDifference(line, *p); }));
 }
 
 void BM_UploadAt19200(benchmark::State& state)
 {
-    RunPaced(state, [](CLadderProgram& p, CRelayLink& link) { return ReadLadderImage(p, link, nullptr); });
+    PacedLine line;
+    auto written = LargestProgram();
+    if (!OpenLine(state, line, *written))
+        return;
+    if (!WriteLadderImage(*written, line.link, nullptr)) {
+        state.SkipWithError("download failed");
+        return;
+    }
+    std::unique_ptr<CLadderProgram> read;
+    TimePacedTransfers(state, line,
+                       MakePacedTransfer([&] { read = EmptyStation(line.connection); },
+                                         [&] { return ReadLadderImage(*read, line.link, nullptr) != FALSE; },
+                                         [&] { return ImageDifference(*written, *read); }));
 }
 
 } // namespace
@@ -131,4 +195,4 @@ void BM_UploadAt19200(benchmark::State& state)
 BENCHMARK(BM_BuildLargestImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DownloadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_UploadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-BENCHMARK_MAIN();
+HX5_BENCHMARK_MAIN()
