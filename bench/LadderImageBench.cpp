@@ -21,9 +21,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,33 +68,51 @@ std::unique_ptr<CLadderProgram> LargestProgram()
     return p;
 }
 
-// Encodes every frame the download would send, into one buffer.
-int BuildImage(CLadderProgram& p)
+// Encodes every frame the download would send, into one buffer, handing
+// each to `take` (frame, length).
+template <class Take>
+void EncodeImage(CLadderProgram& p, Take take)
 {
     BYTE frame[RELAY_BUFFER_SIZE];
-    int bytes = 0;
     int command = 0;
     ImageContext context;
     context.firmware = p.m_fFirmwareVersion;
     for (int b = 1; b <= LineBlockCount(p); ++b)
         if (!IsLineBlockEmpty(p, b))
-            bytes += EncodeLineBlock(p, b, 1, frame, &command);
+            take(frame, EncodeLineBlock(p, b, 1, frame, &command));
     for (int kind = 0; kind < IMG_BLOCK_COUNT; ++kind)
         for (int n = 1; n <= ImageBlockCount(EImageBlock(kind)); ++n)
             if (IsImageBlockSent(p, EImageBlock(kind), n))
-                bytes += EncodeImageBlock(p, EImageBlock(kind), n, context, 1, frame, &command);
+                take(frame, EncodeImageBlock(p, EImageBlock(kind), n, context, 1, frame, &command));
     for (int n = 1; n <= HMI_IMAGE_SCREENS; ++n)
         if (IsHmiScreenSent(p, n))
-            bytes += EncodeHmiScreen(p, n, 1, frame);
+            take(frame, EncodeHmiScreen(p, n, 1, frame));
     for (int n = 1; n <= AnalogChannelCount(p); ++n)
-        bytes += EncodeAnalogChannel(p, n, 1, frame);
+        take(frame, EncodeAnalogChannel(p, n, 1, frame));
     for (int i = 0; i < PRESET_FRAMES; ++i)
-        bytes += EncodePresetFrame(p, PRESET_FIRST_REGISTER + 4 * i, 1, frame);
-    bytes += EncodeOutputTable(p, FALSE, 1, frame) + EncodeOutputTable(p, TRUE, 1, frame);
-    bytes += EncodeUnitTable(p, 1, frame) + EncodeMailSettings(p, 1, frame);
+        take(frame, EncodePresetFrame(p, PRESET_FIRST_REGISTER + 4 * i, 1, frame));
+    take(frame, EncodeOutputTable(p, FALSE, 1, frame));
+    take(frame, EncodeOutputTable(p, TRUE, 1, frame));
+    take(frame, EncodeUnitTable(p, 1, frame));
+    take(frame, EncodeMailSettings(p, 1, frame));
     for (int i = 0; i < USER_GLYPH_COUNT; ++i)
-        bytes += EncodeUserGlyph(p, i, 1, frame);
+        take(frame, EncodeUserGlyph(p, i, 1, frame));
+}
+
+int BuildImage(CLadderProgram& p)
+{
+    int bytes = 0;
+    EncodeImage(p, [&bytes](const BYTE*, int length) { bytes += length; });
     return bytes;
+}
+
+std::vector<std::string> ImageFrames(CLadderProgram& p)
+{
+    std::vector<std::string> frames;
+    EncodeImage(p, [&frames](const BYTE* frame, int length) {
+        frames.emplace_back(reinterpret_cast<const char*>(frame), size_t(length));
+    });
+    return frames;
 }
 
 void BM_BuildLargestImage(benchmark::State& state)
@@ -101,6 +121,15 @@ void BM_BuildLargestImage(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildImage(*p));
     state.counters["frame_bytes"] = BuildImage(*p);
+}
+
+std::string Printable(const std::string& frame)
+{
+    std::string text;
+    for (char c : frame)
+        if (c >= 0x20 && c < 0x7F)
+            text += c;
+    return text;
 }
 
 // A station as a Read starts from: the model known, nothing else.
@@ -117,32 +146,21 @@ std::unique_ptr<CLadderProgram> EmptyStation(const CSerialEx& connection)
     return p;
 }
 
-// Where `read` first differs from `written` in what the image carries
-// (line text as the controller keeps it, a zero byte a blank; every block
-// record; the HMI screens); empty when nowhere.
-std::string ImageDifference(const CLadderProgram& written, const CLadderProgram& read)
+// Where `read` first differs from `written` in the image it would send,
+// frame by frame; empty when nowhere.
+std::string ImageDifference(CLadderProgram& written, CLadderProgram& read)
 {
-    const int cells = written.m_nLineCapacity * written.m_nLineWidth;
-    for (int i = 0; i < cells; ++i) {
-        const char a = written.m_LadderText[i] ? written.m_LadderText[i] : ' ';
-        const char b = read.m_LadderText[i] ? read.m_LadderText[i] : ' ';
-        if (a != b)
-            return "line text differs at line " + std::to_string(i / written.m_nLineWidth);
-    }
-    for (int t = 0; t < BLOCK_TABLE_COUNT; ++t) {
-        const EBlockTable table = EBlockTable(t);
-        const size_t bytes = size_t(table == BLOCK_P ? 56 : CLadderProgram::BlockRecordBytes(table));
-        for (int n = 1; n <= CLadderProgram::BlockRecordCount(table); ++n)
-            if (std::memcmp(written.BlockRecord(table, n), read.BlockRecord(table, n), bytes) != 0)
-                return "block table " + std::to_string(t) + " record " + std::to_string(n) + " differs";
-    }
-    if (std::memcmp(written.m_HmiScreens, read.m_HmiScreens, sizeof written.m_HmiScreens) != 0)
-        return "HMI screens differ";
+    const std::vector<std::string> sent = ImageFrames(written), back = ImageFrames(read);
+    for (size_t i = 0; i < std::max(sent.size(), back.size()); ++i)
+        if (i >= sent.size() || i >= back.size() || sent[i] != back[i])
+            return "image frame " + std::to_string(i) + " read back as \"" +
+                   (i < back.size() ? Printable(back[i]) : "none") + "\", written as \"" +
+                   (i < sent.size() ? Printable(sent[i]) : "none") + "\"";
     return std::string();
 }
 
 // The controller's image read back unpaced, against what was written.
-std::string ControllerDifference(PacedLine& line, const CLadderProgram& written)
+std::string ControllerDifference(PacedLine& line, CLadderProgram& written)
 {
     line.emulator.SetBaudPace(0);
     auto read = EmptyStation(line.connection);
