@@ -145,8 +145,11 @@ void BM_FbdScan(benchmark::State& state)
     auto p = FullProgram();
     CFBDSimulator sim(*p);
     sim.Start();
-    // The first scan clears the markers; the runs and the check start after it.
+    // The first scan clears the markers; the runs start after it, from the
+    // witnesses both on, which no scan leaves.
     sim.RunScan();
+    for (const char* witness : { "M65", "M66" })
+        p->m_ItemList.FindByName(witness)->m_nValue = 1;
     int i01 = 0;
     for (auto _ : state) {
         i01 = !i01;

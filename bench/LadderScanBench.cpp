@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -61,13 +62,24 @@ std::unique_ptr<CLadderProgram> LargestProgram()
     return p;
 }
 
-// What the last scan left on the witness markers against I01's value in
-// it; empty when the program's answer.
-std::string WitnessFault(const CLadderProgram& p, int i01)
+const int kWitnesses[] = { 0x10 - 1, 0x11 - 1 }; // M10, M11
+
+// M10 and M11 both on, which no scan leaves: a run that scanned nothing
+// cannot pass for one that did.
+void SetImpossibleWitnesses(CLadderProgram& p)
+{
+    for (int index : kWitnesses)
+        WriteSlot(p, StatusRange('M'), index, 1);
+}
+
+// What the last of `scans` scans left on the witness markers against I01's
+// value in it; empty when the program's answer. M12 follows M10 and M11 as
+// the last scan found them: after a single scan, both on.
+std::string WitnessFault(const CLadderProgram& p, int i01, int64_t scans)
 {
     const SlotRange markers = StatusRange('M');
     const struct { const char* name; int index; int value; } expected[] = {
-        { "M10", 0x10 - 1, i01 }, { "M11", 0x11 - 1, !i01 }, { "M12", 0x12 - 1, !i01 },
+        { "M10", 0x10 - 1, i01 }, { "M11", 0x11 - 1, !i01 }, { "M12", 0x12 - 1, scans > 1 && !i01 },
     };
     for (const auto& e : expected)
         if ((ReadSlot(p, markers, e.index) != 0) != (e.value != 0))
@@ -80,6 +92,7 @@ void BM_LadderScan(benchmark::State& state)
     auto p = LargestProgram();
     p->m_bFirstScan = TRUE;
     RunSimulationScan(*p);
+    SetImpossibleWitnesses(*p);
     int& i01 = p->m_StatusImage[STATUS_I];
     for (auto _ : state) {
         i01 = !i01;
@@ -87,7 +100,7 @@ void BM_LadderScan(benchmark::State& state)
         AdvanceSimClock(*p);
         benchmark::ClobberMemory();
     }
-    const std::string fault = WitnessFault(*p, i01);
+    const std::string fault = WitnessFault(*p, i01, int64_t(state.iterations()));
     if (!fault.empty())
         state.SkipWithError(fault.c_str());
 }
