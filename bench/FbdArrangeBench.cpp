@@ -6,6 +6,7 @@
 #include "bench/BenchMain.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CWire.h"
 #include "fbd/ElementFactory.h"
 
 #include <benchmark/benchmark.h>
@@ -66,6 +67,19 @@ void AsUploaded(CFBDProgram& p)
         p.m_ItemList.GetAt(i)->m_ptPos = CPoint(0, 0);
 }
 
+// Whether the wire's drawn route leaves at its source pin's height and
+// arrives at its target pin's, where they now are (a wire of one link, as
+// every wire here).
+bool RouteMeetsPins(const CFBDProgram& p, const CWire& wire)
+{
+    const int s = p.m_PinList.FindIndexById(wire.m_nSourcePin);
+    const int t = p.m_PinList.FindIndexById(wire.m_nTargetPin);
+    if (s < 0 || t < 0 || wire.m_route.size() != 4)
+        return false;
+    return wire.m_route.front().y == p.m_PinList.GetAt(s).m_ptPos.y &&
+           wire.m_route.back().y == p.m_PinList.GetAt(t).m_ptPos.y;
+}
+
 struct Expected {
     int result;    // what the arrangement returns
     int lastRow;   // the row it reached (m_nArrangeNextRow)
@@ -73,8 +87,9 @@ struct Expected {
 };
 
 // What the arrangement left against what it should have: its result, the
-// rows reached, every wire there (joined again after the layout), and, where
-// expected, every element placed within the pages. Empty when all holds.
+// rows reached, every wire there and, where the diagram was laid out anew,
+// drawn to its pins' new places, and every element placed within the
+// pages. Empty when all holds.
 std::string ArrangeFault(const CFBDProgram& p, int arranged, int wires, const Expected& e)
 {
     std::string fault;
@@ -83,6 +98,10 @@ std::string ArrangeFault(const CFBDProgram& p, int arranged, int wires, const Ex
                 std::to_string(p.m_nArrangeNextRow);
     else if (p.m_WireList.GetCount() != wires)
         fault = std::to_string(p.m_WireList.GetCount()) + " wires of " + std::to_string(wires);
+    for (int w = 0; w < p.m_WireList.GetCount() && e.onPages && fault.empty(); ++w)
+        if (!RouteMeetsPins(p, p.m_WireList.GetAt(w)))
+            fault = "a wire from " + std::string(p.m_WireList.GetAt(w).m_strSourceName.GetString()) +
+                    " misses its pins";
     for (int i = 0; i < p.m_ItemList.GetCount() && e.onPages && fault.empty(); ++i) {
         const CItemBase& item = *p.m_ItemList.GetAt(i);
         if (!item.m_bArranged && e.result)
