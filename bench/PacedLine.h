@@ -65,7 +65,7 @@ PacedTransfer<Prepare, Transfer, Check> MakePacedTransfer(Prepare prepare, Trans
 }
 
 // One transfer timed: its seconds, its line bytes and its exchanges; false
-// when it did not go through.
+// when it did not go through or exchanged nothing.
 template <class T>
 bool TimeOneTransfer(PacedLine& line, T& run, double& seconds, double& bytes, double& exchanges)
 {
@@ -78,7 +78,7 @@ bool TimeOneTransfer(PacedLine& line, T& run, double& seconds, double& bytes, do
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     bytes = double(line.LineBytes() - bytesBefore);
     exchanges = double(line.emulator.Replies() - repliesBefore);
-    return true;
+    return exchanges > 0;
 }
 
 // The median seconds per exchange of `runs` transfers with the pace off;
@@ -90,7 +90,7 @@ double UnpacedSecondsPerExchange(PacedLine& line, T& run, int runs)
     std::vector<double> perExchange;
     double seconds = 0, bytes = 0, exchanges = 0;
     for (int i = 0; i < runs; ++i) {
-        if (!TimeOneTransfer(line, run, seconds, bytes, exchanges) || exchanges <= 0)
+        if (!TimeOneTransfer(line, run, seconds, bytes, exchanges))
             break;
         perExchange.push_back(seconds / exchanges);
     }
@@ -111,7 +111,7 @@ void TimePacedTransfers(benchmark::State& state, PacedLine& line, T run)
     for (auto _ : state) {
         double seconds = 0, bytes = 0, count = 0;
         if (!TimeOneTransfer(line, run, seconds, bytes, count)) {
-            state.SkipWithError("transfer failed");
+            state.SkipWithError("transfer failed or exchanged nothing");
             return;
         }
         elapsed += seconds;
