@@ -4,18 +4,19 @@
 // baud in both directions, reported as elapsed time over the wire time with
 // the software's time per exchange beside it (bench/PacedLine.h), and the
 // upload's block records read back each in one exchange. Each transfer then
-// shows it did its work: what a Read brings back is what was written.
+// shows it did its work: what a Read brings back is what was written, less
+// what no record carries (of the 101 elements, 69 come back; see
+// kNoRecordWhenUnwired and kNoRecord).
 #include "bench/BenchMain.h"
 #include "bench/FbdBenchPins.h"
 #include "bench/PacedLine.h"
-#include "fbd/CWire.h"
 #include "fbd/BlockNumbers.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CWire.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/image/FbdTransfer.h"
 #include "link/AppGlobals.h"
-#include "link/CBlockNameTable.h"
 #include "platform/ProgramDir.h"
 #include "tests/fbd_model/FbdStationFixture.h"
 
@@ -23,9 +24,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
