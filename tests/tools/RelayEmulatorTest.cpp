@@ -240,20 +240,21 @@ TEST(RelayEmulator, BaudPacePacesBothDirectionsAndShowsTheTimeBetween)
     ASSERT_EQ(0, serial.Open(emulator.PtyPath().c_str()));
     std::vector<uint8_t> request = Request("SRA", 314);
     BYTE reply[RELAY_BUFFER_SIZE] = {};
-    const auto pause = std::chrono::milliseconds(3);
+    const long pauseUs = 3000;
     auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < 2; ++round) {
         if (round)
-            std::this_thread::sleep_for(pause);
+            std::this_thread::sleep_for(std::chrono::microseconds(pauseUs));
         ASSERT_EQ(0, serial.CommandSend(request.data(), 11, reply, 137));
     }
-    auto spent = std::chrono::steady_clock::now() - start;
+    const long spentUs = long(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
     EXPECT_TRUE(RelayChecksumMatches(reply, 137));
     EXPECT_EQ(22u, emulator.ReceivedBytes());
     EXPECT_EQ(274u, emulator.SentBytes());
     EXPECT_EQ(2u, emulator.Replies());
     // 296 bytes of ten bits at 9600 baud take 308.3 ms.
-    EXPECT_GE(spent, std::chrono::microseconds(308333) + pause);
+    EXPECT_GE(spentUs, 308333 + pauseUs);
 }
 
 // Records that share letters stay apart, so a read-back shows what its own
