@@ -7,6 +7,7 @@
 // two at every third output, so junction dots are computed too), painted
 // off-screen by the diagram painter and copied to the window as the view
 // does; the target is under 8 ms a paint.
+#include "bench/BenchMain.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFactory.h"
@@ -173,4 +174,4 @@ BENCHMARK(BM_PaintFullHdView)->Name("BM_PaintFullHdViewFixed20")->Iterations(20)
 
 } // namespace
 
-BENCHMARK_MAIN();
+HX5_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 // arithmetic blocks, every block fed by the one before it and the analog
 // inputs wired to the arithmetic blocks' values. Each run encodes every
 // block frame; the budget is 5 ms.
+#include "bench/BenchMain.h"
 #include "bench/FbdBenchPins.h"
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
@@ -57,4 +58,4 @@ BENCHMARK(BM_EncodeFiveHundredBlocks)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HX5_BENCHMARK_MAIN()

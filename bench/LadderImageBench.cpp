@@ -1,8 +1,12 @@
 // The ladder program image: building every frame of the largest program
 // (an HX5 station, 600 three-contact lines, every block record used and
 // set), and the whole download and upload against the relay emulator paced
-// at 19,200 baud, reported as elapsed time over the wire time of the paced
-// replies (counter "elapsed_over_wire"; requests travel unpaced).
+// at 19,200 baud in both directions, reported as elapsed time over the wire
+// time with the software's time per exchange beside it (bench/PacedLine.h).
+// Each transfer then shows it did its work: the download into an empty
+// controller reads back as written, and the upload into an empty station
+// brings back what was written.
+#include "bench/BenchMain.h"
 #include "link/OperandKind.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/image/BlockImage.h"
@@ -17,8 +21,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,33 +68,51 @@ std::unique_ptr<CLadderProgram> LargestProgram()
     return p;
 }
 
-// Encodes every frame the download would send, into one buffer.
-int BuildImage(CLadderProgram& p)
+// Encodes every frame the download would send, into one buffer, handing
+// each to `take` (frame, length).
+template <class Take>
+void EncodeImage(CLadderProgram& p, Take take)
 {
     BYTE frame[RELAY_BUFFER_SIZE];
-    int bytes = 0;
     int command = 0;
     ImageContext context;
     context.firmware = p.m_fFirmwareVersion;
     for (int b = 1; b <= LineBlockCount(p); ++b)
         if (!IsLineBlockEmpty(p, b))
-            bytes += EncodeLineBlock(p, b, 1, frame, &command);
+            take(frame, EncodeLineBlock(p, b, 1, frame, &command));
     for (int kind = 0; kind < IMG_BLOCK_COUNT; ++kind)
         for (int n = 1; n <= ImageBlockCount(EImageBlock(kind)); ++n)
             if (IsImageBlockSent(p, EImageBlock(kind), n))
-                bytes += EncodeImageBlock(p, EImageBlock(kind), n, context, 1, frame, &command);
+                take(frame, EncodeImageBlock(p, EImageBlock(kind), n, context, 1, frame, &command));
     for (int n = 1; n <= HMI_IMAGE_SCREENS; ++n)
         if (IsHmiScreenSent(p, n))
-            bytes += EncodeHmiScreen(p, n, 1, frame);
+            take(frame, EncodeHmiScreen(p, n, 1, frame));
     for (int n = 1; n <= AnalogChannelCount(p); ++n)
-        bytes += EncodeAnalogChannel(p, n, 1, frame);
+        take(frame, EncodeAnalogChannel(p, n, 1, frame));
     for (int i = 0; i < PRESET_FRAMES; ++i)
-        bytes += EncodePresetFrame(p, PRESET_FIRST_REGISTER + 4 * i, 1, frame);
-    bytes += EncodeOutputTable(p, FALSE, 1, frame) + EncodeOutputTable(p, TRUE, 1, frame);
-    bytes += EncodeUnitTable(p, 1, frame) + EncodeMailSettings(p, 1, frame);
+        take(frame, EncodePresetFrame(p, PRESET_FIRST_REGISTER + 4 * i, 1, frame));
+    take(frame, EncodeOutputTable(p, FALSE, 1, frame));
+    take(frame, EncodeOutputTable(p, TRUE, 1, frame));
+    take(frame, EncodeUnitTable(p, 1, frame));
+    take(frame, EncodeMailSettings(p, 1, frame));
     for (int i = 0; i < USER_GLYPH_COUNT; ++i)
-        bytes += EncodeUserGlyph(p, i, 1, frame);
+        take(frame, EncodeUserGlyph(p, i, 1, frame));
+}
+
+int BuildImage(CLadderProgram& p)
+{
+    int bytes = 0;
+    EncodeImage(p, [&bytes](const BYTE*, int length) { bytes += length; });
     return bytes;
+}
+
+std::vector<std::string> ImageFrames(CLadderProgram& p)
+{
+    std::vector<std::string> frames;
+    EncodeImage(p, [&frames](const BYTE* frame, int length) {
+        frames.emplace_back(reinterpret_cast<const char*>(frame), size_t(length));
+    });
+    return frames;
 }
 
 void BM_BuildLargestImage(benchmark::State& state)
@@ -98,32 +123,89 @@ void BM_BuildLargestImage(benchmark::State& state)
     state.counters["frame_bytes"] = BuildImage(*p);
 }
 
-template <class Transfer>
-void RunPaced(benchmark::State& state, Transfer transfer)
+std::string Printable(const std::string& frame)
 {
-    PacedLine line;
+    std::string text;
+    for (char c : frame)
+        if (c >= 0x20 && c < 0x7F)
+            text += c;
+    return text;
+}
+
+// A station as a Read starts from: the model known, nothing else.
+std::unique_ptr<CLadderProgram> EmptyStation(const CSerialEx& connection)
+{
+    auto p = std::make_unique<CLadderProgram>();
+    p->m_serial = connection;
+    p->m_nSeries = 0;
+    p->m_bFiveContact = 0;
+    p->ApplyLayoutLimits();
+    p->m_nModelCode = 0xA4;
+    p->m_fFirmwareVersion = 3.5f;
+    p->m_strFirmware = "3.5";
+    return p;
+}
+
+// Where `read` first differs from `written` in the image it would send,
+// frame by frame; empty when nowhere.
+std::string ImageDifference(CLadderProgram& written, CLadderProgram& read)
+{
+    const std::vector<std::string> sent = ImageFrames(written), back = ImageFrames(read);
+    for (size_t i = 0; i < std::max(sent.size(), back.size()); ++i)
+        if (i >= sent.size() || i >= back.size() || sent[i] != back[i])
+            return "image frame " + std::to_string(i) + " read back as \"" +
+                   (i < back.size() ? Printable(back[i]) : "none") + "\", written as \"" +
+                   (i < sent.size() ? Printable(sent[i]) : "none") + "\"";
+    return std::string();
+}
+
+// The controller's image read back unpaced, against what was written.
+std::string ControllerDifference(PacedLine& line, CLadderProgram& written)
+{
+    line.emulator.SetBaudPace(0);
+    auto read = EmptyStation(line.connection);
+    const BOOL ok = ReadLadderImage(*read, line.link, nullptr);
+    line.emulator.SetBaudPace(line.baud);
+    return ok ? ImageDifference(written, *read) : "read-back failed";
+}
+
+bool OpenLine(benchmark::State& state, PacedLine& line, CLadderProgram& p)
+{
     if (!line.Open(0xA4, BAUD)) {
         state.SkipWithError("no pseudo-terminal");
-        return;
+        return false;
     }
-    auto p = LargestProgram();
-    p->m_serial = line.connection;
-    SendLadderSettings(*p, line.link, FALSE);
-    if (!WriteLadderImage(*p, line.link, nullptr)) {
-        state.SkipWithError("download failed");
-        return;
-    }
-    TimePacedTransfers(state, line, BAUD, [&] { return transfer(*p, line.link); });
+    p.m_serial = line.connection;
+    SendLadderSettings(p, line.link, FALSE);
+    return true;
 }
 
 void BM_DownloadAt19200(benchmark::State& state)
 {
-    RunPaced(state, [](CLadderProgram& p, CRelayLink& link) { return WriteLadderImage(p, link, nullptr); });
+    PacedLine line;
+    auto p = LargestProgram();
+    if (!OpenLine(state, line, *p))
+        return;
+    TimePacedTransfers(state, line,
+                       MakePacedTransfer([] {}, [&] { return WriteLadderImage(*p, line.link, nullptr) != FALSE; },
+                                         [&] { return ControllerDifference(line, *p); }));
 }
 
 void BM_UploadAt19200(benchmark::State& state)
 {
-    RunPaced(state, [](CLadderProgram& p, CRelayLink& link) { return ReadLadderImage(p, link, nullptr); });
+    PacedLine line;
+    auto written = LargestProgram();
+    if (!OpenLine(state, line, *written))
+        return;
+    if (!WriteLadderImage(*written, line.link, nullptr)) {
+        state.SkipWithError("download failed");
+        return;
+    }
+    std::unique_ptr<CLadderProgram> read;
+    TimePacedTransfers(state, line,
+                       MakePacedTransfer([&] { read = EmptyStation(line.connection); },
+                                         [&] { return ReadLadderImage(*read, line.link, nullptr) != FALSE; },
+                                         [&] { return ImageDifference(*written, *read); }));
 }
 
 } // namespace
@@ -131,4 +213,4 @@ void BM_UploadAt19200(benchmark::State& state)
 BENCHMARK(BM_BuildLargestImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DownloadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_UploadAt19200)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-BENCHMARK_MAIN();
+HX5_BENCHMARK_MAIN()

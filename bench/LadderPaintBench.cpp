@@ -2,6 +2,7 @@
 // three-contact lines, a comment row every 25 lines, every line's block box
 // pinned so that every block family is boxed on screen) into a memory DC the
 // size of a full-HD client area, and one repaint after scrolling one row.
+#include "bench/BenchMain.h"
 #include "ladder/CLadderProgram.h"
 #include "ladder/LadderPainter.h"
 #include "platform/CWinApp.h"
@@ -97,4 +98,4 @@ BENCHMARK(BM_PaintScrolledByOneRow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HX5_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // Project load and save of 32 full ladder stations (every line, table and
 // setting filled), and of 32 stations half of which are FBD stations of 300
 // elements: the time a user waits on Open and Save.
+#include "bench/BenchMain.h"
 #include "project/ProjectFileFormat.h"
 #include "tests/fbd_model/FbdStationFixture.h"
 #include "tests/ladder_model/LadderFixture.h"
@@ -140,4 +141,4 @@ BENCHMARK(BM_LoadProject32)->Name("BM_LoadProject32Fixed10")->Iterations(10)->Un
 
 } // namespace
 
-BENCHMARK_MAIN();
+HX5_BENCHMARK_MAIN()

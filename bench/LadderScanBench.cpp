@@ -1,13 +1,21 @@
 // One simulation scan of the largest ladder program the limits allow: 600
 // three-contact lines with every block kind present, coils driven by
-// contacts and links so that every block runs each scan.
+// contacts and links so that every block runs each scan, I01 switched
+// between scans. After its runs each case checks what the program says the
+// last scan must leave: the first line copies I01 to M10, the middle one
+// its inverse to M11, and the last line sets M12 from M10 and not M11 as
+// the scan found them at its start, which is I01 of the scan before.
+#include "bench/BenchMain.h"
 #include "ladder/CLadderProgram.h"
+#include "ladder/LadderLines.h"
 #include "ladder/LadderSimScan.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -42,10 +50,41 @@ std::unique_ptr<CLadderProgram> LargestProgram()
             std::memcpy(coil, " Q02", 4);
         std::memcpy(text + 12, coil, 4);
     }
+    const int last = p->m_nLineCapacity - 1;
+    const struct { int line; const char* text; } witnesses[] = {
+        { 0, "I01--------- M10" }, { last / 2, "i01--------- M11" }, { last, "M10-m11----- M12" },
+    };
+    for (const auto& w : witnesses)
+        std::memcpy(p->m_LadderText + w.line * p->m_nLineWidth, w.text, 16);
     p->m_nRowCount = p->m_nLineCapacity;
     p->ResetSimulationState();
     p->m_StatusImage[STATUS_I] = 1;
     return p;
+}
+
+const int kWitnesses[] = { 0x10 - 1, 0x11 - 1 }; // M10, M11
+
+// M10 and M11 both on, which no scan leaves: a run that scanned nothing
+// cannot pass for one that did.
+void SetImpossibleWitnesses(CLadderProgram& p)
+{
+    for (int index : kWitnesses)
+        WriteSlot(p, StatusRange('M'), index, 1);
+}
+
+// What the last of `scans` scans left on the witness markers against I01's
+// value in it; empty when the program's answer. M12 follows M10 and M11 as
+// the last scan found them: after a single scan, both on.
+std::string WitnessFault(const CLadderProgram& p, int i01, int64_t scans)
+{
+    const SlotRange markers = StatusRange('M');
+    const struct { const char* name; int index; int value; } expected[] = {
+        { "M10", 0x10 - 1, i01 }, { "M11", 0x11 - 1, !i01 }, { "M12", 0x12 - 1, scans > 1 && !i01 },
+    };
+    for (const auto& e : expected)
+        if ((ReadSlot(p, markers, e.index) != 0) != (e.value != 0))
+            return std::string(e.name) + " is not " + std::to_string(e.value) + " after the last scan";
+    return std::string();
 }
 
 void BM_LadderScan(benchmark::State& state)
@@ -53,11 +92,17 @@ void BM_LadderScan(benchmark::State& state)
     auto p = LargestProgram();
     p->m_bFirstScan = TRUE;
     RunSimulationScan(*p);
+    SetImpossibleWitnesses(*p);
+    int& i01 = p->m_StatusImage[STATUS_I];
     for (auto _ : state) {
+        i01 = !i01;
         RunSimulationScan(*p);
         AdvanceSimClock(*p);
         benchmark::ClobberMemory();
     }
+    const std::string fault = WitnessFault(*p, i01, int64_t(state.iterations()));
+    if (!fault.empty())
+        state.SkipWithError(fault.c_str());
 }
 BENCHMARK(BM_LadderScan)->Unit(benchmark::kMicrosecond);
 // A fixed number of scans, for instruction counts that compare across
@@ -66,4 +111,4 @@ BENCHMARK(BM_LadderScan)->Name("BM_LadderScanFixed200")->Iterations(200)->Unit(b
 
 } // namespace
 
-BENCHMARK_MAIN();
+HX5_BENCHMARK_MAIN()

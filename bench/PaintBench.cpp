@@ -2,6 +2,7 @@
 // each a wire, a contact box, a name and a symbol) into a memory DC, as a
 // view paints through one back buffer: the first paint of a fresh DC with
 // fresh fonts, and a repaint of the same DC.
+#include "bench/BenchMain.h"
 #include "platform/CDC.h"
 #include "platform/CWinApp.h"
 #include "tests/support/LadderSheet.h"
@@ -62,4 +63,4 @@ BENCHMARK(BM_RepaintOf720Cells)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+HX5_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // One relay exchange round trip (model read) through CRelayLink::SendCommand
 // against the relay emulator on a pseudo-terminal: frame out, reply in,
 // checksum checked. The happy path has no fixed sleeps.
+#include "bench/BenchMain.h"
 #include "link/CRelayLink.h"
 #include "bench/BenchExchangeHost.h"
 #include "link/RelayExchangeHost.h"
@@ -37,4 +38,4 @@ void BM_RelayExchangeRoundTrip(benchmark::State& state)
 BENCHMARK(BM_RelayExchangeRoundTrip)->Unit(benchmark::kMicrosecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+HX5_BENCHMARK_MAIN()

@@ -1,8 +1,12 @@
 // Start-up to the main window shown (offscreen): the whole InitInstance of
 // the application object - language library, settings, template, main frame
-// with its bars and tree, registration, glyph font - and its exit. The cold
-// case times a fresh process's first start alone (run it with a filter or as
-// the first case); the warm case repeats starts in a process already warmed.
+// with its bars and tree, registration, glyph font. The figure is the first
+// start of a fresh process, as a user meets it (resource sets not yet read,
+// pictures not yet painted): each run starts this program anew in a child
+// that times its one start-up and checks that the main window shows, the
+// goal 40 ms. The warm case repeats starts in one process whose caches
+// survive, for instruction counts that compare across builds.
+#include "bench/BenchMain.h"
 #include "app/CHX5App.h"
 #include "app/CMainFrame.h"
 #include "link/AppGlobals.h"
@@ -12,9 +16,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
 
 namespace {
+
+const char* const kChildFlag = "--first-start-child";
+const double kGoalMs = 40;
 
 void PrepareProcess()
 {
@@ -23,52 +35,96 @@ void PrepareProcess()
     AfxInitToolkit();
 }
 
-// One start-up and its exit; FALSE when the start-up failed.
-bool StartAndExit(benchmark::State& state)
+// One start-up and its exit, the exit untimed; false when the start-up
+// failed or left no main window showing.
+bool StartAndExit(benchmark::State* state)
 {
     CHX5App app;
     if (!app.InitInstance())
         return false;
     AfxPumpMessages();
-    state.PauseTiming();
-    if (CMainFrame* frame = CMainFrame::Get())
+    if (state)
+        state->PauseTiming();
+    CMainFrame* frame = CMainFrame::Get();
+    const bool shown = frame && frame->IsWindowVisible();
+    if (frame)
         frame->DestroyWindow();
     app.m_pMainWnd = nullptr;
     app.ExitInstance();
-    state.ResumeTiming();
-    return true;
+    if (state)
+        state->ResumeTiming();
+    return shown;
 }
 
-// The first start of a fresh process, as a user meets it: resource sets not
-// yet read, pictures not yet painted. Registered first and run once, so it is
-// the process's first start; any earlier start makes it refuse to report.
-bool g_started = false;
-
-void BM_StartupColdFirstRun(benchmark::State& state)
+// The child: its first start timed, "<ms>" on standard output; exit 1 when
+// the start-up failed.
+int FirstStartChild()
 {
-    const bool cold = !g_started;
-    g_started = true;
     PrepareProcess();
-    for (auto _ : state) {
-        if (!cold) {
-            state.SkipWithError("not the process's first start");
-            break;
-        }
-        if (!StartAndExit(state)) {
-            state.SkipWithError("start-up failed");
-            break;
-        }
-    }
+    const auto start = std::chrono::steady_clock::now();
+    CHX5App app;
+    const bool started = app.InitInstance();
+    if (started)
+        AfxPumpMessages();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    CMainFrame* frame = CMainFrame::Get();
+    const bool shown = started && frame && frame->IsWindowVisible();
+    if (frame)
+        frame->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    if (started)
+        app.ExitInstance();
+    std::printf("%.3f\n", ms);
+    std::fflush(stdout);
+    return shown ? 0 : 1;
 }
-BENCHMARK(BM_StartupColdFirstRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::string SelfPath()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, size_t(n)) : std::string();
+}
+
+// Runs a child; its start-up milliseconds, or a negative number when it
+// failed.
+double ChildFirstStartMs()
+{
+    const std::string command = "'" + SelfPath() + "' " + kChildFlag;
+    FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        return -1;
+    double ms = -1;
+    if (std::fscanf(child, "%lf", &ms) != 1)
+        ms = -1;
+    return pclose(child) == 0 ? ms : -1;
+}
+
+void BM_StartupFirstInFreshProcess(benchmark::State& state)
+{
+    double process = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double ms = ChildFirstStartMs();
+        process += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (ms < 0) {
+            state.SkipWithError("the child's start-up failed or showed no main window");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["goal_ms"] = kGoalMs;
+    state.counters["process_ms"] = process / double(state.iterations());
+}
+BENCHMARK(BM_StartupFirstInFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+    ->UseManualTime()->ReportAggregatesOnly(true);
 
 void BM_StartupToMainWindow(benchmark::State& state)
 {
-    g_started = true;
     PrepareProcess();
     for (auto _ : state) {
-        if (!StartAndExit(state)) {
-            state.SkipWithError("start-up failed");
+        if (!StartAndExit(&state)) {
+            state.SkipWithError("start-up failed or showed no main window");
             break;
         }
     }
@@ -80,4 +136,9 @@ BENCHMARK(BM_StartupToMainWindow)->Name("BM_StartupToMainWindowFixed10")->Iterat
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
+        return FirstStartChild();
+    return RunBenchmarks(argc, argv);
+}

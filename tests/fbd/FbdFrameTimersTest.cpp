@@ -79,13 +79,14 @@ TEST_F(FbdFrameTimersTest, AControllerThatStopsAnsweringEndsMonitoringOffline)
     EXPECT_TRUE(Pane(FBD_PANE_ONLINE).Find(Text(IDS_OFFLINE)) >= 0);
 }
 
-// A line paced at 1200 baud, slower than the line's waits allow: the watch
-// finds the controller gone and tells it once; nothing spins or waits on.
+// A line that drops to 1200 baud once monitoring runs, slower than the
+// line's waits allow: the watch finds the controller gone and tells it
+// once; nothing spins or waits on.
 TEST_F(FbdFrameTimersTest, MonitoringOverATooSlowLineEndsOfflineInBoundedTime)
 {
-    emulator.SetBaudPace(1200);
     StartMonitor();
     ASSERT_TRUE(program->m_bMonitoring);
+    emulator.SetBaudPace(1200);
     ModalScript script;
     script.MessageBox(IDOK);
     Tick(TIMER_MONITOR_START);

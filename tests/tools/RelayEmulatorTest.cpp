@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -226,7 +227,10 @@ TEST(RelayEmulator, TcpListenerTakesANewClientAfterADrop)
     EXPECT_TRUE(RelayChecksumMatches(reply, 16));
 }
 
-TEST(RelayEmulator, BaudPaceSpreadsTheReply)
+// Requests and replies both take their ten bits a byte, each byte arrives
+// at the end of its slot, and time the program spends between exchanges
+// adds to the transfer instead of hiding in the last byte's slot.
+TEST(RelayEmulator, BaudPacePacesBothDirectionsAndShowsTheTimeBetween)
 {
     CRelayController controller;
     CRelayEmulator emulator(controller);
@@ -236,12 +240,21 @@ TEST(RelayEmulator, BaudPaceSpreadsTheReply)
     ASSERT_EQ(0, serial.Open(emulator.PtyPath().c_str()));
     std::vector<uint8_t> request = Request("SRA", 314);
     BYTE reply[RELAY_BUFFER_SIZE] = {};
+    const long pauseUs = 3000;
     auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(0, serial.CommandSend(request.data(), 11, reply, 137));
-    auto spent = std::chrono::steady_clock::now() - start;
+    for (int round = 0; round < 2; ++round) {
+        if (round)
+            std::this_thread::sleep_for(std::chrono::microseconds(pauseUs));
+        ASSERT_EQ(0, serial.CommandSend(request.data(), 11, reply, 137));
+    }
+    const long spentUs = long(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
     EXPECT_TRUE(RelayChecksumMatches(reply, 137));
-    // 137 bytes of ten bits at 9600 baud take about 143 ms.
-    EXPECT_GE(spent, std::chrono::milliseconds(130));
+    EXPECT_EQ(22u, emulator.ReceivedBytes());
+    EXPECT_EQ(274u, emulator.SentBytes());
+    EXPECT_EQ(2u, emulator.Replies());
+    // 296 bytes of ten bits at 9600 baud take 308.3 ms.
+    EXPECT_GE(spentUs, 308333 + pauseUs);
 }
 
 // Records that share letters stay apart, so a read-back shows what its own

@@ -195,17 +195,30 @@ void CRelayEmulator::Run()
             uint8_t buffer[512];
             ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
             if (got > 0)
-                ServeBytes(fds[i].fd, buffer, int(got));
+                ServeBytes(fds[i].fd, buffer, int(got), MonotonicNs());
             else if (got == 0 || (errno != EAGAIN && errno != EINTR))
                 DropLink(fds[i].fd);
         }
     }
 }
 
-void CRelayEmulator::ServeBytes(int fd, const uint8_t* data, int count)
+// Ten bits a byte on the line: start, eight data, stop.
+long long CRelayEmulator::SlotNs() const
 {
+    const int baud = m_baud;
+    return baud > 0 ? 10LL * 1000000000LL / baud : 0;
+}
+
+// Bytes read at `readAt` left the sender then at the earliest, one after
+// the other; a frame is answered once its last byte is in.
+void CRelayEmulator::ServeBytes(int fd, const uint8_t* data, int count, long long readAt)
+{
+    m_receivedBytes += uint64_t(count);
+    const long long slot = SlotNs();
     for (int i = 0; i < count; ++i) {
         uint8_t byte = data[i];
+        if (slot > 0)
+            m_requestFreeAt = std::max(readAt, m_requestFreeAt) + slot;
         if (m_pending.empty() && byte != RELAY_STX)
             continue;
         m_pending.push_back(byte);
@@ -215,9 +228,12 @@ void CRelayEmulator::ServeBytes(int fd, const uint8_t* data, int count)
             continue;
         std::vector<uint8_t> frame;
         frame.swap(m_pending);
+        if (slot > 0)
+            PauseUntil(m_requestFreeAt);
         RelayAnswer answer = m_controller.Answer(frame.data(), int(frame.size()));
         if (answer.action == RelayAnswer::Silent)
             continue;
+        ++m_replies;
         bool sent = Send(fd, answer.bytes);
         if (!sent || answer.action == RelayAnswer::Drop) {
             DropLink(fd);
@@ -226,24 +242,21 @@ void CRelayEmulator::ServeBytes(int fd, const uint8_t* data, int count)
     }
 }
 
-// A reply starts once it is answered and the line is free: the last byte
-// of the reply before may still be on its way while the next request is
-// read and answered, as a controller's line driver sends it on its own.
+// A reply starts once it is answered and the line is free; each byte is
+// handed over when its last bit is on the line, so the program meets it no
+// earlier than a receiver at that baud rate would.
 bool CRelayEmulator::Send(int fd, const std::vector<uint8_t>& bytes)
 {
-    const int baud = m_baud;
+    const long long slot = SlotNs();
     m_sentBytes += bytes.size();
-    if (baud <= 0)
+    if (slot <= 0)
         return WriteAll(fd, bytes.data(), bytes.size());
-    // Ten bits a byte on the line: start, eight data, stop.
-    const long long perByte = 10LL * 1000000000LL / baud;
-    const long long start = std::max(MonotonicNs(), m_lineFreeAt);
-    long long due = start;
+    long long due = std::max(MonotonicNs(), m_lineFreeAt);
     for (uint8_t byte : bytes) {
+        due += slot;
         PauseUntil(due);
         if (!WriteAll(fd, &byte, 1))
             return false;
-        due += perByte;
     }
     m_lineFreeAt = due;
     return true;

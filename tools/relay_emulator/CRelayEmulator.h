@@ -25,16 +25,23 @@ public:
 
     std::string PtyPath() const { return m_ptyPath; }
     int TcpPort() const { return m_tcpPort; }
-    // Paces reply bytes as a line at this baud rate would (0: no pace).
+    // Paces both directions as a line at this baud rate would (0: no pace):
+    // a request byte is read, and a reply byte handed over, at the end of
+    // its ten-bit slot.
     void SetBaudPace(int baud) { m_baud = baud; }
-    // Bytes put on the line so far (the replies: the paced direction).
+    // Reply bytes put on the line so far.
     uint64_t SentBytes() const { return m_sentBytes; }
+    // Request bytes taken off the line so far.
+    uint64_t ReceivedBytes() const { return m_receivedBytes; }
+    // Requests answered so far.
+    uint64_t Replies() const { return m_replies; }
     // A dropped link closed the pseudo-terminal for good; TCP listens on.
     bool IsLinkDropped() const { return m_dropped; }
 
 private:
     void Run();
-    void ServeBytes(int fd, const uint8_t* data, int count);
+    void ServeBytes(int fd, const uint8_t* data, int count, long long readAt);
+    long long SlotNs() const;
     bool Send(int fd, const std::vector<uint8_t>& bytes);
     void DropLink(int fd);
 
@@ -44,7 +51,10 @@ private:
     std::atomic<bool> m_dropped{ false };
     std::atomic<int> m_baud{ 0 };
     std::atomic<uint64_t> m_sentBytes{ 0 };
-    long long m_lineFreeAt = 0; // monotonic ns the last paced byte is off the line
+    std::atomic<uint64_t> m_receivedBytes{ 0 };
+    std::atomic<uint64_t> m_replies{ 0 };
+    long long m_lineFreeAt = 0;    // monotonic ns the last reply byte is off the line
+    long long m_requestFreeAt = 0; // monotonic ns the last request byte is in
     int m_wake[2] = { -1, -1 };
     int m_ptyMaster = -1;
     int m_ptySlave = -1;

@@ -36,7 +36,7 @@ void PrintUsage()
            "  --fbd            prefer FBD-side commands where letters are shared\n"
            "  --hx4            an HX4 controller (model codes from 80 have the wide areas)\n"
            "  --long-hr        answer HR reads of DR, AT, AQ without a count in the long form\n"
-           "  --baud N         pace reply bytes at N baud\n"
+           "  --baud N         pace both directions at N baud\n"
            "  --fault KIND     none, noreply, badsum, error:C (C = 1-9 or A), drop\n");
 }
 
