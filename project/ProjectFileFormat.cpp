@@ -161,22 +161,12 @@ BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, i
 BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
                         BOOL* pNameCut)
 {
-    const CString temp = path + ".part";
-    // A file left there by a crash goes, and so does a link planted there
-    // (only the link): the new file is created afresh, never opened through
-    // whatever stands at that name. On disk before it replaces the project.
-    CFile::Remove(temp);
+    if (pNameCut)
+        *pNameCut = FALSE;
     CProjectFile file;
-    if (!file.Open(temp, CFile::modeCreateNew | CFile::modeWrite)) {
-        if (pNameCut)
-            *pNameCut = FALSE;
-        return FALSE;
-    }
-    BOOL saved = WriteProjectTo(file, stations, brandFlag, pNameCut) && file.Flush();
-    saved = file.Finish() && saved && CFile::Rename(temp, path);
-    if (!saved)
-        CFile::Remove(temp);
-    return saved;
+    return CFile::ReplaceWith(path, file, [&](CFile&) {
+        return WriteProjectTo(file, stations, brandFlag, pNameCut);
+    });
 }
 
 BOOL ReadProjectFile(const CString& path, ProjectStationList& stations, int* pBrandFlag)

@@ -32,6 +32,7 @@ BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, i
 // a file or link already there), written to the disk and renamed over the
 // project at the end, so a save that fails half way or a crash leaves the
 // last saved project as it was (and a failed save leaves nothing beside it).
+// The new file keeps the permission bits of the project it replaces.
 BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
                         BOOL* pNameCut = nullptr);
 
