@@ -106,6 +106,24 @@ BOOL ReadFileHeader(CProjectFile& file, int& count, int& brandFlag)
         && ReadScrambledInt(file, brandFlag) && ReadScrambledInt(file, count) && count >= 0;
 }
 
+// The fewest bytes a station body takes: a ladder body's 14 header
+// characters and its model byte (an FBD body that ends after its header
+// takes 37).
+const ULONGLONG kSmallestBody = 15;
+
+// A count the project may hold, and whose headers and smallest bodies the
+// rest of the file holds: a program object is made per station before its
+// body is read, so a count the file cannot back is refused first.
+BOOL IsStationCountBacked(const CProjectFile& file, int count)
+{
+    if (count < 0 || count > PROJECT_MAX_STATIONS)
+        return FALSE;
+    const ULONGLONG length = file.GetLength();
+    const ULONGLONG position = file.GetPosition();
+    const ULONGLONG left = length > position ? length - position : 0;
+    return ULONGLONG(count) * (PROJECT_STATION_HEADER_BYTES + kSmallestBody) <= left;
+}
+
 } // namespace
 
 void DeleteStationPrograms(ProjectStationList& stations)
@@ -178,7 +196,7 @@ BOOL ReadProjectFile(const CString& path, ProjectStationList& stations, int* pBr
         return FALSE;
     int count = 0;
     int brandFlag = PROJECT_BRAND_DEFAULT;
-    if (!ReadFileHeader(file, count, brandFlag))
+    if (!ReadFileHeader(file, count, brandFlag) || !IsStationCountBacked(file, count))
         return FALSE;
     ProjectStationList loaded;
     for (int i = 0; i < count; ++i) {
