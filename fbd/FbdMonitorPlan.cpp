@@ -320,7 +320,7 @@ void CFbdMonitorPlanner::PlanPwmStatus(int k)
     std::shared_ptr<CycleState> s = m_s;
     Send("BRP", k == 0 ? "01" : "02", CMD_FBD_BRP, FBD_MONITOR_STATES, STEP_FAIL_ENDS_CYCLE,
          [s, k](int result, const BYTE* reply) {
-             if (result != EXCHANGE_FAILED)
+             if (HasBlockValue(result))
                  s->pwm[k] = DecodePwmStatus(reply);
          });
 }
