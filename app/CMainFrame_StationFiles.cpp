@@ -56,21 +56,13 @@ void ShowLadderLoadFailure(int result)
         AfxMessageBox("can't open file!");
 }
 
-// Writes the body through a sibling file renamed over the target at the end.
+// Writes the body as the project's save writes the project: anew beside
+// the target, renamed over it when whole.
 template <class Program>
 BOOL WriteStationFile(Program& program, const CString& path)
 {
-    const CString temp = path + ".part";
     CFile file;
-    if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite))
-        return FALSE;
-    const BOOL written = program.Save(&file) != 0;
-    file.Close();
-    if (!written || !CFile::Rename(temp, path)) {
-        CFile::Remove(temp);
-        return FALSE;
-    }
-    return TRUE;
+    return CFile::ReplaceWith(path, file, [&program](CFile& f) { return program.Save(&f) != 0; });
 }
 
 } // namespace

@@ -61,6 +61,9 @@ BOOL CFBDProgram::LoadElements(CArchive& ar, float version)
     ar >> count;
     if (count < 0)
         return FALSE;
+    // No model holds more function blocks than a program may: a body with
+    // more was not written by a program and is refused as unreadable.
+    int blocks = 0;
     for (int i = 0; i < count && !ar.IsFailed(); ++i) {
         int page = 0, type = 0, pins = 0, x = 0, y = 0;
         float scale = 0;
@@ -68,6 +71,9 @@ BOOL CFBDProgram::LoadElements(CArchive& ar, float version)
         ar >> page >> type >> pins >> scale >> x >> y >> name >> symbol;
         std::unique_ptr<CItemBase> item(CreateElementOfType(type));
         if (ar.IsFailed() || !item || pins < 0 || pins > kMaxPinCount)
+            return FALSE;
+        blocks += KindHasFlag(type, KIND_FUNCTION_BLOCK) ? 1 : 0;
+        if (blocks > FBD_BLOCK_CAPACITY)
             return FALSE;
         item->ExchangeFields(io);
         item->m_nPage = page;

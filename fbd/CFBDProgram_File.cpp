@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -298,70 +301,213 @@ int PinOwner(const std::vector<CItemBase*>& sharing, const CItemPin& pin)
     return owner;
 }
 
-// Wires and fed input pins name an element: they take the name of the pin
-// they hold on to.
-void FollowPinNames(CFBDProgram& p, const CString& oldName)
+std::string Key(const CString& name)
 {
-    auto nameOf = [&p](int pinId, const CString& fallback) {
-        const int k = p.m_PinList.FindIndexById(pinId);
-        return k >= 0 ? p.m_PinList.GetAt(k).m_strElemName : fallback;
-    };
-    for (int w = 0; w < p.m_WireList.GetCount(); ++w) {
-        CWire& wire = p.m_WireList.GetAt(w);
-        if (wire.m_strSourceName == oldName)
-            wire.m_strSourceName = nameOf(wire.m_nSourcePin, oldName);
-        if (wire.m_strTargetName == oldName)
-            wire.m_strTargetName = nameOf(wire.m_nTargetPin, oldName);
-    }
-    for (int i = 0; i < p.m_PinList.GetCount(); ++i) {
-        CItemPin& pin = p.m_PinList.GetAt(i);
-        if (pin.m_strSource == oldName)
-            pin.m_strSource = nameOf(pin.m_nPeerId, oldName);
-    }
+    return std::string(name.GetString(), size_t(name.GetLength()));
 }
 
-// Blocks that came to share a stray name (a later block of the kind was
-// given the same one) are told apart by where their pins sit, and each
-// takes a block name of its own. A pin on none or several of them leaves
-// the name as it is: nothing then tells their pins apart.
-void SplitSharedName(CFBDProgram& p, const CString& name, const std::vector<CItemBase*>& sharing)
+// The number of a name as MakeUniqueName("B") forms it ("B" and at least
+// three digits, no more leading zeros than three digits need); 0 for any
+// other name.
+int BlockNameNumber(const CString& name)
 {
-    std::vector<std::pair<int, int>> owners;  // pin index, block
-    for (int i = 0; i < p.m_PinList.GetCount(); ++i) {
-        if (p.m_PinList.GetAt(i).m_strElemName != name)
-            continue;
-        const int owner = PinOwner(sharing, p.m_PinList.GetAt(i));
-        if (owner < 0)
+    const int digits = name.GetLength() - 1;
+    if (digits < 3 || digits > 9 || name[0] != 'B')
+        return 0;
+    for (int i = 1; i <= digits; ++i)
+        if (name[i] < '0' || name[i] > '9')
+            return 0;
+    const int number = std::atoi(name.GetString() + 1);
+    return digits == 3 || name[1] != '0' ? number : 0;
+}
+
+// The block names a load hands out: the lowest free number each time, as
+// MakeUniqueName("B") gives it, from one set of the numbers taken.
+class CFreeBlockNames {
+public:
+    explicit CFreeBlockNames(const CFBDProgram& p)
+    {
+        for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+            if (const int number = BlockNameNumber(p.m_ItemList.GetAt(i)->m_strName))
+                m_taken.insert(number);
+    }
+    CString Next()
+    {
+        while (m_taken.count(m_next))
+            ++m_next;
+        CString name;
+        name.Format("B%03d", m_next++);
+        return name;
+    }
+
+private:
+    std::unordered_set<int> m_taken;
+    int m_next = 1;
+};
+
+// The blocks bearing one stray name (with any other element of that name),
+// in list order, and their new names.
+struct CStrayGroup {
+    CString name;
+    std::vector<CItemBase*> sharing;
+    std::vector<int> owners; // per pin of the name: the block it belongs to
+    std::vector<int> pins;
+    bool split = true;       // every pin of the name has one owner
+};
+
+class CStrayRenaming {
+public:
+    explicit CStrayRenaming(CFBDProgram& p) : m_p(p) {}
+
+    void Run()
+    {
+        Gather();
+        if (m_groups.empty())
             return;
-        owners.emplace_back(i, owner);
+        FindOwners();
+        CFreeBlockNames free(m_p);
+        for (CStrayGroup& group : m_groups) {
+            if (group.sharing.size() == 1)
+                m_single[Key(group.name)] = free.Next();
+            else if (group.split)
+                for (CItemBase* item : group.sharing)
+                    m_fresh[item] = free.Next();
+        }
+        RenameSingles();
+        SplitShared();
     }
-    for (CItemBase* item : sharing)
-        item->SetName(p.MakeUniqueName("B"));
-    for (const auto& [pin, owner] : owners)
-        p.m_PinList.GetAt(pin).m_strElemName = sharing[size_t(owner)]->m_strName;
-    FollowPinNames(p, name);
-}
 
-// Each stray block takes the next free block name, its pins and wires with it.
+private:
+    CStrayGroup* GroupOf(const CString& name)
+    {
+        const auto found = m_index.find(Key(name));
+        return found == m_index.end() ? nullptr : &m_groups[found->second];
+    }
+
+    // The stray names in the order of their first block, then every element
+    // bearing each.
+    void Gather()
+    {
+        for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
+            const CItemBase& item = *m_p.m_ItemList.GetAt(i);
+            if (IsStrayBlock(item) && m_index.emplace(Key(item.m_strName), m_groups.size()).second)
+                m_groups.push_back(CStrayGroup{ item.m_strName, {}, {}, {} });
+        }
+        for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i)
+            if (CStrayGroup* group = GroupOf(m_p.m_ItemList.GetAt(i)->m_strName))
+                group->sharing.push_back(m_p.m_ItemList.GetAt(i));
+    }
+
+    // Blocks that came to share a stray name (a later block of the kind was
+    // given the same one) are told apart by where their pins sit. A pin on
+    // none or several of them leaves the name as it is: nothing then tells
+    // their pins apart.
+    void FindOwners()
+    {
+        for (int i = 0; i < m_p.m_PinList.GetCount(); ++i) {
+            CStrayGroup* group = GroupOf(m_p.m_PinList.GetAt(i).m_strElemName);
+            if (!group || group->sharing.size() < 2 || !group->split)
+                continue;
+            const int owner = PinOwner(group->sharing, m_p.m_PinList.GetAt(i));
+            group->split = owner >= 0;
+            group->pins.push_back(i);
+            group->owners.push_back(owner);
+        }
+    }
+
+    // Each block alone with its stray name takes its new one, its pins,
+    // wires and split points with it, as RenameElement does one by one.
+    void RenameSingles()
+    {
+        if (m_single.empty())
+            return;
+        auto renamed = [this](const CString& name) -> const CString* {
+            const auto found = m_single.find(Key(name));
+            return found == m_single.end() ? nullptr : &found->second;
+        };
+        std::unordered_map<int, CString> byPin;
+        for (int i = 0; i < m_p.m_PinList.GetCount(); ++i) {
+            CItemPin& pin = m_p.m_PinList.GetAt(i);
+            const CString own = pin.m_strElemName;
+            if (const CString* fresh = renamed(own)) {
+                byPin[pin.m_nId] = *fresh;
+                pin.m_strElemName = *fresh;
+            }
+            const CString* source = renamed(pin.m_strSource);
+            if (source && pin.m_strSource != own)
+                pin.m_strSource = *source;
+        }
+        for (int w = 0; w < m_p.m_WireList.GetCount(); ++w) {
+            CWire& wire = m_p.m_WireList.GetAt(w);
+            const auto source = byPin.find(wire.m_nSourcePin);
+            const auto target = byPin.find(wire.m_nTargetPin);
+            if (source != byPin.end())
+                wire.m_strSourceName = source->second;
+            if (target != byPin.end() && wire.m_nTargetPin != wire.m_nSourcePin)
+                wire.m_strTargetName = target->second;
+        }
+        for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
+            CItemBase& item = *m_p.m_ItemList.GetAt(i);
+            if (IsSplitPoint(item)) {
+                const int slash = item.m_strSymbol.Find('/');
+                const CString head = slash < 0 ? item.m_strSymbol : item.m_strSymbol.Left(slash);
+                if (const CString* fresh = renamed(head))
+                    item.m_strSymbol = *fresh + (slash < 0 ? CString() : item.m_strSymbol.Mid(slash));
+            } else if (const CString* fresh = IsStrayBlock(item) ? renamed(item.m_strName) : nullptr) {
+                item.SetName(*fresh);
+            }
+        }
+    }
+
+    // Each block of a shared name takes its own, and its pins go with it;
+    // wires and fed input pins then take the name of the pin they hold on to.
+    void SplitShared()
+    {
+        if (m_fresh.empty())
+            return;
+        std::unordered_set<std::string> oldNames;
+        for (CStrayGroup& group : m_groups) {
+            if (group.sharing.size() < 2 || !group.split)
+                continue;
+            oldNames.insert(Key(group.name));
+            for (CItemBase* item : group.sharing)
+                item->SetName(m_fresh[item]);
+            for (size_t k = 0; k < group.pins.size(); ++k)
+                m_p.m_PinList.GetAt(group.pins[k]).m_strElemName = group.sharing[size_t(group.owners[k])]->m_strName;
+        }
+        std::unordered_map<int, int> pinById; // the last pin of each id
+        for (int i = 0; i < m_p.m_PinList.GetCount(); ++i)
+            pinById[m_p.m_PinList.GetAt(i).m_nId] = i;
+        auto follow = [&](CString& name, int pinId) {
+            if (!oldNames.count(Key(name)))
+                return;
+            const auto found = pinById.find(pinId);
+            if (found != pinById.end())
+                name = m_p.m_PinList.GetAt(found->second).m_strElemName;
+        };
+        for (int w = 0; w < m_p.m_WireList.GetCount(); ++w) {
+            CWire& wire = m_p.m_WireList.GetAt(w);
+            follow(wire.m_strSourceName, wire.m_nSourcePin);
+            follow(wire.m_strTargetName, wire.m_nTargetPin);
+        }
+        for (int i = 0; i < m_p.m_PinList.GetCount(); ++i) {
+            CItemPin& pin = m_p.m_PinList.GetAt(i);
+            follow(pin.m_strSource, pin.m_nPeerId);
+        }
+    }
+
+    CFBDProgram& m_p;
+    std::vector<CStrayGroup> m_groups;
+    std::unordered_map<std::string, size_t> m_index;
+    std::unordered_map<std::string, CString> m_single;
+    std::unordered_map<const CItemBase*, CString> m_fresh;
+};
+
+// Each stray block takes a free block name, its pins and wires with it: one
+// pass over the elements, pins and wires, however many there are.
 void RenameStrayBlocks(CFBDProgram& p)
 {
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
-        CItemBase& item = *p.m_ItemList.GetAt(i);
-        if (!IsStrayBlock(item))
-            continue;
-        const CString name = item.m_strName;
-        std::vector<CItemBase*> sharing;
-        for (int k = 0; k < p.m_ItemList.GetCount(); ++k)
-            if (p.m_ItemList.GetAt(k)->m_strName == name)
-                sharing.push_back(p.m_ItemList.GetAt(k));
-        if (sharing.size() > 1) {
-            SplitSharedName(p, name, sharing);
-            continue;
-        }
-        const CString fresh = p.MakeUniqueName("B");
-        p.RenameElement(name, fresh);
-        item.SetName(fresh);
-    }
+    CStrayRenaming(p).Run();
 }
 
 } // namespace

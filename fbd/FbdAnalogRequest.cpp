@@ -1,6 +1,8 @@
 #include "fbd/FbdAnalogRequest.h"
 
 #include "fbd/CFBDProgram.h"
+#include "ladder/image/ImageField.h"
+#include "ladder/image/ImageFrame.h"
 #include "link/CRelayLink.h"
 #include "platform/CString.h"
 
@@ -36,4 +38,15 @@ int SendFbdAnalogChannels(CRelayLink& link, CFBDProgram& program)
             return n - 1;
     }
     return CFBDProgram::ANALOG_CHANNELS;
+}
+
+BOOL DecodeFbdAnalogReply(const BYTE* reply, int* gain, int* offset)
+{
+    if (!IsImageReply(reply, CMD_AR) || !AreDecimalChars(reply + 7, 3) || (reply[10] != '+' && reply[10] != '-')
+        || !AreDecimalChars(reply + 11, 2))
+        return FALSE;
+    *gain = 100 * (reply[7] - '0') + 10 * (reply[8] - '0') + (reply[9] - '0');
+    const int magnitude = 10 * (reply[11] - '0') + (reply[12] - '0');
+    *offset = reply[10] == '+' ? magnitude : -magnitude;
+    return TRUE;
 }

@@ -1,6 +1,8 @@
 // The analog channels' calibration of an FBD station as the controller
-// takes it: the "AW" request of one channel and the sending of all eight.
-// The Analog Set window and the panel's analog page both send through here.
+// takes and gives it: the "AW" request of one channel, the sending of all
+// eight and the "AR" reply of one. The Analog Set window and the panel's
+// analog page both send through here; the panel's page and the Read both
+// read through here.
 #pragma once
 
 #include "platform/Types.h"
@@ -14,3 +16,7 @@ void BuildFbdAnalogRequest(CRelayLink& link, BYTE* frame, int n, const CFBDProgr
 // All eight channels, channel 1 first; the first failed exchange ends the
 // sending. The count of channels the controller took.
 int SendFbdAnalogChannels(CRelayLink& link, CFBDProgram& program);
+// The gain and signed offset of one channel's "AR" reply: three gain
+// digits, the offset's sign ('+' or '-') and its two digits. FALSE, nothing
+// written, for a reply of another length or with anything else there.
+BOOL DecodeFbdAnalogReply(const BYTE* reply, int* gain, int* offset);

@@ -97,6 +97,7 @@ using Decode = CMonitorCycle::Decode;
 struct CycleState {
     int blocks[FBD_BLOCK_TABLE] = {};
     FbdPwmStatus pwm[2];
+    bool pwmTaken[2] = {};
     unsigned forces = 0;
     // The pin-value queries over the diagram as it is when applied.
     std::unique_ptr<CFBDSimulator> pins;
@@ -223,7 +224,8 @@ void ApplyStates(CFBDProgram& p, const CycleState& s)
         e.m_nValue = state;
         e.m_bSimulating = 0;
         e.m_bMonitoring = 1;
-        if (CPWM* pwm = dynamic_cast<CPWM*>(&e)) {
+        // A PWM status not taken this cycle leaves the block's last one.
+        if (CPWM* pwm = dynamic_cast<CPWM*>(&e); pwm && s.pwmTaken[n == 1 ? 0 : 1]) {
             const FbdPwmStatus& status = s.pwm[n == 1 ? 0 : 1];
             pwm->m_nLivePeriod = status.period;
             pwm->m_nLivePulse = status.width;
@@ -320,8 +322,10 @@ void CFbdMonitorPlanner::PlanPwmStatus(int k)
     std::shared_ptr<CycleState> s = m_s;
     Send("BRP", k == 0 ? "01" : "02", CMD_FBD_BRP, FBD_MONITOR_STATES, STEP_FAIL_ENDS_CYCLE,
          [s, k](int result, const BYTE* reply) {
-             if (result != EXCHANGE_FAILED)
+             if (HasBlockValue(result)) {
                  s->pwm[k] = DecodePwmStatus(reply);
+                 s->pwmTaken[k] = true;
+             }
          });
 }
 

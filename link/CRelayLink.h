@@ -155,8 +155,10 @@ public:
         m_nStationId = station;
     }
 
-private:
+    // Sends of one request before the last try's rules decide.
     static const int kTries = 3;
+
+private:
     // The data fields of the builders: one digit (HexDigit), two decimal.
     static std::string Digit(int v);
     static std::string TwoDigits(int v);

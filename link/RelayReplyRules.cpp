@@ -116,6 +116,21 @@ int TakeMonitorShape(int command, int* current, const BYTE* reply, int shape)
     return REPLY_RETRY_OTHER_SHAPE;
 }
 
+// The FBD PWM status answers in a short or a long form: the ETX within the
+// length read tells which, and the checksum is checked over that form's
+// length, as the counter read is. A reply read under the short length with
+// no ETX in it is the long form, read again under its length.
+int TakeFbdPwmStatus(int* current, const BYTE* reply, BOOL monitoring)
+{
+    const int etx = RelayFirstEtx(reply, RelayReplyLength(*current));
+    if (*current == CMD_FBD_BRP && etx == RelayReplyLength(CMD_FBD_BRP)) {
+        *current = CMD_FBD_BRP_LONG;
+        return REPLY_RETRY_OTHER_SHAPE;
+    }
+    const int shape = etx == RelayReplyLength(CMD_FBD_BRP) - 1 ? CMD_FBD_BRP : CMD_FBD_BRP_LONG;
+    return monitoring ? OkOrSkip(reply, shape) : OkOrRetry(reply, shape);
+}
+
 } // namespace
 
 int ClassifyLadReply(const BYTE* request, int command, int* current, const BYTE* reply, BOOL monitoring)
@@ -170,10 +185,7 @@ int ClassifyFbdReply(const BYTE* request, int* current, const BYTE* reply, BOOL 
             return REPLY_TRY_AGAIN;
         return RelayChecksumMatches(reply, etx + 1) ? int(EXCHANGE_OK) : int(REPLY_TRY_AGAIN);
     }
-    if (*current == CMD_FBD_BRP && RelayLettersAre(request, "BRP")) {
-        if (reply[RelayReplyLength(CMD_FBD_BRP) - 1] != RELAY_ETX)
-            *current = CMD_FBD_BRP_LONG;
-        return REPLY_TRY_AGAIN;
-    }
+    if ((*current == CMD_FBD_BRP || *current == CMD_FBD_BRP_LONG) && RelayLettersAre(request, "BRP"))
+        return TakeFbdPwmStatus(current, reply, monitoring);
     return OkOrRetry(reply, *current);
 }

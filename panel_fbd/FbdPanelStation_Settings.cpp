@@ -78,7 +78,8 @@ void FbdPanelStation::ReadSystem()
     if (x.Send(&CRelayLink::BuildXR, CMD_XR))
         DecodeExpansionDigits(p, x.reply);
     // The state memory is the fourth field of the 'U' block.
-    if (x.SendBuilt([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE))
+    if (x.SendBuilt([](CRelayLink& l, BYTE* f) { l.BuildSRValue(f, 'U', CMD_SR_VALUE); }, CMD_SR_VALUE)
+        && IsDecimal(x.reply[14]) && IsDecimal(x.reply[15]))
         StateMemoryCode(p) = Decimal2(x.reply, 14);
 }
 
@@ -111,14 +112,13 @@ void FbdPanelStation::ReadAnalog()
 {
     CStationExchange x(m_p);
     for (int c = 1; c <= FBD_ANALOG_CHANNELS; ++c) {
-        if (!x.SendBuilt([c](CRelayLink& l, BYTE* f) { l.BuildAR(f, c); }, CMD_AR))
-            continue;
-        const BYTE* r = x.reply;
-        const int magnitude = 10 * Digit(r, 11) + Digit(r, 12);
+        // A channel answered with anything but its digits and sign keeps
+        // what the station holds.
         FbdAnalogChannel value;
-        value.gain = 100 * Digit(r, 7) + 10 * Digit(r, 8) + Digit(r, 9);
-        value.plus = r[10] == '+' ? 1 : 0;
-        value.offset = value.plus ? magnitude : -magnitude;
+        if (!x.SendBuilt([c](CRelayLink& l, BYTE* f) { l.BuildAR(f, c); }, CMD_AR)
+            || !DecodeFbdAnalogReply(x.reply, &value.gain, &value.offset))
+            continue;
+        value.plus = x.reply[10] == '+' ? 1 : 0;
         SetAnalog(c, value);
     }
 }

@@ -151,3 +151,20 @@ BOOL CFile::Rename(const CString& from, const CString& to)
 {
     return ::rename(OsPath(from).c_str(), OsPath(to).c_str()) == 0;
 }
+
+BOOL CFile::ReplaceWith(const CString& path, CFile& file, const std::function<BOOL(CFile&)>& write)
+{
+    const CString temp = path + ".part";
+    Remove(temp);
+    if (!file.Open(temp, modeCreateNew | modeWrite))
+        return FALSE;
+    struct stat old;
+    if (::stat(OsPath(path).c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(file.m_fd, old.st_mode & 07777);
+    BOOL saved = write(file) && file.Flush();
+    file.Close();
+    saved = saved && Rename(temp, path);
+    if (!saved)
+        Remove(temp);
+    return saved;
+}

@@ -5,6 +5,8 @@
 
 #include "platform/CString.h"
 
+#include <functional>
+
 class CFile {
 public:
     enum OpenFlags : UINT {
@@ -51,6 +53,14 @@ public:
 
     static BOOL Remove(const CString& path);
     static BOOL Rename(const CString& from, const CString& to);
+    // Writes a file anew in place of `path`: `write` fills `file`, opened on
+    // "<path>.part" created afresh (whatever stood at that name, a planted
+    // link among them, is removed, never written through); the content then
+    // reaches the disk and is renamed over `path`. The new file keeps the
+    // permission bits of the file it replaces. FALSE, `path` untouched and
+    // nothing left beside it, when any step fails.
+    static BOOL ReplaceWith(const CString& path, CFile& file,
+                            const std::function<BOOL(CFile&)>& write);
 
 private:
     int m_fd = -1;

@@ -58,6 +58,9 @@ namespace {
 
 typedef std::chrono::steady_clock Clock;
 
+// The most a purge drops beyond what was waiting when it began.
+const long kPurgeBytes = 4096;
+
 int MillisecondsLeft(Clock::time_point deadline)
 {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -373,7 +376,9 @@ CSerial::ErrType CSerial::Write(const void* data, DWORD length, DWORD* written, 
 
 // Reads into buffer until length bytes, the deadline, or a gap longer than
 // the interval after the first byte. For a reply frame, bytes before its
-// STX are dropped and a complete error frame ends the read.
+// STX are dropped and a complete error frame ends the read. The deadline
+// holds whatever arrives: a peer that never stops sending (bytes without
+// an STX among them) ends the read there all the same.
 CSerial::ErrType CSerial::ReadBytes(BYTE* buffer, DWORD length, DWORD* count,
                                     DWORD timeoutMs, bool syncToFrame)
 {
@@ -384,10 +389,12 @@ CSerial::ErrType CSerial::ReadBytes(BYTE* buffer, DWORD length, DWORD* count,
     const DWORD interval = m_connection->timeouts.readIntervalMs;
     Clock::time_point deadline = DeadlineAfter(timeoutMs);
     DWORD got = 0;
-    while (got < length) {
+    for (bool first = true; got < length; first = false) {
         Clock::time_point limit = deadline;
         if (got > 0)
             limit = std::min(deadline, DeadlineAfter(interval));
+        if (!first && Clock::now() >= limit)
+            break;
         int ready = WaitFor(fd, POLLIN, MillisecondsLeft(limit));
         if (ready == 0)
             break;
@@ -444,8 +451,18 @@ CSerial::ErrType CSerial::clear()
         return SERIAL_ERROR_INVALID_HANDLE;
     if (!m_connection->tcp)
         tcflush(fd, TCIFLUSH);
+    // What waits now goes, and at most a few KB more: a peer that keeps
+    // sending would otherwise hold the purge, and the connection, for ever.
+    int waiting = 0;
+    if (ioctl(fd, FIONREAD, &waiting) != 0 || waiting < 0)
+        waiting = 0;
+    long budget = std::max(long(waiting), kPurgeBytes);
     BYTE scratch[256];
-    while (WaitFor(fd, POLLIN, 0) == 1 && ::read(fd, scratch, sizeof scratch) > 0) {
+    while (budget > 0 && WaitFor(fd, POLLIN, 0) == 1) {
+        const ssize_t n = ::read(fd, scratch, size_t(std::min<long>(budget, sizeof scratch)));
+        if (n <= 0)
+            break;
+        budget -= n;
     }
     return SERIAL_OK;
 }

@@ -101,7 +101,8 @@ public:
     // is closed, or a write or read failed, or the link dropped.
     virtual ErrType CommandSend(const BYTE* request, int requestLength,
                                 BYTE* reply, int replyLength);
-    // Drops whatever waits in the receive buffer.
+    // Drops what waits in the receive buffer when called, and at most a few
+    // KB more of what keeps arriving meanwhile.
     virtual ErrType clear();
     // Asks the unit at the TCP address to take ip; nonzero when it did.
     virtual BOOL setIPAddress(const CString& ip, const CString& mac);

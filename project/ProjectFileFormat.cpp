@@ -106,6 +106,24 @@ BOOL ReadFileHeader(CProjectFile& file, int& count, int& brandFlag)
         && ReadScrambledInt(file, brandFlag) && ReadScrambledInt(file, count) && count >= 0;
 }
 
+// The fewest bytes a station body takes: a ladder body's 14 header
+// characters and its model byte (an FBD body that ends after its header
+// takes 37).
+const ULONGLONG kSmallestBody = 15;
+
+// A count the project may hold, and whose headers and smallest bodies the
+// rest of the file holds: a program object is made per station before its
+// body is read, so a count the file cannot back is refused first.
+BOOL IsStationCountBacked(const CProjectFile& file, int count)
+{
+    if (count < 0 || count > PROJECT_MAX_STATIONS)
+        return FALSE;
+    const ULONGLONG length = file.GetLength();
+    const ULONGLONG position = file.GetPosition();
+    const ULONGLONG left = length > position ? length - position : 0;
+    return ULONGLONG(count) * (PROJECT_STATION_HEADER_BYTES + kSmallestBody) <= left;
+}
+
 } // namespace
 
 void DeleteStationPrograms(ProjectStationList& stations)
@@ -161,22 +179,12 @@ BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, i
 BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
                         BOOL* pNameCut)
 {
-    const CString temp = path + ".part";
-    // A file left there by a crash goes, and so does a link planted there
-    // (only the link): the new file is created afresh, never opened through
-    // whatever stands at that name. On disk before it replaces the project.
-    CFile::Remove(temp);
+    if (pNameCut)
+        *pNameCut = FALSE;
     CProjectFile file;
-    if (!file.Open(temp, CFile::modeCreateNew | CFile::modeWrite)) {
-        if (pNameCut)
-            *pNameCut = FALSE;
-        return FALSE;
-    }
-    BOOL saved = WriteProjectTo(file, stations, brandFlag, pNameCut) && file.Flush();
-    saved = file.Finish() && saved && CFile::Rename(temp, path);
-    if (!saved)
-        CFile::Remove(temp);
-    return saved;
+    return CFile::ReplaceWith(path, file, [&](CFile&) {
+        return WriteProjectTo(file, stations, brandFlag, pNameCut);
+    });
 }
 
 BOOL ReadProjectFile(const CString& path, ProjectStationList& stations, int* pBrandFlag)
@@ -188,7 +196,7 @@ BOOL ReadProjectFile(const CString& path, ProjectStationList& stations, int* pBr
         return FALSE;
     int count = 0;
     int brandFlag = PROJECT_BRAND_DEFAULT;
-    if (!ReadFileHeader(file, count, brandFlag))
+    if (!ReadFileHeader(file, count, brandFlag) || !IsStationCountBacked(file, count))
         return FALSE;
     ProjectStationList loaded;
     for (int i = 0; i < count; ++i) {

@@ -16,6 +16,8 @@ enum : int {
     PROJECT_STATION_HEADER_BYTES = 264,
     PROJECT_STATION_NAME_BYTES = 256,
     PROJECT_OLD_FORM_MAX_STATIONS = 32,
+    // A station per station number (00 to 99) at most.
+    PROJECT_MAX_STATIONS = 100,
 };
 
 // The brand flag a project file stores for a brand word: "ZUL" 17,
@@ -32,6 +34,7 @@ BOOL WriteProjectFile(const CString& path, const ProjectStationList& stations, i
 // a file or link already there), written to the disk and renamed over the
 // project at the end, so a save that fails half way or a crash leaves the
 // last saved project as it was (and a failed save leaves nothing beside it).
+// The new file keeps the permission bits of the project it replaces.
 BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations, int brandFlag,
                         BOOL* pNameCut = nullptr);
 
@@ -39,6 +42,7 @@ BOOL ReplaceProjectFile(const CString& path, const ProjectStationList& stations,
 // count. On success `stations` receives the new stations (the caller takes
 // ownership of their programs) and *pBrandFlag the stored flag (the default
 // for the older form). On any failure (cannot open, unknown start, a station
-// kind other than ladder or FBD, a header refused or a body cut short)
-// nothing is handed over and FALSE is returned.
+// count above PROJECT_MAX_STATIONS or more than the rest of the file can
+// hold, a station kind other than ladder or FBD, a header refused or a body
+// cut short) nothing is handed over and FALSE is returned.
 BOOL ReadProjectFile(const CString& path, ProjectStationList& stations, int* pBrandFlag = nullptr);

@@ -4,6 +4,7 @@
 // the clock (and, for the HX5 series, the time zone) to the controller.
 #include "settings/CRTCSetDlg.h"
 
+#include "ladder/image/SettingsReplies.h"
 #include "link/CProgramBase.h"
 #include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
@@ -25,11 +26,6 @@ const int kDaysInMonth[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
 const int kTimeZoneItems = 24;
 const int kTimeZonePlusMinus12 = 12; // "+-12"
 const int kTimeZoneMinusBase = 24;   // "-11".."-1" stand at 24 less the magnitude
-
-int DecimalAt(const BYTE* reply, int pos)
-{
-    return (reply[pos] - '0') * 10 + (reply[pos + 1] - '0');
-}
 
 int LeapDaysBefore(int y)
 {
@@ -186,14 +182,9 @@ void CRTCSetDlg::ReadOtherRule()
 {
     BYTE frame[RELAY_BUFFER_SIZE];
     m_link.BuildSRN(frame);
-    if (!Exchange(frame, CMD_SRN))
-        return;
-    int* rule = DstRule(*m_program, DST_OTHER);
-    rule[DST_SUMMER_MONTH] = DecimalAt(m_reply, 25);
-    rule[DST_SUMMER_WEEK] = m_reply[27] - '0';
-    rule[DST_WINTER_MONTH] = DecimalAt(m_reply, 28);
-    rule[DST_WINTER_WEEK] = m_reply[30] - '0';
-    rule[DST_SUMMER_HOUR] = DecimalAt(m_reply, 31);
+    // A rule answered with anything but digits keeps the station's.
+    if (Exchange(frame, CMD_SRN))
+        DecodeDaylightRule(*m_program, m_reply);
 }
 
 void CRTCSetDlg::ReadTimeZone()
@@ -204,10 +195,7 @@ void CRTCSetDlg::ReadTimeZone()
         AfxMessageBox("link error!", MB_OK);
         return;
     }
-    CProgramBase& p = *m_program;
-    TimeZonePlus(p) = m_reply[8] - '0';
-    TimeZoneHours(p) = DecimalAt(m_reply, 9);
-    TimeZoneOn(p) = m_reply[11] - '0';
+    DecodeTimeZone(*m_program, m_reply);
 }
 
 BOOL CRTCSetDlg::Exchange(BYTE* frame, int command)

@@ -8,6 +8,7 @@
 #include "fbd/BlockNumbers.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/EElemType.h"
+#include "fbd/FbdAnalogRequest.h"
 #include "fbd/image/FbdImage.h"
 #include "ladder/image/ImageField.h"
 #include "ladder/image/ImageFrame.h"
@@ -105,13 +106,6 @@ BOOL IsRegisterReply(const BYTE* reply)
             return FALSE;
     }
     return TRUE;
-}
-
-// Gain, offset sign and offset.
-BOOL IsCalibrationReply(const BYTE* reply)
-{
-    return IsImageReply(reply, FBD_AR) && AreDecimalChars(reply + 7, 3) &&
-           (reply[10] == '+' || reply[10] == '-') && AreDecimalChars(reply + 11, 2);
 }
 
 class CFbdExchange : public CProgressSteps {
@@ -419,12 +413,12 @@ void CFbdUpload::ReadAnalogCalibration()
     const int channels = std::min(AnalogChannelCount(m_p), int(CFBDProgram::ANALOG_CHANNELS));
     for (int c = 1; c <= channels; ++c) {
         m_link.BuildAR(m_frame, c);
-        if (!Send(FBD_AR) || !IsCalibrationReply(m_reply))
+        int gain = 0;
+        int offset = 0;
+        if (!Send(FBD_AR) || !DecodeFbdAnalogReply(m_reply, &gain, &offset))
             continue;
-        const int gain = DecimalField(m_reply + 7, 3);
-        const int offset = DecimalField(m_reply + 11, 2);
         m_values.gain[c] = gain;
-        m_values.offset[c] = m_reply[10] == '+' ? offset : -offset;
+        m_values.offset[c] = offset;
         m_values.analogRead[c] = TRUE;
     }
 }

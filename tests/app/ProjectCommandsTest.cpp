@@ -19,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -474,6 +475,40 @@ TEST_F(ProjectCommandsTest, ImportOfABadFileLeavesTheStationAsItWas)
         EXPECT_EQ(0x0777, Ladder()->m_nPassword) << name;
         EXPECT_STREQ("kept", Ladder()->m_RowComments[3][0]) << name;
     }
+}
+
+// The export writes the file as the save writes the project: a link planted
+// at the name beside the target is never written through (its victim keeps
+// its bytes, the export is a file of its own), and a file the user made
+// private stays private after an export or a save over it.
+TEST_F(ProjectCommandsTest, ExportAndSaveWriteAnewAndKeepThePermissionBits)
+{
+    namespace fs = std::filesystem;
+    CHX5Doc* doc = NewProject();
+    WriteBytes(dir + "/victim", "not a station body");
+    fs::remove(dir + "/planted.mor.part");
+    fs::create_symlink(dir + "/victim", dir + "/planted.mor.part");
+    Export(dir + "/planted.mor");
+    EXPECT_EQ("not a station body", ReadBytes(dir + "/victim"));
+    EXPECT_FALSE(fs::is_symlink(dir + "/planted.mor"));
+    EXPECT_GT(FileSize(dir + "/planted.mor"), 100);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir + "/planted.mor.part")));
+
+    const fs::perms owner = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(dir + "/planted.mor", owner);
+    Export(dir + "/planted.mor");
+    EXPECT_EQ(owner, fs::status(dir + "/planted.mor").permissions() & fs::perms::mask);
+
+    const std::string project = dir + "/private.hxp";
+    ModalScript script;
+    script.FileDialog(project.c_str());
+    Command(ID_SAVE_PROJECT);
+    ASSERT_GT(FileSize(project), 0);
+    fs::permissions(project, owner);
+    doc->SetModifiedFlag();
+    Command(ID_SAVE_PROJECT);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(owner, fs::status(project).permissions() & fs::perms::mask);
 }
 
 // An export named in any case of the extension keeps the name as typed.

@@ -248,6 +248,43 @@ TEST_F(FbdMonitorTest, AGarbledTimerValueKeepsTheLastValue)
     Command(ID_MONITOR);
 }
 
+// The PWM status is taken under its checksum, as the block reads are: a
+// reply with a wrong one leaves the block's pair, period and width as they
+// were while the cycle goes on; the next good one is shown again.
+TEST_F(FbdMonitorTest, APwmStatusWithAWrongChecksumKeepsTheLastOne)
+{
+    InFbdMode();
+    CModelType& model = *program->m_pCurModelType;
+    const CModelType kept = model;
+    model.m_nPWM = 2;
+    auto* pwm = static_cast<CPWM*>(Element(ELEM_PWM, "P01"));
+    auto* c = static_cast<CCounter*>(Element(ELEM_COUNTER, "B004"));
+    c->m_nNumber = 1;
+    controller.SetBlockValue("PP", 1, 2);
+    controller.SetBlockValue("PT", 1, 500);
+    controller.SetBlockValue("PW", 1, 120);
+    controller.SetBlockValue("C", 1, 42);
+    StartMonitor();
+    ASSERT_TRUE(AfxPumpUntil([&] { return pwm->m_nLivePeriod == 500; }, 10000));
+    EXPECT_EQ(120, pwm->m_nLivePulse);
+    EXPECT_EQ(2, pwm->m_nSelPair);
+
+    controller.SetFaultOn("BRP", RelayFault::BadChecksum);
+    controller.SetBlockValue("PT", 1, 900);
+    controller.SetBlockValue("PW", 1, 300);
+    controller.SetBlockValue("C", 1, 43);
+    EXPECT_TRUE(AfxPumpUntil([&] { return c->m_nCurrent == 43; }, 10000));
+    EXPECT_EQ(500, pwm->m_nLivePeriod);
+    EXPECT_EQ(120, pwm->m_nLivePulse);
+    EXPECT_TRUE(program->m_bMonitoring);
+
+    controller.ClearFault();
+    EXPECT_TRUE(AfxPumpUntil([&] { return pwm->m_nLivePeriod == 900; }, 10000));
+    EXPECT_EQ(300, pwm->m_nLivePulse);
+    Command(ID_MONITOR);
+    model = kept;
+}
+
 // The operand areas a model lacks are not read: no PWM, log, network or
 // link reads for a model without them; all of them for one that has them.
 TEST_F(FbdMonitorTest, TheCycleReadsOnlyTheAreasTheModelHas)

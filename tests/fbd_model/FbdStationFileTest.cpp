@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <iterator>
 
@@ -517,3 +518,45 @@ TEST_F(FbdStationFileTest, TitleOfAThousandCharactersFillsItsFieldWithoutTermina
 }
 
 } // namespace
+
+// A body from the older dialogs whose blocks all carry number names is
+// named again in one pass: a program's 500 such blocks after 10,000 constants
+// load at once (a walk of every element for each name tried took seconds).
+// One function block more than a program may hold is no body any model
+// takes: the load refuses it as unreadable.
+TEST_F(FbdStationFileTest, BlocksNamedByNumberAreNamedAgainAtOnceAndTooManyBlocksAreRefused)
+{
+    CFBDProgram a;
+    a.m_nModel = 2;
+    a.LoadModelTables();
+    auto add = [&a](int type, const char* format, int n) {
+        CItemBase* item = CFBDProgram::CreateElement(type);
+        CString name;
+        name.Format(format, n);
+        item->SetName(name);
+        a.m_ItemList.Add(item);
+    };
+    const int constants = 10000;
+    for (int i = 1; i <= constants; ++i)
+        add(ELEM_HIGH, "H%d", i);
+    for (int i = 1; i <= FBD_BLOCK_CAPACITY; ++i)
+        add(ELEM_TIMER, "T%03d", i);
+    const std::string bytes = SaveBytes(a);
+
+    CFBDProgram b;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, bytes));
+    const auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 1500);
+    for (int i : { 1, 250, int(FBD_BLOCK_CAPACITY) }) {
+        CString name;
+        name.Format("B%03d", i);
+        const CItemBase* block = b.m_ItemList.GetAt(constants + i - 1);
+        EXPECT_EQ(name, block->m_strName) << "the blocks named in list order";
+    }
+    EXPECT_EQ(nullptr, b.m_ItemList.FindByName("T001"));
+
+    add(ELEM_TIMER, "T%03d", FBD_BLOCK_CAPACITY + 1);
+    CFBDProgram c;
+    EXPECT_EQ(FBD_LOAD_FAILED, LoadBytes(c, SaveBytes(a, "over.mfb")));
+}

@@ -1,11 +1,15 @@
 // Fuzz target: any bytes as a controller's replies while linked. The first
-// byte picks the reader: a monitor cycle of a ladder or an FBD station (each
+// byte picks the reader: a monitor cycle of a ladder or an FBD station that
+// plans every kind of read, the counter and PWM reads among them (each
 // planned step takes its result and reply from the input in turn), or the
 // model, station ID, version, module code, and clock reply parsers. Replies
 // lie in the link's 200-byte buffer; shorter input leaves zeros. Nothing may
 // crash or read outside the buffer.
+#include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "ladder/CLadderProgram.h"
+#include "ladder/LadderLines.h"
+#include "link/CModelType.h"
 #include "link/CRelayLink.h"
 #include "link/LinkSequence.h"
 #include "link/MonitorCycle.h"
@@ -44,6 +48,16 @@ struct ReplySource {
     }
 };
 
+// A block coil of each kind the cycle reads a value for, on the first lines.
+void PutEveryReadCoil(CLadderProgram& p)
+{
+    static const char kCoils[][5] = { " T01", " C01", " P01", " F01", "AS01",
+                                      " D01", " I01", " X01", "AR01", "DR01" };
+    const int lines = std::min<int>(p.m_nLineCapacity, int(sizeof kCoils / sizeof kCoils[0]));
+    for (int line = 0; line < lines; ++line)
+        std::memcpy(const_cast<char*>(CoilCell(p, line)), kCoils[line], 4);
+}
+
 CLadderProgram& MonitoredLadder()
 {
     static std::unique_ptr<CLadderProgram> program;
@@ -52,11 +66,36 @@ CLadderProgram& MonitoredLadder()
         CFile file;
         if (file.Open(FromOsPath(HX5_FUZZ_LADDER_STATION), CFile::modeRead))
             program->Load(&file, LADDER_LOAD_OPENING);
+        PutEveryReadCoil(*program);
         program->m_bMonitoring = 1;
         program->m_MonitorValues[0] = 0;
         program->m_MonitorValues[1] = program->m_nLineCapacity;
     }
     return *program;
+}
+
+// An element of each kind the cycle reads something for, both forms of the
+// counter read, both ranges of the PID table, and a model with every
+// operand area, the PWM status among them.
+void PlaceEveryReadKind(CFBDProgram& p)
+{
+    if (CModelType* model = p.m_pCurModelType.get())
+        model->m_nPWM = model->m_nLG = model->m_nJ = model->m_nL = model->m_nShift = 2;
+    static const int kKinds[] = { ELEM_TIMER, ELEM_COUNTER, ELEM_COUNTER, ELEM_FILTER, ELEM_ANALOG_COMPARE,
+                                  ELEM_AT, ELEM_AQ, ELEM_NAQ, ELEM_PID, ELEM_PID, ELEM_AR, ELEM_DR,
+                                  ELEM_AS, ELEM_MD, ELEM_MX, ELEM_NAINPUT, ELEM_PWM, ELEM_AINPUT };
+    int placedCount = 0;
+    for (int type : kKinds) {
+        CItemBase* placed = nullptr;
+        const CPoint at(60 + 130 * (placedCount % 7), 700 + 120 * (placedCount / 7));
+        if (p.PlaceElement(type, at, {}, &placed) != FBD_PLACE_DONE || !placed)
+            continue;
+        ++placedCount;
+        if (auto* counter = dynamic_cast<CCounter*>(placed); counter && counter->m_nNumber == 2)
+            counter->m_nMode = COUNTER_MODE_HS_COMPARE;
+        if (auto* pid = dynamic_cast<CPID*>(placed); pid && pid->m_nNumber == 2)
+            pid->m_nNumber = 16;
+    }
 }
 
 CFBDProgram& MonitoredFbd()
@@ -67,6 +106,7 @@ CFBDProgram& MonitoredFbd()
         CFile file;
         if (file.Open(FromOsPath(HX5_FUZZ_FBD_STATION), CFile::modeRead))
             program->Load(&file);
+        PlaceEveryReadKind(*program);
         program->m_bMonitoring = 1;
     }
     return *program;

@@ -24,7 +24,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:allocator_release_to_o
 CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$fuzz_build" -G Ninja \
   -DHX5_BUILD_DIR="$main_build" >/dev/null
 cmake --build "$fuzz_build" --parallel "$(nproc)"
-for target in fuzz_station_file fuzz_project_file fuzz_hmi_render fuzz_upload_replies fuzz_monitor_replies; do
+for target in fuzz_station_file fuzz_project_file fuzz_hmi_render fuzz_upload_replies fuzz_monitor_replies \
+              fuzz_link_exchange; do
   corpus=$fuzz_build/corpus_$target
   mkdir -p "$corpus"
   if [ -d "$root/tests/fuzz/seeds/$target" ]; then

@@ -1,6 +1,7 @@
 // SendCommand end to end against the relay emulator, over a pseudo-terminal
 // and over TCP: tries, reply checks, error replies, lost links, the FBD ID
 // query, the connection mutex and the HRDR pair.
+#include "tests/support/LoopbackPeer.h"
 #include "tests/support/RelayLinkFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -401,3 +402,52 @@ TEST_P(RelayLinkExchange, AConnectionHeldElsewhereFailsTheExchangeAfterTheWait)
 
 INSTANTIATE_TEST_SUITE_P(Transports, RelayLinkExchange, ::testing::Values(false, true),
                          TransportName);
+
+// A network unit that never stops sending (bytes without an STX, no pause)
+// holds no exchange and no connection: each try ends at its read deadline,
+// the purge before it at a bounded count, and the FBD side's ID queries
+// alike. Run aside and bounded, so that an exchange that does not end
+// fails the test instead of hanging it.
+TEST(RelayLinkStreamingPeer, AnExchangeEndsWithinItsTriesAndReleasesTheConnection)
+{
+    LoopbackPeer peer;
+    ASSERT_NE(0, peer.Port());
+    const SerialTimeouts t = ShortTimeouts();
+    const auto perTry = std::chrono::milliseconds(t.readTotalConstantMs + t.readIntervalMs
+                                                  + t.readTotalMultiplierMs * 128);
+    for (int kind : { STATION_LADDER, STATION_FBD }) {
+        SCOPED_TRACE(kind == STATION_FBD ? "FBD" : "ladder");
+        RecordingExchangeHost host;
+        host.kind = kind;
+        peer.Serve([](int, const std::string&) { return std::optional<std::string>(""); }, true);
+        host.connection.SetTcpIpAddress("127.0.0.1", peer.Port());
+        ASSERT_EQ(0, host.connection.Open(CSerial::TcpIpDevice));
+        host.connection.SetupReadTimeouts(t);
+        CRelayLink link;
+        BYTE request[RELAY_BUFFER_SIZE] = {};
+        BYTE reply[RELAY_BUFFER_SIZE] = {};
+        link.BuildMR(request);
+        const int command = kind == STATION_FBD ? 151 : CMD_MR; // the FBD side's "MR"
+        const auto start = std::chrono::steady_clock::now();
+        auto exchange = std::async(std::launch::async, [&] {
+            const int result = link.SendCommand(host, request, command, reply);
+            return std::make_pair(result, host.connection.IsConnectionOwnedByCurrentThread());
+        });
+        // Tries and ID queries: at most twice the tries, each within its
+        // deadline; the fault ran for minutes.
+        const auto bound = 2 * CRelayLink::kTries * perTry + std::chrono::seconds(5);
+        const bool ended = exchange.wait_for(bound) == std::future_status::ready;
+        peer.Stop();
+        const auto result = exchange.get();
+        EXPECT_TRUE(ended) << "still running after "
+                           << std::chrono::duration_cast<std::chrono::milliseconds>(bound).count() << " ms";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, bound + std::chrono::seconds(1));
+        EXPECT_EQ(EXCHANGE_FAILED, result.first);
+        EXPECT_FALSE(result.second) << "the connection released";
+        EXPECT_TRUE(host.connection.TryLockConnection(0) || !host.connection.IsOpen());
+        host.connection.UnlockConnection();
+        EXPECT_GE(peer.Requests(), 1);
+        EXPECT_LE(peer.Requests(), 2 * CRelayLink::kTries);
+        host.connection.Close();
+    }
+}

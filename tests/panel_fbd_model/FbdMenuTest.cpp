@@ -455,6 +455,37 @@ TEST_F(FbdMenuLinkedTest, AFailedAnalogReadOnEntryKeepsTheStoredChannel)
     EXPECT_EQ("    OFFSET -12  ", menu.Line(3));
 }
 
+// What the controller answers is taken only as digits (and the offset's
+// sign): a garbled channel keeps what the station holds, on the page and
+// in the program, as a garbled state-memory field does.
+TEST_F(FbdMenuLinkedTest, GarbledAnalogAndStateMemoryDigitsKeepTheStoredValues)
+{
+    const struct { const char* answer; int gain; int offset; } rows[] = {
+        {"1Z3+05", 321, -12}, {"123*05", 321, -12}, {"123+0:", 321, -12}, {"123+05", 123, 5},
+    };
+    for (const auto& row : rows) {
+        FbdMenu fresh;
+        fresh.p.m_nStationId = 12;
+        ASSERT_TRUE(OpenOnEmulator(fresh.p.m_serial, emulator, true));
+        fresh.p.m_bLinked = 1;
+        fresh.p.m_nAnalogGain[1] = 321;
+        fresh.p.m_nAnalogOffset[1] = -12;
+        fresh.p.m_nAnalogSetFlag[1] = 0;
+        controller.SetReplyData("AR", row.answer);
+        fresh.Enter(9);
+        EXPECT_EQ(row.gain, fresh.p.m_nAnalogGain[1]) << row.answer;
+        EXPECT_EQ(row.offset, fresh.p.m_nAnalogOffset[1]) << row.answer;
+        EXPECT_EQ(row.offset > 0 ? 1 : 0, fresh.p.m_nAnalogSetFlag[1]) << row.answer;
+        EXPECT_EQ(row.offset > 0 ? "    OFFSET +05  " : "    OFFSET -12  ", fresh.Line(1)) << row.answer;
+        fresh.p.m_serial.Close();
+    }
+
+    StateMemoryCode(menu.p) = 3;
+    controller.SetReplyData("SR", "310100" "0" "Z5");
+    menu.Enter(7);
+    EXPECT_EQ(3, StateMemoryCode(menu.p));
+}
+
 TEST_F(FbdMenuLinkedTest, AModuleIdTheControllerDidNotTakeKeepsTheAddress)
 {
     menu.Enter(7);

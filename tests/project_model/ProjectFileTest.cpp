@@ -186,6 +186,40 @@ TEST_F(ProjectFileTest, OlderFormAndAnyVersionOrBrandRead)
     EXPECT_FALSE(ReadProjectFile(PathText("missing.hxp"), m_loaded));
 }
 
+// A project asks for its stations in its header. A count above what a
+// project may hold is refused however many stations follow, and so is one
+// that the rest of the file cannot hold, before a program is made for any.
+TEST_F(ProjectFileTest, StationCountsAboveTheMaximumOrBeyondTheFileAreRefused)
+{
+    auto ints = [](std::initializer_list<int> values) {
+        std::string out;
+        for (int v : values)
+            for (int i = 0; i < 4; ++i)
+                out += char(BYTE(DWORD(v) >> (8 * i)));
+        return out;
+    };
+    // An FBD station whose body ends after its header (no model stored).
+    std::string station = Unscramble(ints({0}) + std::string(PROJECT_STATION_NAME_BYTES, 0) + ints({1}));
+    station += std::string(1, '\0') + ints({0, 1, 0, 0, 0, -1, 1, 0, 0});
+    const struct { int count; int stored; BOOL ok; } rows[] = {
+        {PROJECT_MAX_STATIONS, PROJECT_MAX_STATIONS, TRUE},
+        {PROJECT_MAX_STATIONS + 1, PROJECT_MAX_STATIONS + 1, FALSE},
+        {20000, 20000, FALSE},
+        {2, 1, FALSE},
+        {0x7FFFFFFF, 1, FALSE},
+    };
+    for (const auto& row : rows) {
+        std::string file = Unscramble(ints({PROJECT_FILE_MAGIC, PROJECT_FILE_VERSION, 1, row.count}));
+        for (int i = 0; i < row.stored; ++i)
+            file += station;
+        WriteAll(Path("many.hxp"), file);
+        ProjectStationList list;
+        EXPECT_EQ(row.ok, ReadProjectFile(PathText("many.hxp"), list)) << row.count << " asked, " << row.stored;
+        EXPECT_EQ(row.ok ? size_t(row.count) : 0u, list.size()) << row.count;
+        DeleteStationPrograms(list);
+    }
+}
+
 TEST_F(ProjectFileTest, OldFormWithAStationReads)
 {
     AddStation(FullStation(0, 0), "one");

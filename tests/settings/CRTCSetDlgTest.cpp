@@ -9,6 +9,7 @@
 #include "link/StationSettingFields.h"
 #include "tests/support/LinkedStationFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -209,6 +210,28 @@ TEST_F(RTCSetDlgTest, OnlineReadsClockRuleAndZoneThenWritesClockAndZone)
     EXPECT_EQ(10, c.second);
     EXPECT_EQ(29, c.day);
     EXPECT_EQ("0071", controller.WrittenData("SWR"));
+}
+
+// A rule or time zone answered with anything but digits where they are
+// read keeps what the station holds; the clock is read all the same.
+TEST_F(RTCSetDlgTest, GarbledRuleAndZoneDigitsKeepTheStationsSettings)
+{
+    const int rule[DST_RULE_FIELDS] = { 3, 1, 2, 10, 4 };
+    std::copy(rule, rule + DST_RULE_FIELDS, DstRule(program, DST_OTHER));
+    TimeZonePlus(program) = 1;
+    TimeZoneHours(program) = 5;
+    TimeZoneOn(program) = 1;
+    controller.SetReplyData("SRN", std::string(17, '0') + "0Z" + "2" + "09" + "3" + "05");
+    controller.SetReplyData("SRR", "0:71");
+    controller.SetClock({ 24, 2, 29, 4, 13, 45, 10 });
+    Link();
+    Open();
+    EXPECT_EQ(13, Number(IDC_RTC_HOUR));
+    for (int i = 0; i < DST_RULE_FIELDS; ++i)
+        EXPECT_EQ(rule[i], DstRule(program, DST_OTHER)[i]) << i;
+    EXPECT_EQ(1, TimeZonePlus(program));
+    EXPECT_EQ(5, TimeZoneHours(program));
+    EXPECT_EQ(1, TimeZoneOn(program));
 }
 
 // A clock write the controller does not answer keeps the window open and
