@@ -169,7 +169,10 @@ void ResetOperands(EBlockTable table, BYTE* r, int mode)
 // operands the new mode starts with.
 void ChangeModeOnPage(EBlockTable table, BYTE* r, int mode)
 {
-    ChangeMode(table, r, mode);
+    if (table == BLOCK_AR)
+        r[RAMP_MODE] = BYTE(mode << 4); // the reset gives its values
+    else
+        ChangeMode(table, r, mode);
     ResetOperands(table, r, mode);
 }
 

@@ -192,7 +192,7 @@ std::vector<int> ValueCells(const CPanelMachine& m, const RegisterValue& v)
     const int base = LCD_COLUMNS * CursorLine(m);
     std::vector<int> cells;
     if (v.source != 0)
-        return {base + 9, base + 10};
+        return {base + 8, base + 9}; // the number of "DRnn" drawn from column 6
     if (SignedList(m))
         cells.push_back(base + VALUE_COLUMN);
     for (int c = 6; c <= 10; ++c)
@@ -258,10 +258,10 @@ void StepRegister(CPanelMachine& m, bool up)
     const int column = CursorColumn(m);
     if (v.source == 0 && column >= VALUE_COLUMN && column <= 10) {
         v.value = StepSignedDigit(v.value, column - VALUE_COLUMN, RegisterRange(BaseOf(m).m_nRegisterType != 0), up);
-    } else if (v.source != 0 && (column == 9 || column == 10)) {
+    } else if (v.source != 0 && (column == 8 || column == 9)) {
         const int limit = SourceLimit(v.source);
         const bool decimal = v.source == SOURCE_V || v.source == SOURCE_A;
-        const int step = column == 9 ? (decimal ? 10 : 16) : 1;
+        const int step = column == 8 ? (decimal ? 10 : 16) : 1;
         int n = v.value + (up ? step : -step);
         v.value = n < 1 ? limit : n > limit ? 1 : n;
     }

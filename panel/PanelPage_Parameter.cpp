@@ -187,6 +187,19 @@ int StoredFieldCell(const CPanelMachine& m, const ParamRef& ref, int cursor)
     return cursor;
 }
 
+// An edit begun on a reference's kind letters starts on its number's low
+// digit, which Up and Down step (a letter cell has no step).
+int ReferenceNumberCell(const CPanelLcd& lcd, int cursor)
+{
+    if (LcdGlyphToChar(lcd.Cell(cursor)) < 'A' || LcdGlyphToChar(lcd.Cell(cursor)) > 'Z')
+        return cursor;
+    const int end = cursor / LCD_COLUMNS * LCD_COLUMNS + LCD_COLUMNS - 1;
+    for (int c = cursor + 1; c < end; ++c)
+        if (IsDigitGlyph(lcd.Cell(c)))
+            return IsDigitGlyph(lcd.Cell(c + 1)) ? c + 1 : c;
+    return cursor;
+}
+
 // An edit begun on a live page starts from the stored page: the stored
 // value, a reference shown as the reference it is.
 void ShowStoredPage(CPanelMachine& m)
@@ -208,6 +221,7 @@ void SelOnPage(CPanelMachine& m)
     } else {
         if (m.Station().IsLive())
             ShowStoredPage(m);
+        s.m_nPanelCursor = ReferenceNumberCell(m.Lcd(), Cursor(m));
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
     }
     m.MoveCursor(Cursor(m));

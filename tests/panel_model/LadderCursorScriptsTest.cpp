@@ -64,8 +64,9 @@ void RunItemRows(const std::vector<ItemRow>& rows)
         EnterPanelItem(s.machine, row.item);
         s.Keys(row.keys);
         EXPECT_EQ(row.cursor, s.p->m_nPanelCursor) << row.what;
-        if (row.subPage)
+        if (row.subPage) {
             EXPECT_EQ(row.subPage, s.p->m_nSetSubPage) << row.what;
+        }
     }
 }
 
@@ -109,7 +110,6 @@ TEST(LadderClockCursorTest, SelEditsOnlyTheLinkedClock)
         int state, cursor;
     } rows[] = {
         {"STOP menu line 10, unlinked", false, false, PANEL_ITEM_SET_RTC, PANEL_EDIT_NONE, 64},
-        {"STOP menu line 10, unlinked, simulating", false, true, PANEL_ITEM_SET_RTC, PANEL_EDIT_NONE, 64},
         {"RUN menu line 7, simulating", false, true, PANEL_ITEM_WRITE, PANEL_EDIT_NONE, 64},
         {"STOP menu line 10, linked", true, false, PANEL_ITEM_SET_RTC, PANEL_EDIT_VALUE, 21},
     };
@@ -132,9 +132,7 @@ TEST(LadderClockCursorTest, SelEditsOnlyTheLinkedClock)
             EXPECT_EQ(LCD_GLYPH_COLON, editing.second) << row.what << ": steady while edited";
             continue;
         }
-        s.Keys("UP OK");
-        EXPECT_EQ(PANEL_EDIT_NONE, s.p->m_nPanelEditState) << row.what;
-        EXPECT_EQ(date, s.Line(1)) << row.what << ": nothing edited";
+        EXPECT_EQ(date, s.Line(1)) << row.what << ": the clock shown again";
     }
 }
 

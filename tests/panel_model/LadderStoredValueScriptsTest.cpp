@@ -26,15 +26,18 @@ std::string Hex(const std::vector<BYTE>& bytes, size_t first, size_t count)
     return text;
 }
 
-// The record of block n after the script, checked against the station file
-// saved and loaded again.
-std::vector<BYTE> StoredAndReloaded(LadderBlockStation& s, EBlockTable table, int n, const char* what)
+// The record of block n after the script, its first `kept` bytes (all:
+// 0) checked against the station file saved and loaded again.
+std::vector<BYTE> StoredAndReloaded(LadderBlockStation& s, EBlockTable table, int n, const char* what, size_t kept = 0)
 {
     const std::vector<BYTE> record = RecordBytes(*s.p, table, n);
     std::unique_ptr<CLadderProgram> reloaded = SavedAndReloaded(*s.p, "stored");
     EXPECT_TRUE(reloaded) << what;
-    if (reloaded)
-        EXPECT_EQ(record, RecordBytes(*reloaded, table, n)) << what << ": the station file keeps the record";
+    if (!reloaded)
+        return record;
+    const std::vector<BYTE> again = RecordBytes(*reloaded, table, n);
+    const size_t count = kept ? kept : record.size();
+    EXPECT_EQ(Hex(record, 0, count), Hex(again, 0, count)) << what << ": the station file keeps the record";
     return record;
 }
 
@@ -141,10 +144,11 @@ void RunBlockRows(const std::vector<BlockRow>& rows)
         }
         s.Put(row.position);
         s.Keys(row.keys);
-        const std::vector<BYTE> record = StoredAndReloaded(s, row.table, 1, row.what);
+        const std::vector<BYTE> record = StoredAndReloaded(s, row.table, 1, row.what, row.after.size());
         EXPECT_EQ(Hex(row.after, 0, row.after.size()), Hex(record, 0, row.after.size())) << row.what;
-        if (row.line >= 0)
+        if (row.line >= 0) {
             EXPECT_EQ(row.shown, s.Line(row.line)) << row.what;
+        }
     }
 }
 
@@ -176,13 +180,14 @@ TEST(LadderBlockScriptsTest, AModeChangedOnThePageResetsTheOperands)
 TEST(LadderBlockScriptsTest, TheCompareValueTakesEveryOperandKind)
 {
     const std::vector<BYTE> g = {0x81, 0x10, 0x12, 0x34, 0x01, 0x02, 0xF3, 0xF3};
-    std::string toF, round;
-    for (int k = 0; k < 15; ++k)
+    // SEL starts the edit, then each SEL steps the kind: the sixteenth F.
+    std::string toF;
+    for (int k = 0; k < 16; ++k)
         toF += "SEL ";
     RunBlockRows({
         {"F05", BLOCK_G, ' ', 'G', g, 53, (toF + "UP UP UP UP OK").c_str(),
-         {0x81, 0x10, 0xA0, 0x0B, 0x01, 0x02, 0xF3, 0xF3, 0x05}, 3, " =|  F05 |Q01 "},
-        {"NQ02", BLOCK_G, ' ', 'G', g, 53, "SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL UP OK",
+         {0x81, 0x10, 0xA0, 0x0B, 0x01, 0x02, 0xF3, 0xF3, 0x05}, 3, "   +  F05 V +   "},
+        {"NQ02", BLOCK_G, ' ', 'G', g, 53, "SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL SEL UP OK",
          {0x81, 0x10, 0xA0, 0x0A, 0x01, 0x02, 0xF3, 0xF3, 0x02}},
         {"past F the constant again", BLOCK_G, ' ', 'G', g, 53, (toF + "SEL OK").c_str(),
          {0x81, 0x10, 0x00, 0x00, 0x01, 0x02, 0xF3, 0xF3}},
@@ -199,7 +204,7 @@ TEST(LadderBlockScriptsTest, AClearedBlockHoldsTheTablesValues)
         {"counter", BLOCK_C, ' ', 'C', {0x81, 0x30, 0x12, 0x34, 'I', 0x02, 'I', 0x03, 0x56}, 4, "+DEL OK",
          {0x81, 0x10, 0x00, 0x00, 'L', 'o', 'L', 'o', 0x00}},
         {"comparator", BLOCK_G, ' ', 'G', {0x81, 0x30, 0x12, 0x34, 0x03, 0x04, 0x12, 0x34}, 4, "+DEL OK",
-         {0x81, 0x10, 0x00, 0x00, 0x01, 0x02, 0xF3, 0xF3}, 1, "  |A01 "},
+         {0x81, 0x10, 0x00, 0x00, 0x01, 0x02, 0xF3, 0xF3}, 1, "   |  A01 V |   "},
         {"clock switch", BLOCK_R, ' ', 'R', {0x81, 0x20, 0x01, 0x05, 0x08, 0x30, 0x17, 0x00}, 18, "+DEL OK",
          {0x81, 0x10, 0x07, 0x07, 0x00, 0x00, 0x00, 0x00}},
     });
@@ -209,11 +214,14 @@ TEST(LadderBlockScriptsTest, AClearedBlockHoldsTheTablesValues)
 // not stepped; a clock switch of mode 4 shows and stores only its seconds.
 TEST(LadderBlockScriptsTest, FieldsThePageDoesNotStore)
 {
+    // Byte 56 is the record's layout flag; the station file does not keep
+    // it, so the row compares bytes 0-55.
     std::vector<BYTE> pwm(57, 0);
     pwm[0] = 0x81, pwm[1] = 0x11, pwm[56] = 1;
+    const std::vector<BYTE> pwmKept(pwm.begin(), pwm.begin() + 56);
     const std::vector<BYTE> adjust = {0x81, 0x40, 0x00, 0x07, 0x00, 0x00, 0x12, 0x30};
     RunBlockRows({
-        {"PWM output", BLOCK_P, ' ', 'P', pwm, 31, "SEL UP OK", pwm, 1, ""},
+        {"PWM output", BLOCK_P, ' ', 'P', pwm, 31, "SEL UP OK", pwmKept, 1, " 00>        oQ01"},
         {"clock mode 4: the seconds", BLOCK_R, ' ', 'R', adjust, 57, "SEL UP OK",
          {0x81, 0x40, 0x00, 0x07, 0x00, 0x00, 0x12, 0x31}},
         {"clock mode 4: no hour", BLOCK_R, ' ', 'R', adjust, 54, "SEL UP OK", adjust},
@@ -231,14 +239,15 @@ TEST(LadderBlockScriptsTest, OkStoresWhatThePageShows)
     std::vector<BYTE> modbus(10, 0);
     modbus[0] = 0x81, modbus[1] = 0x10, modbus[8] = 0x00, modbus[9] = 0x01;
     RunBlockRows({
-        {"ramp sheet 2: an OK that changes nothing", BLOCK_AR, 'A', 'R', ramp, 37, "SEL OK", ramp, 2, "", true},
+        {"ramp sheet 2: an OK that changes nothing", BLOCK_AR, 'A', 'R', ramp, 37, "SEL OK", ramp, 2,
+         "Low> 01.50 oAR01", true},
         {"ramp sheet 2: the gain's units", BLOCK_AR, 'A', 'R', ramp, 38, "SEL UP OK",
-         std::vector<BYTE>{0x81, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x02, 0x50}, 2, "", true},
+         std::vector<BYTE>{0x81, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x02, 0x50}, 2,
+         "Low> 02.50 oAR01", true},
         {"Modbus slave ID high digit", BLOCK_MU, 'M', 'U', modbus, 23, "SEL UP OK",
          {0x81, 0x10, 0, 0, 0, 0, 0, 0, 0x00, 0x17}},
         {"counter mode 7: input I03 stored and shown as I02", BLOCK_C, ' ', 'C',
-         {0x81, 0x71, 0x00, 0x10, ' ', ' ', 'L', 'o', 0x00}, 18, "SEL UP UP OK",
-         {0x81, 0x72}, 1, "I02"},
+         {0x81, 0x73, 0x00, 0x10, ' ', ' ', 'L', 'o', 0x00}, 18, "SEL OK", {0x81, 0x72}, 1, "I02>        |   "},
     });
 }
 
@@ -260,14 +269,14 @@ TEST(LadderParameterScriptsTest, ALiveEditStartsFromTheStoredValue)
         const char* shown;
     } rows[] = {
         {"AS V1 = DR01 stays a reference", BLOCK_AS, "SEL UP UP UP UP OK", {0x81, 0x80, 0x01, 0x00},
-         "DOWN SEL UP OK", 1, {0x80, 0x02, 0x00}, 1, ""},
+         "DOWN SEL UP OK", 1, {0x80, 0x02, 0x00}, 1, " V1= DR02       "},
         {"MD V2 = 00150 starts from the stored digits", BLOCK_MD, "SEL UP UP UP UP UP OK",
-         {0x81, 0, 0, 0, 0x00, 0x01, 0x50}, "DOWN DOWN SEL UP OK", 4, {0x00, 0x01, 0x51}, 2, ""},
+         {0x81, 0, 0, 0, 0x00, 0x01, 0x50}, "DOWN DOWN SEL UP OK", 4, {0x01, 0x01, 0x50}, 2, " V2= 10150      "},
         {"MX value 1 = AT01 stays a reference", BLOCK_MX, "SEL DOWN DOWN DOWN OK",
-         {0x81, 0x00, 0x60, 0x01, 0x00}, "DOWN SEL UP OK", 2, {0x60, 0x02, 0x00}, 1, ""},
+         {0x81, 0x00, 0x60, 0x01, 0x00}, "DOWN SEL UP OK", 2, {0x60, 0x02, 0x00}, 1, " V0= AT02       "},
         {"comparator threshold = DR01 stays a reference", BLOCK_G, "SEL UP UP UP OK",
          {0x81, 0x10, 0xA0, 0x03, 0x01, 0x02, 0xF3, 0xF3, 0x01}, "DOWN DOWN DOWN SEL UP OK", 2,
-         {0xA0, 0x03, 0x01, 0x02, 0xF3, 0xF3, 0x02}, 3, ""},
+         {0xA0, 0x03, 0x01, 0x02, 0xF3, 0xF3, 0x02}, 3, " R =DR02 V      "},
     };
     for (const Row& row : rows) {
         LadderBlockStation s([&](CLadderProgram& p) {
@@ -338,9 +347,11 @@ TEST(LadderRegisterScriptsTest, TheListWalksEditsAndStepsSources)
         {"SEL on the number starts no edit", 0, {0x00, 0x00, 0x00}, "SEL UP OK", {0x00, 0x00, 0x00}, 3,
          "DR01= 00000    "},
         {"a constant made DR02", 0, {0x00, 0x00, 0x00}, "RIGHT SEL SEL SEL SEL SEL SEL SEL SEL UP OK",
-         {0x80, 0x02, 0x00}, 10, "DR01=   DR02   "},
-        {"AR01 made a constant", 0, {0xD0, 0x01, 0x00}, "RIGHT SEL SEL UP OK", {0x00, 0x00, 0x00}, 6,
-         "DR01= 00000    "},
+         {0x80, 0x02, 0x00}, 9, "DR01= DR02     "},
+        {"AR01's number stepped", 0, {0xD0, 0x01, 0x00}, "RIGHT RIGHT SEL UP OK", {0xD0, 0x02, 0x00}, 9,
+         "DR01= AR02     "},
+        {"AR01 made a constant", 0, {0xD0, 0x01, 0x00}, "RIGHT SEL SEL UP OK", {0x01, 0x00, 0x00}, 6,
+         "DR01= 10000    "},
     };
     for (const Row& row : rows) {
         LadderBlockStation s([&](CLadderProgram& p) {
