@@ -120,6 +120,7 @@ TEST_F(LinkedItemPages, ClockCommitSetsTheControllersClock)
     EXPECT_EQ(7, c.minute);
     EXPECT_EQ(30, c.second);
     EXPECT_EQ(64, Cursor());
+    EXPECT_EQ("  Fri. 15:07    ", Line(2)) << "the page shows the relay's clock";
 }
 
 TEST_F(LinkedItemPages, NetworkAddressIsWrittenAtOnce)

@@ -194,6 +194,16 @@ TEST(LadderBlockScriptsTest, TheCompareValueTakesEveryOperandKind)
     });
 }
 
+// SEL on a timer's preset steps its source; a reference puts the cursor on
+// its number, which Up steps.
+TEST(LadderBlockScriptsTest, ATimerPresetReferenceIsSteppedOnItsNumber)
+{
+    RunBlockRows({
+        {"T01 stepped to T02", BLOCK_T, ' ', 'T', {0x81, 0x11, 0x00, 0x50, 'L', 'o', 0x00}, 36,
+         "SEL SEL SEL SEL UP OK", {0x81, 0x11, 0xB2, 0x00, 'L', 'o', 0x00}, 2, "   | T02 SecoT01"},
+    });
+}
+
 // A cleared block holds the table's values; the comparator's inputs are the
 // model's first analog pair as references, not two constants.
 TEST(LadderBlockScriptsTest, AClearedBlockHoldsTheTablesValues)
