@@ -31,7 +31,7 @@ TEST(LadderParameterCursorTest, TheCursorStaysOnItsField)
     } rows[] = {
         {"ESC out of an edit redraws the page, the cursor kept", false, "DOWN SEL ESC", 36, PANEL_EDIT_PAGE},
         {"Down from the kind cell to the preset, stopped", false, "DOWN", 36, PANEL_EDIT_PAGE},
-        {"Down from the kind cell to the preset, simulating", true, "DOWN", 36, PANEL_EDIT_PAGE},
+        {"Down from the kind cell to the preset, simulating, the tick after it", true, "DOWN", 36, PANEL_EDIT_PAGE},
         {"and the preset edited there", true, "DOWN SEL UP", 36, PANEL_EDIT_BLOCK_FIELD},
     };
     for (const Row& row : rows) {
@@ -42,6 +42,7 @@ TEST(LadderParameterCursorTest, TheCursorStaysOnItsField)
         });
         PanelEnterParameterPage(s.machine);
         s.Keys(row.keys);
+        s.machine.OnTick(PANEL_TICK_MS); // a live page is drawn again on the tick
         EXPECT_EQ(row.cursor, s.p->m_nPanelCursor) << row.what;
         EXPECT_EQ(row.state, s.p->m_nPanelEditState) << row.what;
     }
