@@ -287,18 +287,26 @@ TEST(LadderParameterScriptsTest, ALiveEditStartsFromTheStoredValue)
         {"comparator threshold = DR01 stays a reference", BLOCK_G, "SEL UP UP UP OK",
          {0x81, 0x10, 0xA0, 0x03, 0x01, 0x02, 0xF3, 0xF3, 0x01}, "DOWN DOWN DOWN SEL UP OK", 2,
          {0xA0, 0x03, 0x01, 0x02, 0xF3, 0xF3, 0x02}, 3, " R =DR02 V      "},
+        {"counter mode 8: the interval AT01 stays a reference", BLOCK_C, "SEL UP OK",
+         {0x81, 0x81, 0x00, 0x10, 0x00, 0x05, 0x00, 0x00, 0xA0, 0x01}, "DOWN SEL UP OK", 8, {0xA0, 0x01}, 1,
+         " I =AT02 Sec    "},
     };
     for (const Row& row : rows) {
         LadderBlockStation s([&](CLadderProgram& p) {
             std::memcpy(p.BlockRecord(row.table, 1), row.before.data(), row.before.size());
             p.m_bSimulating = 1;
         });
+        if (row.table == BLOCK_C)
+            s.p->m_CounterParams[350 + 1] = 1; // the interval's number: AT01
         PanelEnterParameterPage(s.machine);
         s.Keys(row.kind);
         s.Keys(row.keys);
         const std::vector<BYTE> record = StoredAndReloaded(s, row.table, 1, row.what);
         EXPECT_EQ(Hex(row.after, 0, row.after.size()), Hex(record, row.first, row.after.size())) << row.what;
         EXPECT_EQ(row.shown, s.Line(row.line)) << row.what;
+        if (row.table == BLOCK_C) {
+            EXPECT_EQ(2, s.p->m_CounterParams[350 + 1]) << row.what << ": the number in the table's extra byte";
+        }
     }
 }
 
