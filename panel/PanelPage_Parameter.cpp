@@ -4,9 +4,12 @@
 // steps the block number from any sub-state.
 #include "panel/PanelPage_Parameter.h"
 
+#include "ladder/ParamCell.h"
 #include "panel/CPanelMachine.h"
 #include "panel/PanelPage.h"
 #include "panel/ParamPageRules.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -191,12 +194,16 @@ int StoredFieldCell(const CPanelMachine& m, const ParamRef& ref, int cursor)
 // digit, which Up and Down step (a letter cell has no step).
 int ReferenceNumberCell(const CPanelLcd& lcd, int cursor)
 {
-    if (LcdGlyphToChar(lcd.Cell(cursor)) < 'A' || LcdGlyphToChar(lcd.Cell(cursor)) > 'Z')
+    if (IsDigitGlyph(lcd.Cell(cursor)))
         return cursor;
-    const int end = cursor / LCD_COLUMNS * LCD_COLUMNS + LCD_COLUMNS - 1;
-    for (int c = cursor + 1; c < end; ++c)
-        if (IsDigitGlyph(lcd.Cell(c)))
-            return IsDigitGlyph(lcd.Cell(c + 1)) ? c + 1 : c;
+    const int line = cursor / LCD_COLUMNS * LCD_COLUMNS;
+    for (int start = std::max(line, cursor - 3); start <= cursor && start + 3 < line + LCD_COLUMNS; ++start) {
+        char text[5];
+        CellText(lcd, start, 4, text);
+        const bool number = HexDigitValue(text[2]) >= 0 && HexDigitValue(text[3]) >= 0;
+        if (number && ParamTextToRefCode(text) >= 0)
+            return start + 3;
+    }
     return cursor;
 }
 
