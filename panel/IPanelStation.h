@@ -153,6 +153,12 @@ public:
     }
     // The parameter page of a block into cells 0-63 (the PARAMETER item).
     virtual void LcdShowParameterPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
+    // The same page drawn from the stored records, live or not: an edit
+    // begun on a live page starts from it.
+    virtual void LcdShowStoredParameterPage(CPanelLcd& lcd, char prefix, char letter, int number)
+    {
+        LcdShowParameterPage(lcd, prefix, letter, number);
+    }
     // The block editor's page of a block at the page base (the function
     // block item, or over the ladder display); a two-page kind shows its
     // first page.

@@ -62,6 +62,10 @@ public:
     virtual bool Calibration(int channel, BYTE record[4]) const = 0;
     virtual bool StoreCalibration(int channel, const BYTE record[4]) = 0;
 
+    // The stored password (0: none) replaced: one undo step, the project
+    // marked modified. FALSE when the kind keeps none here.
+    virtual bool StorePassword(int /*password*/) { return false; }
+
     // The clock item of the station kind: its key rules, and its two pages
     // written into the store (FALSE: the shared look).
     virtual PanelClockRules ClockRules(const CPanelState&) const { return {}; }

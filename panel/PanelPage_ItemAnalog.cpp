@@ -180,6 +180,15 @@ void Escape(CPanelMachine& m)
 
 bool Browsing(const CPanelMachine& m) { return !Editing(m); }
 
+// Browsing, Left and Right walk the line's three value columns 11-13.
+void WalkColumns(CPanelMachine& m, int direction)
+{
+    const int cursor = m.State().m_nPanelCursor;
+    const int column = cursor % LCD_COLUMNS + direction;
+    if (column >= GAIN_CELL && column <= GAIN_CELL + 2)
+        PutCursor(m, cursor + direction);
+}
+
 class AnalogSetPage : public CItemPage {
 public:
     void Show(CPanelMachine& m) const override
@@ -208,6 +217,8 @@ public:
             {PANEL_KEY_RIGHT, Editing,
              [](CPanelMachine& m) { PutCursor(m, WalkCells(AnalogCells(), m.State().m_nPanelCursor, 1)); },
              PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, Browsing, [](CPanelMachine& m) { WalkColumns(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, Browsing, [](CPanelMachine& m) { WalkColumns(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, Escape, PANEL_PAGE_SAME},
         };
         return rows;

@@ -91,7 +91,8 @@ void Answer(CPanelMachine& m)
     } else if (row && yes) {
         AskCommand(m, *row);
     }
-    BackToMenuList(m);
+    // The run/stop answer lands on the list's third line, YES or NO.
+    BackToMenuList(m, m.State().m_nPanelMenuItem == PANEL_ITEM_RUN_STOP ? 2 * LCD_COLUMNS : -1);
 }
 
 class ChoicePage : public CItemPage {

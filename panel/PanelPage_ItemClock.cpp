@@ -13,6 +13,7 @@ namespace {
 
 enum : int {
     CLOCK_PARK_CELL = 64, // the cursor off the page while nothing is edited
+    CLOCK_COLON_CELL = 41, // between the hour and the minute
     DST_CELL_MODE = 16,
     DST_USER_MODE = 3,
 };
@@ -375,6 +376,15 @@ public:
     {
         Draw(m);
         PutCursor(m, m.State().m_nPanelCursor);
+    }
+
+    // A ladder station's clock page blinks the colon between the hour and
+    // the minute while nothing is edited; an edit shows it steady.
+    void Decorate(const CPanelMachine& m, PanelScreen& screen) const override
+    {
+        if (OnDst(m) || Editing(m) || !m.Station().LadderProgram())
+            return;
+        screen.cells[CLOCK_COLON_CELL] = m.BlinkOn() ? LCD_GLYPH_COLON : LCD_GLYPH_BLANK;
     }
 };
 

@@ -178,32 +178,78 @@ bool PagesHeld(const CPanelMachine& m) { return !Editing(m) && m.State().m_bSelH
 
 // ---- editing ----
 
-// The cells of the edit: the sign (signed registers) and the digits of a
-// constant, the two digits of a reference's number.
-std::vector<int> EditCells(const CPanelMachine& m)
+// The ladder list's keys: Left and Right browse, SEL starts on a value cell
+// and steps the source, no block cursor while live. An FBD station's list
+// edits its constants from the units digit.
+bool LadderList(const CPanelMachine& m) { return m.Station().LadderProgram() != nullptr; }
+
+bool SignedList(const CPanelMachine& m) { return BaseOf(const_cast<CPanelMachine&>(m)).m_nRegisterType != 0; }
+
+// The cells of a value on the cursor's line: the sign (signed registers)
+// and the digits of a constant, the two digits of a reference's number.
+std::vector<int> ValueCells(const CPanelMachine& m, const RegisterValue& v)
 {
     const int base = LCD_COLUMNS * CursorLine(m);
     std::vector<int> cells;
-    if (EditedValue(m.State()).source != 0)
-        return {base + 9, base + 10};
-    if (BaseOf(const_cast<CPanelMachine&>(m)).m_nRegisterType)
+    if (v.source != 0)
+        return {base + 8, base + 9}; // the number of "DRnn" drawn from column 6
+    if (SignedList(m))
         cells.push_back(base + VALUE_COLUMN);
     for (int c = 6; c <= 10; ++c)
         cells.push_back(base + c);
     return cells;
 }
 
-void EditRegister(CPanelMachine& m)
+std::vector<int> EditCells(const CPanelMachine& m) { return ValueCells(m, EditedValue(m.State())); }
+
+// The stored value of the cursor's line; FALSE for a register the station
+// does not hold (an FBD line without its DR block).
+bool StoredValue(const CPanelMachine& m, RegisterValue& v)
 {
     BYTE cell[3] = {};
-    // A register the station does not hold (an FBD line without its DR
-    // block) has nothing to edit.
     if (!ItemsOf(m).RegisterCell(CursorLine(m) + 1, cell))
+        return false;
+    v = Decode(cell);
+    return true;
+}
+
+// Browsing, Left and Right walk the register's number and its value's cells.
+void WalkLine(CPanelMachine& m, int direction)
+{
+    RegisterValue v;
+    std::vector<int> cells = {LCD_COLUMNS * CursorLine(m) + NUMBER_COLUMN};
+    if (StoredValue(m, v))
+        for (int cell : ValueCells(m, v))
+            cells.push_back(cell);
+    PutCursor(m, WalkCells(cells, m.State().m_nPanelCursor, direction));
+}
+
+// SEL starts the edit on a value cell, the cursor staying where it is.
+void EditRegister(CPanelMachine& m)
+{
+    RegisterValue v;
+    const bool onValue = CursorColumn(m) > (SignedList(m) ? VALUE_COLUMN - 1 : VALUE_COLUMN);
+    if ((LadderList(m) && !onValue) || !StoredValue(m, v))
         return;
-    KeepEdited(m.State(), Decode(cell));
+    KeepEdited(m.State(), v);
     m.State().m_nPanelEditState = ITEM_EDITING;
     DrawEditedLine(m);
-    PutCursor(m, EditCells(m).back());
+    const std::vector<int> cells = EditCells(m);
+    const int cursor = m.State().m_nPanelCursor;
+    const bool kept = LadderList(m) && std::find(cells.begin(), cells.end(), cursor) != cells.end();
+    PutCursor(m, kept ? cursor : cells.back());
+}
+
+// SEL while editing: the value's source stepped, a constant, then each
+// reference kind from V to AR with its number 01, then a constant again.
+void StepSource(CPanelMachine& m)
+{
+    RegisterValue v = EditedValue(m.State());
+    v.source = v.source == 0 ? SOURCE_V : v.source < 13 ? v.source + 1 : 0;
+    v.value = v.source == 0 ? 0 : 1;
+    KeepEdited(m.State(), v);
+    DrawEditedLine(m);
+    PutCursor(m, v.source == 0 ? EditCells(m).front() : EditCells(m).back());
 }
 
 void StepRegister(CPanelMachine& m, bool up)
@@ -212,10 +258,10 @@ void StepRegister(CPanelMachine& m, bool up)
     const int column = CursorColumn(m);
     if (v.source == 0 && column >= VALUE_COLUMN && column <= 10) {
         v.value = StepSignedDigit(v.value, column - VALUE_COLUMN, RegisterRange(BaseOf(m).m_nRegisterType != 0), up);
-    } else if (v.source != 0 && (column == 9 || column == 10)) {
+    } else if (v.source != 0 && (column == 8 || column == 9)) {
         const int limit = SourceLimit(v.source);
         const bool decimal = v.source == SOURCE_V || v.source == SOURCE_A;
-        const int step = column == 9 ? (decimal ? 10 : 16) : 1;
+        const int step = column == 8 ? (decimal ? 10 : 16) : 1;
         int n = v.value + (up ? step : -step);
         v.value = n < 1 ? limit : n > limit ? 1 : n;
     }
@@ -246,6 +292,8 @@ void Escape(CPanelMachine& m)
 }
 
 bool Browsing(const CPanelMachine& m) { return !Editing(m); }
+bool LadderBrowsing(const CPanelMachine& m) { return Browsing(m) && LadderList(m); }
+bool LadderEditing(const CPanelMachine& m) { return Editing(m) && LadderList(m); }
 
 class RegistersPage : public CItemPage {
 public:
@@ -272,6 +320,7 @@ public:
     {
         static const std::vector<PanelTransition> rows = {
             {PANEL_KEY_SEL, Browsing, EditRegister, PANEL_PAGE_SAME},
+            {PANEL_KEY_SEL, LadderEditing, StepSource, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, Editing, CommitRegister, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { StepRegister(m, true); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, Editing, [](CPanelMachine& m) { StepRegister(m, false); }, PANEL_PAGE_SAME},
@@ -285,9 +334,19 @@ public:
             {PANEL_KEY_RIGHT, Editing,
              [](CPanelMachine& m) { PutCursor(m, WalkCells(EditCells(m), m.State().m_nPanelCursor, 1)); },
              PANEL_PAGE_SAME},
+            {PANEL_KEY_LEFT, LadderBrowsing, [](CPanelMachine& m) { WalkLine(m, -1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_RIGHT, LadderBrowsing, [](CPanelMachine& m) { WalkLine(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, Escape, PANEL_PAGE_SAME},
         };
         return rows;
+    }
+
+    // Live, the list is browsed without the block cursor.
+    int CursorStyle(const CPanelMachine& m) const override
+    {
+        if (Editing(m))
+            return PANEL_CURSOR_UNDERLINE;
+        return LadderList(m) && m.Station().IsLive() ? PANEL_CURSOR_NONE : PANEL_CURSOR_BLOCK;
     }
 };
 

@@ -91,7 +91,9 @@ void DrawSettings(CPanelMachine& m)
 // ---- browsing: the cursor on a line's value ----
 
 int LastLine(int sub) { return sub == 3 ? 2 : 3; }
-int LineCell(int sub, int line) { return line == 0 && sub != 2 ? 13 : LCD_COLUMNS * line + 14; }
+// Sub-page 1's first line starts on the module ID's tens; the RS-485 line
+// of sub-page 3 is reached on its rate (cell 14), as every other line.
+int LineCell(int sub, int line) { return line == 0 && sub == 1 ? 13 : LCD_COLUMNS * line + 14; }
 
 void GoToLine(CPanelMachine& m, int sub, int line)
 {

@@ -5,6 +5,7 @@
 #include "panel_ladder/BlockEditRules.h"
 
 #include "ladder/ParamCell.h"
+#include "panel_ladder/LadderEditor.h"
 #include "link/ParamText.h"
 #include "panel_ladder/ParamPageRules.h"
 #include "panel/PanelWeekdays.h"
@@ -58,7 +59,9 @@ void CoilCycle(BlockPageCells& page)
         page.Put(28 + i, CharToLcdGlyph(next[i]));
 }
 
-enum SelAction : int { SEL_SOURCE, SEL_INPUT, SEL_COIL, SEL_MU_ADDRESS, SEL_PWM_INPUT };
+// SEL_OPERAND: the operand kinds of the shared prefix cycle (the network
+// kinds and F too on the HX5 series), the constant in the row's form.
+enum SelAction : int { SEL_SOURCE, SEL_INPUT, SEL_COIL, SEL_MU_ADDRESS, SEL_PWM_INPUT, SEL_OPERAND };
 
 // SEL's rows: kind, modes, positions, the action, the field's first cell
 // and width, the constant's form, whether C4 (the sign) is blanked.
@@ -83,7 +86,7 @@ const SelRow kSel[] = {
     {' ', 'C', -1, 15, 21, 25, SEL_SOURCE, 21, 5, "00.00", false},
     {' ', 'C', -1, 15, 37, 43, SEL_SOURCE, 37, 6, "000000", false},
     {' ', 'C', -1, 15, 53, 58, SEL_SOURCE, 53, 6, "000000", false},
-    {' ', 'G', -1, 15, 53, 57, SEL_SOURCE, 53, 5, "00.00", false},
+    {' ', 'G', -1, 15, 53, 57, SEL_OPERAND, 53, 5, "00.00", false},
     {' ', 'G', -1, 15, 37, 41, SEL_SOURCE, 37, 5, "00.00", false},
     {' ', 'G', -1, 15, 21, 25, SEL_SOURCE, 21, 5, "00.00", false},
     {'A', 'S', -1, 15, 20, 25, SEL_SOURCE, 21, 5, "00000", true},
@@ -302,7 +305,8 @@ void Clock(Edits& out, const BlockPageCells& page, const BlockRef& ref, const un
         Put(out, 4, Bcd(page, 37, 38));
         Put(out, 5, Bcd(page, 40, 41));
     } else if (p == 54 || p == 57) {
-        Put(out, 6, Bcd(page, 53, 54));
+        if (ref.mode != 4) // mode 4's line 3 shows the seconds only
+            Put(out, 6, Bcd(page, 53, 54));
         Put(out, 7, Bcd(page, 56, 57));
     }
 }
@@ -646,7 +650,7 @@ void RedrawPwmPair(BlockPageCells& page, const unsigned char* record, int pair)
     }
 }
 
-int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char*, int p)
+int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char*, int p, bool series3)
 {
     if (ref.registerPage) {
         if (page.Char(32) == 'D' && page.Char(33) == 'R') {
@@ -677,11 +681,18 @@ int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char
             LcdWriter(page.lcd, page.base).Text(2, 5, toRegister ? "DR01" : "0001");
             return toRegister && p < 39 ? 39 : p;
         }
+        case SEL_OPERAND: {
+            const int cell = LcdPutOperandPrefix(page.lcd, page.base + row.start, row.width, series3, page.base + p);
+            if (page.IsDigit(row.start))
+                LcdWriter(page.lcd, page.base + row.start).Text(0, 0, row.constant);
+            return cell - page.base;
+        }
         default:
             if (row.blankSign)
                 page.Put(line + 4, LCD_GLYPH_BLANK);
-            return StepParamSource(page.lcd, page.base + row.start, row.width, ConstantOf(row, ref, page))
-                       ? p : row.start;
+            if (!StepParamSource(page.lcd, page.base + row.start, row.width, ConstantOf(row, ref, page)))
+                return row.start;
+            return ref.letter == 'T' ? row.start + 3 : p; // a timer's reference: on its number
         }
     }
     return p;

@@ -94,7 +94,7 @@ const FieldRow kFields[] = {
     {' ', 'R', 3, 3, 0, 41, 41, R_DAY, 0, 0, nullptr, false},
     {' ', 'R', 3, 3, 0, 57, 57, R_DAY, 0, 0, nullptr, false},
     {' ', 'R', -1, 15, 0, 38, 38, R_HOUR, 0, 0, nullptr, false},
-    {' ', 'R', -1, 15, 0, 54, 54, R_HOUR, 0, 0, nullptr, false},
+    {' ', 'R', -1, 3, 0, 54, 54, R_HOUR, 0, 0, nullptr, false}, // mode 4's line 3 has no hour
     {' ', 'R', -1, 15, 0, 41, 41, R_MINUTE, 0, 0, nullptr, false},
     {' ', 'R', -1, 15, 0, 57, 57, R_MINUTE, 0, 0, nullptr, false},
     {' ', 'G', -1, 15, 0, 4, 4, R_MODE, 0, 7, nullptr, false},
@@ -157,7 +157,6 @@ const FieldRow kFields[] = {
     {' ', 'L', -1, 15, 0, 54, 54, R_LINK_WORD, 0, 0, nullptr, false},
     {' ', 'P', -1, 15, 0, 4, 4, R_MODE, 1, 2, nullptr, false},
     {' ', 'P', -1, 15, 0, 11, 11, R_PWM_PAIR, 1, 8, nullptr, false},
-    {' ', 'P', -1, 15, 0, 31, 31, R_CHOICE, 0, 0, nullptr, false},
     {' ', 'P', -1, 15, 0, 16, 16, R_LETTER, 0, 0, nullptr, false},
     {' ', 'P', -1, 15, 0, 32, 32, R_LETTER, 0, 0, nullptr, false},
     {' ', 'P', -1, 15, 0, 48, 48, R_LETTER, 0, 0, nullptr, false},
@@ -506,8 +505,6 @@ bool Step(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, const 
         f.cell = p;
         f.kind = row.rule == R_HEX ? PANEL_FIELD_HEX_DIGIT : PANEL_FIELD_DIGIT;
         f.high = row.rule == R_HEX ? 15 : 7;
-        if (row.rule == R_HEX_0_7)
-            modeChanged = true;
         return Edit(page, f, delta);
     }
     case R_FILTER_VALUE:

@@ -58,8 +58,9 @@ int BlockWalkTarget(const BlockPageCells& page, const BlockRef& ref, int p, int 
 // changed the block's mode digit. FALSE when the cell is no field.
 bool StepBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char* record, int p, int delta,
                     int language, bool signedRegisters, bool& modeChanged);
-// SEL on a field: the cell's source or input switched; the new position.
-int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char* record, int p);
+// SEL on a field: the cell's source or input switched; the new position
+// (a reference's number when the source became one).
+int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char* record, int p, bool series3);
 
 // A timer's preset drawn again from its stored cell for a new time base
 // (the digits edited before are replaced), the unit label with it.

@@ -46,7 +46,8 @@ void BuildComparatorPage(BlockPage& page)
             page.w.Char(line, 10, 'V');
         }
     } else {
-        const CString t = page.Param(2, 3, 4, 4, 1);
+        // A long reference's number is byte 8 (byte 4 is Ax's).
+        const CString t = page.Param(2, 3, 8, 4, 1);
         if (t.GetLength() == 4 && t[0] >= '0' && t[0] <= '9') {
             page.Pointed(3, 5, t);
         } else {

@@ -124,9 +124,11 @@ void RampEdit(BlockPage& page, int pageNumber, int mode)
     FiveOrFour(page, first, page.Param(11, 12, 13, 5, 2));
     FiveOrFour(page, first + 1, page.Param(14, 15, 16, 5, 2));
     if (mode == 1) {
-        const CString t = page.Param(17, 18, 19, 4, 2);
-        if (t.GetLength() == 4 && t[0] >= '0' && t[0] <= '9')
-            page.Pointed(2, 5, t);
+        // The gain dd.dd: the last four digits of the stored value, as OK
+        // stores them back.
+        const CString t = page.Param(17, 18, 19, 5, 2);
+        if (t.GetLength() == 5 && t[0] >= '0' && t[0] <= '9')
+            page.Pointed(2, 5, t.Mid(1));
         else
             page.w.Text(2, 5, t, 0, 4);
         page.SignedParam(3, 20, 21, 22, false);

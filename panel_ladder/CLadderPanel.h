@@ -33,6 +33,9 @@ public:
 
     // ---- HMI screens (CLadderPanel_Hmi.cpp) ----
     void LcdShowHmiScreen(int screen);
+    // The line of the shown HMI screen whose preset field shows the stored
+    // preset while the relay runs (an edit begins there); -1 none.
+    int m_nStoredPresetLine = -1;
 
     // ---- block pages (CLadderPanel_Blocks.cpp and the kind files) ----
     void LcdShowFunctionBlockPage(char prefix, char letter, int number);

@@ -43,7 +43,11 @@ private:
     void Char(int line, int column, char ch) const { Glyph(line, column, CharToLcdGlyph(ch)); }
     void Text(int line, int column, const char* text) const { m_c.Text(At(line, column), text); }
     bool Editing() const { return m_s.m_bPanelHmiFieldEditing != 0; }
-    bool EditedLine(int line) const { return Editing() && m_s.m_nPanelCursor / LCD_COLUMNS == line; }
+    bool StoredLine(int line) const { return m_panel.m_nStoredPresetLine == line; }
+    bool EditedLine(int line) const
+    {
+        return Editing() && m_s.m_nPanelCursor / LCD_COLUMNS == line && !StoredLine(line);
+    }
     bool Live() const { return m_panel.IsLive(); }
     bool Running() const { return m_panel.IsRunning(); }
     void Scaled(int kind, int sub, bool placeholder, float value, int out[SCALED_VALUE_CELLS]) const
@@ -117,7 +121,7 @@ void HmiFieldWriter::WholeTimer(int line, int marker, int number, int sub)
         return;
     int g[HMI_VALUE_CELLS];
     const SimTimerState& v = m_r.simTimers[number - 1];
-    if (marker == HMI_CODE_PRESET_ROW && !Running()) {
+    if (marker == HMI_CODE_PRESET_ROW && (!Running() || StoredLine(line))) {
         HmiRecordValue(m_r, 'T', number, sub, g);
         Put(line, 5, g, 2);
         if (DigitLike(g[0]))
@@ -151,14 +155,15 @@ void HmiFieldWriter::WholeCounter(int line, int marker, int number, int sub)
         return;
     }
     HmiRecordValue(m_r, 'C', number, sub, g);
-    if (DigitLike(g[0]) || Running()) {
+    const bool runValue = Running() && !StoredLine(line);
+    if (DigitLike(g[0]) || runValue) {
         if (mode == 8 && sub == 1) {
-            if (Running())
+            if (runValue)
                 Scaled(SCALED_COUNTER, 8, false, float(c.gate), g);
             m_c.Pointed(At(line, 5), g, 4, 2);
         } else {
             const int value = mode == 8 && sub == 2 ? c.onLevel : mode == 8 && sub == 3 ? c.offLevel : c.preset;
-            if (Running())
+            if (runValue)
                 Scaled(SCALED_COUNTER, sub, false, float(value), g);
             Put(line, 5, g, 6);
         }
@@ -289,7 +294,7 @@ void HmiFieldWriter::WholeOutput(int line, int marker, int number, int sub)
     if (EditedLine(line) || number < 1 || number > SIM_AQ_COUNT)
         return;
     int g[HMI_VALUE_CELLS];
-    if (marker == HMI_CODE_PRESET_ROW && !Running()) {
+    if (marker == HMI_CODE_PRESET_ROW && (!Running() || StoredLine(line))) {
         HmiRecordValue(m_r, 'O', number, sub, g);
         if (g[0] < LCD_GLYPH_LETTER_A && g[1] < LCD_GLYPH_LETTER_A)
             m_c.Pointed(At(line, 6), g, 4, 2);

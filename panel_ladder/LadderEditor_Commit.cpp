@@ -40,6 +40,16 @@ int TextNumber(const char* t)
     return 16 * HexDigitOf(CharToLcdGlyph(t[0])) + HexDigitOf(CharToLcdGlyph(t[1]));
 }
 
+// The block table a coil's kind letter shares with its mark: AS beside S,
+// AR and DR beside R are tables of their own (0: the letter's own table;
+// LG counts as the comparator of its number).
+char TableMark(char prefix, char letter)
+{
+    if ((letter == 'S' && prefix == 'A') || (letter == 'R' && (prefix == 'A' || prefix == 'D')))
+        return prefix;
+    return 0;
+}
+
 // Another coil of the program uses the number: over every line of the
 // station, not only those the display shows.
 bool NumberInUse(LadderEditor& e, const CoilCells& c, bool pulsePair)
@@ -57,10 +67,9 @@ bool NumberInUse(LadderEditor& e, const CoilCells& c, bool pulsePair)
             const bool otherPair = coil[0] == 'P';
             if (m == c.number || (otherPair && m + 1 == c.number) || (pulsePair && m == c.number + 1))
                 return true;
-        } else if (coil[1] == c.letter && coil[2] == c.hi && coil[3] == c.lo) {
-            const bool prefixed = c.letter == 'R' && (c.prefix == 'A' || c.prefix == 'D');
-            if (!prefixed || coil[0] == c.prefix)
-                return true;
+        } else if (coil[1] == c.letter && coil[2] == c.hi && coil[3] == c.lo
+                   && TableMark(coil[0], coil[1]) == TableMark(c.prefix, c.letter)) {
+            return true;
         }
     }
     return false;
@@ -322,7 +331,8 @@ bool ResetBlockRecord(LadderEditor& e, char prefix, char letter, int n)
     case 'G': {
         const int model = e.m.Station().ModelCode() & 0xFF;
         const bool fiveSix = (model >= 8 && model <= 11) || (model >= 24 && model <= 27);
-        b[4] = fiveSix ? 5 : 1; b[5] = fiveSix ? 6 : 2; b[6] = 3; b[7] = 3;
+        // Ax and Ay the model's first analog pair, as references
+        b[4] = fiveSix ? 5 : 1; b[5] = fiveSix ? 6 : 2; b[6] = 0xF3; b[7] = 0xF3;
         break;
     }
     case 'R': b[2] = 7; b[3] = 7; break;

@@ -51,6 +51,14 @@ void LadderPanelStation::LcdShowStatusScreen(CPanelLcd& lcd)
     panel.LcdShowStatusScreen();
 }
 
+void LadderPanelStation::LcdShowHmiStoredLine(CPanelLcd& lcd, int line)
+{
+    CLadderPanel panel(m_p, lcd);
+    panel.m_pcClock = m_pcClock;
+    panel.m_nStoredPresetLine = line;
+    panel.LcdShowHmiScreen(m_p.m_nPanelHmiScreen);
+}
+
 void LadderPanelStation::RedisplayItemPage(CPanelLcd& lcd)
 {
     const bool blockPage = m_p.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK

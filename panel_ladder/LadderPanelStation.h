@@ -35,12 +35,16 @@ public:
     // The function block item's page of one block at the top of the LCD;
     // the cell the cursor starts on.
     int OpenBlockPage(CPanelLcd& lcd, char prefix, char letter, int number);
+    // The shown HMI screen drawn again with the stored preset on `line`,
+    // where an edit begins (the run-time preset is not the stored one).
+    void LcdShowHmiStoredLine(CPanelLcd& lcd, int line);
 
     // The block parameter pages (LadderPanelStation_Param.cpp).
     bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
     int BlockTableOf(char prefix, char letter) const override;
     const unsigned char* BlockRecordOf(char prefix, char letter, int number) const override;
     void LcdShowParameterPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
+    void LcdShowStoredParameterPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
     void LcdShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
     void LcdRedrawBlockPage(CPanelLcd& lcd) override;
     void LcdShowBlockPageForMode(CPanelLcd& lcd, char prefix, char letter, int number, int mode) override;

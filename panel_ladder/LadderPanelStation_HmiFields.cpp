@@ -372,6 +372,9 @@ void LadderHmiFieldSel(CPanelMachine& m)
         m.MoveCursor(first);
     } else if (!s.m_bPanelHmiFieldEditing) {
         s.m_bPanelHmiFieldEditing = 1;
+        // The edit starts from the stored preset, not the run-time one.
+        if (m.Station().IsRunning())
+            static_cast<LadderPanelStation&>(m.Station()).LcdShowHmiStoredLine(m.Lcd(), CursorLine(m));
         m.MoveCursor(s.m_nPanelCursor);
     } else {
         LadderHmiCycleKind(m);

@@ -6,6 +6,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "link/CModelType.h"
+#include "panel/DigitSteppers.h"
 #include "panel/PanelItems.h"
 
 #include <cstring>
@@ -71,6 +72,23 @@ public:
         if (!r)
             return false;
         std::memcpy(r + 1, record, 4);
+        Stored();
+        return true;
+    }
+
+    // The clock is edited only on a linked station (the controller's clock
+    // is what OK sets), from the year's units.
+    PanelClockRules ClockRules(const CPanelState&) const override
+    {
+        PanelClockRules r;
+        r.editCell = CLOCK_CELL_YEAR_UNITS;
+        r.clockEditNeedsLink = true;
+        return r;
+    }
+
+    bool StorePassword(int password) override
+    {
+        m_p.m_nPassword = password;
         Stored();
         return true;
     }

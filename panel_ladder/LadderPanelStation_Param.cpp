@@ -69,6 +69,13 @@ void LadderPanelStation::LcdShowParameterPage(CPanelLcd& lcd, char prefix, char 
     ::LcdShowParameterPage(panel, prefix, letter, number);
 }
 
+void LadderPanelStation::LcdShowStoredParameterPage(CPanelLcd& lcd, char prefix, char letter, int number)
+{
+    CLadderPanel panel(m_p, lcd);
+    panel.m_pcClock = m_pcClock;
+    ::LcdShowParameterPage(panel, prefix, letter, number, false);
+}
+
 void LadderPanelStation::LcdShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number)
 {
     CLadderPanel panel(m_p, lcd);
@@ -104,6 +111,71 @@ void ChangeMode(EBlockTable table, BYTE* r, int mode)
     }
 }
 
+void Fill(BYTE* r, int first, int last, BYTE value) { std::fill(r + first, r + last + 1, value); }
+void PutLow(BYTE* r, int at) { r[at] = 'L', r[at + 1] = 'o'; }
+
+// The operands a block's new mode starts with when the mode is changed on
+// its page: the presets cleared, the inputs Low, the comparator's inputs
+// the analog pair.
+void ResetOperands(EBlockTable table, BYTE* r, int mode)
+{
+    switch (table) {
+    case BLOCK_T:
+        Fill(r, TIMER_PRESET, TIMER_PRESET + 1, 0);
+        PutLow(r, TIMER_RESET);
+        break;
+    case BLOCK_C:
+        if (mode == COUNTER_MODE_HS || mode == COUNTER_MODE_HS_COMPARE)
+            r[COUNTER_MODE_INPUT] = BYTE(mode << 4 | 1);
+        Fill(r, COUNTER_PRESET, COUNTER_PRESET + 1, 0);
+        Fill(r, COUNTER_PRESET_LAST, COUNTER_PRESET_LAST + 1, 0);
+        PutLow(r, COUNTER_DIRECTION);
+        PutLow(r, COUNTER_RESET);
+        if (mode == COUNTER_MODE_HS)
+            Fill(r, COUNTER_DIRECTION, COUNTER_DIRECTION + 1, ' ');
+        else if (mode == COUNTER_MODE_HS_COMPARE)
+            Fill(r, COUNTER_DIRECTION, COUNTER_RESET + 1, 0);
+        break;
+    case BLOCK_G:
+        r[CMP_MODE_BASE] = BYTE(mode << 4);
+        Fill(r, CMP_REF, CMP_REF + 1, 0);
+        r[CMP_AX_LOW] = 1, r[CMP_AY_LOW] = 2;
+        r[CMP_AX_HIGH] = r[CMP_AY_HIGH] = 0xF3; // A01 and A02
+        break;
+    case BLOCK_R:
+        if (mode <= 2) {
+            Fill(r, RTC_ON_WEEKDAY, RTC_OFF_WEEKDAY, 7);
+            Fill(r, RTC_ON_HOUR, RTC_OFF_MINUTE, 0);
+        } else if (mode == 3) {
+            Fill(r, RTC_ON_WEEKDAY, RTC_OFF_HOUR, 1);
+        } else if (mode == 4) {
+            Fill(r, RTC_ON_WEEKDAY, RTC_OFF_HOUR, 0);
+            r[RTC_OFF_WEEKDAY] = 7;
+        }
+        break;
+    case BLOCK_AR:
+        Fill(r, RAMP_CELLS, 19, 0);
+        if (mode == 1)
+            Fill(r, 20, 22, 0);
+        PutLow(r, RAMP_SEL);
+        PutLow(r, RAMP_ST);
+        break;
+    default:
+        break;
+    }
+}
+
+// A mode changed on a block page: the instruction page's change, then the
+// operands the new mode starts with.
+void ChangeModeOnPage(EBlockTable table, BYTE* r, int mode)
+{
+    if (table == BLOCK_AR)
+        r[RAMP_MODE] = BYTE(mode << 4); // the reset gives its values
+    else
+        ChangeMode(table, r, mode);
+    ResetOperands(table, r, mode);
+}
+
 } // namespace
 
 void LadderPanelStation::LcdShowBlockPageForMode(CPanelLcd& lcd, char prefix, char letter, int number, int mode)
@@ -116,7 +188,7 @@ void LadderPanelStation::LcdShowBlockPageForMode(CPanelLcd& lcd, char prefix, ch
     // change is the page's until OK.
     const int size = kBlockTableShapes[table].recordBytes;
     std::vector<BYTE> saved(r, r + size);
-    ChangeMode(EBlockTable(table), r, mode);
+    ChangeModeOnPage(EBlockTable(table), r, mode);
     LcdShowBlockPage(lcd, prefix, letter, number);
     std::copy(saved.begin(), saved.end(), r);
 }
@@ -127,7 +199,12 @@ bool LadderPanelStation::ApplyBlockMode(char prefix, char letter, int number, in
     BYTE* r = table < 0 ? nullptr : m_p.BlockRecord(EBlockTable(table), number);
     if (!r || mode < 0 || mode > 15)
         return false;
-    ChangeMode(EBlockTable(table), r, mode);
+    ChangeModeOnPage(EBlockTable(table), r, mode);
+    if (table == BLOCK_C) {
+        BYTE* interval[3];
+        CounterCellBytes(m_p.m_CounterParams, number - 1, COUNTER_CELL_INTERVAL, interval);
+        *interval[2] = 0; // the interval's third byte, kept beside the record
+    }
     m_p.PushUndoSnapshot();
     MarkModified();
     return true;

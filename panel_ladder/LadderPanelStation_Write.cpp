@@ -135,7 +135,8 @@ bool LadderPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& 
         out.command = CMD_PW_C;
         data = "C0" + std::string(1, NumberChar(edit.number)) + PresetField(cell, 6, 6);
     } else if (edit.table == BLOCK_C) {
-        const BYTE interval[3] = {r[8], r[9], 0};
+        BYTE interval[3]; // a reference's number is the table's extra byte
+        GetCounterCell(m_p.m_CounterParams, edit.number - 1, COUNTER_CELL_INTERVAL, interval);
         const BYTE on[3] = {r[2], r[3], r[6]};
         const BYTE off[3] = {r[4], r[5], r[7]};
         out.command = CMD_PW_C8;

@@ -257,7 +257,7 @@ void SelOnField(CPanelMachine& m)
     BlockPageCells page = Cells(m);
     const BlockRef ref = ReadBlockRef(page);
     const unsigned char* record = m.Station().BlockRecordOf(PrefixArg(ref), ref.letter, ref.number);
-    MoveTo(m, SelBlockField(page, ref, record, Position(m)));
+    MoveTo(m, SelBlockField(page, ref, record, Position(m), m.Station().IsSeries3()));
 }
 
 // ---- OK ----
@@ -284,6 +284,8 @@ void Commit(CPanelMachine& m)
     if (mode >= 0 && (m.State().m_bPanelBlockModeChanged || ref.letter == 'F'))
         station.ApplyBlockMode(prefix, letter, ref.number, mode);
     EndEdit(m);
+    // The page shows what was stored, not the cells the keys left.
+    station.LcdRedrawBlockPage(m.Lcd());
     MoveTo(m, Position(m));
 }
 

@@ -161,6 +161,44 @@ void StartPasswordEdit(CPanelMachine& m)
 
 bool EditingPassword(const CPanelMachine& m) { return m.State().m_nPanelEditState == PANEL_EDIT_VALUE; }
 
+// The password after OK on `typed`: with none stored the typed code (FFFF
+// is none), with one stored its own code removes it and any other keeps it.
+int PasswordAfter(int stored, int typed)
+{
+    if (stored == 0)
+        return typed == 0xFFFF ? 0 : typed;
+    return typed == stored ? 0 : stored;
+}
+
+// OK on the password page. At the status screen's gate the stored code
+// opens the main menu and another asks again; on the menu's item the typed
+// code sets or removes the password (one undo step when it changes).
+void CommitPassword(CPanelMachine& m)
+{
+    CPanelState& s = S(m);
+    const int typed = TypedPassword(s);
+    const int stored = m.Station().Password();
+    for (int d = 0; d < 4; ++d)
+        PasswordDigits(s)[d] = 0;
+    s.m_nPanelEditState = PANEL_EDIT_NONE;
+    if (s.m_bPanelPasswordItemPage) {
+        if (typed == stored) {
+            s.m_bPanelPasswordItemPage = 0;
+            OpenLadderMainMenu(m);
+        } else {
+            ShowLadderPasswordPage(m);
+            m.PlaceCursor(s.m_nPanelCursor);
+        }
+        return;
+    }
+    const int next = PasswordAfter(stored, typed);
+    IPanelItems* items = m.Station().Items();
+    if (next == stored || !items || !items->StorePassword(next))
+        m.Station().MarkModified();
+    ShowLadderPasswordPage(m);
+    m.PlaceCursor(s.m_nPanelCursor);
+}
+
 class LadderPasswordPage : public CPanelPage {
 public:
     void Show(CPanelMachine& m) const override
@@ -181,6 +219,7 @@ public:
             {PANEL_KEY_DOWN, EditingPassword, [](CPanelMachine& m) { StepPasswordDigit(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_LEFT, EditingPassword, [](CPanelMachine& m) { MovePasswordCursor(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_RIGHT, EditingPassword, [](CPanelMachine& m) { MovePasswordCursor(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, EditingPassword, CommitPassword, PANEL_PAGE_SAME},
             {PANEL_KEY_ESC, nullptr, LadderItemEscape, PANEL_PAGE_SAME},
         };
         return rows;

@@ -4,9 +4,12 @@
 // steps the block number from any sub-state.
 #include "panel_ladder/PanelPage_Parameter.h"
 
+#include "ladder/ParamCell.h"
 #include "panel/CPanelMachine.h"
 #include "panel/PanelPage.h"
 #include "panel_ladder/ParamPageRules.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,15 +56,24 @@ void Redraw(CPanelMachine& m, const ParamRef& ref, bool first)
         Draw(m, kKindOrder[i], ref.number, first);
 }
 
-// The same sheet again: a two-page kind's cell is swapped first, since a
-// drawing shows the sheet other than the one the cell names.
-void RedrawSameSheet(CPanelMachine& m)
+// A two-page kind's page cell swapped, so that the next drawing shows the
+// sheet shown now.
+void KeepSheet(CPanelLcd& lcd)
 {
-    CPanelLcd& lcd = m.Lcd();
     const int cell = lcd.Cell(PARAM_SUBPAGE_CELL);
     if (cell == LCD_GLYPH_PAGE1 || cell == LCD_GLYPH_PAGE2)
         lcd.Put(PARAM_SUBPAGE_CELL, cell == LCD_GLYPH_PAGE1 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
+}
+
+// The same sheet again, the cursor kept on its field: a two-page kind's
+// cell is swapped first, since a drawing shows the sheet other than the one
+// the cell names.
+void RedrawSameSheet(CPanelMachine& m)
+{
+    KeepSheet(m.Lcd());
+    const int cursor = Cursor(m);
     Redraw(m, Ref(m), false);
+    m.State().m_nPanelCursor = cursor;
 }
 
 bool In(const CPanelMachine& m, int state) { return State(m) == state; }
@@ -162,26 +174,49 @@ void Browse(CPanelMachine& m, int direction)
 
 // ---- SEL ----
 
-// A live comparator shows its threshold one column right of the stored
-// one; an edit takes it where the stored threshold stands.
-void AlignLiveThreshold(CPanelMachine& m)
+// The cell of the field on the cursor's line of the stored page: the
+// cursor's own when it shows a digit there, else where browsing settles.
+int StoredFieldCell(const CPanelMachine& m, const ParamRef& ref, int cursor)
 {
-    CPanelLcd& lcd = m.Lcd();
-    const int line = 3 * LCD_COLUMNS;
-    if (Ref(m).letter != 'G' || !m.Station().IsLive() || lcd.Cell(line + 4) != LCD_GLYPH_BLANK)
-        return;
-    for (int c = 4; c < 10; ++c)
-        lcd.Put(line + c, lcd.Cell(line + c + 1));
-    lcd.Put(line + 10, LCD_GLYPH_BLANK);
-    if (Cursor(m) % LCD_COLUMNS > 4)
-        m.State().m_nPanelCursor -= 1; // the same digit
+    const CPanelLcd& lcd = m.Lcd();
+    if (IsDigitGlyph(lcd.Cell(cursor)))
+        return cursor;
+    const ParamBrowseRow* row = FindBrowseRow(ref);
+    if (!row)
+        return SettleCursor(lcd, cursor, PARAM_WALK_SKIP, true);
+    for (int stop : row->stops)
+        if (stop && stop != PARAM_KIND_CELL && stop / LCD_COLUMNS == cursor / LCD_COLUMNS)
+            return SettleCursor(lcd, stop, row->walk, true);
+    return cursor;
 }
 
-void ShowStoredPreset(CPanelMachine& m)
+// An edit begun on a reference's kind letters starts on its number's low
+// digit, which Up and Down step (a letter cell has no step).
+int ReferenceNumberCell(const CPanelLcd& lcd, int cursor)
 {
+    if (IsDigitGlyph(lcd.Cell(cursor)))
+        return cursor;
+    const int line = cursor / LCD_COLUMNS * LCD_COLUMNS;
+    for (int start = std::max(line, cursor - 3); start <= cursor && start + 3 < line + LCD_COLUMNS; ++start) {
+        char text[5];
+        CellText(lcd, start, 4, text);
+        const bool number = HexDigitValue(text[2]) >= 0 && HexDigitValue(text[3]) >= 0;
+        if (number && ParamTextToRefCode(text) >= 0)
+            return start + 3;
+    }
+    return cursor;
+}
+
+// An edit begun on a live page starts from the stored page: the stored
+// value, a reference shown as the reference it is.
+void ShowStoredPage(CPanelMachine& m)
+{
+    CPanelLcd& lcd = m.Lcd();
+    KeepSheet(lcd);
     const ParamRef ref = Ref(m);
-    const unsigned char* record = m.Station().BlockRecordOf(ref.prefix == ' ' ? 0 : ref.prefix, ref.letter, ref.number);
-    ShowStoredPresetForEdit(m.Lcd(), ref, record, Cursor(m));
+    const int cursor = Cursor(m);
+    m.Station().LcdShowStoredParameterPage(lcd, ref.prefix, ref.letter, ref.number);
+    m.State().m_nPanelCursor = StoredFieldCell(m, ref, cursor);
 }
 
 void SelOnPage(CPanelMachine& m)
@@ -191,10 +226,9 @@ void SelOnPage(CPanelMachine& m)
         m.Lcd().SaveScreen();
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
     } else {
-        if (Cursor(m) / LCD_COLUMNS == 3)
-            AlignLiveThreshold(m);
         if (m.Station().IsLive())
-            ShowStoredPreset(m);
+            ShowStoredPage(m);
+        s.m_nPanelCursor = ReferenceNumberCell(m.Lcd(), Cursor(m));
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
     }
     m.MoveCursor(Cursor(m));

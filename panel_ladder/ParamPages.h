@@ -63,3 +63,6 @@ void BuildModbusParamPage(ParamPage& page);
 // (the PI, MX and AR pages draw the sub-page other than the one it names),
 // the page blanked, the header, the values.
 void LcdShowParameterPage(CLadderPanel& panel, char prefix, char letter, int number);
+// The same, live values or the records' (an edit begins from the stored
+// value, a reference shown as the reference).
+void LcdShowParameterPage(CLadderPanel& panel, char prefix, char letter, int number, bool live);

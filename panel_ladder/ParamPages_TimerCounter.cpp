@@ -159,13 +159,18 @@ void ParamPage::NoParameter()
 
 void LcdShowParameterPage(CLadderPanel& panel, char prefix, char letter, int number)
 {
+    LcdShowParameterPage(panel, prefix, letter, number, panel.IsLive());
+}
+
+void LcdShowParameterPage(CLadderPanel& panel, char prefix, char letter, int number, bool live)
+{
     CPanelLcd& lcd = panel.Lcd();
     const bool subPage2 = lcd.Cell(PARAM_SUBPAGE_CELL) == LCD_GLYPH_PAGE1;
     lcd.ClearRange(0, LCD_PAGE_CELLS);
     const ParamPageKind* kind = FindParamPageKind(prefix, letter);
     if (!kind)
         return;
-    ParamPage page{panel, LcdWriter(lcd, 0), kind->prefix, letter, number, kZeroRecord, panel.IsLive(), subPage2};
+    ParamPage page{panel, LcdWriter(lcd, 0), kind->prefix, letter, number, kZeroRecord, live, subPage2};
     if (number >= 1 && number <= kind->last)
         if (const BYTE* record = panel.Records().record(kind->prefix == ' ' ? 0 : kind->prefix, letter, number))
             page.r = record;

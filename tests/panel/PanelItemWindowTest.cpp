@@ -32,14 +32,18 @@ TEST_F(PanelItemWindowTest, ClockItemIsEditedWithTheMouse)
     EnterPanelItem(*view->m_panel.Machine(), program->m_nPanelCursor / LCD_COLUMNS + 1);
     EXPECT_EQ("RTC SET V", LcdLine(0).substr(0, 9));
     Click(PANEL_KEY_SEL);
+    EXPECT_EQ(PANEL_EDIT_NONE, program->m_nPanelEditState) << "offline there is no clock to set";
+    // A linked station's clock: the edit starts on the year's last digit.
+    program->m_bLinked = 1;
+    Click(PANEL_KEY_SEL);
     EXPECT_EQ(PANEL_EDIT_VALUE, program->m_nPanelEditState);
     const std::string year = LcdLine(1).substr(2, 4);
-    Click(PANEL_KEY_RIGHT);
     Click(PANEL_KEY_UP);
     EXPECT_NE(year, LcdLine(1).substr(2, 4)) << "Up on the year's last digit";
     Paint("panel-menu-clock");
     Click(PANEL_KEY_ESC);
     EXPECT_EQ(PANEL_EDIT_NONE, program->m_nPanelEditState);
+    program->m_bLinked = 0;
     Click(PANEL_KEY_ESC);
     EXPECT_EQ(PANEL_ITEM_MAIN, program->m_nPanelMenuItem);
     Command(ID_PANEL_VIEW);

@@ -5,9 +5,11 @@
 #include "ladder/CoilRecords.h"
 #include "panel_ladder/LadderPanelStation.h"
 #include "panel/PanelHost.h"
+#include "panel_ladder/PanelPage_Parameter.h"
 #include "platform/CDialog.h"
 #include "tests/panel/LinkedLadderPanelFixture.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -34,6 +36,30 @@ TEST_F(PanelMonitorWriteTest, TheChangedPresetGoesToTheMonitoredController)
     EXPECT_EQ("T0201235", controller.RequestDataLog().back().substr(0, 8));
     EXPECT_TRUE(program.m_bLinked);
     program.m_bMonitoring = 0;
+}
+
+// A monitored counter of mode 8 edited on the PARAMETER page: the frame
+// carries its interval reference whole (the number is the counter table's
+// extra byte), so the controller gets AR01, not AR00.
+class PanelMonitorCounterTest : public LinkedLadderPanelTest {
+protected:
+    PanelMonitorCounterTest() : LinkedLadderPanelTest(true, true) {}
+};
+
+TEST_F(PanelMonitorCounterTest, AnIntervalReferenceGoesOutWhole)
+{
+    const BYTE counter[10] = {0x81, 0x81, 0x00, 0x10, 0x00, 0x05, 0x00, 0x00, 0xA0, 0x08};
+    std::memcpy(program.BlockRecord(BLOCK_C, 1), counter, sizeof counter);
+    const BYTE interval[3] = {0xA0, 0x08, 0x01};
+    SetCounterCell(program.m_CounterParams, 0, COUNTER_CELL_INTERVAL, interval);
+    PanelEnterParameterPage(*host.Machine());
+    Keys("SEL UP OK"); // C01
+    const int before = controller.RequestCount();
+    Keys("DOWN DOWN SEL UP OK");
+    ASSERT_EQ(1, sent);
+    ASSERT_EQ(before + 1, controller.RequestCount());
+    EXPECT_EQ("PW", controller.LastLetters());
+    EXPECT_EQ("C01AR01 ", controller.RequestDataLog().back().substr(0, 8)) << "the interval's reference";
 }
 
 } // namespace

@@ -120,6 +120,7 @@ TEST(BlockEditOkTest, TimerPresetAndModeStoredAsTheInstructionPageStoresThem)
     EXPECT_EQ(0x11, r[1]) << "Up changes the page, not the record";
     s.Keys("OK");
     SetTimerMode(expected, 2);
+    SetBcdWordValue(expected + TIMER_PRESET, 0); // the new mode starts from preset 0, input Low
     EXPECT_EQ(0, std::memcmp(expected, r, 10));
     EXPECT_EQ(0, s.p->m_bPanelBlockModeChanged);
 }

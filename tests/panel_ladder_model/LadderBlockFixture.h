@@ -9,10 +9,37 @@
 #include "panel/CPanelMachine.h"
 #include "panel_ladder/LadderPanelStation.h"
 #include "panel_ladder/PanelPage_Parameter.h"
+#include "platform/CFile.h"
+#include "platform/ProgramDir.h"
+#include "tests/support/TestSupport.h"
 
 #include <functional>
 #include <sstream>
+#include <string>
 #include <vector>
+
+// A station saved to a station file and loaded into a new program, as the
+// user's save and reopen do; null when either failed.
+inline std::unique_ptr<CLadderProgram> SavedAndReloaded(CLadderProgram& program, const std::string& name)
+{
+    const std::string path = MakeTestDir("PanelKeyScripts") + "/" + name + ".hxp";
+    CFile out;
+    if (!out.Open(FromOsPath(path), CFile::modeCreate | CFile::modeWrite) || !program.Save(&out))
+        return nullptr;
+    out.Close();
+    auto loaded = std::make_unique<CLadderProgram>();
+    CFile in;
+    if (!in.Open(FromOsPath(path), CFile::modeRead) || loaded->Load(&in, LADDER_LOAD_OPENING) != LADDER_LOAD_OK)
+        return nullptr;
+    return loaded;
+}
+
+// The bytes of block record `n` of a table.
+inline std::vector<BYTE> RecordBytes(CLadderProgram& program, EBlockTable table, int n)
+{
+    const BYTE* r = program.BlockRecord(table, n);
+    return r ? std::vector<BYTE>(r, r + kBlockTableShapes[table].recordBytes) : std::vector<BYTE>();
+}
 
 struct LadderBlockStation {
     // `before` sets up the program before the panel first shows.

@@ -169,8 +169,10 @@ TEST(LadderHmiBrowseTest, SelHeldForOkOpensTheClock)
         EXPECT_EQ(row.item, s.p.m_nPanelMenuItem);
         EXPECT_EQ(1, s.p.m_bClockShortcut);
         EXPECT_EQ(PANEL_PAGE_CLOCK, s.machine->PageId());
-        s.Keys("SEL ESC ESC");
-        EXPECT_EQ(PANEL_MODE_STATUS, s.p.m_nPanelScreenMode) << "ESC: the edit dropped, then the status screen";
+        s.Keys("SEL");
+        EXPECT_EQ(PANEL_EDIT_NONE, s.p.m_nPanelEditState) << "unlinked, SEL edits no clock";
+        s.Keys("ESC");
+        EXPECT_EQ(PANEL_MODE_STATUS, s.p.m_nPanelScreenMode) << "ESC: back to the status screen";
         EXPECT_EQ(0, s.p.m_bClockShortcut);
         EXPECT_EQ("I.123456789ABC  ", s.Line(0));
     }

@@ -64,7 +64,8 @@ TEST_F(LinkedItemPages, SettingsLinesWriteTheirRequestFromTheControllersValues)
         {"DOWN DOWN DOWN DOWN SEL UP OK", {"XW:10"}},                 // expansion units 0 -> 1
         {"DOWN DOWN DOWN DOWN DOWN SEL UP OK", {"XR", "XW:21"}},      // I/O alarm off
         {"DOWN DOWN DOWN DOWN DOWN DOWN SEL UP OK", {"SR", "SW:502301"}},   // counters kept
-        {"DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN SEL UP OK", {"SRM", "SWM:1001251"}}, // RS-485 on cell 13
+        {"DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN SEL UP OK", {"SRM", "SWM:0101251"}}, // RS-485 rate, cell 14
+        {"DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN SEL LEFT UP OK", {"SRM", "SWM:1001251"}}, // RS-485 on cell 13
         {"DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN SEL UP OK", {"SRM", "SWM:3401251"}}, // register sign
     };
     for (const Row& r : rows) {
@@ -106,7 +107,9 @@ TEST_F(LinkedItemPages, ClockCommitSetsTheControllersClock)
     Enter(PANEL_ITEM_SET_RTC);
     EXPECT_EQ("RTC SET V3.5    ", Line(0));
     EXPECT_EQ("  2026.03.06    ", Line(1));
-    Keys("SEL RIGHT RIGHT RIGHT RIGHT UP OK"); // the hour to 15
+    Keys("SEL");
+    EXPECT_EQ(21, Cursor()) << "the edit starts on the year's units";
+    Keys("RIGHT RIGHT RIGHT UP OK"); // the hour to 15
     EXPECT_EQ(PANEL_EDIT_NONE, State());
     const RelayControllerClock c = controller.Clock();
     EXPECT_EQ(26, c.year);
@@ -117,6 +120,7 @@ TEST_F(LinkedItemPages, ClockCommitSetsTheControllersClock)
     EXPECT_EQ(7, c.minute);
     EXPECT_EQ(30, c.second);
     EXPECT_EQ(64, Cursor());
+    EXPECT_EQ("  Fri. 15:07    ", Line(2)) << "the page shows the relay's clock";
 }
 
 TEST_F(LinkedItemPages, NetworkAddressIsWrittenAtOnce)
@@ -139,7 +143,7 @@ TEST_F(LinkedItemPages, ClockOfTheRunningMonitoredRelayIsCommitted)
     p->m_bRelayRunning = 1;
     Enter(PANEL_ITEM_WRITE); // line 7 of the RUN menu
     EXPECT_EQ("  2026.03.06    ", Line(1));
-    Keys("SEL RIGHT RIGHT RIGHT RIGHT UP OK");
+    Keys("SEL RIGHT RIGHT RIGHT UP OK");
     EXPECT_EQ(PANEL_EDIT_NONE, State());
     EXPECT_EQ(15, controller.Clock().hour);
     p->m_bMonitoring = 0;

@@ -4,6 +4,7 @@
 #include "tests/panel_ladder_model/LadderItemPagesFixture.h"
 
 #include "ladder/CoilRecords.h"
+#include "link/CRelayLink.h"
 
 #include <cstring>
 
@@ -41,24 +42,27 @@ TEST_F(LadderItemPages, ClockPageOfflineShowsThePcClockAndNoVersion)
 
 TEST_F(LadderItemPages, ClockEditStepsTheDateAndKeepsTheWeekdayToIt)
 {
+    // Offline there is no clock to set: SEL starts no edit.
     Enter(PANEL_ITEM_SET_RTC);
+    Keys("SEL");
+    EXPECT_EQ(PANEL_EDIT_NONE, State());
+    // Linked, the edit starts on the year's units from the relay's clock.
     // 2026-03-06: to February (no 29th in 2026), the day to 28.
+    RelayClockTime = {26, 3, 6, 5, 14, 7, 30};
+    p->m_bLinked = 1;
     p->m_nPanelRtcDay = 0;
     Keys("SEL");
     EXPECT_EQ(PANEL_EDIT_VALUE, State());
-    Keys("RIGHT RIGHT DOWN RIGHT UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP");
+    Keys("RIGHT DOWN RIGHT UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP UP");
     EXPECT_EQ("  2026.02.28    ", Line(1));
     EXPECT_EQ("  Sat. 14:07    ", Line(2));
     Keys("UP");
     EXPECT_EQ("  2026.02.01    ", Line(1));
     EXPECT_EQ("  Sun. 14:07    ", Line(2));
-    // Offline there is no clock to set: the edit stays and nothing is sent.
-    Keys("OK");
-    EXPECT_EQ(PANEL_EDIT_VALUE, State());
-    EXPECT_TRUE(effects.frames.empty());
     Keys("ESC");
     EXPECT_EQ(PANEL_EDIT_NONE, State());
     EXPECT_EQ("  2026.03.06    ", Line(1));
+    p->m_bLinked = 0;
 }
 
 TEST_F(LadderItemPages, SummerTimeUserRuleIsEditedAndStored)
@@ -133,7 +137,7 @@ TEST_F(LadderItemPages, RegisterEditStepsDigitsWithinTheRegisterRange)
 {
     p->m_nRegisterType = 0;
     Enter(PANEL_ITEM_DATA_REGISTER);
-    Keys("SEL UP UP UP LEFT UP");
+    Keys("RIGHT RIGHT RIGHT RIGHT RIGHT SEL UP UP UP LEFT UP");
     EXPECT_EQ("DR01= 00013     ", Line(0));
     // 65535 is the unsigned top: the ten-thousands digit stops at 6.
     Keys("LEFT LEFT LEFT DOWN");
@@ -143,7 +147,7 @@ TEST_F(LadderItemPages, RegisterEditStepsDigitsWithinTheRegisterRange)
     EXPECT_EQ(1, modified);
     // A reference keeps its kind; its number steps within the kind's range.
     SetRegister(*p, 2, 0x40, 0x1F, 0x00);
-    Keys("DOWN SEL UP OK");
+    Keys("DOWN LEFT LEFT LEFT LEFT LEFT RIGHT RIGHT SEL UP OK");
     EXPECT_EQ("40 01 00", RegisterBytes(*p, 2));
 }
 
@@ -151,7 +155,7 @@ TEST_F(LadderItemPages, RegisterSignIsOnlyForSignedRegisters)
 {
     p->m_nRegisterType = 1;
     Enter(PANEL_ITEM_DATA_REGISTER);
-    Keys("SEL UP LEFT LEFT LEFT LEFT LEFT UP OK");
+    Keys("RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT SEL UP LEFT LEFT LEFT LEFT LEFT UP OK");
     EXPECT_EQ("DR01=-00001     ", Line(0));
     EXPECT_EQ("10 00 01", RegisterBytes(*p, 1));
 }
@@ -164,7 +168,7 @@ TEST_F(LadderItemPages, RegisterLiveValuesReplaceTheShownLinesButNotTheEdit)
     Enter(PANEL_ITEM_DATA_REGISTER);
     EXPECT_EQ("DR01= 00321     ", Line(0));
     EXPECT_EQ("DR02=-00007     ", Line(1));
-    Keys("SEL UP");
+    Keys("RIGHT RIGHT RIGHT RIGHT RIGHT SEL UP");
     m.Refresh();
     EXPECT_EQ("DR01= 00001     ", Line(0));
 }
@@ -271,7 +275,7 @@ TEST_F(LadderItemPages, QuestionsStartOnNoAndAskTheFrameOnYes)
     Keys("OK");
     EXPECT_EQ(PANEL_COMMAND_NONE, effects.command);
     EXPECT_EQ(PANEL_PAGE_LADDER_MENU, m.PageId());
-    EXPECT_EQ(3 * 16, Cursor());
+    EXPECT_EQ(2 * 16, Cursor()) << "the list's third line, not the item's own";
     Enter(PANEL_ITEM_RUN_STOP);
     Keys("UP OK");
     EXPECT_EQ(PANEL_COMMAND_RUN, effects.command);
