@@ -34,11 +34,15 @@ void CopyComments(const CCommentBoxList& from, CCommentBoxList& to)
 
 // A step recorded during a run keeps the diagram, not what the run shows on
 // its elements, wires and pins (a timer's current time, a wire's state): an
-// undo after the stop must not bring that back.
+// undo after the stop must not bring that back. What the file stores of an
+// element stays as the element has it; the elements are the program's, in
+// its order.
 void DropLiveDisplay(const CFBDProgram& program, CItemList& elements, CWireList& wires, CItemPinList& pins)
 {
-    for (int i = 0; i < elements.GetCount(); ++i)
+    for (int i = 0; i < elements.GetCount() && i < program.m_ItemList.GetCount(); ++i) {
         ResetElementAfterSimulation(*elements.GetAt(i), program);
+        CopyStoredFields(*program.m_ItemList.GetAt(i), *elements.GetAt(i));
+    }
     for (int w = 0; w < wires.GetCount(); ++w) {
         CWire& wire = wires.GetAt(w);
         wire.m_nValue = 0;

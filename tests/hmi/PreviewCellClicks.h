@@ -1,7 +1,8 @@
 // The HMI/Text editors' screen preview as the user sees it: the cells are
 // read from the rendered dialog (runs of the LCD's paper colour along each
-// line), and a click on the first and last pixel of each painted cell must
-// put the cursor on that cell. Shared by the ladder and the FBD editor.
+// line), each line must show 16, and a click on a corner of the first or
+// the last of them must put the cursor on that cell. Shared by the ladder
+// and the FBD editor.
 #pragma once
 
 #include "hmi/CHmiTextDlgBase.h"
