@@ -6,13 +6,22 @@
 // commit is one undo step.
 #include "tests/fbd_model/FbdStationFixture.h"
 
+#include "fbd/BlockNumbers.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CTimer.h"
 #include "fbd/KindParams.h"
+#include "link/CBlockNameTable.h"
 #include "panel/CPanelMachine.h"
 #include "panel/FbdPanelStation_Editor.h"
 #include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelPage.h"
 #include "tests/support/PanelKeyScript.h"
+#include "tests/support/RelayLinkFixture.h"
+#include "fbd/image/FbdTransfer.h"
+#include "link/CRelayLink.h"
+#include "link/MonitorCycle.h"
+#include "link/RelayCommandTable.h"
+#include "link/RelayFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +202,34 @@ const KindScript kKinds[] = {
     {ELEM_MD, 0, "v2", 7},          {ELEM_PID, 0, "sv", 250},       {ELEM_MX, 0, nullptr, 0},
     {ELEM_AR, 0, nullptr, 0},       {ELEM_MU, 0, nullptr, 0},       {ELEM_BL, 0, nullptr, 0},
     {ELEM_COUNTER, 3, "preset", 40}, {ELEM_RTC, 1, nullptr, 0},      {ELEM_ANALOG_COMPARE, 3, "reference", 9},
+    // The other modes the "Fn" table offers, with the dialog's defaults.
+    {ELEM_TIMER, 1, nullptr, 0},    {ELEM_TIMER, 3, nullptr, 0},    {ELEM_TIMER, 4, nullptr, 0},
+    {ELEM_TIMER, 5, nullptr, 0},    {ELEM_TIMER, 6, nullptr, 0},    {ELEM_TIMER, 7, nullptr, 0},
+    {ELEM_COUNTER, 0, nullptr, 0},  {ELEM_COUNTER, 2, nullptr, 0},  {ELEM_COUNTER, 4, nullptr, 0},
+    {ELEM_COUNTER, 5, nullptr, 0},  {ELEM_RTC, 0, nullptr, 0},      {ELEM_RTC, 2, nullptr, 0},
+    {ELEM_ANALOG_COMPARE, 0, nullptr, 0}, {ELEM_ANALOG_COMPARE, 1, nullptr, 0},
+    {ELEM_ANALOG_COMPARE, 2, nullptr, 0}, {ELEM_ANALOG_COMPARE, 4, nullptr, 0},
 };
+
+// What the kind's dialog stores when a block is placed and its dialog
+// closed with OK on its own defaults and another mode: the mode through the
+// mode door (a clock's mode is a plain field), and for a timer of two times
+// the second number the dialog books.
+CFBDProgram::ParameterAsk DialogDefaults(CFBDProgram& program, int type, int mode)
+{
+    return [&program, type, mode](CItemBase& e, BOOL, BOOL&) {
+        if (type == ELEM_RTC)
+            SetParamValue(e, "mode", mode);
+        else if (FindParamField(type, "mode"))
+            program.ApplyMode(e, mode);
+        if (IsTwoTimeTimer(e)) {
+            const int second = program.FreeSecondTimerNumber(ParamInt(e, "number"));
+            SetParamValue(e, "number2", second);
+            CBlockNameTable::MarkUsed(*BlockKindOf(*program.m_pBlockNames, ELEM_TIMER), second);
+        }
+        return IDOK;
+    };
+}
 
 TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAndReload)
 {
@@ -203,12 +239,7 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
         // The diagram's doors: placed, wired and set.
         Place(ELEM_INPUT);
         Place(ELEM_OUTPUT);
-        const auto mode = [&](CItemBase& e, BOOL, BOOL&) {
-            if (FindParamField(k.type, "mode"))
-                SetParamValue(e, "mode", k.mode);
-            return IDOK;
-        };
-        CItemBase* b = Place(k.type, mode);
+        CItemBase* b = Place(k.type, DialogDefaults(V(), k.type, k.mode));
         ASSERT_NE(nullptr, b);
         Wire("I01", b->m_strName, V().PanelInputPins(b->m_strName).front());
         Wire(b->m_strName, "Q01", 1);
@@ -262,6 +293,102 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
         ExpectSameBlocks(reloaded, V());
         EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(reloaded));
     }
+}
+
+// A timer of two times holds a second timer number: booked when "Fn" places
+// it or its mode steps into two times, given back when it steps out, the
+// mode refused (mode, pins and undo unchanged) when no number is free. The
+// station file keeps it, and a loaded one keeps the number it stores.
+TEST_F(FbdEditorTest, ATwoTimesTimerBooksItsSecondNumber)
+{
+    const auto fn = [&](int mode) {
+        return " SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, mode)) + " OK";
+    };
+    const auto field = [&](const CString& name, const char* key) {
+        return ParamInt(*P().m_ItemList.FindByName(name), key);
+    };
+    Keys("ESC OK SEL OK UP OK" + fn(5) + " LEFT"); // Q01 <- timer (mode 5) <- I01, on its kind cell
+    const CString t = P().m_strEditorElement;
+    ASSERT_EQ(1, field(t, "number"));
+    Keys("UP");
+    EXPECT_EQ(6, field(t, "mode"));
+    EXPECT_EQ(2, field(t, "number2")) << "stepped into two times";
+    EXPECT_EQ(3, P().FreeSecondTimerNumber(1)) << "2 is booked";
+    Keys("UP");
+    EXPECT_EQ(0, field(t, "mode"));
+    EXPECT_EQ(0, field(t, "number2")) << "stepped out of two times";
+    EXPECT_EQ(2, P().FreeSecondTimerNumber(1)) << "given back";
+    Keys("DOWN DOWN"); // through two times back to mode 5
+    ASSERT_EQ(5, field(t, "mode"));
+    EXPECT_EQ(0, field(t, "number2"));
+
+    // Every other number taken: the step into two times is refused.
+    while (P().PlaceElement(ELEM_TIMER, CPoint(400, 400), {}) == FBD_PLACE_DONE) {
+    }
+    ASSERT_EQ(0, P().FreeSecondTimerNumber(1));
+    const auto frames = fbd_station::DownloadFrames(P());
+    const std::vector<int> pins = P().PanelInputPins(t);
+    const int undo = P().m_nUndoPosition;
+    Keys("UP");
+    EXPECT_EQ(5, field(t, "mode"));
+    EXPECT_EQ(pins, P().PanelInputPins(t));
+    EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
+    EXPECT_EQ(undo, P().m_nUndoPosition);
+    EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+
+    // Placed by "Fn" in two times, saved and loaded: the number stays booked.
+    Reset();
+    Keys("ESC OK SEL OK UP OK" + fn(6));
+    const CString first = P().m_strEditorElement;
+    EXPECT_EQ(2, field(first, "number2"));
+    const std::string path = MakeTestDir("FbdEditor") + "/two-times.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+    auto loaded = std::make_unique<CFBDProgram>();
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(*loaded, path));
+    ExpectSameBlocks(*loaded, P());
+    ShowOnThePanel(std::move(loaded));
+    EXPECT_EQ(2, field(first, "number2"));
+    Keys("ESC OK" + fn(6)); // another in front of Q01
+    const CString next = P().m_strEditorElement;
+    EXPECT_EQ(3, field(next, "number")) << "2 is the loaded timer's";
+    EXPECT_EQ(4, field(next, "number2"));
+}
+
+// The two-times timer built on the panel, written to the relay emulator:
+// its record carries the second number, and the monitor reads both times.
+TEST_F(FbdEditorTest, ATwoTimesTimerFromThePanelIsWrittenAndMonitoredWithBothNumbers)
+{
+    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 6)) + " OK ESC ESC");
+    ASSERT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+
+    TcpLinkedController relay;
+    relay.controller.SetFbdSide(true);
+    relay.controller.SetModelCode(P().GetModelCode(P().m_nModel));
+    ASSERT_TRUE(relay.Link(P(), 1));
+    CRelayLink link = P().BoundLink();
+    ASSERT_EQ(FBD_TRANSFER_DONE, WriteFbdImage(P(), link, nullptr));
+    const std::vector<std::string> letters = relay.controller.RequestLog(), data = relay.controller.RequestDataLog();
+    std::string timerRecord;
+    for (const CFbdFrame& f : EncodeFbdImage(P(), 1).frames)
+        if (f.command == CMD_FBD_DW_T78)
+            timerRecord.assign(f.bytes.begin() + RELAY_POS_LETTERS + 2, f.bytes.end() - 3);
+    ASSERT_FALSE(timerRecord.empty());
+    EXPECT_EQ("02", timerRecord.substr(20, 2)) << "the second number in the record";
+    EXPECT_NE(data.end(), std::find(data.begin(), data.end(), timerRecord)) << "sent as encoded";
+
+    relay.controller.SetRunning(true);
+    P().m_bMonitoring = 1;
+    const size_t before = letters.size();
+    std::unique_ptr<CMonitorCycle> cycle = P().PlanMonitorCycle();
+    cycle->Exchange();
+    P().m_bMonitoring = 0;
+    std::vector<std::string> timers;
+    const std::vector<std::string> sent = relay.controller.RequestLog(), sentData = relay.controller.RequestDataLog();
+    for (size_t i = before; i < sent.size(); ++i)
+        if (sent[i] == "BRT")
+            timers.push_back(sentData[i]);
+    EXPECT_EQ((std::vector<std::string>{"01", "02"}), timers);
+    relay.Unlink(P());
 }
 
 // A fast counter placed on the panel counts a high-speed input on its input
