@@ -172,3 +172,40 @@ TEST_F(FbdEditDoorTest, ModeDoorRefusesAModeTheKindDoesNotHave)
 }
 
 } // namespace
+
+// A source join the connection check refuses (B002, which the timer feeds,
+// on the timer's preset: a loop) changes nothing: the preset keeps the wire
+// it had, no undo step, no modified mark, the station file as before.
+TEST_F(FbdEditDoorTest, RefusedSourceJoinKeepsTheOldWire)
+{
+    CItemBase* a = Place(ELEM_AINPUT, CPoint(100, 100));
+    CItemBase* timer = Place(ELEM_TIMER, CPoint(300, 100));
+    CItemBase* gate = Place(ELEM_AND, CPoint(500, 100));
+    ASSERT_TRUE(a && timer && gate);
+    program.WirePins(Pin(a, 0, PIN_OUTPUT), Pin(timer, 2, PIN_INPUT));
+    program.WirePins(Pin(timer, 1, PIN_OUTPUT), Pin(gate, 1, PIN_INPUT));
+    // Names only from here: a refused edit may put copies in place.
+    const CString source = a->m_strName, name = timer->m_strName, block = gate->m_strName;
+    ASSERT_EQ(source, program.PanelPinSource(name, 2));
+    const std::string path = MakeTestDir("FbdEditDoor") + "/before.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(program, path));
+    const int undo = program.m_nUndoPosition, wires = program.m_WireList.GetCount();
+    modified = false;
+
+    int index = 0;
+    while (program.m_ItemList.GetAt(index) != timer)
+        ++index;
+    EXPECT_FALSE(program.WireInputToOperand(index, 2, 0, CFBDProgram::GetElementNumber(block)));
+    EXPECT_EQ(source, program.PanelPinSource(name, 2));
+    EXPECT_EQ(wires, program.m_WireList.GetCount());
+    EXPECT_EQ(undo, program.m_nUndoPosition);
+    EXPECT_FALSE(modified);
+    CFBDProgram before;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(before, path));
+    const std::string after = MakeTestDir("FbdEditDoor") + "/after.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(program, after));
+    CFBDProgram reloaded;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, after));
+    EXPECT_EQ(fbd_station::DownloadFrames(before), fbd_station::DownloadFrames(reloaded));
+    EXPECT_EQ(source, reloaded.PanelPinSource(name, 2));
+}

@@ -7,6 +7,7 @@
 #include "tests/fbd_model/FbdStationFixture.h"
 
 #include "fbd/BlockNumbers.h"
+#include "fbd/CHMI.h"
 #include "fbd/CItemBase.h"
 #include "fbd/CTimer.h"
 #include "fbd/KindParams.h"
@@ -540,6 +541,87 @@ TEST_F(FbdEditorTest, NopTakesTheOutputOutAndThePageStaysDrawable)
     EXPECT_EQ("Nop", Line(2).substr(1, 3));
     Keys("SEL OK UP OK");
     EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
+}
+
+// "Nop" on the input of an output that stores settings (an HMI screen, a
+// PWM, a shift register) drops the wire only: the element and its settings
+// stay, the page shows "Nop", and a new source finds them as they were, in
+// the station file too.
+TEST_F(FbdEditorTest, NopKeepsAnOutputWithSettingsAndDropsOnlyItsWire)
+{
+    struct Row {
+        int type, steps; // the output menu's Up steps from Q
+        const char* key;
+        double value;
+    };
+    const Row rows[] = {{ELEM_HMI, 4, "mode", HMI_MODE_HIDDEN}, {ELEM_PWM, 5, "width", 123}, {ELEM_SHIFT, 6, "coilCount", 5}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        Reset();
+        Keys("ESC OK" + Repeat("UP", row.steps) + " SEL OK UP OK"); // the output <- I01
+        const CString name = P().m_strEditorElement;
+        ASSERT_EQ(row.type, P().m_ItemList.FindByName(name)->m_nType);
+        int index = 0;
+        while (P().m_ItemList.GetAt(index)->m_strName != name)
+            ++index;
+        ASSERT_TRUE(P().EditParameters(index, [&](CItemBase& e, BOOL, BOOL&) {
+            SetParamValue(e, row.key, row.value);
+            if (CHMI* hmi = dynamic_cast<CHMI*>(&e))
+                hmi->m_chScreen[0] = 'W';
+            return IDOK;
+        }));
+        const int pin = P().PanelInputPins(name).front();
+        const int undo = P().m_nUndoPosition;
+        Keys("SEL OK DOWN OK"); // I01 back to Nop
+        const CItemBase* e = P().m_ItemList.FindByName(name);
+        ASSERT_NE(nullptr, e) << "kept";
+        EXPECT_EQ(row.value, ParamValue(*e, row.key));
+        EXPECT_EQ(CString(), P().PanelPinSource(name, pin));
+        EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+        EXPECT_EQ("Nop", Line(2).substr(1, 3));
+        EXPECT_EQ(name.Left(3).GetString(), Line(2).substr(6, 3));
+
+        const std::string path = MakeTestDir("FbdEditor") + "/nop.hxf";
+        ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+        CFBDProgram reloaded;
+        ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+        ExpectSameBlocks(reloaded, P());
+
+        Keys("SEL OK UP OK"); // a source again
+        e = P().m_ItemList.FindByName(name);
+        ASSERT_NE(nullptr, e);
+        EXPECT_EQ(CString("I01"), P().PanelPinSource(name, pin));
+        EXPECT_EQ(row.value, ParamValue(*e, row.key));
+        if (const CHMI* hmi = dynamic_cast<const CHMI*>(e)) {
+            EXPECT_EQ('W', hmi->m_chScreen[0]) << "the screen text stays";
+        }
+    }
+}
+
+// A new block the numbering refuses (every clock number used) changes
+// nothing: no output left behind, no undo step, the page as it was.
+TEST_F(FbdEditorTest, ARefusedNewBlockLeavesNothingBehind)
+{
+    while (P().PlaceElement(ELEM_RTC, CPoint(400, 400), {}) == FBD_PLACE_DONE) {
+    }
+    const int count = P().m_ItemList.GetCount(), undo = P().m_nUndoPosition;
+    const auto frames = fbd_station::DownloadFrames(P());
+    Keys("ESC OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_RTC, 1)) + " OK");
+    EXPECT_EQ(nullptr, P().m_ItemList.FindByName("Q01"));
+    EXPECT_EQ(count, P().m_ItemList.GetCount());
+    EXPECT_EQ(undo, P().m_nUndoPosition);
+    EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
+    EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+    EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
+    EXPECT_EQ("Q01", Line(2).substr(6, 3));
+    EXPECT_EQ("Nop", Line(2).substr(1, 3));
+    EXPECT_TRUE(P().m_EditorStack.empty());
+
+    const std::string path = MakeTestDir("FbdEditor") + "/refused.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+    CFBDProgram reloaded;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+    ExpectSameBlocks(reloaded, P());
 }
 
 // The output's letter and number step within the model's operands; the
