@@ -100,6 +100,9 @@ public:
     // An input the panel switches (I, X, the key inputs Z) reaches the
     // element of its name too, so the simulated diagram sees the change.
     void SetStatusBit(int slot, int value) override;
+    // A channel's voltage reaches the diagram's value table and its Ai
+    // element, which the simulation scan reads.
+    void SetAnalogInput(int n, float volts) override;
     // The menu's setting pages (FbdPanelStation_Settings.cpp).
     IFbdPanelSettings* FbdSettings() override { return this; }
     FbdSystemSettings System() const override;
