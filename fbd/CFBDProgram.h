@@ -476,6 +476,13 @@ public:
     // The timer number a timer of two times numbered `first` takes as its
     // second: the lowest free one, 0 when none is.
     int FreeSecondTimerNumber(int first) const;
+    // The numbers the model gives the kind (0 for a kind without numbers).
+    int BlockCapacity(int type) const;
+    // The gate of that name becomes a gate of another kind (AND, OR, NOT,
+    // RS, pulse ...) in its place, keeping its name, the sources of the
+    // inputs the new kind has and what it feeds. One undo step; FALSE,
+    // nothing changed, when refused.
+    BOOL PanelSetGateKind(const CString& name, int type);
 
 private:
     // Body sections (CFBDProgram_File.cpp).

@@ -687,16 +687,75 @@ TEST_F(FbdEditorTest, UpDownOnTheKindCellStepAPlacedBlocksMode)
     }
 }
 
-// Up and Down on the kind cell of a block without a mode cycle (a gate) or
-// on an output walk as before: no edit.
+// Up and Down on the kind cell of a block without a mode cycle or a gate
+// kind (a register, AS, BL, MX) walk as before: no edit.
 TEST_F(FbdEditorTest, KindCellIsNoStopOfBlocksWithoutModes)
 {
-    Keys("ESC OK SEL OK UP UP OK SEL UP OK"); // an AND between X01 and Q01
-    const int undo = P().m_nUndoPosition;
-    Keys("LEFT");
-    EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
-    Keys("UP DOWN");
-    EXPECT_EQ(undo, P().m_nUndoPosition);
+    for (int type : {ELEM_DR, ELEM_AS, ELEM_BL, ELEM_MX}) {
+        SCOPED_TRACE(type);
+        Reset();
+        Keys("ESC OK SEL OK UP UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(type, 0)) + " OK");
+        ASSERT_EQ(type, P().m_ItemList.FindByName(P().m_strEditorElement)->m_nType);
+        const int undo = P().m_nUndoPosition;
+        Keys("LEFT");
+        EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        Keys("UP DOWN");
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+    }
+}
+
+// A gate's kind cell steps round the gate kinds (AND, AND with edge, NAND,
+// NAND with edge, OR, NOR, XOR, RS, NOT, pulse): one undo step each, the
+// gate keeps its name, what it feeds and the sources of the inputs the new
+// kind has; the station file keeps the new kind.
+TEST_F(FbdEditorTest, KindCellStepsAGatesKind)
+{
+    const int cycle[] = {ELEM_AND, ELEM_AND_EDGE, ELEM_NAND, ELEM_NAND_EDGE, ELEM_OR,
+                         ELEM_NOR, ELEM_XOR,      ELEM_RS,   ELEM_NOT,       ELEM_PULSE};
+    Keys("ESC OK SEL OK UP UP OK SEL UP OK LEFT"); // an AND between X01 and Q01, on its kind cell
+    const CString gate = P().m_strEditorElement;
+    ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+    const auto typeNow = [&] { return P().m_ItemList.FindByName(gate)->m_nType; };
+    for (int k = 1; k <= 10; ++k) {
+        const int undo = P().m_nUndoPosition;
+        Keys("UP");
+        ASSERT_NE(nullptr, P().m_ItemList.FindByName(gate));
+        EXPECT_EQ(cycle[k % 10], typeNow()) << k;
+        EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+        EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1)) << "the first input's source stays";
+        EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        EXPECT_EQ(gate.GetString(), Line(0).substr(12, 4));
+    }
+    Keys("DOWN");
+    EXPECT_EQ(ELEM_PULSE, typeNow()) << "Down from AND";
+    Keys("DOWN DOWN");
+    EXPECT_EQ(ELEM_RS, typeNow());
+    EXPECT_TRUE(P().CheckComplete());
+
+    const std::string path = MakeTestDir("FbdEditor") + "/gate.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+    CFBDProgram reloaded;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+    ExpectSameBlocks(reloaded, P());
+    ASSERT_TRUE(P().Undo());
+    EXPECT_EQ(ELEM_NOT, typeNow());
+}
+
+// On a model that gives timers a single number, the timer's mode steps
+// round 0-5: two times would need a second one.
+TEST_F(FbdEditorTest, ATimerOfASingleNumberModelStepsItsModesWithoutTwoTimes)
+{
+    CBlockKindEntry& timers = *BlockKindOf(*P().m_pBlockNames, ELEM_TIMER);
+    timers.m_used.assign(1, 0);
+    timers.m_freeCount = 1;
+    ASSERT_EQ(1, P().BlockCapacity(ELEM_TIMER));
+    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 5)) + " OK LEFT");
+    const CString t = P().m_strEditorElement;
+    Keys("UP");
+    EXPECT_EQ(0, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "5 up to 0";
+    Keys("DOWN");
+    EXPECT_EQ(5, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "0 down to 5";
 }
 
 // Faults of an editor that points at elements and clones them, each row
