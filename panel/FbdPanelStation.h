@@ -175,6 +175,9 @@ private:
     bool EditorOpenSpecial(CPanelMachine& m);
     void EditorSetSource(const CString& source);
     bool EditorStepMode(CPanelMachine& m, int direction);
+    void EditorMoveLeft(CPanelMachine& m, int cell, int pin);
+    void EditorMoveRight(CPanelMachine& m, int cell, int pin);
+    void EditorDescend(CPanelMachine& m, int pin);
 
     bool ApplyHmiSource(const PanelEdit& edit);
     bool ApplyHmiClock(const PanelEdit& edit);

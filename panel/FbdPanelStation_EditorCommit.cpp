@@ -197,8 +197,8 @@ bool FbdPanelStation::EditorEscape(CPanelMachine& m)
         m_p.m_nPanelFbdPage = FBD_PAGE_BLOCK_EDITOR;
         m.Lcd().m_bBlockPageAtTop = 0;
         state = FBD_EDITOR_BROWSE;
-        // An output's own page returns to its letter, a block's to "Par".
-        m_p.m_nPanelCursor = FbdEditorIsOutput(m_p.m_nEditorElementType) ? FBD_EDITOR_OUTPUT_CELL : FBD_EDITOR_PAR_CELL;
+        // An output's own page returns to its letter, a block's to its name.
+        m_p.m_nPanelCursor = FbdEditorIsOutput(m_p.m_nEditorElementType) ? FBD_EDITOR_OUTPUT_CELL : FBD_EDITOR_NAME_CELL;
         EditorShow(m);
         return true;
     }
@@ -210,12 +210,9 @@ bool FbdPanelStation::EditorEscape(CPanelMachine& m)
         EditorShow(m);
         return true;
     }
-    if (m_p.m_EditorStack.empty()) {
-        m_p.m_strEditorElement.Empty();
-        return false;
-    }
-    const CString parent = m_p.m_EditorStack.back();
-    m_p.m_EditorStack.pop_back();
-    EditorShowElement(m, parent, FBD_EDITOR_NAME_CELL);
-    return true;
+    // Browsing, ESC leaves the editor for the list from any depth; Right
+    // is the way back up the chain.
+    m_p.m_EditorStack.clear();
+    m_p.m_strEditorElement.Empty();
+    return false;
 }

@@ -13,6 +13,7 @@
 #include "fbd/KindParams.h"
 #include "link/CBlockNameTable.h"
 #include "panel/CPanelMachine.h"
+#include "panel/FbdMenuPages.h"
 #include "panel/FbdPanelStation_Editor.h"
 #include "panel/FbdPanelStation_Pages.h"
 #include "panel/PanelPage.h"
@@ -278,8 +279,9 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
             Keys("ESC"); // back on the block's editor page
             EXPECT_EQ(block, P().m_strEditorElement);
             EXPECT_EQ("Par", Line(3).substr(1, 3));
+            EXPECT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor) << "ESC from Par comes back on the name";
         }
-        Keys("ESC ESC");
+        Keys("ESC"); // browsing: to the list from any depth
         EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
         EXPECT_TRUE(P().m_EditorStack.empty());
 
@@ -359,7 +361,7 @@ TEST_F(FbdEditorTest, ATwoTimesTimerBooksItsSecondNumber)
 // its record carries the second number, and the monitor reads both times.
 TEST_F(FbdEditorTest, ATwoTimesTimerFromThePanelIsWrittenAndMonitoredWithBothNumbers)
 {
-    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 6)) + " OK ESC ESC");
+    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 6)) + " OK ESC");
     ASSERT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
 
     TcpLinkedController relay;
@@ -423,7 +425,7 @@ TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
         EXPECT_EQ(c->m_strName, block);
         EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(block, 1));
         EXPECT_EQ("I01", Line(0).substr(1, 3));
-        Keys("SEL SEL OK UP OK ESC ESC"); // input 2 <- I01
+        Keys("SEL SEL OK UP OK ESC"); // input 2 <- I01
         EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
         ExpectSameBlocks(P(), V());
         EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
@@ -442,7 +444,7 @@ TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
     EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(first, 1));
     EXPECT_EQ("I01", Line(0).substr(1, 3));
 
-    Keys("ESC ESC OK RIGHT RIGHT UP SEL OK UP UP OK"); // Q02 <- X01
+    Keys("ESC OK RIGHT RIGHT UP SEL OK UP UP OK"); // Q02 <- X01
     ASSERT_EQ(CString("X01"), P().PanelPinSource("Q02", 1));
     Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
     const CString second = P().m_strEditorElement;
@@ -455,7 +457,7 @@ TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
 
     // Both taken: a third fast counter is refused, nothing placed.
     const int count = P().m_ItemList.GetCount();
-    Keys("ESC ESC OK RIGHT RIGHT UP UP SEL OK UP OK"); // Q03 <- I01
+    Keys("ESC OK RIGHT RIGHT UP UP SEL OK UP OK"); // Q03 <- I01
     Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
     EXPECT_EQ(CString("Q03"), P().m_strEditorElement);
     EXPECT_EQ(CString("I01"), P().PanelPinSource("Q03", 1));
@@ -522,7 +524,7 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelChangesNothing)
     Keys("SEL OK");
     ASSERT_EQ(FBD_EDITOR_SOURCE, P().m_nPanelEditState);
     ExpectDelChangesNothing(); // while a source is chosen
-    Keys("ESC LEFT"); // the block's name
+    Keys("ESC RIGHT"); // the block's name
     ASSERT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor);
     ExpectDelChangesNothing();
     EXPECT_NE(nullptr, P().m_ItemList.FindByName(gate));
@@ -758,6 +760,85 @@ TEST_F(FbdEditorTest, ATimerOfASingleNumberModelStepsItsModesWithoutTwoTimes)
     EXPECT_EQ(5, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "0 down to 5";
 }
 
+// The arrows walk the signal chain: Left on a row fed by a function block
+// descends into it (cursor on the name), Right climbs back (the output's
+// letter on an I/O page, the name on a block page); Right walks an output's
+// page and never climbs from it; a row fed by anything but a block is not
+// entered; ESC while browsing leaves for the list from any depth.
+TEST_F(FbdEditorTest, ArrowsDescendLeftAndClimbRight)
+{
+    const int timer = FbdEditorNewBlockRowOf(ELEM_TIMER, 0);
+    const std::string chain = "ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK SEL UP OK";
+    struct Row {
+        const char* what;
+        std::string setup, keys;
+        int depth; // the stack's size after the keys
+        const char* element; // "" for the block two levels down, "1" one level down
+        int cursor;
+    };
+    const Row rows[] = {
+        {"Left on Q01's row descends into the timer", "ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK RIGHT",
+         "LEFT LEFT", 1, "1", FBD_EDITOR_NAME_CELL},
+        {"Left from the name passes the kind cell to the first row, Right goes back to the name", chain,
+         "LEFT LEFT RIGHT", 2, "", FBD_EDITOR_NAME_CELL},
+        {"Right from the name climbs to the block page", chain, "RIGHT", 1, "1", FBD_EDITOR_NAME_CELL},
+        {"Right climbs to the output's letter", chain, "RIGHT RIGHT", 0, "Q01", FBD_EDITOR_OUTPUT_CELL},
+        {"Right walks the output's page and never climbs", chain, "RIGHT RIGHT LEFT RIGHT RIGHT RIGHT RIGHT", 0, "Q01",
+         FBD_EDITOR_OUTPUT_CELL + 2},
+        {"Left on a row fed by an operand stays", "ESC OK SEL OK UP OK", "LEFT LEFT", 0, "Q01", 2 * LCD_COLUMNS + 1},
+        {"Left walks back from the number to the letter", "ESC OK", "RIGHT RIGHT LEFT", 0, "Q01", FBD_EDITOR_OUTPUT_CELL + 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Reset();
+        Keys(row.setup);
+        const CString inner = P().m_strEditorElement;
+        Keys(row.keys);
+        EXPECT_EQ(size_t(row.depth), P().m_EditorStack.size());
+        const CString q01 = "Q01";
+        const CString expected = std::string(row.element).empty() ? inner
+                                 : std::string(row.element) == "1" ? P().PanelPinSource(q01, 1)
+                                                                   : CString(row.element);
+        EXPECT_EQ(expected, P().m_strEditorElement);
+        EXPECT_EQ(row.cursor, P().m_nPanelCursor);
+        EXPECT_EQ(PANEL_PAGE_FBD_EDITOR, machine->PageId());
+    }
+
+    // Operands are never entered as blocks: Z01 on Q01's row.
+    Reset();
+    CItemBase* z = nullptr;
+    ASSERT_EQ(FBD_PLACE_DONE, P().PlaceElement(ELEM_ZINPUT, CPoint(100, 100), {}, &z));
+    ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, z->m_strName));
+    Keys("ESC OK LEFT");
+    const auto lcd = LcdCells();
+    Keys("LEFT");
+    EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+    EXPECT_EQ(lcd, LcdCells());
+    Keys("RIGHT");
+    EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+    EXPECT_EQ(FBD_EDITOR_OUTPUT_CELL, P().m_nPanelCursor);
+
+    // ESC from two levels down leaves for the list, the stack emptied.
+    Reset();
+    Keys(chain);
+    ASSERT_EQ(2u, P().m_EditorStack.size());
+    Keys("ESC");
+    EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+    EXPECT_TRUE(P().m_EditorStack.empty());
+
+    // "Par" opens the parameter item on the block; ESC comes back on its name.
+    Reset();
+    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK");
+    const CString block = P().m_strEditorElement;
+    DownToLine(3);
+    Keys("OK");
+    EXPECT_EQ(FBD_MENU_ITEM_PARAMETER, P().m_nPanelMenuItem);
+    EXPECT_EQ(block, P().m_strPanelElement);
+    Keys("ESC");
+    EXPECT_EQ(block, P().m_strEditorElement);
+    EXPECT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor);
+}
+
 // Faults of an editor that points at elements and clones them, each row
 // driven by the panel's keys and showing the sound behaviour.
 TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
@@ -772,7 +853,7 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
          [&] {
              Keys("ESC OK SEL UP OK"); // an AND in front of Q01: one level down
              ASSERT_EQ(1u, P().m_EditorStack.size());
-             Keys("ESC ESC");
+             Keys("ESC");
              EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
              EXPECT_TRUE(P().m_EditorStack.empty());
              Keys("OK");
@@ -792,7 +873,9 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
          [&] {
              Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK LEFT UP");
              const CString block = P().m_strEditorElement;
-             Keys("ESC LEFT RIGHT"); // back to Q01, into what feeds it
+             Keys("RIGHT RIGHT"); // the name, then up to Q01
+             EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+             Keys("LEFT LEFT"); // its input row, into what feeds it
              EXPECT_EQ(block, P().m_strEditorElement);
              const CItemBase* e = P().m_ItemList.FindByName(block);
              ASSERT_NE(nullptr, e);
@@ -803,7 +886,7 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
          [&] {
              // Q01 <- timer B001 <- counter B002 <- counter B003.
              const std::string counter = " SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, 1)) + " OK";
-             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK" + counter + counter + " ESC ESC");
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK" + counter + counter + " RIGHT RIGHT");
              ASSERT_EQ(CString("B001"), P().m_strEditorElement);
              DownToLine(3);
              Keys("OK SEL" + Repeat("SEL", 5)); // the preset's source: V01, A01, AT01, AQ01, B002
