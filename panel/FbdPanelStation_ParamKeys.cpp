@@ -465,6 +465,145 @@ void StepSourceNumber(CPanelMachine& m, int first, int direction)
         lcd.Put(first + 4 - text.GetLength() + k, CharToLcdGlyph(text[k]));
 }
 
+// ---- digits kept within the block's limits ----
+
+// The field's digits (its point passed over) and which of them the cursor
+// is on (-1 for none).
+struct FieldDigits {
+    std::vector<int> cells, values;
+    int at = -1;
+    bool negative = false;
+};
+
+FieldDigits DigitsOf(const CPanelMachine& m, const ParamPageField& f, int cursor)
+{
+    FieldDigits d;
+    for (int c = f.first; c <= f.last; ++c) {
+        const int g = m.Lcd().Cell(c);
+        if (!IsDigit(g))
+            continue;
+        if (c == cursor)
+            d.at = int(d.cells.size());
+        d.cells.push_back(c);
+        d.values.push_back(g - LCD_GLYPH_DIGIT0);
+    }
+    d.negative = SignCell(f) >= 0 && m.Lcd().Cell(SignCell(f)) == CharToLcdGlyph('-');
+    return d;
+}
+
+int DigitsValue(const std::vector<int>& digits, size_t from, size_t to)
+{
+    int n = 0;
+    for (size_t k = from; k < to && k < digits.size(); ++k)
+        n = 10 * n + digits[k];
+    return n;
+}
+
+// Add/subtract and multiply/divide: each digit within the largest the
+// column may hold for a value up to 32767 (Up past it gives 0, Down before
+// 0 gives it).
+int ColumnMaxDigit(const CPanelMachine&, const ParamPageField&, const FieldDigits& d, int direction)
+{
+    static const std::vector<int> kTop = {3, 2, 7, 6, 7};
+    const size_t at = size_t(d.at);
+    int max = 9;
+    if (d.values.size() == kTop.size() && DigitsValue(d.values, 0, at) == DigitsValue(kTop, 0, at))
+        max = kTop[at] - (DigitsValue(d.values, at + 1, kTop.size()) > DigitsValue(kTop, at + 1, kTop.size()) ? 1 : 0);
+    const int next = d.values[at] + direction;
+    return next > max ? 0 : next < 0 ? max : next;
+}
+
+struct Limits {
+    int low, high;
+};
+
+// An analog ramp's limits by its mode, the page shown and the cursor's
+// line; the others by the sign the field has.
+Limits LimitsOf(const CPanelMachine& m, const ParamPageField& f, int cursor)
+{
+    const CItemBase* e = ShownBlock(m);
+    if (e && e->m_nType == ELEM_AR) {
+        const bool page2 = PageShown(m.Lcd()) == 2;
+        if (ParamInt(*e, "mode") != 1)
+            return page2 && cursor >= 52 && cursor <= 62 ? Limits{1, 32767} : Limits{0, 32767};
+        if (!page2)
+            return {-10000, 20000};
+        static const struct {
+            int first, last;
+            Limits limits;
+        } kRampPage2[] = {{4, 9, {0, 20000}}, {20, 25, {1, 10000}}, {36, 41, {0, 1000}}};
+        for (const auto& row : kRampPage2)
+            if (cursor >= row.first && cursor <= row.last)
+                return row.limits;
+        return {-10000, 10000};
+    }
+    const bool signedValue = e && e->m_nType == ELEM_DR ? ProgramOf(m)->m_nRegisterType != 0 : f.form == FORM_SIGNED;
+    return signedValue ? Limits{-32768, 32767} : Limits{0, 65535};
+}
+
+// The registers, PID, MX and AR: Up past the limit writes 0; Down goes on
+// down until the value is inside (the digit stays when none is).
+int LimitedDigit(const CPanelMachine& m, const ParamPageField& f, const FieldDigits& d, int direction)
+{
+    const Limits limits = LimitsOf(m, f, m.State().m_nPanelCursor);
+    const size_t at = size_t(d.at);
+    int weight = 1;
+    for (size_t k = at + 1; k < d.values.size(); ++k)
+        weight *= 10;
+    const int sign = d.negative ? -1 : 1;
+    const int rest = sign * (DigitsValue(d.values, 0, d.values.size()) - d.values[at] * weight);
+    const auto inside = [&](int digit) {
+        const int v = rest + sign * digit * weight;
+        return v >= limits.low && v <= limits.high;
+    };
+    if (direction > 0) {
+        const int next = (d.values[at] + 1) % 10;
+        return inside(next) ? next : 0;
+    }
+    for (int k = 1; k <= 10; ++k) {
+        const int next = (d.values[at] - k + 10) % 10;
+        if (inside(next))
+            return next;
+    }
+    return d.values[at];
+}
+
+// A kind's digits that step within limits; the others round 0-9.
+struct KindDigitRule {
+    int type;
+    int (*step)(const CPanelMachine&, const ParamPageField&, const FieldDigits&, int direction);
+};
+const KindDigitRule kDigitRules[] = {
+    {ELEM_AS, ColumnMaxDigit}, {ELEM_MD, ColumnMaxDigit}, {ELEM_DR, LimitedDigit},
+    {ELEM_PID, LimitedDigit},  {ELEM_MX, LimitedDigit},   {ELEM_AR, LimitedDigit},
+};
+
+const KindDigitRule* DigitRuleOf(const CPanelMachine& m)
+{
+    const CItemBase* e = ShownBlock(m);
+    for (const KindDigitRule& rule : kDigitRules)
+        if (e && rule.type == e->m_nType)
+            return &rule;
+    return nullptr;
+}
+
+// The sign toggles where the value may fall below 0.
+bool SignSteps(const CPanelMachine& m, const ParamPageField& f, int cell)
+{
+    const KindDigitRule* rule = DigitRuleOf(m);
+    return !rule || rule->step != LimitedDigit || LimitsOf(m, f, cell).low < 0;
+}
+
+int SteppedDigit(const CPanelMachine& m, const ParamPageField& f, int cell, int direction)
+{
+    const int digit = m.Lcd().Cell(cell) - LCD_GLYPH_DIGIT0;
+    const KindDigitRule* rule = DigitRuleOf(m);
+    const FieldDigits d = DigitsOf(m, f, cell);
+    if (!rule || d.at < 0)
+        return (digit + direction + 10) % 10;
+    return rule->step(m, f, d, direction);
+}
+
 // Up and Down: a digit steps round 0-9 (a hexadecimal one round 0-F), the
 // sign cell toggles the minus, a value stepped whole steps within its range.
 void StepDigit(CPanelMachine& m, int direction)
@@ -477,12 +616,12 @@ void StepDigit(CPanelMachine& m, int direction)
         StepSourceNumber(m, f.first, direction);
     else if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
         StepWhole(m, f, direction);
-    else if (cell == SignCell(f))
+    else if (cell == SignCell(f) && SignSteps(m, f, cell))
         lcd.Put(cell, glyph == LCD_GLYPH_BLANK ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK);
     else if (f.form == FORM_HEX && (IsDigit(glyph) || IsHexLetter(glyph)))
         lcd.Put(cell, CharToLcdGlyph(HexDigitChar((HexOf(glyph) + direction + 16) % 16)));
     else if (IsDigit(glyph))
-        lcd.Put(cell, LCD_GLYPH_DIGIT0 + (glyph - LCD_GLYPH_DIGIT0 + direction + 10) % 10);
+        lcd.Put(cell, LCD_GLYPH_DIGIT0 + SteppedDigit(m, f, cell, direction));
     m.MoveCursor(cell);
 }
 
@@ -612,6 +751,10 @@ const std::vector<PanelTransition>& FbdParameterFieldRows()
         {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { WalkFields(m, -1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_RIGHT, Editing, [](CPanelMachine& m) { MoveInField(m, 1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_LEFT, Editing, [](CPanelMachine& m) { MoveInField(m, -1); }, PANEL_PAGE_SAME},
+        // Browsing, the arrows walk the digits too: SEL edits the one under
+        // the cursor.
+        {PANEL_KEY_RIGHT, OnAField, [](CPanelMachine& m) { MoveInField(m, 1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_LEFT, OnAField, [](CPanelMachine& m) { MoveInField(m, -1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { StepDigit(m, 1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_DOWN, Editing, [](CPanelMachine& m) { StepDigit(m, -1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_OK, Editing, StoreField, PANEL_PAGE_SAME},
