@@ -90,6 +90,10 @@ public:
     // The input pin whose wire a setting's constant stored next replaces
     // (0: none); the parameter item sets it before its edit.
     void SetReplacedSourcePin(int pin) { m_nHmiEditPin = pin; }
+    // The refusal mark of a reference the parameter page refused: its cell
+    // (-1 for none) and the glyph it covers, put back by the next key.
+    int m_nParamMarkCell = -1;
+    int m_nParamMarkCovered = 0;
     bool HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit) override;
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
     void HmiArrowKey(CPanelLcd& lcd, int key) override;
@@ -197,4 +201,5 @@ private:
     FbdClockValues m_hmiClockOn;
     int m_nHmiMarkCell = -1;
     int m_nHmiMarkCovered = 0;
+
 };

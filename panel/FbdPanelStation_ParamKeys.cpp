@@ -21,6 +21,8 @@
 #include <cstring>
 #include <vector>
 
+const std::vector<PanelTransition>& FbdParameterFieldRows();
+
 namespace {
 
 // How a field's cells show its value and how Up and Down step it.
@@ -689,6 +691,64 @@ void ChooseSource(CPanelMachine& m)
     m.MoveCursor(m.State().m_nPanelCursor);
 }
 
+// The kinds whose references OK tests: a counter's and a comparator's
+// values take only an analog source (Ai, V, AT, AQ), a timer's and a
+// register's are tested on those and take a block.
+struct SourceTest {
+    int type;
+    bool blocks; // a block's output is accepted
+};
+const SourceTest kSourceTests[] = {
+    {ELEM_COUNTER, false}, {ELEM_ANALOG_COMPARE, false}, {ELEM_TIMER, true}, {ELEM_DR, true}};
+
+bool RefusesShownSource(const CFBDProgram& p, const CItemBase& e, int source)
+{
+    const int kind = source / 1000, number = source % 1000;
+    const bool block = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
+    for (const SourceTest& t : kSourceTests)
+        if (t.type == e.m_nType)
+            return block ? !t.blocks : !p.IsPanelSourceAvailable(e, kind, number);
+    return false;
+}
+
+FbdPanelStation* StationOf(const CPanelMachine& m)
+{
+    return dynamic_cast<FbdPanelStation*>(&const_cast<CPanelMachine&>(m).Station());
+}
+
+// The refusal mark in column 6 of the cursor's line; the edit goes on.
+void MarkRefused(CPanelMachine& m)
+{
+    FbdPanelStation& s = *StationOf(m);
+    const int cell = m.State().m_nPanelCursor / LCD_COLUMNS * LCD_COLUMNS + 6;
+    s.m_nParamMarkCell = cell;
+    s.m_nParamMarkCovered = m.Lcd().Cell(cell);
+    m.Lcd().Put(cell, CharToLcdGlyph('x'));
+    m.MoveCursor(m.State().m_nPanelCursor);
+}
+
+bool MarkShown(const CPanelMachine& m)
+{
+    const FbdPanelStation* s = StationOf(m);
+    return s && s->m_nParamMarkCell >= 0;
+}
+
+// The next key puts the covered glyph back first, then acts as it would.
+template <int Key>
+void UnmarkThenAct(CPanelMachine& m)
+{
+    FbdPanelStation& s = *StationOf(m);
+    m.Lcd().Put(s.m_nParamMarkCell, s.m_nParamMarkCovered);
+    s.m_nParamMarkCell = -1;
+    for (const PanelTransition& row : FbdParameterFieldRows())
+        if (row.key == Key && (!row.guard || row.guard(m))) {
+            if (row.action)
+                row.action(m);
+            return;
+        }
+    m.MoveCursor(m.State().m_nPanelCursor);
+}
+
 // OK: the shown number within the setting's range, stored through the
 // station's edit door; the page then shows what was stored.
 void StoreField(CPanelMachine& m)
@@ -698,6 +758,10 @@ void StoreField(CPanelMachine& m)
     const CItemBase* e = ShownBlock(m);
     const int place = SettingPlace(e->m_nType, f.key);
     const CParamField* described = FindParamField(e->m_nType, f.key);
+    if (ShowsSource(m, f) && RefusesShownSource(p, *e, SourceShown(m.Lcd(), f.first))) {
+        MarkRefused(m);
+        return;
+    }
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     if (place < 0 || !described)
         return;
@@ -745,6 +809,13 @@ bool FbdTwoPageBlock(const CItemBase* e) { return TwoPageBlock(e); }
 const std::vector<PanelTransition>& FbdParameterFieldRows()
 {
     static const std::vector<PanelTransition> rows = {
+        {PANEL_KEY_SEL, MarkShown, UnmarkThenAct<PANEL_KEY_SEL>, PANEL_PAGE_SAME},
+        {PANEL_KEY_UP, MarkShown, UnmarkThenAct<PANEL_KEY_UP>, PANEL_PAGE_SAME},
+        {PANEL_KEY_DOWN, MarkShown, UnmarkThenAct<PANEL_KEY_DOWN>, PANEL_PAGE_SAME},
+        {PANEL_KEY_LEFT, MarkShown, UnmarkThenAct<PANEL_KEY_LEFT>, PANEL_PAGE_SAME},
+        {PANEL_KEY_RIGHT, MarkShown, UnmarkThenAct<PANEL_KEY_RIGHT>, PANEL_PAGE_SAME},
+        {PANEL_KEY_OK, MarkShown, UnmarkThenAct<PANEL_KEY_OK>, PANEL_PAGE_SAME},
+        {PANEL_KEY_ESC, MarkShown, UnmarkThenAct<PANEL_KEY_ESC>, PANEL_PAGE_SAME},
         {PANEL_KEY_SEL, OnAField, BeginEdit, PANEL_PAGE_SAME},
         {PANEL_KEY_SEL, EditingASettingWithInput, ChooseSource, PANEL_PAGE_SAME},
         {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { WalkFields(m, 1); }, PANEL_PAGE_SAME},

@@ -303,3 +303,33 @@ TEST_F(ParamSourceTest, SelChoosesTheSourceAndOkWiresIt)
     EXPECT_EQ(10000, ParamInt(*adder, "v2"));
     EXPECT_EQ(wires, p.m_WireList.GetCount());
 }
+
+// A counter's value takes no block's output: OK on B002 marks the line
+// with 'x' in column 6 and the edit goes on, nothing stored; the next key
+// takes the mark away and acts (ESC drops the edit).
+TEST(FbdParamItemKeysTest, ACounterRefusesABlockSourceWithTheMark)
+{
+    ParamItem item;
+    CItemBase& counter = item.Add(ELEM_COUNTER, "B001", 0);
+    SetParamValue(counter, "preset", 42);
+    item.Add(ELEM_TIMER, "B002", 0);
+    item.Keys("ESC DOWN OK DOWN SEL");
+    ASSERT_EQ(PANEL_EDIT_FIELD, item.p.m_nPanelEditState);
+    for (int i = 0; i < 5 && item.Line(2).substr(4, 4) != "B002"; ++i)
+        item.Keys("SEL");
+    ASSERT_EQ("B002", item.Line(2).substr(4, 4));
+    const int undo = item.p.m_nUndoCount;
+    const int cursor = item.p.m_nPanelCursor;
+    item.Keys("OK");
+    EXPECT_EQ('x', item.Line(2)[6]);
+    EXPECT_EQ(PANEL_EDIT_FIELD, item.p.m_nPanelEditState) << "the edit goes on";
+    EXPECT_EQ(cursor, item.p.m_nPanelCursor);
+    EXPECT_EQ(42, ParamInt(counter, "preset"));
+    EXPECT_EQ(undo, item.p.m_nUndoCount);
+    EXPECT_EQ(0, item.modified);
+    item.Keys("ESC");
+    EXPECT_NE(PANEL_EDIT_FIELD, item.p.m_nPanelEditState);
+    EXPECT_EQ(std::string::npos, item.Line(2).find('x'));
+    EXPECT_NE(std::string::npos, item.Line(2).find("42"));
+    EXPECT_EQ(undo, item.p.m_nUndoCount);
+}
