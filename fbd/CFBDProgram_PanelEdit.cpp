@@ -148,7 +148,8 @@ int CFBDProgram::FreeSecondTimerNumber(int first) const
 // none is free.
 BOOL CFBDProgram::BookSecondTimerNumber(CItemBase& block)
 {
-    if (block.m_nType != ELEM_TIMER)
+    // Only the timer keeps a second number.
+    if (!FindParamField(block.m_nType, "number2"))
         return TRUE;
     CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, ELEM_TIMER) : nullptr;
     const int held = ParamInt(block, "number2");
@@ -287,7 +288,10 @@ BOOL CFBDProgram::PanelSetGateKind(const CString& name, int type)
     int index = 0;
     while (index < m_ItemList.GetCount() && m_ItemList.GetAt(index)->m_strName != name)
         ++index;
-    if (index == m_ItemList.GetCount() || m_ItemList.GetAt(index)->m_nType == type)
+    if (index == m_ItemList.GetCount())
+        return FALSE;
+    const int oldType = m_ItemList.GetAt(index)->m_nType;
+    if (oldType == type)
         return FALSE;
     std::unique_ptr<CItemBase> item(CreateElementOfType(type));
     if (!item)

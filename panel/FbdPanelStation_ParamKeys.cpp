@@ -520,28 +520,41 @@ struct Limits {
 };
 
 // An analog ramp's limits by its mode, the page shown and the cursor's
-// line; the others by the sign the field has.
-Limits LimitsOf(const CPanelMachine& m, const ParamPageField& f, int cursor)
+// line.
+Limits RampLimits(const CPanelMachine& m, const ParamPageField&, int cursor)
 {
-    const CItemBase* e = ShownBlock(m);
-    if (e && e->m_nType == ELEM_AR) {
-        const bool page2 = PageShown(m.Lcd()) == 2;
-        if (ParamInt(*e, "mode") != 1)
-            return page2 && cursor >= 52 && cursor <= 62 ? Limits{1, 32767} : Limits{0, 32767};
-        if (!page2)
-            return {-10000, 20000};
-        static const struct {
-            int first, last;
-            Limits limits;
-        } kRampPage2[] = {{4, 9, {0, 20000}}, {20, 25, {1, 10000}}, {36, 41, {0, 1000}}};
-        for (const auto& row : kRampPage2)
-            if (cursor >= row.first && cursor <= row.last)
-                return row.limits;
-        return {-10000, 10000};
-    }
-    const bool signedValue = e && e->m_nType == ELEM_DR ? ProgramOf(m)->m_nRegisterType != 0 : f.form == FORM_SIGNED;
-    return signedValue ? Limits{-32768, 32767} : Limits{0, 65535};
+    const bool page2 = PageShown(m.Lcd()) == 2;
+    if (ParamInt(*ShownBlock(m), "mode") != 1)
+        return page2 && cursor >= 52 && cursor <= 62 ? Limits{1, 32767} : Limits{0, 32767};
+    if (!page2)
+        return {-10000, 20000};
+    static const struct {
+        int first, last;
+        Limits limits;
+    } kRampPage2[] = {{4, 9, {0, 20000}}, {20, 25, {1, 10000}}, {36, 41, {0, 1000}}};
+    for (const auto& row : kRampPage2)
+        if (cursor >= row.first && cursor <= row.last)
+            return row.limits;
+    return {-10000, 10000};
 }
+
+const Limits kSigned{-32768, 32767}, kUnsigned{0, 65535};
+
+// A register's by the station's signed registers setting.
+Limits RegisterLimits(const CPanelMachine& m, const ParamPageField&, int)
+{
+    return ProgramOf(m)->m_nRegisterType != 0 ? kSigned : kUnsigned;
+}
+
+// PID's and MX's by the sign the field has.
+Limits FormLimits(const CPanelMachine&, const ParamPageField& f, int)
+{
+    return f.form == FORM_SIGNED ? kSigned : kUnsigned;
+}
+
+struct KindDigitRule;
+const KindDigitRule* DigitRuleOf(const CPanelMachine& m);
+Limits LimitsOf(const CPanelMachine& m, const ParamPageField& f, int cursor);
 
 // The registers, PID, MX and AR: Up past the limit writes 0; Down goes on
 // down until the value is inside (the digit stays when none is).
@@ -570,14 +583,17 @@ int LimitedDigit(const CPanelMachine& m, const ParamPageField& f, const FieldDig
     return d.values[at];
 }
 
-// A kind's digits that step within limits; the others round 0-9.
+// A kind's digits that step within limits (the column maxima, or the
+// limits of the row's function); the others round 0-9.
 struct KindDigitRule {
     int type;
     int (*step)(const CPanelMachine&, const ParamPageField&, const FieldDigits&, int direction);
+    Limits (*limits)(const CPanelMachine&, const ParamPageField&, int cursor);
 };
 const KindDigitRule kDigitRules[] = {
-    {ELEM_AS, ColumnMaxDigit}, {ELEM_MD, ColumnMaxDigit}, {ELEM_DR, LimitedDigit},
-    {ELEM_PID, LimitedDigit},  {ELEM_MX, LimitedDigit},   {ELEM_AR, LimitedDigit},
+    {ELEM_AS, ColumnMaxDigit, nullptr},       {ELEM_MD, ColumnMaxDigit, nullptr},
+    {ELEM_DR, LimitedDigit, RegisterLimits},  {ELEM_PID, LimitedDigit, FormLimits},
+    {ELEM_MX, LimitedDigit, FormLimits},      {ELEM_AR, LimitedDigit, RampLimits},
 };
 
 const KindDigitRule* DigitRuleOf(const CPanelMachine& m)
@@ -589,11 +605,17 @@ const KindDigitRule* DigitRuleOf(const CPanelMachine& m)
     return nullptr;
 }
 
+Limits LimitsOf(const CPanelMachine& m, const ParamPageField& f, int cursor)
+{
+    const KindDigitRule* rule = DigitRuleOf(m);
+    return rule && rule->limits ? rule->limits(m, f, cursor) : kSigned;
+}
+
 // The sign toggles where the value may fall below 0.
 bool SignSteps(const CPanelMachine& m, const ParamPageField& f, int cell)
 {
     const KindDigitRule* rule = DigitRuleOf(m);
-    return !rule || rule->step != LimitedDigit || LimitsOf(m, f, cell).low < 0;
+    return !rule || !rule->limits || LimitsOf(m, f, cell).low < 0;
 }
 
 int SteppedDigit(const CPanelMachine& m, const ParamPageField& f, int cell, int direction)
