@@ -451,15 +451,18 @@ public:
     BOOL PanelSetPinSource(int type, const CString& element, int pin, const CString& source);
     // A new block of the kind and mode whose output feeds the element's
     // input `pin`; the source that input had feeds the block's first input.
-    // One undo step; the new block's name in `name`; FALSE when refused.
-    BOOL PanelInsertBlock(const CString& element, int pin, int type, int mode, CString& name);
+    // An element not yet in the diagram (an output of `elementType` shown
+    // before it has a source) is placed with it. One undo step; the new
+    // block's name in `name`; FALSE, nothing changed, when refused.
+    BOOL PanelInsertBlock(int elementType, const CString& element, int pin, int type, int mode, CString& name);
     // The high-speed inputs the fast counter of that name may count: those
     // feeding no other element, the one it counts now included.
     std::vector<CString> PanelHighSpeedChoices(const CString& counter) const;
     // The element of that name goes, with its wires (one undo step).
     BOOL PanelDeleteElement(const CString& name);
     // The block of that name in another mode, its first input's source kept
-    // (one undo step; a mode the kind lacks is refused).
+    // (one undo step; a mode the kind lacks, or two times with no second
+    // timer number free, is refused and changes nothing).
     BOOL PanelSetBlockMode(const CString& name, int mode);
     // The name of the element feeding the element's input, "" for none.
     CString PanelPinSource(const CString& element, int pin) const;
@@ -467,6 +470,16 @@ public:
     std::vector<int> PanelInputPins(const CString& element) const;
     // The names an operand kind offers (its capacity), or none.
     std::vector<CString> PanelOperandNames(int type) const;
+    // The timer number a timer of two times numbered `first` takes as its
+    // second: the lowest free one, 0 when none is.
+    int FreeSecondTimerNumber(int first) const;
+    // The numbers the model gives the kind (0 for a kind without numbers).
+    int BlockCapacity(int type) const;
+    // The gate of that name becomes a gate of another kind (AND, OR, NOT,
+    // RS, pulse ...) in its place, keeping its name, the sources of the
+    // inputs the new kind has and what it feeds. One undo step; FALSE,
+    // nothing changed, when refused.
+    BOOL PanelSetGateKind(const CString& name, int type);
 
 private:
     // Body sections (CFBDProgram_File.cpp).
@@ -537,6 +550,7 @@ private:
     CItemBase* PanelPlaceOperand(int type, const CString& name);
     BOOL PanelConnect(const CString& source, const CString& element, int pin);
     BOOL PanelFeedNewBlock(const CString& name, const CString& old);
+    BOOL BookSecondTimerNumber(CItemBase& block);
     CPoint PanelFreePoint() const;
     // Undo (CFBDProgram_Undo.cpp).
     std::unique_ptr<CFBDSnapshot> TakeSnapshot() const;

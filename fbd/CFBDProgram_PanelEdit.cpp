@@ -7,6 +7,7 @@
 #include "fbd/BlockNumbers.h"
 #include "fbd/CCounter.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CTimer.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
 #include "link/CBlockNameTable.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -121,20 +124,66 @@ BOOL CFBDProgram::PanelSetPinSource(int type, const CString& element, int pin, c
     return TRUE;
 }
 
-BOOL CFBDProgram::PanelInsertBlock(const CString& element, int pin, int type, int mode, CString& name)
+// A timer of two times holds a second timer number besides its own: the
+// lowest free one, 0 when none is.
+int CFBDProgram::FreeSecondTimerNumber(int first) const
 {
-    if (FindPin(element, pin, PIN_INPUT) < 0)
+    const CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, ELEM_TIMER) : nullptr;
+    for (int n = 1; entry && n <= int(entry->m_used.size()); ++n)
+        if (n != first && !entry->m_used[size_t(n - 1)])
+            return n;
+    return 0;
+}
+
+// Books the second number of a timer that enters two times (a number the
+// field kept from an earlier mode is not booked, so it is not taken) and
+// gives it back when the timer leaves them; FALSE, nothing booked, when
+// none is free.
+BOOL CFBDProgram::BookSecondTimerNumber(CItemBase& block)
+{
+    // Only the timer keeps a second number.
+    if (!FindParamField(block.m_nType, "number2"))
+        return TRUE;
+    CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, ELEM_TIMER) : nullptr;
+    const int held = ParamInt(block, "number2");
+    if (!IsTwoTimeTimer(block)) {
+        if (held && entry)
+            CBlockNameTable::ReleaseNumber(*entry, held);
+        SetParamValue(block, "number2", 0);
+        return TRUE;
+    }
+    const int second = FreeSecondTimerNumber(ParamInt(block, "number"));
+    if (!second || !entry)
         return FALSE;
+    CBlockNameTable::MarkUsed(*entry, second);
+    SetParamValue(block, "number2", second);
+    return TRUE;
+}
+
+BOOL CFBDProgram::PanelInsertBlock(int elementType, const CString& element, int pin, int type, int mode, CString& name)
+{
+    // The output shown before it is in the program comes with the block, in
+    // the same step: a refused block leaves nothing behind.
+    const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
+    auto refuse = [&]() {
+        RestoreSnapshot(*before);
+        return FALSE;
+    };
+    if (!m_ItemList.FindByName(element) && !PanelPlaceOperand(elementType, element))
+        return refuse();
+    if (FindPin(element, pin, PIN_INPUT) < 0)
+        return refuse();
     std::unique_ptr<CItemBase> item(CreateElementOfType(type));
     if (!item)
-        return FALSE;
+        return refuse();
     item->m_nType = type;
     item->m_nPinCount = DefaultPinCount(type);
-    if (FindParamField(type, "mode"))
+    // A kind whose modes the table does not offer keeps its own default.
+    const CParamField* modeField = FindParamField(type, "mode");
+    if (modeField && ParamInRange(*modeField, mode))
         SetParamValue(*item, "mode", mode);
-    if (!CheckAndNumber(*item, {}))
-        return FALSE;
-    const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
+    if (!CheckAndNumber(*item, {}) || !BookSecondTimerNumber(*item))
+        return refuse();
     // Named as the placing door names a block.
     item->SetName(MakeUniqueName(GetTypePrefix(type)));
     item->m_nPinCount = PinCountForMode(*item);
@@ -145,11 +194,8 @@ BOOL CFBDProgram::PanelInsertBlock(const CString& element, int pin, int type, in
     const CString old = PanelPinSource(element, pin);
     if (!old.IsEmpty())
         DisconnectPin(*m_ItemList.FindByName(element), pin, PIN_INPUT);
-    if (!PanelFeedNewBlock(name, old) || !PanelConnect(name, element, pin)) {
-        RestoreSnapshot(*before);
-        RecountOperandUsage();
-        return FALSE;
-    }
+    if (!PanelFeedNewBlock(name, old) || !PanelConnect(name, element, pin))
+        return refuse();
     RecountOperandUsage();
     CommitEdit();
     return TRUE;
@@ -200,18 +246,78 @@ BOOL CFBDProgram::PanelDeleteElement(const CString& name)
 }
 
 // The mode's pins may drop the first input's wire; the source the user gave
-// it is put back, within the same step.
+// it is put back, within the same step. A timer entering two times books
+// its second number first; with none free the mode stays.
 BOOL CFBDProgram::PanelSetBlockMode(const CString& name, int mode)
 {
     CItemBase* block = m_ItemList.FindByName(name);
     if (!block || ParamInt(*block, "mode") == mode)
         return FALSE;
+    const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
     const CString source = PanelPinSource(name, 1);
-    if (!ApplyMode(*block, mode))
+    if (!ApplyMode(*block, mode) || !BookSecondTimerNumber(*block)) {
+        RestoreSnapshot(*before);
         return FALSE;
+    }
     if (!source.IsEmpty() && PanelPinSource(name, 1) != source)
         PanelConnect(source, name, 1);
+    RecountOperandUsage();
     PurgeAllHmiReferences();
+    CommitEdit();
+    return TRUE;
+}
+
+int CFBDProgram::BlockCapacity(int type) const
+{
+    const CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, type) : nullptr;
+    return entry ? int(entry->m_used.size()) : 0;
+}
+
+// The gate of that name made a gate of another kind in its place: its name,
+// its position, the sources of the inputs the new kind has and the inputs
+// it fed. One undo step; FALSE, nothing changed, when refused.
+BOOL CFBDProgram::PanelSetGateKind(const CString& name, int type)
+{
+    int index = 0;
+    while (index < m_ItemList.GetCount() && m_ItemList.GetAt(index)->m_strName != name)
+        ++index;
+    if (index == m_ItemList.GetCount())
+        return FALSE;
+    const int oldType = m_ItemList.GetAt(index)->m_nType;
+    if (oldType == type)
+        return FALSE;
+    std::unique_ptr<CItemBase> item(CreateElementOfType(type));
+    if (!item)
+        return FALSE;
+    std::vector<std::pair<int, CString>> sources;
+    for (int pin : PanelInputPins(name))
+        sources.emplace_back(pin, PanelPinSource(name, pin));
+    std::vector<std::pair<CString, int>> fed;
+    for (int i = 0; i < m_PinList.GetCount(); ++i) {
+        const CItemPin& pin = m_PinList.GetAt(i);
+        if (pin.m_nDirection == PIN_INPUT && pin.m_strElemName != name && SourceNameOf(pin) == name)
+            fed.emplace_back(pin.m_strElemName, std::atoi(pin.m_strPinNumber.GetString()));
+    }
+    const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
+    const CPoint at = m_ItemList.GetAt(index)->m_ptPos;
+    RemoveElement(index);
+    item->m_nType = type;
+    item->m_nPinCount = DefaultPinCount(type);
+    item->SetName(name);
+    item->m_ptPos = at;
+    AddPins(*item);
+    m_ItemList.Add(item.release());
+    bool joined = true;
+    for (const auto& [pin, source] : sources)
+        if (!source.IsEmpty() && FindPin(name, pin, PIN_INPUT) >= 0)
+            joined = PanelConnect(source, name, pin) && joined;
+    for (const auto& [target, pin] : fed)
+        joined = PanelConnect(name, target, pin) && joined;
+    if (!joined) {
+        RestoreSnapshot(*before);
+        return FALSE;
+    }
+    RecountOperandUsage();
     CommitEdit();
     return TRUE;
 }

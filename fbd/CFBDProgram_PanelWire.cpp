@@ -97,19 +97,23 @@ BOOL CFBDProgram::WireInputToOperand(int index, int pin, int sourceType, int num
     const CItemBase& target = *m_ItemList.GetAt(index);
     if (FindPin(target.m_strName, pin, PIN_INPUT) < 0)
         return FALSE;
+    // A refused join puts the old wire back: the input keeps its source.
+    const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
+    const CString targetName = target.m_strName;
     BOOL made = FALSE;
     const CString sourceName = PanelSourceName(target, sourceType, number, made);
     const int sourcePin = IsAnalogOperand(sourceType) ? 0 : second ? 2 : 1;
     if (sourceName.IsEmpty() || FindPin(sourceName, sourcePin, PIN_OUTPUT) < 0) {
-        if (made)
-            RemoveElement(m_ItemList.GetCount() - 1);
+        RestoreSnapshot(*before);
         return FALSE;
     }
     UnwireInput(target, pin);
     Connect(CItemPin(m_PinList.GetAt(FindPin(sourceName, sourcePin, PIN_OUTPUT))),
-            CItemPin(m_PinList.GetAt(FindPin(target.m_strName, pin, PIN_INPUT))), 0);
-    // A refused join leaves the pin without a source, as the tools do;
-    // either way the change is one step.
+            CItemPin(m_PinList.GetAt(FindPin(targetName, pin, PIN_INPUT))), 0);
+    if (m_PinList.GetAt(FindPin(targetName, pin, PIN_INPUT)).m_strSource != sourceName) {
+        RestoreSnapshot(*before);
+        return FALSE;
+    }
     CommitEdit();
-    return m_PinList.GetAt(FindPin(target.m_strName, pin, PIN_INPUT)).m_strSource == sourceName;
+    return TRUE;
 }

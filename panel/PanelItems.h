@@ -54,6 +54,10 @@ public:
     virtual bool RegisterCell(int number, BYTE cell[3]) const = 0;
     virtual bool StoreRegisterCell(int number, const BYTE cell[3]) = 0;
     virtual int RegisterValue(int number) const = 0;
+    // The source wired to a register's value, shown in place of its
+    // constant (its three or four characters end in column 9); empty when
+    // the register holds a constant.
+    virtual CString RegisterSourceText(int) const { return CString(); }
 
     // Analog input calibration of channel 1-8: gain hundreds, gain tens and
     // units (BCD), the sign (high nibble nonzero: a negative offset) and the

@@ -80,14 +80,17 @@ CString ValueText(const BYTE cell[3])
     return " " + text;
 }
 
-void PutLine(CPanelLcd& lcd, int number, const BYTE cell[3])
+void PutLine(CPanelLcd& lcd, int number, const BYTE cell[3], const CString& source = CString())
 {
     LcdWriter w(lcd, LCD_COLUMNS * (number - 1));
     w.Text(0, 0, "DR");
     PutHex2(lcd, w.At(0, 2), number);
     w.Glyph(0, 4, LCD_GLYPH_SEPARATOR);
     w.Blank(0, VALUE_COLUMN, 15);
-    w.Text(0, VALUE_COLUMN, ValueText(cell));
+    if (source.GetLength() == 3 || source.GetLength() == 4)
+        w.Text(0, 10 - source.GetLength(), source);
+    else
+        w.Text(0, VALUE_COLUMN, ValueText(cell));
 }
 
 int CursorLine(const CPanelMachine& m) { return m.State().m_nPanelCursor / LCD_COLUMNS; }
@@ -116,7 +119,7 @@ void DrawRegisters(CPanelMachine& m)
     for (int n = 1; n <= items.RegisterCount(); ++n) {
         BYTE cell[3] = {};
         items.RegisterCell(n, cell);
-        PutLine(lcd, n, cell);
+        PutLine(lcd, n, cell, items.RegisterSourceText(n));
     }
     if (Editing(m))
         DrawEditedLine(m);

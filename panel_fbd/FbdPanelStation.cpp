@@ -4,6 +4,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/EElemType.h"
+#include "fbd/KindParams.h"
 #include "panel/PanelStation.h"
 #include "panel_fbd/FbdMenuPages.h"
 
@@ -41,21 +42,24 @@ FbdPanelStation::FbdPanelStation(CFBDProgram& program, std::function<void()> mar
 {
 }
 
-// The panel's changes to the diagram are one undo step, pushed when the
-// panel is left (m_bPanelEdited); the set value is the only field so far.
+// The panel's changes to the diagram go through the program's edit door;
+// the AQ set value is the only field of its own so far.
 bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
 {
     if (edit.field != FBD_EDIT_SET_VALUE)
         return ApplyHmiEdit(edit);
-    // Only an AQ's set value is edited so far.
     for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        CAQ* aq = dynamic_cast<CAQ*>(m_p.m_ItemList.GetAt(i));
+        const CItemBase& e = *m_p.m_ItemList.GetAt(i);
+        const CAQ* aq = dynamic_cast<const CAQ*>(&e);
         if (!aq || !aq->IsKind(edit.table) || aq->m_strName.Right(2) != PadNumber(edit.number, 2))
             continue;
-        aq->m_nPreset = edit.value;
-        m_p.m_bPanelEdited = 1;
-        MarkModified();
-        return true;
+        const BOOL stored = m_p.EditParameters(i, [&](CItemBase& item, BOOL, BOOL&) {
+            SetParamValue(item, "preset", edit.value);
+            return IDOK;
+        });
+        if (stored)
+            MarkModified();
+        return stored;
     }
     return false;
 }

@@ -90,6 +90,10 @@ public:
     // The input pin whose wire a setting's constant stored next replaces
     // (0: none); the parameter item sets it before its edit.
     void SetReplacedSourcePin(int pin) { m_nHmiEditPin = pin; }
+    // The refusal mark of a reference the parameter page refused: its cell
+    // (-1 for none) and the glyph it covers, put back by the next key.
+    int m_nParamMarkCell = -1;
+    int m_nParamMarkCovered = 0;
     bool HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit) override;
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
     void HmiArrowKey(CPanelLcd& lcd, int key) override;
@@ -100,6 +104,9 @@ public:
     // An input the panel switches (I, X, the key inputs Z) reaches the
     // element of its name too, so the simulated diagram sees the change.
     void SetStatusBit(int slot, int value) override;
+    // A channel's voltage reaches the diagram's value table and its Ai
+    // element, which the simulation scan reads.
+    void SetAnalogInput(int n, float volts) override;
     // The menu's setting pages (FbdPanelStation_Settings.cpp).
     IFbdPanelSettings* FbdSettings() override { return this; }
     FbdSystemSettings System() const override;
@@ -173,6 +180,9 @@ private:
     bool EditorOpenSpecial(CPanelMachine& m);
     void EditorSetSource(const CString& source);
     bool EditorStepMode(CPanelMachine& m, int direction);
+    void EditorMoveLeft(CPanelMachine& m, int cell, int pin);
+    void EditorMoveRight(CPanelMachine& m, int cell, int pin);
+    void EditorDescend(CPanelMachine& m, int pin);
 
     bool ApplyHmiSource(const PanelEdit& edit);
     bool ApplyHmiClock(const PanelEdit& edit);
@@ -192,4 +202,5 @@ private:
     FbdClockValues m_hmiClockOn;
     int m_nHmiMarkCell = -1;
     int m_nHmiMarkCovered = 0;
+
 };

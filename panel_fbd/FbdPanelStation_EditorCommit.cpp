@@ -87,11 +87,14 @@ void FbdPanelStation::EditorStartSource(CPanelMachine& m)
 
 // "Nop" on an output's only input takes the output out of the program: an
 // output is in the program while it has a source, as the editor first shows
-// Q01 before it has one. The page keeps showing it by name.
+// Q01 before it has one. The page keeps showing it by name. An output that
+// stores settings (HMI, link, PWM, shift, LG) stays with them; only its
+// wire goes.
 void FbdPanelStation::EditorSetSource(const CString& source)
 {
     const CString& name = m_p.m_strEditorElement;
-    const bool output = FbdEditorIsOutput(m_p.m_nEditorElementType);
+    const int type = m_p.m_nEditorElementType;
+    const bool output = FbdEditorIsOutput(type) && !FindKindParams(type);
     if (source.IsEmpty() && output && EditorPins().size() == 1) {
         if (m_p.m_ItemList.FindByName(name))
             m_p.PanelDeleteElement(name);
@@ -112,11 +115,8 @@ void FbdPanelStation::EditorCommitSource(CPanelMachine& m)
 void FbdPanelStation::EditorInsert(CPanelMachine& m, int type, int mode)
 {
     const CString parent = m_p.m_strEditorElement;
-    // An output shown before it is in the program gets there by its source.
-    if (!m_p.m_ItemList.FindByName(parent) && !m_p.PanelSetPinSource(m_p.m_nEditorElementType, parent, m_p.m_nEditorPin, ""))
-        return;
     CString name;
-    if (!m_p.PanelInsertBlock(parent, m_p.m_nEditorPin, type, mode, name)) {
+    if (!m_p.PanelInsertBlock(m_p.m_nEditorElementType, parent, m_p.m_nEditorPin, type, mode, name)) {
         m_p.m_nPanelEditState = FBD_EDITOR_BROWSE;
         EditorShow(m);
         return;
@@ -197,8 +197,8 @@ bool FbdPanelStation::EditorEscape(CPanelMachine& m)
         m_p.m_nPanelFbdPage = FBD_PAGE_BLOCK_EDITOR;
         m.Lcd().m_bBlockPageAtTop = 0;
         state = FBD_EDITOR_BROWSE;
-        // An output's own page returns to its letter, a block's to "Par".
-        m_p.m_nPanelCursor = FbdEditorIsOutput(m_p.m_nEditorElementType) ? FBD_EDITOR_OUTPUT_CELL : FBD_EDITOR_PAR_CELL;
+        // An output's own page returns to its letter, a block's to its name.
+        m_p.m_nPanelCursor = FbdEditorIsOutput(m_p.m_nEditorElementType) ? FBD_EDITOR_OUTPUT_CELL : FBD_EDITOR_NAME_CELL;
         EditorShow(m);
         return true;
     }
@@ -210,12 +210,9 @@ bool FbdPanelStation::EditorEscape(CPanelMachine& m)
         EditorShow(m);
         return true;
     }
-    if (m_p.m_EditorStack.empty()) {
-        m_p.m_strEditorElement.Empty();
-        return false;
-    }
-    const CString parent = m_p.m_EditorStack.back();
-    m_p.m_EditorStack.pop_back();
-    EditorShowElement(m, parent, FBD_EDITOR_NAME_CELL);
-    return true;
+    // Browsing, ESC leaves the editor for the list from any depth; Right
+    // is the way back up the chain.
+    m_p.m_EditorStack.clear();
+    m_p.m_strEditorElement.Empty();
+    return false;
 }

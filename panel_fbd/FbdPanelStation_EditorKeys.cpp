@@ -344,9 +344,13 @@ void FbdPanelStation::EditorWalkRows(CPanelMachine& m, int direction)
     m.MoveCursor(EditorSettle(m, stops[size_t(next)]));
 }
 
+// Left on a row fed by a function block descends into it; Right climbs
+// back to the element it feeds. Otherwise the arrows walk: on an output
+// from its input row to the letter and the number's digits, on a block
+// between its rows, its kind cell and its name.
 void FbdPanelStation::EditorMove(CPanelMachine& m, int direction)
 {
-    const int state = m_p.m_nPanelEditState, cell = m_p.m_nPanelCursor;
+    const int state = m_p.m_nPanelEditState;
     if (state == FBD_EDITOR_SOURCE) {
         const int row = EditorRowOfPin(m_p.m_nEditorPin);
         if (Numbered(Wrap(m_p.m_nEditorSourceKind, kSourceCount)))
@@ -355,17 +359,68 @@ void FbdPanelStation::EditorMove(CPanelMachine& m, int direction)
     }
     if (state != FBD_EDITOR_BROWSE)
         return;
-    // Right on a row fed by a block walks into that block.
-    const CString source = m_p.PanelPinSource(m_p.m_strEditorElement, EditorPinAt(cell));
-    const CItemBase* feeder = source.IsEmpty() ? nullptr : m_p.m_ItemList.FindByName(source);
-    if (direction > 0 && feeder && !FbdEditorIsOutput(feeder->m_nType)
-        && !KindHasFlag(*feeder, KIND_FIXED_LEVEL)) {
-        m_p.m_EditorStack.push_back(m_p.m_strEditorElement);
-        EditorShowElement(m, source, FBD_EDITOR_NAME_CELL);
+    const int cell = EditorRowStart(m_p.m_nPanelCursor);
+    const int pin = EditorPinAt(cell);
+    if (direction < 0)
+        EditorMoveLeft(m, cell, pin);
+    else
+        EditorMoveRight(m, cell, pin);
+}
+
+void FbdPanelStation::EditorMoveLeft(CPanelMachine& m, int cell, int pin)
+{
+    if (pin > 0) {
+        EditorDescend(m, pin);
         return;
     }
+    const std::vector<int> lines = EditorRowLines();
+    const int firstRow = lines.empty() ? -1 : EditorSettle(m, LCD_COLUMNS * lines.front());
     const std::vector<int> stops = EditorStops();
-    const long at = std::find(stops.begin(), stops.end(), EditorRowStart(cell)) - stops.begin();
-    if (!stops.empty())
-        m.MoveCursor(EditorSettle(m, stops[size_t(Wrap(int(at) + direction, int(stops.size())))]));
+    const bool kindStop = std::find(stops.begin(), stops.end(), int(FBD_EDITOR_KIND_CELL)) != stops.end();
+    if (FbdEditorIsOutput(m_p.m_nEditorElementType)) {
+        if (cell == FBD_EDITOR_OUTPUT_CELL + 1 || cell == FBD_EDITOR_OUTPUT_CELL + 2)
+            m.MoveCursor(cell - 1);
+        else if (cell == FBD_EDITOR_OUTPUT_CELL && firstRow >= 0)
+            m.MoveCursor(firstRow);
+    } else if (cell == FBD_EDITOR_NAME_CELL && kindStop) {
+        // The kind cell, where Up and Down step the mode or the gate kind.
+        m.MoveCursor(FBD_EDITOR_KIND_CELL);
+    } else if ((cell == FBD_EDITOR_NAME_CELL || cell == FBD_EDITOR_KIND_CELL) && firstRow >= 0) {
+        m.MoveCursor(firstRow);
+    }
+}
+
+void FbdPanelStation::EditorMoveRight(CPanelMachine& m, int cell, int pin)
+{
+    if (FbdEditorIsOutput(m_p.m_nEditorElementType)) {
+        // An output's page never climbs: it is where the chain starts.
+        if (pin > 0 && m_p.m_EditorStack.empty())
+            m.MoveCursor(FBD_EDITOR_OUTPUT_CELL);
+        else if (cell == FBD_EDITOR_OUTPUT_CELL || cell == FBD_EDITOR_OUTPUT_CELL + 1)
+            m.MoveCursor(cell + 1);
+        return;
+    }
+    if (pin > 0 || cell == FBD_EDITOR_KIND_CELL) {
+        m.MoveCursor(FBD_EDITOR_NAME_CELL);
+        return;
+    }
+    if (m_p.m_EditorStack.empty())
+        return;
+    const CString parent = m_p.m_EditorStack.back();
+    m_p.m_EditorStack.pop_back();
+    const CItemBase* e = m_p.m_ItemList.FindByName(parent);
+    const bool output = e ? FbdEditorIsOutput(e->m_nType) : m_p.m_EditorStack.empty();
+    EditorShowElement(m, parent, output ? FBD_EDITOR_OUTPUT_CELL : FBD_EDITOR_NAME_CELL);
+}
+
+// Only a function block (a source named B...) is entered; an operand, a
+// constant or an analog value (Z, V, AT, AQ ...) leaves the page as it is.
+void FbdPanelStation::EditorDescend(CPanelMachine& m, int pin)
+{
+    const CString source = m_p.PanelPinSource(m_p.m_strEditorElement, pin);
+    const CItemBase* feeder = source.Left(1) == "B" ? m_p.m_ItemList.FindByName(source) : nullptr;
+    if (!feeder || FbdEditorIsOutput(feeder->m_nType) || KindHasFlag(*feeder, KIND_FIXED_LEVEL))
+        return;
+    m_p.m_EditorStack.push_back(m_p.m_strEditorElement);
+    EditorShowElement(m, source, FBD_EDITOR_NAME_CELL);
 }

@@ -37,6 +37,12 @@ const CHMI* FbdHmiScreenElement(const CFBDProgram& p, int screen)
     return nullptr;
 }
 
+bool FbdHmiScreenBrowsed(const CFBDProgram& p, int screen)
+{
+    const CHMI* h = FbdHmiScreenElement(p, screen);
+    return h && h->m_nMode == HMI_MODE_SHOWN;
+}
+
 void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
 {
     const bool editing = m_p.m_bPanelHmiFieldEditing != 0;
@@ -70,11 +76,11 @@ void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
     }
 }
 
-// The first screen from 1 that an HMI element holds.
+// The first screen from 1 that an HMI element of the first mode holds.
 bool FbdPanelStation::BeginHmiBrowsing()
 {
     for (int screen = 1; screen <= HMI_SCREENS; ++screen) {
-        if (!FbdHmiScreenElement(m_p, screen))
+        if (!FbdHmiScreenBrowsed(m_p, screen))
             continue;
         m_p.m_bPanelHmiBrowse = 1;
         m_p.m_bPanelHmiFieldSelected = 0;

@@ -1,7 +1,7 @@
 // OK on an FBD HMI field being edited: the field's line read back into the
 // change it stands for, and the change applied through the program's doors.
-// A marker's state is the run's (no undo step; a monitored controller gets
-// the force); a block's constant setting is one undo step of the diagram.
+// A marker's state (a monitored controller gets the force too) and a
+// block's constant setting are each one edit through the program's door.
 #include "panel_fbd/FbdPanelStation.h"
 
 #include "fbd/AllElements.h"
@@ -278,11 +278,17 @@ void FbdPanelStation::ClearRefusalMark(CPanelLcd& lcd)
 bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)
 {
     if (edit.field == FBD_EDIT_STATE) {
-        CItemBase* e = m_p.m_ItemList.FindByName(StateMarkerName(edit));
-        if (!e || edit.number < 1)
+        const CString name = StateMarkerName(edit);
+        int index = 0;
+        while (index < m_p.m_ItemList.GetCount() && m_p.m_ItemList.GetAt(index)->m_strName != name)
+            ++index;
+        const int state = edit.value ? 1 : 0;
+        if (index == m_p.m_ItemList.GetCount() || edit.number < 1 || !m_p.EditParameters(index, [&](CItemBase& e, BOOL, BOOL&) {
+                e.m_nValue = state;
+                return IDOK;
+            }))
             return false;
-        e->m_nValue = edit.value ? 1 : 0;
-        SetStatusBit(StateKindOf(edit.table).statusBase + edit.number - 1, e->m_nValue);
+        SetStatusBit(StateKindOf(edit.table).statusBase + edit.number - 1, state);
         MarkModified();
         return true;
     }

@@ -16,6 +16,8 @@ class CItemBase;
 // The HMI element of screen n ("H" and n as two upper-case hexadecimal
 // digits), or null.
 const CHMI* FbdHmiScreenElement(const CFBDProgram& p, int screen);
+// Browsing shows the screens of the first mode only.
+bool FbdHmiScreenBrowsed(const CFBDProgram& p, int screen);
 // The block a field line names (its letter and number), the last that
 // matches; null for none.
 const CItemBase* FbdHmiFieldBlock(const CFBDProgram& p, const BYTE* line);

@@ -261,7 +261,7 @@ bool FbdPanelStation::ShowNextHmiScreen(CPanelLcd& lcd, int start, bool forward)
             n = start - 1;
         if (n < 1 && !forward)
             n = start + 1;
-        if (n >= 1 && n <= HMI_LAST_SCREEN && FbdHmiScreenElement(m_p, n)) {
+        if (n >= 1 && n <= HMI_LAST_SCREEN && FbdHmiScreenBrowsed(m_p, n)) {
             for (int c = 0; c < HMI_SCREEN_CELLS; ++c)
                 lcd.Put(c, LCD_GLYPH_BLANK);
             m_p.m_nPanelHmiScreen = n;

@@ -1,5 +1,6 @@
-// The inputs an FBD station's panel switches: the status image entry and the
-// diagram's element of the same name, which the simulation scan reads.
+// The inputs an FBD station's panel switches: the status image entry (the
+// analog table) and the diagram's element of the same name, which the
+// simulation scan reads.
 #include "panel_fbd/FbdPanelStation.h"
 
 #include "fbd/CFBDProgram.h"
@@ -35,4 +36,16 @@ void FbdPanelStation::SetStatusBit(int slot, int value)
         e->m_nPrevValue = e->m_nValue;
         e->m_nValue = value;
     }
+}
+
+void FbdPanelStation::SetAnalogInput(int n, float volts)
+{
+    ProgramPanelStation::SetAnalogInput(n, volts);
+    if (n < 0 || n >= 4)
+        return;
+    m_p.m_fAiValue[n + 1] = volts;
+    CString name;
+    name.Format("Ai%.2d", n + 1);
+    if (CItemBase* ai = m_p.m_ItemList.FindByName(name))
+        ai->SetSimulatedInput(volts);
 }

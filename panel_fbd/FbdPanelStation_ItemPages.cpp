@@ -8,6 +8,7 @@
 #include "fbd/CDR.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "fbd/KindParams.h"
 #include "panel_fbd/FbdPanelStation_EditorLooks.h"
 #include "panel_fbd/FbdMenuPages.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
@@ -48,6 +49,9 @@ const FbdSharedItem kSharedItems[] = {
     {FBD_MENU_ITEM_MAIL_DATA, false, PANEL_PAGE_MAIL},
 };
 
+// The DR block's input that feeds its value in place of the constant.
+const int kRegisterValuePin = 2;
+
 int Bcd(BYTE b) { return (b >> 4) * 10 + (b & 0x0F); }
 BYTE ToBcd(int v) { return BYTE(v / 10 % 10 * 16 + v % 10); }
 
@@ -83,18 +87,32 @@ public:
         return true;
     }
 
-    // Only a constant into a DR block of that number; the panel's edits
-    // are one undo step when the panel is left.
+    // Only a constant into a DR block of that number, through the program's
+    // door; the constant takes the place of a source wired to the value.
     bool StoreRegisterCell(int number, const BYTE cell[3]) override
     {
         CDR* dr = RegisterBlock(number);
         if (!dr || (cell[0] >> 4) > 1)
             return false;
         const int magnitude = (cell[0] & 0x0F) * 10000 + Bcd(cell[1]) * 100 + Bcd(cell[2]);
-        dr->m_nPreset = (cell[0] >> 4) ? -magnitude : magnitude;
-        m_p.m_bPanelEdited = 1;
+        const int value = (cell[0] >> 4) ? -magnitude : magnitude;
+        int index = 0;
+        while (m_p.m_ItemList.GetAt(index) != dr)
+            ++index;
+        if (!m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
+                SetParamValue(item, "preset", value);
+                m_p.UnwireInput(item, kRegisterValuePin);
+                return IDOK;
+            }))
+            return false;
         m_station.MarkModified();
         return true;
+    }
+
+    CString RegisterSourceText(int number) const override
+    {
+        const CDR* dr = RegisterBlock(number);
+        return dr ? m_p.GetOperandCode(*dr, kRegisterValuePin) : CString();
     }
 
     int RegisterValue(int number) const override

@@ -21,6 +21,8 @@
 #include <cstring>
 #include <vector>
 
+const std::vector<PanelTransition>& FbdParameterFieldRows();
+
 namespace {
 
 // How a field's cells show its value and how Up and Down step it.
@@ -465,6 +467,167 @@ void StepSourceNumber(CPanelMachine& m, int first, int direction)
         lcd.Put(first + 4 - text.GetLength() + k, CharToLcdGlyph(text[k]));
 }
 
+// ---- digits kept within the block's limits ----
+
+// The field's digits (its point passed over) and which of them the cursor
+// is on (-1 for none).
+struct FieldDigits {
+    std::vector<int> cells, values;
+    int at = -1;
+    bool negative = false;
+};
+
+FieldDigits DigitsOf(const CPanelMachine& m, const ParamPageField& f, int cursor)
+{
+    FieldDigits d;
+    for (int c = f.first; c <= f.last; ++c) {
+        const int g = m.Lcd().Cell(c);
+        if (!IsDigit(g))
+            continue;
+        if (c == cursor)
+            d.at = int(d.cells.size());
+        d.cells.push_back(c);
+        d.values.push_back(g - LCD_GLYPH_DIGIT0);
+    }
+    d.negative = SignCell(f) >= 0 && m.Lcd().Cell(SignCell(f)) == CharToLcdGlyph('-');
+    return d;
+}
+
+int DigitsValue(const std::vector<int>& digits, size_t from, size_t to)
+{
+    int n = 0;
+    for (size_t k = from; k < to && k < digits.size(); ++k)
+        n = 10 * n + digits[k];
+    return n;
+}
+
+// Add/subtract and multiply/divide: each digit within the largest the
+// column may hold for a value up to 32767 (Up past it gives 0, Down before
+// 0 gives it).
+int ColumnMaxDigit(const CPanelMachine&, const ParamPageField&, const FieldDigits& d, int direction)
+{
+    static const std::vector<int> kTop = {3, 2, 7, 6, 7};
+    const size_t at = size_t(d.at);
+    int max = 9;
+    if (d.values.size() == kTop.size() && DigitsValue(d.values, 0, at) == DigitsValue(kTop, 0, at))
+        max = kTop[at] - (DigitsValue(d.values, at + 1, kTop.size()) > DigitsValue(kTop, at + 1, kTop.size()) ? 1 : 0);
+    const int next = d.values[at] + direction;
+    return next > max ? 0 : next < 0 ? max : next;
+}
+
+struct Limits {
+    int low, high;
+};
+
+// An analog ramp's limits by its mode, the page shown and the cursor's
+// line.
+Limits RampLimits(const CPanelMachine& m, const ParamPageField&, int cursor)
+{
+    const bool page2 = PageShown(m.Lcd()) == 2;
+    if (ParamInt(*ShownBlock(m), "mode") != 1)
+        return page2 && cursor >= 52 && cursor <= 62 ? Limits{1, 32767} : Limits{0, 32767};
+    if (!page2)
+        return {-10000, 20000};
+    static const struct {
+        int first, last;
+        Limits limits;
+    } kRampPage2[] = {{4, 9, {0, 20000}}, {20, 25, {1, 10000}}, {36, 41, {0, 1000}}};
+    for (const auto& row : kRampPage2)
+        if (cursor >= row.first && cursor <= row.last)
+            return row.limits;
+    return {-10000, 10000};
+}
+
+const Limits kSigned{-32768, 32767}, kUnsigned{0, 65535};
+
+// A register's by the station's signed registers setting.
+Limits RegisterLimits(const CPanelMachine& m, const ParamPageField&, int)
+{
+    return ProgramOf(m)->m_nRegisterType != 0 ? kSigned : kUnsigned;
+}
+
+// PID's and MX's by the sign the field has.
+Limits FormLimits(const CPanelMachine&, const ParamPageField& f, int)
+{
+    return f.form == FORM_SIGNED ? kSigned : kUnsigned;
+}
+
+struct KindDigitRule;
+const KindDigitRule* DigitRuleOf(const CPanelMachine& m);
+Limits LimitsOf(const CPanelMachine& m, const ParamPageField& f, int cursor);
+
+// The registers, PID, MX and AR: Up past the limit writes 0; Down goes on
+// down until the value is inside (the digit stays when none is).
+int LimitedDigit(const CPanelMachine& m, const ParamPageField& f, const FieldDigits& d, int direction)
+{
+    const Limits limits = LimitsOf(m, f, m.State().m_nPanelCursor);
+    const size_t at = size_t(d.at);
+    int weight = 1;
+    for (size_t k = at + 1; k < d.values.size(); ++k)
+        weight *= 10;
+    const int sign = d.negative ? -1 : 1;
+    const int rest = sign * (DigitsValue(d.values, 0, d.values.size()) - d.values[at] * weight);
+    const auto inside = [&](int digit) {
+        const int v = rest + sign * digit * weight;
+        return v >= limits.low && v <= limits.high;
+    };
+    if (direction > 0) {
+        const int next = (d.values[at] + 1) % 10;
+        return inside(next) ? next : 0;
+    }
+    for (int k = 1; k <= 10; ++k) {
+        const int next = (d.values[at] - k + 10) % 10;
+        if (inside(next))
+            return next;
+    }
+    return d.values[at];
+}
+
+// A kind's digits that step within limits (the column maxima, or the
+// limits of the row's function); the others round 0-9.
+struct KindDigitRule {
+    int type;
+    int (*step)(const CPanelMachine&, const ParamPageField&, const FieldDigits&, int direction);
+    Limits (*limits)(const CPanelMachine&, const ParamPageField&, int cursor);
+};
+const KindDigitRule kDigitRules[] = {
+    {ELEM_AS, ColumnMaxDigit, nullptr},       {ELEM_MD, ColumnMaxDigit, nullptr},
+    {ELEM_DR, LimitedDigit, RegisterLimits},  {ELEM_PID, LimitedDigit, FormLimits},
+    {ELEM_MX, LimitedDigit, FormLimits},      {ELEM_AR, LimitedDigit, RampLimits},
+};
+
+const KindDigitRule* DigitRuleOf(const CPanelMachine& m)
+{
+    const CItemBase* e = ShownBlock(m);
+    for (const KindDigitRule& rule : kDigitRules)
+        if (e && rule.type == e->m_nType)
+            return &rule;
+    return nullptr;
+}
+
+Limits LimitsOf(const CPanelMachine& m, const ParamPageField& f, int cursor)
+{
+    const KindDigitRule* rule = DigitRuleOf(m);
+    return rule && rule->limits ? rule->limits(m, f, cursor) : kSigned;
+}
+
+// The sign toggles where the value may fall below 0.
+bool SignSteps(const CPanelMachine& m, const ParamPageField& f, int cell)
+{
+    const KindDigitRule* rule = DigitRuleOf(m);
+    return !rule || !rule->limits || LimitsOf(m, f, cell).low < 0;
+}
+
+int SteppedDigit(const CPanelMachine& m, const ParamPageField& f, int cell, int direction)
+{
+    const int digit = m.Lcd().Cell(cell) - LCD_GLYPH_DIGIT0;
+    const KindDigitRule* rule = DigitRuleOf(m);
+    const FieldDigits d = DigitsOf(m, f, cell);
+    if (!rule || d.at < 0)
+        return (digit + direction + 10) % 10;
+    return rule->step(m, f, d, direction);
+}
+
 // Up and Down: a digit steps round 0-9 (a hexadecimal one round 0-F), the
 // sign cell toggles the minus, a value stepped whole steps within its range.
 void StepDigit(CPanelMachine& m, int direction)
@@ -477,12 +640,12 @@ void StepDigit(CPanelMachine& m, int direction)
         StepSourceNumber(m, f.first, direction);
     else if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
         StepWhole(m, f, direction);
-    else if (cell == SignCell(f))
+    else if (cell == SignCell(f) && SignSteps(m, f, cell))
         lcd.Put(cell, glyph == LCD_GLYPH_BLANK ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK);
     else if (f.form == FORM_HEX && (IsDigit(glyph) || IsHexLetter(glyph)))
         lcd.Put(cell, CharToLcdGlyph(HexDigitChar((HexOf(glyph) + direction + 16) % 16)));
     else if (IsDigit(glyph))
-        lcd.Put(cell, LCD_GLYPH_DIGIT0 + (glyph - LCD_GLYPH_DIGIT0 + direction + 10) % 10);
+        lcd.Put(cell, LCD_GLYPH_DIGIT0 + SteppedDigit(m, f, cell, direction));
     m.MoveCursor(cell);
 }
 
@@ -550,6 +713,64 @@ void ChooseSource(CPanelMachine& m)
     m.MoveCursor(m.State().m_nPanelCursor);
 }
 
+// The kinds whose references OK tests: a counter's and a comparator's
+// values take only an analog source (Ai, V, AT, AQ), a timer's and a
+// register's are tested on those and take a block.
+struct SourceTest {
+    int type;
+    bool blocks; // a block's output is accepted
+};
+const SourceTest kSourceTests[] = {
+    {ELEM_COUNTER, false}, {ELEM_ANALOG_COMPARE, false}, {ELEM_TIMER, true}, {ELEM_DR, true}};
+
+bool RefusesShownSource(const CFBDProgram& p, const CItemBase& e, int source)
+{
+    const int kind = source / 1000, number = source % 1000;
+    const bool block = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
+    for (const SourceTest& t : kSourceTests)
+        if (t.type == e.m_nType)
+            return block ? !t.blocks : !p.IsPanelSourceAvailable(e, kind, number);
+    return false;
+}
+
+FbdPanelStation* StationOf(const CPanelMachine& m)
+{
+    return dynamic_cast<FbdPanelStation*>(&const_cast<CPanelMachine&>(m).Station());
+}
+
+// The refusal mark in column 6 of the cursor's line; the edit goes on.
+void MarkRefused(CPanelMachine& m)
+{
+    FbdPanelStation& s = *StationOf(m);
+    const int cell = m.State().m_nPanelCursor / LCD_COLUMNS * LCD_COLUMNS + 6;
+    s.m_nParamMarkCell = cell;
+    s.m_nParamMarkCovered = m.Lcd().Cell(cell);
+    m.Lcd().Put(cell, CharToLcdGlyph('x'));
+    m.MoveCursor(m.State().m_nPanelCursor);
+}
+
+bool MarkShown(const CPanelMachine& m)
+{
+    const FbdPanelStation* s = StationOf(m);
+    return s && s->m_nParamMarkCell >= 0;
+}
+
+// The next key puts the covered glyph back first, then acts as it would.
+template <int Key>
+void UnmarkThenAct(CPanelMachine& m)
+{
+    FbdPanelStation& s = *StationOf(m);
+    m.Lcd().Put(s.m_nParamMarkCell, s.m_nParamMarkCovered);
+    s.m_nParamMarkCell = -1;
+    for (const PanelTransition& row : FbdParameterFieldRows())
+        if (row.key == Key && (!row.guard || row.guard(m))) {
+            if (row.action)
+                row.action(m);
+            return;
+        }
+    m.MoveCursor(m.State().m_nPanelCursor);
+}
+
 // OK: the shown number within the setting's range, stored through the
 // station's edit door; the page then shows what was stored.
 void StoreField(CPanelMachine& m)
@@ -559,6 +780,10 @@ void StoreField(CPanelMachine& m)
     const CItemBase* e = ShownBlock(m);
     const int place = SettingPlace(e->m_nType, f.key);
     const CParamField* described = FindParamField(e->m_nType, f.key);
+    if (ShowsSource(m, f) && RefusesShownSource(p, *e, SourceShown(m.Lcd(), f.first))) {
+        MarkRefused(m);
+        return;
+    }
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     if (place < 0 || !described)
         return;
@@ -606,12 +831,23 @@ bool FbdTwoPageBlock(const CItemBase* e) { return TwoPageBlock(e); }
 const std::vector<PanelTransition>& FbdParameterFieldRows()
 {
     static const std::vector<PanelTransition> rows = {
+        {PANEL_KEY_SEL, MarkShown, UnmarkThenAct<PANEL_KEY_SEL>, PANEL_PAGE_SAME},
+        {PANEL_KEY_UP, MarkShown, UnmarkThenAct<PANEL_KEY_UP>, PANEL_PAGE_SAME},
+        {PANEL_KEY_DOWN, MarkShown, UnmarkThenAct<PANEL_KEY_DOWN>, PANEL_PAGE_SAME},
+        {PANEL_KEY_LEFT, MarkShown, UnmarkThenAct<PANEL_KEY_LEFT>, PANEL_PAGE_SAME},
+        {PANEL_KEY_RIGHT, MarkShown, UnmarkThenAct<PANEL_KEY_RIGHT>, PANEL_PAGE_SAME},
+        {PANEL_KEY_OK, MarkShown, UnmarkThenAct<PANEL_KEY_OK>, PANEL_PAGE_SAME},
+        {PANEL_KEY_ESC, MarkShown, UnmarkThenAct<PANEL_KEY_ESC>, PANEL_PAGE_SAME},
         {PANEL_KEY_SEL, OnAField, BeginEdit, PANEL_PAGE_SAME},
         {PANEL_KEY_SEL, EditingASettingWithInput, ChooseSource, PANEL_PAGE_SAME},
         {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { WalkFields(m, 1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { WalkFields(m, -1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_RIGHT, Editing, [](CPanelMachine& m) { MoveInField(m, 1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_LEFT, Editing, [](CPanelMachine& m) { MoveInField(m, -1); }, PANEL_PAGE_SAME},
+        // Browsing, the arrows walk the digits too: SEL edits the one under
+        // the cursor.
+        {PANEL_KEY_RIGHT, OnAField, [](CPanelMachine& m) { MoveInField(m, 1); }, PANEL_PAGE_SAME},
+        {PANEL_KEY_LEFT, OnAField, [](CPanelMachine& m) { MoveInField(m, -1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_UP, Editing, [](CPanelMachine& m) { StepDigit(m, 1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_DOWN, Editing, [](CPanelMachine& m) { StepDigit(m, -1); }, PANEL_PAGE_SAME},
         {PANEL_KEY_OK, Editing, StoreField, PANEL_PAGE_SAME},

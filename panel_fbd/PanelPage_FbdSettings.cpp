@@ -312,8 +312,8 @@ void ChannelToDigits(const FbdAnalogChannel& c, int* d, int base)
 
 void ShowChannel(CPanelLcd& lcd, int base, int channel, const FbdAnalogChannel& c, int language)
 {
+    // The channel as two digits in columns 1-2; column 0 stays blank.
     LcdWriter w(lcd, base);
-    w.Char(0, 0, 'A');
     w.Char(0, 1, '0');
     w.Glyph(0, 2, DigitGlyph(channel));
     LcdPutMenuLabel(lcd, MENU_LABEL_GAIN, language, base + 4);

@@ -101,7 +101,7 @@ protected:
         program->WirePins(program->FindPin(block->m_strName, 0, PIN_OUTPUT), program->FindPin("Q01", 1, PIN_INPUT));
         Command(ID_PANEL_VIEW);
         ASSERT_TRUE(program->m_bPanelMode);
-        Keys("ESC OK LEFT RIGHT");
+        Keys("ESC OK LEFT LEFT"); // Q01's input row, into the block feeding it
         ASSERT_EQ(block->m_strName, program->m_strEditorElement);
     }
     PixelImage Frame()

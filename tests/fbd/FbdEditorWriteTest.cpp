@@ -84,7 +84,7 @@ TEST_F(FbdEditorWriteTest, APanelBuiltBlockWritesAsTheDiagramsAndReadsBack)
             if (program->m_nPanelCursor == cell)
                 break;
         }
-        Keys(machine, "OK ESC ESC ESC");
+        Keys(machine, "OK ESC ESC"); // stored, the editor page, the list
         EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine.PageId());
     }
     const std::vector<std::string> written = FramesOf(*program);

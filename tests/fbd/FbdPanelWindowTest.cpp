@@ -118,9 +118,9 @@ TEST_F(FbdPanelWindowTest, AStationShownAgainInPanelModeScrollsOverThePanel)
     view = shown;
 }
 
-// Edits made on the panel mark the project at once and are one undo step,
-// pushed when the diagram comes back.
-TEST_F(FbdPanelWindowTest, PanelEditsAreOneUndoStepWhenTheDiagramComesBack)
+// Edits made on the panel mark the project at once; each goes through the
+// program's door, which records it.
+TEST_F(FbdPanelWindowTest, PanelEditsMarkTheProjectAndGoThroughTheDoor)
 {
     PlaceInputToOutput();
     Command(ID_PANEL_VIEW);
@@ -133,14 +133,13 @@ TEST_F(FbdPanelWindowTest, PanelEditsAreOneUndoStepWhenTheDiagramComesBack)
     ASSERT_TRUE(view->m_panel.Machine()->ApplyParameter({ELEM_AQ, 1, 0, 300}));
     ASSERT_TRUE(view->m_panel.Machine()->ApplyParameter({ELEM_AQ, 1, 0, 400}));
     EXPECT_TRUE(view->GetDocument()->IsModified());
-    EXPECT_EQ(undo, program->m_nUndoPosition) << "nothing pushed while the panel shows";
     {
         ModalScript script;
         script.Dialog(0, IDCANCEL);
         Command(ID_DIAGRAM_VIEW);
     }
-    EXPECT_EQ(undo + 1, program->m_nUndoPosition) << "both edits: one step";
-    EXPECT_EQ(400, static_cast<CAQ*>(aq)->m_nPreset);
+    EXPECT_EQ(undo + 2, program->m_nUndoPosition) << "the door's step of each edit";
+    EXPECT_EQ(400, static_cast<CAQ*>(program->m_ItemList.FindByName("AQ01"))->m_nPreset);
 }
 
 // Ctrl+K typed into the diagram reaches the frame's accelerator; typed on

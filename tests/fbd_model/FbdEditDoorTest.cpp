@@ -172,3 +172,39 @@ TEST_F(FbdEditDoorTest, ModeDoorRefusesAModeTheKindDoesNotHave)
 }
 
 } // namespace
+
+// A source join the connection check refuses (the value of an AS block on
+// the timer's trigger input, which takes no analog value) changes nothing:
+// the input keeps the wire it had, no undo step, no modified mark, the
+// station file as before.
+TEST_F(FbdEditDoorTest, RefusedSourceJoinKeepsTheOldWire)
+{
+    CItemBase* input = Place(ELEM_INPUT, CPoint(100, 100));
+    CItemBase* timer = Place(ELEM_TIMER, CPoint(300, 100));
+    CItemBase* as = Place(ELEM_AS, CPoint(500, 100));
+    ASSERT_TRUE(input && timer && as);
+    program.WirePins(Pin(input, 0, PIN_OUTPUT), Pin(timer, 1, PIN_INPUT));
+    // Names only from here: a refused edit may put copies in place.
+    const CString source = input->m_strName, name = timer->m_strName;
+    const int number = CFBDProgram::GetElementNumber(as->m_strName);
+    ASSERT_EQ(source, program.PanelPinSource(name, 1));
+    ASSERT_TRUE(program.IsPanelSourceAvailable(*timer, 0, number));
+    const std::string path = MakeTestDir("FbdEditDoor") + "/before.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(program, path));
+    const int undo = program.m_nUndoPosition, wires = program.m_WireList.GetCount();
+    modified = false;
+
+    EXPECT_FALSE(program.WireInputToOperand(1, 1, 0, number));
+    EXPECT_EQ(source, program.PanelPinSource(name, 1));
+    EXPECT_EQ(wires, program.m_WireList.GetCount());
+    EXPECT_EQ(undo, program.m_nUndoPosition);
+    EXPECT_FALSE(modified);
+    CFBDProgram before;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(before, path));
+    const std::string after = MakeTestDir("FbdEditDoor") + "/after.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(program, after));
+    CFBDProgram reloaded;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, after));
+    EXPECT_EQ(fbd_station::DownloadFrames(before), fbd_station::DownloadFrames(reloaded));
+    EXPECT_EQ(source, reloaded.PanelPinSource(name, 1));
+}

@@ -60,7 +60,7 @@ protected:
         Place(ELEM_OUTPUT);
         const CString name = Place(type, mode)->m_strName;
         Wire(name, "Q01", 1);
-        Keys("ESC OK LEFT RIGHT");
+        Keys("ESC OK LEFT LEFT"); // Q01's input row, into the block feeding it
         EXPECT_EQ(name, p.m_strEditorElement);
         return name;
     }
@@ -140,8 +140,7 @@ TEST_F(FbdEditorLooksTest, SourceNamesStandWhereTheirLengthPutsThem)
     Wire("I01", gate, 1);
     const CString timer = Place(ELEM_TIMER, 0)->m_strName;
     Wire(timer, gate, 2);
-    Keys("ESC");
-    Keys("LEFT RIGHT");
+    Keys("RIGHT LEFT LEFT"); // up to Q01 and down again: the page drawn anew
     ASSERT_EQ(gate, p.m_strEditorElement);
     EXPECT_EQ(" I01", Text(16, 4));
     EXPECT_EQ(timer.Left(4).GetString(), Text(32, 4));
@@ -150,7 +149,7 @@ TEST_F(FbdEditorLooksTest, SourceNamesStandWhereTheirLengthPutsThem)
 
 // "Par" opens the block's parameter page with the cursor on its first value
 // (a DR's preset); Left and Right there do not switch to another block; ESC
-// comes back to the block's editor page on its value row.
+// comes back to the block's editor page on its name.
 TEST_F(FbdEditorLooksTest, ParOpensTheBlocksParameterPageAndEscComesBack)
 {
     const CString dr = ShowBlock(ELEM_DR, -1);
@@ -169,9 +168,9 @@ TEST_F(FbdEditorLooksTest, ParOpensTheBlocksParameterPageAndEscComesBack)
     EXPECT_EQ(dr, p.m_strPanelElement) << "no other block from the editor";
     Keys("ESC");
     EXPECT_EQ(dr, p.m_strEditorElement);
-    EXPECT_EQ(3, p.m_nPanelCursor / LCD_COLUMNS);
+    EXPECT_EQ(FBD_EDITOR_NAME_CELL, p.m_nPanelCursor);
     EXPECT_EQ("Par", Text(49, 3));
-    Keys("ESC ESC");
+    Keys("ESC");
     EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
 }
 

@@ -6,13 +6,24 @@
 // commit is one undo step.
 #include "tests/fbd_model/FbdStationFixture.h"
 
+#include "fbd/BlockNumbers.h"
+#include "fbd/CHMI.h"
 #include "fbd/CItemBase.h"
+#include "fbd/CTimer.h"
 #include "fbd/KindParams.h"
+#include "link/CBlockNameTable.h"
 #include "panel/CPanelMachine.h"
+#include "panel_fbd/FbdMenuPages.h"
 #include "panel_fbd/FbdPanelStation_Editor.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
 #include "panel/PanelPage.h"
 #include "tests/support/PanelKeyScript.h"
+#include "tests/support/RelayLinkFixture.h"
+#include "fbd/image/FbdTransfer.h"
+#include "link/CRelayLink.h"
+#include "link/MonitorCycle.h"
+#include "link/RelayCommandTable.h"
+#include "link/RelayFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +204,34 @@ const KindScript kKinds[] = {
     {ELEM_MD, 0, "v2", 7},          {ELEM_PID, 0, "sv", 250},       {ELEM_MX, 0, nullptr, 0},
     {ELEM_AR, 0, nullptr, 0},       {ELEM_MU, 0, nullptr, 0},       {ELEM_BL, 0, nullptr, 0},
     {ELEM_COUNTER, 3, "preset", 40}, {ELEM_RTC, 1, nullptr, 0},      {ELEM_ANALOG_COMPARE, 3, "reference", 9},
+    // The other modes the "Fn" table offers, with the dialog's defaults.
+    {ELEM_TIMER, 1, nullptr, 0},    {ELEM_TIMER, 3, nullptr, 0},    {ELEM_TIMER, 4, nullptr, 0},
+    {ELEM_TIMER, 5, nullptr, 0},    {ELEM_TIMER, 6, nullptr, 0},    {ELEM_TIMER, 7, nullptr, 0},
+    {ELEM_COUNTER, 0, nullptr, 0},  {ELEM_COUNTER, 2, nullptr, 0},  {ELEM_COUNTER, 4, nullptr, 0},
+    {ELEM_COUNTER, 5, nullptr, 0},  {ELEM_RTC, 0, nullptr, 0},      {ELEM_RTC, 2, nullptr, 0},
+    {ELEM_ANALOG_COMPARE, 0, nullptr, 0}, {ELEM_ANALOG_COMPARE, 1, nullptr, 0},
+    {ELEM_ANALOG_COMPARE, 2, nullptr, 0}, {ELEM_ANALOG_COMPARE, 4, nullptr, 0},
 };
+
+// What the kind's dialog stores when a block is placed and its dialog
+// closed with OK on its own defaults and another mode: the mode through the
+// mode door (a clock's mode is a plain field), and for a timer of two times
+// the second number the dialog books.
+CFBDProgram::ParameterAsk DialogDefaults(CFBDProgram& program, int type, int mode)
+{
+    return [&program, type, mode](CItemBase& e, BOOL, BOOL&) {
+        if (type == ELEM_RTC)
+            SetParamValue(e, "mode", mode);
+        else if (FindParamField(type, "mode"))
+            program.ApplyMode(e, mode);
+        if (IsTwoTimeTimer(e)) {
+            const int second = program.FreeSecondTimerNumber(ParamInt(e, "number"));
+            SetParamValue(e, "number2", second);
+            CBlockNameTable::MarkUsed(*BlockKindOf(*program.m_pBlockNames, ELEM_TIMER), second);
+        }
+        return IDOK;
+    };
+}
 
 TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAndReload)
 {
@@ -203,12 +241,7 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
         // The diagram's doors: placed, wired and set.
         Place(ELEM_INPUT);
         Place(ELEM_OUTPUT);
-        const auto mode = [&](CItemBase& e, BOOL, BOOL&) {
-            if (FindParamField(k.type, "mode"))
-                SetParamValue(e, "mode", k.mode);
-            return IDOK;
-        };
-        CItemBase* b = Place(k.type, mode);
+        CItemBase* b = Place(k.type, DialogDefaults(V(), k.type, k.mode));
         ASSERT_NE(nullptr, b);
         Wire("I01", b->m_strName, V().PanelInputPins(b->m_strName).front());
         Wire(b->m_strName, "Q01", 1);
@@ -246,8 +279,9 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
             Keys("ESC"); // back on the block's editor page
             EXPECT_EQ(block, P().m_strEditorElement);
             EXPECT_EQ("Par", Line(3).substr(1, 3));
+            EXPECT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor) << "ESC from Par comes back on the name";
         }
-        Keys("ESC ESC");
+        Keys("ESC"); // browsing: to the list from any depth
         EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
         EXPECT_TRUE(P().m_EditorStack.empty());
 
@@ -262,6 +296,102 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
         ExpectSameBlocks(reloaded, V());
         EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(reloaded));
     }
+}
+
+// A timer of two times holds a second timer number: booked when "Fn" places
+// it or its mode steps into two times, given back when it steps out, the
+// mode refused (mode, pins and undo unchanged) when no number is free. The
+// station file keeps it, and a loaded one keeps the number it stores.
+TEST_F(FbdEditorTest, ATwoTimesTimerBooksItsSecondNumber)
+{
+    const auto fn = [&](int mode) {
+        return " SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, mode)) + " OK";
+    };
+    const auto field = [&](const CString& name, const char* key) {
+        return ParamInt(*P().m_ItemList.FindByName(name), key);
+    };
+    Keys("ESC OK SEL OK UP OK" + fn(5) + " LEFT"); // Q01 <- timer (mode 5) <- I01, on its kind cell
+    const CString t = P().m_strEditorElement;
+    ASSERT_EQ(1, field(t, "number"));
+    Keys("UP");
+    EXPECT_EQ(6, field(t, "mode"));
+    EXPECT_EQ(2, field(t, "number2")) << "stepped into two times";
+    EXPECT_EQ(3, P().FreeSecondTimerNumber(1)) << "2 is booked";
+    Keys("UP");
+    EXPECT_EQ(0, field(t, "mode"));
+    EXPECT_EQ(0, field(t, "number2")) << "stepped out of two times";
+    EXPECT_EQ(2, P().FreeSecondTimerNumber(1)) << "given back";
+    Keys("DOWN DOWN"); // through two times back to mode 5
+    ASSERT_EQ(5, field(t, "mode"));
+    EXPECT_EQ(0, field(t, "number2"));
+
+    // Every other number taken: the step into two times is refused.
+    while (P().PlaceElement(ELEM_TIMER, CPoint(400, 400), {}) == FBD_PLACE_DONE) {
+    }
+    ASSERT_EQ(0, P().FreeSecondTimerNumber(1));
+    const auto frames = fbd_station::DownloadFrames(P());
+    const std::vector<int> pins = P().PanelInputPins(t);
+    const int undo = P().m_nUndoPosition;
+    Keys("UP");
+    EXPECT_EQ(5, field(t, "mode"));
+    EXPECT_EQ(pins, P().PanelInputPins(t));
+    EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
+    EXPECT_EQ(undo, P().m_nUndoPosition);
+    EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+
+    // Placed by "Fn" in two times, saved and loaded: the number stays booked.
+    Reset();
+    Keys("ESC OK SEL OK UP OK" + fn(6));
+    const CString first = P().m_strEditorElement;
+    EXPECT_EQ(2, field(first, "number2"));
+    const std::string path = MakeTestDir("FbdEditor") + "/two-times.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+    auto loaded = std::make_unique<CFBDProgram>();
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(*loaded, path));
+    ExpectSameBlocks(*loaded, P());
+    ShowOnThePanel(std::move(loaded));
+    EXPECT_EQ(2, field(first, "number2"));
+    Keys("ESC OK" + fn(6)); // another in front of Q01
+    const CString next = P().m_strEditorElement;
+    EXPECT_EQ(3, field(next, "number")) << "2 is the loaded timer's";
+    EXPECT_EQ(4, field(next, "number2"));
+}
+
+// The two-times timer built on the panel, written to the relay emulator:
+// its record carries the second number, and the monitor reads both times.
+TEST_F(FbdEditorTest, ATwoTimesTimerFromThePanelIsWrittenAndMonitoredWithBothNumbers)
+{
+    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 6)) + " OK ESC");
+    ASSERT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+
+    TcpLinkedController relay;
+    relay.controller.SetFbdSide(true);
+    relay.controller.SetModelCode(P().GetModelCode(P().m_nModel));
+    ASSERT_TRUE(relay.Link(P(), 1));
+    CRelayLink link = P().BoundLink();
+    ASSERT_EQ(FBD_TRANSFER_DONE, WriteFbdImage(P(), link, nullptr));
+    const std::vector<std::string> letters = relay.controller.RequestLog(), data = relay.controller.RequestDataLog();
+    std::string timerRecord;
+    for (const CFbdFrame& f : EncodeFbdImage(P(), 1).frames)
+        if (f.command == CMD_FBD_DW_T78)
+            timerRecord.assign(f.bytes.begin() + RELAY_POS_LETTERS + 2, f.bytes.end() - 3);
+    ASSERT_FALSE(timerRecord.empty());
+    EXPECT_EQ("02", timerRecord.substr(20, 2)) << "the second number in the record";
+    EXPECT_NE(data.end(), std::find(data.begin(), data.end(), timerRecord)) << "sent as encoded";
+
+    relay.controller.SetRunning(true);
+    P().m_bMonitoring = 1;
+    const size_t before = letters.size();
+    std::unique_ptr<CMonitorCycle> cycle = P().PlanMonitorCycle();
+    cycle->Exchange();
+    P().m_bMonitoring = 0;
+    std::vector<std::string> timers;
+    const std::vector<std::string> sent = relay.controller.RequestLog(), sentData = relay.controller.RequestDataLog();
+    for (size_t i = before; i < sent.size(); ++i)
+        if (sent[i] == "BRT")
+            timers.push_back(sentData[i]);
+    EXPECT_EQ((std::vector<std::string>{"01", "02"}), timers);
+    relay.Unlink(P());
 }
 
 // A fast counter placed on the panel counts a high-speed input on its input
@@ -295,7 +425,7 @@ TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
         EXPECT_EQ(c->m_strName, block);
         EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(block, 1));
         EXPECT_EQ("I01", Line(0).substr(1, 3));
-        Keys("SEL SEL OK UP OK ESC ESC"); // input 2 <- I01
+        Keys("SEL SEL OK UP OK ESC"); // input 2 <- I01
         EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
         ExpectSameBlocks(P(), V());
         EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
@@ -314,7 +444,7 @@ TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
     EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(first, 1));
     EXPECT_EQ("I01", Line(0).substr(1, 3));
 
-    Keys("ESC ESC OK RIGHT RIGHT UP SEL OK UP UP OK"); // Q02 <- X01
+    Keys("ESC OK RIGHT RIGHT UP SEL OK UP UP OK"); // Q02 <- X01
     ASSERT_EQ(CString("X01"), P().PanelPinSource("Q02", 1));
     Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
     const CString second = P().m_strEditorElement;
@@ -327,7 +457,7 @@ TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
 
     // Both taken: a third fast counter is refused, nothing placed.
     const int count = P().m_ItemList.GetCount();
-    Keys("ESC ESC OK RIGHT RIGHT UP UP SEL OK UP OK"); // Q03 <- I01
+    Keys("ESC OK RIGHT RIGHT UP UP SEL OK UP OK"); // Q03 <- I01
     Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
     EXPECT_EQ(CString("Q03"), P().m_strEditorElement);
     EXPECT_EQ(CString("I01"), P().PanelPinSource("Q03", 1));
@@ -394,7 +524,7 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelChangesNothing)
     Keys("SEL OK");
     ASSERT_EQ(FBD_EDITOR_SOURCE, P().m_nPanelEditState);
     ExpectDelChangesNothing(); // while a source is chosen
-    Keys("ESC LEFT"); // the block's name
+    Keys("ESC RIGHT"); // the block's name
     ASSERT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor);
     ExpectDelChangesNothing();
     EXPECT_NE(nullptr, P().m_ItemList.FindByName(gate));
@@ -413,6 +543,87 @@ TEST_F(FbdEditorTest, NopTakesTheOutputOutAndThePageStaysDrawable)
     EXPECT_EQ("Nop", Line(2).substr(1, 3));
     Keys("SEL OK UP OK");
     EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
+}
+
+// "Nop" on the input of an output that stores settings (an HMI screen, a
+// PWM, a shift register) drops the wire only: the element and its settings
+// stay, the page shows "Nop", and a new source finds them as they were, in
+// the station file too.
+TEST_F(FbdEditorTest, NopKeepsAnOutputWithSettingsAndDropsOnlyItsWire)
+{
+    struct Row {
+        int type, steps; // the output menu's Up steps from Q
+        const char* key;
+        double value;
+    };
+    const Row rows[] = {{ELEM_HMI, 4, "mode", HMI_MODE_HIDDEN}, {ELEM_PWM, 5, "width", 123}, {ELEM_SHIFT, 6, "coilCount", 5}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        Reset();
+        Keys("ESC OK" + Repeat("UP", row.steps) + " SEL OK UP OK"); // the output <- I01
+        const CString name = P().m_strEditorElement;
+        ASSERT_EQ(row.type, P().m_ItemList.FindByName(name)->m_nType);
+        int index = 0;
+        while (P().m_ItemList.GetAt(index)->m_strName != name)
+            ++index;
+        ASSERT_TRUE(P().EditParameters(index, [&](CItemBase& e, BOOL, BOOL&) {
+            SetParamValue(e, row.key, row.value);
+            if (CHMI* hmi = dynamic_cast<CHMI*>(&e))
+                hmi->m_chScreen[0] = 'W';
+            return IDOK;
+        }));
+        const int pin = P().PanelInputPins(name).front();
+        const int undo = P().m_nUndoPosition;
+        Keys("SEL OK DOWN OK"); // I01 back to Nop
+        const CItemBase* e = P().m_ItemList.FindByName(name);
+        ASSERT_NE(nullptr, e) << "kept";
+        EXPECT_EQ(row.value, ParamValue(*e, row.key));
+        EXPECT_EQ(CString(), P().PanelPinSource(name, pin));
+        EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+        EXPECT_EQ("Nop", Line(2).substr(1, 3));
+        EXPECT_EQ(name.Left(3).GetString(), Line(2).substr(6, 3));
+
+        const std::string path = MakeTestDir("FbdEditor") + "/nop.hxf";
+        ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+        CFBDProgram reloaded;
+        ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+        ExpectSameBlocks(reloaded, P());
+
+        Keys("SEL OK UP OK"); // a source again
+        e = P().m_ItemList.FindByName(name);
+        ASSERT_NE(nullptr, e);
+        EXPECT_EQ(CString("I01"), P().PanelPinSource(name, pin));
+        EXPECT_EQ(row.value, ParamValue(*e, row.key));
+        if (const CHMI* hmi = dynamic_cast<const CHMI*>(e)) {
+            EXPECT_EQ('W', hmi->m_chScreen[0]) << "the screen text stays";
+        }
+    }
+}
+
+// A new block the numbering refuses (every clock number used) changes
+// nothing: no output left behind, no undo step, the page as it was.
+TEST_F(FbdEditorTest, ARefusedNewBlockLeavesNothingBehind)
+{
+    while (P().PlaceElement(ELEM_RTC, CPoint(400, 400), {}) == FBD_PLACE_DONE) {
+    }
+    const int count = P().m_ItemList.GetCount(), undo = P().m_nUndoPosition;
+    const auto frames = fbd_station::DownloadFrames(P());
+    Keys("ESC OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_RTC, 1)) + " OK");
+    EXPECT_EQ(nullptr, P().m_ItemList.FindByName("Q01"));
+    EXPECT_EQ(count, P().m_ItemList.GetCount());
+    EXPECT_EQ(undo, P().m_nUndoPosition);
+    EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
+    EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+    EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
+    EXPECT_EQ("Q01", Line(2).substr(6, 3));
+    EXPECT_EQ("Nop", Line(2).substr(1, 3));
+    EXPECT_TRUE(P().m_EditorStack.empty());
+
+    const std::string path = MakeTestDir("FbdEditor") + "/refused.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+    CFBDProgram reloaded;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+    ExpectSameBlocks(reloaded, P());
 }
 
 // The output's letter and number step within the model's operands; the
@@ -478,16 +689,154 @@ TEST_F(FbdEditorTest, UpDownOnTheKindCellStepAPlacedBlocksMode)
     }
 }
 
-// Up and Down on the kind cell of a block without a mode cycle (a gate) or
-// on an output walk as before: no edit.
+// Up and Down on the kind cell of a block without a mode cycle or a gate
+// kind (a register, AS, BL, MX) walk as before: no edit.
 TEST_F(FbdEditorTest, KindCellIsNoStopOfBlocksWithoutModes)
 {
-    Keys("ESC OK SEL OK UP UP OK SEL UP OK"); // an AND between X01 and Q01
-    const int undo = P().m_nUndoPosition;
+    for (int type : {ELEM_DR, ELEM_AS, ELEM_BL, ELEM_MX}) {
+        SCOPED_TRACE(type);
+        Reset();
+        Keys("ESC OK SEL OK UP UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(type, 0)) + " OK");
+        ASSERT_EQ(type, P().m_ItemList.FindByName(P().m_strEditorElement)->m_nType);
+        const int undo = P().m_nUndoPosition;
+        Keys("LEFT");
+        EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        Keys("UP DOWN");
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+    }
+}
+
+// A gate's kind cell steps round the gate kinds (AND, AND with edge, NAND,
+// NAND with edge, OR, NOR, XOR, RS, NOT, pulse): one undo step each, the
+// gate keeps its name, what it feeds and the sources of the inputs the new
+// kind has; the station file keeps the new kind.
+TEST_F(FbdEditorTest, KindCellStepsAGatesKind)
+{
+    const int cycle[] = {ELEM_AND, ELEM_AND_EDGE, ELEM_NAND, ELEM_NAND_EDGE, ELEM_OR,
+                         ELEM_NOR, ELEM_XOR,      ELEM_RS,   ELEM_NOT,       ELEM_PULSE};
+    Keys("ESC OK SEL OK UP UP OK SEL UP OK LEFT"); // an AND between X01 and Q01, on its kind cell
+    const CString gate = P().m_strEditorElement;
+    ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+    const auto typeNow = [&] { return P().m_ItemList.FindByName(gate)->m_nType; };
+    for (int k = 1; k <= 10; ++k) {
+        const int undo = P().m_nUndoPosition;
+        Keys("UP");
+        ASSERT_NE(nullptr, P().m_ItemList.FindByName(gate));
+        EXPECT_EQ(cycle[k % 10], typeNow()) << k;
+        EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+        EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1)) << "the first input's source stays";
+        EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        EXPECT_EQ(gate.GetString(), Line(0).substr(12, 4));
+    }
+    Keys("DOWN");
+    EXPECT_EQ(ELEM_PULSE, typeNow()) << "Down from AND";
+    Keys("DOWN DOWN");
+    EXPECT_EQ(ELEM_RS, typeNow());
+    EXPECT_TRUE(P().CheckComplete());
+
+    const std::string path = MakeTestDir("FbdEditor") + "/gate.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+    CFBDProgram reloaded;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+    ExpectSameBlocks(reloaded, P());
+    ASSERT_TRUE(P().Undo());
+    EXPECT_EQ(ELEM_NOT, typeNow());
+}
+
+// On a model that gives timers a single number, the timer's mode steps
+// round 0-5: two times would need a second one.
+TEST_F(FbdEditorTest, ATimerOfASingleNumberModelStepsItsModesWithoutTwoTimes)
+{
+    CBlockKindEntry& timers = *BlockKindOf(*P().m_pBlockNames, ELEM_TIMER);
+    timers.m_used.assign(1, 0);
+    timers.m_freeCount = 1;
+    ASSERT_EQ(1, P().BlockCapacity(ELEM_TIMER));
+    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 5)) + " OK LEFT");
+    const CString t = P().m_strEditorElement;
+    Keys("UP");
+    EXPECT_EQ(0, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "5 up to 0";
+    Keys("DOWN");
+    EXPECT_EQ(5, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "0 down to 5";
+}
+
+// The arrows walk the signal chain: Left on a row fed by a function block
+// descends into it (cursor on the name), Right climbs back (the output's
+// letter on an I/O page, the name on a block page); Right walks an output's
+// page and never climbs from it; a row fed by anything but a block is not
+// entered; ESC while browsing leaves for the list from any depth.
+TEST_F(FbdEditorTest, ArrowsDescendLeftAndClimbRight)
+{
+    const int timer = FbdEditorNewBlockRowOf(ELEM_TIMER, 0);
+    const std::string chain = "ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK SEL UP OK";
+    struct Row {
+        const char* what;
+        std::string setup, keys;
+        int depth; // the stack's size after the keys
+        const char* element; // "" for the block two levels down, "1" one level down
+        int cursor;
+    };
+    const Row rows[] = {
+        {"Left on Q01's row descends into the timer", "ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK RIGHT",
+         "LEFT LEFT", 1, "1", FBD_EDITOR_NAME_CELL},
+        {"Left from the name passes the kind cell to the first row, Right goes back to the name", chain,
+         "LEFT LEFT RIGHT", 2, "", FBD_EDITOR_NAME_CELL},
+        {"Right from the name climbs to the block page", chain, "RIGHT", 1, "1", FBD_EDITOR_NAME_CELL},
+        {"Right climbs to the output's letter", chain, "RIGHT RIGHT", 0, "Q01", FBD_EDITOR_OUTPUT_CELL},
+        {"Right walks the output's page and never climbs", chain, "RIGHT RIGHT LEFT RIGHT RIGHT RIGHT RIGHT", 0, "Q01",
+         FBD_EDITOR_OUTPUT_CELL + 2},
+        {"Left on a row fed by an operand stays", "ESC OK SEL OK UP OK", "LEFT LEFT", 0, "Q01", 2 * LCD_COLUMNS + 1},
+        {"Left walks back from the number to the letter", "ESC OK", "RIGHT RIGHT LEFT", 0, "Q01", FBD_EDITOR_OUTPUT_CELL + 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Reset();
+        Keys(row.setup);
+        const CString inner = P().m_strEditorElement;
+        Keys(row.keys);
+        EXPECT_EQ(size_t(row.depth), P().m_EditorStack.size());
+        const CString q01 = "Q01";
+        const CString expected = std::string(row.element).empty() ? inner
+                                 : std::string(row.element) == "1" ? P().PanelPinSource(q01, 1)
+                                                                   : CString(row.element);
+        EXPECT_EQ(expected, P().m_strEditorElement);
+        EXPECT_EQ(row.cursor, P().m_nPanelCursor);
+        EXPECT_EQ(PANEL_PAGE_FBD_EDITOR, machine->PageId());
+    }
+
+    // Operands are never entered as blocks: Z01 on Q01's row.
+    Reset();
+    CItemBase* z = nullptr;
+    ASSERT_EQ(FBD_PLACE_DONE, P().PlaceElement(ELEM_ZINPUT, CPoint(100, 100), {}, &z));
+    ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, z->m_strName));
+    Keys("ESC OK LEFT");
+    const auto lcd = LcdCells();
     Keys("LEFT");
-    EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
-    Keys("UP DOWN");
-    EXPECT_EQ(undo, P().m_nUndoPosition);
+    EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+    EXPECT_EQ(lcd, LcdCells());
+    Keys("RIGHT");
+    EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+    EXPECT_EQ(FBD_EDITOR_OUTPUT_CELL, P().m_nPanelCursor);
+
+    // ESC from two levels down leaves for the list, the stack emptied.
+    Reset();
+    Keys(chain);
+    ASSERT_EQ(2u, P().m_EditorStack.size());
+    Keys("ESC");
+    EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+    EXPECT_TRUE(P().m_EditorStack.empty());
+
+    // "Par" opens the parameter item on the block; ESC comes back on its name.
+    Reset();
+    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK");
+    const CString block = P().m_strEditorElement;
+    DownToLine(3);
+    Keys("OK");
+    EXPECT_EQ(FBD_MENU_ITEM_PARAMETER, P().m_nPanelMenuItem);
+    EXPECT_EQ(block, P().m_strPanelElement);
+    Keys("ESC");
+    EXPECT_EQ(block, P().m_strEditorElement);
+    EXPECT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor);
 }
 
 // Faults of an editor that points at elements and clones them, each row
@@ -504,7 +853,7 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
          [&] {
              Keys("ESC OK SEL UP OK"); // an AND in front of Q01: one level down
              ASSERT_EQ(1u, P().m_EditorStack.size());
-             Keys("ESC ESC");
+             Keys("ESC");
              EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
              EXPECT_TRUE(P().m_EditorStack.empty());
              Keys("OK");
@@ -524,7 +873,9 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
          [&] {
              Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK LEFT UP");
              const CString block = P().m_strEditorElement;
-             Keys("ESC LEFT RIGHT"); // back to Q01, into what feeds it
+             Keys("RIGHT RIGHT"); // the name, then up to Q01
+             EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+             Keys("LEFT LEFT"); // its input row, into what feeds it
              EXPECT_EQ(block, P().m_strEditorElement);
              const CItemBase* e = P().m_ItemList.FindByName(block);
              ASSERT_NE(nullptr, e);
@@ -535,7 +886,7 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
          [&] {
              // Q01 <- timer B001 <- counter B002 <- counter B003.
              const std::string counter = " SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, 1)) + " OK";
-             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK" + counter + counter + " ESC ESC");
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK" + counter + counter + " RIGHT RIGHT");
              ASSERT_EQ(CString("B001"), P().m_strEditorElement);
              DownToLine(3);
              Keys("OK SEL" + Repeat("SEL", 5)); // the preset's source: V01, A01, AT01, AQ01, B002

@@ -165,4 +165,46 @@ TEST_F(FbdHmiCommitTest, ArrowsWalkTheScreens)
     EXPECT_TRUE(p.m_bPanelHmiBrowse);
 }
 
+// Screens of the second mode are never browsed: the arrows pass over them,
+// browsing does not start on them, and with no screen of the first mode
+// left the next step ends browsing with the LCD as it was.
+TEST_F(FbdHmiCommitTest, ScreensOfTheSecondModeAreNotBrowsed)
+{
+    Screen("H02", {"TWO", "", "", ""});
+    Screen("H05", {"FIVE", "", "", ""});
+    for (const char* name : {"H02", "H05"})
+        static_cast<CHMI*>(p.m_ItemList.FindByName(name))->m_nMode = HMI_MODE_HIDDEN;
+    Browse();
+    ASSERT_EQ(1, p.m_nPanelHmiScreen);
+    const struct {
+        int key, screen;
+        const char* line0;
+    } steps[] = {{PANEL_KEY_DOWN, 3, "THREE           "}, {PANEL_KEY_DOWN, 3, "THREE           "},
+                 {PANEL_KEY_UP, 1, nullptr}};
+    for (const auto& step : steps) {
+        Key(step.key);
+        EXPECT_EQ(step.screen, p.m_nPanelHmiScreen);
+        if (step.line0) {
+            EXPECT_EQ(step.line0, Lcd(0));
+        }
+        EXPECT_TRUE(p.m_bPanelHmiBrowse);
+    }
+
+    // No screen of the first mode left: browsing ends, the LCD kept.
+    for (const char* name : {"H01", "H03"})
+        static_cast<CHMI*>(p.m_ItemList.FindByName(name))->m_nMode = HMI_MODE_HIDDEN;
+    std::vector<std::string> before;
+    for (int l = 0; l < 4; ++l)
+        before.push_back(Lcd(l));
+    Key(PANEL_KEY_DOWN);
+    EXPECT_FALSE(p.m_bPanelHmiBrowse);
+    for (int l = 0; l < 4; ++l)
+        EXPECT_EQ(before[size_t(l)], Lcd(l));
+
+    // None to start with: SEL held browses nothing.
+    m.OnKey(PANEL_KEY_ESC);
+    Browse();
+    EXPECT_FALSE(p.m_bPanelHmiBrowse);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/panel_ladder_model/PanelFixture.h"
 
 #include "panel/CPanelMachine.h"
+#include "tests/fbd_model/FbdStationFixture.h"
 #include "panel_fbd/FbdPanelStation.h"
 #include "panel_fbd/FbdPanelStation_HmiEdit.h"
 #include "panel/PanelPage.h"
@@ -155,6 +156,52 @@ TEST_F(FbdHmiPanelTest, WiredPresetShowsItsSource)
     EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
     EXPECT_EQ(" A02", std::string(p.GetOperandCode(*timer, 3).GetString()));
     EXPECT_FLOAT_EQ(12.34f, timer->m_fPreset1);
+}
+
+// The AQ set value and a marker's state stored on a screen go through the
+// program's edit door: one undo step each, which Undo takes back; the set
+// value is in the station file.
+TEST_F(FbdHmiPanelTest, SetValueAndMarkerStateAreEditsOfTheProgram)
+{
+    m.Show();
+    HoldSel();
+    PressSel();
+    m.OnKey(PANEL_KEY_DOWN);
+    ASSERT_EQ(3 * LCD_COLUMNS + 6, p.m_nPanelCursor) << "the AQ01 set value";
+    PressSel();
+    ASSERT_TRUE(p.m_bPanelHmiFieldEditing);
+    m.OnKey(PANEL_KEY_UP);
+    const int undo = p.m_nUndoPosition;
+    m.OnKey(PANEL_KEY_OK);
+    EXPECT_EQ(" AQ01=20.00mA   ", Lcd(3));
+    EXPECT_EQ(500, static_cast<const CAQ&>(E("AQ01")).m_nPreset);
+    EXPECT_EQ(undo + 1, p.m_nUndoPosition);
+    EXPECT_EQ(1, committed);
+    const std::string path = MakeTestDir("FbdHmiPanel") + "/set-value.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(p, path));
+    CFBDProgram reloaded;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+    EXPECT_EQ(500, static_cast<const CAQ&>(*reloaded.m_ItemList.FindByName("AQ01")).m_nPreset);
+    ASSERT_TRUE(p.Undo());
+    EXPECT_EQ(250, static_cast<const CAQ&>(E("AQ01")).m_nPreset);
+
+    // Running, the marker is the first field: ON stored, then undone.
+    while (p.m_bPanelHmiBrowse)
+        m.OnKey(PANEL_KEY_ESC);
+    p.m_bSimulating = 1;
+    HoldSel();
+    PressSel();
+    ASSERT_EQ(10, p.m_nPanelCursor);
+    PressSel();
+    m.OnKey(PANEL_KEY_UP);
+    const int before = p.m_nUndoPosition;
+    m.OnKey(PANEL_KEY_OK);
+    EXPECT_EQ(1, E("M01").m_nValue);
+    EXPECT_EQ(before + 1, p.m_nUndoPosition);
+    EXPECT_EQ(2, committed);
+    p.m_bSimulating = 0;
+    ASSERT_TRUE(p.Undo());
+    EXPECT_EQ(0, E("M01").m_nValue);
 }
 
 // While monitoring, a marker field's state goes to the controller as a force.

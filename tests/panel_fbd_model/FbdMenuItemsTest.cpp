@@ -6,6 +6,7 @@
 // emulator.
 #include "tests/panel_ladder_model/PanelFixture.h"
 #include "tests/support/RelayLinkFixture.h"
+#include "tests/fbd_model/FbdStationFixture.h"
 
 #include "fbd/CDR.h"
 #include "fbd/CFBDProgram.h"
@@ -179,12 +180,50 @@ TEST(FbdMenuItemsTest, DataRegisterListEditsTheBlocksConstant)
     dr.m_nPreset = 42;
     menu.Enter(3);
     EXPECT_EQ("DR03= 00042     ", menu.Line(2));
+    const int undo = menu.p.m_nUndoPosition;
     menu.Keys("DOWN DOWN SEL UP OK");
-    EXPECT_EQ(43, dr.m_nPreset);
-    EXPECT_EQ(1, menu.p.m_bPanelEdited);
+    EXPECT_EQ(43, static_cast<CDR*>(menu.p.m_ItemList.FindByName("B1"))->m_nPreset);
+    EXPECT_EQ(undo + 1, menu.p.m_nUndoPosition) << "one edit through the program's door";
     EXPECT_EQ(1, menu.modified);
     menu.Keys("UP SEL");
     EXPECT_EQ(PANEL_EDIT_NONE, menu.State()) << "no block numbered 2: nothing to edit";
+}
+
+// A register whose value is wired shows its source where the constant
+// stands; a constant stored there takes the wire's place, in the station
+// file too.
+TEST(FbdMenuItemsTest, DataRegisterListShowsAWiredSourceAndAConstantReplacesIt)
+{
+    fbd_station::UseProgramDirectory();
+    FbdItems menu;
+    menu.p.m_nModel = 8;
+    menu.p.LoadModelTables();
+    CItemBase* ai = nullptr;
+    CItemBase* dr = nullptr;
+    ASSERT_EQ(FBD_PLACE_DONE, menu.p.PlaceElement(ELEM_AINPUT, CPoint(100, 100), {}, &ai));
+    ASSERT_EQ(FBD_PLACE_DONE, menu.p.PlaceElement(ELEM_DR, CPoint(300, 100), {}, &dr));
+    const CString name = dr->m_strName;
+    static_cast<CDR*>(dr)->m_nRegister = 4;
+    static_cast<CDR*>(dr)->m_nPreset = 7;
+    menu.p.WirePins(menu.p.FindPin(ai->m_strName, 0, PIN_OUTPUT), menu.p.FindPin(name, 2, PIN_INPUT));
+    ASSERT_EQ(ai->m_strName, menu.p.PanelPinSource(name, 2));
+    menu.Enter(3);
+    menu.Keys("DOWN DOWN DOWN");
+    EXPECT_EQ("DR04=  A01      ", menu.Line(3)) << "the source in columns 6-9";
+    const int undo = menu.p.m_nUndoPosition;
+    menu.Keys("SEL UP OK");
+    EXPECT_EQ("DR04= 00008     ", menu.Line(3));
+    const CDR* stored = static_cast<const CDR*>(menu.p.m_ItemList.FindByName(name));
+    EXPECT_EQ(8, stored->m_nPreset);
+    EXPECT_EQ(CString(), menu.p.PanelPinSource(name, 2)) << "the constant clears the wire";
+    EXPECT_EQ(undo + 1, menu.p.m_nUndoPosition);
+
+    const std::string path = MakeTestDir("FbdMenuItems") + "/register.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(menu.p, path));
+    CFBDProgram reloaded;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+    EXPECT_EQ(8, static_cast<const CDR*>(reloaded.m_ItemList.FindByName(name))->m_nPreset);
+    EXPECT_EQ(CString(), reloaded.PanelPinSource(name, 2));
 }
 
 // Offline the clock cannot be set (SEL does nothing); Up and Down switch to

@@ -308,7 +308,7 @@ TEST(FbdMenuTest, AnalogOffsetsStayWithinFiftyAndPairsFollowTheLines)
     menu.p.m_nAnalogOffset[2] = 40;
     menu.p.m_nAnalogSetFlag[2] = 1;
     menu.Enter(9);
-    EXPECT_EQ("A01 GAIN   123  ", menu.Line(0));
+    EXPECT_EQ(" 01 GAIN   123  ", menu.Line(0)) << "column 0 blank, the channel in 1-2";
     EXPECT_EQ("    OFFSET -07  ", menu.Line(1));
     EXPECT_EQ("    OFFSET +40  ", menu.Line(3));
     // Second channel's tens: with units 0, 4 -> 5 -> 0.
@@ -320,7 +320,7 @@ TEST(FbdMenuTest, AnalogOffsetsStayWithinFiftyAndPairsFollowTheLines)
     EXPECT_EQ(0, menu.p.m_nAnalogOffset[2]);
     menu.Keys("DOWN");
     EXPECT_EQ(1, menu.p.m_nPanelAnalogPair) << "past the last line: channels 3 and 4";
-    EXPECT_EQ("A03 GAIN   010  ", menu.Line(0));
+    EXPECT_EQ(" 03 GAIN   010  ", menu.Line(0));
     EXPECT_EQ(11, menu.p.m_nPanelCursor);
     menu.Keys("UP");
     EXPECT_EQ(0, menu.p.m_nPanelAnalogPair);
@@ -451,7 +451,7 @@ TEST_F(FbdMenuLinkedTest, AFailedAnalogReadOnEntryKeepsTheStoredChannel)
     controller.SetFaultAfter(1, RelayFault::ErrorReply, -1, '2');
     menu.Enter(9);
     EXPECT_EQ("AR:1", Sent(0).front()) << "channel 1 read";
-    EXPECT_EQ("A02 GAIN   321  ", menu.Line(2));
+    EXPECT_EQ(" 02 GAIN   321  ", menu.Line(2));
     EXPECT_EQ("    OFFSET -12  ", menu.Line(3));
 }
 

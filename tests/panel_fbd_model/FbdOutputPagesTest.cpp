@@ -241,7 +241,7 @@ TEST_F(FbdSpecialPagesTest, PwmBlockSourceMustExist)
     EXPECT_EQ(undo, P().m_nUndoPosition);
 
     CString block;
-    ASSERT_TRUE(P().PanelInsertBlock(P().m_strPanelElement, 1, ELEM_AND, 0, block));
+    ASSERT_TRUE(P().PanelInsertBlock(ELEM_OUTPUT, P().m_strPanelElement, 1, ELEM_AND, 0, block));
     ASSERT_EQ(CString("B001"), block);
     Keys("OK");
     EXPECT_EQ(PANEL_EDIT_PAGE, P().m_nPanelEditState);

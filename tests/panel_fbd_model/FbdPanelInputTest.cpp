@@ -1,6 +1,8 @@
 // The analog step buttons of a simulated FBD station's panel: a step by the
 // chosen place, never past 9.99 V nor below 0, and the input beside the
 // channel switched with hysteresis (on from 9.80 V, off below 5.00 V).
+#include "tests/fbd_model/FbdSimFixture.h"
+
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/EElemType.h"
@@ -81,6 +83,45 @@ TEST(FbdPanelInputTest, SwitchedInputsReachTheirElements)
     EXPECT_EQ(0, p.m_ItemList.FindByName("I01")->m_nValue);
     EXPECT_EQ(1, p.m_ItemList.FindByName("I01")->m_nPrevValue) << "the scan sees the edge";
     p.m_ItemList.DeleteAll();
+}
+
+// The voltage the buttons set is the one the simulated diagram's Ai01
+// reads in the next scan: the register it feeds follows it, up to the cap
+// and down through the hysteresis bound.
+class FbdPanelAnalogSimTest : public FbdSimTest {
+protected:
+    FbdPanelAnalogSimTest() : station(p), m(station) {}
+    FbdPanelStation station;
+    CPanelMachine m;
+};
+
+TEST_F(FbdPanelAnalogSimTest, ButtonsReachTheSimulatedDiagram)
+{
+    enum { DOWN = 1, UP = 2 };
+    Add<CAinput>(ELEM_AINPUT, "Ai01");
+    CDR& dr = Add<CDR>(ELEM_DR, "B001", 2);
+    Join("Ai01", "B001", 2);
+    p.m_bSimulating = 1;
+    sim.Start();
+    const struct {
+        int place, button, presses;
+        int hundredths, input;
+    } rows[] = {
+        {0, UP, 12, 900, 0},   // whole volts stop below the box's 10
+        {2, UP, 9, 990, 1},    // tenths: on from 9.80
+        {3, UP, 20, 999, 1},   // hundredths: the cap
+        {0, DOWN, 4, 599, 1},  // still above the bound
+        {3, DOWN, 100, 499, 0}, // below 5.00: off
+    };
+    for (const auto& row : rows) {
+        p.m_nAnalogStepMode[0] = row.place;
+        for (int i = 0; i < row.presses; ++i)
+            m.OnAnalogButton(0, row.button);
+        Scan();
+        EXPECT_EQ(row.hundredths, int(station.AnalogInput(0) * 100 + 0.5f));
+        EXPECT_EQ(row.hundredths, dr.m_nPreset) << "read by the scan";
+        EXPECT_EQ(row.input, p.m_StatusImage[STATUS_I + 8]);
+    }
 }
 
 } // namespace

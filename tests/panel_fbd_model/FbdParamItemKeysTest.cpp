@@ -97,7 +97,16 @@ TEST(FbdParamItemKeysTest, FieldEditStoresTheSetting)
         {"add/subtract: Left reaches the sign, Up makes the value negative", ELEM_AS, 0, "v1", 12, "DOWN SEL LEFT UP OK",
          -12, 20},
         {"add/subtract: the minus goes again", ELEM_AS, 0, "v2", -40, "DOWN DOWN SEL LEFT DOWN OK", 40, 36},
-        {"add/subtract: a value past the range stores its bound", ELEM_AS, 0, "v1", 32000, "DOWN SEL UP OK", 32767, 21},
+        {"add/subtract: Up past the column's largest digit gives 0", ELEM_AS, 0, "v1", 32767, "DOWN SEL UP OK", 2767, 21},
+        {"add/subtract: Down before 0 gives the column's largest", ELEM_AS, 0, "v1", 2767, "DOWN SEL DOWN OK", 32767, 21},
+        {"add/subtract: the column's largest follows the digits after it", ELEM_AS, 0, "v1", 2768, "DOWN SEL DOWN OK",
+         22768, 21},
+        {"add/subtract: Right walks the digits before SEL", ELEM_AS, 0, "v1", 12, "DOWN RIGHT RIGHT SEL UP OK", 112, 23},
+        {"ramp of mode 1: Up past the level's limit writes 0", ELEM_AR, 1, "level1", 20000, "DOWN SEL UP OK", 0, 21},
+        {"ramp of mode 1: Down goes on down into the limits", ELEM_AR, 1, "level1", 20000, "DOWN SEL UP DOWN OK", 20000,
+         21},
+        {"data register: Up past 65535 writes 0", ELEM_DR, 0, "preset", 65535, "DOWN SEL RIGHT RIGHT RIGHT RIGHT UP OK",
+         65530, 43},
         {"multiplexer: Down past the first page's values reaches the third", ELEM_MX, 0, "", 5,
          "DOWN DOWN DOWN DOWN SEL RIGHT RIGHT RIGHT UP OK", 15, 24},
         {"multiplexer: Up from the block cell is the fourth value", ELEM_MX, 0, "", -3, "UP SEL RIGHT RIGHT RIGHT RIGHT UP OK", -4,
@@ -293,4 +302,34 @@ TEST_F(ParamSourceTest, SelChoosesTheSourceAndOkWiresIt)
     EXPECT_EQ(" ", std::string(p.GetOperandCode(*adder, 3).GetString())) << "the constant replaces the wire";
     EXPECT_EQ(10000, ParamInt(*adder, "v2"));
     EXPECT_EQ(wires, p.m_WireList.GetCount());
+}
+
+// A counter's value takes no block's output: OK on B002 marks the line
+// with 'x' in column 6 and the edit goes on, nothing stored; the next key
+// takes the mark away and acts (ESC drops the edit).
+TEST(FbdParamItemKeysTest, ACounterRefusesABlockSourceWithTheMark)
+{
+    ParamItem item;
+    CItemBase& counter = item.Add(ELEM_COUNTER, "B001", 0);
+    SetParamValue(counter, "preset", 42);
+    item.Add(ELEM_TIMER, "B002", 0);
+    item.Keys("ESC DOWN OK DOWN SEL");
+    ASSERT_EQ(PANEL_EDIT_FIELD, item.p.m_nPanelEditState);
+    for (int i = 0; i < 5 && item.Line(2).substr(4, 4) != "B002"; ++i)
+        item.Keys("SEL");
+    ASSERT_EQ("B002", item.Line(2).substr(4, 4));
+    const int undo = item.p.m_nUndoCount;
+    const int cursor = item.p.m_nPanelCursor;
+    item.Keys("OK");
+    EXPECT_EQ('x', item.Line(2)[6]);
+    EXPECT_EQ(PANEL_EDIT_FIELD, item.p.m_nPanelEditState) << "the edit goes on";
+    EXPECT_EQ(cursor, item.p.m_nPanelCursor);
+    EXPECT_EQ(42, ParamInt(counter, "preset"));
+    EXPECT_EQ(undo, item.p.m_nUndoCount);
+    EXPECT_EQ(0, item.modified);
+    item.Keys("ESC");
+    EXPECT_NE(PANEL_EDIT_FIELD, item.p.m_nPanelEditState);
+    EXPECT_EQ(std::string::npos, item.Line(2).find('x'));
+    EXPECT_NE(std::string::npos, item.Line(2).find("42"));
+    EXPECT_EQ(undo, item.p.m_nUndoCount);
 }

@@ -394,19 +394,23 @@ TEST(PanelMachineTest, AMonitoredEditSendsTheBlockToTheController)
     }
 }
 
-TEST(PanelMachineTest, AnFbdEditSetsTheValueAndMarksThePanelEdited)
+TEST(PanelMachineTest, AnFbdEditSetsTheValueThroughTheProgramsDoor)
 {
     ScriptStation s(FBD);
     CItemBase* aq = CreateElementOfType(ELEM_AQ);
     aq->SetName("AQ02");
     s.fbd->m_ItemList.Add(aq);
+    s.fbd->ResetUndoHistory();
+    const int undo = s.fbd->m_nUndoPosition;
     PanelEdit edit;
     edit.table = ELEM_AQ;
     edit.number = 2;
     edit.value = 750;
     EXPECT_TRUE(s.station->ApplyParameter(edit));
-    EXPECT_EQ(750, static_cast<CAQ*>(aq)->m_nPreset);
-    EXPECT_EQ(1, s.fbd->m_bPanelEdited) << "leaving the panel pushes the undo step";
+    EXPECT_EQ(750, static_cast<CAQ*>(s.fbd->m_ItemList.FindByName("AQ02"))->m_nPreset);
+    EXPECT_EQ(undo + 1, s.fbd->m_nUndoPosition) << "the door records the step";
+    ASSERT_TRUE(s.fbd->Undo());
+    EXPECT_EQ(0, static_cast<CAQ*>(s.fbd->m_ItemList.FindByName("AQ02"))->m_nPreset);
     EXPECT_EQ(1, s.modified);
     edit.number = 3;
     EXPECT_FALSE(s.station->ApplyParameter(edit)) << "no AQ03";
