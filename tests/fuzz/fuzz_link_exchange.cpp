@@ -9,13 +9,12 @@
 // exchange gives a known result, leaves the connection released and sends
 // no more requests than its tries and the ID query allow.
 #include "link/CRelayLink.h"
-#include "link/CSerialEx.h"
 #include "link/RelayCommandTable.h"
-#include "link/RelayExchangeHost.h"
 #include "link/RelayFrame.h"
 #include "platform/CSerial.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/RecordingExchangeHost.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -24,38 +23,6 @@
 #include <vector>
 
 namespace {
-
-// A station with no windows: what the exchange asks and changes.
-class FuzzHost : public CRelayExchangeHost {
-public:
-    CSerialEx* ActiveConnection() override { return &connection; }
-    int StationKind() override { return kind; }
-    BOOL IsLinked() override { return linked; }
-    void SetLinked(BOOL value) override { linked = value; }
-    BOOL IsMonitoring() override { return monitoring; }
-    void EndTransfers() override {}
-    void SetLinkLost() override {}
-    int StationId() override { return stationId; }
-    void SetStationId(int id) override
-    {
-        if (id < 0 || id > 99)
-            std::abort(); // an ID the station cannot hold was adopted
-        stationId = id;
-    }
-    void HideProgress() override {}
-    void UpdateLinkCoils() override {}
-    void PostLinkLost() override {}
-    void ShowError(const CString&) override {}
-    BOOL AskYesNo(const CString&) override { return answerYes; }
-    void ShowMessage(const CString&) override {}
-
-    CSerialEx connection;
-    int kind = STATION_LADDER;
-    BOOL linked = TRUE;
-    BOOL monitoring = FALSE;
-    BOOL answerYes = FALSE;
-    int stationId = 1;
-};
 
 struct Request {
     int kind;
@@ -156,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return size_t(n) < answers.size() ? answers[size_t(n)] : std::nullopt;
     });
 
-    FuzzHost host;
+    RecordingExchangeHost host;
     host.kind = request.kind;
     host.monitoring = data[1] & 1;
     host.linked = (data[1] & 2) ? FALSE : TRUE;
@@ -180,5 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort(); // the connection was left locked
     if (Peer().Requests() > 2 * CRelayLink::kTries)
         std::abort(); // more requests than the tries and the ID query
+    if (host.stationId < 0 || host.stationId > 99)
+        std::abort(); // an ID the station cannot hold was adopted
     return 0;
 }
