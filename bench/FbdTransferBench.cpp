@@ -228,9 +228,7 @@ std::string ControllerDifference(PacedLine& line, const CFBDProgram& expected)
 {
     auto read = EmptyStation();
     LinkStation(*read, line);
-    line.emulator.SetBaudPace(0);
-    const EFbdTransferResult result = ReadFbdImage(*read, line.link, nullptr);
-    line.emulator.SetBaudPace(line.baud);
+    const EFbdTransferResult result = line.Unpaced([&] { return ReadFbdImage(*read, line.link, nullptr); });
     const std::string fault = result == FBD_TRANSFER_DONE ? ReadBackDifference(expected, *read)
                                                           : "read-back failed with " + std::to_string(result);
     DropStation(read);

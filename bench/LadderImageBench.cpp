@@ -162,10 +162,8 @@ std::string ImageDifference(CLadderProgram& written, CLadderProgram& read)
 // The controller's image read back unpaced, against what was written.
 std::string ControllerDifference(PacedLine& line, CLadderProgram& written)
 {
-    line.emulator.SetBaudPace(0);
     auto read = EmptyStation(line.connection);
-    const BOOL ok = ReadLadderImage(*read, line.link, nullptr);
-    line.emulator.SetBaudPace(line.baud);
+    const BOOL ok = line.Unpaced([&] { return ReadLadderImage(*read, line.link, nullptr); });
     return ok ? ImageDifference(written, *read) : "read-back failed";
 }
 

@@ -40,6 +40,16 @@ struct PacedLine {
 
     uint64_t LineBytes() const { return emulator.SentBytes() + emulator.ReceivedBytes(); }
 
+    // What `work` returns, done with the pace off.
+    template <class Work>
+    auto Unpaced(Work work)
+    {
+        emulator.SetBaudPace(0);
+        auto result = work();
+        emulator.SetBaudPace(baud);
+        return result;
+    }
+
     ~PacedLine()
     {
         connection.Close();
@@ -86,15 +96,13 @@ bool TimeOneTransfer(PacedLine& line, T& run, double& seconds, double& bytes, do
 template <class T>
 double UnpacedSecondsPerExchange(PacedLine& line, T& run, int runs)
 {
-    line.emulator.SetBaudPace(0);
-    std::vector<double> perExchange;
-    double seconds = 0, bytes = 0, exchanges = 0;
-    for (int i = 0; i < runs; ++i) {
-        if (!TimeOneTransfer(line, run, seconds, bytes, exchanges))
-            break;
-        perExchange.push_back(seconds / exchanges);
-    }
-    line.emulator.SetBaudPace(line.baud);
+    std::vector<double> perExchange = line.Unpaced([&] {
+        std::vector<double> each;
+        double seconds = 0, bytes = 0, exchanges = 0;
+        for (int i = 0; i < runs && TimeOneTransfer(line, run, seconds, bytes, exchanges); ++i)
+            each.push_back(seconds / exchanges);
+        return each;
+    });
     if (int(perExchange.size()) < runs)
         return -1;
     std::nth_element(perExchange.begin(), perExchange.begin() + long(perExchange.size() / 2),

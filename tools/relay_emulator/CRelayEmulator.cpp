@@ -230,11 +230,12 @@ void CRelayEmulator::ServeBytes(int fd, const uint8_t* data, int count, long lon
         frame.swap(m_pending);
         if (slot > 0)
             PauseUntil(m_requestFreeAt);
+        const long long answerAt = slot > 0 ? m_requestFreeAt : MonotonicNs();
         RelayAnswer answer = m_controller.Answer(frame.data(), int(frame.size()));
         if (answer.action == RelayAnswer::Silent)
             continue;
         ++m_replies;
-        bool sent = Send(fd, answer.bytes);
+        bool sent = Send(fd, answer.bytes, answerAt);
         if (!sent || answer.action == RelayAnswer::Drop) {
             DropLink(fd);
             return;
@@ -242,16 +243,18 @@ void CRelayEmulator::ServeBytes(int fd, const uint8_t* data, int count, long lon
     }
 }
 
-// A reply starts once it is answered and the line is free; each byte is
-// handed over when its last bit is on the line, so the program meets it no
-// earlier than a receiver at that baud rate would.
-bool CRelayEmulator::Send(int fd, const std::vector<uint8_t>& bytes)
+// A reply starts at `answerAt` (when its request was in, on the line's own
+// clock: a late wake-up of this thread does not stretch the line) or once
+// the line is free; each byte is handed over when its last bit is on the
+// line, so the program meets it no earlier than a receiver at that baud
+// rate would.
+bool CRelayEmulator::Send(int fd, const std::vector<uint8_t>& bytes, long long answerAt)
 {
     const long long slot = SlotNs();
     m_sentBytes += bytes.size();
     if (slot <= 0)
         return WriteAll(fd, bytes.data(), bytes.size());
-    long long due = std::max(MonotonicNs(), m_lineFreeAt);
+    long long due = std::max(answerAt, m_lineFreeAt);
     for (uint8_t byte : bytes) {
         due += slot;
         PauseUntil(due);

@@ -42,7 +42,7 @@ private:
     void Run();
     void ServeBytes(int fd, const uint8_t* data, int count, long long readAt);
     long long SlotNs() const;
-    bool Send(int fd, const std::vector<uint8_t>& bytes);
+    bool Send(int fd, const std::vector<uint8_t>& bytes, long long answerAt);
     void DropLink(int fd);
 
     CRelayController& m_controller;
