@@ -46,6 +46,9 @@ public:
     // What a switch of panel, simulation or monitoring needs: the geometry
     // of the new mode and, in panel mode, the status screen and the tick.
     void OnPanelModeChanged();
+    // The panel session of the station shown ends (CPanelMachine::EndSession):
+    // the panel is left, or the program changes under it.
+    void EndPanelSession();
     CPanelHost m_panel;
     void OnInitialUpdate() override;
     // The frame's bars and panes for the station shown (the initial update

@@ -59,6 +59,9 @@ public:
     // Several settings of one block: one undo step, all or none.
     bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
     bool StatusPageHidden(int page) const override;
+    // The session's changes become one undo step; a pending field value and
+    // the wire a constant was to replace go.
+    void EndSession() override;
 
     CFBDProgram& Program() { return m_p; }
 

@@ -103,6 +103,10 @@ public:
     virtual bool ParameterWriteFrame(const PanelEdit&, PanelFrame&) const { return false; }
     // Marks the project modified (a simulated value changed on the panel).
     virtual void MarkModified() = 0;
+    // The panel session ended (CPanelMachine::EndSession): what the station
+    // keeps of the session's edits goes, and what the panel changed becomes
+    // the session's undo step where the kind keeps one for all of it.
+    virtual void EndSession() {}
 
     // ---- HMI screens browsed on the status screen ----
     // SEL held on the status screen: the station starts browsing its HMI

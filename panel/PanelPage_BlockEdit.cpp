@@ -340,6 +340,29 @@ bool HeldBrowsingItem2(const CPanelMachine& m) { return HeldOnItem2(m) && Browsi
 
 void Nothing(CPanelMachine&) {}
 
+// The block the station says the page shows, on its sheet, from the
+// records alone (the store may be a rebuilt machine's blank one).
+void RedrawShownBlock(CPanelMachine& m)
+{
+    const CPanelState& s = m.State();
+    if (!s.m_nShownBlockLetter)
+        return;
+    CPanelLcd& lcd = m.Lcd();
+    if (Item2(m)) {
+        lcd.m_bBlockPageAtTop = 1;
+        lcd.m_nLcdTopLine = 0;
+    }
+    const bool sheet2 = s.m_bShownBlockSheet2;
+    const int cursor = s.m_nPanelCursor;
+    lcd.ClearRange(lcd.PageBase(), LCD_PAGE_CELLS);
+    m.Station().LcdShowBlockPage(lcd, char(s.m_nShownBlockPrefix), char(s.m_nShownBlockLetter), s.m_nShownBlockNumber);
+    if (sheet2) {
+        Cells(m).Put(BLOCK_SUBPAGE_POS, LCD_GLYPH_PAGE2);
+        m.Station().LcdRedrawBlockPage(lcd);
+    }
+    m.PlaceCursor(cursor);
+}
+
 class BlockEditPage : public CPanelPage {
 public:
     void Show(CPanelMachine&) const override {}
@@ -387,6 +410,15 @@ public:
         m.Station().RedisplayItemPage(m.Lcd());
         m.PlaceCursor(m.State().m_nPanelCursor);
     }
+
+    // A field, a kind choice or a clear question; over the ladder display
+    // the page itself, which ESC leaves for the display's cell.
+    bool EditOpen(const CPanelMachine& m) const override
+    {
+        return Editing(m) || Choosing(m) || ClearBlockAsked(m) || OverLadderDisplay(m);
+    }
+
+    void RedrawFromProgram(CPanelMachine& m) const override { RedrawShownBlock(m); }
 
     int TopLine(const CPanelMachine& m) const override
     {
