@@ -309,6 +309,12 @@ void DropKindChoice(CPanelMachine& m)
     m.Lcd().RestoreScreen();
     EndEdit(m);
     const BlockRef ref = ReadBlockRef(Cells(m));
+    // The block shown again is the one before the choice.
+    CPanelState& s = m.State();
+    s.m_nShownBlockPrefix = ref.registerPage ? 'D' : ref.prefix;
+    s.m_nShownBlockLetter = ref.registerPage ? 'R' : ref.letter;
+    s.m_nShownBlockNumber = ref.number;
+    s.m_bShownBlockSheet2 = ref.sheet == 2;
     m.State().m_bPanelPidArPage = ref.letter == 'I' || (ref.letter == 'R' && ref.prefix == 'A') ? 1 : 0;
     MoveTo(m, BLOCK_KIND_POS);
 }

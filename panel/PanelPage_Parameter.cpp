@@ -283,6 +283,13 @@ void DropEdit(CPanelMachine& m)
 void DropKindChoice(CPanelMachine& m)
 {
     m.Lcd().RestoreScreen();
+    // The block shown again is the one before the choice.
+    const ParamRef shown = Ref(m);
+    CPanelState& s = m.State();
+    s.m_nShownBlockPrefix = shown.prefix;
+    s.m_nShownBlockLetter = shown.letter;
+    s.m_nShownBlockNumber = shown.number;
+    s.m_bShownBlockSheet2 = shown.subPage2;
     const int i = KindIndex(Ref(m));
     m.State().m_bPanelPidArPage = i >= 0 && kKindOrder[i].twoPages ? 1 : 0;
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;

@@ -11,6 +11,7 @@
 
 #include "fbd/AllElements.h"
 #include "link/RelayExchangeHost.h"
+#include "panel/PanelPage.h"
 #include "link/StationTimers.h"
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
@@ -30,6 +31,9 @@ const char* const kLeaveNames[] = {"the diagram and back", "another station and 
 
 bool KeepsPage(Leave way) { return way == LEAVE_SWITCH || way == LEAVE_REBUILD || way == LEAVE_UNDO; }
 
+// The diagram and a simulation show the status screen on return: the page
+// is entered again, as a browsed HMI screen is after any way.
+//
 // Q01 <- a timer of mode 2 <- I01, built in the block editor from the menu.
 const char kBuildTimer[] = "ESC OK SEL UP UP OK UP UP OK SEL OK UP OK";
 
@@ -39,6 +43,7 @@ struct PageRow {
     const char* commit; // an edit confirmed with OK
     const char* open;   // an edit begun, not confirmed
     bool undo;          // the page is there again after an Undo
+    bool kept;          // the page stays where the panel stays (HMI browsing ends)
 };
 
 class FbdPanelSessionEndTest : public FbdPanelWindowFixture {
@@ -173,16 +178,17 @@ protected:
         Keys(row.open);
         ASSERT_NE(committed, Page()) << "the edit begun shows";
         LeaveAndReturn(way);
-        const bool undone = way == LEAVE_UNDO;
-        if (KeepsPage(way))
+        const bool undone = way == LEAVE_UNDO, kept = KeepsPage(way) && row.kept;
+        if (kept) {
             EXPECT_EQ(undone ? entered : committed, Page());
+        }
         Keys("OK");
         Wait();
-        EXPECT_EQ(undone ? enteredBytes : committedBytes, Saved()) << "OK stored nothing unconfirmed";
-        if (!KeepsPage(way)) {
+        EXPECT_TRUE((undone ? enteredBytes : committedBytes) == Saved()) << "OK stored nothing unconfirmed";
+        if (!kept) {
             Keys(row.enter);
             Wait();
-            EXPECT_EQ(committed, Page());
+            EXPECT_EQ(undone ? entered : committed, Page());
         }
         Keys("ESC ESC ESC ESC");
         Diagram();
@@ -193,9 +199,9 @@ protected:
 };
 
 const PageRow kPages[] = {
-    {"an HMI field", "HOLD", "SEL SEL UP OK", "SEL UP", true},
-    {"the parameter item's value", "ESC DOWN OK", "DOWN SEL UP OK", "SEL UP", true},
-    {"the block editor", "ESC OK", "SEL UP UP OK UP UP OK", "SEL UP", false},
+    {"an HMI field", "HOLD", "SEL SEL UP OK", "SEL UP", true, false},
+    {"the parameter item's value", "ESC DOWN OK", "DOWN SEL UP OK", "SEL UP", true, true},
+    {"the block editor", "ESC OK", "SEL UP UP OK UP UP OK", "SEL UP", false, true},
 };
 
 TEST_F(FbdPanelSessionEndTest, EveryEditingPageLeftEveryWayShowsTheProgramAndStoresNothingUnconfirmed)
@@ -224,10 +230,10 @@ TEST_F(FbdPanelSessionEndTest, ABlockBuiltOnThePanelIsOneUndoStep)
     const std::string built = Saved();
     EXPECT_EQ(undo + 1, program->m_nUndoPosition);
     Command(ID_EDIT_UNDO);
-    EXPECT_EQ(before, Saved()) << "the diagram before the panel";
+    EXPECT_TRUE(before == Saved()) << "the diagram before the panel";
     EXPECT_EQ(nullptr, Element(block.GetString()));
     Command(ID_EDIT_REDO);
-    EXPECT_EQ(built, Saved());
+    EXPECT_TRUE(built == Saved());
     EXPECT_EQ(CString("I01"), program->PanelPinSource(block, 1));
 }
 
@@ -246,7 +252,7 @@ TEST_F(FbdPanelSessionEndTest, TheParPageLeftForTheDiagramLeavesNoMarkOnTheParam
     Keys("DOWN SEL UP");
     const std::string bytes = Saved();
     Diagram();
-    EXPECT_EQ(bytes, Saved()) << "the value stepped is not stored";
+    EXPECT_TRUE(bytes == Saved()) << "the value stepped is not stored";
     Panel();
     Keys("ESC DOWN OK");
     EXPECT_EQ(PANEL_PAGE_FBD_ITEM, view->m_panel.Machine()->PageId()) << "the PARAMETER item's page";

@@ -5,10 +5,11 @@
 // back, a rebuilt machine, a simulation, Undo) and come back to. The page
 // then shows the program's values, and OK stores nothing the user did not
 // confirm: the saved station is the one before leaving (before the
-// confirmed edit, for Undo).
+// confirmed edit, for Undo; its text and records, for a simulation).
 #include "tests/panel/LadderPanelWindowFixture.h"
 
 #include "link/RelayExchangeHost.h"
+#include "panel/PanelPage.h"
 #include "link/StationTimers.h"
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
@@ -26,7 +27,7 @@ const char* const kLeaveNames[] = {"the diagram and back", "another station and 
                                    "a simulation started and stopped", "Undo"};
 
 // The diagram and a simulation show the status screen on return: the page
-// is entered again.
+// is entered again, as a browsed HMI screen is after any way.
 bool KeepsPage(Leave way) { return way == LEAVE_SWITCH || way == LEAVE_REBUILD || way == LEAVE_UNDO; }
 
 struct PageRow {
@@ -34,6 +35,7 @@ struct PageRow {
     const char* enter;  // from the status screen to the page
     const char* commit; // an edit confirmed with OK
     const char* open;   // an edit begun, not confirmed
+    bool kept;          // the page stays where the panel stays (HMI browsing ends)
 };
 
 
@@ -44,9 +46,10 @@ protected:
         LadderPanelWindowFixture::SetUp();
         AddStation(STATION_LADDER, "second");
         std::memcpy(program->m_LadderText, "I01---------\x07" "Q01", 16);
+        std::memcpy(program->m_LadderText + program->m_nLineWidth, "I02---------\x07" "T01", 16);
         // T01 with the preset 12.34 s, on an HMI screen SEL held browses.
         std::memcpy(program->BlockRecord(BLOCK_T, 1), "\x01\x11\x12\x34Lo\x00", 7);
-        std::memcpy(program->m_HmiScreens[1].codes, "PUMP STATION    \xF0T01 1", 22);
+        std::memcpy(program->m_HmiScreens[1].codes, "PUMP STATION    \xF0T01 1          ", 32);
         program->BlockRecord(BLOCK_H, 2)[1] = 0x10;
         m_dir = MakeTestDir("PanelSessionEndTest");
     }
@@ -102,6 +105,19 @@ protected:
         return ReadFileBytes(path);
     }
 
+    // The program's text and block records: a simulation leaves run-time
+    // values in the file, never in these.
+    std::string Records()
+    {
+        std::string bytes(program->m_LadderText, sizeof program->m_LadderText);
+        for (int t = 0; t < BLOCK_TABLE_COUNT; ++t)
+            for (int n = 1; n <= kBlockTableShapes[t].recordCount; ++n)
+                bytes.append(reinterpret_cast<const char*>(program->BlockRecord(EBlockTable(t), n)),
+                             size_t(kBlockTableShapes[t].recordBytes));
+        return bytes;
+    }
+    std::string Stored(Leave way) { return way == LEAVE_SIMULATION ? Records() : Saved(); }
+
     void LeaveAndReturn(Leave way)
     {
         switch (way) {
@@ -135,29 +151,32 @@ protected:
         SCOPED_TRACE(std::string(row.page) + ", left by " + kLeaveNames[way]);
         ASSERT_TRUE(frame->SelectStation(0));
         program->m_bPanelMode = 0;
+        program->m_nPassword = 0; // each row starts with an open menu
         Command(ID_PANEL_VIEW);
         ASSERT_TRUE(program->m_bPanelMode);
         Keys(row.enter);
         Wait();
-        const std::string entered = Page(), enteredBytes = Saved();
+        const std::string entered = Page(), enteredBytes = Stored(way);
         Keys(row.commit);
         Wait();
-        const std::string committed = Page(), committedBytes = Saved();
-        if (*row.commit)
-            ASSERT_NE(enteredBytes, committedBytes) << "the confirmed edit is stored";
+        const std::string committed = Page(), committedBytes = Stored(way);
+        if (*row.commit) {
+            ASSERT_TRUE(enteredBytes != committedBytes) << "the confirmed edit is stored";
+        }
         Keys(row.open);
         ASSERT_NE(committed, Page()) << "the edit begun shows";
         LeaveAndReturn(way);
-        const bool undone = way == LEAVE_UNDO;
-        if (KeepsPage(way))
+        const bool undone = way == LEAVE_UNDO, kept = KeepsPage(way) && row.kept;
+        if (kept) {
             EXPECT_EQ(undone ? entered : committed, Page());
+        }
         Keys("OK");
         Wait();
-        EXPECT_EQ(undone ? enteredBytes : committedBytes, Saved()) << "OK stored nothing unconfirmed";
-        if (!KeepsPage(way)) {
+        EXPECT_TRUE((undone ? enteredBytes : committedBytes) == Stored(way)) << "OK stored nothing unconfirmed";
+        if (!kept) {
             Keys(row.enter);
             Wait();
-            EXPECT_EQ(committed, Page());
+            EXPECT_EQ(undone ? entered : committed, Page());
         }
         Command(ID_DIAGRAM_VIEW);
     }
@@ -166,19 +185,21 @@ protected:
 };
 
 const PageRow kPages[] = {
-    {"the LCD ladder editor's element", "ESC OK", "RIGHT RIGHT RIGHT RIGHT SEL RIGHT RIGHT UP OK", "SEL UP"},
-    {"the function block item's field", "ESC DOWN OK", "DOWN SEL UP OK", "SEL UP"},
-    {"the PARAMETER page's value", "ESC DOWN DOWN OK", "DOWN SEL UP OK", "SEL UP"},
-    {"the data register list", "ESC DOWN DOWN DOWN DOWN OK", "SEL UP OK", "SEL UP"},
-    {"an HMI field", "HOLD", "SEL UP OK", "SEL UP"},
-    {"the password", "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK", "SEL UP OK", "SEL UP"},
+    {"the LCD ladder editor's element", "ESC OK", "RIGHT RIGHT RIGHT RIGHT SEL RIGHT RIGHT UP OK", "SEL UP", true},
+    {"the function block item's field", "ESC DOWN OK", "DOWN DOWN DOWN SEL UP OK", "SEL UP", true},
+    {"the function block item's kind", "ESC DOWN OK", "DOWN DOWN DOWN SEL UP OK", "UP UP UP SEL DOWN", true},
+    {"the PARAMETER page's value", "ESC DOWN DOWN OK", "DOWN SEL UP OK", "DOWN SEL UP", true},
+    {"the PARAMETER page's kind", "ESC DOWN DOWN OK", "DOWN SEL UP OK", "SEL UP", true},
+    {"the data register list", "ESC DOWN DOWN DOWN DOWN OK", "SEL UP OK", "SEL UP", true},
+    {"an HMI field", "HOLD", "SEL SEL RIGHT UP OK", "SEL RIGHT UP", false},
 };
 
-// Pages whose values live in the controller: nothing of the program to
-// confirm offline.
-const PageRow kControllerPages[] = {
-    {"the system settings", "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK", "", "SEL UP"},
-    {"the clock", "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK", "", "SEL UP"},
+// Pages whose OK stores nothing into the program offline (the settings and
+// the clock go to the controller; the password item has no OK yet).
+const PageRow kOfflinePages[] = {
+    {"the system settings", "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK", "", "SEL UP", true},
+    {"the clock", "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK", "", "SEL UP", true},
+    {"the password", "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK", "", "SEL UP", true},
 };
 
 TEST_F(PanelSessionEndTest, EveryEditingPageLeftEveryWayShowsTheProgramAndStoresNothingUnconfirmed)
@@ -186,7 +207,7 @@ TEST_F(PanelSessionEndTest, EveryEditingPageLeftEveryWayShowsTheProgramAndStores
     for (const PageRow& row : kPages)
         for (Leave way : {LEAVE_DIAGRAM, LEAVE_SWITCH, LEAVE_REBUILD, LEAVE_SIMULATION, LEAVE_UNDO})
             Run(row, way);
-    for (const PageRow& row : kControllerPages)
+    for (const PageRow& row : kOfflinePages)
         for (Leave way : {LEAVE_DIAGRAM, LEAVE_SWITCH, LEAVE_REBUILD, LEAVE_SIMULATION})
             Run(row, way);
 }
