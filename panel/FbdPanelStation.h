@@ -73,6 +73,7 @@ public:
     // The live values of the shown item page again: the block page while
     // the station runs, the clock page, the data register values.
     void RedisplayItemPage(CPanelLcd& lcd) override;
+    void RedrawItemPage(CPanelLcd& lcd) override;
     // The item pages' view of the station (FbdPanelStation_ItemPages.cpp).
     IPanelItems* Items() override;
     int OpenParameterBlock(CPanelLcd& lcd, int step) override;

@@ -87,6 +87,9 @@ public:
     virtual void LcdShowStatusScreen(CPanelLcd& lcd) = 0;
     // An item page with live values shows them again (block pages).
     virtual void RedisplayItemPage(CPanelLcd&) {}
+    // The item page drawn again from the program, a field being edited or
+    // not (the panel session's end on a blank store).
+    virtual void RedrawItemPage(CPanelLcd& lcd) { RedisplayItemPage(lcd); }
 
     // ---- the menu ----
     virtual int MenuLineCount() const = 0;

@@ -281,8 +281,10 @@ public:
 
     void RedrawFromProgram(CPanelMachine& m) const override
     {
-        if (!RedrawFbdSettingPage(m) && !RedrawFbdChoicePage(m))
-            Refresh(m);
+        if (!OnOwnPage(m))
+            ItemPanelPage().RedrawFromProgram(m);
+        else if (!RedrawFbdSettingPage(m))
+            RedrawFbdChoicePage(m);
     }
 
     int TopLine(const CPanelMachine& m) const override

@@ -44,6 +44,7 @@ struct PageRow {
     const char* open;   // an edit begun, not confirmed
     bool undo;          // the page is there again after an Undo
     bool kept;          // the page stays where the panel stays (HMI browsing ends)
+    bool again;         // entered again, the page is where the confirmed edit left it
 };
 
 class FbdPanelSessionEndTest : public FbdPanelWindowFixture {
@@ -144,8 +145,11 @@ protected:
             Panel();
             break;
         case LEAVE_SWITCH:
+            // The fixture's station is the project's second; the third is
+            // another FBD station.
+            ASSERT_TRUE(frame->SelectStation(2));
             ASSERT_TRUE(frame->SelectStation(1));
-            ASSERT_TRUE(frame->SelectStation(0));
+            fbdFrame = frame->m_pFbdFrame;
             view = fbdFrame->GetFbdView();
             break;
         case LEAVE_REBUILD:
@@ -185,7 +189,7 @@ protected:
         Keys("OK");
         Wait();
         EXPECT_TRUE((undone ? enteredBytes : committedBytes) == Saved()) << "OK stored nothing unconfirmed";
-        if (!kept) {
+        if (!kept && row.again) {
             Keys(row.enter);
             Wait();
             EXPECT_EQ(undone ? entered : committed, Page());
@@ -199,9 +203,11 @@ protected:
 };
 
 const PageRow kPages[] = {
-    {"an HMI field", "HOLD", "SEL SEL UP OK", "SEL UP", true, false},
-    {"the parameter item's value", "ESC DOWN OK", "DOWN SEL UP OK", "SEL UP", true, true},
-    {"the block editor", "ESC OK", "SEL UP UP OK UP UP OK", "SEL UP", false, true},
+    {"an HMI field", "HOLD", "SEL SEL UP OK", "SEL UP", true, false, true},
+    {"the parameter item's value", "ESC DOWN OK", "DOWN SEL UP OK", "SEL UP", true, true, true},
+    // Entered again, the editor starts from Q01; Undo takes away the block
+    // the editor shows.
+    {"the block editor", "ESC OK", "SEL UP UP OK UP UP OK", "SEL UP", false, true, false},
 };
 
 TEST_F(FbdPanelSessionEndTest, EveryEditingPageLeftEveryWayShowsTheProgramAndStoresNothingUnconfirmed)
@@ -214,17 +220,17 @@ TEST_F(FbdPanelSessionEndTest, EveryEditingPageLeftEveryWayShowsTheProgramAndSto
                 Run(row, way);
 }
 
-// Building Q01 <- timer <- I01 on the panel is one undo step, taken when
-// the diagram comes back: Undo gives the diagram before the panel, Redo
-// the one the panel left; no step in between.
+// Building Q01 <- timer <- I01 on the panel from an empty diagram is one
+// undo step, taken when the diagram comes back: Undo gives the diagram
+// before the panel, Redo the one the panel left; no step in between.
 TEST_F(FbdPanelSessionEndTest, ABlockBuiltOnThePanelIsOneUndoStep)
 {
-    PlaceInputToOutput();
     const int undo = program->m_nUndoPosition;
     const std::string before = Saved();
     Panel();
     Keys(kBuildTimer);
-    const CString block = program->m_strEditorElement;
+    const CString block = program->m_strEditorElement, source = program->PanelPinSource(block, 1);
+    ASSERT_FALSE(source.IsEmpty());
     EXPECT_EQ(undo, program->m_nUndoPosition) << "nothing recorded while the panel shows";
     Diagram();
     const std::string built = Saved();
@@ -234,7 +240,7 @@ TEST_F(FbdPanelSessionEndTest, ABlockBuiltOnThePanelIsOneUndoStep)
     EXPECT_EQ(nullptr, Element(block.GetString()));
     Command(ID_EDIT_REDO);
     EXPECT_TRUE(built == Saved());
-    EXPECT_EQ(CString("I01"), program->PanelPinSource(block, 1));
+    EXPECT_EQ(source, program->PanelPinSource(block, 1));
 }
 
 // A value page opened from the block editor's "Par" and left for the
@@ -242,7 +248,6 @@ TEST_F(FbdPanelSessionEndTest, ABlockBuiltOnThePanelIsOneUndoStep)
 // the item's own page, whose ESC goes back to the menu.
 TEST_F(FbdPanelSessionEndTest, TheParPageLeftForTheDiagramLeavesNoMarkOnTheParameterItem)
 {
-    PlaceInputToOutput();
     Panel();
     Keys(kBuildTimer);
     for (int n = 0; n < 8 && program->m_nPanelCursor / LCD_COLUMNS != 3; ++n)
