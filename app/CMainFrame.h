@@ -124,6 +124,8 @@ protected:
     // ---- switching helpers ----
     CFrameWnd* GetActiveStationFrame();
     void PublishCurrentStation();
+    // The panel of the station shown ends its session: the switch leaves it.
+    void EndShownPanelSession();
     void ReopenLadderToolWindows(CLadderFrame* pFrame);
     void ShowStationBars(int nKind);
     BOOL LoadStationMenu(int nKind);

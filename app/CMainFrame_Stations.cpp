@@ -106,6 +106,14 @@ LRESULT CMainFrame::OnTreeRightClick(WPARAM, LPARAM)
 
 // ---- station switch ----
 
+void CMainFrame::EndShownPanelSession()
+{
+    if (CLADView* view = m_pLadderFrame ? m_pLadderFrame->GetLadderView() : nullptr)
+        view->EndPanelSession();
+    if (CFBDView* view = m_pFbdFrame ? m_pFbdFrame->GetFbdView() : nullptr)
+        view->EndPanelSession();
+}
+
 BOOL CMainFrame::SelectStation(int nIndex)
 {
     CHX5Doc* doc = GetDocument();
@@ -132,6 +140,7 @@ BOOL CMainFrame::SelectStation(int nIndex)
     // The frame on screen decides whether the kind changes, so that the
     // first station of a project gets its frame too.
     const int oldKind = m_nShownKind;
+    EndShownPanelSession();
     CloseSettingsWindows();
     doc->SelectStation(nIndex);
     const int newKind = doc->GetCurrentStationKind();

@@ -340,8 +340,14 @@ void CFBDFrame::StepUndoHistory(BOOL bRedo)
 {
     CFBDView* view = GetFbdView();
     CFBDProgram* program = view ? view->GetProgram() : nullptr;
-    if (!program || !(bRedo ? program->Redo() : program->Undo()))
+    if (!program)
         return;
+    // The panel's edits become their step first, so that Undo takes them
+    // back as one; the page then shows the program it has now.
+    view->EndPanelSession();
+    if (!(bRedo ? program->Redo() : program->Undo()))
+        return;
+    view->EndPanelSession();
     view->ClearSelection();
     view->m_nHoverItem = -1;
     view->MarkDocumentModified();

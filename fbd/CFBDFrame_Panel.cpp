@@ -80,6 +80,10 @@ void CFBDFrame::OnShowDiagram()
     view->MarkDocumentModified();
     KillTimer(TIMER_LINK_WATCH);
     program->RepairWires();
+    // The panel session ends: an edit dropped as ESC drops it, what the
+    // panel changed (tidied above) one undo step.
+    view->EndPanelSession();
+    program->EndPanelEdits();
     if (AskFrameYesNo(IDS_FBD_REPLACE_ALL_ITEMS))
         OnAlignAutomatic();
     if (program->m_bLinked)
@@ -89,10 +93,6 @@ void CFBDFrame::OnShowDiagram()
     program->m_nPanelEditState = PANEL_EDIT_RESET;
     program->m_nPanelMenuItem = PANEL_ITEM_MAIN;
     program->m_nSetSubPage = 1;
-    // What the panel changed is one undo step.
-    if (program->m_bPanelEdited)
-        program->PushUndo();
-    program->m_bPanelEdited = 0;
     view->OnPanelModeChanged();
     if (!program->m_bMonitoring)
         ShowEditBar(TRUE);

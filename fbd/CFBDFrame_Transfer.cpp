@@ -168,6 +168,9 @@ void CFBDFrame::OnWrite()
     CFBDProgram* program = TakeActiveProgram();
     if (!program || program->m_bUploading || program->m_bDownloading)
         return;
+    // What is written is the program: an edit open on the panel ends.
+    if (CFBDView* view = GetFbdView())
+        view->EndPanelSession();
     CFBDProgram& p = *program;
     if (RefuseWriteWhileMonitoring(*this, p))
         return;
@@ -212,6 +215,9 @@ void CFBDFrame::OnRead()
     CFBDProgram* program = TakeActiveProgram();
     if (!program)
         return;
+    // The read replaces the program under the panel: an open edit ends.
+    if (CFBDView* view = GetFbdView())
+        view->EndPanelSession();
     CFBDProgram& p = *program;
     if (p.m_bUploading || p.m_bDownloading) {
         ShowErrorString(IDS_FBD_BUSY_UPLOADING, this);
@@ -290,8 +296,11 @@ void CFBDFrame::RunUpload()
     CFBDView* view = GetFbdView();
     if (result == FBD_TRANSFER_DONE) {
         GetActiveDocument()->SetModifiedFlag();
-        if (view)
+        if (view) {
             view->ClearSelection();
+            // The panel's page shows the program read.
+            view->EndPanelSession();
+        }
         UpdateStatusPanes();
         // The program stands; a high-speed input it names was left out.
         if (p.m_bHsUnavailable)

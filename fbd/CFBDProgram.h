@@ -151,8 +151,12 @@ public:
     // CFBDProgram_Mode.cpp) --
     // The view's tools and the test fixtures edit through these: each
     // checks, applies and ends in CommitEdit.
-    // One undo step (the capacity recounted) and the modified mark.
+    // One undo step (the capacity recounted) and the modified mark. While
+    // the panel is shown its edits join the panel session's one step
+    // (m_bPanelEdited), which EndPanelEdits records.
     void CommitEdit();
+    // The panel session's edits, if any, recorded as one undo step.
+    void EndPanelEdits();
     // Told by CommitEdit; set by the window that shows the station, which
     // clears it before it goes.
     std::function<void()> m_onModified;

@@ -7,10 +7,23 @@
 
 void CFBDProgram::CommitEdit()
 {
-    PushUndo();
+    // A step per panel edit would leave states the user never had between
+    // the steps of one building (a wire moved before its block came).
+    if (m_bPanelMode)
+        m_bPanelEdited = 1;
+    else
+        PushUndo();
     if (m_onModified)
         m_onModified();
     TellBodyChanged();
+}
+
+void CFBDProgram::EndPanelEdits()
+{
+    if (!m_bPanelEdited)
+        return;
+    m_bPanelEdited = 0;
+    PushUndo();
 }
 
 void CFBDProgram::TellBodyChanged() const

@@ -46,6 +46,9 @@ public:
     // What a switch of panel, simulation or monitoring needs: the geometry
     // of the new mode and, in panel mode, the status screen and the tick.
     void OnPanelModeChanged();
+    // The panel session of the station shown ends (CPanelMachine::EndSession):
+    // the panel is left, or the program changes under it.
+    void EndPanelSession();
     CPanelHost m_panel;
     // The string ("prompt\ntip") of an element tool's palette button; 0 for
     // a command that places no element.

@@ -64,9 +64,18 @@ void CFBDView::OpenPanelBlockPage(const CString& name)
     Invalidate();
 }
 
+void CFBDView::EndPanelSession()
+{
+    CFBDProgram* program = BindProgram();
+    if (program && m_panel.IsAttachedTo(program))
+        m_panel.EndSession(*this);
+}
+
 void CFBDView::OnPanelModeChanged()
 {
     BuildPanelLayout(1, 0, 0);
+    // The panel left, or a simulation or the monitor started or stopped.
+    EndPanelSession();
     if (m_pProgram && m_pProgram->m_bPanelMode) {
         AttachPanel();
         m_panel.Machine()->Show();

@@ -217,6 +217,9 @@ public:
     // What a switch of panel, simulation or monitoring needs: the geometry
     // of the new mode and, in panel mode, the status screen and the tick.
     void OnPanelModeChanged();
+    // The panel session of the station shown ends (CPanelMachine::EndSession):
+    // the panel is left, or the program changes under it.
+    void EndPanelSession();
     void DrawPanel(CDC* pDC);
     // The function block item of the panel menu: the page of one block at
     // the top of the LCD, the cursor on its kind letter.

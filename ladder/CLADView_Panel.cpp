@@ -65,9 +65,18 @@ void CLADView::ShowPanelStatusScreen()
     m_panel.CarryOut(*this, m_panel.Machine()->Refresh());
 }
 
+void CLADView::EndPanelSession()
+{
+    m_pProgram = GetProgram();
+    if (m_pProgram && m_panel.IsAttachedTo(m_pProgram))
+        m_panel.EndSession(*this);
+}
+
 void CLADView::OnPanelModeChanged()
 {
     BuildPanelLayout(1, 0, 0);
+    // The panel left, or a simulation or the monitor started or stopped.
+    EndPanelSession();
     if (m_pProgram && m_pProgram->m_bPanelMode) {
         AttachPanel();
         m_panel.Machine()->Show();

@@ -173,6 +173,8 @@ void CLadderFrame::StepUndoRing(BOOL bRedo)
         return;
     if (!(bRedo ? program->RedoStep() : program->UndoStep()))
         return;
+    // The panel's page shows the program it has now.
+    view->EndPanelSession();
     view->AttachProgram();
     view->TakeSelectionFromSnapshot(program->m_UndoRing.m_nUndoSlot);
     view->MarkDocumentModified();

@@ -155,6 +155,9 @@ void CLadderFrame::OnWrite()
     TakeActiveProgram();
     if (!m_pProgram)
         return;
+    // What is written is the program: an edit open on the panel ends.
+    if (CLADView* view = GetLadderView())
+        view->EndPanelSession();
     CLadderProgram& p = *m_pProgram;
     if (RefuseWriteWhileMonitoring(*this, p))
         return;
@@ -243,6 +246,9 @@ void CLadderFrame::OnRead()
     TakeActiveProgram();
     if (!m_pProgram)
         return;
+    // The read replaces the program under the panel: an open edit ends.
+    if (CLADView* view = GetLadderView())
+        view->EndPanelSession();
     CLadderProgram& p = *m_pProgram;
     BYTE settings[RELAY_BUFFER_SIZE];
     if (!ReadLadderModeSettings(settings))
@@ -323,6 +329,9 @@ void CLadderFrame::RunUpload()
         view->ResetUndoHistory();
     else if (read)
         p.ResetUndoHistory();
+    // The panel's page shows the program read.
+    if (read && view)
+        view->EndPanelSession();
     if (view)
         view->Invalidate();
 }

@@ -42,6 +42,7 @@ void CLadderFrame::ClearProgramFromPanel()
         return;
     const int fiveBefore = m_pProgram->m_bFiveContact;
     m_pProgram->ClearProgram();
+    view->EndPanelSession();
     view->ClearMarks();
     view->PushUndoSnapshot();
     MarkModified();
@@ -80,10 +81,8 @@ void CLadderFrame::OnDiagramView()
     if (!m_pProgram || !view || !m_pProgram->m_bPanelMode)
         return;
     CLadderProgram& p = *m_pProgram;
-    // The panel steps back through its own ESC first (a field being edited
-    // is dropped, a page opened from the status screen closed).
-    if (CPanelMachine* machine = view->m_panel.Machine())
-        machine->OnKey(PANEL_KEY_ESC);
+    // The panel session ends first: an edit is dropped as ESC drops it.
+    view->EndPanelSession();
     p.m_bPanelHmiFieldMode = p.m_bPanelHmiFieldSelected = p.m_bPanelHmiFieldEditing = 0;
     p.m_bPanelPasswordEntry = p.m_bPanelPasswordItemPage = 0;
     p.m_nPanelMenuItem = PANEL_ITEM_MAIN;

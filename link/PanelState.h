@@ -183,4 +183,13 @@ struct CPanelState {
     int m_bEditorValuePage = 0;
     // The block page's cursor when SEL started a field edit (ESC puts it back).
     int m_nSavedBlockCursor = 0;
+
+    // ---- the panel session ----
+    // The block a block page or the PARAMETER page shows: its prefix (0
+    // none), letter and number, and whether its second sheet is shown. A
+    // page is drawn again from them on a rebuilt machine's blank store.
+    int m_nShownBlockPrefix = 0;
+    int m_nShownBlockLetter = 0;
+    int m_nShownBlockNumber = 0;
+    int m_bShownBlockSheet2 = 0;
 };

@@ -69,10 +69,15 @@ PanelEffects CPanelMachine::Show()
     s.m_nPanelMenuItem = PANEL_ITEM_MAIN;
     s.m_nPanelEditState = PANEL_EDIT_RESET;
     s.m_bPanelMessageShown = 0;
+    s.m_bSelHeld = 0;
     for (int& d : m_deadlines)
         d = 0;
     m_nPressedKey = PANEL_KEY_NONE;
+    // Nothing of a page shown before is the status screen's.
+    ClearPageMarks();
+    m_station.EndSession();
     PanelPageOf(*this, PageId()).Show(*this);
+    m_bStoreBlank = false;
     RestartBlink();
     m_effects.repaint = true;
     return Take();
@@ -83,6 +88,59 @@ PanelEffects CPanelMachine::Refresh()
     PanelPageOf(*this, PageId()).Refresh(*this);
     m_effects.repaint = true;
     return Take();
+}
+
+PanelEffects CPanelMachine::EndSession()
+{
+    // A rebuilt machine's blank store first gets its page, so that the ESC
+    // below works on the page's cells.
+    if (m_bStoreBlank)
+        PanelPageOf(*this, PageId()).RedrawFromProgram(*this);
+    m_bStoreBlank = false;
+    EndTransients();
+    // ESC ends an edit level by level (a field, then its pick); a few steps
+    // at most.
+    for (int n = 0; n < 4 && PanelPageOf(*this, PageId()).EditOpen(*this); ++n)
+        RunKey(PANEL_KEY_ESC);
+    ClearPageMarks();
+    m_station.EndSession();
+    PanelPageOf(*this, PageId()).RedrawFromProgram(*this);
+    RestartBlink();
+    m_effects.repaint = true;
+    return Take();
+}
+
+void CPanelMachine::EndTransients()
+{
+    CPanelState& s = State();
+    EndSelPress();
+    s.m_bSelHeld = 0;
+    m_nPressedKey = PANEL_KEY_NONE;
+    // A message whose deadline a rebuilt machine lost ends as well.
+    if (s.m_bPanelMessageShown)
+        Arm(PANEL_TIMER_MESSAGE, 1);
+    for (int t = 0; t < PANEL_TIMER_COUNT; ++t) {
+        if (m_deadlines[t] <= 0)
+            continue;
+        m_deadlines[t] = 0;
+        if (t != PANEL_TIMER_SEL_HOLD)
+            Expire(t);
+    }
+}
+
+void CPanelMachine::ClearPageMarks()
+{
+    CPanelState& s = State();
+    s.m_bRestorePending = 0;
+    s.m_bPanelBlockModeChanged = 0;
+    s.m_bPulseTimerPair = 0;
+    s.m_bLinkEdited = 0;
+    s.m_nSavedBlockCursor = 0;
+    s.m_bEditorValuePage = 0;
+    s.m_bPanelHmiBrowse = 0;
+    s.m_bPanelHmiFieldMode = 0;
+    s.m_bPanelHmiFieldSelected = 0;
+    s.m_bPanelHmiFieldEditing = 0;
 }
 
 bool CPanelMachine::ApplyParameter(const PanelEdit& edit)
@@ -192,8 +250,21 @@ PanelEffects CPanelMachine::OnPress(int key, bool plain)
     return Take();
 }
 
+void CPanelMachine::EndSelPress()
+{
+    CPanelState& s = State();
+    if (!OnStatusScreen(s))
+        return;
+    Kill(PANEL_TIMER_SEL_HOLD);
+    if (m_station.IsMonitoring() && s.m_nPanelEditState == PANEL_EDIT_SEL_PRESS) {
+        m_effects.resumeMonitor = m_station.IsLinked();
+        s.m_nPanelEditState = PANEL_EDIT_NONE;
+    }
+}
+
 PanelEffects CPanelMachine::OnRelease()
 {
+    EndSelPress();
     State().m_bSelHeld = 0;
     if (m_nPressedKey != PANEL_KEY_NONE) {
         m_nPressedKey = PANEL_KEY_NONE;
@@ -205,13 +276,7 @@ PanelEffects CPanelMachine::OnRelease()
 PanelEffects CPanelMachine::OnKey(int key)
 {
     CPanelState& s = State();
-    if (OnStatusScreen(s)) {
-        Kill(PANEL_TIMER_SEL_HOLD);
-        if (m_station.IsMonitoring() && s.m_nPanelEditState == PANEL_EDIT_SEL_PRESS) {
-            m_effects.resumeMonitor = m_station.IsLinked();
-            s.m_nPanelEditState = PANEL_EDIT_NONE;
-        }
-    }
+    EndSelPress();
     m_nPressedKey = PANEL_KEY_NONE;
     m_effects.repaint = true;
     if (key < 0 || key >= PANEL_KEY_COUNT)
@@ -223,25 +288,30 @@ PanelEffects CPanelMachine::OnKey(int key)
         s.m_bPanelMessageShown = 0;
         ShowMainMenu();
     } else {
-        const CPanelPage& page = PanelPageOf(*this, PageId());
-        for (const PanelTransition& row : page.Transitions()) {
-            if (row.key != key || (row.guard && !row.guard(*this)))
-                continue;
-            if (row.action)
-                row.action(*this);
-            // The main menu is the station's own (a ladder station has one).
-            if (row.next == PANEL_PAGE_MAIN_MENU)
-                ShowMainMenu();
-            else if (row.next != PANEL_PAGE_SAME)
-                PanelPageOf(*this, row.next).Show(*this);
-            break;
-        }
+        RunKey(key);
     }
     ReleaseKeyInputs(key);
     // The release of any key ends a SEL hold: SEL is held for the key
     // released after a press on SEL (a slide from SEL onto it).
     s.m_bSelHeld = 0;
     return Take();
+}
+
+void CPanelMachine::RunKey(int key)
+{
+    const CPanelPage& page = PanelPageOf(*this, PageId());
+    for (const PanelTransition& row : page.Transitions()) {
+        if (row.key != key || (row.guard && !row.guard(*this)))
+            continue;
+        if (row.action)
+            row.action(*this);
+        // The main menu is the station's own (a ladder station has one).
+        if (row.next == PANEL_PAGE_MAIN_MENU)
+            ShowMainMenu();
+        else if (row.next != PANEL_PAGE_SAME)
+            PanelPageOf(*this, row.next).Show(*this);
+        return;
+    }
 }
 
 void CPanelMachine::ReleaseKeyInputs(int key)

@@ -108,6 +108,13 @@ public:
     PanelEffects OnAnalogButton(int channel, int button);
     // Shows the current page again from the station (values changed).
     PanelEffects Refresh();
+    // The panel session ends where the user leaves it (the diagram shown, a
+    // station switch, a rebuilt machine, a simulation started or stopped)
+    // or the program changes under it (Read, Undo, Redo, Write, a cleared
+    // program): an open edit ends as ESC ends it, the marks that belong to
+    // pages go, the station closes its own (an FBD station's one undo step
+    // for the session), and the page is drawn again from the program.
+    PanelEffects EndSession();
     // A page's edit: the station applies it (one undo step, the project
     // modified) and, while the station is monitored, the write to the
     // controller goes into the effects. FALSE when the station refused it.
@@ -149,6 +156,15 @@ public:
 private:
     void Expire(int timer);
     void ReleaseKeyInputs(int key);
+    // The page's first transition row for the key runs.
+    void RunKey(int key);
+    // A release ends SEL's press on the status screen: the hold's deadline
+    // goes and the monitor watch it paused comes back.
+    void EndSelPress();
+    // What stands for a moment (a message, a header, a SEL hold) ends now.
+    void EndTransients();
+    // The marks of CPanelState that belong to a page, all cleared.
+    void ClearPageMarks();
 
     IPanelStation& m_station;
     CPanelLcd m_lcd;
@@ -157,4 +173,6 @@ private:
     int m_nBlinkElapsed = 0;
     int m_nPressedKey = PANEL_KEY_NONE;
     int m_deadlines[PANEL_TIMER_COUNT] = {};
+    // The store is as the machine was built: blank, no page drawn yet.
+    bool m_bStoreBlank = true;
 };

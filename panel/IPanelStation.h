@@ -88,6 +88,9 @@ public:
     virtual void LcdShowStatusScreen(CPanelLcd& lcd) = 0;
     // An item page with live values shows them again (block pages).
     virtual void RedisplayItemPage(CPanelLcd&) {}
+    // The item page drawn again from the program, a field being edited or
+    // not (the panel session's end on a blank store).
+    virtual void RedrawItemPage(CPanelLcd& lcd) { RedisplayItemPage(lcd); }
 
     // ---- the menu ----
     virtual int MenuLineCount() const = 0;
@@ -104,6 +107,10 @@ public:
     virtual bool ParameterWriteFrame(const PanelEdit&, PanelFrame&) const { return false; }
     // Marks the project modified (a simulated value changed on the panel).
     virtual void MarkModified() = 0;
+    // The panel session ended (CPanelMachine::EndSession): what the station
+    // keeps of the session's edits goes, and what the panel changed becomes
+    // the session's undo step where the kind keeps one for all of it.
+    virtual void EndSession() {}
 
     // ---- HMI screens browsed on the status screen ----
     // SEL held on the status screen: the station starts browsing its HMI

@@ -31,6 +31,12 @@ void CPanelHost::Detach()
     m_nPressedAnalogButton = -1;
 }
 
+void CPanelHost::EndSession(CScrollView& view)
+{
+    if (m_machine)
+        CarryOut(view, m_machine->EndSession());
+}
+
 PanelEffects CPanelHost::MouseDown(CPoint at, UINT flags)
 {
     if (!m_machine)

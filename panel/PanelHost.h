@@ -41,9 +41,14 @@ public:
             return;
         Attach(std::make_unique<Station>(*program, MarkModifiedOf(document)), *program);
         SetCommandSink(std::move(sink));
-        m_machine->Refresh();
+        // A rebuilt machine: whatever the station's state held of a page's
+        // edit ends, and the page is drawn from the program.
+        m_machine->EndSession();
     }
     void Detach();
+    // The panel session of the attached station ends (the machine's
+    // EndSession), its effects carried out on the view.
+    void EndSession(CScrollView& view);
     bool IsAttachedTo(const CProgramBase* program) const { return m_machine && m_program == program; }
     CPanelMachine* Machine() { return m_machine.get(); }
     IPanelStation* Station() { return m_station.get(); }

@@ -77,6 +77,7 @@ public:
     }
     // Writes the page from the station's state (the cursor stays).
     virtual void Draw(CPanelMachine& m) const = 0;
+    bool EditOpen(const CPanelMachine& m) const override { return Editing(m); }
 };
 
 const CPanelPage& ChoiceItemPage();

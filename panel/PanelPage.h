@@ -65,6 +65,12 @@ public:
     virtual int CursorStyle(const CPanelMachine&) const { return PANEL_CURSOR_NONE; }
     // What the page blinks besides the cursor, on the four shown lines.
     virtual void Decorate(const CPanelMachine&, struct PanelScreen&) const {}
+    // An edit, a choice, a picked field or a mark of the page is open that
+    // the page's ESC ends; the session end hands ESC while one is.
+    virtual bool EditOpen(const CPanelMachine&) const { return false; }
+    // Draws the page again from the program and the station's state alone:
+    // the session end, on a store that may be a rebuilt machine's blank one.
+    virtual void RedrawFromProgram(CPanelMachine& m) const { Refresh(m); }
 };
 
 // The page of an id: the item pages are the machine's, every other page is

@@ -37,6 +37,12 @@ public:
         m.PlaceCursor(m.State().m_nPanelCursor);
     }
 
+    void RedrawFromProgram(CPanelMachine& m) const override
+    {
+        m.Station().RedrawItemPage(m.Lcd());
+        m.PlaceCursor(m.State().m_nPanelCursor);
+    }
+
     int TopLine(const CPanelMachine& m) const override
     {
         const CPanelLcd& lcd = m.Lcd();

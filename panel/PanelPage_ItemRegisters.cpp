@@ -312,10 +312,11 @@ public:
         DrawRegisters(m);
         DrawLiveValues(m);
     }
-    void Refresh(CPanelMachine& m) const override
+    // The shown lines hold the cursor's again.
+    void RedrawFromProgram(CPanelMachine& m) const override
     {
-        DrawLiveValues(m);
-        PutCursor(m, m.State().m_nPanelCursor);
+        Draw(m);
+        MoveToLine(m, CursorLine(m));
     }
     int TopLine(const CPanelMachine& m) const override { return m.Lcd().m_nRegisterTopLine; }
 

@@ -102,6 +102,11 @@ void EnterFbdSystemPage(CPanelMachine& m);
 void EnterFbdAnalogPage(CPanelMachine& m);
 void EnterFbdLanguagePage(CPanelMachine& m);
 void ShowFbdPasswordPage(CPanelMachine& m);
+// The shown setting page (password, system, analog) drawn again from the
+// station and the values under edit; FALSE on another page.
+bool RedrawFbdSettingPage(CPanelMachine& m);
+// The shown choice or initial page drawn again, its marker on the cursor.
+bool RedrawFbdChoicePage(CPanelMachine& m);
 // ESC on the status screen with a password from A000 on: the password page
 // opens as the menu's gate (m_bPanelPasswordEntry); the stored code opens
 // the menu, ESC returns to the status screen.

@@ -64,6 +64,14 @@ bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
     return false;
 }
 
+void FbdPanelStation::EndSession()
+{
+    m_nHmiEditPin = 0;
+    m_nSpecialPending = -1;
+    m_nHmiMarkCell = -1;
+    m_p.EndPanelEdits();
+}
+
 // The I/O display settings keep an FBD station's mask in this word of the
 // program; pages 1-5 use bits 1-5, the analog pages 6-9 bits 10-13, page 0
 // is always shown.

@@ -59,6 +59,9 @@ public:
     // Several settings of one block: one undo step, all or none.
     bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
     bool StatusPageHidden(int page) const override;
+    // The session's changes become one undo step; a pending field value and
+    // the wire a constant was to replace go.
+    void EndSession() override;
 
     CFBDProgram& Program() { return m_p; }
 
@@ -70,6 +73,7 @@ public:
     // The live values of the shown item page again: the block page while
     // the station runs, the clock page, the data register values.
     void RedisplayItemPage(CPanelLcd& lcd) override;
+    void RedrawItemPage(CPanelLcd& lcd) override;
     // The item pages' view of the station (FbdPanelStation_ItemPages.cpp).
     IPanelItems* Items() override;
     int OpenParameterBlock(CPanelLcd& lcd, int step) override;

@@ -48,12 +48,17 @@ int FbdPanelStation::OpenBlockPage(CPanelLcd& lcd, const CString& name, int page
 
 void FbdPanelStation::RedisplayItemPage(CPanelLcd& lcd)
 {
-    if (EditingAField(m_p))
-        return;
+    if (!EditingAField(m_p))
+        RedrawItemPage(lcd);
+}
+
+void FbdPanelStation::RedrawItemPage(CPanelLcd& lcd)
+{
     const char* label = EnteredItemLabel(*this, m_p);
     if (m_p.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK && m_p.m_nPanelScreenMode == PANEL_MODE_MENU) {
         const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strPanelElement);
-        if (e && IsLive())
+        // Live values, or the program a Read or an Undo changed.
+        if (e)
             FbdShowElementPage(m_p, lcd, e, -1, -1, m_pcClock);
     } else if (std::strcmp(label, "SET RTC") == 0) {
         FbdShowRtcSetPage(m_p, lcd, m_pcClock);

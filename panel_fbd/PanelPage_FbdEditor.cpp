@@ -70,6 +70,13 @@ public:
 
     void Decorate(const CPanelMachine& m, PanelScreen& screen) const override { screen.pictures = InEditor(m); }
 
+    // A choice or an edit on the editor's page; the value page opened from
+    // "Par" itself, whose ESC goes back to the editor's page.
+    bool EditOpen(const CPanelMachine& m) const override
+    {
+        return OnPar(m) || m.State().m_nPanelEditState != FBD_EDITOR_BROWSE;
+    }
+
     int CursorStyle(const CPanelMachine& m) const override
     {
         if (OnPar(m))

@@ -272,6 +272,21 @@ public:
             ItemPanelPage().Refresh(m);
     }
 
+    // A value typed or stepped on the page, a setting of a block's page.
+    bool EditOpen(const CPanelMachine& m) const override
+    {
+        const int state = m.State().m_nPanelEditState;
+        return state == PANEL_EDIT_FIELD || state == PANEL_EDIT_VALUE;
+    }
+
+    void RedrawFromProgram(CPanelMachine& m) const override
+    {
+        if (!OnOwnPage(m))
+            ItemPanelPage().RedrawFromProgram(m);
+        else if (!RedrawFbdSettingPage(m))
+            RedrawFbdChoicePage(m);
+    }
+
     int TopLine(const CPanelMachine& m) const override
     {
         if (!OnOwnPage(m))
@@ -363,6 +378,19 @@ void FbdBackToList(CPanelMachine& m)
 void FbdNotLinked(CPanelMachine& m)
 {
     m.Effects().message = PANEL_NOT_LINKED_TEXT;
+}
+
+bool RedrawFbdChoicePage(CPanelMachine& m)
+{
+    const int page = FbdPageOf(m);
+    if (page == FBD_PAGE_INITIAL)
+        ShowInitialPage(m);
+    else if (OnChoicePage(m))
+        ShowChoicePage(m, page);
+    else
+        return false;
+    PutFbdMarker(m, m.State().m_nPanelCursor);
+    return true;
 }
 
 void PutFbdMarker(CPanelMachine& m, int cell)

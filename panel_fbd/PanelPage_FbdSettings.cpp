@@ -530,6 +530,26 @@ void ShowFbdPasswordPage(CPanelMachine& m)
     }
 }
 
+bool RedrawFbdSettingPage(CPanelMachine& m)
+{
+    static const struct {
+        int page;
+        void (*show)(CPanelMachine&);
+    } kPages[] = {
+        {FBD_PAGE_PASSWORD, ShowFbdPasswordPage},
+        {FBD_PAGE_SYSTEM, ShowSystemPage},
+        {FBD_PAGE_ANALOG, ShowAnalogPage},
+    };
+    for (const auto& row : kPages) {
+        if (row.page != Page(m))
+            continue;
+        row.show(m);
+        m.PlaceCursor(Cursor(m));
+        return true;
+    }
+    return false;
+}
+
 void EnterFbdPasswordPage(CPanelMachine& m, bool)
 {
     ShowFbdPasswordPage(m);

@@ -159,6 +159,9 @@ public:
             Show(m);
     }
 
+    // Browsing the HMI screens, a field picked or edited: ESC steps back.
+    bool EditOpen(const CPanelMachine& m) const override { return m.State().m_bPanelHmiBrowse != 0; }
+
     // A field picked on a browsed HMI screen blinks.
     int CursorStyle(const CPanelMachine& m) const override
     {

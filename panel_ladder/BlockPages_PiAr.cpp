@@ -191,6 +191,7 @@ void CLadderPanel::LcdShowPidArPage(int kind)
         page.w.Blank(line, 4, 10);
     const int pageNumber = w.Get(3, 15) == LCD_GLYPH_PAGE1 ? 2 : 1;
     page.w.Glyph(3, 15, pageNumber == 2 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
+    m_r.station.m_bShownBlockSheet2 = pageNumber == 2;
     if (ar) {
         page.Digit(0, 2, page.Mode());
         if (page.live)

@@ -146,6 +146,13 @@ void BlockPage::Pointed(int line, int column, const CString& t)
 
 void CLadderPanel::LcdShowFunctionBlockPage(char prefix, char letter, int number)
 {
+    // The station keeps which block the page shows: a rebuilt machine draws
+    // it again from there.
+    CPanelState& s = m_r.station;
+    s.m_nShownBlockPrefix = prefix;
+    s.m_nShownBlockLetter = letter;
+    s.m_nShownBlockNumber = number;
+    s.m_bShownBlockSheet2 = 0;
     const int base = m_lcd.PageBase();
     m_lcd.ClearRange(base, LCD_PAGE_CELLS);
     BlockPage page{*this, LcdWriter(m_lcd, base), prefix, letter, number, kZeroRecord, IsLive()};

@@ -311,6 +311,12 @@ void DropKindChoice(CPanelMachine& m)
     m.Lcd().RestoreScreen();
     EndEdit(m);
     const BlockRef ref = ReadBlockRef(Cells(m));
+    // The block shown again is the one before the choice.
+    CPanelState& s = m.State();
+    s.m_nShownBlockPrefix = ref.registerPage ? 'D' : ref.prefix;
+    s.m_nShownBlockLetter = ref.registerPage ? 'R' : ref.letter;
+    s.m_nShownBlockNumber = ref.number;
+    s.m_bShownBlockSheet2 = ref.sheet == 2;
     m.State().m_bPanelPidArPage = ref.letter == 'I' || (ref.letter == 'R' && ref.prefix == 'A') ? 1 : 0;
     MoveTo(m, BLOCK_KIND_POS);
 }
@@ -341,6 +347,29 @@ bool ClearBlockAsked(const CPanelMachine& m)
 bool HeldBrowsingItem2(const CPanelMachine& m) { return HeldOnItem2(m) && Browsing(m) && m.Station().LadderProgram(); }
 
 void Nothing(CPanelMachine&) {}
+
+// The block the station says the page shows, on its sheet, from the
+// records alone (the store may be a rebuilt machine's blank one).
+void RedrawShownBlock(CPanelMachine& m)
+{
+    const CPanelState& s = m.State();
+    if (!s.m_nShownBlockLetter)
+        return;
+    CPanelLcd& lcd = m.Lcd();
+    if (Item2(m)) {
+        lcd.m_bBlockPageAtTop = 1;
+        lcd.m_nLcdTopLine = 0;
+    }
+    const bool sheet2 = s.m_bShownBlockSheet2;
+    const int cursor = s.m_nPanelCursor;
+    lcd.ClearRange(lcd.PageBase(), LCD_PAGE_CELLS);
+    m.Station().LcdShowBlockPage(lcd, char(s.m_nShownBlockPrefix), char(s.m_nShownBlockLetter), s.m_nShownBlockNumber);
+    if (sheet2) {
+        Cells(m).Put(BLOCK_SUBPAGE_POS, LCD_GLYPH_PAGE2);
+        m.Station().LcdRedrawBlockPage(lcd);
+    }
+    m.PlaceCursor(cursor);
+}
 
 class BlockEditPage : public CPanelPage {
 public:
@@ -389,6 +418,15 @@ public:
         m.Station().RedisplayItemPage(m.Lcd());
         m.PlaceCursor(m.State().m_nPanelCursor);
     }
+
+    // A field, a kind choice or a clear question; over the ladder display
+    // the page itself, which ESC leaves for the display's cell.
+    bool EditOpen(const CPanelMachine& m) const override
+    {
+        return Editing(m) || Choosing(m) || ClearBlockAsked(m) || OverLadderDisplay(m);
+    }
+
+    void RedrawFromProgram(CPanelMachine& m) const override { RedrawShownBlock(m); }
 
     int TopLine(const CPanelMachine& m) const override
     {

@@ -328,6 +328,28 @@ public:
 
     int TopLine(const CPanelMachine& m) const override { return m.Lcd().m_nLcdTopLine; }
 
+    // An element being edited or the line delete asked.
+    bool EditOpen(const CPanelMachine& m) const override
+    {
+        return m.State().m_nPanelEditState != PANEL_EDIT_NONE;
+    }
+
+    // The display from the program, its shown lines holding the cursor.
+    void RedrawFromProgram(CPanelMachine& m) const override
+    {
+        LadderEditor e(m);
+        if (!e.Usable())
+            return;
+        if (e.p->FiveContact()) {
+            LcdShowFiveContactNotice(e.lcd);
+            return;
+        }
+        e.Redraw();
+        e.FollowCursorDown();
+        e.FollowCursorUp();
+        e.Place(e.Cursor());
+    }
+
     int CursorStyle(const CPanelMachine& m) const override
     {
         switch (m.State().m_nPanelEditState) {

@@ -229,6 +229,9 @@ public:
     {
         return EditingPassword(m) ? PANEL_CURSOR_UNDERLINE : PANEL_CURSOR_BLOCK;
     }
+
+    bool EditOpen(const CPanelMachine& m) const override { return EditingPassword(m); }
+    void RedrawFromProgram(CPanelMachine& m) const override { Show(m); }
 };
 
 // An item whose page is not built yet: the store as it is (entering

@@ -350,6 +350,13 @@ public:
         Show(m);
     }
 
+    // An HMI field picked or edited, the password asked for the menu.
+    bool EditOpen(const CPanelMachine& m) const override
+    {
+        const CPanelState& s = S(m);
+        return s.m_bPanelHmiFieldMode || s.m_bPanelPasswordEntry;
+    }
+
     int CursorStyle(const CPanelMachine& m) const override
     {
         const CPanelState& s = S(m);

@@ -40,13 +40,39 @@ int State(const CPanelMachine& m) { return m.State().m_nPanelEditState; }
 int Cursor(const CPanelMachine& m) { return m.State().m_nPanelCursor; }
 ParamRef Ref(const CPanelMachine& m) { return ReadParamRef(m.Lcd(), m.Station()); }
 
-// Draws a block's page; `first` blanks the page cell first (sheet 1).
+// Draws a block's page; `first` blanks the page cell first (sheet 1). The
+// station's state keeps which block and sheet it is.
 void Draw(CPanelMachine& m, const KindStep& kind, int number, bool first)
 {
     if (first)
         m.Lcd().Put(PARAM_SUBPAGE_CELL, LCD_GLYPH_BLANK);
     m.Station().LcdShowParameterPage(m.Lcd(), kind.prefix, kind.letter, number);
-    m.State().m_bPanelPidArPage = kind.twoPages ? 1 : 0;
+    CPanelState& s = m.State();
+    s.m_bPanelPidArPage = kind.twoPages ? 1 : 0;
+    s.m_nShownBlockPrefix = kind.prefix;
+    s.m_nShownBlockLetter = kind.letter;
+    s.m_nShownBlockNumber = number;
+    s.m_bShownBlockSheet2 = m.Lcd().Cell(PARAM_SUBPAGE_CELL) == LCD_GLYPH_PAGE2;
+}
+
+// The shown block's page from the program alone, on the sheet it showed
+// (a drawing shows the sheet other than the one the cell names).
+void DrawShownBlock(CPanelMachine& m)
+{
+    const CPanelState& s = m.State();
+    ParamRef ref{};
+    ref.prefix = char(s.m_nShownBlockPrefix);
+    ref.letter = char(s.m_nShownBlockLetter);
+    const int i = KindIndex(ref);
+    if (i < 0) {
+        Draw(m, kKindOrder[0], 1, true);
+        return;
+    }
+    const bool sheet2 = s.m_bShownBlockSheet2;
+    m.Lcd().ClearRange(0, LCD_PAGE_CELLS);
+    if (kKindOrder[i].twoPages)
+        m.Lcd().Put(PARAM_SUBPAGE_CELL, sheet2 ? LCD_GLYPH_PAGE1 : LCD_GLYPH_PAGE2);
+    Draw(m, kKindOrder[i], s.m_nShownBlockNumber, !kKindOrder[i].twoPages);
 }
 
 void Redraw(CPanelMachine& m, const ParamRef& ref, bool first)
@@ -291,6 +317,13 @@ void DropEdit(CPanelMachine& m)
 void DropKindChoice(CPanelMachine& m)
 {
     m.Lcd().RestoreScreen();
+    // The block shown again is the one before the choice.
+    const ParamRef shown = Ref(m);
+    CPanelState& s = m.State();
+    s.m_nShownBlockPrefix = shown.prefix;
+    s.m_nShownBlockLetter = shown.letter;
+    s.m_nShownBlockNumber = shown.number;
+    s.m_bShownBlockSheet2 = shown.subPage2;
     const int i = KindIndex(Ref(m));
     m.State().m_bPanelPidArPage = i >= 0 && kKindOrder[i].twoPages ? 1 : 0;
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
@@ -356,13 +389,21 @@ public:
         return rows;
     }
 
-    // Live values drawn again while a page is browsed; an edit keeps its
-    // cells.
+    // The page follows the program while it is browsed, live or stopped
+    // (a Read or an Undo changed it); an edit keeps its cells.
     void Refresh(CPanelMachine& m) const override
     {
-        if (!Browsing(m) || !m.Station().IsLive())
+        if (!Browsing(m))
             return;
         RedrawSameSheet(m);
+        m.PlaceCursor(Cursor(m));
+    }
+
+    bool EditOpen(const CPanelMachine& m) const override { return Editing(m) || Choosing(m); }
+
+    void RedrawFromProgram(CPanelMachine& m) const override
+    {
+        DrawShownBlock(m);
         m.PlaceCursor(Cursor(m));
     }
 

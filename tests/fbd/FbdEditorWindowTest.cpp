@@ -55,7 +55,8 @@ TEST_F(FbdEditorWindowTest, ABlockBuiltWithTheMouseIsInTheDiagram)
 
 // A PWM block placed in the diagram, its page reached from the block
 // editor by clicks on the faceplate's keys: the values typed and stored
-// there are the diagram block's, one undo step each.
+// there are the diagram block's, one undo step together when the panel is
+// left.
 TEST_F(FbdEditorWindowTest, APwmValueSetOnItsPageIsInTheDiagram)
 {
     ASSERT_TRUE(app->OpenGlyphFont());
@@ -97,7 +98,7 @@ TEST_F(FbdEditorWindowTest, APwmValueSetOnItsPageIsInTheDiagram)
     view->Invalidate();
     AfxPumpMessages(50);
     EXPECT_TRUE(SaveWindowImage(fbdFrame, ScreenshotPath("fbd-panel-pwm-page").c_str()));
-    EXPECT_EQ(undo + 2, program->m_nUndoPosition) << "one undo step a stored value";
+    EXPECT_EQ(undo, program->m_nUndoPosition) << "nothing recorded while the panel shows";
 
     {
         ModalScript script;
@@ -105,6 +106,7 @@ TEST_F(FbdEditorWindowTest, APwmValueSetOnItsPageIsInTheDiagram)
         Command(ID_DIAGRAM_VIEW);
     }
     EXPECT_FALSE(program->m_bPanelMode);
+    EXPECT_EQ(undo + 1, program->m_nUndoPosition) << "both values: one step for the session";
     pwm = Element("P01");
     ASSERT_NE(nullptr, pwm);
     EXPECT_EQ(201, ParamInt(*pwm, "period", 0));

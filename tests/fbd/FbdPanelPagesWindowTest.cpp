@@ -108,9 +108,10 @@ TEST_F(FbdPanelPagesWindowTest, TimerPageLiveThenHmiFieldEditedWithTheMouse)
     Click(PANEL_KEY_OK);
     EXPECT_FALSE(program->m_bPanelHmiFieldEditing);
     EXPECT_FLOAT_EQ(0.0f, timer.m_fPreset1) << "the constant stored";
-    EXPECT_EQ(undo + 1, program->m_nUndoPosition) << "one undo step";
+    EXPECT_EQ(undo, program->m_nUndoPosition) << "the panel session's step is taken when it ends";
     EXPECT_TRUE(view->GetDocument()->IsModified());
     Command(ID_SIMULATOR);
+    EXPECT_EQ(undo + 1, program->m_nUndoPosition) << "the simulation stopped: one undo step";
 }
 
 } // namespace
