@@ -1,6 +1,6 @@
 // Key scripts worked out by hand for where the ladder station's panel puts
 // the cursor and what its LCD shows: each changes what the next key does.
-#include "tests/panel_model/LadderBlockFixture.h"
+#include "tests/panel_ladder_model/LadderBlockFixture.h"
 
 #include "panel/PanelItems.h"
 #include "panel/PanelPage.h"

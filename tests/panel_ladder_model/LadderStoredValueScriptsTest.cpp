@@ -2,7 +2,7 @@
 // store values: keys in through the panel machine, then the LCD lines, the
 // cursor and the stored record bytes out; every row also saves the station
 // file, loads it into a new program and finds the same bytes there.
-#include "tests/panel_model/LadderBlockFixture.h"
+#include "tests/panel_ladder_model/LadderBlockFixture.h"
 
 #include "ladder/CoilRecords.h"
 #include "link/StatusImage.h"
