@@ -228,6 +228,11 @@ BOOL CTimer::TakesAnalogSource(int input) const
     }
 }
 
+int TimerFirstTimePin(int mode)
+{
+    return mode == 0 || mode == 4 || mode == TIMER_MODE_FLASH2 || mode == TIMER_MODE_COIL ? 2 : 3;
+}
+
 BOOL CTimer::IsBarredPin(int number, int direction) const
 {
     return m_nMode == TIMER_MODE_COIL && number == (direction == PIN_OUTPUT ? 1 : 2);

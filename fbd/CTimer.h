@@ -12,6 +12,10 @@ enum : int { TIMER_MODE_FLASH2 = 6, TIMER_MODE_COIL = 7, TIMER_MODE_STOPWATCH = 
 
 // A timer in the two-times mode: its pin 2 is an output (Off Time).
 bool IsTwoTimeTimer(const CItemBase& item);
+// The input pin that may supply a timer's first time in place of its
+// preset: pin 2 in the modes without a separate trigger input (0, 4, the
+// two-times and the coil mode), pin 3 in the others.
+int TimerFirstTimePin(int mode);
 
 class CTimer : public CItemOf<CTimer> {
     DECLARE_DYNCREATE(CTimer)

@@ -2,6 +2,8 @@
 // its run of glyph bitmaps by a fixed offset; see LcdCharMap.h.
 #include "link/LcdCharMap.h"
 
+#include "link/LcdGlyph.h"
+
 namespace {
 
 struct GlyphRange {
@@ -43,5 +45,5 @@ int LcdCharGlyph(int c, int charSet)
         if (c == single.code)
             return single.glyph;
     }
-    return LCD_GLYPH_BLANK_CODE;
+    return LCD_GLYPH_BLANK;
 }

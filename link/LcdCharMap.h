@@ -4,7 +4,6 @@
 
 enum : int {
     LCD_CHARSET_SECOND = 1, // the second glyph range of codes 179-216
-    LCD_GLYPH_BLANK_CODE = 279,
 };
 
 // The glyph code of character code c (0-255); the blank glyph for codes

@@ -189,7 +189,7 @@ void LcdShowPasswordEntry(CPanelLcd& lcd, int language, int password, bool enter
 {
     lcd.ClearRange(0, 3 * LCD_PAGE_CELLS);
     LcdPutMenuLabel(lcd, MENU_LABEL_PASSWORD, language, 0);
-    lcd.Put(11, password > 0 ? LCD_GLYPH_PASSWORD_SET : LCD_GLYPH_PASSWORD_NONE);
+    lcd.Put(11, password > 0 ? LCD_GLYPH_CHECK : LCD_GLYPH_CROSS);
     for (int d = 0; d < 4; ++d)
         lcd.Put(PANEL_PASSWORD_FIRST_DIGIT + d, entering ? LcdHexDigitGlyph(digits[d]) : PasswordPlaceholder(password));
 }

@@ -6,9 +6,6 @@
 #include "panel/PanelLabels.h"
 
 enum : int {
-    LCD_GLYPH_PASSWORD_NONE = 367, // password page mark: no password stored
-    LCD_GLYPH_PASSWORD_SET = 482,  // and a password stored
-    LCD_GLYPH_CHECK = 498,         // the locked notice's mark
     PANEL_CURSOR_PASSWORD = 39,    // the last of the four password digits
     PANEL_PASSWORD_FIRST_DIGIT = 36,
     LCD_NO_PARAMETER_CELLS = 12,

@@ -10,18 +10,6 @@
 #include <vector>
 
 enum : int {
-    // Glyphs of the item pages besides letters and digits.
-    LCD_GLYPH_SLASH = '/' + LCD_GLYPH_OFFSET, // 294
-    LCD_GLYPH_UNSET = 'x' + LCD_GLYPH_OFFSET, // 367: a setting that is off
-    LCD_GLYPH_CHECK = 498,                    // a setting that is on
-    LCD_GLYPH_CHOSEN = 482,                   // after the chosen answer
-    LCD_GLYPH_IO_NONE = 325,                  // remote I/O: none, master, slave
-    LCD_GLYPH_IO_MASTER = 324,
-    LCD_GLYPH_IO_SLAVE = 330,
-    LCD_GLYPH_SIGNED = 330,                   // data registers signed, unsigned
-    LCD_GLYPH_UNSIGNED = 332,
-    LCD_GLYPH_PLUS = 290,
-    LCD_GLYPH_SIGN_MINUS = 292,
     // The confirmation pages' answer cells.
     CHOICE_YES_CELL = 32,
     CHOICE_NO_CELL = 48,

@@ -1,10 +1,11 @@
-// What the panel's own ladder editor needs of a ladder station: the program
+// What the ladder pages need of a ladder station: the program
 // text and its attribute bytes (16 a line in the three-contact layout, so
 // the cell of the LCD ladder display and the text byte share one index), the
 // contact states of the last scan, the block records the editor pairs and
 // resets, the line operations, and the one edit door every change of the
-// editor goes through. The ladder adapter implements it; the editor's pages
-// reach the program through nothing else.
+// editor goes through, and what the HMI screen fields of the status screen
+// read. The ladder adapter implements it; the pages reach the program
+// through nothing else.
 #pragma once
 
 class CPanelLcd;
@@ -43,4 +44,13 @@ public:
     // The edit door: one undo step, the used numbers and the HMI references
     // brought up to date, the project marked modified.
     virtual void CommitEdit() = 0;
+
+    // ---- the HMI screens the status screen shows ----
+    // The 64 codes of HMI screen `screen` (1-31); null outside.
+    virtual const unsigned char* HmiScreenCodes(int screen) const = 0;
+    // The next screen of display mode 1 from `from` on the way `step` goes
+    // (+1, -1); 0 when there is none.
+    virtual int BrowsedScreen(int from, int step) const = 0;
+    // Analog output `channel` is a current output.
+    virtual bool CurrentAqOutput(int channel) const = 0;
 };

@@ -57,7 +57,7 @@ void DrawAnalog(CPanelMachine& m)
         w.Glyph(line + 1, 10, LCD_GLYPH_COLON);
         const ChannelValues v = Editing(m) ? Edited(m.State(), base) : Stored(m, first + k);
         PutDigits(lcd, base + GAIN_CELL, v.gain, 3);
-        lcd.Put(base + SIGN_CELL, v.offset < 0 ? LCD_GLYPH_SIGN_MINUS : LCD_GLYPH_PLUS);
+        lcd.Put(base + SIGN_CELL, v.offset < 0 ? LCD_GLYPH_DASH : LCD_GLYPH_PLUS);
         PutDigits(lcd, base + OFFSET_CELL, v.offset, 2);
     }
 }

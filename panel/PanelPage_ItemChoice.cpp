@@ -70,7 +70,7 @@ void DrawChoice(CPanelMachine& m)
         LcdPutMenuLabel(lcd, row->label, LanguageOf(m), 1);
         LcdPutMenuLabel(lcd, MENU_LABEL_LADDER, LanguageOf(m), 2 * LCD_COLUMNS + 1);
         LcdPutMenuLabel(lcd, MENU_LABEL_FBD_WORD, LanguageOf(m), 3 * LCD_COLUMNS + 1);
-        w.Glyph(m.State().m_bPanelInitialLadder ? 2 : 3, 11, LCD_GLYPH_CHOSEN);
+        w.Glyph(m.State().m_bPanelInitialLadder ? 2 : 3, 11, LCD_GLYPH_CHECK);
     } else {
         // The run and stop words are the Latin ones in Russian too.
         const bool runWord = row->label == MENU_LABEL_RUN || row->label == MENU_LABEL_STOP;

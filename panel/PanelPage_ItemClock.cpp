@@ -74,9 +74,9 @@ void DrawClockPage(CPanelMachine& m)
         w.Char(0, 10, '.');
         w.Char(0, 11, version[2]);
     } else {
-        w.Glyph(0, 9, LCD_GLYPH_UNSET);
+        w.Glyph(0, 9, LCD_GLYPH_CROSS);
         w.Char(0, 10, '.');
-        w.Glyph(0, 11, LCD_GLYPH_UNSET);
+        w.Glyph(0, 11, LCD_GLYPH_CROSS);
     }
     const PanelClock c = ShownClock(m);
     PutDigits(lcd, w.At(1, 2), c.year, 4);

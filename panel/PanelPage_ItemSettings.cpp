@@ -60,12 +60,12 @@ int StoredValue(CProgramBase& b, const Setting& s)
 int GlyphOf(const Setting& s, int v)
 {
     switch (s.show) {
-    case SHOW_SET_WHEN_ZERO: return v == 0 ? LCD_GLYPH_CHECK : LCD_GLYPH_UNSET;
-    case SHOW_SET_WHEN_NONZERO: return v != 0 ? LCD_GLYPH_CHECK : LCD_GLYPH_UNSET;
-    case SHOW_SET_WHEN_ONE: return v == 1 ? LCD_GLYPH_CHECK : LCD_GLYPH_UNSET;
+    case SHOW_SET_WHEN_ZERO: return v == 0 ? LCD_GLYPH_CHECK_WIDE : LCD_GLYPH_CROSS;
+    case SHOW_SET_WHEN_NONZERO: return v != 0 ? LCD_GLYPH_CHECK_WIDE : LCD_GLYPH_CROSS;
+    case SHOW_SET_WHEN_ONE: return v == 1 ? LCD_GLYPH_CHECK_WIDE : LCD_GLYPH_CROSS;
     case SHOW_IO_MODE:
-        return v == 1 ? LCD_GLYPH_IO_NONE : v == 2 ? LCD_GLYPH_IO_MASTER : v == 3 ? LCD_GLYPH_IO_SLAVE : int(LCD_GLYPH_BLANK);
-    case SHOW_SIGN_KIND: return v == 0 ? LCD_GLYPH_UNSIGNED : LCD_GLYPH_SIGNED;
+        return v == 1 ? LCD_GLYPH_LETTER_N : v == 2 ? LCD_GLYPH_LETTER_M : v == 3 ? LCD_GLYPH_LETTER_S : int(LCD_GLYPH_BLANK);
+    case SHOW_SIGN_KIND: return v == 0 ? LCD_GLYPH_LETTER_U : LCD_GLYPH_LETTER_S;
     default: return DigitGlyph(v);
     }
 }

@@ -4,7 +4,6 @@
 
 #include "link/MenuGlyphs.h"
 #include "link/LcdGlyph.h"
-#include "panel_ladder/LadderDisplay.h"
 #include "panel/PanelLetterGlyphs.h"
 
 #include <algorithm>
@@ -75,7 +74,7 @@ void StrokeRows(int glyph, unsigned char* r)
     case LCD_GLYPH_RANGE_ARROW: r[9] = 0xFE; r[7] = 0x08; r[8] = 0x0C; r[10] = 0x0C; r[11] = 0x08; break;
     case LCD_GLYPH_UP_ARROW: r[4] = 0x10; r[5] = 0x38; r[6] = 0x7C; vertical(7, 14, 0x10); break;
     case LCD_GLYPH_DOWN_ARROW: vertical(3, 10, 0x10); r[11] = 0x7C; r[12] = 0x38; r[13] = 0x10; break;
-    case LCD_GLYPH_KEYS_ON: r[5] = 0x7E; vertical(6, 11, 0x42); r[12] = 0x7E; r[8] |= 0x18; r[9] |= 0x18; break;
+    case LCD_GLYPH_CHECK: r[5] = 0x7E; vertical(6, 11, 0x42); r[12] = 0x7E; r[8] |= 0x18; r[9] |= 0x18; break;
     case LCD_GLYPH_KEYS_OFF: r[5] = 0x7E; vertical(6, 11, 0x42); r[12] = 0x7E; break;
     case LCD_GLYPH_EXPANSION_UNIT: for (int y = 5; y <= 12; ++y) r[y] = 0x7E; break;
     case LCD_GLYPH_REPORTED_UNIT: r[5] = r[12] = 0x7E; vertical(6, 11, 0x42); break;

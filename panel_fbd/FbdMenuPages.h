@@ -63,9 +63,6 @@ enum FbdMenuPage : int {
 enum : int {
     FBD_CHOICE_YES_CELL = 32, // the cursor cell of the YES line
     FBD_CHOICE_NO_CELL = 48,
-    LCD_GLYPH_CROSS = 367,       // a setting off
-    LCD_GLYPH_CHECK = 482,       // the language chosen; a password set
-    LCD_GLYPH_CHECK_WIDE = 498,  // a setting on; an item refused
 };
 
 // The FBD station's pages.

@@ -107,12 +107,6 @@ namespace {
 
 // ---- timer ----
 
-// Modes whose first time comes in on pin 2 (the others take it on pin 3).
-bool FirstTimeOnPin2(int mode)
-{
-    return mode == 0 || mode == 4 || mode == TIMER_MODE_FLASH2 || mode == TIMER_MODE_COIL;
-}
-
 void TimerPage(const FbdPageWriter& w)
 {
     const CTimer& t = static_cast<const CTimer&>(w.e);
@@ -125,7 +119,7 @@ void TimerPage(const FbdPageWriter& w)
     w.Char(33, 'T');
     w.Put(35, LCD_GLYPH_SEPARATOR);
     w.Text(36, FbdFormatTimeValue(w.Real("preset1"), base1, shown1));
-    w.Window(36, 5, 40, FirstTimeOnPin2(mode) ? 2 : 3);
+    w.Window(36, 5, 40, TimerFirstTimePin(mode));
     w.Text(41, shown1 == 3 ? "Min" : "Sec");
     if (mode == TIMER_MODE_FLASH2) {
         w.Text(52, FbdFormatTimeValue(w.Real("preset2"), base2, shown2));

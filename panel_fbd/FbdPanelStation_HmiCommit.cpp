@@ -111,8 +111,7 @@ int SettingPin(const CItemBase& e, int number, int setting)
     if (const CTimer* t = dynamic_cast<const CTimer*>(&e)) {
         if (t->m_nNumber != number)
             return 3;
-        const int mode = t->m_nMode;
-        return mode == 0 || mode == 4 || mode == 6 || mode == 7 ? 2 : 3;
+        return TimerFirstTimePin(t->m_nMode);
     }
     if (const CCounter* c = dynamic_cast<const CCounter*>(&e))
         return c->m_nMode == COUNTER_MODE_HS_COMPARE ? setting + 2 : 4;

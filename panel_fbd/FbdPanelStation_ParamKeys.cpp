@@ -139,7 +139,7 @@ struct SettingInput {
     int pin, otherPin;
 };
 
-bool FirstTimeOnPin2(int mode) { return mode == 0 || mode == 4 || mode == TIMER_MODE_FLASH2 || mode == TIMER_MODE_COIL; }
+bool FirstTimeOnPin2(int mode) { return TimerFirstTimePin(mode) == 2; }
 
 const SettingInput kSettingInputs[] = {
     {ELEM_TIMER, "preset1", FirstTimeOnPin2, 2, 3},

@@ -46,7 +46,7 @@ void FbdPanelStation::StatusIoPage(CPanelLcd& lcd)
     StatusStateRow(lcd, m_p.m_StatusImage, 0, 'I', STATUS_I, 12);
     const bool keys = KeyInputsEnabled();
     StatusStateRow(lcd, m_p.m_StatusImage, 1, 'Z', STATUS_Z, 4, keys);
-    w.Glyph(1, 14, keys ? LCD_GLYPH_KEYS_ON : LCD_GLYPH_KEYS_OFF);
+    w.Glyph(1, 14, keys ? LCD_GLYPH_CHECK : LCD_GLYPH_KEYS_OFF);
     StatusStateRow(lcd, m_p.m_StatusImage, 2, 'Q', STATUS_Q, 8);
     w.Text(3, 0, IsLive() ? "RUN" : "STOP");
     const PanelClock c = Clock();

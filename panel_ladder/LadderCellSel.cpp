@@ -4,7 +4,7 @@
 
 namespace {
 
-const int kLinkCycle[] = {LCD_GLYPH_LINK_FIRST, LCD_GLYPH_LINK_FIRST + 1, LCD_GLYPH_LINK_FIRST + 2, LCD_GLYPH_HLINK,
+const int kLinkCycle[] = {LCD_GLYPH_VLINK_THROUGH, LCD_GLYPH_VLINK_THROUGH + 1, LCD_GLYPH_VLINK_THROUGH + 2, LCD_GLYPH_HLINK,
                           LCD_GLYPH_DASH, LCD_GLYPH_BLANK};
 
 bool IsUpper(int g) { return g >= LCD_GLYPH_LETTER_A && g < LCD_GLYPH_LETTER_A + 26; }

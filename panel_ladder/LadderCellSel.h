@@ -8,11 +8,6 @@
 
 #include "panel/CPanelLcd.h"
 
-enum : int {
-    LCD_GLYPH_COIL = 771,
-    LCD_GLYPH_LINK_FIRST = 772, // the link pieces 772-774, then 942 and 292
-};
-
 struct LadderCellSel {
     int editState;   // PANEL_EDIT_NONE browsing, PANEL_EDIT_LADDER_CELL editing
     bool linkEdited; // a link cell was cycled since the display was drawn

@@ -58,8 +58,8 @@ int CoilMarkGlyph(char mark)
     switch (static_cast<unsigned char>(mark)) {
     case 7: return LCD_GLYPH_COIL;
     case 'P': return CharToLcdGlyph('P');
-    case 226: return LCD_GLYPH_COIL_SET;
-    case 227: return LCD_GLYPH_COIL_RESET;
+    case 226: return LCD_GLYPH_UP_ARROW;
+    case 227: return LCD_GLYPH_DOWN_ARROW;
     default: return LCD_GLYPH_BLANK;
     }
 }

@@ -9,19 +9,6 @@
 
 class IPanelLadderProgram;
 
-enum : int {
-    LCD_GLYPH_COIL = 771,
-    LCD_GLYPH_COIL_SET = 496,
-    LCD_GLYPH_COIL_RESET = 497,
-    LCD_GLYPH_VLINK_THROUGH = 772, // from above, going on down
-    LCD_GLYPH_VLINK_DOWN = 773,    // starts here, going down
-    LCD_GLYPH_VLINK_UP = 774,      // comes from above, ends here
-    LCD_GLYPH_VLINK_THROUGH_ON = 943,
-    LCD_GLYPH_VLINK_DOWN_ON = 944,
-    LCD_GLYPH_VLINK_UP_ON = 945,
-    LCD_GLYPH_KEY_MARK = 310, // after "ESC" and "OK" on the confirmations
-};
-
 // The store lines the display shows: the station's lines, as many as the
 // store holds.
 int LadderDisplayLines(const IPanelLadderProgram& p, const CPanelLcd& lcd);

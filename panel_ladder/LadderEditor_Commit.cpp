@@ -114,8 +114,8 @@ char MarkByte(int glyph, char old)
 {
     switch (glyph) {
     case LCD_GLYPH_COIL: return 7;
-    case LCD_GLYPH_COIL_SET: return char(226);
-    case LCD_GLYPH_COIL_RESET: return char(227);
+    case LCD_GLYPH_UP_ARROW: return char(226);
+    case LCD_GLYPH_DOWN_ARROW: return char(227);
     case LCD_GLYPH_BLANK: return ' ';
     default: return glyph == CharToLcdGlyph('P') ? 'P' : old;
     }

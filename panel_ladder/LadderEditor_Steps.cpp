@@ -229,7 +229,7 @@ void StepCoilMark(LadderEditor& e, int v, bool up)
     }
     if (!In("QMZ", letter))
         return;
-    const int marks[] = {LCD_GLYPH_COIL, LCD_GLYPH_COIL_SET, LCD_GLYPH_COIL_RESET, pulse};
+    const int marks[] = {LCD_GLYPH_COIL, LCD_GLYPH_UP_ARROW, LCD_GLYPH_DOWN_ARROW, pulse};
     int at = 0;
     while (at < 4 && marks[at] != g)
         ++at;

@@ -57,6 +57,9 @@ public:
     IPanelItems* Items() override;
     // ---- the panel's ladder editor (LadderPanelStation_Editor.cpp) ----
     IPanelLadderProgram* LadderProgram() override { return this; }
+    const unsigned char* HmiScreenCodes(int screen) const override;
+    int BrowsedScreen(int from, int step) const override;
+    bool CurrentAqOutput(int channel) const override;
     char* Text() override;
     char* Attributes() override;
     bool FiveContact() const override;

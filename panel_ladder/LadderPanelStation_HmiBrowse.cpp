@@ -46,13 +46,15 @@ bool LadderPanelStation::BeginHmiBrowsing()
 
 void LadderHmiBrowseStep(CPanelMachine& m, int step)
 {
-    auto* ladder = dynamic_cast<LadderPanelStation*>(&m.Station());
+    IPanelLadderProgram* ladder = m.Station().LadderProgram();
     if (!ladder)
         return;
     CPanelState& s = m.State();
     s.m_bPanelHmiBrowse = 0;
-    const int next = BrowsedScreenFrom(ladder->Program(), s.m_nPanelHmiScreen + step, step);
+    const int next = ladder->BrowsedScreen(s.m_nPanelHmiScreen + step, step);
     if (next > 0)
         s.m_nPanelHmiScreen = next;
     ShowCurrentPage(m);
 }
+
+int LadderPanelStation::BrowsedScreen(int from, int step) const { return BrowsedScreenFrom(m_p, from, step); }

@@ -39,17 +39,17 @@ int HexNumber(BYTE hi, BYTE lo)
 
 bool FindClockField(CPanelMachine& m, ClockField& f)
 {
-    auto* ladder = dynamic_cast<LadderPanelStation*>(&m.Station());
+    IPanelLadderProgram* ladder = m.Station().LadderProgram();
     const int screen = m.State().m_nPanelHmiScreen;
     if (!ladder || screen < 1 || screen > 31)
         return false;
-    CLadderProgram& p = ladder->Program();
+    IPanelLadderProgram& p = *ladder;
     const int cursorLine = m.State().m_nPanelCursor / LCD_COLUMNS;
     for (int line = cursorLine; line >= 0 && line > cursorLine - FIELD_ROWS; --line) {
-        const BYTE* codes = p.m_HmiScreens[screen - 1].codes + LCD_COLUMNS * line;
+        const BYTE* codes = p.HmiScreenCodes(screen) + LCD_COLUMNS * line;
         if (codes[0] != HMI_CODE_PRESET_ROW || codes[1] != 'R')
             continue;
-        const BYTE* r = p.BlockRecord(BLOCK_R, HexNumber(codes[2], codes[3]));
+        const BYTE* r = p.BlockRecord(' ', 'R', HexNumber(codes[2], codes[3]));
         const int mode = r ? RecordMode(r) : 0;
         if (mode < RTC_MODE_DAY_INTERVAL || mode > RTC_MODE_MONTH_INTERVAL)
             return false;

@@ -24,20 +24,16 @@ enum : int {
     HMI_SCREENS = 31,
 };
 
-CLadderProgram* ProgramOf(CPanelMachine& m)
-{
-    auto* ladder = dynamic_cast<LadderPanelStation*>(&m.Station());
-    return ladder ? &ladder->Program() : nullptr;
-}
+IPanelLadderProgram* ProgramOf(CPanelMachine& m) { return m.Station().LadderProgram(); }
 
 // The codes of the shown screen's line, null when no screen is shown.
 const BYTE* LineCodes(CPanelMachine& m, int line)
 {
-    CLadderProgram* p = ProgramOf(m);
+    IPanelLadderProgram* p = ProgramOf(m);
     const int screen = m.State().m_nPanelHmiScreen;
     if (!p || screen < 1 || screen > HMI_SCREENS || line < 0 || line >= LCD_LINES)
         return nullptr;
-    return p->m_HmiScreens[screen - 1].codes + LCD_COLUMNS * line;
+    return p->HmiScreenCodes(screen) + LCD_COLUMNS * line;
 }
 
 int HexNumber(BYTE hi, BYTE lo)
@@ -52,7 +48,7 @@ bool DigitAt(CPanelMachine& m, int line, int column) { return IsDigitGlyph(CellA
 // The column of a whole-row preset field's mark, -1 when not editable.
 int PresetMark(CPanelMachine& m, int line, const BYTE* codes)
 {
-    CLadderProgram& p = *ProgramOf(m);
+    IPanelLadderProgram& p = *ProgramOf(m);
     const bool running = m.Station().IsRunning();
     switch (codes[1]) {
     case 'M': return running ? VALUE_COLUMN : -1;
@@ -60,7 +56,7 @@ int PresetMark(CPanelMachine& m, int line, const BYTE* codes)
     case 'O': return DigitAt(m, line, 6) ? 6 : 9;
     case 'D': return DigitAt(m, line, 7) ? 7 : 9;
     case 'R': {
-        const BYTE* r = p.BlockRecord(BLOCK_R, HexNumber(codes[2], codes[3]));
+        const BYTE* r = p.BlockRecord(' ', 'R', HexNumber(codes[2], codes[3]));
         const int mode = r ? RecordMode(r) : 0;
         if (mode < RTC_MODE_DAY_INTERVAL || mode > RTC_MODE_MONTH_INTERVAL)
             return -1; // the adjust and sun switches have no HMI preset to edit
@@ -106,7 +102,7 @@ void StepSignedField(CPanelMachine& m, int step)
 {
     CPanelLcd& lcd = m.Lcd();
     const int base = LCD_COLUMNS * CursorLine(m);
-    const bool signedRange = SignedDataRegisters(*ProgramOf(m)) != 0;
+    const bool signedRange = m.Station().SignedRegisters();
     const int column = CursorColumn(m);
     const bool negative = lcd.Cell(base + REGISTER_SIGN) == LCD_GLYPH_DASH;
     if (column == REGISTER_SIGN) {
@@ -173,7 +169,7 @@ void StepValue(CPanelMachine& m, int step)
         StepSignedField(m, step);
     else if (codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'O')
         StepOutputValue(m.Lcd(), m.State().m_nPanelCursor,
-                        ProgramOf(m)->IsCurrentAqOutput(HexNumber(codes[2], codes[3])) != 0, step > 0);
+                        ProgramOf(m)->CurrentAqOutput(HexNumber(codes[2], codes[3])), step > 0);
     else
         StepDigit(m, step);
     m.PlaceCursor(m.State().m_nPanelCursor);
@@ -205,7 +201,7 @@ int Bcd(const int* d) { return 16 * d[0] + d[1]; }
 // and the table's extra byte.
 std::vector<PanelEdit> CounterEdits(CPanelMachine& m, int line, int number, char format)
 {
-    const BYTE* r = ProgramOf(m)->BlockRecord(BLOCK_C, number);
+    const BYTE* r = ProgramOf(m)->BlockRecord(' ', 'C', number);
     const bool compareMode = r && RecordMode(r) == COUNTER_MODE_HS_COMPARE;
     int d[6];
     if (compareMode && format == '1')
@@ -272,7 +268,7 @@ std::vector<PanelEdit> OutputEdits(CPanelMachine& m, int line, int number)
         d[k] = g - LCD_GLYPH_DIGIT0;
     }
     int high = Bcd(d), low = Bcd(d + 2);
-    if (ProgramOf(m)->IsCurrentAqOutput(number)) {
+    if (ProgramOf(m)->CurrentAqOutput(number)) {
         const int v = ((1000 * d[0] + 100 * d[1] + 10 * d[2] + d[3]) + 2) / 4;
         high = BcdByte(v / 100);
         low = BcdByte(v % 100);
@@ -414,7 +410,7 @@ bool SignCell(CPanelMachine& m, int line, int column)
 {
     const BYTE* codes = LineCodes(m, line);
     return column == REGISTER_SIGN && codes && codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'D'
-           && SignedDataRegisters(*ProgramOf(m)) != 0;
+           && m.Station().SignedRegisters();
 }
 
 } // namespace
@@ -453,3 +449,10 @@ void LadderHmiFieldEscape(CPanelMachine& m)
             OpenLadderMainMenu(m);
     }
 }
+
+const unsigned char* LadderPanelStation::HmiScreenCodes(int screen) const
+{
+    return screen < 1 || screen > HMI_SCREENS ? nullptr : m_p.m_HmiScreens[screen - 1].codes;
+}
+
+bool LadderPanelStation::CurrentAqOutput(int channel) const { return m_p.IsCurrentAqOutput(channel) != 0; }

@@ -14,11 +14,7 @@
 
 namespace {
 
-CLadderProgram* ProgramOf(CPanelMachine& m)
-{
-    auto* ladder = dynamic_cast<LadderPanelStation*>(&m.Station());
-    return ladder ? &ladder->Program() : nullptr;
-}
+IPanelLadderProgram* ProgramOf(CPanelMachine& m) { return m.Station().LadderProgram(); }
 
 int HexNumber(BYTE hi, BYTE lo)
 {
@@ -29,11 +25,11 @@ int HexNumber(BYTE hi, BYTE lo)
 // The field of the cursor's line: its codes, null unless a preset row.
 const BYTE* PresetRow(CPanelMachine& m)
 {
-    CLadderProgram* p = ProgramOf(m);
+    IPanelLadderProgram* p = ProgramOf(m);
     const int screen = m.State().m_nPanelHmiScreen;
     if (!p || screen < 1 || screen > 31)
         return nullptr;
-    const BYTE* codes = p->m_HmiScreens[screen - 1].codes + LCD_COLUMNS * (m.State().m_nPanelCursor / LCD_COLUMNS);
+    const BYTE* codes = p->HmiScreenCodes(screen) + LCD_COLUMNS * (m.State().m_nPanelCursor / LCD_COLUMNS);
     return codes[0] == HMI_CODE_PRESET_ROW ? codes : nullptr;
 }
 
@@ -52,7 +48,7 @@ KindCycle CycleOf(CPanelMachine& m, const BYTE* codes)
     switch (codes[1]) {
     case 'T': return {'T', 5, 5, true};
     case 'C': {
-        const BYTE* r = ProgramOf(m)->BlockRecord(BLOCK_C, number);
+        const BYTE* r = ProgramOf(m)->BlockRecord(' ', 'C', number);
         const bool interval = r && RecordMode(r) == COUNTER_MODE_HS_COMPARE && codes[5] == '1';
         return interval ? KindCycle{'C', 5, 5, true} : KindCycle{'C', 5, 6, false};
     }
@@ -74,7 +70,7 @@ void PutZeroConstant(CPanelMachine& m, const BYTE* codes, int cell)
 {
     int base = 1;
     if (codes[1] == 'T') {
-        const BYTE* r = ProgramOf(m)->BlockRecord(BLOCK_T, HexNumber(codes[2], codes[3]));
+        const BYTE* r = ProgramOf(m)->BlockRecord(' ', 'T', HexNumber(codes[2], codes[3]));
         base = r ? r[TIMER_MODE_BASE] & 0x0F : 1;
     }
     const int dot = base == 1 ? 2 : base == 2 ? 3 : -1;
@@ -112,7 +108,7 @@ std::vector<PanelEdit> Code3(EBlockTable t, int number, int a, int b, int c, int
 
 std::vector<PanelEdit> CounterReference(CPanelMachine& m, int cell, int number, char format)
 {
-    const BYTE* r = ProgramOf(m)->BlockRecord(BLOCK_C, number);
+    const BYTE* r = ProgramOf(m)->BlockRecord(' ', 'C', number);
     const bool compareMode = r && RecordMode(r) == COUNTER_MODE_HS_COMPARE;
     if (compareMode && format == '1')
         return Code3(BLOCK_C, number, COUNTER_PRESET_LAST, COUNTER_PRESET_LAST + 1, PARAM_FIELD_COUNTER_INTERVAL_LOW,
@@ -133,7 +129,7 @@ std::vector<PanelEdit> ComparatorReference(CPanelMachine& m, int number, char fo
     if (ref < 0)
         return {};
     if (format == '3') {
-        BYTE c0 = 0, c1 = 0, c2 = ProgramOf(m)->BlockRecord(BLOCK_G, number)[CMP_REF_NUMBER];
+        BYTE c0 = 0, c1 = 0, c2 = ProgramOf(m)->BlockRecord(' ', 'G', number)[CMP_REF_NUMBER];
         SetPackedCellReference(c0, c1, c2, RecordSource(ref >> 8), ref & 0xFF);
         return {{BLOCK_G, number, CMP_REF, c0}, {BLOCK_G, number, CMP_REF + 1, c1}, {BLOCK_G, number, CMP_REF_NUMBER, c2}};
     }

@@ -185,7 +185,7 @@ void ShowLockedNotice(CPanelMachine& m)
     const int first = lcd.VisibleBase();
     lcd.ClearRange(first, LCD_PAGE_CELLS);
     LcdPutMenuLabel(lcd, MENU_LABEL_PASSWORD, m.Station().MenuLanguage(), first);
-    lcd.Put(first + 11, LCD_GLYPH_CHECK);
+    lcd.Put(first + 11, LCD_GLYPH_CHECK_WIDE);
     lcd.Put(s.m_nPanelCursor, LCD_GLYPH_BLANK);
     s.m_bPanelMessageShown = 1;
     s.m_nPanelMenuItem = PANEL_ITEM_MAIN;

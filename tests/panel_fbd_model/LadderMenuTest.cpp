@@ -39,7 +39,7 @@ struct LadderScript {
         std::string text;
         for (int c = 0; c < LCD_COLUMNS; ++c) {
             const int g = screen.cells[LCD_COLUMNS * line + c];
-            text += g == LCD_GLYPH_CURSOR ? '>' : g == LCD_GLYPH_STAR ? '*' : g == LCD_GLYPH_CHECK ? 'v'
+            text += g == LCD_GLYPH_CURSOR ? '>' : g == LCD_GLYPH_STAR ? '*' : g == LCD_GLYPH_CHECK_WIDE ? 'v'
                     : g == CharToLcdGlyph('/') ? '/' : CellChar(g);
         }
         return text;
@@ -106,9 +106,9 @@ TEST(LadderMenuLabelTest, ThePasswordPage)
     CPanelLcd lcd;
     const int digits[4] = {10, 0, 15, 9};
     struct { int password; bool entering; int mark; int d0, d3; } rows[] = {
-        {0, false, LCD_GLYPH_PASSWORD_NONE, DigitGlyph(0), DigitGlyph(0)},
-        {0x1234, false, LCD_GLYPH_PASSWORD_SET, LCD_GLYPH_STAR, LCD_GLYPH_STAR},
-        {0x1234, true, LCD_GLYPH_PASSWORD_SET, LCD_GLYPH_LETTER_A, DigitGlyph(9)},
+        {0, false, LCD_GLYPH_CROSS, DigitGlyph(0), DigitGlyph(0)},
+        {0x1234, false, LCD_GLYPH_CHECK, LCD_GLYPH_STAR, LCD_GLYPH_STAR},
+        {0x1234, true, LCD_GLYPH_CHECK, LCD_GLYPH_LETTER_A, DigitGlyph(9)},
     };
     for (const auto& row : rows) {
         lcd.Put(150, LCD_GLYPH_DOT);

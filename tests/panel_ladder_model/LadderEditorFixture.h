@@ -32,8 +32,8 @@ inline char LadderCellChar(int g)
     case LCD_GLYPH_VLINK_DOWN_ON: return '%';
     case LCD_GLYPH_VLINK_UP_ON: return '&';
     case LCD_GLYPH_COIL: return 'o';
-    case LCD_GLYPH_COIL_SET: return '(';
-    case LCD_GLYPH_COIL_RESET: return ')';
+    case LCD_GLYPH_UP_ARROW: return '(';
+    case LCD_GLYPH_DOWN_ARROW: return ')';
     case LCD_GLYPH_KEY_MARK: return '@';
     case LCD_GLYPH_SOLID: return '*';
     case LCD_GLYPH_BLANK: return ' ';

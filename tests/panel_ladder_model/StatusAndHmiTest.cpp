@@ -67,7 +67,7 @@ TEST_F(StatusScreenTest, PageZeroShowsStatesRunStateAndTheClock)
     RelayClockTime = {25, 12, 24, 3, 9, 5, 0};
     panel.LcdShowStatusScreen();
     EXPECT_EQ("Z.?234        ? ", Line(1)) << "keys on: Z01 inverted";
-    EXPECT_EQ(LCD_GLYPH_KEYS_ON, lcd.Cell(Cell(1, 14)));
+    EXPECT_EQ(LCD_GLYPH_CHECK, lcd.Cell(Cell(1, 14)));
     EXPECT_EQ("RUN  Wed. 09 05 ", Line(3)) << "a monitored station: RUN and the controller's clock";
 }
 
