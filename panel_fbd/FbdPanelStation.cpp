@@ -69,6 +69,9 @@ void FbdPanelStation::EndSession()
     m_nHmiEditPin = 0;
     m_nSpecialPending = -1;
     m_nHmiMarkCell = -1;
+    // The page is drawn again from the program: a refusal mark has nothing
+    // left to cover.
+    m_nParamMarkCell = -1;
     m_p.EndPanelEdits();
 }
 
