@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -56,17 +57,28 @@ bool StartAndExit(benchmark::State* state)
     return shown;
 }
 
-// The child: its first start timed, "<ms>" on standard output; exit 1 when
-// the start-up failed.
+// The CPU time of the whole process so far, in milliseconds.
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The child: its first start timed, "<ms> <cpu ms>" on standard output (the
+// CPU time tells work from waiting on a busy machine); exit 1 when the
+// start-up failed.
 int FirstStartChild()
 {
     PrepareProcess();
+    const double cpuBefore = ProcessCpuMs();
     const auto start = std::chrono::steady_clock::now();
     CHX5App app;
     const bool started = app.InitInstance();
     if (started)
         AfxPumpMessages();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = ProcessCpuMs() - cpuBefore;
     CMainFrame* frame = CMainFrame::Get();
     const bool shown = started && frame && frame->IsWindowVisible();
     if (frame)
@@ -74,7 +86,7 @@ int FirstStartChild()
     app.m_pMainWnd = nullptr;
     if (started)
         app.ExitInstance();
-    std::printf("%.3f\n", ms);
+    std::printf("%.3f %.3f\n", ms, cpu);
     std::fflush(stdout);
     return shown ? 0 : 1;
 }
@@ -86,26 +98,28 @@ std::string SelfPath()
     return n > 0 ? std::string(path, size_t(n)) : std::string();
 }
 
-// Runs a child; its start-up milliseconds, or a negative number when it
-// failed.
-double ChildFirstStartMs()
+// Runs a child; its start-up milliseconds (and CPU milliseconds in `cpu`),
+// or a negative number when it failed.
+double ChildFirstStartMs(double& cpu)
 {
     const std::string command = "'" + SelfPath() + "' " + kChildFlag;
     FILE* child = popen(command.c_str(), "r");
     if (!child)
         return -1;
     double ms = -1;
-    if (std::fscanf(child, "%lf", &ms) != 1)
+    if (std::fscanf(child, "%lf %lf", &ms, &cpu) != 2)
         ms = -1;
     return pclose(child) == 0 ? ms : -1;
 }
 
 void BM_StartupFirstInFreshProcess(benchmark::State& state)
 {
-    double process = 0;
+    double process = 0, cpu = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const double ms = ChildFirstStartMs();
+        double childCpu = 0;
+        const double ms = ChildFirstStartMs(childCpu);
+        cpu += childCpu;
         process += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (ms < 0) {
             state.SkipWithError("the child's start-up failed or showed no main window");
@@ -115,6 +129,7 @@ void BM_StartupFirstInFreshProcess(benchmark::State& state)
     }
     state.counters["goal_ms"] = kGoalMs;
     state.counters["process_ms"] = process / double(state.iterations());
+    state.counters["start_cpu_ms"] = cpu / double(state.iterations());
 }
 BENCHMARK(BM_StartupFirstInFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
     ->UseManualTime()->ReportAggregatesOnly(true);
