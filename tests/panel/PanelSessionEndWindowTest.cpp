@@ -212,4 +212,34 @@ TEST_F(PanelSessionEndTest, EveryEditingPageLeftEveryWayShowsTheProgramAndStores
             Run(row, way);
 }
 
+// The pulse-timer pair's mark belongs to the page of the pair's first
+// timer, opened when the pair's coil is put on the LCD ladder editor: the
+// page left by a station switch, ESC on another block's page leads back to
+// the ladder display, not to a timer's page.
+TEST_F(PanelSessionEndTest, ThePulsePairMarkEndsWithItsPage)
+{
+    ASSERT_TRUE(frame->SelectStation(0));
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    // Line 0 waits for its coil; C01's coil on line 2.
+    std::memcpy(program->m_LadderText, "I01-------------", 16);
+    std::memcpy(program->m_LadderText + program->m_nLineWidth, "I02---------\x07" "Q02", 16);
+    std::memcpy(program->m_LadderText + 2 * program->m_nLineWidth, "I03---------\x07" "C01", 16);
+    Keys("ESC OK");
+    for (int n = 0; n < 12; ++n)
+        Keys("RIGHT");
+    Keys("SEL UP UP UP UP UP LEFT DOWN OK"); // PT01 on line 0: the pair's first timer
+    ASSERT_EQ(PANEL_EDIT_PAGE, program->m_nPanelEditState);
+    ASSERT_TRUE(program->m_bPulseTimerPair);
+    LeaveAndReturn(LEAVE_SWITCH);
+    EXPECT_FALSE(program->m_bPulseTimerPair);
+    EXPECT_EQ(PANEL_EDIT_NONE, program->m_nPanelEditState) << "the ladder display";
+    Keys("DOWN DOWN OK"); // C01's coil: its page
+    ASSERT_EQ(PANEL_EDIT_PAGE, program->m_nPanelEditState);
+    EXPECT_NE(std::string::npos, Page().find("C01"));
+    Keys("ESC");
+    EXPECT_EQ(PANEL_EDIT_NONE, program->m_nPanelEditState) << "back on the ladder display";
+    EXPECT_EQ(std::string::npos, Page().find("T02")) << "no timer's page";
+}
+
 } // namespace
