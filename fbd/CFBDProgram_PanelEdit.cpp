@@ -164,13 +164,22 @@ BOOL CFBDProgram::PanelInsertBlock(int elementType, const CString& element, int 
 {
     // The output shown before it is in the program comes with the block, in
     // the same step: a refused block leaves nothing behind.
+    // Elements are put back (as copies) only when the refusal comes after a
+    // change; a number booked for nothing is recounted.
     const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
+    bool changed = false;
     auto refuse = [&]() {
-        RestoreSnapshot(*before);
+        if (changed)
+            RestoreSnapshot(*before);
+        else
+            RecountOperandUsage();
         return FALSE;
     };
-    if (!m_ItemList.FindByName(element) && !PanelPlaceOperand(elementType, element))
-        return refuse();
+    if (!m_ItemList.FindByName(element)) {
+        if (!PanelPlaceOperand(elementType, element))
+            return refuse();
+        changed = true;
+    }
     if (FindPin(element, pin, PIN_INPUT) < 0)
         return refuse();
     std::unique_ptr<CItemBase> item(CreateElementOfType(type));
@@ -191,6 +200,7 @@ BOOL CFBDProgram::PanelInsertBlock(int elementType, const CString& element, int 
     AddPins(*item);
     name = item->m_strName;
     m_ItemList.Add(item.release());
+    changed = true;
     const CString old = PanelPinSource(element, pin);
     if (!old.IsEmpty())
         DisconnectPin(*m_ItemList.FindByName(element), pin, PIN_INPUT);
