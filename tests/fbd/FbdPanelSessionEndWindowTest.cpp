@@ -117,7 +117,7 @@ protected:
         CPanelMachine* m = view->m_panel.Machine();
         if (!m)
             return "(no machine)";
-        const int base = LCD_COLUMNS * PanelPageOf(m->PageId()).TopLine(*m);
+        const int base = LCD_COLUMNS * PanelPageOf(*m, m->PageId()).TopLine(*m);
         std::string text;
         for (int c = 0; c < LCD_PAGE_CELLS; ++c) {
             text += LcdGlyphToChar(m->Lcd().Cell(base + c));
