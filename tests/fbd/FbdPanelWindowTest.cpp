@@ -118,9 +118,9 @@ TEST_F(FbdPanelWindowTest, AStationShownAgainInPanelModeScrollsOverThePanel)
     view = shown;
 }
 
-// Edits made on the panel mark the project at once; each goes through the
-// program's door, which records it.
-TEST_F(FbdPanelWindowTest, PanelEditsMarkTheProjectAndGoThroughTheDoor)
+// Edits made on the panel mark the project at once and go through the
+// program's door; the session's edits are one undo step when the panel is left.
+TEST_F(FbdPanelWindowTest, PanelEditsGoThroughTheDoorAndAreOneUndoStepWhenTheDiagramComesBack)
 {
     PlaceInputToOutput();
     Command(ID_PANEL_VIEW);
@@ -138,7 +138,7 @@ TEST_F(FbdPanelWindowTest, PanelEditsMarkTheProjectAndGoThroughTheDoor)
         script.Dialog(0, IDCANCEL);
         Command(ID_DIAGRAM_VIEW);
     }
-    EXPECT_EQ(undo + 2, program->m_nUndoPosition) << "the door's step of each edit";
+    EXPECT_EQ(undo + 1, program->m_nUndoPosition) << "the panel session's one step";
     EXPECT_EQ(400, static_cast<CAQ*>(program->m_ItemList.FindByName("AQ01"))->m_nPreset);
 }
 
