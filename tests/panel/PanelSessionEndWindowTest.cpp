@@ -190,15 +190,15 @@ const PageRow kPages[] = {
     {"the function block item's kind", "ESC DOWN OK", "DOWN DOWN DOWN SEL UP OK", "UP UP UP SEL DOWN", true},
     {"the PARAMETER page's value", "ESC DOWN DOWN OK", "DOWN SEL UP OK", "DOWN SEL UP", true},
     {"the PARAMETER page's kind", "ESC DOWN DOWN OK", "DOWN SEL UP OK", "SEL UP", true},
-    {"the data register list", "ESC DOWN DOWN DOWN DOWN OK", "SEL UP OK", "SEL UP", true},
+    {"the data register list", "ESC DOWN DOWN DOWN DOWN OK", "RIGHT SEL UP OK", "RIGHT SEL UP", true},
     {"an HMI field", "HOLD", "SEL SEL RIGHT UP OK", "SEL RIGHT UP", false},
 };
 
-// Pages whose OK stores nothing into the program offline (the settings and
-// the clock go to the controller; the password item has no OK yet).
+// Pages with no confirmed edit in the rows: offline the settings go to the
+// controller and the row leaves the password as it is; an unlinked clock
+// starts no edit at all, so it has no row here.
 const PageRow kOfflinePages[] = {
     {"the system settings", "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK", "", "SEL UP", true},
-    {"the clock", "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK", "", "SEL UP", true},
     {"the password", "ESC DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN OK", "", "SEL UP", true},
 };
 
