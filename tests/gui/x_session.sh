@@ -10,10 +10,16 @@ app=
 tmpshot=$(mktemp --suffix=.png)
 cleanup() { kill $app "$xvfb" 2>/dev/null || true; rm -f "$displayfile" "$tmpshot"; }
 trap cleanup EXIT
-for _ in $(seq 1 50); do
+# A loaded machine (every X script starts at once) can take seconds to
+# bring the server up; without its display the program cannot start.
+for _ in $(seq 1 300); do
   [ -s "$displayfile" ] && break
   sleep 0.1
 done
+if [ ! -s "$displayfile" ]; then
+  echo "Xvfb did not start" >&2
+  exit 1
+fi
 export DISPLAY=:$(head -1 "$displayfile")
 unset QT_QPA_PLATFORM
 home=$(mktemp -d)
