@@ -15,6 +15,7 @@
 #include "link/StationTimers.h"
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
+#include "tests/support/PanelPageText.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/TestSupport.h"
 
@@ -112,20 +113,7 @@ protected:
         Command(ID_PANEL_VIEW);
         ASSERT_TRUE(program->m_bPanelMode);
     }
-    std::string Page()
-    {
-        CPanelMachine* m = view->m_panel.Machine();
-        if (!m)
-            return "(no machine)";
-        const int base = LCD_COLUMNS * PanelPageOf(*m, m->PageId()).TopLine(*m);
-        std::string text;
-        for (int c = 0; c < LCD_PAGE_CELLS; ++c) {
-            text += LcdGlyphToChar(m->Lcd().Cell(base + c));
-            if (c % LCD_COLUMNS == LCD_COLUMNS - 1)
-                text += '\n';
-        }
-        return text;
-    }
+    std::string Page() { return PanelPageText(view->m_panel.Machine()); }
     std::string Saved()
     {
         const std::string path = m_dir + "/station.bin";

@@ -13,6 +13,7 @@
 #include "link/StationTimers.h"
 #include "platform/CFile.h"
 #include "platform/ProgramDir.h"
+#include "tests/support/PanelPageText.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstring>
@@ -79,20 +80,7 @@ protected:
             view->SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
     }
     // The four lines the glass shows, without the blinking cursor.
-    std::string Page()
-    {
-        CPanelMachine* m = view->m_panel.Machine();
-        if (!m)
-            return "(no machine)";
-        const int base = LCD_COLUMNS * PanelPageOf(*m, m->PageId()).TopLine(*m);
-        std::string text;
-        for (int c = 0; c < LCD_PAGE_CELLS; ++c) {
-            text += LcdGlyphToChar(m->Lcd().Cell(base + c));
-            if (c % LCD_COLUMNS == LCD_COLUMNS - 1)
-                text += '\n';
-        }
-        return text;
-    }
+    std::string Page() { return PanelPageText(view->m_panel.Machine()); }
     // The station as its file holds it.
     std::string Saved()
     {
