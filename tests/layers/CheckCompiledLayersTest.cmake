@@ -74,7 +74,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${tree} -B ${build} -G Ninja
 # Before the build the log holds nothing to judge: the check fails rather
 # than pass it.
 run_check(${tree} ${build} result report)
-if(result EQUAL 0 OR NOT report MATCHES "holds no[ \n]+object")
+# The error box rewraps the message where the paths make it long.
+string(REGEX REPLACE "[ \n]+" " " flat "${report}")
+if(result EQUAL 0 OR NOT flat MATCHES "holds no object of the layers")
   message(SEND_ERROR "The check passed a build without objects:\n${report}")
   set(failed TRUE)
 endif()
