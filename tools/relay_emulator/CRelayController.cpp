@@ -151,6 +151,8 @@ RelayAnswer CRelayController::Answer(const uint8_t* frame, int length)
     }
     m_lastLetters = letters;
     m_log.push_back(letters);
+    if (m_observer)
+        m_observer(letters);
     if (m_alternateCounterShapes && letters == "BRC")
         m_longCounterShape = !m_longCounterShape;
     const size_t start = RELAY_POS_LETTERS + letters.size();
@@ -469,6 +471,12 @@ std::vector<std::string> CRelayController::RequestDataLog() const
 {
     std::lock_guard<std::mutex> l(m_mutex);
     return m_requestData;
+}
+
+void CRelayController::SetRequestObserver(std::function<void(const std::string&)> observer)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_observer = std::move(observer);
 }
 
 std::string CRelayController::WrittenData(const std::string& letters) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -118,6 +119,9 @@ public:
     std::vector<std::string> RequestLog() const;
     // The data characters after the letters of each request of that log.
     std::vector<std::string> RequestDataLog() const;
+    // Told the letters of each request as it joins that log, on the
+    // serving thread.
+    void SetRequestObserver(std::function<void(const std::string&)> observer);
     std::string WrittenData(const std::string& letters) const;
 
 private:
@@ -179,6 +183,7 @@ private:
     std::string m_lastLetters;
     std::vector<std::string> m_log;
     std::vector<std::string> m_requestData;
+    std::function<void(const std::string&)> m_observer;
     std::map<std::string, std::string> m_replyData;
     std::map<std::string, std::string> m_written;
     bool m_hx4 = false;

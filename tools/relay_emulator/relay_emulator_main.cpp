@@ -37,7 +37,8 @@ void PrintUsage()
            "  --hx4            an HX4 controller (model codes from 80 have the wide areas)\n"
            "  --long-hr        answer HR reads of DR, AT, AQ without a count in the long form\n"
            "  --baud N         pace both directions at N baud\n"
-           "  --fault KIND     none, noreply, badsum, error:C (C = 1-9 or A), drop\n");
+           "  --fault KIND     none, noreply, badsum, error:C (C = 1-9 or A), drop\n"
+           "  --log FILE       write the letters of each request answered, one a line\n");
 }
 
 bool ApplyFault(CRelayController& controller, const std::string& kind)
@@ -54,6 +55,20 @@ bool ApplyFault(CRelayController& controller, const std::string& kind)
         controller.SetFault(RelayFault::ErrorReply, -1, kind[6]);
     else
         return false;
+    return true;
+}
+
+// Each request's letters as a line of the file, written at once so that
+// a script can follow what the program sent.
+bool LogRequestsTo(CRelayController& controller, const char* path)
+{
+    FILE* file = fopen(path, "w");
+    if (!file)
+        return false;
+    controller.SetRequestObserver([file](const std::string& letters) {
+        fprintf(file, "%s\n", letters.c_str());
+        fflush(file);
+    });
     return true;
 }
 
@@ -95,6 +110,8 @@ int main(int argc, char** argv)
         else if (arg == "--baud" && value)
             baud = atoi(argv[++i]);
         else if (arg == "--fault" && value && ApplyFault(controller, value))
+            ++i;
+        else if (arg == "--log" && value && LogRequestsTo(controller, value))
             ++i;
         else {
             PrintUsage();
