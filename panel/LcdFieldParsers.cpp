@@ -43,10 +43,17 @@ int LcdParseOperandRef(const CPanelLcd& lcd, int first, int form)
             return Bcd(d(0), d(1)) << 16 | Bcd(d(2), d(3)) << 8 | Bcd(d(4), d(5));
         return 0;
     }
-    const char c0 = At(lcd, first), c1 = At(lcd, first + 1);
+    const char letters[2] = {At(lcd, first), At(lcd, first + 1)};
+    return OperandRefCode(letters, 16 * Hex(lcd, first + 2) + Hex(lcd, first + 3));
+}
+
+int OperandRefCode(const char letters[2], int number)
+{
+    const char c0 = char(std::toupper(static_cast<unsigned char>(letters[0])));
+    const char c1 = char(std::toupper(static_cast<unsigned char>(letters[1])));
+    const int n = number;
     if (c1 == 'V' || (c1 == 'A' && c0 == ' '))
-        return ((c1 == 'V' ? 0xD0 : 0xA0) + Hex(lcd, first + 3)) << 16;
-    const int n = 16 * Hex(lcd, first + 2) + Hex(lcd, first + 3);
+        return ((c1 == 'V' ? 0xD0 : 0xA0) + n % 16) << 16;
     if ((c0 == ' ' && c1 == 'T') || c1 == 'C') {
         const int base = c1 == 'T' ? (n < 16 ? 0xB0 : 0xE0) : (n < 16 ? 0xC0 : 0xF0);
         return (base + n % 16) << 16;
@@ -85,14 +92,12 @@ enum OperandKind : int {
     K_A = 28, K_AT = 29, K_AQ = 30, K_DR = 31, K_F = 35, K_NI = 38, K_NQ = 39,
 };
 
-// The kind of the number whose high digit is at `high`, by the letter
-// before it and the cell before that (a coil's prefix stands at a column
-// divisible by 4; one-letter tests do not apply there).
-int KindAt(const CPanelLcd& lcd, int high)
+// The kind of a number by the letters before it: `a` the cell before the
+// letter (upper case), `b` the letter (upper case) and `raw` as shown;
+// `single` where one-letter tests apply, `blank` when `a` is a blank, `lowO`
+// when the number's first cell shows the small o of Low.
+int KindOfLetters(char a, char b, char raw, bool single, bool blank, bool lowO)
 {
-    const int p = high - 2, letter = high - 1;
-    const char a = At(lcd, p), b = At(lcd, letter);
-    const bool single = IsBlank(lcd, p) || p % LCD_COLUMNS % 4 != 0;
     auto pair = [&](const char* t) { return a == t[0] && b == t[1]; };
     if (single && b == 'V') return K_V;
     if (pair("MX")) return K_MX;
@@ -102,7 +107,7 @@ int KindAt(const CPanelLcd& lcd, int high)
     if (pair("AR")) return K_AR;
     if (single && b == 'A') return K_A;
     if (single && b == 'Q') return K_Q;
-    if (single && b == 'L' && LcdGlyphToChar(lcd.Cell(high)) != 'o') return K_L;
+    if (single && b == 'L' && !lowO) return K_L;
     if (pair("AT")) return K_AT;
     if (single && b == 'T') return K_T;
     if (single && b == 'C') return K_C;
@@ -116,12 +121,23 @@ int KindAt(const CPanelLcd& lcd, int high)
     if (single && b == 'Y') return K_Y;
     if (single && b == 'X') return K_X;
     if (single && b == 'Z') return K_Z;
-    if (single && LcdGlyphToChar(lcd.Cell(letter)) == 'F') return K_F;
+    if (single && raw == 'F') return K_F;
     if (pair("AQ")) return K_AQ;
-    if (IsBlank(lcd, p) && b == 'P') return K_P;
+    if (blank && b == 'P') return K_P;
     if (pair("NI")) return K_NI;
     if (pair("NQ")) return K_NQ;
     return K_NUMBER;
+}
+
+// The kind of the number whose high digit is at `high`, by the letter
+// before it and the cell before that (a coil's prefix stands at a column
+// divisible by 4; one-letter tests do not apply there).
+int KindAt(const CPanelLcd& lcd, int high)
+{
+    const int p = high - 2, letter = high - 1;
+    const bool single = IsBlank(lcd, p) || p % LCD_COLUMNS % 4 != 0;
+    return KindOfLetters(At(lcd, p), At(lcd, letter), LcdGlyphToChar(lcd.Cell(letter)), single, IsBlank(lcd, p),
+                         LcdGlyphToChar(lcd.Cell(high)) == 'o');
 }
 
 bool IsHexKind(int kind)
@@ -191,6 +207,12 @@ int StepLow(int kind, int v, bool up)
     return kind == K_DR && n > 240 ? 240 : n;
 }
 
+int StepKindNumber(int kind, int v, bool onLow, bool series3, bool up)
+{
+    const int n = onLow ? StepLow(kind, v, up) : StepHigh(kind, v, series3, up);
+    return n == 0 && kind != K_NUMBER ? 1 : n;
+}
+
 void PutHex(CPanelLcd& lcd, int cell, int v)
 {
     lcd.Put(cell, LcdHexDigitGlyph(v / 16 % 16));
@@ -210,12 +232,17 @@ bool StepOperandDigit(CPanelLcd& lcd, int cursor, bool series3, bool up)
     if (LcdDigitValue(lcd.Cell(high)) < 0 || LcdDigitValue(lcd.Cell(high + 1)) < 0)
         return false;
     const int kind = KindAt(lcd, high);
-    const int v = 16 * Hex(lcd, high) + Hex(lcd, high + 1);
-    int n = onLow ? StepLow(kind, v, up) : StepHigh(kind, v, series3, up);
-    if (n == 0 && kind != K_NUMBER)
-        n = 1;
-    PutHex(lcd, high, n);
+    PutHex(lcd, high, StepKindNumber(kind, 16 * Hex(lcd, high) + Hex(lcd, high + 1), onLow, series3, up));
     return true;
+}
+
+int StepOperandNumber(const char letters[2], int number, bool lowDigit, bool series3, bool up)
+{
+    const char a = char(std::toupper(static_cast<unsigned char>(letters[0])));
+    const char b = char(std::toupper(static_cast<unsigned char>(letters[1])));
+    // A field's kind letters stand off the coil prefix columns.
+    return StepKindNumber(KindOfLetters(a, b, letters[1], true, letters[0] == ' ', false), number, lowDigit, series3,
+                          up);
 }
 
 bool StepBlockNumber(CPanelLcd& lcd, int letterCell, bool up)

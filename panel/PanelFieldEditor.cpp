@@ -53,6 +53,14 @@ PanelField PanelDigitsField(int cell, int width, long value, int high)
     return f;
 }
 
+PanelField PanelDigitCellsField(const std::vector<int>& cells, long value)
+{
+    PanelField f = PanelDigitsField(cells.empty() ? 0 : cells.front(), int(cells.size()), value);
+    for (size_t i = 0; i < cells.size() && i < 6; ++i)
+        f.group[i] = cells[i];
+    return f;
+}
+
 PanelField PanelHexField(int cell, int width, long value)
 {
     PanelField f = PanelDigitsField(cell, width, value, 15);
@@ -192,7 +200,8 @@ void RenderSigned(CPanelLcd& lcd, const PanelField& f)
 std::vector<int> PanelFieldCells(const PanelField& f)
 {
     std::vector<int> cells;
-    if (f.kind == PANEL_FIELD_SIGNED_DIGIT) {
+    const bool spread = f.kind == PANEL_FIELD_DIGIT && f.group[0] >= 0;
+    if (f.kind == PANEL_FIELD_SIGNED_DIGIT || spread) {
         for (int g : f.group)
             if (g >= 0)
                 cells.push_back(g);
@@ -227,6 +236,8 @@ std::vector<int> PanelFieldEditor::Stops() const
     std::vector<int> stops;
     for (const PanelField& f : m_fields) {
         const std::vector<int> cells = PanelFieldCells(f);
+        if (!f.stop)
+            continue;
         if (IsChoice(f))
             stops.push_back(cells.front());
         else
@@ -265,6 +276,23 @@ const PanelField* PanelFieldEditor::FieldAt(int cell) const
     return i < 0 ? nullptr : &m_fields[size_t(i)];
 }
 
+PanelField* PanelFieldEditor::FieldAt(int cell)
+{
+    const int i = IndexOf(cell);
+    return i < 0 ? nullptr : &m_fields[size_t(i)];
+}
+
+int PanelFieldEditor::PositionOf(int cell) const
+{
+    const PanelField* f = FieldAt(cell);
+    if (!f)
+        return -1;
+    if (f->kind == PANEL_FIELD_SIGNED_DIGIT)
+        return int(std::find(f->group, f->group + 6, cell) - f->group);
+    const std::vector<int> cells = PanelFieldCells(*f);
+    return int(std::find(cells.begin(), cells.end(), cell) - cells.begin());
+}
+
 long PanelFieldEditor::FieldValue(int cell) const
 {
     const PanelField* f = FieldAt(cell);
@@ -296,23 +324,33 @@ long PanelFieldEditor::Value() const
 
 void PanelFieldEditor::Render(CPanelLcd& lcd) const
 {
-    for (const PanelField& f : m_fields) {
-        const std::vector<int> cells = PanelFieldCells(f);
-        switch (f.kind) {
-        case PANEL_FIELD_SIGN: lcd.Put(f.cell, f.value ? LCD_GLYPH_DASH : LCD_GLYPH_BLANK); break;
-        case PANEL_FIELD_POINT: lcd.Put(f.cell, f.value ? LCD_GLYPH_DOT : LCD_GLYPH_BLANK); break;
-        case PANEL_FIELD_SIGN_CELL: lcd.Put(f.cell, f.value ? LCD_GLYPH_MINUS_SIGN : LCD_GLYPH_BLANK); break;
-        case PANEL_FIELD_SIGNED_DIGIT: RenderSigned(lcd, f); break;
-        case PANEL_FIELD_CHOICE: case PANEL_FIELD_OPERAND_SOURCE: {
-            const bool known = f.value >= 0 && f.value < long(f.choices.size());
-            for (size_t i = 0; i < cells.size(); ++i) {
-                const bool shown = known && i < f.choices[size_t(f.value)].size();
-                lcd.Put(cells[i], shown ? f.choices[size_t(f.value)][i] : LCD_GLYPH_BLANK);
-            }
-            break;
+    for (const PanelField& f : m_fields)
+        RenderOne(lcd, f);
+}
+
+void PanelFieldEditor::RenderField(CPanelLcd& lcd, int cell) const
+{
+    if (const PanelField* f = FieldAt(cell))
+        RenderOne(lcd, *f);
+}
+
+void PanelFieldEditor::RenderOne(CPanelLcd& lcd, const PanelField& f)
+{
+    const std::vector<int> cells = PanelFieldCells(f);
+    switch (f.kind) {
+    case PANEL_FIELD_SIGN: lcd.Put(f.cell, f.value ? LCD_GLYPH_DASH : LCD_GLYPH_BLANK); break;
+    case PANEL_FIELD_POINT: lcd.Put(f.cell, f.value ? LCD_GLYPH_DOT : LCD_GLYPH_BLANK); break;
+    case PANEL_FIELD_SIGN_CELL: lcd.Put(f.cell, f.value ? LCD_GLYPH_MINUS_SIGN : LCD_GLYPH_BLANK); break;
+    case PANEL_FIELD_SIGNED_DIGIT: RenderSigned(lcd, f); break;
+    case PANEL_FIELD_CHOICE: case PANEL_FIELD_OPERAND_SOURCE: {
+        const bool known = f.value >= 0 && f.value < long(f.choices.size());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const bool shown = known && i < f.choices[size_t(f.value)].size();
+            lcd.Put(cells[i], shown ? f.choices[size_t(f.value)][i] : LCD_GLYPH_BLANK);
         }
-        default: PutDigits(lcd, cells, f.value, Base(f)); break;
-        }
+        break;
+    }
+    default: PutDigits(lcd, cells, f.value, Base(f)); break;
     }
 }
 
@@ -322,11 +360,7 @@ bool PanelFieldEditor::Change(int cursor, int delta)
     if (i < 0)
         return false;
     PanelField& f = m_fields[size_t(i)];
-    const std::vector<int> cells = PanelFieldCells(f);
-    // A signed value's positions are those of its group, gaps included.
-    const int position = f.kind == PANEL_FIELD_SIGNED_DIGIT
-                             ? int(std::find(f.group, f.group + 6, cursor) - f.group)
-                             : int(std::find(cells.begin(), cells.end(), cursor) - cells.begin());
+    const int position = PositionOf(cursor);
     switch (f.kind) {
     case PANEL_FIELD_SIGN: case PANEL_FIELD_POINT: case PANEL_FIELD_SIGN_CELL: f.value = f.value ? 0 : 1; break;
     case PANEL_FIELD_CAPPED_DIGIT: StepCapped(f, position, delta); break;

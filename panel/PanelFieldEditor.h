@@ -21,7 +21,8 @@
 
 enum PanelFieldKind : int {
     // `width` digits (one by default), each within low..high (0-9 by
-    // default); the value the decimal number they make.
+    // default); the value the decimal number they make. Digits apart (a
+    // point between them) name their cells in `group` instead.
     PANEL_FIELD_DIGIT,
     // `width` hexadecimal digits 0-F.
     PANEL_FIELD_HEX_DIGIT,
@@ -54,11 +55,14 @@ struct PanelField {
     int width = 1;
     long value = 0;
     bool minus = false; // a signed value's minus sign over a zero magnitude
+    bool stop = true;   // FALSE: Left and Right pass over it (a source SEL steps)
     std::vector<std::vector<int>> choices = {};
 };
 
 // Descriptors with their values, as a page loads them from the program.
 PanelField PanelDigitsField(int cell, int width, long value, int high = 9);
+// Up to six digits on cells apart (a point between them).
+PanelField PanelDigitCellsField(const std::vector<int>& cells, long value);
 PanelField PanelHexField(int cell, int width, long value);
 PanelField PanelFlagField(int cell, int kind, bool set);
 PanelField PanelCappedField(int cell, long value);
@@ -103,6 +107,8 @@ public:
 
     // Writes every field's value into its cells.
     void Render(CPanelLcd& lcd) const;
+    // Writes the value of the field holding `cell` alone.
+    void RenderField(CPanelLcd& lcd, int cell) const;
 
     // The value of the digit fields in order, the sign applied; a point
     // field makes no difference to it (the caller knows the decimals).
@@ -111,11 +117,16 @@ public:
     long FieldValue(int cell) const;
     // The field holding `cell`, or null.
     const PanelField* FieldAt(int cell) const;
+    PanelField* FieldAt(int cell);
+    // The position of `cell` within its field's cells (a signed value's
+    // within its group), -1 off every field.
+    int PositionOf(int cell) const;
     // Sets the value of the field holding `cell`; FALSE for none.
     bool SetFieldValue(int cell, long value);
 
 private:
     int IndexOf(int cell) const;
+    static void RenderOne(CPanelLcd& lcd, const PanelField& f);
     std::vector<int> Stops() const;
     static void StepCapped(PanelField& f, int position, int delta);
     static void StepSigned(PanelField& f, int position, int delta);

@@ -100,3 +100,14 @@ void LcdPutWeekdayAbbrev(CPanelLcd& lcd, int language, int weekday, int first, i
     lcd.Put(first, CharToLcdGlyph(text[0]));
     lcd.Put(second, CharToLcdGlyph(text[1]));
 }
+
+std::vector<std::vector<int>> PanelWeekdayAbbrevChoices(int language)
+{
+    std::vector<std::vector<int>> days;
+    for (int w = 0; w < 7; ++w) {
+        CPanelLcd cells;
+        LcdPutWeekdayAbbrev(cells, language, w, 0, 1);
+        days.push_back({cells.Cell(0), cells.Cell(1)});
+    }
+    return days;
+}

@@ -15,6 +15,9 @@
 #include "panel_ladder/LadderDisplay.h"
 #include "panel/PanelLadderProgram.h"
 
+#include <string>
+#include <vector>
+
 class CPanelPage;
 
 // Enters the ladder display: mode 0 with its header for a second, 2 only
@@ -89,3 +92,11 @@ void PanelCycleLinkGlyph(CPanelLcd& lcd, int cursor);
 // constant); returns the cursor cell the step leaves, `cursor` when the
 // field stays blank.
 int LcdPutOperandPrefix(CPanelLcd& lcd, int cell, int count, bool series3, int cursor);
+// The ring of reference kinds a value field's SEL steps through (" V" " A"
+// " T" " C" AT AQ DR AS MD PI MX AR NI NQ " F"), the index of the kind two
+// letters name (-2 a digit: a constant, -1 none), and the kind after one:
+// the ring's size stands for the constant again (after AR on the older
+// series, whose network kinds do not exist).
+std::vector<std::string> OperandKindRing();
+int OperandKindOf(char a, char b);
+int NextOperandKind(int kind, bool series3);

@@ -204,9 +204,12 @@ namespace {
 const char* const kOperandKinds[] = {" V", " A", " T", " C", "AT", "AQ", "DR", "AS",
                                      "MD", "PI", "MX", "AR", "NI", "NQ", " F"};
 const int kOperandKindCount = int(sizeof kOperandKinds / sizeof kOperandKinds[0]);
+const int KIND_AR = 11;
 
-// The index of the kind the field shows, -2 for a constant, -1 for none;
-// the first rule that matches counts.
+} // namespace
+
+std::vector<std::string> OperandKindRing() { return std::vector<std::string>(kOperandKinds, kOperandKinds + kOperandKindCount); }
+
 int OperandKindOf(char a, char b)
 {
     if (a >= '0' && a <= '9')
@@ -225,7 +228,12 @@ int OperandKindOf(char a, char b)
     return b == 'F' ? kOperandKindCount - 1 : -1;
 }
 
-} // namespace
+int NextOperandKind(int kind, bool series3)
+{
+    if (kind == KIND_AR && !series3) // AR: the network kinds exist on the HX5 series only
+        return kOperandKindCount;
+    return kind == -2 ? 0 : kind < 0 ? -1 : kind + 1;
+}
 
 int LcdPutOperandPrefix(CPanelLcd& lcd, int cell, int count, bool series3, int cursor)
 {
@@ -235,10 +243,7 @@ int LcdPutOperandPrefix(CPanelLcd& lcd, int cell, int count, bool series3, int c
     for (int& g : buffer)
         g = LCD_GLYPH_BLANK;
     count = count < 0 ? 0 : count > 8 ? 8 : count;
-    const int kind = OperandKindOf(a, b);
-    int next = kind == -2 ? 0 : kind < 0 ? -1 : kind + 1;
-    if (kind == 11 && !series3) // AR: the network kinds exist on the HX5 series only
-        next = kOperandKindCount;
+    const int next = NextOperandKind(OperandKindOf(a, b), series3);
     if (next == kOperandKindCount) {
         for (int k = 0; k < count; ++k)
             buffer[k] = LCD_GLYPH_DIGIT0;
