@@ -12,8 +12,6 @@
 // any other form gives 0 for a constant) or a reference (V, A, T, C and
 // the two-letter kinds); 0 for anything else.
 int LcdParseOperandRef(const CPanelLcd& lcd, int first, int form);
-// The code of a reference held as its kind's letters and number.
-int OperandRefCode(const char letters[2], int number);
 // The weekday (0-6) whose abbreviation in the menu language stands in the
 // two cells; 0 when none does.
 int LcdParseWeekday(const CPanelLcd& lcd, int language, int first, int second);
@@ -22,9 +20,6 @@ int LcdParseWeekday(const CPanelLcd& lcd, int language, int first, int second);
 // digit), within the operand kind's range; `series3` the newer series'
 // larger M and N areas. FALSE when the cursor is on no number.
 bool StepOperandDigit(CPanelLcd& lcd, int cursor, bool series3, bool up);
-// The same step on a held number of the kind two letters name (" T", "DR"):
-// its high or low digit; the new number.
-int StepOperandNumber(const char letters[2], int number, bool lowDigit, bool series3, bool up);
 // Up or Down on the block number after the block letter at `letterCell`
 // (T01 ... DRF0), wrapping within the kind's count. FALSE for no block.
 bool StepBlockNumber(CPanelLcd& lcd, int letterCell, bool up);

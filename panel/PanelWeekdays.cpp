@@ -111,3 +111,20 @@ std::vector<std::vector<int>> PanelWeekdayAbbrevChoices(int language)
     }
     return days;
 }
+
+int PanelWeekdayOfGlyphs(int language, int first, int second)
+{
+    if (language < 1 || language > 10)
+        return 0;
+    const std::vector<std::vector<int>> days = PanelWeekdayAbbrevChoices(language);
+    int byFirst = -1, matches = 0;
+    for (int w = 0; w < 7; ++w) {
+        if (days[size_t(w)][0] != first)
+            continue;
+        if (days[size_t(w)][1] == second)
+            return w;
+        byFirst = w;
+        ++matches;
+    }
+    return matches == 1 ? byFirst : 0;
+}

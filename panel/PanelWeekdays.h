@@ -12,3 +12,6 @@ void LcdPutWeekdayName(CPanelLcd& lcd, int language, int weekday, int first, int
 void LcdPutWeekdayAbbrev(CPanelLcd& lcd, int language, int weekday, int first, int second);
 // The seven abbreviations (Sunday first) as a choice field's glyphs.
 std::vector<std::vector<int>> PanelWeekdayAbbrevChoices(int language);
+// The weekday whose abbreviation two glyphs show in the language (the
+// first glyph alone where only one day starts with it); 0 for none.
+int PanelWeekdayOfGlyphs(int language, int first, int second);

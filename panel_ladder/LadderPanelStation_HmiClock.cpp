@@ -13,7 +13,6 @@
 #include "link/StationSettingFields.h"
 #include "panel/CPanelMachine.h"
 #include "panel_ladder/LadderPanelStation.h"
-#include "panel/LcdFieldParsers.h"
 #include "panel/PanelCalendar.h"
 #include "panel/PanelWeekdays.h"
 
@@ -83,7 +82,7 @@ std::vector<PanelField> ClockFields(const ClockField& f, const CPanelLcd& stored
             fields.push_back(PanelDigitsField(cell, 2, StoredTwoDigits(stored, f.line, column)));
         else
             fields.push_back(PanelChoiceField(cell, PanelWeekdayAbbrevChoices(language),
-                                              LcdParseWeekday(stored, language, cell, cell + 1)));
+                                              PanelWeekdayOfGlyphs(language, stored.Cell(cell), stored.Cell(cell + 1))));
     }
     for (int row = 1; row < FIELD_ROWS; ++row)
         for (int column : {FIRST, SECOND})

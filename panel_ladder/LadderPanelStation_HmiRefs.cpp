@@ -8,7 +8,7 @@
 #include "ladder/CoilRecords.h"
 #include "ladder/ParamCell.h"
 #include "link/HmiScreenRender.h"
-#include "panel/LcdFieldParsers.h"
+#include "panel/OperandNumbers.h"
 #include "panel_ladder/LadderEditor.h"
 #include "panel_ladder/LadderPanelStation.h"
 #include "panel_ladder/ParamPageRules.h"
