@@ -316,7 +316,7 @@ long PanelFieldEditor::Value() const
     for (const PanelField& f : m_fields) {
         if (f.kind == PANEL_FIELD_SIGN || f.kind == PANEL_FIELD_SIGN_CELL)
             negative = f.value != 0;
-        else if (f.kind != PANEL_FIELD_POINT && !IsChoice(f))
+        else if (f.kind != PANEL_FIELD_POINT && f.kind != PANEL_FIELD_GLYPH && !IsChoice(f))
             value = value * Power(Base(f), int(PanelFieldCells(f).size())) + f.value;
     }
     return negative ? -value : value;
@@ -342,6 +342,7 @@ void PanelFieldEditor::RenderOne(CPanelLcd& lcd, const PanelField& f)
     case PANEL_FIELD_POINT: lcd.Put(f.cell, f.value ? LCD_GLYPH_DOT : LCD_GLYPH_BLANK); break;
     case PANEL_FIELD_SIGN_CELL: lcd.Put(f.cell, f.value ? LCD_GLYPH_MINUS_SIGN : LCD_GLYPH_BLANK); break;
     case PANEL_FIELD_SIGNED_DIGIT: RenderSigned(lcd, f); break;
+    case PANEL_FIELD_GLYPH: lcd.Put(f.cell, int(f.value)); break;
     case PANEL_FIELD_CHOICE: case PANEL_FIELD_OPERAND_SOURCE: {
         const bool known = f.value >= 0 && f.value < long(f.choices.size());
         for (size_t i = 0; i < cells.size(); ++i) {
@@ -362,6 +363,7 @@ bool PanelFieldEditor::Change(int cursor, int delta)
     PanelField& f = m_fields[size_t(i)];
     const int position = PositionOf(cursor);
     switch (f.kind) {
+    case PANEL_FIELD_GLYPH: return false;
     case PANEL_FIELD_SIGN: case PANEL_FIELD_POINT: case PANEL_FIELD_SIGN_CELL: f.value = f.value ? 0 : 1; break;
     case PANEL_FIELD_CAPPED_DIGIT: StepCapped(f, position, delta); break;
     case PANEL_FIELD_SIGNED_DIGIT: StepSigned(f, position, delta); break;

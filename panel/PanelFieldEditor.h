@@ -44,6 +44,10 @@ enum PanelFieldKind : int {
     // The letters of an operand kind, one of `choices`: a new kind puts the
     // operand number field that follows it at 01 within the kind's range.
     PANEL_FIELD_OPERAND_SOURCE,
+    // One cell's glyph: an element of a text the page steps by its own
+    // rules (a ladder contact's letter, digit or link); Up and Down on the
+    // editor leave it.
+    PANEL_FIELD_GLYPH,
 };
 
 struct PanelField {

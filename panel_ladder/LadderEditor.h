@@ -35,9 +35,18 @@ struct LadderEditor {
     int Line() const { return s.m_nPanelCursor / LCD_COLUMNS; }
     int Lines() const;
     int LastCell() const { return LCD_COLUMNS * Lines() - 1; }
-    int Glyph(int cell) const { return lcd.Cell(cell); }
-    char CharAt(int cell) const { return LcdGlyphToChar(lcd.Cell(cell)); }
-    bool Blank(int cell) const { return lcd.Cell(cell) == LCD_GLYPH_BLANK; }
+    // While an element is edited the cells of its line are held values
+    // (loaded from the program when the edit starts, HoldLine); the rest of
+    // the display is the drawing.
+    int Glyph(int cell) const;
+    char CharAt(int cell) const { return LcdGlyphToChar(Glyph(cell)); }
+    bool Blank(int cell) const { return Glyph(cell) == LCD_GLYPH_BLANK; }
+    // A held cell changed, and shown.
+    void Put(int cell, int glyph);
+    // The cursor's line as the program draws it, held for the element edit.
+    void HoldLine();
+    // The held cell, null outside an element edit.
+    PanelField* Held(int cell) const;
     bool Live() const { return m.Station().IsLive(); }
     bool Series3() const { return m.Station().IsSeries3(); }
     // Cursor on a cell, its glyph taken; a repaint.
@@ -88,6 +97,8 @@ void LcdShowClearBlockConfirm(CPanelLcd& lcd, int language);
 // The link piece at a link cell stepped on the LCD (the text is written by
 // OK, Left or Right).
 void PanelCycleLinkGlyph(CPanelLcd& lcd, int cursor);
+// The same on the element edit's held line (the line above is drawn only).
+void PanelCycleLinkGlyph(LadderEditor& e, int cursor);
 // A value field's source stepped to the next reference kind (or back to the
 // constant); returns the cursor cell the step leaves, `cursor` when the
 // field stays blank.
