@@ -17,7 +17,7 @@
 
 namespace {
 
-enum : int { REGISTER_SIGN = 6, MAX_DIGITS = 6 };
+enum : int { MAX_DIGITS = 6 };
 
 IPanelLadderProgram* ProgramOf(CPanelMachine& m) { return m.Station().LadderProgram(); }
 
