@@ -130,6 +130,7 @@ void CPanelMachine::EndTransients()
 
 void CPanelMachine::ClearPageMarks()
 {
+    m_fields = PanelFieldEditor();
     CPanelState& s = State();
     s.m_bRestorePending = 0;
     s.m_bPanelBlockModeChanged = 0;

@@ -9,6 +9,7 @@
 
 #include "panel/CPanelLcd.h"
 #include "panel/IPanelStation.h"
+#include "panel/PanelFieldEditor.h"
 #include "panel/PanelKeys.h"
 #include "platform/CString.h"
 
@@ -148,6 +149,11 @@ public:
     // The station's main menu list, drawn again.
     void ShowMainMenu();
     PanelEffects& Effects() { return m_effects; }
+    // The open field edit of the page shown: the fields and their values as
+    // the page loaded them from the program, and the cursor. Empty while
+    // nothing is edited; the end of the session and ESC drop it.
+    PanelFieldEditor& Fields() { return m_fields; }
+    const PanelFieldEditor& Fields() const { return m_fields; }
 
     // What the calls since the last one ask of the windows (the key and
     // tick calls return it themselves).
@@ -168,6 +174,7 @@ private:
 
     IPanelStation& m_station;
     CPanelLcd m_lcd;
+    PanelFieldEditor m_fields;
     PanelEffects m_effects;
     bool m_bBlinkOn = false;
     int m_nBlinkElapsed = 0;

@@ -100,3 +100,31 @@ void LcdPutWeekdayAbbrev(CPanelLcd& lcd, int language, int weekday, int first, i
     lcd.Put(first, CharToLcdGlyph(text[0]));
     lcd.Put(second, CharToLcdGlyph(text[1]));
 }
+
+std::vector<std::vector<int>> PanelWeekdayAbbrevChoices(int language)
+{
+    std::vector<std::vector<int>> days;
+    for (int w = 0; w < 7; ++w) {
+        CPanelLcd cells;
+        LcdPutWeekdayAbbrev(cells, language, w, 0, 1);
+        days.push_back({cells.Cell(0), cells.Cell(1)});
+    }
+    return days;
+}
+
+int PanelWeekdayOfGlyphs(int language, int first, int second)
+{
+    if (language < 1 || language > 10)
+        return 0;
+    const std::vector<std::vector<int>> days = PanelWeekdayAbbrevChoices(language);
+    int byFirst = -1, matches = 0;
+    for (int w = 0; w < 7; ++w) {
+        if (days[size_t(w)][0] != first)
+            continue;
+        if (days[size_t(w)][1] == second)
+            return w;
+        byFirst = w;
+        ++matches;
+    }
+    return matches == 1 ? byFirst : 0;
+}

@@ -15,6 +15,9 @@
 #include "panel_ladder/LadderDisplay.h"
 #include "panel/PanelLadderProgram.h"
 
+#include <string>
+#include <vector>
+
 class CPanelPage;
 
 // Enters the ladder display: mode 0 with its header for a second, 2 only
@@ -32,9 +35,18 @@ struct LadderEditor {
     int Line() const { return s.m_nPanelCursor / LCD_COLUMNS; }
     int Lines() const;
     int LastCell() const { return LCD_COLUMNS * Lines() - 1; }
-    int Glyph(int cell) const { return lcd.Cell(cell); }
-    char CharAt(int cell) const { return LcdGlyphToChar(lcd.Cell(cell)); }
-    bool Blank(int cell) const { return lcd.Cell(cell) == LCD_GLYPH_BLANK; }
+    // While an element is edited the cells of its line are held values
+    // (loaded from the program when the edit starts, HoldLine); the rest of
+    // the display is the drawing.
+    int Glyph(int cell) const;
+    char CharAt(int cell) const { return LcdGlyphToChar(Glyph(cell)); }
+    bool Blank(int cell) const { return Glyph(cell) == LCD_GLYPH_BLANK; }
+    // A held cell changed, and shown.
+    void Put(int cell, int glyph);
+    // The cursor's line as the program draws it, held for the element edit.
+    void HoldLine();
+    // The held cell, null outside an element edit.
+    PanelField* Held(int cell) const;
     bool Live() const { return m.Station().IsLive(); }
     bool Series3() const { return m.Station().IsSeries3(); }
     // Cursor on a cell, its glyph taken; a repaint.
@@ -85,7 +97,17 @@ void LcdShowClearBlockConfirm(CPanelLcd& lcd, int language);
 // The link piece at a link cell stepped on the LCD (the text is written by
 // OK, Left or Right).
 void PanelCycleLinkGlyph(CPanelLcd& lcd, int cursor);
+// The same on the element edit's held line (the line above is drawn only).
+void PanelCycleLinkGlyph(LadderEditor& e, int cursor);
 // A value field's source stepped to the next reference kind (or back to the
 // constant); returns the cursor cell the step leaves, `cursor` when the
 // field stays blank.
 int LcdPutOperandPrefix(CPanelLcd& lcd, int cell, int count, bool series3, int cursor);
+// The ring of reference kinds a value field's SEL steps through (" V" " A"
+// " T" " C" AT AQ DR AS MD PI MX AR NI NQ " F"), the index of the kind two
+// letters name (-2 a digit: a constant, -1 none), and the kind after one:
+// the ring's size stands for the constant again (after AR on the older
+// series, whose network kinds do not exist).
+std::vector<std::string> OperandKindRing();
+int OperandKindOf(char a, char b);
+int NextOperandKind(int kind, bool series3);

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The coil at the cursor's line as the cells show it.
+// The coil at the cursor's line as the edit holds it.
 struct CoilCells {
     int v;       // the mark cell (column 12)
     char prefix; // the mark cell's character: the first letter of a two-letter kind
@@ -177,10 +177,10 @@ void SettleLink(LadderEditor& e, int letter, int link, bool clearPlusMinus)
     const int g = e.Glyph(link);
     if (!e.Blank(letter) && e.Blank(link)) {
         t[link] = '-';
-        e.lcd.Put(link, LCD_GLYPH_HLINK);
+        e.Put(link, LCD_GLYPH_HLINK);
     } else if (e.Blank(letter) && (g == LCD_GLYPH_HLINK || (clearPlusMinus && g == LCD_GLYPH_DASH))) {
         t[link] = PANEL_LINK_NONE;
-        e.lcd.Put(link, LCD_GLYPH_BLANK);
+        e.Put(link, LCD_GLYPH_BLANK);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -47,7 +48,7 @@ void DeleteElement(LadderEditor& e, char* t, char* attr, int b)
         t[b + 3] = PANEL_LINK_NONE;
     if (e.Glyph(b + 3) == LCD_GLYPH_DASH) {
         t[b + 3] = PANEL_LINK_NONE;
-        e.lcd.Put(b + 3, LCD_GLYPH_BLANK);
+        e.Put(b + 3, LCD_GLYPH_BLANK);
     }
 }
 
@@ -169,31 +170,46 @@ void LcdShowClearBlockConfirm(CPanelLcd& lcd, int language)
 
 // ---- the link piece step ----
 
-void PanelCycleLinkGlyph(CPanelLcd& lcd, int c)
+namespace {
+
+// The link piece's cycle over cells read by `get` and written by `put`.
+void CycleLinkGlyph(const std::function<int(int)>& get, const std::function<void(int, int)>& put, int c)
 {
     const int u = c - LCD_COLUMNS;
-    const int g = lcd.Cell(c);
-    const int up = lcd.Cell(u);
-    const bool upLeftBlank = lcd.Cell(u - 1) == LCD_GLYPH_BLANK;
+    const int g = get(c);
+    const int up = get(u);
+    const bool upLeftBlank = get(u - 1) == LCD_GLYPH_BLANK;
     switch (g) {
     case LCD_GLYPH_DASH: case LCD_GLYPH_HLINK: case LCD_GLYPH_BLANK:
-        lcd.Put(u, up == LCD_GLYPH_VLINK_UP ? LCD_GLYPH_VLINK_THROUGH : LCD_GLYPH_VLINK_DOWN);
-        lcd.Put(c, LCD_GLYPH_VLINK_UP);
+        put(u, up == LCD_GLYPH_VLINK_UP ? LCD_GLYPH_VLINK_THROUGH : LCD_GLYPH_VLINK_DOWN);
+        put(c, LCD_GLYPH_VLINK_UP);
         break;
     case LCD_GLYPH_VLINK_THROUGH:
-        lcd.Put(u, up == LCD_GLYPH_VLINK_THROUGH ? int(LCD_GLYPH_VLINK_UP) : upLeftBlank ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_DASH));
-        lcd.Put(c, LCD_GLYPH_VLINK_DOWN);
+        put(u, up == LCD_GLYPH_VLINK_THROUGH ? int(LCD_GLYPH_VLINK_UP) : upLeftBlank ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_DASH));
+        put(c, LCD_GLYPH_VLINK_DOWN);
         break;
     case LCD_GLYPH_VLINK_UP:
-        lcd.Put(u, up == LCD_GLYPH_VLINK_THROUGH ? int(LCD_GLYPH_VLINK_UP) : upLeftBlank ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_HLINK));
-        lcd.Put(c, lcd.Cell(c - 1) == LCD_GLYPH_BLANK ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_HLINK));
+        put(u, up == LCD_GLYPH_VLINK_THROUGH ? int(LCD_GLYPH_VLINK_UP) : upLeftBlank ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_HLINK));
+        put(c, get(c - 1) == LCD_GLYPH_BLANK ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_HLINK));
         break;
     case LCD_GLYPH_VLINK_DOWN:
-        lcd.Put(u, up == LCD_GLYPH_VLINK_UP ? LCD_GLYPH_VLINK_THROUGH : LCD_GLYPH_VLINK_DOWN);
-        lcd.Put(c, LCD_GLYPH_VLINK_THROUGH);
+        put(u, up == LCD_GLYPH_VLINK_UP ? LCD_GLYPH_VLINK_THROUGH : LCD_GLYPH_VLINK_DOWN);
+        put(c, LCD_GLYPH_VLINK_THROUGH);
         break;
     default: break;
     }
+}
+
+} // namespace
+
+void PanelCycleLinkGlyph(CPanelLcd& lcd, int c)
+{
+    CycleLinkGlyph([&lcd](int cell) { return lcd.Cell(cell); }, [&lcd](int cell, int g) { lcd.Put(cell, g); }, c);
+}
+
+void PanelCycleLinkGlyph(LadderEditor& e, int c)
+{
+    CycleLinkGlyph([&e](int cell) { return e.Glyph(cell); }, [&e](int cell, int g) { e.Put(cell, g); }, c);
 }
 
 // ---- the operand kind step of a value field ----
@@ -204,9 +220,12 @@ namespace {
 const char* const kOperandKinds[] = {" V", " A", " T", " C", "AT", "AQ", "DR", "AS",
                                      "MD", "PI", "MX", "AR", "NI", "NQ", " F"};
 const int kOperandKindCount = int(sizeof kOperandKinds / sizeof kOperandKinds[0]);
+const int KIND_AR = 11;
 
-// The index of the kind the field shows, -2 for a constant, -1 for none;
-// the first rule that matches counts.
+} // namespace
+
+std::vector<std::string> OperandKindRing() { return std::vector<std::string>(kOperandKinds, kOperandKinds + kOperandKindCount); }
+
 int OperandKindOf(char a, char b)
 {
     if (a >= '0' && a <= '9')
@@ -225,7 +244,12 @@ int OperandKindOf(char a, char b)
     return b == 'F' ? kOperandKindCount - 1 : -1;
 }
 
-} // namespace
+int NextOperandKind(int kind, bool series3)
+{
+    if (kind == KIND_AR && !series3) // AR: the network kinds exist on the HX5 series only
+        return kOperandKindCount;
+    return kind == -2 ? 0 : kind < 0 ? -1 : kind + 1;
+}
 
 int LcdPutOperandPrefix(CPanelLcd& lcd, int cell, int count, bool series3, int cursor)
 {
@@ -235,10 +259,7 @@ int LcdPutOperandPrefix(CPanelLcd& lcd, int cell, int count, bool series3, int c
     for (int& g : buffer)
         g = LCD_GLYPH_BLANK;
     count = count < 0 ? 0 : count > 8 ? 8 : count;
-    const int kind = OperandKindOf(a, b);
-    int next = kind == -2 ? 0 : kind < 0 ? -1 : kind + 1;
-    if (kind == 11 && !series3) // AR: the network kinds exist on the HX5 series only
-        next = kOperandKindCount;
+    const int next = NextOperandKind(OperandKindOf(a, b), series3);
     if (next == kOperandKindCount) {
         for (int k = 0; k < count; ++k)
             buffer[k] = LCD_GLYPH_DIGIT0;

@@ -67,10 +67,10 @@ int HexAt(const LadderEditor& e, int cell)
     return 16 * HexDigitOf(e.Glyph(cell)) + HexDigitOf(e.Glyph(cell + 1));
 }
 
-void PutNumber01(CPanelLcd& lcd, int cell)
+void PutNumber01(LadderEditor& e, int cell)
 {
-    lcd.Put(cell, LCD_GLYPH_DIGIT0);
-    lcd.Put(cell + 1, LCD_GLYPH_DIGIT0 + 1);
+    e.Put(cell, LCD_GLYPH_DIGIT0);
+    e.Put(cell + 1, LCD_GLYPH_DIGIT0 + 1);
 }
 
 // ---- contacts ----
@@ -127,12 +127,12 @@ void StepContactLetter(LadderEditor& e, int b, bool up)
         return;
     const int n = int(cycle.size());
     const char next = cycle[size_t((int(at) + (up ? n - 1 : 1)) % n)];
-    e.lcd.Put(b, CharToLcdGlyph(lower ? char(next + 32) : next));
+    e.Put(b, CharToLcdGlyph(lower ? char(next + 32) : next));
     if (next == 'D') {
-        e.lcd.Put(b + 1, LCD_GLYPH_DASH);
-        e.lcd.Put(b + 2, LCD_GLYPH_DASH);
+        e.Put(b + 1, LCD_GLYPH_DASH);
+        e.Put(b + 2, LCD_GLYPH_DASH);
     } else {
-        PutNumber01(e.lcd, b + 1);
+        PutNumber01(e, b + 1);
     }
 }
 
@@ -150,7 +150,7 @@ void StepContactHigh(LadderEditor& e, int b, bool up)
         next = ContactHighWrap(l, lo1);
     }
     if (next >= 0 && next <= 0xFF)
-        e.lcd.Put(b + 1, HexDigitGlyph(next >> 4));
+        e.Put(b + 1, HexDigitGlyph(next >> 4));
 }
 
 void StepContactLow(LadderEditor& e, int b, bool up)
@@ -166,7 +166,7 @@ void StepContactLow(LadderEditor& e, int b, bool up)
         next = ContactLowTop(l);
     }
     if (next >= 0)
-        e.lcd.Put(b + 2, HexDigitGlyph(next));
+        e.Put(b + 2, HexDigitGlyph(next));
 }
 
 // ---- coils ----
@@ -188,16 +188,16 @@ void PutCoilKind(LadderEditor& e, int v, const std::string& kind, const std::str
     // Between these one-letter kinds the number stays.
     static const char* const kKeepNumber[] = {"GR", "HG", "LH", "PL", "PH"};
     if (kind.size() == 2) {
-        e.lcd.Put(v, CharToLcdGlyph(kind[0]));
-        e.lcd.Put(v + 1, CharToLcdGlyph(kind[1]));
+        e.Put(v, CharToLcdGlyph(kind[0]));
+        e.Put(v + 1, CharToLcdGlyph(kind[1]));
     } else {
-        e.lcd.Put(v, LCD_GLYPH_COIL);
-        e.lcd.Put(v + 1, CharToLcdGlyph(kind[0]));
+        e.Put(v, LCD_GLYPH_COIL);
+        e.Put(v + 1, CharToLcdGlyph(kind[0]));
     }
     for (const char* keep : kKeepNumber)
         if (old.size() == 1 && kind.size() == 1 && old[0] == keep[0] && kind[0] == keep[1])
             return;
-    PutNumber01(e.lcd, v + 2);
+    PutNumber01(e, v + 2);
 }
 
 void StepCoilKind(LadderEditor& e, int v, bool up)
@@ -224,7 +224,7 @@ void StepCoilMark(LadderEditor& e, int v, bool up)
     const int g = e.Glyph(v);
     const int pulse = CharToLcdGlyph('P');
     if (letter == 'T') {
-        e.lcd.Put(v, g == pulse ? LCD_GLYPH_COIL : pulse);
+        e.Put(v, g == pulse ? LCD_GLYPH_COIL : pulse);
         return;
     }
     if (!In("QMZ", letter))
@@ -234,7 +234,7 @@ void StepCoilMark(LadderEditor& e, int v, bool up)
     while (at < 4 && marks[at] != g)
         ++at;
     at = at == 4 ? 0 : (at + (up ? 3 : 1)) % 4;
-    e.lcd.Put(v, marks[at]);
+    e.Put(v, marks[at]);
 }
 
 // Up's bound of the whole coil number, -1 none.
@@ -277,8 +277,8 @@ void StepCoilHigh(LadderEditor& e, int v, bool up)
     }
     if (next < 0 || next > 0xFF)
         return;
-    e.lcd.Put(v + 2, HexDigitGlyph(next >> 4));
-    e.lcd.Put(v + 3, HexDigitGlyph(next));
+    e.Put(v + 2, HexDigitGlyph(next >> 4));
+    e.Put(v + 3, HexDigitGlyph(next));
 }
 
 int CoilLowTop(const std::string& k)
@@ -312,7 +312,7 @@ void StepCoilLow(LadderEditor& e, int v, bool up)
             next = base;
     }
     if (next >= 0)
-        e.lcd.Put(v + 3, HexDigitGlyph(next));
+        e.Put(v + 3, HexDigitGlyph(next));
 }
 
 // ---- moving ----

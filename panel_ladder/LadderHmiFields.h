@@ -1,12 +1,15 @@
 // Editing the variable fields of the HMI screen a ladder station shows on
 // its status screen: SEL chooses the first editable field and then starts
-// its edit, Up and Down move between the fields' lines or step the digit,
-// Left and Right move within the field, OK stores the value in the block's
+// its edit (the values held from the program), Up and Down move between the
+// fields' lines or step the held value, Left and Right move within the
+// field, OK stores the held value in the block's
 // record (one edit; while monitoring written to the controller), ESC steps
 // back one level.
 #pragma once
 
 #include <vector>
+
+#include "panel/PanelFieldEditor.h"
 
 class CPanelMachine;
 struct PanelEdit;
@@ -34,10 +37,19 @@ bool LadderHmiClockStep(CPanelMachine& m, int step);
 bool LadderHmiClockMove(CPanelMachine& m, int step);
 bool LadderHmiClockCommit(CPanelMachine& m);
 
-// SEL while editing: the operand kind of the field's value stepped (a
+// The edit session of the field under the cursor, loaded from `stored`,
+// the program's drawing of the stored line: a clock switch's three rows,
+// a preset's constant or reference. FALSE when the line has no such field.
+bool LadderHmiLoadClock(CPanelMachine& m, const CPanelLcd& stored);
+bool LadderHmiLoadPreset(CPanelMachine& m, const CPanelLcd& stored, int line);
+
+// SEL while editing: the operand kind of the held value stepped (a
 // constant, then each reference kind); FALSE when the field has none.
 bool LadderHmiCycleKind(CPanelMachine& m);
-// Up/Down on a field showing a reference: its number's digit stepped.
+// Up/Down on a held reference: its number's digit stepped.
 bool LadderHmiStepReference(CPanelMachine& m, int step);
-// The record bytes of a preset field showing a reference; empty otherwise.
-std::vector<PanelEdit> LadderHmiReferenceEdits(CPanelMachine& m, int line, const unsigned char* codes);
+// The record bytes of a held reference; empty for a constant.
+std::vector<PanelEdit> LadderHmiReferenceEdits(CPanelMachine& m, const unsigned char* codes);
+// The held constant's digits in cell order (at most `count`) and its sign;
+// 0 when a reference is held.
+int LadderHmiHeldDigits(const PanelFieldEditor& s, int* digits, int count, bool& negative);

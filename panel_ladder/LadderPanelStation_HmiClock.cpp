@@ -2,7 +2,8 @@
 // rows from the field's line (the range, the ON row, the OFF row), each
 // with two values in columns 5-6 and 8-9. Weekday/time switches show two
 // weekdays and two times, date switches two years and two dates; the
-// values step within their ranges and OK stores the three rows at once.
+// values step within their ranges, held in the edit session, and OK
+// stores the three rows at once.
 #include "panel_ladder/LadderHmiFields.h"
 
 #include "ladder/CLadderProgram.h"
@@ -12,7 +13,6 @@
 #include "link/StationSettingFields.h"
 #include "panel/CPanelMachine.h"
 #include "panel_ladder/LadderPanelStation.h"
-#include "panel/LcdFieldParsers.h"
 #include "panel/PanelCalendar.h"
 #include "panel/PanelWeekdays.h"
 
@@ -59,27 +59,39 @@ bool FindClockField(CPanelMachine& m, ClockField& f)
     return false;
 }
 
-int Cell(const CPanelMachine& m, int line, int column) { return m.Lcd().Cell(LCD_COLUMNS * line + column); }
+int At(int line, int column) { return LCD_COLUMNS * line + column; }
 
-int TwoDigits(const CPanelMachine& m, int line, int column)
+// A value of the stored drawing: two digits (0 when not digits).
+int StoredTwoDigits(const CPanelLcd& stored, int line, int column)
 {
-    const int hi = Cell(m, line, column), lo = Cell(m, line, column + 1);
+    const int hi = stored.Cell(At(line, column)), lo = stored.Cell(At(line, column + 1));
     if (!IsDigitGlyph(hi) || !IsDigitGlyph(lo))
         return 0;
     return 10 * (hi - LCD_GLYPH_DIGIT0) + lo - LCD_GLYPH_DIGIT0;
 }
 
-void PutTwoDigits(CPanelMachine& m, int line, int column, int value)
+// The fields of the three rows with the values the program's drawing of
+// them shows: the range's two weekdays (or the years' digits), then the ON
+// and OFF rows' pairs.
+std::vector<PanelField> ClockFields(const ClockField& f, const CPanelLcd& stored, int language)
 {
-    m.Lcd().Put(LCD_COLUMNS * line + column, DigitGlyph(value / 10 % 10));
-    m.Lcd().Put(LCD_COLUMNS * line + column + 1, DigitGlyph(value % 10));
+    std::vector<PanelField> fields;
+    for (int column : {FIRST, SECOND}) {
+        const int cell = At(f.line, column);
+        if (f.dates())
+            fields.push_back(PanelDigitsField(cell, 2, StoredTwoDigits(stored, f.line, column)));
+        else
+            fields.push_back(PanelChoiceField(cell, PanelWeekdayAbbrevChoices(language),
+                                              PanelWeekdayOfGlyphs(language, stored.Cell(cell), stored.Cell(cell + 1))));
+    }
+    for (int row = 1; row < FIELD_ROWS; ++row)
+        for (int column : {FIRST, SECOND})
+            fields.push_back(PanelNumberField(At(f.line + row, column), 0, 99,
+                                              StoredTwoDigits(stored, f.line + row, column)));
+    return fields;
 }
 
-int Weekday(const CPanelMachine& m, int line, int column)
-{
-    const int cell = LCD_COLUMNS * line + column;
-    return LcdParseWeekday(m.Lcd(), m.Station().MenuLanguage(), cell, cell + 1);
-}
+int Held(const CPanelMachine& m, int line, int column) { return int(m.Fields().FieldValue(At(line, column))); }
 
 // The cursor stops in field order: the years' four digits of a date
 // switch's range, else the second cell of each value.
@@ -102,31 +114,22 @@ int Wrap(int value, int low, int high)
     return low + ((value - low) % span + span) % span;
 }
 
-// The day of a date row within its month (a two-digit year of 0 allows
-// 29 February).
-int DayRange(const CPanelMachine& m, int line)
-{
-    return PanelDaysInMonth(DATE_YEAR, TwoDigits(m, line, FIRST));
-}
-
+// A pair of the ON or OFF row: hours and minutes, or a date's month and
+// its day within the month (a two-digit year of 0 allows 29 February).
 void StepPair(CPanelMachine& m, const ClockField& f, int column, int step)
 {
     const int line = f.line + f.row;
     const int first = column <= 6 ? FIRST : SECOND;
-    if (f.row == 0) {
-        const int language = m.Station().MenuLanguage();
-        const int cell = LCD_COLUMNS * line + first;
-        LcdPutWeekdayAbbrev(m.Lcd(), language, Wrap(Weekday(m, line, first) + step, 0, 6), cell, cell + 1);
-        return;
-    }
-    const int value = TwoDigits(m, line, first) + step;
+    const int value = Held(m, line, first) + step;
+    int next = 0;
     if (!f.dates())
-        PutTwoDigits(m, line, first, Wrap(value, 0, first == FIRST ? 23 : 59));
+        next = Wrap(value, 0, first == FIRST ? 23 : 59);
     else
-        PutTwoDigits(m, line, first, Wrap(value, 1, first == FIRST ? 12 : DayRange(m, line)));
+        next = Wrap(value, 1, first == FIRST ? 12 : PanelDaysInMonth(DATE_YEAR, Held(m, line, FIRST)));
+    m.Fields().SetFieldValue(At(line, first), next);
 }
 
-// The record bytes of the three rows as shown: weekdays (Sunday stored as
+// The record bytes of the three rows as held: weekdays (Sunday stored as
 // 7) or years, then the ON and OFF pairs as BCD; a date's day is kept
 // within its month.
 std::vector<PanelEdit> ClockEdits(CPanelMachine& m, const ClockField& f)
@@ -135,16 +138,16 @@ std::vector<PanelEdit> ClockEdits(CPanelMachine& m, const ClockField& f)
     std::vector<PanelEdit> edits;
     auto add = [&](int field, int value) { edits.push_back({BLOCK_R, f.number, field, value}); };
     if (f.dates()) {
-        add(RTC_ON_WEEKDAY, BcdByte(TwoDigits(m, l, FIRST)));
-        add(RTC_OFF_WEEKDAY, BcdByte(TwoDigits(m, l, SECOND)));
+        add(RTC_ON_WEEKDAY, BcdByte(Held(m, l, FIRST)));
+        add(RTC_OFF_WEEKDAY, BcdByte(Held(m, l, SECOND)));
     } else {
-        const int on = Weekday(m, l, FIRST), off = Weekday(m, l, SECOND);
+        const int on = Held(m, l, FIRST), off = Held(m, l, SECOND);
         add(RTC_ON_WEEKDAY, on ? on : 7);
         add(RTC_OFF_WEEKDAY, off ? off : 7);
     }
     for (int row = 1; row < FIELD_ROWS; ++row) {
-        const int a = TwoDigits(m, l + row, FIRST);
-        int b = TwoDigits(m, l + row, SECOND);
+        const int a = Held(m, l + row, FIRST);
+        int b = Held(m, l + row, SECOND);
         if (f.dates())
             b = PanelClampDay(DATE_YEAR, a, b);
         add(RTC_ON_HOUR + 2 * (row - 1), BcdByte(a));
@@ -155,6 +158,15 @@ std::vector<PanelEdit> ClockEdits(CPanelMachine& m, const ClockField& f)
 
 } // namespace
 
+bool LadderHmiLoadClock(CPanelMachine& m, const CPanelLcd& stored)
+{
+    ClockField f;
+    if (!FindClockField(m, f))
+        return false;
+    m.Fields() = PanelFieldEditor(ClockFields(f, stored, m.Station().MenuLanguage()));
+    return true;
+}
+
 bool LadderHmiClockStep(CPanelMachine& m, int step)
 {
     ClockField f;
@@ -162,13 +174,11 @@ bool LadderHmiClockStep(CPanelMachine& m, int step)
         return false;
     const int cursor = m.State().m_nPanelCursor;
     const int column = cursor % LCD_COLUMNS;
-    if (f.row == 0 && f.dates()) {
-        const int g = m.Lcd().Cell(cursor);
-        if (IsDigitGlyph(g))
-            m.Lcd().Put(cursor, DigitGlyph(Wrap(g - LCD_GLYPH_DIGIT0 + step, 0, 9)));
-    } else if (column == 6 || column == 9) {
+    if (f.row == 0)
+        m.Fields().Change(cursor, step); // a weekday, or a year's digit
+    else if (column == 6 || column == 9)
         StepPair(m, f, column, step);
-    }
+    m.Fields().RenderField(m.Lcd(), cursor);
     m.PlaceCursor(cursor);
     return true;
 }

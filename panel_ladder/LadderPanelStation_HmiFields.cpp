@@ -1,7 +1,8 @@
 // HMI field editing on a ladder station's status screen (LadderHmiFields.h):
-// the editable fields of the shown screen are marked from its codes, the
-// digits of the chosen field are stepped on the LCD, and OK turns the
-// shown digits into the block's record bytes through the edit door.
+// the editable fields of the shown screen are marked from its codes; the
+// edit of the chosen field is a session of held values, loaded from the
+// program's drawing of the stored line when it starts, stepped by the keys
+// and turned into the block's record bytes by OK through the edit door.
 #include "panel_ladder/LadderHmiFields.h"
 
 #include "ladder/CLadderProgram.h"
@@ -12,7 +13,7 @@
 #include "link/StatusImage.h"
 #include "panel_ladder/LadderPages.h"
 #include "panel_ladder/LadderPanelStation.h"
-#include "panel/LcdFieldParsers.h"
+#include "panel/DigitSteppers.h"
 #include "panel_ladder/ParamPageRules.h"
 
 namespace {
@@ -94,37 +95,43 @@ bool FieldShown(const CPanelMachine& m)
 int CursorLine(const CPanelMachine& m) { return m.State().m_nPanelCursor / LCD_COLUMNS; }
 int CursorColumn(const CPanelMachine& m) { return m.State().m_nPanelCursor % LCD_COLUMNS; }
 
-// ---- stepping ----
+// ---- stepping the held values ----
 
-// The signed five-digit value of a register field: the sign in column 6,
-// the digits in 7-11; `step` on the cursor's column within the range.
-void StepSignedField(CPanelMachine& m, int step)
+// The signed five-digit value of a register field: the sign (column 6)
+// and the digits (7-11) held; `step` on the cursor's cell within the range.
+void StepRegister(CPanelMachine& m, int step)
 {
-    CPanelLcd& lcd = m.Lcd();
+    PanelFieldEditor& s = m.Fields();
     const int base = LCD_COLUMNS * CursorLine(m);
+    const int cursor = m.State().m_nPanelCursor;
     const bool signedRange = m.Station().SignedRegisters();
-    const int column = CursorColumn(m);
-    const bool negative = lcd.Cell(base + REGISTER_SIGN) == LCD_GLYPH_DASH;
-    if (column == REGISTER_SIGN) {
+    const int signCell = base + REGISTER_SIGN;
+    const bool negative = s.FieldValue(signCell) != 0;
+    PanelField* digits = s.FieldAt(signCell + 1);
+    if (!digits)
+        return;
+    if (cursor == signCell) {
         if (!signedRange)
             return;
-        lcd.Put(base + REGISTER_SIGN, negative ? LCD_GLYPH_BLANK : LCD_GLYPH_DASH);
+        s.SetFieldValue(signCell, negative ? 0 : 1);
         if (!negative && step > 0)
-            for (int c = REGISTER_SIGN + 1; c <= REGISTER_SIGN + 5; ++c)
-                lcd.Put(base + c, DigitGlyph(0));
+            digits->value = 0;
         return;
     }
-    if (column <= REGISTER_SIGN || column > REGISTER_SIGN + 5)
+    const int k = s.PositionOf(cursor);
+    if (k < 0 || s.FieldAt(cursor) != digits)
         return;
     int d[5];
-    for (int i = 0; i < 5; ++i)
-        d[i] = IsDigitGlyph(lcd.Cell(base + REGISTER_SIGN + 1 + i)) ? lcd.Cell(base + REGISTER_SIGN + 1 + i) - LCD_GLYPH_DIGIT0 : 0;
-    const int k = column - REGISTER_SIGN - 1;
-    auto inRange = [&](int digit) {
+    for (int i = 0, p = 10000; i < 5; ++i, p /= 10)
+        d[i] = int(digits->value / p % 10);
+    auto magnitudeWith = [&](int digit) {
         int magnitude = 0;
         for (int i = 0; i < 5; ++i)
             magnitude = 10 * magnitude + (i == k ? digit : d[i]);
-        const int v = negative ? -magnitude : magnitude;
+        return magnitude;
+    };
+    auto inRange = [&](int digit) {
+        const int v = negative ? -magnitudeWith(digit) : magnitudeWith(digit);
         return signedRange ? v >= -32768 && v <= 32767 : v >= 0 && v <= 65535;
     };
     int next = d[k];
@@ -138,22 +145,20 @@ void StepSignedField(CPanelMachine& m, int step)
         for (next = 9; next > 0 && !inRange(next); --next) {
         }
     }
-    lcd.Put(base + column, DigitGlyph(next));
+    digits->value = magnitudeWith(next);
 }
 
-void StepBit(CPanelMachine& m)
+// An analog output's dd.dd held as hundredths, within 20.00 for a current
+// output, 10.00 otherwise.
+void StepOutput(CPanelMachine& m, const BYTE* codes, int step)
 {
-    const int cell = m.State().m_nPanelCursor;
-    const bool on = m.Lcd().Cell(cell + 1) == CharToLcdGlyph('N');
-    LcdWriter(m.Lcd(), cell).Text(0, 0, on ? "OFF" : "ON ");
-}
-
-void StepDigit(CPanelMachine& m, int step)
-{
-    const int cell = m.State().m_nPanelCursor;
-    const int g = m.Lcd().Cell(cell);
-    if (IsDigitGlyph(g))
-        m.Lcd().Put(cell, DigitGlyph((g - LCD_GLYPH_DIGIT0 + step + 10) % 10));
+    PanelFieldEditor& s = m.Fields();
+    const int cursor = m.State().m_nPanelCursor;
+    const int position = s.PositionOf(cursor);
+    if (position < 0)
+        return;
+    const bool current = ProgramOf(m)->CurrentAqOutput(HexNumber(codes[2], codes[3]));
+    s.SetFieldValue(cursor, StepOutputDigit(int(s.FieldValue(cursor)), position, current ? 2000 : 1000, step > 0));
 }
 
 void StepValue(CPanelMachine& m, int step)
@@ -163,54 +168,83 @@ void StepValue(CPanelMachine& m, int step)
     const BYTE* codes = LineCodes(m, CursorLine(m));
     if (!codes)
         return;
-    if (m.Lcd().Cell(m.State().m_nPanelCursor) == CharToLcdGlyph('O') && codes[1] != 'R')
-        StepBit(m);
+    PanelFieldEditor& s = m.Fields();
+    const PanelField* f = s.FieldAt(m.State().m_nPanelCursor);
+    const int cursor = m.State().m_nPanelCursor;
+    if (f && f->kind == PANEL_FIELD_CHOICE)
+        s.Change(cursor, step);
     else if (codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'D')
-        StepSignedField(m, step);
+        StepRegister(m, step);
     else if (codes[0] == HMI_CODE_PRESET_ROW && codes[1] == 'O')
-        StepOutputValue(m.Lcd(), m.State().m_nPanelCursor,
-                        ProgramOf(m)->CurrentAqOutput(HexNumber(codes[2], codes[3])), step > 0);
+        StepOutput(m, codes, step);
     else
-        StepDigit(m, step);
-    m.PlaceCursor(m.State().m_nPanelCursor);
+        s.Change(cursor, step);
+    s.Render(m.Lcd());
+    m.PlaceCursor(cursor);
+}
+
+// ---- loading the session ----
+
+// A marker's state: OFF or ON at the field's cell.
+void LoadBit(CPanelMachine& m, const CPanelLcd& stored, int cell)
+{
+    const bool on = stored.Cell(cell + 1) == CharToLcdGlyph('N');
+    m.Fields() = PanelFieldEditor({PanelChoiceField(cell, PanelChoiceTexts({"OFF", "ON "}), on ? 1 : 0)});
+}
+
+// The edit of the cursor's field begins: its values as the program draws
+// the stored line (not the run-time value a running station shows).
+void LoadSession(CPanelMachine& m)
+{
+    LadderPanelStation& station = static_cast<LadderPanelStation&>(m.Station());
+    const int line = CursorLine(m), cursor = m.State().m_nPanelCursor;
+    CPanelLcd stored = m.Lcd();
+    station.LcdShowHmiStoredLine(stored, line);
+    m.Fields() = PanelFieldEditor();
+    const BYTE* codes = LineCodes(m, line);
+    if (LadderHmiLoadClock(m, stored) || !codes)
+        return;
+    if (LcdGlyphToChar(stored.Cell(cursor)) == 'O' && codes[1] != 'R')
+        LoadBit(m, stored, cursor);
+    else
+        LadderHmiLoadPreset(m, stored, line);
+    m.Fields().SetCursor(cursor);
 }
 
 // ---- storing ----
 
-// The digits shown from column 5 on, the decimal point passed over; FALSE
-// when a cell is neither (a reference is shown).
-bool ShownDigits(CPanelMachine& m, int line, int count, int* digits)
-{
-    int n = 0;
-    for (int c = VALUE_COLUMN; c <= LAST_VALUE_COLUMN && n < count; ++c) {
-        const int g = CellAt(m, line, c);
-        if (g == LCD_GLYPH_DOT)
-            continue;
-        if (!IsDigitGlyph(g))
-            return false;
-        digits[n++] = g - LCD_GLYPH_DIGIT0;
-    }
-    return n == count;
-}
-
 int Bcd(const int* d) { return 16 * d[0] + d[1]; }
 
-// The record bytes of a counter field as shown: the preset (format 1 or 2)
+// The held digits of the field: exactly `count`, else FALSE (a reference
+// is held, or a form of another length).
+bool HeldDigits(CPanelMachine& m, int count, int* digits)
+{
+    bool negative = false;
+    int all[8];
+    const int n = LadderHmiHeldDigits(m.Fields(), all, 8, negative);
+    if (n < count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        digits[i] = all[i];
+    return true;
+}
+
+// The record bytes of a counter field as held: the preset (format 1 or 2)
 // or the second preset (3); a mode-8 counter keeps them where its mode
 // puts them, and its interval (format 1, four digits) in bytes 8 and 9
 // and the table's extra byte.
-std::vector<PanelEdit> CounterEdits(CPanelMachine& m, int line, int number, char format)
+std::vector<PanelEdit> CounterEdits(CPanelMachine& m, int number, char format)
 {
     const BYTE* r = ProgramOf(m)->BlockRecord(' ', 'C', number);
     const bool compareMode = r && RecordMode(r) == COUNTER_MODE_HS_COMPARE;
     int d[6];
     if (compareMode && format == '1')
-        return ShownDigits(m, line, 4, d)
+        return HeldDigits(m, 4, d)
                    ? std::vector<PanelEdit>{{BLOCK_C, number, COUNTER_PRESET_LAST, Bcd(d)},
                                             {BLOCK_C, number, COUNTER_PRESET_LAST + 1, Bcd(d + 2)},
                                             {BLOCK_C, number, PARAM_FIELD_COUNTER_INTERVAL_LOW, 0}}
                    : std::vector<PanelEdit>{};
-    if (!r || !ShownDigits(m, line, 6, d))
+    if (!r || !HeldDigits(m, 6, d))
         return {};
     const bool second = format == '3';
     int first = second ? COUNTER_PRESET + 2 : COUNTER_PRESET;
@@ -223,50 +257,41 @@ std::vector<PanelEdit> CounterEdits(CPanelMachine& m, int line, int number, char
             {BLOCK_C, number, last, Bcd(d + 4)}};
 }
 
-// A comparator's value as shown (two digits, a point, two digits): the
-// compare value (format 3), the Ax or Ay input's constant (1, 2).
-std::vector<PanelEdit> ComparatorEdits(CPanelMachine& m, int line, int number, char format)
+// A comparator's value as held (dd.dd): the compare value (format 3), the
+// Ax or Ay input's constant (1, 2).
+std::vector<PanelEdit> ComparatorEdits(CPanelMachine& m, int number, char format)
 {
     int d[4];
-    if (!ShownDigits(m, line, 4, d))
+    if (!HeldDigits(m, 4, d))
         return {};
     const int high = format == '3' ? CMP_REF : format == '1' ? CMP_AX_HIGH : CMP_AY_HIGH;
     const int low = format == '3' ? CMP_REF + 1 : format == '1' ? CMP_AX_LOW : CMP_AY_LOW;
     return {{BLOCK_G, number, high, Bcd(d)}, {BLOCK_G, number, low, Bcd(d + 2)}};
 }
 
-// A register's constant as shown, in the register record's form: the
+// A register's constant as held, in the register record's form: the
 // ten-thousands digit (plus 0x10 when negative), then four BCD digits.
-std::vector<PanelEdit> RegisterEdits(CPanelMachine& m, int line, int number)
+std::vector<PanelEdit> RegisterEdits(CPanelMachine& m, int number)
 {
-    int d[5];
-    int magnitude = 0;
-    for (int i = 0; i < 5; ++i) {
-        const int g = CellAt(m, line, REGISTER_SIGN + 1 + i);
-        if (!IsDigitGlyph(g))
-            return {};
-        d[i] = g - LCD_GLYPH_DIGIT0;
-        magnitude = 10 * magnitude + d[i];
-    }
-    const bool negative = magnitude > 0 && CellAt(m, line, REGISTER_SIGN) == LCD_GLYPH_DASH;
+    int d[8];
+    bool negative = false;
+    if (LadderHmiHeldDigits(m.Fields(), d, 8, negative) != 5)
+        return {};
+    const int magnitude = 10000 * d[0] + 1000 * d[1] + 100 * d[2] + 10 * d[3] + d[4];
+    negative = negative && magnitude > 0;
     return {{BLOCK_DR, number, REGISTER_VALUE, d[0] + (negative ? 0x10 : 0)},
             {BLOCK_DR, number, REGISTER_VALUE + 1, Bcd(d + 1)},
             {BLOCK_DR, number, REGISTER_VALUE + 2, Bcd(d + 3)}};
 }
 
-// An analog output's constant as shown (dd.dd from column 6): volts as
-// their four digits, a current output's milliamperes in quarter steps
-// (the record keeps a quarter of the value shown).
-std::vector<PanelEdit> OutputEdits(CPanelMachine& m, int line, int number)
+// An analog output's constant as held (dd.dd): volts as their four
+// digits, a current output's milliamperes in quarter steps (the record
+// keeps a quarter of the value shown).
+std::vector<PanelEdit> OutputEdits(CPanelMachine& m, int number)
 {
     int d[4];
-    const int columns[4] = {6, 7, 9, 10};
-    for (int k = 0; k < 4; ++k) {
-        const int g = CellAt(m, line, columns[k]);
-        if (!IsDigitGlyph(g) || CellAt(m, line, 8) != LCD_GLYPH_DOT)
-            return {};
-        d[k] = g - LCD_GLYPH_DIGIT0;
-    }
+    if (!HeldDigits(m, 4, d))
+        return {};
     int high = Bcd(d), low = Bcd(d + 2);
     if (ProgramOf(m)->CurrentAqOutput(number)) {
         const int v = ((1000 * d[0] + 100 * d[1] + 10 * d[2] + d[3]) + 2) / 4;
@@ -276,35 +301,37 @@ std::vector<PanelEdit> OutputEdits(CPanelMachine& m, int line, int number)
     return {{BLOCK_AQ, number, 1, 0}, {BLOCK_AQ, number, 2, high}, {BLOCK_AQ, number, 3, low}};
 }
 
-// The record bytes of a whole-row preset field as shown; empty when
+// The record bytes of a whole-row preset field as held; empty when
 // nothing is stored.
-std::vector<PanelEdit> PresetEdits(CPanelMachine& m, int line, const BYTE* codes)
+std::vector<PanelEdit> PresetEdits(CPanelMachine& m, const BYTE* codes)
 {
     const int number = HexNumber(codes[2], codes[3]);
-    std::vector<PanelEdit> reference = LadderHmiReferenceEdits(m, line, codes);
+    std::vector<PanelEdit> reference = LadderHmiReferenceEdits(m, codes);
     if (!reference.empty())
         return reference;
     int d[6];
-    if (codes[1] == 'T' && ShownDigits(m, line, 4, d))
+    if (codes[1] == 'T' && HeldDigits(m, 4, d))
         return {{BLOCK_T, number, TIMER_PRESET, Bcd(d)}, {BLOCK_T, number, TIMER_PRESET + 1, Bcd(d + 2)},
                 {BLOCK_T, number, TIMER_BLOCK, 0}};
     if (codes[1] == 'C')
-        return CounterEdits(m, line, number, char(codes[5]));
+        return CounterEdits(m, number, char(codes[5]));
     if (codes[1] == 'G')
-        return ComparatorEdits(m, line, number, char(codes[5]));
+        return ComparatorEdits(m, number, char(codes[5]));
     if (codes[1] == 'D')
-        return RegisterEdits(m, line, number);
+        return RegisterEdits(m, number);
     if (codes[1] == 'O')
-        return OutputEdits(m, line, number);
+        return OutputEdits(m, number);
     return {};
 }
 
-// A marker's state as shown goes into the status image; while monitoring
+// A marker's state as held goes into the status image; while monitoring
 // the controller's bit is forced.
 void StoreBit(CPanelMachine& m, int number)
 {
-    const int cell = m.State().m_nPanelCursor;
-    const int value = m.Lcd().Cell(cell + 1) == CharToLcdGlyph('N') ? 1 : 0;
+    const PanelField* f = m.Fields().FieldAt(m.State().m_nPanelCursor);
+    if (!f || f->kind != PANEL_FIELD_CHOICE)
+        return;
+    const int value = int(f->value);
     const int slot = STATUS_M + number - 1;
     m.Station().SetStatusBit(slot, value);
     m.Effects().forcedSlot = slot;
@@ -318,7 +345,7 @@ void Commit(CPanelMachine& m)
     const BYTE* codes = LineCodes(m, line);
     const bool clock = LadderHmiClockCommit(m);
     if (!clock && codes && codes[0] == HMI_CODE_PRESET_ROW && codes[1] != 'M') {
-        const std::vector<PanelEdit> edits = PresetEdits(m, line, codes);
+        const std::vector<PanelEdit> edits = PresetEdits(m, codes);
         if (!edits.empty())
             m.ApplyParameters(edits);
     } else if (!clock && codes) {
@@ -330,6 +357,7 @@ void Commit(CPanelMachine& m)
             StoreBit(m, HexNumber(field[2], field[3]));
     }
     s.m_bPanelHmiFieldEditing = 0;
+    m.Fields() = PanelFieldEditor();
     const int cursor = s.m_nPanelCursor;
     ShowCurrentPage(m);
     m.PlaceCursor(cursor);
@@ -367,8 +395,10 @@ void LadderHmiFieldSel(CPanelMachine& m)
         s.m_bPanelHmiFieldSelected = 1;
         m.MoveCursor(first);
     } else if (!s.m_bPanelHmiFieldEditing) {
+        LoadSession(m);
         s.m_bPanelHmiFieldEditing = 1;
-        // The edit starts from the stored preset, not the run-time one.
+        // The edit starts from the stored preset, not the run-time one: the
+        // line shows what the session holds.
         if (m.Station().IsRunning())
             static_cast<LadderPanelStation&>(m.Station()).LcdShowHmiStoredLine(m.Lcd(), CursorLine(m));
         m.MoveCursor(s.m_nPanelCursor);
@@ -420,6 +450,12 @@ void LadderHmiFieldMove(CPanelMachine& m, int step)
     const CPanelState& s = m.State();
     if (!s.m_bPanelHmiFieldSelected || LadderHmiClockMove(m, step))
         return;
+    const int cursor = s.m_nPanelCursor;
+    if (s.m_bPanelHmiFieldEditing && m.Fields().FieldAt(cursor)) {
+        m.MoveCursor(m.Fields().Step(cursor, step));
+        return;
+    }
+    // Not yet editing: over the digits the line shows.
     const int line = CursorLine(m);
     for (int c = CursorColumn(m) + step; c >= VALUE_COLUMN && c <= LAST_VALUE_COLUMN; c += step) {
         const int g = CellAt(m, line, c);
@@ -436,6 +472,7 @@ void LadderHmiFieldEscape(CPanelMachine& m)
     const int cursor = s.m_nPanelCursor;
     if (s.m_bPanelHmiFieldEditing) {
         s.m_bPanelHmiFieldEditing = 0; // what was typed is dropped
+        m.Fields() = PanelFieldEditor();
         ShowCurrentPage(m);
         m.PlaceCursor(cursor);
     } else if (s.m_bPanelHmiFieldSelected) {

@@ -1,18 +1,23 @@
-// HMI fields whose preset is a reference to another operand: SEL while
-// editing steps the operand kind shown, Up/Down step its number, and OK
-// stores the reference in the record's own reference layout.
+// The value forms of an HMI preset field in the edit session: a constant
+// (its digits, a register's sign) or a reference to another operand (its
+// kind, stepped by SEL, and its number, stepped by Up and Down). OK stores
+// the held reference in the record's own reference layout.
 #include "panel_ladder/LadderHmiFields.h"
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "ladder/ParamCell.h"
 #include "link/HmiScreenRender.h"
+#include "panel/OperandNumbers.h"
 #include "panel_ladder/LadderEditor.h"
 #include "panel_ladder/LadderPanelStation.h"
-#include "panel/LcdFieldParsers.h"
 #include "panel_ladder/ParamPageRules.h"
 
+#include <string>
+
 namespace {
+
+enum : int { MAX_DIGITS = 6 };
 
 IPanelLadderProgram* ProgramOf(CPanelMachine& m) { return m.Station().LadderProgram(); }
 
@@ -33,9 +38,9 @@ const BYTE* PresetRow(CPanelMachine& m)
     return codes[0] == HMI_CODE_PRESET_ROW ? codes : nullptr;
 }
 
-// Where a kind's value starts, how many cells the kind cycle rewrites, and
-// whether "AR" returns to a zero constant in the dd.dd form (the kinds
-// that never take the network prefixes).
+// Where a kind's value starts, how many cells a change of its form
+// rewrites, and whether "AR" returns to a zero constant in the kind's own
+// form (the kinds that never take the network prefixes).
 struct KindCycle {
     char kind;
     int first, count;
@@ -59,41 +64,82 @@ KindCycle CycleOf(CPanelMachine& m, const BYTE* codes)
     }
 }
 
-bool ShowsAr(const CPanelLcd& lcd, int cell)
-{
-    return LcdGlyphToChar(lcd.Cell(cell)) == 'A' && LcdGlyphToChar(lcd.Cell(cell + 1)) == 'R';
-}
+int LineStart(const CPanelMachine& m) { return m.State().m_nPanelCursor / LCD_COLUMNS * LCD_COLUMNS; }
 
-// The zero constant a field returns to: a timer in its time base (00.00,
-// 000.0, 0000), the others as 00.00.
-void PutZeroConstant(CPanelMachine& m, const BYTE* codes, int cell)
+// The zero constant a field returns to after AR: a timer in its time base
+// (00.00, 000.0, 0000), the others as 00.00.
+std::string ZeroConstant(CPanelMachine& m, const BYTE* codes)
 {
     int base = 1;
     if (codes[1] == 'T') {
         const BYTE* r = ProgramOf(m)->BlockRecord(' ', 'T', HexNumber(codes[2], codes[3]));
         base = r ? r[TIMER_MODE_BASE] & 0x0F : 1;
     }
-    const int dot = base == 1 ? 2 : base == 2 ? 3 : -1;
-    for (int k = 0; k < 5; ++k)
-        m.Lcd().Put(cell + k, k == dot ? LCD_GLYPH_DOT : k == 4 && dot < 0 ? LCD_GLYPH_BLANK : DigitGlyph(0));
+    return base == 1 ? "00.00" : base == 2 ? "000.0" : "0000 ";
 }
 
-// The first value cell of the line shows a reference (a letter or a blank
-// before the kind letter).
-bool ShowsReference(CPanelMachine& m, const BYTE* codes)
+// The fields of a constant drawn as `pattern` ('0' a digit, '.' the point,
+// a blank) from `cell`, with the digits' value and, on a signed register,
+// the sign cell before them.
+std::vector<PanelField> ConstantFields(CPanelMachine& m, const KindCycle& k, int cell, const std::string& pattern,
+                                       long value, bool negative)
 {
-    const KindCycle k = CycleOf(m, codes);
-    if (!k.kind)
+    std::vector<PanelField> fields;
+    if (k.kind == 'D' && m.Station().SignedRegisters())
+        fields.push_back(PanelFlagField(cell - 1, PANEL_FIELD_SIGN, negative));
+    std::vector<int> digits;
+    for (size_t i = 0; i < pattern.size() && digits.size() < MAX_DIGITS; ++i)
+        if (pattern[i] == '0')
+            digits.push_back(cell + int(i));
+    fields.push_back(PanelDigitCellsField(digits, value));
+    return fields;
+}
+
+std::vector<PanelField> ReferenceFields(int cell, int kind, int number)
+{
+    PanelField source = PanelOperandSourceField(cell, OperandKindRing(), kind);
+    source.stop = false; // SEL steps the kind; the walk stays on the number
+    return {source, PanelOperandNumberField(cell + 2, 0xFF, number)};
+}
+
+// The cells a form change rewrites: the pattern's points and blanks drawn,
+// the rest left to the fields.
+void DrawPattern(CPanelMachine& m, int cell, int count, const std::string& pattern)
+{
+    for (int i = 0; i < count; ++i) {
+        const char c = i < int(pattern.size()) ? pattern[size_t(i)] : ' ';
+        m.Lcd().Put(cell + i, c == '.' ? LCD_GLYPH_DOT : LCD_GLYPH_BLANK);
+    }
+}
+
+const PanelField* SourceField(const PanelFieldEditor& s)
+{
+    for (const PanelField& f : s.Fields())
+        if (f.kind == PANEL_FIELD_OPERAND_SOURCE)
+            return &f;
+    return nullptr;
+}
+
+// The held reference as its letters and number; FALSE for a constant.
+bool HeldReference(const PanelFieldEditor& s, char letters[2], int& number)
+{
+    const PanelField* source = SourceField(s);
+    if (!source)
         return false;
-    const int cell = LCD_COLUMNS * (m.State().m_nPanelCursor / LCD_COLUMNS) + k.first;
-    return !IsDigitGlyph(m.Lcd().Cell(cell)) && IsDigitGlyph(m.Lcd().Cell(cell + 3))
-           && LcdGlyphToChar(m.Lcd().Cell(cell + 1)) != ' ';
+    const std::string kind = OperandKindRing()[size_t(source->value)];
+    letters[0] = kind[0];
+    letters[1] = kind[1];
+    number = int(s.FieldValue(source->cell + 2));
+    return true;
 }
 
-void TextAt(CPanelMachine& m, int cell, char text[5])
+// The held reference as the text the record codecs read ("AT01").
+void ReferenceText(const PanelFieldEditor& s, char text[5])
 {
-    for (int k = 0; k < 4; ++k)
-        text[k] = LcdGlyphToChar(m.Lcd().Cell(cell + k));
+    int number = 0;
+    HeldReference(s, text, number);
+    text[2] = HexDigitChar(number / 16);
+    text[3] = HexDigitChar(number % 16);
     text[4] = 0;
 }
 
@@ -106,14 +152,13 @@ std::vector<PanelEdit> Code3(EBlockTable t, int number, int a, int b, int c, int
     return {{t, number, a, (code >> 16) & 0xFF}, {t, number, b, (code >> 8) & 0xFF}, {t, number, c, code & 0xFF}};
 }
 
-std::vector<PanelEdit> CounterReference(CPanelMachine& m, int cell, int number, char format)
+std::vector<PanelEdit> CounterReference(CPanelMachine& m, int code, int number, char format)
 {
     const BYTE* r = ProgramOf(m)->BlockRecord(' ', 'C', number);
     const bool compareMode = r && RecordMode(r) == COUNTER_MODE_HS_COMPARE;
     if (compareMode && format == '1')
         return Code3(BLOCK_C, number, COUNTER_PRESET_LAST, COUNTER_PRESET_LAST + 1, PARAM_FIELD_COUNTER_INTERVAL_LOW,
-                     LcdParseOperandRef(m.Lcd(), cell, 4));
-    const int code = LcdParseOperandRef(m.Lcd(), cell, 6);
+                     code);
     if (format == '3')
         return Code3(BLOCK_C, number, COUNTER_PRESET + 2, COUNTER_PRESET + 3, COUNTER_RESET + 1, code);
     if (compareMode)
@@ -141,7 +186,7 @@ std::vector<PanelEdit> ComparatorReference(CPanelMachine& m, int number, char fo
 
 } // namespace
 
-bool LadderHmiCycleKind(CPanelMachine& m)
+bool LadderHmiLoadPreset(CPanelMachine& m, const CPanelLcd& stored, int line)
 {
     const BYTE* codes = PresetRow(m);
     if (!codes)
@@ -149,44 +194,109 @@ bool LadderHmiCycleKind(CPanelMachine& m)
     const KindCycle k = CycleOf(m, codes);
     if (!k.kind)
         return false;
-    const int cell = LCD_COLUMNS * (m.State().m_nPanelCursor / LCD_COLUMNS) + k.first;
-    const bool ar = ShowsAr(m.Lcd(), cell);
-    int cursor = LcdPutOperandPrefix(m.Lcd(), cell, k.count, m.Station().IsSeries3() && !k.toConstant,
-                                     m.State().m_nPanelCursor);
-    if (ar && k.toConstant) {
-        PutZeroConstant(m, codes, cell);
+    const int cell = LCD_COLUMNS * line + k.first;
+    // The stored line as the program draws it: a reference is its kind
+    // letters (a blank or a letter first) and a number.
+    const char a = LcdGlyphToChar(stored.Cell(cell)), b = LcdGlyphToChar(stored.Cell(cell + 1));
+    const int kind = OperandKindOf(a, b);
+    const bool reference = kind >= 0 && !IsDigitGlyph(stored.Cell(cell)) && IsDigitGlyph(stored.Cell(cell + 3))
+                           && b != ' ';
+    if (reference) {
+        const int number = 16 * LcdDigitValue(stored.Cell(cell + 2)) + LcdDigitValue(stored.Cell(cell + 3));
+        m.Fields() = PanelFieldEditor(ReferenceFields(cell, kind, number < 0 ? 0 : number));
+        return true;
+    }
+    std::string pattern;
+    long value = 0;
+    for (int c = cell; c < LCD_COLUMNS * (line + 1) && pattern.size() < size_t(k.count + 1); ++c) {
+        const int g = stored.Cell(c);
+        if (g == LCD_GLYPH_DOT) {
+            pattern += '.';
+        } else if (IsDigitGlyph(g)) {
+            pattern += '0';
+            value = 10 * value + g - LCD_GLYPH_DIGIT0;
+        } else {
+            break;
+        }
+    }
+    if (pattern.find('0') == std::string::npos)
+        return false;
+    const bool negative = stored.Cell(cell - 1) == LCD_GLYPH_DASH;
+    m.Fields() = PanelFieldEditor(ConstantFields(m, k, cell, pattern, value, negative));
+    return true;
+}
+
+bool LadderHmiCycleKind(CPanelMachine& m)
+{
+    const BYTE* codes = PresetRow(m);
+    if (!codes || !m.Fields().HasFields())
+        return false;
+    const KindCycle k = CycleOf(m, codes);
+    if (!k.kind)
+        return false;
+    const int cell = LineStart(m) + k.first;
+    const PanelField* source = SourceField(m.Fields());
+    const int kind = source ? int(source->value) : -2;
+    const int next = NextOperandKind(kind, m.Station().IsSeries3() && !k.toConstant);
+    const int count = int(OperandKindRing().size());
+    int cursor = m.State().m_nPanelCursor;
+    if (next >= 0 && next < count) {
+        m.Fields() = PanelFieldEditor(ReferenceFields(cell, next, 1));
+        DrawPattern(m, cell, k.count, "");
+        cursor = cell + 3;
+    } else if (next == count) {
+        const bool fromAr = kind == 11;
+        std::string pattern = fromAr && k.toConstant ? ZeroConstant(m, codes) : std::string(size_t(k.count), '0');
+        if (k.kind == 'G')
+            pattern[2] = '.';
+        m.Fields() = PanelFieldEditor(ConstantFields(m, k, cell, pattern, 0, false));
+        DrawPattern(m, cell, k.count, pattern);
         cursor = cell;
     }
-    if (k.kind == 'G' && m.Lcd().Cell(cell + 1) == DigitGlyph(0))
-        m.Lcd().Put(cell + 2, LCD_GLYPH_DOT);
     if (k.kind == 'D')
         m.Lcd().Put(cell - 1, LCD_GLYPH_BLANK);
+    m.Fields().Render(m.Lcd());
+    m.State().m_nPanelCursor = cursor;
+    m.Fields().SetCursor(cursor);
     m.MoveCursor(cursor);
     return true;
 }
 
 bool LadderHmiStepReference(CPanelMachine& m, int step)
 {
-    const BYTE* codes = PresetRow(m);
-    if (!codes || !ShowsReference(m, codes))
+    PanelFieldEditor& s = m.Fields();
+    char letters[2];
+    int number = 0;
+    const int cursor = m.State().m_nPanelCursor;
+    if (!HeldReference(s, letters, number))
         return false;
-    StepOperandDigit(m.Lcd(), m.State().m_nPanelCursor, m.Station().IsSeries3(), step > 0);
-    m.PlaceCursor(m.State().m_nPanelCursor);
+    const PanelField* f = s.FieldAt(cursor);
+    if (f && f->kind == PANEL_FIELD_OPERAND_NUMBER) {
+        s.SetFieldValue(cursor, StepOperandNumber(letters, number, s.PositionOf(cursor) == 1,
+                                                  m.Station().IsSeries3(), step > 0));
+        s.Render(m.Lcd());
+    }
+    m.PlaceCursor(cursor);
     return true;
 }
 
-std::vector<PanelEdit> LadderHmiReferenceEdits(CPanelMachine& m, int line, const BYTE* codes)
+std::vector<PanelEdit> LadderHmiReferenceEdits(CPanelMachine& m, const unsigned char* codes)
 {
-    if (!ShowsReference(m, codes))
+    const PanelFieldEditor& s = m.Fields();
+    if (!SourceField(s))
         return {};
     const KindCycle k = CycleOf(m, codes);
     const int number = HexNumber(codes[2], codes[3]);
-    const int cell = LCD_COLUMNS * line + k.first;
     char text[5];
-    TextAt(m, cell, text);
+    ReferenceText(s, text);
     switch (k.kind) {
     case 'T': return Code3(BLOCK_T, number, TIMER_PRESET, TIMER_PRESET + 1, TIMER_BLOCK, ParamTextToCode(text));
-    case 'C': return CounterReference(m, cell, number, char(codes[5]));
+    case 'C': {
+        char letters[2];
+        int held = 0;
+        HeldReference(s, letters, held);
+        return CounterReference(m, OperandRefCode(letters, held), number, char(codes[5]));
+    }
     case 'G': return ComparatorReference(m, number, char(codes[5]), text);
     case 'O': {
         const int code = ParamTextToWideRefCode(text);
@@ -205,4 +315,25 @@ std::vector<PanelEdit> LadderHmiReferenceEdits(CPanelMachine& m, int line, const
     }
     default: return {};
     }
+}
+
+int LadderHmiHeldDigits(const PanelFieldEditor& s, int* digits, int count, bool& negative)
+{
+    negative = false;
+    int n = 0;
+    for (const PanelField& f : s.Fields()) {
+        if (f.kind == PANEL_FIELD_SIGN) {
+            negative = f.value != 0;
+            continue;
+        }
+        if (f.kind != PANEL_FIELD_DIGIT)
+            return 0;
+        const int width = int(PanelFieldCells(f).size());
+        long p = 1;
+        for (int i = 1; i < width; ++i)
+            p *= 10;
+        for (int i = 0; i < width && n < count; ++i, p /= 10)
+            digits[n++] = int(f.value / p % 10);
+    }
+    return n;
 }

@@ -11,6 +11,41 @@ LadderEditor::LadderEditor(CPanelMachine& machine)
 {
 }
 
+PanelField* LadderEditor::Held(int cell) const
+{
+    PanelField* f = s.m_nPanelEditState == PANEL_EDIT_LADDER_CELL ? m.Fields().FieldAt(cell) : nullptr;
+    return f && f->kind == PANEL_FIELD_GLYPH ? f : nullptr;
+}
+
+int LadderEditor::Glyph(int cell) const
+{
+    const PanelField* f = Held(cell);
+    return f ? int(f->value) : lcd.Cell(cell);
+}
+
+void LadderEditor::Put(int cell, int glyph)
+{
+    if (PanelField* f = Held(cell))
+        f->value = glyph;
+    lcd.Put(cell, glyph);
+}
+
+void LadderEditor::HoldLine()
+{
+    CPanelLcd drawn(lcd);
+    LcdShowLadderProgram(*p, drawn);
+    std::vector<PanelField> cells;
+    const int first = LCD_COLUMNS * Line();
+    for (int c = first; c < first + LCD_COLUMNS; ++c) {
+        PanelField f;
+        f.kind = PANEL_FIELD_GLYPH;
+        f.cell = c;
+        f.value = drawn.Cell(c);
+        cells.push_back(f);
+    }
+    m.Fields() = PanelFieldEditor(cells);
+}
+
 int LadderEditor::Lines() const
 {
     return p ? std::max(1, LadderDisplayLines(*p, lcd)) : 1;
@@ -75,11 +110,11 @@ bool IsUpperGlyph(int g)
     return c >= 'A' && c <= 'Z';
 }
 
-void PutOperand(CPanelLcd& lcd, int first, int g0, char c1, char c2)
+void PutOperand(LadderEditor& e, int first, int g0, char c1, char c2)
 {
-    lcd.Put(first, g0);
-    lcd.Put(first + 1, CharToLcdGlyph(c1));
-    lcd.Put(first + 2, CharToLcdGlyph(c2));
+    e.Put(first, g0);
+    e.Put(first + 1, CharToLcdGlyph(c1));
+    e.Put(first + 2, CharToLcdGlyph(c2));
 }
 
 // The coil letters whose mark cell the cursor may edit.
@@ -94,6 +129,7 @@ bool MarkEditable(int letterGlyph)
 void SelBrowsing(LadderEditor& e)
 {
     e.Redraw();
+    e.HoldLine();
     const int c = e.Cursor();
     const int col = e.Column();
     const int line = LCD_COLUMNS * e.Line();
@@ -101,17 +137,17 @@ void SelBrowsing(LadderEditor& e)
         const int b = c - c % 4;
         e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
         if (!IsLetterGlyph(e.Glyph(b)))
-            PutOperand(e.lcd, b, CharToLcdGlyph('I'), '0', '1');
+            PutOperand(e, b, CharToLcdGlyph('I'), '0', '1');
     } else if (col < 12) {
         if (e.Line() > 0) {
             e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
-            PanelCycleLinkGlyph(e.lcd, c);
+            PanelCycleLinkGlyph(e, c);
             e.s.m_bLinkEdited = 1;
         }
     } else if (e.Blank(line + 12)) {
         e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
-        e.lcd.Put(line + 12, LCD_GLYPH_COIL);
-        PutOperand(e.lcd, line + 13, CharToLcdGlyph('Q'), '0', '1');
+        e.Put(line + 12, LCD_GLYPH_COIL);
+        PutOperand(e, line + 13, CharToLcdGlyph('Q'), '0', '1');
     } else if (col > 12 || MarkEditable(e.Glyph(line + 13))) {
         e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
     }
@@ -121,17 +157,17 @@ void CycleContact(LadderEditor& e, int b)
 {
     const int g = e.Glyph(b);
     if (IsUpperGlyph(g)) {
-        e.lcd.Put(b, g + 32);
+        e.Put(b, g + 32);
     } else if (IsLetterGlyph(g)) {
         for (int k = 0; k < 3; ++k)
-            e.lcd.Put(b + k, LCD_GLYPH_HLINK);
+            e.Put(b + k, LCD_GLYPH_HLINK);
     } else if (g == LCD_GLYPH_HLINK) {
         for (int k = 0; k < 3; ++k)
-            e.lcd.Put(b + k, LCD_GLYPH_BLANK);
+            e.Put(b + k, LCD_GLYPH_BLANK);
         if (e.Glyph(b + 3) == LCD_GLYPH_HLINK)
-            e.lcd.Put(b + 3, LCD_GLYPH_BLANK);
+            e.Put(b + 3, LCD_GLYPH_BLANK);
     } else {
-        PutOperand(e.lcd, b, CharToLcdGlyph('I'), '0', '1');
+        PutOperand(e, b, CharToLcdGlyph('I'), '0', '1');
     }
 }
 
@@ -147,15 +183,16 @@ void SelEditing(LadderEditor& e)
             e.Redraw();
             e.s.m_bLinkEdited = 0;
         } else {
-            PanelCycleLinkGlyph(e.lcd, c);
+            PanelCycleLinkGlyph(e, c);
             e.s.m_bLinkEdited = 1;
         }
     } else if (col > 12) {
         if (e.Blank(line + 13) && e.Blank(line + 14)) {
-            e.lcd.Put(line + 12, LCD_GLYPH_COIL);
-            PutOperand(e.lcd, line + 13, CharToLcdGlyph('Q'), '0', '1');
+            e.Put(line + 12, LCD_GLYPH_COIL);
+            PutOperand(e, line + 13, CharToLcdGlyph('Q'), '0', '1');
         } else {
-            e.lcd.ClearRange(line + 12, 4);
+            for (int k = 12; k < 16; ++k)
+                e.Put(line + k, LCD_GLYPH_BLANK);
         }
     }
 }
