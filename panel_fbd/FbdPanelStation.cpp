@@ -67,11 +67,11 @@ bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
 void FbdPanelStation::EndSession()
 {
     m_nHmiEditPin = 0;
-    m_nSpecialPending = -1;
+    m_marks.specialPending = -1;
     m_nHmiMarkCell = -1;
     // The page is drawn again from the program: a refusal mark has nothing
     // left to cover.
-    m_nParamMarkCell = -1;
+    m_marks.paramMarkCell = -1;
     m_p.EndPanelEdits();
 }
 
@@ -96,4 +96,10 @@ const CPanelPage& FbdPanelStation::KindPage(int id) const
     case PANEL_PAGE_FBD_EDITOR: return FbdEditorPanelPage();
     default: return StatusPanelPage();
     }
+}
+
+IFbdParameterPages* FbdParameterPagesOf(const CPanelMachine& m)
+{
+    IFbdPanelSettings* settings = m.Station().FbdSettings();
+    return settings ? &settings->ParameterPages() : nullptr;
 }

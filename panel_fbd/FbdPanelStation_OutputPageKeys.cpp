@@ -1,6 +1,6 @@
 // The keys of the HMI, PWM, shift register and I/O link pages. The page is
 // drawn by FbdShowSpecialBlockPage from the element; a value being stepped
-// is kept apart (m_nSpecialPending) and shown in its field until OK stores
+// is kept apart (specialPending) and shown in its field until OK stores
 // it, so ESC has nothing to undo. The fields are one table row each.
 #include "panel_fbd/FbdOutputPages.h"
 
@@ -20,11 +20,11 @@ namespace {
 // The shown page: the program, the element and the panel state.
 struct Special {
     CPanelMachine& m;
-    FbdPanelStation& station;
+    FbdPageMarks& marks;
     CFBDProgram& p;
     const CItemBase& e;
 
-    FbdPanelStation& S() const { return station; }
+    FbdPageMarks& S() const { return marks; }
     CPanelLcd& Lcd() const { return m.Lcd(); }
     int Int(const char* key, int index = 0) const { return ParamInt(e, key, index); }
     int Capacity(int type) const { return int(p.PanelOperandNames(type).size()); }
@@ -128,9 +128,9 @@ const SpecialField kFields[] = {
      [](const Special& s, int v, Edits& e) { Set(s, e, "mode", v - 1); }},
     // PWM in mode 1: the step 1-8 whose values lines 2 and 3 show; a
     // choice of the page, not a setting.
-    {ELEM_PWM, 21, 21, 21, FORM_WHOLE, PwmSteps, [](const Special& s) { return s.S().m_nSpecialStep; },
+    {ELEM_PWM, 21, 21, 21, FORM_WHOLE, PwmSteps, [](const Special& s) { return s.S().specialStep; },
      [](const Special&) { return int(PWM_PAIRS); }, 1, 1, 1,
-     [](const Special& s, int v, Edits&) { s.S().m_nSpecialStep = v; }},
+     [](const Special& s, int v, Edits&) { s.S().specialStep = v; }},
     {ELEM_PWM, 37, 41, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "width", "widthSource"},
     {ELEM_PWM, 53, 57, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "period", "periodSource"},
     // Shift register: the coils' letter (Up: Q N M Y), the first coil and
@@ -211,12 +211,10 @@ const SpecialEntry* EntryOf(int type)
     return nullptr;
 }
 
-FbdPanelStation* StationOf(const CPanelMachine& m) { return dynamic_cast<FbdPanelStation*>(&m.Station()); }
-
 CFBDProgram* ProgramOf(const CPanelMachine& m)
 {
-    FbdPanelStation* station = StationOf(m);
-    return station ? &station->Program() : nullptr;
+    IFbdParameterPages* pages = FbdParameterPagesOf(m);
+    return pages ? &pages->Diagram() : nullptr;
 }
 
 const CItemBase* ShownElement(const CPanelMachine& m)
@@ -230,7 +228,7 @@ const CItemBase* ShownElement(const CPanelMachine& m)
 Special At(const CPanelMachine& m)
 {
     CPanelMachine& page = const_cast<CPanelMachine&>(m);
-    return Special{page, *StationOf(m), *ProgramOf(m), *ShownElement(m)};
+    return Special{page, FbdParameterPagesOf(m)->PageMarks(), *ProgramOf(m), *ShownElement(m)};
 }
 
 // ---- a PWM value's cells ----
@@ -358,10 +356,10 @@ int NextStop(const Special& s, int cell, int direction, const SpecialField* with
 
 int ShownPending(const Special& s, const SpecialField* f)
 {
-    if (f && f->form == FORM_WHOLE && s.S().m_nSpecialPending >= 0)
-        return s.S().m_nSpecialPending;
+    if (f && f->form == FORM_WHOLE && s.S().specialPending >= 0)
+        return s.S().specialPending;
     // The PWM step shows wherever the cursor stands.
-    return EntryOf(s.e.m_nType)->showsStep ? s.S().m_nSpecialStep : -1;
+    return EntryOf(s.e.m_nType)->showsStep ? s.S().specialStep : -1;
 }
 
 void Redraw(const Special& s)
@@ -370,8 +368,8 @@ void Redraw(const Special& s)
     const SpecialField* f = FieldAt(s, cursor);
     const int pending = ShownPending(s, f);
     FbdShowSpecialBlockPage(s.p, s.Lcd(), &s.e, f ? f->pendingCell : -1, pending);
-    if (f && f->patch && s.S().m_nSpecialPending >= 0)
-        f->patch(s, s.S().m_nSpecialPending);
+    if (f && f->patch && s.S().specialPending >= 0)
+        f->patch(s, s.S().specialPending);
     s.m.MoveCursor(cursor);
 }
 
@@ -422,7 +420,7 @@ void BeginEdit(CPanelMachine& m)
     const Special s = At(m);
     const SpecialField& f = *FieldAt(s, m.State().m_nPanelCursor);
     m.State().m_nPanelEditState = PANEL_EDIT_FIELD;
-    s.S().m_nSpecialPending = f.form == FORM_WHOLE ? f.stored(s) : -1;
+    s.S().specialPending = f.form == FORM_WHOLE ? f.stored(s) : -1;
     Redraw(s);
 }
 
@@ -488,7 +486,7 @@ void Step(CPanelMachine& m, int direction)
     if (!f)
         return;
     if (f->form == FORM_WHOLE) {
-        s.S().m_nSpecialPending = StepWhole(s, *f, s.S().m_nSpecialPending, direction);
+        s.S().specialPending = StepWhole(s, *f, s.S().specialPending, direction);
         Redraw(s);
         return;
     }
@@ -518,7 +516,7 @@ void Store(CPanelMachine& m)
     const SpecialField& f = *FieldAt(s, cell);
     Edits edits;
     if (f.form == FORM_WHOLE) {
-        f.store(s, s.S().m_nSpecialPending, edits);
+        f.store(s, s.S().specialPending, edits);
     } else {
         const int kind = PwmKindShown(s, f.first), value = PwmValueShown(s, f.first);
         if (kind != PWM_SOURCE_N && !PwmSourceExists(s, kind, value)) {
@@ -526,12 +524,12 @@ void Store(CPanelMachine& m)
             m.MoveCursor(cell);
             return;
         }
-        const int index = s.Int("mode") == 1 ? s.S().m_nSpecialStep - 1 : 0;
+        const int index = s.Int("mode") == 1 ? s.S().specialStep - 1 : 0;
         Set(s, edits, f.key, value, index);
         Set(s, edits, f.sourceKey, kind, index);
     }
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
-    s.S().m_nSpecialPending = -1;
+    s.S().specialPending = -1;
     if (!edits.empty())
         m.ApplyParameters(edits);
     Redraw(At(m));
@@ -541,7 +539,7 @@ void Drop(CPanelMachine& m)
 {
     const Special s = At(m);
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
-    s.S().m_nSpecialPending = -1;
+    s.S().specialPending = -1;
     Redraw(s);
 }
 
@@ -554,8 +552,8 @@ void FbdOpenSpecialPage(CPanelMachine& m)
     if (!ShownElement(m))
         return;
     const Special s = At(m);
-    s.S().m_nSpecialStep = 1;
-    s.S().m_nSpecialPending = -1;
+    s.S().specialStep = 1;
+    s.S().specialPending = -1;
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     const int entry = EntryOf(s.e.m_nType)->cell;
     m.State().m_nPanelCursor = FieldAt(s, entry) ? entry : LineStop(s, entry - LCD_COLUMNS, 1);

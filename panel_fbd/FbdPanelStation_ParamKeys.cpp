@@ -204,8 +204,8 @@ int PageShown(const CPanelLcd& lcd) { return lcd.Cell(LCD_PAGE_CELLS - 1) == LCD
 
 CFBDProgram* ProgramOf(const CPanelMachine& m)
 {
-    auto* station = dynamic_cast<FbdPanelStation*>(&m.Station());
-    return station ? &station->Program() : nullptr;
+    IFbdParameterPages* pages = FbdParameterPagesOf(m);
+    return pages ? &pages->Diagram() : nullptr;
 }
 
 const CItemBase* ShownBlock(const CPanelMachine& m)
@@ -733,35 +733,36 @@ bool RefusesShownSource(const CFBDProgram& p, const CItemBase& e, int source)
     return false;
 }
 
-FbdPanelStation* StationOf(const CPanelMachine& m)
+FbdPageMarks* MarksOf(const CPanelMachine& m)
 {
-    return dynamic_cast<FbdPanelStation*>(&const_cast<CPanelMachine&>(m).Station());
+    IFbdParameterPages* pages = FbdParameterPagesOf(m);
+    return pages ? &pages->PageMarks() : nullptr;
 }
 
 // The refusal mark in column 6 of the cursor's line; the edit goes on.
 void MarkRefused(CPanelMachine& m)
 {
-    FbdPanelStation& s = *StationOf(m);
+    FbdPageMarks& s = *MarksOf(m);
     const int cell = m.State().m_nPanelCursor / LCD_COLUMNS * LCD_COLUMNS + 6;
-    s.m_nParamMarkCell = cell;
-    s.m_nParamMarkCovered = m.Lcd().Cell(cell);
+    s.paramMarkCell = cell;
+    s.paramMarkCovered = m.Lcd().Cell(cell);
     m.Lcd().Put(cell, CharToLcdGlyph('x'));
     m.MoveCursor(m.State().m_nPanelCursor);
 }
 
 bool MarkShown(const CPanelMachine& m)
 {
-    const FbdPanelStation* s = StationOf(m);
-    return s && s->m_nParamMarkCell >= 0;
+    const FbdPageMarks* s = MarksOf(m);
+    return s && s->paramMarkCell >= 0;
 }
 
 // The next key puts the covered glyph back first, then acts as it would.
 template <int Key>
 void UnmarkThenAct(CPanelMachine& m)
 {
-    FbdPanelStation& s = *StationOf(m);
-    m.Lcd().Put(s.m_nParamMarkCell, s.m_nParamMarkCovered);
-    s.m_nParamMarkCell = -1;
+    FbdPageMarks& s = *MarksOf(m);
+    m.Lcd().Put(s.paramMarkCell, s.paramMarkCovered);
+    s.paramMarkCell = -1;
     for (const PanelTransition& row : FbdParameterFieldRows())
         if (row.key == Key && (!row.guard || row.guard(m))) {
             if (row.action)
@@ -788,7 +789,6 @@ void StoreField(CPanelMachine& m)
     if (place < 0 || !described)
         return;
     const int input = InputOf(*e, f);
-    auto* station = dynamic_cast<FbdPanelStation*>(&m.Station());
     if (ShowsSource(m, f)) {
         PanelEdit edit{e->m_nType, NumberOf(p, e), FBD_EDIT_SOURCE + input, SourceShown(m.Lcd(), f.first)};
         m.ApplyParameter(edit);
@@ -797,7 +797,7 @@ void StoreField(CPanelMachine& m)
         return;
     }
     if (input > 0 && p.GetOperandCode(*e, input) != " ")
-        station->SetReplacedSourcePin(input);
+        FbdParameterPagesOf(m)->SetReplacedSourcePin(input);
     double value = FieldNumber(m, f) * f.scale;
     if (f.low <= f.high)
         value = std::max<double>(f.low, std::min<double>(f.high, value));
