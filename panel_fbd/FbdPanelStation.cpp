@@ -50,8 +50,7 @@ bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
         return ApplyHmiEdit(edit);
     for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
         const CItemBase& e = *m_p.m_ItemList.GetAt(i);
-        const CAQ* aq = dynamic_cast<const CAQ*>(&e);
-        if (!aq || !aq->IsKind(edit.table) || aq->m_strName.Right(2) != PadNumber(edit.number, 2))
+        if (!e.IsKind(edit.table) || e.m_strName.Right(2) != PadNumber(edit.number, 2))
             continue;
         const BOOL stored = m_p.EditParameters(i, [&](CItemBase& item, BOOL, BOOL&) {
             SetParamValue(item, "preset", edit.value);

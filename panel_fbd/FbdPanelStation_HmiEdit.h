@@ -10,12 +10,11 @@
 #include <vector>
 
 class CFBDProgram;
-class CHMI;
 class CItemBase;
 
-// The HMI element of screen n ("H" and n as two upper-case hexadecimal
-// digits), or null.
-const CHMI* FbdHmiScreenElement(const CFBDProgram& p, int screen);
+// The codes of screen n, held by the HMI element "H" and n as two
+// upper-case hexadecimal digits; null when no element holds it.
+const BYTE* FbdHmiScreenCodes(const CFBDProgram& p, int screen);
 // Browsing shows the screens of the first mode only.
 bool FbdHmiScreenBrowsed(const CFBDProgram& p, int screen);
 // The block a field line names (its letter and number), the last that

@@ -129,56 +129,9 @@ const ParamPageField kParamFields[] = {
     {ELEM_MU, AnyMode, "dataRegister", 54, 55, 1, 0, FORM_HEX, 0, 1, 0xFF},
 };
 
-// The input pin that may supply a setting in place of its constant: `pin`
-// in the modes `modes` picks, else `otherPin`; an array setting's value k
-// on pin + k.
-struct SettingInput {
-    int type;
-    const char* key;
-    bool (*modes)(int mode);
-    int pin, otherPin;
-};
-
-bool FirstTimeOnPin2(int mode) { return TimerFirstTimePin(mode) == 2; }
-
-const SettingInput kSettingInputs[] = {
-    {ELEM_TIMER, "preset1", FirstTimeOnPin2, 2, 3},
-    {ELEM_TIMER, "preset2", AnyMode, 3, 3},
-    {ELEM_COUNTER, "preset", AnyMode, 4, 4},
-    {ELEM_COUNTER, "fixedTime", AnyMode, 3, 3},
-    {ELEM_COUNTER, "upper", AnyMode, 4, 4},
-    {ELEM_ANALOG_COMPARE, "ax", AnyMode, 2, 2},
-    {ELEM_ANALOG_COMPARE, "ay", AnyMode, 3, 3},
-    {ELEM_ANALOG_COMPARE, "reference", ComparedPair, 4, 3},
-    {ELEM_AS, "v1", AnyMode, 2, 2},
-    {ELEM_AS, "v2", AnyMode, 3, 3},
-    {ELEM_AS, "v3", AnyMode, 4, 4},
-    {ELEM_MD, "v1", AnyMode, 2, 2},
-    {ELEM_MD, "v2", AnyMode, 3, 3},
-    {ELEM_MD, "v3", AnyMode, 4, 4},
-    {ELEM_DR, "preset", AnyMode, 2, 2},
-    {ELEM_PID, "sv", AnyMode, 2, 2},
-    {ELEM_PID, "pv", AnyMode, 3, 3},
-    {ELEM_PID, "ts", AnyMode, 4, 4},
-    {ELEM_PID, "kp", AnyMode, 5, 5},
-    {ELEM_PID, "ti", AnyMode, 6, 6},
-    {ELEM_PID, "td", AnyMode, 7, 7},
-    {ELEM_MX, "preset", AnyMode, 4, 4},
-    {ELEM_AR, "level1", AnyMode, 4, 4},
-    {ELEM_AR, "level2", AnyMode, 5, 5},
-    {ELEM_AR, "maxLevel", AnyMode, 6, 6},
-    {ELEM_AR, "startStop", AnyMode, 7, 7},
-    {ELEM_AR, "rate", AnyMode, 8, 8},
-    {ELEM_AR, "offset", AnyMode, 10, 10},
-};
-
-int InputOf(const CItemBase& e, const ParamPageField& f)
-{
-    for (const SettingInput& s : kSettingInputs)
-        if (s.type == f.type && std::strcmp(s.key, f.key) == 0)
-            return (s.modes(ParamInt(e, "mode")) ? s.pin : s.otherPin) + f.index;
-    return 0;
-}
+// The input pin that may supply the field's setting in place of its
+// constant (0: none).
+int InputOf(const CItemBase& e, const ParamPageField& f) { return e.SettingInputPin(f.key, f.index); }
 
 char CharAt(const CPanelLcd& lcd, int cell) { return LcdGlyphToChar(lcd.Cell(cell)); }
 
