@@ -3,7 +3,7 @@
 // field editor.
 #include "panel_ladder/BlockEditRules.h"
 
-#include "panel/PanelFieldEditor.h"
+#include "panel_ladder/CellFieldStep.h"
 #include "panel/PanelWeekdays.h"
 
 #include <algorithm>
@@ -192,15 +192,13 @@ const FieldRow* FindField(const BlockRef& ref, int p)
     return nullptr;
 }
 
-bool Edit(BlockPageCells& page, PanelField f, int delta)
+bool Edit(BlockPageCells& page, PanelField f, int p, int delta)
 {
     f.cell += page.base;
-    if (f.first >= 0)
-        f.first += page.base;
     for (int& g : f.group)
         if (g >= 0)
             g += page.base;
-    return PanelFieldEditor({f}).Change(page.lcd, f.cell, delta);
+    return StepFieldInCells(page.lcd, f, page.base + p, delta);
 }
 
 // The operand number whose digits are first, first + 1: within its kind's
@@ -210,12 +208,7 @@ bool NumberStep(BlockPageCells& page, int p, int first, int delta)
     if (page.Char(first + 1) == 'w')
         return false;
     char letters[3] = {page.Char(first - 2), page.Char(first - 1), 0};
-    PanelField f;
-    f.cell = p;
-    f.kind = PANEL_FIELD_OPERAND_NUMBER;
-    f.first = first;
-    f.high = OperandNumberLimit(letters);
-    return Edit(page, f, delta);
+    return Edit(page, PanelOperandNumberField(first, OperandNumberLimit(letters), 0), p, delta);
 }
 
 // The number under the cursor: its first digit is the cursor's cell when
@@ -230,22 +223,14 @@ bool DigitStep(BlockPageCells& page, int p, int delta, int low = 0, int high = 9
 {
     if (page.Get(p) == LCD_GLYPH_DOT)
         return false;
-    PanelField f;
-    f.cell = p;
+    PanelField f = PanelDigitsField(p, 1, 0, high);
     f.low = low;
-    f.high = high;
-    return Edit(page, f, delta);
+    return Edit(page, f, p, delta);
 }
 
 bool TwoDigitStep(BlockPageCells& page, int p, int low, int high, int delta)
 {
-    PanelField f;
-    f.cell = p;
-    f.kind = PANEL_FIELD_NUMBER;
-    f.first = p - 1;
-    f.low = low;
-    f.high = high;
-    return Edit(page, f, delta);
+    return Edit(page, PanelNumberField(p - 1, low, high, 0), p, delta);
 }
 
 // The operand letter cycle I G R C T N M Y Q Z X, its case kept; a new
@@ -304,23 +289,20 @@ void RampBounds(const BlockRef& ref, int p, int& low, int& high)
 bool SignedStep(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, int p, int delta)
 {
     const int line = p / LCD_COLUMNS * LCD_COLUMNS;
-    PanelField f;
-    f.cell = p;
-    f.kind = PANEL_FIELD_SIGNED_DIGIT;
-    f.low = row.low;
-    f.high = row.high;
+    int low = row.low, high = row.high;
     if (ref.letter == 'R')
-        RampBounds(ref, p, f.low, f.high);
+        RampBounds(ref, p, low, high);
+    int group[6];
     bool member = false;
     for (int i = 0; i < 6; ++i) {
-        f.group[i] = row.group[i] < 0 ? -1 : line + row.group[i];
-        member = member || f.group[i] == p;
+        group[i] = row.group[i] < 0 ? -1 : line + row.group[i];
+        member = member || group[i] == p;
     }
     if (!member)
         return false;
-    if (f.group[0] >= 0 && page.Get(f.group[0]) != LCD_GLYPH_MINUS_SIGN && page.Get(f.group[0]) != LCD_GLYPH_BLANK)
-        page.Put(f.group[0], LCD_GLYPH_BLANK);
-    return Edit(page, f, delta);
+    if (group[0] >= 0 && page.Get(group[0]) != LCD_GLYPH_MINUS_SIGN && page.Get(group[0]) != LCD_GLYPH_BLANK)
+        page.Put(group[0], LCD_GLYPH_BLANK);
+    return Edit(page, PanelSignedField(group, low, high, 0), p, delta);
 }
 
 // ---- the I/O link and the shift register: numbers of several cells ----
@@ -433,11 +415,7 @@ bool PwmValueStep(BlockPageCells& page, int p, int delta)
     const int line = p / LCD_COLUMNS * LCD_COLUMNS, column = p % LCD_COLUMNS;
     if (page.Get(line + 9) == LCD_GLYPH_BLANK)
         return (column == 7 || column == 8) && NumberStep(page, p, line + 7, delta);
-    PanelField f;
-    f.cell = p;
-    f.kind = PANEL_FIELD_CAPPED_DIGIT;
-    f.first = line + 5;
-    return Edit(page, f, delta);
+    return Edit(page, PanelCappedField(line + 5, 0), p, delta);
 }
 
 bool Step(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, const unsigned char* record, int p,
@@ -492,20 +470,11 @@ bool Step(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, const 
             return NumberStep(page, p, line + 7, delta);
         if (row.rule == R_REF_OR_SIGNED)
             return SignedStep(page, row, ref, p, delta);
-        {
-            PanelField f;
-            f.cell = p;
-            f.kind = column == 4 ? PANEL_FIELD_SIGN_CELL : PANEL_FIELD_CAPPED_DIGIT;
-            f.first = line + 5;
-            return Edit(page, f, delta);
-        }
+        return Edit(page, column == 4 ? PanelFlagField(p, PANEL_FIELD_SIGN_CELL, false) : PanelCappedField(line + 5, 0),
+                    p, delta);
     case R_SIGNED_GROUP: return SignedStep(page, row, ref, p, delta);
     case R_HEX: case R_HEX_0_7: {
-        PanelField f;
-        f.cell = p;
-        f.kind = row.rule == R_HEX ? PANEL_FIELD_HEX_DIGIT : PANEL_FIELD_DIGIT;
-        f.high = row.rule == R_HEX ? 15 : 7;
-        return Edit(page, f, delta);
+        return Edit(page, row.rule == R_HEX ? PanelHexField(p, 1, 0) : PanelDigitsField(p, 1, 0, 7), p, delta);
     }
     case R_FILTER_VALUE:
         if (page.IsDigit(line + 5) && page.IsDigit(line + 6))
@@ -523,7 +492,7 @@ bool Step(BlockPageCells& page, const FieldRow& row, const BlockRef& ref, const 
     case R_MU_VALUE:
         if (page.Char(line + 5) == 'D')
             return (column == 7 || column == 8) && NumberStep(page, p, line + 7, delta);
-        return Edit(page, {p, PANEL_FIELD_HEX_DIGIT}, delta);
+        return Edit(page, PanelHexField(p, 1, 0), p, delta);
     default: return false;
     }
 }

@@ -3,7 +3,7 @@
 // of a value field's parameter source.
 #include "panel_ladder/ParamPageRules.h"
 
-#include "panel/PanelFieldEditor.h"
+#include "panel_ladder/CellFieldStep.h"
 #include "panel/PanelWeekdays.h"
 
 #include <algorithm>
@@ -118,37 +118,23 @@ const FieldRow* FindField(const ParamRef& ref, int cursor)
     return nullptr;
 }
 
-bool Edit(CPanelLcd& lcd, const PanelField& f, int delta) { return PanelFieldEditor({f}).Change(lcd, f.cell, delta); }
+bool Edit(CPanelLcd& lcd, const PanelField& f, int cursor, int delta) { return StepFieldInCells(lcd, f, cursor, delta); }
 
 bool OperandStep(CPanelLcd& lcd, int cursor, int first, int delta)
 {
     char letters[3];
     CellText(lcd, first - 2, 2, letters);
-    PanelField f;
-    f.cell = cursor;
-    f.kind = PANEL_FIELD_OPERAND_NUMBER;
-    f.first = first;
-    f.high = OperandNumberLimit(letters);
-    return Edit(lcd, f, delta);
+    return Edit(lcd, PanelOperandNumberField(first, OperandNumberLimit(letters), 0), cursor, delta);
 }
 
 bool DigitStep(CPanelLcd& lcd, int cursor, int delta, int high = 9)
 {
-    PanelField f;
-    f.cell = cursor;
-    f.high = high;
-    return Edit(lcd, f, delta);
+    return Edit(lcd, PanelDigitsField(cursor, 1, 0, high), cursor, delta);
 }
 
 bool NumberStep(CPanelLcd& lcd, int cursor, int first, int low, int high, int delta)
 {
-    PanelField f;
-    f.cell = cursor;
-    f.kind = PANEL_FIELD_NUMBER;
-    f.first = first;
-    f.low = low;
-    f.high = high;
-    return Edit(lcd, f, delta);
+    return Edit(lcd, PanelNumberField(first, low, high, 0), cursor, delta);
 }
 
 int TwoDigits(const CPanelLcd& lcd, int first) { return 10 * CellDigit(lcd, first) + CellDigit(lcd, first + 1); }
@@ -185,17 +171,13 @@ void StepTimeUnit(CPanelLcd& lcd, int delta)
 PanelField SignedGroup(int cursor, const FieldRow& row)
 {
     const int line = cursor / LCD_COLUMNS * LCD_COLUMNS;
-    PanelField f;
-    f.cell = cursor;
-    f.kind = PANEL_FIELD_SIGNED_DIGIT;
-    f.low = row.low;
-    f.high = row.high;
+    int group[6];
     for (int i = 0, c = 4; i < 6; ++i, ++c) {
         if (row.rule == FR_POINTED && c == row.dot)
             ++c;
-        f.group[i] = line + c;
+        group[i] = line + c;
     }
-    return f;
+    return PanelSignedField(group, row.low, row.high, 0);
 }
 
 bool StepRule(CPanelLcd& lcd, const FieldRow& row, int cursor, int delta, int language)
@@ -214,15 +196,11 @@ bool StepRule(CPanelLcd& lcd, const FieldRow& row, int cursor, int delta, int la
         if (IsDigitCell(lcd, line + 4))
             return column != 6 && DigitStep(lcd, cursor, delta);
         return (column == 6 || column == 7) && OperandStep(lcd, cursor, line + 6, delta);
-    case FR_CAPPED: {
-        PanelField f;
-        f.cell = cursor;
-        f.kind = column == 4 ? PANEL_FIELD_SIGN_CELL : PANEL_FIELD_CAPPED_DIGIT;
-        f.first = line + 5;
-        return Edit(lcd, f, delta);
-    }
+    case FR_CAPPED:
+        return Edit(lcd, column == 4 ? PanelFlagField(cursor, PANEL_FIELD_SIGN_CELL, false) : PanelCappedField(line + 5, 0),
+                    cursor, delta);
     case FR_SIGNED: case FR_POINTED:
-        return column != row.dot && Edit(lcd, SignedGroup(cursor, row), delta);
+        return column != row.dot && Edit(lcd, SignedGroup(cursor, row), cursor, delta);
     case FR_DIGIT: return lcd.Cell(cursor) != LCD_GLYPH_DOT && DigitStep(lcd, cursor, delta);
     case FR_WEEKDAY: {
         int day = ParseWeekday(lcd, cursor - 1, language);
@@ -242,13 +220,13 @@ bool StepRule(CPanelLcd& lcd, const FieldRow& row, int cursor, int delta, int la
     case FR_DAY:
         return NumberStep(lcd, cursor, cursor - 1, 1, MonthLength(TwoDigits(lcd, cursor - 4), TwoDigits(lcd, line + 4)),
                           delta);
-    case FR_HEX: return Edit(lcd, {cursor, PANEL_FIELD_HEX_DIGIT}, delta);
+    case FR_HEX: return Edit(lcd, PanelHexField(cursor, 1, 0), cursor, delta);
     case FR_HEX_0_7: return DigitStep(lcd, cursor, delta, 7);
     case FR_OPERAND: return OperandStep(lcd, cursor, line + 6, delta);
     case FR_MU_ADDRESS:
         if (LcdGlyphToChar(lcd.Cell(line + 5)) == 'R')
             return (column == 6 || column == 7) && OperandStep(lcd, cursor, line + 6, delta);
-        return Edit(lcd, {cursor, PANEL_FIELD_HEX_DIGIT}, delta);
+        return Edit(lcd, PanelHexField(cursor, 1, 0), cursor, delta);
     default: return false;
     }
 }

@@ -419,56 +419,106 @@ TEST(PanelMachineTest, AnFbdEditSetsTheValueThroughTheProgramsDoor)
 TEST(PanelFieldEditorTest, WalksAreBoundedAndValuesWrap)
 {
     CPanelLcd lcd;
-    const PanelFieldEditor editor({{20, PANEL_FIELD_SIGN}, {21, PANEL_FIELD_DIGIT, 0, 2},
-                                   {22, PANEL_FIELD_DIGIT}, {23, PANEL_FIELD_DIGIT}});
+    PanelFieldEditor editor({{20, PANEL_FIELD_SIGN}, {21, PANEL_FIELD_DIGIT, 0, 2},
+                             {22, PANEL_FIELD_DIGIT}, {23, PANEL_FIELD_DIGIT}});
     EXPECT_EQ(20, editor.Step(20, -1)) << "the first field stays";
     EXPECT_EQ(21, editor.Step(20, 1));
     EXPECT_EQ(23, editor.Step(23, 1)) << "the last field stays";
     EXPECT_EQ(40, editor.Step(40, 1)) << "off every field: stays put";
     EXPECT_EQ(7, PanelFieldEditor().Step(7, 1)) << "nothing editable: stays put";
-    EXPECT_FALSE(PanelFieldEditor().Change(lcd, 7, 1));
+    PanelFieldEditor none;
+    EXPECT_FALSE(none.Change(7, 1));
 
-    lcd.Put(21, DigitGlyph(2));
-    editor.Change(lcd, 21, 1);
-    EXPECT_EQ(DigitGlyph(0), lcd.Cell(21)) << "2 is the field's top: wraps to 0";
-    editor.Change(lcd, 21, -1);
+    editor.SetFieldValue(21, 2);
+    editor.Change(21, 1);
+    EXPECT_EQ(0, editor.FieldValue(21)) << "2 is the field's top: wraps to 0";
+    editor.Change(21, -1);
+    EXPECT_EQ(2, editor.FieldValue(21));
+    editor.SetFieldValue(22, 9);
+    editor.Change(22, 1);
+    EXPECT_EQ(0, editor.FieldValue(22));
+    editor.SetFieldValue(23, 4);
+    editor.Change(20, 1);
+    EXPECT_EQ(-204, editor.Value()) << "the sign and three digits";
+    lcd.Put(22, DigitGlyph(7)); // whatever the cells show, the held values count
+    EXPECT_EQ(-204, editor.Value());
+    editor.Render(lcd);
+    EXPECT_EQ(LCD_GLYPH_DASH, lcd.Cell(20));
     EXPECT_EQ(DigitGlyph(2), lcd.Cell(21));
-    lcd.Put(22, DigitGlyph(9));
-    editor.Change(lcd, 22, 1);
     EXPECT_EQ(DigitGlyph(0), lcd.Cell(22));
-    lcd.Put(23, DigitGlyph(4));
-    editor.Change(lcd, 20, 1);
-    EXPECT_EQ(-204, editor.Value(lcd)) << "the sign and three digits";
 
-    const PanelFieldEditor hex({{0, PANEL_FIELD_HEX_DIGIT}, {1, PANEL_FIELD_HEX_DIGIT}});
-    lcd.Put(0, DigitGlyph(9));
-    hex.Change(lcd, 0, 1);
+    PanelFieldEditor hex({PanelHexField(0, 2, 0x9E)});
+    hex.Change(0, 1);
+    hex.Change(1, 1);
+    EXPECT_EQ(0xAF, hex.Value());
+    hex.Change(1, 1);
+    EXPECT_EQ(0xA0, hex.Value()) << "F wraps to 0 within its digit";
+    hex.Render(lcd);
     EXPECT_EQ(LCD_GLYPH_LETTER_A, lcd.Cell(0));
-    lcd.Put(1, LCD_GLYPH_LETTER_A + 5);
-    hex.Change(lcd, 1, 1);
-    EXPECT_EQ(DigitGlyph(0), lcd.Cell(1)) << "F wraps to 0";
-    EXPECT_EQ(0xA0, hex.Value(lcd));
+    EXPECT_EQ(DigitGlyph(0), lcd.Cell(1));
 
     // Down on a signed value's digit where no digit brings it within its
-    // limits (20000 shown, 1..10000 allowed) ends, on the digit 0.
-    PanelField signedDigit;
-    signedDigit.kind = PANEL_FIELD_SIGNED_DIGIT;
-    signedDigit.low = 1;
-    signedDigit.high = 10000;
-    for (int i = 0; i < 6; ++i)
-        signedDigit.group[i] = 40 + i;
-    std::vector<PanelField> digits;
-    for (int cell = 41; cell <= 45; ++cell) {
-        signedDigit.cell = cell;
-        digits.push_back(signedDigit);
+    // limits (20000 held, 1..10000 allowed) ends, on the digit 0.
+    const int group[6] = {40, 41, 42, 43, 44, 45};
+    PanelFieldEditor bounded({PanelSignedField(group, 1, 10000, 20000)});
+    EXPECT_TRUE(bounded.Change(42, -1));
+    EXPECT_EQ(20000, bounded.FieldValue(42));
+    EXPECT_TRUE(bounded.Change(41, -1));
+    EXPECT_EQ(10000, bounded.FieldValue(41)) << "the ten-thousands digit finds 10000";
+}
+
+// The held cursor walks the stops (a choice is one stop), the forms step
+// their values within their rules, and Render writes what is held.
+TEST(PanelFieldEditorTest, SessionHoldsTypedValuesAndCursor)
+{
+    const int group[6] = {0, 1, 2, 3, 5, 6}; // a point's gap at cell 4
+    PanelFieldEditor s({PanelSignedField(group, -32768, 32767, -5),
+                        PanelOperandSourceField(16, {" V", "AT", "DR"}, 0), PanelOperandNumberField(18, 8, 8),
+                        PanelCappedField(32, 32767), PanelNumberField(48, 1, 12, 12)});
+    s.SetCursor(s.FirstCell(-1));
+    EXPECT_EQ(0, s.Cursor());
+    for (int i = 0; i < 5; ++i)
+        s.Move(1);
+    EXPECT_EQ(6, s.Cursor()) << "the point's gap is no stop";
+    s.Move(1);
+    EXPECT_EQ(16, s.Cursor());
+    s.Move(1);
+    EXPECT_EQ(18, s.Cursor()) << "a choice is one stop";
+
+    struct Row {
+        int cell, delta;
+        long expected;
+        const char* what;
+    } rows[] = {
+        {6, 1, -6, "the units of a negative value"},
+        {0, 1, 6, "the sign cell turns the sign"},
+        {19, 1, 1, "an operand number past its kind's top wraps to 1"},
+        {16, 1, 1, "the next source: AT"},
+        {36, 1, 32760, "a column past the cap wraps to 0"},
+        {32, 1, 2760, "the ten-thousands past 3 wrap to 0"},
+        {49, 1, 1, "a number past its top wraps to its lowest"},
+    };
+    for (const Row& r : rows) {
+        s.Change(r.cell, r.delta);
+        EXPECT_EQ(r.expected, s.FieldValue(r.cell)) << r.what;
     }
-    const PanelFieldEditor bounded(digits);
-    lcd.Put(40, LCD_GLYPH_BLANK);
-    lcd.Put(41, DigitGlyph(2));
-    for (int cell = 42; cell <= 45; ++cell)
-        lcd.Put(cell, DigitGlyph(0));
-    EXPECT_TRUE(bounded.Change(lcd, 42, -1));
-    EXPECT_EQ(DigitGlyph(0), lcd.Cell(42));
-    EXPECT_TRUE(bounded.Change(lcd, 41, -1));
-    EXPECT_EQ(DigitGlyph(1), lcd.Cell(41)) << "the ten-thousands digit finds 10000";
+    EXPECT_EQ(1, s.FieldValue(18)) << "a new source starts at 01";
+    s.Change(19, -1);
+    EXPECT_EQ(4, s.FieldValue(18)) << "within AT's four";
+
+    CPanelLcd lcd;
+    s.Render(lcd);
+    const char* line0 = " 000.06";
+    for (int c = 0; c < 7; ++c) {
+        if (c != 4) {
+            EXPECT_EQ(CharToLcdGlyph(line0[c]), lcd.Cell(c)) << "cell " << c;
+        }
+    }
+    EXPECT_EQ(CharToLcdGlyph('A'), lcd.Cell(16));
+    EXPECT_EQ(CharToLcdGlyph('T'), lcd.Cell(17));
+    EXPECT_EQ(DigitGlyph(0), lcd.Cell(18));
+    EXPECT_EQ(DigitGlyph(4), lcd.Cell(19));
+    EXPECT_EQ(DigitGlyph(2), lcd.Cell(33));
+    EXPECT_EQ(DigitGlyph(0), lcd.Cell(48));
+    EXPECT_EQ(DigitGlyph(1), lcd.Cell(49));
 }
