@@ -67,6 +67,7 @@ void FbdPanelStation::EndSession()
 {
     m_nHmiEditPin = 0;
     m_marks.specialPending = -1;
+    m_marks.pwmKind = -1;
     m_nHmiMarkCell = -1;
     // The page is drawn again from the program: a refusal mark has nothing
     // left to cover.

@@ -18,6 +18,11 @@ struct FbdPageMarks {
     int paramMarkCovered = 0;
     int specialStep = 1;
     int specialPending = -1;
+    // The PWM value being edited, loaded from the element when its edit
+    // starts: its source kind (EPwmSourceKind; -1 for none) and its number
+    // or constant.
+    int pwmKind = -1;
+    int pwmValue = 0;
 };
 
 class IFbdParameterPages {
