@@ -72,6 +72,7 @@ void FbdPanelStation::EndSession()
     // The page is drawn again from the program: a refusal mark has nothing
     // left to cover.
     m_marks.paramMarkCell = -1;
+    m_marks.paramEdit = FbdParamEdit{};
     m_p.EndPanelEdits();
 }
 

@@ -88,9 +88,9 @@ const ConstantKind kConstants[] = {
     {ELEM_AQ, PointedConstant},    {ELEM_PID, PidConstant},         {ELEM_AR, RampConstant},
 };
 
-Constant ConstantOf(const CPanelLcd& lcd, const CItemBase* item, int index, int width)
+Constant ConstantOf(const CItemBase* item, int line, char lastCell, int width)
 {
-    Constant c{std::vector<char>(6, '0'), width, index / LCD_COLUMNS, CharAt(lcd, LCD_PAGE_CELLS - 1)};
+    Constant c{std::vector<char>(6, '0'), width, line, lastCell};
     if (!item)
         return c;
     const int type = item->m_nType;
@@ -139,6 +139,12 @@ void Put(std::vector<char>& cells, const char* text)
 
 } // namespace
 
+std::string FbdConstantLayout(const CItemBase* item, int line, char lastCell, int width)
+{
+    const Constant c = ConstantOf(item, line, lastCell, width);
+    return std::string(c.cells.begin(), c.cells.begin() + std::min<long>(c.width, long(c.cells.size())));
+}
+
 void PanelChoosePinSource(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* item, int index, int width)
 {
     std::vector<char> cells(6, ' ');
@@ -165,7 +171,7 @@ void PanelChoosePinSource(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* item,
         if (d == 'A' && !blocks.empty()) {
             Put(cells, blocks.front().GetString());
         } else {
-            const Constant c = ConstantOf(lcd, item, index, width);
+            const Constant c = ConstantOf(item, index / LCD_COLUMNS, CharAt(lcd, LCD_PAGE_CELLS - 1), width);
             cells = c.cells;
             width = c.width;
             cursor = index;
