@@ -96,3 +96,10 @@ void CNAQ::Fields(CElementFields& io)
 {
     io.Int(m_nPreset);
 }
+
+int CAQ::SettingInputPin(const char* key, int) const
+{
+    return PinOfSetting({{"preset", 1}}, key);
+}
+
+const char* CAQ::PresetLineSetting(int, int) const { return "preset"; }

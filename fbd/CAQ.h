@@ -13,6 +13,8 @@ public:
     // which the block dialog shows and writes back.
     void AfterLoad(CFBDProgram& program) override;
     void ImageLayout(CFbdRecord& record) override;
+    int SettingInputPin(const char* key, int index) const override;
+    const char* PresetLineSetting(int number, int selector) const override;
     CString BuildText(const CFBDProgram* program) const;
     void Draw(const CDrawPlace& where) const override;
     void PrintDraw(const CDrawPlace& where) const override;

@@ -120,3 +120,9 @@ CPoint CAR::PinOffset(int number, int direction) const
 {
     return TallPinOffset(number, direction, 130);
 }
+
+int CAR::SettingInputPin(const char* key, int) const
+{
+    return PinOfSetting(
+        {{"level1", 4}, {"level2", 5}, {"maxLevel", 6}, {"startStop", 7}, {"rate", 8}, {"offset", 10}}, key);
+}

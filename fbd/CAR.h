@@ -10,6 +10,7 @@ class CAR : public CItemOf<CAR> {
 public:
     CAR();
     void ImageLayout(CFbdRecord& record) override;
+    int SettingInputPin(const char* key, int index) const override;
     int BlockMode() const override { return m_nMode; }
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;

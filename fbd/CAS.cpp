@@ -74,3 +74,13 @@ CPoint CMD::PinOffset(int number, int direction) const
 {
     return direction == PIN_OUTPUT ? CPoint(ELEM_CELL, 20 * (number + 1)) : CPoint(0, 12 * number);
 }
+
+int CAS::SettingInputPin(const char* key, int) const
+{
+    return PinOfSetting({{"v1", 2}, {"v2", 3}, {"v3", 4}}, key);
+}
+
+int CMD::SettingInputPin(const char* key, int) const
+{
+    return PinOfSetting({{"v1", 2}, {"v2", 3}, {"v3", 4}}, key);
+}

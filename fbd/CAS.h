@@ -11,6 +11,7 @@ class CAS : public CItemOf<CAS>, public CArithmeticFields {
 public:
     CAS() : CArithmeticFields(0) {}
     void ImageLayout(CFbdRecord& record) override;
+    int SettingInputPin(const char* key, int index) const override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;
@@ -27,6 +28,7 @@ class CMD : public CItemOf<CMD>, public CArithmeticFields {
 public:
     CMD() : CArithmeticFields(1) {}
     void ImageLayout(CFbdRecord& record) override;
+    int SettingInputPin(const char* key, int index) const override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;

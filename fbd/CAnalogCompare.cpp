@@ -158,3 +158,14 @@ void CAnalogCompare::TallyFit(CFitTally& tally) const
     tally.Raise(m_nType, m_nNumber);
     tally.smallSeries &= m_nMode <= 5 && m_fPresetAx == 0.0f && m_fPresetAy == 0.0f;
 }
+
+// The reference follows Ay where the mode compares a pair.
+int CAnalogCompare::SettingInputPin(const char* key, int) const
+{
+    return PinOfSetting({{"ax", 2}, {"ay", 3}, {"reference", m_nMode < 3 ? 4 : 3}}, key);
+}
+
+const char* CAnalogCompare::PresetLineSetting(int, int selector) const
+{
+    return selector == 1 ? "ax" : selector == 2 ? "ay" : "reference";
+}

@@ -233,3 +233,17 @@ void CCounter::ClampLiveToPreset()
     if ((m_nMode == 0 || m_nMode == 2) && m_nCurrent >= m_nPreset)
         m_nCurrent = m_nPreset;
 }
+
+int CCounter::SettingInputPin(const char* key, int) const
+{
+    return PinOfSetting({{"preset", 4}, {"fixedTime", 3}, {"upper", 4}, {"lower", 5}}, key);
+}
+
+// The interval mode's lines name its time, upper and lower value; the
+// other modes' line the preset.
+const char* CCounter::PresetLineSetting(int, int selector) const
+{
+    if (m_nMode != COUNTER_MODE_HS_COMPARE)
+        return "preset";
+    return selector == 1 ? "fixedTime" : selector == 2 ? "upper" : "lower";
+}

@@ -15,6 +15,8 @@ class CCounter : public CItemOf<CCounter> {
 public:
     CCounter();
     void ImageLayout(CFbdRecord& record) override;
+    int SettingInputPin(const char* key, int index) const override;
+    const char* PresetLineSetting(int number, int selector) const override;
     int BlockMode() const override { return m_nMode; }
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;

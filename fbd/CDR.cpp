@@ -72,3 +72,10 @@ CString CDR::OperandCode() const
     code.Format("DR%.2X", m_nRegister);
     return code;
 }
+
+int CDR::SettingInputPin(const char* key, int) const
+{
+    return PinOfSetting({{"preset", 2}}, key);
+}
+
+const char* CDR::PresetLineSetting(int, int) const { return "preset"; }

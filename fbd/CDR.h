@@ -9,10 +9,13 @@ class CDR : public CItemOf<CDR> {
 public:
     CDR();
     void ImageLayout(CFbdRecord& record) override;
+    int SettingInputPin(const char* key, int index) const override;
+    const char* PresetLineSetting(int number, int selector) const override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;
     CString OperandCode() const override;
+    int DataRegister() const override { return m_nRegister; }
 
     void CopyOwnFrom(const CDR& src);
     bool SameOwnData(const CDR& other) const;

@@ -16,6 +16,7 @@ public:
     void Fields(CElementFields& io);
     void ImageLayout(CFbdRecord& record) override;
     void AfterLoad(CFBDProgram& program) override;
+    const BYTE* ScreenCodes() const override { return m_chScreen; }
     // A hook of the block's own after the base operations; draws nothing.
     virtual void DrawExtra(CDC* pDC, int a, int b, int c, int d);
 

@@ -5,6 +5,8 @@
 #include "fbd/CItemPin.h"
 #include "fbd/ElementFactory.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CItemBase, CObject)
 
 CItemBase::CItemBase()
@@ -84,6 +86,18 @@ int* CItemBase::NumberField()
 }
 
 void CItemBase::TallyFit(CFitTally&) const {}
+
+int CItemBase::SettingInputPin(const char*, int) const { return 0; }
+
+const char* CItemBase::PresetLineSetting(int, int) const { return nullptr; }
+
+int PinOfSetting(std::initializer_list<SettingPin> rows, const char* key)
+{
+    for (const SettingPin& row : rows)
+        if (key && std::strcmp(row.key, key) == 0)
+            return row.pin;
+    return 0;
+}
 
 int CItemBase::SecondNumber() const
 {

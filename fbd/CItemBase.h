@@ -11,6 +11,8 @@
 #include "platform/CRect.h"
 #include "platform/CString.h"
 
+#include <initializer_list>
+
 class CDC;
 class CElementFields;
 struct CFitTally;
@@ -31,6 +33,14 @@ private:
     CFont m_font;
     CFont* m_pOld;
 };
+
+// One setting an input pin may supply, for the classes' SettingInputPin.
+struct SettingPin {
+    const char* key;
+    int pin;
+};
+// The pin of setting `key` among `rows`, 0 when none lists it.
+int PinOfSetting(std::initializer_list<SettingPin> rows, const char* key);
 
 class CItemBase : public CObject {
     DECLARE_DYNAMIC(CItemBase)
@@ -108,6 +118,20 @@ public:
     // analog input, tenths of a degree of a temperature input, hertz of a
     // high-speed input; other elements take none.
     virtual void SetSimulatedInput(double value) { (void)value; }
+    // The input pin that may supply setting `key` (value `index` of an
+    // array setting) in place of its constant in the present mode; 0 when
+    // no input supplies it (the panel's parameter and HMI pages).
+    virtual int SettingInputPin(const char* key, int index = 0) const;
+    // The setting an HMI preset line of the block names: by the block
+    // number on the line (a block holding two numbers has a setting for
+    // each) and the line's selector 1-3; null when the line names none.
+    virtual const char* PresetLineSetting(int number, int selector) const;
+    // The codes of the HMI screen the element holds (HMI_CELLS of them);
+    // null for every element that holds none.
+    virtual const BYTE* ScreenCodes() const { return nullptr; }
+    // The data register (1-based) whose value the element holds; 0 for
+    // every element that holds none.
+    virtual int DataRegister() const { return 0; }
 
     // For look-ups by a kind code held in a variable (a table's kind
     // column); a fixed property of a kind is read from its row instead.

@@ -80,3 +80,10 @@ CPoint CMX::PinOffset(int number, int direction) const
 {
     return TallPinOffset(number, direction, 120);
 }
+
+// Value k of the four from pin 4 + k.
+int CMX::SettingInputPin(const char* key, int index) const
+{
+    const int pin = PinOfSetting({{"preset", 4}}, key);
+    return pin > 0 ? pin + index : 0;
+}

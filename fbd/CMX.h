@@ -8,6 +8,7 @@ class CMX : public CItemOf<CMX> {
 public:
     CMX();
     void ImageLayout(CFbdRecord& record) override;
+    int SettingInputPin(const char* key, int index) const override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;

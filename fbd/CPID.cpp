@@ -83,3 +83,8 @@ CPoint CPID::PinOffset(int number, int direction) const
 {
     return TallPinOffset(number, direction, 120);
 }
+
+int CPID::SettingInputPin(const char* key, int) const
+{
+    return PinOfSetting({{"sv", 2}, {"pv", 3}, {"ts", 4}, {"kp", 5}, {"ti", 6}, {"td", 7}}, key);
+}

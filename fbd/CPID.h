@@ -10,6 +10,7 @@ class CPID : public CItemOf<CPID> {
 public:
     CPID();
     void ImageLayout(CFbdRecord& record) override;
+    int SettingInputPin(const char* key, int index) const override;
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;
     int* NumberField() override;

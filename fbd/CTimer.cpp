@@ -228,10 +228,17 @@ BOOL CTimer::TakesAnalogSource(int input) const
     }
 }
 
+namespace {
+
+// The input pin that may supply the first time in place of its preset:
+// pin 2 in the modes without a separate trigger input (0, 4, the two-times
+// and the coil mode), pin 3 in the others.
 int TimerFirstTimePin(int mode)
 {
     return mode == 0 || mode == 4 || mode == TIMER_MODE_FLASH2 || mode == TIMER_MODE_COIL ? 2 : 3;
 }
+
+} // namespace
 
 BOOL CTimer::IsBarredPin(int number, int direction) const
 {
@@ -262,4 +269,17 @@ bool IsTwoTimeTimer(const CItemBase& item)
 void CTimer::TallyFit(CFitTally& tally) const
 {
     tally.Raise(m_nType, std::max(m_nNumber, m_nNumber2));
+}
+
+// The first time from pin 2 or 3 by the mode, the second time from pin 3.
+int CTimer::SettingInputPin(const char* key, int) const
+{
+    return PinOfSetting({{"preset1", TimerFirstTimePin(m_nMode)}, {"preset2", 3}}, key);
+}
+
+const char* CTimer::PresetLineSetting(int number, int) const
+{
+    if (number == m_nNumber)
+        return "preset1";
+    return SecondNumber() != 0 && number == SecondNumber() ? "preset2" : nullptr;
 }

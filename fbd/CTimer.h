@@ -12,16 +12,14 @@ enum : int { TIMER_MODE_FLASH2 = 6, TIMER_MODE_COIL = 7, TIMER_MODE_STOPWATCH = 
 
 // A timer in the two-times mode: its pin 2 is an output (Off Time).
 bool IsTwoTimeTimer(const CItemBase& item);
-// The input pin that may supply a timer's first time in place of its
-// preset: pin 2 in the modes without a separate trigger input (0, 4, the
-// two-times and the coil mode), pin 3 in the others.
-int TimerFirstTimePin(int mode);
 
 class CTimer : public CItemOf<CTimer> {
     DECLARE_DYNCREATE(CTimer)
 public:
     CTimer();
     void ImageLayout(CFbdRecord& record) override;
+    int SettingInputPin(const char* key, int index) const override;
+    const char* PresetLineSetting(int number, int selector) const override;
     int BlockMode() const override { return m_nMode; }
     void Fields(CElementFields& io);
     CPoint PinOffset(int number, int direction) const override;

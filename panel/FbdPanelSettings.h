@@ -34,6 +34,7 @@ enum : int {
 };
 
 class CPanelLcd;
+class IFbdParameterPages;
 
 class IFbdPanelSettings {
 public:
@@ -77,4 +78,7 @@ public:
     // (-1) the one shown, or of the first (0), wrapping around the
     // diagram's blocks; the cell the cursor starts on, -1 with no block.
     virtual int OpenParameterBlock(CPanelLcd& lcd, int step) = 0;
+    // The parameter item's value and output pages' view of the station
+    // (panel_fbd/FbdParameterPages.h).
+    virtual IFbdParameterPages& ParameterPages() = 0;
 };

@@ -50,8 +50,7 @@ bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
         return ApplyHmiEdit(edit);
     for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
         const CItemBase& e = *m_p.m_ItemList.GetAt(i);
-        const CAQ* aq = dynamic_cast<const CAQ*>(&e);
-        if (!aq || !aq->IsKind(edit.table) || aq->m_strName.Right(2) != PadNumber(edit.number, 2))
+        if (!e.IsKind(edit.table) || e.m_strName.Right(2) != PadNumber(edit.number, 2))
             continue;
         const BOOL stored = m_p.EditParameters(i, [&](CItemBase& item, BOOL, BOOL&) {
             SetParamValue(item, "preset", edit.value);
@@ -67,11 +66,13 @@ bool FbdPanelStation::ApplyParameter(const PanelEdit& edit)
 void FbdPanelStation::EndSession()
 {
     m_nHmiEditPin = 0;
-    m_nSpecialPending = -1;
+    m_marks.specialPending = -1;
+    m_marks.pwmKind = -1;
     m_nHmiMarkCell = -1;
     // The page is drawn again from the program: a refusal mark has nothing
     // left to cover.
-    m_nParamMarkCell = -1;
+    m_marks.paramMarkCell = -1;
+    m_marks.paramEdit = FbdParamEdit{};
     m_p.EndPanelEdits();
 }
 
@@ -96,4 +97,10 @@ const CPanelPage& FbdPanelStation::KindPage(int id) const
     case PANEL_PAGE_FBD_EDITOR: return FbdEditorPanelPage();
     default: return StatusPanelPage();
     }
+}
+
+IFbdParameterPages* FbdParameterPagesOf(const CPanelMachine& m)
+{
+    IFbdPanelSettings* settings = m.Station().FbdSettings();
+    return settings ? &settings->ParameterPages() : nullptr;
 }

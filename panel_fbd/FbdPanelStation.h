@@ -5,6 +5,7 @@
 #include "panel/FbdEditor.h"
 #include "panel/FbdPanelSettings.h"
 #include "panel/ProgramPanelStation.h"
+#include "panel_fbd/FbdParameterPages.h"
 
 #include <functional>
 #include <memory>
@@ -44,7 +45,10 @@ struct FbdClockValues {
     int weekday = 0, hour = 0, minute = 0, month = 1, day = 1;
 };
 
-class FbdPanelStation : public ProgramPanelStation, public IFbdPanelSettings, public IFbdPanelEditor {
+class FbdPanelStation : public ProgramPanelStation,
+                        public IFbdPanelSettings,
+                        public IFbdPanelEditor,
+                        public IFbdParameterPages {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
 
@@ -63,7 +67,10 @@ public:
     // the wire a constant was to replace go.
     void EndSession() override;
 
-    CFBDProgram& Program() { return m_p; }
+    // ---- the parameter item's value and output pages ----
+    IFbdParameterPages& ParameterPages() override { return *this; }
+    CFBDProgram& Diagram() override { return m_p; }
+    FbdPageMarks& PageMarks() override { return m_marks; }
 
     // ---- the item pages (FbdPanelStation_Items.cpp) ----
     // The parameter item's page of the element of that name at the top of
@@ -79,11 +86,6 @@ public:
     int OpenParameterBlock(CPanelLcd& lcd, int step) override;
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;
-    // The HMI, PWM, shift and link output pages (FbdPanelStation_OutputPageKeys.cpp):
-    // the PWM step (1-8) whose two values the page shows, and the value of
-    // the field being stepped before OK stores it (-1: none).
-    int m_nSpecialStep = 1;
-    int m_nSpecialPending = -1;
 
     // ---- HMI screens on the status screen (FbdPanelStation_Hmi*.cpp) ----
     // Screen m_nPanelHmiScreen into cells 0-63 with its editable cells; an
@@ -93,11 +95,7 @@ public:
     void HmiFieldPress(CPanelLcd& lcd) override;
     // The input pin whose wire a setting's constant stored next replaces
     // (0: none); the parameter item sets it before its edit.
-    void SetReplacedSourcePin(int pin) { m_nHmiEditPin = pin; }
-    // The refusal mark of a reference the parameter page refused: its cell
-    // (-1 for none) and the glyph it covers, put back by the next key.
-    int m_nParamMarkCell = -1;
-    int m_nParamMarkCovered = 0;
+    void SetReplacedSourcePin(int pin) override { m_nHmiEditPin = pin; }
     bool HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit) override;
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
     void HmiArrowKey(CPanelLcd& lcd, int key) override;
@@ -201,6 +199,7 @@ private:
 
     CFBDProgram& m_p;
     std::shared_ptr<IPanelItems> m_items;
+    FbdPageMarks m_marks;
     // The input pin of the setting an HMI field's constant replaces (0 none).
     int m_nHmiEditPin = 0;
     FbdClockValues m_hmiClockOn;

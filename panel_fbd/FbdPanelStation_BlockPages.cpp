@@ -119,11 +119,11 @@ void TimerPage(const FbdPageWriter& w)
     w.Char(33, 'T');
     w.Put(35, LCD_GLYPH_SEPARATOR);
     w.Text(36, FbdFormatTimeValue(w.Real("preset1"), base1, shown1));
-    w.Window(36, 5, 40, TimerFirstTimePin(mode));
+    w.Window(36, 5, 40, w.e.SettingInputPin("preset1"));
     w.Text(41, shown1 == 3 ? "Min" : "Sec");
     if (mode == TIMER_MODE_FLASH2) {
         w.Text(52, FbdFormatTimeValue(w.Real("preset2"), base2, shown2));
-        w.Window(52, 5, 56, 3);
+        w.Window(52, 5, 56, w.e.SettingInputPin("preset2"));
         w.Char(10, 'T');
         w.Number(11, w.Int("number"));
         w.Char(13, 'T');
@@ -149,7 +149,7 @@ void CounterStandard(const FbdPageWriter& w, const CCounter& c)
     w.Char(33, 'C');
     w.Put(35, LCD_GLYPH_SEPARATOR);
     w.Text(36, PadNumber(w.Int("preset"), 6));
-    w.Window(36, 6, 41, 4);
+    w.Window(36, 6, 41, w.e.SettingInputPin("preset"));
     if (w.live)
         w.Text(20, PadNumber(c.m_nCurrent, 6));
 }
@@ -161,17 +161,17 @@ void CounterInterval(const FbdPageWriter& w)
     w.Put(19, LCD_GLYPH_SEPARATOR);
     w.Text(20, FormatFixedDecimals(w.Real("fixedTime"), 2, 2), 5);
     w.Text(25, "Sec");
-    w.Window(20, 5, 24, 3);
+    w.Window(20, 5, 24, w.e.SettingInputPin("fixedTime"));
     w.Char(33, 'C');
     w.Put(34, LCD_GLYPH_UP_ARROW);
     w.Put(35, LCD_GLYPH_SEPARATOR);
     w.Text(36, PadNumber(w.Int("upper"), 6), 6);
-    w.Window(36, 6, 41, 4);
+    w.Window(36, 6, 41, w.e.SettingInputPin("upper"));
     w.Char(49, 'C');
     w.Put(50, LCD_GLYPH_DOWN_ARROW);
     w.Put(51, LCD_GLYPH_SEPARATOR);
     w.Text(52, PadNumber(w.Int("lower"), 6), 6);
-    w.Window(52, 6, 57, 5);
+    w.Window(52, 6, 57, w.e.SettingInputPin("lower"));
 }
 
 void CounterPage(const FbdPageWriter& w)

@@ -158,15 +158,10 @@ bool RegisterValue(const CFBDProgram& p, int r, const int* systemRegisters, int&
         value = systemRegisters[r - REGISTERS_WITH_ELEMENTS];
         return true;
     }
-    bool found = false;
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
-        const CDR* dr = dynamic_cast<const CDR*>(p.m_ItemList.GetAt(i));
-        if (dr && ParamInt(*dr, "number") == r + 1) {
-            value = ParamInt(*dr, "current");
-            found = true;
-        }
-    }
-    return found;
+    const CItemBase* dr = FbdRegisterElement(p, r + 1);
+    if (dr)
+        value = ParamInt(*dr, "current");
+    return dr != nullptr;
 }
 
 } // namespace

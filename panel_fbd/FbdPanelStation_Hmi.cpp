@@ -28,19 +28,26 @@ CString ScreenName(int screen)
 
 } // namespace
 
-const CHMI* FbdHmiScreenElement(const CFBDProgram& p, int screen)
+namespace {
+
+const CItemBase* ScreenElement(const CFBDProgram& p, int screen)
 {
-    const CString name = ScreenName(screen);
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (const CHMI* h = dynamic_cast<const CHMI*>(p.m_ItemList.GetAt(i)); h && h->m_strName == name)
-            return h;
-    return nullptr;
+    const CItemBase* e = p.m_ItemList.FindByName(ScreenName(screen));
+    return e && e->ScreenCodes() ? e : nullptr;
+}
+
+} // namespace
+
+const BYTE* FbdHmiScreenCodes(const CFBDProgram& p, int screen)
+{
+    const CItemBase* e = ScreenElement(p, screen);
+    return e ? e->ScreenCodes() : nullptr;
 }
 
 bool FbdHmiScreenBrowsed(const CFBDProgram& p, int screen)
 {
-    const CHMI* h = FbdHmiScreenElement(p, screen);
-    return h && h->m_nMode == HMI_MODE_SHOWN;
+    const CItemBase* e = ScreenElement(p, screen);
+    return e && ParamInt(*e, "mode") == HMI_MODE_SHOWN;
 }
 
 void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
@@ -149,7 +156,7 @@ void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
         s.m_bPanelHmiFieldSelected = 1;
         return;
     }
-    const CHMI* screen = FbdHmiScreenElement(m_p, s.m_nPanelHmiScreen);
+    const BYTE* screen = FbdHmiScreenCodes(m_p, s.m_nPanelHmiScreen);
     if (!screen)
         return;
     if (s.m_bPanelHmiFieldEditing) {
@@ -157,10 +164,10 @@ void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
         HmiCycleFieldSource(m_p, lcd, s.m_nPanelCursor);
         return;
     }
-    s.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen->m_chScreen, s.m_nPanelCursor);
+    s.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen, s.m_nPanelCursor);
     s.m_bPanelHmiFieldEditing = 1;
-    HmiBeginFieldEdit(m_p, lcd, screen->m_chScreen);
-    const BYTE* text = screen->m_chScreen + LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
+    HmiBeginFieldEdit(m_p, lcd, screen);
+    const BYTE* text = screen + LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
     if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
         LoadClockField(text);
     const CItemBase* block = FbdHmiFieldBlock(m_p, text);

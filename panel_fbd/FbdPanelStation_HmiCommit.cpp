@@ -15,6 +15,7 @@
 #include "panel_fbd/FbdPanelStation_HmiEdit.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -58,36 +59,43 @@ struct Setting {
     double value = 0;
 };
 
-Setting TimerSetting(const CTimer& t, int number, const LineDigits& l)
+// A time in the layout of its time base: dd.dd, ddd.d or dddd.
+double TimeOnLine(const CItemBase& e, const char* key, const LineDigits& l)
 {
-    const bool second = t.m_nNumber != number;
-    const int base = second ? t.m_nBase2 : t.m_nBase1;
-    double v = 1000 * l.d(5) + 100 * l.d(6) + 10 * l.d(7) + l.d(8);
+    const int base = ParamInt(e, std::strcmp(key, "preset2") == 0 ? "base2" : "base1");
     if (base == TIMEBASE_10MS)
-        v = l.Fixed(5, 6, 8, 9);
-    else if (base == TIMEBASE_100MS)
-        v = 100 * l.d(5) + 10 * l.d(6) + l.d(7) + l.d(9) / 10.0;
-    return {second ? "preset2" : "preset1", v};
+        return l.Fixed(5, 6, 8, 9);
+    if (base == TIMEBASE_100MS)
+        return 100 * l.d(5) + 10 * l.d(6) + l.d(7) + l.d(9) / 10.0;
+    return 1000 * l.d(5) + 100 * l.d(6) + 10 * l.d(7) + l.d(8);
 }
 
-Setting CounterSetting(const CCounter& c, int setting, const LineDigits& l)
+double CountOnLine(const CItemBase&, const char* key, const LineDigits& l)
 {
-    if (c.m_nMode != COUNTER_MODE_HS_COMPARE)
-        return {"preset", double(l.Digits(5, 10))};
-    if (setting == 1)
-        return {"fixedTime", l.Fixed(5, 6, 8, 9)};
-    return {setting == 2 ? "upper" : "lower", double(l.Digits(5, 10))};
+    return std::strcmp(key, "fixedTime") == 0 ? l.Fixed(5, 6, 8, 9) : double(l.Digits(5, 10));
 }
 
-Setting CompareSetting(int setting, const LineDigits& l)
-{
-    return {setting == 1 ? "ax" : setting == 2 ? "ay" : "reference", l.Fixed(5, 6, 8, 9)};
-}
+double FixedOnLine(const CItemBase&, const char*, const LineDigits& l) { return l.Fixed(5, 6, 8, 9); }
 
-Setting RegisterSetting(const LineDigits& l)
+double SignedOnLine(const CItemBase&, const char*, const LineDigits& l)
 {
     const int v = l.Digits(7, 11);
-    return {"preset", double(LcdGlyphToChar(l.lcd.Cell(l.line + 6)) == '-' ? -v : v)};
+    return LcdGlyphToChar(l.lcd.Cell(l.line + 6)) == '-' ? -v : v;
+}
+
+// How a preset line's letter lays out the value it shows.
+struct LineValue {
+    char letter;
+    double (*read)(const CItemBase& e, const char* key, const LineDigits& l);
+};
+const LineValue kLineValues[] = {{'T', TimeOnLine}, {'C', CountOnLine}, {'G', FixedOnLine}, {'D', SignedOnLine}};
+
+const LineValue* LineValueOf(BYTE letter)
+{
+    for (const LineValue& v : kLineValues)
+        if (v.letter == char(letter))
+            return &v;
+    return nullptr;
 }
 
 // The kind and number of the reference at `column` (kind x 1000 +
@@ -104,27 +112,21 @@ int SourceOf(const LineDigits& l, int column)
     return kind == 0 || number < 1 ? -1 : kind * 1000 + number;
 }
 
-// The input pin that feeds a setting of a field line (number and setting
-// as the line gives them).
-int SettingPin(const CItemBase& e, int number, int setting)
+// The input pin that feeds the setting a field line names (number and
+// selector as the line gives them).
+int LineSettingPin(const CItemBase& e, int number, int setting)
 {
-    if (const CTimer* t = dynamic_cast<const CTimer*>(&e)) {
-        if (t->m_nNumber != number)
-            return 3;
-        return TimerFirstTimePin(t->m_nMode);
-    }
-    if (const CCounter* c = dynamic_cast<const CCounter*>(&e))
-        return c->m_nMode == COUNTER_MODE_HS_COMPARE ? setting + 2 : 4;
-    if (const CAnalogCompare* g = dynamic_cast<const CAnalogCompare*>(&e))
-        return g->m_nMode <= 2 ? setting + 1 : setting == 1 ? 2 : 3;
-    return dynamic_cast<const CAQ*>(&e) ? 1 : 2;
+    return e.SettingInputPin(e.PresetLineSetting(number, setting));
 }
 
 // A register or an output takes only a source the diagram has or the
 // station names; the other fields' sources are the wiring's to refuse.
+const int kSourceCheckedKinds[] = {ELEM_DR, ELEM_AQ};
+
 bool RefusesSource(const CFBDProgram& p, const CItemBase& block, int source)
 {
-    if (!dynamic_cast<const CDR*>(&block) && !dynamic_cast<const CAQ*>(&block))
+    if (std::none_of(std::begin(kSourceCheckedKinds), std::end(kSourceCheckedKinds),
+                     [&](int kind) { return block.IsKind(kind); }))
         return false;
     const int kind = source / 1000, number = source % 1000;
     const bool blockSource = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
@@ -140,15 +142,6 @@ int MarkColumn(const LineDigits& l, int column)
     const char before = LcdGlyphToChar(l.lcd.Cell(l.line + column - 1));
     const bool wide = before == 'B' || before == 'b' || c == 'T' || c == 'Q';
     return column - (wide ? 2 : 1);
-}
-
-const CItemBase* ClockBlock(const CFBDProgram& p, const BYTE* line)
-{
-    const int number = HexValue(line[2]) * 16 + HexValue(line[3]);
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (const CRTC* r = dynamic_cast<const CRTC*>(p.m_ItemList.GetAt(i)); r && r->m_nNumber == number)
-            return r;
-    return nullptr;
 }
 
 int IndexOf(const CItemBase* e, const CFBDProgram& p)
@@ -197,11 +190,10 @@ bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
 {
     m_nHmiEditPin = 0;
     ClearRefusalMark(lcd);
-    const CHMI* screen = FbdHmiScreenElement(m_p, m_p.m_nPanelHmiScreen);
+    const BYTE* f = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
     const int cursor = m_p.m_nPanelCursor;
-    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
+    if (!f || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
         return false;
-    const BYTE* f = screen->m_chScreen;
     const int line = LCD_COLUMNS * (cursor / LCD_COLUMNS);
     if (f[line] == HMI_CODE_VALUE_ROW)
         return BitEdit(f[line + 1], f[line + 2], f[line + 3], m_p.m_nPanelHmiBitValue, edit);
@@ -209,14 +201,14 @@ bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
         return BitEdit(f[cursor + 1], f[cursor + 2], f[cursor + 3], m_p.m_nPanelHmiBitValue, edit);
     if (f[line] != HMI_CODE_PRESET_ROW)
         return false;
-    const CItemBase* block = f[line + 1] == 'R' ? ClockBlock(m_p, f + line) : FbdHmiFieldBlock(m_p, f + line);
+    const CItemBase* block = FbdHmiFieldBlock(m_p, f + line);
     if (!block)
         return false;
     const LineDigits digits{lcd, line};
     const int number = HexValue(f[line + 2]) * 16 + HexValue(f[line + 3]);
     const int setting = HexValue(f[line + 5]);
     if (f[line + 1] == 'R') {
-        edit = {ELEM_RTC, IndexOf(block, m_p) + 1, FBD_EDIT_CLOCK, setting};
+        edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_CLOCK, setting};
         return true;
     }
     const int column = LcdGlyphToChar(lcd.Cell(line + 1)) == 'D' ? 8 : LcdGlyphToChar(lcd.Cell(line + 2)) == 'Q' ? 7 : 6;
@@ -228,25 +220,22 @@ bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
         }
         if (source < 0)
             return false;
-        edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SOURCE + SettingPin(*block, number, setting), source};
+        edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SOURCE + LineSettingPin(*block, number, setting), source};
         return true;
     }
-    if (const CAQ* aq = dynamic_cast<const CAQ*>(block)) {
-        const int channel = std::atoi(aq->m_strName.Right(2));
+    // An analog output's line sets its value (a quarter of it in modes 1 and 3).
+    if (f[line + 1] == 'O') {
+        const int channel = std::atoi(block->m_strName.Right(2));
         const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
         const int v = 1000 * digits.d(6) + 100 * digits.d(7) + 10 * digits.d(9) + digits.d(10);
-        edit = {ELEM_AQ, channel, FBD_EDIT_SET_VALUE, mode == 1 || mode == 3 ? v / 4 : v};
+        edit = {block->m_nType, channel, FBD_EDIT_SET_VALUE, mode == 1 || mode == 3 ? v / 4 : v};
         return true;
     }
+    const LineValue* shown = LineValueOf(f[line + 1]);
     Setting s;
-    if (const CTimer* t = dynamic_cast<const CTimer*>(block))
-        s = TimerSetting(*t, number, digits);
-    else if (const CCounter* c = dynamic_cast<const CCounter*>(block))
-        s = CounterSetting(*c, setting, digits);
-    else if (dynamic_cast<const CAnalogCompare*>(block))
-        s = CompareSetting(setting, digits);
-    else if (dynamic_cast<const CDR*>(block))
-        s = RegisterSetting(digits);
+    s.key = shown ? block->PresetLineSetting(number, setting) : nullptr;
+    if (s.key)
+        s.value = shown->read(*block, s.key, digits);
     const CKindParams* params = FindKindParams(block->m_nType);
     for (int k = 0; s.key && params && k < params->count; ++k) {
         if (std::strcmp(params->fields[k].key, s.key) != 0)
@@ -254,7 +243,7 @@ bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
         const bool real = params->fields[k].form == PARAM_REAL;
         const int value = int(std::lround(real ? s.value * 100 : s.value));
         edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SETTING + k, value};
-        m_nHmiEditPin = SettingPin(*block, number, setting);
+        m_nHmiEditPin = LineSettingPin(*block, number, setting);
         return true;
     }
     return false;
@@ -340,8 +329,7 @@ bool FbdPanelStation::ApplySettings(const std::vector<PanelEdit>& edits)
     m_nHmiEditPin = 0;
     if (!stored)
         return false;
-    if (dynamic_cast<const CCounter*>(&e))
-        m_p.ClampSimValueToPreset(e.m_strName);
+    m_p.ClampSimValueToPreset(e.m_strName);
     MarkModified();
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -87,9 +88,9 @@ const ConstantKind kConstants[] = {
     {ELEM_AQ, PointedConstant},    {ELEM_PID, PidConstant},         {ELEM_AR, RampConstant},
 };
 
-Constant ConstantOf(const CPanelLcd& lcd, const CItemBase* item, int index, int width)
+Constant ConstantOf(const CItemBase* item, int line, char lastCell, int width)
 {
-    Constant c{std::vector<char>(6, '0'), width, index / LCD_COLUMNS, CharAt(lcd, LCD_PAGE_CELLS - 1)};
+    Constant c{std::vector<char>(6, '0'), width, line, lastCell};
     if (!item)
         return c;
     const int type = item->m_nType;
@@ -123,10 +124,11 @@ std::vector<CString> OtherBlockNames(const CFBDProgram& p, const CItemBase* item
 
 namespace {
 
-bool IsDualTimer(const CFBDProgram& p, const CString& name)
+// A block with a second output named 'b' (a timer of two times).
+bool HasSecondOutput(const CFBDProgram& p, const CString& name)
 {
-    const CTimer* t = dynamic_cast<const CTimer*>(p.m_ItemList.FindByName(name));
-    return t && t->m_nMode == TIMER_MODE_FLASH2;
+    const CItemBase* e = p.m_ItemList.FindByName(name);
+    return e && IsTwoTimeTimer(*e);
 }
 
 void Put(std::vector<char>& cells, const char* text)
@@ -137,12 +139,17 @@ void Put(std::vector<char>& cells, const char* text)
 
 } // namespace
 
+std::string FbdConstantLayout(const CItemBase* item, int line, char lastCell, int width)
+{
+    const Constant c = ConstantOf(item, line, lastCell, width);
+    return std::string(c.cells.begin(), c.cells.begin() + std::min<long>(c.width, long(c.cells.size())));
+}
+
 void PanelChoosePinSource(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* item, int index, int width)
 {
     std::vector<char> cells(6, ' ');
     const char d = CharAt(lcd, index), f = CharAt(lcd, index + 1);
     int& cursor = p.m_nPanelCursor;
-    const CAQ* output = dynamic_cast<const CAQ*>(item);
     if (d >= '0' && d <= '9') {
         Put(cells, " V01"), cursor = index + 3;
     } else if (f == 'V') {
@@ -151,12 +158,12 @@ void PanelChoosePinSource(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* item,
         Put(cells, "AT01"), cursor = index + 3;
     } else if (d == 'A' && f == 'T') {
         // The analog output AQ01 is offered AQ02, every other element AQ01.
-        const bool first = output && std::atoi(output->m_strName.Right(2)) == 1;
+        const bool first = item && item->m_strName == "AQ01";
         Put(cells, first ? "AQ02" : "AQ01"), cursor = index + 3;
     } else if ((d == 'A' && f == 'Q') || d == 'B' || d == 'b') {
         CString name;
         name.Format("B%c%c%c", CharAt(lcd, index + 1), CharAt(lcd, index + 2), CharAt(lcd, index + 3));
-        if (d == 'B' && IsDualTimer(p, name)) {
+        if (d == 'B' && HasSecondOutput(p, name)) {
             lcd.Put(index, CharToLcdGlyph('b')); // the timer's second output
             return;
         }
@@ -164,7 +171,7 @@ void PanelChoosePinSource(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* item,
         if (d == 'A' && !blocks.empty()) {
             Put(cells, blocks.front().GetString());
         } else {
-            const Constant c = ConstantOf(lcd, item, index, width);
+            const Constant c = ConstantOf(item, index / LCD_COLUMNS, CharAt(lcd, LCD_PAGE_CELLS - 1), width);
             cells = c.cells;
             width = c.width;
             cursor = index;
@@ -216,31 +223,23 @@ int HmiReadFieldValue(const CFBDProgram& p, const BYTE* screen, int cursor)
 
 namespace {
 
+// The settings whose edit starts on the first analog input while no
+// input supplies them (a comparator's compared values).
+const char* const kAnalogFirstSettings[] = {"ax", "ay"};
+
 // The input that feeds the setting a preset line shows, and its source.
 CString FieldSourceCode(const CFBDProgram& p, const BYTE* line)
 {
     const int number = CFBDProgram::HexCharToInt(char(line[2])) * 16 + CFBDProgram::HexCharToInt(char(line[3]));
-    const int setting = CFBDProgram::HexCharToInt(char(line[5]));
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i) {
-        const CItemBase& e = *p.m_ItemList.GetAt(i);
-        if (const CTimer* t = dynamic_cast<const CTimer*>(&e); t && line[1] == 'T') {
-            if (t->m_nNumber == number)
-                return p.GetOperandCode(e, t->m_nMode == 0 || t->m_nMode == 4 || t->m_nMode == 6 ? 2 : 3);
-            if (t->m_nMode == TIMER_MODE_FLASH2 && t->m_nNumber2 == number)
-                return p.GetOperandCode(e, 3);
-        } else if (const CCounter* c = dynamic_cast<const CCounter*>(&e); c && line[1] == 'C') {
-            if (c->m_nNumber == number)
-                return p.GetOperandCode(e, c->m_nMode == COUNTER_MODE_HS_COMPARE ? setting + 2 : 4);
-        } else if (const CAnalogCompare* g = dynamic_cast<const CAnalogCompare*>(&e); g && line[1] == 'G') {
-            if (g->m_nNumber != number)
-                continue;
-            const bool pair = g->m_nMode <= 2 || g->m_nMode == 5;
-            const int pin = pair ? setting + 1 : setting == 1 ? 2 : 3;
-            const CString code = p.GetOperandCode(e, pin);
-            return code == " " && (pair ? setting <= 2 : setting == 1) ? CString("A1") : code;
-        }
-    }
-    return " ";
+    const int selector = CFBDProgram::HexCharToInt(char(line[5]));
+    const CItemBase* e = FbdHmiFieldBlock(p, line);
+    const char* key = e ? e->PresetLineSetting(number, selector) : nullptr;
+    if (!key)
+        return " ";
+    const CString code = p.GetOperandCode(*e, e->SettingInputPin(key));
+    const bool analogFirst = std::any_of(std::begin(kAnalogFirstSettings), std::end(kAnalogFirstSettings),
+                                         [key](const char* k) { return std::strcmp(k, key) == 0; });
+    return code == " " && analogFirst ? CString("A1") : code;
 }
 
 } // namespace

@@ -7,15 +7,15 @@
 #include "panel/CPanelLcd.h"
 #include "platform/Types.h"
 
+#include <string>
 #include <vector>
 
 class CFBDProgram;
-class CHMI;
 class CItemBase;
 
-// The HMI element of screen n ("H" and n as two upper-case hexadecimal
-// digits), or null.
-const CHMI* FbdHmiScreenElement(const CFBDProgram& p, int screen);
+// The codes of screen n, held by the HMI element "H" and n as two
+// upper-case hexadecimal digits; null when no element holds it.
+const BYTE* FbdHmiScreenCodes(const CFBDProgram& p, int screen);
 // Browsing shows the screens of the first mode only.
 bool FbdHmiScreenBrowsed(const CFBDProgram& p, int screen);
 // The block a field line names (its letter and number), the last that
@@ -32,6 +32,10 @@ void HmiBeginFieldEdit(CFBDProgram& p, CPanelLcd& lcd, const BYTE* screen);
 void HmiCycleFieldSource(CFBDProgram& p, CPanelLcd& lcd, int cursor);
 // The function blocks other than `item`, by number.
 std::vector<CString> OtherBlockNames(const CFBDProgram& p, const CItemBase* item);
+// The constant a source choice falls back to, laid out by the element's
+// kind for its field on `line` (the page shown by `lastCell`, '1' or '2',
+// on a two-page block's page): the field's cells from its first.
+std::string FbdConstantLayout(const CItemBase* item, int line, char lastCell, int width);
 // The next source choice of the 5- or 6-cell field from `index`, for the
 // element `item` (whose kind gives the constant's layout).
 void PanelChoosePinSource(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* item, int index, int width);

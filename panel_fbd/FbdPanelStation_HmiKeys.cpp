@@ -6,6 +6,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/KindParams.h"
 #include "fbd/sim/FbdHmiRender.h"
 #include "panel_fbd/FbdPanelStation_HmiEdit.h"
 #include "panel/PanelKeys.h"
@@ -114,17 +115,14 @@ void StepRegister(CPanelLcd& lcd, int cursor, bool signedValues, bool up)
 
 void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up)
 {
-    const CRTC* r = nullptr;
-    const int number = CFBDProgram::HexCharToInt(char(text[2])) * 16 + CFBDProgram::HexCharToInt(char(text[3]));
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i)
-        if (const CRTC* e = dynamic_cast<const CRTC*>(m_p.m_ItemList.GetAt(i)); e && e->m_nNumber == number && !r)
-            r = e;
+    const CItemBase* r = FbdHmiFieldBlock(m_p, text);
     if (!r)
         return;
+    const int mode = ParamInt(*r, "mode");
     CPanelState& s = m_p;
     const int line = cursor - cursor % LCD_COLUMNS, column = cursor % LCD_COLUMNS;
     const int group = CFBDProgram::HexCharToInt(char(text[5])), step = up ? 1 : -1;
-    if (r->m_nMode == RTC_MODE_MONTH) {
+    if (mode == RTC_MODE_MONTH) {
         if (group == 1) {
             int& d = s.m_PanelDigits[cursor];
             d = Wrap(d + step, 0, 9);
@@ -139,12 +137,12 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
             PutTwo(lcd, line + 6, month);
         } else if (column == 9) {
             day = Wrap(day + step, 1, 31);
-            day = std::min(day, PanelDaysInMonth(2000 + std::atoi(on ? r->m_strOnYear : r->m_strOffYear), month));
+            day = std::min(day, PanelDaysInMonth(2000 + std::atoi(ParamText(*r, on ? "onYear" : "offYear")), month));
             PutTwo(lcd, line + 9, day);
         }
         return;
     }
-    if (r->m_nMode > RTC_MODE_COMPENSATE)
+    if (mode > RTC_MODE_COMPENSATE)
         return;
     if (group == 1) {
         int& weekday = column == 9 ? s.m_nPanelRtcWeekday : m_hmiClockOn.weekday;
@@ -157,7 +155,7 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
     const bool on = group == 2;
     int& hour = on ? m_hmiClockOn.hour : s.m_nPanelRtcHour;
     int& minute = on ? m_hmiClockOn.minute : s.m_nPanelRtcMinute;
-    if (column == 6 && !(r->m_nMode == RTC_MODE_COMPENSATE && !on)) {
+    if (column == 6 && !(mode == RTC_MODE_COMPENSATE && !on)) {
         hour = Wrap(hour + step, 0, 23);
         PutTwo(lcd, cursor, hour);
     } else if (column == 9) {
@@ -171,34 +169,31 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
 // panel's clock edit fields (m_nPanelRtc*).
 void FbdPanelStation::LoadClockField(const BYTE* text)
 {
-    const int number = CFBDProgram::HexCharToInt(char(text[2])) * 16 + CFBDProgram::HexCharToInt(char(text[3]));
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        const CRTC* r = dynamic_cast<const CRTC*>(m_p.m_ItemList.GetAt(i));
-        if (!r || r->m_nNumber != number)
-            continue;
-        CPanelState& s = m_p;
-        const bool seconds = r->m_nMode == RTC_MODE_COMPENSATE;
-        m_hmiClockOn.weekday = r->m_nOnWeekday;
-        s.m_nPanelRtcWeekday = seconds ? r->m_nOnWeekday : r->m_nOffWeekday;
-        m_hmiClockOn.hour = r->m_nOnHour, m_hmiClockOn.minute = r->m_nOnMinute;
-        s.m_nPanelRtcHour = r->m_nOffHour, s.m_nPanelRtcMinute = r->m_nOffMinute;
-        m_hmiClockOn.month = r->m_nOnMonth, m_hmiClockOn.day = r->m_nOnDay;
-        s.m_nPanelRtcMonth = r->m_nOffMonth, s.m_nPanelRtcDay = r->m_nOffDay;
+    const CItemBase* r = FbdHmiFieldBlock(m_p, text);
+    if (!r)
         return;
-    }
+    const auto v = [r](const char* key) { return ParamInt(*r, key); };
+    CPanelState& s = m_p;
+    const bool seconds = v("mode") == RTC_MODE_COMPENSATE;
+    m_hmiClockOn.weekday = v("onWeekday");
+    s.m_nPanelRtcWeekday = v(seconds ? "onWeekday" : "offWeekday");
+    m_hmiClockOn.hour = v("onHour"), m_hmiClockOn.minute = v("onMinute");
+    s.m_nPanelRtcHour = v("offHour"), s.m_nPanelRtcMinute = v("offMinute");
+    m_hmiClockOn.month = v("onMonth"), m_hmiClockOn.day = v("onDay");
+    s.m_nPanelRtcMonth = v("offMonth"), s.m_nPanelRtcDay = v("offDay");
 }
 
 // ---- the value under the cursor ----
 
 void FbdPanelStation::HmiStepFieldValue(CPanelLcd& lcd, bool up)
 {
-    const CHMI* screen = FbdHmiScreenElement(m_p, m_p.m_nPanelHmiScreen);
+    const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
     const int cursor = m_p.m_nPanelCursor;
     if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
         return;
     lcd.Put(cursor, lcd.m_nCursorGlyph);
     const int line = cursor - cursor % LCD_COLUMNS;
-    const BYTE* text = screen->m_chScreen + line;
+    const BYTE* text = screen + line;
     const bool clock = text[1] == 'R';
     const char a1 = At(lcd, line + 1), a2 = At(lcd, line + 2);
     const int r = a1 == 'A' && a2 == 'Q' ? 7 : a1 == 'D' ? 8 : 6;
@@ -231,12 +226,12 @@ void FbdPanelStation::HmiStepFieldValue(CPanelLcd& lcd, bool up)
 // or a sign place (a clock line's two values at columns 6 and 9).
 void FbdPanelStation::HmiWalkField(CPanelLcd& lcd, bool right)
 {
-    const CHMI* screen = FbdHmiScreenElement(m_p, m_p.m_nPanelHmiScreen);
+    const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
     int& cursor = m_p.m_nPanelCursor;
     if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
         return;
     const int line = cursor - cursor % LCD_COLUMNS;
-    const BYTE* text = screen->m_chScreen + line;
+    const BYTE* text = screen + line;
     lcd.Put(cursor, lcd.m_nCursorGlyph);
     const bool years = IsDigit(At(lcd, line + 5)) && IsDigit(At(lcd, line + 8)) && text[5] == '1';
     if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R' && !years) {

@@ -6,6 +6,7 @@
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
+#include "fbd/KindParams.h"
 #include "panel/PanelCalendar.h"
 
 #include <algorithm>
@@ -20,9 +21,7 @@ bool FbdPanelStation::ApplyHmiSource(const PanelEdit& edit)
     const bool block = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
     if (!m_p.WireInputToOperand(index, pin, block ? 0 : kind, number, kind == FBD_SOURCE_BLOCK2))
         return false;
-    const CItemBase& e = *m_p.m_ItemList.GetAt(index);
-    if (dynamic_cast<const CCounter*>(&e))
-        m_p.ClampSimValueToPreset(e.m_strName);
+    m_p.ClampSimValueToPreset(m_p.m_ItemList.GetAt(index)->m_strName);
     MarkModified();
     return true;
 }
@@ -44,34 +43,37 @@ int ClampDay(int year, int month, int day)
 // The values the line's group stands for, from the panel's clock edit
 // values (the first time or date in `on`, the second in m_nPanelRtc*) and,
 // for the years, the digits of the line.
-void StoreClockGroup(CRTC& r, const FbdClockValues& on, CPanelState& s, int group, int line)
+void StoreClockGroup(CItemBase& r, const FbdClockValues& on, CPanelState& s, int group, int line)
 {
-    const bool weekly = r.m_nMode == 0 || r.m_nMode == 1;
-    if (weekly || r.m_nMode == RTC_MODE_COMPENSATE) {
+    const auto set = [&r](const char* key, int value) { SetParamValue(r, key, value); };
+    const int mode = ParamInt(r, "mode");
+    const bool weekly = mode == 0 || mode == 1;
+    if (weekly || mode == RTC_MODE_COMPENSATE) {
         if (group == 1 && weekly)
-            r.m_nOnWeekday = on.weekday, r.m_nOffWeekday = s.m_nPanelRtcWeekday;
+            set("onWeekday", on.weekday), set("offWeekday", s.m_nPanelRtcWeekday);
         else if (group == 1)
-            r.m_nOnWeekday = s.m_nPanelRtcWeekday;
+            set("onWeekday", s.m_nPanelRtcWeekday);
         else if (group == 2)
-            r.m_nOnHour = on.hour, r.m_nOnMinute = on.minute;
+            set("onHour", on.hour), set("onMinute", on.minute);
         else if (group == 3)
-            r.m_nOffHour = s.m_nPanelRtcHour, r.m_nOffMinute = s.m_nPanelRtcMinute;
+            set("offHour", s.m_nPanelRtcHour), set("offMinute", s.m_nPanelRtcMinute);
         return;
     }
-    if (r.m_nMode != RTC_MODE_MONTH)
+    if (mode != RTC_MODE_MONTH)
         return;
     const int* d = s.m_PanelDigits + line;
     if (group == 1) {
-        r.m_strOnYear = TwoDigitYear(10 * d[5] + d[6]);
-        r.m_strOffYear = TwoDigitYear(10 * d[8] + d[9]);
+        SetParamText(r, "onYear", TwoDigitYear(10 * d[5] + d[6]));
+        SetParamText(r, "offYear", TwoDigitYear(10 * d[8] + d[9]));
     } else if (group == 2) {
-        r.m_nOnMonth = on.month, r.m_nOnDay = on.day;
+        set("onMonth", on.month), set("onDay", on.day);
     } else if (group == 3) {
-        r.m_nOffMonth = s.m_nPanelRtcMonth, r.m_nOffDay = s.m_nPanelRtcDay;
+        set("offMonth", s.m_nPanelRtcMonth), set("offDay", s.m_nPanelRtcDay);
     }
     // A day the month (or the year's February) lacks is its last.
-    r.m_nOnDay = ClampDay(std::atoi(r.m_strOnYear), r.m_nOnMonth, r.m_nOnDay);
-    r.m_nOffDay = ClampDay(std::atoi(r.m_strOffYear), r.m_nOffMonth, r.m_nOffDay);
+    const auto year = [&r](const char* key) { return std::atoi(ParamText(r, key)); };
+    set("onDay", ClampDay(year("onYear"), ParamInt(r, "onMonth"), ParamInt(r, "onDay")));
+    set("offDay", ClampDay(year("offYear"), ParamInt(r, "offMonth"), ParamInt(r, "offDay")));
 }
 
 } // namespace
@@ -79,12 +81,12 @@ void StoreClockGroup(CRTC& r, const FbdClockValues& on, CPanelState& s, int grou
 bool FbdPanelStation::ApplyHmiClock(const PanelEdit& edit)
 {
     const int index = edit.number - 1;
-    if (index < 0 || index >= m_p.m_ItemList.GetCount() || !dynamic_cast<CRTC*>(m_p.m_ItemList.GetAt(index)))
+    if (index < 0 || index >= m_p.m_ItemList.GetCount() || !m_p.m_ItemList.GetAt(index)->IsKind(edit.table))
         return false;
     const int line = LCD_COLUMNS * (m_p.m_nPanelCursor / LCD_COLUMNS);
     CPanelState& s = m_p;
     const BOOL stored = m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
-        StoreClockGroup(static_cast<CRTC&>(item), m_hmiClockOn, s, edit.value, line);
+        StoreClockGroup(item, m_hmiClockOn, s, edit.value, line);
         return IDOK;
     });
     if (stored)

@@ -77,11 +77,12 @@ public:
     // A DR block's constant as the list's three-byte cell.
     bool RegisterCell(int number, BYTE cell[3]) const override
     {
-        const CDR* dr = RegisterBlock(number);
+        const CItemBase* dr = RegisterBlock(number);
         if (!dr)
             return false;
-        const int magnitude = std::abs(dr->m_nPreset) % 100000;
-        cell[0] = BYTE((dr->m_nPreset < 0 ? 0x10 : 0) + magnitude / 10000);
+        const int preset = ParamInt(*dr, "preset");
+        const int magnitude = std::abs(preset) % 100000;
+        cell[0] = BYTE((preset < 0 ? 0x10 : 0) + magnitude / 10000);
         cell[1] = ToBcd(magnitude / 100);
         cell[2] = ToBcd(magnitude);
         return true;
@@ -91,7 +92,7 @@ public:
     // door; the constant takes the place of a source wired to the value.
     bool StoreRegisterCell(int number, const BYTE cell[3]) override
     {
-        CDR* dr = RegisterBlock(number);
+        CItemBase* dr = RegisterBlock(number);
         if (!dr || (cell[0] >> 4) > 1)
             return false;
         const int magnitude = (cell[0] & 0x0F) * 10000 + Bcd(cell[1]) * 100 + Bcd(cell[2]);
@@ -111,7 +112,7 @@ public:
 
     CString RegisterSourceText(int number) const override
     {
-        const CDR* dr = RegisterBlock(number);
+        const CItemBase* dr = RegisterBlock(number);
         return dr ? m_p.GetOperandCode(*dr, kRegisterValuePin) : CString();
     }
 
@@ -119,8 +120,8 @@ public:
     {
         if (number > FBD_ELEMENT_REGISTERS && number <= FBD_REGISTER_COUNT)
             return m_station.m_systemRegisters ? m_station.m_systemRegisters[number - FBD_ELEMENT_REGISTERS - 1] : 0;
-        const CDR* dr = RegisterBlock(number);
-        return dr ? dr->m_nCurrent : 0;
+        const CItemBase* dr = RegisterBlock(number);
+        return dr ? ParamInt(*dr, "current") : 0;
     }
 
     // The FBD menu's analog page has its own settings door.
@@ -172,16 +173,9 @@ public:
     }
 
 private:
-    // The last DR block of the number in the list (DR1-DR200).
-    CDR* RegisterBlock(int number) const
+    CItemBase* RegisterBlock(int number) const
     {
-        CDR* found = nullptr;
-        for (int i = 0; i < m_p.m_ItemList.GetCount() && number <= FBD_ELEMENT_REGISTERS; ++i) {
-            CDR* dr = dynamic_cast<CDR*>(m_p.m_ItemList.GetAt(i));
-            if (dr && dr->m_nRegister == number)
-                found = dr;
-        }
-        return found;
+        return number <= FBD_ELEMENT_REGISTERS ? FbdRegisterElement(m_p, number) : nullptr;
     }
 
     CFBDProgram& m_p;
@@ -202,6 +196,15 @@ bool IsParameterBlock(const CItemBase* e)
 int BlockNumberOf(const CItemBase* e) { return std::atoi(e->m_strName.GetString() + 1); }
 
 } // namespace
+
+CItemBase* FbdRegisterElement(const CFBDProgram& p, int number)
+{
+    CItemBase* found = nullptr;
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (number > 0 && p.m_ItemList.GetAt(i)->DataRegister() == number)
+            found = p.m_ItemList.GetAt(i);
+    return found;
+}
 
 IPanelItems* FbdPanelStation::Items()
 {

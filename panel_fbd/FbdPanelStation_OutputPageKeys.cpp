@@ -1,6 +1,6 @@
 // The keys of the HMI, PWM, shift register and I/O link pages. The page is
 // drawn by FbdShowSpecialBlockPage from the element; a value being stepped
-// is kept apart (m_nSpecialPending) and shown in its field until OK stores
+// is kept apart (specialPending) and shown in its field until OK stores
 // it, so ESC has nothing to undo. The fields are one table row each.
 #include "panel_fbd/FbdOutputPages.h"
 
@@ -8,6 +8,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
+#include "panel/PanelFieldEditor.h"
 #include "panel_fbd/FbdMenuPages.h"
 #include "panel_fbd/FbdPanelStation.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
@@ -20,16 +21,14 @@ namespace {
 // The shown page: the program, the element and the panel state.
 struct Special {
     CPanelMachine& m;
-    FbdPanelStation& station;
+    FbdPageMarks& marks;
     CFBDProgram& p;
     const CItemBase& e;
 
-    FbdPanelStation& S() const { return station; }
+    FbdPageMarks& S() const { return marks; }
     CPanelLcd& Lcd() const { return m.Lcd(); }
     int Int(const char* key, int index = 0) const { return ParamInt(e, key, index); }
     int Capacity(int type) const { return int(p.PanelOperandNames(type).size()); }
-    int Glyph(int cell) const { return m.Lcd().Cell(cell); }
-    char Char(int cell) const { return LcdGlyphToChar(m.Lcd().Cell(cell)); }
 };
 
 enum SpecialForm {
@@ -39,7 +38,9 @@ enum SpecialForm {
 
 // ---- the ranges, by kind ----
 
-// A shift register's coils: a run ends before this bound (Q, Y, M, N).
+// A shift register's coil letters by its coil kind, and the bound a run
+// of each ends before.
+const char kShiftCoilLetters[] = "QYMN";
 const int kShiftRunBound[4] = {9, 13, 64, 64};
 int ShiftBound(const Special& s) { return kShiftRunBound[std::clamp(s.Int("coilKind"), 0, 3)]; }
 
@@ -128,9 +129,9 @@ const SpecialField kFields[] = {
      [](const Special& s, int v, Edits& e) { Set(s, e, "mode", v - 1); }},
     // PWM in mode 1: the step 1-8 whose values lines 2 and 3 show; a
     // choice of the page, not a setting.
-    {ELEM_PWM, 21, 21, 21, FORM_WHOLE, PwmSteps, [](const Special& s) { return s.S().m_nSpecialStep; },
+    {ELEM_PWM, 21, 21, 21, FORM_WHOLE, PwmSteps, [](const Special& s) { return s.S().specialStep; },
      [](const Special&) { return int(PWM_PAIRS); }, 1, 1, 1,
-     [](const Special& s, int v, Edits&) { s.S().m_nSpecialStep = v; }},
+     [](const Special& s, int v, Edits&) { s.S().specialStep = v; }},
     {ELEM_PWM, 37, 41, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "width", "widthSource"},
     {ELEM_PWM, 53, 57, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "period", "periodSource"},
     // Shift register: the coils' letter (Up: Q N M Y), the first coil and
@@ -145,7 +146,7 @@ const SpecialField kFields[] = {
      [](const Special& s, int v) {
          const int count = std::min(s.Int("coilCount"), kShiftRunBound[v - 1] - 1);
          Hex2(s, 39, 1);
-         s.Lcd().Put(42, s.Glyph(38));
+         s.Lcd().Put(42, CharToLcdGlyph(kShiftCoilLetters[v - 1]));
          Hex2(s, 43, count);
      }},
     {ELEM_SHIFT, 39, 40, -1, FORM_WHOLE, Always, [](const Special& s) { return s.Int("firstCoil"); },
@@ -211,12 +212,10 @@ const SpecialEntry* EntryOf(int type)
     return nullptr;
 }
 
-FbdPanelStation* StationOf(const CPanelMachine& m) { return dynamic_cast<FbdPanelStation*>(&m.Station()); }
-
 CFBDProgram* ProgramOf(const CPanelMachine& m)
 {
-    FbdPanelStation* station = StationOf(m);
-    return station ? &station->Program() : nullptr;
+    IFbdParameterPages* pages = FbdParameterPagesOf(m);
+    return pages ? &pages->Diagram() : nullptr;
 }
 
 const CItemBase* ShownElement(const CPanelMachine& m)
@@ -230,55 +229,42 @@ const CItemBase* ShownElement(const CPanelMachine& m)
 Special At(const CPanelMachine& m)
 {
     CPanelMachine& page = const_cast<CPanelMachine&>(m);
-    return Special{page, *StationOf(m), *ProgramOf(m), *ShownElement(m)};
+    return Special{page, FbdParameterPagesOf(m)->PageMarks(), *ProgramOf(m), *ShownElement(m)};
 }
 
 // ---- a PWM value's cells ----
 
-bool PwmOperandLetter(char c) { return c == 'V' || c == 'A' || c == 'T' || c == 'Q'; }
-
-// The source kind the five cells from `f` show (EPwmSourceKind).
-int PwmKindShown(const Special& s, int f)
+// The value the field edits: the step's while browsing, the one held
+// since SEL while it is edited.
+bool HoldsPwmValue(const Special& s, const SpecialField& f)
 {
-    const char a = s.Char(f), b = s.Char(f + 1);
-    if (a == 'B')
-        return PWM_SOURCE_B;
-    if (!PwmOperandLetter(b))
-        return PWM_SOURCE_N;
-    return b == 'V' ? PWM_SOURCE_V : b == 'A' ? PWM_SOURCE_A : b == 'T' ? PWM_SOURCE_AT : PWM_SOURCE_AQ;
+    return s.S().pwmKind >= 0 && s.m.State().m_nPanelEditState == PANEL_EDIT_FIELD
+           && s.m.State().m_nPanelCursor >= f.first && s.m.State().m_nPanelCursor <= f.last;
 }
 
-int DigitAt(const Special& s, int cell) { return IsDigitGlyph(s.Glyph(cell)) ? s.Glyph(cell) - LCD_GLYPH_DIGIT0 : 0; }
+int PwmIndex(const Special& s) { return s.Int("mode") == 1 ? s.S().specialStep - 1 : 0; }
 
-int HexAt(const Special& s, int cell)
+// The source kind of the field's value (EPwmSourceKind).
+int PwmKindShown(const Special& s, const SpecialField& f)
 {
-    const char c = s.Char(cell);
-    return c >= 'A' && c <= 'F' ? c - 'A' + 10 : DigitAt(s, cell);
+    return HoldsPwmValue(s, f) ? s.S().pwmKind : s.Int(f.sourceKey, PwmIndex(s));
 }
 
-int PwmValueShown(const Special& s, int f)
+int PwmValueShown(const Special& s, const SpecialField& f)
 {
-    const int kind = PwmKindShown(s, f);
-    if (kind == PWM_SOURCE_B)
-        return 100 * DigitAt(s, f + 1) + 10 * DigitAt(s, f + 2) + DigitAt(s, f + 3);
-    if (kind != PWM_SOURCE_N)
-        return 16 * HexAt(s, f + 2) + HexAt(s, f + 3);
-    int value = 0;
-    for (int c = f; c < f + 5; ++c)
-        value = 10 * value + DigitAt(s, c);
-    return value;
+    return HoldsPwmValue(s, f) ? s.S().pwmValue : s.Int(f.key, PwmIndex(s));
 }
 
 // The cells of the number: a constant's five digits, an operand's two
 // hexadecimal ones, a block's three.
-bool PwmStop(const Special& s, int f, int cell)
+bool PwmStop(const Special& s, const SpecialField& f, int cell)
 {
     const int kind = PwmKindShown(s, f);
     if (kind == PWM_SOURCE_N)
-        return cell >= f && cell < f + 5;
+        return cell >= f.first && cell < f.first + 5;
     if (kind == PWM_SOURCE_B)
-        return cell >= f + 1 && cell <= f + 3;
-    return cell == f + 2 || cell == f + 3;
+        return cell >= f.first + 1 && cell <= f.first + 3;
+    return cell == f.first + 2 || cell == f.first + 3;
 }
 
 // The number a source may name: a block's three digits, else the model's
@@ -291,11 +277,11 @@ int PwmSourceLast(const Special& s, int kind)
     return kind > 0 && kind < PWM_SOURCE_B ? s.Capacity(kTypes[kind]) : 0;
 }
 
-void ShowPwmValue(const Special& s, int f, int kind, int value)
+void ShowPwmValue(const Special& s, const SpecialField& f)
 {
-    const CString text = FbdPwmValueText(kind, value);
+    const CString text = FbdPwmValueText(PwmKindShown(s, f), PwmValueShown(s, f));
     for (int i = 0; i < 5; ++i)
-        s.Lcd().Put(f + i, CharToLcdGlyph(i < text.GetLength() ? text[i] : ' '));
+        s.Lcd().Put(f.first + i, CharToLcdGlyph(i < text.GetLength() ? text[i] : ' '));
 }
 
 // ---- the walk ----
@@ -306,7 +292,7 @@ bool IsStop(const Special& s, const SpecialField& f, int cell)
 {
     if (cell < f.first || cell > f.last)
         return false;
-    return f.form == FORM_PWM ? PwmStop(s, f.first, cell) : true;
+    return f.form == FORM_PWM ? PwmStop(s, f, cell) : true;
 }
 
 const SpecialField* FieldAt(const Special& s, int cell)
@@ -358,10 +344,10 @@ int NextStop(const Special& s, int cell, int direction, const SpecialField* with
 
 int ShownPending(const Special& s, const SpecialField* f)
 {
-    if (f && f->form == FORM_WHOLE && s.S().m_nSpecialPending >= 0)
-        return s.S().m_nSpecialPending;
+    if (f && f->form == FORM_WHOLE && s.S().specialPending >= 0)
+        return s.S().specialPending;
     // The PWM step shows wherever the cursor stands.
-    return EntryOf(s.e.m_nType)->showsStep ? s.S().m_nSpecialStep : -1;
+    return EntryOf(s.e.m_nType)->showsStep ? s.S().specialStep : -1;
 }
 
 void Redraw(const Special& s)
@@ -370,8 +356,10 @@ void Redraw(const Special& s)
     const SpecialField* f = FieldAt(s, cursor);
     const int pending = ShownPending(s, f);
     FbdShowSpecialBlockPage(s.p, s.Lcd(), &s.e, f ? f->pendingCell : -1, pending);
-    if (f && f->patch && s.S().m_nSpecialPending >= 0)
-        f->patch(s, s.S().m_nSpecialPending);
+    if (f && f->patch && s.S().specialPending >= 0)
+        f->patch(s, s.S().specialPending);
+    if (f && f->form == FORM_PWM && HoldsPwmValue(s, *f))
+        ShowPwmValue(s, *f);
     s.m.MoveCursor(cursor);
 }
 
@@ -421,8 +409,12 @@ void BeginEdit(CPanelMachine& m)
 {
     const Special s = At(m);
     const SpecialField& f = *FieldAt(s, m.State().m_nPanelCursor);
+    s.S().specialPending = f.form == FORM_WHOLE ? f.stored(s) : -1;
+    if (f.form == FORM_PWM) {
+        s.S().pwmKind = PwmKindShown(s, f);
+        s.S().pwmValue = PwmValueShown(s, f);
+    }
     m.State().m_nPanelEditState = PANEL_EDIT_FIELD;
-    s.S().m_nSpecialPending = f.form == FORM_WHOLE ? f.stored(s) : -1;
     Redraw(s);
 }
 
@@ -434,14 +426,15 @@ void NextPwmSource(CPanelMachine& m)
     const int count = int(sizeof kOrder / sizeof kOrder[0]);
     const Special s = At(m);
     const SpecialField& f = *FieldAt(s, m.State().m_nPanelCursor);
-    const int kind = PwmKindShown(s, f.first);
-    int at = int(std::find(kOrder, kOrder + count, kind) - kOrder);
+    int at = int(std::find(kOrder, kOrder + count, s.S().pwmKind) - kOrder);
     for (int tries = 0; tries < count; ++tries) {
         at = (at + 1) % count;
         if (kOrder[at] == PWM_SOURCE_N || PwmSourceLast(s, kOrder[at]) > 0)
             break;
     }
-    ShowPwmValue(s, f.first, kOrder[at], kOrder[at] == PWM_SOURCE_N ? 0 : 1);
+    s.S().pwmKind = kOrder[at];
+    s.S().pwmValue = kOrder[at] == PWM_SOURCE_N ? 0 : 1;
+    ShowPwmValue(s, f);
     m.MoveCursor(f.first + (kOrder[at] == PWM_SOURCE_N ? 4 : 3));
 }
 
@@ -449,22 +442,23 @@ void NextPwmSource(CPanelMachine& m)
 // the digit stays.
 void StepPwmDigit(const Special& s, const SpecialField& f, int cell, int direction)
 {
-    const int digit = DigitAt(s, cell);
-    const int next = (digit + direction + 10) % 10;
-    s.Lcd().Put(cell, LCD_GLYPH_DIGIT0 + next);
-    if (PwmValueShown(s, f.first) > 32767)
-        s.Lcd().Put(cell, LCD_GLYPH_DIGIT0 + digit);
+    PanelFieldEditor digits({PanelDigitsField(f.first, 5, s.S().pwmValue)});
+    digits.Change(cell, direction);
+    if (digits.Value() <= 32767)
+        s.S().pwmValue = int(digits.Value());
+    ShowPwmValue(s, f);
 }
 
 // A source's number runs the other way from a digit: Up counts down, as
 // the relay's own menu does, wrapping at both ends.
 void StepPwmSource(const Special& s, const SpecialField& f, int direction)
 {
-    const int kind = PwmKindShown(s, f.first), last = PwmSourceLast(s, kind);
+    const int last = PwmSourceLast(s, s.S().pwmKind);
     if (last < 1)
         return;
-    const int next = PwmValueShown(s, f.first) - direction;
-    ShowPwmValue(s, f.first, kind, next > last ? 1 : next < 1 ? last : next);
+    const int next = s.S().pwmValue - direction;
+    s.S().pwmValue = next > last ? 1 : next < 1 ? last : next;
+    ShowPwmValue(s, f);
 }
 
 int StepWhole(const Special& s, const SpecialField& f, int value, int direction)
@@ -488,11 +482,11 @@ void Step(CPanelMachine& m, int direction)
     if (!f)
         return;
     if (f->form == FORM_WHOLE) {
-        s.S().m_nSpecialPending = StepWhole(s, *f, s.S().m_nSpecialPending, direction);
+        s.S().specialPending = StepWhole(s, *f, s.S().specialPending, direction);
         Redraw(s);
         return;
     }
-    if (PwmKindShown(s, f->first) == PWM_SOURCE_N)
+    if (s.S().pwmKind == PWM_SOURCE_N)
         StepPwmDigit(s, *f, cell, direction);
     else
         StepPwmSource(s, *f, direction);
@@ -518,20 +512,20 @@ void Store(CPanelMachine& m)
     const SpecialField& f = *FieldAt(s, cell);
     Edits edits;
     if (f.form == FORM_WHOLE) {
-        f.store(s, s.S().m_nSpecialPending, edits);
+        f.store(s, s.S().specialPending, edits);
     } else {
-        const int kind = PwmKindShown(s, f.first), value = PwmValueShown(s, f.first);
+        const int kind = s.S().pwmKind, value = s.S().pwmValue;
         if (kind != PWM_SOURCE_N && !PwmSourceExists(s, kind, value)) {
             m.Lcd().Put(f.last + 2, CharToLcdGlyph('x'));
             m.MoveCursor(cell);
             return;
         }
-        const int index = s.Int("mode") == 1 ? s.S().m_nSpecialStep - 1 : 0;
-        Set(s, edits, f.key, value, index);
-        Set(s, edits, f.sourceKey, kind, index);
+        Set(s, edits, f.key, value, PwmIndex(s));
+        Set(s, edits, f.sourceKey, kind, PwmIndex(s));
     }
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
-    s.S().m_nSpecialPending = -1;
+    s.S().specialPending = -1;
+    s.S().pwmKind = -1;
     if (!edits.empty())
         m.ApplyParameters(edits);
     Redraw(At(m));
@@ -541,7 +535,8 @@ void Drop(CPanelMachine& m)
 {
     const Special s = At(m);
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
-    s.S().m_nSpecialPending = -1;
+    s.S().specialPending = -1;
+    s.S().pwmKind = -1;
     Redraw(s);
 }
 
@@ -554,8 +549,9 @@ void FbdOpenSpecialPage(CPanelMachine& m)
     if (!ShownElement(m))
         return;
     const Special s = At(m);
-    s.S().m_nSpecialStep = 1;
-    s.S().m_nSpecialPending = -1;
+    s.S().specialStep = 1;
+    s.S().specialPending = -1;
+    s.S().pwmKind = -1;
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     const int entry = EntryOf(s.e.m_nType)->cell;
     m.State().m_nPanelCursor = FieldAt(s, entry) ? entry : LineStop(s, entry - LCD_COLUMNS, 1);

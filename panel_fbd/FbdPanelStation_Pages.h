@@ -43,5 +43,8 @@ void FbdShowRtcSetPage(CFBDProgram& p, CPanelLcd& lcd, PanelClockSource pcClock 
 void FbdShowDaylightSavingPage(CFBDProgram& p, CPanelLcd& lcd);
 // `systemRegisters`: DR201-DR240 of the run, null when there is none.
 void FbdRefreshDataRegisterValues(const CFBDProgram& p, CPanelLcd& lcd, const int* systemRegisters = nullptr);
+// The last element of the list that holds data register `number` (from 1),
+// null for none.
+CItemBase* FbdRegisterElement(const CFBDProgram& p, int number);
 // PID, MX and AR: their parameter page has two pages, the indicator in cell 63.
 bool FbdTwoPageBlock(const CItemBase* e);

@@ -19,6 +19,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
 const std::vector<PanelTransition>& FbdParameterFieldRows();
@@ -32,7 +34,6 @@ enum FieldForm {
     FORM_HEX,     // hexadecimal digits, digit by digit
     FORM_RANGED,  // one number, stepped whole within the setting's range
     FORM_WEEKDAY, // a weekday's two letters, stepped whole
-    FORM_LETTER,  // one cell, one of `letters` (the setting is its place + `base`)
 };
 
 // A setting shown on the page: the cells of its number, in walk order of
@@ -47,8 +48,6 @@ struct ParamPageField {
     FieldForm form = FORM_DIGITS;
     int index = 0;    // of an array setting
     int low = 0, high = -1; // the range where the description states none
-    const char* letters = nullptr;
-    int base = 0;
     int tagCell = -1; // shown only while this cell holds `tag`
     char tag = 0;
 };
@@ -125,87 +124,78 @@ const ParamPageField kParamFields[] = {
     // register after "DR") and the data register.
     {ELEM_MU, AnyMode, "slaveId", 20, 21, 1, 0, FORM_HEX},
     {ELEM_MU, AnyMode, "constAddr", 36, 39, 1, 0, FORM_HEX},
-    {ELEM_MU, AnyMode, "addrRegister", 38, 39, 1, 0, FORM_HEX, 0, 1, 0xFF, nullptr, 0, 37, 'R'},
+    {ELEM_MU, AnyMode, "addrRegister", 38, 39, 1, 0, FORM_HEX, 0, 1, 0xFF, 37, 'R'},
     {ELEM_MU, AnyMode, "dataRegister", 54, 55, 1, 0, FORM_HEX, 0, 1, 0xFF},
 };
 
-// The input pin that may supply a setting in place of its constant: `pin`
-// in the modes `modes` picks, else `otherPin`; an array setting's value k
-// on pin + k.
-struct SettingInput {
-    int type;
-    const char* key;
-    bool (*modes)(int mode);
-    int pin, otherPin;
-};
-
-bool FirstTimeOnPin2(int mode) { return TimerFirstTimePin(mode) == 2; }
-
-const SettingInput kSettingInputs[] = {
-    {ELEM_TIMER, "preset1", FirstTimeOnPin2, 2, 3},
-    {ELEM_TIMER, "preset2", AnyMode, 3, 3},
-    {ELEM_COUNTER, "preset", AnyMode, 4, 4},
-    {ELEM_COUNTER, "fixedTime", AnyMode, 3, 3},
-    {ELEM_COUNTER, "upper", AnyMode, 4, 4},
-    {ELEM_ANALOG_COMPARE, "ax", AnyMode, 2, 2},
-    {ELEM_ANALOG_COMPARE, "ay", AnyMode, 3, 3},
-    {ELEM_ANALOG_COMPARE, "reference", ComparedPair, 4, 3},
-    {ELEM_AS, "v1", AnyMode, 2, 2},
-    {ELEM_AS, "v2", AnyMode, 3, 3},
-    {ELEM_AS, "v3", AnyMode, 4, 4},
-    {ELEM_MD, "v1", AnyMode, 2, 2},
-    {ELEM_MD, "v2", AnyMode, 3, 3},
-    {ELEM_MD, "v3", AnyMode, 4, 4},
-    {ELEM_DR, "preset", AnyMode, 2, 2},
-    {ELEM_PID, "sv", AnyMode, 2, 2},
-    {ELEM_PID, "pv", AnyMode, 3, 3},
-    {ELEM_PID, "ts", AnyMode, 4, 4},
-    {ELEM_PID, "kp", AnyMode, 5, 5},
-    {ELEM_PID, "ti", AnyMode, 6, 6},
-    {ELEM_PID, "td", AnyMode, 7, 7},
-    {ELEM_MX, "preset", AnyMode, 4, 4},
-    {ELEM_AR, "level1", AnyMode, 4, 4},
-    {ELEM_AR, "level2", AnyMode, 5, 5},
-    {ELEM_AR, "maxLevel", AnyMode, 6, 6},
-    {ELEM_AR, "startStop", AnyMode, 7, 7},
-    {ELEM_AR, "rate", AnyMode, 8, 8},
-    {ELEM_AR, "offset", AnyMode, 10, 10},
-};
-
-int InputOf(const CItemBase& e, const ParamPageField& f)
-{
-    for (const SettingInput& s : kSettingInputs)
-        if (s.type == f.type && std::strcmp(s.key, f.key) == 0)
-            return (s.modes(ParamInt(e, "mode")) ? s.pin : s.otherPin) + f.index;
-    return 0;
-}
-
-char CharAt(const CPanelLcd& lcd, int cell) { return LcdGlyphToChar(lcd.Cell(cell)); }
+// The input pin that may supply the field's setting in place of its
+// constant (0: none).
+int InputOf(const CItemBase& e, const ParamPageField& f) { return e.SettingInputPin(f.key, f.index); }
 
 int HexCharValue(char c) { return HexDigitValue(c, -1, true); }
+
+bool IsDigit(int glyph) { return glyph >= LCD_GLYPH_DIGIT0 && glyph <= LCD_GLYPH_DIGIT0 + 9; }
+bool IsHexLetter(int glyph) { return glyph >= CharToLcdGlyph('A') && glyph <= CharToLcdGlyph('F'); }
+
+// The character a cell of a drawn page holds: a digit, a hexadecimal
+// letter, the point, the dash; a blank for anything else.
+char TextOf(int glyph)
+{
+    if (glyph == LCD_GLYPH_DOT)
+        return '.';
+    const char c = LcdGlyphToChar(glyph);
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : ' ';
+}
+
+std::string TextIn(const CPanelLcd& lcd, int first, int last)
+{
+    std::string text;
+    for (int c = first; c <= last; ++c)
+        text += TextOf(lcd.Cell(c));
+    return text;
+}
 
 // The source a field's cells name from its first cell (" V01", " A01",
 // "AT01", "AQ01", a block "B001" or its second output "b001"): its kind x
 // 1000 + number, -1 for none.
-int SourceShown(const CPanelLcd& lcd, int first)
+int SourceIn(const std::string& text)
 {
-    const char a = CharAt(lcd, first), b = CharAt(lcd, first + 1);
+    if (text.size() < 4)
+        return -1;
+    const char a = text[0], b = text[1];
     if (a == 'B' || a == 'b') {
-        const std::string digits{b, CharAt(lcd, first + 2), CharAt(lcd, first + 3)};
-        const int n = std::isdigit(digits[0]) && std::isdigit(digits[1]) && std::isdigit(digits[2]) ? std::atoi(digits.c_str()) : 0;
+        const std::string digits = text.substr(1, 3);
+        const bool number = std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); });
+        const int n = number ? std::atoi(digits.c_str()) : 0;
         return n < 1 ? -1 : (a == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + n;
     }
-    const int hi = HexCharValue(CharAt(lcd, first + 2)), lo = HexCharValue(CharAt(lcd, first + 3));
+    const int hi = HexCharValue(text[2]), lo = HexCharValue(text[3]);
     const int kind = ElementTypeOfPanelSource(a, b);
     return kind == 0 || hi < 0 || lo < 0 || 16 * hi + lo < 1 ? -1 : kind * 1000 + 16 * hi + lo;
+}
+
+int SourceShown(const CPanelLcd& lcd, int first) { return SourceIn(TextIn(lcd, first, first + 3)); }
+
+// The four cells a source shows.
+CString SourceText(int source)
+{
+    const int kind = source / 1000, number = source % 1000;
+    CString text;
+    if (kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2) {
+        text.Format("%c%.3d", kind == FBD_SOURCE_BLOCK ? 'B' : 'b', number);
+        return text;
+    }
+    const CElementKind* row = FindElementKind(kind);
+    text.Format("%s%.2X", row && row->panelSource ? row->panelSource : "  ", unsigned(number));
+    return text;
 }
 
 int PageShown(const CPanelLcd& lcd) { return lcd.Cell(LCD_PAGE_CELLS - 1) == LCD_GLYPH_PAGE2 ? 2 : 1; }
 
 CFBDProgram* ProgramOf(const CPanelMachine& m)
 {
-    auto* station = dynamic_cast<FbdPanelStation*>(&m.Station());
-    return station ? &station->Program() : nullptr;
+    IFbdParameterPages* pages = FbdParameterPagesOf(m);
+    return pages ? &pages->Diagram() : nullptr;
 }
 
 const CItemBase* ShownBlock(const CPanelMachine& m)
@@ -222,11 +212,7 @@ bool TwoPageBlock(const CItemBase* e)
     return e && std::find(std::begin(kTwoPageKinds), std::end(kTwoPageKinds), e->m_nType) != std::end(kTwoPageKinds);
 }
 
-bool IsDigit(int glyph) { return glyph >= LCD_GLYPH_DIGIT0 && glyph <= LCD_GLYPH_DIGIT0 + 9; }
-bool IsHexLetter(int glyph) { return glyph >= CharToLcdGlyph('A') && glyph <= CharToLcdGlyph('F'); }
-bool IsSign(int glyph) { return glyph == LCD_GLYPH_BLANK || glyph == CharToLcdGlyph('-'); }
-
-int HexOf(int glyph) { return IsDigit(glyph) ? glyph - LCD_GLYPH_DIGIT0 : glyph - CharToLcdGlyph('A') + 10; }
+bool IsSign(int glyph) { return glyph == LCD_GLYPH_BLANK || glyph == LCD_GLYPH_DASH; }
 
 // The weekday the two cells name, -1 for none.
 int WeekdayAt(const CPanelLcd& lcd, int first)
@@ -239,27 +225,25 @@ int WeekdayAt(const CPanelLcd& lcd, int first)
     return -1;
 }
 
-int LetterAt(const CPanelLcd& lcd, const ParamPageField& f)
-{
-    for (int k = 0; f.letters && f.letters[k]; ++k)
-        if (lcd.Cell(f.first) == CharToLcdGlyph(f.letters[k]))
-            return k;
-    return -1;
-}
-
 // The cell of the field's sign, -1 when it has none.
 int SignCell(const ParamPageField& f) { return f.form == FORM_SIGNED ? f.first - 1 : -1; }
 int FirstCell(const ParamPageField& f) { return f.form == FORM_SIGNED ? f.first - 1 : f.first; }
+bool SteppedWhole(const ParamPageField& f) { return f.form == FORM_RANGED || f.form == FORM_WEEKDAY; }
 
-// A cell Left and Right stop on within a digit field.
-bool DigitStop(const CPanelLcd& lcd, const ParamPageField& f, int cell)
+// ---- the page as the program draws it ----
+
+// The shown block's page drawn from the program into a store of its own
+// (the shown page of a two-page block): which fields the page has, what
+// each shows and where its digits and point stand are read from here, never
+// from the cells the user sees.
+CPanelLcd Drawn(const CPanelMachine& m)
 {
-    const int g = lcd.Cell(cell);
-    return cell == SignCell(f) || IsDigit(g) || (f.form == FORM_HEX && IsHexLetter(g));
+    CPanelLcd lcd(m.Lcd().Shape());
+    lcd.Put(LCD_PAGE_CELLS - 1, m.Lcd().Cell(LCD_PAGE_CELLS - 1));
+    FbdShowElementPage(*ProgramOf(m), lcd, ShownBlock(m));
+    return lcd;
 }
 
-// The field shows a constant of its setting (a wired setting shows its
-// source and is not edited here).
 bool HexShown(const CPanelLcd& lcd, const ParamPageField& f)
 {
     for (int c = f.first; c <= f.last; ++c)
@@ -277,7 +261,6 @@ bool (*const kFormShows[])(const CPanelLcd&, const ParamPageField&) = {
     HexShown,
     [](const CPanelLcd& lcd, const ParamPageField& f) { return IsDigit(lcd.Cell(f.last)); },
     [](const CPanelLcd& lcd, const ParamPageField& f) { return WeekdayAt(lcd, f.first) >= 0; },
-    [](const CPanelLcd& lcd, const ParamPageField& f) { return LetterAt(lcd, f) >= 0; },
 };
 
 bool ShowsConstant(const CPanelLcd& lcd, const ParamPageField& f)
@@ -293,10 +276,11 @@ std::vector<const ParamPageField*> FieldsShown(const CPanelMachine& m)
     const CItemBase* e = ShownBlock(m);
     if (!e)
         return fields;
+    const CPanelLcd drawn = Drawn(m);
     const int mode = ParamInt(*e, "mode");
     for (const ParamPageField& f : kParamFields) {
-        if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(m.Lcd()))
-            && (ShowsConstant(m.Lcd(), f) || (InputOf(*e, f) > 0 && SourceShown(m.Lcd(), f.first) >= 0)))
+        if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(drawn))
+            && (ShowsConstant(drawn, f) || (InputOf(*e, f) > 0 && SourceShown(drawn, f.first) >= 0)))
             fields.push_back(&f);
     }
     return fields;
@@ -332,7 +316,131 @@ bool Browsing(const CPanelMachine& m)
 
 bool OnAField(const CPanelMachine& m) { return Browsing(m) && FieldAt(m, m.State().m_nPanelCursor); }
 
-bool ShowsSource(const CPanelMachine& m, const ParamPageField& f) { return SourceShown(m.Lcd(), f.first) >= 0; }
+// ---- the value being edited ----
+
+FbdPageMarks* MarksOf(const CPanelMachine& m)
+{
+    IFbdParameterPages* pages = FbdParameterPagesOf(m);
+    return pages ? &pages->PageMarks() : nullptr;
+}
+
+FbdParamEdit& EditOf(const CPanelMachine& m) { return MarksOf(m)->paramEdit; }
+
+bool EditOpen(const CPanelMachine& m) { return m.State().m_nPanelEditState == PANEL_EDIT_FIELD; }
+
+// A constant held from its text (the cells from the field's first): each
+// digit a field of the editor, the point kept in the layout; the sign a
+// field of its own.
+void HoldConstant(FbdParamEdit& edit, const ParamPageField& f, const std::string& text, bool minus)
+{
+    std::vector<PanelField> fields;
+    if (f.form == FORM_SIGNED)
+        fields.push_back(PanelFlagField(SignCell(f), PANEL_FIELD_SIGN, minus));
+    for (size_t k = 0; k < text.size(); ++k) {
+        const int cell = f.first + int(k);
+        const char c = text[k];
+        if (f.form == FORM_HEX && HexCharValue(c) >= 0)
+            fields.push_back(PanelHexField(cell, 1, HexCharValue(c)));
+        else if (std::isdigit(static_cast<unsigned char>(c)))
+            fields.push_back(PanelDigitsField(cell, 1, c - '0'));
+    }
+    edit.fields = PanelFieldEditor(fields);
+    edit.layout = text;
+    edit.source = -1;
+}
+
+// The setting's description (its range), null when the kind has none.
+const CParamField* Described(const CPanelMachine& m, const ParamPageField& f)
+{
+    const CItemBase* e = ShownBlock(m);
+    return e ? FindParamField(e->m_nType, f.key) : nullptr;
+}
+
+// A value stepped whole: within the row's range, else the description's
+// (a value without either stays as it is).
+PanelField WholeField(const CPanelMachine& m, const ParamPageField& f, int value)
+{
+    if (f.form == FORM_WEEKDAY) {
+        std::vector<std::string> days;
+        for (int d = 0; d <= 6; ++d)
+            days.push_back(WeekdayAbbrevEn(d).GetString());
+        return PanelChoiceField(f.first, PanelChoiceTexts(days), value);
+    }
+    const CParamField* d = Described(m, f);
+    int low = f.low, high = f.high;
+    if (low > high && d && d->low <= d->high)
+        low = int(d->low), high = int(d->high);
+    if (low > high)
+        low = high = value;
+    return PanelNumberField(f.first, low, high, value);
+}
+
+// SEL: the edit starts from the program: the source wired to the setting,
+// or its constant as the page draws it.
+void LoadEdit(const CPanelMachine& m, const ParamPageField& f)
+{
+    const CPanelLcd drawn = Drawn(m);
+    FbdParamEdit& edit = EditOf(m);
+    edit = FbdParamEdit{};
+    const int source = SourceShown(drawn, f.first);
+    if (InputOf(*ShownBlock(m), f) > 0 && source >= 0) {
+        edit.source = source;
+        return;
+    }
+    if (SteppedWhole(f)) {
+        edit.fields = PanelFieldEditor({WholeField(m, f, ParamInt(*ShownBlock(m), f.key, f.index))});
+        return;
+    }
+    HoldConstant(edit, f, TextIn(drawn, f.first, f.last), SignCell(f) >= 0 && drawn.Cell(SignCell(f)) == LCD_GLYPH_DASH);
+}
+
+bool ShowsSource(const CPanelMachine& m, const ParamPageField& f)
+{
+    return EditOpen(m) ? EditOf(m).source >= 0 : SourceShown(Drawn(m), f.first) >= 0;
+}
+
+// The page drawn from the program with the value being edited in its field.
+void ShowEdit(CPanelMachine& m)
+{
+    const int cursor = m.State().m_nPanelCursor;
+    const ParamPageField* f = FieldAt(m, cursor);
+    FbdShowElementPage(*ProgramOf(m), m.Lcd(), ShownBlock(m));
+    const FbdParamEdit& edit = EditOf(m);
+    if (f && edit.source >= 0) {
+        if (SignCell(*f) >= 0)
+            m.Lcd().Put(SignCell(*f), LCD_GLYPH_BLANK);
+        const CString text = SourceText(edit.source);
+        for (int c = f->first; c <= f->last; ++c)
+            m.Lcd().Put(c, c - f->first < text.GetLength() ? CharToLcdGlyph(text[c - f->first]) : LCD_GLYPH_BLANK);
+    } else if (f) {
+        for (size_t k = 0; k < edit.layout.size(); ++k)
+            m.Lcd().Put(f->first + int(k), edit.layout[k] == '.' ? LCD_GLYPH_DOT : CharToLcdGlyph(edit.layout[k]));
+        edit.fields.Render(m.Lcd());
+    }
+    m.MoveCursor(cursor);
+}
+
+// A cell Left and Right stop on within a digit field: a digit or the sign
+// of the value being edited, else of the page as drawn; and a point they
+// pass over.
+bool DigitStop(const CPanelMachine& m, const ParamPageField& f, int cell)
+{
+    if (cell == SignCell(f))
+        return true;
+    if (EditOpen(m))
+        return EditOf(m).fields.FieldAt(cell) != nullptr;
+    const int g = Drawn(m).Cell(cell);
+    return IsDigit(g) || (f.form == FORM_HEX && IsHexLetter(g));
+}
+
+bool PointAt(const CPanelMachine& m, const ParamPageField& f, int cell)
+{
+    if (!EditOpen(m))
+        return Drawn(m).Cell(cell) == LCD_GLYPH_DOT;
+    const std::string& layout = EditOf(m).layout;
+    const size_t k = size_t(cell - f.first);
+    return cell >= f.first && k < layout.size() && layout[k] == '.';
+}
 
 // Where the cursor stands on entering a field: its first digit, or the
 // last cell of a value stepped whole.
@@ -340,10 +448,10 @@ int EntryCell(const CPanelMachine& m, const ParamPageField& f)
 {
     if (ShowsSource(m, f))
         return f.first + 3;
-    if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
+    if (SteppedWhole(f))
         return f.last;
     for (int c = f.first; c <= f.last; ++c)
-        if (DigitStop(m.Lcd(), f, c))
+        if (DigitStop(m, f, c))
             return c;
     return f.first;
 }
@@ -383,10 +491,14 @@ void WalkFields(CPanelMachine& m, int direction)
 
 void BeginEdit(CPanelMachine& m)
 {
-    m.State().m_nPanelEditState = PANEL_EDIT_FIELD;
     const ParamPageField* f = FieldAt(m, m.State().m_nPanelCursor);
-    if (f && !DigitStop(m.Lcd(), *f, m.State().m_nPanelCursor))
-        m.MoveCursor(EntryCell(m, *f));
+    if (!f)
+        return;
+    LoadEdit(m, *f);
+    m.State().m_nPanelEditState = PANEL_EDIT_FIELD;
+    if (!DigitStop(m, *f, m.State().m_nPanelCursor))
+        m.State().m_nPanelCursor = EntryCell(m, *f);
+    ShowEdit(m);
 }
 
 // Left and Right stay on the field's digits (and its sign), passing over
@@ -394,63 +506,25 @@ void BeginEdit(CPanelMachine& m)
 void MoveInField(CPanelMachine& m, int direction)
 {
     const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
-    if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER || ShowsSource(m, f))
+    if (SteppedWhole(f) || ShowsSource(m, f))
         return;
     for (int c = m.State().m_nPanelCursor + direction; c >= FirstCell(f) && c <= f.last; c += direction) {
-        if (DigitStop(m.Lcd(), f, c)) {
+        if (DigitStop(m, f, c)) {
             m.MoveCursor(c);
             return;
         }
-        if (m.Lcd().Cell(c) != LCD_GLYPH_DOT)
+        if (!PointAt(m, f, c))
             return;
     }
-}
-
-// The setting's description (its range), null when the kind has none.
-const CParamField* Described(const CPanelMachine& m, const ParamPageField& f)
-{
-    const CItemBase* e = ShownBlock(m);
-    return e ? FindParamField(e->m_nType, f.key) : nullptr;
-}
-
-// A value stepped whole: within the row's range, else the description's.
-void StepWhole(CPanelMachine& m, const ParamPageField& f, int direction)
-{
-    CPanelLcd& lcd = m.Lcd();
-    const CParamField* d = Described(m, f);
-    int low = f.low, high = f.high;
-    if (low > high && d && d->low <= d->high)
-        low = int(d->low), high = int(d->high);
-    if (f.form == FORM_WEEKDAY) {
-        const CString name = WeekdayAbbrevEn((WeekdayAt(lcd, f.first) + direction + 7) % 7);
-        lcd.Put(f.first, CharToLcdGlyph(name[0]));
-        lcd.Put(f.first + 1, CharToLcdGlyph(name[1]));
-        return;
-    }
-    if (f.form == FORM_LETTER) {
-        const int count = int(std::strlen(f.letters));
-        lcd.Put(f.first, CharToLcdGlyph(f.letters[(LetterAt(lcd, f) + direction + count) % count]));
-        return;
-    }
-    int value = 0;
-    for (int c = f.first; c <= f.last; ++c)
-        value = 10 * value + (lcd.Cell(c) - LCD_GLYPH_DIGIT0);
-    if (low > high)
-        return;
-    value = value + direction > high ? low : value + direction < low ? high : value + direction;
-    for (int c = f.last; c >= f.first; --c, value /= 10)
-        lcd.Put(c, LCD_GLYPH_DIGIT0 + value % 10);
 }
 
 // A source's number steps: an operand's two hexadecimal digits round
 // 01-FF; a block reference through the other blocks by number, and one
 // not among them stays as it is.
-void StepSourceNumber(CPanelMachine& m, int first, int direction)
+void StepSourceNumber(CPanelMachine& m, int direction)
 {
-    CPanelLcd& lcd = m.Lcd();
-    const int source = SourceShown(lcd, first);
+    int& source = EditOf(m).source;
     const int kind = source / 1000, number = source % 1000;
-    CString text;
     if (kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2) {
         const std::vector<CString> blocks = OtherBlockNames(*ProgramOf(m), ShownBlock(m));
         CString name;
@@ -459,12 +533,10 @@ void StepSourceNumber(CPanelMachine& m, int first, int direction)
         const long count = long(blocks.size());
         if (at == count)
             return;
-        text = blocks[size_t((at + direction + count) % count)].Mid(1);
-    } else {
-        text.Format("%.2X", number + direction > 0xFF ? 1 : number + direction < 1 ? 0xFF : number + direction);
+        source = kind * 1000 + std::atoi(blocks[size_t((at + direction + count) % count)].Mid(1));
+        return;
     }
-    for (int k = 0; k < text.GetLength(); ++k)
-        lcd.Put(first + 4 - text.GetLength() + k, CharToLcdGlyph(text[k]));
+    source = kind * 1000 + (number + direction > 0xFF ? 1 : number + direction < 1 ? 0xFF : number + direction);
 }
 
 // ---- digits kept within the block's limits ----
@@ -479,17 +551,17 @@ struct FieldDigits {
 
 FieldDigits DigitsOf(const CPanelMachine& m, const ParamPageField& f, int cursor)
 {
+    const PanelFieldEditor& held = EditOf(m).fields;
     FieldDigits d;
     for (int c = f.first; c <= f.last; ++c) {
-        const int g = m.Lcd().Cell(c);
-        if (!IsDigit(g))
+        if (!held.FieldAt(c))
             continue;
         if (c == cursor)
             d.at = int(d.cells.size());
         d.cells.push_back(c);
-        d.values.push_back(g - LCD_GLYPH_DIGIT0);
+        d.values.push_back(int(held.FieldValue(c)));
     }
-    d.negative = SignCell(f) >= 0 && m.Lcd().Cell(SignCell(f)) == CharToLcdGlyph('-');
+    d.negative = SignCell(f) >= 0 && held.FieldValue(SignCell(f)) != 0;
     return d;
 }
 
@@ -620,7 +692,7 @@ bool SignSteps(const CPanelMachine& m, const ParamPageField& f, int cell)
 
 int SteppedDigit(const CPanelMachine& m, const ParamPageField& f, int cell, int direction)
 {
-    const int digit = m.Lcd().Cell(cell) - LCD_GLYPH_DIGIT0;
+    const int digit = int(EditOf(m).fields.FieldValue(cell));
     const KindDigitRule* rule = DigitRuleOf(m);
     const FieldDigits d = DigitsOf(m, f, cell);
     if (!rule || d.at < 0)
@@ -634,44 +706,34 @@ void StepDigit(CPanelMachine& m, int direction)
 {
     const int cell = m.State().m_nPanelCursor;
     const ParamPageField& f = *FieldAt(m, cell);
-    CPanelLcd& lcd = m.Lcd();
-    const int glyph = lcd.Cell(cell);
+    PanelFieldEditor& held = EditOf(m).fields;
+    const PanelField* at = held.FieldAt(cell);
     if (ShowsSource(m, f))
-        StepSourceNumber(m, f.first, direction);
-    else if (f.form == FORM_RANGED || f.form == FORM_WEEKDAY || f.form == FORM_LETTER)
-        StepWhole(m, f, direction);
+        StepSourceNumber(m, direction);
+    else if (SteppedWhole(f) || f.form == FORM_HEX)
+        held.Change(cell, direction);
     else if (cell == SignCell(f) && SignSteps(m, f, cell))
-        lcd.Put(cell, glyph == LCD_GLYPH_BLANK ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK);
-    else if (f.form == FORM_HEX && (IsDigit(glyph) || IsHexLetter(glyph)))
-        lcd.Put(cell, CharToLcdGlyph(HexDigitChar((HexOf(glyph) + direction + 16) % 16)));
-    else if (IsDigit(glyph))
-        lcd.Put(cell, LCD_GLYPH_DIGIT0 + SteppedDigit(m, f, cell, direction));
-    m.MoveCursor(cell);
+        held.Change(cell, 1);
+    else if (at && at->kind == PANEL_FIELD_DIGIT)
+        held.SetFieldValue(cell, SteppedDigit(m, f, cell, direction));
+    ShowEdit(m);
 }
 
-// The number the field's cells show, a point where the page writes one.
+// The number the field holds, a point where its layout has one.
 double FieldNumber(const CPanelMachine& m, const ParamPageField& f)
 {
-    const CPanelLcd& lcd = m.Lcd();
-    if (f.form == FORM_WEEKDAY)
-        return WeekdayAt(lcd, f.first);
-    if (f.form == FORM_LETTER)
-        return LetterAt(lcd, f) + f.base;
-    if (f.form == FORM_HEX) {
-        int value = 0;
-        for (int c = f.first; c <= f.last; ++c)
-            value = 16 * value + HexOf(lcd.Cell(c));
-        return value;
-    }
-    std::string text;
-    for (int c = FirstCell(f); c <= f.last; ++c) {
-        const int g = lcd.Cell(c);
-        if (IsDigit(g))
-            text += char('0' + g - LCD_GLYPH_DIGIT0);
-        else if (g == LCD_GLYPH_DOT)
+    const FbdParamEdit& edit = EditOf(m);
+    if (SteppedWhole(f))
+        return edit.fields.FieldValue(f.first);
+    if (f.form == FORM_HEX)
+        return edit.fields.Value();
+    std::string text = SignCell(f) >= 0 && edit.fields.FieldValue(SignCell(f)) ? "-" : "";
+    for (size_t k = 0; k < edit.layout.size(); ++k) {
+        const int cell = f.first + int(k);
+        if (edit.fields.FieldAt(cell))
+            text += char('0' + edit.fields.FieldValue(cell));
+        else if (edit.layout[k] == '.')
             text += '.';
-        else if (g == CharToLcdGlyph('-'))
-            text += '-';
     }
     return std::atof(text.c_str());
 }
@@ -704,13 +766,50 @@ bool EditingASettingWithInput(const CPanelMachine& m)
     return InputOf(*ShownBlock(m), *FieldAt(m, m.State().m_nPanelCursor)) > 0;
 }
 
+// The source after `source` (-1: the constant) in SEL's order; -1 for the
+// constant again.
+int NextSource(const CFBDProgram& p, const CItemBase& e, int source)
+{
+    static const char* const kAnalog[] = {" V", " A", "AT", "AQ"};
+    const auto kindOf = [](const char* letters) { return ElementTypeOfPanelSource(letters[0], letters[1]); };
+    if (source < 0)
+        return kindOf(kAnalog[0]) * 1000 + 1;
+    const int kind = source / 1000, number = source % 1000;
+    for (size_t i = 0; i + 1 < std::size(kAnalog); ++i)
+        if (kind == kindOf(kAnalog[i])) {
+            // The analog output AQ01 is offered AQ02, every other element AQ01.
+            const bool self = i + 2 == std::size(kAnalog) && e.m_strName == "AQ01";
+            return kindOf(kAnalog[i + 1]) * 1000 + (self ? 2 : 1);
+        }
+    if (kind == kindOf(kAnalog[std::size(kAnalog) - 1])) {
+        const std::vector<CString> blocks = OtherBlockNames(p, &e);
+        return blocks.empty() ? -1 : FBD_SOURCE_BLOCK * 1000 + std::atoi(blocks.front().Mid(1));
+    }
+    CString name;
+    name.Format("B%.3d", number);
+    const CItemBase* block = p.m_ItemList.FindByName(name);
+    const bool second = kind == FBD_SOURCE_BLOCK && block && IsTwoTimeTimer(*block);
+    return second ? FBD_SOURCE_BLOCK2 * 1000 + number : -1;
+}
+
 void ChooseSource(CPanelMachine& m)
 {
     const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
-    if (SignCell(f) >= 0)
-        m.Lcd().Put(SignCell(f), LCD_GLYPH_BLANK);
-    PanelChoosePinSource(*ProgramOf(m), m.Lcd(), ShownBlock(m), f.first, f.last - f.first + 1);
-    m.MoveCursor(m.State().m_nPanelCursor);
+    FbdParamEdit& edit = EditOf(m);
+    const int next = NextSource(*ProgramOf(m), *ShownBlock(m), edit.source);
+    const bool second = next >= 0 && next / 1000 == FBD_SOURCE_BLOCK2;
+    if (next >= 0) {
+        edit.source = next;
+        edit.fields = PanelFieldEditor();
+        edit.layout.clear();
+        if (!second)
+            m.State().m_nPanelCursor = f.first + 3;
+    } else {
+        const char page = char('0' + PageShown(m.Lcd()));
+        HoldConstant(edit, f, FbdConstantLayout(ShownBlock(m), f.first / LCD_COLUMNS, page, f.last - f.first + 1), false);
+        m.State().m_nPanelCursor = f.first;
+    }
+    ShowEdit(m);
 }
 
 // The kinds whose references OK tests: a counter's and a comparator's
@@ -733,45 +832,46 @@ bool RefusesShownSource(const CFBDProgram& p, const CItemBase& e, int source)
     return false;
 }
 
-FbdPanelStation* StationOf(const CPanelMachine& m)
-{
-    return dynamic_cast<FbdPanelStation*>(&const_cast<CPanelMachine&>(m).Station());
-}
-
 // The refusal mark in column 6 of the cursor's line; the edit goes on.
 void MarkRefused(CPanelMachine& m)
 {
-    FbdPanelStation& s = *StationOf(m);
     const int cell = m.State().m_nPanelCursor / LCD_COLUMNS * LCD_COLUMNS + 6;
-    s.m_nParamMarkCell = cell;
-    s.m_nParamMarkCovered = m.Lcd().Cell(cell);
+    MarksOf(m)->paramMarkCell = cell;
+    ShowEdit(m);
     m.Lcd().Put(cell, CharToLcdGlyph('x'));
     m.MoveCursor(m.State().m_nPanelCursor);
 }
 
 bool MarkShown(const CPanelMachine& m)
 {
-    const FbdPanelStation* s = StationOf(m);
-    return s && s->m_nParamMarkCell >= 0;
+    const FbdPageMarks* s = MarksOf(m);
+    return s && s->paramMarkCell >= 0;
 }
 
-// The next key puts the covered glyph back first, then acts as it would.
+// The next key takes the mark away first, then acts as it would.
 template <int Key>
 void UnmarkThenAct(CPanelMachine& m)
 {
-    FbdPanelStation& s = *StationOf(m);
-    m.Lcd().Put(s.m_nParamMarkCell, s.m_nParamMarkCovered);
-    s.m_nParamMarkCell = -1;
+    MarksOf(m)->paramMarkCell = -1;
+    ShowEdit(m);
     for (const PanelTransition& row : FbdParameterFieldRows())
         if (row.key == Key && (!row.guard || row.guard(m))) {
             if (row.action)
                 row.action(m);
             return;
         }
+}
+
+// The page shows the stored settings again, the edit closed.
+void CloseEdit(CPanelMachine& m)
+{
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    EditOf(m) = FbdParamEdit{};
+    FbdShowElementPage(*ProgramOf(m), m.Lcd(), ShownBlock(m));
     m.MoveCursor(m.State().m_nPanelCursor);
 }
 
-// OK: the shown number within the setting's range, stored through the
+// OK: the held number within the setting's range, stored through the
 // station's edit door; the page then shows what was stored.
 void StoreField(CPanelMachine& m)
 {
@@ -780,24 +880,23 @@ void StoreField(CPanelMachine& m)
     const CItemBase* e = ShownBlock(m);
     const int place = SettingPlace(e->m_nType, f.key);
     const CParamField* described = FindParamField(e->m_nType, f.key);
-    if (ShowsSource(m, f) && RefusesShownSource(p, *e, SourceShown(m.Lcd(), f.first))) {
+    const int source = EditOf(m).source;
+    if (source >= 0 && RefusesShownSource(p, *e, source)) {
         MarkRefused(m);
         return;
     }
-    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
-    if (place < 0 || !described)
+    if (place < 0 || !described) {
+        CloseEdit(m);
         return;
+    }
     const int input = InputOf(*e, f);
-    auto* station = dynamic_cast<FbdPanelStation*>(&m.Station());
-    if (ShowsSource(m, f)) {
-        PanelEdit edit{e->m_nType, NumberOf(p, e), FBD_EDIT_SOURCE + input, SourceShown(m.Lcd(), f.first)};
-        m.ApplyParameter(edit);
-        FbdShowElementPage(p, m.Lcd(), ShownBlock(m));
-        m.MoveCursor(m.State().m_nPanelCursor);
+    if (source >= 0) {
+        m.ApplyParameter({e->m_nType, NumberOf(p, e), FBD_EDIT_SOURCE + input, source});
+        CloseEdit(m);
         return;
     }
     if (input > 0 && p.GetOperandCode(*e, input) != " ")
-        station->SetReplacedSourcePin(input);
+        FbdParameterPagesOf(m)->SetReplacedSourcePin(input);
     double value = FieldNumber(m, f) * f.scale;
     if (f.low <= f.high)
         value = std::max<double>(f.low, std::min<double>(f.high, value));
@@ -812,17 +911,11 @@ void StoreField(CPanelMachine& m)
     edit.number = NumberOf(p, e);
     edit.value = int(value);
     m.ApplyParameter(edit);
-    FbdShowElementPage(p, m.Lcd(), e);
-    m.MoveCursor(m.State().m_nPanelCursor);
+    CloseEdit(m);
 }
 
 // ESC drops the edit: the page shows the stored setting again.
-void DropEdit(CPanelMachine& m)
-{
-    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
-    FbdShowElementPage(*ProgramOf(m), m.Lcd(), ShownBlock(m));
-    m.MoveCursor(m.State().m_nPanelCursor);
-}
+void DropEdit(CPanelMachine& m) { CloseEdit(m); }
 
 } // namespace
 

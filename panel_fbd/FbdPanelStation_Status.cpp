@@ -8,6 +8,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/EElemType.h"
+#include "fbd/KindParams.h"
 #include "panel/PanelStation.h"
 #include "panel/PanelWeekdays.h"
 #include "panel/StatusRows.h"
@@ -128,17 +129,14 @@ void FbdPanelStation::StatusOutputPage(CPanelLcd& lcd)
         StatusOutputSources(lcd);
 }
 
-// Offline, each AQ element shows its source or its set value on its line;
-// an element numbered outside 1-4 has no line.
+// Offline, each output AQ01-AQ04 shows its source or its set value on its
+// line.
 void FbdPanelStation::StatusOutputSources(CPanelLcd& lcd)
 {
     LcdWriter w(lcd, 0);
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        const CAQ* e = dynamic_cast<const CAQ*>(m_p.m_ItemList.GetAt(i));
+    for (int line = 0; line < LCD_LINES; ++line) {
+        const CItemBase* e = m_p.m_ItemList.FindByName("AQ" + PadNumber(line + 1, 2));
         if (!e)
-            continue;
-        const int line = std::atoi(e->m_strName.Right(2)) - 1;
-        if (line < 0 || line >= LCD_LINES)
             continue;
         const CString source = m_p.GetOperandCode(*e, 1);
         if (source.GetLength() == 3 || source.GetLength() == 4) {
@@ -146,7 +144,7 @@ void FbdPanelStation::StatusOutputSources(CPanelLcd& lcd)
             w.Text(line, source.GetLength() == 3 ? 7 : 6, source);
             continue;
         }
-        int v = e->m_nPreset;
+        int v = ParamInt(*e, "preset");
         if (v == 0)
             continue;
         if (m_p.m_nAqMode[line] == 1 || m_p.m_nAqMode[line] == 3)
