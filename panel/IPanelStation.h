@@ -66,6 +66,8 @@ public:
     // The emulated or monitored relay is in RUN: the RUN menu and presets.
     virtual bool IsRunning() const = 0;
     bool IsLive() const { return IsSimulating() || IsMonitoring(); }
+    // The kind's panel blinks slower once its simulation has started.
+    virtual bool SlowBlinkWhenSimulated() const { return false; }
     virtual PanelClock Clock() const = 0;
 
     // ---- live values ----
