@@ -531,6 +531,23 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelChangesNothing)
     EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
 }
 
+// The menu's first line enters the editor in the RUN layout as in STOP:
+// simulated or monitored with the relay in RUN, the program is edited too.
+TEST_F(FbdEditorTest, TheRunLayoutEntersTheEditorToo)
+{
+    for (int monitored = 0; monitored < 2; ++monitored) {
+        Reset();
+        P().m_bSimulating = !monitored;
+        P().m_bMonitoring = P().m_bRelayRunning = monitored;
+        Keys("ESC OK");
+        EXPECT_EQ(FBD_MENU_ITEM_FBD, P().m_nPanelMenuItem) << monitored;
+        EXPECT_EQ(FBD_PAGE_BLOCK_EDITOR, P().m_nPanelFbdPage) << monitored;
+        EXPECT_EQ(FBD_EDITOR_OUTPUT_CELL, P().m_nPanelCursor) << monitored;
+        Keys("SEL OK UP OK"); // Q01 <- I01
+        EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1)) << monitored;
+    }
+}
+
 // "Nop" on an output's only input takes the output out; the page keeps
 // showing it by name and a new source puts it back.
 TEST_F(FbdEditorTest, NopTakesTheOutputOutAndThePageStaysDrawable)
