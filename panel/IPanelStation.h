@@ -58,6 +58,9 @@ public:
     virtual int ExpansionGroups() const = 0;
     // The arrow keys act as the key inputs Z01-Z04 on the status screen.
     virtual bool KeyInputsEnabled() const = 0;
+    // The key-input setting is on: the arrows page no status screen (SEL
+    // held frees them), on the pages where they drive no input too.
+    virtual bool KeyInputSetting() const { return KeyInputsEnabled(); }
 
     // ---- what runs ----
     virtual bool IsSimulating() const = 0;

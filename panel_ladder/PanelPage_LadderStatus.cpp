@@ -27,10 +27,12 @@ bool TypingPassword(const CPanelMachine& m)
     return PasswordEntry(m) && S(m).m_nPanelEditState == PANEL_EDIT_VALUE;
 }
 
-// The arrows are free when they are not the key inputs (or SEL is held).
+// The arrows are free when the key-input setting is off (or SEL is held);
+// with it on they page nothing, on page 0 where they are the inputs and on
+// the other pages alike.
 bool ArrowsFree(const CPanelMachine& m)
 {
-    return !m.Station().KeyInputsEnabled() || S(m).m_bSelHeld;
+    return !m.Station().KeyInputSetting() || S(m).m_bSelHeld;
 }
 
 // ---- status pages ----
