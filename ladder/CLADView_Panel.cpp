@@ -92,9 +92,12 @@ void CLADView::OnPanelModeChanged()
 
 void CLADView::SetPanelTicking(BOOL on)
 {
-    if (on && m_pProgram && m_pProgram->m_bPanelMode)
+    if (on && m_pProgram && m_pProgram->m_bPanelMode) {
+        // The Write's end: the blink at its normal rate again.
+        if (m_panel.IsAttachedTo(m_pProgram))
+            m_panel.Machine()->ResetBlinkPeriod();
         StartPanelTicks(*this);
-    else
+    } else
         StopPanelTicks(*this);
 }
 

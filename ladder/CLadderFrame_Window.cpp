@@ -5,6 +5,7 @@
 
 #include "ladder/CLADView.h"
 #include "ladder/CLadderProgram.h"
+#include "ladder/image/LadderSettingsFrames.h"
 #include "link/CStationDocument.h"
 #include "platform/CCmdUI.h"
 #include "resource.h"
@@ -42,6 +43,10 @@ void CLadderFrame::ClearProgramFromPanel()
         return;
     const int fiveBefore = m_pProgram->m_bFiveContact;
     m_pProgram->ClearProgram();
+    // A linked controller's program goes too; a failed exchange drops the
+    // link as every one does.
+    if (m_pProgram->m_bLinked)
+        ClearRelayProgram(*m_pProgram, Link());
     view->EndPanelSession();
     view->ClearMarks();
     view->PushUndoSnapshot();

@@ -37,7 +37,10 @@ const CPanelPage& PanelPageOf(const CPanelMachine& m, int id)
     return m.Station().KindPage(id);
 }
 
-CPanelMachine::CPanelMachine(IPanelStation& station) : m_station(station), m_lcd(station.LcdShape()) {}
+CPanelMachine::CPanelMachine(IPanelStation& station)
+    : m_station(station), m_lcd(station.LcdShape()), m_bWasSimulating(station.IsSimulating())
+{
+}
 
 PanelEffects CPanelMachine::Take()
 {
@@ -105,6 +108,7 @@ PanelEffects CPanelMachine::EndSession()
     ClearPageMarks();
     m_station.EndSession();
     PanelPageOf(*this, PageId()).RedrawFromProgram(*this);
+    FollowSimulationStart();
     RestartBlink();
     m_effects.repaint = true;
     return Take();
@@ -200,6 +204,21 @@ void CPanelMachine::Kill(int timer)
 bool CPanelMachine::Armed(int timer) const
 {
     return timer >= 0 && timer < PANEL_TIMER_COUNT && m_deadlines[timer] > 0;
+}
+
+// A simulation started since the last look: the kind's slower blink. A
+// panel shown while one runs keeps the normal one.
+void CPanelMachine::FollowSimulationStart()
+{
+    const bool simulating = m_station.IsSimulating();
+    if (simulating && !m_bWasSimulating && m_station.SlowBlinkWhenSimulated())
+        m_nBlinkMs = PANEL_SIM_BLINK_MS;
+    m_bWasSimulating = simulating;
+}
+
+void CPanelMachine::ResetBlinkPeriod()
+{
+    m_nBlinkMs = PANEL_BLINK_MS;
 }
 
 void CPanelMachine::RestartBlink()
@@ -415,9 +434,10 @@ PanelEffects CPanelMachine::OnAnalogButton(int channel, int button)
 
 PanelEffects CPanelMachine::OnTick(int ms)
 {
+    FollowSimulationStart();
     m_nBlinkElapsed += ms;
-    while (m_nBlinkElapsed >= PANEL_BLINK_MS) {
-        m_nBlinkElapsed -= PANEL_BLINK_MS;
+    while (m_nBlinkElapsed >= m_nBlinkMs) {
+        m_nBlinkElapsed -= m_nBlinkMs;
         m_bBlinkOn = !m_bBlinkOn;
         m_effects.repaint = true;
     }

@@ -28,7 +28,8 @@ enum PanelTimer : int {
 
 enum : int {
     PANEL_TICK_MS = 100,  // the host's tick
-    PANEL_BLINK_MS = 400, // the cursor and colon blink, simulating or not
+    PANEL_BLINK_MS = 400,     // the cursor and colon blink
+    PANEL_SIM_BLINK_MS = 700, // a ladder panel's blink from a simulation start on
     PANEL_MESSAGE_MS = 1000,
     PANEL_SEL_HOLD_MS = 25,
     PANEL_SEL_HOLD_MONITOR_MS = 20,
@@ -129,6 +130,7 @@ public:
     const CPanelLcd& Lcd() const { return m_lcd; }
     CPanelLcd& Lcd() { return m_lcd; }
     bool BlinkOn() const { return m_bBlinkOn; }
+    int BlinkMs() const { return m_nBlinkMs; }
     bool KeyDown() const { return m_nPressedKey != PANEL_KEY_NONE; }
     int PressedKey() const { return m_nPressedKey; }
     IPanelStation& Station() const { return m_station; }
@@ -146,6 +148,8 @@ public:
     bool Armed(int timer) const;
     // Restarts the blink from its off phase.
     void RestartBlink();
+    // The normal blink again (a Write restarts the blink timer).
+    void ResetBlinkPeriod();
     // The station's main menu list, drawn again.
     void ShowMainMenu();
     PanelEffects& Effects() { return m_effects; }
@@ -171,6 +175,7 @@ private:
     void EndTransients();
     // The marks of CPanelState that belong to a page, all cleared.
     void ClearPageMarks();
+    void FollowSimulationStart();
 
     IPanelStation& m_station;
     CPanelLcd m_lcd;
@@ -178,6 +183,10 @@ private:
     PanelEffects m_effects;
     bool m_bBlinkOn = false;
     int m_nBlinkElapsed = 0;
+    // The blink's half period: slower from a simulation start on, until the
+    // panel is shown again (a new machine).
+    int m_nBlinkMs = PANEL_BLINK_MS;
+    bool m_bWasSimulating = false;
     int m_nPressedKey = PANEL_KEY_NONE;
     int m_deadlines[PANEL_TIMER_COUNT] = {};
     // The store is as the machine was built: blank, no page drawn yet.

@@ -58,6 +58,9 @@ public:
     virtual int ExpansionGroups() const = 0;
     // The arrow keys act as the key inputs Z01-Z04 on the status screen.
     virtual bool KeyInputsEnabled() const = 0;
+    // The key-input setting is on: the arrows page no status screen (SEL
+    // held frees them), on the pages where they drive no input too.
+    virtual bool KeyInputSetting() const { return KeyInputsEnabled(); }
 
     // ---- what runs ----
     virtual bool IsSimulating() const = 0;
@@ -66,6 +69,8 @@ public:
     // The emulated or monitored relay is in RUN: the RUN menu and presets.
     virtual bool IsRunning() const = 0;
     bool IsLive() const { return IsSimulating() || IsMonitoring(); }
+    // The kind's panel blinks slower once its simulation has started.
+    virtual bool SlowBlinkWhenSimulated() const { return false; }
     virtual PanelClock Clock() const = 0;
 
     // ---- live values ----

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+struct FbdEditorNewBlock;
+
 class CFBDProgram;
 class LcdWriter;
 class CItemBase;
@@ -181,7 +183,9 @@ private:
     void EditorOpenPar(CPanelMachine& m);
     bool EditorOpenSpecial(CPanelMachine& m);
     void EditorSetSource(const CString& source);
-    bool EditorStepMode(CPanelMachine& m, int direction);
+    bool OnPlacedKindCell(int cell) const;
+    bool NewBlockOffered(const FbdEditorNewBlock& row) const;
+    bool WalksFromKindCell(int cell) const;
     void EditorMoveLeft(CPanelMachine& m, int cell, int pin);
     void EditorMoveRight(CPanelMachine& m, int cell, int pin);
     void EditorDescend(CPanelMachine& m, int pin);

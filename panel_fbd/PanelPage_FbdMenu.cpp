@@ -162,6 +162,7 @@ const FbdEntry kEntries[] = {
     {FBD_MENU_ITEM_MODBUS_SET, false, SERIES_HX5, EnterFbdSharedPage},
     {FBD_MENU_ITEM_MAIL_DATA, false, SERIES_HX5, EnterFbdSharedPage},
     {FBD_MENU_ITEM_FBD, false, SERIES_ANY, EnterFbdBlockEditor},
+    {FBD_MENU_ITEM_FBD, true, SERIES_ANY, EnterFbdBlockEditor},
 };
 
 const FbdEntry* EntryOf(int item, bool runLayout, bool hx5)

@@ -31,6 +31,8 @@ public:
     bool BeginHmiBrowsing() override;
     // The arrows are the key inputs Z01-Z04 on status page 0 only.
     bool KeyInputsEnabled() const override;
+    bool KeyInputSetting() const override { return ProgramPanelStation::KeyInputsEnabled(); }
+    bool SlowBlinkWhenSimulated() const override { return true; }
 
     // The function block item's page of one block at the top of the LCD;
     // the cell the cursor starts on.

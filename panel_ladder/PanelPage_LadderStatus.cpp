@@ -27,10 +27,12 @@ bool TypingPassword(const CPanelMachine& m)
     return PasswordEntry(m) && S(m).m_nPanelEditState == PANEL_EDIT_VALUE;
 }
 
-// The arrows are free when they are not the key inputs (or SEL is held).
+// The arrows are free when the key-input setting is off (or SEL is held);
+// with it on they page nothing, on page 0 where they are the inputs and on
+// the other pages alike.
 bool ArrowsFree(const CPanelMachine& m)
 {
-    return !m.Station().KeyInputsEnabled() || S(m).m_bSelHeld;
+    return !m.Station().KeyInputSetting() || S(m).m_bSelHeld;
 }
 
 // ---- status pages ----
@@ -61,7 +63,6 @@ bool StepsPages(const CPanelMachine& m)
 void StepPage(CPanelMachine& m, int step)
 {
     CPanelState& s = S(m);
-    s.m_bPanelPasswordEntry = 0;
     s.m_nPanelStatusPage = NextShownPage(m, s.m_nPanelStatusPage, step);
     s.m_nPanelHmiScreen = PANEL_HMI_SCREEN_NONE;
     ShowCurrentPage(m);
@@ -178,7 +179,10 @@ void StartPasswordTyping(CPanelMachine& m)
         for (int& v : s.m_PanelDigits)
             v = 0;
     s.m_nPanelEditState = PANEL_EDIT_VALUE;
-    ShowPasswordAsked(m, s.m_nPanelCursor);
+    // The status pages shown behind the question moved the cursor off the
+    // digits, where no key would type one.
+    const bool onDigit = s.m_nPanelCursor >= PANEL_PASSWORD_FIRST_DIGIT && s.m_nPanelCursor <= PANEL_CURSOR_PASSWORD;
+    ShowPasswordAsked(m, onDigit ? s.m_nPanelCursor : int(PANEL_CURSOR_PASSWORD));
 }
 
 void CheckPassword(CPanelMachine& m)
@@ -191,6 +195,27 @@ void CheckPassword(CPanelMachine& m)
     }
     s.m_nPanelEditState = PANEL_EDIT_RESET; // masked again, typed anew after SEL
     ShowPasswordAsked(m, s.m_nPanelCursor);
+}
+
+// Up and Down while the password is asked: the status pages step as ever
+// when no HMI screen is on (shown while the password is not being typed,
+// the question still pending); typed, the digit steps and the password
+// page comes back. The HMI screens stay.
+void ArrowUnderPassword(CPanelMachine& m, int step)
+{
+    CPanelState& s = S(m);
+    const bool typing = TypingPassword(m);
+    if (StepsPages(m)) {
+        s.m_nPanelStatusPage = NextShownPage(m, s.m_nPanelStatusPage, step);
+        s.m_nPanelHmiScreen = PANEL_HMI_SCREEN_NONE;
+        if (!typing) {
+            m.Station().LcdShowStatusScreen(m.Lcd());
+            m.PlaceCursor(s.m_nPanelCursor);
+        }
+    }
+    if (typing)
+        StepPasswordDigit(m, step);
+    m.Effects().repaint = true;
 }
 
 // ---- ESC on the status screen, first row that applies ----
@@ -317,12 +342,12 @@ public:
             {PANEL_KEY_OK, TypingPassword, CheckPassword, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, ClockShortcutAsked, OpenClockShortcut, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, nullptr, LadderHmiFieldOk, PANEL_PAGE_SAME},
-            {PANEL_KEY_UP, TypingPassword, [](CPanelMachine& m) { StepPasswordDigit(m, 1); }, PANEL_PAGE_SAME},
-            {PANEL_KEY_DOWN, TypingPassword, [](CPanelMachine& m) { StepPasswordDigit(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_LEFT, TypingPassword, [](CPanelMachine& m) { MovePasswordCursor(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_RIGHT, TypingPassword, [](CPanelMachine& m) { MovePasswordCursor(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, KeyInputsHold, nullptr, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, KeyInputsHold, nullptr, PANEL_PAGE_SAME},
+            {PANEL_KEY_UP, PasswordEntry, [](CPanelMachine& m) { ArrowUnderPassword(m, 1); }, PANEL_PAGE_SAME},
+            {PANEL_KEY_DOWN, PasswordEntry, [](CPanelMachine& m) { ArrowUnderPassword(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, StepsPages, [](CPanelMachine& m) { StepPage(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, StepsPages, [](CPanelMachine& m) { StepPage(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_UP, StepsHmiScreens, [](CPanelMachine& m) { StepHmiScreen(m, -1); }, PANEL_PAGE_SAME},

@@ -261,4 +261,23 @@ TEST_F(PanelLadderProgramTest, AProgramBuiltOnThePanelEqualsTheSameBuiltInTheDia
         EXPECT_EQ(panelFrames[i], diagramFrames[i]) << "frame " << i;
 }
 
+// Clear program answered YES on a linked station clears the controller's
+// program too ("CL"); NO sends nothing.
+TEST_F(PanelLadderProgramTest, ClearProgramAnsweredYesClearsTheLinkedControllersProgram)
+{
+    Link();
+    Command(ID_PANEL_VIEW);
+    ASSERT_TRUE(program->m_bPanelMode);
+    const size_t from = LogSize();
+    Keys("ESC DOWN DOWN DOWN DOWN DOWN OK"); // the clear program line: NO
+    ASSERT_EQ(PANEL_ITEM_CLEAR_PROG, program->m_nPanelMenuItem);
+    Keys("OK");
+    EXPECT_FALSE(Sent("CL", from)) << "NO";
+    Keys("OK UP OK"); // YES
+    EXPECT_EQ(PANEL_ITEM_MAIN, program->m_nPanelMenuItem);
+    EXPECT_TRUE(Sent("CL", from)) << "YES";
+    EXPECT_TRUE(program->m_bLinked);
+    Command(ID_PANEL_VIEW);
+}
+
 } // namespace

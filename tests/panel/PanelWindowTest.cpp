@@ -165,7 +165,11 @@ TEST_F(PanelKeysWindowTest, MouseAndKeypadDriveTheSimulatedLadderPanel)
     EXPECT_EQ(32, program->m_nPanelCursor);
     EXPECT_EQ(" PARAMETER      ", LcdLine(2).replace(0, 1, " "));
     EXPECT_EQ(" STOP           ", LcdLine(3)) << "the simulated relay runs: the RUN menu";
+    // The simulation started while the panel was shown: 700 ms a phase.
     for (int n = 0; n < PANEL_BLINK_MS / PANEL_TICK_MS; ++n)
+        view->SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
+    EXPECT_NE(LCD_GLYPH_SOLID, view->m_panel.Machine()->Screen().cells[32]) << "not yet after 400 ms";
+    for (int n = PANEL_BLINK_MS / PANEL_TICK_MS; n < PANEL_SIM_BLINK_MS / PANEL_TICK_MS; ++n)
         view->SendMessage(WM_TIMER, TIMER_PANEL_BLINK);
     EXPECT_EQ(LCD_GLYPH_SOLID, view->m_panel.Machine()->Screen().cells[32]) << "the view's tick blinks the cursor";
     PaintBoth("panel-keys-ladder-menu");

@@ -364,6 +364,51 @@ TEST(LadderMenuTest, ThePasswordAskedOnTheStatusScreen)
     EXPECT_EQ(">LADDER         ", s.Line(0));
 }
 
+// Up and Down while the password is asked over the HMI screens: before SEL
+// they change nothing (the screens do not step behind the question); typed,
+// they step the digit only. Should the program switch its screens off
+// meanwhile, they step the status pages and show them, the question still
+// pending: SEL asks again, ESC ends it.
+TEST(LadderMenuTest, TheArrowsWhileThePasswordIsAsked)
+{
+    LadderScript s;
+    s.p.m_nPassword = 0x1234;
+    s.p.m_bSimulating = 1;
+    s.p.m_StatusImage[STATUS_H] = s.p.m_StatusImage[STATUS_H + 1] = 1;
+    UpdateActiveHmiScreens(s.p);
+    std::memcpy(s.p.m_HmiScreens[0].codes, "HELLO           ", 16);
+    std::memcpy(s.p.m_HmiScreens[1].codes, "WORLD           ", 16);
+    s.machine->Show();
+    s.Keys("ESC");
+    ASSERT_EQ(1, s.p.m_bPanelPasswordEntry);
+    const std::string asked = s.Page();
+    const int screen = s.p.m_nPanelHmiScreen;
+    s.Keys("DOWN UP DOWN");
+    EXPECT_EQ(asked, s.Page()) << "before SEL: nothing";
+    EXPECT_EQ(screen, s.p.m_nPanelHmiScreen);
+    s.Keys("SEL UP UP");
+    EXPECT_EQ("    0002        ", s.Line(2)) << "typed: the digit";
+    EXPECT_EQ(screen, s.p.m_nPanelHmiScreen);
+    EXPECT_EQ(0, s.p.m_nPanelStatusPage);
+    s.Keys("ESC"); // the typed digits dropped, the question stays
+
+    s.p.m_StatusImage[STATUS_H] = s.p.m_StatusImage[STATUS_H + 1] = 0;
+    UpdateActiveHmiScreens(s.p);
+    s.Keys("UP");
+    EXPECT_EQ(1, s.p.m_nPanelStatusPage);
+    EXPECT_EQ("X.12345678ABC   ", s.Line(0)) << "the status page shown";
+    EXPECT_EQ(1, s.p.m_bPanelPasswordEntry) << "the question pending";
+    s.Keys("SEL");
+    EXPECT_EQ("    0000        ", s.Line(2)) << "SEL asks again, typing";
+    EXPECT_EQ(39, s.p.m_nPanelCursor) << "on a digit again";
+    s.Keys("UP");
+    EXPECT_EQ(2, s.p.m_nPanelStatusPage) << "the page steps behind the question";
+    EXPECT_EQ("    0001        ", s.Line(2)) << "the password page drawn last";
+    s.Keys("ESC");
+    EXPECT_EQ(0, s.p.m_bPanelPasswordEntry);
+    EXPECT_EQ(PANEL_MODE_STATUS, s.p.m_nPanelScreenMode);
+}
+
 // The arrows pass over the status pages the station's I/O display
 // settings hide, both station kinds; page 0 always shows.
 TEST(LadderMenuTest, HiddenStatusPagesArePassedOver)

@@ -171,6 +171,49 @@ TEST(PanelMachineTest, TheCursorAndTheClockColonBlink)
         EXPECT_EQ(std::string::npos, s.Line(line).find('*')) << line;
 }
 
+// A ladder panel blinks at 700 ms from a simulation start on (the session
+// ends there, as the view ends it) until the panel is shown anew or a Write
+// restarts the blink; a panel shown while the simulation runs, and an FBD
+// panel, keep 400 ms.
+TEST(PanelMachineTest, TheBlinkSlowsFromALadderSimulationStart)
+{
+    struct {
+        const char* what;
+        Kind kind;
+        bool simulatingWhenShown, startSimulation, stopSimulation, write;
+        int period;
+    } rows[] = {
+        {"ladder, simulation started", LADDER, false, true, false, false, PANEL_SIM_BLINK_MS},
+        {"ladder, started and stopped again", LADDER, false, true, true, false, PANEL_SIM_BLINK_MS},
+        {"ladder, a Write after the start", LADDER, false, true, false, true, PANEL_BLINK_MS},
+        {"ladder, shown while simulating", LADDER, true, false, false, false, PANEL_BLINK_MS},
+        {"ladder, offline", LADDER, false, false, false, false, PANEL_BLINK_MS},
+        {"FBD, simulation started", FBD, false, true, false, false, PANEL_BLINK_MS},
+    };
+    for (const auto& row : rows) {
+        ScriptStation s(row.kind);
+        s.base->m_bSimulating = row.simulatingWhenShown;
+        s.machine = std::make_unique<CPanelMachine>(*s.station);
+        s.machine->Show();
+        if (row.startSimulation) {
+            s.base->m_bSimulating = 1;
+            s.machine->EndSession();
+        }
+        if (row.stopSimulation) {
+            s.base->m_bSimulating = 0;
+            s.machine->EndSession();
+        }
+        if (row.write)
+            s.machine->ResetBlinkPeriod();
+        s.Keys("ESC");
+        const bool on = s.machine->BlinkOn();
+        s.machine->OnTick(row.period - PANEL_TICK_MS);
+        EXPECT_EQ(on, s.machine->BlinkOn()) << row.what << ": not yet";
+        s.machine->OnTick(PANEL_TICK_MS);
+        EXPECT_NE(on, s.machine->BlinkOn()) << row.what << ": the cursor blinks after " << row.period << " ms";
+    }
+}
+
 // The store of each kind: its last cell holds a glyph, a write past it is
 // dropped and reads back blank; a saved screen comes back whole.
 TEST(PanelLcdTest, StoreAndPlacedLinesByStationKind)

@@ -13,7 +13,8 @@ namespace {
 std::pair<int, int> BothPhases(CPanelMachine& m, int cell)
 {
     const int first = m.Screen().cells[cell];
-    m.OnTick(400);
+    // One phase of either blink (a simulated ladder panel blinks slower).
+    m.OnTick(PANEL_SIM_BLINK_MS);
     const int second = m.Screen().cells[cell];
     return m.BlinkOn() ? std::make_pair(second, first) : std::make_pair(first, second);
 }

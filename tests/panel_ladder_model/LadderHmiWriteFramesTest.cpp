@@ -116,8 +116,8 @@ TEST(LadderHmiWriteFramesTest, NothingIsWrittenUnlessMonitoredAndLinked)
 namespace {
 
 // The arrows are the key inputs Z01-Z04 on the ladder status screen's page
-// 0 only; on another page (reached with SEL held) they page, and a
-// monitored relay reads its own keys.
+// 0 only; on another page (reached with SEL held) they do nothing while the
+// key-input setting is on, and page only with SEL held.
 TEST(LadderKeyInputsTest, ArrowsAreKeyInputsOnStatusPageZeroOnly)
 {
     MonitoredLadder s;
@@ -137,7 +137,10 @@ TEST(LadderKeyInputsTest, ArrowsAreKeyInputsOnStatusPageZeroOnly)
     EXPECT_EQ(0, s.p.m_StatusImage[STATUS_Z]) << "another page: no key input";
     EXPECT_EQ(-1, s.effects.forcedSlot);
     s.machine->OnKey(PANEL_KEY_UP);
-    EXPECT_EQ(3, s.p.m_nPanelStatusPage) << "the arrow pages instead";
+    EXPECT_EQ(2, s.p.m_nPanelStatusPage) << "nor a page step";
+    s.machine->OnPress(PANEL_KEY_SEL);
+    s.machine->OnKey(PANEL_KEY_DOWN);
+    EXPECT_EQ(1, s.p.m_nPanelStatusPage) << "SEL held: Down pages";
 }
 
 } // namespace
