@@ -128,6 +128,18 @@ void ReadNow(CPanelMachine& m)
     MainMenuPanelPage().Show(m);
 }
 
+// The simulation holds the diagram's elements and their order from its
+// start: an element the editor placed or deleted under it would be read
+// after it is gone. While the station simulates the line enters nothing.
+void EnterEditorOffTheSimulation(CPanelMachine& m)
+{
+    if (m.Station().IsSimulating()) {
+        FbdBackToList(m);
+        return;
+    }
+    EnterFbdBlockEditor(m);
+}
+
 void EnterPasswordStop(CPanelMachine& m) { EnterFbdPasswordPage(m, false); }
 void EnterPasswordRun(CPanelMachine& m) { EnterFbdPasswordPage(m, true); }
 
@@ -162,7 +174,7 @@ const FbdEntry kEntries[] = {
     {FBD_MENU_ITEM_MODBUS_SET, false, SERIES_HX5, EnterFbdSharedPage},
     {FBD_MENU_ITEM_MAIL_DATA, false, SERIES_HX5, EnterFbdSharedPage},
     {FBD_MENU_ITEM_FBD, false, SERIES_ANY, EnterFbdBlockEditor},
-    {FBD_MENU_ITEM_FBD, true, SERIES_ANY, EnterFbdBlockEditor},
+    {FBD_MENU_ITEM_FBD, true, SERIES_ANY, EnterEditorOffTheSimulation},
 };
 
 const FbdEntry* EntryOf(int item, bool runLayout, bool hx5)

@@ -519,21 +519,30 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelChangesNothing)
     EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
 }
 
-// The menu's first line enters the editor in the RUN layout as in STOP:
-// simulated or monitored with the relay in RUN, the program is edited too.
-TEST_F(FbdEditorTest, TheRunLayoutEntersTheEditorToo)
+// The menu's first line enters the editor in the RUN layout as in STOP
+// (monitored with the relay in RUN, the program is edited too), except
+// while the station simulates: the simulation holds the diagram's elements,
+// so the line enters nothing and the list stays.
+TEST_F(FbdEditorTest, TheRunLayoutEntersTheEditorExceptWhileSimulating)
 {
-    for (int monitored = 0; monitored < 2; ++monitored) {
-        Reset();
-        P().m_bSimulating = !monitored;
-        P().m_bMonitoring = P().m_bRelayRunning = monitored;
-        Keys("ESC OK");
-        EXPECT_EQ(FBD_MENU_ITEM_FBD, P().m_nPanelMenuItem) << monitored;
-        EXPECT_EQ(FBD_PAGE_BLOCK_EDITOR, P().m_nPanelFbdPage) << monitored;
-        EXPECT_EQ(FBD_EDITOR_OUTPUT_CELL, P().m_nPanelCursor) << monitored;
-        Keys("SEL OK UP OK"); // Q01 <- I01
-        EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1)) << monitored;
-    }
+    P().m_bMonitoring = P().m_bRelayRunning = 1;
+    Keys("ESC OK");
+    EXPECT_EQ(FBD_MENU_ITEM_FBD, P().m_nPanelMenuItem);
+    EXPECT_EQ(FBD_PAGE_BLOCK_EDITOR, P().m_nPanelFbdPage);
+    EXPECT_EQ(FBD_EDITOR_OUTPUT_CELL, P().m_nPanelCursor);
+    Keys("SEL OK UP OK"); // Q01 <- I01
+    EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
+
+    Reset();
+    P().m_bSimulating = 1;
+    Keys("ESC");
+    const std::string list = Line(0) + Line(1);
+    Keys("OK");
+    EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
+    EXPECT_EQ(0, P().m_nPanelCursor);
+    EXPECT_EQ(list, Line(0) + Line(1));
+    Keys("SEL OK UP OK");
+    EXPECT_EQ(0, P().m_ItemList.GetCount()) << "nothing edited";
 }
 
 // "Nop" on an output's only input takes the output out; the page keeps
