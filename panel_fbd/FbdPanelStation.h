@@ -5,6 +5,7 @@
 #include "panel/FbdEditor.h"
 #include "panel/FbdPanelSettings.h"
 #include "panel/ProgramPanelStation.h"
+#include "panel_fbd/FbdPanelStation_HmiEdit.h"
 #include "panel_fbd/FbdParameterPages.h"
 
 #include <functional>
@@ -193,9 +194,16 @@ private:
     void StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up);
     void LoadClockField(const BYTE* text);
     // The 'x' that refuses a register's or output's source the diagram
-    // lacks, and the glyph it covers until the line is edited again.
+    // lacks, until the line is edited again (then drawn again).
     void MarkRefusedSource(CPanelLcd& lcd, int cell);
     void ClearRefusalMark(CPanelLcd& lcd);
+    // The shown screen drawn from the program into `cells`: live values
+    // while `live`; with `constants` every setting shown as its constant.
+    void DrawHmiScreen(int* cells, bool live, bool constants) const;
+    // The held value's line drawn from the program with the held value in
+    // its cells.
+    void ShowHmiEdit(CPanelLcd& lcd);
+    void BeginHmiFieldEdit(CPanelLcd& lcd, const BYTE* screen);
 
     CFBDProgram& m_p;
     std::shared_ptr<IPanelItems> m_items;
@@ -204,6 +212,7 @@ private:
     int m_nHmiEditPin = 0;
     FbdClockValues m_hmiClockOn;
     int m_nHmiMarkCell = -1;
-    int m_nHmiMarkCovered = 0;
+    // The preset line's value being edited on a browsed screen.
+    FbdHmiFieldEdit m_hmiEdit;
 
 };

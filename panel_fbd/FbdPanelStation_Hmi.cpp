@@ -13,6 +13,7 @@
 #include "panel/PanelWeekdays.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -50,37 +51,88 @@ bool FbdHmiScreenBrowsed(const CFBDProgram& p, int screen)
     return e && ParamInt(*e, "mode") == HMI_MODE_SHOWN;
 }
 
-void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
+namespace {
+
+// The shown screen through the one renderer: each AQ channel's output mode
+// (1 and 3: current) where the run keeps it, DR208-DR211; the weekdays in
+// the menu's language.
+void RenderShown(const CFBDProgram& p, int language, CFBDHmiRender& out)
 {
-    const bool editing = m_p.m_bPanelHmiFieldEditing != 0;
-    if (!editing)
-        m_nHmiMarkCell = -1; // the line is drawn again from the program
-    CFBDHmiRender out;
-    out.shown = editing;
-    out.cursorCell = m_p.m_nPanelCursor;
-    out.active = IsLive();
-    // The renderer reads each AQ channel's output mode (1 and 3: current)
-    // where the run keeps it, DR208-DR211.
     int registers[SYSTEM_REGISTERS] = {};
     for (int ch = 0; ch < CFBDProgram::AQ_CHANNELS; ++ch)
-        registers[FIRST_AQ_MODE_REGISTER - 201 + ch] = m_p.m_nAqMode[ch];
+        registers[FIRST_AQ_MODE_REGISTER - 201 + ch] = p.m_nAqMode[ch];
     out.systemRegisters = registers;
-    const int language = MenuLanguage();
     out.weekdayGlyphs = [language](int weekday, int glyphs[2]) {
         CPanelLcd cells;
         LcdPutWeekdayAbbrev(cells, language, weekday, 0, 1);
         glyphs[0] = cells.Cell(0), glyphs[1] = cells.Cell(1);
     };
+    RenderHMIScreen(p, p.m_nPanelHmiScreen, out);
+    out.systemRegisters = nullptr;
+}
+
+} // namespace
+
+void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
+{
+    const bool editing = m_p.m_bPanelHmiFieldEditing != 0;
+    if (!editing) {
+        m_nHmiMarkCell = -1; // the line is drawn again from the program
+        m_hmiEdit = FbdHmiFieldEdit{};
+    }
+    CFBDHmiRender out;
+    out.shown = editing;
+    out.cursorCell = m_p.m_nPanelCursor;
+    out.active = IsLive();
     for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
         out.lcd[c] = lcd.Cell(c);
         out.editDigits[c] = m_p.m_PanelDigits[c];
     }
-    RenderHMIScreen(m_p, m_p.m_nPanelHmiScreen, out);
+    RenderShown(m_p, MenuLanguage(), out);
     for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
         lcd.Put(c, out.lcd[c]);
         m_p.m_HmiEditCells[c] = out.editCells[c];
         m_p.m_PanelDigits[c] = out.editDigits[c];
     }
+}
+
+void FbdPanelStation::DrawHmiScreen(int* cells, bool live, bool constants) const
+{
+    CFBDHmiRender out;
+    out.active = live;
+    if (constants)
+        out.operandCode = [](const CItemBase&, int) { return CString(" "); };
+    RenderShown(m_p, MenuLanguage(), out);
+    std::copy(std::begin(out.lcd), std::end(out.lcd), cells);
+}
+
+void FbdPanelStation::ShowHmiEdit(CPanelLcd& lcd)
+{
+    const int line = m_hmiEdit.line;
+    if (line < 0)
+        return;
+    int drawn[HMI_SCREEN_CELLS] = {};
+    DrawHmiScreen(drawn, IsLive(), false);
+    for (int c = line; c < line + LCD_COLUMNS; ++c)
+        lcd.Put(c, drawn[c]);
+    HmiRenderFieldEdit(m_hmiEdit, lcd);
+    lcd.m_nCursorGlyph = lcd.Cell(m_p.m_nPanelCursor);
+}
+
+// A preset line's value held from the program: a wired setting shows its
+// source and the cursor goes onto the source's number; a constant stays as
+// shown.
+void FbdPanelStation::BeginHmiFieldEdit(CPanelLcd& lcd, const BYTE* screen)
+{
+    int& cursor = m_p.m_nPanelCursor;
+    lcd.Put(cursor, lcd.m_nCursorGlyph);
+    int drawn[HMI_SCREEN_CELLS] = {};
+    DrawHmiScreen(drawn, false, true);
+    if (!HmiLoadFieldEdit(m_p, screen, cursor, drawn, m_hmiEdit))
+        return;
+    if (m_hmiEdit.source >= 0)
+        cursor = m_hmiEdit.first + 3;
+    ShowHmiEdit(lcd);
 }
 
 // The first screen from 1 that an HMI element of the first mode holds.
@@ -161,12 +213,18 @@ void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
         return;
     if (s.m_bPanelHmiFieldEditing) {
         ClearRefusalMark(lcd);
-        HmiCycleFieldSource(m_p, lcd, s.m_nPanelCursor);
+        const CItemBase* block = m_p.m_ItemList.FindByName(s.m_strPanelElement);
+        const int line = LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
+        if (!block || m_hmiEdit.line != line)
+            return;
+        lcd.Put(s.m_nPanelCursor, lcd.m_nCursorGlyph);
+        s.m_nPanelCursor = HmiCycleFieldSource(m_p, *block, m_hmiEdit, s.m_nPanelCursor);
+        ShowHmiEdit(lcd);
         return;
     }
     s.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen, s.m_nPanelCursor);
     s.m_bPanelHmiFieldEditing = 1;
-    HmiBeginFieldEdit(m_p, lcd, screen);
+    BeginHmiFieldEdit(lcd, screen);
     const BYTE* text = screen + LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
     if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
         LoadClockField(text);

@@ -155,40 +155,7 @@ std::string TextIn(const CPanelLcd& lcd, int first, int last)
     return text;
 }
 
-// The source a field's cells name from its first cell (" V01", " A01",
-// "AT01", "AQ01", a block "B001" or its second output "b001"): its kind x
-// 1000 + number, -1 for none.
-int SourceIn(const std::string& text)
-{
-    if (text.size() < 4)
-        return -1;
-    const char a = text[0], b = text[1];
-    if (a == 'B' || a == 'b') {
-        const std::string digits = text.substr(1, 3);
-        const bool number = std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); });
-        const int n = number ? std::atoi(digits.c_str()) : 0;
-        return n < 1 ? -1 : (a == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + n;
-    }
-    const int hi = HexCharValue(text[2]), lo = HexCharValue(text[3]);
-    const int kind = ElementTypeOfPanelSource(a, b);
-    return kind == 0 || hi < 0 || lo < 0 || 16 * hi + lo < 1 ? -1 : kind * 1000 + 16 * hi + lo;
-}
-
-int SourceShown(const CPanelLcd& lcd, int first) { return SourceIn(TextIn(lcd, first, first + 3)); }
-
-// The four cells a source shows.
-CString SourceText(int source)
-{
-    const int kind = source / 1000, number = source % 1000;
-    CString text;
-    if (kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2) {
-        text.Format("%c%.3d", kind == FBD_SOURCE_BLOCK ? 'B' : 'b', number);
-        return text;
-    }
-    const CElementKind* row = FindElementKind(kind);
-    text.Format("%s%.2X", row && row->panelSource ? row->panelSource : "  ", unsigned(number));
-    return text;
-}
+int SourceShown(const CPanelLcd& lcd, int first) { return FbdSourceOfText(TextIn(lcd, first, first + 3)); }
 
 int PageShown(const CPanelLcd& lcd) { return lcd.Cell(LCD_PAGE_CELLS - 1) == LCD_GLYPH_PAGE2 ? 2 : 1; }
 
@@ -409,7 +376,7 @@ void ShowEdit(CPanelMachine& m)
     if (f && edit.source >= 0) {
         if (SignCell(*f) >= 0)
             m.Lcd().Put(SignCell(*f), LCD_GLYPH_BLANK);
-        const CString text = SourceText(edit.source);
+        const CString text = FbdSourceText(edit.source);
         for (int c = f->first; c <= f->last; ++c)
             m.Lcd().Put(c, c - f->first < text.GetLength() ? CharToLcdGlyph(text[c - f->first]) : LCD_GLYPH_BLANK);
     } else if (f) {
@@ -766,37 +733,11 @@ bool EditingASettingWithInput(const CPanelMachine& m)
     return InputOf(*ShownBlock(m), *FieldAt(m, m.State().m_nPanelCursor)) > 0;
 }
 
-// The source after `source` (-1: the constant) in SEL's order; -1 for the
-// constant again.
-int NextSource(const CFBDProgram& p, const CItemBase& e, int source)
-{
-    static const char* const kAnalog[] = {" V", " A", "AT", "AQ"};
-    const auto kindOf = [](const char* letters) { return ElementTypeOfPanelSource(letters[0], letters[1]); };
-    if (source < 0)
-        return kindOf(kAnalog[0]) * 1000 + 1;
-    const int kind = source / 1000, number = source % 1000;
-    for (size_t i = 0; i + 1 < std::size(kAnalog); ++i)
-        if (kind == kindOf(kAnalog[i])) {
-            // The analog output AQ01 is offered AQ02, every other element AQ01.
-            const bool self = i + 2 == std::size(kAnalog) && e.m_strName == "AQ01";
-            return kindOf(kAnalog[i + 1]) * 1000 + (self ? 2 : 1);
-        }
-    if (kind == kindOf(kAnalog[std::size(kAnalog) - 1])) {
-        const std::vector<CString> blocks = OtherBlockNames(p, &e);
-        return blocks.empty() ? -1 : FBD_SOURCE_BLOCK * 1000 + std::atoi(blocks.front().Mid(1));
-    }
-    CString name;
-    name.Format("B%.3d", number);
-    const CItemBase* block = p.m_ItemList.FindByName(name);
-    const bool second = kind == FBD_SOURCE_BLOCK && block && IsTwoTimeTimer(*block);
-    return second ? FBD_SOURCE_BLOCK2 * 1000 + number : -1;
-}
-
 void ChooseSource(CPanelMachine& m)
 {
     const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
     FbdParamEdit& edit = EditOf(m);
-    const int next = NextSource(*ProgramOf(m), *ShownBlock(m), edit.source);
+    const int next = FbdNextPinSource(*ProgramOf(m), *ShownBlock(m), edit.source);
     const bool second = next >= 0 && next / 1000 == FBD_SOURCE_BLOCK2;
     if (next >= 0) {
         edit.source = next;
