@@ -75,9 +75,9 @@ public:
 
     // ---- the item pages (FbdPanelStation_Items.cpp) ----
     // The parameter item's page of the element of that name at the top of
-    // the LCD (a two-page block on its first page); the cell the cursor
+    // the LCD (a two-page block on page `page`); the cell the cursor
     // starts on, -1 when no element has the name.
-    int OpenBlockPage(CPanelLcd& lcd, const CString& name, int pageMark = LCD_GLYPH_PAGE1);
+    int OpenBlockPage(CPanelLcd& lcd, const CString& name, int page = 1);
     // The live values of the shown item page again: the block page while
     // the station runs, the clock page, the data register values.
     void RedisplayItemPage(CPanelLcd& lcd) override;

@@ -157,8 +157,6 @@ std::string TextIn(const CPanelLcd& lcd, int first, int last)
 
 int SourceShown(const CPanelLcd& lcd, int first) { return FbdSourceOfText(TextIn(lcd, first, first + 3)); }
 
-int PageShown(const CPanelLcd& lcd) { return lcd.Cell(LCD_PAGE_CELLS - 1) == LCD_GLYPH_PAGE2 ? 2 : 1; }
-
 CFBDProgram* ProgramOf(const CPanelMachine& m)
 {
     IFbdParameterPages* pages = FbdParameterPagesOf(m);
@@ -169,6 +167,19 @@ const CItemBase* ShownBlock(const CPanelMachine& m)
 {
     const CFBDProgram* p = ProgramOf(m);
     return p ? p->m_ItemList.FindByName(m.State().m_strPanelElement) : nullptr;
+}
+
+// The page of a two-page block shown, held by the station.
+int PageShown(const CPanelMachine& m)
+{
+    IFbdParameterPages* pages = FbdParameterPagesOf(m);
+    return pages ? pages->PageMarks().blockPage : 1;
+}
+
+// The page drawn from the program with the held page of a two-page block.
+void ShowPage(const CPanelMachine& m, CPanelLcd& lcd)
+{
+    FbdShowElementPage(*ProgramOf(m), lcd, ShownBlock(m), -1, -1, PcPanelClock, PageShown(m));
 }
 
 // The kinds whose values fill two pages (the indicator in cell 63).
@@ -206,8 +217,7 @@ bool SteppedWhole(const ParamPageField& f) { return f.form == FORM_RANGED || f.f
 CPanelLcd Drawn(const CPanelMachine& m)
 {
     CPanelLcd lcd(m.Lcd().Shape());
-    lcd.Put(LCD_PAGE_CELLS - 1, m.Lcd().Cell(LCD_PAGE_CELLS - 1));
-    FbdShowElementPage(*ProgramOf(m), lcd, ShownBlock(m));
+    ShowPage(m, lcd);
     return lcd;
 }
 
@@ -246,7 +256,7 @@ std::vector<const ParamPageField*> FieldsShown(const CPanelMachine& m)
     const CPanelLcd drawn = Drawn(m);
     const int mode = ParamInt(*e, "mode");
     for (const ParamPageField& f : kParamFields) {
-        if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(drawn))
+        if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(m))
             && (ShowsConstant(drawn, f) || (InputOf(*e, f) > 0 && SourceShown(drawn, f.first) >= 0)))
             fields.push_back(&f);
     }
@@ -371,7 +381,7 @@ void ShowEdit(CPanelMachine& m)
 {
     const int cursor = m.State().m_nPanelCursor;
     const ParamPageField* f = FieldAt(m, cursor);
-    FbdShowElementPage(*ProgramOf(m), m.Lcd(), ShownBlock(m));
+    ShowPage(m, m.Lcd());
     const FbdParamEdit& edit = EditOf(m);
     if (f && edit.source >= 0) {
         if (SignCell(*f) >= 0)
@@ -426,9 +436,9 @@ int EntryCell(const CPanelMachine& m, const ParamPageField& f)
 // The other page of a two-page block, drawn from the element.
 void TurnPage(CPanelMachine& m)
 {
-    CPanelLcd& lcd = m.Lcd();
-    lcd.Put(LCD_PAGE_CELLS - 1, PageShown(lcd) == 2 ? LCD_GLYPH_PAGE1 : LCD_GLYPH_PAGE2);
-    FbdShowElementPage(*ProgramOf(m), lcd, ShownBlock(m));
+    int& page = FbdParameterPagesOf(m)->PageMarks().blockPage;
+    page = page == 2 ? 1 : 2;
+    ShowPage(m, m.Lcd());
 }
 
 // Down: cell 0, then each field, back to cell 0; Up the other way. A
@@ -562,7 +572,7 @@ struct Limits {
 // line.
 Limits RampLimits(const CPanelMachine& m, const ParamPageField&, int cursor)
 {
-    const bool page2 = PageShown(m.Lcd()) == 2;
+    const bool page2 = PageShown(m) == 2;
     if (ParamInt(*ShownBlock(m), "mode") != 1)
         return page2 && cursor >= 52 && cursor <= 62 ? Limits{1, 32767} : Limits{0, 32767};
     if (!page2)
@@ -746,7 +756,7 @@ void ChooseSource(CPanelMachine& m)
         if (!second)
             m.State().m_nPanelCursor = f.first + 3;
     } else {
-        const char page = char('0' + PageShown(m.Lcd()));
+        const char page = char('0' + PageShown(m));
         HoldConstant(edit, f, FbdConstantLayout(ShownBlock(m), f.first / LCD_COLUMNS, page, f.last - f.first + 1), false);
         m.State().m_nPanelCursor = f.first;
     }
@@ -808,7 +818,7 @@ void CloseEdit(CPanelMachine& m)
 {
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     EditOf(m) = FbdParamEdit{};
-    FbdShowElementPage(*ProgramOf(m), m.Lcd(), ShownBlock(m));
+    ShowPage(m, m.Lcd());
     m.MoveCursor(m.State().m_nPanelCursor);
 }
 
