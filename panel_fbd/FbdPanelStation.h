@@ -191,7 +191,8 @@ private:
     bool ApplyHmiClock(const PanelEdit& edit);
     void HmiStepFieldValue(CPanelLcd& lcd, bool up);
     void HmiWalkField(CPanelLcd& lcd, bool right);
-    void StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up);
+    void StepClockField(const BYTE* text, int cursor, bool up);
+    void PutHmiClockValues(CPanelLcd& lcd, const BYTE* text, int line) const;
     void LoadClockField(const BYTE* text);
     // The 'x' that refuses a register's or output's source the diagram
     // lacks, until the line is edited again (then drawn again).
@@ -200,8 +201,9 @@ private:
     // The shown screen drawn from the program into `cells`: live values
     // while `live`; with `constants` every setting shown as its constant.
     void DrawHmiScreen(int* cells, bool live, bool constants) const;
-    // The held value's line drawn from the program with the held value in
-    // its cells.
+    // The edited field's line drawn from the program with the held value in
+    // its cells (a preset line's, a clock line's, a marker's state) and the
+    // refusal mark over it.
     void ShowHmiEdit(CPanelLcd& lcd);
     void BeginHmiFieldEdit(CPanelLcd& lcd, const BYTE* screen);
 

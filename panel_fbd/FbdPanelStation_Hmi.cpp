@@ -81,19 +81,17 @@ void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
         m_hmiEdit = FbdHmiFieldEdit{};
     }
     CFBDHmiRender out;
-    out.shown = editing;
-    out.cursorCell = m_p.m_nPanelCursor;
     out.active = IsLive();
-    for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
-        out.lcd[c] = lcd.Cell(c);
-        out.editDigits[c] = m_p.m_PanelDigits[c];
-    }
     RenderShown(m_p, MenuLanguage(), out);
     for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
         lcd.Put(c, out.lcd[c]);
         m_p.m_HmiEditCells[c] = out.editCells[c];
-        m_p.m_PanelDigits[c] = out.editDigits[c];
+        // A date's years edited are held in the digits until OK.
+        if (!editing)
+            m_p.m_PanelDigits[c] = out.editDigits[c];
     }
+    if (editing)
+        ShowHmiEdit(lcd);
 }
 
 void FbdPanelStation::DrawHmiScreen(int* cells, bool live, bool constants) const
@@ -108,29 +106,43 @@ void FbdPanelStation::DrawHmiScreen(int* cells, bool live, bool constants) const
 
 void FbdPanelStation::ShowHmiEdit(CPanelLcd& lcd)
 {
-    const int line = m_hmiEdit.line;
-    if (line < 0)
+    const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
+    const int cursor = m_p.m_nPanelCursor;
+    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
         return;
+    const int line = cursor - cursor % LCD_COLUMNS;
+    const BYTE* text = screen + line;
     int drawn[HMI_SCREEN_CELLS] = {};
     DrawHmiScreen(drawn, IsLive(), false);
     for (int c = line; c < line + LCD_COLUMNS; ++c)
         lcd.Put(c, drawn[c]);
-    HmiRenderFieldEdit(m_hmiEdit, lcd);
-    lcd.m_nCursorGlyph = lcd.Cell(m_p.m_nPanelCursor);
+    if (m_hmiEdit.line == line) {
+        HmiRenderFieldEdit(m_hmiEdit, lcd);
+    } else if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R') {
+        PutHmiClockValues(lcd, text, line);
+    } else if (HmiBitOperand(screen, cursor)) {
+        const char* word = m_p.m_nPanelHmiBitValue ? "ON " : "OFF";
+        for (int k = 0; k < 3 && cursor % LCD_COLUMNS + k < LCD_COLUMNS; ++k)
+            lcd.Put(cursor + k, CharToLcdGlyph(word[k]));
+    }
+    if (m_nHmiMarkCell >= 0)
+        lcd.Put(m_nHmiMarkCell, CharToLcdGlyph('x'));
+    lcd.m_nCursorGlyph = lcd.Cell(cursor);
 }
 
-// A preset line's value held from the program: a wired setting shows its
-// source and the cursor goes onto the source's number; a constant stays as
-// shown.
+// The edited field's value held from the program: a marker's state, a
+// clock line's values, a preset line's source (the cursor goes onto its
+// number) or constant.
 void FbdPanelStation::BeginHmiFieldEdit(CPanelLcd& lcd, const BYTE* screen)
 {
     int& cursor = m_p.m_nPanelCursor;
-    lcd.Put(cursor, lcd.m_nCursorGlyph);
+    const BYTE* text = screen + LCD_COLUMNS * (cursor / LCD_COLUMNS);
+    m_p.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen, cursor);
+    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
+        LoadClockField(text);
     int drawn[HMI_SCREEN_CELLS] = {};
     DrawHmiScreen(drawn, false, true);
-    if (!HmiLoadFieldEdit(m_p, screen, cursor, drawn, m_hmiEdit))
-        return;
-    if (m_hmiEdit.source >= 0)
+    if (HmiLoadFieldEdit(m_p, screen, cursor, drawn, m_hmiEdit) && m_hmiEdit.source >= 0)
         cursor = m_hmiEdit.first + 3;
     ShowHmiEdit(lcd);
 }
@@ -217,17 +229,13 @@ void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
         const int line = LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
         if (!block || m_hmiEdit.line != line)
             return;
-        lcd.Put(s.m_nPanelCursor, lcd.m_nCursorGlyph);
         s.m_nPanelCursor = HmiCycleFieldSource(m_p, *block, m_hmiEdit, s.m_nPanelCursor);
         ShowHmiEdit(lcd);
         return;
     }
-    s.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen, s.m_nPanelCursor);
     s.m_bPanelHmiFieldEditing = 1;
     BeginHmiFieldEdit(lcd, screen);
     const BYTE* text = screen + LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
-    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
-        LoadClockField(text);
     const CItemBase* block = FbdHmiFieldBlock(m_p, text);
     s.m_strPanelElement = block ? block->m_strName : CString();
 }

@@ -159,10 +159,8 @@ void FbdPanelStation::ClearRefusalMark(CPanelLcd& lcd)
 {
     const bool shown = m_nHmiMarkCell >= 0;
     m_nHmiMarkCell = -1;
-    if (shown && m_p.m_bPanelHmiFieldEditing) {
-        lcd.Put(m_p.m_nPanelCursor, lcd.m_nCursorGlyph);
+    if (shown && m_p.m_bPanelHmiFieldEditing)
         ShowHmiEdit(lcd);
-    }
 }
 
 bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)

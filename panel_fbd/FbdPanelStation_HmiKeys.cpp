@@ -1,8 +1,9 @@
 // The arrows on a browsed FBD HMI screen: without a field, the neighbouring
 // screen; on a picked field, the field of the neighbouring line; on an edited
-// field, Up and Down step the held value under the cursor and Left and Right
-// walk its digits; each step draws the line from the program with the held
-// value. OK stores the held value.
+// field, Up and Down step the held value under the cursor (a preset line's,
+// a clock line's, a marker's state) and Left and Right walk its digits;
+// each step draws the line from the program with the held value. OK stores
+// the held value.
 #include "panel_fbd/FbdPanelStation.h"
 
 #include "fbd/AllElements.h"
@@ -49,20 +50,19 @@ bool YearsLine(const CFBDProgram& p, const BYTE* text)
 
 // ---- clock lines ----
 
-void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up)
+void FbdPanelStation::StepClockField(const BYTE* text, int cursor, bool up)
 {
     const CItemBase* r = FbdHmiFieldBlock(m_p, text);
     if (!r)
         return;
     const int mode = ParamInt(*r, "mode");
     CPanelState& s = m_p;
-    const int line = cursor - cursor % LCD_COLUMNS, column = cursor % LCD_COLUMNS;
+    const int column = cursor % LCD_COLUMNS;
     const int group = CFBDProgram::HexCharToInt(char(text[5])), step = up ? 1 : -1;
     if (mode == RTC_MODE_MONTH) {
         if (group == 1) {
             int& d = s.m_PanelDigits[cursor];
             d = Wrap(d + step, 0, 9);
-            PutDigit(lcd, cursor, d);
             return;
         }
         const bool on = group == 2;
@@ -70,11 +70,9 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
         int& day = on ? m_hmiClockOn.day : s.m_nPanelRtcDay;
         if (column == 6) {
             month = Wrap(month + step, 1, 12);
-            PutTwo(lcd, line + 6, month);
         } else if (column == 9) {
             day = Wrap(day + step, 1, 31);
             day = std::min(day, PanelDaysInMonth(2000 + std::atoi(ParamText(*r, on ? "onYear" : "offYear")), month));
-            PutTwo(lcd, line + 9, day);
         }
         return;
     }
@@ -82,21 +80,51 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
         return;
     if (group == 1) {
         int& weekday = column == 9 ? s.m_nPanelRtcWeekday : m_hmiClockOn.weekday;
-        if (column != 6 && column != 9)
-            return;
-        weekday = Wrap(weekday + step, 0, 6);
-        LcdPutWeekdayAbbrev(lcd, MenuLanguage(), weekday, cursor - 1, cursor);
+        if (column == 6 || column == 9)
+            weekday = Wrap(weekday + step, 0, 6);
         return;
     }
     const bool on = group == 2;
     int& hour = on ? m_hmiClockOn.hour : s.m_nPanelRtcHour;
     int& minute = on ? m_hmiClockOn.minute : s.m_nPanelRtcMinute;
-    if (column == 6 && !(mode == RTC_MODE_COMPENSATE && !on)) {
+    if (column == 6 && !(mode == RTC_MODE_COMPENSATE && !on))
         hour = Wrap(hour + step, 0, 23);
-        PutTwo(lcd, cursor, hour);
-    } else if (column == 9) {
+    else if (column == 9)
         minute = Wrap(minute + step, 0, 59);
-        PutTwo(lcd, cursor, minute);
+}
+
+// The held clock values of the line in the cells the line shows them in:
+// two values at columns 5-6 and 8-9 (a date's years digit by digit; the
+// seconds mode's weekday and OFF minute at 8-9 alone).
+void FbdPanelStation::PutHmiClockValues(CPanelLcd& lcd, const BYTE* text, int line) const
+{
+    const CItemBase* r = FbdHmiFieldBlock(m_p, text);
+    if (!r)
+        return;
+    const int mode = ParamInt(*r, "mode");
+    const CPanelState& s = m_p;
+    const int group = CFBDProgram::HexCharToInt(char(text[5]));
+    const bool on = group == 2;
+    const auto weekday = [&](int cell, int day) { LcdPutWeekdayAbbrev(lcd, MenuLanguage(), day, cell, cell + 1); };
+    if (mode == RTC_MODE_MONTH && group == 1) {
+        for (int c : {5, 6, 8, 9})
+            PutDigit(lcd, line + c, s.m_PanelDigits[line + c]);
+    } else if (mode == RTC_MODE_MONTH) {
+        PutTwo(lcd, line + 6, on ? m_hmiClockOn.month : s.m_nPanelRtcMonth);
+        PutTwo(lcd, line + 9, on ? m_hmiClockOn.day : s.m_nPanelRtcDay);
+    } else if (mode == RTC_MODE_COMPENSATE) {
+        if (group == 1)
+            weekday(line + 8, s.m_nPanelRtcWeekday);
+        if (group == 2)
+            PutTwo(lcd, line + 6, m_hmiClockOn.hour);
+        if (group == 2 || group == 3)
+            PutTwo(lcd, line + 9, on ? m_hmiClockOn.minute : s.m_nPanelRtcMinute);
+    } else if (mode < RTC_MODE_COMPENSATE && group == 1) {
+        weekday(line + 5, m_hmiClockOn.weekday);
+        weekday(line + 8, s.m_nPanelRtcWeekday);
+    } else if (mode < RTC_MODE_COMPENSATE && (group == 2 || group == 3)) {
+        PutTwo(lcd, line + 6, on ? m_hmiClockOn.hour : s.m_nPanelRtcHour);
+        PutTwo(lcd, line + 9, on ? m_hmiClockOn.minute : s.m_nPanelRtcMinute);
     }
 }
 
@@ -127,27 +155,19 @@ void FbdPanelStation::HmiStepFieldValue(CPanelLcd& lcd, bool up)
     const int cursor = m_p.m_nPanelCursor;
     if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
         return;
-    lcd.Put(cursor, lcd.m_nCursorGlyph);
     const int line = cursor - cursor % LCD_COLUMNS;
     const BYTE* text = screen + line;
     if (m_hmiEdit.line == line) {
         const int channel = std::atoi(m_p.m_strPanelElement.Right(2));
         const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
         HmiStepHeldValue(m_hmiEdit, cursor, up, m_p.m_nRegisterType != 0, mode == 1 || mode == 3);
-        ShowHmiEdit(lcd);
-        return;
-    }
-    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R') {
-        StepClockField(lcd, text, cursor, up);
+    } else if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R') {
+        StepClockField(text, cursor, up);
     } else if (HmiBitOperand(screen, cursor)) {
-        // The two-state text: ON and OFF both toggle.
-        const bool wasOn = m_p.m_nPanelHmiBitValue != 0;
-        const char* word = wasOn ? "OFF" : "ON ";
-        for (int k = 0; k < 3 && cursor % LCD_COLUMNS + k < LCD_COLUMNS; ++k)
-            lcd.Put(cursor + k, CharToLcdGlyph(word[k]));
-        m_p.m_nPanelHmiBitValue = wasOn ? 0 : 1;
+        // The two states: Up and Down both toggle.
+        m_p.m_nPanelHmiBitValue = m_p.m_nPanelHmiBitValue ? 0 : 1;
     }
-    lcd.m_nCursorGlyph = lcd.Cell(cursor);
+    ShowHmiEdit(lcd);
 }
 
 // Left and Right within the edited field: the next cell that holds a digit
@@ -161,7 +181,6 @@ void FbdPanelStation::HmiWalkField(CPanelLcd& lcd, bool right)
         return;
     const int line = cursor - cursor % LCD_COLUMNS;
     const BYTE* text = screen + line;
-    lcd.Put(cursor, lcd.m_nCursorGlyph);
     if (m_hmiEdit.line == line) {
         cursor = HmiWalkHeldValue(m_hmiEdit, cursor, right);
     } else if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R' && YearsLine(m_p, text)) {
