@@ -191,6 +191,9 @@ private:
     bool ApplyHmiClock(const PanelEdit& edit);
     void HmiStepFieldValue(CPanelLcd& lcd, bool up);
     void HmiWalkField(CPanelLcd& lcd, bool right);
+    // The kind of the field edited at the cursor, and its line's codes.
+    enum EditedFieldKind { HMI_EDITED_NONE, HMI_EDITED_HELD, HMI_EDITED_CLOCK, HMI_EDITED_BIT };
+    EditedFieldKind EditedField(const BYTE*& text) const;
     void StepClockField(const BYTE* text, int cursor, bool up);
     void PutHmiClockValues(CPanelLcd& lcd, const BYTE* text, int line) const;
     void LoadClockField(const BYTE* text);

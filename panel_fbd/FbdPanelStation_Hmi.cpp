@@ -104,23 +104,39 @@ void FbdPanelStation::DrawHmiScreen(int* cells, bool live, bool constants) const
     std::copy(std::begin(out.lcd), std::end(out.lcd), cells);
 }
 
-void FbdPanelStation::ShowHmiEdit(CPanelLcd& lcd)
+FbdPanelStation::EditedFieldKind FbdPanelStation::EditedField(const BYTE*& text) const
 {
     const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
     const int cursor = m_p.m_nPanelCursor;
+    text = nullptr;
     if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
-        return;
+        return HMI_EDITED_NONE;
     const int line = cursor - cursor % LCD_COLUMNS;
-    const BYTE* text = screen + line;
+    text = screen + line;
+    if (m_hmiEdit.line == line)
+        return HMI_EDITED_HELD;
+    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
+        return HMI_EDITED_CLOCK;
+    return HmiBitOperand(screen, cursor) ? HMI_EDITED_BIT : HMI_EDITED_NONE;
+}
+
+void FbdPanelStation::ShowHmiEdit(CPanelLcd& lcd)
+{
+    const BYTE* text = nullptr;
+    const EditedFieldKind kind = EditedField(text);
+    if (!text)
+        return;
+    const int cursor = m_p.m_nPanelCursor;
+    const int line = cursor - cursor % LCD_COLUMNS;
     int drawn[HMI_SCREEN_CELLS] = {};
     DrawHmiScreen(drawn, IsLive(), false);
     for (int c = line; c < line + LCD_COLUMNS; ++c)
         lcd.Put(c, drawn[c]);
-    if (m_hmiEdit.line == line) {
+    if (kind == HMI_EDITED_HELD) {
         HmiRenderFieldEdit(m_hmiEdit, lcd);
-    } else if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R') {
+    } else if (kind == HMI_EDITED_CLOCK) {
         PutHmiClockValues(lcd, text, line);
-    } else if (HmiBitOperand(screen, cursor)) {
+    } else if (kind == HMI_EDITED_BIT) {
         const char* word = m_p.m_nPanelHmiBitValue ? "ON " : "OFF";
         for (int k = 0; k < 3 && cursor % LCD_COLUMNS + k < LCD_COLUMNS; ++k)
             lcd.Put(cursor + k, CharToLcdGlyph(word[k]));

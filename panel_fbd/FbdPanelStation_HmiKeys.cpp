@@ -151,19 +151,16 @@ void FbdPanelStation::LoadClockField(const BYTE* text)
 
 void FbdPanelStation::HmiStepFieldValue(CPanelLcd& lcd, bool up)
 {
-    const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
+    const BYTE* text = nullptr;
+    const EditedFieldKind kind = EditedField(text);
     const int cursor = m_p.m_nPanelCursor;
-    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
-        return;
-    const int line = cursor - cursor % LCD_COLUMNS;
-    const BYTE* text = screen + line;
-    if (m_hmiEdit.line == line) {
+    if (kind == HMI_EDITED_HELD) {
         const int channel = std::atoi(m_p.m_strPanelElement.Right(2));
         const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
         HmiStepHeldValue(m_hmiEdit, cursor, up, m_p.m_nRegisterType != 0, mode == 1 || mode == 3);
-    } else if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R') {
+    } else if (kind == HMI_EDITED_CLOCK) {
         StepClockField(text, cursor, up);
-    } else if (HmiBitOperand(screen, cursor)) {
+    } else if (kind == HMI_EDITED_BIT) {
         // The two states: Up and Down both toggle.
         m_p.m_nPanelHmiBitValue = m_p.m_nPanelHmiBitValue ? 0 : 1;
     }
@@ -175,15 +172,13 @@ void FbdPanelStation::HmiStepFieldValue(CPanelLcd& lcd, bool up)
 // years' digits).
 void FbdPanelStation::HmiWalkField(CPanelLcd& lcd, bool right)
 {
-    const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
+    const BYTE* text = nullptr;
+    const EditedFieldKind kind = EditedField(text);
     int& cursor = m_p.m_nPanelCursor;
-    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
-        return;
     const int line = cursor - cursor % LCD_COLUMNS;
-    const BYTE* text = screen + line;
-    if (m_hmiEdit.line == line) {
+    if (kind == HMI_EDITED_HELD) {
         cursor = HmiWalkHeldValue(m_hmiEdit, cursor, right);
-    } else if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R' && YearsLine(m_p, text)) {
+    } else if (kind == HMI_EDITED_CLOCK && YearsLine(m_p, text)) {
         static const int kYearDigits[] = {5, 6, 8, 9};
         const int column = cursor % LCD_COLUMNS;
         for (int k = right ? 0 : 3; k >= 0 && k < 4; k += right ? 1 : -1)
@@ -191,10 +186,11 @@ void FbdPanelStation::HmiWalkField(CPanelLcd& lcd, bool right)
                 cursor = line + kYearDigits[k];
                 break;
             }
-    } else if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R') {
+    } else if (kind == HMI_EDITED_CLOCK) {
         cursor = line + (right ? 9 : 6);
     }
-    lcd.m_nCursorGlyph = lcd.Cell(cursor);
+    if (text)
+        lcd.m_nCursorGlyph = lcd.Cell(cursor);
 }
 
 // ---- browsing ----
