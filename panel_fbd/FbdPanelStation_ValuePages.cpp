@@ -25,11 +25,11 @@ void LabelDigit(const FbdPageWriter& w, int cell, char a, int digit)
     w.Put(cell + 2, LCD_GLYPH_SEPARATOR);
 }
 
-// Two letters and the block number in cells 12-15.
-void Name(const FbdPageWriter& w, const char* letters)
+// Two letters and the block number from `cell` (12: cells 12-15).
+void Name(const FbdPageWriter& w, const char* letters, int cell = 12)
 {
-    w.Text(12, letters, 2);
-    w.Number(14, w.Int("number"));
+    w.Text(cell, letters, 2);
+    w.Number(cell + 2, w.Int("number"));
 }
 
 CString Volts(float v)
@@ -81,8 +81,7 @@ void ComparatorPage(const FbdPageWriter& w)
 void RegisterPage(const FbdPageWriter& w)
 {
     Name(w, "DR");
-    for (int k = 0; k < 4; ++k)
-        w.Put(33 + k, w.lcd.Cell(12 + k));
+    Name(w, "DR", 33);
     w.Put(37, LCD_GLYPH_SEPARATOR);
     w.RightTo(43, Padded5(w.Int("preset")));
     w.Window(39, 6, 44, 2, 38);
