@@ -69,6 +69,7 @@ void FbdPanelStation::EndSession()
     m_marks.specialPending = -1;
     m_marks.pwmKind = -1;
     m_nHmiMarkCell = -1;
+    m_hmiEdit = FbdHmiFieldEdit{};
     // The page is drawn again from the program: a refusal mark has nothing
     // left to cover.
     m_marks.paramMarkCell = -1;

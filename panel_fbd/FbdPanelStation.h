@@ -5,6 +5,7 @@
 #include "panel/FbdEditor.h"
 #include "panel/FbdPanelSettings.h"
 #include "panel/ProgramPanelStation.h"
+#include "panel_fbd/FbdPanelStation_HmiEdit.h"
 #include "panel_fbd/FbdParameterPages.h"
 
 #include <functional>
@@ -76,9 +77,9 @@ public:
 
     // ---- the item pages (FbdPanelStation_Items.cpp) ----
     // The parameter item's page of the element of that name at the top of
-    // the LCD (a two-page block on its first page); the cell the cursor
+    // the LCD (a two-page block on page `page`); the cell the cursor
     // starts on, -1 when no element has the name.
-    int OpenBlockPage(CPanelLcd& lcd, const CString& name, int pageMark = LCD_GLYPH_PAGE1);
+    int OpenBlockPage(CPanelLcd& lcd, const CString& name, int page = 1);
     // The live values of the shown item page again: the block page while
     // the station runs, the clock page, the data register values.
     void RedisplayItemPage(CPanelLcd& lcd) override;
@@ -194,12 +195,24 @@ private:
     bool ApplyHmiClock(const PanelEdit& edit);
     void HmiStepFieldValue(CPanelLcd& lcd, bool up);
     void HmiWalkField(CPanelLcd& lcd, bool right);
-    void StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up);
+    // The kind of the field edited at the cursor, and its line's codes.
+    enum EditedFieldKind { HMI_EDITED_NONE, HMI_EDITED_HELD, HMI_EDITED_CLOCK, HMI_EDITED_BIT };
+    EditedFieldKind EditedField(const BYTE*& text) const;
+    void StepClockField(const BYTE* text, int cursor, bool up);
+    void PutHmiClockValues(CPanelLcd& lcd, const BYTE* text, int line) const;
     void LoadClockField(const BYTE* text);
     // The 'x' that refuses a register's or output's source the diagram
-    // lacks, and the glyph it covers until the line is edited again.
+    // lacks, until the line is edited again (then drawn again).
     void MarkRefusedSource(CPanelLcd& lcd, int cell);
     void ClearRefusalMark(CPanelLcd& lcd);
+    // The shown screen drawn from the program into `cells`: live values
+    // while `live`; with `constants` every setting shown as its constant.
+    void DrawHmiScreen(int* cells, bool live, bool constants) const;
+    // The edited field's line drawn from the program with the held value in
+    // its cells (a preset line's, a clock line's, a marker's state) and the
+    // refusal mark over it.
+    void ShowHmiEdit(CPanelLcd& lcd);
+    void BeginHmiFieldEdit(CPanelLcd& lcd, const BYTE* screen);
 
     CFBDProgram& m_p;
     std::shared_ptr<IPanelItems> m_items;
@@ -208,6 +221,7 @@ private:
     int m_nHmiEditPin = 0;
     FbdClockValues m_hmiClockOn;
     int m_nHmiMarkCell = -1;
-    int m_nHmiMarkCovered = 0;
+    // The preset line's value being edited on a browsed screen.
+    FbdHmiFieldEdit m_hmiEdit;
 
 };

@@ -311,13 +311,12 @@ const FbdBlockPageKind kBlockPages[] = {
 } // namespace
 
 void FbdShowBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending,
-                      PanelClockSource pcClock)
+                      PanelClockSource pcClock, int page)
 {
-    const int entry = lcd.Cell(LCD_PAGE_CELLS - 1);
     lcd.ClearRange(0, LCD_PAGE_CELLS);
     if (!e)
         return;
-    const FbdPageWriter w{p, lcd, *e, p.m_bSimulating || p.m_bMonitoring, cursor, pending, entry,
+    const FbdPageWriter w{p, lcd, *e, p.m_bSimulating || p.m_bMonitoring, cursor, pending, page == 2 ? 2 : 1,
                           pcClock ? pcClock : PcPanelClock};
     w.Text(0, e->m_strName, 4);
     const int type = e->m_nType;
@@ -330,8 +329,8 @@ void FbdShowBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cu
 }
 
 void FbdShowElementPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending,
-                        PanelClockSource pcClock)
+                        PanelClockSource pcClock, int page)
 {
     if (!FbdShowSpecialBlockPage(p, lcd, e, cursor, pending))
-        FbdShowBlockPage(p, lcd, e, cursor, pending, pcClock);
+        FbdShowBlockPage(p, lcd, e, cursor, pending, pcClock, page);
 }

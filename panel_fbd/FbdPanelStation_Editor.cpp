@@ -241,7 +241,8 @@ void FbdPanelStation::EditorShow(CPanelMachine& m)
 {
     CPanelLcd& lcd = m.Lcd();
     if (m_p.m_bEditorValuePage) {
-        FbdShowElementPage(m_p, lcd, m_p.m_ItemList.FindByName(m_p.m_strPanelElement), -1, -1, m_pcClock);
+        FbdShowElementPage(m_p, lcd, m_p.m_ItemList.FindByName(m_p.m_strPanelElement), -1, -1, m_pcClock,
+                           m_marks.blockPage);
         m.PlaceCursor(m_p.m_nPanelCursor);
         return;
     }

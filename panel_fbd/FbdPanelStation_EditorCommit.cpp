@@ -8,6 +8,7 @@
 #include "panel/CPanelMachine.h"
 #include "panel_fbd/FbdMenuPages.h"
 #include "panel_fbd/FbdOutputPages.h"
+#include "panel_fbd/FbdPanelStation_Pages.h"
 
 #include <algorithm>
 
@@ -183,7 +184,10 @@ void FbdPanelStation::EditorOpenPar(CPanelMachine& m)
     m_p.m_bEditorValuePage = 1;
     m_p.m_nPanelFbdPage = FBD_PAGE_NONE;
     OpenBlockPage(m.Lcd(), m_p.m_strEditorElement);
-    m_p.m_nPanelCursor = ParFirstValueCell(m.Lcd(), e->m_nType, e->BlockMode());
+    // Where the values stand on the page as the program draws it.
+    CPanelLcd drawn(m.Lcd().Shape());
+    FbdShowElementPage(m_p, drawn, e, -1, -1, m_pcClock, m_marks.blockPage);
+    m_p.m_nPanelCursor = ParFirstValueCell(drawn, e->m_nType, e->BlockMode());
     m.PlaceCursor(m_p.m_nPanelCursor);
 }
 

@@ -338,7 +338,12 @@ int FbdPanelStation::EditorRowStart(int cell) const
 int FbdPanelStation::EditorSettle(const CPanelMachine& m, int cell) const
 {
     const bool start = cell % LCD_COLUMNS == 0 && EditorRowStart(cell + 1) == cell;
-    return start && m.Lcd().Cell(cell) == LCD_GLYPH_BLANK ? cell + 1 : cell;
+    if (!start)
+        return cell;
+    // The page as the program draws it, never the cells shown.
+    CPanelLcd drawn(m.Lcd().Shape());
+    ShowEditorPage(drawn);
+    return drawn.Cell(cell) == LCD_GLYPH_BLANK ? cell + 1 : cell;
 }
 
 // Up and Down while browsing walk the rows of the element's look and its

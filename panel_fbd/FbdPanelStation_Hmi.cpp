@@ -13,6 +13,7 @@
 #include "panel/PanelWeekdays.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -50,37 +51,116 @@ bool FbdHmiScreenBrowsed(const CFBDProgram& p, int screen)
     return e && ParamInt(*e, "mode") == HMI_MODE_SHOWN;
 }
 
-void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
+namespace {
+
+// The shown screen through the one renderer: each AQ channel's output mode
+// (1 and 3: current) where the run keeps it, DR208-DR211; the weekdays in
+// the menu's language.
+void RenderShown(const CFBDProgram& p, int language, CFBDHmiRender& out)
 {
-    const bool editing = m_p.m_bPanelHmiFieldEditing != 0;
-    if (!editing)
-        m_nHmiMarkCell = -1; // the line is drawn again from the program
-    CFBDHmiRender out;
-    out.shown = editing;
-    out.cursorCell = m_p.m_nPanelCursor;
-    out.active = IsLive();
-    // The renderer reads each AQ channel's output mode (1 and 3: current)
-    // where the run keeps it, DR208-DR211.
     int registers[SYSTEM_REGISTERS] = {};
     for (int ch = 0; ch < CFBDProgram::AQ_CHANNELS; ++ch)
-        registers[FIRST_AQ_MODE_REGISTER - 201 + ch] = m_p.m_nAqMode[ch];
+        registers[FIRST_AQ_MODE_REGISTER - 201 + ch] = p.m_nAqMode[ch];
     out.systemRegisters = registers;
-    const int language = MenuLanguage();
     out.weekdayGlyphs = [language](int weekday, int glyphs[2]) {
         CPanelLcd cells;
         LcdPutWeekdayAbbrev(cells, language, weekday, 0, 1);
         glyphs[0] = cells.Cell(0), glyphs[1] = cells.Cell(1);
     };
-    for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
-        out.lcd[c] = lcd.Cell(c);
-        out.editDigits[c] = m_p.m_PanelDigits[c];
+    RenderHMIScreen(p, p.m_nPanelHmiScreen, out);
+    out.systemRegisters = nullptr;
+}
+
+} // namespace
+
+void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
+{
+    const bool editing = m_p.m_bPanelHmiFieldEditing != 0;
+    if (!editing) {
+        m_nHmiMarkCell = -1; // the line is drawn again from the program
+        m_hmiEdit = FbdHmiFieldEdit{};
     }
-    RenderHMIScreen(m_p, m_p.m_nPanelHmiScreen, out);
+    CFBDHmiRender out;
+    out.active = IsLive();
+    RenderShown(m_p, MenuLanguage(), out);
     for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
         lcd.Put(c, out.lcd[c]);
         m_p.m_HmiEditCells[c] = out.editCells[c];
-        m_p.m_PanelDigits[c] = out.editDigits[c];
+        // A date's years edited are held in the digits until OK.
+        if (!editing)
+            m_p.m_PanelDigits[c] = out.editDigits[c];
     }
+    if (editing)
+        ShowHmiEdit(lcd);
+}
+
+void FbdPanelStation::DrawHmiScreen(int* cells, bool live, bool constants) const
+{
+    CFBDHmiRender out;
+    out.active = live;
+    if (constants)
+        out.operandCode = [](const CItemBase&, int) { return CString(" "); };
+    RenderShown(m_p, MenuLanguage(), out);
+    std::copy(std::begin(out.lcd), std::end(out.lcd), cells);
+}
+
+FbdPanelStation::EditedFieldKind FbdPanelStation::EditedField(const BYTE*& text) const
+{
+    const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
+    const int cursor = m_p.m_nPanelCursor;
+    text = nullptr;
+    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
+        return HMI_EDITED_NONE;
+    const int line = cursor - cursor % LCD_COLUMNS;
+    text = screen + line;
+    if (m_hmiEdit.line == line)
+        return HMI_EDITED_HELD;
+    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
+        return HMI_EDITED_CLOCK;
+    return HmiBitOperand(screen, cursor) ? HMI_EDITED_BIT : HMI_EDITED_NONE;
+}
+
+void FbdPanelStation::ShowHmiEdit(CPanelLcd& lcd)
+{
+    const BYTE* text = nullptr;
+    const EditedFieldKind kind = EditedField(text);
+    if (!text)
+        return;
+    const int cursor = m_p.m_nPanelCursor;
+    const int line = cursor - cursor % LCD_COLUMNS;
+    int drawn[HMI_SCREEN_CELLS] = {};
+    DrawHmiScreen(drawn, IsLive(), false);
+    for (int c = line; c < line + LCD_COLUMNS; ++c)
+        lcd.Put(c, drawn[c]);
+    if (kind == HMI_EDITED_HELD) {
+        HmiRenderFieldEdit(m_hmiEdit, lcd);
+    } else if (kind == HMI_EDITED_CLOCK) {
+        PutHmiClockValues(lcd, text, line);
+    } else if (kind == HMI_EDITED_BIT) {
+        const char* word = m_p.m_nPanelHmiBitValue ? "ON " : "OFF";
+        for (int k = 0; k < 3 && cursor % LCD_COLUMNS + k < LCD_COLUMNS; ++k)
+            lcd.Put(cursor + k, CharToLcdGlyph(word[k]));
+    }
+    if (m_nHmiMarkCell >= 0)
+        lcd.Put(m_nHmiMarkCell, CharToLcdGlyph('x'));
+    lcd.m_nCursorGlyph = lcd.Cell(cursor);
+}
+
+// The edited field's value held from the program: a marker's state, a
+// clock line's values, a preset line's source (the cursor goes onto its
+// number) or constant.
+void FbdPanelStation::BeginHmiFieldEdit(CPanelLcd& lcd, const BYTE* screen)
+{
+    int& cursor = m_p.m_nPanelCursor;
+    const BYTE* text = screen + LCD_COLUMNS * (cursor / LCD_COLUMNS);
+    m_p.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen, cursor);
+    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
+        LoadClockField(text);
+    int drawn[HMI_SCREEN_CELLS] = {};
+    DrawHmiScreen(drawn, false, true);
+    if (HmiLoadFieldEdit(m_p, screen, cursor, drawn, m_hmiEdit) && m_hmiEdit.source >= 0)
+        cursor = m_hmiEdit.first + 3;
+    ShowHmiEdit(lcd);
 }
 
 // The first screen from 1 that an HMI element of the first mode holds.
@@ -161,15 +241,17 @@ void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
         return;
     if (s.m_bPanelHmiFieldEditing) {
         ClearRefusalMark(lcd);
-        HmiCycleFieldSource(m_p, lcd, s.m_nPanelCursor);
+        const CItemBase* block = m_p.m_ItemList.FindByName(s.m_strPanelElement);
+        const int line = LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
+        if (!block || m_hmiEdit.line != line)
+            return;
+        s.m_nPanelCursor = HmiCycleFieldSource(m_p, *block, m_hmiEdit, s.m_nPanelCursor);
+        ShowHmiEdit(lcd);
         return;
     }
-    s.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen, s.m_nPanelCursor);
     s.m_bPanelHmiFieldEditing = 1;
-    HmiBeginFieldEdit(m_p, lcd, screen);
+    BeginHmiFieldEdit(lcd, screen);
     const BYTE* text = screen + LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
-    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
-        LoadClockField(text);
     const CItemBase* block = FbdHmiFieldBlock(m_p, text);
     s.m_strPanelElement = block ? block->m_strName : CString();
 }

@@ -1,5 +1,6 @@
-// OK on an FBD HMI field being edited: the field's line read back into the
-// change it stands for, and the change applied through the program's doors.
+// OK on an FBD HMI field being edited: the value held since its edit began
+// turned into the change it stands for, and the change applied through the
+// program's doors.
 // A marker's state (a monitored controller gets the force too) and a
 // block's constant setting are each one edit through the program's door.
 #include "panel_fbd/FbdPanelStation.h"
@@ -26,92 +27,6 @@ int HexValue(BYTE c)
     return CFBDProgram::HexCharToInt(char(c));
 }
 
-// Digit of column `column` of the cursor's line (0 for anything else).
-struct LineDigits {
-    const CPanelLcd& lcd;
-    int line;
-    int d(int column) const
-    {
-        const char c = LcdGlyphToChar(lcd.Cell(line + column));
-        return c >= '0' && c <= '9' ? c - '0' : 0;
-    }
-    // dd.dd from the columns given.
-    double Fixed(int a, int b, int r, int s) const { return 10 * d(a) + d(b) + d(r) / 10.0 + d(s) / 100.0; }
-    int Digits(int first, int last) const
-    {
-        int v = 0;
-        for (int c = first; c <= last; ++c)
-            v = 10 * v + d(c);
-        return v;
-    }
-    // A reference (an operand letter or a block) in place of a constant.
-    bool Reference(int column) const
-    {
-        const char c = LcdGlyphToChar(lcd.Cell(line + column));
-        const char before = LcdGlyphToChar(lcd.Cell(line + column - 1));
-        return c == 'T' || c == 'Q' || c == 'A' || c == 'V' || before == 'B' || before == 'b';
-    }
-};
-
-// The setting a value line stores, with its value.
-struct Setting {
-    const char* key = nullptr;
-    double value = 0;
-};
-
-// A time in the layout of its time base: dd.dd, ddd.d or dddd.
-double TimeOnLine(const CItemBase& e, const char* key, const LineDigits& l)
-{
-    const int base = ParamInt(e, std::strcmp(key, "preset2") == 0 ? "base2" : "base1");
-    if (base == TIMEBASE_10MS)
-        return l.Fixed(5, 6, 8, 9);
-    if (base == TIMEBASE_100MS)
-        return 100 * l.d(5) + 10 * l.d(6) + l.d(7) + l.d(9) / 10.0;
-    return 1000 * l.d(5) + 100 * l.d(6) + 10 * l.d(7) + l.d(8);
-}
-
-double CountOnLine(const CItemBase&, const char* key, const LineDigits& l)
-{
-    return std::strcmp(key, "fixedTime") == 0 ? l.Fixed(5, 6, 8, 9) : double(l.Digits(5, 10));
-}
-
-double FixedOnLine(const CItemBase&, const char*, const LineDigits& l) { return l.Fixed(5, 6, 8, 9); }
-
-double SignedOnLine(const CItemBase&, const char*, const LineDigits& l)
-{
-    const int v = l.Digits(7, 11);
-    return LcdGlyphToChar(l.lcd.Cell(l.line + 6)) == '-' ? -v : v;
-}
-
-// How a preset line's letter lays out the value it shows.
-struct LineValue {
-    char letter;
-    double (*read)(const CItemBase& e, const char* key, const LineDigits& l);
-};
-const LineValue kLineValues[] = {{'T', TimeOnLine}, {'C', CountOnLine}, {'G', FixedOnLine}, {'D', SignedOnLine}};
-
-const LineValue* LineValueOf(BYTE letter)
-{
-    for (const LineValue& v : kLineValues)
-        if (v.letter == char(letter))
-            return &v;
-    return nullptr;
-}
-
-// The kind and number of the reference at `column` (kind x 1000 +
-// number), -1 for none: A, V, AT, AQ by two hexadecimal digits, a block by
-// its three decimal digits after B (b: its second output).
-int SourceOf(const LineDigits& l, int column)
-{
-    const char c = LcdGlyphToChar(l.lcd.Cell(l.line + column));
-    const char before = LcdGlyphToChar(l.lcd.Cell(l.line + column - 1));
-    if (before == 'B' || before == 'b')
-        return (before == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + l.Digits(column, column + 2);
-    const int number = 16 * l.d(column + 1) + l.d(column + 2);
-    const int kind = ElementTypeOfPanelSourceLetter(c);
-    return kind == 0 || number < 1 ? -1 : kind * 1000 + number;
-}
-
 // The input pin that feeds the setting a field line names (number and
 // selector as the line gives them).
 int LineSettingPin(const CItemBase& e, int number, int setting)
@@ -131,17 +46,6 @@ bool RefusesSource(const CFBDProgram& p, const CItemBase& block, int source)
     const int kind = source / 1000, number = source % 1000;
     const bool blockSource = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
     return source < 0 || !p.IsPanelSourceAvailable(block, blockSource ? 0 : kind, number, kind == FBD_SOURCE_BLOCK2);
-}
-
-// The refusal mark's column: left of a one-letter reference's letter (the
-// blank before it), else left of the reference's first cell (A of AT and
-// AQ, B of a block) so that the reference stays readable.
-int MarkColumn(const LineDigits& l, int column)
-{
-    const char c = LcdGlyphToChar(l.lcd.Cell(l.line + column));
-    const char before = LcdGlyphToChar(l.lcd.Cell(l.line + column - 1));
-    const bool wide = before == 'B' || before == 'b' || c == 'T' || c == 'Q';
-    return column - (wide ? 2 : 1);
 }
 
 int IndexOf(const CItemBase* e, const CFBDProgram& p)
@@ -204,44 +108,39 @@ bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
     const CItemBase* block = FbdHmiFieldBlock(m_p, f + line);
     if (!block)
         return false;
-    const LineDigits digits{lcd, line};
     const int number = HexValue(f[line + 2]) * 16 + HexValue(f[line + 3]);
     const int setting = HexValue(f[line + 5]);
     if (f[line + 1] == 'R') {
         edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_CLOCK, setting};
         return true;
     }
-    const int column = LcdGlyphToChar(lcd.Cell(line + 1)) == 'D' ? 8 : LcdGlyphToChar(lcd.Cell(line + 2)) == 'Q' ? 7 : 6;
-    if (digits.Reference(column)) {
-        const int source = SourceOf(digits, column);
+    if (m_hmiEdit.line != line)
+        return false;
+    const int source = m_hmiEdit.source;
+    if (source >= 0) {
         if (RefusesSource(m_p, *block, source)) {
-            MarkRefusedSource(lcd, line + MarkColumn(digits, column));
+            MarkRefusedSource(lcd, HmiRefusalMarkCell(m_hmiEdit));
             return false;
         }
-        if (source < 0)
-            return false;
         edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SOURCE + LineSettingPin(*block, number, setting), source};
         return true;
     }
+    const double held = HmiHeldNumber(m_hmiEdit);
     // An analog output's line sets its value (a quarter of it in modes 1 and 3).
     if (f[line + 1] == 'O') {
         const int channel = std::atoi(block->m_strName.Right(2));
         const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
-        const int v = 1000 * digits.d(6) + 100 * digits.d(7) + 10 * digits.d(9) + digits.d(10);
+        const int v = int(std::lround(held * 100));
         edit = {block->m_nType, channel, FBD_EDIT_SET_VALUE, mode == 1 || mode == 3 ? v / 4 : v};
         return true;
     }
-    const LineValue* shown = LineValueOf(f[line + 1]);
-    Setting s;
-    s.key = shown ? block->PresetLineSetting(number, setting) : nullptr;
-    if (s.key)
-        s.value = shown->read(*block, s.key, digits);
+    const char* key = block->PresetLineSetting(number, setting);
     const CKindParams* params = FindKindParams(block->m_nType);
-    for (int k = 0; s.key && params && k < params->count; ++k) {
-        if (std::strcmp(params->fields[k].key, s.key) != 0)
+    for (int k = 0; key && params && k < params->count; ++k) {
+        if (std::strcmp(params->fields[k].key, key) != 0)
             continue;
         const bool real = params->fields[k].form == PARAM_REAL;
-        const int value = int(std::lround(real ? s.value * 100 : s.value));
+        const int value = int(std::lround(real ? held * 100 : held));
         edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SETTING + k, value};
         m_nHmiEditPin = LineSettingPin(*block, number, setting);
         return true;
@@ -252,15 +151,16 @@ bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
 void FbdPanelStation::MarkRefusedSource(CPanelLcd& lcd, int cell)
 {
     m_nHmiMarkCell = cell;
-    m_nHmiMarkCovered = lcd.Cell(cell);
     lcd.Put(cell, CharToLcdGlyph('x'));
 }
 
+// The line drawn again from the program with the held value.
 void FbdPanelStation::ClearRefusalMark(CPanelLcd& lcd)
 {
-    if (m_nHmiMarkCell >= 0 && m_p.m_bPanelHmiFieldEditing)
-        lcd.Put(m_nHmiMarkCell, m_nHmiMarkCovered);
+    const bool shown = m_nHmiMarkCell >= 0;
     m_nHmiMarkCell = -1;
+    if (shown && m_p.m_bPanelHmiFieldEditing)
+        ShowHmiEdit(lcd);
 }
 
 bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)

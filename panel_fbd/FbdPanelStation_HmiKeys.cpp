@@ -1,7 +1,9 @@
 // The arrows on a browsed FBD HMI screen: without a field, the neighbouring
 // screen; on a picked field, the field of the neighbouring line; on an edited
-// field, Up and Down step the value under the cursor and Left and Right walk
-// its cells. Only cells change here; OK stores them.
+// field, Up and Down step the held value under the cursor (a preset line's,
+// a clock line's, a marker's state) and Left and Right walk its digits;
+// each step draws the line from the program with the held value. OK stores
+// the held value.
 #include "panel_fbd/FbdPanelStation.h"
 
 #include "fbd/AllElements.h"
@@ -10,7 +12,6 @@
 #include "fbd/sim/FbdHmiRender.h"
 #include "panel_fbd/FbdPanelStation_HmiEdit.h"
 #include "panel/PanelKeys.h"
-#include "panel/LcdFieldParsers.h"
 #include "panel/PanelCalendar.h"
 #include "panel/PanelWeekdays.h"
 
@@ -21,16 +22,6 @@
 namespace {
 
 enum : int { HMI_LAST_SCREEN = 31 };
-
-char At(const CPanelLcd& lcd, int cell)
-{
-    return LcdGlyphToChar(lcd.Cell(cell));
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 int Wrap(int v, int first, int last)
 {
@@ -48,85 +39,30 @@ void PutTwo(CPanelLcd& lcd, int last, int v)
     PutDigit(lcd, last, v % 10);
 }
 
-// A reference ending at the cursor: its number steps (a block name by
-// its three decimal digits, through the 250 blocks).
-void StepReference(CPanelLcd& lcd, int cursor, int r, bool up)
+// A clock line whose first group shows two years: its digits are the stops.
+bool YearsLine(const CFBDProgram& p, const BYTE* text)
 {
-    const int line = cursor - cursor % LCD_COLUMNS;
-    if (At(lcd, line + r - 1) == 'B' || At(lcd, line + r - 1) == 'b') {
-        int n = 0;
-        for (int k = 0; k < 3; ++k)
-            n = 10 * n + (IsDigit(At(lcd, line + r + k)) ? At(lcd, line + r + k) - '0' : 0);
-        n = Wrap(n + (up ? 1 : -1), 1, 250);
-        char text[8];
-        std::snprintf(text, sizeof text, "%03d", n);
-        for (int k = 0; k < 3; ++k)
-            lcd.Put(line + r + k, CharToLcdGlyph(text[k]));
-        return;
-    }
-    StepOperandDigit(lcd, line + r + 2, true, up);
-}
-
-// Sign and five digits from column 6 of a register line, as a number.
-long RegisterValue(const CPanelLcd& lcd, int line)
-{
-    long v = 0;
-    for (int c = 7; c <= 11; ++c)
-        v = 10 * v + (IsDigit(At(lcd, line + c)) ? At(lcd, line + c) - '0' : 0);
-    return At(lcd, line + 6) == '-' ? -v : v;
-}
-
-void StepRegister(CPanelLcd& lcd, int cursor, bool signedValues, bool up)
-{
-    const int line = cursor - cursor % LCD_COLUMNS, column = cursor % LCD_COLUMNS;
-    if (column == 6) {
-        if (!signedValues)
-            return;
-        const bool minus = At(lcd, cursor) != '-';
-        lcd.Put(cursor, minus ? CharToLcdGlyph('-') : LCD_GLYPH_BLANK);
-        if (minus && up)
-            for (int c = 7; c <= 11; ++c)
-                PutDigit(lcd, line + c, 0);
-        return;
-    }
-    if (column < 7 || column > 11 || !IsDigit(At(lcd, cursor)))
-        return;
-    const long low = signedValues ? -32768 : 0, high = signedValues ? 32767 : 65535;
-    const int digit = At(lcd, cursor) - '0';
-    auto fits = [&](int d) {
-        PutDigit(lcd, cursor, d);
-        const long v = RegisterValue(lcd, line);
-        return v >= low && v <= high;
-    };
-    if (up) {
-        if (!fits((digit + 1) % 10))
-            PutDigit(lcd, cursor, 0);
-        return;
-    }
-    // Down from 0 gives the largest digit the value still takes.
-    for (int d = digit > 0 ? digit - 1 : 9; d >= 0; --d)
-        if (fits(d))
-            return;
+    const CItemBase* r = FbdHmiFieldBlock(p, text);
+    return r && ParamInt(*r, "mode") == RTC_MODE_MONTH && text[5] == '1';
 }
 
 } // namespace
 
 // ---- clock lines ----
 
-void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int cursor, bool up)
+void FbdPanelStation::StepClockField(const BYTE* text, int cursor, bool up)
 {
     const CItemBase* r = FbdHmiFieldBlock(m_p, text);
     if (!r)
         return;
     const int mode = ParamInt(*r, "mode");
     CPanelState& s = m_p;
-    const int line = cursor - cursor % LCD_COLUMNS, column = cursor % LCD_COLUMNS;
+    const int column = cursor % LCD_COLUMNS;
     const int group = CFBDProgram::HexCharToInt(char(text[5])), step = up ? 1 : -1;
     if (mode == RTC_MODE_MONTH) {
         if (group == 1) {
             int& d = s.m_PanelDigits[cursor];
             d = Wrap(d + step, 0, 9);
-            PutDigit(lcd, cursor, d);
             return;
         }
         const bool on = group == 2;
@@ -134,11 +70,9 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
         int& day = on ? m_hmiClockOn.day : s.m_nPanelRtcDay;
         if (column == 6) {
             month = Wrap(month + step, 1, 12);
-            PutTwo(lcd, line + 6, month);
         } else if (column == 9) {
             day = Wrap(day + step, 1, 31);
             day = std::min(day, PanelDaysInMonth(2000 + std::atoi(ParamText(*r, on ? "onYear" : "offYear")), month));
-            PutTwo(lcd, line + 9, day);
         }
         return;
     }
@@ -146,21 +80,51 @@ void FbdPanelStation::StepClockField(CPanelLcd& lcd, const BYTE* text, int curso
         return;
     if (group == 1) {
         int& weekday = column == 9 ? s.m_nPanelRtcWeekday : m_hmiClockOn.weekday;
-        if (column != 6 && column != 9)
-            return;
-        weekday = Wrap(weekday + step, 0, 6);
-        LcdPutWeekdayAbbrev(lcd, MenuLanguage(), weekday, cursor - 1, cursor);
+        if (column == 6 || column == 9)
+            weekday = Wrap(weekday + step, 0, 6);
         return;
     }
     const bool on = group == 2;
     int& hour = on ? m_hmiClockOn.hour : s.m_nPanelRtcHour;
     int& minute = on ? m_hmiClockOn.minute : s.m_nPanelRtcMinute;
-    if (column == 6 && !(mode == RTC_MODE_COMPENSATE && !on)) {
+    if (column == 6 && !(mode == RTC_MODE_COMPENSATE && !on))
         hour = Wrap(hour + step, 0, 23);
-        PutTwo(lcd, cursor, hour);
-    } else if (column == 9) {
+    else if (column == 9)
         minute = Wrap(minute + step, 0, 59);
-        PutTwo(lcd, cursor, minute);
+}
+
+// The held clock values of the line in the cells the line shows them in:
+// two values at columns 5-6 and 8-9 (a date's years digit by digit; the
+// seconds mode's weekday and OFF minute at 8-9 alone).
+void FbdPanelStation::PutHmiClockValues(CPanelLcd& lcd, const BYTE* text, int line) const
+{
+    const CItemBase* r = FbdHmiFieldBlock(m_p, text);
+    if (!r)
+        return;
+    const int mode = ParamInt(*r, "mode");
+    const CPanelState& s = m_p;
+    const int group = CFBDProgram::HexCharToInt(char(text[5]));
+    const bool on = group == 2;
+    const auto weekday = [&](int cell, int day) { LcdPutWeekdayAbbrev(lcd, MenuLanguage(), day, cell, cell + 1); };
+    if (mode == RTC_MODE_MONTH && group == 1) {
+        for (int c : {5, 6, 8, 9})
+            PutDigit(lcd, line + c, s.m_PanelDigits[line + c]);
+    } else if (mode == RTC_MODE_MONTH) {
+        PutTwo(lcd, line + 6, on ? m_hmiClockOn.month : s.m_nPanelRtcMonth);
+        PutTwo(lcd, line + 9, on ? m_hmiClockOn.day : s.m_nPanelRtcDay);
+    } else if (mode == RTC_MODE_COMPENSATE) {
+        if (group == 1)
+            weekday(line + 8, s.m_nPanelRtcWeekday);
+        if (group == 2)
+            PutTwo(lcd, line + 6, m_hmiClockOn.hour);
+        if (group == 2 || group == 3)
+            PutTwo(lcd, line + 9, on ? m_hmiClockOn.minute : s.m_nPanelRtcMinute);
+    } else if (mode < RTC_MODE_COMPENSATE && group == 1) {
+        weekday(line + 5, m_hmiClockOn.weekday);
+        weekday(line + 8, s.m_nPanelRtcWeekday);
+    } else if (mode < RTC_MODE_COMPENSATE && (group == 2 || group == 3)) {
+        PutTwo(lcd, line + 6, on ? m_hmiClockOn.hour : s.m_nPanelRtcHour);
+        PutTwo(lcd, line + 9, on ? m_hmiClockOn.minute : s.m_nPanelRtcMinute);
     }
 }
 
@@ -187,63 +151,46 @@ void FbdPanelStation::LoadClockField(const BYTE* text)
 
 void FbdPanelStation::HmiStepFieldValue(CPanelLcd& lcd, bool up)
 {
-    const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
+    const BYTE* text = nullptr;
+    const EditedFieldKind kind = EditedField(text);
     const int cursor = m_p.m_nPanelCursor;
-    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
-        return;
-    lcd.Put(cursor, lcd.m_nCursorGlyph);
-    const int line = cursor - cursor % LCD_COLUMNS;
-    const BYTE* text = screen + line;
-    const bool clock = text[1] == 'R';
-    const char a1 = At(lcd, line + 1), a2 = At(lcd, line + 2);
-    const int r = a1 == 'A' && a2 == 'Q' ? 7 : a1 == 'D' ? 8 : 6;
-    const char ar = At(lcd, line + r);
-    if (clock) {
-        StepClockField(lcd, text, cursor, up);
-    } else if (ar == 'A' || ar == 'V' || ar == 'T' || ar == 'Q' || At(lcd, line + r - 1) == 'B'
-               || At(lcd, line + r - 1) == 'b') {
-        StepReference(lcd, cursor, r, up);
-    } else if (At(lcd, cursor) == 'O') {
-        // The two-state text: ON and OFF both toggle.
-        const bool wasOn = At(lcd, cursor + 1) == 'N';
-        const char* word = wasOn ? "OFF" : "ON ";
-        for (int k = 0; k < 3 && cursor % LCD_COLUMNS + k < LCD_COLUMNS; ++k)
-            lcd.Put(cursor + k, CharToLcdGlyph(word[k]));
-        m_p.m_nPanelHmiBitValue = wasOn ? 0 : 1;
-    } else if (a1 == 'A' && a2 == 'Q') {
-        const int channel = CFBDProgram::HexCharToInt(At(lcd, line + 4));
+    if (kind == HMI_EDITED_HELD) {
+        const int channel = std::atoi(m_p.m_strPanelElement.Right(2));
         const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
-        StepOutputValue(lcd, cursor, mode == 1 || mode == 3, up);
-    } else if (a1 == 'D') {
-        StepRegister(lcd, cursor, m_p.m_nRegisterType != 0, up);
-    } else if ((a1 == 'T' || a1 == 'C' || a1 == 'G') && IsDigit(At(lcd, cursor))) {
-        PutDigit(lcd, cursor, Wrap(At(lcd, cursor) - '0' + (up ? 1 : -1), 0, 9));
+        HmiStepHeldValue(m_hmiEdit, cursor, up, m_p.m_nRegisterType != 0, mode == 1 || mode == 3);
+    } else if (kind == HMI_EDITED_CLOCK) {
+        StepClockField(text, cursor, up);
+    } else if (kind == HMI_EDITED_BIT) {
+        // The two states: Up and Down both toggle.
+        m_p.m_nPanelHmiBitValue = m_p.m_nPanelHmiBitValue ? 0 : 1;
     }
-    lcd.m_nCursorGlyph = lcd.Cell(cursor);
+    ShowHmiEdit(lcd);
 }
 
 // Left and Right within the edited field: the next cell that holds a digit
-// or a sign place (a clock line's two values at columns 6 and 9).
+// of the held value (a clock line's two values at columns 6 and 9, its
+// years' digits).
 void FbdPanelStation::HmiWalkField(CPanelLcd& lcd, bool right)
 {
-    const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
+    const BYTE* text = nullptr;
+    const EditedFieldKind kind = EditedField(text);
     int& cursor = m_p.m_nPanelCursor;
-    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
-        return;
     const int line = cursor - cursor % LCD_COLUMNS;
-    const BYTE* text = screen + line;
-    lcd.Put(cursor, lcd.m_nCursorGlyph);
-    const bool years = IsDigit(At(lcd, line + 5)) && IsDigit(At(lcd, line + 8)) && text[5] == '1';
-    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R' && !years) {
-        cursor = line + (right ? 9 : 6);
-    } else {
-        for (int c = cursor + (right ? 1 : -1); c >= line + 5 && c <= line + 12; c += right ? 1 : -1)
-            if (IsDigit(At(lcd, c))) {
-                cursor = c;
+    if (kind == HMI_EDITED_HELD) {
+        cursor = HmiWalkHeldValue(m_hmiEdit, cursor, right);
+    } else if (kind == HMI_EDITED_CLOCK && YearsLine(m_p, text)) {
+        static const int kYearDigits[] = {5, 6, 8, 9};
+        const int column = cursor % LCD_COLUMNS;
+        for (int k = right ? 0 : 3; k >= 0 && k < 4; k += right ? 1 : -1)
+            if (right ? kYearDigits[k] > column : kYearDigits[k] < column) {
+                cursor = line + kYearDigits[k];
                 break;
             }
+    } else if (kind == HMI_EDITED_CLOCK) {
+        cursor = line + (right ? 9 : 6);
     }
-    lcd.m_nCursorGlyph = lcd.Cell(cursor);
+    if (text)
+        lcd.m_nCursorGlyph = lcd.Cell(cursor);
 }
 
 // ---- browsing ----

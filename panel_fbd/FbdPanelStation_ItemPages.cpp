@@ -238,6 +238,5 @@ int FbdPanelStation::OpenParameterBlock(CPanelLcd& lcd, int step)
     // Right, and any block with one page, starts on page 1.
     const bool keepPage = step < 0 && shown >= 0 && FbdTwoPageBlock(blocks[size_t(shown)]) &&
                           FbdTwoPageBlock(blocks[size_t(next)]);
-    const int mark = keepPage ? lcd.Cell(LCD_PAGE_CELLS - 1) : LCD_GLYPH_PAGE1;
-    return OpenBlockPage(lcd, blocks[size_t(next)]->m_strName, mark);
+    return OpenBlockPage(lcd, blocks[size_t(next)]->m_strName, keepPage ? m_marks.blockPage : 1);
 }

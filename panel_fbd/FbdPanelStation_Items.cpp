@@ -29,7 +29,7 @@ bool EditingAField(const CPanelState& s)
 
 } // namespace
 
-int FbdPanelStation::OpenBlockPage(CPanelLcd& lcd, const CString& name, int pageMark)
+int FbdPanelStation::OpenBlockPage(CPanelLcd& lcd, const CString& name, int page)
 {
     const CItemBase* e = m_p.m_ItemList.FindByName(name);
     if (!e)
@@ -40,9 +40,9 @@ int FbdPanelStation::OpenBlockPage(CPanelLcd& lcd, const CString& name, int page
     m_p.m_strPanelElement = name;
     lcd.m_nLcdTopLine = 0;
     lcd.m_bBlockPageAtTop = 1;
-    lcd.Put(LCD_PAGE_CELLS - 1, pageMark);
+    m_marks.blockPage = page;
     m_p.m_nPanelCursor = 0;
-    FbdShowElementPage(m_p, lcd, e, -1, -1, m_pcClock);
+    FbdShowElementPage(m_p, lcd, e, -1, -1, m_pcClock, page);
     return m_p.m_nPanelCursor;
 }
 
@@ -59,7 +59,7 @@ void FbdPanelStation::RedrawItemPage(CPanelLcd& lcd)
         const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strPanelElement);
         // Live values, or the program a Read or an Undo changed.
         if (e)
-            FbdShowElementPage(m_p, lcd, e, -1, -1, m_pcClock);
+            FbdShowElementPage(m_p, lcd, e, -1, -1, m_pcClock, m_marks.blockPage);
     } else if (std::strcmp(label, "SET RTC") == 0) {
         FbdShowRtcSetPage(m_p, lcd, m_pcClock);
     } else if (std::strcmp(label, "DATA REGISTER") == 0) {

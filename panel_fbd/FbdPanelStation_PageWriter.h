@@ -13,7 +13,7 @@ struct FbdPageWriter {
     bool live;    // simulating or monitoring: live values, no operands
     int cursor;   // the field being stepped, -1 none
     int pending;  // its value before it is stored, -1 none
-    int entry;    // the glyph of cell 63 on entry: a two-page block's page
+    int page;     // a two-page block's page shown: 1 or 2
     PanelClockSource pcClock;
 
     void Put(int cell, int glyph) const;

@@ -14,14 +14,14 @@ class CItemBase;
 // The page of one element into cells 0-63: a block with a page of its own
 // (the kind's row), else its name alone; a null element blanks the page.
 // `cursor` and `pending`: the cell of the field being stepped and the value
-// it shows before it is stored (-1, -1: the stored settings). The page
-// indicator of a two-page block is the glyph cell 63 holds on entry.
+// it shows before it is stored (-1, -1: the stored settings). `page`: the
+// page of a two-page block (1 or 2), whose indicator goes into cell 63.
 void FbdShowElementPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor = -1, int pending = -1,
-                        PanelClockSource pcClock = PcPanelClock);
+                        PanelClockSource pcClock = PcPanelClock, int page = 1);
 // The two halves of it: the parameter page (timers, counters, clocks and
 // the value blocks) and the special pages (HMI, PWM, shift, I/O link).
 void FbdShowBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending,
-                      PanelClockSource pcClock);
+                      PanelClockSource pcClock, int page = 1);
 bool FbdShowSpecialBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending);
 
 // A PWM value in the five cells of its source kind (EPwmSourceKind): the

@@ -155,42 +155,7 @@ std::string TextIn(const CPanelLcd& lcd, int first, int last)
     return text;
 }
 
-// The source a field's cells name from its first cell (" V01", " A01",
-// "AT01", "AQ01", a block "B001" or its second output "b001"): its kind x
-// 1000 + number, -1 for none.
-int SourceIn(const std::string& text)
-{
-    if (text.size() < 4)
-        return -1;
-    const char a = text[0], b = text[1];
-    if (a == 'B' || a == 'b') {
-        const std::string digits = text.substr(1, 3);
-        const bool number = std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); });
-        const int n = number ? std::atoi(digits.c_str()) : 0;
-        return n < 1 ? -1 : (a == 'B' ? FBD_SOURCE_BLOCK : FBD_SOURCE_BLOCK2) * 1000 + n;
-    }
-    const int hi = HexCharValue(text[2]), lo = HexCharValue(text[3]);
-    const int kind = ElementTypeOfPanelSource(a, b);
-    return kind == 0 || hi < 0 || lo < 0 || 16 * hi + lo < 1 ? -1 : kind * 1000 + 16 * hi + lo;
-}
-
-int SourceShown(const CPanelLcd& lcd, int first) { return SourceIn(TextIn(lcd, first, first + 3)); }
-
-// The four cells a source shows.
-CString SourceText(int source)
-{
-    const int kind = source / 1000, number = source % 1000;
-    CString text;
-    if (kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2) {
-        text.Format("%c%.3d", kind == FBD_SOURCE_BLOCK ? 'B' : 'b', number);
-        return text;
-    }
-    const CElementKind* row = FindElementKind(kind);
-    text.Format("%s%.2X", row && row->panelSource ? row->panelSource : "  ", unsigned(number));
-    return text;
-}
-
-int PageShown(const CPanelLcd& lcd) { return lcd.Cell(LCD_PAGE_CELLS - 1) == LCD_GLYPH_PAGE2 ? 2 : 1; }
+int SourceShown(const CPanelLcd& lcd, int first) { return FbdSourceOfText(TextIn(lcd, first, first + 3)); }
 
 CFBDProgram* ProgramOf(const CPanelMachine& m)
 {
@@ -202,6 +167,19 @@ const CItemBase* ShownBlock(const CPanelMachine& m)
 {
     const CFBDProgram* p = ProgramOf(m);
     return p ? p->m_ItemList.FindByName(m.State().m_strPanelElement) : nullptr;
+}
+
+// The page of a two-page block shown, held by the station.
+int PageShown(const CPanelMachine& m)
+{
+    IFbdParameterPages* pages = FbdParameterPagesOf(m);
+    return pages ? pages->PageMarks().blockPage : 1;
+}
+
+// The page drawn from the program with the held page of a two-page block.
+void ShowPage(const CPanelMachine& m, CPanelLcd& lcd)
+{
+    FbdShowElementPage(*ProgramOf(m), lcd, ShownBlock(m), -1, -1, PcPanelClock, PageShown(m));
 }
 
 // The kinds whose values fill two pages (the indicator in cell 63).
@@ -239,8 +217,7 @@ bool SteppedWhole(const ParamPageField& f) { return f.form == FORM_RANGED || f.f
 CPanelLcd Drawn(const CPanelMachine& m)
 {
     CPanelLcd lcd(m.Lcd().Shape());
-    lcd.Put(LCD_PAGE_CELLS - 1, m.Lcd().Cell(LCD_PAGE_CELLS - 1));
-    FbdShowElementPage(*ProgramOf(m), lcd, ShownBlock(m));
+    ShowPage(m, lcd);
     return lcd;
 }
 
@@ -279,7 +256,7 @@ std::vector<const ParamPageField*> FieldsShown(const CPanelMachine& m)
     const CPanelLcd drawn = Drawn(m);
     const int mode = ParamInt(*e, "mode");
     for (const ParamPageField& f : kParamFields) {
-        if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(drawn))
+        if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(m))
             && (ShowsConstant(drawn, f) || (InputOf(*e, f) > 0 && SourceShown(drawn, f.first) >= 0)))
             fields.push_back(&f);
     }
@@ -404,12 +381,12 @@ void ShowEdit(CPanelMachine& m)
 {
     const int cursor = m.State().m_nPanelCursor;
     const ParamPageField* f = FieldAt(m, cursor);
-    FbdShowElementPage(*ProgramOf(m), m.Lcd(), ShownBlock(m));
+    ShowPage(m, m.Lcd());
     const FbdParamEdit& edit = EditOf(m);
     if (f && edit.source >= 0) {
         if (SignCell(*f) >= 0)
             m.Lcd().Put(SignCell(*f), LCD_GLYPH_BLANK);
-        const CString text = SourceText(edit.source);
+        const CString text = FbdSourceText(edit.source);
         for (int c = f->first; c <= f->last; ++c)
             m.Lcd().Put(c, c - f->first < text.GetLength() ? CharToLcdGlyph(text[c - f->first]) : LCD_GLYPH_BLANK);
     } else if (f) {
@@ -459,9 +436,9 @@ int EntryCell(const CPanelMachine& m, const ParamPageField& f)
 // The other page of a two-page block, drawn from the element.
 void TurnPage(CPanelMachine& m)
 {
-    CPanelLcd& lcd = m.Lcd();
-    lcd.Put(LCD_PAGE_CELLS - 1, PageShown(lcd) == 2 ? LCD_GLYPH_PAGE1 : LCD_GLYPH_PAGE2);
-    FbdShowElementPage(*ProgramOf(m), lcd, ShownBlock(m));
+    int& page = FbdParameterPagesOf(m)->PageMarks().blockPage;
+    page = page == 2 ? 1 : 2;
+    ShowPage(m, m.Lcd());
 }
 
 // Down: cell 0, then each field, back to cell 0; Up the other way. A
@@ -595,7 +572,7 @@ struct Limits {
 // line.
 Limits RampLimits(const CPanelMachine& m, const ParamPageField&, int cursor)
 {
-    const bool page2 = PageShown(m.Lcd()) == 2;
+    const bool page2 = PageShown(m) == 2;
     if (ParamInt(*ShownBlock(m), "mode") != 1)
         return page2 && cursor >= 52 && cursor <= 62 ? Limits{1, 32767} : Limits{0, 32767};
     if (!page2)
@@ -766,37 +743,11 @@ bool EditingASettingWithInput(const CPanelMachine& m)
     return InputOf(*ShownBlock(m), *FieldAt(m, m.State().m_nPanelCursor)) > 0;
 }
 
-// The source after `source` (-1: the constant) in SEL's order; -1 for the
-// constant again.
-int NextSource(const CFBDProgram& p, const CItemBase& e, int source)
-{
-    static const char* const kAnalog[] = {" V", " A", "AT", "AQ"};
-    const auto kindOf = [](const char* letters) { return ElementTypeOfPanelSource(letters[0], letters[1]); };
-    if (source < 0)
-        return kindOf(kAnalog[0]) * 1000 + 1;
-    const int kind = source / 1000, number = source % 1000;
-    for (size_t i = 0; i + 1 < std::size(kAnalog); ++i)
-        if (kind == kindOf(kAnalog[i])) {
-            // The analog output AQ01 is offered AQ02, every other element AQ01.
-            const bool self = i + 2 == std::size(kAnalog) && e.m_strName == "AQ01";
-            return kindOf(kAnalog[i + 1]) * 1000 + (self ? 2 : 1);
-        }
-    if (kind == kindOf(kAnalog[std::size(kAnalog) - 1])) {
-        const std::vector<CString> blocks = OtherBlockNames(p, &e);
-        return blocks.empty() ? -1 : FBD_SOURCE_BLOCK * 1000 + std::atoi(blocks.front().Mid(1));
-    }
-    CString name;
-    name.Format("B%.3d", number);
-    const CItemBase* block = p.m_ItemList.FindByName(name);
-    const bool second = kind == FBD_SOURCE_BLOCK && block && IsTwoTimeTimer(*block);
-    return second ? FBD_SOURCE_BLOCK2 * 1000 + number : -1;
-}
-
 void ChooseSource(CPanelMachine& m)
 {
     const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
     FbdParamEdit& edit = EditOf(m);
-    const int next = NextSource(*ProgramOf(m), *ShownBlock(m), edit.source);
+    const int next = FbdNextPinSource(*ProgramOf(m), *ShownBlock(m), edit.source);
     const bool second = next >= 0 && next / 1000 == FBD_SOURCE_BLOCK2;
     if (next >= 0) {
         edit.source = next;
@@ -805,7 +756,7 @@ void ChooseSource(CPanelMachine& m)
         if (!second)
             m.State().m_nPanelCursor = f.first + 3;
     } else {
-        const char page = char('0' + PageShown(m.Lcd()));
+        const char page = char('0' + PageShown(m));
         HoldConstant(edit, f, FbdConstantLayout(ShownBlock(m), f.first / LCD_COLUMNS, page, f.last - f.first + 1), false);
         m.State().m_nPanelCursor = f.first;
     }
@@ -867,7 +818,7 @@ void CloseEdit(CPanelMachine& m)
 {
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     EditOf(m) = FbdParamEdit{};
-    FbdShowElementPage(*ProgramOf(m), m.Lcd(), ShownBlock(m));
+    ShowPage(m, m.Lcd());
     m.MoveCursor(m.State().m_nPanelCursor);
 }
 

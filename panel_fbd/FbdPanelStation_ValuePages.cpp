@@ -25,11 +25,11 @@ void LabelDigit(const FbdPageWriter& w, int cell, char a, int digit)
     w.Put(cell + 2, LCD_GLYPH_SEPARATOR);
 }
 
-// Two letters and the block number in cells 12-15.
-void Name(const FbdPageWriter& w, const char* letters)
+// Two letters and the block number from `cell` (12: cells 12-15).
+void Name(const FbdPageWriter& w, const char* letters, int cell = 12)
 {
-    w.Text(12, letters, 2);
-    w.Number(14, w.Int("number"));
+    w.Text(cell, letters, 2);
+    w.Number(cell + 2, w.Int("number"));
 }
 
 CString Volts(float v)
@@ -37,10 +37,10 @@ CString Volts(float v)
     return FormatFixedDecimals(v, 2, 2);
 }
 
-// The page glyph left in cell 63: a blank entry stands for page 1.
+// The page's indicator in cell 63.
 void KeepPage(const FbdPageWriter& w)
 {
-    w.Put(LCD_PAGE_CELLS - 1, w.entry == LCD_GLYPH_BLANK ? int(LCD_GLYPH_PAGE1) : w.entry);
+    w.Put(LCD_PAGE_CELLS - 1, w.page == 2 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
 }
 
 } // namespace
@@ -81,8 +81,7 @@ void ComparatorPage(const FbdPageWriter& w)
 void RegisterPage(const FbdPageWriter& w)
 {
     Name(w, "DR");
-    for (int k = 0; k < 4; ++k)
-        w.Put(33 + k, w.lcd.Cell(12 + k));
+    Name(w, "DR", 33);
     w.Put(37, LCD_GLYPH_SEPARATOR);
     w.RightTo(43, Padded5(w.Int("preset")));
     w.Window(39, 6, 44, 2, 38);
@@ -115,7 +114,7 @@ void MulDivPage(const FbdPageWriter& w) { ArithmeticPage(w, "MD"); }
 void PidPage(const FbdPageWriter& w)
 {
     Name(w, "PI");
-    if (w.entry != LCD_GLYPH_PAGE2) {
+    if (w.page != 2) {
         Label(w, 17, 'S', 'P');
         w.RightTo(25, Padded5(w.Int("sv")));
         w.Window(21, 6, 26, 2);
@@ -147,7 +146,7 @@ void PidPage(const FbdPageWriter& w)
 void MultiplexerPage(const FbdPageWriter& w)
 {
     Name(w, "MX");
-    const bool first = w.entry == LCD_GLYPH_PAGE1 || w.entry == LCD_GLYPH_BLANK;
+    const bool first = w.page != 2;
     const int v = first ? 0 : 2;
     LabelDigit(w, 17, 'V', v);
     w.RightTo(25, Padded5(w.Int("preset", v)));
@@ -240,7 +239,7 @@ void RampPage(const FbdPageWriter& w)
 {
     Name(w, "AR");
     const int mode = w.Int("mode");
-    if (w.entry == LCD_GLYPH_PAGE2)
+    if (w.page == 2)
         RampSecondPage(w, mode);
     else
         RampFirstPage(w, mode);

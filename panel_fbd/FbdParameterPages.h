@@ -29,6 +29,8 @@ struct FbdParamEdit {
 };
 
 struct FbdPageMarks {
+    // The page of a two-page block (PI, MX, AR) the parameter item shows: 1 or 2.
+    int blockPage = 1;
     int paramMarkCell = -1;
     FbdParamEdit paramEdit;
     int specialStep = 1;

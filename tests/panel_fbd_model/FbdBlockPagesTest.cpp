@@ -27,11 +27,11 @@ public:
         }
         return text;
     }
-    // The page of `name` with cell 63 at `entry` on entry.
+    // The page of `name`; `entry` the indicator of the page asked for (page 1
+    // for a blank).
     std::string Show(const char* name, int entry = LCD_GLYPH_BLANK, int cursor = -1, int pending = -1)
     {
-        lcd.Put(LCD_PAGE_CELLS - 1, entry);
-        FbdShowElementPage(p, lcd, &E(name), cursor, pending, FixedClock);
+        FbdShowElementPage(p, lcd, &E(name), cursor, pending, FixedClock, entry == LCD_GLYPH_PAGE2 ? 2 : 1);
         return Page();
     }
     CTimer& Timer(int mode, int base, float preset)

@@ -225,50 +225,23 @@ TEST_F(FbdHmiPanelTest, MonitoredMarkerIsForced)
     EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
 }
 
-// The chooser's rows, field by field.
+// The chooser's rows, source by source.
 TEST_F(FbdHmiPanelTest, PinSourceChoices)
 {
-    CPanelLcd& lcd = m.Lcd();
-    auto field = [&](const char* text, int at = 37) {
-        for (int i = 0; text[i]; ++i)
-            lcd.Put(at + i, CharToLcdGlyph(text[i]));
-    };
-    auto shown = [&](int at = 37, int width = 5) {
-        std::string s;
-        for (int i = 0; i < width; ++i)
-            s += LcdGlyphToChar(lcd.Cell(at + i));
-        return s;
-    };
+    const auto source = [](const char* text) { return FbdSourceOfText(text); };
     CItemBase& aq = E("AQ01");
     CAQ& aq2 = Add<CAQ>(ELEM_AQ, "AQ02");
-    field("AT01");
-    PanelChoosePinSource(p, lcd, &aq, 37, 5);
-    EXPECT_EQ("AQ02 ", shown()) << "AQ01 itself is offered AQ02";
-    field("AT01");
-    PanelChoosePinSource(p, lcd, &aq2, 37, 5);
-    EXPECT_EQ("AQ01 ", shown()) << "every other AQ is offered AQ01";
-    field("AQ01");
-    PanelChoosePinSource(p, lcd, &aq, 37, 5);
-    EXPECT_EQ("B001 ", shown()) << "the first other block";
-    timer->m_nBase1 = 2;
-    field("AQ01");
-    PanelChoosePinSource(p, lcd, timer, 37, 5);
-    EXPECT_EQ("000 0", shown()) << "no other block: a timer's constant (line 2, base 2 shows no point)";
-    timer->m_nBase1 = 0;
-    field("AQ01");
-    PanelChoosePinSource(p, lcd, timer, 37, 5);
-    EXPECT_EQ("00.00", shown());
+    EXPECT_EQ(source("AQ02"), FbdNextPinSource(p, aq, source("AT01"))) << "AQ01 itself is offered AQ02";
+    EXPECT_EQ(source("AQ01"), FbdNextPinSource(p, aq2, source("AT01"))) << "every other AQ is offered AQ01";
+    EXPECT_EQ(source("B001"), FbdNextPinSource(p, aq, source("AQ01"))) << "the first other block";
+    EXPECT_EQ(-1, FbdNextPinSource(p, *timer, source("AQ01"))) << "no other block: the constant";
 
     CTimer& dual = Add<CTimer>(ELEM_TIMER, "B002");
     dual.m_nMode = TIMER_MODE_FLASH2;
-    field("B002");
-    PanelChoosePinSource(p, lcd, timer, 37, 5);
-    EXPECT_EQ("b0020", shown()) << "a two-time timer's second output: its first cell alone";
-    PanelChoosePinSource(p, lcd, timer, 37, 5);
-    EXPECT_EQ("00.00", shown());
-    field("     ");
-    PanelChoosePinSource(p, lcd, timer, 37, 5);
-    EXPECT_EQ("     ", shown()) << "a blank field stays blank";
+    EXPECT_EQ(source("b002"), FbdNextPinSource(p, *timer, source("B002")))
+        << "a two-time timer's second output";
+    EXPECT_EQ(-1, FbdNextPinSource(p, *timer, source("b002")));
+    EXPECT_EQ(-1, source("    ")) << "blank cells name no source";
 }
 
 } // namespace

@@ -271,3 +271,36 @@ TEST_F(FbdHmiValueFieldTest, ASourceTheDiagramLacksIsMarkedAndRefused)
         EXPECT_EQ(std::string::npos, Lcd(0).find('x')) << "leaving the screen drops the mark";
     }
 }
+
+namespace {
+
+// What OK stores is the value held since the edit began, laid out as the
+// field shows it: a 0.1 s timer's constant chosen with SEL shows "00.00"
+// and stores the digits shown; a comparator's compared value without a
+// source starts on A01, which OK wires.
+TEST_F(FbdHmiValueFieldTest, OkStoresTheHeldValueAsShown)
+{
+    CTimer& t = Add<CTimer>(ELEM_TIMER, "B002", 3);
+    t.m_nMode = 1, t.m_nNumber = 1, t.m_nBase1 = TIMEBASE_100MS, t.m_fPreset1 = 50.0f;
+    CAnalogCompare& g = Add<CAnalogCompare>(ELEM_ANALOG_COMPARE, "B003", 4);
+    g.m_nMode = 0, g.m_nNumber = 1, g.m_fPresetAx = 1.5f;
+    Add(ELEM_AINPUT, "A01");
+    p.PushUndo();
+
+    Screen("\xF0T01 1");
+    EditFirstField();
+    Keys("SSSSSS"); // V01, A01, AT01, AQ01, B001, the constant
+    EXPECT_EQ(" T01=00.00Sec   ", Lcd(0));
+    Keys("UO");
+    EXPECT_FLOAT_EQ(10.0f, t.m_fPreset1) << "10.00 shown, 10 s stored";
+    Keys("EE");
+
+    Screen("\xF0G01 1");
+    EditFirstField();
+    EXPECT_EQ(" G01= A01 V x   ", Lcd(0));
+    Keys("O");
+    EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
+    EXPECT_EQ(" A01", std::string(p.GetOperandCode(g, 2).GetString()));
+}
+
+} // namespace
