@@ -9,8 +9,6 @@
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -235,34 +233,6 @@ BOOL ReadModelTypes(const CString& path, int count, std::vector<CModelType>& typ
 }
 
 namespace {
-
-// What tells a file apart from the one read before: its size and its
-// modification time; a missing file has no stamp.
-struct FileStamp {
-    bool exists = false;
-    long long size = 0;
-    long long seconds = 0;
-    long nanoseconds = 0;
-
-    bool operator==(const FileStamp& o) const
-    {
-        return exists == o.exists && size == o.size && seconds == o.seconds
-            && nanoseconds == o.nanoseconds;
-    }
-};
-
-FileStamp StampOf(const CString& path)
-{
-    FileStamp stamp;
-    struct stat st;
-    if (::stat(OsPath(path).c_str(), &st) == 0) {
-        stamp.exists = true;
-        stamp.size = st.st_size;
-        stamp.seconds = st.st_mtim.tv_sec;
-        stamp.nanoseconds = st.st_mtim.tv_nsec;
-    }
-    return stamp;
-}
 
 struct CachedModelFiles {
     FileStamp spe;
