@@ -549,13 +549,16 @@ BOOL CFBDProgram::LoadWires(CArchive& ar)
         CWire wire;
         ar >> wire.m_strTargetName >> wire.m_nTargetPin >> wire.m_strSourceName
            >> wire.m_nSourcePin;
+        // Most wires are stored unrouted: their route is made only when a
+        // point is set.
+        CPoint route[kRouteStored];
         bool routed = false;
-        for (int k = 0; k < kRouteStored; ++k) {
-            wire.m_route.push_back(LoadPoint(ar));
-            routed = routed || !(wire.m_route.back() == CPoint());
+        for (CPoint& point : route) {
+            point = LoadPoint(ar);
+            routed = routed || !(point == CPoint());
         }
-        if (!routed)
-            wire.m_route.clear();
+        if (routed)
+            wire.m_route.assign(route, route + kRouteStored);
         if (!ar.IsFailed())
             m_WireList.Add(wire);
     }

@@ -52,16 +52,29 @@ const int kSimValueDefaults[9] = {0, 1, 1, 1, 1, 1, 1, 1, 0};
 
 // The "DefaultPort" setting when it names a port; else the built-in port,
 // said once per refused value (every new station reads the setting again).
-int DefaultMailPortSetting()
+int CheckedDefaultMailPort(int port)
 {
     static int s_lastRefused = 0;
-    const int port = GetProfileInt("Mail", "DefaultPort", kDefaultMailPort);
     if (port >= MAIL_PORT_MIN && port <= MAIL_PORT_MAX)
         return port;
     if (port != s_lastRefused)
         ProgramBaseUi().ShowMessage(LoadText(IDS_MAIL_DEFAULT_PORT_ILLEGAL));
     s_lastRefused = port;
     return kDefaultMailPort;
+}
+
+// The built-in account as the settings name it, with one look at the
+// settings file for all four values: every program object made or loaded
+// asks for them. The port is checked by the caller.
+CMailServerSettings ReadMailDefaults()
+{
+    CSettingsReadScope settingsOnce;
+    CMailServerSettings account;
+    account.m_strServerIp = GetProfileString("Mail", "DefaultServer", kDefaultMailServer);
+    account.m_nPort = GetProfileInt("Mail", "DefaultPort", kDefaultMailPort);
+    account.m_strSender = GetProfileString("Mail", "DefaultSender", kDefaultMailSender);
+    account.m_strPassword = GetProfileString("Mail", "DefaultCode", kDefaultMailCode);
+    return account;
 }
 
 template <typename T, size_t N>
@@ -205,15 +218,12 @@ void CProgramBase::InitNetworkSettings()
         entry = CIpEntry();
     m_mailUser = CMailServerSettings();
     m_mailUserUrl = CMailUrlSettings();
-    m_mailDefault = CMailServerSettings();
-    m_mailDefault.m_strServerIp = GetProfileString("Mail", "DefaultServer", kDefaultMailServer);
+    m_mailDefault = ReadMailDefaults();
     if (!ParseIpv4(m_mailDefault.m_strServerIp, m_mailDefault.m_serverIp)) {
         m_mailDefault.m_strServerIp = kDefaultMailServer;
         ParseIpv4(kDefaultMailServer, m_mailDefault.m_serverIp);
     }
-    m_mailDefault.m_nPort = DefaultMailPortSetting();
-    m_mailDefault.m_strSender = GetProfileString("Mail", "DefaultSender", kDefaultMailSender);
-    m_mailDefault.m_strPassword = GetProfileString("Mail", "DefaultCode", kDefaultMailCode);
+    m_mailDefault.m_nPort = CheckedDefaultMailPort(m_mailDefault.m_nPort);
     ParseIpv4("0.0.0.0", m_ipAddress);
     ParseIpv4("255.255.255.0", m_ipMask);
     ParseIpv4("0.0.0.0", m_ipGateway);

@@ -54,8 +54,9 @@ BOOL CProgramBase::ReadModelTables(int muCapacity, ModelTables& tables) const
 void CProgramBase::CommitModelTables(ModelTables& tables)
 {
     m_ModelDescriptions.swap(tables.descriptions);
+    if (!m_pModelTypes || m_nModelCount != int(tables.types.size()))
+        m_pModelTypes = std::make_unique<CModelType[]>(tables.types.size());
     m_nModelCount = int(tables.types.size());
-    m_pModelTypes = std::make_unique<CModelType[]>(tables.types.size());
     for (size_t i = 0; i < tables.types.size(); ++i)
         m_pModelTypes[i] = tables.types[i];
 }
@@ -111,9 +112,14 @@ void CProgramBase::TakeCurrentModel()
 
 void CProgramBase::LoadModelTables()
 {
+    // A load reads the tables the construction read: the texts held take
+    // them in place, so no description is made anew.
     ModelTables tables;
-    if (!ReadModelTables(MU_CAPACITY_LOAD, tables))
+    tables.descriptions.swap(m_ModelDescriptions);
+    if (!ReadModelTables(MU_CAPACITY_LOAD, tables)) {
+        m_ModelDescriptions.swap(tables.descriptions);
         return;
+    }
     m_nMuCapacity = MU_CAPACITY_LOAD;
     CommitModelTables(tables);
     if (m_nModel < 0 || m_nModel >= m_nModelCount)

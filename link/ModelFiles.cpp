@@ -9,8 +9,6 @@
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -236,34 +234,6 @@ BOOL ReadModelTypes(const CString& path, int count, std::vector<CModelType>& typ
 
 namespace {
 
-// What tells a file apart from the one read before: its size and its
-// modification time; a missing file has no stamp.
-struct FileStamp {
-    bool exists = false;
-    long long size = 0;
-    long long seconds = 0;
-    long nanoseconds = 0;
-
-    bool operator==(const FileStamp& o) const
-    {
-        return exists == o.exists && size == o.size && seconds == o.seconds
-            && nanoseconds == o.nanoseconds;
-    }
-};
-
-FileStamp StampOf(const CString& path)
-{
-    FileStamp stamp;
-    struct stat st;
-    if (::stat(OsPath(path).c_str(), &st) == 0) {
-        stamp.exists = true;
-        stamp.size = st.st_size;
-        stamp.seconds = st.st_mtim.tv_sec;
-        stamp.nanoseconds = st.st_mtim.tv_nsec;
-    }
-    return stamp;
-}
-
 struct CachedModelFiles {
     FileStamp spe;
     FileStamp typ;
@@ -273,6 +243,28 @@ struct CachedModelFiles {
     unsigned checkedGeneration = 0;
 };
 
+// A series' two file paths and their cache key, made again only when the
+// program directory changes: every program object asks for them twice.
+struct SeriesPaths {
+    CString dir;
+    CString spe;
+    CString typ;
+    std::string key;
+};
+
+const SeriesPaths& PathsOf(int series)
+{
+    static SeriesPaths paths[2];
+    SeriesPaths& p = paths[series == 0 ? 0 : 1];
+    if (p.key.empty() || p.dir != g_strProgramDir) {
+        p.dir = g_strProgramDir;
+        p.spe = ModelFilePath(series, "spe");
+        p.typ = ModelFilePath(series, "typ");
+        p.key = std::string(p.spe) + '\n' + std::string(p.typ);
+    }
+    return p;
+}
+
 } // namespace
 
 BOOL ReadModelFilesCached(int series, std::vector<CString>& descriptions,
@@ -280,12 +272,13 @@ BOOL ReadModelFilesCached(int series, std::vector<CString>& descriptions,
 {
     static std::mutex guard;
     static std::map<std::string, CachedModelFiles> cache;
-    const CString spePath = ModelFilePath(series, "spe");
-    const CString typPath = ModelFilePath(series, "typ");
-    const std::string key = std::string(spePath) + '\n' + std::string(typPath);
     // Within one read scope (a project load) the files are checked once.
     const unsigned generation = SettingsReadGeneration();
     std::lock_guard<std::mutex> lock(guard);
+    const SeriesPaths& paths = PathsOf(series);
+    const CString& spePath = paths.spe;
+    const CString& typPath = paths.typ;
+    const std::string& key = paths.key;
     auto it = cache.find(key);
     if (generation != 0 && it != cache.end() && it->second.checkedGeneration == generation) {
         descriptions = it->second.descriptions;

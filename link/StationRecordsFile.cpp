@@ -9,6 +9,7 @@
 
 #include "resource.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -36,6 +37,9 @@ void SerializeText(CArchive& ar, CString& text)
     else
         ar >> text;
 }
+
+// Eight numbers and three texts of at least their length byte.
+const UINT kLeastSimRuleBytes = 8 * 4 + 3;
 
 } // namespace
 
@@ -68,6 +72,9 @@ void LoadSimRules(CArchive& ar, std::vector<CSimRule>& rules)
     int count = 0;
     ar >> count;
     rules.clear();
+    if (count <= 0 || !ar.CanHold(ULONGLONG(count), kLeastSimRuleBytes))
+        return;
+    rules.reserve(size_t(std::min(count, int(SIM_RULE_LIMIT))));
     // Rules beyond the simulator's 256 are read past, not kept.
     for (int i = 0; i < count && !ar.IsFailed(); ++i) {
         CSimRule rule;
@@ -123,8 +130,9 @@ void StoreMailUrl(CArchive& ar, const CMailUrlSettings& u)
         ar << text;
 }
 
-// The list grows only by texts actually read, so a huge count in a short
-// file stops at the end of the data.
+// A count the rest of the file cannot hold (each text takes at least its
+// length byte) fails the read before any text; one it can hold is room
+// enough for the list, which then grows only by texts actually read.
 void LoadMailUrl(CArchive& ar, CMailUrlSettings& u)
 {
     ar >> u.m_nMode >> u.m_strUrl;
@@ -132,11 +140,14 @@ void LoadMailUrl(CArchive& ar, CMailUrlSettings& u)
     int count = 0;
     ar >> u.m_nValue1 >> count;
     u.m_ResolvedAddresses.clear();
+    if (count <= 0 || !ar.CanHold(ULONGLONG(count), 1))
+        return;
+    u.m_ResolvedAddresses.reserve(size_t(count));
     for (int i = 0; i < count && !ar.IsFailed(); ++i) {
         CString text;
         ar >> text;
         if (!ar.IsFailed())
-            u.m_ResolvedAddresses.push_back(text);
+            u.m_ResolvedAddresses.push_back(std::move(text));
     }
 }
 

@@ -20,8 +20,8 @@ class CSimRule;
 BOOL HasUnreadData(CArchive& ar);
 
 void SerializeSimRule(CArchive& ar, CSimRule& rule);
-// A count, then the rules. The reader appends only rules read whole, so a
-// huge count in a short file stops at the end of the data.
+// A count, then the rules. A count the rest of the file cannot hold fails
+// the read before any rule; else the reader appends only rules read whole.
 void StoreSimRules(CArchive& ar, const std::vector<CSimRule>& rules);
 void LoadSimRules(CArchive& ar, std::vector<CSimRule>& rules);
 void SerializeMapEntry(CArchive& ar, CNetMapEntry& entry);

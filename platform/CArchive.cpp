@@ -103,6 +103,14 @@ BOOL CArchive::CanSupply(ULONGLONG count) const
     return position <= length && count - buffered <= length - position;
 }
 
+BOOL CArchive::CanHold(ULONGLONG count, UINT leastBytes)
+{
+    if (!m_failed && IsLoading() && CanSupply(count * leastBytes))
+        return TRUE;
+    m_failed = TRUE;
+    return FALSE;
+}
+
 void CArchive::WriteCountedLength(DWORD length)
 {
     if (length < kLongLength) {

@@ -55,6 +55,11 @@ public:
     void Close();
     // TRUE when the buffer holds no unread data.
     BOOL IsBufferEmpty() const { return m_next == m_end; }
+    // Loading: TRUE when the data left can hold `count` records of at least
+    // `leastBytes` bytes each; else the failure flag is set. A count that a
+    // damaged file cannot back fails at once instead of after every record
+    // that the rest of the file reads as.
+    BOOL CanHold(ULONGLONG count, UINT leastBytes);
     // TRUE once a read ran past the end, a length was impossible, a write
     // failed, or the archive was used against its mode.
     BOOL IsFailed() const { return m_failed; }

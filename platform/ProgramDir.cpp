@@ -97,6 +97,19 @@ BOOL PathExists(const CString& path)
     return stat(OsPath(path).c_str(), &info) == 0;
 }
 
+FileStamp StampOf(const CString& path)
+{
+    FileStamp stamp;
+    struct stat info;
+    if (stat(OsPath(path).c_str(), &info) == 0) {
+        stamp.exists = true;
+        stamp.size = info.st_size;
+        stamp.seconds = info.st_mtim.tv_sec;
+        stamp.nanoseconds = info.st_mtim.tv_nsec;
+    }
+    return stamp;
+}
+
 BOOL CreateDirectories(const CString& path)
 {
     std::error_code error;

@@ -29,3 +29,20 @@ CString FromOsPath(const std::string& utf8);
 BOOL PathExists(const CString& path);
 // Creates the directory and its parents; TRUE when it exists afterwards.
 BOOL CreateDirectories(const CString& path);
+
+// What tells a file apart from the one seen before: its size and its
+// modification time; a missing file has no stamp.
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long seconds = 0;
+    long nanoseconds = 0;
+
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && size == o.size && seconds == o.seconds
+            && nanoseconds == o.nanoseconds;
+    }
+    bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+FileStamp StampOf(const CString& path);

@@ -1,6 +1,8 @@
-// Registry-style settings on QSettings INI files. Each call opens the file
-// afresh and writes through at once, so two program instances and tests that
-// move XDG_CONFIG_HOME always see the file as it is on disk.
+// Registry-style settings on QSettings INI files. A value is read again when
+// the file is another (tests move XDG_CONFIG_HOME) or its size or time stamp
+// changed since, as the toolkit's own store rereads a file; writes go through
+// at once. So two program instances see the file as it is on disk, and the
+// many program objects a load makes do not each parse it anew.
 #include "platform/Settings.h"
 
 #include "platform/CodePage.h"
@@ -46,6 +48,27 @@ CString ConfigBase()
     return PathJoin(FromOsPath(home && *home ? home : "/tmp"), ".config");
 }
 
+CString& ProfileName()
+{
+    static CString name(kDefaultProfileName);
+    return name;
+}
+
+CString ConfigDirPath()
+{
+    return PathJoin(ConfigBase(), GetRegistryKey());
+}
+
+CString ProfilePathIn(const CString& dir)
+{
+    CString name;
+    {
+        std::lock_guard<std::mutex> lock(KeyGuard());
+        name = ProfileName();
+    }
+    return PathJoin(dir, name);
+}
+
 QString ToQt(const CString& text)
 {
     return QString::fromStdString(GbkToUtf8(text));
@@ -75,77 +98,102 @@ std::unique_ptr<QSettings> OpenStore(const CString& path)
     return std::make_unique<QSettings>(QString::fromStdString(OsPath(path)), QSettings::IniFormat);
 }
 
-// The values read while a read scope lives; an absent value is remembered
-// as absent.
-struct ReadScopeCache {
+// The values read from the store at storePath as it was at its stamp; an
+// absent value is remembered as absent. While a read scope lives the file is
+// checked once, not at every read.
+struct ReadCache {
     int depth = 0;
     unsigned generation = 0;
     unsigned lastGeneration = 0;
     std::optional<CString> profilePath;
+    bool checkedInScope = false;
+    CString storePath;
+    FileStamp stamp;
     std::map<std::string, std::optional<CString>> values;
 };
 
-ReadScopeCache& ScopeCache()
+ReadCache& Cache()
 {
-    static ReadScopeCache cache;
+    static ReadCache cache;
     return cache;
 }
 
-std::mutex& ScopeGuard()
+std::mutex& CacheGuard()
 {
     static std::mutex guard;
     return guard;
 }
 
-// Called with the scope guard held.
-void ForgetLocked(ReadScopeCache& cache)
+// Called with the cache guard held: the next outermost scope, or none.
+void NextGeneration(ReadCache& cache)
 {
     cache.profilePath.reset();
-    cache.values.clear();
-    if (cache.depth == 0)
+    cache.checkedInScope = false;
+    if (cache.depth == 0) {
+        cache.generation = 0;
         return;
+    }
     cache.generation = ++cache.lastGeneration;
     if (cache.generation == 0)
         cache.generation = ++cache.lastGeneration;
 }
 
-void ForgetScopeValues()
+// What this process writes, or a new key or file name, forgets every value.
+void ForgetValues()
 {
-    std::lock_guard<std::mutex> lock(ScopeGuard());
-    ForgetLocked(ScopeCache());
+    std::lock_guard<std::mutex> lock(CacheGuard());
+    ReadCache& cache = Cache();
+    cache.values.clear();
+    cache.storePath = CString();
+    NextGeneration(cache);
 }
 
-std::optional<CString> ReadProfileValue(const char* section, const char* entry)
+// Called with the cache guard held: drops the values when the file is
+// another or has changed since they were read. Within a scope the file is
+// checked at the first read only.
+void CheckStore(ReadCache& cache)
 {
-    std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
+    if (cache.checkedInScope)
+        return;
+    const CString path = ProfilePathIn(ConfigDirPath());
+    const FileStamp stamp = StampOf(path);
+    if (cache.storePath != path || cache.stamp != stamp) {
+        cache.values.clear();
+        cache.storePath = path;
+        cache.stamp = stamp;
+    }
+    cache.checkedInScope = cache.depth > 0;
+}
+
+std::optional<CString> ReadProfileValue(const CString& path, const char* section, const char* entry)
+{
+    std::unique_ptr<QSettings> settings = OpenStore(path);
     QVariant value = settings->value(ProfileKey(section, entry));
     if (!value.isValid())
         return std::nullopt;
     return FromQt(value.toString());
 }
 
-// The stored text of an entry, or none; served from the scope when one lives.
+// The stored text of an entry, or none. Reading creates no directory: a
+// store that is not there holds no values.
 std::optional<CString> ProfileValue(const char* section, const char* entry)
 {
+    std::lock_guard<std::mutex> lock(CacheGuard());
+    ReadCache& cache = Cache();
+    CheckStore(cache);
     const std::string key = std::string(section) + '\n' + entry;
-    {
-        std::lock_guard<std::mutex> lock(ScopeGuard());
-        ReadScopeCache& cache = ScopeCache();
-        auto it = cache.values.find(key);
-        if (cache.depth > 0 && it != cache.values.end())
-            return it->second;
-    }
-    std::optional<CString> value = ReadProfileValue(section, entry);
-    std::lock_guard<std::mutex> lock(ScopeGuard());
-    if (ScopeCache().depth > 0)
-        ScopeCache().values[key] = value;
-    return value;
+    auto it = cache.values.find(key);
+    if (it == cache.values.end())
+        it = cache.values.emplace(key, ReadProfileValue(cache.storePath, section, entry)).first;
+    return it->second;
 }
 
-// Writes the store out; FALSE when the file could not be written.
+// Writes the store out, then forgets what was read; FALSE when the file
+// could not be written.
 BOOL Commit(QSettings& settings)
 {
     settings.sync();
+    ForgetValues();
     return settings.status() == QSettings::NoError;
 }
 
@@ -153,31 +201,29 @@ BOOL Commit(QSettings& settings)
 
 CSettingsReadScope::CSettingsReadScope()
 {
-    std::lock_guard<std::mutex> lock(ScopeGuard());
-    ReadScopeCache& cache = ScopeCache();
+    std::lock_guard<std::mutex> lock(CacheGuard());
+    ReadCache& cache = Cache();
     if (cache.depth++ == 0)
-        ForgetLocked(cache);
+        NextGeneration(cache);
 }
 
 CSettingsReadScope::~CSettingsReadScope()
 {
-    std::lock_guard<std::mutex> lock(ScopeGuard());
-    ReadScopeCache& cache = ScopeCache();
-    if (--cache.depth == 0) {
-        ForgetLocked(cache);
-        cache.generation = 0;
-    }
+    std::lock_guard<std::mutex> lock(CacheGuard());
+    ReadCache& cache = Cache();
+    if (--cache.depth == 0)
+        NextGeneration(cache);
 }
 
 unsigned SettingsReadGeneration()
 {
-    std::lock_guard<std::mutex> lock(ScopeGuard());
-    return ScopeCache().generation;
+    std::lock_guard<std::mutex> lock(CacheGuard());
+    return Cache().generation;
 }
 
 void SetRegistryKey(const CString& key)
 {
-    ForgetScopeValues();
+    ForgetValues();
     std::lock_guard<std::mutex> lock(KeyGuard());
     RegistryKey() = key.IsEmpty() ? CString(kDefaultKey) : key;
 }
@@ -188,54 +234,34 @@ CString GetRegistryKey()
     return RegistryKey();
 }
 
-static CString& ProfileName()
-{
-    static CString name(kDefaultProfileName);
-    return name;
-}
-
 void SetProfileFileName(const CString& name)
 {
-    ForgetScopeValues();
+    ForgetValues();
     std::lock_guard<std::mutex> lock(KeyGuard());
     ProfileName() = name.IsEmpty() ? CString(kDefaultProfileName) : name;
 }
 
 CString GetConfigDir()
 {
-    CString dir = PathJoin(ConfigBase(), GetRegistryKey());
+    CString dir = ConfigDirPath();
     CreateDirectories(dir);
     return dir;
 }
 
-namespace {
-
-CString ReadProfilePath()
-{
-    CString name;
-    {
-        std::lock_guard<std::mutex> lock(KeyGuard());
-        name = ProfileName();
-    }
-    return PathJoin(GetConfigDir(), name);
-}
-
-} // namespace
-
 CString GetProfilePath()
 {
     {
-        std::lock_guard<std::mutex> lock(ScopeGuard());
-        ReadScopeCache& cache = ScopeCache();
+        std::lock_guard<std::mutex> lock(CacheGuard());
+        ReadCache& cache = Cache();
         if (cache.depth == 0)
-            return ReadProfilePath();
+            return ProfilePathIn(GetConfigDir());
         if (cache.profilePath)
             return *cache.profilePath;
     }
-    CString path = ReadProfilePath();
-    std::lock_guard<std::mutex> lock(ScopeGuard());
-    if (ScopeCache().depth > 0)
-        ScopeCache().profilePath = path;
+    CString path = ProfilePathIn(GetConfigDir());
+    std::lock_guard<std::mutex> lock(CacheGuard());
+    if (Cache().depth > 0)
+        Cache().profilePath = path;
     return path;
 }
 
@@ -260,7 +286,6 @@ BOOL WriteProfileString(const char* section, const char* entry, const char* valu
 {
     if (!value)
         return DeleteProfileEntry(section, entry);
-    ForgetScopeValues();
     std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
     settings->setValue(ProfileKey(section, entry), ToQt(CString(value)));
     return Commit(*settings);
@@ -275,7 +300,6 @@ BOOL WriteProfileInt(const char* section, const char* entry, int value)
 
 BOOL DeleteProfileEntry(const char* section, const char* entry)
 {
-    ForgetScopeValues();
     std::unique_ptr<QSettings> settings = OpenStore(GetProfilePath());
     settings->remove(entry ? ProfileKey(section, entry) : ToQt(CString(section)));
     return Commit(*settings);

@@ -26,10 +26,12 @@ BOOL WriteProfileInt(const char* section, const char* entry, int value);
 // Removes an entry, or the whole section when entry is null.
 BOOL DeleteProfileEntry(const char* section, const char* entry);
 
-// While one lives, each value of the application's store is read from disk
-// once and then served from memory: loading many stations asks the same
-// values for each. A write, a delete or a new key or file name through this
-// process forgets what was read. Scopes nest; the last one out forgets too.
+// Outside a scope each read checks the store's file (its size and time
+// stamp) and reads a value again only when the file changed. While one
+// lives, the file is checked once and each value then served from memory:
+// loading many stations asks the same values for each. A write, a delete or
+// a new key or file name through this process forgets what was read. Scopes
+// nest; once the last one is out, reads check the file again.
 class CSettingsReadScope {
 public:
     CSettingsReadScope();

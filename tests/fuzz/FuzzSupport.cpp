@@ -45,7 +45,10 @@ CString FuzzInputFile(const uint8_t* data, size_t size)
 {
     static const MemoryFile input("hx5_fuzz_input");
     if (input.fd >= 0) {
-        if (ftruncate(input.fd, 0) == 0 && size > 0 && pwrite(input.fd, data, size, 0) != ssize_t(size))
+        // Written over the last input, then cut to this one's length: the
+        // pages already in the file are kept instead of freed and made anew.
+        if ((size > 0 && pwrite(input.fd, data, size, 0) != ssize_t(size))
+            || ftruncate(input.fd, off_t(size)) != 0)
             std::abort(); // the target would read a file other than its input
         return FromOsPath(input.path);
     }

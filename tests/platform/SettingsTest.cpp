@@ -45,6 +45,17 @@ TEST_F(SettingsTest, ProfileValuesRoundTripInTheBrandDirectory)
     EXPECT_EQ(GetProfileString("Settings", "Name", "gone"), "gone");
 }
 
+// Every program object reads the mail defaults: a read looks at the file
+// only, and a store that is not there reads as empty without being made.
+TEST_F(SettingsTest, ReadingMakesNoConfigurationDirectory)
+{
+    EXPECT_EQ(GetProfileString("Mail", "DefaultServer", "none"), "none");
+    EXPECT_EQ(GetProfileInt("Mail", "DefaultPort", 25), 25);
+    EXPECT_FALSE(PathExists(FromOsPath(m_base + "/Brand")));
+    ASSERT_TRUE(WriteProfileInt("Mail", "DefaultPort", 587));
+    EXPECT_EQ(GetProfileInt("Mail", "DefaultPort", 25), 587);
+}
+
 TEST_F(SettingsTest, ClassesKeysLiveInTheirOwnFile)
 {
     ASSERT_TRUE(SetClassesKeyDefault("HX5.Document\\shell\\open\\command", "\"/bin/hx5\" \"%1\""));
