@@ -16,15 +16,15 @@ enum : int {
     PARAM_NUMBER_CELL = 15,  // the low digit of the number
 };
 
-// The block a parameter page shows, read back from its top line.
+// The block a parameter page shows, as the station's state names it.
 struct ParamRef {
     char prefix; // ' ' for the one-letter kinds
     char letter;
     int number;
     int mode;      // the high nibble of the record's byte 1 (0 without one)
-    bool subPage2; // the page cell shows 2
+    bool subPage2; // a two-sheet kind's second sheet
 };
-ParamRef ReadParamRef(const CPanelLcd& lcd, const IPanelStation& station);
+ParamRef ShownParamRef(const CPanelState& s, const IPanelStation& station);
 
 // The record byte a counter's interval keeps its third byte in: beyond the
 // ten of the record, the counter's extra byte of the table.
