@@ -51,6 +51,8 @@ int BrowseTarget(const ParamBrowseRow& row, int cursor, int direction);
 int SettleCursor(const CPanelLcd& lcd, int cell, int walk, bool down);
 
 // ---- field editing ----
+// The rules below work on the edit's held page (the stored drawing's cells
+// the field editor holds), never on the LCD.
 // Up (+1) or Down (-1) on the field cell under the cursor; FALSE when the
 // cell belongs to no field.
 bool StepParamField(CPanelLcd& lcd, const ParamRef& ref, int cursor, int delta, int language);
