@@ -90,9 +90,3 @@ int ParseWeekday(const CPanelLcd& lcd, int first, int language);
 // The cell Left (-1) or Right (+1) moves the cursor to while a page is
 // browsed or a field edited; -1 when no rule moves it.
 int ParamWalkTarget(CPanelLcd& lcd, const ParamRef& ref, int cursor, int direction, bool editing);
-
-// ---- an edit begun on the live view ----
-// The live view shows a timer's or counter's run-time presets, which are 0
-// for a block the program does not run; an edit of a preset starts from the
-// stored one instead, so OK never writes a value built on the run-time one.
-void ShowStoredPresetForEdit(CPanelLcd& lcd, const ParamRef& ref, const unsigned char* record, int cursor);
