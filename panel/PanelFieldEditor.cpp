@@ -144,6 +144,19 @@ PanelField PanelOperandSourceField(int cell, const std::vector<std::string>& kin
     return f;
 }
 
+std::vector<PanelField> PanelGlyphFields(const CPanelLcd& drawn, int first, int count)
+{
+    std::vector<PanelField> cells;
+    for (int c = first; c < first + count; ++c) {
+        PanelField f;
+        f.kind = PANEL_FIELD_GLYPH;
+        f.cell = c;
+        f.value = drawn.Cell(c);
+        cells.push_back(f);
+    }
+    return cells;
+}
+
 // ---- the cells of a field ----
 
 namespace {

@@ -77,6 +77,9 @@ PanelField PanelNumberField(int cell, int low, int high, int value);
 std::vector<std::vector<int>> PanelChoiceTexts(const std::vector<std::string>& texts);
 PanelField PanelChoiceField(int cell, std::vector<std::vector<int>> choices, int index);
 PanelField PanelOperandSourceField(int cell, const std::vector<std::string>& kinds, int index);
+// The cells [first, first + count) of a drawing made from the program, held
+// as glyph fields: a page whose fields follow rules of its own edits these.
+std::vector<PanelField> PanelGlyphFields(const CPanelLcd& drawn, int first, int count);
 
 // The highest operand number of a kind's letters (one or two, either case):
 // I X Y 0x0C, Q A V L 8, Z AT AQ 4, P 2, T C R G H AS MD F NI 0x1F, M N 0x3F,

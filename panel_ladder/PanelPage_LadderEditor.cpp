@@ -34,16 +34,7 @@ void LadderEditor::HoldLine()
 {
     CPanelLcd drawn(lcd);
     LcdShowLadderProgram(*p, drawn);
-    std::vector<PanelField> cells;
-    const int first = LCD_COLUMNS * Line();
-    for (int c = first; c < first + LCD_COLUMNS; ++c) {
-        PanelField f;
-        f.kind = PANEL_FIELD_GLYPH;
-        f.cell = c;
-        f.value = drawn.Cell(c);
-        cells.push_back(f);
-    }
-    m.Fields() = PanelFieldEditor(cells);
+    m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, LCD_COLUMNS * Line(), LCD_COLUMNS));
 }
 
 int LadderEditor::Lines() const

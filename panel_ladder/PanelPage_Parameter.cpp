@@ -38,75 +38,102 @@ int KindIndex(const ParamRef& ref)
 
 int State(const CPanelMachine& m) { return m.State().m_nPanelEditState; }
 int Cursor(const CPanelMachine& m) { return m.State().m_nPanelCursor; }
-ParamRef Ref(const CPanelMachine& m) { return ReadParamRef(m.Lcd(), m.Station()); }
-
-// Draws a block's page; `first` blanks the page cell first (sheet 1). The
-// station's state keeps which block and sheet it is.
-void Draw(CPanelMachine& m, const KindStep& kind, int number, bool first)
-{
-    if (first)
-        m.Lcd().Put(PARAM_SUBPAGE_CELL, LCD_GLYPH_BLANK);
-    m.Station().LcdShowParameterPage(m.Lcd(), kind.prefix, kind.letter, number);
-    CPanelState& s = m.State();
-    s.m_bPanelPidArPage = kind.twoPages ? 1 : 0;
-    s.m_nShownBlockPrefix = kind.prefix;
-    s.m_nShownBlockLetter = kind.letter;
-    s.m_nShownBlockNumber = number;
-    s.m_bShownBlockSheet2 = m.Lcd().Cell(PARAM_SUBPAGE_CELL) == LCD_GLYPH_PAGE2;
-}
-
-// The shown block's page from the program alone, on the sheet it showed
-// (a drawing shows the sheet other than the one the cell names).
-void DrawShownBlock(CPanelMachine& m)
-{
-    const CPanelState& s = m.State();
-    ParamRef ref{};
-    ref.prefix = char(s.m_nShownBlockPrefix);
-    ref.letter = char(s.m_nShownBlockLetter);
-    const int i = KindIndex(ref);
-    if (i < 0) {
-        Draw(m, kKindOrder[0], 1, true);
-        return;
-    }
-    const bool sheet2 = s.m_bShownBlockSheet2;
-    m.Lcd().ClearRange(0, LCD_PAGE_CELLS);
-    if (kKindOrder[i].twoPages)
-        m.Lcd().Put(PARAM_SUBPAGE_CELL, sheet2 ? LCD_GLYPH_PAGE1 : LCD_GLYPH_PAGE2);
-    Draw(m, kKindOrder[i], s.m_nShownBlockNumber, !kKindOrder[i].twoPages);
-}
-
-void Redraw(CPanelMachine& m, const ParamRef& ref, bool first)
-{
-    const int i = KindIndex(ref);
-    if (i >= 0)
-        Draw(m, kKindOrder[i], ref.number, first);
-}
-
-// A two-page kind's page cell swapped, so that the next drawing shows the
-// sheet shown now.
-void KeepSheet(CPanelLcd& lcd)
-{
-    const int cell = lcd.Cell(PARAM_SUBPAGE_CELL);
-    if (cell == LCD_GLYPH_PAGE1 || cell == LCD_GLYPH_PAGE2)
-        lcd.Put(PARAM_SUBPAGE_CELL, cell == LCD_GLYPH_PAGE1 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
-}
-
-// The same sheet again, the cursor kept on its field: a two-page kind's
-// cell is swapped first, since a drawing shows the sheet other than the one
-// the cell names.
-void RedrawSameSheet(CPanelMachine& m)
-{
-    KeepSheet(m.Lcd());
-    const int cursor = Cursor(m);
-    Redraw(m, Ref(m), false);
-    m.State().m_nPanelCursor = cursor;
-}
-
 bool In(const CPanelMachine& m, int state) { return State(m) == state; }
 bool Held(const CPanelMachine& m) { return m.State().m_bSelHeld != 0; }
 bool Browsing(const CPanelMachine& m) { return In(m, PANEL_EDIT_PAGE); }
 bool Editing(const CPanelMachine& m) { return In(m, PANEL_EDIT_BLOCK_FIELD); }
 bool Choosing(const CPanelMachine& m) { return In(m, PANEL_EDIT_BLOCK_KIND); }
+
+// A kind choice holds the block chosen so far (the kind's index in the
+// order above, the number); the station's state keeps the block shown
+// before it until OK, so that ESC, or the end of the panel session, shows
+// that one again.
+PanelFieldEditor ChoiceSession(int kind, int number)
+{
+    PanelField k;
+    k.kind = PANEL_FIELD_GLYPH;
+    k.cell = PARAM_KIND_CELL;
+    k.value = kind;
+    return PanelFieldEditor({k, PanelNumberField(PARAM_NUMBER_CELL - 1, 1, kKindOrder[kind].last, number)});
+}
+
+bool HoldsChoice(const CPanelMachine& m) { return Choosing(m) && m.Fields().FieldAt(PARAM_KIND_CELL); }
+
+// The block the page is about: the one chosen so far while a kind is
+// chosen, else the shown one.
+ParamRef Ref(const CPanelMachine& m)
+{
+    ParamRef ref = ShownParamRef(m.State(), m.Station());
+    if (!HoldsChoice(m))
+        return ref;
+    const KindStep& kind = kKindOrder[m.Fields().FieldValue(PARAM_KIND_CELL)];
+    ref.prefix = kind.prefix;
+    ref.letter = kind.letter;
+    ref.number = int(m.Fields().FieldValue(PARAM_NUMBER_CELL));
+    ref.subPage2 = false;
+    const unsigned char* r = m.Station().BlockRecordOf(ref.prefix == ' ' ? 0 : ref.prefix, ref.letter, ref.number);
+    ref.mode = r ? r[1] >> 4 : 0;
+    return ref;
+}
+
+// Draws a block's page on a sheet (sheet 2 only for a two-page kind); the
+// station's state keeps which block and sheet it is, and the drawing
+// follows it.
+void Draw(CPanelMachine& m, const KindStep& kind, int number, bool sheet2)
+{
+    CPanelState& s = m.State();
+    s.m_bPanelPidArPage = kind.twoPages ? 1 : 0;
+    s.m_nShownBlockPrefix = kind.prefix;
+    s.m_nShownBlockLetter = kind.letter;
+    s.m_nShownBlockNumber = number;
+    s.m_bShownBlockSheet2 = kind.twoPages && sheet2 ? 1 : 0;
+    m.Station().LcdShowParameterPage(m.Lcd(), kind.prefix, kind.letter, number);
+}
+
+// The shown block's page from the program alone, on the sheet it showed.
+void DrawShownBlock(CPanelMachine& m)
+{
+    const ParamRef ref = Ref(m);
+    const int i = KindIndex(ref);
+    if (i < 0)
+        Draw(m, kKindOrder[0], 1, false);
+    else
+        Draw(m, kKindOrder[i], ref.number, ref.subPage2);
+}
+
+// The shown block's other sheet (the same page for a one-page kind).
+void DrawOtherSheet(CPanelMachine& m, const ParamRef& ref)
+{
+    const int i = KindIndex(ref);
+    if (i >= 0)
+        Draw(m, kKindOrder[i], ref.number, !ref.subPage2);
+}
+
+// The same sheet again, the cursor kept on its field.
+void RedrawSameSheet(CPanelMachine& m)
+{
+    const int cursor = Cursor(m);
+    DrawShownBlock(m);
+    m.State().m_nPanelCursor = cursor;
+}
+
+// A block chosen on the header shown, its first sheet: held while a kind
+// is chosen, else the shown block.
+void ShowChosen(CPanelMachine& m, int kind, int number)
+{
+    if (!HoldsChoice(m)) {
+        Draw(m, kKindOrder[kind], number, false);
+        return;
+    }
+    CPanelState& s = m.State();
+    const int shown[4] = {s.m_nShownBlockPrefix, s.m_nShownBlockLetter, s.m_nShownBlockNumber, s.m_bShownBlockSheet2};
+    Draw(m, kKindOrder[kind], number, false);
+    s.m_nShownBlockPrefix = shown[0];
+    s.m_nShownBlockLetter = shown[1];
+    s.m_nShownBlockNumber = shown[2];
+    s.m_bShownBlockSheet2 = shown[3];
+    m.Fields() = ChoiceSession(kind, number);
+}
 
 // ---- SEL held: the block number ----
 
@@ -119,11 +146,21 @@ void StepNumber(CPanelMachine& m, int direction)
     const int last = kKindOrder[i].last;
     int number = ref.number + direction;
     number = number > last ? 1 : number < 1 ? last : number;
-    Draw(m, kKindOrder[i], number, true);
+    ShowChosen(m, i, number);
 }
 
-void HeldUp(CPanelMachine& m) { StepNumber(m, 1); m.MoveCursor(PARAM_KIND_CELL); }
-void HeldDown(CPanelMachine& m) { StepNumber(m, -1); m.MoveCursor(PARAM_KIND_CELL); }
+// A field edit ends unstored; a kind choice goes on from the new number.
+void HeldStep(CPanelMachine& m, int direction)
+{
+    if (Editing(m)) {
+        m.Fields() = PanelFieldEditor();
+        m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
+    }
+    StepNumber(m, direction);
+    m.MoveCursor(PARAM_KIND_CELL);
+}
+void HeldUp(CPanelMachine& m) { HeldStep(m, 1); }
+void HeldDown(CPanelMachine& m) { HeldStep(m, -1); }
 
 // ---- kind and number on the header ----
 
@@ -136,7 +173,7 @@ void ChooseKind(CPanelMachine& m, int direction)
     } else if (cursor == PARAM_KIND_CELL) {
         const int i = KindIndex(ref);
         if (i >= 0)
-            Draw(m, kKindOrder[(i + direction + kKindCount) % kKindCount], 1, true);
+            ShowChosen(m, (i + direction + kKindCount) % kKindCount, 1);
     }
     m.MoveCursor(cursor);
 }
@@ -148,7 +185,7 @@ int RampBrowse(CPanelMachine& m, const ParamRef& ref, int cursor, int direction)
     const int line = cursor / LCD_COLUMNS, column = cursor % LCD_COLUMNS;
     const int sameColumn = column < 4 ? 5 : column;
     auto other = [&](int target) {
-        Redraw(m, ref, false);
+        DrawOtherSheet(m, ref);
         return target;
     };
     if (direction > 0) {
@@ -185,9 +222,9 @@ void Browse(CPanelMachine& m, int direction)
         const int i = KindIndex(ref);
         const int last = BrowseTarget(*row, PARAM_KIND_CELL, -1);
         if (i >= 0 && kKindOrder[i].twoPages && direction > 0 && target == PARAM_KIND_CELL && cursor != target) {
-            Redraw(m, ref, false);
+            DrawOtherSheet(m, ref);
         } else if (i >= 0 && kKindOrder[i].twoPages && direction < 0 && cursor == PARAM_KIND_CELL) {
-            Redraw(m, ref, false);
+            DrawOtherSheet(m, ref);
             target = last;
         }
     } else {
@@ -233,54 +270,111 @@ int ReferenceNumberCell(const CPanelLcd& lcd, int cursor)
     return cursor;
 }
 
-// An edit begun on a live page starts from the stored page: the stored
-// value, a reference shown as the reference it is.
-void ShowStoredPage(CPanelMachine& m)
+// ---- the held page ----
+
+// A field edit holds the page's cells as the program draws them from the
+// stored records (the stored value, a reference shown as the reference it
+// is), loaded when the edit starts; the keys change the held cells and show
+// them, and OK stores what they hold, never what the LCD shows.
+void HoldStoredPage(CPanelMachine& m)
 {
-    CPanelLcd& lcd = m.Lcd();
-    KeepSheet(lcd);
     const ParamRef ref = Ref(m);
     const int cursor = Cursor(m);
-    m.Station().LcdShowStoredParameterPage(lcd, ref.prefix, ref.letter, ref.number);
-    m.State().m_nPanelCursor = StoredFieldCell(m, ref, cursor);
+    CPanelLcd drawn(m.Lcd());
+    m.Station().LcdShowStoredParameterPage(drawn, ref.prefix, ref.letter, ref.number);
+    m.State().m_nPanelCursor = cursor;
+    m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, 0, LCD_PAGE_CELLS));
+    m.Fields().Render(m.Lcd());
+}
+
+// The held cells as a page the field rules work on.
+CPanelLcd HeldPage(const CPanelMachine& m)
+{
+    CPanelLcd page(m.Lcd());
+    m.Fields().Render(page);
+    return page;
+}
+
+// A rule's change of the held page kept and shown.
+void KeepHeld(CPanelMachine& m, const CPanelLcd& page)
+{
+    for (const PanelField& f : std::vector<PanelField>(m.Fields().Fields()))
+        m.Fields().SetFieldValue(f.cell, page.Cell(f.cell));
+    m.Fields().Render(m.Lcd());
+}
+
+bool HoldsPage(const CPanelMachine& m) { return m.Fields().HasFields(); }
+
+void StartFieldEdit(CPanelMachine& m)
+{
+    HoldStoredPage(m);
+    m.State().m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
+}
+
+// The chosen block becomes the shown one.
+void TakeChoice(CPanelMachine& m)
+{
+    if (HoldsChoice(m)) {
+        const ParamRef chosen = Ref(m);
+        m.Fields() = PanelFieldEditor();
+        ShowChosen(m, KindIndex(chosen), chosen.number);
+    }
+}
+
+void ConfirmKindChoice(CPanelMachine& m)
+{
+    TakeChoice(m);
+    m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
 }
 
 void SelOnPage(CPanelMachine& m)
 {
     CPanelState& s = m.State();
     if (Cursor(m) == PARAM_KIND_CELL) {
-        m.Lcd().SaveScreen();
+        const ParamRef shown = Ref(m);
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
+        m.Fields() = ChoiceSession(std::max(0, KindIndex(shown)), shown.number);
     } else {
+        StartFieldEdit(m);
         if (m.Station().IsLive())
-            ShowStoredPage(m);
+            s.m_nPanelCursor = StoredFieldCell(m, Ref(m), Cursor(m));
         s.m_nPanelCursor = ReferenceNumberCell(m.Lcd(), Cursor(m));
-        s.m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
     }
     m.MoveCursor(Cursor(m));
 }
 
 void SelOnKind(CPanelMachine& m)
 {
-    if (Cursor(m) == PARAM_KIND_CELL)
+    if (Cursor(m) == PARAM_KIND_CELL) {
         ChooseKind(m, 1);
-    else
-        m.State().m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
+    } else {
+        TakeChoice(m);
+        StartFieldEdit(m);
+    }
     m.MoveCursor(Cursor(m));
 }
 
 void SelOnField(CPanelMachine& m)
 {
+    if (!HoldsPage(m))
+        return;
     const ParamRef ref = Ref(m);
     const unsigned char* record = m.Station().BlockRecordOf(ref.prefix == ' ' ? 0 : ref.prefix, ref.letter, ref.number);
-    m.MoveCursor(SelParamField(m.Lcd(), ref, record, Cursor(m)));
+    CPanelLcd page = HeldPage(m);
+    const int cursor = SelParamField(page, ref, record, Cursor(m));
+    KeepHeld(m, page);
+    m.MoveCursor(cursor);
 }
 
 // ---- field editing and OK ----
 
 void EditField(CPanelMachine& m, int direction)
 {
-    StepParamField(m.Lcd(), Ref(m), Cursor(m), direction, m.Station().MenuLanguage());
+    if (HoldsPage(m)) {
+        CPanelLcd page = HeldPage(m);
+        StepParamField(page, Ref(m), Cursor(m), direction, m.Station().MenuLanguage());
+        KeepHeld(m, page);
+    }
     m.MoveCursor(Cursor(m));
 }
 
@@ -289,8 +383,11 @@ void Commit(CPanelMachine& m)
     const ParamRef ref = Ref(m);
     const char prefix = ref.prefix == ' ' ? 0 : ref.prefix;
     IPanelStation& station = m.Station();
-    std::vector<PanelEdit> edits = CommitParamField(m.Lcd(), ref, station.BlockRecordOf(prefix, ref.letter, ref.number),
-                                                    Cursor(m), station.MenuLanguage());
+    std::vector<PanelEdit> edits;
+    if (HoldsPage(m))
+        edits = CommitParamField(HeldPage(m), ref, station.BlockRecordOf(prefix, ref.letter, ref.number), Cursor(m),
+                                 station.MenuLanguage());
+    m.Fields() = PanelFieldEditor();
     const int table = station.BlockTableOf(prefix, ref.letter);
     for (PanelEdit& e : edits) {
         e.table = table;
@@ -309,23 +406,17 @@ void Commit(CPanelMachine& m)
 
 void DropEdit(CPanelMachine& m)
 {
+    m.Fields() = PanelFieldEditor();
     RedrawSameSheet(m);
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     m.MoveCursor(Cursor(m));
 }
 
+// The block shown again is the one before the choice.
 void DropKindChoice(CPanelMachine& m)
 {
-    m.Lcd().RestoreScreen();
-    // The block shown again is the one before the choice.
-    const ParamRef shown = Ref(m);
-    CPanelState& s = m.State();
-    s.m_nShownBlockPrefix = shown.prefix;
-    s.m_nShownBlockLetter = shown.letter;
-    s.m_nShownBlockNumber = shown.number;
-    s.m_bShownBlockSheet2 = shown.subPage2;
-    const int i = KindIndex(Ref(m));
-    m.State().m_bPanelPidArPage = i >= 0 && kKindOrder[i].twoPages ? 1 : 0;
+    m.Fields() = PanelFieldEditor();
+    DrawShownBlock(m);
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     m.MoveCursor(PARAM_KIND_CELL);
 }
@@ -370,8 +461,7 @@ public:
             {PANEL_KEY_UP, Browsing, [](CPanelMachine& m) { Browse(m, -1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_DOWN, Browsing, [](CPanelMachine& m) { Browse(m, 1); }, PANEL_PAGE_SAME},
             {PANEL_KEY_OK, Editing, Commit, PANEL_PAGE_SAME},
-            {PANEL_KEY_OK, Choosing, [](CPanelMachine& m) { m.State().m_nPanelEditState = PANEL_EDIT_PAGE; },
-             PANEL_PAGE_SAME},
+            {PANEL_KEY_OK, Choosing, ConfirmKindChoice, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, Browsing, SelOnPage, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, Choosing, SelOnKind, PANEL_PAGE_SAME},
             {PANEL_KEY_SEL, Editing, SelOnField, PANEL_PAGE_SAME},
@@ -431,6 +521,6 @@ void PanelEnterParameterPage(CPanelMachine& m)
     lcd.m_nLcdTopLine = 0;
     lcd.m_bBlockPageAtTop = 0;
     lcd.ClearRange(0, LCD_PAGE_CELLS);
-    Draw(m, kKindOrder[0], 1, true);
+    Draw(m, kKindOrder[0], 1, false);
     m.MoveCursor(PARAM_KIND_CELL);
 }

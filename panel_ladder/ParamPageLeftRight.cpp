@@ -31,7 +31,7 @@ struct ParamCursor {
                 return true;
         return false;
     }
-    bool Sheet(int n) const { return Get(PARAM_SUBPAGE_CELL) == DigitGlyph(n); }
+    bool Sheet(int n) const { return ref.subPage2 == (n == 2); }
     // One cell on when a digit or point follows, over a point landed on.
     int Common() const
     {

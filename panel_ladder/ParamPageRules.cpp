@@ -56,14 +56,13 @@ void CellText(const CPanelLcd& lcd, int first, int count, char* out)
     out[count] = 0;
 }
 
-ParamRef ReadParamRef(const CPanelLcd& lcd, const IPanelStation& station)
+ParamRef ShownParamRef(const CPanelState& s, const IPanelStation& station)
 {
     ParamRef ref{};
-    ref.prefix = LcdGlyphToChar(lcd.Cell(12));
-    ref.letter = LcdGlyphToChar(lcd.Cell(13));
-    const int high = CellDigit(lcd, 14), low = CellDigit(lcd, 15);
-    ref.number = 16 * (high < 0 ? 0 : high) + (low < 0 ? 0 : low);
-    ref.subPage2 = lcd.Cell(63) == LCD_GLYPH_PAGE2;
+    ref.prefix = s.m_nShownBlockPrefix ? char(s.m_nShownBlockPrefix) : ' ';
+    ref.letter = char(s.m_nShownBlockLetter);
+    ref.number = s.m_nShownBlockNumber;
+    ref.subPage2 = s.m_bShownBlockSheet2 != 0;
     const unsigned char* r = station.BlockRecordOf(ref.prefix == ' ' ? 0 : ref.prefix, ref.letter, ref.number);
     ref.mode = r ? r[1] >> 4 : 0;
     return ref;

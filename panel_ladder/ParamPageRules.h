@@ -16,15 +16,15 @@ enum : int {
     PARAM_NUMBER_CELL = 15,  // the low digit of the number
 };
 
-// The block a parameter page shows, read back from its top line.
+// The block a parameter page shows, as the station's state names it.
 struct ParamRef {
     char prefix; // ' ' for the one-letter kinds
     char letter;
     int number;
     int mode;      // the high nibble of the record's byte 1 (0 without one)
-    bool subPage2; // the page cell shows 2
+    bool subPage2; // a two-sheet kind's second sheet
 };
-ParamRef ReadParamRef(const CPanelLcd& lcd, const IPanelStation& station);
+ParamRef ShownParamRef(const CPanelState& s, const IPanelStation& station);
 
 // The record byte a counter's interval keeps its third byte in: beyond the
 // ten of the record, the counter's extra byte of the table.
@@ -51,6 +51,8 @@ int BrowseTarget(const ParamBrowseRow& row, int cursor, int direction);
 int SettleCursor(const CPanelLcd& lcd, int cell, int walk, bool down);
 
 // ---- field editing ----
+// The rules below work on the edit's held page (the stored drawing's cells
+// the field editor holds), never on the LCD.
 // Up (+1) or Down (-1) on the field cell under the cursor; FALSE when the
 // cell belongs to no field.
 bool StepParamField(CPanelLcd& lcd, const ParamRef& ref, int cursor, int delta, int language);
@@ -88,9 +90,3 @@ int ParseWeekday(const CPanelLcd& lcd, int first, int language);
 // The cell Left (-1) or Right (+1) moves the cursor to while a page is
 // browsed or a field edited; -1 when no rule moves it.
 int ParamWalkTarget(CPanelLcd& lcd, const ParamRef& ref, int cursor, int direction, bool editing);
-
-// ---- an edit begun on the live view ----
-// The live view shows a timer's or counter's run-time presets, which are 0
-// for a block the program does not run; an edit of a preset starts from the
-// stored one instead, so OK never writes a value built on the run-time one.
-void ShowStoredPresetForEdit(CPanelLcd& lcd, const ParamRef& ref, const unsigned char* record, int cursor);

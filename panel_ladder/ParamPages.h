@@ -59,9 +59,9 @@ void BuildMuxParamPage(ParamPage& page);
 void BuildRampParamPage(ParamPage& page);
 void BuildModbusParamPage(ParamPage& page);
 
-// Draws the page of a block into cells 0-63: the sub-page cell read first
-// (the PI, MX and AR pages draw the sub-page other than the one it names),
-// the page blanked, the header, the values.
+// Draws the page of a block into cells 0-63: the page blanked, the header,
+// the values; the PI, MX and AR pages the sheet the station's state names
+// (`m_bShownBlockSheet2`).
 void LcdShowParameterPage(CLadderPanel& panel, char prefix, char letter, int number);
 // The same, live values or the records' (an edit begins from the stored
 // value, a reference shown as the reference).

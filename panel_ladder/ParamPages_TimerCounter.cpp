@@ -165,7 +165,7 @@ void LcdShowParameterPage(CLadderPanel& panel, char prefix, char letter, int num
 void LcdShowParameterPage(CLadderPanel& panel, char prefix, char letter, int number, bool live)
 {
     CPanelLcd& lcd = panel.Lcd();
-    const bool subPage2 = lcd.Cell(PARAM_SUBPAGE_CELL) == LCD_GLYPH_PAGE1;
+    const bool subPage2 = panel.Records().station.m_bShownBlockSheet2 != 0;
     lcd.ClearRange(0, LCD_PAGE_CELLS);
     const ParamPageKind* kind = FindParamPageKind(prefix, letter);
     if (!kind)

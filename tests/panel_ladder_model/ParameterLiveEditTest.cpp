@@ -40,4 +40,22 @@ TEST(ParameterLiveEditTest, APresetEditStartsFromTheStoredPreset)
     }
 }
 
+// Stopped, the program changed under the shown page (a Read or an Undo
+// before the page was drawn again): the edit starts from the program's
+// value, not from the digits the LCD still shows.
+TEST(ParameterLiveEditTest, AnEditStartsFromTheProgramNotTheShownDigits)
+{
+    LadderBlockStation s;
+    s.SetRecord(BLOCK_T, 1, {0x81, 0x11, 0x12, 0x34, 'L', 'o', 0});
+    PanelEnterParameterPage(s.machine);
+    s.Keys("DOWN");
+    ASSERT_EQ(" T =12.34Sec    ", s.Line(2));
+    BYTE* r = s.Record(BLOCK_T, 1);
+    r[2] = 0x56;
+    r[3] = 0x78;
+    s.Keys("SEL UP OK");
+    EXPECT_EQ(0x66, r[2]);
+    EXPECT_EQ(0x78, r[3]);
+}
+
 } // namespace

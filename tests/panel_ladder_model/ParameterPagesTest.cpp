@@ -90,16 +90,15 @@ TEST_F(ParameterPageTest, ValueBlockPagesAndSheets)
     SetNibbleCellConstant(pi + 8, 150);
     Show('P', 'I', 1);
     EXPECT_EQ(" Td= 001.50Sec 1", Line(3)) << "sheet 1 after another kind";
+    p->m_bShownBlockSheet2 = 1;
     Show('P', 'I', 1);
-    EXPECT_EQ(" Ts= 000.01Sec 2", Line(3)) << "the same cell draws sheet 2";
+    EXPECT_EQ(" Ts= 000.01Sec 2", Line(3)) << "the state's sheet 2 is drawn";
 
     BYTE* ar = Record(BLOCK_AR, 1);
     SetRampMode(ar, 2);
-    lcd.Put(PARAM_SUBPAGE_CELL, LCD_GLYPH_PAGE1);
     Show('A', 'R', 1);
     EXPECT_EQ("            AR01\n L3= 00000      \n Mx= 01000      \n Ta= 0010.0    2", Page());
     ar[1] = 0x30; // a mode with no second sheet
-    lcd.Put(PARAM_SUBPAGE_CELL, LCD_GLYPH_PAGE1);
     Show('A', 'R', 1);
     EXPECT_EQ("                \n                \n               2", Page().substr(17));
 
