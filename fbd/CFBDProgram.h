@@ -464,6 +464,10 @@ public:
     std::vector<CString> PanelHighSpeedChoices(const CString& counter) const;
     // The element of that name goes, with its wires (one undo step).
     BOOL PanelDeleteElement(const CString& name);
+    // The block of that name in another mode, its first input's source kept
+    // (one undo step; a mode the kind lacks, or two times with no second
+    // timer number free, is refused and changes nothing).
+    BOOL PanelSetBlockMode(const CString& name, int mode);
     // The name of the element feeding the element's input, "" for none.
     CString PanelPinSource(const CString& element, int pin) const;
     // The input pin numbers of the element, ascending.
@@ -475,6 +479,11 @@ public:
     int FreeSecondTimerNumber(int first) const;
     // The numbers the model gives the kind (0 for a kind without numbers).
     int BlockCapacity(int type) const;
+    // The gate of that name becomes a gate of another kind (AND, OR, NOT,
+    // RS, pulse ...) in its place, keeping its name, the sources of the
+    // inputs the new kind has and what it feeds. One undo step; FALSE,
+    // nothing changed, when refused.
+    BOOL PanelSetGateKind(const CString& name, int type);
 
 private:
     // Body sections (CFBDProgram_File.cpp).

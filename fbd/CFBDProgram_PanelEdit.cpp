@@ -255,8 +255,79 @@ BOOL CFBDProgram::PanelDeleteElement(const CString& name)
     return TRUE;
 }
 
+// The mode's pins may drop the first input's wire; the source the user gave
+// it is put back, within the same step. A timer entering two times books
+// its second number first; with none free the mode stays.
+BOOL CFBDProgram::PanelSetBlockMode(const CString& name, int mode)
+{
+    CItemBase* block = m_ItemList.FindByName(name);
+    if (!block || ParamInt(*block, "mode") == mode)
+        return FALSE;
+    const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
+    const CString source = PanelPinSource(name, 1);
+    if (!ApplyMode(*block, mode) || !BookSecondTimerNumber(*block)) {
+        RestoreSnapshot(*before);
+        return FALSE;
+    }
+    if (!source.IsEmpty() && PanelPinSource(name, 1) != source)
+        PanelConnect(source, name, 1);
+    RecountOperandUsage();
+    PurgeAllHmiReferences();
+    CommitEdit();
+    return TRUE;
+}
+
 int CFBDProgram::BlockCapacity(int type) const
 {
     const CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, type) : nullptr;
     return entry ? int(entry->m_used.size()) : 0;
+}
+
+// The gate of that name made a gate of another kind in its place: its name,
+// its position, the sources of the inputs the new kind has and the inputs
+// it fed. One undo step; FALSE, nothing changed, when refused.
+BOOL CFBDProgram::PanelSetGateKind(const CString& name, int type)
+{
+    int index = 0;
+    while (index < m_ItemList.GetCount() && m_ItemList.GetAt(index)->m_strName != name)
+        ++index;
+    if (index == m_ItemList.GetCount())
+        return FALSE;
+    const int oldType = m_ItemList.GetAt(index)->m_nType;
+    if (oldType == type)
+        return FALSE;
+    std::unique_ptr<CItemBase> item(CreateElementOfType(type));
+    if (!item)
+        return FALSE;
+    std::vector<std::pair<int, CString>> sources;
+    for (int pin : PanelInputPins(name))
+        sources.emplace_back(pin, PanelPinSource(name, pin));
+    std::vector<std::pair<CString, int>> fed;
+    for (int i = 0; i < m_PinList.GetCount(); ++i) {
+        const CItemPin& pin = m_PinList.GetAt(i);
+        if (pin.m_nDirection == PIN_INPUT && pin.m_strElemName != name && SourceNameOf(pin) == name)
+            fed.emplace_back(pin.m_strElemName, std::atoi(pin.m_strPinNumber.GetString()));
+    }
+    const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
+    const CPoint at = m_ItemList.GetAt(index)->m_ptPos;
+    RemoveElement(index);
+    item->m_nType = type;
+    item->m_nPinCount = DefaultPinCount(type);
+    item->SetName(name);
+    item->m_ptPos = at;
+    AddPins(*item);
+    m_ItemList.Add(item.release());
+    bool joined = true;
+    for (const auto& [pin, source] : sources)
+        if (!source.IsEmpty() && FindPin(name, pin, PIN_INPUT) >= 0)
+            joined = PanelConnect(source, name, pin) && joined;
+    for (const auto& [target, pin] : fed)
+        joined = PanelConnect(name, target, pin) && joined;
+    if (!joined) {
+        RestoreSnapshot(*before);
+        return FALSE;
+    }
+    RecountOperandUsage();
+    CommitEdit();
+    return TRUE;
 }

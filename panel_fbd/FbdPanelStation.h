@@ -12,8 +12,6 @@
 #include <memory>
 #include <vector>
 
-struct FbdEditorNewBlock;
-
 class CFBDProgram;
 class LcdWriter;
 class CItemBase;
@@ -184,9 +182,7 @@ private:
     void EditorOpenPar(CPanelMachine& m);
     bool EditorOpenSpecial(CPanelMachine& m);
     void EditorSetSource(const CString& source);
-    bool OnPlacedKindCell(int cell) const;
-    bool NewBlockOffered(const FbdEditorNewBlock& row) const;
-    bool WalksFromKindCell(int cell) const;
+    bool EditorStepMode(CPanelMachine& m, int direction);
     void EditorMoveLeft(CPanelMachine& m, int cell, int pin);
     void EditorMoveRight(CPanelMachine& m, int cell, int pin);
     void EditorDescend(CPanelMachine& m, int pin);

@@ -14,10 +14,11 @@ bool FbdEditorIsOutput(int type);
 struct FbdEditorNewBlock {
     int type;
     int mode;
-    // A timer of two times: offered only where timers have two numbers.
-    bool twoNumbers = false;
 };
 int FbdEditorNewBlockCount();
 const FbdEditorNewBlock& FbdEditorNewBlockRow(int row);
 // The row of a kind and mode, -1 for none.
 int FbdEditorNewBlockRowOf(int type, int mode);
+// A block whose mode Up and Down step on its kind cell.
+class CItemBase;
+bool FbdEditorStepsMode(const CItemBase* e);

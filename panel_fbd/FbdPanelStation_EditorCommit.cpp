@@ -123,7 +123,7 @@ void FbdPanelStation::EditorInsert(CPanelMachine& m, int type, int mode)
         return;
     }
     m_p.m_EditorStack.push_back(parent);
-    EditorShowElement(m, name, FBD_EDITOR_KIND_CELL);
+    EditorShowElement(m, name, FBD_EDITOR_NAME_CELL);
 }
 
 void FbdPanelStation::EditorOk(CPanelMachine& m)

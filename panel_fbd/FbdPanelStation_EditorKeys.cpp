@@ -15,7 +15,6 @@
 #include "panel_fbd/FbdMenuPages.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -41,7 +40,7 @@ const int kOutputsOlder = 8;
 
 const FbdEditorNewBlock kNewBlocks[] = {
     {ELEM_TIMER, 0}, {ELEM_TIMER, 1}, {ELEM_TIMER, 2}, {ELEM_TIMER, 3}, {ELEM_TIMER, 4}, {ELEM_TIMER, 5},
-    {ELEM_TIMER, 6, true}, {ELEM_TIMER, 7}, {ELEM_COUNTER, 0}, {ELEM_COUNTER, 1}, {ELEM_COUNTER, 2},
+    {ELEM_TIMER, 6}, {ELEM_TIMER, 7}, {ELEM_COUNTER, 0}, {ELEM_COUNTER, 1}, {ELEM_COUNTER, 2},
     {ELEM_COUNTER, 3}, {ELEM_COUNTER, 4}, {ELEM_COUNTER, 5}, {ELEM_COUNTER, 6}, {ELEM_COUNTER, 7}, {ELEM_RTC, 0}, {ELEM_RTC, 1}, {ELEM_RTC, 2},
     {ELEM_ANALOG_COMPARE, 0}, {ELEM_ANALOG_COMPARE, 1}, {ELEM_ANALOG_COMPARE, 2}, {ELEM_ANALOG_COMPARE, 3},
     {ELEM_ANALOG_COMPARE, 4}, {ELEM_AND, 0}, {ELEM_AND_EDGE, 0}, {ELEM_NAND, 0}, {ELEM_NAND_EDGE, 0},
@@ -52,9 +51,6 @@ const FbdEditorNewBlock kNewBlocks[] = {
 const int kNewBlockCount = int(sizeof kNewBlocks / sizeof kNewBlocks[0]);
 
 int Wrap(int value, int count) { return ((value % count) + count) % count; }
-
-// The pages whose rows Up and Down reach from the kind cell.
-const int kKindCellWalkers[] = {ELEM_ANALOG_COMPARE};
 
 } // namespace
 
@@ -77,11 +73,6 @@ int FbdPanelStation::PageIdOf(const CPanelState& s) const
     // parameter item's page under the editor's keys, so ESC comes back.
     const bool par = menu && s.m_nPanelMenuItem == FBD_MENU_ITEM_PARAMETER && s.m_bEditorValuePage;
     return editor || par ? PANEL_PAGE_FBD_EDITOR : -1;
-}
-
-bool FbdPanelStation::NewBlockOffered(const FbdEditorNewBlock& row) const
-{
-    return !row.twoNumbers || m_p.BlockCapacity(row.type) > 1;
 }
 
 // ---- the source under edit ----
@@ -140,6 +131,8 @@ std::vector<int> FbdPanelStation::EditorStops() const
         }
     } else {
         stops.push_back(FBD_EDITOR_NAME_CELL);
+        if (FbdEditorStepsMode(m_p.m_ItemList.FindByName(m_p.m_strEditorElement)))
+            stops.push_back(FBD_EDITOR_KIND_CELL);
     }
     for (int line : EditorRowLines())
         stops.push_back(LCD_COLUMNS * line);
@@ -155,26 +148,10 @@ int FbdPanelStation::EditorStopOrDefault(int cell) const
     if (stops.empty())
         return 0;
     cell = EditorRowStart(cell);
-    if (std::find(stops.begin(), stops.end(), cell) != stops.end() || OnPlacedKindCell(cell))
+    if (std::find(stops.begin(), stops.end(), cell) != stops.end())
         return cell;
     const int first = FbdEditorIsOutput(m_p.m_nEditorElementType) ? FBD_EDITOR_OUTPUT_CELL : FBD_EDITOR_NAME_CELL;
     return std::find(stops.begin(), stops.end(), first) != stops.end() ? first : stops.front();
-}
-
-// A placed block's page opens with the cursor on its kind cell; it is no
-// stop of the walk, so once left it is not reached again.
-bool FbdPanelStation::OnPlacedKindCell(int cell) const
-{
-    return cell == FBD_EDITOR_KIND_CELL && !FbdEditorIsOutput(m_p.m_nEditorElementType);
-}
-
-// From the kind cell Up and Down reach a row only on a comparator's page;
-// on the other pages no row of the walk starts there.
-bool FbdPanelStation::WalksFromKindCell(int cell) const
-{
-    return !OnPlacedKindCell(cell)
-           || std::find(std::begin(kKindCellWalkers), std::end(kKindCellWalkers), m_p.m_nEditorElementType)
-                  != std::end(kKindCellWalkers);
 }
 
 // ---- entering and walking ----
@@ -307,14 +284,12 @@ void FbdPanelStation::EditorStep(CPanelMachine& m, int direction)
         break;
     case FBD_EDITOR_SOURCE: EditorStepSource(m, direction); break;
     case FBD_EDITOR_NEW_BLOCK:
-        // A model that gives timers a single number has no timer of two
-        // times to offer.
-        do
-            m_p.m_nEditorNewBlock = Wrap(m_p.m_nEditorNewBlock + direction, kNewBlockCount);
-        while (!NewBlockOffered(FbdEditorNewBlockRow(m_p.m_nEditorNewBlock)));
+        m_p.m_nEditorNewBlock = Wrap(m_p.m_nEditorNewBlock + direction, kNewBlockCount);
         EditorShow(m);
         break;
     default: {
+        if (EditorStepMode(m, direction))
+            break;
         const int cell = m_p.m_nPanelCursor;
         if (FbdEditorIsOutput(m_p.m_nEditorElementType) && m_p.m_EditorStack.empty() && cell >= FBD_EDITOR_OUTPUT_CELL
             && cell <= FBD_EDITOR_OUTPUT_CELL + 2)
@@ -361,7 +336,7 @@ void FbdPanelStation::EditorWalkRows(CPanelMachine& m, int direction)
         stops.push_back(FBD_EDITOR_PAR_CELL);
     if (stops.size() < 2 && FbdEditorIsOutput(m_p.m_nEditorElementType))
         return;
-    if (stops.empty() || !WalksFromKindCell(m_p.m_nPanelCursor))
+    if (stops.empty())
         return;
     const int cell = EditorRowStart(m_p.m_nPanelCursor);
     const long at = std::find(stops.begin(), stops.end(), cell) - stops.begin();
@@ -405,12 +380,17 @@ void FbdPanelStation::EditorMoveLeft(CPanelMachine& m, int cell, int pin)
     }
     const std::vector<int> lines = EditorRowLines();
     const int firstRow = lines.empty() ? -1 : EditorSettle(m, LCD_COLUMNS * lines.front());
+    const std::vector<int> stops = EditorStops();
+    const bool kindStop = std::find(stops.begin(), stops.end(), int(FBD_EDITOR_KIND_CELL)) != stops.end();
     if (FbdEditorIsOutput(m_p.m_nEditorElementType)) {
         if (cell == FBD_EDITOR_OUTPUT_CELL + 1 || cell == FBD_EDITOR_OUTPUT_CELL + 2)
             m.MoveCursor(cell - 1);
         else if (cell == FBD_EDITOR_OUTPUT_CELL && firstRow >= 0)
             m.MoveCursor(firstRow);
-    } else if (cell == FBD_EDITOR_NAME_CELL && firstRow >= 0) {
+    } else if (cell == FBD_EDITOR_NAME_CELL && kindStop) {
+        // The kind cell, where Up and Down step the mode or the gate kind.
+        m.MoveCursor(FBD_EDITOR_KIND_CELL);
+    } else if ((cell == FBD_EDITOR_NAME_CELL || cell == FBD_EDITOR_KIND_CELL) && firstRow >= 0) {
         m.MoveCursor(firstRow);
     }
 }
@@ -425,7 +405,7 @@ void FbdPanelStation::EditorMoveRight(CPanelMachine& m, int cell, int pin)
             m.MoveCursor(cell + 1);
         return;
     }
-    if (pin > 0) {
+    if (pin > 0 || cell == FBD_EDITOR_KIND_CELL) {
         m.MoveCursor(FBD_EDITOR_NAME_CELL);
         return;
     }

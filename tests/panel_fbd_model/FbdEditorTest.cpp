@@ -299,9 +299,9 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
 }
 
 // A timer of two times holds a second timer number: booked when "Fn" places
-// it, the placing refused (program, frames and undo unchanged) when no
-// number is free. The station file keeps it, and a loaded one keeps the
-// number it stores.
+// it or its mode steps into two times, given back when it steps out, the
+// mode refused (mode, pins and undo unchanged) when no number is free. The
+// station file keeps it, and a loaded one keeps the number it stores.
 TEST_F(FbdEditorTest, ATwoTimesTimerBooksItsSecondNumber)
 {
     const auto fn = [&](int mode) {
@@ -310,26 +310,40 @@ TEST_F(FbdEditorTest, ATwoTimesTimerBooksItsSecondNumber)
     const auto field = [&](const CString& name, const char* key) {
         return ParamInt(*P().m_ItemList.FindByName(name), key);
     };
-    // Every other number taken: the two-times timer is refused.
-    Keys("ESC OK SEL OK UP OK"); // Q01 <- I01
+    Keys("ESC OK SEL OK UP OK" + fn(5) + " LEFT"); // Q01 <- timer (mode 5) <- I01, on its kind cell
+    const CString t = P().m_strEditorElement;
+    ASSERT_EQ(1, field(t, "number"));
+    Keys("UP");
+    EXPECT_EQ(6, field(t, "mode"));
+    EXPECT_EQ(2, field(t, "number2")) << "stepped into two times";
+    EXPECT_EQ(3, P().FreeSecondTimerNumber(1)) << "2 is booked";
+    Keys("UP");
+    EXPECT_EQ(0, field(t, "mode"));
+    EXPECT_EQ(0, field(t, "number2")) << "stepped out of two times";
+    EXPECT_EQ(2, P().FreeSecondTimerNumber(1)) << "given back";
+    Keys("DOWN DOWN"); // through two times back to mode 5
+    ASSERT_EQ(5, field(t, "mode"));
+    EXPECT_EQ(0, field(t, "number2"));
+
+    // Every other number taken: the step into two times is refused.
     while (P().PlaceElement(ELEM_TIMER, CPoint(400, 400), {}) == FBD_PLACE_DONE) {
     }
     ASSERT_EQ(0, P().FreeSecondTimerNumber(1));
-    const int count = P().m_ItemList.GetCount(), undo = P().m_nUndoPosition;
     const auto frames = fbd_station::DownloadFrames(P());
-    Keys(fn(6));
-    EXPECT_EQ(count, P().m_ItemList.GetCount());
-    EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
+    const std::vector<int> pins = P().PanelInputPins(t);
+    const int undo = P().m_nUndoPosition;
+    Keys("UP");
+    EXPECT_EQ(5, field(t, "mode"));
+    EXPECT_EQ(pins, P().PanelInputPins(t));
     EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
     EXPECT_EQ(undo, P().m_nUndoPosition);
+    EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
 
     // Placed by "Fn" in two times, saved and loaded: the number stays booked.
     Reset();
     Keys("ESC OK SEL OK UP OK" + fn(6));
     const CString first = P().m_strEditorElement;
-    EXPECT_EQ(1, field(first, "number"));
     EXPECT_EQ(2, field(first, "number2"));
-    EXPECT_EQ(3, P().FreeSecondTimerNumber(1)) << "2 is booked";
     const std::string path = MakeTestDir("FbdEditor") + "/two-times.hxf";
     ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
     auto loaded = std::make_unique<CFBDProgram>();
@@ -504,9 +518,7 @@ TEST_F(FbdEditorTest, EscChangesNothingOkIsOneUndoStepDelChangesNothing)
     EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1));
     EXPECT_EQ("Q01", Line(2).substr(12, 3)) << "the block names what it feeds";
 
-    EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor) << "the placed block opens on its kind cell";
-    Keys("SEL ESC"); // pin 1's row, chosen and let go
-    ASSERT_EQ(1, P().m_nPanelCursor / LCD_COLUMNS);
+    DownToLine(1); // pin 1's row
     ExpectDelChangesNothing();
     EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1));
     Keys("SEL OK");
@@ -658,79 +670,120 @@ TEST_F(FbdEditorTest, OutputAndOperandNumbersStayWithinTheCapacity)
     EXPECT_EQ(inputs.back(), P().PanelPinSource(outputs.back(), 1));
 }
 
-// A placed block (by "Fn" or "Nr") opens with the cursor on its kind cell;
-// its kind and mode were chosen before OK placed it. While browsing no key
-// steps it: Left stays, Up and Down stay (a comparator's reach its first
-// or value row), Right climbs to what the block feeds; Left from the name
-// goes to the first row, never to the kind cell.
-TEST_F(FbdEditorTest, APlacedBlockOpensOnItsKindCellWhichTheWalkNeverReaches)
+// Up and Down on a placed block's kind cell step its mode round its kind's
+// cycle: one undo step and the modified mark each, the block keeps its name,
+// what it feeds and the source of its first input.
+TEST_F(FbdEditorTest, UpDownOnTheKindCellStepAPlacedBlocksMode)
 {
-    struct Row {
+    struct Case {
         int type, mode;
-        std::string place; // from Q01 <- X01, the keys that place the block
-        int up, down;      // the cursor after Up, after Down from the kind cell
+        const char* key;
+        int expected;
     };
-    const auto fn = [&](int type, int mode) {
-        return "SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(type, mode)) + " OK";
+    const Case cases[] = {
+        {ELEM_TIMER, 0, "UP", 1},          {ELEM_TIMER, 0, "DOWN", 6},
+        {ELEM_TIMER, 6, "UP", 0},          {ELEM_COUNTER, 5, "UP", 0},
+        {ELEM_COUNTER, 0, "DOWN", 5},      {ELEM_RTC, 2, "UP", 0},
+        {ELEM_RTC, 0, "DOWN", 2},          {ELEM_ANALOG_COMPARE, 4, "UP", 0},
+        {ELEM_ANALOG_COMPARE, 0, "DOWN", 4},
     };
-    const Row rows[] = {
-        {ELEM_TIMER, 0, fn(ELEM_TIMER, 0), FBD_EDITOR_KIND_CELL, FBD_EDITOR_KIND_CELL},
-        {ELEM_COUNTER, 1, fn(ELEM_COUNTER, 1), FBD_EDITOR_KIND_CELL, FBD_EDITOR_KIND_CELL},
-        {ELEM_RTC, 2, fn(ELEM_RTC, 2), FBD_EDITOR_KIND_CELL, FBD_EDITOR_KIND_CELL},
-        {ELEM_AND, 0, "SEL UP OK", FBD_EDITOR_KIND_CELL, FBD_EDITOR_KIND_CELL},
-        {ELEM_DR, 0, fn(ELEM_DR, 0), FBD_EDITOR_KIND_CELL, FBD_EDITOR_KIND_CELL},
-        {ELEM_ANALOG_COMPARE, 0, fn(ELEM_ANALOG_COMPARE, 0), FBD_EDITOR_PAR_CELL + 1, 1}, // blank starts passed
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << row.type << " mode " << row.mode);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " mode " << c.mode << " " << c.key);
         Reset();
-        Keys("ESC OK SEL OK UP UP OK " + row.place); // Q01 <- block <- X01
+        int modified = 0;
+        P().m_onModified = [&] { ++modified; };
+        Keys("ESC OK SEL OK UP UP OK"); // Q01 <- X01
+        const int row = FbdEditorNewBlockRowOf(c.type, c.mode);
+        ASSERT_GE(row, 0);
+        Keys("SEL UP UP OK" + Repeat("UP", row) + " OK");
         const CString block = P().m_strEditorElement;
+        ASSERT_EQ(c.type, P().m_ItemList.FindByName(block)->m_nType);
+        Keys("LEFT");
+        ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        const int undo = P().m_nUndoPosition, marks = modified;
+        Keys(c.key);
         const CItemBase* e = P().m_ItemList.FindByName(block);
         ASSERT_NE(nullptr, e);
-        ASSERT_EQ(row.type, e->m_nType);
+        EXPECT_EQ(c.expected, ParamInt(*e, "mode"));
+        EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+        EXPECT_EQ(marks + 1, modified);
+        EXPECT_EQ(CString("X01"), P().PanelPinSource(block, 1)) << "the first input's source stays";
+        EXPECT_EQ(block, P().PanelPinSource("Q01", 1));
         EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
-        EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
-        const int undo = P().m_nUndoPosition;
-        const auto frames = fbd_station::DownloadFrames(P());
-        Keys("LEFT");
-        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor) << "Left";
-        Keys("UP");
-        EXPECT_EQ(row.up, P().m_nPanelCursor) << "Up";
-        P().m_nPanelCursor = FBD_EDITOR_KIND_CELL;
-        Keys("DOWN");
-        EXPECT_EQ(row.down, P().m_nPanelCursor) << "Down";
-        EXPECT_EQ(undo, P().m_nUndoPosition);
-        EXPECT_EQ(frames, fbd_station::DownloadFrames(P())) << "nothing stepped";
-        EXPECT_EQ(row.mode, P().m_ItemList.FindByName(block)->BlockMode());
-
-        P().m_nPanelCursor = FBD_EDITOR_KIND_CELL;
-        Keys("RIGHT");
-        EXPECT_EQ(CString("Q01"), P().m_strEditorElement) << "Right climbs";
-        Keys("LEFT LEFT");
-        ASSERT_EQ(block, P().m_strEditorElement);
-        ASSERT_EQ(FBD_EDITOR_NAME_CELL, P().m_nPanelCursor);
-        Keys("LEFT");
-        EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor) << "Left from the name";
-        EXPECT_EQ(0, P().m_nPanelCursor % LCD_COLUMNS / 2) << "a row's start";
-        Keys("UP UP UP UP DOWN DOWN DOWN DOWN");
-        EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        ASSERT_TRUE(P().Undo());
+        EXPECT_EQ(c.mode, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
     }
 }
 
-// On a model that gives timers a single number, the new block's choice
-// passes over the timer of two times.
-TEST_F(FbdEditorTest, ASingleNumberModelOffersNoTimerOfTwoTimes)
+// Up and Down on the kind cell of a block without a mode cycle or a gate
+// kind (a register, AS, BL, MX) walk as before: no edit.
+TEST_F(FbdEditorTest, KindCellIsNoStopOfBlocksWithoutModes)
+{
+    for (int type : {ELEM_DR, ELEM_AS, ELEM_BL, ELEM_MX}) {
+        SCOPED_TRACE(type);
+        Reset();
+        Keys("ESC OK SEL OK UP UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(type, 0)) + " OK");
+        ASSERT_EQ(type, P().m_ItemList.FindByName(P().m_strEditorElement)->m_nType);
+        const int undo = P().m_nUndoPosition;
+        Keys("LEFT");
+        EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        Keys("UP DOWN");
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+    }
+}
+
+// A gate's kind cell steps round the gate kinds (AND, AND with edge, NAND,
+// NAND with edge, OR, NOR, XOR, RS, NOT, pulse): one undo step each, the
+// gate keeps its name, what it feeds and the sources of the inputs the new
+// kind has; the station file keeps the new kind.
+TEST_F(FbdEditorTest, KindCellStepsAGatesKind)
+{
+    const int cycle[] = {ELEM_AND, ELEM_AND_EDGE, ELEM_NAND, ELEM_NAND_EDGE, ELEM_OR,
+                         ELEM_NOR, ELEM_XOR,      ELEM_RS,   ELEM_NOT,       ELEM_PULSE};
+    Keys("ESC OK SEL OK UP UP OK SEL UP OK LEFT"); // an AND between X01 and Q01, on its kind cell
+    const CString gate = P().m_strEditorElement;
+    ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+    const auto typeNow = [&] { return P().m_ItemList.FindByName(gate)->m_nType; };
+    for (int k = 1; k <= 10; ++k) {
+        const int undo = P().m_nUndoPosition;
+        Keys("UP");
+        ASSERT_NE(nullptr, P().m_ItemList.FindByName(gate));
+        EXPECT_EQ(cycle[k % 10], typeNow()) << k;
+        EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+        EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1)) << "the first input's source stays";
+        EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        EXPECT_EQ(gate.GetString(), Line(0).substr(12, 4));
+    }
+    Keys("DOWN");
+    EXPECT_EQ(ELEM_PULSE, typeNow()) << "Down from AND";
+    Keys("DOWN DOWN");
+    EXPECT_EQ(ELEM_RS, typeNow());
+    EXPECT_TRUE(P().CheckComplete());
+
+    const std::string path = MakeTestDir("FbdEditor") + "/gate.hxf";
+    ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+    CFBDProgram reloaded;
+    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+    ExpectSameBlocks(reloaded, P());
+    ASSERT_TRUE(P().Undo());
+    EXPECT_EQ(ELEM_NOT, typeNow());
+}
+
+// On a model that gives timers a single number, the timer's mode steps
+// round 0-5: two times would need a second one.
+TEST_F(FbdEditorTest, ATimerOfASingleNumberModelStepsItsModesWithoutTwoTimes)
 {
     CBlockKindEntry& timers = *BlockKindOf(*P().m_pBlockNames, ELEM_TIMER);
     timers.m_used.assign(1, 0);
     timers.m_freeCount = 1;
     ASSERT_EQ(1, P().BlockCapacity(ELEM_TIMER));
-    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 5)));
+    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 5)) + " OK LEFT");
+    const CString t = P().m_strEditorElement;
     Keys("UP");
-    EXPECT_EQ(FbdEditorNewBlockRowOf(ELEM_TIMER, 7), P().m_nEditorNewBlock) << "5 up to 7";
+    EXPECT_EQ(0, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "5 up to 0";
     Keys("DOWN");
-    EXPECT_EQ(FbdEditorNewBlockRowOf(ELEM_TIMER, 5), P().m_nEditorNewBlock) << "7 down to 5";
+    EXPECT_EQ(5, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "0 down to 5";
 }
 
 // The arrows walk the signal chain: Left on a row fed by a function block
@@ -752,8 +805,8 @@ TEST_F(FbdEditorTest, ArrowsDescendLeftAndClimbRight)
     const Row rows[] = {
         {"Left on Q01's row descends into the timer", "ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK RIGHT",
          "LEFT LEFT", 1, "1", FBD_EDITOR_NAME_CELL},
-        {"Right climbs from the placed block's kind cell; Left from a name goes to the first row, Right back",
-         chain, "RIGHT LEFT LEFT LEFT RIGHT", 2, "", FBD_EDITOR_NAME_CELL},
+        {"Left from the name passes the kind cell to the first row, Right goes back to the name", chain,
+         "LEFT LEFT RIGHT", 2, "", FBD_EDITOR_NAME_CELL},
         {"Right from the name climbs to the block page", chain, "RIGHT", 1, "1", FBD_EDITOR_NAME_CELL},
         {"Right climbs to the output's letter", chain, "RIGHT RIGHT", 0, "Q01", FBD_EDITOR_OUTPUT_CELL},
         {"Right walks the output's page and never climbs", chain, "RIGHT RIGHT LEFT RIGHT RIGHT RIGHT RIGHT", 0, "Q01",
@@ -803,7 +856,6 @@ TEST_F(FbdEditorTest, ArrowsDescendLeftAndClimbRight)
     Reset();
     Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK");
     const CString block = P().m_strEditorElement;
-    Keys("SEL ESC");
     DownToLine(3);
     Keys("OK");
     EXPECT_EQ(FBD_MENU_ITEM_PARAMETER, P().m_nPanelMenuItem);
@@ -843,11 +895,11 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
              EXPECT_EQ(2, P().m_ItemList.GetCount());
              EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
          }},
-        {"an element is found by its name after the walk left it",
+        {"an element is found by its name after its mode changed",
          [&] {
-             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer + 1) + " OK"); // a timer of mode 1
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK LEFT UP");
              const CString block = P().m_strEditorElement;
-             Keys("RIGHT"); // from its kind cell up to Q01
+             Keys("RIGHT RIGHT"); // the name, then up to Q01
              EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
              Keys("LEFT LEFT"); // its input row, into what feeds it
              EXPECT_EQ(block, P().m_strEditorElement);
@@ -898,13 +950,14 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
              Keys("SEL OK OK");
              EXPECT_EQ(last, P().PanelPinSource("Q01", 1));
          }},
-        {"a fast counter of either high-speed mode counts a high-speed input",
+        {"a fast counter's mode steps within the high-speed modes",
          [&] {
-             for (int mode : {6, 7}) {
-                 Reset(kHighSpeedModel);
-                 Keys("ESC OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, mode)) + " OK");
-                 const CString block = P().m_strEditorElement;
-                 EXPECT_EQ(mode, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
+             Reset(kHighSpeedModel);
+             Keys("ESC OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, 6)) + " OK LEFT");
+             const CString block = P().m_strEditorElement;
+             for (int expected : {7, 6, 7}) {
+                 Keys("UP");
+                 EXPECT_EQ(expected, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
                  EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(block, 1));
              }
          }},
