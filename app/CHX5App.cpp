@@ -9,10 +9,15 @@
 #include "app/CMainFrame.h"
 #include "controls/CErrorDlg.h"
 #include "app/FbdHmiEditor.h"
+#include "fbd/CFBDProgram.h"
 #include "fbd_dialogs/FbdBlockEditors.h"
 #include "ladder/CLADView.h"
 #include "ladder/CLadderFrame.h"
+#include "ladder/CLadderProgram.h"
 #include "link/AppGlobals.h"
+#include "panel/PanelHost.h"
+#include "panel_fbd/FbdPanelStation.h"
+#include "panel_ladder/LadderPanelStation.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CFile.h"
 #include "platform/CMenu.h"
@@ -115,6 +120,10 @@ void CHX5App::RegisterDocumentTemplate()
     InstallFbdHmiEditor();
     InstallFbdParamList();
     InstallFbdSimPopups();
+    // The views' panels run on the kinds' station adapters, which sit above
+    // the views.
+    InstallPanelStation<CLadderProgram, LadderPanelStation>();
+    InstallPanelStation<CFBDProgram, FbdPanelStation>();
 }
 
 BOOL CHX5App::CreateMainFrame()

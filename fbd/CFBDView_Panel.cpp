@@ -5,7 +5,6 @@
 
 #include "fbd/CFBDFrame.h"
 #include "fbd/CFBDProgram.h"
-#include "panel_fbd/FbdPanelStation.h"
 #include "platform/CDC.h"
 
 #include <algorithm>
@@ -47,7 +46,7 @@ void CFBDView::RunPanelCommand(int command)
 
 void CFBDView::AttachPanel()
 {
-    m_panel.AttachOnce<FbdPanelStation>(m_pProgram, GetDocument(), [this](int command) { RunPanelCommand(command); });
+    m_panel.AttachOnce(m_pProgram, GetDocument(), [this](int command) { RunPanelCommand(command); });
     m_panel.SetHandPointer(true);
 }
 
@@ -56,9 +55,8 @@ void CFBDView::OpenPanelBlockPage(const CString& name)
     if (!BindProgram() || !m_pProgram->m_bPanelMode)
         return;
     AttachPanel();
-    auto* station = static_cast<FbdPanelStation*>(m_panel.Station());
     CPanelMachine& machine = *m_panel.Machine();
-    const int cursor = station->OpenBlockPage(machine.Lcd(), name);
+    const int cursor = m_panel.Station()->OpenBlockPage(machine.Lcd(), name);
     if (cursor >= 0)
         machine.PlaceCursor(cursor);
     Invalidate();

@@ -6,7 +6,6 @@
 #include "ladder/CLadderFrame.h"
 #include "ladder/CLadderProgram.h"
 #include "link/StationTimers.h"
-#include "panel_ladder/LadderPanelStation.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -53,7 +52,7 @@ void CLADView::RunPanelCommand(int command)
 
 void CLADView::AttachPanel()
 {
-    m_panel.AttachOnce<LadderPanelStation>(m_pProgram, GetDocument(), [this](int command) { RunPanelCommand(command); });
+    m_panel.AttachOnce(m_pProgram, GetDocument(), [this](int command) { RunPanelCommand(command); });
 }
 
 void CLADView::ShowPanelStatusScreen()
@@ -107,9 +106,10 @@ void CLADView::OpenPanelBlockPage(char prefix, char letter, int number)
     if (!m_pProgram || !m_pProgram->m_bPanelMode)
         return;
     AttachPanel();
-    auto* station = static_cast<LadderPanelStation*>(m_panel.Station());
     CPanelMachine& machine = *m_panel.Machine();
-    machine.PlaceCursor(station->OpenBlockPage(machine.Lcd(), prefix, letter, number));
+    const int cursor = m_panel.Station()->OpenBlockPage(machine.Lcd(), prefix, letter, number);
+    if (cursor >= 0)
+        machine.PlaceCursor(cursor);
     Invalidate();
 }
 

@@ -186,6 +186,14 @@ public:
     virtual bool ApplyBlockMode(char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) { return false; }
     // The data registers hold signed values.
     virtual bool SignedRegisters() const { return false; }
+    // ---- a block the view picked ----
+    // The function block item's page of one block at the top of the LCD, as
+    // a view opens it from its diagram: a ladder block by prefix, kind
+    // letter and number, an FBD element by name (a two-page block on page
+    // `page`). The cell the cursor starts on; -1 when the station has no
+    // such block.
+    virtual int OpenBlockPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) { return -1; }
+    virtual int OpenBlockPage(CPanelLcd&, const CString& /*name*/, int /*page*/ = 1) { return -1; }
     // ---- the FBD menu's settings pages ----
     // The settings an FBD station's menu pages show and commit; null for a
     // station kind without them.

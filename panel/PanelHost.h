@@ -26,20 +26,37 @@ std::function<void()> MarkModifiedOf(CDocument* document);
 // the one the simulated diagram shows over its switches).
 const UINT PANEL_CURSOR_HAND = 221;
 
+// The maker of the station adapter over a program kind's panel. A view
+// sits beside its program, below the adapter that reads the program, so it
+// names no adapter: the application installs one maker per program kind at
+// start-up (InstallPanelStation), and the view's host attaches what it makes.
+template <class Program>
+struct PanelStationMaker {
+    static inline std::function<std::unique_ptr<IPanelStation>(Program&, std::function<void()>)> make;
+};
+
+template <class Program, class Station>
+void InstallPanelStation()
+{
+    PanelStationMaker<Program>::make = [](Program& program, std::function<void()> markModified) {
+        return std::make_unique<Station>(program, std::move(markModified));
+    };
+}
+
 class CPanelHost {
 public:
     // A machine over the station (a new one when the station changed).
     void Attach(std::unique_ptr<IPanelStation> station, CProgramBase& program);
-    // A machine over a new `Station` of the view's program, unless one over
-    // it is attached: panel edits mark the document modified, the pages'
-    // device commands go to `sink`, and the station's own place in the menu
-    // shows anew.
-    template <class Station, class Program>
+    // A machine over a new station of the view's program (the installed
+    // maker's for its kind), unless one over it is attached: panel edits
+    // mark the document modified, the pages' device commands go to `sink`,
+    // and the station's own place in the menu shows anew.
+    template <class Program>
     void AttachOnce(Program* program, CDocument* document, std::function<void(int)> sink)
     {
         if (!program || IsAttachedTo(program))
             return;
-        Attach(std::make_unique<Station>(*program, MarkModifiedOf(document)), *program);
+        Attach(PanelStationMaker<Program>::make(*program, MarkModifiedOf(document)), *program);
         SetCommandSink(std::move(sink));
         // A rebuilt machine: whatever the station's state held of a page's
         // edit ends, and the page is drawn from the program.

@@ -77,7 +77,7 @@ public:
     // The parameter item's page of the element of that name at the top of
     // the LCD (a two-page block on page `page`); the cell the cursor
     // starts on, -1 when no element has the name.
-    int OpenBlockPage(CPanelLcd& lcd, const CString& name, int page = 1);
+    int OpenBlockPage(CPanelLcd& lcd, const CString& name, int page = 1) override;
     // The live values of the shown item page again: the block page while
     // the station runs, the clock page, the data register values.
     void RedisplayItemPage(CPanelLcd& lcd) override;

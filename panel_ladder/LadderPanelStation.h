@@ -36,7 +36,7 @@ public:
 
     // The function block item's page of one block at the top of the LCD;
     // the cell the cursor starts on.
-    int OpenBlockPage(CPanelLcd& lcd, char prefix, char letter, int number);
+    int OpenBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
     // The shown HMI screen drawn again with the stored preset on `line`,
     // where an edit begins (the run-time preset is not the stored one).
     void LcdShowHmiStoredLine(CPanelLcd& lcd, int line);
