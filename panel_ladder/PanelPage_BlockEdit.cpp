@@ -288,7 +288,11 @@ void SelOnPage(CPanelMachine& m)
     const int p = Position(m);
     CPanelState& s = m.State();
     if (Item2(m) && p == BLOCK_KIND_POS) {
-        m.Lcd().SaveScreen();
+        // The choice opens the pages it steps through; the page shown
+        // before it is held, as the program draws it, for ESC.
+        CPanelLcd drawn(m.Lcd());
+        DrawShownBlock(m, drawn);
+        m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, drawn.PageBase(), LCD_PAGE_CELLS));
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
     } else if (m.Station().IsLive()) {
         // Live values are shown: no edit, the cursor to the value column.
@@ -381,9 +385,9 @@ void DropEdit(CPanelMachine& m)
 
 void DropKindChoice(CPanelMachine& m)
 {
-    m.Lcd().RestoreScreen();
+    CPanelLcd held = PanelHeldPage(m.Lcd(), m.Fields());
+    const BlockRef ref = ReadBlockRef(BlockPageCells{held, held.PageBase()});
     EndEdit(m);
-    const BlockRef ref = ReadBlockRef(Cells(m));
     // The block shown again is the one before the choice.
     CPanelState& s = m.State();
     s.m_nShownBlockPrefix = ref.registerPage ? 'D' : ref.prefix;
@@ -391,6 +395,7 @@ void DropKindChoice(CPanelMachine& m)
     s.m_nShownBlockNumber = ref.number;
     s.m_bShownBlockSheet2 = ref.sheet == 2;
     m.State().m_bPanelPidArPage = ref.letter == 'I' || (ref.letter == 'R' && ref.prefix == 'A') ? 1 : 0;
+    DrawShownBlock(m, m.Lcd());
     MoveTo(m, BLOCK_KIND_POS);
 }
 
