@@ -76,6 +76,18 @@ void HoldShownBlock(CPanelMachine& m)
 // The held cells as a page the field rules work on.
 CPanelLcd HeldPage(const CPanelMachine& m) { return PanelHeldPage(m.Lcd(), m.Fields()); }
 
+// The page the rules read: the held one during an edit, else the shown
+// block drawn from the program (live values while running, as shown).
+CPanelLcd RulesPage(CPanelMachine& m)
+{
+    if (HoldsPage(m))
+        return HeldPage(m);
+    CPanelLcd drawn(m.Lcd());
+    if (m.State().m_nShownBlockLetter)
+        DrawShownBlock(m, drawn);
+    return drawn;
+}
+
 // A rule's change of the held page kept and shown.
 void KeepHeld(CPanelMachine& m, const CPanelLcd& page) { PanelKeepHeldPage(m.Fields(), page, m.Lcd()); }
 
@@ -92,7 +104,8 @@ void EndEdit(CPanelMachine& m)
 
 void Browse(CPanelMachine& m, int direction)
 {
-    BlockPageCells page = Cells(m);
+    CPanelLcd drawn = RulesPage(m);
+    const BlockPageCells page{drawn, drawn.PageBase()};
     const BlockRef ref = Ref(m);
     bool otherSheet = false;
     const int p = BlockBrowseTarget(page, ref, Position(m), direction, Item2(m), otherSheet);
@@ -268,7 +281,7 @@ void Walk(CPanelMachine& m, int direction)
             MoveTo(m, p + 2 * direction);
         return;
     }
-    CPanelLcd shown = HoldsPage(m) ? HeldPage(m) : m.Lcd();
+    CPanelLcd shown = RulesPage(m);
     const BlockPageCells page{shown, shown.PageBase()};
     const int q = BlockWalkTarget(page, Ref(m), p, direction, Browsing(m), Item2(m), m.Station().SignedRegisters());
     if (q >= 0)
