@@ -157,6 +157,20 @@ std::vector<PanelField> PanelGlyphFields(const CPanelLcd& drawn, int first, int 
     return cells;
 }
 
+CPanelLcd PanelHeldPage(const CPanelLcd& shown, const PanelFieldEditor& held)
+{
+    CPanelLcd page(shown);
+    held.Render(page);
+    return page;
+}
+
+void PanelKeepHeldPage(PanelFieldEditor& held, const CPanelLcd& page, CPanelLcd& shown)
+{
+    for (const PanelField& f : std::vector<PanelField>(held.Fields()))
+        held.SetFieldValue(f.cell, page.Cell(f.cell));
+    held.Render(shown);
+}
+
 // ---- the cells of a field ----
 
 namespace {

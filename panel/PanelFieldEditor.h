@@ -81,6 +81,13 @@ PanelField PanelOperandSourceField(int cell, const std::vector<std::string>& kin
 // as glyph fields: a page whose fields follow rules of its own edits these.
 std::vector<PanelField> PanelGlyphFields(const CPanelLcd& drawn, int first, int count);
 
+class PanelFieldEditor;
+// The shown cells with the held fields written over them: the page a
+// page's own field rules work on.
+CPanelLcd PanelHeldPage(const CPanelLcd& shown, const PanelFieldEditor& held);
+// The held fields take the cells a rule left on `page`, and are shown.
+void PanelKeepHeldPage(PanelFieldEditor& held, const CPanelLcd& page, CPanelLcd& shown);
+
 // The highest operand number of a kind's letters (one or two, either case):
 // I X Y 0x0C, Q A V L 8, Z AT AQ 4, P 2, T C R G H AS MD F NI 0x1F, M N 0x3F,
 // PI MX AR NQ 0x0F, DR 0xF0; 0 for letters of no kind.

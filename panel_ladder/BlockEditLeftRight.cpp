@@ -402,7 +402,7 @@ int ArithRLeft(const Walk& w)
 {
     const int p = w.p;
     const bool mode1 = w.Get(2) == DigitGlyph(1);
-    const bool sheet2 = w.Get(63) == DigitGlyph(2);
+    const bool sheet2 = w.ref.sheet == 2;
     if (w.AnyOf({17, 18, 29, 30, 33, 34}))
         return p - 1;
     if (p == 28 && w.browsing)

@@ -244,6 +244,20 @@ bool Passes(int glyph, int settle)
 
 } // namespace
 
+int BlockModePos(const BlockRef& ref)
+{
+    if (ref.registerPage)
+        return -1;
+    if (ref.letter == 'R' && ref.prefix == 'A')
+        return 2;
+    if (ref.letter == 'R' && ref.prefix != 'D')
+        return 18;
+    if (ref.letter == 'T' || ref.letter == 'C' || ref.letter == 'G' || ref.letter == 'F' || ref.letter == 'L'
+        || ref.letter == 'P')
+        return 4;
+    return -1;
+}
+
 BlockRef ReadBlockRef(const BlockPageCells& page)
 {
     BlockRef ref{};
@@ -254,15 +268,26 @@ BlockRef ReadBlockRef(const BlockPageCells& page)
     const int high = HexDigitValue(page.Char(numberAt)), low = HexDigitValue(page.Char(numberAt + 1));
     ref.number = 16 * (high < 0 ? 0 : high) + (low < 0 ? 0 : low);
     ref.sheet = page.Get(BLOCK_SUBPAGE_POS) == LCD_GLYPH_PAGE2 ? 2 : 1;
-    int modeAt = -1;
-    if (ref.letter == 'R' && ref.prefix == 'A')
-        modeAt = 2;
-    else if (ref.letter == 'R' && ref.prefix != 'D')
-        modeAt = 18;
-    else if (ref.letter == 'T' || ref.letter == 'C' || ref.letter == 'G' || ref.letter == 'F' || ref.letter == 'L'
-             || ref.letter == 'P')
-        modeAt = 4;
+    const int modeAt = BlockModePos(ref);
     ref.mode = modeAt < 0 ? -1 : HexDigitValue(page.Char(modeAt));
+    return ref;
+}
+
+BlockRef ShownBlockRef(const CPanelState& s, const IPanelStation& station)
+{
+    BlockRef ref{};
+    ref.registerPage = s.m_nShownBlockPrefix == 'D' && s.m_nShownBlockLetter == 'R';
+    ref.prefix = ref.registerPage || !s.m_nShownBlockPrefix ? ' ' : char(s.m_nShownBlockPrefix);
+    ref.letter = ref.registerPage ? ' ' : char(s.m_nShownBlockLetter);
+    ref.number = s.m_nShownBlockNumber;
+    ref.sheet = s.m_bShownBlockSheet2 ? 2 : 1;
+    ref.mode = -1;
+    if (BlockModePos(ref) < 0)
+        return ref;
+    // The link block keeps its mode in the low nibble, the others high.
+    const unsigned char* r = station.BlockRecordOf(ref.prefix == ' ' ? 0 : ref.prefix, ref.letter, ref.number);
+    const bool link = ref.letter == 'L' && ref.prefix == ' ';
+    ref.mode = !r ? 0 : link ? r[1] & 0x0F : r[1] >> 4;
     return ref;
 }
 

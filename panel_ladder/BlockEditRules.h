@@ -28,7 +28,7 @@ struct BlockPageCells {
     bool IsDigit(int p) const { return IsDigitGlyph(Get(p)); }
 };
 
-// The block a page shows, read back from it.
+// The block a page shows, as the station's state names it.
 struct BlockRef {
     char prefix; // ' ' the one-letter kinds
     char letter; // ' ' the data register page
@@ -37,7 +37,13 @@ struct BlockRef {
     int sheet;   // the page mark of PI and AR: 1 or 2
     bool registerPage;
 };
+// The header of a page shown, read back (the page a kind choice put back).
 BlockRef ReadBlockRef(const BlockPageCells& page);
+// The shown block (`m_nShownBlock*`, `m_bShownBlockSheet2`), its mode from
+// its record.
+BlockRef ShownBlockRef(const CPanelState& s, const IPanelStation& station);
+// Where the kind shows its mode digit, -1 none.
+int BlockModePos(const BlockRef& ref);
 
 // Up (-1) and Down (+1) in a page shown: the new position, or -1 when the
 // table names no move; `otherSheet` when the rule shows the AR block's

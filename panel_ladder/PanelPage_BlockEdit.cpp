@@ -23,37 +23,108 @@ void MoveTo(CPanelMachine& m, int p) { m.MoveCursor(m.Lcd().PageBase() + p); }
 
 char PrefixArg(const BlockRef& ref) { return ref.prefix == ' ' ? 0 : ref.prefix; }
 
-// The mode-changed mark belongs to the page shown: it goes with the edit.
+// ---- the held page ----
+
+// A field edit holds the page's cells as the program draws them, loaded
+// when the edit starts (or the mode changes); the keys' rules change the
+// held cells and show them, and OK stores what they hold, never what the
+// LCD shows.
+bool HoldsPage(const CPanelMachine& m) { return Editing(m) && m.Fields().HasFields(); }
+
+// The block shown, as the state names it; while a page is held, its mode is
+// the held mode digit (Up and Down may have changed it).
+BlockRef Ref(const CPanelMachine& m)
+{
+    BlockRef ref = ShownBlockRef(m.State(), m.Station());
+    const int at = BlockModePos(ref);
+    const PanelField* f = at >= 0 && HoldsPage(m) ? m.Fields().FieldAt(m.Lcd().PageBase() + at) : nullptr;
+    if (f)
+        ref.mode = HexDigitValue(LcdGlyphToChar(int(f->value)));
+    return ref;
+}
+
+// The shown block's page drawn from the program alone into `lcd`, on the
+// sheet the state names; the cursor stays.
+void DrawShownBlock(CPanelMachine& m, CPanelLcd& lcd)
+{
+    const CPanelState& s = m.State();
+    const bool sheet2 = s.m_bShownBlockSheet2;
+    const int cursor = s.m_nPanelCursor;
+    lcd.ClearRange(lcd.PageBase(), LCD_PAGE_CELLS);
+    m.Station().LcdShowBlockPage(lcd, char(s.m_nShownBlockPrefix), char(s.m_nShownBlockLetter), s.m_nShownBlockNumber);
+    if (sheet2) {
+        // The redraw keeps the sheet the mark names.
+        lcd.Put(lcd.PageBase() + BLOCK_SUBPAGE_POS, LCD_GLYPH_PAGE2);
+        m.Station().LcdRedrawBlockPage(lcd);
+    }
+    m.State().m_nPanelCursor = cursor;
+}
+
+void Hold(CPanelMachine& m, const CPanelLcd& drawn)
+{
+    m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, drawn.PageBase(), LCD_PAGE_CELLS));
+    m.Fields().Render(m.Lcd());
+}
+
+void HoldShownBlock(CPanelMachine& m)
+{
+    CPanelLcd drawn(m.Lcd());
+    DrawShownBlock(m, drawn);
+    Hold(m, drawn);
+}
+
+// The held cells as a page the field rules work on.
+CPanelLcd HeldPage(const CPanelMachine& m) { return PanelHeldPage(m.Lcd(), m.Fields()); }
+
+// The page the rules read: the held one during an edit, else the shown
+// block drawn from the program (live values while running, as shown).
+CPanelLcd RulesPage(CPanelMachine& m)
+{
+    if (HoldsPage(m))
+        return HeldPage(m);
+    CPanelLcd drawn(m.Lcd());
+    if (m.State().m_nShownBlockLetter)
+        DrawShownBlock(m, drawn);
+    return drawn;
+}
+
+// A rule's change of the held page kept and shown.
+void KeepHeld(CPanelMachine& m, const CPanelLcd& page) { PanelKeepHeldPage(m.Fields(), page, m.Lcd()); }
+
+// The mode-changed mark belongs to the page shown: it goes with the edit,
+// and so does the held page.
 void EndEdit(CPanelMachine& m)
 {
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     m.State().m_bPanelBlockModeChanged = 0;
+    m.Fields() = PanelFieldEditor();
 }
 
 // ---- Up and Down ----
 
 void Browse(CPanelMachine& m, int direction)
 {
-    BlockPageCells page = Cells(m);
-    const BlockRef ref = ReadBlockRef(page);
+    CPanelLcd drawn = RulesPage(m);
+    const BlockPageCells page{drawn, drawn.PageBase()};
+    const BlockRef ref = Ref(m);
     bool otherSheet = false;
     const int p = BlockBrowseTarget(page, ref, Position(m), direction, Item2(m), otherSheet);
     if (p < 0)
         return;
     if (otherSheet) {
-        // The page cell names the sheet shown; a redraw shows the same one,
-        // so the cell is turned first.
-        const int mark = page.Get(BLOCK_SUBPAGE_POS);
-        page.Put(BLOCK_SUBPAGE_POS, mark == LCD_GLYPH_PAGE1 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
-        m.Station().LcdRedrawBlockPage(m.Lcd());
+        m.State().m_bShownBlockSheet2 = ref.sheet != 2;
+        DrawShownBlock(m, m.Lcd());
     }
     MoveTo(m, p);
 }
 
 void Step(CPanelMachine& m, int delta)
 {
-    BlockPageCells page = Cells(m);
-    const BlockRef ref = ReadBlockRef(page);
+    if (!HoldsPage(m))
+        return;
+    CPanelLcd held = HeldPage(m);
+    BlockPageCells page{held, held.PageBase()};
+    const BlockRef ref = Ref(m);
     const int p = Position(m);
     bool modeChanged = false;
     IPanelStation& station = m.Station();
@@ -63,10 +134,14 @@ void Step(CPanelMachine& m, int delta)
                                         p, delta, station.MenuLanguage(), station.SignedRegisters(), modeChanged);
     if (stepped && ref.letter == 'T' && p == 18)
         RedrawTimerPreset(page, station.BlockRecordOf(0, 'T', ref.number), page.Get(18) - LCD_GLYPH_DIGIT0);
+    KeepHeld(m, held);
     if (stepped && modeChanged) {
+        // The page of the new mode, drawn from the program, is held anew.
         m.State().m_bPanelBlockModeChanged = 1;
-        const BlockRef stepped = ReadBlockRef(page);
-        station.LcdShowBlockPageForMode(m.Lcd(), PrefixArg(ref), ref.letter, ref.number, stepped.mode);
+        const int mode = Ref(m).mode;
+        CPanelLcd drawn(m.Lcd());
+        station.LcdShowBlockPageForMode(drawn, PrefixArg(ref), ref.letter, ref.number, mode);
+        Hold(m, drawn);
     }
     MoveTo(m, p);
 }
@@ -159,7 +234,7 @@ void ReopenKeepingState(CPanelMachine& m, const KindRow& row, int number, int cu
 // The block number shown, stepped by one within the kind's count (wrapping).
 void StepNumber(CPanelMachine& m, int delta, int cursor)
 {
-    const BlockRef ref = ReadBlockRef(Cells(m));
+    const BlockRef ref = Ref(m);
     const int i = KindRowOf(ref);
     if (i < 0)
         return;
@@ -179,7 +254,7 @@ void StepKindChoice(CPanelMachine& m, int direction)
     }
     if (p != BLOCK_KIND_POS)
         return;
-    BlockRef ref = ReadBlockRef(Cells(m));
+    BlockRef ref = Ref(m);
     if (ref.prefix == 'L' && ref.letter == 'G')
         ref.prefix = ' ';
     const int i = KindRowOf(ref);
@@ -206,9 +281,9 @@ void Walk(CPanelMachine& m, int direction)
             MoveTo(m, p + 2 * direction);
         return;
     }
-    const BlockPageCells page = Cells(m);
-    const int q = BlockWalkTarget(page, ReadBlockRef(page), p, direction, Browsing(m), Item2(m),
-                                  m.Station().SignedRegisters());
+    CPanelLcd shown = RulesPage(m);
+    const BlockPageCells page{shown, shown.PageBase()};
+    const int q = BlockWalkTarget(page, Ref(m), p, direction, Browsing(m), Item2(m), m.Station().SignedRegisters());
     if (q >= 0)
         MoveTo(m, q);
 }
@@ -226,7 +301,11 @@ void SelOnPage(CPanelMachine& m)
     const int p = Position(m);
     CPanelState& s = m.State();
     if (Item2(m) && p == BLOCK_KIND_POS) {
-        m.Lcd().SaveScreen();
+        // The choice opens the pages it steps through; the page shown
+        // before it is held, as the program draws it, for ESC.
+        CPanelLcd drawn(m.Lcd());
+        DrawShownBlock(m, drawn);
+        m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, drawn.PageBase(), LCD_PAGE_CELLS));
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
     } else if (m.Station().IsLive()) {
         // Live values are shown: no edit, the cursor to the value column.
@@ -236,6 +315,7 @@ void SelOnPage(CPanelMachine& m)
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
         s.m_bPanelBlockModeChanged = 0;
         s.m_nSavedBlockCursor = p;
+        HoldShownBlock(m);
     }
     MoveTo(m, Position(m));
 }
@@ -244,9 +324,10 @@ void SelOnKind(CPanelMachine& m)
 {
     if (Position(m) != BLOCK_KIND_POS) {
         m.State().m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
+        HoldShownBlock(m);
         return;
     }
-    const BlockRef ref = ReadBlockRef(Cells(m));
+    const BlockRef ref = Ref(m);
     const KindChoice next = NextKind(ref, m.Station().ModelCode(), m.Station().IsSeries3());
     PanelOpenBlockPage(m, next.prefix, next.letter, 1, true);
     m.State().m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
@@ -254,24 +335,33 @@ void SelOnKind(CPanelMachine& m)
 
 void SelOnField(CPanelMachine& m)
 {
-    BlockPageCells page = Cells(m);
-    const BlockRef ref = ReadBlockRef(page);
+    if (!HoldsPage(m))
+        return;
+    CPanelLcd held = HeldPage(m);
+    BlockPageCells page{held, held.PageBase()};
+    const BlockRef ref = Ref(m);
     const unsigned char* record = m.Station().BlockRecordOf(PrefixArg(ref), ref.letter, ref.number);
-    MoveTo(m, SelBlockField(page, ref, record, Position(m), m.Station().IsSeries3()));
+    const int p = SelBlockField(page, ref, record, Position(m), m.Station().IsSeries3());
+    KeepHeld(m, held);
+    MoveTo(m, p);
 }
 
 // ---- OK ----
 
 void Commit(CPanelMachine& m)
 {
-    BlockPageCells page = Cells(m);
-    const BlockRef ref = ReadBlockRef(page);
+    const BlockRef ref = Ref(m);
     IPanelStation& station = m.Station();
     const char prefix = ref.registerPage ? 'D' : PrefixArg(ref);
     const char letter = ref.registerPage ? 'R' : ref.letter;
     int mode = -1;
-    std::vector<PanelEdit> edits = CommitBlockField(page, ref, station.BlockRecordOf(prefix, letter, ref.number),
-                                                    Position(m), station.MenuLanguage(), mode);
+    std::vector<PanelEdit> edits;
+    if (HoldsPage(m)) {
+        CPanelLcd held = HeldPage(m);
+        edits = CommitBlockField(BlockPageCells{held, held.PageBase()}, ref,
+                                 station.BlockRecordOf(prefix, letter, ref.number), Position(m), station.MenuLanguage(),
+                                 mode);
+    }
     const int table = station.BlockTableOf(prefix, letter);
     for (PanelEdit& e : edits) {
         e.table = table;
@@ -285,7 +375,7 @@ void Commit(CPanelMachine& m)
         station.ApplyBlockMode(prefix, letter, ref.number, mode);
     EndEdit(m);
     // The page shows what was stored, not the cells the keys left.
-    station.LcdRedrawBlockPage(m.Lcd());
+    DrawShownBlock(m, m.Lcd());
     MoveTo(m, Position(m));
 }
 
@@ -296,8 +386,8 @@ void Commit(CPanelMachine& m)
 // stays, off a blank or a point onto the cell after it.
 void DropEdit(CPanelMachine& m)
 {
-    m.Station().LcdRedrawBlockPage(m.Lcd());
     EndEdit(m);
+    DrawShownBlock(m, m.Lcd());
     int p = Item2(m) ? m.State().m_nSavedBlockCursor : Position(m);
     const int g = Cells(m).Get(p);
     if (!Item2(m) && (g == LCD_GLYPH_BLANK || g == LCD_GLYPH_DOT) && (p + 1) % LCD_COLUMNS != 0)
@@ -308,9 +398,9 @@ void DropEdit(CPanelMachine& m)
 
 void DropKindChoice(CPanelMachine& m)
 {
-    m.Lcd().RestoreScreen();
+    CPanelLcd held = PanelHeldPage(m.Lcd(), m.Fields());
+    const BlockRef ref = ReadBlockRef(BlockPageCells{held, held.PageBase()});
     EndEdit(m);
-    const BlockRef ref = ReadBlockRef(Cells(m));
     // The block shown again is the one before the choice.
     CPanelState& s = m.State();
     s.m_nShownBlockPrefix = ref.registerPage ? 'D' : ref.prefix;
@@ -318,6 +408,7 @@ void DropKindChoice(CPanelMachine& m)
     s.m_nShownBlockNumber = ref.number;
     s.m_bShownBlockSheet2 = ref.sheet == 2;
     m.State().m_bPanelPidArPage = ref.letter == 'I' || (ref.letter == 'R' && ref.prefix == 'A') ? 1 : 0;
+    DrawShownBlock(m, m.Lcd());
     MoveTo(m, BLOCK_KIND_POS);
 }
 
@@ -360,14 +451,10 @@ void RedrawShownBlock(CPanelMachine& m)
         lcd.m_bBlockPageAtTop = 1;
         lcd.m_nLcdTopLine = 0;
     }
-    const bool sheet2 = s.m_bShownBlockSheet2;
     const int cursor = s.m_nPanelCursor;
-    lcd.ClearRange(lcd.PageBase(), LCD_PAGE_CELLS);
-    m.Station().LcdShowBlockPage(lcd, char(s.m_nShownBlockPrefix), char(s.m_nShownBlockLetter), s.m_nShownBlockNumber);
-    if (sheet2) {
-        Cells(m).Put(BLOCK_SUBPAGE_POS, LCD_GLYPH_PAGE2);
-        m.Station().LcdRedrawBlockPage(lcd);
-    }
+    DrawShownBlock(m, lcd);
+    if (HoldsPage(m))
+        m.Fields().Render(lcd);
     m.PlaceCursor(cursor);
 }
 

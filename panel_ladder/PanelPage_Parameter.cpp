@@ -288,20 +288,10 @@ void HoldStoredPage(CPanelMachine& m)
 }
 
 // The held cells as a page the field rules work on.
-CPanelLcd HeldPage(const CPanelMachine& m)
-{
-    CPanelLcd page(m.Lcd());
-    m.Fields().Render(page);
-    return page;
-}
+CPanelLcd HeldPage(const CPanelMachine& m) { return PanelHeldPage(m.Lcd(), m.Fields()); }
 
 // A rule's change of the held page kept and shown.
-void KeepHeld(CPanelMachine& m, const CPanelLcd& page)
-{
-    for (const PanelField& f : std::vector<PanelField>(m.Fields().Fields()))
-        m.Fields().SetFieldValue(f.cell, page.Cell(f.cell));
-    m.Fields().Render(m.Lcd());
-}
+void KeepHeld(CPanelMachine& m, const CPanelLcd& page) { PanelKeepHeldPage(m.Fields(), page, m.Lcd()); }
 
 bool HoldsPage(const CPanelMachine& m) { return m.Fields().HasFields(); }
 

@@ -125,6 +125,27 @@ TEST(BlockEditOkTest, TimerPresetAndModeStoredAsTheInstructionPageStoresThem)
     EXPECT_EQ(0, s.p->m_bPanelBlockModeChanged);
 }
 
+// Stopped, the program changed under the shown page (a Read or an Undo
+// before the page was drawn again): the edit starts from the program's
+// value, not from the digits the LCD still shows.
+TEST(BlockEditOkTest, AnEditStartsFromTheProgramNotTheShownDigits)
+{
+    BlockStation s;
+    BYTE* r = s.Record(BLOCK_T, 1);
+    r[1] = 0x11;
+    SetBcdWordValue(r + TIMER_PRESET, 150);
+    s.Open(' ', 'T', 1);
+    s.Keys("DOWN DOWN DOWN");
+    ASSERT_EQ("   |01.50SecoT01", s.Line(2));
+    SetBcdWordValue(r + TIMER_PRESET, 2250);
+    s.Keys("SEL");
+    EXPECT_EQ("   |22.50SecoT01", s.Line(2)) << "SEL shows the value it edits";
+    s.Keys("UP OK");
+    BYTE expected[2] = {0, 0};
+    SetBcdWordValue(expected, 3250);
+    EXPECT_EQ(0, std::memcmp(expected, r + TIMER_PRESET, 2));
+}
+
 TEST(BlockEditOkTest, TimeBaseStepRedrawsTheStoredPresetAndOkStoresTheBase)
 {
     BlockStation s;
