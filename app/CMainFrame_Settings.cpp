@@ -84,7 +84,7 @@ void OfferFittingModels(CFBDProgram& program, CSelectModelDlg& dlg)
     dlg.m_AllowedModels.assign(program.m_ModelFitList.begin(), program.m_ModelFitList.end());
     for (int k = 0; k < program.m_nModelCount; ++k)
         dlg.m_pModelTypes.push_back(*program.ModelTypeAt(k));
-    dlg.m_ModelDescriptions = program.m_ModelDescriptions;
+    dlg.m_ModelDescriptions = program.m_ModelDescriptions.Items();
     if (program.ModelTypeAt(program.m_nModel))
         dlg.m_pSelectedModel = &dlg.m_pModelTypes[size_t(program.m_nModel)];
 }

@@ -27,7 +27,7 @@ int ConstantType(const CString& name) { return FixedLevelTypeOfName(name.GetStri
 std::vector<CString> CFBDProgram::PanelOperandNames(int type) const
 {
     CBlockKindEntry* entry = m_pBlockNames ? BlockKindOf(*m_pBlockNames, type) : nullptr;
-    return entry ? entry->m_names : std::vector<CString>();
+    return entry ? entry->m_names.Items() : std::vector<CString>();
 }
 
 CString CFBDProgram::PanelPinSource(const CString& element, int pin) const

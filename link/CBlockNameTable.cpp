@@ -13,9 +13,11 @@ void SizeEntry(CBlockKindEntry& entry, int capacity)
 void BuildNamed(CBlockKindEntry& entry, int capacity, const char* prefix)
 {
     SizeEntry(entry, capacity);
-    entry.m_names.clear();
+    std::vector<CString> names;
+    names.reserve(entry.m_used.size());
     for (size_t i = 0; i < entry.m_used.size(); ++i)
-        entry.m_names.push_back(CString(prefix) + FormatBlockNumber(int(i) + 1));
+        names.push_back(CString(prefix) + FormatBlockNumber(int(i) + 1));
+    entry.m_names = CSharedTexts(std::move(names));
 }
 
 } // namespace
@@ -103,8 +105,8 @@ CBlockNameTable::CBlockNameTable(int inputs, int analogInputs, int at, int aq, i
     // Eight inputs beside analog inputs: inputs 7 and 8 are the terminals
     // numbered 9 and 10.
     if (inputs == 8 && analogInputs != 0) {
-        m_I.m_names[6] = "I09";
-        m_I.m_names[7] = "I0A";
+        m_I.m_names.Edit()[6] = "I09";
+        m_I.m_names.Edit()[7] = "I0A";
     }
     BuildNamed(m_Ai, analogInputs, "Ai");
     BuildNamed(m_V, analogInputs, "V");

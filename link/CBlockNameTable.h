@@ -6,6 +6,7 @@
 // use that it still offers.
 #pragma once
 
+#include "link/SharedTexts.h"
 #include "platform/CString.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ CString FormatBlockNumber(int n);
 
 struct CBlockKindEntry {
     std::vector<BYTE> m_used;     // index number - 1; 1 = in use
-    std::vector<CString> m_names; // empty for the numbered-only kinds
+    CSharedTexts m_names;         // empty for the numbered-only kinds
     int m_freeCount = 0;
 };
 

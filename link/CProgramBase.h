@@ -10,6 +10,7 @@
 #include "link/MenuGlyphs.h"
 #include "link/PanelState.h"
 #include "link/RelayExchangeHost.h"
+#include "link/SharedTexts.h"
 #include "link/StationSettings.h"
 #include "link/StatusImage.h"
 #include "platform/CString.h"
@@ -196,7 +197,7 @@ public:
     std::unique_ptr<CModelType> m_pCurModelType;
     std::unique_ptr<CLinkBitTable> m_pLinkBits;
     CProgressDlg* m_pProgress;
-    std::vector<CString> m_ModelDescriptions;
+    CSharedTexts m_ModelDescriptions;
     int m_nSeries;
     int m_nKind;
     int m_nTransferState;
@@ -251,7 +252,7 @@ private:
     void InitNetworkSettings();
     void InitStateTexts();
     struct ModelTables {
-        std::vector<CString> descriptions;
+        CSharedTexts descriptions;
         std::vector<CModelType> types;
     };
     BOOL ReadModelTables(int muCapacity, ModelTables& tables) const;

@@ -112,14 +112,9 @@ void CProgramBase::TakeCurrentModel()
 
 void CProgramBase::LoadModelTables()
 {
-    // A load reads the tables the construction read: the texts held take
-    // them in place, so no description is made anew.
     ModelTables tables;
-    tables.descriptions.swap(m_ModelDescriptions);
-    if (!ReadModelTables(MU_CAPACITY_LOAD, tables)) {
-        m_ModelDescriptions.swap(tables.descriptions);
+    if (!ReadModelTables(MU_CAPACITY_LOAD, tables))
         return;
-    }
     m_nMuCapacity = MU_CAPACITY_LOAD;
     CommitModelTables(tables);
     if (m_nModel < 0 || m_nModel >= m_nModelCount)

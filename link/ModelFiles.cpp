@@ -237,7 +237,7 @@ namespace {
 struct CachedModelFiles {
     FileStamp spe;
     FileStamp typ;
-    std::vector<CString> descriptions;
+    CSharedTexts descriptions;
     std::vector<CModelType> types;
     // The settings read generation the stamps were last checked under.
     unsigned checkedGeneration = 0;
@@ -267,7 +267,7 @@ const SeriesPaths& PathsOf(int series)
 
 } // namespace
 
-BOOL ReadModelFilesCached(int series, std::vector<CString>& descriptions,
+BOOL ReadModelFilesCached(int series, CSharedTexts& descriptions,
                           std::vector<CModelType>& types)
 {
     static std::mutex guard;
@@ -289,11 +289,13 @@ BOOL ReadModelFilesCached(int series, std::vector<CString>& descriptions,
     const FileStamp typ = StampOf(typPath);
     if (it == cache.end() || !(it->second.spe == spe) || !(it->second.typ == typ)) {
         CachedModelFiles fresh;
-        if (!spe.exists || !typ.exists || !ReadModelDescriptions(spePath, fresh.descriptions)
-            || !ReadModelTypes(typPath, int(fresh.descriptions.size()), fresh.types)) {
+        std::vector<CString> read;
+        if (!spe.exists || !typ.exists || !ReadModelDescriptions(spePath, read)
+            || !ReadModelTypes(typPath, int(read.size()), fresh.types)) {
             cache.erase(key);
             return FALSE;
         }
+        fresh.descriptions = CSharedTexts(std::move(read));
         fresh.spe = spe;
         fresh.typ = typ;
         it = cache.insert_or_assign(key, std::move(fresh)).first;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "link/CModelType.h"
+#include "link/SharedTexts.h"
 #include "platform/CString.h"
 
 #include <vector>
@@ -42,7 +43,7 @@ BOOL ReadModelTypes(const CString& path, int count, std::vector<CModelType>& typ
 // parsed tables are kept and handed out again while both files keep their
 // size and modification time; a changed file is read anew. A failed read is
 // not kept.
-BOOL ReadModelFilesCached(int series, std::vector<CString>& descriptions,
+BOOL ReadModelFilesCached(int series, CSharedTexts& descriptions,
                           std::vector<CModelType>& types);
 
 // The capacities the file does not hold, derived from the series (0 HX5,

@@ -25,7 +25,7 @@ void ShiftModificationTime(const std::string& path, int seconds)
 
 int InputsOfModel(int series, int model)
 {
-    std::vector<CString> descriptions;
+    CSharedTexts descriptions;
     std::vector<CModelType> types;
     if (!ReadModelFilesCached(series, descriptions, types) || model >= int(types.size()))
         return -1;
@@ -64,17 +64,22 @@ TEST(ModelFilesCache, AnotherProgramDirectoryHasItsOwnFiles)
     EXPECT_EQ(5, InputsOfModel(0, 4));
 }
 
-TEST(ModelFilesCache, EachStationHasItsOwnNameTable)
+TEST(ModelFilesCache, StationsShareTheModelTextsUntilOneWritesItsOwn)
 {
     MakeModelDir("ModelFilesCache_Names", 0, 4);
     CProgramBase first;
     first.m_nModel = 3;
     first.LoadModelTables();
-    first.m_pBlockNames->m_I.m_used[0] = 1;
-    first.m_pBlockNames->m_I.m_names[0] = "renamed";
     CProgramBase second;
     second.m_nModel = 3;
     second.LoadModelTables();
+    // The names are one list until a station writes its own.
+    EXPECT_EQ(&first.m_pBlockNames->m_I.m_names[0], &second.m_pBlockNames->m_I.m_names[0]);
+    ASSERT_FALSE(first.m_ModelDescriptions.empty());
+    EXPECT_EQ(&first.m_ModelDescriptions[0], &second.m_ModelDescriptions[0]);
+    first.m_pBlockNames->m_I.m_used[0] = 1;
+    first.m_pBlockNames->m_I.m_names.Edit()[0] = "renamed";
+    EXPECT_STREQ("renamed", first.m_pBlockNames->m_I.m_names[0]);
     ASSERT_EQ(4u, second.m_pBlockNames->m_I.m_used.size());
     EXPECT_EQ(0, second.m_pBlockNames->m_I.m_used[0]);
     EXPECT_STREQ("I01", second.m_pBlockNames->m_I.m_names[0]);
