@@ -35,6 +35,7 @@ enum : int {
 
 class CPanelLcd;
 class IFbdParameterPages;
+class IFbdParameterBlocks;
 
 class IFbdPanelSettings {
 public:
@@ -81,4 +82,7 @@ public:
     // The parameter item's value and output pages' view of the station
     // (panel_fbd/FbdParameterPages.h).
     virtual IFbdParameterPages& ParameterPages() = 0;
+    // What the parameter item's block pages know of the diagram
+    // (panel_fbd/FbdParameterBlocks.h).
+    virtual IFbdParameterBlocks& ParameterBlocks() = 0;
 };

@@ -6,6 +6,7 @@
 #include "panel/FbdPanelSettings.h"
 #include "panel/ProgramPanelStation.h"
 #include "panel_fbd/FbdPanelStation_HmiEdit.h"
+#include "panel_fbd/FbdParameterBlocks.h"
 #include "panel_fbd/FbdParameterPages.h"
 
 #include <functional>
@@ -49,7 +50,8 @@ struct FbdClockValues {
 class FbdPanelStation : public ProgramPanelStation,
                         public IFbdPanelSettings,
                         public IFbdPanelEditor,
-                        public IFbdParameterPages {
+                        public IFbdParameterPages,
+                        public IFbdParameterBlocks {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
 
@@ -72,6 +74,21 @@ public:
     IFbdParameterPages& ParameterPages() override { return *this; }
     CFBDProgram& Diagram() override { return m_p; }
     FbdPageMarks& PageMarks() override { return m_marks; }
+
+    // ---- the parameter item's block facts (FbdPanelStation_BlockPages.cpp) ----
+    IFbdParameterBlocks& ParameterBlocks() override { return *this; }
+    FbdBlockFacts Block(const CString& name) const override;
+    void ShowBlockPage(CPanelLcd& lcd, const CString& name, int page) override;
+    PanelEdit SettingEdit(const CString& name, const char* key, int index, int value) const override;
+    PanelEdit SourceEdit(const CString& name, int pin, int source) const override;
+    int NextSource(const CString& name, int source) const override;
+    int SourceOfText(const std::string& text) const override;
+    CString SourceText(int source) const override;
+    bool SourceAvailable(const CString& name, int source) const override;
+    int BlockOutputOf(int source) const override;
+    std::vector<CString> OtherBlocks(const CString& name) const override;
+    std::string ConstantLayout(const CString& name, int line, char page, int width) const override;
+    bool SignedRegisters() const override;
 
     // ---- the item pages (FbdPanelStation_Items.cpp) ----
     // The parameter item's page of the element of that name at the top of

@@ -1,331 +1,186 @@
-// The parameter pages of an FBD station's blocks: timer, counter and clock
-// switch here, the value blocks in FbdPanelStation_ValuePages.cpp. A page is
-// rebuilt from the element each time: its settings (read through the kind's
-// parameter description), the operand wired to a setting's input in place
-// of the setting while the station is offline, and the live values while it
-// runs.
+// The block pages' facts read from the diagram: the sheet a block's kind and
+// mode give, its settings through the kind's parameter description, the
+// operands wired to its inputs and its live values; and the edits and
+// sources the parameter item asks of the diagram.
 #include "panel_fbd/FbdPanelStation_PageWriter.h"
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/KindParams.h"
+#include "panel/CPanelMachine.h"
+#include "panel_fbd/FbdBlockSheets.h"
+#include "panel_fbd/FbdPanelStation.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cstring>
 
-// ---- the page writer ----
+// ---- the page writer of the blocks with pages of their own ----
 
-void FbdPageWriter::Put(int cell, int glyph) const
-{
-    if (cell >= 0 && cell < LCD_PAGE_CELLS)
-        lcd.Put(cell, glyph);
-}
-
-void FbdPageWriter::Text(int cell, const CString& text, int count) const
-{
-    const int n = count < 0 ? text.GetLength() : std::min(count, text.GetLength());
-    for (int i = 0; i < n; ++i)
-        Char(cell + i, text[i]);
-}
-
-void FbdPageWriter::RightTo(int last, const CString& text) const
-{
-    Text(last - text.GetLength() + 1, text);
-}
-
-void FbdPageWriter::Number(int cell, int number) const
-{
-    CString text;
-    text.Format("%.2X", unsigned(number));
-    Text(cell, text, 2);
-}
-
-void FbdPageWriter::Two(int cell, const CString& text) const
-{
-    Text(cell, text.GetLength() < 2 ? "0" + text : text, 2);
-}
-
-void FbdPageWriter::Two(int cell, int value) const
-{
-    CString text;
-    text.Format("%d", value);
-    Two(cell, text);
-}
-
-CString FbdPageWriter::Code(int pin) const
-{
-    CString code = p.GetOperandCode(e, pin);
-    if (code.IsEmpty())
-        code = " ";
-    if (code.GetLength() == 3)
-        code = " " + code;
-    return code;
-}
+void FbdPageWriter::Put(int cell, int glyph) const { SheetPut(lcd, cell, glyph); }
+void FbdPageWriter::Text(int cell, const CString& text, int count) const { SheetText(lcd, cell, text, count); }
+void FbdPageWriter::RightTo(int last, const CString& text) const { SheetRightTo(lcd, last, text); }
+void FbdPageWriter::Number(int cell, int number) const { SheetNumber(lcd, cell, number); }
+void FbdPageWriter::Two(int cell, const CString& text) const { SheetTwo(lcd, cell, text); }
+void FbdPageWriter::Two(int cell, int value) const { SheetTwo(lcd, cell, value); }
+CString FbdPageWriter::Code(int pin) const { return SheetCode(p.GetOperandCode(e, pin)); }
 
 void FbdPageWriter::Window(int first, int width, int last, int pin, int blankFirst) const
 {
-    if (live)
-        return;
-    const CString code = Code(pin);
-    if (code == " ")
-        return;
-    if (blankFirst >= 0)
-        Put(blankFirst, LCD_GLYPH_BLANK);
-    Text(first, code);
-    for (int k = 0; k < width - code.GetLength(); ++k)
-        Put(last - k, LCD_GLYPH_BLANK);
+    if (!live)
+        SheetWindow(lcd, first, width, last, Code(pin), blankFirst);
 }
 
 int FbdPageWriter::Int(const char* key, int index) const { return ParamInt(e, key, index); }
 float FbdPageWriter::Real(const char* key, int index) const { return ParamReal(e, key, index); }
 
-CString Padded5(int value)
-{
-    return PadNumber(value, 5);
-}
-
-// ---- shared texts ----
-
-CString FbdFormatTimeValue(float value, int fromBase, int toBase)
-{
-    const int places = std::min(toBase, 2) - std::min(fromBase, 2);
-    const float r = float(double(value) * std::pow(10.0, places));
-    if (toBase == 0)
-        return FormatFixedDecimals(r, 2, 2);
-    if (toBase == 1)
-        return FormatFixedDecimals(r, 3, 1);
-    return FormatFixedDecimals(r, 4, 0);
-}
-
-CString WeekdayAbbrevEn(int weekday)
-{
-    static const char* const days[7] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
-    return weekday >= 0 && weekday <= 6 ? CString(days[weekday]) : CString();
-}
-
 namespace {
 
-// ---- timer ----
+// ---- the sheet of a kind ----
 
-void TimerPage(const FbdPageWriter& w)
+int TimerSheet(int mode)
 {
-    const CTimer& t = static_cast<const CTimer&>(w.e);
-    const int mode = w.Int("mode");
-    const int base1 = w.Int("base1"), base2 = w.Int("base2");
-    const int shown1 = w.cursor == 41 && w.pending >= 0 ? w.pending : base1;
-    const int shown2 = w.cursor == 57 && w.pending >= 0 ? w.pending : base2;
-    w.Char(13, 'T');
-    w.Number(14, w.Int("number"));
-    w.Char(33, 'T');
-    w.Put(35, LCD_GLYPH_SEPARATOR);
-    w.Text(36, FbdFormatTimeValue(w.Real("preset1"), base1, shown1));
-    w.Window(36, 5, 40, w.e.SettingInputPin("preset1"));
-    w.Text(41, shown1 == 3 ? "Min" : "Sec");
-    if (mode == TIMER_MODE_FLASH2) {
-        w.Text(52, FbdFormatTimeValue(w.Real("preset2"), base2, shown2));
-        w.Window(52, 5, 56, w.e.SettingInputPin("preset2"));
-        w.Char(10, 'T');
-        w.Number(11, w.Int("number"));
-        w.Char(13, 'T');
-        w.Number(14, w.Int("number2"));
-        w.Text(33, "T1");
-        w.Put(35, LCD_GLYPH_SEPARATOR);
-        w.Text(49, "T2");
-        w.Put(51, LCD_GLYPH_SEPARATOR);
-        w.Text(57, shown2 == 3 ? "Min" : "Sec");
-    }
-    if (w.live) {
-        // Flashing: the first time while the output is on, the second while off.
-        const bool second = mode == TIMER_MODE_FLASH2 && w.e.m_nValue == 0;
-        const int base = second ? base2 : base1;
-        w.Text(20, FbdFormatTimeValue(second ? t.m_fCurrent2 : t.m_fCurrent1, base, base));
-    }
+    if (mode == TIMER_MODE_FLASH2)
+        return FBD_SHEET_TIMER_TWO;
+    return mode == TIMER_MODE_COIL ? FBD_SHEET_TIMER_COIL : FBD_SHEET_TIMER;
 }
 
-// ---- counter ----
-
-void CounterStandard(const FbdPageWriter& w, const CCounter& c)
+int CounterSheet(int mode)
 {
-    w.Char(33, 'C');
-    w.Put(35, LCD_GLYPH_SEPARATOR);
-    w.Text(36, PadNumber(w.Int("preset"), 6));
-    w.Window(36, 6, 41, w.e.SettingInputPin("preset"));
-    if (w.live)
-        w.Text(20, PadNumber(c.m_nCurrent, 6));
+    if (mode <= 6)
+        return FBD_SHEET_COUNTER;
+    if (mode == COUNTER_MODE_COIL)
+        return FBD_SHEET_COUNTER_COIL;
+    return mode == COUNTER_MODE_HS_COMPARE ? FBD_SHEET_COUNTER_INTERVAL : FBD_SHEET_COUNTER_OTHER;
 }
 
-// The interval mode shows no count, live or not.
-void CounterInterval(const FbdPageWriter& w)
+int ClockSheet(int mode)
 {
-    w.Char(17, 'T');
-    w.Put(19, LCD_GLYPH_SEPARATOR);
-    w.Text(20, FormatFixedDecimals(w.Real("fixedTime"), 2, 2), 5);
-    w.Text(25, "Sec");
-    w.Window(20, 5, 24, w.e.SettingInputPin("fixedTime"));
-    w.Char(33, 'C');
-    w.Put(34, LCD_GLYPH_UP_ARROW);
-    w.Put(35, LCD_GLYPH_SEPARATOR);
-    w.Text(36, PadNumber(w.Int("upper"), 6), 6);
-    w.Window(36, 6, 41, w.e.SettingInputPin("upper"));
-    w.Char(49, 'C');
-    w.Put(50, LCD_GLYPH_DOWN_ARROW);
-    w.Put(51, LCD_GLYPH_SEPARATOR);
-    w.Text(52, PadNumber(w.Int("lower"), 6), 6);
-    w.Window(52, 6, 57, w.e.SettingInputPin("lower"));
-}
-
-void CounterPage(const FbdPageWriter& w)
-{
-    w.Char(13, 'C');
-    w.Number(14, w.Int("number"));
-    const int mode = w.Int("mode");
-    if (mode <= 6 || mode == COUNTER_MODE_COIL)
-        CounterStandard(w, static_cast<const CCounter&>(w.e));
-    else
-        CounterInterval(w);
-}
-
-// ---- clock switch ----
-
-// The clock the live page shows: the relay's while monitored, else the PC's.
-struct LiveClock {
-    CString weekday;
-    int year, month, day, hour, minute, second;
-};
-
-LiveClock ClockOf(const FbdPageWriter& w)
-{
-    const PanelClock c = w.p.m_bMonitoring ? RelayPanelClock() : w.pcClock();
-    LiveClock out{WeekdayAbbrevEn(c.weekday), c.year % 100, c.month, c.day, c.hour, c.minute, c.second};
-    if (!w.p.m_bMonitoring) {
-        // The C library's abbreviation, a capital and a small letter.
-        static const char* const pc[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-        out.weekday = c.weekday >= 0 && c.weekday <= 6 ? pc[c.weekday] : "";
-    }
-    return out;
-}
-
-void WeekdayAt(const FbdPageWriter& w, int cell, const CString& day)
-{
-    w.Text(cell, day, 2);
-}
-
-void ClockWeekly(const FbdPageWriter& w)
-{
-    w.Text(32, "ON");
-    WeekdayAt(w, 36, WeekdayAbbrevEn(w.Int("onWeekday")));
-    w.Two(39, w.Int("onHour"));
-    w.Put(41, LCD_GLYPH_COLON);
-    w.Two(42, w.Int("onMinute"));
-    w.Text(48, "OFF");
-    WeekdayAt(w, 52, WeekdayAbbrevEn(w.Int("offWeekday")));
-    w.Two(55, w.Int("offHour"));
-    w.Put(57, LCD_GLYPH_COLON);
-    w.Two(58, w.Int("offMinute"));
-    if (!w.live)
-        return;
-    const LiveClock c = ClockOf(w);
-    WeekdayAt(w, 20, c.weekday);
-    w.Two(23, c.hour);
-    w.Put(25, LCD_GLYPH_COLON);
-    w.Two(26, c.minute);
-}
-
-// Mode 3 keeps the second of its ON time in the OFF minute.
-void ClockSeconds(const FbdPageWriter& w)
-{
-    w.Text(32, "ON");
-    WeekdayAt(w, 49, WeekdayAbbrevEn(w.Int("onWeekday")));
-    w.Two(52, w.Int("onHour"));
-    w.Put(54, LCD_GLYPH_COLON);
-    w.Two(55, w.Int("onMinute"));
-    w.Put(57, LCD_GLYPH_COLON);
-    w.Two(58, w.Int("offMinute"));
-    if (!w.live)
-        return;
-    const LiveClock c = ClockOf(w);
-    WeekdayAt(w, 17, c.weekday);
-    w.Two(20, c.hour);
-    w.Put(22, LCD_GLYPH_COLON);
-    w.Two(23, c.minute);
-    w.Put(25, LCD_GLYPH_COLON);
-    w.Two(26, c.second);
-}
-
-void ClockDates(const FbdPageWriter& w)
-{
-    w.Text(32, "ON");
-    w.Two(36, ParamText(w.e, "onYear"));
-    w.Put(38, LCD_GLYPH_DOT);
-    w.Two(39, w.Int("onMonth"));
-    w.Put(41, LCD_GLYPH_DOT);
-    w.Two(42, w.Int("onDay"));
-    w.Text(48, "OFF");
-    w.Two(52, ParamText(w.e, "offYear"));
-    w.Put(54, LCD_GLYPH_DOT);
-    w.Two(55, w.Int("offMonth"));
-    w.Put(57, LCD_GLYPH_DOT);
-    w.Two(58, w.Int("offDay"));
-    if (!w.live)
-        return;
-    const LiveClock c = ClockOf(w);
-    w.Two(20, c.year);
-    w.Two(23, c.month);
-    w.Put(25, LCD_GLYPH_COLON);
-    w.Two(26, c.day);
-}
-
-void ClockPage(const FbdPageWriter& w)
-{
-    w.Char(13, 'R');
-    w.Number(14, w.Int("number"));
-    const int mode = w.Int("mode");
     if (mode == 0 || mode == 1)
-        ClockWeekly(w);
-    else if (mode == RTC_MODE_COMPENSATE)
-        ClockSeconds(w);
-    else
-        ClockDates(w);
+        return FBD_SHEET_CLOCK_WEEKLY;
+    return mode == RTC_MODE_COMPENSATE ? FBD_SHEET_CLOCK_SECONDS : FBD_SHEET_CLOCK_DATES;
 }
 
-// One row per kind with a parameter page.
-struct FbdBlockPageKind {
+void TimerLive(const CItemBase& e, FbdLiveValues& v)
+{
+    const CTimer& t = static_cast<const CTimer&>(e);
+    v.time1 = t.m_fCurrent1;
+    v.time2 = t.m_fCurrent2;
+}
+
+void CounterLive(const CItemBase& e, FbdLiveValues& v) { v.count = static_cast<const CCounter&>(e).m_nCurrent; }
+
+void CompareLive(const CItemBase& e, FbdLiveValues& v)
+{
+    const CAnalogCompare& g = static_cast<const CAnalogCompare&>(e);
+    v.ax = g.m_fAx;
+    v.ay = g.m_fAy;
+    v.ref = g.m_fRef;
+}
+
+// One row per kind with a parameter page: its sheet (by the mode where the
+// mode lays it out) and the live values it shows.
+struct SheetKind {
     int type;
-    void (*build)(const FbdPageWriter&);
+    int sheet;
+    int (*byMode)(int mode);
+    void (*live)(const CItemBase&, FbdLiveValues&);
 };
 
-const FbdBlockPageKind kBlockPages[] = {
-    {ELEM_TIMER, TimerPage},
-    {ELEM_COUNTER, CounterPage},
-    {ELEM_RTC, ClockPage},
-    {ELEM_ANALOG_COMPARE, ComparatorPage},
-    {ELEM_DR, RegisterPage},
-    {ELEM_AS, AddSubPage},
-    {ELEM_MD, MulDivPage},
-    {ELEM_PID, PidPage},
-    {ELEM_MX, MultiplexerPage},
-    {ELEM_AR, RampPage},
-    {ELEM_MU, ModbusPage},
+const SheetKind kSheetKinds[] = {
+    {ELEM_TIMER, FBD_SHEET_TIMER, TimerSheet, TimerLive},
+    {ELEM_COUNTER, FBD_SHEET_COUNTER, CounterSheet, CounterLive},
+    {ELEM_RTC, FBD_SHEET_CLOCK_WEEKLY, ClockSheet, nullptr},
+    {ELEM_ANALOG_COMPARE, FBD_SHEET_COMPARE, nullptr, CompareLive},
+    {ELEM_DR, FBD_SHEET_REGISTER, nullptr, nullptr},
+    {ELEM_AS, FBD_SHEET_ADD_SUB, nullptr, nullptr},
+    {ELEM_MD, FBD_SHEET_MUL_DIV, nullptr, nullptr},
+    {ELEM_PID, FBD_SHEET_PID, nullptr, nullptr},
+    {ELEM_MX, FBD_SHEET_MUX, nullptr, nullptr},
+    {ELEM_AR, FBD_SHEET_RAMP, nullptr, nullptr},
+    {ELEM_MU, FBD_SHEET_MODBUS, nullptr, nullptr},
 };
+
+const SheetKind* SheetKindOf(const CItemBase& e)
+{
+    for (const SheetKind& row : kSheetKinds)
+        if (e.IsKind(row.type))
+            return &row;
+    return nullptr;
+}
+
+// The inputs whose wired operands a page may show.
+const int kShownPins = 16;
+
+std::vector<FbdSettingFact> SettingsOf(const CItemBase& e)
+{
+    std::vector<FbdSettingFact> settings;
+    const CKindParams* params = FindKindParams(e.m_nType);
+    for (int k = 0; params && k < params->count; ++k) {
+        const CParamField& f = params->fields[k];
+        for (int index = 0; index < f.repeat; ++index) {
+            FbdSettingFact s;
+            s.key = f.key;
+            s.index = index;
+            s.intValue = ParamInt(e, f.key, index);
+            s.realValue = ParamReal(e, f.key, index);
+            s.text = ParamText(e, f.key, index);
+            s.real = f.form == PARAM_REAL;
+            s.low = f.low;
+            s.high = f.high;
+            s.inputPin = e.SettingInputPin(f.key, index);
+            settings.push_back(s);
+        }
+    }
+    return settings;
+}
+
+FbdBlockFacts FactsOf(const CFBDProgram& p, const CItemBase* e)
+{
+    FbdBlockFacts b;
+    if (!e)
+        return b;
+    b.found = true;
+    b.name = e->m_strName;
+    b.settings = SettingsOf(*e);
+    for (int pin = 1; pin <= kShownPins; ++pin)
+        b.codes.push_back(p.GetOperandCode(*e, pin));
+    b.live.output = e->m_nValue != 0;
+    if (const SheetKind* row = SheetKindOf(*e)) {
+        b.sheet = row->byMode ? row->byMode(ParamInt(*e, "mode")) : row->sheet;
+        if (row->live)
+            row->live(*e, b.live);
+    }
+    b.running = p.m_bSimulating || p.m_bMonitoring;
+    b.monitoring = p.m_bMonitoring != 0;
+    return b;
+}
+
+// The setting's place in its kind's description, -1 when it has none.
+int SettingPlace(int type, const char* key)
+{
+    const CKindParams* params = FindKindParams(type);
+    for (int k = 0; params && k < params->count; ++k)
+        if (std::strcmp(params->fields[k].key, key) == 0)
+            return k;
+    return -1;
+}
+
+// The element's place in the list + 1, as the edit door numbers it.
+int NumberOf(const CFBDProgram& p, const CItemBase* e)
+{
+    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
+        if (p.m_ItemList.GetAt(i) == e)
+            return i + 1;
+    return 0;
+}
 
 } // namespace
 
 void FbdShowBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending,
                       PanelClockSource pcClock, int page)
 {
-    lcd.ClearRange(0, LCD_PAGE_CELLS);
-    if (!e)
-        return;
-    const FbdPageWriter w{p, lcd, *e, p.m_bSimulating || p.m_bMonitoring, cursor, pending, page == 2 ? 2 : 1,
-                          pcClock ? pcClock : PcPanelClock};
-    w.Text(0, e->m_strName, 4);
-    const int type = e->m_nType;
-    for (const FbdBlockPageKind& kind : kBlockPages) {
-        if (kind.type == type) {
-            kind.build(w);
-            return;
-        }
-    }
+    const int moved = FbdDrawBlockSheet(FactsOf(p, e), lcd, cursor, pending, pcClock, page);
+    if (moved >= 0)
+        p.m_nPanelCursor = moved;
 }
 
 void FbdShowElementPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending,
@@ -333,4 +188,80 @@ void FbdShowElementPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int 
 {
     if (!FbdShowSpecialBlockPage(p, lcd, e, cursor, pending))
         FbdShowBlockPage(p, lcd, e, cursor, pending, pcClock, page);
+}
+
+bool FbdTwoPageBlock(const CItemBase* e)
+{
+    const SheetKind* row = e ? SheetKindOf(*e) : nullptr;
+    return row && FbdTwoPageSheet(row->sheet);
+}
+
+// ---- the parameter item's questions ----
+
+FbdBlockFacts FbdPanelStation::Block(const CString& name) const
+{
+    return FactsOf(m_p, m_p.m_ItemList.FindByName(name));
+}
+
+void FbdPanelStation::ShowBlockPage(CPanelLcd& lcd, const CString& name, int page)
+{
+    FbdShowElementPage(m_p, lcd, m_p.m_ItemList.FindByName(name), -1, -1, PcPanelClock, page);
+}
+
+PanelEdit FbdPanelStation::SettingEdit(const CString& name, const char* key, int index, int value) const
+{
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    PanelEdit edit;
+    if (!e)
+        return edit;
+    edit.table = e->m_nType;
+    edit.field = FBD_EDIT_SETTING + SettingPlace(e->m_nType, key) + FBD_EDIT_SETTING_INDEX * index;
+    edit.number = NumberOf(m_p, e);
+    edit.value = value;
+    return edit;
+}
+
+PanelEdit FbdPanelStation::SourceEdit(const CString& name, int pin, int source) const
+{
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    return e ? PanelEdit{e->m_nType, NumberOf(m_p, e), FBD_EDIT_SOURCE + pin, source} : PanelEdit{};
+}
+
+int FbdPanelStation::NextSource(const CString& name, int source) const
+{
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    return e ? FbdNextPinSource(m_p, *e, source) : -1;
+}
+
+int FbdPanelStation::SourceOfText(const std::string& text) const { return FbdSourceOfText(text); }
+CString FbdPanelStation::SourceText(int source) const { return FbdSourceText(source); }
+
+bool FbdPanelStation::SourceAvailable(const CString& name, int source) const
+{
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    return e && m_p.IsPanelSourceAvailable(*e, source / 1000, source % 1000);
+}
+
+int FbdPanelStation::BlockOutputOf(int source) const
+{
+    const int kind = source / 1000;
+    return kind == FBD_SOURCE_BLOCK ? 1 : kind == FBD_SOURCE_BLOCK2 ? 2 : 0;
+}
+
+std::vector<CString> FbdPanelStation::OtherBlocks(const CString& name) const
+{
+    return OtherBlockNames(m_p, m_p.m_ItemList.FindByName(name));
+}
+
+std::string FbdPanelStation::ConstantLayout(const CString& name, int line, char page, int width) const
+{
+    return FbdConstantLayout(m_p.m_ItemList.FindByName(name), line, page, width);
+}
+
+bool FbdPanelStation::SignedRegisters() const { return m_p.m_nRegisterType != 0; }
+
+IFbdParameterBlocks* FbdParameterBlocksOf(const CPanelMachine& m)
+{
+    IFbdPanelSettings* settings = m.Station().FbdSettings();
+    return settings ? &settings->ParameterBlocks() : nullptr;
 }

@@ -37,15 +37,3 @@ struct FbdPageWriter {
     int Int(const char* key, int index = 0) const;
     float Real(const char* key, int index = 0) const;
 };
-
-// "%.5d" of a value, the format of the value blocks.
-CString Padded5(int value);
-
-void ComparatorPage(const FbdPageWriter& w);
-void RegisterPage(const FbdPageWriter& w);
-void AddSubPage(const FbdPageWriter& w);
-void MulDivPage(const FbdPageWriter& w);
-void PidPage(const FbdPageWriter& w);
-void MultiplexerPage(const FbdPageWriter& w);
-void RampPage(const FbdPageWriter& w);
-void ModbusPage(const FbdPageWriter& w);

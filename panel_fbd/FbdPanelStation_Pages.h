@@ -7,6 +7,7 @@
 
 #include "panel/CPanelLcd.h"
 #include "panel/PanelClock.h"
+#include "panel_fbd/FbdBlockSheets.h"
 
 class CFBDProgram;
 class CItemBase;
@@ -31,11 +32,6 @@ CString FbdPwmValueText(int kind, int value);
 // The first W word a sending I/O link block uses: its station's eight.
 int FbdLinkSendWord(int stationId);
 
-// A time stored in one time base shown in another: the digits stay, the
-// point moves (bases 2 and 3 have none).
-CString FbdFormatTimeValue(float value, int fromBase, int toBase);
-// "SU" .. "SA" for 0-6, else empty.
-CString WeekdayAbbrevEn(int weekday);
 
 // The clock-setting page, the summer/winter time page, and the values of
 // the four data registers shown from the register page's top line.

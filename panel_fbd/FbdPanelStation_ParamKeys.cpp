@@ -870,8 +870,6 @@ void DropEdit(CPanelMachine& m) { CloseEdit(m); }
 
 } // namespace
 
-bool FbdTwoPageBlock(const CItemBase* e) { return TwoPageBlock(e); }
-
 const std::vector<PanelTransition>& FbdParameterFieldRows()
 {
     static const std::vector<PanelTransition> rows = {

@@ -2,23 +2,20 @@
 // data register, AS and MD, PID, multiplexer, analog ramp and Modbus block.
 // The PID, MX and AR pages have two sub-pages, chosen by the page glyph the
 // keys leave in cell 63.
-#include "panel_fbd/FbdPanelStation_PageWriter.h"
+#include "panel_fbd/FbdBlockSheets.h"
 
-#include "fbd/AllElements.h"
-#include "fbd/CFBDProgram.h"
-#include "fbd/KindParams.h"
 #include "link/RelayFrame.h"
 
 namespace {
 
-void Label(const FbdPageWriter& w, int cell, char a, char b)
+void Label(const FbdSheetWriter& w, int cell, char a, char b)
 {
     w.Char(cell, a);
     w.Char(cell + 1, b);
     w.Put(cell + 2, LCD_GLYPH_SEPARATOR);
 }
 
-void LabelDigit(const FbdPageWriter& w, int cell, char a, int digit)
+void LabelDigit(const FbdSheetWriter& w, int cell, char a, int digit)
 {
     w.Char(cell, a);
     w.Put(cell + 1, DigitGlyph(digit));
@@ -26,7 +23,7 @@ void LabelDigit(const FbdPageWriter& w, int cell, char a, int digit)
 }
 
 // Two letters and the block number from `cell` (12: cells 12-15).
-void Name(const FbdPageWriter& w, const char* letters, int cell = 12)
+void Name(const FbdSheetWriter& w, const char* letters, int cell = 12)
 {
     w.Text(cell, letters, 2);
     w.Number(cell + 2, w.Int("number"));
@@ -38,7 +35,7 @@ CString Volts(float v)
 }
 
 // The page's indicator in cell 63.
-void KeepPage(const FbdPageWriter& w)
+void KeepPage(const FbdSheetWriter& w)
 {
     w.Put(LCD_PAGE_CELLS - 1, w.page == 2 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
 }
@@ -47,9 +44,9 @@ void KeepPage(const FbdPageWriter& w)
 
 // Modes 0-2 compare Ax with Ay; from mode 3 on the reference comes in on
 // pin 3 and there is no Ay line.
-void ComparatorPage(const FbdPageWriter& w)
+void ComparatorPage(const FbdSheetWriter& w)
 {
-    const CAnalogCompare& g = static_cast<const CAnalogCompare&>(w.e);
+    const FbdLiveValues& g = w.b.live;
     const bool pair = w.Int("mode") < 3;
     w.Char(13, 'G');
     w.Number(14, w.Int("number"));
@@ -70,15 +67,15 @@ void ComparatorPage(const FbdPageWriter& w)
     w.Window(52, 5, 56, pair ? 4 : 3);
     if (!w.live)
         return;
-    w.Text(20, Volts(g.m_fAx), 5);
-    w.Text(52, Volts(g.m_fRef));
+    w.Text(20, Volts(g.ax), 5);
+    w.Text(52, Volts(g.ref));
     if (pair) {
         Label(w, 33, 'A', 'y');
-        w.Text(36, Volts(g.m_fAy), 5);
+        w.Text(36, Volts(g.ay), 5);
     }
 }
 
-void RegisterPage(const FbdPageWriter& w)
+void RegisterPage(const FbdSheetWriter& w)
 {
     Name(w, "DR");
     Name(w, "DR", 33);
@@ -92,7 +89,7 @@ void RegisterPage(const FbdPageWriter& w)
 namespace {
 
 // AS and MD alike but for the name.
-void ArithmeticPage(const FbdPageWriter& w, const char* letters)
+void ArithmeticPage(const FbdSheetWriter& w, const char* letters)
 {
     Name(w, letters);
     const char* keys[3] = {"v1", "v2", "v3"};
@@ -108,10 +105,10 @@ void ArithmeticPage(const FbdPageWriter& w, const char* letters)
 
 } // namespace
 
-void AddSubPage(const FbdPageWriter& w) { ArithmeticPage(w, "AS"); }
-void MulDivPage(const FbdPageWriter& w) { ArithmeticPage(w, "MD"); }
+void AddSubPage(const FbdSheetWriter& w) { ArithmeticPage(w, "AS"); }
+void MulDivPage(const FbdSheetWriter& w) { ArithmeticPage(w, "MD"); }
 
-void PidPage(const FbdPageWriter& w)
+void PidPage(const FbdSheetWriter& w)
 {
     Name(w, "PI");
     if (w.page != 2) {
@@ -143,7 +140,7 @@ void PidPage(const FbdPageWriter& w)
     KeepPage(w);
 }
 
-void MultiplexerPage(const FbdPageWriter& w)
+void MultiplexerPage(const FbdSheetWriter& w)
 {
     Name(w, "MX");
     const bool first = w.page != 2;
@@ -161,7 +158,7 @@ void MultiplexerPage(const FbdPageWriter& w)
 
 namespace {
 
-void RampFirstPage(const FbdPageWriter& w, int mode)
+void RampFirstPage(const FbdSheetWriter& w, int mode)
 {
     if (mode == 1) {
         LabelDigit(w, 17, 'L', 1);
@@ -184,7 +181,7 @@ void RampFirstPage(const FbdPageWriter& w, int mode)
 
 // Mode 2's ramp time Ta: a wired source shows its last three characters
 // before the cursor's cell, which the page moves there.
-void RampTimeSource(const FbdPageWriter& w)
+void RampTimeSource(const FbdSheetWriter& w)
 {
     if (w.live)
         return;
@@ -196,10 +193,10 @@ void RampTimeSource(const FbdPageWriter& w)
         w.Put(59 - k, LCD_GLYPH_BLANK);
     w.Put(53, LCD_GLYPH_BLANK);
     w.Put(57, LCD_GLYPH_BLANK);
-    w.p.m_nPanelCursor = 56;
+    *w.moveCursor = 56;
 }
 
-void RampSecondPage(const FbdPageWriter& w, int mode)
+void RampSecondPage(const FbdSheetWriter& w, int mode)
 {
     // Any mode but 1 lays out as mode 2.
     const int r = mode == 1 ? 0 : 16;
@@ -235,7 +232,7 @@ void RampSecondPage(const FbdPageWriter& w, int mode)
 
 } // namespace
 
-void RampPage(const FbdPageWriter& w)
+void RampPage(const FbdSheetWriter& w)
 {
     Name(w, "AR");
     const int mode = w.Int("mode");
@@ -248,7 +245,7 @@ void RampPage(const FbdPageWriter& w)
 
 namespace {
 
-void Hex(const FbdPageWriter& w, int cell, int value, int digits)
+void Hex(const FbdSheetWriter& w, int cell, int value, int digits)
 {
     for (int k = 0; k < digits; ++k)
         w.Char(cell + k, char(HexDigit((value >> (4 * (digits - 1 - k))) & 0xF)));
@@ -256,7 +253,7 @@ void Hex(const FbdPageWriter& w, int cell, int value, int digits)
 
 } // namespace
 
-void ModbusPage(const FbdPageWriter& w)
+void ModbusPage(const FbdSheetWriter& w)
 {
     Name(w, "MU");
     Label(w, 17, 'I', 'D');
