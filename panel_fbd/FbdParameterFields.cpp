@@ -2,17 +2,13 @@
 // fields of the shown block, SEL starts an edit of the field under the
 // cursor, Left and Right move between its digits, Up and Down step the digit
 // and OK stores the value through the program's edit door. Which cells hold
-// which setting is one table row per kind and page mode.
+// which setting is one table row per sheet and page mode.
 #include "panel_fbd/FbdMenuPages.h"
 
-#include "fbd/AllElements.h"
-#include "fbd/CFBDProgram.h"
-#include "fbd/ElementFactory.h"
-#include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
-#include "panel_fbd/FbdPanelStation.h"
-#include "panel_fbd/FbdPanelStation_HmiEdit.h"
-#include "panel_fbd/FbdPanelStation_Pages.h"
+#include "panel_fbd/FbdBlockSheets.h"
+#include "panel_fbd/FbdParameterBlocks.h"
+#include "panel_fbd/FbdParameterPages.h"
 #include "platform/CString.h"
 
 #include <algorithm>
@@ -37,9 +33,9 @@ enum FieldForm {
 };
 
 // A setting shown on the page: the cells of its number, in walk order of
-// the Up/Down keys; `modes` picks the modes whose page shows it.
+// the Up/Down keys; `modes` picks the modes of the sheet that show it.
 struct ParamPageField {
-    int type;
+    int sheet;
     bool (*modes)(int mode);
     const char* key;
     int first, last;
@@ -52,85 +48,79 @@ struct ParamPageField {
     char tag = 0;
 };
 
-bool AnyTimer(int mode) { return mode != TIMER_MODE_COIL; }
-bool FlashTimer(int mode) { return mode == TIMER_MODE_FLASH2; }
-bool StandardCounter(int mode) { return mode <= 6; }
-bool IntervalCounter(int mode) { return mode == COUNTER_MODE_HS_COMPARE; }
 bool AnyMode(int) { return true; }
 bool ComparedPair(int mode) { return mode < 3; }
-bool WeeklyClock(int mode) { return mode == 0 || mode == 1; }
-bool SecondsClock(int mode) { return mode == RTC_MODE_COMPENSATE; }
-bool DateClock(int mode) { return mode == RTC_MODE_MONTH || mode > RTC_MODE_COMPENSATE; }
 bool RampMode1(int mode) { return mode == 1; }
 bool RampOtherMode(int mode) { return mode != 1; }
 
 const ParamPageField kParamFields[] = {
-    {ELEM_TIMER, AnyTimer, "preset1", 36, 40},
-    {ELEM_TIMER, FlashTimer, "preset2", 52, 56},
-    {ELEM_COUNTER, StandardCounter, "preset", 36, 41},
-    {ELEM_COUNTER, IntervalCounter, "fixedTime", 20, 24},
-    {ELEM_COUNTER, IntervalCounter, "upper", 36, 41},
-    {ELEM_ANALOG_COMPARE, AnyMode, "ax", 20, 24},
-    {ELEM_ANALOG_COMPARE, ComparedPair, "ay", 36, 40},
-    {ELEM_ANALOG_COMPARE, AnyMode, "reference", 52, 56},
-    {ELEM_AS, AnyMode, "v1", 21, 25, 1, 0, FORM_SIGNED},
-    {ELEM_AS, AnyMode, "v2", 37, 41, 1, 0, FORM_SIGNED},
-    {ELEM_AS, AnyMode, "v3", 53, 57, 1, 0, FORM_SIGNED},
-    {ELEM_MD, AnyMode, "v1", 21, 25, 1, 0, FORM_SIGNED},
-    {ELEM_MD, AnyMode, "v2", 37, 41, 1, 0, FORM_SIGNED},
-    {ELEM_MD, AnyMode, "v3", 53, 57, 1, 0, FORM_SIGNED},
-    {ELEM_DR, AnyMode, "preset", 39, 43, 1, 0, FORM_SIGNED},
-    {ELEM_PID, AnyMode, "sv", 21, 25, 1, 1, FORM_SIGNED},
-    {ELEM_PID, AnyMode, "pv", 37, 41, 1, 1, FORM_SIGNED},
-    {ELEM_PID, AnyMode, "ts", 53, 58, 100, 1},
-    {ELEM_PID, AnyMode, "kp", 21, 25, 1, 2},
-    {ELEM_PID, AnyMode, "ti", 37, 42, 10, 2},
-    {ELEM_PID, AnyMode, "td", 53, 58, 100, 2},
+    {FBD_SHEET_TIMER, AnyMode, "preset1", 36, 40},
+    {FBD_SHEET_TIMER_TWO, AnyMode, "preset1", 36, 40},
+    {FBD_SHEET_TIMER_TWO, AnyMode, "preset2", 52, 56},
+    {FBD_SHEET_COUNTER, AnyMode, "preset", 36, 41},
+    {FBD_SHEET_COUNTER_INTERVAL, AnyMode, "fixedTime", 20, 24},
+    {FBD_SHEET_COUNTER_INTERVAL, AnyMode, "upper", 36, 41},
+    {FBD_SHEET_COMPARE, AnyMode, "ax", 20, 24},
+    {FBD_SHEET_COMPARE, ComparedPair, "ay", 36, 40},
+    {FBD_SHEET_COMPARE, AnyMode, "reference", 52, 56},
+    {FBD_SHEET_ADD_SUB, AnyMode, "v1", 21, 25, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_ADD_SUB, AnyMode, "v2", 37, 41, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_ADD_SUB, AnyMode, "v3", 53, 57, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_MUL_DIV, AnyMode, "v1", 21, 25, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_MUL_DIV, AnyMode, "v2", 37, 41, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_MUL_DIV, AnyMode, "v3", 53, 57, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_REGISTER, AnyMode, "preset", 39, 43, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_PID, AnyMode, "sv", 21, 25, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_PID, AnyMode, "pv", 37, 41, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_PID, AnyMode, "ts", 53, 58, 100, 1},
+    {FBD_SHEET_PID, AnyMode, "kp", 21, 25, 1, 2},
+    {FBD_SHEET_PID, AnyMode, "ti", 37, 42, 10, 2},
+    {FBD_SHEET_PID, AnyMode, "td", 53, 58, 100, 2},
     // The clock switch: weekly ON and OFF times, the ON time to the second
     // (its second kept in the OFF minute), or two dates.
-    {ELEM_RTC, WeeklyClock, "onWeekday", 36, 37, 1, 0, FORM_WEEKDAY},
-    {ELEM_RTC, WeeklyClock, "onHour", 39, 40, 1, 0, FORM_RANGED},
-    {ELEM_RTC, WeeklyClock, "onMinute", 42, 43, 1, 0, FORM_RANGED},
-    {ELEM_RTC, WeeklyClock, "offWeekday", 52, 53, 1, 0, FORM_WEEKDAY},
-    {ELEM_RTC, WeeklyClock, "offHour", 55, 56, 1, 0, FORM_RANGED},
-    {ELEM_RTC, WeeklyClock, "offMinute", 58, 59, 1, 0, FORM_RANGED},
-    {ELEM_RTC, SecondsClock, "onWeekday", 49, 50, 1, 0, FORM_WEEKDAY},
-    {ELEM_RTC, SecondsClock, "onHour", 52, 53, 1, 0, FORM_RANGED},
-    {ELEM_RTC, SecondsClock, "onMinute", 55, 56, 1, 0, FORM_RANGED},
-    {ELEM_RTC, SecondsClock, "offMinute", 58, 59, 1, 0, FORM_RANGED},
-    {ELEM_RTC, DateClock, "onYear", 36, 37},
-    {ELEM_RTC, DateClock, "onMonth", 39, 40, 1, 0, FORM_RANGED},
-    {ELEM_RTC, DateClock, "onDay", 42, 43, 1, 0, FORM_RANGED},
-    {ELEM_RTC, DateClock, "offYear", 52, 53},
-    {ELEM_RTC, DateClock, "offMonth", 55, 56, 1, 0, FORM_RANGED},
-    {ELEM_RTC, DateClock, "offDay", 58, 59, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "onWeekday", 36, 37, 1, 0, FORM_WEEKDAY},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "onHour", 39, 40, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "onMinute", 42, 43, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "offWeekday", 52, 53, 1, 0, FORM_WEEKDAY},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "offHour", 55, 56, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "offMinute", 58, 59, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "onWeekday", 49, 50, 1, 0, FORM_WEEKDAY},
+    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "onHour", 52, 53, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "onMinute", 55, 56, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "offMinute", 58, 59, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "onYear", 36, 37},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "onMonth", 39, 40, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "onDay", 42, 43, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "offYear", 52, 53},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "offMonth", 55, 56, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "offDay", 58, 59, 1, 0, FORM_RANGED},
     // The multiplexer's four values, two a page.
-    {ELEM_MX, AnyMode, "preset", 21, 25, 1, 1, FORM_SIGNED, 0},
-    {ELEM_MX, AnyMode, "preset", 37, 41, 1, 1, FORM_SIGNED, 1},
-    {ELEM_MX, AnyMode, "preset", 21, 25, 1, 2, FORM_SIGNED, 2},
-    {ELEM_MX, AnyMode, "preset", 37, 41, 1, 2, FORM_SIGNED, 3},
+    {FBD_SHEET_MUX, AnyMode, "preset", 21, 25, 1, 1, FORM_SIGNED, 0},
+    {FBD_SHEET_MUX, AnyMode, "preset", 37, 41, 1, 1, FORM_SIGNED, 1},
+    {FBD_SHEET_MUX, AnyMode, "preset", 21, 25, 1, 2, FORM_SIGNED, 2},
+    {FBD_SHEET_MUX, AnyMode, "preset", 37, 41, 1, 2, FORM_SIGNED, 3},
     // The analog ramp: the levels on its first page, the ramp on its second.
-    {ELEM_AR, AnyMode, "level1", 21, 25, 1, 1, FORM_SIGNED},
-    {ELEM_AR, AnyMode, "level2", 37, 41, 1, 1, FORM_SIGNED},
-    {ELEM_AR, AnyMode, "maxLevel", 53, 57, 1, 1, FORM_SIGNED},
-    {ELEM_AR, RampMode1, "startStop", 5, 9, 1, 2},
-    {ELEM_AR, RampMode1, "rate", 21, 25, 1, 2},
-    {ELEM_AR, RampMode1, "gain", 37, 41, 1, 2},
-    {ELEM_AR, RampMode1, "offset", 53, 57, 1, 2, FORM_SIGNED},
-    {ELEM_AR, RampOtherMode, "startStop", 21, 25, 1, 2},
-    {ELEM_AR, RampOtherMode, "rate", 37, 41, 1, 2},
-    {ELEM_AR, RampOtherMode, "gain", 53, 58, 1, 2},
+    {FBD_SHEET_RAMP, AnyMode, "level1", 21, 25, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_RAMP, AnyMode, "level2", 37, 41, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_RAMP, AnyMode, "maxLevel", 53, 57, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_RAMP, RampMode1, "startStop", 5, 9, 1, 2},
+    {FBD_SHEET_RAMP, RampMode1, "rate", 21, 25, 1, 2},
+    {FBD_SHEET_RAMP, RampMode1, "gain", 37, 41, 1, 2},
+    {FBD_SHEET_RAMP, RampMode1, "offset", 53, 57, 1, 2, FORM_SIGNED},
+    {FBD_SHEET_RAMP, RampOtherMode, "startStop", 21, 25, 1, 2},
+    {FBD_SHEET_RAMP, RampOtherMode, "rate", 37, 41, 1, 2},
+    {FBD_SHEET_RAMP, RampOtherMode, "gain", 53, 58, 1, 2},
     // The Modbus block: the slave's ID, the address (a constant, or the
     // register after "DR") and the data register.
-    {ELEM_MU, AnyMode, "slaveId", 20, 21, 1, 0, FORM_HEX},
-    {ELEM_MU, AnyMode, "constAddr", 36, 39, 1, 0, FORM_HEX},
-    {ELEM_MU, AnyMode, "addrRegister", 38, 39, 1, 0, FORM_HEX, 0, 1, 0xFF, 37, 'R'},
-    {ELEM_MU, AnyMode, "dataRegister", 54, 55, 1, 0, FORM_HEX, 0, 1, 0xFF},
+    {FBD_SHEET_MODBUS, AnyMode, "slaveId", 20, 21, 1, 0, FORM_HEX},
+    {FBD_SHEET_MODBUS, AnyMode, "constAddr", 36, 39, 1, 0, FORM_HEX},
+    {FBD_SHEET_MODBUS, AnyMode, "addrRegister", 38, 39, 1, 0, FORM_HEX, 0, 1, 0xFF, 37, 'R'},
+    {FBD_SHEET_MODBUS, AnyMode, "dataRegister", 54, 55, 1, 0, FORM_HEX, 0, 1, 0xFF},
 };
 
 // The input pin that may supply the field's setting in place of its
 // constant (0: none).
-int InputOf(const CItemBase& e, const ParamPageField& f) { return e.SettingInputPin(f.key, f.index); }
+int InputOf(const FbdBlockFacts& e, const ParamPageField& f) { return e.InputPin(f.key, f.index); }
 
 int HexCharValue(char c) { return HexDigitValue(c, -1, true); }
 
@@ -155,18 +145,21 @@ std::string TextIn(const CPanelLcd& lcd, int first, int last)
     return text;
 }
 
-int SourceShown(const CPanelLcd& lcd, int first) { return FbdSourceOfText(TextIn(lcd, first, first + 3)); }
+// The station's answers; only asked on a station that has them.
+IFbdParameterBlocks& Blocks(const CPanelMachine& m) { return *FbdParameterBlocksOf(m); }
 
-CFBDProgram* ProgramOf(const CPanelMachine& m)
+int SourceShown(const CPanelMachine& m, const CPanelLcd& lcd, int first)
 {
-    IFbdParameterPages* pages = FbdParameterPagesOf(m);
-    return pages ? &pages->Diagram() : nullptr;
+    return Blocks(m).SourceOfText(TextIn(lcd, first, first + 3));
 }
 
-const CItemBase* ShownBlock(const CPanelMachine& m)
+const CString& ShownName(const CPanelMachine& m) { return m.State().m_strPanelElement; }
+
+// The block the page shows; not `found` on a station without blocks.
+FbdBlockFacts ShownBlock(const CPanelMachine& m)
 {
-    const CFBDProgram* p = ProgramOf(m);
-    return p ? p->m_ItemList.FindByName(m.State().m_strPanelElement) : nullptr;
+    const IFbdParameterBlocks* blocks = FbdParameterBlocksOf(m);
+    return blocks ? blocks->Block(ShownName(m)) : FbdBlockFacts{};
 }
 
 // The page of a two-page block shown, held by the station.
@@ -177,18 +170,10 @@ int PageShown(const CPanelMachine& m)
 }
 
 // The page drawn from the program with the held page of a two-page block.
-void ShowPage(const CPanelMachine& m, CPanelLcd& lcd)
-{
-    FbdShowElementPage(*ProgramOf(m), lcd, ShownBlock(m), -1, -1, PcPanelClock, PageShown(m));
-}
+void ShowPage(const CPanelMachine& m, CPanelLcd& lcd) { Blocks(m).ShowBlockPage(lcd, ShownName(m), PageShown(m)); }
 
-// The kinds whose values fill two pages (the indicator in cell 63).
-const int kTwoPageKinds[] = {ELEM_PID, ELEM_MX, ELEM_AR};
-
-bool TwoPageBlock(const CItemBase* e)
-{
-    return e && std::find(std::begin(kTwoPageKinds), std::end(kTwoPageKinds), e->m_nType) != std::end(kTwoPageKinds);
-}
+// The blocks whose values fill two pages (the indicator in cell 63).
+bool TwoPageBlock(const FbdBlockFacts& e) { return FbdTwoPageSheet(e.sheet); }
 
 bool IsSign(int glyph) { return glyph == LCD_GLYPH_BLANK || glyph == LCD_GLYPH_DASH; }
 
@@ -250,14 +235,14 @@ bool ShowsConstant(const CPanelLcd& lcd, const ParamPageField& f)
 std::vector<const ParamPageField*> FieldsShown(const CPanelMachine& m)
 {
     std::vector<const ParamPageField*> fields;
-    const CItemBase* e = ShownBlock(m);
-    if (!e)
+    const FbdBlockFacts e = ShownBlock(m);
+    if (!e.found)
         return fields;
     const CPanelLcd drawn = Drawn(m);
-    const int mode = ParamInt(*e, "mode");
+    const int mode = e.Int("mode");
     for (const ParamPageField& f : kParamFields) {
-        if (f.type == e->m_nType && f.modes(mode) && (f.page == 0 || f.page == PageShown(m))
-            && (ShowsConstant(drawn, f) || (InputOf(*e, f) > 0 && SourceShown(drawn, f.first) >= 0)))
+        if (f.sheet == e.sheet && f.modes(mode) && (f.page == 0 || f.page == PageShown(m))
+            && (ShowsConstant(drawn, f) || (InputOf(e, f) > 0 && SourceShown(m, drawn, f.first) >= 0)))
             fields.push_back(&f);
     }
     return fields;
@@ -277,7 +262,7 @@ bool OnParameterPage(const CPanelMachine& m)
     const CPanelState& s = m.State();
     return FbdPageOf(m) == FBD_PAGE_NONE && s.m_nPanelScreenMode == PANEL_MODE_MENU
            && s.m_nPanelMenuItem == FBD_MENU_ITEM_PARAMETER && !m.Station().IsLive()
-           && ShownBlock(m) != nullptr;
+           && ShownBlock(m).found;
 }
 
 bool Editing(const CPanelMachine& m)
@@ -326,13 +311,6 @@ void HoldConstant(FbdParamEdit& edit, const ParamPageField& f, const std::string
     edit.source = -1;
 }
 
-// The setting's description (its range), null when the kind has none.
-const CParamField* Described(const CPanelMachine& m, const ParamPageField& f)
-{
-    const CItemBase* e = ShownBlock(m);
-    return e ? FindParamField(e->m_nType, f.key) : nullptr;
-}
-
 // A value stepped whole: within the row's range, else the description's
 // (a value without either stays as it is).
 PanelField WholeField(const CPanelMachine& m, const ParamPageField& f, int value)
@@ -343,7 +321,8 @@ PanelField WholeField(const CPanelMachine& m, const ParamPageField& f, int value
             days.push_back(WeekdayAbbrevEn(d).GetString());
         return PanelChoiceField(f.first, PanelChoiceTexts(days), value);
     }
-    const CParamField* d = Described(m, f);
+    const FbdBlockFacts e = ShownBlock(m);
+    const FbdSettingFact* d = e.Setting(f.key, f.index);
     int low = f.low, high = f.high;
     if (low > high && d && d->low <= d->high)
         low = int(d->low), high = int(d->high);
@@ -359,13 +338,14 @@ void LoadEdit(const CPanelMachine& m, const ParamPageField& f)
     const CPanelLcd drawn = Drawn(m);
     FbdParamEdit& edit = EditOf(m);
     edit = FbdParamEdit{};
-    const int source = SourceShown(drawn, f.first);
-    if (InputOf(*ShownBlock(m), f) > 0 && source >= 0) {
+    const FbdBlockFacts e = ShownBlock(m);
+    const int source = SourceShown(m, drawn, f.first);
+    if (InputOf(e, f) > 0 && source >= 0) {
         edit.source = source;
         return;
     }
     if (SteppedWhole(f)) {
-        edit.fields = PanelFieldEditor({WholeField(m, f, ParamInt(*ShownBlock(m), f.key, f.index))});
+        edit.fields = PanelFieldEditor({WholeField(m, f, e.Int(f.key, f.index))});
         return;
     }
     HoldConstant(edit, f, TextIn(drawn, f.first, f.last), SignCell(f) >= 0 && drawn.Cell(SignCell(f)) == LCD_GLYPH_DASH);
@@ -373,7 +353,7 @@ void LoadEdit(const CPanelMachine& m, const ParamPageField& f)
 
 bool ShowsSource(const CPanelMachine& m, const ParamPageField& f)
 {
-    return EditOpen(m) ? EditOf(m).source >= 0 : SourceShown(Drawn(m), f.first) >= 0;
+    return EditOpen(m) ? EditOf(m).source >= 0 : SourceShown(m, Drawn(m), f.first) >= 0;
 }
 
 // The page drawn from the program with the value being edited in its field.
@@ -386,7 +366,7 @@ void ShowEdit(CPanelMachine& m)
     if (f && edit.source >= 0) {
         if (SignCell(*f) >= 0)
             m.Lcd().Put(SignCell(*f), LCD_GLYPH_BLANK);
-        const CString text = FbdSourceText(edit.source);
+        const CString text = Blocks(m).SourceText(edit.source);
         for (int c = f->first; c <= f->last; ++c)
             m.Lcd().Put(c, c - f->first < text.GetLength() ? CharToLcdGlyph(text[c - f->first]) : LCD_GLYPH_BLANK);
     } else if (f) {
@@ -502,8 +482,8 @@ void StepSourceNumber(CPanelMachine& m, int direction)
 {
     int& source = EditOf(m).source;
     const int kind = source / 1000, number = source % 1000;
-    if (kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2) {
-        const std::vector<CString> blocks = OtherBlockNames(*ProgramOf(m), ShownBlock(m));
+    if (Blocks(m).BlockOutputOf(source) != 0) {
+        const std::vector<CString> blocks = Blocks(m).OtherBlocks(ShownName(m));
         CString name;
         name.Format("B%.3d", number);
         const long at = std::find(blocks.begin(), blocks.end(), name) - blocks.begin();
@@ -573,7 +553,7 @@ struct Limits {
 Limits RampLimits(const CPanelMachine& m, const ParamPageField&, int cursor)
 {
     const bool page2 = PageShown(m) == 2;
-    if (ParamInt(*ShownBlock(m), "mode") != 1)
+    if (ShownBlock(m).Int("mode") != 1)
         return page2 && cursor >= 52 && cursor <= 62 ? Limits{1, 32767} : Limits{0, 32767};
     if (!page2)
         return {-10000, 20000};
@@ -592,7 +572,7 @@ const Limits kSigned{-32768, 32767}, kUnsigned{0, 65535};
 // A register's by the station's signed registers setting.
 Limits RegisterLimits(const CPanelMachine& m, const ParamPageField&, int)
 {
-    return ProgramOf(m)->m_nRegisterType != 0 ? kSigned : kUnsigned;
+    return Blocks(m).SignedRegisters() ? kSigned : kUnsigned;
 }
 
 // PID's and MX's by the sign the field has.
@@ -635,21 +615,21 @@ int LimitedDigit(const CPanelMachine& m, const ParamPageField& f, const FieldDig
 // A kind's digits that step within limits (the column maxima, or the
 // limits of the row's function); the others round 0-9.
 struct KindDigitRule {
-    int type;
+    int sheet;
     int (*step)(const CPanelMachine&, const ParamPageField&, const FieldDigits&, int direction);
     Limits (*limits)(const CPanelMachine&, const ParamPageField&, int cursor);
 };
 const KindDigitRule kDigitRules[] = {
-    {ELEM_AS, ColumnMaxDigit, nullptr},       {ELEM_MD, ColumnMaxDigit, nullptr},
-    {ELEM_DR, LimitedDigit, RegisterLimits},  {ELEM_PID, LimitedDigit, FormLimits},
-    {ELEM_MX, LimitedDigit, FormLimits},      {ELEM_AR, LimitedDigit, RampLimits},
+    {FBD_SHEET_ADD_SUB, ColumnMaxDigit, nullptr},      {FBD_SHEET_MUL_DIV, ColumnMaxDigit, nullptr},
+    {FBD_SHEET_REGISTER, LimitedDigit, RegisterLimits}, {FBD_SHEET_PID, LimitedDigit, FormLimits},
+    {FBD_SHEET_MUX, LimitedDigit, FormLimits},         {FBD_SHEET_RAMP, LimitedDigit, RampLimits},
 };
 
 const KindDigitRule* DigitRuleOf(const CPanelMachine& m)
 {
-    const CItemBase* e = ShownBlock(m);
+    const FbdBlockFacts e = ShownBlock(m);
     for (const KindDigitRule& rule : kDigitRules)
-        if (e && rule.type == e->m_nType)
+        if (e.found && rule.sheet == e.sheet)
             return &rule;
     return nullptr;
 }
@@ -715,40 +695,21 @@ double FieldNumber(const CPanelMachine& m, const ParamPageField& f)
     return std::atof(text.c_str());
 }
 
-// The setting's place in its kind's description, -1 when it has none.
-int SettingPlace(int type, const char* key)
-{
-    const CKindParams* params = FindKindParams(type);
-    for (int k = 0; params && k < params->count; ++k)
-        if (std::strcmp(params->fields[k].key, key) == 0)
-            return k;
-    return -1;
-}
-
-// The element's place in the list + 1, as the edit door numbers it.
-int NumberOf(const CFBDProgram& p, const CItemBase* e)
-{
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (p.m_ItemList.GetAt(i) == e)
-            return i + 1;
-    return 0;
-}
-
 // SEL on a field being edited: the next source of a setting an input may
 // supply (constant, V01, A01, AT01, AQ01, the first other block, constant).
 bool EditingASettingWithInput(const CPanelMachine& m)
 {
     if (!Editing(m))
         return false;
-    return InputOf(*ShownBlock(m), *FieldAt(m, m.State().m_nPanelCursor)) > 0;
+    return InputOf(ShownBlock(m), *FieldAt(m, m.State().m_nPanelCursor)) > 0;
 }
 
 void ChooseSource(CPanelMachine& m)
 {
     const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
     FbdParamEdit& edit = EditOf(m);
-    const int next = FbdNextPinSource(*ProgramOf(m), *ShownBlock(m), edit.source);
-    const bool second = next >= 0 && next / 1000 == FBD_SOURCE_BLOCK2;
+    const int next = Blocks(m).NextSource(ShownName(m), edit.source);
+    const bool second = next >= 0 && Blocks(m).BlockOutputOf(next) == 2;
     if (next >= 0) {
         edit.source = next;
         edit.fields = PanelFieldEditor();
@@ -757,7 +718,8 @@ void ChooseSource(CPanelMachine& m)
             m.State().m_nPanelCursor = f.first + 3;
     } else {
         const char page = char('0' + PageShown(m));
-        HoldConstant(edit, f, FbdConstantLayout(ShownBlock(m), f.first / LCD_COLUMNS, page, f.last - f.first + 1), false);
+        const int width = f.last - f.first + 1;
+        HoldConstant(edit, f, Blocks(m).ConstantLayout(ShownName(m), f.first / LCD_COLUMNS, page, width), false);
         m.State().m_nPanelCursor = f.first;
     }
     ShowEdit(m);
@@ -767,19 +729,20 @@ void ChooseSource(CPanelMachine& m)
 // values take only an analog source (Ai, V, AT, AQ), a timer's and a
 // register's are tested on those and take a block.
 struct SourceTest {
-    int type;
+    int sheet;
     bool blocks; // a block's output is accepted
 };
 const SourceTest kSourceTests[] = {
-    {ELEM_COUNTER, false}, {ELEM_ANALOG_COMPARE, false}, {ELEM_TIMER, true}, {ELEM_DR, true}};
+    {FBD_SHEET_COUNTER, false},          {FBD_SHEET_COUNTER_COIL, false}, {FBD_SHEET_COUNTER_INTERVAL, false},
+    {FBD_SHEET_COUNTER_OTHER, false},    {FBD_SHEET_COMPARE, false},      {FBD_SHEET_TIMER, true},
+    {FBD_SHEET_TIMER_TWO, true},         {FBD_SHEET_TIMER_COIL, true},    {FBD_SHEET_REGISTER, true}};
 
-bool RefusesShownSource(const CFBDProgram& p, const CItemBase& e, int source)
+bool RefusesShownSource(const IFbdParameterBlocks& blocks, const FbdBlockFacts& e, int source)
 {
-    const int kind = source / 1000, number = source % 1000;
-    const bool block = kind == FBD_SOURCE_BLOCK || kind == FBD_SOURCE_BLOCK2;
+    const bool block = blocks.BlockOutputOf(source) != 0;
     for (const SourceTest& t : kSourceTests)
-        if (t.type == e.m_nType)
-            return block ? !t.blocks : !p.IsPanelSourceAvailable(e, kind, number);
+        if (t.sheet == e.sheet)
+            return block ? !t.blocks : !blocks.SourceAvailable(e.name, source);
     return false;
 }
 
@@ -827,41 +790,35 @@ void CloseEdit(CPanelMachine& m)
 void StoreField(CPanelMachine& m)
 {
     const ParamPageField& f = *FieldAt(m, m.State().m_nPanelCursor);
-    CFBDProgram& p = *ProgramOf(m);
-    const CItemBase* e = ShownBlock(m);
-    const int place = SettingPlace(e->m_nType, f.key);
-    const CParamField* described = FindParamField(e->m_nType, f.key);
+    const IFbdParameterBlocks& blocks = Blocks(m);
+    const FbdBlockFacts e = ShownBlock(m);
+    const FbdSettingFact* described = e.Setting(f.key, f.index);
     const int source = EditOf(m).source;
-    if (source >= 0 && RefusesShownSource(p, *e, source)) {
+    if (source >= 0 && RefusesShownSource(blocks, e, source)) {
         MarkRefused(m);
         return;
     }
-    if (place < 0 || !described) {
+    if (!described) {
         CloseEdit(m);
         return;
     }
-    const int input = InputOf(*e, f);
+    const int input = InputOf(e, f);
     if (source >= 0) {
-        m.ApplyParameter({e->m_nType, NumberOf(p, e), FBD_EDIT_SOURCE + input, source});
+        m.ApplyParameter(blocks.SourceEdit(e.name, input, source));
         CloseEdit(m);
         return;
     }
-    if (input > 0 && p.GetOperandCode(*e, input) != " ")
+    if (input > 0 && e.Code(input) != " ")
         FbdParameterPagesOf(m)->SetReplacedSourcePin(input);
     double value = FieldNumber(m, f) * f.scale;
     if (f.low <= f.high)
         value = std::max<double>(f.low, std::min<double>(f.high, value));
     if (described->low <= described->high)
         value = std::max(described->low, std::min(described->high, value));
-    if (described->form == PARAM_REAL)
+    if (described->real)
         value *= 100.0;
     value += value < 0 ? -0.5 : 0.5;
-    PanelEdit edit;
-    edit.table = e->m_nType;
-    edit.field = FBD_EDIT_SETTING + place + FBD_EDIT_SETTING_INDEX * f.index;
-    edit.number = NumberOf(p, e);
-    edit.value = int(value);
-    m.ApplyParameter(edit);
+    m.ApplyParameter(blocks.SettingEdit(e.name, f.key, f.index, int(value)));
     CloseEdit(m);
 }
 
