@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
 
