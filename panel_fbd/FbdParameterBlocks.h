@@ -87,8 +87,8 @@ public:
     // The block's page drawn from the program into cells 0-63 (the page of
     // a two-page block), as the parameter item shows it.
     virtual void ShowBlockPage(CPanelLcd& lcd, const CString& name, int page) = 0;
-    // The edit storing `value` into the block's setting; wiring its input
-    // `pin` to `source` (kind x 1000 + number).
+    // The edit storing `value` into the block's setting (a real in
+    // hundredths); the edit wiring its input `pin` to `source`.
     virtual PanelEdit SettingEdit(const CString& name, const char* key, int index, int value) const = 0;
     virtual PanelEdit SourceEdit(const CString& name, int pin, int source) const = 0;
     // The sources, as kind x 1000 + number: the one after `source` in SEL's
