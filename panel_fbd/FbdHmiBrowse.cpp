@@ -7,7 +7,6 @@
 #include "panel_fbd/FbdHmiScreens.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
 namespace {

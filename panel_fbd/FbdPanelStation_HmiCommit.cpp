@@ -9,7 +9,6 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
-#include "fbd/sim/FbdHmiRender.h"
 #include "link/CRelayLink.h"
 #include "link/RelayCommandTable.h"
 #include "link/StatusImage.h"

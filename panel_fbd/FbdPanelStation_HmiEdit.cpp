@@ -7,8 +7,6 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
-#include "fbd/sim/FbdHmiRender.h"
-#include "panel/DigitSteppers.h"
 #include "panel/PanelFieldEditor.h"
 #include "panel_fbd/FbdPanelStation.h"
 
