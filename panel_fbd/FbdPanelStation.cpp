@@ -68,8 +68,7 @@ void FbdPanelStation::EndSession()
     m_nHmiEditPin = 0;
     m_marks.specialPending = -1;
     m_marks.pwmKind = -1;
-    m_nHmiMarkCell = -1;
-    m_hmiEdit = FbdHmiFieldEdit{};
+    m_hmi.EndSession();
     // The page is drawn again from the program: a refusal mark has nothing
     // left to cover.
     m_marks.paramMarkCell = -1;

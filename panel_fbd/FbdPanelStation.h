@@ -5,6 +5,8 @@
 #include "panel/FbdEditor.h"
 #include "panel/FbdPanelSettings.h"
 #include "panel/ProgramPanelStation.h"
+#include "panel_fbd/FbdHmiBrowse.h"
+#include "panel_fbd/FbdHmiScreens.h"
 #include "panel_fbd/FbdPanelStation_HmiEdit.h"
 #include "panel_fbd/FbdParameterBlocks.h"
 #include "panel_fbd/FbdParameterPages.h"
@@ -41,17 +43,12 @@ enum : int { FBD_EDIT_SETTING_INDEX = 32 };
 // the line's group 1-3 (the values are the panel's clock edit values).
 enum : int { FBD_EDIT_CLOCK = 2, FBD_EDIT_SOURCE = 1000, FBD_SOURCE_BLOCK = 55, FBD_SOURCE_BLOCK2 = 56 };
 
-// The first time or date of an HMI clock line while it is edited (the
-// second lives in the panel's clock edit fields).
-struct FbdClockValues {
-    int weekday = 0, hour = 0, minute = 0, month = 1, day = 1;
-};
-
 class FbdPanelStation : public ProgramPanelStation,
                         public IFbdPanelSettings,
                         public IFbdPanelEditor,
                         public IFbdParameterPages,
-                        public IFbdParameterBlocks {
+                        public IFbdParameterBlocks,
+                        public IFbdHmiScreens {
 public:
     explicit FbdPanelStation(CFBDProgram& program, std::function<void()> markModified = {});
 
@@ -107,7 +104,8 @@ public:
 
     // ---- HMI screens on the status screen (FbdPanelStation_Hmi*.cpp) ----
     // Screen m_nPanelHmiScreen into cells 0-63 with its editable cells; an
-    // edited field's cells are kept.
+    // edited field's line shows its held value. The keys go to the browsing
+    // page (FbdHmiBrowser), which sees the diagram through IFbdHmiScreens.
     void LcdShowHmiScreen(CPanelLcd& lcd);
     bool BeginHmiBrowsing() override;
     void HmiFieldPress(CPanelLcd& lcd) override;
@@ -117,9 +115,21 @@ public:
     bool HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit) override;
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
     void HmiArrowKey(CPanelLcd& lcd, int key) override;
-    // Screen `start`, else the next one that exists in that direction
-    // (back to the shown one at the ends); FALSE, browsing ended, for none.
-    bool ShowNextHmiScreen(CPanelLcd& lcd, int start, bool forward);
+    const BYTE* HmiScreenCodes(int screen) const override;
+    bool HmiScreenBrowsed(int screen) const override;
+    void DrawHmiScreen(FbdHmiDrawn& out, bool live, bool constants) const override;
+    CString HmiLineBlock(const BYTE* line) const override;
+    int HmiMarkerState(const BYTE* operand) const override;
+    bool HmiClockBlock(const BYTE* line, FbdHmiClockBlock& out) const override;
+    FbdHmiPresetSetting HmiPresetSetting(const BYTE* line) const override;
+    std::string HmiConstantLayout(const BYTE* line, int row, int width) const override;
+    FbdHmiSource HmiSource(int source) const override;
+    bool HmiNextSource(const CString& block, int& source) const override;
+    bool HmiRegistersSigned() const override;
+    bool HmiCurrentOutput(const CString& block) const override;
+    bool HmiStateEdit(const BYTE* operand, int state, PanelEdit& edit) const override;
+    bool HmiClockEdit(const BYTE* line, PanelEdit& edit) const override;
+    FbdHmiCommit HmiPresetEdit(const BYTE* line, int source, double number, PanelEdit& edit) override;
 
     // An input the panel switches (I, X, the key inputs Z) reaches the
     // element of its name too, so the simulated diagram sees the change.
@@ -206,35 +216,15 @@ private:
 
     bool ApplyHmiSource(const PanelEdit& edit);
     bool ApplyHmiClock(const PanelEdit& edit);
-    void HmiStepFieldValue(CPanelLcd& lcd, bool up);
-    void HmiWalkField(CPanelLcd& lcd, bool right);
-    // The kind of the field edited at the cursor, and its line's codes.
-    enum EditedFieldKind { HMI_EDITED_NONE, HMI_EDITED_HELD, HMI_EDITED_CLOCK, HMI_EDITED_BIT };
-    EditedFieldKind EditedField(const BYTE*& text) const;
-    void StepClockField(const BYTE* text, int cursor, bool up);
-    void PutHmiClockValues(CPanelLcd& lcd, const BYTE* text, int line) const;
-    void LoadClockField(const BYTE* text);
-    // The 'x' that refuses a register's or output's source the diagram
-    // lacks, until the line is edited again (then drawn again).
-    void MarkRefusedSource(CPanelLcd& lcd, int cell);
-    void ClearRefusalMark(CPanelLcd& lcd);
-    // The shown screen drawn from the program into `cells`: live values
-    // while `live`; with `constants` every setting shown as its constant.
-    void DrawHmiScreen(int* cells, bool live, bool constants) const;
-    // The edited field's line drawn from the program with the held value in
-    // its cells (a preset line's, a clock line's, a marker's state) and the
-    // refusal mark over it.
-    void ShowHmiEdit(CPanelLcd& lcd);
-    void BeginHmiFieldEdit(CPanelLcd& lcd, const BYTE* screen);
+    // The output mode of the named analog output (DR208-DR211 of the run).
+    int AqOutputMode(const CString& block) const;
 
     CFBDProgram& m_p;
     std::shared_ptr<IPanelItems> m_items;
     FbdPageMarks m_marks;
     // The input pin of the setting an HMI field's constant replaces (0 none).
     int m_nHmiEditPin = 0;
-    FbdClockValues m_hmiClockOn;
-    int m_nHmiMarkCell = -1;
-    // The preset line's value being edited on a browsed screen.
-    FbdHmiFieldEdit m_hmiEdit;
+    // The browsed HMI screens' page and its edit session.
+    FbdHmiBrowser m_hmi{*this, *this};
 
 };

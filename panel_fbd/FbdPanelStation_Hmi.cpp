@@ -1,8 +1,7 @@
-// The HMI screens of an FBD station on the panel's status screen: browsing
-// starts with SEL held, the screen is drawn by the one HMI renderer with the
-// FBD description, and each further SEL press steps a field's edit: select
-// the first editable field, begin its edit (a marker's state read, a wired
-// setting's source shown), step the source.
+// The HMI screens of an FBD station as the browsing page sees them: the
+// screens' codes, the screen drawn by the one HMI renderer with the FBD
+// description, and the block a field line names. The page's keys reach the
+// browsing page (FbdHmiBrowse.cpp).
 #include "panel_fbd/FbdPanelStation.h"
 
 #include "fbd/AllElements.h"
@@ -18,7 +17,7 @@
 
 namespace {
 
-enum : int { HMI_SCREENS = 31, SYSTEM_REGISTERS = 40, FIRST_AQ_MODE_REGISTER = 208 };
+enum : int { SYSTEM_REGISTERS = 40, FIRST_AQ_MODE_REGISTER = 208 };
 
 CString ScreenName(int screen)
 {
@@ -26,10 +25,6 @@ CString ScreenName(int screen)
     name.Format("H%.2X", unsigned(screen));
     return name;
 }
-
-} // namespace
-
-namespace {
 
 const CItemBase* ScreenElement(const CFBDProgram& p, int screen)
 {
@@ -75,108 +70,44 @@ void RenderShown(const CFBDProgram& p, int language, CFBDHmiRender& out)
 
 void FbdPanelStation::LcdShowHmiScreen(CPanelLcd& lcd)
 {
-    const bool editing = m_p.m_bPanelHmiFieldEditing != 0;
-    if (!editing) {
-        m_nHmiMarkCell = -1; // the line is drawn again from the program
-        m_hmiEdit = FbdHmiFieldEdit{};
-    }
-    CFBDHmiRender out;
-    out.active = IsLive();
-    RenderShown(m_p, MenuLanguage(), out);
-    for (int c = 0; c < HMI_SCREEN_CELLS; ++c) {
-        lcd.Put(c, out.lcd[c]);
-        m_p.m_HmiEditCells[c] = out.editCells[c];
-        // A date's years edited are held in the digits until OK.
-        if (!editing)
-            m_p.m_PanelDigits[c] = out.editDigits[c];
-    }
-    if (editing)
-        ShowHmiEdit(lcd);
+    m_hmi.Show(lcd);
 }
 
-void FbdPanelStation::DrawHmiScreen(int* cells, bool live, bool constants) const
+bool FbdPanelStation::BeginHmiBrowsing()
+{
+    return m_hmi.BeginBrowsing();
+}
+
+void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
+{
+    m_hmi.FieldPress(lcd);
+}
+
+void FbdPanelStation::HmiArrowKey(CPanelLcd& lcd, int key)
+{
+    m_hmi.ArrowKey(lcd, key);
+}
+
+const BYTE* FbdPanelStation::HmiScreenCodes(int screen) const
+{
+    return FbdHmiScreenCodes(m_p, screen);
+}
+
+bool FbdPanelStation::HmiScreenBrowsed(int screen) const
+{
+    return FbdHmiScreenBrowsed(m_p, screen);
+}
+
+void FbdPanelStation::DrawHmiScreen(FbdHmiDrawn& drawn, bool live, bool constants) const
 {
     CFBDHmiRender out;
     out.active = live;
     if (constants)
         out.operandCode = [](const CItemBase&, int) { return CString(" "); };
     RenderShown(m_p, MenuLanguage(), out);
-    std::copy(std::begin(out.lcd), std::end(out.lcd), cells);
-}
-
-FbdPanelStation::EditedFieldKind FbdPanelStation::EditedField(const BYTE*& text) const
-{
-    const BYTE* screen = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
-    const int cursor = m_p.m_nPanelCursor;
-    text = nullptr;
-    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
-        return HMI_EDITED_NONE;
-    const int line = cursor - cursor % LCD_COLUMNS;
-    text = screen + line;
-    if (m_hmiEdit.line == line)
-        return HMI_EDITED_HELD;
-    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
-        return HMI_EDITED_CLOCK;
-    return HmiBitOperand(screen, cursor) ? HMI_EDITED_BIT : HMI_EDITED_NONE;
-}
-
-void FbdPanelStation::ShowHmiEdit(CPanelLcd& lcd)
-{
-    const BYTE* text = nullptr;
-    const EditedFieldKind kind = EditedField(text);
-    if (!text)
-        return;
-    const int cursor = m_p.m_nPanelCursor;
-    const int line = cursor - cursor % LCD_COLUMNS;
-    int drawn[HMI_SCREEN_CELLS] = {};
-    DrawHmiScreen(drawn, IsLive(), false);
-    for (int c = line; c < line + LCD_COLUMNS; ++c)
-        lcd.Put(c, drawn[c]);
-    if (kind == HMI_EDITED_HELD) {
-        HmiRenderFieldEdit(m_hmiEdit, lcd);
-    } else if (kind == HMI_EDITED_CLOCK) {
-        PutHmiClockValues(lcd, text, line);
-    } else if (kind == HMI_EDITED_BIT) {
-        const char* word = m_p.m_nPanelHmiBitValue ? "ON " : "OFF";
-        for (int k = 0; k < 3 && cursor % LCD_COLUMNS + k < LCD_COLUMNS; ++k)
-            lcd.Put(cursor + k, CharToLcdGlyph(word[k]));
-    }
-    if (m_nHmiMarkCell >= 0)
-        lcd.Put(m_nHmiMarkCell, CharToLcdGlyph('x'));
-    lcd.m_nCursorGlyph = lcd.Cell(cursor);
-}
-
-// The edited field's value held from the program: a marker's state, a
-// clock line's values, a preset line's source (the cursor goes onto its
-// number) or constant.
-void FbdPanelStation::BeginHmiFieldEdit(CPanelLcd& lcd, const BYTE* screen)
-{
-    int& cursor = m_p.m_nPanelCursor;
-    const BYTE* text = screen + LCD_COLUMNS * (cursor / LCD_COLUMNS);
-    m_p.m_nPanelHmiBitValue = HmiReadFieldValue(m_p, screen, cursor);
-    if (text[0] == HMI_CODE_PRESET_ROW && text[1] == 'R')
-        LoadClockField(text);
-    int drawn[HMI_SCREEN_CELLS] = {};
-    DrawHmiScreen(drawn, false, true);
-    if (HmiLoadFieldEdit(m_p, screen, cursor, drawn, m_hmiEdit) && m_hmiEdit.source >= 0)
-        cursor = m_hmiEdit.first + 3;
-    ShowHmiEdit(lcd);
-}
-
-// The first screen from 1 that an HMI element of the first mode holds.
-bool FbdPanelStation::BeginHmiBrowsing()
-{
-    for (int screen = 1; screen <= HMI_SCREENS; ++screen) {
-        if (!FbdHmiScreenBrowsed(m_p, screen))
-            continue;
-        m_p.m_bPanelHmiBrowse = 1;
-        m_p.m_bPanelHmiFieldSelected = 0;
-        m_p.m_bPanelHmiFieldEditing = 0;
-        m_p.m_nPanelHmiScreen = screen;
-        m_p.m_nPanelEditState = PANEL_EDIT_NONE;
-        return true;
-    }
-    return false;
+    std::copy(std::begin(out.lcd), std::end(out.lcd), drawn.lcd);
+    std::copy(std::begin(out.editCells), std::end(out.editCells), drawn.editCells);
+    std::copy(std::begin(out.editDigits), std::end(out.editDigits), drawn.editDigits);
 }
 
 namespace {
@@ -223,35 +154,46 @@ const CItemBase* FbdHmiFieldBlock(const CFBDProgram& p, const BYTE* line)
     return found;
 }
 
-void FbdPanelStation::HmiFieldPress(CPanelLcd& lcd)
+CString FbdPanelStation::HmiLineBlock(const BYTE* line) const
 {
-    CPanelState& s = m_p;
-    if (!s.m_bPanelHmiFieldSelected) {
-        // The first editable field; none: nothing changes.
-        const int* first = std::find(std::begin(s.m_HmiEditCells), std::end(s.m_HmiEditCells), 1);
-        if (first == std::end(s.m_HmiEditCells))
-            return;
-        s.m_nPanelCursor = int(first - std::begin(s.m_HmiEditCells));
-        lcd.m_nCursorGlyph = lcd.Cell(s.m_nPanelCursor);
-        s.m_bPanelHmiFieldSelected = 1;
-        return;
-    }
-    const BYTE* screen = FbdHmiScreenCodes(m_p, s.m_nPanelHmiScreen);
-    if (!screen)
-        return;
-    if (s.m_bPanelHmiFieldEditing) {
-        ClearRefusalMark(lcd);
-        const CItemBase* block = m_p.m_ItemList.FindByName(s.m_strPanelElement);
-        const int line = LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
-        if (!block || m_hmiEdit.line != line)
-            return;
-        s.m_nPanelCursor = HmiCycleFieldSource(m_p, *block, m_hmiEdit, s.m_nPanelCursor);
-        ShowHmiEdit(lcd);
-        return;
-    }
-    s.m_bPanelHmiFieldEditing = 1;
-    BeginHmiFieldEdit(lcd, screen);
-    const BYTE* text = screen + LCD_COLUMNS * (s.m_nPanelCursor / LCD_COLUMNS);
-    const CItemBase* block = FbdHmiFieldBlock(m_p, text);
-    s.m_strPanelElement = block ? block->m_strName : CString();
+    const CItemBase* block = FbdHmiFieldBlock(m_p, line);
+    return block ? block->m_strName : CString();
+}
+
+int FbdPanelStation::HmiMarkerState(const BYTE* operand) const
+{
+    CString name;
+    name.Format("%c%c%c", operand[0], operand[1], operand[2]);
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    return e ? e->m_nValue : 0;
+}
+
+namespace {
+
+// What a clock block's mode edits on its line.
+FbdHmiClockForm ClockForm(int mode)
+{
+    if (mode == RTC_MODE_MONTH)
+        return FBD_HMI_CLOCK_DATE;
+    if (mode == RTC_MODE_COMPENSATE)
+        return FBD_HMI_CLOCK_SECONDS;
+    return mode < RTC_MODE_COMPENSATE ? FBD_HMI_CLOCK_WEEK : FBD_HMI_CLOCK_NONE;
+}
+
+} // namespace
+
+bool FbdPanelStation::HmiClockBlock(const BYTE* line, FbdHmiClockBlock& out) const
+{
+    const CItemBase* r = FbdHmiFieldBlock(m_p, line);
+    if (!r)
+        return false;
+    const auto v = [r](const char* key) { return ParamInt(*r, key); };
+    out.form = ClockForm(v("mode"));
+    out.onWeekday = v("onWeekday"), out.offWeekday = v("offWeekday");
+    out.onHour = v("onHour"), out.onMinute = v("onMinute");
+    out.offHour = v("offHour"), out.offMinute = v("offMinute");
+    out.onMonth = v("onMonth"), out.onDay = v("onDay");
+    out.offMonth = v("offMonth"), out.offDay = v("offDay");
+    out.onYear = std::atoi(ParamText(*r, "onYear")), out.offYear = std::atoi(ParamText(*r, "offYear"));
+    return true;
 }

@@ -1,6 +1,6 @@
-// OK on an FBD HMI field being edited: the value held since its edit began
-// turned into the change it stands for, and the change applied through the
-// program's doors.
+// OK on an FBD HMI field being edited: the value the browsing page held
+// since its edit began turned into the change it stands for, and the change
+// applied through the program's doors.
 // A marker's state (a monitored controller gets the force too) and a
 // block's constant setting are each one edit through the program's door.
 #include "panel_fbd/FbdPanelStation.h"
@@ -9,7 +9,6 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
-#include "fbd/sim/FbdHmiRender.h"
 #include "link/CRelayLink.h"
 #include "link/RelayCommandTable.h"
 #include "link/StatusImage.h"
@@ -18,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -93,46 +93,42 @@ CString StateMarkerName(const PanelEdit& edit)
 bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
 {
     m_nHmiEditPin = 0;
-    ClearRefusalMark(lcd);
-    const BYTE* f = FbdHmiScreenCodes(m_p, m_p.m_nPanelHmiScreen);
-    const int cursor = m_p.m_nPanelCursor;
-    if (!f || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
-        return false;
-    const int line = LCD_COLUMNS * (cursor / LCD_COLUMNS);
-    if (f[line] == HMI_CODE_VALUE_ROW)
-        return BitEdit(f[line + 1], f[line + 2], f[line + 3], m_p.m_nPanelHmiBitValue, edit);
-    if (f[cursor] == HMI_CODE_INLINE && cursor + 3 < HMI_SCREEN_CELLS)
-        return BitEdit(f[cursor + 1], f[cursor + 2], f[cursor + 3], m_p.m_nPanelHmiBitValue, edit);
-    if (f[line] != HMI_CODE_PRESET_ROW)
-        return false;
-    const CItemBase* block = FbdHmiFieldBlock(m_p, f + line);
+    return m_hmi.FieldEdit(lcd, edit);
+}
+
+bool FbdPanelStation::HmiStateEdit(const BYTE* operand, int state, PanelEdit& edit) const
+{
+    return BitEdit(operand[0], operand[1], operand[2], state, edit);
+}
+
+bool FbdPanelStation::HmiClockEdit(const BYTE* line, PanelEdit& edit) const
+{
+    const CItemBase* block = FbdHmiFieldBlock(m_p, line);
     if (!block)
         return false;
-    const int number = HexValue(f[line + 2]) * 16 + HexValue(f[line + 3]);
-    const int setting = HexValue(f[line + 5]);
-    if (f[line + 1] == 'R') {
-        edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_CLOCK, setting};
-        return true;
-    }
-    if (m_hmiEdit.line != line)
-        return false;
-    const int source = m_hmiEdit.source;
+    edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_CLOCK, HexValue(line[5])};
+    return true;
+}
+
+FbdHmiCommit FbdPanelStation::HmiPresetEdit(const BYTE* line, int source, double held, PanelEdit& edit)
+{
+    const CItemBase* block = FbdHmiFieldBlock(m_p, line);
+    if (!block)
+        return FBD_HMI_COMMIT_NONE;
+    const int number = HexValue(line[2]) * 16 + HexValue(line[3]);
+    const int setting = HexValue(line[5]);
     if (source >= 0) {
-        if (RefusesSource(m_p, *block, source)) {
-            MarkRefusedSource(lcd, HmiRefusalMarkCell(m_hmiEdit));
-            return false;
-        }
+        if (RefusesSource(m_p, *block, source))
+            return FBD_HMI_COMMIT_REFUSED;
         edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SOURCE + LineSettingPin(*block, number, setting), source};
-        return true;
+        return FBD_HMI_COMMIT_EDIT;
     }
-    const double held = HmiHeldNumber(m_hmiEdit);
     // An analog output's line sets its value (a quarter of it in modes 1 and 3).
-    if (f[line + 1] == 'O') {
+    if (line[1] == 'O') {
         const int channel = std::atoi(block->m_strName.Right(2));
-        const int mode = channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
         const int v = int(std::lround(held * 100));
-        edit = {block->m_nType, channel, FBD_EDIT_SET_VALUE, mode == 1 || mode == 3 ? v / 4 : v};
-        return true;
+        edit = {block->m_nType, channel, FBD_EDIT_SET_VALUE, HmiCurrentOutput(block->m_strName) ? v / 4 : v};
+        return FBD_HMI_COMMIT_EDIT;
     }
     const char* key = block->PresetLineSetting(number, setting);
     const CKindParams* params = FindKindParams(block->m_nType);
@@ -143,24 +139,9 @@ bool FbdPanelStation::HmiFieldEdit(CPanelLcd& lcd, PanelEdit& edit)
         const int value = int(std::lround(real ? held * 100 : held));
         edit = {block->m_nType, IndexOf(block, m_p) + 1, FBD_EDIT_SETTING + k, value};
         m_nHmiEditPin = LineSettingPin(*block, number, setting);
-        return true;
+        return FBD_HMI_COMMIT_EDIT;
     }
-    return false;
-}
-
-void FbdPanelStation::MarkRefusedSource(CPanelLcd& lcd, int cell)
-{
-    m_nHmiMarkCell = cell;
-    lcd.Put(cell, CharToLcdGlyph('x'));
-}
-
-// The line drawn again from the program with the held value.
-void FbdPanelStation::ClearRefusalMark(CPanelLcd& lcd)
-{
-    const bool shown = m_nHmiMarkCell >= 0;
-    m_nHmiMarkCell = -1;
-    if (shown && m_p.m_bPanelHmiFieldEditing)
-        ShowHmiEdit(lcd);
+    return FBD_HMI_COMMIT_NONE;
 }
 
 bool FbdPanelStation::ApplyHmiEdit(const PanelEdit& edit)

@@ -1,15 +1,13 @@
-// The steps of an FBD HMI field's edit: the marker's state read, a preset
-// line's value held from the program (its source, or its constant's digits
-// as the program draws them), the source stepped through the choices a
-// setting may take, the held digits stepped within their ranges.
+// What an FBD HMI field's edit needs of the diagram: the constant each
+// kind lays out, the sources a setting may be wired to and their order, the
+// setting a preset line shows and the source wired to it.
 #include "panel_fbd/FbdPanelStation_HmiEdit.h"
 
 #include "fbd/AllElements.h"
 #include "fbd/CFBDProgram.h"
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
-#include "fbd/sim/FbdHmiRender.h"
-#include "panel/DigitSteppers.h"
+#include "panel/PanelFieldEditor.h"
 #include "panel_fbd/FbdPanelStation.h"
 
 #include <algorithm>
@@ -191,45 +189,9 @@ int FbdNextPinSource(const CFBDProgram& p, const CItemBase& e, int source)
     return second ? FBD_SOURCE_BLOCK2 * 1000 + number : -1;
 }
 
-// ---- the marker's state ----
-
-const BYTE* HmiBitOperand(const BYTE* screen, int cursor)
-{
-    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
-        return nullptr;
-    const int line = LCD_COLUMNS * (cursor / LCD_COLUMNS);
-    const BYTE* operand = nullptr;
-    if (screen[line] == HMI_CODE_VALUE_ROW)
-        operand = screen + line + 1;
-    else if (screen[cursor] == HMI_CODE_INLINE && cursor + 3 < HMI_SCREEN_CELLS)
-        operand = screen + cursor + 1;
-    return operand && (operand[0] == 'M' || operand[0] == 'N') ? operand : nullptr;
-}
-
-int HmiReadFieldValue(const CFBDProgram& p, const BYTE* screen, int cursor)
-{
-    const BYTE* operand = HmiBitOperand(screen, cursor);
-    if (!operand)
-        return 0;
-    CString name;
-    name.Format("%c%c%c", operand[0], operand[1], operand[2]);
-    const CItemBase* e = p.m_ItemList.FindByName(name);
-    return e ? e->m_nValue : 0;
-}
-
-// ---- a preset line's held value ----
+// ---- a preset line's setting ----
 
 namespace {
-
-// Where a preset line's value stands, by the line's letter: its first cell,
-// the cells it takes and a register's sign cell.
-struct LineShape {
-    char letter;
-    int first, width, sign;
-};
-const LineShape kLineShapes[] = {
-    {'T', 5, 5, -1}, {'C', 5, 6, -1}, {'G', 5, 5, -1}, {'D', 7, 5, 6}, {'O', 6, 5, -1},
-};
 
 // The settings whose edit starts on the first analog input while no
 // input supplies them (a comparator's compared values).
@@ -243,14 +205,10 @@ const char* LineSetting(const CItemBase* e, const BYTE* line)
     return e ? e->PresetLineSetting(number, selector) : nullptr;
 }
 
-// The source wired to the setting a preset line shows; -1 for none.
-int LineSource(const CFBDProgram& p, const BYTE* line)
+// The source wired to the setting `key` of `e`; -1 for none.
+int SettingSource(const CFBDProgram& p, const CItemBase& e, const char* key)
 {
-    const CItemBase* e = FbdHmiFieldBlock(p, line);
-    const char* key = LineSetting(e, line);
-    if (!key)
-        return -1;
-    CString code = p.GetOperandCode(*e, e->SettingInputPin(key));
+    CString code = p.GetOperandCode(e, e.SettingInputPin(key));
     const bool analogFirst = std::any_of(std::begin(kAnalogFirstSettings), std::end(kAnalogFirstSettings),
                                          [key](const char* k) { return std::strcmp(k, key) == 0; });
     if (code == " ")
@@ -260,246 +218,57 @@ int LineSource(const CFBDProgram& p, const BYTE* line)
     return FbdSourceOfText(code.GetString());
 }
 
-char DrawnChar(int glyph)
-{
-    if (glyph == LCD_GLYPH_DOT)
-        return '.';
-    const char c = LcdGlyphToChar(glyph);
-    return c >= '0' && c <= '9' ? c : ' ';
-}
-
-// The constant's fields from its layout; the sign a field of its own.
-void HoldConstant(FbdHmiFieldEdit& edit, const std::string& layout, bool minus)
-{
-    std::vector<PanelField> fields;
-    if (edit.signCell >= 0)
-        fields.push_back(PanelFlagField(edit.signCell, PANEL_FIELD_SIGN, minus));
-    for (size_t k = 0; k < layout.size(); ++k)
-        if (layout[k] >= '0' && layout[k] <= '9')
-            fields.push_back(PanelDigitsField(edit.first + int(k), 1, layout[k] - '0'));
-    edit.fields = PanelFieldEditor(fields);
-    edit.layout = layout;
-}
-
-// The constant SEL falls back to: the kind's layout for the screen line;
-// a counter's third cell is its fixed time's point, else a digit.
-std::string HmiConstantLayout(const CItemBase* block, const FbdHmiFieldEdit& edit)
-{
-    std::string zeros = FbdConstantLayout(block, edit.line / LCD_COLUMNS, '1', edit.width);
-    if (edit.letter == 'C' && zeros.size() > 2)
-        zeros[2] = edit.width == 5 ? '.' : '0';
-    return zeros;
-}
-
-bool IsDigitField(const FbdHmiFieldEdit& edit, int cell)
-{
-    const PanelField* f = edit.fields.FieldAt(cell);
-    return f && f->kind == PANEL_FIELD_DIGIT;
-}
-
-// The digits of the held constant in order, and the place of `cell` among
-// them (-1 for none).
-std::vector<int> HeldDigits(const FbdHmiFieldEdit& edit, int cell, int& at)
-{
-    std::vector<int> digits;
-    at = -1;
-    for (int c = edit.first; c < edit.first + edit.width; ++c) {
-        if (!IsDigitField(edit, c))
-            continue;
-        if (c == cell)
-            at = int(digits.size());
-        digits.push_back(int(edit.fields.FieldValue(c)));
-    }
-    return digits;
-}
-
-void PutDigits(FbdHmiFieldEdit& edit, const std::vector<int>& digits)
-{
-    size_t k = 0;
-    for (int c = edit.first; c < edit.first + edit.width && k < digits.size(); ++c)
-        if (IsDigitField(edit, c))
-            edit.fields.SetFieldValue(c, digits[k++]);
-}
-
-long DigitsNumber(const std::vector<int>& digits)
-{
-    long v = 0;
-    for (int d : digits)
-        v = 10 * v + d;
-    return v;
-}
-
-// A register's digit: Up past the range gives 0, Down from 0 the largest
-// digit the range allows; the sign toggles where values may be negative
-// (made minus by Up, the digits go to 0).
-void StepRegister(FbdHmiFieldEdit& edit, int cursor, bool up, bool signedValues)
-{
-    if (cursor == edit.signCell) {
-        if (!signedValues)
-            return;
-        const bool minus = edit.fields.FieldValue(cursor) == 0;
-        edit.fields.SetFieldValue(cursor, minus ? 1 : 0);
-        int at = -1;
-        if (minus && up)
-            PutDigits(edit, std::vector<int>(HeldDigits(edit, cursor, at).size(), 0));
-        return;
-    }
-    int at = -1;
-    std::vector<int> digits = HeldDigits(edit, cursor, at);
-    if (at < 0)
-        return;
-    const long low = signedValues ? -32768 : 0, high = signedValues ? 32767 : 65535;
-    const long sign = edit.signCell >= 0 && edit.fields.FieldValue(edit.signCell) ? -1 : 1;
-    const auto fits = [&](int d) {
-        std::vector<int> next = digits;
-        next[size_t(at)] = d;
-        const long v = sign * DigitsNumber(next);
-        return v >= low && v <= high;
-    };
-    int digit = digits[size_t(at)];
-    if (up) {
-        digit = fits((digit + 1) % 10) ? (digit + 1) % 10 : 0;
-    } else {
-        for (int d = digit > 0 ? digit - 1 : 9; d >= 0; --d)
-            if (fits(d)) {
-                digit = d;
-                break;
-            }
-    }
-    digits[size_t(at)] = digit;
-    PutDigits(edit, digits);
-}
-
-// An output's four digits within 10.00 V or 20.00 mA.
-void StepOutput(FbdHmiFieldEdit& edit, int cursor, bool up, bool current)
-{
-    int at = -1;
-    std::vector<int> digits = HeldDigits(edit, cursor, at);
-    if (at < 0 || digits.size() != 4)
-        return;
-    const int value = StepOutputDigit(int(DigitsNumber(digits)), at, current ? 2000 : 1000, up);
-    static const int kWeights[4] = {1000, 100, 10, 1};
-    for (size_t k = 0; k < 4; ++k)
-        digits[k] = value / kWeights[k] % 10;
-    PutDigits(edit, digits);
-}
-
-// A source's number: a block's through 1-250, an operand's within its
-// kind's range.
-void StepSource(int& source, bool up)
-{
-    const int kind = source / 1000, number = source % 1000;
-    const CString text = FbdSourceText(source);
-    const CString letters = text.Left(2).Trim();
-    const int high = BlockSource(source) ? 250 : std::max(1, OperandNumberLimit(letters.GetString()));
-    const int next = number + (up ? 1 : -1);
-    source = kind * 1000 + (next > high ? 1 : next < 1 ? high : next);
-}
-
 } // namespace
 
-bool HmiLoadFieldEdit(const CFBDProgram& p, const BYTE* screen, int cursor, const int* drawn, FbdHmiFieldEdit& edit)
+FbdHmiPresetSetting FbdPanelStation::HmiPresetSetting(const BYTE* line) const
 {
-    edit = FbdHmiFieldEdit{};
-    if (!screen || cursor < 0 || cursor >= HMI_SCREEN_CELLS)
+    FbdHmiPresetSetting setting;
+    const CItemBase* e = FbdHmiFieldBlock(m_p, line);
+    const char* key = LineSetting(e, line);
+    if (!key)
+        return setting;
+    setting.fixedTime = std::strcmp(key, "fixedTime") == 0;
+    setting.source = SettingSource(m_p, *e, key);
+    return setting;
+}
+
+std::string FbdPanelStation::HmiConstantLayout(const BYTE* line, int row, int width) const
+{
+    return FbdConstantLayout(FbdHmiFieldBlock(m_p, line), row, '1', width);
+}
+
+FbdHmiSource FbdPanelStation::HmiSource(int source) const
+{
+    FbdHmiSource shown;
+    shown.text = FbdSourceText(source);
+    const CString letters = shown.text.Left(2).Trim();
+    shown.last = BlockSource(source) ? 250 : std::max(1, OperandNumberLimit(letters.GetString()));
+    shown.secondOutput = source / 1000 == FBD_SOURCE_BLOCK2;
+    return shown;
+}
+
+bool FbdPanelStation::HmiNextSource(const CString& block, int& source) const
+{
+    const CItemBase* e = m_p.m_ItemList.FindByName(block);
+    if (!e)
         return false;
-    const int line = LCD_COLUMNS * (cursor / LCD_COLUMNS);
-    const BYTE* text = screen + line;
-    const LineShape* shape = nullptr;
-    for (const LineShape& s : kLineShapes)
-        if (text[0] == HMI_CODE_PRESET_ROW && char(text[1]) == s.letter)
-            shape = &s;
-    if (!shape)
-        return false;
-    const char* key = LineSetting(FbdHmiFieldBlock(p, text), text);
-    edit.line = line;
-    edit.letter = shape->letter;
-    edit.first = line + shape->first;
-    // A counter's fixed time shows seconds, a point and its unit after four digits.
-    edit.width = key && std::strcmp(key, "fixedTime") == 0 ? 5 : shape->width;
-    edit.signCell = shape->sign < 0 ? -1 : line + shape->sign;
-    std::string layout;
-    for (int c = edit.first; c < edit.first + edit.width; ++c)
-        layout += DrawnChar(drawn[c]);
-    edit.zeros = HmiConstantLayout(FbdHmiFieldBlock(p, text), edit);
-    HoldConstant(edit, layout, edit.signCell >= 0 && drawn[edit.signCell] == LCD_GLYPH_DASH);
-    edit.source = LineSource(p, text);
+    source = FbdNextPinSource(m_p, *e, source);
     return true;
 }
 
-void HmiRenderFieldEdit(const FbdHmiFieldEdit& edit, CPanelLcd& lcd)
+bool FbdPanelStation::HmiRegistersSigned() const
 {
-    if (edit.line < 0)
-        return;
-    if (edit.source >= 0) {
-        const CString text = FbdSourceText(edit.source);
-        for (int k = 0; k < edit.width; ++k)
-            lcd.Put(edit.first + k, k < text.GetLength() ? CharToLcdGlyph(text[k]) : LCD_GLYPH_BLANK);
-        if (edit.signCell >= 0)
-            lcd.Put(edit.signCell, LCD_GLYPH_BLANK);
-        return;
-    }
-    for (size_t k = 0; k < edit.layout.size(); ++k)
-        lcd.Put(edit.first + int(k), edit.layout[k] == '.' ? LCD_GLYPH_DOT : LCD_GLYPH_BLANK);
-    edit.fields.Render(lcd);
+    return m_p.m_nRegisterType != 0;
 }
 
-int HmiCycleFieldSource(const CFBDProgram& p, const CItemBase& item, FbdHmiFieldEdit& edit, int cursor)
+int FbdPanelStation::AqOutputMode(const CString& block) const
 {
-    const int next = FbdNextPinSource(p, item, edit.source);
-    const bool second = next / 1000 == FBD_SOURCE_BLOCK2;
-    if (next >= 0) {
-        edit.source = next;
-        return second ? cursor : edit.first + 3;
-    }
-    edit.source = -1;
-    HoldConstant(edit, edit.zeros, false);
-    return edit.first;
+    const int channel = std::atoi(block.Right(2));
+    return channel >= 1 && channel <= CFBDProgram::AQ_CHANNELS ? m_p.m_nAqMode[channel - 1] : 0;
 }
 
-void HmiStepHeldValue(FbdHmiFieldEdit& edit, int cursor, bool up, bool signedRegisters, bool currentOutput)
+bool FbdPanelStation::HmiCurrentOutput(const CString& block) const
 {
-    if (edit.source >= 0)
-        StepSource(edit.source, up);
-    else if (edit.letter == 'D')
-        StepRegister(edit, cursor, up, signedRegisters);
-    else if (edit.letter == 'O')
-        StepOutput(edit, cursor, up, currentOutput);
-    else if (IsDigitField(edit, cursor))
-        edit.fields.Change(cursor, up ? 1 : -1);
-}
-
-int HmiWalkHeldValue(const FbdHmiFieldEdit& edit, int cursor, bool right)
-{
-    const CString text = edit.source >= 0 ? FbdSourceText(edit.source) : CString();
-    const auto digitAt = [&](int c) {
-        if (edit.source < 0)
-            return IsDigitField(edit, c);
-        const int k = c - edit.first;
-        return k >= 0 && k < text.GetLength() && text[k] >= '0' && text[k] <= '9';
-    };
-    const int step = right ? 1 : -1;
-    for (int c = cursor + step; c >= edit.line + 5 && c <= edit.line + 12; c += step)
-        if (digitAt(c))
-            return c;
-    return cursor;
-}
-
-double HmiHeldNumber(const FbdHmiFieldEdit& edit)
-{
-    std::string text = edit.signCell >= 0 && edit.fields.FieldValue(edit.signCell) ? "-" : "";
-    for (size_t k = 0; k < edit.layout.size(); ++k) {
-        const int cell = edit.first + int(k);
-        if (IsDigitField(edit, cell))
-            text += char('0' + edit.fields.FieldValue(cell));
-        else if (edit.layout[k] == '.')
-            text += '.';
-    }
-    return std::atof(text.c_str());
-}
-
-int HmiRefusalMarkCell(const FbdHmiFieldEdit& edit)
-{
-    const CString text = FbdSourceText(edit.source);
-    return edit.first - (text[0] == ' ' ? 0 : 1);
+    const int mode = AqOutputMode(block);
+    return mode == 1 || mode == 3;
 }

@@ -1,8 +1,8 @@
-// The steps of an FBD HMI field's edit on the status screen, over values
-// held from the program (cell = line x 16 + column): reading a marker
-// field's state, holding a preset line's constant or the source wired in its
-// place, stepping the source through constant, V01, A01, AT01, AQ01 and the
-// other blocks. Nothing here reads a value back from the LCD.
+// What an FBD HMI field's edit on the status screen finds in the diagram
+// (cell = line x 16 + column): the screens, the block a field line names,
+// the constant each kind lays out, the sources a setting may be wired to in
+// SEL's order: constant, V01, A01, AT01, AQ01 and the other blocks. The
+// parameter item's pages use the sources too.
 #pragma once
 
 #include "panel/CPanelLcd.h"
@@ -24,12 +24,6 @@ bool FbdHmiScreenBrowsed(const CFBDProgram& p, int screen);
 // matches; null for none.
 const CItemBase* FbdHmiFieldBlock(const CFBDProgram& p, const BYTE* line);
 
-// The M or N operand of the field at the cursor (its line's bit field, or
-// an inline field starting at the cursor): its letter and two digits; null
-// for none.
-const BYTE* HmiBitOperand(const BYTE* screen, int cursor);
-// The state of that operand; 0 for none.
-int HmiReadFieldValue(const CFBDProgram& p, const BYTE* screen, int cursor);
 // The function blocks other than `item`, by number.
 std::vector<CString> OtherBlockNames(const CFBDProgram& p, const CItemBase* item);
 // The constant a source choice falls back to, laid out by the element's
@@ -48,42 +42,3 @@ int FbdNextPinSource(const CFBDProgram& p, const CItemBase& e, int source);
 int FbdSourceOfText(const std::string& text);
 // The four cells a source shows.
 CString FbdSourceText(int source);
-
-// A preset line's value being edited, loaded from the program when its edit
-// begins and stored by OK: the constant's digits (and a register's sign) in
-// the field editor with the layout of its cells from `first` (its point and
-// blanks), or the source named in its place.
-struct FbdHmiFieldEdit {
-    int line = -1;     // the line's first cell; -1: no value held
-    char letter = 0;   // T, C, G, D or O
-    int first = 0;     // the value's first cell
-    int width = 0;     // the cells the value takes
-    int signCell = -1; // a register's sign
-    PanelFieldEditor fields;
-    std::string layout;
-    std::string zeros; // the constant SEL falls back to, laid out by the block's kind
-    int source = -1;
-};
-
-// The held value of the preset line at `cursor`: the source wired to its
-// setting (a comparator's compared value with none: A01), else its constant
-// as `drawn` shows it (the screen drawn from the program with every setting
-// a constant); FALSE for a line that holds no such value.
-bool HmiLoadFieldEdit(const CFBDProgram& p, const BYTE* screen, int cursor, const int* drawn, FbdHmiFieldEdit& edit);
-// The held value into its line's cells.
-void HmiRenderFieldEdit(const FbdHmiFieldEdit& edit, CPanelLcd& lcd);
-// SEL: the next source of the held value for element `item`; the cell the
-// cursor goes to.
-int HmiCycleFieldSource(const CFBDProgram& p, const CItemBase& item, FbdHmiFieldEdit& edit, int cursor);
-// Up or Down on the held value at `cursor`: a source's number, a digit
-// (a register's within its range, an output's within its limit), the sign.
-void HmiStepHeldValue(FbdHmiFieldEdit& edit, int cursor, bool up, bool signedRegisters, bool currentOutput);
-// Left or Right: the next cell of the held value holding a digit; `cursor`
-// when none.
-int HmiWalkHeldValue(const FbdHmiFieldEdit& edit, int cursor, bool right);
-// The number the held constant stands for (its sign applied, a point where
-// its layout has one).
-double HmiHeldNumber(const FbdHmiFieldEdit& edit);
-// Where the mark refusing the held source goes: the blank before a
-// one-letter operand, else left of the reference's first cell.
-int HmiRefusalMarkCell(const FbdHmiFieldEdit& edit);

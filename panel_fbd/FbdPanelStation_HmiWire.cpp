@@ -86,7 +86,7 @@ bool FbdPanelStation::ApplyHmiClock(const PanelEdit& edit)
     const int line = LCD_COLUMNS * (m_p.m_nPanelCursor / LCD_COLUMNS);
     CPanelState& s = m_p;
     const BOOL stored = m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
-        StoreClockGroup(item, m_hmiClockOn, s, edit.value, line);
+        StoreClockGroup(item, m_hmi.ClockOn(), s, edit.value, line);
         return IDOK;
     });
     if (stored)

@@ -8,6 +8,7 @@
 #include "panel/CPanelMachine.h"
 #include "panel_fbd/FbdPanelStation.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -126,6 +127,58 @@ TEST_F(FbdHmiCommitTest, ClockFieldIsSteppedAndStored)
     EXPECT_EQ(undo + 1, p.m_nUndoPosition);
     EXPECT_TRUE(e.frames.empty());
     EXPECT_FALSE(p.m_bPanelHmiFieldEditing);
+}
+
+// The clock's other modes on its line, stepped with the keys and stored by
+// OK: a date's month and day (the day kept within the month of the block's
+// year), its two years digit by digit, and the seconds mode's weekday and
+// ON time.
+TEST_F(FbdHmiCommitTest, ClockLinesOfEachModeAreSteppedAndStored)
+{
+    using Stored = int (*)(const CRTC&);
+    const Stored onMonth = [](const CRTC& r) { return r.m_nOnMonth; };
+    const Stored onDay = [](const CRTC& r) { return r.m_nOnDay; };
+    const Stored offDay = [](const CRTC& r) { return r.m_nOffDay; };
+    const Stored onYear = [](const CRTC& r) { return std::atoi(r.m_strOnYear); };
+    const Stored offYear = [](const CRTC& r) { return std::atoi(r.m_strOffYear); };
+    const Stored onWeekday = [](const CRTC& r) { return r.m_nOnWeekday; };
+    const Stored onHour = [](const CRTC& r) { return r.m_nOnHour; };
+    const int up = PANEL_KEY_UP, down = PANEL_KEY_DOWN, left = PANEL_KEY_LEFT, right = PANEL_KEY_RIGHT;
+    const struct {
+        const char* what;
+        int mode;
+        char group;
+        std::vector<int> keys;
+        const char* shown;
+        Stored stored;
+        int value;
+    } rows[] = {
+        {"date: the month", RTC_MODE_MONTH, '2', {up}, "     03.28ON    ", onMonth, 3},
+        {"date: the day within February", RTC_MODE_MONTH, '2', {right, up}, "     02.28ON    ", onDay, 28},
+        {"date: the OFF day", RTC_MODE_MONTH, '3', {right, down}, "     07.04OFF   ", offDay, 4},
+        {"date: the ON year's tens", RTC_MODE_MONTH, '1', {up}, " R01=33-24      ", onYear, 33},
+        {"date: the OFF year's units", RTC_MODE_MONTH, '1', {right, right, right, down}, " R01=23-23      ", offYear, 23},
+        {"seconds: the weekday", RTC_MODE_COMPENSATE, '1', {right, up}, " R01=   We      ", onWeekday, 3},
+        {"seconds: the ON hour", RTC_MODE_COMPENSATE, '2', {left, up}, "     09:30      ", onHour, 9},
+    };
+    for (const auto& row : rows) {
+        clock->m_nMode = row.mode;
+        clock->m_nOnMonth = 2, clock->m_nOnDay = 28, clock->m_strOnYear = "23";
+        clock->m_nOffMonth = 7, clock->m_nOffDay = 5, clock->m_strOffYear = "24";
+        clock->m_nOnWeekday = 2, clock->m_nOnHour = 8;
+        static_cast<CHMI*>(p.m_ItemList.FindByName("H01"))->m_chScreen[LCD_COLUMNS + 5] = row.group;
+        Browse();
+        Key(PANEL_KEY_SEL);
+        Key(PANEL_KEY_DOWN);
+        Key(PANEL_KEY_SEL);
+        for (int key : row.keys)
+            Key(key);
+        EXPECT_EQ(row.shown, Lcd(1)) << row.what;
+        Key(PANEL_KEY_OK);
+        EXPECT_EQ(row.value, row.stored(*clock)) << row.what;
+        Key(PANEL_KEY_ESC);
+        Key(PANEL_KEY_ESC);
+    }
 }
 
 // A register digit that would leave the signed range shows 0; Down from 0
