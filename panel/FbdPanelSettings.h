@@ -34,6 +34,7 @@ enum : int {
 };
 
 class CPanelLcd;
+class IFbdBlockFacts;
 class IFbdParameterPages;
 
 class IFbdPanelSettings {
@@ -81,4 +82,7 @@ public:
     // The parameter item's value and output pages' view of the station
     // (panel_fbd/FbdParameterPages.h).
     virtual IFbdParameterPages& ParameterPages() = 0;
+    // The diagram's facts the output pages, the block walk and the data
+    // register values read (panel_fbd/FbdBlockFacts.h).
+    virtual IFbdBlockFacts& BlockFacts() = 0;
 };

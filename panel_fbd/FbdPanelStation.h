@@ -72,6 +72,8 @@ public:
     IFbdParameterPages& ParameterPages() override { return *this; }
     CFBDProgram& Diagram() override { return m_p; }
     FbdPageMarks& PageMarks() override { return m_marks; }
+    // The diagram's facts for the output pages (FbdPanelStation_BlockFacts.cpp).
+    IFbdBlockFacts& BlockFacts() override;
 
     // ---- the item pages (FbdPanelStation_Items.cpp) ----
     // The parameter item's page of the element of that name at the top of
@@ -212,6 +214,7 @@ private:
 
     CFBDProgram& m_p;
     std::shared_ptr<IPanelItems> m_items;
+    std::shared_ptr<IFbdBlockFacts> m_blockFacts;
     FbdPageMarks m_marks;
     // The input pin of the setting an HMI field's constant replaces (0 none).
     int m_nHmiEditPin = 0;

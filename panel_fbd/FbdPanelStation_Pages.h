@@ -24,13 +24,6 @@ void FbdShowBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cu
                       PanelClockSource pcClock, int page = 1);
 bool FbdShowSpecialBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending);
 
-// A PWM value in the five cells of its source kind (EPwmSourceKind): the
-// constant's digits, an operand's hexadecimal number, a block's decimal one.
-CString FbdPwmValueText(int kind, int value);
-
-// The first W word a sending I/O link block uses: its station's eight.
-int FbdLinkSendWord(int stationId);
-
 // A time stored in one time base shown in another: the digits stay, the
 // point moves (bases 2 and 3 have none).
 CString FbdFormatTimeValue(float value, int fromBase, int toBase);
