@@ -11,6 +11,7 @@
 #include "fbd/KindParams.h"
 #include "panel_fbd/FbdPanelStation_EditorLooks.h"
 #include "panel_fbd/FbdMenuPages.h"
+#include "panel_fbd/FbdClockPages.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
 #include "panel/PanelItems.h"
 #include "panel/PanelPage.h"

@@ -5,6 +5,7 @@
 
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
+#include "panel_fbd/FbdClockPages.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
 
 #include <cstring>
@@ -63,6 +64,6 @@ void FbdPanelStation::RedrawItemPage(CPanelLcd& lcd)
     } else if (std::strcmp(label, "SET RTC") == 0) {
         FbdShowRtcSetPage(m_p, lcd, m_pcClock);
     } else if (std::strcmp(label, "DATA REGISTER") == 0) {
-        FbdRefreshDataRegisterValues(m_p, lcd, m_systemRegisters);
+        FbdRefreshDataRegisterValues(BlockFacts(), lcd, m_systemRegisters);
     }
 }

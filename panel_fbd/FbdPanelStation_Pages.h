@@ -30,12 +30,6 @@ CString FbdFormatTimeValue(float value, int fromBase, int toBase);
 // "SU" .. "SA" for 0-6, else empty.
 CString WeekdayAbbrevEn(int weekday);
 
-// The clock-setting page, the summer/winter time page, and the values of
-// the four data registers shown from the register page's top line.
-void FbdShowRtcSetPage(CFBDProgram& p, CPanelLcd& lcd, PanelClockSource pcClock = PcPanelClock);
-void FbdShowDaylightSavingPage(CFBDProgram& p, CPanelLcd& lcd);
-// `systemRegisters`: DR201-DR240 of the run, null when there is none.
-void FbdRefreshDataRegisterValues(const CFBDProgram& p, CPanelLcd& lcd, const int* systemRegisters = nullptr);
 // The last element of the list that holds data register `number` (from 1),
 // null for none.
 CItemBase* FbdRegisterElement(const CFBDProgram& p, int number);
