@@ -86,7 +86,6 @@ public:
     void RedrawItemPage(CPanelLcd& lcd) override;
     // The item pages' view of the station (FbdPanelStation_ItemPages.cpp).
     IPanelItems* Items() override;
-    int OpenParameterBlock(CPanelLcd& lcd, int step) override;
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;
 

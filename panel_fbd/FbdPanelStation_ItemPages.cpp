@@ -9,7 +9,6 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
-#include "panel_fbd/FbdPanelStation_EditorLooks.h"
 #include "panel_fbd/FbdMenuPages.h"
 #include "panel_fbd/FbdClockPages.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
@@ -183,19 +182,6 @@ private:
     FbdPanelStation& m_station;
 };
 
-// The blocks whose block editor page has a value row: a timer, counter,
-// clock switch or comparator in a mode with values, and the value blocks.
-bool IsParameterBlock(const CItemBase* e)
-{
-    if (!e || e->m_strName.IsEmpty() || e->m_strName[0] != 'B')
-        return false;
-    const FbdEditorLook* look = FbdEditorLookOf(e->m_nType, e->BlockMode());
-    return look && look->par;
-}
-
-// The number a block's name gives after its letter (B005: 5).
-int BlockNumberOf(const CItemBase* e) { return std::atoi(e->m_strName.GetString() + 1); }
-
 } // namespace
 
 CItemBase* FbdRegisterElement(const CFBDProgram& p, int number)
@@ -214,30 +200,3 @@ IPanelItems* FbdPanelStation::Items()
     return m_items.get();
 }
 
-int FbdPanelStation::OpenParameterBlock(CPanelLcd& lcd, int step)
-{
-    std::vector<const CItemBase*> blocks;
-    int shown = -1;
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        const CItemBase* e = m_p.m_ItemList.GetAt(i);
-        if (!IsParameterBlock(e))
-            continue;
-        if (e->m_strName == m_p.m_strPanelElement)
-            shown = int(blocks.size());
-        blocks.push_back(e);
-    }
-    if (blocks.empty())
-        return -1;
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const CItemBase* a, const CItemBase* b) { return BlockNumberOf(a) < BlockNumberOf(b); });
-    for (size_t i = 0; i < blocks.size(); ++i)
-        if (blocks[i]->m_strName == m_p.m_strPanelElement)
-            shown = int(i);
-    const int count = int(blocks.size());
-    const int next = step == 0 || shown < 0 ? 0 : (shown + step + count) % count;
-    // Left keeps the page indicator from one two-page block to the next;
-    // Right, and any block with one page, starts on page 1.
-    const bool keepPage = step < 0 && shown >= 0 && FbdTwoPageBlock(blocks[size_t(shown)]) &&
-                          FbdTwoPageBlock(blocks[size_t(next)]);
-    return OpenBlockPage(lcd, blocks[size_t(next)]->m_strName, keepPage ? m_marks.blockPage : 1);
-}
