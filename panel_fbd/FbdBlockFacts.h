@@ -2,7 +2,7 @@
 // link), its block walk and the data register values ask of an FBD
 // diagram, as plain facts: an element found by name, the kind of page of
 // its own, its settings by their keys, the edits that store them, the
-// operands the model has. The FBD station adapter answers them; the pages
+// operands the model has, the data registers the DR blocks hold. The FBD station adapter answers them; the pages
 // reach them through IFbdPanelSettings::BlockFacts.
 #pragma once
 
@@ -68,9 +68,16 @@ public:
     // The PWM step (1-8) whose values the page shows when none is chosen:
     // the one a simulated block runs, else the first.
     virtual int PwmStepShown(const CString& name) const = 0;
-    // The current value of data register `number` (1-200) held by a DR
-    // block (the last of that number); FALSE when no block holds it.
+    // Data register `number` (1-200) held by a DR block (the last of that
+    // number): its current value, its constant, and the source wired to its
+    // value in place of the constant (empty for none). FALSE, and empty,
+    // when no block holds it.
     virtual bool RegisterCurrent(int number, int& value) const = 0;
+    virtual bool RegisterPreset(int number, int& value) const = 0;
+    virtual CString RegisterSource(int number) const = 0;
+    // The register's constant stored through the diagram's edit door (one
+    // undo step), taking the place of a source wired to the value.
+    virtual bool StoreRegisterPreset(int number, int value) = 0;
     // The blocks whose parameter page the parameter item walks, in the
     // diagram's order.
     virtual std::vector<CString> ParameterBlocks() const = 0;

@@ -84,7 +84,7 @@ public:
     // the station runs, the clock page, the data register values.
     void RedisplayItemPage(CPanelLcd& lcd) override;
     void RedrawItemPage(CPanelLcd& lcd) override;
-    // The item pages' view of the station (FbdPanelStation_ItemPages.cpp).
+    // The item pages' view of the station (FbdItemPages.cpp).
     IPanelItems* Items() override;
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;

@@ -8,6 +8,7 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/KindParams.h"
 #include "panel_fbd/FbdBlockFacts.h"
+#include "panel_fbd/FbdItemPages.h"
 #include "panel_fbd/FbdOutputPages.h"
 #include "panel_fbd/FbdPanelStation_EditorLooks.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
@@ -37,6 +38,10 @@ int OutputKindOfType(int type)
     return FBD_OUTPUT_NONE;
 }
 
+enum : int { FBD_ELEMENT_REGISTERS = 200 };
+// The DR block's input that feeds its value in place of the constant.
+const int kRegisterValuePin = 2;
+
 // The element kinds of the operands by FbdOperandKind.
 const int kOperandTypes[] = {ELEM_INPUT,  ELEM_XINPUT, ELEM_OUTPUT, ELEM_YOUTPUT, ELEM_MARKER,
                              ELEM_NMARKER, ELEM_VINPUT, ELEM_AINPUT, ELEM_AT,      ELEM_AQ};
@@ -52,7 +57,7 @@ int SettingPlace(int type, const char* key)
 
 class FbdDiagramFacts : public IFbdBlockFacts {
 public:
-    explicit FbdDiagramFacts(const CFBDProgram& program) : m_p(program) {}
+    explicit FbdDiagramFacts(CFBDProgram& program) : m_p(program) {}
 
     bool HasElement(const CString& name) const override { return Find(name) != nullptr; }
 
@@ -94,12 +99,25 @@ public:
         return static_cast<const CPWM&>(*e).m_nSelPair + 1;
     }
 
-    bool RegisterCurrent(int number, int& value) const override
+    bool RegisterCurrent(int number, int& value) const override { return RegisterSetting(number, "current", value); }
+    bool RegisterPreset(int number, int& value) const override { return RegisterSetting(number, "preset", value); }
+
+    CString RegisterSource(int number) const override
     {
-        const CItemBase* dr = FbdRegisterElement(m_p, number);
-        if (dr)
-            value = ParamInt(*dr, "current");
-        return dr != nullptr;
+        const CItemBase* dr = RegisterBlock(number);
+        return dr ? m_p.GetOperandCode(*dr, kRegisterValuePin) : CString();
+    }
+
+    bool StoreRegisterPreset(int number, int value) override
+    {
+        const CItemBase* dr = RegisterBlock(number);
+        if (!dr)
+            return false;
+        return m_p.EditParameters(NumberInList(dr) - 1, [&](CItemBase& item, BOOL, BOOL&) {
+            SetParamValue(item, "preset", value);
+            m_p.UnwireInput(item, kRegisterValuePin);
+            return IDOK;
+        }) != 0;
     }
 
     // A timer, counter, clock switch or comparator in a mode with values,
@@ -123,6 +141,26 @@ public:
 private:
     const CItemBase* Find(const CString& name) const { return m_p.m_ItemList.FindByName(name); }
 
+    // DR201-DR240 are the run's own.
+    const CItemBase* RegisterBlock(int number) const
+    {
+        if (number < 1 || number > FBD_ELEMENT_REGISTERS)
+            return nullptr;
+        const CItemBase* found = nullptr;
+        for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i)
+            if (m_p.m_ItemList.GetAt(i)->DataRegister() == number)
+                found = m_p.m_ItemList.GetAt(i);
+        return found;
+    }
+
+    bool RegisterSetting(int number, const char* key, int& value) const
+    {
+        const CItemBase* dr = RegisterBlock(number);
+        if (dr)
+            value = ParamInt(*dr, key);
+        return dr != nullptr;
+    }
+
     int NumberInList(const CItemBase* e) const
     {
         for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i)
@@ -131,7 +169,7 @@ private:
         return 0;
     }
 
-    const CFBDProgram& m_p;
+    CFBDProgram& m_p;
 };
 
 } // namespace
@@ -148,4 +186,11 @@ bool FbdHasSpecialPage(int type) { return OutputKindOfType(type) != FBD_OUTPUT_N
 bool FbdShowSpecialBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending)
 {
     return e && FbdDrawOutputPage(FbdDiagramFacts(p), lcd, e->m_strName, cursor, pending);
+}
+
+IPanelItems* FbdPanelStation::Items()
+{
+    if (!m_items)
+        m_items = MakeFbdPanelItems({m_p, *this, BlockFacts(), m_systemRegisters, m_pcClock});
+    return m_items.get();
 }

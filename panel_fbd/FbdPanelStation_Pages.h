@@ -30,8 +30,5 @@ CString FbdFormatTimeValue(float value, int fromBase, int toBase);
 // "SU" .. "SA" for 0-6, else empty.
 CString WeekdayAbbrevEn(int weekday);
 
-// The last element of the list that holds data register `number` (from 1),
-// null for none.
-CItemBase* FbdRegisterElement(const CFBDProgram& p, int number);
 // PID, MX and AR: their parameter page has two pages, the indicator in cell 63.
 bool FbdTwoPageBlock(const CItemBase* e);

@@ -1,21 +1,12 @@
 // The item pages' view of an FBD station: which shared item page each
 // entered item of its menu shows, its data registers (the DR blocks'
-// constants and current values), its clock item's look and keys, and the
-// blocks the parameter item steps through.
-#include "panel_fbd/FbdPanelStation.h"
+// constants and current values), and its clock item's look and keys.
+#include "panel_fbd/FbdItemPages.h"
 
-#include "fbd/AllElements.h"
-#include "fbd/CDR.h"
-#include "fbd/CFBDProgram.h"
-#include "fbd/CItemBase.h"
-#include "fbd/KindParams.h"
-#include "panel_fbd/FbdMenuPages.h"
 #include "panel_fbd/FbdClockPages.h"
-#include "panel_fbd/FbdPanelStation_Pages.h"
-#include "panel/PanelItems.h"
+#include "panel_fbd/FbdMenuPages.h"
 #include "panel/PanelPage.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -49,15 +40,12 @@ const FbdSharedItem kSharedItems[] = {
     {FBD_MENU_ITEM_MAIL_DATA, false, PANEL_PAGE_MAIL},
 };
 
-// The DR block's input that feeds its value in place of the constant.
-const int kRegisterValuePin = 2;
-
 int Bcd(BYTE b) { return (b >> 4) * 10 + (b & 0x0F); }
 BYTE ToBcd(int v) { return BYTE(v / 10 % 10 * 16 + v % 10); }
 
 class FbdPanelItems : public IPanelItems {
 public:
-    FbdPanelItems(CFBDProgram& program, FbdPanelStation& station) : m_p(program), m_station(station) {}
+    explicit FbdPanelItems(const FbdItemsHost& host) : m_host(host), m_p(host.base) {}
 
     CProgramBase& Base() override { return m_p; }
 
@@ -77,10 +65,9 @@ public:
     // A DR block's constant as the list's three-byte cell.
     bool RegisterCell(int number, BYTE cell[3]) const override
     {
-        const CItemBase* dr = RegisterBlock(number);
-        if (!dr)
+        int preset = 0;
+        if (!m_host.facts.RegisterPreset(number, preset))
             return false;
-        const int preset = ParamInt(*dr, "preset");
         const int magnitude = std::abs(preset) % 100000;
         cell[0] = BYTE((preset < 0 ? 0x10 : 0) + magnitude / 10000);
         cell[1] = ToBcd(magnitude / 100);
@@ -88,44 +75,33 @@ public:
         return true;
     }
 
-    // Only a constant into a DR block of that number, through the program's
-    // door; the constant takes the place of a source wired to the value.
+    // Only a constant into a DR block of that number.
     bool StoreRegisterCell(int number, const BYTE cell[3]) override
     {
-        CItemBase* dr = RegisterBlock(number);
-        if (!dr || (cell[0] >> 4) > 1)
+        if ((cell[0] >> 4) > 1)
             return false;
         const int magnitude = (cell[0] & 0x0F) * 10000 + Bcd(cell[1]) * 100 + Bcd(cell[2]);
         const int value = (cell[0] >> 4) ? -magnitude : magnitude;
-        int index = 0;
-        while (m_p.m_ItemList.GetAt(index) != dr)
-            ++index;
-        if (!m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
-                SetParamValue(item, "preset", value);
-                m_p.UnwireInput(item, kRegisterValuePin);
-                return IDOK;
-            }))
+        if (!m_host.facts.StoreRegisterPreset(number, value))
             return false;
-        m_station.MarkModified();
+        m_host.station.MarkModified();
         return true;
     }
 
-    CString RegisterSourceText(int number) const override
-    {
-        const CItemBase* dr = RegisterBlock(number);
-        return dr ? m_p.GetOperandCode(*dr, kRegisterValuePin) : CString();
-    }
+    CString RegisterSourceText(int number) const override { return m_host.facts.RegisterSource(number); }
 
     int RegisterValue(int number) const override
     {
+        const int* system = m_host.systemRegisters;
         if (number > FBD_ELEMENT_REGISTERS && number <= FBD_REGISTER_COUNT)
-            return m_station.m_systemRegisters ? m_station.m_systemRegisters[number - FBD_ELEMENT_REGISTERS - 1] : 0;
-        const CItemBase* dr = RegisterBlock(number);
-        return dr ? ParamInt(*dr, "current") : 0;
+            return system ? system[number - FBD_ELEMENT_REGISTERS - 1] : 0;
+        int value = 0;
+        m_host.facts.RegisterCurrent(number, value);
+        return value;
     }
 
     // The FBD menu's analog page has its own settings door.
-    int AnalogInputCount() const override { return m_station.AnalogInputCount(); }
+    int AnalogInputCount() const override { return m_host.station.FbdSettings()->AnalogInputCount(); }
     bool Calibration(int, BYTE[4]) const override { return false; }
     bool StoreCalibration(int, const BYTE[4]) override { return false; }
 
@@ -168,35 +144,18 @@ public:
         if (summerTime)
             FbdShowDaylightSavingPage(m_p, lcd);
         else
-            FbdShowRtcSetPage(m_p, lcd, m_station.m_pcClock);
+            FbdShowRtcSetPage(m_p, lcd, m_host.pcClock);
         return true;
     }
 
 private:
-    CItemBase* RegisterBlock(int number) const
-    {
-        return number <= FBD_ELEMENT_REGISTERS ? FbdRegisterElement(m_p, number) : nullptr;
-    }
-
-    CFBDProgram& m_p;
-    FbdPanelStation& m_station;
+    FbdItemsHost m_host;
+    CProgramBase& m_p;
 };
 
 } // namespace
 
-CItemBase* FbdRegisterElement(const CFBDProgram& p, int number)
+std::shared_ptr<IPanelItems> MakeFbdPanelItems(const FbdItemsHost& host)
 {
-    CItemBase* found = nullptr;
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (number > 0 && p.m_ItemList.GetAt(i)->DataRegister() == number)
-            found = p.m_ItemList.GetAt(i);
-    return found;
+    return std::make_shared<FbdPanelItems>(host);
 }
-
-IPanelItems* FbdPanelStation::Items()
-{
-    if (!m_items)
-        m_items = std::make_shared<FbdPanelItems>(m_p, *this);
-    return m_items.get();
-}
-
