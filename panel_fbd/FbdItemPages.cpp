@@ -5,9 +5,11 @@
 
 #include "panel_fbd/FbdClockPages.h"
 #include "panel_fbd/FbdMenuPages.h"
+#include "panel_fbd/FbdParameterPages.h"
 #include "panel/PanelPage.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -158,4 +160,67 @@ private:
 std::shared_ptr<IPanelItems> MakeFbdPanelItems(const FbdItemsHost& host)
 {
     return std::make_shared<FbdPanelItems>(host);
+}
+
+namespace {
+
+// The label of the entered item in the menu the station shows now.
+const char* EnteredItemLabel(const IPanelStation& station, const CPanelState& s)
+{
+    if (s.m_nPanelScreenMode != PANEL_MODE_MENU || s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
+        return "";
+    const PanelMenuLine line = station.MenuLine(s.m_nPanelMenuItem - 1);
+    const char* label = station.IsRunning() ? line.runLabel : line.stopLabel;
+    return label ? label : "";
+}
+
+// A field of the page being stepped or typed keeps what the keys wrote.
+bool EditingAField(const CPanelState& s)
+{
+    return s.m_nPanelEditState == PANEL_EDIT_FIELD || s.m_nPanelEditState == PANEL_EDIT_VALUE;
+}
+
+int& BlockPageShown(const FbdItemsHost& host)
+{
+    return host.station.FbdSettings()->ParameterPages().PageMarks().blockPage;
+}
+
+} // namespace
+
+int FbdOpenBlockPage(const FbdItemsHost& host, CPanelLcd& lcd, const CString& name, int page)
+{
+    if (!host.facts.HasElement(name))
+        return -1;
+    CPanelState& s = host.station.State();
+    s.m_nPanelScreenMode = PANEL_MODE_MENU;
+    s.m_nPanelMenuItem = PANEL_ITEM_FUN_BLOCK;
+    s.m_nPanelEditState = PANEL_EDIT_PAGE;
+    s.m_strPanelElement = name;
+    lcd.m_nLcdTopLine = 0;
+    lcd.m_bBlockPageAtTop = 1;
+    BlockPageShown(host) = page;
+    s.m_nPanelCursor = 0;
+    host.showElementPage(lcd, name, page);
+    return s.m_nPanelCursor;
+}
+
+void FbdRedisplayItemPage(const FbdItemsHost& host, CPanelLcd& lcd)
+{
+    if (!EditingAField(host.station.State()))
+        FbdRedrawItemPage(host, lcd);
+}
+
+void FbdRedrawItemPage(const FbdItemsHost& host, CPanelLcd& lcd)
+{
+    const CPanelState& s = host.station.State();
+    const char* label = EnteredItemLabel(host.station, s);
+    if (s.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK && s.m_nPanelScreenMode == PANEL_MODE_MENU) {
+        // Live values, or the program a Read or an Undo changed.
+        if (host.facts.HasElement(s.m_strPanelElement))
+            host.showElementPage(lcd, s.m_strPanelElement, BlockPageShown(host));
+    } else if (std::strcmp(label, "SET RTC") == 0) {
+        FbdShowRtcSetPage(host.base, lcd, host.pcClock);
+    } else if (std::strcmp(label, "DATA REGISTER") == 0) {
+        FbdRefreshDataRegisterValues(host.facts, lcd, host.systemRegisters);
+    }
 }

@@ -16,6 +16,7 @@ class CFBDProgram;
 class LcdWriter;
 class CItemBase;
 struct FbdEditorLook;
+struct FbdItemsHost;
 
 enum : int {
     FBD_STATUS_PAGE_LAST = 9,
@@ -141,6 +142,8 @@ public:
     bool EditorEscape(CPanelMachine& m) override;
 
 private:
+    // What the item pages read of the station (FbdPanelStation_Items.cpp).
+    FbdItemsHost ItemsHost();
     void StatusIoPage(CPanelLcd& lcd);
     void StatusExpansionPage(CPanelLcd& lcd);
     void StatusAnalogPage(CPanelLcd& lcd, int first);

@@ -8,7 +8,6 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/KindParams.h"
 #include "panel_fbd/FbdBlockFacts.h"
-#include "panel_fbd/FbdItemPages.h"
 #include "panel_fbd/FbdOutputPages.h"
 #include "panel_fbd/FbdPanelStation_EditorLooks.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
@@ -186,11 +185,4 @@ bool FbdHasSpecialPage(int type) { return OutputKindOfType(type) != FBD_OUTPUT_N
 bool FbdShowSpecialBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending)
 {
     return e && FbdDrawOutputPage(FbdDiagramFacts(p), lcd, e->m_strName, cursor, pending);
-}
-
-IPanelItems* FbdPanelStation::Items()
-{
-    if (!m_items)
-        m_items = MakeFbdPanelItems({m_p, *this, BlockFacts(), m_systemRegisters, m_pcClock});
-    return m_items.get();
 }
