@@ -1,11 +1,13 @@
 // What the parameter item's output pages (HMI, PWM, shift register, I/O
-// link), its block walk and the data register values ask of an FBD
-// diagram, as plain facts: an element found by name, the kind of page of
-// its own, its settings by their keys, the edits that store them, the
-// operands the model has, the data registers the DR blocks hold. The FBD station adapter answers them; the pages
-// reach them through IFbdPanelSettings::BlockFacts.
+// link), its block walk and the item pages ask of an FBD diagram, as plain
+// facts: an element found by name, the kind of page of its own, its
+// settings by their keys, the edits that store them, the operands the
+// model has, the data registers the DR blocks hold. The FBD station
+// adapter answers them; the pages reach them through FbdBlockFactsOf.
 #pragma once
 
+#include "panel/CPanelMachine.h"
+#include "panel/FbdPanelSettings.h"
 #include "panel/IPanelStation.h"
 
 #include <vector>
@@ -84,3 +86,10 @@ public:
     // The block's parameter page has two pages.
     virtual bool TwoPageBlock(const CString& name) const = 0;
 };
+
+// The role of the machine's station; null for a station kind without it.
+inline IFbdBlockFacts* FbdBlockFactsOf(const CPanelMachine& m)
+{
+    IFbdPanelSettings* settings = m.Station().FbdSettings();
+    return settings ? &settings->BlockFacts() : nullptr;
+}

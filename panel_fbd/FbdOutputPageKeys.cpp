@@ -183,7 +183,11 @@ struct SpecialEntry {
     bool showsStep;
 };
 const SpecialEntry kEntries[] = {
-    {FBD_OUTPUT_HMI, 22, false}, {FBD_OUTPUT_PWM, 39, true}, {FBD_OUTPUT_SHIFT, 38, false}, {FBD_OUTPUT_LINK, 22, false}};
+    {FBD_OUTPUT_HMI, 22, false},
+    {FBD_OUTPUT_PWM, 39, true},
+    {FBD_OUTPUT_SHIFT, 38, false},
+    {FBD_OUTPUT_LINK, 22, false},
+};
 
 const SpecialEntry* EntryOf(int kind)
 {
@@ -193,16 +197,10 @@ const SpecialEntry* EntryOf(int kind)
     return nullptr;
 }
 
-const IFbdBlockFacts* FactsOf(const CPanelMachine& m)
-{
-    IFbdPanelSettings* settings = m.Station().FbdSettings();
-    return settings ? &settings->BlockFacts() : nullptr;
-}
-
 // The kind of page of the shown element, FBD_OUTPUT_NONE when it has none.
 int ShownKind(const CPanelMachine& m)
 {
-    const IFbdBlockFacts* facts = FactsOf(m);
+    const IFbdBlockFacts* facts = FbdBlockFactsOf(m);
     return facts ? facts->OutputKindOf(m.State().m_strPanelElement) : FBD_OUTPUT_NONE;
 }
 
@@ -210,7 +208,8 @@ int ShownKind(const CPanelMachine& m)
 Special At(const CPanelMachine& m)
 {
     CPanelMachine& page = const_cast<CPanelMachine&>(m);
-    return Special{page, FbdParameterPagesOf(m)->PageMarks(), *FactsOf(m), m.State().m_strPanelElement, ShownKind(m)};
+    return Special{page, FbdParameterPagesOf(m)->PageMarks(), *FbdBlockFactsOf(m), m.State().m_strPanelElement,
+                   ShownKind(m)};
 }
 
 // ---- a PWM value's cells ----

@@ -27,7 +27,11 @@ struct OutputKindRow {
     int kind;
 };
 const OutputKindRow kOutputKinds[] = {
-    {ELEM_HMI, FBD_OUTPUT_HMI}, {ELEM_PWM, FBD_OUTPUT_PWM}, {ELEM_SHIFT, FBD_OUTPUT_SHIFT}, {ELEM_LINK, FBD_OUTPUT_LINK}};
+    {ELEM_HMI, FBD_OUTPUT_HMI},
+    {ELEM_PWM, FBD_OUTPUT_PWM},
+    {ELEM_SHIFT, FBD_OUTPUT_SHIFT},
+    {ELEM_LINK, FBD_OUTPUT_LINK},
+};
 
 int OutputKindOfType(int type)
 {

@@ -32,7 +32,7 @@ int BlockNumberOf(const CString& name) { return std::atoi(name.GetString() + 1);
 // cell the cursor starts on, -1 with no block.
 int OpenParameterBlock(CPanelMachine& m, int step)
 {
-    const IFbdBlockFacts& facts = FbdSettingsOf(m).BlockFacts();
+    const IFbdBlockFacts& facts = *FbdBlockFactsOf(m);
     std::vector<CString> blocks = facts.ParameterBlocks();
     if (blocks.empty())
         return -1;
