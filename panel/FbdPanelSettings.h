@@ -34,6 +34,7 @@ enum : int {
 };
 
 class CPanelLcd;
+class IFbdBlockFacts;
 class IFbdParameterPages;
 class IFbdParameterBlocks;
 
@@ -75,14 +76,13 @@ public:
     virtual void SetPassword(int password) = 0;
     // Deletes the whole diagram as one undo step and forgets the password.
     virtual void ClearProgram() = 0;
-    // The parameter item: the page of the block after (step 1) or before
-    // (-1) the one shown, or of the first (0), wrapping around the
-    // diagram's blocks; the cell the cursor starts on, -1 with no block.
-    virtual int OpenParameterBlock(CPanelLcd& lcd, int step) = 0;
     // The parameter item's value and output pages' view of the station
     // (panel_fbd/FbdParameterPages.h).
     virtual IFbdParameterPages& ParameterPages() = 0;
     // What the parameter item's block pages know of the diagram
     // (panel_fbd/FbdParameterBlocks.h).
     virtual IFbdParameterBlocks& ParameterBlocks() = 0;
+    // The diagram's facts the output pages, the block walk and the data
+    // register values read (panel_fbd/FbdBlockFacts.h).
+    virtual IFbdBlockFacts& BlockFacts() = 0;
 };

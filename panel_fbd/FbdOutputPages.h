@@ -6,6 +6,7 @@
 #pragma once
 
 #include "panel/PanelPage.h"
+#include "panel_fbd/FbdBlockFacts.h"
 
 #include <vector>
 
@@ -13,6 +14,17 @@ class CPanelMachine;
 
 // The kind has a page of its own here.
 bool FbdHasSpecialPage(int type);
+// The page of the element of that name into cells 0-63, when it has a page
+// of its own (else FALSE, nothing written). `cursor` and `pending`: the
+// cell of the field being stepped and the value it shows before it is
+// stored (-1, -1: the stored settings).
+bool FbdDrawOutputPage(const IFbdBlockFacts& facts, CPanelLcd& lcd, const CString& name, int cursor = -1,
+                       int pending = -1);
+// A PWM value in the five cells of its source kind (FbdPwmSource): the
+// constant's digits, an operand's hexadecimal number, a block's decimal one.
+CString FbdPwmValueText(int kind, int value);
+// The first W word a sending I/O link block uses: its station's eight.
+int FbdLinkSendWord(int stationId);
 // The page of the parameter item's element drawn, the cursor on its first
 // field.
 void FbdOpenSpecialPage(CPanelMachine& m);

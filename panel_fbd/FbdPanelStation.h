@@ -19,6 +19,7 @@ class CFBDProgram;
 class LcdWriter;
 class CItemBase;
 struct FbdEditorLook;
+struct FbdItemsHost;
 
 enum : int {
     FBD_STATUS_PAGE_LAST = 9,
@@ -71,6 +72,8 @@ public:
     IFbdParameterPages& ParameterPages() override { return *this; }
     CFBDProgram& Diagram() override { return m_p; }
     FbdPageMarks& PageMarks() override { return m_marks; }
+    // The diagram's facts for the output pages (FbdPanelStation_BlockFacts.cpp).
+    IFbdBlockFacts& BlockFacts() override;
 
     // ---- the parameter item's block facts (FbdPanelStation_BlockPages.cpp) ----
     IFbdParameterBlocks& ParameterBlocks() override { return *this; }
@@ -96,9 +99,8 @@ public:
     // the station runs, the clock page, the data register values.
     void RedisplayItemPage(CPanelLcd& lcd) override;
     void RedrawItemPage(CPanelLcd& lcd) override;
-    // The item pages' view of the station (FbdPanelStation_ItemPages.cpp).
+    // The item pages' view of the station (FbdItemPages.cpp).
     IPanelItems* Items() override;
-    int OpenParameterBlock(CPanelLcd& lcd, int step) override;
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;
 
@@ -167,6 +169,8 @@ public:
     bool EditorEscape(CPanelMachine& m) override;
 
 private:
+    // What the item pages read of the station (FbdPanelStation_Items.cpp).
+    FbdItemsHost ItemsHost();
     void StatusIoPage(CPanelLcd& lcd);
     void StatusExpansionPage(CPanelLcd& lcd);
     void StatusAnalogPage(CPanelLcd& lcd, int first);
@@ -221,6 +225,7 @@ private:
 
     CFBDProgram& m_p;
     std::shared_ptr<IPanelItems> m_items;
+    std::shared_ptr<IFbdBlockFacts> m_blockFacts;
     FbdPageMarks m_marks;
     // The input pin of the setting an HMI field's constant replaces (0 none).
     int m_nHmiEditPin = 0;

@@ -1,68 +1,31 @@
-// The FBD station's item pages on the panel: a block's parameter page opened
-// and kept current, the clock page and the data register values followed
-// while they are shown.
+// The FBD station's item pages on the panel: their view of the station,
+// the element pages drawn from the diagram.
 #include "panel_fbd/FbdPanelStation.h"
 
 #include "fbd/CFBDProgram.h"
-#include "fbd/CItemBase.h"
+#include "panel_fbd/FbdItemPages.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
 
-#include <cstring>
-
-namespace {
-
-// The label of the entered item in the menu the station shows now.
-const char* EnteredItemLabel(const IPanelStation& station, const CPanelState& s)
+FbdItemsHost FbdPanelStation::ItemsHost()
 {
-    if (s.m_nPanelScreenMode != PANEL_MODE_MENU || s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
-        return "";
-    const PanelMenuLine line = station.MenuLine(s.m_nPanelMenuItem - 1);
-    const char* label = station.IsRunning() ? line.runLabel : line.stopLabel;
-    return label ? label : "";
+    return {m_p, *this, BlockFacts(), m_systemRegisters, m_pcClock,
+            [this](CPanelLcd& lcd, const CString& name, int page) {
+                FbdShowElementPage(m_p, lcd, m_p.m_ItemList.FindByName(name), -1, -1, m_pcClock, page);
+            }};
 }
 
-// A field of the page being stepped or typed keeps what the keys wrote.
-bool EditingAField(const CPanelState& s)
+IPanelItems* FbdPanelStation::Items()
 {
-    return s.m_nPanelEditState == PANEL_EDIT_FIELD || s.m_nPanelEditState == PANEL_EDIT_VALUE;
+    if (!m_items)
+        m_items = MakeFbdPanelItems(ItemsHost());
+    return m_items.get();
 }
-
-} // namespace
 
 int FbdPanelStation::OpenBlockPage(CPanelLcd& lcd, const CString& name, int page)
 {
-    const CItemBase* e = m_p.m_ItemList.FindByName(name);
-    if (!e)
-        return -1;
-    m_p.m_nPanelScreenMode = PANEL_MODE_MENU;
-    m_p.m_nPanelMenuItem = PANEL_ITEM_FUN_BLOCK;
-    m_p.m_nPanelEditState = PANEL_EDIT_PAGE;
-    m_p.m_strPanelElement = name;
-    lcd.m_nLcdTopLine = 0;
-    lcd.m_bBlockPageAtTop = 1;
-    m_marks.blockPage = page;
-    m_p.m_nPanelCursor = 0;
-    FbdShowElementPage(m_p, lcd, e, -1, -1, m_pcClock, page);
-    return m_p.m_nPanelCursor;
+    return FbdOpenBlockPage(ItemsHost(), lcd, name, page);
 }
 
-void FbdPanelStation::RedisplayItemPage(CPanelLcd& lcd)
-{
-    if (!EditingAField(m_p))
-        RedrawItemPage(lcd);
-}
+void FbdPanelStation::RedisplayItemPage(CPanelLcd& lcd) { FbdRedisplayItemPage(ItemsHost(), lcd); }
 
-void FbdPanelStation::RedrawItemPage(CPanelLcd& lcd)
-{
-    const char* label = EnteredItemLabel(*this, m_p);
-    if (m_p.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK && m_p.m_nPanelScreenMode == PANEL_MODE_MENU) {
-        const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strPanelElement);
-        // Live values, or the program a Read or an Undo changed.
-        if (e)
-            FbdShowElementPage(m_p, lcd, e, -1, -1, m_pcClock, m_marks.blockPage);
-    } else if (std::strcmp(label, "SET RTC") == 0) {
-        FbdShowRtcSetPage(m_p, lcd, m_pcClock);
-    } else if (std::strcmp(label, "DATA REGISTER") == 0) {
-        FbdRefreshDataRegisterValues(m_p, lcd, m_systemRegisters);
-    }
-}
+void FbdPanelStation::RedrawItemPage(CPanelLcd& lcd) { FbdRedrawItemPage(ItemsHost(), lcd); }

@@ -25,22 +25,6 @@ void FbdShowBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cu
                       PanelClockSource pcClock, int page = 1);
 bool FbdShowSpecialBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending);
 
-// A PWM value in the five cells of its source kind (EPwmSourceKind): the
-// constant's digits, an operand's hexadecimal number, a block's decimal one.
-CString FbdPwmValueText(int kind, int value);
 
-// The first W word a sending I/O link block uses: its station's eight.
-int FbdLinkSendWord(int stationId);
-
-
-// The clock-setting page, the summer/winter time page, and the values of
-// the four data registers shown from the register page's top line.
-void FbdShowRtcSetPage(CFBDProgram& p, CPanelLcd& lcd, PanelClockSource pcClock = PcPanelClock);
-void FbdShowDaylightSavingPage(CFBDProgram& p, CPanelLcd& lcd);
-// `systemRegisters`: DR201-DR240 of the run, null when there is none.
-void FbdRefreshDataRegisterValues(const CFBDProgram& p, CPanelLcd& lcd, const int* systemRegisters = nullptr);
-// The last element of the list that holds data register `number` (from 1),
-// null for none.
-CItemBase* FbdRegisterElement(const CFBDProgram& p, int number);
 // PID, MX and AR: their parameter page has two pages, the indicator in cell 63.
 bool FbdTwoPageBlock(const CItemBase* e);

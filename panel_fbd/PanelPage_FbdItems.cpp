@@ -4,8 +4,13 @@
 #include "panel_fbd/FbdMenuPages.h"
 
 #include "link/StationCommands.h"
+#include "panel_fbd/FbdBlockFacts.h"
 #include "panel_fbd/FbdOutputPages.h"
+#include "panel_fbd/FbdParameterPages.h"
 #include "panel/PanelItems.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -19,9 +24,37 @@ bool OnParameterItem(const CPanelMachine& m)
 // Left and Right on the block cell switch to the block before or after.
 bool OnBlockCell(const CPanelMachine& m) { return OnParameterItem(m) && m.State().m_nPanelCursor == 0; }
 
+// The number a block's name gives after its letter (B005: 5).
+int BlockNumberOf(const CString& name) { return std::atoi(name.GetString() + 1); }
+
+// The page of the block after (step 1) or before (-1) the one shown, or of
+// the first (0), in the order of the blocks' numbers, wrapping around; the
+// cell the cursor starts on, -1 with no block.
+int OpenParameterBlock(CPanelMachine& m, int step)
+{
+    const IFbdBlockFacts& facts = *FbdBlockFactsOf(m);
+    std::vector<CString> blocks = facts.ParameterBlocks();
+    if (blocks.empty())
+        return -1;
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const CString& a, const CString& b) { return BlockNumberOf(a) < BlockNumberOf(b); });
+    int shown = -1;
+    for (size_t i = 0; i < blocks.size(); ++i)
+        if (blocks[i] == m.State().m_strPanelElement)
+            shown = int(i);
+    const int count = int(blocks.size());
+    const int next = step == 0 || shown < 0 ? 0 : (shown + step + count) % count;
+    // Left keeps the page indicator from one two-page block to the next;
+    // Right, and any block with one page, starts on page 1.
+    const bool keepPage = step < 0 && shown >= 0 && facts.TwoPageBlock(blocks[size_t(shown)])
+                          && facts.TwoPageBlock(blocks[size_t(next)]);
+    const int page = keepPage ? FbdParameterPagesOf(m)->PageMarks().blockPage : 1;
+    return m.Station().OpenBlockPage(m.Lcd(), blocks[size_t(next)], page);
+}
+
 void ShowParameterBlock(CPanelMachine& m, int step)
 {
-    const int cursor = FbdSettingsOf(m).OpenParameterBlock(m.Lcd(), step);
+    const int cursor = OpenParameterBlock(m, step);
     if (cursor < 0) {
         // No block has a page: the item shows an empty page.
         m.Lcd().ClearRange(0, LCD_PAGE_CELLS);

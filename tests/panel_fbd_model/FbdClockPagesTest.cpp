@@ -6,8 +6,8 @@
 
 #include "link/CRelayLink.h"
 #include "panel/CPanelMachine.h"
+#include "panel_fbd/FbdClockPages.h"
 #include "panel_fbd/FbdPanelStation.h"
-#include "panel_fbd/FbdPanelStation_Pages.h"
 #include "panel/PanelPage.h"
 
 #include <cstring>
@@ -95,7 +95,8 @@ TEST_F(FbdClockPagesTest, DataRegisterValuesFromTheTopLine)
     wide.m_nRegister = 4, wide.m_nCurrent = 1234567;
     lcd.Put(LCD_COLUMNS * 1 + 6, LCD_GLYPH_DOT);
     lcd.Put(LCD_COLUMNS * 3 + 6, LCD_GLYPH_DOT);
-    FbdRefreshDataRegisterValues(p, lcd);
+    FbdPanelStation station(p);
+    FbdRefreshDataRegisterValues(station.BlockFacts(), lcd);
     EXPECT_EQ("      00043     ", Line(2)) << "the last element of the number";
     EXPECT_EQ("      .         ", Line(1)) << "no element: the line keeps its cells";
     EXPECT_EQ("      .         ", Line(3)) << "seven characters: not written";
@@ -104,12 +105,12 @@ TEST_F(FbdClockPagesTest, DataRegisterValuesFromTheTopLine)
     system[0] = -32768;
     system[39] = 7;
     lcd.m_nRegisterTopLine = 200;
-    FbdRefreshDataRegisterValues(p, lcd, system);
+    FbdRefreshDataRegisterValues(station.BlockFacts(), lcd, system);
     EXPECT_EQ(CharToLcdGlyph('-'), lcd.Cell(200 * LCD_COLUMNS + 5)) << "six characters from column 5";
     EXPECT_EQ(DigitGlyph(8), lcd.Cell(200 * LCD_COLUMNS + 10));
     lcd.m_nRegisterTopLine = 238;
     lcd.Put(240 * LCD_COLUMNS + 10, LCD_GLYPH_DOT);
-    FbdRefreshDataRegisterValues(p, lcd, system);
+    FbdRefreshDataRegisterValues(station.BlockFacts(), lcd, system);
     EXPECT_EQ(DigitGlyph(7), lcd.Cell(239 * LCD_COLUMNS + 10)) << "DR240";
     EXPECT_EQ(LCD_GLYPH_DOT, lcd.Cell(240 * LCD_COLUMNS + 10)) << "no register past 240";
 }

@@ -1,22 +1,15 @@
 // The item pages' view of an FBD station: which shared item page each
 // entered item of its menu shows, its data registers (the DR blocks'
-// constants and current values), its clock item's look and keys, and the
-// blocks the parameter item steps through.
-#include "panel_fbd/FbdPanelStation.h"
+// constants and current values), and its clock item's look and keys.
+#include "panel_fbd/FbdItemPages.h"
 
-#include "fbd/AllElements.h"
-#include "fbd/CDR.h"
-#include "fbd/CFBDProgram.h"
-#include "fbd/CItemBase.h"
-#include "fbd/KindParams.h"
-#include "panel_fbd/FbdPanelStation_EditorLooks.h"
+#include "panel_fbd/FbdClockPages.h"
 #include "panel_fbd/FbdMenuPages.h"
-#include "panel_fbd/FbdPanelStation_Pages.h"
-#include "panel/PanelItems.h"
+#include "panel_fbd/FbdParameterPages.h"
 #include "panel/PanelPage.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -49,15 +42,12 @@ const FbdSharedItem kSharedItems[] = {
     {FBD_MENU_ITEM_MAIL_DATA, false, PANEL_PAGE_MAIL},
 };
 
-// The DR block's input that feeds its value in place of the constant.
-const int kRegisterValuePin = 2;
-
 int Bcd(BYTE b) { return (b >> 4) * 10 + (b & 0x0F); }
 BYTE ToBcd(int v) { return BYTE(v / 10 % 10 * 16 + v % 10); }
 
 class FbdPanelItems : public IPanelItems {
 public:
-    FbdPanelItems(CFBDProgram& program, FbdPanelStation& station) : m_p(program), m_station(station) {}
+    explicit FbdPanelItems(const FbdItemsHost& host) : m_host(host), m_p(host.base) {}
 
     CProgramBase& Base() override { return m_p; }
 
@@ -77,10 +67,9 @@ public:
     // A DR block's constant as the list's three-byte cell.
     bool RegisterCell(int number, BYTE cell[3]) const override
     {
-        const CItemBase* dr = RegisterBlock(number);
-        if (!dr)
+        int preset = 0;
+        if (!m_host.facts.RegisterPreset(number, preset))
             return false;
-        const int preset = ParamInt(*dr, "preset");
         const int magnitude = std::abs(preset) % 100000;
         cell[0] = BYTE((preset < 0 ? 0x10 : 0) + magnitude / 10000);
         cell[1] = ToBcd(magnitude / 100);
@@ -88,44 +77,33 @@ public:
         return true;
     }
 
-    // Only a constant into a DR block of that number, through the program's
-    // door; the constant takes the place of a source wired to the value.
+    // Only a constant into a DR block of that number.
     bool StoreRegisterCell(int number, const BYTE cell[3]) override
     {
-        CItemBase* dr = RegisterBlock(number);
-        if (!dr || (cell[0] >> 4) > 1)
+        if ((cell[0] >> 4) > 1)
             return false;
         const int magnitude = (cell[0] & 0x0F) * 10000 + Bcd(cell[1]) * 100 + Bcd(cell[2]);
         const int value = (cell[0] >> 4) ? -magnitude : magnitude;
-        int index = 0;
-        while (m_p.m_ItemList.GetAt(index) != dr)
-            ++index;
-        if (!m_p.EditParameters(index, [&](CItemBase& item, BOOL, BOOL&) {
-                SetParamValue(item, "preset", value);
-                m_p.UnwireInput(item, kRegisterValuePin);
-                return IDOK;
-            }))
+        if (!m_host.facts.StoreRegisterPreset(number, value))
             return false;
-        m_station.MarkModified();
+        m_host.station.MarkModified();
         return true;
     }
 
-    CString RegisterSourceText(int number) const override
-    {
-        const CItemBase* dr = RegisterBlock(number);
-        return dr ? m_p.GetOperandCode(*dr, kRegisterValuePin) : CString();
-    }
+    CString RegisterSourceText(int number) const override { return m_host.facts.RegisterSource(number); }
 
     int RegisterValue(int number) const override
     {
+        const int* system = m_host.systemRegisters;
         if (number > FBD_ELEMENT_REGISTERS && number <= FBD_REGISTER_COUNT)
-            return m_station.m_systemRegisters ? m_station.m_systemRegisters[number - FBD_ELEMENT_REGISTERS - 1] : 0;
-        const CItemBase* dr = RegisterBlock(number);
-        return dr ? ParamInt(*dr, "current") : 0;
+            return system ? system[number - FBD_ELEMENT_REGISTERS - 1] : 0;
+        int value = 0;
+        m_host.facts.RegisterCurrent(number, value);
+        return value;
     }
 
     // The FBD menu's analog page has its own settings door.
-    int AnalogInputCount() const override { return m_station.AnalogInputCount(); }
+    int AnalogInputCount() const override { return m_host.station.FbdSettings()->AnalogInputCount(); }
     bool Calibration(int, BYTE[4]) const override { return false; }
     bool StoreCalibration(int, const BYTE[4]) override { return false; }
 
@@ -168,75 +146,81 @@ public:
         if (summerTime)
             FbdShowDaylightSavingPage(m_p, lcd);
         else
-            FbdShowRtcSetPage(m_p, lcd, m_station.m_pcClock);
+            FbdShowRtcSetPage(m_p, lcd, m_host.pcClock);
         return true;
     }
 
 private:
-    CItemBase* RegisterBlock(int number) const
-    {
-        return number <= FBD_ELEMENT_REGISTERS ? FbdRegisterElement(m_p, number) : nullptr;
-    }
-
-    CFBDProgram& m_p;
-    FbdPanelStation& m_station;
+    FbdItemsHost m_host;
+    CProgramBase& m_p;
 };
-
-// The blocks whose block editor page has a value row: a timer, counter,
-// clock switch or comparator in a mode with values, and the value blocks.
-bool IsParameterBlock(const CItemBase* e)
-{
-    if (!e || e->m_strName.IsEmpty() || e->m_strName[0] != 'B')
-        return false;
-    const FbdEditorLook* look = FbdEditorLookOf(e->m_nType, e->BlockMode());
-    return look && look->par;
-}
-
-// The number a block's name gives after its letter (B005: 5).
-int BlockNumberOf(const CItemBase* e) { return std::atoi(e->m_strName.GetString() + 1); }
 
 } // namespace
 
-CItemBase* FbdRegisterElement(const CFBDProgram& p, int number)
+std::shared_ptr<IPanelItems> MakeFbdPanelItems(const FbdItemsHost& host)
 {
-    CItemBase* found = nullptr;
-    for (int i = 0; i < p.m_ItemList.GetCount(); ++i)
-        if (number > 0 && p.m_ItemList.GetAt(i)->DataRegister() == number)
-            found = p.m_ItemList.GetAt(i);
-    return found;
+    return std::make_shared<FbdPanelItems>(host);
 }
 
-IPanelItems* FbdPanelStation::Items()
+namespace {
+
+// The label of the entered item in the menu the station shows now.
+const char* EnteredItemLabel(const IPanelStation& station, const CPanelState& s)
 {
-    if (!m_items)
-        m_items = std::make_shared<FbdPanelItems>(m_p, *this);
-    return m_items.get();
+    if (s.m_nPanelScreenMode != PANEL_MODE_MENU || s.m_nPanelMenuItem == PANEL_ITEM_MAIN)
+        return "";
+    const PanelMenuLine line = station.MenuLine(s.m_nPanelMenuItem - 1);
+    const char* label = station.IsRunning() ? line.runLabel : line.stopLabel;
+    return label ? label : "";
 }
 
-int FbdPanelStation::OpenParameterBlock(CPanelLcd& lcd, int step)
+// A field of the page being stepped or typed keeps what the keys wrote.
+bool EditingAField(const CPanelState& s)
 {
-    std::vector<const CItemBase*> blocks;
-    int shown = -1;
-    for (int i = 0; i < m_p.m_ItemList.GetCount(); ++i) {
-        const CItemBase* e = m_p.m_ItemList.GetAt(i);
-        if (!IsParameterBlock(e))
-            continue;
-        if (e->m_strName == m_p.m_strPanelElement)
-            shown = int(blocks.size());
-        blocks.push_back(e);
-    }
-    if (blocks.empty())
+    return s.m_nPanelEditState == PANEL_EDIT_FIELD || s.m_nPanelEditState == PANEL_EDIT_VALUE;
+}
+
+int& BlockPageShown(const FbdItemsHost& host)
+{
+    return host.station.FbdSettings()->ParameterPages().PageMarks().blockPage;
+}
+
+} // namespace
+
+int FbdOpenBlockPage(const FbdItemsHost& host, CPanelLcd& lcd, const CString& name, int page)
+{
+    if (!host.facts.HasElement(name))
         return -1;
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const CItemBase* a, const CItemBase* b) { return BlockNumberOf(a) < BlockNumberOf(b); });
-    for (size_t i = 0; i < blocks.size(); ++i)
-        if (blocks[i]->m_strName == m_p.m_strPanelElement)
-            shown = int(i);
-    const int count = int(blocks.size());
-    const int next = step == 0 || shown < 0 ? 0 : (shown + step + count) % count;
-    // Left keeps the page indicator from one two-page block to the next;
-    // Right, and any block with one page, starts on page 1.
-    const bool keepPage = step < 0 && shown >= 0 && FbdTwoPageBlock(blocks[size_t(shown)]) &&
-                          FbdTwoPageBlock(blocks[size_t(next)]);
-    return OpenBlockPage(lcd, blocks[size_t(next)]->m_strName, keepPage ? m_marks.blockPage : 1);
+    CPanelState& s = host.station.State();
+    s.m_nPanelScreenMode = PANEL_MODE_MENU;
+    s.m_nPanelMenuItem = PANEL_ITEM_FUN_BLOCK;
+    s.m_nPanelEditState = PANEL_EDIT_PAGE;
+    s.m_strPanelElement = name;
+    lcd.m_nLcdTopLine = 0;
+    lcd.m_bBlockPageAtTop = 1;
+    BlockPageShown(host) = page;
+    s.m_nPanelCursor = 0;
+    host.showElementPage(lcd, name, page);
+    return s.m_nPanelCursor;
+}
+
+void FbdRedisplayItemPage(const FbdItemsHost& host, CPanelLcd& lcd)
+{
+    if (!EditingAField(host.station.State()))
+        FbdRedrawItemPage(host, lcd);
+}
+
+void FbdRedrawItemPage(const FbdItemsHost& host, CPanelLcd& lcd)
+{
+    const CPanelState& s = host.station.State();
+    const char* label = EnteredItemLabel(host.station, s);
+    if (s.m_nPanelMenuItem == PANEL_ITEM_FUN_BLOCK && s.m_nPanelScreenMode == PANEL_MODE_MENU) {
+        // Live values, or the program a Read or an Undo changed.
+        if (host.facts.HasElement(s.m_strPanelElement))
+            host.showElementPage(lcd, s.m_strPanelElement, BlockPageShown(host));
+    } else if (std::strcmp(label, "SET RTC") == 0) {
+        FbdShowRtcSetPage(host.base, lcd, host.pcClock);
+    } else if (std::strcmp(label, "DATA REGISTER") == 0) {
+        FbdRefreshDataRegisterValues(host.facts, lcd, host.systemRegisters);
+    }
 }

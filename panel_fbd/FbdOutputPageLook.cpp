@@ -1,11 +1,9 @@
 // The pages of the FBD blocks with a layout of their own: HMI, PWM, shift
 // register and I/O link. While a field is stepped its pending value shows in
 // place of the stored setting.
-#include "panel_fbd/FbdPanelStation_PageWriter.h"
+#include "panel_fbd/FbdOutputPages.h"
 
-#include "fbd/AllElements.h"
-#include "fbd/CFBDProgram.h"
-#include "fbd/KindParams.h"
+#include <algorithm>
 
 // Eight W words a station, from W01 for station 0, 8, 16 ...
 int FbdLinkSendWord(int stationId)
@@ -24,13 +22,6 @@ int At(int line, int column)
     return LCD_COLUMNS * line + column;
 }
 
-// The pending value of a field when it stands on the field's cell and is
-// above 0, else the stored one.
-int Shown(const FbdPageWriter& w, int cell, int stored)
-{
-    return w.cursor == cell && w.pending > 0 ? w.pending : stored;
-}
-
 CString Format(const char* format, int value)
 {
     CString text;
@@ -38,15 +29,43 @@ CString Format(const char* format, int value)
     return text;
 }
 
-CString BlockDigits(const FbdPageWriter& w)
+// One output page being written (cells 0-63, writes elsewhere dropped),
+// the block's settings read by their keys.
+struct OutputPageWriter {
+    const IFbdBlockFacts& facts;
+    CPanelLcd& lcd;
+    const CString& name;
+    int cursor;  // the field being stepped, -1 none
+    int pending; // its value before it is stored, -1 none
+
+    void Put(int cell, int glyph) const
+    {
+        if (cell >= 0 && cell < LCD_PAGE_CELLS)
+            lcd.Put(cell, glyph);
+    }
+    void Char(int cell, char ch) const { Put(cell, CharToLcdGlyph(ch)); }
+    // The first `count` characters of text (all of them for -1) from cell.
+    void Text(int cell, const CString& text, int count = -1) const
+    {
+        const int n = count < 0 ? text.GetLength() : std::min(count, text.GetLength());
+        for (int i = 0; i < n; ++i)
+            Char(cell + i, text[i]);
+    }
+    int Int(const char* key, int index = 0) const { return facts.SettingOf(name, key, index); }
+    CString BlockDigits() const { return name.Right(2); }
+};
+
+// The pending value of a field when it stands on the field's cell and is
+// above 0, else the stored one.
+int Shown(const OutputPageWriter& w, int cell, int stored)
 {
-    return w.e.m_strName.Right(2);
+    return w.cursor == cell && w.pending > 0 ? w.pending : stored;
 }
 
-void HmiBlockPage(const FbdPageWriter& w)
+void HmiBlockPage(const OutputPageWriter& w)
 {
     const int mode = w.pending >= 0 ? w.pending : w.Int("mode") + 1;
-    w.Text(At(0, 0), "HMI" + BlockDigits(w));
+    w.Text(At(0, 0), "HMI" + w.BlockDigits());
     w.Text(At(1, 1), "Mode:");
     w.Char(At(1, 6), mode == 1 ? '1' : '2');
     if (mode != 1)
@@ -59,11 +78,11 @@ void HmiBlockPage(const FbdPageWriter& w)
 CString FbdPwmValueText(int kind, int value)
 {
     switch (kind) {
-    case PWM_SOURCE_N: return Format("%.5d", value);
-    case PWM_SOURCE_V: return Format(" V%.2X ", value);
-    case PWM_SOURCE_A: return Format(" A%.2X ", value);
-    case PWM_SOURCE_AT: return Format("AT%.2X ", value);
-    case PWM_SOURCE_AQ: return Format("AQ%.2X ", value);
+    case FBD_PWM_CONSTANT: return Format("%.5d", value);
+    case FBD_PWM_V: return Format(" V%.2X ", value);
+    case FBD_PWM_A: return Format(" A%.2X ", value);
+    case FBD_PWM_AT: return Format("AT%.2X ", value);
+    case FBD_PWM_AQ: return Format("AQ%.2X ", value);
     default: return Format("B%.3d ", value);
     }
 }
@@ -71,14 +90,14 @@ CString FbdPwmValueText(int kind, int value)
 namespace {
 
 // Step s (1-8) of the two values; a step outside them has none to show.
-CString PwmStepValue(const FbdPageWriter& w, const char* valueKey, const char* sourceKey, int step)
+CString PwmStepValue(const OutputPageWriter& w, const char* valueKey, const char* sourceKey, int step)
 {
-    if (step < 1 || step > PWM_PAIRS)
+    if (step < 1 || step > FBD_PWM_STEPS)
         return CString();
     return FbdPwmValueText(w.Int(sourceKey, step - 1), w.Int(valueKey, step - 1));
 }
 
-void PwmLine(const FbdPageWriter& w, int line, const char* label, char step, const CString& value)
+void PwmLine(const OutputPageWriter& w, int line, const char* label, char step, const CString& value)
 {
     w.Text(At(line, 1), label);
     if (step)
@@ -87,18 +106,17 @@ void PwmLine(const FbdPageWriter& w, int line, const char* label, char step, con
     w.Text(At(line, 5), value, 5);
 }
 
-void PwmPage(const FbdPageWriter& w)
+void PwmPage(const OutputPageWriter& w)
 {
     const int mode = w.Int("mode");
-    w.Text(At(0, 0), "PWM" + BlockDigits(w));
+    w.Text(At(0, 0), "PWM" + w.BlockDigits());
     w.Text(At(0, 8), Format("Mode:%d", mode));
     if (mode != 1) {
         PwmLine(w, 2, "PF", 0, PwmStepValue(w, "width", "widthSource", 1));
         PwmLine(w, 3, "PN", 0, PwmStepValue(w, "period", "periodSource", 1));
         return;
     }
-    const CPWM& pwm = static_cast<const CPWM&>(w.e);
-    const int step = w.pending >= 0 ? w.pending : w.p.m_bSimulating ? pwm.m_nSelPair + 1 : 1;
+    const int step = w.pending >= 0 ? w.pending : w.facts.PwmStepShown(w.name);
     const char c = Format("%d", step)[0];
     w.Text(At(1, 1), "SET");
     w.Char(At(1, 5), c);
@@ -111,12 +129,12 @@ const char kCoilLetters[] = {'Q', 'Y', 'M', 'N'};
 
 // The range shows in hexadecimal; its end follows the stored count even
 // while the count is stepped.
-void ShiftPage(const FbdPageWriter& w)
+void ShiftPage(const OutputPageWriter& w)
 {
     const int kind = Shown(w, 38, w.Int("coilKind") + 1);
     const char letter = kind >= 1 && kind <= 3 ? kCoilLetters[kind - 1] : 'N';
     const int first = w.Int("firstCoil"), count = w.Int("coilCount");
-    w.Text(At(0, 0), "Shift" + BlockDigits(w));
+    w.Text(At(0, 0), "Shift" + w.BlockDigits());
     w.Text(At(2, 1), "Type:");
     w.Char(At(2, 6), letter);
     w.Text(At(2, 7), Format("%.2X", first), 2);
@@ -135,7 +153,7 @@ CString TwoOrMore(int value)
     return text.GetLength() == 1 ? "0" + text : text;
 }
 
-void LinkRange(const FbdPageWriter& w, int line, char letter, int operand, int glyph, int word)
+void LinkRange(const OutputPageWriter& w, int line, char letter, int operand, int glyph, int word)
 {
     if (letter)
         w.Char(At(line, 3), letter);
@@ -148,7 +166,7 @@ void LinkRange(const FbdPageWriter& w, int line, char letter, int operand, int g
 // The numbers show in decimal. A sending block sends into the W group of
 // the station's number; the page shows that range (the element keeps what
 // it holds: a page only shows).
-void LinkPage(const FbdPageWriter& w)
+void LinkPage(const OutputPageWriter& w)
 {
     const int mode = Shown(w, 22, w.Int("direction") + 1);
     const int count = Shown(w, 28, w.Int("pointCount"));
@@ -156,14 +174,14 @@ void LinkPage(const FbdPageWriter& w)
     // A new coil letter starts its run again at 01.
     const bool letterStepped = w.cursor == 35 && w.pending > 0;
     const int start = letterStepped ? 1 : Shown(w, 37, w.Int("firstOperand"));
-    const int sendWord = FbdLinkSendWord(w.p.m_nStationId);
+    const int sendWord = FbdLinkSendWord(w.facts.StationNumber());
     const int word = Shown(w, 40, mode == 1 ? sendWord : w.Int("firstWord"));
     const char letter = kind >= 1 && kind <= 6 ? kLinkLetters[kind - 1] : 0;
     const int glyph = mode == 1 ? GLYPH_LINK_SEND : GLYPH_LINK_RECEIVE;
     w.Char(At(0, 0), 'I');
     w.Char(At(0, 1), '/');
     w.Char(At(0, 2), 'O');
-    w.Text(At(0, 4), "Link" + BlockDigits(w));
+    w.Text(At(0, 4), "Link" + w.BlockDigits());
     w.Text(At(1, 1), "Mode:");
     w.Char(At(1, 6), mode == 1 ? '1' : '2');
     w.Text(At(1, 8), "Num:");
@@ -172,32 +190,28 @@ void LinkPage(const FbdPageWriter& w)
     LinkRange(w, 3, letter, start + count - 1, glyph, word + count - 1);
 }
 
-struct FbdSpecialPageKind {
-    int type;
-    void (*build)(const FbdPageWriter&);
+struct OutputPageKind {
+    int kind;
+    void (*build)(const OutputPageWriter&);
 };
 
-const FbdSpecialPageKind kSpecialPages[] = {
-    {ELEM_HMI, HmiBlockPage},
-    {ELEM_PWM, PwmPage},
-    {ELEM_SHIFT, ShiftPage},
-    {ELEM_LINK, LinkPage},
+const OutputPageKind kOutputPages[] = {
+    {FBD_OUTPUT_HMI, HmiBlockPage},
+    {FBD_OUTPUT_PWM, PwmPage},
+    {FBD_OUTPUT_SHIFT, ShiftPage},
+    {FBD_OUTPUT_LINK, LinkPage},
 };
 
 } // namespace
 
-bool FbdShowSpecialBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending)
+bool FbdDrawOutputPage(const IFbdBlockFacts& facts, CPanelLcd& lcd, const CString& name, int cursor, int pending)
 {
-    if (!e)
-        return false;
-    const int type = e->m_nType;
-    for (const FbdSpecialPageKind& kind : kSpecialPages) {
-        if (kind.type != type)
+    const int kind = facts.OutputKindOf(name);
+    for (const OutputPageKind& page : kOutputPages) {
+        if (page.kind != kind)
             continue;
         lcd.ClearRange(0, LCD_PAGE_CELLS);
-        const FbdPageWriter w{p, lcd, *e, p.m_bSimulating || p.m_bMonitoring, cursor, pending,
-                              LCD_GLYPH_BLANK, PcPanelClock};
-        kind.build(w);
+        page.build(OutputPageWriter{facts, lcd, name, cursor, pending});
         return true;
     }
     return false;

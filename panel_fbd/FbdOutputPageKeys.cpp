@@ -1,34 +1,30 @@
 // The keys of the HMI, PWM, shift register and I/O link pages. The page is
-// drawn by FbdShowSpecialBlockPage from the element; a value being stepped
+// drawn by FbdDrawOutputPage from the element; a value being stepped
 // is kept apart (specialPending) and shown in its field until OK stores
 // it, so ESC has nothing to undo. The fields are one table row each.
 #include "panel_fbd/FbdOutputPages.h"
 
-#include "fbd/AllElements.h"
-#include "fbd/CFBDProgram.h"
-#include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
 #include "panel/PanelFieldEditor.h"
 #include "panel_fbd/FbdMenuPages.h"
-#include "panel_fbd/FbdPanelStation.h"
-#include "panel_fbd/FbdPanelStation_Pages.h"
+#include "panel_fbd/FbdParameterPages.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-// The shown page: the program, the element and the panel state.
+// The shown page: the diagram's facts, the element and the panel state.
 struct Special {
     CPanelMachine& m;
     FbdPageMarks& marks;
-    CFBDProgram& p;
-    const CItemBase& e;
+    const IFbdBlockFacts& facts;
+    CString name;
+    int kind; // FbdOutputKind
 
     FbdPageMarks& S() const { return marks; }
     CPanelLcd& Lcd() const { return m.Lcd(); }
-    int Int(const char* key, int index = 0) const { return ParamInt(e, key, index); }
-    int Capacity(int type) const { return int(p.PanelOperandNames(type).size()); }
+    int Int(const char* key, int index = 0) const { return facts.SettingOf(name, key, index); }
+    int Capacity(int operand) const { return facts.OperandCount(operand); }
 };
 
 enum SpecialForm {
@@ -45,8 +41,9 @@ const int kShiftRunBound[4] = {9, 13, 64, 64};
 int ShiftBound(const Special& s) { return kShiftRunBound[std::clamp(s.Int("coilKind"), 0, 3)]; }
 
 // The coils an I/O link moves: I X Q Y M N.
-const int kLinkTypes[6] = {ELEM_INPUT, ELEM_XINPUT, ELEM_OUTPUT, ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER};
-int LinkCapacity(const Special& s, int kind) { return kind >= 0 && kind < 6 ? s.Capacity(kLinkTypes[kind]) : 0; }
+const int kLinkOperands[6] = {FBD_OPERAND_I, FBD_OPERAND_X, FBD_OPERAND_Q,
+                              FBD_OPERAND_Y, FBD_OPERAND_M, FBD_OPERAND_N};
+int LinkCapacity(const Special& s, int kind) { return kind >= 0 && kind < 6 ? s.Capacity(kLinkOperands[kind]) : 0; }
 int LinkCapacity(const Special& s) { return LinkCapacity(s, s.Int("operandKind")); }
 bool LinkReceives(const Special& s) { return s.Int("direction") == 1; }
 
@@ -59,7 +56,7 @@ bool PwmSteps(const Special& s) { return s.Int("mode") == 1; }
 using Edits = std::vector<PanelEdit>;
 
 struct SpecialField {
-    int type;
+    int kind; // FbdOutputKind
     int first, last;   // the cells the cursor stops on
     int pendingCell;   // where the page shows the value being stepped
     SpecialForm form;
@@ -80,28 +77,11 @@ struct SpecialField {
     const char* sourceKey = nullptr;
 };
 
-int SettingPlace(int type, const char* key)
-{
-    const CKindParams* params = FindKindParams(type);
-    for (int k = 0; params && k < params->count; ++k)
-        if (std::strcmp(params->fields[k].key, key) == 0)
-            return k;
-    return -1;
-}
-
-int ElementNumber(const Special& s)
-{
-    for (int i = 0; i < s.p.m_ItemList.GetCount(); ++i)
-        if (s.p.m_ItemList.GetAt(i) == &s.e)
-            return i + 1;
-    return 0;
-}
-
 void Set(const Special& s, Edits& edits, const char* key, int value, int index = 0)
 {
-    const int place = SettingPlace(s.e.m_nType, key);
-    if (place >= 0)
-        edits.push_back({s.e.m_nType, ElementNumber(s), FBD_EDIT_SETTING + place + FBD_EDIT_SETTING_INDEX * index, value});
+    PanelEdit edit;
+    if (s.facts.SettingEdit(s.name, key, value, index, edit))
+        edits.push_back(edit);
 }
 
 void Hex2(const Special& s, int cell, int value)
@@ -117,26 +97,26 @@ void Hex2(const Special& s, int cell, int value)
 void SendWords(const Special& s, Edits& e, int direction)
 {
     if (direction == 0)
-        Set(s, e, "firstWord", FbdLinkSendWord(s.p.m_nStationId));
+        Set(s, e, "firstWord", FbdLinkSendWord(s.facts.StationNumber()));
 }
 
 // ---- the fields ----
 
 const SpecialField kFields[] = {
     // HMI: shown (mode 1) or not (mode 2).
-    {ELEM_HMI, 22, 22, 22, FORM_WHOLE, Always, [](const Special& s) { return s.Int("mode") + 1; },
+    {FBD_OUTPUT_HMI, 22, 22, 22, FORM_WHOLE, Always, [](const Special& s) { return s.Int("mode") + 1; },
      [](const Special&) { return 2; }, 1, 1, 1,
      [](const Special& s, int v, Edits& e) { Set(s, e, "mode", v - 1); }},
     // PWM in mode 1: the step 1-8 whose values lines 2 and 3 show; a
     // choice of the page, not a setting.
-    {ELEM_PWM, 21, 21, 21, FORM_WHOLE, PwmSteps, [](const Special& s) { return s.S().specialStep; },
-     [](const Special&) { return int(PWM_PAIRS); }, 1, 1, 1,
+    {FBD_OUTPUT_PWM, 21, 21, 21, FORM_WHOLE, PwmSteps, [](const Special& s) { return s.S().specialStep; },
+     [](const Special&) { return int(FBD_PWM_STEPS); }, 1, 1, 1,
      [](const Special& s, int v, Edits&) { s.S().specialStep = v; }},
-    {ELEM_PWM, 37, 41, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "width", "widthSource"},
-    {ELEM_PWM, 53, 57, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "period", "periodSource"},
+    {FBD_OUTPUT_PWM, 37, 41, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "width", "widthSource"},
+    {FBD_OUTPUT_PWM, 53, 57, -1, FORM_PWM, Always, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr, "period", "periodSource"},
     // Shift register: the coils' letter (Up: Q N M Y), the first coil and
     // the count; the run stays within the kind's coils.
-    {ELEM_SHIFT, 38, 38, 38, FORM_WHOLE, Always, [](const Special& s) { return s.Int("coilKind") + 1; },
+    {FBD_OUTPUT_SHIFT, 38, 38, 38, FORM_WHOLE, Always, [](const Special& s) { return s.Int("coilKind") + 1; },
      [](const Special&) { return 4; }, 1, 1, -1,
      [](const Special& s, int v, Edits& e) {
          Set(s, e, "coilKind", v - 1);
@@ -149,33 +129,33 @@ const SpecialField kFields[] = {
          s.Lcd().Put(42, CharToLcdGlyph(kShiftCoilLetters[v - 1]));
          Hex2(s, 43, count);
      }},
-    {ELEM_SHIFT, 39, 40, -1, FORM_WHOLE, Always, [](const Special& s) { return s.Int("firstCoil"); },
+    {FBD_OUTPUT_SHIFT, 39, 40, -1, FORM_WHOLE, Always, [](const Special& s) { return s.Int("firstCoil"); },
      [](const Special& s) { return ShiftBound(s) - s.Int("coilCount"); }, 1, 1, 1,
      [](const Special& s, int v, Edits& e) { Set(s, e, "firstCoil", v); },
      [](const Special& s, int v) {
          Hex2(s, 39, v);
          Hex2(s, 43, v + s.Int("coilCount") - 1);
      }},
-    {ELEM_SHIFT, 54, 54, 54, FORM_WHOLE, Always, [](const Special& s) { return s.Int("coilCount"); },
+    {FBD_OUTPUT_SHIFT, 54, 54, 54, FORM_WHOLE, Always, [](const Special& s) { return s.Int("coilCount"); },
      [](const Special& s) { return std::min<int>(SHIFT_MAX_COILS, ShiftBound(s) - s.Int("firstCoil")); }, 1, 1, 1,
      [](const Special& s, int v, Edits& e) { Set(s, e, "coilCount", v); },
      [](const Special& s, int v) { Hex2(s, 43, s.Int("firstCoil") + v - 1); }},
     // I/O link: sending (mode 1, into the station's own W words) or
     // receiving (mode 2, from the W words chosen), the points, the coils'
     // letter, the first coil and the first W word.
-    {ELEM_LINK, 22, 22, 22, FORM_WHOLE, Always, [](const Special& s) { return s.Int("direction") + 1; },
+    {FBD_OUTPUT_LINK, 22, 22, 22, FORM_WHOLE, Always, [](const Special& s) { return s.Int("direction") + 1; },
      [](const Special&) { return 2; }, 1, 1, 1,
      [](const Special& s, int v, Edits& e) {
          Set(s, e, "direction", v - 1);
          SendWords(s, e, v - 1);
      }},
-    {ELEM_LINK, 28, 28, 28, FORM_WHOLE, Always, [](const Special& s) { return s.Int("pointCount"); },
+    {FBD_OUTPUT_LINK, 28, 28, 28, FORM_WHOLE, Always, [](const Special& s) { return s.Int("pointCount"); },
      [](const Special& s) { return std::min<int>(LINK_MAX_POINTS, LinkCapacity(s) - s.Int("firstOperand") + 1); }, 1, 1, 1,
      [](const Special& s, int v, Edits& e) {
          Set(s, e, "pointCount", v);
          SendWords(s, e, s.Int("direction"));
      }},
-    {ELEM_LINK, 35, 35, 35, FORM_WHOLE, Always, [](const Special& s) { return s.Int("operandKind") + 1; },
+    {FBD_OUTPUT_LINK, 35, 35, 35, FORM_WHOLE, Always, [](const Special& s) { return s.Int("operandKind") + 1; },
      [](const Special&) { return 6; }, 1, 1, 1,
      [](const Special& s, int v, Edits& e) {
          Set(s, e, "operandKind", v - 1);
@@ -184,13 +164,13 @@ const SpecialField kFields[] = {
          SendWords(s, e, s.Int("direction"));
      },
      nullptr, [](const Special& s, int v) { return LinkCapacity(s, v - 1) < 1; }},
-    {ELEM_LINK, 37, 37, 37, FORM_WHOLE, Always, [](const Special& s) { return s.Int("firstOperand"); },
+    {FBD_OUTPUT_LINK, 37, 37, 37, FORM_WHOLE, Always, [](const Special& s) { return s.Int("firstOperand"); },
      [](const Special& s) { return LinkCapacity(s) - s.Int("pointCount") + 1; }, 1, 1, 1,
      [](const Special& s, int v, Edits& e) {
          Set(s, e, "firstOperand", v);
          SendWords(s, e, s.Int("direction"));
      }},
-    {ELEM_LINK, 40, 40, 40, FORM_WHOLE, LinkReceives, [](const Special& s) { return s.Int("firstWord"); },
+    {FBD_OUTPUT_LINK, 40, 40, 40, FORM_WHOLE, LinkReceives, [](const Special& s) { return s.Int("firstWord"); },
      [](const Special&) { return int(LINK_LAST_WORD_GROUP); }, 1, LINK_WORD_STEP, 1,
      [](const Special& s, int v, Edits& e) { Set(s, e, "firstWord", v); }},
 };
@@ -198,38 +178,38 @@ const SpecialField kFields[] = {
 // The page's first field, where OK from the editor puts the cursor; the
 // PWM page shows its chosen step wherever the cursor stands.
 struct SpecialEntry {
-    int type;
+    int kind;
     int cell;
     bool showsStep;
 };
-const SpecialEntry kEntries[] = {{ELEM_HMI, 22, false}, {ELEM_PWM, 39, true}, {ELEM_SHIFT, 38, false}, {ELEM_LINK, 22, false}};
+const SpecialEntry kEntries[] = {
+    {FBD_OUTPUT_HMI, 22, false},
+    {FBD_OUTPUT_PWM, 39, true},
+    {FBD_OUTPUT_SHIFT, 38, false},
+    {FBD_OUTPUT_LINK, 22, false},
+};
 
-const SpecialEntry* EntryOf(int type)
+const SpecialEntry* EntryOf(int kind)
 {
     for (const SpecialEntry& e : kEntries)
-        if (e.type == type)
+        if (e.kind == kind)
             return &e;
     return nullptr;
 }
 
-CFBDProgram* ProgramOf(const CPanelMachine& m)
+// The kind of page of the shown element, FBD_OUTPUT_NONE when it has none.
+int ShownKind(const CPanelMachine& m)
 {
-    IFbdParameterPages* pages = FbdParameterPagesOf(m);
-    return pages ? &pages->Diagram() : nullptr;
-}
-
-const CItemBase* ShownElement(const CPanelMachine& m)
-{
-    const CFBDProgram* p = ProgramOf(m);
-    const CItemBase* e = p ? p->m_ItemList.FindByName(m.State().m_strPanelElement) : nullptr;
-    return e && EntryOf(e->m_nType) ? e : nullptr;
+    const IFbdBlockFacts* facts = FbdBlockFactsOf(m);
+    return facts ? facts->OutputKindOf(m.State().m_strPanelElement) : FBD_OUTPUT_NONE;
 }
 
 // The guards see the machine const; the page's cells are read only there.
 Special At(const CPanelMachine& m)
 {
     CPanelMachine& page = const_cast<CPanelMachine&>(m);
-    return Special{page, FbdParameterPagesOf(m)->PageMarks(), *ProgramOf(m), *ShownElement(m)};
+    return Special{page, FbdParameterPagesOf(m)->PageMarks(), *FbdBlockFactsOf(m), m.State().m_strPanelElement,
+                   ShownKind(m)};
 }
 
 // ---- a PWM value's cells ----
@@ -244,7 +224,7 @@ bool HoldsPwmValue(const Special& s, const SpecialField& f)
 
 int PwmIndex(const Special& s) { return s.Int("mode") == 1 ? s.S().specialStep - 1 : 0; }
 
-// The source kind of the field's value (EPwmSourceKind).
+// The source kind of the field's value (FbdPwmSource).
 int PwmKindShown(const Special& s, const SpecialField& f)
 {
     return HoldsPwmValue(s, f) ? s.S().pwmKind : s.Int(f.sourceKey, PwmIndex(s));
@@ -260,9 +240,9 @@ int PwmValueShown(const Special& s, const SpecialField& f)
 bool PwmStop(const Special& s, const SpecialField& f, int cell)
 {
     const int kind = PwmKindShown(s, f);
-    if (kind == PWM_SOURCE_N)
+    if (kind == FBD_PWM_CONSTANT)
         return cell >= f.first && cell < f.first + 5;
-    if (kind == PWM_SOURCE_B)
+    if (kind == FBD_PWM_BLOCK)
         return cell >= f.first + 1 && cell <= f.first + 3;
     return cell == f.first + 2 || cell == f.first + 3;
 }
@@ -271,10 +251,10 @@ bool PwmStop(const Special& s, const SpecialField& f, int cell)
 // operands of the kind.
 int PwmSourceLast(const Special& s, int kind)
 {
-    static const int kTypes[] = {0, 0, ELEM_VINPUT, ELEM_AINPUT, ELEM_AT, ELEM_AQ};
-    if (kind == PWM_SOURCE_B)
+    static const int kOperands[] = {-1, -1, FBD_OPERAND_V, FBD_OPERAND_A, FBD_OPERAND_AT, FBD_OPERAND_AQ};
+    if (kind == FBD_PWM_BLOCK)
         return 999;
-    return kind > 0 && kind < PWM_SOURCE_B ? s.Capacity(kTypes[kind]) : 0;
+    return kind > 1 && kind < FBD_PWM_BLOCK ? s.Capacity(kOperands[kind]) : 0;
 }
 
 void ShowPwmValue(const Special& s, const SpecialField& f)
@@ -286,7 +266,7 @@ void ShowPwmValue(const Special& s, const SpecialField& f)
 
 // ---- the walk ----
 
-bool FieldShown(const Special& s, const SpecialField& f) { return f.type == s.e.m_nType && f.shown(s); }
+bool FieldShown(const Special& s, const SpecialField& f) { return f.kind == s.kind && f.shown(s); }
 
 bool IsStop(const Special& s, const SpecialField& f, int cell)
 {
@@ -347,7 +327,7 @@ int ShownPending(const Special& s, const SpecialField* f)
     if (f && f->form == FORM_WHOLE && s.S().specialPending >= 0)
         return s.S().specialPending;
     // The PWM step shows wherever the cursor stands.
-    return EntryOf(s.e.m_nType)->showsStep ? s.S().specialStep : -1;
+    return EntryOf(s.kind)->showsStep ? s.S().specialStep : -1;
 }
 
 void Redraw(const Special& s)
@@ -355,7 +335,7 @@ void Redraw(const Special& s)
     const int cursor = s.m.State().m_nPanelCursor;
     const SpecialField* f = FieldAt(s, cursor);
     const int pending = ShownPending(s, f);
-    FbdShowSpecialBlockPage(s.p, s.Lcd(), &s.e, f ? f->pendingCell : -1, pending);
+    FbdDrawOutputPage(s.facts, s.Lcd(), s.name, f ? f->pendingCell : -1, pending);
     if (f && f->patch && s.S().specialPending >= 0)
         f->patch(s, s.S().specialPending);
     if (f && f->form == FORM_PWM && HoldsPwmValue(s, *f))
@@ -369,7 +349,7 @@ bool OnSpecialPage(const CPanelMachine& m)
 {
     const CPanelState& s = m.State();
     return FbdPageOf(m) == FBD_PAGE_NONE && s.m_nPanelScreenMode == PANEL_MODE_MENU
-           && s.m_nPanelMenuItem == FBD_MENU_ITEM_PARAMETER && !m.Station().IsLive() && ShownElement(m);
+           && s.m_nPanelMenuItem == FBD_MENU_ITEM_PARAMETER && !m.Station().IsLive() && EntryOf(ShownKind(m));
 }
 
 bool Editing(const CPanelMachine& m) { return OnSpecialPage(m) && m.State().m_nPanelEditState == PANEL_EDIT_FIELD; }
@@ -422,20 +402,20 @@ void BeginEdit(CPanelMachine& m)
 // AT, AQ, block and back; a kind the model has none of is passed over.
 void NextPwmSource(CPanelMachine& m)
 {
-    static const int kOrder[] = {PWM_SOURCE_N, PWM_SOURCE_V, PWM_SOURCE_A, PWM_SOURCE_AT, PWM_SOURCE_AQ, PWM_SOURCE_B};
+    static const int kOrder[] = {FBD_PWM_CONSTANT, FBD_PWM_V, FBD_PWM_A, FBD_PWM_AT, FBD_PWM_AQ, FBD_PWM_BLOCK};
     const int count = int(sizeof kOrder / sizeof kOrder[0]);
     const Special s = At(m);
     const SpecialField& f = *FieldAt(s, m.State().m_nPanelCursor);
     int at = int(std::find(kOrder, kOrder + count, s.S().pwmKind) - kOrder);
     for (int tries = 0; tries < count; ++tries) {
         at = (at + 1) % count;
-        if (kOrder[at] == PWM_SOURCE_N || PwmSourceLast(s, kOrder[at]) > 0)
+        if (kOrder[at] == FBD_PWM_CONSTANT || PwmSourceLast(s, kOrder[at]) > 0)
             break;
     }
     s.S().pwmKind = kOrder[at];
-    s.S().pwmValue = kOrder[at] == PWM_SOURCE_N ? 0 : 1;
+    s.S().pwmValue = kOrder[at] == FBD_PWM_CONSTANT ? 0 : 1;
     ShowPwmValue(s, f);
-    m.MoveCursor(f.first + (kOrder[at] == PWM_SOURCE_N ? 4 : 3));
+    m.MoveCursor(f.first + (kOrder[at] == FBD_PWM_CONSTANT ? 4 : 3));
 }
 
 // A constant's digit steps round 0-9; a value above 32767 is refused and
@@ -486,7 +466,7 @@ void Step(CPanelMachine& m, int direction)
         Redraw(s);
         return;
     }
-    if (s.S().pwmKind == PWM_SOURCE_N)
+    if (s.S().pwmKind == FBD_PWM_CONSTANT)
         StepPwmDigit(s, *f, cell, direction);
     else
         StepPwmSource(s, *f, direction);
@@ -496,11 +476,11 @@ void Step(CPanelMachine& m, int direction)
 // A block the value names must be in the program.
 bool PwmSourceExists(const Special& s, int kind, int value)
 {
-    if (kind != PWM_SOURCE_B)
+    if (kind != FBD_PWM_BLOCK)
         return value >= 1 && value <= PwmSourceLast(s, kind);
     CString name;
     name.Format("B%.3d", value);
-    return s.p.m_ItemList.FindByName(name) != nullptr;
+    return s.facts.HasElement(name);
 }
 
 // OK: the value stored through the edit door; a source the program lacks
@@ -515,7 +495,7 @@ void Store(CPanelMachine& m)
         f.store(s, s.S().specialPending, edits);
     } else {
         const int kind = s.S().pwmKind, value = s.S().pwmValue;
-        if (kind != PWM_SOURCE_N && !PwmSourceExists(s, kind, value)) {
+        if (kind != FBD_PWM_CONSTANT && !PwmSourceExists(s, kind, value)) {
             m.Lcd().Put(f.last + 2, CharToLcdGlyph('x'));
             m.MoveCursor(cell);
             return;
@@ -542,18 +522,16 @@ void Drop(CPanelMachine& m)
 
 } // namespace
 
-bool FbdHasSpecialPage(int type) { return EntryOf(type) != nullptr; }
-
 void FbdOpenSpecialPage(CPanelMachine& m)
 {
-    if (!ShownElement(m))
+    if (!EntryOf(ShownKind(m)))
         return;
     const Special s = At(m);
     s.S().specialStep = 1;
     s.S().specialPending = -1;
     s.S().pwmKind = -1;
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
-    const int entry = EntryOf(s.e.m_nType)->cell;
+    const int entry = EntryOf(s.kind)->cell;
     m.State().m_nPanelCursor = FieldAt(s, entry) ? entry : LineStop(s, entry - LCD_COLUMNS, 1);
     Redraw(s);
 }

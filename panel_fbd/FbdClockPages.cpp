@@ -1,11 +1,8 @@
 // The FBD station's clock-setting page, its summer/winter time page and the
 // values of its data register page. The pages are written again before each
 // paint, so a running clock and changing registers stay current.
-#include "panel_fbd/FbdPanelStation_Pages.h"
+#include "panel_fbd/FbdClockPages.h"
 
-#include "fbd/AllElements.h"
-#include "fbd/CFBDProgram.h"
-#include "fbd/KindParams.h"
 #include "panel/PanelWeekdays.h"
 
 #include <algorithm>
@@ -54,7 +51,7 @@ void ClockTitle(CPanelLcd& lcd, int language)
 
 // "V" and the linked controller's version (digit, point, digit), "Vx.x"
 // while it is not linked.
-void VersionMark(const CFBDProgram& p, CPanelLcd& lcd)
+void VersionMark(const CProgramBase& p, CPanelLcd& lcd)
 {
     lcd.Put(At(0, 12), LCD_GLYPH_VOLT);
     const bool linked = p.m_bLinked != 0;
@@ -65,7 +62,7 @@ void VersionMark(const CFBDProgram& p, CPanelLcd& lcd)
 
 } // namespace
 
-void FbdShowRtcSetPage(CFBDProgram& p, CPanelLcd& lcd, PanelClockSource pcClock)
+void FbdShowRtcSetPage(const CProgramBase& p, CPanelLcd& lcd, PanelClockSource pcClock)
 {
     lcd.ClearRange(0, CLOCK_PAGE_CELLS);
     ClockTitle(lcd, p.m_nMenuLanguage);
@@ -125,7 +122,7 @@ void DstLabels(CPanelLcd& lcd)
 
 } // namespace
 
-void FbdShowDaylightSavingPage(CFBDProgram& p, CPanelLcd& lcd)
+void FbdShowDaylightSavingPage(const CProgramBase& p, CPanelLcd& lcd)
 {
     lcd.ClearRange(0, CLOCK_PAGE_CELLS);
     DstLabels(lcd);
@@ -150,7 +147,7 @@ namespace {
 
 // The current value of DR r + 1 (r from 0): the last element of that
 // number, or the run's system register; FALSE when nothing holds it.
-bool RegisterValue(const CFBDProgram& p, int r, const int* systemRegisters, int& value)
+bool RegisterValue(const IFbdBlockFacts& facts, int r, const int* systemRegisters, int& value)
 {
     if (r >= REGISTERS_WITH_ELEMENTS) {
         if (!systemRegisters || r > LAST_REGISTER_LINE)
@@ -158,20 +155,17 @@ bool RegisterValue(const CFBDProgram& p, int r, const int* systemRegisters, int&
         value = systemRegisters[r - REGISTERS_WITH_ELEMENTS];
         return true;
     }
-    const CItemBase* dr = FbdRegisterElement(p, r + 1);
-    if (dr)
-        value = ParamInt(*dr, "current");
-    return dr != nullptr;
+    return facts.RegisterCurrent(r + 1, value);
 }
 
 } // namespace
 
-void FbdRefreshDataRegisterValues(const CFBDProgram& p, CPanelLcd& lcd, const int* systemRegisters)
+void FbdRefreshDataRegisterValues(const IFbdBlockFacts& facts, CPanelLcd& lcd, const int* systemRegisters)
 {
     const int top = lcd.m_nRegisterTopLine;
     for (int r = std::max(0, top); r < top + LCD_LINES && r <= LAST_REGISTER_LINE; ++r) {
         int value = 0;
-        if (!RegisterValue(p, r, systemRegisters, value))
+        if (!RegisterValue(facts, r, systemRegisters, value))
             continue;
         const CString text = PadNumber(value, 5);
         if (text.GetLength() > 6)
