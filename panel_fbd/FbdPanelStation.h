@@ -70,7 +70,6 @@ public:
 
     // ---- the parameter item's value and output pages ----
     IFbdParameterPages& ParameterPages() override { return *this; }
-    CFBDProgram& Diagram() override { return m_p; }
     FbdPageMarks& PageMarks() override { return m_marks; }
     // The diagram's facts for the output pages (FbdPanelStation_BlockFacts.cpp).
     IFbdBlockFacts& BlockFacts() override;

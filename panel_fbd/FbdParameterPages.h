@@ -1,6 +1,7 @@
-// What the parameter item's value and output pages need of an FBD station:
-// the diagram they show and edit, the marks they keep between keys, and the
-// input whose wire the next stored constant replaces. The FBD station
+// What the parameter item's value and output pages keep of an FBD station:
+// the marks they keep between keys and the input whose wire the next stored
+// constant replaces (the diagram's facts come through IFbdParameterBlocks
+// and IFbdBlockFacts). The FBD station
 // adapter implements it; the pages reach it through
 // IFbdPanelSettings::ParameterPages, never by casting the machine's station.
 #pragma once
@@ -9,7 +10,6 @@
 
 #include <string>
 
-class CFBDProgram;
 class CPanelMachine;
 
 // The marks of the shown page: the refusal mark of a reference the
@@ -45,7 +45,6 @@ struct FbdPageMarks {
 class IFbdParameterPages {
 public:
     virtual ~IFbdParameterPages() = default;
-    virtual CFBDProgram& Diagram() = 0;
     virtual FbdPageMarks& PageMarks() = 0;
     // The input pin whose wire a setting's constant stored next replaces
     // (0: none).
