@@ -1,6 +1,6 @@
 // The PARAMETER item's page: one block's parameters, browsed field by field
-// with Up and Down, the kind and number chosen on the header, a field edited
-// in the cells and stored with OK. SEL held while Up or Down is released
+// with Up and Down, the kind and number chosen on the header, a value held
+// as typed fields while edited and stored with OK. SEL held while Up or Down is released
 // steps the block number from any sub-state.
 #include "panel_ladder/PanelPage_Parameter.h"
 

@@ -1,7 +1,7 @@
 // The key rules of the PARAMETER item's pages as data: where the cursor
-// stops per kind and mode, which step the cell under the cursor takes while
-// a field is edited, which parameter source SEL switches, and which record
-// bytes OK stores from the cells. The page class (PanelPage_Parameter) reads
+// stops per kind and mode, the typed fields a value is held in while it is
+// edited, which parameter source SEL switches, and which record bytes OK
+// stores from the held values. The page class (PanelPage_Parameter) reads
 // them; the steps themselves are the one field editor's.
 #pragma once
 
@@ -83,7 +83,7 @@ std::vector<PanelEdit> CommitParamField(const PanelFieldEditor& held, const Para
 // form `constant` gives ('0' digits, '.'). TRUE when it shows a reference.
 bool StepParamSource(CPanelLcd& lcd, int start, int width, const char* constant);
 
-// ---- shared readers of cells ----
+// ---- readers of cells (the block editor's pages) ----
 int CellDigit(const CPanelLcd& lcd, int cell); // 0-15, -1
 int BcdPairOf(const CPanelLcd& lcd, int a, int b);
 bool IsDigitCell(const CPanelLcd& lcd, int cell);
