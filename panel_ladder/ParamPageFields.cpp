@@ -215,7 +215,7 @@ std::vector<PanelField> ConstantFields(const ParamSlot& s, const ParamHeld& h)
     case SHAPE_CAPPED:
         return {PanelFlagField(row + 4, PANEL_FIELD_SIGN_CELL, h.minus), PanelCappedField(row + 5, magnitude)};
     case SHAPE_GAIN:
-        return {PanelDigitCellsField(DigitCells(row, 5, 9, 7, 4), magnitude), Point(row + 7)};
+        return {PanelDigitCellsField(DigitCells(row, 5, 9, s.dot, 4), magnitude), Point(row + s.dot)};
     case SHAPE_ADDRESS: return {PanelHexField(row + 4, 4, h.value)};
     default: return SignedFields(s, h);
     }
