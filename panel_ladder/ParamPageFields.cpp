@@ -101,7 +101,7 @@ ParamHeld HeldFromText(const ParamSlot& s, const CString& t)
 
 int UnitOfBase(int base) { return base == 1 ? 3 : base == 2 ? 2 : base == 3 ? 1 : 0; }
 
-CString CellText(const unsigned char* r, const unsigned char* beside, const ParamSlot& s, int width, int encoding)
+CString RecordCellText(const unsigned char* r, const unsigned char* beside, const ParamSlot& s, int width, int encoding)
 {
     BYTE cell[3] = {r[s.bytes[0]], r[s.bytes[1]], 0};
     if (s.bytes[2] == PARAM_FIELD_COUNTER_INTERVAL_LOW) {
@@ -144,13 +144,13 @@ ParamHeld LoadHeld(const ParamSlot& s, const unsigned char* r, const unsigned ch
 {
     ParamHeld h;
     switch (s.shape) {
-    case SHAPE_TIMER: h = HeldFromText(s, CellText(r, beside, s, 4, 1)); break;
-    case SHAPE_PACKED6: h = HeldFromText(s, CellText(r, beside, s, 6, 1)); break;
-    case SHAPE_HUNDREDTHS: case SHAPE_THRESHOLD: h = HeldFromText(s, CellText(r, beside, s, 4, 1)); break;
+    case SHAPE_TIMER: h = HeldFromText(s, RecordCellText(r, beside, s, 4, 1)); break;
+    case SHAPE_PACKED6: h = HeldFromText(s, RecordCellText(r, beside, s, 6, 1)); break;
+    case SHAPE_HUNDREDTHS: case SHAPE_THRESHOLD: h = HeldFromText(s, RecordCellText(r, beside, s, 4, 1)); break;
     case SHAPE_COMPARE: h = LoadCompare(s, r); break;
     case SHAPE_ADDRESS: h = LoadAddress(s, r); break;
     case SHAPE_UNIT: break;
-    default: h = HeldFromText(s, CellText(r, beside, s, 5, 2)); break;
+    default: h = HeldFromText(s, RecordCellText(r, beside, s, 5, 2)); break;
     }
     h.unit = UnitOfBase(r[1] & 0x0F);
     return h;
