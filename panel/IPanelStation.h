@@ -163,6 +163,12 @@ public:
     {
         return nullptr;
     }
+    // A block's parameter cell kept beside its record (a ladder counter's
+    // interval): its three bytes; FALSE when the block keeps none.
+    virtual bool BlockCellBeside(char /*prefix*/, char /*letter*/, int /*number*/, unsigned char* /*cell*/) const
+    {
+        return false;
+    }
     // The parameter page of a block into cells 0-63 (the PARAMETER item).
     virtual void LcdShowParameterPage(CPanelLcd&, char /*prefix*/, char /*letter*/, int /*number*/) {}
     // The same page drawn from the stored records, live or not: an edit

@@ -45,6 +45,7 @@ public:
     bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
     int BlockTableOf(char prefix, char letter) const override;
     const unsigned char* BlockRecordOf(char prefix, char letter, int number) const override;
+    bool BlockCellBeside(char prefix, char letter, int number, unsigned char* cell) const override;
     void LcdShowParameterPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
     void LcdShowStoredParameterPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
     void LcdShowBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;

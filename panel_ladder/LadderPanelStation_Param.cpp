@@ -62,6 +62,17 @@ const unsigned char* LadderPanelStation::BlockRecordOf(char prefix, char letter,
     return table < 0 ? nullptr : m_p.BlockRecord(EBlockTable(table), number);
 }
 
+bool LadderPanelStation::BlockCellBeside(char prefix, char letter, int number, unsigned char* cell) const
+{
+    if (BlockTableOf(prefix, letter) != BLOCK_C || !BlockRecordOf(prefix, letter, number))
+        return false;
+    BYTE* bytes[3];
+    CounterCellBytes(const_cast<BYTE*>(m_p.m_CounterParams), number - 1, COUNTER_CELL_INTERVAL, bytes);
+    for (int i = 0; i < 3; ++i)
+        cell[i] = *bytes[i];
+    return true;
+}
+
 void LadderPanelStation::LcdShowParameterPage(CPanelLcd& lcd, char prefix, char letter, int number)
 {
     CLadderPanel panel(m_p, lcd);

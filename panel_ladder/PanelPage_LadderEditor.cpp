@@ -206,23 +206,26 @@ void LadderKeySel(CPanelMachine& m)
 
 namespace {
 
-int PageNumber(const CPanelLcd& lcd, int base)
-{
-    return 16 * HexDigitOf(lcd.Cell(base + 46)) + HexDigitOf(lcd.Cell(base + 47));
-}
-
 void BackToDisplay(LadderEditor& e, int cursor)
 {
     e.s.m_nPanelCursor = cursor;
     BackToLadder(e);
 }
 
-// The block page again from its own cells (a field edit or a clear
-// dropped).
+// The block page again from its own cells (a clear dropped).
 void ReshowBlockPage(LadderEditor& e, const int key[4])
 {
     const int number = 16 * HexDigitOf(key[2]) + HexDigitOf(key[3]);
     e.p->ShowBlockPage(e.lcd, LcdGlyphToChar(key[0]), LcdGlyphToChar(key[1]), number);
+    e.s.m_nPanelEditState = PANEL_EDIT_PAGE;
+}
+
+// The block page the station's state names again, from the program (a
+// field edit dropped).
+void ReshowShownBlock(LadderEditor& e)
+{
+    const char prefix = e.s.m_nShownBlockPrefix ? char(e.s.m_nShownBlockPrefix) : ' ';
+    e.p->ShowBlockPage(e.lcd, prefix, char(e.s.m_nShownBlockLetter), e.s.m_nShownBlockNumber);
     e.s.m_nPanelEditState = PANEL_EDIT_PAGE;
 }
 
@@ -250,7 +253,7 @@ void LadderKeyEsc(CPanelMachine& m)
     case PANEL_EDIT_PAGE:
         if (s.m_bPulseTimerPair) {
             s.m_bPulseTimerPair = 0;
-            e.p->ShowBlockPage(e.lcd, ' ', 'T', PageNumber(e.lcd, base) + 1);
+            e.p->ShowBlockPage(e.lcd, ' ', 'T', s.m_nShownBlockNumber + 1);
             e.Place(base + 36);
         } else {
             s.m_bPanelPidArPage = 0;
@@ -261,12 +264,10 @@ void LadderKeyEsc(CPanelMachine& m)
         ReshowBlockPage(e, s.m_ClearBlockKey);
         e.Place(e.Cursor());
         break;
-    default: { // a field edit on the block page: the page again
-        const int key[4] = {e.Glyph(base + 44), e.Glyph(base + 45), e.Glyph(base + 46), e.Glyph(base + 47)};
-        ReshowBlockPage(e, key);
+    default: // a field edit on the block page: the page again
+        ReshowShownBlock(e);
         e.Place(e.Cursor());
         break;
-    }
     }
     s.m_bSelHeld = 0;
 }

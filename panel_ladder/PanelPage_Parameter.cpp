@@ -1,15 +1,15 @@
 // The PARAMETER item's page: one block's parameters, browsed field by field
-// with Up and Down, the kind and number chosen on the header, a field edited
-// in the cells and stored with OK. SEL held while Up or Down is released
+// with Up and Down, the kind and number chosen on the header, a value held
+// as typed fields while edited and stored with OK. SEL held while Up or Down is released
 // steps the block number from any sub-state.
 #include "panel_ladder/PanelPage_Parameter.h"
 
-#include "ladder/ParamCell.h"
 #include "panel/CPanelMachine.h"
 #include "panel/PanelPage.h"
 #include "panel_ladder/ParamPageRules.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -50,10 +50,10 @@ bool Choosing(const CPanelMachine& m) { return In(m, PANEL_EDIT_BLOCK_KIND); }
 // that one again.
 PanelFieldEditor ChoiceSession(int kind, int number)
 {
-    PanelField k;
-    k.kind = PANEL_FIELD_GLYPH;
-    k.cell = PARAM_KIND_CELL;
-    k.value = kind;
+    std::vector<std::string> letters;
+    for (const KindStep& k : kKindOrder)
+        letters.push_back(std::string(1, k.letter));
+    PanelField k = PanelChoiceField(PARAM_KIND_CELL, PanelChoiceTexts(letters), kind);
     return PanelFieldEditor({k, PanelNumberField(PARAM_NUMBER_CELL - 1, 1, kKindOrder[kind].last, number)});
 }
 
@@ -253,51 +253,35 @@ int StoredFieldCell(const CPanelMachine& m, const ParamRef& ref, int cursor)
     return cursor;
 }
 
-// An edit begun on a reference's kind letters starts on its number's low
-// digit, which Up and Down step (a letter cell has no step).
-int ReferenceNumberCell(const CPanelLcd& lcd, int cursor)
-{
-    if (IsDigitGlyph(lcd.Cell(cursor)))
-        return cursor;
-    const int line = cursor / LCD_COLUMNS * LCD_COLUMNS;
-    for (int start = std::max(line, cursor - 3); start <= cursor && start + 3 < line + LCD_COLUMNS; ++start) {
-        char text[5];
-        CellText(lcd, start, 4, text);
-        const bool number = HexDigitValue(text[2]) >= 0 && HexDigitValue(text[3]) >= 0;
-        if (number && ParamTextToRefCode(text) >= 0)
-            return start + 3;
-    }
-    return cursor;
-}
+// ---- the held values ----
 
-// ---- the held page ----
+// A field edit holds the page's values as typed fields loaded from the
+// stored record when the edit starts (a live page too: an edit begins from
+// the stored value, a reference as the reference it is); the keys step the
+// held values and show them, and OK stores what they hold, never what the
+// LCD shows.
+void ShowHeld(CPanelMachine& m) { RenderParamFields(m.Lcd(), Ref(m), m.Fields()); }
 
-// A field edit holds the page's cells as the program draws them from the
-// stored records (the stored value, a reference shown as the reference it
-// is), loaded when the edit starts; the keys change the held cells and show
-// them, and OK stores what they hold, never what the LCD shows.
-void HoldStoredPage(CPanelMachine& m)
+void HoldStoredValues(CPanelMachine& m)
 {
     const ParamRef ref = Ref(m);
     const int cursor = Cursor(m);
-    CPanelLcd drawn(m.Lcd());
-    m.Station().LcdShowStoredParameterPage(drawn, ref.prefix, ref.letter, ref.number);
+    IPanelStation& station = m.Station();
+    const char prefix = ref.prefix == ' ' ? 0 : ref.prefix;
+    station.LcdShowStoredParameterPage(m.Lcd(), ref.prefix, ref.letter, ref.number);
     m.State().m_nPanelCursor = cursor;
-    m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, 0, LCD_PAGE_CELLS));
-    m.Fields().Render(m.Lcd());
+    unsigned char beside[3] = {0, 0, 0};
+    const bool kept = station.BlockCellBeside(prefix, ref.letter, ref.number, beside);
+    m.Fields() = PanelFieldEditor(LoadParamFields(ref, station.BlockRecordOf(prefix, ref.letter, ref.number),
+                                                  kept ? beside : nullptr, station.MenuLanguage()));
+    ShowHeld(m);
 }
-
-// The held cells as a page the field rules work on.
-CPanelLcd HeldPage(const CPanelMachine& m) { return PanelHeldPage(m.Lcd(), m.Fields()); }
-
-// A rule's change of the held page kept and shown.
-void KeepHeld(CPanelMachine& m, const CPanelLcd& page) { PanelKeepHeldPage(m.Fields(), page, m.Lcd()); }
 
 bool HoldsPage(const CPanelMachine& m) { return m.Fields().HasFields(); }
 
 void StartFieldEdit(CPanelMachine& m)
 {
-    HoldStoredPage(m);
+    HoldStoredValues(m);
     m.State().m_nPanelEditState = PANEL_EDIT_BLOCK_FIELD;
 }
 
@@ -328,7 +312,9 @@ void SelOnPage(CPanelMachine& m)
         StartFieldEdit(m);
         if (m.Station().IsLive())
             s.m_nPanelCursor = StoredFieldCell(m, Ref(m), Cursor(m));
-        s.m_nPanelCursor = ReferenceNumberCell(m.Lcd(), Cursor(m));
+        // An edit begun on a reference's letters starts on its number's
+        // low digit, which Up and Down step.
+        s.m_nPanelCursor = ReferenceNumberCell(m.Fields(), Cursor(m));
     }
     m.MoveCursor(Cursor(m));
 }
@@ -348,11 +334,8 @@ void SelOnField(CPanelMachine& m)
 {
     if (!HoldsPage(m))
         return;
-    const ParamRef ref = Ref(m);
-    const unsigned char* record = m.Station().BlockRecordOf(ref.prefix == ' ' ? 0 : ref.prefix, ref.letter, ref.number);
-    CPanelLcd page = HeldPage(m);
-    const int cursor = SelParamField(page, ref, record, Cursor(m));
-    KeepHeld(m, page);
+    const int cursor = SelParamField(m.Fields(), Ref(m), Cursor(m));
+    ShowHeld(m);
     m.MoveCursor(cursor);
 }
 
@@ -360,11 +343,8 @@ void SelOnField(CPanelMachine& m)
 
 void EditField(CPanelMachine& m, int direction)
 {
-    if (HoldsPage(m)) {
-        CPanelLcd page = HeldPage(m);
-        StepParamField(page, Ref(m), Cursor(m), direction, m.Station().MenuLanguage());
-        KeepHeld(m, page);
-    }
+    if (HoldsPage(m) && StepParamField(m.Fields(), Ref(m), Cursor(m), direction))
+        ShowHeld(m);
     m.MoveCursor(Cursor(m));
 }
 
@@ -375,8 +355,7 @@ void Commit(CPanelMachine& m)
     IPanelStation& station = m.Station();
     std::vector<PanelEdit> edits;
     if (HoldsPage(m))
-        edits = CommitParamField(HeldPage(m), ref, station.BlockRecordOf(prefix, ref.letter, ref.number), Cursor(m),
-                                 station.MenuLanguage());
+        edits = CommitParamField(m.Fields(), ref, station.BlockRecordOf(prefix, ref.letter, ref.number), Cursor(m));
     m.Fields() = PanelFieldEditor();
     const int table = station.BlockTableOf(prefix, ref.letter);
     for (PanelEdit& e : edits) {

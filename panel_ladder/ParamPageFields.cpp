@@ -1,143 +1,298 @@
-// The PARAMETER item's field rules: which step of the one field editor the
-// cell under the cursor takes per kind, mode and sub-page, and SEL's switch
-// of a value field's parameter source.
-#include "panel_ladder/ParamPageRules.h"
+// The PARAMETER item's values as typed fields: each slot's value loaded
+// from the stored record, the fields it shows as (digits, a point, a sign,
+// a source and its number), the keys' steps and SEL's switch of the source.
+#include "panel_ladder/ParamPageSlots.h"
 
-#include "panel_ladder/CellFieldStep.h"
+#include "link/DigitConverters.h"
+#include "link/ParamText.h"
 #include "panel/PanelWeekdays.h"
 
-#include <algorithm>
-#include <cstring>
+#include <cctype>
+#include <cstdlib>
 
 namespace {
 
 int At(int line, int column) { return LCD_COLUMNS * line + column; }
+int Bcd(unsigned char b) { return BcdToInt(b); }
 
-enum FieldRule : int {
-    FR_DIGIT_OR_OPERAND, // digits while column 4 is one, else the reference's number
-    FR_TIME_UNIT,
-    FR_COMPARE_VALUE,    // digits around the dot at column 6, else the number
-    FR_CAPPED,           // sign at 4, digits 5-9 kept at most 32767
-    FR_SIGNED,           // the six cells 4-9 within the row's bounds
-    FR_POINTED,          // six cells: the sign, then digits around a dot
-    FR_DIGIT,
-    FR_WEEKDAY,
-    FR_HOUR,
-    FR_MINUTE,
-    FR_MONTH,
-    FR_DAY,
-    FR_HEX,
-    FR_HEX_0_7,
-    FR_OPERAND,          // the number at columns 6-7
-    FR_MU_ADDRESS,       // the number of a DR reference, else hexadecimal digits
-};
-
-// One field: the kind, the modes, the sub-page (0 either), the line and
-// columns the cursor selects it by, the rule, and what the rule needs.
-struct FieldRow {
-    char prefix;
-    char letter;
-    int modeLow, modeHigh;
-    int subPage;
-    int line, first, last;
-    int rule;
-    int low, high;   // FR_SIGNED bounds
-    int dot;         // FR_POINTED: the dot's column
-    bool operand;    // column 7 or 8 with column 9 blank steps a reference's number
-};
-
-const FieldRow kFields[] = {
-    {' ', 'T', 1, 15, 0, 2, 4, 8, FR_DIGIT_OR_OPERAND, 0, 0, 0, false},
-    {' ', 'T', 1, 15, 0, 2, 9, 9, FR_TIME_UNIT, 0, 0, 0, false},
-    {' ', 'C', 8, 8, 0, 1, 4, 8, FR_DIGIT_OR_OPERAND, 0, 0, 0, false},
-    {' ', 'C', 1, 15, 0, 2, 4, 9, FR_DIGIT_OR_OPERAND, 0, 0, 0, false},
-    {' ', 'C', 8, 8, 0, 3, 4, 9, FR_DIGIT_OR_OPERAND, 0, 0, 0, false},
-    {' ', 'G', 1, 3, 0, 2, 4, 8, FR_COMPARE_VALUE, 0, 0, 0, false},
-    {' ', 'G', 1, 15, 0, 1, 4, 8, FR_COMPARE_VALUE, 0, 0, 0, false},
-    {' ', 'G', 1, 15, 0, 3, 4, 8, FR_COMPARE_VALUE, 0, 0, 0, false},
-    {'A', 'S', 0, 15, 0, 1, 4, 9, FR_CAPPED, 0, 0, 0, true},
-    {'A', 'S', 0, 15, 0, 2, 4, 9, FR_CAPPED, 0, 0, 0, true},
-    {'A', 'S', 0, 15, 0, 3, 4, 9, FR_CAPPED, 0, 0, 0, true},
-    {'M', 'D', 0, 15, 0, 1, 4, 9, FR_CAPPED, 0, 0, 0, true},
-    {'M', 'D', 0, 15, 0, 2, 4, 9, FR_CAPPED, 0, 0, 0, true},
-    {'M', 'D', 0, 15, 0, 3, 4, 9, FR_CAPPED, 0, 0, 0, true},
-    {'P', 'I', 0, 15, 1, 1, 4, 9, FR_SIGNED, -32768, 32767, 0, true},
-    {'P', 'I', 0, 15, 1, 2, 4, 9, FR_SIGNED, -32768, 32767, 0, true},
-    {'P', 'I', 0, 15, 0, 3, 4, 10, FR_POINTED, 0, 65535, 8, true},
-    {'P', 'I', 0, 15, 2, 1, 4, 9, FR_SIGNED, 0, 65535, 0, true},
-    {'P', 'I', 0, 15, 2, 2, 4, 10, FR_POINTED, 0, 65535, 9, true},
-    {'M', 'X', 0, 15, 0, 1, 4, 9, FR_SIGNED, -32768, 32767, 0, true},
-    {'M', 'X', 0, 15, 0, 2, 4, 9, FR_SIGNED, -32768, 32767, 0, true},
+const ParamSlot kSlots[] = {
+    {' ', 'T', 1, 15, 0, 2, 4, 8, SHAPE_TIMER, {2, 3, 6}, 0, 0, 0},
+    {' ', 'T', 1, 15, 0, 2, 9, 9, SHAPE_UNIT, {1, 1, 1}, 0, 0, 0},
+    {' ', 'C', 1, 7, 0, 2, 4, 9, SHAPE_PACKED6, {2, 3, 8}, 0, 0, 0},
+    {' ', 'C', 8, 8, 0, 1, 4, 8, SHAPE_HUNDREDTHS, {8, 9, PARAM_FIELD_COUNTER_INTERVAL_LOW}, 0, 0, 0},
+    {' ', 'C', 8, 8, 0, 2, 4, 9, SHAPE_PACKED6, {2, 3, 6}, 0, 0, 0},
+    {' ', 'C', 8, 8, 0, 3, 4, 9, SHAPE_PACKED6, {4, 5, 7}, 0, 0, 0},
+    {' ', 'G', 1, 15, 0, 1, 4, 8, SHAPE_COMPARE, {6, 4, 4}, 0, 0, 0},
+    {' ', 'G', 1, 3, 0, 2, 4, 8, SHAPE_COMPARE, {7, 5, 5}, 0, 0, 0},
+    {' ', 'G', 1, 15, 0, 3, 4, 8, SHAPE_THRESHOLD, {2, 3, 8}, 0, 0, 0},
+    {'A', 'S', 0, 15, 0, 1, 4, 9, SHAPE_CAPPED, {1, 2, 3}, 0, 0, 0},
+    {'A', 'S', 0, 15, 0, 2, 4, 9, SHAPE_CAPPED, {4, 5, 6}, 0, 0, 0},
+    {'A', 'S', 0, 15, 0, 3, 4, 9, SHAPE_CAPPED, {7, 8, 9}, 0, 0, 0},
+    {'M', 'D', 0, 15, 0, 1, 4, 9, SHAPE_CAPPED, {1, 2, 3}, 0, 0, 0},
+    {'M', 'D', 0, 15, 0, 2, 4, 9, SHAPE_CAPPED, {4, 5, 6}, 0, 0, 0},
+    {'M', 'D', 0, 15, 0, 3, 4, 9, SHAPE_CAPPED, {7, 8, 9}, 0, 0, 0},
+    {'P', 'I', 0, 15, 1, 1, 4, 9, SHAPE_SIGNED, {2, 3, 4}, -32768, 32767, 0},
+    {'P', 'I', 0, 15, 1, 2, 4, 9, SHAPE_SIGNED, {5, 6, 7}, -32768, 32767, 0},
+    {'P', 'I', 0, 15, 1, 3, 4, 10, SHAPE_POINTED, {8, 9, 10}, 0, 65535, 8},
+    {'P', 'I', 0, 15, 2, 1, 4, 9, SHAPE_SIGNED, {11, 12, 13}, 0, 65535, 0},
+    {'P', 'I', 0, 15, 2, 2, 4, 10, SHAPE_POINTED, {14, 15, 16}, 0, 65535, 9},
+    {'P', 'I', 0, 15, 2, 3, 4, 10, SHAPE_POINTED, {17, 18, 19}, 0, 65535, 8},
+    {'M', 'X', 0, 15, 1, 1, 4, 9, SHAPE_SIGNED, {2, 3, 4}, -32768, 32767, 0},
+    {'M', 'X', 0, 15, 1, 2, 4, 9, SHAPE_SIGNED, {5, 6, 7}, -32768, 32767, 0},
+    {'M', 'X', 0, 15, 2, 1, 4, 9, SHAPE_SIGNED, {8, 9, 10}, -32768, 32767, 0},
+    {'M', 'X', 0, 15, 2, 2, 4, 9, SHAPE_SIGNED, {11, 12, 13}, -32768, 32767, 0},
     // The ramp: every value 0-32767; the second sheet's gain (mode 1) is
     // dd.dd, its time (mode 2) dddd.d.
-    {'A', 'R', 1, 1, 2, 2, 5, 9, FR_DIGIT, 0, 0, 0, true},
-    {'A', 'R', 2, 2, 2, 3, 4, 10, FR_POINTED, 0, 32767, 9, true},
-    {'A', 'R', 0, 15, 0, 0, 4, 9, FR_SIGNED, 0, 32767, 0, true},
-    {'A', 'R', 0, 15, 0, 1, 4, 9, FR_SIGNED, 0, 32767, 0, true},
-    {'A', 'R', 0, 15, 0, 2, 4, 9, FR_SIGNED, 0, 32767, 0, true},
-    {'A', 'R', 0, 15, 0, 3, 4, 9, FR_SIGNED, 0, 32767, 0, true},
-    {' ', 'R', 1, 2, 0, 2, 5, 5, FR_WEEKDAY, 0, 0, 0, false},
-    {' ', 'R', 1, 2, 0, 2, 8, 8, FR_HOUR, 0, 0, 0, false},
-    {' ', 'R', 1, 2, 0, 2, 11, 11, FR_MINUTE, 0, 0, 0, false},
-    {' ', 'R', 1, 2, 0, 3, 5, 5, FR_WEEKDAY, 0, 0, 0, false},
-    {' ', 'R', 1, 2, 0, 3, 8, 8, FR_HOUR, 0, 0, 0, false},
-    {' ', 'R', 1, 2, 0, 3, 11, 11, FR_MINUTE, 0, 0, 0, false},
-    {' ', 'R', 3, 3, 0, 2, 4, 5, FR_DIGIT, 0, 0, 0, false},
-    {' ', 'R', 3, 3, 0, 2, 8, 8, FR_MONTH, 0, 0, 0, false},
-    {' ', 'R', 3, 3, 0, 2, 11, 11, FR_DAY, 0, 0, 0, false},
-    {' ', 'R', 3, 3, 0, 3, 4, 5, FR_DIGIT, 0, 0, 0, false},
-    {' ', 'R', 3, 3, 0, 3, 8, 8, FR_MONTH, 0, 0, 0, false},
-    {' ', 'R', 3, 3, 0, 3, 11, 11, FR_DAY, 0, 0, 0, false},
-    {' ', 'R', 4, 4, 0, 3, 3, 3, FR_WEEKDAY, 0, 0, 0, false},
-    {' ', 'R', 4, 4, 0, 3, 6, 6, FR_HOUR, 0, 0, 0, false},
-    {' ', 'R', 4, 4, 0, 3, 9, 9, FR_MINUTE, 0, 0, 0, false},
-    {' ', 'R', 4, 4, 0, 3, 12, 12, FR_MINUTE, 0, 0, 0, false},
-    {'M', 'U', 0, 15, 0, 1, 4, 4, FR_HEX_0_7, 0, 0, 0, false},
-    {'M', 'U', 0, 15, 0, 1, 5, 5, FR_HEX, 0, 0, 0, false},
-    {'M', 'U', 0, 15, 0, 2, 4, 7, FR_MU_ADDRESS, 0, 0, 0, false},
-    {'M', 'U', 0, 15, 0, 3, 6, 7, FR_OPERAND, 0, 0, 0, false},
+    {'A', 'R', 0, 15, 1, 1, 4, 9, SHAPE_SIGNED, {2, 3, 4}, 0, 32767, 0},
+    {'A', 'R', 0, 15, 1, 2, 4, 9, SHAPE_SIGNED, {5, 6, 7}, 0, 32767, 0},
+    {'A', 'R', 0, 15, 1, 3, 4, 9, SHAPE_SIGNED, {8, 9, 10}, 0, 32767, 0},
+    {'A', 'R', 1, 1, 2, 0, 4, 9, SHAPE_SIGNED, {11, 12, 13}, 0, 32767, 0},
+    {'A', 'R', 1, 1, 2, 1, 4, 9, SHAPE_SIGNED, {14, 15, 16}, 0, 32767, 0},
+    {'A', 'R', 1, 1, 2, 2, 4, 9, SHAPE_GAIN, {17, 18, 19}, 0, 32767, 7},
+    {'A', 'R', 1, 1, 2, 3, 4, 9, SHAPE_SIGNED, {20, 21, 22}, 0, 32767, 0},
+    {'A', 'R', 2, 2, 2, 1, 4, 9, SHAPE_SIGNED, {11, 12, 13}, 0, 32767, 0},
+    {'A', 'R', 2, 2, 2, 2, 4, 9, SHAPE_SIGNED, {14, 15, 16}, 0, 32767, 0},
+    {'A', 'R', 2, 2, 2, 3, 4, 10, SHAPE_POINTED, {17, 18, 19}, 0, 32767, 9},
+    {'M', 'U', 0, 15, 0, 2, 4, 7, SHAPE_ADDRESS, {2, 3, 4}, 0, 0, 0},
 };
+const int kSlotCount = int(sizeof kSlots / sizeof kSlots[0]);
 
-bool SameKind(char rowPrefix, char rowLetter, const ParamRef& ref)
+const std::vector<std::string> kSources = {" V", " A", " T", " C", "AT", "AQ", "DR", "AS", "MD", "PI", "MX", "AR"};
+const std::vector<std::string> kRegister = {"DR"};
+
+bool Nibble(int shape) { return shape >= SHAPE_CAPPED && shape <= SHAPE_GAIN; }
+
+const std::vector<std::string>& Sources(const ParamSlot& s) { return s.shape == SHAPE_ADDRESS ? kRegister : kSources; }
+
+int SourceIndex(const ParamSlot& s, const std::string& letters)
 {
-    if (rowLetter != ref.letter)
-        return false;
-    // Only R names two kinds here: the ramp with the prefix A.
-    return rowLetter != 'R' || (rowPrefix == 'A') == (ref.prefix == 'A');
+    const std::vector<std::string>& names = Sources(s);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == letters)
+            return int(i);
+    return int(names.size()); // letters of no listed source, shown as they are
 }
 
-const FieldRow* FindField(const ParamRef& ref, int cursor)
+int HexValue(char c)
 {
-    const int line = cursor / LCD_COLUMNS, column = cursor % LCD_COLUMNS;
-    const int sheet = ref.subPage2 ? 2 : 1;
-    for (const FieldRow& row : kFields)
-        if (SameKind(row.prefix, row.letter, ref) && ref.mode >= row.modeLow && ref.mode <= row.modeHigh
-            && (row.subPage == 0 || row.subPage == sheet) && row.line == line && column >= row.first
-            && column <= row.last)
-            return &row;
-    return nullptr;
+    const int v = HexDigitValue(c);
+    return v < 0 ? 0 : v;
 }
 
-bool Edit(CPanelLcd& lcd, const PanelField& f, int cursor, int delta) { return StepFieldInCells(lcd, f, cursor, delta); }
-
-bool OperandStep(CPanelLcd& lcd, int cursor, int first, int delta)
+// A value as the program's cell text shows it: a constant's digits, or a
+// reference's two letters and its hexadecimal number.
+ParamHeld HeldFromText(const ParamSlot& s, const CString& t)
 {
-    char letters[3];
-    CellText(lcd, first - 2, 2, letters);
-    return Edit(lcd, PanelOperandNumberField(first, OperandNumberLimit(letters), 0), cursor, delta);
+    ParamHeld h;
+    if (t.GetLength() == 0)
+        return h;
+    if (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-') {
+        h.value = std::strtol(t, nullptr, 10);
+        h.minus = t[0] == '-';
+        return h;
+    }
+    if (t.GetLength() < 4)
+        return h;
+    h.letters = std::string(t.Mid(0, 2).GetString());
+    h.number = HexValue(t[2]) * 16 + HexValue(t[3]);
+    h.source = SourceIndex(s, h.letters);
+    return h;
 }
 
-bool DigitStep(CPanelLcd& lcd, int cursor, int delta, int high = 9)
+int UnitOfBase(int base) { return base == 1 ? 3 : base == 2 ? 2 : base == 3 ? 1 : 0; }
+
+CString RecordCellText(const unsigned char* r, const unsigned char* beside, const ParamSlot& s, int width, int encoding)
 {
-    return Edit(lcd, PanelDigitsField(cursor, 1, 0, high), cursor, delta);
+    BYTE cell[3] = {r[s.bytes[0]], r[s.bytes[1]], 0};
+    if (s.bytes[2] == PARAM_FIELD_COUNTER_INTERVAL_LOW) {
+        for (int i = 0; beside && i < 3; ++i)
+            cell[i] = beside[i];
+    } else {
+        cell[2] = r[s.bytes[2]];
+    }
+    return FormatParam(cell, width, encoding);
 }
 
-bool NumberStep(CPanelLcd& lcd, int cursor, int first, int low, int high, int delta)
+ParamHeld LoadCompare(const ParamSlot& s, const unsigned char* r)
 {
-    return Edit(lcd, PanelNumberField(first, low, high, 0), cursor, delta);
+    ParamHeld h;
+    const int high = r[s.bytes[0]], low = r[s.bytes[1]];
+    if (high > 0x9F) {
+        h.letters = std::string(GetParamSourcePrefix(high & 15).GetString());
+        h.source = SourceIndex(s, h.letters);
+        h.number = low;
+    } else {
+        h.value = Bcd(BYTE(high)) * 100 + Bcd(BYTE(low));
+    }
+    return h;
 }
 
-int TwoDigits(const CPanelLcd& lcd, int first) { return 10 * CellDigit(lcd, first) + CellDigit(lcd, first + 1); }
+ParamHeld LoadAddress(const ParamSlot& s, const unsigned char* r)
+{
+    ParamHeld h;
+    if (r[2] == 0x80) {
+        h.letters = "DR";
+        h.source = SourceIndex(s, h.letters);
+        h.number = r[3];
+    } else {
+        h.value = 10000 * Bcd(r[2]) + 100 * Bcd(r[3]) + Bcd(r[4]);
+    }
+    return h;
+}
+
+ParamHeld LoadHeld(const ParamSlot& s, const unsigned char* r, const unsigned char* beside)
+{
+    ParamHeld h;
+    switch (s.shape) {
+    case SHAPE_TIMER: h = HeldFromText(s, RecordCellText(r, beside, s, 4, 1)); break;
+    case SHAPE_PACKED6: h = HeldFromText(s, RecordCellText(r, beside, s, 6, 1)); break;
+    case SHAPE_HUNDREDTHS: case SHAPE_THRESHOLD: h = HeldFromText(s, RecordCellText(r, beside, s, 4, 1)); break;
+    case SHAPE_COMPARE: h = LoadCompare(s, r); break;
+    case SHAPE_ADDRESS: h = LoadAddress(s, r); break;
+    case SHAPE_UNIT: break;
+    default: h = HeldFromText(s, RecordCellText(r, beside, s, 5, 2)); break;
+    }
+    h.unit = UnitOfBase(r[1] & 0x0F);
+    return h;
+}
+
+PanelField Point(int cell)
+{
+    PanelField f = PanelFlagField(cell, PANEL_FIELD_POINT, true);
+    f.stop = false;
+    return f;
+}
+
+// Cells `first`..`last` of a line less the point's, at most `count`.
+std::vector<int> DigitCells(int row, int first, int last, int dot, int count)
+{
+    std::vector<int> cells;
+    for (int c = first; c <= last && int(cells.size()) < count; ++c)
+        if (c != dot)
+            cells.push_back(row + c);
+    return cells;
+}
+
+std::vector<PanelField> ReferenceFields(const ParamSlot& s, const ParamHeld& h)
+{
+    std::vector<std::string> names = Sources(s);
+    if (h.source >= int(names.size()))
+        names.push_back(h.letters);
+    const int letters = At(s.line, Nibble(s.shape) ? 5 : 4);
+    PanelField source = PanelOperandSourceField(letters, names, h.source);
+    source.stop = false; // SEL switches it, Up and Down leave it
+    const int high = OperandNumberLimit(names[size_t(h.source)].c_str());
+    return {source, PanelOperandNumberField(letters + 2, high, h.number)};
+}
+
+std::vector<PanelField> SignedFields(const ParamSlot& s, const ParamHeld& h)
+{
+    const int row = At(s.line, 0);
+    const std::vector<int> digits = DigitCells(row, 5, 10, s.dot, 5);
+    const int group[6] = {row + 4, digits[0], digits[1], digits[2], digits[3], digits[4]};
+    PanelField f = PanelSignedField(group, s.low, s.high, h.value);
+    f.minus = h.minus || h.value < 0;
+    if (s.shape == SHAPE_POINTED)
+        return {f, Point(row + s.dot)};
+    return {f};
+}
+
+std::vector<PanelField> ConstantFields(const ParamSlot& s, const ParamHeld& h)
+{
+    const int row = At(s.line, 0);
+    const long magnitude = h.value < 0 ? -h.value : h.value;
+    switch (s.shape) {
+    case SHAPE_TIMER: {
+        const int dot = h.unit == 3 ? 6 : h.unit == 2 ? 7 : 0;
+        const PanelField digits = PanelDigitCellsField(DigitCells(row, 4, 8, dot, 4), h.value);
+        return dot ? std::vector<PanelField>{digits, Point(row + dot)} : std::vector<PanelField>{digits};
+    }
+    case SHAPE_UNIT:
+        return {PanelChoiceField(row + 9, PanelChoiceTexts({"Min", "Sec", "Sec", "Sec"}), h.unit)};
+    case SHAPE_PACKED6: return {PanelDigitsField(row + 4, 6, h.value)};
+    case SHAPE_HUNDREDTHS: case SHAPE_COMPARE: case SHAPE_THRESHOLD:
+        return {PanelDigitCellsField(DigitCells(row, 4, 8, 6, 4), h.value), Point(row + 6)};
+    case SHAPE_CAPPED:
+        return {PanelFlagField(row + 4, PANEL_FIELD_SIGN_CELL, h.minus), PanelCappedField(row + 5, magnitude)};
+    case SHAPE_GAIN:
+        return {PanelDigitCellsField(DigitCells(row, 5, 9, s.dot, 4), magnitude), Point(row + s.dot)};
+    case SHAPE_ADDRESS: return {PanelHexField(row + 4, 4, h.value)};
+    default: return SignedFields(s, h);
+    }
+}
+
+std::vector<PanelField> SlotFields(const ParamSlot& s, const ParamHeld& h)
+{
+    return h.source >= 0 ? ReferenceFields(s, h) : ConstantFields(s, h);
+}
+
+bool InSlot(const PanelField& f, const ParamSlot& s)
+{
+    const int column = f.cell % LCD_COLUMNS;
+    return f.cell / LCD_COLUMNS == s.line && column >= s.first && column <= s.last;
+}
+
+// A slot's fields made anew from its held value, the others kept.
+void ReplaceSlot(PanelFieldEditor& held, const ParamSlot& s, const ParamHeld& h)
+{
+    std::vector<PanelField> fields;
+    for (const PanelField& f : held.Fields())
+        if (!InSlot(f, s))
+            fields.push_back(f);
+    for (const PanelField& f : SlotFields(s, h))
+        fields.push_back(f);
+    const int cursor = held.Cursor();
+    held = PanelFieldEditor(fields);
+    held.SetCursor(cursor);
+}
+
+// ---- the values that are no slot: the clock switch, the Modbus ID and data ----
+
+PanelField Weekday(int cell, int day, int language)
+{
+    return PanelChoiceField(cell, PanelWeekdayAbbrevChoices(language), day % 7);
+}
+
+void ClockLine(std::vector<PanelField>& out, const unsigned char* r, int mode, int line, int language)
+{
+    const bool on = line == 2;
+    const int day = r[on ? 2 : 3], hour = on ? 4 : 6;
+    if (mode == 3) {
+        out.push_back(PanelDigitsField(At(line, 4), 2, Bcd(BYTE(day))));
+        out.push_back(PanelNumberField(At(line, 7), 1, 12, Bcd(r[hour])));
+        out.push_back(PanelNumberField(At(line, 10), 1, 31, Bcd(r[hour + 1])));
+        return;
+    }
+    out.push_back(Weekday(At(line, 4), day, language));
+    out.push_back(PanelNumberField(At(line, 7), 0, 23, Bcd(r[hour])));
+    out.push_back(PanelNumberField(At(line, 10), 0, 59, Bcd(r[hour + 1])));
+}
+
+void ClockFields(std::vector<PanelField>& out, const unsigned char* r, int mode, int language)
+{
+    if (mode >= 1 && mode <= 3) {
+        ClockLine(out, r, mode, 2, language);
+        ClockLine(out, r, mode, 3, language);
+    } else if (mode == 4) {
+        out.push_back(Weekday(At(3, 2), r[3], language));
+        out.push_back(PanelNumberField(At(3, 5), 0, 23, Bcd(r[4])));
+        out.push_back(PanelNumberField(At(3, 8), 0, 59, Bcd(r[5])));
+        out.push_back(PanelNumberField(At(3, 11), 0, 59, Bcd(r[7])));
+    }
+}
+
+void ModbusFields(std::vector<PanelField>& out, const unsigned char* r)
+{
+    const int slave = r[8] * 100 + Bcd(r[9]);
+    out.push_back(PanelDigitsField(At(1, 4), 1, (slave / 16) % 16, 7));
+    out.push_back(PanelHexField(At(1, 5), 1, slave % 16));
+    PanelField source = PanelOperandSourceField(At(3, 4), kRegister, 0);
+    source.stop = false;
+    out.push_back(source);
+    out.push_back(PanelOperandNumberField(At(3, 6), OperandNumberLimit("DR"), r[6]));
+}
+
+bool IsClock(const ParamRef& ref) { return ref.letter == 'R' && ref.prefix != 'A'; }
 
 int MonthLength(int month, int year)
 {
@@ -146,194 +301,160 @@ int MonthLength(int month, int year)
     return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
 }
 
-// The time unit cycle of a timer's preset: minutes, seconds without a dot,
-// the dot before the last digit, before the last two; Down goes this way.
-void StepTimeUnit(CPanelLcd& lcd, int delta)
+// A date line of the clock switch (mode 3): the day follows the month.
+bool StepDate(PanelFieldEditor& held, int cursor, int delta)
 {
-    const int line = At(2, 0);
-    int digits[4], n = 0;
-    for (int c = 4; c <= 8 && n < 4; ++c)
-        if (lcd.Cell(line + c) != LCD_GLYPH_DOT)
-            digits[n++] = lcd.Cell(line + c);
-    while (n < 4)
-        digits[n++] = LCD_GLYPH_BLANK;
-    const bool minutes = LcdGlyphToChar(lcd.Cell(line + 9)) == 'M';
-    const int dot = lcd.Cell(line + 6) == LCD_GLYPH_DOT ? 6 : lcd.Cell(line + 7) == LCD_GLYPH_DOT ? 7 : 0;
-    // 0 minutes, 1 seconds, 2 the dot at 7, 3 the dot at 6.
-    int state = minutes ? 0 : dot == 7 ? 2 : dot == 6 ? 3 : 1;
-    state = (state + (delta < 0 ? 1 : 3)) % 4;
-    const int dotColumn = state == 2 ? 7 : state == 3 ? 6 : 0;
-    for (int c = 4, i = 0; c <= 8; ++c)
-        lcd.Put(line + c, c == dotColumn ? LCD_GLYPH_DOT : i < 4 ? digits[i++] : LCD_GLYPH_BLANK);
-    LcdWriter(lcd, line).Text(0, 9, state == 0 ? "Min" : "Sec");
+    const int row = cursor / LCD_COLUMNS * LCD_COLUMNS;
+    PanelField* day = held.FieldAt(row + 10);
+    const PanelField* month = held.FieldAt(row + 7);
+    auto length = [&] { return MonthLength(int(held.FieldValue(row + 7)), int(held.FieldValue(row + 4))); };
+    if (day && held.FieldAt(cursor) == day)
+        day->high = length();
+    const bool stepped = held.Change(cursor, delta);
+    if (stepped && day && month && held.FieldAt(cursor) == month && day->value > length())
+        day->value = length();
+    return stepped;
 }
 
-PanelField SignedGroup(int cursor, const FieldRow& row)
+// The timer's unit: Down goes minutes, seconds, the point before the last
+// digit, before the last two; the preset's digits keep their value.
+void StepUnit(PanelFieldEditor& held, const ParamRef& ref, PanelField& unit, int delta)
 {
-    const int line = cursor / LCD_COLUMNS * LCD_COLUMNS;
-    int group[6];
-    for (int i = 0, c = 4; i < 6; ++i, ++c) {
-        if (row.rule == FR_POINTED && c == row.dot)
-            ++c;
-        group[i] = line + c;
-    }
-    return PanelSignedField(group, row.low, row.high, 0);
-}
-
-bool StepRule(CPanelLcd& lcd, const FieldRow& row, int cursor, int delta, int language)
-{
-    const int line = cursor / LCD_COLUMNS * LCD_COLUMNS, column = cursor % LCD_COLUMNS;
-    const bool reference = row.operand && (column == 7 || column == 8) && lcd.Cell(line + 9) == LCD_GLYPH_BLANK;
-    if (reference)
-        return OperandStep(lcd, cursor, line + 7, delta);
-    switch (row.rule) {
-    case FR_DIGIT_OR_OPERAND:
-        if (IsDigitCell(lcd, line + 4) && lcd.Cell(cursor) != LCD_GLYPH_DOT)
-            return DigitStep(lcd, cursor, delta);
-        return (column == 6 || column == 7) && OperandStep(lcd, cursor, line + 6, delta);
-    case FR_TIME_UNIT: StepTimeUnit(lcd, delta); return true;
-    case FR_COMPARE_VALUE:
-        if (IsDigitCell(lcd, line + 4))
-            return column != 6 && DigitStep(lcd, cursor, delta);
-        return (column == 6 || column == 7) && OperandStep(lcd, cursor, line + 6, delta);
-    case FR_CAPPED:
-        return Edit(lcd, column == 4 ? PanelFlagField(cursor, PANEL_FIELD_SIGN_CELL, false) : PanelCappedField(line + 5, 0),
-                    cursor, delta);
-    case FR_SIGNED: case FR_POINTED:
-        return column != row.dot && Edit(lcd, SignedGroup(cursor, row), cursor, delta);
-    case FR_DIGIT: return lcd.Cell(cursor) != LCD_GLYPH_DOT && DigitStep(lcd, cursor, delta);
-    case FR_WEEKDAY: {
-        int day = ParseWeekday(lcd, cursor - 1, language);
-        day = ((day < 0 ? 0 : day) + (delta > 0 ? 1 : 6)) % 7;
-        LcdPutWeekdayAbbrev(lcd, language, day, cursor - 1, cursor);
-        return true;
-    }
-    case FR_HOUR: return NumberStep(lcd, cursor, cursor - 1, 0, 23, delta);
-    case FR_MINUTE: return NumberStep(lcd, cursor, cursor - 1, 0, 59, delta);
-    case FR_MONTH: {
-        NumberStep(lcd, cursor, cursor - 1, 1, 12, delta);
-        const int length = MonthLength(TwoDigits(lcd, cursor - 1), TwoDigits(lcd, line + 4));
-        if (TwoDigits(lcd, cursor + 2) > length)
-            NumberStep(lcd, cursor + 3, cursor + 2, length, length, 1);
-        return true;
-    }
-    case FR_DAY:
-        return NumberStep(lcd, cursor, cursor - 1, 1, MonthLength(TwoDigits(lcd, cursor - 4), TwoDigits(lcd, line + 4)),
-                          delta);
-    case FR_HEX: return Edit(lcd, PanelHexField(cursor, 1, 0), cursor, delta);
-    case FR_HEX_0_7: return DigitStep(lcd, cursor, delta, 7);
-    case FR_OPERAND: return OperandStep(lcd, cursor, line + 6, delta);
-    case FR_MU_ADDRESS:
-        if (LcdGlyphToChar(lcd.Cell(line + 5)) == 'R')
-            return (column == 6 || column == 7) && OperandStep(lcd, cursor, line + 6, delta);
-        return Edit(lcd, PanelHexField(cursor, 1, 0), cursor, delta);
-    default: return false;
-    }
-}
-
-// ---- SEL: the parameter source of a value field ----
-
-const char* const kSources[] = {" V", " A", " T", " C", "AT", "AQ", "DR", "AS", "MD", "PI", "MX", "AR"};
-const int kSourceCount = int(sizeof kSources / sizeof kSources[0]);
-
-// A value field SEL switches: the line, the columns that select it, the
-// first cell of the field, its width, and the constant's form.
-struct SourceRow {
-    char prefix;
-    char letter;
-    int subPage;
-    int line, first, last;
-    int start, width;
-    const char* constant; // digits as '0', the dot as '.'; null: by the time base
-    bool blankSign;       // column 4 is the sign cell: blank it
-};
-
-const SourceRow kSourceRows[] = {
-    {' ', 'T', 0, 2, 4, 8, 4, 5, nullptr, false},
-    {' ', 'C', 0, 1, 4, 8, 4, 5, "00.00", false},
-    {' ', 'C', 0, 2, 4, 10, 4, 6, "000000", false},
-    {' ', 'C', 0, 3, 4, 9, 4, 6, "000000", false},
-    {' ', 'G', 0, 1, 4, 8, 4, 5, "00.00", false},
-    {' ', 'G', 0, 2, 4, 8, 4, 5, "00.00", false},
-    {' ', 'G', 0, 3, 4, 8, 4, 5, "00.00", false},
-    {'A', 'S', 0, 1, 4, 9, 5, 5, "00000", true},
-    {'A', 'S', 0, 2, 4, 9, 5, 5, "00000", true},
-    {'A', 'S', 0, 3, 4, 9, 5, 5, "00000", true},
-    {'M', 'D', 0, 1, 4, 9, 5, 5, "00000", true},
-    {'M', 'D', 0, 2, 4, 9, 5, 5, "00000", true},
-    {'M', 'D', 0, 3, 4, 9, 5, 5, "00000", true},
-    {'P', 'I', 1, 1, 4, 9, 5, 5, "00000", true},
-    {'P', 'I', 1, 2, 4, 9, 5, 5, "00000", true},
-    {'P', 'I', 0, 3, 4, 10, 5, 6, "000.00", true},
-    {'P', 'I', 2, 1, 4, 9, 5, 5, "00000", true},
-    {'P', 'I', 2, 2, 4, 10, 5, 6, "0000.0", true},
-    {'M', 'X', 0, 1, 4, 9, 5, 5, "00000", true},
-    {'M', 'X', 0, 2, 4, 9, 5, 5, "00000", true},
-    {'A', 'R', 0, 0, 4, 9, 5, 5, "00000", true},
-    {'A', 'R', 0, 1, 4, 9, 5, 5, "00000", true},
-    {'A', 'R', 0, 2, 4, 9, 5, 5, "00000", true},
-    {'A', 'R', 0, 3, 4, 10, 5, 6, "00000", true},
-};
-
-int SourceIndex(const CPanelLcd& lcd, int start)
-{
-    char t[3];
-    CellText(lcd, start, 2, t);
-    for (int i = 0; i < kSourceCount; ++i)
-        if (std::strncmp(t, kSources[i], 2) == 0)
-            return i;
-    return -1; // a constant
-}
-
-const char* TimerConstant(const unsigned char* record)
-{
-    const int base = record ? record[1] & 0x0F : 0;
-    return base == 1 ? "00.00" : base == 2 ? "000.0" : "0000 ";
+    unit.value = (unit.value + (delta < 0 ? 1 : 3)) % 4;
+    const ParamSlot* preset = FindParamSlot(ref, At(2, 4));
+    if (!preset)
+        return;
+    ParamHeld h = ReadParamHeld(held, *preset);
+    if (h.source < 0)
+        ReplaceSlot(held, *preset, h);
 }
 
 } // namespace
 
-bool StepParamSource(CPanelLcd& lcd, int start, int width, const char* constant)
+const ParamSlot* ParamSlots(int& count)
 {
-    const int next = SourceIndex(lcd, start) + 1; // a constant (-1) goes to the first source
-    const int cells = std::max(width, int(std::strlen(constant)));
-    for (int i = 0; i < cells; ++i)
-        lcd.Put(start + i, LCD_GLYPH_BLANK);
-    LcdWriter w(lcd, start);
-    if (next < kSourceCount) {
-        w.Text(0, 0, kSources[next]);
-        w.Text(0, 2, "01");
-        return true;
-    }
-    w.Text(0, 0, constant);
-    return false;
+    count = kSlotCount;
+    return kSlots;
 }
 
-bool StepParamField(CPanelLcd& lcd, const ParamRef& ref, int cursor, int delta, int language)
+bool SameParamKind(char rowPrefix, char rowLetter, const ParamRef& ref)
 {
-    const FieldRow* row = FindField(ref, cursor);
-    return row && StepRule(lcd, *row, cursor, delta, language);
+    if (rowLetter != ref.letter)
+        return false;
+    // Only R names two kinds here: the ramp with the prefix A.
+    return rowLetter != 'R' || (rowPrefix == 'A') == (ref.prefix == 'A');
 }
 
-int SelParamField(CPanelLcd& lcd, const ParamRef& ref, const unsigned char* record, int cursor)
+bool ParamSlotShows(const ParamSlot& s, const ParamRef& ref)
+{
+    const int sheet = ref.subPage2 ? 2 : 1;
+    return SameParamKind(s.prefix, s.letter, ref) && ref.mode >= s.modeLow && ref.mode <= s.modeHigh
+           && (s.sheet == 0 || s.sheet == sheet);
+}
+
+const ParamSlot* FindParamSlot(const ParamRef& ref, int cursor)
 {
     const int line = cursor / LCD_COLUMNS, column = cursor % LCD_COLUMNS;
-    if (ref.letter == 'U' && line == 2 && column >= 4 && column <= 7) {
-        // The address: a constant of four hexadecimal digits or a DR.
-        const bool toRegister = LcdGlyphToChar(lcd.Cell(At(2, 4))) != 'D';
-        LcdWriter(lcd, 0).Text(2, 4, toRegister ? "DR01" : "0001");
-        return toRegister && column < 6 ? At(2, 6) : cursor;
-    }
-    const int sheet = ref.subPage2 ? 2 : 1;
-    for (const SourceRow& row : kSourceRows) {
-        if (!SameKind(row.prefix, row.letter, ref) || (row.subPage && row.subPage != sheet) || row.line != line
-            || column < row.first || column > row.last)
+    for (const ParamSlot& s : kSlots)
+        if (ParamSlotShows(s, ref) && s.line == line && column >= s.first && column <= s.last)
+            return &s;
+    return nullptr;
+}
+
+ParamHeld ReadParamHeld(const PanelFieldEditor& held, const ParamSlot& s)
+{
+    ParamHeld h;
+    for (const PanelField& f : held.Fields()) {
+        if (!InSlot(f, s))
             continue;
-        const char* constant = row.constant ? row.constant : TimerConstant(record);
-        if (row.blankSign)
-            lcd.Put(At(line, 4), LCD_GLYPH_BLANK);
-        const int start = At(line, row.start);
-        return StepParamSource(lcd, start, row.width, constant) ? cursor : start;
+        switch (f.kind) {
+        case PANEL_FIELD_OPERAND_SOURCE:
+            h.source = int(f.value);
+            for (int g : f.choices[size_t(f.value)])
+                h.letters += LcdGlyphToChar(g);
+            break;
+        case PANEL_FIELD_OPERAND_NUMBER: h.number = int(f.value); break;
+        case PANEL_FIELD_SIGN_CELL: h.minus = f.value != 0; break;
+        case PANEL_FIELD_SIGNED_DIGIT: h.value = f.value, h.minus = f.minus || f.value < 0; break;
+        case PANEL_FIELD_POINT: break;
+        case PANEL_FIELD_CHOICE: h.unit = int(f.value); break;
+        default: h.value = f.value; break;
+        }
     }
-    return cursor;
+    if (s.shape == SHAPE_TIMER)
+        h.unit = int(held.FieldValue(At(s.line, 9)));
+    return h;
+}
+
+std::vector<PanelField> LoadParamFields(const ParamRef& ref, const unsigned char* record,
+                                        const unsigned char* beside, int language)
+{
+    static const unsigned char kZeros[64] = {};
+    const unsigned char* r = record ? record : kZeros;
+    std::vector<PanelField> fields;
+    ForEachParamSlot(ref, [&](const ParamSlot& s) {
+        for (const PanelField& f : SlotFields(s, LoadHeld(s, r, beside)))
+            fields.push_back(f);
+    });
+    if (IsClock(ref))
+        ClockFields(fields, r, ref.mode, language);
+    else if (ref.letter == 'U')
+        ModbusFields(fields, r);
+    return fields;
+}
+
+void RenderParamFields(CPanelLcd& lcd, const ParamRef& ref, const PanelFieldEditor& held)
+{
+    ForEachParamSlot(ref, [&](const ParamSlot& s) {
+        for (int c = s.first; c <= s.last; ++c)
+            lcd.Put(At(s.line, c), LCD_GLYPH_BLANK);
+    });
+    held.Render(lcd);
+}
+
+bool StepParamField(PanelFieldEditor& held, const ParamRef& ref, int cursor, int delta)
+{
+    PanelField* f = held.FieldAt(cursor);
+    if (!f || !f->stop)
+        return false;
+    const ParamSlot* s = FindParamSlot(ref, cursor);
+    if (s && s->shape == SHAPE_UNIT) {
+        StepUnit(held, ref, *f, delta);
+        return true;
+    }
+    if (IsClock(ref) && ref.mode == 3)
+        return StepDate(held, cursor, delta);
+    return held.Change(cursor, delta);
+}
+
+int SelParamField(PanelFieldEditor& held, const ParamRef& ref, int cursor)
+{
+    const ParamSlot* s = FindParamSlot(ref, cursor);
+    if (!s || s->shape == SHAPE_UNIT)
+        return cursor;
+    ParamHeld h = ReadParamHeld(held, *s);
+    const int count = int(Sources(*s).size());
+    const int next = h.source < 0 || h.source >= count ? 0 : h.source + 1;
+    const bool reference = next < count && !(s->shape == SHAPE_ADDRESS && h.source >= 0);
+    if (reference) {
+        h.source = next;
+        h.letters = Sources(*s)[size_t(next)];
+        h.number = 1;
+    } else {
+        // The address goes back to 0001, every other value to 0.
+        h.source = -1;
+        h.value = s->shape == SHAPE_ADDRESS ? 1 : 0;
+        h.minus = false;
+    }
+    ReplaceSlot(held, *s, h);
+    const int column = cursor % LCD_COLUMNS;
+    if (s->shape == SHAPE_ADDRESS)
+        return reference && column < 6 ? At(s->line, 6) : cursor;
+    return reference ? cursor : At(s->line, Nibble(s->shape) ? 5 : 4);
+}
+
+int ReferenceNumberCell(const PanelFieldEditor& held, int cursor)
+{
+    const PanelField* f = held.FieldAt(cursor);
+    return f && f->kind == PANEL_FIELD_OPERAND_SOURCE ? f->cell + 3 : cursor;
 }

@@ -2,9 +2,9 @@
 #include "panel_ladder/ParamPageRules.h"
 
 #include "panel/PanelFieldEditor.h"
-#include "panel/PanelWeekdays.h"
 #include "platform/CString.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -115,17 +115,6 @@ int SettleCursor(const CPanelLcd& lcd, int cell, int walk, bool down)
     return Passes(lcd.Cell(c), walk) ? cell : c;
 }
 
-int ParseWeekday(const CPanelLcd& lcd, int first, int language)
-{
-    for (int day = 0; day < 7; ++day) {
-        CPanelLcd scratch;
-        LcdPutWeekdayAbbrev(scratch, language, day, 0, 1);
-        if (scratch.Cell(0) == lcd.Cell(first) && scratch.Cell(1) == lcd.Cell(first + 1))
-            return day;
-    }
-    return -1;
-}
-
 int ParseOperandRef(const CPanelLcd& lcd, int first, int type)
 {
     if (IsDigitCell(lcd, first)) {
@@ -150,4 +139,37 @@ int ParseOperandRef(const CPanelLcd& lcd, int first, int type)
         if (std::strncmp(t, kinds[k], 2) == 0)
             return 0xA0 << 16 | (k + 1) << 8 | (nn & 0xFF);
     return 0;
+}
+
+namespace {
+
+const char* const kCellSources[] = {" V", " A", " T", " C", "AT", "AQ", "DR", "AS", "MD", "PI", "MX", "AR"};
+const int kCellSourceCount = int(sizeof kCellSources / sizeof kCellSources[0]);
+
+int CellSourceIndex(const CPanelLcd& lcd, int start)
+{
+    char t[3];
+    CellText(lcd, start, 2, t);
+    for (int i = 0; i < kCellSourceCount; ++i)
+        if (std::strncmp(t, kCellSources[i], 2) == 0)
+            return i;
+    return -1; // a constant
+}
+
+} // namespace
+
+bool StepParamSource(CPanelLcd& lcd, int start, int width, const char* constant)
+{
+    const int next = CellSourceIndex(lcd, start) + 1; // a constant (-1) goes to the first source
+    const int cells = std::max(width, int(std::strlen(constant)));
+    for (int i = 0; i < cells; ++i)
+        lcd.Put(start + i, LCD_GLYPH_BLANK);
+    LcdWriter w(lcd, start);
+    if (next < kCellSourceCount) {
+        w.Text(0, 0, kCellSources[next]);
+        w.Text(0, 2, "01");
+        return true;
+    }
+    w.Text(0, 0, constant);
+    return false;
 }

@@ -1,11 +1,12 @@
 // The key rules of the PARAMETER item's pages as data: where the cursor
-// stops per kind and mode, which step the cell under the cursor takes while
-// a field is edited, which parameter source SEL switches, and which record
-// bytes OK stores from the cells. The page class (PanelPage_Parameter) reads
+// stops per kind and mode, the typed fields a value is held in while it is
+// edited, which parameter source SEL switches, and which record bytes OK
+// stores from the held values. The page class (PanelPage_Parameter) reads
 // them; the steps themselves are the one field editor's.
 #pragma once
 
 #include "panel/CPanelLcd.h"
+#include "panel/PanelFieldEditor.h"
 #include "panel/IPanelStation.h"
 
 #include <vector>
@@ -51,29 +52,38 @@ int BrowseTarget(const ParamBrowseRow& row, int cursor, int direction);
 int SettleCursor(const CPanelLcd& lcd, int cell, int walk, bool down);
 
 // ---- field editing ----
-// The rules below work on the edit's held page (the stored drawing's cells
-// the field editor holds), never on the LCD.
-// Up (+1) or Down (-1) on the field cell under the cursor; FALSE when the
-// cell belongs to no field.
-bool StepParamField(CPanelLcd& lcd, const ParamRef& ref, int cursor, int delta, int language);
-// SEL on a field: switches its parameter source (constant, then the
-// references) and returns the cell the cursor goes to.
-int SelParamField(CPanelLcd& lcd, const ParamRef& ref, const unsigned char* record, int cursor);
-
-// The parameter source of the value field of `width` cells at `start`
-// switched to the next: a constant, then the references " V" " A" " T" " C"
-// AT AQ DR AS MD PI MX AR with the number 01, then the constant again in
-// the form `constant` gives ('0' digits, '.'). TRUE when it shows a
-// reference now.
-bool StepParamSource(CPanelLcd& lcd, int start, int width, const char* constant);
+// A field edit holds the page's values as typed fields of the one field
+// editor, loaded from the stored record when the edit starts; the keys step
+// them and OK turns them into record bytes. Nothing is read from the cells.
+// The fields of the shown block's page: `beside` the cell a block keeps
+// beside its record (a counter's interval), null for none.
+std::vector<PanelField> LoadParamFields(const ParamRef& ref, const unsigned char* record,
+                                        const unsigned char* beside, int language);
+// The held values shown: each value's cells blanked, then the fields drawn.
+void RenderParamFields(CPanelLcd& lcd, const ParamRef& ref, const PanelFieldEditor& held);
+// Up (+1) or Down (-1) on the field under the cursor; FALSE when the cell
+// belongs to no field a key steps.
+bool StepParamField(PanelFieldEditor& held, const ParamRef& ref, int cursor, int delta);
+// SEL on a value: switches its parameter source (a constant, then the
+// references " V" " A" " T" " C" AT AQ DR AS MD PI MX AR numbered 01, then
+// the constant 0 again) and returns the cell the cursor goes to.
+int SelParamField(PanelFieldEditor& held, const ParamRef& ref, int cursor);
+// The number's low digit when the cursor stands on a reference's letters.
+int ReferenceNumberCell(const PanelFieldEditor& held, int cursor);
 
 // ---- OK ----
-// The record bytes the field under the cursor stores (table and number
-// filled in by the caller); empty when the cell belongs to no field.
-std::vector<PanelEdit> CommitParamField(const CPanelLcd& lcd, const ParamRef& ref, const unsigned char* record,
-                                        int cursor, int language);
+// The record bytes the value under the cursor stores (table and number
+// filled in by the caller); empty when the cell belongs to no value.
+std::vector<PanelEdit> CommitParamField(const PanelFieldEditor& held, const ParamRef& ref,
+                                        const unsigned char* record, int cursor);
 
-// ---- shared readers of cells ----
+// The parameter source of the value field of `width` cells at `start`
+// switched to the next, in the cells (the block editor's pages): a
+// constant, then the references as above, then the constant again in the
+// form `constant` gives ('0' digits, '.'). TRUE when it shows a reference.
+bool StepParamSource(CPanelLcd& lcd, int start, int width, const char* constant);
+
+// ---- readers of cells (the block editor's pages) ----
 int CellDigit(const CPanelLcd& lcd, int cell); // 0-15, -1
 int BcdPairOf(const CPanelLcd& lcd, int a, int b);
 bool IsDigitCell(const CPanelLcd& lcd, int cell);
@@ -82,9 +92,6 @@ void CellText(const CPanelLcd& lcd, int first, int count, char* out);
 // The three bytes of a packed parameter cell read from the cells: a number
 // of four (type 4, dd.dd over five cells) or six digits, or a reference.
 int ParseOperandRef(const CPanelLcd& lcd, int first, int type);
-// The weekday (0-6) whose abbreviation cells first, first + 1 show in the
-// language; -1 for none.
-int ParseWeekday(const CPanelLcd& lcd, int first, int language);
 
 // ---- Left and Right ----
 // The cell Left (-1) or Right (+1) moves the cursor to while a page is
