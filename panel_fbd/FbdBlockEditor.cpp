@@ -73,8 +73,7 @@ std::vector<int> CFbdBlockEditor::Pins() const
 
 const FbdEditorLook* CFbdBlockEditor::Look() const
 {
-    const CString& name = m_s.m_strEditorElement;
-    return m_k.LookOf(m_s.m_nEditorElementType, Exists(name) ? m_d.ElementMode(name) : 0);
+    return m_k.LookOf(m_s.m_nEditorElementType, m_d.ElementMode(m_s.m_strEditorElement));
 }
 
 // The lines of the pin rows, as the element's look places them; a pin the

@@ -247,6 +247,8 @@ bool CFbdBlockEditor::StepMode(int direction)
     if (!m_d.StepsMode(m_s.m_strEditorElement))
         return false;
     m_d.StepMode(m_s.m_strEditorElement, direction);
+    // A gate stepped is a gate of another kind: its page is that kind's.
+    m_s.m_nEditorElementType = m_d.ElementKind(m_s.m_strEditorElement);
     Show();
     m_m.PlaceCursor(FBD_EDITOR_KIND_CELL);
     return true;
