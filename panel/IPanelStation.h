@@ -208,8 +208,9 @@ public:
     // The station's ladder program for the panel's own editor; null for a
     // kind without one.
     virtual IPanelLadderProgram* LadderProgram() { return nullptr; }
-    // The FBD block editor (panel/FbdEditor.h); null for a kind without one.
-    virtual class IFbdPanelEditor* FbdEditor() { return nullptr; }
+    // The diagram as the FBD block editor sees it
+    // (panel_fbd/FbdEditorDiagram.h); null for a kind without one.
+    virtual class IFbdEditorDiagram* FbdEditorDiagram() { return nullptr; }
     // An arrow key while the station browses its HMI screens (the screens,
     // the picked field, the edited value).
     virtual void HmiArrowKey(CPanelLcd&, int /*key*/) {}

@@ -2,9 +2,9 @@
 // station interface, with the FBD status screen's ten pages.
 #pragma once
 
-#include "panel/FbdEditor.h"
 #include "panel/FbdPanelSettings.h"
 #include "panel/ProgramPanelStation.h"
+#include "panel_fbd/FbdBlockEditor.h"
 #include "panel_fbd/FbdHmiBrowse.h"
 #include "panel_fbd/FbdHmiScreens.h"
 #include "panel_fbd/FbdPanelStation_HmiEdit.h"
@@ -18,7 +18,6 @@
 class CFBDProgram;
 class LcdWriter;
 class CItemBase;
-struct FbdEditorLook;
 struct FbdItemsHost;
 
 enum : int {
@@ -46,7 +45,8 @@ enum : int { FBD_EDIT_CLOCK = 2, FBD_EDIT_SOURCE = 1000, FBD_SOURCE_BLOCK = 55, 
 
 class FbdPanelStation : public ProgramPanelStation,
                         public IFbdPanelSettings,
-                        public IFbdPanelEditor,
+                        public IFbdEditorDiagram,
+                        public IFbdEditorKinds,
                         public IFbdParameterPages,
                         public IFbdParameterBlocks,
                         public IFbdHmiScreens {
@@ -155,17 +155,38 @@ public:
     void SetPassword(int password) override;
     void ClearProgram() override;
 
-    // ---- the block editor (FbdPanelStation_Editor*.cpp) ----
+    // ---- the block editor's diagram (FbdPanelStation_Editor*.cpp) ----
     int PageIdOf(const CPanelState& s) const override;
     const CPanelPage& KindPage(int id) const override;
-    IFbdPanelEditor* FbdEditor() override { return this; }
-    void EditorEnter(CPanelMachine& m) override;
-    void EditorShow(CPanelMachine& m) override;
-    void EditorSel(CPanelMachine& m) override;
-    void EditorStep(CPanelMachine& m, int direction) override;
-    void EditorMove(CPanelMachine& m, int direction) override;
-    void EditorOk(CPanelMachine& m) override;
-    bool EditorEscape(CPanelMachine& m) override;
+    IFbdEditorDiagram* FbdEditorDiagram() override { return this; }
+    const IFbdEditorKinds& Kinds() const override { return *this; }
+    bool IsTerminal(int kind) const override;
+    bool IsFixedLevel(int kind) const override;
+    bool StoresSettings(int kind) const override;
+    const FbdEditorLook* LookOf(int kind, int mode) const override;
+    std::vector<CString> OperandNames(int kind) const override;
+    std::vector<CString> HighSpeedInputs() const override;
+    std::vector<int> OutputMenu() const override;
+    const std::vector<FbdSourceChoice>& SourceChoices() const override;
+    int NewBlockCount() const override;
+    const FbdEditorLook* NewBlockLook(int row) const override;
+    int PlainGateRow() const override;
+    int ElementKind(const CString& name) const override;
+    int KindOfName(const CString& name) const override;
+    int ElementMode(const CString& name) const override;
+    int NumberOfName(const CString& name) const override;
+    std::vector<int> InputPins(const CString& name) const override;
+    CString PinSource(const CString& name, int pin) const override;
+    bool IsHighSpeedCounter(const CString& name) const override;
+    std::vector<CString> HighSpeedChoices(const CString& counter) const override;
+    std::vector<FbdHexShown> HexShown(const CString& name) const override;
+    bool StepsMode(const CString& name) const override;
+    bool SetPinSource(int kind, const CString& element, int pin, const CString& source) override;
+    bool DeleteElement(const CString& name) override;
+    bool InsertBlock(int kind, const CString& element, int pin, int row, CString& name) override;
+    void StepMode(const CString& name, int direction) override;
+    void DrawValuePage(CPanelLcd& lcd, const CString& name) override;
+    int ValuePageStart(const CPanelLcd& drawn, const CString& name) const override;
 
 private:
     // What the item pages read of the station (FbdPanelStation_Items.cpp).
@@ -178,45 +199,6 @@ private:
     void StatusOutputSources(CPanelLcd& lcd);
     bool ApplyHmiEdit(const PanelEdit& edit);
     bool ApplySettings(const std::vector<PanelEdit>& edits);
-    // The block editor's page.
-    std::vector<int> EditorPins() const;
-    std::vector<int> EditorRowLines() const;
-    std::vector<int> EditorRowPins() const;
-    const FbdEditorLook* EditorLook() const;
-    bool EditorHasPar() const;
-    int EditorRowStart(int cell) const;
-    int EditorSettle(const CPanelMachine& m, int cell) const;
-    void EditorWalkRows(CPanelMachine& m, int direction);
-    int EditorRowOfPin(int pin) const;
-    int EditorPinAt(int cell) const;
-    std::vector<int> EditorStops() const;
-    int EditorStopOrDefault(int cell) const;
-    void DrawOutputBox(LcdWriter& w, const FbdEditorLook& look) const;
-    void DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, const CItemBase* e, const CString& name) const;
-    void DrawSources(LcdWriter& w, const FbdEditorLook& look) const;
-    void ShowEditorPage(CPanelLcd& lcd) const;
-    void ShowNewBlockPage(CPanelLcd& lcd) const;
-    void ShowCategory(CPanelLcd& lcd, int row) const;
-    void ShowSourceField(CPanelLcd& lcd, int row) const;
-    bool EditorOnHighSpeedPin() const;
-    int EditorOperandCount() const;
-    void EditorStepHighSpeed(CPanelMachine& m, int direction);
-    CString EditorSourceText() const;
-    CString EditorSourceName() const;
-    void EditorShowElement(CPanelMachine& m, const CString& name, int cursor);
-    void EditorStepOutput(CPanelMachine& m, int direction);
-    void EditorStepSource(CPanelMachine& m, int direction);
-    void EditorStartSource(CPanelMachine& m);
-    void EditorCommitSource(CPanelMachine& m);
-    void EditorInsert(CPanelMachine& m, int type, int mode);
-    void EditorOpenPar(CPanelMachine& m);
-    bool EditorOpenSpecial(CPanelMachine& m);
-    void EditorSetSource(const CString& source);
-    bool EditorStepMode(CPanelMachine& m, int direction);
-    void EditorMoveLeft(CPanelMachine& m, int cell, int pin);
-    void EditorMoveRight(CPanelMachine& m, int cell, int pin);
-    void EditorDescend(CPanelMachine& m, int pin);
-
     bool ApplyHmiSource(const PanelEdit& edit);
     bool ApplyHmiClock(const PanelEdit& edit);
     // The output mode of the named analog output (DR208-DR211 of the run).

@@ -1,7 +1,7 @@
-// The FBD station's block editor: the page of the shown element (a box, its
-// inputs' sources on the left at the line starts 0, 16, 32, 48, a block's
-// name top right and the element it feeds below, its picture by kind and
-// mode from the looks table). The keys are in FbdPanelStation_EditorKeys.cpp.
+// The FBD station's answers to the block editor (panel_fbd/FbdBlockEditor.h):
+// the diagram's elements, pins and sources by name, the kinds' tables (the
+// output menu, the sources in place, the new blocks) and the editor's edits
+// through the program's panel doors, one undo step each.
 #include "panel_fbd/FbdPanelStation_Editor.h"
 
 #include "fbd/CCounter.h"
@@ -10,259 +10,208 @@
 #include "fbd/ElementFactory.h"
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
+#include "panel_fbd/FbdMenuPages.h"
 #include "panel_fbd/FbdPanelStation_EditorLooks.h"
 #include "panel_fbd/FbdPanelStation_Pages.h"
-#include "platform/CString.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <iterator>
 
 namespace {
 
-enum : int {
-    GLYPH_SIDE = 371,
-    GLYPH_TOP_RIGHT = 476, GLYPH_OUT = 374, GLYPH_BOTTOM_RIGHT = 474, GLYPH_EDGE = 292,
+// The output menu an output page steps through on its letter: Q Y M N, the
+// HMI, link, PWM and shift outputs, and on the newer series LG and K.
+const int kOutputs[] = {ELEM_OUTPUT, ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER, ELEM_HMI,
+                        ELEM_LINK,   ELEM_PWM,     ELEM_SHIFT,  ELEM_LG,      ELEM_KOUTPUT};
+const int kOutputsOlder = 8;
+
+const FbdEditorNewBlock kNewBlocks[] = {
+    {ELEM_TIMER, 0}, {ELEM_TIMER, 1}, {ELEM_TIMER, 2}, {ELEM_TIMER, 3}, {ELEM_TIMER, 4}, {ELEM_TIMER, 5},
+    {ELEM_TIMER, 6}, {ELEM_TIMER, 7}, {ELEM_COUNTER, 0}, {ELEM_COUNTER, 1}, {ELEM_COUNTER, 2},
+    {ELEM_COUNTER, 3}, {ELEM_COUNTER, 4}, {ELEM_COUNTER, 5}, {ELEM_COUNTER, 6}, {ELEM_COUNTER, 7}, {ELEM_RTC, 0}, {ELEM_RTC, 1}, {ELEM_RTC, 2},
+    {ELEM_ANALOG_COMPARE, 0}, {ELEM_ANALOG_COMPARE, 1}, {ELEM_ANALOG_COMPARE, 2}, {ELEM_ANALOG_COMPARE, 3},
+    {ELEM_ANALOG_COMPARE, 4}, {ELEM_AND, 0}, {ELEM_AND_EDGE, 0}, {ELEM_NAND, 0}, {ELEM_NAND_EDGE, 0},
+    {ELEM_OR, 0}, {ELEM_NOR, 0}, {ELEM_XOR, 0}, {ELEM_RS, 0}, {ELEM_NOT, 0}, {ELEM_PULSE, 0},
+    {ELEM_DR, 0}, {ELEM_AS, 0}, {ELEM_MD, 0}, {ELEM_MX, 0}, {ELEM_BL, 0}, {ELEM_PID, 0}, {ELEM_AR, 0},
+    {ELEM_MU, 0},
 };
+const int kNewBlockCount = int(std::size(kNewBlocks));
+
+int Wrap(int value, int count) { return ((value % count) + count) % count; }
+
+// The sources an input may take in place: a row per kind, "Nop" last.
+std::vector<FbdSourceChoice> MakeSourceChoices()
+{
+    static const struct {
+        const char* text;
+        int type;
+    } kSources[] = {
+        {"I", ELEM_INPUT}, {"X", ELEM_XINPUT}, {"Q", ELEM_OUTPUT}, {"Y", ELEM_YOUTPUT}, {"M", ELEM_MARKER},
+        {"N", ELEM_NMARKER}, {"Hi", ELEM_HIGH}, {"Lo", ELEM_LOW}, {"Nop", 0},
+    };
+    std::vector<FbdSourceChoice> choices;
+    for (const auto& row : kSources)
+        choices.push_back({row.text, row.type, row.type != 0 && !KindHasFlag(row.type, KIND_FIXED_LEVEL)});
+    return choices;
+}
 
 // Values a look shows in hexadecimal digits: the channel of a MU block and
 // the truth table of a BL block.
-struct HexShown {
+struct HexSetting {
     int type;
     const char* key;
     int line, column, digits;
 };
-const HexShown kHexShown[] = {{ELEM_MU, "modeWord", 1, 8, 1}, {ELEM_BL, "truthTable", 2, 6, 4}};
+const HexSetting kHexSettings[] = {{ELEM_MU, "modeWord", 1, 8, 1}, {ELEM_BL, "truthTable", 2, 6, 4}};
+
+// Where the cursor starts on a block's parameter page opened from "Par":
+// the kind's first value cell (the editor goes on to a digit of its line).
+struct ParStart {
+    int type;
+    int (*cell)(const CPanelLcd& lcd, int mode);
+};
+const ParStart kParStarts[] = {
+    {ELEM_TIMER, [](const CPanelLcd& lcd, int) { return lcd.Cell(40) == LCD_GLYPH_BLANK ? 39 : 36; }},
+    {ELEM_COUNTER, [](const CPanelLcd&, int mode) { return mode == 7 ? 20 : 36; }},
+    {ELEM_RTC, [](const CPanelLcd&, int mode) { return mode <= 1 ? 37 : mode == 3 ? 50 : 36; }},
+    {ELEM_DR, [](const CPanelLcd&, int) { return 39; }},
+    {ELEM_MX, [](const CPanelLcd&, int) { return 39; }},
+    {ELEM_MU, [](const CPanelLcd&, int) { return 21; }},
+};
+const int kParStartOther = 52; // the comparator, AS, MD, PID and AR
 
 } // namespace
 
-bool FbdEditorIsOutput(int type) { return KindHasFlag(type, KIND_PANEL_TERMINAL); }
+int FbdEditorNewBlockCount() { return kNewBlockCount; }
+const FbdEditorNewBlock& FbdEditorNewBlockRow(int row) { return kNewBlocks[Wrap(row, kNewBlockCount)]; }
 
-// ---- what the page shows ----
-
-std::vector<int> FbdPanelStation::EditorPins() const
+int FbdEditorNewBlockRowOf(int type, int mode)
 {
-    if (!m_p.m_ItemList.FindByName(m_p.m_strEditorElement))
-        return FbdEditorIsOutput(m_p.m_nEditorElementType) ? std::vector<int>{1} : std::vector<int>();
-    return m_p.PanelInputPins(m_p.m_strEditorElement);
-}
-
-const FbdEditorLook* FbdPanelStation::EditorLook() const
-{
-    const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
-    return FbdEditorLookOf(m_p.m_nEditorElementType, e ? e->BlockMode() : 0);
-}
-
-// The lines of the pin rows, as the element's look places them; a pin the
-// element does not have shows no row.
-std::vector<int> FbdPanelStation::EditorRowLines() const
-{
-    std::vector<int> lines;
-    const FbdEditorLook* look = EditorLook();
-    const std::vector<int> pins = EditorPins();
-    for (int line = 0; look && line < 4; ++line)
-        if (look->pins[line] && std::find(pins.begin(), pins.end(), look->pins[line]) != pins.end())
-            lines.push_back(line);
-    return lines;
-}
-
-std::vector<int> FbdPanelStation::EditorRowPins() const
-{
-    std::vector<int> pins;
-    const FbdEditorLook* look = EditorLook();
-    for (int line : EditorRowLines())
-        pins.push_back(look->pins[line]);
-    return pins;
-}
-
-bool FbdPanelStation::EditorHasPar() const
-{
-    const FbdEditorLook* look = EditorLook();
-    return look && look->par && !FbdEditorIsOutput(m_p.m_nEditorElementType)
-           && m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
-}
-
-int FbdPanelStation::EditorRowOfPin(int pin) const
-{
-    const std::vector<int> pins = EditorRowPins(), lines = EditorRowLines();
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (pins[i] == pin)
-            return LCD_COLUMNS * lines[i];
+    for (int i = 0; i < kNewBlockCount; ++i)
+        if (kNewBlocks[i].type == type && kNewBlocks[i].mode == mode)
+            return i;
     return -1;
 }
 
-int FbdPanelStation::EditorPinAt(int cell) const
+int FbdPanelStation::PageIdOf(const CPanelState& s) const
 {
-    const std::vector<int> pins = EditorRowPins(), lines = EditorRowLines();
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (cell / LCD_COLUMNS == lines[i] && cell % LCD_COLUMNS < 4)
-            return pins[i];
-    return 0;
+    const bool menu = s.m_nPanelScreenMode == PANEL_MODE_MENU;
+    const bool editor = menu && s.m_nPanelMenuItem == FBD_MENU_ITEM_FBD && s.m_nPanelFbdPage == FBD_PAGE_BLOCK_EDITOR;
+    // A block's parameter page opened from the editor's "Par" row: the
+    // parameter item's page under the editor's keys, so ESC comes back.
+    const bool par = menu && s.m_nPanelMenuItem == FBD_MENU_ITEM_PARAMETER && s.m_bEditorValuePage;
+    return editor || par ? PANEL_PAGE_FBD_EDITOR : -1;
 }
 
-void FbdPanelStation::DrawOutputBox(LcdWriter& w, const FbdEditorLook& look) const
+// ---- the kinds ----
+
+bool FbdPanelStation::IsTerminal(int kind) const { return KindHasFlag(kind, KIND_PANEL_TERMINAL); }
+bool FbdPanelStation::IsFixedLevel(int kind) const { return KindHasFlag(kind, KIND_FIXED_LEVEL); }
+bool FbdPanelStation::StoresSettings(int kind) const { return FindKindParams(kind) != nullptr; }
+const FbdEditorLook* FbdPanelStation::LookOf(int kind, int mode) const { return FbdEditorLookOf(kind, mode); }
+std::vector<CString> FbdPanelStation::OperandNames(int kind) const { return m_p.PanelOperandNames(kind); }
+std::vector<CString> FbdPanelStation::HighSpeedInputs() const { return m_p.PanelOperandNames(ELEM_HSINPUT); }
+
+std::vector<int> FbdPanelStation::OutputMenu() const
 {
-    const int right[4] = {GLYPH_TOP_RIGHT, GLYPH_SIDE, GLYPH_SIDE, GLYPH_BOTTOM_RIGHT};
-    for (int line = 0; line < 4; ++line) {
-        w.Glyph(line, 4, look.left[line]);
-        w.Glyph(line, 10, right[line]);
-    }
-    for (int c = 5; c <= 9; ++c) {
-        w.Glyph(0, c, GLYPH_EDGE);
-        w.Glyph(3, c, GLYPH_EDGE);
-    }
-    w.Text(2, 6, m_p.m_strEditorElement, 0, 3);
+    return std::vector<int>(kOutputs, kOutputs + (m_p.IsSeries3() ? int(std::size(kOutputs)) : kOutputsOlder));
 }
 
-void FbdPanelStation::DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, const CItemBase* e, const CString& name) const
+const std::vector<FbdSourceChoice>& FbdPanelStation::SourceChoices() const
 {
-    for (int line = 0; line < 4; ++line)
-        w.Glyph(line, 4, look.left[line]);
-    const int right[4] = {GLYPH_TOP_RIGHT, GLYPH_SIDE, GLYPH_OUT, GLYPH_BOTTOM_RIGHT};
-    for (int line = 0; line < 4; ++line)
-        w.Glyph(line, 11, right[line]);
-    w.Text(0, 12, name, 0, 4);
-    if (!m_p.m_EditorStack.empty())
-        w.Text(2, 12, m_p.m_EditorStack.back(), 0, 4);
-    for (const FbdLookPut& put : look.picture)
-        w.Glyph(put.cell / LCD_COLUMNS, put.cell % LCD_COLUMNS, put.glyph);
-    for (const HexShown& shown : kHexShown) {
-        if (!e || shown.type != look.type)
-            continue;
-        const int value = ParamInt(*e, shown.key);
-        for (int i = 0; i < shown.digits; ++i)
-            w.Char(shown.line, shown.column + i, HexDigitChar((value >> (4 * (shown.digits - 1 - i))) & 0x0F));
-    }
-    if (look.par)
-        w.Text(3, 1, "Par");
+    static const std::vector<FbdSourceChoice> choices = MakeSourceChoices();
+    return choices;
 }
 
-// A source name in its row's four cells, placed as the look says.
-static void PlaceSource(LcdWriter& w, int line, CString s, FbdSourcePlacement placement)
+int FbdPanelStation::NewBlockCount() const { return kNewBlockCount; }
+
+const FbdEditorLook* FbdPanelStation::NewBlockLook(int row) const
 {
-    const int n = s.GetLength();
-    int at = 0, count = 4;
-    switch (placement) {
-    case SOURCE_AT_ONE:
-        if (n == 0)
-            s = "Nop";
-        if (n == 0 || n == 3 || n > 4)
-            at = 1, count = 3;
-        break;
-    case SOURCE_TWO:
-        if (n == 0)
-            s = "Nop";
-        if (n > 4)
-            count = 2;
-        break;
-    case SOURCE_RIGHT:
-        if (n == 0)
-            s = "Nop";
-        at = std::min(s.GetLength(), 4) == 4 ? 0 : 1;
-        break;
-    }
-    w.Text(line, at, s, 0, count);
+    const FbdEditorNewBlock& block = FbdEditorNewBlockRow(row);
+    return FbdEditorLookOf(block.type, block.mode);
 }
 
-void FbdPanelStation::DrawSources(LcdWriter& w, const FbdEditorLook& look) const
+int FbdPanelStation::PlainGateRow() const { return FbdEditorNewBlockRowOf(ELEM_AND, 0); }
+
+// ---- the elements ----
+
+int FbdPanelStation::ElementKind(const CString& name) const
 {
-    const std::vector<int> pins = EditorRowPins(), lines = EditorRowLines();
-    const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
-    const bool fast = IsHighSpeedCounter(e);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const CString source = m_p.PanelPinSource(m_p.m_strEditorElement, pins[i]);
-        if (fast && lines[i] == 0) {
-            // A fast counter counts a high-speed input: its last three
-            // characters, or the first free one when none is wired.
-            const std::vector<CString> free = m_p.PanelHighSpeedChoices(m_p.m_strEditorElement);
-            const CString shown = !source.IsEmpty() ? source : free.empty() ? CString("I01") : free.front();
-            w.Text(0, 1, shown.Right(3), 0, 3);
-            continue;
-        }
-        PlaceSource(w, lines[i], source, look.placement);
-    }
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    return e ? e->m_nType : 0;
 }
 
-// A block the looks table has no row for (an LG output) shows only its name,
-// the element it feeds and the box's right side.
-static const FbdEditorLook& BareBlockLook()
+int FbdPanelStation::KindOfName(const CString& name) const { return m_p.GetTypeByName(name); }
+
+int FbdPanelStation::ElementMode(const CString& name) const
 {
-    static const FbdEditorLook bare{-1, -1, {LCD_GLYPH_BLANK, LCD_GLYPH_BLANK, LCD_GLYPH_BLANK, LCD_GLYPH_BLANK},
-                                    {0, 0, 0, 0}, SOURCE_AT_ONE, false, {}};
-    return bare;
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    return e ? e->BlockMode() : 0;
 }
 
-void FbdPanelStation::ShowEditorPage(CPanelLcd& lcd) const
+int FbdPanelStation::NumberOfName(const CString& name) const { return CFBDProgram::GetElementNumber(name); }
+std::vector<int> FbdPanelStation::InputPins(const CString& name) const { return m_p.PanelInputPins(name); }
+CString FbdPanelStation::PinSource(const CString& name, int pin) const { return m_p.PanelPinSource(name, pin); }
+
+bool FbdPanelStation::IsHighSpeedCounter(const CString& name) const
 {
-    lcd.ClearRange(0, LCD_PAGE_CELLS);
-    lcd.m_nLcdTopLine = 0;
-    LcdWriter w(lcd, 0);
-    const FbdEditorLook* look = EditorLook();
-    if (!look)
-        look = &BareBlockLook();
-    if (FbdEditorIsOutput(m_p.m_nEditorElementType)) {
-        DrawOutputBox(w, *look);
-    } else {
-        DrawBlockBox(w, *look, m_p.m_ItemList.FindByName(m_p.m_strEditorElement), m_p.m_strEditorElement);
-    }
-    DrawSources(w, *look);
+    return ::IsHighSpeedCounter(m_p.m_ItemList.FindByName(name));
 }
 
-// A new block being chosen: its kind and mode in place of the shown block.
-void FbdPanelStation::ShowNewBlockPage(CPanelLcd& lcd) const
+std::vector<CString> FbdPanelStation::HighSpeedChoices(const CString& counter) const
 {
-    const FbdEditorNewBlock& row = FbdEditorNewBlockRow(m_p.m_nEditorNewBlock);
-    lcd.ClearRange(0, LCD_PAGE_CELLS);
-    LcdWriter w(lcd, 0);
-    const FbdEditorLook* look = FbdEditorLookOf(row.type, row.mode);
-    if (look)
-        DrawBlockBox(w, *look, nullptr, "B...");
-    // The pin it will feed stands where the block's parent is shown.
-    w.Text(2, 12, m_p.m_strEditorElement, 0, 4);
+    return m_p.PanelHighSpeedChoices(counter);
 }
 
-void FbdPanelStation::ShowCategory(CPanelLcd& lcd, int row) const
+std::vector<FbdHexShown> FbdPanelStation::HexShown(const CString& name) const
 {
-    static const char* const kCategories[] = {"Co", "Nr", "Fn"};
-    LcdWriter w(lcd, row);
-    w.Blank(0, 0, 3);
-    w.Text(0, 0, kCategories[m_p.m_nEditorCategory % 3]);
+    std::vector<FbdHexShown> shown;
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    const int kind = e ? e->m_nType : 0;
+    for (const HexSetting& s : kHexSettings)
+        if (s.type == kind)
+            shown.push_back({s.line, s.column, s.digits, ParamInt(*e, s.key)});
+    return shown;
 }
 
-void FbdPanelStation::ShowSourceField(CPanelLcd& lcd, int row) const
+bool FbdPanelStation::StepsMode(const CString& name) const
 {
-    LcdWriter w(lcd, row);
-    w.Blank(0, 0, 3);
-    w.Text(0, 0, EditorSourceText());
+    return FbdEditorStepsMode(m_p.m_ItemList.FindByName(name));
 }
 
-// ---- the cursor by state ----
+// ---- the edits ----
 
-void FbdPanelStation::EditorShow(CPanelMachine& m)
+bool FbdPanelStation::SetPinSource(int kind, const CString& element, int pin, const CString& source)
 {
-    CPanelLcd& lcd = m.Lcd();
-    if (m_p.m_bEditorValuePage) {
-        FbdShowElementPage(m_p, lcd, m_p.m_ItemList.FindByName(m_p.m_strPanelElement), -1, -1, m_pcClock,
-                           m_marks.blockPage);
-        m.PlaceCursor(m_p.m_nPanelCursor);
-        return;
-    }
-    const int state = m_p.m_nPanelEditState;
-    if (state == FBD_EDITOR_NEW_BLOCK) {
-        ShowNewBlockPage(lcd);
-        m.PlaceCursor(FBD_EDITOR_KIND_CELL);
-        return;
-    }
-    ShowEditorPage(lcd);
-    const int row = EditorRowOfPin(m_p.m_nEditorPin);
-    if (state == FBD_EDITOR_SELECT && row >= 0) {
-        ShowCategory(lcd, row);
-        m.PlaceCursor(row);
-    } else if (state == FBD_EDITOR_SOURCE && row >= 0) {
-        ShowSourceField(lcd, row);
-        const int at = m_p.m_nPanelCursor;
-        m.PlaceCursor(at >= row && at < row + 4 ? at : row);
-    } else {
-        m_p.m_nPanelEditState = FBD_EDITOR_BROWSE;
-        m.PlaceCursor(EditorSettle(m, EditorStopOrDefault(m_p.m_nPanelCursor)));
-    }
+    return m_p.PanelSetPinSource(kind, element, pin, source);
+}
+
+bool FbdPanelStation::DeleteElement(const CString& name) { return m_p.PanelDeleteElement(name); }
+
+bool FbdPanelStation::InsertBlock(int kind, const CString& element, int pin, int row, CString& name)
+{
+    const FbdEditorNewBlock& block = FbdEditorNewBlockRow(row);
+    return m_p.PanelInsertBlock(kind, element, pin, block.type, block.mode, name);
+}
+
+void FbdPanelStation::StepMode(const CString& name, int direction)
+{
+    FbdEditorStepMode(m_p, name, direction);
+}
+
+// ---- the value page behind "Par" ----
+
+void FbdPanelStation::DrawValuePage(CPanelLcd& lcd, const CString& name)
+{
+    FbdShowElementPage(m_p, lcd, m_p.m_ItemList.FindByName(name), -1, -1, m_pcClock, m_marks.blockPage);
+}
+
+int FbdPanelStation::ValuePageStart(const CPanelLcd& drawn, const CString& name) const
+{
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    if (!e)
+        return kParStartOther;
+    for (const ParStart& row : kParStarts)
+        if (row.type == e->m_nType)
+            return row.cell(drawn, e->BlockMode());
+    return kParStartOther;
 }

@@ -1,14 +1,10 @@
-// The FBD station's block editor's tables, shared by its drawing and its
-// keys (FbdPanelStation_Editor*.cpp).
+// The FBD station's tables behind the block editor's role: the new blocks
+// the kind cell steps through and the kinds whose mode it steps
+// (FbdPanelStation_Editor*.cpp).
 #pragma once
 
 #include "fbd/EElemType.h"
 #include "panel_fbd/FbdPanelStation.h"
-
-#include <vector>
-
-// Outputs, markers and the other I/O elements: a closed box, a number.
-bool FbdEditorIsOutput(int type);
 
 // A row of the new block table: Up and Down on the kind cell step through it.
 struct FbdEditorNewBlock {
@@ -22,3 +18,6 @@ int FbdEditorNewBlockRowOf(int type, int mode);
 // A block whose mode Up and Down step on its kind cell.
 class CItemBase;
 bool FbdEditorStepsMode(const CItemBase* e);
+// Up and Down on it: the next mode, or the next gate kind, as one edit.
+class CFBDProgram;
+void FbdEditorStepMode(CFBDProgram& p, const CString& name, int direction);

@@ -7,7 +7,6 @@
 #include "fbd/CFBDProgram.h"
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
-#include "panel/CPanelMachine.h"
 
 #include <algorithm>
 #include <iterator>
@@ -53,25 +52,19 @@ bool FbdEditorStepsMode(const CItemBase* e)
     return e && (CycleOf(e->m_nType, ParamInt(*e, "mode")) || GateAt(e->m_nType) < kGateCount);
 }
 
-// Up and Down on the kind cell of a block shown while browsing.
-bool FbdPanelStation::EditorStepMode(CPanelMachine& m, int direction)
+void FbdEditorStepMode(CFBDProgram& p, const CString& name, int direction)
 {
-    if (m_p.m_nPanelEditState != FBD_EDITOR_BROWSE || m_p.m_nPanelCursor != FBD_EDITOR_KIND_CELL)
-        return false;
-    const CItemBase* e = m_p.m_ItemList.FindByName(m_p.m_strEditorElement);
+    const CItemBase* e = p.m_ItemList.FindByName(name);
     if (!FbdEditorStepsMode(e))
-        return false;
+        return;
     const int gate = GateAt(e->m_nType);
     if (gate < kGateCount) {
-        m_p.PanelSetGateKind(m_p.m_strEditorElement, kGateCycle[Wrap(gate + direction, kGateCount)]);
-    } else {
-        const int mode = ParamInt(*e, "mode");
-        const ModeCycle& cycle = *CycleOf(e->m_nType, mode);
-        const int last = m_p.BlockCapacity(e->m_nType) == 1 ? cycle.lastSingle : cycle.last;
-        const int next = cycle.first + Wrap(std::min(mode, last) - cycle.first + direction, last - cycle.first + 1);
-        m_p.PanelSetBlockMode(m_p.m_strEditorElement, next);
+        p.PanelSetGateKind(name, kGateCycle[Wrap(gate + direction, kGateCount)]);
+        return;
     }
-    EditorShow(m);
-    m.PlaceCursor(FBD_EDITOR_KIND_CELL);
-    return true;
+    const int mode = ParamInt(*e, "mode");
+    const ModeCycle& cycle = *CycleOf(e->m_nType, mode);
+    const int last = p.BlockCapacity(e->m_nType) == 1 ? cycle.lastSingle : cycle.last;
+    const int next = cycle.first + Wrap(std::min(mode, last) - cycle.first + direction, last - cycle.first + 1);
+    p.PanelSetBlockMode(name, next);
 }

@@ -1,8 +1,8 @@
 // The FBD block editor's page: its keys by edit state, each handed to the
-// station's editor (panel/FbdEditor.h). SEL chooses a pin row, Up and Down
+// block editor (panel_fbd/FbdBlockEditor.h). SEL chooses a pin row, Up and Down
 // step what the cursor stands on, OK commits, ESC backs out a level. DEL
 // has no row: it does nothing here (an output goes out through "Nop").
-#include "panel/FbdEditor.h"
+#include "panel_fbd/FbdBlockEditor.h"
 
 #include "panel/CPanelMachine.h"
 #include "panel_fbd/FbdMenuPages.h"
@@ -10,10 +10,10 @@
 
 namespace {
 
-IFbdPanelEditor& Ed(CPanelMachine& m)
+CFbdBlockEditor Ed(CPanelMachine& m)
 {
     m.Effects().repaint = true;
-    return *FbdEditorOf(m);
+    return CFbdBlockEditor(m, *FbdEditorDiagramOf(m));
 }
 
 // A block's parameter page opened from the "Par" row: the parameter
@@ -23,17 +23,17 @@ bool InEditor(const CPanelMachine& m) { return !OnPar(m); }
 bool OnParBlockCell(const CPanelMachine& m) { return OnPar(m) && m.State().m_nPanelCursor == 0; }
 bool OnParBrowsing(const CPanelMachine& m) { return OnPar(m) && m.State().m_nPanelEditState != PANEL_EDIT_FIELD; }
 
-void Sel(CPanelMachine& m) { Ed(m).EditorSel(m); }
-void Up(CPanelMachine& m) { Ed(m).EditorStep(m, 1); }
-void Down(CPanelMachine& m) { Ed(m).EditorStep(m, -1); }
-void Left(CPanelMachine& m) { Ed(m).EditorMove(m, -1); }
-void Right(CPanelMachine& m) { Ed(m).EditorMove(m, 1); }
-void Ok(CPanelMachine& m) { Ed(m).EditorOk(m); }
+void Sel(CPanelMachine& m) { Ed(m).Sel(); }
+void Up(CPanelMachine& m) { Ed(m).Step(1); }
+void Down(CPanelMachine& m) { Ed(m).Step(-1); }
+void Left(CPanelMachine& m) { Ed(m).Move(-1); }
+void Right(CPanelMachine& m) { Ed(m).Move(1); }
+void Ok(CPanelMachine& m) { Ed(m).Ok(); }
 void Stay(CPanelMachine&) {}
 
 void Escape(CPanelMachine& m)
 {
-    if (Ed(m).EditorEscape(m))
+    if (Ed(m).Escape())
         return;
     FbdBackToList(m);
     m.ShowMainMenu();
@@ -41,7 +41,7 @@ void Escape(CPanelMachine& m)
 
 class FbdEditorPage : public CPanelPage {
 public:
-    void Show(CPanelMachine& m) const override { Ed(m).EditorShow(m); }
+    void Show(CPanelMachine& m) const override { Ed(m).Show(); }
 
     const std::vector<PanelTransition>& Transitions() const override
     {
@@ -86,17 +86,6 @@ public:
 };
 
 } // namespace
-
-IFbdPanelEditor* FbdEditorOf(const CPanelMachine& m) { return m.Station().FbdEditor(); }
-
-void EnterFbdBlockEditor(CPanelMachine& m)
-{
-    IFbdPanelEditor* editor = FbdEditorOf(m);
-    if (!editor)
-        return;
-    m.State().m_nPanelFbdPage = FBD_PAGE_BLOCK_EDITOR;
-    editor->EditorEnter(m);
-}
 
 const CPanelPage& FbdEditorPanelPage()
 {

@@ -6,7 +6,7 @@
 #include "panel_fbd/FbdMenuPages.h"
 #include "panel/PanelLabels.h"
 
-#include "panel/FbdEditor.h"
+#include "panel_fbd/FbdBlockEditor.h"
 
 namespace {
 

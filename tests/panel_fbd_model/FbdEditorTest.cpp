@@ -770,6 +770,29 @@ TEST_F(FbdEditorTest, KindCellStepsAGatesKind)
     EXPECT_EQ(ELEM_NOT, typeNow());
 }
 
+// After a step of a gate's kind the page shows the gate the diagram now
+// holds: the same page as walking out and into it again shows.
+TEST_F(FbdEditorTest, AGateSteppedOnItsKindCellShowsItsNewKind)
+{
+    Keys("ESC OK SEL OK UP UP OK SEL UP OK LEFT"); // an AND between X01 and Q01, on its kind cell
+    const CString gate = P().m_strEditorElement;
+    for (int k = 1; k < 10; ++k) {
+        Keys("UP");
+        const int type = P().m_ItemList.FindByName(gate)->m_nType;
+        SCOPED_TRACE(type);
+        std::vector<std::string> stepped;
+        for (int line = 0; line < 4; ++line)
+            stepped.push_back(Line(line));
+        Keys("RIGHT RIGHT LEFT LEFT"); // up to Q01 and back into the gate
+        ASSERT_EQ(gate, P().m_strEditorElement);
+        for (int line = 0; line < 4; ++line)
+            EXPECT_EQ(Line(line), stepped[size_t(line)]) << line;
+        EXPECT_EQ(type, P().m_nEditorElementType);
+        Keys("LEFT");
+        ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+    }
+}
+
 // On a model that gives timers a single number, the timer's mode steps
 // round 0-5: two times would need a second one.
 TEST_F(FbdEditorTest, ATimerOfASingleNumberModelStepsItsModesWithoutTwoTimes)

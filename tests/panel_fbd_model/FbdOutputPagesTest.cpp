@@ -7,7 +7,7 @@
 
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
-#include "panel/FbdEditor.h"
+#include "panel_fbd/FbdBlockEditor.h"
 #include "panel_fbd/FbdPanelStation.h"
 #include "panel/PanelPage.h"
 #include "tests/support/PanelKeyScript.h"
