@@ -35,6 +35,9 @@ BOOL StartController(CProgramBase& p, CMonitorFlowUi& ui, BOOL upload)
     if (!ui.SendStationCommand(&CRelayLink::BuildRU, CMD_RU))
         return FALSE;
     p.m_bRelayRunning = 1;
+    // A run left waiting by an upload that lost the link would hold the
+    // monitor worker back for good.
+    p.m_bRunAfterUpload = 0;
     return TRUE;
 }
 

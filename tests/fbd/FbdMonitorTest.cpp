@@ -395,6 +395,36 @@ TEST_F(FbdMonitorTest, RunAnsweredNoRunsAndMonitorsTheDiagramAsItIs)
     EXPECT_TRUE(SaveWindowImage(frame, ScreenshotPath("fbd-run-answered-no").c_str()));
 }
 
+// A read of the controller's program that lost the link leaves no run
+// waiting for it: linked again, Run answered No monitors the diagram.
+TEST_F(FbdMonitorTest, AfterAReadThatLostTheLinkRunAnsweredNoMonitors)
+{
+    InFbdMode();
+    BuildLogic();
+    controller.SetFaultOn("DRB", RelayFault::NoReply);
+    {
+        ModalScript script;
+        script.Dialog(IDD_MSG_YESNO, IDOK);
+        script.MessageBox(IDOK);
+        script.MessageBox(IDOK);
+        Command(ID_RUN);
+        ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bLinked && !program->m_bMonitoring; }, 30000));
+        AfxPumpUntil([] { return FALSE; }, 1000);
+    }
+    controller.ClearFault();
+    controller.SetRunning(false);
+    LinkOnLine(emulator.PtyPath());
+    ASSERT_TRUE(program->m_bLinked);
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDCANCEL);
+    const size_t before = LogSize();
+    Command(ID_RUN);
+    EXPECT_TRUE(Sent("RU", before));
+    ASSERT_TRUE(program->m_bMonitoring);
+    controller.SetOperandState('B', 1, 1);
+    EXPECT_TRUE(AppliedOnce());
+}
+
 // Yes to reading the controller's program: a modified project is offered
 // for saving first, the diagram is read back from the controller, the run
 // command follows the upload, and the read diagram shows live values.
