@@ -47,16 +47,9 @@ BlockRef Ref(const CPanelMachine& m)
 // sheet the state names; the cursor stays.
 void DrawShownBlock(CPanelMachine& m, CPanelLcd& lcd)
 {
-    const CPanelState& s = m.State();
-    const bool sheet2 = s.m_bShownBlockSheet2;
-    const int cursor = s.m_nPanelCursor;
+    const int cursor = m.State().m_nPanelCursor;
     lcd.ClearRange(lcd.PageBase(), LCD_PAGE_CELLS);
-    m.Station().LcdShowBlockPage(lcd, char(s.m_nShownBlockPrefix), char(s.m_nShownBlockLetter), s.m_nShownBlockNumber);
-    if (sheet2) {
-        // The redraw keeps the sheet the mark names.
-        lcd.Put(lcd.PageBase() + BLOCK_SUBPAGE_POS, LCD_GLYPH_PAGE2);
-        m.Station().LcdRedrawBlockPage(lcd);
-    }
+    m.Station().LcdRedrawBlockPage(lcd);
     m.State().m_nPanelCursor = cursor;
 }
 
