@@ -6,6 +6,7 @@
 #include "panel_ladder/PanelPage_Parameter.h"
 
 #include "panel_ladder/BlockEditRules.h"
+#include "panel_ladder/BlockEditValues.h"
 #include "panel/CPanelMachine.h"
 #include "panel/PanelPage.h"
 
@@ -25,23 +26,46 @@ char PrefixArg(const BlockRef& ref) { return ref.prefix == ' ' ? 0 : ref.prefix;
 
 // ---- the held page ----
 
-// A field edit holds the page's cells as the program draws them, loaded
-// when the edit starts (or the mode changes); the keys' rules change the
-// held cells and show them, and OK stores what they hold, never what the
+// A field edit holds the page's fields with their values, loaded from the
+// block's record when the edit starts (the kinds not yet held as values
+// hold the page's cells as the program draws them); the keys change the
+// held values and show them, and OK stores what they hold, never what the
 // LCD shows.
 bool HoldsPage(const CPanelMachine& m) { return Editing(m) && m.Fields().HasFields(); }
 
+// The held mode: a value, or the digit of a held glyph cell.
+int HeldMode(const PanelField& f)
+{
+    return f.kind == PANEL_FIELD_GLYPH ? HexDigitValue(LcdGlyphToChar(int(f.value))) : int(f.value);
+}
+
 // The block shown, as the state names it; while a page is held, its mode is
-// the held mode digit (Up and Down may have changed it).
+// the held mode (Up and Down may have changed it).
 BlockRef Ref(const CPanelMachine& m)
 {
     BlockRef ref = ShownBlockRef(m.State(), m.Station());
     const int at = BlockModePos(ref);
     const PanelField* f = at >= 0 && HoldsPage(m) ? m.Fields().FieldAt(m.Lcd().PageBase() + at) : nullptr;
     if (f)
-        ref.mode = HexDigitValue(LcdGlyphToChar(int(f->value)));
+        ref.mode = HeldMode(*f);
     return ref;
 }
+
+const unsigned char* RecordOf(const CPanelMachine& m, const BlockRef& ref)
+{
+    if (ref.registerPage)
+        return m.Station().BlockRecordOf('D', 'R', ref.number);
+    return m.Station().BlockRecordOf(PrefixArg(ref), ref.letter, ref.number);
+}
+
+BlockValueContext Context(CPanelMachine& m)
+{
+    const BlockRef ref = Ref(m);
+    return {ref, RecordOf(m, ref), m.Lcd().PageBase(), m.Station().MenuLanguage(), m.Station().IsSeries3()};
+}
+
+// The edit holds typed values, not the page's cells.
+bool HoldsValues(const CPanelMachine& m) { return HoldsPage(m) && BlockHoldsValues(Ref(m)); }
 
 // The shown block's page drawn from the program alone into `lcd`, on the
 // sheet the state names; the cursor stays.
@@ -53,21 +77,52 @@ void DrawShownBlock(CPanelMachine& m, CPanelLcd& lcd)
     m.State().m_nPanelCursor = cursor;
 }
 
+// The page under the held fields: the shown block drawn from the program,
+// in the held mode once a step changed it.
+void DrawHeldBase(CPanelMachine& m, CPanelLcd& lcd)
+{
+    const BlockRef ref = Ref(m);
+    if (HoldsPage(m) && m.State().m_bPanelBlockModeChanged && ref.mode >= 0)
+        m.Station().LcdShowBlockPageForMode(lcd, PrefixArg(ref), ref.letter, ref.number, ref.mode);
+    else
+        DrawShownBlock(m, lcd);
+}
+
+// The held fields shown over the page they belong to.
+void ShowHeld(CPanelMachine& m)
+{
+    DrawHeldBase(m, m.Lcd());
+    m.Fields().Render(m.Lcd());
+}
+
 void Hold(CPanelMachine& m, const CPanelLcd& drawn)
 {
     m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, drawn.PageBase(), LCD_PAGE_CELLS));
     m.Fields().Render(m.Lcd());
 }
 
+// The edit starts: the shown block's fields loaded from its record.
 void HoldShownBlock(CPanelMachine& m)
 {
+    const BlockValueContext c = Context(m);
+    if (BlockHoldsValues(c.ref)) {
+        m.Fields() = PanelFieldEditor(LoadBlockValues(c));
+        ShowHeld(m);
+        return;
+    }
     CPanelLcd drawn(m.Lcd());
     DrawShownBlock(m, drawn);
     Hold(m, drawn);
 }
 
 // The held cells as a page the field rules work on.
-CPanelLcd HeldPage(const CPanelMachine& m) { return PanelHeldPage(m.Lcd(), m.Fields()); }
+CPanelLcd HeldPage(CPanelMachine& m)
+{
+    CPanelLcd page(m.Lcd());
+    DrawHeldBase(m, page);
+    m.Fields().Render(page);
+    return page;
+}
 
 // The page the rules read: the held one during an edit, else the shown
 // block drawn from the program (live values while running, as shown).
@@ -111,8 +166,24 @@ void Browse(CPanelMachine& m, int direction)
     MoveTo(m, p);
 }
 
+void StepValue(CPanelMachine& m, int delta)
+{
+    const int p = Position(m);
+    bool modeChanged = false;
+    if (!StepBlockValue(m.Fields(), Context(m), p, delta, modeChanged))
+        return;
+    if (modeChanged)
+        m.State().m_bPanelBlockModeChanged = 1;
+    ShowHeld(m);
+    MoveTo(m, p);
+}
+
 void Step(CPanelMachine& m, int delta)
 {
+    if (HoldsValues(m)) {
+        StepValue(m, delta);
+        return;
+    }
     if (!HoldsPage(m))
         return;
     CPanelLcd held = HeldPage(m);
@@ -328,6 +399,12 @@ void SelOnKind(CPanelMachine& m)
 
 void SelOnField(CPanelMachine& m)
 {
+    if (HoldsValues(m)) {
+        const int p = SelBlockValue(m.Fields(), Context(m), Position(m));
+        ShowHeld(m);
+        MoveTo(m, p);
+        return;
+    }
     if (!HoldsPage(m))
         return;
     CPanelLcd held = HeldPage(m);
@@ -349,7 +426,9 @@ void Commit(CPanelMachine& m)
     const char letter = ref.registerPage ? 'R' : ref.letter;
     int mode = -1;
     std::vector<PanelEdit> edits;
-    if (HoldsPage(m)) {
+    if (HoldsValues(m)) {
+        edits = CommitBlockValue(m.Fields(), Context(m), Position(m), mode);
+    } else if (HoldsPage(m)) {
         CPanelLcd held = HeldPage(m);
         edits = CommitBlockField(BlockPageCells{held, held.PageBase()}, ref,
                                  station.BlockRecordOf(prefix, letter, ref.number), Position(m), station.MenuLanguage(),
@@ -445,7 +524,7 @@ void RedrawShownBlock(CPanelMachine& m)
         lcd.m_nLcdTopLine = 0;
     }
     const int cursor = s.m_nPanelCursor;
-    DrawShownBlock(m, lcd);
+    DrawHeldBase(m, lcd);
     if (HoldsPage(m))
         m.Fields().Render(lcd);
     m.PlaceCursor(cursor);
