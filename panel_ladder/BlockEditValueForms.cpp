@@ -1,6 +1,11 @@
 #include "panel_ladder/BlockEditValueForms.h"
 
+#include "link/DigitConverters.h"
+
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
 
 bool StepOneOrTwo(PanelFieldEditor& held, int cell)
 {
@@ -57,4 +62,241 @@ PanelField BlankCells(int cell, int width)
     PanelField f = PanelChoiceField(cell, {std::vector<int>(size_t(width), LCD_GLYPH_BLANK)}, 0);
     f.stop = false;
     return f;
+}
+
+namespace {
+
+const char kLetterCycle[] = "IGRCTNMYQZX";
+const int kCycleLength = 11;
+// The letter choices: the cycle in upper case, then in lower case, then a
+// letter off the cycle as loaded (upper, then lower case).
+enum : int { LOWER = kCycleLength, OFF_CYCLE = 2 * kCycleLength };
+
+char Upper(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
+char Lower(char c) { return char(std::tolower(static_cast<unsigned char>(c))); }
+
+std::vector<std::vector<int>> LetterChoices(char offCycle)
+{
+    std::vector<std::vector<int>> choices;
+    for (int i = 0; i < kCycleLength; ++i)
+        choices.push_back({CharToLcdGlyph(kLetterCycle[i])});
+    for (int i = 0; i < kCycleLength; ++i)
+        choices.push_back({CharToLcdGlyph(Lower(kLetterCycle[i]))});
+    choices.push_back({CharToLcdGlyph(Upper(offCycle))});
+    choices.push_back({CharToLcdGlyph(Lower(offCycle))});
+    return choices;
+}
+
+int LetterIndex(char c)
+{
+    const char* at = c ? std::strchr(kLetterCycle, Upper(c)) : nullptr;
+    if (!at)
+        return std::isupper(static_cast<unsigned char>(c)) ? OFF_CYCLE : OFF_CYCLE + 1;
+    return int(at - kLetterCycle) + (std::islower(static_cast<unsigned char>(c)) ? LOWER : 0);
+}
+
+char LetterOf(const PanelField& f) { return LcdGlyphToChar(f.choices[size_t(f.value)][0]); }
+
+PanelField LowField(int cell) { return PanelChoiceField(cell, PanelChoiceTexts({"Low"}), 0); }
+
+PanelField FixedGlyphs(int cell, const std::vector<int>& glyphs)
+{
+    PanelField f = PanelChoiceField(cell, {glyphs}, 0);
+    f.stop = false;
+    return f;
+}
+
+} // namespace
+
+std::vector<PanelField> OperandFields(int cell, unsigned char letter, unsigned char number)
+{
+    if (number == 'o')
+        return {LowField(cell)};
+    const char c = char(letter);
+    const char letters[2] = {Upper(c), 0};
+    return {PanelChoiceField(cell, LetterChoices(c), LetterIndex(c)),
+            PanelOperandNumberField(cell + 1, OperandNumberLimit(letters), number)};
+}
+
+bool OperandIsLow(const PanelFieldEditor& held, int cell)
+{
+    const PanelField* f = held.FieldAt(cell);
+    return f && f->kind == PANEL_FIELD_CHOICE && f->width == 3;
+}
+
+bool StepOperandLetter(PanelFieldEditor& held, int cell, int delta)
+{
+    const PanelField* f = held.FieldAt(cell);
+    if (!f || OperandIsLow(held, cell) || f->value >= OFF_CYCLE)
+        return false;
+    const int block = int(f->value) / kCycleLength * kCycleLength;
+    const int next = (int(f->value) - block + (delta > 0 ? 1 : kCycleLength - 1)) % kCycleLength;
+    held.SetFieldValue(cell, block + next);
+    const char letters[2] = {kLetterCycle[next], 0};
+    if (PanelField* number = held.FieldAt(cell + 1)) {
+        number->high = OperandNumberLimit(letters);
+        number->value = 1;
+    }
+    return true;
+}
+
+bool StepOperandNumber(PanelFieldEditor& held, int operandCell, int cell, int delta)
+{
+    return !OperandIsLow(held, operandCell) && held.Change(cell, delta);
+}
+
+void CycleOperandInput(PanelFieldEditor& held, int cell)
+{
+    const PanelField* f = held.FieldAt(cell);
+    if (!f)
+        return;
+    const bool upper = !OperandIsLow(held, cell) && (f->value < LOWER || f->value == OFF_CYCLE);
+    if (upper) {
+        held.SetFieldValue(cell, f->value + (f->value == OFF_CYCLE ? 1 : LOWER));
+        return;
+    }
+    if (OperandIsLow(held, cell))
+        ReplaceFields(held, cell, 3, OperandFields(cell, 'I', 1));
+    else
+        ReplaceFields(held, cell, 3, {LowField(cell)});
+}
+
+void CommitOperand(Edits& out, const PanelFieldEditor& held, int cell, int k)
+{
+    if (OperandIsLow(held, cell)) {
+        PutByte(out, k, 'L');
+        PutByte(out, k + 1, 'o');
+        return;
+    }
+    const PanelField* f = held.FieldAt(cell);
+    if (!f)
+        return;
+    PutByte(out, k, LetterOf(*f));
+    PutByte(out, k + 1, int(held.FieldValue(cell + 1)));
+}
+
+// ---- values SEL switches ----
+
+namespace {
+
+// The reference kinds SEL steps through, then those a record may hold.
+const char* const kSources[] = {" V", " A", " T", " C", "AT", "AQ", "DR", "AS", "MD", "PI", "MX", "AR",
+                                "NI", "NQ", " F"};
+const int kSelSources = 12;
+const int kSourceCount = int(sizeof kSources / sizeof kSources[0]);
+// The long references' kind bytes (0xA0 first): AT 1 ... AR 8, NI 9, NQ 10, F 11.
+int LongKind(int source) { return source - 3; }
+
+int FormLength(const ValueForm& form) { return std::max(4, int(std::strlen(form.constant))); }
+
+int DigitCount(const ValueForm& form) { return int(std::count(form.constant, form.constant + std::strlen(form.constant), '0')); }
+
+std::vector<PanelField> ConstantFields(const ValueForm& form, long value)
+{
+    std::vector<PanelField> fields;
+    std::vector<int> digits;
+    for (int i = 0; form.constant[i]; ++i) {
+        if (form.constant[i] == '0')
+            digits.push_back(form.cell + i);
+        else
+            fields.push_back(FixedGlyphs(form.cell + i, {form.constant[i] == '.' ? LCD_GLYPH_DOT : LCD_GLYPH_BLANK}));
+    }
+    fields.insert(fields.begin(), PanelDigitCellsField(digits, value));
+    return fields;
+}
+
+std::vector<PanelField> ReferenceFields(const ValueForm& form, int source, int number)
+{
+    std::vector<std::string> kinds(kSources, kSources + kSourceCount);
+    PanelField letters = PanelOperandSourceField(form.cell, kinds, source);
+    letters.stop = false;
+    std::vector<PanelField> fields = {letters,
+                                      PanelOperandNumberField(form.cell + 2, OperandNumberLimit(kSources[source]), number)};
+    if (FormLength(form) > 4)
+        fields.push_back(BlankCells(form.cell + 4, FormLength(form) - 4));
+    return fields;
+}
+
+// The reference of a cell's first byte (encoding 1): its source and number.
+bool ShortReference(const unsigned char cell[3], int& source, int& number)
+{
+    const int b0 = cell[0], n = b0 & 0x0F;
+    if (b0 == 0xA0) {
+        source = cell[1] >= 1 && cell[1] <= 11 ? cell[1] + 3 : -1;
+        number = cell[2];
+        return source >= 0;
+    }
+    source = b0 <= 0xB0 ? 1 : b0 <= 0xC0 ? 2 : b0 <= 0xD0 ? 3 : b0 <= 0xDF ? 0 : b0 <= 0xEF ? 2 : 3;
+    number = b0 >= 0xE0 ? 0x10 + n : n;
+    return true;
+}
+
+int Bcd(long v) { return int(v / 10 % 10) << 4 | int(v % 10); }
+
+bool HoldsSource(const PanelFieldEditor& held, const ValueForm& form, int& source)
+{
+    const PanelField* f = held.FieldAt(form.cell);
+    if (!f || f->kind != PANEL_FIELD_OPERAND_SOURCE)
+        return false;
+    source = int(f->value);
+    return true;
+}
+
+} // namespace
+
+std::vector<PanelField> ValueFields(const ValueForm& form, const unsigned char cell[3])
+{
+    int source = -1, number = 0;
+    if (cell[0] >= 0xA0 && ShortReference(cell, source, number))
+        return ReferenceFields(form, source, number);
+    const long value4 = BcdToInt(cell[0] < 0xA0 ? cell[0] : 0) * 100 + BcdToInt(cell[1]);
+    const long value6 = value4 * 100 + BcdToInt(cell[2]);
+    const int digits = DigitCount(form);
+    long power = 1;
+    for (int i = 0; i < digits; ++i)
+        power *= 10;
+    return ConstantFields(form, cell[0] >= 0xA0 ? 0 : digits == 4 ? value4 : value6 % power);
+}
+
+bool StepValueSource(PanelFieldEditor& held, const ValueForm& form)
+{
+    int source = -1;
+    const bool reference = HoldsSource(held, form, source);
+    const int next = !reference || source >= kSelSources ? 0 : source + 1;
+    if (reference && source == kSelSources - 1) {
+        ReplaceFields(held, form.cell, FormLength(form), ConstantFields(form, 0));
+        return false;
+    }
+    ReplaceFields(held, form.cell, FormLength(form), ReferenceFields(form, next, 1));
+    return true;
+}
+
+bool StepValue(PanelFieldEditor& held, const ValueForm& form, int cell, int delta)
+{
+    int source = -1;
+    if (HoldsSource(held, form, source))
+        return (cell == form.cell + 2 || cell == form.cell + 3) && held.Change(cell, delta);
+    const PanelField* f = held.FieldAt(cell);
+    return f && f->kind == PANEL_FIELD_DIGIT && held.Change(cell, delta);
+}
+
+int ValueCode(const PanelFieldEditor& held, const ValueForm& form)
+{
+    int source = -1;
+    if (!HoldsSource(held, form, source)) {
+        const long v = held.FieldValue(form.cell);
+        if (DigitCount(form) == 4)
+            return Bcd(v / 100) << 16 | Bcd(v % 100) << 8;
+        return Bcd(v / 10000) << 16 | Bcd(v / 100 % 100) << 8 | Bcd(v % 100);
+    }
+    const int n = int(held.FieldValue(form.cell + 2));
+    switch (source) {
+    case 0: return (0xD0 + (n & 0x0F)) << 16;
+    case 1: return (0xA0 + (n & 0x0F)) << 16;
+    case 2: case 3: {
+        const int base = source == 2 ? 0xB0 : 0xC0;
+        return (n <= 15 ? base + n : base + 0x30 + (n & 0x0F)) << 16;
+    }
+    default: return 0xA0 << 16 | LongKind(source) << 8 | (n & 0xFF);
+    }
 }

@@ -28,3 +28,39 @@ bool HoldsReference(const PanelFieldEditor& held, int cell);
 void ReplaceFields(PanelFieldEditor& held, int first, int count, const std::vector<PanelField>& fields);
 // Blank cells a form leaves over the page drawn from the program.
 PanelField BlankCells(int cell, int width);
+
+// ---- an input operand of three cells: a letter and a two-digit number ----
+
+// From the record's two bytes: the letter (lower case when negated) and
+// the number, or Low (the number byte 'o').
+std::vector<PanelField> OperandFields(int cell, unsigned char letter, unsigned char number);
+// Up and Down on the letter: the next of I G R C T N M Y Q Z X, its case
+// kept, the number back to 01; Low and letters off the cycle stay.
+bool StepOperandLetter(PanelFieldEditor& held, int cell, int delta);
+// Up and Down on the operand's number (any of its two cells); Low stays.
+bool StepOperandNumber(PanelFieldEditor& held, int operandCell, int cell, int delta);
+// SEL's input cycle: a letter is negated, Low becomes I01, else Low.
+void CycleOperandInput(PanelFieldEditor& held, int cell);
+bool OperandIsLow(const PanelFieldEditor& held, int cell);
+// The record's two bytes at k: 'L' 'o' for Low, else the letter and number.
+void CommitOperand(Edits& out, const PanelFieldEditor& held, int cell, int k);
+
+// ---- a value SEL switches between a constant and a reference ----
+
+// A constant's form: '0' a digit, '.' the point, ' ' a blank cell.
+// A reference shows its two letters and two-digit number from the form's
+// first cell and blanks the rest.
+struct ValueForm {
+    int cell;
+    const char* constant;
+};
+// The fields of a parameter cell (three record bytes, encoding 1).
+std::vector<PanelField> ValueFields(const ValueForm& form, const unsigned char cell[3]);
+// SEL: a constant becomes the first reference kind, each kind the next, the
+// last a zero constant again; TRUE when it holds a reference.
+bool StepValueSource(PanelFieldEditor& held, const ValueForm& form);
+// Up and Down on a constant's digit or a reference's number.
+bool StepValue(PanelFieldEditor& held, const ValueForm& form, int cell, int delta);
+// The three bytes of the held value (encoding 1): a constant's BCD digit
+// pairs, or the reference's code.
+int ValueCode(const PanelFieldEditor& held, const ValueForm& form);

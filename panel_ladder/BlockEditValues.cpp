@@ -5,12 +5,26 @@
 
 #include "link/DigitConverters.h"
 #include "panel_ladder/BlockEditValueForms.h"
+#include "panel_ladder/ParamPageRules.h"
 
 namespace {
 
 typedef std::vector<PanelField> Fields;
 
 int Bcd2(int v) { return (v / 10 % 10) << 4 | v % 10; }
+
+void PutCode(Edits& out, int a, int b, int c, int code)
+{
+    PutByte(out, a, code >> 16);
+    PutByte(out, b, code >> 8);
+    PutByte(out, c, code);
+}
+
+ValueForm Form(const BlockValueContext& c, int p, const char* constant) { return {c.base + p, constant}; }
+
+bool HasField(const PanelFieldEditor& held, const BlockValueContext& c, int p) { return held.FieldAt(c.base + p); }
+
+void Append(Fields& to, const Fields& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // ---- the HMI block: the mode, 1 or 2 ----
 
@@ -102,13 +116,130 @@ void ModbusCommit(Edits& out, const PanelFieldEditor& held, const BlockValueCont
     }
 }
 
+// ---- the counter ----
+
+// Modes 1-7: the count input L1 C0-C2 (mode 7: I01 or I02, its digit a
+// choice), the preset L2 C5-C10, the reset input L3 C0-C2. Mode 8: the
+// input choice, the interval L1 C5-C9 (dd.dd), the on and off levels on
+// L2 and L3 C5-C10.
+enum : int { C_MODE = 4, C_INPUT = 16, C_CHOICE = 18, C_INTERVAL = 21, C_PRESET = 37, C_OFF = 53, C_RESET = 48 };
+const char* const kSixDigits = "000000";
+const char* const kInterval = "00.00";
+
+bool CounterHolds(const BlockRef& ref) { return ref.mode >= 0 && ref.mode <= 8; }
+bool Interval(const BlockValueContext& c) { return c.ref.mode == 8; }
+bool ChoiceInput(const BlockValueContext& c) { return c.ref.mode == 7 || c.ref.mode == 8; }
+
+Fields CounterFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    Fields fields = {PanelDigitsField(c.base + C_MODE, 1, c.ref.mode, 8)};
+    if (c.ref.mode == 0)
+        return fields;
+    if (ChoiceInput(c))
+        fields.push_back(PanelDigitsField(c.base + C_CHOICE, 1, r[1] & 0x0F));
+    else
+        Append(fields, OperandFields(c.base + C_INPUT, r[4], r[5]));
+    if (!Interval(c)) {
+        const unsigned char preset[3] = {r[2], r[3], r[8]};
+        Append(fields, ValueFields(Form(c, C_PRESET, kSixDigits), preset));
+        Append(fields, OperandFields(c.base + C_RESET, r[6], r[7]));
+        return fields;
+    }
+    const int low = c.station->StoredParameter({c.table, c.ref.number, PARAM_FIELD_COUNTER_INTERVAL_LOW, 0});
+    const unsigned char interval[3] = {r[8], r[9], static_cast<unsigned char>(low < 0 ? 0 : low)};
+    const unsigned char on[3] = {r[2], r[3], r[6]}, off[3] = {r[4], r[5], r[7]};
+    Append(fields, ValueFields(Form(c, C_INTERVAL, kInterval), interval));
+    Append(fields, ValueFields(Form(c, C_PRESET, kSixDigits), on));
+    Append(fields, ValueFields(Form(c, C_OFF, kSixDigits), off));
+    return fields;
+}
+
+// The value whose cells hold p, with its constant's form; FALSE for none.
+bool CounterValueAt(const BlockValueContext& c, int p, ValueForm& form)
+{
+    if (p >= C_PRESET && p <= C_PRESET + 5)
+        form = Form(c, C_PRESET, kSixDigits);
+    else if (Interval(c) && p >= C_INTERVAL && p <= C_INTERVAL + 4)
+        form = Form(c, C_INTERVAL, kInterval);
+    else if (Interval(c) && p >= C_OFF && p <= C_OFF + 5)
+        form = Form(c, C_OFF, kSixDigits);
+    else
+        return false;
+    return true;
+}
+
+// The input operand whose cells hold p: its first position, -1 none.
+int CounterOperandAt(const BlockValueContext& c, int p)
+{
+    if (p >= C_INPUT && p <= C_INPUT + 2 && !ChoiceInput(c))
+        return C_INPUT;
+    if (p >= C_RESET && p <= C_RESET + 2 && !Interval(c))
+        return C_RESET;
+    return -1;
+}
+
+bool CounterStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool& modeChanged)
+{
+    ValueForm form{};
+    const int operand = CounterOperandAt(c, p);
+    if (!HasField(held, c, p))
+        return false;
+    if (p == C_MODE)
+        return (modeChanged = held.Change(c.base + p, delta));
+    if (p == C_CHOICE && ChoiceInput(c))
+        return StepOneOrTwo(held, c.base + p);
+    if (operand >= 0 && p == operand)
+        return StepOperandLetter(held, c.base + p, delta);
+    if (operand >= 0)
+        return StepOperandNumber(held, c.base + operand, c.base + p, delta);
+    return CounterValueAt(c, p, form) && StepValue(held, form, c.base + p, delta);
+}
+
+int CounterSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    ValueForm form{};
+    const int operand = CounterOperandAt(c, p);
+    if (operand >= 0 && HasField(held, c, operand)) {
+        CycleOperandInput(held, c.base + operand);
+        return p;
+    }
+    // The preset's SEL reaches the cell after its digits too.
+    const int at = p == C_PRESET + 6 ? C_PRESET : p;
+    if (!CounterValueAt(c, at, form) || !HasField(held, c, form.cell - c.base))
+        return p;
+    return StepValueSource(held, form) ? p : form.cell - c.base;
+}
+
+void CounterCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    ValueForm form{};
+    const int operand = CounterOperandAt(c, p);
+    if (p >= C_INPUT && p <= C_INPUT + 2 && ChoiceInput(c)) {
+        PutByte(out, 1, (c.record[1] & 0xF0) | (held.FieldValue(c.base + C_CHOICE) == 1 ? 1 : 2));
+    } else if (operand >= 0) {
+        CommitOperand(out, held, c.base + operand, operand == C_INPUT ? 4 : 6);
+    } else if (CounterValueAt(c, p, form)) {
+        const int code = ValueCode(held, form);
+        if (form.cell - c.base == C_INTERVAL)
+            PutCode(out, 8, 9, PARAM_FIELD_COUNTER_INTERVAL_LOW, code);
+        else if (form.cell - c.base == C_PRESET)
+            PutCode(out, 2, 3, Interval(c) ? 6 : 8, code);
+        else
+            PutCode(out, 4, 5, 7, code);
+    }
+}
+
 // ---- the kinds ----
 
 int NoSel(PanelFieldEditor&, const BlockValueContext&, int p) { return p; }
 
+bool AnyMode(const BlockRef&) { return true; }
+
 struct ValueKind {
     char prefix; // ' ' the one-letter kinds
     char letter;
+    bool (*holds)(const BlockRef&); // the modes held as values
     Fields (*load)(const BlockValueContext&);
     bool (*step)(PanelFieldEditor&, const BlockValueContext&, int, int, bool&);
     int (*sel)(PanelFieldEditor&, const BlockValueContext&, int);
@@ -116,8 +247,9 @@ struct ValueKind {
 };
 
 const ValueKind kKinds[] = {
-    {' ', 'H', HmiFields, HmiStep, NoSel, HmiCommit},
-    {'M', 'U', ModbusFields, ModbusStep, ModbusSel, ModbusCommit},
+    {' ', 'C', CounterHolds, CounterFields, CounterStep, CounterSel, CounterCommit},
+    {' ', 'H', AnyMode, HmiFields, HmiStep, NoSel, HmiCommit},
+    {'M', 'U', AnyMode, ModbusFields, ModbusStep, ModbusSel, ModbusCommit},
 };
 
 const ValueKind* KindOf(const BlockRef& ref)
@@ -126,7 +258,7 @@ const ValueKind* KindOf(const BlockRef& ref)
         return nullptr;
     for (const ValueKind& k : kKinds)
         if (k.letter == ref.letter && (k.prefix == ' ' ? ref.prefix == ' ' : ref.prefix == k.prefix))
-            return &k;
+            return k.holds(ref) ? &k : nullptr;
     return nullptr;
 }
 

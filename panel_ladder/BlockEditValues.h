@@ -19,10 +19,12 @@ struct BlockValueContext {
     int base;
     int language;
     bool series3;
+    const IPanelStation* station; // bytes kept beside the record
+    int table;
 };
 
-// The kind's page edit holds typed values (the kinds not yet held so hold
-// the page's glyph cells).
+// The kind's page edit holds typed values in the block's mode (the kinds
+// not yet held so hold the page's glyph cells).
 bool BlockHoldsValues(const BlockRef& ref);
 
 // The fields of the page for the block's mode and sheet, their values from

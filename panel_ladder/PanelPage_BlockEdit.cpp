@@ -61,11 +61,16 @@ const unsigned char* RecordOf(const CPanelMachine& m, const BlockRef& ref)
 BlockValueContext Context(CPanelMachine& m)
 {
     const BlockRef ref = Ref(m);
-    return {ref, RecordOf(m, ref), m.Lcd().PageBase(), m.Station().MenuLanguage(), m.Station().IsSeries3()};
+    const IPanelStation& station = m.Station();
+    const int table = ref.registerPage ? station.BlockTableOf('D', 'R') : station.BlockTableOf(PrefixArg(ref), ref.letter);
+    return {ref, RecordOf(m, ref), m.Lcd().PageBase(), station.MenuLanguage(), station.IsSeries3(), &station, table};
 }
 
 // The edit holds typed values, not the page's cells.
-bool HoldsValues(const CPanelMachine& m) { return HoldsPage(m) && BlockHoldsValues(Ref(m)); }
+bool HoldsValues(const CPanelMachine& m)
+{
+    return HoldsPage(m) && m.Fields().Fields().front().kind != PANEL_FIELD_GLYPH;
+}
 
 // The shown block's page drawn from the program alone into `lcd`, on the
 // sheet the state names; the cursor stays.
@@ -166,14 +171,45 @@ void Browse(CPanelMachine& m, int direction)
     MoveTo(m, p);
 }
 
+// The held values as the record edits OK would make of them, in the mode
+// their fields belong to (the mode itself aside).
+std::vector<PanelEdit> HeldEdits(const PanelFieldEditor& held, const BlockValueContext& c)
+{
+    std::vector<PanelEdit> edits;
+    for (const PanelField& f : held.Fields()) {
+        int mode = -1;
+        const std::vector<PanelEdit> more = CommitBlockValue(held, c, f.cell - c.base, mode);
+        edits.insert(edits.end(), more.begin(), more.end());
+    }
+    return edits;
+}
+
+// A step changed the mode: the new mode's fields, loaded from the held
+// values as the mode change of the page leaves them.
+void HoldMode(CPanelMachine& m, const BlockValueContext& before)
+{
+    BlockValueContext c = Context(m);
+    const std::vector<unsigned char> record = m.Station().BlockRecordInMode(
+        PrefixArg(c.ref), c.ref.letter, c.ref.number, c.ref.mode, HeldEdits(m.Fields(), before));
+    if (record.empty())
+        return;
+    c.record = record.data();
+    const int cursor = m.Fields().Cursor();
+    m.Fields() = PanelFieldEditor(LoadBlockValues(c));
+    m.Fields().SetCursor(cursor);
+}
+
 void StepValue(CPanelMachine& m, int delta)
 {
     const int p = Position(m);
+    const BlockValueContext before = Context(m);
     bool modeChanged = false;
-    if (!StepBlockValue(m.Fields(), Context(m), p, delta, modeChanged))
+    if (!StepBlockValue(m.Fields(), before, p, delta, modeChanged))
         return;
-    if (modeChanged)
+    if (modeChanged) {
         m.State().m_bPanelBlockModeChanged = 1;
+        HoldMode(m, before);
+    }
     ShowHeld(m);
     MoveTo(m, p);
 }
