@@ -57,6 +57,13 @@ void ReplaceFields(PanelFieldEditor& held, int first, int count, const std::vect
     held.SetCursor(cursor);
 }
 
+PanelField FixedText(int cell, const char* text)
+{
+    PanelField f = PanelChoiceField(cell, PanelChoiceTexts({text}), 0);
+    f.stop = false;
+    return f;
+}
+
 PanelField BlankCells(int cell, int width)
 {
     PanelField f = PanelChoiceField(cell, {std::vector<int>(size_t(width), LCD_GLYPH_BLANK)}, 0);

@@ -28,6 +28,8 @@ bool HoldsReference(const PanelFieldEditor& held, int cell);
 void ReplaceFields(PanelFieldEditor& held, int first, int count, const std::vector<PanelField>& fields);
 // Blank cells a form leaves over the page drawn from the program.
 PanelField BlankCells(int cell, int width);
+// A text the held values decide (a unit, a label): shown, never a stop.
+PanelField FixedText(int cell, const char* text);
 
 // ---- an input operand of three cells: a letter and a two-digit number ----
 

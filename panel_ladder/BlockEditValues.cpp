@@ -116,6 +116,89 @@ void ModbusCommit(Edits& out, const PanelFieldEditor& held, const BlockValueCont
     }
 }
 
+// ---- the timer ----
+
+// The mode L0 C4, the time base L1 C2 (modes 1-6), the preset L2 C4-C8 in
+// the time base's form with its unit L2 C9-C11, the second input L3 C0-C2
+// (modes 2-4 and 6).
+enum : int { T_MODE = 4, T_BASE = 18, T_PRESET = 36, T_UNIT = 41, T_INPUT = 48 };
+
+const char* TimerForm(int base) { return base == 1 ? "00.00" : base == 2 ? "000.0" : "0000 "; }
+bool TimerInput(const BlockValueContext& c) { return c.ref.mode > 1 && c.ref.mode != 5; }
+
+// The preset as stored, in the form of time base `base`, and its unit.
+Fields TimerPreset(const BlockValueContext& c, int base)
+{
+    const unsigned char* r = c.record;
+    const unsigned char preset[3] = {r[2], r[3], r[6]};
+    Fields fields = ValueFields(Form(c, T_PRESET, TimerForm(base)), preset);
+    const bool seconds = r[2] >= 0xA0 ? base >= 1 && base <= 3 : base != 4;
+    fields.push_back(FixedText(c.base + T_UNIT, seconds ? "Sec" : "Min"));
+    return fields;
+}
+
+Fields TimerFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    Fields fields = {PanelDigitsField(c.base + T_MODE, 1, c.ref.mode, 6)};
+    if (c.ref.mode == 0)
+        return fields;
+    PanelField base = PanelDigitsField(c.base + T_BASE, 1, r[1] & 0x0F, 4);
+    base.low = 1;
+    fields.push_back(base);
+    Append(fields, TimerPreset(c, r[1] & 0x0F));
+    if (TimerInput(c))
+        Append(fields, OperandFields(c.base + T_INPUT, r[4], r[5]));
+    return fields;
+}
+
+ValueForm TimerPresetForm(const PanelFieldEditor& held, const BlockValueContext& c)
+{
+    return Form(c, T_PRESET, TimerForm(int(held.FieldValue(c.base + T_BASE))));
+}
+
+bool TimerStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool& modeChanged)
+{
+    if (!HasField(held, c, p))
+        return false;
+    if (p == T_MODE)
+        return (modeChanged = held.Change(c.base + p, delta));
+    if (p == T_BASE) {
+        // The stored preset shown again in the new base's form: the digits
+        // stepped before go.
+        held.Change(c.base + p, delta);
+        ReplaceFields(held, c.base + T_PRESET, 8, TimerPreset(c, int(held.FieldValue(c.base + p))));
+        return true;
+    }
+    if (p == T_INPUT)
+        return StepOperandLetter(held, c.base + p, delta);
+    if (p > T_INPUT && p <= T_INPUT + 2)
+        return StepOperandNumber(held, c.base + T_INPUT, c.base + p, delta);
+    return p >= T_PRESET && p <= T_PRESET + 4 && StepValue(held, TimerPresetForm(held, c), c.base + p, delta);
+}
+
+int TimerSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    if (p >= T_INPUT && p <= T_INPUT + 2 && HasField(held, c, T_INPUT)) {
+        CycleOperandInput(held, c.base + T_INPUT);
+        return OperandIsLow(held, c.base + T_INPUT) ? T_INPUT + 2 : p;
+    }
+    if (p < T_PRESET || p > T_PRESET + 4 || !HasField(held, c, T_PRESET))
+        return p;
+    // A reference puts the cursor on its number.
+    return StepValueSource(held, TimerPresetForm(held, c)) ? T_PRESET + 3 : T_PRESET;
+}
+
+void TimerCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    if (p == T_BASE && HasField(held, c, p))
+        PutByte(out, 1, (c.record[1] & 0xF0) | int(held.FieldValue(c.base + p)));
+    else if (p >= T_PRESET && p <= T_PRESET + 4 && HasField(held, c, T_PRESET))
+        PutCode(out, 2, 3, 6, ValueCode(held, TimerPresetForm(held, c)));
+    else if (p >= T_INPUT && p <= T_INPUT + 2 && HasField(held, c, T_INPUT))
+        CommitOperand(out, held, c.base + T_INPUT, 4);
+}
+
 // ---- the counter ----
 
 // Modes 1-7: the count input L1 C0-C2 (mode 7: I01 or I02, its digit a
@@ -247,6 +330,7 @@ struct ValueKind {
 };
 
 const ValueKind kKinds[] = {
+    {' ', 'T', AnyMode, TimerFields, TimerStep, TimerSel, TimerCommit},
     {' ', 'C', CounterHolds, CounterFields, CounterStep, CounterSel, CounterCommit},
     {' ', 'H', AnyMode, HmiFields, HmiStep, NoSel, HmiCommit},
     {'M', 'U', AnyMode, ModbusFields, ModbusStep, ModbusSel, ModbusCommit},
