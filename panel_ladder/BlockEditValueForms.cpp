@@ -307,3 +307,146 @@ int ValueCode(const PanelFieldEditor& held, const ValueForm& form)
     default: return 0xA0 << 16 | LongKind(source) << 8 | (n & 0xFF);
     }
 }
+
+// ---- signed values ----
+
+namespace {
+
+// The nibble form's kind of a reference source (V 2 ... NQ 15; F apart).
+int NibbleKind(int source) { return source + 2; }
+const int kSourceF = 14;
+
+std::vector<PanelField> SignedConstantFields(const SignedForm& form, bool negative, long magnitude)
+{
+    if (!form.group)
+        return {PanelFlagField(form.line + 4, PANEL_FIELD_SIGN_CELL, negative), PanelCappedField(form.line + 5, magnitude)};
+    int group[6];
+    for (int i = 0; i < 6; ++i)
+        group[i] = form.group[i] < 0 ? -1 : form.line + form.group[i];
+    std::vector<PanelField> fields;
+    if (group[0] < 0)
+        fields.push_back(BlankCells(form.line + 4, 1));
+    PanelField f = PanelSignedField(group, form.low, form.high, negative ? -magnitude : magnitude);
+    f.minus = negative;
+    fields.push_back(f);
+    return fields;
+}
+
+std::vector<PanelField> SignedReferenceFields(const SignedForm& form, int source, int number)
+{
+    std::vector<std::string> kinds(kSources, kSources + kSourceCount);
+    PanelField letters = PanelOperandSourceField(form.line + 5, kinds, source);
+    letters.stop = false;
+    return {BlankCells(form.line + 4, 1), letters,
+            PanelOperandNumberField(form.line + 7, OperandNumberLimit(kSources[source]), number),
+            BlankCells(form.line + 9, 1)};
+}
+
+bool HoldsSignedReference(const PanelFieldEditor& held, const SignedForm& form, int& source)
+{
+    const PanelField* f = held.FieldAt(form.line + 5);
+    if (!f || f->kind != PANEL_FIELD_OPERAND_SOURCE)
+        return false;
+    source = int(f->value);
+    return true;
+}
+
+// The cells a signed value's forms take: C4-C10.
+const int kSignedCells = 7;
+
+} // namespace
+
+std::vector<PanelField> SignedValueFields(const SignedForm& form, const unsigned char cell[3])
+{
+    const int kind = cell[0] >> 4;
+    if (kind <= 1) {
+        const long magnitude = (cell[0] & 0x0F) * 10000L + BcdToInt(cell[1]) * 100 + BcdToInt(cell[2]);
+        return SignedConstantFields(form, kind == 1 && magnitude != 0, magnitude);
+    }
+    return SignedReferenceFields(form, cell[0] == 0xF1 ? kSourceF : kind - 2, cell[1]);
+}
+
+bool StepSignedSource(PanelFieldEditor& held, const SignedForm& form)
+{
+    int source = -1;
+    const bool reference = HoldsSignedReference(held, form, source);
+    if (reference && source == kSelSources - 1) {
+        ReplaceFields(held, form.line + 4, kSignedCells, SignedConstantFields(form, false, 0));
+        return false;
+    }
+    const int next = !reference || source >= kSelSources ? 0 : source + 1;
+    ReplaceFields(held, form.line + 4, kSignedCells, SignedReferenceFields(form, next, 1));
+    return true;
+}
+
+bool StepSignedValue(PanelFieldEditor& held, const SignedForm& form, int cell, int delta)
+{
+    int source = -1;
+    if (HoldsSignedReference(held, form, source))
+        return (cell == form.line + 7 || cell == form.line + 8) && held.Change(cell, delta);
+    const PanelField* f = held.FieldAt(cell);
+    return f && f->kind != PANEL_FIELD_CHOICE && held.Change(cell, delta);
+}
+
+void CommitSignedValue(Edits& out, const PanelFieldEditor& held, const SignedForm& form, int k)
+{
+    int source = -1;
+    if (HoldsSignedReference(held, form, source)) {
+        PutByte(out, k, source == kSourceF ? 0xF1 : NibbleKind(source) << 4);
+        PutByte(out, k + 1, int(held.FieldValue(form.line + 7)));
+        PutByte(out, k + 2, 0);
+        return;
+    }
+    const PanelField* digits = held.FieldAt(form.line + 5);
+    const long value = digits ? digits->value : 0;
+    const long magnitude = value < 0 ? -value : value;
+    const bool negative = form.group ? digits && (digits->minus || value < 0) : held.FieldValue(form.line + 4) != 0;
+    // A minus sign on zero stores zero: the codec has one zero.
+    PutByte(out, k, int(magnitude / 10000 % 16) + (negative && magnitude ? 0x10 : 0));
+    PutByte(out, k + 1, Bcd(magnitude / 100 % 100));
+    PutByte(out, k + 2, Bcd(magnitude % 100));
+}
+
+// ---- error coils ----
+
+namespace {
+
+PanelField NopField(int cell) { return PanelChoiceField(cell, PanelChoiceTexts({"Nop"}), 0); }
+
+bool IsNop(const PanelFieldEditor& held, int cell)
+{
+    const PanelField* f = held.FieldAt(cell);
+    return f && f->kind == PANEL_FIELD_CHOICE && f->width == 3;
+}
+
+} // namespace
+
+std::vector<PanelField> CoilFields(int cell, unsigned char kind, unsigned char number)
+{
+    if (kind == 0)
+        return {NopField(cell)};
+    PanelField letter = PanelChoiceField(cell, PanelChoiceTexts({"M", "N"}), kind == 1 ? 0 : 1);
+    return {letter, PanelOperandNumberField(cell + 1, OperandNumberLimit("M"), number)};
+}
+
+void CycleCoil(PanelFieldEditor& held, int cell)
+{
+    if (IsNop(held, cell))
+        ReplaceFields(held, cell, 3, CoilFields(cell, 1, 1));
+    else if (held.FieldValue(cell) == 0)
+        ReplaceFields(held, cell, 3, CoilFields(cell, 2, 1));
+    else
+        ReplaceFields(held, cell, 3, {NopField(cell)});
+}
+
+bool StepCoilNumber(PanelFieldEditor& held, int coilCell, int cell, int delta)
+{
+    return !IsNop(held, coilCell) && held.Change(cell, delta);
+}
+
+void CommitCoil(Edits& out, const PanelFieldEditor& held, int cell, int k)
+{
+    const bool nop = IsNop(held, cell);
+    PutByte(out, k, nop ? 0 : held.FieldValue(cell) == 0 ? 1 : 2);
+    PutByte(out, k + 1, nop ? 0 : int(held.FieldValue(cell + 1)));
+}

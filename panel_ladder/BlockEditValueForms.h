@@ -66,3 +66,32 @@ bool StepValue(PanelFieldEditor& held, const ValueForm& form, int cell, int delt
 // The three bytes of the held value (encoding 1): a constant's BCD digit
 // pairs, or the reference's code.
 int ValueCode(const PanelFieldEditor& held, const ValueForm& form);
+
+// ---- a signed value of a line (encoding 2): C4 the sign, C5-C9 digits ----
+
+// A constant: the sign cell and five digits kept at most 32767, or, with
+// `group` (six columns from the line's first cell, -1 none), a signed value
+// within low..high on those cells. A reference: its letters C5-C6, its
+// number C7-C8, C4 and C9 blank.
+struct SignedForm {
+    int line; // the line's first cell
+    const int* group;
+    int low, high;
+};
+std::vector<PanelField> SignedValueFields(const SignedForm& form, const unsigned char cell[3]);
+// SEL: the constant to the first reference kind, each kind to the next, the
+// last to the constant 0; TRUE when it holds a reference.
+bool StepSignedSource(PanelFieldEditor& held, const SignedForm& form);
+// Up and Down on the sign or a digit of a constant, a reference's number.
+bool StepSignedValue(PanelFieldEditor& held, const SignedForm& form, int cell, int delta);
+// The three record bytes at k.
+void CommitSignedValue(Edits& out, const PanelFieldEditor& held, const SignedForm& form, int k);
+
+// ---- an error coil of three cells: Nop, or M or N with a number ----
+
+std::vector<PanelField> CoilFields(int cell, unsigned char kind, unsigned char number);
+// SEL: Nop, M01, N01 in turn.
+void CycleCoil(PanelFieldEditor& held, int cell);
+bool StepCoilNumber(PanelFieldEditor& held, int coilCell, int cell, int delta);
+// The record's two bytes at k: (0, 0) for Nop, else 1 (M) or 2 (N) and the number.
+void CommitCoil(Edits& out, const PanelFieldEditor& held, int cell, int k);

@@ -313,6 +313,59 @@ void CounterCommit(Edits& out, const PanelFieldEditor& held, const BlockValueCon
     }
 }
 
+// ---- AS and MD ----
+
+// V1-V3 on lines 1-3 (C4 the sign, C5-C9), record bytes 1, 4 and 7; the
+// error coil L1 C12-C14, bytes 10 and 11.
+enum : int { COIL = 28 };
+
+SignedForm ArithLine(const BlockValueContext& c, int line) { return {c.base + line * LCD_COLUMNS, nullptr, 0, 0}; }
+
+// The line whose value's cells hold p (C4-C9 of lines 1-3), 0 none.
+int ArithLineAt(int p)
+{
+    const int line = p / LCD_COLUMNS, column = p % LCD_COLUMNS;
+    return line >= 1 && column >= 4 && column <= 9 ? line : 0;
+}
+
+Fields ArithFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    Fields fields = CoilFields(c.base + COIL, r[10], r[11]);
+    for (int line = 1; line <= 3; ++line)
+        Append(fields, SignedValueFields(ArithLine(c, line), r + 3 * line - 2));
+    return fields;
+}
+
+bool ArithStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool&)
+{
+    if (p == COIL + 1 || p == COIL + 2)
+        return StepCoilNumber(held, c.base + COIL, c.base + p, delta);
+    const int line = ArithLineAt(p);
+    return line && StepSignedValue(held, ArithLine(c, line), c.base + p, delta);
+}
+
+int ArithSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    if (p >= COIL && p <= COIL + 2) {
+        CycleCoil(held, c.base + COIL);
+        return p;
+    }
+    const int line = ArithLineAt(p);
+    if (!line)
+        return p;
+    return StepSignedSource(held, ArithLine(c, line)) ? p : line * LCD_COLUMNS + 5;
+}
+
+void ArithCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const int line = ArithLineAt(p);
+    if (p >= COIL && p <= COIL + 2)
+        CommitCoil(out, held, c.base + COIL, 10);
+    else if (line)
+        CommitSignedValue(out, held, ArithLine(c, line), 3 * line - 2);
+}
+
 // ---- the kinds ----
 
 int NoSel(PanelFieldEditor&, const BlockValueContext&, int p) { return p; }
@@ -333,15 +386,30 @@ const ValueKind kKinds[] = {
     {' ', 'T', AnyMode, TimerFields, TimerStep, TimerSel, TimerCommit},
     {' ', 'C', CounterHolds, CounterFields, CounterStep, CounterSel, CounterCommit},
     {' ', 'H', AnyMode, HmiFields, HmiStep, NoSel, HmiCommit},
+    {'A', 'S', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
+    {'M', 'D', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
     {'M', 'U', AnyMode, ModbusFields, ModbusStep, ModbusSel, ModbusCommit},
 };
+
+// The prefix tells AS from S, AR from R and LG from G; the other letters
+// name their kind alone.
+bool SameKind(const ValueKind& k, const BlockRef& ref)
+{
+    if (k.letter != ref.letter)
+        return false;
+    if (k.letter == 'R' || k.letter == 'S')
+        return (k.prefix == 'A') == (ref.prefix == 'A');
+    if (k.letter == 'G')
+        return (k.prefix == 'L') == (ref.prefix == 'L');
+    return true;
+}
 
 const ValueKind* KindOf(const BlockRef& ref)
 {
     if (ref.registerPage)
         return nullptr;
     for (const ValueKind& k : kKinds)
-        if (k.letter == ref.letter && (k.prefix == ' ' ? ref.prefix == ' ' : ref.prefix == k.prefix))
+        if (SameKind(k, ref))
             return k.holds(ref) ? &k : nullptr;
     return nullptr;
 }
