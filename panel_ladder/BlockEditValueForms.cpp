@@ -326,6 +326,10 @@ std::vector<PanelField> SignedConstantFields(const SignedForm& form, bool negati
     std::vector<PanelField> fields;
     if (group[0] < 0)
         fields.push_back(BlankCells(form.line + 4, 1));
+    // A point stands on the column the digits pass over.
+    for (int column = 5; column < form.group[5]; ++column)
+        if (std::find(form.group, form.group + 6, column) == form.group + 6)
+            fields.push_back(FixedGlyphs(form.line + column, {LCD_GLYPH_DOT}));
     PanelField f = PanelSignedField(group, form.low, form.high, negative ? -magnitude : magnitude);
     f.minus = negative;
     fields.push_back(f);
@@ -337,9 +341,11 @@ std::vector<PanelField> SignedReferenceFields(const SignedForm& form, int source
     std::vector<std::string> kinds(kSources, kSources + kSourceCount);
     PanelField letters = PanelOperandSourceField(form.line + 5, kinds, source);
     letters.stop = false;
+    // A form whose digits reach column 10 leaves it blank too.
+    const bool wide = form.group && form.group[5] == 10;
     return {BlankCells(form.line + 4, 1), letters,
             PanelOperandNumberField(form.line + 7, OperandNumberLimit(kSources[source]), number),
-            BlankCells(form.line + 9, 1)};
+            BlankCells(form.line + 9, wide ? 2 : 1)};
 }
 
 bool HoldsSignedReference(const PanelFieldEditor& held, const SignedForm& form, int& source)

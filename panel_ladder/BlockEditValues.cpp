@@ -366,6 +366,116 @@ void ArithCommit(Edits& out, const PanelFieldEditor& held, const BlockValueConte
         CommitSignedValue(out, held, ArithLine(c, line), 3 * line - 2);
 }
 
+// ---- AR ----
+
+// The mode L0 C2 (1 or 2), the inputs L1 and L2 C0-C2 (bytes 23 and 25),
+// the error coil (byte 27). Sheet 1: the levels on lines 1-3 (bytes 2, 5,
+// 8). Sheet 2, mode 1: lines 0-3 bytes 11, 14, the gain dd.dd (17) and the
+// offset (20); mode 2: lines 1-3 bytes 11, 14 and the time dddd.d (17).
+enum : int { AR_MODE = 2, AR_INPUT1 = 16, AR_INPUT2 = 32, AR_COIL = 28 };
+const int kPlainGroup[6] = {4, 5, 6, 7, 8, 9};
+const int kGainGroup[6] = {-1, -1, 5, 6, 8, 9};
+const int kRampTimeGroup[6] = {-1, 5, 6, 7, 8, 10};
+
+// The value of a line of the page shown: its form and record byte; FALSE
+// for a line without one.
+bool RampLine(const BlockValueContext& c, int line, SignedForm& form, int& k)
+{
+    const int first = c.base + line * LCD_COLUMNS;
+    if (c.ref.sheet == 1) {
+        const bool one = c.ref.mode == 1;
+        form = {first, kPlainGroup, one ? -10000 : 0, one ? 20000 : 32767};
+        k = 2 + 3 * (line - 1);
+        return line >= 1;
+    }
+    if (c.ref.mode == 1) {
+        static const int lows[4] = {0, 1, 0, -10000}, highs[4] = {20000, 10000, 1000, 10000};
+        form = {first, line == 2 ? kGainGroup : kPlainGroup, lows[line], highs[line]};
+        k = 11 + 3 * line;
+        return true;
+    }
+    form = {first, line == 3 ? kRampTimeGroup : kPlainGroup, 0, 32767};
+    k = 11 + 3 * (line - 1);
+    return c.ref.mode == 2 && line >= 1;
+}
+
+// The line whose value's cells hold p (C4-C10), -1 none.
+int RampLineAt(const BlockValueContext& c, int p, SignedForm& form, int& k)
+{
+    const int line = p / LCD_COLUMNS, column = p % LCD_COLUMNS;
+    const int last = c.ref.sheet == 2 && c.ref.mode == 2 && line == 3 ? 10 : 9;
+    return column >= 4 && column <= last && RampLine(c, line, form, k) ? line : -1;
+}
+
+Fields RampFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    Fields fields = {PanelDigitsField(c.base + AR_MODE, 1, c.ref.mode)};
+    Append(fields, OperandFields(c.base + AR_INPUT1, r[23], r[24]));
+    Append(fields, OperandFields(c.base + AR_INPUT2, r[25], r[26]));
+    Append(fields, CoilFields(c.base + AR_COIL, r[27], r[28]));
+    SignedForm form{};
+    int k = 0;
+    for (int line = 0; line < LCD_LINES; ++line)
+        if (RampLine(c, line, form, k))
+            Append(fields, SignedValueFields(form, r + k));
+    return fields;
+}
+
+// The input whose cells hold p: its first position, -1 none.
+int RampInputAt(int p)
+{
+    return p >= AR_INPUT1 && p <= AR_INPUT1 + 2 ? AR_INPUT1 : p >= AR_INPUT2 && p <= AR_INPUT2 + 2 ? AR_INPUT2 : -1;
+}
+
+bool RampStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool& modeChanged)
+{
+    SignedForm form{};
+    int k = 0;
+    const int input = RampInputAt(p);
+    if (p == AR_MODE)
+        return (modeChanged = StepOneOrTwo(held, c.base + p));
+    if (input >= 0 && p == input)
+        return StepOperandLetter(held, c.base + p, delta);
+    if (input >= 0)
+        return StepOperandNumber(held, c.base + input, c.base + p, delta);
+    if (p == AR_COIL + 1 || p == AR_COIL + 2)
+        return StepCoilNumber(held, c.base + AR_COIL, c.base + p, delta);
+    return RampLineAt(c, p, form, k) >= 0 && StepSignedValue(held, form, c.base + p, delta);
+}
+
+int RampSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    SignedForm form{};
+    int k = 0;
+    const int input = RampInputAt(p);
+    if (input >= 0) {
+        CycleOperandInput(held, c.base + input);
+        return p;
+    }
+    if (p >= AR_COIL && p <= AR_COIL + 2) {
+        CycleCoil(held, c.base + AR_COIL);
+        return p;
+    }
+    const int line = RampLineAt(c, p, form, k);
+    if (line < 0)
+        return p;
+    return StepSignedSource(held, form) ? p : line * LCD_COLUMNS + 5;
+}
+
+void RampCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    SignedForm form{};
+    int k = 0;
+    const int input = RampInputAt(p);
+    if (input >= 0)
+        CommitOperand(out, held, c.base + input, input == AR_INPUT1 ? 23 : 25);
+    else if (p >= AR_COIL && p <= AR_COIL + 2)
+        CommitCoil(out, held, c.base + AR_COIL, 27);
+    else if (RampLineAt(c, p, form, k) >= 0)
+        CommitSignedValue(out, held, form, k);
+}
+
 // ---- the kinds ----
 
 int NoSel(PanelFieldEditor&, const BlockValueContext&, int p) { return p; }
@@ -388,6 +498,7 @@ const ValueKind kKinds[] = {
     {' ', 'H', AnyMode, HmiFields, HmiStep, NoSel, HmiCommit},
     {'A', 'S', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
     {'M', 'D', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
+    {'A', 'R', AnyMode, RampFields, RampStep, RampSel, RampCommit},
     {'M', 'U', AnyMode, ModbusFields, ModbusStep, ModbusSel, ModbusCommit},
 };
 

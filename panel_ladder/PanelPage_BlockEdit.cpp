@@ -188,6 +188,8 @@ std::vector<PanelEdit> HeldEdits(const PanelFieldEditor& held, const BlockValueC
 // values as the mode change of the page leaves them.
 void HoldMode(CPanelMachine& m, const BlockValueContext& before)
 {
+    // The new mode's page shows its first sheet.
+    m.State().m_bShownBlockSheet2 = 0;
     BlockValueContext c = Context(m);
     const std::vector<unsigned char> record = m.Station().BlockRecordInMode(
         PrefixArg(c.ref), c.ref.letter, c.ref.number, c.ref.mode, HeldEdits(m.Fields(), before));
