@@ -476,6 +476,156 @@ void RampCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContex
         CommitSignedValue(out, held, form, k);
 }
 
+// ---- MX and PI ----
+
+// The setting at L0 C2 (0-3), stored in byte 1's low nibble.
+enum : int { SETTING = 2, MX_INPUT1 = 16, MX_INPUT2 = 32, PI_COIL = 28 };
+const int kDotAt9Group[6] = {4, 5, 6, 7, 8, 10};
+const int kDotAt8Group[6] = {4, 5, 6, 7, 9, 10};
+
+PanelField Setting(const BlockValueContext& c) { return PanelDigitsField(c.base + SETTING, 1, c.record[1] & 0x0F, 3); }
+
+void CommitSetting(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c)
+{
+    PutByte(out, 1, (c.record[1] & 0xF0) | int(held.FieldValue(c.base + SETTING)));
+}
+
+// MX: the four values on lines 0-3 (C4-C9, bytes 2, 5, 8, 11), the inputs
+// L1 and L2 C0-C2 (bytes 14 and 16).
+SignedForm MuxLine(const BlockValueContext& c, int line)
+{
+    return {c.base + line * LCD_COLUMNS, kPlainGroup, -32768, 32767};
+}
+
+int MuxLineAt(int p) { return p % LCD_COLUMNS >= 4 && p % LCD_COLUMNS <= 9 ? p / LCD_COLUMNS : -1; }
+int MuxInputAt(int p)
+{
+    return p >= MX_INPUT1 && p <= MX_INPUT1 + 2 ? MX_INPUT1 : p >= MX_INPUT2 && p <= MX_INPUT2 + 2 ? MX_INPUT2 : -1;
+}
+
+Fields MuxFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    Fields fields = {Setting(c)};
+    Append(fields, OperandFields(c.base + MX_INPUT1, r[14], r[15]));
+    Append(fields, OperandFields(c.base + MX_INPUT2, r[16], r[17]));
+    for (int line = 0; line < LCD_LINES; ++line)
+        Append(fields, SignedValueFields(MuxLine(c, line), r + 2 + 3 * line));
+    return fields;
+}
+
+bool MuxStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool&)
+{
+    const int input = MuxInputAt(p), line = MuxLineAt(p);
+    if (p == SETTING)
+        return held.Change(c.base + p, delta);
+    if (input >= 0 && p == input)
+        return StepOperandLetter(held, c.base + p, delta);
+    if (input >= 0)
+        return StepOperandNumber(held, c.base + input, c.base + p, delta);
+    return line >= 0 && StepSignedValue(held, MuxLine(c, line), c.base + p, delta);
+}
+
+int MuxSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const int input = MuxInputAt(p), line = MuxLineAt(p);
+    if (input >= 0) {
+        CycleOperandInput(held, c.base + input);
+        return p;
+    }
+    if (line < 0)
+        return p;
+    return StepSignedSource(held, MuxLine(c, line)) ? p : line * LCD_COLUMNS + 5;
+}
+
+void MuxCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const int input = MuxInputAt(p), line = MuxLineAt(p);
+    if (p == SETTING)
+        CommitSetting(out, held, c);
+    else if (input >= 0)
+        CommitOperand(out, held, c.base + input, input == MX_INPUT1 ? 14 : 16);
+    else if (line >= 0)
+        CommitSignedValue(out, held, MuxLine(c, line), 2 + 3 * line);
+}
+
+// PI, sheet 1: lines 1 and 2 signed (bytes 2 and 5), line 3 ddd.dd (8);
+// sheet 2: line 1 (11), line 2 dddd.d (14), line 3 ddd.dd (17). The error
+// coil bytes 20 and 21.
+bool PidLine(const BlockValueContext& c, int line, SignedForm& form, int& k)
+{
+    const int first = c.base + line * LCD_COLUMNS;
+    const bool sheet2 = c.ref.sheet == 2;
+    if (line == 3) {
+        form = {first, kDotAt8Group, 0, 65535};
+        k = sheet2 ? 17 : 8;
+    } else if (sheet2) {
+        form = {first, line == 2 ? kDotAt9Group : kPlainGroup, 0, 65535};
+        k = line == 1 ? 11 : 14;
+    } else {
+        form = {first, kPlainGroup, -32768, 32767};
+        k = line == 1 ? 2 : 5;
+    }
+    return line >= 1;
+}
+
+int PidLineAt(const BlockValueContext& c, int p, SignedForm& form, int& k)
+{
+    const int line = p / LCD_COLUMNS, column = p % LCD_COLUMNS;
+    const int last = line == 3 || (line == 2 && c.ref.sheet == 2) ? 10 : 9;
+    return column >= 4 && column <= last && PidLine(c, line, form, k) ? line : -1;
+}
+
+Fields PidFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    Fields fields = {Setting(c)};
+    Append(fields, CoilFields(c.base + PI_COIL, r[20], r[21]));
+    SignedForm form{};
+    int k = 0;
+    for (int line = 1; line < LCD_LINES; ++line)
+        if (PidLine(c, line, form, k))
+            Append(fields, SignedValueFields(form, r + k));
+    return fields;
+}
+
+bool PidStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool&)
+{
+    SignedForm form{};
+    int k = 0;
+    if (p == SETTING)
+        return held.Change(c.base + p, delta);
+    if (p == PI_COIL + 1 || p == PI_COIL + 2)
+        return StepCoilNumber(held, c.base + PI_COIL, c.base + p, delta);
+    return PidLineAt(c, p, form, k) >= 0 && StepSignedValue(held, form, c.base + p, delta);
+}
+
+int PidSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    SignedForm form{};
+    int k = 0;
+    if (p >= PI_COIL && p <= PI_COIL + 2) {
+        CycleCoil(held, c.base + PI_COIL);
+        return p;
+    }
+    const int line = PidLineAt(c, p, form, k);
+    if (line < 0)
+        return p;
+    return StepSignedSource(held, form) ? p : line * LCD_COLUMNS + 5;
+}
+
+void PidCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    SignedForm form{};
+    int k = 0;
+    if (p == SETTING)
+        CommitSetting(out, held, c);
+    else if (p >= PI_COIL && p <= PI_COIL + 2)
+        CommitCoil(out, held, c.base + PI_COIL, 20);
+    else if (PidLineAt(c, p, form, k) >= 0)
+        CommitSignedValue(out, held, form, k);
+}
+
 // ---- the kinds ----
 
 int NoSel(PanelFieldEditor&, const BlockValueContext&, int p) { return p; }
@@ -499,6 +649,8 @@ const ValueKind kKinds[] = {
     {'A', 'S', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
     {'M', 'D', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
     {'A', 'R', AnyMode, RampFields, RampStep, RampSel, RampCommit},
+    {'M', 'X', AnyMode, MuxFields, MuxStep, MuxSel, MuxCommit},
+    {'P', 'I', AnyMode, PidFields, PidStep, PidSel, PidCommit},
     {'M', 'U', AnyMode, ModbusFields, ModbusStep, ModbusSel, ModbusCommit},
 };
 
