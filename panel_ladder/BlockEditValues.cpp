@@ -5,6 +5,7 @@
 
 #include "link/DigitConverters.h"
 #include "panel_ladder/BlockEditValueForms.h"
+#include "panel/PanelWeekdays.h"
 #include "panel_ladder/ParamPageRules.h"
 
 namespace {
@@ -197,6 +198,129 @@ void TimerCommit(Edits& out, const PanelFieldEditor& held, const BlockValueConte
         PutCode(out, 2, 3, 6, ValueCode(held, TimerPresetForm(held, c)));
     else if (p >= T_INPUT && p <= T_INPUT + 2 && HasField(held, c, T_INPUT))
         CommitOperand(out, held, c.base + T_INPUT, 4);
+}
+
+// ---- the clock switch ----
+
+// The mode L1 C2 (0-4). Modes 1 and 2: the weekdays on L0 C5-C6 and
+// C8-C9 (bytes 2 and 3, Sunday stored as 7), the on and off times hh:mm on
+// lines 2 and 3 (bytes 4-7). Mode 3: two two-digit years on L0 (bytes 2
+// and 3), the dates mm.dd on lines 2 and 3 within the month of each line's
+// year. Mode 4: the weekday on L0 C8-C9, the time on line 2, the seconds
+// on L3 C8-C9 (byte 7).
+enum : int { R_MODE = 18, R_DAY1 = 5, R_DAY2 = 8, R_ON = 37, R_OFF = 53 };
+
+std::vector<std::vector<int>> WeekdayChoices(int language)
+{
+    std::vector<std::vector<int>> choices;
+    for (int d = 0; d < 7; ++d) {
+        CPanelLcd scratch;
+        LcdPutWeekdayAbbrev(scratch, language, d, 0, 1);
+        choices.push_back({scratch.Cell(0), scratch.Cell(1)});
+    }
+    return choices;
+}
+
+int MonthLength(int month, int year)
+{
+    if (month == 2)
+        return year % 4 == 0 ? 29 : 28;
+    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
+// The two numbers of a line from its C5 and C8: the record's BCD bytes.
+void TwoNumbers(Fields& fields, const BlockValueContext& c, int first, int a, int b, int lowA, int highA, int lowB,
+                int highB)
+{
+    fields.push_back(PanelNumberField(c.base + first, lowA, highA, BcdToInt(c.record[a])));
+    fields.push_back(PanelNumberField(c.base + first + 3, lowB, highB, BcdToInt(c.record[b])));
+}
+
+Fields ClockFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    const int mode = c.ref.mode;
+    Fields fields = {PanelDigitsField(c.base + R_MODE, 1, mode, 4)};
+    if (mode == 1 || mode == 2)
+        fields.push_back(PanelChoiceField(c.base + R_DAY1, WeekdayChoices(c.language), r[2] % 7));
+    if (mode == 1 || mode == 2 || mode == 4)
+        fields.push_back(PanelChoiceField(c.base + R_DAY2, WeekdayChoices(c.language), r[3] % 7));
+    if (mode == 3) {
+        fields.push_back(PanelDigitsField(c.base + R_DAY1, 2, BcdToInt(r[2])));
+        fields.push_back(PanelDigitsField(c.base + R_DAY2, 2, BcdToInt(r[3])));
+        TwoNumbers(fields, c, R_ON, 4, 5, 1, 12, 1, 31);
+        TwoNumbers(fields, c, R_OFF, 6, 7, 1, 12, 1, 31);
+    } else if (mode >= 1 && mode <= 4) {
+        TwoNumbers(fields, c, R_ON, 4, 5, 0, 23, 0, 59);
+        if (mode == 4)
+            fields.push_back(PanelNumberField(c.base + R_OFF + 3, 0, 59, BcdToInt(r[7])));
+        else
+            TwoNumbers(fields, c, R_OFF, 6, 7, 0, 23, 0, 59);
+    }
+    return fields;
+}
+
+// A date's day within its month: the month before it on the line, the
+// year on line 0 (line 2 the first, line 3 the second).
+int DayLimit(const PanelFieldEditor& held, const BlockValueContext& c, int dayCell)
+{
+    const int month = int(held.FieldValue(dayCell - 3));
+    const int year = int(held.FieldValue(c.base + (dayCell - c.base < R_OFF ? R_DAY1 : R_DAY2)));
+    return MonthLength(month, year);
+}
+
+bool StepDate(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta)
+{
+    const int cell = c.base + p;
+    const bool month = p == R_ON + 1 || p == R_OFF + 1;
+    if (month) {
+        held.Change(cell - 1, delta);
+        // The day follows the month's length.
+        const int length = DayLimit(held, c, cell + 2);
+        if (held.FieldValue(cell + 2) > length)
+            held.SetFieldValue(cell + 2, length);
+        return true;
+    }
+    if (PanelField* day = held.FieldAt(cell))
+        day->high = DayLimit(held, c, cell - 1);
+    return held.Change(cell - 1, delta);
+}
+
+bool ClockStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool& modeChanged)
+{
+    const int mode = c.ref.mode;
+    if (!HasField(held, c, p))
+        return false;
+    if (p == R_MODE)
+        return (modeChanged = held.Change(c.base + p, delta));
+    if (mode == 3 && p >= R_DAY1 && p <= R_DAY2 + 1)
+        return held.Change(c.base + p, delta);
+    if (p == R_DAY1 + 1 || p == R_DAY2 + 1)
+        return held.Change(c.base + p, delta);
+    const bool second = p == R_ON + 1 || p == R_ON + 4 || p == R_OFF + 1 || p == R_OFF + 4;
+    if (!second)
+        return false;
+    return mode == 3 ? StepDate(held, c, p, delta) : held.Change(c.base + p, delta);
+}
+
+void ClockCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const auto bcd = [&](int at) { return Bcd2(int(held.FieldValue(c.base + at))); };
+    const int mode = c.ref.mode;
+    if (mode == 3 && (p == 5 || p == 6 || p == 8 || p == 9)) {
+        PutByte(out, 2, bcd(R_DAY1));
+        PutByte(out, 3, bcd(R_DAY2));
+    } else if (mode != 3 && (p == R_DAY1 + 1 || p == R_DAY2 + 1) && HasField(held, c, p)) {
+        const int day = int(held.FieldValue(c.base + p));
+        PutByte(out, p == R_DAY1 + 1 ? 2 : 3, day == 0 ? 7 : day);
+    } else if (p == R_ON + 1 || p == R_ON + 4) {
+        PutByte(out, 4, bcd(R_ON));
+        PutByte(out, 5, bcd(R_ON + 3));
+    } else if (p == R_OFF + 1 || p == R_OFF + 4) {
+        if (mode != 4) // mode 4's line 3 shows the seconds only
+            PutByte(out, 6, bcd(R_OFF));
+        PutByte(out, 7, bcd(R_OFF + 3));
+    }
 }
 
 // ---- the counter ----
@@ -644,6 +768,7 @@ struct ValueKind {
 
 const ValueKind kKinds[] = {
     {' ', 'T', AnyMode, TimerFields, TimerStep, TimerSel, TimerCommit},
+    {' ', 'R', AnyMode, ClockFields, ClockStep, NoSel, ClockCommit},
     {' ', 'C', CounterHolds, CounterFields, CounterStep, CounterSel, CounterCommit},
     {' ', 'H', AnyMode, HmiFields, HmiStep, NoSel, HmiCommit},
     {'A', 'S', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
