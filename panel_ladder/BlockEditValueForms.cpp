@@ -188,8 +188,9 @@ namespace {
 
 // The reference kinds SEL steps through, then those a record may hold.
 const char* const kSources[] = {" V", " A", " T", " C", "AT", "AQ", "DR", "AS", "MD", "PI", "MX", "AR",
-                                "NI", "NQ", " F"};
+                                "NI", "NQ", " F", "  "};
 const int kSelSources = 12;
+const int kSourceF = 14;
 const int kSourceCount = int(sizeof kSources / sizeof kSources[0]);
 // The long references' kind bytes (0xA0 first): AT 1 ... AR 8, NI 9, NQ 10, F 11.
 int LongKind(int source) { return source - 3; }
@@ -265,17 +266,34 @@ std::vector<PanelField> ValueFields(const ValueForm& form, const unsigned char c
     return ConstantFields(form, cell[0] >= 0xA0 ? 0 : digits == 4 ? value4 : value6 % power);
 }
 
-bool StepValueSource(PanelFieldEditor& held, const ValueForm& form)
+bool StepValueSource(PanelFieldEditor& held, const ValueForm& form, int last)
 {
     int source = -1;
     const bool reference = HoldsSource(held, form, source);
-    const int next = !reference || source >= kSelSources ? 0 : source + 1;
-    if (reference && source == kSelSources - 1) {
+    // A kind past the cycle's last (one a record may hold) starts it again.
+    const int next = !reference || (source > last && last < kSelSources) ? 0 : source + 1;
+    if (reference && (source == last || next >= VALUE_KINDS)) {
         ReplaceFields(held, form.cell, FormLength(form), ConstantFields(form, 0));
         return false;
     }
     ReplaceFields(held, form.cell, FormLength(form), ReferenceFields(form, next, 1));
     return true;
+}
+
+int ValueSourceOf(const PanelFieldEditor& held, const ValueForm& form)
+{
+    int source = -1;
+    return HoldsSource(held, form, source) ? source : -1;
+}
+
+int ParamSourceKind(int source) { return source == kSourceF ? 1 : source == BLANK_KIND ? 0 : source + 2; }
+
+std::vector<PanelField> WideValueFields(const ValueForm& form, unsigned char source, unsigned char number)
+{
+    if (source <= 0x9F)
+        return ConstantFields(form, BcdToInt(source) * 100 + BcdToInt(number));
+    const int kind = source & 0x0F;
+    return ReferenceFields(form, kind == 1 ? kSourceF : kind == 0 ? BLANK_KIND : kind - 2, number);
 }
 
 bool StepValue(PanelFieldEditor& held, const ValueForm& form, int cell, int delta)
@@ -314,7 +332,6 @@ namespace {
 
 // The nibble form's kind of a reference source (V 2 ... NQ 15; F apart).
 int NibbleKind(int source) { return source + 2; }
-const int kSourceF = 14;
 
 std::vector<PanelField> SignedConstantFields(const SignedForm& form, bool negative, long magnitude)
 {

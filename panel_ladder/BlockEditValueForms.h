@@ -58,9 +58,20 @@ struct ValueForm {
 };
 // The fields of a parameter cell (three record bytes, encoding 1).
 std::vector<PanelField> ValueFields(const ValueForm& form, const unsigned char cell[3]);
-// SEL: a constant becomes the first reference kind, each kind the next, the
-// last a zero constant again; TRUE when it holds a reference.
-bool StepValueSource(PanelFieldEditor& held, const ValueForm& form);
+// The reference kinds in SEL's order: V A T C AT AQ DR AS MD PI MX AR, then
+// NI NQ F, and a blank kind a record may name.
+enum : int { VALUE_KIND_AR = 11, VALUE_KIND_F = 14, BLANK_KIND = 15, VALUE_KINDS = 16 };
+// SEL: a constant becomes the first reference kind, each kind the next up
+// to `last`, which gives a zero constant again; TRUE when it holds a
+// reference.
+bool StepValueSource(PanelFieldEditor& held, const ValueForm& form, int last = VALUE_KIND_AR);
+// The held value's reference kind, -1 a constant.
+int ValueSourceOf(const PanelFieldEditor& held, const ValueForm& form);
+// The parameter source number of a kind (F 1, V 2 ... NQ 15; the blank 0).
+int ParamSourceKind(int source);
+// A comparator input: the constant dd.dd of two BCD bytes, or a reference
+// whose first byte is 0xF0 with the parameter source number.
+std::vector<PanelField> WideValueFields(const ValueForm& form, unsigned char source, unsigned char number);
 // Up and Down on a constant's digit or a reference's number.
 bool StepValue(PanelFieldEditor& held, const ValueForm& form, int cell, int delta);
 // The three bytes of the held value (encoding 1): a constant's BCD digit

@@ -437,6 +437,101 @@ void CounterCommit(Edits& out, const PanelFieldEditor& held, const BlockValueCon
     }
 }
 
+// ---- the comparator ----
+
+// The mode L0 C4 (0-7); the inputs on lines 1 and 2 (mode 3 at most)
+// C5-C9, dd.dd or a reference (bytes 6/4 and 7/5); the compare value L3
+// C5-C9 (bytes 2, 3 and 8).
+enum : int { G_MODE = 4, G_INPUT1 = 21, G_INPUT2 = 37, G_VALUE = 53 };
+const char* const kVolts = "00.00";
+
+bool ComparatorInput2(const BlockValueContext& c) { return c.ref.mode <= 3; }
+
+Fields ComparatorFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    Fields fields = {PanelDigitsField(c.base + G_MODE, 1, c.ref.mode, 7)};
+    if (c.ref.mode == 0)
+        return fields;
+    const unsigned char value[3] = {r[2], r[3], r[8]};
+    Append(fields, ValueFields(Form(c, G_VALUE, kVolts), value));
+    Append(fields, WideValueFields(Form(c, G_INPUT1, kVolts), r[6], r[4]));
+    if (ComparatorInput2(c))
+        Append(fields, WideValueFields(Form(c, G_INPUT2, kVolts), r[7], r[5]));
+    return fields;
+}
+
+// The value whose cells hold p: its first position, -1 none.
+int ComparatorValueAt(const BlockValueContext& c, int p)
+{
+    for (int first : {G_INPUT1, G_INPUT2, G_VALUE})
+        if (p >= first && p <= first + 4 && (first != G_INPUT2 || ComparatorInput2(c)))
+            return first;
+    return -1;
+}
+
+bool ComparatorStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool& modeChanged)
+{
+    const int first = ComparatorValueAt(c, p);
+    if (!HasField(held, c, p))
+        return false;
+    if (p == G_MODE)
+        return (modeChanged = held.Change(c.base + p, delta));
+    return first >= 0 && StepValue(held, Form(c, first, kVolts), c.base + p, delta);
+}
+
+int ComparatorSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const int first = ComparatorValueAt(c, p);
+    if (first < 0 || !HasField(held, c, first))
+        return p;
+    if (first != G_VALUE)
+        return StepValueSource(held, Form(c, first, kVolts)) ? p : first;
+    // The compare value takes every operand kind, the network kinds and F
+    // on the HX5 series.
+    const int last = c.series3 ? VALUE_KIND_F : VALUE_KIND_AR;
+    return StepValueSource(held, Form(c, first, kVolts), last) ? first + 3 : first;
+}
+
+void ComparatorInputCommit(Edits& out, const PanelFieldEditor& held, const ValueForm& form, int high, int low)
+{
+    const int source = ValueSourceOf(held, form);
+    if (source < 0) {
+        const long v = held.FieldValue(form.cell);
+        PutByte(out, high, Bcd2(int(v / 100)));
+        PutByte(out, low, Bcd2(int(v % 100)));
+    } else if (source != BLANK_KIND) {
+        PutByte(out, high, 0xF0 + ParamSourceKind(source));
+        PutByte(out, low, int(held.FieldValue(form.cell + 2)));
+    }
+}
+
+// The compare value: a constant keeps byte 8; V, A, T and C name
+// themselves in byte 2 (T and C keep byte 3); the other kinds 0xA0, the
+// kind and the number in byte 8.
+void ComparatorValueCommit(Edits& out, const PanelFieldEditor& held, const ValueForm& form)
+{
+    const int source = ValueSourceOf(held, form), code = ValueCode(held, form);
+    if (source == BLANK_KIND)
+        return;
+    PutByte(out, 2, code >> 16);
+    if (source != 2 && source != 3)
+        PutByte(out, 3, code >> 8);
+    if (source >= 4)
+        PutByte(out, 8, code);
+}
+
+void ComparatorCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const int first = ComparatorValueAt(c, p);
+    if (first == G_INPUT1 && HasField(held, c, first))
+        ComparatorInputCommit(out, held, Form(c, first, kVolts), 6, 4);
+    else if (first == G_INPUT2 && HasField(held, c, first))
+        ComparatorInputCommit(out, held, Form(c, first, kVolts), 7, 5);
+    else if (first == G_VALUE && HasField(held, c, first))
+        ComparatorValueCommit(out, held, Form(c, first, kVolts));
+}
+
 // ---- AS and MD ----
 
 // V1-V3 on lines 1-3 (C4 the sign, C5-C9), record bytes 1, 4 and 7; the
@@ -769,6 +864,7 @@ struct ValueKind {
 const ValueKind kKinds[] = {
     {' ', 'T', AnyMode, TimerFields, TimerStep, TimerSel, TimerCommit},
     {' ', 'R', AnyMode, ClockFields, ClockStep, NoSel, ClockCommit},
+    {' ', 'G', AnyMode, ComparatorFields, ComparatorStep, ComparatorSel, ComparatorCommit},
     {' ', 'C', CounterHolds, CounterFields, CounterStep, CounterSel, CounterCommit},
     {' ', 'H', AnyMode, HmiFields, HmiStep, NoSel, HmiCommit},
     {'A', 'S', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
