@@ -196,6 +196,8 @@ public:
     }
     // The data registers hold signed values.
     virtual bool SignedRegisters() const { return false; }
+    // The station's number on its network (the I/O link's words follow it).
+    virtual int StationNumber() const { return 0; }
     // ---- a block the view picked ----
     // The function block item's page of one block at the top of the LCD, as
     // a view opens it from its diagram: a ladder block by prefix, kind

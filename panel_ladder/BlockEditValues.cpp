@@ -8,6 +8,10 @@
 #include "panel/PanelWeekdays.h"
 #include "panel_ladder/ParamPageRules.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 namespace {
 
 typedef std::vector<PanelField> Fields;
@@ -532,6 +536,249 @@ void ComparatorCommit(Edits& out, const PanelFieldEditor& held, const BlockValue
         ComparatorValueCommit(out, held, Form(c, first, kVolts));
 }
 
+// ---- the filter ----
+
+// The mode L0 C4 (0-4), the time base L1 C2 (modes 1 and 2, 1-3), the
+// parameters L2 and L3 (mode 2) C5-C8: four digits or a reference (bytes
+// 2-4 and 5-7).
+enum : int { F_MODE = 4, F_BASE = 18, F_VALUE1 = 37, F_VALUE2 = 53 };
+const char* const kFourDigits = "0000";
+
+bool FilterBase(const BlockValueContext& c) { return c.ref.mode == 1 || c.ref.mode == 2; }
+
+Fields FilterFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    Fields fields = {PanelDigitsField(c.base + F_MODE, 1, c.ref.mode, 4)};
+    if (c.ref.mode < 1 || c.ref.mode > 15)
+        return fields;
+    if (FilterBase(c)) {
+        PanelField base = PanelDigitsField(c.base + F_BASE, 1, r[1] & 0x0F, 3);
+        base.low = 1;
+        fields.push_back(base);
+    }
+    Append(fields, ValueFields(Form(c, F_VALUE1, kFourDigits), r + 2));
+    if (c.ref.mode == 2)
+        Append(fields, ValueFields(Form(c, F_VALUE2, kFourDigits), r + 5));
+    return fields;
+}
+
+int FilterValueAt(int p)
+{
+    return p >= F_VALUE1 && p <= F_VALUE1 + 3 ? F_VALUE1 : p >= F_VALUE2 && p <= F_VALUE2 + 3 ? F_VALUE2 : -1;
+}
+
+bool FilterStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool& modeChanged)
+{
+    const int first = FilterValueAt(p);
+    if (!HasField(held, c, p))
+        return false;
+    if (p == F_MODE)
+        return (modeChanged = held.Change(c.base + p, delta));
+    if (p == F_BASE)
+        return held.Change(c.base + p, delta);
+    return first >= 0 && StepValue(held, Form(c, first, kFourDigits), c.base + p, delta);
+}
+
+void FilterCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const int first = FilterValueAt(p);
+    if (p == F_BASE && HasField(held, c, p)) {
+        PutByte(out, 1, (c.record[1] & 0xF0) | int(held.FieldValue(c.base + p)));
+    } else if (first >= 0 && HasField(held, c, first)) {
+        const int k = first == F_VALUE1 ? 2 : 5;
+        PutCode(out, k, k + 1, k + 2, ValueCode(held, Form(c, first, kFourDigits)));
+    }
+}
+
+// ---- the I/O link ----
+
+// The mode L0 C4 (1 or 2, byte 1's low nibble), the point count L1 C2
+// (byte 1's high nibble), the start operand L1 C4-C6 (bytes 2 and 3) and
+// its end C8-C9, the first W word L3 C5-C6 (byte 4) and the last C8-C9.
+enum : int { L_MODE = 4, L_COUNT = 18, L_KIND = 20, L_START = 21, L_END = 24, L_WORD = 53, L_WORD_END = 56 };
+const char* const kLinkKinds = "INMYQX";
+
+int Wrap(int value, int low, int high) { return value > high ? low : value < low ? high : value; }
+
+// A letter choice of a cycle's letters, and the loaded letter when it is
+// none of them (last).
+PanelField LetterChoice(int cell, const char* cycle, char loaded)
+{
+    std::string letters = cycle;
+    const char* at = loaded ? std::strchr(cycle, loaded) : nullptr;
+    if (!at)
+        letters += loaded ? loaded : ' ';
+    std::vector<std::string> texts;
+    for (char l : letters)
+        texts.push_back(std::string(1, l));
+    return PanelChoiceField(cell, PanelChoiceTexts(texts), at ? int(at - cycle) : int(letters.size()) - 1);
+}
+
+// The held letter of a choice made by LetterChoice.
+char HeldLetter(const PanelFieldEditor& held, int cell)
+{
+    const PanelField* f = held.FieldAt(cell);
+    return f ? LcdGlyphToChar(f->choices[size_t(f->value)][0]) : ' ';
+}
+
+// The letter after (delta +1) or before the held one in its cycle; FALSE
+// for a letter off the cycle.
+bool StepLetter(PanelFieldEditor& held, int cell, const char* cycle, int delta)
+{
+    const char* at = std::strchr(cycle, HeldLetter(held, cell));
+    if (!at || !*at)
+        return false;
+    const int n = int(std::strlen(cycle));
+    held.SetFieldValue(cell, (int(at - cycle) + (delta > 0 ? 1 : n - 1)) % n);
+    return true;
+}
+
+int LinkCapacity(char letter) { return letter == 'Q' ? 8 : letter == 'M' || letter == 'N' ? 63 : 12; }
+
+Fields LinkFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    const int count = r[1] >> 4;
+    PanelField mode = PanelDigitsField(c.base + L_MODE, 1, c.ref.mode, 2);
+    mode.low = 1;
+    const int word = c.ref.mode == 1 ? 8 * (c.station->StationNumber() % 8) + 1 : BcdToInt(r[4]);
+    PanelField end = PanelHexField(c.base + L_END, 2, (r[3] + count - 1) & 0xFF);
+    PanelField wordEnd = PanelNumberField(c.base + L_WORD_END, 0, 99, word + count - 1);
+    end.stop = wordEnd.stop = false;
+    return {mode, PanelDigitsField(c.base + L_COUNT, 1, count), LetterChoice(c.base + L_KIND, kLinkKinds, char(r[2])),
+            PanelHexField(c.base + L_START, 2, r[3]), end, PanelNumberField(c.base + L_WORD, 0, 99, word), wordEnd};
+}
+
+// The start number stepped on its high (p C5) or low digit: M and N by
+// sixteen on the high digit, within the points the count leaves.
+int LinkStart(char letter, int s, int n, int p, int delta)
+{
+    const int greatest = LinkCapacity(letter) + 1 - n;
+    if (letter != 'M' && letter != 'N')
+        return Wrap(s + delta, 1, greatest < 1 ? 1 : greatest);
+    if (p == L_START && delta > 0)
+        s = s + 16 > greatest ? 1 : s + 16;
+    else if (p == L_START)
+        s = s - 16 >= 1 ? s - 16 : 0x30 + s % 16;
+    else if (s / 16 == 0)
+        s = Wrap(s + delta, 1, 15);
+    else
+        s = (s & 0xF0) | ((s + delta) & 0x0F);
+    return std::max(1, std::min(s, greatest));
+}
+
+bool LinkStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool& modeChanged)
+{
+    const auto at = [&](int q) { return int(held.FieldValue(c.base + q)); };
+    const char letter = HeldLetter(held, c.base + L_KIND);
+    const int n = at(L_COUNT), s = at(L_START);
+    if (p == L_MODE)
+        return (modeChanged = held.Change(c.base + p, delta));
+    if (p == L_COUNT) {
+        const int most = std::min(8, LinkCapacity(letter) + 1 - s);
+        held.SetFieldValue(c.base + p, Wrap(n + delta, 1, most < 1 ? 1 : most));
+    } else if (p == L_KIND) {
+        if (!StepLetter(held, c.base + p, kLinkKinds, delta))
+            return false;
+        held.SetFieldValue(c.base + L_START, 1);
+    } else if (p == L_WORD + 1) {
+        held.SetFieldValue(c.base + L_WORD, Wrap(at(L_WORD) + 8 * delta, 1, 57));
+    } else if (p == L_START || p == L_START + 1) {
+        held.SetFieldValue(c.base + L_START, LinkStart(letter, s, n, p, delta));
+    } else {
+        return false;
+    }
+    // The ends follow the count, the start and the first word.
+    held.SetFieldValue(c.base + L_END, (at(L_START) + at(L_COUNT) - 1) & 0xFF);
+    held.SetFieldValue(c.base + L_WORD_END, at(L_WORD) + at(L_COUNT) - 1);
+    return true;
+}
+
+void LinkCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const auto at = [&](int q) { return int(held.FieldValue(c.base + q)); };
+    if (p == L_COUNT) {
+        PutByte(out, 1, at(L_COUNT) << 4 | (c.record[1] & 0x0F));
+    } else if (p >= L_KIND && p <= L_START + 1) {
+        PutByte(out, 2, HeldLetter(held, c.base + L_KIND));
+        PutByte(out, 3, at(L_START));
+    } else if (p == L_WORD + 1) {
+        PutByte(out, 4, Bcd2(at(L_WORD)));
+    }
+}
+
+// ---- the shift register ----
+
+// The bit count L1 C2 (byte 1), the pulse input L2 C0-C2 (bytes 4 and 5),
+// the first output L2 C4-C6 (bytes 2 and 3) and the last C8-C10.
+enum : int { S_COUNT = 18, S_INPUT = 32, S_KIND = 36, S_START = 37, S_LAST_KIND = 40, S_END = 41 };
+const char* const kShiftKinds = "QNMY";
+
+int ShiftCapacity(char letter) { return letter == 'Q' ? 8 : letter == 'Y' ? 12 : 63; }
+
+Fields ShiftFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    Fields fields = {PanelDigitsField(c.base + S_COUNT, 1, r[1])};
+    Append(fields, OperandFields(c.base + S_INPUT, r[4], r[5]));
+    PanelField lastKind = LetterChoice(c.base + S_LAST_KIND, kShiftKinds, char(r[2]));
+    PanelField end = PanelHexField(c.base + S_END, 2, (r[3] + r[1] - 1) & 0xFF);
+    lastKind.stop = end.stop = false;
+    Append(fields, {LetterChoice(c.base + S_KIND, kShiftKinds, char(r[2])), PanelHexField(c.base + S_START, 2, r[3]),
+                    lastKind, end});
+    return fields;
+}
+
+bool ShiftStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool&)
+{
+    const auto at = [&](int q) { return int(held.FieldValue(c.base + q)); };
+    const int cap = ShiftCapacity(HeldLetter(held, c.base + S_KIND));
+    int n = at(S_COUNT), s = at(S_START);
+    if (p == S_INPUT)
+        return StepOperandLetter(held, c.base + p, delta);
+    if (p == S_INPUT + 1 || p == S_INPUT + 2)
+        return StepOperandNumber(held, c.base + S_INPUT, c.base + p, delta);
+    if (p == S_COUNT) {
+        const int most = std::min(8, cap + 1 - s);
+        n = Wrap(n + delta, 1, most < 1 ? 1 : most);
+        held.SetFieldValue(c.base + p, n);
+    } else if (p == S_KIND) {
+        if (!StepLetter(held, c.base + p, kShiftKinds, delta))
+            return false;
+        held.SetFieldValue(c.base + S_LAST_KIND, held.FieldValue(c.base + p));
+        s = 1;
+    } else if (p == S_START || p == S_START + 1) {
+        s = Wrap(s + delta * (p == S_START ? 16 : 1), 1, cap);
+        if (s + n - 1 > cap)
+            s = 1;
+    } else {
+        return false;
+    }
+    held.SetFieldValue(c.base + S_START, s);
+    held.SetFieldValue(c.base + S_END, (s + n - 1) & 0xFF);
+    return true;
+}
+
+int ShiftSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    if (p >= S_INPUT && p <= S_INPUT + 2)
+        CycleOperandInput(held, c.base + S_INPUT);
+    return p;
+}
+
+void ShiftCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    if (p == S_COUNT) {
+        PutByte(out, 1, int(held.FieldValue(c.base + p)));
+    } else if (p >= S_INPUT && p <= S_INPUT + 2) {
+        CommitOperand(out, held, c.base + S_INPUT, 4);
+    } else if (p >= S_KIND && p <= S_START + 1) {
+        PutByte(out, 2, HeldLetter(held, c.base + S_KIND));
+        PutByte(out, 3, int(held.FieldValue(c.base + S_START)));
+    }
+}
+
 // ---- AS and MD ----
 
 // V1-V3 on lines 1-3 (C4 the sign, C5-C9), record bytes 1, 4 and 7; the
@@ -865,6 +1112,9 @@ const ValueKind kKinds[] = {
     {' ', 'T', AnyMode, TimerFields, TimerStep, TimerSel, TimerCommit},
     {' ', 'R', AnyMode, ClockFields, ClockStep, NoSel, ClockCommit},
     {' ', 'G', AnyMode, ComparatorFields, ComparatorStep, ComparatorSel, ComparatorCommit},
+    {' ', 'F', AnyMode, FilterFields, FilterStep, NoSel, FilterCommit},
+    {' ', 'L', AnyMode, LinkFields, LinkStep, NoSel, LinkCommit},
+    {' ', 'S', AnyMode, ShiftFields, ShiftStep, ShiftSel, ShiftCommit},
     {' ', 'C', CounterHolds, CounterFields, CounterStep, CounterSel, CounterCommit},
     {' ', 'H', AnyMode, HmiFields, HmiStep, NoSel, HmiCommit},
     {'A', 'S', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},

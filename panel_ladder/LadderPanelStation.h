@@ -55,6 +55,7 @@ public:
     std::vector<unsigned char> BlockRecordInMode(char prefix, char letter, int number, int mode,
                                                  const std::vector<PanelEdit>& held) const override;
     bool SignedRegisters() const override;
+    int StationNumber() const override;
 
     CLadderProgram& Program() { return m_p; }
 

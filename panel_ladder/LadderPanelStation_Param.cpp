@@ -233,6 +233,8 @@ std::vector<unsigned char> LadderPanelStation::BlockRecordInMode(char prefix, ch
 
 bool LadderPanelStation::SignedRegisters() const { return m_p.m_nRegisterType != 0; }
 
+int LadderPanelStation::StationNumber() const { return m_p.m_nStationId; }
+
 bool LadderPanelStation::ApplyParameters(const std::vector<PanelEdit>& edits)
 {
     if (edits.empty())
