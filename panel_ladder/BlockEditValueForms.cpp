@@ -201,6 +201,8 @@ int DigitCount(const ValueForm& form) { return int(std::count(form.constant, for
 
 std::vector<PanelField> ConstantFields(const ValueForm& form, long value)
 {
+    if (form.capped)
+        return {PanelCappedField(form.cell, value)};
     std::vector<PanelField> fields;
     std::vector<int> digits;
     for (int i = 0; form.constant[i]; ++i) {
@@ -302,7 +304,7 @@ bool StepValue(PanelFieldEditor& held, const ValueForm& form, int cell, int delt
     if (HoldsSource(held, form, source))
         return (cell == form.cell + 2 || cell == form.cell + 3) && held.Change(cell, delta);
     const PanelField* f = held.FieldAt(cell);
-    return f && f->kind == PANEL_FIELD_DIGIT && held.Change(cell, delta);
+    return f && (f->kind == PANEL_FIELD_DIGIT || f->kind == PANEL_FIELD_CAPPED_DIGIT) && held.Change(cell, delta);
 }
 
 int ValueCode(const PanelFieldEditor& held, const ValueForm& form)

@@ -55,6 +55,7 @@ void CommitOperand(Edits& out, const PanelFieldEditor& held, int cell, int k);
 struct ValueForm {
     int cell;
     const char* constant;
+    bool capped = false; // five digits kept at most 32767
 };
 // The fields of a parameter cell (three record bytes, encoding 1).
 std::vector<PanelField> ValueFields(const ValueForm& form, const unsigned char cell[3]);

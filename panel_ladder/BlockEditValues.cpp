@@ -18,6 +18,14 @@ typedef std::vector<PanelField> Fields;
 
 int Bcd2(int v) { return (v / 10 % 10) << 4 | v % 10; }
 
+// The columns of the signed values' cells: the sign, then five digits (-1
+// a cell the page does not show; a point between the digits).
+const int kPlainGroup[6] = {4, 5, 6, 7, 8, 9};
+const int kGainGroup[6] = {-1, -1, 5, 6, 8, 9};
+const int kRampTimeGroup[6] = {-1, 5, 6, 7, 8, 10};
+const int kDotAt9Group[6] = {4, 5, 6, 7, 8, 10};
+const int kDotAt8Group[6] = {4, 5, 6, 7, 9, 10};
+
 void PutCode(Edits& out, int a, int b, int c, int code)
 {
     PutByte(out, a, code >> 16);
@@ -337,9 +345,9 @@ enum : int { C_MODE = 4, C_INPUT = 16, C_CHOICE = 18, C_INTERVAL = 21, C_PRESET 
 const char* const kSixDigits = "000000";
 const char* const kInterval = "00.00";
 
-bool CounterHolds(const BlockRef& ref) { return ref.mode >= 0 && ref.mode <= 8; }
-bool Interval(const BlockValueContext& c) { return c.ref.mode == 8; }
-bool ChoiceInput(const BlockValueContext& c) { return c.ref.mode == 7 || c.ref.mode == 8; }
+// A mode past 8 shows the page of mode 8 and stores what it shows.
+bool Interval(const BlockValueContext& c) { return c.ref.mode >= 8; }
+bool ChoiceInput(const BlockValueContext& c) { return c.ref.mode >= 7; }
 
 Fields CounterFields(const BlockValueContext& c)
 {
@@ -779,6 +787,192 @@ void ShiftCommit(Edits& out, const PanelFieldEditor& held, const BlockValueConte
     }
 }
 
+// ---- the PWM block ----
+
+// The mode L0 C4 (1 or 2). Mode 1: the shown pair L0 C11 (1-8, byte 1's
+// low nibble), the three inputs L1-L3 C0-C2 (bytes 50, 52, 54), the pair's
+// first value on L3 and its second on L2 (C5-C9: five digits at most 32767
+// or a reference). The other modes show pair 1, its first value on L2.
+enum : int { P_MODE = 4, P_PAIR = 11, P_VALUE2 = 37, P_VALUE3 = 53 };
+
+int PwmPair(const PanelFieldEditor& held, const BlockValueContext& c)
+{
+    const PanelField* f = held.FieldAt(c.base + P_PAIR);
+    return f && f->value >= 1 && f->value <= 8 ? int(f->value) : 1;
+}
+
+// The record cell a value line shows for pair `pair`.
+int PwmCellOf(const BlockValueContext& c, int pair, int first)
+{
+    const bool firstCell = c.ref.mode == 1 ? first == P_VALUE3 : first == P_VALUE2;
+    return 2 + 6 * (pair - 1) + (firstCell ? 0 : 3);
+}
+
+ValueForm PwmForm(const BlockValueContext& c, int first) { return {c.base + first, "00000", true}; }
+
+// The pair's two values as stored.
+Fields PwmValues(const BlockValueContext& c, int pair)
+{
+    Fields fields;
+    for (int first : {P_VALUE2, P_VALUE3})
+        Append(fields, ValueFields(PwmForm(c, first), c.record + PwmCellOf(c, pair, first)));
+    return fields;
+}
+
+Fields PwmFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    PanelField mode = PanelDigitsField(c.base + P_MODE, 1, c.ref.mode, 2);
+    mode.low = 1;
+    Fields fields = {mode};
+    const int pair = r[1] & 0x0F;
+    if (c.ref.mode == 1) {
+        PanelField shown = PanelDigitsField(c.base + P_PAIR, 1, pair, 8);
+        shown.low = 1;
+        fields.push_back(shown);
+        for (int line = 1; line <= 3; ++line)
+            Append(fields, OperandFields(c.base + line * LCD_COLUMNS, r[48 + 2 * line], r[49 + 2 * line]));
+    }
+    if (c.ref.mode != 1 || (pair >= 1 && pair <= 8))
+        Append(fields, PwmValues(c, c.ref.mode == 1 ? pair : 1));
+    return fields;
+}
+
+// The input whose cells hold p (mode 1): its first position, -1 none.
+int PwmInputAt(const BlockValueContext& c, int p)
+{
+    const int line = p / LCD_COLUMNS, column = p % LCD_COLUMNS;
+    return c.ref.mode == 1 && line >= 1 && column <= 2 ? line * LCD_COLUMNS : -1;
+}
+
+int PwmValueAt(int p)
+{
+    return p >= P_VALUE2 && p <= P_VALUE2 + 4 ? P_VALUE2 : p >= P_VALUE3 && p <= P_VALUE3 + 4 ? P_VALUE3 : -1;
+}
+
+bool PwmStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool& modeChanged)
+{
+    const int input = PwmInputAt(c, p), value = PwmValueAt(p);
+    if (!HasField(held, c, p))
+        return false;
+    if (p == P_MODE)
+        return (modeChanged = held.Change(c.base + p, delta));
+    if (p == P_PAIR) {
+        // The new pair's values as stored: the digits stepped before go.
+        held.Change(c.base + p, delta);
+        ReplaceFields(held, c.base + P_VALUE2, 5, {});
+        ReplaceFields(held, c.base + P_VALUE3, 5, PwmValues(c, PwmPair(held, c)));
+        return true;
+    }
+    if (input >= 0 && p == input)
+        return StepOperandLetter(held, c.base + p, delta);
+    if (input >= 0)
+        return StepOperandNumber(held, c.base + input, c.base + p, delta);
+    return value >= 0 && StepValue(held, PwmForm(c, value), c.base + p, delta);
+}
+
+int PwmSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const int input = PwmInputAt(c, p), value = PwmValueAt(p);
+    if (input >= 0 && HasField(held, c, input)) {
+        // The letter to edit next; on Low its number cell.
+        const bool wasLow = OperandIsLow(held, c.base + input);
+        CycleOperandInput(held, c.base + input);
+        return wasLow ? input : OperandIsLow(held, c.base + input) ? input + 1 : p;
+    }
+    if (value < 0 || !HasField(held, c, value))
+        return p;
+    return StepValueSource(held, PwmForm(c, value)) ? p : value;
+}
+
+void PwmCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    const int input = PwmInputAt(c, p), value = PwmValueAt(p);
+    if (p == P_PAIR && HasField(held, c, p)) {
+        PutByte(out, 1, (c.record[1] & 0xF0) | PwmPair(held, c));
+    } else if (input >= 0 && HasField(held, c, input)) {
+        CommitOperand(out, held, c.base + input, 48 + 2 * (input / LCD_COLUMNS));
+    } else if (value >= 0 && HasField(held, c, value)) {
+        const ValueForm form = PwmForm(c, value);
+        const int source = ValueSourceOf(held, form), code = ValueCode(held, form);
+        const int k = PwmCellOf(c, PwmPair(held, c), value);
+        if (source == BLANK_KIND)
+            return;
+        // V, A, T and C name themselves in the first byte alone.
+        PutByte(out, k, code >> 16);
+        if (source < 0 || source >= 4) {
+            PutByte(out, k + 1, code >> 8);
+            PutByte(out, k + 2, code);
+        }
+    }
+}
+
+// ---- LG ----
+
+// The preset L2 C5-C9 (a minus sign moves the digits to C6-C10), bytes
+// 2-4; SEL anywhere steps its source.
+const int kLogPositive[6] = {-1, 5, 6, 7, 8, 9};
+const int kLogNegative[6] = {5, 6, 7, 8, 9, 10};
+
+SignedForm LogForm(const BlockValueContext& c, bool negative)
+{
+    return {c.base + 2 * LCD_COLUMNS, negative ? kLogNegative : kLogPositive, -99999, 99999};
+}
+
+Fields LogFields(const BlockValueContext& c)
+{
+    const unsigned char* r = c.record;
+    const bool negative = r[2] >> 4 == 1 && ((r[2] & 0x0F) || r[3] || r[4]);
+    return SignedValueFields(LogForm(c, negative), r + 2);
+}
+
+bool LogStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool&)
+{
+    return p >= 2 * LCD_COLUMNS + 5 && p <= 2 * LCD_COLUMNS + 10 && StepSignedValue(held, LogForm(c, false), c.base + p, delta);
+}
+
+int LogSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    StepSignedSource(held, LogForm(c, false));
+    return p;
+}
+
+void LogCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int)
+{
+    CommitSignedValue(out, held, LogForm(c, false), 2);
+}
+
+// ---- the data register page ----
+
+// The value L2 C5-C10: the sign, then five digits (signed or not as the
+// station's registers are), or a reference C6-C9; bytes 1-3.
+SignedForm RegisterForm(const BlockValueContext& c)
+{
+    const bool signedValues = c.station->SignedRegisters();
+    return {c.base + 2 * LCD_COLUMNS + 1, kPlainGroup, signedValues ? -32768 : 0, signedValues ? 32767 : 65535};
+}
+
+bool OnRegisterValue(int p) { return p >= 2 * LCD_COLUMNS + 5 && p <= 2 * LCD_COLUMNS + 10; }
+
+Fields RegisterFields(const BlockValueContext& c) { return SignedValueFields(RegisterForm(c), c.record + 1); }
+
+bool RegisterStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool&)
+{
+    return OnRegisterValue(p) && StepSignedValue(held, RegisterForm(c), c.base + p, delta);
+}
+
+int RegisterSel(PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    StepSignedSource(held, RegisterForm(c));
+    return p;
+}
+
+void RegisterCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)
+{
+    if (OnRegisterValue(p))
+        CommitSignedValue(out, held, RegisterForm(c), 1);
+}
+
 // ---- AS and MD ----
 
 // V1-V3 on lines 1-3 (C4 the sign, C5-C9), record bytes 1, 4 and 7; the
@@ -839,9 +1033,6 @@ void ArithCommit(Edits& out, const PanelFieldEditor& held, const BlockValueConte
 // 8). Sheet 2, mode 1: lines 0-3 bytes 11, 14, the gain dd.dd (17) and the
 // offset (20); mode 2: lines 1-3 bytes 11, 14 and the time dddd.d (17).
 enum : int { AR_MODE = 2, AR_INPUT1 = 16, AR_INPUT2 = 32, AR_COIL = 28 };
-const int kPlainGroup[6] = {4, 5, 6, 7, 8, 9};
-const int kGainGroup[6] = {-1, -1, 5, 6, 8, 9};
-const int kRampTimeGroup[6] = {-1, 5, 6, 7, 8, 10};
 
 // The value of a line of the page shown: its form and record byte; FALSE
 // for a line without one.
@@ -946,8 +1137,6 @@ void RampCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContex
 
 // The setting at L0 C2 (0-3), stored in byte 1's low nibble.
 enum : int { SETTING = 2, MX_INPUT1 = 16, MX_INPUT2 = 32, PI_COIL = 28 };
-const int kDotAt9Group[6] = {4, 5, 6, 7, 8, 10};
-const int kDotAt8Group[6] = {4, 5, 6, 7, 9, 10};
 
 PanelField Setting(const BlockValueContext& c) { return PanelDigitsField(c.base + SETTING, 1, c.record[1] & 0x0F, 3); }
 
@@ -1096,12 +1285,9 @@ void PidCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext
 
 int NoSel(PanelFieldEditor&, const BlockValueContext&, int p) { return p; }
 
-bool AnyMode(const BlockRef&) { return true; }
-
 struct ValueKind {
     char prefix; // ' ' the one-letter kinds
     char letter;
-    bool (*holds)(const BlockRef&); // the modes held as values
     Fields (*load)(const BlockValueContext&);
     bool (*step)(PanelFieldEditor&, const BlockValueContext&, int, int, bool&);
     int (*sel)(PanelFieldEditor&, const BlockValueContext&, int);
@@ -1109,26 +1295,32 @@ struct ValueKind {
 };
 
 const ValueKind kKinds[] = {
-    {' ', 'T', AnyMode, TimerFields, TimerStep, TimerSel, TimerCommit},
-    {' ', 'R', AnyMode, ClockFields, ClockStep, NoSel, ClockCommit},
-    {' ', 'G', AnyMode, ComparatorFields, ComparatorStep, ComparatorSel, ComparatorCommit},
-    {' ', 'F', AnyMode, FilterFields, FilterStep, NoSel, FilterCommit},
-    {' ', 'L', AnyMode, LinkFields, LinkStep, NoSel, LinkCommit},
-    {' ', 'S', AnyMode, ShiftFields, ShiftStep, ShiftSel, ShiftCommit},
-    {' ', 'C', CounterHolds, CounterFields, CounterStep, CounterSel, CounterCommit},
-    {' ', 'H', AnyMode, HmiFields, HmiStep, NoSel, HmiCommit},
-    {'A', 'S', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
-    {'M', 'D', AnyMode, ArithFields, ArithStep, ArithSel, ArithCommit},
-    {'A', 'R', AnyMode, RampFields, RampStep, RampSel, RampCommit},
-    {'M', 'X', AnyMode, MuxFields, MuxStep, MuxSel, MuxCommit},
-    {'P', 'I', AnyMode, PidFields, PidStep, PidSel, PidCommit},
-    {'M', 'U', AnyMode, ModbusFields, ModbusStep, ModbusSel, ModbusCommit},
+    {' ', 'T', TimerFields, TimerStep, TimerSel, TimerCommit},
+    {' ', 'R', ClockFields, ClockStep, NoSel, ClockCommit},
+    {' ', 'G', ComparatorFields, ComparatorStep, ComparatorSel, ComparatorCommit},
+    {' ', 'F', FilterFields, FilterStep, NoSel, FilterCommit},
+    {' ', 'L', LinkFields, LinkStep, NoSel, LinkCommit},
+    {' ', 'S', ShiftFields, ShiftStep, ShiftSel, ShiftCommit},
+    {' ', 'P', PwmFields, PwmStep, PwmSel, PwmCommit},
+    {'L', 'G', LogFields, LogStep, LogSel, LogCommit},
+    {' ', 0, RegisterFields, RegisterStep, RegisterSel, RegisterCommit},
+    {' ', 'C', CounterFields, CounterStep, CounterSel, CounterCommit},
+    {' ', 'H', HmiFields, HmiStep, NoSel, HmiCommit},
+    {'A', 'S', ArithFields, ArithStep, ArithSel, ArithCommit},
+    {'M', 'D', ArithFields, ArithStep, ArithSel, ArithCommit},
+    {'A', 'R', RampFields, RampStep, RampSel, RampCommit},
+    {'M', 'X', MuxFields, MuxStep, MuxSel, MuxCommit},
+    {'P', 'I', PidFields, PidStep, PidSel, PidCommit},
+    {'M', 'U', ModbusFields, ModbusStep, ModbusSel, ModbusCommit},
 };
 
 // The prefix tells AS from S, AR from R and LG from G; the other letters
-// name their kind alone.
+// name their kind alone. The data register page is the row without a
+// letter.
 bool SameKind(const ValueKind& k, const BlockRef& ref)
 {
+    if (ref.registerPage || !k.letter)
+        return ref.registerPage && !k.letter;
     if (k.letter != ref.letter)
         return false;
     if (k.letter == 'R' || k.letter == 'S')
@@ -1140,11 +1332,9 @@ bool SameKind(const ValueKind& k, const BlockRef& ref)
 
 const ValueKind* KindOf(const BlockRef& ref)
 {
-    if (ref.registerPage)
-        return nullptr;
     for (const ValueKind& k : kKinds)
         if (SameKind(k, ref))
-            return k.holds(ref) ? &k : nullptr;
+            return &k;
     return nullptr;
 }
 
