@@ -245,7 +245,7 @@ TEST(LadderBlockScriptsTest, FieldsThePageDoesNotStore)
 
 // OK stores what the page shows and the page shows what was stored: the
 // ramp's second sheet, the Modbus block's slave ID, a mode-7 counter's
-// input.
+// input, references and signed values the cells did not carry back.
 TEST(LadderBlockScriptsTest, OkStoresWhatThePageShows)
 {
     std::vector<BYTE> ramp(30, 0);
@@ -269,6 +269,8 @@ TEST(LadderBlockScriptsTest, OkStoresWhatThePageShows)
         {"counter reset input I09 steps to I0A, a hexadecimal number", BLOCK_C, ' ', 'C',
          {0x81, 0x10, 0x00, 0x10, 'L', 'o', 'I', 0x09, 0x00}, 50, "SEL UP OK", {0x81, 0x10, 0x00, 0x10, 'L', 'o', 'I', 0x0A},
          3, "I0AL        +   "},
+        {"LG -01234: an OK that changes nothing keeps the value", BLOCK_LG, 'L', 'G', {0x81, 0x00, 0x10, 0x12, 0x34},
+         40, "SEL OK", {0x81, 0x00, 0x10, 0x12, 0x34}, 2, "   | -01234oLG01"},
     });
 }
 
