@@ -241,8 +241,6 @@ bool ShortReference(const unsigned char cell[3], int& source, int& number)
     return true;
 }
 
-int Bcd(long v) { return int(v / 10 % 10) << 4 | int(v % 10); }
-
 bool HoldsSource(const PanelFieldEditor& held, const ValueForm& form, int& source)
 {
     const PanelField* f = held.FieldAt(form.cell);
@@ -313,8 +311,8 @@ int ValueCode(const PanelFieldEditor& held, const ValueForm& form)
     if (!HoldsSource(held, form, source)) {
         const long v = held.FieldValue(form.cell);
         if (DigitCount(form) == 4)
-            return Bcd(v / 100) << 16 | Bcd(v % 100) << 8;
-        return Bcd(v / 10000) << 16 | Bcd(v / 100 % 100) << 8 | Bcd(v % 100);
+            return BcdByte(v / 100) << 16 | BcdByte(v % 100) << 8;
+        return BcdByte(v / 10000) << 16 | BcdByte(v / 100 % 100) << 8 | BcdByte(v % 100);
     }
     const int n = int(held.FieldValue(form.cell + 2));
     switch (source) {
@@ -428,8 +426,8 @@ void CommitSignedValue(Edits& out, const PanelFieldEditor& held, const SignedFor
     const bool negative = form.group ? digits && (digits->minus || value < 0) : held.FieldValue(form.line + 4) != 0;
     // A minus sign on zero stores zero: the codec has one zero.
     PutByte(out, k, int(magnitude / 10000 % 16) + (negative && magnitude ? 0x10 : 0));
-    PutByte(out, k + 1, Bcd(magnitude / 100 % 100));
-    PutByte(out, k + 2, Bcd(magnitude % 100));
+    PutByte(out, k + 1, BcdByte(magnitude / 100 % 100));
+    PutByte(out, k + 2, BcdByte(magnitude % 100));
 }
 
 // ---- error coils ----

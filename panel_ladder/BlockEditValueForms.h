@@ -12,6 +12,8 @@ typedef std::vector<PanelEdit> Edits;
 
 // One record byte of the block (table and number filled in by the caller).
 inline void PutByte(Edits& out, int field, int value) { out.push_back({0, 0, field, value & 0xFF}); }
+// The packed decimal byte of 0-99.
+inline int BcdByte(long v) { return int(v / 10 % 10) << 4 | int(v % 10); }
 
 // A one-digit field that alternates 1 and 2 (any other value becomes 1).
 bool StepOneOrTwo(PanelFieldEditor& held, int cell);
