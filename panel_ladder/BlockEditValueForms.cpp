@@ -45,7 +45,8 @@ void ReplaceFields(PanelFieldEditor& held, int first, int count, const std::vect
     long at = -1;
     for (const PanelField& f : held.Fields()) {
         const std::vector<int> cells = PanelFieldCells(f);
-        const bool inside = std::any_of(cells.begin(), cells.end(), [&](int c) { return c >= first && c < first + count; });
+        const bool inside =
+            std::any_of(cells.begin(), cells.end(), [&](int c) { return c >= first && c < first + count; });
         if (inside && at < 0)
             at = long(kept.size());
         if (!inside)
@@ -197,7 +198,10 @@ int LongKind(int source) { return source - 3; }
 
 int FormLength(const ValueForm& form) { return std::max(4, int(std::strlen(form.constant))); }
 
-int DigitCount(const ValueForm& form) { return int(std::count(form.constant, form.constant + std::strlen(form.constant), '0')); }
+int DigitCount(const ValueForm& form)
+{
+    return int(std::count(form.constant, form.constant + std::strlen(form.constant), '0'));
+}
 
 std::vector<PanelField> ConstantFields(const ValueForm& form, long value)
 {
@@ -220,8 +224,8 @@ std::vector<PanelField> ReferenceFields(const ValueForm& form, int source, int n
     std::vector<std::string> kinds(kSources, kSources + kSourceCount);
     PanelField letters = PanelOperandSourceField(form.cell, kinds, source);
     letters.stop = false;
-    std::vector<PanelField> fields = {letters,
-                                      PanelOperandNumberField(form.cell + 2, OperandNumberLimit(kSources[source]), number)};
+    const int high = OperandNumberLimit(kSources[source]);
+    std::vector<PanelField> fields = {letters, PanelOperandNumberField(form.cell + 2, high, number)};
     if (FormLength(form) > 4)
         fields.push_back(BlankCells(form.cell + 4, FormLength(form) - 4));
     return fields;
@@ -336,7 +340,8 @@ int NibbleKind(int source) { return source + 2; }
 std::vector<PanelField> SignedConstantFields(const SignedForm& form, bool negative, long magnitude)
 {
     if (!form.group)
-        return {PanelFlagField(form.line + 4, PANEL_FIELD_SIGN_CELL, negative), PanelCappedField(form.line + 5, magnitude)};
+        return {PanelFlagField(form.line + 4, PANEL_FIELD_SIGN_CELL, negative),
+                PanelCappedField(form.line + 5, magnitude)};
     int group[6];
     for (int i = 0; i < 6; ++i)
         group[i] = form.group[i] < 0 ? -1 : form.line + form.group[i];

@@ -497,7 +497,8 @@ BlockFields LogFields(const BlockValueContext& c)
 
 bool LogStep(PanelFieldEditor& held, const BlockValueContext& c, int p, int delta, bool&)
 {
-    return p >= 2 * LCD_COLUMNS + 5 && p <= 2 * LCD_COLUMNS + 10 && StepSignedValue(held, LogForm(c, false), c.base + p, delta);
+    const bool onValue = p >= 2 * LCD_COLUMNS + 5 && p <= 2 * LCD_COLUMNS + 10;
+    return onValue && StepSignedValue(held, LogForm(c, false), c.base + p, delta);
 }
 
 int LogSel(PanelFieldEditor& held, const BlockValueContext& c, int p)

@@ -54,7 +54,8 @@ BlockValueContext Context(CPanelMachine& m)
 {
     const BlockRef ref = Ref(m);
     const IPanelStation& station = m.Station();
-    const int table = ref.registerPage ? station.BlockTableOf('D', 'R') : station.BlockTableOf(PrefixArg(ref), ref.letter);
+    const int table =
+        ref.registerPage ? station.BlockTableOf('D', 'R') : station.BlockTableOf(PrefixArg(ref), ref.letter);
     return {ref, RecordOf(m, ref), m.Lcd().PageBase(), station.MenuLanguage(), station.IsSeries3(), &station, table};
 }
 
