@@ -190,8 +190,20 @@ public:
     // A block's mode changed as the instruction pages change it (the
     // fields the new mode has, their starting values): one undo step.
     virtual bool ApplyBlockMode(char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) { return false; }
+    // The stored byte an edit of (table, number, field) changes; -1 none.
+    virtual int StoredParameter(const PanelEdit& /*where*/) const { return -1; }
+    // A block's record as a page edit holds it in another mode: the stored
+    // record with the held edits applied, then the page's mode change (the
+    // new mode's starting values); the program untouched. Empty for none.
+    virtual std::vector<unsigned char> BlockRecordInMode(char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/,
+                                                         const std::vector<PanelEdit>& /*held*/) const
+    {
+        return {};
+    }
     // The data registers hold signed values.
     virtual bool SignedRegisters() const { return false; }
+    // The station's number on its network (the I/O link's words follow it).
+    virtual int StationNumber() const { return 0; }
     // ---- a block the view picked ----
     // The function block item's page of one block at the top of the LCD, as
     // a view opens it from its diagram: a ladder block by prefix, kind

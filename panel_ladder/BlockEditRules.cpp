@@ -1,5 +1,5 @@
-// The LCD editors' block pages: reading the block back, and the move tables
-// between the fields per kind and mode.
+// The LCD editors' block pages: the block the state names, and the move
+// tables between the fields per kind and mode.
 #include "panel_ladder/BlockEditRules.h"
 
 #include "platform/CString.h"
@@ -256,21 +256,6 @@ int BlockModePos(const BlockRef& ref)
         || ref.letter == 'P')
         return 4;
     return -1;
-}
-
-BlockRef ReadBlockRef(const BlockPageCells& page)
-{
-    BlockRef ref{};
-    ref.prefix = page.Char(BLOCK_PREFIX_POS);
-    ref.letter = page.Char(BLOCK_KIND_POS);
-    ref.registerPage = ref.letter == ' ' && page.Char(32) == 'D' && page.Char(33) == 'R';
-    const int numberAt = ref.registerPage ? 34 : 46;
-    const int high = HexDigitValue(page.Char(numberAt)), low = HexDigitValue(page.Char(numberAt + 1));
-    ref.number = 16 * (high < 0 ? 0 : high) + (low < 0 ? 0 : low);
-    ref.sheet = page.Get(BLOCK_SUBPAGE_POS) == LCD_GLYPH_PAGE2 ? 2 : 1;
-    const int modeAt = BlockModePos(ref);
-    ref.mode = modeAt < 0 ? -1 : HexDigitValue(page.Char(modeAt));
-    return ref;
 }
 
 BlockRef ShownBlockRef(const CPanelState& s, const IPanelStation& station)

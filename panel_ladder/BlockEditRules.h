@@ -1,9 +1,10 @@
-// The key rules of the LCD editors' block pages as data: the move tables
-// between the fields per kind and mode, the step each field cell takes
-// while edited, SEL's switch of a field, and the record bytes OK stores.
-// Positions are page positions p = 16 x line + column from the page's
-// first cell (the top of the store on the function block item, the first
-// ladder line shown when the page stands over the ladder display).
+// The LCD editors' block pages: the block a page shows, and the move tables
+// between the fields per kind and mode, read on the page as the program
+// draws it (the held values shown over it during an edit). The fields'
+// values are held in BlockEditValues.h. Positions are page positions
+// p = 16 x line + column from the page's first cell (the top of the store
+// on the function block item, the first ladder line shown when the page
+// stands over the ladder display).
 #pragma once
 
 #include "panel/CPanelLcd.h"
@@ -37,8 +38,6 @@ struct BlockRef {
     int sheet;   // the page mark of PI and AR: 1 or 2
     bool registerPage;
 };
-// The header of a page shown, read back (the page a kind choice put back).
-BlockRef ReadBlockRef(const BlockPageCells& page);
 // The shown block (`m_nShownBlock*`, `m_bShownBlockSheet2`), its mode from
 // its record.
 BlockRef ShownBlockRef(const CPanelState& s, const IPanelStation& station);
@@ -59,24 +58,3 @@ int SkipToEditableBlockCell(const BlockPageCells& page, int p);
 // moves the cursor.
 int BlockWalkTarget(const BlockPageCells& page, const BlockRef& ref, int p, int direction, bool browsing, bool item2,
                     bool signedRegisters);
-
-// Up (+1) or Down (-1) on a field cell; `modeChanged` set when the step
-// changed the block's mode digit. FALSE when the cell is no field.
-bool StepBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char* record, int p, int delta,
-                    int language, bool signedRegisters, bool& modeChanged);
-// SEL on a field: the cell's source or input switched; the new position
-// (a reference's number when the source became one).
-int SelBlockField(BlockPageCells& page, const BlockRef& ref, const unsigned char* record, int p, bool series3);
-
-// A timer's preset drawn again from its stored cell for a new time base
-// (the digits edited before are replaced), the unit label with it.
-void RedrawTimerPreset(BlockPageCells& page, const unsigned char* record, int base);
-// A PWM block's two values of pair `pair` (1-8) drawn from its record on
-// lines 3 (the first) and 2, as the page of mode 1 shows them.
-void RedrawPwmPair(BlockPageCells& page, const unsigned char* record, int pair);
-
-// OK on a field: the record bytes it stores (table and number filled in by
-// the caller); `mode` set (else -1) when the field is the mode digit, whose
-// change goes through the station's mode change.
-std::vector<PanelEdit> CommitBlockField(const BlockPageCells& page, const BlockRef& ref, const unsigned char* record,
-                                        int p, int language, int& mode);

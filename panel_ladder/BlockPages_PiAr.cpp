@@ -1,6 +1,6 @@
 // The two-page PI and AR pages: page 1 drawn whole by the block page, the
-// value columns 4-10 of either page by LcdShowPidArPage, which flips the
-// page digit at L3C15 (the only record of the page shown).
+// value columns 4-10 of either page by LcdShowPidArSheet; the station's
+// state keeps which sheet is shown, the page digit at L3C15 only shows it.
 #include "panel_ladder/BlockPages.h"
 
 #include "link/ParamText.h"
@@ -175,31 +175,30 @@ void BuildRampPage(BlockPage& page)
     page.panel.SetCursor(page.panel.ForwardScan(page.w.At(3, 4)));
 }
 
-void CLadderPanel::LcdShowPidArPage(int kind)
+void CLadderPanel::LcdShowPidArPage(int kind) { LcdShowPidArSheet(kind, m_r.station.m_bShownBlockSheet2 ? 1 : 2); }
+
+void CLadderPanel::LcdShowPidArSheet(int kind, int sheet)
 {
     if (kind != PANEL_KIND_PI && kind != PANEL_KIND_AR)
         return;
     const bool ar = kind == PANEL_KIND_AR;
     LcdWriter w(m_lcd, m_lcd.PageBase());
-    const int high = HexDigitValue(LcdGlyphToChar(w.Get(2, 14)));
-    const int low = HexDigitValue(LcdGlyphToChar(w.Get(2, 15)));
-    const int number = 16 * (high < 0 ? 0 : high) + (low < 0 ? 0 : low);
+    const int number = m_r.station.m_nShownBlockNumber;
     const BYTE* record = m_r.record(ar ? 'A' : 0, ar ? 'R' : 'I', number);
     static const BYTE kZeros[30] = {};
     BlockPage page{*this, w, ar ? 'A' : 'P', ar ? 'R' : 'I', number, record ? record : kZeros, IsLive()};
     for (int line = 0; line < LCD_LINES; ++line)
         page.w.Blank(line, 4, 10);
-    const int pageNumber = w.Get(3, 15) == LCD_GLYPH_PAGE1 ? 2 : 1;
-    page.w.Glyph(3, 15, pageNumber == 2 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
-    m_r.station.m_bShownBlockSheet2 = pageNumber == 2;
+    page.w.Glyph(3, 15, sheet == 2 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
+    m_r.station.m_bShownBlockSheet2 = sheet == 2;
     if (ar) {
         page.Digit(0, 2, page.Mode());
         if (page.live)
-            RampLive(page, pageNumber, page.Mode());
+            RampLive(page, sheet, page.Mode());
         else
-            RampEdit(page, pageNumber, page.Mode());
+            RampEdit(page, sheet, page.Mode());
     } else {
-        PidValues(page, pageNumber);
+        PidValues(page, sheet);
     }
     SetCursor(ForwardScan(w.At(3, 4)));
 }

@@ -39,7 +39,12 @@ public:
 
     // ---- block pages (CLadderPanel_Blocks.cpp and the kind files) ----
     void LcdShowFunctionBlockPage(char prefix, char letter, int number);
+    // The other sheet of the shown PI or AR block (the state's sheet mark
+    // says which one the page shows).
     void LcdShowPidArPage(int kind);
+    // The value columns of sheet `sheet` (1 or 2) of the shown PI or AR
+    // block, the sheet mark kept in the state.
+    void LcdShowPidArSheet(int kind, int sheet);
     // Shows the block page on the LCD again with fresh values, the page of
     // a two-page block kept; the cursor stays where it was.
     void RedisplayBlockPage();

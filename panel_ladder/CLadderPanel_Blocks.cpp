@@ -32,14 +32,6 @@ const BlockPageKind kKinds[] = {
     {'H', 0, false, BuildHmiBlockPage},
 };
 
-// The number of a block page from the two hex digit cells at L2C14-C15.
-int NumberAt(const LcdWriter& w, int line, int column)
-{
-    const int high = HexDigitValue(LcdGlyphToChar(w.Get(line, column)));
-    const int low = HexDigitValue(LcdGlyphToChar(w.Get(line, column + 1)));
-    return 16 * (high < 0 ? 0 : high) + (low < 0 ? 0 : low);
-}
-
 } // namespace
 
 const BlockPageKind* FindBlockPageKind(char prefix, char letter)
@@ -187,17 +179,20 @@ void CLadderPanel::SetCursor(int cell)
 
 void CLadderPanel::RedisplayBlockPage()
 {
-    LcdWriter w(m_lcd, m_lcd.PageBase());
-    if (m_r.station.m_bPanelPidArPage) {
-        const int digit = w.Get(3, 15);
-        w.Glyph(3, 15, digit == LCD_GLYPH_PAGE1 ? LCD_GLYPH_PAGE2 : LCD_GLYPH_PAGE1);
-        LcdShowPidArPage(LcdGlyphToChar(w.Get(2, 13)) == 'R' ? PANEL_KIND_AR : PANEL_KIND_PI);
+    // The block and sheet come from the state the page builders keep, not
+    // from the cells shown (a rebuilt machine's store is blank).
+    const CPanelState& s = m_r.station;
+    if (!s.m_nShownBlockLetter)
+        return;
+    const int cursor = s.m_nPanelCursor;
+    const bool sheet2 = s.m_bShownBlockSheet2;
+    m_r.station.m_bPanelPidArPage = 0; // the builders of PI and AR set it
+    LcdShowFunctionBlockPage(char(s.m_nShownBlockPrefix), char(s.m_nShownBlockLetter), s.m_nShownBlockNumber);
+    if (s.m_bPanelPidArPage) {
+        // The two-page kinds keep the cursor their sheet's scan gives.
+        if (sheet2)
+            LcdShowPidArSheet(s.m_nShownBlockLetter == 'R' ? PANEL_KIND_AR : PANEL_KIND_PI, 2);
         return;
     }
-    const int cursor = m_r.station.m_nPanelCursor;
-    if (w.Get(2, 12) == LCD_GLYPH_BLANK && w.Get(2, 13) == LCD_GLYPH_BLANK)
-        LcdShowFunctionBlockPage('D', 'R', NumberAt(w, 2, 2));
-    else
-        LcdShowFunctionBlockPage(LcdGlyphToChar(w.Get(2, 12)), LcdGlyphToChar(w.Get(2, 13)), NumberAt(w, 2, 14));
     m_r.station.m_nPanelCursor = cursor;
 }

@@ -221,7 +221,30 @@ bool LadderPanelStation::ApplyBlockMode(char prefix, char letter, int number, in
     return true;
 }
 
+int LadderPanelStation::StoredParameter(const PanelEdit& where) const
+{
+    const BYTE* byte = EditedByte(m_p, where);
+    return byte ? *byte : -1;
+}
+
+std::vector<unsigned char> LadderPanelStation::BlockRecordInMode(char prefix, char letter, int number, int mode,
+                                                                 const std::vector<PanelEdit>& held) const
+{
+    const int table = BlockTableOf(prefix, letter);
+    const BYTE* r = table < 0 ? nullptr : m_p.BlockRecord(EBlockTable(table), number);
+    if (!r || mode < 0 || mode > 15)
+        return {};
+    std::vector<unsigned char> copy(r, r + kBlockTableShapes[table].recordBytes);
+    for (const PanelEdit& e : held)
+        if (e.field >= 0 && e.field < int(copy.size()) && e.value >= 0 && e.value <= 255)
+            copy[size_t(e.field)] = BYTE(e.value);
+    ChangeModeOnPage(EBlockTable(table), copy.data(), mode);
+    return copy;
+}
+
 bool LadderPanelStation::SignedRegisters() const { return m_p.m_nRegisterType != 0; }
+
+int LadderPanelStation::StationNumber() const { return m_p.m_nStationId; }
 
 bool LadderPanelStation::ApplyParameters(const std::vector<PanelEdit>& edits)
 {

@@ -1,11 +1,12 @@
 // A block page of the two LCD editors (the function block item, and a
 // block coil's page over the LCD ladder display): fields browsed with Up and
 // Down, SEL starts an edit (or chooses the kind on the function block item),
-// Up and Down step the field in the cells, OK stores it, ESC drops it.
+// Up and Down step the held field, OK stores it, ESC drops it.
 #include "panel_ladder/LadderEditor.h"
 #include "panel_ladder/PanelPage_Parameter.h"
 
 #include "panel_ladder/BlockEditRules.h"
+#include "panel_ladder/BlockEditValues.h"
 #include "panel/CPanelMachine.h"
 #include "panel/PanelPage.h"
 
@@ -25,56 +26,82 @@ char PrefixArg(const BlockRef& ref) { return ref.prefix == ' ' ? 0 : ref.prefix;
 
 // ---- the held page ----
 
-// A field edit holds the page's cells as the program draws them, loaded
-// when the edit starts (or the mode changes); the keys' rules change the
-// held cells and show them, and OK stores what they hold, never what the
-// LCD shows.
+// A field edit holds the page's fields with their values, loaded from the
+// block's record when the edit starts; the keys change the held values and
+// show them, and OK stores what they hold, never what the LCD shows.
 bool HoldsPage(const CPanelMachine& m) { return Editing(m) && m.Fields().HasFields(); }
 
 // The block shown, as the state names it; while a page is held, its mode is
-// the held mode digit (Up and Down may have changed it).
+// the held mode (Up and Down may have changed it).
 BlockRef Ref(const CPanelMachine& m)
 {
     BlockRef ref = ShownBlockRef(m.State(), m.Station());
     const int at = BlockModePos(ref);
     const PanelField* f = at >= 0 && HoldsPage(m) ? m.Fields().FieldAt(m.Lcd().PageBase() + at) : nullptr;
     if (f)
-        ref.mode = HexDigitValue(LcdGlyphToChar(int(f->value)));
+        ref.mode = int(f->value);
     return ref;
+}
+
+const unsigned char* RecordOf(const CPanelMachine& m, const BlockRef& ref)
+{
+    if (ref.registerPage)
+        return m.Station().BlockRecordOf('D', 'R', ref.number);
+    return m.Station().BlockRecordOf(PrefixArg(ref), ref.letter, ref.number);
+}
+
+BlockValueContext Context(CPanelMachine& m)
+{
+    const BlockRef ref = Ref(m);
+    const IPanelStation& station = m.Station();
+    const int table =
+        ref.registerPage ? station.BlockTableOf('D', 'R') : station.BlockTableOf(PrefixArg(ref), ref.letter);
+    return {ref, RecordOf(m, ref), m.Lcd().PageBase(), station.MenuLanguage(), station.IsSeries3(), &station, table};
 }
 
 // The shown block's page drawn from the program alone into `lcd`, on the
 // sheet the state names; the cursor stays.
 void DrawShownBlock(CPanelMachine& m, CPanelLcd& lcd)
 {
-    const CPanelState& s = m.State();
-    const bool sheet2 = s.m_bShownBlockSheet2;
-    const int cursor = s.m_nPanelCursor;
+    const int cursor = m.State().m_nPanelCursor;
     lcd.ClearRange(lcd.PageBase(), LCD_PAGE_CELLS);
-    m.Station().LcdShowBlockPage(lcd, char(s.m_nShownBlockPrefix), char(s.m_nShownBlockLetter), s.m_nShownBlockNumber);
-    if (sheet2) {
-        // The redraw keeps the sheet the mark names.
-        lcd.Put(lcd.PageBase() + BLOCK_SUBPAGE_POS, LCD_GLYPH_PAGE2);
-        m.Station().LcdRedrawBlockPage(lcd);
-    }
+    m.Station().LcdRedrawBlockPage(lcd);
     m.State().m_nPanelCursor = cursor;
 }
 
-void Hold(CPanelMachine& m, const CPanelLcd& drawn)
+// The page under the held fields: the shown block drawn from the program,
+// in the held mode once a step changed it.
+void DrawHeldBase(CPanelMachine& m, CPanelLcd& lcd)
 {
-    m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, drawn.PageBase(), LCD_PAGE_CELLS));
+    const BlockRef ref = Ref(m);
+    if (HoldsPage(m) && m.State().m_bPanelBlockModeChanged && ref.mode >= 0)
+        m.Station().LcdShowBlockPageForMode(lcd, PrefixArg(ref), ref.letter, ref.number, ref.mode);
+    else
+        DrawShownBlock(m, lcd);
+}
+
+// The held fields shown over the page they belong to.
+void ShowHeld(CPanelMachine& m)
+{
+    DrawHeldBase(m, m.Lcd());
     m.Fields().Render(m.Lcd());
 }
 
+// The edit starts: the shown block's fields loaded from its record.
 void HoldShownBlock(CPanelMachine& m)
 {
-    CPanelLcd drawn(m.Lcd());
-    DrawShownBlock(m, drawn);
-    Hold(m, drawn);
+    m.Fields() = PanelFieldEditor(LoadBlockValues(Context(m)));
+    ShowHeld(m);
 }
 
-// The held cells as a page the field rules work on.
-CPanelLcd HeldPage(const CPanelMachine& m) { return PanelHeldPage(m.Lcd(), m.Fields()); }
+// The held fields over their page, as the walk and browse rules read it.
+CPanelLcd HeldPage(CPanelMachine& m)
+{
+    CPanelLcd page(m.Lcd());
+    DrawHeldBase(m, page);
+    m.Fields().Render(page);
+    return page;
+}
 
 // The page the rules read: the held one during an edit, else the shown
 // block drawn from the program (live values while running, as shown).
@@ -87,9 +114,6 @@ CPanelLcd RulesPage(CPanelMachine& m)
         DrawShownBlock(m, drawn);
     return drawn;
 }
-
-// A rule's change of the held page kept and shown.
-void KeepHeld(CPanelMachine& m, const CPanelLcd& page) { PanelKeepHeldPage(m.Fields(), page, m.Lcd()); }
 
 // The mode-changed mark belongs to the page shown: it goes with the edit,
 // and so does the held page.
@@ -118,32 +142,55 @@ void Browse(CPanelMachine& m, int direction)
     MoveTo(m, p);
 }
 
+// The held values as the record edits OK would make of them, in the mode
+// their fields belong to (the mode itself aside).
+std::vector<PanelEdit> HeldEdits(const PanelFieldEditor& held, const BlockValueContext& c)
+{
+    std::vector<PanelEdit> edits;
+    for (const PanelField& f : held.Fields()) {
+        int mode = -1;
+        const std::vector<PanelEdit> more = CommitBlockValue(held, c, f.cell - c.base, mode);
+        edits.insert(edits.end(), more.begin(), more.end());
+    }
+    return edits;
+}
+
+// A step changed the mode: the new mode's fields, loaded from the held
+// values as the mode change of the page leaves them.
+void HoldMode(CPanelMachine& m, const BlockValueContext& before)
+{
+    // The new mode's page shows its first sheet.
+    m.State().m_bShownBlockSheet2 = 0;
+    BlockValueContext c = Context(m);
+    const std::vector<unsigned char> record = m.Station().BlockRecordInMode(
+        PrefixArg(c.ref), c.ref.letter, c.ref.number, c.ref.mode, HeldEdits(m.Fields(), before));
+    if (record.empty())
+        return;
+    c.record = record.data();
+    const int cursor = m.Fields().Cursor();
+    m.Fields() = PanelFieldEditor(LoadBlockValues(c));
+    m.Fields().SetCursor(cursor);
+}
+
+void StepValue(CPanelMachine& m, int delta)
+{
+    const int p = Position(m);
+    const BlockValueContext before = Context(m);
+    bool modeChanged = false;
+    if (!StepBlockValue(m.Fields(), before, p, delta, modeChanged))
+        return;
+    if (modeChanged) {
+        m.State().m_bPanelBlockModeChanged = 1;
+        HoldMode(m, before);
+    }
+    ShowHeld(m);
+    MoveTo(m, p);
+}
+
 void Step(CPanelMachine& m, int delta)
 {
-    if (!HoldsPage(m))
-        return;
-    CPanelLcd held = HeldPage(m);
-    BlockPageCells page{held, held.PageBase()};
-    const BlockRef ref = Ref(m);
-    const int p = Position(m);
-    bool modeChanged = false;
-    IPanelStation& station = m.Station();
-    const char prefix = ref.registerPage ? 'D' : PrefixArg(ref);
-    const bool stepped = StepBlockField(page, ref, station.BlockRecordOf(prefix, ref.registerPage ? 'R' : ref.letter,
-                                                                         ref.number),
-                                        p, delta, station.MenuLanguage(), station.SignedRegisters(), modeChanged);
-    if (stepped && ref.letter == 'T' && p == 18)
-        RedrawTimerPreset(page, station.BlockRecordOf(0, 'T', ref.number), page.Get(18) - LCD_GLYPH_DIGIT0);
-    KeepHeld(m, held);
-    if (stepped && modeChanged) {
-        // The page of the new mode, drawn from the program, is held anew.
-        m.State().m_bPanelBlockModeChanged = 1;
-        const int mode = Ref(m).mode;
-        CPanelLcd drawn(m.Lcd());
-        station.LcdShowBlockPageForMode(drawn, PrefixArg(ref), ref.letter, ref.number, mode);
-        Hold(m, drawn);
-    }
-    MoveTo(m, p);
+    if (HoldsPage(m))
+        StepValue(m, delta);
 }
 
 // ---- SEL ----
@@ -296,16 +343,32 @@ bool HeldOnItem2(const CPanelMachine& m) { return m.State().m_bSelHeld && Item2(
 // previous block of the kind, the cursor on the kind letter.
 void HeldNumberStep(CPanelMachine& m, int delta) { StepNumber(m, delta, BLOCK_KIND_POS); }
 
+// The block shown before a kind choice, held as values on the cells of its
+// name for ESC: the prefix, the letter, the number and the sheet.
+std::vector<PanelField> HeldBlockName(const CPanelState& s, int base)
+{
+    const std::string prefix(1, s.m_nShownBlockPrefix ? char(s.m_nShownBlockPrefix) : ' ');
+    const std::string letter(1, char(s.m_nShownBlockLetter));
+    return {PanelChoiceField(base + BLOCK_PREFIX_POS, PanelChoiceTexts({prefix}), 0),
+            PanelChoiceField(base + BLOCK_KIND_POS, PanelChoiceTexts({letter}), 0),
+            PanelHexField(base + BLOCK_KIND_POS + 1, 2, s.m_nShownBlockNumber),
+            PanelDigitsField(base + BLOCK_SUBPAGE_POS, 1, s.m_bShownBlockSheet2 ? 2 : 1)};
+}
+
+char HeldLetter(const PanelFieldEditor& held, int cell)
+{
+    const PanelField* f = held.FieldAt(cell);
+    return f && f->kind == PANEL_FIELD_CHOICE ? LcdGlyphToChar(f->choices[0][0]) : ' ';
+}
+
 void SelOnPage(CPanelMachine& m)
 {
     const int p = Position(m);
     CPanelState& s = m.State();
     if (Item2(m) && p == BLOCK_KIND_POS) {
-        // The choice opens the pages it steps through; the page shown
-        // before it is held, as the program draws it, for ESC.
-        CPanelLcd drawn(m.Lcd());
-        DrawShownBlock(m, drawn);
-        m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, drawn.PageBase(), LCD_PAGE_CELLS));
+        // The choice opens the pages it steps through; the block shown
+        // before it is held for ESC.
+        m.Fields() = PanelFieldEditor(HeldBlockName(s, m.Lcd().PageBase()));
         s.m_nPanelEditState = PANEL_EDIT_BLOCK_KIND;
     } else if (m.Station().IsLive()) {
         // Live values are shown: no edit, the cursor to the value column.
@@ -337,12 +400,8 @@ void SelOnField(CPanelMachine& m)
 {
     if (!HoldsPage(m))
         return;
-    CPanelLcd held = HeldPage(m);
-    BlockPageCells page{held, held.PageBase()};
-    const BlockRef ref = Ref(m);
-    const unsigned char* record = m.Station().BlockRecordOf(PrefixArg(ref), ref.letter, ref.number);
-    const int p = SelBlockField(page, ref, record, Position(m), m.Station().IsSeries3());
-    KeepHeld(m, held);
+    const int p = SelBlockValue(m.Fields(), Context(m), Position(m));
+    ShowHeld(m);
     MoveTo(m, p);
 }
 
@@ -356,12 +415,8 @@ void Commit(CPanelMachine& m)
     const char letter = ref.registerPage ? 'R' : ref.letter;
     int mode = -1;
     std::vector<PanelEdit> edits;
-    if (HoldsPage(m)) {
-        CPanelLcd held = HeldPage(m);
-        edits = CommitBlockField(BlockPageCells{held, held.PageBase()}, ref,
-                                 station.BlockRecordOf(prefix, letter, ref.number), Position(m), station.MenuLanguage(),
-                                 mode);
-    }
+    if (HoldsPage(m))
+        edits = CommitBlockValue(m.Fields(), Context(m), Position(m), mode);
     const int table = station.BlockTableOf(prefix, letter);
     for (PanelEdit& e : edits) {
         e.table = table;
@@ -398,16 +453,15 @@ void DropEdit(CPanelMachine& m)
 
 void DropKindChoice(CPanelMachine& m)
 {
-    CPanelLcd held = PanelHeldPage(m.Lcd(), m.Fields());
-    const BlockRef ref = ReadBlockRef(BlockPageCells{held, held.PageBase()});
+    const PanelFieldEditor held = m.Fields();
+    const int base = m.Lcd().PageBase();
     EndEdit(m);
     // The block shown again is the one before the choice.
     CPanelState& s = m.State();
-    s.m_nShownBlockPrefix = ref.registerPage ? 'D' : ref.prefix;
-    s.m_nShownBlockLetter = ref.registerPage ? 'R' : ref.letter;
-    s.m_nShownBlockNumber = ref.number;
-    s.m_bShownBlockSheet2 = ref.sheet == 2;
-    m.State().m_bPanelPidArPage = ref.letter == 'I' || (ref.letter == 'R' && ref.prefix == 'A') ? 1 : 0;
+    s.m_nShownBlockPrefix = HeldLetter(held, base + BLOCK_PREFIX_POS);
+    s.m_nShownBlockLetter = HeldLetter(held, base + BLOCK_KIND_POS);
+    s.m_nShownBlockNumber = int(held.FieldValue(base + BLOCK_KIND_POS + 1));
+    s.m_bShownBlockSheet2 = held.FieldValue(base + BLOCK_SUBPAGE_POS) == 2;
     DrawShownBlock(m, m.Lcd());
     MoveTo(m, BLOCK_KIND_POS);
 }
@@ -452,7 +506,7 @@ void RedrawShownBlock(CPanelMachine& m)
         lcd.m_nLcdTopLine = 0;
     }
     const int cursor = s.m_nPanelCursor;
-    DrawShownBlock(m, lcd);
+    DrawHeldBase(m, lcd);
     if (HoldsPage(m))
         m.Fields().Render(lcd);
     m.PlaceCursor(cursor);

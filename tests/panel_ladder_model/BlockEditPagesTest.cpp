@@ -292,6 +292,33 @@ TEST(BlockEditKindTest, KindChoiceOrderAndTheTwoPageMark)
     EXPECT_EQ(PANEL_EDIT_PAGE, s.p->m_nPanelEditState);
 }
 
+// A machine made anew over the station (its store blank) refreshes the
+// block and sheet the station's state names, not a page read from its
+// blank cells.
+TEST(BlockEditRedisplayTest, ARebuiltMachineRefreshesTheBlockTheStateNames)
+{
+    struct Row {
+        const char* what;
+        EBlockTable table;
+        char prefix, letter;
+        const char* toSheet; // keys that turn to the second sheet
+    } rows[] = {
+        {"T01", BLOCK_T, ' ', 'T', ""},
+        {"AR01 on its second sheet", BLOCK_AR, 'A', 'R', "DOWN"},
+    };
+    for (const Row& row : rows) {
+        BlockStation s;
+        s.Record(row.table, 1)[1] = 0x12;
+        s.Open(row.prefix, row.letter, 1);
+        s.Put(53);
+        s.Keys(row.toSheet);
+        CPanelMachine again(s.station);
+        again.Refresh();
+        for (int cell = 0; cell < LCD_PAGE_CELLS; ++cell)
+            EXPECT_EQ(s.machine.Lcd().Cell(cell), again.Lcd().Cell(cell)) << row.what << ": cell " << cell;
+    }
+}
+
 TEST(BlockEditOkTest, APageOverTheLadderLinesCountsFromItsFirstLine)
 {
     BlockStation s;

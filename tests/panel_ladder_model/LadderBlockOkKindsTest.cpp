@@ -89,6 +89,14 @@ TEST(LadderBlockOkTest, EveryKindStoresWhatItsInstructionPageStores)
          [](BYTE* r) { r[FILTER_MODE_RATE] = 0x12; }},
         {"filter second parameter", BLOCK_F, ' ', 'F', [](BYTE* r) { r[1] = 0x21, SetPackedCellDigits(r + FILTER_SN, 4, 5); },
          56, "SEL UP OK", [](BYTE* r) { SetPackedCellDigits(r + FILTER_SN, 4, 6); }},
+        // SEL switches a value to a reference, the first kind numbered 01.
+        {"AS V1 -5 -> V01", BLOCK_AS, 'A', 'S', [](BYTE* r) { SetNibbleCellConstant(r + ARITH_V1, -5); }, 21,
+         "SEL SEL OK", [](BYTE* r) { r[ARITH_V1] = 0x20, r[ARITH_V1 + 1] = 1, r[ARITH_V1 + 2] = 0; }},
+        {"comparator input 1 -> A01", BLOCK_G, ' ', 'G', [](BYTE* r) { r[1] = 0x10, r[CMP_AX_HIGH] = 0x12; }, 21,
+         "SEL SEL SEL OK", [](BYTE* r) { r[CMP_AX_HIGH] = 0xF3, r[CMP_AX_LOW] = 1; }},
+        {"AR error coil M01 -> N01", BLOCK_AR, 'A', 'R',
+         [](BYTE* r) { r[1] = 0x10, SetErrorCoilKind(r + RAMP_ERROR_COIL, ERROR_COIL_M); }, 29, "SEL SEL OK",
+         [](BYTE* r) { r[RAMP_ERROR_COIL] = 2; }},
     };
     for (const OkRow& row : rows) {
         LadderBlockStation s;

@@ -188,7 +188,7 @@ TEST(LadderBlockStepTest, RampSubModeTwoStepsToOneEitherWay)
 namespace {
 
 // PI's second page in the LCD editor (no key of the editor turns to it: the
-// page is drawn here as the panel redraws a turned two-page block): Up on a
+// state names the second sheet and the panel redraws the block): Up on a
 // digit of Ti (1234.5) steps that digit and leaves the point.
 TEST(LadderBlockStepTest, PiSecondPageDigitKeepsThePoint)
 {
@@ -196,7 +196,7 @@ TEST(LadderBlockStepTest, PiSecondPageDigitKeepsThePoint)
     s.SetRecord(BLOCK_PI, 1, {0x81, 0, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x50,
                               0x00, 0x00, 0x10, 0x01, 0x23, 0x45, 0x00, 0x00, 0x05, 2, 0x1F});
     s.Open('P', 'I', 1);
-    s.machine.Lcd().Put(63, LCD_GLYPH_PAGE2);
+    s.p->m_bShownBlockSheet2 = 1;
     s.station.LcdRedrawBlockPage(s.machine.Lcd());
     ASSERT_EQ(LCD_GLYPH_PAGE2, s.machine.Lcd().Cell(63));
     ASSERT_EQ("1234.5", s.Line(2).substr(5, 6));

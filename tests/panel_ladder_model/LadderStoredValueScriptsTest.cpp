@@ -172,6 +172,11 @@ TEST(LadderBlockScriptsTest, AModeChangedOnThePageResetsTheOperands)
          "SEL OK", {0x81, 0x21, 0x00, 0x50, 'I', 0x02}},
         {"ramp mode 2 -> 1", BLOCK_AR, 'A', 'R', ramp, 2, "SEL UP OK", toMode1},
         {"ramp mode 1 -> 2", BLOCK_AR, 'A', 'R', rampMode1, 2, "SEL UP OK", toMode2},
+        // The input operand gives way to the I01/I02 choice, the interval
+        // and the off level join.
+        {"counter mode 6 -> 8: the page's fields follow the mode", BLOCK_C, ' ', 'C',
+         {0x81, 0x60, 0x00, 0x10, 'I', 0x03, 'L', 'o', 0x00}, 4, "SEL UP UP OK",
+         {0x81, 0x81, 0, 0, 0, 0, 0, 0, 0, 0}, 1, "I01> 00.00  |   "},
     });
 }
 
@@ -240,7 +245,7 @@ TEST(LadderBlockScriptsTest, FieldsThePageDoesNotStore)
 
 // OK stores what the page shows and the page shows what was stored: the
 // ramp's second sheet, the Modbus block's slave ID, a mode-7 counter's
-// input.
+// input, references and signed values the cells did not carry back.
 TEST(LadderBlockScriptsTest, OkStoresWhatThePageShows)
 {
     std::vector<BYTE> ramp(30, 0);
@@ -258,6 +263,16 @@ TEST(LadderBlockScriptsTest, OkStoresWhatThePageShows)
          {0x81, 0x10, 0, 0, 0, 0, 0, 0, 0x00, 0x17}},
         {"counter mode 7: input I03 stored and shown as I02", BLOCK_C, ' ', 'C',
          {0x81, 0x73, 0x00, 0x10, ' ', ' ', 'L', 'o', 0x00}, 18, "SEL OK", {0x81, 0x72}, 1, "I02>        |   "},
+        {"counter preset NI01: an OK that changes nothing keeps the reference", BLOCK_C, ' ', 'C',
+         {0x81, 0x10, 0xA0, 0x09, 'L', 'o', 'L', 'o', 0x01}, 39, "SEL OK",
+         {0x81, 0x10, 0xA0, 0x09, 'L', 'o', 'L', 'o', 0x01},
+         2, "   | NI01   oC01"},
+        {"counter reset input I09 steps to I0A, a hexadecimal number", BLOCK_C, ' ', 'C',
+         {0x81, 0x10, 0x00, 0x10, 'L', 'o', 'I', 0x09, 0x00}, 50, "SEL UP OK",
+         {0x81, 0x10, 0x00, 0x10, 'L', 'o', 'I', 0x0A},
+         3, "I0AL        +   "},
+        {"LG -01234: an OK that changes nothing keeps the value", BLOCK_LG, 'L', 'G', {0x81, 0x00, 0x10, 0x12, 0x34},
+         40, "SEL OK", {0x81, 0x00, 0x10, 0x12, 0x34}, 2, "   | -01234oLG01"},
     });
 }
 
