@@ -183,17 +183,14 @@ TEST(LadderEditorKeysTest, OkRefusesANumberInUse)
         s.program->ApplyLayoutLimits();
         s.SetLine(row.otherLine, (std::string(12, ' ') + std::string(row.other, 4)).c_str());
         s.Enter(1);
-        // The coil put into the element edit of line 0 (its held cells,
-        // shown), then OK on its mark.
+        // The coil put into the element edit of line 0 (its held values,
+        // shown), then OK on it.
         s.Keys(toMark + "SEL");
         const std::string coil(row.coil, 4);
-        auto hold = [&s](int cell, int glyph) {
-            s.machine.Fields().FieldAt(cell)->value = glyph;
-            s.machine.Lcd().Put(cell, glyph);
-        };
-        hold(12, coil[0] == 7 ? int(LCD_GLYPH_COIL) : CharToLcdGlyph(coil[0]));
-        for (int k = 1; k < 4; ++k)
-            hold(12 + k, CharToLcdGlyph(coil[k]));
+        LadderEditor e(s.machine);
+        HeldElement held = e.Held();
+        held.coil = LadderCoilFromText(coil.c_str());
+        e.Hold(held);
         s.Keys("OK");
         EXPECT_EQ(row.refused, s.TextLine(0).substr(12) == std::string(4, ' ')) << row.what;
         EXPECT_EQ(row.refused ? PANEL_EDIT_LADDER_CELL : s.State(), s.State()) << row.what;
