@@ -54,11 +54,11 @@ bool In(const char* letters, char c)
     return c != 0 && std::strchr(letters, c) != nullptr;
 }
 
-// The letter a contact's number counts by: L and P only in upper case.
+// The letter a contact's number counts by, a negated contact's as its own
+// (a negated L or P counted without bound reached numbers no link input or
+// PWM output has).
 char CountingLetter(char c)
 {
-    if (c == 'l' || c == 'p')
-        return 0;
     return c >= 'a' && c <= 'z' ? char(c - 32) : c;
 }
 
@@ -102,7 +102,7 @@ int ContactLowTop(char l)
 
 int ContactLowLimit(char l)
 {
-    if (In("CGHMNRT", l)) return 0x0F;
+    if (In("CGHJKMNRT", l)) return 0x0F;
     if (In("IXY", l)) return 0x0C;
     if (In("LQ", l)) return 0x08;
     if (l == 'Z') return 0x04;
@@ -122,6 +122,7 @@ void StepContactLetter(HeldContact& c, bool series3, bool up)
     const char next = cycle[size_t((int(at) + (up ? n - 1 : 1)) % n)];
     c.letter = lower ? char(next + 32) : next;
     c.number = next == 'D' ? LADDER_NO_NUMBER : 1;
+    c.dashes = LCD_GLYPH_DASH;
 }
 
 void StepContactHigh(HeldContact& c, bool series3, bool up)
@@ -216,6 +217,11 @@ int CoilLimit(const std::string& k, bool series3)
     if (k == "L" || k == "Q") return 0x08;
     if (k == "Y") return 0x0C;
     if (k == "P") return 0x02;
+    // These the digit rules leave unbounded otherwise: a number past them
+    // names no network output, filter or Modbus block.
+    if (k == "K") return 0x3F;
+    if (k == "F") return 0x1F;
+    if (k == "MU") return 0x0F;
     return -1;
 }
 
@@ -268,13 +274,13 @@ void StepCoilLow(HeldCoil& c, bool series3, bool up)
     } else if (!up && next < 1) {
         const int top = CoilLowTop(k);
         next = top < 0 ? -1 : base + top;
-    } else if (up && base == 0 && k != "F" && k != "K" && k != "MU") {
+    } else if (up && base == 0) {
         const int top = CoilLowTop(k);
         if (next > (top < 0 ? 0x0F : top))
             next = 1;
     } else if (up && base > 0) {
         const int limit = CoilLimit(k, series3);
-        if (limit >= 0 && k != "AR" && k != "PI" && k != "MX" && next > limit)
+        if (limit >= 0 && k != "AR" && k != "PI" && k != "MX" && k != "MU" && next > limit)
             next = base;
     }
     if (next >= 0)

@@ -99,7 +99,8 @@ void AddContactFields(std::vector<PanelField>& fields, int b, const HeldContact&
     }
     fields.push_back(TextChoice(b, LetterTexts(), std::string(1, c.letter)));
     if (c.number == LADDER_NO_NUMBER)
-        fields.push_back(PanelChoiceField(b + 1, {{LCD_GLYPH_HLINK, LCD_GLYPH_HLINK}}, 0));
+        fields.push_back(PanelChoiceField(b + 1, {{LCD_GLYPH_HLINK, LCD_GLYPH_HLINK}, {LCD_GLYPH_DASH, LCD_GLYPH_DASH}},
+                                          c.dashes == LCD_GLYPH_DASH ? 1 : 0));
     else
         fields.push_back(PanelOperandNumberField(b + 1, NumberHigh(std::string(1, c.letter)), c.number));
 }
@@ -132,6 +133,8 @@ HeldContact ContactFrom(const PanelFieldEditor& fields, int b)
     c.letter = ChoiceText(*letter)[0];
     const PanelField* number = fields.FieldAt(b + 1);
     c.number = number && number->kind == PANEL_FIELD_OPERAND_NUMBER ? int(number->value) : LADDER_NO_NUMBER;
+    if (c.number == LADDER_NO_NUMBER)
+        c.dashes = ChoiceGlyph(number);
     return c;
 }
 

@@ -19,6 +19,8 @@ struct HeldContact {
     // The operand number; LADDER_NO_NUMBER for the dashes of a letter that
     // counts nothing (D).
     int number = 0;
+    // The glyph the dashes show: the display's link, the dash of a step.
+    int dashes = LCD_GLYPH_HLINK;
     bool Empty() const { return letter == ' '; }
     bool Wire() const { return letter == '-'; }
     bool Operand() const { return !Empty() && !Wire(); }

@@ -125,6 +125,19 @@ TEST(LadderEditorKeysTest, UpAndDownStepNumbersWithinTheirRanges)
     }
 }
 
+// The display draws a stored D's dashes as links; a step onto D shows the
+// dash glyph in both number cells until OK writes it.
+TEST(LadderEditorKeysTest, AStepOntoDShowsDashes)
+{
+    LadderEditorStation s;
+    s.SetLine(0, "T03-D---        ");
+    s.Enter(1);
+    s.Keys("SEL DOWN");
+    EXPECT_EQ("D==-D---", s.Line(0).substr(0, 8));
+    s.Keys("OK SEL");
+    EXPECT_EQ("D---D---", s.Line(0).substr(0, 8)) << "a stored D held as drawn";
+}
+
 TEST(LadderEditorKeysTest, CoilKindsMarksAndNumbers)
 {
     // A coil with a mark: its mark cell is 12 Rights away; a two-letter or
@@ -150,6 +163,35 @@ TEST(LadderEditorKeysTest, CoilKindsMarksAndNumbers)
         s.Enter(1);
         s.Keys(row.keys);
         EXPECT_EQ(std::string(row.after, 4), s.TextLine(0).substr(12)) << row.what;
+    }
+}
+
+// The steps the digit rules set no bound for keep the number within the
+// operand's range (01~3F for J and K, 01~1F for F, 01~0F for MU; a negated
+// L counts as L does): none writes a number the kind does not have.
+TEST(LadderEditorKeysTest, NumbersStayWithinTheOperandsRange)
+{
+    auto r = [](int n) { return LadderEditorStation::Repeat("RIGHT", n); };
+    struct { const char* what; const char* text; std::string keys; const char* after; } rows[] = {
+        {"Up on the low digit of contact K0F", "K0F-            ", "SEL RIGHT RIGHT UP OK", "K01-"},
+        {"Up on the low digit of contact J0F", "J0F-            ", "SEL RIGHT RIGHT UP OK", "J01-"},
+        {"Up on the low digit of negated l08", "l08-            ", "SEL RIGHT RIGHT UP OK", "l01-"},
+        {"Up on the high digit of negated l01", "l01-            ", "SEL RIGHT UP OK", "l01-"},
+        {"Up twice on the high digit of coil F01", "            \x07" "F01", r(14) + "SEL UP UP OK", "\x07" "F01"},
+        {"Up on the low digit of coil F0F", "            \x07" "F0F", r(15) + "SEL UP OK", "\x07" "F01"},
+        {"Up on the high digit of coil K31", "            \x07K31", r(14) + "SEL UP OK", "\x07K01"},
+        {"Up on the low digit of coil K0F", "            \x07K0F", r(15) + "SEL UP OK", "\x07K01"},
+        {"Up on the high digit of coil MU01", "            MU01", r(13) + "SEL UP OK", "MU01"},
+        {"Up on the low digit of coil MU0F", "            MU0F", r(14) + "SEL UP OK", "MU01"},
+    };
+    for (const auto& row : rows) {
+        LadderEditorStation s;
+        s.program->m_nModelCode = 0x20;
+        s.SetLine(0, row.text);
+        s.Enter(1);
+        s.Keys(row.keys);
+        const int element = row.text[0] == ' ' ? 12 : 0;
+        EXPECT_EQ(std::string(row.after, 4), s.TextLine(0).substr(size_t(element), 4)) << row.what;
     }
 }
 
