@@ -61,12 +61,6 @@ struct LadderEditor {
     IPanelLadderProgram* p;
 };
 
-// The value of a hexadecimal digit glyph; 0 for any other glyph.
-inline int HexDigitOf(int glyph)
-{
-    return HexDigitValue(LcdGlyphToChar(glyph), 0, true);
-}
-
 // ---- the keys (LadderEditor_*.cpp) ----
 void LadderKeyDel(CPanelMachine& m);
 void LadderKeyOk(CPanelMachine& m);

@@ -46,7 +46,7 @@ bool HasNoPage(char letter)
 
 int TextNumber(const char* t)
 {
-    return 16 * HexDigitOf(CharToLcdGlyph(t[0])) + HexDigitOf(CharToLcdGlyph(t[1]));
+    return 16 * HexDigitValue(t[0], 0, true) + HexDigitValue(t[1], 0, true);
 }
 
 // The block table a coil's kind letter shares with its mark: AS beside S,
@@ -353,10 +353,9 @@ bool ResetBlockRecord(LadderEditor& e, char prefix, char letter, int n)
 
 void ClearBlock(LadderEditor& e)
 {
-    const int* key = e.s.m_ClearBlockKey;
-    const char prefix = LcdGlyphToChar(key[0]);
-    const char letter = LcdGlyphToChar(key[1]);
-    const int n = 16 * HexDigitOf(key[2]) + HexDigitOf(key[3]);
+    const char prefix = e.s.m_nShownBlockPrefix ? char(e.s.m_nShownBlockPrefix) : ' ';
+    const char letter = char(e.s.m_nShownBlockLetter);
+    const int n = e.s.m_nShownBlockNumber;
     if (!e.Live() && ResetBlockRecord(e, prefix, letter, n))
         e.p->CommitEdit();
     e.s.m_nPanelEditState = PANEL_EDIT_PAGE;

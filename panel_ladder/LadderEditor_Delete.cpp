@@ -54,9 +54,7 @@ void AskBeforeDeleting(LadderEditor& e)
         s.m_nPanelEditState = PANEL_EDIT_CONFIRM_DEL_LINE;
         LcdShowDeleteLineConfirm(e.lcd, e.Cursor(), e.m.Station().MenuLanguage());
     } else if (s.m_nPanelEditState == PANEL_EDIT_PAGE) {
-        const int base = e.lcd.PageBase();
-        for (int k = 0; k < 4; ++k)
-            s.m_ClearBlockKey[k] = e.lcd.Cell(base + 44 + k);
+        // The block to clear is the one the page shows, the station's state.
         s.m_nPanelEditState = PANEL_EDIT_CONFIRM_CLEAR_BLOCK;
         LcdShowClearBlockConfirm(e.lcd, e.m.Station().MenuLanguage());
     }

@@ -211,16 +211,8 @@ void BackToDisplay(LadderEditor& e, int cursor)
     BackToLadder(e);
 }
 
-// The block page again from its own cells (a clear dropped).
-void ReshowBlockPage(LadderEditor& e, const int key[4])
-{
-    const int number = 16 * HexDigitOf(key[2]) + HexDigitOf(key[3]);
-    e.p->ShowBlockPage(e.lcd, LcdGlyphToChar(key[0]), LcdGlyphToChar(key[1]), number);
-    e.s.m_nPanelEditState = PANEL_EDIT_PAGE;
-}
-
 // The block page the station's state names again, from the program (a
-// field edit dropped).
+// field edit or a clear dropped).
 void ReshowShownBlock(LadderEditor& e)
 {
     const char prefix = e.s.m_nShownBlockPrefix ? char(e.s.m_nShownBlockPrefix) : ' ';
@@ -259,11 +251,7 @@ void LadderKeyEsc(CPanelMachine& m)
             BackToDisplay(e, s.m_nEditorCursorSaved);
         }
         break;
-    case PANEL_EDIT_CONFIRM_CLEAR_BLOCK:
-        ReshowBlockPage(e, s.m_ClearBlockKey);
-        e.Place(e.Cursor());
-        break;
-    default: // a field edit on the block page: the page again
+    default: // a clear asked or a field edit on the block page: the page again
         ReshowShownBlock(e);
         e.Place(e.Cursor());
         break;
