@@ -87,9 +87,10 @@ void ToggleVerticalLink(LadderEditor& e, int cell);
 // number of the cursor's line), the clear-block one keeping columns 12-15.
 void LcdShowDeleteLineConfirm(CPanelLcd& lcd, int cursor, int language);
 void LcdShowClearBlockConfirm(CPanelLcd& lcd, int language);
-// The link piece at a link cell stepped on the LCD (the text is written by
-// OK, Left or Right).
-void PanelCycleLinkGlyph(CPanelLcd& lcd, int cursor);
+// The link piece's cycle: the piece at a link cell and the one above it,
+// given whether the contacts before them show nothing (the text is written
+// by OK, Left or Right).
+void CycleLinkPieces(int& cell, int& above, bool aboveLeftBlank, bool leftBlank);
 // The same on the held link cell and the piece above it; the contacts
 // before both are the program's.
 void PanelCycleLinkGlyph(LadderEditor& e);

@@ -163,10 +163,6 @@ void LcdShowClearBlockConfirm(CPanelLcd& lcd, int language)
 
 // ---- the link piece step ----
 
-namespace {
-
-// The link piece's cycle: the piece at the link cell and the one above it,
-// given whether the contacts before them show nothing.
 void CycleLinkPieces(int& cell, int& above, bool aboveLeftBlank, bool leftBlank)
 {
     switch (cell) {
@@ -188,17 +184,6 @@ void CycleLinkPieces(int& cell, int& above, bool aboveLeftBlank, bool leftBlank)
         break;
     default: break;
     }
-}
-
-} // namespace
-
-void PanelCycleLinkGlyph(CPanelLcd& lcd, int c)
-{
-    const int u = c - LCD_COLUMNS;
-    int cell = lcd.Cell(c), above = lcd.Cell(u);
-    CycleLinkPieces(cell, above, lcd.Cell(u - 1) == LCD_GLYPH_BLANK, lcd.Cell(c - 1) == LCD_GLYPH_BLANK);
-    lcd.Put(u, above);
-    lcd.Put(c, cell);
 }
 
 void PanelCycleLinkGlyph(LadderEditor& e)

@@ -389,14 +389,11 @@ TEST(LadderEditorHelpersTest, ConfirmationLinkStepAndOperandKind)
         {LCD_GLYPH_VLINK_DOWN, LCD_GLYPH_VLINK_UP, 0, 0, LCD_GLYPH_VLINK_THROUGH, LCD_GLYPH_VLINK_THROUGH},
     };
     for (const auto& l : links) {
-        CPanelLcd k;
-        k.Put(19, l.cell);
-        k.Put(3, l.above);
-        k.Put(2, l.aboveLeft ? l.aboveLeft : LCD_GLYPH_BLANK);
-        k.Put(18, l.left ? l.left : LCD_GLYPH_BLANK);
-        PanelCycleLinkGlyph(k, 19);
-        EXPECT_EQ(l.cell2, k.Cell(19)) << l.cell;
-        EXPECT_EQ(l.above2, k.Cell(3)) << l.cell;
+        int cell = l.cell, above = l.above;
+        const int aboveLeft = l.aboveLeft ? l.aboveLeft : LCD_GLYPH_BLANK, left = l.left ? l.left : LCD_GLYPH_BLANK;
+        CycleLinkPieces(cell, above, aboveLeft == LCD_GLYPH_BLANK, left == LCD_GLYPH_BLANK);
+        EXPECT_EQ(l.cell2, cell) << l.cell;
+        EXPECT_EQ(l.above2, above) << l.cell;
     }
 
     struct { const char* shows; int count; bool series3; const char* becomes; int cursor; } kinds[] = {
