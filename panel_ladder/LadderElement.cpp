@@ -4,6 +4,7 @@
 #include "panel_ladder/LadderDisplay.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -84,8 +85,17 @@ int ChoiceGlyph(const PanelField* f)
     return f->choices[size_t(f->value)][0];
 }
 
+// The highest number of a kind on either series (M and N reach 7F on the
+// HX5 series); 0xFF for a kind of no known range.
 int NumberHigh(const std::string& kind)
 {
+    const char letter = char(std::toupper(static_cast<unsigned char>(kind.back())));
+    if (kind.size() == 1 && (letter == 'M' || letter == 'N'))
+        return 0x7F;
+    if (kind.size() == 1 && (letter == 'J' || letter == 'K'))
+        return 0x3F;
+    if (kind == "MU")
+        return 0x0F;
     const int limit = OperandNumberLimit(kind.c_str());
     return limit > 0 ? limit : 0xFF;
 }

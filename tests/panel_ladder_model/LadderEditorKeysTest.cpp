@@ -166,6 +166,28 @@ TEST(LadderEditorKeysTest, CoilKindsMarksAndNumbers)
     }
 }
 
+// SEL on a link cell steps its piece; SEL again drops the pending piece
+// and shows the program's; a third SEL steps from there, and OK stores the
+// piece the display shows.
+TEST(LadderEditorKeysTest, TheLinkPieceShownIsTheOneOkStores)
+{
+    LadderEditorStation s;
+    s.SetLine(0, "I01-------------");
+    s.SetLine(1, "I02-            ");
+    s.Enter(1);
+    s.Keys("DOWN RIGHT RIGHT RIGHT SEL SEL");
+    EXPECT_EQ("I01-", s.Line(0).substr(0, 4));
+    EXPECT_EQ("I02-", s.Line(1).substr(0, 4)) << "the program's pieces again";
+    s.Keys("SEL");
+    EXPECT_EQ("I01v", s.Line(0).substr(0, 4));
+    EXPECT_EQ("I02^", s.Line(1).substr(0, 4));
+    s.Keys("OK");
+    EXPECT_EQ(PANEL_LINK_DOWN, s.TextLine(0)[3]);
+    EXPECT_EQ(PANEL_LINK_UP, s.TextLine(1)[3]);
+    EXPECT_EQ("I01v", s.Line(0).substr(0, 4)) << "as shown before OK";
+    EXPECT_EQ("I02^", s.Line(1).substr(0, 4));
+}
+
 // The steps the digit rules set no bound for keep the number within the
 // operand's range (01~3F for J and K, 01~1F for F, 01~0F for MU; a negated
 // L counts as L does): none writes a number the kind does not have.
