@@ -54,18 +54,6 @@ void LeaveCoil(LadderEditor& e, int to)
     e.Place(to);
 }
 
-// A held one-letter coil whose mark the cursor may edit.
-bool MarkBeforeLetter(const LadderEditor& e)
-{
-    const HeldCoil coil = e.Held().coil;
-    if (coil.TwoLetters())
-        return false;
-    switch (coil.Letter()) {
-    case 'Q': case 'T': case 'Z': case 'M': return true;
-    default: return false;
-    }
-}
-
 void EditedLeft(LadderEditor& e)
 {
     const int c = e.Cursor();
@@ -82,7 +70,7 @@ void EditedLeft(LadderEditor& e)
         case 3: LeaveLink(e, c - 1); break;
         default: e.Place(c - 1); break;
         }
-    } else if (col >= 14 || (col == 13 && MarkBeforeLetter(e))) {
+    } else if (col >= 14 || (col == 13 && e.Held().coil.MarkEditable())) {
         e.Place(c - 1);
     } else {
         LeaveCoil(e, c - col + 11);

@@ -174,6 +174,16 @@ int HeldCoil::MarkCellGlyph() const
     return TwoLetters() ? CharToLcdGlyph(kind[0]) : mark;
 }
 
+bool HeldCoil::MarkEditable() const
+{
+    if (TwoLetters())
+        return false;
+    switch (Letter()) {
+    case 'Q': case 'T': case 'Z': case 'M': return true;
+    default: return false;
+    }
+}
+
 char HexChar(int value)
 {
     return HexDigitChar(value & 15);

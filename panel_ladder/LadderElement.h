@@ -37,6 +37,8 @@ struct HeldCoil {
     char Letter() const { return kind.empty() ? ' ' : kind.back(); }
     // What the mark cell shows: the mark, or a two-letter kind's first letter.
     int MarkCellGlyph() const;
+    // A mark the keys step (Q, T, Z and M coils).
+    bool MarkEditable() const;
 };
 
 enum LadderElementKind { LADDER_ELEMENT_CONTACT, LADDER_ELEMENT_LINK, LADDER_ELEMENT_COIL };

@@ -106,17 +106,6 @@ HeldCoil NewCoil()
     return c;
 }
 
-// The coils whose mark cell the cursor may edit.
-bool MarkEditable(const HeldCoil& c)
-{
-    if (c.TwoLetters())
-        return false;
-    switch (c.Letter()) {
-    case 'Q': case 'T': case 'Z': case 'M': return true;
-    default: return false;
-    }
-}
-
 void StartEdit(LadderEditor& e, const HeldElement& h)
 {
     e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
@@ -140,7 +129,7 @@ void SelBrowsing(LadderEditor& e)
     } else if (h.coil.MarkCellGlyph() == LCD_GLYPH_BLANK) {
         h.coil = NewCoil();
         StartEdit(e, h);
-    } else if (e.Column() > 12 || MarkEditable(h.coil)) {
+    } else if (e.Column() > 12 || h.coil.MarkEditable()) {
         StartEdit(e, h);
     }
 }
