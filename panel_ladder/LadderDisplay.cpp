@@ -37,8 +37,9 @@ void ShowContact(CPanelLcd& lcd, const char* t, const char* attr, int line, int 
         lcd.Put(at + 3, LCD_GLYPH_HLINK);
 }
 
-// The first letter a two-letter coil kind shows in the mark cell.
-char TwoLetterPrefix(char mark, char letter)
+} // namespace
+
+char LadderCoilPrefix(char mark, char letter)
 {
     if (mark == 'A' && letter == 'R')
         return 'A';
@@ -53,7 +54,7 @@ char TwoLetterPrefix(char mark, char letter)
     }
 }
 
-int CoilMarkGlyph(char mark)
+int LadderCoilMarkGlyph(char mark)
 {
     switch (static_cast<unsigned char>(mark)) {
     case 7: return LCD_GLYPH_COIL;
@@ -64,6 +65,8 @@ int CoilMarkGlyph(char mark)
     }
 }
 
+namespace {
+
 void ShowCoil(CPanelLcd& lcd, const char* t, int line)
 {
     const int at = PANEL_LADDER_LINE_BYTES * line + 12;
@@ -72,8 +75,8 @@ void ShowCoil(CPanelLcd& lcd, const char* t, int line)
         return;
     for (int k = 1; k < 4; ++k)
         lcd.Put(at + k, CharToLcdGlyph(t[at + k]));
-    lcd.Put(at, CoilMarkGlyph(t[at]));
-    if (const char prefix = TwoLetterPrefix(t[at], letter))
+    lcd.Put(at, LadderCoilMarkGlyph(t[at]));
+    if (const char prefix = LadderCoilPrefix(t[at], letter))
         lcd.Put(at, CharToLcdGlyph(prefix));
 }
 
@@ -128,6 +131,21 @@ void LcdShowLadderProgram(IPanelLadderProgram& p, CPanelLcd& lcd)
             ShowContact(lcd, t, attr, line, j, lines);
         ShowCoil(lcd, t, line);
     }
+}
+
+int LadderProgramGlyph(IPanelLadderProgram& p, const CPanelLcd& lcd, int cell)
+{
+    const int line = cell / LCD_COLUMNS;
+    const int lines = LadderDisplayLines(p, lcd);
+    if (p.FiveContact() || cell < 0 || line >= lines)
+        return LCD_GLYPH_BLANK;
+    CPanelLcd drawn(lcd);
+    for (int c = 0; c < LCD_COLUMNS; ++c)
+        drawn.Put(LCD_COLUMNS * line + c, LCD_GLYPH_BLANK);
+    for (int j = 0; j < 3; ++j)
+        ShowContact(drawn, p.Text(), p.Attributes(), line, j, lines);
+    ShowCoil(drawn, p.Text(), line);
+    return drawn.Cell(cell);
 }
 
 void LcdShowFiveContactNotice(CPanelLcd& lcd)

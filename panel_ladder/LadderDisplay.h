@@ -16,6 +16,12 @@ int LadderDisplayLines(const IPanelLadderProgram& p, const CPanelLcd& lcd);
 // Every line into the store, grown to hold them (or the one-line
 // five-contact notice).
 void LcdShowLadderProgram(IPanelLadderProgram& p, CPanelLcd& lcd);
+// The glyph the display draws at `cell` from the program (its line alone).
+int LadderProgramGlyph(IPanelLadderProgram& p, const CPanelLcd& lcd, int cell);
+// A coil's text: the first letter a two-letter kind shows in the mark cell
+// (0 for a one-letter kind), and the glyph of a one-letter kind's mark.
+char LadderCoilPrefix(char mark, char letter);
+int LadderCoilMarkGlyph(char mark);
 // The two-line notice shown on entering a five-contact program.
 void LcdShowFiveContactNotice(CPanelLcd& lcd);
 // The header in the fourth visible line: RUN or STOP and line + 1.

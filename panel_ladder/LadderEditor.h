@@ -13,6 +13,7 @@
 
 #include "panel/CPanelMachine.h"
 #include "panel_ladder/LadderDisplay.h"
+#include "panel_ladder/LadderElement.h"
 #include "panel/PanelLadderProgram.h"
 
 #include <string>
@@ -35,18 +36,16 @@ struct LadderEditor {
     int Line() const { return s.m_nPanelCursor / LCD_COLUMNS; }
     int Lines() const;
     int LastCell() const { return LCD_COLUMNS * Lines() - 1; }
-    // While an element is edited the cells of its line are held values
-    // (loaded from the program when the edit starts, HoldLine); the rest of
-    // the display is the drawing.
-    int Glyph(int cell) const;
-    char CharAt(int cell) const { return LcdGlyphToChar(Glyph(cell)); }
-    bool Blank(int cell) const { return Glyph(cell) == LCD_GLYPH_BLANK; }
-    // A held cell changed, and shown.
-    void Put(int cell, int glyph);
-    // The cursor's line as the program draws it, held for the element edit.
-    void HoldLine();
-    // The held cell, null outside an element edit.
-    PanelField* Held(int cell) const;
+    // The glyph the display draws at a cell from the program.
+    int Drawn(int cell) const;
+    char DrawnChar(int cell) const { return LcdGlyphToChar(Drawn(cell)); }
+    bool DrawnBlank(int cell) const { return Drawn(cell) == LCD_GLYPH_BLANK; }
+    // The element at the cursor loaded from the program for its edit.
+    HeldElement LoadElement() const;
+    // The element being edited, as the fields hold it.
+    HeldElement Held() const { return LadderElementOf(m.Fields()); }
+    // The element held with new values, and shown.
+    void Hold(const HeldElement& element);
     bool Live() const { return m.Station().IsLive(); }
     bool Series3() const { return m.Station().IsSeries3(); }
     // Cursor on a cell, its glyph taken; a repaint.
@@ -61,12 +60,6 @@ struct LadderEditor {
     CPanelLcd& lcd;
     IPanelLadderProgram* p;
 };
-
-// The value of a hexadecimal digit glyph; 0 for any other glyph.
-inline int HexDigitOf(int glyph)
-{
-    return HexDigitValue(LcdGlyphToChar(glyph), 0, true);
-}
 
 // ---- the keys (LadderEditor_*.cpp) ----
 void LadderKeyDel(CPanelMachine& m);
@@ -94,11 +87,13 @@ void ToggleVerticalLink(LadderEditor& e, int cell);
 // number of the cursor's line), the clear-block one keeping columns 12-15.
 void LcdShowDeleteLineConfirm(CPanelLcd& lcd, int cursor, int language);
 void LcdShowClearBlockConfirm(CPanelLcd& lcd, int language);
-// The link piece at a link cell stepped on the LCD (the text is written by
-// OK, Left or Right).
-void PanelCycleLinkGlyph(CPanelLcd& lcd, int cursor);
-// The same on the element edit's held line (the line above is drawn only).
-void PanelCycleLinkGlyph(LadderEditor& e, int cursor);
+// The link piece's cycle: the piece at a link cell and the one above it,
+// given whether the contacts before them show nothing (the text is written
+// by OK, Left or Right).
+void CycleLinkPieces(int& cell, int& above, bool aboveLeftBlank, bool leftBlank);
+// The same on the held link cell and the piece above it; the contacts
+// before both are the program's.
+void PanelCycleLinkGlyph(LadderEditor& e);
 // A value field's source stepped to the next reference kind (or back to the
 // constant); returns the cursor cell the step leaves, `cursor` when the
 // field stays blank.

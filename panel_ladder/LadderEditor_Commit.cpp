@@ -9,25 +9,34 @@
 
 namespace {
 
-// The coil at the cursor's line as the edit holds it.
+// A coil of the cursor's line, held or stored, as its text names it.
 struct CoilCells {
     int v;       // the mark cell (column 12)
+    int mark;    // the mark cell's glyph
     char prefix; // the mark cell's character: the first letter of a two-letter kind
     char letter;
     char hi, lo;
     int number;
 };
 
-CoilCells ReadCoil(const LadderEditor& e, int line)
+CoilCells CoilCellsOf(const HeldCoil& held, int line)
 {
     CoilCells c;
     c.v = LCD_COLUMNS * line + 12;
-    c.prefix = e.CharAt(c.v);
-    c.letter = e.CharAt(c.v + 1);
-    c.hi = e.CharAt(c.v + 2);
-    c.lo = e.CharAt(c.v + 3);
-    c.number = 16 * HexDigitOf(e.Glyph(c.v + 2)) + HexDigitOf(e.Glyph(c.v + 3));
+    c.mark = held.MarkCellGlyph();
+    c.prefix = LcdGlyphToChar(c.mark);
+    char text[3];
+    WriteCoilText(held, text);
+    c.letter = text[0];
+    c.hi = text[1];
+    c.lo = text[2];
+    c.number = held.Empty() ? 0 : held.number;
     return c;
+}
+
+CoilCells HeldCoilCells(const LadderEditor& e)
+{
+    return CoilCellsOf(e.Held().coil, e.Line());
 }
 
 bool HasNoPage(char letter)
@@ -37,7 +46,7 @@ bool HasNoPage(char letter)
 
 int TextNumber(const char* t)
 {
-    return 16 * HexDigitOf(CharToLcdGlyph(t[0])) + HexDigitOf(CharToLcdGlyph(t[1]));
+    return 16 * HexDigitValue(t[0], 0, true) + HexDigitValue(t[1], 0, true);
 }
 
 // The block table a coil's kind letter shares with its mark: AS beside S,
@@ -79,8 +88,9 @@ bool NumberInUse(LadderEditor& e, const CoilCells& c, bool pulsePair)
 // stays in edit and comes back when the time is up.
 void Refuse(LadderEditor& e, const CoilCells& c, const char* message)
 {
-    for (int k = 0; k < PANEL_SAVED_ELEMENT_CELLS; ++k)
-        e.s.m_nPanelSavedElement[k] = e.Glyph(c.v + k);
+    const int glyphs[4] = {c.mark, CharToLcdGlyph(c.letter), CharToLcdGlyph(c.hi), CharToLcdGlyph(c.lo)};
+    for (int k = 0; k < PANEL_SAVED_ELEMENT_CELLS && k < 4; ++k)
+        e.s.m_nPanelSavedElement[k] = glyphs[k];
     e.lcd.SaveScreen();
     const int base = e.lcd.PageBase();
     for (int k = 0; message[k]; ++k)
@@ -140,8 +150,8 @@ char TwoLetterMark(char prefix, char letter, char mark)
 // number is taken.
 bool WriteLadderCoil(LadderEditor& e, bool fromMark)
 {
-    const CoilCells c = ReadCoil(e, e.Line());
-    const bool pulsePair = c.letter == 'T' && e.Glyph(c.v) == CharToLcdGlyph('P');
+    const CoilCells c = HeldCoilCells(e);
+    const bool pulsePair = c.letter == 'T' && c.mark == CharToLcdGlyph('P');
     const bool checked = c.letter != ' ' && !std::strchr("QYMN", c.letter);
     if (checked && NumberInUse(e, c, pulsePair)) {
         Refuse(e, c, "NO. IN USE !");
@@ -158,9 +168,10 @@ bool WriteLadderCoil(LadderEditor& e, bool fromMark)
         UnpairTimers(e, c.number);
     }
     char* t = e.p->Text() + c.v;
-    t[0] = MarkByte(e.Glyph(c.v), t[0]);
-    for (int k = 1; k < 4; ++k)
-        t[k] = e.CharAt(c.v + k);
+    t[0] = MarkByte(c.mark, t[0]);
+    t[1] = c.letter;
+    t[2] = c.hi;
+    t[3] = c.lo;
     t[0] = TwoLetterMark(c.prefix, c.letter, t[0]);
     if (c.letter == ' ')
         std::memset(t, ' ', 4);
@@ -169,26 +180,23 @@ bool WriteLadderCoil(LadderEditor& e, bool fromMark)
 
 namespace {
 
-// The link cell after a contact follows its letter: a link after a contact,
-// none after an empty one.
-void SettleLink(LadderEditor& e, int letter, int link, bool clearPlusMinus)
+// The link cell after a contact follows it: a link after a contact, none
+// after an empty one.
+void SettleLink(LadderEditor& e, const HeldElement& h, bool clearPlusMinus)
 {
     char* t = e.p->Text();
-    const int g = e.Glyph(link);
-    if (!e.Blank(letter) && e.Blank(link)) {
+    const int link = h.cell + 3;
+    const bool empty = h.contact.Empty();
+    if (!empty && h.link == LCD_GLYPH_BLANK)
         t[link] = '-';
-        e.Put(link, LCD_GLYPH_HLINK);
-    } else if (e.Blank(letter) && (g == LCD_GLYPH_HLINK || (clearPlusMinus && g == LCD_GLYPH_DASH))) {
+    else if (empty && (h.link == LCD_GLYPH_HLINK || (clearPlusMinus && h.link == LCD_GLYPH_DASH)))
         t[link] = PANEL_LINK_NONE;
-        e.Put(link, LCD_GLYPH_BLANK);
-    }
 }
 
-void WriteContact(LadderEditor& e, int b)
+void WriteContact(LadderEditor& e, const HeldElement& h, bool clearPlusMinus)
 {
-    char* t = e.p->Text();
-    for (int k = 0; k < 3; ++k)
-        t[b + k] = e.CharAt(b + k);
+    WriteContactText(h.contact, e.p->Text() + h.cell);
+    SettleLink(e, h, clearPlusMinus);
 }
 
 bool IsBlankOrZero(char c)
@@ -244,7 +252,7 @@ void CommitLadderElement(LadderEditor& e)
     if (col >= 12) {
         if (!WriteLadderCoil(e, col == 12))
             return;
-        const CoilCells c = ReadCoil(e, e.Line());
+        const CoilCells c = HeldCoilCells(e);
         e.s.m_nPanelEditState = PANEL_EDIT_NONE;
         e.p->CommitEdit();
         if (!HasNoPage(c.letter)) {
@@ -258,11 +266,12 @@ void CommitLadderElement(LadderEditor& e)
         e.Place(p);
         return;
     }
-    const int b = p - p % 4;
+    const HeldElement h = e.Held();
+    const bool noMark = e.DrawnBlank(line + 12);
     switch (p % 4) {
-    case 0: WriteContact(e, b); SettleLink(e, b, b + 3, true); p += 4; break;
-    case 1: WriteContact(e, b); SettleLink(e, b, b + 3, false); p += 3; if (e.Blank(line + 12) && p % 16 == 12) p += 2; break;
-    case 2: WriteContact(e, b); SettleLink(e, b, b + 3, false); p += 2; if (e.Blank(line + 12) && p % 16 == 12) p += 1; break;
+    case 0: WriteContact(e, h, true); p += 4; break;
+    case 1: WriteContact(e, h, false); p += 3; if (noMark && p % 16 == 12) p += 2; break;
+    case 2: WriteContact(e, h, false); p += 2; if (noMark && p % 16 == 12) p += 1; break;
     default:
         if (e.s.m_bLinkEdited)
             ToggleVerticalLink(e, p);
@@ -273,7 +282,7 @@ void CommitLadderElement(LadderEditor& e)
     e.s.m_nPanelEditState = PANEL_EDIT_NONE;
     e.p->CommitEdit();
     e.Redraw();
-    if (p % LCD_COLUMNS == 13 && e.Blank(p))
+    if (p % LCD_COLUMNS == 13 && e.DrawnBlank(p))
         p += 1;
     e.Place(p);
 }
@@ -285,12 +294,12 @@ void OpenCoilPage(LadderEditor& e)
 {
     const int col = e.Column();
     const int line = LCD_COLUMNS * e.Line();
-    if (!(col >= 13 || (col == 12 && !e.Blank(line + 12))))
+    if (!(col >= 13 || (col == 12 && !e.DrawnBlank(line + 12))))
         return;
-    const CoilCells c = ReadCoil(e, e.Line());
+    const CoilCells c = CoilCellsOf(LadderCoilOf(*e.p, e.Line()), e.Line());
     if (HasNoPage(c.letter))
         return;
-    if (e.Glyph(c.v) == CharToLcdGlyph('P') && c.letter == 'T')
+    if (c.mark == CharToLcdGlyph('P') && c.letter == 'T')
         e.s.m_bPulseTimerPair = 1;
     e.s.m_nPanelEditState = PANEL_EDIT_PAGE;
     e.s.m_nEditorCursorSaved = e.Cursor();
@@ -344,10 +353,9 @@ bool ResetBlockRecord(LadderEditor& e, char prefix, char letter, int n)
 
 void ClearBlock(LadderEditor& e)
 {
-    const int* key = e.s.m_ClearBlockKey;
-    const char prefix = LcdGlyphToChar(key[0]);
-    const char letter = LcdGlyphToChar(key[1]);
-    const int n = 16 * HexDigitOf(key[2]) + HexDigitOf(key[3]);
+    const char prefix = e.s.m_nShownBlockPrefix ? char(e.s.m_nShownBlockPrefix) : ' ';
+    const char letter = char(e.s.m_nShownBlockLetter);
+    const int n = e.s.m_nShownBlockNumber;
     if (!e.Live() && ResetBlockRecord(e, prefix, letter, n))
         e.p->CommitEdit();
     e.s.m_nPanelEditState = PANEL_EDIT_PAGE;
@@ -378,7 +386,7 @@ void LadderKeyOk(CPanelMachine& m)
             return;
         if (selHeld)
             InsertLine(e);
-        else if (!e.Blank(e.Cursor()))
+        else if (!e.DrawnBlank(e.Cursor()))
             OpenCoilPage(e);
         break;
     case PANEL_EDIT_LADDER_CELL: CommitLadderElement(e); break;

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -36,7 +35,7 @@ void DeleteLink(char* t, char* attr, int c)
         above = PANEL_LINK_UP;
 }
 
-void DeleteElement(LadderEditor& e, char* t, char* attr, int b)
+void DeleteElement(char* t, char* attr, int b)
 {
     attr[b] = attr[b + 1] = 0;
     if (b % LCD_COLUMNS == 12) {
@@ -46,10 +45,6 @@ void DeleteElement(LadderEditor& e, char* t, char* attr, int b)
     std::memset(t + b, ' ', 3);
     if (t[b + 3] == '-')
         t[b + 3] = PANEL_LINK_NONE;
-    if (e.Glyph(b + 3) == LCD_GLYPH_DASH) {
-        t[b + 3] = PANEL_LINK_NONE;
-        e.Put(b + 3, LCD_GLYPH_BLANK);
-    }
 }
 
 void AskBeforeDeleting(LadderEditor& e)
@@ -59,9 +54,7 @@ void AskBeforeDeleting(LadderEditor& e)
         s.m_nPanelEditState = PANEL_EDIT_CONFIRM_DEL_LINE;
         LcdShowDeleteLineConfirm(e.lcd, e.Cursor(), e.m.Station().MenuLanguage());
     } else if (s.m_nPanelEditState == PANEL_EDIT_PAGE) {
-        const int base = e.lcd.PageBase();
-        for (int k = 0; k < 4; ++k)
-            s.m_ClearBlockKey[k] = e.Glyph(base + 44 + k);
+        // The block to clear is the one the page shows, the station's state.
         s.m_nPanelEditState = PANEL_EDIT_CONFIRM_CLEAR_BLOCK;
         LcdShowClearBlockConfirm(e.lcd, e.m.Station().MenuLanguage());
     }
@@ -100,7 +93,7 @@ void LadderKeyDel(CPanelMachine& m)
     if (e.Column() < 12 && c % 4 == 3)
         DeleteLink(t, attr, c);
     else if (!(e.Column() < 12 && c % 4 == 2 && line > 0))
-        DeleteElement(e, t, attr, c - c % 4);
+        DeleteElement(t, attr, c - c % 4);
     if (std::memcmp(before, t + from, sizeof before) != 0 || std::memcmp(attrBefore, attr + from, sizeof attrBefore) != 0)
         e.p->CommitEdit();
     e.Redraw();
@@ -170,46 +163,35 @@ void LcdShowClearBlockConfirm(CPanelLcd& lcd, int language)
 
 // ---- the link piece step ----
 
-namespace {
-
-// The link piece's cycle over cells read by `get` and written by `put`.
-void CycleLinkGlyph(const std::function<int(int)>& get, const std::function<void(int, int)>& put, int c)
+void CycleLinkPieces(int& cell, int& above, bool aboveLeftBlank, bool leftBlank)
 {
-    const int u = c - LCD_COLUMNS;
-    const int g = get(c);
-    const int up = get(u);
-    const bool upLeftBlank = get(u - 1) == LCD_GLYPH_BLANK;
-    switch (g) {
+    switch (cell) {
     case LCD_GLYPH_DASH: case LCD_GLYPH_HLINK: case LCD_GLYPH_BLANK:
-        put(u, up == LCD_GLYPH_VLINK_UP ? LCD_GLYPH_VLINK_THROUGH : LCD_GLYPH_VLINK_DOWN);
-        put(c, LCD_GLYPH_VLINK_UP);
+        above = above == LCD_GLYPH_VLINK_UP ? LCD_GLYPH_VLINK_THROUGH : LCD_GLYPH_VLINK_DOWN;
+        cell = LCD_GLYPH_VLINK_UP;
         break;
     case LCD_GLYPH_VLINK_THROUGH:
-        put(u, up == LCD_GLYPH_VLINK_THROUGH ? int(LCD_GLYPH_VLINK_UP) : upLeftBlank ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_DASH));
-        put(c, LCD_GLYPH_VLINK_DOWN);
+        above = above == LCD_GLYPH_VLINK_THROUGH ? int(LCD_GLYPH_VLINK_UP) : aboveLeftBlank ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_DASH);
+        cell = LCD_GLYPH_VLINK_DOWN;
         break;
     case LCD_GLYPH_VLINK_UP:
-        put(u, up == LCD_GLYPH_VLINK_THROUGH ? int(LCD_GLYPH_VLINK_UP) : upLeftBlank ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_HLINK));
-        put(c, get(c - 1) == LCD_GLYPH_BLANK ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_HLINK));
+        above = above == LCD_GLYPH_VLINK_THROUGH ? int(LCD_GLYPH_VLINK_UP) : aboveLeftBlank ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_HLINK);
+        cell = leftBlank ? int(LCD_GLYPH_BLANK) : int(LCD_GLYPH_HLINK);
         break;
     case LCD_GLYPH_VLINK_DOWN:
-        put(u, up == LCD_GLYPH_VLINK_UP ? LCD_GLYPH_VLINK_THROUGH : LCD_GLYPH_VLINK_DOWN);
-        put(c, LCD_GLYPH_VLINK_THROUGH);
+        above = above == LCD_GLYPH_VLINK_UP ? LCD_GLYPH_VLINK_THROUGH : LCD_GLYPH_VLINK_DOWN;
+        cell = LCD_GLYPH_VLINK_THROUGH;
         break;
     default: break;
     }
 }
 
-} // namespace
-
-void PanelCycleLinkGlyph(CPanelLcd& lcd, int c)
+void PanelCycleLinkGlyph(LadderEditor& e)
 {
-    CycleLinkGlyph([&lcd](int cell) { return lcd.Cell(cell); }, [&lcd](int cell, int g) { lcd.Put(cell, g); }, c);
-}
-
-void PanelCycleLinkGlyph(LadderEditor& e, int c)
-{
-    CycleLinkGlyph([&e](int cell) { return e.Glyph(cell); }, [&e](int cell, int g) { e.Put(cell, g); }, c);
+    HeldElement h = e.Held();
+    const int u = h.cell - LCD_COLUMNS;
+    CycleLinkPieces(h.link, h.above, e.DrawnBlank(u - 1), e.DrawnBlank(h.cell - 1));
+    e.Hold(h);
 }
 
 // ---- the operand kind step of a value field ----

@@ -11,8 +11,8 @@ bool SkipsMarkCell(const LadderEditor& e, int c)
 {
     if (c % LCD_COLUMNS != 12)
         return false;
-    const char mark = e.CharAt(c);
-    return e.Blank(c) || (mark == 'P' && e.CharAt(c + 1) == 'I') || mark == 'A' || mark == 'M' || mark == 'D';
+    const char mark = e.DrawnChar(c);
+    return e.DrawnBlank(c) || (mark == 'P' && e.DrawnChar(c + 1) == 'I') || mark == 'A' || mark == 'M' || mark == 'D';
 }
 
 void Browse(LadderEditor& e, bool right)
@@ -54,14 +54,6 @@ void LeaveCoil(LadderEditor& e, int to)
     e.Place(to);
 }
 
-bool MarkBeforeLetter(const LadderEditor& e, int c)
-{
-    switch (e.CharAt(c)) {
-    case 'Q': case 'T': case 'Z': case 'M': return true;
-    default: return false;
-    }
-}
-
 void EditedLeft(LadderEditor& e)
 {
     const int c = e.Cursor();
@@ -78,7 +70,7 @@ void EditedLeft(LadderEditor& e)
         case 3: LeaveLink(e, c - 1); break;
         default: e.Place(c - 1); break;
         }
-    } else if (col >= 14 || (col == 13 && MarkBeforeLetter(e, c))) {
+    } else if (col >= 14 || (col == 13 && e.Held().coil.MarkEditable())) {
         e.Place(c - 1);
     } else {
         LeaveCoil(e, c - col + 11);

@@ -54,24 +54,18 @@ bool In(const char* letters, char c)
     return c != 0 && std::strchr(letters, c) != nullptr;
 }
 
-// The letter a contact's number counts by: L and P only in upper case.
+// The letter a contact's number counts by, a negated contact's as its own
+// (a negated L or P counted without bound reached numbers no link input or
+// PWM output has).
 char CountingLetter(char c)
 {
-    if (c == 'l' || c == 'p')
-        return 0;
     return c >= 'a' && c <= 'z' ? char(c - 32) : c;
 }
 
-int HexAt(const LadderEditor& e, int cell)
-{
-    return 16 * HexDigitOf(e.Glyph(cell)) + HexDigitOf(e.Glyph(cell + 1));
-}
-
-void PutNumber01(LadderEditor& e, int cell)
-{
-    e.Put(cell, LCD_GLYPH_DIGIT0);
-    e.Put(cell + 1, LCD_GLYPH_DIGIT0 + 1);
-}
+// A new high digit over the number's low one, and a new low digit under
+// its high one.
+int WithHigh(int number, int next) { return (next & 0xF0) | (number & 0x0F); }
+int WithLow(int number, int next) { return (number & 0xF0) | (next & 0x0F); }
 
 // ---- contacts ----
 
@@ -108,7 +102,7 @@ int ContactLowTop(char l)
 
 int ContactLowLimit(char l)
 {
-    if (In("CGHMNRT", l)) return 0x0F;
+    if (In("CGHJKMNRT", l)) return 0x0F;
     if (In("IXY", l)) return 0x0C;
     if (In("LQ", l)) return 0x08;
     if (l == 'Z') return 0x04;
@@ -116,47 +110,42 @@ int ContactLowLimit(char l)
     return -1;
 }
 
-void StepContactLetter(LadderEditor& e, int b, bool up)
+void StepContactLetter(HeldContact& c, bool series3, bool up)
 {
-    const char c = e.CharAt(b);
-    const bool lower = c >= 'a' && c <= 'z';
-    const char upper = lower ? char(c - 32) : c;
-    const std::string cycle = e.Series3() ? kContactsHx5 : kContactsHx4;
+    const bool lower = c.letter >= 'a' && c.letter <= 'z';
+    const char upper = lower ? char(c.letter - 32) : c.letter;
+    const std::string cycle = series3 ? kContactsHx5 : kContactsHx4;
     const size_t at = cycle.find(upper);
-    if (upper == ' ' || at == std::string::npos)
+    if (!c.Operand() || at == std::string::npos)
         return;
     const int n = int(cycle.size());
     const char next = cycle[size_t((int(at) + (up ? n - 1 : 1)) % n)];
-    e.Put(b, CharToLcdGlyph(lower ? char(next + 32) : next));
-    if (next == 'D') {
-        e.Put(b + 1, LCD_GLYPH_DASH);
-        e.Put(b + 2, LCD_GLYPH_DASH);
-    } else {
-        PutNumber01(e, b + 1);
-    }
+    c.letter = lower ? char(next + 32) : next;
+    c.number = next == 'D' ? LADDER_NO_NUMBER : 1;
+    c.dashes = LCD_GLYPH_DASH;
 }
 
-void StepContactHigh(LadderEditor& e, int b, bool up)
+void StepContactHigh(HeldContact& c, bool series3, bool up)
 {
-    const char l = CountingLetter(e.CharAt(b));
-    const int n = HexAt(e, b + 1);
+    const char l = CountingLetter(c.letter);
+    const int n = c.number;
     const int lo1 = (n & 15) ? (n & 15) : 1;
     int next = up ? n + 16 : n - 16;
     if (up) {
-        const int limit = ContactHighLimit(l, e.Series3());
+        const int limit = ContactHighLimit(l, series3);
         if (limit >= 0 && next > limit)
             next = lo1;
     } else if (next < 1) {
         next = ContactHighWrap(l, lo1);
     }
     if (next >= 0 && next <= 0xFF)
-        e.Put(b + 1, HexDigitGlyph(next >> 4));
+        c.number = WithHigh(n, next);
 }
 
-void StepContactLow(LadderEditor& e, int b, bool up)
+void StepContactLow(HeldContact& c, bool up)
 {
-    const char l = CountingLetter(e.CharAt(b));
-    const int n = HexAt(e, b + 1);
+    const char l = CountingLetter(c.letter);
+    const int n = c.number;
     int next = up ? n + 1 : n - 1;
     if (up && n < 16) {
         const int limit = ContactLowLimit(l);
@@ -166,75 +155,55 @@ void StepContactLow(LadderEditor& e, int b, bool up)
         next = ContactLowTop(l);
     }
     if (next >= 0)
-        e.Put(b + 2, HexDigitGlyph(next));
+        c.number = WithLow(n, next);
 }
 
 // ---- coils ----
 
-// The coil kind the cells show: two letters in columns 12-13, or the
-// letter of column 13.
-std::string CoilKind(const LadderEditor& e, int v)
-{
-    const std::string two{e.CharAt(v), e.CharAt(v + 1)};
-    static const char* const kTwo[] = {"LG", "MU", "DR", "AR", "MX", "PI", "MD", "AS"};
-    for (const char* k : kTwo)
-        if (two == k)
-            return two;
-    return std::string(1, e.CharAt(v + 1));
-}
-
-void PutCoilKind(LadderEditor& e, int v, const std::string& kind, const std::string& old)
+void PutCoilKind(HeldCoil& c, const std::string& kind)
 {
     // Between these one-letter kinds the number stays.
     static const char* const kKeepNumber[] = {"GR", "HG", "LH", "PL", "PH"};
-    if (kind.size() == 2) {
-        e.Put(v, CharToLcdGlyph(kind[0]));
-        e.Put(v + 1, CharToLcdGlyph(kind[1]));
-    } else {
-        e.Put(v, LCD_GLYPH_COIL);
-        e.Put(v + 1, CharToLcdGlyph(kind[0]));
-    }
+    const std::string old = c.kind;
+    c.kind = kind;
+    c.mark = LCD_GLYPH_COIL;
     for (const char* keep : kKeepNumber)
         if (old.size() == 1 && kind.size() == 1 && old[0] == keep[0] && kind[0] == keep[1])
             return;
-    PutNumber01(e, v + 2);
+    c.number = 1;
 }
 
-void StepCoilKind(LadderEditor& e, int v, bool up)
+void StepCoilKind(HeldCoil& c, bool series3, int model, bool up)
 {
-    const bool series3 = e.Series3();
     const char* const* cycle = series3 ? kCoilsHx5 : kCoilsHx4;
     const int count = series3 ? int(sizeof kCoilsHx5 / sizeof *kCoilsHx5) : int(sizeof kCoilsHx4 / sizeof *kCoilsHx4);
-    const std::string kind = CoilKind(e, v);
-    int at = Find(cycle, count, kind);
+    int at = Find(cycle, count, c.kind);
     if (at < 0)
         return;
-    const int model = e.m.Station().ModelCode();
     for (int guard = 0; guard < count; ++guard) {
         at = (at + (up ? count - 1 : 1)) % count;
         if (ModelHasKind(cycle[at], model))
             break;
     }
-    PutCoilKind(e, v, cycle[at], kind);
+    PutCoilKind(c, cycle[at]);
 }
 
-void StepCoilMark(LadderEditor& e, int v, bool up)
+void StepCoilMark(HeldCoil& c, bool up)
 {
-    const char letter = e.CharAt(v + 1);
-    const int g = e.Glyph(v);
+    const char letter = c.TwoLetters() ? ' ' : c.Letter();
     const int pulse = CharToLcdGlyph('P');
     if (letter == 'T') {
-        e.Put(v, g == pulse ? LCD_GLYPH_COIL : pulse);
+        c.mark = c.mark == pulse ? int(LCD_GLYPH_COIL) : pulse;
         return;
     }
     if (!In("QMZ", letter))
         return;
     const int marks[] = {LCD_GLYPH_COIL, LCD_GLYPH_UP_ARROW, LCD_GLYPH_DOWN_ARROW, pulse};
     int at = 0;
-    while (at < 4 && marks[at] != g)
+    while (at < 4 && marks[at] != c.mark)
         ++at;
     at = at == 4 ? 0 : (at + (up ? 3 : 1)) % 4;
-    e.Put(v, marks[at]);
+    c.mark = marks[at];
 }
 
 // Up's bound of the whole coil number, -1 none.
@@ -248,6 +217,11 @@ int CoilLimit(const std::string& k, bool series3)
     if (k == "L" || k == "Q") return 0x08;
     if (k == "Y") return 0x0C;
     if (k == "P") return 0x02;
+    // These the digit rules leave unbounded otherwise: a number past them
+    // names no network output, filter or Modbus block.
+    if (k == "K") return 0x3F;
+    if (k == "F") return 0x1F;
+    if (k == "MU") return 0x0F;
     return -1;
 }
 
@@ -262,23 +236,21 @@ int CoilHighWrap(const std::string& k, int lo1, bool series3)
     return -1;
 }
 
-void StepCoilHigh(LadderEditor& e, int v, bool up)
+void StepCoilHigh(HeldCoil& c, bool series3, bool up)
 {
-    const std::string k = CoilKind(e, v);
-    const int n = HexAt(e, v + 2);
+    const std::string& k = c.kind;
+    const int n = c.number;
     const int lo1 = (n & 15) ? (n & 15) : 1;
     int next = up ? n + 16 : n - 16;
     if (up) {
-        const int limit = CoilLimit(k, e.Series3());
+        const int limit = CoilLimit(k, series3);
         if (limit >= 0 && next > limit)
             next = lo1;
     } else if (next < 1) {
-        next = CoilHighWrap(k, lo1, e.Series3());
+        next = CoilHighWrap(k, lo1, series3);
     }
-    if (next < 0 || next > 0xFF)
-        return;
-    e.Put(v + 2, HexDigitGlyph(next >> 4));
-    e.Put(v + 3, HexDigitGlyph(next));
+    if (next >= 0 && next <= 0xFF)
+        c.number = next;
 }
 
 int CoilLowTop(const std::string& k)
@@ -290,10 +262,10 @@ int CoilLowTop(const std::string& k)
     return 0x0F;
 }
 
-void StepCoilLow(LadderEditor& e, int v, bool up)
+void StepCoilLow(HeldCoil& c, bool series3, bool up)
 {
-    const std::string k = CoilKind(e, v);
-    const int n = HexAt(e, v + 2);
+    const std::string& k = c.kind;
+    const int n = c.number;
     const int base = n & 0xF0;
     int next = up ? n + 1 : n - 1;
     if (!up && k == "DR") {
@@ -302,17 +274,17 @@ void StepCoilLow(LadderEditor& e, int v, bool up)
     } else if (!up && next < 1) {
         const int top = CoilLowTop(k);
         next = top < 0 ? -1 : base + top;
-    } else if (up && base == 0 && k != "F" && k != "K" && k != "MU") {
+    } else if (up && base == 0) {
         const int top = CoilLowTop(k);
         if (next > (top < 0 ? 0x0F : top))
             next = 1;
     } else if (up && base > 0) {
-        const int limit = CoilLimit(k, e.Series3());
-        if (limit >= 0 && k != "AR" && k != "PI" && k != "MX" && next > limit)
+        const int limit = CoilLimit(k, series3);
+        if (limit >= 0 && k != "AR" && k != "PI" && k != "MX" && k != "MU" && next > limit)
             next = base;
     }
     if (next >= 0)
-        e.Put(v + 3, HexDigitGlyph(next));
+        c.number = WithLow(n, next);
 }
 
 // ---- moving ----
@@ -331,47 +303,67 @@ void CommitAndMove(LadderEditor& e, bool up)
     e.Place(to);
 }
 
+// The link cell: the pending vertical link into the text; the edit ends and
+// the cursor goes on to the next or previous line.
+void LeaveLinkVertically(LadderEditor& e, bool up)
+{
+    const int p = e.Cursor();
+    if (e.s.m_bLinkEdited) {
+        ToggleVerticalLink(e, p);
+        e.s.m_bLinkEdited = 0;
+        e.p->CommitEdit();
+    }
+    e.Redraw();
+    e.s.m_nPanelEditState = PANEL_EDIT_NONE;
+    const int to = up ? (p >= LCD_COLUMNS ? p - LCD_COLUMNS : p) : (p + LCD_COLUMNS <= e.LastCell() ? p + LCD_COLUMNS : p);
+    e.s.m_nPanelCursor = to;
+    up ? e.FollowCursorUp() : e.FollowCursorDown();
+    e.Place(to);
+}
+
+void StepContact(HeldContact& c, int column, bool series3, bool up)
+{
+    const bool noNumber = c.number == LADDER_NO_NUMBER || !c.Operand();
+    switch (column % 4) {
+    case 0: StepContactLetter(c, series3, up); break;
+    case 1: if (!noNumber) StepContactHigh(c, series3, up); break;
+    default: if (!noNumber) StepContactLow(c, up); break;
+    }
+}
+
+void StepCoil(LadderEditor& e, HeldCoil& c, int column, bool up)
+{
+    switch (column) {
+    case 12: StepCoilMark(c, up); break;
+    case 13: StepCoilKind(c, e.Series3(), e.m.Station().ModelCode(), up); break;
+    case 14: StepCoilHigh(c, e.Series3(), up); break;
+    default: StepCoilLow(c, e.Series3(), up); break;
+    }
+}
+
 void StepEdited(LadderEditor& e, bool up)
 {
     const int p = e.Cursor();
     const int col = e.Column();
-    const int b = p - p % 4;
-    const int v = p - col + 12;
-    const bool letterBlank = col < 12 && e.Blank(b);
-    if (col < 12 && p % 4 == 3) {
-        if (e.s.m_bLinkEdited) {
-            ToggleVerticalLink(e, p);
-            e.s.m_bLinkEdited = 0;
-            e.p->CommitEdit();
-        }
-        e.Redraw();
-        e.s.m_nPanelEditState = PANEL_EDIT_NONE;
-        const int to = up ? (p >= LCD_COLUMNS ? p - LCD_COLUMNS : p) : (p + LCD_COLUMNS <= e.LastCell() ? p + LCD_COLUMNS : p);
-        e.s.m_nPanelCursor = to;
-        up ? e.FollowCursorUp() : e.FollowCursorDown();
-        e.Place(to);
+    HeldElement h = e.Held();
+    if (h.kind == LADDER_ELEMENT_LINK) {
+        LeaveLinkVertically(e, up);
         return;
     }
-    if (letterBlank) {
+    if (h.kind == LADDER_ELEMENT_CONTACT && h.contact.Empty()) {
         if (!(up && p % 4 == 2))
             CommitAndMove(e, up);
         return;
     }
-    const char letter = e.CharAt(b);
-    const bool noNumber = col < 12 && (letter == 'D' || letter == 'd' || letter == '-');
-    if ((col == 13 && e.Blank(v + 2)) || (col > 13 && e.Blank(v + 1))) {
+    if (h.kind == LADDER_ELEMENT_COIL && col >= 13 && h.coil.Empty()) {
         CommitAndMove(e, up);
         return;
     }
-    switch (col) {
-    case 0: case 4: case 8: StepContactLetter(e, b, up); break;
-    case 1: case 5: case 9: if (!noNumber) StepContactHigh(e, b, up); break;
-    case 2: case 6: case 10: if (!noNumber) StepContactLow(e, b, up); break;
-    case 12: StepCoilMark(e, v, up); break;
-    case 13: StepCoilKind(e, v, up); break;
-    case 14: StepCoilHigh(e, v, up); break;
-    default: StepCoilLow(e, v, up); break;
-    }
+    if (h.kind == LADDER_ELEMENT_CONTACT)
+        StepContact(h.contact, col, e.Series3(), up);
+    else
+        StepCoil(e, h.coil, col, up);
+    e.Hold(h);
     e.Place(p);
 }
 

@@ -11,30 +11,36 @@ LadderEditor::LadderEditor(CPanelMachine& machine)
 {
 }
 
-PanelField* LadderEditor::Held(int cell) const
+int LadderEditor::Drawn(int cell) const
 {
-    PanelField* f = s.m_nPanelEditState == PANEL_EDIT_LADDER_CELL ? m.Fields().FieldAt(cell) : nullptr;
-    return f && f->kind == PANEL_FIELD_GLYPH ? f : nullptr;
+    return LadderProgramGlyph(*p, lcd, cell);
 }
 
-int LadderEditor::Glyph(int cell) const
+HeldElement LadderEditor::LoadElement() const
 {
-    const PanelField* f = Held(cell);
-    return f ? int(f->value) : lcd.Cell(cell);
+    HeldElement h;
+    const int c = Cursor();
+    if (Column() >= 12) {
+        h.kind = LADDER_ELEMENT_COIL;
+        h.cell = LCD_COLUMNS * Line() + 12;
+        h.coil = LadderCoilOf(*p, Line());
+    } else if (c % 4 == 3) {
+        h.kind = LADDER_ELEMENT_LINK;
+        h.cell = c;
+        h.link = Drawn(c);
+        h.above = Line() > 0 ? Drawn(c - LCD_COLUMNS) : int(LCD_GLYPH_BLANK);
+    } else {
+        h.cell = c - c % 4;
+        h.contact = LadderContactOf(*p, Line(), Column() / 4);
+        h.link = Drawn(h.cell + 3);
+    }
+    return h;
 }
 
-void LadderEditor::Put(int cell, int glyph)
+void LadderEditor::Hold(const HeldElement& element)
 {
-    if (PanelField* f = Held(cell))
-        f->value = glyph;
-    lcd.Put(cell, glyph);
-}
-
-void LadderEditor::HoldLine()
-{
-    CPanelLcd drawn(lcd);
-    LcdShowLadderProgram(*p, drawn);
-    m.Fields() = PanelFieldEditor(PanelGlyphFields(drawn, LCD_COLUMNS * Line(), LCD_COLUMNS));
+    m.Fields() = PanelFieldEditor(LadderElementFields(element));
+    m.Fields().Render(lcd);
 }
 
 int LadderEditor::Lines() const
@@ -89,102 +95,84 @@ void PanelEnterLadderDisplay(CPanelMachine& m, int mode)
 
 namespace {
 
-bool IsLetterGlyph(int g)
+HeldContact NewContact() { return HeldContact{'I', 1}; }
+
+HeldCoil NewCoil()
 {
-    const char c = LcdGlyphToChar(g);
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    HeldCoil c;
+    c.kind = "Q";
+    c.mark = LCD_GLYPH_COIL;
+    c.number = 1;
+    return c;
 }
 
-bool IsUpperGlyph(int g)
+void StartEdit(LadderEditor& e, const HeldElement& h)
 {
-    const char c = LcdGlyphToChar(g);
-    return c >= 'A' && c <= 'Z';
-}
-
-void PutOperand(LadderEditor& e, int first, int g0, char c1, char c2)
-{
-    e.Put(first, g0);
-    e.Put(first + 1, CharToLcdGlyph(c1));
-    e.Put(first + 2, CharToLcdGlyph(c2));
-}
-
-// The coil letters whose mark cell the cursor may edit.
-bool MarkEditable(int letterGlyph)
-{
-    switch (LcdGlyphToChar(letterGlyph)) {
-    case 'Q': case 'T': case 'Z': case 'M': return true;
-    default: return false;
-    }
+    e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
+    e.Hold(h);
 }
 
 void SelBrowsing(LadderEditor& e)
 {
     e.Redraw();
-    e.HoldLine();
-    const int c = e.Cursor();
-    const int col = e.Column();
-    const int line = LCD_COLUMNS * e.Line();
-    if (col < 12 && c % 4 != 3) {
-        const int b = c - c % 4;
-        e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
-        if (!IsLetterGlyph(e.Glyph(b)))
-            PutOperand(e, b, CharToLcdGlyph('I'), '0', '1');
-    } else if (col < 12) {
+    HeldElement h = e.LoadElement();
+    if (h.kind == LADDER_ELEMENT_CONTACT) {
+        if (!h.contact.Operand())
+            h.contact = NewContact();
+        StartEdit(e, h);
+    } else if (h.kind == LADDER_ELEMENT_LINK) {
         if (e.Line() > 0) {
-            e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
-            PanelCycleLinkGlyph(e, c);
+            StartEdit(e, h);
+            PanelCycleLinkGlyph(e);
             e.s.m_bLinkEdited = 1;
         }
-    } else if (e.Blank(line + 12)) {
-        e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
-        e.Put(line + 12, LCD_GLYPH_COIL);
-        PutOperand(e, line + 13, CharToLcdGlyph('Q'), '0', '1');
-    } else if (col > 12 || MarkEditable(e.Glyph(line + 13))) {
-        e.s.m_nPanelEditState = PANEL_EDIT_LADDER_CELL;
+    } else if (h.coil.MarkCellGlyph() == LCD_GLYPH_BLANK) {
+        h.coil = NewCoil();
+        StartEdit(e, h);
+    } else if (e.Column() > 12 || h.coil.MarkEditable()) {
+        StartEdit(e, h);
     }
 }
 
-void CycleContact(LadderEditor& e, int b)
+// SEL on a contact: normally open, normally closed, a wire, nothing, I01.
+void CycleContact(LadderEditor& e)
 {
-    const int g = e.Glyph(b);
-    if (IsUpperGlyph(g)) {
-        e.Put(b, g + 32);
-    } else if (IsLetterGlyph(g)) {
-        for (int k = 0; k < 3; ++k)
-            e.Put(b + k, LCD_GLYPH_HLINK);
-    } else if (g == LCD_GLYPH_HLINK) {
-        for (int k = 0; k < 3; ++k)
-            e.Put(b + k, LCD_GLYPH_BLANK);
-        if (e.Glyph(b + 3) == LCD_GLYPH_HLINK)
-            e.Put(b + 3, LCD_GLYPH_BLANK);
+    HeldElement h = e.Held();
+    HeldContact& c = h.contact;
+    if (c.Operand() && c.letter >= 'A' && c.letter <= 'Z') {
+        c.letter = char(c.letter + 32);
+    } else if (c.Operand()) {
+        c = HeldContact{'-', 0};
+    } else if (c.Wire()) {
+        c = HeldContact{};
+        if (h.link == LCD_GLYPH_HLINK)
+            h.link = LCD_GLYPH_BLANK;
     } else {
-        PutOperand(e, b, CharToLcdGlyph('I'), '0', '1');
+        c = NewContact();
     }
+    e.Hold(h);
 }
 
 void SelEditing(LadderEditor& e)
 {
     const int c = e.Cursor();
     const int col = e.Column();
-    const int line = LCD_COLUMNS * e.Line();
     if (col < 12 && c % 4 != 3) {
-        CycleContact(e, c - c % 4);
+        CycleContact(e);
     } else if (col < 12) {
         if (e.s.m_bLinkEdited) {
+            // The pending piece dropped: the program's again.
             e.Redraw();
+            e.Hold(e.LoadElement());
             e.s.m_bLinkEdited = 0;
         } else {
-            PanelCycleLinkGlyph(e, c);
+            PanelCycleLinkGlyph(e);
             e.s.m_bLinkEdited = 1;
         }
     } else if (col > 12) {
-        if (e.Blank(line + 13) && e.Blank(line + 14)) {
-            e.Put(line + 12, LCD_GLYPH_COIL);
-            PutOperand(e, line + 13, CharToLcdGlyph('Q'), '0', '1');
-        } else {
-            for (int k = 12; k < 16; ++k)
-                e.Put(line + k, LCD_GLYPH_BLANK);
-        }
+        HeldElement h = e.Held();
+        h.coil = h.coil.Empty() ? NewCoil() : HeldCoil{};
+        e.Hold(h);
     }
 }
 
@@ -212,16 +200,8 @@ void BackToDisplay(LadderEditor& e, int cursor)
     BackToLadder(e);
 }
 
-// The block page again from its own cells (a clear dropped).
-void ReshowBlockPage(LadderEditor& e, const int key[4])
-{
-    const int number = 16 * HexDigitOf(key[2]) + HexDigitOf(key[3]);
-    e.p->ShowBlockPage(e.lcd, LcdGlyphToChar(key[0]), LcdGlyphToChar(key[1]), number);
-    e.s.m_nPanelEditState = PANEL_EDIT_PAGE;
-}
-
 // The block page the station's state names again, from the program (a
-// field edit dropped).
+// field edit or a clear dropped).
 void ReshowShownBlock(LadderEditor& e)
 {
     const char prefix = e.s.m_nShownBlockPrefix ? char(e.s.m_nShownBlockPrefix) : ' ';
@@ -260,11 +240,7 @@ void LadderKeyEsc(CPanelMachine& m)
             BackToDisplay(e, s.m_nEditorCursorSaved);
         }
         break;
-    case PANEL_EDIT_CONFIRM_CLEAR_BLOCK:
-        ReshowBlockPage(e, s.m_ClearBlockKey);
-        e.Place(e.Cursor());
-        break;
-    default: // a field edit on the block page: the page again
+    default: // a clear asked or a field edit on the block page: the page again
         ReshowShownBlock(e);
         e.Place(e.Cursor());
         break;
@@ -345,14 +321,14 @@ public:
             return;
         const bool message = m.Armed(PANEL_TIMER_RESTORE_SCREEN) || m.Armed(PANEL_TIMER_RESTORE_EDIT);
         if (e.s.m_nPanelEditState == PANEL_EDIT_NONE && !message && e.p->FiveContact()) {
-            if (e.Blank(0))
+            if (e.lcd.Cell(0) == LCD_GLYPH_BLANK)
                 LcdShowFiveContactNotice(e.lcd);
         } else if (e.s.m_nPanelEditState == PANEL_EDIT_NONE && !message) {
             e.Redraw();
             LcdMarkEnergisedLadderCells(*e.p, e.lcd, e.Live());
         } else if (e.s.m_nPanelEditState == PANEL_EDIT_PAGE)
             m.Station().RedisplayItemPage(e.lcd);
-        e.lcd.m_nCursorGlyph = e.Glyph(e.Cursor());
+        e.lcd.m_nCursorGlyph = e.lcd.Cell(e.Cursor());
     }
 
     int TopLine(const CPanelMachine& m) const override { return m.Lcd().m_nLcdTopLine; }

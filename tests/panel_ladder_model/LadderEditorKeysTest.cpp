@@ -125,6 +125,19 @@ TEST(LadderEditorKeysTest, UpAndDownStepNumbersWithinTheirRanges)
     }
 }
 
+// The display draws a stored D's dashes as links; a step onto D shows the
+// dash glyph in both number cells until OK writes it.
+TEST(LadderEditorKeysTest, AStepOntoDShowsDashes)
+{
+    LadderEditorStation s;
+    s.SetLine(0, "T03-D---        ");
+    s.Enter(1);
+    s.Keys("SEL DOWN");
+    EXPECT_EQ("D==-D---", s.Line(0).substr(0, 8));
+    s.Keys("OK SEL");
+    EXPECT_EQ("D---D---", s.Line(0).substr(0, 8)) << "a stored D held as drawn";
+}
+
 TEST(LadderEditorKeysTest, CoilKindsMarksAndNumbers)
 {
     // A coil with a mark: its mark cell is 12 Rights away; a two-letter or
@@ -150,6 +163,57 @@ TEST(LadderEditorKeysTest, CoilKindsMarksAndNumbers)
         s.Enter(1);
         s.Keys(row.keys);
         EXPECT_EQ(std::string(row.after, 4), s.TextLine(0).substr(12)) << row.what;
+    }
+}
+
+// SEL on a link cell steps its piece; SEL again drops the pending piece
+// and shows the program's; a third SEL steps from there, and OK stores the
+// piece the display shows.
+TEST(LadderEditorKeysTest, TheLinkPieceShownIsTheOneOkStores)
+{
+    LadderEditorStation s;
+    s.SetLine(0, "I01-------------");
+    s.SetLine(1, "I02-            ");
+    s.Enter(1);
+    s.Keys("DOWN RIGHT RIGHT RIGHT SEL SEL");
+    EXPECT_EQ("I01-", s.Line(0).substr(0, 4));
+    EXPECT_EQ("I02-", s.Line(1).substr(0, 4)) << "the program's pieces again";
+    s.Keys("SEL");
+    EXPECT_EQ("I01v", s.Line(0).substr(0, 4));
+    EXPECT_EQ("I02^", s.Line(1).substr(0, 4));
+    s.Keys("OK");
+    EXPECT_EQ(PANEL_LINK_DOWN, s.TextLine(0)[3]);
+    EXPECT_EQ(PANEL_LINK_UP, s.TextLine(1)[3]);
+    EXPECT_EQ("I01v", s.Line(0).substr(0, 4)) << "as shown before OK";
+    EXPECT_EQ("I02^", s.Line(1).substr(0, 4));
+}
+
+// The steps the digit rules set no bound for keep the number within the
+// operand's range (01~3F for J and K, 01~1F for F, 01~0F for MU; a negated
+// L counts as L does): none writes a number the kind does not have.
+TEST(LadderEditorKeysTest, NumbersStayWithinTheOperandsRange)
+{
+    auto r = [](int n) { return LadderEditorStation::Repeat("RIGHT", n); };
+    struct { const char* what; const char* text; std::string keys; const char* after; } rows[] = {
+        {"Up on the low digit of contact K0F", "K0F-            ", "SEL RIGHT RIGHT UP OK", "K01-"},
+        {"Up on the low digit of contact J0F", "J0F-            ", "SEL RIGHT RIGHT UP OK", "J01-"},
+        {"Up on the low digit of negated l08", "l08-            ", "SEL RIGHT RIGHT UP OK", "l01-"},
+        {"Up on the high digit of negated l01", "l01-            ", "SEL RIGHT UP OK", "l01-"},
+        {"Up twice on the high digit of coil F01", "            \x07" "F01", r(14) + "SEL UP UP OK", "\x07" "F01"},
+        {"Up on the low digit of coil F0F", "            \x07" "F0F", r(15) + "SEL UP OK", "\x07" "F01"},
+        {"Up on the high digit of coil K31", "            \x07K31", r(14) + "SEL UP OK", "\x07K01"},
+        {"Up on the low digit of coil K0F", "            \x07K0F", r(15) + "SEL UP OK", "\x07K01"},
+        {"Up on the high digit of coil MU01", "            MU01", r(13) + "SEL UP OK", "MU01"},
+        {"Up on the low digit of coil MU0F", "            MU0F", r(14) + "SEL UP OK", "MU01"},
+    };
+    for (const auto& row : rows) {
+        LadderEditorStation s;
+        s.program->m_nModelCode = 0x20;
+        s.SetLine(0, row.text);
+        s.Enter(1);
+        s.Keys(row.keys);
+        const int element = row.text[0] == ' ' ? 12 : 0;
+        EXPECT_EQ(std::string(row.after, 4), s.TextLine(0).substr(size_t(element), 4)) << row.what;
     }
 }
 
@@ -183,17 +247,14 @@ TEST(LadderEditorKeysTest, OkRefusesANumberInUse)
         s.program->ApplyLayoutLimits();
         s.SetLine(row.otherLine, (std::string(12, ' ') + std::string(row.other, 4)).c_str());
         s.Enter(1);
-        // The coil put into the element edit of line 0 (its held cells,
-        // shown), then OK on its mark.
+        // The coil put into the element edit of line 0 (its held values,
+        // shown), then OK on it.
         s.Keys(toMark + "SEL");
         const std::string coil(row.coil, 4);
-        auto hold = [&s](int cell, int glyph) {
-            s.machine.Fields().FieldAt(cell)->value = glyph;
-            s.machine.Lcd().Put(cell, glyph);
-        };
-        hold(12, coil[0] == 7 ? int(LCD_GLYPH_COIL) : CharToLcdGlyph(coil[0]));
-        for (int k = 1; k < 4; ++k)
-            hold(12 + k, CharToLcdGlyph(coil[k]));
+        LadderEditor e(s.machine);
+        HeldElement held = e.Held();
+        held.coil = LadderCoilFromText(coil.c_str());
+        e.Hold(held);
         s.Keys("OK");
         EXPECT_EQ(row.refused, s.TextLine(0).substr(12) == std::string(4, ' ')) << row.what;
         EXPECT_EQ(row.refused ? PANEL_EDIT_LADDER_CELL : s.State(), s.State()) << row.what;
@@ -350,14 +411,11 @@ TEST(LadderEditorHelpersTest, ConfirmationLinkStepAndOperandKind)
         {LCD_GLYPH_VLINK_DOWN, LCD_GLYPH_VLINK_UP, 0, 0, LCD_GLYPH_VLINK_THROUGH, LCD_GLYPH_VLINK_THROUGH},
     };
     for (const auto& l : links) {
-        CPanelLcd k;
-        k.Put(19, l.cell);
-        k.Put(3, l.above);
-        k.Put(2, l.aboveLeft ? l.aboveLeft : LCD_GLYPH_BLANK);
-        k.Put(18, l.left ? l.left : LCD_GLYPH_BLANK);
-        PanelCycleLinkGlyph(k, 19);
-        EXPECT_EQ(l.cell2, k.Cell(19)) << l.cell;
-        EXPECT_EQ(l.above2, k.Cell(3)) << l.cell;
+        int cell = l.cell, above = l.above;
+        const int aboveLeft = l.aboveLeft ? l.aboveLeft : LCD_GLYPH_BLANK, left = l.left ? l.left : LCD_GLYPH_BLANK;
+        CycleLinkPieces(cell, above, aboveLeft == LCD_GLYPH_BLANK, left == LCD_GLYPH_BLANK);
+        EXPECT_EQ(l.cell2, cell) << l.cell;
+        EXPECT_EQ(l.above2, above) << l.cell;
     }
 
     struct { const char* shows; int count; bool series3; const char* becomes; int cursor; } kinds[] = {
