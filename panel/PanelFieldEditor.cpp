@@ -144,33 +144,6 @@ PanelField PanelOperandSourceField(int cell, const std::vector<std::string>& kin
     return f;
 }
 
-std::vector<PanelField> PanelGlyphFields(const CPanelLcd& drawn, int first, int count)
-{
-    std::vector<PanelField> cells;
-    for (int c = first; c < first + count; ++c) {
-        PanelField f;
-        f.kind = PANEL_FIELD_GLYPH;
-        f.cell = c;
-        f.value = drawn.Cell(c);
-        cells.push_back(f);
-    }
-    return cells;
-}
-
-CPanelLcd PanelHeldPage(const CPanelLcd& shown, const PanelFieldEditor& held)
-{
-    CPanelLcd page(shown);
-    held.Render(page);
-    return page;
-}
-
-void PanelKeepHeldPage(PanelFieldEditor& held, const CPanelLcd& page, CPanelLcd& shown)
-{
-    for (const PanelField& f : std::vector<PanelField>(held.Fields()))
-        held.SetFieldValue(f.cell, page.Cell(f.cell));
-    held.Render(shown);
-}
-
 // ---- the cells of a field ----
 
 namespace {
@@ -343,7 +316,7 @@ long PanelFieldEditor::Value() const
     for (const PanelField& f : m_fields) {
         if (f.kind == PANEL_FIELD_SIGN || f.kind == PANEL_FIELD_SIGN_CELL)
             negative = f.value != 0;
-        else if (f.kind != PANEL_FIELD_POINT && f.kind != PANEL_FIELD_GLYPH && !IsChoice(f))
+        else if (f.kind != PANEL_FIELD_POINT && !IsChoice(f))
             value = value * Power(Base(f), int(PanelFieldCells(f).size())) + f.value;
     }
     return negative ? -value : value;
@@ -369,7 +342,6 @@ void PanelFieldEditor::RenderOne(CPanelLcd& lcd, const PanelField& f)
     case PANEL_FIELD_POINT: lcd.Put(f.cell, f.value ? LCD_GLYPH_DOT : LCD_GLYPH_BLANK); break;
     case PANEL_FIELD_SIGN_CELL: lcd.Put(f.cell, f.value ? LCD_GLYPH_MINUS_SIGN : LCD_GLYPH_BLANK); break;
     case PANEL_FIELD_SIGNED_DIGIT: RenderSigned(lcd, f); break;
-    case PANEL_FIELD_GLYPH: lcd.Put(f.cell, int(f.value)); break;
     case PANEL_FIELD_CHOICE: case PANEL_FIELD_OPERAND_SOURCE: {
         const bool known = f.value >= 0 && f.value < long(f.choices.size());
         for (size_t i = 0; i < cells.size(); ++i) {
@@ -390,7 +362,6 @@ bool PanelFieldEditor::Change(int cursor, int delta)
     PanelField& f = m_fields[size_t(i)];
     const int position = PositionOf(cursor);
     switch (f.kind) {
-    case PANEL_FIELD_GLYPH: return false;
     case PANEL_FIELD_SIGN: case PANEL_FIELD_POINT: case PANEL_FIELD_SIGN_CELL: f.value = f.value ? 0 : 1; break;
     case PANEL_FIELD_CAPPED_DIGIT: StepCapped(f, position, delta); break;
     case PANEL_FIELD_SIGNED_DIGIT: StepSigned(f, position, delta); break;

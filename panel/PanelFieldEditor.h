@@ -44,10 +44,6 @@ enum PanelFieldKind : int {
     // The letters of an operand kind, one of `choices`: a new kind puts the
     // operand number field that follows it at 01 within the kind's range.
     PANEL_FIELD_OPERAND_SOURCE,
-    // One cell's glyph: an element of a text the page steps by its own
-    // rules (a ladder contact's letter, digit or link); Up and Down on the
-    // editor leave it.
-    PANEL_FIELD_GLYPH,
 };
 
 struct PanelField {
@@ -77,17 +73,6 @@ PanelField PanelNumberField(int cell, int low, int high, int value);
 std::vector<std::vector<int>> PanelChoiceTexts(const std::vector<std::string>& texts);
 PanelField PanelChoiceField(int cell, std::vector<std::vector<int>> choices, int index);
 PanelField PanelOperandSourceField(int cell, const std::vector<std::string>& kinds, int index);
-// The cells [first, first + count) of a drawing made from the program, held
-// as glyph fields: a page whose fields follow rules of its own edits these.
-std::vector<PanelField> PanelGlyphFields(const CPanelLcd& drawn, int first, int count);
-
-class PanelFieldEditor;
-// The shown cells with the held fields written over them: the page a
-// page's own field rules work on.
-CPanelLcd PanelHeldPage(const CPanelLcd& shown, const PanelFieldEditor& held);
-// The held fields take the cells a rule left on `page`, and are shown.
-void PanelKeepHeldPage(PanelFieldEditor& held, const CPanelLcd& page, CPanelLcd& shown);
-
 // The highest operand number of a kind's letters (one or two, either case):
 // I X Y 0x0C, Q A V L 8, Z AT AQ 4, P 2, T C R G H AS MD F NI 0x1F, M N 0x3F,
 // PI MX AR NQ 0x0F, DR 0xF0; 0 for letters of no kind.
