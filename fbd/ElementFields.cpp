@@ -22,6 +22,16 @@ public:
     std::vector<StoredFieldRef> refs;
 };
 
+class CFieldCounter : public CElementFields {
+public:
+    void Int(int&) override { ++count; }
+    void Float(float&) override { ++count; }
+    void Byte(BYTE&) override { ++count; }
+    void Text(CString&) override { ++count; }
+
+    size_t count = 0;
+};
+
 bool SameClass(const CItemBase& a, const CItemBase& b)
 {
     return typeid(a) == typeid(b);
@@ -31,7 +41,12 @@ bool SameClass(const CItemBase& a, const CItemBase& b)
 
 std::vector<StoredFieldRef> StoredFieldRefs(const CItemBase& item)
 {
+    // Counted first, so the list is allocated once (an HMI block holds 129
+    // fields): every undo snapshot walks every element twice.
+    CFieldCounter counter;
+    const_cast<CItemBase&>(item).ExchangeFields(counter);
     CFieldCollector collector;
+    collector.refs.reserve(counter.count);
     const_cast<CItemBase&>(item).ExchangeFields(collector);
     return collector.refs;
 }

@@ -7,6 +7,7 @@
 
 #include "ladder/CElemNote.h"
 
+#include <array>
 #include <cstring>
 
 constexpr BlockTableShape kBlockTableShapes[BLOCK_TABLE_COUNT] = {
@@ -87,6 +88,21 @@ namespace {
 
 const int LEGEND_LENGTHS_NEW[LADDER_LEGEND_COUNT] = {14, 6, 14, 15, 14, 18, 18, 18, 18, 18, 18, 11, 4};
 
+// The text of an empty three-contact program: blanks, the link bytes of the
+// three contact cells 0. Made once; every program and every clear copies it.
+const std::array<char, LADDER_TEXT_BYTES>& BlankLadderText()
+{
+    static const std::array<char, LADDER_TEXT_BYTES> text = [] {
+        std::array<char, LADDER_TEXT_BYTES> blank;
+        blank.fill(' ');
+        for (int line = 0; line < LADDER_MAX_LINES; ++line)
+            for (int cell = 0; cell < 3; ++cell)
+                blank[size_t(line * 16 + cell * 4 + 3)] = 0;
+        return blank;
+    }();
+    return text;
+}
+
 } // namespace
 
 CLadderProgram::CLadderProgram()
@@ -146,15 +162,12 @@ CLadderProgram::~CLadderProgram()
     delete m_pLadderLinkBits;
 }
 
-// The text of an empty three-contact program: blanks, the link bytes of the
-// three contact cells 0, no attributes.
+// The text of an empty three-contact program, no attributes.
 void CLadderProgram::BlankProgramText()
 {
-    std::memset(m_LadderText, ' ', sizeof m_LadderText);
+    static_assert(sizeof m_LadderText == LADDER_TEXT_BYTES, "the blank text fills the text");
+    std::memcpy(m_LadderText, BlankLadderText().data(), sizeof m_LadderText);
     std::memset(m_CellAttr, 0, sizeof m_CellAttr);
-    for (int line = 0; line < LADDER_MAX_LINES; ++line)
-        for (int cell = 0; cell < 3; ++cell)
-            m_LadderText[line * 16 + cell * 4 + 3] = 0;
 }
 
 void CLadderProgram::InitText(bool clearComments)

@@ -13,6 +13,10 @@ void SizeEntry(CBlockKindEntry& entry, int capacity)
 void BuildNamed(CBlockKindEntry& entry, int capacity, const char* prefix)
 {
     SizeEntry(entry, capacity);
+    // A kind the model does not offer has no names: no list is made for it
+    // (every station starts with a table of such kinds).
+    if (entry.m_used.empty())
+        return;
     std::vector<CString> names;
     names.reserve(entry.m_used.size());
     for (size_t i = 0; i < entry.m_used.size(); ++i)

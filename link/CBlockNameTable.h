@@ -7,6 +7,7 @@
 #pragma once
 
 #include "link/SharedTexts.h"
+#include "link/UsedFlags.h"
 #include "platform/CString.h"
 
 #include <vector>
@@ -15,7 +16,7 @@
 CString FormatBlockNumber(int n);
 
 struct CBlockKindEntry {
-    std::vector<BYTE> m_used;     // index number - 1; 1 = in use
+    CUsedFlags m_used;            // index number - 1; 1 = in use
     CSharedTexts m_names;         // empty for the numbered-only kinds
     int m_freeCount = 0;
 };

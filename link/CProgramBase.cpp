@@ -93,10 +93,10 @@ bool AllEmpty(const CNetMapEntry* entries, int count)
     return true;
 }
 
-void ResetIpEntry(CNetMapEntry& entry, int type, int number)
+// A new station's mapping entry holds no address yet (the entry's own
+// defaults); it gets its kind and number.
+void NumberMapEntry(CNetMapEntry& entry, int type, int number)
 {
-    entry.m_strIp = "0.0.0.0";
-    std::memset(entry.m_ip, 0, sizeof entry.m_ip);
     entry.m_nType = type;
     entry.m_nNumber = number;
 }
@@ -207,13 +207,13 @@ void CProgramBase::InitDefaults()
 void CProgramBase::InitNetworkSettings()
 {
     for (int i = 0; i < NET_INPUT_COUNT; ++i)
-        ResetIpEntry(m_NetInputs[i], 6, i + 1);
+        NumberMapEntry(m_NetInputs[i], 6, i + 1);
     for (int i = 0; i < NET_OUTPUT_COUNT; ++i)
-        ResetIpEntry(m_NetOutputs[i], 6, i + 64);
+        NumberMapEntry(m_NetOutputs[i], 6, i + 64);
     for (CNetMapEntry& entry : m_NetAnalogInputs)
-        ResetIpEntry(entry, 7, 1);
+        NumberMapEntry(entry, 7, 1);
     for (CNetMapEntry& entry : m_NetAnalogOutputs)
-        ResetIpEntry(entry, 7, 1);
+        NumberMapEntry(entry, 7, 1);
     for (CIpEntry& entry : m_IpEntries)
         entry = CIpEntry();
     m_mailUser = CMailServerSettings();

@@ -10,6 +10,7 @@
 #include "link/MenuGlyphs.h"
 #include "link/PanelState.h"
 #include "link/RelayExchangeHost.h"
+#include "link/SharedList.h"
 #include "link/SharedTexts.h"
 #include "link/StationSettings.h"
 #include "link/StatusImage.h"
@@ -193,7 +194,7 @@ public:
     BYTE m_bLinked;
     BYTE m_bTcpIp;
     int m_nModelCode;
-    std::unique_ptr<CModelType[]> m_pModelTypes;
+    CSharedList<CModelType> m_ModelTypes;
     std::unique_ptr<CModelType> m_pCurModelType;
     std::unique_ptr<CLinkBitTable> m_pLinkBits;
     CProgressDlg* m_pProgress;
@@ -253,7 +254,7 @@ private:
     void InitStateTexts();
     struct ModelTables {
         CSharedTexts descriptions;
-        std::vector<CModelType> types;
+        CSharedList<CModelType> types;
     };
     BOOL ReadModelTables(int muCapacity, ModelTables& tables) const;
     void CommitModelTables(ModelTables& tables);

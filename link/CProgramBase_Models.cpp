@@ -10,6 +10,7 @@
 #include "link/ModelFiles.h"
 #include "link/ProgramBaseUi.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,28 +45,21 @@ bool FeaturesConflict(int controller, int project)
 
 BOOL CProgramBase::ReadModelTables(int muCapacity, ModelTables& tables) const
 {
-    if (!ReadModelFilesCached(m_nSeries, tables.descriptions, tables.types))
-        return FALSE;
-    for (CModelType& type : tables.types)
-        SetDerivedCapacities(type, m_nSeries, muCapacity);
-    return TRUE;
+    return ReadModelFilesCached(m_nSeries, muCapacity, tables.descriptions, tables.types);
 }
 
 void CProgramBase::CommitModelTables(ModelTables& tables)
 {
     m_ModelDescriptions.swap(tables.descriptions);
-    if (!m_pModelTypes || m_nModelCount != int(tables.types.size()))
-        m_pModelTypes = std::make_unique<CModelType[]>(tables.types.size());
-    m_nModelCount = int(tables.types.size());
-    for (size_t i = 0; i < tables.types.size(); ++i)
-        m_pModelTypes[i] = tables.types[i];
+    m_ModelTypes.swap(tables.types);
+    m_nModelCount = int(m_ModelTypes.size());
 }
 
 const CModelType* CProgramBase::ModelTypeAt(int index) const
 {
-    if (index < 0 || index >= m_nModelCount || !m_pModelTypes)
+    if (index < 0 || index >= m_nModelCount || size_t(index) >= m_ModelTypes.size())
         return nullptr;
-    return &m_pModelTypes[index];
+    return &m_ModelTypes[size_t(index)];
 }
 
 CString CProgramBase::StationModelName() const
@@ -80,14 +74,14 @@ namespace {
 // before for the same capacities (building one formats every name anew).
 CBlockNameTable* NewBlockNameTable(const CModelType& t)
 {
-    const std::vector<int> key = {
+    const std::array<int, 32> key = {
         t.m_nInputs, t.m_nAnalogInputs, t.m_nAT, t.m_nAQ, t.m_nDR, t.m_nOutputs, t.m_nX,
         t.m_nY, t.m_nH, t.m_n1KHzInputs, t.m_nL, t.m_nMarkers, t.m_nNMarkers, t.m_nPWM,
         t.m_nShift, t.m_nTimers, t.m_nCounters, t.m_nRTC, t.m_nComparators, t.m_nZ, t.m_nAS,
         t.m_nMD, t.m_nPID, t.m_nMX, t.m_nAR, t.m_nMU, t.m_nF, t.m_nJ, t.m_nK, t.m_nNI,
         t.m_nNQ, t.m_nLG };
     static std::mutex guard;
-    static std::map<std::vector<int>, std::unique_ptr<const CBlockNameTable>> built;
+    static std::map<std::array<int, 32>, std::unique_ptr<const CBlockNameTable>> built;
     std::lock_guard<std::mutex> lock(guard);
     std::unique_ptr<const CBlockNameTable>& table = built[key];
     if (!table)

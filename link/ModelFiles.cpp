@@ -239,6 +239,9 @@ struct CachedModelFiles {
     FileStamp typ;
     CSharedTexts descriptions;
     std::vector<CModelType> types;
+    // The records with their derived capacities, by MU capacity: what the
+    // stations share.
+    std::map<int, CSharedList<CModelType>> derived;
     // The settings read generation the stamps were last checked under.
     unsigned checkedGeneration = 0;
 };
@@ -249,6 +252,8 @@ struct SeriesPaths {
     CString dir;
     CString spe;
     CString typ;
+    std::string speOs;
+    std::string typOs;
     std::string key;
 };
 
@@ -260,6 +265,8 @@ const SeriesPaths& PathsOf(int series)
         p.dir = g_strProgramDir;
         p.spe = ModelFilePath(series, "spe");
         p.typ = ModelFilePath(series, "typ");
+        p.speOs = OsPath(p.spe);
+        p.typOs = OsPath(p.typ);
         p.key = std::string(p.spe) + '\n' + std::string(p.typ);
     }
     return p;
@@ -267,8 +274,24 @@ const SeriesPaths& PathsOf(int series)
 
 } // namespace
 
-BOOL ReadModelFilesCached(int series, CSharedTexts& descriptions,
-                          std::vector<CModelType>& types)
+namespace {
+
+const CSharedList<CModelType>& DerivedTypes(CachedModelFiles& files, int series, int muCapacity)
+{
+    auto found = files.derived.find(muCapacity);
+    if (found == files.derived.end()) {
+        std::vector<CModelType> types = files.types;
+        for (CModelType& type : types)
+            SetDerivedCapacities(type, series, muCapacity);
+        found = files.derived.emplace(muCapacity, CSharedList<CModelType>(std::move(types))).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
+BOOL ReadModelFilesCached(int series, int muCapacity, CSharedTexts& descriptions,
+                          CSharedList<CModelType>& types)
 {
     static std::mutex guard;
     static std::map<std::string, CachedModelFiles> cache;
@@ -282,11 +305,11 @@ BOOL ReadModelFilesCached(int series, CSharedTexts& descriptions,
     auto it = cache.find(key);
     if (generation != 0 && it != cache.end() && it->second.checkedGeneration == generation) {
         descriptions = it->second.descriptions;
-        types = it->second.types;
+        types = DerivedTypes(it->second, series, muCapacity);
         return TRUE;
     }
-    const FileStamp spe = StampOf(spePath);
-    const FileStamp typ = StampOf(typPath);
+    const FileStamp spe = StampOfOsPath(paths.speOs);
+    const FileStamp typ = StampOfOsPath(paths.typOs);
     if (it == cache.end() || !(it->second.spe == spe) || !(it->second.typ == typ)) {
         CachedModelFiles fresh;
         std::vector<CString> read;
@@ -302,7 +325,7 @@ BOOL ReadModelFilesCached(int series, CSharedTexts& descriptions,
     }
     it->second.checkedGeneration = generation;
     descriptions = it->second.descriptions;
-    types = it->second.types;
+    types = DerivedTypes(it->second, series, muCapacity);
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "link/CModelType.h"
+#include "link/SharedList.h"
 #include "link/SharedTexts.h"
 #include "platform/CString.h"
 
@@ -39,12 +40,13 @@ BOOL ReadModelDescriptions(const CString& path, std::vector<CString>& descriptio
 BOOL ReadModelTypes(const CString& path, int count, std::vector<CModelType>& types);
 
 // The descriptions and the records of a series' two files, as the two
-// readers above give them. Every station reads the same files, so the
-// parsed tables are kept and handed out again while both files keep their
-// size and modification time; a changed file is read anew. A failed read is
-// not kept.
-BOOL ReadModelFilesCached(int series, CSharedTexts& descriptions,
-                          std::vector<CModelType>& types);
+// readers above give them, the records with the capacities derived for
+// `muCapacity`. Every station reads the same files, so the parsed tables
+// are kept and handed out again, shared, while both files keep their size
+// and modification time; a changed file is read anew. A failed read is not
+// kept.
+BOOL ReadModelFilesCached(int series, int muCapacity, CSharedTexts& descriptions,
+                          CSharedList<CModelType>& types);
 
 // The capacities the file does not hold, derived from the series (0 HX5,
 // 1 HX4) and the MU capacity of the reading program object.

@@ -99,9 +99,14 @@ BOOL PathExists(const CString& path)
 
 FileStamp StampOf(const CString& path)
 {
+    return StampOfOsPath(OsPath(path));
+}
+
+FileStamp StampOfOsPath(const std::string& osPath)
+{
     FileStamp stamp;
     struct stat info;
-    if (stat(OsPath(path).c_str(), &info) == 0) {
+    if (stat(osPath.c_str(), &info) == 0) {
         stamp.exists = true;
         stamp.size = info.st_size;
         stamp.seconds = info.st_mtim.tv_sec;

@@ -46,3 +46,6 @@ struct FileStamp {
     bool operator!=(const FileStamp& o) const { return !(*this == o); }
 };
 FileStamp StampOf(const CString& path);
+// The same for a path already in the system's form (OsPath): for a file
+// checked again and again, whose path is converted once.
+FileStamp StampOfOsPath(const std::string& osPath);

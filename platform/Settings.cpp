@@ -39,13 +39,16 @@ CString& RegistryKey()
 }
 
 // $XDG_CONFIG_HOME when set to an absolute path, else ~/.config.
-CString ConfigBase()
+CString ConfigBaseOf(const char* xdg, const char* home)
 {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && xdg[0] == '/')
         return FromOsPath(xdg);
-    const char* home = std::getenv("HOME");
     return PathJoin(FromOsPath(home && *home ? home : "/tmp"), ".config");
+}
+
+CString ConfigBase()
+{
+    return ConfigBaseOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 CString& ProfileName()
@@ -98,6 +101,47 @@ std::unique_ptr<QSettings> OpenStore(const CString& path)
     return std::make_unique<QSettings>(QString::fromStdString(OsPath(path)), QSettings::IniFormat);
 }
 
+// The store's path as made from the environment, the key and the file name
+// it was made of: every program object checks the store, and the path is
+// made again only when one of them changed.
+struct StorePath {
+    std::string xdg;
+    std::string home;
+    CString key;
+    CString name;
+    CString path;
+    std::string osPath;
+    bool made = false;
+};
+
+bool SameText(const std::string& kept, const char* now)
+{
+    return kept == (now ? now : "");
+}
+
+// Called with the cache guard held.
+const StorePath& CurrentStorePath(StorePath& store)
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::lock_guard<std::mutex> lock(KeyGuard());
+    if (store.made && SameText(store.xdg, xdg) && SameText(store.home, home)
+        && store.key == RegistryKey() && store.name == ProfileName())
+        return store;
+    store.xdg = xdg ? xdg : "";
+    store.home = home ? home : "";
+    store.key = RegistryKey();
+    store.name = ProfileName();
+    store.path = PathJoin(PathJoin(ConfigBaseOf(xdg, home), store.key), store.name);
+    store.osPath = OsPath(store.path);
+    store.made = true;
+    return store;
+}
+
+// Values by section and entry, looked up without making a key.
+using EntryValues = std::map<std::string, std::optional<CString>, std::less<>>;
+using SectionValues = std::map<std::string, EntryValues, std::less<>>;
+
 // The values read from the store at storePath as it was at its stamp; an
 // absent value is remembered as absent. While a read scope lives the file is
 // checked once, not at every read.
@@ -107,9 +151,10 @@ struct ReadCache {
     unsigned lastGeneration = 0;
     std::optional<CString> profilePath;
     bool checkedInScope = false;
+    StorePath store;
     CString storePath;
     FileStamp stamp;
-    std::map<std::string, std::optional<CString>> values;
+    SectionValues values;
 };
 
 ReadCache& Cache()
@@ -155,11 +200,11 @@ void CheckStore(ReadCache& cache)
 {
     if (cache.checkedInScope)
         return;
-    const CString path = ProfilePathIn(ConfigDirPath());
-    const FileStamp stamp = StampOf(path);
-    if (cache.storePath != path || cache.stamp != stamp) {
+    const StorePath& store = CurrentStorePath(cache.store);
+    const FileStamp stamp = StampOfOsPath(store.osPath);
+    if (cache.storePath != store.path || cache.stamp != stamp) {
         cache.values.clear();
-        cache.storePath = path;
+        cache.storePath = store.path;
         cache.stamp = stamp;
     }
     cache.checkedInScope = cache.depth > 0;
@@ -181,10 +226,13 @@ std::optional<CString> ProfileValue(const char* section, const char* entry)
     std::lock_guard<std::mutex> lock(CacheGuard());
     ReadCache& cache = Cache();
     CheckStore(cache);
-    const std::string key = std::string(section) + '\n' + entry;
-    auto it = cache.values.find(key);
-    if (it == cache.values.end())
-        it = cache.values.emplace(key, ReadProfileValue(cache.storePath, section, entry)).first;
+    auto inSection = cache.values.find(section);
+    if (inSection == cache.values.end())
+        inSection = cache.values.emplace(section, EntryValues()).first;
+    EntryValues& entries = inSection->second;
+    auto it = entries.find(entry);
+    if (it == entries.end())
+        it = entries.emplace(entry, ReadProfileValue(cache.storePath, section, entry)).first;
     return it->second;
 }
 

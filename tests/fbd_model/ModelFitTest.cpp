@@ -16,10 +16,10 @@ class ModelFitTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        p.m_pModelTypes.reset(new CModelType[kModels]);
+        p.m_ModelTypes = CSharedList<CModelType>(std::vector<CModelType>(kModels));
         p.m_nModelCount = kModels;
-        for (int k = 0; k < kModels; ++k)
-            Roomy(p.m_pModelTypes[k]);
+        for (CModelType& model : p.m_ModelTypes.Edit())
+            Roomy(model);
     }
     static void Roomy(CModelType& m)
     {
@@ -67,9 +67,9 @@ TEST_F(ModelFitTest, EmptyProgramFitsEveryModelAndTheSmallerSeries)
 // and network inputs share the range of the inputs.
 TEST_F(ModelFitTest, InputNumbersCountAgainstTheInputCapacity)
 {
-    p.m_pModelTypes[3].m_nInputs = 8;
-    p.m_pModelTypes[5].m_nInputs = 2;
-    p.m_pModelTypes[5].m_nZ = 4;
+    p.m_ModelTypes.Edit()[3].m_nInputs = 8;
+    p.m_ModelTypes.Edit()[5].m_nInputs = 2;
+    p.m_ModelTypes.Edit()[5].m_nZ = 4;
     for (const char* name : {"I01", "I02", "I03", "I04", "I05", "I06", "I09"})
         Add(ELEM_INPUT, name);
     CItemBase* last = Add(ELEM_INPUT, "I0A");
@@ -112,7 +112,7 @@ TEST_F(ModelFitTest, CountsAndHighestNumbersAgainstEachCapacity)
     for (const auto& row : rows) {
         p.m_ItemList.DeleteAll();
         SetUp();
-        p.m_pModelTypes[2].*row.capacity = row.value;
+        p.m_ModelTypes.Edit()[2].*row.capacity = row.value;
         Add(row.type, row.name);
         Fit();
         EXPECT_EQ(row.fits ? 1 : 0, std::count(p.m_ModelFitList.begin(), p.m_ModelFitList.end(), 2))

@@ -26,8 +26,9 @@ void ShiftModificationTime(const std::string& path, int seconds)
 int InputsOfModel(int series, int model)
 {
     CSharedTexts descriptions;
-    std::vector<CModelType> types;
-    if (!ReadModelFilesCached(series, descriptions, types) || model >= int(types.size()))
+    CSharedList<CModelType> types;
+    if (!ReadModelFilesCached(series, MU_CAPACITY_LOAD, descriptions, types) ||
+        model >= int(types.size()))
         return -1;
     return types[size_t(model)].m_nInputs;
 }
@@ -84,4 +85,31 @@ TEST(ModelFilesCache, StationsShareTheModelTextsUntilOneWritesItsOwn)
     EXPECT_EQ(0, second.m_pBlockNames->m_I.m_used[0]);
     EXPECT_STREQ("I01", second.m_pBlockNames->m_I.m_names[0]);
     EXPECT_NE(first.m_pBlockNames, second.m_pBlockNames);
+}
+
+// The model records are one list per MU capacity; a changed file gives the
+// stations after it a new list and leaves the one an earlier station holds.
+TEST(ModelFilesCache, StationsShareTheModelRecordsOfTheirCapacity)
+{
+    const std::string dir = MakeModelDir("ModelFilesCache_Records", 0, 4);
+    CProgramBase first;
+    CProgramBase second;
+    EXPECT_EQ(first.ModelTypeAt(0), second.ModelTypeAt(0));
+    EXPECT_EQ(240, first.ModelTypeAt(0)->m_nMU);
+    first.LoadModelTables();
+    EXPECT_NE(first.ModelTypeAt(0), second.ModelTypeAt(0));
+    EXPECT_EQ(250, first.ModelTypeAt(0)->m_nMU);
+    EXPECT_EQ(240, second.ModelTypeAt(0)->m_nMU);
+    second.LoadModelTables();
+    EXPECT_EQ(first.ModelTypeAt(3), second.ModelTypeAt(3));
+
+    const std::string typ = dir + "/oDravu3.typ";
+    std::string text = TypText(4);
+    text.replace(text.rfind("Input=4"), 7, "Input=9");
+    WriteFile(typ, text);
+    ShiftModificationTime(typ, 5);
+    CProgramBase third;
+    third.LoadModelTables();
+    EXPECT_EQ(9, third.ModelTypeAt(3)->m_nInputs);
+    EXPECT_EQ(4, first.ModelTypeAt(3)->m_nInputs) << "a loaded station keeps its records";
 }
