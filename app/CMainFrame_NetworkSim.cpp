@@ -138,7 +138,7 @@ void WriteNetworkSettings(NetworkFrame& frame, CProgramBase& program, BOOL write
     if (!stopped)
         return;
     CMsgYesNoDlg ask;
-    ask.m_strText.LoadString(IDS_RUN_AFTER_SETTINGS);
+    ask.m_strText.LoadString(IDS_RUN_STOPPED_RELAY);
     if (ask.DoModal() == IDOK)
         program.SendRun();
 }

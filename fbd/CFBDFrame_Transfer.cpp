@@ -266,7 +266,7 @@ void CFBDFrame::RunDownload()
     ProgramBaseUi().HideProgressWindow(p.m_pProgress);
     if (result == FBD_TRANSFER_DONE) {
         AfxMessageBox(IDS_WRITE_DONE);
-        if (p.m_bStoppedForWrite && AskYesNo(IDS_RUN_AFTER_SETTINGS))
+        if (p.m_bStoppedForWrite && AskYesNo(IDS_RUN_STOPPED_RELAY))
             OnRun();
     } else {
         AfxMessageBox(IDS_FBD_WRITE_FAILED);

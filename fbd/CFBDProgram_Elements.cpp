@@ -6,10 +6,15 @@
 
 #include "fbd/CItemBase.h"
 #include "fbd/ElementFields.h"
+#include "fbd/BlockNumbers.h"
 #include "fbd/ElementFactory.h"
+#include "link/CBlockNameTable.h"
+#include "link/ModelFiles.h"
 #include "platform/CArchive.h"
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -39,6 +44,39 @@ private:
     CArchive& m_ar;
 };
 
+// The most elements of each kind a diagram of any model holds: function
+// blocks as many as a program may have, and of each numbered kind one per
+// number the largest model offers, since placing, pasting, renaming and the
+// panel each give an element a number no other element of its kind holds.
+// Constants, edges and split points take no number and have no bound.
+class CKindRoom {
+public:
+    CKindRoom() : m_largest(CProgramBase::LargestModelNameTable()) {}
+
+    // Counts one element of the type; false when no model holds that many.
+    bool Take(int type)
+    {
+        if (KindHasFlag(type, KIND_FUNCTION_BLOCK) && ++m_blocks > FBD_BLOCK_CAPACITY)
+            return false;
+        const int room = NumbersOffered(type);
+        return room < 0 || ++m_counts[type] <= room;
+    }
+
+private:
+    // -1 for a kind without numbers.
+    int NumbersOffered(int type) const
+    {
+        const CElementKind* kind = FindElementKind(type);
+        if (!kind || !kind->slot)
+            return -1;
+        return m_largest ? int(BlockKindOf(*m_largest, type)->m_used.size()) : MODEL_CAPACITY_MAX;
+    }
+
+    std::unique_ptr<CBlockNameTable> m_largest;
+    std::map<int, int> m_counts;
+    int m_blocks = 0;
+};
+
 } // namespace
 
 void CFBDProgram::StoreElements(CArchive& ar) const
@@ -61,19 +99,18 @@ BOOL CFBDProgram::LoadElements(CArchive& ar, float version)
     ar >> count;
     if (count < 0)
         return FALSE;
-    // No model holds more function blocks than a program may: a body with
-    // more was not written by a program and is refused as unreadable.
-    int blocks = 0;
+    // A body with more elements of a kind than any model holds was not
+    // written by a program and is refused as unreadable.
+    CKindRoom room;
     for (int i = 0; i < count && !ar.IsFailed(); ++i) {
         int page = 0, type = 0, pins = 0, x = 0, y = 0;
         float scale = 0;
         CString name, symbol;
         ar >> page >> type >> pins >> scale >> x >> y >> name >> symbol;
-        std::unique_ptr<CItemBase> item(CreateElementOfType(type));
-        if (ar.IsFailed() || !item || pins < 0 || pins > kMaxPinCount)
+        if (ar.IsFailed() || pins < 0 || pins > kMaxPinCount || !room.Take(type))
             return FALSE;
-        blocks += KindHasFlag(type, KIND_FUNCTION_BLOCK) ? 1 : 0;
-        if (blocks > FBD_BLOCK_CAPACITY)
+        std::unique_ptr<CItemBase> item(CreateElementOfType(type));
+        if (!item)
             return FALSE;
         item->ExchangeFields(io);
         item->m_nPage = page;

@@ -300,7 +300,7 @@ void CLadderFrame::RunDownload()
         AfxMessageBox("Write failed!");
     } else {
         AfxMessageBox(IDS_WRITE_DONE);
-        if (p.m_bStoppedForWrite && AskFrameYesNo(IDS_RUN_AFTER_SETTINGS))
+        if (p.m_bStoppedForWrite && AskFrameYesNo(IDS_RUN_STOPPED_RELAY))
             OnRun();
     }
     if (view)

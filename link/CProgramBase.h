@@ -114,6 +114,9 @@ public:
     std::unique_ptr<CModelType> SetModelType(std::unique_ptr<CModelType> record);
     void LoadModelTables();
     void ReloadModelTables();
+    // Per kind the most numbers any model of either series offers; null when
+    // neither series' model files can be read.
+    static std::unique_ptr<CBlockNameTable> LargestModelNameTable();
     // MODEL_CODE_FITS, MODEL_CODE_FEATURE_CONFLICT or MODEL_CODE_UNKNOWN
     // (also when the code's model lies beyond this station's table).
     int ApplyModelCode(int code, BOOL bCheckOnly);

@@ -10,6 +10,7 @@
 #include "link/ModelFiles.h"
 #include "link/ProgramBaseUi.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -70,16 +71,26 @@ CString CProgramBase::StationModelName() const
 
 namespace {
 
+// A model's capacities in the name table's constructor order.
+int CModelType::* const kCapacities[] = {
+    &CModelType::m_nInputs, &CModelType::m_nAnalogInputs, &CModelType::m_nAT,
+    &CModelType::m_nAQ, &CModelType::m_nDR, &CModelType::m_nOutputs, &CModelType::m_nX,
+    &CModelType::m_nY, &CModelType::m_nH, &CModelType::m_n1KHzInputs, &CModelType::m_nL,
+    &CModelType::m_nMarkers, &CModelType::m_nNMarkers, &CModelType::m_nPWM,
+    &CModelType::m_nShift, &CModelType::m_nTimers, &CModelType::m_nCounters,
+    &CModelType::m_nRTC, &CModelType::m_nComparators, &CModelType::m_nZ, &CModelType::m_nAS,
+    &CModelType::m_nMD, &CModelType::m_nPID, &CModelType::m_nMX, &CModelType::m_nAR,
+    &CModelType::m_nMU, &CModelType::m_nF, &CModelType::m_nJ, &CModelType::m_nK,
+    &CModelType::m_nNI, &CModelType::m_nNQ, &CModelType::m_nLG };
+
 // A fresh name table for a model's capacities: a copy of the one built
 // before for the same capacities (building one formats every name anew).
 CBlockNameTable* NewBlockNameTable(const CModelType& t)
 {
-    const std::array<int, 32> key = {
-        t.m_nInputs, t.m_nAnalogInputs, t.m_nAT, t.m_nAQ, t.m_nDR, t.m_nOutputs, t.m_nX,
-        t.m_nY, t.m_nH, t.m_n1KHzInputs, t.m_nL, t.m_nMarkers, t.m_nNMarkers, t.m_nPWM,
-        t.m_nShift, t.m_nTimers, t.m_nCounters, t.m_nRTC, t.m_nComparators, t.m_nZ, t.m_nAS,
-        t.m_nMD, t.m_nPID, t.m_nMX, t.m_nAR, t.m_nMU, t.m_nF, t.m_nJ, t.m_nK, t.m_nNI,
-        t.m_nNQ, t.m_nLG };
+    std::array<int, 32> key{};
+    static_assert(sizeof kCapacities / sizeof kCapacities[0] == 32, "one key entry a capacity");
+    for (size_t i = 0; i < key.size(); ++i)
+        key[i] = t.*kCapacities[i];
     static std::mutex guard;
     static std::map<std::array<int, 32>, std::unique_ptr<const CBlockNameTable>> built;
     std::lock_guard<std::mutex> lock(guard);
@@ -94,6 +105,25 @@ CBlockNameTable* NewBlockNameTable(const CModelType& t)
 }
 
 } // namespace
+
+std::unique_ptr<CBlockNameTable> CProgramBase::LargestModelNameTable()
+{
+    CModelType largest;
+    bool read = false;
+    for (int series : {0, 1}) {
+        CSharedTexts descriptions;
+        std::vector<CModelType> types;
+        if (!ReadModelFilesCached(series, descriptions, types))
+            continue;
+        read = true;
+        for (CModelType& type : types) {
+            SetDerivedCapacities(type, series, std::max<int>(MU_CAPACITY_LOAD, MU_CAPACITY_RELOAD));
+            for (int CModelType::*capacity : kCapacities)
+                largest.*capacity = std::max(largest.*capacity, type.*capacity);
+        }
+    }
+    return std::unique_ptr<CBlockNameTable>(read ? NewBlockNameTable(largest) : nullptr);
+}
 
 void CProgramBase::TakeCurrentModel()
 {

@@ -569,11 +569,27 @@ TEST_F(ProjectCommandsTest, FbdExportThenImportRestoresAndABadImportLeavesTheSta
 
     WriteBytes(dir + "/cut.mfb", whole.substr(0, whole.size() / 2));
     WriteBytes(dir + "/junk.mfb", "not a station body at all");
-    for (const char* name : { "/cut.mfb", "/junk.mfb" }) {
+    // 20,000 inputs all named I01: more than any model offers.
+    {
+        CFBDProgram crafted;
+        for (int i = 0; i < 20000; ++i) {
+            crafted.m_ItemList.Add(CFBDProgram::CreateElement(ELEM_INPUT));
+            crafted.m_ItemList.GetAt(i)->SetName("I01");
+        }
+        CFile file;
+        ASSERT_TRUE(file.Open(FromOsPath(dir + "/inputs.mfb"), CFile::modeCreate | CFile::modeWrite));
+        crafted.Save(&file);
+    }
+    CString junkMessage;
+    for (const char* name : { "/junk.mfb", "/cut.mfb", "/inputs.mfb" }) {
         program->m_nPassword = 0x0777;
+        script.messageTexts.clear();
         script.FileDialog((dir + name).c_str()).MessageBox(IDOK);
         Command(ID_IMPORT_STATION);
-        EXPECT_FALSE(script.messageTexts.empty()) << name;
+        ASSERT_FALSE(script.messageTexts.empty()) << name;
+        if (junkMessage.IsEmpty())
+            junkMessage = script.messageTexts[0];
+        EXPECT_EQ(junkMessage, script.messageTexts[0]) << name;
         EXPECT_EQ(program, doc->GetCurrentFbdProgram()) << name;
         EXPECT_EQ(0x0777, program->m_nPassword) << name;
         EXPECT_EQ(2, program->m_ItemList.GetCount()) << name;

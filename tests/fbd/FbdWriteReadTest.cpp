@@ -407,6 +407,29 @@ TEST_F(FbdWriteReadTest, ProgramReadBackIntoAnEmptyStationIsTheProgramWritten)
     EXPECT_TRUE(frame->GetDocument()->IsModified());
 }
 
+// A Write to a running controller asks to stop it, and after the write
+// asks whether to run the stopped controller again; Yes runs it.
+TEST_F(FbdWriteReadTest, AWriteThatStoppedTheControllerOffersToRunItAgain)
+{
+    BuildProgram();
+    controller.SetRunning(true);
+    std::vector<CString> questions;
+    auto keep = [&questions](CDialog& d) { questions.push_back(static_cast<CTextBoxDlg&>(d).m_strText); };
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDOK, keep);  // stop it?
+    script.Dialog(IDD_MSG_YESNO, IDOK, keep);  // switch to FBD?
+    script.MessageBox(IDOK);                   // written
+    script.Dialog(IDD_MSG_YESNO, IDOK, keep);  // run it again?
+    Command(ID_WRITE);
+    EXPECT_TRUE(AfxPumpUntil([this] { return !program->m_bDownloading; }, 30000));
+    ASSERT_EQ(3u, questions.size());
+    EXPECT_EQ(Gbk("HX4运行中!\r\n强制停止后将执行写操作!\r\n是否继续?"), questions[0]);
+    EXPECT_EQ(Gbk("HX4停止!是否运行HX4?"), questions[2]);
+    ASSERT_EQ(1u, script.messageTexts.size());
+    EXPECT_EQ(StringOf(IDS_WRITE_DONE), script.messageTexts[0]);
+    EXPECT_TRUE(controller.IsRunning());
+}
+
 // Every block kind, every timer and counter mode and every output record
 // goes through the controller's read forms (a timer of modes 0-5 and 7 is
 // read back in 38 bytes, written in 34) and comes back as written.

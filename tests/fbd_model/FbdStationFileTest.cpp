@@ -519,9 +519,9 @@ TEST_F(FbdStationFileTest, TitleOfAThousandCharactersFillsItsFieldWithoutTermina
 
 } // namespace
 
-// A body from the older dialogs whose blocks all carry number names is
-// named again in one pass: a program's 500 such blocks after 10,000 constants
-// load at once (a walk of every element for each name tried took seconds).
+// A body whose blocks all carry names not starting with "B" is named again
+// in one pass: a program's 500 such blocks after 10,000 constants load at
+// once (a walk of every element for each name tried took seconds).
 // One function block more than a program may hold is no body any model
 // takes: the load refuses it as unreadable.
 TEST_F(FbdStationFileTest, BlocksNamedByNumberAreNamedAgainAtOnceAndTooManyBlocksAreRefused)
@@ -540,7 +540,7 @@ TEST_F(FbdStationFileTest, BlocksNamedByNumberAreNamedAgainAtOnceAndTooManyBlock
     for (int i = 1; i <= constants; ++i)
         add(ELEM_HIGH, "H%d", i);
     for (int i = 1; i <= FBD_BLOCK_CAPACITY; ++i)
-        add(ELEM_TIMER, "T%03d", i);
+        add(ELEM_AND, "T%03d", i);
     const std::string bytes = SaveBytes(a);
 
     CFBDProgram b;
@@ -556,7 +556,99 @@ TEST_F(FbdStationFileTest, BlocksNamedByNumberAreNamedAgainAtOnceAndTooManyBlock
     }
     EXPECT_EQ(nullptr, b.m_ItemList.FindByName("T001"));
 
-    add(ELEM_TIMER, "T%03d", FBD_BLOCK_CAPACITY + 1);
+    add(ELEM_AND, "T%03d", FBD_BLOCK_CAPACITY + 1);
     CFBDProgram c;
     EXPECT_EQ(FBD_LOAD_FAILED, LoadBytes(c, SaveBytes(a, "over.mfb")));
+}
+
+namespace {
+
+// The model of the series whose tables offer the most numbers in all.
+int LargestModel(int series)
+{
+    int best = 0, bestTotal = -1;
+    for (int model = 0;; ++model) {
+        CFBDProgram p;
+        p.m_nSeries = series;
+        p.m_nModel = model;
+        p.LoadModelTables();
+        if (p.m_nModel != model)
+            return best;
+        int total = 0;
+        for (CBlockKindEntry* entry : p.m_pBlockNames->Entries())
+            total += int(entry->m_used.size());
+        if (total > bestTotal) {
+            best = model;
+            bestTotal = total;
+        }
+    }
+}
+
+} // namespace
+
+// A body holding more elements of a numbered kind than any model offers
+// numbers for, or more function blocks than a program holds, is refused
+// as unreadable, at once however many records it announces.
+TEST_F(FbdStationFileTest, ElementCountsNoModelHoldsAreRefused)
+{
+    struct Row {
+        const char* what;
+        int type;
+        const char* format; // one name for all, or a number format
+        int count;
+    } rows[] = {
+        { "20,000 inputs all named I01", ELEM_INPUT, "I01", 20000 },
+        { "40,000 markers all named M01", ELEM_MARKER, "M01", 40000 },
+        { "one marker more than the largest model offers", ELEM_MARKER, "M%02X", 128 },
+        { "three PWM blocks", ELEM_PWM, "P%02X", 3 },
+        { "241 data registers", ELEM_DR, "B%03d", 241 },
+        { "501 AND blocks", ELEM_AND, "B%03d", 501 },
+    };
+    for (const Row& row : rows) {
+        CFBDProgram a;
+        for (int i = 1; i <= row.count; ++i) {
+            CItemBase* item = CFBDProgram::CreateElement(row.type);
+            CString name;
+            name.Format(row.format, i);
+            item->SetName(name);
+            a.m_ItemList.Add(item);
+        }
+        const std::string bytes = SaveBytes(a);
+        CFBDProgram b;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(FBD_LOAD_FAILED, LoadBytes(b, bytes)) << row.what;
+        const auto spent = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 500) << row.what;
+    }
+}
+
+// Each series' largest model filled through the placing door, every kind
+// until the door refuses, saves a body that loads back whole.
+TEST_F(FbdStationFileTest, DiagramFilledToTheLargestModelsLimitsLoadsBack)
+{
+    for (int series : { 0, 1 }) {
+        CFBDProgram a;
+        a.m_nSeries = series;
+        a.m_nModel = LargestModel(series);
+        a.LoadModelTables();
+        SCOPED_TRACE(a.StationModelName().GetString());
+        int kinds = 0;
+        const int* types = ElementTypes(&kinds);
+        for (int k = 0; k < kinds; ++k) {
+            const CElementKind* kind = FindElementKind(types[k]);
+            if (!kind->slot || !(kind->flags & KIND_PROGRAM_MADE))
+                continue;
+            for (int placed = 0; a.PlaceElement(types[k], CPoint(60, 60), {}) == FBD_PLACE_DONE; ++placed)
+                if (placed % 50 == 0)
+                    a.ResetUndoHistory();
+        }
+        for (int gates = 0; a.PlaceElement(ELEM_AND, CPoint(60, 60), {}) == FBD_PLACE_DONE; ++gates)
+            if (gates % 50 == 0)
+                a.ResetUndoHistory();
+        EXPECT_GT(a.m_pBlockNames->m_M.m_used.size(), 0u);
+        EXPECT_EQ(0, a.m_pBlockNames->m_M.m_freeCount) << "the markers are all placed";
+        CFBDProgram b;
+        ASSERT_EQ(FBD_LOAD_OK, LoadBytes(b, SaveBytes(a)));
+        EXPECT_EQ(a.m_ItemList.GetCount(), b.m_ItemList.GetCount());
+    }
 }

@@ -118,8 +118,14 @@ inline std::unique_ptr<CFBDProgram> FullFbdProgram(int series = 0, int elements 
     const int* types = ElementTypes(&kinds);
     const int count = elements < 0 ? kinds : elements;
     int id = 0;
+    // Past one of each kind only the kinds without numbers repeat: a diagram
+    // holds one element per number of a numbered kind.
+    std::vector<int> repeated;
+    for (int k = 0; k < kinds; ++k)
+        if (!FindElementKind(types[k])->slot)
+            repeated.push_back(types[k]);
     for (int k = 0; k < count; ++k) {
-        CItemBase* item = CreateElementOfType(types[k % kinds]);
+        CItemBase* item = CreateElementOfType(k < kinds ? types[k] : repeated[size_t(k) % repeated.size()]);
         FillKindFields(*item, k);
         item->m_strName = k < kinds ? NameFor(item->m_nType, k) : CString("B") + CString(std::to_string(k + 1));
         item->m_strSymbol.Format("sym %d", k);

@@ -355,6 +355,37 @@ TEST(RelayEmulator, BlocksReadBackInTheirReadForm)
     EXPECT_EQ("5" "2" "3" "0", Text(Ask(controller, "DRB999", 277)).substr(7, 4));
 }
 
+// The FBD upload's analog output read is answered as the controller's edit
+// mode asks, whichever side it was started on: a settings write with the
+// mode digit '1' turns it to FBD, one with '0' back to ladder.
+TEST(RelayEmulator, AnalogOutputReadFollowsTheEditMode)
+{
+    CRelayController fbd;
+    fbd.SetFbdSide(true);
+    const std::string fbdAnswer = Text(Ask(fbd, "PRAQ0101", CMD_PR));
+    ASSERT_EQ(RELAY_ACK, uint8_t(fbdAnswer[1]));
+    ASSERT_EQ("PR", fbdAnswer.substr(5, 2));
+    const struct {
+        bool startedFbd;
+        const char* settings; // "" for none
+        bool answersFbd;
+    } cases[] = {
+        { false, "", false },
+        { false, "010000", true },
+        { true, "000000", false },
+        { true, "010000", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.startedFbd ? "--fbd" : "default") + " SW" + c.settings);
+        CRelayController controller;
+        controller.SetFbdSide(c.startedFbd);
+        if (*c.settings)
+            Ask(controller, std::string("SW") + c.settings, CMD_FBD_SW);
+        const std::string answer = Text(Ask(controller, "PRAQ0101", CMD_PR));
+        EXPECT_EQ(c.answersFbd, answer == fbdAnswer);
+    }
+}
+
 // The unit-search responder answers the search on loopback and, unless
 // asked, is tied to loopback: running it never answers the network.
 TEST(RelayEmulator, UnitSearchResponderKeepsToLoopbackUnlessAsked)

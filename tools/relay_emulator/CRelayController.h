@@ -159,6 +159,9 @@ private:
     // with the block map; false for letters of no FBD image read.
     bool FbdImageReply(const std::string& letters, const std::string& request,
                        const uint8_t* frame, std::vector<uint8_t>* reply) const;
+    // The edit mode the last system settings write set (its second digit
+    // '1': FBD); before any, the side the controller was started on.
+    bool InFbdEditMode() const;
 
     mutable std::mutex m_mutex;
     int m_modelCode = 0x80;

@@ -72,6 +72,12 @@ size_t BlockReadLength(const std::string& record)
 
 } // namespace
 
+bool CRelayController::InFbdEditMode() const
+{
+    const std::string* settings = Written("SW:system");
+    return settings && settings->size() >= 2 ? (*settings)[1] == '1' : m_fbdSide;
+}
+
 bool CRelayController::FbdImageReply(const std::string& letters, const std::string& request,
                                      const uint8_t* frame, std::vector<uint8_t>* reply) const
 {
@@ -96,7 +102,7 @@ bool CRelayController::FbdImageReply(const std::string& letters, const std::stri
     } else if (letters.size() == 3 && letters[0] == 'O' && letters[1] == 'R' && request.size() >= 2) {
         name = letters.substr(2) + request.substr(0, 2);
         empty = name + std::string(11, ' ');
-    } else if ((letters == "PRAQ" || letters == "PRNQ") && request.size() >= 2 && m_fbdSide) {
+    } else if ((letters == "PRAQ" || letters == "PRNQ") && request.size() >= 2 && InFbdEditMode()) {
         name = letters.substr(2) + request.substr(0, 2);
         empty = name + "0000000000";
     } else {
