@@ -43,6 +43,8 @@ void CFBDFrame::OnSimulator()
             view->OnPanelModeChanged(); // the live faceplate and its status screen
         view->Invalidate();
     }
+    if (program->m_bSimulating && m_pToolRefresh)
+        m_pToolRefresh->KeepToolsClear(*this);
 }
 
 void CFBDFrame::StartSimulation(CFBDProgram& program)
