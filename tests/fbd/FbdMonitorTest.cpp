@@ -395,8 +395,9 @@ TEST_F(FbdMonitorTest, RunAnsweredNoRunsAndMonitorsTheDiagramAsItIs)
     EXPECT_TRUE(SaveWindowImage(frame, ScreenshotPath("fbd-run-answered-no").c_str()));
 }
 
-// A read of the controller's program that lost the link leaves no run
-// waiting for it: linked again, Run answered No monitors the diagram.
+// A read of the controller's program that lost the link tells "Offline!"
+// once and leaves no run waiting for it: linked again, Run answered No
+// monitors the diagram.
 TEST_F(FbdMonitorTest, AfterAReadThatLostTheLinkRunAnsweredNoMonitors)
 {
     InFbdMode();
@@ -406,10 +407,13 @@ TEST_F(FbdMonitorTest, AfterAReadThatLostTheLinkRunAnsweredNoMonitors)
         ModalScript script;
         script.Dialog(IDD_MSG_YESNO, IDOK);
         script.MessageBox(IDOK);
-        script.MessageBox(IDOK);
         Command(ID_RUN);
         ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bLinked && !program->m_bMonitoring; }, 30000));
         AfxPumpUntil([] { return FALSE; }, 1000);
+        EXPECT_EQ(std::vector<CString>{"Offline!"}, script.messageTexts);
+        CString offline;
+        offline.LoadString(IDS_OFFLINE);
+        EXPECT_TRUE(frame->m_pFbdFrame->GetStatusPane(FBD_PANE_ONLINE).Find(offline) >= 0);
     }
     controller.ClearFault();
     controller.SetRunning(false);
