@@ -10,6 +10,7 @@
 #include "fbd/CFBDView.h"
 #include "fbd/CWire.h"
 #include "link/CMyThread.h"
+#include "platform/CCmdUI.h"
 #include "tests/support/ImageCheck.h"
 
 #include <cmath>
@@ -393,6 +394,30 @@ TEST_F(FbdMonitorTest, RunAnsweredNoRunsAndMonitorsTheDiagramAsItIs)
     AfxPumpUntil([] { return FALSE; }, 300);
     frame->m_pFbdFrame->GetFbdView()->UpdateWindow();
     EXPECT_TRUE(SaveWindowImage(frame, ScreenshotPath("fbd-run-answered-no").c_str()));
+}
+
+// Run on a linked station whose simulation was paused ends the simulation
+// and monitors: Pause is neither enabled nor shown pressed then.
+TEST_F(FbdMonitorTest, RunEndingAPausedSimulationLeavesPauseUnpressed)
+{
+    InFbdMode();
+    BuildLogic();
+    Command(ID_SIMULATOR);
+    ASSERT_TRUE(program->m_bSimulating);
+    Command(ID_PAUSE);
+    auto pause = [this] {
+        CCmdUI ui;
+        ui.m_nID = ID_PAUSE;
+        ui.DoUpdate(frame, TRUE);
+        return std::make_pair(ui.m_bEnabled, ui.m_nCheck);
+    };
+    ASSERT_EQ(std::make_pair(TRUE, 1), pause());
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDCANCEL);
+    Command(ID_RUN);
+    ASSERT_FALSE(program->m_bSimulating);
+    ASSERT_TRUE(program->m_bMonitoring);
+    EXPECT_EQ(std::make_pair(FALSE, 0), pause());
 }
 
 // A read of the controller's program that lost the link tells "Offline!"
