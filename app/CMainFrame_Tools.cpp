@@ -124,27 +124,43 @@ CRect StackArea(CFrameWnd& station, CView* view)
     return CRect(screen.left, frame.top, screen.right, own.bottom);
 }
 
+// The work areas a ladder or FBD station's tools keep clear of, as the
+// screen shows them now.
+void TakeAreasShown(StationToolWindows& tools, CLadderFrame& ladder)
+{
+    if (CMainFrame* main = CMainFrame::Get())
+        tools.keepClear = WorkAreas(*main, ladder, ladder.GetLadderView(), nullptr);
+    tools.contentShown = {ShownContent(ladder.GetLadderView())};
+    tools.stackArea = StackArea(ladder, ladder.GetLadderView());
+}
+
+void TakeAreasShown(StationToolWindows& tools, CFBDFrame& fbd)
+{
+    if (CMainFrame* main = CMainFrame::Get())
+        tools.keepClear = WorkAreas(*main, fbd, fbd.GetFbdView(), fbd.GetFbdView());
+    tools.contentShown = {ShownContent(fbd.GetFbdView())};
+    tools.stackArea = StackArea(fbd, fbd.GetFbdView());
+}
+
+// The frame's tool windows, told the work areas to keep clear of and how to
+// take them again.
+template <class Frame>
+StationToolWindows& MeasuredTools(Frame& frame)
+{
+    StationToolWindows& tools = ToolWindowsOf(frame);
+    tools.takeAreasShown = [&tools, &frame] { TakeAreasShown(tools, frame); };
+    tools.takeAreasShown();
+    return tools;
+}
+
 // The tool windows of the current station's frame, told the work areas to
 // keep clear of; null without a frame.
 StationToolWindows* ToolsOf(const CHX5Doc& doc, CLadderFrame* ladder, CFBDFrame* fbd)
 {
-    CMainFrame* main = CMainFrame::Get();
-    if (doc.GetCurrentStationKind() == STATION_LADDER && ladder) {
-        StationToolWindows& tools = ToolWindowsOf(*ladder);
-        if (main)
-            tools.keepClear = WorkAreas(*main, *ladder, ladder->GetLadderView(), nullptr);
-        tools.contentShown = {ShownContent(ladder->GetLadderView())};
-        tools.stackArea = StackArea(*ladder, ladder->GetLadderView());
-        return &tools;
-    }
-    if (doc.GetCurrentStationKind() == STATION_FBD && fbd) {
-        StationToolWindows& tools = ToolWindowsOf(*fbd);
-        if (main)
-            tools.keepClear = WorkAreas(*main, *fbd, fbd->GetFbdView(), fbd->GetFbdView());
-        tools.contentShown = {ShownContent(fbd->GetFbdView())};
-        tools.stackArea = StackArea(*fbd, fbd->GetFbdView());
-        return &tools;
-    }
+    if (doc.GetCurrentStationKind() == STATION_LADDER && ladder)
+        return &MeasuredTools(*ladder);
+    if (doc.GetCurrentStationKind() == STATION_FBD && fbd)
+        return &MeasuredTools(*fbd);
     return nullptr;
 }
 
@@ -204,6 +220,9 @@ ToolToggle ToggleTool(CHX5Doc* doc, CLadderFrame* ladder, CFBDFrame* fbd, const 
     if (!t.tools)
         return t;
     t.result = ToggleToolWindow(row.window(*t.tools), t.tools->*row.place, parent);
+    // Shown again: a place the program chose before is chosen anew.
+    if (t.result == TOOL_SHOWN)
+        KeepToolWindowClear(*t.tools, row.window(*t.tools), t.tools->*row.place);
     if (t.result != TOOL_FAILED && row.shownSlot >= 0)
         t.program->m_SimValues[row.shownSlot] = t.result != TOOL_CLOSED;
     return t;

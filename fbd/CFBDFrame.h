@@ -196,7 +196,8 @@ private:
     BOOL OnDeviceTimer(UINT_PTR nIDEvent);
     void OnLinkWatchTick(CFBDProgram& program);
     BOOL KeepAlive(CFBDProgram& program);
-    void ReportOffline();
+    // The pane says offline; the box opens unless someone else tells it.
+    void ReportOffline(BOOL bTellUser = TRUE);
     void RunMonitorWorker(CFBDProgram& program);
     void EndMonitoring(CFBDProgram& program);
     void ShowMonitoredValues(CFBDProgram& program, BOOL upload);

@@ -68,6 +68,8 @@ void CFBDFrame::OnShowKeypadPanel()
     ShowEditBar(TRUE);
     RecalcLayout();
     view->OnPanelModeChanged();
+    if (m_pToolRefresh)
+        m_pToolRefresh->KeepToolsClear(*this);
 }
 
 void CFBDFrame::OnShowDiagram()
@@ -98,6 +100,8 @@ void CFBDFrame::OnShowDiagram()
         ShowEditBar(TRUE);
     RecalcLayout();
     view->UpdateScrollSizes();
+    if (m_pToolRefresh)
+        m_pToolRefresh->KeepToolsClear(*this);
     view->Invalidate();
 }
 

@@ -43,6 +43,8 @@ void CFBDFrame::OnSimulator()
             view->OnPanelModeChanged(); // the live faceplate and its status screen
         view->Invalidate();
     }
+    if (program->m_bSimulating && m_pToolRefresh)
+        m_pToolRefresh->KeepToolsClear(*this);
 }
 
 void CFBDFrame::StartSimulation(CFBDProgram& program)
@@ -83,7 +85,9 @@ void CFBDFrame::StopSimulation(CFBDProgram& program)
     if (m_pSimulator)
         m_pSimulator->Stop();
     m_pSimulator.reset();
+    // Whatever ends the run (Stop, a Link, Run, a Read) leaves no pause.
     program.m_bSimulating = 0;
+    program.m_bSimPaused = 0;
     program.m_bLiveDisplay = 0;
     program.ShowLiveValues(0, 0);
     ResetAfterSimulation(program);

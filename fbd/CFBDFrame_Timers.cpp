@@ -46,13 +46,14 @@ BOOL CFBDFrame::OnDeviceTimer(UINT_PTR nIDEvent)
 
 // A lost link is told once: the watch stops before the box opens, so no
 // tick runs under it.
-void CFBDFrame::ReportOffline()
+void CFBDFrame::ReportOffline(BOOL bTellUser)
 {
     KillTimer(TIMER_LINK_WATCH);
     CString offline;
     offline.LoadString(IDS_OFFLINE);
     SetStatusPane(FBD_PANE_ONLINE, offline);
-    AfxMessageBox("Offline!");
+    if (bTellUser)
+        AfxMessageBox("Offline!");
 }
 
 // Nothing is exchanged while a transfer owns the link; the worker starts

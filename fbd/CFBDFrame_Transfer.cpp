@@ -313,11 +313,13 @@ void CFBDFrame::RunUpload()
 }
 
 // The station stays as it was; the user hears why: the link gone, or the
-// controller there but not answering, unless the link layer told it.
+// controller there but not answering, unless the link layer told it. A link
+// lost while monitoring went to the main window, which ends monitoring and
+// tells it: one failure, one message.
 void CFBDFrame::TellFailedRead(CFBDProgram& p, int toldBefore)
 {
     if (!p.m_bLinked)
-        ReportOffline();
+        ReportOffline(!(p.m_bMonitoring && p.m_bLinkLost));
     else if (p.m_nLinkErrorsTold == toldBefore)
         ShowErrorString(IDS_COMM_ERROR, this);
 }

@@ -155,6 +155,9 @@ void CLadderFrame::StartSimulation(CLadderProgram& program)
         m_pToolRefresh->ReopenToolWindows(*this, TRUE);
     if (CLADView* view = GetLadderView())
         view->OnPanelModeChanged();
+    // The faceplate of the run may differ from the one the tools opened by.
+    if (m_pToolRefresh)
+        m_pToolRefresh->KeepToolsClear(*this);
 }
 
 // Every simulation timer ends with the simulation, the rules' delays too:

@@ -110,6 +110,8 @@ void CLadderFrame::ShowDisplayOfMode(CLADView& view)
     view.SendMessage(WM_INITIALUPDATE, 0, 0);
     view.OnPanelModeChanged();
     RecalcLayout();
+    if (m_pToolRefresh)
+        m_pToolRefresh->KeepToolsClear(*this);
     view.Invalidate();
 }
 

@@ -23,6 +23,9 @@ public:
     // A run starts: the remembered windows open again (through the main
     // window's commands); the simulator's panel mode has its own choice.
     virtual void ReopenToolWindows(CMDIChildWnd& frame, BOOL simulating) = 0;
+    // The view shows another thing (its panel, its diagram): each window
+    // the program placed moves clear of it; one the user moved stays.
+    virtual void KeepToolsClear(CMDIChildWnd& frame) = 0;
     // While monitoring: the expansion analog and AT tools show the values
     // the monitor read.
     virtual void FeedMonitorValues(CMDIChildWnd& frame) = 0;

@@ -234,6 +234,12 @@ public:
         else
             ReopenLadderToolWindows(*f.tools, *f.program, *main, simulating);
     }
+    void KeepToolsClear(CMDIChildWnd& frame) override
+    {
+        const FrameTools f = ToolsOfFrame(frame);
+        if (f.tools)
+            KeepToolWindowsClear(*f.tools);
+    }
     void FeedMonitorValues(CMDIChildWnd& frame) override
     {
         const FrameTools f = ToolsOfFrame(frame);
@@ -331,17 +337,52 @@ namespace {
 
 const int kToolGap = 4;
 
+// Each tool window of the station with its place.
+std::vector<std::pair<CDialog*, ToolWindowPlace*>> ToolEntries(StationToolWindows& tools)
+{
+    return { { &tools.inputStatus, &tools.inputStatusPlace }, { &tools.highSpeed, &tools.highSpeedPlace },
+             { &tools.ioLink, &tools.ioLinkPlace },           { &tools.analog, &tools.analogPlace },
+             { &tools.expandAnalog, &tools.expandAnalogPlace }, { &tools.at, &tools.atPlace } };
+}
+
 // The station's tool windows that are open, but `dlg`.
 std::vector<CDialog*> OtherOpenToolWindows(StationToolWindows& tools, const CDialog& dlg)
 {
     std::vector<CDialog*> open;
-    for (CDialog* other : { static_cast<CDialog*>(&tools.inputStatus), static_cast<CDialog*>(&tools.highSpeed),
-                            static_cast<CDialog*>(&tools.ioLink), static_cast<CDialog*>(&tools.analog),
-                            static_cast<CDialog*>(&tools.expandAnalog), static_cast<CDialog*>(&tools.at) }) {
+    for (const auto& entry : ToolEntries(tools)) {
+        CDialog* other = entry.first;
         if (other != &dlg && other->IsWindow() && other->IsWindowVisible())
             open.push_back(other);
     }
     return open;
+}
+
+// The program moves a window, keeping its size (the rectangle's is the
+// frame's, which a resize would add to once more): where it put it is
+// noted, so a later look tells whether the user moved it since.
+void MoveByProgram(CDialog& dlg, ToolWindowPlace& place, const CRect& rect)
+{
+    dlg.SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    place.programSpot = rect.TopLeft();
+    place.bProgramSpot = TRUE;
+}
+
+void MoveByProgram(StationToolWindows& tools, CDialog& dlg, const CRect& rect)
+{
+    for (const auto& entry : ToolEntries(tools))
+        if (entry.first == &dlg)
+            MoveByProgram(dlg, *entry.second, rect);
+}
+
+// Placed before, and not left where the program put it.
+BOOL StandsWhereUserPut(const CDialog& dlg, const ToolWindowPlace& place)
+{
+    if (!place.bPlaced)
+        return FALSE;
+    CRect now = place.rect;
+    if (dlg.IsWindow())
+        dlg.GetWindowRect(&now);
+    return !place.bProgramSpot || now.TopLeft() != place.programSpot;
 }
 
 std::vector<CRect> RectsOf(const std::vector<CDialog*>& windows)
@@ -446,6 +487,9 @@ BOOL BestFreePlace(CRect& rect, const std::vector<CRect>& taken, const std::vect
         ys.push_back(y);
     xs.push_back(screen.right - rect.Width());
     ys.push_back(screen.bottom - rect.Height());
+    // Where it starts too: a window standing clear stays where it is.
+    xs.push_back(rect.left);
+    ys.push_back(rect.top);
     BOOL found = FALSE;
     std::tuple<long long, long long, long long> best;
     CRect nearest;
@@ -472,14 +516,14 @@ BOOL BestFreePlace(CRect& rect, const std::vector<CRect>& taken, const std::vect
 // With no free place left between them, the open tools and the new one
 // (`own`'s size) line up in columns at the screen's right edge, the others
 // moved there; FALSE when even those columns need more than the screen.
-BOOL StackWithOthers(const std::vector<CDialog*>& open, std::vector<CRect> rects, const CRect& own, CRect& rect,
-                     const CRect& screen)
+BOOL StackWithOthers(StationToolWindows& tools, const std::vector<CDialog*>& open, std::vector<CRect> rects,
+                     const CRect& own, CRect& rect, const CRect& screen)
 {
     rects.push_back(own);
     if (!StackFromRightEdge(rects, screen))
         return FALSE;
     for (size_t i = 0; i < open.size(); ++i)
-        open[i]->MoveWindow(rects[i]);
+        MoveByProgram(tools, *open[i], rects[i]);
     rect = rects.back();
     return TRUE;
 }
@@ -498,45 +542,92 @@ CRect OnScreen(CRect rect, const CRect& screen)
     return rect;
 }
 
+// The place for the window, `from` its corner's starting point: clear of
+// the other tools, covering the least of the work areas (nothing of them
+// where the screen has room), then the least of what the view shows. With
+// no such place left, all tools line up at the right edge when `mayStack`.
+CRect ClearPlace(StationToolWindows& tools, CDialog& dlg, CPoint from, const CRect& screen, bool mayStack)
+{
+    CRect own;
+    dlg.GetWindowRect(&own);
+    const std::vector<CDialog*> open = OtherOpenToolWindows(tools, dlg);
+    const std::vector<CRect> others = RectsOf(open);
+    std::vector<CRect> taken = others, areas = tools.keepClear, content = tools.contentShown;
+    // Above the stack area stand the main window's menu and bars: Stop
+    // and Pause stay at hand while a place is left below them.
+    if (!tools.stackArea.IsRectEmpty() && tools.stackArea.top > screen.top)
+        taken.push_back(CRect(screen.left, screen.top - kToolGap, screen.right, tools.stackArea.top - kToolGap));
+    // The gap also takes up what the window's frame adds to its size.
+    for (std::vector<CRect>* list : {&taken, &areas, &content})
+        for (CRect& r : *list)
+            r.InflateRect(kToolGap, kToolGap);
+    CRect rect = OnScreen(CRect(from, own.Size()), screen);
+    CRect stack;
+    if (!stack.IntersectRect(tools.stackArea, screen))
+        stack = screen;
+    if (!BestFreePlace(rect, taken, areas, content, screen) &&
+        !(mayStack && (StackWithOthers(tools, open, others, own, rect, stack) ||
+                       StackWithOthers(tools, open, others, own, rect, screen))))
+        rect = ClearOf(CRect(from, own.Size()), others, screen);
+    return rect;
+}
+
+// The screen less a small gap to its edges, which also takes up what a
+// window frame adds to the size asked for.
+CRect ToolScreen(const CDialog& dlg)
+{
+    CRect screen;
+    dlg.GetWorkArea(&screen);
+    screen.DeflateRect(kToolGap, kToolGap);
+    return screen;
+}
+
 } // namespace
 
 void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos)
 {
-    // A small gap to the screen's edges, which also takes up what a window
-    // frame adds to the size asked for.
-    CRect screen;
-    dlg.GetWorkArea(&screen);
-    screen.DeflateRect(kToolGap, kToolGap);
-    CRect rect;
-    if (place.bPlaced) {
-        rect = place.rect;
+    const CRect screen = ToolScreen(dlg);
+    if (StandsWhereUserPut(dlg, place)) {
+        dlg.MoveWindow(OnScreen(place.rect, screen));
     } else {
-        CRect own;
-        dlg.GetWindowRect(&own);
-        const std::vector<CDialog*> open = OtherOpenToolWindows(tools, dlg);
-        const std::vector<CRect> others = RectsOf(open);
-        std::vector<CRect> taken = others, areas = tools.keepClear, content = tools.contentShown;
-        // Above the stack area stand the main window's menu and bars: Stop
-        // and Pause stay at hand while a place is left below them.
-        if (!tools.stackArea.IsRectEmpty() && tools.stackArea.top > screen.top)
-            taken.push_back(CRect(screen.left, screen.top - kToolGap, screen.right, tools.stackArea.top - kToolGap));
-        // The gap also takes up what the window's frame adds to its size.
-        for (std::vector<CRect>* list : {&taken, &areas, &content})
-            for (CRect& r : *list)
-                r.InflateRect(kToolGap, kToolGap);
-        // Clear of the other tools, covering the least of the work areas:
-        // nothing of them where the screen has room.
-        rect = OnScreen(CRect(defaultPos, own.Size()), screen);
-        CRect stack;
-        if (!stack.IntersectRect(tools.stackArea, screen))
-            stack = screen;
-        if (!BestFreePlace(rect, taken, areas, content, screen) && !StackWithOthers(open, others, own, rect, stack) &&
-            !StackWithOthers(open, others, own, rect, screen))
-            rect = ClearOf(CRect(defaultPos, own.Size()), others, screen);
+        const CPoint from = place.bPlaced ? place.rect.TopLeft() : defaultPos;
+        MoveByProgram(dlg, place, OnScreen(ClearPlace(tools, dlg, from, screen, true), screen));
     }
-    dlg.MoveWindow(OnScreen(rect, screen));
     place.bPlaced = TRUE;
     dlg.ShowWindow(SW_SHOW);
+}
+
+namespace {
+
+// What a window at `rect` covers, in the order it matters: the other tools,
+// the work areas, what the view shows.
+std::tuple<long long, long long, long long> CoverOf(StationToolWindows& tools, const CDialog& dlg, const CRect& rect)
+{
+    return std::make_tuple(CoveredArea(rect, RectsOf(OtherOpenToolWindows(tools, dlg))),
+                           CoveredArea(rect, tools.keepClear), CoveredArea(rect, tools.contentShown));
+}
+
+} // namespace
+
+void KeepToolWindowClear(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& place)
+{
+    if (!dlg.IsWindow() || !dlg.IsWindowVisible() || StandsWhereUserPut(dlg, place))
+        return;
+    CRect now;
+    dlg.GetWindowRect(&now);
+    const CRect clear = OnScreen(ClearPlace(tools, dlg, now.TopLeft(), ToolScreen(dlg), false), ToolScreen(dlg));
+    // A small screen may leave no place clear of all: it moves only to one
+    // that covers less.
+    if (CoverOf(tools, dlg, clear) < CoverOf(tools, dlg, now))
+        MoveByProgram(dlg, place, clear);
+}
+
+void KeepToolWindowsClear(StationToolWindows& tools)
+{
+    if (tools.takeAreasShown)
+        tools.takeAreasShown();
+    for (const auto& entry : ToolEntries(tools))
+        KeepToolWindowClear(tools, *entry.first, *entry.second);
 }
 
 void SwitchAnalogToolChannel(StationToolWindows& tools, int channel, int state)
@@ -548,3 +639,4 @@ void SwitchAnalogToolChannel(StationToolWindows& tools, int channel, int state)
     const int button = (state ? IDC_ANALOG_ON_FIRST : IDC_ANALOG_OFF_FIRST) + 2 * channel;
     tool.SendMessage(WM_COMMAND, WPARAM(button), 0);
 }
+

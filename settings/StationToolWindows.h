@@ -12,12 +12,17 @@
 #include "settings/CFBDATToolDlg.h"
 #include "settings/CLadderATToolDlg.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 struct ToolWindowPlace {
     CRect rect;
     BOOL bPlaced = FALSE;
+    // Where the program itself last put the window's corner: a window still
+    // standing there stands where no user chose, and moves to stay clear.
+    CPoint programSpot;
+    BOOL bProgramSpot = FALSE;
 };
 
 struct StationToolWindows {
@@ -50,6 +55,9 @@ struct StationToolWindows {
     // Where the tools line up when the screen has no free place left: below
     // the main window's bars and above the station's panes (empty: anywhere).
     CRect stackArea;
+    // Brings the three above up to date with what the screen shows now; set
+    // by the main window, which knows its own bars.
+    std::function<void()> takeAreasShown;
 };
 
 class CFBDFrame;
@@ -97,9 +105,16 @@ enum EToolToggle : int { TOOL_CLOSED, TOOL_SHOWN, TOOL_CREATED, TOOL_FAILED };
 // A visible window is closed (its rectangle kept), a hidden one shown; a
 // missing one is created for the caller to fill and then place.
 int ToggleToolWindow(CDialog& dlg, ToolWindowPlace& place, CWnd* pParent);
-// At the remembered rectangle when placed before, else at the default
-// position with its own size; then shown and marked as placed.
-// A tool window where it last stood, else at its default place moved clear
-// of the station's other open tool windows (with no room left between them,
-// all line up in columns at the screen's right edge); either way on the screen.
+// A tool window where the user last put it, else at the clear place nearest
+// to where the program last put it or to its default place: clear of the
+// station's other open tool windows (with no room left between them, all
+// line up in columns at the screen's right edge); either way on the screen;
+// then shown and marked as placed.
 void PlaceToolWindow(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& place, CPoint defaultPos);
+// A shown window that stands where the program put it moves to the clear
+// place nearest to it (staying where it is when that is clear); one the user
+// moved stays.
+void KeepToolWindowClear(StationToolWindows& tools, CDialog& dlg, ToolWindowPlace& place);
+// The same for each of the station's shown tool windows, against what the
+// screen shows now (the panel or the diagram come up under them).
+void KeepToolWindowsClear(StationToolWindows& tools);

@@ -8,6 +8,7 @@
 #include "ladder/CLADView.h"
 #include "link/CMyThread.h"
 #include "link/StationTimers.h"
+#include "platform/CCmdUI.h"
 #include "platform/GuiInput.h"
 #include "platform/ImageFile.h"
 #include "tests/support/ImageCheck.h"
@@ -314,6 +315,28 @@ TEST_F(LadderMonitorCommandsTest, MonitorEndsARunningSimulation)
     StartMonitor();
     EXPECT_FALSE(program->m_bSimulating);
     EXPECT_TRUE(program->m_bMonitoring);
+}
+
+// Run on a linked station whose simulation was paused ends the simulation
+// and monitors: Pause is neither enabled nor shown pressed then.
+TEST_F(LadderMonitorCommandsTest, RunEndingAPausedSimulationLeavesPauseUnpressed)
+{
+    Command(ID_SIMULATOR);
+    ASSERT_TRUE(program->m_bSimulating);
+    Command(ID_PAUSE);
+    auto pause = [this] {
+        CCmdUI ui;
+        ui.m_nID = ID_PAUSE;
+        ui.DoUpdate(frame, TRUE);
+        return std::make_pair(ui.m_bEnabled, ui.m_nCheck);
+    };
+    ASSERT_EQ(std::make_pair(TRUE, 1), pause());
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDCANCEL);
+    Command(ID_RUN);
+    ASSERT_FALSE(program->m_bSimulating);
+    ASSERT_TRUE(program->m_bMonitoring);
+    EXPECT_EQ(std::make_pair(FALSE, 0), pause());
 }
 
 } // namespace

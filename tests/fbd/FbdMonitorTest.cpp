@@ -10,6 +10,7 @@
 #include "fbd/CFBDView.h"
 #include "fbd/CWire.h"
 #include "link/CMyThread.h"
+#include "platform/CCmdUI.h"
 #include "tests/support/ImageCheck.h"
 
 #include <cmath>
@@ -395,8 +396,33 @@ TEST_F(FbdMonitorTest, RunAnsweredNoRunsAndMonitorsTheDiagramAsItIs)
     EXPECT_TRUE(SaveWindowImage(frame, ScreenshotPath("fbd-run-answered-no").c_str()));
 }
 
-// A read of the controller's program that lost the link leaves no run
-// waiting for it: linked again, Run answered No monitors the diagram.
+// Run on a linked station whose simulation was paused ends the simulation
+// and monitors: Pause is neither enabled nor shown pressed then.
+TEST_F(FbdMonitorTest, RunEndingAPausedSimulationLeavesPauseUnpressed)
+{
+    InFbdMode();
+    BuildLogic();
+    Command(ID_SIMULATOR);
+    ASSERT_TRUE(program->m_bSimulating);
+    Command(ID_PAUSE);
+    auto pause = [this] {
+        CCmdUI ui;
+        ui.m_nID = ID_PAUSE;
+        ui.DoUpdate(frame, TRUE);
+        return std::make_pair(ui.m_bEnabled, ui.m_nCheck);
+    };
+    ASSERT_EQ(std::make_pair(TRUE, 1), pause());
+    ModalScript script;
+    script.Dialog(IDD_MSG_YESNO, IDCANCEL);
+    Command(ID_RUN);
+    ASSERT_FALSE(program->m_bSimulating);
+    ASSERT_TRUE(program->m_bMonitoring);
+    EXPECT_EQ(std::make_pair(FALSE, 0), pause());
+}
+
+// A read of the controller's program that lost the link tells "Offline!"
+// once and leaves no run waiting for it: linked again, Run answered No
+// monitors the diagram.
 TEST_F(FbdMonitorTest, AfterAReadThatLostTheLinkRunAnsweredNoMonitors)
 {
     InFbdMode();
@@ -406,10 +432,13 @@ TEST_F(FbdMonitorTest, AfterAReadThatLostTheLinkRunAnsweredNoMonitors)
         ModalScript script;
         script.Dialog(IDD_MSG_YESNO, IDOK);
         script.MessageBox(IDOK);
-        script.MessageBox(IDOK);
         Command(ID_RUN);
         ASSERT_TRUE(AfxPumpUntil([this] { return !program->m_bLinked && !program->m_bMonitoring; }, 30000));
         AfxPumpUntil([] { return FALSE; }, 1000);
+        EXPECT_EQ(std::vector<CString>{"Offline!"}, script.messageTexts);
+        CString offline;
+        offline.LoadString(IDS_OFFLINE);
+        EXPECT_TRUE(frame->m_pFbdFrame->GetStatusPane(FBD_PANE_ONLINE).Find(offline) >= 0);
     }
     controller.ClearFault();
     controller.SetRunning(false);

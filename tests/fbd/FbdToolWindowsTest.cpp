@@ -310,6 +310,14 @@ protected:
     // size (the screen's own when empty), the named tools opening at start.
     void StartOn(int kind, const CRect& workArea, std::initializer_list<int> shownFlags, int modelCode = 0x90)
     {
+        ASSERT_NO_FATAL_FAILURE(ShowOn(kind, workArea, shownFlags, modelCode));
+        Command(ID_SIMULATOR);
+        ASSERT_TRUE(frame->GetDocument()->GetCurrentProgram()->m_bSimulating);
+    }
+
+    // The same up to the run's start.
+    void ShowOn(int kind, const CRect& workArea, std::initializer_list<int> shownFlags, int modelCode = 0x90)
+    {
         SimulateWorkArea(workArea);
         frame->GetWorkArea(&screen);
         frame->MoveWindow(screen);
@@ -328,8 +336,6 @@ protected:
             station->m_SimValues[flag] = 0;
         for (int flag : shownFlags)
             station->m_SimValues[flag] = 1;
-        Command(ID_SIMULATOR);
-        ASSERT_TRUE(station->m_bSimulating);
     }
 
     // The elements of the FBD diagram as they show, on the screen.
@@ -483,6 +489,74 @@ INSTANTIATE_TEST_SUITE_P(Screens, ToolsClearOfTheContent,
                                     std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                                     (info.param.zoom > 0 ? "_Zoom" + std::to_string(int(info.param.zoom * 10)) : "");
                          });
+
+// The panel and the ladder station's tools meet without a place the user
+// chose: the panel shown under the tools a running simulation opened, or
+// the input status tool that a run started in panel mode opened and hid,
+// shown from the menu. Either way each tool stands clear of the LCD and of
+// the other; a window the user moved stays where it was put.
+class LadderPanelUnderTools : public FbdToolPlacementTest {
+protected:
+    CView& LadderView() { return *frame->m_pLadderFrame->GetActiveView(); }
+    StationToolWindows& LadderTools() { return ToolWindowsOf(*frame->m_pLadderFrame); }
+
+    // The input status tool and every other tool shown, clear of the LCD
+    // and of each other.
+    void ExpectClearOfTheLcd(const char* shotName)
+    {
+        const CRect lcd = PaintedOnScreen(LadderView(), PANEL_LCD_BACK, shotName);
+        ASSERT_FALSE(lcd.IsRectEmpty());
+        StationToolWindows& tools = LadderTools();
+        ASSERT_TRUE(Shown(tools.inputStatus));
+        const std::pair<const char*, CDialog*> all[] = {{"input status", &tools.inputStatus},
+                                                        {"high-speed", &tools.highSpeed},
+                                                        {"AT", &tools.at},
+                                                        {"analog", &tools.analog}};
+        for (size_t i = 0; i < std::size(all); ++i) {
+            if (!Shown(*all[i].second))
+                continue;
+            const CRect rect = RectOf(*all[i].second);
+            CRect overlap;
+            EXPECT_FALSE(overlap.IntersectRect(rect, lcd)) << all[i].first << " covers the LCD";
+            for (size_t j = i + 1; j < std::size(all); ++j)
+                EXPECT_FALSE(Shown(*all[j].second) && overlap.IntersectRect(rect, RectOf(*all[j].second)))
+                    << all[i].first << " and " << all[j].first << " meet";
+        }
+        EXPECT_TRUE(SaveWindowImage(frame, ScreenshotPath(std::string(shotName) + "-window").c_str()));
+    }
+};
+
+TEST_F(LadderPanelUnderTools, PanelShownUnderARunningSimulationsTools)
+{
+    StartOn(STATION_LADDER, CRect(0, 0, 1280, 800), {SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN});
+    ASSERT_TRUE(Shown(LadderTools().inputStatus));
+    Command(ID_PANEL_VIEW);
+    ExpectClearOfTheLcd("ladder-panel-shown-under-simulation-tools-1280x800");
+
+    // Put over the LCD by the user, the tool stays there through the
+    // diagram and back.
+    CDialog& tool = LadderTools().inputStatus;
+    const CRect lcd = PaintedOnScreen(LadderView(), PANEL_LCD_BACK, "ladder-panel-before-user-move");
+    const CRect chosen(lcd.TopLeft(), RectOf(tool).Size());
+    tool.MoveWindow(chosen);
+    Command(ID_DIAGRAM_VIEW);
+    Command(ID_PANEL_VIEW);
+    EXPECT_EQ(chosen.TopLeft(), RectOf(tool).TopLeft());
+    Command(ID_SIMULATOR);
+}
+
+TEST_F(LadderPanelUnderTools, InputStatusToolShownFromTheMenuAfterARunStartedOnThePanel)
+{
+    // A model without analog inputs: no high-speed tool opens with the run.
+    ShowOn(STATION_LADDER, CRect(0, 0, 1280, 800), {SIMVAL_INPUT_TOOL_SHOWN, SIMVAL_AT_TOOL_SHOWN}, 0x88);
+    Command(ID_PANEL_VIEW);
+    Command(ID_SIMULATOR);
+    ASSERT_TRUE(frame->GetDocument()->GetCurrentProgram()->m_bSimulating);
+    ASSERT_FALSE(Shown(LadderTools().inputStatus));
+    Command(ID_INPUT_STATUS_TOOL);
+    ExpectClearOfTheLcd("ladder-input-status-from-menu-over-panel-run-1280x800");
+    Command(ID_SIMULATOR);
+}
 
 TEST_F(FbdToolPlacementTest, AnalogAndExpansionAnalogToolsOpenClearOfTheWorkAreas)
 {
