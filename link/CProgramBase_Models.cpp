@@ -112,15 +112,13 @@ std::unique_ptr<CBlockNameTable> CProgramBase::LargestModelNameTable()
     bool read = false;
     for (int series : {0, 1}) {
         CSharedTexts descriptions;
-        std::vector<CModelType> types;
-        if (!ReadModelFilesCached(series, descriptions, types))
+        CSharedList<CModelType> types;
+        if (!ReadModelFilesCached(series, std::max<int>(MU_CAPACITY_LOAD, MU_CAPACITY_RELOAD), descriptions, types))
             continue;
         read = true;
-        for (CModelType& type : types) {
-            SetDerivedCapacities(type, series, std::max<int>(MU_CAPACITY_LOAD, MU_CAPACITY_RELOAD));
+        for (const CModelType& type : types)
             for (int CModelType::*capacity : kCapacities)
                 largest.*capacity = std::max(largest.*capacity, type.*capacity);
-        }
     }
     return std::unique_ptr<CBlockNameTable>(read ? NewBlockNameTable(largest) : nullptr);
 }
