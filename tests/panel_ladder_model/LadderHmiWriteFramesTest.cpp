@@ -136,6 +136,23 @@ TEST(LadderHmiWriteFramesTest, OutputAndRegisterFieldsWaitForTheWrite)
 
 namespace {
 
+// A marker field while the monitored relay runs: the edit starts from the
+// marker's state in the status image, OK stores the stepped state there and
+// forces it on the controller.
+TEST(LadderHmiWriteFramesTest, AMarkerFieldStartsFromItsStateAndIsForced)
+{
+    for (int state : {0, 1}) {
+        MonitoredLadder s;
+        s.p.m_bRelayRunning = 1;
+        s.p.m_StatusImage[STATUS_M + 2 - 1] = BYTE(state);
+        s.Show("\xF1M02           ");
+        s.Keys("SEL SEL UP OK");
+        EXPECT_EQ(!state, s.p.m_StatusImage[STATUS_M + 2 - 1]) << "from " << state;
+        EXPECT_EQ(STATUS_M + 2 - 1, s.effects.forcedSlot);
+        EXPECT_EQ(!state, s.effects.forcedValue);
+    }
+}
+
 // The arrows are the key inputs Z01-Z04 on the ladder status screen's page
 // 0 only; on another page (reached with SEL held) they do nothing while the
 // key-input setting is on, and page only with SEL held.
