@@ -159,14 +159,21 @@ bool CPanelMachine::ApplyParameter(const PanelEdit& edit)
     return true;
 }
 
-bool CPanelMachine::ApplyParameters(const std::vector<PanelEdit>& edits)
+bool CPanelMachine::StoreParameters(const std::vector<PanelEdit>& edits)
 {
     if (edits.empty() || !m_station.ApplyParameters(edits))
+        return false;
+    m_effects.repaint = true;
+    return true;
+}
+
+bool CPanelMachine::ApplyParameters(const std::vector<PanelEdit>& edits)
+{
+    if (!StoreParameters(edits))
         return false;
     PanelFrame frame;
     if (m_station.IsMonitoring() && m_station.IsLinked() && m_station.ParameterWriteFrame(edits.front(), frame))
         m_effects.frames.push_back(frame);
-    m_effects.repaint = true;
     return true;
 }
 

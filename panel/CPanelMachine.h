@@ -121,10 +121,12 @@ public:
     // modified) and, while the station is monitored, the write to the
     // controller goes into the effects. FALSE when the station refused it.
     bool ApplyParameter(const PanelEdit& edit);
-    // Changes of one block as one edit (one undo step, one write).
     // Several bytes of one block as one edit (one undo step); the write of
     // the block while monitoring as above.
     bool ApplyParameters(const std::vector<PanelEdit>& edits);
+    // The same edit kept in the program only: a block page's OK sends
+    // nothing, the tables reach the controller with the next Write.
+    bool StoreParameters(const std::vector<PanelEdit>& edits);
 
     PanelScreen Screen() const;
     const CPanelLcd& Lcd() const { return m_lcd; }

@@ -53,4 +53,7 @@ public:
     virtual int BrowsedScreen(int from, int step) const = 0;
     // Analog output `channel` is a current output.
     virtual bool CurrentAqOutput(int channel) const = 0;
+    // The shown HMI screen drawn into `lcd` with the stored preset on
+    // `line`, where an edit begins (not the run-time value).
+    virtual void LcdShowHmiStoredLine(CPanelLcd& lcd, int line) = 0;
 };

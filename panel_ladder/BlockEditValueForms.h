@@ -14,6 +14,20 @@ typedef std::vector<PanelEdit> Edits;
 inline void PutByte(Edits& out, int field, int value) { out.push_back({0, 0, field, value & 0xFF}); }
 // The packed decimal byte of 0-99.
 inline int BcdByte(long v) { return int(v / 10 % 10) << 4 | int(v % 10); }
+// A comparator's compare value from its cell code (first, second and apart
+// byte), as both its pages store it: a timer or counter names itself in
+// the first byte and keeps the second; a long kind puts its number apart.
+inline void PutCompareValue(Edits& out, const int bytes[3], int code)
+{
+    const int first = code >> 16 & 0xFF, second = code >> 8 & 0xFF;
+    PutByte(out, bytes[0], first);
+    const int nibble = first >> 4;
+    if (nibble == 0xB || nibble == 0xC || nibble == 0xE || nibble == 0xF)
+        return;
+    PutByte(out, bytes[1], second);
+    if (first == 0xA0 && second != 0)
+        PutByte(out, bytes[2], code);
+}
 
 // A one-digit field that alternates 1 and 2 (any other value becomes 1).
 bool StepOneOrTwo(PanelFieldEditor& held, int cell);

@@ -77,14 +77,9 @@ void ComparatorInputCommit(Edits& out, const PanelFieldEditor& held, const Value
 // kind and the number in byte 8.
 void ComparatorValueCommit(Edits& out, const PanelFieldEditor& held, const ValueForm& form)
 {
-    const int source = ValueSourceOf(held, form), code = ValueCode(held, form);
-    if (source == BLANK_KIND)
-        return;
-    PutByte(out, 2, code >> 16);
-    if (source != 2 && source != 3)
-        PutByte(out, 3, code >> 8);
-    if (source >= 4)
-        PutByte(out, 8, code);
+    static const int kBytes[3] = {2, 3, 8};
+    if (ValueSourceOf(held, form) != BLANK_KIND)
+        PutCompareValue(out, kBytes, ValueCode(held, form));
 }
 
 void ComparatorCommit(Edits& out, const PanelFieldEditor& held, const BlockValueContext& c, int p)

@@ -39,7 +39,7 @@ public:
     int OpenBlockPage(CPanelLcd& lcd, char prefix, char letter, int number) override;
     // The shown HMI screen drawn again with the stored preset on `line`,
     // where an edit begins (the run-time preset is not the stored one).
-    void LcdShowHmiStoredLine(CPanelLcd& lcd, int line);
+    void LcdShowHmiStoredLine(CPanelLcd& lcd, int line) override;
 
     // The block parameter pages (LadderPanelStation_Param.cpp).
     bool ApplyParameters(const std::vector<PanelEdit>& edits) override;

@@ -185,10 +185,23 @@ void StepValue(CPanelMachine& m, int step)
 
 // ---- loading the session ----
 
-// A marker's state: OFF or ON at the field's cell.
-void LoadBit(CPanelMachine& m, const CPanelLcd& stored, int cell)
+// The codes of the marker field at `column` of a line (a whole line's or an
+// inline one's); null when the cursor is on no marker field.
+const BYTE* MarkerField(const BYTE* codes, int column)
 {
-    const bool on = stored.Cell(cell + 1) == CharToLcdGlyph('N');
+    const BYTE* field = codes[0] == HMI_CODE_INLINE ? nullptr : codes;
+    if (!field && codes[column] == HMI_CODE_INLINE)
+        field = codes + column;
+    return field && field[1] == 'M' ? field : nullptr;
+}
+
+int MarkerSlot(const BYTE* field) { return STATUS_M + HexNumber(field[2], field[3]) - 1; }
+
+// A marker's state, OFF or ON at the field's cell, as the status image
+// holds it.
+void LoadBit(CPanelMachine& m, int cell, const BYTE* field)
+{
+    const bool on = m.Station().StatusBit(MarkerSlot(field)) != 0;
     m.Fields() = PanelFieldEditor({PanelChoiceField(cell, PanelChoiceTexts({"OFF", "ON "}), on ? 1 : 0)});
 }
 
@@ -196,16 +209,15 @@ void LoadBit(CPanelMachine& m, const CPanelLcd& stored, int cell)
 // the stored line (not the run-time value a running station shows).
 void LoadSession(CPanelMachine& m)
 {
-    LadderPanelStation& station = static_cast<LadderPanelStation&>(m.Station());
     const int line = CursorLine(m), cursor = m.State().m_nPanelCursor;
     CPanelLcd stored = m.Lcd();
-    station.LcdShowHmiStoredLine(stored, line);
+    ProgramOf(m)->LcdShowHmiStoredLine(stored, line);
     m.Fields() = PanelFieldEditor();
     const BYTE* codes = LineCodes(m, line);
     if (LadderHmiLoadClock(m, stored) || !codes)
         return;
-    if (LcdGlyphToChar(stored.Cell(cursor)) == 'O' && codes[1] != 'R')
-        LoadBit(m, stored, cursor);
+    if (const BYTE* marker = codes[1] != 'R' ? MarkerField(codes, CursorColumn(m)) : nullptr)
+        LoadBit(m, cursor, marker);
     else
         LadderHmiLoadPreset(m, stored, line);
     m.Fields().SetCursor(cursor);
@@ -326,13 +338,13 @@ std::vector<PanelEdit> PresetEdits(CPanelMachine& m, const BYTE* codes)
 
 // A marker's state as held goes into the status image; while monitoring
 // the controller's bit is forced.
-void StoreBit(CPanelMachine& m, int number)
+void StoreBit(CPanelMachine& m, const BYTE* field)
 {
     const PanelField* f = m.Fields().FieldAt(m.State().m_nPanelCursor);
     if (!f || f->kind != PANEL_FIELD_CHOICE)
         return;
     const int value = int(f->value);
-    const int slot = STATUS_M + number - 1;
+    const int slot = MarkerSlot(field);
     m.Station().SetStatusBit(slot, value);
     m.Effects().forcedSlot = slot;
     m.Effects().forcedValue = value;
@@ -349,12 +361,8 @@ void Commit(CPanelMachine& m)
         if (!edits.empty())
             m.ApplyParameters(edits);
     } else if (!clock && codes) {
-        const int column = CursorColumn(m);
-        const BYTE* field = codes[0] == HMI_CODE_INLINE ? nullptr : codes;
-        if (!field && codes[column] == HMI_CODE_INLINE)
-            field = codes + column;
-        if (field && field[1] == 'M')
-            StoreBit(m, HexNumber(field[2], field[3]));
+        if (const BYTE* marker = MarkerField(codes, CursorColumn(m)))
+            StoreBit(m, marker);
     }
     s.m_bPanelHmiFieldEditing = 0;
     m.Fields() = PanelFieldEditor();
@@ -400,7 +408,7 @@ void LadderHmiFieldSel(CPanelMachine& m)
         // The edit starts from the stored preset, not the run-time one: the
         // line shows what the session holds.
         if (m.Station().IsRunning())
-            static_cast<LadderPanelStation&>(m.Station()).LcdShowHmiStoredLine(m.Lcd(), CursorLine(m));
+            ProgramOf(m)->LcdShowHmiStoredLine(m.Lcd(), CursorLine(m));
         m.MoveCursor(s.m_nPanelCursor);
     } else {
         LadderHmiCycleKind(m);

@@ -1,16 +1,12 @@
 // The write of a block changed on the panel to a monitored controller: one
 // "PW" request with the block's letter and number and its preset as the
 // controller takes it (digits right-aligned behind '0's, or the text of the
-// block, register or channel the preset refers to, blank-filled). An
-// analog output or a data register goes out in the frame the download
-// writes it with.
+// block, register or channel the preset refers to, blank-filled).
 #include "panel_ladder/LadderPanelStation.h"
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "ladder/LadderLines.h"
-#include "ladder/image/BlockImage.h"
-#include "ladder/image/SettingsImage.h"
 #include "link/CRelayLink.h"
 #include "link/DigitConverters.h"
 #include "link/ParamText.h"
@@ -94,32 +90,12 @@ std::string CompareValue(const BYTE* r)
     return high >= 0xA && high <= 0xD ? std::string(kinds[high - 0xA]) + HexDigit(r[2]) + " " : "0000";
 }
 
-// The analog outputs' table ("PWAQ", all four in one frame) or the
-// register's block ("GWDR").
-bool ImageWriteFrame(const CLadderProgram& p, const PanelEdit& edit, PanelFrame& out)
-{
-    out.bytes.assign(RELAY_BUFFER_SIZE, 0);
-    int length = 0;
-    if (edit.table == BLOCK_AQ) {
-        out.command = CMD_PWAQ;
-        length = EncodeOutputTable(p, FALSE, p.m_nStationId, out.bytes.data());
-    } else if (edit.number >= 1 && edit.number <= ImageBlockCount(IMG_DR)) {
-        ImageContext context;
-        context.hx5 = p.IsSeries3();
-        length = EncodeImageBlock(p, IMG_DR, edit.number, context, p.m_nStationId, out.bytes.data(), &out.command);
-    }
-    out.bytes.resize(size_t(length > 0 ? length : 0));
-    return length > 0;
-}
-
 } // namespace
 
-// Timers, counters, clock switches, comparators, analog outputs and data
-// registers; the other kinds' parameters are written with the program.
+// Timers, counters, clock switches and comparators; the other kinds'
+// parameters are written with the program.
 bool LadderPanelStation::ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const
 {
-    if (edit.table == BLOCK_AQ || edit.table == BLOCK_DR)
-        return ImageWriteFrame(m_p, edit, out);
     const BYTE* r = edit.table >= 0 && edit.table < BLOCK_TABLE_COUNT
                         ? m_p.BlockRecord(EBlockTable(edit.table), edit.number) : nullptr;
     if (!r || edit.number < 1 || edit.number > 35)

@@ -423,7 +423,7 @@ void Commit(CPanelMachine& m)
         e.number = ref.number;
     }
     if (!edits.empty())
-        m.ApplyParameters(edits);
+        m.StoreParameters(edits);
     // The mode digit is stored only when Up or Down changed it on this page
     // (the filter's whenever OK is given on it).
     if (mode >= 0 && (m.State().m_bPanelBlockModeChanged || ref.letter == 'F'))

@@ -363,7 +363,7 @@ void Commit(CPanelMachine& m)
         e.number = ref.number;
     }
     if (!edits.empty())
-        m.ApplyParameters(edits);
+        m.StoreParameters(edits);
     m.State().m_nPanelEditState = PANEL_EDIT_PAGE;
     // A timer's cursor settles on the preset's first digit again.
     if (ref.letter == 'T')

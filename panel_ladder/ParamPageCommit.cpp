@@ -5,6 +5,8 @@
 // clock fields, the Modbus record.
 #include "panel_ladder/ParamPageSlots.h"
 
+#include "panel_ladder/BlockEditValueForms.h"
+
 #include "ladder/ParamCell.h"
 
 #include <cstdio>
@@ -13,8 +15,6 @@ namespace {
 
 int At(int line, int column) { return LCD_COLUMNS * line + column; }
 int Bcd2(long v) { return int((v / 10 % 10) << 4 | v % 10); }
-
-typedef std::vector<PanelEdit> Edits;
 
 void Put(Edits& out, int field, long value) { out.push_back({0, 0, field, int(value & 0xFF)}); }
 
@@ -82,8 +82,8 @@ void Compare(Edits& out, const ParamSlot& s, const ParamHeld& h)
     Put(out, s.bytes[1], code);
 }
 
-// A comparator threshold: a short cell whose third byte is kept apart, only
-// a long reference's number written there.
+// A comparator threshold: the compare value's store, shared with the
+// block page.
 void Threshold(Edits& out, const ParamSlot& s, const ParamHeld& h)
 {
     if (h.source < 0) {
@@ -91,11 +91,7 @@ void Threshold(Edits& out, const ParamSlot& s, const ParamHeld& h)
         return;
     }
     RefText text(h);
-    const int code = ParamTextToCode(text.t);
-    Put(out, s.bytes[0], code >> 16);
-    Put(out, s.bytes[1], code >> 8);
-    if ((code >> 16 & 0xFF) == 0xA0 && (code >> 8 & 0xFF) != 0)
-        Put(out, s.bytes[2], code);
+    PutCompareValue(out, s.bytes, ParamTextToCode(text.t));
 }
 
 void Address(Edits& out, const ParamHeld& h)

@@ -3,7 +3,7 @@
 // switch's range and times and a preset made a reference to another
 // operand, stored on the status screen, go out as one "PW" request each,
 // in the frame form the controller reads (an analog output and a data
-// register in their download frames); the calibration read moves the
+// register wait for the next Write); the calibration read moves the
 // progress bar.
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
@@ -90,31 +90,29 @@ TEST_F(LadderHmiLinkTest, FieldsOfComparatorsCountersAndClockSwitchesAreWritten)
     }
 }
 
-// An analog output's and a data register's field go out in the frames the
-// download writes them with, and the controller takes them.
-TEST_F(LadderHmiLinkTest, AnalogOutputAndRegisterFieldsAreWritten)
+// An analog output's and a data register's field are stored in the program
+// and reach the controller with the next Write: nothing goes out.
+TEST_F(LadderHmiLinkTest, AnalogOutputAndRegisterFieldsWaitForTheWrite)
 {
     struct {
         const char* line0;
         EBlockTable table;
         const char* keys;
-        const char* letters;
-        const char* data;
     } rows[] = {
-        {"\xF0O01 1          ", BLOCK_AQ, "SEL SEL RIGHT UP OK", "PWAQ", "0104" "0000600" "0000000"},
-        {"\xF0" "D01 1          ", BLOCK_DR, "SEL SEL UP OK", "GWDR", "01" "0010000"},
+        {"\xF0O01 1          ", BLOCK_AQ, "SEL SEL RIGHT UP OK"},
+        {"\xF0" "D01 1          ", BLOCK_DR, "SEL SEL UP OK"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.letters);
-        std::memcpy(program.BlockRecord(row.table, 1), row.table == BLOCK_AQ ? "\x01\x00\x05\x00" : "\x01\x00\x00\x00", 4);
+        SCOPED_TRACE(row.line0 + 1);
+        const char* initial = row.table == BLOCK_AQ ? "\x01\x00\x05\x00" : "\x01\x00\x00\x00";
+        std::memcpy(program.BlockRecord(row.table, 1), initial, 4);
         ShowScreen(row.line0);
         const int before = controller.RequestCount();
         sent = 0;
         Keys(row.keys);
-        ASSERT_EQ(1, sent) << "one request, answered";
-        ASSERT_EQ(before + 1, controller.RequestCount());
-        EXPECT_EQ(row.letters, controller.LastLetters());
-        EXPECT_EQ(row.data, controller.RequestDataLog().back().substr(0, std::strlen(row.data)));
+        EXPECT_NE(0, std::memcmp(initial, program.BlockRecord(row.table, 1), 4)) << "stored";
+        EXPECT_EQ(0, sent);
+        EXPECT_EQ(before, controller.RequestCount());
         Keys("ESC ESC");
     }
 }

@@ -1,6 +1,7 @@
 // A block changed on the panel of a monitored ladder station reaches the
 // controller (the relay emulator) as one request addressed to the station;
-// offline nothing goes out.
+// offline nothing goes out. An edit on the PARAMETER page goes out with the
+// next Write only.
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "panel_ladder/LadderPanelStation.h"
@@ -38,15 +39,14 @@ TEST_F(PanelMonitorWriteTest, TheChangedPresetGoesToTheMonitoredController)
     program.m_bMonitoring = 0;
 }
 
-// A monitored counter of mode 8 edited on the PARAMETER page: the frame
-// carries its interval reference whole (the number is the counter table's
-// extra byte), so the controller gets AR01, not AR00.
+// A monitored counter of mode 8 edited on the PARAMETER page: OK keeps the
+// interval in the program; the controller gets it with the next Write.
 class PanelMonitorCounterTest : public LinkedLadderPanelTest {
 protected:
     PanelMonitorCounterTest() : LinkedLadderPanelTest(true, true) {}
 };
 
-TEST_F(PanelMonitorCounterTest, AnIntervalReferenceGoesOutWhole)
+TEST_F(PanelMonitorCounterTest, AnIntervalEditStaysInTheProgram)
 {
     const BYTE counter[10] = {0x81, 0x81, 0x00, 0x10, 0x00, 0x05, 0x00, 0x00, 0xA0, 0x08};
     std::memcpy(program.BlockRecord(BLOCK_C, 1), counter, sizeof counter);
@@ -55,11 +55,11 @@ TEST_F(PanelMonitorCounterTest, AnIntervalReferenceGoesOutWhole)
     PanelEnterParameterPage(*host.Machine());
     Keys("SEL UP OK"); // C01
     const int before = controller.RequestCount();
+    const int sentBefore = sent;
     Keys("DOWN DOWN SEL UP OK");
-    ASSERT_EQ(1, sent);
-    ASSERT_EQ(before + 1, controller.RequestCount());
-    EXPECT_EQ("PW", controller.LastLetters());
-    EXPECT_EQ("C01AR01 ", controller.RequestDataLog().back().substr(0, 8)) << "the interval's reference";
+    EXPECT_NE(0, std::memcmp(counter, program.BlockRecord(BLOCK_C, 1), sizeof counter)) << "stored";
+    EXPECT_EQ(sentBefore, sent);
+    EXPECT_EQ(before, controller.RequestCount());
 }
 
 } // namespace

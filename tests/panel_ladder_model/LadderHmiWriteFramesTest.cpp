@@ -2,7 +2,7 @@
 // byte: header, letters, block letter and number, the data field, checksum
 // and ETX, each frame at the request length of its command (timer 18,
 // counter 19 or 30, clock switch 23 or 25, comparator 23); an analog output
-// and a data register go out in the frames the download writes them with.
+// and a data register are stored and go out with the next Write.
 // And the arrows as key inputs, which only status page 0 has.
 #include "tests/panel_ladder_model/PanelFixture.h"
 
@@ -80,11 +80,6 @@ TEST(LadderHmiWriteFramesTest, EachStoredFieldWritesItsFrameByteForByte)
         // Its compare value made a reference to T05.
         {"\xF0G01 3          ", BLOCK_G, {0x01, 0x10, 0x12, 0x34}, "SEL SEL SEL SEL SEL UP UP UP UP OK",
          "<STX>?011PWG01A01A02T05 40<ETX>"},
-        // An analog output 05.00 V -> 06.00 V: the four outputs' table.
-        {"\xF0O01 1          ", BLOCK_AQ, {0x01, 0x00, 0x05, 0x00}, "SEL SEL RIGHT UP OK",
-         "<STX>?011PWAQ0104000060000000000000000000000017<ETX>"},
-        // A data register 00000 -> 10000: its block frame.
-        {"\xF0" "D01 1          ", BLOCK_DR, {0x01, 0x00, 0x00, 0x00}, "SEL SEL UP OK", "<STX>?011GWDR010010000B9<ETX>"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line0 + 1);
@@ -103,17 +98,60 @@ TEST(LadderHmiWriteFramesTest, NothingIsWrittenUnlessMonitoredAndLinked)
         MonitoredLadder s;
         s.p.m_bLinked = linked;
         s.p.m_bMonitoring = !linked;
-        std::memcpy(s.p.BlockRecord(BLOCK_AQ, 1), "\x01\x00\x05\x00", 4);
-        s.Show("\xF0O01 1          ");
-        s.Keys("SEL SEL RIGHT UP OK");
-        EXPECT_EQ(0x06, s.p.BlockRecord(BLOCK_AQ, 1)[2]) << "stored";
+        std::memcpy(s.p.BlockRecord(BLOCK_T, 1), "\x01\x11\x12\x34", 4);
+        s.Show("\xF0T01 1          ");
+        s.Keys("SEL SEL UP OK");
+        EXPECT_EQ(0x22, s.p.BlockRecord(BLOCK_T, 1)[TIMER_PRESET]) << "stored";
         EXPECT_TRUE(s.effects.frames.empty()) << "linked " << linked;
+    }
+}
+
+// An analog output's and a data register's field, monitored and linked:
+// stored in the program, nothing sent.
+TEST(LadderHmiWriteFramesTest, OutputAndRegisterFieldsWaitForTheWrite)
+{
+    struct {
+        const char* line0;
+        EBlockTable table;
+        const char* record;
+        const char* keys;
+        int byte;
+        BYTE stored;
+    } rows[] = {
+        {"\xF0O01 1          ", BLOCK_AQ, "\x01\x00\x05\x00", "SEL SEL RIGHT UP OK", 2, 0x06},
+        {"\xF0" "D01 1          ", BLOCK_DR, "\x01\x00\x00\x00", "SEL SEL UP OK", 1, 0x01},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line0 + 1);
+        MonitoredLadder s;
+        std::memcpy(s.p.BlockRecord(row.table, 1), row.record, 4);
+        s.Show(row.line0);
+        s.Keys(row.keys);
+        EXPECT_EQ(row.stored, s.p.BlockRecord(row.table, 1)[row.byte]) << "stored";
+        EXPECT_TRUE(s.effects.frames.empty());
     }
 }
 
 } // namespace
 
 namespace {
+
+// A marker field while the monitored relay runs: the edit starts from the
+// marker's state in the status image, OK stores the stepped state there and
+// forces it on the controller.
+TEST(LadderHmiWriteFramesTest, AMarkerFieldStartsFromItsStateAndIsForced)
+{
+    for (int state : {0, 1}) {
+        MonitoredLadder s;
+        s.p.m_bRelayRunning = 1;
+        s.p.m_StatusImage[STATUS_M + 2 - 1] = BYTE(state);
+        s.Show("\xF1M02           ");
+        s.Keys("SEL SEL UP OK");
+        EXPECT_EQ(!state, s.p.m_StatusImage[STATUS_M + 2 - 1]) << "from " << state;
+        EXPECT_EQ(STATUS_M + 2 - 1, s.effects.forcedSlot);
+        EXPECT_EQ(!state, s.effects.forcedValue);
+    }
+}
 
 // The arrows are the key inputs Z01-Z04 on the ladder status screen's page
 // 0 only; on another page (reached with SEL held) they do nothing while the

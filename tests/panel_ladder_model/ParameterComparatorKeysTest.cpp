@@ -48,6 +48,15 @@ Record9 WithRef(int source, int number)
     return r;
 }
 
+// A timer or counter threshold names itself in the first byte; the second
+// keeps what it held.
+Record9 WithFirstByte(BYTE first)
+{
+    Record9 r = Initial();
+    r[CMP_REF] = first;
+    return r;
+}
+
 Record9 WithRefDigits(int value)
 {
     Record9 r = Initial();
@@ -73,10 +82,10 @@ TEST(ParameterComparatorKeysTest, SourcesAndThresholdStoredAsTheInstructionPageS
         {"R constant: its first digit stepped down from 0", "DOWN DOWN DOWN SEL DOWN OK", 3, " R =91.50V      ",
          WithRefDigits(9150)},
         {"R made a reference to A01", "DOWN DOWN DOWN SEL SEL SEL OK", 3, " R = A01 V      ", WithRef(SRC_A, 1)},
-        {"R made a reference to T01: its second byte cleared", "DOWN DOWN DOWN SEL SEL SEL SEL OK", 3,
-         " R = T01 V      ", WithRef(SRC_T, 1)},
-        {"R made a reference to C01", "DOWN DOWN DOWN SEL SEL SEL SEL SEL OK", 3, " R = C01 V      ",
-         WithRef(SRC_C, 1)},
+        {"R made a reference to T01: its second byte kept", "DOWN DOWN DOWN SEL SEL SEL SEL OK", 3,
+         " R = T01 V      ", WithFirstByte(0xB1)},
+        {"R made a reference to C01: its second byte kept", "DOWN DOWN DOWN SEL SEL SEL SEL SEL OK", 3,
+         " R = C01 V      ", WithFirstByte(0xC1)},
         {"R made a long reference to AT01: kind and number apart", "DOWN DOWN DOWN SEL SEL SEL SEL SEL SEL OK", 3,
          " R =AT01 V      ", WithRef(SRC_AT, 1)},
     };

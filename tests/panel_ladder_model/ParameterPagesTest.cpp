@@ -498,37 +498,36 @@ TEST(ParameterKeysTest, ClockAndModbusFields)
     EXPECT_EQ(0x13, mu[9]) << "113 = 0x71";
 }
 
-TEST(ParameterKeysTest, MonitoredTimerEditIsWrittenWithItsRequest)
+// On a monitored, linked station OK keeps the edit in the program: nothing
+// goes to the controller until the next Write.
+TEST(ParameterKeysTest, MonitoredEditStaysInTheProgram)
 {
-    ParamStation s;
-    BYTE* r = s.p->BlockRecord(BLOCK_T, 1);
-    r[1] = 0x13;
-    s.Enter();
-    s.p->m_bMonitoring = 1;
-    s.p->m_bLinked = 1;
-    s.effects = PanelEffects();
-    s.Keys("DOWN SEL UP OK");
-    ASSERT_EQ(1u, s.effects.frames.size());
-    const std::vector<unsigned char>& f = s.effects.frames[0].bytes;
-    EXPECT_EQ("PWT01", std::string(f.begin() + 5, f.begin() + 10));
-}
-
-TEST(ParameterKeysTest, MonitoredCounterOfMode8IsWrittenWithAllItsPresets)
-{
-    ParamStation s;
-    const BYTE record[10] = {0x81, 0x81, 0x00, 0x12, 0x00, 0x34, 0x56, 0x78, 0x12, 0x34};
-    std::memcpy(s.p->BlockRecord(BLOCK_C, 1), record, 10);
-    s.Enter();
-    s.Keys("SEL UP OK");
-    s.p->m_bMonitoring = 1;
-    s.p->m_bLinked = 1;
-    s.p->m_SimCounters[0].onLevel = 1256;
-    s.effects = PanelEffects();
-    s.Keys("DOWN DOWN SEL UP OK");
-    ASSERT_EQ(1u, s.effects.frames.size());
-    const PanelFrame& frame = s.effects.frames[0];
-    EXPECT_EQ(size_t(RelayRequestLength(frame.command)), frame.bytes.size());
-    EXPECT_EQ("PWC0101234101256003478", std::string(frame.bytes.begin() + 5, frame.bytes.begin() + 27));
+    struct Row {
+        const char* what;
+        EBlockTable table;
+        BYTE record[10];
+        const char* open; // keys to the block's page
+        const char* edit;
+        int byte;
+        BYTE stored;
+    };
+    const Row rows[] = {
+        {"timer preset", BLOCK_T, {0x00, 0x13}, "", "DOWN SEL UP OK", TIMER_PRESET, 0x10},
+        {"counter mode 8 on level", BLOCK_C, {0x81, 0x81, 0x00, 0x12, 0x00, 0x34, 0x56, 0x78, 0x12, 0x34}, "SEL UP OK",
+         "DOWN DOWN SEL UP OK", 2, 0x10},
+    };
+    for (const Row& row : rows) {
+        ParamStation s;
+        std::memcpy(s.p->BlockRecord(row.table, 1), row.record, 10);
+        s.Enter();
+        s.Keys(row.open);
+        s.p->m_bMonitoring = 1;
+        s.p->m_bLinked = 1;
+        s.effects = PanelEffects();
+        s.Keys(row.edit);
+        EXPECT_EQ(row.stored, s.p->BlockRecord(row.table, 1)[row.byte]) << row.what;
+        EXPECT_TRUE(s.effects.frames.empty()) << row.what;
+    }
 }
 
 } // namespace
