@@ -152,12 +152,10 @@ struct CPanelState {
 
     // The panel's own ladder editor: the ladder display's cursor kept while
     // a block page opened from a coil stands over it; that page is a pulse
-    // timer pair's first timer; the block a clear asks about (its prefix,
-    // letter and number glyphs); a vertical link piece changed at the cursor
+    // timer pair's first timer; a vertical link piece changed at the cursor
     // and not yet written; the line the display's header names.
     int m_nEditorCursorSaved = 0;
     int m_bPulseTimerPair = 0;
-    int m_ClearBlockKey[4] = {};
     int m_bLinkEdited = 0;
     int m_nLadderHeaderLine = 0;
 
