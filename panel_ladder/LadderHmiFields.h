@@ -37,10 +37,10 @@ bool LadderHmiClockStep(CPanelMachine& m, int step);
 bool LadderHmiClockMove(CPanelMachine& m, int step);
 bool LadderHmiClockCommit(CPanelMachine& m);
 
-// The edit session of the field under the cursor, loaded from `stored`,
-// the program's drawing of the stored line: a clock switch's three rows,
-// a preset's constant or reference. FALSE when the line has no such field.
-bool LadderHmiLoadClock(CPanelMachine& m, const CPanelLcd& stored);
+// The edit session of the field under the cursor, loaded from the
+// program's records: a clock switch's three rows, a preset's constant or
+// reference. FALSE when the line has no such field.
+bool LadderHmiLoadClock(CPanelMachine& m);
 bool LadderHmiLoadPreset(CPanelMachine& m, const CPanelLcd& stored, int line);
 
 // SEL while editing: the operand kind of the held value stepped (a

@@ -214,7 +214,7 @@ void LoadSession(CPanelMachine& m)
     ProgramOf(m)->LcdShowHmiStoredLine(stored, line);
     m.Fields() = PanelFieldEditor();
     const BYTE* codes = LineCodes(m, line);
-    if (LadderHmiLoadClock(m, stored) || !codes)
+    if (LadderHmiLoadClock(m) || !codes)
         return;
     if (const BYTE* marker = codes[1] != 'R' ? MarkerField(codes, CursorColumn(m)) : nullptr)
         LoadBit(m, cursor, marker);
