@@ -41,7 +41,7 @@ bool LadderHmiClockCommit(CPanelMachine& m);
 // program's records: a clock switch's three rows, a preset's constant or
 // reference. FALSE when the line has no such field.
 bool LadderHmiLoadClock(CPanelMachine& m);
-bool LadderHmiLoadPreset(CPanelMachine& m, const CPanelLcd& stored, int line);
+bool LadderHmiLoadPreset(CPanelMachine& m, int line);
 
 // SEL while editing: the operand kind of the held value stepped (a
 // constant, then each reference kind); FALSE when the field has none.
