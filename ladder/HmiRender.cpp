@@ -143,8 +143,14 @@ CString CounterText(const CLadderProgram& p, Rec r, int number, int format)
     return CString();
 }
 
-// A counter's preset takes six cells, a compare counter's interval four.
-int CounterWidth(Rec r, int format) { return (r[0] >> 4) >= 8 && format == 1 ? 4 : 6; }
+// A counter's preset takes six cells, a compare counter's interval four;
+// a compare counter's unknown format none.
+int CounterWidth(Rec r, int format)
+{
+    if ((r[0] >> 4) < 8)
+        return 6;
+    return format == 1 ? 4 : format == 2 || format == 3 ? 6 : 0;
+}
 
 CString ComparatorSourceText(BYTE source, BYTE number)
 {
@@ -217,19 +223,17 @@ CString RegisterText(Rec r)
     return text;
 }
 
-bool IsCurrentOutput(const CLadderProgram& p, int number) { return p.IsCurrentAqOutput(number); }
-
 CString AnalogOutputText(const CLadderProgram& p, Rec r, int number)
 {
     CString text = KindByteRef(r[0], r[1]);
     if (text.IsEmpty())
-        text = Text("%.4d", KindByteMagnitude(r) * (IsCurrentOutput(p, number) ? 4 : 1));
+        text = Text("%.4d", KindByteMagnitude(r) * (p.IsCurrentAqOutput(number) ? 4 : 1));
     return text;
 }
 
 void AnalogOutputUnit(const CLadderProgram& p, int number, int* out)
 {
-    const bool amperes = IsCurrentOutput(p, number);
+    const bool amperes = p.IsCurrentAqOutput(number);
     out[4] = amperes ? G('m') : G('V');
     out[5] = amperes ? G('A') : BLANK;
 }
