@@ -121,22 +121,35 @@ int CounterExtra(const CLadderProgram& p, int number)
 }
 
 
-void CounterValue(const CLadderProgram& p, Rec r, int number, int format, int* out)
+CString CounterText(const CLadderProgram& p, Rec r, int number, int format)
 {
     const int mode = r[0] >> 4;
     if (mode < 8) {
         const BYTE bcd[3] = {r[1], r[2], r[7]};
-        Direct(ValueOrRef(bcd, 3, r[2], r[7], true), 6, out);
-    } else if (format == 1) {
-        const BYTE bcd[2] = {r[7], r[8]};
-        Direct(ValueOrRef(bcd, 2, r[8], CounterExtra(p, number), false), 4, out);
-    } else if (format == 2) {
-        const BYTE bcd[3] = {r[1], r[2], r[5]};
-        Direct(ValueOrRef(bcd, 3, r[2], r[5], false), 6, out);
-    } else if (format == 3) {
-        const BYTE bcd[3] = {r[3], r[4], r[6]};
-        Direct(ValueOrRef(bcd, 3, r[4], r[6], false), 6, out);
+        return ValueOrRef(bcd, 3, r[2], r[7], true);
     }
+    if (format == 1) {
+        const BYTE bcd[2] = {r[7], r[8]};
+        return ValueOrRef(bcd, 2, r[8], CounterExtra(p, number), false);
+    }
+    if (format == 2) {
+        const BYTE bcd[3] = {r[1], r[2], r[5]};
+        return ValueOrRef(bcd, 3, r[2], r[5], false);
+    }
+    if (format == 3) {
+        const BYTE bcd[3] = {r[3], r[4], r[6]};
+        return ValueOrRef(bcd, 3, r[4], r[6], false);
+    }
+    return CString();
+}
+
+// A counter's preset takes six cells, a compare counter's interval four;
+// a compare counter's unknown format none.
+int CounterWidth(Rec r, int format)
+{
+    if ((r[0] >> 4) < 8)
+        return 6;
+    return format == 1 ? 4 : format == 2 || format == 3 ? 6 : 0;
 }
 
 CString ComparatorSourceText(BYTE source, BYTE number)
@@ -149,16 +162,17 @@ CString ComparatorSourceText(BYTE source, BYTE number)
     return BcdDigits(bcd, 2);
 }
 
-void ComparatorValue(Rec r, int format, int* out)
+CString ComparatorText(Rec r, int format)
 {
-    if (format == 1) {
-        Mapped(ComparatorSourceText(r[5], r[3]), out);
-    } else if (format == 2) {
-        Mapped(ComparatorSourceText(r[6], r[4]), out);
-    } else if (format == 3) {
+    if (format == 1)
+        return ComparatorSourceText(r[5], r[3]);
+    if (format == 2)
+        return ComparatorSourceText(r[6], r[4]);
+    if (format == 3) {
         const BYTE bcd[2] = {r[1], r[2]};
-        Mapped(ValueOrRef(bcd, 2, r[2], r[7], true), out);
+        return ValueOrRef(bcd, 2, r[2], r[7], true);
     }
+    return CString();
 }
 
 void DigitPair(int* out, int v)
@@ -199,23 +213,27 @@ void ClockValue(Rec r, int* out)
     }
 }
 
-void RegisterValue(Rec r, int* out)
+CString RegisterText(Rec r)
 {
     CString text = KindByteRef(r[0], r[1]);
     if (text.IsEmpty()) {
         const int v = KindByteMagnitude(r);
         text = (r[0] >> 4) == 1 ? Text("%.5d", -v) : Text(" %.5d", v);
     }
-    Direct(text, 6, out);
+    return text;
 }
 
-void AnalogOutputValue(const CLadderProgram& p, Rec r, int number, int* out)
+CString AnalogOutputText(const CLadderProgram& p, Rec r, int number)
 {
-    const bool amperes = p.IsCurrentAqOutput(number);
     CString text = KindByteRef(r[0], r[1]);
     if (text.IsEmpty())
-        text = Text("%.4d", KindByteMagnitude(r) * (amperes ? 4 : 1));
-    Direct(text, 4, out);
+        text = Text("%.4d", KindByteMagnitude(r) * (p.IsCurrentAqOutput(number) ? 4 : 1));
+    return text;
+}
+
+void AnalogOutputUnit(const CLadderProgram& p, int number, int* out)
+{
+    const bool amperes = p.IsCurrentAqOutput(number);
     out[4] = amperes ? G('m') : G('V');
     out[5] = amperes ? G('A') : BLANK;
 }
@@ -506,21 +524,39 @@ int HmiCharToGlyph(const CProgramBase& program, BYTE ch)
     return program.m_CharMap[ch];
 }
 
+CString HmiPresetText(const CLadderProgram& p, char letter, int number, int format)
+{
+    const Rec r = RecordOf(p, letter, number);
+    if (!r.ok())
+        return CString();
+    switch (letter) {
+    case 'T': {
+        const BYTE bcd[2] = {r[1], r[2]};
+        return ValueOrRef(bcd, 2, r[2], r[5], true);
+    }
+    case 'C': return CounterText(p, r, number, format);
+    case 'D': return RegisterText(r);
+    case 'O': return AnalogOutputText(p, r, number);
+    case 'G': return ComparatorText(r, format);
+    default: return CString();
+    }
+}
+
 void RenderHmiValue(const CLadderProgram& p, char letter, int number, int format, int out[HMI_VALUE_CELLS])
 {
     const Rec r = RecordOf(p, letter, number);
     if (!r.ok())
         return;
+    const CString text = HmiPresetText(p, letter, number, format);
     switch (letter) {
-    case 'T': {
-        const BYTE bcd[2] = {r[1], r[2]};
-        Mapped(ValueOrRef(bcd, 2, r[2], r[5], true), out);
+    case 'T':
+    case 'G': Mapped(text, out); break;
+    case 'C': Direct(text, CounterWidth(r, format), out); break;
+    case 'D': Direct(text, 6, out); break;
+    case 'O':
+        Direct(text, 4, out);
+        AnalogOutputUnit(p, number, out);
         break;
-    }
-    case 'C': CounterValue(p, r, number, format, out); break;
-    case 'D': RegisterValue(r, out); break;
-    case 'O': AnalogOutputValue(p, r, number, out); break;
-    case 'G': ComparatorValue(r, format, out); break;
     case 'R': ClockValue(r, out); break;
     default: break;
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "link/HmiScreenRender.h"
+#include "platform/CString.h"
 #include "platform/Types.h"
 
 class CLadderProgram;
@@ -32,6 +33,11 @@ void RenderHmiField(const CLadderProgram& program, char letter, int number, int 
 // copy): `code` is the field's code (240-242), `cells` the screen's glyphs.
 void RenderHmiFieldCells(const CLadderProgram& program, BYTE code, char letter, int number, int format,
                          int cell, int cells[HMI_SCREEN_CELLS]);
+// The preset of block letter + number (from 1) of a value field as the
+// text its glyphs are drawn from: a reference's kind letters and hex
+// number, or the constant's digits (a register's sign first). Empty when
+// the block has no record or the letter no such preset.
+CString HmiPresetText(const CLadderProgram& program, char letter, int number, int format);
 // The preset of block letter + number (from 1) as glyphs into out; cells the
 // letter does not use are left as they are.
 void RenderHmiValue(const CLadderProgram& program, char letter, int number, int format,

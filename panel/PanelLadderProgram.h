@@ -8,6 +8,8 @@
 // through nothing else.
 #pragma once
 
+#include <string>
+
 class CPanelLcd;
 
 // The link byte of a contact (its fourth text byte) and the attribute that
@@ -56,4 +58,9 @@ public:
     // The shown HMI screen drawn into `lcd` with the stored preset on
     // `line`, where an edit begins (not the run-time value).
     virtual void LcdShowHmiStoredLine(CPanelLcd& lcd, int line) = 0;
+    // The stored preset of block `letter` + `number` in HMI value format
+    // `format` as its record reads: a reference's kind letters and hex
+    // number, or a constant's digits (a register's sign first); empty when
+    // there is none.
+    virtual std::string HmiPresetText(char letter, int number, int format) const = 0;
 };

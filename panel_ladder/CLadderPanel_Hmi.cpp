@@ -246,7 +246,7 @@ void HmiFieldWriter::WholeComparator(int line, int marker, int number, int sub)
         Char(line, 12, 'y');
     }
     int g[HMI_VALUE_CELLS];
-    if (!Running()) {
+    if (!Running() || StoredLine(line)) {
         HmiRecordValue(m_r, 'G', number, sub, g);
         if (DigitLike(g[0]))
             m_c.Pointed(At(line, 5), g, 4, 2);
@@ -269,8 +269,9 @@ void HmiFieldWriter::WholeRegister(int line, int marker, int number, int sub)
         return;
     }
     HmiRecordValue(m_r, 'D', number, sub, g);
-    if (DigitLike(g[1]) || Running()) {
-        if (Running())
+    const bool runValue = Running() && !StoredLine(line);
+    if (DigitLike(g[1]) || runValue) {
+        if (runValue)
             Scaled(SCALED_REGISTER, sub, false, float(m_r.simRegisters[number - 1].preset), g);
         Put(line, 6, g, 6);
     } else {

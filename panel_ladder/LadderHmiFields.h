@@ -37,11 +37,11 @@ bool LadderHmiClockStep(CPanelMachine& m, int step);
 bool LadderHmiClockMove(CPanelMachine& m, int step);
 bool LadderHmiClockCommit(CPanelMachine& m);
 
-// The edit session of the field under the cursor, loaded from `stored`,
-// the program's drawing of the stored line: a clock switch's three rows,
-// a preset's constant or reference. FALSE when the line has no such field.
-bool LadderHmiLoadClock(CPanelMachine& m, const CPanelLcd& stored);
-bool LadderHmiLoadPreset(CPanelMachine& m, const CPanelLcd& stored, int line);
+// The edit session of the field under the cursor, loaded from the
+// program's records: a clock switch's three rows, a preset's constant or
+// reference. FALSE when the line has no such field.
+bool LadderHmiLoadClock(CPanelMachine& m);
+bool LadderHmiLoadPreset(CPanelMachine& m, int line);
 
 // SEL while editing: the operand kind of the held value stepped (a
 // constant, then each reference kind); FALSE when the field has none.

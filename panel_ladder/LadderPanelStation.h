@@ -67,6 +67,7 @@ public:
     const unsigned char* HmiScreenCodes(int screen) const override;
     int BrowsedScreen(int from, int step) const override;
     bool CurrentAqOutput(int channel) const override;
+    std::string HmiPresetText(char letter, int number, int format) const override;
     char* Text() override;
     char* Attributes() override;
     bool FiveContact() const override;

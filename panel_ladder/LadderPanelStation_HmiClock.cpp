@@ -9,6 +9,7 @@
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
 #include "ladder/LadderLines.h"
+#include "link/DigitConverters.h"
 #include "link/HmiScreenRender.h"
 #include "link/StationSettingFields.h"
 #include "panel/CPanelMachine.h"
@@ -61,33 +62,30 @@ bool FindClockField(CPanelMachine& m, ClockField& f)
 
 int At(int line, int column) { return LCD_COLUMNS * line + column; }
 
-// A value of the stored drawing: two digits (0 when not digits).
-int StoredTwoDigits(const CPanelLcd& stored, int line, int column)
-{
-    const int hi = stored.Cell(At(line, column)), lo = stored.Cell(At(line, column + 1));
-    if (!IsDigitGlyph(hi) || !IsDigitGlyph(lo))
-        return 0;
-    return 10 * (hi - LCD_GLYPH_DIGIT0) + lo - LCD_GLYPH_DIGIT0;
-}
+// A record byte's packed BCD as its two digits' value.
+int TwoDigits(const BYTE* r, int field) { return BcdToInt(r[field]); }
 
-// The fields of the three rows with the values the program's drawing of
-// them shows: the range's two weekdays (or the years' digits), then the ON
-// and OFF rows' pairs.
-std::vector<PanelField> ClockFields(const ClockField& f, const CPanelLcd& stored, int language)
+// A stored weekday as the choice it is: 0 or 7 Sunday, 1-6 Monday-Saturday.
+int WeekdayChoice(const BYTE* r, int field) { return r[field] <= 7 ? r[field] % 7 : 0; }
+
+// The fields of the three rows with the record's values: the range's two
+// weekdays (or the years), then the ON and OFF rows' pairs.
+std::vector<PanelField> ClockFields(const ClockField& f, const BYTE* r, int language)
 {
     std::vector<PanelField> fields;
     for (int column : {FIRST, SECOND}) {
         const int cell = At(f.line, column);
+        const int field = column == FIRST ? RTC_ON_WEEKDAY : RTC_OFF_WEEKDAY;
         if (f.dates())
-            fields.push_back(PanelDigitsField(cell, 2, StoredTwoDigits(stored, f.line, column)));
+            fields.push_back(PanelDigitsField(cell, 2, TwoDigits(r, field)));
         else
-            fields.push_back(PanelChoiceField(cell, PanelWeekdayAbbrevChoices(language),
-                                              PanelWeekdayOfGlyphs(language, stored.Cell(cell), stored.Cell(cell + 1))));
+            fields.push_back(PanelChoiceField(cell, PanelWeekdayAbbrevChoices(language), WeekdayChoice(r, field)));
     }
     for (int row = 1; row < FIELD_ROWS; ++row)
-        for (int column : {FIRST, SECOND})
-            fields.push_back(PanelNumberField(At(f.line + row, column), 0, 99,
-                                              StoredTwoDigits(stored, f.line + row, column)));
+        for (int column : {FIRST, SECOND}) {
+            const int field = RTC_ON_HOUR + 2 * (row - 1) + (column == FIRST ? 0 : 1);
+            fields.push_back(PanelNumberField(At(f.line + row, column), 0, 99, TwoDigits(r, field)));
+        }
     return fields;
 }
 
@@ -158,12 +156,13 @@ std::vector<PanelEdit> ClockEdits(CPanelMachine& m, const ClockField& f)
 
 } // namespace
 
-bool LadderHmiLoadClock(CPanelMachine& m, const CPanelLcd& stored)
+bool LadderHmiLoadClock(CPanelMachine& m)
 {
     ClockField f;
     if (!FindClockField(m, f))
         return false;
-    m.Fields() = PanelFieldEditor(ClockFields(f, stored, m.Station().MenuLanguage()));
+    const BYTE* r = m.Station().LadderProgram()->BlockRecord(' ', 'R', f.number);
+    m.Fields() = PanelFieldEditor(ClockFields(f, r, m.Station().MenuLanguage()));
     return true;
 }
 

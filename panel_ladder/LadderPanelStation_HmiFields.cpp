@@ -7,6 +7,7 @@
 
 #include "ladder/CLadderProgram.h"
 #include "ladder/CoilRecords.h"
+#include "ladder/HmiRender.h"
 #include "ladder/LadderLines.h"
 #include "link/HmiScreenRender.h"
 #include "link/StationSettingFields.h"
@@ -205,21 +206,19 @@ void LoadBit(CPanelMachine& m, int cell, const BYTE* field)
     m.Fields() = PanelFieldEditor({PanelChoiceField(cell, PanelChoiceTexts({"OFF", "ON "}), on ? 1 : 0)});
 }
 
-// The edit of the cursor's field begins: its values as the program draws
-// the stored line (not the run-time value a running station shows).
+// The edit of the cursor's field begins: its values as the records hold
+// them (not the run-time value a running station shows).
 void LoadSession(CPanelMachine& m)
 {
     const int line = CursorLine(m), cursor = m.State().m_nPanelCursor;
-    CPanelLcd stored = m.Lcd();
-    ProgramOf(m)->LcdShowHmiStoredLine(stored, line);
     m.Fields() = PanelFieldEditor();
     const BYTE* codes = LineCodes(m, line);
-    if (LadderHmiLoadClock(m, stored) || !codes)
+    if (LadderHmiLoadClock(m) || !codes)
         return;
     if (const BYTE* marker = codes[1] != 'R' ? MarkerField(codes, CursorColumn(m)) : nullptr)
         LoadBit(m, cursor, marker);
     else
-        LadderHmiLoadPreset(m, stored, line);
+        LadderHmiLoadPreset(m, line);
     m.Fields().SetCursor(cursor);
 }
 
@@ -501,3 +500,8 @@ const unsigned char* LadderPanelStation::HmiScreenCodes(int screen) const
 }
 
 bool LadderPanelStation::CurrentAqOutput(int channel) const { return m_p.IsCurrentAqOutput(channel) != 0; }
+
+std::string LadderPanelStation::HmiPresetText(char letter, int number, int format) const
+{
+    return ::HmiPresetText(m_p, letter, number, format).GetString();
+}

@@ -95,6 +95,53 @@ std::vector<PanelField> ConstantFields(CPanelMachine& m, const KindCycle& k, int
     return fields;
 }
 
+// A stored preset read from its record's text: a reference's operand
+// kind and number, or a constant's digits and sign.
+struct PresetValue {
+    int kind = -1; // none for a constant
+    int number = 0;
+    std::string digits;
+    bool negative = false;
+};
+
+bool AllDigits(const std::string& t)
+{
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool ReadPreset(const std::string& text, PresetValue& v)
+{
+    if (text.size() == 4 && text[1] != ' ' && !AllDigits(text.substr(0, 2)) && OperandKindOf(text[0], text[1]) >= 0) {
+        const int hi = HexDigitValue(text[2]), lo = HexDigitValue(text[3]);
+        v.kind = OperandKindOf(text[0], text[1]);
+        v.number = hi < 0 || lo < 0 ? 0 : 16 * hi + lo;
+        return true;
+    }
+    const bool signedText = !text.empty() && (text[0] == ' ' || text[0] == '-');
+    v.negative = signedText && text[0] == '-';
+    v.digits = signedText ? text.substr(1) : text;
+    if (v.digits.size() > MAX_DIGITS)
+        v.digits.resize(MAX_DIGITS);
+    return AllDigits(v.digits);
+}
+
+// Where a constant's point stands as the field draws it: a timer by its
+// time base, a compare counter's interval and the two-place values as
+// 00.00, the other counters and registers as plain digits.
+std::string ConstantPattern(CPanelMachine& m, const BYTE* codes, size_t digits)
+{
+    switch (codes[1]) {
+    case 'T': {
+        const std::string zero = ZeroConstant(m, codes);
+        return zero == "0000 " ? "0000" : zero;
+    }
+    case 'C': return digits == 4 ? "00.00" : std::string(digits, '0');
+    case 'G':
+    case 'O': return "00.00";
+    default: return std::string(digits, '0');
+    }
+}
+
 std::vector<PanelField> ReferenceFields(int cell, int kind, int number)
 {
     PanelField source = PanelOperandSourceField(cell, OperandKindRing(), kind);
@@ -186,7 +233,7 @@ std::vector<PanelEdit> ComparatorReference(CPanelMachine& m, int number, char fo
 
 } // namespace
 
-bool LadderHmiLoadPreset(CPanelMachine& m, const CPanelLcd& stored, int line)
+bool LadderHmiLoadPreset(CPanelMachine& m, int line)
 {
     const BYTE* codes = PresetRow(m);
     if (!codes)
@@ -195,34 +242,15 @@ bool LadderHmiLoadPreset(CPanelMachine& m, const CPanelLcd& stored, int line)
     if (!k.kind)
         return false;
     const int cell = LCD_COLUMNS * line + k.first;
-    // The stored line as the program draws it: a reference is its kind
-    // letters (a blank or a letter first) and a number.
-    const char a = LcdGlyphToChar(stored.Cell(cell)), b = LcdGlyphToChar(stored.Cell(cell + 1));
-    const int kind = OperandKindOf(a, b);
-    const bool reference = kind >= 0 && !IsDigitGlyph(stored.Cell(cell)) && IsDigitGlyph(stored.Cell(cell + 3))
-                           && b != ' ';
-    if (reference) {
-        const int number = 16 * LcdDigitValue(stored.Cell(cell + 2)) + LcdDigitValue(stored.Cell(cell + 3));
-        m.Fields() = PanelFieldEditor(ReferenceFields(cell, kind, number < 0 ? 0 : number));
-        return true;
-    }
-    std::string pattern;
-    long value = 0;
-    for (int c = cell; c < LCD_COLUMNS * (line + 1) && pattern.size() < size_t(k.count + 1); ++c) {
-        const int g = stored.Cell(c);
-        if (g == LCD_GLYPH_DOT) {
-            pattern += '.';
-        } else if (IsDigitGlyph(g)) {
-            pattern += '0';
-            value = 10 * value + g - LCD_GLYPH_DIGIT0;
-        } else {
-            break;
-        }
-    }
-    if (pattern.find('0') == std::string::npos)
+    const std::string text = ProgramOf(m)->HmiPresetText(char(codes[1]), HexNumber(codes[2], codes[3]), codes[5] - '0');
+    PresetValue v;
+    if (!ReadPreset(text, v))
         return false;
-    const bool negative = stored.Cell(cell - 1) == LCD_GLYPH_DASH;
-    m.Fields() = PanelFieldEditor(ConstantFields(m, k, cell, pattern, value, negative));
+    if (v.kind >= 0)
+        m.Fields() = PanelFieldEditor(ReferenceFields(cell, v.kind, v.number));
+    else
+        m.Fields() = PanelFieldEditor(
+            ConstantFields(m, k, cell, ConstantPattern(m, codes, v.digits.size()), std::stol(v.digits), v.negative));
     return true;
 }
 

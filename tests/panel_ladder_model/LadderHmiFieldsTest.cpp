@@ -123,6 +123,10 @@ TEST(LadderHmiFieldsTest, ClockSwitchFieldsStepWithinRangesAndStoreTheThreeRows)
         // Sunday is stored as 7.
         {{0x01, 0x20, 0x01, 0x05, 0x08, 0x30, 0x17, 0x45}, "SEL SEL DOWN",
          {" R01=Su-FR      ", "     08:30ON    ", "     17:45OFF   "}, "07 05 08 30 17 45"},
+        // Tuesday and Thursday, whose drawn letters share their first one,
+        // are held as stored: Up and Down come back to Tuesday.
+        {{0x01, 0x10, 0x02, 0x04, 0x08, 0x30, 0x17, 0x45}, "SEL SEL UP DOWN",
+         {" R01=Tu-TH      ", "     08:30ON    ", "     17:45OFF   "}, "02 04 08 30 17 45"},
         // Dates: a year digit on its own; 30 April steps Up to the 1st;
         // December Up is January, whose 1st steps Down to the 31st.
         {{0x01, 0x30, 0x26, 0x27, 0x04, 0x30, 0x12, 0x01},

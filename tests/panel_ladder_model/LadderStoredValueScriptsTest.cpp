@@ -340,6 +340,12 @@ TEST(LadderHmiScriptsTest, APresetEditStartsFromTheStoredPreset)
         {"timer 00.50", "\xF0T01 1          ", BLOCK_T, {0x81, 0x11, 0x00, 0x50, 'L', 'o'}, 2, {0x10, 0x50}},
         {"counter 000150", "\xF0" "C01 1          ", BLOCK_C, {0x81, 0x10, 0x00, 0x01, 'L', 'o', 'L', 'o', 0x50}, 2,
          {0x10, 0x01}},
+        // References are kept as they are: the live value they stand for
+        // is no constant to store.
+        {"comparator Ax A01", "\xF0G01 1          ", BLOCK_G, {0x81, 0x10, 0x00, 0x00, 0x01, 0x00, 0xF3, 0x00}, 4,
+         {0x01, 0x00, 0xF3}},
+        {"register T01", "\xF0" "D01 1          ", BLOCK_DR, {0x81, 0x40, 0x01, 0x00}, REGISTER_VALUE,
+         {0x40, 0x01, 0x00}},
     };
     for (const Row& row : rows) {
         LadderBlockStation s([&](CLadderProgram& p) {
