@@ -206,26 +206,26 @@ void WeekdayAt(const FbdSheetWriter& w, int cell, const CString& day)
     w.Text(cell, day, 2);
 }
 
+// "Dd hh:mm" from `cell`: the weekday, then the time a blank after it.
+void WeekdayTimeAt(const FbdSheetWriter& w, int cell, const CString& day, int hour, int minute)
+{
+    WeekdayAt(w, cell, day);
+    w.Two(cell + 3, hour);
+    w.Put(cell + 5, LCD_GLYPH_COLON);
+    w.Two(cell + 6, minute);
+}
+
 void ClockWeekly(const FbdSheetWriter& w)
 {
     ClockTitle(w);
     w.Text(32, "ON");
-    WeekdayAt(w, 36, WeekdayAbbrevEn(w.Int("onWeekday")));
-    w.Two(39, w.Int("onHour"));
-    w.Put(41, LCD_GLYPH_COLON);
-    w.Two(42, w.Int("onMinute"));
+    WeekdayTimeAt(w, 36, WeekdayAbbrevEn(w.Int("onWeekday")), w.Int("onHour"), w.Int("onMinute"));
     w.Text(48, "OFF");
-    WeekdayAt(w, 52, WeekdayAbbrevEn(w.Int("offWeekday")));
-    w.Two(55, w.Int("offHour"));
-    w.Put(57, LCD_GLYPH_COLON);
-    w.Two(58, w.Int("offMinute"));
+    WeekdayTimeAt(w, 52, WeekdayAbbrevEn(w.Int("offWeekday")), w.Int("offHour"), w.Int("offMinute"));
     if (!w.live)
         return;
     const LiveClock c = ClockOf(w);
-    WeekdayAt(w, 20, c.weekday);
-    w.Two(23, c.hour);
-    w.Put(25, LCD_GLYPH_COLON);
-    w.Two(26, c.minute);
+    WeekdayTimeAt(w, 20, c.weekday, c.hour, c.minute);
 }
 
 // Mode 3 keeps the second of its ON time in the OFF minute.
@@ -233,19 +233,13 @@ void ClockSeconds(const FbdSheetWriter& w)
 {
     ClockTitle(w);
     w.Text(32, "ON");
-    WeekdayAt(w, 49, WeekdayAbbrevEn(w.Int("onWeekday")));
-    w.Two(52, w.Int("onHour"));
-    w.Put(54, LCD_GLYPH_COLON);
-    w.Two(55, w.Int("onMinute"));
+    WeekdayTimeAt(w, 49, WeekdayAbbrevEn(w.Int("onWeekday")), w.Int("onHour"), w.Int("onMinute"));
     w.Put(57, LCD_GLYPH_COLON);
     w.Two(58, w.Int("offMinute"));
     if (!w.live)
         return;
     const LiveClock c = ClockOf(w);
-    WeekdayAt(w, 17, c.weekday);
-    w.Two(20, c.hour);
-    w.Put(22, LCD_GLYPH_COLON);
-    w.Two(23, c.minute);
+    WeekdayTimeAt(w, 17, c.weekday, c.hour, c.minute);
     w.Put(25, LCD_GLYPH_COLON);
     w.Two(26, c.second);
 }
