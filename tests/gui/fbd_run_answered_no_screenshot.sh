@@ -19,7 +19,7 @@ requests=$(mktemp)
 "$bin/relay_emulator" --log "$requests" >"$emulog" 2>&1 &
 emu=$!
 source "$(dirname "$0")/x_session.sh"
-trap 'kill "$emu" 2>/dev/null || true; rm -f "$emulog" "$requests"; cleanup' EXIT
+trap 's=$?; kill "$emu" 2>/dev/null || true; rm -f "$emulog" "$requests"; cleanup "$s"' EXIT
 for _ in $(seq 1 50); do
   grep -q serving "$emulog" && break
   sleep 0.1

@@ -11,27 +11,26 @@ set -euo pipefail
 bin=$1
 out=$2
 mkdir -p "$(dirname "$out")"
-displayfile=$(mktemp)
 emulog=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/x_server.sh"
 app=
 emu=
 home=$(mktemp -d)
 cleanup() {
-  for pid in $app $emu $xvfb; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$displayfile" "$emulog" "$home"
+  for pid in $app $emu; do kill "$pid" 2>/dev/null || true; done
+  stop_x_server
+  rm -rf "$emulog" "$home"
 }
 trap cleanup EXIT
+start_x_server
 "$bin/relay_emulator" --model 80 --firmware 3.5 >"$emulog" 2>&1 &
 emu=$!
 for _ in $(seq 1 50); do
-  [ -s "$displayfile" ] && grep -q serving "$emulog" && break
+  grep -q serving "$emulog" && break
   sleep 0.1
 done
 pty=$(sed -n 's/^relay_emulator: serving on //p' "$emulog")
 [ -n "$pty" ]
-export DISPLAY=:$(head -1 "$displayfile")
 unset QT_QPA_PLATFORM
 XDG_CONFIG_HOME=$home "$bin/hx5" >/dev/null 2>&1 &
 app=$!

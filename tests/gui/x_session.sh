@@ -2,28 +2,26 @@
 # display: starts the server and the program ($bin/hx5, a fresh config
 # directory) and defines the window checks they poll, the clicks, screen
 # checks and panel keys they share. Expects $bin.
-# The server picks a free display number itself, so parallel runs never meet.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 app=
 tmpshot=$(mktemp --suffix=.png)
-cleanup() { kill $app "$xvfb" 2>/dev/null || true; rm -f "$displayfile" "$tmpshot"; }
+applog=$(mktemp)
+# On a failed run the program's own output is shown: a crash names itself.
+cleanup() {
+  local status=${1:-$?}
+  kill $app 2>/dev/null || true
+  stop_x_server
+  if [ "$status" != 0 ] && [ -s "$applog" ]; then
+    echo "---- the program printed:" >&2
+    tail -n 40 "$applog" >&2
+  fi
+  rm -f "$tmpshot" "$applog"
+}
 trap cleanup EXIT
-# A loaded machine (every X script starts at once) can take seconds to
-# bring the server up; without its display the program cannot start.
-for _ in $(seq 1 300); do
-  [ -s "$displayfile" ] && break
-  sleep 0.1
-done
-if [ ! -s "$displayfile" ]; then
-  echo "Xvfb did not start" >&2
-  exit 1
-fi
-export DISPLAY=:$(head -1 "$displayfile")
+start_x_server
 unset QT_QPA_PLATFORM
 home=$(mktemp -d)
-XDG_CONFIG_HOME=$home "$bin/hx5" >/dev/null 2>&1 &
+XDG_CONFIG_HOME=$home "$bin/hx5" >"$applog" 2>&1 &
 app=$!
 # The program's shown windows: one line each, named, of class hx5.
 windows() { xwininfo -root -tree | grep '": ("hx5" "hx5")' || true; }
