@@ -61,7 +61,7 @@ set(HX5_WINDOWS_panel
 # apart from them: a model file of a folder in HX5_ADAPTED_FOLDERS reads no
 # header of a program folder but the plain record headers, unless it is one
 # of the folder's adapters. HX5_ADAPTERS_<folder> names each adapter as
-# NAME=PATH: NAME.h, NAME.cpp and the split files NAME_*.cpp may read the
+# NAME=PATH: NAME.h and NAME.cpp (one adapter file, no split files) may read the
 # program folder or header PATH, and no other. The panel's machine, its
 # pages and every other panel model file reach a station through
 # IPanelStation, the ladder page builders through the records view the

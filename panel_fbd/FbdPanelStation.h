@@ -2,18 +2,142 @@
 // station interface, with the FBD status screen's ten pages.
 #pragma once
 
+#include "fbd/EElemType.h"
+#include "panel/CPanelLcd.h"
 #include "panel/FbdPanelSettings.h"
+#include "panel/PanelClock.h"
+#include "panel/PanelFieldEditor.h"
 #include "panel/ProgramPanelStation.h"
 #include "panel_fbd/FbdBlockEditor.h"
+#include "panel_fbd/FbdBlockSheets.h"
+#include "panel_fbd/FbdEditorDiagram.h"
 #include "panel_fbd/FbdHmiBrowse.h"
 #include "panel_fbd/FbdHmiScreens.h"
-#include "panel_fbd/FbdPanelStation_HmiEdit.h"
 #include "panel_fbd/FbdParameterBlocks.h"
 #include "panel_fbd/FbdParameterPages.h"
+#include "platform/Types.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+// What an FBD HMI field's edit on the status screen finds in the diagram
+// (cell = line x 16 + column): the screens, the block a field line names,
+// the constant each kind lays out, the sources a setting may be wired to in
+// SEL's order: constant, V01, A01, AT01, AQ01 and the other blocks. The
+// parameter item's pages use the sources too.
+
+class CFBDProgram;
+class CItemBase;
+
+// The codes of screen n, held by the HMI element "H" and n as two
+// upper-case hexadecimal digits; null when no element holds it.
+const BYTE* FbdHmiScreenCodes(const CFBDProgram& p, int screen);
+// Browsing shows the screens of the first mode only.
+bool FbdHmiScreenBrowsed(const CFBDProgram& p, int screen);
+// The block a field line names (its letter and number), the last that
+// matches; null for none.
+const CItemBase* FbdHmiFieldBlock(const CFBDProgram& p, const BYTE* line);
+
+// The function blocks other than `item`, by number.
+std::vector<CString> OtherBlockNames(const CFBDProgram& p, const CItemBase* item);
+// The constant a source choice falls back to, laid out by the element's
+// kind for its field on `line` (the page shown by `lastCell`, '1' or '2',
+// on a two-page block's page): the field's cells from its first.
+std::string FbdConstantLayout(const CItemBase* item, int line, char lastCell, int width);
+
+// Sources a setting may be wired to, as kind x 1000 + number (the kind an
+// element kind, or FBD_SOURCE_BLOCK / FBD_SOURCE_BLOCK2 for a block's first
+// and second output); -1 for the constant.
+// The source after `source` in SEL's order for element `e`: constant, V01,
+// A01, AT01, AQ01 (AQ02 for AQ01 itself), the first other block (its second
+// output after it when it has one), the constant again.
+int FbdNextPinSource(const CFBDProgram& p, const CItemBase& e, int source);
+// The source four cells name (" V01", "AT01", "B001", "b001"); -1 for none.
+int FbdSourceOfText(const std::string& text);
+// The four cells a source shows.
+CString FbdSourceText(int source);
+
+
+// The FBD station's item pages written into the LCD store: a block's
+// parameter page (its settings, the operands wired to its inputs and, while
+// the station runs, its live values), the pages of the HMI, PWM, shift and
+// I/O link blocks, the clock and summer time pages and the data register
+// values. They write cells only; the painter shows them.
+
+class CFBDProgram;
+class CItemBase;
+
+// The page of one element into cells 0-63: a block with a page of its own
+// (the kind's row), else its name alone; a null element blanks the page.
+// `cursor` and `pending`: the cell of the field being stepped and the value
+// it shows before it is stored (-1, -1: the stored settings). `page`: the
+// page of a two-page block (1 or 2), whose indicator goes into cell 63.
+void FbdShowElementPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor = -1, int pending = -1,
+                        PanelClockSource pcClock = PcPanelClock, int page = 1);
+// The two halves of it: the parameter page (timers, counters, clocks and
+// the value blocks) and the special pages (HMI, PWM, shift, I/O link).
+void FbdShowBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending,
+                      PanelClockSource pcClock, int page = 1);
+bool FbdShowSpecialBlockPage(CFBDProgram& p, CPanelLcd& lcd, const CItemBase* e, int cursor, int pending);
+
+
+// PID, MX and AR: their parameter page has two pages, the indicator in cell 63.
+bool FbdTwoPageBlock(const CItemBase* e);
+
+
+// What the FBD block pages share: one page being written (cells 0-63 of the
+// store, writes elsewhere dropped), the element, its settings read through
+// the kind's parameter description, and the operand windows of settings
+// that an input may supply.
+
+struct FbdPageWriter {
+    CFBDProgram& p;
+    CPanelLcd& lcd;
+    const CItemBase& e;
+    bool live;    // simulating or monitoring: live values, no operands
+    int cursor;   // the field being stepped, -1 none
+    int pending;  // its value before it is stored, -1 none
+    int page;     // a two-page block's page shown: 1 or 2
+    PanelClockSource pcClock;
+
+    void Put(int cell, int glyph) const;
+    void Char(int cell, char ch) const { Put(cell, CharToLcdGlyph(ch)); }
+    // The first `count` characters of text (all of them for -1) from cell.
+    void Text(int cell, const CString& text, int count = -1) const;
+    // The text with its last character in cell `last`.
+    void RightTo(int last, const CString& text) const;
+    // A block number as two hexadecimal digits.
+    void Number(int cell, int number) const;
+    // A number or a stored text as two characters, "0" in front of one.
+    void Two(int cell, int value) const;
+    void Two(int cell, const CString& text) const;
+    // The operand code wired to the pin (a blank in front of a three-
+    // character code), " " when nothing usable is wired.
+    CString Code(int pin) const;
+    // Offline, a wired pin's code over the setting's cells first..last
+    // (`width` cells), the rest of them blanked from the last backwards;
+    // `blankFirst` blanked before, when a code is written.
+    void Window(int first, int width, int last, int pin, int blankFirst = -1) const;
+    int Int(const char* key, int index = 0) const;
+    float Real(const char* key, int index = 0) const;
+};
+
+
+// How the block editor draws an element: one row per kind (and mode where
+// the mode changes the picture), the look of panel_fbd/FbdEditorDiagram.h.
+// Up and Down walk the rows a look gives (and "Par"), so the walk is this
+// data too.
+
+// The look of an element; null for a kind the editor does not draw.
+const FbdEditorLook* FbdEditorLookOf(int type, int mode);
+// The line starts the cursor walks with Up and Down: the pin rows, and
+// the value row when the look has one, top to bottom.
+std::vector<int> FbdEditorLookStops(const FbdEditorLook& look);
+// The cell of a character glyph.
+constexpr int LookChar(char c) { return c + 247; }
+
 
 class CFBDProgram;
 class LcdWriter;
@@ -71,10 +195,10 @@ public:
     // ---- the parameter item's value and output pages ----
     IFbdParameterPages& ParameterPages() override { return *this; }
     FbdPageMarks& PageMarks() override { return m_marks; }
-    // The diagram's facts for the output pages (FbdPanelStation_BlockFacts.cpp).
+    // The diagram's facts for the output pages.
     IFbdBlockFacts& BlockFacts() override;
 
-    // ---- the parameter item's block facts (FbdPanelStation_BlockPages.cpp) ----
+    // ---- the parameter item's block facts ----
     IFbdParameterBlocks& ParameterBlocks() override { return *this; }
     FbdBlockFacts Block(const CString& name) const override;
     void ShowBlockPage(CPanelLcd& lcd, const CString& name, int page) override;
@@ -89,7 +213,7 @@ public:
     std::string ConstantLayout(const CString& name, int line, char page, int width) const override;
     bool SignedRegisters() const override;
 
-    // ---- the item pages (FbdPanelStation_Items.cpp) ----
+    // ---- the item pages ----
     // The parameter item's page of the element of that name at the top of
     // the LCD (a two-page block on page `page`); the cell the cursor
     // starts on, -1 when no element has the name.
@@ -103,7 +227,7 @@ public:
     // DR201-DR240 of the run, for the register page (null: none).
     const int* m_systemRegisters = nullptr;
 
-    // ---- HMI screens on the status screen (FbdPanelStation_Hmi*.cpp) ----
+    // ---- HMI screens on the status screen ----
     // Screen m_nPanelHmiScreen into cells 0-63 with its editable cells; an
     // edited field's line shows its held value. The keys go to the browsing
     // page (FbdHmiBrowser), which sees the diagram through IFbdHmiScreens.
@@ -138,7 +262,7 @@ public:
     // A channel's voltage reaches the diagram's value table and its Ai
     // element, which the simulation scan reads.
     void SetAnalogInput(int n, float volts) override;
-    // The menu's setting pages (FbdPanelStation_Settings.cpp).
+    // The menu's setting pages.
     IFbdPanelSettings* FbdSettings() override { return this; }
     FbdSystemSettings System() const override;
     void SetSystem(const FbdSystemSettings& settings) override;
@@ -155,7 +279,7 @@ public:
     void SetPassword(int password) override;
     void ClearProgram() override;
 
-    // ---- the block editor's diagram (FbdPanelStation_Editor*.cpp) ----
+    // ---- the block editor's diagram ----
     int PageIdOf(const CPanelState& s) const override;
     const CPanelPage& KindPage(int id) const override;
     IFbdEditorDiagram* FbdEditorDiagram() override { return this; }
@@ -189,7 +313,7 @@ public:
     int ValuePageStart(const CPanelLcd& drawn, const CString& name) const override;
 
 private:
-    // What the item pages read of the station (FbdPanelStation_Items.cpp).
+    // What the item pages read of the station.
     FbdItemsHost ItemsHost();
     void StatusIoPage(CPanelLcd& lcd);
     void StatusExpansionPage(CPanelLcd& lcd);
@@ -214,3 +338,23 @@ private:
     FbdHmiBrowser m_hmi{*this, *this};
 
 };
+
+
+// The FBD station's tables behind the block editor's role: the new blocks
+// the kind cell steps through and the kinds whose mode it steps.
+
+// A row of the new block table: Up and Down on the kind cell step through it.
+struct FbdEditorNewBlock {
+    int type;
+    int mode;
+};
+int FbdEditorNewBlockCount();
+const FbdEditorNewBlock& FbdEditorNewBlockRow(int row);
+// The row of a kind and mode, -1 for none.
+int FbdEditorNewBlockRowOf(int type, int mode);
+// A block whose mode Up and Down step on its kind cell.
+class CItemBase;
+bool FbdEditorStepsMode(const CItemBase* e);
+// Up and Down on it: the next mode, or the next gate kind, as one edit.
+class CFBDProgram;
+void FbdEditorStepMode(CFBDProgram& p, const CString& name, int direction);

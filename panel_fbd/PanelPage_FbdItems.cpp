@@ -89,7 +89,7 @@ void EnterFbdParameter(CPanelMachine& m)
     ShowParameterBlock(m, 0);
 }
 
-// The value fields' keys (FbdPanelStation_ParamKeys.cpp).
+// The value fields' keys.
 const std::vector<PanelTransition>& FbdParameterFieldRows();
 
 const std::vector<PanelTransition>& FbdParameterRows()

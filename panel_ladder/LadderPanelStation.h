@@ -41,7 +41,7 @@ public:
     // where an edit begins (the run-time preset is not the stored one).
     void LcdShowHmiStoredLine(CPanelLcd& lcd, int line) override;
 
-    // The block parameter pages (LadderPanelStation_Param.cpp).
+    // The block parameter pages.
     bool ApplyParameters(const std::vector<PanelEdit>& edits) override;
     int BlockTableOf(char prefix, char letter) const override;
     const unsigned char* BlockRecordOf(char prefix, char letter, int number) const override;
@@ -60,9 +60,9 @@ public:
 
     CLadderProgram& Program() { return m_p; }
 
-    // The item pages' view of the station (LadderPanelStation_Items.cpp).
+    // The item pages' view of the station.
     IPanelItems* Items() override;
-    // ---- the panel's ladder editor (LadderPanelStation_Editor.cpp) ----
+    // ---- the panel's ladder editor ----
     IPanelLadderProgram* LadderProgram() override { return this; }
     const unsigned char* HmiScreenCodes(int screen) const override;
     int BrowsedScreen(int from, int step) const override;

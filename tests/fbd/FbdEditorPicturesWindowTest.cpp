@@ -5,7 +5,7 @@
 #include "tests/fbd/FbdWindowFixture.h"
 
 #include "fbd/KindParams.h"
-#include "panel_fbd/FbdPanelStation_EditorLooks.h"
+#include "panel_fbd/FbdPanelStation.h"
 #include "panel/PanelPainter.h"
 #include "panel/PanelPictureGlyphs.h"
 #include "panel/PanelPictures.h"

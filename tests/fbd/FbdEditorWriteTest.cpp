@@ -10,8 +10,6 @@
 #include "fbd/image/FbdImage.h"
 #include "panel/CPanelMachine.h"
 #include "panel_fbd/FbdPanelStation.h"
-#include "panel_fbd/FbdPanelStation_Editor.h"
-#include "panel_fbd/FbdPanelStation_Pages.h"
 #include "panel/PanelPage.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/PanelKeyScript.h"

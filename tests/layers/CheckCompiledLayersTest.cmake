@@ -53,8 +53,9 @@ set(planted_sources
   panel/PlantedPage.cpp "${include_fbd}"
   panel/FbdPanelStation_Planted.cpp "${include_fbd}\n${include_ladder}"
   panel_fbd/PlantedPage.cpp "${include_fbd}"
+  panel_fbd/FbdPanelStation.cpp "${include_fbd}"
   panel_fbd/FbdPanelStation_Planted.cpp "${include_fbd}"
-  panel_ladder/LadderPanelStation_Planted.cpp "${include_ladder}\n${include_fbd}")
+  panel_ladder/LadderPanelStation.cpp "${include_ladder}\n${include_fbd}")
 set(sources)
 set(rest ${planted_sources})
 while(rest)
@@ -125,8 +126,10 @@ expect_no_reads("${report}" "read app/CHX5Doc.h")
 expect_reads("${report}" "${objects}/panel/PlantedPage.cpp.o (panel_model) read fbd/CFBDProgram.h (fbd_model)")
 expect_reads("${report}" "${objects}/panel/FbdPanelStation_Planted.cpp.o (panel_model) read fbd/CFBDProgram.h (fbd_model)")
 expect_reads("${report}" "${objects}/panel_fbd/PlantedPage.cpp.o (panel_fbd_model) read fbd/CFBDProgram.h (fbd_model)")
-expect_reads("${report}" "${objects}/panel_ladder/LadderPanelStation_Planted.cpp.o (panel_ladder_model) read fbd/CFBDProgram.h (fbd_model)")
-expect_no_reads("${report}" "panel_fbd/FbdPanelStation_Planted.cpp.o")
+expect_reads("${report}" "${objects}/panel_ladder/LadderPanelStation.cpp.o (panel_ladder_model) read fbd/CFBDProgram.h (fbd_model)")
+expect_no_reads("${report}" "panel_fbd/FbdPanelStation.cpp.o")
+# The adapter is one file: a split file beside it reads no program class.
+expect_reads("${report}" "${objects}/panel_fbd/FbdPanelStation_Planted.cpp.o (panel_fbd_model) read fbd/CFBDProgram.h (fbd_model)")
 expect_no_reads("${report}" "read ladder/CLadderProgram.h (ladder_model)\n    through panel_ladder/")
 
 if(NOT failed)

@@ -38,7 +38,7 @@ foreach(stand_in ladder/ParamCell.h panel_ladder/LadderPages.h panel_fbd/FbdMenu
 endforeach()
 # The adapters include their kind's program; a ladder page builder reads a
 # plain record header.
-file(WRITE ${tree}/panel_ladder/LadderPanelStation_Menu.cpp "#include \"ladder/CLadderProgram.h\"\n")
+file(WRITE ${tree}/panel_ladder/LadderPanelStation.cpp "#include \"ladder/CLadderProgram.h\"\n")
 file(WRITE ${tree}/panel_ladder/BlockPages_Timer.cpp "#include \"ladder/ParamCell.h\"\n")
 file(WRITE ${tree}/panel_fbd/FbdPanelStation.cpp "#include \"fbd/CFBDProgram.h\"\n")
 file(WRITE ${tree}/data/models.csv "")
@@ -99,6 +99,9 @@ planted("panel/PlantedPage.cpp (panel_model) includes ladder/ParamCell.h (ladder
         panel/PlantedPage.cpp "#include \"ladder/ParamCell.h\"")
 planted("panel_ladder/PlantedPage.cpp (panel_ladder_model) includes ladder/CoilRecords.h (ladder_model)"
         panel_ladder/PlantedPage.cpp "#include \"ladder/CoilRecords.h\"")
+# The adapter is one file: a split file beside it reads no program header.
+planted("panel_ladder/LadderPanelStation_Planted.cpp (panel_ladder_model) includes ladder/CLadderProgram.h (ladder_model)"
+        panel_ladder/LadderPanelStation_Planted.cpp "#include \"ladder/CLadderProgram.h\"")
 planted("panel_fbd/PlantedPage.cpp (panel_fbd_model) includes fbd/CFBDProgram.h (fbd_model)"
         panel_fbd/PlantedPage.cpp "#include \"fbd/CFBDProgram.h\"")
 planted("panel_fbd/PlantedPage.cpp (panel_fbd_model) includes panel_ladder/LadderPages.h (panel_ladder_model)"

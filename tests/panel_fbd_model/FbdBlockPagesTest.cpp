@@ -6,7 +6,6 @@
 
 #include "link/CRelayLink.h"
 #include "panel_fbd/FbdPanelStation.h"
-#include "panel_fbd/FbdPanelStation_Pages.h"
 
 #include <functional>
 

@@ -7,8 +7,7 @@
 #include "fbd/CItemBase.h"
 #include "fbd/KindParams.h"
 #include "panel/CPanelMachine.h"
-#include "panel_fbd/FbdPanelStation_EditorLooks.h"
-#include "panel_fbd/FbdPanelStation_Editor.h"
+#include "panel_fbd/FbdPanelStation.h"
 #include "panel/PanelPage.h"
 #include "tests/support/PanelKeyScript.h"
 

@@ -9,7 +9,6 @@
 #include "panel/CPanelMachine.h"
 #include "tests/fbd_model/FbdStationFixture.h"
 #include "panel_fbd/FbdPanelStation.h"
-#include "panel_fbd/FbdPanelStation_HmiEdit.h"
 #include "panel/PanelPage.h"
 
 #include <cstring>

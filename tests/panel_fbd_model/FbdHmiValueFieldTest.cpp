@@ -8,7 +8,6 @@
 
 #include "panel/CPanelMachine.h"
 #include "panel_fbd/FbdPanelStation.h"
-#include "panel_fbd/FbdPanelStation_HmiEdit.h"
 
 #include <cstring>
 
