@@ -153,7 +153,7 @@ bool CPanelMachine::ApplyParameter(const PanelEdit& edit)
     if (!m_station.ApplyParameter(edit))
         return false;
     PanelFrame frame;
-    if (m_station.IsMonitoring() && m_station.IsLinked() && m_station.ParameterWriteFrame(edit, frame))
+    if (m_station.WritesEditsAtOnce() && m_station.ParameterWriteFrame(edit, frame))
         m_effects.frames.push_back(frame);
     m_effects.repaint = true;
     return true;
@@ -172,7 +172,7 @@ bool CPanelMachine::ApplyParameters(const std::vector<PanelEdit>& edits)
     if (!StoreParameters(edits))
         return false;
     PanelFrame frame;
-    if (m_station.IsMonitoring() && m_station.IsLinked() && m_station.ParameterWriteFrame(edits.front(), frame))
+    if (m_station.WritesEditsAtOnce() && m_station.ParameterWriteFrame(edits.front(), frame))
         m_effects.frames.push_back(frame);
     return true;
 }

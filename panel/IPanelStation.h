@@ -69,6 +69,10 @@ public:
     // The emulated or monitored relay is in RUN: the RUN menu and presets.
     virtual bool IsRunning() const = 0;
     bool IsLive() const { return IsSimulating() || IsMonitoring(); }
+    // A parameter edit that has a write request goes to the controller at
+    // once: while monitoring a linked station, or whenever linked where the
+    // kind's HMI fields ask for it.
+    virtual bool WritesEditsAtOnce() const { return IsMonitoring() && IsLinked(); }
     // The kind's panel blinks slower once its simulation has started.
     virtual bool SlowBlinkWhenSimulated() const { return false; }
     virtual PanelClock Clock() const = 0;

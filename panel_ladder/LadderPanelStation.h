@@ -24,6 +24,9 @@ public:
     // `table` an EBlockTable, `field` a byte of the block's record.
     bool ApplyParameter(const PanelEdit& edit) override;
     bool ParameterWriteFrame(const PanelEdit& edit, PanelFrame& out) const override;
+    // An HMI field's timer, counter, comparator or clock switch goes to a
+    // linked controller at once, monitored or not.
+    bool WritesEditsAtOnce() const override { return IsLinked(); }
     int PageIdOf(const CPanelState& s) const override;
     const CPanelPage& KindPage(int id) const override;
     bool StatusPageHidden(int page) const override;

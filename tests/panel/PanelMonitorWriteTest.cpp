@@ -1,4 +1,4 @@
-// A block changed on the panel of a monitored ladder station reaches the
+// A block changed on the panel of a linked ladder station reaches the
 // controller (the relay emulator) as one request addressed to the station;
 // offline nothing goes out. An edit on the PARAMETER page goes out with the
 // next Write only.
@@ -20,22 +20,24 @@ protected:
     PanelMonitorWriteTest() : LinkedLadderPanelTest(false, true) {}
 };
 
-TEST_F(PanelMonitorWriteTest, TheChangedPresetGoesToTheMonitoredController)
+// Linked is enough: the changed preset goes out monitored or not.
+TEST_F(PanelMonitorWriteTest, TheChangedPresetGoesToTheLinkedController)
 {
     Link();
     program.BlockRecord(BLOCK_T, 2)[TIMER_PRESET] = 0x12;
-    const int before = controller.RequestCount();
-    ASSERT_TRUE(host.Machine()->ApplyParameter({BLOCK_T, 2, TIMER_PRESET + 1, 0x34}));
-    EXPECT_EQ(0, host.SendFrames(host.Machine()->Take())) << "linked, not monitored: nothing sent";
-    EXPECT_EQ(before, controller.RequestCount());
-
-    program.m_bMonitoring = 1;
-    ASSERT_TRUE(host.Machine()->ApplyParameter({BLOCK_T, 2, TIMER_PRESET + 1, 0x35}));
-    EXPECT_EQ(1, host.SendFrames(host.Machine()->Take()));
-    ASSERT_EQ(before + 1, controller.RequestCount()) << "answered at the station's own ID";
-    EXPECT_EQ("PW", controller.LastLetters());
-    EXPECT_EQ("T0201235", controller.RequestDataLog().back().substr(0, 8));
-    EXPECT_TRUE(program.m_bLinked);
+    int before = controller.RequestCount();
+    for (int monitoring : {0, 1}) {
+        SCOPED_TRACE(monitoring ? "monitored" : "not monitored");
+        program.m_bMonitoring = monitoring;
+        const BYTE low = BYTE(0x34 + monitoring);
+        ASSERT_TRUE(host.Machine()->ApplyParameter({BLOCK_T, 2, TIMER_PRESET + 1, low}));
+        EXPECT_EQ(1, host.SendFrames(host.Machine()->Take()));
+        ASSERT_EQ(before + 1, controller.RequestCount()) << "answered at the station's own ID";
+        EXPECT_EQ("PW", controller.LastLetters());
+        EXPECT_EQ(monitoring ? "T0201235" : "T0201234", controller.RequestDataLog().back().substr(0, 8));
+        EXPECT_TRUE(program.m_bLinked);
+        before = controller.RequestCount();
+    }
     program.m_bMonitoring = 0;
 }
 

@@ -1,4 +1,4 @@
-// The requests a monitored ladder station's HMI field edits write, byte for
+// The requests a linked ladder station's HMI field edits write, byte for
 // byte: header, letters, block letter and number, the data field, checksum
 // and ETX, each frame at the request length of its command (timer 18,
 // counter 19 or 30, clock switch 23 or 25, comparator 23); an analog output
@@ -92,17 +92,23 @@ TEST(LadderHmiWriteFramesTest, EachStoredFieldWritesItsFrameByteForByte)
     }
 }
 
-TEST(LadderHmiWriteFramesTest, NothingIsWrittenUnlessMonitoredAndLinked)
+// Linked is enough, monitored or not; unlinked, nothing goes out.
+TEST(LadderHmiWriteFramesTest, WrittenWheneverLinked)
 {
-    for (int linked : {0, 1}) {
+    struct {
+        int linked, monitoring;
+        size_t frames;
+    } rows[] = {{1, 0, 1}, {1, 1, 1}, {0, 1, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "linked " << row.linked << " monitoring " << row.monitoring);
         MonitoredLadder s;
-        s.p.m_bLinked = linked;
-        s.p.m_bMonitoring = !linked;
+        s.p.m_bLinked = row.linked;
+        s.p.m_bMonitoring = row.monitoring;
         std::memcpy(s.p.BlockRecord(BLOCK_T, 1), "\x01\x11\x12\x34", 4);
         s.Show("\xF0T01 1          ");
         s.Keys("SEL SEL UP OK");
         EXPECT_EQ(0x22, s.p.BlockRecord(BLOCK_T, 1)[TIMER_PRESET]) << "stored";
-        EXPECT_TRUE(s.effects.frames.empty()) << "linked " << linked;
+        EXPECT_EQ(row.frames, s.effects.frames.size());
     }
 }
 
