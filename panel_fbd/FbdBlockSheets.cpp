@@ -142,8 +142,7 @@ const FieldFormatRow kFieldFormats[] = {
      },
      false},
 };
-
-} // namespace
+static_assert(std::size(kFieldFormats) == FBD_FIELD_YEAR + 1, "one row per field format, in its order");
 
 CString FbdFieldText(const FbdBlockFacts& b, FbdFieldFormat format, const char* key, int index)
 {
@@ -151,6 +150,8 @@ CString FbdFieldText(const FbdBlockFacts& b, FbdFieldFormat format, const char* 
 }
 
 bool FbdFieldEndsOnLast(FbdFieldFormat format) { return kFieldFormats[format].endsOnLast; }
+
+} // namespace
 
 std::string FbdFieldCells(const FbdBlockFacts& b, FbdFieldFormat format, const char* key, int index, int width)
 {

@@ -49,12 +49,9 @@ enum FbdFieldFormat : int {
     FBD_FIELD_YEAR,        // a clock's year: its text, two characters
 };
 
-// The text the format gives the setting; empty for FBD_FIELD_WHOLE.
-CString FbdFieldText(const FbdBlockFacts& b, FbdFieldFormat format, const char* key, int index = 0);
-bool FbdFieldEndsOnLast(FbdFieldFormat format);
 // The characters the page writes for the setting over its field of
 // `width` cells, the cell before the field first (a blank where the page
-// writes nothing there).
+// writes nothing there); blanks for FBD_FIELD_WHOLE.
 std::string FbdFieldCells(const FbdBlockFacts& b, FbdFieldFormat format, const char* key, int index, int width);
 
 // One block page being written.
