@@ -97,9 +97,96 @@ CString WeekdayAbbrevEn(int weekday)
     return weekday >= 0 && weekday <= 6 ? CString(days[weekday]) : CString();
 }
 
+// ---- a setting's value in its field ----
+
+namespace {
+
+CString HexText(int value, int digits)
+{
+    CString text;
+    for (int k = 0; k < digits; ++k)
+        text += HexDigitChar((value >> (4 * (digits - 1 - k))) & 0xF);
+    return text;
+}
+
+// A timer's time is in the base whose key ends as its own does.
+CString TimeText(const FbdBlockFacts& b, const char* key, int index)
+{
+    const std::string baseKey = "base" + std::string(1, std::string(key).back());
+    const int base = b.Int(baseKey.c_str());
+    return FbdFormatTimeValue(b.Real(key, index), base, base);
+}
+
+struct FieldFormatRow {
+    CString (*text)(const FbdBlockFacts&, const char* key, int index);
+    bool endsOnLast;
+};
+
+const FieldFormatRow kFieldFormats[] = {
+    {[](const FbdBlockFacts&, const char*, int) { return CString(); }, false},
+    {TimeText, false},
+    {[](const FbdBlockFacts& b, const char* k, int i) { return PadNumber(b.Int(k, i), 6); }, false},
+    {[](const FbdBlockFacts& b, const char* k, int i) { return FormatFixedDecimals(b.Real(k, i), 2, 2); }, false},
+    {[](const FbdBlockFacts& b, const char* k, int i) { return Padded5(b.Int(k, i)); }, true},
+    {[](const FbdBlockFacts& b, const char* k, int i) { return FormatFixedDecimals(float(b.Int(k, i) / 100.0), 3, 2); },
+     true},
+    {[](const FbdBlockFacts& b, const char* k, int i) { return FormatFixedDecimals(float(b.Int(k, i) / 10.0), 4, 1); },
+     true},
+    {[](const FbdBlockFacts& b, const char* k, int i) { return FormatFixedDecimals(b.Real(k, i), 2, 2); }, true},
+    {[](const FbdBlockFacts& b, const char* k, int i) { return FormatFixedDecimals(b.Real(k, i), 4, 1); }, true},
+    {[](const FbdBlockFacts& b, const char* k, int i) { return HexText(b.Int(k, i), 2); }, false},
+    {[](const FbdBlockFacts& b, const char* k, int i) { return HexText(b.Int(k, i), 4); }, false},
+    {[](const FbdBlockFacts& b, const char* k, int i) {
+         const CString text = b.Text(k, i);
+         return text.GetLength() < 2 ? "0" + text : text.Left(2);
+     },
+     false},
+};
+static_assert(std::size(kFieldFormats) == FBD_FIELD_YEAR + 1, "one row per field format, in its order");
+
+CString FbdFieldText(const FbdBlockFacts& b, FbdFieldFormat format, const char* key, int index)
+{
+    return kFieldFormats[format].text(b, key, index);
+}
+
+bool FbdFieldEndsOnLast(FbdFieldFormat format) { return kFieldFormats[format].endsOnLast; }
+
+} // namespace
+
+std::string FbdFieldCells(const FbdBlockFacts& b, FbdFieldFormat format, const char* key, int index, int width)
+{
+    const std::string text = FbdFieldText(b, format, key, index).GetString();
+    const size_t cells = size_t(width) + 1;
+    if (FbdFieldEndsOnLast(format)) {
+        const std::string padded = std::string(cells > text.size() ? cells - text.size() : 0, ' ') + text;
+        return padded.substr(padded.size() - cells);
+    }
+    std::string shown = " " + text.substr(0, size_t(width));
+    return shown + std::string(cells - shown.size(), ' ');
+}
+
+void FbdSheetWriter::Value(int first, int last, FbdFieldFormat format, const char* key, int index, int count) const
+{
+    const CString text = FbdFieldText(b, format, key, index);
+    if (FbdFieldEndsOnLast(format))
+        RightTo(last, text);
+    else
+        Text(first, text, count);
+}
+
 namespace {
 
 // ---- timer ----
+
+// A time in its base, or in the base being chosen: the digits stay, the
+// point moves.
+void TimeAt(const FbdSheetWriter& w, int first, const char* key, int base, int shown)
+{
+    if (shown == base)
+        w.Value(first, first + 4, FBD_FIELD_TIME, key);
+    else
+        w.Text(first, FbdFormatTimeValue(w.Real(key), base, shown));
+}
 
 void TimerPage(const FbdSheetWriter& w)
 {
@@ -111,11 +198,11 @@ void TimerPage(const FbdSheetWriter& w)
     w.Number(14, w.Int("number"));
     w.Char(33, 'T');
     w.Put(35, LCD_GLYPH_SEPARATOR);
-    w.Text(36, FbdFormatTimeValue(w.Real("preset1"), base1, shown1));
+    TimeAt(w, 36, "preset1", base1, shown1);
     w.Window(36, 5, 40, w.b.InputPin("preset1"));
     w.Text(41, shown1 == 3 ? "Min" : "Sec");
     if (twoTimes) {
-        w.Text(52, FbdFormatTimeValue(w.Real("preset2"), base2, shown2));
+        TimeAt(w, 52, "preset2", base2, shown2);
         w.Window(52, 5, 56, w.b.InputPin("preset2"));
         w.Char(10, 'T');
         w.Number(11, w.Int("number"));
@@ -148,7 +235,7 @@ void CounterStandard(const FbdSheetWriter& w)
     CounterTitle(w);
     w.Char(33, 'C');
     w.Put(35, LCD_GLYPH_SEPARATOR);
-    w.Text(36, PadNumber(w.Int("preset"), 6));
+    w.Value(36, 41, FBD_FIELD_COUNT, "preset");
     w.Window(36, 6, 41, w.b.InputPin("preset"));
     if (w.live)
         w.Text(20, PadNumber(w.b.live.count, 6));
@@ -160,18 +247,18 @@ void CounterInterval(const FbdSheetWriter& w)
     CounterTitle(w);
     w.Char(17, 'T');
     w.Put(19, LCD_GLYPH_SEPARATOR);
-    w.Text(20, FormatFixedDecimals(w.Real("fixedTime"), 2, 2), 5);
+    w.Value(20, 24, FBD_FIELD_REAL, "fixedTime", 0, 5);
     w.Text(25, "Sec");
     w.Window(20, 5, 24, w.b.InputPin("fixedTime"));
     w.Char(33, 'C');
     w.Put(34, LCD_GLYPH_UP_ARROW);
     w.Put(35, LCD_GLYPH_SEPARATOR);
-    w.Text(36, PadNumber(w.Int("upper"), 6), 6);
+    w.Value(36, 41, FBD_FIELD_COUNT, "upper", 0, 6);
     w.Window(36, 6, 41, w.b.InputPin("upper"));
     w.Char(49, 'C');
     w.Put(50, LCD_GLYPH_DOWN_ARROW);
     w.Put(51, LCD_GLYPH_SEPARATOR);
-    w.Text(52, PadNumber(w.Int("lower"), 6), 6);
+    w.Value(52, 57, FBD_FIELD_COUNT, "lower", 0, 6);
     w.Window(52, 6, 57, w.b.InputPin("lower"));
 }
 
@@ -248,13 +335,13 @@ void ClockDates(const FbdSheetWriter& w)
 {
     ClockTitle(w);
     w.Text(32, "ON");
-    w.Two(36, w.b.Text("onYear"));
+    w.Value(36, 37, FBD_FIELD_YEAR, "onYear");
     w.Put(38, LCD_GLYPH_DOT);
     w.Two(39, w.Int("onMonth"));
     w.Put(41, LCD_GLYPH_DOT);
     w.Two(42, w.Int("onDay"));
     w.Text(48, "OFF");
-    w.Two(52, w.b.Text("offYear"));
+    w.Value(52, 53, FBD_FIELD_YEAR, "offYear");
     w.Put(54, LCD_GLYPH_DOT);
     w.Two(55, w.Int("offMonth"));
     w.Put(57, LCD_GLYPH_DOT);

@@ -8,6 +8,8 @@
 #include "panel/PanelClock.h"
 #include "panel_fbd/FbdParameterBlocks.h"
 
+#include <string>
+
 // The cell writes the block pages share; a write outside cells 0-63 is
 // dropped.
 void SheetPut(CPanelLcd& lcd, int cell, int glyph);
@@ -27,6 +29,30 @@ CString SheetCode(const CString& wired);
 // of them blanked from the last backwards; `blankFirst` blanked before.
 // Nothing for " ".
 void SheetWindow(CPanelLcd& lcd, int first, int width, int last, const CString& code, int blankFirst);
+
+// How a page writes a setting's value into its field's cells: the text and
+// whether it starts on the field's first cell or ends on its last (a minus
+// then standing before the field). The parameter keys hold an edit's
+// digits by the same format, named by the field's row.
+enum FbdFieldFormat : int {
+    FBD_FIELD_WHOLE,       // a clock's weekday or two digits, held as the number
+    FBD_FIELD_TIME,        // a timer's time in its base ("preset1": "base1")
+    FBD_FIELD_COUNT,       // six digits
+    FBD_FIELD_REAL,       // a real as dd.dd
+    FBD_FIELD_PADDED,      // five digits, to the last cell
+    FBD_FIELD_HUNDREDTHS,  // an integer in hundredths as ddd.dd, to the last cell
+    FBD_FIELD_TENTHS,      // an integer in tenths as dddd.d, to the last cell
+    FBD_FIELD_REAL_TO_LAST, // a real as dd.dd, to the last cell
+    FBD_FIELD_REAL_TENTHS, // a real as dddd.d, to the last cell
+    FBD_FIELD_HEX2,
+    FBD_FIELD_HEX4,
+    FBD_FIELD_YEAR,        // a clock's year: its text, two characters
+};
+
+// The characters the page writes for the setting over its field of
+// `width` cells, the cell before the field first (a blank where the page
+// writes nothing there); blanks for FBD_FIELD_WHOLE.
+std::string FbdFieldCells(const FbdBlockFacts& b, FbdFieldFormat format, const char* key, int index, int width);
 
 // One block page being written.
 struct FbdSheetWriter {
@@ -49,6 +75,9 @@ struct FbdSheetWriter {
     CString Code(int pin) const { return SheetCode(b.Code(pin)); }
     // Offline, the code wired to the pin over the setting's cells.
     void Window(int first, int width, int last, int pin, int blankFirst = -1) const;
+    // The setting in its field first..last by the format; a text starting
+    // on the first cell cut after `count` characters (-1: none).
+    void Value(int first, int last, FbdFieldFormat format, const char* key, int index = 0, int count = -1) const;
     int Int(const char* key, int index = 0) const { return b.Int(key, index); }
     float Real(const char* key, int index = 0) const { return b.Real(key, index); }
 };

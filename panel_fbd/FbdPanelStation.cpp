@@ -443,6 +443,7 @@ std::vector<FbdSettingFact> SettingsOf(const CItemBase& e)
             s.realValue = ParamReal(e, f.key, index);
             s.text = ParamText(e, f.key, index);
             s.real = f.form == PARAM_REAL;
+            s.isText = f.form == PARAM_TEXT;
             s.low = f.low;
             s.high = f.high;
             s.inputPin = e.SettingInputPin(f.key, index);

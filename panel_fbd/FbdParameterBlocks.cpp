@@ -1,5 +1,12 @@
 #include "panel_fbd/FbdParameterBlocks.h"
 
+#include <cstdlib>
+
+double FbdSettingFact::Number() const
+{
+    return real ? double(realValue) : isText ? std::atof(text.GetString()) : intValue;
+}
+
 const FbdSettingFact* FbdBlockFacts::Setting(const char* key, int index) const
 {
     for (const FbdSettingFact& s : settings)

@@ -47,8 +47,12 @@ struct FbdSettingFact {
     float realValue = 0;
     CString text;
     bool real = false;        // a real number: the panel's edit stores hundredths
+    bool isText = false;      // stored as its text (a clock's year)
     double low = 1, high = 0; // the stated range; low > high: none
     int inputPin = 0;         // the input that may supply it in place of the constant; 0 none
+
+    // The stored value as a number (a text read as one).
+    double Number() const;
 };
 
 // What a running block shows besides its settings.

@@ -37,6 +37,7 @@ struct ParamPageField {
     bool (*modes)(int mode);
     const char* key;
     int first, last;
+    FbdFieldFormat format; // as the page writes the value into the cells
     double scale = 1; // the stored value is the shown number times this
     int page = 0;     // of a two-page block: 1 or 2; 0 for any
     FieldForm form = FORM_DIGITS;
@@ -52,68 +53,68 @@ bool RampMode1(int mode) { return mode == 1; }
 bool RampOtherMode(int mode) { return mode != 1; }
 
 const ParamPageField kParamFields[] = {
-    {FBD_SHEET_TIMER, AnyMode, "preset1", 36, 40},
-    {FBD_SHEET_TIMER_TWO, AnyMode, "preset1", 36, 40},
-    {FBD_SHEET_TIMER_TWO, AnyMode, "preset2", 52, 56},
-    {FBD_SHEET_COUNTER, AnyMode, "preset", 36, 41},
-    {FBD_SHEET_COUNTER_INTERVAL, AnyMode, "fixedTime", 20, 24},
-    {FBD_SHEET_COUNTER_INTERVAL, AnyMode, "upper", 36, 41},
-    {FBD_SHEET_COMPARE, AnyMode, "ax", 20, 24},
-    {FBD_SHEET_COMPARE, ComparedPair, "ay", 36, 40},
-    {FBD_SHEET_COMPARE, AnyMode, "reference", 52, 56},
-    {FBD_SHEET_ADD_SUB, AnyMode, "v1", 21, 25, 1, 0, FORM_SIGNED},
-    {FBD_SHEET_ADD_SUB, AnyMode, "v2", 37, 41, 1, 0, FORM_SIGNED},
-    {FBD_SHEET_ADD_SUB, AnyMode, "v3", 53, 57, 1, 0, FORM_SIGNED},
-    {FBD_SHEET_MUL_DIV, AnyMode, "v1", 21, 25, 1, 0, FORM_SIGNED},
-    {FBD_SHEET_MUL_DIV, AnyMode, "v2", 37, 41, 1, 0, FORM_SIGNED},
-    {FBD_SHEET_MUL_DIV, AnyMode, "v3", 53, 57, 1, 0, FORM_SIGNED},
-    {FBD_SHEET_REGISTER, AnyMode, "preset", 39, 43, 1, 0, FORM_SIGNED},
-    {FBD_SHEET_PID, AnyMode, "sv", 21, 25, 1, 1, FORM_SIGNED},
-    {FBD_SHEET_PID, AnyMode, "pv", 37, 41, 1, 1, FORM_SIGNED},
-    {FBD_SHEET_PID, AnyMode, "ts", 53, 58, 100, 1},
-    {FBD_SHEET_PID, AnyMode, "kp", 21, 25, 1, 2},
-    {FBD_SHEET_PID, AnyMode, "ti", 37, 42, 10, 2},
-    {FBD_SHEET_PID, AnyMode, "td", 53, 58, 100, 2},
+    {FBD_SHEET_TIMER, AnyMode, "preset1", 36, 40, FBD_FIELD_TIME},
+    {FBD_SHEET_TIMER_TWO, AnyMode, "preset1", 36, 40, FBD_FIELD_TIME},
+    {FBD_SHEET_TIMER_TWO, AnyMode, "preset2", 52, 56, FBD_FIELD_TIME},
+    {FBD_SHEET_COUNTER, AnyMode, "preset", 36, 41, FBD_FIELD_COUNT},
+    {FBD_SHEET_COUNTER_INTERVAL, AnyMode, "fixedTime", 20, 24, FBD_FIELD_REAL},
+    {FBD_SHEET_COUNTER_INTERVAL, AnyMode, "upper", 36, 41, FBD_FIELD_COUNT},
+    {FBD_SHEET_COMPARE, AnyMode, "ax", 20, 24, FBD_FIELD_REAL},
+    {FBD_SHEET_COMPARE, ComparedPair, "ay", 36, 40, FBD_FIELD_REAL},
+    {FBD_SHEET_COMPARE, AnyMode, "reference", 52, 56, FBD_FIELD_REAL},
+    {FBD_SHEET_ADD_SUB, AnyMode, "v1", 21, 25, FBD_FIELD_PADDED, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_ADD_SUB, AnyMode, "v2", 37, 41, FBD_FIELD_PADDED, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_ADD_SUB, AnyMode, "v3", 53, 57, FBD_FIELD_PADDED, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_MUL_DIV, AnyMode, "v1", 21, 25, FBD_FIELD_PADDED, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_MUL_DIV, AnyMode, "v2", 37, 41, FBD_FIELD_PADDED, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_MUL_DIV, AnyMode, "v3", 53, 57, FBD_FIELD_PADDED, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_REGISTER, AnyMode, "preset", 39, 43, FBD_FIELD_PADDED, 1, 0, FORM_SIGNED},
+    {FBD_SHEET_PID, AnyMode, "sv", 21, 25, FBD_FIELD_PADDED, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_PID, AnyMode, "pv", 37, 41, FBD_FIELD_PADDED, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_PID, AnyMode, "ts", 53, 58, FBD_FIELD_HUNDREDTHS, 100, 1},
+    {FBD_SHEET_PID, AnyMode, "kp", 21, 25, FBD_FIELD_PADDED, 1, 2},
+    {FBD_SHEET_PID, AnyMode, "ti", 37, 42, FBD_FIELD_TENTHS, 10, 2},
+    {FBD_SHEET_PID, AnyMode, "td", 53, 58, FBD_FIELD_HUNDREDTHS, 100, 2},
     // The clock switch: weekly ON and OFF times, the ON time to the second
     // (its second kept in the OFF minute), or two dates.
-    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "onWeekday", 36, 37, 1, 0, FORM_WEEKDAY},
-    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "onHour", 39, 40, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "onMinute", 42, 43, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "offWeekday", 52, 53, 1, 0, FORM_WEEKDAY},
-    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "offHour", 55, 56, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "offMinute", 58, 59, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "onWeekday", 49, 50, 1, 0, FORM_WEEKDAY},
-    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "onHour", 52, 53, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "onMinute", 55, 56, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "offMinute", 58, 59, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_DATES, AnyMode, "onYear", 36, 37},
-    {FBD_SHEET_CLOCK_DATES, AnyMode, "onMonth", 39, 40, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_DATES, AnyMode, "onDay", 42, 43, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_DATES, AnyMode, "offYear", 52, 53},
-    {FBD_SHEET_CLOCK_DATES, AnyMode, "offMonth", 55, 56, 1, 0, FORM_RANGED},
-    {FBD_SHEET_CLOCK_DATES, AnyMode, "offDay", 58, 59, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "onWeekday", 36, 37, FBD_FIELD_WHOLE, 1, 0, FORM_WEEKDAY},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "onHour", 39, 40, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "onMinute", 42, 43, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "offWeekday", 52, 53, FBD_FIELD_WHOLE, 1, 0, FORM_WEEKDAY},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "offHour", 55, 56, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_WEEKLY, AnyMode, "offMinute", 58, 59, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "onWeekday", 49, 50, FBD_FIELD_WHOLE, 1, 0, FORM_WEEKDAY},
+    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "onHour", 52, 53, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "onMinute", 55, 56, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_SECONDS, AnyMode, "offMinute", 58, 59, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "onYear", 36, 37, FBD_FIELD_YEAR},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "onMonth", 39, 40, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "onDay", 42, 43, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "offYear", 52, 53, FBD_FIELD_YEAR},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "offMonth", 55, 56, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
+    {FBD_SHEET_CLOCK_DATES, AnyMode, "offDay", 58, 59, FBD_FIELD_WHOLE, 1, 0, FORM_RANGED},
     // The multiplexer's four values, two a page.
-    {FBD_SHEET_MUX, AnyMode, "preset", 21, 25, 1, 1, FORM_SIGNED, 0},
-    {FBD_SHEET_MUX, AnyMode, "preset", 37, 41, 1, 1, FORM_SIGNED, 1},
-    {FBD_SHEET_MUX, AnyMode, "preset", 21, 25, 1, 2, FORM_SIGNED, 2},
-    {FBD_SHEET_MUX, AnyMode, "preset", 37, 41, 1, 2, FORM_SIGNED, 3},
+    {FBD_SHEET_MUX, AnyMode, "preset", 21, 25, FBD_FIELD_PADDED, 1, 1, FORM_SIGNED, 0},
+    {FBD_SHEET_MUX, AnyMode, "preset", 37, 41, FBD_FIELD_PADDED, 1, 1, FORM_SIGNED, 1},
+    {FBD_SHEET_MUX, AnyMode, "preset", 21, 25, FBD_FIELD_PADDED, 1, 2, FORM_SIGNED, 2},
+    {FBD_SHEET_MUX, AnyMode, "preset", 37, 41, FBD_FIELD_PADDED, 1, 2, FORM_SIGNED, 3},
     // The analog ramp: the levels on its first page, the ramp on its second.
-    {FBD_SHEET_RAMP, AnyMode, "level1", 21, 25, 1, 1, FORM_SIGNED},
-    {FBD_SHEET_RAMP, AnyMode, "level2", 37, 41, 1, 1, FORM_SIGNED},
-    {FBD_SHEET_RAMP, AnyMode, "maxLevel", 53, 57, 1, 1, FORM_SIGNED},
-    {FBD_SHEET_RAMP, RampMode1, "startStop", 5, 9, 1, 2},
-    {FBD_SHEET_RAMP, RampMode1, "rate", 21, 25, 1, 2},
-    {FBD_SHEET_RAMP, RampMode1, "gain", 37, 41, 1, 2},
-    {FBD_SHEET_RAMP, RampMode1, "offset", 53, 57, 1, 2, FORM_SIGNED},
-    {FBD_SHEET_RAMP, RampOtherMode, "startStop", 21, 25, 1, 2},
-    {FBD_SHEET_RAMP, RampOtherMode, "rate", 37, 41, 1, 2},
-    {FBD_SHEET_RAMP, RampOtherMode, "gain", 53, 58, 1, 2},
+    {FBD_SHEET_RAMP, AnyMode, "level1", 21, 25, FBD_FIELD_PADDED, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_RAMP, AnyMode, "level2", 37, 41, FBD_FIELD_PADDED, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_RAMP, AnyMode, "maxLevel", 53, 57, FBD_FIELD_PADDED, 1, 1, FORM_SIGNED},
+    {FBD_SHEET_RAMP, RampMode1, "startStop", 5, 9, FBD_FIELD_PADDED, 1, 2},
+    {FBD_SHEET_RAMP, RampMode1, "rate", 21, 25, FBD_FIELD_PADDED, 1, 2},
+    {FBD_SHEET_RAMP, RampMode1, "gain", 37, 41, FBD_FIELD_REAL_TO_LAST, 1, 2},
+    {FBD_SHEET_RAMP, RampMode1, "offset", 53, 57, FBD_FIELD_PADDED, 1, 2, FORM_SIGNED},
+    {FBD_SHEET_RAMP, RampOtherMode, "startStop", 21, 25, FBD_FIELD_PADDED, 1, 2},
+    {FBD_SHEET_RAMP, RampOtherMode, "rate", 37, 41, FBD_FIELD_PADDED, 1, 2},
+    {FBD_SHEET_RAMP, RampOtherMode, "gain", 53, 58, FBD_FIELD_REAL_TENTHS, 1, 2},
     // The Modbus block: the slave's ID, the address (a constant, or the
     // register after "DR") and the data register.
-    {FBD_SHEET_MODBUS, AnyMode, "slaveId", 20, 21, 1, 0, FORM_HEX},
-    {FBD_SHEET_MODBUS, AnyMode, "constAddr", 36, 39, 1, 0, FORM_HEX},
-    {FBD_SHEET_MODBUS, AnyMode, "addrRegister", 38, 39, 1, 0, FORM_HEX, 0, 1, 0xFF, 37, 'R'},
-    {FBD_SHEET_MODBUS, AnyMode, "dataRegister", 54, 55, 1, 0, FORM_HEX, 0, 1, 0xFF},
+    {FBD_SHEET_MODBUS, AnyMode, "slaveId", 20, 21, FBD_FIELD_HEX2, 1, 0, FORM_HEX},
+    {FBD_SHEET_MODBUS, AnyMode, "constAddr", 36, 39, FBD_FIELD_HEX4, 1, 0, FORM_HEX},
+    {FBD_SHEET_MODBUS, AnyMode, "addrRegister", 38, 39, FBD_FIELD_HEX2, 1, 0, FORM_HEX, 0, 1, 0xFF, 37, 'R'},
+    {FBD_SHEET_MODBUS, AnyMode, "dataRegister", 54, 55, FBD_FIELD_HEX2, 1, 0, FORM_HEX, 0, 1, 0xFF},
 };
 
 // The input pin that may supply the field's setting in place of its
@@ -125,30 +126,15 @@ int HexCharValue(char c) { return HexDigitValue(c, -1, true); }
 bool IsDigit(int glyph) { return glyph >= LCD_GLYPH_DIGIT0 && glyph <= LCD_GLYPH_DIGIT0 + 9; }
 bool IsHexLetter(int glyph) { return glyph >= CharToLcdGlyph('A') && glyph <= CharToLcdGlyph('F'); }
 
-// The character a cell of a drawn page holds: a digit, a hexadecimal
-// letter, the point, the dash; a blank for anything else.
-char TextOf(int glyph)
-{
-    if (glyph == LCD_GLYPH_DOT)
-        return '.';
-    const char c = LcdGlyphToChar(glyph);
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : ' ';
-}
-
-std::string TextIn(const CPanelLcd& lcd, int first, int last)
-{
-    std::string text;
-    for (int c = first; c <= last; ++c)
-        text += TextOf(lcd.Cell(c));
-    return text;
-}
-
 // The station's answers; only asked on a station that has them.
 IFbdParameterBlocks& Blocks(const CPanelMachine& m) { return *FbdParameterBlocksOf(m); }
 
-int SourceShown(const CPanelMachine& m, const CPanelLcd& lcd, int first)
+// The source wired to the input that may supply the field's setting, as
+// the program has it (-1 for none).
+int SourceWired(const CPanelMachine& m, const FbdBlockFacts& e, const ParamPageField& f)
 {
-    return Blocks(m).SourceOfText(TextIn(lcd, first, first + 3));
+    const int pin = InputOf(e, f);
+    return pin > 0 ? Blocks(m).SourceOfText(SheetCode(e.Code(pin)).GetString()) : -1;
 }
 
 const CString& ShownName(const CPanelMachine& m) { return m.State().m_strPanelElement; }
@@ -194,9 +180,10 @@ bool SteppedWhole(const ParamPageField& f) { return f.form == FORM_RANGED || f.f
 // ---- the page as the program draws it ----
 
 // The shown block's page drawn from the program into a store of its own
-// (the shown page of a two-page block): which fields the page has, what
-// each shows and where its digits and point stand are read from here, never
-// from the cells the user sees.
+// (the shown page of a two-page block): which fields the page has and where
+// a browsed value's digits and point stand are read from here, never from
+// the cells the user sees. The values themselves come from the block's
+// settings.
 CPanelLcd Drawn(const CPanelMachine& m)
 {
     CPanelLcd lcd(m.Lcd().Shape());
@@ -240,7 +227,7 @@ std::vector<const ParamPageField*> FieldsShown(const CPanelMachine& m)
     const int mode = e.Int("mode");
     for (const ParamPageField& f : kParamFields) {
         if (f.sheet == e.sheet && f.modes(mode) && (f.page == 0 || f.page == PageShown(m))
-            && (ShowsConstant(drawn, f) || (InputOf(e, f) > 0 && SourceShown(m, drawn, f.first) >= 0)))
+            && (ShowsConstant(drawn, f) || SourceWired(m, e, f) >= 0))
             fields.push_back(&f);
     }
     return fields;
@@ -289,8 +276,8 @@ FbdParamEdit& EditOf(const CPanelMachine& m) { return MarksOf(m)->paramEdit; }
 bool EditOpen(const CPanelMachine& m) { return m.State().m_nPanelEditState == PANEL_EDIT_FIELD; }
 
 // A constant held from its text (the cells from the field's first): each
-// digit a field of the editor, the point kept in the layout; the sign a
-// field of its own.
+// digit a field of the editor, the point (and a minus the field shows)
+// kept in the layout; the sign a field of its own.
 void HoldConstant(FbdParamEdit& edit, const ParamPageField& f, const std::string& text, bool minus)
 {
     std::vector<PanelField> fields;
@@ -307,6 +294,7 @@ void HoldConstant(FbdParamEdit& edit, const ParamPageField& f, const std::string
     edit.fields = PanelFieldEditor(fields);
     edit.layout = text;
     edit.source = -1;
+    edit.fromSetting = false;
 }
 
 // A value stepped whole: within the row's range, else the description's
@@ -329,29 +317,39 @@ PanelField WholeField(const CPanelMachine& m, const ParamPageField& f, int value
     return PanelNumberField(f.first, low, high, value);
 }
 
+double FieldNumber(const CPanelMachine& m, const ParamPageField& f);
+
+// The setting's constant in the field's digits, written by the format the
+// page writes it with: the cell before the field (the sign's) and then the
+// field's cells.
+void HoldSetting(const CPanelMachine& m, const FbdBlockFacts& e, const ParamPageField& f)
+{
+    const std::string cells = FbdFieldCells(e, f.format, f.key, f.index, f.last - f.first + 1);
+    FbdParamEdit& edit = EditOf(m);
+    HoldConstant(edit, f, cells.substr(1), SignCell(f) >= 0 && cells[0] == '-');
+    edit.loaded = FieldNumber(m, f);
+    edit.fromSetting = true;
+}
+
 // SEL: the edit starts from the program: the source wired to the setting,
-// or its constant as the page draws it.
+// or its constant.
 void LoadEdit(const CPanelMachine& m, const ParamPageField& f)
 {
-    const CPanelLcd drawn = Drawn(m);
     FbdParamEdit& edit = EditOf(m);
     edit = FbdParamEdit{};
     const FbdBlockFacts e = ShownBlock(m);
-    const int source = SourceShown(m, drawn, f.first);
-    if (InputOf(e, f) > 0 && source >= 0) {
+    const int source = SourceWired(m, e, f);
+    if (source >= 0)
         edit.source = source;
-        return;
-    }
-    if (SteppedWhole(f)) {
+    else if (SteppedWhole(f))
         edit.fields = PanelFieldEditor({WholeField(m, f, e.Int(f.key, f.index))});
-        return;
-    }
-    HoldConstant(edit, f, TextIn(drawn, f.first, f.last), SignCell(f) >= 0 && drawn.Cell(SignCell(f)) == LCD_GLYPH_DASH);
+    else
+        HoldSetting(m, e, f);
 }
 
 bool ShowsSource(const CPanelMachine& m, const ParamPageField& f)
 {
-    return EditOpen(m) ? EditOf(m).source >= 0 : SourceShown(m, Drawn(m), f.first) >= 0;
+    return EditOpen(m) ? EditOf(m).source >= 0 : SourceWired(m, ShownBlock(m), f) >= 0;
 }
 
 // The page drawn from the program with the value being edited in its field.
@@ -674,7 +672,7 @@ void StepDigit(CPanelMachine& m, int direction)
     ShowEdit(m);
 }
 
-// The number the field holds, a point where its layout has one.
+// The number the field holds, a point and a minus where its layout has one.
 double FieldNumber(const CPanelMachine& m, const ParamPageField& f)
 {
     const FbdParamEdit& edit = EditOf(m);
@@ -687,10 +685,19 @@ double FieldNumber(const CPanelMachine& m, const ParamPageField& f)
         const int cell = f.first + int(k);
         if (edit.fields.FieldAt(cell))
             text += char('0' + edit.fields.FieldValue(cell));
-        else if (edit.layout[k] == '.')
-            text += '.';
+        else if (edit.layout[k] == '.' || (edit.layout[k] == '-' && text.empty()))
+            text += edit.layout[k];
     }
     return std::atof(text.c_str());
+}
+
+// The value OK stores, in the setting's units: the setting as it was while
+// the digits loaded from it are as loaded, else the number they make.
+double HeldValue(const CPanelMachine& m, const ParamPageField& f, const FbdSettingFact& described)
+{
+    const FbdParamEdit& edit = EditOf(m);
+    const double number = FieldNumber(m, f);
+    return edit.fromSetting && number == edit.loaded ? described.Number() : number * f.scale;
 }
 
 // SEL on a field being edited: the next source of a setting an input may
@@ -808,7 +815,7 @@ void StoreField(CPanelMachine& m)
     }
     if (input > 0 && e.Code(input) != " ")
         FbdParameterPagesOf(m)->SetReplacedSourcePin(input);
-    double value = FieldNumber(m, f) * f.scale;
+    double value = HeldValue(m, f, *described);
     if (f.low <= f.high)
         value = std::max<double>(f.low, std::min<double>(f.high, value));
     if (described->low <= described->high)

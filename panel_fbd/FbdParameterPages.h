@@ -26,6 +26,11 @@ struct FbdParamEdit {
     PanelFieldEditor fields;
     std::string layout;
     int source = -1;
+    // Loaded from the setting: the number its digits made then. While they
+    // make it still, OK stores the setting as it was, digits the field
+    // does not show kept.
+    bool fromSetting = false;
+    double loaded = 0;
 };
 
 struct FbdPageMarks {

@@ -4,7 +4,6 @@
 // keys leave in cell 63.
 #include "panel_fbd/FbdBlockSheets.h"
 
-#include "link/RelayFrame.h"
 
 namespace {
 
@@ -52,17 +51,17 @@ void ComparatorPage(const FbdSheetWriter& w)
     w.Number(14, w.Int("number"));
     Label(w, 17, 'A', 'x');
     w.Char(25, 'V');
-    w.Text(20, Volts(w.Real("ax")), 5);
+    w.Value(20, 24, FBD_FIELD_REAL, "ax", 0, 5);
     w.Window(20, 5, 24, 2);
     if (pair) {
         Label(w, 33, 'A', 'y');
-        w.Text(36, Volts(w.Real("ay")), 5);
+        w.Value(36, 40, FBD_FIELD_REAL, "ay", 0, 5);
         w.Window(36, 5, 40, 3);
         w.Char(41, 'V');
     }
     w.Char(49, 'G');
     w.Put(51, LCD_GLYPH_SEPARATOR);
-    w.Text(52, Volts(w.Real("reference")), 5);
+    w.Value(52, 56, FBD_FIELD_REAL, "reference", 0, 5);
     w.Char(57, 'V');
     w.Window(52, 5, 56, pair ? 4 : 3);
     if (!w.live)
@@ -80,7 +79,7 @@ void RegisterPage(const FbdSheetWriter& w)
     Name(w, "DR");
     Name(w, "DR", 33);
     w.Put(37, LCD_GLYPH_SEPARATOR);
-    w.RightTo(43, Padded5(w.Int("preset")));
+    w.Value(39, 43, FBD_FIELD_PADDED, "preset");
     w.Window(39, 6, 44, 2, 38);
     if (w.live)
         w.RightTo(27, Padded5(w.Int("current")));
@@ -96,7 +95,7 @@ void ArithmeticPage(const FbdSheetWriter& w, const char* letters)
     for (int k = 0; k < 3; ++k) {
         const int line = 16 * (k + 1);
         LabelDigit(w, line + 1, 'V', k + 1);
-        w.RightTo(line + 9, Padded5(w.Int(keys[k])));
+        w.Value(line + 5, line + 9, FBD_FIELD_PADDED, keys[k]);
         w.Window(line + 5, 6, line + 10, k + 2);
     }
     if (w.live)
@@ -113,28 +112,28 @@ void PidPage(const FbdSheetWriter& w)
     Name(w, "PI");
     if (w.page != 2) {
         Label(w, 17, 'S', 'P');
-        w.RightTo(25, Padded5(w.Int("sv")));
+        w.Value(21, 25, FBD_FIELD_PADDED, "sv");
         w.Window(21, 6, 26, 2);
         Label(w, 33, 'P', 'V');
-        w.RightTo(41, Padded5(w.Int("pv")));
+        w.Value(37, 41, FBD_FIELD_PADDED, "pv");
         w.Window(37, 6, 42, 3);
         Label(w, 49, 'T', 's');
         w.Text(59, "Sec");
-        w.RightTo(58, FormatFixedDecimals(float(w.Int("ts") / 100.0), 3, 2));
+        w.Value(53, 58, FBD_FIELD_HUNDREDTHS, "ts");
         w.Window(53, 6, 58, 4);
         if (w.live)
             w.RightTo(9, Padded5(w.Int("mv")));
     } else {
         Label(w, 17, 'K', 'p');
-        w.RightTo(25, Padded5(w.Int("kp")));
+        w.Value(21, 25, FBD_FIELD_PADDED, "kp");
         w.Window(21, 6, 26, 5);
         Label(w, 33, 'T', 'i');
         w.Text(43, "Sec");
-        w.RightTo(42, FormatFixedDecimals(float(w.Int("ti") / 10.0), 4, 1));
+        w.Value(37, 42, FBD_FIELD_TENTHS, "ti");
         w.Window(37, 6, 42, 6);
         Label(w, 49, 'T', 'd');
         w.Text(59, "Sec");
-        w.RightTo(58, FormatFixedDecimals(float(w.Int("td") / 100.0), 3, 2));
+        w.Value(53, 58, FBD_FIELD_HUNDREDTHS, "td");
         w.Window(53, 6, 58, 7);
     }
     KeepPage(w);
@@ -146,10 +145,10 @@ void MultiplexerPage(const FbdSheetWriter& w)
     const bool first = w.page != 2;
     const int v = first ? 0 : 2;
     LabelDigit(w, 17, 'V', v);
-    w.RightTo(25, Padded5(w.Int("preset", v)));
+    w.Value(21, 25, FBD_FIELD_PADDED, "preset", v);
     w.Window(21, 6, 26, 4 + v, first ? -1 : 20);
     LabelDigit(w, 33, 'V', v + 1);
-    w.RightTo(41, Padded5(w.Int("preset", v + 1)));
+    w.Value(37, 41, FBD_FIELD_PADDED, "preset", v + 1);
     w.Window(37, 6, 42, 5 + v, 36);
     if (first && w.live)
         w.RightTo(9, Padded5(w.Int("current")));
@@ -169,11 +168,11 @@ void RampFirstPage(const FbdSheetWriter& w, int mode)
         LabelDigit(w, 33, 'L', 1);
         LabelDigit(w, 49, 'L', 2);
     }
-    w.RightTo(25, Padded5(w.Int("level1")));
+    w.Value(21, 25, FBD_FIELD_PADDED, "level1");
     w.Window(21, 6, 26, 4);
-    w.RightTo(41, Padded5(w.Int("level2")));
+    w.Value(37, 41, FBD_FIELD_PADDED, "level2");
     w.Window(37, 6, 42, 5);
-    w.RightTo(57, Padded5(w.Int("maxLevel")));
+    w.Value(53, 57, FBD_FIELD_PADDED, "maxLevel");
     w.Window(53, 6, 58, 6);
     if (w.live)
         w.RightTo(9, Padded5(w.Int("current")));
@@ -215,17 +214,17 @@ void RampSecondPage(const FbdSheetWriter& w, int mode)
         Label(w, 33, 'M', 'L');
         Label(w, 49, 'T', 'a');
     }
-    w.RightTo(9 + r, Padded5(w.Int("startStop")));
+    w.Value(5 + r, 9 + r, FBD_FIELD_PADDED, "startStop");
     w.Window(5 + r, 6, 10 + r, 7);
-    w.RightTo(25 + r, Padded5(w.Int("rate")));
+    w.Value(21 + r, 25 + r, FBD_FIELD_PADDED, "rate");
     w.Window(21 + r, 6, 26 + r, 8);
     if (mode == 1) {
-        w.RightTo(41, FormatFixedDecimals(w.Real("gain"), 2, 2));
+        w.Value(37, 41, FBD_FIELD_REAL_TO_LAST, "gain");
         w.Window(37, 6, 42, 9);
-        w.RightTo(57, Padded5(w.Int("offset")));
+        w.Value(53, 57, FBD_FIELD_PADDED, "offset");
         w.Window(53, 6, 58, 10);
     } else {
-        w.RightTo(58, FormatFixedDecimals(w.Real("gain"), 4, 1));
+        w.Value(53, 58, FBD_FIELD_REAL_TENTHS, "gain");
         RampTimeSource(w);
     }
 }
@@ -243,30 +242,20 @@ void RampPage(const FbdSheetWriter& w)
     KeepPage(w);
 }
 
-namespace {
-
-void Hex(const FbdSheetWriter& w, int cell, int value, int digits)
-{
-    for (int k = 0; k < digits; ++k)
-        w.Char(cell + k, char(HexDigit((value >> (4 * (digits - 1 - k))) & 0xF)));
-}
-
-} // namespace
-
 void ModbusPage(const FbdSheetWriter& w)
 {
     Name(w, "MU");
     Label(w, 17, 'I', 'D');
-    Hex(w, 20, w.Int("slaveId"), 2);
+    w.Value(20, 21, FBD_FIELD_HEX2, "slaveId");
     LabelDigit(w, 33, 'V', 1);
     const int addressRegister = w.Int("addrRegister");
     if (addressRegister != 0) {
         w.Text(36, "DR");
-        Hex(w, 38, addressRegister, 2);
+        w.Value(38, 39, FBD_FIELD_HEX2, "addrRegister");
     } else {
-        Hex(w, 36, w.Int("constAddr"), 4);
+        w.Value(36, 39, FBD_FIELD_HEX4, "constAddr");
     }
     LabelDigit(w, 49, 'V', 2);
     w.Text(52, "DR");
-    Hex(w, 54, w.Int("dataRegister"), 2);
+    w.Value(54, 55, FBD_FIELD_HEX2, "dataRegister");
 }

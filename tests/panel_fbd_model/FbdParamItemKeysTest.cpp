@@ -146,6 +146,43 @@ TEST(FbdParamItemKeysTest, FieldEditStoresTheSetting)
     }
 }
 
+// The edit holds the setting, not the page's drawing of it: an OK that
+// changes no digit stores the setting as it was, where the field cuts off a
+// digit, the sign or the digits past its width; a minus the field shows
+// stays on a stepped value.
+TEST(FbdParamItemKeysTest, AnUnchangedOkStoresTheSettingAsItWas)
+{
+    struct Row {
+        const char* what;
+        int type, mode;
+        const char* key;
+        double before;
+        const char* keys;
+        double after;
+    } rows[] = {
+        {"comparator: the minus and the hundredths past the field's five cells", ELEM_ANALOG_COMPARE, 0, "ax", -1.55,
+         "DOWN SEL OK", -1.55},
+        {"comparator: a hundred volts and more", ELEM_ANALOG_COMPARE, 0, "reference", 123.45, "UP SEL OK", 123.45},
+        {"comparator: a stepped value keeps the minus it shows", ELEM_ANALOG_COMPARE, 0, "ax", -1.5, "DOWN SEL UP OK",
+         -11.5},
+        {"comparator: stepped and back is unchanged", ELEM_ANALOG_COMPARE, 0, "ax", -1.55, "DOWN SEL UP DOWN OK",
+         -1.55},
+        {"ramp of mode 1: a gain wider than its field", ELEM_AR, 1, "gain", 123.45, "UP UP SEL OK", 123.45},
+        {"counter: a preset of seven digits", ELEM_COUNTER, 0, "preset", 1234567, "DOWN SEL OK", 1234567},
+    };
+    for (const Row& row : rows) {
+        ParamItem item;
+        CItemBase& e = item.Add(row.type, "B1", row.mode);
+        SetParamValue(e, row.key, row.before);
+        item.Keys("ESC DOWN OK");
+        const int undo = item.p.m_nUndoCount;
+        item.Keys(row.keys);
+        EXPECT_NEAR(row.after, ParamValue(e, row.key), 1e-4) << row.what;
+        EXPECT_EQ(undo + 1, item.p.m_nUndoCount) << row.what << ": OK stores";
+        EXPECT_NE(PANEL_EDIT_FIELD, item.p.m_nPanelEditState) << row.what;
+    }
+}
+
 // Down walks cell 0, the fields, back to cell 0; keys that only move or
 // step a digit store nothing, and a wired setting is no field.
 TEST(FbdParamItemKeysTest, WalkAndStepStoreNothingWithoutOk)
