@@ -779,6 +779,34 @@ TEST_F(FbdEditorTest, FnHoldsANewTimerWhoseModeTheKindCellStepsUntilOk)
     EXPECT_EQ(0, P().m_nEditorHeldKind);
 }
 
+// "Fn" on a gate's second input: the timer goes in front of that pin and
+// the pin's old source moves to the timer's input 1; the gate's other
+// inputs keep theirs.
+TEST_F(FbdEditorTest, FnOnAGatesSecondInputMovesItsSourceToTheNewTimer)
+{
+    CItemBase* g = PlaceIn(P(), ELEM_AND);
+    ASSERT_NE(nullptr, g);
+    const CString gate = g->m_strName;
+    for (int pin = 1; pin <= 3; ++pin)
+        ASSERT_TRUE(P().PanelSetPinSource(ELEM_AND, gate, pin, CString("I0") + char('0' + pin)));
+    ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, gate));
+    Keys("ESC OK LEFT LEFT SEL SEL DOWN"); // the gate's pin 2 row, the way Fn
+    EXPECT_EQ("Fn", Line(2).substr(0, 2));
+    Keys("OK");
+    EXPECT_EQ("I02", Line(1).substr(1, 3)) << "the pin's source on the new timer's input 1";
+    EXPECT_EQ(gate.GetString(), Line(2).substr(12, 4)) << "what it will feed";
+    Keys("OK");
+    const CString timer = P().m_strEditorElement;
+    ASSERT_EQ(ELEM_TIMER, P().m_ItemList.FindByName(timer)->m_nType);
+    EXPECT_EQ(CString("I02"), P().PanelPinSource(timer, 1));
+    EXPECT_EQ(timer, P().PanelPinSource(gate, 2));
+    EXPECT_EQ(CString("I01"), P().PanelPinSource(gate, 1));
+    EXPECT_EQ(CString("I03"), P().PanelPinSource(gate, 3));
+    Keys("RIGHT"); // back to the gate
+    EXPECT_EQ(gate, P().m_strEditorElement);
+    EXPECT_EQ(timer.GetString(), Line(2).substr(0, 4));
+}
+
 // The kind cell of a block in the program: Right past the end of its first
 // source's choice enters it; Up and Down hold the next mode of the kind's
 // cycle, or the next gate kind, and change nothing; OK makes the block that
