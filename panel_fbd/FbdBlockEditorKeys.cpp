@@ -80,8 +80,8 @@ std::vector<int> CFbdBlockEditor::Stops() const
             stops.push_back(FBD_EDITOR_OUTPUT_CELL + 2);
         }
     } else {
-        // The kind cell, where OK leaves the cursor after placing a block.
         stops.push_back(FBD_EDITOR_NAME_CELL);
+        // The kind cell, where OK leaves the cursor after placing a block.
         stops.push_back(FBD_EDITOR_KIND_CELL);
     }
     for (int line : RowLines())
