@@ -173,8 +173,13 @@ struct CPanelState {
     int m_nEditorCategory = 0;
     int m_nEditorSourceKind = 0;
     int m_nEditorOperand = 1;
-    // A new block chosen and not yet placed: its row in the kind table.
-    int m_nEditorNewBlock = 0;
+    // A block held on the kind cell while Up and Down step its kind or
+    // mode (kind 0: none): a new block "Fn" puts in front of the pin, not
+    // in the program until OK, or the shown block with another kind or mode,
+    // changed only by OK.
+    int m_nEditorHeldKind = 0;
+    int m_nEditorHeldMode = 0;
+    int m_bEditorHeldNew = 0;
     // The value page of the shown block: the field (a row of the block's
     // settable fields) and whether the editor opened it.
     int m_nEditorValueField = 0;

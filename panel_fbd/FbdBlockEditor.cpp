@@ -61,11 +61,38 @@ CFbdBlockEditor::CFbdBlockEditor(CPanelMachine& m, IFbdEditorDiagram& diagram)
 // ---- what the page shows ----
 
 bool CFbdBlockEditor::IsOutput(int kind) const { return m_k.IsTerminal(kind); }
-bool CFbdBlockEditor::ShownIsOutput() const { return IsOutput(m_s.m_nEditorElementType); }
+bool CFbdBlockEditor::ShownIsOutput() const { return !Holding() && IsOutput(m_s.m_nEditorElementType); }
 bool CFbdBlockEditor::Exists(const CString& name) const { return m_d.ElementKind(name) != 0; }
+
+// A block held on the kind cell: a new one in front of the shown element's
+// pin, or the shown block as another kind or mode.
+bool CFbdBlockEditor::Holding() const { return m_s.m_nEditorHeldKind != 0; }
+
+FbdKindMode CFbdBlockEditor::ShownKind() const
+{
+    if (Holding())
+        return {m_s.m_nEditorHeldKind, m_s.m_nEditorHeldMode};
+    return {m_s.m_nEditorElementType, m_d.ElementMode(m_s.m_strEditorElement)};
+}
+
+// A block of the diagram whose gate kind or mode the kind cell steps.
+bool CFbdBlockEditor::HasKindCell() const
+{
+    FbdKindMode next{};
+    return !ShownIsOutput() && Exists(m_s.m_strEditorElement) && m_d.NextOnKindCell(ShownKind(), 1, next);
+}
 
 std::vector<int> CFbdBlockEditor::Pins() const
 {
+    if (Holding()) {
+        // The held kind's inputs, as its look shows them.
+        std::vector<int> pins;
+        const FbdEditorLook* look = Look();
+        for (int line = 0; look && line < 4; ++line)
+            if (look->pins[line])
+                pins.push_back(look->pins[line]);
+        return pins;
+    }
     if (!Exists(m_s.m_strEditorElement))
         return ShownIsOutput() ? std::vector<int>{1} : std::vector<int>();
     return m_d.InputPins(m_s.m_strEditorElement);
@@ -73,7 +100,8 @@ std::vector<int> CFbdBlockEditor::Pins() const
 
 const FbdEditorLook* CFbdBlockEditor::Look() const
 {
-    return m_k.LookOf(m_s.m_nEditorElementType, m_d.ElementMode(m_s.m_strEditorElement));
+    const FbdKindMode shown = ShownKind();
+    return m_k.LookOf(shown.kind, shown.mode);
 }
 
 // The lines of the pin rows, as the element's look places them; a pin the
@@ -137,9 +165,9 @@ void CFbdBlockEditor::DrawOutputBox(LcdWriter& w, const FbdEditorLook& look) con
 }
 
 // `element` the block whose settings the picture shows (empty: a new one),
-// `name` the name drawn top right.
+// `name` the name drawn top right, `feeds` the element it feeds.
 void CFbdBlockEditor::DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, const CString& element,
-                                   const CString& name) const
+                                   const CString& name, const CString& feeds) const
 {
     for (int line = 0; line < 4; ++line)
         w.Glyph(line, 4, look.left[line]);
@@ -147,8 +175,7 @@ void CFbdBlockEditor::DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, cons
     for (int line = 0; line < 4; ++line)
         w.Glyph(line, 11, right[line]);
     w.Text(0, 12, name, 0, 4);
-    if (!m_s.m_EditorStack.empty())
-        w.Text(2, 12, m_s.m_EditorStack.back(), 0, 4);
+    w.Text(2, 12, feeds, 0, 4);
     for (const FbdLookPut& put : look.picture)
         w.Glyph(put.cell / LCD_COLUMNS, put.cell % LCD_COLUMNS, put.glyph);
     if (!element.IsEmpty() && m_d.ElementKind(element) == look.type)
@@ -160,13 +187,30 @@ void CFbdBlockEditor::DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, cons
         w.Text(3, 1, "Par");
 }
 
+// A new block held takes the pin's old source on its first input; the shown
+// block held as another kind keeps the sources of the rows it shows now,
+// as OK rewires them (a setting's source never lands on an input row).
+CString CFbdBlockEditor::SourceOnRow(int pin) const
+{
+    const CString& name = m_s.m_strEditorElement;
+    if (!Holding())
+        return m_d.PinSource(name, pin);
+    if (m_s.m_bEditorHeldNew) {
+        const std::vector<int> pins = RowPins();
+        return !pins.empty() && pin == pins.front() ? m_d.PinSource(name, m_s.m_nEditorPin) : CString();
+    }
+    const FbdEditorLook* own = m_k.LookOf(m_s.m_nEditorElementType, m_d.ElementMode(name));
+    const bool shown = own && std::find(own->pins, own->pins + 4, pin) != own->pins + 4;
+    return shown ? m_d.PinSource(name, pin) : CString();
+}
+
 void CFbdBlockEditor::DrawSources(LcdWriter& w, const FbdEditorLook& look) const
 {
     const std::vector<int> pins = RowPins(), lines = RowLines();
     const CString& name = m_s.m_strEditorElement;
-    const bool fast = m_d.IsHighSpeedCounter(name);
+    const bool fast = !m_s.m_bEditorHeldNew && m_d.IsHighSpeedCounter(name);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const CString source = m_d.PinSource(name, pins[i]);
+        const CString source = SourceOnRow(pins[i]);
         if (fast && lines[i] == 0) {
             // A fast counter counts a high-speed input: its last three
             // characters, or the first free one when none is wired.
@@ -187,23 +231,16 @@ void CFbdBlockEditor::ShowEditorPage(CPanelLcd& lcd) const
     const FbdEditorLook* look = Look();
     if (!look)
         look = &BareBlockLook();
+    const CString& name = m_s.m_strEditorElement;
+    const CString feeds = m_s.m_EditorStack.empty() ? CString() : m_s.m_EditorStack.back();
     if (ShownIsOutput())
         DrawOutputBox(w, *look);
+    else if (Holding() && m_s.m_bEditorHeldNew)
+        // A new block: the name it will be placed under, feeding the shown element.
+        DrawBlockBox(w, *look, CString(), m_d.NewBlockName(m_s.m_nEditorHeldKind), name);
     else
-        DrawBlockBox(w, *look, m_s.m_strEditorElement, m_s.m_strEditorElement);
+        DrawBlockBox(w, *look, name, name, feeds);
     DrawSources(w, *look);
-}
-
-// A new block being chosen: its kind and mode in place of the shown block.
-void CFbdBlockEditor::ShowNewBlockPage(CPanelLcd& lcd) const
-{
-    lcd.ClearRange(0, LCD_PAGE_CELLS);
-    LcdWriter w(lcd, 0);
-    const FbdEditorLook* look = m_k.NewBlockLook(m_s.m_nEditorNewBlock);
-    if (look)
-        DrawBlockBox(w, *look, CString(), "B...");
-    // The pin it will feed stands where the block's parent is shown.
-    w.Text(2, 12, m_s.m_strEditorElement, 0, 4);
 }
 
 void CFbdBlockEditor::ShowCategory(CPanelLcd& lcd, int row) const
@@ -232,12 +269,11 @@ void CFbdBlockEditor::Show()
         return;
     }
     const int state = m_s.m_nPanelEditState;
-    if (state == FBD_EDITOR_NEW_BLOCK) {
-        ShowNewBlockPage(lcd);
+    ShowEditorPage(lcd);
+    if (Holding()) {
         m_m.PlaceCursor(FBD_EDITOR_KIND_CELL);
         return;
     }
-    ShowEditorPage(lcd);
     const int row = RowOfPin(m_s.m_nEditorPin);
     if (state == FBD_EDITOR_SELECT && row >= 0) {
         ShowCategory(lcd, row);

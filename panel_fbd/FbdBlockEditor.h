@@ -1,8 +1,9 @@
 // The FBD block editor on the panel: one element at a time as a box with
 // the sources of its inputs on the left. From an output the user walks into
 // the blocks that feed it, sets each input's source (an operand in place, a
-// new AND, a new block of a chosen kind and mode), sets the block's values
-// and deletes what is no longer wanted. The state lives in CPanelState
+// new AND, a new timer of a chosen mode), steps a block's gate kind or mode
+// on its kind cell, sets the block's values and deletes what is no longer
+// wanted. The state lives in CPanelState
 // (m_strEditorElement ...); the diagram is reached through its role
 // (panel_fbd/FbdEditorDiagram.h), every change through its edits.
 #pragma once
@@ -16,15 +17,14 @@ class LcdWriter;
 // The edit states of the editor page (m_nPanelEditState).
 enum : int {
     FBD_EDITOR_BROWSE = 0,   // the element shown
-    FBD_EDITOR_SELECT = 1,   // a pin row chosen, its source's way being chosen
-    FBD_EDITOR_SOURCE = 2,   // an operand source being chosen
-    FBD_EDITOR_NEW_BLOCK = 5, // a new block's kind and mode being chosen
+    FBD_EDITOR_SELECT = 1,   // a pin row chosen, its source's way (or a new block's mode) being chosen
+    FBD_EDITOR_SOURCE = 2,   // an operand source (or the shown block's kind) being chosen
     FBD_EDITOR_VALUE = 10,   // a value's digits being set on the value page
 };
 
 // Cells of the editor page.
 enum : int {
-    FBD_EDITOR_KIND_CELL = 9,     // a new block's kind and mode
+    FBD_EDITOR_KIND_CELL = 9,     // a block's gate kind or mode
     FBD_EDITOR_NAME_CELL = 12,    // a block's name
     FBD_EDITOR_OUTPUT_CELL = 38,  // an output's letter, its number in 39-40
     FBD_EDITOR_PAR_CELL = 48,     // a block's value row
@@ -52,6 +52,9 @@ private:
     // ---- the page (FbdBlockEditor.cpp) ----
     bool IsOutput(int kind) const;
     bool ShownIsOutput() const;
+    bool Holding() const;
+    FbdKindMode ShownKind() const;
+    bool HasKindCell() const;
     bool Exists(const CString& name) const;
     std::vector<int> Pins() const;
     const FbdEditorLook* Look() const;
@@ -61,10 +64,11 @@ private:
     int RowOfPin(int pin) const;
     int PinAt(int cell) const;
     void DrawOutputBox(LcdWriter& w, const FbdEditorLook& look) const;
-    void DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, const CString& element, const CString& name) const;
+    void DrawBlockBox(LcdWriter& w, const FbdEditorLook& look, const CString& element, const CString& name,
+                      const CString& feeds) const;
+    CString SourceOnRow(int pin) const;
     void DrawSources(LcdWriter& w, const FbdEditorLook& look) const;
     void ShowEditorPage(CPanelLcd& lcd) const;
-    void ShowNewBlockPage(CPanelLcd& lcd) const;
     void ShowCategory(CPanelLcd& lcd, int row) const;
     void ShowSourceField(CPanelLcd& lcd, int row) const;
 
@@ -82,7 +86,10 @@ private:
     void StepOutput(int direction);
     void StepHighSpeed(int direction);
     void StepSource(int direction);
-    bool StepMode(int direction);
+    void StepKindCell(int direction);
+    void Hold(FbdKindMode block, bool isNew);
+    void ReleaseHeld();
+    void MoveInSource(int direction);
     void WalkRows(int direction);
     void MoveLeft(int cell, int pin);
     void MoveRight(int cell, int pin);
@@ -92,7 +99,9 @@ private:
     void StartSource();
     void SetSource(const CString& source);
     void CommitSource();
-    void Insert(int row);
+    void Insert(FbdKindMode block);
+    void PlaceHeld();
+    void EscapeHeld();
     bool OpenSpecial();
     void OpenPar();
 

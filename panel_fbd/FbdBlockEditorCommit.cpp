@@ -97,35 +97,68 @@ void CFbdBlockEditor::CommitSource()
     Show();
 }
 
-void CFbdBlockEditor::Insert(int row)
+// A new block placed in front of the pin: its page, the cursor on its kind
+// cell. Refused, the pin's row again with nothing made.
+void CFbdBlockEditor::Insert(FbdKindMode block)
 {
     const CString parent = m_s.m_strEditorElement;
     CString name;
-    if (!m_d.InsertBlock(m_s.m_nEditorElementType, parent, m_s.m_nEditorPin, row, name)) {
+    if (!m_d.InsertBlock(m_s.m_nEditorElementType, parent, m_s.m_nEditorPin, block, name)) {
         m_s.m_nPanelEditState = FBD_EDITOR_BROWSE;
+        m_s.m_nPanelCursor = RowOfPin(m_s.m_nEditorPin);
         Show();
         return;
     }
     m_s.m_EditorStack.push_back(parent);
-    ShowElement(name, FBD_EDITOR_NAME_CELL);
+    ShowElement(name, FBD_EDITOR_KIND_CELL);
+}
+
+// OK on the kind cell: the held new block is placed, or the shown block
+// becomes the held kind or mode, each one edit.
+void CFbdBlockEditor::PlaceHeld()
+{
+    const FbdKindMode held = ShownKind();
+    const bool isNew = m_s.m_bEditorHeldNew;
+    ReleaseHeld();
+    if (isNew) {
+        Insert(held);
+        return;
+    }
+    const CString name = m_s.m_strEditorElement;
+    const FbdKindMode now = ShownKind();
+    if (held.kind != now.kind || held.mode != now.mode)
+        m_d.SetKind(name, held);
+    ShowElement(name, FBD_EDITOR_KIND_CELL);
+}
+
+// ESC on the kind cell: nothing was made; a new block's pin row again, or
+// the shown block as it is.
+void CFbdBlockEditor::EscapeHeld()
+{
+    const bool isNew = m_s.m_bEditorHeldNew;
+    ReleaseHeld();
+    m_s.m_nPanelEditState = FBD_EDITOR_BROWSE;
+    const int row = RowOfPin(m_s.m_nEditorPin);
+    m_s.m_nPanelCursor = isNew && row >= 0 ? row : int(FBD_EDITOR_KIND_CELL);
+    Show();
 }
 
 void CFbdBlockEditor::Ok()
 {
+    if (Holding()) {
+        PlaceHeld();
+        return;
+    }
     switch (m_s.m_nPanelEditState) {
     case FBD_EDITOR_SELECT:
-        if (m_s.m_nEditorCategory == 0) {
+        if (m_s.m_nEditorCategory == 0)
             StartSource();
-        } else if (m_s.m_nEditorCategory == 1) {
-            Insert(m_k.PlainGateRow());
-        } else {
-            m_s.m_nEditorNewBlock = 0;
-            m_s.m_nPanelEditState = FBD_EDITOR_NEW_BLOCK;
-            Show();
-        }
+        else if (m_s.m_nEditorCategory == 1)
+            Insert(m_k.PlainGate());
+        else
+            Hold(m_k.NewFunctionBlock(), true); // "Fn": held on the kind cell, still choosing
         break;
     case FBD_EDITOR_SOURCE: CommitSource(); break;
-    case FBD_EDITOR_NEW_BLOCK: Insert(m_s.m_nEditorNewBlock); break;
     default:
         if (RowStart(m_s.m_nPanelCursor) == FBD_EDITOR_PAR_CELL && HasPar())
             OpenPar();
@@ -184,6 +217,10 @@ bool CFbdBlockEditor::Escape()
         // An output's own page returns to its letter, a block's to its name.
         m_s.m_nPanelCursor = ShownIsOutput() ? FBD_EDITOR_OUTPUT_CELL : FBD_EDITOR_NAME_CELL;
         Show();
+        return true;
+    }
+    if (Holding()) {
+        EscapeHeld();
         return true;
     }
     if (state != FBD_EDITOR_BROWSE) {

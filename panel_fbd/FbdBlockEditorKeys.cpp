@@ -1,7 +1,7 @@
 // The keys of the FBD block editor that only choose: SEL, Up, Down, Left
-// and Right change nothing in the diagram (but a block's mode stepped on its
-// kind cell). The shown element and the stack are names, so an element an
-// edit removed is never pointed at.
+// and Right change nothing in the diagram (a kind or mode stepped on the
+// kind cell is held until OK). The shown element and the stack are names,
+// so an element an edit removed is never pointed at.
 #include "panel_fbd/FbdBlockEditor.h"
 
 #include "panel/CPanelMachine.h"
@@ -81,8 +81,8 @@ std::vector<int> CFbdBlockEditor::Stops() const
         }
     } else {
         stops.push_back(FBD_EDITOR_NAME_CELL);
-        if (m_d.StepsMode(m_s.m_strEditorElement))
-            stops.push_back(FBD_EDITOR_KIND_CELL);
+        // The kind cell, where OK leaves the cursor after placing a block.
+        stops.push_back(FBD_EDITOR_KIND_CELL);
     }
     for (int line : RowLines())
         stops.push_back(LCD_COLUMNS * line);
@@ -148,6 +148,7 @@ void CFbdBlockEditor::ShowElement(const CString& name, int cursor)
 void CFbdBlockEditor::Enter()
 {
     m_s.m_EditorStack.clear();
+    ReleaseHeld();
     m_s.m_nEditorPin = 0;
     m_s.m_nEditorElementType = m_k.OutputMenu().front();
     ShowElement("Q01", FBD_EDITOR_OUTPUT_CELL);
@@ -158,7 +159,7 @@ void CFbdBlockEditor::Enter()
 void CFbdBlockEditor::Sel()
 {
     int& state = m_s.m_nPanelEditState;
-    if (state != FBD_EDITOR_BROWSE && state != FBD_EDITOR_SELECT)
+    if (Holding() || (state != FBD_EDITOR_BROWSE && state != FBD_EDITOR_SELECT))
         return;
     const std::vector<int> pins = RowPins();
     const size_t rows = pins.size();
@@ -238,42 +239,50 @@ void CFbdBlockEditor::StepSource(int direction)
     Show();
 }
 
-// Up and Down on the kind cell of a block shown while browsing: its mode,
-// or its gate kind, steps; each step one edit that keeps the first input.
-bool CFbdBlockEditor::StepMode(int direction)
+// Up and Down on the kind cell: the held block's next gate kind or mode.
+void CFbdBlockEditor::StepKindCell(int direction)
 {
-    if (m_s.m_nPanelEditState != FBD_EDITOR_BROWSE || m_s.m_nPanelCursor != FBD_EDITOR_KIND_CELL)
-        return false;
-    if (!m_d.StepsMode(m_s.m_strEditorElement))
-        return false;
-    m_d.StepMode(m_s.m_strEditorElement, direction);
-    // A gate stepped is a gate of another kind: its page is that kind's.
-    m_s.m_nEditorElementType = m_d.ElementKind(m_s.m_strEditorElement);
+    FbdKindMode next{};
+    if (m_d.NextOnKindCell(ShownKind(), direction, next)) {
+        m_s.m_nEditorHeldKind = next.kind;
+        m_s.m_nEditorHeldMode = next.mode;
+    }
     Show();
-    m_m.PlaceCursor(FBD_EDITOR_KIND_CELL);
-    return true;
+}
+
+void CFbdBlockEditor::Hold(FbdKindMode block, bool isNew)
+{
+    m_s.m_nEditorHeldKind = block.kind;
+    m_s.m_nEditorHeldMode = block.mode;
+    m_s.m_bEditorHeldNew = isNew;
+    Show();
+}
+
+void CFbdBlockEditor::ReleaseHeld()
+{
+    m_s.m_nEditorHeldKind = 0;
+    m_s.m_nEditorHeldMode = 0;
+    m_s.m_bEditorHeldNew = 0;
 }
 
 void CFbdBlockEditor::Step(int direction)
 {
+    if (Holding()) {
+        StepKindCell(direction);
+        return;
+    }
     switch (m_s.m_nPanelEditState) {
     case FBD_EDITOR_SELECT:
         m_s.m_nEditorCategory = Wrap(m_s.m_nEditorCategory + direction, 3);
         Show();
         break;
     case FBD_EDITOR_SOURCE: StepSource(direction); break;
-    case FBD_EDITOR_NEW_BLOCK:
-        m_s.m_nEditorNewBlock = Wrap(m_s.m_nEditorNewBlock + direction, m_k.NewBlockCount());
-        Show();
-        break;
     default: {
-        if (StepMode(direction))
-            break;
         const int cell = m_s.m_nPanelCursor;
         if (ShownIsOutput() && m_s.m_EditorStack.empty() && cell >= FBD_EDITOR_OUTPUT_CELL
             && cell <= FBD_EDITOR_OUTPUT_CELL + 2)
             StepOutput(direction);
-        else
+        else if (cell != FBD_EDITOR_KIND_CELL)
             WalkRows(direction);
     }
     }
@@ -313,10 +322,17 @@ void CFbdBlockEditor::WalkRows(int direction)
 void CFbdBlockEditor::Move(int direction)
 {
     const int state = m_s.m_nPanelEditState;
+    if (Holding()) {
+        // The shown block's kind cell goes back to the source; a new block
+        // stays on its kind cell until OK or ESC.
+        if (!m_s.m_bEditorHeldNew && direction < 0) {
+            ReleaseHeld();
+            StartSource();
+        }
+        return;
+    }
     if (state == FBD_EDITOR_SOURCE) {
-        const int row = RowOfPin(m_s.m_nEditorPin);
-        if (SourceChoice().numbered)
-            m_m.MoveCursor(direction > 0 ? row + 2 : row);
+        MoveInSource(direction);
         return;
     }
     if (state != FBD_EDITOR_BROWSE)
@@ -329,6 +345,23 @@ void CFbdBlockEditor::Move(int direction)
         MoveRight(cell, pin);
 }
 
+// While a source is chosen the arrows go between its kind and its number;
+// Right past the end of the source enters the box on the kind cell, where
+// Up and Down step the block's gate kind or mode (the source choice is
+// dropped: the row shows the pin's source again).
+void CFbdBlockEditor::MoveInSource(int direction)
+{
+    const int row = RowOfPin(m_s.m_nEditorPin);
+    const bool numbered = SourceChoice().numbered;
+    const bool atEnd = !numbered || m_s.m_nPanelCursor == row + 2;
+    if (direction > 0 && atEnd && HasKindCell()) {
+        Hold(ShownKind(), false);
+        return;
+    }
+    if (numbered)
+        m_m.MoveCursor(direction > 0 ? row + 2 : row);
+}
+
 void CFbdBlockEditor::MoveLeft(int cell, int pin)
 {
     if (pin > 0) {
@@ -337,17 +370,12 @@ void CFbdBlockEditor::MoveLeft(int cell, int pin)
     }
     const std::vector<int> lines = RowLines();
     const int firstRow = lines.empty() ? -1 : Settle(LCD_COLUMNS * lines.front());
-    const std::vector<int> stops = Stops();
-    const bool kindStop = std::find(stops.begin(), stops.end(), int(FBD_EDITOR_KIND_CELL)) != stops.end();
     if (ShownIsOutput()) {
         if (cell == FBD_EDITOR_OUTPUT_CELL + 1 || cell == FBD_EDITOR_OUTPUT_CELL + 2)
             m_m.MoveCursor(cell - 1);
         else if (cell == FBD_EDITOR_OUTPUT_CELL && firstRow >= 0)
             m_m.MoveCursor(firstRow);
-    } else if (cell == FBD_EDITOR_NAME_CELL && kindStop) {
-        // The kind cell, where Up and Down step the mode or the gate kind.
-        m_m.MoveCursor(FBD_EDITOR_KIND_CELL);
-    } else if ((cell == FBD_EDITOR_NAME_CELL || cell == FBD_EDITOR_KIND_CELL) && firstRow >= 0) {
+    } else if (cell == FBD_EDITOR_NAME_CELL && firstRow >= 0) {
         m_m.MoveCursor(firstRow);
     }
 }
@@ -362,7 +390,7 @@ void CFbdBlockEditor::MoveRight(int cell, int pin)
             m_m.MoveCursor(cell + 1);
         return;
     }
-    if (pin > 0 || cell == FBD_EDITOR_KIND_CELL) {
+    if (pin > 0) {
         m_m.MoveCursor(FBD_EDITOR_NAME_CELL);
         return;
     }

@@ -51,6 +51,12 @@ struct FbdSourceChoice {
     bool numbered;
 };
 
+// A block's kind and the mode within it.
+struct FbdKindMode {
+    int kind;
+    int mode;
+};
+
 // The facts of the kinds, the same for every diagram of a model.
 class IFbdEditorKinds {
 public:
@@ -70,11 +76,10 @@ public:
     virtual std::vector<int> OutputMenu() const = 0;
     // The ways of a source in place, "Nop" (kind 0) last.
     virtual const std::vector<FbdSourceChoice>& SourceChoices() const = 0;
-    // The new blocks the kind cell steps through, each by its look; the
-    // plain gate the "Nr" way inserts.
-    virtual int NewBlockCount() const = 0;
-    virtual const FbdEditorLook* NewBlockLook(int row) const = 0;
-    virtual int PlainGateRow() const = 0;
+    // The block the "Nr" way puts in front of a pin (a plain gate), and the
+    // one "Fn" holds on the kind cell until OK places it.
+    virtual FbdKindMode PlainGate() const = 0;
+    virtual FbdKindMode NewFunctionBlock() const = 0;
 };
 
 // The elements of the diagram by name, and the editor's edits.
@@ -96,15 +101,22 @@ public:
     virtual bool IsHighSpeedCounter(const CString& name) const = 0;
     virtual std::vector<CString> HighSpeedChoices(const CString& counter) const = 0;
     virtual std::vector<FbdHexShown> HexShown(const CString& name) const = 0;
-    // A block whose mode (or gate kind) Up and Down step on its kind cell.
-    virtual bool StepsMode(const CString& name) const = 0;
+    // What Up (+1) or Down (-1) on the kind cell make of a kind and mode:
+    // the next gate kind, or the next mode of the kind's cycle on this
+    // model. FALSE for a kind, or a mode, the kind cell does not step.
+    virtual bool NextOnKindCell(FbdKindMode at, int direction, FbdKindMode& next) const = 0;
+    // The name a new block of the kind would be placed under.
+    virtual CString NewBlockName(int kind) const = 0;
 
     // ---- edits, each one undo step ----
     virtual bool SetPinSource(int kind, const CString& element, int pin, const CString& source) = 0;
     virtual bool DeleteElement(const CString& name) = 0;
-    // A new block of the new-block row wired to the pin; its name in `name`.
-    virtual bool InsertBlock(int kind, const CString& element, int pin, int row, CString& name) = 0;
-    virtual void StepMode(const CString& name, int direction) = 0;
+    // A new block of that kind and mode wired to the pin, the pin's old
+    // source on its first input; its name in `name`.
+    virtual bool InsertBlock(int kind, const CString& element, int pin, FbdKindMode block, CString& name) = 0;
+    // The block made one of another gate kind or mode in its place: its name,
+    // values and what it feeds kept; the inputs rewired as the mode has them.
+    virtual bool SetKind(const CString& name, FbdKindMode to) = 0;
 
     // ---- the block's value page behind "Par" ----
     virtual void DrawValuePage(CPanelLcd& lcd, const CString& name) = 0;

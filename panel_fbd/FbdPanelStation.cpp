@@ -591,17 +591,10 @@ const int kOutputs[] = {ELEM_OUTPUT, ELEM_YOUTPUT, ELEM_MARKER, ELEM_NMARKER, EL
                         ELEM_LINK,   ELEM_PWM,     ELEM_SHIFT,  ELEM_LG,      ELEM_KOUTPUT};
 const int kOutputsOlder = 8;
 
-const FbdEditorNewBlock kNewBlocks[] = {
-    {ELEM_TIMER, 0}, {ELEM_TIMER, 1}, {ELEM_TIMER, 2}, {ELEM_TIMER, 3}, {ELEM_TIMER, 4}, {ELEM_TIMER, 5},
-    {ELEM_TIMER, 6}, {ELEM_TIMER, 7}, {ELEM_COUNTER, 0}, {ELEM_COUNTER, 1}, {ELEM_COUNTER, 2},
-    {ELEM_COUNTER, 3}, {ELEM_COUNTER, 4}, {ELEM_COUNTER, 5}, {ELEM_COUNTER, 6}, {ELEM_COUNTER, 7}, {ELEM_RTC, 0}, {ELEM_RTC, 1}, {ELEM_RTC, 2},
-    {ELEM_ANALOG_COMPARE, 0}, {ELEM_ANALOG_COMPARE, 1}, {ELEM_ANALOG_COMPARE, 2}, {ELEM_ANALOG_COMPARE, 3},
-    {ELEM_ANALOG_COMPARE, 4}, {ELEM_AND, 0}, {ELEM_AND_EDGE, 0}, {ELEM_NAND, 0}, {ELEM_NAND_EDGE, 0},
-    {ELEM_OR, 0}, {ELEM_NOR, 0}, {ELEM_XOR, 0}, {ELEM_RS, 0}, {ELEM_NOT, 0}, {ELEM_PULSE, 0},
-    {ELEM_DR, 0}, {ELEM_AS, 0}, {ELEM_MD, 0}, {ELEM_MX, 0}, {ELEM_BL, 0}, {ELEM_PID, 0}, {ELEM_AR, 0},
-    {ELEM_MU, 0},
-};
-const int kNewBlockCount = int(std::size(kNewBlocks));
+// The blocks the two ways of a new source put in front of a pin: "Nr" a
+// plain gate, "Fn" a timer, whose mode the kind cell steps before OK.
+const FbdKindMode kPlainGate{ELEM_AND, 0};
+const FbdKindMode kNewFunctionBlock{ELEM_TIMER, 0};
 
 int Wrap(int value, int count) { return ((value % count) + count) % count; }
 
@@ -648,17 +641,6 @@ const int kParStartOther = 52; // the comparator, AS, MD, PID and AR
 
 } // namespace
 
-int FbdEditorNewBlockCount() { return kNewBlockCount; }
-const FbdEditorNewBlock& FbdEditorNewBlockRow(int row) { return kNewBlocks[Wrap(row, kNewBlockCount)]; }
-
-int FbdEditorNewBlockRowOf(int type, int mode)
-{
-    for (int i = 0; i < kNewBlockCount; ++i)
-        if (kNewBlocks[i].type == type && kNewBlocks[i].mode == mode)
-            return i;
-    return -1;
-}
-
 int FbdPanelStation::PageIdOf(const CPanelState& s) const
 {
     const bool menu = s.m_nPanelScreenMode == PANEL_MODE_MENU;
@@ -689,15 +671,8 @@ const std::vector<FbdSourceChoice>& FbdPanelStation::SourceChoices() const
     return choices;
 }
 
-int FbdPanelStation::NewBlockCount() const { return kNewBlockCount; }
-
-const FbdEditorLook* FbdPanelStation::NewBlockLook(int row) const
-{
-    const FbdEditorNewBlock& block = FbdEditorNewBlockRow(row);
-    return FbdEditorLookOf(block.type, block.mode);
-}
-
-int FbdPanelStation::PlainGateRow() const { return FbdEditorNewBlockRowOf(ELEM_AND, 0); }
+FbdKindMode FbdPanelStation::PlainGate() const { return kPlainGate; }
+FbdKindMode FbdPanelStation::NewFunctionBlock() const { return kNewFunctionBlock; }
 
 // ---- the elements ----
 
@@ -740,9 +715,9 @@ std::vector<FbdHexShown> FbdPanelStation::HexShown(const CString& name) const
     return shown;
 }
 
-bool FbdPanelStation::StepsMode(const CString& name) const
+CString FbdPanelStation::NewBlockName(int kind) const
 {
-    return FbdEditorStepsMode(m_p.m_ItemList.FindByName(name));
+    return m_p.MakeUniqueName(CFBDProgram::GetTypePrefix(kind));
 }
 
 // ---- the edits ----
@@ -754,15 +729,9 @@ bool FbdPanelStation::SetPinSource(int kind, const CString& element, int pin, co
 
 bool FbdPanelStation::DeleteElement(const CString& name) { return m_p.PanelDeleteElement(name); }
 
-bool FbdPanelStation::InsertBlock(int kind, const CString& element, int pin, int row, CString& name)
+bool FbdPanelStation::InsertBlock(int kind, const CString& element, int pin, FbdKindMode block, CString& name)
 {
-    const FbdEditorNewBlock& block = FbdEditorNewBlockRow(row);
-    return m_p.PanelInsertBlock(kind, element, pin, block.type, block.mode, name);
-}
-
-void FbdPanelStation::StepMode(const CString& name, int direction)
-{
-    FbdEditorStepMode(m_p, name, direction);
+    return m_p.PanelInsertBlock(kind, element, pin, block.kind, block.mode, name);
 }
 
 // ---- the value page behind "Par" ----
@@ -958,16 +927,18 @@ std::vector<int> FbdEditorLookStops(const FbdEditorLook& look)
 }
 
 
-// A placed block's mode stepped on its kind cell: the kinds whose mode picks
-// their function step round their own cycle of modes, each step one edit of
-// the program that keeps the source of the first input; a gate steps round
-// the gate kinds the same way.
+// The kind cell of the block editor: the kinds whose mode picks their
+// function step round their own cycle of modes, a gate round the gate
+// kinds. What is stepped is held by the editor; OK changes the block in
+// one edit that keeps its name, its values and what it feeds.
 
 namespace {
 
 // A kind's modes that Up and Down walk round; a counter's high-speed modes
 // form a cycle of their own. `lastSingle` ends the cycle on a model that
-// gives the kind a single number (a timer of two times needs two).
+// gives the kind a single number (a timer of two times needs two). A mode
+// outside every cycle (a timer's coil mode, a clock switch's pulse) is not
+// stepped: the next mode of the description's rule is one the kind lacks.
 struct ModeCycle {
     int type;
     int first, last, lastSingle;
@@ -997,26 +968,32 @@ int GateAt(int type)
 
 } // namespace
 
-bool FbdEditorStepsMode(const CItemBase* e)
+bool FbdPanelStation::NextOnKindCell(FbdKindMode at, int direction, FbdKindMode& next) const
 {
-    return e && (CycleOf(e->m_nType, ParamInt(*e, "mode")) || GateAt(e->m_nType) < kGateCount);
+    const int gate = GateAt(at.kind);
+    if (gate < kGateCount) {
+        next = {kGateCycle[Wrap(gate + direction, kGateCount)], 0};
+        return true;
+    }
+    const ModeCycle* cycle = CycleOf(at.kind, at.mode);
+    if (!cycle)
+        return false;
+    const int last = m_p.BlockCapacity(at.kind) == 1 ? cycle->lastSingle : cycle->last;
+    const int count = last - cycle->first + 1;
+    next = {at.kind, cycle->first + Wrap(std::min(at.mode, last) - cycle->first + direction, count)};
+    return true;
 }
 
-void FbdEditorStepMode(CFBDProgram& p, const CString& name, int direction)
+bool FbdPanelStation::SetKind(const CString& name, FbdKindMode to)
 {
-    const CItemBase* e = p.m_ItemList.FindByName(name);
-    if (!FbdEditorStepsMode(e))
-        return;
-    const int gate = GateAt(e->m_nType);
-    if (gate < kGateCount) {
-        p.PanelSetGateKind(name, kGateCycle[Wrap(gate + direction, kGateCount)]);
-        return;
-    }
-    const int mode = ParamInt(*e, "mode");
-    const ModeCycle& cycle = *CycleOf(e->m_nType, mode);
-    const int last = p.BlockCapacity(e->m_nType) == 1 ? cycle.lastSingle : cycle.last;
-    const int next = cycle.first + Wrap(std::min(mode, last) - cycle.first + direction, last - cycle.first + 1);
-    p.PanelSetBlockMode(name, next);
+    const CItemBase* e = m_p.m_ItemList.FindByName(name);
+    if (!e)
+        return false;
+    if (GateAt(e->m_nType) < kGateCount && GateAt(to.kind) < kGateCount)
+        return m_p.PanelSetGateKind(name, to.kind);
+    // Another mode of the block's own cycle only.
+    const ModeCycle* cycle = CycleOf(to.kind, to.mode);
+    return cycle && cycle == CycleOf(e->m_nType, ParamInt(*e, "mode")) && m_p.PanelSetBlockMode(name, to.mode);
 }
 
 

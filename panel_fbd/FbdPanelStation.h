@@ -292,9 +292,8 @@ public:
     std::vector<CString> HighSpeedInputs() const override;
     std::vector<int> OutputMenu() const override;
     const std::vector<FbdSourceChoice>& SourceChoices() const override;
-    int NewBlockCount() const override;
-    const FbdEditorLook* NewBlockLook(int row) const override;
-    int PlainGateRow() const override;
+    FbdKindMode PlainGate() const override;
+    FbdKindMode NewFunctionBlock() const override;
     int ElementKind(const CString& name) const override;
     int KindOfName(const CString& name) const override;
     int ElementMode(const CString& name) const override;
@@ -304,11 +303,12 @@ public:
     bool IsHighSpeedCounter(const CString& name) const override;
     std::vector<CString> HighSpeedChoices(const CString& counter) const override;
     std::vector<FbdHexShown> HexShown(const CString& name) const override;
-    bool StepsMode(const CString& name) const override;
+    bool NextOnKindCell(FbdKindMode at, int direction, FbdKindMode& next) const override;
+    CString NewBlockName(int kind) const override;
     bool SetPinSource(int kind, const CString& element, int pin, const CString& source) override;
     bool DeleteElement(const CString& name) override;
-    bool InsertBlock(int kind, const CString& element, int pin, int row, CString& name) override;
-    void StepMode(const CString& name, int direction) override;
+    bool InsertBlock(int kind, const CString& element, int pin, FbdKindMode block, CString& name) override;
+    bool SetKind(const CString& name, FbdKindMode to) override;
     void DrawValuePage(CPanelLcd& lcd, const CString& name) override;
     int ValuePageStart(const CPanelLcd& drawn, const CString& name) const override;
 
@@ -338,23 +338,3 @@ private:
     FbdHmiBrowser m_hmi{*this, *this};
 
 };
-
-
-// The FBD station's tables behind the block editor's role: the new blocks
-// the kind cell steps through and the kinds whose mode it steps.
-
-// A row of the new block table: Up and Down on the kind cell step through it.
-struct FbdEditorNewBlock {
-    int type;
-    int mode;
-};
-int FbdEditorNewBlockCount();
-const FbdEditorNewBlock& FbdEditorNewBlockRow(int row);
-// The row of a kind and mode, -1 for none.
-int FbdEditorNewBlockRowOf(int type, int mode);
-// A block whose mode Up and Down step on its kind cell.
-class CItemBase;
-bool FbdEditorStepsMode(const CItemBase* e);
-// Up and Down on it: the next mode, or the next gate kind, as one edit.
-class CFBDProgram;
-void FbdEditorStepMode(CFBDProgram& p, const CString& name, int direction);

@@ -64,10 +64,8 @@ TEST_F(FbdEditorWriteTest, APanelBuiltBlockWritesAsTheDiagramsAndReadsBack)
         FbdPanelStation station(*program);
         CPanelMachine machine(station);
         machine.Show();
-        const int timer = FbdEditorNewBlockRowOf(ELEM_TIMER, 2);
-        std::string script = "ESC OK SEL UP UP OK";
-        for (int i = 0; i < timer; ++i)
-            script += " UP";
+        // "Fn": a new timer, its mode stepped to 2 on the kind cell.
+        const std::string script = "ESC OK SEL UP UP OK UP UP";
         // The block, its input from I01, then on its parameter page ("Par")
         // the first value stepped digit by digit to what the diagram's shows.
         Keys(machine, script + " OK SEL OK UP OK");

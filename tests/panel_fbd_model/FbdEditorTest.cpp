@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -35,6 +36,39 @@ namespace {
 
 // The model list's 24 V DC model with its two high-speed inputs.
 const int kHighSpeedModel = 1;
+
+// What the kind's dialog stores when a block is placed and its dialog
+// closed with OK on its own defaults and another mode: the mode through the
+// mode door (a clock's mode is a plain field), and for a timer of two times
+// the second number the dialog books.
+CFBDProgram::ParameterAsk DialogDefaults(CFBDProgram& program, int type, int mode)
+{
+    return [&program, type, mode](CItemBase& e, BOOL, BOOL&) {
+        if (type == ELEM_RTC)
+            SetParamValue(e, "mode", mode);
+        else if (FindParamField(type, "mode"))
+            program.ApplyMode(e, mode);
+        if (IsTwoTimeTimer(e)) {
+            const int second = program.FreeSecondTimerNumber(ParamInt(e, "number"));
+            SetParamValue(e, "number2", second);
+            CBlockNameTable::MarkUsed(*BlockKindOf(*program.m_pBlockNames, ELEM_TIMER), second);
+        }
+        return IDOK;
+    };
+}
+
+// Keys that start the choice of the shown block's first source and go on
+// into the box, onto its kind cell.
+const std::string kKindCell = " SEL OK RIGHT RIGHT";
+
+// "Fn" on the pin row SEL chose: a new timer of the mode, placed by OK.
+std::string NewTimer(int mode)
+{
+    std::string keys = " SEL UP UP OK";
+    for (int i = 0; i < mode; ++i)
+        keys += " UP";
+    return keys + " OK";
+}
 
 class FbdEditorTest : public ::testing::Test {
 protected:
@@ -79,9 +113,12 @@ protected:
         return s;
     }
     // Down until the cursor stands on the line's row (its start, or the
-    // cell after a blank start).
+    // cell after a blank start). The kind cell walks to no row: SEL and ESC
+    // put the cursor on the first one.
     void DownToLine(int line)
     {
+        if (P().m_nPanelCursor == FBD_EDITOR_KIND_CELL)
+            Keys("SEL ESC");
         for (int i = 0; i < 8 && P().m_nPanelCursor / LCD_COLUMNS != line; ++i)
             Keys("DOWN");
         ASSERT_EQ(line, P().m_nPanelCursor / LCD_COLUMNS);
@@ -155,15 +192,35 @@ protected:
         }
         return text;
     }
-    CItemBase* Place(int type, const CFBDProgram::ParameterAsk& ask = {})
+    CItemBase* Place(int type, const CFBDProgram::ParameterAsk& ask = {}) { return PlaceIn(V(), type, ask); }
+    static CItemBase* PlaceIn(CFBDProgram& program, int type, const CFBDProgram::ParameterAsk& ask = {})
     {
         CItemBase* item = nullptr;
-        EXPECT_EQ(FBD_PLACE_DONE, V().PlaceElement(type, CPoint(100, 100), ask, &item)) << type;
+        EXPECT_EQ(FBD_PLACE_DONE, program.PlaceElement(type, CPoint(100, 100), ask, &item)) << type;
         return item;
     }
-    void Wire(const CString& from, const CString& to, int pin)
+    void Wire(const CString& from, const CString& to, int pin) { WireIn(V(), from, to, pin); }
+    static void WireIn(CFBDProgram& program, const CString& from, const CString& to, int pin)
     {
-        V().WirePins(V().FindPin(from, 0, PIN_OUTPUT), V().FindPin(to, pin, PIN_INPUT));
+        program.WirePins(program.FindPin(from, 0, PIN_OUTPUT), program.FindPin(to, pin, PIN_INPUT));
+    }
+    // A block of the kind and mode placed in the panel's program, fed from
+    // X01 on its first input and feeding Q01; its name.
+    CString PlaceFedBlock(int type, int mode)
+    {
+        CItemBase* b = PlaceIn(P(), type, DialogDefaults(P(), type, mode));
+        EXPECT_NE(nullptr, b);
+        if (!b)
+            return CString();
+        const CString name = b->m_strName;
+        // The first input the editor shows on a row.
+        const FbdEditorLook* look = FbdEditorLookOf(type, mode);
+        const int* pin = look ? std::find_if(look->pins, look->pins + 4, [](int p) { return p != 0; }) : nullptr;
+        if (pin && pin != look->pins + 4) {
+            EXPECT_TRUE(P().PanelSetPinSource(type, name, *pin, "X01"));
+        }
+        EXPECT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, name));
+        return name;
     }
 
     std::unique_ptr<CFBDProgram> panelProgram, viewProgram;
@@ -186,50 +243,42 @@ void ExpectSameBlocks(const CFBDProgram& a, const CFBDProgram& b)
     }
 }
 
-// A block of each kind: Q01 <- block <- I01 on its first input, and a value
-// where the kind has one. "Nr" makes the AND; the others are chosen by kind
-// and mode on the kind cell.
+// A block of each kind the panel makes: Q01 <- block <- I01 on its first
+// input, and a value where the kind has one. "Nr" makes the AND, whose kind
+// cell steps it to the other gates; "Fn" makes a timer, whose mode its kind
+// cell steps before OK places it.
 struct KindScript {
     int type, mode;
     const char* value; // the value's key, or null
     double setting;
 };
 const KindScript kKinds[] = {
-    {ELEM_AND, 0, nullptr, 0},      {ELEM_TIMER, 2, "preset1", 5},  {ELEM_TIMER, 0, "preset1", 1.5},
-    {ELEM_COUNTER, 1, "preset", 12}, {ELEM_OR, 0, nullptr, 0},       {ELEM_XOR, 0, nullptr, 0},
-    {ELEM_NOT, 0, nullptr, 0},      {ELEM_RS, 0, nullptr, 0},       {ELEM_PULSE, 0, nullptr, 0},
-    {ELEM_AND_EDGE, 0, nullptr, 0}, {ELEM_NAND, 0, nullptr, 0},     {ELEM_NOR, 0, nullptr, 0},
-    {ELEM_NAND_EDGE, 0, nullptr, 0}, {ELEM_DR, 0, "preset", 300},   {ELEM_AS, 0, "v1", 12},
-    {ELEM_MD, 0, "v2", 7},          {ELEM_PID, 0, "sv", 250},       {ELEM_MX, 0, nullptr, 0},
-    {ELEM_AR, 0, nullptr, 0},       {ELEM_MU, 0, nullptr, 0},       {ELEM_BL, 0, nullptr, 0},
-    {ELEM_COUNTER, 3, "preset", 40}, {ELEM_RTC, 1, nullptr, 0},      {ELEM_ANALOG_COMPARE, 3, "reference", 9},
-    // The other modes the "Fn" table offers, with the dialog's defaults.
-    {ELEM_TIMER, 1, nullptr, 0},    {ELEM_TIMER, 3, nullptr, 0},    {ELEM_TIMER, 4, nullptr, 0},
-    {ELEM_TIMER, 5, nullptr, 0},    {ELEM_TIMER, 6, nullptr, 0},    {ELEM_TIMER, 7, nullptr, 0},
-    {ELEM_COUNTER, 0, nullptr, 0},  {ELEM_COUNTER, 2, nullptr, 0},  {ELEM_COUNTER, 4, nullptr, 0},
-    {ELEM_COUNTER, 5, nullptr, 0},  {ELEM_RTC, 0, nullptr, 0},      {ELEM_RTC, 2, nullptr, 0},
-    {ELEM_ANALOG_COMPARE, 0, nullptr, 0}, {ELEM_ANALOG_COMPARE, 1, nullptr, 0},
-    {ELEM_ANALOG_COMPARE, 2, nullptr, 0}, {ELEM_ANALOG_COMPARE, 4, nullptr, 0},
+    {ELEM_AND, 0, nullptr, 0},       {ELEM_TIMER, 2, "preset1", 5}, {ELEM_TIMER, 0, "preset1", 1.5},
+    {ELEM_AND_EDGE, 0, nullptr, 0},  {ELEM_NAND, 0, nullptr, 0},    {ELEM_NAND_EDGE, 0, nullptr, 0},
+    {ELEM_OR, 0, nullptr, 0},        {ELEM_NOR, 0, nullptr, 0},     {ELEM_XOR, 0, nullptr, 0},
+    {ELEM_RS, 0, nullptr, 0},        {ELEM_NOT, 0, nullptr, 0},     {ELEM_PULSE, 0, nullptr, 0},
+    // The other modes of the new timer, with the dialog's defaults.
+    {ELEM_TIMER, 1, nullptr, 0},     {ELEM_TIMER, 3, nullptr, 0},   {ELEM_TIMER, 4, nullptr, 0},
+    {ELEM_TIMER, 5, nullptr, 0},     {ELEM_TIMER, 6, nullptr, 0},
 };
 
-// What the kind's dialog stores when a block is placed and its dialog
-// closed with OK on its own defaults and another mode: the mode through the
-// mode door (a clock's mode is a plain field), and for a timer of two times
-// the second number the dialog books.
-CFBDProgram::ParameterAsk DialogDefaults(CFBDProgram& program, int type, int mode)
+// The gate kinds in the order Up steps them on the kind cell.
+const int kGateCycle[] = {ELEM_AND, ELEM_AND_EDGE, ELEM_NAND, ELEM_NAND_EDGE, ELEM_OR,
+                          ELEM_NOR, ELEM_XOR,      ELEM_RS,   ELEM_NOT,       ELEM_PULSE};
+
+std::string MakeOnThePanel(const KindScript& k)
 {
-    return [&program, type, mode](CItemBase& e, BOOL, BOOL&) {
-        if (type == ELEM_RTC)
-            SetParamValue(e, "mode", mode);
-        else if (FindParamField(type, "mode"))
-            program.ApplyMode(e, mode);
-        if (IsTwoTimeTimer(e)) {
-            const int second = program.FreeSecondTimerNumber(ParamInt(e, "number"));
-            SetParamValue(e, "number2", second);
-            CBlockNameTable::MarkUsed(*BlockKindOf(*program.m_pBlockNames, ELEM_TIMER), second);
-        }
-        return IDOK;
-    };
+    if (k.type == ELEM_TIMER)
+        return NewTimer(k.mode);
+    const int steps = int(std::find(std::begin(kGateCycle), std::end(kGateCycle), k.type) - std::begin(kGateCycle));
+    std::string keys = " SEL UP OK";
+    if (steps > 0) {
+        keys += kKindCell;
+        for (int i = 0; i < steps; ++i)
+            keys += " UP";
+        keys += " OK";
+    }
+    return keys;
 }
 
 TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAndReload)
@@ -258,13 +307,9 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
         Keys("ESC OK"); // the menu's FBD item
         ASSERT_EQ(PANEL_PAGE_FBD_EDITOR, machine->PageId());
         EXPECT_EQ("Q01", Line(2).substr(6, 3));
-        if (k.type == ELEM_AND) {
-            Keys("SEL UP OK");
-        } else {
-            const int row = FbdEditorNewBlockRowOf(k.type, k.mode);
-            ASSERT_GE(row, 0);
-            Keys("SEL UP UP OK" + Repeat("UP", row) + " OK");
-        }
+        Keys(MakeOnThePanel(k));
+        EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor) << "OK on the kind cell leaves the cursor there";
         const CString block = P().m_strEditorElement;
         EXPECT_EQ(block, b->m_strName);
         ASSERT_EQ(1u, P().m_EditorStack.size());
@@ -298,49 +343,51 @@ TEST_F(FbdEditorTest, EachKindBuiltOnThePanelEqualsTheDiagramsAndSurvivesSaveAnd
 }
 
 // A timer of two times holds a second timer number: booked when "Fn" places
-// it or its mode steps into two times, given back when it steps out, the
-// mode refused (mode, pins and undo unchanged) when no number is free. The
+// it or OK on its kind cell puts it into two times, given back when it
+// leaves them, the mode refused (mode, pins and undo unchanged) when no
+// number is free. Stepped and not yet placed, nothing is booked. The
 // station file keeps it, and a loaded one keeps the number it stores.
 TEST_F(FbdEditorTest, ATwoTimesTimerBooksItsSecondNumber)
 {
-    const auto fn = [&](int mode) {
-        return " SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, mode)) + " OK";
-    };
     const auto field = [&](const CString& name, const char* key) {
         return ParamInt(*P().m_ItemList.FindByName(name), key);
     };
-    Keys("ESC OK SEL OK UP OK" + fn(5) + " LEFT"); // Q01 <- timer (mode 5) <- I01, on its kind cell
+    Keys("ESC OK SEL OK UP OK" + NewTimer(5)); // Q01 <- timer (mode 5) <- I01
     const CString t = P().m_strEditorElement;
     ASSERT_EQ(1, field(t, "number"));
-    Keys("UP");
+    Keys(kKindCell + " UP");
+    EXPECT_EQ(5, field(t, "mode")) << "held until OK";
+    EXPECT_EQ(2, P().FreeSecondTimerNumber(1)) << "nothing booked yet";
+    Keys("OK");
     EXPECT_EQ(6, field(t, "mode"));
-    EXPECT_EQ(2, field(t, "number2")) << "stepped into two times";
+    EXPECT_EQ(2, field(t, "number2")) << "put into two times";
     EXPECT_EQ(3, P().FreeSecondTimerNumber(1)) << "2 is booked";
-    Keys("UP");
+    Keys(kKindCell + " UP OK");
     EXPECT_EQ(0, field(t, "mode"));
-    EXPECT_EQ(0, field(t, "number2")) << "stepped out of two times";
+    EXPECT_EQ(0, field(t, "number2")) << "out of two times";
     EXPECT_EQ(2, P().FreeSecondTimerNumber(1)) << "given back";
-    Keys("DOWN DOWN"); // through two times back to mode 5
+    Keys(kKindCell + " DOWN DOWN OK"); // past two times back to mode 5
     ASSERT_EQ(5, field(t, "mode"));
     EXPECT_EQ(0, field(t, "number2"));
 
-    // Every other number taken: the step into two times is refused.
+    // Every other number taken: OK into two times is refused.
     while (P().PlaceElement(ELEM_TIMER, CPoint(400, 400), {}) == FBD_PLACE_DONE) {
     }
     ASSERT_EQ(0, P().FreeSecondTimerNumber(1));
     const auto frames = fbd_station::DownloadFrames(P());
     const std::vector<int> pins = P().PanelInputPins(t);
     const int undo = P().m_nUndoPosition;
-    Keys("UP");
+    Keys(kKindCell + " UP OK");
     EXPECT_EQ(5, field(t, "mode"));
     EXPECT_EQ(pins, P().PanelInputPins(t));
     EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
     EXPECT_EQ(undo, P().m_nUndoPosition);
     EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+    EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
 
     // Placed by "Fn" in two times, saved and loaded: the number stays booked.
     Reset();
-    Keys("ESC OK SEL OK UP OK" + fn(6));
+    Keys("ESC OK SEL OK UP OK" + NewTimer(6));
     const CString first = P().m_strEditorElement;
     EXPECT_EQ(2, field(first, "number2"));
     const std::string path = MakeTestDir("FbdEditor") + "/two-times.hxf";
@@ -350,7 +397,7 @@ TEST_F(FbdEditorTest, ATwoTimesTimerBooksItsSecondNumber)
     ExpectSameBlocks(*loaded, P());
     ShowOnThePanel(std::move(loaded));
     EXPECT_EQ(2, field(first, "number2"));
-    Keys("ESC OK" + fn(6)); // another in front of Q01
+    Keys("ESC OK" + NewTimer(6)); // another in front of Q01
     const CString next = P().m_strEditorElement;
     EXPECT_EQ(3, field(next, "number")) << "2 is the loaded timer's";
     EXPECT_EQ(4, field(next, "number2"));
@@ -360,7 +407,7 @@ TEST_F(FbdEditorTest, ATwoTimesTimerBooksItsSecondNumber)
 // its record carries the second number, and the monitor reads both times.
 TEST_F(FbdEditorTest, ATwoTimesTimerFromThePanelIsWrittenAndMonitoredWithBothNumbers)
 {
-    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 6)) + " OK ESC");
+    Keys("ESC OK SEL OK UP OK" + NewTimer(6) + " ESC");
     ASSERT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
 
     TcpLinkedController relay;
@@ -393,74 +440,45 @@ TEST_F(FbdEditorTest, ATwoTimesTimerFromThePanelIsWrittenAndMonitoredWithBothNum
     relay.Unlink(P());
 }
 
-// A fast counter placed on the panel counts a high-speed input on its input
-// 1: the one of the same number when its place was fed by I01 or I02, else
-// the first free one, any other source moving to input 2. Built so, it
-// equals the counter placed and wired in the diagram; the input steps only
-// between the high-speed inputs free for it, and DEL keeps it.
+// A fast counter counts a high-speed input on its input 1: on the panel
+// the input steps only between the high-speed inputs free for it, its
+// mode's kind cell steps within the high-speed modes and keeps the input it
+// counts, and DEL keeps it.
 TEST_F(FbdEditorTest, FastCountersCountAHighSpeedInput)
 {
-    for (int mode : {6, 7}) {
-        SCOPED_TRACE(mode);
-        Reset(kHighSpeedModel);
-        ASSERT_EQ(2u, P().PanelOperandNames(ELEM_HSINPUT).size());
-        Place(ELEM_INPUT);
-        Place(ELEM_OUTPUT);
-        Place(ELEM_HSINPUT);
-        const auto asked = [&](CItemBase& e, BOOL, BOOL&) {
-            SetParamValue(e, "mode", mode);
-            return IDOK;
-        };
-        CItemBase* c = Place(ELEM_COUNTER, asked);
-        ASSERT_NE(nullptr, c);
-        Wire("HS-I01", c->m_strName, 1);
-        Wire("I01", c->m_strName, 2);
-        Wire(c->m_strName, "Q01", 1);
+    Reset(kHighSpeedModel);
+    ASSERT_EQ(2u, P().PanelOperandNames(ELEM_HSINPUT).size());
+    const auto fast = [&](CItemBase& e, BOOL, BOOL&) {
+        SetParamValue(e, "mode", 6);
+        return IDOK;
+    };
+    PlaceIn(P(), ELEM_HSINPUT);
+    CItemBase* one = PlaceIn(P(), ELEM_COUNTER, fast);
+    CItemBase* two = PlaceIn(P(), ELEM_COUNTER, fast);
+    ASSERT_TRUE(one && two);
+    const CString first = one->m_strName, second = two->m_strName;
+    WireIn(P(), "HS-I01", first, 1);
+    ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, first));
+    ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q02", 1, second));
 
-        const int row = FbdEditorNewBlockRowOf(ELEM_COUNTER, mode);
-        ASSERT_GE(row, 0);
-        Keys("ESC OK SEL UP UP OK" + Repeat("UP", row) + " OK");
-        const CString block = P().m_strEditorElement;
-        EXPECT_EQ(c->m_strName, block);
-        EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(block, 1));
-        EXPECT_EQ("I01", Line(0).substr(1, 3));
-        Keys("SEL SEL OK UP OK ESC"); // input 2 <- I01
-        EXPECT_EQ(PANEL_PAGE_MAIN_MENU, machine->PageId());
-        ExpectSameBlocks(P(), V());
-        EXPECT_EQ(fbd_station::DownloadFrames(V()), fbd_station::DownloadFrames(P()));
+    Keys("ESC OK LEFT LEFT"); // into the first counter
+    ASSERT_EQ(first, P().m_strEditorElement);
+    EXPECT_EQ("I01", Line(0).substr(1, 3));
+    Keys("SEL OK UP OK"); // the other one is free: input 1 steps to it
+    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(first, 1));
+    for (int expected : {7, 6}) {
+        Keys(kKindCell + " UP OK");
+        EXPECT_EQ(expected, ParamInt(*P().m_ItemList.FindByName(first), "mode"));
+        EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(first, 1));
     }
 
-    // The source the place had: I02 is counted, X01 moves to input 2.
-    Reset(kHighSpeedModel);
-    Keys("ESC OK SEL OK UP RIGHT UP OK"); // Q01 <- I02
-    ASSERT_EQ(CString("I02"), P().PanelPinSource("Q01", 1));
-    const int fast = FbdEditorNewBlockRowOf(ELEM_COUNTER, 6);
-    Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
-    const CString first = P().m_strEditorElement;
-    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(first, 1));
-    EXPECT_EQ(CString(), P().PanelPinSource(first, 2));
-    Keys("SEL OK UP OK"); // the other one is free: input 1 steps to it
-    EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(first, 1));
-    EXPECT_EQ("I01", Line(0).substr(1, 3));
-
-    Keys("ESC OK RIGHT RIGHT UP SEL OK UP UP OK"); // Q02 <- X01
-    ASSERT_EQ(CString("X01"), P().PanelPinSource("Q02", 1));
-    Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
-    const CString second = P().m_strEditorElement;
-    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1)) << "the first free one";
-    EXPECT_EQ(CString("X01"), P().PanelPinSource(second, 2));
+    Keys("ESC OK RIGHT RIGHT UP LEFT LEFT LEFT LEFT"); // Q02, into the second counter
+    ASSERT_EQ(second, P().m_strEditorElement);
+    EXPECT_EQ("I01", Line(0).substr(1, 3)) << "the first free one";
     Keys("SEL OK UP OK");
-    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1)) << "HS-I01 is counted by the other";
+    EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(second, 1)) << "HS-I02 is counted by the other";
     ExpectDelChangesNothing();
-    EXPECT_EQ(CString("HS-I02"), P().PanelPinSource(second, 1));
-
-    // Both taken: a third fast counter is refused, nothing placed.
-    const int count = P().m_ItemList.GetCount();
-    Keys("ESC OK RIGHT RIGHT UP UP SEL OK UP OK"); // Q03 <- I01
-    Keys("SEL UP UP OK" + Repeat("UP", fast) + " OK");
-    EXPECT_EQ(CString("Q03"), P().m_strEditorElement);
-    EXPECT_EQ(CString("I01"), P().PanelPinSource("Q03", 1));
-    EXPECT_EQ(count + 2, P().m_ItemList.GetCount()) << "Q03 and I01 only";
+    EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(second, 1));
 }
 
 // Each entry of the output menu (Up on the letter): its first operand fed
@@ -625,30 +643,39 @@ TEST_F(FbdEditorTest, NopKeepsAnOutputWithSettingsAndDropsOnlyItsWire)
     }
 }
 
-// A new block the numbering refuses (every clock number used) changes
-// nothing: no output left behind, no undo step, the page as it was.
+// A new block the numbering refuses (every timer number used, or none
+// left for the second time of a timer of two times) changes nothing: no
+// output left behind, no undo step, the pin's row as it was.
 TEST_F(FbdEditorTest, ARefusedNewBlockLeavesNothingBehind)
 {
-    while (P().PlaceElement(ELEM_RTC, CPoint(400, 400), {}) == FBD_PLACE_DONE) {
-    }
-    const int count = P().m_ItemList.GetCount(), undo = P().m_nUndoPosition;
-    const auto frames = fbd_station::DownloadFrames(P());
-    Keys("ESC OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_RTC, 1)) + " OK");
-    EXPECT_EQ(nullptr, P().m_ItemList.FindByName("Q01"));
-    EXPECT_EQ(count, P().m_ItemList.GetCount());
-    EXPECT_EQ(undo, P().m_nUndoPosition);
-    EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
-    EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
-    EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
-    EXPECT_EQ("Q01", Line(2).substr(6, 3));
-    EXPECT_EQ("Nop", Line(2).substr(1, 3));
-    EXPECT_TRUE(P().m_EditorStack.empty());
+    for (int mode : {0, 6}) {
+        SCOPED_TRACE(mode);
+        Reset();
+        while (P().PlaceElement(ELEM_TIMER, CPoint(400, 400), {}) == FBD_PLACE_DONE) {
+        }
+        if (mode == 6) { // one number left: the timer's own, none for its second time
+            ASSERT_TRUE(P().PanelDeleteElement(P().m_ItemList.GetAt(0)->m_strName));
+        }
+        const int count = P().m_ItemList.GetCount(), undo = P().m_nUndoPosition;
+        const auto frames = fbd_station::DownloadFrames(P());
+        Keys("ESC OK" + NewTimer(mode));
+        EXPECT_EQ(nullptr, P().m_ItemList.FindByName("Q01"));
+        EXPECT_EQ(count, P().m_ItemList.GetCount());
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+        EXPECT_EQ(frames, fbd_station::DownloadFrames(P()));
+        EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+        EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
+        EXPECT_EQ(2, P().m_nPanelCursor / LCD_COLUMNS) << "on Q01's row";
+        EXPECT_EQ("Q01", Line(2).substr(6, 3));
+        EXPECT_EQ("Nop", Line(2).substr(1, 3));
+        EXPECT_TRUE(P().m_EditorStack.empty());
 
-    const std::string path = MakeTestDir("FbdEditor") + "/refused.hxf";
-    ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
-    CFBDProgram reloaded;
-    ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
-    ExpectSameBlocks(reloaded, P());
+        const std::string path = MakeTestDir("FbdEditor") + "/refused.hxf";
+        ASSERT_TRUE(fbd_station::SaveFbd(P(), path));
+        CFBDProgram reloaded;
+        ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
+        ExpectSameBlocks(reloaded, P());
+    }
 }
 
 // The output's letter and number step within the model's operands; the
@@ -669,10 +696,124 @@ TEST_F(FbdEditorTest, OutputAndOperandNumbersStayWithinTheCapacity)
     EXPECT_EQ(inputs.back(), P().PanelPinSource(outputs.back(), 1));
 }
 
-// Up and Down on a placed block's kind cell step its mode round its kind's
-// cycle: one undo step and the modified mark each, the block keeps its name,
-// what it feeds and the source of its first input.
-TEST_F(FbdEditorTest, UpDownOnTheKindCellStepAPlacedBlocksMode)
+// "Fn" holds a new timer on the kind cell, not yet in the program: Up and
+// Down step its mode round 0-6 (0-5 where timers have a single number), the
+// page drawing each mode with the pin's old source on input 1; OK places
+// it in front of the pin, that source moving to its input 1, as one undo
+// step; ESC leaves nothing and comes back to the pin's row.
+TEST_F(FbdEditorTest, FnHoldsANewTimerWhoseModeTheKindCellStepsUntilOk)
+{
+    struct Case {
+        const char* what;
+        bool singleNumber;
+        const char* keys; // on the kind cell after "Fn"
+        int mode;         // the mode held after them
+    };
+    const Case cases[] = {
+        {"Up from 0", false, "UP", 1},
+        {"Down from 0 wraps to 6", false, "DOWN", 6},
+        {"Up from 6 wraps to 0", false, "DOWN UP", 0},
+        {"round the seven modes", false, "UP UP UP UP UP UP UP", 0},
+        {"single number: Down from 0 wraps to 5", true, "DOWN", 5},
+        {"single number: Up from 5 wraps to 0", true, "DOWN UP", 0},
+        {"Left and Right stay on the kind cell", false, "UP LEFT RIGHT", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        if (c.singleNumber) {
+            CBlockKindEntry& timers = *BlockKindOf(*P().m_pBlockNames, ELEM_TIMER);
+            timers.m_used.assign(1, 0);
+            timers.m_freeCount = 1;
+        }
+        Keys("ESC OK SEL OK UP OK"); // Q01 <- I01
+        const int undo = P().m_nUndoPosition, count = P().m_ItemList.GetCount();
+        Keys("SEL DOWN"); // the way: Co, Fn
+        EXPECT_EQ("Fn", Line(2).substr(0, 2));
+        Keys("OK");
+        EXPECT_EQ(FBD_EDITOR_SELECT, P().m_nPanelEditState);
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        EXPECT_EQ("B001", Line(0).substr(12, 4)) << "the name it will be placed under";
+        EXPECT_EQ("Q01", Line(2).substr(12, 3)) << "what it will feed";
+        EXPECT_EQ("I01", Line(1).substr(1, 3)) << "the pin's source on its input 1";
+        Keys(c.keys);
+        EXPECT_EQ(FBD_EDITOR_SELECT, P().m_nPanelEditState);
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        EXPECT_EQ(c.mode, P().m_nEditorHeldMode);
+        EXPECT_EQ(count, P().m_ItemList.GetCount()) << "not yet in the program";
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+        const std::vector<std::string> held = {Line(0), Line(1), Line(2), Line(3)};
+
+        Keys("OK");
+        const CString block = P().m_strEditorElement;
+        ASSERT_EQ(CString("B001"), block);
+        const CItemBase* e = P().m_ItemList.FindByName(block);
+        ASSERT_NE(nullptr, e);
+        EXPECT_EQ(ELEM_TIMER, e->m_nType);
+        EXPECT_EQ(c.mode, ParamInt(*e, "mode"));
+        EXPECT_EQ(block, P().PanelPinSource("Q01", 1));
+        EXPECT_EQ(CString("I01"), P().PanelPinSource(block, 1)) << "the old source moved to its input 1";
+        EXPECT_EQ(undo + 1, P().m_nUndoPosition);
+        EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        EXPECT_EQ(std::vector<CString>{"Q01"}, P().m_EditorStack);
+        for (int line = 0; line < 4; ++line)
+            EXPECT_EQ(held[size_t(line)], Line(line)) << "held as placed, line " << line;
+        ASSERT_TRUE(P().Undo());
+        EXPECT_EQ(CString("I01"), P().PanelPinSource("Q01", 1));
+    }
+
+    // ESC: nothing placed, not even Q01 of an empty program; the pin's row.
+    Reset();
+    Keys("ESC OK SEL UP UP OK UP DEL SEL");
+    EXPECT_EQ(1, P().m_nEditorHeldMode) << "DEL and SEL change nothing";
+    Keys("ESC");
+    EXPECT_EQ(0, P().m_ItemList.GetCount());
+    EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
+    EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+    EXPECT_EQ(2, P().m_nPanelCursor / LCD_COLUMNS);
+    EXPECT_EQ("Nop", Line(2).substr(1, 3));
+    EXPECT_TRUE(P().m_EditorStack.empty());
+    Keys("ESC OK");
+    EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
+    EXPECT_EQ(0, P().m_nEditorHeldKind);
+}
+
+// "Fn" on a gate's second input: the timer goes in front of that pin and
+// the pin's old source moves to the timer's input 1; the gate's other
+// inputs keep theirs.
+TEST_F(FbdEditorTest, FnOnAGatesSecondInputMovesItsSourceToTheNewTimer)
+{
+    CItemBase* g = PlaceIn(P(), ELEM_AND);
+    ASSERT_NE(nullptr, g);
+    const CString gate = g->m_strName;
+    for (int pin = 1; pin <= 3; ++pin)
+        ASSERT_TRUE(P().PanelSetPinSource(ELEM_AND, gate, pin, CString("I0") + char('0' + pin)));
+    ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, gate));
+    Keys("ESC OK LEFT LEFT SEL SEL DOWN"); // the gate's pin 2 row, the way Fn
+    EXPECT_EQ("Fn", Line(2).substr(0, 2));
+    Keys("OK");
+    EXPECT_EQ("I02", Line(1).substr(1, 3)) << "the pin's source on the new timer's input 1";
+    EXPECT_EQ(gate.GetString(), Line(2).substr(12, 4)) << "what it will feed";
+    Keys("OK");
+    const CString timer = P().m_strEditorElement;
+    ASSERT_EQ(ELEM_TIMER, P().m_ItemList.FindByName(timer)->m_nType);
+    EXPECT_EQ(CString("I02"), P().PanelPinSource(timer, 1));
+    EXPECT_EQ(timer, P().PanelPinSource(gate, 2));
+    EXPECT_EQ(CString("I01"), P().PanelPinSource(gate, 1));
+    EXPECT_EQ(CString("I03"), P().PanelPinSource(gate, 3));
+    Keys("RIGHT"); // back to the gate
+    EXPECT_EQ(gate, P().m_strEditorElement);
+    EXPECT_EQ(timer.GetString(), Line(2).substr(0, 4));
+}
+
+// The kind cell of a block in the program: Right past the end of its first
+// source's choice enters it; Up and Down hold the next mode of the kind's
+// cycle, or the next gate kind, and change nothing; OK makes the block that
+// kind or mode (one undo step and the modified mark; name, values, what it
+// feeds and its first input's source kept); ESC keeps it as it was; Left
+// goes back to the source.
+TEST_F(FbdEditorTest, TheKindCellStepsAPlacedBlocksModeOnOk)
 {
     struct Case {
         int type, mode;
@@ -682,82 +823,143 @@ TEST_F(FbdEditorTest, UpDownOnTheKindCellStepAPlacedBlocksMode)
     const Case cases[] = {
         {ELEM_TIMER, 0, "UP", 1},          {ELEM_TIMER, 0, "DOWN", 6},
         {ELEM_TIMER, 6, "UP", 0},          {ELEM_COUNTER, 5, "UP", 0},
-        {ELEM_COUNTER, 0, "DOWN", 5},      {ELEM_RTC, 2, "UP", 0},
-        {ELEM_RTC, 0, "DOWN", 2},          {ELEM_ANALOG_COMPARE, 4, "UP", 0},
-        {ELEM_ANALOG_COMPARE, 0, "DOWN", 4},
+        {ELEM_COUNTER, 0, "DOWN", 5},
+        {ELEM_RTC, 2, "UP", 0},            {ELEM_RTC, 0, "DOWN", 2},
+        {ELEM_ANALOG_COMPARE, 4, "UP", 0}, {ELEM_ANALOG_COMPARE, 0, "DOWN", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.type << " mode " << c.mode << " " << c.key);
         Reset();
+        const CString block = PlaceFedBlock(c.type, c.mode);
+        const CString first = P().PanelPinSource(block, 1);
         int modified = 0;
         P().m_onModified = [&] { ++modified; };
-        Keys("ESC OK SEL OK UP UP OK"); // Q01 <- X01
-        const int row = FbdEditorNewBlockRowOf(c.type, c.mode);
-        ASSERT_GE(row, 0);
-        Keys("SEL UP UP OK" + Repeat("UP", row) + " OK");
-        const CString block = P().m_strEditorElement;
-        ASSERT_EQ(c.type, P().m_ItemList.FindByName(block)->m_nType);
-        Keys("LEFT");
+        Keys("ESC OK LEFT LEFT");
+        ASSERT_EQ(block, P().m_strEditorElement);
+        const int undo = P().m_nUndoPosition;
+        Keys(kKindCell + " " + c.key);
         ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
-        const int undo = P().m_nUndoPosition, marks = modified;
-        Keys(c.key);
+        EXPECT_EQ(FBD_EDITOR_SOURCE, P().m_nPanelEditState);
+        EXPECT_EQ(c.expected, P().m_nEditorHeldMode);
+        EXPECT_EQ(c.mode, ParamInt(*P().m_ItemList.FindByName(block), "mode")) << "held";
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+        Keys("ESC");
+        EXPECT_EQ(c.mode, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
+        EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
+        Keys(kKindCell + " " + c.key + " LEFT");
+        EXPECT_EQ(FBD_EDITOR_SOURCE, P().m_nPanelEditState) << "Left: the source again";
+        EXPECT_EQ(0, P().m_nEditorHeldKind);
+        Keys("RIGHT RIGHT " + std::string(c.key) + " OK");
         const CItemBase* e = P().m_ItemList.FindByName(block);
         ASSERT_NE(nullptr, e);
         EXPECT_EQ(c.expected, ParamInt(*e, "mode"));
         EXPECT_EQ(undo + 1, P().m_nUndoPosition);
-        EXPECT_EQ(marks + 1, modified);
-        EXPECT_EQ(CString("X01"), P().PanelPinSource(block, 1)) << "the first input's source stays";
+        EXPECT_EQ(1, modified);
+        EXPECT_EQ(first, P().PanelPinSource(block, 1)) << "the first input's source stays";
         EXPECT_EQ(block, P().PanelPinSource("Q01", 1));
         EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+        EXPECT_EQ(FBD_EDITOR_BROWSE, P().m_nPanelEditState);
+        P().m_onModified = nullptr;
         ASSERT_TRUE(P().Undo());
         EXPECT_EQ(c.mode, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
     }
 }
 
-// Up and Down on the kind cell of a block without a mode cycle or a gate
-// kind (a register, AS, BL, MX) walk as before: no edit.
-TEST_F(FbdEditorTest, KindCellIsNoStopOfBlocksWithoutModes)
+// A block whose kind cell steps nothing (a register, AS, BL, MX, and a mode
+// outside its kind's cycle: the timer's coil, the counter's mode 8, the
+// clock switch's modes 3 and 4, the comparator's mode 5) keeps the cursor on
+// its source: Right goes no further, Up and Down step the source only.
+TEST_F(FbdEditorTest, BlocksWithoutAKindCellKeepTheCursorOnTheirSource)
 {
-    for (int type : {ELEM_DR, ELEM_AS, ELEM_BL, ELEM_MX}) {
-        SCOPED_TRACE(type);
+    const FbdKindMode blocks[] = {{ELEM_DR, 0},  {ELEM_AS, 0},     {ELEM_BL, 0},  {ELEM_MX, 0},
+                                  {ELEM_TIMER, 7}, {ELEM_COUNTER, 8}, {ELEM_RTC, 3}, {ELEM_RTC, 4},
+                                  {ELEM_ANALOG_COMPARE, 5}};
+    for (const FbdKindMode& b : blocks) {
+        SCOPED_TRACE(::testing::Message() << b.kind << " mode " << b.mode);
         Reset();
-        Keys("ESC OK SEL OK UP UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(type, 0)) + " OK");
-        ASSERT_EQ(type, P().m_ItemList.FindByName(P().m_strEditorElement)->m_nType);
+        const CString block = PlaceFedBlock(b.kind, b.mode);
+        Keys("ESC OK LEFT LEFT");
+        ASSERT_EQ(block, P().m_strEditorElement);
         const int undo = P().m_nUndoPosition;
-        Keys("LEFT");
+        Keys(kKindCell + " RIGHT");
         EXPECT_NE(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
-        Keys("UP DOWN");
+        EXPECT_EQ(0, P().m_nEditorHeldKind);
+        Keys("ESC");
         EXPECT_EQ(undo, P().m_nUndoPosition);
+        EXPECT_EQ(b.mode, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
     }
 }
 
+// A mode held on the kind cell and placed keeps the block's values and
+// moves a wired setting with the mode: a timer's preset fed from an analog
+// value on input 2 in mode 0 is on input 3 in mode 1, never on its second
+// input row (held or placed).
+TEST_F(FbdEditorTest, AModeChangeKeepsTheBlocksValuesAndItsWiredSetting)
+{
+    const CString t = PlaceFedBlock(ELEM_TIMER, 0);
+    int index = 0;
+    while (P().m_ItemList.GetAt(index)->m_strName != t)
+        ++index;
+    ASSERT_TRUE(P().EditParameters(index, [](CItemBase& e, BOOL, BOOL&) {
+        SetParamValue(e, "preset1", 42);
+        return IDOK;
+    }));
+    ASSERT_TRUE(P().PanelSetPinSource(ELEM_TIMER, t, 2, "V01"));
+    Keys("ESC OK LEFT LEFT" + kKindCell + " UP");
+    EXPECT_EQ("Nop", Line(2).substr(1, 3)) << "the held mode's second input has no source";
+    Keys("OK");
+    const CItemBase* e = P().m_ItemList.FindByName(t);
+    ASSERT_EQ(1, ParamInt(*e, "mode"));
+    EXPECT_EQ(42, ParamValue(*e, "preset1"));
+    EXPECT_EQ(CString("V01"), P().PanelPinSource(t, 3)) << "the preset's source on its pin in mode 1";
+    EXPECT_EQ(CString(), P().PanelPinSource(t, 2));
+    EXPECT_EQ(CString("X01"), P().PanelPinSource(t, 1));
+    EXPECT_EQ("Nop", Line(2).substr(1, 3));
+}
+
 // A gate's kind cell steps round the gate kinds (AND, AND with edge, NAND,
-// NAND with edge, OR, NOR, XOR, RS, NOT, pulse): one undo step each, the
-// gate keeps its name, what it feeds and the sources of the inputs the new
-// kind has; the station file keeps the new kind.
+// NAND with edge, OR, NOR, XOR, RS, NOT, pulse), held until OK: the held
+// page is the page of the gate OK makes, and each OK is one undo step that
+// keeps the gate's name, what it feeds and the sources of the inputs the
+// new kind has; ESC keeps the gate as it was; the station file keeps the
+// new kind.
 TEST_F(FbdEditorTest, KindCellStepsAGatesKind)
 {
-    const int cycle[] = {ELEM_AND, ELEM_AND_EDGE, ELEM_NAND, ELEM_NAND_EDGE, ELEM_OR,
-                         ELEM_NOR, ELEM_XOR,      ELEM_RS,   ELEM_NOT,       ELEM_PULSE};
-    Keys("ESC OK SEL OK UP UP OK SEL UP OK LEFT"); // an AND between X01 and Q01, on its kind cell
+    Keys("ESC OK SEL OK UP UP OK SEL UP OK"); // an AND between X01 and Q01
     const CString gate = P().m_strEditorElement;
-    ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+    ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor) << "Nr leaves the cursor on the kind cell";
     const auto typeNow = [&] { return P().m_ItemList.FindByName(gate)->m_nType; };
     for (int k = 1; k <= 10; ++k) {
+        SCOPED_TRACE(k);
         const int undo = P().m_nUndoPosition;
-        Keys("UP");
+        Keys(kKindCell + " UP");
+        EXPECT_EQ(kGateCycle[(k - 1) % 10], typeNow()) << "held";
+        EXPECT_EQ(undo, P().m_nUndoPosition);
+        const std::vector<std::string> held = {Line(0), Line(1), Line(2), Line(3)};
+        Keys("OK");
         ASSERT_NE(nullptr, P().m_ItemList.FindByName(gate));
-        EXPECT_EQ(cycle[k % 10], typeNow()) << k;
+        EXPECT_EQ(kGateCycle[k % 10], typeNow());
         EXPECT_EQ(undo + 1, P().m_nUndoPosition);
         EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1)) << "the first input's source stays";
         EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
         EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
-        EXPECT_EQ(gate.GetString(), Line(0).substr(12, 4));
+        for (int line = 0; line < 4; ++line)
+            EXPECT_EQ(held[size_t(line)], Line(line)) << line;
+        Keys("RIGHT LEFT LEFT"); // up to Q01 and back into the gate
+        ASSERT_EQ(gate, P().m_strEditorElement);
+        for (int line = 0; line < 4; ++line)
+            EXPECT_EQ(held[size_t(line)], Line(line)) << "walked out and in, line " << line;
+        EXPECT_EQ(kGateCycle[k % 10], P().m_nEditorElementType);
     }
-    Keys("DOWN");
+    Keys(kKindCell + " DOWN OK");
     EXPECT_EQ(ELEM_PULSE, typeNow()) << "Down from AND";
-    Keys("DOWN DOWN");
+    Keys(kKindCell + " DOWN DOWN OK");
     EXPECT_EQ(ELEM_RS, typeNow());
+    const int undo = P().m_nUndoPosition;
+    Keys(kKindCell + " UP ESC");
+    EXPECT_EQ(ELEM_RS, typeNow()) << "ESC keeps it";
+    EXPECT_EQ(undo, P().m_nUndoPosition);
     EXPECT_TRUE(P().CheckComplete());
 
     const std::string path = MakeTestDir("FbdEditor") + "/gate.hxf";
@@ -766,45 +968,50 @@ TEST_F(FbdEditorTest, KindCellStepsAGatesKind)
     ASSERT_EQ(FBD_LOAD_OK, fbd_station::LoadFbd(reloaded, path));
     ExpectSameBlocks(reloaded, P());
     ASSERT_TRUE(P().Undo());
-    EXPECT_EQ(ELEM_NOT, typeNow());
+    EXPECT_EQ(ELEM_PULSE, typeNow()) << "the two steps held were one edit";
 }
 
-// After a step of a gate's kind the page shows the gate the diagram now
-// holds: the same page as walking out and into it again shows.
-TEST_F(FbdEditorTest, AGateSteppedOnItsKindCellShowsItsNewKind)
+// A gate of three wired inputs made one of fewer keeps the sources of the
+// inputs the new kind has; the others go with the inputs.
+TEST_F(FbdEditorTest, AGateOfFewerInputsKeepsTheSourcesOfTheInputsItHas)
 {
-    Keys("ESC OK SEL OK UP UP OK SEL UP OK LEFT"); // an AND between X01 and Q01, on its kind cell
-    const CString gate = P().m_strEditorElement;
-    for (int k = 1; k < 10; ++k) {
-        Keys("UP");
-        const int type = P().m_ItemList.FindByName(gate)->m_nType;
-        SCOPED_TRACE(type);
-        std::vector<std::string> stepped;
-        for (int line = 0; line < 4; ++line)
-            stepped.push_back(Line(line));
-        Keys("RIGHT RIGHT LEFT LEFT"); // up to Q01 and back into the gate
-        ASSERT_EQ(gate, P().m_strEditorElement);
-        for (int line = 0; line < 4; ++line)
-            EXPECT_EQ(Line(line), stepped[size_t(line)]) << line;
-        EXPECT_EQ(type, P().m_nEditorElementType);
-        Keys("LEFT");
-        ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
+    struct Case {
+        int type;
+        std::vector<CString> sources; // inputs 1-3 after OK
+    };
+    const Case cases[] = {
+        {ELEM_AND_EDGE, {"I01", "I02", "I03"}}, {ELEM_XOR, {"I01", "I02", ""}}, {ELEM_PULSE, {"I01", "", ""}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Reset();
+        CItemBase* g = PlaceIn(P(), ELEM_AND);
+        ASSERT_NE(nullptr, g);
+        const CString gate = g->m_strName;
+        for (int pin = 1; pin <= 3; ++pin)
+            ASSERT_TRUE(P().PanelSetPinSource(ELEM_AND, gate, pin, CString("I0") + char('0' + pin)));
+        ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, gate));
+        const int steps = int(std::find(std::begin(kGateCycle), std::end(kGateCycle), c.type) - std::begin(kGateCycle));
+        const int down = 10 - steps;
+        Keys("ESC OK LEFT LEFT" + kKindCell + Repeat(down < steps ? "DOWN" : "UP", std::min(steps, down)) + " OK");
+        ASSERT_EQ(c.type, P().m_ItemList.FindByName(gate)->m_nType);
+        for (int pin = 1; pin <= 3; ++pin)
+            EXPECT_EQ(c.sources[size_t(pin - 1)], P().PanelPinSource(gate, pin)) << pin;
+        EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
     }
 }
 
-// On a model that gives timers a single number, the timer's mode steps
-// round 0-5: two times would need a second one.
+// On a model that gives timers a single number, a placed timer's mode
+// steps round 0-5 on its kind cell: two times would need a second one.
 TEST_F(FbdEditorTest, ATimerOfASingleNumberModelStepsItsModesWithoutTwoTimes)
 {
     CBlockKindEntry& timers = *BlockKindOf(*P().m_pBlockNames, ELEM_TIMER);
     timers.m_used.assign(1, 0);
     timers.m_freeCount = 1;
     ASSERT_EQ(1, P().BlockCapacity(ELEM_TIMER));
-    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_TIMER, 5)) + " OK LEFT");
+    Keys("ESC OK SEL OK UP OK" + NewTimer(5) + kKindCell + " UP OK");
     const CString t = P().m_strEditorElement;
-    Keys("UP");
     EXPECT_EQ(0, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "5 up to 0";
-    Keys("DOWN");
+    Keys(kKindCell + " DOWN OK");
     EXPECT_EQ(5, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "0 down to 5";
 }
 
@@ -815,8 +1022,8 @@ TEST_F(FbdEditorTest, ATimerOfASingleNumberModelStepsItsModesWithoutTwoTimes)
 // entered; ESC while browsing leaves for the list from any depth.
 TEST_F(FbdEditorTest, ArrowsDescendLeftAndClimbRight)
 {
-    const int timer = FbdEditorNewBlockRowOf(ELEM_TIMER, 0);
-    const std::string chain = "ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK SEL UP OK";
+    // Q01 <- timer <- AND, the cursor on the AND's kind cell.
+    const std::string chain = "ESC OK SEL OK UP OK" + NewTimer(0) + " SEL UP OK";
     struct Row {
         const char* what;
         std::string setup, keys;
@@ -825,11 +1032,13 @@ TEST_F(FbdEditorTest, ArrowsDescendLeftAndClimbRight)
         int cursor;
     };
     const Row rows[] = {
-        {"Left on Q01's row descends into the timer", "ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK RIGHT",
+        {"Left on Q01's row descends into the timer", "ESC OK SEL OK UP OK" + NewTimer(0) + " RIGHT",
          "LEFT LEFT", 1, "1", FBD_EDITOR_NAME_CELL},
-        {"Left from the name passes the kind cell to the first row, Right goes back to the name", chain,
-         "LEFT LEFT RIGHT", 2, "", FBD_EDITOR_NAME_CELL},
-        {"Right from the name climbs to the block page", chain, "RIGHT", 1, "1", FBD_EDITOR_NAME_CELL},
+        {"Left from the name goes to the first row, Right goes back to the name", chain,
+         "SEL ESC RIGHT LEFT RIGHT", 2, "", FBD_EDITOR_NAME_CELL},
+        {"Left, Up and Down on the kind cell stay", chain, "LEFT UP DOWN", 2, "", FBD_EDITOR_KIND_CELL},
+        {"Right from the kind cell climbs to the block page", chain, "RIGHT", 1, "1", FBD_EDITOR_NAME_CELL},
+        {"Right from the name climbs to the block page", chain, "SEL ESC RIGHT RIGHT", 1, "1", FBD_EDITOR_NAME_CELL},
         {"Right climbs to the output's letter", chain, "RIGHT RIGHT", 0, "Q01", FBD_EDITOR_OUTPUT_CELL},
         {"Right walks the output's page and never climbs", chain, "RIGHT RIGHT LEFT RIGHT RIGHT RIGHT RIGHT", 0, "Q01",
          FBD_EDITOR_OUTPUT_CELL + 2},
@@ -876,7 +1085,7 @@ TEST_F(FbdEditorTest, ArrowsDescendLeftAndClimbRight)
 
     // "Par" opens the parameter item on the block; ESC comes back on its name.
     Reset();
-    Keys("ESC OK SEL OK UP OK SEL UP UP OK" + Repeat("UP", timer) + " OK");
+    Keys("ESC OK SEL OK UP OK" + NewTimer(0));
     const CString block = P().m_strEditorElement;
     DownToLine(3);
     Keys("OK");
@@ -895,7 +1104,6 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
         const char* what;
         std::function<void()> run;
     };
-    const int timer = FbdEditorNewBlockRowOf(ELEM_TIMER, 0);
     const Row rows[] = {
         {"the element stack is empty on entry and after leaving",
          [&] {
@@ -919,9 +1127,9 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
          }},
         {"an element is found by its name after its mode changed",
          [&] {
-             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK LEFT UP");
+             Keys("ESC OK" + NewTimer(0) + kKindCell + " UP OK");
              const CString block = P().m_strEditorElement;
-             Keys("RIGHT RIGHT"); // the name, then up to Q01
+             Keys("RIGHT"); // from the kind cell up to Q01
              EXPECT_EQ(CString("Q01"), P().m_strEditorElement);
              Keys("LEFT LEFT"); // its input row, into what feeds it
              EXPECT_EQ(block, P().m_strEditorElement);
@@ -932,9 +1140,14 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
          }},
         {"a block reference steps through the other blocks only, never to a number without one",
          [&] {
-             // Q01 <- timer B001 <- counter B002 <- counter B003.
-             const std::string counter = " SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, 1)) + " OK";
-             Keys("ESC OK SEL UP UP OK" + Repeat("UP", timer) + " OK" + counter + counter + " RIGHT RIGHT");
+             // Q01 <- timer B001 <- counter B002 <- counter B003, from the diagram.
+             const CString timer = PlaceFedBlock(ELEM_TIMER, 0);
+             const CString b2 = PlaceFedBlock(ELEM_COUNTER, 1), b3 = PlaceFedBlock(ELEM_COUNTER, 1);
+             ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, timer));
+             ASSERT_TRUE(P().PanelSetPinSource(ELEM_TIMER, timer, 1, b2));
+             ASSERT_TRUE(P().PanelSetPinSource(ELEM_COUNTER, b2, 1, b3));
+             ASSERT_EQ((std::vector<CString>{"B001", "B002", "B003"}), (std::vector<CString>{timer, b2, b3}));
+             Keys("ESC OK LEFT LEFT");
              ASSERT_EQ(CString("B001"), P().m_strEditorElement);
              DownToLine(3);
              Keys("OK SEL" + Repeat("SEL", 5)); // the preset's source: V01, A01, AT01, AQ01, B002
@@ -971,17 +1184,6 @@ TEST_F(FbdEditorTest, EditorKeepsToTheProgramsElements)
              EXPECT_EQ(CString("I7F"), P().PanelPinSource("Q01", 1)) << "ESC keeps it";
              Keys("SEL OK OK");
              EXPECT_EQ(last, P().PanelPinSource("Q01", 1));
-         }},
-        {"a fast counter's mode steps within the high-speed modes",
-         [&] {
-             Reset(kHighSpeedModel);
-             Keys("ESC OK SEL UP UP OK" + Repeat("UP", FbdEditorNewBlockRowOf(ELEM_COUNTER, 6)) + " OK LEFT");
-             const CString block = P().m_strEditorElement;
-             for (int expected : {7, 6, 7}) {
-                 Keys("UP");
-                 EXPECT_EQ(expected, ParamInt(*P().m_ItemList.FindByName(block), "mode"));
-                 EXPECT_EQ(CString("HS-I01"), P().PanelPinSource(block, 1));
-             }
          }},
     };
     for (const Row& row : rows) {
