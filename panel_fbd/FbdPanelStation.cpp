@@ -1044,10 +1044,10 @@ void RenderShown(const CFBDProgram& p, int language, CFBDHmiRender& out)
     for (int ch = 0; ch < CFBDProgram::AQ_CHANNELS; ++ch)
         registers[FIRST_AQ_MODE_REGISTER - 201 + ch] = p.m_nAqMode[ch];
     out.systemRegisters = registers;
-    out.weekdayGlyphs = [language](int weekday, int glyphs[2]) {
-        CPanelLcd cells;
-        LcdPutWeekdayAbbrev(cells, language, weekday, 0, 1);
-        glyphs[0] = cells.Cell(0), glyphs[1] = cells.Cell(1);
+    out.weekdayGlyphs = [days = PanelWeekdayAbbrevChoices(language)](int weekday, int glyphs[2]) {
+        const bool known = weekday >= 0 && weekday < int(days.size());
+        glyphs[0] = known ? days[size_t(weekday)][0] : LCD_GLYPH_BLANK;
+        glyphs[1] = known ? days[size_t(weekday)][1] : LCD_GLYPH_BLANK;
     };
     RenderHMIScreen(p, p.m_nPanelHmiScreen, out);
     out.systemRegisters = nullptr;
