@@ -194,8 +194,6 @@ public:
     // A block's mode changed as the instruction pages change it (the
     // fields the new mode has, their starting values): one undo step.
     virtual bool ApplyBlockMode(char /*prefix*/, char /*letter*/, int /*number*/, int /*mode*/) { return false; }
-    // The stored byte an edit of (table, number, field) changes; -1 none.
-    virtual int StoredParameter(const PanelEdit& /*where*/) const { return -1; }
     // A block's record as a page edit holds it in another mode: the stored
     // record with the held edits applied, then the page's mode change (the
     // new mode's starting values); the program untouched. Empty for none.

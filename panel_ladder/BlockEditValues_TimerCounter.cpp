@@ -234,8 +234,9 @@ BlockFields CounterFields(const BlockValueContext& c)
         Append(fields, OperandFields(c.base + C_RESET, r[6], r[7]));
         return fields;
     }
-    const int low = c.station->StoredParameter({c.table, c.ref.number, PARAM_FIELD_COUNTER_INTERVAL_LOW, 0});
-    const unsigned char interval[3] = {r[8], r[9], static_cast<unsigned char>(low < 0 ? 0 : low)};
+    unsigned char beside[3] = {0, 0, 0};
+    c.station->BlockCellBeside(0, 'C', c.ref.number, beside);
+    const unsigned char interval[3] = {r[8], r[9], beside[2]};
     const unsigned char on[3] = {r[2], r[3], r[6]}, off[3] = {r[4], r[5], r[7]};
     Append(fields, ValueFields(Form(c, C_INTERVAL, kInterval), interval));
     Append(fields, ValueFields(Form(c, C_PRESET, kSixDigits), on));

@@ -1746,12 +1746,6 @@ bool LadderPanelStation::ApplyBlockMode(char prefix, char letter, int number, in
     return true;
 }
 
-int LadderPanelStation::StoredParameter(const PanelEdit& where) const
-{
-    const BYTE* byte = EditedByte(m_p, where);
-    return byte ? *byte : -1;
-}
-
 std::vector<unsigned char> LadderPanelStation::BlockRecordInMode(char prefix, char letter, int number, int mode,
                                                                  const std::vector<PanelEdit>& held) const
 {

@@ -55,7 +55,6 @@ public:
     void LcdRedrawBlockPage(CPanelLcd& lcd) override;
     void LcdShowBlockPageForMode(CPanelLcd& lcd, char prefix, char letter, int number, int mode) override;
     bool ApplyBlockMode(char prefix, char letter, int number, int mode) override;
-    int StoredParameter(const PanelEdit& where) const override;
     std::vector<unsigned char> BlockRecordInMode(char prefix, char letter, int number, int mode,
                                                  const std::vector<PanelEdit>& held) const override;
     bool SignedRegisters() const override;

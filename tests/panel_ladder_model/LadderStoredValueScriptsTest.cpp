@@ -407,3 +407,27 @@ TEST(LadderRegisterScriptsTest, TheListWalksEditsAndStepsSources)
 }
 
 } // namespace
+
+// A mode-8 counter's interval kept beside its record (its number in the
+// counter table's extra byte): an OK on the block page that changes nothing
+// keeps the reference, and a stepped number goes to that byte.
+TEST(LadderBlockScriptsTest, TheCounterIntervalsReferenceKeepsItsNumber)
+{
+    struct Row {
+        const char* keys;
+        BYTE number;
+        const char* shown;
+    } rows[] = {{"SEL OK", 1, "I01> AT01   |   "}, {"SEL UP OK", 2, "I01> AT02   |   "}};
+    for (const Row& row : rows) {
+        LadderBlockStation s([](CLadderProgram& p) {
+            const BYTE counter[] = {0x81, 0x81, 0x00, 0x10, 0x00, 0x05, 0x00, 0x00, 0xA0, 0x01};
+            std::memcpy(p.BlockRecord(BLOCK_C, 1), counter, sizeof counter);
+            p.m_CounterParams[350 + 1] = 1; // the interval's number: AT01
+        });
+        s.Open(' ', 'C', 1);
+        s.Put(24);
+        s.Keys(row.keys);
+        EXPECT_EQ(row.number, s.p->m_CounterParams[350 + 1]) << row.keys;
+        EXPECT_EQ(row.shown, s.Line(1)) << row.keys;
+    }
+}
