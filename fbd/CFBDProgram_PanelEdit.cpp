@@ -284,8 +284,9 @@ int CFBDProgram::BlockCapacity(int type) const
 }
 
 // The gate of that name made a gate of another kind in its place: its name,
-// its position, the sources of the inputs the new kind has and the inputs
-// it fed. One undo step; FALSE, nothing changed, when refused.
+// symbol, position and place in the list, the sources of the inputs the new
+// kind has and the inputs it fed. One undo step; FALSE, nothing changed,
+// when refused.
 BOOL CFBDProgram::PanelSetGateKind(const CString& name, int type)
 {
     int index = 0;
@@ -310,13 +311,15 @@ BOOL CFBDProgram::PanelSetGateKind(const CString& name, int type)
     }
     const std::unique_ptr<CFBDSnapshot> before = TakeSnapshot();
     const CPoint at = m_ItemList.GetAt(index)->m_ptPos;
+    const CString symbol = m_ItemList.GetAt(index)->m_strSymbol;
     RemoveElement(index);
     item->m_nType = type;
     item->m_nPinCount = DefaultPinCount(type);
     item->SetName(name);
+    item->m_strSymbol = symbol;
     item->m_ptPos = at;
     AddPins(*item);
-    m_ItemList.Add(item.release());
+    m_ItemList.InsertAt(index, item.release());
     bool joined = true;
     for (const auto& [pin, source] : sources)
         if (!source.IsEmpty() && FindPin(name, pin, PIN_INPUT) >= 0)

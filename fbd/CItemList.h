@@ -22,6 +22,8 @@ public:
     int GetCount() const { return int(m_items.size()); }
     CItemBase* GetAt(int index) const { return m_items[size_t(index)]; }
     void Add(CItemBase* pItem) { m_items.push_back(pItem); }
+    // At `index` (the end past the last), the elements from there moving up.
+    void InsertAt(int index, CItemBase* pItem) { m_items.insert(m_items.begin() + index, pItem); }
     // Takes the element out of the list without deleting it.
     CItemBase* RemoveAt(int index);
     // Deletes every element and empties the list (for the list's owner).

@@ -16,6 +16,7 @@
 #include "fbd/FbdAnalogRequest.h"
 #include "fbd/KindParams.h"
 #include "fbd/sim/FbdHmiRender.h"
+#include "link/CBlockNameTable.h"
 #include "ladder/image/SettingsReplies.h"
 #include "link/CModelType.h"
 #include "link/CRelayLink.h"
@@ -935,13 +936,13 @@ std::vector<int> FbdEditorLookStops(const FbdEditorLook& look)
 namespace {
 
 // A kind's modes that Up and Down walk round; a counter's high-speed modes
-// form a cycle of their own. `lastSingle` ends the cycle on a model that
-// gives the kind a single number (a timer of two times needs two). A mode
-// outside every cycle (a timer's coil mode, a clock switch's pulse) is not
-// stepped: the next mode of the description's rule is one the kind lacks.
+// form a cycle of their own. `lastShort` ends the cycle on a model whose
+// timer-mode selector is 1 (the timers' modes 0-5). A mode outside every
+// cycle (a timer's coil mode, a clock switch's pulse) is not stepped: the
+// next mode of the description's rule is one the kind lacks.
 struct ModeCycle {
     int type;
-    int first, last, lastSingle;
+    int first, last, lastShort;
 };
 const ModeCycle kModeCycles[] = {
     {ELEM_TIMER, 0, 6, 5}, {ELEM_COUNTER, 0, 5, 5}, {ELEM_COUNTER, 6, 7, 7}, {ELEM_RTC, 0, 2, 2},
@@ -952,6 +953,13 @@ const ModeCycle kModeCycles[] = {
 const int kGateCycle[] = {ELEM_AND, ELEM_AND_EDGE, ELEM_NAND, ELEM_NAND_EDGE, ELEM_OR,
                           ELEM_NOR, ELEM_XOR,      ELEM_RS,   ELEM_NOT,       ELEM_PULSE};
 const int kGateCount = int(std::size(kGateCycle));
+
+// The model's timer-mode selector: the capacity its block table holds in
+// its sixteenth place (the P entry).
+int TimerModeSelector(const CFBDProgram& p)
+{
+    return p.m_pBlockNames ? int(p.m_pBlockNames->m_P.m_used.size()) : 0;
+}
 
 const ModeCycle* CycleOf(int type, int mode)
 {
@@ -978,7 +986,7 @@ bool FbdPanelStation::NextOnKindCell(FbdKindMode at, int direction, FbdKindMode&
     const ModeCycle* cycle = CycleOf(at.kind, at.mode);
     if (!cycle)
         return false;
-    const int last = m_p.BlockCapacity(at.kind) == 1 ? cycle->lastSingle : cycle->last;
+    const int last = TimerModeSelector(m_p) == 1 ? cycle->lastShort : cycle->last;
     const int count = last - cycle->first + 1;
     next = {at.kind, cycle->first + Wrap(std::min(at.mode, last) - cycle->first + direction, count)};
     return true;

@@ -105,6 +105,14 @@ protected:
         program.ResetUndoHistory();
     }
     void Keys(const std::string& script) { PressKeys(*machine, script); }
+    // The model's timer-mode selector: the capacity of its block table's
+    // sixteenth entry (P).
+    void SetTimerModeSelector(int capacity)
+    {
+        CBlockKindEntry& pwm = P().m_pBlockNames->m_P;
+        pwm.m_used.assign(size_t(capacity), 0);
+        pwm.m_freeCount = capacity;
+    }
     static std::string Repeat(const char* key, int n)
     {
         std::string s;
@@ -697,7 +705,7 @@ TEST_F(FbdEditorTest, OutputAndOperandNumbersStayWithinTheCapacity)
 }
 
 // "Fn" holds a new timer on the kind cell, not yet in the program: Up and
-// Down step its mode round 0-6 (0-5 where timers have a single number), the
+// Down step its mode round 0-6 (0-5 where the timer-mode selector is 1), the
 // page drawing each mode with the pin's old source on input 1; OK places
 // it in front of the pin, that source moving to its input 1, as one undo
 // step; ESC leaves nothing and comes back to the pin's row.
@@ -705,7 +713,7 @@ TEST_F(FbdEditorTest, FnHoldsANewTimerWhoseModeTheKindCellStepsUntilOk)
 {
     struct Case {
         const char* what;
-        bool singleNumber;
+        bool selectorOne;
         const char* keys; // on the kind cell after "Fn"
         int mode;         // the mode held after them
     };
@@ -714,18 +722,15 @@ TEST_F(FbdEditorTest, FnHoldsANewTimerWhoseModeTheKindCellStepsUntilOk)
         {"Down from 0 wraps to 6", false, "DOWN", 6},
         {"Up from 6 wraps to 0", false, "DOWN UP", 0},
         {"round the seven modes", false, "UP UP UP UP UP UP UP", 0},
-        {"single number: Down from 0 wraps to 5", true, "DOWN", 5},
-        {"single number: Up from 5 wraps to 0", true, "DOWN UP", 0},
+        {"selector 1: Down from 0 wraps to 5", true, "DOWN", 5},
+        {"selector 1: Up from 5 wraps to 0", true, "DOWN UP", 0},
         {"Left and Right stay on the kind cell", false, "UP LEFT RIGHT", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reset();
-        if (c.singleNumber) {
-            CBlockKindEntry& timers = *BlockKindOf(*P().m_pBlockNames, ELEM_TIMER);
-            timers.m_used.assign(1, 0);
-            timers.m_freeCount = 1;
-        }
+        if (c.selectorOne)
+            SetTimerModeSelector(1);
         Keys("ESC OK SEL OK UP OK"); // Q01 <- I01
         const int undo = P().m_nUndoPosition, count = P().m_ItemList.GetCount();
         Keys("SEL DOWN"); // the way: Co, Fn
@@ -930,6 +935,16 @@ TEST_F(FbdEditorTest, KindCellStepsAGatesKind)
     const CString gate = P().m_strEditorElement;
     ASSERT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor) << "Nr leaves the cursor on the kind cell";
     const auto typeNow = [&] { return P().m_ItemList.FindByName(gate)->m_nType; };
+    // What the diagram gave the gate stays with it: its symbol, its place
+    // in the list (the order the scan and the write take).
+    P().m_ItemList.FindByName(gate)->m_strSymbol = "MIXER";
+    const auto placeOf = [&] {
+        int i = 0;
+        while (P().m_ItemList.GetAt(i)->m_strName != gate)
+            ++i;
+        return i;
+    };
+    const int place = placeOf();
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(k);
         const int undo = P().m_nUndoPosition;
@@ -943,6 +958,8 @@ TEST_F(FbdEditorTest, KindCellStepsAGatesKind)
         EXPECT_EQ(undo + 1, P().m_nUndoPosition);
         EXPECT_EQ(CString("X01"), P().PanelPinSource(gate, 1)) << "the first input's source stays";
         EXPECT_EQ(gate, P().PanelPinSource("Q01", 1));
+        EXPECT_EQ(CString("MIXER"), P().m_ItemList.FindByName(gate)->m_strSymbol);
+        EXPECT_EQ(place, placeOf());
         EXPECT_EQ(FBD_EDITOR_KIND_CELL, P().m_nPanelCursor);
         for (int line = 0; line < 4; ++line)
             EXPECT_EQ(held[size_t(line)], Line(line)) << line;
@@ -1000,14 +1017,13 @@ TEST_F(FbdEditorTest, AGateOfFewerInputsKeepsTheSourcesOfTheInputsItHas)
     }
 }
 
-// On a model that gives timers a single number, a placed timer's mode
-// steps round 0-5 on its kind cell: two times would need a second one.
-TEST_F(FbdEditorTest, ATimerOfASingleNumberModelStepsItsModesWithoutTwoTimes)
+// On a model whose timer-mode selector (the capacity in the sixteenth
+// place of its block table) is 1, a placed timer's mode steps round 0-5 on
+// its kind cell; the timers' own count does not choose.
+TEST_F(FbdEditorTest, ATimerStepsItsModesWithoutTwoTimesWhereTheSelectorIsOne)
 {
-    CBlockKindEntry& timers = *BlockKindOf(*P().m_pBlockNames, ELEM_TIMER);
-    timers.m_used.assign(1, 0);
-    timers.m_freeCount = 1;
-    ASSERT_EQ(1, P().BlockCapacity(ELEM_TIMER));
+    SetTimerModeSelector(1);
+    ASSERT_LT(1, P().BlockCapacity(ELEM_TIMER));
     Keys("ESC OK SEL OK UP OK" + NewTimer(5) + kKindCell + " UP OK");
     const CString t = P().m_strEditorElement;
     EXPECT_EQ(0, ParamInt(*P().m_ItemList.FindByName(t), "mode")) << "5 up to 0";
