@@ -105,6 +105,16 @@ protected:
         program.ResetUndoHistory();
     }
     void Keys(const std::string& script) { PressKeys(*machine, script); }
+    // An AND placed in the diagram, fed by I01, I02 and I03, feeding Q01;
+    // its name, empty when the diagram refused it.
+    CString AndOfThreeInputsFeedingQ01()
+    {
+        CItemBase* g = PlaceIn(P(), ELEM_AND);
+        bool joined = g != nullptr;
+        for (int pin = 1; joined && pin <= 3; ++pin)
+            joined = P().PanelSetPinSource(ELEM_AND, g->m_strName, pin, CString("I0") + char('0' + pin));
+        return joined && P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, g->m_strName) ? g->m_strName : CString();
+    }
     // The model's timer-mode selector: the capacity of its block table's
     // sixteenth entry (P).
     void SetTimerModeSelector(int capacity)
@@ -789,12 +799,8 @@ TEST_F(FbdEditorTest, FnHoldsANewTimerWhoseModeTheKindCellStepsUntilOk)
 // inputs keep theirs.
 TEST_F(FbdEditorTest, FnOnAGatesSecondInputMovesItsSourceToTheNewTimer)
 {
-    CItemBase* g = PlaceIn(P(), ELEM_AND);
-    ASSERT_NE(nullptr, g);
-    const CString gate = g->m_strName;
-    for (int pin = 1; pin <= 3; ++pin)
-        ASSERT_TRUE(P().PanelSetPinSource(ELEM_AND, gate, pin, CString("I0") + char('0' + pin)));
-    ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, gate));
+    const CString gate = AndOfThreeInputsFeedingQ01();
+    ASSERT_FALSE(gate.IsEmpty());
     Keys("ESC OK LEFT LEFT SEL SEL DOWN"); // the gate's pin 2 row, the way Fn
     EXPECT_EQ("Fn", Line(2).substr(0, 2));
     Keys("OK");
@@ -1001,12 +1007,8 @@ TEST_F(FbdEditorTest, AGateOfFewerInputsKeepsTheSourcesOfTheInputsItHas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Reset();
-        CItemBase* g = PlaceIn(P(), ELEM_AND);
-        ASSERT_NE(nullptr, g);
-        const CString gate = g->m_strName;
-        for (int pin = 1; pin <= 3; ++pin)
-            ASSERT_TRUE(P().PanelSetPinSource(ELEM_AND, gate, pin, CString("I0") + char('0' + pin)));
-        ASSERT_TRUE(P().PanelSetPinSource(ELEM_OUTPUT, "Q01", 1, gate));
+        const CString gate = AndOfThreeInputsFeedingQ01();
+        ASSERT_FALSE(gate.IsEmpty());
         const int steps = int(std::find(std::begin(kGateCycle), std::end(kGateCycle), c.type) - std::begin(kGateCycle));
         const int down = 10 - steps;
         Keys("ESC OK LEFT LEFT" + kKindCell + Repeat(down < steps ? "DOWN" : "UP", std::min(steps, down)) + " OK");
